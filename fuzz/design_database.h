@@ -99,4 +99,25 @@ inline std::array<int32_t, 2> current_element() {
     return reference;
 }
 
+// A site /S1 with its zone /Z1 in a new design database, made on the first
+// call; the zone's reference, and whether it was made.
+struct ScratchZone {
+    std::array<int32_t, 2> zone{};
+    bool ready = false;
+};
+inline const ScratchZone& scratch_zone(int32_t dbno) {
+    static const ScratchZone made = [dbno] {
+        ScratchZone z;
+        int32_t master = 0;
+        if (!new_design_database(dbno, master)) return z;
+        if (!db_create_element(kDbDirectionNoList, name_code("WORL"))) return z;
+        make_named(name_code("SITE"), "/S1");
+        make_named(name_code("ZONE"), "/Z1");
+        z.zone = current_element();
+        z.ready = true;
+        return z;
+    }();
+    return made;
+}
+
 }  // namespace krv::fuzzing

@@ -19,6 +19,8 @@
 #include "fuzz/design_database.h"
 #include "fuzz/element_building.h"
 #include "fuzz/fuzz_input.h"
+#include "fuzz/solid_builds.h"
+#include "fuzz/solid_values.h"
 #include "geometry/backend/elements/element_geometry.h"
 #include "geometry/backend/geometry_callbacks.h"
 #include "geometry/backend/scan_options.h"
@@ -35,25 +37,7 @@ namespace {
 constexpr int32_t kDbno = 12;
 using Ref = std::array<int32_t, 2>;
 
-struct Zone {
-    Ref zone{};
-    bool ready = false;
-};
-
-const Zone& zone() {
-    static const Zone made = [] {
-        Zone z;
-        int32_t master = 0;
-        if (!krv::fuzzing::new_design_database(kDbno, master)) return z;
-        if (!krv::db_create_element(krv::kDbDirectionNoList, krv::name_code("WORL"))) return z;
-        krv::fuzzing::make_named(krv::name_code("SITE"), "/S1");
-        krv::fuzzing::make_named(krv::name_code("ZONE"), "/Z1");
-        z.zone = current_element();
-        z.ready = true;
-        return z;
-    }();
-    return made;
-}
+const krv::fuzzing::ScratchZone& zone() { return krv::fuzzing::scratch_zone(kDbno); }
 
 // The primitive types with the real attributes each reads.
 struct Kind {
@@ -82,29 +66,8 @@ const std::vector<Kind>& kinds() {
     return table;
 }
 
-// Mostly ordinary sizes, now and then one that no check would let through.
-float value(FuzzInput& input) {
-    const uint8_t kind = input.byte();
-    if (kind < 200) return static_cast<float>(kind) * 10.0F - 200.0F;
-    switch (kind % 8) {
-        case 0: return std::numeric_limits<float>::quiet_NaN();
-        case 1: return std::numeric_limits<float>::infinity();
-        case 2: return -std::numeric_limits<float>::infinity();
-        case 3: return 1e30F;
-        case 4: return -1e30F;
-        case 5: return 0.0F;
-        case 6: return 1e-7F;
-        default: {
-            const int32_t word = input.word();
-            float raw = 0.0F;
-            std::memcpy(&raw, &word, sizeof raw);
-            return raw;
-        }
-    }
-}
-
 void put_reals(FuzzInput& input, const char* attribute, int32_t count) {
-    krv::fuzzing::put_reals(attribute, count, [&] { return value(input); });
+    krv::fuzzing::put_solid_values(input, attribute, count);
 }
 
 // A loop of up to eight vertices with their fillet radii.
@@ -167,38 +130,10 @@ void primitive(FuzzInput& input, const Kind& kind, bool negative) {
     back();
 }
 
-int32_t answer_bits = 0;
-bool by_input(std::span<int32_t, 2>, int32_t&, int32_t&, int32_t&, int32_t&, int32_t&, int32_t&, std::span<int32_t, 2>,
-              int32_t&, int32_t&, int32_t& label) {
-    label = answer_bits & 0xff;
-    answer_bits = (answer_bits >> 1) | ((answer_bits & 1) << 30);
-    return (answer_bits & 1) != 0 || (answer_bits & 2) != 0;
-}
-
-// GTGEOM of the current element and of each element below it.
-void build_each(int32_t& calls) {
-    int32_t id = 0;
-    std::array<float, 12> transform{};
-    const int32_t code = krv::GTGEOM(id, transform);
-    require(code >= -1 && code <= 6, "a result code of the table");
-    require(id == 0 || code > 0, "an item only with a positive code");
-    if (id != 0) gm_RemoveTree(id);
-    if (++calls > 200) return;
-    for (bool first = true;; first = false) {
-        krv::DFIND(first ? krv::kDbDirectionFromStart : krv::kDbDirectionForward, 1);
-        if (krv::db_last_error() != 0) {
-            krv::fuzzing::forget_error();
-            return;
-        }
-        build_each(calls);
-        back();
-    }
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
-    const Zone& z = zone();
+    const auto& z = zone();
     if (!z.ready) return 0;
     FuzzInput input(data, size);
     krv::DGOTO(z.zone);
@@ -211,15 +146,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
                   false);
     }
     krv::ovx_set_scan_options(input.small(0, 1), input.small(0, 2), input.small(0, 1), input.small(0, 1), 0, 0);
-    answer_bits = input.word() | 1;
+    krv::fuzzing::answer_bits() = input.word() | 1;
 
     krv::DGOTO(equipment);
     krv::fuzzing::forget_error();
     int32_t stacks_before = 0;
     krv::DQNSTK(stacks_before);
-    krv::ovx_push_geometry_callback(by_input);
+    krv::ovx_push_geometry_callback(krv::fuzzing::answer_by_bits);
     int32_t calls = 0;
-    build_each(calls);
+    krv::fuzzing::build_each(calls, false);
     krv::ovx_pop_geometry_callback();
     krv::DGOTO(equipment);
     krv::fuzzing::forget_error();

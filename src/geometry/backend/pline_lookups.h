@@ -36,6 +36,9 @@ void PIPLID(int32_t key, std::span<int32_t, 2> pline, std::span<int32_t, 2> set,
 // element that is no catalogue p-line.
 void PIPLFL(std::span<const int32_t, 2> pline, std::span<int32_t, 2> pair, bool& first, bool& second,
             int32_t& status);
+// The current p-line's integer pair and its two flags; each keeps the value
+// it came with when it cannot be read.
+void GPLFLG(std::span<int32_t, 2> pair, bool& first, bool& second);
 // The text of a p-line axis code pair, one character a word, at most as many
 // as text holds; count is the number written. 220 for an invalid code.
 void PLXTXT(std::span<const int32_t, 2> code, std::span<int32_t> text, int32_t& count, int32_t& status);

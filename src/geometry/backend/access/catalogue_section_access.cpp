@@ -209,6 +209,53 @@ void pline_id(int32_t key, DB_Ref& pline, DB_Ref& set) {
     set = DB_Ref(s[0], s[1]);
 }
 
+int32_t profile_origin(double& x, double& y) {
+    x = 0.0;
+    y = 0.0;
+    int32_t key = 0;
+    std::array<int32_t, 2> p{};
+    std::array<int32_t, 2> s{};
+    int32_t status = 0;
+    PIJLID(key, p, s, status);
+    if (status_after(status) != 0 || (p[0] == 0 && p[1] == 0)) {
+        status = 0;
+        PINAID(key, p, s, status);
+        if (status_after(status) != 0 || (p[0] == 0 && p[1] == 0)) return 0;
+    }
+    std::vector<double> data;
+    std::vector<double> axis;
+    std::vector<double> joint;
+    if (pline_differences(DB_Ref(p[0], p[1]), data, axis, joint) != 0) return 0;
+    x = data[0];
+    y = data[1];
+    return 0;
+}
+
+int32_t pline_profile_offsets(const DB_Ref& pline, double& x, double& y, double& axis_x, double& axis_y) {
+    x = y = axis_x = axis_y = 0.0;
+    DB_Ref line = pline;
+    if (line.isNull()) {
+        int32_t key = 0;
+        std::array<int32_t, 2> p{};
+        std::array<int32_t, 2> s{};
+        int32_t status = 0;
+        PINAID(key, p, s, status);
+        status = status_after(status);
+        if (status != 0) return status;
+        line = DB_Ref(p[0], p[1]);
+    }
+    std::vector<double> data;
+    std::vector<double> axis;
+    std::vector<double> joint;
+    const int32_t status = pline_differences(line, data, axis, joint);
+    if (status != 0) return status;
+    x = data[0];
+    y = data[1];
+    axis_x = axis[0];
+    axis_y = axis[1];
+    return 0;
+}
+
 int32_t pline_start(const DB_Ref& pline, D3_Point& out) { return pline_point(PIPLST, pline, out); }
 
 int32_t pline_end(const DB_Ref& pline, D3_Point& out) { return pline_point(PIPLEN, pline, out); }

@@ -85,6 +85,14 @@ int32_t spine_directions(const DB_Ref& reference, std::array<D3_Vector, 4>& dire
 void pline_id(int32_t key, DB_Ref& pline, DB_Ref& set);
 int32_t pline_start(const DB_Ref& pline, D3_Point& out);
 int32_t pline_end(const DB_Ref& pline, D3_Point& out);
+// The profile origin of the current section: where its joint line (its
+// neutral axis when it has none) lies in the profile; (0, 0) when neither is
+// found. Always 0.
+int32_t profile_origin(double& x, double& y);
+// Where the p-line (null: the current section's neutral axis) lies in the
+// profile, and where the neutral axis does; the p-line status, zeros on
+// failure.
+int32_t pline_profile_offsets(const DB_Ref& pline, double& x, double& y, double& axis_x, double& axis_y);
 // The catalogue records of the p-line, its neutral axis and its joint line
 // (x, y, angle and the changes of x and y along the member), as doubles.
 int32_t pline_differences(const DB_Ref& pline, std::vector<double>& pline_data, std::vector<double>& neutral_axis,

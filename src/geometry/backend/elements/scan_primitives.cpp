@@ -2,6 +2,7 @@
 // reports that reach the database and the primitive builders.
 #include <array>
 
+#include "geometry/backend/access/access_transforms.h"
 #include "geometry/backend/access/element_access.h"
 #include "geometry/backend/builders/builder_bridge.h"
 #include "geometry/backend/elements/entry_codes.h"
@@ -13,7 +14,9 @@
 #include "geometry/modeller/gm_cc_removal.h"
 #include "geometry/modeller/gm_cc_transforms.h"
 #include "database/objects/stack_guard.h"
+#include "model/elements/items/db_gensec.h"
 #include "model/elements/items/db_item.h"
+#include "model/elements/items/db_sctn.h"
 #include "system/text/name_codes.h"
 
 using namespace krv;
@@ -83,12 +86,29 @@ int32_t DB_Scan_to_OVX::primitivePiece(const DB_Ref& element, bool catalogue, in
     DB_Item* item = currentItem();
     const DB_Ref reference = item != nullptr ? item->reference() : element;
     const int32_t type = item != nullptr ? item->type() : element_access::element_type();
-    if (catalogue && (type == kSectionType || type == kGenericSectionType)) {
-        // Section and joint items are not made yet, so no item has the end
-        // planes or solid segments these need.
-        return 0;
-    }
     if (!wantPiece(item, reference, type, primitive_kind())) return 0;
+    if (catalogue && type == kGenericSectionType) {
+        // The profile is swept along the spine by the section's own item.
+        auto* section = dynamic_cast<DB_Gensec*>(item);
+        return section != nullptr ? section->do_solid_segments(reference, transform) : 0;
+    }
+    if (catalogue && type == kSectionType) {
+        // The profile runs the section's length between its end planes.
+        auto* section = dynamic_cast<DB_Sctn*>(item);
+        if (section == nullptr) return 0;
+        double length = section->length();
+        const D3_Point origin;
+        // The piece is built about its middle in the section's own frame,
+        // which the section's standard data place.
+        D3_Transform frame;
+        element_access::standard_transform(section->reference(), frame);
+        D3_Transform middle;
+        middle.translate(D3_Vector(0.0, 0.0, length / 2.0));
+        transform = transform * frame * middle;
+        return ovx_build_section_piece(type, transform, length, section->startPoint(),
+                                       origin + section->startDirection(), section->endPoint(),
+                                       origin + section->endDirection());
+    }
     if (!catalogue) {
         int32_t code = kNoCode;
         return ovx_build_element_primitive(code, transform);
@@ -171,11 +191,11 @@ int32_t DB_Scan_to_OVX::centreLine(D3_Transform& transform) {
     if (!inScope()) return 0;
     DB_Item* item = currentItem();
     if (item == nullptr || !wantPiece(item, item->reference(), item->type(), kSectionKind)) return 0;
-    if (item->type() != kSectionType) {
-        // A generic section builds its own line segments; its item class is
-        // not made yet.
-        return 0;
+    if (item->type() == kGenericSectionType) {
+        auto* section = dynamic_cast<DB_Gensec*>(item);
+        return section != nullptr ? section->do_line_segments(transform) : 0;
     }
+    if (item->type() != kSectionType) return 0;
     transform.setIdentity();
     const DB_StackGuard saved;
     if (!element_access::go_to(item->reference())) return 0;

@@ -127,6 +127,11 @@ void PIPLFL(std::span<const int32_t, 2> pline, std::span<int32_t, 2> pair, bool&
         return;
     }
     if (current_element_type() != types::kCataloguePline) return;
+    GPLFLG(pair, first, second);
+}
+
+void GPLFLG(std::span<int32_t, 2> pair, bool& first, bool& second) {
+    const RoutineTrace<kLibrariesFlag> trace("pllib/GPLFLG");
     std::array<int32_t, 2> levels{};
     int32_t count = static_cast<int32_t>(levels.size());
     DGETIA(kPlineLevels, levels, count);

@@ -62,6 +62,14 @@ public:
     void setMitreValue4(double value) { m_mitreValues[3] = value; }
     void setImpliedBang(double value) { m_impliedBang = value; }
     void setSegmentTransform(const D3_Transform& transform) { m_segmentTransform = transform; }
+    bool isDownloaded() const { return m_downloaded != 0; }
+    D3_Vector segStartDir() const { return m_segStartDir; }
+    D3_Vector segEndDir() const { return m_segEndDir; }
+    // 1 the start mitre width, 2 the end one, 3 and 4 the start and end
+    // extensions.
+    double mitreValue(int which) const { return m_mitreValues.at(static_cast<std::size_t>(which - 1)); }
+    double impliedBang() const { return m_impliedBang; }
+    const D3_Transform& segmentTransform() const { return m_segmentTransform; }
 
 private:
     void warnUnlessDownloaded() const;

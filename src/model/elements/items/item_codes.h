@@ -47,6 +47,27 @@ inline constexpr int32_t kSubJoint = 730315;
 inline constexpr int32_t kSpine = 3471220;
 inline constexpr int32_t kPointOnSpine = 240493876;
 inline constexpr int32_t kPosition = 545713;
+// A generic section's attributes: its connections at the start and end,
+// its member line's p-line key, mirror flag and bangle (hundredths of a
+// degree).
+inline constexpr int32_t kStartConnection = 912394;
+inline constexpr int32_t kEndConnection = 636832;
+inline constexpr int32_t kMemberLineNumber = 777262;
+inline constexpr int32_t kMirror = 10458597;
+inline constexpr int32_t kBangle = 679457;
+inline constexpr int32_t kCurve = 3635364;
+// The catalogue profiles a generic section sweeps: general, rectangular,
+// annular.
+inline constexpr int32_t kGeneralProfile = 840259;
+inline constexpr int32_t kRectangularProfile = 594640;
+inline constexpr int32_t kAnnularProfile = 817255;
+// Panel fittings: plate, copied and compound plate fittings; the copied
+// fitting's reference to what it copies; the panel.
+inline constexpr int32_t kPlateFitting = 931840;
+inline constexpr int32_t kCopiedFitting = 713370;
+inline constexpr int32_t kCompoundPlateFitting = 661557;
+inline constexpr int32_t kCopiedElement = 643156;
+inline constexpr int32_t kPanel = 640105;
 // Representation attributes.
 inline constexpr int32_t kLevels = 646041;
 inline constexpr int32_t kCentreLineFlag = 772338;

@@ -1,15 +1,18 @@
 // The one place that decides an element's item class: by the item kind of
-// its type. The classes of sections, joints, fittings, panels, generic
-// sections and fixings are not built yet: their kinds make no item, so those
-// elements give no geometry rather than a wrong one.
+// its type.
 #include <memory>
 
 #include "geometry/backend/access/element_access.h"
 #include "geometry/backend/access/element_kinds.h"
 #include "model/elements/items/db_curve.h"
+#include "model/elements/items/db_fittings.h"
+#include "model/elements/items/db_gensec.h"
 #include "model/elements/items/db_item.h"
+#include "model/elements/items/db_joints.h"
 #include "model/elements/items/db_member_line.h"
+#include "model/elements/items/db_pane.h"
 #include "model/elements/items/db_prim.h"
+#include "model/elements/items/db_sctn.h"
 #include "model/elements/items/db_spine.h"
 #include "model/elements/items/db_structure_items.h"
 #include "model/elements/items/item_reads.h"
@@ -34,10 +37,40 @@ std::unique_ptr<DB_Item> DB_Item::makeItem(DB_Ref reference, DB_Item* parent, in
             return make<DB_Frmw>(reference, parent, depth);
         case 4:
             return make<DB_Sbfr>(reference, parent, depth);
+        case 5:
+            return make<DB_Sctn>(reference, parent, depth);
         case 6:
             return make<DB_Pnod>(reference, parent, depth);
+        case 7:
+            return make<DB_Pjoi>(reference, parent, depth);
         case 8:
             return make<DB_Snod>(reference, parent, depth);
+        case 9:
+            return make<DB_Sjoi>(reference, parent, depth);
+        case 10:
+            return make<DB_Fitt>(reference, parent, depth);
+        case 11:
+            return make<DB_CmFitt>(reference, parent, depth);
+        case 12:
+            return make<DB_CmPfit>(reference, parent, depth);
+        case 13:
+            return make<DB_Sbfi>(reference, parent, depth);
+        case 14:
+            return make<DB_Pane>(reference, parent, depth);
+        case 15:
+            return make<DB_Pfit>(reference, parent, depth);
+        case 16:
+            return make<DB_Cofit>(reference, parent, depth);
+        case 17:
+            return make<DB_Pcoj>(reference, parent, depth);
+        case 18:
+            return make<DB_Scoj>(reference, parent, depth);
+        case 19:
+            return make<DB_Subj>(reference, parent, depth);
+        case 20:
+            return make<DB_Palj>(reference, parent, depth);
+        case 21:
+            return make<DB_Selj>(reference, parent, depth);
         case 22:
             return make<DB_DPrim>(reference, parent, depth);
         case 23:
@@ -60,6 +93,8 @@ std::unique_ptr<DB_Item> DB_Item::makeItem(DB_Ref reference, DB_Item* parent, in
             return make<DB_CPrim>(reference, parent, depth);
         case 38:
             return make<DB_NegCPrim>(reference, parent, depth);
+        case 39:
+            return make<DB_Gensec>(reference, parent, depth);
         case 40:
             return make<DB_Spine>(reference, parent, depth);
         case 41:
@@ -70,9 +105,10 @@ std::unique_ptr<DB_Item> DB_Item::makeItem(DB_Ref reference, DB_Item* parent, in
             return make<DB_Jldatu>(reference, parent, depth);
         case 44:
             return make<DB_Pldatu>(reference, parent, depth);
+        case 45:
+            return make<DB_Fixing>(reference, parent, depth);
         default:
-            // 0 and above 46, 24 and 25, and the kinds of the classes not
-            // built (5, 7, 9 to 21, 39, 45).
+            // 0 and above 46, and 24 and 25, which no type has.
             return nullptr;
     }
 }

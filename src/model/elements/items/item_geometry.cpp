@@ -51,6 +51,12 @@ bool DB_Item::enterGeometrySet(const DB_Ref& source, int32_t negative) {
     if (m_type == codes::kSection || m_type == codes::kGenericSection) {
         if (!ea::go_to(from)) return false;
         krv::GOSSET(codes::kComponentSet, 0, status);
+        // The catalogue's chain from a member reads no profile set through
+        // the specification: the component holds it.
+        if (!entered(status) && from != source) {
+            if (!ea::go_to(source)) return false;
+            krv::GOSSET(codes::kComponentSet, 0, status);
+        }
     } else if (negative != 0) {
         if (m_type != codes::kOwnNegativeGeometry) {
             if (!ea::go_to(from)) return false;

@@ -231,7 +231,10 @@ TEST_F(MassPropertiesOnAbc, MeasuresTheEquipmentAndLeavesNothingBehind) {
               "error word after a failure 0\n"
               "beam along its joint 4000 status 0\n"
               "beam cut 4000 status 0\n"
-              "beam steel 4000 status 0\n"
+              // The steel length is the height of the beam's solid, which
+              // now exists: the beam lies along X, so the height is its
+              // 200 depth.
+              "beam steel 200 status 0\n"
               "top half way 2000 0 3000 status 0\n"
               "top from bottom 0 0 200 status 0\n"
               "no such p-line 224\n"

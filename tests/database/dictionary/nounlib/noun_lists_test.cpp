@@ -62,7 +62,7 @@ TEST_F(NounLists, OneLevelListsComeFromTheElementDefinitions) {
 TEST_F(NounLists, TheTransitiveWalkListsEveryLevelOnce) {
     const Gathered owners = gather(kDbOwnerAttribute, {"NBOX"}, true);
     EXPECT_EQ(owners.status, 0);
-    EXPECT_EQ(owners.types, codes({"BOX", "EQUI", "SUBE", "TMPL", "ZONE", "STRU", "SITE", "WORL"}));
+    EXPECT_EQ(owners.types, codes({"BOX", "PANE", "EQUI", "SUBE", "TMPL", "FRMW", "ZONE", "STRU", "SITE", "WORL"}));
     const Gathered members = gather(kDbListMembers, {"REST"}, true);
     EXPECT_EQ(members.types, codes({"HANG", "ATTA", "TUBI"}));
     EXPECT_EQ(db_last_error(), 0);
@@ -77,7 +77,7 @@ TEST_F(NounLists, TheListHoldsOneLessThanItsRoom) {
     EXPECT_EQ(full.types, codes({"EQUI", "PIPE", "STRU", "REST", "TMPL", "DDSE"}));
     const Gathered walk = gather(kDbOwnerAttribute, {"NBOX"}, true, 4);
     EXPECT_EQ(walk.status, 1);
-    EXPECT_EQ(walk.types, codes({"BOX", "EQUI", "SUBE"}));
+    EXPECT_EQ(walk.types, codes({"BOX", "PANE", "EQUI"}));
 }
 
 TEST_F(NounLists, OwnershipTestsLookUpTheOwnerList) {

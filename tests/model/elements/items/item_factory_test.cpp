@@ -2,14 +2,18 @@
 
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <typeinfo>
 #include <vector>
 
 #include "item_fixture.h"
 #include "model/elements/items/db_curve.h"
+#include "model/elements/items/db_gensec.h"
 #include "model/elements/items/db_item.h"
+#include "model/elements/items/db_joints.h"
 #include "model/elements/items/db_member_line.h"
 #include "model/elements/items/db_prim.h"
+#include "model/elements/items/db_sctn.h"
 #include "model/elements/items/db_spine.h"
 #include "model/elements/items/db_structure_items.h"
 #include "runtime/console/console.h"
@@ -18,6 +22,10 @@ namespace krv::testing {
 namespace {
 
 class ItemFactory : public ItemTree {};
+
+// Only the concrete joints can be made.
+static_assert(std::is_abstract_v<DB_Joint> && std::is_abstract_v<DB_Co_Joint> && std::is_abstract_v<DB_Lnr_Joint>);
+static_assert(!std::is_abstract_v<DB_Pcoj> && !std::is_abstract_v<DB_Selj> && !std::is_abstract_v<DB_Subj>);
 
 TEST_F(ItemFactory, KindOfTheTypePicksTheClass) {
     struct Row {
@@ -34,7 +42,8 @@ TEST_F(ItemFactory, KindOfTheTypePicksTheClass) {
         {"/TMP", typeid(DB_Item), 46},        {"/ST", typeid(DB_Stru), 1},
         {"/FR", typeid(DB_Frmw), 3},          {"/ND", typeid(DB_Pnod), 6},
         {"/SN", typeid(DB_Snod), 8},          {"/PD", typeid(DB_Pldatu), 44},
-        {"/JD", typeid(DB_Jldatu), 43},       {"/SC", typeid(void), 5},  // a section: its class is not built
+        {"/JD", typeid(DB_Jldatu), 43},       {"/SC", typeid(DB_Sctn), 5},
+        {"/GS", typeid(DB_Gensec), 39},       {"/LJ", typeid(DB_Palj), 20},
     };
     for (const Row& row : rows) {
         const std::unique_ptr<DB_Item> item = DB_Item::makeItem(item_ref(row.element), nullptr, 0);

@@ -49,6 +49,20 @@ void ItemTree::SetUp() {
     add("JLDATU", "/JD");
     db_return();
     db_return();
+    add("PANE", "/PN");
+    add("PALJ", "/LJ");
+    add("PAVE", "/LV1");
+    put_reals("POS", {10.0F, 0.0F, 0.0F});
+    db_return();
+    add("PAVE", "/LV2");
+    put_reals("POS", {10.0F, 20.0F, 0.0F});
+    db_return();
+    db_return();
+    add("PALJ", "/LJ1");
+    add("PAVE", "/LV3");
+    db_return();
+    db_return();
+    db_return();
     ASSERT_NE(db_go_to_element(words("world")), 0);
     db_clear_error();
 }

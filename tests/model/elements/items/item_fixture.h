@@ -7,7 +7,10 @@
 //         /SPI (SPINE) > /PT1 (POINSP, POS 1 2 3), /CRV (CURVE), /PT2 (POINSP),
 //         /PL (PLIN)
 //   /Z1 > /ST (STRU) > /FR (FRMW) > /ND (PNOD), /SC (SCTN) > /SN (SNOD),
-//                                  /GS (GENSEC) > /PD (PLDATU), /JD (JLDATU)
+//                                  /GS (GENSEC) > /PD (PLDATU), /JD (JLDATU),
+//                                  /PN (PANE) > /LJ (PALJ) > /LV1, /LV2 (PAVE,
+//                                  POS 10 0 0 and 10 20 0), /LJ1 (PALJ) >
+//                                  /LV3 (PAVE)
 //
 // The kernel's current element is the world, the only entry of its stack.
 #include <map>

@@ -98,8 +98,10 @@ int32_t RecordingScan::cutByStrip(const D3_Point& /*point*/, const D3_Vector& /*
 
 int32_t RecordingScan::centreLine(D3_Transform& /*transform*/) { return 0; }
 
-int32_t RecordingScan::bentLine(std::span<const D3_Point> /*points*/, std::span<const double> /*bends*/) {
-    return 0;
+int32_t RecordingScan::bentLine(std::span<const D3_Point> points, std::span<const double> bends) {
+    bent_points.assign(points.begin(), points.end());
+    bent_values.assign(bends.begin(), bends.end());
+    return make("bent line");
 }
 
 }  // namespace krv::testing

@@ -36,6 +36,9 @@ public:
     std::vector<std::pair<DB_Ref, int32_t>> member_lines;
     // The placement each primitive build hands back.
     D3_Transform placement;
+    // The points and bends of the last bent line asked for.
+    std::vector<D3_Point> bent_points;
+    std::vector<double> bent_values;
 
     bool wantPiece(DB_Item* item, const DB_Ref& reference, int32_t type, int32_t kind) override;
     bool wantElement(const DB_Ref& reference, int32_t type) override;

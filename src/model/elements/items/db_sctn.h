@@ -1,0 +1,51 @@
+#pragma once
+// The item of a straight structural section: its catalogue profile swept
+// along its length, the ends cut by the planes of its standard data, cut in
+// turn by its end connections, fittings, node joints and owner, beside its
+// member line.
+// Implemented in db_sctn.cpp.
+#include <memory>
+
+#include "geometry/values/d3_point_vector.h"
+#include "model/elements/items/db_item.h"
+
+class DB_Sctn : public DB_Item {
+public:
+    DB_Sctn(const DB_Ref& reference, DB_Item* parent, int32_t depth);
+    ~DB_Sctn() override;
+
+    int32_t DB_makeCSG(D3_Transform& transform) override;
+    int32_t buildGeometrySet(const DB_Ref& source, int32_t negative, D3_Transform& transform) override;
+    bool hasMemberLines() const override;
+    void DB_setCatData(D3_Transform& transform, int32_t negative) override;
+    int32_t auxiliaryId() override;
+    void representationFlags(krv::OVX_PieceArguments& arguments) override;
+    void print() const override;
+
+    double length() const { return m_length; }
+    // The end planes of the standard data: a point and a direction each.
+    D3_Point startPoint() const { return m_startPoint; }
+    D3_Vector startDirection() const { return m_startDirection; }
+    D3_Point endPoint() const { return m_endPoint; }
+    D3_Vector endDirection() const { return m_endDirection; }
+    DB_Item* startItem() const { return m_startItem.get(); }
+    DB_Item* endItem() const { return m_endItem.get(); }
+    DB_Item* memberLineItem() const { return m_memberLineItem.get(); }
+    // The end's cut of the seed (which == 0 the start, else the end); 0 for
+    // an end square to the member.
+    int32_t endPreparation(int which, int32_t seed, bool make_section);
+
+private:
+    // The compound joints made as parents of sub-joint end items: nobody
+    // else holds them, and they go after the end items.
+    std::unique_ptr<DB_Item> m_startOwner;
+    std::unique_ptr<DB_Item> m_endOwner;
+    std::unique_ptr<DB_Item> m_startItem;
+    std::unique_ptr<DB_Item> m_endItem;
+    std::unique_ptr<DB_Item> m_memberLineItem;
+    double m_length = 0.0;
+    D3_Point m_startPoint;
+    D3_Vector m_startDirection;
+    D3_Point m_endPoint;
+    D3_Vector m_endDirection;
+};
