@@ -179,6 +179,10 @@ InterDatabaseMacroCalls& interdb_macro_calls() {
 void MACROS() { ++interdb_macro_calls().written; }
 void macro_work_file_reopen() { ++interdb_macro_calls().reopened; }
 void macro_work_file_end() { ++interdb_macro_calls().ended; }
+bool pending_interdb_macro(int32_t& number) {
+    number = 0;
+    return false;
+}
 
 }  // namespace krv
 
