@@ -74,11 +74,9 @@ void heading(int32_t style, int32_t number) {
     }
 }
 
-void on_off(bool on) { append_query_word(on ? kOn : kOff); }
-
 void on_off_line(int32_t style, int32_t number, bool on) {
     heading(style, number);
-    on_off(on);
+    append_on_off(on);
     QADNL();
 }
 
@@ -106,7 +104,7 @@ void translucency_line(int32_t style, int32_t percentage) {
 // A class line, followed in command style by its translucency.
 void class_line(int32_t style, int32_t number, bool on, int32_t flags, int32_t first_band) {
     heading(style, number);
-    on_off(on);
+    append_on_off(on);
     if (style == kSettingCommandStyle) translucency_line(style, band_translucency(flags, first_band));
     QADNL();
 }
@@ -133,6 +131,8 @@ void tolerance_heading(int32_t second) {
 float tolerance_angle() { return SASIN(representation_settings().angle_tolerance[0]); }
 
 }  // namespace
+
+void append_on_off(bool on) { append_query_word(on ? kOn : kOff); }
 
 SettingQueryRecord& setting_query_record() {
     static SettingQueryRecord record;
@@ -211,7 +211,7 @@ void QPTNOD(int32_t node_kind, int32_t item, int32_t style) {
         if (node.colour == kDefaultNodeColour) append_query_word(kDefault);
         else QADI1(node.colour);
     } else {
-        on_off(node.shown);
+        append_on_off(node.shown);
     }
     QADNL();
 }

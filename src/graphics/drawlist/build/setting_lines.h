@@ -25,6 +25,9 @@ struct SettingQueryRecord {
 };
 SettingQueryRecord& setting_query_record();
 
+// The on or off word of the query words.
+void append_on_off(bool on);
+
 // The representation words' lines (first_set: word 1, else word 2).
 void QPTTUB(int32_t style, int32_t flags, bool first_set);
 void QPTCEN(int32_t style, int32_t flags);

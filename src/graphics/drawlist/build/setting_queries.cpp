@@ -34,8 +34,6 @@ using Trace = RoutineTrace<kGeneralCommandsFlag>;
 constexpr int32_t kSettingWords = 62;
 constexpr int32_t kModelMessages = 61;
 constexpr int32_t kValueCollection = 2;
-constexpr int32_t kSettingOn = 421;
-constexpr int32_t kSettingOff = 422;
 constexpr int32_t kTrue = 419;
 constexpr int32_t kFalse = 420;
 constexpr int32_t kInsulationHeading = 126;
@@ -193,7 +191,7 @@ void QINSU(int32_t& /*step*/) {
 void QAUCL(int32_t& /*step*/) {
     const Trace trace("build/QAUCL");
     QADMSQ(kAutocolourHeading, kSettingWords);
-    append_query_word(colour_rule_set(kDisplayRuleSet).on ? kSettingOn : kSettingOff);
+    append_on_off(colour_rule_set(kDisplayRuleSet).on);
     QADNL();
 }
 
