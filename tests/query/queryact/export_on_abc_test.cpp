@@ -66,6 +66,13 @@ int missing_driver_checks() {
     os::set_environment("MUVOEXE", driver_log());
     type_command_line("EXPORT FINISH");
     type_command_line("Q EXPORT FILE");
+    // Settings outside what the command takes leave the old ones.
+    type_command_line("EXPORT NAMING 5");
+    type_command_line("EXPORT ENCODING UTF8 REPRESENTATION SOLID");
+    type_command_line("Q EXPORT ENCODING");
+    type_command_line("Q EXPORT REPRESENTATION");
+    type_command_line("EXPORT HEADER '" + std::string(122, 'h') + "'");
+    type_command_line("Q EXPORT HEADER");
     return 0;
 }
 
@@ -83,6 +90,10 @@ TEST_F(ExportOnAbc, TheDriverGetsTheSelectionAsGroupsAndPrimitives) {
     EXPECT_NE(log.find("declare /SITEG " + std::to_string(name_code("SITE")) + " \n"), std::string::npos) << log;
     EXPECT_NE(log.find("open /out.txt mode 0 replace 0 tolerance 0.1"), std::string::npos) << log;
     EXPECT_NE(log.find("' user 'SYSTEM@"), std::string::npos) << log;
+    // "Thu Dec 31 17:50:34 2026": 24 characters.
+    const std::size_t date = log.find("date '");
+    ASSERT_NE(date, std::string::npos) << log;
+    EXPECT_EQ(log.find('\'', date + 6), date + 6 + 24) << log;
     EXPECT_NE(log.find("begin group /VESSEL " + std::to_string(name_code("EQUI")) + " at 5000 2000 0"),
               std::string::npos) << log;
     EXPECT_NE(log.find("primitive"), std::string::npos) << log;
@@ -108,6 +119,11 @@ TEST_F(ExportOnAbc, AMissingDefaultDriverIsNamedAndNothingIsWritten) {
     EXPECT_NE(out.find("(75,190)  The export driver cannot be loaded: expdri.so"), std::string::npos) << out;
     EXPECT_NE(out.find("The default export driver expdri.so is not available"), std::string::npos) << out;
     EXPECT_NE(out.find("File \n"), std::string::npos) << "the file name is unset: " << out;
+    EXPECT_NE(out.find("(2,160)"), std::string::npos) << "NAMING 5: " << out;
+    EXPECT_NE(out.find("Encoding UTF8\n"), std::string::npos) << out;
+    EXPECT_NE(out.find("Representation SOLID\n"), std::string::npos) << out;
+    EXPECT_NE(out.find("(75,191)"), std::string::npos) << "a header is refused, never cut: " << out;
+    EXPECT_NE(out.find("Header UNSET\n"), std::string::npos) << out;
 }
 
 TEST(ExportText, PacksFourCharactersToAWordFirstInTheTopByte) {
