@@ -13,6 +13,10 @@ void MACROS();
 void macro_work_file_reopen();
 void macro_work_file_end();
 
+// The number of the inter-database macro waiting to be run; false when none
+// is pending.
+bool pending_interdb_macro(int32_t& number);
+
 // Until the macros are built, the number of each call.
 struct InterDatabaseMacroCalls {
     int32_t written = 0;

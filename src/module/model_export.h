@@ -5,9 +5,8 @@
 // export's colour setting, its current element transform and the transform
 // it last stored for a primitive; and the forwarders that hand each call on
 // to the export driver loaded for the export.
-// The record is implemented in model_export.cpp, the forwarders in
-// pending.cpp: until an export driver is loaded, they record each primitive
-// and answer as the record says.
+// The record is implemented in model_export.cpp, the forwarders by the
+// export (query/export/): without a loaded driver a primitive goes nowhere.
 #include <array>
 #include <cstdint>
 #include <span>
@@ -36,25 +35,5 @@ int32_t export_write_primitive(std::span<const int32_t, 2> reference, std::strin
                                int32_t colour_text_length, int32_t& error_word);
 bool export_error_acceptable(int32_t result, int32_t error_word);
 
-struct ExportedPrimitive {
-    std::array<int32_t, 2> reference{};
-    std::string text;
-    int32_t type = 0;
-    int32_t kind = 0;
-    std::vector<int32_t> aux;
-    std::vector<float> data;
-    std::array<float, 12> transform{};
-    int32_t colour = 0;
-    std::string colour_text;
-};
-struct ExportDriverCalls {
-    std::vector<ExportedPrimitive> written;
-    // What the next writes answer: the result and error word, and whether
-    // the status operation accepts a failure.
-    int32_t result = 0;
-    int32_t error_word = 0;
-    bool acceptable = false;
-};
-ExportDriverCalls& export_driver_calls();
 
 }  // namespace krv

@@ -179,6 +179,10 @@ InterDatabaseMacroCalls& interdb_macro_calls() {
 void MACROS() { ++interdb_macro_calls().written; }
 void macro_work_file_reopen() { ++interdb_macro_calls().reopened; }
 void macro_work_file_end() { ++interdb_macro_calls().ended; }
+bool pending_interdb_macro(int32_t& number) {
+    number = 0;
+    return false;
+}
 
 }  // namespace krv
 
@@ -246,46 +250,5 @@ void RDCOMF(int32_t& status) {
 }
 
 void MVOPEN() {}
-
-}  // namespace krv
-
-// ---- Export driver ---------------------------------------------------------------------
-// No export driver is loaded: each primitive is recorded, and the answers
-// are those the record holds.
-#include <algorithm>
-
-#include "module/model_export.h"
-
-namespace krv {
-
-ExportDriverCalls& export_driver_calls() {
-    static ExportDriverCalls calls;
-    return calls;
-}
-
-int32_t export_write_primitive(std::span<const int32_t, 2> reference, std::string_view text, int32_t text_length,
-                               int32_t type, int32_t kind, std::span<const int32_t> aux, std::span<const float> data,
-                               std::span<const float, 12> transform, int32_t colour, std::string_view colour_text,
-                               int32_t colour_text_length, int32_t& error_word) {
-    const auto cut = [](std::string_view piece, int32_t length) {
-        return std::string(piece.substr(0, static_cast<std::size_t>(std::clamp<int32_t>(
-                                                  length, 0, static_cast<int32_t>(piece.size())))));
-    };
-    ExportDriverCalls& calls = export_driver_calls();
-    ExportedPrimitive& written = calls.written.emplace_back();
-    written.reference = {reference[0], reference[1]};
-    written.text = cut(text, text_length);
-    written.type = type;
-    written.kind = kind;
-    written.aux.assign(aux.begin(), aux.end());
-    written.data.assign(data.begin(), data.end());
-    std::copy(transform.begin(), transform.end(), written.transform.begin());
-    written.colour = colour;
-    written.colour_text = cut(colour_text, colour_text_length);
-    error_word = calls.error_word;
-    return calls.result;
-}
-
-bool export_error_acceptable(int32_t /*result*/, int32_t /*error_word*/) { return export_driver_calls().acceptable; }
 
 }  // namespace krv

@@ -1,7 +1,7 @@
 #pragma once
 // What the model export keeps from the module start-up: its settings and the
 // memory area of its exclusion list.
-// Implemented in pending.cpp.
+// Implemented in export/export_settings.cpp.
 #include <cstdint>
 
 namespace krv {

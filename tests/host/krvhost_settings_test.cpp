@@ -39,5 +39,35 @@ TEST_F(SettingsOnTheSample, SettingsAndTheirRefusals) {
     expect_answers(exchange);
 }
 
+// The settings read back by QUERY: the last translucency band wins, the
+// angle and ratio tolerances come from the stored sine, and the refusals of
+// a tube specification asked of the wrong kind of element.
+TEST_F(SettingsOnTheSample, SettingsAreQueried) {
+    expect_answers({
+        {"REPRESENTATION OBSTRUCTION ON TRANSLUCENCY 30", ""},
+        {"REPRESENTATION OBSTRUCTION TRANSLUCENCY 80", ""},
+        {"Q REPRESENTATION OBSTRUCTION TRANSLUCENCY", "Translucency 87\n"},
+        {"Q REPRESENTATION OBSTRUCTION", "Obstruction ON\n"},
+        {"Q REPRESENTATION", "Centreline OFF\nTube ON\nObstruction ON\nInsulation OFF\n"},
+        {"Q REPRESENTATION STRUCTURE", "Centreline OFF\nTube (second set) ON\nObstruction OFF\nInsulation OFF\n"},
+        {"REPRESENTATION NODE TWO SIZE 5 COLOUR 3", ""},
+        {"Q REPRESENTATION NODE ONE SETTING", "Node 1 Setting Default\n"},
+        {"Q REPRESENTATION NODE TWO SETTING", "Node 2 Setting 3\n"},
+        {"Q REPRESENTATION NODE TWO SIZE", "Node 2 Size 5mm\n"},
+        {"Q REPRESENTATION ARCTOLERANCE", "Arc tolerance 10mm\n"},
+        {"Q REPRESENTATION LEVEL N", "REPRESENTATION is NOZZ 0\n"},
+        {"TOLERANCE SLOPE 1", ""},
+        {"Q TOLERANCE ANGLE", "Tolerance Angle 45\n"},
+        {"Q TOLERANCE RATIO", "Tolerance Ratio 1\n"},
+        {"Q TOLERANCE ATTACHMENT", "Atta checking OFF\n"},
+        {"/EL1", "/EL1\n"},
+        {"Q INSULATION", "Insulation 0mm\n"},
+        {"/P1", "/P1\n"},
+        {"Q TUBESPEC HEAD PBOR", "(61,360)  The current element is not a branch\n In line 23 of Command/Form Input\nQ TUBESPEC HEAD PBOR\n"},
+        {"Q SPOOLATTACHMENT", "None \n"},
+        {"Q IDBMACRO", "(61,635)  No inter-database macro is pending\n In line 25 of Command/Form Input\nQ IDBMACRO\n"},
+    });
+}
+
 }  // namespace
 }  // namespace krv::testing

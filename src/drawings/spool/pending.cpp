@@ -19,3 +19,18 @@ void REPISO(std::span<const int32_t, 2> /*element*/, bool /*flag*/) {}
 void spool_cache_reset() {}
 
 }  // namespace krv
+
+// ---- Spool keys and attachments ------------------------------------------------------
+// Spool numbering is not built: no key, attachment or prefix is known.
+#include "drawings/spool/spool_keys.h"
+
+namespace krv {
+
+void SPLSKE(SpoolSymbolKey& key) { key.found = false; }
+void SPLATA(bool& found, std::array<int32_t, 2>& reference) {
+    found = false;
+    reference = {};
+}
+std::string spool_number_prefix() { return {}; }
+
+}  // namespace krv

@@ -2,7 +2,7 @@
 // The size of a plate from its largest face: length and width in
 // millimetres and the angle in degrees; 0, or 12 when no plate face is
 // found, the outputs then unwritten.
-// Implemented in pending.cpp.
+// Implemented in platelib/plate_size.cpp.
 #include <cstdint>
 #include <span>
 

@@ -54,6 +54,7 @@ GM_Facets& GM_Facets::operator=(const GM_Facets& other) {
 GM_Facets::~GM_Facets() = default;
 
 void GM_Facets::clearContent() {
+    lines_.clear();
     facets_.clear();
     facetCaches_.clear();
     edges_.clear();

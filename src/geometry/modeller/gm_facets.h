@@ -19,6 +19,7 @@
 
 #include "geometry/backend/timing_scope.h"
 #include "geometry/modeller/gm_edge.h"
+#include "geometry/modeller/gm_line.h"
 #include "geometry/modeller/gm_record_arena.h"
 #include "geometry/modeller/gm_super_facet.h"
 #include "geometry/modeller/gm_surface.h"
@@ -258,6 +259,11 @@ public:
     int64_t memoryUsage() const override;
     void calcLimits() const override;
 
+    // The hidden-line lines of the edges. They point at the edges, so adding
+    // an edge or clearing the structure drops them; a copy has none.
+    std::vector<GM_Line>& lines() { return lines_; }
+    const std::vector<GM_Line>& lines() const { return lines_; }
+
 private:
     // Facets place and grow their uses in the use array.
     friend class GM_SuperFacet;
@@ -330,6 +336,7 @@ private:
     mutable std::vector<GM_FacetCache> facetCaches_;
     mutable std::vector<int32_t> sortedVertices_;
     std::optional<std::vector<GM_Surface>> surfaces_;
+    std::vector<GM_Line> lines_;
 };
 
 // With detailed timing on, each builder runs inside its timing scope, out of
@@ -377,6 +384,7 @@ inline int32_t GM_Facets::storeEdge(int32_t start, int32_t end, int32_t facet0, 
     if (!gm_in_range(start, vertices) || !gm_in_range(end, vertices) || !facet_ok(facet0) || !facet_ok(facet1)) {
         return refuse(kBadEdgeLine);
     }
+    if (!lines_.empty()) lines_.clear();
     edges_.emplace_back(this, start, end, facet0, facet1, label, type);
     return numberOfEdges() - 1;
 }

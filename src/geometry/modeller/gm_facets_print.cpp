@@ -19,7 +19,12 @@ void GM_Facets::printOn(std::ostream& os) const {
         os << "      " << i << ": ";
         facet(i).printOn(os);
     }
-    os << "   ]\n   theLines[\n   ]\n]\n";
+    os << "   ]\n   theLines[\n";
+    for (std::size_t i = 0; i < lines_.size(); ++i) {
+        os << "      " << i << ": ";
+        lines_[i].printOn(os);
+    }
+    os << "   ]\n]\n";
 }
 
 int64_t GM_Facets::memoryUsage() const {

@@ -33,6 +33,7 @@
 #include "module/krvmain/start_mode.h"
 #include "module/module_end.h"
 #include "module/module_plugs.h"
+#include "module/krvmain/export_drawing_plugs.h"
 #include "query/export_start.h"
 #include "runtime/messages/message_routines.h"
 #include "runtime/output/routing.h"
@@ -155,6 +156,7 @@ void run_directory_initialisers() {
     COLINI();
     cursor_pick_record().pick_state = 0;
     ATSINI();
+    install_export_drawing();
     DEXINI();
 }
 

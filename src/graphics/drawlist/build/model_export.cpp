@@ -15,6 +15,11 @@ constexpr int32_t kComponentsClosedStage = 2;
 
 }  // namespace
 
+ModelExportRecord& model_export() {
+    static ModelExportRecord record;
+    return record;
+}
+
 void EXPENV(int32_t type, int32_t item, int32_t export_argument, bool start) {
     const RoutineTrace<kGeneralCommandsFlag> trace("build/EXPENV");
     ModelExportRecord& record = model_export();

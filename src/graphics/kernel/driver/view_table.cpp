@@ -7,6 +7,7 @@
 #include "graphics/kernel/driver/canvas_driver_state.h"
 #include "graphics/kernel/interface/kernel_records.h"
 #include "graphics/kernel/interface/kernel_state.h"
+#include "graphics/kernel/store/view_fitting.h"
 #include "system/memory/memory_areas.h"
 
 namespace krv {
@@ -73,21 +74,8 @@ void mark_all_views() {
 }
 
 KernelTransform fit_window(const KernelBox& window, const KernelBox& device_box) {
-    const KernelTransform& t0 = kernel_state().default_transform;
-    KernelTransform inverse = kIdentityTransform;
-    float det = 0.0F;
-    GKTRIV(t0, inverse, det);
-    KernelBox b{};
-    GKBXTR(device_box, inverse, b);
-    const float ww = window[2] - window[0];
-    const float wh = window[3] - window[1];
-    const float bw = b[2] - b[0];
-    const float bh = b[3] - b[1];
-    const float s = std::min(bw / ww, bh / wh);
-    const KernelTransform fit{s, 0.0F, 0.0F, s, b[0] - s * window[0] + (bw - s * ww) / 2.0F,
-                              b[1] - s * window[1] + (bh - s * wh) / 2.0F};
     KernelTransform out{};
-    GKTRCM(t0, fit, out);
+    GKWVMT(window, device_box, kernel_state().default_transform, false, out);
     return out;
 }
 

@@ -16,6 +16,7 @@
 #include "graphics/drawlist/build/element_model.h"
 #include "graphics/drawlist/build/implied_tubes.h"
 #include "graphics/drawlist/build/model_export.h"
+#include "support/recording_export_driver.h"
 #include "graphics/drawlist/build/representation_settings.h"
 #include "graphics/drawlist/css/element_segments.h"
 #include "graphics/drawlist/draw_list.h"
@@ -170,14 +171,17 @@ void structure_and_removal() {
 // primitives sent with the pending count when the export counts them.
 void export_brackets() {
     ModelExportRecord& record = model_export();
+    ExportDriverCalls& driver = export_driver_calls();
+    // The element counter opens groups only while the export writes.
+    export_settings().exporting = true;
     const auto run = [&](std::string_view name) {
-        record.counter_calls.clear();
-        record.driver_counts.clear();
+        driver.counter_calls.clear();
+        driver.driver_counts.clear();
         MODCMP(sample_element(name), 0, 0);
         std::string out;
-        for (const int32_t call : record.counter_calls) out += " " + std::to_string(call);
+        for (const int32_t call : driver.counter_calls) out += " " + std::to_string(call);
         out += " |";
-        for (const int32_t count : record.driver_counts) out += " " + std::to_string(count);
+        for (const int32_t count : driver.driver_counts) out += " " + std::to_string(count);
         return out;
     };
     check_output_line("export /SADDLE1" + run("/SADDLE1"));
@@ -188,17 +192,19 @@ void export_brackets() {
     check_output_line("counted /SHELL" + counted + ", pending " + std::to_string(record.pending_count));
     // The branch's aligned head tube is one primitive; a driver that
     // refuses the count is named.
-    record.driver_counts.clear();
+    driver.driver_counts.clear();
     BLDIMP(sample_element("/P100/B1"));
-    record.refuse_counts = true;
+    driver.refuse_counts = true;
     BLDIMP(sample_element("/P100/B1"));
-    record.refuse_counts = false;
+    driver.refuse_counts = false;
     // Written out as the command entry does after each line.
     zek_report_pending_error();
     std::string told;
-    for (const int32_t count : record.driver_counts) told += " " + std::to_string(count);
+    for (const int32_t count : driver.driver_counts) told += " " + std::to_string(count);
     check_output_line("tube piece counted" + told);
     record.counts_primitives = false;
+    export_settings().exporting = false;
+    expdriAttach(nullptr);
 }
 
 std::string& log_path() {

@@ -19,6 +19,7 @@
 #include "graphics/drawlist/build/item_primitives.h"
 #include "graphics/drawlist/build/representation_settings.h"
 #include "module/model_export.h"
+#include "support/recording_export_driver.h"
 #include "system/memory/scratch_area.h"
 #include "system/text/name_codes.h"
 

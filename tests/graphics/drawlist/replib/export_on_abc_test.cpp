@@ -10,6 +10,7 @@
 #include "database/kernel/interface/current_element_calls.h"
 #include "graphics/drawlist/replib/drawing_primitives.h"
 #include "module/model_export.h"
+#include "support/recording_export_driver.h"
 #include "project_commands_fixture.h"
 #include "system/text/name_codes.h"
 #include "tests/model/modelling/check_lines.h"
@@ -19,6 +20,7 @@ namespace {
 
 int export_checks() {
     put_line("--- checks");
+    export_driver_calls() = {};
     const std::array<int32_t, 2> vessel = element("/VESSEL");
     DGOTO(vessel);
     model_export_state().state = kExportRunning;

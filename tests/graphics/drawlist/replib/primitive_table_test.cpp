@@ -16,6 +16,7 @@
 #include "graphics/drawlist/build/representation_settings.h"
 #include "graphics/drawlist/replib/drawing_primitives.h"
 #include "module/model_export.h"
+#include "support/recording_export_driver.h"
 #include "system/memory/memory_areas.h"
 #include "system/memory/scratch_area.h"
 #include "system/text/name_codes.h"

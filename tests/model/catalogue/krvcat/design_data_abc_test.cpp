@@ -220,7 +220,7 @@ TEST_F(DesignDataOnAbc, FormulasAreListedAsTheyAreTyped) {
     ASSERT_EQ(outcome.status, 0) << outcome.out << outcome.err;
     EXPECT_EQ(checked_part(outcome.out),
               "--- checks\n"
-              "No formulas are defined \n"
+              "None \n"
               "3 GIVEN 1 1.5 MULT \n"
               "4 PARAM 3 PI DIV SINF DUP SWAP ROTATE POWER \n"
               "Formula 3 GIVEN 1 1.5 MULT \n"
