@@ -141,7 +141,12 @@ void read_bands() {
             krv::MAPKY2(axis, level, krv::kMapBandLow, low[0]);
             int32_t token = 0;
             krv::DITSRC(kDbno, krv::clash_codes::kMapTable, low, 1, token);
-            if (krv::db_last_error() != 0) break;
+            // No band at this level: the error is the answer, and is not
+            // left for the kernel's next call to take as a fault.
+            if (krv::db_last_error() != 0) {
+                krv::fuzzing::forget_error();
+                break;
+            }
             for (int32_t row = 0; row < 16; ++row) {
                 std::array<int32_t, 1> key{};
                 int32_t key_count = 1;

@@ -56,6 +56,9 @@ std::unique_ptr<GM_Facets> GM_SDish::makeFacets(const GM_FacetRequest& request) 
         const double sphere = (height() * height() + radius() * radius()) / (2.0 * height());
         const double rim_colatitude = std::acos((sphere - height()) / sphere);
         const double bands_wanted = std::ceil(rim_colatitude / step);
+        // So flat that the sphere meets the base at the apex: no band, and
+        // so nothing to facet, as with no height.
+        if (!(bands_wanted >= 1)) return std::make_unique<GM_Facets>();
         gm_check_facet_budget(static_cast<int64_t>(n) * static_cast<int64_t>(bands_wanted) + 1);
         const auto bands = static_cast<int32_t>(bands_wanted);
         const double band = rim_colatitude / bands;

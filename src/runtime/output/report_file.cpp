@@ -20,8 +20,6 @@ namespace {
 // the 128 characters a plain "ST" file allows.
 constexpr std::string_view kTextLineFormat = "ST, VAR 1000";
 
-constexpr int32_t kAlphaNameWords = 100;
-
 RIO_StreamManager* stream(std::string_view name) { return RIO_StreamRegistry::find(name); }
 
 void set_report_width(int32_t width) {
@@ -68,9 +66,10 @@ void ALGNAM(std::span<const int32_t> name, int32_t length, int32_t& status) {
 }
 
 void ALGGET(std::span<int32_t> name, int32_t& length) {
-    const std::string& alpha = routing_state().alpha_name;
-    const std::size_t room = std::min(name.size(), static_cast<std::size_t>(kAlphaNameWords));
-    length = TXTINT(alpha, name.first(room));
+    // Answered whole when the caller gives room for it: the name is a file
+    // name, and a cut one would name another file when the log is opened
+    // again under it.
+    length = TXTINT(routing_state().alpha_name, name);
 }
 
 void ALGOPN(int32_t mode, int32_t& status) {

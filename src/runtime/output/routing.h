@@ -60,7 +60,7 @@ void RIOWIN();
 
 // Alpha log. Names are texts held one character per word.
 void ALGNAM(std::span<const int32_t> name, int32_t length, int32_t& status);
-void ALGGET(std::span<int32_t> name, int32_t& length);  // at most 100 words
+void ALGGET(std::span<int32_t> name, int32_t& length);  // as many words as name holds
 void ALGOPN(int32_t mode, int32_t& status);             // 2 new, 3 append, else either
 bool ALGCLS();  // the close result; false when no log is open
 bool ALGQRY();

@@ -89,6 +89,10 @@ TEST_F(RingsTest, DishOfBandsDownToItsRim) {
     // No height: nothing, and nothing said.
     GM_SDish flat(50, 0, 0.1);
     EXPECT_TRUE(flat.makeFacets(GM_FacetRequest{})->isEmpty());
+    // A height so small beside the radius that the sphere meets the base at
+    // the apex: no band either.
+    GM_SDish sheet(50, 1e-300, 0.1);
+    EXPECT_TRUE(sheet.makeFacets(GM_FacetRequest{})->isEmpty());
     EXPECT_TRUE(messages().empty());
 }
 

@@ -161,7 +161,8 @@ TEST_F(Scanner, ErrorsEndTheLine) {
 // name tell a file name, which is kept packed, from an element name.
 TEST_F(Scanner, ANameWhereACommandNamesAFileIsLongerThanAnElementsName) {
     const std::string name = "/" + std::string(199, 'F');
-    for (const std::string_view command : {"LIST", "LIS", "ALPHA LOG", "ALP LOG", "ALPHA REPORT", "ALPHA REP", "FILE"}) {
+    for (const std::string_view command : {"LIST", "LIS", "ALPHA LOG", "ALP LOG", "ALPHA REPORT", "ALPHA REP", "FILE",
+                                           "FMINFO HELPFILE", "FMINFO HELPI", "PIXMAP", "PIXM /P /Q"}) {
         SCOPED_TRACE(command);
         const std::vector<Token> found = tokens(std::string(command) + " " + name + " NEW");
         ASSERT_EQ(status(), 0) << errors();
@@ -176,7 +177,11 @@ TEST_F(Scanner, ANameWhereACommandNamesAFileIsLongerThanAnElementsName) {
         ASSERT_EQ(TKNAMT(field), 200);
         EXPECT_EQ(std::string(field.data(), 200), name);
     }
-    for (const std::string& line : std::vector<std::string>{"NEW ZONE " + name, "LIST NEW " + name, "LOG " + name, "ALPHA " + name}) {
+    // A star text and a macro label are names, not files; a gadget has at
+    // most three pictures.
+    for (const std::string& line : std::vector<std::string>{"NEW ZONE " + name, "LIST NEW " + name, "LOG " + name,
+                                                            "ALPHA " + name, "HELPFILE " + name, "STAR " + name,
+                                                            "LABEL " + name, "PIXMAP /P /Q /R " + name}) {
         tokens(line);
         EXPECT_EQ(status(), 2) << line;
         EXPECT_NE(errors().find("element name is longer than 120"), std::string::npos) << line;

@@ -10,6 +10,7 @@
 #include "runtime/output/stream_routines.h"
 #include "runtime/output/streams_fixture.h"
 #include "support/texts.h"
+#include "system/files/file_tokens.h"
 
 namespace krv::testing {
 namespace {
@@ -271,6 +272,29 @@ TEST_F(Routing, AlphaLogCopiesTheScreen) {
     for (std::string_view s : {kRequestStream, kCommandStream, kDebugStream, kReportStream}) {
         for (int32_t c : codes_of(s)) EXPECT_NE(c, code) << s;
     }
+}
+
+// A module switch reads the log's name and opens the log again under it in
+// the next module: a long file name comes back whole, so the same file goes on.
+TEST_F(Routing, AlphaLogNameOfAFileNameLengthSurvivesASwitch) {
+    const std::filesystem::path folder = std::filesystem::path(path(std::string(120, 'a'))) / std::string(120, 'b');
+    std::filesystem::create_directories(folder);
+    const std::string log = (folder / "switch.log").string();
+    ASSERT_GT(log.size(), 250u);
+    open_alpha(log);
+    ASSERT_TRUE(ALGQRY());
+    std::vector<int32_t> name(kLongestFileName, 0);
+    int32_t length = 0;
+    ALGGET(name, length);
+    EXPECT_TRUE(ALGCLS());
+    ASSERT_EQ(std::string(name.begin(), name.begin() + length), log);
+
+    int32_t status = -1;
+    ALGNAM(name, length, status);
+    ASSERT_EQ(status, 0);
+    ALGOPN(3, status);
+    EXPECT_EQ(status, 0) << "the log is appended to, not made anew under another name";
+    EXPECT_TRUE(ALGCLS());
 }
 
 TEST_F(Routing, AlphaLogAndReportFileShareReportStream) {

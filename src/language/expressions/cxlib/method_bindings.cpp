@@ -8,7 +8,9 @@
 namespace krv {
 namespace {
 
-constexpr std::array kBindings{
+// The element type is named: deduced from 281 values it is beyond what
+// clang instantiates.
+constexpr auto kBindings = std::to_array<CxBinding>({
     // BORE: 16
     CxBinding{"BORE", "BORE", "REAL", CXBORE},
     CxBinding{"BORE", "BORE", "STRING", CXBORE},
@@ -312,7 +314,7 @@ constexpr std::array kBindings{
     CxBinding{"STRING", "ORIENTATION", "FORMAT", CXORI},
     CxBinding{"STRING", "POSITION", "", CXPOS},
     CxBinding{"STRING", "POSITION", "FORMAT", CXPOS},
-};
+});
 
 constexpr std::array kProfileBindings{
     // PROFILE: 52

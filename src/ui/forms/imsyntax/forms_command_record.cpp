@@ -5,14 +5,15 @@
 #include "database/project/command_abort.h"
 #include "module/sp/token_accessors.h"
 #include "runtime/messages/message_routines.h"
+#include "system/files/file_tokens.h"
 #include "ui/forms/fmutils/forms_lookups.h"
 
 namespace krv {
 namespace {
 
-template <typename Reader>
+template <std::size_t kField = kCommandTextLength, typename Reader>
 std::string token_text(Reader reader, std::size_t limit) {
-    std::array<char, kCommandTextLength> field{};
+    std::array<char, kField> field{};
     const auto length = static_cast<std::size_t>(std::max(reader(std::span<char>(field)), 0));
     return {field.data(), std::min({length, limit, field.size()})};
 }
@@ -26,7 +27,7 @@ FormsCommandRecord& forms_command_record() {
 
 std::string command_text() { return token_text(TKNUMT, kCommandTextLength); }
 std::string command_word() { return token_text(TKWRDT, kCommandTypeLength); }
-std::string command_file_name() { return token_text(TKNAMT, kCommandTextLength); }
+std::string command_file_name() { return token_text<kLongestFileName>(TKNAMT, kLongestFileName); }
 std::string command_variable() { return token_text(TKVNMT, kCommandNameLength); }
 std::string command_dot_name() { return token_text(TKDNMT, kCommandTextLength); }
 std::string command_underscore_name() { return token_text(TKUNDT, kCommandNameLength); }

@@ -177,7 +177,7 @@ FormsCommandRecord& forms_command_record();
 // The token texts the forms commands read, cut to the field's size.
 std::string command_text();       // the current text or number (TKNUMT)
 std::string command_word();       // the current word
-std::string command_file_name();  // the current element-name token
+std::string command_file_name();  // the current element-name token, as long as a file name
 std::string command_variable();   // the current variable-name token
 std::string command_dot_name();   // the current dot-name token, without its dot
 std::string command_underscore_name();

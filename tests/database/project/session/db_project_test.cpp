@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,7 @@
 #include "database/project/session/db_user.h"
 #include "database/project/sysdblib/session_values.h"
 #include "system/files/project_id.h"
+#include "tests/database/project/plzdblib/plzdblib_resets.h"
 
 namespace krv::testing {
 namespace {
@@ -193,6 +195,26 @@ TEST_F(GoneDatabaseTest, ADatabaseThatCannotBeExpungedIsReported) {
     EXPECT_EQ(embedded.size(), 1U);
     EXPECT_TRUE(DB_DB::findDB(kSystem)->isRead());
     EXPECT_EQ(DB_DB::findDB(2), nullptr);
+}
+
+// Made multi-location once open, with that database at no location: it has
+// no primary location, so this location holds a secondary copy at most, and
+// the sessions are the primary location's to expunge.
+TEST_F(GoneDatabaseTest, AMultiwriteDatabaseNotPrimaryHereIsNotExpungedHere) {
+    open_abc();
+    const char* area = std::getenv("ABC000");
+    ASSERT_NE(area, nullptr);
+    const std::filesystem::path marker = std::filesystem::path(area) / "abcplz";
+    std::ofstream(marker).put('\n');
+    reset_multi_location();
+    ASSERT_TRUE(ISPLZN());
+    EXPECT_TRUE(project().expungeAllDbs()) << project().returnError().Format();
+    std::vector<MR_Message> embedded;
+    project().returnError().RetrieveEmbeddedMessages(embedded);
+    EXPECT_TRUE(embedded.empty());
+    EXPECT_EQ(DB_DB::findDB(2), nullptr);
+    std::filesystem::remove(marker);
+    reset_multi_location();
 }
 
 // ABC with that multiwrite database another project's: its sessions are kept

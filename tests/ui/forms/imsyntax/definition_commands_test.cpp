@@ -463,6 +463,23 @@ TEST_F(DefinitionCommands, InformationTextsAreSetAndDebuggingNeedsItsFlag) {
     EXPECT_EQ(texts[2].size(), kInformationTextLength);
 }
 
+// Help files and pictures are files: their names may be longer than an
+// element's; a help file longer than its information text is refused whole.
+TEST_F(DefinitionCommands, HelpFilesAndPicturesTakeLongFileNames) {
+    const std::string help = "/" + std::string(250, 'h');
+    ASSERT_EQ(lines("FMINFO HELPFILE " + help + "\nFMINFO HELPI " + help + "x"), "");
+    const std::array<std::string, kInformationTextCount>& texts = forms_record().information;
+    EXPECT_EQ(texts[4], help);
+    EXPECT_EQ(texts[5], help + "x");
+    const std::string refused = lines("FMINFO HELPFILE " + help + std::string(10, 'y'));
+    EXPECT_NE(refused.find("(61,54)"), std::string::npos) << refused;
+    EXPECT_EQ(texts[4], help);
+
+    const std::string picture = "/" + std::string(300, 'p') + ".png";
+    ASSERT_EQ(from_graph("FGLABL", "PIXMAP /a.png " + picture + " " + picture), "");
+    EXPECT_EQ(forms_command_record().pixmap_files, (std::array<std::string, 3>{"/a.png", picture, picture}));
+}
+
 TEST_F(DefinitionCommands, ATextPaneTakesItsSizeInCharactersAndLines) {
     ASSERT_EQ(lines("SETUP FORM !!PANE\nTEXTPANE .notes 'Notes' WIDTH 30 HEIGHT 5\nEXIT"), "");
     const int32_t pane = VFGNAM(form_named("PANE"), "NOTES");
