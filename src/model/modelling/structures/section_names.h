@@ -85,6 +85,7 @@ inline constexpr int32_t kCatalogueComponent = name_code("SPCO");
 inline constexpr int32_t kCatalogueReference = name_code("CATR");
 inline constexpr int32_t kJointConnection = name_code("CTYA");
 inline constexpr int32_t kJointLine = name_code("JLIN");
+inline constexpr int32_t kPositionLine = name_code("POSL");
 inline constexpr int32_t kDistance = name_code("ZDIS");
 inline constexpr int32_t kStartDistance = name_code("SZDI");
 inline constexpr int32_t kEndDistance = name_code("EZDI");
