@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "database/changes/dbgenlib/current_element_reads.h"
+#include "database/changes/dbreflib/frame_reads.h"
 #include "database/changes/frame_transforms.h"
 #include "database/changes/krvdblib/element_ppoints.h"
 #include "database/changes/modification_checks.h"
@@ -11,6 +12,7 @@
 #include "database/objects/stack_guard.h"
 #include "database/project/command_abort.h"
 #include "geometry/values/mathlib_transforms.h"
+#include "model/catalogue/catalogue_context.h"
 #include "model/modelling/connect/reconnection.h"
 #include "model/modelling/orient/member_walk.h"
 #include "model/modelling/structures/section_connection.h"
@@ -219,7 +221,12 @@ void RECONZ(std::span<const int32_t, 2> nozzle) {
     float bore = 0.0F;
     int32_t connection = 0;
     int32_t status = 0;
-    CPOINT(1, direction, position, bore, connection, status);
+    {
+        // The p-point is evaluated for the nozzle as its own type.
+        const frame_reads::CatalogueContextKeeper context;
+        CSTCT2(nozzle, current_element_type());
+        CPOINT(1, direction, position, bore, connection, status);
+    }
     if (status != 0) return ERROR(reconnection::kModelModule, 77, true);
     if (!go_to_reference(branch)) return ERROR(reconnection::kModelModule, 76, true);
     const int32_t type = current_element_type();

@@ -1,0 +1,118 @@
+// Structural and piping commands typed into krvhost on a fresh sample
+// project: a frame built and connected by command, reconnected after a node
+// moved and saved for a second session to read; the drag of /P2's valve and
+// tee; a nozzle's branch end put back by reconnecting its equipment.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "host_run.h"
+
+namespace krv::testing {
+namespace {
+
+class StructuresOnTheSample : public ExchangeOnTheSample {};
+
+TEST_F(StructuresOnTheSample, AFrameReconnectedAfterItsNodeMovedIsSaved) {
+    expect_answers({
+        {"/ZONEG", "/ZONEG\n"},
+        {"NEW STRU /F2", "/F2\n"},
+        {"NEW FRMW /F2-F", "/F2-F\n"},
+        {"NEW PNOD /N10", "/N10\n"},
+        {"NPOS E 0 N 0 U 0", ""},
+        {"NEW PJOI /J10", "/J10\n"},
+        {"CUTP U", ""},
+        {"/F2-F", "/F2-F\n"},
+        {"NEW PNOD /N11", "/N11\n"},
+        {"NPOS E 0 N 0 U 3000", ""},
+        {"NEW PJOI /J11", "/J11\n"},
+        {"CUTP D", ""},
+        {"/F2-F", "/F2-F\n"},
+        {"NEW SCTN /C10", "/C10\n"},
+        {"POSS E 0 N 0 U 100", ""},
+        {"POSE E 0 N 0 U 2000", ""},
+        {"SCONNECT START TO /J10", ""},
+        {"SCONNECT END TO /J11", ""},
+        {"SET DRNS SQUARE", ""},
+        {"Q POSS", "POSS E 0mm N 0mm U 0mm\n"},
+        {"Q POSE", "POSE E 0mm N 0mm U 3000mm\n"},
+        {"Q DRNS", "DRNS U\n"},
+        {"Q DRNE", "DRNE D\n"},
+        {"Q CREF OF /J10", "CREF /C10\n"},
+        {"/N11", "/N11\n"},
+        {"NPOS E 0 N 0 U 3500", ""},
+        {"/C10", "/C10\n"},
+        // The joint's plane goes through the node, normal CUTP D.
+        {"RECONNECT", ""},
+        {"Q POSE", "POSE E 0mm N 0mm U 3500mm\n"},
+        {"RELEASE START FX FY MZ", ""},
+        {"Q SREL", "SREL 335\n"},
+        {"SAVEWORK", ""},
+    });
+    const HostRun second = run_on_design(project, "/C10\nQ POSE\nQ SREL\nQ JOIE\nFINISH\n");
+    EXPECT_EQ(second.status, 0) << second.err;
+    testing::expect_answers(second, {{"/C10", "/C10\n"},
+                                     {"Q POSE", "POSE E 0mm N 0mm U 3500mm\n"},
+                                     {"Q SREL", "SREL 335\n"},
+                                     {"Q JOIE", "JOIE /J11\n"}});
+}
+
+TEST_F(StructuresOnTheSample, DragCarriesRunsAndTheirConnections) {
+    expect_answers({
+        // Along its leg: the flanged run goes with the valve, the tubes of
+        // 236.5 before and 875.2 after it stretch and shorten.
+        {"/P2-V1", "/P2-V1\n"},
+        {"DRAG BY E 100", ""},
+        {"Q POS OF /P2-V1 WRT /*", "POS E 1037mm N 2000mm U 1000mm\n"},
+        {"Q POS OF /P2-FL1 WRT /*", "POS E 900mm N 2000mm U 1000mm\n"},
+        {"Q POS OF /P2-G1 WRT /*", "POS E 945mm N 2000mm U 1000mm\n"},
+        {"Q POS OF /P2-G2 WRT /*", "POS E 1126mm N 2000mm U 1000mm\n"},
+        {"Q POS OF /P2-FL2 WRT /*", "POS E 1174mm N 2000mm U 1000mm\n"},
+        {"Q POS OF /P2-T1 WRT /*", "POS E 500mm N 2000mm U 1000mm\n"},
+        {"Q POS OF /P2-E2 WRT /*", "POS E 2000mm N 2000mm U 1000mm\n"},
+        // Sideways: every tube of /P2/B1 is perpendicular to N, so the whole
+        // branch goes, its ends once they are set; the tee takes /P2/B2's
+        // head with /P2-E3, the scan stopping at the tube along N.
+        {"/P2/B1", "/P2/B1\n"},
+        {"LHEA true", ""},
+        {"LTAI true", ""},
+        {"/P2-T1", "/P2-T1\n"},
+        {"DRAG BY N 100", ""},
+        {"Q POS OF /P2-T1 WRT /*", "POS E 500mm N 2100mm U 1000mm\n"},
+        {"Q HPOS OF /P2/B1 WRT /*", "HPOS E 0mm N 2100mm U 0mm\n"},
+        {"Q TPOS OF /P2/B1 WRT /*", "TPOS E 2000mm N 2100mm U 0mm\n"},
+        {"Q POS OF /P2-E1 WRT /*", "POS E 0mm N 2100mm U 1000mm\n"},
+        {"Q HPOS OF /P2/B2 WRT /*", "HPOS E 500mm N 2100mm U 937mm\n"},
+        {"Q POS OF /P2-E3 WRT /*", "POS E 500mm N 2100mm U 300mm\n"},
+        {"Q POS OF /P2-V2 WRT /*", "POS E 500mm N 2500mm U 300mm\n"},
+        // A tail that is locked against moving: nothing moves.
+        {"/P2/B1", "/P2/B1\n"},
+        {"LHEA false", ""},
+        {"LOCK true", ""},
+        {"/P2-E2", "/P2-E2\n"},
+        {"DRAG BY N 100",
+         "(61,153)  The tail of BRAN /P2/B1 is locked against moving\n In line 29 of Command/Form Input\n"
+         "DRAG BY N 100\n"},
+        {"Q POS OF /P2-E2 WRT /*", "POS E 2000mm N 2100mm U 1000mm\n"},
+        {"/P2/B1", "/P2/B1\n"},
+        {"LOCK false", ""},
+        {"/P2", "/P2\n"},
+        {"DRAG BY N 100",
+         "(61,150)  This element cannot be dragged\n In line 34 of Command/Form Input\nDRAG BY N 100\n"},
+    });
+}
+
+TEST_F(StructuresOnTheSample, ReconnectingEquipmentPutsItsNozzlesBranchEndBack) {
+    expect_answers({
+        {"/P100/B1", "/P100/B1\n"},
+        {"HPOS E 5000 N 2000 U 2500", ""},
+        {"HDIR N", ""},
+        {"/VESSEL", "/VESSEL\n"},
+        {"RECONNECT", "The end of BRAN /P100/B1 is put back on its nozzle\n"},
+        {"Q HPOS OF /P100/B1", "HPOS E 5000mm N 2000mm U 2200mm\n"},
+        {"Q HDIR OF /P100/B1", "HDIR U\n"},
+    });
+}
+
+}  // namespace
+}  // namespace krv::testing
