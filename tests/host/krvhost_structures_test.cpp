@@ -1,7 +1,8 @@
 // Structural and piping commands typed into krvhost on a fresh sample
 // project: a frame built and connected by command, reconnected after a node
 // moved and saved for a second session to read; the drag of /P2's valve and
-// tee; a nozzle's branch end put back by reconnecting its equipment.
+// tee; a nozzle's branch end put back by reconnecting its equipment; the
+// mirror of a section, an elbow and a valve.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -111,6 +112,41 @@ TEST_F(StructuresOnTheSample, ReconnectingEquipmentPutsItsNozzlesBranchEndBack) 
         {"RECONNECT", "The end of BRAN /P100/B1 is put back on its nozzle\n"},
         {"Q HPOS OF /P100/B1", "HPOS E 5000mm N 2000mm U 2200mm\n"},
         {"Q HDIR OF /P100/B1", "HDIR U\n"},
+    });
+}
+
+TEST_F(StructuresOnTheSample, MirrorReflectsSectionsAndComponents) {
+    expect_answers({
+        {"/ZONEG", "/ZONEG\n"},
+        {"NEW STRU /F2", "/F2\n"},
+        {"NEW FRMW /F2-F", "/F2-F\n"},
+        {"NEW SCTN /C10", "/C10\n"},
+        {"POSS E 0 N 0 U 0", ""},
+        {"POSE E 0 N 0 U 3000", ""},
+        {"SET DRNS SQUARE", ""},
+        {"BANG 0", ""},
+        // The Y axis (0, 1, 0) lies in the plane: the bangle stays.
+        {"MIRROR E THROUGH E 2000", ""},
+        {"Q POSS", "POSS E 4000mm N 0mm U 0mm\n"},
+        {"Q POSE", "POSE E 4000mm N 0mm U 3000mm\n"},
+        {"Q DRNS", "DRNS U\n"},
+        {"Q BANG", "BANG 0\n"},
+        // Along n: half a turn.
+        {"MIRROR N THROUGH N 500", ""},
+        {"Q POSS", "POSS E 4000mm N 1000mm U 0mm\n"},
+        {"Q BANG", "BANG 18000\n"},
+        // An elbow's p-points lie in its XY plane: Z is kept, and the
+        // orientation stays a rotation.
+        {"/P2-E1", "/P2-E1\n"},
+        {"Q ORI", "ORI Y is E and Z is S\n"},
+        {"MIRROR E THROUGH E 100", ""},
+        {"Q ORI", "ORI Y is W and Z is N\n"},
+        {"Q POS", "POS E 200mm N 2000mm U 1000mm\n"},
+        // A symmetric valve maps onto itself.
+        {"/P2-V1", "/P2-V1\n"},
+        {"MIRROR N THROUGH N 2500", ""},
+        {"Q POS", "POS E 937mm N 3000mm U 1000mm\n"},
+        {"Q ORI", "ORI Y is N and Z is U\n"},
     });
 }
 
