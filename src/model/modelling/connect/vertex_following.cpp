@@ -15,6 +15,7 @@
 #include "geometry/backend/pline_statuses.h"
 #include "geometry/backend/section_frames.h"
 #include "geometry/values/mathlib_transforms.h"
+#include "geometry/values/mathlib_matrices.h"
 #include "model/modelling/connect/reconnection.h"
 #include "model/modelling/structures/section_names.h"
 #include "model/modelling/structures/vertex_links.h"
@@ -41,16 +42,6 @@ constexpr int32_t kLeaderAttribute = name_code("MVER");
 constexpr int32_t kPanel = name_code("PANE");
 constexpr int32_t kVertexTrace = 12;
 constexpr int kMostPartners = 10000;
-
-Vec times(const Matrix& m, const Vec& v) {
-    return {m[0] * v[0] + m[3] * v[1] + m[6] * v[2], m[1] * v[0] + m[4] * v[1] + m[7] * v[2],
-            m[2] * v[0] + m[5] * v[1] + m[8] * v[2]};
-}
-
-Vec transposed_times(const Matrix& m, const Vec& v) {
-    return {m[0] * v[0] + m[1] * v[1] + m[2] * v[2], m[3] * v[0] + m[4] * v[1] + m[5] * v[2],
-            m[6] * v[0] + m[7] * v[1] + m[8] * v[2]};
-}
 
 // The element whose frame a vertex of the kind is read in; null for a kind
 // the reconnection does not move.
@@ -113,11 +104,12 @@ bool section_vertex_offset(const Vec& point, Vec& offset) {
         if (status != 0 && status != kPlineDataMissing) return false;
     }
     db_clear_error();
-    const Vec along = times(section, Vec{0.0F, 0.0F, distance});
+    Vec along{};
+    MVMULT(along, section, Vec{0.0F, 0.0F, distance});
     const Vec on_section{start[0] + pline_offset[0] + along[0], start[1] + pline_offset[1] + along[1],
                          start[2] + pline_offset[2] + along[2]};
-    offset = transposed_times(orientation, Vec{point[0] - on_section[0], point[1] - on_section[1],
-                                               point[2] - on_section[2]});
+    const Vec apart{point[0] - on_section[0], point[1] - on_section[1], point[2] - on_section[2]};
+    MVMLTI(offset, orientation, apart);
     return true;
 }
 

@@ -12,6 +12,7 @@
 #include "database/objects/stack_guard.h"
 #include "geometry/backend/joint_frames.h"
 #include "geometry/values/mathlib_orientations.h"
+#include "geometry/values/mathlib_matrices.h"
 #include "model/modelling/structures/section_connection.h"
 #include "model/modelling/structures/section_ends.h"
 #include "model/modelling/structures/section_names.h"
@@ -38,15 +39,6 @@ float distance(const Vec& a, const Vec& b) {
 }
 
 // m times v, and its transpose times v.
-Vec times(const Matrix& m, const Vec& v) {
-    return {m[0] * v[0] + m[3] * v[1] + m[6] * v[2], m[1] * v[0] + m[4] * v[1] + m[7] * v[2],
-            m[2] * v[0] + m[5] * v[1] + m[8] * v[2]};
-}
-
-Vec transposed_times(const Matrix& m, const Vec& v) {
-    return {m[0] * v[0] + m[1] * v[1] + m[2] * v[2], m[3] * v[0] + m[4] * v[1] + m[5] * v[2],
-            m[6] * v[0] + m[7] * v[1] + m[8] * v[2]};
-}
 
 struct FittingValues {
     bool free = false;
@@ -110,8 +102,11 @@ void FXCONN(int32_t section_type, std::span<const int32_t, 2> section, int32_t e
         error = kFittingUnreadable;
         return;
     }
-    const fc::Vec direction = fc::transposed_times(values.orientation, values.direction);
-    const fc::Vec at = fc::transposed_times(values.orientation, values.position);
+    // Direction and position in the fitting's own axes.
+    fc::Vec direction{};
+    fc::Vec at{};
+    MVMLTI(direction, values.orientation, values.direction);
+    MVMLTI(at, values.orientation, values.position);
     const bool at_start = end == names::kStartJoint;
     const int32_t position_attribute = at_start ? names::kStartPosition : names::kEndPosition;
     const int32_t direction_attribute = at_start ? names::kStartDirection : names::kEndDirection;
@@ -155,7 +150,8 @@ void FXCONN(int32_t section_type, std::span<const int32_t, 2> section, int32_t e
         return;
     }
     if (values.free) return;
-    const fc::Vec moved = fc::times(values.orientation, offset);
+    fc::Vec moved{};
+    MVMULT(moved, values.orientation, offset);
     const fc::Vec position{values.position[0] + moved[0], values.position[1] + moved[1], values.position[2] + moved[2]};
     BPUTRA(names::kPosition, position, 3, fitting, values.type, ok);
 }
