@@ -150,5 +150,54 @@ TEST_F(StructuresOnTheSample, MirrorReflectsSectionsAndComponents) {
     });
 }
 
+TEST_F(StructuresOnTheSample, SectionsExtendAndMembersTakeTheirDistances) {
+    expect_answers({
+        {"/ZONEG", "/ZONEG\n"},
+        {"NEW STRU /F2", "/F2\n"},
+        {"NEW FRMW /F2-F", "/F2-F\n"},
+        {"NEW SCTN /C10", "/C10\n"},
+        {"POSS E 0 N 0 U 0", ""},
+        {"POSE E 0 N 0 U 3500", ""},
+        {"NEW SNOD /S10", "/S10\n"},
+        {"ZDIS 250", ""},
+        {"NEW SJOI /SJ", "/SJ\n"},
+        {"/C10", "/C10\n"},
+        // The start moves out: the node keeps its place, 100 further along.
+        {"EXTEND START BY 100", ""},
+        {"Q POSS", "POSS E 0mm N 0mm D 100mm\n"},
+        {"Q ZDIS OF /S10", "ZDIS 350mm\n"},
+        {"EXTEND END BY 100", ""},
+        {"Q POSE", "POSE E 0mm N 0mm U 3600mm\n"},
+        {"Q ZDIS OF /S10", "ZDIS 350mm\n"},
+        {"/S10", "/S10\n"},
+        {"ZDISTANCE PROPORTION 0.25", ""},
+        {"Q ZDIS", "ZDIS 925mm\n"},
+        {"ZDISTANCE 300 FROM END", ""},
+        {"Q ZDIS", "ZDIS 3400mm\n"},
+        {"ZDISTANCE PROPORTION 0.25 FROM END", ""},
+        {"Q ZDIS", "ZDIS 2775mm\n"},
+        {"ZDISTANCE THROUGH E 0 N 0 U 1000", ""},
+        {"Q ZDIS", "ZDIS 1100mm\n"},
+        {"/C10", "/C10\n"},
+        // To a position: the start grows by 400, and so does the node's distance.
+        {"EXTEND START TO THROUGH E 0 N 0 U -500", ""},
+        {"Q POSS", "POSS E 0mm N 0mm D 500mm\n"},
+        {"Q ZDIS OF /S10", "ZDIS 1500mm\n"},
+        {"EXTEND START BY U 100", ""},
+        {"Q POSS", "POSS E 0mm N 0mm D 400mm\n"},
+        {"Q ZDIS OF /S10", "ZDIS 1400mm\n"},
+        {"EXTEND END BY PROPORTION 0.5", ""},
+        {"Q POSE", "POSE E 0mm N 0mm U 5600mm\n"},
+        {"/F2-F", "/F2-F\n"},
+        {"NEW PNOD /N10", "/N10\n"},
+        {"EXTEND START BY 100",
+         "(73,24)   The position of the PNOD cannot be read or extended here\n In line 40 of Command/Form Input\n"
+         "EXTEND START BY 100\n"},
+        {"/SJ", "/SJ\n"},
+        {"ZDISTANCE 100",
+         "(73,3)    This element type is not valid here\n In line 42 of Command/Form Input\nZDISTANCE 100\n"},
+    });
+}
+
 }  // namespace
 }  // namespace krv::testing

@@ -89,6 +89,7 @@ inline constexpr int32_t kPositionLine = name_code("POSL");
 inline constexpr int32_t kDistance = name_code("ZDIS");
 inline constexpr int32_t kStartDistance = name_code("SZDI");
 inline constexpr int32_t kEndDistance = name_code("EZDI");
+inline constexpr int32_t kJointDatumProportion = name_code("PKDI");
 
 // ---- Words --------------------------------------------------------------------------
 inline constexpr int32_t kNullWord = name_code("NULL");
