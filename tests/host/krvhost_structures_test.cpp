@@ -199,5 +199,63 @@ TEST_F(StructuresOnTheSample, SectionsExtendAndMembersTakeTheirDistances) {
     });
 }
 
+TEST_F(StructuresOnTheSample, AnInsertedSectionReconnectsAndIsSaved) {
+    expect_answers({
+        {"/ZONEG", "/ZONEG\n"},
+        {"NEW STRU /F2", "/F2\n"},
+        {"NEW FRMW /F2-F", "/F2-F\n"},
+        {"NEW PNOD /N10", "/N10\n"},
+        {"NPOS E 0 N 0 U 0", ""},
+        {"/F2-F", "/F2-F\n"},
+        {"NEW PNOD /N11", "/N11\n"},
+        {"NPOS E 0 N 0 U 3000", ""},
+        {"/F2-F", "/F2-F\n"},
+        {"INSERT SECTION /C10 BETWEEN /N10 AND /N11", "/C10\n"},
+        {"Q POSS", "POSS E 0mm N 0mm U 0mm\n"},
+        {"Q POSE", "POSE E 0mm N 0mm U 3000mm\n"},
+        {"Q DRNS", "DRNS U\n"},
+        {"Q DRNE", "DRNE D\n"},
+        {"Q JOIS", "JOIS PJOI 1 of PNOD /N10\n"},
+        {"/N10", "/N10\n"},
+        {"FIRST MEMBER", "PJOI 1 of PNOD /N10\n"},
+        {"Q CREF", "CREF /C10\n"},
+        {"Q CUTP", "CUTP U\n"},
+        {"/N11", "/N11\n"},
+        {"NPOS E 0 N 0 U 3500", ""},
+        {"/C10", "/C10\n"},
+        // The joint's plane goes through the node, normal CUTP D.
+        {"RECONNECT", ""},
+        {"Q POSE", "POSE E 0mm N 0mm U 3500mm\n"},
+        {"/F2-F", "/F2-F\n"},
+        {"INSERT SECTION BETWEEN /N10 AND /N10",
+         "(73,3)    This element type is not valid here\n In line 29 of Command/Form Input\n"
+         "INSERT SECTION BETWEEN /N10 AND /N10\n"},
+        // Parameters: a position step edits in place, a list alone replaces.
+        {"/C10", "/C10\n"},
+        {"DESP 1 2 3 4 5", ""},
+        {"DESPARAM POSITION 3 7 8", ""},
+        {"Q DESP", "DESP 1 2 7 8 5\n"},
+        {"DESPARAM 1 2", ""},
+        {"Q DESP", "DESP 1 2\n"},
+        {"DESPARAM POSITION 1 CLEAR", ""},
+        {"Q DESP", "DESP unset\n"},
+        {"DESPARAM POSITION 0 5",
+         "(41,61)   The position must be 1 or more\n In line 38 of Command/Form Input\nDESPARAM POSITION 0 5\n"},
+        {"SREF CREF START TO /N10",
+         "(73,23)   Only a joint or fixing refers to a section's start or end\n In line 39 of Command/Form Input\n"
+         "SREF CREF START TO /N10\n"},
+        // Beyond the array an attribute's values are not copied at all.
+        {"DESPARAM POSITION 101 ATTRIB POSS OF /C10",
+         "(16,18)   More than the largest number of parameters\n In line 40 of Command/Form Input\n"
+         "DESPARAM POSITION 101 ATTRIB POSS OF /C10\n"},
+        {"SAVEWORK", ""},
+    });
+    const HostRun second = run_on_design(project, "/C10\nQ POSE\nQ JOIE\nFINISH\n");
+    EXPECT_EQ(second.status, 0) << second.err;
+    testing::expect_answers(second, {{"/C10", "/C10\n"},
+                                     {"Q POSE", "POSE E 0mm N 0mm U 3500mm\n"},
+                                     {"Q JOIE", "JOIE PJOI 1 of PNOD /N11\n"}});
+}
+
 }  // namespace
 }  // namespace krv::testing
