@@ -39,20 +39,20 @@ constexpr int32_t kVertexFailed = 400;
 constexpr int32_t kFollows = 401;
 constexpr int32_t kNotUpdated = 322;
 constexpr int32_t kLeaderAttribute = name_code("MVER");
-constexpr int32_t kPanel = name_code("PANE");
+constexpr int32_t kVertexPanel = name_code("PANE");
 constexpr int32_t kVertexTrace = 12;
 constexpr int kMostPartners = 10000;
 
 // The element whose frame a vertex of the kind is read in; null for a kind
 // the reconnection does not move.
-ElementRef frame_of(std::span<const int32_t, 2> vertex, bool leader) {
+ElementRef vertex_frame_of(std::span<const int32_t, 2> vertex, bool leader) {
     int32_t kind = 0;
     ElementRef owner{};
     GTVTTP(vertex, kind, owner);
     if (leader && kind == 2) return owner;
     ElementRef frame{};
     if (kind == 1 || kind == 2) {
-        GTOWN(vertex, kPanel, frame);
+        GTOWN(vertex, kVertexPanel, frame);
     } else if (kind == 3 || kind == 4) {
         GTOWN(vertex, names::kStructure, frame);
     }
@@ -116,8 +116,8 @@ bool section_vertex_offset(const Vec& point, Vec& offset) {
 bool follow(std::span<const int32_t, 2> leader, std::span<const int32_t, 2> follower) {
     Vec source{};
     if (!source_position(leader, source)) return false;
-    const ElementRef from = frame_of(leader, true);
-    const ElementRef into = frame_of(follower, false);
+    const ElementRef from = vertex_frame_of(leader, true);
+    const ElementRef into = vertex_frame_of(follower, false);
     if (is_null_reference(from) || is_null_reference(into)) return false;
     std::array<float, 12> transform{};
     int32_t status = 0;

@@ -47,6 +47,16 @@ void DRAGHT(std::span<const int32_t, 2> branch, int32_t end_selector, RunList& d
 // Moves every run of the done list.
 void GODRAG(const DragVector& vector, RunList& done);
 
+// The test of an implied tube piece that the draw list owns: whether both
+// its ends exist, and in aligned whether a straight tube can be drawn
+// between them. The module's start-up installs it; without it a piece has
+// its ends but is not drawn.
+using ImpliedTubeTest = bool (*)(std::span<const float, 3> arrive_position, std::span<const float, 3> arrive_direction,
+                                 float arrive_bore, bool arrive_exists, bool arrive_valid,
+                                 std::span<const float, 3> leave_position, std::span<const float, 3> leave_direction,
+                                 float leave_bore, bool leave_exists, bool leave_valid, bool& aligned);
+ImpliedTubeTest& implied_tube_test();
+
 // The index (from 1) of the component in its branch, 0 when it has none.
 int32_t member_index(std::span<const int32_t, 2> component, std::array<int32_t, 2>& branch);
 

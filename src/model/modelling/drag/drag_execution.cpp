@@ -25,23 +25,23 @@ namespace drag_execution {
 
 using Trace = RoutineTrace<kActionsFlag>;
 
-constexpr int32_t kModule = 61;
-constexpr int32_t kBranch = name_code("BRAN");
-constexpr int32_t kHanger = name_code("HANG");
+constexpr int32_t kDragExecutionModule = 61;
+constexpr int32_t kDragExecutionBranch = name_code("BRAN");
+constexpr int32_t kDragExecutionHanger = name_code("HANG");
 constexpr int32_t kEquipment = name_code("EQUI");
 constexpr int32_t kNozzle = name_code("NOZZ");
-constexpr int32_t kAttachment = name_code("ATTA");
-constexpr int32_t kPosition = name_code("POS");
-constexpr int32_t kHeadPosition = name_code("HPOS");
-constexpr int32_t kTailPosition = name_code("TPOS");
-constexpr int32_t kConnected = name_code("CREF");
+constexpr int32_t kDragExecutionAttachment = name_code("ATTA");
+constexpr int32_t kDragExecutionPosition = name_code("POS");
+constexpr int32_t kDragExecutionHeadPosition = name_code("HPOS");
+constexpr int32_t kDragExecutionTailPosition = name_code("TPOS");
+constexpr int32_t kDragExecutionConnected = name_code("CREF");
 
 namespace {
 
-bool is_head_and_tail(int32_t type) { return type == kBranch || type == kHanger; }
+bool drag_execution_is_head_and_tail(int32_t type) { return type == kDragExecutionBranch || type == kDragExecutionHanger; }
 
 bool draggable(int32_t type) {
-    return IPCOMP(type) > 0 || IHCOMP(type) > 0 || type == kEquipment || type == kNozzle || is_head_and_tail(type);
+    return IPCOMP(type) > 0 || IHCOMP(type) > 0 || type == kEquipment || type == kNozzle || drag_execution_is_head_and_tail(type);
 }
 
 DragVector difference(const DragVector& a, const DragVector& b) { return {a[0] - b[0], a[1] - b[1], a[2] - b[2]}; }
@@ -126,7 +126,7 @@ void DEDRAG(int32_t& step) {
 }
 
 void DRAGIN() {
-    if (!drag_execution::draggable(current_element_type())) return refuse_command(drag_execution::kModule, 150);
+    if (!drag_execution::draggable(current_element_type())) return refuse_command(drag_execution::kDragExecutionModule, 150);
     CCSYS();
     poscom().valid = true;
     posaux().reference_point_known = false;
@@ -136,16 +136,16 @@ void DRAGPO(DragVector& position) {
     namespace de = drag_execution;
     position = {};
     const int32_t type = current_element_type();
-    if (!de::is_head_and_tail(type)) {
-        frame_reads::three_reals(de::kPosition, position);
+    if (!de::drag_execution_is_head_and_tail(type)) {
+        frame_reads::three_reals(de::kDragExecutionPosition, position);
         return;
     }
     const int32_t end = posaux().end_selector;
     if (end != 1 && end != 2) {
         poscom().valid = false;
-        return refuse_command(de::kModule, 81);
+        return refuse_command(de::kDragExecutionModule, 81);
     }
-    frame_reads::three_reals(end == 1 ? de::kHeadPosition : de::kTailPosition, position);
+    frame_reads::three_reals(end == 1 ? de::kDragExecutionHeadPosition : de::kDragExecutionTailPosition, position);
 }
 
 int32_t member_index(std::span<const int32_t, 2> component, std::array<int32_t, 2>& branch) {
@@ -181,7 +181,7 @@ void DRAGNZ(std::span<const int32_t, 2> nozzle, RunList& done, RunList& to_do, b
     ElementRef branch{};
     {
         const DB_StackGuard kept;
-        if (go_to_reference(nozzle)) read_reference(drag_execution::kConnected, branch);
+        if (go_to_reference(nozzle)) read_reference(drag_execution::kDragExecutionConnected, branch);
     }
     DRAGAD(done, to_do, nozzle, branch, status);
 }
@@ -196,8 +196,8 @@ void GODRAG(const DragVector& vector, RunList& done) {
     for (int32_t i = 0; i < done.size(); ++i) {
         const DragRun run = done.at(i);
         const DragVector by = de::in_frame(run.branch, vector);
-        if (run.first == 0) de::move_by(run.branch, de::kHeadPosition, by, 1);
-        if (run.last == kRunToTail) de::move_by(run.branch, de::kTailPosition, by, 2);
+        if (run.first == 0) de::move_by(run.branch, de::kDragExecutionHeadPosition, by, 1);
+        if (run.last == kRunToTail) de::move_by(run.branch, de::kDragExecutionTailPosition, by, 2);
         std::vector<ListedMember> members;
         {
             const DB_StackGuard kept;
@@ -205,7 +205,7 @@ void GODRAG(const DragVector& vector, RunList& done) {
         }
         const int32_t last = std::min(run.last, static_cast<int32_t>(members.size()));
         for (int32_t index = std::max(run.first, 1); index <= last; ++index) {
-            de::move_by(members[static_cast<std::size_t>(index - 1)].element, de::kPosition, by, 0);
+            de::move_by(members[static_cast<std::size_t>(index - 1)].element, de::kDragExecutionPosition, by, 0);
         }
     }
 }
@@ -226,14 +226,14 @@ void DRAGBG(int32_t type, int32_t end_selector, const DragVector& vector, const 
             }
         } else if (type == de::kNozzle) {
             DRAGNZ(element, done, to_do, status);
-        } else if (type == de::kAttachment) {
+        } else if (type == de::kDragExecutionAttachment) {
             if (de::positioned()) {
                 DRAGAT(element, done, to_do, status);
             } else {
-                ERROR(de::kModule, 155, true);
+                ERROR(de::kDragExecutionModule, 155, true);
                 status = false;
             }
-        } else if (de::is_head_and_tail(type)) {
+        } else if (de::drag_execution_is_head_and_tail(type)) {
             DRAGHT(element, end_selector, done, to_do);
         } else {
             std::array<int32_t, 2> branch{};

@@ -15,7 +15,6 @@
 #include "database/kernel/interface/error_state.h"
 #include "database/objects/stack_guard.h"
 #include "geometry/backend/tubes/tube_pieces.h"
-#include "graphics/drawlist/build/implied_tubes.h"
 #include "model/catalogue/catalogue_context.h"
 #include "model/catalogue/catalogue_definitions.h"
 #include "model/modelling/drag/drag_command.h"
@@ -118,8 +117,10 @@ bool goes_on(std::span<const int32_t, 2> element, const Vec& vector, float dista
     const Vec along{lpos[0] - apos[0], lpos[1] - apos[1], lpos[2] - apos[2]};
     const float length = std::sqrt(along[0] * along[0] + along[1] * along[1] + along[2] * along[2]);
     bool drawable = false;
-    const bool start = LIMPOK(apos, adir, abore, (aflag1 & 1) != 0, (aflag2 & 1) != 0, lpos, ldir, lbore,
-                              (lflag1 & 1) != 0, (lflag2 & 1) != 0, drawable);
+    const ImpliedTubeTest test = implied_tube_test();
+    const bool start = test != nullptr ? test(apos, adir, abore, (aflag1 & 1) != 0, (aflag2 & 1) != 0, lpos, ldir,
+                                              lbore, (lflag1 & 1) != 0, (lflag2 & 1) != 0, drawable)
+                                       : (aflag1 & 1) != 0 && (lflag1 & 1) != 0;
     const bool fit = CMPTBL(aconn, lconn) == kCompatibleWord;
     if (!start) return false;
     if (!drawable) return (aflag2 & 1) != 0 && (lflag2 & 1) != 0 && length <= kTouching && fit;
@@ -158,6 +159,11 @@ bool may_change(std::span<const int32_t, 2> element, int32_t attribute) {
 
 }  // namespace
 }  // namespace drag_scans
+
+ImpliedTubeTest& implied_tube_test() {
+    static ImpliedTubeTest test = nullptr;
+    return test;
+}
 
 void HDSCAN(const DragVector& vector, float distance, DragRun& run, RunList& done, RunList& to_do, bool& status) {
     const drag_scans::Trace trace("drag/HDSCAN");

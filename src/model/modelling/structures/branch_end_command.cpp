@@ -22,11 +22,10 @@ using section_names::kHeadPosition;
 using section_names::kHeadReference;
 using section_names::kTailDirection;
 using section_names::kTailPosition;
-using section_names::kTailReference;
 
 namespace {
 
-constexpr int32_t kModule = 61;
+constexpr int32_t kBranchEndModule = 61;
 
 struct BranchEndRecord {
     ElementRef element{};
@@ -40,7 +39,7 @@ BranchEndRecord& record() {
 
 void refuse(int32_t number) {
     MRSREF(1, record().element);
-    ERROR(kModule, number, true);
+    ERROR(kBranchEndModule, number, true);
     LABORT();
 }
 
@@ -93,10 +92,10 @@ void run(int32_t& step) {
         case 6: return put_end(true, kHeadDirection, aux.given_direction_set, aux.given_direction, 11);
         case 7: return put_end(false, kTailDirection, aux.given_direction_set, aux.given_direction, 12);
         case 8: return join_identified(kHeadReference, 14);
-        case 9: return join_identified(kTailReference, 15);
+        case 9: return join_identified(section_names::kTailReference, 15);
         case 10: return put_joined(kHeadReference, ElementRef{}, 14);
         // A refused tail reference is the tail's own failure, as for step 9.
-        case 11: return put_joined(kTailReference, ElementRef{}, 15);
+        case 11: return put_joined(section_names::kTailReference, ElementRef{}, 15);
         default: return;
     }
 }

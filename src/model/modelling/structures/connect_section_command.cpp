@@ -20,7 +20,7 @@ namespace {
 constexpr int32_t kModule = 73;
 constexpr int32_t kNotConnected = 25;
 
-// The command's record; the move-members option lasts from command to
+// The command's connect_section_command_record; the move-members option lasts from command to
 // command.
 struct SectionConnectRecord {
     ElementRef section{};
@@ -32,7 +32,7 @@ struct SectionConnectRecord {
     bool no_element = false;  // DISCONNECT: the end is detached, nothing identified
 };
 
-SectionConnectRecord& record() {
+SectionConnectRecord& connect_section_command_record() {
     static SectionConnectRecord state;
     return state;
 }
@@ -59,14 +59,14 @@ bool identified(ElementRef& element, int32_t& type) {
 }
 
 void connect(const ElementRef& section, int32_t section_type, const ElementRef& joint) {
-    SectionConnectRecord& state = record();
+    SectionConnectRecord& state = connect_section_command_record();
     int32_t error = 0;
     STRCNT(section_type, section, state.end, joint, state.move_members, error);
     if (error != 0) refuse_type(current_element_type());
 }
 
-void run(int32_t step) {
-    SectionConnectRecord& state = record();
+void connect_section_command_run(int32_t step) {
+    SectionConnectRecord& state = connect_section_command_record();
     ElementRef other{};
     int32_t type = 0;
     switch (step) {
@@ -113,7 +113,7 @@ void run(int32_t step) {
 
 void STRCO(int32_t& step) {
     const structures::Trace trace("structures/STRCO");
-    connect_section::run(step);
+    connect_section::connect_section_command_run(step);
 }
 
 }  // namespace krv

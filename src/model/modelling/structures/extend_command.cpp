@@ -30,12 +30,12 @@ using Vec = std::array<float, 3>;
 
 namespace {
 
-constexpr int32_t kModule = 73;
-constexpr int32_t kNoFrame = 4;
+constexpr int32_t kExtendModule = 73;
+constexpr int32_t kExtendNoFrame = 4;
 constexpr int32_t kNotASection = 24;
-constexpr int32_t kNoDirection = 214;
-constexpr int32_t kDistanceKind = name_code("DIST");
-constexpr float kShortest = 0.001F;
+constexpr int32_t kExtendNoDirection = 214;
+constexpr int32_t kExtendDistanceKind = name_code("DIST");
+constexpr float kExtendShortest = 0.001F;
 constexpr float kNoGrowth = 1e-6F;
 
 struct ExtendRecord {
@@ -45,12 +45,12 @@ struct ExtendRecord {
     int32_t end = names::kEndPosition;
 };
 
-ExtendRecord& record() {
+ExtendRecord& extend_command_record() {
     static ExtendRecord state;
     return state;
 }
 
-float distance(const Vec& a, const Vec& b) {
+float extend_distance(const Vec& a, const Vec& b) {
     const float x = a[0] - b[0];
     const float y = a[1] - b[1];
     const float z = a[2] - b[2];
@@ -62,9 +62,9 @@ void read_ends(Vec& start, Vec& end) {
     frame_reads::three_reals(names::kEndPosition, end);
 }
 
-void put_end(int32_t attribute, const Vec& value) {
+void extend_command_put_end(int32_t attribute, const Vec& value) {
     bool ok = false;
-    BPUTRA(attribute, value, 3, record().element, record().type, ok);
+    BPUTRA(attribute, value, 3, extend_command_record().element, extend_command_record().type, ok);
     if (!ok) LABORT();
 }
 
@@ -78,13 +78,13 @@ bool along_axis(Vec& axis) {
 }
 
 void start() {
-    ExtendRecord& state = record();
+    ExtendRecord& state = extend_command_record();
     state = ExtendRecord{};
     state.element = current_reference();
     state.type = current_element_type();
     if (state.type != names::kSection) {
         MRSHSH(1, state.type);
-        return refuse_command(kModule, kNotASection);
+        return refuse_command(kExtendModule, kNotASection);
     }
     Vec from{};
     Vec to{};
@@ -92,7 +92,7 @@ void start() {
     PosComRecord& positioning = poscom();
     positioning.movement_origin = to;
     Vec direction{to[0] - from[0], to[1] - from[1], to[2] - from[2]};
-    const float length = distance(to, from);
+    const float length = extend_distance(to, from);
     if (length > 0.0F) {
         for (float& c : direction) c /= length;
     }
@@ -104,7 +104,7 @@ void start() {
     int32_t status = 0;
     CLIMBA(names::kPosition, status);
     db_clear_error();
-    if (status != 0) return refuse_command(kModule, kNoFrame);
+    if (status != 0) return refuse_command(kExtendModule, kExtendNoFrame);
     positioning.frame_element = current_reference();
     positioning.frame_type = current_element_type();
     positioning.reference_element = positioning.frame_element;
@@ -114,26 +114,26 @@ void start() {
 }
 
 void by_vector() {
-    ExtendRecord& state = record();
+    ExtendRecord& state = extend_command_record();
     if (!poscom().valid) return LABORT();
     Vec from{};
     Vec to{};
     read_ends(from, to);
     const Vec& by = posaux().relative_vector;
     if (state.end == names::kStartPosition) {
-        const float before = distance(from, to);
+        const float before = extend_distance(from, to);
         for (std::size_t i = 0; i < 3; ++i) from[i] += by[i];
-        put_end(names::kStartPosition, from);
-        state.growth = distance(from, to) - before;
+        extend_command_put_end(names::kStartPosition, from);
+        state.growth = extend_distance(from, to) - before;
         return;
     }
     for (std::size_t i = 0; i < 3; ++i) to[i] += by[i];
-    put_end(names::kEndPosition, to);
+    extend_command_put_end(names::kEndPosition, to);
 }
 
 // The start or end moved outwards along the section's own axis.
 void by_amount(float amount) {
-    ExtendRecord& state = record();
+    ExtendRecord& state = extend_command_record();
     Vec axis{};
     along_axis(axis);
     Vec from{};
@@ -142,25 +142,25 @@ void by_amount(float amount) {
     if (state.end == names::kStartPosition) {
         state.growth = amount;
         for (std::size_t i = 0; i < 3; ++i) from[i] -= amount * axis[i];
-        return put_end(names::kStartPosition, from);
+        return extend_command_put_end(names::kStartPosition, from);
     }
     for (std::size_t i = 0; i < 3; ++i) to[i] += amount * axis[i];
-    put_end(names::kEndPosition, to);
+    extend_command_put_end(names::kEndPosition, to);
 }
 
 void by_proportion() {
     Vec from{};
     Vec to{};
     read_ends(from, to);
-    by_amount(TKVALR() * distance(from, to));
+    by_amount(TKVALR() * extend_distance(from, to));
 }
 
 void to_position() {
-    ExtendRecord& state = record();
+    ExtendRecord& state = extend_command_record();
     const PosComRecord& positioning = poscom();
     const Vec& d = positioning.movement_direction;
-    if (std::sqrt(d[0] * d[0] + d[1] * d[1] + d[2] * d[2]) < kShortest) {
-        return refuse_command(kModule, kNoDirection);
+    if (std::sqrt(d[0] * d[0] + d[1] * d[1] + d[2] * d[2]) < kExtendShortest) {
+        return refuse_command(kExtendModule, kExtendNoDirection);
     }
     Vec reached{};
     bool moved = false;
@@ -168,7 +168,7 @@ void to_position() {
            positioning.distance, reached, moved);
     state.growth = 0.0F;
     if (!moved) return;
-    put_end(state.end, reached);
+    extend_command_put_end(state.end, reached);
     if (state.end != names::kStartPosition) return;
     // The growth at the start: the move from P0 to R against the direction
     // from the start towards the end.
@@ -177,7 +177,7 @@ void to_position() {
 }
 
 void move_members() {
-    const ExtendRecord& state = record();
+    const ExtendRecord& state = extend_command_record();
     if (state.end != names::kStartPosition || std::fabs(state.growth) <= kNoGrowth) return;
     for (const MemberDistance& member : member_distances(state.element)) {
         const DB_StackGuard kept;
@@ -187,8 +187,8 @@ void move_members() {
     }
 }
 
-void run(int32_t step) {
-    ExtendRecord& state = record();
+void extend_command_run(int32_t step) {
+    ExtendRecord& state = extend_command_record();
     if (step == 1) return start();
     if (state.type != names::kSection) return;
     PosComRecord& positioning = poscom();
@@ -206,7 +206,7 @@ void run(int32_t step) {
         case 5: return by_vector();
         case 6: return by_proportion();
         case 7:
-            if (EXGERU(kDistanceKind, amount)) by_amount(amount);
+            if (EXGERU(kExtendDistanceKind, amount)) by_amount(amount);
             return;
         case 9: return to_position();
         case 8: return move_members();
@@ -219,7 +219,7 @@ void run(int32_t step) {
 
 void EXTEN(int32_t& step) {
     const structures::Trace trace("structures/EXTEN");
-    extend_command::run(step);
+    extend_command::extend_command_run(step);
 }
 
 }  // namespace krv

@@ -32,8 +32,8 @@ using Vec = std::array<float, 3>;
 
 namespace {
 
-constexpr int32_t kModule = 73;
-constexpr int32_t kWrongType = 3;
+constexpr int32_t kInsertModule = 73;
+constexpr int32_t kInsertWrongType = 3;
 constexpr int32_t kNotApplicable = name_code("NA");
 constexpr int32_t kReadOnly = 91;
 constexpr std::size_t kNameRoom = 121;
@@ -48,7 +48,7 @@ struct InsertRecord {
     std::array<int32_t, 2> end_types{};
 };
 
-InsertRecord& record() {
+InsertRecord& insert_section_command_record() {
     static InsertRecord state;
     return state;
 }
@@ -58,21 +58,21 @@ bool end_type(int32_t type) {
            type == names::kPrimaryNode || type == names::kSecondaryNode;
 }
 
-float dot(const Vec& a, const Vec& b) { return a[0] * b[0] + a[1] * b[1] + a[2] * b[2]; }
+float insert_dot(const Vec& a, const Vec& b) { return a[0] * b[0] + a[1] * b[1] + a[2] * b[2]; }
 
 Vec cross(const Vec& a, const Vec& b) {
     return {a[1] * b[2] - a[2] * b[1], a[2] * b[0] - a[0] * b[2], a[0] * b[1] - a[1] * b[0]};
 }
 
 bool normalise(Vec& v) {
-    const float l = std::sqrt(dot(v, v));
+    const float l = std::sqrt(insert_dot(v, v));
     if (l <= 1e-5F) return false;
     for (float& c : v) c /= l;
     return true;
 }
 
 void identify(int32_t which) {
-    InsertRecord& state = record();
+    InsertRecord& state = insert_section_command_record();
     ElementRef element{};
     int32_t type = 0;
     int32_t status = 0;
@@ -81,7 +81,7 @@ void identify(int32_t which) {
         MOLMES(status);
         return LABORT();
     }
-    if (!end_type(type) || (which == 1 && element == state.ends[0])) return refuse_command(kModule, kWrongType);
+    if (!end_type(type) || (which == 1 && element == state.ends[0])) return refuse_command(kInsertModule, kInsertWrongType);
     state.ends[static_cast<std::size_t>(which)] = element;
     state.end_types[static_cast<std::size_t>(which)] = type;
 }
@@ -96,7 +96,7 @@ struct EndPoint {
 };
 
 EndPoint end_point(std::span<const int32_t, 2> section, std::size_t which) {
-    const InsertRecord& state = record();
+    const InsertRecord& state = insert_section_command_record();
     EndPoint out;
     const DB_StackGuard kept;
     if (!go_to_reference(state.ends[which])) return out;
@@ -150,7 +150,7 @@ int32_t fitting_type(int32_t end_type) {
 
 // The fitting made on the end element; null when none could be made.
 ElementRef make_fitting(std::size_t which, const EndPoint& end, const Vec& direction, bool& warned) {
-    const InsertRecord& state = record();
+    const InsertRecord& state = insert_section_command_record();
     const DB_StackGuard kept;
     if (!go_to_reference(state.ends[which])) return {};
     Vec local{};
@@ -184,7 +184,7 @@ ElementRef make_fitting(std::size_t which, const EndPoint& end, const Vec& direc
 void STRIN(int32_t& step) {
     const structures::Trace trace("structures/STRIN");
     namespace is = insert_section;
-    is::InsertRecord& state = is::record();
+    is::InsertRecord& state = is::insert_section_command_record();
     switch (step) {
         case 4:
             state = is::InsertRecord{};

@@ -33,7 +33,7 @@ using Vec = std::array<float, 3>;
 
 namespace {
 
-constexpr int32_t kModule = 73;
+constexpr int32_t kJointModule = 73;
 constexpr int32_t kNoTransform = 216;
 constexpr int32_t kParallel = 202;
 
@@ -132,7 +132,7 @@ bool read_joint(std::span<const int32_t, 2> section, int32_t section_type, std::
     int32_t status = 0;
     GSTRAM(section, section_type, joint, joint_type, values.transform, status);
     if (status != 0) {
-        ERROR(kModule, kNoTransform, true);
+        ERROR(kJointModule, kNoTransform, true);
         return false;
     }
     frame_reads::three_reals(names::kCuttingDirection, values.direction);
@@ -140,7 +140,7 @@ bool read_joint(std::span<const int32_t, 2> section, int32_t section_type, std::
     status = joint_position(joint_type, values.key, values.position);
     if (status != 0) {
         MRSHSH(1, values.key);
-        ERROR(kModule, status, true);
+        ERROR(kJointModule, status, true);
         return false;
     }
     Vec moved{};
@@ -162,7 +162,7 @@ bool onto_plane(const Vec& start, const Vec& end, const JointValues& joint, Vec&
     float along = 0.0F;
     ISPLLN(start, axis, joint.direction, VDOT(joint.direction, joint.position), along, ierr);
     if (ierr != 0) {
-        ERROR(kModule, kParallel, true);
+        ERROR(kJointModule, kParallel, true);
         return false;
     }
     PTONLN(start, axis, along, position);

@@ -31,12 +31,12 @@ using Vec = std::array<float, 3>;
 
 namespace {
 
-constexpr int32_t kModule = 73;
-constexpr int32_t kWrongType = 3;
+constexpr int32_t kDistanceModule = 73;
+constexpr int32_t kDistanceWrongType = 3;
 constexpr int32_t kNoSpan = 31;
 constexpr int32_t kJointDatum = name_code("JLDATU");
 constexpr int32_t kDistanceKind = name_code("DIST");
-constexpr float kShortest = 0.001F;
+constexpr float kDistanceShortest = 0.001F;
 
 struct DistanceRecord {
     bool given = false;
@@ -50,7 +50,7 @@ struct DistanceRecord {
     Vec along{};             // V
 };
 
-DistanceRecord& record() {
+DistanceRecord& member_distance_command_record() {
     static DistanceRecord state;
     return state;
 }
@@ -90,7 +90,7 @@ bool span_of(Span& span) {
         span.length = std::sqrt(dot(vector, vector));
         if (status != 0 || span.length <= 0.0F) {
             MRSREF(1, owner);
-            ERROR(kModule, kNoSpan, true);
+            ERROR(kDistanceModule, kNoSpan, true);
             return false;
         }
         for (std::size_t i = 0; i < 3; ++i) span.direction[i] = vector[i] / span.length;
@@ -107,14 +107,14 @@ bool span_of(Span& span) {
     frame_reads::three_reals(names::kEndPosition, end);
     const Vec vector{end[0] - span.start[0], end[1] - span.start[1], end[2] - span.start[2]};
     span.length = std::sqrt(dot(vector, vector));
-    if (span.length > kShortest) {
+    if (span.length > kDistanceShortest) {
         for (std::size_t i = 0; i < 3; ++i) span.direction[i] = vector[i] / span.length;
     }
     return true;
 }
 
 void put_value(float value) {
-    DistanceRecord& state = record();
+    DistanceRecord& state = member_distance_command_record();
     bool ok = false;
     BPUTR(state.attribute, value, state.element, state.type, ok);
     if (!ok) LABORT();
@@ -122,7 +122,7 @@ void put_value(float value) {
 
 // The positioning state set for a move of the member along its span.
 void line_set_up() {
-    DistanceRecord& state = record();
+    DistanceRecord& state = member_distance_command_record();
     state.base = 0.0F;
     DGETR(state.attribute, state.base);
     db_clear_error();
@@ -153,13 +153,13 @@ void line_set_up() {
 }
 
 bool take_span() {
-    DistanceRecord& state = record();
+    DistanceRecord& state = member_distance_command_record();
     Span span;
     if (!span_of(span)) {
         LABORT();
         return false;
     }
-    if (!span.vertex && std::fabs(span.length) <= kShortest) {
+    if (!span.vertex && std::fabs(span.length) <= kDistanceShortest) {
         LABORT();
         return false;
     }
@@ -170,7 +170,7 @@ bool take_span() {
 
 // The marked point projected on the span.
 void from_mark() {
-    DistanceRecord& state = record();
+    DistanceRecord& state = member_distance_command_record();
     if (!take_span()) return;
     const MrkComRecord& mark = mrkcom();
     if (!mark.valid) return LABORT();
@@ -202,7 +202,7 @@ void from_mark() {
 }
 
 void sibling() {
-    DistanceRecord& state = record();
+    DistanceRecord& state = member_distance_command_record();
     ElementRef other{};
     int32_t type = 0;
     int32_t status = 0;
@@ -211,7 +211,7 @@ void sibling() {
         MOLMES(status);
         return LABORT();
     }
-    if (type != names::kSecondaryNode) return refuse_command(kModule, kWrongType);
+    if (type != names::kSecondaryNode) return refuse_command(kDistanceModule, kDistanceWrongType);
     ElementRef owner{};
     float distance = 0.0F;
     {
@@ -225,8 +225,8 @@ void sibling() {
     state.base = distance;
 }
 
-void run(int32_t step) {
-    DistanceRecord& state = record();
+void member_distance_command_run(int32_t step) {
+    DistanceRecord& state = member_distance_command_record();
     switch (step) {
         case 9:
             state = DistanceRecord{};
@@ -239,12 +239,12 @@ void run(int32_t step) {
             if (state.type != names::kFitting && state.type != names::kCompoundFitting &&
                 state.type != names::kSectionVertex && state.type != names::kSecondaryNode &&
                 state.type != names::kPointLoad) {
-                return refuse_command(kModule, kWrongType);
+                return refuse_command(kDistanceModule, kDistanceWrongType);
             }
             return line_set_up();
         case 6:
         case 7:
-            if (state.type != names::kDistributedLoad) return refuse_command(kModule, kWrongType);
+            if (state.type != names::kDistributedLoad) return refuse_command(kDistanceModule, kDistanceWrongType);
             state.attribute = step == 6 ? names::kStartDistance : names::kEndDistance;
             return line_set_up();
         case 3:
@@ -299,7 +299,7 @@ void run(int32_t step) {
 
 void SZDIS(int32_t& step) {
     const structures::Trace trace("structures/SZDIS");
-    member_distance::run(step);
+    member_distance::member_distance_command_run(step);
 }
 
 }  // namespace krv

@@ -25,8 +25,8 @@ namespace parameter_command {
 namespace {
 
 constexpr int32_t kParameters = name_code("DESP");
-constexpr int32_t kSizeProperty = name_code("SIZE");
-constexpr int32_t kKindProperty = name_code("ITYP");
+constexpr int32_t kParameterSizeProperty = name_code("SIZE");
+constexpr int32_t kParameterKindProperty = name_code("ITYP");
 constexpr int32_t kFeetAndInches = name_code("FINC");
 constexpr int32_t kMost = 100;
 constexpr float kInch = 25.4F;
@@ -42,7 +42,7 @@ struct ParameterRecord {
     int32_t attribute = 0;
 };
 
-ParameterRecord& record() {
+ParameterRecord& parameter_command_record() {
     static ParameterRecord state;
     return state;
 }
@@ -54,15 +54,15 @@ void kernel_failure() {
 }
 
 // Back at the element the command edits.
-void restore() { go_to_reference(record().element); }
+void restore() { go_to_reference(parameter_command_record().element); }
 
 void abandon() {
     restore();
     LABORT();
 }
 
-void start() {
-    ParameterRecord& state = record();
+void parameter_command_start() {
+    ParameterRecord& state = parameter_command_record();
     state = ParameterRecord{};
     state.element = current_reference();
     state.type = current_element_type();
@@ -80,7 +80,7 @@ void start() {
 }
 
 void from_expression() {
-    ParameterRecord& state = record();
+    ParameterRecord& state = parameter_command_record();
     if (state.position > kMost) return ERROR(16, 18, true);
     float value = 0.0F;
     int32_t dimension = 0;
@@ -97,9 +97,9 @@ void from_expression() {
 }
 
 void from_attribute() {
-    ParameterRecord& state = record();
-    // A position beyond the array takes nothing: the copy would run before
-    // its own start.
+    ParameterRecord& state = parameter_command_record();
+    // A position beyond the array takes nothing: the copy would parameter_command_run before
+    // its own parameter_command_start.
     if (state.position > kMost) return ERROR(16, 18, true);
     std::array<float, kMost> read{};
     int32_t n = 0;
@@ -131,17 +131,17 @@ void identify_source() {
 }
 
 void put(int32_t count) {
-    ParameterRecord& state = record();
+    ParameterRecord& state = parameter_command_record();
     restore();
     bool ok = false;
     BPUTRA(kParameters, state.values, count, state.element, state.type, ok);
     if (!ok && db_last_error() != 0) kernel_failure();
 }
 
-void run(int32_t step) {
-    ParameterRecord& state = record();
+void parameter_command_run(int32_t step) {
+    ParameterRecord& state = parameter_command_record();
     switch (step) {
-        case 1: return start();
+        case 1: return parameter_command_start();
         case 2:
             state.position = TKVALI();
             if (state.position < 1) {
@@ -174,7 +174,7 @@ bool real_kind(int32_t kind) {
 
 void SDESP(int32_t& step) {
     const structures::Trace trace("structures/SDESP");
-    parameter_command::run(step);
+    parameter_command::parameter_command_run(step);
 }
 
 void SDPATT(int32_t attribute, std::span<float> values, int32_t& count) {
@@ -182,8 +182,8 @@ void SDPATT(int32_t attribute, std::span<float> values, int32_t& count) {
     int32_t size = 0;
     int32_t kind = 0;
     int32_t status = 0;
-    ATAINT(attribute, pc::kSizeProperty, size, status);
-    if (status == 0) ATAINT(attribute, pc::kKindProperty, kind, status);
+    ATAINT(attribute, pc::kParameterSizeProperty, size, status);
+    if (status == 0) ATAINT(attribute, pc::kParameterKindProperty, kind, status);
     // Positions and directions are three reals whatever size they give.
     if (kind == 13 || kind == 14) size = std::max(size, 3);
     const int32_t room = std::min<int32_t>(std::max(size, 0), static_cast<int32_t>(values.size()));

@@ -20,8 +20,8 @@ namespace names = section_names;
 
 namespace {
 
-constexpr int32_t kModule = 73;
-constexpr int32_t kWrongType = 3;
+constexpr int32_t kReferenceModule = 73;
+constexpr int32_t kReferenceWrongType = 3;
 constexpr int32_t kNotAJoint = 23;
 constexpr int32_t kAttachment = name_code("ATTA");
 constexpr int32_t kReferenceNotSet = 21;
@@ -42,33 +42,33 @@ struct ReferenceRecord {
     bool pair_to_check = false;  // HEAD or TAIL: the pair is tested once the target is known
 };
 
-ReferenceRecord& record() {
+ReferenceRecord& reference_command_record() {
     static ReferenceRecord state;
     return state;
 }
 
 bool among(std::span<const int32_t> types, int32_t type) { return std::find(types.begin(), types.end(), type) != types.end(); }
 
-bool is_joint(int32_t type) {
+bool reference_is_joint(int32_t type) {
     return type == names::kFixing || type == names::kSubJoint || type == names::kPrimaryJoint ||
            type == names::kSecondaryJoint;
 }
 
-void choose(int32_t attribute) {
-    ReferenceRecord& state = record();
+void reference_choose(int32_t attribute) {
+    ReferenceRecord& state = reference_command_record();
     state.attribute = attribute;
     state.back = 0;
     state.pair_to_check = false;
 }
 
 bool pair_allowed() {
-    const ReferenceRecord& state = record();
+    const ReferenceRecord& state = reference_command_record();
     const bool hanger_part = among(kHangerParts, state.type);
     return (state.target_type == names::kHanger && hanger_part) || (state.target_type == names::kBranch && !hanger_part);
 }
 
-void run(int32_t step) {
-    ReferenceRecord& state = record();
+void reference_command_run(int32_t step) {
+    ReferenceRecord& state = reference_command_record();
     switch (step) {
         case 1:
             state = ReferenceRecord{};
@@ -84,22 +84,22 @@ void run(int32_t step) {
             MOLMES(status);
             return LABORT();
         }
-        case 6: return choose(names::kConnectedElement);
-        case 9: return choose(names::kHeadReference);
-        case 10: return choose(names::kTailReference);
+        case 6: return reference_choose(names::kConnectedElement);
+        case 9: return reference_choose(names::kHeadReference);
+        case 10: return reference_choose(names::kTailReference);
         case 12:
-            if (state.type != names::kPanelFitting) return refuse_command(kModule, kWrongType);
-            return choose(name_code("CFRA"));
+            if (state.type != names::kPanelFitting) return refuse_command(kReferenceModule, kReferenceWrongType);
+            return reference_choose(name_code("CFRA"));
         case 13:
-            if (state.type != name_code("COFI")) return refuse_command(kModule, kWrongType);
-            return choose(name_code("PFRE"));
+            if (state.type != name_code("COFI")) return refuse_command(kReferenceModule, kReferenceWrongType);
+            return reference_choose(name_code("PFRE"));
         case 14:
             state.target = {};
             state.target_type = 0;
             return;
         case 4:
         case 5:
-            if (!is_joint(state.type)) return refuse_command(kModule, kNotAJoint);
+            if (!reference_is_joint(state.type)) return refuse_command(kReferenceModule, kNotAJoint);
             state.back = step == 4 ? names::kStartJoint : names::kEndJoint;
             return;
         case 7:
@@ -112,11 +112,11 @@ void run(int32_t step) {
             state.pair_to_check = true;
             return;
         case 3: {
-            if (state.pair_to_check && !pair_allowed()) return refuse_command(kModule, kWrongType);
+            if (state.pair_to_check && !pair_allowed()) return refuse_command(kReferenceModule, kReferenceWrongType);
             if (state.back == 0) {
                 if (state.target_type == names::kHanger) {
                     state.back = names::kHeadReference;
-                } else if (is_joint(state.target_type) &&
+                } else if (reference_is_joint(state.target_type) &&
                            (state.type == names::kSection || state.type == names::kGenericSection)) {
                     state.back = names::kStartJoint;
                 }
@@ -138,7 +138,7 @@ void run(int32_t step) {
 
 void SCREF(int32_t& step) {
     const structures::Trace trace("structures/SCREF");
-    reference_command::run(step);
+    reference_command::reference_command_run(step);
 }
 
 }  // namespace krv

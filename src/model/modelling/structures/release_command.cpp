@@ -21,8 +21,8 @@ using section_names::kStartRelease;
 
 namespace {
 
-constexpr int32_t kModule = 73;
-constexpr int32_t kWrongType = 3;
+constexpr int32_t kReleaseModule = 73;
+constexpr int32_t kReleaseWrongType = 3;
 constexpr int32_t kCountWeight = 100;
 constexpr int32_t kReleaseBits = 0x3F;
 
@@ -34,19 +34,19 @@ struct ReleaseRecord {
     int32_t value = 0;
 };
 
-ReleaseRecord& record() {
+ReleaseRecord& release_command_record() {
     static ReleaseRecord state;
     return state;
 }
 
 void choose(int32_t type, int32_t attribute) {
-    if (record().type != type) return refuse_command(kModule, kWrongType);
-    record().attribute = attribute;
+    if (release_command_record().type != type) return refuse_command(kReleaseModule, kReleaseWrongType);
+    release_command_record().attribute = attribute;
 }
 
-void run(int32_t& step) {
+void release_command_run(int32_t& step) {
     const structures::Trace trace("structures/SRELE");
-    ReleaseRecord& state = record();
+    ReleaseRecord& state = release_command_record();
     switch (step) {
         case 11:
             state = ReleaseRecord{};
@@ -90,4 +90,4 @@ void run(int32_t& step) {
 }  // namespace
 }  // namespace krv::release_command
 
-void krv::SRELE(int32_t& step) { release_command::run(step); }
+void krv::SRELE(int32_t& step) { release_command::release_command_run(step); }

@@ -20,12 +20,10 @@ namespace section_connection {
 
 using section_names::kConnectedElement;
 using section_names::kEndConnection;
-using section_names::kEndJoint;
 using section_names::kFixing;
 using section_names::kJointFree;
 using section_names::kNullWord;
 using section_names::kStartConnection;
-using section_names::kStartJoint;
 
 namespace {
 
@@ -62,7 +60,7 @@ void detach(int32_t section_type, std::span<const int32_t, 2> given_section, int
     }
     bool ok = false;
     SETREF(section, type == 0 ? section_type : type, ElementRef{}, end, 0, 0, ok);
-    const int32_t word_attribute = end == kStartJoint ? kStartConnection : kEndConnection;
+    const int32_t word_attribute = end == section_names::kStartJoint ? kStartConnection : kEndConnection;
     BPUTW(word_attribute, kNullWord, section, type, ok);
     if (ok) return;
     if (refused_for_now()) {

@@ -35,7 +35,7 @@ using section_names::kType;
 
 namespace {
 
-void put_end(int32_t attribute, std::span<const float, 3> values, std::span<const int32_t, 2> element,
+void section_end_puts_put_end(int32_t attribute, std::span<const float, 3> values, std::span<const int32_t, 2> element,
              int32_t type, int32_t marker, bool& ok) {
     BPUTRA(attribute, values, 3, element, type, ok);
     if (!ok) return;
@@ -129,12 +129,12 @@ bool put_section_end(std::span<const int32_t, 2> element, std::span<const int32_
 
 void STHEAD(int32_t attribute, std::span<const float, 3> values, std::span<const int32_t, 2> element, int32_t type,
             bool& ok) {
-    section_end_puts::put_end(attribute, values, element, type, section_names::kHeadConnected, ok);
+    section_end_puts::section_end_puts_put_end(attribute, values, element, type, section_names::kHeadConnected, ok);
 }
 
 void STTAIL(int32_t attribute, std::span<const float, 3> values, std::span<const int32_t, 2> element, int32_t type,
             bool& ok) {
-    section_end_puts::put_end(attribute, values, element, type, section_names::kTailConnected, ok);
+    section_end_puts::section_end_puts_put_end(attribute, values, element, type, section_names::kTailConnected, ok);
 }
 
 void PUTEND(std::span<const int32_t, 2> element, std::span<const int32_t, 2> frame, int32_t attribute,

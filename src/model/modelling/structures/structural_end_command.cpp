@@ -52,15 +52,15 @@ using section_names::kWorld;
 
 namespace {
 
-constexpr int32_t kModule = 73;
+constexpr int32_t kStructuralEndModule = 73;
 constexpr int32_t kNoPosition = 1;
-constexpr int32_t kNoDirection = 2;
-constexpr int32_t kWrongType = 3;
-constexpr int32_t kNoFrame = 4;
+constexpr int32_t kStructuralEndNoDirection = 2;
+constexpr int32_t kStructuralEndWrongType = 3;
+constexpr int32_t kStructuralEndNoFrame = 4;
 constexpr int32_t kNoLength = 5;
 constexpr int32_t kUnreadable = 6;
 constexpr int32_t kNoOrientation = 7;
-constexpr float kShortest = 0.001F;
+constexpr float kStructuralEndShortest = 0.001F;
 
 struct StructuralEndRecord {
     ElementRef element{};
@@ -68,34 +68,34 @@ struct StructuralEndRecord {
     ElementRef owner{};
 };
 
-StructuralEndRecord& record() {
+StructuralEndRecord& structural_end_command_record() {
     static StructuralEndRecord state;
     return state;
 }
 
-void refuse(int32_t number) { refuse_command(kModule, number); }
+void structural_end_command_refuse(int32_t number) { refuse_command(kStructuralEndModule, number); }
 
 void refuse_for(int32_t number, std::span<const int32_t, 2> element) {
     MRSREF(1, element);
-    refuse(number);
+    structural_end_command_refuse(number);
 }
 
 bool type_among(std::initializer_list<int32_t> types) {
     for (const int32_t type : types) {
-        if (type == record().type) return true;
+        if (type == structural_end_command_record().type) return true;
     }
-    refuse(kWrongType);
+    structural_end_command_refuse(kStructuralEndWrongType);
     return false;
 }
 
-void put(int32_t attribute, std::span<const float> values, int32_t count) {
+void structural_end_command_put(int32_t attribute, std::span<const float> values, int32_t count) {
     bool ok = false;
-    BPUTRA(attribute, values, count, record().element, record().type, ok);
+    BPUTRA(attribute, values, count, structural_end_command_record().element, structural_end_command_record().type, ok);
 }
 
 bool position(std::array<float, 3>& value) {
     if (!poscom().given_position_set) {
-        refuse(kNoPosition);
+        structural_end_command_refuse(kNoPosition);
         return false;
     }
     value = poscom().given_position;
@@ -104,7 +104,7 @@ bool position(std::array<float, 3>& value) {
 
 bool direction(std::array<float, 3>& value) {
     if (!posaux().given_direction_set) {
-        refuse(kNoDirection);
+        structural_end_command_refuse(kStructuralEndNoDirection);
         return false;
     }
     value = posaux().given_direction;
@@ -113,18 +113,18 @@ bool direction(std::array<float, 3>& value) {
 
 void put_position(int32_t attribute, std::initializer_list<int32_t> types) {
     std::array<float, 3> value{};
-    if (type_among(types) && position(value)) put(attribute, value, 3);
+    if (type_among(types) && position(value)) structural_end_command_put(attribute, value, 3);
 }
 
 void put_direction(int32_t attribute, std::initializer_list<int32_t> types) {
     std::array<float, 3> value{};
-    if (type_among(types) && direction(value)) put(attribute, value, 3);
+    if (type_among(types) && direction(value)) structural_end_command_put(attribute, value, 3);
 }
 
-void put_end(int32_t attribute, std::span<const float, 3> value) {
+void structural_end_command_put_end(int32_t attribute, std::span<const float, 3> value) {
     int32_t status = 0;
-    PUTEND(record().element, record().owner, attribute, value, status);
-    if (status != 0) refuse(status);
+    PUTEND(structural_end_command_record().element, structural_end_command_record().owner, attribute, value, status);
+    if (status != 0) structural_end_command_refuse(status);
 }
 
 // The element that gives the frame of a fitting-class element: its
@@ -147,11 +147,11 @@ void fitting_frame() {
         }
         if (!frame_reads::go_to_owner()) break;
     }
-    refuse(kNoFrame);
+    structural_end_command_refuse(kStructuralEndNoFrame);
 }
 
-void start() {
-    StructuralEndRecord& state = record();
+void structural_end_command_start() {
+    StructuralEndRecord& state = structural_end_command_record();
     state.element = current_reference();
     state.type = current_element_type();
     state.owner = current_owner();
@@ -165,7 +165,7 @@ void start() {
         positioning.frame_type = owner_type;
     } else if (state.type != kDrawingPolicy && state.type != kDrawingCategory &&
                state.type != kDrawingSpecification) {
-        return refuse(kWrongType);
+        return structural_end_command_refuse(kStructuralEndWrongType);
     }
     positioning.reference_element = positioning.frame_element;
     positioning.reference_type = positioning.frame_type;
@@ -188,47 +188,47 @@ void plane_offsets() {
     }
     const std::array<float, 2> offsets{value[0] * axes[0] + value[1] * axes[1] + value[2] * axes[2],
                                        value[0] * axes[3] + value[1] * axes[4] + value[2] * axes[5]};
-    put(kPlaneOffsets, offsets, 2);
+    structural_end_command_put(kPlaneOffsets, offsets, 2);
 }
 
 void cutting_from_opening() {
-    const int32_t type = record().type;
+    const int32_t type = structural_end_command_record().type;
     std::array<float, 3> value{};
     if (type == kPrimaryJoint || type == kSubJoint) {
-        if (!frame_reads::three_reals(kOpeningDirection, value)) return refuse_for(kUnreadable, record().element);
+        if (!frame_reads::three_reals(kOpeningDirection, value)) return refuse_for(kUnreadable, structural_end_command_record().element);
     } else if (type == kSecondaryJoint) {
         std::array<float, 9> axes{};
         int32_t status = 0;
         PICAOR(axes, status);
-        if (status != 0) return refuse_for(kNoOrientation, record().element);
+        if (status != 0) return refuse_for(kNoOrientation, structural_end_command_record().element);
         value = {axes[6], axes[7], axes[8]};
     } else {
-        return refuse(kWrongType);
+        return structural_end_command_refuse(kStructuralEndWrongType);
     }
-    put(kCuttingDirection, value, 3);
+    structural_end_command_put(kCuttingDirection, value, 3);
 }
 
 // The direction along the section from its own end positions.
 void squared_end(int32_t attribute) {
-    if (record().type != kSection) return put_end(attribute, std::array<float, 3>{});
-    std::array<float, 3> start{};
+    if (structural_end_command_record().type != kSection) return structural_end_command_put_end(attribute, std::array<float, 3>{});
+    std::array<float, 3> structural_end_command_start{};
     std::array<float, 3> end{};
-    if (!frame_reads::three_reals(kStartPosition, start) || !frame_reads::three_reals(kEndPosition, end)) {
-        return refuse_for(kUnreadable, record().element);
+    if (!frame_reads::three_reals(kStartPosition, structural_end_command_start) || !frame_reads::three_reals(kEndPosition, end)) {
+        return refuse_for(kUnreadable, structural_end_command_record().element);
     }
-    std::array<float, 3> along{end[0] - start[0], end[1] - start[1], end[2] - start[2]};
+    std::array<float, 3> along{end[0] - structural_end_command_start[0], end[1] - structural_end_command_start[1], end[2] - structural_end_command_start[2]};
     const float length = std::sqrt(along[0] * along[0] + along[1] * along[1] + along[2] * along[2]);
-    if (std::fabs(length) <= kShortest) return refuse_for(kNoLength, record().element);
+    if (std::fabs(length) <= kStructuralEndShortest) return refuse_for(kNoLength, structural_end_command_record().element);
     const float scale = (attribute == kStartDirection ? 1.0F : -1.0F) / length;
     for (float& component : along) component *= scale;
-    put(attribute, along, 3);
+    structural_end_command_put(attribute, along, 3);
 }
 
-void run(int32_t& step) {
+void structural_end_command_run(int32_t& step) {
     const structures::Trace trace("structures/STRAP");
     std::array<float, 3> value{};
     switch (step) {
-        case 12: return start();
+        case 12: return structural_end_command_start();
         case 1:
             return put_position(kOffset, {kSubJoint, kCompoundFitting, kFitting, kSubFitting,
                                           kSecondaryCompoundJoint, kPrimaryCompoundJoint, kPrimaryJoint,
@@ -236,16 +236,16 @@ void run(int32_t& step) {
         case 2: return put_direction(kOpeningDirection, {kPrimaryJoint, kPrimaryCompoundJoint});
         case 3: return put_direction(kCuttingDirection, {kFixing, kSubJoint, kPrimaryJoint, kSecondaryJoint});
         case 4:
-            if (direction(value)) put_end(kStartDirection, value);
+            if (direction(value)) structural_end_command_put_end(kStartDirection, value);
             return;
         case 5:
-            if (direction(value)) put_end(kEndDirection, value);
+            if (direction(value)) structural_end_command_put_end(kEndDirection, value);
             return;
         case 6:
-            if (position(value)) put_end(kStartPosition, value);
+            if (position(value)) structural_end_command_put_end(kStartPosition, value);
             return;
         case 7:
-            if (position(value)) put_end(kEndPosition, value);
+            if (position(value)) structural_end_command_put_end(kEndPosition, value);
             return;
         case 8: return plane_offsets();
         case 9: return cutting_from_opening();
@@ -253,12 +253,12 @@ void run(int32_t& step) {
         case 11: return squared_end(kEndDirection);
         case 13: return put_position(kNodePosition, {kPrimaryNode});
         case 14:
-            if (direction(value)) put(kDrawingDirection, value, 3);
+            if (direction(value)) structural_end_command_put(kDrawingDirection, value, 3);
             return;
         case 15: {
             PosComRecord& positioning = poscom();
-            positioning.frame_element = record().owner;
-            positioning.reference_element = record().owner;
+            positioning.frame_element = structural_end_command_record().owner;
+            positioning.reference_element = structural_end_command_record().owner;
             return;
         }
         default: return;
@@ -268,4 +268,4 @@ void run(int32_t& step) {
 }  // namespace
 }  // namespace krv::structural_end
 
-void krv::STRAP(int32_t& step) { structural_end::run(step); }
+void krv::STRAP(int32_t& step) { structural_end::structural_end_command_run(step); }
