@@ -241,9 +241,9 @@ TEST_F(StructuresOnTheSample, AnInsertedSectionReconnectsAndIsSaved) {
         {"Q DESP", "DESP unset\n"},
         {"DESPARAM POSITION 0 5",
          "(41,61)   The position must be 1 or more\n In line 38 of Command/Form Input\nDESPARAM POSITION 0 5\n"},
-        {"SREF CREF START TO /N10",
+        {"SREFERENCE CREF START TO /N10",
          "(73,23)   Only a joint or fixing refers to a section's start or end\n In line 39 of Command/Form Input\n"
-         "SREF CREF START TO /N10\n"},
+         "SREFERENCE CREF START TO /N10\n"},
         // Beyond the array an attribute's values are not copied at all.
         {"DESPARAM POSITION 101 ATTRIB POSS OF /C10",
          "(16,18)   More than the largest number of parameters\n In line 40 of Command/Form Input\n"
