@@ -2,7 +2,7 @@
 // project: a frame built and connected by command, reconnected after a node
 // moved and saved for a second session to read; the drag of /P2's valve and
 // tee; a nozzle's branch end put back by reconnecting its equipment; the
-// mirror of a section, an elbow and a valve.
+// mirror of a section, an elbow, a valve and a polygon.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -115,7 +115,7 @@ TEST_F(StructuresOnTheSample, ReconnectingEquipmentPutsItsNozzlesBranchEndBack) 
     });
 }
 
-TEST_F(StructuresOnTheSample, MirrorReflectsSectionsAndComponents) {
+TEST_F(StructuresOnTheSample, MirrorReflectsSectionsComponentsAndPolygons) {
     expect_answers({
         {"/ZONEG", "/ZONEG\n"},
         {"NEW STRU /F2", "/F2\n"},
@@ -147,6 +147,23 @@ TEST_F(StructuresOnTheSample, MirrorReflectsSectionsAndComponents) {
         {"MIRROR N THROUGH N 2500", ""},
         {"Q POS", "POS E 937mm N 3000mm U 1000mm\n"},
         {"Q ORI", "ORI Y is N and Z is U\n"},
+        // A polygon's points in reverse order (each new point stands first).
+        {"/VESSEL", "/VESSEL\n"},
+        {"NEW POHE /PH", "/PH\n"},
+        {"NEW POGO /PG", "/PG\n"},
+        {"NEW POIN /PT1", "/PT1\n"},
+        {"/PG", "/PG\n"},
+        {"NEW POIN /PT2", "/PT2\n"},
+        {"/PG", "/PG\n"},
+        {"NEW POIN /PT3", "/PT3\n"},
+        {"/PG", "/PG\n"},
+        {"FIRST MEMBER", "/PT3\n"},
+        {"/PH", "/PH\n"},
+        {"MIRROR E THROUGH E 0", ""},
+        {"/PG", "/PG\n"},
+        {"FIRST MEMBER", "/PT1\n"},
+        {"NEXT", "/PT2\n"},
+        {"NEXT", "/PT3\n"},
     });
 }
 
