@@ -1,9 +1,10 @@
 // Model commands through the module's real command path and actions, on a
 // small design database made once per process in the scratch directory: the
 // input's first byte chooses lines of command text (NEW with any types,
-// names, references and places, navigation, queries) or raw step numbers
-// handed to the attribute operand actions. Whatever happened, the work is
-// saved and the database opens again afterwards.
+// names, references and places, navigation, queries, the structural and
+// piping commands on the frame and branch of the database) or raw step
+// numbers handed to the attribute operand actions. Whatever happened, the
+// work is saved and the database opens again afterwards.
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -50,14 +51,27 @@ Model& model() {
 
 bool open_design() { return krv::fuzzing::open_design(kDbno, model().master); }
 
+// A structure of two nodes with their joints and a section between them
+// with a secondary node, and a pipe whose branch holds a valve, made by
+// command below the zone.
+constexpr std::string_view kFrameAndBranch =
+    "/Z1\nNEW STRU /F\nNEW FRMW /FF\nNEW PNOD /N1\nNPOS E 0 N 0 U 0\nNEW PJOI /J1\nCUTP U\n"
+    "/FF\nNEW PNOD /N2\nNPOS E 0 N 0 U 3000\nNEW PJOI /J2\nCUTP D\n/FF\nNEW SCTN /C1\n"
+    "POSS E 0 N 0 U 100\nPOSE E 0 N 0 U 2000\nNEW SNOD /SN1\nZDIS 250\n/Z1\nNEW PIPE /P\n"
+    "NEW BRAN /B\nHPOS E 0 N 0 U 0\nHDIR U\nTPOS E 0 N 0 U 1000\nTDIR U\nLHEA true\nLTAI true\n"
+    "NEW VALV /V\nPOS E 0 N 0 U 500\n";
+
 // The kernel, the files and a database of one site, zone and two pieces of
-// equipment, saved.
+// equipment, with the frame and branch above, saved.
 bool set_up() {
     if (!krv::fuzzing::new_small_model(kDbno, model().master, model().world)) return false;
-    if (krv::db_save_work(kDbno, "seed", 0) == 0) return false;
     krv::CISCIN();
     krv::CISMOD(krv::KRVSYN, krv::KRVACT);
-    return true;
+    krv::db_go_to_element(model().world);
+    krv::NEWCE2(model().world, krv::name_code("WORL"));
+    krv::ZEKDO1(kFrameAndBranch, static_cast<int32_t>(kFrameAndBranch.size()));
+    krv::db_clear_error();
+    return krv::db_save_work(kDbno, "seed", 0) != 0;
 }
 
 // Saves what the input made, closes the database and opens it again.

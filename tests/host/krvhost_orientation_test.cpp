@@ -116,7 +116,7 @@ TEST_F(OrientedOnTheSample, RefusalsLeaveTheElementAsItWas) {
         {"FLIP", refused(85, "EQUI /PUMP cannot be flipped", 8, "FLIP")},
         // Its Z is the axis it turns about: no turn can bring it round.
         {"ROTATE ALIGN Z WITH N",
-         "(73,2)    There is no axis, centre, direction or angle to rotate by\n In line 9 of Command/Form Input\n"
+         "(73,2)    No direction is given, or there is no axis, centre or angle to rotate by\n In line 9 of Command/Form Input\n"
          "ROTATE ALIGN Z WITH N\n"},
         {"Q ORI", "ORI Y is N and Z is U\n"},
     });

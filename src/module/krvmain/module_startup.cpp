@@ -18,11 +18,13 @@
 #include "geometry/planar/planar_start.h"
 #include "graphics/drawlist/change/change_list.h"
 #include "graphics/drawlist/draw_list.h"
+#include "graphics/drawlist/build/implied_tubes.h"
 #include "graphics/drawlist/drawlist_start.h"
 #include "graphics/drawlist/highlight/clip_box.h"
 #include "graphics/drawlist/krv_devic/module_colours.h"
 #include "graphics/managers/graphics_start.h"
 #include "model/catalogue/catalogue_start.h"
+#include "model/modelling/drag/drag_command.h"
 #include "model/modelling/modelling_start.h"
 #include "model/modelling/pins/pin_table.h"
 #include "module/cursor_pick.h"
@@ -143,6 +145,7 @@ void run_directory_initialisers() {
     LEVINI();
     DRPINI();
     TOLINI();
+    implied_tube_test() = &LIMPOK;
     PININI();
     CONINI();
     DNINIT();

@@ -122,7 +122,7 @@ TEST(SchemaFiles, KorvalHoldsThePlantHierarchy) {
                                  "DATA", "CSEC", "CSLIST", "GSEC", "BEND", "ATTA", "PLLB", "SPLA", "WPOS", "FPLA",
                                  "PPLA", "VSEC", "FBLI", "CLOS", "CAP", "COUP", "CROS", "DUCT", "FILT", "VFWA",
                                  "INST", "OLET", "SHU", "PCOM", "VTWA", "TRAP", "UNIO", "VENT", "WELD", "LJSE",
-                                 "RPLG", "MNUM"};
+                                 "RPLG", "MNUM", "SPLO", "SDLO", "RELE"};
     const std::set<std::string> primary = {"WORL", "SITE", "ZONE", "EQUI", "PIPE", "STRU",
                                            "REST", "GPWL", "GROU", "RLWL", "RLST"};
     std::set<int32_t> noun_codes;

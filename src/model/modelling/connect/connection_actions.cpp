@@ -5,6 +5,7 @@
 #include "language/expressions/compile_state.h"
 #include "model/modelling/connect/connection_commands.h"
 #include "model/modelling/connect/connection_messages.h"
+#include "model/modelling/connect/reconnection.h"
 #include "model/modelling/position/positioning_state.h"
 #include "module/element_identification.h"
 #include "runtime/messages/message_routines.h"
@@ -40,6 +41,13 @@ void CONNE(int32_t& step) {
         case 2: connection_record().force = true; return;
         case 3: CONGOR(failed); break;
         case 4: CONDOR(failed); break;
+        case 5:
+        case 6:
+        case 7:
+        case 8:
+        case 9:
+        case 10:
+        case 11: return reconnection_step(step);
         default: connection_record().force = false; return;
     }
     if (failed) LABORT();

@@ -9,23 +9,12 @@
 #include "database/project/command_abort.h"
 #include "model/modelling/position/posit_command.h"
 #include "model/modelling/position/position_names.h"
+#include "model/modelling/structures/section_ends.h"
 #include "system/text/name_codes.h"
 
 namespace krv {
-namespace {
 
 using namespace position_names;
-
-// A head or tail stored by positioning counts as connected from then on;
-// types that do not record it are left alone.
-void put_end(int32_t position_attribute, int32_t marker, const Vec3f& position, const ElementRef& element,
-             int32_t type) {
-    bool ok = false;
-    BPUTRA(position_attribute, position, 3, element, type, ok);
-    if (ok && QATTAL(marker)) BPUTL(marker, kTrue, element, type, ok);
-}
-
-}  // namespace
 
 bool is_head_and_tail_type(int32_t type) { return type == kBranchType || type == kHangerType; }
 
@@ -44,10 +33,11 @@ void POSPOS(const Vec3f& position, bool& abandon) {
     }
     bool ok = false;
     if (is_head_and_tail_type(type)) {
+        // A head or tail stored by positioning counts as connected from then on.
         if (posaux().end_selector == 1) {
-            put_end(kHeadPosition, kHeadConnected, position, element, type);
+            STHEAD(kHeadPosition, position, element, type, ok);
         } else {
-            put_end(kTailPosition, kTailConnected, position, element, type);
+            STTAIL(kTailPosition, position, element, type, ok);
         }
     } else if (type == kSectionType) {
         frame_reads::Vector start{};

@@ -175,7 +175,7 @@ TEST_F(RigidMovesOnAbc, PlineAxesTurnASectionInItsOwnersFrame) {
               "--- checks\n"
               "POSS (0 0 3000) POSE (4000 0 3000) BANG -9000\n"
               "BANG -9000\n"
-              "(73,2)    There is no axis, centre, direction or angle to rotate by\n"
+              "(73,2)    No direction is given, or there is no axis, centre or angle to rotate by\n"
               "PPLINE TOS OF /BEAM1\n"
               "--- end\n")
         << outcome.err;
