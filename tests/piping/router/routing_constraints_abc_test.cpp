@@ -17,46 +17,12 @@
 #include "piping/router/pip/router_settings.h"
 #include "piping/router/pip/routing_constraints.h"
 #include "project_commands_fixture.h"
+#include "routing_site.h"
 #include "system/text/name_codes.h"
 #include "tests/model/modelling/check_lines.h"
 
 namespace krv::testing {
 namespace {
-
-std::string routing_site() {
-    std::string site =
-        "    SITE /ROUTING\n"
-        "        ZONE /RZ\n"
-        "            EQUI /RFRAME\n"
-        "            EQUI /RPLANES\n"
-        "                RPLA /RP-Z1000  POS (0 0 1000)  XLEN 100  YLEN 100\n"
-        "                RPLA /RP-TILT  POS (0 0 500)  ORI (0 30 30)  XLEN 100  YLEN 100\n"
-        "            EQUI /RVOLS\n"
-        "                PVOL /RV1  POS (500 1000 0)  XLEN 400  YLEN 400  ZLEN 400  PVWT (0.5 0.5 0.5)\n"
-        "                PVOL /RV45  ORI (0 0 45)  XLEN 100  YLEN 100  ZLEN 100  PVWT (1 1 1)\n"
-        "                PVOL /RV90  ORI (0 0 90)  XLEN 100  YLEN 200  ZLEN 300  PVWT (1 2 3)\n"
-        "                PVOL /RVNEG  XLEN -100  YLEN 100  ZLEN 100  PVWT (1 1 1)\n"
-        "            EQUI /ROBST\n"
-        "                BOX /ROB1  POS (500 0 0)  XLEN 200  YLEN 200  ZLEN 200\n"
-        "        ZONE /RZ2\n"
-        "            EQUI /RO-A\n"
-        "                BOX /RO-A1  XLEN 100  YLEN 100  ZLEN 100\n"
-        "                BOX /RO-A2  POS (1000 0 0)  XLEN 100  YLEN 100  ZLEN 100\n"
-        "            EQUI /RO-B  POS (0 5000 0)\n"
-        "                BOX /RO-B1  XLEN 100  YLEN 100  ZLEN 100\n"
-        "            EQUI /RVOLS-MANY\n";
-    for (int index = 0; index < 51; ++index) {
-        site += "                PVOL /RVM" + std::to_string(index) + "  POS (" + std::to_string(index * 10) +
-                " 0 0)  XLEN 10  YLEN 10  ZLEN 10\n";
-    }
-    return site;
-}
-
-std::string figure(float value) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%g", static_cast<double>(value));
-    return text;
-}
 
 void list(RouterElementList& target, std::initializer_list<std::string_view> names) {
     target.count = 0;

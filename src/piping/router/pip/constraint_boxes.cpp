@@ -11,6 +11,7 @@
 #include "geometry/backend/boxes/hierarchy_boxes.h"
 #include "geometry/values/mathlib_orientations.h"
 #include "geometry/values/mathlib_transforms.h"
+#include "piping/router/pip/frame_points.h"
 #include "piping/router/pip/router_settings.h"
 #include "piping/router/pip/routing_constraints.h"
 #include "runtime/messages/message_routines.h"
@@ -40,11 +41,6 @@ float size_of(int32_t attribute) {
     return std::max(value, 0.0F);
 }
 
-std::array<float, 3> mapped(std::span<const float, 12> transform, const std::array<float, 3>& point) {
-    std::array<float, 3> result{};
-    TRAVEC(result, transform, point);
-    return result;
-}
 
 }  // namespace
 
@@ -72,8 +68,8 @@ void NEWPV(std::span<const float, 12> transform, std::span<const int32_t, 2> ref
     for (std::size_t axis = 0; axis < 3; ++axis) half[axis] = size_of(kSizeAttributes[axis]) / 2.0F;
     std::array<float, 3> weights{};
     if (!ppoint_reads::three_reals(kWeightAttribute, weights)) weights = {};
-    const std::array<float, 3> low = mapped(transform, {-half[0], -half[1], -half[2]});
-    const std::array<float, 3> high = mapped(transform, half);
+    const std::array<float, 3> low = mapped_point(transform, {-half[0], -half[1], -half[2]});
+    const std::array<float, 3> high = mapped_point(transform, half);
     RoutingBox& box = tables.boxes[static_cast<std::size_t>(tables.box_count++)];
     for (std::size_t axis = 0; axis < 3; ++axis) {
         box.limits[2 * axis] = std::min(low[axis], high[axis]);
@@ -144,7 +140,7 @@ void BOXLMP(std::span<const int32_t, 2> reference, int32_t type, std::span<const
     for (std::size_t corner = 0; corner < 8; ++corner) {
         const std::array<float, 3> point{box[(corner & 1U) != 0 ? 3 : 0], box[(corner & 2U) != 0 ? 4 : 1],
                                          box[(corner & 4U) != 0 ? 5 : 2]};
-        const std::array<float, 3> image = mapped(turn, point);
+        const std::array<float, 3> image = mapped_point(turn, point);
         for (std::size_t axis = 0; axis < 3; ++axis) {
             minimum[axis] = std::min(minimum[axis], image[axis]);
             maximum[axis] = std::max(maximum[axis], image[axis]);

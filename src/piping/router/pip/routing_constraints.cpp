@@ -11,6 +11,7 @@
 #include "database/kernel/interface/current_element_calls.h"
 #include "database/kernel/interface/error_state.h"
 #include "database/objects/stack_guard.h"
+#include "piping/router/pip/frame_points.h"
 #include "piping/router/pip/router_settings.h"
 #include "runtime/messages/message_routines.h"
 #include "system/text/name_codes.h"
@@ -77,12 +78,6 @@ bool listed(std::span<const std::array<int32_t, 2>> table, int32_t count, std::s
     });
 }
 
-bool into_frame(std::span<const int32_t, 2> reference, Transform& transform) {
-    int32_t status = 0;
-    CSTRAM(transform, PIPCOM().frame_element, reference, status);
-    db_clear_error();
-    return status == 0;
-}
 
 Scan visit_plane(int32_t type) {
     if (type != kPlaneCarrierType) return Scan::kGoOn;
@@ -97,7 +92,7 @@ Scan visit_plane(int32_t type) {
         }
     }
     Transform transform{};
-    if (!into_frame(reference, transform)) return Scan::kGoOn;
+    if (!into_routing_frame(reference, transform)) return Scan::kGoOn;
     // Only a plane whose normal lies along one frame axis adds grid lines.
     int32_t axis = 0;
     int32_t along = 0;
@@ -120,7 +115,7 @@ Scan visit_volume(int32_t type) {
         PIPMSG(kVolumeListedTwice);
     }
     Transform transform{};
-    if (!into_frame(reference, transform)) return Scan::kGoOn;
+    if (!into_routing_frame(reference, transform)) return Scan::kGoOn;
     float turned = 0.0F;
     for (std::size_t index = 0; index < 9; ++index) turned += std::fabs(transform[index]);
     if (turned > 3.0F + kTolerance) return Scan::kGoOn;
