@@ -34,6 +34,13 @@ void report_full_tables() {
     PRMESS(-kRouterMessageModule, kConstraintsIncomplete);
 }
 
+// ierr 1, after the report, when no more boxes can be stored.
+bool box_table_full(int32_t& ierr) {
+    ierr = PIPCST().box_count >= kRoutingBoxRoom ? 1 : 0;
+    if (ierr != 0) report_full_tables();
+    return ierr != 0;
+}
+
 // A size that cannot be read, or is not positive, spans nothing.
 float size_of(int32_t attribute) {
     float value = 0.0F;
@@ -57,13 +64,8 @@ void NEWRP(std::span<const float, 12> transform, std::span<const int32_t, 2> ref
 }
 
 void NEWPV(std::span<const float, 12> transform, std::span<const int32_t, 2> reference, int32_t& ierr) {
-    ierr = 0;
     RoutingConstraints& tables = PIPCST();
-    if (tables.box_count >= kRoutingBoxRoom) {
-        report_full_tables();
-        ierr = 1;
-        return;
-    }
+    if (box_table_full(ierr)) return;
     std::array<float, 3> half{};
     for (std::size_t axis = 0; axis < 3; ++axis) half[axis] = size_of(kSizeAttributes[axis]) / 2.0F;
     std::array<float, 3> weights{};
@@ -83,13 +85,8 @@ void NEWPV(std::span<const float, 12> transform, std::span<const int32_t, 2> ref
 }
 
 void NEWOB(std::span<const int32_t, 2> reference, int32_t type, int32_t& ierr) {
-    ierr = 0;
     RoutingConstraints& tables = PIPCST();
-    if (tables.box_count >= kRoutingBoxRoom) {
-        report_full_tables();
-        ierr = 1;
-        return;
-    }
+    if (box_table_full(ierr)) return;
     constexpr std::array<float, 3> kAlongX{1.0F, 0.0F, 0.0F};
     std::array<float, 3> minimum{};
     std::array<float, 3> maximum{};

@@ -8,7 +8,6 @@
 #include "database/changes/frame_transforms.h"
 #include "database/changes/krvdblib/tree_scans.h"
 #include "database/dictionary/nounlib/noun_classes.h"
-#include "database/kernel/interface/current_element_calls.h"
 #include "database/kernel/interface/error_state.h"
 #include "database/objects/stack_guard.h"
 #include "piping/router/pip/frame_points.h"
@@ -33,33 +32,14 @@ constexpr int32_t kPlaneStoredTwice = 27;
 constexpr int32_t kObstacleStoredTwice = 29;
 constexpr int32_t kVolumeListedTwice = 38;
 
-enum class Scan { kGoOn, kPassMembers, kStop };
+using Scan = TreeStep;
 
 // Visits the current element and, unless told not to, the elements below it
-// in tree-scan order; false when a visit stopped the walk. A visit that
-// passes an element's members returns to its owner, so that the scan takes
-// the next member there.
+// in tree-scan order; false when a visit stopped the walk.
 bool scan_from_here(const std::function<Scan(int32_t type)>& visit) {
     const Scan first = visit(current_element_type());
     if (first != Scan::kGoOn) return first != Scan::kStop;
-    const DB_StackGuard keep;
-    // A stack that starts here ends the scan at this element.
-    DDEST(-1);
-    db_clear_error();
-    for (;;) {
-        int32_t type = 0;
-        int32_t over = 0;
-        XTREE(type, over);
-        if (db_last_error() != 0 || over != 0) break;
-        const Scan step = visit(type);
-        if (step == Scan::kStop) {
-            db_clear_error();
-            return false;
-        }
-        if (step == Scan::kPassMembers) DRETUR();
-    }
-    db_clear_error();
-    return true;
+    return walk_tree_below(visit);
 }
 
 // Scans from every element of the list that can be reached; false when a
