@@ -177,12 +177,13 @@ bool add_end(EntryWriter& writer, std::span<const int32_t, 2> branch, std::size_
         PIPMSG(kSelfReferenceMessage);
         return true;
     }
-    switch (end_case(branch, own.reference)) {
+    const EndCase found = end_case(branch, own.reference);
+    switch (found) {
         case EndCase::kOwnFixed:
             return add_fixed(writer, branch, own.position, own.direction, own.bore);
         case EndCase::kMirroredHead:
         case EndCase::kMirroredTail: {
-            const bool at_head = end_case(branch, own.reference) == EndCase::kMirroredHead;
+            const bool at_head = found == EndCase::kMirroredHead;
             const EndValues facing = end_of(own.reference, at_head ? kHead : kTail);
             const EndValues head = end_of(branch, kHead);
             const EndValues tail = end_of(branch, kTail);
