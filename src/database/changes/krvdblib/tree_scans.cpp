@@ -55,18 +55,32 @@ void XTREE(int32_t& type, int32_t& status) {
 }
 
 void visit_tree_below(const std::function<void(int32_t type)>& visit) {
+    walk_tree_below([&](int32_t type) {
+        visit(type);
+        return TreeStep::kGoOn;
+    });
+}
+
+bool walk_tree_below(const std::function<TreeStep(int32_t type)>& visit) {
     const ppoint_reads::StackKeeper keep;
     // A stack that starts here ends the scan at this element.
     DDEST(-1);
     db_clear_error();
+    bool finished = true;
     for (;;) {
         int32_t type = 0;
         int32_t over = 0;
         XTREE(type, over);
         if (db_last_error() != 0 || over != 0) break;
-        visit(type);
+        const TreeStep step = visit(type);
+        if (step == TreeStep::kStop) {
+            finished = false;
+            break;
+        }
+        if (step == TreeStep::kPassMembers) DRETUR();
     }
     db_clear_error();
+    return finished;
 }
 
 }  // namespace krv

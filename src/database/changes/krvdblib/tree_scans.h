@@ -22,4 +22,12 @@ void XTREE(int32_t& type, int32_t& status);
 // as they were afterwards, with no kernel error left.
 void visit_tree_below(const std::function<void(int32_t type)>& visit);
 
+// What the walk below does after a visit: goes on into the element's
+// members, passes them (back to its owner, whose next member comes next) or
+// stops.
+enum class TreeStep { kGoOn, kPassMembers, kStop };
+// The walk of visit_tree_below, steered by each visit; false when a visit
+// stopped it.
+bool walk_tree_below(const std::function<TreeStep(int32_t type)>& visit);
+
 }  // namespace krv
