@@ -3,7 +3,9 @@
 // project: equipment on a grid, each a vessel of a cylinder with its bore,
 // two saddles and a dished head.
 #include <array>
+#include <cstdint>
 #include <initializer_list>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,6 +22,13 @@
 namespace krv::bench {
 
 inline constexpr int32_t kGeneratedEquipment = 1000;
+
+// The geometry callback of the solid benchmarks: every element, unlabelled.
+inline bool accept_all(std::span<int32_t, 2>, int32_t&, int32_t&, int32_t&, int32_t&, int32_t&, int32_t&,
+                       std::span<int32_t, 2>, int32_t&, int32_t&, int32_t& label) {
+    label = 0;
+    return true;
+}
 
 inline std::array<int32_t, 2> current_reference() {
     std::array<int32_t, 2> reference{};

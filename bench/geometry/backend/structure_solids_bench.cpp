@@ -37,12 +37,6 @@ using Ref = std::array<int32_t, 2>;
 constexpr std::string_view kPassword = "Bench-steel-5";
 constexpr int kSections = 1'000;
 
-bool accept_all(std::span<int32_t, 2>, int32_t&, int32_t&, int32_t&, int32_t&, int32_t&, int32_t&,
-                std::span<int32_t, 2>, int32_t&, int32_t&, int32_t& label) {
-    label = 0;
-    return true;
-}
-
 struct Bench {
     krv::bench::SampleSession session{"krv-structure-solids-bench-", kPassword, false};
     std::vector<Ref> sections;
@@ -89,7 +83,7 @@ Bench& bench() {
 
 void SectionSolids(benchmark::State& state) {
     if (!bench().ready) return state.SkipWithError("the sections could not be made");
-    krv::ovx_push_geometry_callback(accept_all);
+    krv::ovx_push_geometry_callback(krv::bench::accept_all);
     for (auto _ : state) {
         for (const Ref& section : bench().sections) {
             krv::DGOTO(section);
