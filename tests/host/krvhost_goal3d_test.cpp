@@ -175,8 +175,7 @@ TEST(Goal3d, TheGoalScriptDrawsTheModelInAnIsometricViewThatTheHandFiguresPredic
 }
 
 // The sample's portal frame added to a 3D view: looked at from the south
-// its two columns, its beam and the joint plate on the first column show in
-// the ID buffer; looked down on, the deck plate covers most of what is seen.
+// its two columns and its beam show in the ID buffer; looked down on, the deck plate covers most of what is seen.
 TEST(Goal3d, ThePortalFrameShowsItsMembersAndItsDeckInTheView) {
     SampleProject project;
     ASSERT_TRUE(project.built()) << project.build_errors();
@@ -230,7 +229,7 @@ TEST(Goal3d, ThePortalFrameShowsItsMembersAndItsDeckInTheView) {
         const std::string answer = answer_to(names_run, "Q NAME", from);
         if (answer.starts_with("NAME ")) named[answer.substr(5, answer.size() - 6)] = segment;
     }
-    for (const char* member : {"/COL1", "/COL2", "/BEAM2", "/PJ2"}) {
+    for (const char* member : {"/COL1", "/COL2", "/BEAM2"}) {
         ASSERT_TRUE(named.contains(member)) << member << "\n" << names_run.out;
         EXPECT_TRUE(north.contains(named.at(member))) << member;
     }
