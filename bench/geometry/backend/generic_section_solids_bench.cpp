@@ -47,10 +47,7 @@ struct Bench {
         if (!session.ready) return;
         Ref frame{};
         Ref profile{};
-        krv::MDENCO("/FRAME1", frame);
-        krv::MDENCO("/STEEL-100X200", profile);
-        krv::db_clear_error();
-        krv::SWOVWR();
+        if (!krv::bench::steel_frame_and_profile(frame, profile)) return;
         krv::DGOTO(frame);
         krv::DCREAT(krv::kDbDirectionFromEnd, krv::name_code("GENSEC"));
         krv::bench::put_reals("POS", {0, 10000, 0});
@@ -113,11 +110,7 @@ void DirectSegments(benchmark::State& state) {
     for (auto _ : state) {
         const int32_t group = gm_CreateCombination(1);
         for (int i = 0; i < kPairs; ++i) {
-            D2_Profile rectangle(D2_Point(-50, -100), 4);
-            rectangle.addSpan(0, D2_Point(50, -100));
-            rectangle.addSpan(0, D2_Point(50, 100));
-            rectangle.addSpan(0, D2_Point(-50, 100));
-            rectangle.close(0);
+            const D2_Profile rectangle = krv::bench::steel_rectangle();
             const int32_t profile = gm_CreateProfile(rectangle);
             D3_Transform straight;
             straight.translate(D3_Vector(2.0 * kChord * i, 10000, 0));

@@ -49,10 +49,7 @@ struct Bench {
         if (!session.ready) return;
         Ref frame{};
         Ref profile{};
-        krv::MDENCO("/FRAME1", frame);
-        krv::MDENCO("/STEEL-100X200", profile);
-        krv::db_clear_error();
-        krv::SWOVWR();
+        if (!krv::bench::steel_frame_and_profile(frame, profile)) return;
         std::mt19937 random(20261231);
         std::uniform_real_distribution<float> length(500.0F, 8000.0F);
         for (int i = 0; i < kSections; ++i) {
@@ -108,11 +105,7 @@ void PlainExtrusions(benchmark::State& state) {
     for (auto _ : state) {
         for (std::size_t i = 0; i < bench().sections.size(); ++i) {
             krv::DGOTO(bench().sections[i]);
-            D2_Profile rectangle(D2_Point(-50, -100), 4);
-            rectangle.addSpan(0, D2_Point(50, -100));
-            rectangle.addSpan(0, D2_Point(50, 100));
-            rectangle.addSpan(0, D2_Point(-50, 100));
-            rectangle.close(0);
+            const D2_Profile rectangle = krv::bench::steel_rectangle();
             D3_Transform t;
             t.translate(D3_Vector(0, 500.0 * static_cast<double>(i), 3000));
             const int32_t placement = gm_CreateTransform();
