@@ -93,6 +93,12 @@ std::string command_window(const std::string& dump) {
     return window;
 }
 
+// krvhost's log-in as SYSTEM on the MDB /DESIGN of the project.
+std::vector<std::string> login_arguments(const SampleProject& project) {
+    const std::string password_file = project.file_with("password", SampleProject::password() + "\n");
+    return {"--project", "ABC", "--user", "SYSTEM", "--password-file", password_file, "--mdb", "/DESIGN"};
+}
+
 constexpr gdi::Colour rgb(uint32_t red, uint32_t green, uint32_t blue) { return red | green << 8 | blue << 16; }
 
 TEST(Goal3d, TheGoalScriptDrawsTheModelInAnIsometricViewThatTheHandFiguresPredict) {
@@ -100,9 +106,7 @@ TEST(Goal3d, TheGoalScriptDrawsTheModelInAnIsometricViewThatTheHandFiguresPredic
     ASSERT_TRUE(project.built()) << project.build_errors();
     const std::filesystem::path snapshots = project.dir().path() / "snapshots";
     std::filesystem::create_directories(snapshots);
-    const std::string password_file = project.file_with("password", SampleProject::password() + "\n");
-    const std::vector<std::string> login{"--project", "ABC", "--user", "SYSTEM", "--password-file", password_file,
-                                         "--mdb", "/DESIGN"};
+    const std::vector<std::string> login = login_arguments(project);
     std::vector<std::string> graphics{"--graphics", "--events", KRV_GOAL3D_EVENTS, "--snapshots", snapshots.string()};
     graphics.insert(graphics.end(), login.begin(), login.end());
     const HostRun run = project.run(graphics, "");
@@ -175,15 +179,14 @@ TEST(Goal3d, TheGoalScriptDrawsTheModelInAnIsometricViewThatTheHandFiguresPredic
 }
 
 // The sample's portal frame added to a 3D view: looked at from the south
-// its two columns and its beam show in the ID buffer; looked down on, the deck plate covers most of what is seen.
+// its two columns and its beam show in the ID buffer; looked down on, the
+// deck plate covers most of what is seen.
 TEST(Goal3d, ThePortalFrameShowsItsMembersAndItsDeckInTheView) {
     SampleProject project;
     ASSERT_TRUE(project.built()) << project.build_errors();
     const std::filesystem::path snapshots = project.dir().path() / "snapshots";
     std::filesystem::create_directories(snapshots);
-    const std::string password_file = project.file_with("password", SampleProject::password() + "\n");
-    const std::vector<std::string> login{"--project", "ABC", "--user", "SYSTEM", "--password-file", password_file,
-                                         "--mdb", "/DESIGN"};
+    const std::vector<std::string> login = login_arguments(project);
     std::string script;
     for (const char* command : {"SETUP FORM !!PORT", "VIEW .V VOLUME SIZE 50 26 SHADED BACKGROUND 206", "EXIT",
                                 "EXIT", "SHOW !!PORT", "AUTOLIMITS /PORTAL", "ADD /PORTAL", "EDIT !!PORT.V",
