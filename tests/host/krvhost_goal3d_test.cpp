@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <map>
 #include <optional>
+#include <set>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -92,6 +93,12 @@ std::string command_window(const std::string& dump) {
     return window;
 }
 
+// krvhost's log-in as SYSTEM on the MDB /DESIGN of the project.
+std::vector<std::string> login_arguments(const SampleProject& project) {
+    const std::string password_file = project.file_with("password", SampleProject::password() + "\n");
+    return {"--project", "ABC", "--user", "SYSTEM", "--password-file", password_file, "--mdb", "/DESIGN"};
+}
+
 constexpr gdi::Colour rgb(uint32_t red, uint32_t green, uint32_t blue) { return red | green << 8 | blue << 16; }
 
 TEST(Goal3d, TheGoalScriptDrawsTheModelInAnIsometricViewThatTheHandFiguresPredict) {
@@ -99,9 +106,7 @@ TEST(Goal3d, TheGoalScriptDrawsTheModelInAnIsometricViewThatTheHandFiguresPredic
     ASSERT_TRUE(project.built()) << project.build_errors();
     const std::filesystem::path snapshots = project.dir().path() / "snapshots";
     std::filesystem::create_directories(snapshots);
-    const std::string password_file = project.file_with("password", SampleProject::password() + "\n");
-    const std::vector<std::string> login{"--project", "ABC", "--user", "SYSTEM", "--password-file", password_file,
-                                         "--mdb", "/DESIGN"};
+    const std::vector<std::string> login = login_arguments(project);
     std::vector<std::string> graphics{"--graphics", "--events", KRV_GOAL3D_EVENTS, "--snapshots", snapshots.string()};
     graphics.insert(graphics.end(), login.begin(), login.end());
     const HostRun run = project.run(graphics, "");
@@ -171,6 +176,73 @@ TEST(Goal3d, TheGoalScriptDrawsTheModelInAnIsometricViewThatTheHandFiguresPredic
     EXPECT_EQ(answer_to(third, "Q TYPE", from), "TYPE CYLI\n") << third.out;
     EXPECT_EQ(answer_to(third, "Q OWNER", from), "OWNER /E1\n") << third.out;
     EXPECT_EQ(answer_to(third, "Q DIAM", from), "DIAM 1000mm\n") << third.out;
+}
+
+// The sample's portal frame added to a 3D view: looked at from the south
+// its two columns and its beam show in the ID buffer; looked down on, the
+// deck plate covers most of what is seen.
+TEST(Goal3d, ThePortalFrameShowsItsMembersAndItsDeckInTheView) {
+    SampleProject project;
+    ASSERT_TRUE(project.built()) << project.build_errors();
+    const std::filesystem::path snapshots = project.dir().path() / "snapshots";
+    std::filesystem::create_directories(snapshots);
+    const std::vector<std::string> login = login_arguments(project);
+    std::string script;
+    for (const char* command : {"SETUP FORM !!PORT", "VIEW .V VOLUME SIZE 50 26 SHADED BACKGROUND 206", "EXIT",
+                                "EXIT", "SHOW !!PORT", "AUTOLIMITS /PORTAL", "ADD /PORTAL", "EDIT !!PORT.V",
+                                "LOOK N"}) {
+        script += std::string("type !!VOSKSYS.VOSKCOM '") + command + "'\nkey !!VOSKSYS.VOSKCOM 13\n";
+    }
+    script += "snapshot north\ntype !!VOSKSYS.VOSKCOM 'LOOK D'\nkey !!VOSKSYS.VOSKCOM 13\nsnapshot down\n";
+    std::vector<std::string> graphics{"--graphics", "--events", project.file_with("portal.events", script),
+                                      "--snapshots", snapshots.string()};
+    graphics.insert(graphics.end(), login.begin(), login.end());
+    const HostRun run = project.run(graphics, "");
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.err, "") << "every command ran without an alert";
+
+    // Every segment the views' pixels name, with how many pixels show it.
+    const auto seen = [&snapshots](const std::string& view) {
+        std::map<Name, int> counts;
+        const std::optional<IdBuffer> ids = read_ids(snapshots / (view + "-view1.ids"));
+        EXPECT_TRUE(ids) << view;
+        if (!ids) return counts;
+        for (int32_t y = 0; y < ids->height; ++y) {
+            for (int32_t x = 0; x < ids->width; ++x) {
+                const Name segment = ids->segment(x, y);
+                if (segment != Name{}) ++counts[segment];
+            }
+        }
+        return counts;
+    };
+    const std::map<Name, int> north = seen("north");
+    const std::map<Name, int> down = seen("down");
+    // The segments are named by their elements' references: a second
+    // krvhost names them.
+    std::set<Name> all;
+    for (const auto& [segment, count] : north) all.insert(segment);
+    for (const auto& [segment, count] : down) all.insert(segment);
+    std::string input;
+    for (const Name& segment : all) input += reference_text(segment) + "\nQ NAME\n";
+    const HostRun names_run = project.run(login, input);
+    ASSERT_EQ(names_run.status, 0) << names_run.err;
+    std::map<std::string, Name> named;
+    std::size_t from = 0;
+    for (const Name& segment : all) {
+        const std::string answer = answer_to(names_run, "Q NAME", from);
+        if (answer.starts_with("NAME ")) named[answer.substr(5, answer.size() - 6)] = segment;
+    }
+    for (const char* member : {"/COL1", "/COL2", "/BEAM2"}) {
+        ASSERT_TRUE(named.contains(member)) << member << "\n" << names_run.out;
+        EXPECT_TRUE(north.contains(named.at(member))) << member;
+    }
+    ASSERT_TRUE(named.contains("/DECK")) << names_run.out;
+    const Name deck = named.at("/DECK");
+    for (const auto& [segment, count] : down) {
+        if (segment != deck) {
+            EXPECT_LT(count, down.at(deck)) << segment[0] << "/" << segment[1];
+        }
+    }
 }
 
 }  // namespace

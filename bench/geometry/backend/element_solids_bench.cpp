@@ -42,12 +42,6 @@ namespace {
 using Ref = std::array<int32_t, 2>;
 constexpr std::string_view kPassword = "Bench-solids-5";
 
-bool accept_all(std::span<int32_t, 2>, int32_t&, int32_t&, int32_t&, int32_t&, int32_t&, int32_t&,
-                std::span<int32_t, 2>, int32_t&, int32_t&, int32_t& label) {
-    label = 0;
-    return true;
-}
-
 struct Bench {
     krv::bench::SampleSession session{"krv-element-solids-bench-", kPassword, false};
     std::vector<Ref> primitives;
@@ -74,7 +68,7 @@ Bench& bench() {
 
 void ElementSolids(benchmark::State& state) {
     if (!bench().ready) return state.SkipWithError("the zone could not be made");
-    krv::ovx_push_geometry_callback(accept_all);
+    krv::ovx_push_geometry_callback(krv::bench::accept_all);
     for (auto _ : state) {
         for (const Ref& primitive : bench().primitives) {
             krv::DGOTO(primitive);

@@ -3,7 +3,9 @@
 // project: equipment on a grid, each a vessel of a cylinder with its bore,
 // two saddles and a dished head.
 #include <array>
+#include <cstdint>
 #include <initializer_list>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -13,13 +15,44 @@
 #include "database/kernel/interface/error_state.h"
 #include "database/kernel/interface/kernel_name_codes.h"
 #include "database/kernel/interface/tree_calls.h"
+#include "database/project/mdblib/mdb_names.h"
 #include "database/project/sysdblib/database_modes.h"
+#include "geometry/values/d2_profile.h"
 #include "language/macro/command_engine.h"
 #include "system/text/name_codes.h"
 
 namespace krv::bench {
 
 inline constexpr int32_t kGeneratedEquipment = 1000;
+
+// The outline of the sample's steel profile, 100 across and 200 deep about
+// its neutral axis, as the structure benchmarks build it directly.
+inline D2_Profile steel_rectangle() {
+    D2_Profile rectangle(D2_Point(-50, -100), 4);
+    rectangle.addSpan(0, D2_Point(50, -100));
+    rectangle.addSpan(0, D2_Point(50, 100));
+    rectangle.addSpan(0, D2_Point(-50, 100));
+    rectangle.close(0);
+    return rectangle;
+}
+
+// The sample's frame /FRAME1 and steel profile /STEEL-100X200, with the
+// design database opened for writing; false when either is missing.
+inline bool steel_frame_and_profile(std::array<int32_t, 2>& frame, std::array<int32_t, 2>& profile) {
+    MDENCO("/FRAME1", frame);
+    MDENCO("/STEEL-100X200", profile);
+    const bool found = db_last_error() == 0;
+    db_clear_error();
+    SWOVWR();
+    return found;
+}
+
+// The geometry callback of the solid benchmarks: every element, unlabelled.
+inline bool accept_all(std::span<int32_t, 2>, int32_t&, int32_t&, int32_t&, int32_t&, int32_t&, int32_t&,
+                       std::span<int32_t, 2>, int32_t&, int32_t&, int32_t& label) {
+    label = 0;
+    return true;
+}
 
 inline std::array<int32_t, 2> current_reference() {
     std::array<int32_t, 2> reference{};

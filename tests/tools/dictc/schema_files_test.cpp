@@ -122,7 +122,8 @@ TEST(SchemaFiles, KorvalHoldsThePlantHierarchy) {
                                  "DATA", "CSEC", "CSLIST", "GSEC", "BEND", "ATTA", "PLLB", "SPLA", "WPOS", "FPLA",
                                  "PPLA", "VSEC", "FBLI", "CLOS", "CAP", "COUP", "CROS", "DUCT", "FILT", "VFWA",
                                  "INST", "OLET", "SHU", "PCOM", "VTWA", "TRAP", "UNIO", "VENT", "WELD", "LJSE",
-                                 "RPLG", "MNUM", "SPLO", "SDLO", "RELE"};
+                                 "RPLG", "MNUM", "SPLO", "SDLO", "RELE", "SUBS", "PCOJ", "SCOJ", "SUBJ", "CMFI",
+                                 "FIXING", "PFIT", "CMPF"};
     const std::set<std::string> primary = {"WORL", "SITE", "ZONE", "EQUI", "PIPE", "STRU",
                                            "REST", "GPWL", "GROU", "RLWL", "RLST"};
     std::set<int32_t> noun_codes;
@@ -161,6 +162,13 @@ TEST(SchemaFiles, KorvalHoldsThePlantHierarchy) {
     for (const char* attribute : {"POS", "ORI", "FUNC", "OBST", "LEVE"}) {
         EXPECT_TRUE(equipment.count(pack_name(attribute))) << attribute;
     }
+    // The structural items read a generic section's end connections and the
+    // list of copies a plate fitting keeps.
+    const auto generic_section = descriptors(file.definition(name_code("GENSEC")));
+    EXPECT_TRUE(generic_section.count(name_code("JOIS")) && generic_section.count(name_code("JOIE")));
+    const auto plate_fitting = descriptors(file.definition(name_code("PFIT")));
+    ASSERT_TRUE(plate_fitting.count(name_code("CFRA")));
+    EXPECT_EQ(plate_fitting.at(name_code("CFRA")).size, 10);
     EXPECT_EQ(definition_list(file.definition(name_code("WORL")), 10),
               (std::vector<int32_t>{name_code("SITE"), name_code("GPWL"), name_code("MNUM"), name_code("RLWL"),
                                     name_code("UNIT"), name_code("PLLB")}));

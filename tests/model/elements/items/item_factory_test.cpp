@@ -6,12 +6,15 @@
 #include <typeinfo>
 #include <vector>
 
+#include "geometry/backend/element_making.h"
 #include "item_fixture.h"
 #include "model/elements/items/db_curve.h"
+#include "model/elements/items/db_fittings.h"
 #include "model/elements/items/db_gensec.h"
 #include "model/elements/items/db_item.h"
 #include "model/elements/items/db_joints.h"
 #include "model/elements/items/db_member_line.h"
+#include "model/elements/items/db_pane.h"
 #include "model/elements/items/db_prim.h"
 #include "model/elements/items/db_sctn.h"
 #include "model/elements/items/db_spine.h"
@@ -62,6 +65,36 @@ TEST_F(ItemFactory, KindOfTheTypePicksTheClass) {
     // An element the kernel cannot reach.
     const DB_Ref cylinder = item_ref("/CYL");
     EXPECT_EQ(DB_Item::makeItem(DB_Ref(cylinder[0], cylinder[1] + 9999), nullptr, 0), nullptr);
+}
+
+// The structural types the fixture does not hold, each made below an owner
+// the dictionary allows it under.
+TEST_F(ItemFactory, EveryStructuralTypeOfTheDictionaryHasItsClass) {
+    struct Row {
+        std::string_view owner;  // empty: below the element made before
+        std::string_view type;
+        const std::type_info& made;
+        int32_t kind;
+    };
+    const std::vector<Row> rows{
+        {"/ST", "SUBS", typeid(DB_Subs), 2},      {"/ND", "PJOI", typeid(DB_Pjoi), 7},
+        {"/ND", "PCOJ", typeid(DB_Pcoj), 17},     {"", "SUBJ", typeid(DB_Subj), 19},
+        {"/SN", "SJOI", typeid(DB_Sjoi), 9},      {"/SN", "SCOJ", typeid(DB_Scoj), 18},
+        {"/SC", "CMFI", typeid(DB_CmFitt), 11},   {"/SC", "SELJ", typeid(DB_Selj), 21},
+        {"/ND", "FIXING", typeid(DB_Fixing), 45}, {"", "FIXING", typeid(DB_Fixing), 45},
+        {"/GS", "FIXING", typeid(DB_Fixing), 45}, {"/FR", "PANE", typeid(DB_Pane), 14},
+        {"/PN", "PFIT", typeid(DB_Pfit), 15},     {"/PN", "CMPF", typeid(DB_CmPfit), 12},
+        {"/PN", "COFI", typeid(DB_Cofit), 16},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.type);
+        if (!row.owner.empty()) go(row.owner);
+        const ElementWords made = make_member(row.type);
+        const std::unique_ptr<DB_Item> item = DB_Item::makeItem(DB_Ref(made[0], made[1]), nullptr, 0);
+        ASSERT_NE(item, nullptr);
+        EXPECT_EQ(typeid(*item), row.made);
+        EXPECT_EQ(item->ovxKind(), row.kind);
+    }
 }
 
 TEST_F(ItemFactory, MembersBecomeChildrenOneLevelDeeperInListOrder) {
