@@ -31,6 +31,11 @@ namespace {
 // kind above 0 makes the attribute graphically relevant.
 constexpr int32_t kGraphicsKindProperty = name_code("GRKD");
 
+// A joint's catalogue geometry is drawn inside its node, so a new one is
+// coloured by the node's rules, not the joint's.
+constexpr int32_t kNodeDrawnJoint = name_code("PJOI");
+constexpr int32_t kJointCatalogue = name_code("SPRE");
+
 bool graphically_relevant(int32_t attribute) {
     int32_t kind = 0;
     int32_t status = 0;
@@ -54,6 +59,25 @@ void follow_colour_rules(PlugElement element) {
     if (new_colour == colour && new_translucency == translucency && new_edges == edges) return;
     ADDREM(element, colour, translucency, edges ? 1 : 0, REMELE);
     drawlist_add_walk(element, new_colour, new_translucency, new_edges);
+}
+
+// The element whose colour rules follow the put: the owner for the joint's
+// catalogue reference, the element itself otherwise.
+void evaluate_put(PlugElement element, int32_t type, int32_t attribute) {
+    if (type == kNodeDrawnJoint && attribute == kJointCatalogue) {
+        const DB_StackGuard keep;
+        if (go_to_reference(element)) {
+            const ElementRef owner = current_owner();
+            if (!is_null_reference(owner) && go_to_reference(owner)) {
+                const int32_t owner_type = current_element_type();
+                db_clear_error();
+                EVALAT(owner, owner_type, attribute);
+                return;
+            }
+        }
+        db_clear_error();
+    }
+    EVALAT(element, type, attribute);
 }
 
 }  // namespace
@@ -107,7 +131,7 @@ void VKRVPT(PlugElement element, int32_t type, int32_t attribute) {
     pline_cache_clear();
     GTPINI();
     if (graphically_relevant(attribute)) {
-        EVALAT(element, type, attribute);
+        evaluate_put(element, type, attribute);
         MLSADD(element, type, false);
     }
     fold_joint_offset(element, type, attribute);

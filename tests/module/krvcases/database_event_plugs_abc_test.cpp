@@ -13,6 +13,7 @@
 #include "database/changes/element_changes.h"
 #include "database/kernel/interface/error_state.h"
 #include "database/project/sysdblib/session_values.h"
+#include "graphics/drawlist/change/change_list.h"
 #include "graphics/drawlist/draw_list.h"
 #include "graphics/drawlist/draw_list_fixture.h"
 #include "module/host_events.h"
@@ -134,6 +135,26 @@ int plug_checks() {
     check_output_line(last_event() == "event 1 '" + reference_words(created) + "' 'DESC'" ? "event 1 with DESC"
                                                                                            : last_event());
 
+    check_output_line("- a joint's catalogue reference recolours its node, other puts the element");
+    const std::array<int32_t, 2> joint = sample_element("/J2");
+    const std::array<int32_t, 2> node = sample_element("/NODE2");
+    const std::array<int32_t, 2> beam = sample_element("/BEAM1");
+    const auto recorded = [&](std::array<int32_t, 2> element, int32_t type) {
+        CHAINI();
+        VKRVPT(element, type, name_code("SPRE"));
+        const int32_t list = change_list_record().change_list;
+        std::string text = "SPRE:";
+        for (int32_t word = 1; word + 2 <= HQLNIR(list); word += 3) {
+            const std::array<int32_t, 2> entry{HGETI1(list, word), HGETI1(list, word + 1)};
+            text += entry == joint ? " /J2" : entry == node   ? " /NODE2"
+                    : entry == beam ? " /BEAM1"
+                                    : " " + reference_words(entry);
+        }
+        CHAINI();
+        return text;
+    };
+    check_output_line(recorded(joint, name_code("PJOI")) + "; " + recorded(beam, name_code("SCTN")));
+
     check_output_line("- getting work");
     draw_list_record().draw_list_changed = false;
     VKRVGT(true);
@@ -200,6 +221,8 @@ TEST_F(DatabaseEventPlugsOnAbc, DeletionsCreationsGetWorkSaveWorkAndTheSpecialLi
               "- the host is told of creations and puts\n"
               "event 2 with its reference\n"
               "event 1 with DESC\n"
+              "- a joint's catalogue reference recolours its node, other puts the element\n"
+              "SPRE: /NODE2; SPRE: /BEAM1\n"
               "- getting work\n"
               "VKRVGT(true): unchanged\n"
               "VKRVGT(false): changed\n"
