@@ -7,6 +7,7 @@
 // name or followed, whether it is queried, listed or navigated through.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -84,10 +85,13 @@ TEST(DamagedSystemDatabase, ATeamOfTheUserThatIsNoTeamIsReportedAsDamage) {
     const std::string bytes = read_whole_file(file);
     const std::string same = read_whole_file(again.dir().file("ABC/abc000/abcsys"));
     const std::string other = read_whole_file(twin.dir().file("ABC/abc000/abcsys"));
-    ASSERT_EQ(bytes.size(), other.size());
+    // The twin's spatial map files tees where the sample has elbows, so its
+    // file may end a page sooner or later: the words are compared as far as
+    // both go.
     ASSERT_EQ(bytes.size(), same.size());
+    const std::size_t common = std::min(bytes.size(), other.size());
     std::vector<std::size_t> found;
-    for (std::size_t at = 4; at + 4 <= bytes.size(); at += 4) {
+    for (std::size_t at = 4; at + 4 <= common; at += 4) {
         if (word_at(bytes, at) != word_at(other, at) && word_at(bytes, at) == word_at(same, at) &&
             word_at(bytes, at - 4) == database && word_at(other, at - 4) == database) {
             found.push_back(at);
@@ -128,10 +132,13 @@ TEST(DamagedModel, AReferenceThatLeadsNowhereOrToAWrongTypeIsRefusedAsABadRefere
     std::string bytes = read_whole_file(file);
     const std::string same = read_whole_file(again.dir().file("ABC/abc000/abc001"));
     const std::string other = read_whole_file(twin.dir().file("ABC/abc000/abc001"));
-    ASSERT_EQ(bytes.size(), other.size());
+    // The twin's spatial map files tees where the sample has elbows, so its
+    // file may end a page sooner or later: the words are compared as far as
+    // both go.
     ASSERT_EQ(bytes.size(), same.size());
+    const std::size_t common = std::min(bytes.size(), other.size());
     std::vector<std::size_t> found;
-    for (std::size_t at = 4; at + 4 <= bytes.size(); at += 4) {
+    for (std::size_t at = 4; at + 4 <= common; at += 4) {
         if (word_at(bytes, at) != word_at(other, at) && word_at(bytes, at) == word_at(same, at) &&
             word_at(bytes, at - 4) == kCatalogueWord && word_at(other, at - 4) == kCatalogueWord) {
             found.push_back(at);
@@ -189,10 +196,13 @@ TEST(DamagedModel, NavigationThroughAReferenceThatLeadsNowhereIsRefused) {
     const std::string bytes = read_whole_file(file);
     const std::string same = read_whole_file(again.dir().file("ABC/abc000/abc001"));
     const std::string other = read_whole_file(twin.dir().file("ABC/abc000/abc001"));
-    ASSERT_EQ(bytes.size(), other.size());
+    // The twin's spatial map files tees where the sample has elbows, so its
+    // file may end a page sooner or later: the words are compared as far as
+    // both go.
     ASSERT_EQ(bytes.size(), same.size());
+    const std::size_t common = std::min(bytes.size(), other.size());
     std::vector<std::size_t> found;
-    for (std::size_t at = 4; at + 4 <= bytes.size(); at += 4) {
+    for (std::size_t at = 4; at + 4 <= common; at += 4) {
         if (word_at(bytes, at) != word_at(other, at) && word_at(bytes, at) == word_at(same, at) &&
             word_at(bytes, at - 4) == database && word_at(other, at - 4) == database) {
             found.push_back(at);
