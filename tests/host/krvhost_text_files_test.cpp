@@ -96,5 +96,30 @@ TEST(TextFilesOnTheSample, AFailedOpenTakesNoSlot) {
     EXPECT_EQ(content_of(project.dir().path() / "made.txt"), "kept\n");
 }
 
+TEST(TextFilesOnTheSample, ComposedColumnsGoToTheFileNamedForOutput) {
+    SampleProject project;
+    ASSERT_TRUE(project.built()) << project.build_errors();
+    project.add_environment("KRVPRJ", project.dir().path().string());
+    const HostRun run = run_on_design(project,
+                                      "!a[1] = 'abc'\n!a[2] = 'de'\n!s = 'x'\n"
+                                      "OPENFILE /%KRVPRJ%/composed.txt WRITE TO !n\n"
+                                      "OUTPUTFILE $!n\n"
+                                      "COMPOSE !a WIDTH 8 CENTRE TEXT '|' !a WIDTH 8 RIGHT SPACE 2 !a QUOTE\n"
+                                      // An unfinished composition is dropped by the next one.
+                                      "COMPOSE !a WIDTH 3 !nothing\n"
+                                      "COMPOSE !s\n"
+                                      "COMPOSE COLUMN 'one two three' WIDTH 7\n"
+                                      "CLOSEFILE $!n\n");
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_TRUE(has(run.out, "(41,312)")) << run.out;
+    EXPECT_TRUE(has(run.out, "(2,546)")) << run.out;
+    EXPECT_EQ(content_of(project.dir().path() / "composed.txt"),
+              "  abc   |     abc  \"abc\"\n"
+              "   de   |      de  \"de\"\n"
+              "one two\n"
+              "three\n")
+        << run.out << run.err;
+}
+
 }  // namespace
 }  // namespace krv::testing

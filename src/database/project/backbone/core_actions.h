@@ -8,7 +8,7 @@
 // Implemented in system_command_action.cpp, action_mode_action.cpp,
 // clock_action.cpp, date_parts_action.cpp, alpha_action.cpp,
 // list_file_action.cpp, precision_action.cpp, on_off_action.cpp,
-// return_status_action.cpp, text_file_action.cpp.
+// return_status_action.cpp, text_file_action.cpp, compose_action.cpp.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -20,6 +20,8 @@ namespace krv {
 
 // The message module of the alpha log, report file and listing refusals.
 inline constexpr int32_t kOutputModule = 61;
+// The message module of variables that text files and compositions refuse.
+inline constexpr int32_t kVariableModule = 41;
 
 void SYSCO(int32_t& step);
 void ACTSET(int32_t& step);
@@ -31,6 +33,7 @@ void PRECI(int32_t& step);
 void ONOFF(int32_t& step);
 void RETCOD(int32_t& step);
 void TXFIL(int32_t& step);
+void CMPOSE(int32_t& step);
 
 // ACTSET's warnings, each given once in a run.
 struct ActionModeRecord {

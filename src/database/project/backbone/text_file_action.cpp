@@ -22,7 +22,6 @@
 namespace krv {
 namespace {
 
-constexpr int32_t kVariableModule = 41;
 constexpr int32_t kVariableNotSet = 311;
 constexpr int32_t kVariableNotArray = 313;
 constexpr int32_t kVariableKindRefused = 314;
