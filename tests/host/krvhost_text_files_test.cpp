@@ -121,5 +121,29 @@ TEST(TextFilesOnTheSample, ComposedColumnsGoToTheFileNamedForOutput) {
         << run.out << run.err;
 }
 
+TEST(TextFilesOnTheSample, TheQueryListsTheOpenFiles) {
+    SampleProject project;
+    ASSERT_TRUE(project.built()) << project.build_errors();
+    project.add_environment("KRVPRJ", project.dir().path().string());
+    project.file_with("in.txt", "line\n");
+    const HostRun run = run_on_design(project,
+                                      "OPENFILE /%KRVPRJ%/in.txt READ TO !a\n"
+                                      "OPENFILE /%KRVPRJ%/out.txt APPEND TO !b\n"
+                                      "Q OPENFILES\n"
+                                      "Q OPENFILE 2 MODE\n"
+                                      "CLOSEFILE 1\n"
+                                      "Q OPENFILES\n"
+                                      "Q OPENFILE 1\n");
+    EXPECT_EQ(run.status, 0) << run.err;
+    // Names as typed; a message word is followed by a blank.
+    const std::string in = "/%KRVPRJ%/in.txt";
+    const std::string out = "/%KRVPRJ%/out.txt";
+    EXPECT_TRUE(has(run.out, "Name " + in + "   Mode Read    Slot 1\nName " + out + "   Mode Append    Slot 2\n"))
+        << run.out;
+    EXPECT_TRUE(has(run.out, "* Q OPENFILE 2 MODE\nMode Append \n")) << run.out;
+    // Once closed, the first slot is neither listed nor answered for.
+    EXPECT_TRUE(has(run.out, "* Q OPENFILES\nName " + out + "   Mode Append    Slot 2\n* Q OPENFILE 1\n")) << run.out;
+}
+
 }  // namespace
 }  // namespace krv::testing

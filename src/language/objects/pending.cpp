@@ -20,6 +20,8 @@ constexpr std::size_t kRecordLength = 1'000;
 struct TextFileArea {
     int32_t token = 0;  // 0: the area is free
     std::string name;
+    int32_t mode = 0;
+    bool locked = false;
     int32_t page_length = 0;
     std::vector<int32_t> header;
     int32_t counted_lines = 0;
@@ -75,7 +77,13 @@ void TXFOPN(std::string_view name, std::string_view status_words, std::string_vi
         status = kTextFileCannotOpen;
         return;
     }
-    areas[free] = TextFileArea{token, std::string(name), 0, {}, 0};
+    TextFileArea& entry = areas[free];
+    entry = TextFileArea{};
+    entry.token = token;
+    entry.name = std::string(name);
+    const auto has = [&](std::string_view word) { return status_words.find(word) != std::string_view::npos; };
+    entry.mode = has("APPEND") ? 4 : has("NEW") ? 2 : has("UNKNOWN") ? 3 : 1;
+    entry.locked = has("LOCKED");
     area = static_cast<int32_t>(free) + 1;
     status = 0;
 }
@@ -150,6 +158,16 @@ void TXFCLR(int32_t area, bool count, int32_t& status) {
     }
     if (count) entry->counted_lines = 0;
     status = 0;
+}
+
+std::vector<OpenTextFile> TXFQOP() {
+    std::vector<OpenTextFile> open;
+    const auto& areas = text_file_areas();
+    for (std::size_t i = 0; i < areas.size(); ++i) {
+        if (areas[i].token == 0) continue;
+        open.push_back({static_cast<int32_t>(i) + 1, areas[i].name, areas[i].mode, areas[i].locked, areas[i].token});
+    }
+    return open;
 }
 
 int32_t TXFLNS(int32_t area) {

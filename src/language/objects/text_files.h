@@ -4,6 +4,7 @@
 // Implemented in pending.cpp.
 #include <cstdint>
 #include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -48,6 +49,17 @@ void TXFCHK(int32_t area, std::span<const int32_t> text, int32_t lines, bool cou
 void TXFCLR(int32_t area, bool count, int32_t& status);
 // Lines written under count since the area was opened or cleared.
 int32_t TXFLNS(int32_t area);
+// An open area as the open-files query lists it.
+struct OpenTextFile {
+    int32_t area = 0;
+    std::string name;
+    int32_t mode = 0;  // 1 read, 2 new, 3 written over, 4 appended to
+    bool locked = false;
+    int32_t token = 0;  // the file layer's token of the file
+};
+// The open areas in area order.
+std::vector<OpenTextFile> TXFQOP();
+
 // Deletes the one named file.
 void TXFDEL(std::string_view name, int32_t& status);
 // Copies the named file onto the target, which is created (mode 2, "NEW")
