@@ -8,11 +8,10 @@
 // Implemented in system_command_action.cpp, action_mode_action.cpp,
 // clock_action.cpp, date_parts_action.cpp, alpha_action.cpp,
 // list_file_action.cpp, precision_action.cpp, on_off_action.cpp,
-// return_status_action.cpp, text_file_action.cpp, compose_action.cpp.
+// return_status_action.cpp.
 #include <cstddef>
 #include <cstdint>
 #include <string>
-#include <vector>
 
 #include "system/files/file_tokens.h"
 
@@ -20,8 +19,6 @@ namespace krv {
 
 // The message module of the alpha log, report file and listing refusals.
 inline constexpr int32_t kOutputModule = 61;
-// The message module of variables that text files and compositions refuse.
-inline constexpr int32_t kVariableModule = 41;
 
 void SYSCO(int32_t& step);
 void ACTSET(int32_t& step);
@@ -32,8 +29,6 @@ void SLST(int32_t& step);
 void PRECI(int32_t& step);
 void ONOFF(int32_t& step);
 void RETCOD(int32_t& step);
-void TXFIL(int32_t& step);
-void CMPOSE(int32_t& step);
 
 // ACTSET's warnings, each given once in a run.
 struct ActionModeRecord {
@@ -77,21 +72,5 @@ struct PrecisionRecord {
     int32_t value = 0;
 };
 PrecisionRecord& precision_state();
-
-// TXFIL's text-file setting, kept from one command to the next until a step
-// sets it. Names are in the local code page.
-struct TextFileRecord {
-    std::string name;
-    int32_t mode = 1;  // 1 read, 2 new, 3 write over, 4 append
-    bool locked = false;
-    int32_t page_length = 0;
-    std::vector<int32_t> header;  // the variable identification naming the page header
-    int32_t slot = 0;
-    int32_t disposal = 0;  // close: 0 keep, 1 delete; copy: 1 keep the source, 2 delete it
-    bool count_lines = false;
-    std::string target;
-    int32_t target_mode = 3;  // 3 created or written over, 2 new only
-};
-TextFileRecord& text_file_state();
 
 }  // namespace krv

@@ -6,10 +6,11 @@
 #include <vector>
 
 #include "database/project/adminlib/administration_routines.h"
-#include "database/project/backbone/core_actions.h"
 #include "database/project/command_abort.h"
 #include "language/expressions/compile_state.h"
 #include "language/macro/macro_variables.h"
+#include "language/objects/textfiles/text_file_commands.h"
+#include "module/sp/scanner_values.h"
 #include "module/sp/token_accessors.h"
 #include "runtime/messages/message_routines.h"
 #include "runtime/output/query_routines.h"

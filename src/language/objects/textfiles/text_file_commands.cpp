@@ -6,18 +6,20 @@
 #include <vector>
 
 #include "database/project/adminlib/administration_routines.h"
-#include "database/project/backbone/core_actions.h"
 #include "database/project/backbone/name_token.h"
 #include "database/project/command_abort.h"
 #include "language/expressions/compiled_results.h"
 #include "language/expressions/expression_evaluation.h"
 #include "language/expressions/opcodes.h"
 #include "language/macro/macro_variables.h"
+#include "language/objects/textfiles/text_file_commands.h"
 #include "language/objects/text_files.h"
+#include "module/sp/scanner_values.h"
 #include "module/sp/token_accessors.h"
 #include "runtime/messages/message_routines.h"
 #include "runtime/output/query_routines.h"
 #include "runtime/trace/routine_trace.h"
+#include "system/files/file_tokens.h"
 
 namespace krv {
 namespace {
@@ -70,7 +72,7 @@ std::vector<int32_t> words_of(std::string_view text) {
 
 bool take_name(std::string& local) {
     const NameToken name;
-    if (name.local_name(kFileNameBytes, local)) return true;
+    if (name.local_name(kLongestFileName, local)) return true;
     TXFERR(name.text(), 0, kTextFileCannotOpen);
     LABORT();
     return false;
