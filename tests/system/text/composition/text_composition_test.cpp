@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "language/macro/macro_variables.h"
+#include "language/objects/text_files.h"
 #include "support/temp_dir.h"
 #include "support/texts.h"
 #include "system/files/file_tokens.h"
@@ -299,13 +300,16 @@ TEST_F(Composition, VariableColumnsComposeOneRowPerSetIndexIntoATextFile) {
 
     testing::TempDir dir;
     fh_configure();
-    int32_t token = 0;
-    ASSERT_TRUE(FHFIND(dir.file("rows.txt"), "NEW,WRITE", "ST", token));
+    int32_t text_file = 0;
+    int32_t status = -1;
+    TXFOPN(dir.file("rows.txt"), "NEW,WRITE", "ST", text_file, status);
+    ASSERT_EQ(status, 0);
     compose_output().mode = compose::to_text_file;
-    compose_output().text_file_token = token;
+    compose_output().text_file_token = text_file;
     CMPOUT(area_, root_);
     EXPECT_FALSE(compose_output().abandoned);
-    ASSERT_TRUE(FHLOSE(token, "KEEP"));
+    TXFCLS(text_file, false, status);
+    ASSERT_EQ(status, 0);
 
     const std::string file = testing::read_whole_file(dir.file("rows.txt"));
     std::vector<std::string> rows;

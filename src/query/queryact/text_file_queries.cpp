@@ -1,0 +1,112 @@
+// Q OPENFILES and Q OPENFILE n: the text files a macro holds open.
+#include <algorithm>
+#include <array>
+#include <optional>
+#include <string>
+
+#include "language/objects/text_files.h"
+#include "module/sp/token_accessors.h"
+#include "query/text_file_queries.h"
+#include "runtime/output/query_routines.h"
+#include "runtime/trace/routine_trace.h"
+#include "system/files/file_tokens.h"
+
+namespace krv {
+namespace {
+
+constexpr int32_t kOpenFileHeadings = 41;
+constexpr int32_t kNameHeading = 329;
+constexpr int32_t kModeHeading = 330;
+constexpr int32_t kAreaHeading = 331;
+constexpr int32_t kFirstModeWord = 332;
+constexpr int32_t kFullNameHeading = 338;
+constexpr int32_t kSizeHeading = 339;
+constexpr int32_t kChangedHeading = 342;
+constexpr int32_t kOwnerHeading = 343;
+constexpr int32_t kLockedHeading = 349;
+constexpr int32_t kLockedWord = 350;
+
+void add_mode(int32_t mode) { QADMSG(mode >= 1 && mode <= 4 ? kFirstModeWord + mode - 1 : kFirstModeWord, kOpenFileHeadings); }
+
+void add_lock() {
+    QADMSQ(kLockedHeading, kOpenFileHeadings);
+    QADMSG(kLockedWord, kOpenFileHeadings);
+}
+
+void list_open_files() {
+    bool first = true;
+    for (const OpenTextFile& file : TXFQOP()) {
+        if (!first) QADNL();
+        first = false;
+        QADMSG(kNameHeading, kOpenFileHeadings);
+        QADCHS(file.name);
+        QADCHS("   ");
+        QADMSG(kModeHeading, kOpenFileHeadings);
+        add_mode(file.mode);
+        if (file.locked) {
+            QADCHS("   ");
+            add_lock();
+        }
+        QADCHS("   ");
+        QADMSG(kAreaHeading, kOpenFileHeadings);
+        QADCHS(std::to_string(file.area));
+    }
+}
+
+std::optional<OpenTextFile> file_of_command() {
+    const int32_t area = TKVALI();
+    for (const OpenTextFile& file : TXFQOP()) {
+        if (file.area == area) return file;
+    }
+    return std::nullopt;
+}
+
+void add_key(const OpenTextFile& file, int32_t heading, std::string_view keyword) {
+    QADMSQ(heading, kOpenFileHeadings);
+    std::array<char, 256> answer{};
+    if (!FHFKEY(file.token, keyword, answer)) return;
+    const std::string_view text(answer.data(), std::find(answer.begin(), answer.end(), '\0') - answer.begin());
+    QADCHS(text.substr(0, text.find_last_not_of(' ') + 1));
+}
+
+}  // namespace
+
+void QTXFI(int32_t& step) {
+    const RoutineTrace<kActionsFlag> trace("queryact/QTXFI");
+    if (step == 1) return list_open_files();
+    if (step < 2 || step > 10) return;
+    const std::optional<OpenTextFile> file = file_of_command();
+    // An area with no file answers nothing.
+    if (!file) return;
+    switch (step) {
+        case 2:
+            QADMSG(kNameHeading, kOpenFileHeadings);
+            QADCHS(file->name);
+            QADCHS("   ");
+            QADMSG(kModeHeading, kOpenFileHeadings);
+            add_mode(file->mode);
+            break;
+        case 3:
+        case 6:
+            QADMSQ(kNameHeading, kOpenFileHeadings);
+            QADCHS(file->name);
+            break;
+        case 4:
+            QADMSQ(kModeHeading, kOpenFileHeadings);
+            add_mode(file->mode);
+            break;
+        case 5:
+            QADMSQ(kFullNameHeading, kOpenFileHeadings);
+            QADCHS(token_full_name(file->token));
+            break;
+        case 7: add_key(*file, kSizeHeading, "SIZE"); break;
+        case 8: add_key(*file, kChangedHeading, "DTM"); break;
+        case 9: add_key(*file, kOwnerHeading, "OWNER"); break;
+        case 10:
+            if (file->locked) add_lock();
+            break;
+        default: break;
+    }
+}
+
+}  // namespace krv
