@@ -6,7 +6,7 @@
 #include "database/dictionary/element_types.h"
 #include "database/kernel/interface/error_state.h"
 #include "database/kernel/interface/schema_calls.h"
-#include "database/objects/stack_guard.h"
+#include "database/kernel/interface/stack_guard.h"
 #include "database/project/files/db_db.h"
 #include "runtime/trace/mtr_entry.h"
 

@@ -12,11 +12,11 @@
 #include "database/kernel/interface/error_state.h"
 #include "database/kernel/interface/kernel_name_codes.h"
 #include "database/kernel/interface/schema_calls.h"
+#include "database/kernel/interface/stack_guard.h"
 #include "database/kernel/interface/tree_calls.h"
 #include "database/objects/db_element.h"
 #include "database/objects/kernel_error.h"
 #include "database/objects/position_guard.h"
-#include "database/objects/stack_guard.h"
 #include "runtime/messages/mr_message.h"
 #include "runtime/trace/mtr_entry.h"
 

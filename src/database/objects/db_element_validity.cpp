@@ -1,8 +1,8 @@
 // Whether an element exists.
 #include "database/dictionary/attribute_definitions.h"
 #include "database/dictionary/element_types.h"
+#include "database/kernel/interface/stack_guard.h"
 #include "database/objects/db_element.h"
-#include "database/objects/stack_guard.h"
 #include "runtime/trace/mtr_entry.h"
 #include "runtime/trace/trace_flags.h"
 

@@ -5,9 +5,9 @@
 
 #include "database/dictionary/element_types.h"
 #include "database/kernel/interface/current_element_calls.h"
+#include "database/kernel/interface/stack_guard.h"
 #include "database/objects/db_element.h"
 #include "database/objects/kernel_error.h"
-#include "database/objects/stack_guard.h"
 #include "language/expressions/expression_evaluation.h"
 #include "runtime/trace/mtr_entry.h"
 #include "runtime/trace/trace_flags.h"

@@ -11,7 +11,7 @@
 #include "database/dictionary/nounlib/noun_classes.h"
 #include "database/kernel/interface/attribute_calls.h"
 #include "database/kernel/interface/error_state.h"
-#include "database/objects/stack_guard.h"
+#include "database/kernel/interface/stack_guard.h"
 #include "geometry/backend/spine_segments.h"
 #include "module/krvcases/change_vetoes.h"
 #include "module/krvcases/veto_support.h"

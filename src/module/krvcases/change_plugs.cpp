@@ -7,7 +7,7 @@
 #include "database/changes/krvdblib/member_steps.h"
 #include "database/dictionary/attlib.h"
 #include "database/kernel/interface/error_state.h"
-#include "database/objects/stack_guard.h"
+#include "database/kernel/interface/stack_guard.h"
 #include "geometry/backend/cache/pline_cache.h"
 #include "graphics/drawlist/change/change_list.h"
 #include "graphics/drawlist/change/element_changes.h"

@@ -9,7 +9,7 @@
 #include "database/changes/krvdblib/line_tables.h"
 #include "database/dictionary/nounlib/noun_classes.h"
 #include "database/kernel/interface/error_state.h"
-#include "database/objects/stack_guard.h"
+#include "database/kernel/interface/stack_guard.h"
 #include "database/project/mdblib/mdb_queries.h"
 #include "drawings/spool/spool_drawing.h"
 #include "graphics/drawlist/add/representation_rebuilds.h"

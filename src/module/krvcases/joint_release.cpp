@@ -5,7 +5,7 @@
 #include "database/changes/dbgenlib/current_element_reads.h"
 #include "database/kernel/interface/attribute_calls.h"
 #include "database/kernel/interface/error_state.h"
-#include "database/objects/stack_guard.h"
+#include "database/kernel/interface/stack_guard.h"
 #include "geometry/backend/cache/pline_cache.h"
 #include "geometry/backend/joint_frames.h"
 #include "geometry/backend/section_frames.h"

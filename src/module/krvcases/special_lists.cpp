@@ -10,7 +10,7 @@
 #include "database/changes/dbgenlib/current_element_reads.h"
 #include "database/changes/krvdblib/reference_queries.h"
 #include "database/kernel/interface/error_state.h"
-#include "database/objects/stack_guard.h"
+#include "database/kernel/interface/stack_guard.h"
 #include "graphics/drawlist/draw_list.h"
 #include "module/krvcases/database_event_plugs.h"
 #include "module/krvcases/plug_support.h"

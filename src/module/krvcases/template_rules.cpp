@@ -5,7 +5,7 @@
 #include "database/changes/dbgenlib/current_element_reads.h"
 #include "database/kernel/interface/error_state.h"
 #include "database/kernel/interface/kernel_name_codes.h"
-#include "database/objects/stack_guard.h"
+#include "database/kernel/interface/stack_guard.h"
 #include "module/krvcases/change_vetoes.h"
 #include "module/krvcases/veto_support.h"
 #include "runtime/messages/message_routines.h"

@@ -8,7 +8,7 @@
 #include "database/dictionary/attlib.h"
 #include "database/kernel/interface/error_state.h"
 #include "database/kernel/interface/kernel_name_codes.h"
-#include "database/objects/stack_guard.h"
+#include "database/kernel/interface/stack_guard.h"
 #include "runtime/messages/message_routines.h"
 #include "system/text/name_codes.h"
 

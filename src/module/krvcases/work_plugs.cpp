@@ -11,7 +11,7 @@
 #include "database/changes/dbgenlib/current_element_reads.h"
 #include "database/changes/dbscroutines/change_notifications.h"
 #include "database/kernel/interface/error_state.h"
-#include "database/objects/stack_guard.h"
+#include "database/kernel/interface/stack_guard.h"
 #include "database/project/files/db_db.h"
 #include "database/project/files/db_module_table.h"
 #include "database/project/session/db_mdb.h"

@@ -3,7 +3,7 @@
 #include "database/kernel/interface/attribute_calls.h"
 #include "database/kernel/interface/current_element_calls.h"
 #include "database/kernel/interface/error_state.h"
-#include "database/objects/stack_guard.h"
+#include "database/kernel/interface/stack_guard.h"
 #include "module/current_element.h"
 #include "query/query_codes.h"
 #include "query/query_state.h"

@@ -7,7 +7,7 @@
 #include "database/kernel/interface/attribute_calls.h"
 #include "database/kernel/interface/error_state.h"
 #include "database/kernel/interface/kernel_name_codes.h"
-#include "database/objects/stack_guard.h"
+#include "database/kernel/interface/stack_guard.h"
 #include "runtime/output/query_numbers.h"
 #include "runtime/output/query_routines.h"
 #include "runtime/trace/routine_trace.h"

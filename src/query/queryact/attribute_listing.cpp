@@ -6,7 +6,7 @@
 #include "database/dictionary/attribute_lists.h"
 #include "database/kernel/interface/attribute_calls.h"
 #include "database/kernel/interface/error_state.h"
-#include "database/objects/stack_guard.h"
+#include "database/kernel/interface/stack_guard.h"
 #include "language/expressions/operand_list.h"
 #include "module/current_element.h"
 #include "query/query_codes.h"

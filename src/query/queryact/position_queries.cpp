@@ -5,7 +5,7 @@
 #include "database/access/getattlib/typed_getters.h"
 #include "database/changes/krvdblib/reference_queries.h"
 #include "database/dictionary/attribute_lists.h"
-#include "database/objects/stack_guard.h"
+#include "database/kernel/interface/stack_guard.h"
 #include "database/project/command_abort.h"
 #include "language/expressions/position_actions.h"
 #include "module/current_element.h"

@@ -2,7 +2,7 @@
 #include <array>
 #include <vector>
 
-#include "database/objects/stack_guard.h"
+#include "database/kernel/interface/stack_guard.h"
 #include "query/query_codes.h"
 #include "query/attribute_queries.h"
 #include "query/selection_results.h"

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "database/access/getattlib/typed_getters.h"
+#include "database/kernel/interface/stack_guard.h"
 #include "database/objects/db_undo.h"
-#include "database/objects/stack_guard.h"
 #include "database/project/command_abort.h"
 #include "language/macro/command_engine.h"
 #include "language/macro/macro_objects.h"

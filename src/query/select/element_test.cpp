@@ -6,7 +6,7 @@
 #include "database/access/getattlib/typed_getters.h"
 #include "database/changes/dbgenlib/current_element_reads.h"
 #include "database/kernel/interface/error_state.h"
-#include "database/objects/stack_guard.h"
+#include "database/kernel/interface/stack_guard.h"
 #include "geometry/backend/clash_geometry.h"
 #include "language/expressions/expression_evaluation.h"
 #include "query/select/selection_evaluation.h"

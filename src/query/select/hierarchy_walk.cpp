@@ -8,7 +8,7 @@
 #include "database/dictionary/nounlib/noun_classes.h"
 #include "database/kernel/interface/error_state.h"
 #include "database/kernel/interface/kernel_name_codes.h"
-#include "database/objects/stack_guard.h"
+#include "database/kernel/interface/stack_guard.h"
 #include "query/select/selection_evaluation.h"
 #include "runtime/trace/routine_trace.h"
 #include "runtime/trace/trace_flags.h"

@@ -2,7 +2,7 @@
 #include <algorithm>
 
 #include "database/changes/dbgenlib/current_element_reads.h"
-#include "database/objects/stack_guard.h"
+#include "database/kernel/interface/stack_guard.h"
 #include "query/element_selection.h"
 #include "query/select/selection_evaluation.h"
 #include "query/stored_selection.h"

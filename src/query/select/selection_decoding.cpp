@@ -8,7 +8,7 @@
 #include "database/dictionary/nounlib/noun_lists.h"
 #include "database/kernel/interface/error_state.h"
 #include "database/kernel/interface/kernel_name_codes.h"
-#include "database/objects/stack_guard.h"
+#include "database/kernel/interface/stack_guard.h"
 #include "database/project/bridges/claim_list_bridges.h"
 #include "database/project/mdblib/mdb_search.h"
 #include "database/project/mdblib/mdb_worlds.h"

@@ -11,7 +11,7 @@
 #include "checks/clash/maplist/change_list.h"
 #include "checks/clash/mapupdate/map_update.h"
 #include "database/kernel/interface/error_state.h"
-#include "database/objects/stack_guard.h"
+#include "database/kernel/interface/stack_guard.h"
 #include "database/project/backbone/name_token.h"
 #include "database/project/command_abort.h"
 #include "database/project/bridges/database_bridges.h"

@@ -14,7 +14,7 @@
 #include "database/changes/frame_transforms.h"
 #include "database/dictionary/nounlib/noun_classes.h"
 #include "database/kernel/interface/error_state.h"
-#include "database/objects/stack_guard.h"
+#include "database/kernel/interface/stack_guard.h"
 #include "runtime/trace/routine_trace.h"
 #include "system/memory/memory_areas.h"
 #include "system/memory/scratch_area.h"

@@ -9,7 +9,7 @@
 #include "checks/clash/maplist/change_list.h"
 #include "database/changes/dbgenlib/current_element_reads.h"
 #include "database/kernel/interface/error_state.h"
-#include "database/objects/stack_guard.h"
+#include "database/kernel/interface/stack_guard.h"
 #include "runtime/trace/value_tracers.h"
 #include "system/memory/memory_areas.h"
 #include "system/memory/scratch_area.h"

@@ -12,7 +12,7 @@
 #include "database/kernel/interface/error_state.h"
 #include "database/kernel/interface/kernel_name_codes.h"
 #include "database/kernel/interface/session_calls.h"
-#include "database/objects/stack_guard.h"
+#include "database/kernel/interface/stack_guard.h"
 #include "database/project/files/db_db.h"
 #include "database/project/mdblib/mdb_worlds.h"
 #include "runtime/messages/message_routines.h"

@@ -18,7 +18,7 @@
 #include "checks/clash/mapupdate/map_status_reads.h"
 #include "database/kernel/interface/current_element_calls.h"
 #include "database/kernel/interface/error_state.h"
-#include "database/objects/stack_guard.h"
+#include "database/kernel/interface/stack_guard.h"
 #include "database/project/mdblib/mdb_worlds.h"
 #include "runtime/messages/message_routines.h"
 #include "runtime/trace/routine_trace.h"

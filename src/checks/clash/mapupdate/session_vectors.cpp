@@ -7,7 +7,7 @@
 #include "checks/clash/maplib/map_walks.h"
 #include "database/kernel/interface/error_state.h"
 #include "database/kernel/interface/session_calls.h"
-#include "database/objects/stack_guard.h"
+#include "database/kernel/interface/stack_guard.h"
 #include "database/project/files/db_db.h"
 #include "runtime/trace/routine_trace.h"
 

@@ -14,8 +14,8 @@
 #include "database/changes/krvdblib/element_ppoints.h"
 #include "database/kernel/interface/error_state.h"
 #include "database/kernel/interface/kernel_name_codes.h"
+#include "database/kernel/interface/stack_guard.h"
 #include "database/kernel/interface/tree_calls.h"
-#include "database/objects/stack_guard.h"
 #include "geometry/values/mathlib_matrices.h"
 #include "geometry/values/mathlib_transforms.h"
 

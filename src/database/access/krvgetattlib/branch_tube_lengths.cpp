@@ -10,7 +10,7 @@
 #include "database/changes/krvdblib/component_lists.h"
 #include "database/dictionary/nounlib/noun_classes.h"
 #include "database/kernel/interface/kernel_name_codes.h"
-#include "database/objects/stack_guard.h"
+#include "database/kernel/interface/stack_guard.h"
 #include "geometry/values/mathlib_vectors.h"
 #include "runtime/trace/routine_trace.h"
 

@@ -3,7 +3,7 @@
 #include "database/access/keyed_properties.h"
 #include "database/access/krvgetattlib/keyed_roles.h"
 #include "database/kernel/interface/error_state.h"
-#include "database/objects/stack_guard.h"
+#include "database/kernel/interface/stack_guard.h"
 #include "language/expressions/element_operands.h"
 #include "language/expressions/expression_evaluation.h"
 #include "model/catalogue/catalogue_access.h"

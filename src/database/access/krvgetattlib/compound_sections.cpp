@@ -10,7 +10,7 @@
 #include "database/changes/frame_transforms.h"
 #include "database/kernel/interface/error_state.h"
 #include "database/kernel/interface/kernel_name_codes.h"
-#include "database/objects/stack_guard.h"
+#include "database/kernel/interface/stack_guard.h"
 #include "database/project/mdblib/mdb_queries.h"
 #include "geometry/backend/boxes/element_boxes.h"
 #include "geometry/backend/pline_lookups.h"

@@ -4,7 +4,7 @@
 #include "database/access/ppoint_getters.h"
 #include "database/changes/dbgenlib/current_element_reads.h"
 #include "database/kernel/interface/error_state.h"
-#include "database/objects/stack_guard.h"
+#include "database/kernel/interface/stack_guard.h"
 #include "model/catalogue/pplib/catalogue_ppoints.h"
 
 namespace krv {

@@ -12,7 +12,7 @@
 #include "database/kernel/interface/error_state.h"
 #include "database/kernel/interface/tree_calls.h"
 #include "database/kernel/interface/kernel_name_codes.h"
-#include "database/objects/stack_guard.h"
+#include "database/kernel/interface/stack_guard.h"
 #include "geometry/values/mathlib_vectors.h"
 #include "runtime/trace/routine_trace.h"
 #include "system/text/name_codes.h"

@@ -13,9 +13,9 @@
 #include "database/changes/frame_transforms.h"
 #include "database/kernel/interface/error_state.h"
 #include "database/kernel/interface/kernel_name_codes.h"
+#include "database/kernel/interface/stack_guard.h"
 #include "database/kernel/interface/tree_calls.h"
 #include "geometry/backend/access/element_access.h"
-#include "database/objects/stack_guard.h"
 #include "geometry/values/mathlib_vectors.h"
 #include "system/text/name_codes.h"
 

@@ -9,7 +9,7 @@
 #include "database/access/krvgetattlib/keyed_roles.h"
 #include "database/changes/dbgenlib/owner_chain.h"
 #include "database/kernel/interface/error_state.h"
-#include "database/objects/stack_guard.h"
+#include "database/kernel/interface/stack_guard.h"
 #include "runtime/messages/message_routines.h"
 #include "runtime/trace/routine_trace.h"
 #include "system/text/text_utilities.h"

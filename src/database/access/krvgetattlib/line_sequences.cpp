@@ -6,7 +6,7 @@
 #include "database/access/keyed_properties.h"
 #include "database/access/krvgetattlib/keyed_roles.h"
 #include "database/kernel/interface/error_state.h"
-#include "database/objects/stack_guard.h"
+#include "database/kernel/interface/stack_guard.h"
 #include "runtime/messages/message_routines.h"
 #include "runtime/trace/routine_trace.h"
 

@@ -10,7 +10,7 @@
 #include "database/changes/dbgenlib/current_element_reads.h"
 #include "database/dictionary/nounlib/noun_classes.h"
 #include "database/kernel/interface/error_state.h"
-#include "database/objects/stack_guard.h"
+#include "database/kernel/interface/stack_guard.h"
 #include "geometry/backend/pline_points.h"
 #include "geometry/values/mathlib_matrices.h"
 #include "geometry/values/mathlib_transforms.h"

@@ -15,7 +15,7 @@
 #include "database/changes/krvdblib/ppoint_reads.h"
 #include "database/kernel/interface/error_state.h"
 #include "database/kernel/interface/kernel_name_codes.h"
-#include "database/objects/stack_guard.h"
+#include "database/kernel/interface/stack_guard.h"
 #include "model/catalogue/pplib/catalogue_ppoints.h"
 
 namespace krv {

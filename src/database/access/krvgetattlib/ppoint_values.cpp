@@ -14,7 +14,7 @@
 #include "database/dictionary/nounlib/noun_classes.h"
 #include "database/kernel/interface/attribute_calls.h"
 #include "database/kernel/interface/error_state.h"
-#include "database/objects/stack_guard.h"
+#include "database/kernel/interface/stack_guard.h"
 #include "geometry/values/geometry_numbers.h"
 #include "model/catalogue/catalogue_access.h"
 #include "model/catalogue/catalogue_context.h"

@@ -15,7 +15,7 @@
 #include "database/dictionary/nounlib/noun_classes.h"
 #include "database/kernel/interface/attribute_calls.h"
 #include "database/kernel/interface/error_state.h"
-#include "database/objects/stack_guard.h"
+#include "database/kernel/interface/stack_guard.h"
 #include "query/element_selection.h"
 #include "query/selection_results.h"
 #include "runtime/trace/routine_trace.h"

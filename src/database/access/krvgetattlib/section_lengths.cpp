@@ -9,7 +9,7 @@
 #include "database/changes/dbgenlib/current_element_reads.h"
 #include "database/changes/dbreflib/frame_reads.h"
 #include "database/kernel/interface/error_state.h"
-#include "database/objects/stack_guard.h"
+#include "database/kernel/interface/stack_guard.h"
 #include "geometry/backend/boxes/element_boxes.h"
 #include "geometry/backend/pline_lookups.h"
 #include "geometry/backend/pline_points.h"

@@ -6,7 +6,7 @@
 #include <cstdint>
 
 #include "database/kernel/interface/error_state.h"
-#include "database/objects/stack_guard.h"
+#include "database/kernel/interface/stack_guard.h"
 
 namespace krv {
 

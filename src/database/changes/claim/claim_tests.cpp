@@ -10,8 +10,8 @@
 #include "database/kernel/interface/database_calls.h"
 #include "database/kernel/interface/error_state.h"
 #include "database/kernel/interface/history_calls.h"
+#include "database/kernel/interface/stack_guard.h"
 #include "database/kernel/interface/tree_calls.h"
-#include "database/objects/stack_guard.h"
 #include "database/project/sysdblib/session_queries.h"
 #include "runtime/trace/routine_trace.h"
 

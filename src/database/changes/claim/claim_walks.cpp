@@ -9,8 +9,8 @@
 #include "database/kernel/interface/error_state.h"
 #include "database/kernel/interface/kernel_name_codes.h"
 #include "database/kernel/interface/session_calls.h"
+#include "database/kernel/interface/stack_guard.h"
 #include "database/kernel/interface/tree_calls.h"
-#include "database/objects/stack_guard.h"
 
 namespace krv {
 namespace {

@@ -11,7 +11,7 @@
 #include "database/kernel/interface/attribute_calls.h"
 #include "database/kernel/interface/claim_calls.h"
 #include "database/kernel/interface/error_state.h"
-#include "database/objects/stack_guard.h"
+#include "database/kernel/interface/stack_guard.h"
 #include "database/project/bridges/database_bridges.h"
 #include "runtime/messages/message_routines.h"
 #include "runtime/trace/routine_trace.h"

@@ -20,7 +20,7 @@
 #include "database/kernel/interface/table_calls.h"
 #include "database/kernel/interface/tree_calls.h"
 #include "database/kernel/interface/kernel_name_codes.h"
-#include "database/objects/stack_guard.h"
+#include "database/kernel/interface/stack_guard.h"
 #include "database/project/files/db_module_table.h"
 #include "database/project/plzdblib/multi_location.h"
 #include "database/project/sysdblib/navigation.h"

@@ -12,7 +12,7 @@
 #include "database/dictionary/nounlib/noun_classes.h"
 #include "database/kernel/interface/attribute_calls.h"
 #include "database/kernel/interface/error_state.h"
-#include "database/objects/stack_guard.h"
+#include "database/kernel/interface/stack_guard.h"
 #include "database/project/bridges/database_bridges.h"
 #include "runtime/messages/message_routines.h"
 #include "runtime/output/channels.h"

@@ -7,7 +7,7 @@
 #include "database/changes/type_roles.h"
 #include "database/dictionary/nounlib/noun_classes.h"
 #include "database/kernel/interface/error_state.h"
-#include "database/objects/stack_guard.h"
+#include "database/kernel/interface/stack_guard.h"
 #include "runtime/trace/routine_trace.h"
 
 namespace krv {

@@ -11,7 +11,7 @@
 #include "database/kernel/interface/kernel_name_codes.h"
 #include "database/kernel/interface/tree_calls.h"
 #include "database/kernel/interface/error_state.h"
-#include "database/objects/stack_guard.h"
+#include "database/kernel/interface/stack_guard.h"
 #include "geometry/values/mathlib_matrices.h"
 #include "geometry/values/mathlib_orientations.h"
 #include "geometry/values/mathlib_planar.h"

@@ -7,8 +7,8 @@
 #include "database/changes/krvdblib/component_lists.h"
 #include "database/kernel/interface/error_state.h"
 #include "database/kernel/interface/kernel_name_codes.h"
+#include "database/kernel/interface/stack_guard.h"
 #include "database/kernel/interface/tree_calls.h"
-#include "database/objects/stack_guard.h"
 #include "runtime/trace/routine_trace.h"
 
 namespace krv {

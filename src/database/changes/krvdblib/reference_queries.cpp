@@ -11,7 +11,7 @@
 #include "database/kernel/interface/attribute_calls.h"
 #include "database/kernel/interface/error_state.h"
 #include "database/kernel/interface/kernel_name_codes.h"
-#include "database/objects/stack_guard.h"
+#include "database/kernel/interface/stack_guard.h"
 #include "database/project/mdblib/mdb_worlds.h"
 #include "database/project/muvo_mrb/kernel_error_word.h"
 #include "runtime/trace/routine_trace.h"

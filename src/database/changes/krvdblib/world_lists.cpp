@@ -4,7 +4,7 @@
 #include "database/kernel/interface/current_element_calls.h"
 #include "database/kernel/interface/error_state.h"
 #include "database/kernel/interface/kernel_name_codes.h"
-#include "database/objects/stack_guard.h"
+#include "database/kernel/interface/stack_guard.h"
 #include "database/project/mdblib/mdb_queries.h"
 #include "database/project/mdblib/mdb_search.h"
 

@@ -1,7 +1,7 @@
 #include <vector>
 
 #include "database/changes/frame_transforms.h"
-#include "database/objects/stack_guard.h"
+#include "database/kernel/interface/stack_guard.h"
 #include "geometry/backend/access/access_transforms.h"
 #include "geometry/backend/access/access_values.h"
 #include "geometry/backend/access/element_access.h"

@@ -1,4 +1,4 @@
-#include "database/objects/stack_guard.h"
+#include "database/kernel/interface/stack_guard.h"
 #include "geometry/backend/access/access_values.h"
 #include "geometry/backend/access/element_access.h"
 

@@ -9,7 +9,7 @@
 #include "database/access/getattlib/typed_getters.h"
 #include "database/changes/frame_transforms.h"
 #include "database/dictionary/nounlib/noun_classes.h"
-#include "database/objects/stack_guard.h"
+#include "database/kernel/interface/stack_guard.h"
 #include "geometry/backend/box_accumulation.h"
 #include "geometry/backend/boxes/box_reads.h"
 #include "geometry/backend/boxes/element_boxes.h"

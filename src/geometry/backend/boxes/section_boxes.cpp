@@ -10,7 +10,7 @@
 #include "database/changes/dbgenlib/owner_chain.h"
 #include "database/changes/frame_transforms.h"
 #include "database/dictionary/nounlib/noun_classes.h"
-#include "database/objects/stack_guard.h"
+#include "database/kernel/interface/stack_guard.h"
 #include "database/project/mdblib/mdb_queries.h"
 #include "geometry/backend/box_accumulation.h"
 #include "geometry/backend/boxes/box_reads.h"

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "database/changes/frame_transforms.h"
-#include "database/objects/stack_guard.h"
+#include "database/kernel/interface/stack_guard.h"
 #include "geometry/backend/box_accumulation.h"
 #include "geometry/backend/boxes/box_reads.h"
 #include "geometry/backend/boxes/element_boxes.h"

@@ -6,7 +6,7 @@
 #include "database/changes/frame_transforms.h"
 #include "database/kernel/interface/attribute_calls.h"
 #include "database/kernel/interface/error_state.h"
-#include "database/objects/stack_guard.h"
+#include "database/kernel/interface/stack_guard.h"
 #include "geometry/backend/access/access_transforms.h"
 #include "geometry/backend/access/access_values.h"
 #include "geometry/backend/access/callback_arguments.h"

@@ -4,9 +4,9 @@
 #include <utility>
 #include <vector>
 
+#include "database/kernel/interface/stack_guard.h"
 #include "geometry/backend/access/element_access.h"
 #include "geometry/backend/builders/face_solids.h"
-#include "database/objects/stack_guard.h"
 #include "geometry/modeller/gm_cc_item_queries.h"
 #include "geometry/modeller/gm_cc_polyhedron.h"
 #include "geometry/modeller/gm_cc_removal.h"

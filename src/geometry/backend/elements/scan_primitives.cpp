@@ -2,6 +2,7 @@
 // reports that reach the database and the primitive builders.
 #include <array>
 
+#include "database/kernel/interface/stack_guard.h"
 #include "geometry/backend/access/access_transforms.h"
 #include "geometry/backend/access/element_access.h"
 #include "geometry/backend/builders/builder_bridge.h"
@@ -13,7 +14,6 @@
 #include "geometry/modeller/gm_cc_create.h"
 #include "geometry/modeller/gm_cc_removal.h"
 #include "geometry/modeller/gm_cc_transforms.h"
-#include "database/objects/stack_guard.h"
 #include "model/elements/items/db_gensec.h"
 #include "model/elements/items/db_item.h"
 #include "model/elements/items/db_sctn.h"

@@ -7,7 +7,7 @@
 #include "database/changes/dbgenlib/current_element_reads.h"
 #include "database/changes/dbgenlib/owner_chain.h"
 #include "database/kernel/interface/error_state.h"
-#include "database/objects/stack_guard.h"
+#include "database/kernel/interface/stack_guard.h"
 #include "geometry/backend/cache/pline_cache.h"
 #include "geometry/backend/fitting_frames.h"
 #include "geometry/backend/joint_frames.h"

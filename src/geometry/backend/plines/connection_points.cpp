@@ -1,6 +1,6 @@
 #include <algorithm>
 
-#include "database/objects/stack_guard.h"
+#include "database/kernel/interface/stack_guard.h"
 #include "geometry/backend/fitting_frames.h"
 #include "geometry/backend/joint_frames.h"
 #include "geometry/backend/member_transforms.h"

@@ -1,7 +1,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "database/objects/stack_guard.h"
+#include "database/kernel/interface/stack_guard.h"
 #include "geometry/backend/member_transforms.h"
 #include "geometry/backend/pline_lookups.h"
 #include "geometry/backend/pline_points.h"

@@ -1,6 +1,6 @@
 #include <algorithm>
 
-#include "database/objects/stack_guard.h"
+#include "database/kernel/interface/stack_guard.h"
 #include "database/project/mdblib/mdb_queries.h"
 #include "geometry/backend/member_transforms.h"
 #include "geometry/backend/pline_lookups.h"

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "database/changes/frame_transforms.h"
-#include "database/objects/stack_guard.h"
+#include "database/kernel/interface/stack_guard.h"
 #include "geometry/backend/elements/cut_back_plines.h"
 #include "geometry/backend/joint_frames.h"
 #include "geometry/backend/pline_lookups.h"

@@ -6,7 +6,7 @@
 
 #include "database/changes/dbgenlib/current_element_reads.h"
 #include "database/changes/dbreflib/frame_reads.h"
-#include "database/objects/stack_guard.h"
+#include "database/kernel/interface/stack_guard.h"
 #include "system/text/name_codes.h"
 
 namespace krv::section_frame_reads {

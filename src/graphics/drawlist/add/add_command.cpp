@@ -6,7 +6,7 @@
 #include "database/changes/dbgenlib/current_element_reads.h"
 #include "database/changes/list_tops.h"
 #include "database/kernel/interface/error_state.h"
-#include "database/objects/stack_guard.h"
+#include "database/kernel/interface/stack_guard.h"
 #include "database/project/command_abort.h"
 #include "database/project/files/db_module_table.h"
 #include "graphics/drawlist/add/compiled_selection.h"

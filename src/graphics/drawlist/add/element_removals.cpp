@@ -8,7 +8,7 @@
 #include "database/dictionary/nounlib/noun_classes.h"
 #include "database/kernel/interface/current_element_calls.h"
 #include "database/kernel/interface/error_state.h"
-#include "database/objects/stack_guard.h"
+#include "database/kernel/interface/stack_guard.h"
 #include "database/project/mdblib/mdb_queries.h"
 #include "graphics/drawlist/change/change_list.h"
 #include "graphics/drawlist/css/element_segments.h"

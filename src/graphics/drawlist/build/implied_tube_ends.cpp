@@ -7,7 +7,7 @@
 #include "database/changes/dbgenlib/current_element_reads.h"
 #include "database/changes/frame_transforms.h"
 #include "database/kernel/interface/error_state.h"
-#include "database/objects/stack_guard.h"
+#include "database/kernel/interface/stack_guard.h"
 #include "geometry/backend/tubes/tube_pieces.h"
 #include "geometry/values/mathlib_vectors.h"
 #include "graphics/drawlist/build/implied_tubes.h"

@@ -3,7 +3,7 @@
 #include "database/changes/dbgenlib/current_element_reads.h"
 #include "database/changes/position_flags.h"
 #include "database/dictionary/nounlib/noun_classes.h"
-#include "database/objects/stack_guard.h"
+#include "database/kernel/interface/stack_guard.h"
 #include "graphics/drawlist/build/element_model.h"
 #include "graphics/drawlist/build/ppoint_graphics.h"
 #include "graphics/drawlist/build/representation_settings.h"

@@ -7,7 +7,7 @@
 
 #include "database/changes/dbgenlib/current_element_reads.h"
 #include "database/kernel/interface/error_state.h"
-#include "database/objects/stack_guard.h"
+#include "database/kernel/interface/stack_guard.h"
 #include "database/project/mdblib/mdb_queries.h"
 #include "geometry/backend/pline_lookups.h"
 #include "geometry/backend/plines/pline_reads.h"

@@ -8,7 +8,7 @@
 #include "database/kernel/interface/attribute_calls.h"
 #include "database/kernel/interface/current_element_calls.h"
 #include "database/kernel/interface/error_state.h"
-#include "database/objects/stack_guard.h"
+#include "database/kernel/interface/stack_guard.h"
 #include "geometry/values/mathlib_matrices.h"
 #include "geometry/values/mathlib_orientations.h"
 #include "graphics/drawlist/build/element_model.h"

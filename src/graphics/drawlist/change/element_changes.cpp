@@ -9,7 +9,7 @@
 #include "database/dictionary/nounlib/noun_classes.h"
 #include "database/kernel/interface/error_state.h"
 #include "database/kernel/interface/kernel_name_codes.h"
-#include "database/objects/stack_guard.h"
+#include "database/kernel/interface/stack_guard.h"
 #include "graphics/drawlist/build/representation_settings.h"
 #include "graphics/drawlist/change/change_list.h"
 #include "graphics/drawlist/change/change_support.h"

@@ -9,7 +9,7 @@
 #include "database/changes/list_tops.h"
 #include "database/kernel/interface/attribute_calls.h"
 #include "database/kernel/interface/error_state.h"
-#include "database/objects/stack_guard.h"
+#include "database/kernel/interface/stack_guard.h"
 #include "graphics/drawlist/change/change_list.h"
 #include "graphics/drawlist/change/element_changes.h"
 #include "graphics/drawlist/drawlist_name_codes.h"

@@ -4,7 +4,7 @@
 
 #include "database/changes/dbgenlib/current_element_reads.h"
 #include "database/kernel/interface/error_state.h"
-#include "database/objects/stack_guard.h"
+#include "database/kernel/interface/stack_guard.h"
 #include "graphics/drawlist/colsel/colour_rules.h"
 #include "language/expressions/expression_evaluation.h"
 #include "query/element_selection.h"

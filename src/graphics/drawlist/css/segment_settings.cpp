@@ -7,7 +7,7 @@
 #include "database/changes/frame_transforms.h"
 #include "database/dictionary/nounlib/noun_classes.h"
 #include "database/kernel/interface/error_state.h"
-#include "database/objects/stack_guard.h"
+#include "database/kernel/interface/stack_guard.h"
 #include "database/project/files/db_module_table.h"
 #include "graphics/drawlist/css/element_segments.h"
 #include "graphics/drawlist/css/frame_matrix.h"

@@ -6,7 +6,7 @@
 #include "database/changes/frame_transforms.h"
 #include "database/dictionary/nounlib/noun_classes.h"
 #include "database/kernel/interface/error_state.h"
-#include "database/objects/stack_guard.h"
+#include "database/kernel/interface/stack_guard.h"
 #include "graphics/drawlist/css/element_segments.h"
 #include "graphics/drawlist/css/frame_matrix.h"
 #include "graphics/drawlist/css/segment_debug.h"

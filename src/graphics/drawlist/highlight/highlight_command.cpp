@@ -5,7 +5,7 @@
 #include "checks/clash/clash_display.h"
 #include "database/changes/dbgenlib/current_element_reads.h"
 #include "database/kernel/interface/error_state.h"
-#include "database/objects/stack_guard.h"
+#include "database/kernel/interface/stack_guard.h"
 #include "database/project/command_abort.h"
 #include "graphics/drawlist/add/compiled_selection.h"
 #include "graphics/drawlist/css/element_segments.h"

@@ -9,7 +9,7 @@
 #include "database/changes/dbgenlib/current_element_reads.h"
 #include "database/changes/frame_transforms.h"
 #include "database/kernel/interface/error_state.h"
-#include "database/objects/stack_guard.h"
+#include "database/kernel/interface/stack_guard.h"
 #include "database/project/command_abort.h"
 #include "geometry/values/mathlib_vectors.h"
 #include "graphics/drawlist/korvalfm/view_commands.h"

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "database/kernel/interface/error_state.h"
-#include "database/objects/stack_guard.h"
+#include "database/kernel/interface/stack_guard.h"
 #include "database/project/command_abort.h"
 #include "graphics/drawlist/add/compiled_selection.h"
 #include "graphics/drawlist/markers/axes_markers.h"

@@ -9,7 +9,7 @@
 #include "database/changes/list_tops.h"
 #include "database/dictionary/nounlib/noun_classes.h"
 #include "database/kernel/interface/error_state.h"
-#include "database/objects/stack_guard.h"
+#include "database/kernel/interface/stack_guard.h"
 #include "graphics/drawlist/draw_list.h"
 #include "graphics/drawlist/drawlist_start.h"
 #include "graphics/drawlist/markers/axes_markers.h"

@@ -10,7 +10,7 @@
 #include "database/changes/element_names.h"
 #include "database/kernel/interface/attribute_calls.h"
 #include "database/kernel/interface/error_state.h"
-#include "database/objects/stack_guard.h"
+#include "database/kernel/interface/stack_guard.h"
 #include "geometry/backend/tubes/tube_pieces.h"
 #include "graphics/drawlist/drawlist_name_codes.h"
 #include "graphics/drawlist/markers/axes_markers.h"

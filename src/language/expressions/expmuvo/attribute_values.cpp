@@ -14,7 +14,7 @@
 #include "database/dictionary/nounlib/noun_classes.h"
 #include "database/dictionary/user_attributes.h"
 #include "database/kernel/interface/error_state.h"
-#include "database/objects/stack_guard.h"
+#include "database/kernel/interface/stack_guard.h"
 #include "language/expressions/element_operands.h"
 #include "language/expressions/evaluation_stacks.h"
 #include "language/expressions/operand_types.h"

@@ -11,7 +11,7 @@
 #include "database/kernel/interface/current_element_calls.h"
 #include "database/kernel/interface/error_state.h"
 #include "database/kernel/interface/kernel_name_codes.h"
-#include "database/objects/stack_guard.h"
+#include "database/kernel/interface/stack_guard.h"
 #include "geometry/backend/member_transforms.h"
 #include "geometry/backend/pline_lookups.h"
 #include "geometry/backend/pline_points.h"

@@ -10,7 +10,7 @@
 #include "database/kernel/interface/current_element_calls.h"
 #include "database/kernel/interface/error_state.h"
 #include "database/kernel/interface/kernel_name_codes.h"
-#include "database/objects/stack_guard.h"
+#include "database/kernel/interface/stack_guard.h"
 #include "database/project/mdblib/mdb_worlds.h"
 #include "language/values/unit_settings.h"
 #include "model/catalogue/unit_settings.h"

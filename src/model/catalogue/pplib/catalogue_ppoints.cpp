@@ -12,7 +12,7 @@
 #include "database/kernel/interface/attribute_calls.h"
 #include "database/kernel/interface/error_state.h"
 #include "database/kernel/interface/kernel_name_codes.h"
-#include "database/objects/stack_guard.h"
+#include "database/kernel/interface/stack_guard.h"
 #include "model/catalogue/catalogue_context.h"
 #include "model/catalogue/catalogue_values.h"
 #include "model/catalogue/pplib/catalogue_ppoints.h"

@@ -14,7 +14,7 @@
 #include "database/changes/ppoint_attributes.h"
 #include "database/kernel/interface/attribute_calls.h"
 #include "database/kernel/interface/error_state.h"
-#include "database/objects/stack_guard.h"
+#include "database/kernel/interface/stack_guard.h"
 #include "geometry/values/mathlib_orientations.h"
 #include "geometry/values/mathlib_vectors.h"
 #include "language/expressions/element_operands.h"

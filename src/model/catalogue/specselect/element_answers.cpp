@@ -8,13 +8,13 @@
 #include "database/changes/krvdblib/member_steps.h"
 #include "database/dictionary/nounlib/noun_classes.h"
 #include "database/kernel/interface/error_state.h"
-#include "database/objects/stack_guard.h"
 #include "language/values/element_identifiers.h"
 #include "model/catalogue/choose_record.h"
 #include "model/catalogue/specification_search.h"
 #include "model/catalogue/specification_selection.h"
 #include "model/catalogue/specselect/selection_elements.h"
 #include "database/changes/dbgenlib/current_element_reads.h"
+#include "database/kernel/interface/stack_guard.h"
 
 namespace krv {
 namespace element_answers {

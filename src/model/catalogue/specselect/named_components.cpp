@@ -10,7 +10,6 @@
 #include "database/kernel/interface/attribute_calls.h"
 #include "database/kernel/interface/current_element_calls.h"
 #include "database/kernel/interface/error_state.h"
-#include "database/objects/stack_guard.h"
 #include "database/project/mdblib/mdb_names.h"
 #include "model/catalogue/catalogue_names.h"
 #include "model/catalogue/choose_record.h"
@@ -19,6 +18,7 @@
 #include "model/catalogue/specification_selection.h"
 #include "model/catalogue/specselect/selection_elements.h"
 #include "database/changes/dbgenlib/current_element_reads.h"
+#include "database/kernel/interface/stack_guard.h"
 #include "module/element_identification.h"
 #include "runtime/messages/message_routines.h"
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "database/objects/stack_guard.h"
+#include "database/kernel/interface/stack_guard.h"
 #include "geometry/backend/access/access_transforms.h"
 #include "geometry/backend/access/element_access.h"
 #include "geometry/backend/elements/db_scan.h"

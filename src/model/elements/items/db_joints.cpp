@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "database/objects/stack_guard.h"
+#include "database/kernel/interface/stack_guard.h"
 #include "geometry/backend/access/access_transforms.h"
 #include "geometry/backend/access/catalogue_section_access.h"
 #include "geometry/backend/access/element_access.h"

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "database/objects/stack_guard.h"
+#include "database/kernel/interface/stack_guard.h"
 #include "geometry/backend/access/catalogue_section_access.h"
 #include "geometry/backend/access/element_access.h"
 #include "geometry/backend/elements/db_scan.h"

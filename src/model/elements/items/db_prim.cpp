@@ -1,7 +1,7 @@
 #include "model/elements/items/db_prim.h"
 
 #include "database/kernel/interface/attribute_calls.h"
-#include "database/objects/stack_guard.h"
+#include "database/kernel/interface/stack_guard.h"
 #include "geometry/backend/access/access_transforms.h"
 #include "geometry/backend/access/element_access.h"
 #include "geometry/backend/elements/db_scan.h"

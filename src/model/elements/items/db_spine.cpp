@@ -4,7 +4,7 @@
 #include <sstream>
 #include <string>
 
-#include "database/objects/stack_guard.h"
+#include "database/kernel/interface/stack_guard.h"
 #include "geometry/backend/access/element_access.h"
 #include "geometry/backend/pline_lookups.h"
 #include "geometry/backend/section_frames.h"

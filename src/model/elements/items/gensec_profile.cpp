@@ -1,6 +1,6 @@
 // The generic section's profile: the current catalogue profile placed on the
 // section's origin, mirrored and turned by the bangle, as library profiles.
-#include "database/objects/stack_guard.h"
+#include "database/kernel/interface/stack_guard.h"
 #include "geometry/backend/access/catalogue_section_access.h"
 #include "geometry/backend/access/element_access.h"
 #include "geometry/backend/builders/profile_shapes.h"

@@ -1,10 +1,10 @@
 // The model of an item with its members and holes, and the geometry source
 // of its element: itself, its template, or the catalogue component that its
 // references lead to.
-#include "database/objects/stack_guard.h"
 #include "geometry/backend/access/element_access.h"
 #include "geometry/backend/elements/db_scan.h"
 #include "database/dictionary/nounlib/noun_classes.h"
+#include "database/kernel/interface/stack_guard.h"
 #include "model/elements/items/db_item.h"
 #include "model/elements/items/item_codes.h"
 

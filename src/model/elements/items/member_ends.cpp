@@ -1,6 +1,6 @@
 #include "model/elements/items/member_ends.h"
 
-#include "database/objects/stack_guard.h"
+#include "database/kernel/interface/stack_guard.h"
 #include "geometry/backend/access/catalogue_section_access.h"
 #include "geometry/backend/access/element_access.h"
 #include "model/elements/items/db_member_line.h"

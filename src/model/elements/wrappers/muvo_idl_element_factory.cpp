@@ -9,7 +9,7 @@
 #include "database/dictionary/nounlib/noun_classes.h"
 #include "database/kernel/interface/current_element_calls.h"
 #include "database/kernel/interface/error_state.h"
-#include "database/objects/stack_guard.h"
+#include "database/kernel/interface/stack_guard.h"
 #include "model/elements/wrappers/branch_walk.h"
 #include "model/elements/wrappers/element_type_tests.h"
 #include "model/elements/wrappers/muvo_element_list.h"

@@ -9,7 +9,7 @@
 #include "database/dictionary/attribute_definitions.h"
 #include "database/kernel/interface/current_element_calls.h"
 #include "database/kernel/interface/error_state.h"
-#include "database/objects/stack_guard.h"
+#include "database/kernel/interface/stack_guard.h"
 #include "geometry/backend/tubes/tube_pieces.h"
 #include "graphics/drawlist/build/implied_tubes.h"
 #include "model/elements/wrappers/element_type_tests.h"

@@ -9,7 +9,7 @@
 #include "database/kernel/interface/attribute_calls.h"
 #include "database/kernel/interface/error_state.h"
 #include "database/kernel/interface/kernel_name_codes.h"
-#include "database/objects/stack_guard.h"
+#include "database/kernel/interface/stack_guard.h"
 #include "model/catalogue/pplib/catalogue_ppoints.h"
 #include "model/modelling/connect/connection_messages.h"
 #include "runtime/messages/message_routines.h"

@@ -9,7 +9,7 @@
 #include "database/changes/krvdblib/reference_queries.h"
 #include "database/dictionary/nounlib/noun_classes.h"
 #include "database/kernel/interface/error_state.h"
-#include "database/objects/stack_guard.h"
+#include "database/kernel/interface/stack_guard.h"
 #include "geometry/values/mathlib_transforms.h"
 #include "model/modelling/connect/connect_reads.h"
 #include "model/modelling/connect/connection_messages.h"

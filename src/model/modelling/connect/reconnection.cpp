@@ -9,7 +9,7 @@
 #include "database/changes/krvdblib/element_ppoints.h"
 #include "database/changes/modification_checks.h"
 #include "database/kernel/interface/error_state.h"
-#include "database/objects/stack_guard.h"
+#include "database/kernel/interface/stack_guard.h"
 #include "database/project/command_abort.h"
 #include "geometry/values/mathlib_transforms.h"
 #include "model/catalogue/catalogue_context.h"

@@ -4,7 +4,7 @@
 #include "database/changes/neighbour_tests.h"
 #include "database/dictionary/nounlib/noun_classes.h"
 #include "database/kernel/interface/kernel_name_codes.h"
-#include "database/objects/stack_guard.h"
+#include "database/kernel/interface/stack_guard.h"
 #include "model/modelling/connect/connect_reads.h"
 #include "model/modelling/connect/connection_messages.h"
 #include "model/modelling/connect/connection_tests.h"

@@ -10,7 +10,7 @@
 #include "database/changes/guarded_puts.h"
 #include "database/kernel/interface/attribute_calls.h"
 #include "database/kernel/interface/error_state.h"
-#include "database/objects/stack_guard.h"
+#include "database/kernel/interface/stack_guard.h"
 #include "geometry/backend/pline_lookups.h"
 #include "geometry/backend/pline_statuses.h"
 #include "geometry/backend/section_frames.h"

@@ -8,7 +8,7 @@
 #include "database/changes/position_flags.h"
 #include "database/dictionary/nounlib/noun_classes.h"
 #include "database/kernel/interface/error_state.h"
-#include "database/objects/stack_guard.h"
+#include "database/kernel/interface/stack_guard.h"
 #include "database/project/command_abort.h"
 #include "model/modelling/drag/drag_command.h"
 #include "model/modelling/orient/member_walk.h"

@@ -13,7 +13,7 @@
 #include "database/changes/position_flags.h"
 #include "database/dictionary/nounlib/noun_classes.h"
 #include "database/kernel/interface/error_state.h"
-#include "database/objects/stack_guard.h"
+#include "database/kernel/interface/stack_guard.h"
 #include "geometry/backend/tubes/tube_pieces.h"
 #include "model/catalogue/catalogue_context.h"
 #include "model/catalogue/catalogue_definitions.h"

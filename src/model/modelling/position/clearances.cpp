@@ -6,7 +6,7 @@
 #include "database/changes/dbgenlib/owner_chain.h"
 #include "database/changes/krvdblib/member_steps.h"
 #include "database/dictionary/nounlib/noun_classes.h"
-#include "database/objects/stack_guard.h"
+#include "database/kernel/interface/stack_guard.h"
 #include "geometry/backend/boxes/hierarchy_boxes.h"
 #include "language/values/element_identifiers.h"
 #include "model/catalogue/pplib/catalogue_ppoints.h"

@@ -5,7 +5,7 @@
 #include "database/changes/dbgenlib/current_element_reads.h"
 #include "database/changes/krvdblib/element_ppoints.h"
 #include "database/changes/krvdblib/reference_queries.h"
-#include "database/objects/stack_guard.h"
+#include "database/kernel/interface/stack_guard.h"
 #include "language/values/pline_operands.h"
 #include "model/catalogue/ppoint_results.h"
 #include "model/catalogue/pplib/catalogue_ppoints.h"

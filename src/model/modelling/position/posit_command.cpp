@@ -5,7 +5,7 @@
 
 #include "database/changes/dbgenlib/current_element_reads.h"
 #include "database/changes/krvdblib/reference_queries.h"
-#include "database/objects/stack_guard.h"
+#include "database/kernel/interface/stack_guard.h"
 #include "database/project/command_abort.h"
 #include "model/modelling/orient/rigid_moves.h"
 #include "model/modelling/position/position_reads.h"

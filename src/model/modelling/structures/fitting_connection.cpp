@@ -9,7 +9,7 @@
 #include "database/changes/guarded_puts.h"
 #include "database/kernel/interface/attribute_calls.h"
 #include "database/kernel/interface/error_state.h"
-#include "database/objects/stack_guard.h"
+#include "database/kernel/interface/stack_guard.h"
 #include "geometry/backend/joint_frames.h"
 #include "geometry/values/mathlib_orientations.h"
 #include "geometry/values/mathlib_matrices.h"

@@ -5,7 +5,7 @@
 
 #include "database/changes/element_changes.h"
 #include "database/kernel/interface/error_state.h"
-#include "database/objects/stack_guard.h"
+#include "database/kernel/interface/stack_guard.h"
 #include "model/modelling/structures/structure_trace.h"
 #include "model/modelling/structures/vertex_links.h"
 #include "runtime/messages/message_routines.h"

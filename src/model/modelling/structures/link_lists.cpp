@@ -2,7 +2,7 @@
 #include <algorithm>
 
 #include "database/changes/guarded_puts.h"
-#include "database/objects/stack_guard.h"
+#include "database/kernel/interface/stack_guard.h"
 #include "model/modelling/structures/structure_trace.h"
 #include "model/modelling/structures/vertex_links.h"
 #include "model/modelling/structures/vertex_reads.h"

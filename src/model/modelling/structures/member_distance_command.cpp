@@ -10,7 +10,7 @@
 #include "database/dictionary/nounlib/noun_classes.h"
 #include "database/kernel/interface/attribute_calls.h"
 #include "database/kernel/interface/error_state.h"
-#include "database/objects/stack_guard.h"
+#include "database/kernel/interface/stack_guard.h"
 #include "database/project/command_abort.h"
 #include "geometry/values/mathlib_intersections.h"
 #include "geometry/values/mathlib_transforms.h"

@@ -6,7 +6,7 @@
 
 #include "database/changes/connection_table.h"
 #include "database/kernel/interface/kernel_name_codes.h"
-#include "database/objects/stack_guard.h"
+#include "database/kernel/interface/stack_guard.h"
 #include "model/modelling/structures/back_references.h"
 #include "model/modelling/structures/structural_references.h"
 #include "model/modelling/structures/structure_reads.h"

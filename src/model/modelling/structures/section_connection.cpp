@@ -8,7 +8,7 @@
 #include "database/changes/guarded_puts.h"
 #include "database/kernel/interface/attribute_calls.h"
 #include "database/kernel/interface/error_state.h"
-#include "database/objects/stack_guard.h"
+#include "database/kernel/interface/stack_guard.h"
 #include "model/modelling/structures/section_connection.h"
 #include "model/modelling/structures/section_names.h"
 #include "model/modelling/structures/structural_references.h"

@@ -3,7 +3,7 @@
 #include "database/changes/guarded_puts.h"
 #include "database/kernel/interface/attribute_calls.h"
 #include "database/kernel/interface/error_state.h"
-#include "database/objects/stack_guard.h"
+#include "database/kernel/interface/stack_guard.h"
 #include "model/modelling/orient/member_walk.h"
 #include "model/modelling/structures/section_members.h"
 #include "model/modelling/structures/section_names.h"

@@ -10,7 +10,7 @@
 #include "database/changes/guarded_puts.h"
 #include "database/changes/krvdblib/reference_queries.h"
 #include "database/dictionary/nounlib/noun_classes.h"
-#include "database/objects/stack_guard.h"
+#include "database/kernel/interface/stack_guard.h"
 #include "database/project/command_abort.h"
 #include "geometry/backend/section_frames.h"
 #include "model/modelling/position/positioning_state.h"

@@ -5,7 +5,7 @@
 #include "database/changes/guarded_puts.h"
 #include "database/kernel/interface/attribute_calls.h"
 #include "database/kernel/interface/error_state.h"
-#include "database/objects/stack_guard.h"
+#include "database/kernel/interface/stack_guard.h"
 #include "model/modelling/structures/back_references.h"
 #include "model/modelling/structures/structural_references.h"
 #include "model/modelling/structures/structure_reads.h"

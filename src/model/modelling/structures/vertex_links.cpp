@@ -1,5 +1,5 @@
 // Making and breaking the links of vertices.
-#include "database/objects/stack_guard.h"
+#include "database/kernel/interface/stack_guard.h"
 #include "model/modelling/structures/structure_trace.h"
 #include "model/modelling/structures/vertex_links.h"
 #include "model/modelling/structures/vertex_reads.h"

@@ -2,7 +2,7 @@
 
 #include "database/changes/frame_transforms.h"
 #include "database/changes/guarded_puts.h"
-#include "database/objects/stack_guard.h"
+#include "database/kernel/interface/stack_guard.h"
 #include "model/modelling/structures/vertex_links.h"
 
 namespace krv::structures {

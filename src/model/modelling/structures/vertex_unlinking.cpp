@@ -4,8 +4,8 @@
 
 #include "database/kernel/interface/error_state.h"
 #include "database/kernel/interface/kernel_name_codes.h"
+#include "database/kernel/interface/stack_guard.h"
 #include "database/kernel/interface/tree_calls.h"
-#include "database/objects/stack_guard.h"
 #include "model/modelling/structures/structure_trace.h"
 #include "model/modelling/structures/vertex_links.h"
 #include "runtime/messages/message_routines.h"

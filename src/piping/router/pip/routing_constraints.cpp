@@ -9,7 +9,7 @@
 #include "database/changes/krvdblib/tree_scans.h"
 #include "database/dictionary/nounlib/noun_classes.h"
 #include "database/kernel/interface/error_state.h"
-#include "database/objects/stack_guard.h"
+#include "database/kernel/interface/stack_guard.h"
 #include "piping/router/pip/frame_points.h"
 #include "piping/router/pip/router_settings.h"
 #include "runtime/messages/message_routines.h"

@@ -8,7 +8,7 @@
 #include "database/changes/frame_transforms.h"
 #include "database/changes/krvdblib/reference_queries.h"
 #include "database/kernel/interface/error_state.h"
-#include "database/objects/stack_guard.h"
+#include "database/kernel/interface/stack_guard.h"
 #include "geometry/values/mathlib_transforms.h"
 #include "model/catalogue/unit_settings.h"
 #include "runtime/output/query_numbers.h"

@@ -10,12 +10,12 @@
 #include "database/dictionary/element_types.h"
 #include "database/kernel/interface/current_element_calls.h"
 #include "database/kernel/interface/kernel_name_codes.h"
+#include "database/kernel/interface/stack_guard.h"
 #include "database/kernel/interface/tree_calls.h"
 #include "database/objects/ce_guard.h"
 #include "database/objects/current_element_memo.h"
 #include "database/objects/design_fixture.h"
 #include "database/objects/position_guard.h"
-#include "database/objects/stack_guard.h"
 #include "geometry/values/d3_point_vector.h"
 
 namespace krv::testing {

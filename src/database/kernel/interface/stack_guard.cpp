@@ -1,4 +1,4 @@
-#include "database/objects/stack_guard.h"
+#include "database/kernel/interface/stack_guard.h"
 
 #include "database/kernel/interface/current_element_calls.h"
 #include "database/kernel/interface/error_state.h"
