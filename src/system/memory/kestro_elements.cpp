@@ -112,6 +112,14 @@ KestroElementView kestro_view(int32_t elmnt) {
     return {element, element.type, {element.words.get(), static_cast<std::size_t>(element.word_count)}};
 }
 
+KestroElementEdit kestro_edit(int32_t elmnt) {
+    const std::optional<KestroRef> ref = kestro_resolve(elmnt);
+    if (!ref) return {};
+    KESTRO_Element& element = *ref->element;
+    return {*ref->area,   ref->area_number, ref->slot, element, ref->links, element.type,
+            {element.words.get(), static_cast<std::size_t>(element.word_count)}};
+}
+
 std::optional<std::string_view> KestroElementView::string(int32_t istr) const {
     if (element_ == nullptr || istr < 1 || istr > element_->string_count()) return std::nullopt;
     const KESTRO_String& string = element_->string_data()[istr - 1];

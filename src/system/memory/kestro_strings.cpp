@@ -60,21 +60,24 @@ struct StringWrite {
     KestroRef ref;
     int32_t index;
 };
-std::optional<StringWrite> string_write(int32_t routine, int32_t elmnt, int32_t istr,
-                                        int32_t nchars) {
-    const std::optional<KestroRef> ref = kestro_element_or_report(routine, elmnt);
-    if (!ref) return std::nullopt;
+std::optional<StringWrite> string_write(int32_t routine, const KestroRef& ref, int32_t istr, int32_t nchars) {
     if (nchars < 0) {
-        kestro_report(routine, ref->area, kestro_error::NCH);
+        kestro_report(routine, ref.area, kestro_error::NCH);
         return std::nullopt;
     }
-    const std::optional<int32_t> index = string_place(routine, *ref, istr);
+    const std::optional<int32_t> index = string_place(routine, ref, istr);
     if (!index) return std::nullopt;
     if (nchars > kKestroMaxStringLength) {
-        kestro_report(routine, ref->area, kestro_error::SVL);
+        kestro_report(routine, ref.area, kestro_error::SVL);
         return std::nullopt;
     }
-    return StringWrite{*ref, *index};
+    return StringWrite{ref, *index};
+}
+
+std::optional<StringWrite> string_write(int32_t routine, int32_t elmnt, int32_t istr, int32_t nchars) {
+    const std::optional<KestroRef> ref = kestro_element_or_report(routine, elmnt);
+    if (!ref) return std::nullopt;
+    return string_write(routine, *ref, istr, nchars);
 }
 
 // Inserts a new string at the 0-based index, filled from text.
@@ -148,6 +151,14 @@ std::optional<VectorAccess> vector_access(int32_t routine, int32_t elmnt, int32_
     return VectorAccess{*ref, *index, static_cast<int32_t>(pos - 1)};
 }
 
+// HPUTS1 on an element looked up already.
+void put_string_at(const std::optional<StringWrite>& at, std::string_view text, int32_t nchars) {
+    constexpr int32_t routine = kestro_routine::HPUTS1;
+    if (!at) return;
+    if (at->index == at->ref.element->string_count()) return insert_string(routine, *at, text, nchars);
+    kestro_set_string(routine, at->ref, string_at(at->ref, at->index), text, nchars);
+}
+
 }  // namespace
 
 int32_t HQLNSA(int32_t elmnt) {
@@ -191,11 +202,18 @@ void HGETS1(int32_t elmnt, int32_t istr, std::span<char> text, int32_t& nchars) 
 }
 
 void HPUTS1(int32_t elmnt, int32_t istr, std::string_view text, int32_t nchars) {
-    constexpr int32_t routine = kestro_routine::HPUTS1;
-    const std::optional<StringWrite> at = string_write(routine, elmnt, istr, nchars);
-    if (!at) return;
-    if (at->index == at->ref.element->string_count()) return insert_string(routine, *at, text, nchars);
-    kestro_set_string(routine, at->ref, string_at(at->ref, at->index), text, nchars);
+    put_string_at(string_write(kestro_routine::HPUTS1, elmnt, istr, nchars), text, nchars);
+}
+
+void KestroElementEdit::put_string(int32_t istr, std::string_view text, int32_t nchars) const {
+    if (element_ == nullptr) return;
+    const KestroRef ref{area_, area_number_, slot_, element_, links_};
+    // Mostly an existing string rewritten, which every check passes.
+    if (istr >= 1 && istr <= element_->string_count() && nchars >= 0 && nchars <= kKestroMaxStringLength) {
+        kestro_set_string(kestro_routine::HPUTS1, ref, string_at(ref, istr - 1), text, nchars);
+        return;
+    }
+    put_string_at(string_write(kestro_routine::HPUTS1, ref, istr, nchars), text, nchars);
 }
 
 void HADDS1(int32_t elmnt, int32_t istr, std::string_view text, int32_t nchars) {

@@ -224,6 +224,34 @@ private:
 };
 KestroElementView kestro_view(int32_t elmnt);
 
+// The same look-up for a writer of several parts: the words in place, to
+// read and set (their number stays), and strings written as HPUTS1 writes
+// them, with its checks and reports. Valid as a view is; not live, it does nothing.
+struct KESTRO_Area;
+struct KESTRO_Links;
+class KestroElementEdit {
+public:
+    KestroElementEdit() = default;
+    KestroElementEdit(KESTRO_Area& area, int32_t area_number, int32_t slot, KESTRO_Element& element,
+                      KESTRO_Links* links, int32_t type, std::span<int32_t> words)
+        : area_(&area), element_(&element), links_(links), area_number_(area_number), slot_(slot), type_(type),
+          words_(words) {}
+    bool live() const { return element_ != nullptr; }
+    int32_t type() const { return type_; }
+    std::span<int32_t> words() const { return words_; }
+    void put_string(int32_t istr, std::string_view text, int32_t nchars) const;
+
+private:
+    KESTRO_Area* area_ = nullptr;
+    KESTRO_Element* element_ = nullptr;
+    KESTRO_Links* links_ = nullptr;
+    int32_t area_number_ = 0;
+    int32_t slot_ = 0;
+    int32_t type_ = 0;
+    std::span<int32_t> words_;
+};
+KestroElementEdit kestro_edit(int32_t elmnt);
+
 // ---- Strings and vectors --------------------------------------------------
 // String positions istr follow the word-position rule over the string array.
 

@@ -35,6 +35,9 @@ void FZCNCL(int32_t container);
 int32_t FZCPTS(int32_t container, int32_t k, int32_t j, std::string_view text);
 int32_t FZCPTS(int32_t container, int32_t k, int32_t j, int32_t width, std::string_view text);
 int32_t FZCGTS(int32_t container, int32_t k, int32_t j, std::string& text);
+// Text j of member k read in place, as FZCGTS reads it; the view holds
+// until the container next changes.
+int32_t container_text(int32_t container, int32_t k, int32_t j, std::string_view& text);
 // Integer i of member k := value; and read back (0 unless the code is 0).
 int32_t FZCPTI(int32_t container, int32_t k, int32_t i, int32_t value);
 int32_t FZCGTI(int32_t container, int32_t k, int32_t i, int32_t& value);

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <fcntl.h>
 #include <string>
+#include <string_view>
 #include <unistd.h>
 #include <vector>
 
@@ -252,6 +253,53 @@ TEST_F(MemoryAreas, ViewGivesTypeWordsInPlaceAndStringsOfALiveElementOnly) {
         EXPECT_FALSE(none.live()) << dead;
         EXPECT_FALSE(none.string(1).has_value()) << dead;
     }
+    expect_no_report();
+}
+
+// The edit's string writes take the short way for a string rewritten in
+// place: each case is checked against HPUTS1 on a twin element.
+TEST_F(MemoryAreas, EditSetsWordsInPlaceAndWritesStringsAsHputs1Does) {
+    const int32_t a = area();
+    const int32_t e = element(a);
+    const int32_t twin = element(a);
+    for (const int32_t x : {e, twin}) {
+        HPUTI1(x, 1, 5);
+        HPUTS1(x, 0, "one", 3);
+        HPUTS1(x, 0, "two", 3);
+        HTYPEL(x, 77);
+    }
+    const KestroElementEdit edit = kestro_edit(e);
+    ASSERT_TRUE(edit.live());
+    EXPECT_EQ(edit.type(), 77);
+    ASSERT_EQ(edit.words().size(), 1U);
+    edit.words()[0] = 9;
+    EXPECT_EQ(HGETI1(e, 1), 9);
+    struct Case {
+        int32_t istr;
+        std::string_view text;
+        int32_t nchars;
+        int32_t error;  // 0: none
+    };
+    const std::string longer(300, 'x');
+    const Case cases[] = {
+        {1, "u", 1, 0},          {2, "padded", 9, 0},      {1, longer, 300, 0},   {-1, "back", 4, 0},
+        {3, "appended", 8, 0},   {0, "end", 3, 0},         {2, "cut", 2, 0},      {7, "beyond", 6, kestro_error::EOD},
+        {1, "bad", -1, kestro_error::NCH}, {1, "big", kKestroMaxStringLength + 1, kestro_error::SVL},
+    };
+    for (const Case& c : cases) {
+        edit.put_string(c.istr, c.text, c.nchars);
+        if (c.error != 0) expect_report(kestro_routine::HPUTS1, c.error);
+        HPUTS1(twin, c.istr, c.text, c.nchars);
+        if (c.error != 0) expect_report(kestro_routine::HPUTS1, c.error);
+        ASSERT_EQ(HQLNSA(e), HQLNSA(twin)) << c.istr << " " << c.text;
+        for (int32_t i = 1; i <= HQLNSA(e); ++i) EXPECT_EQ(string_at(e, i), string_at(twin, i)) << c.text << " " << i;
+    }
+    expect_no_report();
+    HDLTEL(e);
+    const KestroElementEdit gone = kestro_edit(e);
+    EXPECT_FALSE(gone.live());
+    EXPECT_TRUE(gone.words().empty());
+    gone.put_string(1, "lost", 4);
     expect_no_report();
 }
 

@@ -34,14 +34,19 @@ Shape shape_of(int32_t container) {
 }
 
 // The place of integer or text n of member k (per_member of them to a
-// member), or the result code that refuses it.
-int32_t place(int32_t container, int32_t k, int32_t n, int32_t shape_word, int32_t& at) {
-    if (!is_container(container)) return kNoSuchMember;
-    const int32_t per_member = HGETI1(container, shape_word);
+// member), or the result code that refuses it. The container is looked up
+// once: members are read one by one in loops, from switches and clicks.
+int32_t place(const KestroElementView& view, int32_t k, int32_t n, int32_t shape_word, int32_t& at) {
+    if (!view.live() || view.type() != forms_kind::CONTAINER) return kNoSuchMember;
+    const int32_t per_member = forms_word(view.words(), shape_word);
     if (n < 1 || n > per_member) return kOutsideShape;
-    if (k < 1 || k > HGETI1(container, container_word::COUNT)) return kNoSuchMember;
+    if (k < 1 || k > forms_word(view.words(), container_word::COUNT)) return kNoSuchMember;
     at = per_member * (k - 1) + n;
     return kDone;
+}
+
+int32_t place(int32_t container, int32_t k, int32_t n, int32_t shape_word, int32_t& at) {
+    return place(kestro_view(container), k, n, shape_word, at);
 }
 
 std::string_view without_trailing_blanks(std::string_view text) {
@@ -111,10 +116,18 @@ int32_t FZCPTS(int32_t container, int32_t k, int32_t j, int32_t width, std::stri
 }
 
 int32_t FZCGTS(int32_t container, int32_t k, int32_t j, std::string& text) {
-    text.clear();
+    std::string_view held;
+    const int32_t code = container_text(container, k, j, held);
+    text.assign(held);
+    return code;
+}
+
+int32_t container_text(int32_t container, int32_t k, int32_t j, std::string_view& text) {
+    text = {};
+    const KestroElementView view = kestro_view(container);
     int32_t at = 0;
-    const int32_t code = place(container, k, j, container_word::TEXTS, at);
-    if (code == kDone) text = forms_string(container, at);
+    const int32_t code = place(view, k, j, container_word::TEXTS, at);
+    if (code == kDone) text = view.string(at).value_or(std::string_view{});
     return code;
 }
 

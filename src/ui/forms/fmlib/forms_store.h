@@ -6,6 +6,7 @@
 // caller sets false to start, which comes back false at the end.
 // Implemented in forms_areas.cpp, member_walks.cpp and element_owner.cpp.
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -56,6 +57,10 @@ void FZELPK(int32_t element, int32_t& form, int32_t& owner);
 bool forms_has_word(int32_t element, int32_t word);
 // Word `word` of the element, 0 when the element is dead or shorter.
 int32_t forms_word(int32_t element, int32_t word);
+// The same of words read in place (an element looked up once for several).
+inline int32_t forms_word(std::span<const int32_t> words, int32_t word) {
+    return word >= 1 && static_cast<std::size_t>(word) <= words.size() ? words[static_cast<std::size_t>(word - 1)] : 0;
+}
 // The first of the element's words from `first` on that holds value (0: none
 // there, or the element is dead).
 int32_t forms_word_position(int32_t element, int32_t value, int32_t first);

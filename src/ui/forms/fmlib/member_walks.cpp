@@ -1,5 +1,7 @@
 #include <algorithm>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "system/memory/memory_areas.h"
@@ -46,9 +48,14 @@ int32_t FZMFSR(int32_t parent, int32_t kind, int32_t count, std::string_view tex
     const int64_t characters = count < 0 ? -static_cast<int64_t>(count) : count;
     const std::string_view wanted = text.substr(0, static_cast<std::size_t>(std::min<int64_t>(characters, static_cast<int64_t>(text.size()))));
     int32_t position = 0;
+    // Read in place: a menu of hundreds of fields is searched name by name,
+    // and a copy of every name passed would cost more than the comparison.
     next_member(parent, flag, member, [&](int32_t e) {
-        if (!of_kind(e, kind) || HQLNSA(e) < string || string < 1) return false;
-        const std::string stored = forms_string(e, string);
+        const KestroElementView view = kestro_view(e);
+        if (kind != 0 && view.type() != kind) return false;
+        const std::optional<std::string_view> held = view.string(string);
+        if (!held) return false;
+        const std::string_view stored = *held;
         if (count >= 0) return TXTEQU(stored, wanted) != 0;
         const std::size_t at = stored.find(wanted);
         if (at == std::string::npos) return false;

@@ -1,6 +1,8 @@
 // The selected button of a radio group: set by number or by value, shown in
 // the widget, and the click that selects one and runs a callback.
+#include <span>
 #include <string>
+#include <string_view>
 
 #include "platform/kandor/toolkit_calls.h"
 #include "runtime/trace/routine_trace.h"
@@ -46,14 +48,24 @@ void show_selection(int32_t group) {
 
 }  // namespace
 
+// Switches come by the thousand from macros and event scripts: the group
+// and its buttons are each looked up once, and the value is copied only
+// into the group.
 int32_t FSTRGI(int32_t group, int32_t index) {
     const RoutineTrace<kFormsFlag> trace("fmnewradio/FSTRGI");
-    if (!is_radio_group(group)) return kRefused;
-    std::string value;
-    if (FZCGTS(buttons_of(group), index, rgroup_button::VALUE, value) != 0) return kRefused;
-    HPUTI1(group, rgroup_word::SELECTED, index);
-    show_selection(group);
-    put_value(group, value);
+    const KestroElementEdit edit = kestro_edit(group);
+    if (!edit.live() || edit.type() != forms_kind::RGROUP) return kRefused;
+    const std::span<int32_t> words = edit.words();
+    const int32_t buttons = forms_word(words, rgroup_word::BUTTONS);
+    std::string_view value;
+    if (container_text(buttons, index, rgroup_button::VALUE, value) != 0) return kRefused;
+    // The buttons' word was there, so the selection's, an earlier word, is too.
+    static_assert(rgroup_word::SELECTED < rgroup_word::BUTTONS);
+    words[rgroup_word::SELECTED - 1] = index;
+    if (const int32_t widget = forms_word(words, gadget_word::WIDGET); widget != 0) {
+        kandor::UISTIN(widget, widget_property::VALUE, index - 1);
+    }
+    edit.put_string(gadget_string::VALUE, value, narrow<int32_t>(value.size()));
     return 0;
 }
 
