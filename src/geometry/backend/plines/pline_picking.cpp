@@ -28,6 +28,9 @@ inline constexpr int32_t kKeptCode = 4;
 // An arc of this radius or less is searched by its lead lines alone.
 inline constexpr float kSmallestArc = 0.1F;
 inline constexpr float kTouching = 0.01F;
+// A p-line whose segment starts this far or less from the joint line's is
+// taken to be the joint line.
+inline constexpr float kApart = 0.1F;
 
 struct Search {
     bool clamp_start = false;
@@ -93,14 +96,19 @@ bool straight_candidate(const rd::Vec3& point, const rd::Vec3& direction, const 
     return DISUPD(best, best2, i1, i2, distance, t1, k2, k1);
 }
 
-// A generic section's p-line, segment by segment along its spine.
+// A generic section's p-line, segment by segment along its spine. Where the
+// p-line runs apart from the joint line, the joint line's segment is tried
+// as well, so that a pick on the member's own line still finds it; won
+// names the line whose segment gave the kept candidate.
 bool generic_candidate(std::span<const int32_t, 2> pline, const rd::Vec3& point, const rd::Vec3& direction,
                        std::span<const int32_t, 4> flags, float& best, float& best2, rd::Ref& used, float& along,
-                       float& second, int32_t& status) {
+                       float& second, rd::Ref& won, int32_t& status) {
     int32_t key = 0;
     rd::Ref set{};
+    rd::Ref joint{};
+    GTJLID(key, joint, set);
     rd::Ref line{pline[0], pline[1]};
-    if (rd::is_null(line)) GTJLID(key, line, set);
+    if (rd::is_null(line)) line = joint;
     rd::Ref spine{};
     for (const rd::Ref& member : rd::members_of(rd::current_reference())) {
         if (rd::type_of(member) == rd::type::kSpine) {
@@ -109,12 +117,7 @@ bool generic_candidate(std::span<const int32_t, 2> pline, const rd::Vec3& point,
         }
     }
     bool taken = false;
-    for (const rd::Ref& member : rd::members_of(spine)) {
-        if (rd::type_of(member) != rd::type::kSpinePoint) continue;
-        SpineSegment segment;
-        int32_t failed = 0;
-        GSGPLD(member, line, false, segment, failed);
-        if (failed != 0) continue;
+    const auto try_segment = [&](const rd::Ref& member, const SpineSegment& segment, const rd::Ref& of) {
         int32_t i1 = 0;
         int32_t i2 = 0;
         state_codes(best, i1, i2);
@@ -128,6 +131,24 @@ bool generic_candidate(std::span<const int32_t, 2> pline, const rd::Vec3& point,
             used = member;
             along = at;
             second = best;
+            won = of;
+        }
+    };
+    for (const rd::Ref& member : rd::members_of(spine)) {
+        if (rd::type_of(member) != rd::type::kSpinePoint) continue;
+        SpineSegment segment;
+        int32_t failed = 0;
+        GSGPLD(member, line, false, segment, failed);
+        if (failed != 0) continue;
+        try_segment(member, segment, line);
+        if (line == joint) continue;
+        // GSGPLD carries the spine's y-direction onto each segment, so the
+        // joint line's segment follows the spine as the p-line's does.
+        SpineSegment along_joint;
+        GSGPLD(member, joint, false, along_joint, failed);
+        if (failed != 0) continue;
+        if (mathlib::length(mathlib::subtract(along_joint.start, segment.start)) > kApart) {
+            try_segment(member, along_joint, joint);
         }
     }
     status = rd::is_null(spine) ? kPlineDataMissing : 0;
@@ -180,16 +201,22 @@ void DLNSEG(std::span<const float, 3> point, std::span<const float, 3> direction
     hit = best < kTouching;
 }
 
-void GVECPL(std::span<const int32_t, 2> pline, std::span<const float, 3> point, std::span<const float, 3> direction,
-            std::span<const int32_t, 4> flags, float& best, std::span<int32_t, 2> element_used, float& along,
-            float& second, float& best2, int32_t& status) {
+namespace {
+
+// GVECPL's search, also naming the line whose candidate was kept: the p-line
+// itself, or a generic section's joint line tried beside it.
+void nearest_on_line(std::span<const int32_t, 2> pline, std::span<const float, 3> point,
+                     std::span<const float, 3> direction, std::span<const int32_t, 4> flags, float& best,
+                     std::span<int32_t, 2> element_used, float& along, float& second, float& best2, rd::Ref& won,
+                     int32_t& status) {
     const RoutineTrace<kLibrariesFlag> trace("pllib/GVECPL");
+    won = rd::Ref{pline[0], pline[1]};
     status = 0;
     const int32_t type = rd::current_type();
     if (type == rd::type::kGenericSection) {
         rd::Ref used{};
         if (generic_candidate(pline, mathlib::load(point), mathlib::load(direction), flags, best, best2, used, along,
-                              second, status)) {
+                              second, won, status)) {
             std::copy(used.begin(), used.end(), element_used.begin());
         }
         return;
@@ -203,6 +230,15 @@ void GVECPL(std::span<const int32_t, 2> pline, std::span<const float, 3> point, 
         const rd::Ref self = rd::current_reference();
         std::copy(self.begin(), self.end(), element_used.begin());
     }
+}
+
+}  // namespace
+
+void GVECPL(std::span<const int32_t, 2> pline, std::span<const float, 3> point, std::span<const float, 3> direction,
+            std::span<const int32_t, 4> flags, float& best, std::span<int32_t, 2> element_used, float& along,
+            float& second, float& best2, int32_t& status) {
+    rd::Ref won{};
+    nearest_on_line(pline, point, direction, flags, best, element_used, along, second, best2, won, status);
 }
 
 void GVECPS(std::span<int32_t, 2> pline_found, std::span<const float, 3> point, std::span<const float, 3> direction,
@@ -225,9 +261,12 @@ void GVECPS(std::span<int32_t, 2> pline_found, std::span<const float, 3> point, 
             const float before = best;
             const float before2 = best2;
             int32_t tried = 0;
-            GVECPL(pline, point, direction, flags, best, element_used, along, second, best2, tried);
+            // A pick on a generic section's joint line, found beside another
+            // p-line, is the joint line's and not that p-line's.
+            rd::Ref won{};
+            nearest_on_line(pline, point, direction, flags, best, element_used, along, second, best2, won, tried);
             if (tried == 0 && beaten(before, before2)) {
-                std::copy(pline.begin(), pline.end(), pline_found.begin());
+                std::copy(won.begin(), won.end(), pline_found.begin());
                 found = true;
             }
         }

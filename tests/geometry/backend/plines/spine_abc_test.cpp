@@ -1,6 +1,7 @@
 // The spine of ABC's generic section /RAIL: a spine point at (0, 0, 0), a
 // curve through (1000, 1000, 0) and a spine point at (2000, 0, 0), read as
-// one segment from either of its first two members.
+// one segment from either of its first two members, and its p-lines picked
+// by a line of sight.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -14,6 +15,7 @@
 #include "database/kernel/interface/error_state.h"
 #include "database/project/mdblib/mdb_names.h"
 #include "geometry/backend/access/element_access.h"
+#include "geometry/backend/member_transforms.h"
 #include "geometry/backend/spine_segments.h"
 #include "project_commands_fixture.h"
 
@@ -111,6 +113,45 @@ int spine_checks() {
     std::array<float, 3> tangent{};
     GSGPOS(words(parts[0]), tos, false, 0.5F, 0.0F, position, tangent, normal, ierr);
     say("TOS half way " + std::to_string(ierr) + " " + text(position) + " along " + text(tangent));
+
+    // Picking TOS on /RAIL: a line across the neutral axis's arc top, 100
+    // below TOS, finds the joint line as well; one across TOS finds TOS.
+    const std::array<std::array<float, 3>, 2> crossings{{{1000, -500, 0}, {1000, -500, 100}}};
+    for (const auto& from : crossings) {
+        const std::array<int32_t, 4> flags{1, 1, 0, 0};
+        float best = 1.0E9F;
+        float best2 = 1.0E9F;
+        Ref used{};
+        float along = -1.0F;
+        float second = -1.0F;
+        GVECPL(tos, from, std::array<float, 3>{0, 1, 0}, flags, best, used, along, second, best2, ierr);
+        say("pick at " + text(from) + " " + std::to_string(ierr) + " distance " +
+            text(std::array<float, 1>{best}) + " along " + text(std::array<float, 1>{along}) + " first point " +
+            std::to_string(used == words(parts[0])));
+    }
+    // Over all the p-lines, a pick on the joint line found beside another
+    // p-line is credited to the joint line. Justified by TOS, the rail's
+    // joint line is TOS, along the spine, and NA lies 100 below it; the
+    // slanted pick lines pass through one arc top each and miss the
+    // side p-lines.
+    type_command_line("JUSL TOS");
+    Ref na{};
+    MDENCO("/C-PROF-NA", na);
+    db_clear_error();
+    const std::array<std::array<float, 3>, 2> lowered{{{1000, 1000, 0}, {1000, 1000, -100}}};
+    for (const auto& from : lowered) {
+        const std::array<int32_t, 4> flags{1, 1, 0, 0};
+        float best = 1.0E9F;
+        float best2 = 1.0E9F;
+        Ref used{};
+        Ref found{};
+        float along = -1.0F;
+        float second = -1.0F;
+        const std::array<float, 3> slant{0, 0.7071068F, 0.7071068F};
+        GVECPS(found, from, slant, flags, best, used, along, second, best2, ierr);
+        say("any at " + text(from) + " " + std::to_string(ierr) + " distance " + text(std::array<float, 1>{best}) +
+            (found == na ? " NA" : found == tos ? " TOS" : " other"));
+    }
     say("--- end");
     return 0;
 }
@@ -138,6 +179,10 @@ TEST_F(SpineOnAbc, TheRailsArcFromEitherMember) {
               "/RAIL\n"  // the command's echo
               "TOS segment 0 centre (1000 0 100) radius (1000) start (0 0 100)\n"
               "TOS half way 0 (1000 1000 100) along (1 0 0)\n"
+              "pick at (1000 -500 0) 0 distance (0) along (1570.796) first point 1\n"
+              "pick at (1000 -500 100) 0 distance (0) along (1570.796) first point 1\n"
+              "any at (1000 1000 0) 0 distance (0) TOS\n"
+              "any at (1000 1000 -100) 0 distance (0) NA\n"
               "--- end\n");
 }
 
