@@ -46,55 +46,76 @@ struct Around {
     SpineVector end_tangent{};
 };
 
+// Carries the y-direction on to the end of segment `last`, from where the
+// carry ended; 0, or the error of the walk.
+int32_t carry_to(spine_parts::SpineReading& reading, const std::vector<std::size_t>& points, std::size_t last) {
+    spine_parts::SpineCarry& carry = reading.carry;
+    // An unreadable segment outweighs a y-direction along the first tangent.
+    SpineSegment s;
+    for (std::size_t i = carry.segments.size(); i <= last; ++i)
+        if (spine_parts::reading_segment_data(reading, points[i], s) != 0) return kPlineDataMissing;
+    while (carry.segments.size() <= last) {
+        const std::size_t i = carry.segments.size();
+        spine_parts::reading_segment_data(reading, points[i], s);
+        if (!carry.started) {
+            SpineVector y = spine_parts::spine_direction(reading.spine, kYDirection);
+            y = mathlib::subtract(y, mathlib::scale(s.start_tangent, mathlib::dot(y, s.start_tangent)));
+            if (!mathlib::normalise(y)) return kSpineDirectionParallel;
+            carry.y = y;
+            carry.started = true;
+        }
+        const SpineVector start_y =
+            i == 0 ? carry.y : carried(carry.end_y[i - 1], carry.segments[i - 1].end_tangent, s.start_tangent);
+        const SpineVector end_y = carried(start_y, s.start_tangent, s.end_tangent);
+        carry.segments.push_back(s);
+        carry.start_y.push_back(start_y);
+        carry.end_y.push_back(end_y);
+    }
+    return 0;
+}
+
 int32_t walk(std::span<const int32_t, 2> element, bool flag, Around& out) {
     const DB_Ref reference(element.data());
-    DB_Ref spine;
-    std::vector<spine_parts::Member> members;
-    if (!spine_parts::spine_members(reference, spine, members)) return kPlineDataMissing;
-    std::vector<DB_Ref> points;
-    for (const spine_parts::Member& m : members) {
-        if (m.type == spine_parts::kSpinePoint) points.push_back(m.reference);
+    spine_parts::SpineReading local;
+    std::size_t at = 0;
+    spine_parts::SpineReading* reading = spine_parts::spine_reading(reference, local, at);
+    if (reading == nullptr) return kPlineDataMissing;
+    const std::vector<spine_parts::Member>& members = reading->members;
+    const DB_Ref& spine = reading->spine;
+    // Where each spine point stands among the members.
+    std::vector<std::size_t> points;
+    std::size_t index = members.size();
+    for (std::size_t i = 0; i < members.size(); ++i) {
+        if (members[i].type != spine_parts::kSpinePoint) continue;
+        if (i == at) index = points.size();
+        points.push_back(i);
     }
-    const auto at = std::find(points.begin(), points.end(), reference);
-    if (at == points.end()) return kPlineDataMissing;
-    const auto index = static_cast<std::size_t>(at - points.begin());
+    if (index == members.size()) return kPlineDataMissing;
     if (index + 1 >= points.size()) return kPlineDataMissing;  // the last point begins no segment
 
-    // The segments up to the one after the point's own.
+    // The segments up to the one after the point's own; an open read scope
+    // keeps the carry, so a spine's points together walk it once.
     const std::size_t last = std::min(index + 1, points.size() - 2);
-    std::vector<SpineSegment> segments(last + 1);
-    for (std::size_t i = 0; i <= last; ++i) {
-        int32_t ierr = 0;
-        GSGDAT(std::span<const int32_t, 2>(points[i].asPointer(), 2), segments[i], ierr);
-        if (ierr != 0) return kPlineDataMissing;
-    }
+    if (const int32_t error = carry_to(*reading, points, last); error != 0) return error;
+    const spine_parts::SpineCarry& carry = reading->carry;
 
-    SpineVector y = spine_parts::spine_direction(spine, kYDirection);
-    const SpineVector first_tangent = segments[0].start_tangent;
-    y = mathlib::subtract(y, mathlib::scale(first_tangent, mathlib::dot(y, first_tangent)));
-    if (!mathlib::normalise(y)) return kSpineDirectionParallel;
-
-    SpineVector previous_end_y = y;
-    SpineVector previous_end_tangent = first_tangent;
-    for (std::size_t i = 0; i <= last; ++i) {
-        const SpineSegment& s = segments[i];
-        const SpineVector start_y = i == 0 ? y : carried(previous_end_y, previous_end_tangent, s.start_tangent);
-        const SpineVector end_y = carried(start_y, s.start_tangent, s.end_tangent);
+    for (std::size_t i = index; i <= last; ++i) {
+        const SpineSegment& s = carry.segments[i];
+        const SpineVector& start_y = carry.start_y[i];
+        const SpineVector& end_y = carry.end_y[i];
         if (i == index) {
-            out.y[0] = i == 0 ? start_y : previous_end_y;
-            out.z[0] = i == 0 ? s.start_tangent : previous_end_tangent;
+            out.y[0] = i == 0 ? start_y : carry.end_y[i - 1];
+            out.z[0] = i == 0 ? s.start_tangent : carry.segments[i - 1].end_tangent;
             out.y[1] = start_y;
             out.z[1] = s.start_tangent;
             out.y[2] = end_y;
             out.z[2] = s.end_tangent;
             out.start_tangent = s.start_tangent;
             out.end_tangent = s.end_tangent;
-        } else if (i == index + 1) {
+        } else {
             out.y[3] = start_y;
             out.z[3] = s.start_tangent;
         }
-        previous_end_y = end_y;
-        previous_end_tangent = s.end_tangent;
     }
     if (index + 1 > last) {
         // The point's segment is the spine's last.

@@ -3,7 +3,9 @@
 // spine in order with their types, and the positions and directions they
 // hold. Every read clears the kernel error it met.
 // Implemented in spine_reading.cpp.
+#include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "database/objects/db_ref.h"
@@ -23,6 +25,38 @@ struct Member {
 // The spine that owns the element, and its members in order; false when
 // the element or its owner cannot be reached.
 bool spine_members(const DB_Ref& element, DB_Ref& spine, std::vector<Member>& members);
+// The segment that starts at (or is the curve of) members[at], as GSGGET
+// reads it; 0 or the pline error. The _data form converts it as GSGDAT does.
+// Callers holding the members already read each segment without walking
+// the spine again.
+int32_t member_segment(const std::vector<Member>& members, std::size_t at, SpineSegment& segment);
+int32_t member_segment_data(const std::vector<Member>& members, std::size_t at, SpineSegment& segment);
+// The y-direction carried along a spine, segment by segment from its first:
+// the segments read so far with the y each starts and ends with. Only a
+// whole prefix is kept, so a longer walk goes on where a shorter one ended.
+struct SpineCarry {
+    bool started = false;
+    SpineVector y{};  // the first segment's start y
+    std::vector<SpineSegment> segments;
+    std::vector<SpineVector> start_y;
+    std::vector<SpineVector> end_y;
+};
+
+// What is read of one spine: its members and, per member, its segment.
+struct SpineReading {
+    DB_Ref spine;
+    std::vector<Member> members;
+    std::vector<std::optional<std::pair<int32_t, SpineSegment>>> segment_data;
+    SpineCarry carry;
+};
+
+// The reading of the spine that owns the element and the element's place
+// among its members (members.size() when it is none of them); null when
+// the spine cannot be reached. Kept by the open read scope, else held in
+// `local`.
+SpineReading* spine_reading(const DB_Ref& element, SpineReading& local, std::size_t& at);
+// member_segment_data through the reading's kept segments.
+int32_t reading_segment_data(SpineReading& reading, std::size_t at, SpineSegment& segment);
 // A three-real attribute of the element; false when it cannot be read.
 bool read_three(const DB_Ref& element, int32_t code, SpineVector& out);
 // A direction of the spine, (0, 0, 1) when unset or unreadable.

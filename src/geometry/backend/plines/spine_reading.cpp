@@ -134,6 +134,44 @@ bool read_curve(const DB_Ref& curve, SpineSegment& s) {
 
 }  // namespace
 
+namespace spine_parts {
+
+int32_t member_segment(const std::vector<Member>& members, std::size_t at, SpineSegment& segment) {
+    segment = SpineSegment{};
+    const auto here = members.begin() + static_cast<std::ptrdiff_t>(at);
+    auto first = here;
+    if (here->type == kCurve) {
+        if (here == members.begin() || std::prev(here)->type != kSpinePoint) return kPlineUnsuitableElement;
+        first = std::prev(here);
+    }
+    auto next = std::next(first);
+    if (next == members.end()) return kPlineDataMissing;
+    segment.kind = kCurveStraight;
+    if (next->type == kCurve) {
+        if (!read_curve(next->reference, segment)) return kPlineDataMissing;
+        next = std::next(next);
+        if (next == members.end()) return kPlineDataMissing;
+    }
+    if (next->type != kSpinePoint) {
+        segment = SpineSegment{};
+        return kPlineUnsuitableElement;
+    }
+    if (!read_three(first->reference, kPosition, segment.start) ||
+        !read_three(next->reference, kPosition, segment.end)) {
+        return kPlineDataMissing;
+    }
+    return 0;
+}
+
+int32_t member_segment_data(const std::vector<Member>& members, std::size_t at, SpineSegment& segment) {
+    const int32_t ierr = member_segment(members, at, segment);
+    if (ierr != 0) return ierr;
+    ARCCNV(segment);
+    return segment.converted == kCurveUnusable ? segment.status : 0;
+}
+
+}  // namespace spine_parts
+
 void GSGGET(std::span<const int32_t, 2> element, SpineSegment& segment, int32_t& ierr) {
     const RoutineTrace<kLibrariesFlag> trace("pllib/GSGGET");
     segment = SpineSegment{};
@@ -144,52 +182,14 @@ void GSGGET(std::span<const int32_t, 2> element, SpineSegment& segment, int32_t&
         ierr = kPlineUnsuitableElement;
         return;
     }
-    DB_Ref spine;
-    std::vector<spine_parts::Member> members;
-    if (!spine_parts::spine_members(reference, spine, members)) {
+    spine_parts::SpineReading local;
+    std::size_t at = 0;
+    const spine_parts::SpineReading* reading = spine_parts::spine_reading(reference, local, at);
+    if (reading == nullptr || at == reading->members.size()) {
         ierr = kPlineDataMissing;
         return;
     }
-    const auto at = std::find_if(members.begin(), members.end(),
-                                 [&](const spine_parts::Member& m) { return m.reference == reference; });
-    if (at == members.end()) {
-        ierr = kPlineDataMissing;
-        return;
-    }
-    auto first = at;
-    if (type == kCurve) {
-        if (at == members.begin() || std::prev(at)->type != kSpinePoint) {
-            ierr = kPlineUnsuitableElement;
-            return;
-        }
-        first = std::prev(at);
-    }
-    auto next = std::next(first);
-    if (next == members.end()) {
-        ierr = kPlineDataMissing;
-        return;
-    }
-    segment.kind = kCurveStraight;
-    if (next->type == kCurve) {
-        if (!read_curve(next->reference, segment)) {
-            ierr = kPlineDataMissing;
-            return;
-        }
-        next = std::next(next);
-        if (next == members.end()) {
-            ierr = kPlineDataMissing;
-            return;
-        }
-    }
-    if (next->type != kSpinePoint) {
-        segment = SpineSegment{};
-        ierr = kPlineUnsuitableElement;
-        return;
-    }
-    if (!spine_parts::read_three(first->reference, kPosition, segment.start) ||
-        !spine_parts::read_three(next->reference, kPosition, segment.end)) {
-        ierr = kPlineDataMissing;
-    }
+    ierr = spine_parts::member_segment(reading->members, at, segment);
 }
 
 void GSGDAT(std::span<const int32_t, 2> element, SpineSegment& segment, int32_t& ierr) {

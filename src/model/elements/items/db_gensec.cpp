@@ -9,6 +9,7 @@
 #include "geometry/backend/access/element_access.h"
 #include "geometry/backend/elements/db_scan.h"
 #include "geometry/backend/scan_options.h"
+#include "geometry/backend/spine_read_scope.h"
 #include "geometry/modeller/gm_cc_queries.h"
 #include "geometry/modeller/gm_cc_removal.h"
 #include "geometry/modeller/gm_output.h"
@@ -90,6 +91,8 @@ void DB_Gensec::collectSegments() {
         if (s_traceLevel >= 1) line("Less than 2 spine points for GENSEC");
         return;
     }
+    // Each segment asks for the directions carried along the spine to it.
+    const krv::SpineReadScope reads;
     std::vector<DB_Curve*> segments;
     segments.reserve(static_cast<std::size_t>(points - 1));
     DB_Poinsp* last_point = nullptr;

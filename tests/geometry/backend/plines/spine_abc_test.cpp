@@ -7,16 +7,23 @@
 #include <array>
 #include <cmath>
 #include <cstdio>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "database/access/family_registration.h"
+#include "database/kernel/interface/attribute_calls.h"
 #include "database/kernel/interface/error_state.h"
+#include "database/kernel/interface/kernel_name_codes.h"
+#include "database/kernel/interface/tree_calls.h"
+#include "database/project/sysdblib/database_modes.h"
 #include "database/project/mdblib/mdb_names.h"
 #include "geometry/backend/access/element_access.h"
 #include "geometry/backend/member_transforms.h"
+#include "geometry/backend/spine_read_scope.h"
 #include "geometry/backend/spine_segments.h"
+#include "system/text/name_codes.h"
 #include "project_commands_fixture.h"
 
 namespace krv::testing {
@@ -156,6 +163,91 @@ int spine_checks() {
     return 0;
 }
 
+void put_reals(std::string_view attribute, std::initializer_list<float> values) {
+    const std::vector<float> v(values);
+    DPUTRA(pack_name(attribute), v, static_cast<int32_t>(v.size()));
+}
+
+Ref current_reference() {
+    Ref reference{};
+    DGETF(name_code("REF"), reference);
+    db_clear_error();
+    return reference;
+}
+
+// What the routines read at each spine point: its segment and the
+// directions carried to it, ends included.
+std::vector<std::string> readings(const std::vector<Ref>& points, bool backwards) {
+    std::vector<std::string> out(points.size());
+    for (std::size_t k = 0; k < points.size(); ++k) {
+        const std::size_t i = backwards ? points.size() - 1 - k : k;
+        SpineSegment s;
+        int32_t ierr = -1;
+        GSGDAT(points[i], s, ierr);
+        std::string line = std::to_string(ierr) + " " + text(s.start) + text(s.end) + text(s.start_tangent) +
+                           text(s.end_tangent);
+        for (const bool flag : {false, true}) {
+            std::array<float, 12> y{};
+            std::array<float, 12> z{};
+            std::array<float, 3> t1{};
+            std::array<float, 3> t2{};
+            GSPNY4(points[i], flag, y, z, t1, t2, ierr);
+            line += " | " + std::to_string(ierr) + " " + text(y) + text(z);
+        }
+        out[i] = line;
+    }
+    return out;
+}
+
+// A spine out of any plane, so its y-direction turns from segment to
+// segment, read with and without a read scope, its points in either order.
+int carry_checks() {
+    KRVPPG();
+    CATPPG();
+    say("--- checks");
+    Ref frame{};
+    MDENCO("/FRAME1", frame);
+    db_clear_error();
+    SWOVWR();
+    DGOTO(frame);
+    DCREAT(kDbDirectionFromEnd, name_code("GENSEC"));
+    DCREAT(kDbDirectionFromEnd, name_code("SPINE"));
+    put_reals("YDIR", {0, 0, 1});
+    const Ref spine = current_reference();
+    std::vector<Ref> points;
+    const auto point = [&](float x, float y, float z) {
+        DGOTO(spine);
+        DCREAT(kDbDirectionFromEnd, name_code("POINSP"));
+        put_reals("POS", {x, y, z});
+        points.push_back(current_reference());
+    };
+    point(0, 0, 0);
+    point(1000, 0, 0);
+    DGOTO(spine);
+    DCREAT(kDbDirectionFromEnd, name_code("CURVE"));
+    DPUTI(name_code("CURTYP"), name_code("THRU"));
+    put_reals("POS", {1500, 300, 200});
+    point(2000, 0, 500);
+    point(2000, 1000, 1500);
+    point(3000, 1500, 1500);
+    say("made " + std::to_string(db_last_error()));
+    db_clear_error();
+    const std::vector<std::string> plain = readings(points, false);
+    std::vector<std::string> backwards;
+    std::vector<std::string> forwards;
+    {
+        const SpineReadScope scope;
+        backwards = readings(points, true);
+        forwards = readings(points, false);
+    }
+    say(std::string("scoped readings agree ") + (backwards == plain && forwards == plain ? "yes" : "no"));
+    if (backwards != plain || forwards != plain)
+        for (std::size_t i = 0; i < plain.size(); ++i) say(plain[i] + "\n" + backwards[i] + "\n" + forwards[i]);
+    for (const std::string& line : plain) say(line);
+    say("--- end");
+    return 0;
+}
+
 class SpineOnAbc : public ProjectCommands {};
 
 TEST_F(SpineOnAbc, TheRailsArcFromEitherMember) {
@@ -183,6 +275,27 @@ TEST_F(SpineOnAbc, TheRailsArcFromEitherMember) {
               "pick at (1000 -500 100) 0 distance (0) along (1570.796) first point 1\n"
               "any at (1000 1000 0) 0 distance (0) TOS\n"
               "any at (1000 1000 -100) 0 distance (0) NA\n"
+              "--- end\n");
+}
+
+TEST_F(SpineOnAbc, AReadScopeReadsALongSpineAlike) {
+    const Outcome outcome = check_on_design(carry_checks);
+    ASSERT_EQ(outcome.status, 0) << outcome.out << outcome.err;
+    const std::size_t at = outcome.out.find("--- checks\n");
+    ASSERT_NE(at, std::string::npos) << outcome.out << outcome.err;
+    EXPECT_EQ(outcome.out.substr(at),
+              "--- checks\n"
+              "made 0\n"
+              "scoped readings agree yes\n"
+              // Each point: its segment's ends and tangents, then the four
+              // y- and z-directions about it without and with the spine's
+              // end directions; the y-direction turns along the way. The
+              // last point begins no segment.
+              "0 (0 0 0)(1000 0 0)(1 0 0)(1 0 0) | 0 (0 0 1 0 0 1 0 0 1 -0.133 -0.071 0.989)(1 0 0 1 0 0 1 0 0 0.542 0.83 0.133) | 0 (-1 0 0 0 0 1 0 0 1 -0.133 -0.071 0.989)(0 0 1 1 0 0 1 0 0 0.542 0.83 0.133)\n"
+              "0 (1000 0 0)(2000 0 500)(0.542 0.83 0.133)(0.431 -0.83 0.354) | 0 (0 0 1 -0.133 -0.071 0.989 -0.711 -0.071 0.699 -1 0.011 -0.011)(1 0 0 0.542 0.83 0.133 0.431 -0.83 0.354 0 0.707 0.707) | 0 (0 0 1 -0.133 -0.071 0.989 -0.711 -0.071 0.699 -1 0.011 -0.011)(1 0 0 0.542 0.83 0.133 0.431 -0.83 0.354 0 0.707 0.707)\n"
+              "0 (2000 0 500)(2000 1000 1500)(0 0.707 0.707)(0 0.707 0.707) | 0 (-0.711 -0.071 0.699 -1 0.011 -0.011 -1 0.011 -0.011 -0.395 0.791 0.467)(0.431 -0.83 0.354 0 0.707 0.707 0 0.707 0.707 0.894 0.447 0) | 0 (-0.711 -0.071 0.699 -1 0.011 -0.011 -1 0.011 -0.011 -0.395 0.791 0.467)(0.431 -0.83 0.354 0 0.707 0.707 0 0.707 0.707 0.894 0.447 0)\n"
+              "0 (2000 1000 1500)(3000 1500 1500)(0.894 0.447 0)(0.894 0.447 0) | 0 (-1 0.011 -0.011 -0.395 0.791 0.467 -0.395 0.791 0.467 -0.395 0.791 0.467)(0 0.707 0.707 0.894 0.447 0 0.894 0.447 0 0.894 0.447 0) | 0 (-1 0.011 -0.011 -0.395 0.791 0.467 -0.395 0.791 0.467 0.023 1 0)(0 0.707 0.707 0.894 0.447 0 0.894 0.447 0 0 0 -1)\n"
+              "211 (0 0 0)(0 0 0)(0 0 0)(0 0 0) | 211 (0 0 1 0 0 1 0 0 1 0 0 1)(0 0 1 0 0 1 0 0 1 0 0 1) | 211 (0 0 1 0 0 1 0 0 1 0 0 1)(0 0 1 0 0 1 0 0 1 0 0 1)\n"
               "--- end\n");
 }
 

@@ -1,0 +1,86 @@
+// The readings of spines an open read scope keeps, by spine and by member.
+#include <map>
+#include <memory>
+#include <utility>
+
+#include "geometry/backend/plines/spine_parts.h"
+#include "geometry/backend/spine_read_scope.h"
+
+namespace krv {
+
+namespace {
+
+struct Kept {
+    std::map<DB_Ref, std::unique_ptr<spine_parts::SpineReading>> by_spine;
+    // Each member of a kept spine: its reading and its place there.
+    std::map<DB_Ref, std::pair<spine_parts::SpineReading*, std::size_t>> by_member;
+};
+
+// The open scope's readings; the routine layer's calls reach them only
+// through the scope's lifetime.
+std::unique_ptr<Kept>& kept() {
+    static std::unique_ptr<Kept> value;
+    return value;
+}
+
+}  // namespace
+
+SpineReadScope::SpineReadScope() : m_outermost(kept() == nullptr) {
+    if (m_outermost) kept() = std::make_unique<Kept>();
+}
+
+SpineReadScope::~SpineReadScope() {
+    if (m_outermost) kept().reset();
+}
+
+namespace spine_parts {
+
+SpineReading* spine_reading(const DB_Ref& element, SpineReading& local, std::size_t& at) {
+    const auto place = [&at](const SpineReading& reading, const DB_Ref& of) {
+        at = reading.members.size();
+        for (std::size_t i = 0; i < reading.members.size(); ++i) {
+            if (reading.members[i].reference == of) {
+                at = i;
+                break;
+            }
+        }
+    };
+    Kept* store = kept().get();
+    if (store != nullptr) {
+        if (const auto found = store->by_member.find(element); found != store->by_member.end()) {
+            at = found->second.second;
+            return found->second.first;
+        }
+    }
+    SpineReading fresh;
+    if (!spine_members(element, fresh.spine, fresh.members)) return nullptr;
+    fresh.segment_data.resize(fresh.members.size());
+    if (store == nullptr) {
+        local = std::move(fresh);
+        place(local, element);
+        return &local;
+    }
+    auto& slot = store->by_spine[fresh.spine];
+    if (slot == nullptr) {
+        slot = std::make_unique<SpineReading>(std::move(fresh));
+        for (std::size_t i = 0; i < slot->members.size(); ++i)
+            store->by_member.emplace(slot->members[i].reference, std::make_pair(slot.get(), i));
+    }
+    place(*slot, element);
+    return slot.get();
+}
+
+int32_t reading_segment_data(SpineReading& reading, std::size_t at, SpineSegment& segment) {
+    auto& kept_data = reading.segment_data[at];
+    if (!kept_data) {
+        SpineSegment read;
+        const int32_t ierr = member_segment_data(reading.members, at, read);
+        kept_data.emplace(ierr, read);
+    }
+    segment = kept_data->second;
+    return kept_data->first;
+}
+
+}  // namespace spine_parts
+
+}  // namespace krv

@@ -1,0 +1,22 @@
+#pragma once
+// While a scope is open, the spine routines keep what they read of each
+// spine (its members, segments and carried y-directions) and answer later
+// calls on the same spine from it, so building a section of n segments
+// reads its spine once rather than once a segment. Open one only around
+// work that changes no spine; the kept readings go when it closes.
+// Implemented in plines/spine_read_cache.cpp.
+
+namespace krv {
+
+class SpineReadScope {
+public:
+    SpineReadScope();
+    ~SpineReadScope();
+    SpineReadScope(const SpineReadScope&) = delete;
+    SpineReadScope& operator=(const SpineReadScope&) = delete;
+
+private:
+    bool m_outermost = false;
+};
+
+}  // namespace krv
