@@ -39,6 +39,9 @@ int32_t spine_end_line(std::span<const int32_t, 2> pline, const std::array<float
         db_clear_error();
         return kPlineDataMissing;
     }
+    // The last point begins no segment of its own: the end is read along
+    // the whole spine, measured back from its far end.
+    const ElementRef spine = current_reference();
     const int32_t direction = last ? moves::kLastMember : moves::kFirstMember;
     DFINDI(direction, kTypeAttribute, types::kSpinePoint, types::kSpinePoint);
     if (db_last_error() != 0) {
@@ -52,7 +55,8 @@ int32_t spine_end_line(std::span<const int32_t, 2> pline, const std::array<float
     std::array<int32_t, 2> used{};
     float along = 0.0F;
     int32_t status = 0;
-    GPLDOP(current_reference(), pline, false, false, 0.0F, 0.0F, position, orientation, py, pz, used, along, status);
+    GPLDOP(last ? spine : current_reference(), pline, last, false, 0.0F, 0.0F, position, orientation, py, pz, used,
+           along, status);
     if (status != 0) return status;
     const mathlib::Mat3 r = mathlib::rotation_of(t);
     point = mathlib::add(mathlib::multiply(r, position), mathlib::shift_of(t));

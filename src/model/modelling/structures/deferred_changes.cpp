@@ -141,4 +141,18 @@ void MPUTRA(StructureRef element, StructureRef value, int32_t attribute, std::sp
     BWINT(kRecordEnd, token);
 }
 
+void record_member_creation(StructureRef owner, StructureRef section, int32_t type,
+                            std::span<const float, 3> direction, int32_t side) {
+    const structures::Trace trace("structures/record_member_creation");
+    const int32_t token = record_token();
+    if (token == 0) return;
+    write_reference(owner, true, token);
+    write_name(owner, token);
+    write_reference(section, false, token);
+    write_name(section, token);
+    write_code(type, token);
+    BWRA(direction, 3, token);
+    write_code(side, token);
+}
+
 }  // namespace krv

@@ -149,7 +149,8 @@ int32_t fitting_type(int32_t end_type) {
 }
 
 // The fitting made on the end element; null when none could be made.
-ElementRef make_fitting(std::size_t which, const EndPoint& end, const Vec& direction, bool& warned) {
+ElementRef make_fitting(std::span<const int32_t, 2> section, std::size_t which, const EndPoint& end,
+                        const Vec& direction, bool& warned) {
     const InsertRecord& state = insert_section_command_record();
     const DB_StackGuard kept;
     if (!go_to_reference(state.ends[which])) return {};
@@ -163,6 +164,8 @@ ElementRef make_fitting(std::size_t which, const EndPoint& end, const Vec& direc
             db_clear_error();
             if (!warned) MSSAGE(7, 31, true);
             warned = true;
+            record_member_creation(state.ends[which], section, type, local,
+                                   which == 0 ? names::kStartSide : names::kEndSide);
         } else {
             KERR();
         }
@@ -223,8 +226,8 @@ void STRIN(int32_t& step) {
         }
     }
     bool warned = false;
-    const ElementRef start_fitting = is::make_fitting(0, first, start_direction, warned);
-    const ElementRef end_fitting = is::make_fitting(1, second, end_direction, warned);
+    const ElementRef start_fitting = is::make_fitting(section, 0, first, start_direction, warned);
+    const ElementRef end_fitting = is::make_fitting(section, 1, second, end_direction, warned);
     go_to_reference(section);
     NEWCE2(section, is::names::kSection);
     bool ok = false;

@@ -96,6 +96,9 @@ inline constexpr int32_t kNullWord = name_code("NULL");
 inline constexpr int32_t kFirstMember = name_code("FIRST");
 inline constexpr int32_t kLastMember = name_code("LAST");
 inline constexpr int32_t kNextMember = name_code("NEXT");
+// The keywords of a section's two sides in deferred-change records.
+inline constexpr int32_t kStartSide = name_code("STAR");
+inline constexpr int32_t kEndSide = name_code("END");
 inline constexpr int32_t kTrue = -1;
 
 }  // namespace krv::section_names

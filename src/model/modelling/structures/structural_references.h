@@ -54,6 +54,11 @@ void SETMAC(int32_t back, StructureRef value, StructureRef element, int32_t& typ
 void MPUTR(StructureRef element, StructureRef value, int32_t attribute, float real);
 void MPUTRA(StructureRef element, StructureRef value, int32_t attribute, std::span<const float> reals,
             int32_t count);
+// Records a member of the type that could not be made below the owner for
+// the section: its direction (three reals) and the section's side it
+// serves (STAR or END).
+void record_member_creation(StructureRef owner, StructureRef section, int32_t type,
+                            std::span<const float, 3> direction, int32_t side);
 // Clears the structural references of the current element (of the type),
 // which is about to be deleted; a vertex is unlinked instead.
 void UNHICH(StructureRef element, int32_t type);

@@ -154,5 +154,72 @@ TEST_F(SectionConnection, EndsAttachToJointsAndDetach) {
               "--- end\n");
 }
 
+
+// A generic section along the frame's column line with its start at a
+// fixing on /N10: the end is settled on the fixing and its words written.
+int fixing_checks() {
+    frame_by_command();
+    typed({"/N10", "NEW FIXING /X10", "POS E 0 N 0 U 0", "ORI E IS E AND N IS N", "CUTP U", "/F2-F",
+           "NEW GENSEC /G10", "SPRE /STEEL-100X200", "NEW SPINE", "DRNS D", "DRNE U", "YDIR N", "NEW POINSP",
+           "POS E 0 N 0 U 100", "NEW POINSP", "POS E 0 N 0 U 2000", "/G10"});
+    std::fputs("--- attach\n", stdout);
+    // The first spine point comes down from 100 onto the fixing's plane.
+    typed({"SCONNECT START TO /X10", "FIRST MEMBER", "FIRST MEMBER", "Q POS", "NEXT", "Q POS", "/G10", "Q JOIS",
+           "Q CTYS", "Q POS OF /X10"});
+    std::fputs("--- end\n", stdout);
+    return 0;
+}
+
+TEST_F(SectionConnection, AGenericSectionEndSettlesOnAFixing) {
+    EXPECT_EQ(run_checks(fixing_checks),
+              "--- checks\n"
+              "> /N10\n"
+              "/N10\n"
+              "> NEW FIXING /X10\n"
+              "/X10\n"
+              "> POS E 0 N 0 U 0\n"
+              "> ORI E IS E AND N IS N\n"
+              "> CUTP U\n"
+              "> /F2-F\n"
+              "/F2-F\n"
+              "> NEW GENSEC /G10\n"
+              "/G10\n"
+              "> SPRE /STEEL-100X200\n"
+              "> NEW SPINE\n"
+              "SPINE 1 of GENSEC /G10\n"
+              "> DRNS D\n"
+              "> DRNE U\n"
+              "> YDIR N\n"
+              "> NEW POINSP\n"
+              "POINSP 1 of SPINE 1 of GENSEC /G10\n"
+              "> POS E 0 N 0 U 100\n"
+              "> NEW POINSP\n"
+              "POINSP 2 of SPINE 1 of GENSEC /G10\n"
+              "> POS E 0 N 0 U 2000\n"
+              "> /G10\n"
+              "/G10\n"
+              "--- attach\n"
+              "> SCONNECT START TO /X10\n"
+              "> FIRST MEMBER\n"
+              "SPINE 1 of GENSEC /G10\n"
+              "> FIRST MEMBER\n"
+              "POINSP 1 of SPINE 1 of GENSEC /G10\n"
+              "> Q POS\n"
+              "POS E 0mm N 0mm U 0mm\n"
+              "> NEXT\n"
+              "POINSP 2 of SPINE 1 of GENSEC /G10\n"
+              "> Q POS\n"
+              "POS E 0mm N 0mm U 2000mm\n"
+              "> /G10\n"
+              "/G10\n"
+              "> Q JOIS\n"
+              "JOIS /X10\n"
+              "> Q CTYS\n"
+              "CTYS NULL\n"
+              "> Q POS OF /X10\n"
+              "POS E 0mm N 0mm U 0mm\n"
+              "--- end\n");
+}
+
 }  // namespace
 }  // namespace krv::testing

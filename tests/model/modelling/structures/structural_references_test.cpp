@@ -314,5 +314,45 @@ TEST_F(LinksOnAbc, ChangesOfElementsThatCannotBeWrittenAreRecorded) {
               "negated element 'DELP ' 2 1.500000 -4.000000 -999\n");
 }
 
+
+// A member that could not be made: the owner negated, the section, the
+// member's type, its direction and the side, with no end word.
+int member_creation_checks() {
+    show("--- checks");
+    const Ref owner = element("/A1");
+    const Ref beam = element("/LBEAM1");
+    int32_t token = 0;
+    int32_t status = 0;
+    FWOPEN(2, 0, token, 22, status);
+    BWINIT(token);
+    connection_file().token = token;
+    const std::array<float, 3> direction = {0.0F, -1.0F, 0.5F};
+    record_member_creation(owner, beam, name_code("PJOI"), direction, name_code("END"));
+    BWINT(12345, token);
+    BWEND(token);
+    const std::vector<int32_t> words = read_back(token, 60);
+    std::size_t at = 0;
+    std::string line = words[0] == owner[0] && words[1] == -owner[1] ? "negated owner" : "wrong owner";
+    at = 2;
+    const int32_t length = words[at++];
+    line += " '" + characters(words, at, length) + "'";
+    line += words[at] == beam[0] && words[at + 1] == beam[1] ? " section" : " wrong section";
+    at += 2;
+    const int32_t section_length = words[at++];
+    line += " '" + characters(words, at, section_length) + "'";
+    line += " '" + characters(words, at, 5) + "'";
+    for (int i = 0; i < 3; ++i) line += " " + std::to_string(std::bit_cast<float>(words[at++]));
+    line += " '" + characters(words, at, 5) + "'";
+    line += " then " + std::to_string(words[at]);
+    show(line);
+    return 0;
+}
+
+TEST_F(LinksOnAbc, AMemberThatCannotBeMadeIsRecorded) {
+    EXPECT_EQ(run_checks(member_creation_checks),
+              "--- checks\n"
+              "negated owner '/A1' section '/LBEAM1' 'PJOI ' 0.000000 -1.000000 0.500000 'END  ' then 12345\n");
+}
+
 }  // namespace
 }  // namespace krv::testing
