@@ -148,26 +148,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     krv::ovx_set_scan_options(input.small(0, 1), input.small(0, 2), input.small(0, 1), input.small(0, 1), 0, 0);
     krv::fuzzing::answer_bits() = input.word() | 1;
 
-    krv::DGOTO(equipment);
-    krv::fuzzing::forget_error();
-    int32_t stacks_before = 0;
-    krv::DQNSTK(stacks_before);
-    krv::ovx_push_geometry_callback(krv::fuzzing::answer_by_bits);
-    int32_t calls = 0;
-    krv::fuzzing::build_each(calls, false);
-    krv::ovx_pop_geometry_callback();
-    krv::DGOTO(equipment);
-    krv::fuzzing::forget_error();
-    const int32_t tree = krv::GTBDTR(equipment, krv::name_code("EQUI"));
-    if (tree != 0) gm_RemoveTree(tree);
-
-    int32_t stacks_after = 0;
-    krv::DQNSTK(stacks_after);
-    require(stacks_after == stacks_before, "no navigation stack is left behind");
-    require(current_element() == equipment, "the current element comes back");
-
-    krv::DGOTO(equipment);
-    krv::db_delete_element();
-    krv::fuzzing::forget_error();
+    krv::fuzzing::build_all_and_delete(equipment, krv::name_code("EQUI"), false);
     return 0;
 }

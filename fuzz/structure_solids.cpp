@@ -188,33 +188,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     krv::ovx_set_scan_options(input.small(0, 1), input.small(0, 2), input.small(0, 1), input.small(0, 1), 0, 0);
     krv::fuzzing::answer_bits() = input.word() | 1;
 
-    krv::DGOTO(structure);
-    krv::fuzzing::forget_error();
-    int32_t stacks_before = 0;
-    krv::DQNSTK(stacks_before);
-    krv::ovx_push_geometry_callback(krv::fuzzing::answer_by_bits);
-    // The back end's shared items come with the first build.
-    int32_t warm = 0;
-    std::array<float, 12> transform{};
-    krv::GTGEOM(warm, transform);
-    if (warm != 0) gm_RemoveTree(warm);
-    krv::DGOTO(structure);
-    krv::fuzzing::forget_error();
-    int32_t calls = 0;
-    krv::fuzzing::build_each(calls, true);
-    krv::ovx_pop_geometry_callback();
-    krv::DGOTO(structure);
-    krv::fuzzing::forget_error();
-    const int32_t tree = krv::GTBDTR(structure, krv::name_code("STRU"));
-    if (tree != 0) gm_RemoveTree(tree);
-
-    int32_t stacks_after = 0;
-    krv::DQNSTK(stacks_after);
-    require(stacks_after == stacks_before, "no navigation stack is left behind");
-    require(current_element() == structure, "the current element comes back");
-
-    krv::DGOTO(structure);
-    krv::db_delete_element();
-    krv::fuzzing::forget_error();
+    krv::fuzzing::build_all_and_delete(structure, krv::name_code("STRU"), true);
     return 0;
 }
