@@ -87,6 +87,25 @@ Point tube_middle(std::span<const int32_t, 2> element) {
     return {(arrive[0] + leave[0]) / 2.0F, (arrive[1] + leave[1]) / 2.0F, (arrive[2] + leave[2]) / 2.0F};
 }
 
+// A section without a catalogue reference has no geometry, so its segment
+// keeps the frame of the structure around it: the marker goes to the
+// section's start. Every other structural element's segment stands at the
+// element already (joints at their node), and nodes have no segment.
+constexpr int32_t kSectionType = names::kStraightSectionType;
+constexpr int32_t kSectionStart = name_code("POSS");
+
+bool has_catalogue_reference() {
+    std::array<int32_t, 2> reference{};
+    const bool set = read_reference(names::kSpecificationReference, reference) && (reference[0] != 0 || reference[1] != 0);
+    db_clear_error();
+    return set;
+}
+
+Point marker_position(int32_t type) {
+    if (type == kSectionType && !has_catalogue_reference()) return read_position(kSectionStart);
+    return Point{};
+}
+
 bool open_segment(const pelvane::SegmentName& name) {
     if (pelvane::GLXIST(name) != 1) return false;
     pelvane::GLGOTO(name);
@@ -119,7 +138,7 @@ void MRKCRE(std::span<const int32_t, 2> element, int32_t type, std::span<const i
         write_marker(read_position(names::kHeadPosition), text + " +");
         write_marker(read_position(names::kTailPosition), text + " -");
     } else {
-        write_marker(Point{0.0F, 0.0F, 0.0F}, text);
+        write_marker(marker_position(type), text);
     }
     MarkerEntry entry;
     entry.segment = segment;

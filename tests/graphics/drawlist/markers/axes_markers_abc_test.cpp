@@ -1,8 +1,8 @@
 // The axes aid and the element markers on the sample project ABC: the
 // datum or the full axes with their labels, the axes record, markers kept
 // once per element and replaced by another expression, a run marked at both
-// ends, an implied tube, unmarking, and the working grid's origin moved off
-// a deleted element.
+// ends, an implied tube, structural elements, unmarking, and the working
+// grid's origin moved off a deleted element.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -185,6 +185,34 @@ int marker_checks() {
     return 0;
 }
 
+int structure_marker_checks() {
+    start_draw_list();
+    SETMOD(QRYMOD() | 1);
+    check_output_line("--- checks");
+    type_command_line("/PORTAL-F");
+    type_command_line("NEW SCTN /LOOSE POSS E 100 N 200 U 300 POSE E 100 N 200 U 900");
+    type_command_line("ADD /PORTAL");
+    check_output_line("- a section without a catalogue reference is marked at its start");
+    type_command_line("MARK /LOOSE");
+    show_markers("/LOOSE", sample_element("/LOOSE"));
+    show_matrix(sample_element("/LOOSE"));
+    check_output_line("- a joint's segment stands at its node, a placed section's at its start");
+    for (const char* name : {"/PJ2", "/COL2"}) {
+        type_command_line(std::string("MARK ") + name);
+        show_markers(name, sample_element(name));
+        show_matrix(sample_element(name));
+    }
+    check_output_line("- a catalogue reference puts the section's marker at its own origin");
+    type_command_line("/LOOSE");
+    type_command_line("SPRE /STEEL-100X200");
+    type_command_line("REMOVE /LOOSE");
+    type_command_line("ADD /LOOSE");
+    type_command_line("MARK WITH 'placed' /LOOSE");
+    show_markers("/LOOSE", sample_element("/LOOSE"));
+    show_matrix(sample_element("/LOOSE"));
+    return 0;
+}
+
 int grid_checks() {
     check_output_line("--- checks");
     WorkingGrid& grid = working_grid();
@@ -281,6 +309,24 @@ TEST_F(AxesMarkersOnAbc, MarkersAreKeptOncePerElement) {
               "- an element taken off and added again is marked again\n"
               "marker entries 0\n"
               "/PUMP: (0 0 0) \"/PUMP\"\n");
+}
+
+TEST_F(AxesMarkersOnAbc, StructuralMarkersStandWhereTheElementIsPlaced) {
+    const Outcome outcome = check_on_design(structure_marker_checks);
+    ASSERT_EQ(outcome.status, 0) << outcome.out << outcome.err;
+    EXPECT_EQ(checks_of(outcome.out),
+              "--- checks\n"
+              "- a section without a catalogue reference is marked at its start\n"
+              "/LOOSE: (100 200 300) \"/LOOSE\"\n"
+              "translation 0 0 0\n"
+              "- a joint's segment stands at its node, a placed section's at its start\n"
+              "/PJ2: (0 0 0) \"/PJ2\"\n"
+              "translation 0 0 3000\n"
+              "/COL2: (0 0 0) \"/COL2\"\n"
+              "translation 4000 0 0\n"
+              "- a catalogue reference puts the section's marker at its own origin\n"
+              "/LOOSE: (0 0 0) \"placed\"\n"
+              "translation 100 200 300\n");
 }
 
 TEST_F(AxesMarkersOnAbc, DeletingTheGridOriginMovesItToTheWorld) {
