@@ -7,6 +7,7 @@
 #include "geometry/backend/box_accumulation.h"
 #include "geometry/backend/boxes/box_reads.h"
 #include "geometry/backend/boxes/element_boxes.h"
+#include "geometry/backend/panel_justification.h"
 #include "runtime/trace/routine_trace.h"
 
 namespace krv {
@@ -107,11 +108,7 @@ void MBXXTR(std::span<const float, 12> t, std::span<float, 6> box, int32_t& ierr
         const float h = boxes::real_or(name_code("HEIG"), 0.0F);
         int32_t justification = 0;
         boxes::read_integer(name_code("SJUS"), justification);
-        switch (justification) {
-            case name_code("DCEN"): case name_code("CENT"): case name_code("UCEN"): bottom = -h / 2.0F; break;
-            case name_code("DTOP"): case name_code("TOP"): case name_code("UTOP"): bottom = -h; break;
-            default: bottom = 0.0F; break;
-        }
+        bottom = plate_bottom_offset(justification, h);
         top = h + bottom;
     }
     int32_t first = boxes::kTrue;

@@ -5,6 +5,7 @@
 #include "geometry/backend/access/access_transforms.h"
 #include "geometry/backend/access/element_access.h"
 #include "geometry/backend/elements/db_scan.h"
+#include "geometry/backend/panel_justification.h"
 #include "geometry/modeller/gm_cc_removal.h"
 #include "model/elements/items/db_fittings.h"
 #include "model/elements/items/item_codes.h"
@@ -26,18 +27,8 @@ bool is_fitting(int32_t type) {
 }  // namespace
 
 double DB_Pane::justificationOffset(int32_t word, double thickness) {
-    switch (word) {
-        case 935445:  // CENT
-        case 810750:  // UCEN
-        case 810733:  // DCEN
-            return -thickness / 2.0;
-        case 543530:  // TOP
-        case 857865:  // UTOP
-        case 857848:  // DTOP
-            return -thickness;
-        default:
-            return 0.0;
-    }
+    // The thickness is a panel loop's height, a float attribute.
+    return krv::plate_bottom_offset(word, static_cast<float>(thickness));
 }
 
 int32_t DB_Pane::buildGeometry(D3_Transform& /*transform*/, int32_t /*negative*/) { return 0; }
