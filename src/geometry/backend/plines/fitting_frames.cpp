@@ -6,6 +6,7 @@
 #include "database/kernel/interface/error_state.h"
 #include "database/kernel/interface/stack_guard.h"
 #include "geometry/backend/joint_frames.h"
+#include "geometry/backend/panel_justification.h"
 #include "geometry/backend/pline_lookups.h"
 #include "geometry/backend/pline_statuses.h"
 #include "geometry/backend/plines/keyed_axes.h"
@@ -31,6 +32,13 @@ inline constexpr int32_t kCopiedFittingDepth = 16;
 inline constexpr int32_t kCopiedFrom = name_code("FREF");
 inline constexpr int32_t kCopiedFrame = name_code("RREF");
 inline constexpr int32_t kFittingDistance = name_code("ZDIS");
+inline constexpr int32_t kSide = name_code("SIDE");
+inline constexpr int32_t kSideBack = name_code("BACK");
+inline constexpr int32_t kSideBottom = name_code("BOTTOM");
+inline constexpr int32_t kSideDown = name_code("DOWN");
+inline constexpr int32_t kJustification = name_code("SJUS");
+inline constexpr int32_t kPanelLoop = name_code("PLOO");
+inline constexpr int32_t kPlateThickness = name_code("HEIG");
 
 bool is_fitting(int32_t t) { return t == rd::type::kFitting || t == rd::type::kCompoundFitting; }
 bool is_panel_fitting(int32_t t) {
@@ -86,11 +94,47 @@ int32_t through_copies(std::span<const int32_t, 2> fitting, int32_t depth, Value
     return status;
 }
 
+// The word the panel fitting (current) holds, else its panel's.
+int32_t own_or_panel_word(int32_t code) {
+    int32_t word = 0;
+    if (rd::integer(code, word) && word != 0) return word;
+    const DB_StackGuard keep;
+    word = 0;
+    if (!rd::go_to_owner() || !rd::integer(code, word)) word = 0;
+    db_clear_error();
+    return word;
+}
+
+bool turned_over(int32_t side) {
+    return side == kSideBack || side == kSideBottom || side == kSideDown;
+}
+
+// The panel's plate (current: the fitting's panel) from its first loop: the
+// thickness and the justification.
+void panel_plate(float& thickness, int32_t& justification) {
+    thickness = 0.0F;
+    justification = 0;
+    for (const rd::Ref& member : rd::members_of(rd::current_reference())) {
+        if (rd::type_of(member) != kPanelLoop) continue;
+        const DB_StackGuard keep;
+        if (rd::go_to(member)) {
+            rd::real(kPlateThickness, thickness);
+            rd::integer(kJustification, justification);
+        }
+        break;
+    }
+    db_clear_error();
+}
+
 int32_t panel_orientation(std::span<const int32_t, 2> fitting, rd::Mat3& m) {
     const auto own = [](rd::Mat3& out) {
         int32_t beta = 0;
         if (!rd::integer(rd::code::kBeta, beta)) return kPlineUnsuitableElement;
-        out = rd::turned_about_z(mathlib::kIdentity, rd::beta_radians());
+        rd::Mat3 frame = mathlib::kIdentity;
+        if (turned_over(own_or_panel_word(kSide))) {
+            frame = rd::Mat3{1.0F, 0.0F, 0.0F, 0.0F, -1.0F, 0.0F, 0.0F, 0.0F, -1.0F};
+        }
+        out = rd::turned_about_z(frame, rd::beta_radians());
         return 0;
     };
     const auto carry = [](const std::array<float, 12>& t, const rd::Mat3& from) {
@@ -100,8 +144,25 @@ int32_t panel_orientation(std::span<const int32_t, 2> fitting, rd::Mat3& m) {
     return through_copies(fitting, 0, m, own, carry);
 }
 
+// A panel fitting stands on its panel's plate: its stored height is
+// replaced by the plate's face its own justification names, measured from
+// the loop where the panel's justification puts the plate.
 int32_t panel_origin(std::span<const int32_t, 2> fitting, rd::Vec3& p) {
-    const auto own = [](rd::Vec3& out) { return rd::three(rd::code::kPosition, out) ? 0 : kPlineDataMissing; };
+    const auto own = [](rd::Vec3& out) {
+        if (!rd::three(rd::code::kPosition, out)) return kPlineDataMissing;
+        int32_t fitting_justification = 0;
+        if (!rd::integer(kJustification, fitting_justification)) fitting_justification = 0;
+        float thickness = 0.0F;
+        int32_t panel_justification = 0;
+        {
+            const DB_StackGuard keep;
+            if (rd::go_to_owner()) panel_plate(thickness, panel_justification);
+        }
+        db_clear_error();
+        out[2] = plate_bottom_offset(panel_justification, thickness) -
+                 plate_bottom_offset(fitting_justification, thickness);
+        return 0;
+    };
     const auto carry = [](const std::array<float, 12>& t, const rd::Vec3& from) {
         std::array<float, 3> moved{};
         TRAVEC(moved, t, from);

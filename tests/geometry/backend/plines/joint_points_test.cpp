@@ -219,6 +219,41 @@ void show_copied_fittings() {
     joint_line("GPFORI nothing copied " + std::to_string(status));
 }
 
+// Panel fittings on a plate 20 thick: one on the plate's top, turned over
+// by its own side, one that takes its panel's side and no justification.
+void show_panel_fittings() {
+    joint_line("--- panel fittings");
+    DGOTO(joint_element("/FRAME1"));
+    const Ref panel = make_member("PANE");
+    EXPECT_EQ(db_put_integer(pack_name("SIDE"), pack_name("DOWN")), 1) << db_last_error();
+    make_member("PLOO");
+    EXPECT_EQ(db_put_real(pack_name("HEIG"), 20.0F), 1) << db_last_error();
+    EXPECT_EQ(db_put_integer(pack_name("SJUS"), pack_name("CENT")), 1) << db_last_error();
+    DGOTO(panel);
+    const Ref top = make_member("PFIT");
+    put_reals("POS", {100, 200, 999});
+    EXPECT_EQ(db_put_integer(pack_name("SJUS"), pack_name("TOP")), 1) << db_last_error();
+    EXPECT_EQ(db_put_integer(pack_name("SIDE"), pack_name("BACK")), 1) << db_last_error();
+    DGOTO(panel);
+    const Ref plain = make_member("CMPF");
+    put_reals("POS", {1, 2, 3});
+    for (const auto& [label, fitting] : {std::pair{"top", top}, std::pair{"plain", plain}}) {
+        std::array<float, 9> m{};
+        std::array<float, 3> p{};
+        int32_t status = -1;
+        GPFORI(fitting, m, status);
+        joint_line(std::string("GPFORI ") + label + " " + std::to_string(status) + " " + joint_numbers(m));
+        GPFORG(fitting, p, status);
+        joint_line(std::string("GPFORG ") + label + " " + std::to_string(status) + " " + joint_numbers(p));
+    }
+    DGOTO(panel);
+    EXPECT_EQ(db_put_integer(pack_name("SIDE"), pack_name("FRONT")), 1) << db_last_error();
+    std::array<float, 9> m{};
+    int32_t status = -1;
+    GPFORI(plain, m, status);
+    joint_line("GPFORI front " + std::to_string(status) + " " + joint_numbers(m));
+}
+
 // Two datums of a tapered p-line on a generic section, each referring to
 // the other.
 void show_datums() {
@@ -286,6 +321,7 @@ int joint_checks() {
     show_secondary_joints();
     show_connections();
     show_copied_fittings();
+    show_panel_fittings();
     show_datums();
     show_bad_input();
     joint_line("--- end");
@@ -369,6 +405,13 @@ TEST_F(JointPointsOnAbc, PointsAlongTheBeamAndTheFramesOfItsJoints) {
               "GPFORI cycle 1 (1 0 0 0 1 0 0 0 1)\n"
               "GPFORG cycle 1\n"
               "GPFORI nothing copied 1\n"
+              // The plate's middle is on the loop: its top is 10 above.
+              "--- panel fittings\n"
+              "GPFORI top 0 (1 0 0 0 -1 0 0 0 -1)\n"
+              "GPFORG top 0 (100 200 10)\n"
+              "GPFORI plain 0 (1 0 0 0 -1 0 0 0 -1)\n"
+              "GPFORG plain 0 (1 2 -10)\n"
+              "GPFORI front 0 (1 0 0 0 1 0 0 0 1)\n"
               "--- datums\n"
               "GPLDOP cycle 211\n"
               // A section without length is its start; one whose end is not
