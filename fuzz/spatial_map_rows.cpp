@@ -123,7 +123,15 @@ void read_states() {
     krv::MUQMES(0, extract, session, status);
     int32_t result = 0;
     krv::MUCCSV(count, vector, count, vector, 0, result);
-    require(result == 0 || result == 5, "a vector equals itself");
+    // Each triple is matched with the first of its database, so only a
+    // vector that names every database once must equal itself; a stored
+    // vector that repeats one is damaged, and any answer will do.
+    std::vector<int32_t> databases;
+    for (int32_t i = 0; i < count; ++i) databases.push_back(vector[static_cast<std::size_t>(3 * i)]);
+    std::sort(databases.begin(), databases.end());
+    const bool distinct = std::adjacent_find(databases.begin(), databases.end()) == databases.end();
+    require(!distinct || result == 0 || result == 5, "a vector equals itself");
+    require(result >= 0 && result <= 5, "a comparison result from 0 to 5");
     count = 2;
     std::array<int32_t, 6> small{};
     krv::MUCNSM(count, small, extract, session);
