@@ -1,0 +1,27 @@
+#pragma once
+// Walks over a loop record's chain of sides that every loop stage shares:
+// each stops after as many steps as the edge table allows, so that a chain
+// left circular by a fault cannot hang the module.
+#include <cstdint>
+
+#include "geometry/planar/setops/z2q_work_area.h"
+
+namespace krv {
+
+inline bool z2q_loop_live(int32_t loop) { return (loop_word(loop, LoopField::flags) & kDeleted) == 0; }
+
+// The sides of a loop in chain order, from its first side while positive.
+template <typename Visit>
+void z2q_for_each_side(int32_t loop, Visit visit) {
+    int32_t side = loop_word(loop, LoopField::firstSide);
+    for (int32_t steps = z2q_side_walk_limit(); side > 0 && steps > 0; --steps) {
+        if (!z2q_is_side(side)) return;
+        visit(side);
+        side = side_word(side, SideField::next);
+    }
+}
+
+// The ordinal by which printouts name an edge: its place in the table.
+constexpr int32_t z2q_edge_ordinal(int32_t edge) { return (edge - 1) / kEdgeSize + 1; }
+
+}  // namespace krv
