@@ -13,7 +13,6 @@
 namespace krv {
 namespace {
 
-constexpr int32_t kMembership = kInA | kInB;
 constexpr int32_t kSideBits = kInA | kInB | kChanged;
 
 bool tracing_loops() { return std::abs(z2q_work_area().trace.general) >= 2; }

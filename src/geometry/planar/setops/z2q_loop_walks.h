@@ -8,6 +8,9 @@
 
 namespace krv {
 
+// The bits of a side's or loop's flags that say which objects its face is in.
+inline constexpr int32_t kMembership = kInA | kInB;
+
 inline bool z2q_loop_live(int32_t loop) { return (loop_word(loop, LoopField::flags) & kDeleted) == 0; }
 
 // The sides of a loop in chain order, from its first side while positive.
