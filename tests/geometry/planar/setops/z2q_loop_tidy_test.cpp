@@ -42,35 +42,6 @@ bool chains_closed() {
     return true;
 }
 
-// A closed loop of spans through the points, span i an arc about centres[i]
-// when centres are given; answers the loop. Sides 1 carry the chain, sides 2
-// are deleted, as the object builder leaves them.
-int32_t hand_loop(const std::vector<Z2QPoint>& points, const std::vector<Z2QPoint>& centres = {}) {
-    std::vector<int32_t> arc_centres;
-    for (const Z2QPoint& c : centres) arc_centres.push_back(z2q_new_vertex(c.x, c.y));
-    const int32_t loop = z2q_new_loop();
-    std::vector<int32_t> vertices;
-    for (const Z2QPoint& p : points) vertices.push_back(z2q_new_vertex(p.x, p.y));
-    int32_t previous = -loop;
-    for (std::size_t i = 0; i < points.size(); ++i) {
-        const int32_t e = z2q_new_edge(arc_centres.empty() ? 0 : arc_centres[i]);
-        const int32_t side = side1_of(e);
-        side_word(side, SideField::vertex) = vertices[(i + 1) % points.size()];
-        side_word(side2_of(e), SideField::vertex) = vertices[i];
-        side_word(side2_of(e), SideField::flags) = kDeleted;
-        side_word(side, SideField::previous) = previous;
-        side_word(side, SideField::next) = -loop;
-        if (previous > 0) {
-            side_word(previous, SideField::next) = side;
-        } else {
-            loop_word(loop, LoopField::firstSide) = side;
-        }
-        loop_word(loop, LoopField::lastSide) = side;
-        previous = side;
-    }
-    return loop;
-}
-
 TEST_F(Z2QLoopTidyTest, TwoCrossingSquaresGiveTheirFourFaces) {
     ASSERT_TRUE(append_object({square(0, 0)}));
     ASSERT_TRUE(append_object({square(5, 5)}));
