@@ -14,7 +14,6 @@ namespace krv {
 
 namespace {
 
-
 void create_tables(Z2QWorkArea& w) {
     HCRTEL(w.area, 1, 0, w.loopElement);
     HCRTEL(w.area, 1, 0, w.edgeElement);
@@ -107,6 +106,25 @@ void INIGM2() {
     reset_state(w);
     double scale = 1.0;
     INIG2D(scale);
+    UPLC2D();
+}
+
+void FIN2D() {
+    const Z2QFrame frame("FIN2D");
+    Z2QWorkArea& w = z2q_work_area();
+    if (!w.initialised) return;
+    for (int32_t* element : {&w.loopElement, &w.edgeElement, &w.vertexElement, &w.intersectionElement}) {
+        if (*element != 0) HDLTEL(*element);
+        *element = 0;
+    }
+    w.initialised = false;
+    UPLC2D();
+}
+
+void z2q_empty_intersections() {
+    Z2QWorkArea& w = z2q_work_area();
+    set_length(w.intersectionElement, 1);
+    w.lastIntersection = kNoIntersection;
     UPLC2D();
 }
 

@@ -146,6 +146,8 @@ struct Z2QWorkArea {
     ReadCursor cursor;
     Z2QTraceFlags trace;
     Z2QPairRegisters pair;
+    // The general trace level that a triggered set operation replaced.
+    int32_t untriggeredGeneral = 0;
 
     // What a refused record access hands out in place of a table word.
     int32_t refusedWord = 0;
@@ -164,6 +166,10 @@ void INIGM2();
 // errorWord 0, set-operation tolerances 1e-8 and 1e-16. The geometry
 // tolerances and the trace flags are kept.
 void RSTGM2();
+// Deletes the four table elements; the work area is made anew by INIGM2.
+void FIN2D();
+// The intersection table back to its empty length.
+void z2q_empty_intersections();
 // The work area's memory-area error handler: reports the error and keeps its
 // number in errorWord, so that the failing memory routine returns.
 void ERHP2D(int32_t routine, int32_t error, std::string_view message);

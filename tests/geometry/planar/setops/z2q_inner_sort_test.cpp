@@ -30,28 +30,6 @@ Ray cast(int32_t loop, double px, double py, double dx, double dy) {
     return ray;
 }
 
-// Each live outer loop as "membership:sides" with its holes in brackets.
-std::string result_loops() {
-    std::string text;
-    const auto describe = [](int32_t loop) {
-        int32_t sides = 0;
-        z2q_for_each_side(loop, [&](int32_t) { ++sides; });
-        const int32_t flags = loop_word(loop, LoopField::flags);
-        std::string kind = (flags & kInA) != 0 ? "A" : "";
-        if ((flags & kInB) != 0) kind += "B";
-        return (kind.empty() ? "-" : kind) + ":" + std::to_string(sides);
-    };
-    for (int32_t loop = 1; z2q_is_loop(loop); loop += kLoopSize) {
-        if (!z2q_loop_live(loop) || (loop_word(loop, LoopField::flags) & kLoopHole) != 0) continue;
-        text += describe(loop);
-        for (int32_t hole = loop_word(loop, LoopField::hole); hole > 0; hole = loop_word(hole, LoopField::nextLoop)) {
-            text += z2q_loop_live(hole) ? " [" + describe(hole) + "]" : " [deleted]";
-        }
-        text += "; ";
-    }
-    return text;
-}
-
 // The two objects through the operation's loop stages to the selection.
 std::string operate(const std::vector<Z2QCurve>& a, const std::vector<Z2QCurve>& b, int32_t mask, bool reverse) {
     EXPECT_TRUE(append_object(a));
@@ -61,7 +39,7 @@ std::string operate(const std::vector<Z2QCurve>& a, const std::vector<Z2QCurve>&
     TIDHS2(1);
     DLTE2D(1, mask, reverse ? 1 : 0);
     EXPECT_EQ(z2q_work_area().errorWord, 0);
-    return result_loops();
+    return z2q_result_loops();
 }
 
 TEST_F(Z2QInnerSortTest, ARayAgainstOneLoop) {
@@ -111,10 +89,10 @@ TEST_F(Z2QInnerSortTest, AnObjectInsideTheOtherIsInBoth) {
     TIDHS2(1);
     // The inner square's face is in both; the outer square holds the inner
     // one's reversed twin as its hole; the outside is the null hole.
-    EXPECT_EQ(result_loops(), "A:4 [-:4]; AB:4; ");
+    EXPECT_EQ(z2q_result_loops(), "A:4 [-:4]; AB:4; ");
     EXPECT_GT(z2q_work_area().nullHoleHead, 0);
     DLTE2D(1, kInA, 0);
-    EXPECT_EQ(result_loops(), "A:4 [-:4]; ");
+    EXPECT_EQ(z2q_result_loops(), "A:4 [-:4]; ");
     EXPECT_EQ(z2q_work_area().nullHoleHead, kFakeOuter);
 }
 

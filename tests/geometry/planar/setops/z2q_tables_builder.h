@@ -12,6 +12,8 @@
 #include "geometry/planar/setops/z2q_edge_intersection.h"
 #include "geometry/planar/setops/z2q_geometry.h"
 #include "geometry/planar/setops/z2q_knitting.h"
+#include "geometry/planar/setops/z2q_loop_walks.h"
+#include "geometry/planar/setops/z2q_set_operation.h"
 #include "geometry/planar/setops/z2q_trace.h"
 #include "geometry/planar/setops/z2q_work_area.h"
 
@@ -138,50 +140,34 @@ inline void run_edge_intersections() {
 }
 
 
-// Prepares the top two objects for a two-object operation as the operation's
-// preparation step does: every edge's chain emptied, every loop's sides marked
-// with their object and each loop given a twin loop running its sides' twins
-// backwards.
+// Each live outer loop as "membership:sides" with its holes in brackets.
+inline std::string z2q_result_loops() {
+    std::string text;
+    const auto describe = [](int32_t loop) {
+        int32_t sides = 0;
+        z2q_for_each_side(loop, [&](int32_t) { ++sides; });
+        const int32_t flags = loop_word(loop, LoopField::flags);
+        std::string kind = (flags & kInA) != 0 ? "A" : "";
+        if ((flags & kInB) != 0) kind += "B";
+        return (kind.empty() ? "-" : kind) + ":" + std::to_string(sides);
+    };
+    for (int32_t loop = 1; z2q_is_loop(loop); loop += kLoopSize) {
+        if (!z2q_loop_live(loop) || (loop_word(loop, LoopField::flags) & kLoopHole) != 0) continue;
+        text += describe(loop);
+        for (int32_t hole = loop_word(loop, LoopField::hole); hole > 0; hole = loop_word(hole, LoopField::nextLoop)) {
+            text += z2q_loop_live(hole) ? " [" + describe(hole) + "]" : " [deleted]";
+        }
+        text += "; ";
+    }
+    return text;
+}
+
+// Prepares the top two objects for a two-object operation.
 inline void prepare_operands() {
-    Z2QWorkArea& w = z2q_work_area();
+    const Z2QWorkArea& w = z2q_work_area();
     const ObjectEntry a = w.objects[static_cast<std::size_t>(w.objectCount - 2)];
     const ObjectEntry b = w.objects[static_cast<std::size_t>(w.objectCount - 1)];
-    for (int32_t e = a.firstEdge; e <= w.lastEdge; e += kEdgeSize)
-        if (z2q_live_edge(e)) edge_word(e, EdgeField::linkHead) = -e;
-    const int32_t old_last = w.lastLoop;
-    const int32_t count = (old_last - a.firstLoop) / kLoopSize + 1;
-    int32_t twin_loop = 0;
-    for (int32_t i = 0; i < count; ++i) {
-        const int32_t l = z2q_new_loop();
-        if (i == 0) twin_loop = l;
-    }
-    for (int32_t loop = a.firstLoop; loop <= old_last; loop += kLoopSize) {
-        if ((loop_word(loop, LoopField::flags) & kDeleted) != 0) continue;
-        const int32_t member = loop < b.firstLoop ? kInA : kInB;
-        int32_t& flags = loop_word(loop, LoopField::flags);
-        flags = (flags & ~0x700) | member;
-        int32_t side = loop_word(loop, LoopField::firstSide);
-        if (side <= 0) continue;
-        const int32_t t = twin_loop;
-        twin_loop += kLoopSize;
-        int32_t linked = 0;
-        for (; side > 0; side = side_word(side, SideField::next)) {
-            int32_t& side_flags = side_word(side, SideField::flags);
-            side_flags = (side_flags & ~0x700) | member;
-            const int32_t twin = twin_of(side);
-            side_word(twin, SideField::flags) = 0;
-            if (linked == 0) {
-                side_word(twin, SideField::next) = -t;
-                loop_word(t, LoopField::lastSide) = twin;
-            } else {
-                side_word(twin, SideField::next) = linked;
-                side_word(linked, SideField::previous) = twin;
-            }
-            linked = twin;
-        }
-        side_word(linked, SideField::previous) = -t;
-        loop_word(t, LoopField::firstSide) = linked;
-    }
+    SIN2D(a.firstLoop, b.firstLoop, a.firstEdge);
 }
 
 // True for a live intersection record whose kind is an overlap (or not).

@@ -1,0 +1,25 @@
+#pragma once
+// The two-object operation: the top two objects of the stack, A below and B
+// on top, combined into one in A's place. Every edge's other side makes a
+// twin loop, crossings cut and re-link the sides so that each chain bounds
+// one face of the plane the two objects divide, every face learns whether
+// it lies in A and in B, and the operation keeps the faces its mask names.
+// Implemented in z2q_set_operation.cpp.
+#include <cstdint>
+
+namespace krv {
+
+// The operation codes the driver passes.
+inline constexpr int32_t kZ2QUnion = 1;
+inline constexpr int32_t kZ2QLowerMinusTop = 2;
+inline constexpr int32_t kZ2QTopMinusLower = 3;
+inline constexpr int32_t kZ2QIntersection = 4;
+
+// Marks every side with its object, empties the edges' intersection chains
+// and gives every loop with sides a twin loop of its sides' twins.
+void SIN2D(const int32_t& first_loop_a, const int32_t& first_loop_b, const int32_t& first_edge_a);
+// Operation op (1 to 4) on A and B; failures stay in the error word.
+void SET2D(const int32_t& op, const int32_t& first_loop_a, const int32_t& first_vertex_a, const int32_t& first_edge_a,
+           const int32_t& first_edge_b);
+
+}  // namespace krv
