@@ -8,8 +8,16 @@
 
 namespace krv {
 
-// The bits of a side's or loop's flags that say which objects its face is in.
+// The bits of a side's or loop's flags that say which objects its face is
+// in, and those with the merged-edge mark that a preparation clears.
 inline constexpr int32_t kMembership = kInA | kInB;
+inline constexpr int32_t kObjectBits = kInA | kInB | kChanged;
+
+// The operations print their tables at a general trace level of 2 or more.
+inline bool z2q_tracing_tables() {
+    const int32_t level = z2q_work_area().trace.general;
+    return level >= 2 || level <= -2;
+}
 
 inline bool z2q_loop_live(int32_t loop) { return (loop_word(loop, LoopField::flags) & kDeleted) == 0; }
 

@@ -22,9 +22,6 @@
 namespace krv {
 namespace {
 
-constexpr int32_t kObjectBits = 0x700;
-
-bool tracing_tables() { return std::abs(z2q_work_area().trace.general) >= 2; }
 
 // The mask of the faces each operation keeps.
 int32_t mask_of(int32_t op) {
@@ -65,6 +62,33 @@ void each_record(Visit visit) {
     for (int32_t r = 1; z2q_is_intersection(r); r += kIntersectionSize) visit(r);
 }
 
+}  // namespace
+
+void z2q_chop_overlaps() {
+    each_record([](int32_t r) {
+        if (live_record(r, true)) CHCOL2(r);
+    });
+}
+
+void z2q_merge_overlaps() {
+    each_record([](int32_t r) {
+        if (!live_record(r, true)) return;
+        COLMG2(r);
+        intersection_word(r, IntersectionField::flags) |= kDeleted;
+    });
+}
+
+bool z2q_merge_crossings(bool stop_on_error) {
+    const Z2QWorkArea& w = z2q_work_area();
+    for (int32_t r = 1; z2q_is_intersection(r); r += kIntersectionSize) {
+        if (live_record(r, false)) PRCIN2(r);
+        if (stop_on_error && w.errorWord != 0) return false;
+    }
+    return true;
+}
+
+namespace {
+
 void run_phases(int32_t op, int32_t first_loop, int32_t first_edge_a, int32_t first_edge_b, bool triggered) {
     Z2QWorkArea& w = z2q_work_area();
     const Z2QFrame frame("SET2D ", &w.errorWord);
@@ -73,21 +97,13 @@ void run_phases(int32_t op, int32_t first_loop, int32_t first_edge_a, int32_t fi
     while (z2q_is_edge(edge) && !z2q_live_edge(edge)) edge += kEdgeSize;
     if (z2q_is_edge(edge)) {
         z2q_intersect_objects(edge, first_edge_b);
-        if (tracing_tables()) INTDMP();
+        if (z2q_tracing_tables()) INTDMP();
         report.after("post intersect", "set2d---intersections done", true);
-        each_record([](int32_t r) {
-            if (live_record(r, true)) CHCOL2(r);
-        });
+        z2q_chop_overlaps();
         report.after("post colinear chop", "set2d---colinear chopped", true);
-        each_record([](int32_t r) {
-            if (!live_record(r, true)) return;
-            COLMG2(r);
-            intersection_word(r, IntersectionField::flags) |= kDeleted;
-        });
+        z2q_merge_overlaps();
         report.after("post colinear merge", "set2d---colinear merged", true);
-        each_record([](int32_t r) {
-            if (live_record(r, false)) PRCIN2(r);
-        });
+        z2q_merge_crossings(false);
         report.after("post normal merge", "set2d---all intersections merged", true);
         KNIT2D(first_loop);
         report.after("post knitting", "", false);
@@ -107,7 +123,7 @@ void run_phases(int32_t op, int32_t first_loop, int32_t first_edge_a, int32_t fi
         EDGSH2(first_edge_a);
         report.after("", "set2d---kestro compacted", false);
     }
-    if (tracing_tables()) DUMP2D(first_loop);
+    if (z2q_tracing_tables()) DUMP2D(first_loop);
     if (w.trace.triggerCycle != 0) {
         z2q_write_line("set2d:: results:");
         PRLPS2(first_loop);
@@ -124,7 +140,7 @@ void SIN2D(const int32_t& first_loop_a, const int32_t& first_loop_b, const int32
     for (int32_t edge = std::max(first_edge_a, 1); z2q_is_edge(edge); edge += kEdgeSize) {
         if (z2q_live_edge(edge)) edge_word(edge, EdgeField::linkHead) = -edge;
     }
-    if (tracing_tables()) DUMP2D(first_loop_a);
+    if (z2q_tracing_tables()) DUMP2D(first_loop_a);
     const int32_t old_last = w.lastLoop;
     const int32_t first = std::max(first_loop_a, 1);
     const int32_t count = old_last >= first ? (old_last - first) / kLoopSize + 1 : 0;

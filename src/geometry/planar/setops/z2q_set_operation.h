@@ -15,6 +15,15 @@ inline constexpr int32_t kZ2QLowerMinusTop = 2;
 inline constexpr int32_t kZ2QTopMinusLower = 3;
 inline constexpr int32_t kZ2QIntersection = 4;
 
+// The phases that cut the edges where the operands meet, shared by the
+// two-object and the one-object operations: colinear overlaps chopped to
+// whole edges, then merged, then the simple crossings cut and re-linked.
+// The last stops at the first crossing that sets the error word when asked
+// to, and answers false then.
+void z2q_chop_overlaps();
+void z2q_merge_overlaps();
+bool z2q_merge_crossings(bool stop_on_error);
+
 // Marks every side with its object, empties the edges' intersection chains
 // and gives every loop with sides a twin loop of its sides' twins.
 void SIN2D(const int32_t& first_loop_a, const int32_t& first_loop_b, const int32_t& first_edge_a);

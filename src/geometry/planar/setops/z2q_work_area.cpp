@@ -179,6 +179,7 @@ int32_t z2q_append(Z2QTable table, int32_t count) {
     Z2QWorkArea& w = z2q_work_area();
     const int32_t element = element_of(w, table);
     if (element == 0 || count <= 0) return 0;
+    ++w.generation;
     int32_t* last = &w.lastIntersection;
     int32_t size = kIntersectionSize;
     int32_t words_per_record = kIntersectionSize;
@@ -250,13 +251,15 @@ void z2q_remove_top_object() {
     Z2QWorkArea& w = z2q_work_area();
     if (w.objectCount <= 0) return;
     const ObjectEntry& top = w.objects[static_cast<std::size_t>(w.objectCount - 1)];
+    ++w.generation;
     w.lastLoop = top.firstLoop - kLoopSize;
     w.lastVertex = top.firstVertex - kVertexSize;
     w.lastEdge = top.firstEdge - kEdgeSize;
-    set_length(w.loopElement, w.lastLoop + kLoopSize);
-    set_length(w.edgeElement, w.lastEdge + kEdgeSize);
-    set_length(w.vertexElement, 2 * w.lastVertex + 4);
-    --w.objectCount;
+    // A cut the memory area refuses leaves the object stacked.
+    const bool cut = (set_length(w.loopElement, w.lastLoop + kLoopSize), w.errorWord == 0) &&
+                     (set_length(w.edgeElement, w.lastEdge + kEdgeSize), w.errorWord == 0) &&
+                     (set_length(w.vertexElement, 2 * w.lastVertex + 4), w.errorWord == 0);
+    if (cut) --w.objectCount;
     UPLC2D();
 }
 

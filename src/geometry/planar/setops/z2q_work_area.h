@@ -77,12 +77,16 @@ struct KCurveBuilder {
     bool firstPointPending = false;
 };
 
-// The state of the object being read back.
+// The state of the object being read back. readState 0: no object opened
+// since the tables last changed.
 struct ReadCursor {
     int32_t firstLoop = 0, lastLoop = 0;
     int32_t outerLoop = 0, hole = 0, side = 0;
     int32_t readState = 0;
     int32_t spanPosition = 0;
+    double startX = 0.0, startY = 0.0;
+    // The tables' generation when the object was opened.
+    uint32_t generation = 0;
 };
 
 // The trace flags, all 0 at start-up; only the trace-flag command changes them.
@@ -148,6 +152,9 @@ struct Z2QWorkArea {
     Z2QPairRegisters pair;
     // The general trace level that a triggered set operation replaced.
     int32_t untriggeredGeneral = 0;
+    // Counts the changes of the tables' contents that leave a read cursor
+    // stale: appends, removals and operations.
+    uint32_t generation = 0;
 
     // What a refused record access hands out in place of a table word.
     int32_t refusedWord = 0;

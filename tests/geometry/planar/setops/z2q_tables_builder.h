@@ -1,13 +1,13 @@
 #pragma once
 // Test and benchmark code only: puts objects of straight closed curves into
-// the set-operation tables exactly as the library's object builder stores
-// them (one vertex per span end, side 2 of every edge deleted, the first
-// edge's side-2 vertex set when the curve closes), and runs the two-object
-// operation's phases on them.
+// the set-operation tables through the library's driver, builds loops by
+// hand where a test needs a shape the driver would tidy away, and runs the
+// two-object operation's phases on them one by one.
 #include <cmath>
 #include <string>
 #include <vector>
 
+#include "geometry/planar/setops/z2q_driver.h"
 #include "geometry/planar/setops/z2q_edge_cutting.h"
 #include "geometry/planar/setops/z2q_edge_intersection.h"
 #include "geometry/planar/setops/z2q_geometry.h"
@@ -25,52 +25,23 @@ inline bool z2q_usable(const Z2QPoint& p) {
     return std::isfinite(p.x) && std::isfinite(p.y) && std::fabs(p.x) <= 1e150 && std::fabs(p.y) <= 1e150;
 }
 
-// Stores the straight span from the vertex v1 (at p1) to p2; v1 becomes p2's vertex.
-inline void store_straight_span(const Z2QPoint& p1, int32_t& v1, const Z2QPoint& p2) {
-    Z2QWorkArea& w = z2q_work_area();
-    if (std::fabs(p1.x - p2.x) < 1e-8 && std::fabs(p1.y - p2.y) < 1e-8) return;
-    const int32_t v2 = z2q_new_vertex(p2.x, p2.y);
-    if (v2 == 0) return;
-    const int32_t e = z2q_new_edge(0);
-    if (e == 0) return;
-    const int32_t loop = w.lastLoop;
-    const int32_t side = side1_of(e);
-    const int32_t old_last = loop_word(loop, LoopField::lastSide);
-    side_word(side, SideField::vertex) = v2;
-    side_word(side, SideField::next) = -loop;
-    side_word(side, SideField::previous) = old_last;
-    side_word(side, SideField::flags) = 0;
-    side_word(side2_of(e), SideField::vertex) = v1;
-    side_word(side2_of(e), SideField::next) = 0;
-    side_word(side2_of(e), SideField::previous) = 0;
-    side_word(side2_of(e), SideField::flags) = kDeleted;
-    if (old_last > 0) {
-        side_word(old_last, SideField::next) = side;
-    } else {
-        loop_word(loop, LoopField::firstSide) = side;
-    }
-    loop_word(loop, LoopField::lastSide) = side;
-    v1 = v2;
-}
-
-// Appends one closed curve to the object being built; false for a point
-// that is not finite or whose square would overflow, before anything is stored.
+// Appends one closed curve of straight spans to the object being built,
+// through the driver; false for a point that is not finite or whose square
+// would overflow, before anything is stored, or when the driver refuses.
 inline bool append_kcurve(const Z2QCurve& points) {
     for (const Z2QPoint& p : points)
         if (!z2q_usable(p)) return false;
-    if (z2q_new_loop() == 0 || points.empty()) return false;
-    Z2QWorkArea& w = z2q_work_area();
-    const int32_t loop = w.lastLoop;
-    int32_t v = 0;
-    z2q_grow_tolerance(points[0].x, points[0].y);
-    for (std::size_t i = 1; i < points.size(); ++i) {
-        z2q_grow_tolerance(points[i].x, points[i].y);
-        store_straight_span(points[i - 1], v, points[i]);
+    if (points.empty()) return false;
+    int32_t error = 0;
+    NKCGM2(error);
+    for (const Z2QPoint& p : points) {
+        double x = p.x;
+        double y = p.y;
+        NSPGM2(x, y, 0.0, error);
+        if (error != 0) return false;
     }
-    store_straight_span(points.back(), v, points.front());
-    const int32_t first = loop_word(loop, LoopField::firstSide);
-    if (first > 0) side_word(side2_of(edge_of_side(first)), SideField::vertex) = v;
-    return w.errorWord == 0;
+    EKCGM2(error);
+    return error == 0;
 }
 
 // Stacks a new object of the given curves; false when a point is refused.
@@ -78,13 +49,12 @@ inline bool append_object(const std::vector<Z2QCurve>& curves) {
     for (const Z2QCurve& c : curves)
         for (const Z2QPoint& p : c)
             if (!z2q_usable(p)) return false;
-    Z2QWorkArea& w = z2q_work_area();
-    if (w.objectCount >= kMaxObjects) return false;
-    w.objects[static_cast<std::size_t>(w.objectCount)] = {w.lastLoop + kLoopSize, w.lastVertex + kVertexSize,
-                                                          w.lastEdge + kEdgeSize};
-    ++w.objectCount;
+    int32_t error = 0;
+    NOBGM2(error);
+    if (error != 0) return false;
     for (const Z2QCurve& c : curves)
         if (!append_kcurve(c)) return false;
+    EOBGM2(error);
     return true;
 }
 
