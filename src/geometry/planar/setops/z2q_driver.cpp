@@ -1,5 +1,6 @@
 #include "geometry/planar/setops/z2q_driver.h"
 
+#include <cmath>
 #include <cstdlib>
 
 #include "geometry/planar/setops/z2q_edge_tidy.h"
@@ -88,6 +89,14 @@ void NSPGM2(double& x, double& y, const double& bulge, int32_t& error) {
         Z2QLine line;
         line << "  nspgm2 " << x << " , " << y << " , " << bulge;
         line.write();
+    }
+    // A value that is not a number, or one whose square would overflow,
+    // would spoil the tolerances for the whole session.
+    constexpr double kLargest = 1e150;
+    if (!std::isfinite(x) || !std::isfinite(y) || !std::isfinite(bulge) || std::fabs(x) > kLargest ||
+        std::fabs(y) > kLargest) {
+        error = kZ2QUnusableSpan;
+        return;
     }
     z2q_grow_tolerance(x, y);
     w.errorWord = 0;

@@ -17,6 +17,8 @@ inline constexpr int32_t kZ2QTooManyObjects = -11;
 inline constexpr int32_t kZ2QNoObject = -12;
 inline constexpr int32_t kZ2QOneObjectOnly = -13;
 inline constexpr int32_t kZ2QUnknownObject = -14;
+// A point or bulge that is not a finite number, or beyond 1e150.
+inline constexpr int32_t kZ2QUnusableSpan = -20;
 // The operation that removes the top object.
 inline constexpr int32_t kZ2QDeleteTop = 10;
 

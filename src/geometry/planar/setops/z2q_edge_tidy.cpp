@@ -17,7 +17,8 @@
 namespace krv {
 namespace {
 
-bool traced_above(int32_t level) { return std::abs(z2q_work_area().trace.general) > level; }
+// Above level 2 the concatenation dumps the loops before every step.
+bool tracing_steps() { return std::abs(z2q_work_area().trace.general) > 2; }
 
 bool side_live(int32_t side) { return (side_word(side, SideField::flags) & kDeleted) == 0; }
 
@@ -31,7 +32,7 @@ Point2 side_end(int32_t side) { return at(side_word(side, SideField::vertex)); }
 
 void make_straight(int32_t edge) {
     edge_word(edge, EdgeField::centre) = 0;
-    if (traced_above(1)) z2q_write_line("Arc replaced with straight");
+    if (z2q_tracing_tables()) z2q_write_line("Arc replaced with straight");
 }
 
 // The arc from p0 to p1 about its centre: straight when its chord's middle
@@ -78,7 +79,7 @@ void drop_second_chain(int32_t edge) {
 // other; false when the loop is finished.
 bool join_next(int32_t loop, int32_t& s) {
     for (int32_t steps = z2q_side_walk_limit(); steps > 0; --steps) {
-        if (traced_above(2)) {
+        if (tracing_steps()) {
             z2q_write_line("================ CONED2");
             DUMP2D(loop);
         }
@@ -88,7 +89,7 @@ bool join_next(int32_t loop, int32_t& s) {
         if (n == s) {
             side_word(s, SideField::flags) |= kDeleted;
             loop_word(loop, LoopField::flags) |= kDeleted;
-            if (traced_above(1)) {
+            if (z2q_tracing_tables()) {
                 Z2QLine line;
                 line << "Deleting empty loop" << loop;
                 line.write();
@@ -123,7 +124,7 @@ bool join_next(int32_t loop, int32_t& s) {
             s = n;
             continue;
         }
-        if (traced_above(1)) {
+        if (z2q_tracing_tables()) {
             Z2QLine line;
             line << "Concatenating edges" << e << e2;
             line.write();
@@ -145,6 +146,8 @@ bool join_next(int32_t loop, int32_t& s) {
             side_word(m, SideField::previous) = s;
         }
     }
+    // The chain runs on longer than the table allows.
+    z2q_work_area().errorWord = kZ2QBadLink;
     return false;
 }
 
@@ -222,7 +225,7 @@ void ADJC2D(const double& x0, const double& y0, const double& x1, const double& 
     const int32_t centre = z2q_new_vertex(nxc, nyc);
     if (centre == 0) return;
     edge_word(edge, EdgeField::centre) = centre;
-    if (traced_above(1)) {
+    if (z2q_tracing_tables()) {
         Z2QLine line;
         line << "Centre moved from " << cx << cy << " to " << nxc << nyc;
         line.write();

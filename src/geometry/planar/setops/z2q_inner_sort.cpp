@@ -18,8 +18,6 @@ namespace {
 constexpr double kTinyLength = 1e-8;
 constexpr double kFirstReach = 1e9;
 
-bool tracing_sort() { return std::abs(z2q_work_area().trace.general) >= 2; }
-
 // The edge's ends in the direction of its side 1: side 2's vertex, then side 1's.
 struct EdgeEnds {
     double ax, ay, bx, by;
@@ -126,7 +124,7 @@ int32_t enclosing_loop(int32_t first_loop, int32_t loop, const SortRules& rules)
                 int32_t edge = 0;
                 RAYLP2(px, py, dx, dy, reach, m, result, nearest, edge);
                 if (candidate_hole && (result == kRayLeavesFace || result == kRayEntersFace)) result = -result;
-                if (tracing_sort()) {
+                if (z2q_tracing_tables()) {
                     Z2QLine line;
                     line << "Loop Outer IO" << loop << m << result;
                     line.write();
@@ -145,7 +143,7 @@ int32_t enclosing_loop(int32_t first_loop, int32_t loop, const SortRules& rules)
         }
         if (!ambiguous) return best;
         ++count;
-        if (tracing_sort()) {
+        if (z2q_tracing_tables()) {
             Z2QLine line;
             line << "NASTY HOLE" << loop << px << py << dx << dy << failed_at << failed_result;
             line.write();
@@ -170,7 +168,7 @@ int32_t enclosing_loop(int32_t first_loop, int32_t loop, const SortRules& rules)
 }
 
 void trace_assignment(int32_t loop, int32_t best) {
-    if (!tracing_sort()) return;
+    if (!z2q_tracing_tables()) return;
     Z2QLine line;
     line << loop << " is a hole/island in" << best;
     line.write();
@@ -190,7 +188,7 @@ void GETMI2(const int32_t& side, double& px, double& py, double& dx, double& dy,
     if (length > kTinyLength) {
         dx /= length;
         dy /= length;
-    } else if (tracing_sort()) {
+    } else if (z2q_tracing_tables()) {
         Z2QLine line;
         line << " length of vector is " << length;
         line.write();

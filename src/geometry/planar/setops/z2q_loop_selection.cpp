@@ -53,7 +53,7 @@ void DLTE2D(const int32_t& first_loop, const int32_t& mask, const int32_t& rever
 
 void DELLP2(const int32_t& loop) {
     const Z2QFrame frame("DELLP2");
-    if (std::abs(z2q_work_area().trace.general) >= 2) {
+    if (z2q_tracing_tables()) {
         Z2QLine line;
         line << "Deleting loop " << loop;
         line.write();

@@ -15,11 +15,9 @@ namespace {
 
 constexpr int32_t kSideBits = kInA | kInB | kChanged;
 
-bool tracing_loops() { return std::abs(z2q_work_area().trace.general) >= 2; }
-
 template <typename Value>
 void trace_value(const char* label, Value value) {
-    if (!tracing_loops()) return;
+    if (!z2q_tracing_tables()) return;
     Z2QLine line;
     line << label << value;
     line.write();
@@ -108,7 +106,7 @@ void TYLPS2(const int32_t& first_loop) {
         if ((loop_word(loop, LoopField::flags) & kChanged) == 0) CHKAB2(loop);
         if (ISHOL2(loop)) {
             loop_word(loop, LoopField::flags) |= kLoopHole;
-            if (tracing_loops()) {
+            if (z2q_tracing_tables()) {
                 Z2QLine line;
                 line << loop << "is a hole";
                 line.write();

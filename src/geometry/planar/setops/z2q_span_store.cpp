@@ -16,31 +16,34 @@ namespace {
 
 constexpr double kSameSpanPoint = 1e-8;
 constexpr double kStraightBulge = 1e-8;
+constexpr double kSnapDivisor = 1e-8;
 
 // The centre moved along the chord's bisector so that an end just short of
-// the circle's top, bottom or side point becomes that point. A chord along
-// the axis the move needs leaves the centre where it is.
+// the circle's top, bottom or side point becomes that point. A chord (nearly)
+// along the axis the move divides by leaves the centre where it is.
 void snap_centre(double x1, double y1, double x2, double y2, double bulge, double& cx, double& cy) {
     const double tol = z2q_work_area().linearTolerance;
+    const bool across_y = std::fabs(y2 - y1) >= kSnapDivisor;
+    const bool across_x = std::fabs(x2 - x1) >= kSnapDivisor;
     const double s = bulge < 0.0 ? -1.0 : 1.0;
     const double w = (y1 - cy >= 0.0 ? s : -s) * (x1 - cx);
-    if (w > 0.0 && w < tol && y2 != y1) {
+    if (w > 0.0 && w < tol && across_y) {
         cx = x1;
         cy = (y1 + y2 + (x2 - x1) * (x2 - x1) / (y2 - y1)) / 2.0;
     } else {
         const double w2 = (cx - x1 >= 0.0 ? s : -s) * (y1 - cy);
-        if (w2 > 0.0 && w2 < tol && x2 != x1) {
+        if (w2 > 0.0 && w2 < tol && across_x) {
             cy = y1;
             cx = (x1 + x2 + (y2 - y1) * (y2 - y1) / (x2 - x1)) / 2.0;
         }
     }
     const double g = (cy - y2 >= 0.0 ? s : -s) * (x2 - cx);
-    if (g > 0.0 && g < tol && y2 != y1) {
+    if (g > 0.0 && g < tol && across_y) {
         cx = x2;
         cy = (y1 + y2 - (x2 - x1) * (x2 - x1) / (y2 - y1)) / 2.0;
     } else {
         const double g2 = (x2 - cx >= 0.0 ? s : -s) * (y2 - cy);
-        if (g2 > 0.0 && g2 < tol && x2 != x1) {
+        if (g2 > 0.0 && g2 < tol && across_x) {
             cy = y2;
             cx = (x1 + x2 - (y2 - y1) * (y2 - y1) / (x2 - x1)) / 2.0;
         }
