@@ -131,6 +131,7 @@ void z2q_empty_intersections() {
 void RSTGM2() {
     const Z2QFrame frame("RSTGM2");
     Z2QWorkArea& w = z2q_work_area();
+    if (w.trace.general > 0) z2q_write_line("rstgm2");
     if (!w.initialised) return;
     set_length(w.loopElement, 1);
     set_length(w.edgeElement, 1);
