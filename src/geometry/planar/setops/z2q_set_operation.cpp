@@ -134,6 +134,29 @@ void run_phases(int32_t op, int32_t first_loop, int32_t first_edge_a, int32_t fi
 
 }  // namespace
 
+void z2q_twin_loop(int32_t loop, int32_t twin, int32_t member, int32_t twin_flags) {
+    int32_t side = loop_word(loop, LoopField::firstSide);
+    int32_t linked = 0;
+    for (int32_t steps = z2q_side_walk_limit(); side > 0 && steps > 0 && z2q_is_side(side); --steps) {
+        int32_t& side_flags = side_word(side, SideField::flags);
+        side_flags = (side_flags & ~kObjectBits) | member;
+        const int32_t other = twin_of(side);
+        side_word(other, SideField::flags) = twin_flags;
+        if (linked == 0) {
+            side_word(other, SideField::next) = -twin;
+            loop_word(twin, LoopField::lastSide) = other;
+        } else {
+            side_word(other, SideField::next) = linked;
+            side_word(linked, SideField::previous) = other;
+        }
+        linked = other;
+        side = side_word(side, SideField::next);
+    }
+    if (linked == 0) return;
+    side_word(linked, SideField::previous) = -twin;
+    loop_word(twin, LoopField::firstSide) = linked;
+}
+
 void SIN2D(const int32_t& first_loop_a, const int32_t& first_loop_b, const int32_t& first_edge_a) {
     Z2QWorkArea& w = z2q_work_area();
     const Z2QFrame frame("SIN2D", &w.errorWord);
@@ -156,29 +179,9 @@ void SIN2D(const int32_t& first_loop_a, const int32_t& first_loop_b, const int32
         const int32_t member = loop < first_loop_b ? kInA : kInB;
         int32_t& flags = loop_word(loop, LoopField::flags);
         flags = (flags & ~kObjectBits) | member;
-        int32_t side = loop_word(loop, LoopField::firstSide);
-        if (side <= 0) continue;
-        const int32_t t = twin;
+        if (loop_word(loop, LoopField::firstSide) <= 0) continue;
+        z2q_twin_loop(loop, twin, member, 0);
         twin += kLoopSize;
-        int32_t linked = 0;
-        for (int32_t steps = z2q_side_walk_limit(); side > 0 && steps > 0 && z2q_is_side(side); --steps) {
-            int32_t& side_flags = side_word(side, SideField::flags);
-            side_flags = (side_flags & ~kObjectBits) | member;
-            const int32_t other = twin_of(side);
-            side_word(other, SideField::flags) = 0;
-            if (linked == 0) {
-                side_word(other, SideField::next) = -t;
-                loop_word(t, LoopField::lastSide) = other;
-            } else {
-                side_word(other, SideField::next) = linked;
-                side_word(linked, SideField::previous) = other;
-            }
-            linked = other;
-            side = side_word(side, SideField::next);
-        }
-        if (linked == 0) continue;
-        side_word(linked, SideField::previous) = -t;
-        loop_word(t, LoopField::firstSide) = linked;
     }
     // The records no loop with sides needed stay empty and are deleted at
     // once, so that no later phase meets a live loop without sides.

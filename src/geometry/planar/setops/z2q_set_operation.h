@@ -24,6 +24,11 @@ void z2q_chop_overlaps();
 void z2q_merge_overlaps();
 bool z2q_merge_crossings(bool stop_on_error);
 
+// Marks the loop's sides with the member bits and links their twins, each
+// given twin_flags, backwards into the empty loop record twin: the twin loop
+// runs round the other way.
+void z2q_twin_loop(int32_t loop, int32_t twin, int32_t member, int32_t twin_flags);
+
 // Marks every side with its object, empties the edges' intersection chains
 // and gives every loop with sides a twin loop of its sides' twins.
 void SIN2D(const int32_t& first_loop_a, const int32_t& first_loop_b, const int32_t& first_edge_a);

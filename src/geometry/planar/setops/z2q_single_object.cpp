@@ -64,28 +64,10 @@ void SING2D(const int32_t& first_loop, const int32_t& first_edge) {
         if (!z2q_loop_live(loop)) continue;
         int32_t& flags = loop_word(loop, LoopField::flags);
         flags = (flags & ~kObjectBits) | kInA;
-        int32_t side = loop_word(loop, LoopField::firstSide);
-        if (side <= 0) continue;
+        if (loop_word(loop, LoopField::firstSide) <= 0) continue;
         const int32_t h = reverse;
         reverse += kLoopSize;
-        int32_t linked = 0;
-        for (int32_t steps = z2q_side_walk_limit(); side > 0 && steps > 0 && z2q_is_side(side); --steps) {
-            int32_t& side_flags = side_word(side, SideField::flags);
-            side_flags = (side_flags & ~kObjectBits) | kInA;
-            const int32_t twin = twin_of(side);
-            side_word(twin, SideField::flags) = kInB;
-            if (linked == 0) {
-                side_word(twin, SideField::next) = -h;
-                loop_word(h, LoopField::lastSide) = twin;
-            } else {
-                side_word(twin, SideField::next) = linked;
-                side_word(linked, SideField::previous) = twin;
-            }
-            linked = twin;
-            side = side_word(side, SideField::next);
-        }
-        side_word(linked, SideField::previous) = -h;
-        loop_word(h, LoopField::firstSide) = linked;
+        z2q_twin_loop(loop, h, kInA, kInB);
         loop_word(h, LoopField::flags) = kInB;
         loop_word(h, LoopField::hole) = 0;
     }
