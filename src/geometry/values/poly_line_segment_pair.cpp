@@ -27,13 +27,7 @@ bool segments_meet(const D2_Point& A, const D2_Point& B, const D2_Point& C, cons
 
 }  // namespace
 
-bool polyLineSegmentsMeet(const D2_PolyLine& line, int first, int second) {
-    const int n = line.numberOfPoints();
-    const D2_Point& A = line.point(first - 1);
-    const D2_Point& B = line.point(first);
-    const D2_Point& C = line.point(second - 1);
-    const D2_Point& D = line.point(second);
-    const bool neighbours = second == first + 1 || (first == 1 && second == n - 1 && D == line.point(0));
+bool segmentPairMeets(const D2_Point& A, const D2_Point& B, const D2_Point& C, const D2_Point& D, bool neighbours) {
     if (!neighbours) return segments_meet(A, B, C, D);
     const D2_Vector u = B - A;
     const D2_Vector v = D - C;

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <string>
 
+#include "geometry/planar/setops/z2q_loop_walks.h"
 #include "geometry/planar/setops/z2q_output.h"
 #include "geometry/planar/setops/z2q_primitives.h"
 #include "geometry/planar/setops/z2q_trace.h"
@@ -129,22 +130,11 @@ void DMPIN2(int32_t record) {
 
 namespace {
 
-// The sides of a loop in chain order, at most as many as the table holds.
-template <typename Visit>
-void for_each_side(int32_t loop, Visit visit) {
-    int32_t side = loop_word(loop, LoopField::firstSide);
-    for (int32_t steps = z2q_side_walk_limit(); side > 0 && steps > 0; --steps) {
-        if (!z2q_is_side(side)) return;
-        visit(side);
-        side = side_word(side, SideField::next);
-    }
-}
-
 void list_loop(std::string_view kind, int32_t loop) {
     int32_t sides = 0;
     int32_t membership = 0;
     double xmin = 0.0, xmax = 0.0, ymin = 0.0, ymax = 0.0;
-    for_each_side(loop, [&](int32_t side) {
+    z2q_for_each_side(loop, [&](int32_t side) {
         membership |= side_word(side, SideField::flags);
         const int32_t v = side_word(side, SideField::vertex);
         const double x = vertex_x(v), y = vertex_y(v);
@@ -169,8 +159,6 @@ void list_loop(std::string_view kind, int32_t loop) {
                    z2q_real_field(ymin, 16, 8) + z2q_real_field(ymax, 16, 8));
 }
 
-bool live(int32_t loop) { return (loop_word(loop, LoopField::flags) & kDeleted) == 0; }
-
 std::string span_line(double x, double y, double bulge) {
     return "Span " + z2q_real_field(x, 16, 8) + z2q_real_field(y, 16, 8) + z2q_real_field(bulge, 16, 8);
 }
@@ -179,7 +167,7 @@ std::string span_line(double x, double y, double bulge) {
 
 void PRLPS2(int32_t first_loop) {
     for (int32_t loop = std::max(first_loop, 1); z2q_is_loop(loop); loop += kLoopSize) {
-        if (!live(loop) || (loop_word(loop, LoopField::flags) & kLoopHole) != 0) continue;
+        if (!z2q_loop_live(loop) || (loop_word(loop, LoopField::flags) & kLoopHole) != 0) continue;
         list_loop("   Outer", loop);
         int32_t hole = loop_word(loop, LoopField::hole);
         for (int32_t steps = z2q_work_area().lastLoop / kLoopSize + 1; hole > 0 && steps > 0; --steps) {
@@ -197,14 +185,14 @@ int32_t& z2q_kcurve_counter() {
 
 void KCOUT2(int32_t first_loop) {
     for (int32_t loop = std::max(first_loop, 1); z2q_is_loop(loop); loop += kLoopSize) {
-        if (!live(loop)) continue;
+        if (!z2q_loop_live(loop)) continue;
         const int32_t number = ++z2q_kcurve_counter();
         Z2QLine head;
         head << "KCurve " << number << ";_ from loop " << loop;
         head.write();
         bool first = true;
         double x0 = 0.0, y0 = 0.0;
-        for_each_side(loop, [&](int32_t side) {
+        z2q_for_each_side(loop, [&](int32_t side) {
             const int32_t end = side_word(side, SideField::vertex);
             const int32_t start = side_word(twin_of(side), SideField::vertex);
             double x1 = vertex_x(start), y1 = vertex_y(start);

@@ -14,7 +14,6 @@ namespace krv {
 
 namespace {
 
-
 void create_tables(Z2QWorkArea& w) {
     HCRTEL(w.area, 1, 0, w.loopElement);
     HCRTEL(w.area, 1, 0, w.edgeElement);
@@ -110,9 +109,29 @@ void INIGM2() {
     UPLC2D();
 }
 
+void FIN2D() {
+    const Z2QFrame frame("FIN2D");
+    Z2QWorkArea& w = z2q_work_area();
+    if (!w.initialised) return;
+    for (int32_t* element : {&w.loopElement, &w.edgeElement, &w.vertexElement, &w.intersectionElement}) {
+        if (*element != 0) HDLTEL(*element);
+        *element = 0;
+    }
+    w.initialised = false;
+    UPLC2D();
+}
+
+void z2q_empty_intersections() {
+    Z2QWorkArea& w = z2q_work_area();
+    set_length(w.intersectionElement, 1);
+    w.lastIntersection = kNoIntersection;
+    UPLC2D();
+}
+
 void RSTGM2() {
     const Z2QFrame frame("RSTGM2");
     Z2QWorkArea& w = z2q_work_area();
+    if (w.trace.general > 0) z2q_write_line("rstgm2");
     if (!w.initialised) return;
     set_length(w.loopElement, 1);
     set_length(w.edgeElement, 1);
@@ -161,6 +180,7 @@ int32_t z2q_append(Z2QTable table, int32_t count) {
     Z2QWorkArea& w = z2q_work_area();
     const int32_t element = element_of(w, table);
     if (element == 0 || count <= 0) return 0;
+    ++w.generation;
     int32_t* last = &w.lastIntersection;
     int32_t size = kIntersectionSize;
     int32_t words_per_record = kIntersectionSize;
@@ -232,13 +252,15 @@ void z2q_remove_top_object() {
     Z2QWorkArea& w = z2q_work_area();
     if (w.objectCount <= 0) return;
     const ObjectEntry& top = w.objects[static_cast<std::size_t>(w.objectCount - 1)];
+    ++w.generation;
     w.lastLoop = top.firstLoop - kLoopSize;
     w.lastVertex = top.firstVertex - kVertexSize;
     w.lastEdge = top.firstEdge - kEdgeSize;
-    set_length(w.loopElement, w.lastLoop + kLoopSize);
-    set_length(w.edgeElement, w.lastEdge + kEdgeSize);
-    set_length(w.vertexElement, 2 * w.lastVertex + 4);
-    --w.objectCount;
+    // A cut the memory area refuses leaves the object stacked.
+    const bool cut = (set_length(w.loopElement, w.lastLoop + kLoopSize), w.errorWord == 0) &&
+                     (set_length(w.edgeElement, w.lastEdge + kEdgeSize), w.errorWord == 0) &&
+                     (set_length(w.vertexElement, 2 * w.lastVertex + 4), w.errorWord == 0);
+    if (cut) --w.objectCount;
     UPLC2D();
 }
 

@@ -77,12 +77,16 @@ struct KCurveBuilder {
     bool firstPointPending = false;
 };
 
-// The state of the object being read back.
+// The state of the object being read back. readState 0: no object opened
+// since the tables last changed.
 struct ReadCursor {
     int32_t firstLoop = 0, lastLoop = 0;
     int32_t outerLoop = 0, hole = 0, side = 0;
     int32_t readState = 0;
     int32_t spanPosition = 0;
+    double startX = 0.0, startY = 0.0;
+    // The tables' generation when the object was opened.
+    uint32_t generation = 0;
 };
 
 // The trace flags, all 0 at start-up; only the trace-flag command changes them.
@@ -146,6 +150,11 @@ struct Z2QWorkArea {
     ReadCursor cursor;
     Z2QTraceFlags trace;
     Z2QPairRegisters pair;
+    // The general trace level that a triggered set operation replaced.
+    int32_t untriggeredGeneral = 0;
+    // Counts the changes of the tables' contents that leave a read cursor
+    // stale: appends, removals and operations.
+    uint32_t generation = 0;
 
     // What a refused record access hands out in place of a table word.
     int32_t refusedWord = 0;
@@ -164,6 +173,10 @@ void INIGM2();
 // errorWord 0, set-operation tolerances 1e-8 and 1e-16. The geometry
 // tolerances and the trace flags are kept.
 void RSTGM2();
+// Deletes the four table elements; the work area is made anew by INIGM2.
+void FIN2D();
+// The intersection table back to its empty length.
+void z2q_empty_intersections();
 // The work area's memory-area error handler: reports the error and keeps its
 // number in errorWord, so that the failing memory routine returns.
 void ERHP2D(int32_t routine, int32_t error, std::string_view message);

@@ -1,17 +1,19 @@
 #pragma once
 // Test and benchmark code only: puts objects of straight closed curves into
-// the set-operation tables exactly as the library's object builder stores
-// them (one vertex per span end, side 2 of every edge deleted, the first
-// edge's side-2 vertex set when the curve closes), and runs the two-object
-// operation's phases on them.
+// the set-operation tables through the library's driver, builds loops by
+// hand where a test needs a shape the driver would tidy away, and runs the
+// two-object operation's phases on them one by one.
 #include <cmath>
 #include <string>
 #include <vector>
 
+#include "geometry/planar/setops/z2q_driver.h"
 #include "geometry/planar/setops/z2q_edge_cutting.h"
 #include "geometry/planar/setops/z2q_edge_intersection.h"
 #include "geometry/planar/setops/z2q_geometry.h"
 #include "geometry/planar/setops/z2q_knitting.h"
+#include "geometry/planar/setops/z2q_loop_walks.h"
+#include "geometry/planar/setops/z2q_set_operation.h"
 #include "geometry/planar/setops/z2q_trace.h"
 #include "geometry/planar/setops/z2q_work_area.h"
 
@@ -23,52 +25,23 @@ inline bool z2q_usable(const Z2QPoint& p) {
     return std::isfinite(p.x) && std::isfinite(p.y) && std::fabs(p.x) <= 1e150 && std::fabs(p.y) <= 1e150;
 }
 
-// Stores the straight span from the vertex v1 (at p1) to p2; v1 becomes p2's vertex.
-inline void store_straight_span(const Z2QPoint& p1, int32_t& v1, const Z2QPoint& p2) {
-    Z2QWorkArea& w = z2q_work_area();
-    if (std::fabs(p1.x - p2.x) < 1e-8 && std::fabs(p1.y - p2.y) < 1e-8) return;
-    const int32_t v2 = z2q_new_vertex(p2.x, p2.y);
-    if (v2 == 0) return;
-    const int32_t e = z2q_new_edge(0);
-    if (e == 0) return;
-    const int32_t loop = w.lastLoop;
-    const int32_t side = side1_of(e);
-    const int32_t old_last = loop_word(loop, LoopField::lastSide);
-    side_word(side, SideField::vertex) = v2;
-    side_word(side, SideField::next) = -loop;
-    side_word(side, SideField::previous) = old_last;
-    side_word(side, SideField::flags) = 0;
-    side_word(side2_of(e), SideField::vertex) = v1;
-    side_word(side2_of(e), SideField::next) = 0;
-    side_word(side2_of(e), SideField::previous) = 0;
-    side_word(side2_of(e), SideField::flags) = kDeleted;
-    if (old_last > 0) {
-        side_word(old_last, SideField::next) = side;
-    } else {
-        loop_word(loop, LoopField::firstSide) = side;
-    }
-    loop_word(loop, LoopField::lastSide) = side;
-    v1 = v2;
-}
-
-// Appends one closed curve to the object being built; false for a point
-// that is not finite or whose square would overflow, before anything is stored.
+// Appends one closed curve of straight spans to the object being built,
+// through the driver; false for a point that is not finite or whose square
+// would overflow, before anything is stored, or when the driver refuses.
 inline bool append_kcurve(const Z2QCurve& points) {
     for (const Z2QPoint& p : points)
         if (!z2q_usable(p)) return false;
-    if (z2q_new_loop() == 0 || points.empty()) return false;
-    Z2QWorkArea& w = z2q_work_area();
-    const int32_t loop = w.lastLoop;
-    int32_t v = 0;
-    z2q_grow_tolerance(points[0].x, points[0].y);
-    for (std::size_t i = 1; i < points.size(); ++i) {
-        z2q_grow_tolerance(points[i].x, points[i].y);
-        store_straight_span(points[i - 1], v, points[i]);
+    if (points.empty()) return false;
+    int32_t error = 0;
+    NKCGM2(error);
+    for (const Z2QPoint& p : points) {
+        double x = p.x;
+        double y = p.y;
+        NSPGM2(x, y, 0.0, error);
+        if (error != 0) return false;
     }
-    store_straight_span(points.back(), v, points.front());
-    const int32_t first = loop_word(loop, LoopField::firstSide);
-    if (first > 0) side_word(side2_of(edge_of_side(first)), SideField::vertex) = v;
-    return w.errorWord == 0;
+    EKCGM2(error);
+    return error == 0;
 }
 
 // Stacks a new object of the given curves; false when a point is refused.
@@ -76,14 +49,43 @@ inline bool append_object(const std::vector<Z2QCurve>& curves) {
     for (const Z2QCurve& c : curves)
         for (const Z2QPoint& p : c)
             if (!z2q_usable(p)) return false;
-    Z2QWorkArea& w = z2q_work_area();
-    if (w.objectCount >= kMaxObjects) return false;
-    w.objects[static_cast<std::size_t>(w.objectCount)] = {w.lastLoop + kLoopSize, w.lastVertex + kVertexSize,
-                                                          w.lastEdge + kEdgeSize};
-    ++w.objectCount;
+    int32_t error = 0;
+    NOBGM2(error);
+    if (error != 0) return false;
     for (const Z2QCurve& c : curves)
         if (!append_kcurve(c)) return false;
+    EOBGM2(error);
     return true;
+}
+
+// A closed loop of spans through the points, span i an arc about centres[i]
+// when centres are given (a centre whose x is NaN makes that span
+// straight); answers the loop. Sides 1 carry the chain, sides 2
+// are deleted, as the object builder leaves them.
+inline int32_t hand_loop(const std::vector<Z2QPoint>& points, const std::vector<Z2QPoint>& centres = {}) {
+    std::vector<int32_t> arc_centres;
+    for (const Z2QPoint& c : centres) arc_centres.push_back(std::isnan(c.x) ? 0 : z2q_new_vertex(c.x, c.y));
+    const int32_t loop = z2q_new_loop();
+    std::vector<int32_t> vertices;
+    for (const Z2QPoint& p : points) vertices.push_back(z2q_new_vertex(p.x, p.y));
+    int32_t previous = -loop;
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        const int32_t e = z2q_new_edge(arc_centres.empty() ? 0 : arc_centres[i]);
+        const int32_t side = side1_of(e);
+        side_word(side, SideField::vertex) = vertices[(i + 1) % points.size()];
+        side_word(side2_of(e), SideField::vertex) = vertices[i];
+        side_word(side2_of(e), SideField::flags) = kDeleted;
+        side_word(side, SideField::previous) = previous;
+        side_word(side, SideField::next) = -loop;
+        if (previous > 0) {
+            side_word(previous, SideField::next) = side;
+        } else {
+            loop_word(loop, LoopField::firstSide) = side;
+        }
+        loop_word(loop, LoopField::lastSide) = side;
+        previous = side;
+    }
+    return loop;
 }
 
 // The square of side 10 with its lower-left corner at (x, y), clockwise.
@@ -108,50 +110,34 @@ inline void run_edge_intersections() {
 }
 
 
-// Prepares the top two objects for a two-object operation as the operation's
-// preparation step does: every edge's chain emptied, every loop's sides marked
-// with their object and each loop given a twin loop running its sides' twins
-// backwards.
+// Each live outer loop as "membership:sides" with its holes in brackets.
+inline std::string z2q_result_loops() {
+    std::string text;
+    const auto describe = [](int32_t loop) {
+        int32_t sides = 0;
+        z2q_for_each_side(loop, [&](int32_t) { ++sides; });
+        const int32_t flags = loop_word(loop, LoopField::flags);
+        std::string kind = (flags & kInA) != 0 ? "A" : "";
+        if ((flags & kInB) != 0) kind += "B";
+        return (kind.empty() ? "-" : kind) + ":" + std::to_string(sides);
+    };
+    for (int32_t loop = 1; z2q_is_loop(loop); loop += kLoopSize) {
+        if (!z2q_loop_live(loop) || (loop_word(loop, LoopField::flags) & kLoopHole) != 0) continue;
+        text += describe(loop);
+        for (int32_t hole = loop_word(loop, LoopField::hole); hole > 0; hole = loop_word(hole, LoopField::nextLoop)) {
+            text += z2q_loop_live(hole) ? " [" + describe(hole) + "]" : " [deleted]";
+        }
+        text += "; ";
+    }
+    return text;
+}
+
+// Prepares the top two objects for a two-object operation.
 inline void prepare_operands() {
-    Z2QWorkArea& w = z2q_work_area();
+    const Z2QWorkArea& w = z2q_work_area();
     const ObjectEntry a = w.objects[static_cast<std::size_t>(w.objectCount - 2)];
     const ObjectEntry b = w.objects[static_cast<std::size_t>(w.objectCount - 1)];
-    for (int32_t e = a.firstEdge; e <= w.lastEdge; e += kEdgeSize)
-        if (z2q_live_edge(e)) edge_word(e, EdgeField::linkHead) = -e;
-    const int32_t old_last = w.lastLoop;
-    const int32_t count = (old_last - a.firstLoop) / kLoopSize + 1;
-    int32_t twin_loop = 0;
-    for (int32_t i = 0; i < count; ++i) {
-        const int32_t l = z2q_new_loop();
-        if (i == 0) twin_loop = l;
-    }
-    for (int32_t loop = a.firstLoop; loop <= old_last; loop += kLoopSize) {
-        if ((loop_word(loop, LoopField::flags) & kDeleted) != 0) continue;
-        const int32_t member = loop < b.firstLoop ? kInA : kInB;
-        int32_t& flags = loop_word(loop, LoopField::flags);
-        flags = (flags & ~0x700) | member;
-        int32_t side = loop_word(loop, LoopField::firstSide);
-        if (side <= 0) continue;
-        const int32_t t = twin_loop;
-        twin_loop += kLoopSize;
-        int32_t linked = 0;
-        for (; side > 0; side = side_word(side, SideField::next)) {
-            int32_t& side_flags = side_word(side, SideField::flags);
-            side_flags = (side_flags & ~0x700) | member;
-            const int32_t twin = twin_of(side);
-            side_word(twin, SideField::flags) = 0;
-            if (linked == 0) {
-                side_word(twin, SideField::next) = -t;
-                loop_word(t, LoopField::lastSide) = twin;
-            } else {
-                side_word(twin, SideField::next) = linked;
-                side_word(linked, SideField::previous) = twin;
-            }
-            linked = twin;
-        }
-        side_word(linked, SideField::previous) = -t;
-        loop_word(t, LoopField::firstSide) = linked;
-    }
+    SIN2D(a.firstLoop, b.firstLoop, a.firstEdge);
 }
 
 // True for a live intersection record whose kind is an overlap (or not).
