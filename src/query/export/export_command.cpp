@@ -270,7 +270,14 @@ void KRVEXP(int32_t& step) {
             settings.tolerance = value / 1000.0F;
             break;
         }
-        case 18: load_named_driver(token_text(TKNAMT), false); break;
+        case 18: {
+            // The name token carries the name mark before the driver's
+            // plain name; whatever follows it is checked as a name.
+            std::string name = token_text(TKNAMT);
+            if (name.starts_with('/')) name.erase(0, 1);
+            load_named_driver(name, false);
+            break;
+        }
         case 19:
             settings.primitives = true;
             settings.replace = true;
