@@ -1,8 +1,8 @@
 // EXPORT typed into the module's command entry on the sample project ABC,
 // with the test driver (built beside these tests) found through MUVOEXE and
 // its one line per call read back; the settings' query, the driver names that
-// are refused, the naming modes, the list dump and the text packing the
-// driver may ask for.
+// are refused, the naming modes, the list dump, each of the driver's
+// operations failing in turn, and the text packing the driver may ask for.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -103,6 +103,30 @@ int naming_checks() {
     EDEBUG(step);
     // The message line goes out with the next command's output.
     type_command_line("Q EXPORT HEADER");
+    check_output_line("--- log");
+    check_output_line(log_text());
+    return 0;
+}
+
+// The same export with one of the driver's operations failing each time:
+// reported, or passed over when the driver says so, and the write goes on.
+int driver_error_checks() {
+    check_output_line("--- checks");
+    export_started();
+    os::set_environment("MUVOEXE", KRV_EXPORT_DRIVER_DIR);
+    os::set_environment("EXPDRI_LOG", driver_log());
+    for (const char* refused : {"declare", "open", "header", "group", "primitive"}) {
+        for (const char* accepted : {"0", "1"}) {
+            os::set_environment("EXPDRI_REFUSE", refused);
+            os::set_environment("EXPDRI_ACCEPT", accepted);
+            check_output_line(std::string("--- refused ") + refused + " accepted " + accepted);
+            type_command_line("EXPORT FILE /out.txt");
+            type_command_line("EXPORT /P2-V2");
+            type_command_line("EXPORT FINISH");
+        }
+    }
+    os::set_environment("EXPDRI_REFUSE", "");
+    check_output_line("--- exporting " + std::to_string(export_settings().exporting ? 1 : 0));
     check_output_line("--- log");
     check_output_line(log_text());
     return 0;
@@ -216,6 +240,41 @@ TEST_F(ExportOnAbc, NamingModesGroupImpliedTubesAndTheListIsDumped) {
         EXPECT_EQ(count_of(run, "begin group"), count_of(run, "end group")) << naming << run;
         EXPECT_EQ(count_of(run, "begin group /P2-E3"), 1) << naming << run;
     }
+}
+
+TEST_F(ExportOnAbc, DriverFailuresAreReportedAndTheWriteGoesOn) {
+    driver_log() = dir.file("errors.log");
+    const Outcome outcome = check_on_design(driver_error_checks);
+    ASSERT_EQ(outcome.status, 0) << outcome.out << outcome.err;
+    const std::string out = checks_of(outcome.out);
+    const auto part = [&out](const std::string& refused, const std::string& accepted) {
+        const std::size_t begin = out.find("--- refused " + refused + " accepted " + accepted);
+        return out.substr(begin, out.find("--- ", begin + 4) - begin);
+    };
+    // A failure the driver lets pass is not reported.
+    for (const char* refused : {"declare", "open", "header", "group", "primitive"}) {
+        EXPECT_EQ(part(refused, "1").find("(75,189)"), std::string::npos) << refused << out;
+        EXPECT_NE(part(refused, "0").find("(75,189)"), std::string::npos) << refused << out;
+    }
+    // Every group of the valve, begun and ended, fails on its own.
+    EXPECT_GE(count_of(part("group", "0"), "(75,189)"), 2) << out;
+    EXPECT_NE(out.find("--- exporting 0"), std::string::npos) << "the flag goes down after each write: " << out;
+
+    const std::string log = out.substr(out.find("--- log"));
+    std::size_t at = 0;
+    std::vector<std::string> runs;
+    for (int run = 0; run < 10; ++run) runs.push_back(run_of(log, at));
+    const std::string valve = "begin group /P2-V2 ";
+    const std::string shape = "ref 8193 37 '/P2-V2'";
+    for (std::size_t run = 0; run < runs.size(); ++run) {
+        const bool open_failed = run == 2;
+        // An open that fails with a status writes nothing but the finish; one
+        // whose failure is passed over writes everything.
+        EXPECT_EQ(runs[run].find("header '") != std::string::npos, !open_failed) << run << runs[run];
+        EXPECT_EQ(runs[run].find(valve) != std::string::npos, !open_failed) << run << runs[run];
+        EXPECT_EQ(runs[run].find(shape) != std::string::npos, !open_failed) << run << runs[run];
+    }
+    EXPECT_EQ(count_of(log, "finish\n"), 10) << "every write is finished: " << log;
 }
 
 TEST(ExportText, PacksFourCharactersToAWordFirstInTheTopByte) {
