@@ -25,10 +25,7 @@ std::ostream& operator<<(std::ostream& os, const GM_FacetStructure& facets) {
 }
 
 bool GM_FacetStructure::mayBeObscuredBy(const GM_FacetStructure& other) const {
-    const D3_Limits& mine = limits();
-    const D3_Limits& theirs = other.limits();
-    return theirs.maxX() >= mine.minX() && theirs.minX() <= mine.maxX() && theirs.maxY() >= mine.minY() &&
-           theirs.minY() <= mine.maxY() && !(mine.minZ() > theirs.maxZ());
+    return gm_may_be_hidden_by(limits(), other.limits());
 }
 
 int32_t GM_FacetStructure::obscure(GM_FacetStructure& other, int32_t mode, double gap_factor, double tolerance,

@@ -9,6 +9,7 @@
 #include "geometry/modeller/gm_face_record.h"
 #include "geometry/modeller/gm_facets.h"
 #include "geometry/modeller/gm_messages.h"
+#include "geometry/modeller/gm_picture_output.h"
 #include "geometry/modeller/gm_settings.h"
 #include "geometry/modeller/gm_super_facet.h"
 #include "geometry/values/d2_limits.h"
@@ -19,15 +20,13 @@ namespace {
 constexpr const char* kHiddenLineSource = "GM_Facets";
 constexpr int32_t kNoLineCallbackLine = 3976;
 constexpr int32_t kNoFaceCallbackLine = 4196;
-// A facet's normal must have z above this to face the viewer.
-constexpr double kFacingZ = 0.0002;
 constexpr double kNoGapFactor = 0.5;
 constexpr int32_t kGapStatus = 3;
 constexpr int32_t kRemovedStatus = 3;
 
 bool removes_hidden(int32_t mode) { return mode == 2 || mode == 4 || mode == 6; }
 
-bool faces_viewer(const GM_SuperFacet& f) { return f.plane().normal().z() > kFacingZ; }
+bool faces_viewer(const GM_SuperFacet& f) { return f.plane().normal().z() > gm_facing_viewer_z; }
 
 // Closed overlap in x and y of a box with a window.
 bool meets_xy(const D3_Limits& box, const D2_Limits& window) {

@@ -11,6 +11,7 @@
 #include "geometry/modeller/gm_face_record.h"
 #include "geometry/modeller/gm_facets.h"
 #include "geometry/modeller/gm_messages.h"
+#include "geometry/modeller/gm_picture_output.h"
 #include "geometry/modeller/gm_settings.h"
 #include "geometry/modeller/gm_super_facet.h"
 #include "geometry/planar/d2_divide_line.h"
@@ -20,15 +21,8 @@ namespace {
 constexpr const char* kObscureFacesSource = "GM_Facets";
 constexpr int32_t kFaceTurnedAwayLine = 3850;
 constexpr int32_t kParallelDepthPlanesLine = 3911;
-constexpr double kFaceFacingZ = 0.0002;
 constexpr int kUnion = 1;
 constexpr int kDifference = 3;
-
-// Closed overlap in x and y, and a not wholly behind b.
-bool may_hide(const D3_Limits& a, const D3_Limits& b) {
-    return a.maxX() >= b.minX() && a.minX() <= b.maxX() && a.maxY() >= b.minY() && a.minY() <= b.maxY() &&
-           a.minZ() <= b.maxZ();
-}
 
 bool finite_xy(const D3_Limits& box) {
     return std::isfinite(box.minX()) && std::isfinite(box.maxX()) && std::isfinite(box.minY()) &&
@@ -73,7 +67,7 @@ void GM_Facets::obscureFaces(GM_Facets& hiding, double tolerance) {
         if (face->region.isEmpty()) continue;
         const GM_SuperFacet& own = facet(face->facet);
         const D3_Limits& box = own.limits();
-        if (!may_hide(box, whole)) continue;
+        if (!gm_may_be_hidden_by(box, whole)) continue;
         D2_PolySet hidden;
         for (std::size_t k = boxes.size(); k-- > 0;) {
             const D3_Limits& hider_box = boxes[k];
@@ -81,7 +75,7 @@ void GM_Facets::obscureFaces(GM_Facets& hiding, double tolerance) {
             const int32_t h = hiding.sortedFacets()[k];
             const GM_SuperFacet& hider = hiding.facet(h);
             if (&hider == &own) continue;
-            if (!(hider.plane().normal().z() > kFaceFacingZ) || !may_hide(box, hider_box)) continue;
+            if (!(hider.plane().normal().z() > gm_facing_viewer_z) || !gm_may_be_hidden_by(box, hider_box)) continue;
             if (!finite_xy(hider_box)) continue;
             const D3_Plane& p1 = own.plane();
             const D3_Plane& p2 = hider.plane();

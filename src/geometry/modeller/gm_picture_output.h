@@ -5,10 +5,21 @@
 #include <cstdint>
 #include <functional>
 
+#include "geometry/values/d3_limits.h"
 #include "geometry/values/d3_plane.h"
 #include "geometry/values/d3_point_vector.h"
 
 class D2_PolySet;
+
+// A facet faces the viewer when its plane's normal has z above this.
+inline constexpr double gm_facing_viewer_z = 0.0002;
+
+// Whether what lies in the hiding box can hide some of what lies in box:
+// the two meet in x and y (touching counts) and box is not wholly in front.
+inline bool gm_may_be_hidden_by(const D3_Limits& box, const D3_Limits& hiding) {
+    return hiding.maxX() >= box.minX() && hiding.minX() <= box.maxX() && hiding.maxY() >= box.minY() &&
+           hiding.minY() <= box.maxY() && !(box.minZ() > hiding.maxZ());
+}
 
 // One piece of an edge in picture space: its two ends, the edge's label and
 // type, and the piece's status (0 visible, 1 or 2 hidden and kept).
