@@ -10,7 +10,6 @@
 namespace {
 
 constexpr const char* kDrawLineSource = "GM_Facets";
-constexpr int32_t kNoLineCallbackLine = 3976;
 
 }  // namespace
 
@@ -60,7 +59,7 @@ void DrawLineData::walkChain(const Group& group, int32_t from, std::vector<bool>
         if (callback) {
             callback(a, b, group.label, group.type, group.status);
         } else {
-            gm_internal_fault(kDrawLineSource, kNoLineCallbackLine);
+            gm_internal_fault(kDrawLineSource, gm_no_line_callback_line);
         }
         at = group.links[static_cast<std::size_t>(other)];
     }

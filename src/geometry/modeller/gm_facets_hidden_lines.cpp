@@ -18,7 +18,6 @@
 namespace {
 
 constexpr const char* kHiddenLineSource = "GM_Facets";
-constexpr int32_t kNoLineCallbackLine = 3976;
 constexpr int32_t kNoFaceCallbackLine = 4196;
 constexpr double kNoGapFactor = 0.5;
 constexpr int32_t kGapStatus = 3;
@@ -254,7 +253,7 @@ void GM_Facets::outputLines(const GM_LineCallback& line_callback, const GM_FaceC
             } else if (line_callback) {
                 line_callback(a, b, e.label, e.type, statuses[k]);
             } else {
-                gm_internal_fault(kHiddenLineSource, kNoLineCallbackLine);
+                gm_internal_fault(kHiddenLineSource, gm_no_line_callback_line);
             }
         }
     }

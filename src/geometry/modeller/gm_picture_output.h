@@ -11,6 +11,9 @@
 
 class D2_PolySet;
 
+// The internal-fault line of a piece that finds no line callback.
+inline constexpr int32_t gm_no_line_callback_line = 3976;
+
 // A facet faces the viewer when its plane's normal has z above this.
 inline constexpr double gm_facing_viewer_z = 0.0002;
 
