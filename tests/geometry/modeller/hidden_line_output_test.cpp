@@ -1,5 +1,5 @@
 // Hidden-line output of facet structures in picture space: a block seen
-// along its z, a second block behind it, faces cut back by the faces in
+// along its z, a cylinder from the side, a second block behind a block, faces cut back by the faces in
 // front, gaps behind curve edges, the perspective divide, chained output,
 // composites and the faults of missing callbacks and turned faces.
 #include <gtest/gtest.h>
@@ -20,18 +20,17 @@
 #include "geometry/values/d3_transform.h"
 #include "modeller_fixture.h"
 
-// Named: the tests of this folder are compiled several to a unit.
-namespace hidden_line_output {
+namespace {
 
 using gm_testing::add_box;
 
-constexpr double kMinLength = 1.0;
-constexpr double kTolerance = 0.01;
-constexpr double kGapFactor = 1.0;
-constexpr int32_t kRemove = 2;
-constexpr int32_t kKeep = 3;
+constexpr double kPictureMinLength = 1.0;
+constexpr double kPictureTolerance = 0.01;
+constexpr double kPictureGapFactor = 1.0;
+constexpr int32_t kPictureRemove = 2;
+constexpr int32_t kPictureKeep = 3;
 
-struct Piece {
+struct PicturePiece {
     D3_Point start;
     D3_Point end;
     int32_t label;
@@ -39,13 +38,13 @@ struct Piece {
     int32_t status;
 };
 
-struct Face {
+struct PictureFace {
     int32_t label;
     double area;
 };
 
 // The area to the left of a set's directed sides.
-double area_of(const D2_PolySet& set) {
+double region_area(const D2_PolySet& set) {
     double twice = 0.0;
     for (int i = 0; i < set.numberOfSides(); ++i) {
         const D2_Point& a = set.sideStart(i);
@@ -55,9 +54,9 @@ double area_of(const D2_PolySet& set) {
     return twice / 2.0;
 }
 
-struct Output {
-    std::vector<Piece> pieces;
-    std::vector<Face> faces;
+struct PictureOutput {
+    std::vector<PicturePiece> pieces;
+    std::vector<PictureFace> faces;
 
     void collect(GM_FacetStructure& s) {
         s.outputLines(
@@ -65,18 +64,18 @@ struct Output {
                 pieces.push_back({a, b, label, type, status});
             },
             [this](int32_t label, const D3_Plane&, const D2_PolySet& region) {
-                faces.push_back({label, area_of(region)});
+                faces.push_back({label, region_area(region)});
             });
     }
     int count(int32_t type, int32_t status) const {
         int n = 0;
-        for (const Piece& p : pieces) n += p.type == type && p.status == status ? 1 : 0;
+        for (const PicturePiece& p : pieces) n += p.type == type && p.status == status ? 1 : 0;
         return n;
     }
     // The summed length in x and y of the pieces of that status.
     double length(int32_t status) const {
         double sum = 0.0;
-        for (const Piece& p : pieces) {
+        for (const PicturePiece& p : pieces) {
             if (p.status == status) sum += std::hypot(p.end.x() - p.start.x(), p.end.y() - p.start.y());
         }
         return sum;
@@ -84,10 +83,10 @@ struct Output {
 };
 
 // The steps up to the hiding, run on one structure.
-void prepare(GM_FacetStructure& s, int32_t mode, const D2_Limits& window = D2_Limits()) {
+void prepare_picture(GM_FacetStructure& s, int32_t mode, const D2_Limits& window = D2_Limits()) {
     s.findFrontFacets(window, mode, false);
-    s.findLines(window, kMinLength, mode, false);
-    s.selfHide(mode, kGapFactor, kTolerance, false, false);
+    s.findLines(window, kPictureMinLength, mode, false);
+    s.selfHide(mode, kPictureGapFactor, kPictureTolerance, false, false);
 }
 
 class HiddenLineOutputTest : public gm_testing::ModellerTest {};
@@ -102,18 +101,18 @@ TEST_F(HiddenLineOutputTest, ABlockSeenAlongItsZ) {
         int front;
         int back_hidden;
     };
-    for (const Case& c : {Case{kRemove, 4, 4, 0}, Case{kKeep, 12, 4, 4}}) {
+    for (const Case& c : {Case{kPictureRemove, 4, 4, 0}, Case{kPictureKeep, 12, 4, 4}}) {
         GM_Facets block;
         add_box(block, D3_Point(0, 0, 0), D3_Vector(10, 10, 10), 7);
-        prepare(block, c.mode);
+        prepare_picture(block, c.mode);
         EXPECT_EQ(block.numberOfFacets(), 1) << c.mode;
         EXPECT_EQ(block.numberOfEdges(), c.edges_left) << c.mode;
-        Output out;
+        PictureOutput out;
         out.collect(block);
         EXPECT_EQ(out.count(gm_edge_visible, 0), c.front) << c.mode;
         EXPECT_EQ(out.count(gm_edge_back_visible, 2), c.back_hidden) << c.mode;
         EXPECT_EQ(out.pieces.size(), static_cast<std::size_t>(c.front + c.back_hidden)) << c.mode;
-        for (const Piece& p : out.pieces) EXPECT_EQ(p.label, 7);
+        for (const PicturePiece& p : out.pieces) EXPECT_EQ(p.label, 7);
     }
 }
 
@@ -125,17 +124,17 @@ TEST_F(HiddenLineOutputTest, ABlockHidesHalfOfTwoFrontEdgesOfOneBehindIt) {
         bool hidden_status;
         int32_t covered_status;
     };
-    for (const Case& c : {Case{kRemove, false, 3}, Case{kKeep, false, 1}, Case{kKeep, true, 2}}) {
+    for (const Case& c : {Case{kPictureRemove, false, 3}, Case{kPictureKeep, false, 1}, Case{kPictureKeep, true, 2}}) {
         GM_Facets front;
         add_box(front, D3_Point(0, 0, 0), D3_Vector(10, 10, 10));
         GM_Facets behind;
         add_box(behind, D3_Point(5, 5, -30), D3_Vector(10, 10, 10));
-        prepare(front, c.mode);
-        prepare(behind, c.mode);
-        EXPECT_EQ(behind.obscure(front, c.mode, kGapFactor, kTolerance, false, c.hidden_status, false), 2);
+        prepare_picture(front, c.mode);
+        prepare_picture(behind, c.mode);
+        EXPECT_EQ(behind.obscure(front, c.mode, kPictureGapFactor, kPictureTolerance, false, c.hidden_status, false), 2);
         // Nothing of the front block lies behind the other.
-        EXPECT_EQ(front.obscure(behind, c.mode, kGapFactor, kTolerance, false, c.hidden_status, false), 0);
-        Output out;
+        EXPECT_EQ(front.obscure(behind, c.mode, kPictureGapFactor, kPictureTolerance, false, c.hidden_status, false), 0);
+        PictureOutput out;
         out.collect(behind);
         EXPECT_NEAR(out.length(0), 30.0, 1e-9) << c.mode;
         // Removed parts are not drawn; in mode 3 the bottom edges come out
@@ -157,8 +156,8 @@ TEST_F(HiddenLineOutputTest, ABlockHidesHalfOfTwoFrontEdgesOfOneBehindIt) {
 TEST_F(HiddenLineOutputTest, TheWindowLimitsFacetsAndLines) {
     GM_Facets block;
     add_box(block, D3_Point(0, 0, 0), D3_Vector(10, 10, 10));
-    prepare(block, kRemove, D2_Limits(5, 20, -5, 20));
-    Output out;
+    prepare_picture(block, kPictureRemove, D2_Limits(5, 20, -5, 20));
+    PictureOutput out;
     out.collect(block);
     // The left edge lies outside; the bottom and top edges keep their right
     // halves.
@@ -167,7 +166,7 @@ TEST_F(HiddenLineOutputTest, TheWindowLimitsFacetsAndLines) {
 
     GM_Facets away;
     add_box(away, D3_Point(0, 0, 0), D3_Vector(10, 10, 10));
-    away.findFrontFacets(D2_Limits(50, 60, 50, 60), kRemove, false);
+    away.findFrontFacets(D2_Limits(50, 60, 50, 60), kPictureRemove, false);
     EXPECT_EQ(away.numberOfFacets(), 0);
 }
 
@@ -176,11 +175,59 @@ TEST_F(HiddenLineOutputTest, ShortAndInvisibleEdgesGiveNoLine) {
     add_box(block, D3_Point(0, 0, 0), D3_Vector(10, 0.5, 10));
     // The top's first edge is invisible, inside one smooth surface.
     block.edge(4).type = gm_edge_invisible;
-    block.findFrontFacets(D2_Limits(), kRemove, false);
+    block.findFrontFacets(D2_Limits(), kPictureRemove, false);
     // The top's invisible edge became an invisible silhouette and is drawn;
     // the two short sides (0.5 across) are not.
-    block.findLines(D2_Limits(), kMinLength, kRemove, false);
+    block.findLines(D2_Limits(), kPictureMinLength, kPictureRemove, false);
     EXPECT_EQ(block.lines().size(), 2U);
+}
+
+// A cylinder of eight sides along x, seen from the side: its caps and the
+// sides turned away are back facets. The edges along it between two front
+// sides stay invisible, those between a front and a back side become
+// silhouettes and are drawn.
+GM_Facets side_view_cylinder() {
+    constexpr int kSides = 8;
+    GM_Facets s;
+    for (int end = 0; end < 2; ++end) {
+        for (int i = 0; i < kSides; ++i) {
+            const double a = 45.0 * i / 57.29577951308232;
+            s.addVertex(end * 100.0, 10.0 * std::cos(a), 10.0 * std::sin(a));
+        }
+    }
+    for (int i = 0; i < kSides; ++i) s.addEdge(i, (i + 1) % kSides, 1, gm_edge_visible);
+    for (int i = 0; i < kSides; ++i) s.addEdge(kSides + i, kSides + (i + 1) % kSides, 1, gm_edge_visible);
+    for (int i = 0; i < kSides; ++i) s.addEdge(i, kSides + i, 1, gm_edge_invisible);
+    std::vector<int32_t> near_cap;
+    std::vector<int32_t> far_cap;
+    for (int i = kSides - 1; i >= 0; --i) near_cap.push_back(gm_edge_use(i, 1));
+    for (int i = 0; i < kSides; ++i) far_cap.push_back(gm_edge_use(kSides + i, 0));
+    s.addFacet(near_cap, 1);
+    s.addFacet(far_cap, 1);
+    for (int i = 0; i < kSides; ++i) {
+        const int next = (i + 1) % kSides;
+        s.addFacet({gm_edge_use(i, 0), gm_edge_use(2 * kSides + next, 0), gm_edge_use(kSides + i, 1),
+                    gm_edge_use(2 * kSides + i, 1)},
+                   1);
+    }
+    return s;
+}
+
+TEST_F(HiddenLineOutputTest, ACylinderFromTheSideDrawsItsOutline) {
+    // The four front sides' rim edges (two rims) and the two silhouettes;
+    // the three invisible edges between front sides only when asked for.
+    for (const bool include_invisible : {false, true}) {
+        GM_Facets s = side_view_cylinder();
+        s.findFrontFacets(D2_Limits(), kPictureRemove, false);
+        EXPECT_EQ(s.numberOfFacets(), 4);
+        s.findLines(D2_Limits(), kPictureMinLength, kPictureRemove, include_invisible);
+        s.selfHide(kPictureRemove, kPictureGapFactor, kPictureTolerance, false, false);
+        PictureOutput out;
+        out.collect(s);
+        EXPECT_EQ(out.count(gm_edge_visible, 0), 10) << include_invisible;
+        EXPECT_EQ(out.count(gm_edge_invisible, 0), include_invisible ? 3 : 0);
+        EXPECT_EQ(out.pieces.size(), include_invisible ? 13U : 10U);
+    }
 }
 
 TEST_F(HiddenLineOutputTest, FacesAreCutBackByTheFacesInFront) {
@@ -190,13 +237,13 @@ TEST_F(HiddenLineOutputTest, FacesAreCutBackByTheFacesInFront) {
     add_box(behind, D3_Point(5, 5, -30), D3_Vector(10, 10, 10), 2);
     const D2_Limits window(-100, 100, -100, 100);
     for (GM_Facets* s : {&front, &behind}) {
-        s->findFrontFacets(window, kRemove, false);
+        s->findFrontFacets(window, kPictureRemove, false);
         s->findFaces(window, {1, 2});
         EXPECT_EQ(s->numberOfFaceRecords(), 1);
-        s->selfHide(kRemove, kGapFactor, kTolerance, false, false);
+        s->selfHide(kPictureRemove, kPictureGapFactor, kPictureTolerance, false, false);
     }
-    behind.obscure(front, kRemove, kGapFactor, kTolerance, false, false, false);
-    Output out;
+    behind.obscure(front, kPictureRemove, kPictureGapFactor, kPictureTolerance, false, false, false);
+    PictureOutput out;
     out.collect(front);
     out.collect(behind);
     ASSERT_EQ(out.faces.size(), 2U);
@@ -209,13 +256,13 @@ TEST_F(HiddenLineOutputTest, FacesAreCutBackByTheFacesInFront) {
     // label, or the empty window of a default box, gives no face.
     GM_Facets cut;
     add_box(cut, D3_Point(0, 0, 0), D3_Vector(10, 10, 10), 1);
-    cut.findFrontFacets(D2_Limits(), kRemove, false);
+    cut.findFrontFacets(D2_Limits(), kPictureRemove, false);
     cut.findFaces(D2_Limits(), {1});
     cut.findFaces(D2_Limits(-5, 4, -5, 20), {2});
     EXPECT_EQ(cut.numberOfFaceRecords(), 0);
     cut.findFaces(D2_Limits(-5, 4, -5, 20), {1});
     ASSERT_EQ(cut.numberOfFaceRecords(), 1);
-    EXPECT_NEAR(area_of(cut.faceRecord(0).region), 40.0, 1e-9);
+    EXPECT_NEAR(region_area(cut.faceRecord(0).region), 40.0, 1e-9);
 }
 
 TEST_F(HiddenLineOutputTest, CrossingFacesHideOnlyWhereTheyAreInFront) {
@@ -236,13 +283,13 @@ TEST_F(HiddenLineOutputTest, CrossingFacesHideOnlyWhereTheyAreInFront) {
     for (int32_t k = 0; k < 4; ++k) tilted.addEdge(k, (k + 1) % 4, 0, gm_edge_visible);
     tilted.addFacet({0, 2, 4, 6}, 9);
     const D2_Limits window(-100, 100, -100, 100);
-    flat.findFrontFacets(window, kRemove, false);
+    flat.findFrontFacets(window, kPictureRemove, false);
     flat.findFaces(window, {1});
-    tilted.findFrontFacets(window, kRemove, false);
-    flat.obscure(tilted, kRemove, kGapFactor, kTolerance, false, false, false);
+    tilted.findFrontFacets(window, kPictureRemove, false);
+    flat.obscure(tilted, kPictureRemove, kPictureGapFactor, kPictureTolerance, false, false, false);
     ASSERT_EQ(flat.numberOfFaceRecords(), 1);
     const D2_PolySet& left = flat.faceRecord(0).region;
-    EXPECT_NEAR(area_of(left), 50.0, 1e-6);
+    EXPECT_NEAR(region_area(left), 50.0, 1e-6);
     // The side along the crossing carries the larger label.
     D2_PolySet formed(left);
     ASSERT_EQ(formed.numberOfRegions(), 1);
@@ -262,7 +309,7 @@ TEST_F(HiddenLineOutputTest, CrossingFacesHideOnlyWhereTheyAreInFront) {
 TEST_F(HiddenLineOutputTest, GapsAreCutWhereALinePassesBehindACurveEdge) {
     // A line behind a curve edge that crosses it: a gap of gap factor x
     // minimum length on either side; none for a factor of 0.5.
-    for (const double factor : {kGapFactor, 0.5}) {
+    for (const double factor : {kPictureGapFactor, 0.5}) {
         GM_Facets line;
         line.setKind(1);
         line.addVertex(0, 0, -10);
@@ -273,12 +320,12 @@ TEST_F(HiddenLineOutputTest, GapsAreCutWhereALinePassesBehindACurveEdge) {
         curve.addVertex(10, -5, 0);
         curve.addVertex(10, 5, 0);
         curve.addEdge(0, 1, 0, gm_edge_curve);
-        line.findFrontFacets(D2_Limits(), kKeep, false);
-        line.findLines(D2_Limits(), kMinLength, kKeep, false);
-        curve.findFrontFacets(D2_Limits(), kKeep, true);
+        line.findFrontFacets(D2_Limits(), kPictureKeep, false);
+        line.findLines(D2_Limits(), kPictureMinLength, kPictureKeep, false);
+        curve.findFrontFacets(D2_Limits(), kPictureKeep, true);
         EXPECT_EQ(curve.sortedEdges().size(), 1U);
-        line.obscure(curve, kKeep, factor, kTolerance, false, false, false);
-        Output out;
+        line.obscure(curve, kPictureKeep, factor, kPictureTolerance, false, false, false);
+        PictureOutput out;
         out.collect(line);
         EXPECT_NEAR(out.length(0), factor > 0.5 ? 18.0 : 20.0, 1e-9) << factor;
     }
@@ -311,9 +358,9 @@ TEST_F(HiddenLineOutputTest, JoiningChainsPiecesEndToEnd) {
         s.setKind(1);
         for (const double x : {20.0, 30.0, 0.0, 10.0, 10.0, 20.0}) s.addVertex(x, 0, 0);
         for (int32_t k = 0; k < 3; ++k) s.addEdge(2 * k, 2 * k + 1, 4, gm_edge_visible);
-        s.findFrontFacets(D2_Limits(), kKeep, false);
-        s.findLines(D2_Limits(), kMinLength, kKeep, false);
-        Output out;
+        s.findFrontFacets(D2_Limits(), kPictureKeep, false);
+        s.findLines(D2_Limits(), kPictureMinLength, kPictureKeep, false);
+        PictureOutput out;
         out.collect(s);
         ASSERT_EQ(out.pieces.size(), 3U);
         if (joining == 0) {
@@ -353,18 +400,18 @@ TEST_F(HiddenLineOutputTest, ACompositeHidesPartByPartAndForwardsEachStep) {
         add_box(*front, D3_Point(0, 0, 0), D3_Vector(10, 10, 10));
         auto behind = std::make_unique<GM_Facets>();
         add_box(*behind, D3_Point(5, 5, -30), D3_Vector(10, 10, 10));
-        composite.addSubstructure(std::move(behind), 0, kTolerance);
-        composite.addSubstructure(std::move(front), 0, kTolerance);
+        composite.addSubstructure(std::move(behind), 0, kPictureTolerance);
+        composite.addSubstructure(std::move(front), 0, kPictureTolerance);
         composite.setTransparency(transparency);
-        prepare(composite, kKeep);
-        Output out;
+        prepare_picture(composite, kPictureKeep);
+        PictureOutput out;
         out.collect(composite);
         // Within one composite what a part hides of another is its own.
         EXPECT_EQ(out.count(gm_edge_visible, 0), 8) << transparency;
         EXPECT_NEAR(out.length(2), transparency == 0 ? 10.0 + 40.0 + 40.0 : 80.0, 1e-9) << transparency;
         EXPECT_NEAR(out.length(1), 0.0, 1e-9);
         composite.clearLines();
-        Output none;
+        PictureOutput none;
         none.collect(composite);
         EXPECT_TRUE(none.pieces.empty());
     }
@@ -375,15 +422,15 @@ TEST_F(HiddenLineOutputTest, ACompositeHidesPartByPartAndForwardsEachStep) {
         GM_CompFacets composite;
         auto part = std::make_unique<GM_Facets>();
         add_box(*part, D3_Point(0, 0, 0), D3_Vector(10, 10, 10));
-        composite.addSubstructure(std::move(part), 0, kTolerance);
+        composite.addSubstructure(std::move(part), 0, kPictureTolerance);
         composite.setTransparency(transparency);
         GM_Facets behind;
         add_box(behind, D3_Point(5, 5, -30), D3_Vector(10, 10, 10));
-        prepare(composite, kRemove);
-        prepare(behind, kRemove);
-        EXPECT_EQ(behind.obscure(composite, kRemove, kGapFactor, kTolerance, false, false, false),
+        prepare_picture(composite, kPictureRemove);
+        prepare_picture(behind, kPictureRemove);
+        EXPECT_EQ(behind.obscure(composite, kPictureRemove, kPictureGapFactor, kPictureTolerance, false, false, false),
                   transparency == 3 ? 3 : 2);
-        Output out;
+        PictureOutput out;
         out.collect(behind);
         EXPECT_NEAR(out.length(0), transparency == 3 ? 40.0 : 30.0, 1e-9) << transparency;
     }
@@ -393,8 +440,8 @@ TEST_F(HiddenLineOutputTest, MissingCallbacksAndTurnedFacesAreReported) {
     GM_Facets block;
     add_box(block, D3_Point(0, 0, 0), D3_Vector(10, 10, 10), 1);
     const D2_Limits window(-100, 100, -100, 100);
-    block.findFrontFacets(window, kRemove, false);
-    block.findLines(window, kMinLength, kRemove, false);
+    block.findFrontFacets(window, kPictureRemove, false);
+    block.findLines(window, kPictureMinLength, kPictureRemove, false);
     block.findFaces(window, {1});
     block.outputLines(nullptr, nullptr);
     int line_faults = 0;
@@ -412,13 +459,13 @@ TEST_F(HiddenLineOutputTest, MissingCallbacksAndTurnedFacesAreReported) {
     block.transform(D3_Transform(std::vector<double>{1, 0, 0, 0, -1, 0, 0, 0, -1, 0, 0, 0}));
     GM_Facets cover;
     add_box(cover, D3_Point(-50, -50, 20), D3_Vector(100, 100, 1), 2);
-    cover.findFrontFacets(window, kRemove, false);
-    block.obscure(cover, kRemove, kGapFactor, kTolerance, false, false, false);
+    cover.findFrontFacets(window, kPictureRemove, false);
+    block.obscure(cover, kPictureRemove, kPictureGapFactor, kPictureTolerance, false, false, false);
     EXPECT_TRUE(gm_testing::fault_reported("GM_Facets:3850"));
-    Output out;
+    PictureOutput out;
     out.collect(block);
     ASSERT_EQ(out.faces.size(), 1U);
     EXPECT_NEAR(std::abs(out.faces[0].area), 100.0, 1e-9);
 }
 
-}  // namespace hidden_line_output
+}  // namespace
