@@ -113,7 +113,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     const double min_length = in.small(0, 8) * 0.25;
     const double gap_factor = in.small(0, 8) * 0.25;
     const double tolerance = in.small(0, 4) * 0.01;
-    const double perspective = in.small(0, 3) == 0 ? in.small(1, 8) * 0.002 : 0.0;
+    // An eye far enough away that every point lies well in front of it.
+    const double perspective = in.small(0, 3) == 0 ? in.small(1, 4) * 0.001 : 0.0;
 
     std::vector<std::unique_ptr<GM_FacetStructure>> structures;
     auto composite = std::make_unique<GM_CompFacets>();
