@@ -70,6 +70,20 @@ public:
     int32_t keepSurfaces() override;
     void dropSurfaces() override;
     void resetPicture() override;
+    void applyPerspective(double factor) override;
+    void findLines(const D2_Limits& window, double min_length, int32_t mode, bool include_invisible) override;
+    void findFaces(const D2_Limits& window, const std::vector<int32_t>& labels) override;
+    void findFrontFacets(const D2_Limits& window, int32_t mode, bool curve_gaps) override;
+    void clearLines() override;
+    // Transparency 2 or 3 hides nothing, 1 hides only in solid parts. Each
+    // part hides itself and the parts and lines behind it, what it hides of
+    // another part marked as hidden by the structure itself.
+    void selfHide(int32_t mode, double gap_factor, double tolerance, bool own_picture, bool solids_only) override;
+    void outputLines(const GM_LineCallback& line_callback, const GM_FaceCallback& face_callback) override;
+    // The parts, then the lines, that other may hide, obscured by it one by
+    // one (the lines whatever solids_only says).
+    void obscurePartsBy(GM_FacetStructure& other, int32_t mode, double gap_factor, double tolerance, bool own_picture,
+                        bool hidden_status, bool solids_only);
     void printOn(std::ostream& os) const override;
     int64_t memoryUsage() const override;
     void calcLimits() const override;

@@ -7,6 +7,7 @@
 #include <new>
 
 #include "geometry/backend/timing_scope.h"
+#include "geometry/modeller/gm_face_record.h"
 #include "geometry/modeller/gm_facet_request.h"
 #include "geometry/modeller/gm_messages.h"
 #include "geometry/modeller/gm_super_facet.h"
@@ -55,6 +56,10 @@ GM_Facets::~GM_Facets() = default;
 
 void GM_Facets::clearContent() {
     lines_.clear();
+    faces_.clear();
+    sortedFacets_.clear();
+    facetBoxes_.clear();
+    sortedEdges_.clear();
     facets_.clear();
     facetCaches_.clear();
     edges_.clear();
@@ -313,8 +318,11 @@ void GM_Facets::append(const GM_Facets& other) {
     if (other.hasSurfaces()) copySurfaces(other, false);
     normalisationStage_ = std::min(normalisationStage_, other.normalisationStage_);
     sortedVertices_.clear();
+    dropFacetBoxes();
     clearLimits();
 }
+
+const GM_FaceRecord& GM_Facets::faceRecord(int32_t i) const { return *faces_[static_cast<std::size_t>(i)]; }
 
 void GM_Facets::copySurfaces(const GM_Facets& other, bool reverse) {
     if (!hasSurfaces()) {

@@ -20,6 +20,7 @@
 #include "geometry/backend/timing_scope.h"
 #include "geometry/modeller/gm_edge.h"
 #include "geometry/modeller/gm_line.h"
+#include "geometry/modeller/gm_picture_output.h"
 #include "geometry/modeller/gm_record_arena.h"
 #include "geometry/modeller/gm_super_facet.h"
 #include "geometry/modeller/gm_surface.h"
@@ -30,7 +31,9 @@
 #include "geometry/values/d3_point_vector.h"
 #include "geometry/values/d3_transform.h"
 
+class D2_Limits;
 class D3_LimitsArray;
+struct GM_FaceRecord;
 class GM_FacetRequest;
 class GM_Facets;
 
@@ -96,6 +99,42 @@ public:
     // Facets take back their surfaces' labels; the surfaces go.
     virtual void dropSurfaces() = 0;
     virtual void resetPicture() = 0;
+
+    // Hidden-line output, in the order a caller runs it, on a structure in
+    // picture space (x right, y up, z towards the viewer). mode 2, 4 or 6
+    // removes hidden parts; any other keeps them as status 1 or 2, 1 leaves
+    // back edges unmarked and 7 keeps back facets. An empty window clips
+    // nothing (findFaces then makes no face).
+    // Divides every vertex by 1 - z factor; nothing unless factor is above 0.
+    virtual void applyPerspective(double factor) = 0;
+    // One line per drawable edge, clipped to the window; none for an edge
+    // not longer than min_length in x and y.
+    virtual void findLines(const D2_Limits& window, double min_length, int32_t mode, bool include_invisible) = 0;
+    // One face record per front facet in the window whose real label is
+    // listed.
+    virtual void findFaces(const D2_Limits& window, const std::vector<int32_t>& labels) = 0;
+    // Drops the facets turned away (their edges become silhouettes or back
+    // edges) and those outside the window, and sorts the rest by depth; with
+    // curve_gaps the curve edges are kept in depth order for gaps.
+    virtual void findFrontFacets(const D2_Limits& window, int32_t mode, bool curve_gaps) = 0;
+    // Drops the lines and the face records.
+    virtual void clearLines() = 0;
+    // Hides lines and faces behind the structure's own facets; with
+    // solids_only, only in a solid. Gaps of gap_factor x min_length are cut
+    // where a line passes behind a curve edge, when gap_factor is above 0.5.
+    virtual void selfHide(int32_t mode, double gap_factor, double tolerance, bool own_picture, bool solids_only) = 0;
+    // Hands over the pieces not removed, then the faces.
+    virtual void outputLines(const GM_LineCallback& line_callback, const GM_FaceCallback& face_callback) = 0;
+    // Hides this structure's lines and faces behind other's facets, a
+    // composite taken part by part. 1 when either is empty, 0 when other
+    // lies nowhere in front of this, 3 when other is a composite that hides
+    // nothing (fully transparent), 2 once obscured.
+    int32_t obscure(GM_FacetStructure& other, int32_t mode, double gap_factor, double tolerance, bool own_picture,
+                    bool hidden_status, bool solids_only);
+    // Whether other's box reaches over this one's in x and y and not wholly
+    // behind it.
+    bool mayBeObscuredBy(const GM_FacetStructure& other) const;
+
     virtual void printOn(std::ostream& os) const;
     // An estimate of the bytes held.
     virtual int64_t memoryUsage() const = 0;
@@ -255,9 +294,40 @@ public:
     int32_t keepSurfaces() override;
     void dropSurfaces() override;
     void resetPicture() override;
+    void applyPerspective(double factor) override;
+    void findLines(const D2_Limits& window, double min_length, int32_t mode, bool include_invisible) override;
+    void findFaces(const D2_Limits& window, const std::vector<int32_t>& labels) override;
+    void findFrontFacets(const D2_Limits& window, int32_t mode, bool curve_gaps) override;
+    void clearLines() override;
+    void selfHide(int32_t mode, double gap_factor, double tolerance, bool own_picture, bool solids_only) override;
+    void outputLines(const GM_LineCallback& line_callback, const GM_FaceCallback& face_callback) override;
     void printOn(std::ostream& os) const override;
     int64_t memoryUsage() const override;
     void calcLimits() const override;
+
+    // The obscuring of one simple structure by another (obscure takes
+    // composites apart down to these).
+    void obscureBy(GM_Facets& hiding, int32_t mode, double gap_factor, double tolerance, bool own_picture,
+                   bool hidden_status, bool solids_only);
+    // Cuts the face records back by the parts of hiding's facets in front
+    // of them; tolerance in depth.
+    void obscureFaces(GM_Facets& hiding, double tolerance);
+    // Hands the face records with something left to the callback.
+    void outputFaces(const GM_FaceCallback& face_callback) const;
+
+    // The depth orders of hidden-line output, ascending: facets by their
+    // box's maximum z, edges of the sorted edge order by their larger z
+    // (equal keys in descending index).
+    void sortFacets();
+    void sortEdges();
+    const std::vector<int32_t>& sortedFacets() const { return sortedFacets_; }
+    const std::vector<int32_t>& sortedEdges() const { return sortedEdges_; }
+    // The facets' boxes in sorted-facet order, sorted first when the order
+    // is missing or out of date.
+    const std::vector<D3_Limits>& facetBoxes();
+    void dropFacetBoxes() { facetBoxes_.clear(); }
+    int32_t numberOfFaceRecords() const { return static_cast<int32_t>(faces_.size()); }
+    const GM_FaceRecord& faceRecord(int32_t i) const;
 
     // The hidden-line lines of the edges. They point at the edges, so adding
     // an edge or clearing the structure drops them; a copy has none.
@@ -337,6 +407,17 @@ private:
     mutable std::vector<int32_t> sortedVertices_;
     std::optional<std::vector<GM_Surface>> surfaces_;
     std::vector<GM_Line> lines_;
+    // Hidden-line output's depth orders and front faces. The face records
+    // name facets by index, so squeezing the facets drops them.
+    std::vector<int32_t> sortedFacets_;
+    std::vector<D3_Limits> facetBoxes_;
+    std::vector<int32_t> sortedEdges_;
+    std::vector<std::unique_ptr<GM_FaceRecord>> faces_;
+
+    // Hides the lines by hiding's facets at status, then cuts the gaps and
+    // obscures the faces; self when hiding is this structure.
+    void hideLines(GM_Facets& hiding, int32_t status, double gap_factor, double tolerance, bool own_picture);
+    void cutGaps(GM_Line& line, GM_Facets& hiding, double gap_factor, double z0);
 };
 
 // With detailed timing on, each builder runs inside its timing scope, out of

@@ -75,6 +75,7 @@ void GM_Facets::transform(const D3_Transform& t) {
     static TimingNode* node = nullptr;
     const TimingScope scope(node, "GM_Facets::transform", timing_switches().detailed_timing_on);
     clearLimits();
+    dropFacetBoxes();
     for (D3_Point& p : vertices_) p = t.apply(p);
     clearFacetCaches();
     if (hasSurfaces()) {

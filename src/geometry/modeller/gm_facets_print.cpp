@@ -1,6 +1,7 @@
 // The printed form of a structure and its estimate of the memory it holds.
 #include <ostream>
 
+#include "geometry/modeller/gm_face_record.h"
 #include "geometry/modeller/gm_facets.h"
 #include "geometry/modeller/gm_super_facet.h"
 
@@ -35,7 +36,13 @@ int64_t GM_Facets::memoryUsage() const {
     if (limits_) bytes += sizeof(D3_Limits);
     // The records lie in the arrays.
     bytes += capacity(facets_) + capacity(facetCaches_) + capacity(edges_) + capacity(vertices_) + capacity(uses_) +
-             capacity(sortedVertices_);
+             capacity(sortedVertices_) + capacity(sortedFacets_) + capacity(facetBoxes_) + capacity(sortedEdges_) +
+             capacity(lines_) + capacity(faces_);
     if (surfaces_) bytes += capacity(*surfaces_);
+    for (const GM_Line& line : lines_) {
+        bytes += static_cast<int64_t>(line.breaks().capacity() * sizeof(double) +
+                                      line.statuses().capacity() * sizeof(int32_t));
+    }
+    for (const auto& face : faces_) bytes += static_cast<int64_t>(sizeof(GM_FaceRecord)) + face->region.memoryUsed();
     return bytes;
 }

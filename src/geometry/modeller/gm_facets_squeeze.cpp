@@ -3,6 +3,7 @@
 #include <map>
 
 #include "geometry/backend/timing_scope.h"
+#include "geometry/modeller/gm_face_record.h"
 #include "geometry/modeller/gm_facets.h"
 #include "geometry/modeller/gm_messages.h"
 #include "geometry/modeller/gm_super_facet.h"
@@ -27,6 +28,9 @@ void GM_Facets::squeezeEdges() {
     }
     if (kept == numberOfEdges()) return;
     edges_.resize(static_cast<std::size_t>(kept));
+    // Lines point at edges, and the sorted edge order names them.
+    lines_.clear();
+    sortedEdges_.clear();
     for (GM_SuperFacet& f : facets_) {
         for (int32_t i = f.numberOfUses() - 1; i >= 0; --i) {
             const int32_t u = f.use(i);
@@ -82,6 +86,12 @@ void GM_Facets::squeezeFacets() {
             facets_[static_cast<std::size_t>(kept)].setIndex(kept);
         }
         ++kept;
+    }
+    if (static_cast<std::size_t>(kept) != facets_.size()) {
+        // The face records and the depth order name facets by index.
+        faces_.clear();
+        sortedFacets_.clear();
+        dropFacetBoxes();
     }
     facets_.erase(facets_.begin() + kept, facets_.end());
     if (!facetCaches_.empty()) facetCaches_.erase(facetCaches_.begin() + kept, facetCaches_.end());

@@ -9,6 +9,7 @@
 
 #include "geometry/modeller/gm_edge.h"
 #include "geometry/modeller/gm_facets.h"
+#include "geometry/modeller/gm_picture_output.h"
 #include "geometry/modeller/gm_super_facet.h"
 #include "geometry/values/d2_limits.h"
 
@@ -16,7 +17,6 @@ namespace {
 
 constexpr int32_t kHidden = 2;
 constexpr int32_t kOutside = std::numeric_limits<int32_t>::max();  // before and past the range, in the merge
-constexpr double kFacingViewer = 0.0002;   // a facet's normal z must be above this
 constexpr double kFlatSlab = 1e-6;
 constexpr double kPastEveryBreak = 1.1;
 constexpr double kSideTurn = 0.001;
@@ -81,7 +81,7 @@ bool GM_Line::liesInFacet(const GM_SuperFacet& facet) const {
 
 bool GM_Line::obscure(const GM_SuperFacet& facet, int32_t status, double tolerance, bool own_picture) {
     const D3_Plane& plane = facet.plane();
-    if (!(plane.normal().z() > kFacingViewer)) return false;
+    if (!(plane.normal().z() > gm_facing_viewer_z)) return false;
     const D3_Point& start = edge_->startPoint();
     const D3_Point& end = edge_->endPoint();
     const double p = plane.distance(start);

@@ -21,6 +21,10 @@ struct GM_Settings {
     GM_MessageCallback message_callback = gm_default_message_sink;
     // Depth of the faceting trace written while the debug level is above 1.
     int32_t trace_depth = 0;
+    // 1: hidden-line output chains the pieces of one label, type and status
+    // end to end before handing them over; 0 (the default) hands each over
+    // as it comes.
+    int32_t line_output_joining = 0;
 };
 GM_Settings& gm_settings();
 

@@ -182,8 +182,10 @@ void write_export() {
     int32_t open_status = 0;
     const bool opened = driver->open(settings.file_name, settings.mode, settings.replace, settings.tolerance,
                                      trace_flag(kOpenTraceFlag), out_word, false, false);
-    if (!opened) driver->last_error(open_status);
-    if (opened || open_status == 0) {
+    // A failed open that the driver lets pass, or that leaves no status, is
+    // written through as any other passed-over failure is.
+    const bool refused = !opened && !driver->last_error(open_status) && open_status != 0;
+    if (!refused) {
         OCSEL("REPORT");
         std::array<char, kBannerLength> banner{};
         int32_t banner_length = 0;
@@ -206,7 +208,7 @@ void write_export() {
     renew_lists();
     scope.stop();
     if (driver->finish()) report_driver_failure();
-    if (!opened && open_status != 0) ERROR(kExportDriverModule, open_status, true);
+    if (refused) ERROR(kExportDriverModule, open_status, true);
 }
 
 bool load_named_driver(std::string_view name, bool default_driver) {
@@ -270,7 +272,14 @@ void KRVEXP(int32_t& step) {
             settings.tolerance = value / 1000.0F;
             break;
         }
-        case 18: load_named_driver(token_text(TKNAMT), false); break;
+        case 18: {
+            // The name token carries the name mark before the driver's
+            // plain name; whatever follows it is checked as a name.
+            std::string name = token_text(TKNAMT);
+            if (name.starts_with('/')) name.erase(0, 1);
+            load_named_driver(name, false);
+            break;
+        }
         case 19:
             settings.primitives = true;
             settings.replace = true;

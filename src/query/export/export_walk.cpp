@@ -153,7 +153,12 @@ void scan(std::span<const int32_t, 2> element, int32_t inherited, std::span<cons
     const ExportSettings& settings = export_settings();
     const std::vector<ElementRef> members = members_of(element);
     const bool component = IPCOMP(type) != 0;
-    const bool grouped = !members.empty() || (settings.naming == 3 && component);
+    // Naming mode 3 gives a component a group of its own, and mode 2 keeps
+    // the one the draw code opens for it open until its implied tube is in:
+    // either way the tube after a component goes into the component's group.
+    const bool own_group =
+        component && type != kTubeOwnerType && (settings.naming == 2 || settings.naming == 3);
+    const bool grouped = !members.empty() || own_group;
     if (grouped) {
         std::array<float, 12> transform{};
         EXTRAM(element, transform);
