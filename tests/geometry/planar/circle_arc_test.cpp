@@ -18,14 +18,14 @@ namespace circle_arc_tests {
 constexpr double kHalfTurn = std::numbers::pi;
 constexpr double kArcTight = 1e-12;
 
-void expect_point(const D2_Point& p, double x, double y) {
+void expect_circle_point(const D2_Point& p, double x, double y) {
     EXPECT_NEAR(p.x(), x, 1e-9) << p;
     EXPECT_NEAR(p.y(), y, 1e-9) << p;
 }
 
 TEST(CircleArc, ArcsFromAChordAndABulge) {
     const D2_Arc up(D2_Point(1, 0), D2_Point(-1, 0), 1.0);
-    expect_point(up.centre(), 0, 0);
+    expect_circle_point(up.centre(), 0, 0);
     EXPECT_NEAR(up.radius(), 1.0, kArcTight);
     EXPECT_TRUE(up.isAnticlockwise());
     EXPECT_NEAR(up.startAngle(), 0.0, kArcTight);
@@ -47,7 +47,7 @@ TEST(CircleArc, ArcsFromAChordAndABulge) {
 
     // A quarter: bulge tan(pi/8) from (1, 0) to (0, 1) about the origin.
     const D2_Arc quarter(D2_Point(1, 0), D2_Point(0, 1), std::tan(kHalfTurn / 8.0));
-    expect_point(quarter.centre(), 0, 0);
+    expect_circle_point(quarter.centre(), 0, 0);
     EXPECT_NEAR(quarter.sweepDegrees(), 90.0, 1e-9);
 }
 
@@ -83,10 +83,10 @@ TEST(CircleArc, SweepsAndTheAnglesAnArcHolds) {
 
 TEST(CircleArc, NearestPointsAndCloseness) {
     const D2_Arc quarter(D2_Point(0, 0), 1.0, D2_Point(1, 0), D2_Point(0, 1), true);
-    expect_point(quarter.closestPoint(D2_Point(-1, -0.1)), 0, 1);
-    expect_point(quarter.closestPoint(D2_Point(0.1, -1)), 1, 0);
-    expect_point(quarter.closestPoint(D2_Point(2, 2)), std::sqrt(0.5), std::sqrt(0.5));
-    expect_point(quarter.closestPoint(), 1, 0);
+    expect_circle_point(quarter.closestPoint(D2_Point(-1, -0.1)), 0, 1);
+    expect_circle_point(quarter.closestPoint(D2_Point(0.1, -1)), 1, 0);
+    expect_circle_point(quarter.closestPoint(D2_Point(2, 2)), std::sqrt(0.5), std::sqrt(0.5));
+    expect_circle_point(quarter.closestPoint(), 1, 0);
     EXPECT_TRUE(quarter.isCloseTo(D2_Point(0.71, 0.71), 0.01));
     EXPECT_FALSE(quarter.isCloseTo(D2_Point(-0.71, -0.71), 0.01));
     EXPECT_TRUE(quarter.isCloseTo(D2_Point(1.0, -0.005), 0.01));
@@ -104,36 +104,36 @@ TEST(CircleArc, NearestPointsAndCloseness) {
 TEST(CircleArc, CirclesMeetLinesAndEachOther) {
     D2_Circle circle;
     ASSERT_TRUE(D2_Circle::throughThreePoints(circle, D2_Point(0, 0), D2_Point(2, 0), D2_Point(0, 2)));
-    expect_point(circle.centre(), 1, 1);
+    expect_circle_point(circle.centre(), 1, 1);
     EXPECT_FALSE(D2_Circle::throughThreePoints(circle, D2_Point(0, 0), D2_Point(1, 0), D2_Point(2, 0)));
-    expect_point(circle.centre(), 1, 1);
+    expect_circle_point(circle.centre(), 1, 1);
 
     const D2_Circle unit(D2_Point(0, 0), 1.0);
     D2_Point a(9, 9);
     D2_Point b(9, 9);
     ASSERT_TRUE(unit.intersect(D2_Circle(D2_Point(2, 0), 1.0), a, b));
-    expect_point(a, 1, 0);
-    expect_point(b, 1, 0);
+    expect_circle_point(a, 1, 0);
+    expect_circle_point(b, 1, 0);
     EXPECT_FALSE(unit.intersect(D2_Circle(D2_Point(3, 0), 1.0), a, b));
     EXPECT_FALSE(unit.intersect(D2_Circle(D2_Point(0, 0), 0.5), a, b));
     EXPECT_FALSE(unit.intersect(D2_Circle(D2_Point(0.2, 0), 0.5), a, b));
     ASSERT_TRUE(unit.intersect(D2_Circle(D2_Point(0, 1), 1.0), a, b));
-    expect_point(a, -std::sqrt(0.75), 0.5);
-    expect_point(b, std::sqrt(0.75), 0.5);
+    expect_circle_point(a, -std::sqrt(0.75), 0.5);
+    expect_circle_point(b, std::sqrt(0.75), 0.5);
 
     // A segment is met on its whole carrier; a line that misses leaves the
     // outs alone.
     ASSERT_TRUE(unit.intersect(D2_FLine(5, 0.5, 6, 0.5), a, b));
-    expect_point(a, std::sqrt(0.75), 0.5);
-    expect_point(b, -std::sqrt(0.75), 0.5);
+    expect_circle_point(a, std::sqrt(0.75), 0.5);
+    expect_circle_point(b, -std::sqrt(0.75), 0.5);
     a = D2_Point(9, 9);
     EXPECT_FALSE(unit.intersect(D2_Line(D2_Point(0, 2), D2_Vector(1, 0), D2_Line::finite), a, b));
-    expect_point(a, 9, 9);
-    expect_point(unit.footOnLine(D2_FLine(5, 2, 6, 2)), 0, 2);
+    expect_circle_point(a, 9, 9);
+    expect_circle_point(unit.footOnLine(D2_FLine(5, 2, 6, 2)), 0, 2);
 
     ASSERT_TRUE(unit.tangentPoint(D2_Point(2, 0), a, b));
-    expect_point(a, 0.5, -std::sqrt(0.75));
-    expect_point(b, 0.5, std::sqrt(0.75));
+    expect_circle_point(a, 0.5, -std::sqrt(0.75));
+    expect_circle_point(b, 0.5, std::sqrt(0.75));
     EXPECT_FALSE(unit.tangentPoint(D2_Point(1.0000001, 0), a));
     EXPECT_TRUE(unit.containsCircle(D2_Circle(D2_Point(0.5, 0), 0.5)));
     EXPECT_FALSE(unit.containsCircle(D2_Circle(D2_Point(0.5, 0), 0.6)));
@@ -142,18 +142,18 @@ TEST(CircleArc, CirclesMeetLinesAndEachOther) {
 TEST(CircleArc, TurnsKeepAFullCircleFullAndPrintingNamesTheKind) {
     D2_Arc half(D2_Point(1, 0), D2_Point(-1, 0), 1.0);
     half.rotate(90.0);
-    expect_point(half.startPoint(), 0, 1);
-    expect_point(half.endPoint(), 0, -1);
+    expect_circle_point(half.startPoint(), 0, 1);
+    expect_circle_point(half.endPoint(), 0, -1);
     EXPECT_TRUE(half.isAnticlockwise());
     D2_Arc full(D2_Point(1, 1), 1.0, D2_Point(2, 1), D2_Point(2, 1), true);
     full.rotateRadians(kHalfTurn / 3.0, D2_Point(1, 1));
     EXPECT_TRUE(full.isFullCircle());
     full.translate(1.0, -1.0);
-    expect_point(full.centre(), 2, 0);
+    expect_circle_point(full.centre(), 2, 0);
 
     D2_Circle circle(D2_Point(1, 2), 3.0);
     circle.scale(2.0, D2_Point(1, 0));
-    expect_point(circle.centre(), 1, 4);
+    expect_circle_point(circle.centre(), 1, 4);
     EXPECT_EQ(circle.radius(), 6.0);
     std::ostringstream text;
     text << circle;

@@ -115,6 +115,16 @@ TEST_F(BooleanSession2DTest, ErrorsAndTheirTexts) {
     EXPECT_EQ(session().endKCurve(), -12);
 }
 
+TEST_F(BooleanSession2DTest, TheFiftyFirstProfileIsRefused) {
+    for (int i = 0; i < kMaxObjects; ++i) profile(true, 20.0 * i, 0);
+    EXPECT_EQ(session().beginObject(), 0);
+    EXPECT_EQ(session().beginKCurve(), -11);
+    EXPECT_EQ(BooleanSession2D::errorText(-11), "Too many spans");
+    EXPECT_EQ(session().buildState(), 0);
+    EXPECT_EQ(session().states().size(), static_cast<std::size_t>(kMaxObjects));
+    EXPECT_EQ(z2q_work_area().objectCount, kMaxObjects);
+}
+
 TEST_F(BooleanSession2DTest, RemovingTheTop) {
     profile(true);
     profile(false);
