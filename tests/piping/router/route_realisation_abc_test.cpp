@@ -21,12 +21,14 @@
 #include "database/kernel/interface/kernel_name_codes.h"
 #include "geometry/values/mathlib_orientations.h"
 #include "piping/router/pip/branch_ends.h"
+#include "piping/router/pip/pipe_router_command.h"
 #include "piping/router/pip/route_realisation.h"
 #include "piping/router/pip/router_settings.h"
 #include "piping/router/pip/routing_grid.h"
 #include "project_commands_fixture.h"
 #include "routing_site.h"
 #include "system/text/name_codes.h"
+#include "tests/graphics/drawlist/draw_list_fixture.h"
 #include "tests/model/modelling/check_lines.h"
 
 namespace krv::testing {
@@ -47,7 +49,10 @@ std::string realisation_zone() {
            "                    ELBO /RW-C1  POS (1000 10000 0)\n"
            "                    ELBO /RW-C2  POS (1000 11000 0)\n"
            "                BRAN /RW/BT  PSPE /A1  HBOR 50  TBOR 50  HPOS (0 9500 0)  HPSET true  TREF /RW/BC\n"
-           "                BRAN /RW/BH  PSPE /A1  HBOR 50  TBOR 50  HREF /RW/BC  TPOS (3000 9000 0)  TPSET true\n";
+           "                BRAN /RW/BH  PSPE /A1  HBOR 50  TBOR 50  HREF /RW/BC  TPOS (3000 9000 0)  TPSET true\n"
+           "            PIPE /RL  PSPE /A1\n"
+           "                BRAN /RL/B1  PSPE /A1  HBOR 50  HPOS (0 0 0)  TPOS (0 1000 0)  HPSET true  TPSET true\n"
+           "                BRAN /RL/B2  PSPE /A1  HBOR 50  HPOS (0 0 0)  TPOS (1000 1000 0)  HPSET true  TPSET true\n";
 }
 
 std::string name_of(std::span<const int32_t, 2> reference) {
@@ -175,11 +180,67 @@ int join_checks() {
     return 0;
 }
 
+void lock(std::string_view name, int32_t type) {
+    bool ok = false;
+    BPUTL(name_code("LOCK"), 1, element(name), type, ok);
+}
+
+void put_settings(const std::string& what) {
+    const PipeRouterSettings& settings = PIPCOM();
+    put_line(what + ": frame " + name_of(settings.frame_element) + " planes " + std::to_string(settings.planes.count) +
+             " volumes " + std::to_string(settings.volumes.count) + " obstacles " +
+             std::to_string(settings.obstacles.count) + " bends " +
+             std::to_string(settings.component_type == name_code("BEND")) + " clearance " +
+             rounded(settings.clearance_factor));
+}
+
+int command_checks() {
+    // A routed branch is redrawn, as in graphics mode.
+    start_draw_list();
+    put_line("--- checks");
+    PIPINI();
+    // Without a frame element nothing is routed and nothing is said.
+    type_command_line("PIPEROUTE ROUTE /RL");
+    type_command_line("PIPEROUTE SETCONSTRAINTS");
+    type_command_line("PIPEROUTE FRAME /NOSUCH");
+    type_command_line("PIPEROUTE FRAME /RFRAME");
+    std::string planes = "PIPEROUTE PLANES";
+    for (int index = 0; index <= 20; ++index) planes += " /RVM" + std::to_string(index);
+    type_command_line(planes);
+    type_command_line("PIPEROUTE VOLUMES /RVOLS /NOSUCH");
+    type_command_line("PIPEROUTE OBSTACLES /ROBST");
+    type_command_line("PIPEROUTE CLEARANCE");
+    type_command_line("PIPEROUTE CLEARANCE 4.9");
+    type_command_line("PIPEROUTE BENDS");
+    type_command_line("PIPEROUTE ROUTE /RL/B2");
+    put_settings("named");
+    type_command_line("Q PIPEROUTE");
+    type_command_line("PIPEROUTE CLEAR PLANES");
+    type_command_line("PIPEROUTE CLEAR VOLUMES");
+    type_command_line("PIPEROUTE CLEAR OBSTACLES");
+    type_command_line("PIPEROUTE ELBOWS");
+    put_settings("cleared");
+    type_command_line("PIPEROUTE SETCONSTRAINTS");
+    lock("/RL/B1", name_code("BRAN"));
+    type_command_line("PIPEROUTE ROUTE /RL");
+    lock("/RL", name_code("PIPE"));
+    type_command_line("PIPEROUTE ROUTE /RL");
+    put_line("--- end");
+    return 0;
+}
+
+int illegal_step() {
+    int32_t step = 14;
+    PIPER(step);
+    put_line("still running");
+    return 0;
+}
+
 class RouteRealisationOnAbc : public ProjectCommands {
 protected:
     void SetUp() override {
         set_up_with_edits(
-            {{"abc001.txt", [](const std::string& text) { return text + routing_site() + realisation_zone(); }}});
+            {{"abc001.txt", [](const std::string& text) { return with_routing_site(text) + realisation_zone(); }}});
     }
 };
 
@@ -254,6 +315,78 @@ TEST_F(RouteRealisationOnAbc, EndsJoinAtAFreeCornerOrThroughANewTee) {
               "/RW/BT H (0 9500 0) (1 0 0) 50 T (1000 10000 0) (0 -1 0) HSTU /A1-TUBE-50 HREF null TREF null\n"
               "  ELBO 1 (1000 9500 0) ANGL 90 SPRE /A1-ELBO-50-LR LSTU /A1-TUBE-50 ORI (180 0 180) ORIL 1 CREF null\n"
               "--- end\n");
+}
+
+TEST_F(RouteRealisationOnAbc, CommandsNameTheSettingsAndRouteEachBranch) {
+    const Outcome outcome = check_on_design(command_checks);
+    ASSERT_EQ(outcome.status, 0) << outcome.out << outcome.err;
+    // An element not found changes nothing; the 21st plane is ignored; the
+    // query shows the clearance truncated. A locked branch is skipped and
+    // the next one routed; a locked route element routes nothing.
+    EXPECT_EQ(checks_of(outcome.out),
+              "--- checks\n"
+              "(9,11)    No routing frame element has been named\n"
+              "PIPEROUTE SETCONSTRAINTS\n"
+              "(2,109)   /NOSUCH cannot be found\n"
+              "PIPEROUTE FRAME /NOSUCH\n"
+              "(2,109)   /NOSUCH cannot be found\n"
+              "PIPEROUTE VOLUMES /RVOLS /NOSUCH\n"
+              "(47,62)   The command is not complete\n"
+              "PIPEROUTE CLEARANCE^^\n"
+              "Branch /RL/B2 \n"
+              "No of Bends  = 1\n"
+              "Total Branch Length = 2000.00\n"
+              "(9,5)     No specification component fits\n"
+              "PIPEROUTE ROUTE /RL/B2\n"
+              "named: frame /RFRAME planes 20 volumes 1 obstacles 1 bends 1 clearance 4.9\n"
+              "Routing frame element EQUI /RFRAME \n"
+              "Routing plane elements \n"
+              "/RVM0\n"
+              "/RVM1\n"
+              "/RVM2\n"
+              "/RVM3\n"
+              "/RVM4\n"
+              "/RVM5\n"
+              "/RVM6\n"
+              "/RVM7\n"
+              "/RVM8\n"
+              "/RVM9\n"
+              "/RVM10\n"
+              "/RVM11\n"
+              "/RVM12\n"
+              "/RVM13\n"
+              "/RVM14\n"
+              "/RVM15\n"
+              "/RVM16\n"
+              "/RVM17\n"
+              "/RVM18\n"
+              "/RVM19\n"
+              "Preferred volume elements \n"
+              "/RVOLS\n"
+              "Obstacle elements \n"
+              "/ROBST\n"
+              "Clearance factor 4 \n"
+              "cleared: frame /RFRAME planes 0 volumes 0 obstacles 0 bends 0 clearance 4.9\n"
+              "(9,4)     No routing planes are listed: the grid has only the lines through the branch ends\n"
+              "(9,6)     No preferred volumes are listed\n"
+              "(9,8)     No obstacles are listed\n"
+              "PIPEROUTE SETCONSTRAINTS\n"
+              "Branch /RL/B2 \n"
+              "No of Elbows  = 1\n"
+              "Total Branch Length = 2000.00\n"
+              "(9,14)    Branch BRAN /RL/B1 is locked: it is not routed\n"
+              "PIPEROUTE ROUTE /RL\n"
+              "(9,13)    PIPE /RL is locked: it is not routed\n"
+              "PIPEROUTE ROUTE /RL\n"
+              "--- end\n");
+}
+
+// A step the grammar should never give ends the process.
+TEST_F(RouteRealisationOnAbc, AnIllegalStepIsFatal) {
+    const Outcome outcome = check_on_design(illegal_step);
+    EXPECT_NE(outcome.status, 0);
+    EXPECT_EQ(outcome.out.find("still running"), std::string::npos);
+    EXPECT_NE((outcome.out + outcome.err).find("Illegal action number"), std::string::npos) << outcome.out << outcome.err;
 }
 
 }  // namespace

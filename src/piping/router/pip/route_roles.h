@@ -46,6 +46,11 @@ inline constexpr int32_t kTypeAnswer = name_code("TYPE");
 inline constexpr int32_t kBoreAnswer = name_code("PBOR");
 
 // Messages of module 9.
+inline constexpr int32_t kIllegalStep = 2;
+inline constexpr int32_t kRouteElementUnreachable = 9;
+inline constexpr int32_t kNoFrameElement = 11;
+inline constexpr int32_t kRouteElementLocked = 13;
+inline constexpr int32_t kBranchLocked = 14;
 inline constexpr int32_t kBranchNotRouted = 3;
 inline constexpr int32_t kNoComponent = 5;
 inline constexpr int32_t kNoBore = 7;
