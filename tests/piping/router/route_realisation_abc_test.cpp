@@ -46,10 +46,11 @@ std::string realisation_zone() {
            "                BRAN /RW/BL  PSPE /A1  HBOR 50  HPOS (1 2 3)  HPSET true  TPSET true\n"
            "                    ELBO /RW-L1  LOCK true\n"
            "                BRAN /RW/BC  PSPE /A1  HBOR 50  TBOR 50  HPOS (0 10000 0)  TPOS (2000 11000 0)  HPSET true  TPSET true\n"
-           "                    ELBO /RW-C1  POS (1000 10000 0)\n"
+           "                    BEND /RW-C1  POS (1000 10000 0)\n"
            "                    ELBO /RW-C2  POS (1000 11000 0)\n"
            "                BRAN /RW/BT  PSPE /A1  HBOR 50  TBOR 50  HPOS (0 9500 0)  HPSET true  TREF /RW/BC\n"
            "                BRAN /RW/BH  PSPE /A1  HBOR 50  TBOR 50  HREF /RW/BC  TPOS (3000 9000 0)  TPSET true\n"
+           "                BRAN /RW/BE  PSPE /A1  HBOR 50  TBOR 50  HPOS (0 9500 0)  HPSET true  TREF /RW/BC\n"
            "            PIPE /RL  PSPE /A1\n"
            "                BRAN /RL/B1  PSPE /A1  HBOR 50  HPOS (0 0 0)  TPOS (0 1000 0)  HPSET true  TPSET true\n"
            "                BRAN /RL/B2  PSPE /A1  HBOR 50  HPOS (0 0 0)  TPOS (1000 1000 0)  HPSET true  TPSET true\n";
@@ -159,7 +160,8 @@ int join_checks() {
     PIPINI();
     PIPCOM().frame_element = element("/RFRAME");
     for (const auto& [name, path] : {std::pair{"/RW/BT", std::array<Point, 3>{{{1000, 10000, 0}, {1000, 9500, 0}, {0, 9500, 0}}}},
-                                     std::pair{"/RW/BH", std::array<Point, 3>{{{3000, 9000, 0}, {3000, 10500, 0}, {1000, 10500, 0}}}}}) {
+                                     std::pair{"/RW/BH", std::array<Point, 3>{{{3000, 9000, 0}, {3000, 10500, 0}, {1000, 10500, 0}}}},
+                                     std::pair{"/RW/BE", std::array<Point, 3>{{{1000, 11000, 0}, {0, 11000, 0}, {0, 9500, 0}}}}}) {
         std::array<std::array<int32_t, 2>, 2> joined{};
         ROUTE1(element(name), joined);
         set_path({path[0], path[1], path[2]});
@@ -259,61 +261,71 @@ TEST_F(RouteRealisationOnAbc, CornersBecomeChosenOrientedComponents) {
               "No of Elbows  = 2\n"
               "Total Branch Length = 3000.00\n"
               "/RW/B4 H (0 0 0) (1 0 0) 50 T (1000 1000 1000) (0 0 -1) HSTU /A1-TUBE-50 HREF null TREF null\n"
-              "  ELBO 1 (1000 0 0) ANGL 90 SPRE /A1-ELBO-50-LR LSTU /A1-TUBE-50 ORI (180 0 180) ORIL 1 CREF null\n"
-              "  ELBO 2 (1000 1000 0) ANGL 90 SPRE /A1-ELBO-50-LR LSTU /A1-TUBE-50 ORI (90 0 -90) ORIL 1 CREF null\n"
+              "  ELBO 1 (1000 0 0) ANGL 90 SPRE /A1-ELBO-50-LR LSTU /A1-TUBE-50 ORI (180 0 180) ORIL 1 CREF -\n"
+              "  ELBO 2 (1000 1000 0) ANGL 90 SPRE /A1-ELBO-50-LR LSTU /A1-TUBE-50 ORI (90 0 -90) ORIL 1 CREF -\n"
               "Branch /RW/BA \n"
               "No of Elbows  = 2\n"
               "Total Branch Length = 4000.00\n"
               "/RW/BA H (0 0 0) (1 0 0) 50 T (1684.752 2118.494 0) (0.719 -0.695 0) HSTU /A1-TUBE-50 HREF null TREF null\n"
-              "  ELBO 1 (1000 0 0) ANGL 44 SPRE /A1-ELBO-50-SR LSTU /A1-TUBE-50 ORI (180 0 180) ORIL 1 CREF null\n"
-              "  ELBO 2 (2404.092 1423.835 0) ANGL 90 SPRE /A1-ELBO-50-SR LSTU /A1-TUBE-50 ORI (180 0 -133.6) ORIL 1 CREF null\n"
+              "  ELBO 1 (1000 0 0) ANGL 44 SPRE /A1-ELBO-50-SR LSTU /A1-TUBE-50 ORI (180 0 180) ORIL 1 CREF -\n"
+              "  ELBO 2 (2404.092 1423.835 0) ANGL 90 SPRE /A1-ELBO-50-SR LSTU /A1-TUBE-50 ORI (180 0 -133.6) ORIL 1 CREF -\n"
               "Branch /RW/B0 \n"
               "No of Elbows  = 1\n"
               "Total Branch Length = 1000.00\n"
               "(9,7)     Branch BRAN /RW/B0 has no positive bore: no components are chosen for it\n"
               "/RW/B0 H (500 0 0) (-1 0 0) 0 T (0 500 0) (0 -1 0) HSTU null HREF null TREF null\n"
-              "  ELBO 1 (0 0 0) ANGL 90 SPRE null LSTU null ORI (0 0 0) ORIL 1 CREF null\n"
+              "  ELBO 1 (0 0 0) ANGL 90 SPRE null LSTU null ORI (0 0 0) ORIL 1 CREF -\n"
               "(9,15)    Member ELBO /RW-L1 of the branch is locked: the branch is not routed\n"
               "/RW/BL H (1 2 3) - 50 T - - HSTU null HREF null TREF null\n"
-              "  /RW-L1 - ANGL 0 SPRE null LSTU null ORI (0 0 0) ORIL 1 CREF null\n"
+              "  /RW-L1 - ANGL 0 SPRE null LSTU null ORI (0 0 0) ORIL 1 CREF -\n"
               "(9,3)     Branch BRAN /RW/BA has not been routed\n"
               "/RW/BA H (0 0 0) (1 0 0) 50 T (1684.752 2118.494 0) (0.719 -0.695 0) HSTU /A1-TUBE-50 HREF null TREF null\n"
-              "  ELBO 1 (1000 0 0) ANGL 44 SPRE /A1-ELBO-50-SR LSTU /A1-TUBE-50 ORI (180 0 180) ORIL 1 CREF null\n"
-              "  ELBO 2 (2404.092 1423.835 0) ANGL 90 SPRE /A1-ELBO-50-SR LSTU /A1-TUBE-50 ORI (180 0 -133.6) ORIL 1 CREF null\n"
+              "  ELBO 1 (1000 0 0) ANGL 44 SPRE /A1-ELBO-50-SR LSTU /A1-TUBE-50 ORI (180 0 180) ORIL 1 CREF -\n"
+              "  ELBO 2 (2404.092 1423.835 0) ANGL 90 SPRE /A1-ELBO-50-SR LSTU /A1-TUBE-50 ORI (180 0 -133.6) ORIL 1 CREF -\n"
               "--- end\n");
 }
 
 TEST_F(RouteRealisationOnAbc, EndsJoinAtAFreeCornerOrThroughANewTee) {
     const Outcome outcome = check_on_design(join_checks);
     ASSERT_EQ(outcome.status, 0) << outcome.out << outcome.err;
-    // The tail at /RW-C1 connects both ways; the head halfway along the
-    // second leg gets a tee between the two elbows, turned square to the
-    // head's direction, and the head moves out onto its branch p-point
-    // (63.5 out, bore 50).
+    // The tail at the bend /RW-C1 connects both ways; the head halfway along
+    // the second leg gets a tee between the two corners, turned square to
+    // the head's direction, and the head moves out onto its branch p-point
+    // (63.5 out, bore 50). An elbow cannot refer back to a branch: a tail at
+    // /RW-C2 stays unjoined.
     EXPECT_EQ(checks_of(outcome.out),
               "--- checks\n"
               "Branch /RW/BT \n"
               "No of Elbows  = 1\n"
               "Total Branch Length = 1500.00\n"
-              "(9,37)    The end now joins ELBO /RW-C1 of BRAN /RW/BC\n"
+              "(9,37)    The end now joins BEND /RW-C1 of BRAN /RW/BC\n"
               "/RW/BT H (0 9500 0) (1 0 0) 50 T (1000 10000 0) (0 -1 0) HSTU /A1-TUBE-50 HREF null TREF /RW-C1\n"
-              "  ELBO 1 (1000 9500 0) ANGL 90 SPRE /A1-ELBO-50-LR LSTU /A1-TUBE-50 ORI (180 0 180) ORIL 1 CREF null\n"
+              "  ELBO 1 (1000 9500 0) ANGL 90 SPRE /A1-ELBO-50-LR LSTU /A1-TUBE-50 ORI (180 0 180) ORIL 1 CREF -\n"
               "Branch /RW/BH \n"
               "No of Elbows  = 1\n"
               "Total Branch Length = 3500.00\n"
               "/RW/BH H (1063.5 10500 0) (1 0 0) 50 T (3000 9000 0) (0 1 0) HSTU /A1-TUBE-50 HREF TEE 1 TREF null\n"
-              "  ELBO 1 (3000 10500 0) ANGL 90 SPRE /A1-ELBO-50-LR LSTU /A1-TUBE-50 ORI (0 0 180) ORIL 1 CREF null\n"
+              "  ELBO 1 (3000 10500 0) ANGL 90 SPRE /A1-ELBO-50-LR LSTU /A1-TUBE-50 ORI (0 0 180) ORIL 1 CREF -\n"
+              "Branch /RW/BE \n"
+              "No of Elbows  = 1\n"
+              "Total Branch Length = 2500.00\n"
+              "(41,232)  CREF is not an attribute of this element\n"
+              "Constraints for routing BRAN /RW/BE are incomplete\n"
+              "TREF of the branch is left unconnected: it does not join BRAN /RW/BC\n"
+              "(9,10)    The route of BRAN /RW/BC does not pass through the join point\n"
+              "/RW/BE H (0 9500 0) (0 1 0) 50 T (1000 11000 0) (-1 0 0) HSTU /A1-TUBE-50 HREF null TREF null\n"
+              "  ELBO 1 (0 11000 0) ANGL 90 SPRE /A1-ELBO-50-LR LSTU /A1-TUBE-50 ORI (0 0 -90) ORIL 1 CREF -\n"
               "/RW/BC H (0 10000 0) - 50 T (2000 11000 0) - HSTU null HREF null TREF null\n"
               "  /RW-C1 (1000 10000 0) ANGL 0 SPRE null LSTU null ORI (0 0 0) ORIL 1 CREF /RW/BT\n"
               "  TEE 1 (1000 10500 0) ANGL - SPRE /A1-TEE-50 LSTU /A1-TUBE-50 ORI (180 0 90) ORIL 1 CREF /RW/BH\n"
-              "  /RW-C2 (1000 11000 0) ANGL 0 SPRE null LSTU null ORI (0 0 0) ORIL 1 CREF null\n"
+              "  /RW-C2 (1000 11000 0) ANGL 0 SPRE null LSTU null ORI (0 0 0) ORIL 1 CREF -\n"
               "Branch /RW/BT \n"
               "No of Elbows  = 1\n"
               "Total Branch Length = 1500.00\n"
               "TREF of the branch is left unconnected: it does not join BRAN /RW/BC\n"
-              "(9,43)    ELBO /RW-C1 is already connected to BRAN /RW/BT\n"
+              "(9,43)    BEND /RW-C1 is already connected to BRAN /RW/BT\n"
               "/RW/BT H (0 9500 0) (1 0 0) 50 T (1000 10000 0) (0 -1 0) HSTU /A1-TUBE-50 HREF null TREF null\n"
-              "  ELBO 1 (1000 9500 0) ANGL 90 SPRE /A1-ELBO-50-LR LSTU /A1-TUBE-50 ORI (180 0 180) ORIL 1 CREF null\n"
+              "  ELBO 1 (1000 9500 0) ANGL 90 SPRE /A1-ELBO-50-LR LSTU /A1-TUBE-50 ORI (180 0 180) ORIL 1 CREF -\n"
               "--- end\n");
 }
 

@@ -104,9 +104,12 @@ void join_at_corner(std::span<const int32_t, 2> branch, const EndNames& end, std
         PIPMSG(roles::kCornerTaken);
         return leave_free(branch, end, other);
     }
+    // A corner that cannot refer back (its type has no connection
+    // reference) would be joined one way only: the end stays unjoined.
     bool ok = false;
     BPUTF(roles::kConnectionReference, branch, component, type, ok);
     db_clear_error();
+    if (!ok) return join_failed(branch, end, other);
     MRSHSH(1, type);
     MRSREF(2, component);
     MRSREF(3, other);
@@ -215,6 +218,16 @@ void join_in_leg(std::span<const int32_t, 2> branch, const RouteEndJoin& join, c
 
 }  // namespace
 
+float selection_from_branch() {
+    if (!read_reference(roles::kSpecification, PIPSEL().specification)) PIPSEL().specification = {};
+    float bore = 0.0F;
+    if (!ppoint_reads::real(roles::kHeadBore, bore) || bore <= 0.0F) {
+        if (!ppoint_reads::real(roles::kTailBore, bore)) bore = 0.0F;
+    }
+    db_clear_error();
+    return bore;
+}
+
 void join_route_end(std::span<const int32_t, 2> branch, const RouteEndJoin& join, float bore) {
     const ppoint_reads::StackKeeper keep;
     const EndNames& end = kEnds[join.end];
@@ -243,12 +256,7 @@ void join_route_end(std::span<const int32_t, 2> branch, const RouteEndJoin& join
         return join_failed(branch, end, join.other);
 
     if (!go_to_reference(join.other)) return join_failed(branch, end, join.other);
-    if (!read_reference(roles::kSpecification, PIPSEL().specification)) PIPSEL().specification = {};
-    float other_bore = 0.0F;
-    if (!ppoint_reads::real(roles::kHeadBore, other_bore) || other_bore <= 0.0F) {
-        if (!ppoint_reads::real(roles::kTailBore, other_bore)) other_bore = 0.0F;
-    }
-    db_clear_error();
+    const float other_bore = selection_from_branch();
     if (other_bore < 0.0F) {
         MRSREF(1, join.other);
         PIPMSG(roles::kNoBore);

@@ -16,6 +16,11 @@ struct RouteEndJoin {
     std::array<int32_t, 2> other{};   // the branch joined
 };
 
+// The current branch's specification made the one PIPSEL searches, and
+// the bore its components are chosen for: the head bore, or the tail bore
+// when the head's is not positive.
+float selection_from_branch();
+
 // Joins the end of the branch, whose bore is bore (0 or less: nothing is
 // chosen for it). The current element is kept.
 void join_route_end(std::span<const int32_t, 2> branch, const RouteEndJoin& join, float bore);

@@ -153,11 +153,7 @@ void ROUTE3(std::span<const int32_t, 2> branch, std::span<const std::array<int32
 
     ComponentChoice& choice = PIPSEL();
     choice.selection_done = false;
-    float bore = 0.0F;
-    if (!read_reference(roles::kSpecification, choice.specification)) choice.specification = {};
-    if (!ppoint_reads::real(roles::kHeadBore, bore) || bore <= 0.0F) {
-        if (!ppoint_reads::real(roles::kTailBore, bore)) bore = 0.0F;
-    }
+    const float bore = selection_from_branch();
     db_clear_error();
     const bool selecting = bore > 0.0F;
     if (!selecting) {
