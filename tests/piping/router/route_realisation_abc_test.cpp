@@ -51,6 +51,7 @@ std::string realisation_zone() {
            "                BRAN /RW/BT  PSPE /A1  HBOR 50  TBOR 50  HPOS (0 9500 0)  HPSET true  TREF /RW/BC\n"
            "                BRAN /RW/BH  PSPE /A1  HBOR 50  TBOR 50  HREF /RW/BC  TPOS (3000 9000 0)  TPSET true\n"
            "                BRAN /RW/BE  PSPE /A1  HBOR 50  TBOR 50  HPOS (0 9500 0)  HPSET true  TREF /RW/BC\n"
+           "                BRAN /RW/BN  PSPE /A1  HBOR 50  TBOR 50  HREF /RW/BC  TPOS (3000 12000 0)  TPSET true\n"
            "            PIPE /RL  PSPE /A1\n"
            "                BRAN /RL/B1  PSPE /A1  HBOR 50  HPOS (0 0 0)  TPOS (0 1000 0)  HPSET true  TPSET true\n"
            "                BRAN /RL/B2  PSPE /A1  HBOR 50  HPOS (0 0 0)  TPOS (1000 1000 0)  HPSET true  TPSET true\n";
@@ -161,7 +162,8 @@ int join_checks() {
     PIPCOM().frame_element = element("/RFRAME");
     for (const auto& [name, path] : {std::pair{"/RW/BT", std::array<Point, 3>{{{1000, 10000, 0}, {1000, 9500, 0}, {0, 9500, 0}}}},
                                      std::pair{"/RW/BH", std::array<Point, 3>{{{3000, 9000, 0}, {3000, 10500, 0}, {1000, 10500, 0}}}},
-                                     std::pair{"/RW/BE", std::array<Point, 3>{{{1000, 11000, 0}, {0, 11000, 0}, {0, 9500, 0}}}}}) {
+                                     std::pair{"/RW/BE", std::array<Point, 3>{{{1000, 11000, 0}, {0, 11000, 0}, {0, 9500, 0}}}},
+                                     std::pair{"/RW/BN", std::array<Point, 3>{{{3000, 12000, 0}, {1000, 12000, 0}, {1000, 10700, 0}}}}}) {
         std::array<std::array<int32_t, 2>, 2> joined{};
         ROUTE1(element(name), joined);
         set_path({path[0], path[1], path[2]});
@@ -292,7 +294,8 @@ TEST_F(RouteRealisationOnAbc, EndsJoinAtAFreeCornerOrThroughANewTee) {
     // the second leg gets a tee between the two corners, turned square to
     // the head's direction, and the head moves out onto its branch p-point
     // (63.5 out, bore 50). An elbow cannot refer back to a branch: a tail at
-    // /RW-C2 stays unjoined.
+    // /RW-C2 stays unjoined. A head that meets the leg along it gets its tee
+    // unoriented and stays where the route ends.
     EXPECT_EQ(checks_of(outcome.out),
               "--- checks\n"
               "Branch /RW/BT \n"
@@ -315,9 +318,17 @@ TEST_F(RouteRealisationOnAbc, EndsJoinAtAFreeCornerOrThroughANewTee) {
               "(9,10)    The route of BRAN /RW/BC does not pass through the join point\n"
               "/RW/BE H (0 9500 0) (0 1 0) 50 T (1000 11000 0) (-1 0 0) HSTU /A1-TUBE-50 HREF null TREF null\n"
               "  ELBO 1 (0 11000 0) ANGL 90 SPRE /A1-ELBO-50-LR LSTU /A1-TUBE-50 ORI (0 0 -90) ORIL 1 CREF -\n"
+              "Branch /RW/BN \n"
+              "No of Elbows  = 1\n"
+              "Total Branch Length = 3300.00\n"
+              "Constraints for routing BRAN /RW/BN are incomplete\n"
+              "(9,12)    TEE =8193/226 cannot be set square to the end joining BRAN /RW/BC\n"
+              "/RW/BN H (1000 10700 0) (0 1 0) 50 T (3000 12000 0) (-1 0 0) HSTU /A1-TUBE-50 HREF TEE 2 TREF null\n"
+              "  ELBO 1 (1000 12000 0) ANGL 90 SPRE /A1-ELBO-50-LR LSTU /A1-TUBE-50 ORI (0 0 -90) ORIL 1 CREF -\n"
               "/RW/BC H (0 10000 0) - 50 T (2000 11000 0) - HSTU null HREF null TREF null\n"
               "  /RW-C1 (1000 10000 0) ANGL 0 SPRE null LSTU null ORI (0 0 0) ORIL 1 CREF /RW/BT\n"
               "  TEE 1 (1000 10500 0) ANGL - SPRE /A1-TEE-50 LSTU /A1-TUBE-50 ORI (180 0 90) ORIL 1 CREF /RW/BH\n"
+              "  TEE 2 (1000 10700 0) ANGL - SPRE /A1-TEE-50 LSTU /A1-TUBE-50 ORI (0 0 0) ORIL 1 CREF /RW/BN\n"
               "  /RW-C2 (1000 11000 0) ANGL 0 SPRE null LSTU null ORI (0 0 0) ORIL 1 CREF -\n"
               "Branch /RW/BT \n"
               "No of Elbows  = 1\n"
