@@ -54,7 +54,7 @@ int branch_end_checks() {
 class BranchEndsOnAbc : public ProjectCommands {
 protected:
     void SetUp() override {
-        set_up_with_edits({{"abc001.txt", [](const std::string& text) { return text + routing_site(); }}});
+        set_up_with_edits({{"abc001.txt", [](const std::string& text) { return with_routing_site(text); }}});
     }
 };
 

@@ -121,7 +121,7 @@ int full_table_checks() {
 class RoutingConstraintsOnAbc : public ProjectCommands {
 protected:
     void SetUp() override {
-        set_up_with_edits({{"abc001.txt", [](const std::string& text) { return text + routing_site(); }}});
+        set_up_with_edits({{"abc001.txt", [](const std::string& text) { return with_routing_site(text); }}});
     }
 
     std::string checks(int (*check)()) {

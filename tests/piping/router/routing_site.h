@@ -54,6 +54,13 @@ inline std::string routing_site() {
     return site;
 }
 
+// The sample's model text with its own routing site left out: the tests'
+// site takes its names and its place at the end.
+inline std::string with_routing_site(const std::string& model) {
+    const std::size_t own = model.find("    SITE /ROUTING\n");
+    return model.substr(0, own) + routing_site();
+}
+
 inline std::string figure(float value) {
     char text[32];
     std::snprintf(text, sizeof text, "%g", static_cast<double>(value));

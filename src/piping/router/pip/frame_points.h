@@ -1,6 +1,7 @@
 #pragma once
 // Points carried into the routing frame element's co-ordinates, where all
 // the router's geometry is computed.
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <span>
@@ -25,6 +26,13 @@ inline std::array<float, 3> mapped_point(std::span<const float, 12> transform, c
     std::array<float, 3> result{};
     TRAVEC(result, transform, point);
     return result;
+}
+
+// A direction turned by the transform's rotation alone.
+inline std::array<float, 3> turned_direction(std::span<const float, 12> transform, const std::array<float, 3>& direction) {
+    std::array<float, 12> rotation{};
+    std::copy(transform.begin(), transform.begin() + 9, rotation.begin());
+    return mapped_point(rotation, direction);
 }
 
 }  // namespace krv

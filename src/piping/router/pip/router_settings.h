@@ -30,6 +30,7 @@ struct PipeRouterSettings {
     float clearance_factor = kDefaultClearanceFactor;
     int32_t route_error = 0;  // 0 when the current branch can be routed
     int32_t path_points = 0;
+    float corner_angle = 0.0F;  // degrees, of the corner whose component is being chosen
 };
 PipeRouterSettings& PIPCOM();
 
