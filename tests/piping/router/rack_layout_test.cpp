@@ -1,13 +1,15 @@
 // The rack router's layout figures on its records alone: the row of pipes
 // across the rack, centred or from the rack's edge, with the sides aligned;
 // the set-down height of plain and insulated pipes; the direction test of
-// the drag.
+// the drag, the axis chooser and the perpendicular test of legs.
 #include <gtest/gtest.h>
 
 #include <array>
 #include <initializer_list>
 #include <vector>
 
+#include "piping/router/rac/rack_analysis.h"
+#include "piping/router/rac/rack_command.h"
 #include "piping/router/rac/rack_layout.h"
 #include "piping/router/rac/rack_records.h"
 
@@ -122,6 +124,28 @@ TEST(RackLayout, DirectionsAlongTheMove) {
     EXPECT_FALSE(ANLTDG(RackPoint{0.1F, 1, 0}));
     EXPECT_TRUE(ANLTDG(RackPoint{0.05F, 0, 0}));
     EXPECT_FALSE(ANLTDG(RackPoint{1, 0, 0}));
+}
+
+TEST(RackLayout, AxisChooserAndPerpendicularLegs) {
+    struct Case {
+        RackPoint v;
+        int32_t axis;
+        float sense;
+    };
+    // Z when strictly largest, else Y when larger than X and at least Z;
+    // the sense turns only for a component that is not positive.
+    for (const Case& c : {Case{{0, 0, 1}, 3, 1}, Case{{0, 0, -1}, 3, -1}, Case{{1, 1, 1}, 1, 1},
+                          Case{{0, 1, 1}, 2, 1}, Case{{0.2F, -0.9F, 0.1F}, 2, -1}, Case{{-1, 0, 0}, 1, -1}}) {
+        int32_t axis = 0;
+        float sense = 1.0F;
+        RACAXS(c.v, axis, sense);
+        EXPECT_EQ(axis, c.axis) << c.v[0] << " " << c.v[1] << " " << c.v[2];
+        EXPECT_EQ(sense, c.sense) << c.v[0] << " " << c.v[1] << " " << c.v[2];
+    }
+    EXPECT_EQ(ORTHO(RackPoint{1000, 0, 0}, RackPoint{0, 1, 0}), 1);
+    EXPECT_EQ(ORTHO(RackPoint{1000, 1, 0}, RackPoint{0, 1, 0}), 0);
+    // A leg of no length has no direction to be perpendicular.
+    EXPECT_EQ(ORTHO(RackPoint{0, 0, 0}, RackPoint{0, 1, 0}), 0);
 }
 
 }  // namespace
