@@ -5,7 +5,6 @@
 #include <array>
 #include <vector>
 
-#include "database/kernel/interface/attribute_calls.h"
 #include "database/kernel/interface/kernel_name_codes.h"
 #include "piping/router/rac/rack_analysis.h"
 #include "piping/router/rac/rack_element_reads.h"
@@ -95,22 +94,8 @@ bool refers_to(std::span<const int32_t, 2> element, int32_t attribute, std::span
 }
 
 std::vector<RackRef> references_of(std::span<const int32_t, 2> element, int32_t attribute) {
+    if (attribute == rn::kReferenceArray) return rack_reads::references_in(element, attribute);
     std::vector<RackRef> references;
-    if (attribute == rn::kReferenceArray) {
-        const ppoint_reads::StackKeeper keep;
-        if (go_to_reference(element)) {
-            std::array<int32_t, 2 * kRackWalkDepth> words{};
-            int32_t count = kRackWalkDepth;
-            DGETFA(attribute, words, count);
-            if (db_last_error() == 0) {
-                for (int32_t i = 0; i < std::clamp(count, 0, kRackWalkDepth); ++i)
-                    references.push_back({words[static_cast<std::size_t>(2 * i)],
-                                          words[static_cast<std::size_t>(2 * i + 1)]});
-            }
-        }
-        db_clear_error();
-        return references;
-    }
     RackRef value{};
     if (rack_reads::reference_of(element, attribute, value)) references.push_back(value);
     return references;

@@ -3,12 +3,14 @@
 // element and stack kept, no database error left behind.
 #include <array>
 #include <cstdint>
+#include <algorithm>
 #include <span>
 #include <vector>
 
 #include "database/changes/dbgenlib/current_element_reads.h"
 #include "database/changes/frame_transforms.h"
 #include "database/changes/krvdblib/ppoint_reads.h"
+#include "database/kernel/interface/attribute_calls.h"
 #include "database/kernel/interface/error_state.h"
 #include "database/kernel/interface/kernel_name_codes.h"
 #include "geometry/values/mathlib_transforms.h"
@@ -73,6 +75,24 @@ inline RackPoint turned(std::span<const float, 12> transform, const RackPoint& v
     for (std::size_t row = 0; row < 3; ++row)
         result[row] = transform[row] * v[0] + transform[3 + row] * v[1] + transform[6 + row] * v[2];
     return result;
+}
+
+// At most as many references of the array attribute as a walk level holds;
+// none when it cannot be read.
+inline std::vector<RackRef> references_in(std::span<const int32_t, 2> element, int32_t attribute) {
+    std::vector<RackRef> references;
+    const ppoint_reads::StackKeeper keep;
+    if (go_to_reference(element)) {
+        std::array<int32_t, 2 * kRackWalkDepth> words{};
+        int32_t count = kRackWalkDepth;
+        DGETFA(attribute, words, count);
+        if (db_last_error() == 0) {
+            for (int32_t i = 0; i < std::clamp(count, 0, kRackWalkDepth); ++i)
+                references.push_back({words[static_cast<std::size_t>(2 * i)], words[static_cast<std::size_t>(2 * i + 1)]});
+        }
+    }
+    db_clear_error();
+    return references;
 }
 
 // The members of the element in list order.

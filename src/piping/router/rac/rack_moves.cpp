@@ -8,7 +8,6 @@
 #include "database/changes/catalogue_ppoints.h"
 #include "database/changes/guarded_puts.h"
 #include "database/changes/modification_checks.h"
-#include "database/kernel/interface/attribute_calls.h"
 #include "geometry/values/mathlib_matrices.h"
 #include "geometry/values/mathlib_orientations.h"
 #include "module/sp/input_processor.h"
@@ -65,22 +64,6 @@ PpointPair arrive_and_leave(std::span<const int32_t, 2> component) {
     return pair;
 }
 
-std::vector<RackRef> reference_array(std::span<const int32_t, 2> element) {
-    std::vector<RackRef> references;
-    const ppoint_reads::StackKeeper keep;
-    if (go_to_reference(element)) {
-        std::array<int32_t, 2 * kRackWalkDepth> words{};
-        int32_t count = kRackWalkDepth;
-        DGETFA(rn::kReferenceArray, words, count);
-        if (db_last_error() == 0) {
-            for (int32_t i = 0; i < std::clamp(count, 0, kRackWalkDepth); ++i)
-                references.push_back({words[static_cast<std::size_t>(2 * i)], words[static_cast<std::size_t>(2 * i + 1)]});
-        }
-    }
-    db_clear_error();
-    return references;
-}
-
 // The element reached from `from` through the reference, and how it is
 // reached: it must refer back.
 bool reached_through(std::span<const int32_t, 2> from, std::span<const int32_t, 2> reference, RackRef& element,
@@ -107,7 +90,7 @@ bool reached_through(std::span<const int32_t, 2> from, std::span<const int32_t, 
         arrival = 6 - pair.arrive - pair.leave;
         return true;
     }
-    const std::vector<RackRef> array = reference_array(reference);
+    const std::vector<RackRef> array = rack_reads::references_in(reference, rn::kReferenceArray);
     for (std::size_t index = 0; index < array.size(); ++index) {
         if (!rack_reads::same(array[index], from)) continue;
         arrival = static_cast<int32_t>(index) + 3;
@@ -251,7 +234,7 @@ bool FINDNT(RackRef& element, int32_t& kind, int32_t& arrival) {
         if (one_of(rack_reads::type_of(top.element), kThreeWayTypes)) {
             if (!rack_reads::reference_of(top.element, rn::kConnectionReference, reference)) return false;
         } else {
-            const std::vector<RackRef> array = reference_array(top.element);
+            const std::vector<RackRef> array = rack_reads::references_in(top.element, rn::kReferenceArray);
             const auto entry = static_cast<std::size_t>(k - 3);
             if (entry >= array.size()) return false;
             reference = array[entry];
