@@ -67,7 +67,7 @@ void put_axes(std::string_view label) {
              rounded(settings.bottom_sense) + " ready " + std::to_string(settings.ready));
 }
 
-void put_ends(std::initializer_list<std::string_view> names) {
+void put_pipe_ends(std::initializer_list<std::string_view> names) {
     for (const std::string_view name : names)
         put_line(std::string(name) + " " + three(name, "HPOS") + " " + three(name, "TPOS"));
 }
@@ -81,23 +81,23 @@ int layout_checks() {
     type_command_line("RACKROUTE RACK /RACK1");
     put_axes("rack");
     type_command_line("RACKROUTE LIST /RACKP EXECUTE");
-    put_ends({"/RACKP/B1", "/RACKP/B2", "/RACKP/B3"});
+    put_pipe_ends({"/RACKP/B1", "/RACKP/B2", "/RACKP/B3"});
     put_line("--- again without the rack");
     type_command_line("RACKROUTE EXECUTE");
     put_line("--- from the edge, the list kept");
     type_command_line("RACKROUTE RACK /RACK1 EDGE EXECUTE NOEDGE");
-    put_ends({"/RACKP/B1", "/RACKP/B2", "/RACKP/B3"});
+    put_pipe_ends({"/RACKP/B1", "/RACKP/B2", "/RACKP/B3"});
     put_line("--- set down below the rack's centre, no shift");
     type_command_line("RACKROUTE RACK /RACK1 BOTTOM D NOSHIFT");
     put_axes("no shift");
-    put_ends({"/RACKP/B1", "/RACKP/B2", "/RACKP/B3"});
+    put_pipe_ends({"/RACKP/B1", "/RACKP/B2", "/RACKP/B3"});
     put_line("--- shifted, no set-down");
     type_command_line("RACKROUTE RACK /RACK1 SHIFT Y NOBOTTOM");
     put_axes("no set-down");
-    put_ends({"/RACKP/B1", "/RACKP/B2", "/RACKP/B3"});
+    put_pipe_ends({"/RACKP/B1", "/RACKP/B2", "/RACKP/B3"});
     put_line("--- wider than the rack");
     type_command_line("RACKROUTE RACK /RACK1 CLEARANCE 400 EXECUTE CLEARANCE 50");
-    put_ends({"/RACKP/B1", "/RACKP/B2", "/RACKP/B3"});
+    put_pipe_ends({"/RACKP/B1", "/RACKP/B2", "/RACKP/B3"});
     put_line("--- a pipe that turns along the shift");
     type_command_line("RACKROUTE RACK /RACK1 LIST /RACKQ EXECUTE");
     put_line("/RACKQ " + three("/RACKQ/B1", "HPOS") + " " + three("/RQ-E1", "POS") + " " + three("/RACKQ/B1", "TPOS"));
@@ -134,7 +134,7 @@ int refusal_checks() {
     type_command_line(line);
     put_line("listed " + std::to_string(RACCOM().element_count));
     type_command_line("RACKROUTE RACK /RACK1 LIST /RACKL EXECUTE");
-    put_ends({"/RACKL/L1", "/RACKL/L2", "/RACKL/L3"});
+    put_pipe_ends({"/RACKL/L1", "/RACKL/L2", "/RACKL/L3"});
     type_command_line("RACKROUTE CLEARANCE 2.5 BCLEARANCE 10 LEFT");
     put_line("clearances " + rounded(RACCOM().clearance) + " " + rounded(RACCOM().bottom_clearance) + " side " +
              std::to_string(RACCOM().side_alignment));

@@ -27,7 +27,7 @@ constexpr float kShortestLeg = 0.01F;
 constexpr float kParallelChange = 0.00001F;
 constexpr float kPerpendicular = 0.0001F;
 
-float length_of(std::span<const float, 3> v) { return std::sqrt(v[0] * v[0] + v[1] * v[1] + v[2] * v[2]); }
+float leg_length(std::span<const float, 3> v) { return std::sqrt(v[0] * v[0] + v[1] * v[1] + v[2] * v[2]); }
 
 // Where a leg starts: the branch head or a component's leave p-point, in
 // the branch's co-ordinates.
@@ -137,8 +137,8 @@ void debug_leg(std::string_view label, const RackLeg& leg) {
 }  // namespace
 
 int32_t ORTHO(std::span<const float, 3> v, std::span<const float, 3> w) {
-    const float lv = length_of(v);
-    const float lw = length_of(w);
+    const float lv = leg_length(v);
+    const float lw = leg_length(w);
     if (lv <= 0.0F || lw <= 0.0F) return 0;
     const float dot = (v[0] * w[0] + v[1] * w[1] + v[2] * w[2]) / (lv * lw);
     return std::fabs(dot) < kPerpendicular ? 1 : 0;
@@ -157,7 +157,7 @@ bool CKDIRN(std::span<const int32_t, 2> branch) {
     int32_t sequence = 0;
     auto leg_to = [&](const RackPoint& end) {
         const RackPoint along{end[0] - start.point[0], end[1] - start.point[1], end[2] - start.point[2]};
-        if (length_of(along) < kShortestLeg) return true;
+        if (leg_length(along) < kShortestLeg) return true;
         return record_leg(start, end, branch, to_rack, ++sequence);
     };
     for (const RackRef& member : rack_reads::members_of(branch)) {
