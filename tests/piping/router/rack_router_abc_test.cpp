@@ -135,6 +135,8 @@ int refusal_checks() {
     put_line("listed " + std::to_string(RACCOM().element_count));
     type_command_line("RACKROUTE RACK /RACK1 LIST /RACKL EXECUTE");
     put_pipe_ends({"/RACKL/L1", "/RACKL/L2", "/RACKL/L3"});
+    type_command_line("RACKROUTE CLEARANCE ('A') EDGE");
+    put_line("clearance " + rounded(RACCOM().clearance) + " edge " + std::to_string(RACCOM().edge_alignment));
     type_command_line("RACKROUTE CLEARANCE 2.5 BCLEARANCE 10 LEFT");
     put_line("clearances " + rounded(RACCOM().clearance) + " " + rounded(RACCOM().bottom_clearance) + " side " +
              std::to_string(RACCOM().side_alignment));
@@ -267,7 +269,8 @@ TEST_F(RackRouterOnAbc, CommandRefusals) {
     // A failed identification makes the execution on the same line do
     // nothing (no "No pipe crosses the rack"), the rack still named; the
     // 21st element is refused; the execution ends at the locked branch,
-    // after the first pipe was moved.
+    // after the first pipe was moved; a clearance that is not a number
+    // abandons the rest of the line.
     EXPECT_EQ(checks_without_catalogue_notes(outcome.out),
               "--- checks\n"
               "(11,8)    The element named is not a rack volume\n"
@@ -289,6 +292,9 @@ TEST_F(RackRouterOnAbc, CommandRefusals) {
               "/RACKL/L1 (-4000 -170 50) (4000 -170 50)\n"
               "/RACKL/L2 (-4000 100 0) (4000 100 0)\n"
               "/RACKL/L3 (-4000 300 0) (4000 300 0)\n"
+              "(2,404)   The expression must give a real\n"
+              "RACKROUTE CLEARANCE ('A') EDGE\n"
+              "clearance 50 edge 0\n"
               "clearances 2.5 10 side 1\n"
               "--- end\n")
         << outcome.err;
