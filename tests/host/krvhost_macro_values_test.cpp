@@ -517,3 +517,32 @@ TEST_F(MacroValuesOnTheSample, ConvertRefusesWhatTheTargetCannotTake) {
 
 }  // namespace
 }  // namespace krv::testing
+
+namespace krv::testing {
+namespace {
+
+// An identifier-list attribute is read as an ARRAY of DBREF, one an entry
+// of the list in its order: the members of a type forwards and backwards,
+// of any type without a qualifier, none of a type the element does not hold.
+TEST_F(MacroValuesOnTheSample, IdentifierListsBecomeArraysOfElements) {
+    expect_answers({
+        {"!E1 = OBJECT DBREF('/E1')", ""},
+        {"!E2 = OBJECT DBREF('/E2')", ""},
+        {"!X = MID EQUI OF /Z1", ""},
+        {"!Y = MIDBK EQUI OF /Z1", ""},
+        {"!A = !X.SIZE() & ' ' & (!X[1].STRING() EQ !E1.STRING()) & ' ' & (!X[2].STRING() EQ !E2.STRING()) & ' ' & "
+         "(!Y[1].STRING() EQ !X[3].STRING()) & ' ' & (!Y[3].STRING() EQ !E1.STRING())", ""},
+        {"Q VAR !A", "<STRING> '3 TRUE TRUE TRUE TRUE'\n"},
+        {"!T = !X[3].TYPE EQ !E1.TYPE", ""},
+        {"Q VAR !T", "<BOOLEAN> TRUE\n"},
+        {"/Z1", "/Z1\n"},
+        {"!W = MID", ""},
+        {"!C = !W.SIZE() & ' ' & (!W[2].STRING() EQ !E2.STRING())", ""},
+        {"Q VAR !C", "<STRING> '3 TRUE'\n"},
+        {"!V = MID BOX", ""},
+        {"Q VAR !V", "<ARRAY> - Unset and Empty\n"},
+    });
+}
+
+}  // namespace
+}  // namespace krv::testing
