@@ -452,3 +452,97 @@ TEST_F(MacroValuesOnTheSample, HandlesReadListsAndWriteWordsAndGeometry) {
 
 }  // namespace
 }  // namespace krv::testing
+
+namespace krv::testing {
+namespace {
+
+// CONVERT reads a number with units against a FORMAT's DIMENSION and UNITS
+// and gives it in the distance unit; feet and inches, fractions, decimal
+// feet, metres and powers of them.
+TEST_F(MacroValuesOnTheSample, ConvertReadsNumbersWithUnitsForTheTarget) {
+    expect_answers({
+        {"!F = OBJECT FORMAT()", ""},
+        {"!F.DIMENSION = 'L'", ""},
+        {"!S = CONVERT(10'6, !F) & ' ' & CONVERT(10'6.5, !F) & ' ' & CONVERT(6 1/2\", !F) & ' ' & "
+         "CONVERT(1/2\", !F) & ' ' & CONVERT(10.5FT, !F) & ' ' & CONVERT(2M, !F) & ' ' & CONVERT(-10'6, !F)", ""},
+        {"Q VAR !S", "<STRING> '3200.4 3213.1 165.1 12.7 3200.4 2000 -3200.4'\n"},
+        {"!F.DIMENSION = 'L2'", ""},
+        // Square metres: F squared times n; a plain number in the target's
+        // units has the number squared too, as a volume cubes it.
+        {"!T = CONVERT(2M2, !F) / 1000000 & ' ' & CONVERT(2 SQUARE M, !F) / 1000000", ""},
+        {"Q VAR !T", "<STRING> '2 2'\n"},
+        {"!F.UNITS = 'M'", ""},
+        {"!U = CONVERT(3, !F) / 1000000", ""},
+        {"Q VAR !U", "<REAL> 9\n"},
+        {"!F.DIMENSION = 'L3'", ""},
+        {"!V = CONVERT(2M3, !F) / 1000000000", ""},
+        {"Q VAR !V", "<REAL> 8\n"},
+        // A target without a dimension takes a plain number as it is.
+        {"!W = CONVERT(3, OBJECT FORMAT()) + 1", ""},
+        {"Q VAR !W", "<REAL> 4\n"},
+        {"UNITS DISTANCE INCH", ""},
+        {"!F.DIMENSION = 'L'", ""},
+        {"!Y = CONVERT(10'6, !F) & ' ' & CONVERT(2M, !F)", ""},
+        {"Q VAR !Y", "<STRING> '126 78.7402'\n"},
+        {"!F.DIMENSION = 'L2'", ""},
+        {"!Z = CONVERT(3, !F)", ""},
+        {"Q VAR !Z", "<REAL> 13950\n"},
+    });
+}
+
+// What does not suit the target is refused with the reason, and the
+// statement leaves its variable as it was.
+TEST_F(MacroValuesOnTheSample, ConvertRefusesWhatTheTargetCannotTake) {
+    expect_answers({
+        {"!F = OBJECT FORMAT()", ""},
+        {"!F.DIMENSION = 'L2'", ""},
+        {"!X = CONVERT(10'6, !F)", "(2,812)   The dimension does not suit the value"},
+        {"!X = CONVERT(2M, 5)", "(2,812)   The dimension does not suit the value"},
+        {"!F.DIMENSION = 'XX'", ""},
+        {"!X = CONVERT(3, !F)", "(2,814)   XX is not a dimension"},
+        {"!F.DIMENSION = 'L'", ""},
+        {"!F.UNITS = 'FURLONG'", ""},
+        {"!X = CONVERT(3, !F)", "(2,815)   FURLONG is not a units word"},
+        {"!X = CONVERT(2 'NOSUCH', !F)", "(2,809)   NOSUCH is not a unit of that dimension"},
+        {"!X = CONVERT(1/0\", !F)", "(47,5)    A fraction cannot have a zero denominator\n In line 14 of "
+                                    "Command/Form Input\n!X = CONVERT(^^1/0\", !F)\n"},
+        {"!X = CONVERT(2M4, !F)", "(2,813)   The text is not a REAL"},
+        {"!X = CONVERT(2M, !NOSUCH)", "(2,751)   Variable !NOSUCH is not defined"},
+        {"Q VAR !X", "Undefined\n"},
+        {"!X = CONVERT(2M, !F) + CONVERT(2M4, !F)", "(2,813)   The text is not a REAL"},
+        {"!X = CONVERT(2M, !F)", ""},
+        {"Q VAR !X", "<REAL> 2000\n"},
+    });
+}
+
+}  // namespace
+}  // namespace krv::testing
+
+namespace krv::testing {
+namespace {
+
+// An identifier-list attribute is read as an ARRAY of DBREF, one an entry
+// of the list in its order: the members of a type forwards and backwards,
+// of any type without a qualifier, none of a type the element does not hold.
+TEST_F(MacroValuesOnTheSample, IdentifierListsBecomeArraysOfElements) {
+    expect_answers({
+        {"!E1 = OBJECT DBREF('/E1')", ""},
+        {"!E2 = OBJECT DBREF('/E2')", ""},
+        {"!X = MID EQUI OF /Z1", ""},
+        {"!Y = MIDBK EQUI OF /Z1", ""},
+        {"!A = !X.SIZE() & ' ' & (!X[1].STRING() EQ !E1.STRING()) & ' ' & (!X[2].STRING() EQ !E2.STRING()) & ' ' & "
+         "(!Y[1].STRING() EQ !X[3].STRING()) & ' ' & (!Y[3].STRING() EQ !E1.STRING())", ""},
+        {"Q VAR !A", "<STRING> '3 TRUE TRUE TRUE TRUE'\n"},
+        {"!T = !X[3].TYPE EQ !E1.TYPE", ""},
+        {"Q VAR !T", "<BOOLEAN> TRUE\n"},
+        {"/Z1", "/Z1\n"},
+        {"!W = MID", ""},
+        {"!C = !W.SIZE() & ' ' & (!W[2].STRING() EQ !E2.STRING())", ""},
+        {"Q VAR !C", "<STRING> '3 TRUE'\n"},
+        {"!V = MID BOX", ""},
+        {"Q VAR !V", "<ARRAY> - Unset and Empty\n"},
+    });
+}
+
+}  // namespace
+}  // namespace krv::testing

@@ -252,3 +252,32 @@ TEST_F(MacroGrammarTrace, ModuleNotationReachesEveryStepOfItsAction) {
 
 }  // namespace
 }  // namespace krv::testing
+namespace krv::testing {
+namespace {
+
+// CONVERT: each target, written after its number, is delivered first from a
+// list of its own, the later one first, so that the CONVERT stack holds
+// them in the order the numbers take them; a unit's power follows it.
+TEST_F(MacroGrammarTrace, ConversionsDeliverTheirTargetsBeforeTheirNumbers) {
+    TraceGrammar grammar = TraceGrammar::from_file(KRV_MAIN_GRAMMAR);
+    ASSERT_TRUE(grammar.compiled());
+    install(grammar);
+    const std::string target = "NXOBJ/5 NXOBJ/17 PXCONV/1 PXCONV/514849 ";
+    const std::string start = "<WORD>CONVERT <LPAREN> PXCNVS/1 PXCNVS/2 PXRLGR/1 ";
+    const std::string end = "<COMMA> <RPAREN> PXCNVD/3 PXCONV/2 ";
+    const TraceRun r = run("!x = CONVERT(2M2, !f) + CONVERT(3 1/2\", !g)");
+    EXPECT_EQ(r.errors, "");
+    EXPECT_EQ(r.items, "PXCONV/316542 <LOCALVAR>G " + target + "PXCONV/316542 <LOCALVAR>F " + target +
+                           "NXASGN/316542 NXASGN/10 " + start + "<XDIGIT>2 PXRLGR/5 PXRLGR/22 <WORD>M PXCVLN/12 "
+                           "<XDIGIT>2 PXCVPW/3 " + end + "<PLUS> " + start +
+                           "<XDIGIT>3 PXRLGR/5 PXRLGR/22 <SFRACT>1,2 PXRLGR/6 <DQUOTE> PXRLGR/10 " + end +
+                           "NXADD/15 NXGORF/14 NXASGN/11 NXASGN/514849 <LOCALVAR>X NXOLDO/5 <EQUALS> NXGORF/14 "
+                           "NXASGN/4 <NEWLINE>");
+    // A target is an operand of the expression, the number one of the forms
+    // with units.
+    EXPECT_NE(run("!x = CONVERT(2M)").errors.find("(47,"), std::string::npos);
+    EXPECT_NE(run("!x = CONVERT(!f, 2M)").errors.find("(47,"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace krv::testing
