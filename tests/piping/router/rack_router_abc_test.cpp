@@ -7,6 +7,7 @@
 
 #include <array>
 #include <initializer_list>
+#include <regex>
 #include <string>
 #include <string_view>
 
@@ -321,28 +322,31 @@ TEST_F(RackRouterOnAbc, DragTablesAndElbowOrientation) {
 TEST_F(RackRouterOnAbc, DebugLinesOnlyUnderTheTraceFlag) {
     const Outcome outcome = check_on_design(debug_checks);
     ASSERT_EQ(outcome.status, 0) << outcome.out << outcome.err;
+    // The branch's element number moves with the sample's contents.
+    const std::string lines = std::regex_replace(checks_without_catalogue_notes(outcome.out),
+                                                 std::regex("REF=8193/[0-9]+"), "REF=8193/n");
     // Nothing before the flag is set; then the collection, the hit with its
     // leg's ends and the run's summary, the moves and the drag's pops.
-    EXPECT_EQ(checks_without_catalogue_notes(outcome.out),
+    EXPECT_EQ(lines,
               "--- checks\n"
               "--- flag on\n"
               "Rack router: execution on rack PVOL /RACK1\n"
               "Rack router: collecting from branch BRAN /RACKP/B1\n"
               "Rack router: branch BRAN /RACKP/B1 collected\n"
-              "**HIT  /RACKP/B1  REF=8193/119\n"
+              "**HIT  /RACKP/B1  REF=8193/n\n"
               "LPOS      -4000       -300        100\n"
               "APOS       4000       -300        100\n"
               "IMPGES      -4000       -300        100\n"
-              "LCOMP  /RACKP/B1  REF=8193/119\n"
+              "LCOMP  /RACKP/B1  REF=8193/n\n"
               "CBOP =        100\n"
               "BHIT =          1\n"
               "BBOP =          1\n"
               "Rack router: BRAN /RACKP/B1 moved\n"
-              "Pop /RACKP/B1  REF=8193/119\n"
-              "Pop /RACKP/B1  REF=8193/119\n"
+              "Pop /RACKP/B1  REF=8193/n\n"
+              "Pop /RACKP/B1  REF=8193/n\n"
               "Rack router: BRAN /RACKP/B1 moved\n"
-              "Pop /RACKP/B1  REF=8193/119\n"
-              "Pop /RACKP/B1  REF=8193/119\n"
+              "Pop /RACKP/B1  REF=8193/n\n"
+              "Pop /RACKP/B1  REF=8193/n\n"
               "--- end\n")
         << outcome.err;
 }

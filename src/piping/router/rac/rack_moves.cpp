@@ -141,7 +141,7 @@ RackPoint unit(const RackPoint& v) {
     return {v[0] / length, v[1] / length, v[2] / length};
 }
 
-float dot(const RackPoint& a, const RackPoint& b) { return a[0] * b[0] + a[1] * b[1] + a[2] * b[2]; }
+float rack_dot(const RackPoint& a, const RackPoint& b) { return a[0] * b[0] + a[1] * b[1] + a[2] * b[2]; }
 
 // Turns the elbow or bend so that its connection k lies along the move and
 // its other end keeps its direction: it goes on joining the moved leg.
@@ -173,7 +173,7 @@ void keep_joining(const RackMoveEntry& top) {
     std::array<RackPoint, 2> target{unit(rack_reads::turned(placement, own[0])),
                                     unit(rack_reads::turned(placement, own[1]))};
     const std::size_t stretched = top.tried == pair.arrive ? 0 : 1;
-    const float sense = dot(target[stretched], along) < 0.0F ? -1.0F : 1.0F;
+    const float sense = rack_dot(target[stretched], along) < 0.0F ? -1.0F : 1.0F;
     target[stretched] = {along[0] * sense, along[1] * sense, along[2] * sense};
     ELORI(top.element, own[0], own[1], target[0], target[1]);
 }
