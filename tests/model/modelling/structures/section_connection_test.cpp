@@ -286,5 +286,37 @@ TEST_F(SectionConnection, AFixingWithoutOrientationKnowsTheSectionEndOnIt) {
               "--- end\n");
 }
 
+// A section inserted between two compound joints: the sub-joint made on
+// each refers back to the section's end on it.
+int sub_joint_checks() {
+    frame_by_command();
+    typed({"/N10", "NEW PCOJ /K10", "/N11", "NEW PCOJ /K11", "/F2-F", "INSERT SECTION /C20 BETWEEN /K10 AND /K11",
+           "Q CREF OF FIRST MEMBER OF /K10", "Q CREF OF FIRST MEMBER OF /K11"});
+    std::fputs("--- end\n", stdout);
+    return 0;
+}
+
+TEST_F(SectionConnection, ASubJointKnowsTheSectionEndOnIt) {
+    EXPECT_EQ(run_checks(sub_joint_checks),
+              "--- checks\n"
+              "> /N10\n"
+              "/N10\n"
+              "> NEW PCOJ /K10\n"
+              "/K10\n"
+              "> /N11\n"
+              "/N11\n"
+              "> NEW PCOJ /K11\n"
+              "/K11\n"
+              "> /F2-F\n"
+              "/F2-F\n"
+              "> INSERT SECTION /C20 BETWEEN /K10 AND /K11\n"
+              "/C20\n"
+              "> Q CREF OF FIRST MEMBER OF /K10\n"
+              "CREF /C20\n"
+              "> Q CREF OF FIRST MEMBER OF /K11\n"
+              "CREF /C20\n"
+              "--- end\n");
+}
+
 }  // namespace
 }  // namespace krv::testing
