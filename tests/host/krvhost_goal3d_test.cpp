@@ -178,9 +178,11 @@ TEST(Goal3d, TheGoalScriptDrawsTheModelInAnIsometricViewThatTheHandFiguresPredic
     EXPECT_EQ(answer_to(third, "Q DIAM", from), "DIAM 1000mm\n") << third.out;
 }
 
-// The sample's portal frame added to a 3D view: looked at from the south
-// its two columns and its beam show in the ID buffer; looked down on, the
-// deck plate covers most of what is seen.
+// The sample's portal frame added to a 3D view with holes cut: looked at
+// from the south its columns, its beam and the knee brace show in the ID
+// buffer; looked down on, the deck plate
+// covers most of what is seen, and the beam below it shows only through the
+// deck's round hole.
 TEST(Goal3d, ThePortalFrameShowsItsMembersAndItsDeckInTheView) {
     SampleProject project;
     ASSERT_TRUE(project.built()) << project.build_errors();
@@ -189,7 +191,7 @@ TEST(Goal3d, ThePortalFrameShowsItsMembersAndItsDeckInTheView) {
     const std::vector<std::string> login = login_arguments(project);
     std::string script;
     for (const char* command : {"SETUP FORM !!PORT", "VIEW .V VOLUME SIZE 50 26 SHADED BACKGROUND 206", "EXIT",
-                                "EXIT", "SHOW !!PORT", "AUTOLIMITS /PORTAL", "ADD /PORTAL", "EDIT !!PORT.V",
+                                "EXIT", "SHOW !!PORT", "REPRESENTATION HOLES ON", "AUTOLIMITS /PORTAL", "ADD /PORTAL", "EDIT !!PORT.V",
                                 "LOOK N"}) {
         script += std::string("type !!VOSKSYS.VOSKCOM '") + command + "'\nkey !!VOSKSYS.VOSKCOM 13\n";
     }
@@ -232,12 +234,56 @@ TEST(Goal3d, ThePortalFrameShowsItsMembersAndItsDeckInTheView) {
         const std::string answer = answer_to(names_run, "Q NAME", from);
         if (answer.starts_with("NAME ")) named[answer.substr(5, answer.size() - 6)] = segment;
     }
-    for (const char* member : {"/COL1", "/COL2", "/BEAM2"}) {
+    for (const char* member : {"/COL1", "/COL2", "/BEAM2", "/KNEE"}) {
         ASSERT_TRUE(named.contains(member)) << member << "\n" << names_run.out;
         EXPECT_TRUE(north.contains(named.at(member))) << member;
     }
     ASSERT_TRUE(named.contains("/DECK")) << names_run.out;
     const Name deck = named.at("/DECK");
+    const Name beam = named.at("/BEAM2");
+    const std::optional<IdBuffer> down_ids = read_ids(snapshots / "down-view1.ids");
+    ASSERT_TRUE(down_ids);
+    // The deck's pixels span its plate, x 0 to 4000 and y -500 to 500 (north
+    // up): world (x, y) lies at (left + x / 4000 w, top + (500 - y) / 1000 h).
+    int32_t left = down_ids->width;
+    int32_t right = -1;
+    int32_t top = down_ids->height;
+    int32_t bottom = -1;
+    for (int32_t y = 0; y < down_ids->height; ++y) {
+        for (int32_t x = 0; x < down_ids->width; ++x) {
+            if (down_ids->segment(x, y) != deck) continue;
+            left = std::min(left, x);
+            right = std::max(right, x);
+            top = std::min(top, y);
+            bottom = std::max(bottom, y);
+        }
+    }
+    ASSERT_LT(left, right);
+    const double w = right - left;
+    const double h = bottom - top;
+    const auto at = [&](double x, double y) {
+        return down_ids->segment(static_cast<int32_t>(std::lround(left + x / 4000.0 * w)),
+                                 static_cast<int32_t>(std::lround(top + (500.0 - y) / 1000.0 * h)));
+    };
+    // (1000, 300) on the deck's top; (2000, 30), in the hole beside its
+    // centre (where the negative's marker stands), above the beam's top of
+    // steel.
+    EXPECT_EQ(at(1000.0, 300.0), deck);
+    EXPECT_EQ(at(2000.0, 30.0), beam);
+    // The beam shows nowhere but in the hole of radius 100 (and a pixel) and
+    // at its end, flush with the plate's east edge.
+    const double cx = left + w / 2.0;
+    const double cy = top + h / 2.0;
+    const double radius = 100.0 / 4000.0 * w + 1.5;
+    for (int32_t y = 0; y < down_ids->height; ++y) {
+        for (int32_t x = 0; x < down_ids->width; ++x) {
+            if (down_ids->segment(x, y) != beam) continue;
+            // Nothing of it north or south of the plate, which is wider.
+            EXPECT_TRUE(y > top && y < bottom) << x << ", " << y;
+            if (x <= left || x >= right) continue;
+            EXPECT_LE(std::hypot(x - cx, y - cy), radius) << x << ", " << y;
+        }
+    }
     for (const auto& [segment, count] : down) {
         if (segment != deck) {
             EXPECT_LT(count, down.at(deck)) << segment[0] << "/" << segment[1];

@@ -44,6 +44,10 @@ void DERORI(std::span<const int32_t, 2> element, int32_t type, std::span<float, 
 // The matrix of the current element's orientation attribute; status 1 and
 // the identity when it cannot be read.
 void GETORI(int32_t attribute, std::span<float, 9> orientation, int32_t& status);
+// The same matrix, but an attribute that holds no values yet gives the
+// identity, as the element's query shows it: false only when the attribute
+// cannot be read or holds a short value.
+bool orientation_or_default(int32_t attribute, std::span<float, 9> orientation);
 // Stores the orientation as three angles on the element through the guarded
 // real-array put; ok is the put's answer.
 void ORIPUT(int32_t attribute, std::span<const float, 9> orientation, std::span<const int32_t, 2> element,

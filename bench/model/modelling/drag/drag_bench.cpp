@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "bench/module/sample_session.h"
+#include "database/access/family_registration.h"
 #include "database/changes/dbgenlib/current_element_reads.h"
 #include "database/changes/guarded_puts.h"
 #include "database/changes/dbreflib/frame_reads.h"
@@ -74,7 +75,7 @@ std::string network_lines() {
         lines += "/DN\nNEW BRAN " + name("B", b) + "\nPSPE /A1\n";
         lines += "HPOS E " + std::to_string(x0) + " N 0 U " + std::to_string(z) + "\nHDIR E\n";
         lines += "TPOS E " + std::to_string(x0 + 500 * (kPerBranch + 1)) + " N 0 U " + std::to_string(z) +
-                 "\nTDIR W\nHSTU /A1-TUBE-50\nLHEA true\nLTAI true\n";
+                 "\nTDIR W\nHBOR 50\nTBOR 50\nHSTU /A1-TUBE-50\nLHEA true\nLTAI true\n";
         for (int j = 0; j < kPerBranch; ++j) {
             const bool tee = j == kTeeAt && b + 1 < kBranches;
             lines += std::string(tee ? "NEW TEE " : "NEW VALV ") + name(tee ? "T" : "V", b, j) + "\n";
@@ -90,7 +91,10 @@ const Network& network() {
         Network n;
         static krv::bench::SampleSession session("krv-drag-bench-", kPassword, false);
         if (!session.ready) return n;
-        // The module's start-up installs the draw list's tube test.
+        // The module's start-up registers the modelling family, through which
+        // the tubes' catalogue reads find their components' parameters, and
+        // installs the draw list's tube test.
+        krv::KRVPPG();
         krv::implied_tube_test() = &krv::LIMPOK;
         const std::string lines = network_lines();
         if (krv::ZEKDO1(lines, static_cast<int32_t>(lines.size())) != 0 || krv::db_last_error() != 0) return n;

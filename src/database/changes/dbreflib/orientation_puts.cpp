@@ -7,6 +7,8 @@
 #include "database/changes/dbreflib/frame_reads.h"
 #include "database/changes/frame_transforms.h"
 #include "database/changes/guarded_puts.h"
+#include "database/kernel/interface/attribute_calls.h"
+#include "database/kernel/interface/error_state.h"
 #include "geometry/values/mathlib_matrices.h"
 #include "geometry/values/mathlib_orientations.h"
 #include "runtime/trace/routine_trace.h"
@@ -44,6 +46,24 @@ void GETORI(int32_t attribute, std::span<float, 9> orientation, int32_t& status)
     } else {
         MUNIT(orientation);
     }
+}
+
+bool orientation_or_default(int32_t attribute, std::span<float, 9> orientation) {
+    const Trace trace("dbreflib/orientation_or_default");
+    frame_reads::Vector angles{};
+    int32_t count = 3;
+    {
+        const frame_reads::CatalogueContextKeeper context;
+        DGETRA(attribute, angles, count);
+    }
+    const bool failed = db_last_error() != 0;
+    db_clear_error();
+    if (!failed && count == 3) {
+        GTORI1(orientation, angles);
+        return true;
+    }
+    MUNIT(orientation);
+    return !failed && count == 0;
 }
 
 void ORIPUT(int32_t attribute, std::span<const float, 9> orientation, std::span<const int32_t, 2> element,

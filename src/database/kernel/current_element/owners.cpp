@@ -1,6 +1,7 @@
 // Attribute descriptors of an element definition, and going up the element
 // tree to the owner and to the nearest primary owner.
 #include <array>
+#include <cstdio>
 #include <set>
 #include <utility>
 
@@ -10,6 +11,16 @@
 #include "database/kernel/pages/page_frames.h"
 
 namespace krv {
+namespace {
+
+void write_no_descriptor(const DbDeferredDetail& detail, std::span<char> text) {
+    DbNameText attribute;
+    DbNameText type;
+    std::snprintf(text.data(), text.size(), "%sAttribute name is %s, current element type is %s", detail.prefix,
+                  db1_dehash(detail.first, attribute), db1_dehash(detail.second, type));
+}
+
+}  // namespace
 
 bool db4_get_att_dets(std::span<const int32_t> definition, int32_t name,
                       std::span<const int32_t>& descriptor) {
@@ -35,10 +46,9 @@ bool db4_get_att_dets(std::span<const int32_t> definition, int32_t name,
         }
         at += length;
     }
-    DbNameText attribute;
-    DbNameText type;
-    db_set_error(kDb4AttributeNotValid, "4GAD:Attribute name is %s, current element type is %s",
-                 db1_dehash(name, attribute), db1_dehash(definition[kDefType], type));
+    // Asked often of types that lack the attribute: the detail is written
+    // only when it is read.
+    db_set_error_deferred(kDb4AttributeNotValid, {write_no_descriptor, "4GAD:", name, definition[kDefType]});
     return false;
 }
 

@@ -241,9 +241,8 @@ void PICOFF(std::span<const int32_t, 2> fixing, std::span<const int32_t, 2> memb
         return;
     }
     std::array<float, 9> orientation{};
-    GETORI(name_code("ORI"), orientation, failed);
-    db_clear_error();
-    if (failed != 0) {
+    // A fixing that holds no orientation stands square to its owner.
+    if (!orientation_or_default(name_code("ORI"), orientation)) {
         status = kFixingUnreadable;
         return;
     }

@@ -214,8 +214,11 @@ int32_t DB_Gensec::DB_makeCSG(D3_Transform& transform) {
         gm_RemoveTree(profile);
         profile = 0;
     }
+    // Solid and centre lines are both built in the section's own frame,
+    // which places them in its owner's.
     if (profile == 0) {
         D3_Transform identity;
+        transform = owner_frame;
         return m_scan->centreLine(identity);
     }
     if (m_memberLineItem && krv::ovx_scan_options().flag1) {
@@ -255,6 +258,7 @@ int32_t DB_Gensec::DB_makeCSG(D3_Transform& transform) {
         line(" beam        ", beam);
     }
     if (beam == 0) beam = profile;
+    transform = owner_frame;
     if (s_traceLevel >= 2) {
         line(" Ultimate CSG subtree for GENSEC: ");
         gm_OutputTreeBrief(beam);

@@ -138,5 +138,9 @@ int32_t DB_Sctn::DB_makeCSG(D3_Transform& transform) {
         }
     }
     m_scan->setCurrentItem(this);
+    // The tree holds the section in the frame of its standard data already;
+    // the section itself has no frame of its own beside its owner's, which
+    // its caller places it by.
+    transform = D3_Transform();
     return m_scan->addMember(group, cell != 0 ? cell : profile);
 }

@@ -104,19 +104,24 @@ void SETMAC(int32_t back, StructureRef value, StructureRef element, int32_t& typ
         return;
     }
     if (warn) MSSAGE(7, back == kDrawingReference ? 44 : 31, true);
+    ok = record_reference_change(element, value, back, side_mode);
+}
+
+bool record_reference_change(StructureRef element, StructureRef value, int32_t attribute, int32_t side_mode) {
+    const structures::Trace trace("structures/record_reference_change");
     // Without the work file the change would be lost: it is not reported as
     // made.
     const int32_t token = record_token();
-    ok = token != 0;
-    if (!ok) return;
-    write_record_head(element, false, value, back, token);
+    if (token == 0) return false;
+    write_record_head(element, false, value, attribute, token);
     const int32_t keyword = side_keyword(side_mode);
     if (keyword == 0) {
         BWINT(kRecordEnd, token);
-        return;
+        return true;
     }
     BWINT(kRecordEndWithSide, token);
     write_code(keyword, token);
+    return true;
 }
 
 void MPUTR(StructureRef element, StructureRef value, int32_t attribute, float real) {

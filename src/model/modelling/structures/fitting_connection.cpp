@@ -6,12 +6,12 @@
 
 #include "database/changes/dbgenlib/current_element_reads.h"
 #include "database/changes/dbreflib/frame_reads.h"
+#include "database/changes/frame_transforms.h"
 #include "database/changes/guarded_puts.h"
 #include "database/kernel/interface/attribute_calls.h"
 #include "database/kernel/interface/error_state.h"
 #include "database/kernel/interface/stack_guard.h"
 #include "geometry/backend/joint_frames.h"
-#include "geometry/values/mathlib_orientations.h"
 #include "geometry/values/mathlib_matrices.h"
 #include "model/modelling/structures/section_connection.h"
 #include "model/modelling/structures/section_ends.h"
@@ -59,9 +59,8 @@ bool read_fitting(std::span<const int32_t, 2> fitting, FittingValues& values) {
     int32_t word = 0;
     if (read_integer(names::kJointConnection, word) && word != 0) values.word = word;
     frame_reads::three_reals(names::kCuttingDirection, values.direction);
-    Vec angles{};
-    if (!frame_reads::three_reals(names::kOrientation, angles)) return false;
-    GTORI1(values.orientation, angles);
+    // A fixing that holds no orientation stands square to its owner.
+    if (!orientation_or_default(names::kOrientation, values.orientation)) return false;
     frame_reads::three_reals(names::kPosition, values.position);
     return true;
 }

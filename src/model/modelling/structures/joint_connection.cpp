@@ -127,8 +127,11 @@ bool read_joint(std::span<const int32_t, 2> section, int32_t section_type, std::
     db_clear_error();
     values.free = (free & 1) != 0;
     bool ok = false;
-    // Written back as it is, so that a joint without it takes it as false.
-    BPUTL(names::kJointFree, values.free ? names::kTrue : 0, joint, joint_type, ok);
+    // Written back as it is, so that a joint without it takes it as false;
+    // a joint that cannot be changed now keeps what it reads as.
+    if (changeable_now({joint[0], joint[1]}, names::kJointFree)) {
+        BPUTL(names::kJointFree, values.free ? names::kTrue : 0, joint, joint_type, ok);
+    }
     int32_t status = 0;
     GSTRAM(section, section_type, joint, joint_type, values.transform, status);
     if (status != 0) {
@@ -232,8 +235,18 @@ void JTCONN(int32_t section_type, std::span<const int32_t, 2> section, int32_t e
     frame_reads::three_reals(names::kEndPosition, finish);
     const std::vector<MemberDistance> members = move_members ? member_distances({section[0], section[1]})
                                                               : std::vector<MemberDistance>{};
+    // A section that cannot be changed now has its end's reference recorded
+    // with the rest, and no refusal shown: the joint's side is repaired or
+    // recorded as usual.
+    const jc::EndAttributes attributes = jc::end_attributes(end);
+    const bool changeable = changeable_now({section[0], section[1]}, attributes.word);
     bool ok = false;
-    SETREF(section, section_type, joint, end, 0, 0, ok);
+    if (changeable) {
+        SETREF(section, section_type, joint, end, 0, 0, ok);
+    } else {
+        BAKREF(section, section_type, joint, end, 0, 0, ok);
+        record_reference_change(section, joint, end, end);
+    }
     jc::JointValues values;
     {
         const DB_StackGuard at_joint;
@@ -246,10 +259,9 @@ void JTCONN(int32_t section_type, std::span<const int32_t, 2> section, int32_t e
     const bool at_start = end == names::kStartJoint;
     jc::Vec position = values.position;
     if (!values.free && !jc::onto_plane(start, finish, values, position)) return;
-    const jc::EndAttributes attributes = jc::end_attributes(end);
-    BPUTW(attributes.word, values.word, section, section_type, ok);
-    if (!ok) {
-        if (!refused_for_now()) {
+    if (changeable) BPUTW(attributes.word, values.word, section, section_type, ok);
+    if (!changeable || !ok) {
+        if (changeable && !refused_for_now()) {
             BPUERR(attributes.word);
             error = kConnectFailed;
             return;

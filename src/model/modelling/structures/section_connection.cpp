@@ -33,7 +33,9 @@ constexpr float kSmallestSquare = 1e-10F;
 // leaves it.
 void clear_free(std::span<const int32_t, 2> joint) {
     const DB_StackGuard kept;
-    if (!go_to_reference(joint) || !logical_is_set(kJointFree)) return;
+    if (!go_to_reference(joint) || !logical_is_set(kJointFree) || !changeable_now({joint[0], joint[1]}, kJointFree)) {
+        return;
+    }
     bool ok = false;
     BPUTL(kJointFree, 0, joint, current_element_type(), ok);
 }
@@ -59,11 +61,19 @@ void detach(int32_t section_type, std::span<const int32_t, 2> given_section, int
         if (read_reference(end, present) && !is_null_reference(present)) clear_free(present);
     }
     bool ok = false;
-    SETREF(section, type == 0 ? section_type : type, ElementRef{}, end, 0, 0, ok);
     const int32_t word_attribute = end == section_names::kStartJoint ? kStartConnection : kEndConnection;
-    BPUTW(word_attribute, kNullWord, section, type, ok);
-    if (ok) return;
-    if (refused_for_now()) {
+    // A section that cannot be changed now: its end's reference and word are
+    // recorded, with no refusal shown.
+    const bool changeable = changeable_now(section, word_attribute);
+    if (changeable) {
+        SETREF(section, type == 0 ? section_type : type, ElementRef{}, end, 0, 0, ok);
+        BPUTW(word_attribute, kNullWord, section, type, ok);
+    } else {
+        BAKREF(section, type == 0 ? section_type : type, ElementRef{}, end, 0, 0, ok);
+        record_reference_change(section, ElementRef{}, end, end);
+    }
+    if (changeable && ok) return;
+    if (!changeable || refused_for_now()) {
         MPUTR(section, ElementRef{}, word_attribute, static_cast<float>(kNullWord));
         return;
     }

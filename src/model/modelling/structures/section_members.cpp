@@ -1,6 +1,7 @@
 // The members along a section and their distances.
 #include "database/changes/dbgenlib/current_element_reads.h"
 #include "database/changes/guarded_puts.h"
+#include "database/changes/modification_checks.h"
 #include "database/kernel/interface/attribute_calls.h"
 #include "database/kernel/interface/error_state.h"
 #include "database/kernel/interface/stack_guard.h"
@@ -56,6 +57,16 @@ std::vector<MemberDistance> member_distances(std::array<int32_t, 2> section) {
     if (!go_to_reference(section)) return out;
     for (const ListedMember& member : members_of()) section_members::add_member(member, out);
     return out;
+}
+
+bool changeable_now(std::array<int32_t, 2> element, int32_t attribute) {
+    const DB_StackGuard kept;
+    if (!go_to_reference(element)) return true;
+    if (BTSELE(attribute, false)) return true;
+    int32_t number = 0;
+    BPGETE(number);
+    db_clear_error();
+    return number != 25 && number != 26 && number != 605;
 }
 
 bool refused_for_now() {

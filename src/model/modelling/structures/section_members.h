@@ -26,4 +26,10 @@ std::vector<MemberDistance> member_distances(std::array<int32_t, 2> section);
 // belongs in the connection work file.
 bool refused_for_now();
 
+// Whether the attribute of the element may be changed now, asked without a
+// message: false only when the element's database is not open for writing
+// or the element is not claimed (what refused_for_now counts), so that such
+// a change is recorded without a refusal shown.
+bool changeable_now(std::array<int32_t, 2> element, int32_t attribute);
+
 }  // namespace krv

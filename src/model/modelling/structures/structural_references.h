@@ -50,6 +50,9 @@ bool LCHCON(StructureRef element, int32_t type, int32_t attribute, StructureRef 
 // side the change concerns, or kNoSideMode. ok: written or recorded.
 void SETMAC(int32_t back, StructureRef value, StructureRef element, int32_t& type, int32_t side_mode, bool warn,
             bool& ok);
+// Records the change of the element's single reference attribute to the
+// value, side mode as for SETMAC; false without the work file.
+bool record_reference_change(StructureRef element, StructureRef value, int32_t attribute, int32_t side_mode);
 // Record deferred changes of a real and of a real array of the element.
 void MPUTR(StructureRef element, StructureRef value, int32_t attribute, float real);
 void MPUTRA(StructureRef element, StructureRef value, int32_t attribute, std::span<const float> reals,

@@ -342,5 +342,40 @@ TEST_F(GenericSectionsOnAbc, SolidsLinesMitresAndFailures) {
               "--- end\n");
 }
 
+// The portal's members placed by the transform their build answers, as the
+// 3D views place them: the sections hold their standard frames in their
+// trees, the knee stands at its position.
+int portal_placement_checks() {
+    KRVPPG();
+    check_output_line("--- checks");
+    for (const char* name : {"/BEAM2", "/COL2", "/KNEE"}) {
+        DGOTO(sample_element(name));
+        Twelve placement{};
+        int32_t id = 0;
+        ovx_push_geometry_callback(every_piece);
+        const int32_t code = GTGEOM(id, placement);
+        ovx_pop_geometry_callback();
+        std::array<float, 3> low{};
+        std::array<float, 3> high{};
+        GMQLIM(id, placement, low, high);
+        check_output_line(std::string(name) + " " + std::to_string(code) + " volume " +
+                          rounded_to(solid_volume(id), 1.0) + " " + triple(low[0], low[1], low[2], 0.01) + "-" +
+                          triple(high[0], high[1], high[2], 0.01));
+        gm_RemoveTree(id);
+    }
+    db_clear_error();
+    return 0;
+}
+
+TEST_F(GenericSectionsOnAbc, PortalMembersStandWhereTheirPlacementPutsThem) {
+    const Outcome outcome = check_on_design(portal_placement_checks);
+    ASSERT_EQ(outcome.status, 0) << outcome.out << outcome.err;
+    EXPECT_EQ(checks_of(outcome.out),
+              "--- checks\n"
+              "/BEAM2 4 volume 80000000 (0 -50 2800)-(4000 50 3000)\n"
+              "/COL2 4 volume 60000000 (3950 -100 0)-(4050 100 3000)\n"
+              "/KNEE 4 volume 42000000 (0 1900 -200)-(1100 3000 0)\n");
+}
+
 }  // namespace
 }  // namespace krv::testing::gensec_on_abc

@@ -221,5 +221,102 @@ TEST_F(SectionConnection, AGenericSectionEndSettlesOnAFixing) {
               "--- end\n");
 }
 
+// A generic section's start on a fixing of /N10 that holds no orientation
+// (it stands square to its node, as its query shows): the start settles on
+// it, the pair is kept both ways, and a disconnection breaks it both ways.
+int fixing_reference_checks() {
+    frame_by_command();
+    typed({"/N10", "NEW FIXING /X10", "POS E 0 N 0 U 0", "CUTP U", "/F2-F", "NEW GENSEC /G10",
+           "SPRE /STEEL-100X200", "NEW SPINE", "DRNS D", "DRNE U", "YDIR N", "NEW POINSP", "POS E 0 N 0 U 100",
+           "NEW POINSP", "POS E 0 N 0 U 2000", "/G10"});
+    std::fputs("--- attach\n", stdout);
+    typed({"Q ORI OF /X10", "SCONNECT START TO /X10", "Q JOIS", "Q CREF OF /X10",
+           "Q POS OF FIRST MEMBER OF FIRST MEMBER", "Q POS OF /X10"});
+    std::fputs("--- detach\n", stdout);
+    typed({"SCONNECT START DISCONNECT", "Q JOIS", "Q CREF OF /X10"});
+    std::fputs("--- end\n", stdout);
+    return 0;
+}
+
+TEST_F(SectionConnection, AFixingWithoutOrientationKnowsTheSectionEndOnIt) {
+    EXPECT_EQ(run_checks(fixing_reference_checks),
+              "--- checks\n"
+              "> /N10\n"
+              "/N10\n"
+              "> NEW FIXING /X10\n"
+              "/X10\n"
+              "> POS E 0 N 0 U 0\n"
+              "> CUTP U\n"
+              "> /F2-F\n"
+              "/F2-F\n"
+              "> NEW GENSEC /G10\n"
+              "/G10\n"
+              "> SPRE /STEEL-100X200\n"
+              "> NEW SPINE\n"
+              "SPINE 1 of GENSEC /G10\n"
+              "> DRNS D\n"
+              "> DRNE U\n"
+              "> YDIR N\n"
+              "> NEW POINSP\n"
+              "POINSP 1 of SPINE 1 of GENSEC /G10\n"
+              "> POS E 0 N 0 U 100\n"
+              "> NEW POINSP\n"
+              "POINSP 2 of SPINE 1 of GENSEC /G10\n"
+              "> POS E 0 N 0 U 2000\n"
+              "> /G10\n"
+              "/G10\n"
+              "--- attach\n"
+              "> Q ORI OF /X10\n"
+              "ORI Y is N and Z is U\n"
+              "> SCONNECT START TO /X10\n"
+              "> Q JOIS\n"
+              "JOIS /X10\n"
+              "> Q CREF OF /X10\n"
+              "CREF /G10\n"
+              "> Q POS OF FIRST MEMBER OF FIRST MEMBER\n"
+              "POS E 0mm N 0mm U 0mm\n"
+              "> Q POS OF /X10\n"
+              "POS E 0mm N 0mm U 0mm\n"
+              "--- detach\n"
+              "> SCONNECT START DISCONNECT\n"
+              "> Q JOIS\n"
+              "JOIS Nulref\n"
+              "> Q CREF OF /X10\n"
+              "CREF Nulref\n"
+              "--- end\n");
+}
+
+// A section inserted between two compound joints: the sub-joint made on
+// each refers back to the section's end on it.
+int sub_joint_checks() {
+    frame_by_command();
+    typed({"/N10", "NEW PCOJ /K10", "/N11", "NEW PCOJ /K11", "/F2-F", "INSERT SECTION /C20 BETWEEN /K10 AND /K11",
+           "Q CREF OF FIRST MEMBER OF /K10", "Q CREF OF FIRST MEMBER OF /K11"});
+    std::fputs("--- end\n", stdout);
+    return 0;
+}
+
+TEST_F(SectionConnection, ASubJointKnowsTheSectionEndOnIt) {
+    EXPECT_EQ(run_checks(sub_joint_checks),
+              "--- checks\n"
+              "> /N10\n"
+              "/N10\n"
+              "> NEW PCOJ /K10\n"
+              "/K10\n"
+              "> /N11\n"
+              "/N11\n"
+              "> NEW PCOJ /K11\n"
+              "/K11\n"
+              "> /F2-F\n"
+              "/F2-F\n"
+              "> INSERT SECTION /C20 BETWEEN /K10 AND /K11\n"
+              "/C20\n"
+              "> Q CREF OF FIRST MEMBER OF /K10\n"
+              "CREF /C20\n"
+              "> Q CREF OF FIRST MEMBER OF /K11\n"
+              "CREF /C20\n"
+              "--- end\n");
+}
+
 }  // namespace
 }  // namespace krv::testing

@@ -221,22 +221,6 @@ TEST_F(LinksOnAbc, DeletingASectionClearsItsPartnersBackReferences) {
               "/LJOINT1 CREF: null\n");
 }
 
-// The words of the work file from its start, as far as the records go.
-std::vector<int32_t> read_back(int32_t token, int32_t count) {
-    FHSWIT(token, "READ");
-    BRINIT(token);
-    std::vector<int32_t> words(static_cast<std::size_t>(count));
-    BRIA(words, count, token);
-    BREND(token);
-    return words;
-}
-
-std::string characters(const std::vector<int32_t>& words, std::size_t& at, int32_t count) {
-    std::string text;
-    for (int32_t i = 0; i < count; ++i) text.push_back(static_cast<char>(words[at++]));
-    return text;
-}
-
 int deferred_change_checks() {
     show("--- checks");
     // A catalogue element: its database is open for reading only.

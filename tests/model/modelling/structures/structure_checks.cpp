@@ -9,6 +9,10 @@
 #include "database/kernel/interface/current_element_calls.h"
 #include "database/kernel/interface/error_state.h"
 #include "database/project/mdblib/mdb_names.h"
+#include "model/modelling/connect/connection_file.h"
+#include "system/files/binary_files.h"
+#include "system/files/file_tokens.h"
+#include "system/files/work_files.h"
 #include "system/text/name_codes.h"
 
 namespace krv::testing {
@@ -75,5 +79,29 @@ int32_t type_of(std::span<const int32_t, 2> reference) {
 }
 
 void go_to(std::string_view name) { DGOTO(element(name)); }
+
+int32_t open_connection_work_file() {
+    int32_t token = 0;
+    int32_t status = 0;
+    FWOPEN(2, 0, token, 22, status);
+    BWINIT(token);
+    connection_file().token = token;
+    return token;
+}
+
+std::vector<int32_t> read_back(int32_t token, int32_t count) {
+    FHSWIT(token, "READ");
+    BRINIT(token);
+    std::vector<int32_t> words(static_cast<std::size_t>(count));
+    BRIA(words, count, token);
+    BREND(token);
+    return words;
+}
+
+std::string characters(const std::vector<int32_t>& words, std::size_t& at, int32_t count) {
+    std::string text;
+    for (int32_t i = 0; i < count; ++i) text.push_back(static_cast<char>(words[at++]));
+    return text;
+}
 
 }  // namespace krv::testing

@@ -7,6 +7,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace krv::testing {
 
@@ -25,5 +26,13 @@ void show(const std::string& line);
 int32_t type_of(std::span<const int32_t, 2> reference);
 // Makes the element current.
 void go_to(std::string_view name);
+
+// The connection work file opened for writing and made the module's, as the
+// module start leaves it; its token.
+int32_t open_connection_work_file();
+// The first words of the work file, read back from its start.
+std::vector<int32_t> read_back(int32_t token, int32_t count);
+// The count words from at on as characters, one a word; at moves past them.
+std::string characters(const std::vector<int32_t>& words, std::size_t& at, int32_t count);
 
 }  // namespace krv::testing

@@ -1,0 +1,170 @@
+// The structural commands on elements of a database that the session reads
+// but may not write (another team's, appended to ABC): what they cannot
+// change now is written to the connection work file as deferred changes, and
+// the read-only elements stay as they were.
+#include <gtest/gtest.h>
+
+#include <bit>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "appended_sample.h"
+#include "section_commands_fixture.h"
+#include "structure_checks.h"
+#include "support/temp_dir.h"
+#include "system/files/binary_files.h"
+
+namespace krv::testing {
+namespace {
+
+// ABC with the database /*OTHER/STEEL of data/read_only in its MDB, owned by
+// a team the user is not a member of; the user an ordinary one, so that only
+// the own team's databases open for writing.
+class ReadOnlyEnds : public SectionsOnAbc {
+protected:
+    void SetUp() override {
+        sample_data = append_to_sample(data_, KRV_SAMPLE_DATA_DIR,
+                                       std::filesystem::path(KRV_MODELLING_DATA_DIR) / "read_only");
+        const std::filesystem::path system = std::filesystem::path(sample_data) / "abcsys.txt";
+        std::string text = contents(system);
+        replace(text, "USER /SYSTEM  SECU 2", "USER /SYSTEM  SECU 1");
+        replace(text, "/*TEAM/ISO)", "/*TEAM/ISO /*OTHER/STEEL)");
+        replace(text, "        + /*TEAM/ISO\n", "        + /*TEAM/ISO\n        + /*OTHER/STEEL\n");
+        replace(text, "\nWORL /*U",
+                "    TEAM /*OTHER  PREFIX \"/*OTHER\"\n"
+                "        TMDBLS\n"
+                "            DB /*OTHER/STEEL  DBNO 4  FINO 4  AREA 0  EXTNO 1  ISTYP 1  CRCY 2  CLAI 1  DBACC 0"
+                "  EXTOWN null\n\nWORL /*U");
+        std::ofstream(system) << text;
+        SectionsOnAbc::SetUp();
+    }
+
+    static std::string contents(const std::filesystem::path& file) {
+        std::ifstream in(file);
+        std::ostringstream text;
+        text << in.rdbuf();
+        return text.str();
+    }
+    static void replace(std::string& text, std::string_view from, std::string_view to) {
+        const std::size_t at = text.find(from);
+        ASSERT_NE(at, std::string::npos) << from;
+        text.replace(at, from.size(), to);
+    }
+
+    TempDir data_;
+};
+
+// The records of the work file, one line each, read by the kinds given in
+// order: r a reference change, f a real change, a a real-array change, m a
+// member creation. Each line shows the element's and the value's names, the
+// attribute or type, the values and the end word or side.
+std::string record_lines(const std::vector<int32_t>& words, std::string_view kinds) {
+    std::string out;
+    std::size_t at = 0;
+    const auto name = [&] {
+        at += 2;
+        const int32_t length = words[at++];
+        return characters(words, at, length);
+    };
+    const auto real = [&] { return std::to_string(std::bit_cast<float>(words[at++])); };
+    for (const char kind : kinds) {
+        // One piece a statement: the pieces are read in order.
+        std::string line(1, kind);
+        line += words[at + 1] < 0 ? " negated " : " ";
+        line += name();
+        line += " ";
+        line += name();
+        line += " '" + characters(words, at, 5) + "'";
+        if (kind == 'f') line += " " + real();
+        if (kind == 'a' || kind == 'm') {
+            const int32_t count = kind == 'a' ? words[at++] : 3;
+            for (int32_t i = 0; i < count; ++i) line += " " + real();
+        }
+        if (kind == 'm') {
+            line += " '" + characters(words, at, 5) + "'";
+        } else {
+            const int32_t end = words[at++];
+            line += " " + std::to_string(end);
+            if (end == -998) line += " '" + characters(words, at, 5) + "'";
+        }
+        out += line + "\n";
+    }
+    return out;
+}
+
+int read_only_checks() {
+    const int32_t token = open_connection_work_file();
+    std::fputs("--- checks\n", stdout);
+    // The section's start onto its joint with the members moved: nothing of
+    // the other team's database changes; the joint's back reference, the
+    // connection word, the end and its direction and the node's distance are
+    // recorded.
+    typed({"/RC1", "SCONNECT START MOVEMEMBERS TO /RJ1", "Q POSS", "Q DRNS", "Q JOIS", "Q CREF OF /RJ1",
+           "Q ZDIS OF /RS1"});
+    // A section of ours between the other team's nodes: placed between them,
+    // with no joint made on either, each recorded as a member to create.
+    typed({"/ZONEG", "NEW STRU /F3", "NEW FRMW /F3-F", "INSERT SECTION /C30 BETWEEN /RN1 AND /RN2", "Q POSS",
+           "Q POSE", "Q JOIS", "Q JOIE", "/RN1", "FIRST MEMBER", "NEXT"});
+    BWEND(token);
+    std::fputs(record_lines(read_back(token, 400), "rrfaafmm").c_str(), stdout);
+    return 0;
+}
+
+TEST_F(ReadOnlyEnds, WhatCannotBeWrittenNowIsRecorded) {
+    EXPECT_EQ(run_checks(read_only_checks),
+              "--- checks\n"
+              "> /RC1\n"
+              "/RC1\n"
+              "> SCONNECT START MOVEMEMBERS TO /RJ1\n"
+              "The database of a connected element is not open for writing: its connection is not changed now\n"
+              "> Q POSS\n"
+              "POSS E 0mm N 0mm U 100mm\n"
+              "> Q DRNS\n"
+              "DRNS D\n"
+              "> Q JOIS\n"
+              "JOIS Nulref\n"
+              "> Q CREF OF /RJ1\n"
+              "CREF Nulref\n"
+              "> Q ZDIS OF /RS1\n"
+              "ZDIS 250mm\n"
+              "> /ZONEG\n"
+              "/ZONEG\n"
+              "> NEW STRU /F3\n"
+              "/F3\n"
+              "> NEW FRMW /F3-F\n"
+              "/F3-F\n"
+              "> INSERT SECTION /C30 BETWEEN /RN1 AND /RN2\n"
+              "The database of a connected element is not open for writing: its connection is not changed now\n"
+              "/C30\n"
+              "> Q POSS\n"
+              "POSS E 0mm N 0mm U 0mm\n"
+              "> Q POSE\n"
+              "POSE E 0mm N 0mm U 3000mm\n"
+              "> Q JOIS\n"
+              "JOIS Nulref\n"
+              "> Q JOIE\n"
+              "JOIE Nulref\n"
+              "> /RN1\n"
+              "/RN1\n"
+              "> FIRST MEMBER\n"
+              "/RJ1\n"
+              "> NEXT\n"
+              "(2,113)   No element found from PJOI /RJ1\n"
+              "NEXT\n"
+              "r /RJ1 /RC1 'CREF ' -998 'STAR '\n"
+              "r /RC1 /RJ1 'JOIS ' -998 'STAR '\n"
+              "f negated /RC1 /RJ1 'CTYS ' 776966.000000 -999\n"
+              "a negated /RC1 /RJ1 'POSS ' 0.000000 0.000000 0.000000 -999\n"
+              "a negated /RC1 /RJ1 'DRNS ' 0.000000 0.000000 1.000000 -999\n"
+              "f negated /RS1 /RJ1 'ZDIS ' 350.000000 -999\n"
+              "m negated /RN1 /C30 'PJOI ' 0.000000 0.000000 1.000000 'STAR '\n"
+              "m negated /RN2 /C30 'PJOI ' -0.000000 -0.000000 -1.000000 'END  '\n");
+}
+
+}  // namespace
+}  // namespace krv::testing
