@@ -116,16 +116,24 @@ inline std::array<int32_t, 2> write_dictionary(const std::vector<UdaSpec>& udas)
     }
     std::vector<std::pair<int32_t, std::array<int32_t, 2>>> keys;
     for (const Made& m : made) keys.push_back({m.key, m.reference});
+    // A record holds at most 500 words, so a long list takes several
+    // definitions of the element type.
+    constexpr std::size_t kEntriesARecord = 160;
     for (const auto& [type, listed] : on_type) {
-        DCREAT(kDbDirectionFromEnd, name_code("SDET"));
-        const auto own = here();
-        std::vector<int32_t> record{0, 0, 0, 0, 0, kUdaTypeDefinition, 0, static_cast<int32_t>(listed.size())};
-        for (const auto& [key, reference] : listed) record.insert(record.end(), {key, reference[0], reference[1]});
-        record[0] = static_cast<int32_t>(record.size());
-        DPUTI(name_code("UKEY"), type);
-        DPUTIA(name_code("CMDF"), record, static_cast<int32_t>(record.size()));
-        DRETUR();
-        keys.push_back({type, own});
+        for (std::size_t from = 0; from < listed.size(); from += kEntriesARecord) {
+            const std::size_t to = std::min(listed.size(), from + kEntriesARecord);
+            DCREAT(kDbDirectionFromEnd, name_code("SDET"));
+            const auto own = here();
+            std::vector<int32_t> record{0, 0, 0, 0, 0, kUdaTypeDefinition, 0, static_cast<int32_t>(to - from)};
+            for (std::size_t i = from; i < to; ++i) {
+                record.insert(record.end(), {listed[i].first, listed[i].second[0], listed[i].second[1]});
+            }
+            record[0] = static_cast<int32_t>(record.size());
+            DPUTI(name_code("UKEY"), type);
+            DPUTIA(name_code("CMDF"), record, static_cast<int32_t>(record.size()));
+            DRETUR();
+            keys.push_back({type, own});
+        }
     }
     // The names in bucket order, ascending within a bucket; the keys likewise.
     std::vector<Made> names = made;

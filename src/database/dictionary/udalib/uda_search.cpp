@@ -80,6 +80,12 @@ void stamp(int32_t position) {
 
 }  // namespace
 
+int32_t uda_list_place(const UdaTables& tables, int32_t key) {
+    const auto end = tables.list_order.begin() + tables.list_count;
+    const auto found = std::lower_bound(tables.list_order.begin(), end, std::array<int32_t, 2>{key, -1});
+    return found != end && (*found)[0] == key ? (*found)[1] : -1;
+}
+
 void uda_locator_reference(std::span<const int32_t, 2> locator, std::span<int32_t, 2> reference) {
     if (locator[0] >= 0) {
         reference[0] = locator[0];
@@ -88,6 +94,11 @@ void uda_locator_reference(std::span<const int32_t, 2> locator, std::span<int32_
     }
     auto& t = uda_tables();
     const int32_t p = -locator[0];
+    if (p >= t.next_free) {
+        reference[0] = 0;
+        reference[1] = 0;
+        return;
+    }
     const int32_t at = t.word(p + uda_record::kType) == kUdaTypeDefinition ? uda_record::kTypeReference
                                                                            : uda_record::kOwnReference;
     reference[0] = t.word(p + at);
@@ -137,8 +148,11 @@ bool LXNAME(std::span<const int32_t> name, int32_t length, int32_t& definition_t
     const RoutineTrace<kDictionaryFlag, 2> trace("udalib/LXNAME");
     const auto& t = uda_tables();
     length = std::min<int32_t>(length, static_cast<int32_t>(name.size()));
-    if (t.name_count == 0 || length <= 0) return false;
-    std::vector<int32_t> text(name.begin(), name.begin() + length);
+    // A stored name has at most twelve characters and matches only a text
+    // that is not longer.
+    if (t.name_count == 0 || length <= 0 || length > 12) return false;
+    std::array<int32_t, 12> text{};
+    std::copy(name.begin(), name.begin() + length, text.begin());
     // Upper case, escape segments copied as they are.
     for (int32_t i = 0; i < length; ++i) {
         const auto at = static_cast<std::size_t>(i);
@@ -166,7 +180,9 @@ bool LXNAME(std::span<const int32_t> name, int32_t length, int32_t& definition_t
     return false;
 }
 
-void LXTAB2(int32_t key, std::span<int32_t> locators, int32_t& count, int32_t& position) {
+// The table-2 entries of the key: the first one's position (or where one
+// would go) and how many there are.
+void key_entries(int32_t key, int32_t& position, int32_t& count) {
     const auto& t = uda_tables();
     count = 0;
     position = 1;
@@ -179,16 +195,26 @@ void LXTAB2(int32_t key, std::span<int32_t> locators, int32_t& count, int32_t& p
     for (; p < end && t.keys[static_cast<std::size_t>(p - 1)] <= key; ++p) {
         if (t.keys[static_cast<std::size_t>(p - 1)] != key) continue;
         if (position == 0) position = p;
-        if (static_cast<std::size_t>(2 * count + 1) < locators.size()) {
-            locators[static_cast<std::size_t>(2 * count)] = t.locators[static_cast<std::size_t>(p - 1)][0];
-            locators[static_cast<std::size_t>(2 * count + 1)] = t.locators[static_cast<std::size_t>(p - 1)][1];
-            ++count;
-        }
+        ++count;
     }
     if (position == 0) position = std::max(p, 1);
+}
+
+void LXTAB2(int32_t key, std::span<int32_t> locators, int32_t& count, int32_t& position) {
+    const auto& t = uda_tables();
+    int32_t found = 0;
+    key_entries(key, position, found);
+    count = std::min<int32_t>(found, static_cast<int32_t>(locators.size() / 2));
+    for (int32_t i = 0; i < count; ++i) {
+        const auto& locator = t.locators[static_cast<std::size_t>(position - 1 + i)];
+        locators[static_cast<std::size_t>(2 * i)] = locator[0];
+        locators[static_cast<std::size_t>(2 * i + 1)] = locator[1];
+    }
     if (uda_debug_level() >= 1) {
-        uda_debug("IOFFST " + std::to_string(bucket) + "NLEN2 " + std::to_string(end - start) + " IPTT " +
-                  std::to_string(count));
+        const int32_t bucket = uda_key_bucket(key);
+        uda_debug("IOFFST " + std::to_string(bucket) + "NLEN2 " +
+                  std::to_string(t.index2[static_cast<std::size_t>(bucket)] - t.index2[static_cast<std::size_t>(bucket - 1)]) +
+                  " IPTT " + std::to_string(count));
         uda_debug("Pointers" + numbers(locators.first(static_cast<std::size_t>(2 * count))) + " MPT " +
                   std::to_string(position));
     }
@@ -288,21 +314,18 @@ void LXCOMP() {
 void LXKEYS(int32_t key, std::span<int32_t> positions, int32_t& count) {
     auto& t = uda_tables();
     count = 0;
-    std::vector<int32_t> locators(static_cast<std::size_t>(2 * t.key_count) + 2);
     int32_t found = 0;
     int32_t first = 0;
-    LXTAB2(key, locators, found, first);
-    std::vector<int32_t> entries;
+    key_entries(key, first, found);
     for (int32_t i = 0; i < found; ++i) {
         int32_t position = 0;
         int32_t status = 0;
         LXTAB3(first + i, position, status);
-        if (status == kUdaOk) entries.push_back(first + i);
     }
-    // A later load may have compacted table 3 and moved an earlier record.
-    for (int32_t entry : entries) {
-        if (static_cast<std::size_t>(count) >= positions.size()) break;
-        const int32_t word = t.locators[static_cast<std::size_t>(entry - 1)][0];
+    // A later load may have compacted table 3 and moved an earlier record, so
+    // the positions are taken once all are loaded.
+    for (int32_t i = 0; i < found && static_cast<std::size_t>(count) < positions.size(); ++i) {
+        const int32_t word = t.locators[static_cast<std::size_t>(first - 1 + i)][0];
         if (word < 0) positions[static_cast<std::size_t>(count++)] = -word;
     }
 }
@@ -316,7 +339,7 @@ void LXANY(int32_t key, int32_t& position, int32_t& status) {
         status = kUdaOk;
         return;
     }
-    std::vector<int32_t> positions(static_cast<std::size_t>(t.key_count) + 1);
+    std::array<int32_t, 1> positions{};
     int32_t count = 0;
     LXKEYS(key, positions, count);
     if (count == 0) return;
@@ -352,6 +375,10 @@ void LXELE(int32_t type) {
             t.list_references[n] = {t.word(at + 1), t.word(at + 2)};
         }
     }
+    for (int32_t i = 0; i < t.list_count; ++i) {
+        t.list_order[static_cast<std::size_t>(i)] = {t.list_keys[static_cast<std::size_t>(i)], i};
+    }
+    std::sort(t.list_order.begin(), t.list_order.begin() + t.list_count);
     if (uda_debug_level() >= 2) {
         const auto n = static_cast<std::size_t>(t.list_count);
         uda_debug("UDAS for ele=" + std::to_string(type) + numbers(std::span<const int32_t>(t.list_keys).first(n)));
@@ -371,15 +398,14 @@ void LXATT(int32_t type, int32_t key, int32_t& position, int32_t& status) {
         return;
     }
     LXELE(type);
-    const auto listed = std::span<const int32_t>(t.list_keys).first(static_cast<std::size_t>(t.list_count));
-    const auto found = std::find(listed.begin(), listed.end(), key);
-    if (found == listed.end()) return;
-    const auto reference = t.list_references[static_cast<std::size_t>(found - listed.begin())];
+    const int32_t place = uda_list_place(t, key);
+    if (place < 0) return;
+    const auto reference = t.list_references[static_cast<std::size_t>(place)];
     if (uda_debug_level() > 1) {
         uda_debug("Element type=" + std::to_string(type) + ", UKEY=" + std::to_string(key) + "Ref " +
                   std::to_string(reference[0]) + "/" + std::to_string(reference[1]));
     }
-    std::vector<int32_t> positions(static_cast<std::size_t>(t.key_count) + 1);
+    std::array<int32_t, 64> positions{};
     int32_t count = 0;
     LXKEYS(key, positions, count);
     if (uda_debug_level() > 1) {
@@ -403,8 +429,7 @@ void LXATT(int32_t type, int32_t key, int32_t& position, int32_t& status) {
 void LXTEST(int32_t type, int32_t key, bool& carried) {
     auto& t = uda_tables();
     LXELE(type);
-    const auto listed = std::span<const int32_t>(t.list_keys).first(static_cast<std::size_t>(t.list_count));
-    carried = key != 0 && std::find(listed.begin(), listed.end(), key) != listed.end();
+    carried = key != 0 && uda_list_place(t, key) >= 0;
 }
 
 void LXEATT(int32_t type, std::span<int32_t> keys, int32_t& count, int32_t& status) {

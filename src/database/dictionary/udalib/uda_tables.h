@@ -129,6 +129,9 @@ struct UdaTables {
     std::array<int32_t, kUdaMostOnType> list_keys{};
     std::array<std::array<int32_t, 2>, kUdaMostOnType> list_references{};
     int32_t list_count = 0;
+    // The list's (key, place in the list) pairs in key order, for finding a
+    // key among 500 without walking them.
+    std::array<std::array<int32_t, 2>, kUdaMostOnType> list_order{};
     // The lookup cache.
     int32_t cached_key = 0;
     int32_t cached_position = 0;
@@ -139,6 +142,9 @@ struct UdaTables {
     std::span<int32_t> from(int32_t w) { return std::span<int32_t>(cache).subspan(static_cast<std::size_t>(w - 1)); }
 };
 UdaTables& uda_tables();
+
+// The place (0-based) of the key in the element-type list, -1 when absent.
+int32_t uda_list_place(const UdaTables& tables, int32_t key);
 
 // The first four characters of a name (fewer when shorter) in one word, the
 // first in the high byte, missing ones zero.
