@@ -30,6 +30,8 @@ TEST_F(ExchangeOnTheSample, UserDefinedAttributesAnswerWithTheirDefinitionsDefau
                    " In line 10 of Command/Form Input\nQ :TAG\n"},
         {"/P1", "/P1\n"},
         {"Q :TAG", ":TAG unset\n"},
+        {"Q DEF :WEIGHT", "User-defined attribute :WEIGHT of type REAL (2)\nFor element types  EQUI\nLength 1\n"
+                          "Default 2.7\nOperating weight\nUnits kg\n"},
     });
 }
 
