@@ -250,5 +250,47 @@ TEST_F(UserAttributes, DamagedDefinitionsAndIndexesAreNotBelieved) {
     EXPECT_FALSE(named("WEIGHT", key, type));
 }
 
+// The definition elements are of type UDA, so a UDA carried by that type
+// can be read and set on one of them.
+TEST_F(UserAttributes, ValuesComeFromTheElementOrElseFromTheDefault) {
+    constexpr int32_t kUda = name_code("UDA");
+    const auto index = dictionary({{"LOAD", kUdaReal, 1, 2.7f, "", 4, {kUda}},
+                                   {"CLASS", kUdaInteger, 1, -2.7f, "", 4, {kUda}}});
+    load(index);
+    DGOTO(index);
+    std::array<int32_t, 2> world{};
+    DGETF(name_code("OWNER"), world);
+    DGOTO(world);
+    DBEFOR();
+    DFIND(kDbDirectionForward, 1);  // the definition of :LOAD
+    ASSERT_EQ(db_last_error(), 0);
+    std::array<float, 1> real{};
+    std::array<int32_t, 1> whole{};
+    int32_t count = 1;
+    int32_t status = -1;
+    LXGETR(key_of("LOAD"), real, count, status);
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(count, 1);
+    EXPECT_FLOAT_EQ(real[0], 2.7f);
+    count = 1;
+    LXGETI(key_of("CLASS"), whole, count, status);
+    EXPECT_EQ(whole[0], -2);
+    count = 1;
+    LXGETI(key_of("LOAD"), whole, count, status);
+    EXPECT_EQ(status, kUdaWrongKind);
+    EXPECT_TRUE(LXDFLT(key_of("LOAD"), kUda, status));
+    DPUTR(key_of("LOAD"), 5.0f);
+    ASSERT_EQ(db_last_error(), 0);
+    EXPECT_FALSE(LXDFLT(key_of("LOAD"), kUda, status));
+    count = 1;
+    LXGETR(key_of("LOAD"), real, count, status);
+    EXPECT_FLOAT_EQ(real[0], 5.0f);
+    DPUTR(key_of("LOAD"), 2.70001f);
+    EXPECT_TRUE(LXDFLT(key_of("LOAD"), kUda, status));
+    count = 0;
+    LXGETR(key_of("LOAD"), real, count, status);
+    EXPECT_EQ(count, 0);
+}
+
 }  // namespace
 }  // namespace krv::testing
