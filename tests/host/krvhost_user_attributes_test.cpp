@@ -15,7 +15,7 @@ namespace {
 
 using namespace std::chrono_literals;
 
-constexpr auto kSessionGuard = 120s;
+constexpr auto kTagSessionGuard = 120s;
 
 TEST_F(ExchangeOnTheSample, UserDefinedAttributesAnswerWithTheirDefinitionsDefaults) {
     expect_answers({
@@ -38,7 +38,7 @@ TEST_F(ExchangeOnTheSample, UserDefinedAttributesAnswerWithTheirDefinitionsDefau
 // The sample with its model and isometric databases multiwrite with
 // implicit claims, so that both sessions may write them at once; the
 // dictionary database is read by both.
-const std::vector<std::pair<std::string, std::string>> kMultiwrite{
+const std::vector<std::pair<std::string, std::string>> kBothWritable{
     {"1    /*TEAM/MODEL    1 update", "1    /*TEAM/MODEL    1 multiwrite"},
     {"3    /*TEAM/ISO      6 update", "3    /*TEAM/ISO      6 multiwrite"},
     {"ISTYP 1  CRCY 2  CLAI 1  DBACC 0", "ISTYP 1  CRCY 2  CLAI 2  DBACC 1"},
@@ -46,7 +46,7 @@ const std::vector<std::pair<std::string, std::string>> kMultiwrite{
 };
 
 TEST(KrvhostUserAttributes, TwoUsersSetTagsAtOnceAndALaterReaderFindsBoth) {
-    SampleProject project{SampleProject::password(), kMultiwrite};
+    SampleProject project{SampleProject::password(), kBothWritable};
     ASSERT_TRUE(project.built()) << project.build_errors();
     const std::string password_file = project.file_with("password", SampleProject::password() + "\n");
     const std::vector<std::string> login{"--project", "ABC", "--user", "SYSTEM", "--password-file", password_file,
@@ -61,7 +61,7 @@ TEST(KrvhostUserAttributes, TwoUsersSetTagsAtOnceAndALaterReaderFindsBoth) {
     ASSERT_TRUE(hosts[1]->type("/E2\n:TAG 'P-102'\nSAVEWORK\nFINISH\n"));
     for (const std::unique_ptr<PipedHost>& host : hosts) {
         host->close_input();
-        EXPECT_EQ(host->end(kSessionGuard), 0) << host->out();
+        EXPECT_EQ(host->end(kTagSessionGuard), 0) << host->out();
         EXPECT_FALSE(has(host->out(), "(2,")) << host->out();
         EXPECT_FALSE(has(host->out(), "(99,")) << host->out();
     }
