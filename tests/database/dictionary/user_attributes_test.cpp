@@ -292,5 +292,30 @@ TEST_F(UserAttributes, ValuesComeFromTheElementOrElseFromTheDefault) {
     EXPECT_EQ(count, 0);
 }
 
+// The world the walk of the dictionary databases finds: one database.
+std::array<int32_t, 2> walked_world{};
+
+bool first_top_of_the_world(int32_t direction, int32_t /*type*/) {
+    if (direction != kDbDirectionFromStart) return false;
+    DGOTO(walked_world);
+    DBEFOR();
+    DFIND(kDbDirectionForward, 1);
+    return db_last_error() == 0;
+}
+
+TEST_F(UserAttributes, EveryDefinitionElementOfTheDictionariesIsListed) {
+    const auto index = dictionary(kSample);
+    DGOTO(index);
+    DGETF(name_code("OWNER"), walked_world);
+    install_uda_database_walk({first_top_of_the_world, nullptr, nullptr});
+    std::array<int32_t, 10> keys{};
+    std::array<int32_t, 10> old{};
+    int32_t count = 0;
+    LCKEYS(true, keys, old, count);
+    install_uda_database_walk({});
+    EXPECT_EQ(std::vector<int32_t>(keys.begin(), keys.begin() + count),
+              (std::vector<int32_t>{key_of("TAG"), key_of("WEIGHT"), key_of("RATED")}));
+}
+
 }  // namespace
 }  // namespace krv::testing

@@ -31,7 +31,6 @@ using uda_attribute::kUnitsText;
 using uda_attribute::kElementType;
 using uda_attribute::kKeyAttribute;
 using uda_attribute::kOldKey;
-using uda_attribute::kDictionaryType;
 using uda_attribute::kLongestText;
 
 bool read_failed() {
@@ -157,62 +156,50 @@ void LXDEF(int32_t key) {
 
 void LCKEYS(bool with_old_keys, std::span<int32_t> keys, std::span<int32_t> values, int32_t& count) {
     count = 0;
-    const UdaDatabaseWalk& walk = uda_database_walk();
-    if (walk.find_top == nullptr) return;
-    const DB_StackGuard outer;
     const auto room = std::min<std::size_t>(keys.size(), kUdaMostNames);
-    int32_t previous = -1;
-    for (bool found = walk.find_top(kDbDirectionFromStart, kDictionaryType); found;
-         found = walk.find_top(kDbDirectionForward, kDictionaryType)) {
-        int32_t dbno = -1;
-        DGETNO(dbno);
-        if (dbno == previous) continue;
-        previous = dbno;
-        {
-            const DB_StackGuard inner;
-            // From the world, depth first; a definition is not descended into.
-            std::array<int32_t, 2> world{};
-            DGETF(name_code("OWNER"), world);
-            if (read_failed()) continue;
-            DGOTO(world);
-            if (read_failed()) continue;
-            DBEFOR();
-            db_clear_error();
-            int32_t depth = 0;
-            for (;;) {
-                DFIND(kDbDirectionForward, 1);
-                if (read_failed()) {
-                    if (depth == 0) break;
-                    DRETUR();
-                    if (read_failed()) break;
-                    --depth;
-                    continue;
-                }
-                ++depth;
-                int32_t type = 0;
-                DGETI(kElementType, type);
-                if (read_failed()) type = 0;
-                if (type != name_code("UDA")) continue;
-                int32_t key = 0;
-                DGETI(kKeyAttribute, key);
-                if (!read_failed() && key > kLastPlainNameCode && static_cast<std::size_t>(count) < room) {
-                    keys[static_cast<std::size_t>(count)] = key;
-                    if (with_old_keys && static_cast<std::size_t>(count) < values.size()) {
-                        int32_t old = 0;
-                        DGETI(kOldKey, old);
-                        if (read_failed()) old = 0;
-                        values[static_cast<std::size_t>(count)] = old;
-                    }
-                    ++count;
-                }
+    uda_for_each_dictionary([&] {
+        // From the world, depth first; a definition is not descended into.
+        std::array<int32_t, 2> world{};
+        DGETF(name_code("OWNER"), world);
+        if (read_failed()) return;
+        DGOTO(world);
+        if (read_failed()) return;
+        DBEFOR();
+        db_clear_error();
+        int32_t depth = 0;
+        for (;;) {
+            // An element whose type has no members list is left as one
+            // without members.
+            db_move_down(kDbDirectionForward, 1);
+            if (read_failed()) {
+                if (depth == 0) break;
                 DRETUR();
                 if (read_failed()) break;
                 --depth;
+                continue;
             }
+            ++depth;
+            int32_t type = 0;
+            DGETI(kElementType, type);
+            if (read_failed()) type = 0;
+            if (type != name_code("UDA")) continue;
+            int32_t key = 0;
+            DGETI(kKeyAttribute, key);
+            if (!read_failed() && key > kLastPlainNameCode && static_cast<std::size_t>(count) < room) {
+                keys[static_cast<std::size_t>(count)] = key;
+                if (with_old_keys && static_cast<std::size_t>(count) < values.size()) {
+                    int32_t old = 0;
+                    DGETI(kOldKey, old);
+                    if (read_failed()) old = 0;
+                    values[static_cast<std::size_t>(count)] = old;
+                }
+                ++count;
+            }
+            DRETUR();
+            if (read_failed()) break;
+            --depth;
         }
-        db_clear_error();
-    }
-    db_clear_error();
+    });
 }
 
 }  // namespace krv

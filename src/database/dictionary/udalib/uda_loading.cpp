@@ -22,7 +22,6 @@
 namespace krv {
 namespace {
 
-using uda_attribute::kDictionaryType;
 using uda_attribute::kCount;
 using uda_attribute::kNameIndex;
 using uda_attribute::kCompactedNames;
@@ -149,28 +148,16 @@ void LXINIT() {
     LXINI2();
     DB_Attribute::UDADestructor();
     const UdaDatabaseWalk& walk = uda_database_walk();
-    if (walk.find_top == nullptr || walk.find_named == nullptr) return;
+    if (walk.find_named == nullptr) return;
     const DB_StackGuard outer;
-    // The index element's name, as a counted text.
-    constexpr std::array<int32_t, 4> kIndexName{3, 'L', ' ', 'W'};
-    int32_t previous = -1;
-    for (bool found = walk.find_top(kDbDirectionFromStart, kDictionaryType); found;
-         found = walk.find_top(kDbDirectionForward, kDictionaryType)) {
-        int32_t dbno = -1;
-        DGETNO(dbno);
-        if (dbno == previous) continue;
-        previous = dbno;
-        // The search goes on from this top-level element; the next ones of
-        // the same database are passed over.
-        const DB_StackGuard inner;
+    uda_for_each_dictionary([&] {
+        // The index element's name, as a counted text.
+        constexpr std::array<int32_t, 4> kIndexName{3, 'L', ' ', 'W'};
         std::array<int32_t, 2> index{};
-        if (walk.find_named(index, kIndexName, 3)) {
-            DGOTO(index);
-            if (!kernel_failed()) LXLOAD();
-        }
-        db_clear_error();
-    }
-    db_clear_error();
+        if (!walk.find_named(index, kIndexName, 3)) return;
+        DGOTO(index);
+        if (!kernel_failed()) LXLOAD();
+    });
     if (uda_debug_level() > 9) {
         const auto& t = uda_tables();
         const auto dump = [](std::string_view label, std::span<const int32_t> words) {

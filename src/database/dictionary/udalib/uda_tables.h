@@ -14,6 +14,7 @@
 // Implemented in uda_tables.cpp.
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <string_view>
 
@@ -177,5 +178,10 @@ struct UdaDatabaseWalk {
 };
 void install_uda_database_walk(const UdaDatabaseWalk& walk);
 const UdaDatabaseWalk& uda_database_walk();
+
+// Calls visit once for each dictionary database of the MDB, at one of its
+// top-level elements, the current-element stack kept around each call and
+// around the whole walk. Nothing is visited before the walk is installed.
+void uda_for_each_dictionary(const std::function<void()>& visit);
 
 }  // namespace krv
