@@ -46,7 +46,7 @@ void write_whole_file(const std::filesystem::path& path, std::string_view bytes)
     out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
 }
 
-void drop_sample_spooling_database(const std::filesystem::path& data_folder) {
+void keep_sample_model_and_catalogue(const std::filesystem::path& data_folder) {
     const std::filesystem::path list = data_folder / "databases.txt";
     const std::string text = read_whole_file(list);
     std::string kept;
@@ -54,7 +54,9 @@ void drop_sample_spooling_database(const std::filesystem::path& data_folder) {
     while (start < text.size()) {
         const std::size_t end = std::min(text.find('\n', start), text.size());
         const std::string_view line(text.data() + start, end - start);
-        if (line.find("abc003.txt") == std::string_view::npos) kept.append(line).append("\n");
+        if (line.find("abc003.txt") == std::string_view::npos && line.find("abc005.txt") == std::string_view::npos) {
+            kept.append(line).append("\n");
+        }
         start = end + 1;
     }
     write_whole_file(list, kept);

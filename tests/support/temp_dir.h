@@ -37,9 +37,9 @@ private:
 // Whole content of a file as bytes in a string ("" when it cannot be read).
 std::string read_whole_file(const std::filesystem::path& path);
 void write_whole_file(const std::filesystem::path& path, std::string_view bytes);
-// Takes the spooling database out of a copy of the sample's data folder: for
-// a fixture whose own system text describes the model and catalogue
-// databases alone.
-void drop_sample_spooling_database(const std::filesystem::path& data_folder);
+// Takes the spooling and dictionary databases out of a copy of the sample's
+// data folder: for a fixture whose own system text describes the model and
+// catalogue databases alone.
+void keep_sample_model_and_catalogue(const std::filesystem::path& data_folder);
 
 }  // namespace krv::testing

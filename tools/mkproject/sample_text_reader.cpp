@@ -331,7 +331,9 @@ private:
             return false;
         }
         element.type = tokens[at++].text;
-        if (at < tokens.size() && is_name(tokens[at])) {
+        // A quoted name is taken as it stands: the index element of a
+        // dictionary database is found by a name that is no path ("L W").
+        if (at < tokens.size() && (is_name(tokens[at]) || (tokens[at].quoted && !tokens[at].text.empty()))) {
             element.name = tokens[at++].text;
             if (element.name.size() > kLongestName) {
                 reader_.error("an element name longer than 120 characters");

@@ -52,8 +52,26 @@ void ELCRER(int32_t owner_type, int32_t type, int32_t position, std::span<const 
 void BCREAT(int32_t position, int32_t type, int32_t& status);
 // The kernel's creation alone, without check or notice.
 void MDCREA(int32_t position, int32_t type);
-// Deletes the current element and its members.
+// Deletes the current element and its members after every check: 0, 853
+// for the world, 857 when the module vetoes it, or the permission check's
+// message number. The owner is current afterwards, its list position on the
+// element that took the deleted one's place.
 void ELDEL(int32_t type, int32_t& status);
+// ELDEL with its statuses printed (but the module's veto); the world gives
+// message 80 of module 41.
+void CEDEL(int32_t type, bool& done);
+// Deletes members of the current element from the start position on, count
+// of them (0: all); done false when the members list may not change.
+void LISDEL(int32_t start, int32_t count, bool& done);
+// Removes the entries of the container lists below the current database's
+// world that no longer lead to an element.
+void PURGE();
+// Deletes the current element and everything it owns, bottom up; members
+// that are only included are detached.
+void CDELET();
+// Nulls the back-references to the nozzle that its forward reference's
+// element holds.
+void NZRFDE(std::span<const int32_t, 2> nozzle);
 // Changes the element into one of the new type.
 void COPCHG(std::span<const int32_t, 2> element, int32_t type, int32_t new_type, int32_t& status);
 // Drops the current element's user-defined attribute values that no longer

@@ -8,42 +8,19 @@ bool LCHDFL(int32_t /*attribute*/) { return false; }
 
 }  // namespace krv
 
-// ---- Deletion and change of type -------------------------------------------
-// Until the deletion checks exist, deletion tells the module (which clears
-// the structural references of the element and of everything below it) and
-// then asks the kernel alone, members first; no element changes its type in
-// place.
+// ---- Change of type and the purge of user-defined values -------------------
+// No element changes its type in place, and the values of user-defined
+// attributes are kept as they are.
 #include <span>
 
-#include "database/changes/dbgenlib/current_element_reads.h"
-#include "database/changes/dbscroutines/change_notifications.h"
 #include "database/changes/element_changes.h"
-#include "database/kernel/interface/error_state.h"
-#include "database/kernel/interface/kernel_name_codes.h"
-#include "database/kernel/interface/tree_calls.h"
 
 namespace krv {
 namespace {
 
 constexpr int32_t kNotAvailable = 152;  // any other refusal
 
-// Deletes the current element after its members, deepest first; the owner
-// is current afterwards.
-bool delete_with_members() {
-    while (db_move_down(kDbDirectionFromStart, 1) != 0) {
-        if (!delete_with_members()) return false;
-    }
-    db_clear_error();
-    return db_delete_element() != 0;
-}
-
 }  // namespace
-
-void ELDEL(int32_t /*type*/, int32_t& status) {
-    SCDEL(current_reference(), current_element_type());
-    status = delete_with_members() ? 0 : kNotAvailable;
-    db_clear_error();
-}
 
 void COPCHG(std::span<const int32_t, 2> /*element*/, int32_t /*type*/, int32_t /*new_type*/, int32_t& status) {
     status = kNotAvailable;

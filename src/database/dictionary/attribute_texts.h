@@ -1,6 +1,6 @@
 #pragma once
 // The names of user-defined attributes, one character per word.
-// Implemented in pending.cpp.
+// Implemented in udalib/uda_properties.cpp.
 #include <cstdint>
 #include <span>
 

@@ -439,7 +439,12 @@ TEST_F(QueryOnAbc, AttributeRuleAndMemberListings) {
               "OBST 0\n"
               "LEVE unset\n"
               "CLASW unset\n"
-              "LCLAIM false\n")
+              "LCLAIM false\n"
+              // The user-defined attributes that the sample's dictionary
+              // gives equipment, with their defaults.
+              ":TAG unset\n"
+              ":WEIGHT 2.7\n"
+              ":RATED -2\n")
         << shown;
     EXPECT_EQ(answer(shown, "Q RULES"), "Rules:\n  none\n") << shown;
     EXPECT_NE(answer(shown, "Q RULE XLEN").find("XLEN has no rule"), std::string::npos) << shown;

@@ -33,7 +33,7 @@ TEST(SampleText, TheBundledProjectReads) {
     ASSERT_TRUE(read_database_list(krv::testing::read_whole_file(folder + "/databases.txt"), "databases.txt", list,
                                    errors));
     ASSERT_EQ(list.project, "ABC");
-    ASSERT_EQ(list.databases.size(), 6U);
+    ASSERT_EQ(list.databases.size(), 7U);
     const DatabaseEntry& catalogue = list.databases[3];
     EXPECT_EQ(catalogue.number, 2);
     EXPECT_EQ(catalogue.element, "/*TEAM/CATA");
@@ -44,6 +44,10 @@ TEST(SampleText, TheBundledProjectReads) {
     EXPECT_EQ(model.element, "/*TEAM/MODEL");
     EXPECT_EQ(model.type, 1);
     EXPECT_EQ(model.access, 0);
+    const DatabaseEntry& dictionary = list.databases[6];
+    EXPECT_EQ(dictionary.number, 5);
+    EXPECT_EQ(dictionary.element, "/*TEAM/DICT");
+    EXPECT_EQ(dictionary.type, 8);
     EXPECT_EQ(list.databases[0].kind, DatabaseKind::system);
     EXPECT_EQ(list.databases[0].access, 1);
     for (const DatabaseEntry& entry : list.databases) {
@@ -53,6 +57,18 @@ TEST(SampleText, TheBundledProjectReads) {
             << (errors.empty() ? "" : describe(errors[0]));
         EXPECT_FALSE(content.worlds.empty()) << entry.content_file;
     }
+}
+
+// A dictionary's index element is found by a name that is no path.
+TEST(SampleText, AQuotedNameIsTakenAsItStands) {
+    DatabaseContent content;
+    std::vector<SourceError> errors;
+    ASSERT_TRUE(read_database_content("WORL /*\n    GPWL \"L W\"  DESC \"x\"\n", "content.txt", content, errors))
+        << describe(errors.at(0));
+    const ElementLine& index = content.worlds.at(0).members.at(0);
+    EXPECT_EQ(index.name, "L W");
+    ASSERT_EQ(index.settings.size(), 1U);
+    EXPECT_EQ(index.settings[0].attribute, "DESC");
 }
 
 TEST(SampleText, ATreeGivesOwnershipNamesValuesAndInserts) {

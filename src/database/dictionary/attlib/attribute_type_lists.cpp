@@ -65,8 +65,9 @@ private:
 
 void append_user_defined(int32_t type, ListWriter& writer, int32_t room) {
     std::vector<int32_t> keys(static_cast<std::size_t>(std::max(room, 0)));
-    int32_t found = 0;
-    LXEATT(type, keys, found);
+    int32_t found = static_cast<int32_t>(keys.size());
+    int32_t status = 0;
+    LXEATT(type, keys, found, status);
     for (int32_t i = 0; i < std::min(found, room); ++i) {
         if (!writer.add(keys[static_cast<std::size_t>(i)])) return;
     }

@@ -16,6 +16,7 @@
 #include "database/project/files/db_db.h"
 #include "database/project/files/db_element_fields.h"
 #include "database/project/mdblib/batch_copies.h"
+#include "database/project/mdblib/dictionary_walk.h"
 #include "database/project/mdblib/mdb_texts.h"
 #include "database/project/mdblib/mdb_worlds.h"
 #include "database/project/plzdblib/multi_location.h"
@@ -122,6 +123,7 @@ bool DB_MDB::openMDB(bool readOnly, bool needDefaultType) {
     }
     krv::set_mdb_date_now();
     krv::BTSINI();
+    krv::install_dictionary_walk();
     krv::LXINIT();
     krv::INIUNI();
     sessionComment_ = "Default session comment";

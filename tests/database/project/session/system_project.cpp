@@ -21,7 +21,7 @@ void SystemProject::build(std::string_view system_text) {
     const std::filesystem::path data = dir.path() / "data";
     std::filesystem::copy(KRV_SAMPLE_DATA_DIR, data);
     write_whole_file(data / "abcsys.txt", system_text);
-    drop_sample_spooling_database(data);
+    keep_sample_model_and_catalogue(data);
     const std::string project = dir.file("ABC");
     ::setenv("MUVOEXE", KRV_SAMPLE_EXE_DIR, 1);
     ::setenv("MUVOWK", dir.path().c_str(), 1);

@@ -45,8 +45,8 @@ protected:
                   std::string edited = replaced(text, "            DB /*TEAM/ISO  DBNO 3  FINO 3  AREA 0  EXTNO 1  ISTYP 6  CRCY 2  CLAI 1  DBACC 0  EXTOWN null\n",
                                                 "            DB /*TEAM/ISO  DBNO 3  FINO 3  AREA 0  EXTNO 1  ISTYP 6  CRCY 2  CLAI 1  DBACC 0  EXTOWN null\n"
                                                 "            DB /*TEAM/SCHEM  DBNO 4  FINO 4  AREA 0  EXTNO 1  ISTYP 9  CRCY 2  CLAI 1  DBACC 0  EXTOWN null\n");
-                  edited = replaced(edited, "CURD (/*TEAM/MODEL /*TEAM/CATA /*TEAM/ISO)",
-                                    "CURD (/*TEAM/MODEL /*TEAM/CATA /*TEAM/ISO /*TEAM/SCHEM)");
+                  edited = replaced(edited, "CURD (/*TEAM/MODEL /*TEAM/CATA /*TEAM/ISO /*TEAM/DICT)",
+                                    "CURD (/*TEAM/MODEL /*TEAM/CATA /*TEAM/ISO /*TEAM/DICT /*TEAM/SCHEM)");
                   // The module reads schematic databases.
                   edited = replaced(edited, "            CMMO  TYNU 6  MODE \"Write\"\n",
                                     "            CMMO  TYNU 6  MODE \"Write\"\n            CMMO  TYNU 9  MODE \"R\"\n");

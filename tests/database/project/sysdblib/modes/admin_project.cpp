@@ -34,7 +34,7 @@ void AdminProject::open_project(const std::map<std::string, std::string>& conten
     }
     for (const auto& [file, text] : content) {
         std::ofstream(data / file, std::ios::trunc) << text;
-        if (file == "abcsys.txt") krv::testing::drop_sample_spooling_database(data);
+        if (file == "abcsys.txt") krv::testing::keep_sample_model_and_catalogue(data);
     }
     mkproject::testing::RunEnvironment environment;
     environment.muvowk = dir.path().string();
