@@ -33,8 +33,8 @@ protected:
         const std::filesystem::path system = std::filesystem::path(sample_data) / "abcsys.txt";
         std::string text = contents(system);
         replace(text, "USER /SYSTEM  SECU 2", "USER /SYSTEM  SECU 1");
-        replace(text, "/*TEAM/ISO)", "/*TEAM/ISO /*OTHER/STEEL)");
-        replace(text, "        + /*TEAM/ISO\n", "        + /*TEAM/ISO\n        + /*OTHER/STEEL\n");
+        replace(text, "/*TEAM/DICT)", "/*TEAM/DICT /*OTHER/STEEL)");
+        replace(text, "        + /*TEAM/DICT\n", "        + /*TEAM/DICT\n        + /*OTHER/STEEL\n");
         replace(text, "\nWORL /*U",
                 "    TEAM /*OTHER  PREFIX \"/*OTHER\"\n"
                 "        TMDBLS\n"
