@@ -87,22 +87,16 @@ Point tube_middle(std::span<const int32_t, 2> element) {
     return {(arrive[0] + leave[0]) / 2.0F, (arrive[1] + leave[1]) / 2.0F, (arrive[2] + leave[2]) / 2.0F};
 }
 
-// A section without a catalogue reference has no geometry, so its segment
-// keeps the frame of the structure around it: the marker goes to the
-// section's start. Every other structural element's segment stands at the
-// element already (joints at their node), and nodes have no segment.
+// A section's segment keeps the frame of the structure around it: without
+// a catalogue reference it has no geometry, and with one its item tree holds
+// the section's own frame. Its marker goes to the section's start. Every
+// other structural element's segment stands at the element already (joints
+// at their node), and nodes have no segment.
 constexpr int32_t kSectionType = names::kStraightSectionType;
 constexpr int32_t kSectionStart = name_code("POSS");
 
-bool has_catalogue_reference() {
-    std::array<int32_t, 2> reference{};
-    const bool set = read_reference(names::kSpecificationReference, reference) && (reference[0] != 0 || reference[1] != 0);
-    db_clear_error();
-    return set;
-}
-
 Point marker_position(int32_t type) {
-    if (type == kSectionType && !has_catalogue_reference()) return read_position(kSectionStart);
+    if (type == kSectionType) return read_position(kSectionStart);
     return Point{};
 }
 

@@ -196,13 +196,13 @@ int structure_marker_checks() {
     type_command_line("MARK /LOOSE");
     show_markers("/LOOSE", sample_element("/LOOSE"));
     show_matrix(sample_element("/LOOSE"));
-    check_output_line("- a joint's segment stands at its node, a placed section's at its start");
+    check_output_line("- a joint's segment stands at its node; a placed section is marked at its start too");
     for (const char* name : {"/PJ2", "/COL2"}) {
         type_command_line(std::string("MARK ") + name);
         show_markers(name, sample_element(name));
         show_matrix(sample_element(name));
     }
-    check_output_line("- a catalogue reference puts the section's marker at its own origin");
+    check_output_line("- a catalogue reference leaves the marker at the section's start");
     type_command_line("/LOOSE");
     type_command_line("SPRE /STEEL-100X200");
     type_command_line("REMOVE /LOOSE");
@@ -319,14 +319,14 @@ TEST_F(AxesMarkersOnAbc, StructuralMarkersStandWhereTheElementIsPlaced) {
               "- a section without a catalogue reference is marked at its start\n"
               "/LOOSE: (100 200 300) \"/LOOSE\"\n"
               "translation 0 0 0\n"
-              "- a joint's segment stands at its node, a placed section's at its start\n"
+              "- a joint's segment stands at its node; a placed section is marked at its start too\n"
               "/PJ2: (0 0 0) \"/PJ2\"\n"
               "translation 0 0 3000\n"
-              "/COL2: (0 0 0) \"/COL2\"\n"
-              "translation 4000 0 0\n"
-              "- a catalogue reference puts the section's marker at its own origin\n"
-              "/LOOSE: (0 0 0) \"placed\"\n"
-              "translation 100 200 300\n");
+              "/COL2: (4000 0 0) \"/COL2\"\n"
+              "translation 0 0 0\n"
+              "- a catalogue reference leaves the marker at the section's start\n"
+              "/LOOSE: (100 200 300) \"placed\"\n"
+              "translation 0 0 0\n");
 }
 
 TEST_F(AxesMarkersOnAbc, DeletingTheGridOriginMovesItToTheWorld) {
