@@ -95,46 +95,6 @@ int32_t FSHCFD(std::string_view /*name*/) { return 0; }
 
 }  // namespace krv
 
-// ---- Input modes of views ----------------------------------------------------------
-// Until input modes act on picks, one is only a child of its view holding
-// its name and text, entered in the view's dictionary.
-#include "ui/forms/fmdict/name_dictionary.h"
-#include "system/memory/memory_areas.h"
-#include "ui/forms/fmgadget/gadget_words.h"
-#include "ui/forms/fmlib/forms_record.h"
-#include "ui/forms/fmlib/forms_store.h"
-#include "ui/forms/fmlib/forms_tree.h"
-#include "ui/gadgets/view_input_modes.h"
-
-namespace krv {
-
-int32_t FDFINM(int32_t view, std::string_view name, std::string_view text) {
-    if (!HQEXST(view)) return 0;
-    int32_t mode = 0;
-    HCRTEL(forms_record().main_area, 0, input_mode_string::TEXT, mode);
-    if (mode == 0) return 0;
-    HTYPEL(mode, forms_kind::INMODE);
-    HPUTS1(mode, input_mode_string::NAME, name, narrow<int32_t>(name.size()));
-    HPUTS1(mode, input_mode_string::TEXT, text, narrow<int32_t>(text.size()));
-    HINSEL(mode, view, forms_tree::kLastChild);
-    // Views find their input modes by name in their dictionaries.
-    if (const int32_t dictionary = HGETI1(view, gadget_word::DICTIONARY); dictionary != 0 && HQEXST(dictionary)) {
-        bool found = false;
-        int32_t p = 0;
-        int32_t value = 0;
-        FZFNDY(dictionary, narrow<int32_t>(name.size()), name, found, p, value);
-        if (!found) FZADIB(dictionary, p, narrow<int32_t>(name.size()), name, mode);
-    }
-    return mode;
-}
-
-int32_t FDFINC(int32_t view, int32_t mode) {
-    if (!HQEXST(mode) || HQTYPE(mode) != forms_kind::INMODE) return 0;
-    return FDFINM(view, forms_string(mode, input_mode_string::NAME), forms_string(mode, input_mode_string::TEXT));
-}
-
-}  // namespace krv
-
 // ---- Forms object methods ------------------------------------------------------------
 // The methods of the forms system, alerts, forms, menus, gadgets, views,
 // input modes, lists and property references are filed with the engine
