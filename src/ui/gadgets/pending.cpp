@@ -345,32 +345,5 @@ int32_t FRTVEW(std::span<const int32_t> /*tokens*/, int32_t& /*count*/, int32_t&
 int32_t FMGRFR(std::span<const int32_t> /*tokens*/, int32_t& /*count*/, int32_t& /*error*/) {
     return forms_method_not_available("FMGRFR");
 }
-int32_t FGTPRV(std::span<const int32_t> /*tokens*/, int32_t& /*count*/, int32_t& /*error*/) {
-    return forms_method_not_available("FGTPRV");
-}
-int32_t FGTPAI(std::span<const int32_t> /*tokens*/, int32_t& /*count*/, int32_t& /*error*/) {
-    return forms_method_not_available("FGTPAI");
-}
-int32_t FSTPRL(std::span<const int32_t> /*tokens*/, int32_t& /*count*/, int32_t& /*error*/) {
-    return forms_method_not_available("FSTPRL");
-}
-int32_t FSTPST(std::span<const int32_t> /*tokens*/, int32_t& /*count*/, int32_t& /*error*/) {
-    return forms_method_not_available("FSTPST");
-}
-int32_t FSTPBO(std::span<const int32_t> /*tokens*/, int32_t& /*count*/, int32_t& /*error*/) {
-    return forms_method_not_available("FSTPBO");
-}
-int32_t FSTPIM(std::span<const int32_t> /*tokens*/, int32_t& /*count*/, int32_t& /*error*/) {
-    return forms_method_not_available("FSTPIM");
-}
-int32_t FSTPGD(std::span<const int32_t> /*tokens*/, int32_t& /*count*/, int32_t& /*error*/) {
-    return forms_method_not_available("FSTPGD");
-}
-int32_t FSTPNY(std::span<const int32_t> /*tokens*/, int32_t& /*count*/, int32_t& /*error*/) {
-    return forms_method_not_available("FSTPNY");
-}
-int32_t FSTPAR(std::span<const int32_t> /*tokens*/, int32_t& /*count*/, int32_t& /*error*/) {
-    return forms_method_not_available("FSTPAR");
-}
 
 }  // namespace krv
