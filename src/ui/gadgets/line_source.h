@@ -43,6 +43,11 @@ bool IMATSC(std::span<int32_t> line, int32_t capacity, int32_t& count, int32_t& 
 // or the refusal: 300 no pick possible, the plug's own, kLineTooLong.
 void IMCURS(int32_t code, std::span<int32_t> line, int32_t capacity, int32_t& count, int32_t& position,
             int32_t& status);
+// The value (trailing blanks taken off) in place of the marker at position
+// and of as many words before it; status kLineTooLong, nothing changed, when
+// the line would grow past capacity.
+void put_cursor_value(std::span<int32_t> line, int32_t capacity, int32_t& count, int32_t& position,
+                      std::string_view value, int32_t words, int32_t& status);
 // The reader's trace line: the prefix, the count and the line.
 void IMCUTR(std::string_view prefix, std::span<const int32_t> line, int32_t count);
 

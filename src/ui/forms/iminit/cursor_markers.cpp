@@ -121,6 +121,16 @@ void IMCURS(int32_t code, std::span<int32_t> line, int32_t capacity, int32_t& co
     call_cursor_plug(std::string_view(code_text.data(), code_text.size()), value, words, status);
     if (status != 0) return;
 
+    const auto last = std::find_if(value.rbegin(), value.rend(), [](char c) { return c != ' '; });
+    const auto length = static_cast<std::size_t>(last.base() - value.begin());
+    put_cursor_value(line, capacity, count, position, std::string_view(value.data(), length), words, status);
+}
+
+void put_cursor_value(std::span<int32_t> line, int32_t capacity, int32_t& count, int32_t& position,
+                      std::string_view value, int32_t words, int32_t& status) {
+    status = 0;
+    count = std::clamp(count, 0, narrow<int32_t>(line.size()));
+    position = std::clamp(position, 1, std::max(count, 1));
     // The value takes the marker's place and, for a word count, the words
     // before it with the blanks between them (from the line start at most).
     int32_t k = position - 1;
@@ -129,8 +139,7 @@ void IMCURS(int32_t code, std::span<int32_t> line, int32_t capacity, int32_t& co
         while (k > 0 && at(line, k) != kBlank) --k;
     }
     std::vector<int32_t> text;
-    const auto last = std::find_if(value.rbegin(), value.rend(), [](char c) { return c != ' '; });
-    for (auto c = value.begin(); c != last.base(); ++c) text.push_back(static_cast<unsigned char>(*c));
+    for (const char c : value.substr(0, kValueLength)) text.push_back(static_cast<unsigned char>(c));
     if (character_mode().mode > 0) {
         std::vector<int32_t> doubled(text);
         doubled.resize(kValueLength);
@@ -139,14 +148,14 @@ void IMCURS(int32_t code, std::span<int32_t> line, int32_t capacity, int32_t& co
         DOLESC(doubled, length, narrow<int32_t>(kValueLength), refused);
         if (refused == 0) text.assign(doubled.begin(), doubled.begin() + length);
     }
-    const int32_t replaced = position - k;
+    const int32_t replaced = std::min(position, count) - k;
     const int32_t grown = count + narrow<int32_t>(text.size()) - replaced;
     const int32_t room = std::min(capacity, narrow<int32_t>(line.size()));
     if (grown > room) {
         status = kLineTooLong;
         return;
     }
-    std::vector<int32_t> rest(line.begin() + position, line.begin() + count);
+    std::vector<int32_t> rest(line.begin() + std::min(position, count), line.begin() + count);
     std::copy(text.begin(), text.end(), line.begin() + k);
     std::copy(rest.begin(), rest.end(), line.begin() + k + narrow<int32_t>(text.size()));
     count = grown;
