@@ -69,6 +69,16 @@ bool IMATSC(std::span<int32_t> line, int32_t /*capacity*/, int32_t& count, int32
     count = std::min(count, narrow<int32_t>(line.size()));
     if (position >= count) return false;
     const bool segmented = character_mode().mode != 0;
+    if (!segmented) {
+        // Most lines hold no "@": one pass that the compiler can widen
+        // answers them before the scan proper.
+        bool any = false;
+        for (int32_t i = position; i < count; ++i) any |= line[static_cast<std::size_t>(i)] == kMarker;
+        if (!any) {
+            position = count;
+            return false;
+        }
+    }
     std::vector<int32_t> segment = segmented ? plain_segments(line.first(static_cast<std::size_t>(count)))
                                              : std::vector<int32_t>();
     const auto plain = [&](int32_t p) { return !segmented || segment[static_cast<std::size_t>(p - 1)] != 0; };
