@@ -122,6 +122,27 @@ TEST_F(KrvhostGraphics, TheMenusSessionRunsEachFieldInTurnAndShowsThePopupAtTheC
     EXPECT_EQ(inked(100, 4), 0) << "nothing after the last title";
 }
 
+// The members form shown and a name typed into it, then its macro reads and
+// sets the form's members: each answer shows in the command window.
+TEST_F(KrvhostGraphics, TheMembersMacroReadsAndSetsTheFormsMembers) {
+    project.add_environment("ZEKLIB", KRV_SAMPLE_FORMS_DIR);
+    const std::string folder = project.run_in_folder("members");
+    std::filesystem::copy_file(std::filesystem::path(KRV_SAMPLE_FORMS_DIR) / "members.mac",
+                               std::filesystem::path(folder) / "members.mac");
+    const HostRun run = run_events(KRV_MEMBERS_EVENTS);
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.err, "") << "every line of the script found its widget";
+    const std::string dump = read_whole_file(snapshots_ / "members.dump");
+    std::vector<std::string> shown;
+    for (const std::string& line : lines_of(dump)) {
+        if (line.starts_with("    line \"<")) shown.push_back(line.substr(9));
+    }
+    EXPECT_EQ(shown, (std::vector<std::string>{"\"<STRING> 'abc'\"", "\"<BOOLEAN> FALSE\"", "\"<BOOLEAN> TRUE\"",
+                                               "\"<REAL> 600\"", "\"<ARRAY>\"", "\"<STRING> 'second item'\"",
+                                               "\"<STRING> 'Pick an element'\"", "\"<STRING> 'abc'\""}))
+        << dump;
+}
+
 // Each line entered in the command window shows there before what it answers;
 // Enter on an empty line runs and shows nothing.
 TEST_F(KrvhostGraphics, ACommandEnteredInTheCommandWindowIsEchoedAboveItsAnswer) {

@@ -43,6 +43,11 @@ void ZEKPSL(std::span<const int32_t> codes, int32_t count);
 // -1 when there is none, above the buffer's size (nothing copied) for a line
 // that does not fit.
 void ZEKRDL(std::span<int32_t> buffer, int32_t& length);
+// Doubles every "$" of the first count codes that lies outside escape
+// strings, count following; status 2 (more than 100 of them) and 1 (the
+// result would pass capacity) leave the text as it was.
+// Implemented in engine/dollar_escapes.cpp.
+void DOLESC(std::span<int32_t> text, int32_t& count, int32_t capacity, int32_t& status);
 // The current scope runs the macro-language action of the step.
 void ZEKACT(int32_t& step);
 // The current scope finishes; every scope finishes, bottom first.

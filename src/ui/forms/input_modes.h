@@ -1,8 +1,11 @@
 #pragma once
-// The module's mode word, its device type and the cursor-input flag of the
-// forms layer.
+// The module's mode word, its device type and the cursor record of the
+// forms layer: the cursor-input code and the element types an identifying
+// pick may take.
 // Implemented in fmdevice/mode_words.cpp.
+#include <array>
 #include <cstdint>
+#include <span>
 
 namespace krv {
 
@@ -19,8 +22,21 @@ int32_t SETDEV(int32_t device);
 inline constexpr int32_t kTerminalDeviceType = 11;
 inline constexpr int32_t kGraphicsDeviceType = 45;
 
-// Whether a cursor pick is pending, and setting it.
-bool QCURIN();
-void SCURIN(bool pending);
+// The cursor-input code: 0 none, -1 a cursor marker met in a command line,
+// else the kind of value a cursor command waits for. Non-zero while a pick
+// is pending.
+int32_t QCURIN();
+void SCURIN(int32_t code);
+
+// The element types an identifying pick is limited to: the count may pass
+// the room, but no type beyond it is stored.
+inline constexpr int32_t kCursorTypeRoom = 20;
+struct CursorTypes {
+    int32_t count = 0;
+    std::array<int32_t, kCursorTypeRoom> types{};
+};
+CursorTypes& cursor_types();
+// The types the pick looks at: the first min(count, 20).
+std::span<const int32_t> cursor_identify_types();
 
 }  // namespace krv

@@ -1,7 +1,8 @@
 #pragma once
 // The form and the gadget that the forms definition commands are working on,
 // and the objects of the current form by name.
-// Implemented in pending.cpp.
+// FRTFNM and FRTGNM are implemented in ui/forms/iminit/current_names.cpp,
+// FSHCFD in pending.cpp.
 #include <cstdint>
 #include <span>
 #include <string_view>

@@ -1,45 +1,3 @@
-// The line source until the interaction manager reads a terminal and picks
-// with the cursor: each line is the engine's current scope's next line. A
-// line longer than the reader has room for is refused whole, so that its
-// tail never comes through as a command of its own.
-#include <algorithm>
-
-#include "database/project/muvo_mrb/command_history.h"
-#include "language/macro/command_engine.h"
-#include "support/narrow.h"
-#include "ui/gadgets/line_source.h"
-
-namespace krv {
-namespace {
-
-// The status of a line refused for its length (the reader raises its own
-// message for any failed read).
-constexpr int32_t kLineTooLong = 14;
-
-}  // namespace
-
-void IMCURA(std::span<int32_t> buffer, int32_t maximum, int32_t& length, int32_t& status) {
-    status = 0;
-    // Characters offered for editing are not taken up: the line stands on its own.
-    const auto room = static_cast<std::size_t>(std::clamp<int32_t>(maximum, 0, narrow<int32_t>(buffer.size())));
-    int32_t count = -1;
-    ZEKRDL(buffer.first(room), count);
-    if (count < 0) {
-        length = -1;
-        status = kLineSourceEnd;
-        return;
-    }
-    if (static_cast<std::size_t>(count) > room) {
-        length = 0;
-        status = kLineTooLong;
-        return;
-    }
-    length = count;
-    if (count >= 1) CMDPUT(buffer, count);
-}
-
-}  // namespace krv
-
 // ---- Form variables -----------------------------------------------------------------
 // Until the form object methods hold them, the variables that form
 // definitions gave their forms' objects are kept by form.
@@ -74,64 +32,14 @@ bool FDFFVA(int32_t form, std::string_view name, std::string_view type) {
 
 }  // namespace krv
 
-// ---- The current form and gadget -----------------------------------------------------
-// No forms are defined yet: there is no current form, gadget or form object.
-#include "system/text/fixed_text.h"
+// ---- The current form's objects ------------------------------------------------------
+// Until form objects resolve names in their callbacks, there is no object
+// of the current form by name.
 #include "ui/gadgets/current_form.h"
 
 namespace krv {
 
-void FRTFNM(std::span<char> name, int32_t& length) {
-    put_padded(name, "");
-    length = 0;
-}
-
-void FRTGNM(std::span<char> name, int32_t& length) {
-    put_padded(name, "");
-    length = 0;
-}
-
 int32_t FSHCFD(std::string_view /*name*/) { return 0; }
-
-}  // namespace krv
-
-// ---- Input modes of views ----------------------------------------------------------
-// Until input modes act on picks, one is only a child of its view holding
-// its name and text, entered in the view's dictionary.
-#include "ui/forms/fmdict/name_dictionary.h"
-#include "system/memory/memory_areas.h"
-#include "ui/forms/fmgadget/gadget_words.h"
-#include "ui/forms/fmlib/forms_record.h"
-#include "ui/forms/fmlib/forms_store.h"
-#include "ui/forms/fmlib/forms_tree.h"
-#include "ui/gadgets/view_input_modes.h"
-
-namespace krv {
-
-int32_t FDFINM(int32_t view, std::string_view name, std::string_view text) {
-    if (!HQEXST(view)) return 0;
-    int32_t mode = 0;
-    HCRTEL(forms_record().main_area, 0, input_mode_string::TEXT, mode);
-    if (mode == 0) return 0;
-    HTYPEL(mode, forms_kind::INMODE);
-    HPUTS1(mode, input_mode_string::NAME, name, narrow<int32_t>(name.size()));
-    HPUTS1(mode, input_mode_string::TEXT, text, narrow<int32_t>(text.size()));
-    HINSEL(mode, view, forms_tree::kLastChild);
-    // Views find their input modes by name in their dictionaries.
-    if (const int32_t dictionary = HGETI1(view, gadget_word::DICTIONARY); dictionary != 0 && HQEXST(dictionary)) {
-        bool found = false;
-        int32_t p = 0;
-        int32_t value = 0;
-        FZFNDY(dictionary, narrow<int32_t>(name.size()), name, found, p, value);
-        if (!found) FZADIB(dictionary, p, narrow<int32_t>(name.size()), name, mode);
-    }
-    return mode;
-}
-
-int32_t FDFINC(int32_t view, int32_t mode) {
-    if (!HQEXST(mode) || HQTYPE(mode) != forms_kind::INMODE) return 0;
-    return FDFINM(view, forms_string(mode, input_mode_string::NAME), forms_string(mode, input_mode_string::TEXT));
-}
 
 }  // namespace krv
 
@@ -384,33 +292,6 @@ int32_t FRTVEW(std::span<const int32_t> /*tokens*/, int32_t& /*count*/, int32_t&
 }
 int32_t FMGRFR(std::span<const int32_t> /*tokens*/, int32_t& /*count*/, int32_t& /*error*/) {
     return forms_method_not_available("FMGRFR");
-}
-int32_t FGTPRV(std::span<const int32_t> /*tokens*/, int32_t& /*count*/, int32_t& /*error*/) {
-    return forms_method_not_available("FGTPRV");
-}
-int32_t FGTPAI(std::span<const int32_t> /*tokens*/, int32_t& /*count*/, int32_t& /*error*/) {
-    return forms_method_not_available("FGTPAI");
-}
-int32_t FSTPRL(std::span<const int32_t> /*tokens*/, int32_t& /*count*/, int32_t& /*error*/) {
-    return forms_method_not_available("FSTPRL");
-}
-int32_t FSTPST(std::span<const int32_t> /*tokens*/, int32_t& /*count*/, int32_t& /*error*/) {
-    return forms_method_not_available("FSTPST");
-}
-int32_t FSTPBO(std::span<const int32_t> /*tokens*/, int32_t& /*count*/, int32_t& /*error*/) {
-    return forms_method_not_available("FSTPBO");
-}
-int32_t FSTPIM(std::span<const int32_t> /*tokens*/, int32_t& /*count*/, int32_t& /*error*/) {
-    return forms_method_not_available("FSTPIM");
-}
-int32_t FSTPGD(std::span<const int32_t> /*tokens*/, int32_t& /*count*/, int32_t& /*error*/) {
-    return forms_method_not_available("FSTPGD");
-}
-int32_t FSTPNY(std::span<const int32_t> /*tokens*/, int32_t& /*count*/, int32_t& /*error*/) {
-    return forms_method_not_available("FSTPNY");
-}
-int32_t FSTPAR(std::span<const int32_t> /*tokens*/, int32_t& /*count*/, int32_t& /*error*/) {
-    return forms_method_not_available("FSTPAR");
 }
 
 }  // namespace krv

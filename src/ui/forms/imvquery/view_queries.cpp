@@ -10,7 +10,12 @@
 #include "runtime/output/query_routines.h"
 #include "runtime/trace/routine_trace.h"
 #include "runtime/trace/trace_flags.h"
+#include "system/text/fixed_text.h"
+#include "ui/forms/fmform/form_attributes.h"
+#include "ui/forms/fmform/form_kinds.h"
+#include "ui/forms/fmform/form_words.h"
 #include "ui/forms/fmgadget/gadget_properties.h"
+#include "ui/forms/fmlib/forms_store.h"
 #include "ui/gadgets/fm3dcanv/view3d_camera.h"
 #include "ui/gadgets/view_words.h"
 
@@ -73,6 +78,16 @@ std::array<float, 3> view_point(int32_t view, void (*read)(int32_t view, std::sp
     std::array<float, 3> point{};
     read(view, point);
     return point;
+}
+
+// A form's line: its name, unless the values stand alone, then the text.
+void form_text_line(int32_t form, std::string_view text, int32_t flag) {
+    if (flag != kValuesOnly) {
+        QADCHS(trim_right(forms_string(form, form_string::NAME)));
+        QADAS1(' ');
+    }
+    QADCHS(text);
+    QADNL();
 }
 
 std::array<float, 2> gadget_size(int32_t view) {
@@ -176,6 +191,41 @@ void VQURNG(int32_t view, int32_t flag) {
 void VQUTHR(int32_t view, int32_t flag) {
     const Trace trace("imvquery/VQUTHR");
     position_line(116, view_point(view, V3XTHR), flag);
+}
+
+void VQUGST(int32_t gadget, int32_t flag) {
+    const Trace trace("imvquery/VQUGST");
+    if (flag != kValuesOnly) {
+        QADCHS("Status");
+        QADAS1(' ');
+    }
+    QADCHS(FQGAST(gadget) == 1 ? "Active" : "Inactive");
+    QADNL();
+}
+
+void VQUFST(int32_t form, int32_t flag) {
+    const Trace trace("imvquery/VQUFST");
+    if (flag != kValuesOnly) {
+        QADCHS(trim_right(forms_string(form, form_string::NAME)));
+        QADAS1(' ');
+    }
+    append_query_word(FZFMCL(form) == 1 ? kOnWord : kOffWord);
+    QADNL();
+}
+
+void VQUFRV(int32_t form, int32_t flag) {
+    const Trace trace("imvquery/VQUFRV");
+    form_text_line(form, FQFREV(form), flag);
+}
+
+void VQUFTL(int32_t form, int32_t flag) {
+    const Trace trace("imvquery/VQUFTL");
+    form_text_line(form, FQFTTL(form), flag);
+}
+
+void VQUITL(int32_t form, int32_t flag) {
+    const Trace trace("imvquery/VQUITL");
+    form_text_line(form, FQFITT(form), flag);
 }
 
 }  // namespace krv

@@ -25,6 +25,20 @@ void VQUFRM(int32_t view, int32_t flag);  // eye
 void VQURNG(int32_t view, int32_t flag);  // range
 void VQUTHR(int32_t view, int32_t flag);  // through point
 
+// The lines of view and form queries: a gadget's status (Active or
+// Inactive), a form's state on screen (the on or off word), revision, title
+// and icon title, each headed by "Status" or the form's name.
+void VQUGST(int32_t gadget, int32_t flag);
+void VQUFST(int32_t form, int32_t flag);
+void VQUFRV(int32_t form, int32_t flag);
+void VQUFTL(int32_t form, int32_t flag);
+void VQUITL(int32_t form, int32_t flag);
+
+// The queries of a view gadget and of a form, by step (the actions of Q VIEW
+// and Q FORM). Implemented in view_form_queries.cpp.
+void QVIEW(int32_t& step);
+void QFORM(int32_t& step);
+
 // The text of the query word (62, number), with nothing after it: a word
 // that ends its line.
 void append_query_word(int32_t number);

@@ -65,6 +65,13 @@ void V3ALLM(std::span<const float, 6> limits, int32_t& status) {
     }
 }
 
+void view3d_set_limits(int32_t view, std::span<const float, 6> limits, int32_t& status) {
+    gfx_view_limits(view, limits, status);
+    if (status == 0) gfx_view_update(view);
+}
+
+void view3d_redraw(int32_t view) { gfx_view_update(view); }
+
 void V3SAVE(int32_t view, int32_t slot) {
     const RoutineTrace<kFormsFlag> trace("fm3dcanv/V3SAVE");
     if (!slot_valid(slot)) return;

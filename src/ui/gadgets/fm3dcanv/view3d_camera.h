@@ -37,6 +37,11 @@ void FSG3LM(int32_t view, std::span<const float, 6> limits);
 void V3LIMV(int32_t view, std::span<const float, 6> limits, int32_t& status);  // 1: box too small
 void V3TCEV(int32_t view);
 void V3ALLM(std::span<const float, 6> limits, int32_t& status);
+// Through the view registry, for the setters of the object store: the
+// view's limits set (status 1 refused) and, when taken, the view redrawn;
+// a redraw alone.
+void view3d_set_limits(int32_t view, std::span<const float, 6> limits, int32_t& status);
+void view3d_redraw(int32_t view);
 void V3SAVE(int32_t view, int32_t slot);
 void V3REST(int32_t view, int32_t slot);
 

@@ -113,7 +113,9 @@ void FDF3DV(int32_t container, std::string_view name, int32_t kind, int32_t& vie
     const int32_t dictionary = FZAGDY(view);
     FZGXDY(dictionary);
     for (const ViewMember& m : kViewMembers) {
-        FZADPB(dictionary, narrow<int32_t>(m.name.size()), m.name, 0, 0, m.storage, m.index, m.count);
+        // The arrays are consecutive reals.
+        FZADPB(dictionary, narrow<int32_t>(m.name.size()), m.name, 0, m.count > 0 ? 1 : 0, m.storage, m.index,
+               m.count);
     }
 }
 

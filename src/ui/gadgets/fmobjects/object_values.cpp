@@ -65,6 +65,12 @@ int32_t new_local_string(std::string_view text) {
     return token;
 }
 
+int32_t new_local_real(double value) {
+    const int32_t token = ZEKCV(" ", 1, "REAL", 4, false);
+    ZEKSRV(token, value);
+    return token;
+}
+
 int32_t new_local_boolean(bool value) {
     const int32_t token = ZEKCV(" ", 1, "BOOLEAN", 7, false);
     ZEKSBV(token, value);

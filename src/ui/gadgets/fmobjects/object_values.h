@@ -40,5 +40,6 @@ std::string type_name_of(int32_t token);
 // New local variables of the value; their tokens.
 int32_t new_local_string(std::string_view text);
 int32_t new_local_boolean(bool value);
+int32_t new_local_real(double value);
 
 }  // namespace krv

@@ -217,7 +217,7 @@ TEST_F(ManagementCommands, InputModesAreAddedToViewsOrCopiedFromOne) {
     int32_t mode = 0;
     int32_t entry = 0;
     ASSERT_TRUE(FCHVIN(first, "PICK", mode, entry));
-    EXPECT_EQ(forms_string(mode, input_mode_string::TEXT), "Pick an element");
+    EXPECT_EQ(forms_string(mode, input_mode_string::HANDLER), "Pick an element");
 
     const struct {
         const char* line;
@@ -237,7 +237,7 @@ TEST_F(ManagementCommands, InputModesAreAddedToViewsOrCopiedFromOne) {
     EXPECT_EQ(lines("INMODE .pick COPY !!V1.v"), "");
     ASSERT_TRUE(FCHVIN(second, "PICK", mode, entry));
     EXPECT_EQ(forms_command_record().current_input_mode, mode);
-    EXPECT_EQ(forms_string(mode, input_mode_string::TEXT), "Pick an element");
+    EXPECT_EQ(forms_string(mode, input_mode_string::HANDLER), "Pick an element");
     EXPECT_TRUE(has(lines("INMODE .pick 'Again'"), "(61,597)"));
     lines("EXIT");
 

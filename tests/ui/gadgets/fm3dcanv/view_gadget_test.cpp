@@ -56,7 +56,8 @@ TEST_F(ViewGadget, TheMembersNameTheViewsWords) {
         ASSERT_TRUE(found) << m.name;
         std::array<int32_t, 5> fields{};
         EXPECT_EQ(FZGDYB(dictionary, p, fields), 1) << m.name;
-        EXPECT_EQ(fields, (std::array<int32_t, 5>{0, 0, m.storage, m.index, m.count})) << m.name;
+        // The arrays (a count) lie in consecutive words: stride 1.
+        EXPECT_EQ(fields, (std::array<int32_t, 5>{0, m.count > 0 ? 1 : 0, m.storage, m.index, m.count})) << m.name;
     }
     // Borders on an unbuilt form only set the flag.
     V3FRAM(view, 1);

@@ -53,7 +53,13 @@ protected:
         return v;
     }
     // An input mode of the view entered in its dictionary.
-    static int32_t input_mode(int32_t v, std::string_view name) { return FDFINM(v, name, "prompt"); }
+    static int32_t input_mode(int32_t v, std::string_view name) {
+        bool found = false;
+        int32_t position = 0;
+        int32_t value = 0;
+        FZFNDY(HGETI1(v, gadget_word::DICTIONARY), static_cast<int32_t>(name.size()), name, found, position, value);
+        return FDFINM(v, name, "handler", position);
+    }
     static std::string text_of(void (*query)(int32_t, std::span<char>, int32_t&), int32_t v) {
         std::array<char, 300> text{};
         int32_t length = -1;

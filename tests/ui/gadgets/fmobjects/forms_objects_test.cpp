@@ -274,24 +274,25 @@ TEST_F(FormsObjects, APropertyReferenceTakesAValueThroughTheSetterOfItsType) {
     const int32_t truth = new_local_boolean(true);
     const int32_t array = ZEKCV(" ", 1, "ARRAY", 5, false);
     const int32_t gadget = call("ATTRIBUTE", {FQFTKN(demo_), new_local_string("OK")});
+    // A title takes a text only: the form's setters of the other types have
+    // nothing for it, and a value of any other type passes silently.
     struct Case {
         int32_t value;
         std::string_view routine;
+        std::array<int32_t, 2> error;
+        std::string_view title;
     };
-    const std::array<Case, 6> cases{{{real, "FSTPRL"},
-                                     {new_local_string("T"), "FSTPST"},
-                                     {truth, "FSTPBO"},
-                                     {array, "FSTPAR"},
-                                     {gadget, "FSTPGD"},
-                                     {FQFTKN(demo_), "FSTPNY"}}};
+    const std::array<Case, 6> cases{{{real, "FSTPRL", {61, 618}, "Demo"},
+                                     {new_local_string("T"), "FSTPST", {0, 0}, "T"},
+                                     {truth, "FSTPBO", {61, 618}, "T"},
+                                     {array, "FSTPAR", {61, 618}, "T"},
+                                     {gadget, "FSTPGD", {61, 618}, "T"},
+                                     {FQFTKN(demo_), "FSTPNY", {0, 0}, "T"}}};
     for (const Case& c : cases) {
         const int32_t error = call("ASSIGN", {property, c.value});
-        EXPECT_EQ(error_of(error), (std::array<int32_t, 2>{61, 898})) << c.routine;
-        std::array<int32_t, 256> words{};
-        int32_t count = 0;
-        ASSERT_TRUE(ZEKGOS(error, "TEXT", words, 256, count));
-        EXPECT_NE(std::string(words.begin(), words.begin() + count).find(c.routine), std::string::npos)
-            << c.routine;
+        const std::array<int32_t, 2> raised = error != 0 ? error_of(error) : std::array<int32_t, 2>{};
+        EXPECT_EQ(raised, c.error) << c.routine;
+        EXPECT_EQ(forms_string(demo_, form_string::TITLE), c.title) << c.routine;
     }
 }
 
