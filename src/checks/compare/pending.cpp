@@ -1,7 +1,6 @@
 // ---- Comparison start-up -----------------------------------------------------------
 // The libraries the comparison's start calls that are not built yet: each
 // start does nothing, and the views define no picture bundles.
-#include "checks/compare/calib/object_caches.h"
 #include "checks/compare/cblib/match_buffers.h"
 #include "checks/compare/cclib/attribute_comparison.h"
 #include "checks/compare/cdlib/comparison_driver.h"
@@ -18,7 +17,6 @@ void TXINIT(int32_t /*area*/) {}
 void MGINIT(int32_t /*area*/, int32_t& status) { status = 0; }
 void CCINIT(int32_t& status) { status = 0; }
 void CDINIT() {}
-void CAINIT(int32_t /*area*/) {}
 void CVINIT() {}
 void CBINIT() {}
 void CMPVBS(int32_t /*widget*/) {}
