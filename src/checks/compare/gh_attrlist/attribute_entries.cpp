@@ -29,6 +29,23 @@ FoundSet set_for_read(int32_t list, int32_t name, int32_t wanted, int32_t absent
     return found;
 }
 
+// The entry of a key in a set of the type wanted: its value record and
+// number, or the status of the read.
+struct KeyedEntry {
+    int32_t values = 0;
+    int32_t j = 0;
+    int32_t status = 0;
+};
+
+KeyedEntry entry_of(int32_t list, int32_t name, std::string_view key, int32_t wanted) {
+    if (!ALCHK(list)) return {0, 0, kNotAList};
+    const FoundSet set = set_for_read(list, name, wanted, kAbsent);
+    if (set.status != 0) return {0, 0, set.status};
+    const int32_t j = ALFNDA(set.record, key);
+    if (j < 0) return {0, 0, kAbsent};
+    return {HGETI1(set.record, 3), j, 0};
+}
+
 // The set of the name, of the type wanted, added when the list lacks it.
 FoundSet set_for_write(int32_t list, int32_t name, int32_t wanted) {
     FoundSet found;
@@ -76,39 +93,19 @@ void put_entry(int32_t record, std::string_view key, int32_t word, const std::st
 
 void ALGETI(int32_t list, int32_t name, std::string_view key, int32_t& value, int32_t& status) {
     const RoutineTrace<kQueryLibrariesFlag> trace("gh_attrlist/ALGETI");
-    if (!ALCHK(list)) {
-        status = kNotAList;
-        return;
-    }
-    const FoundSet set = set_for_read(list, name, kIntegerNameSet, kAbsent);
-    status = set.status;
-    if (status != 0) return;
-    const int32_t j = ALFNDA(set.record, key);
-    if (j < 0) {
-        status = kAbsent;
-        return;
-    }
-    value = HGETI1(HGETI1(set.record, 3), j);
+    const KeyedEntry entry = entry_of(list, name, key, kIntegerNameSet);
+    status = entry.status;
+    if (status == 0) value = HGETI1(entry.values, entry.j);
 }
 
 void ALGETA(int32_t list, int32_t name, std::string_view key, std::span<char> value, int32_t& length,
             int32_t& value_type, int32_t& status) {
     const RoutineTrace<kQueryLibrariesFlag> trace("gh_attrlist/ALGETA");
-    if (!ALCHK(list)) {
-        status = kNotAList;
-        return;
-    }
-    const FoundSet set = set_for_read(list, name, kTextNameSet, kAbsent);
-    status = set.status;
+    const KeyedEntry entry = entry_of(list, name, key, kTextNameSet);
+    status = entry.status;
     if (status != 0) return;
-    const int32_t j = ALFNDA(set.record, key);
-    if (j < 0) {
-        status = kAbsent;
-        return;
-    }
-    const int32_t values = HGETI1(set.record, 3);
-    value_type = HGETI1(values, j);
-    status = put_field(value, element_string(values, j), length) ? kCut : 0;
+    value_type = HGETI1(entry.values, entry.j);
+    status = put_field(value, element_string(entry.values, entry.j), length) ? kCut : 0;
 }
 
 void ALSETI(int32_t list, int32_t name, std::string_view key, int32_t value, int32_t& status) {
