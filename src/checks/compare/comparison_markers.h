@@ -12,6 +12,15 @@ inline constexpr int32_t kAttributeListMarker = -4405129;
 inline constexpr int32_t kAttributeListType = 29;
 inline constexpr int32_t kPackedAttributeListMarker = -4405130;
 
+// The graph store: the driver record of a kind of graph, graph records and
+// the object records handed out to callers.
+inline constexpr int32_t kGraphDriverMarker = -4405131;
+inline constexpr int32_t kGraphDriverType = 32;
+inline constexpr int32_t kGraphMarker = -4405132;
+inline constexpr int32_t kGraphType = 30;
+inline constexpr int32_t kGraphObjectMarker = -4405133;
+inline constexpr int32_t kGraphObjectType = 31;
+
 // Object caches.
 inline constexpr int32_t kObjectCacheMarker = -938843;
 inline constexpr int32_t kObjectCacheType = 17;

@@ -6,13 +6,11 @@
 #include "checks/compare/cdlib/comparison_driver.h"
 #include "checks/compare/comparison_start.h"
 #include "checks/compare/cvlib/comparison_view.h"
-#include "checks/compare/gh_internal/graph_store.h"
 #include "checks/compare/mglib/comparison_settings.h"
 #include "checks/compare/txlib/edit_strings.h"
 
 namespace krv {
 
-void GHINIT(int32_t /*area*/) {}
 void TXINIT(int32_t /*area*/) {}
 void MGINIT(int32_t /*area*/, int32_t& status) { status = 0; }
 void CCINIT(int32_t& status) { status = 0; }
