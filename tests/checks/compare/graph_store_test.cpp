@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "checks/compare/calib/object_caches.h"
+#include "checks/compare/cmlib/comparison_helpers.h"
 #include "checks/compare/comparison_area.h"
 #include "checks/compare/comparison_name_sets.h"
 #include "checks/compare/gh_attrlist/attribute_lists.h"
@@ -16,6 +17,7 @@
 #include "checks/compare/gh_public/graph_interface.h"
 #include "runtime/output/streams_fixture.h"
 #include "system/memory/memory_areas.h"
+#include "system/text/fixed_text.h"
 
 namespace krv::testing {
 namespace {
@@ -391,6 +393,49 @@ TEST_F(GraphStore, ObjectsAreWrittenByKindAndIdentifier) {
     EXPECT_EQ(lines.lines, (std::vector<std::string>{"Connector:[-200/1]Link:[-100/1]", "Invalid object:(7)"}));
     std::array<int32_t, 2> held{c, link};
     release(held);
+}
+
+TEST_F(GraphStore, AnAttributesOriginIsItsMapAndUneditedValueOrItself) {
+    const GraphId id{kItem, 9};
+    const int32_t o = GHMKOB(graph_, id, kItem, 0);
+    int32_t list = 0;
+    int32_t status = -1;
+    ALCREA(list, status);
+    ALSETA(list, kComparisonSet, "SIZE", "50", 1, status);
+    ALSETA(list, kComparisonSet, "SPEC", "A1", 2, status);
+    ALSETA(list, kNameMapSet, "SPEC", "PSPEC", 0, status);
+    ALSETA(list, kUneditedSet, "PSPEC", "/A1-X", 3, status);
+    GHADAL(o, list, false, status);
+    struct Case {
+        std::string_view name;
+        std::string value, unmapped, unedited;
+        int32_t type, unedited_type, status;
+    };
+    const Case cases[] = {
+        {"SIZE", "50", "SIZE", "50", 1, 1, 0},        // neither mapped nor edited
+        {"SPEC", "A1", "PSPEC", "/A1-X", 2, 3, 0},
+        {"BORE", "", "", "", -1, -1, -100},
+    };
+    for (const Case& c : cases) {
+        std::array<char, 8> value{};
+        std::array<char, 8> unmapped{};
+        std::array<char, 8> unedited{};
+        int32_t type = -1;
+        int32_t unedited_type = -1;
+        CMORGA(o, c.name, value, type, unmapped, unedited, unedited_type, status);
+        EXPECT_EQ(status, c.status) << c.name;
+        if (status != 0) continue;
+        const auto text = [](const std::array<char, 8>& f) { return std::string(trim_right(std::string_view(f.data(), f.size()))); };
+        EXPECT_EQ(text(value), c.value) << c.name;
+        EXPECT_EQ(text(unmapped), c.unmapped) << c.name;
+        EXPECT_EQ(text(unedited), c.unedited) << c.name;
+        EXPECT_EQ(type, c.type) << c.name;
+        EXPECT_EQ(unedited_type, c.unedited_type) << c.name;
+    }
+    std::array<char, 8> field{};
+    int32_t type = 0;
+    CMORGA(graph_, "SIZE", field, type, field, field, type, status);
+    EXPECT_EQ(status, graph_status::kNeitherObjectNorGraph);
 }
 
 }  // namespace
