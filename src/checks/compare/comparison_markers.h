@@ -21,6 +21,10 @@ inline constexpr int32_t kGraphType = 30;
 inline constexpr int32_t kGraphObjectMarker = -4405133;
 inline constexpr int32_t kGraphObjectType = 31;
 
+// The store of an in-core graph.
+inline constexpr int32_t kInCoreStoreMarker = -4405134;
+inline constexpr int32_t kInCoreStoreType = 40;
+
 // Object caches.
 inline constexpr int32_t kObjectCacheMarker = -938843;
 inline constexpr int32_t kObjectCacheType = 17;
