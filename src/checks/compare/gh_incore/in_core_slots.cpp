@@ -63,6 +63,17 @@ void add_connection(int32_t object, int32_t kind, int32_t index, int32_t& status
     GHADCN(object, id, 1, status);
 }
 
+// The mark table of a mark slot's object, 0 with status 4 in the record when
+// there is none.
+int32_t slot_mark_table(std::span<int32_t> record) {
+    record[4] = 0;
+    const int32_t store = slot_store(record, 4);
+    if (store == 0) return 0;
+    const int32_t table = mark_table(store, record[5]);
+    if (table == 0) record[4] = kInternal;
+    return table;
+}
+
 }  // namespace
 
 void GHIN2O(std::span<const int32_t> record, int32_t item_record, int32_t index, int32_t& object, int32_t& status) {
@@ -151,14 +162,8 @@ void GHINTH(std::span<char> label, int32_t& length, std::span<int32_t> record) {
 
 void GHISTM(int32_t&, std::span<int32_t> record, int32_t&) {
     const RoutineTrace<kQueryLibrariesFlag> trace("gh_incore/GHISTM");
-    record[4] = 0;
-    const int32_t store = slot_store(record, 4);
-    if (store == 0) return;
-    const int32_t table = mark_table(store, record[5]);
-    if (table == 0) {
-        record[4] = kInternal;
-        return;
-    }
+    const int32_t table = slot_mark_table(record);
+    if (table == 0) return;
     const auto bit = static_cast<int32_t>(1U << static_cast<uint32_t>(record[2]));
     const int32_t word = HGETI1(table, record[6]);
     HPUTI1(table, record[6], record[3] == 1 ? (word | bit) : (word & ~bit));
@@ -166,14 +171,8 @@ void GHISTM(int32_t&, std::span<int32_t> record, int32_t&) {
 
 void GHIGTM(int32_t&, std::span<int32_t> record, int32_t&) {
     const RoutineTrace<kQueryLibrariesFlag> trace("gh_incore/GHIGTM");
-    record[4] = 0;
-    const int32_t store = slot_store(record, 4);
-    if (store == 0) return;
-    const int32_t table = mark_table(store, record[5]);
-    if (table == 0) {
-        record[4] = kInternal;
-        return;
-    }
+    const int32_t table = slot_mark_table(record);
+    if (table == 0) return;
     record[3] = (static_cast<uint32_t>(HGETI1(table, record[6])) >> static_cast<uint32_t>(record[2])) & 1U;
 }
 

@@ -20,6 +20,20 @@ bool list_of(int32_t handle, int32_t& list) {
     return valid;
 }
 
+// The list an attribute routine works on: false, with the status, for a
+// handle that is neither, or (with no_list) for one without a list.
+bool target_list(int32_t handle, int32_t no_list, int32_t& list, int32_t& status) {
+    if (!list_of(handle, list)) {
+        status = kNeitherObjectNorGraph;
+        return false;
+    }
+    if (list == 0) {
+        status = no_list;
+        return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 void GHGATL(int32_t handle, int32_t& list, int32_t& status) {
@@ -40,14 +54,7 @@ void GHGATL(int32_t handle, int32_t& list, int32_t& status) {
 void GHGETL(int32_t handle, std::span<char> label, int32_t& status) {
     const RoutineTrace<kQueryLibrariesFlag> trace("gh_public/GHGETL");
     int32_t list = 0;
-    if (!list_of(handle, list)) {
-        status = kNeitherObjectNorGraph;
-        return;
-    }
-    if (list == 0) {
-        status = attribute_list_status::kNoLabel;
-        return;
-    }
+    if (!target_list(handle, attribute_list_status::kNoLabel, list, status)) return;
     int32_t length = 0;
     ALGETL(list, label, length, status);
 }
@@ -56,14 +63,7 @@ void GHGETA(int32_t handle, int32_t name, std::string_view key, std::span<char> 
             int32_t& status) {
     const RoutineTrace<kQueryLibrariesFlag> trace("gh_public/GHGETA");
     int32_t list = 0;
-    if (!list_of(handle, list)) {
-        status = kNeitherObjectNorGraph;
-        return;
-    }
-    if (list == 0) {
-        status = attribute_list_status::kAbsent;
-        return;
-    }
+    if (!target_list(handle, attribute_list_status::kAbsent, list, status)) return;
     int32_t length = 0;
     ALGETA(list, name, key, value, length, value_type, status);
 }
@@ -71,14 +71,7 @@ void GHGETA(int32_t handle, int32_t name, std::string_view key, std::span<char> 
 void GHGETI(int32_t handle, int32_t name, std::string_view key, int32_t& value, int32_t& status) {
     const RoutineTrace<kQueryLibrariesFlag> trace("gh_public/GHGETI");
     int32_t list = 0;
-    if (!list_of(handle, list)) {
-        status = kNeitherObjectNorGraph;
-        return;
-    }
-    if (list == 0) {
-        status = attribute_list_status::kAbsent;
-        return;
-    }
+    if (!target_list(handle, attribute_list_status::kAbsent, list, status)) return;
     ALGETI(list, name, key, value, status);
 }
 
@@ -101,14 +94,7 @@ void GHNTHA(int32_t handle, int32_t name, int32_t n, std::span<char> key, std::s
             int32_t& value_type, int32_t& status) {
     const RoutineTrace<kQueryLibrariesFlag> trace("gh_public/GHNTHA");
     int32_t list = 0;
-    if (!list_of(handle, list)) {
-        status = kNeitherObjectNorGraph;
-        return;
-    }
-    if (list == 0) {
-        status = attribute_list_status::kOutOfRange;
-        return;
-    }
+    if (!target_list(handle, attribute_list_status::kOutOfRange, list, status)) return;
     int32_t key_length = 0;
     int32_t value_length = 0;
     ALNTHA(list, name, n, key, key_length, value, value_length, value_type, status);

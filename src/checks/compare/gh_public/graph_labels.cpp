@@ -35,6 +35,12 @@ std::array<int32_t, 7> mark_record(int32_t object, int32_t mark, int32_t value) 
     return {graph, HGETI1(graph, 6), mark, value, 0, id[0], id[1]};
 }
 
+// Whether a mark routine may go on with the object and mark.
+bool markable(int32_t object, int32_t mark, int32_t& status) {
+    status = !GHOBCK(object) ? kNotAnObject : !GHMKCK(mark) ? kBadMark : 0;
+    return status == 0;
+}
+
 }  // namespace
 
 void GHNOBJ(int32_t graph, int32_t& items, int32_t& connectors, int32_t& links, int32_t& status) {
@@ -107,14 +113,7 @@ void GHCALM(int32_t graph, int32_t mark, int32_t& status) {
 
 void GHGETM(int32_t object, int32_t mark, bool& value, int32_t& status) {
     const RoutineTrace<kQueryLibrariesFlag> trace("gh_public/GHGETM");
-    if (!GHOBCK(object)) {
-        status = kNotAnObject;
-        return;
-    }
-    if (!GHMKCK(mark)) {
-        status = kBadMark;
-        return;
-    }
+    if (!markable(object, mark, status)) return;
     std::array<int32_t, 7> record = mark_record(object, mark, 0);
     call_driver_slot(record[0], kGetMarkSlot, record);
     status = record[4];
@@ -123,14 +122,7 @@ void GHGETM(int32_t object, int32_t mark, bool& value, int32_t& status) {
 
 void GHSETM(int32_t object, int32_t mark, bool value, int32_t& status) {
     const RoutineTrace<kQueryLibrariesFlag> trace("gh_public/GHSETM");
-    if (!GHOBCK(object)) {
-        status = kNotAnObject;
-        return;
-    }
-    if (!GHMKCK(mark)) {
-        status = kBadMark;
-        return;
-    }
+    if (!markable(object, mark, status)) return;
     std::array<int32_t, 7> record = mark_record(object, mark, value ? 1 : 0);
     call_driver_slot(record[0], kSetMarkSlot, record);
     status = record[4];
