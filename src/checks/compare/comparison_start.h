@@ -1,7 +1,8 @@
 #pragma once
 // The schematic-comparison facility as the module start-up sees it: its
 // flag, its start and its banner texts.
-// Implemented in pending.cpp.
+// Implemented in cminit/ (MGEXIT, CBFIN and CMPVBS in pending.cpp until the
+// settings, the match buffers and the view are built).
 #include <cstdint>
 #include <span>
 #include <string_view>
@@ -11,8 +12,9 @@ namespace krv {
 // Sets and reads the schematic-comparison flag.
 void CMSENA(bool enabled);
 void CMQENA(bool& enabled);
-// Starts the facility.
-void CMPINI();
+// Starts the facility with the module: status 0, or 1 when the comparison
+// area cannot be made (and nothing is started).
+void CMPINI(int32_t& status);
 // Ends the comparison as the MDB is left, and deletes its buffers.
 void MGEXIT();
 void CBFIN();

@@ -1,39 +1,35 @@
 // ---- Comparison start-up -----------------------------------------------------------
-// The comparison facility is not built: the flag is kept, the start does
-// nothing, its texts are blank and its views define no picture bundles.
+// The libraries the comparison's start calls that are not built yet: each
+// start does nothing, and the views define no picture bundles.
+#include "checks/compare/cblib/match_buffers.h"
+#include "checks/compare/cclib/attribute_comparison.h"
+#include "checks/compare/cdlib/comparison_driver.h"
 #include "checks/compare/comparison_start.h"
-#include "system/text/fixed_text.h"
+#include "checks/compare/cvlib/comparison_view.h"
+#include "checks/compare/mglib/comparison_settings.h"
+#include "checks/compare/txlib/edit_strings.h"
 
 namespace krv {
-namespace {
 
-struct ComparisonFlag {
-    bool enabled = false;
-};
-
-ComparisonFlag& comparison_flag() {
-    static ComparisonFlag record;
-    return record;
-}
-
-}  // namespace
-
-void CMSENA(bool enabled) { comparison_flag().enabled = enabled; }
-void CMQENA(bool& enabled) { enabled = comparison_flag().enabled; }
-void CMPINI() {}
+void TXINIT(int32_t /*area*/) {}
+void MGINIT(int32_t /*area*/, int32_t& status) { status = 0; }
+void CCINIT(int32_t& status) { status = 0; }
+void CDINIT() {}
+void CVINIT() {}
+void CBINIT() {}
 void CMPVBS(int32_t /*widget*/) {}
-void CMPTXT(std::string_view /*keyword*/, std::span<char> text) { put_padded(text, {}); }
 
 }  // namespace krv
 
 // ---- Schematic reference readers ---------------------------------------------------
 // The schematic reference database is not read yet: the readers append the
-// pairs set for the element, and the area is made on first use.
+// pairs set for the element, or refuse as when no list can be made.
 #include <algorithm>
 #include <array>
 #include <map>
 
 #include "checks/compare/reference_readers.h"
+#include "database/access/getattlib/getter_statuses.h"
 #include "system/memory/memory_areas.h"
 
 namespace krv {
@@ -41,7 +37,6 @@ namespace {
 
 struct ReferenceReaderRecord {
     std::map<std::array<int32_t, 2>, ReferencePairs> pairs;
-    int32_t area = 0;
     bool refused = false;
 };
 
@@ -51,7 +46,8 @@ ReferenceReaderRecord& reference_readers() {
 }
 
 void append_pairs(std::span<const int32_t, 2> element, int32_t list, int32_t& status) {
-    status = 0;
+    status = reference_readers().refused ? getter_status::not_answered : 0;
+    if (status != 0) return;
     const auto found = reference_readers().pairs.find({element[0], element[1]});
     if (found == reference_readers().pairs.end()) return;
     for (const auto& [key, value] : found->second) {
@@ -61,17 +57,6 @@ void append_pairs(std::span<const int32_t, 2> element, int32_t list, int32_t& st
 }
 
 }  // namespace
-
-int32_t CMSPAR() {
-    ReferenceReaderRecord& record = reference_readers();
-    if (record.refused) return -1;
-    if (record.area == 0) {
-        HCRTAR(" ", record.area);
-        if (record.area == 0) return -1;
-        HTAGAR(record.area, "Zezave/CMSPAR");
-    }
-    return record.area;
-}
 
 void RFGTIT(std::span<const int32_t, 2> item, int32_t /*mapping*/, int32_t list, int32_t& status) {
     append_pairs(item, list, status);

@@ -4,18 +4,17 @@
 // one reader per element kind that appends the element's (key, value) text
 // pairs to a list element's strings (string 2k - 1 a key, 2k its value).
 // The readers read the current element; its reference names it.
-// Implemented in pending.cpp until the comparison is built: the area is
-// made once, and a reader appends the pairs registered for the element.
+// Implemented in pending.cpp until the schematic database is read: a reader
+// appends the pairs registered for the element.
 #include <cstdint>
 #include <span>
 #include <string>
 #include <utility>
 #include <vector>
 
-namespace krv {
+#include "checks/compare/comparison_area.h"
 
-// The comparison-parameter area; -1 when there is none.
-int32_t CMSPAR();
+namespace krv {
 
 void RFGTIT(std::span<const int32_t, 2> item, int32_t mapping, int32_t list, int32_t& status);
 void RFGTPL(std::span<const int32_t, 2> pipeline, int32_t unused, int32_t list, int32_t& status);
@@ -23,7 +22,7 @@ void RFGTLK(std::span<const int32_t, 2> link, int32_t mapping, int32_t list, int
 void RFGTCN(std::span<const int32_t, 2> connection, int32_t unused, int32_t list, int32_t& status);
 
 // What the readers answer until the schematic database is read: the pairs
-// of an element, and whether the area can be made.
+// of an element, and whether they refuse as when no list can be made (201).
 using ReferencePairs = std::vector<std::pair<std::string, std::string>>;
 void set_reference_pairs(std::span<const int32_t, 2> element, ReferencePairs pairs);
 void clear_reference_pairs();

@@ -190,7 +190,11 @@ void KRVSTA() {
     KRVPLG();
     bool compare = false;
     CMQENA(compare);
-    if (compare) CMPINI();
+    if (compare) {
+        // A comparison that cannot start refuses its commands later.
+        int32_t ignored = 0;
+        CMPINI(ignored);
+    }
     DEMPGI();
     KRVPPG();
     CATPPG();

@@ -22,6 +22,7 @@
 #include "system/text/charset/code_pages.h"
 #include "system/files/file_errors.h"
 #include "system/text/fixed_text.h"
+#include "system/text/numbers/misc_conversions.h"
 #include "system/text/text_utilities.h"
 
 namespace krv {
@@ -94,9 +95,14 @@ bool FHFNDC(std::string_view name, std::string_view status_words, std::string_vi
     std::array<char, kLocalNameBytes> local{};
     std::string_view converted = name;
     if (multibyte_edition() || UQSBYT() >= 1) {
-        std::vector<int32_t> words(std::min(name.size(), kLocalNameBytes));
-        TXTINT(name, words);
-        const int32_t written = multibyte_edition() ? CHMBIL(words, local) : CHSBIL(words, local);
+        int32_t written = 0;
+        if (multibyte_edition()) {
+            std::vector<int32_t> words(std::min(name.size(), kLocalNameBytes));
+            TXTINT(name, words);
+            written = CHMBIL(words, local);
+        } else {
+            written = TXTLCP(name, static_cast<int32_t>(trim_right(name).size()), local);
+        }
         converted = std::string_view(local.data(), static_cast<std::size_t>(std::clamp<int32_t>(written, 0, kLocalNameBytes)));
     }
     return FHFIND(converted, status_words, type_words, token);

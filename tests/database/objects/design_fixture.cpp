@@ -116,6 +116,22 @@ void DesignDatabase::open_files() {
     open_new_master(dir, "design.db", kDesignDbno, kKorval, schema_folder() + "/krvvir.dat", schema_, master_);
 }
 
+void start_comparator_database(const TempDir& folder, int32_t& junk, int32_t& schema, int32_t& master,
+                               ElementWords& world) {
+    start_kernel(folder, "DESIGNER", junk);
+    if (::testing::Test::HasFatalFailure()) return;
+    int32_t status = -1;
+    MROPEN("/" KRV_MESSAGE_FILE, status);
+    ASSERT_EQ(status, 0) << "message file " << KRV_MESSAGE_FILE;
+    ATTOPE("/" KRV_ATTLIB_FILE, status);
+    ASSERT_EQ(status, 0) << "attribute data file " << KRV_ATTLIB_FILE;
+    open_new_master(folder, "compare.db", 12, name_code("COMP"), std::string(KRV_SCHEMA_DIR) + "/ubrvir.dat", schema,
+                    master);
+    if (::testing::Test::HasFatalFailure()) return;
+    ASSERT_TRUE(db_create_element(kDbDirectionNoList, name_code("WORL")));
+    DGETF(name_code("REF"), world);
+}
+
 void open_new_master(const TempDir& folder, std::string_view file, int32_t dbno, int32_t template_type,
                      const std::string& schema_file, int32_t& schema, int32_t& master) {
     ASSERT_TRUE(FHFIND(schema_file, "OLD,READ", "READONLY,DB,BL 512", schema)) << FLSTXT();

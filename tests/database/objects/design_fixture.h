@@ -36,6 +36,11 @@ void start_kernel(const TempDir& folder, std::string_view user, int32_t& junk);
 // and master, for stop_kernel).
 void open_new_master(const TempDir& folder, std::string_view file, int32_t dbno, int32_t template_type,
                      const std::string& schema_file, int32_t& schema, int32_t& master);
+// Starts the kernel with the message and attribute data files open, makes a
+// new comparator master database (number 12, file "compare.db") and its world,
+// which is left current (its reference in world).
+void start_comparator_database(const TempDir& folder, int32_t& junk, int32_t& schema, int32_t& master,
+                               ElementWords& world);
 // Finishes the kernel, closes the database and schema files (tokens of 0 are
 // skipped), deletes the work file and closes the attribute data and message
 // files.

@@ -10,6 +10,7 @@
 #include "module/sp/token_accessors.h"
 #include "runtime/messages/message_routines.h"
 #include "runtime/trace/routine_trace.h"
+#include "system/text/numbers/misc_conversions.h"
 
 namespace krv {
 
@@ -57,15 +58,6 @@ void take_unit_text() {
 
 }  // namespace
 
-std::array<int32_t, 3> pack_real(float value) {
-    if (value == 0.0f) return {0, 0, 0};
-    const int32_t exponent = static_cast<int32_t>(std::trunc(std::log2(std::fabs(static_cast<double>(value))))) + 1;
-    const float scaled = value * std::ldexp(1.0f, 15 - exponent);
-    const auto whole = static_cast<int32_t>(scaled);
-    const auto fraction = static_cast<int32_t>(std::lround((scaled - static_cast<float>(whole)) * 32768.0f));
-    return {whole, fraction, exponent};
-}
-
 void VLEXUN(int32_t& step) {
     const RoutineTrace<kActionsFlag> trace("valact/VLEXUN");
     ValueActionsRecord& actions = value_actions();
@@ -74,8 +66,8 @@ void VLEXUN(int32_t& step) {
             actions.record_error = 0;
             actions.unit_class = kValueUnitClass;
             actions.record_feet = actions.feet;
-            const std::array<int32_t, 3> packed = pack_real(TKVALR());
-            std::copy(packed.begin(), packed.end(), actions.record.begin() + (kValueWord - 1));
+            const auto value = actions.record.begin() + (kValueWord - 1);
+            RLSPLT(TKVALR(), value[0], value[1], value[2]);
             break;
         }
         case 2:

@@ -41,8 +41,4 @@ struct ValueActionsRecord {
 };
 ValueActionsRecord& value_actions();
 
-// A real packed into three integers: a mantissa's integer part and its
-// fraction in 1/32768ths, scaled by the power of two in the third word.
-std::array<int32_t, 3> pack_real(float value);
-
 }  // namespace krv

@@ -28,6 +28,28 @@ void MKREAL(float& result, int32_t high, int32_t low, int32_t exponent) {
     result = static_cast<float>(std::ldexp(fraction, exponent));
 }
 
+void RLSPLT(float x, int32_t& mantissa, int32_t& fraction, int32_t& exponent) {
+    if (x == 0.0f) {
+        mantissa = fraction = exponent = 0;
+        return;
+    }
+    // The divisor is ln 2 as a single-precision constant, slightly above ln 2;
+    // the quotient is taken in double so that the excess is not rounded away.
+    constexpr double kLn2 = static_cast<double>(0.6931472f);
+    exponent = static_cast<int32_t>(std::trunc(std::log(std::fabs(static_cast<double>(x))) / kLn2)) + 1;
+    const auto m = static_cast<float>(std::ldexp(static_cast<double>(x), 15 - exponent));
+    mantissa = static_cast<int32_t>(m);
+    fraction = static_cast<int32_t>(std::lround(static_cast<double>(m - static_cast<float>(mantissa)) * 32768.0));
+}
+
+int32_t TXTLCP(std::string_view text, int32_t limit, std::span<char> result) {
+    constexpr std::size_t kMiddleCharacters = 1024;
+    const std::size_t n = std::min({text.size(), static_cast<std::size_t>(std::max(limit, 0)), kMiddleCharacters});
+    std::vector<int32_t> words(n);
+    TXTINT(text.substr(0, n), words);
+    return CHSBIL(words, result);
+}
+
 int32_t NINTCL(float value) {
     if (std::isnan(value)) return 0;
     constexpr double kLimit = 2'000'000'000.0;

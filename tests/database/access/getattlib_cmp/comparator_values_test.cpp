@@ -35,18 +35,8 @@ constexpr int32_t kConnection = name_code("SCCONN");
 class ComparatorValues : public ::testing::Test {
 protected:
     void SetUp() override {
-        start_kernel(dir_, "DESIGNER", junk_);
+        start_comparator_database(dir_, junk_, schema_, master_, world_);
         ASSERT_FALSE(HasFatalFailure());
-        int32_t status = -1;
-        MROPEN("/" KRV_MESSAGE_FILE, status);
-        ASSERT_EQ(status, 0);
-        ATTOPE("/" KRV_ATTLIB_FILE, status);
-        ASSERT_EQ(status, 0);
-        open_new_master(dir_, "compare.db", 12, name_code("COMP"), std::string(KRV_SCHEMA_DIR) + "/ubrvir.dat",
-                        schema_, master_);
-        ASSERT_FALSE(HasFatalFailure());
-        ASSERT_TRUE(db_create_element(kDbDirectionNoList, name_code("WORL")));
-        world_ = current();
         link1_ = made(kLink);
         link3_ = made(kLink);
         item_ = made(kItem);

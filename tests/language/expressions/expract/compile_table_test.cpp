@@ -91,8 +91,9 @@ TEST_F(CompileTable, LiteralsOperatorsAndFunctionsGiveTheirStreams) {
     EXPECT_EQ(compile("(TRUE OR FALSE)").words.back(), 301);
     EXPECT_EQ(compile("(TRUE AND 1)").words.back(), 306);
     EXPECT_EQ(compile("(1 AND 2)").words.back(), 307);
+    // 2 as an exact power of two: mantissa 32768 at exponent 1.
     const Compiled number = compile("(2 SQ FT)");
-    EXPECT_EQ(number.words, (std::vector<int32_t>{10, 1, 101, 7, 16384, 0, 2, 0, 12, 4}));
+    EXPECT_EQ(number.words, (std::vector<int32_t>{10, 1, 101, 7, 32768, 0, 1, 0, 12, 4}));
     EXPECT_EQ(compile("(WORD XLEN)", "EXDESP").words, (std::vector<int32_t>{4, 1, 114, name_code("XLEN")}));
 }
 

@@ -4,9 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cmath>
 #include <string_view>
 
 #include "system/text/name_codes.h"
+#include "system/text/numbers/misc_conversions.h"
 #include "language/macro/valact/value_actions.h"
 #include "model/catalogue/unit_settings.h"
 #include "module/krvact/command_dispatch.h"
@@ -208,12 +210,26 @@ TEST_F(ValueActions, RealsPackIntoMantissaFractionAndExponent) {
     const Case cases[] = {
         {0.0f, {0, 0, 0}},
         {42.5f, {21760, 0, 6}},
-        {0.5f, {16384, 0, 0}},
+        {0.5f, {8192, 0, 1}},
         {-1.5f, {-24576, 0, 1}},
         {100.25f, {25664, 0, 7}},
         {1.0f + 1.0f / 65536.0f, {16384, 8192, 1}},
+        // Exact powers of two from 2 upward carry mantissa 32768.
+        {1.0f, {16384, 0, 1}},
+        {2.0f, {32768, 0, 1}},
+        {1024.0f, {32768, 0, 10}},
+        {-3.0f, {-24576, 0, 2}},
+        {0.25f, {8192, 0, 0}},
+        {0.3f, {9830, 13120, 0}},
     };
-    for (const Case& c : cases) EXPECT_EQ(pack_real(c.value), c.packed) << c.value;
+    for (const Case& c : cases) {
+        std::array<int32_t, 3> packed{};
+        RLSPLT(c.value, packed[0], packed[1], packed[2]);
+        EXPECT_EQ(packed, c.packed) << c.value;
+        // The three words decode to the value.
+        const double back = std::ldexp(packed[0] + packed[1] / 32768.0, packed[2] - 15);
+        EXPECT_NEAR(back, c.value, 1e-6 * std::fabs(c.value)) << c.value;
+    }
 }
 
 TEST_F(ValueActions, SelectorsClassesAndTheGivenInteger) {
@@ -228,8 +244,9 @@ TEST_F(ValueActions, SelectorsClassesAndTheGivenInteger) {
     int32_t status = -1;
     auto record = unit_record(status);
     EXPECT_EQ(status, 0);
+    // 2.0 as an exact power of two: mantissa 32768 at exponent 1.
     EXPECT_EQ((std::array<int32_t, 7>{record[0], record[1], record[2], record[3], record[4], record[5], record[6]}),
-              (std::array<int32_t, 7>{7, 16384, 0, 2, 17, 13, 3}));
+              (std::array<int32_t, 7>{7, 32768, 0, 1, 17, 13, 3}));
 
     vlexun(2);
     vlexun(11);

@@ -25,6 +25,7 @@
 #include "model/catalogue/unit_settings.h"
 #include "project_commands_fixture.h"
 #include "system/text/fixed_text.h"
+#include "system/text/numbers/misc_conversions.h"
 #include "system/text/numbers/number_text.h"
 
 namespace krv::testing {
@@ -34,7 +35,8 @@ namespace {
 // unit name.
 std::vector<int32_t> block(float value, int32_t dimension, int32_t unit = 0, std::string_view name = "",
                            int32_t exponent = 0) {
-    const std::array<int32_t, 3> packed = pack_real(value);
+    std::array<int32_t, 3> packed{};
+    RLSPLT(value, packed[0], packed[1], packed[2]);
     std::vector<int32_t> words{0, packed[0], packed[1], packed[2], exponent, dimension};
     if (dimension >= 11) words.push_back(unit);
     if (unit == 5) {

@@ -140,5 +140,21 @@ TEST(MiscConversions, ElementNameTokenInASingleByteCodePage) {
     USSBYT(previous);
 }
 
+TEST(MiscConversions, TextToTheLocalCodePageStopsAtItsLimit) {
+    const int32_t previous = USSBYT(1);
+    std::array<char, 301> local{};
+    // A file name with its trailing blanks left out by the limit.
+    EXPECT_EQ(TXTLCP("plan.txt    ", 8, local), 8);
+    EXPECT_EQ(std::string(local.data(), 8), "plan.txt");
+    // A limit past the text takes the text; one of 0 or below takes nothing.
+    EXPECT_EQ(TXTLCP("ab", 50, local), 2);
+    EXPECT_EQ(TXTLCP("ab", -3, local), 0);
+    // The middle form holds 1024 characters, however far the limit reaches.
+    const std::string long_name(1500, 'x');
+    std::vector<char> wide(1500);
+    EXPECT_EQ(TXTLCP(long_name, 1500, wide), 1024);
+    USSBYT(previous);
+}
+
 }  // namespace
 }  // namespace krv::testing
