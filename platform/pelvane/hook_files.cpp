@@ -45,6 +45,7 @@ void dump_segment(const Segment& segment, const Matrix& owner_world, int32_t dep
                std::to_string(primitive.identifier[0]) + ' ' + std::to_string(primitive.identifier[1]) + " aux" +
                listed(primitive.aux) + " data" + listed(primitive.data);
         if (!primitive.shown) out += " hidden";
+        if (primitive.flashed) out += " flashed";
         const Matrix m = multiply(primitive.matrix, world);
         std::array<float, 6> box{};
         bool first = true;
