@@ -96,6 +96,19 @@ bool pelvane_view_picture(int32_t view, ViewPicture& picture) {
     return true;
 }
 
+bool pelvane_view_camera(int32_t view, ViewCamera& camera) {
+    const View* v = find_view(view);
+    if (v == nullptr) return false;
+    camera = {v->centre, v->direction, v->distance, v->angle, v->twist, v->scale, v->projection, v->style, v->front, v->back,
+              {}, {}};
+    for (std::size_t i = 0; i < v->planes.size(); ++i) {
+        const ClipPlane& plane = v->planes[i];
+        camera.planes[i] = {plane.point[0], plane.point[1], plane.point[2], plane.normal[0], plane.normal[1], plane.normal[2]};
+        camera.planes_on[i] = plane.active;
+    }
+    return true;
+}
+
 bool pelvane_write_png(int32_t view, const std::string& path) {
     const View* v = find_view(view);
     if (v == nullptr || v->picture.width == 0 || v->picture.height == 0) return false;

@@ -81,6 +81,8 @@ struct View {
     int32_t style = 2;
     int32_t background = 0;
     int32_t highlight = static_cast<int32_t>(0x80FFFF00u);
+    int32_t antialias = 0;
+    int32_t quality = 0;
     bool depth_limits = false;
     float front = 0.0F;
     float back = 0.0F;

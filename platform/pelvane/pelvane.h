@@ -178,7 +178,11 @@ void VRG_get_matrix(const SegmentName& name, const SegmentName& relative, std::s
 void VRG_flash_segment(const SegmentName& name, bool on);
 void VRG_set_hint(int32_t hint, int32_t value);
 
-int32_t VRG_get_window(int32_t canvas_token);
+// A new view on the kandor canvas of the token; 0 when the token is no canvas.
+int32_t VRG_create_window(int32_t canvas_token);
+// The view of a window number (the number its creation answered); 0 while
+// there is none.
+int32_t VRG_get_window(int32_t window);
 void VRG_delete_window(int32_t view);
 void VRG_set_view_size(int32_t view, int32_t width, int32_t height);
 void VRG_set_view_contents(int32_t view, const SegmentName& contents);
@@ -190,8 +194,16 @@ void VRG_set_view_twist(int32_t view, float angle);
 void VRG_set_view_direction(int32_t view, std::span<const float, 3> direction, float distance);
 void VRG_set_view_projection(int32_t view, int32_t projection);
 void VRG_set_view_style(int32_t view, int32_t style);
-// 1 background colour, 2 highlight colour.
+// View attributes: 1 antialiasing (0 off), 2 the quality of rendering (0
+// plain), stored for the caller (the headless picture is the same); 3 the
+// background colour, 4 the highlight colour. Other numbers are ignored.
+inline constexpr int32_t kViewAntialias = 1;
+inline constexpr int32_t kViewQuality = 2;
+inline constexpr int32_t kViewBackground = 3;
+inline constexpr int32_t kViewHighlight = 4;
 void VRG_set_view_attribute(int32_t view, int32_t number, int32_t value);
+// The attribute's value; 0 for an unknown view or number.
+int32_t VRG_get_view_attribute(int32_t view, int32_t number);
 void VRG_set_clipping_planes(int32_t view, float far_distance, float near_distance);
 void VRG_define_model_clipplane(int32_t view, int32_t index, std::span<const float, 3> point,
                                 std::span<const float, 3> normal);
@@ -316,6 +328,25 @@ struct ViewPicture {
 };
 // False when there is no such view.
 bool pelvane_view_picture(int32_t view, ViewPicture& picture);
+// A view's camera as last set: centre, direction towards the eye and its
+// distance, angle and twist (radians), scale, projection, style and the
+// clipping distances; false when there is no such view.
+struct ViewCamera {
+    std::array<float, 3> centre{};
+    std::array<float, 3> direction{};
+    float distance = 0;
+    float angle = 0;
+    float twist = 0;
+    float scale = 0;
+    int32_t projection = 0;
+    int32_t style = 0;
+    float front = 0;
+    float back = 0;
+    // The model clip planes: point and normal, and whether each is on.
+    std::array<std::array<float, 6>, 6> planes{};
+    std::array<bool, 6> planes_on{};
+};
+bool pelvane_view_camera(int32_t view, ViewCamera& camera);
 // The views that exist, in creation order.
 std::vector<int32_t> pelvane_views();
 

@@ -16,7 +16,9 @@ View* find_view(int32_t number) {
     return nullptr;
 }
 
-int32_t VRG_get_window(int32_t canvas_token) {
+int32_t VRG_get_window(int32_t window) { return find_view(window) != nullptr ? window : 0; }
+
+int32_t VRG_create_window(int32_t canvas_token) {
     const gdi::HWND window = kandor::kandor_canvas_window(canvas_token);
     if (window == nullptr) return 0;
     Library& lib = library();
@@ -97,8 +99,25 @@ void VRG_set_view_style(int32_t view, int32_t style) {
 void VRG_set_view_attribute(int32_t view, int32_t number, int32_t value) {
     View* v = find_view(view);
     if (v == nullptr) return;
-    if (number == 1) v->background = value;
-    if (number == 2) v->highlight = value;
+    switch (number) {
+        case kViewAntialias: v->antialias = value; break;
+        case kViewQuality: v->quality = value; break;
+        case kViewBackground: v->background = value; break;
+        case kViewHighlight: v->highlight = value; break;
+        default: break;
+    }
+}
+
+int32_t VRG_get_view_attribute(int32_t view, int32_t number) {
+    const View* v = find_view(view);
+    if (v == nullptr) return 0;
+    switch (number) {
+        case kViewAntialias: return v->antialias;
+        case kViewQuality: return v->quality;
+        case kViewBackground: return v->background;
+        case kViewHighlight: return v->highlight;
+        default: return 0;
+    }
 }
 
 void VRG_set_clipping_planes(int32_t view, float far_distance, float near_distance) {

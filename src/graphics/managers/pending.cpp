@@ -27,3 +27,13 @@ bool gfx_toolbar_button(int32_t /*button*/) { return false; }
 void gfx_menu_tag(int32_t /*field*/, int32_t /*widget*/, int32_t /*item_kind*/, std::string_view /*name*/) {}
 
 }  // namespace krv
+
+// ---- The view commands' menu states ----------------------------------------------------
+// No view command is bound to a menu field yet: there is no state to show.
+#include "graphics/managers/views/v3_view_registry.h"
+
+namespace krv {
+
+void V3_ViewRegistry::updateMenuStates() {}
+
+}  // namespace krv
