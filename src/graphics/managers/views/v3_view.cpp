@@ -72,7 +72,7 @@ int32_t V3_View::drawingStyle() const { return HGETI1(gadget_, view3d_word::MODE
 int32_t V3_View::background() const { return HGETI1(gadget_, view_word::BACKGROUND); }
 bool V3_View::borders() const { return HGETI1(gadget_, view3d_word::BORDERS) == 1; }
 bool V3_View::eyeMode() const { return HGETI1(gadget_, view3d_word::WALK) == 1; }
-int32_t V3_View::step() const { return HGETI1(gadget_, view3d_word::STEP); }
+double V3_View::step() const { return real_word(gadget_, view3d_word::STEP); }
 
 D3_Vector V3_View::viewDirection() const {
     std::array<float, 3> d{};

@@ -23,6 +23,11 @@ namespace mouse_mode {
 enum : int32_t { ZOOMRECT = 0, ZOOM = 1, PAN = 2, ROTATE = 3, WALK = 4 };
 }
 
+// The saved-view slots the view keeps for itself.
+namespace view_slot {
+enum : int32_t { EDGE_PAN = 5, ZOOM = 6 };
+}
+
 // Cursor styles of the views.
 namespace cursor_style {
 enum : int32_t { NORMAL = 1, BUSY = 2, PICK = 3 };
@@ -60,7 +65,7 @@ public:
     int32_t background() const;
     bool borders() const;
     bool eyeMode() const;
-    int32_t step() const;
+    double step() const;
     std::array<double, 6> limits() const { return limits_; }
     D3_Vector viewDirection() const;
 
@@ -133,7 +138,63 @@ public:
     void setMouseMode(int32_t mode);
     void showModeButton(std::string_view button);
     void initToolbar();
+
+    // ---- Navigation: drags from the anchor, the wheel and the view keys ---------------
+    void setAnchor(int32_t x, int32_t y);
+    std::array<int32_t, 2> anchor() const { return {anchor_x_, anchor_y_}; }
+    void zoomDrag(int32_t x, int32_t y, int32_t modifiers);
+    void panDrag(int32_t x, int32_t y, int32_t modifiers);
+    void rotateDrag(int32_t x, int32_t y, int32_t modifiers);
+    void walkDrag(int32_t x, int32_t y, int32_t modifiers);
+    void centreAtAnchor();
+    void wheelZoom(int32_t kind, int32_t modifiers);
+    void keyCommand(int32_t key, int32_t modifiers);
+    void panAtEdges(int32_t x, int32_t y);
+    void undoEdgePan();
+    // The rubber band of the Zoomrect mode.
+    void startRectangle(int32_t x, int32_t y);
+    void dragRectangle(int32_t x, int32_t y);
+    void clearRectangle();
+    void finishRectangle(int32_t x, int32_t y);
+
+    // ---- Moving the camera --------------------------------------------------------------
+    // The preset directions 0 to 13 (look up ... isometric 4).
+    void setDirection(int32_t n);
+    // Targets 3 and 4 wait for the pick of an element or of a point.
+    void MoveTo(int32_t target, int32_t mode);
+    // A box as xmin, xmax, ymin, ymax, zmin, zmax; an empty one does nothing.
+    void moveToLimits(const std::array<float, 6>& box);
+    void zoomToLimits(const std::array<float, 6>& box);
+    void centreOnCursor(int32_t x, int32_t y);
+    bool isPickPending() const { return element_pick_pending_ || screen_pick_pending_; }
+    bool isElementPickPending() const { return element_pick_pending_; }
+    void cancelPick();
+    // Slots 1 to 4 the user's, 5 before an edge pan, 6 before a zoom.
+    void saveView(int32_t n);
+    void restoreView(int32_t n);
+    bool slotSaved(int32_t n) const;
+    void resetMouse();
+
+    // ---- Display settings -----------------------------------------------------------------
+    void toggleEyeMode();
+    void setEyeMode(bool on);
+    void toggleStyle();
+    void setShaded(bool on);
+    void toggleBorders();
+    void setBorders(bool on);
+    void togglePerspective();
+    void setPerspective(bool on);
+    void toggleAnimated();
+    bool animated() const { return animated_; }
     void toggleTooltips();
+    void toggleQuality();
+    bool quality() const { return quality_; }
+    void toggleAntialias();
+    bool antialias() const { return antialias_; }
+    void setBackground(int32_t colour);
+    void print();
+    void copy(int32_t n);
+    void setZoomToSelectionButton(bool active);
 
 private:
     int32_t gadget_ = 0;
@@ -160,8 +221,16 @@ private:
     std::array<float, 6> clip_limits_{};
 
     int32_t canvas_height() const;
+    int32_t canvas_width() const;
     int32_t library_row(int32_t y) const;
     void readLimits();
+    // The drag's movement since the anchor, upwards positive, and its
+    // divisor; false while it is under 4 pixels either way.
+    bool dragStep(int32_t x, int32_t y, int32_t modifiers, double& dx, double& dy, double& divisor) const;
+    void endDragStep(int32_t x, int32_t y);
+    void forgetSlot(int32_t n);
+    void setButtonSensitive(std::string_view name, bool on);
+    void restoreLimits(const std::array<float, 6>& limits);
 };
 
 }  // namespace krv

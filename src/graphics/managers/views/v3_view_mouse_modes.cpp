@@ -84,14 +84,11 @@ void V3_View::showModeButton(std::string_view button) {
 
 void V3_View::initToolbar() {
     set_button(gadget_, "coreRotateButton", true);
-    for (const std::string_view name : kInsensitiveAtStart) {
-        if (const int32_t button = form_gadget(gadget_, name)) FSGBAS(button, 0);
-    }
+    for (const std::string_view name : kInsensitiveAtStart) setButtonSensitive(name, false);
 }
 
-void V3_View::toggleTooltips() {
-    kandor::UI_set_int(canvas_, kandor::property::kTooltipsEnabled, tooltips_ ? 0 : 1);
-    tooltips_ = !tooltips_;
+void V3_View::setButtonSensitive(std::string_view name, bool on) {
+    if (const int32_t button = form_gadget(gadget_, name)) FSGBAS(button, on ? 1 : 0);
 }
 
 }  // namespace krv
