@@ -10,6 +10,7 @@
 #include "platform/kandor/alerts.h"
 #include "platform/kandor/event_queue.h"
 #include "platform/kandor/list_picks.h"
+#include "platform/kandor/text_lines.h"
 #include "platform/kandor/toolkit_calls.h"
 #include "platform/kandor/toolkit_state.h"
 
@@ -146,6 +147,21 @@ std::size_t extra_words(ScriptAction action) {
     }
 }
 
+// The modifier words from the first given on into the toolkit's modifier
+// word; false for another word or one given twice.
+bool read_modifiers(const std::vector<Word>& words, std::size_t first, int32_t& modifiers) {
+    for (std::size_t i = first; i < words.size(); ++i) {
+        const std::string& key = words[i].text;
+        const int32_t modifier = key == "CTRL"    ? kControlModifier
+                                 : key == "SHIFT" ? kShiftModifier
+                                 : key == "ALT"   ? kAltModifier
+                                                  : 0;
+        if (modifier == 0 || words[i].quoted || (modifiers & modifier) != 0) return false;
+        modifiers |= modifier;
+    }
+    return true;
+}
+
 std::optional<std::string> read_pointer(const std::vector<Word>& words, ScriptEvent& event) {
     const auto x = number(words[2], -kMaxWindowSide, kMaxWindowSide);
     const auto y = number(words[3], -kMaxWindowSide, kMaxWindowSide);
@@ -160,16 +176,8 @@ std::optional<std::string> read_pointer(const std::vector<Word>& words, ScriptEv
                        : button == "RIGHT"  ? kRightButton
                                             : 0;
         if (event.button == 0) return std::string("a button is LEFT, MIDDLE or RIGHT");
-        for (std::size_t i = 5; i < words.size(); ++i) {
-            const std::string& key = words[i].text;
-            const int32_t modifier = key == "CTRL"    ? kControlModifier
-                                     : key == "SHIFT" ? kShiftModifier
-                                     : key == "ALT"   ? kAltModifier
-                                                      : 0;
-            if (modifier == 0 || words[i].quoted || (event.modifiers & modifier) != 0) {
-                return std::string("press modifiers are CTRL, SHIFT and ALT, each once");
-            }
-            event.modifiers |= modifier;
+        if (!read_modifiers(words, 5, event.modifiers)) {
+            return std::string("press modifiers are CTRL, SHIFT and ALT, each once");
         }
     }
     if (event.action == ScriptAction::pointer_release && words.size() == 5) {
@@ -224,17 +232,7 @@ std::variant<ScriptEvent, std::string> read_event(const std::vector<Word>& words
             const auto code = number(words[2], 0, kMaxKeyCode);
             if (!code) return std::string("a key code is 0 to 65535");
             event.first = *code;
-            for (std::size_t i = 3; i < words.size(); ++i) {
-                const std::string& key = words[i].text;
-                const int32_t modifier = key == "CTRL"    ? kControlModifier
-                                         : key == "SHIFT" ? kShiftModifier
-                                         : key == "ALT"   ? kAltModifier
-                                                          : 0;
-                if (modifier == 0 || words[i].quoted || (event.second & modifier) != 0) {
-                    return std::string("key modifiers are CTRL, SHIFT and ALT, each once");
-                }
-                event.second |= modifier;
-            }
+            if (!read_modifiers(words, 3, event.second)) return std::string("key modifiers are CTRL, SHIFT and ALT, each once");
             break;
         }
         case ScriptAction::wheel:
@@ -397,17 +395,13 @@ std::variant<EventScript, ScriptFault> read_event_script(std::string_view text, 
     EventScript script;
     int32_t number = 0;
     while (!text.empty()) {
-        const std::size_t end = text.find('\n');
-        std::string_view line = text.substr(0, end);
-        text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
+        const std::string_view line = take_line(text);
         ++number;
-        if (line.ends_with('\r')) line.remove_suffix(1);
         if (line.size() > kMaxScriptLine) return ScriptFault{number, "a line has at most 4096 characters"};
         if (std::any_of(line.begin(), line.end(), [](char c) { return (c >= 0 && c < ' ' && c != '\t') || c == 127; })) {
             return ScriptFault{number, "a control character"};
         }
-        const std::size_t first = line.find_first_not_of(" \t");
-        if (first == std::string_view::npos || line[first] == '#') continue;
+        if (skipped_line(line)) continue;
         auto words = split_line(line);
         if (auto* reason = std::get_if<std::string>(&words)) return ScriptFault{number, std::move(*reason)};
         auto event = read_event(std::get<std::vector<Word>>(words), snapshots);

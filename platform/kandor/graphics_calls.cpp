@@ -84,6 +84,11 @@ int32_t UI_get_region(int32_t& x, int32_t& y, int32_t& width, int32_t& height) {
 
 int32_t UI_get_most_recent_mdi_child() {
     const std::vector<int32_t>& windows = toolkit_state().windows;
+    // Form windows are document windows only inside an application's main window.
+    const bool main_window = std::any_of(windows.begin(), windows.end(), [](int32_t window) {
+        return UI_get_kind(window) == WidgetKind::main_window;
+    });
+    if (!main_window) return 0;
     const auto found = std::find_if(windows.rbegin(), windows.rend(), [](int32_t window) {
         return UI_get_kind(window) == WidgetKind::panel && UI_get_int(window, property::kMapped) != 0;
     });

@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "platform/kandor/text_lines.h"
+
 namespace kandor {
 namespace {
 
@@ -53,13 +55,10 @@ ResourceTexts read_resource_texts(std::string_view text) {
     ResourceTexts read;
     int32_t number = 0;
     while (!text.empty()) {
-        const std::size_t end = text.find('\n');
-        std::string_view line = text.substr(0, end);
-        text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
+        const std::string_view line = take_line(text);
         ++number;
-        if (line.ends_with('\r')) line.remove_suffix(1);
+        if (skipped_line(line)) continue;
         const std::size_t first = line.find_first_not_of(" \t");
-        if (first == std::string_view::npos || line[first] == '#') continue;
         std::optional<std::string> fault;
         std::string key, value;
         if (line.size() > kLongestLine) {

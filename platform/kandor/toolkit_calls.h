@@ -103,7 +103,7 @@ bool kandor_pointer_motion_events();
 // size, or 0 and zeros when there is none.
 int32_t UI_get_region(int32_t& x, int32_t& y, int32_t& width, int32_t& height);
 // The most recent document window (the last form window made that is
-// mapped), 0 when none.
+// mapped, while the application has its main window), 0 when none.
 int32_t UI_get_most_recent_mdi_child();
 // The error tooltip of a widget (its text is property 108): where it stands
 // and whether it shows.

@@ -54,6 +54,19 @@ void take_range(Library& lib, float depth, bool& any) {
 
 }  // namespace
 
+int32_t VRG_pick(int32_t view, int32_t x, int32_t y, std::span<int32_t> path) {
+    const View* v = find_view(view);
+    if (v == nullptr) return 0;
+    const PixelId* hit = id_at(*v, x, v->picture.height - 1 - y);
+    if (hit == nullptr) return 0;
+    std::size_t written = 0;
+    for (const Segment* s = find_segment(hit->segment); s != nullptr && written < path.size(); s = s->owner) {
+        path[written++] = s->name[0];
+        if (written < path.size()) path[written++] = s->name[1];
+    }
+    return static_cast<int32_t>(written);
+}
+
 int32_t VRG_pick(int32_t view, int32_t x, int32_t y, int32_t tolerance, const SegmentName& start, int32_t /*mode*/,
                  int32_t& count) {
     Library& lib = new_list();

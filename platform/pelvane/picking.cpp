@@ -64,19 +64,6 @@ bool covers(const ScreenPoint& a, const ScreenPoint& b, const ScreenPoint& c, fl
 
 }  // namespace
 
-int32_t VRG_pick(int32_t view, int32_t x, int32_t y, std::span<int32_t> path) {
-    const View* v = find_view(view);
-    if (v == nullptr) return 0;
-    const PixelId* hit = id_at(*v, x, v->picture.height - 1 - y);
-    if (hit == nullptr) return 0;
-    std::size_t written = 0;
-    for (const Segment* s = find_segment(hit->segment); s != nullptr && written < path.size(); s = s->owner) {
-        path[written++] = s->name[0];
-        if (written < path.size()) path[written++] = s->name[1];
-    }
-    return static_cast<int32_t>(written);
-}
-
 void VRG_get_pos(int32_t view, int32_t x, int32_t y, std::span<float, 3> point) {
     const View* v = find_view(view);
     if (v == nullptr) return;

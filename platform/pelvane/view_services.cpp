@@ -65,12 +65,4 @@ int32_t VRG_view_copy(int32_t view, int32_t width, int32_t height) {
 
 ViewPicture pelvane_clipboard() { return as_view_picture(library().clipboard); }
 
-void VRG_view_repair(int32_t view, int32_t x, int32_t y, int32_t width, int32_t height, int32_t& repaired) {
-    repaired = 0;
-    if (width < 1 || height < 1) return;
-    const int64_t right = static_cast<int64_t>(x) + width - 1, bottom = static_cast<int64_t>(y) + height - 1;
-    repaired = VRG_view_repair(view, x, y, static_cast<int32_t>(std::min<int64_t>(right, INT32_MAX)),
-                               static_cast<int32_t>(std::min<int64_t>(bottom, INT32_MAX)));
-}
-
 }  // namespace pelvane

@@ -164,4 +164,12 @@ int32_t VRG_view_repair(int32_t view, int32_t x0, int32_t y0, int32_t x1, int32_
     return show_picture(*v, x0, y0, x1, y1) ? 1 : 0;
 }
 
+void VRG_view_repair(int32_t view, int32_t x, int32_t y, int32_t width, int32_t height, int32_t& repaired) {
+    repaired = 0;
+    if (width < 1 || height < 1) return;
+    const int64_t right = static_cast<int64_t>(x) + width - 1, bottom = static_cast<int64_t>(y) + height - 1;
+    repaired = VRG_view_repair(view, x, y, static_cast<int32_t>(std::min<int64_t>(right, INT32_MAX)),
+                               static_cast<int32_t>(std::min<int64_t>(bottom, INT32_MAX)));
+}
+
 }  // namespace pelvane

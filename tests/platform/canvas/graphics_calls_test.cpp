@@ -18,20 +18,20 @@ namespace graphics_calls_test {
 using namespace kandor;
 using namespace kandor::event_testing;
 
-std::string fault_of(std::string_view text) {
+std::string pointer_fault_of(std::string_view text) {
     const auto read = read_event_script(text, true);
     if (const auto* fault = std::get_if<ScriptFault>(&read)) return script_fault_text(*fault);
     return "";
 }
 
-EventScript script_of(std::string_view text) {
+EventScript pointer_script_of(std::string_view text) {
     auto read = read_event_script(text, true);
-    EXPECT_TRUE(std::holds_alternative<EventScript>(read)) << fault_of(text);
+    EXPECT_TRUE(std::holds_alternative<EventScript>(read)) << pointer_fault_of(text);
     return std::holds_alternative<EventScript>(read) ? std::get<EventScript>(std::move(read)) : EventScript{};
 }
 
 TEST(PointerScriptLines, AreReadWithTheirButtonsModifiersAndClicks) {
-    const EventScript script = script_of(
+    const EventScript script = pointer_script_of(
         "press !!GOAL.V 200 -3 MIDDLE CTRL SHIFT\n"
         "move !!GOAL.V 240 200\n"
         "release !!GOAL.V 240 200 CLICK\n"
@@ -64,8 +64,8 @@ TEST(PointerScriptLines, AreReadWithTheirButtonsModifiersAndClicks) {
         {"popup !!V 0\n", "events line 1: a popup's entry is numbered from 1"},
         {"popup !!V '2'\n", "events line 1: a popup's entry is numbered from 1"},
     };
-    for (const auto& [text, fault] : refused) EXPECT_EQ(fault_of("activate !!V\n" + text).substr(0, 14), "events line 2:") << text;
-    for (const auto& [text, fault] : refused) EXPECT_EQ(fault_of(text), fault) << text;
+    for (const auto& [text, fault] : refused) EXPECT_EQ(pointer_fault_of("activate !!V\n" + text).substr(0, 14), "events line 2:") << text;
+    for (const auto& [text, fault] : refused) EXPECT_EQ(pointer_fault_of(text), fault) << text;
 }
 
 int handle_calls = 0;
@@ -99,7 +99,7 @@ protected:
 };
 
 TEST_F(CanvasScript, PointerLinesPlayClampedWithButtonDownMotionAndModifiers) {
-    kandor_play_event_script(script_of("move !!F.V 3 4\n"
+    kandor_play_event_script(pointer_script_of("move !!F.V 3 4\n"
                                        "press !!F.V 50 -7 RIGHT ALT\n"
                                        "move !!F.V 10 12\n"
                                        "release !!F.V 10 12\n"
@@ -139,7 +139,7 @@ TEST_F(CanvasScript, APopupBuiltItemByItemIsChosenFromAndCallsBack) {
     EXPECT_EQ(kandor_shown_popup(), 0);
 
     // Before it is shown there is nothing to choose from.
-    kandor_play_event_script(script_of("popup !!F.V 1\n"), "");
+    kandor_play_event_script(pointer_script_of("popup !!F.V 1\n"), "");
     testing::internal::CaptureStderr();
     UISTRT();
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "events line 1: no popup shown\n");
@@ -147,7 +147,7 @@ TEST_F(CanvasScript, APopupBuiltItemByItemIsChosenFromAndCallsBack) {
     UI_show_popup(popup);
     EXPECT_EQ(kandor_shown_popup(), popup);
     EXPECT_NE(kandor_dump().find("Popup \"Popup\""), std::string::npos);
-    kandor_play_event_script(script_of("popup !!F.V 2\n"), "");
+    kandor_play_event_script(pointer_script_of("popup !!F.V 2\n"), "");
     UISTRT();
     EXPECT_EQ(reasons, (std::vector<int32_t>{4, 20})) << "the toggle switched on, then the popup closed";
     EXPECT_EQ(last_handle, &second);
@@ -156,7 +156,7 @@ TEST_F(CanvasScript, APopupBuiltItemByItemIsChosenFromAndCallsBack) {
     EXPECT_TRUE(played().empty()) << "the main callback heard nothing";
 
     UI_show_popup(popup);
-    kandor_play_event_script(script_of("popup !!F.V 4\n"), "");
+    kandor_play_event_script(pointer_script_of("popup !!F.V 4\n"), "");
     testing::internal::CaptureStderr();
     UISTRT();
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "events line 1: the popup has 3 entries\n");
@@ -175,6 +175,8 @@ TEST_F(CanvasScript, RegionDocumentWindowTooltipsAndCursorShowInTheDump) {
 
     EXPECT_EQ(UI_get_most_recent_mdi_child(), 0) << "no form window is shown";
     UISTIN(panel_, property::kMapped, 1);
+    EXPECT_EQ(UI_get_most_recent_mdi_child(), 0) << "no main window holds it";
+    UICRMP(0, "MAIN", 0, 0, 800, 600, "Main", 0);
     const int32_t later = UICRPN(9, "!!G", 0, 0, 50, 50, "G", 1);
     EXPECT_EQ(UI_get_most_recent_mdi_child(), panel_);
     UISTIN(later, property::kMapped, 1);

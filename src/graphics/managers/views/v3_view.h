@@ -13,6 +13,7 @@
 #include <string_view>
 #include <vector>
 
+#include "geometry/values/d3_limits.h"
 #include "geometry/values/d3_point_vector.h"
 #include "geometry/values/d3_transform.h"
 
@@ -32,6 +33,10 @@ enum : int32_t { EDGE_PAN = 5, ZOOM = 6 };
 namespace cursor_style {
 enum : int32_t { NORMAL = 1, BUSY = 2, PICK = 3 };
 }
+
+// A box as the views take it (xmin, xmax, ymin, ymax, zmin, zmax); all
+// zeros for an empty one.
+std::array<float, 6> view_box(const D3_Limits& limits);
 
 class V3_View {
 public:
@@ -231,6 +236,8 @@ private:
     void forgetSlot(int32_t n);
     void setButtonSensitive(std::string_view name, bool on);
     void restoreLimits(const std::array<float, 6>& limits);
+    // The current graphics manager redraws what it shows on the view.
+    void redrawHandle();
 };
 
 }  // namespace krv

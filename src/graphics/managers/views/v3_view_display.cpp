@@ -50,6 +50,7 @@ void V3_View::toggleBorders() {
 void V3_View::setBorders(bool on) {
     V3FRAM(gadget_, on ? 1 : 0);
     mapView();
+    redrawHandle();
     pelvane::VRG_update(0);
 }
 
@@ -69,6 +70,7 @@ void V3_View::setPerspective(bool on) {
         if (getMouseMode() == mouse_mode::WALK) setMouseMode(mouse_mode::ROTATE);
     }
     mapView();
+    redrawHandle();
     pelvane::VRG_update(0);
 }
 

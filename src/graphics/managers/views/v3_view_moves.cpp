@@ -4,7 +4,10 @@
 #include <cmath>
 #include <ctime>
 
+#include "graphics/managers/base/gfx_graphics_manager.h"
 #include "graphics/managers/gfx_trace.h"
+#include "graphics/managers/interaction/gfx_interaction_manager.h"
+#include "graphics/managers/selection/gfx_selected_objects.h"
 #include "graphics/managers/views/v3_view.h"
 #include "graphics/managers/views/v3_view_registry.h"
 #include "graphics/managers/views/view_floats.h"
@@ -40,7 +43,18 @@ bool empty_box(const std::array<float, 6>& box) {
 
 double lerp(double from, double to, int32_t i, int32_t n) { return from + (to - from) * i / n; }
 
+
 }  // namespace
+
+std::array<float, 6> view_box(const D3_Limits& limits) {
+    if (limits.isEmpty()) return {};
+    return {static_cast<float>(limits.minX()), static_cast<float>(limits.maxX()), static_cast<float>(limits.minY()),
+            static_cast<float>(limits.maxY()), static_cast<float>(limits.minZ()), static_cast<float>(limits.maxZ())};
+}
+
+void V3_View::redrawHandle() {
+    if (GFX_GraphicsManager* manager = gfx_current_manager()) manager->redrawHandle(this);
+}
 
 void V3_View::setDirection(int32_t n) {
     if (n < 0 || n >= static_cast<int32_t>(kDirections.size())) return;
@@ -59,13 +73,31 @@ void V3_View::MoveTo(int32_t target, int32_t mode) {
     element_pick_pending_ = false;
     screen_pick_pending_ = false;
     setCursorStyle(cursor_style::NORMAL);
-    if (target == 3) {
-        element_pick_pending_ = true;
-        setCursorStyle(cursor_style::PICK);
-    } else if (target == 4) {
-        screen_pick_pending_ = true;
-        setCursorStyle(cursor_style::PICK);
+    std::array<float, 6> box{};
+    const GFX_GraphicsManager* manager = gfx_current_manager();
+    switch (target) {
+        case 0:
+            if (manager != nullptr) box = view_box(manager->viewLimits());
+            break;
+        case 1:
+            if (manager != nullptr) box = view_box(manager->drawListLimits());
+            break;
+        case 2:
+            if (manager != nullptr) {
+                box = view_box(GFX_SelectedObjects::instance().isEmpty() ? manager->viewLimits() : manager->selectionLimits());
+            }
+            break;
+        case 3:
+            element_pick_pending_ = true;
+            setCursorStyle(cursor_style::PICK);
+            break;
+        case 4:
+            screen_pick_pending_ = true;
+            setCursorStyle(cursor_style::PICK);
+            break;
+        default: break;
     }
+    if (!element_pick_pending_ && !empty_box(box)) moveToLimits(box);
 }
 
 void V3_View::restoreLimits(const std::array<float, 6>& limits) {
@@ -102,6 +134,7 @@ void V3_View::moveToLimits(const std::array<float, 6>& box) {
         setThroughPoint(through0);
         const std::clock_t start = std::clock();
         mapView();
+        redrawHandle();
         pelvane::VRG_update(0);
         const double dt = static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC;
         const auto square = [](double a, double b) { return std::trunc((a - b) * (a - b)); };
@@ -119,6 +152,7 @@ void V3_View::moveToLimits(const std::array<float, 6>& box) {
                 setRadius(lerp(radius0, radius1, i, n));
                 setRange(lerp(range0, range1, i, n));
                 mapView();
+                redrawHandle();
                 pelvane::VRG_update(0);
             }
         }
@@ -128,6 +162,7 @@ void V3_View::moveToLimits(const std::array<float, 6>& box) {
     setRadius(radius1);
     setThroughPoint(through1);
     mapView();
+    redrawHandle();
     pelvane::VRG_update(0);
     changed_ = true;
 }
