@@ -1,9 +1,10 @@
 // The event states the graphics managers subscribe, oldest first.
 #include <algorithm>
-#include <iostream>
+#include <string>
 
 #include "graphics/managers/views/v3_event_state.h"
 #include "graphics/managers/views/v3_view_registry.h"
+#include "runtime/console/console.h"
 
 namespace krv {
 
@@ -21,8 +22,8 @@ V3_EventState* V3_ViewRegistry::findSubscriber(V3_View* view, const V3_Event& ev
 }
 
 void V3_ViewRegistry::printSubscribers() const {
-    std::cerr << "LIST OF EVENT SUBSCRIBERS\n";
-    for (V3_EventState* state : subscribers_) std::cerr << "  eventstate " << state->name() << '\n';
+    console_error_line("LIST OF EVENT SUBSCRIBERS");
+    for (V3_EventState* state : subscribers_) console_error_line("  eventstate " + state->name());
 }
 
 }  // namespace krv
