@@ -37,6 +37,15 @@ void put_details(const QueuedEvent& event) {
     if (event.details.integer) UI_set_int(event.target, property::kValue, *event.details.integer);
 }
 
+// The widget's own callback for the event code, null when it has none.
+WidgetCallback widget_callback(int32_t widget, int32_t code, void*& handle) {
+    const Widget* w = find_widget(widget);
+    if (w == nullptr) return nullptr;
+    handle = w->handle;
+    const auto found = w->callbacks.find(code);
+    return found != w->callbacks.end() ? found->second : w->callback;
+}
+
 // False when the event was dropped.
 bool deliver(const QueuedEvent& event) {
     int32_t identifier = event.target;
@@ -51,7 +60,12 @@ bool deliver(const QueuedEvent& event) {
     const MainCallback callback = state.main_callback;
     // Nested waits hand on events of their own: the outer event is current again afterwards.
     const int32_t outer = std::exchange(state.event_widget, event.identifier ? 0 : event.target);
-    if (callback != nullptr) callback(identifier, event.code);
+    void* handle = nullptr;
+    if (const WidgetCallback own = event.identifier ? nullptr : widget_callback(event.target, event.code, handle)) {
+        own(handle, event.code);
+    } else if (callback != nullptr) {
+        callback(identifier, event.code);
+    }
     state.event_widget = outer;
     if (event.finish && !event.identifier && UI_widget_exists(event.target)) event.finish();
     return true;

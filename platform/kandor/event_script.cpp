@@ -10,6 +10,8 @@
 #include "platform/kandor/alerts.h"
 #include "platform/kandor/event_queue.h"
 #include "platform/kandor/list_picks.h"
+#include "platform/kandor/text_lines.h"
+#include "platform/kandor/toolkit_calls.h"
 #include "platform/kandor/toolkit_state.h"
 
 namespace kandor {
@@ -98,7 +100,17 @@ struct Form {
     std::size_t words;  // after the verb, the modifiers of key left out
 };
 
-constexpr std::array<Form, 16> kForms{{
+constexpr int32_t kLeftButton = 0x100000;
+constexpr int32_t kRightButton = 0x200000;
+constexpr int32_t kMiddleButton = 0x400000;
+constexpr int32_t kButtonPress = 22;
+constexpr int32_t kPointerDrag = 23;
+constexpr int32_t kPointerMotion = 21;
+constexpr int32_t kButtonRelease = 24;
+constexpr int32_t kClickRelease = 25;
+constexpr int32_t kPointerRests = 39;
+
+constexpr std::array<Form, 19> kForms{{
     {"activate", ScriptAction::activate, 1}, {"release", ScriptAction::release, 1},
     {"type", ScriptAction::type, 2},         {"set", ScriptAction::set, 2},
     {"key", ScriptAction::key, 2},           {"wheel", ScriptAction::wheel, 2},
@@ -107,16 +119,80 @@ constexpr std::array<Form, 16> kForms{{
     {"alert", ScriptAction::alert, 1},       {"snapshot", ScriptAction::snapshot, 1},
     {"advance", ScriptAction::advance, 1},   {"select", ScriptAction::select, 1},
     {"popup", ScriptAction::popup, 3},       {"toggle", ScriptAction::toggle, 1},
+    {"press", ScriptAction::press, 4},       {"move", ScriptAction::move, 3},
+    {"rest", ScriptAction::rest, 3},
 }};
+
+// The form a verb takes with that many values: release and popup have a
+// pointer form beside their first one.
+const Form* form_of(const std::vector<Word>& words) {
+    static constexpr Form kPointerRelease{"release", ScriptAction::pointer_release, 3};
+    static constexpr Form kPopupItem{"popup", ScriptAction::popup_item, 2};
+    if (words[0].quoted) return nullptr;
+    const std::size_t given = words.size() - 1;
+    if (words[0].text == "release" && given >= 3) return &kPointerRelease;
+    if (words[0].text == "popup" && given == 2) return &kPopupItem;
+    const auto form = std::find_if(kForms.begin(), kForms.end(), [&](const Form& f) { return words[0].text == f.verb; });
+    return form != kForms.end() ? &*form : nullptr;
+}
+
+// The values a form may take beyond its own: key and press their modifiers,
+// a pointer release its CLICK.
+std::size_t extra_words(ScriptAction action) {
+    switch (action) {
+        case ScriptAction::key:
+        case ScriptAction::press: return 3;
+        case ScriptAction::pointer_release: return 1;
+        default: return 0;
+    }
+}
+
+// The modifier words from the first given on into the toolkit's modifier
+// word; false for another word or one given twice.
+bool read_modifiers(const std::vector<Word>& words, std::size_t first, int32_t& modifiers) {
+    for (std::size_t i = first; i < words.size(); ++i) {
+        const std::string& key = words[i].text;
+        const int32_t modifier = key == "CTRL"    ? kControlModifier
+                                 : key == "SHIFT" ? kShiftModifier
+                                 : key == "ALT"   ? kAltModifier
+                                                  : 0;
+        if (modifier == 0 || words[i].quoted || (modifiers & modifier) != 0) return false;
+        modifiers |= modifier;
+    }
+    return true;
+}
+
+std::optional<std::string> read_pointer(const std::vector<Word>& words, ScriptEvent& event) {
+    const auto x = number(words[2], -kMaxWindowSide, kMaxWindowSide);
+    const auto y = number(words[3], -kMaxWindowSide, kMaxWindowSide);
+    if (!x || !y) return std::string("a pointer's point is two whole numbers of pixels");
+    event.first = *x;
+    event.second = *y;
+    if (event.action == ScriptAction::press) {
+        const std::string& button = words[4].text;
+        event.button = words[4].quoted       ? 0
+                       : button == "LEFT"   ? kLeftButton
+                       : button == "MIDDLE" ? kMiddleButton
+                       : button == "RIGHT"  ? kRightButton
+                                            : 0;
+        if (event.button == 0) return std::string("a button is LEFT, MIDDLE or RIGHT");
+        if (!read_modifiers(words, 5, event.modifiers)) {
+            return std::string("press modifiers are CTRL, SHIFT and ALT, each once");
+        }
+    }
+    if (event.action == ScriptAction::pointer_release && words.size() == 5) {
+        if (words[4].quoted || words[4].text != "CLICK") return std::string("a release ends with CLICK or its point");
+        event.click = true;
+    }
+    return std::nullopt;
+}
 
 // The event of a line's words, or the reason it is refused.
 std::variant<ScriptEvent, std::string> read_event(const std::vector<Word>& words, bool snapshots) {
-    const auto form = std::find_if(kForms.begin(), kForms.end(), [&](const Form& f) {
-        return !words[0].quoted && words[0].text == f.verb;
-    });
-    if (form == kForms.end()) return "unknown event \"" + words[0].text.substr(0, kMaxScriptName) + "\"";
+    const Form* form = form_of(words);
+    if (form == nullptr) return "unknown event \"" + words[0].text.substr(0, kMaxScriptName) + "\"";
     const std::size_t given = words.size() - 1;
-    const bool count_ok = form->action == ScriptAction::key ? given >= 2 && given <= 5 : given == form->words;
+    const bool count_ok = given >= form->words && given <= form->words + extra_words(form->action);
     if (!count_ok) return std::string(form->verb) + " takes " + std::to_string(form->words) + " values";
     ScriptEvent event;
     event.action = form->action;
@@ -156,17 +232,7 @@ std::variant<ScriptEvent, std::string> read_event(const std::vector<Word>& words
             const auto code = number(words[2], 0, kMaxKeyCode);
             if (!code) return std::string("a key code is 0 to 65535");
             event.first = *code;
-            for (std::size_t i = 3; i < words.size(); ++i) {
-                const std::string& key = words[i].text;
-                const int32_t modifier = key == "CTRL"    ? kControlModifier
-                                         : key == "SHIFT" ? kShiftModifier
-                                         : key == "ALT"   ? kAltModifier
-                                                          : 0;
-                if (modifier == 0 || words[i].quoted || (event.second & modifier) != 0) {
-                    return std::string("key modifiers are CTRL, SHIFT and ALT, each once");
-                }
-                event.second |= modifier;
-            }
+            if (!read_modifiers(words, 3, event.second)) return std::string("key modifiers are CTRL, SHIFT and ALT, each once");
             break;
         }
         case ScriptAction::wheel:
@@ -197,6 +263,18 @@ std::variant<ScriptEvent, std::string> read_event(const std::vector<Word>& words
             event.second = *y;
             break;
         }
+        case ScriptAction::press:
+        case ScriptAction::move:
+        case ScriptAction::pointer_release:
+        case ScriptAction::rest:
+            if (auto fault = read_pointer(words, event)) return std::move(*fault);
+            break;
+        case ScriptAction::popup_item: {
+            const auto item = number(words[2], 1, INT32_MAX);
+            if (!item) return std::string("a popup's entry is numbered from 1");
+            event.first = *item;
+            break;
+        }
         case ScriptAction::external: {
             const auto value = number(words[2], INT32_MIN, INT32_MAX);
             if (!value || !words[3].quoted) return std::string("external takes a number and a quoted text");
@@ -223,7 +301,34 @@ int32_t widget_named(std::string_view name) {
     return 0;
 }
 
-void play(const ScriptEvent& event, const std::string& directory) {
+// The point clamped to the canvas, as the toolkit delivers it.
+EventDetails pointer_details(int32_t widget, const ScriptEvent& event) {
+    const WidgetRect area = UI_get_rect(widget);
+    EventDetails details;
+    details.x = std::clamp(event.first, 0, std::max(0, area.width - 1));
+    details.y = std::clamp(event.second, 0, std::max(0, area.height - 1));
+    details.subtype = event.button;
+    details.modifiers = event.modifiers;
+    return details;
+}
+
+// Entry n of the shown popup, separators not counted; 0 and the reason
+// when there is none.
+int32_t popup_entry(int32_t n, std::string& reason) {
+    const int32_t popup = kandor_shown_popup();
+    if (popup == 0) {
+        reason = "no popup shown";
+        return 0;
+    }
+    int32_t counted = 0;
+    for (const int32_t entry : UI_get_children(popup)) {
+        if (UI_get_kind(entry) != WidgetKind::separator && ++counted == n) return entry;
+    }
+    reason = "the popup has " + std::to_string(counted) + " entries";
+    return 0;
+}
+
+void play(const ScriptEvent& event, const std::string& directory, bool& button_down) {
     switch (event.action) {
         case ScriptAction::alert:
             if (event.text_answer) {
@@ -238,6 +343,15 @@ void play(const ScriptEvent& event, const std::string& directory) {
             }
             return;
         case ScriptAction::advance: kandor_advance_clock(event.first); return;
+        case ScriptAction::popup_item: {
+            std::string reason;
+            if (const int32_t entry = popup_entry(event.first, reason); entry != 0) {
+                kandor_queue_menu_select(entry);
+            } else {
+                std::fprintf(stderr, "events line %d: %s\n", event.line, reason.c_str());
+            }
+            return;
+        }
         default: break;
     }
     const int32_t widget = widget_named(event.widget);
@@ -259,6 +373,18 @@ void play(const ScriptEvent& event, const std::string& directory) {
         case ScriptAction::select: kandor_queue_menu_select(widget); break;
         case ScriptAction::popup: kandor_queue_popup_press(widget, event.first, event.second); break;
         case ScriptAction::toggle: kandor_queue_toggle(widget); break;
+        case ScriptAction::press:
+            button_down = true;
+            kandor_queue_event(widget, kButtonPress, pointer_details(widget, event));
+            break;
+        case ScriptAction::move:
+            kandor_queue_event(widget, button_down ? kPointerDrag : kPointerMotion, pointer_details(widget, event));
+            break;
+        case ScriptAction::pointer_release:
+            button_down = false;
+            kandor_queue_event(widget, event.click ? kClickRelease : kButtonRelease, pointer_details(widget, event));
+            break;
+        case ScriptAction::rest: kandor_queue_event(widget, kPointerRests, pointer_details(widget, event)); break;
         default: break;
     }
 }
@@ -269,17 +395,13 @@ std::variant<EventScript, ScriptFault> read_event_script(std::string_view text, 
     EventScript script;
     int32_t number = 0;
     while (!text.empty()) {
-        const std::size_t end = text.find('\n');
-        std::string_view line = text.substr(0, end);
-        text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
+        const std::string_view line = take_line(text);
         ++number;
-        if (line.ends_with('\r')) line.remove_suffix(1);
         if (line.size() > kMaxScriptLine) return ScriptFault{number, "a line has at most 4096 characters"};
         if (std::any_of(line.begin(), line.end(), [](char c) { return (c >= 0 && c < ' ' && c != '\t') || c == 127; })) {
             return ScriptFault{number, "a control character"};
         }
-        const std::size_t first = line.find_first_not_of(" \t");
-        if (first == std::string_view::npos || line[first] == '#') continue;
+        if (skipped_line(line)) continue;
         auto words = split_line(line);
         if (auto* reason = std::get_if<std::string>(&words)) return ScriptFault{number, std::move(*reason)};
         auto event = read_event(std::get<std::vector<Word>>(words), snapshots);
@@ -295,11 +417,15 @@ std::string script_fault_text(const ScriptFault& fault) {
 }
 
 void kandor_play_event_script(EventScript script, std::string directory) {
-    auto played = std::make_shared<std::pair<EventScript, std::size_t>>(std::move(script), 0);
+    struct Played {
+        EventScript script;
+        std::size_t next = 0;
+        bool button_down = false;
+    };
+    auto played = std::make_shared<Played>(Played{std::move(script)});
     kandor_set_event_source([played, directory = std::move(directory)] {
-        auto& [events, next] = *played;
-        if (next >= events.events.size()) return false;
-        play(events.events[next++], directory);
+        if (played->next >= played->script.events.size()) return false;
+        play(played->script.events[played->next++], directory, played->button_down);
         return true;
     });
 }

@@ -7,6 +7,13 @@
 //   alert 1|2|12|'text' | snapshot NAME | advance ms | # a comment
 //   select M (a menu's entry: a pulldown opened, an entry chosen)
 //   popup W x y (the popup button at a point of W's window) | toggle W
+//   press W x y LEFT|MIDDLE|RIGHT [CTRL] [SHIFT] [ALT] | move W x y
+//   release W x y [CLICK] | rest W x y | popup W n
+// The pointer lines act on a canvas at a point of it (clamped to the canvas
+// when played, as the toolkit delivers): a button pressed (22), the pointer
+// moved (23 while a button of the script is down, 21 otherwise), released
+// (24, or 25 with CLICK) or resting (39). popup W n chooses entry n (from 1,
+// separators not counted) of the popup shown when it is played.
 // W and F are toolkit names ("!!VOSKSYS.VOSKCOM", in either case), looked up
 // when their event is played, since the widget may come to exist only through earlier events.
 // A quoted text doubles a quote it holds ('it''s'). A script is read whole
@@ -22,7 +29,7 @@ namespace kandor {
 
 enum class ScriptAction {
     activate, release, type, set, key, wheel, pick, close, resize, external, alert, snapshot, advance, select,
-    popup, toggle,
+    popup, toggle, press, move, pointer_release, rest, popup_item,
 };
 
 struct ScriptEvent {
@@ -32,6 +39,9 @@ struct ScriptEvent {
     std::string text;      // type, set, external, a text answer of alert
     int32_t first = 0;     // key code, wheel 1 towards the user, pick item, width, external value, answer, ms
     int32_t second = 0;    // key modifiers, height
+    int32_t button = 0;    // press: the button's bit
+    int32_t modifiers = 0; // press: the toolkit's modifier word
+    bool click = false;    // release: a click's release
     bool text_answer = false;
 };
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "platform/kandor/resource_texts.h"
 #include "platform/kandor/toolkit_state.h"
 
 namespace kandor {
@@ -67,6 +68,8 @@ int32_t UIINIT(int32_t /*application*/, std::string_view /*text*/) {
     ToolkitState& state = toolkit_state();
     if (state.refuse_start) return 0;
     state.started = true;
+    // The resource texts are read at start, so a damaged table is told at once.
+    static_cast<void>(UI_get_resource_string({}));
     return 1;
 }
 

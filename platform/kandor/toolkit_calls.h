@@ -76,6 +76,40 @@ bool CTINIT(int32_t display, int32_t size, std::string_view policy);
 void CTSTOP();
 int32_t CTQSIZ();
 
+// ---- The graphics layer's calls ------------------------------------------------
+
+// Popups: a hidden popup menu of the owner; items and toggle items carrying
+// the handle their callbacks get (their label is their name too); a
+// separator; a pull-right (the submenu, itself a menu); emptying a menu;
+// showing a popup at the pointer. The zero words are the toolkit's own.
+int32_t UI_create_popup(int32_t owner, std::string_view name, int32_t zero);
+int32_t UI_add_menu_item(int32_t menu, void* handle, int32_t zero, std::string_view label);
+int32_t UI_add_menu_toggle(int32_t menu, void* handle, int32_t zero, std::string_view label);
+int32_t UI_add_menu_separator(int32_t menu);
+int32_t UI_add_pullright(int32_t menu, std::string_view label);
+void UI_clear_menu(int32_t menu);
+void UI_show_popup(int32_t menu);
+// The popup shown last while it is still shown, 0 otherwise.
+int32_t kandor_shown_popup();
+
+// A widget's callback for one reason, or for every reason with its handle.
+void UI_set_callback(int32_t widget, int32_t reason, WidgetCallback function);
+void UI_set_callback_and_handle(int32_t widget, void* handle, WidgetCallback function);
+
+// Pointer motion events on (1) or off (0), for every canvas.
+void UI_set_pointer_motion_events(int32_t on);
+bool kandor_pointer_motion_events();
+// The damaged region of the repair event being handled: 1 and its corner and
+// size, or 0 and zeros when there is none.
+int32_t UI_get_region(int32_t& x, int32_t& y, int32_t& width, int32_t& height);
+// The most recent document window (the last form window made that is
+// mapped, while the application has its main window), 0 when none.
+int32_t UI_get_most_recent_mdi_child();
+// The error tooltip of a widget (its text is property 108): where it stands
+// and whether it shows.
+void UI_move_error_tooltip(int32_t widget, int32_t x, int32_t y);
+void UI_show_error_tooltip(int32_t widget, int32_t on);
+
 // Test hooks: the next UIINIT or CTINIT fails; CTCNAM refuses the name.
 void kandor_refuse_start(bool refuse);
 void kandor_refuse_colour_table(bool refuse);

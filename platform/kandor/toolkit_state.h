@@ -42,6 +42,13 @@ struct Widget {
     std::map<int32_t, std::string> messages;                       // number -> last text sent
     std::vector<int32_t> children;
     std::optional<gdi::Raster> pixmap;
+    // Its own callbacks: by reason, and one for every other reason.
+    void* handle = nullptr;
+    std::map<int32_t, WidgetCallback> callbacks;
+    WidgetCallback callback = nullptr;
+    // The error tooltip's place and whether it shows.
+    std::optional<std::pair<int32_t, int32_t>> error_tooltip_at;
+    bool error_tooltip_shown = false;
 };
 
 // An event waiting in the queue; prepare puts its details into the widget
@@ -85,6 +92,8 @@ struct ToolkitState {
     std::function<bool()> event_source;
     std::function<bool(const std::string&)> snapshot_writer;
     int32_t event_widget = 0;  // the widget whose event is being handed on
+    int32_t shown_popup = 0;   // the popup shown last
+    bool pointer_motion_events = false;
     std::optional<WidgetRect> expose_region;
     // Test hooks.
     bool refuse_start = false;

@@ -9,6 +9,28 @@
 namespace kandor {
 namespace {
 
+std::string text_property(const Widget& w, int32_t code) {
+    const auto found = w.texts.find(code);
+    return found != w.texts.end() ? found->second : std::string();
+}
+
+// What the graphics layer sets on a widget, once it has set it: the cursor
+// style, the tooltip and the error tooltip with its place.
+std::string graphics_properties(const Widget& w) {
+    std::string text;
+    if (const auto cursor = w.integers.find(property::kCursor); cursor != w.integers.end() && cursor->second != 0) {
+        text += " cursor=" + std::to_string(cursor->second);
+    }
+    if (const std::string tip = text_property(w, property::kTooltip); !tip.empty()) text += " tooltip=\"" + tip + "\"";
+    if (w.error_tooltip_shown) {
+        text += " error_tooltip=\"" + text_property(w, property::kErrorTooltip) + "\"";
+        if (w.error_tooltip_at) {
+            text += " at " + std::to_string(w.error_tooltip_at->first) + "," + std::to_string(w.error_tooltip_at->second);
+        }
+    }
+    return text;
+}
+
 void dump_widget(int32_t widget, int32_t depth, std::string& text) {
     const Widget* w = find_widget(widget);
     if (w == nullptr) return;
@@ -19,7 +41,8 @@ void dump_widget(int32_t widget, int32_t depth, std::string& text) {
     text += " w=" + std::to_string(w->rect.width) + " h=" + std::to_string(w->rect.height);
     text += w->mapped ? " mapped=1" : " mapped=0";
     text += w->sensitive ? " sensitive=1" : " sensitive=0";
-    text += " text=\"" + w->text + "\"\n";
+    text += " text=\"" + w->text + "\"";
+    text += graphics_properties(*w) + "\n";
     for (const int32_t child : w->children) dump_widget(child, depth + 1, text);
     dump_text(*w, depth + 1, text);
     text += list_lines_dump(*w, depth + 1);

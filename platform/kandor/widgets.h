@@ -46,6 +46,10 @@ inline constexpr int32_t kValue = 10;
 inline constexpr int32_t kSensitive = 11;
 inline constexpr int32_t kColour = 14;
 inline constexpr int32_t kCursor = 17;
+// Canvases: the tooltip text, tooltips enabled, the error tooltip's text.
+inline constexpr int32_t kTooltip = 97;
+inline constexpr int32_t kTooltipsEnabled = 105;
+inline constexpr int32_t kErrorTooltip = 108;
 inline constexpr int32_t kMapped = 19;
 inline constexpr int32_t kPosition = 37;
 inline constexpr int32_t kSize = 38;
@@ -109,6 +113,12 @@ void UI_get_general_2_int(int32_t code, int32_t& first, int32_t& second);
 void UI_set_general_2_int(int32_t code, int32_t first, int32_t second);
 // How many widgets were made since the last reset.
 int32_t kandor_created_count();
+
+// A widget's own callback: it gets the handle given with it and the reason
+// (the event code: 4 activated, 5 toggle changed, 20 popup closed) and
+// answers 1. An event of a widget with a callback for its code goes to the
+// callback instead of the main callback.
+using WidgetCallback = int (*)(void* handle, int32_t reason);
 
 // The error handler: (widget, type, call, text, severity) -> 1.
 using ErrorHandler = int (*)(int32_t widget, const char* type, const char* call, const char* text, int severity);

@@ -45,6 +45,7 @@ void dump_segment(const Segment& segment, const Matrix& owner_world, int32_t dep
                std::to_string(primitive.identifier[0]) + ' ' + std::to_string(primitive.identifier[1]) + " aux" +
                listed(primitive.aux) + " data" + listed(primitive.data);
         if (!primitive.shown) out += " hidden";
+        if (primitive.flashed) out += " flashed";
         const Matrix m = multiply(primitive.matrix, world);
         std::array<float, 6> box{};
         bool first = true;
@@ -92,6 +93,19 @@ bool pelvane_view_picture(int32_t view, ViewPicture& picture) {
     picture.height = v->picture.height;
     picture.colour = v->picture.colour;
     picture.ids = v->picture.ids;
+    return true;
+}
+
+bool pelvane_view_camera(int32_t view, ViewCamera& camera) {
+    const View* v = find_view(view);
+    if (v == nullptr) return false;
+    camera = {v->centre, v->direction, v->distance, v->angle, v->twist, v->scale, v->projection, v->style, v->front, v->back,
+              {}, {}};
+    for (std::size_t i = 0; i < v->planes.size(); ++i) {
+        const ClipPlane& plane = v->planes[i];
+        camera.planes[i] = {plane.point[0], plane.point[1], plane.point[2], plane.normal[0], plane.normal[1], plane.normal[2]};
+        camera.planes_on[i] = plane.active;
+    }
     return true;
 }
 

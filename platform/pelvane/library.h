@@ -27,6 +27,7 @@ struct Primitive {
     Matrix matrix{};
     std::shared_ptr<const Mesh> mesh;
     bool shown = true;
+    bool flashed = false;
 };
 
 struct MarkerText {
@@ -80,12 +81,33 @@ struct View {
     int32_t style = 2;
     int32_t background = 0;
     int32_t highlight = static_cast<int32_t>(0x80FFFF00u);
+    int32_t antialias = 0;
+    int32_t quality = 0;
     bool depth_limits = false;
     float front = 0.0F;
     float back = 0.0F;
     std::array<ClipPlane, 6> planes{};
     int32_t clip_colour = 0;
+    // The rubber band's corners (toolkit pixels) while one is shown.
+    bool band = false;
+    std::array<int32_t, 4> band_corners{};
     Picture picture;
+};
+
+// One entry of a pick list: the segment, the primitive key at the pixel that
+// found it and that pixel's pick depth.
+struct PickHit {
+    SegmentName segment{};
+    SegmentName key{};
+    float depth = 0;
+};
+
+// One listed feature of a feature pick: points in the primitive's frame.
+struct FeatureHit {
+    int32_t kind = 0;
+    SegmentName segment{};
+    Matrix matrix{};
+    std::vector<Point3> points;
 };
 
 struct Library {
@@ -98,6 +120,16 @@ struct Library {
     std::map<int32_t, int32_t> hints;
     Counters counters;
     os::Handle log_file = os::invalid_handle;
+    float width = 1.0F;
+    std::vector<PickHit> hits;
+    std::size_t next_hit = 0;
+    float zmin = 0;
+    float zmax = 0;
+    std::vector<FeatureHit> features;
+    std::size_t next_feature = 0;
+    int32_t printed = 0;
+    Picture last_print;
+    Picture clipboard;
 };
 
 Library& library();

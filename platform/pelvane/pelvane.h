@@ -178,7 +178,11 @@ void VRG_get_matrix(const SegmentName& name, const SegmentName& relative, std::s
 void VRG_flash_segment(const SegmentName& name, bool on);
 void VRG_set_hint(int32_t hint, int32_t value);
 
-int32_t VRG_get_window(int32_t canvas_token);
+// A new view on the kandor canvas of the token; 0 when the token is no canvas.
+int32_t VRG_create_window(int32_t canvas_token);
+// The view of a window number (the number its creation answered); 0 while
+// there is none.
+int32_t VRG_get_window(int32_t window);
 void VRG_delete_window(int32_t view);
 void VRG_set_view_size(int32_t view, int32_t width, int32_t height);
 void VRG_set_view_contents(int32_t view, const SegmentName& contents);
@@ -190,8 +194,16 @@ void VRG_set_view_twist(int32_t view, float angle);
 void VRG_set_view_direction(int32_t view, std::span<const float, 3> direction, float distance);
 void VRG_set_view_projection(int32_t view, int32_t projection);
 void VRG_set_view_style(int32_t view, int32_t style);
-// 1 background colour, 2 highlight colour.
+// View attributes: 1 antialiasing (0 off), 2 the quality of rendering (0
+// plain), stored for the caller (the headless picture is the same); 3 the
+// background colour, 4 the highlight colour. Other numbers are ignored.
+inline constexpr int32_t kViewAntialias = 1;
+inline constexpr int32_t kViewQuality = 2;
+inline constexpr int32_t kViewBackground = 3;
+inline constexpr int32_t kViewHighlight = 4;
 void VRG_set_view_attribute(int32_t view, int32_t number, int32_t value);
+// The attribute's value; 0 for an unknown view or number.
+int32_t VRG_get_view_attribute(int32_t view, int32_t number);
 void VRG_set_clipping_planes(int32_t view, float far_distance, float near_distance);
 void VRG_define_model_clipplane(int32_t view, int32_t index, std::span<const float, 3> point,
                                 std::span<const float, 3> normal);
@@ -200,9 +212,86 @@ void VRG_update(int32_t view);
 // 1 when the rectangle was copied from a picture of the view's current size.
 int32_t VRG_view_repair(int32_t view, int32_t x0, int32_t y0, int32_t x1, int32_t y1);
 
+// Deletes the open segment's primitives of the kind with the key; kind 0
+// with the null key deletes all of them.
+void VRG_delete_primitive(int32_t kind, const SegmentName& key);
+// A mark (a short text at a point, as a marker text) on the open segment;
+// unmarking drops every mark of it.
+void VRG_mark_segment(std::span<const float, 3> position, std::string_view text);
+void VRG_unmark_segment();
+// The primitives with the key in the named segment draw in the view's
+// highlight colour until unflashed.
+void VRG_flash_primitive(const SegmentName& segment, const SegmentName& key);
+void VRG_unflash_primitive(const SegmentName& segment, const SegmentName& key);
+
+// The view's world-to-eye transform as a row matrix: rows 1 to 3 the model
+// axes in eye axes (x right, y up, z towards the eye), row 4 the shift; the
+// identity for an unknown view.
+void VRG_get_view_matrix(int32_t view, std::span<float, 16> matrix);
+// The pen width of overlays (the rubber band), in pixels; 1 until set.
+void VRG_width(float width);
+// The rubber band between two corners (toolkit pixels), drawn over the
+// picture in the canvas only, never into the picture or its IDs; four zeros
+// take it away.
+void VRG_view_rectangle(int32_t view, int32_t x0, int32_t y0, int32_t x1, int32_t y1);
+// Hands the view's picture to the printer: the headless printer keeps it
+// (pelvane_printed); 1 when there was a picture.
+int32_t VRG_view_print(int32_t view);
+// Renders the view at width x height into the clipboard (pelvane_clipboard);
+// 1 when done.
+int32_t VRG_view_copy(int32_t view, int32_t width, int32_t height);
+// Repairs the region (x, y, width, height in toolkit pixels) from the last
+// picture; repaired 0 when the view has no picture of its current size.
+void VRG_view_repair(int32_t view, int32_t x, int32_t y, int32_t width, int32_t height, int32_t& repaired);
+
 // Library pixels: y from the bottom.
 int32_t VRG_pick(int32_t view, int32_t x, int32_t y, std::span<int32_t> path);
-void VRG_get_pos3(int32_t view, int32_t x, int32_t y, std::span<float, 3> point);
+// The model point under the pixel (y from the bottom): the stored depth
+// unprojected, or the plane through the view centre where nothing is drawn.
+void VRG_get_pos(int32_t view, int32_t x, int32_t y, std::span<float, 3> point);
+// The model point at the pixel and a pick depth (the depth from the eye over
+// the eye's distance to the centre, as VRG_pick_zrange gives it).
+void VRG_get_pos3(int32_t view, int32_t x, int32_t y, float depth, std::span<float, 3> point);
+
+// Pick lists, toolkit pixels (y from the top). A pick fills the library's
+// hit list, read with VRG_pick_next_segment or VRG_pick_next; the next pick
+// replaces it. Only segments at or under start count (the null name: all).
+// VRG_pick: every segment drawn within tolerance pixels (a square) of the
+// point, nearest pixel first, each once with the primitive key of that pixel.
+int32_t VRG_pick(int32_t view, int32_t x, int32_t y, int32_t tolerance, const SegmentName& start, int32_t mode,
+                 int32_t& count);
+// Mode 10: the segments drawn wholly inside the rectangle (corners
+// included); any other mode: those with a pixel inside it; in the order of
+// their first pixel, rows from the top.
+int32_t VRG_pick_rectangle(int32_t view, int32_t x0, int32_t y0, int32_t x1, int32_t y1, int32_t mode,
+                           int32_t& count);
+// The pick depths (as VRG_get_pos3 takes them) of the nearest and farthest
+// pixel of the last pick's hits; both 0 when it hit nothing.
+void VRG_pick_zrange(float& zmin, float& zmax);
+// The next hit: its segment (and the primitive key); 0 when none is left.
+int32_t VRG_pick_next_segment(SegmentName& segment);
+int32_t VRG_pick_next(SegmentName& segment, SegmentName& key);
+
+// Features of the primitives drawn at a pixel (toolkit pixels), wanted by
+// kind bits: 1 p-points (a point and its direction), 2 p-lines (two ends and
+// a direction), 4 vertices, 8 edges (two ends), 16 faces (four corners; a
+// triangle's last corner repeated). A new feature pick (any mode) lists the
+// features of the hit primitive and of the p-points and p-lines of its
+// segment within 6 pixels; mode 1 lets the caller go on through the list.
+int32_t VRG_pick_feature(int32_t view, int32_t x, int32_t y, const SegmentName& start, int32_t kinds, int32_t mode);
+// The next listed feature: its kind, segment, the primitive's world matrix
+// and its points in the primitive's own frame (a direction is given as the
+// point one unit along it from the origin), at most coordinates.size() / 3;
+// answers the points written, 0 when none is left.
+int32_t VRG_pick_next_feature(int32_t& kind, SegmentName& segment, std::span<float, 16> matrix,
+                              std::span<float> coordinates);
+// The detail of the primitive at the pixel (as GLPKDT) with the points in
+// the primitive's own frame and its world matrix: the nearest vertex within
+// 5 pixels, the nearest edge of the face, and the face's corners (at most
+// face.size() / 3). The segment is the hit one under start.
+void VRG_pick_detail(int32_t view, int32_t x, int32_t y, const SegmentName& start, SegmentName& segment,
+                     std::span<float, 3> point, int32_t& point_count, std::span<float, 6> edge, int32_t& edge_count,
+                     std::span<float> face, int32_t& face_count, std::span<float, 16> matrix);
 
 // Every call of the routine layer is written to this file, one line each,
 // from now on; an empty path stops the log.
@@ -239,6 +328,25 @@ struct ViewPicture {
 };
 // False when there is no such view.
 bool pelvane_view_picture(int32_t view, ViewPicture& picture);
+// A view's camera as last set: centre, direction towards the eye and its
+// distance, angle and twist (radians), scale, projection, style and the
+// clipping distances; false when there is no such view.
+struct ViewCamera {
+    std::array<float, 3> centre{};
+    std::array<float, 3> direction{};
+    float distance = 0;
+    float angle = 0;
+    float twist = 0;
+    float scale = 0;
+    int32_t projection = 0;
+    int32_t style = 0;
+    float front = 0;
+    float back = 0;
+    // The model clip planes: point and normal, and whether each is on.
+    std::array<std::array<float, 6>, 6> planes{};
+    std::array<bool, 6> planes_on{};
+};
+bool pelvane_view_camera(int32_t view, ViewCamera& camera);
 // The views that exist, in creation order.
 std::vector<int32_t> pelvane_views();
 
@@ -251,5 +359,12 @@ struct Counters {
     int64_t renders = 0;
 };
 Counters pelvane_counters();
+
+// What the headless printer was given last (the number of pictures printed
+// and the last one) and what the clipboard holds; empty pictures before.
+int32_t pelvane_printed(ViewPicture& last);
+ViewPicture pelvane_clipboard();
+// The overlay pen width.
+float pelvane_width();
 
 }  // namespace pelvane

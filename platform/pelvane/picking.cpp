@@ -6,12 +6,11 @@
 #include <limits>
 
 #include "platform/pelvane/library.h"
+#include "platform/pelvane/pick_detail.h"
 #include "platform/pelvane/raster.h"
 
 namespace pelvane {
-namespace {
 
-// The ID at a pixel of the picture, row counted from the top; null outside.
 const PixelId* id_at(const View& view, int32_t x, int32_t row) {
     const Picture& p = view.picture;
     if (x < 0 || row < 0 || x >= p.width || row >= p.height) return nullptr;
@@ -24,6 +23,10 @@ bool within(const Segment* segment, const SegmentName& top) {
     }
     return false;
 }
+
+bool under(const Segment* segment, const SegmentName& start) { return start == kNullName || within(segment, start); }
+
+namespace {
 
 // Refines the name to what the pixel shows: unchanged while over the named
 // segment or one under it, else the segment hit; the pick number is the
@@ -61,20 +64,7 @@ bool covers(const ScreenPoint& a, const ScreenPoint& b, const ScreenPoint& c, fl
 
 }  // namespace
 
-int32_t VRG_pick(int32_t view, int32_t x, int32_t y, std::span<int32_t> path) {
-    const View* v = find_view(view);
-    if (v == nullptr) return 0;
-    const PixelId* hit = id_at(*v, x, v->picture.height - 1 - y);
-    if (hit == nullptr) return 0;
-    std::size_t written = 0;
-    for (const Segment* s = find_segment(hit->segment); s != nullptr && written < path.size(); s = s->owner) {
-        path[written++] = s->name[0];
-        if (written < path.size()) path[written++] = s->name[1];
-    }
-    return static_cast<int32_t>(written);
-}
-
-void VRG_get_pos3(int32_t view, int32_t x, int32_t y, std::span<float, 3> point) {
+void VRG_get_pos(int32_t view, int32_t x, int32_t y, std::span<float, 3> point) {
     const View* v = find_view(view);
     if (v == nullptr) return;
     const ViewFrame frame(*v);
@@ -86,6 +76,14 @@ void VRG_get_pos3(int32_t view, int32_t x, int32_t y, std::span<float, 3> point)
         if (std::isfinite(stored)) key = stored;
     }
     const Point3 at = frame.unproject(x + 0.5, row + 0.5, key);
+    std::copy(at.begin(), at.end(), point.begin());
+}
+
+void VRG_get_pos3(int32_t view, int32_t x, int32_t y, float depth, std::span<float, 3> point) {
+    const View* v = find_view(view);
+    if (v == nullptr || !std::isfinite(depth) || depth <= 0.0F) return;
+    const ViewFrame frame(*v);
+    const Point3 at = frame.unproject(x + 0.5, v->height - 1 - y + 0.5, frame.key_of_pick_depth(depth));
     std::copy(at.begin(), at.end(), point.begin());
 }
 
@@ -102,32 +100,24 @@ void GLPKPR(int32_t view, SegmentName& name, int32_t& pick, int32_t x, int32_t y
     if (v != nullptr) refine(*v, name, pick, x, y, hit);
 }
 
-void GLPKDT(int32_t view, SegmentName& name, int32_t& pick, int32_t x, int32_t y, std::span<float, 3> vertex,
-            int32_t& vertex_count, std::span<float, 6> edge, int32_t& edge_count, std::span<float> face,
-            int32_t& face_count, std::span<float, 16> matrix) {
-    vertex_count = edge_count = face_count = 0;
-    pick = kNoPick;
-    const View* v = find_view(view);
-    if (v == nullptr) return;
-    const PixelId* hit = nullptr;
-    const Segment* segment = refine(*v, name, pick, x, y, hit);
-    if (segment == nullptr) return;
-    const ViewFrame frame(*v);
+bool primitive_detail(const View& view, const Segment& segment, const PixelId& hit, int32_t x, int32_t y,
+                      PrimitiveDetail& detail) {
+    detail = {};
+    const ViewFrame frame(view);
     const float px = static_cast<float>(x) + 0.5F, py = static_cast<float>(y) + 0.5F;
-    const Matrix segment_world = world_matrix(*segment);
+    const Matrix segment_world = world_matrix(segment);
     // The primitive drawn at the pixel: the nearest of those with the
     // identifier whose face there covers it.
     const Primitive* found = nullptr;
-    Matrix found_matrix{};
     float nearest = std::numeric_limits<float>::infinity();
-    for (const Primitive& primitive : segment->primitives) {
-        if (primitive.identifier != hit->identifier || !primitive.shown) continue;
+    for (const Primitive& primitive : segment.primitives) {
+        if (primitive.identifier != hit.identifier || !primitive.shown) continue;
         const Matrix m = multiply(primitive.matrix, segment_world);
         const Mesh& mesh = *primitive.mesh;
-        bool over = hit->face == 0 && !mesh.curves.empty();
+        bool over = hit.face == 0 && !mesh.curves.empty();
         float key = over ? 0.0F : nearest;
         for (const Mesh::Triangle& t : mesh.triangles) {
-            if (t.face != hit->face) continue;
+            if (t.face != hit.face) continue;
             const ScreenPoint a = frame.project(transform_point(m, mesh.points[static_cast<std::size_t>(t.corner[0])]));
             const ScreenPoint b = frame.project(transform_point(m, mesh.points[static_cast<std::size_t>(t.corner[1])]));
             const ScreenPoint c = frame.project(transform_point(m, mesh.points[static_cast<std::size_t>(t.corner[2])]));
@@ -138,52 +128,104 @@ void GLPKDT(int32_t view, SegmentName& name, int32_t& pick, int32_t x, int32_t y
         }
         if (over && (found == nullptr || key < nearest)) {
             found = &primitive;
-            found_matrix = m;
+            detail.matrix = m;
             nearest = key;
         }
     }
-    if (found == nullptr) return;
+    if (found == nullptr) return false;
+    detail.primitive = found;
     const Mesh& mesh = *found->mesh;
-    std::copy(found_matrix.begin(), found_matrix.end(), matrix.begin());
-    const auto world = [&](int32_t i) { return transform_point(found_matrix, mesh.points[static_cast<std::size_t>(i)]); };
+    const auto local = [&](int32_t i) { return mesh.points[static_cast<std::size_t>(i)]; };
+    const auto on_screen = [&](const Point3& p) { return frame.project(transform_point(detail.matrix, p)); };
     float best = 5.0F;
-    for (std::size_t i = 0; i < mesh.points.size(); ++i) {
-        const Point3 p = world(static_cast<int32_t>(i));
-        const ScreenPoint s = frame.project(p);
+    for (const Point3& p : mesh.points) {
+        const ScreenPoint s = on_screen(p);
         const float d = std::hypot(s.x - px, s.y - py);
         if (d <= best) {
             best = d;
-            std::copy(p.begin(), p.end(), vertex.begin());
-            vertex_count = 1;
+            detail.vertex = p;
         }
     }
     std::vector<int32_t> outline;
-    if (hit->face > 0 && static_cast<std::size_t>(hit->face) <= mesh.faces.size()) {
-        outline = mesh.faces[static_cast<std::size_t>(hit->face - 1)];
+    if (hit.face > 0 && static_cast<std::size_t>(hit.face) <= mesh.faces.size()) {
+        outline = mesh.faces[static_cast<std::size_t>(hit.face - 1)];
     } else if (!mesh.curves.empty()) {
         outline = mesh.curves.front();
     }
     float closest = std::numeric_limits<float>::infinity();
-    const std::size_t sides = hit->face > 0 ? outline.size() : (outline.empty() ? 0 : outline.size() - 1);
+    const std::size_t sides = hit.face > 0 ? outline.size() : (outline.empty() ? 0 : outline.size() - 1);
     for (std::size_t i = 0; i < sides; ++i) {
-        const Point3 a = world(outline[i]), b = world(outline[(i + 1) % outline.size()]);
-        const float d = distance_to_segment(frame.project(a), frame.project(b), px, py);
+        const Point3 a = local(outline[i]), b = local(outline[(i + 1) % outline.size()]);
+        const float d = distance_to_segment(on_screen(a), on_screen(b), px, py);
         if (d < closest) {
             closest = d;
-            std::copy(a.begin(), a.end(), edge.begin());
-            std::copy(b.begin(), b.end(), edge.begin() + 3);
-            edge_count = 1;
+            detail.edge = std::array<Point3, 2>{a, b};
         }
     }
-    if (hit->face > 0) {
-        for (std::size_t i = 0; i < outline.size() && 3 * (i + 1) <= face.size(); ++i) {
-            const Point3 p = world(outline[i]);
-            std::copy(p.begin(), p.end(), face.begin() + static_cast<std::ptrdiff_t>(3 * i));
-            face_count = static_cast<int32_t>(i + 1);
-        }
+    if (hit.face > 0) {
+        for (const int32_t corner : outline) detail.face.push_back(local(corner));
+    }
+    return true;
+}
+
+namespace {
+
+void put_point(const Point3& p, std::span<float> into, std::size_t at) {
+    std::copy(p.begin(), p.end(), into.begin() + static_cast<std::ptrdiff_t>(at));
+}
+
+// The detail's points through the transform into the out words.
+void write_detail(const PrimitiveDetail& detail, const Matrix& through, std::span<float, 3> vertex,
+                  int32_t& vertex_count, std::span<float, 6> edge, int32_t& edge_count, std::span<float> face,
+                  int32_t& face_count, std::span<float, 16> matrix) {
+    std::copy(detail.matrix.begin(), detail.matrix.end(), matrix.begin());
+    if (detail.vertex) {
+        put_point(transform_point(through, *detail.vertex), vertex, 0);
+        vertex_count = 1;
+    }
+    if (detail.edge) {
+        put_point(transform_point(through, (*detail.edge)[0]), edge, 0);
+        put_point(transform_point(through, (*detail.edge)[1]), edge, 3);
+        edge_count = 1;
+    }
+    for (std::size_t i = 0; i < detail.face.size() && 3 * (i + 1) <= face.size(); ++i) {
+        put_point(transform_point(through, detail.face[i]), face, 3 * i);
+        face_count = static_cast<int32_t>(i + 1);
     }
 }
 
-void GLGPOS(int32_t view, int32_t x, int32_t y, std::span<float, 3> point) { VRG_get_pos3(view, x, y, point); }
+}  // namespace
+
+void GLPKDT(int32_t view, SegmentName& name, int32_t& pick, int32_t x, int32_t y, std::span<float, 3> vertex,
+            int32_t& vertex_count, std::span<float, 6> edge, int32_t& edge_count, std::span<float> face,
+            int32_t& face_count, std::span<float, 16> matrix) {
+    vertex_count = edge_count = face_count = 0;
+    pick = kNoPick;
+    const View* v = find_view(view);
+    if (v == nullptr) return;
+    const PixelId* hit = nullptr;
+    const Segment* segment = refine(*v, name, pick, x, y, hit);
+    PrimitiveDetail detail;
+    if (segment == nullptr || !primitive_detail(*v, *segment, *hit, x, y, detail)) return;
+    write_detail(detail, detail.matrix, vertex, vertex_count, edge, edge_count, face, face_count, matrix);
+}
+
+void VRG_pick_detail(int32_t view, int32_t x, int32_t y, const SegmentName& start, SegmentName& segment,
+                     std::span<float, 3> point, int32_t& point_count, std::span<float, 6> edge, int32_t& edge_count,
+                     std::span<float> face, int32_t& face_count, std::span<float, 16> matrix) {
+    point_count = edge_count = face_count = 0;
+    segment = kNullName;
+    const View* v = find_view(view);
+    if (v == nullptr) return;
+    const PixelId* hit = id_at(*v, x, y);
+    if (hit == nullptr || hit->segment == kNullName) return;
+    const Segment* found = find_segment(hit->segment);
+    PrimitiveDetail detail;
+    if (found == nullptr || !under(found, start) || !primitive_detail(*v, *found, *hit, x, y, detail)) return;
+    segment = found->name;
+    write_detail(detail, identity_matrix(), point, point_count, edge, edge_count, face, face_count, matrix);
+}
+
+void GLGPOS(int32_t view, int32_t x, int32_t y, std::span<float, 3> point) { VRG_get_pos(view, x, y, point); }
 
 }  // namespace pelvane

@@ -58,4 +58,30 @@ void VRG_delete_texts() {
     if (Segment* open = library().open) open->markers.clear();
 }
 
+void VRG_delete_primitive(int32_t kind, const SegmentName& key) {
+    Segment* open = library().open;
+    if (open == nullptr) return;
+    const bool all = kind == 0 && key == kNullName;
+    std::erase_if(open->primitives, [&](const Primitive& p) { return all || (p.kind == kind && p.identifier == key); });
+}
+
+void VRG_mark_segment(std::span<const float, 3> position, std::string_view text) { VRG_segment_text(position, text); }
+
+void VRG_unmark_segment() { VRG_delete_texts(); }
+
+namespace {
+
+void flash_primitives(const SegmentName& segment, const SegmentName& key, bool on) {
+    Segment* found = find_segment(segment);
+    if (found == nullptr) return;
+    for (Primitive& primitive : found->primitives) {
+        if (primitive.identifier == key) primitive.flashed = on;
+    }
+}
+
+}  // namespace
+
+void VRG_flash_primitive(const SegmentName& segment, const SegmentName& key) { flash_primitives(segment, key, true); }
+void VRG_unflash_primitive(const SegmentName& segment, const SegmentName& key) { flash_primitives(segment, key, false); }
+
 }  // namespace pelvane

@@ -47,6 +47,7 @@ ViewFrame::ViewFrame(const View& view)
     right_ = cross(up_, u_);
     centre_ = {view.centre[0], view.centre[1], view.centre[2]};
     const double distance = view.distance;
+    distance_ = std::abs(distance) > 0.0 ? std::abs(distance) : 1.0;
     eye_ = {centre_[0] + u_[0] * distance, centre_[1] + u_[1] * distance, centre_[2] + u_[2] * distance};
     const double half = std::min(width_, height_) / 2.0;
     scale_ = half * static_cast<double>(view.scale);
@@ -102,6 +103,30 @@ std::array<double, 3> ViewFrame::towards_eye(const Point3& p) const {
     if (!perspective_) return u_;
     const Vec v = unit({eye_[0] - p[0], eye_[1] - p[1], eye_[2] - p[2]});
     return v == Vec{0, 0, 0} ? u_ : v;
+}
+
+Matrix ViewFrame::to_eye() const {
+    Matrix m{};
+    for (std::size_t i = 0; i < 3; ++i) {
+        m[4 * i] = static_cast<float>(right_[i]);
+        m[4 * i + 1] = static_cast<float>(up_[i]);
+        m[4 * i + 2] = static_cast<float>(u_[i]);
+    }
+    m[12] = static_cast<float>(-dot(eye_, right_));
+    m[13] = static_cast<float>(-dot(eye_, up_));
+    m[14] = static_cast<float>(-dot(eye_, u_));
+    m[15] = 1.0F;
+    return m;
+}
+
+float ViewFrame::pick_depth(float key) const {
+    const double depth = perspective_ ? -1.0 / static_cast<double>(key) : static_cast<double>(key);
+    return static_cast<float>(depth / distance_);
+}
+
+float ViewFrame::key_of_pick_depth(float depth) const {
+    const double d = static_cast<double>(depth) * distance_;
+    return static_cast<float>(perspective_ ? -1.0 / d : d);
 }
 
 int32_t door_threshold(int32_t translucency) {

@@ -35,12 +35,19 @@ public:
     float centre_key() const;
     // Unit vector from a point towards the eye (the headlight).
     std::array<double, 3> towards_eye(const Point3& p) const;
+    // The world-to-eye row matrix: x right, y up, z towards the eye.
+    Matrix to_eye() const;
+    // A depth key as a pick depth (depth over the eye's distance to the
+    // centre) and back.
+    float pick_depth(float key) const;
+    float key_of_pick_depth(float depth) const;
 
 private:
     int32_t width_ = 0;
     int32_t height_ = 0;
     bool perspective_ = false;
     std::array<double, 3> eye_{}, u_{}, up_{}, right_{}, centre_{};
+    double distance_ = 1;
     double scale_ = 1;  // pixels per model unit (parallel)
     double focal_ = 1;  // pixels at unit depth (perspective)
     double front_ = 0, back_ = 0;

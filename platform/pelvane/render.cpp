@@ -84,7 +84,10 @@ public:
         if (state.flashed) rgb = highlight_;
         else if (!resolve_colour(state.colour, rgb)) rgb = kWhite;
         for (const Primitive& primitive : segment.primitives) {
-            if (primitive.shown) draw_primitive(segment, primitive, multiply(primitive.matrix, world), state, rgb);
+            if (primitive.shown) {
+                draw_primitive(segment, primitive, multiply(primitive.matrix, world), state,
+                               primitive.flashed ? highlight_ : rgb);
+            }
         }
         for (const MarkerText& marker : segment.markers) markers_.push_back({transform_point(world, marker.position), marker.text, rgb});
         for (const Segment* child : segment.children) draw(*child, world, state);
@@ -276,9 +279,40 @@ gdi::Raster picture_raster(const Picture& picture) {
     return raster;
 }
 
+namespace {
+
+// The rubber band's outline, the pen's width inwards from the corners.
+void draw_band(const View& view, gdi::Raster& raster) {
+    const auto& c = view.band_corners;
+    const int32_t left = std::min(c[0], c[2]), right = std::max(c[0], c[2]);
+    const int32_t top = std::min(c[1], c[3]), bottom = std::max(c[1], c[3]);
+    const int32_t pen = std::clamp(static_cast<int32_t>(std::lround(library().width)), 1, 64);
+    const auto put = [&](int32_t x, int32_t y) {
+        if (x < 0 || y < 0 || x >= raster.width || y >= raster.height) return;
+        const std::size_t at = 3 * (static_cast<std::size_t>(y) * static_cast<std::size_t>(raster.width) + static_cast<std::size_t>(x));
+        raster.rgb[at] = raster.rgb[at + 1] = raster.rgb[at + 2] = 0xFF;
+    };
+    const int32_t x_from = std::max(left, 0), x_to = std::min(right, raster.width - 1);
+    const int32_t y_from = std::max(top, 0), y_to = std::min(bottom, raster.height - 1);
+    for (int32_t k = 0; k < pen; ++k) {
+        for (int32_t x = x_from; x <= x_to; ++x) {
+            put(x, top + k);
+            put(x, bottom - k);
+        }
+        for (int32_t y = y_from; y <= y_to; ++y) {
+            put(left + k, y);
+            put(right - k, y);
+        }
+    }
+}
+
+}  // namespace
+
 bool show_picture(const View& view, int32_t x0, int32_t y0, int32_t x1, int32_t y1) {
     if (view.picture.width == 0 || view.picture.height == 0) return false;
-    return kandor::kandor_show_picture(view.canvas, picture_raster(view.picture), x0, y0, x1, y1);
+    gdi::Raster raster = picture_raster(view.picture);
+    if (view.band) draw_band(view, raster);
+    return kandor::kandor_show_picture(view.canvas, raster, x0, y0, x1, y1);
 }
 
 }  // namespace pelvane

@@ -81,6 +81,9 @@ void VRG_terminate() {
     clear_forest();
     lib.views.clear();
     lib.hints.clear();
+    lib.hits.clear();
+    lib.features.clear();
+    lib.width = 1.0F;
 }
 
 void VRG_goto(const SegmentName& name) {

@@ -13,7 +13,7 @@ constexpr float kRadiansPerDegree = std::numbers::pi_v<float> / 180.0F;
 
 void GLVCRE(int32_t& handle_and_view, int32_t second_handle) {
     log_call("GLVCRE", handle_and_view, second_handle);
-    const int32_t view = VRG_get_window(handle_and_view);
+    const int32_t view = VRG_create_window(handle_and_view);
     if (View* v = find_view(view)) v->second_handle = second_handle;
     handle_and_view = view;
 }
@@ -75,12 +75,12 @@ void GLVSTY(int32_t view, int32_t style) {
 
 void GLVBKI(int32_t view, int32_t colour) {
     log_call("GLVBKI", view, colour);
-    VRG_set_view_attribute(view, 1, colour);
+    VRG_set_view_attribute(view, kViewBackground, colour);
 }
 
 void GLSTFI(int32_t view, int32_t colour) {
     log_call("GLSTFI", view, colour);
-    VRG_set_view_attribute(view, 2, colour);
+    VRG_set_view_attribute(view, kViewHighlight, colour);
 }
 
 void GLVMCP(int32_t view, int32_t plane, std::span<const float, 3> point, std::span<const float, 3> normal) {

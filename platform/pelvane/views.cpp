@@ -16,7 +16,9 @@ View* find_view(int32_t number) {
     return nullptr;
 }
 
-int32_t VRG_get_window(int32_t canvas_token) {
+int32_t VRG_get_window(int32_t window) { return find_view(window) != nullptr ? window : 0; }
+
+int32_t VRG_create_window(int32_t canvas_token) {
     const gdi::HWND window = kandor::kandor_canvas_window(canvas_token);
     if (window == nullptr) return 0;
     Library& lib = library();
@@ -97,8 +99,25 @@ void VRG_set_view_style(int32_t view, int32_t style) {
 void VRG_set_view_attribute(int32_t view, int32_t number, int32_t value) {
     View* v = find_view(view);
     if (v == nullptr) return;
-    if (number == 1) v->background = value;
-    if (number == 2) v->highlight = value;
+    switch (number) {
+        case kViewAntialias: v->antialias = value; break;
+        case kViewQuality: v->quality = value; break;
+        case kViewBackground: v->background = value; break;
+        case kViewHighlight: v->highlight = value; break;
+        default: break;
+    }
+}
+
+int32_t VRG_get_view_attribute(int32_t view, int32_t number) {
+    const View* v = find_view(view);
+    if (v == nullptr) return 0;
+    switch (number) {
+        case kViewAntialias: return v->antialias;
+        case kViewQuality: return v->quality;
+        case kViewBackground: return v->background;
+        case kViewHighlight: return v->highlight;
+        default: return 0;
+    }
 }
 
 void VRG_set_clipping_planes(int32_t view, float far_distance, float near_distance) {
@@ -143,6 +162,14 @@ int32_t VRG_view_repair(int32_t view, int32_t x0, int32_t y0, int32_t x1, int32_
     const View* v = find_view(view);
     if (v == nullptr || v->picture.width != v->width || v->picture.height != v->height) return 0;
     return show_picture(*v, x0, y0, x1, y1) ? 1 : 0;
+}
+
+void VRG_view_repair(int32_t view, int32_t x, int32_t y, int32_t width, int32_t height, int32_t& repaired) {
+    repaired = 0;
+    if (width < 1 || height < 1) return;
+    const int64_t right = static_cast<int64_t>(x) + width - 1, bottom = static_cast<int64_t>(y) + height - 1;
+    repaired = VRG_view_repair(view, x, y, static_cast<int32_t>(std::min<int64_t>(right, INT32_MAX)),
+                               static_cast<int32_t>(std::min<int64_t>(bottom, INT32_MAX)));
 }
 
 }  // namespace pelvane

@@ -207,6 +207,37 @@ TEST_F(KrvhostGraphics, AddDrawsTheVesselAndARefusedAddAlertsItsMessage) {
     EXPECT_EQ(alert, "(2,556) ALL must be given with a WITH expression, a volume or FOR") << dump;
 }
 
+// The module's own view navigated by pointer lines: a middle drag turns the
+// camera and a wheel step zooms it, each changing the view's picture; motion
+// off the canvas (clamped) and a rest pass without a complaint.
+TEST_F(KrvhostGraphics, AMiddleDragAndTheWheelOnTheModulesViewChangeItsPicture) {
+    std::string script;
+    for (const char* command : {"SETUP FORM !!NAV", "VIEW .V VOLUME SIZE 50 26 SHADED", "EXIT", "EXIT", "SHOW !!NAV",
+                                "AUTOLIMITS E 3000 N 0 U -1000 WRT /* TO E 7000 N 4000 U 3000 WRT /*", "ADD /VESSEL",
+                                "EDIT !!NAV.V", "LOOK ISO", "EXIT"}) {
+        script += std::string("type !!VOSKSYS.VOSKCOM '") + command + "'\nkey !!VOSKSYS.VOSKCOM 13\n";
+    }
+    script += "snapshot before\n"
+              "press !!NAV.V 100 100 MIDDLE\nmove !!NAV.V 102 100\nmove !!NAV.V 160 100\nrelease !!NAV.V 160 100\n"
+              "snapshot turned\n"
+              "move !!NAV.V 5000 5000\nrest !!NAV.V 100 100\nwheel !!NAV.V DOWN\nsnapshot zoomed\n";
+    const HostRun run = run_script(script);
+    EXPECT_EQ(run.status, 0) << run.err;
+    gdi::Raster before, turned, zoomed;
+    ASSERT_TRUE(kandor::kandor_read_png((snapshots_ / "before-view1.png").string(), before)) << run.err;
+    ASSERT_TRUE(kandor::kandor_read_png((snapshots_ / "turned-view1.png").string(), turned));
+    ASSERT_TRUE(kandor::kandor_read_png((snapshots_ / "zoomed-view1.png").string(), zoomed));
+    const auto drawn = [](const gdi::Raster& r) {
+        int n = 0;
+        for (std::size_t i = 0; i + 2 < r.rgb.size(); i += 3) n += r.rgb[i] + r.rgb[i + 1] + r.rgb[i + 2] != 0 ? 1 : 0;
+        return n;
+    };
+    EXPECT_GT(drawn(before), 0) << "the vessel is in the view";
+    EXPECT_NE(turned.rgb, before.rgb) << "the drag turned the view";
+    EXPECT_NE(zoomed.rgb, turned.rgb) << "the wheel zoomed it";
+    EXPECT_FALSE(has(run.err, "events line")) << run.err;
+}
+
 TEST_F(KrvhostGraphics, GraphicsOptionsComeWithGraphics) {
     for (const std::vector<std::string>& arguments :
          {std::vector<std::string>{"--events", "x"}, std::vector<std::string>{"--snapshots", "x"},

@@ -24,6 +24,9 @@ void zek_set_pending_error(int32_t token);
 // The pending token, now a temporary of the current store, and the slot
 // emptied; 0 when none.
 int32_t zek_take_pending_error();
+// True while an error waits to be shown (zek_report_pending_error), raised
+// before the engine started or pending in it.
+bool zek_error_pending();
 // The pending error's NOALERT set; its token, 0 when none.
 int32_t zek_silence_pending_error();
 // The saved error released, the pending one saved in its place.

@@ -113,7 +113,7 @@ TEST(EventScriptReading, AMalformedLineIsNamedWithItsNumberAndReason) {
         {"snapshot ../escape\n", "events line 1: a snapshot name is letters, digits, '-', '_' and '.'"},
         {"advance -1\n", "events line 1: advance takes milliseconds from 0 to 86400000"},
         {"popup !!F.P 1 -1\n", "events line 1: a popup's point is 0 to 16384 pixels each way"},
-        {"popup !!F.P 1\n", "events line 1: popup takes 3 values"},
+        {"popup !!F.P 1 2 3\n", "events line 1: popup takes 3 values"},
         {"select 'F'\n", "events line 1: a widget name begins with !! and has at most 256 characters"},
         {"type !!F.T 'a\tb\x01'\n", "events line 1: a control character"},
         {"type !!F.T '" + std::string(5000, 'x') + "'\n", "events line 1: a line has at most 4096 characters"},

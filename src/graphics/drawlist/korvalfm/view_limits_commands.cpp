@@ -10,7 +10,7 @@
 #include "graphics/drawlist/korvalfm/view_commands.h"
 #include "graphics/drawlist/korvalfm/view_gadgets.h"
 #include "graphics/drawlist/korvalfm/view_limits.h"
-#include "graphics/managers/view_registry.h"
+#include "graphics/managers/views/view_registry.h"
 #include "runtime/trace/routine_trace.h"
 #include "runtime/trace/trace_flags.h"
 #include "ui/forms/imsyntax/forms_command_record.h"

@@ -6,7 +6,7 @@
 #include "graphics/drawlist/highlight/clip_box.h"
 #include "graphics/drawlist/korvalfm/view_gadgets.h"
 #include "graphics/drawlist/korvalfm/view_limits.h"
-#include "graphics/managers/view_registry.h"
+#include "graphics/managers/views/view_registry.h"
 #include "module/sp/token_accessors.h"
 #include "platform/pelvane/pelvane.h"
 #include "runtime/messages/message_routines.h"

@@ -112,6 +112,11 @@ int32_t zek_take_pending_error() {
     return token;
 }
 
+bool zek_error_pending() {
+    const ZekRunState& state = zek_run_state();
+    return state.pending_error != 0 || state.waiting.pending;
+}
+
 int32_t zek_silence_pending_error() {
     const int32_t token = zek_run_state().pending_error;
     if (token != 0) zek_current_store().setNoAlert(token);

@@ -3,7 +3,7 @@
 #include <array>
 #include <cmath>
 
-#include "graphics/managers/view_registry.h"
+#include "graphics/managers/views/view_registry.h"
 #include "runtime/trace/routine_trace.h"
 #include "system/memory/memory_areas.h"
 #include "ui/forms/fmlib/forms_record.h"

@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "geometry/values/mathlib_vectors.h"
-#include "graphics/managers/view_registry.h"
+#include "graphics/managers/views/view_registry.h"
 #include "platform/pelvane/pelvane.h"
 #include "runtime/output/channels.h"
 #include "runtime/trace/routine_trace.h"

@@ -2,7 +2,7 @@
 // elevation slider up and down.
 #include <algorithm>
 
-#include "graphics/managers/view_registry.h"
+#include "graphics/managers/views/view_registry.h"
 #include "runtime/trace/routine_trace.h"
 #include "system/memory/memory_areas.h"
 #include "ui/forms/fmevent/event_packets.h"

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "graphics/managers/graphics_objects.h"
-#include "graphics/managers/view_registry.h"
+#include "graphics/managers/views/view_registry.h"
 #include "platform/kandor/gadget_widgets.h"
 #include "platform/kandor/toolkit_calls.h"
 #include "platform/pelvane/pelvane.h"

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "graphics/managers/view_registry.h"
+#include "graphics/managers/views/view_registry.h"
 #include "platform/kandor/gadget_widgets.h"
 #include "platform/kandor/toolkit_calls.h"
 #include "runtime/trace/routine_trace.h"

@@ -326,14 +326,17 @@ TEST_F(ViewEvents, WhatTheViewDeclinesReachesTheViewEventPlug) {
     EXPECT_EQ(HGETI1(forms_record().view_popup, view_popup_word::VIEW), 0) << "the shared popup stayed closed";
 }
 
-TEST_F(ViewEvents, TheModulesViewIsServedAsAPlainOne) {
+TEST_F(ViewEvents, TheModulesViewIsServedByItsViewObject) {
     FHDFRM(form_, false);
     show_view(40.0F, 20.0F, forms_kind::GM3D, "MODULE");
     V3RADI(view_, 100.0F);
     wheel(true);
-    EXPECT_NEAR(V3XRAD(view_), 150.0F, 1e-3F);
+    EXPECT_NEAR(V3XRAD(view_), 150.0F, 1e-3F) << "one step, once";
+    // Its keys are the view state's: one it does not know reaches nobody.
     key(65);
-    EXPECT_EQ(g_plugged, (std::vector<std::array<int32_t, 3>>{{0, view_, 35}}));
+    EXPECT_EQ(g_plugged, (std::vector<std::array<int32_t, 3>>{}));
+    key(39);
+    EXPECT_NEAR(word(view3d_word::BEARING), 10.0F, 1e-3F);
 }
 
 }  // namespace

@@ -1,8 +1,9 @@
 #pragma once
-// The view registry's entries for the forms layer's 3D views. Until the
-// module's view objects exist (kind GM3D on a built form) no element has
-// one, so every entry falls back to the forms layer's own routines: a GM3D
-// view acts as a G3D view. gfx_view_event is declared in graphics_objects.h.
+// The view registry's entries for the forms layer's 3D views: a VIEW ...
+// VOLUME view (kind GM3D) on a shown form is served by its view object,
+// any other falls back to the forms layer's own routines.
+// gfx_view_event, gfx_view_kill and gfx_views_kill_all are declared in
+// graphics_objects.h.
 // Implemented in view_registry.cpp.
 #include <cstdint>
 #include <span>

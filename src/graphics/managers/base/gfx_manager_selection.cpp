@@ -1,0 +1,218 @@
+// The selection operations every mode shares: setting, saving and restoring
+// the selection, picking into it and clearing it.
+#include <iostream>
+#include <memory>
+
+#include "database/dictionary/element_types.h"
+#include "graphics/drawlist/draw_list.h"
+#include "graphics/drawlist/krv_draw_list.h"
+#include "graphics/drawlist/krv_draw_list_member.h"
+#include "graphics/handles/gfx_feature_manager.h"
+#include "graphics/managers/base/gfx_graphics_manager.h"
+#include "graphics/managers/commands/gfx_command_table.h"
+#include "graphics/managers/gfx_trace.h"
+#include "graphics/managers/interaction/gfx_interaction_manager.h"
+#include "graphics/managers/selection/gfx_select_area.h"
+#include "graphics/managers/selection/gfx_selected_objects.h"
+#include "graphics/managers/views/v3_view.h"
+#include "graphics/managers/views/v3_view_registry.h"
+#include "model/elements/wrappers/muvo_element.h"
+#include "model/elements/wrappers/muvo_element_factory.h"
+#include "platform/pelvane/pelvane.h"
+#include "runtime/trace/mtr_entry.h"
+
+namespace krv {
+namespace {
+
+constexpr int kSelectionTraceBit = 1;
+
+void notify_and_refresh() {
+    GFX_InteractionManager::instance()->notify();
+    GFX_CommandTable::instance().updateStates();
+}
+
+void add_to_draw_list(const MUVO_ElementList& list) {
+    KRV_DrawList* draw_list = KRV_DrawList::instance();
+    for (const MUVO_Element* e = list.getFirst(); e != nullptr; e = list.getNext()) draw_list->add(e);
+}
+
+}  // namespace
+
+void GFX_GraphicsManager::setSelection(const MUVO_ElementList& list, V3_View* /*view*/) {
+    GFX_SelectedObjects& selection = GFX_SelectedObjects::instance();
+    selection.clear();
+    if (list.empty()) {
+        clearHandles();
+        return;
+    }
+    add_to_draw_list(list);
+    selection.addList(list);
+    notify_and_refresh();
+}
+
+void GFX_GraphicsManager::clearSelect() {
+    clearHandles();
+    GFX_SelectedObjects::instance().clearAndRefresh();
+    GFX_CommandTable::instance().updateStates();
+}
+
+void GFX_GraphicsManager::ClearSelection() {
+    select_cube_.reset();
+    saveSelection();
+    clearSelect();
+    V3_ViewRegistry::instance().update();
+    GFX_InteractionManager::instance()->notify();
+}
+
+void GFX_GraphicsManager::saveSelection() {
+    const GFX_SelectedObjects& selection = GFX_SelectedObjects::instance();
+    if (selection.isEmpty()) return;
+    saved_handle_transform_ = handleTransform();
+    saved_selection_ = selection.members();
+    const MUVO_Element* current = selection.currentElement();
+    saved_current_.reset(current != nullptr ? current->objectCopy() : nullptr);
+}
+
+void GFX_GraphicsManager::restoreSelection(V3_View* view) {
+    MTR_Entry trace(kGfxTraceChannel, "GFX_GraphicsManager::restoreSelection");
+    const MUVO_ElementList saved = saved_selection_;
+    setSelection(saved, view);
+    GFX_SelectedObjects& selection = GFX_SelectedObjects::instance();
+    if (selection.isEmpty()) return;
+    selection.setCurrentElement(saved_current_.get());
+    if (!saved_handle_transform_.isIdentity()) {
+        remakeHandle(view, saved_handle_transform_);
+        setFrameFlag(true);
+    }
+}
+
+void GFX_GraphicsManager::restoreSelection(const MUVO_ElementList& list, const MUVO_Element* current,
+                                           const D3_Transform& transform) {
+    MTR_Entry trace(kGfxTraceChannel, "GFX_GraphicsManager::restoreSelection");
+    GFX_SelectedObjects& selection = GFX_SelectedObjects::instance();
+    selection.clear();
+    if (list.empty()) return;
+    add_to_draw_list(list);
+    selection.addList(list);
+    selection.setCurrentElement(current);
+    V3_View* view = V3_ViewRegistry::instance().currentView();
+    if (transform.isIdentity()) {
+        makeHandleOnItem(view);
+        setFrameFlag(false);
+    } else if (view != nullptr) {
+        remakeHandle(view, transform);
+        setFrameFlag(true);
+    }
+}
+
+void GFX_GraphicsManager::setFrameFlag(bool /*moved*/) {
+    // The frame of reference keeps the flag; without one there is none.
+}
+
+void GFX_GraphicsManager::reselect() {
+    if (V3_View* view = V3_ViewRegistry::instance().currentView()) {
+        view->setCursorStyle(cursor_style::BUSY);
+        restoreSelection(view);
+        view->resetMouse();
+    }
+    GFX_CommandTable::instance().updateStates();
+}
+
+bool GFX_GraphicsManager::selectItem(int32_t x, int32_t y, V3_View* view, bool extend, bool menu_pick) {
+    std::array<int32_t, 2> segment{};
+    const GFX_FeatureManager& features = GFX_FeatureManager::instance();
+    if (features.hasCurrentFeature()) {
+        segment = features.currentFeatureSegment();
+    } else if (view == nullptr || !view->pickSegment(x, y, segment)) {
+        return false;
+    }
+    if (isHandle(segment)) return false;
+    GFX_SelectionFlags flags;
+    flags.extend = extend;
+    flags.menuPick = menu_pick;
+    GFX_SelectedObjects::instance().doSelection(segment, NOUN_WORL, flags);
+    return true;
+}
+
+void GFX_GraphicsManager::StopSelect(int32_t x, int32_t y, V3_View* view, bool extend, bool menu_pick) {
+    saveSelection();
+    const bool traced = MTR_Entry::TestFlagBit(kGfxTraceChannel, kSelectionTraceBit);
+    if (traced) GFX_SelectedObjects::instance().print();
+    if (!selectItem(x, y, view, extend, menu_pick) && !extend) clearSelect();
+    if (traced) GFX_SelectedObjects::instance().print();
+    notify_and_refresh();
+}
+
+void GFX_GraphicsManager::discardSelection(bool keep) {
+    GFX_SelectedObjects& selection = GFX_SelectedObjects::instance();
+    if (keep) {
+        saveSelection();
+    } else {
+        // The elements go from the database as one undo step, once the
+        // user has confirmed it.
+        if (!selection.confirmDeletion()) return;
+        GFX_Undoable* record = nullptr;
+        createUndoable(record);
+        selection.deleteElements();
+        completeUndoable(record);
+    }
+    clearSelect();
+    GFX_InteractionManager::instance()->notify();
+}
+
+void GFX_GraphicsManager::hideOrRemoveSelection(bool hide) {
+    GFX_FeatureManager::instance().clearPossibles();
+    const MUVO_ElementList members = GFX_SelectedObjects::instance().members();
+    KRV_DrawList* draw_list = KRV_DrawList::instance();
+    std::vector<KRV_DrawListMember> listed;
+    for (const MUVO_Element* e = members.getFirst(); e != nullptr; e = members.getNext()) {
+        if (hide) {
+            listed.emplace_back(e);
+        } else {
+            draw_list->remove(e);
+        }
+    }
+    if (hide && !listed.empty()) draw_list->setVisibility(listed, 0);
+    discardSelection(true);
+}
+
+void GFX_GraphicsManager::drawListMembers(MUVO_ElementList& list) {
+    MUVO_ElementFactory* factory = MUVO_Element::currentFactory();
+    if (factory == nullptr) return;
+    const int32_t count = DRLLEN();
+    for (int32_t i = 1; i <= count; ++i) {
+        std::array<int32_t, 2> element{};
+        int32_t colour = 0, translucency = 0;
+        bool edges = false, visible = false;
+        QDLIST(i, element, colour, translucency, edges, visible);
+        list.addObjectToList(factory->asSignificantElement(element.data(), NOUN_WORL));
+    }
+}
+
+void GFX_GraphicsManager::selectAll() {
+    MUVO_ElementList list;
+    drawListMembers(list);
+    setSelection(list, V3_ViewRegistry::instance().currentView());
+}
+
+void GFX_GraphicsManager::selectAllWithCube() {
+    MUVO_ElementList list;
+    drawListMembers(list);
+    setSelection(list, V3_ViewRegistry::instance().currentView());
+    select_cube_ = std::make_unique<GFX_SelectCube>(this);
+    select_cube_->buildAround(list);
+}
+
+void GFX_GraphicsManager::pickedElements(MUVO_ElementList& list) {
+    MUVO_ElementFactory* factory = MUVO_Element::currentFactory();
+    pelvane::SegmentName segment{};
+    while (pelvane::VRG_pick_next_segment(segment) != 0) {
+        const std::array<int32_t, 2> name{segment[0], segment[1]};
+        if (isHandle(name) || factory == nullptr) continue;
+        std::unique_ptr<MUVO_Element> element(factory->asSignificantElement(name.data(), NOUN_WORL));
+        if (element == nullptr || !element->exists() || list.isObjectInList(element.get())) continue;
+        list.addObjectToList(element.release());
+    }
+}
+
+}  // namespace krv

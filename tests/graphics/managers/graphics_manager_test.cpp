@@ -1,0 +1,136 @@
+// The graphics-manager base and the interaction manager over the goal's
+// view: the pointer thresholds, the feedback segment, mode changes with a
+// counting manager, modify mode and the mode texts on the views.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "graphics/managers/base/gfx_graphics_manager.h"
+#include "graphics/managers/interaction/dll_interaction_manager.h"
+#include "graphics/managers/interaction/gfx_interaction_manager.h"
+#include "graphics/managers/views/v3_view.h"
+#include "graphics/managers/views/v3_view_registry.h"
+#include "model/elements/wrappers/muvo_element.h"
+#include "platform/pelvane/pelvane.h"
+#include "tests/graphics/managers/goal_view_fixture.h"
+
+namespace krv::testing {
+namespace {
+
+class CountingManager : public GFX_GraphicsManager {
+public:
+    void initialise() override {
+        resetFeatureState();
+        ++initialised;
+    }
+    void reset() override { ++resets; }
+    void clearEventHandlers() override { ++cleared; }
+    GFX_FrameOfRef* createFrameOfRef() override { return nullptr; }
+    void deactivate() override { ++deactivated; }
+    void activate() override { ++activated; }
+    int initialised = 0, resets = 0, cleared = 0, activated = 0, deactivated = 0;
+};
+
+TEST(PointerThresholds, DragsSnapBandAndPressPositionMoves) {
+    CountingManager manager;
+    struct Case {
+        int32_t dx, dy;
+        bool drag, band;
+    };
+    for (const Case& c : {Case{2, 0, false, false}, Case{3, 0, true, false}, Case{20, 20, true, false},
+                          Case{40, 0, true, true}, Case{130, 0, true, false}, Case{0, -3, true, false},
+                          Case{-30, -2, true, true}}) {
+        manager.setPressPosition(100, 100);
+        EXPECT_EQ(manager.isDrag(100 + c.dx, 100 + c.dy), c.drag) << c.dx << ',' << c.dy;
+        EXPECT_EQ(manager.isInSnapRange(100 + c.dx, 100 + c.dy), c.band) << c.dx << ',' << c.dy;
+    }
+    manager.setPressPosition(50, 50);
+    manager.movePressPosition(50, 50);
+    EXPECT_EQ(manager.pressPosition(), (std::array<int32_t, 2>{50, 53})) << "on the press point: y to pointer + 3";
+    manager.setPressPosition(50, 50);
+    manager.movePressPosition(40, 45);
+    EXPECT_EQ(manager.pressPosition(), (std::array<int32_t, 2>{37, 42}));
+    manager.setPressPosition(50, 50);
+    manager.movePressPosition(50, 60);
+    EXPECT_EQ(manager.pressPosition(), (std::array<int32_t, 2>{50, 63})) << "an axis without difference stays";
+}
+
+class InteractionTest : public V3ViewTest {
+protected:
+    void SetUp() override {
+        V3ViewTest::SetUp();
+        interaction = GFX_InteractionManager::instance();
+        interaction->InitialiseMode(interaction_mode::NONE);
+        interaction->setEnableModifyMode(true);
+        interaction->updateModifyButton(false);
+    }
+    void TearDown() override {
+        interaction->InitialiseMode(interaction_mode::NONE);
+        for (int32_t mode = 2; mode <= 6; ++mode) interaction->setManagerForMode(mode, nullptr);
+        V3_ViewRegistry::instance().deleteAllViews();
+        V3ViewTest::TearDown();
+    }
+    GFX_InteractionManager* interaction = nullptr;
+};
+
+TEST_F(InteractionTest, AModeEnteredTwiceInitialisesOnceAndResetsEachTime) {
+    auto owned = std::make_unique<CountingManager>();
+    CountingManager* editor = owned.get();
+    interaction->setManagerForMode(interaction_mode::MODEL_EDITOR, std::move(owned));
+    EXPECT_EQ(editor->initialised, 1);
+    interaction->InitialiseMode(interaction_mode::MODEL_EDITOR);
+    interaction->InitialiseMode(interaction_mode::NAVIGATE);
+    interaction->InitialiseMode(interaction_mode::MODEL_EDITOR);
+    EXPECT_EQ(editor->initialised, 1);
+    EXPECT_EQ(editor->resets, 2);
+    EXPECT_EQ(editor->activated, 2);
+    EXPECT_EQ(editor->cleared, 1) << "left once";
+    EXPECT_EQ(editor->deactivated, 1);
+    EXPECT_EQ(interaction->currentManager(), editor);
+    EXPECT_EQ(interaction->currentMode(), interaction_mode::MODEL_EDITOR);
+    EXPECT_NE(MUVO_Element::currentFactory(), nullptr);
+    // The automatic factory is shared by the navigate and editing modes.
+    MUVO_ElementFactory* automatic = interaction->getElementFactory();
+    interaction->InitialiseMode(interaction_mode::NAVIGATE);
+    EXPECT_EQ(interaction->getElementFactory(), automatic);
+    interaction->InitialiseMode(interaction_mode::EQUIPMENT_EDITOR);
+    EXPECT_NE(interaction->getElementFactory(), automatic);
+    EXPECT_EQ(interaction->currentManager(), nullptr) << "not built yet";
+    interaction->InitialiseMode(9);
+    EXPECT_EQ(interaction->currentMode(), 9) << "only the number changes";
+    EXPECT_EQ(interaction->managerForMode(9), nullptr);
+    EXPECT_EQ(interaction->managerForMode(0), nullptr);
+}
+
+TEST_F(InteractionTest, ModeTextsShowOnEveryViewAndTheModifyToggleFollows) {
+    V3_ViewRegistry& registry = V3_ViewRegistry::instance();
+    ASSERT_NE(registry.getEntry(view_), nullptr) << "a VIEW ... VOLUME view on a shown form gets an entry";
+    registry.mapView(view_);
+    interaction->switchToHandle(interaction_mode::NAVIGATE);
+    EXPECT_EQ(interaction->currentMode(), interaction_mode::NAVIGATE);
+    EXPECT_FALSE(interaction->isModifyMode());
+    // The Tellan mode shows the navigate text and leaves the toggle.
+    interaction->updateModifyButton(true);
+    interaction->switchToHandle(interaction_mode::TELLAN);
+    EXPECT_TRUE(interaction->isModifyMode());
+    interaction->switchToHandle(interaction_mode::MODEL_EDITOR);
+    EXPECT_TRUE(interaction->isModifyMode());
+    // Forbidding modify mode while it is on is refused.
+    EXPECT_FALSE(interaction->setEnableModifyMode(false));
+    EXPECT_TRUE(interaction->isModifyModeEnabled());
+    interaction->setModifyMode(false);
+    EXPECT_EQ(interaction->currentMode(), interaction_mode::NAVIGATE);
+    EXPECT_TRUE(interaction->setEnableModifyMode(false));
+    interaction->startModifyMode();
+    EXPECT_EQ(interaction->currentMode(), interaction_mode::NAVIGATE) << "forbidden";
+    interaction->setEnableModifyMode(true);
+    interaction->setModifyMode(true);
+    EXPECT_EQ(interaction->currentMode(), interaction_mode::MODEL_EDITOR) << "an empty selection offers [2]";
+    EXPECT_EQ(interaction->getAvailableModesCurrentSelectionSet(), (std::vector<int32_t>{2}));
+    std::vector<DB_Element> members;
+    DLL_InteractionManager().getSelectedMembers(members);
+    EXPECT_TRUE(members.empty());
+}
+
+}  // namespace
+}  // namespace krv::testing

@@ -1,0 +1,245 @@
+// The pick lists, feature picks, view matrix and the view services of the
+// graphics layer on the red box of the fixture (pixels 50-69 x 25-34, its
+// top at z = 2, 498 below the eye: pick depth 0.996).
+#include <array>
+#include <vector>
+
+#include "platform/gdi/gdi.h"
+#include "tests/platform/pelvane/pelvane_fixture.h"
+
+namespace pelvane_test {
+namespace {
+
+constexpr SegmentName kOther{6, 0};
+
+class PelvanePicks : public PelvaneView {
+protected:
+    // A second box, segment (6, 0), left of the first: pixels 20-29 x 25-34.
+    void other_box() {
+        pelvane::GLGOTO(kRoot);
+        pelvane::GLDFSG(300, kOther);
+        const std::array<float, 3> sides{10, 10, 4};
+        pelvane::GLDFPR(1, {200, 0}, {}, sides, translation(-25, 20, 0));
+    }
+    static std::vector<SegmentName> hits() {
+        std::vector<SegmentName> names;
+        SegmentName name{};
+        while (pelvane::VRG_pick_next_segment(name) != 0) names.push_back(name);
+        return names;
+    }
+    const gdi::Raster& canvas() const { return *gdi::window_raster(kandor::kandor_canvas_window(canvas_)); }
+};
+
+TEST_F(PelvanePicks, TolerancePicksListNearestFirstWithinTheStartAndTheirDepths) {
+    box_scene();
+    other_box();
+    render();
+    int32_t count = -1;
+    // 48 is two pixels left of the box, 19 points past the other's edge.
+    EXPECT_EQ(pelvane::VRG_pick(view_, 48, 30, 1, pelvane::kNullName, 0, count), 0);
+    EXPECT_EQ(count, 0);
+    EXPECT_EQ(pelvane::VRG_pick(view_, 48, 30, 6, pelvane::kNullName, 0, count), 1);
+    SegmentName segment{}, key{};
+    ASSERT_EQ(pelvane::VRG_pick_next(segment, key), 1);
+    EXPECT_EQ(segment, kBox);
+    EXPECT_EQ(key, (SegmentName{100, 0}));
+    EXPECT_EQ(pelvane::VRG_pick_next(segment, key), 0);
+    float zmin = 0, zmax = 0;
+    pelvane::VRG_pick_zrange(zmin, zmax);
+    EXPECT_NEAR(zmin, 0.996F, 1e-6F);
+    EXPECT_NEAR(zmax, 0.996F, 1e-6F);
+    // Between the boxes both are in reach, the nearer first; a start
+    // segment keeps the other out.
+    pelvane::VRG_pick(view_, 38, 30, 12, pelvane::kNullName, 0, count);
+    EXPECT_EQ(hits(), (std::vector<SegmentName>{kOther, kBox}));
+    pelvane::VRG_pick(view_, 38, 30, 12, kBox, 0, count);
+    EXPECT_EQ(hits(), (std::vector<SegmentName>{kBox}));
+    // A pick that hits nothing leaves no list and no depths behind.
+    pelvane::VRG_pick(view_, 5, 90, 2, pelvane::kNullName, 0, count);
+    EXPECT_EQ(hits(), std::vector<SegmentName>{});
+    pelvane::VRG_pick_zrange(zmin, zmax);
+    EXPECT_EQ(zmin + zmax, 0.0F);
+}
+
+TEST_F(PelvanePicks, RectanglePicksWhollyInsideOrTouching) {
+    box_scene();
+    other_box();
+    render();
+    int32_t count = 0;
+    struct Case {
+        std::array<int32_t, 4> rect;
+        int32_t mode;
+        std::vector<SegmentName> found;
+    };
+    const std::vector<Case> cases{
+        {{50, 25, 69, 34}, 10, {kBox}},          // corners included
+        {{69, 34, 50, 25}, 10, {kBox}},          // either corner first
+        {{51, 25, 69, 34}, 10, {}},              // one column short
+        {{51, 25, 69, 34}, 0, {kBox}},
+        {{0, 0, 99, 99}, 10, {kOther, kBox}},   // by their first pixel
+        {{30, 0, 49, 99}, 0, {}},
+    };
+    for (const Case& c : cases) {
+        pelvane::VRG_pick_rectangle(view_, c.rect[0], c.rect[1], c.rect[2], c.rect[3], c.mode, count);
+        EXPECT_EQ(count, static_cast<int32_t>(c.found.size())) << c.rect[0] << ' ' << c.mode;
+        EXPECT_EQ(hits(), c.found) << c.rect[0] << ' ' << c.mode;
+    }
+}
+
+TEST_F(PelvanePicks, PositionsAtAPickDepthAndTheViewMatrix) {
+    box_scene();
+    render();
+    std::array<float, 3> point{};
+    // Depth 1 is the plane through the centre; library y from the bottom.
+    pelvane::VRG_get_pos3(view_, 60, 99 - 30, 1.0F, point);
+    EXPECT_EQ(point, (std::array<float, 3>{10.5F, 19.5F, 0.0F}));
+    pelvane::VRG_get_pos3(view_, 60, 99 - 30, 0.996F, point);
+    EXPECT_NEAR(point[2], 2.0F, 1e-3F);
+    pelvane::VRG_get_pos(view_, 60, 99 - 30, point);
+    EXPECT_EQ(point, (std::array<float, 3>{10.5F, 19.5F, 2.0F}));
+    // A depth that is no depth leaves the point as it was.
+    point = {7, 7, 7};
+    pelvane::VRG_get_pos3(view_, 60, 69, 0.0F, point);
+    EXPECT_EQ(point, (std::array<float, 3>{7, 7, 7}));
+
+    // Looking down from 500 above the origin: x stays, y stays, the origin
+    // lies 500 in front of the eye.
+    std::array<float, 16> m{};
+    pelvane::VRG_get_view_matrix(view_, m);
+    const auto apply = [&](float x, float y, float z) {
+        return std::array<float, 3>{x * m[0] + y * m[4] + z * m[8] + m[12], x * m[1] + y * m[5] + z * m[9] + m[13],
+                                    x * m[2] + y * m[6] + z * m[10] + m[14]};
+    };
+    EXPECT_EQ(apply(0, 0, 0), (std::array<float, 3>{0, 0, -500}));
+    EXPECT_EQ(apply(10, 20, 2), (std::array<float, 3>{10, 20, -498}));
+    pelvane::VRG_get_view_matrix(99, m);
+    EXPECT_EQ(m[0] + m[5] + m[10] + m[15], 4.0F);
+}
+
+TEST_F(PelvanePicks, FeaturesOfTheBoxAndAPPointAndTheDetailInTheirOwnFrames) {
+    box_scene();
+    pelvane::GLGOTO(kBox);
+    const std::array<float, 3> pin{-30, -30, 0};
+    pelvane::GLDFPR(10, {300, 0}, {}, pin, translation(0, 0, 0));
+    render();
+    std::array<float, 16> matrix{};
+    std::array<float, 12> points{};
+    int32_t kind = 0;
+    SegmentName segment{};
+    // Near the top left corner: the vertex, the edge and the face, in the
+    // box's own frame.
+    EXPECT_EQ(pelvane::VRG_pick_feature(view_, 51, 26, pelvane::kNullName, 31, 1), 3);
+    ASSERT_EQ(pelvane::VRG_pick_next_feature(kind, segment, matrix, points), 1);
+    EXPECT_EQ(kind, 4);
+    EXPECT_EQ(segment, kBox);
+    EXPECT_EQ((std::array<float, 3>{points[0], points[1], points[2]}), (std::array<float, 3>{-10, 5, 2}));
+    EXPECT_EQ(matrix[12], 10.0F);
+    ASSERT_EQ(pelvane::VRG_pick_next_feature(kind, segment, matrix, points), 2);
+    EXPECT_EQ(kind, 8);
+    // A face has four corners; a shorter array takes only what fits.
+    std::array<float, 7> short_points{};
+    EXPECT_EQ(pelvane::VRG_pick_next_feature(kind, segment, matrix, short_points), 2);
+    EXPECT_EQ(kind, 16);
+    EXPECT_EQ(pelvane::VRG_pick_next_feature(kind, segment, matrix, points), 0);
+    // Only the kinds asked for.
+    EXPECT_EQ(pelvane::VRG_pick_feature(view_, 51, 26, pelvane::kNullName, 16, 1), 1);
+    ASSERT_EQ(pelvane::VRG_pick_next_feature(kind, segment, matrix, points), 4);
+    for (int32_t i = 0; i < 4; ++i) EXPECT_EQ(points[static_cast<std::size_t>(3 * i + 2)], 2.0F);
+    // The p-point within six pixels, with its direction.
+    pelvane::VRG_pick_feature(view_, 22, 81, pelvane::kNullName, 31, 1);
+    ASSERT_EQ(pelvane::VRG_pick_next_feature(kind, segment, matrix, points), 2);
+    EXPECT_EQ(kind, 1);
+    EXPECT_EQ(segment, kBox);
+    EXPECT_EQ((std::vector<float>(points.begin(), points.begin() + 6)), (std::vector<float>{-30, -30, 0, 0, 0, 1}));
+    EXPECT_EQ(pelvane::VRG_pick_feature(view_, 22, 81, kOther, 31, 1), 0);
+
+    std::array<float, 3> vertex{};
+    std::array<float, 6> edge{};
+    std::array<float, 12> face{};
+    int32_t vertices = 0, edges = 0, faces = 0;
+    pelvane::VRG_pick_detail(view_, 51, 26, kRoot, segment, vertex, vertices, edge, edges, face, faces, matrix);
+    EXPECT_EQ(segment, kBox);
+    ASSERT_EQ(vertices, 1);
+    EXPECT_EQ(vertex, (std::array<float, 3>{-10, 5, 2}));
+    EXPECT_EQ(edges + faces, 5);
+    pelvane::VRG_pick_detail(view_, 51, 26, kOther, segment, vertex, vertices, edge, edges, face, faces, matrix);
+    EXPECT_EQ(segment, pelvane::kNullName);
+    EXPECT_EQ(vertices + edges + faces, 0);
+}
+
+TEST_F(PelvanePicks, RubberBandIsDrawnInTheCanvasOnlyAtThePenWidth) {
+    box_scene();
+    const pelvane::ViewPicture before = render();
+    pelvane::VRG_width(2.0F);
+    pelvane::VRG_view_rectangle(view_, 70, 80, 10, 40);
+    EXPECT_EQ(canvas().pixel(10, 60), 0xFFFFFFu);
+    EXPECT_EQ(canvas().pixel(11, 60), 0xFFFFFFu);
+    EXPECT_EQ(canvas().pixel(12, 60), 0u);
+    EXPECT_EQ(canvas().pixel(40, 80), 0xFFFFFFu);
+    EXPECT_EQ(canvas().pixel(40, 78), 0u);
+    pelvane::ViewPicture picture;
+    pelvane::pelvane_view_picture(view_, picture);
+    EXPECT_EQ(picture.colour, before.colour);
+    // A redraw keeps the band; four zeros take it away.
+    render();
+    EXPECT_EQ(canvas().pixel(10, 60), 0xFFFFFFu);
+    pelvane::VRG_view_rectangle(view_, 0, 0, 0, 0);
+    EXPECT_EQ(canvas().pixel(10, 60), 0u);
+    pelvane::VRG_width(-1.0F);
+    EXPECT_EQ(pelvane::pelvane_width(), 2.0F);
+}
+
+TEST_F(PelvanePicks, FlashingDeletingAndMarkingPrimitives) {
+    box_scene();
+    pelvane::GLGOTO(kBox);
+    const std::array<float, 3> sides{4, 4, 4};
+    pelvane::GLDFPR(1, {101, 0}, {}, sides, translation(-20, -20, 0));
+    pelvane::GLVBKI(view_, 0);
+    pelvane::GLSTFI(view_, static_cast<int32_t>(0x8000FF00u));
+    pelvane::VRG_flash_primitive(kBox, {100, 0});
+    EXPECT_EQ(box_of(render(), 0x00FF00).count, 200);
+    EXPECT_NE(pelvane::pelvane_dump_tree().find("identifier 100 0 aux - data 20 10 4 flashed"), std::string::npos);
+    pelvane::VRG_unflash_primitive(kBox, {100, 0});
+    EXPECT_EQ(box_of(render(), kRed).count, 216);
+    pelvane::VRG_delete_primitive(1, {101, 0});
+    EXPECT_EQ(box_of(render(), kRed).count, 200);
+    const std::array<float, 3> at{0, 0, 0};
+    pelvane::VRG_mark_segment(at, "X");
+    EXPECT_NE(pelvane::pelvane_dump_tree().find("marker 0 0 0 \"X\""), std::string::npos);
+    pelvane::VRG_unmark_segment();
+    pelvane::VRG_delete_primitive(0, pelvane::kNullName);
+    EXPECT_EQ(pelvane::pelvane_dump_tree().find("marker"), std::string::npos);
+    EXPECT_EQ(pelvane::pelvane_dump_tree().find("primitive"), std::string::npos);
+}
+
+TEST_F(PelvanePicks, PrintCopyAndRegionRepair) {
+    box_scene();
+    pelvane::ViewPicture last;
+    const int32_t printed = pelvane::pelvane_printed(last);
+    EXPECT_EQ(pelvane::VRG_view_print(view_), 0);  // nothing drawn yet
+    render();
+    EXPECT_EQ(pelvane::VRG_view_print(view_), 1);
+    EXPECT_EQ(pelvane::pelvane_printed(last), printed + 1);
+    EXPECT_EQ(last.width, 100);
+    // The copy is drawn at its own size; the view keeps its picture.
+    EXPECT_EQ(pelvane::VRG_view_copy(view_, 200, 200), 1);
+    const pelvane::ViewPicture copy = pelvane::pelvane_clipboard();
+    EXPECT_EQ(copy.width, 200);
+    EXPECT_EQ(box_of(copy, kRed).count, 800);
+    EXPECT_EQ(pelvane::VRG_view_copy(view_, 0, 10), 0);
+    pelvane::ViewPicture picture;
+    pelvane::pelvane_view_picture(view_, picture);
+    EXPECT_EQ(picture.width, 100);
+    // A region repair copies just that region back into the canvas.
+    gdi::resize_window(kandor::kandor_canvas_window(canvas_), 100, 100);
+    int32_t repaired = 0;
+    pelvane::VRG_view_repair(view_, 55, 28, 5, 3, repaired);
+    EXPECT_EQ(repaired, 1);
+    EXPECT_EQ(canvas().pixel(55, 28), 0x0000FFu);
+    EXPECT_EQ(canvas().pixel(60, 28), 0u);
+    pelvane::VRG_view_repair(view_, 55, 28, 0, 3, repaired);
+    EXPECT_EQ(repaired, 0);
+}
+
+}  // namespace
+}  // namespace pelvane_test
