@@ -57,7 +57,6 @@ DCOPTS& check_options() { return option_records().options; }
 DCCATO& catalogue_check_options() { return option_records().catalogue; }
 CheckOptionPositions& check_option_positions() { return option_records().positions; }
 
-void reset_check_option_records() { option_records() = fresh_records(); }
 
 void OPTDEF() {
     const DataconTrace trace("datacon/OPTDEF");

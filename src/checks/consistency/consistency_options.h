@@ -48,9 +48,6 @@ struct DCCATO {
 
 DCOPTS& check_options();
 DCCATO& catalogue_check_options();
-// Back to the state of a fresh module, the commands' kept positions
-// included (tests start from it).
-void reset_check_option_records();
 
 void OPTDEF();
 void CATDEF();

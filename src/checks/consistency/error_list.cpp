@@ -1,28 +1,35 @@
 #include "checks/consistency/error_list.h"
 
+#include <algorithm>
+
 #include "checks/consistency/datacon_trace.h"
 #include "database/changes/dbscroutines/element_references.h"
 
 namespace krv {
 
-namespace {
-
-DCERRL& error_list_record() {
+DCERRL& error_list() {
     static DCERRL record;
     return record;
 }
 
-DCSTAT& check_state_record() {
+DCSTAT& check_state() {
     static DCSTAT record;
     return record;
 }
 
-}  // namespace
-
-DCERRL& error_list() { return error_list_record(); }
-DCSTAT& check_state() { return check_state_record(); }
-void reset_error_list() { error_list_record() = DCERRL{}; }
-void reset_check_state() { check_state_record() = DCSTAT{}; }
+void DNSTCV(bool varMode) {
+    const DataconTrace trace("datacon/DNSTCV");
+    DCERRL& list = error_list();
+    list.varMode = varMode;
+    list.overflow = false;
+    list.branchRef = {0, 0};
+    list.lastRef = {0, 0};
+    list.elemCount = 0;
+    list.curCodeCount = 0;
+    list.elemIndex = 0;
+    list.nextRefWord = 1;
+    list.nextCode = 1;
+}
 
 void DNSTER(std::span<const int32_t, 2> ref, int32_t code) {
     const DataconTrace trace("datacon/DNSTER");
@@ -51,6 +58,27 @@ void DNSTER(std::span<const int32_t, 2> ref, int32_t code) {
     ++list.nextCode;
     ++list.curCodeCount;
     list.codeCounts[static_cast<std::size_t>(list.elemIndex - 1)] = list.curCodeCount;
+}
+
+void DNGTST(std::span<int32_t> refs, std::span<int32_t> codes, std::span<int32_t> counts, int32_t& n) {
+    const DataconTrace trace("datacon/DNGTST");
+    const DCERRL& list = error_list();
+    n = list.elemCount;
+    const std::size_t elements =
+        std::min({static_cast<std::size_t>(std::max(list.elemIndex, 0)), refs.size() / 2, counts.size()});
+    std::size_t from = 0;
+    std::size_t to = 0;
+    for (std::size_t j = 0; j < elements; ++j) {
+        refs[2 * j] = list.refs[2 * j];
+        refs[2 * j + 1] = list.refs[2 * j + 1];
+        const auto stored = static_cast<std::size_t>(list.codeCounts[j]);
+        const std::size_t copied = std::min(stored, codes.size() - std::min(to, codes.size()));
+        std::copy_n(list.codes.begin() + static_cast<std::ptrdiff_t>(from), copied,
+                    codes.begin() + static_cast<std::ptrdiff_t>(to));
+        counts[j] = static_cast<int32_t>(copied);
+        from += stored;
+        to += copied;
+    }
 }
 
 }  // namespace krv

@@ -68,12 +68,15 @@ struct DCSTAT {
 
 DCERRL& error_list();
 DCSTAT& check_state();
-// Back to the state of a fresh module (tests start from it).
-void reset_error_list();
-void reset_check_state();
 
+// Opens a run's error list; the error-line count is the run's to reset.
+void DNSTCV(bool varMode);
 // Records one signed message number against an element.
 void DNSTER(std::span<const int32_t, 2> ref, int32_t code);
+// Hands back the stored elements: two reference words each, their message
+// numbers one after the other and the count of each. n is every element
+// that had errors, stored or not; no more is copied than the lists hold.
+void DNGTST(std::span<int32_t> refs, std::span<int32_t> codes, std::span<int32_t> counts, int32_t& n);
 
 // Report lines; each records instead in variable mode (see each).
 void ERRMS(int32_t msgno);

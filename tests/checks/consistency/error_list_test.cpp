@@ -8,6 +8,7 @@
 
 #include "checks/consistency/consistency_name_codes.h"
 #include "checks/consistency/error_list.h"
+#include "tests/checks/consistency/consistency_resets.h"
 #include "runtime/messages/message_routines.h"
 #include "runtime/output/query_routines.h"
 #include "system/text/name_codes.h"
@@ -92,6 +93,31 @@ TEST_F(ErrorList, TheElementAndCodeLimitsStopRecording) {
     EXPECT_EQ(error_list().codeCounts[1], 1000);
     EXPECT_EQ(error_list().nextRefWord, 5);
     EXPECT_EQ(error_list().elemCount, 3);
+}
+
+TEST_F(ErrorList, HandedBackWithinTheCallersLists) {
+    DNSTER(kFirst, 22);
+    DNSTER(kFirst, 23);
+    DNSTER(kSecond, 103);
+    DNSTER(CheckReference{8190, 13}, 62);
+    std::array<int32_t, 4> refs{};
+    std::array<int32_t, 3> codes{};
+    std::array<int32_t, 2> counts{};
+    int32_t n = 0;
+    DNGTST(refs, codes, counts, n);
+    EXPECT_EQ(n, 3);
+    EXPECT_EQ(refs, (std::array<int32_t, 4>{8190, 11, 8190, 12}));
+    EXPECT_EQ(codes, (std::array<int32_t, 3>{22, 23, 103}));
+    EXPECT_EQ(counts, (std::array<int32_t, 2>{2, 1}));
+
+    // A new run starts empty, in the mode it is opened in.
+    DNSTCV(true);
+    EXPECT_TRUE(error_list().varMode);
+    DNSTER(kSecond, 9);
+    DNGTST(refs, codes, counts, n);
+    EXPECT_EQ(n, 1);
+    EXPECT_EQ(counts[0], 1);
+    EXPECT_EQ(codes[0], 9);
 }
 
 TEST_F(ErrorList, ComponentLinesTakeTheirLetterFromTheReportType) {
