@@ -59,7 +59,7 @@ TEST_F(SettingsOnTheSample, SettingsAreQueried) {
         {"TOLERANCE SLOPE 1", ""},
         {"Q TOLERANCE ANGLE", "Tolerance Angle 45\n"},
         {"Q TOLERANCE RATIO", "Tolerance Ratio 1\n"},
-        {"Q TOLERANCE ATTACHMENT", "Atta checking OFF\n"},
+        {"Q TOLERANCE ATTACHMENT", "Atta checking ON\n"},
         {"/EL1", "/EL1\n"},
         {"Q INSULATION", "Insulation 0mm\n"},
         {"/P1", "/P1\n"},

@@ -1,6 +1,6 @@
 #pragma once
 // The data-consistency checker's defaults, set at module start-up.
-// Implemented in pending.cpp.
+// Implemented in consistency_start.cpp.
 
 namespace krv {
 

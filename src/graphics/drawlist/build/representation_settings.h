@@ -73,8 +73,9 @@ struct RepresentationSettings {
     // Drawing tolerances.
     float length_tolerance = 1.0F;
     std::array<float, 2> angle_tolerance{0.001F, 0.001F};  // sines, two copies
-    float maximum_angle = 180.0F;                          // degrees
-    bool attachment_checking = false;
+    // The consistency checker's defaults, which OPTDEF sets again.
+    float maximum_angle = 90.0F;                           // degrees
+    bool attachment_checking = true;
     float default_minimum_tube = 100.0F;
     // Entries 1 to range_count at [0] to [range_count - 1]; the element after
     // the last is where a new range is entered before it is tested, so an

@@ -140,7 +140,7 @@ TEST_F(SettingsCommandsOnAbc, RepresentationAndTolerance) {
               "TOLERANCE DEFAULT: 1 angle 0.001\n"
               "(15,87)   The maximum angle must lie between 0 and 180 degrees\n"
               "TOLERANCE MAXANGLE 200\n"
-              "TOLERANCE MAXANGLE 200: 180\n"
+              "TOLERANCE MAXANGLE 200: 90\n"
               "TOLERANCE MAXANGLE 45 ATTACHMENT ON: 45 attachment 1\n"
               "TOLERANCE MINTUBE FROM 10 TO 50 LENGTH 200: default 100 ranges 10-50:200\n"
               "TOLERANCE MINTUBE FROM 50 TO 10 LENGTH 300: default 100 ranges 10-50:300\n"
@@ -156,7 +156,7 @@ TEST_F(SettingsCommandsOnAbc, RepresentationAndTolerance) {
               "TOLERANCE MINTUBE FROM 2000 TO 2050 LENGTH 11\n"
               "TOLERANCE MINTUBE FROM 2000 TO 2050 LENGTH 11: count 10\n"
               "TOLERANCE MINTUBE FROM 1000 TO 1050 LENGTH 12: count 10 tenth 12\n"
-              "TOLERANCE CHECKS DEFAULT: 180 attachment 0 default 100\n"
+              "TOLERANCE CHECKS DEFAULT: 90 attachment 1 default 100\n"
               "TOLERANCE MINTUBE DEFAULT: default 100 ranges\n"
               "--- end\n")
         << outcome.err;

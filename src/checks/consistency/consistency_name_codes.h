@@ -1,0 +1,46 @@
+#pragma once
+// The name codes the consistency checker compares: element types, attributes
+// and connection words, written as the names they encode.
+#include <cstdint>
+
+#include "system/text/name_codes.h"
+
+namespace krv::datacon {
+
+// The message module of the checker's reports and warnings.
+inline constexpr int32_t kCheckModule = 15;
+
+// Element types that pick the letter of an error line or the form of a title.
+inline constexpr int32_t kComponent = name_code("COMP");
+inline constexpr int32_t kBranch = name_code("BRAN");
+inline constexpr int32_t kHanger = name_code("HANG");
+inline constexpr int32_t kSpecComponent = name_code("SPCO");
+inline constexpr int32_t kCatalogueComponent = name_code("SCOM");
+inline constexpr int32_t kBoltSet = name_code("BTSE");
+inline constexpr int32_t kSingleBolt = name_code("SBOL");
+inline constexpr int32_t kBoltTable = name_code("BLTP");
+inline constexpr int32_t kBoreTable = name_code("NBRWLD");
+inline constexpr int32_t kBoreRow = name_code("NOMINB");
+inline constexpr int32_t kHead = name_code("HEAD");
+inline constexpr int32_t kTail = name_code("TAIL");
+inline constexpr int32_t kGenericSection = name_code("GENSEC");
+inline constexpr int32_t kSection = name_code("SCTN");
+inline constexpr int32_t kPrimaryJoint = name_code("PJOI");
+inline constexpr int32_t kSecondaryJoint = name_code("SJOI");
+inline constexpr int32_t kFitting = name_code("FITT");
+inline constexpr int32_t kNull = name_code("NULL");
+inline constexpr int32_t kAttachment = name_code("ATTA");
+inline constexpr int32_t kFlange = name_code("FLAN");
+inline constexpr int32_t kTube = name_code("TUBE");
+inline constexpr int32_t kBolt = name_code("BOLT");
+
+// Attributes.
+inline constexpr int32_t kOwnReference = name_code("REF");
+inline constexpr int32_t kComponentReference = name_code("CMPR");
+inline constexpr int32_t kGeometryReference = name_code("GMRE");
+
+// Value kinds of the expression reader.
+inline constexpr int32_t kDistanceKind = name_code("DIST");
+inline constexpr int32_t kBoreKind = name_code("BORE");
+
+}  // namespace krv::datacon
