@@ -236,41 +236,6 @@ bool text_number(const std::string& text, double& number) {
     return failure == std::errc() && stop == end && std::isfinite(number);
 }
 
-// A text of the typed-text dimension as the value of the dimension the
-// getter left in the slot; a text that does not convert stays a STRING.
-int32_t typed_text(const std::string& text, int32_t dimension) {
-    double number = 0.0;
-    const bool real = text_number(text, number);
-    if (dimension == kBoreDimension && real) return scalar(kKindReal, 0, static_cast<float>(number), dimension);
-    if ((dimension == kDistanceDimension || dimension == kPlainDimension || dimension == kUnknownDimension) && real) {
-        return scalar(kKindReal, 0, static_cast<float>(number), dimension);
-    }
-    if (dimension == kLogicalDimension) {
-        if (text == "TRUE ") return nx_new_boolean(true);
-        if (text == "FALSE") return nx_new_boolean(false);
-    }
-    if (dimension == kReferenceDimension || dimension == kElementDimension) {
-        std::array<int32_t, 2> reference{};
-        char slash = 0;
-        char equals = 0;
-        if (std::sscanf(text.c_str(), " %c%d%c%d", &equals, &reference[0], &slash, &reference[1]) == 4 &&
-            equals == '=' && slash == '/') {
-            const int32_t dbref = ZEKCV(" ", 1, "DBREF", 5, false);
-            cx_set_reference(dbref, reference, CGETTY(reference));
-            return dbref;
-        }
-    }
-    if (dimension == kWordDimension && real && number == std::trunc(number)) {
-        std::array<int32_t, kHandleTextLimit> name{};
-        int32_t length = 0;
-        HSHTXT(static_cast<int32_t>(number), name, static_cast<int32_t>(name.size()), length);
-        std::string word;
-        for (int32_t i = 0; i < length; ++i) word += static_cast<char>(name[static_cast<std::size_t>(i)]);
-        return nx_new_string(word);
-    }
-    return nx_new_string(text);
-}
-
 int32_t text_value(const Handle& handle, int32_t qualifier) {
     std::array<int32_t, kHandleTextLimit> text{};
     int32_t length = 0;
@@ -286,7 +251,7 @@ int32_t text_value(const Handle& handle, int32_t qualifier) {
     if (!typed) return nx_new_string(value);
     int32_t dimension = kPlainDimension;
     GATPGT(dimension);
-    return typed_text(value, dimension);
+    return cx_typed_text(value, dimension);
 }
 
 int32_t word_values(const Handle& handle, int32_t first, int32_t last, int32_t qualifier, bool single) {
@@ -511,6 +476,40 @@ bool put_value(const Handle& handle, int32_t kind, int32_t value, bool& ok) {
 }
 
 }  // namespace
+
+int32_t cx_typed_text(const std::string& text, int32_t dimension) {
+    double number = 0.0;
+    const bool real = text_number(text, number);
+    if (dimension == kBoreDimension && real) return scalar(kKindReal, 0, static_cast<float>(number), dimension);
+    if ((dimension == kDistanceDimension || dimension == kPlainDimension || dimension == kUnknownDimension) && real) {
+        return scalar(kKindReal, 0, static_cast<float>(number), dimension);
+    }
+    if (dimension == kLogicalDimension) {
+        if (text == "TRUE ") return nx_new_boolean(true);
+        if (text == "FALSE") return nx_new_boolean(false);
+    }
+    if (dimension == kReferenceDimension || dimension == kElementDimension) {
+        std::array<int32_t, 2> reference{};
+        char slash = 0;
+        char equals = 0;
+        if (std::sscanf(text.c_str(), " %c%d%c%d", &equals, &reference[0], &slash, &reference[1]) == 4 &&
+            equals == '=' && slash == '/') {
+            const int32_t dbref = ZEKCV(" ", 1, "DBREF", 5, false);
+            cx_set_reference(dbref, reference, CGETTY(reference));
+            return dbref;
+        }
+    }
+    if (dimension == kWordDimension && real && number == std::trunc(number)) {
+        std::array<int32_t, kHandleTextLimit> name{};
+        int32_t length = 0;
+        HSHTXT(static_cast<int32_t>(number), name, static_cast<int32_t>(name.size()), length);
+        std::string word;
+        for (int32_t i = 0; i < length; ++i) word += static_cast<char>(name[static_cast<std::size_t>(i)]);
+        return nx_new_string(word);
+    }
+    return nx_new_string(text);
+}
+
 
 int32_t CXATDR(std::span<const int32_t> tokens, int32_t& /*count*/, int32_t& /*error*/) {
     const NxTrace trace("CXATDR");

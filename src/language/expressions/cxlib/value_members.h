@@ -25,6 +25,11 @@ int32_t cx_new_value(std::string_view type, std::span<const double, 3> values, s
                      int32_t origin_type);
 // The three numbers; false when one is unset.
 bool cx_components(int32_t value, std::array<double, 3>& values);
+// A text read for an attribute of the typed-text dimension as a value of
+// the dimension its getter left in the slot: a REAL for a distance or plain
+// number, a BORE, a BOOLEAN, a DBREF for "=n/m", the word of a name code;
+// a text that does not convert stays a STRING.
+int32_t cx_typed_text(const std::string& text, int32_t dimension);
 // The error (2, 754): the operand at the position (1 the owner) of the
 // method has no value.
 int32_t cx_missing(int32_t position, std::string_view method);

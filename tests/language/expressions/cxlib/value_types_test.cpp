@@ -2,6 +2,7 @@
 // filed owner by owner, the types compared member by member, and CE.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstring>
 #include <map>
 #include <set>
@@ -204,6 +205,38 @@ std::string text_of(int32_t token) {
     int32_t count = 0;
     if (!ZEKGSV(token, codes, 300, count)) return "<" + shown_error(token) + ">";
     return std::string(codes.begin(), codes.begin() + count);
+}
+
+TEST_F(ValueTypes, TypedTextsTakeTheDimensionTheirGetterGives) {
+    install_plant_value_services();
+    struct Row {
+        const char* text;
+        const char* dimension;
+        double real;
+    };
+    // Numbers in the distance and plain dimensions become REALs, a bore a BORE.
+    for (const Row row : {Row{"12.5", "DIST", 12.5}, Row{"-3", "NONE", -3.0}, Row{"7", "UNKN", 7.0}}) {
+        double value = 0.0;
+        EXPECT_TRUE(ZEKGRV(cx_typed_text(row.text, pack_name(row.dimension)), value)) << row.text;
+        EXPECT_EQ(value, row.real) << row.text;
+    }
+    double size = 0.0;
+    EXPECT_TRUE(ZEKGOR(cx_typed_text("100", name_code("BORE")), "SIZE", size));
+    EXPECT_EQ(size, 100.0);
+    bool truth = false;
+    EXPECT_TRUE(ZEKGBV(cx_typed_text("TRUE ", name_code("LOGI")), truth));
+    EXPECT_TRUE(truth);
+    EXPECT_TRUE(ZEKGBV(cx_typed_text("FALSE", name_code("LOGI")), truth));
+    EXPECT_FALSE(truth);
+    std::array<int32_t, 2> reference{};
+    int32_t type = 0;
+    EXPECT_TRUE(cx_reference_of(cx_typed_text("=8193/5", name_code("REFC")), reference, type));
+    EXPECT_EQ(reference, (std::array<int32_t, 2>{8193, 5}));
+    // What does not convert stays the text it was.
+    for (const auto& [text, dimension] : {std::pair{"12 mm", "DIST"}, {"MAYBE", "LOGI"}, {"8193/5", "REFC"},
+                                          {"1.5", "NAMC"}, {"inf", "BORE"}}) {
+        EXPECT_EQ(text_of(cx_typed_text(text, pack_name(dimension))), text) << text << " " << dimension;
+    }
 }
 
 TEST_F(ValueTypes, FormattedTextsPutWordsSignsAndSeparatorsAroundTheNumbers) {
