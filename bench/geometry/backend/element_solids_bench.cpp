@@ -71,12 +71,10 @@ void ElementSolids(benchmark::State& state) {
     krv::ovx_push_geometry_callback(krv::bench::accept_all);
     for (auto _ : state) {
         for (const Ref& primitive : bench().primitives) {
-            krv::DGOTO(primitive);
-            int32_t id = 0;
-            std::array<float, 12> transform{};
-            krv::GTGEOM(id, transform);
-            if (id == 0) return state.SkipWithError("a primitive gave no solid");
-            gm_RemoveTree(id);
+            if (!krv::bench::solid_built_and_removed(primitive)) {
+                krv::ovx_pop_geometry_callback();
+                return state.SkipWithError("a primitive gave no solid");
+            }
         }
     }
     krv::ovx_pop_geometry_callback();

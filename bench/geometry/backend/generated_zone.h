@@ -17,6 +17,8 @@
 #include "database/kernel/interface/tree_calls.h"
 #include "database/project/mdblib/mdb_names.h"
 #include "database/project/sysdblib/database_modes.h"
+#include "geometry/backend/elements/element_geometry.h"
+#include "geometry/modeller/gm_cc_removal.h"
 #include "geometry/values/d2_profile.h"
 #include "language/macro/command_engine.h"
 #include "system/text/name_codes.h"
@@ -51,6 +53,17 @@ inline bool steel_frame_and_profile(std::array<int32_t, 2>& frame, std::array<in
 inline bool accept_all(std::span<int32_t, 2>, int32_t&, int32_t&, int32_t&, int32_t&, int32_t&, int32_t&,
                        std::span<int32_t, 2>, int32_t&, int32_t&, int32_t& label) {
     label = 0;
+    return true;
+}
+
+// The element's solid built and removed again; false when it gives none.
+inline bool solid_built_and_removed(std::span<const int32_t, 2> element) {
+    DGOTO(element);
+    int32_t id = 0;
+    std::array<float, 12> transform{};
+    GTGEOM(id, transform);
+    if (id == 0) return false;
+    gm_RemoveTree(id);
     return true;
 }
 

@@ -88,15 +88,10 @@ void GenericSectionSolid(benchmark::State& state) {
     if (!bench().ready) return state.SkipWithError("the section could not be made");
     krv::ovx_push_geometry_callback(krv::bench::accept_all);
     for (auto _ : state) {
-        krv::DGOTO(bench().section);
-        int32_t id = 0;
-        std::array<float, 12> transform{};
-        krv::GTGEOM(id, transform);
-        if (id == 0) {
+        if (!krv::bench::solid_built_and_removed(bench().section)) {
             krv::ovx_pop_geometry_callback();
             return state.SkipWithError("the section gave no solid");
         }
-        gm_RemoveTree(id);
     }
     krv::ovx_pop_geometry_callback();
     state.SetItemsProcessed(state.iterations() * 2 * kPairs);

@@ -83,15 +83,10 @@ void SectionSolids(benchmark::State& state) {
     krv::ovx_push_geometry_callback(krv::bench::accept_all);
     for (auto _ : state) {
         for (const Ref& section : bench().sections) {
-            krv::DGOTO(section);
-            int32_t id = 0;
-            std::array<float, 12> transform{};
-            krv::GTGEOM(id, transform);
-            if (id == 0) {
+            if (!krv::bench::solid_built_and_removed(section)) {
                 krv::ovx_pop_geometry_callback();
                 return state.SkipWithError("a section gave no solid");
             }
-            gm_RemoveTree(id);
         }
     }
     krv::ovx_pop_geometry_callback();
