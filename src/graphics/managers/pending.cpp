@@ -150,3 +150,16 @@ void V3_ViewRegistry::updateMenuStates() {}
 void V3_ViewRegistry::disableMenuItems() {}
 
 }  // namespace krv
+
+// ---- The managers of the editing modes ---------------------------------------------------------
+// No editing mode's manager is built: the interaction manager has none to
+// make, so those modes run without a manager and every mode accepts the
+// selection.
+#include "graphics/managers/base/gfx_graphics_manager.h"
+#include "graphics/managers/modes/gfx_mode_managers.h"
+
+namespace krv {
+
+std::unique_ptr<GFX_GraphicsManager> gfx_new_mode_manager(int32_t /*mode*/) { return nullptr; }
+
+}  // namespace krv
