@@ -43,6 +43,9 @@ void GFX_SelectedObjects::addList(const MUVO_ElementList& /*list*/) {}
 void GFX_SelectedObjects::doSelection(const std::array<int32_t, 2>& /*segment*/, const DB_Noun* /*top*/,
                                       GFX_SelectionFlags /*flags*/) {}
 void GFX_SelectedObjects::multiSelection(const MUVO_ElementList& /*list*/, GFX_SelectionFlags /*flags*/) {}
+void GFX_SelectedObjects::selectConnected(const MUVO_Element* /*element*/) {}
+void GFX_SelectedObjects::selectBranchLeg(const MUVO_PipeElement* /*element*/) {}
+void GFX_SelectedObjects::setAncestor(const MUVO_Element* /*element*/) {}
 bool GFX_SelectedObjects::repair(const MUVO_ElementList& /*changed*/, const MUVO_ElementList& /*removed*/) {
     return false;
 }

@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "graphics/handles/gfx_frame_of_ref.h"
 #include "graphics/managers/base/gfx_graphics_manager.h"
 #include "graphics/managers/graphics_start.h"
 #include "graphics/managers/interaction/dll_interaction_manager.h"
@@ -58,6 +59,53 @@ TEST(PointerThresholds, DragsSnapBandAndPressPositionMoves) {
     manager.setPressPosition(50, 50);
     manager.movePressPosition(50, 60);
     EXPECT_EQ(manager.pressPosition(), (std::array<int32_t, 2>{50, 63})) << "an axis without difference stays";
+}
+
+// A frame whose handle covers the pixels the test says, and a manager that
+// shows it.
+class TestFrame : public GFX_FrameOfRef {
+public:
+    void setSize(double s) override { size = s; }
+    bool pickMoveMode(int32_t /*x*/, int32_t /*y*/, V3_View* /*view*/) override { return on_handle; }
+    double size = 0.0;
+    bool on_handle = false;
+};
+
+class FramedManager : public CountingManager {
+public:
+    TestFrame* show() {
+        frame_ = std::make_unique<TestFrame>();
+        return static_cast<TestFrame*>(frame_.get());
+    }
+};
+
+// With a frame the hover asks the handle first: on it the press position
+// follows a drag and the cursor stays as the handle set it; off it the
+// cursor is the normal one. The axis length and the moved flag reach the
+// frame.
+TEST_F(V3ViewTest, TheHoverAsksTheHandleAndTheFrameKeepsItsSizeAndMovedFlag) {
+    V3_View view(view_);
+    view.mapView();
+    FramedManager manager;
+    manager.checkGraphicalFeature(10, 10, &view);
+    EXPECT_EQ(view.cursorStyle(), cursor_style::NORMAL) << "no frame";
+    TestFrame* frame = manager.show();
+    manager.setAxisLength(12.5);
+    EXPECT_EQ(frame->size, 12.5);
+    manager.setFrameFlag(true);
+    EXPECT_TRUE(frame->moved());
+    frame->on_handle = true;
+    manager.setPressPosition(100, 100);
+    view.setCursorStyle(7);
+    manager.checkGraphicalFeature(101, 101, &view);
+    EXPECT_EQ(manager.pressPosition(), (std::array<int32_t, 2>{100, 100})) << "no drag yet";
+    manager.checkGraphicalFeature(140, 100, &view);
+    EXPECT_EQ(manager.pressPosition(), (std::array<int32_t, 2>{140, 100}));
+    EXPECT_EQ(view.cursorStyle(), 7) << "over the handle";
+    frame->on_handle = false;
+    manager.checkGraphicalFeature(300, 300, &view);
+    EXPECT_EQ(manager.pressPosition(), (std::array<int32_t, 2>{140, 100}));
+    EXPECT_EQ(view.cursorStyle(), cursor_style::NORMAL);
 }
 
 class InteractionTest : public V3ViewTest {
