@@ -10,6 +10,7 @@
 #include "platform/pelvane/pelvane.h"
 #include "system/memory/memory_areas.h"
 #include "tests/graphics/managers/goal_view_fixture.h"
+#include "ui/gadgets/fmbutton/button_gadget.h"
 
 namespace krv::testing {
 namespace {
@@ -246,6 +247,25 @@ TEST_F(V3ViewNavigation, ASavedViewGivesBackItsWordsExactly) {
     EXPECT_FALSE(view->slotSaved(view_slot::EDGE_PAN));
     view->panAtEdges(200, 200);
     EXPECT_FALSE(view->slotSaved(view_slot::EDGE_PAN)) << "the middle of the canvas pans nothing";
+}
+
+// The restore buttons of the view's form start insensitive; saving a user
+// slot makes its button sensitive.
+TEST_F(V3ViewNavigation, SavingAViewMakesItsRestoreButtonSensitive) {
+    int32_t buttons[2] = {FDFGAD(form_, "coreRestoreView2Button", forms_kind::BUTTON),
+                          FDFGAD(form_, "coreRestoreView3Button", forms_kind::BUTTON)};
+    for (const int32_t button : buttons) {
+        ASSERT_NE(button, 0);
+        FSGBAS(button, 1);
+    }
+    view.reset();
+    view = std::make_unique<V3_View>(view_);
+    for (const int32_t button : buttons) EXPECT_EQ(HGETI1(button, gadget_word::ACTIVE), 0) << "insensitive at start";
+    view->saveView(2);
+    EXPECT_EQ(HGETI1(buttons[0], gadget_word::ACTIVE), 1);
+    EXPECT_EQ(HGETI1(buttons[1], gadget_word::ACTIVE), 0) << "slot 3 is still empty";
+    view->saveView(6);
+    EXPECT_EQ(HGETI1(buttons[1], gadget_word::ACTIVE), 0) << "the view's own slots have no button";
 }
 
 TEST_F(V3ViewNavigation, DisplaySettingsReachTheRecordAndTheLibrary) {
