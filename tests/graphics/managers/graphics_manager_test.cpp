@@ -106,6 +106,14 @@ TEST_F(V3ViewTest, TheHoverAsksTheHandleAndTheFrameKeepsItsSizeAndMovedFlag) {
     manager.checkGraphicalFeature(300, 300, &view);
     EXPECT_EQ(manager.pressPosition(), (std::array<int32_t, 2>{140, 100}));
     EXPECT_EQ(view.cursorStyle(), cursor_style::NORMAL);
+    // A handle that goes takes the pointer's place on it along.
+    manager.show()->on_handle = true;
+    manager.checkGraphicalFeature(300, 300, &view);
+    manager.clearHandles();
+    manager.show();
+    view.setCursorStyle(7);
+    manager.updateCursor(&view);
+    EXPECT_EQ(view.cursorStyle(), cursor_style::NORMAL);
 }
 
 class InteractionTest : public V3ViewTest {
