@@ -57,6 +57,8 @@ std::string shown_name(int32_t element, std::string_view asked) {
     return element != 0 && HQEXST(element) ? toolkit_name(element) : std::string(asked);
 }
 
+bool of_kind(int32_t gadget, int32_t kind) { return gadget != 0 && HQEXST(gadget) && HQTYPE(gadget) == kind; }
+
 void refuse(int32_t number, std::string_view name) {
     MRSNCH(1, name, static_cast<int32_t>(name.size()));
     ERROR(61, number, true);
@@ -129,8 +131,7 @@ void find_target(ListContentsRecord& state, const FormsCommandRecord& record) {
     }
     if (HQTYPE(state.target) != state.expected_kind) {
         state.target = 0;
-        ERROR(61, forms_command_message::kWrongKind, true);
-        LABORT();
+        refuse_command(61, forms_command_message::kWrongKind);
     }
 }
 
@@ -184,21 +185,13 @@ void VLIST(int32_t& step) {
             const std::vector<std::string> words = collected_words();
             int32_t style = 0;
             int32_t mode = 0;
-            if (!HQEXST(state.target) || HQTYPE(state.target) != forms_kind::SELECTOR) {
-                ERROR(61, forms_command_message::kWrongKind, true);
-                LABORT();
-                return;
-            }
+            if (!of_kind(state.target, forms_kind::SELECTOR)) return refuse_command(61, forms_command_message::kWrongKind);
             FQUSEL(state.target, style, mode);
             return add_entries(state, words);
         }
         case 16: {
             const std::vector<std::string> lines = collected_lines();
-            if (!HQEXST(state.target) || HQTYPE(state.target) != forms_kind::TEXTPANE) {
-                ERROR(61, forms_command_message::kWrongKind, true);
-                LABORT();
-                return;
-            }
+            if (!of_kind(state.target, forms_kind::TEXTPANE)) return refuse_command(61, forms_command_message::kWrongKind);
             for (const std::string& line : lines) FZSGTV(state.target, line);
             VFGMOD(state.target);
             return;
