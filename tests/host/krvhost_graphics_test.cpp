@@ -123,7 +123,8 @@ TEST_F(KrvhostGraphics, TheMenusSessionRunsEachFieldInTurnAndShowsThePopupAtTheC
 }
 
 // The members form shown and a name typed into it, then its macro reads and
-// sets the form's members: each answer shows in the command window.
+// sets the form's members and fills its list from a query: each answer shows
+// in the command window.
 TEST_F(KrvhostGraphics, TheMembersMacroReadsAndSetsTheFormsMembers) {
     project.add_environment("ZEKLIB", KRV_SAMPLE_FORMS_DIR);
     const std::string folder = project.run_in_folder("members");
@@ -139,7 +140,8 @@ TEST_F(KrvhostGraphics, TheMembersMacroReadsAndSetsTheFormsMembers) {
     }
     EXPECT_EQ(shown, (std::vector<std::string>{"\"<STRING> 'abc'\"", "\"<BOOLEAN> FALSE\"", "\"<BOOLEAN> TRUE\"",
                                                "\"<REAL> 600\"", "\"<ARRAY>\"", "\"<STRING> 'second item'\"",
-                                               "\"<STRING> 'Pick an element'\"", "\"<STRING> 'abc'\""}))
+                                               "\"<STRING> 'Pick an element'\"", "\"<STRING> 'abc'\"",
+                                               "\"<STRING> 'Members'\""}))
         << dump;
 }
 
