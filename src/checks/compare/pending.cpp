@@ -7,11 +7,9 @@
 #include "checks/compare/comparison_start.h"
 #include "checks/compare/cvlib/comparison_view.h"
 #include "checks/compare/mglib/comparison_settings.h"
-#include "checks/compare/txlib/edit_strings.h"
 
 namespace krv {
 
-void TXINIT(int32_t /*area*/) {}
 void MGINIT(int32_t /*area*/, int32_t& status) { status = 0; }
 void CCINIT(int32_t& status) { status = 0; }
 void CDINIT() {}
