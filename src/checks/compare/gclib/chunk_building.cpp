@@ -1,6 +1,7 @@
 // Building chunks: the copies of a graph's objects in a chunk graph, one
 // chunk grown from a start object, and every chunk around a label.
 #include <algorithm>
+#include <array>
 #include <vector>
 
 #include "checks/compare/comparison_markers.h"
@@ -38,9 +39,14 @@ void insert_in_order(int32_t index, std::span<const int32_t> key, std::span<cons
         status = ix::kInvalid;
         return;
     }
+    // The new last record moves to its place, the records after it one up.
     const auto first = ix::record(table, *h, smaller + 1).begin();
     const auto end = ix::record(table, *h, h->nrec).end();
-    std::rotate(first, end - h->width(), end);
+    std::array<int32_t, ix::kMaxRecordWords> added{};
+    const auto last = end - h->width();
+    std::copy(last, end, added.begin());
+    std::copy_backward(first, last, end);
+    std::copy_n(added.begin(), h->width(), first);
     table[ix::kWordSorted] = ix::kSorted;
     table[ix::kWordUnique] = ix::kUnique;
 }

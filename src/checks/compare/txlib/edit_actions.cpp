@@ -25,10 +25,9 @@ bool matches_at(const EditText& text, int32_t limit, int32_t q, std::string_view
 
 // The first match at or after `from` within the text, 0 when none.
 int32_t find_forward(const EditText& text, int32_t length, int32_t from, std::string_view argument) {
-    for (int32_t q = from; q + static_cast<int32_t>(argument.size()) - 1 <= length; ++q) {
-        if (matches_at(text, length, q, argument)) return q;
-    }
-    return 0;
+    if (from < 1 || from > length) return 0;
+    const std::size_t at = std::string_view(text.data(), static_cast<std::size_t>(length)).find(argument, static_cast<std::size_t>(from - 1));
+    return at == std::string_view::npos ? 0 : static_cast<int32_t>(at) + 1;
 }
 
 // The nearest match starting before `before`; it may run past the text's

@@ -3,6 +3,8 @@
 // enclosing groups, and every group's counter is put back however the run
 // ends, so a program gives the same result for the same input every time.
 #include <algorithm>
+#include <array>
+#include <optional>
 #include <vector>
 
 #include "checks/compare/txlib/edit_program.h"
@@ -34,24 +36,32 @@ void restore_counters(int32_t program, std::span<int32_t> words) {
 // An instruction's strings, read once per run: the head ("<", ">" or the
 // direction), the action letter in lower case and the argument.
 struct Decoded {
-    char head = 0;
-    char letter = 0;
+    char head;
+    char letter;
     std::string_view argument;
 };
 
+// One character string of the program, 0 when the string is not one
+// character long.
+char single_character(const KestroElementView& program, int32_t slot) {
+    const std::optional<std::string_view> text = program.string(slot);
+    return text && text->size() == 1 ? (*text)[0] : '\0';
+}
+
 // Reads the instructions into `decoded`; false when a slot is malformed.
-bool decode(int32_t program, std::span<Decoded> decoded) {
+bool decode(const KestroElementView& program, std::span<Decoded> decoded) {
     for (std::size_t k = 0; k < decoded.size(); ++k) {
         const auto slot = static_cast<int32_t>(k) * kSlots + 1;
-        const std::string_view head = program_string(program, slot);
-        if (head.size() != 1) return false;
         Decoded& d = decoded[k];
-        d.head = head[0];
+        d.head = single_character(program, slot);
+        d.letter = 0;
+        d.argument = {};
+        if (d.head == 0) return false;
         if (d.head == '<' || d.head == '>') continue;
-        const std::string_view action = program_string(program, slot + 2);
-        if (action.size() != 1) return false;
-        d.letter = static_cast<char>(action[0] | 0x20);
-        d.argument = program_string(program, slot + 3);
+        const char action = single_character(program, slot + 2);
+        if (action == 0) return false;
+        d.letter = static_cast<char>(action | 0x20);
+        if (d.letter == 's' || d.letter == 'z' || d.letter == 'i') d.argument = program.string(slot + 3).value_or("");
     }
     return true;
 }
@@ -119,8 +129,9 @@ int32_t run(std::span<const Decoded> program, std::span<int32_t> words, EditText
 }
 
 // Decodes the program, on the stack when it is short, and runs it.
-int32_t decode_and_run(int32_t program, std::span<int32_t> words, EditText& text, int32_t& length) {
-    constexpr std::size_t kShort = 32;
+int32_t decode_and_run(const KestroElementView& program, std::span<int32_t> words, EditText& text,
+                       int32_t& length) {
+    constexpr std::size_t kShort = 16;
     const auto instructions = words.size() / static_cast<std::size_t>(kSlots);
     std::array<Decoded, kShort> on_stack;
     std::vector<Decoded> on_heap;
@@ -151,21 +162,23 @@ void TXEDVM(std::span<char> output, int32_t program, std::string_view input, int
         status = kTooLong;
         return;
     }
-    if (program <= 0 || !HQEXST(program) || HQLNSA(program) == 0) {
+    const KestroElementView view = program > 0 ? kestro_view(program) : KestroElementView{};
+    if (!view.live() || !view.string(1)) {
         status = kNoProgram;
         write_output(output, input, result_length);
         return;
     }
     EditText text;
-    text.fill(' ');
     std::ranges::copy(input, text.begin());
+    std::fill(text.begin() + static_cast<std::ptrdiff_t>(input.size()), text.end(), ' ');
     int32_t length = result_length;
     const std::span<int32_t> words = HQIXIR(program);
-    if (words.size() != static_cast<std::size_t>(HQLNSA(program)) || words.size() % kSlots != 0) {
+    const auto strings = static_cast<int32_t>(words.size());
+    if (words.size() % kSlots != 0 || !view.string(strings) || view.string(strings + 1)) {
         status = kMalformed;
         return;
     }
-    status = decode_and_run(program, words, text, length);
+    status = decode_and_run(view, words, text, length);
     if (status > 0) restore_counters(program, words);
     if (status != 0) return;
     if (length <= 0) {
