@@ -62,6 +62,12 @@ bool acquire_chunk_marks() {
 
 bool in_region_mode(int32_t context) { return HGETI1(context, word::kRegionMode) == 1; }
 
+// A valid context in region mode; else the status says which it is not.
+bool region_context(int32_t context, int32_t& status) {
+    status = !GCTKCK(context) ? kNotAContext : !in_region_mode(context) ? kNotRegionMode : 0;
+    return status == 0;
+}
+
 bool mark_set(int32_t object, int32_t mark) {
     bool value = false;
     int32_t status = 0;
@@ -176,14 +182,7 @@ void GCSEED(int32_t context, std::span<char> label, int32_t& status) {
 
 void GCINIS(int32_t context, std::string_view label, int32_t& status) {
     const RoutineTrace<kQueryLibrariesFlag> trace("gclib/GCINIS");
-    if (!GCTKCK(context)) {
-        status = kNotAContext;
-        return;
-    }
-    if (!in_region_mode(context)) {
-        status = kNotRegionMode;
-        return;
-    }
+    if (!region_context(context, status)) return;
     if (HQLNSA(HGETI1(context, word::kBorder)) != 0) {
         status = kRegionUnderWay;
         return;
@@ -201,14 +200,7 @@ void GCINIS(int32_t context, std::string_view label, int32_t& status) {
 
 void GCNEXB(int32_t context, std::span<char> label, int32_t& status) {
     const RoutineTrace<kQueryLibrariesFlag> trace("gclib/GCNEXB");
-    if (!GCTKCK(context)) {
-        status = kNotAContext;
-        return;
-    }
-    if (!in_region_mode(context)) {
-        status = kNotRegionMode;
-        return;
-    }
+    if (!region_context(context, status)) return;
     std::ranges::fill(label, ' ');
     const int32_t border = HGETI1(context, word::kBorder);
     const int32_t waiting = HQLNSA(border);

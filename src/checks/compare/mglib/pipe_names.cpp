@@ -5,6 +5,7 @@
 #include <string>
 
 #include "checks/compare/mglib/comparison_settings.h"
+#include "checks/compare/mglib/kept_element.h"
 #include "database/changes/dbgenlib/current_element_reads.h"
 #include "database/changes/dbgenlib/owner_chain.h"
 #include "database/kernel/interface/error_state.h"
@@ -25,18 +26,13 @@ constexpr int32_t kItemLine = name_code("ITLINE");
 constexpr int32_t kLinkLine = name_code("LKLN");
 constexpr std::size_t kNameRoom = 121;
 
-void clear_errors() {
-    db_clear_error();
-    KERSET(0);
-}
-
 // The current element's name without its leading "/" into the field.
 void write_own_name(std::span<char> name, int32_t& name_length) {
     const ElementRef own = current_reference();
     std::string text;
     if (!is_null_reference(own)) MDDECO(own, text);
     if (db_last_error() != 0 || KERGET() != 0 || text.size() < 2) {
-        clear_errors();
+        settings_reads::take_kernel_error();
         return;
     }
     const std::string_view shown = std::string_view(text).substr(1, kNameRoom - 1);
@@ -44,31 +40,17 @@ void write_own_name(std::span<char> name, int32_t& name_length) {
     name_length = static_cast<int32_t>(std::min(shown.size(), name.size()));
 }
 
-class ElementKept {
-public:
-    ElementKept() : kept_(current_reference()) {}
-    ~ElementKept() {
-        if (!is_null_reference(kept_)) go_to_reference(kept_);
-        clear_errors();
-    }
-    ElementKept(const ElementKept&) = delete;
-    ElementKept& operator=(const ElementKept&) = delete;
-
-private:
-    ElementRef kept_;
-};
-
 }  // namespace
 
 void MGPIPE(std::span<char> name, int32_t& name_length) {
     const RoutineTrace<kQueryLibrariesFlag> trace("mglib/MGPIPE");
     put_padded(name, "");
     name_length = 0;
-    const ElementKept kept;
+    const settings_reads::KeptElement kept;
     int32_t status = 0;
     CLIMB(kPipeType, status);
     if (status != 0 || db_last_error() != 0) {
-        clear_errors();
+        settings_reads::take_kernel_error();
         return;
     }
     write_own_name(name, name_length);
@@ -78,7 +60,7 @@ void MGPPIP(std::span<char> name, int32_t& name_length) {
     const RoutineTrace<kQueryLibrariesFlag> trace("mglib/MGPPIP");
     put_padded(name, "");
     name_length = 0;
-    const ElementKept kept;
+    const settings_reads::KeptElement kept;
     const ElementRef item = MGWORK().current_item;
     if (is_null_reference(item) || !go_to_reference(item)) return;
     ElementRef target = item;

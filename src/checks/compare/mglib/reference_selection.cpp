@@ -8,6 +8,7 @@
 #include "checks/compare/cmlib/comparison_helpers.h"
 #include "checks/compare/database_marker.h"
 #include "checks/compare/mglib/comparison_settings.h"
+#include "checks/compare/mglib/kept_element.h"
 #include "database/changes/dbgenlib/current_element_reads.h"
 #include "database/kernel/interface/current_element_calls.h"
 #include "database/kernel/interface/error_state.h"
@@ -26,31 +27,10 @@ using namespace settings_status;
 // is selected all the same.
 constexpr int32_t kFormatTestOffFlag = 7;
 
+using settings_reads::KeptElement;
+using settings_reads::take_kernel_error;
+
 namespace {
-
-// The kernel's error (either word), then cleared.
-int32_t take_kernel_error() {
-    int32_t code = db_last_error();
-    if (code == 0) code = KERGET();
-    db_clear_error();
-    KERSET(0);
-    return code;
-}
-
-// Keeps the current element and makes it current again on the way out.
-class KeptElement {
-public:
-    KeptElement() : kept_(current_reference()) { take_kernel_error(); }
-    ~KeptElement() {
-        if (!is_null_reference(kept_)) go_to_reference(kept_);
-        take_kernel_error();
-    }
-    KeptElement(const KeptElement&) = delete;
-    KeptElement& operator=(const KeptElement&) = delete;
-
-private:
-    ElementRef kept_;
-};
 
 // Steps to the world of the first or next reference database; false at the
 // end (kernel error 6) or on another error, which `error` then holds.
