@@ -178,8 +178,8 @@ void BM_PlainBreadthFirstCopy(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * nodes);
 }
 
-BENCHMARK(BM_ChunkSortedInsertion)->Arg(2000)->Arg(20000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ChunkResortLoop)->Arg(2000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ChunkSortedInsertion)->Arg(2000)->Arg(6000)->Arg(20000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ChunkResortLoop)->Arg(2000)->Arg(6000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PlainBreadthFirstCopy)->Arg(2000)->Arg(20000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
