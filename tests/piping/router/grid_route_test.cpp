@@ -26,6 +26,12 @@ protected:
         OutputTest::SetUp();
         reset_tables();
     }
+    // The router's tables are the process's: a later test, or the child
+    // process a sample-project test forks, must not route on these planes.
+    void TearDown() override {
+        reset_tables();
+        OutputTest::TearDown();
+    }
 
     static void reset_tables() {
         PIPINI();

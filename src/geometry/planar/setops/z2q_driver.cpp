@@ -43,6 +43,7 @@ bool find_outer(int32_t from, int32_t& outer) {
         c.outerLoop = loop;
         c.readState = kOuterOut;
         c.spanPosition = kFirstSpan;
+        c.spansRead = 0;
         outer = 1;
         return true;
     }
@@ -223,6 +224,7 @@ void OKCGM2(int32_t& outer, int32_t& error) {
             c.hole = next;
             c.readState = kHoleOut;
             c.spanPosition = kFirstSpan;
+            c.spansRead = 0;
             outer = 0;
             return;
         }
@@ -252,6 +254,11 @@ void OSPGM2(double& x, double& y, double& bulge, int32_t& error) {
             }
         } else if (c.spanPosition == kLaterSpan) {
             side = side_word(c.side, SideField::next);
+            // A chain that leads back to its first side has been read round
+            // once: its end, not a second round that never stops; nor does
+            // a curve have more spans than the table has sides.
+            if (side == loop_word(current_curve(), LoopField::firstSide) || c.spansRead >= z2q_side_walk_limit())
+                side = 0;
         }
     }
     if (side <= 0) {
@@ -264,6 +271,7 @@ void OSPGM2(double& x, double& y, double& bulge, int32_t& error) {
         return;
     }
     c.side = side;
+    ++c.spansRead;
     const int32_t start = side_word(twin_of(side), SideField::vertex);
     const int32_t end = side_word(side, SideField::vertex);
     x = vertex_x(start);

@@ -84,6 +84,7 @@ struct ReadCursor {
     int32_t outerLoop = 0, hole = 0, side = 0;
     int32_t readState = 0;
     int32_t spanPosition = 0;
+    int32_t spansRead = 0;  // of the curve being read
     double startX = 0.0, startY = 0.0;
     // The tables' generation when the object was opened.
     uint32_t generation = 0;
