@@ -48,5 +48,21 @@ TEST_F(SubModesOnTheSample, TheIsometricSubModeKeepsTheGeneralCommandsAndLeavesO
     });
 }
 
+TEST_F(SubModesOnTheSample, TheModulesOwnCommandsRunFromTheCommandLine) {
+    ASSERT_TRUE(project.built()) << project.build_errors();
+    expect_answers({
+        // Both elements are in the design database.
+        {"IDBMACRO /P2 TO /P2/B1",
+         "(61,631)  The two elements are in the same database: an inter-database macro needs two\n"
+         " In line 4 of Command/Form Input\nIDBMACRO /P2 TO /P2/B1\n"},
+        {"DELETEMACRO 7", "(1,60)    There is no inter-database macro 7\n In line 5 of Command/Form Input\nDELETEMACRO 7\n"},
+        {"AUTOROUTE RESET", ""},
+        {"STACKCHECK", ""},
+        {"CLASHDISPLAY AUTOMATIC OFF", ""},
+        {"KRVDEBUG RESET", ""},
+        {"CHECK CONNECTIONS /P2", ""},
+    });
+}
+
 }  // namespace
 }  // namespace krv::testing
