@@ -64,5 +64,57 @@ TEST_F(SubModesOnTheSample, TheModulesOwnCommandsRunFromTheCommandLine) {
     });
 }
 
+TEST_F(SubModesOnTheSample, TheRoutersSettingsAndRoutingRun) {
+    ASSERT_TRUE(project.built()) << project.build_errors();
+    expect_answers({
+        {"/P2/B1", "/P2/B1\n"},
+        {"ROUTER", ""},
+        {"RSET SPACING 2", ""},
+        {"RSET COUNT 3", ""},
+        {"RSET ORDER FIRST", ""},
+        {"Q RSET",
+         "Messages AUTO \nOrder FIRS \nDirection ONE \nMode NONE \nCount 3 \nSpacing 2mm \nPrompting ON \n"
+         "Rounding 0mm \n"},
+        // A distance given in inches is kept in millimetres (50.8, shown to
+        // the millimetre).
+        {"UNITS DISTANCE INCH", ""},
+        {"RSET ROUNDING 2", ""},
+        {"UNITS DISTANCE MM", ""},
+        {"Q RSET ROUNDING", "Rounding 51mm \n"},
+        // Reports are off until MESSAGES is MESS.
+        {"ROUTE ALL BRAN FOR /P2", ""},
+        {"RSET MESSAGES MESS", ""},
+        {"Q RSET MESSAGES", "Messages MESS \n"},
+        {"ROUTE ALL BRAN FOR /P2", "BRAN /P2/B1\nRouting\nBRAN /P2/B2\nRouting\n"},
+        // The pipe itself goes to the run as a pipe, without a report.
+        {"ROUTE /P2", ""},
+        // The routed element is current again.
+        {"Q OWNER", "OWNER /P2\n"},
+        {"ROUTE ALL",
+         "(2,556)   ALL must be given with a WITH expression, a volume or FOR\n In line 20 of Command/Form Input\n"
+         "ROUTE ALL\n"},
+        {"ROUTE ALL EQUI FOR /PZ",
+         "(2,563)   The element is not of a type that can be used here, a port, port set or connected element cannot "
+         "be found or reached, or a routing criteria list is damaged\n In line 21 of Command/Form Input\n"
+         "ROUTE ALL EQUI FOR /PZ\n"},
+        {"RSET SPACING", "(47,62)   The command is not complete\n In line 22 of Command/Form Input\nRSET SPACING^^\n"},
+        {"Q RSET SPACING", "Spacing 2mm \n"},
+        // A second selection adds to the first; a new command starts afresh.
+        {"ROUTE /P2/B2 , /P2/B1", "BRAN /P2/B2\nRouting\nBRAN /P2/B1\nRouting\n"},
+        // The order stays for the query after it.
+        {"ROUTE ORDER /P2/B1", ""},
+        {"Q ORDER !ORDER", ""},
+        {"Q VAR !ORDER", "<ARRAY>\n   [1]  <STRING> '=8193/26'\n"},
+        {"Q ORDER /P2/B2", ""},
+        {"Q ORDER !NEXT", ""},
+        {"Q VAR !NEXT", "<ARRAY>\n   [1]  <STRING> '=8193/35'\n"},
+        {"Q ORDER /P2 !POINTS",
+         "(2,563)   The element is not of a type that can be used here, a port, port set or connected element cannot "
+         "be found or reached, or a routing criteria list is damaged\n In line 31 of Command/Form Input\n"
+         "Q ORDER /P2 !POINTS\n"},
+        {"EXIT", ""},
+    });
+}
+
 }  // namespace
 }  // namespace krv::testing
