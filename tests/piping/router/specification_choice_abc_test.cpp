@@ -71,16 +71,15 @@ TEST_F(SpecificationChoiceOnAbc, AChoiceMadeOnceInARunIsAnsweredFromTheCache) {
     const Outcome outcome = check_on_design(choice_checks);
     ASSERT_EQ(outcome.status, 0) << outcome.out << outcome.err;
     // The sample's flanges have no catalogue parameters for their p-points:
-    // reading them for the default answers says so.
+    // the default answers of a selection say so; an answer from the cache
+    // reads none.
     EXPECT_EQ(checks_of(outcome.out),
               "--- checks\n"
               "/P2-E1 status 0 bore 50 /A1-ELBO-50-LR selections 1 cached 1\n"
-              "PARAM 1 is missing for FLAN /P2-FL2 in catalogue element PTAX =8194/50\n"
               "/P2-E2 status 0 bore 50 /A1-ELBO-50-LR selections 1 cached 1\n"
               "PARAM 1 is missing for FLAN /P2-FL2 in catalogue element PTAX =8194/50\n"
               "/P2-E2 status 0 bore 50 /A1-ELBO-50-LR selections 2 cached 1\n"
               "/P2-E1 status 0 bore 50 /A1-ELBO-50-LR selections 3 cached 1\n"
-              "PARAM 1 is missing for FLAN /P2-FL2 in catalogue element PTAX =8194/50\n"
               "/P2-E2 status 0 bore 50 /A1-ELBO-50-LR selections 3 cached 1\n"
               "/P2-E1 status 0 bore 50 /A1-ELBO-50-LR selections 4 cached 100\n"
               "/P2-E1 status 0 bore 50 /A1-ELBO-50-LR selections 5 cached 100\n"

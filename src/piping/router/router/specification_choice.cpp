@@ -135,28 +135,21 @@ void ROMSEL(std::span<const int32_t, 2> element, int32_t attribute, float& bore,
     int32_t type = 0;
     DGETI(kComponentTypeAttribute, type);
     db_clear_error();
-    SPINI();
-    RTCHOS(attribute);
-    SLDEFQ(element, type);
 
+    // The key first: a choice made before in the run needs no selection
+    // prepared.
     ChoiceCacheEntry key;
     key.attribute = attribute;
     key.type = type;
-    DGOTO(element);
     DGETR(kAngle, key.angle);
-    int32_t answer_status = 0;
-    if (db_last_error() != 0) {
+    const bool has_angle = db_last_error() == 0;
+    if (!has_angle) {
         db_clear_error();
         key.angle = 0.0F;
-    } else {
-        float angle = key.angle;
-        SPATT(kAngle, angle, 0, answer_status);
     }
     key.owner_specification = owner_specification(element);
-    if (bore >= 0.0F) {
-        float answer = bore;
-        SPATT(kBoreAnswer, answer, 0, answer_status);
-    } else {
+    const bool bore_given = bore >= 0.0F;
+    if (!bore_given) {
         bore = derived_bore(element, type, attribute, direction);
         DGOTO(element);
     }
@@ -170,6 +163,20 @@ void ROMSEL(std::span<const int32_t, 2> element, int32_t attribute, float& bore,
         BPUTF(attribute, found->chosen, element, type, ok);
         if (attribute == kSpecReference) BPUTL(kShop, found->shop, element, type, ok);
         return;
+    }
+
+    SPINI();
+    RTCHOS(attribute);
+    SLDEFQ(element, type);
+    DGOTO(element);
+    int32_t answer_status = 0;
+    if (has_angle) {
+        float angle = key.angle;
+        SPATT(kAngle, angle, 0, answer_status);
+    }
+    if (bore_given) {
+        float answer = bore;
+        SPATT(kBoreAnswer, answer, 0, answer_status);
     }
 
     if (!direction) BACKWA();
