@@ -3,9 +3,8 @@
 #include <array>
 
 #include "database/changes/element_history.h"
-#include "module/element_identification.h"
+#include "model/catalogue/krvcat/identified_element.h"
 #include "module/krvact/commands/module_commands.h"
-#include "runtime/messages/message_routines.h"
 #include "runtime/trace/routine_trace.h"
 
 namespace krv {
@@ -26,14 +25,10 @@ void CKCONS(int32_t& step) {
             record.below = true;
             std::array<int32_t, 2> element{};
             int32_t type = 0;
-            int32_t status = 0;
-            IDGTEV(element, type, status);
-            if (status != 0) {
-                MOLMES(status);
-                return;
-            }
+            if (!catalogue_identification::identified_element(element, type)) return;
             const std::array<int32_t, 2> no_messages{};
             int32_t errors = 0;
+            int32_t status = 0;
             CKCONN(element, record.below, record.second, record.corrections, no_messages, errors, status);
             return;
         }

@@ -7,7 +7,7 @@
 #include "database/kernel/interface/control_calls.h"
 #include "database/project/command_abort.h"
 #include "database/project/sysdblib/macro_database.h"
-#include "module/element_identification.h"
+#include "model/catalogue/krvcat/identified_element.h"
 #include "module/interdb_macros.h"
 #include "module/krvact/commands/module_commands.h"
 #include "module/sp/token_accessors.h"
@@ -26,17 +26,12 @@ constexpr int32_t kNoSuchMacroMessage = 60;
 constexpr int32_t kFileModule = 38;
 constexpr int32_t kFileNotDeleted = 18;
 
-// The element of the identification, its message printed when it fails;
-// null then.
-std::array<int32_t, 2> identified_element() {
+// The identified element, null when the identification names none (its
+// message printed).
+std::array<int32_t, 2> identified_or_null() {
     std::array<int32_t, 2> element{};
     int32_t type = 0;
-    int32_t status = 0;
-    IDGTEV(element, type, status);
-    if (status != 0) {
-        MOLMES(status);
-        NULIFY(element);
-    }
+    if (!catalogue_identification::identified_element(element, type)) NULIFY(element);
     return element;
 }
 
@@ -77,7 +72,7 @@ void IDBMAC(int32_t& step) {
     InterDatabaseMacroTable& table = interdb_macro_table();
     switch (step) {
         case 2: {
-            table.second_element = identified_element();
+            table.second_element = identified_or_null();
             table.second_database = database_of(table.second_element);
             if (table.second_database == table.first_database) abandon(kSameDatabase);
             return;
@@ -88,7 +83,7 @@ void IDBMAC(int32_t& step) {
             table.count = 0;
             return;
         default: {
-            const std::array<int32_t, 2> first = identified_element();
+            const std::array<int32_t, 2> first = identified_or_null();
             NULIFY(table.second_element);
             table.first_database = database_of(first);
             table.second_database = 0;

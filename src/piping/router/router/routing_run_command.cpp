@@ -16,7 +16,7 @@
 #include "language/macro/macro_variables.h"
 #include "language/values/element_identifiers.h"
 #include "module/current_element.h"
-#include "module/element_identification.h"
+#include "model/catalogue/krvcat/identified_element.h"
 #include "module/sp/token_accessors.h"
 #include "piping/autorouter/routing_entry.h"
 #include "piping/router/router/router_commands.h"
@@ -174,10 +174,8 @@ bool store_text(std::vector<int32_t>& descriptor, const std::string& text) {
 bool run_of_identified_branch() {
     std::array<int32_t, 2> element{};
     int32_t type = 0;
-    int32_t status = 0;
-    IDGTEV(element, type, status);
-    if (status != 0) {
-        abandon_with(status);
+    if (!catalogue_identification::identified_element(element, type)) {
+        LABORT();
         return false;
     }
     if (type != kRoutedBranchType) {
