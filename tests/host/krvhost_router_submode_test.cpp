@@ -56,6 +56,17 @@ TEST_F(SubModesOnTheSample, TheModulesOwnCommandsRunFromTheCommandLine) {
          "(61,631)  The two elements are in the same database: an inter-database macro needs two\n"
          " In line 4 of Command/Form Input\nIDBMACRO /P2 TO /P2/B1\n"},
         {"DELETEMACRO 7", "(1,60)    There is no inter-database macro 7\n In line 5 of Command/Form Input\nDELETEMACRO 7\n"},
+        // The design and the catalogue database: the macro gets the lowest
+        // free number, whose file the query names; the pair is then known.
+        {"IDBMACRO /P2 TO /A1", ""},
+        {"Q IDBMACRO", "/%ABCMAC%/abc001.mac\n"},
+        {"IDBMACRO /P2 TO /A1",
+         "(61,633)  This pair of databases is recorded already\n In line 8 of Command/Form Input\nIDBMACRO /P2 TO /A1\n"},
+        {"IDBMACRO CLEAR", ""},
+        // Its file is written at savework: until then there is none to delete.
+        {"DELETEMACRO 1",
+         "(38,18)   The file of inter-database macro 1 could not be deleted\n In line 10 of Command/Form Input\n"
+         "DELETEMACRO 1\n"},
         {"AUTOROUTE RESET", ""},
         {"STACKCHECK", ""},
         {"CLASHDISPLAY AUTOMATIC OFF", ""},

@@ -18,6 +18,12 @@
 namespace krv::testing {
 namespace {
 
+std::size_t count_of(const std::string& text, const std::string& piece) {
+    std::size_t n = 0;
+    for (std::size_t at = text.find(piece); at != std::string::npos; at = text.find(piece, at + piece.size())) ++n;
+    return n;
+}
+
 class ModuleCommands : public CommandLineTest {
 protected:
     void SetUp() override {
@@ -91,7 +97,11 @@ TEST_F(ModuleCommands, APairOfDatabasesIsRecordedOnceAndTheTableHoldsTen) {
         IDBMAC(step);
     }
     EXPECT_EQ(table.count, 10);
-    EXPECT_EQ(reported_lines(), "");
+    // Without a project there is no macro database to allocate a number in:
+    // each pair is kept with macro number 0, said once each.
+    const std::string refused = reported_lines();
+    EXPECT_EQ(count_of(refused, "(42,99)"), 10u) << refused;
+    for (const auto& entry : table.entries) EXPECT_EQ(entry[2], 0);
     table.second_database = 2;
     IDBMAC(step);
     EXPECT_NE(reported_lines().find("(61,633)"), std::string::npos);
