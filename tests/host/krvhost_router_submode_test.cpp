@@ -73,6 +73,11 @@ TEST_F(SubModesOnTheSample, TheModulesOwnCommandsRunFromTheCommandLine) {
         {"KRVDEBUG RESET", ""},
         {"CHECK CONNECTIONS /P2", ""},
     });
+    // The registration is kept in the macro database for the next session:
+    // number 1 is taken, a new pair gets 2.
+    const HostRun second = run_on_design(project, "IDBMACRO /P2 TO /A1\nQ IDBMACRO\nFINISH\n");
+    EXPECT_EQ(second.status, 0) << second.err;
+    testing::expect_answers(second, {{"Q IDBMACRO", "/%ABCMAC%/abc002.mac\n"}});
 }
 
 TEST_F(SubModesOnTheSample, TheRoutersSettingsAndRoutingRun) {
