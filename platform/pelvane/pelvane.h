@@ -128,6 +128,9 @@ void GLVMCP(int32_t view, int32_t plane, std::span<const float, 3> point, std::s
 void GLVMCA(int32_t view, int32_t operation, int32_t value);
 // Redraws the view, or every view for 0.
 void GLUPDA(int32_t view);
+// Dumps the segments of the range first to last in the given mode; the
+// headless toolkit has no dump to write.
+void GLDUMP(int32_t first, int32_t last, int32_t mode);
 // Copies the rectangle of the last picture into the canvas; done 0 when
 // the view has no picture of its current size.
 void GLVRPR(int32_t view, int32_t x0, int32_t y0, int32_t x1, int32_t y1, int32_t& done);

@@ -98,6 +98,8 @@ void GLUPDA(int32_t view) {
     VRG_update(view);
 }
 
+void GLDUMP(int32_t first, int32_t last, int32_t mode) { log_call("GLDUMP", first, last, mode); }
+
 void GLVRPR(int32_t view, int32_t x0, int32_t y0, int32_t x1, int32_t y1, int32_t& done) {
     log_call("GLVRPR", view, x0, y0, x1, y1);
     done = VRG_view_repair(view, x0, y0, x1, y1);

@@ -16,6 +16,9 @@ void macro_work_file_end();
 // The number of the inter-database macro waiting to be run; false when none
 // is pending.
 bool pending_interdb_macro(int32_t& number);
+// The number the inter-database macro command allocated last, 0 for none (a
+// shared record; implemented in interdb_macro_number.cpp).
+int32_t& interdb_macro_number();
 
 // Until the macros are built, the number of each call.
 struct InterDatabaseMacroCalls {

@@ -180,8 +180,8 @@ void MACROS() { ++interdb_macro_calls().written; }
 void macro_work_file_reopen() { ++interdb_macro_calls().reopened; }
 void macro_work_file_end() { ++interdb_macro_calls().ended; }
 bool pending_interdb_macro(int32_t& number) {
-    number = 0;
-    return false;
+    number = interdb_macro_number();
+    return number != 0;
 }
 
 }  // namespace krv

@@ -378,9 +378,9 @@ void check_routine_table(const Grammar& g, Context& cx) {
     }
 }
 
-void check_steps(const Sequence& sequence, const GraphRow& row, const BuiltRoutine* built) {
+void check_steps(const Sequence& sequence, const GraphRow& row, const BuiltRoutine* built, bool taken) {
     const std::function<void(const Step&)> check = [&](const Step& s) {
-        if (row.routine.empty())
+        if (row.routine.empty() && !taken)
             throw GrammarError(s.line, "graph " + row.name + " has no action: it cannot record step " + std::to_string(s.value));
         if (s.value == kOpenList || s.value == kCloseList) return;
         if (s.value < 1 || s.value > kHighestStep)
@@ -391,8 +391,32 @@ void check_steps(const Sequence& sequence, const GraphRow& row, const BuiltRouti
     };
     for (const Element& e : sequence) {
         for (const Step& s : e.steps) check(s);
-        for (const Sequence& b : e.branches) check_steps(b, row, built);
+        for (const Sequence& b : e.branches) check_steps(b, row, built, taken);
     }
+}
+
+// Leaves out of a taken body what calls a graph this grammar lacks: the
+// alternative holding such a call, or the optional or repeated part whose
+// alternatives all do. Answers false when the sequence itself cannot stand
+// (a call it cannot do without).
+bool prune_taken(Sequence& sequence, const std::map<std::string, int32_t>& graphs) {
+    Sequence kept;
+    for (Element& e : sequence) {
+        if (e.kind == Element::Kind::Call && graphs.count(e.text) == 0) return false;
+        if (e.kind == Element::Kind::Choice || e.kind == Element::Kind::Optional || e.kind == Element::Kind::Loop) {
+            std::vector<Sequence> branches;
+            for (Sequence& b : e.branches)
+                if (prune_taken(b, graphs)) branches.push_back(std::move(b));
+            if (branches.empty()) {
+                if (e.kind == Element::Kind::Choice || !e.label.empty()) return false;
+                continue;
+            }
+            e.branches = std::move(branches);
+        }
+        kept.push_back(std::move(e));
+    }
+    sequence = std::move(kept);
+    return true;
 }
 
 // Graphs that can return without consuming a token, and the checks that no
@@ -482,8 +506,21 @@ CompiledTables compile_grammar(const Grammar& g) {
     if (g.root.empty()) throw GrammarError(1, "no root line");
     if (cx.graph_numbers.count(g.root) == 0) throw GrammarError(g.root_line, "unknown root graph " + g.root);
 
-    std::map<std::string, const GraphBody*> bodies;
+    std::vector<GraphBody> taken;
     for (const GraphBody& body : g.bodies) {
+        if (!body.taken) continue;
+        GraphBody copy = body;
+        if (!prune_taken(copy.body, cx.graph_numbers))
+            throw GrammarError(body.line, "the taken graph " + body.name + " cannot do without a graph this grammar lacks");
+        taken.push_back(std::move(copy));
+    }
+    std::vector<const GraphBody*> all_bodies;
+    for (const GraphBody& body : g.bodies)
+        if (!body.taken) all_bodies.push_back(&body);
+    for (const GraphBody& body : taken) all_bodies.push_back(&body);
+    std::map<std::string, const GraphBody*> bodies;
+    for (const GraphBody* pointer : all_bodies) {
+        const GraphBody& body = *pointer;
         if (cx.graph_numbers.count(body.name) == 0)
             throw GrammarError(body.line, "graph " + body.name + " is not in the routine table");
         if (!bodies.emplace(body.name, &body).second) throw GrammarError(body.line, "a second body for graph " + body.name);
@@ -495,6 +532,7 @@ CompiledTables compile_grammar(const Grammar& g) {
 
     std::map<std::string, const BuiltRoutine*> built;
     for (const BuiltRoutine& b : g.built) built.emplace(b.name, &b);
+    for (const BuiltRoutine& b : g.provided_built) built.emplace(b.name, &b);
 
     std::map<int32_t, LoweredGraph> lowered;
     for (const auto& [name, body] : bodies) {
@@ -504,9 +542,9 @@ CompiledTables compile_grammar(const Grammar& g) {
         if (body->entry) {
             Element holder;
             holder.steps.push_back(*body->entry);
-            check_steps(Sequence{holder}, row, routine);
+            check_steps(Sequence{holder}, row, routine, body->taken);
         }
-        check_steps(body->body, row, routine);
+        check_steps(body->body, row, routine, body->taken);
         lowered.emplace(row.number, GraphLowering(cx, *body, row.number).lower());
     }
     const int32_t root = cx.graph_numbers[g.root];
@@ -529,7 +567,7 @@ CompiledTables compile_grammar(const Grammar& g) {
         if (!row.routine.empty()) routines.insert(row.routine);
     out.routines.assign(routines.begin(), routines.end());
     for (const std::string& r : out.routines)
-        if (built.count(r) == 0) out.generated.push_back(r);
+        if (built.count(r) == 0 && g.provided.count(r) == 0) out.generated.push_back(r);
 
     // Pass 1: where each header, state and keyword entry lands.
     std::vector<int32_t> order{root};

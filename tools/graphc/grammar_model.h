@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <map>
 #include <optional>
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -52,6 +53,7 @@ struct Element {
 struct GraphBody {
     std::string name;
     int line = 0;
+    bool taken = false;  // from another grammar: see Grammar::provided
     std::optional<Step> entry;
     std::string description;
     Sequence body;
@@ -90,6 +92,15 @@ struct Grammar {
     std::vector<GraphRow> rows;
     std::vector<BuiltRoutine> built;
     std::vector<GraphBody> bodies;
+    // What the grammars taken from bring along. Their routines are defined by
+    // their own builds (built there, or given a stand-in there), so none of
+    // them gets a stand-in here; their built lines still bound the steps the
+    // taken bodies record. A taken body may record steps for a graph that has
+    // no action here (its commands are parsed and the dispatcher reports
+    // them), and its alternatives that call a graph this grammar lacks are
+    // left out.
+    std::set<std::string> provided;
+    std::vector<BuiltRoutine> provided_built;
 };
 
 }  // namespace krv_tools::graphc

@@ -284,11 +284,20 @@ private:
                                          [&](const GraphBody& b) { return b.name == name; });
             if (it == other.bodies.end()) throw GrammarError(line, "\"" + file.text + "\" has no graph " + name);
             GraphBody body = *it;
+            body.taken = true;
             relocate(body.body, line);
             body.line = line;
             if (body.entry) body.entry->line = line;
             grammar_.bodies.push_back(std::move(body));
         }
+        for (const GraphRow& row : other.rows)
+            if (!row.routine.empty()) grammar_.provided.insert(row.routine);
+        grammar_.provided.insert(other.provided.begin(), other.provided.end());
+        for (const std::vector<BuiltRoutine>* list : {&other.built, &other.provided_built})
+            for (BuiltRoutine b : *list) {
+                b.line = line;
+                grammar_.provided_built.push_back(std::move(b));
+            }
     }
 
     // A taken body's refusals and steps are reported at the take line.

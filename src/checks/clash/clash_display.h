@@ -19,6 +19,9 @@ struct ClashHighlightRecord {
     std::array<int32_t, 2> length_state{};
     // On while clash highlighting is shown.
     bool shown = false;
+    // The automatic clash update: on, the graphics update after a change
+    // also checks the display's elements again. Off at module start.
+    bool automatic_update = false;
 };
 ClashHighlightRecord& clash_highlight_record();
 
@@ -37,5 +40,9 @@ void PRTHIL(std::span<const int32_t, 2> item, int32_t kind, float length, int32_
             int32_t state2);
 // Brings the clash highlighting up to date after a model change.
 void UPCLSH();
+// Checks the listed elements and displays the clashes found.
+void CKLDIS();
+// Empties the clash display list.
+void CKLMTY();
 
 }  // namespace krv

@@ -107,4 +107,10 @@ void PRTHIL(std::span<const int32_t, 2> /*item*/, int32_t /*kind*/, float /*leng
 
 void UPCLSH() {}
 
+// The display list and its check are the clash display's: until it is built
+// there is nothing to check and nothing to empty.
+void CKLDIS() {}
+
+void CKLMTY() {}
+
 }  // namespace krv

@@ -27,6 +27,7 @@ struct ChooseRecord {
     int32_t connect_mode = 0;           // 0 no connection, 1 and 2 connect the element
     bool use_defaults = false;          // at selectors without an answer, take their default
     int32_t display_mode = 0;           // which columns the list rows show
+    bool router_choice = false;         // the router made the last choice without interaction
 };
 ChooseRecord& choose_record();
 

@@ -12,12 +12,15 @@ namespace krv {
 namespace {
 
 // The router's word settings and their start values, and its real settings
-// (start values 100.0 and 0.0), by the names the router uses for them.
+// (start values 100.0 and 0.0), by the keys the router's configuration
+// command stores them under: the report switch (on only while it holds
+// MESS), the order, the direction, the mode and the prompting; the spacing
+// and the rounding.
 constexpr std::array<int32_t, kRouterWordSettings> kWordKeys{
-    name_code("RMODE"), name_code("RPLANE"), name_code("RLEVEL"), name_code("RSPEC"), name_code("RCHECK")};
+    name_code("ERRO"), name_code("ORDE"), name_code("DIR"), name_code("MODE"), name_code("PRPT")};
 constexpr std::array<int32_t, kRouterWordSettings> kWordStarts{
     name_code("AUTO"), name_code("HORIZ"), name_code("ONE"), name_code("NONE"), name_code("ON")};
-constexpr std::array<int32_t, kRouterRealSettings> kRealKeys{name_code("RCLEAR"), name_code("ROFFS")};
+constexpr std::array<int32_t, kRouterRealSettings> kRealKeys{name_code("PRSP"), name_code("PRRO")};
 constexpr std::array<float, kRouterRealSettings> kRealStarts{100.0F, 0.0F};
 constexpr int32_t kStartCount = 5;
 // A new selection, and the code of a selection that has not changed.

@@ -126,5 +126,9 @@ inline std::string_view command_class_label(const CommandTables& tables, int32_t
 // ---- the main module's tables (generated from data/grammar/main.grm) --------
 
 const CommandTables& main_command_tables();
+// The router and isometric sub-modes' tables (data/grammar/router.grm and
+// isometric.grm).
+const CommandTables& router_command_tables();
+const CommandTables& isometric_command_tables();
 
 }  // namespace krv

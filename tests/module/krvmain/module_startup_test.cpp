@@ -173,16 +173,16 @@ TEST(RouterState, ForwardersReachTheNavigationWordsAndTheNameEcho) {
 TEST(RouterState, SettingsByKeyKeepUnknownKeysOut) {
     router_settings() = RouterSettingsRecord{};
     router_settings_start();
-    const int32_t mode = name_code("RMODE");
+    const int32_t mode = name_code("ERRO");
     EXPECT_EQ(router_word(mode, 0), name_code("AUTO"));
     router_set_word(mode, 42);
     EXPECT_EQ(router_word(mode, 0), 42);
     router_set_word(name_code("NOKEY"), 9);
     EXPECT_EQ(router_word(name_code("NOKEY"), -7), -7);
-    EXPECT_EQ(router_real(name_code("RCLEAR")), 100.0F);
-    EXPECT_EQ(router_real(name_code("ROFFS")), 0.0F);
-    router_set_real(name_code("ROFFS"), 2.5F);
-    EXPECT_EQ(router_real(name_code("ROFFS")), 2.5F);
+    EXPECT_EQ(router_real(name_code("PRSP")), 100.0F);
+    EXPECT_EQ(router_real(name_code("PRRO")), 0.0F);
+    router_set_real(name_code("PRRO"), 2.5F);
+    EXPECT_EQ(router_real(name_code("PRRO")), 2.5F);
     EXPECT_EQ(router_real(name_code("NOKEY")), 100.0F);
     router_select_value({3, 4});
     EXPECT_TRUE(router_selection_differs());

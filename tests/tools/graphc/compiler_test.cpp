@@ -182,5 +182,67 @@ TEST(GraphCompiler, TakesGraphsFromAnotherGrammarByName) {
     }
 }
 
+TEST(GraphCompiler, ASubModeTakesGraphsWithTheirRoutinesAndWithoutWhatItLacks) {
+    const std::string main = "root MAIN\n" + class_label_lines() +
+                             "built BUILT steps 1-3\n"
+                             "routines\n  1 MAIN 0 -\n  2 ACT 0 ACT\n  3 SUB 0 ACT\n  4 EXTRA 0 ACT\n  5 BUILT 0 BUILT\nend\n"
+                             "graph MAIN\n top: ( <1> | ACT | BUILT ) goto top\nend\n"
+                             "graph ACT\n 'ABC' @1 [ SUB | EXTRA @3 ] @2\nend\n"
+                             "graph SUB\n <2> @2\nend\n"
+                             "graph EXTRA\n <4> @4\nend\n"
+                             "graph BUILT\n 'B' @2 [ 'C' @3 ]\nend\n"
+                             "graph NEEDS\n 'N' EXTRA\nend\n";
+    const krv_tools::graphc::GrammarLoader loader = [&](const std::string& name) -> std::optional<std::string> {
+        if (name == "main.grm") return main;
+        return std::nullopt;
+    };
+    // ACT has no routine here; EXTRA is not in this grammar at all.
+    const std::string head = "root MAIN\n" + class_label_lines() +
+                             "routines\n  1 MAIN 0 -\n  2 ACT 0 -\n  3 SUB 0 ACT\n  4 BUILT 0 BUILT\n  5 NEEDS 0 -\nend\n";
+    const std::string root = "graph MAIN\n top: ( <1> | ACT | BUILT ) goto top\nend\n";
+    const CompiledTables sub = krv_tools::graphc::compile_grammar(
+        krv_tools::graphc::read_grammar(head + "take ACT SUB BUILT from \"main.grm\"\n" + root, loader));
+    // The routines are the main grammar's to define or stand in for.
+    EXPECT_TRUE(sub.generated.empty());
+    EXPECT_EQ(sub.actions[2], "");
+    // ACT's steps are kept for the dispatcher to report; EXTRA's step is gone.
+    std::set<int32_t> act_steps;
+    for (const auto& source : sub.step_sources)
+        if (source.graph == 2) act_steps.insert(source.step);
+    EXPECT_EQ(act_steps, (std::set<int32_t>{1, 2}));
+
+    struct Case {
+        std::string takes;
+        std::string message;
+    };
+    const std::vector<Case> refused = {
+        {"take NEEDS from \"main.grm\"\n", "cannot do without"},
+    };
+    for (const Case& c : refused) {
+        SCOPED_TRACE(c.takes);
+        try {
+            krv_tools::graphc::compile_grammar(krv_tools::graphc::read_grammar(head + c.takes + root + "graph ACT\n 'A' @1\nend\ngraph BUILT\n 'B' @2\nend\n", loader));
+            ADD_FAILURE() << "accepted";
+        } catch (const GrammarError& e) {
+            EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << e.what();
+        }
+    }
+    // The main grammar's built steps bound what a taken body records.
+    const std::string wider = main;
+    const krv_tools::graphc::GrammarLoader narrow = [&](const std::string& name) -> std::optional<std::string> {
+        if (name != "main.grm") return std::nullopt;
+        std::string text = wider;
+        text.replace(text.find("built BUILT steps 1-3"), 21, "built BUILT steps 1-2");
+        return text;
+    };
+    try {
+        krv_tools::graphc::compile_grammar(
+            krv_tools::graphc::read_grammar(head + "take ACT SUB BUILT from \"main.grm\"\n" + root, narrow));
+        ADD_FAILURE() << "accepted";
+    } catch (const GrammarError& e) {
+        EXPECT_NE(std::string(e.what()).find("has no step 3"), std::string::npos) << e.what();
+    }
+}
+
 }  // namespace
 }  // namespace krv::testing
