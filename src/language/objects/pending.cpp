@@ -237,18 +237,9 @@ void TXFERR(std::string_view insert, int32_t area, int32_t status) {
 
 }  // namespace krv
 
-// ---- Start-up of the object types -----------------------------------------------
-// The text-file areas and the built-in object types are not offered to macros
-// until they are built; of the system object types only DBREF and FORMAT are
-// defined, since the current element is kept in one (CE) and conversions of
-// plant values take the other, and neither has methods yet, with the
-// administration objects that the system constants give. The report object
-// types are not registered.
-#include <initializer_list>
-
-#include "language/macro/macro_objects.h"
+// ---- Start-up of the text-file area, DATETIME and FILE ------------------------------
+// Until they are built there is nothing to file or to set free.
 #include "language/objects/system_objects.h"
-#include "language/objects/text_files.h"
 
 namespace krv {
 
@@ -258,73 +249,6 @@ void DTOINI() {}
 
 void FOINI() {}
 
-void PXINIT() {
-    // A second start of the library keeps the types, and the variables of them.
-    if (!ZEKSDX("DBREF")) {
-        ZEKDFO("DBREF");
-        ZEKDMB("REF1", "REAL");
-        ZEKDMB("REF2", "REAL");
-        ZEKDMB("TYPE", "REAL");
-        ZEKEDO();
-    }
-    if (!ZEKSDX("FORMAT")) {
-        ZEKDFO("FORMAT");
-        for (const auto& [member, type] : {std::pair{"COMPSEPARATOR", "STRING"}, {"DENOMINATOR", "REAL"},
-                                           {"DIMENSION", "STRING"}, {"DP", "REAL"}, {"ENU", "BOOLEAN"},
-                                           {"FRACTION", "BOOLEAN"}, {"FTLABEL", "STRING"},
-                                           {"INCHSEPARATOR", "STRING"}, {"LABEL", "STRING"},
-                                           {"PADFRACTIONS", "BOOLEAN"}, {"UNITS", "STRING"},
-                                           {"ORIGINEXP", "BLOCK"}, {"ZEROS", "BOOLEAN"}}) {
-            ZEKDMB(member, type);
-        }
-        ZEKEDO();
-    }
-    // The administration objects that the system constants fill, with their
-    // members and no methods.
-    using Members = std::initializer_list<std::pair<const char*, const char*>>;
-    const auto define = [](const char* type, Members members) {
-        if (ZEKSDX(type)) return;
-        ZEKDFO(type);
-        for (const auto& [member, member_type] : members) ZEKDMB(member, member_type);
-        ZEKEDO();
-    };
-    define("MDB", {{"NAME", "STRING"}, {"REFNO", "STRING"}, {"DESCRIPTION", "STRING"}});
-    define("TEAM", {{"NAME", "STRING"}, {"REFNO", "STRING"}, {"DESCRIPTION", "STRING"}});
-    define("USER", {{"NAME", "STRING"}, {"REFNO", "STRING"}, {"ACCESS", "STRING"}, {"DESCRIPTION", "STRING"}});
-    define("DB", {{"NAME", "STRING"}, {"REF1", "REAL"}, {"REF2", "REAL"}, {"PROJECT", "STRING"}});
-    define("MACRO", {{"NUMBER", "REAL"}, {"FILENAME", "STRING"}, {"TO", "DB"}, {"FROM", "DB"}});
-    define("SESSION", {{"UNIQUEID", "STRING"},
-                       {"LOGIN", "STRING"},
-                       {"NAME", "STRING"},
-                       {"HOST", "STRING"},
-                       {"ENTERED", "STRING"},
-                       {"ISCURRENT", "BOOLEAN"},
-                       {"ISREMOTE", "BOOLEAN"},
-                       {"LOCATIONNAME", "STRING"}});
-    define("PROJECT", {{"EVAR", "STRING"}});
-    define("BANNER", {{"NAME", "STRING"},
-                      {"SHORT", "STRING"},
-                      {"COPYRIGHT", "STRING"},
-                      {"STATUS", "STRING"},
-                      {"LIBRARIES", "ARRAY"}});
-}
-
 void PXRPTI() {}
-
-}  // namespace krv
-
-// ---- Geometry objects -------------------------------------------------------------
-// The geometry objects and grids are not built: no method of theirs has a
-// routine yet, and none of their types a destructor.
-#include "language/objects/geometry_objects.h"
-
-namespace krv {
-
-GeometryMethod* geometry_method_routine(std::string_view /*owner*/, std::string_view /*method*/,
-                                        std::string_view /*arguments*/) {
-    return nullptr;
-}
-
-GeometryMethod* geometry_destructor(std::string_view /*type*/) { return nullptr; }
 
 }  // namespace krv
