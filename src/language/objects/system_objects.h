@@ -4,8 +4,8 @@
 // methods are bound to. Each method routine takes the tokens of the call
 // (the object first) and their count, and answers the token of its result,
 // of an ERROR object the engine raises, or 0 for none.
-// PXINIT and the method routines are implemented in pxlib/, DTOINI, FOINI
-// and PXRPTI in pending.cpp.
+// PXINIT and the method routines are implemented in pxlib/, DTOINI in
+// datetimeobj/, FOINI and PXRPTI in pending.cpp.
 #include <cstdint>
 #include <span>
 #include <string>
