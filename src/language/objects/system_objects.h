@@ -5,7 +5,7 @@
 // (the object first) and their count, and answers the token of its result,
 // of an ERROR object the engine raises, or 0 for none.
 // PXINIT and the method routines are implemented in pxlib/, DTOINI in
-// datetimeobj/, FOINI and PXRPTI in pending.cpp.
+// datetimeobj/, FOINI in fileobj/ and PXRPTI in pending.cpp.
 #include <cstdint>
 #include <span>
 #include <string>
