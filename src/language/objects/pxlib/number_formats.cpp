@@ -5,6 +5,7 @@
 // single precision throughout, as the formatters write it.
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <cmath>
 #include <optional>
 #include <string>
@@ -16,6 +17,7 @@
 #include "language/macro/macro_objects.h"
 #include "language/macro/macro_variables.h"
 #include "language/objects/pxlib/conversion_stack.h"
+#include "language/objects/pxlib/number_format.h"
 #include "language/objects/pxlib/px_values.h"
 #include "language/objects/pxlib/pxlib_trace.h"
 #include "language/objects/system_objects.h"
@@ -55,10 +57,15 @@ public:
         const int32_t used = std::clamp(SYFMTR(value, word, field), 0, static_cast<int32_t>(field.size()));
         append(std::string_view(field.data(), static_cast<std::size_t>(used)));
     }
+    // An integer in natural width (word " "), in at least two digits with
+    // leading zeros ("I2") or right-justified in two places ("R2"), as the
+    // integer formatter writes them, without taking a format word apart.
     void integer(int32_t value, std::string_view word) {
-        std::array<char, 64> field{};
-        const int32_t used = std::clamp(SYFMTI(value, word, field), 0, static_cast<int32_t>(field.size()));
-        append(std::string_view(field.data(), static_cast<std::size_t>(used)));
+        std::array<char, 16> digits{};
+        const auto written = std::to_chars(digits.data(), digits.data() + digits.size(), value);
+        const std::string_view number(digits.data(), static_cast<std::size_t>(written.ptr - digits.data()));
+        if (number.size() < 2 && (word == "I2" || word == "R2")) append(word == "I2" ? "0" : " ");
+        append(number);
     }
     std::size_t size() const { return text_.size(); }
     std::string& text() { return text_; }
@@ -67,7 +74,11 @@ private:
     std::string text_;
 };
 
-std::size_t digits(int32_t value) { return std::to_string(value).size(); }
+std::size_t digits(int32_t value) {
+    std::size_t count = 1;
+    for (; value >= 10; value /= 10) ++count;
+    return count;
+}
 
 float power(float base, int32_t p) {
     float result = 1.0F;
@@ -82,39 +93,11 @@ std::string trimmed(std::string text) {
 }
 
 // The FORMAT's members that this conversion reads, with their defaults.
-struct NumberFormat {
-    explicit NumberFormat(int32_t format) : format_(format) {}
-
-    std::string dimension() const {
-        const std::string text = trimmed(text_member("DIMENSION", kPxTextLimit).value_or(""));
-        return text.empty() ? "NONE" : text;
-    }
-    std::string units() const {
-        return trimmed(text_member("UNITS", 50).value_or(QDISUN() == kMillimetres ? "MM" : "INCH"));
-    }
-    int32_t decimals() const {
-        const double dp = px_real_member(format_, "DP").value_or(2.0);
-        return static_cast<int32_t>(std::clamp(std::trunc(dp), 0.0, static_cast<double>(kMostDecimals)));
-    }
-    std::string label() const { return text_member("LABEL", 50).value_or(""); }
-    bool fraction() const { return px_boolean_member(format_, "FRACTION").value_or(false); }
-    int32_t denominator() const {
-        const double d = std::trunc(px_real_member(format_, "DENOMINATOR").value_or(32.0));
-        return d < 1.0 ? 1 : static_cast<int32_t>(std::min(d, 1'000'000.0));
-    }
-    bool zeros() const { return px_boolean_member(format_, "ZEROS").value_or(true); }
-    std::string inch_separator() const { return text_member("INCHSEPARATOR", 50).value_or(" "); }
-    std::string feet_label() const { return text_member("FTLABEL", kPxTextLimit).value_or("'"); }
-    bool pad_fractions() const { return px_boolean_member(format_, "PADFRACTIONS").value_or(false); }
-
-private:
-    std::optional<std::string> text_member(std::string_view member, std::size_t limit) const {
-        std::optional<std::string> text = px_string_member(format_, member);
-        if (text && text->size() > limit) text->resize(limit);
-        return text;
-    }
-    int32_t format_;
-};
+std::optional<std::string> text_member(int32_t format, std::string_view member, std::size_t limit) {
+    std::optional<std::string> text = px_string_member(format, member);
+    if (text && text->size() > limit) text->resize(limit);
+    return text;
+}
 
 int32_t format_error(int32_t message) { return ZEKCEO(2, message, true); }
 
@@ -154,22 +137,22 @@ int32_t convert_units(int32_t p, const std::string& units, float& x) {
     return 0;
 }
 
-void write_decimal(const NumberFormat& format, float x, Formatted& out) {
-    const int32_t dp = format.decimals();
+void write_decimal(const PxNumberFormat& format, float x, Formatted& out) {
+    const int32_t dp = format.decimals;
     out.real(x, dp == 0 ? std::string("IM") : "F" + std::to_string(dp));
-    out.append(format.label());
+    out.append(format.label);
 }
 
-void write_inches(const NumberFormat& format, bool feet_and_inches, float x, Formatted& out) {
+void write_inches(const PxNumberFormat& format, bool feet_and_inches, float x, Formatted& out) {
     if (x < 0.0F) out.append("-");
     float a = std::fabs(x);
     float w = std::trunc(a);
-    const bool fraction = format.fraction();
+    const bool fraction = format.fraction;
     int32_t n = 0;
     int32_t d = 1;
     std::size_t fraction_width = 0;
     if (fraction) {
-        d = format.denominator();
+        d = format.denominator;
         const float df = static_cast<float>(d);
         n = static_cast<int32_t>(std::trunc(df * ((a - w) + 1.0F / (2.0F * df))));
         if (n > 0) {
@@ -186,9 +169,9 @@ void write_inches(const NumberFormat& format, bool feet_and_inches, float x, For
         }
         fraction_width = digits(d - 1) + digits(d) + 1;
     }
-    const bool zeros = format.zeros();
-    const std::string separator = format.inch_separator();
-    const std::string label = format.label();
+    const bool zeros = format.zeros;
+    const std::string& separator = format.inch_separator;
+    const std::string& label = format.label;
     bool feet_written = false;
     if (feet_and_inches) {
         const float feet = std::trunc(w / 12.0F);
@@ -196,7 +179,7 @@ void write_inches(const NumberFormat& format, bool feet_and_inches, float x, For
         a -= 12.0F * feet;
         if (zeros || feet > 0.0F) {
             out.integer(static_cast<int32_t>(feet), " ");
-            out.append(format.feet_label());
+            out.append(format.feet_label);
             feet_written = true;
         }
     }
@@ -215,10 +198,10 @@ void write_inches(const NumberFormat& format, bool feet_and_inches, float x, For
             out.integer(d, " ");
         }
         out.append(label);
-        if (format.pad_fractions() && out.size() < pad_width) out.append(std::string(pad_width - out.size(), ' '));
+        if (format.pad_fractions && out.size() < pad_width) out.append(std::string(pad_width - out.size(), ' '));
         return;
     }
-    const int32_t dp = format.decimals();
+    const int32_t dp = format.decimals;
     std::string word = "F" + std::to_string(dp);
     if (feet_written) word += "R" + std::to_string(dp + 3);
     const std::size_t start = out.size();
@@ -230,10 +213,9 @@ void write_inches(const NumberFormat& format, bool feet_and_inches, float x, For
 
 // The text of a REAL under the FORMAT; an error token when the FORMAT
 // cannot be applied.
-int32_t format_real(double value, int32_t format_token, Formatted& out) {
-    const NumberFormat format(format_token);
+int32_t format_real(double value, const PxNumberFormat& format, Formatted& out) {
     float x = static_cast<float>(value);
-    const std::string dimension = format.dimension();
+    const std::string& dimension = format.dimension;
     std::string units;
     if (dimension != "NONE") {
         const int32_t p = dimension == "L3" ? 3 : dimension == "L" ? 1 : dimension == "L2" ? 2 : 0;
@@ -243,7 +225,7 @@ int32_t format_real(double value, int32_t format_token, Formatted& out) {
             MRSNCH(1, dimension, static_cast<int32_t>(dimension.size()));
             return format_error(814);
         }
-        units = format.units();
+        units = format.units;
         if (const int32_t error = convert_units(p, units, x); error != 0) return error;
     }
     if (dimension == "L" && (units == "INCH" || units == "FINCH")) {
@@ -269,11 +251,31 @@ int32_t own_conversion(std::string_view method, int32_t result, int32_t source, 
 
 }  // namespace
 
-int32_t px_format_real(double value, int32_t format, std::string& text) {
+PxNumberFormat::PxNumberFormat(int32_t format) {
+    dimension = trimmed(text_member(format, "DIMENSION", kPxTextLimit).value_or(""));
+    if (dimension.empty()) dimension = "NONE";
+    units = trimmed(text_member(format, "UNITS", 50).value_or(QDISUN() == kMillimetres ? "MM" : "INCH"));
+    const double dp = px_real_member(format, "DP").value_or(2.0);
+    decimals = static_cast<int32_t>(std::clamp(std::trunc(dp), 0.0, static_cast<double>(kMostDecimals)));
+    label = text_member(format, "LABEL", 50).value_or("");
+    fraction = px_boolean_member(format, "FRACTION").value_or(false);
+    const double d = std::trunc(px_real_member(format, "DENOMINATOR").value_or(32.0));
+    denominator = d < 1.0 ? 1 : static_cast<int32_t>(std::min(d, 1'000'000.0));
+    zeros = px_boolean_member(format, "ZEROS").value_or(true);
+    inch_separator = text_member(format, "INCHSEPARATOR", 50).value_or(" ");
+    feet_label = text_member(format, "FTLABEL", kPxTextLimit).value_or("'");
+    pad_fractions = px_boolean_member(format, "PADFRACTIONS").value_or(false);
+}
+
+int32_t px_format_value(double value, const PxNumberFormat& format, std::string& text) {
     Formatted out;
     const int32_t error = format_real(value, format, out);
     text = std::move(out.text());
     return error;
+}
+
+int32_t px_format_real(double value, int32_t format, std::string& text) {
+    return px_format_value(value, PxNumberFormat(format), text);
 }
 
 int32_t PXSTRF(std::span<const int32_t> tokens, int32_t& count, int32_t& /*error*/) {
