@@ -47,6 +47,9 @@ FileMethod FOWREC;
 // The receiver's NAME, trimmed: true with it, or false with the ERROR
 // (160, 46); a name the file layer cannot take gives (160, 8).
 bool FOISET(int32_t file, std::string& name, int32_t& error, std::size_t limit = 256);
+// The receiver's checked NAME for a method: false with the method's answer
+// (0 without a receiver, else the ERROR of the check).
+bool receiver_name(std::span<const int32_t> tokens, std::string& name, int32_t& answer);
 // Whether the FILE is open, with its slot; a slot closed by other means
 // makes FILETOKEN unset.
 bool FOIOPN(int32_t file, int32_t& slot);

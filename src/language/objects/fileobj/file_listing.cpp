@@ -58,9 +58,8 @@ bool directory_of(std::string_view name, std::string& directory) {
 
 int32_t list(std::span<const int32_t> tokens, int32_t kind) {
     std::string name;
-    int32_t error = 0;
-    if (tokens.empty()) return 0;
-    if (!FOISET(tokens[0], name, error)) return error;
+    int32_t answer = 0;
+    if (!receiver_name(tokens, name, answer)) return answer;
     Field found{};
     if (!FHSRCH(name, found)) return file_layer_failure(name);
     const std::string folder = text_of(found);
@@ -168,9 +167,8 @@ int32_t FOCPMV(std::span<const int32_t> tokens, bool move) {
 int32_t FONTRY(std::span<const int32_t> tokens, int32_t&, int32_t&) {
     const RoutineTrace<kLibrariesFlag> trace("fileobj/FONTRY");
     std::string name;
-    int32_t error = 0;
-    if (tokens.empty()) return 0;
-    if (!FOISET(tokens[0], name, error)) return error;
+    int32_t answer = 0;
+    if (!receiver_name(tokens, name, answer)) return answer;
     Field leaf{};
     if (!FOENTR(name, leaf)) return file_layer_failure(name);
     return nx_new_string(text_of(leaf));
@@ -179,9 +177,8 @@ int32_t FONTRY(std::span<const int32_t> tokens, int32_t&, int32_t&) {
 int32_t FOPTHN(std::span<const int32_t> tokens, int32_t&, int32_t&) {
     const RoutineTrace<kLibrariesFlag> trace("fileobj/FOPTHN");
     std::string name;
-    int32_t error = 0;
-    if (tokens.empty()) return 0;
-    if (!FOISET(tokens[0], name, error)) return error;
+    int32_t answer = 0;
+    if (!receiver_name(tokens, name, answer)) return answer;
     std::string directory;
     if (!directory_of(name, directory)) return file_layer_failure(name);
     return nx_new_string(directory);
@@ -190,9 +187,8 @@ int32_t FOPTHN(std::span<const int32_t> tokens, int32_t&, int32_t&) {
 int32_t FODIR(std::span<const int32_t> tokens, int32_t&, int32_t&) {
     const RoutineTrace<kLibrariesFlag> trace("fileobj/FODIR");
     std::string name;
-    int32_t error = 0;
-    if (tokens.empty()) return 0;
-    if (!FOISET(tokens[0], name, error)) return error;
+    int32_t answer = 0;
+    if (!receiver_name(tokens, name, answer)) return answer;
     std::string directory;
     if (!directory_of(name, directory)) return file_layer_failure(name);
     return new_file_object(directory);
@@ -201,13 +197,12 @@ int32_t FODIR(std::span<const int32_t> tokens, int32_t&, int32_t&) {
 int32_t FODTM(std::span<const int32_t> tokens, int32_t&, int32_t&) {
     const RoutineTrace<kLibrariesFlag> trace("fileobj/FODTM");
     std::string name;
-    int32_t error = 0;
-    if (tokens.empty()) return 0;
-    if (!FOISET(tokens[0], name, error)) return error;
-    Field answer{};
-    if (!FOINFO(name, "DTM", answer)) return file_layer_failure(name);
+    int32_t answer = 0;
+    if (!receiver_name(tokens, name, answer)) return answer;
+    Field dtm{};
+    if (!FOINFO(name, "DTM", dtm)) return file_layer_failure(name);
     // hh:mm:ss dd/mm/yyyy
-    std::string text = text_of(answer);
+    std::string text = text_of(dtm);
     std::replace_if(text.begin(), text.end(), [](char c) { return c == ':' || c == '/'; }, ' ');
     std::vector<int32_t> numbers;
     for (std::size_t at = text.find_first_not_of(' '); at != std::string::npos; at = text.find_first_not_of(' ', at)) {
@@ -230,9 +225,8 @@ int32_t FODTM(std::span<const int32_t> tokens, int32_t&, int32_t&) {
 int32_t FOPATH(std::span<const int32_t> tokens, int32_t&, int32_t&) {
     const RoutineTrace<kLibrariesFlag> trace("fileobj/FOPATH");
     std::string name;
-    int32_t error = 0;
-    if (tokens.empty()) return 0;
-    if (!FOISET(tokens[0], name, error)) return error;
+    int32_t answer = 0;
+    if (!receiver_name(tokens, name, answer)) return answer;
     Field full{};
     if (!FOFULL("", name, full)) return file_layer_failure(name);
     const int32_t folders = ZEKCV(" ", 1, "ARRAY", 5, false);
@@ -265,9 +259,8 @@ int32_t FOSUBD(std::span<const int32_t> tokens, int32_t&, int32_t&) {
 int32_t FODEL(std::span<const int32_t> tokens, int32_t&, int32_t&) {
     const RoutineTrace<kLibrariesFlag> trace("fileobj/FODEL");
     std::string name;
-    int32_t error = 0;
-    if (tokens.empty()) return 0;
-    if (!FOISET(tokens[0], name, error)) return error;
+    int32_t answer = 0;
+    if (!receiver_name(tokens, name, answer)) return answer;
     Field found{};
     if (!FHSRCH(name, found)) return file_status() == "FNF" ? 0 : file_layer_failure(name);
     std::string sort;

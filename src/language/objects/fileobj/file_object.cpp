@@ -68,6 +68,11 @@ bool FOISET(int32_t file, std::string& name, int32_t& error, std::size_t limit) 
     return true;
 }
 
+bool receiver_name(std::span<const int32_t> tokens, std::string& name, int32_t& answer) {
+    answer = 0;
+    return !tokens.empty() && FOISET(tokens[0], name, answer);
+}
+
 bool FOIOPN(int32_t file, int32_t& slot) {
     const RoutineTrace<kLibrariesFlag> trace("fileobj/FOIOPN");
     slot = 0;
@@ -133,9 +138,8 @@ int32_t FOSET(std::span<const int32_t> tokens, int32_t&, int32_t&) {
 int32_t FOISOP(std::span<const int32_t> tokens, int32_t&, int32_t&) {
     const RoutineTrace<kLibrariesFlag> trace("fileobj/FOISOP");
     std::string name;
-    int32_t error = 0;
-    if (tokens.empty()) return 0;
-    if (!FOISET(tokens[0], name, error)) return error;
+    int32_t answer = 0;
+    if (!receiver_name(tokens, name, answer)) return answer;
     int32_t slot = 0;
     return nx_new_boolean(FOIOPN(tokens[0], slot));
 }
@@ -143,9 +147,8 @@ int32_t FOISOP(std::span<const int32_t> tokens, int32_t&, int32_t&) {
 int32_t FOAMOD(std::span<const int32_t> tokens, int32_t&, int32_t&) {
     const RoutineTrace<kLibrariesFlag> trace("fileobj/FOAMOD");
     std::string name;
-    int32_t error = 0;
-    if (tokens.empty()) return 0;
-    if (!FOISET(tokens[0], name, error)) return error;
+    int32_t answer = 0;
+    if (!receiver_name(tokens, name, answer)) return answer;
     int32_t slot = 0;
     if (!FOIOPN(tokens[0], slot)) return nx_new_string("CLOSED");
     std::string ignored;
@@ -159,9 +162,8 @@ int32_t FOAMOD(std::span<const int32_t> tokens, int32_t&, int32_t&) {
 int32_t FOEXST(std::span<const int32_t> tokens, int32_t&, int32_t&) {
     const RoutineTrace<kLibrariesFlag> trace("fileobj/FOEXST");
     std::string name;
-    int32_t error = 0;
-    if (tokens.empty()) return 0;
-    if (!FOISET(tokens[0], name, error)) return error;
+    int32_t answer = 0;
+    if (!receiver_name(tokens, name, answer)) return answer;
     std::array<char, 300> found{};
     if (FHSRCH(name, found)) return nx_new_boolean(true);
     if (file_status() == "FNF" || file_status() == "DNF") return nx_new_boolean(false);
@@ -171,12 +173,11 @@ int32_t FOEXST(std::span<const int32_t> tokens, int32_t&, int32_t&) {
 int32_t FOSIZE(std::span<const int32_t> tokens, int32_t&, int32_t&) {
     const RoutineTrace<kLibrariesFlag> trace("fileobj/FOSIZE");
     std::string name;
-    int32_t error = 0;
-    if (tokens.empty()) return 0;
-    if (!FOISET(tokens[0], name, error)) return error;
-    std::array<char, 64> answer{};
+    int32_t answer = 0;
+    if (!receiver_name(tokens, name, answer)) return answer;
+    std::array<char, 64> size_text{};
     int32_t size = 0;
-    if (!FOINFO(name, "SIZE", answer) || !TXTTOI(answer_of(answer), size)) return file_layer_failure(name);
+    if (!FOINFO(name, "SIZE", size_text) || !TXTTOI(answer_of(size_text), size)) return file_layer_failure(name);
     return nx_new_real(size);
 }
 
@@ -184,9 +185,8 @@ namespace {
 
 int32_t property(std::span<const int32_t> tokens, std::string_view keyword) {
     std::string name;
-    int32_t error = 0;
-    if (tokens.empty()) return 0;
-    if (!FOISET(tokens[0], name, error)) return error;
+    int32_t answer = 0;
+    if (!receiver_name(tokens, name, answer)) return answer;
     return FOSPRP(name, keyword);
 }
 

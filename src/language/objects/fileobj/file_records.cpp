@@ -89,9 +89,8 @@ std::vector<int32_t> words_of_value(int32_t token) {
 int32_t FOOPEN(std::span<const int32_t> tokens, int32_t&, int32_t&) {
     const RoutineTrace<kLibrariesFlag> trace("fileobj/FOOPEN");
     std::string name;
-    int32_t error = 0;
-    if (tokens.empty()) return 0;
-    if (!FOISET(tokens[0], name, error)) return error;
+    int32_t answer = 0;
+    if (!receiver_name(tokens, name, answer)) return answer;
     const std::optional<std::string> text = tokens.size() > 1 ? px_string(tokens[1]) : std::nullopt;
     const int32_t mode = text ? mode_of(*text) : 0;
     if (mode == 0) return bad_mode("file.open()");
@@ -160,9 +159,8 @@ int32_t FOWREC(std::span<const int32_t> tokens, int32_t&, int32_t&) {
 int32_t FORFIL(std::span<const int32_t> tokens, int32_t&, int32_t&) {
     const RoutineTrace<kLibrariesFlag> trace("fileobj/FORFIL");
     std::string name;
-    int32_t error = 0;
-    if (tokens.empty()) return 0;
-    if (!FOISET(tokens[0], name, error)) return error;
+    int32_t answer = 0;
+    if (!receiver_name(tokens, name, answer)) return answer;
     int32_t limit = kReadFileLimit;
     double given = 0.0;
     if (tokens.size() > 1 && ZEKGRV(tokens[1], given)) {
