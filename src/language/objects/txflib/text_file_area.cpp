@@ -88,15 +88,19 @@ int32_t reserved_lines(int32_t list) { return list != 0 && HQEXST(list) ? HGETI1
 
 std::string local_text(std::span<const int32_t> text, std::size_t limit) {
     text = text.first(std::min(text.size(), limit));
-    std::string local(limit * 2 + 8, ' ');
+    if (UQMBYT() <= 1 && UQSBYT() <= 0) {
+        // The plain copy, the common case, byte by byte.
+        std::string local(text.size(), ' ');
+        for (std::size_t i = 0; i < text.size(); ++i) local[i] = static_cast<char>(text[i]);
+        return local;
+    }
+    std::string local(text.size() * 2 + 8, ' ');
     int32_t length = 0;
     if (UQMBYT() > 1) {
         length = CHMBIL(text, local);
-    } else if (UQSBYT() > 0) {
+    } else {
         std::vector<int32_t> copy(text.begin(), text.end());
         length = CHSBIL(copy, local);
-    } else {
-        length = INTTXT(text, local);
     }
     local.resize(static_cast<std::size_t>(std::clamp<int32_t>(length, 0, static_cast<int32_t>(local.size()))));
     return local;
@@ -325,6 +329,11 @@ void TXFREA(int32_t slot, std::vector<int32_t>& line, int32_t& status) {
     const std::string_view local(field.data(),
                                  static_cast<std::size_t>(std::clamp<int32_t>(length, 0, kTextFileLineLimit)));
     if (local.empty()) return;
+    if (UQMBYT() <= 1 && UQSBYT() <= 0 && !asian_edition()) {
+        line.assign(local.begin(), local.end());
+        for (int32_t& c : line) c &= 0xFF;
+        return;
+    }
     line.assign(kTextFileLineLimit, 0);
     int32_t n = 0;
     if (UQMBYT() > 1) {
