@@ -108,6 +108,8 @@ TEST_F(SystemObjectsOnTheSample, TextsBecomeNumbersAndTruthValuesUnderAFormat) {
         {"!t = 'TRUE'", ""},
         {"!b = !t.BOOLEAN(!f)", ""},
         {"Q VAR !b", "<BOOLEAN> TRUE\n"},
+        {"!t = 'abc'", ""},
+        {"!v = !t.REAL(!f)", "(2,813)   The text is not a REAL"},
         {"!n = 1500", ""},
         {"!s = !n.DISTANCE()", ""},
         {"Q VAR !s", "<STRING> '1500'\n"},

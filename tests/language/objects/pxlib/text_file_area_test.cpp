@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "language/expressions/expression_text.h"
 #include "language/objects/text_files.h"
 #include "support/temp_dir.h"
+#include "system/files/file_tokens.h"
 #include "system/text/charset/character_set.h"
 
 namespace krv::testing {
@@ -91,6 +93,17 @@ TEST_F(TextFileArea, OnlyTextEndedByANewLineIsWritten) {
     EXPECT_EQ(property(slot, "FILELINE"), 6);
     close(slot);
     EXPECT_EQ(lines_of_file(path("lines.txt")), (std::vector<std::string>{"a", "b", "c", "", "d"}));
+}
+
+TEST_F(TextFileArea, ANameLongerThanASlotKeepsIsRefusedWhole) {
+    const std::string name(kTextFileNameLimit + 1, 'n');
+    int32_t slot = -1;
+    int32_t status = -1;
+    TXFOPN(name, kTextFileNew, false, 0, slot, status);
+    EXPECT_EQ(status, kTextFileFailed);
+    EXPECT_EQ(slot, 0);
+    EXPECT_EQ(file_status(), "FTL");
+    EXPECT_FALSE(std::filesystem::exists(name));
 }
 
 TEST_F(TextFileArea, ReadLinesAreAtMost256CharactersAndFitTheEdition) {
