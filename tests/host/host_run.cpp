@@ -409,4 +409,14 @@ void ExchangeOnTheSample::expect_answers(const Exchange& exchange) {
     testing::expect_answers(run, exchange);
 }
 
+void ErrorsOnTheSample::expect_answers(Exchange exchange) {
+    for (std::size_t i = 0; i < exchange.size(); ++i) {
+        auto& [line, answer] = exchange[i];
+        if (answer.starts_with("(") && !answer.ends_with("\n")) {
+            answer += "\n In line " + std::to_string(i + 4) + " of Command/Form Input\n" + line + "\n";
+        }
+    }
+    ExchangeOnTheSample::expect_answers(exchange);
+}
+
 }  // namespace krv::testing

@@ -122,6 +122,14 @@ protected:
     SampleProject project;
 };
 
+// The same, where an answer given as "(m,n)   text" alone is an error report:
+// the line number and the line follow it (the session's first three lines
+// log in).
+class ErrorsOnTheSample : public ExchangeOnTheSample {
+protected:
+    void expect_answers(Exchange exchange);
+};
+
 // A golden transcript: its head up to the line "----" (comments and
 // "pattern NAME REGEX" lines), then the lines; a line "@NAME" stands for one
 // line that the whole pattern NAME matches.

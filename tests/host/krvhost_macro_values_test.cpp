@@ -10,20 +10,7 @@
 namespace krv::testing {
 namespace {
 
-class MacroValuesOnTheSample : public ExchangeOnTheSample {
-protected:
-    // An answer given as "(m,n)   text" alone is an error report: the line
-    // number and the line follow it (the session's first three lines log in).
-    void expect_answers(Exchange exchange) {
-        for (std::size_t i = 0; i < exchange.size(); ++i) {
-            auto& [line, answer] = exchange[i];
-            if (answer.starts_with("(") && !answer.ends_with("\n")) {
-                answer += "\n In line " + std::to_string(i + 4) + " of Command/Form Input\n" + line + "\n";
-            }
-        }
-        ExchangeOnTheSample::expect_answers(exchange);
-    }
-};
+using MacroValuesOnTheSample = ErrorsOnTheSample;
 
 TEST_F(MacroValuesOnTheSample, ABlockEvaluatesItsTextOrNamesWhyNot) {
     expect_answers({
@@ -236,7 +223,7 @@ TEST_F(MacroValuesOnTheSample, GeometricValuesCompareInTheOwnersFrame) {
 
 // The texts the module's queries write (positions in the query buffer's
 // command mode, without unit words); under a FORMAT, numbers are REAL's
-// STRING method's, which is not there yet.
+// STRING method's.
 TEST_F(MacroValuesOnTheSample, ValuesPrintAsTheQueriesDo) {
     expect_answers({
         {"!B = OBJECT BORE(50)", ""},
@@ -267,7 +254,8 @@ TEST_F(MacroValuesOnTheSample, ValuesPrintAsTheQueriesDo) {
         {"Q VAR !I", "<STRING> 'X WRT /*'\n"},
         {"!J = !U.STRING(!X)", ""},
         {"Q VAR !J", "<STRING> ''\n"},
-        {"!K = !P.STRING(!X)", "(2,779)   No method fits the call <REAL>.STRING(<FORMAT>)"},
+        {"!K = !P.STRING(!X)", ""},
+        {"Q VAR !K", "<STRING> 'E 10000.00 N 6000.00 U 500.00 WRT /*'\n"},
     });
 }
 

@@ -49,7 +49,7 @@ TEST(TextFilesOnTheSample, LinesWrittenInOneRunAreReadInTheNext) {
     EXPECT_TRUE(has(read.out, "'first'")) << read.out << read.err;
     EXPECT_TRUE(has(read.out, "'second'")) << read.out;
     EXPECT_TRUE(has(read.out, "'third'")) << read.out;
-    EXPECT_TRUE(has(read.err, "end of file")) << read.err;
+    EXPECT_TRUE(has(read.out, "(41,325)  End of file")) << read.out;
 }
 
 TEST(TextFilesOnTheSample, CopiesAndDeletionsTouchOnlyTheNamedFiles) {
@@ -67,12 +67,13 @@ TEST(TextFilesOnTheSample, CopiesAndDeletionsTouchOnlyTheNamedFiles) {
                                       "DELETEFILE /%KRVPRJ%/kept.txt\n");
     EXPECT_EQ(run.status, 0) << run.err;
     // The copy refused as not new keeps its source; the one made removes it.
-    EXPECT_EQ(count_of(run.err, "cannot be copied"), 2U) << run.err;
+    EXPECT_EQ(count_of(run.out, "(41,324)  /%KRVPRJ%/kept.txt already exists"), 1U) << run.out;
+    EXPECT_EQ(count_of(run.out, "(41,323)  /%KRVPRJ%/absent.txt not found"), 1U) << run.out;
     EXPECT_EQ(content_of(folder / "moved.txt"), "one\ntwo\n");
     EXPECT_FALSE(std::filesystem::exists(folder / "source.txt"));
     EXPECT_FALSE(std::filesystem::exists(folder / "other.txt"));
     // A pattern names no file: only the plain name deletes.
-    EXPECT_EQ(count_of(run.err, "cannot be deleted"), 1U) << run.err;
+    EXPECT_EQ(count_of(run.out, "(41,323)  /%KRVPRJ%/kept.* not found"), 1U) << run.out;
     EXPECT_FALSE(std::filesystem::exists(folder / "kept.txt"));
 }
 
@@ -89,7 +90,7 @@ TEST(TextFilesOnTheSample, AFailedOpenTakesNoSlot) {
                                       "WRITEFILE $!b 'kept'\n"
                                       "CLOSEFILE $!b\n");
     EXPECT_EQ(run.status, 0) << run.err;
-    EXPECT_TRUE(has(run.err, "cannot be opened")) << run.err;
+    EXPECT_TRUE(has(run.out, "(41,323)  /%KRVPRJ%/absent.txt not found")) << run.out;
     EXPECT_TRUE(has(run.out, "(41,314)")) << run.out;
     // Neither the missing file nor the variable that refused the slot keeps one.
     EXPECT_TRUE(has(run.out, "<STRING> '1'")) << run.out;

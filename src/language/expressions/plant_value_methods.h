@@ -17,7 +17,7 @@ using CxMethod = int32_t(std::span<const int32_t> tokens, int32_t& count, int32_
 
 // One binding: the owner type, the method, its argument types separated by
 // "," ("" for none) and the routine; no routine for a method of the geometry
-// objects, which is bound by name through geometry_method_routine.
+// objects, which is bound by name through the table of object_callbacks.h.
 struct CxBinding {
     std::string_view owner;
     std::string_view method;

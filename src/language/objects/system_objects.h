@@ -1,14 +1,53 @@
 #pragma once
 // The start-up of the macro language's built-in object types: DATETIME, FILE
-// and the system object types.
-// Implemented in pending.cpp.
+// and the system object types, and the routines the system object types'
+// methods are bound to. Each method routine takes the tokens of the call
+// (the object first) and their count, and answers the token of its result,
+// of an ERROR object the engine raises, or 0 for none.
+// PXINIT and the method routines are implemented in pxlib/, DTOINI in
+// datetimeobj/, FOINI in fileobj/ and PXRPTI in pending.cpp.
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+
 namespace krv {
 
 void DTOINI();
 void FOINI();
+// Defines DBREF, FORMAT, the administration types, BANNER and MACRO with
+// their methods, and the FORMAT methods of BOOLEAN, REAL and STRING.
 void PXINIT();
 // Registers the report object types (collection, expression, column, table,
 // column format, report, date format, undoable); called by CXINI.
 void PXRPTI();
+
+using SystemObjectMethod = int32_t(std::span<const int32_t> tokens, int32_t& count, int32_t& error);
+
+// ATTRIBUTE (name): the member of that name, upper-cased and cut to 64
+// characters; 0 for no such member or an unset name.
+SystemObjectMethod PXGMEM;
+// ATTRIBUTES (): a new ARRAY of the member names.
+SystemObjectMethod PXGALM;
+// STRING () and STRING (object): the NAME (UNIQUEID of a SESSION, EVAR of a
+// PROJECT), or "Unset".
+SystemObjectMethod PXSTRG;
+// An ERROR (47, 15) turned into (2, 813) naming the conversion; any other
+// token as it came.
+int32_t PXASYN(int32_t token, std::string_view name, int32_t length);
+
+// STRING (FORMAT) of REAL, BOOLEAN and STRING, and STRING (value, FORMAT).
+SystemObjectMethod PXSTRF;
+// The text of a REAL under a FORMAT (token 0: every member at its default),
+// as STRING (FORMAT) writes it; 0, or the token of the error that stopped it.
+int32_t px_format_real(double value, int32_t format, std::string& text);
+// BOOLEAN (FORMAT) of a STRING and BOOLEAN (STRING, FORMAT).
+SystemObjectMethod PXBOOL;
+// REAL (FORMAT) of a STRING and REAL (STRING, FORMAT), through the
+// conversion command.
+SystemObjectMethod PXREAL;
+// DISTANCE () and DISTANCE (feet and inches, marks, fraction, precision,
+// zeros) of a REAL.
+SystemObjectMethod PXDIST;
 
 }  // namespace krv

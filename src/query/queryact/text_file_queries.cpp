@@ -3,6 +3,7 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "language/objects/text_files.h"
 #include "module/sp/token_accessors.h"
@@ -26,7 +27,35 @@ constexpr int32_t kOwnerHeading = 343;
 constexpr int32_t kLockedHeading = 349;
 constexpr int32_t kLockedWord = 350;
 
-void add_mode(int32_t mode) { QADMSG(mode >= 1 && mode <= 4 ? kFirstModeWord + mode - 1 : kFirstModeWord, kOpenFileHeadings); }
+// The words Read, Write new, Write and Append follow each other; the area's
+// modes are write, new, append and read.
+void add_mode(int32_t mode) {
+    constexpr std::array<int32_t, 4> kWordOfMode = {2, 1, 3, 0};
+    QADMSG(kFirstModeWord + (mode >= 1 && mode <= 4 ? kWordOfMode[static_cast<std::size_t>(mode - 1)] : 0),
+           kOpenFileHeadings);
+}
+
+// An open slot as the query lists it.
+struct OpenTextFile {
+    int32_t area = 0;
+    std::string name;
+    int32_t mode = 0;
+    bool locked = false;
+    int32_t token = 0;
+};
+
+std::vector<OpenTextFile> open_files() {
+    std::vector<OpenTextFile> files;
+    OpenTextFile file;
+    int32_t cursor = 0;
+    while (TXFQOP(cursor, file.name, file.mode, file.locked, file.area)) {
+        std::string name;
+        bool flag = false;
+        TXFQOX(file.area, "FHTOKEN", name, file.token, flag);
+        files.push_back(file);
+    }
+    return files;
+}
 
 void add_lock() {
     QADMSQ(kLockedHeading, kOpenFileHeadings);
@@ -35,7 +64,7 @@ void add_lock() {
 
 void list_open_files() {
     bool first = true;
-    for (const OpenTextFile& file : TXFQOP()) {
+    for (const OpenTextFile& file : open_files()) {
         if (!first) QADNL();
         first = false;
         QADMSG(kNameHeading, kOpenFileHeadings);
@@ -55,7 +84,7 @@ void list_open_files() {
 
 std::optional<OpenTextFile> file_of_command() {
     const int32_t area = TKVALI();
-    for (const OpenTextFile& file : TXFQOP()) {
+    for (const OpenTextFile& file : open_files()) {
         if (file.area == area) return file;
     }
     return std::nullopt;

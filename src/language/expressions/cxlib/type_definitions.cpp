@@ -11,9 +11,9 @@
 #include "language/macro/command_engine.h"
 #include "language/macro/macro_objects.h"
 #include "language/macro/macro_variables.h"
-#include "language/objects/geometry_objects.h"
 #include "language/objects/system_objects.h"
 #include "language/values/expression_library.h"
+#include "language/values/object_callbacks.h"
 #include "runtime/messages/mr_message.h"
 #include "runtime/output/query_buffer.h"
 
@@ -36,7 +36,7 @@ struct TypeDefinition {
 void define_type(const TypeDefinition& type) {
     ZEKDFO(type.name);
     for (const Member& member : type.members) ZEKDMB(member.name, member.type);
-    if (GeometryMethod* destructor = geometry_destructor(type.name)) ZEKSDS(destructor);
+    if (ObjectCallback* destructor = object_callback(object_destructor_name(type.name))) ZEKSDS(destructor);
     ZEKEDO();
     if (type.compared_member_by_member) NXRGTY(type.name, static_cast<int32_t>(type.name.size()));
 }
@@ -86,7 +86,7 @@ int32_t geometry_method_not_available(std::span<const int32_t> /*tokens*/, int32
 void bind(std::span<const CxBinding> bindings) {
     for (const CxBinding& binding : bindings) {
         CxMethod* routine = binding.routine;
-        if (routine == nullptr) routine = geometry_method_routine(binding.owner, binding.method, binding.arguments);
+        if (routine == nullptr) routine = object_callback(object_method_name(binding.owner, binding.method, binding.arguments));
         if (routine == nullptr) routine = geometry_method_not_available;
         zek_define_method(binding.method, binding.owner, binding.arguments, routine);
     }

@@ -30,8 +30,9 @@ constexpr int32_t kVariableKindRefused = 314;
 constexpr std::size_t kQueryRecordLength = 5'000;
 constexpr std::size_t kExpressionText = 1'000;
 
-constexpr std::array<std::string_view, 4> kOpenModes = {"OLD,READ", "NEW,WRITE", "UNKNOWN,WRITE",
-                                                          "UNKNOWN,APPEND"};
+// The area's open mode of each of the command's: read, write a new file,
+// write over, append.
+constexpr std::array<int32_t, 4> kOpenModes = {kTextFileRead, kTextFileNew, kTextFileWrite, kTextFileAppend};
 
 void refuse_area(int32_t area, int32_t status) {
     TXFERR(text_file_state().name, area, status);
@@ -73,26 +74,32 @@ std::vector<int32_t> words_of(std::string_view text) {
 bool take_name(std::string& local) {
     const NameToken name;
     if (name.local_name(kLongestFileName, local)) return true;
-    TXFERR(name.text(), 0, kTextFileCannotOpen);
+    TXFERR(name.text(), 0, kTextFileFailed);
     LABORT();
     return false;
 }
 
 void open_file(TextFileRecord& record) {
-    std::string status_words(kOpenModes[static_cast<std::size_t>(std::clamp(record.mode, 1, 4) - 1)]);
-    if (record.locked) status_words += ",LOCKED";
+    const int32_t mode = kOpenModes[static_cast<std::size_t>(std::clamp(record.mode, 1, 4) - 1)];
     int32_t area = 0;
     int32_t status = 0;
-    TXFOPN(record.name, status_words, "ST", area, status);
+    TXFOPN(record.name, mode, record.locked, 0, area, status);
     if (status != 0) return refuse_area(0, status);
     record.slot = area;
     if (!set_variable(words_of(std::to_string(area)))) {
         int32_t ignored = 0;
-        TXFCLS(area, false, ignored);
+        TXFCLS(area, 0, ignored);
         return;
     }
-    TXFPAG(area, record.page_length, record.header, status);
-    if (status != 0) refuse_area(area, status);
+    TXFPAG(record.page_length, area, record.header);
+}
+
+// Status 9 when the slot holds no open file.
+int32_t open_status(int32_t slot) {
+    std::string name;
+    int32_t value = 0;
+    bool flag = false;
+    return TXFQOX(slot, "MODE", name, value, flag) ? 0 : kTextFileNotOpen;
 }
 
 void read_record(const TextFileRecord& record) {
@@ -127,8 +134,9 @@ void write_expression(const TextFileRecord& record) {
         return LABORT();
     }
     text.resize(static_cast<std::size_t>(std::clamp<int32_t>(length, 0, kExpressionText)));
-    const int32_t lines = 1 + static_cast<int32_t>(std::count(text.begin(), text.end(), '\n'));
-    TXFCHK(record.slot, text, lines, record.count_lines, status);
+    // Each line of the text is a line of the file.
+    text.push_back('\n');
+    TXFWRI(record.slot, text, status);
     if (status != 0) refuse_area(record.slot, status);
 }
 
@@ -144,13 +152,10 @@ void write_number(const TextFileRecord& record) {
 
 void copy_file(const TextFileRecord& record) {
     int32_t status = 0;
-    TXFMCP(record.name, record.target, record.target_mode, status);
-    if (status != 0) return refuse_area(0, status);
-    // The source goes only once its copy is whole.
-    if (record.disposal == 2) {
-        TXFDEL(record.name, status);
-        if (status != 0) refuse_area(0, status);
-    }
+    // A move takes the source away only once its copy is whole; the copy
+    // says its own failures.
+    TXFMCP(record.name, record.target, record.target_mode, record.disposal == 2 ? 2 : 1, status);
+    if (status != 0) LABORT();
 }
 
 }  // namespace
@@ -192,7 +197,7 @@ void TXFIL(int32_t& step) {
             record.disposal = step - 8;
             break;
         case 10:
-            TXFCLS(record.slot, record.disposal == 1, status);
+            TXFCLS(record.slot, record.disposal == 1 ? 1 : 0, status);
             if (status != 0) refuse_area(0, status);
             break;
         case 11:
@@ -207,15 +212,14 @@ void TXFIL(int32_t& step) {
             break;
         case 18:
             record.slot = TKVALI();
-            TXFHFT(record.slot, status);
+            status = open_status(record.slot);
             if (status != 0) refuse_area(record.slot, status);
             break;
         case 19:
             write_expression(record);
             break;
         case 20:
-            TXFCLR(record.slot, record.count_lines, status);
-            if (status != 0) refuse_area(record.slot, status);
+            TXFCLR(record.slot, record.count_lines);
             break;
         case 21:
             write_number(record);
@@ -239,7 +243,7 @@ void TXFIL(int32_t& step) {
             copy_file(record);
             break;
         case 29:
-            TXFHFT(record.slot, status);
+            status = open_status(record.slot);
             if (status != 0) return refuse_area(record.slot, status);
             TXDEST(kToTextFile, record.slot, {});
             break;

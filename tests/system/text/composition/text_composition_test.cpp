@@ -302,13 +302,13 @@ TEST_F(Composition, VariableColumnsComposeOneRowPerSetIndexIntoATextFile) {
     fh_configure();
     int32_t text_file = 0;
     int32_t status = -1;
-    TXFOPN(dir.file("rows.txt"), "NEW,WRITE", "ST", text_file, status);
+    TXFOPN(dir.file("rows.txt"), kTextFileNew, false, 0, text_file, status);
     ASSERT_EQ(status, 0);
     compose_output().mode = compose::to_text_file;
     compose_output().text_file_token = text_file;
     CMPOUT(area_, root_);
     EXPECT_FALSE(compose_output().abandoned);
-    TXFCLS(text_file, false, status);
+    TXFCLS(text_file, 0, status);
     ASSERT_EQ(status, 0);
 
     const std::string file = testing::read_whole_file(dir.file("rows.txt"));

@@ -1,0 +1,32 @@
+#pragma once
+// The members of a FORMAT that the number conversions read, with their
+// defaults, taken once; and the value-to-text core that writes a REAL under
+// them, for callers that format many values under one FORMAT.
+// Implemented in number_formats.cpp.
+#include <cstdint>
+#include <string>
+
+namespace krv {
+
+struct PxNumberFormat {
+    // The members of the FORMAT variable (token 0: every default); the units
+    // default follows the current distance unit.
+    explicit PxNumberFormat(int32_t format);
+
+    std::string dimension;  // "NONE", "L", "L2", "L3" (or what was set)
+    std::string units;
+    int32_t decimals = 2;
+    std::string label;
+    bool fraction = false;
+    int32_t denominator = 32;
+    bool zeros = true;
+    std::string inch_separator = " ";
+    std::string feet_label = "'";
+    bool pad_fractions = false;
+};
+
+// The text of the value under the format; 0, or the token of the error that
+// stopped it.
+int32_t px_format_value(double value, const PxNumberFormat& format, std::string& text);
+
+}  // namespace krv
