@@ -243,7 +243,11 @@ void OSPGM2(double& x, double& y, double& bulge, int32_t& error) {
     }
     ReadCursor& c = w.cursor;
     int32_t side = 0;
-    if (c.readState == kOuterOut || c.readState == kHoleOut) {
+    // A curve has no more spans than the table has sides: with no edge left
+    // it has none.
+    if (c.spansRead >= z2q_side_walk_limit()) {
+        side = 0;
+    } else if (c.readState == kOuterOut || c.readState == kHoleOut) {
         if (c.spanPosition == kFirstSpan) {
             side = loop_word(current_curve(), LoopField::firstSide);
             if (side > 0) {
@@ -255,10 +259,8 @@ void OSPGM2(double& x, double& y, double& bulge, int32_t& error) {
         } else if (c.spanPosition == kLaterSpan) {
             side = side_word(c.side, SideField::next);
             // A chain that leads back to its first side has been read round
-            // once: its end, not a second round that never stops; nor does
-            // a curve have more spans than the table has sides.
-            if (side == loop_word(current_curve(), LoopField::firstSide) || c.spansRead >= z2q_side_walk_limit())
-                side = 0;
+            // once: its end, not a second round that never stops.
+            if (side == loop_word(current_curve(), LoopField::firstSide)) side = 0;
         }
     }
     if (side <= 0) {
