@@ -8,9 +8,8 @@ bool LCHDFL(int32_t /*attribute*/) { return false; }
 
 }  // namespace krv
 
-// ---- Change of type and the purge of user-defined values -------------------
-// No element changes its type in place, and the values of user-defined
-// attributes are kept as they are.
+// ---- Change of type -----------------------------------------------------------
+// No element changes its type in place.
 #include <span>
 
 #include "database/changes/element_changes.h"
@@ -25,8 +24,6 @@ constexpr int32_t kNotAvailable = 152;  // any other refusal
 void COPCHG(std::span<const int32_t, 2> /*element*/, int32_t /*type*/, int32_t /*new_type*/, int32_t& status) {
     status = kNotAvailable;
 }
-
-void LXPURE() {}
 
 }  // namespace krv
 
