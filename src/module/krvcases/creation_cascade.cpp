@@ -12,6 +12,8 @@
 #include "database/dictionary/nounlib/noun_classes.h"
 #include "database/kernel/interface/attribute_calls.h"
 #include "database/kernel/interface/error_state.h"
+#include "database/kernel/interface/kernel_name_codes.h"
+#include "database/kernel/interface/schema_calls.h"
 #include "database/kernel/interface/stack_guard.h"
 #include "module/creation_cascade.h"
 #include "module/krvcases/plug_support.h"
@@ -83,18 +85,32 @@ CascadeValues read_owner_values(const CascadeList& list) {
     return values;
 }
 
+// Whether elements of the type have the attribute: a value is cascaded only
+// where it can be held.
+bool carries(int32_t type, int32_t attribute) {
+    int32_t kind = 0;
+    if (db_get_attribute_info(type, attribute, kDbAttInfoType, kind)) return true;
+    db_clear_error();
+    return false;
+}
+
 void put_values(const CascadeList& list, const CascadeValues& values, std::span<const int32_t, 2> element,
                 int32_t type) {
     bool ok = false;
-    for (std::size_t i = 0; i < list.references.size(); ++i) BPUTF(list.references[i], values.references[i], element, type, ok);
-    for (std::size_t i = 0; i < list.reals.size(); ++i) BPUTR(list.reals[i], values.reals[i], element, type, ok);
-    for (std::size_t i = 0; i < list.words.size(); ++i) BPUTW(list.words[i], values.words[i], element, type, ok);
-    for (std::size_t i = 0; i < list.integers.size(); ++i) BPUTI(list.integers[i], values.integers[i], element, type, ok);
-    for (std::size_t i = 0; i < list.logicals.size(); ++i) BPUTL(list.logicals[i], values.logicals[i], element, type, ok);
-    for (std::size_t i = 0; i < list.texts.size(); ++i) {
+    const auto put = [&](const std::vector<int32_t>& attributes, auto&& one) {
+        for (std::size_t i = 0; i < attributes.size(); ++i) {
+            if (carries(type, attributes[i])) one(i);
+        }
+    };
+    put(list.references, [&](std::size_t i) { BPUTF(list.references[i], values.references[i], element, type, ok); });
+    put(list.reals, [&](std::size_t i) { BPUTR(list.reals[i], values.reals[i], element, type, ok); });
+    put(list.words, [&](std::size_t i) { BPUTW(list.words[i], values.words[i], element, type, ok); });
+    put(list.integers, [&](std::size_t i) { BPUTI(list.integers[i], values.integers[i], element, type, ok); });
+    put(list.logicals, [&](std::size_t i) { BPUTL(list.logicals[i], values.logicals[i], element, type, ok); });
+    put(list.texts, [&](std::size_t i) {
         const std::vector<int32_t>& text = values.texts[i];
         BPUTTX(list.texts[i], text, text[0], element, type, ok);
-    }
+    });
 }
 
 // The owner's values of the list (from the element's owner, or from the
