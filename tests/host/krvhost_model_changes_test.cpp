@@ -68,6 +68,30 @@ TEST_F(ExchangeOnTheSample, LocksOfAnElementOfATypeBelowAndOfAHierarchy) {
         {"UNLOCK SELECTION", "(2,533)   No selection has been made\n In line 18 of Command/Form Input\n"
                              "UNLOCK SELECTION\n"},
         {"Q LOCK", "LOCK true\n"},
+        {"LOCKSELECTION ALL EQUI FOR /Z1", ""},
+        {"/E2", "/E2\n"},
+        {"Q LOCK", "LOCK true\n"},
+        {"/VESSEL", "/VESSEL\n"},
+        {"Q LOCK", "LOCK false\n"},
+        {"UNLOCK SELECTION", ""},  // the selection compiled last
+        {"/E2", "/E2\n"},
+        {"Q LOCK", "LOCK false\n"},
+    });
+}
+
+TEST_F(ExchangeOnTheSample, UndoMarksAreNamedClosedAndCleared) {
+    expect_answers({
+        {"/Z1", "/Z1\n"},
+        {"UNDO MARK 'before the move'", ""},
+        {"REORDER /E2 BEFORE /E1", ""},
+        {"UNDO", ""},
+        {"Q MEMB", kZ1Members},
+        {"REDO", ""},
+        {"UNDO END", ""},
+        {"UNDO CLEAR", ""},
+        {"UNDO DISCARD", ""},  // nothing left to discard is no error
+        {"UNDO", "(43,27) Nothing to undo\n In line 13 of Command/Form Input\nUNDO\n"},
+        {"Q MEMB", "MEMB \n 1 EQUI 1  /E2\n 2 EQUI 2  /E1\n 3 EQUI 3  =8193/6\n \n"},
     });
 }
 
