@@ -1,0 +1,37 @@
+#pragma once
+// The attribute lists the copies and the type change compare: of an element
+// type, and of the current element's rules.
+// Implemented in copy_lists.cpp.
+#include <cstdint>
+#include <span>
+#include <vector>
+
+namespace krv {
+
+// The definition's attributes with the user-defined ones (QATTLD).
+std::vector<int32_t> defined_attributes(int32_t type);
+// The visible attributes with the user-defined ones (QATTLS).
+std::vector<int32_t> visible_attributes(int32_t type);
+
+// The current element's attributes that carry rules, with their on-flags;
+// status as QATTRU answers it.
+struct RuleList {
+    std::vector<int32_t> attributes;
+    std::vector<int32_t> on;
+};
+RuleList rule_list(int32_t& status);
+
+// A logical of the routine layer: true when its lowest bit is set.
+constexpr bool is_set(int32_t logical) { return (logical & 1) != 0; }
+
+constexpr bool same_element(std::span<const int32_t, 2> a, std::span<const int32_t, 2> b) {
+    return a[0] == b[0] && a[1] == b[1];
+}
+
+bool contains(const std::vector<int32_t>& list, int32_t value);
+
+// The current element's creation type: its type word, or its type when it
+// has none.
+int32_t creation_type();
+
+}  // namespace krv

@@ -1,0 +1,115 @@
+// The copy of one element's values onto another on the fixture's design
+// database: the values read before any is written, the name never taken by
+// a guarded copy, the refusal of a copy onto itself, and the value records
+// by kind.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "database/changes/element_copies.h"
+#include "database/kernel/interface/attribute_calls.h"
+#include "database/kernel/interface/current_element_calls.h"
+#include "database/kernel/interface/error_state.h"
+#include "database/objects/design_fixture.h"
+#include "system/text/name_codes.h"
+
+namespace krv::testing {
+namespace {
+
+constexpr int32_t kCopiedPos = name_code("POS");
+constexpr int32_t kCopiedAngle = name_code("ANGL");
+constexpr int32_t kCopiedName = name_code("NAME");
+constexpr int32_t kCopiedHref = name_code("HREF");
+
+class AttributeCopy : public DesignDatabase {
+protected:
+    std::array<float, 3> position(std::string_view element) {
+        DGOTO(words(element));
+        std::array<float, 3> values{};
+        int32_t count = 3;
+        DGETRA(kCopiedPos, values, count);
+        db_clear_error();
+        return values;
+    }
+    void place(std::string_view element, std::array<float, 3> values) {
+        DGOTO(words(element));
+        DPUTRA(kCopiedPos, values, 3);
+        ASSERT_EQ(db_last_error(), 0);
+    }
+    std::string name_of(std::string_view element) {
+        DGOTO(words(element));
+        std::array<int32_t, 120> text{};
+        int32_t length = 120;
+        DGTNTA(kCopiedName, text, length);
+        db_clear_error();
+        return std::string(text.begin(), text.begin() + std::max(length, 0));
+    }
+};
+
+TEST_F(AttributeCopy, GuardedAndRawCopiesTakeTheValuesButNeverTheName) {
+    place("/B1C3", {1, 2, 3});
+    place("/B2C1", {7, 8, 9});
+    DGOTO(words("/E1"));
+    const int32_t flan = pack_name("FLAN");
+    int32_t status = -1;
+    COPELE(words("/B1C3"), flan, words("/B2C1"), flan, 0, -1, status);
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(kernel_current(), words("/E1")) << "the current element is kept";
+    EXPECT_EQ(position("/B2C1"), (std::array<float, 3>{1, 2, 3}));
+    EXPECT_EQ(name_of("/B2C1"), "/B2C1");
+
+    place("/B1C3", {4, 5, 6});
+    DGOTO(words("/E2"));
+    COPSIM(words("/B1C3"), flan, words("/B2C1"), flan, status);
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(kernel_current(), words("/E2"));
+    EXPECT_EQ(position("/B2C1"), (std::array<float, 3>{4, 5, 6}));
+    EXPECT_EQ(name_of("/B2C1"), "/B2C1") << "the name is no attribute of the definition's list";
+}
+
+TEST_F(AttributeCopy, CopyOntoItselfIsRefusedAndChangesNothing) {
+    place("/B1C3", {1, 2, 3});
+    const int32_t flan = pack_name("FLAN");
+    int32_t status = -1;
+    COPELE(words("/B1C3"), flan, words("/B1C3"), flan, 0, -1, status);
+    EXPECT_EQ(status, 10237);
+    COPATT(words("/B1C3"), flan, words("/B1C3"), flan, 0, -1, 0, status);
+    EXPECT_EQ(status, 10237);
+    EXPECT_EQ(position("/B1C3"), (std::array<float, 3>{1, 2, 3}));
+}
+
+TEST_F(AttributeCopy, ValueRecordsKeepValuesUntilTheyAreWrittenBack) {
+    DGOTO(words("/B1C1"));
+    DPUTR(kCopiedAngle, 45.0F);
+    DPUTRA(kCopiedPos, std::array<float, 3>{1, 2, 3}, 3);
+    ASSERT_EQ(db_last_error(), 0);
+    std::vector<int32_t> records;
+    for (int32_t attribute : {kCopiedAngle, kCopiedPos}) {
+        int32_t record = 0;
+        int32_t status = -1;
+        COPFR(attribute, record, status);
+        ASSERT_EQ(status, 0) << attribute;
+        ASSERT_NE(record, 0);
+        records.push_back(record);
+    }
+    // An attribute the element does not have is not read, and nothing is
+    // left pending.
+    int32_t record = 0;
+    int32_t status = -1;
+    COPFR(kCopiedHref, record, status);
+    EXPECT_NE(status, 0);
+    EXPECT_EQ(record, 0);
+    EXPECT_EQ(db_last_error(), 0);
+    DPUTR(kCopiedAngle, 90.0F);
+    DPUTRA(kCopiedPos, std::array<float, 3>{0, 0, 0}, 3);
+    for (int32_t r : records) COPTO2(r);
+    float angle = 0;
+    DGETR(kCopiedAngle, angle);
+    EXPECT_FLOAT_EQ(angle, 45.0F);
+    EXPECT_EQ(position("/B1C1"), (std::array<float, 3>{1, 2, 3}));
+}
+
+}  // namespace
+}  // namespace krv::testing
