@@ -24,9 +24,6 @@
 namespace krv {
 namespace {
 
-constexpr int32_t kSameElement = 10237;
-constexpr int32_t kCopyOntoCode = 540514;
-constexpr int32_t kCopyKindProperty = name_code("COPY");
 constexpr int32_t kRuleKindProperty = name_code("ITYP");
 constexpr int32_t kRecheckRule = 2;
 

@@ -6,7 +6,19 @@
 #include <span>
 #include <vector>
 
+#include "system/text/name_codes.h"
+
 namespace krv {
+
+// Shared by the copies: a copy onto the element itself (module 41), the
+// permission check's code for copying onto an element, the attributes'
+// copy kind, and the kernel's answers when a reference table is held as a
+// plain reference or lacks the row.
+inline constexpr int32_t kSameElement = 10237;
+inline constexpr int32_t kCopyOntoCode = 540514;
+inline constexpr int32_t kCopyKindProperty = name_code("COPY");
+inline constexpr int32_t kNotATable = 523;
+inline constexpr int32_t kNoTableRow = 534;
 
 // The definition's attributes with the user-defined ones (QATTLD).
 std::vector<int32_t> defined_attributes(int32_t type);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "database/changes/dbgenlib/current_element_reads.h"
+#include "database/changes/dbcopylib/copy_lists.h"
 #include "database/changes/dbcopylib/value_records.h"
 #include "database/changes/element_copies.h"
 #include "database/changes/guarded_puts.h"
@@ -30,8 +31,6 @@ constexpr int32_t kMostTableRowWords = 20;
 // The kernel's answers: no value held; a reference table held as a plain
 // reference, or without the row.
 constexpr int32_t kNoValue = 17;
-constexpr int32_t kNotATable = 523;
-constexpr int32_t kNoTableRow = 534;
 // This attribute's kind is the kernel's kind of the other.
 constexpr int32_t kBorrowedKindAttribute = 900454;
 constexpr int32_t kKindLender = 565843;

@@ -66,7 +66,7 @@ TEST_F(AttributeCopy, GuardedAndRawCopiesTakeTheValuesButNeverTheName) {
     EXPECT_EQ(status, 0);
     EXPECT_EQ(kernel_current(), words("/E2"));
     EXPECT_EQ(position("/B2C1"), (std::array<float, 3>{4, 5, 6}));
-    EXPECT_EQ(name_of("/B2C1"), "/B2C1") << "the name is no attribute of the definition's list";
+    EXPECT_EQ(name_of("/B2C1"), "/B2C1") << "the name is of a copy kind never copied";
 }
 
 TEST_F(AttributeCopy, CopyOntoItselfIsRefusedAndChangesNothing) {
