@@ -45,6 +45,16 @@ TEST_F(ExchangeOnTheSample, CopyRenamesByAFrontAndCopiesARunOfMembers) {
     });
 }
 
+TEST_F(ExchangeOnTheSample, CopyAdjacentPutsEachSelectedElementNextToItself) {
+    expect_answers({
+        {"/P2/B2", "/P2/B2\n"},
+        {"COPY ADJACENT ALL VALV FOR /P2/B2 RENAME /P2 /Q2", ""},
+        {"Q MEMB", "MEMB \n 1 ELBO 1  /P2-E3\n 2 VALV 1  /P2-V2\n 3 VALV 2  /Q2-V2\n 4 ELBO 2  /P2-E4\n \n"},
+        {"/Q2-V2", "/Q2-V2\n"},
+        {"Q SPRE", "SPRE /A1-VALV-50\n"},
+    });
+}
+
 TEST_F(ExchangeOnTheSample, RefusedCopiesLeaveTheModelAndTheCurrentElement) {
     expect_answers({
         {"/P2", "/P2\n"},

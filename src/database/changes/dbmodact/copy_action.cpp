@@ -1,9 +1,11 @@
 // The COPY command: a whole hierarchy, a run of members or the attributes
-// of an identified element onto the current element, optionally renaming
-// the copies by a text replacement.
+// of an identified element onto the current element, or each element of a
+// selection next to itself, optionally renaming the copies by a text
+// replacement.
 #include <algorithm>
 #include <array>
 
+#include "database/changes/dbmodact/compiled_selection.h"
 #include "database/changes/element_copies.h"
 #include "database/kernel/interface/error_state.h"
 #include "database/project/command_abort.h"
@@ -13,6 +15,7 @@
 #include "runtime/messages/message_routines.h"
 #include "runtime/trace/routine_trace.h"
 #include "runtime/trace/trace_flags.h"
+#include "system/memory/memory_areas.h"
 
 namespace krv {
 namespace {
@@ -85,7 +88,17 @@ void execute_copy() {
         case CopyMode::attributes:
             COPELE(c.source, c.source_type, target, target_type, c.skip_kind_1, c.rules, status);
             break;
-        case CopyMode::adjacent: break;
+        case CopyMode::adjacent: {
+            int32_t list = 0;
+            int32_t count = 0;
+            take_current_selection(list, count, status);
+            if (status == 0 && list != 0) {
+                COPADJ(list, count, c.rules, c.rename, c.old_text, c.old_length, c.new_text, c.new_length);
+            }
+            if (list != 0) HDLTEL(list);
+            status = 0;
+            break;
+        }
     }
     db_clear_error();
     report_copy(status);
@@ -124,6 +137,16 @@ void COPY(int32_t& step) {
         case 9: {
             int32_t status = 0;
             IDGTEV(c.source, c.source_type, status);
+            if (status != 0) {
+                MOLMES(status);
+                LABORT();
+            }
+            return;
+        }
+        case 10: {
+            // Only checked here: the copy takes the current selection.
+            int32_t status = 0;
+            evaluate_compiled_selection(status);
             if (status != 0) {
                 MOLMES(status);
                 LABORT();
