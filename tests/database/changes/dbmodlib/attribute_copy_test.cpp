@@ -23,6 +23,8 @@ constexpr int32_t kCopiedAngle = name_code("ANGL");
 constexpr int32_t kCopiedName = name_code("NAME");
 constexpr int32_t kCopiedHref = name_code("HREF");
 
+std::vector<int32_t> chars(std::string_view text) { return {text.begin(), text.end()}; }
+
 class AttributeCopy : public DesignDatabase {
 protected:
     std::array<float, 3> position(std::string_view element) {
@@ -109,6 +111,28 @@ TEST_F(AttributeCopy, ValueRecordsKeepValuesUntilTheyAreWrittenBack) {
     DGETR(kCopiedAngle, angle);
     EXPECT_FLOAT_EQ(angle, 45.0F);
     EXPECT_EQ(position("/B1C1"), (std::array<float, 3>{1, 2, 3}));
+}
+
+TEST_F(AttributeCopy, CopiesAreNamedAfterTheirSourceWithinTheLongestName) {
+    // In turn on one copy: a name that cannot be given leaves the one before.
+    struct Case {
+        std::string old_text;
+        std::string new_text;
+        std::string name;
+    };
+    const std::string long_front = "/" + std::string(116, 'N');
+    for (const Case& c : {Case{"/", "/NEW-", "/NEW-B1C1"}, Case{"/B1", "/X", "/XC1"},
+                          Case{"/Q", "/R", "/XC1"},  // the source's own name is taken
+                          Case{"/", long_front, "/XC1"},  // 121 characters
+                          Case{"/", long_front.substr(0, 115), long_front.substr(0, 115) + "B1C1"},
+                          Case{"/B1", "/", long_front.substr(0, 115) + "B1C1"}}) {
+        const std::vector<int32_t> from = chars(c.old_text);
+        const std::vector<int32_t> to = chars(c.new_text);
+        COPRNM(words("/B1C1"), words("/B2C1"), from, static_cast<int32_t>(from.size()), to,
+               static_cast<int32_t>(to.size()));
+        EXPECT_EQ(name_of("/B2C1"), c.name) << c.old_text << " " << c.new_text;
+    }
+    EXPECT_EQ(name_of("/B1C1"), "/B1C1");
 }
 
 }  // namespace
