@@ -2,8 +2,9 @@
 // tee referring to the next branch: about 2,000 elements) onto a fresh zone
 // through COPALL (permission checks, attribute lists by copy kind, the copy
 // map in the kernel's lookup table, references redirected) against a plain
-// kernel walk that creates the same elements and copies their positions
-// with the raw puts. Goal: within 3 times.
+// kernel walk that creates the same elements and copies their records
+// with the raw puts, the values read by their data types first. Goal:
+// within 3 times.
 #include <benchmark/benchmark.h>
 
 #include <array>
@@ -81,8 +82,48 @@ Ref bench_make_of(int32_t type) {
     return made;
 }
 
-// The plain copy: each member made at the end of its copy's owner, its
-// position copied, depth first.
+// One attribute value of the current element, read raw by its data type.
+struct RawValue {
+    int32_t name = 0;
+    int32_t type = 0;
+    int32_t count = 0;
+    std::array<int32_t, 512> words{};
+    std::array<float, 512> reals{};
+};
+
+bool read_raw(RawValue& v) {
+    v.count = 512;
+    switch (v.type) {
+        case 2: krv::DGETR(v.name, v.reals[0]); v.count = 1; break;
+        case 3: krv::DGETI(v.name, v.words[0]); v.count = 1; break;
+        case 4: krv::DGETF(v.name, std::span<int32_t, 2>(v.words.data(), 2)); break;
+        case 5: krv::DGETL(v.name, v.words[0]); v.count = 1; break;
+        case 6: krv::DGETRA(v.name, v.reals, v.count); break;
+        case 7: krv::DGETIA(v.name, v.words, v.count); break;
+        case 9: krv::DGETLA(v.name, v.words, v.count); break;
+        default: return false;
+    }
+    const bool read = krv::db_last_error() == 0;
+    krv::db_clear_error();
+    return read;
+}
+
+void write_raw(const RawValue& v) {
+    switch (v.type) {
+        case 2: krv::DPUTR(v.name, v.reals[0]); break;
+        case 3: krv::DPUTI(v.name, v.words[0]); break;
+        case 4: krv::DPUTX(v.name, std::span<const int32_t, 2>(v.words.data(), 2)); break;
+        case 5: krv::DPUTL(v.name, v.words[0]); break;
+        case 6: krv::DPUTRA(v.name, v.reals, v.count); break;
+        case 7: krv::DPUTIA(v.name, v.words, v.count); break;
+        case 9: krv::DPUTLA(v.name, v.words, v.count); break;
+        default: break;
+    }
+    krv::db_clear_error();
+}
+
+// The plain copy: each member made at the end of its copy's owner and its
+// record's values copied raw, depth first.
 void plain_copy(const Ref& from, const Ref& onto) {
     krv::DGOTO(from);
     std::vector<std::pair<Ref, int32_t>> members;
@@ -96,16 +137,25 @@ void plain_copy(const Ref& from, const Ref& onto) {
         krv::db_return();
     }
     krv::db_clear_error();
+    std::array<int32_t, 200> names{};
+    std::array<int32_t, 200> types{};
+    std::vector<RawValue> values;
     for (const auto& [member, type] : members) {
         krv::DGOTO(member);
-        std::array<float, 3> position{};
-        int32_t count = 3;
-        krv::DGETRA(kPos, position, count);
+        int32_t count = static_cast<int32_t>(names.size());
+        krv::DGETAL(0, names, types, count);
         krv::db_clear_error();
+        values.clear();
+        for (int32_t i = 0; i < count; ++i) {
+            if (names[static_cast<std::size_t>(i)] == krv::name_code("OWNER")) continue;
+            RawValue& v = values.emplace_back();
+            v.name = names[static_cast<std::size_t>(i)];
+            v.type = types[static_cast<std::size_t>(i)];
+            if (!read_raw(v)) values.pop_back();
+        }
         krv::DGOTO(onto);
         const Ref made = bench_make_of(type);
-        krv::DPUTRA(kPos, position, count);
-        krv::db_clear_error();
+        for (const RawValue& v : values) write_raw(v);
         plain_copy(member, made);
     }
 }

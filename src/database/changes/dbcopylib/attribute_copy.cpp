@@ -71,7 +71,7 @@ void COPATT(CopyElement source, int32_t source_type, CopyElement target, int32_t
         return;
     }
     const int32_t source_creation = creation_type();
-    const std::vector<int32_t> source_list = defined_attributes(source_creation);
+    const std::vector<int32_t>& source_list = defined_attributes(source_creation);
     int32_t read = 0;
     RuleList source_rules;
     if (with_rules) source_rules = rule_list(read);
@@ -82,7 +82,7 @@ void COPATT(CopyElement source, int32_t source_type, CopyElement target, int32_t
         return;
     }
     const int32_t target_creation = creation_type();
-    const std::vector<int32_t> target_list = defined_attributes(target_creation);
+    const std::vector<int32_t>& target_list = defined_attributes(target_creation);
     const RuleList target_rules = rule_list(read);
     db_clear_error();
 

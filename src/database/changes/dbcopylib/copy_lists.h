@@ -20,10 +20,28 @@ inline constexpr int32_t kCopyKindProperty = name_code("COPY");
 inline constexpr int32_t kNotATable = 523;
 inline constexpr int32_t kNoTableRow = 534;
 
-// The definition's attributes with the user-defined ones (QATTLD).
-std::vector<int32_t> defined_attributes(int32_t type);
-// The visible attributes with the user-defined ones (QATTLS).
-std::vector<int32_t> visible_attributes(int32_t type);
+// The definition's attributes with the user-defined ones (QATTLD), and the
+// visible attributes with the user-defined ones (QATTLS). A copy asks for
+// the lists of a few types thousands of times, so each type's lists are
+// kept until forget_copy_lists (which COPINI calls).
+const std::vector<int32_t>& defined_attributes(int32_t type);
+const std::vector<int32_t>& visible_attributes(int32_t type);
+
+// The reference attributes among a type's visible ones that the
+// redirection of references looks at: their copy kinds are neither 2 nor 4.
+struct ReferenceAttribute {
+    int32_t attribute;
+    int32_t copy_kind;
+    bool single;
+};
+const std::vector<ReferenceAttribute>& redirected_attributes(int32_t type);
+
+// The kernel's data type of the attribute on an element of the type (the
+// current element, which is of that type); false when the kernel cannot
+// tell. Kept like the lists.
+bool kept_data_type(int32_t type, int32_t attribute, int32_t& data_type);
+
+void forget_copy_lists();
 
 // The current element's attributes that carry rules, with their on-flags;
 // status as QATTRU answers it.

@@ -1,5 +1,6 @@
 #include "database/changes/dbcopylib/copy_map.h"
 
+#include "database/changes/dbcopylib/copy_lists.h"
 #include "database/changes/element_copies.h"
 #include "database/objects/db_dtable.h"
 #include "runtime/trace/routine_trace.h"
@@ -21,6 +22,7 @@ std::array<int32_t, 2> words_of(const DB_Element& element) {
 void COPINI() {
     const RoutineTrace<kLibrariesFlag> trace("dbcopylib/COPINI");
     DB_DTable::instance().initialise();
+    forget_copy_lists();
 }
 
 void copy_map_insert(std::span<const int32_t, 2> source, std::span<const int32_t, 2> copy) {

@@ -20,19 +20,10 @@
 namespace krv {
 namespace {
 
-constexpr int32_t kTypeProperty = name_code("TYPE");
-constexpr int32_t kCountProperty = name_code("SIZE");
-constexpr int32_t kReferenceType = 5;
 constexpr int32_t kTieAttribute = 663162;
 constexpr int32_t kMostReferences = 256;
 constexpr int32_t kMostRowWords = 20;
 
-int32_t property(int32_t attribute, int32_t code) {
-    int32_t value = 0;
-    int32_t status = 0;
-    ATAINT(attribute, code, value, status);
-    return status == 0 ? value : 0;
-}
 
 int32_t data_type(int32_t element_type, int32_t attribute) {
     int32_t type = kValueReference;
@@ -111,15 +102,11 @@ void COPCON(CopyElement source, CopyElement copy, int32_t linked) {
     DGOTO(source);
     if (db_last_error() != 0) return db_clear_error();
     const int32_t type = creation_type();
-    const std::vector<int32_t> attributes = visible_attributes(type);
-    for (int32_t a : attributes) {
-        if (std::abs(property(a, kTypeProperty)) != kReferenceType) continue;
-        const int32_t kind = property(a, kCopyKindProperty);
-        if (kind == 2 || kind == 4) continue;
-        if (property(a, kCountProperty) == 1) {
-            redirect_single(a, type, source, copy, is_set(linked));
+    for (const ReferenceAttribute& a : redirected_attributes(type)) {
+        if (a.single) {
+            redirect_single(a.attribute, type, source, copy, is_set(linked));
         } else {
-            redirect_array(a, kind, source, copy);
+            redirect_array(a.attribute, a.copy_kind, source, copy);
         }
     }
     db_clear_error();

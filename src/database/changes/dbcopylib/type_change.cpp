@@ -162,8 +162,8 @@ void COPCHG(std::span<const int32_t, 2> element, int32_t type, int32_t new_type,
     db_clear_error();
     DGOTO(element);
     COPINI();
-    const std::vector<int32_t> new_list = visible_attributes(new_type);
-    const std::vector<int32_t> old_list = visible_attributes(type);
+    const std::vector<int32_t>& new_list = visible_attributes(new_type);
+    const std::vector<int32_t>& old_list = visible_attributes(type);
     int32_t read = 0;
     const std::vector<int32_t> rules = rule_list(read).attributes;
     db_clear_error();

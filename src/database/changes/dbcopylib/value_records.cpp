@@ -58,10 +58,7 @@ bool value_kind(int32_t attribute, int32_t& kind) {
     }
     if (attribute <= kDbHighestOrdinaryName) {
         const int32_t asked = attribute == kBorrowedKindAttribute ? kKindLender : attribute;
-        DGETAT(0, asked, kDbAttInfoType, kind);
-        if (db_last_error() == 0) return true;
-        db_clear_error();
-        return false;
+        return kept_data_type(current_element_type(), asked, kind);
     }
     int32_t status = 0;
     LXATTI(attribute, kValueKindProperty, kind, status);
