@@ -165,9 +165,12 @@ void COPRUL(CopyElement source, CopyElement copy) {
     }
 }
 
-void COPELE(CopyElement source, int32_t source_type, CopyElement target, int32_t target_type, int32_t skip_kind_1,
-            int32_t rules, int32_t& status) {
-    const RoutineTrace<kLibrariesFlag> trace("dbcopylib/COPELE");
+namespace {
+
+// The attribute-only copies: after the permission check for copying onto
+// the target, with the current element kept.
+void copy_onto(CopyElement source, int32_t source_type, CopyElement target, int32_t target_type,
+               int32_t skip_kind_1, int32_t rules, int32_t guarded, bool reactivate, int32_t& status) {
     const DB_StackGuard kept;
     status = 0;
     DGOTO(target);
@@ -177,25 +180,22 @@ void COPELE(CopyElement source, int32_t source_type, CopyElement target, int32_t
     }
     if (!BTSELE(kCopyOntoCode, true)) return;
     COPINI();
-    COPATT(source, source_type, target, target_type, skip_kind_1, rules, -1, status);
-    if (status == 0 && is_set(rules)) COPRUL(source, target);
+    COPATT(source, source_type, target, target_type, skip_kind_1, rules, guarded, status);
+    if (status == 0 && reactivate) COPRUL(source, target);
     db_clear_error();
+}
+
+}  // namespace
+
+void COPELE(CopyElement source, int32_t source_type, CopyElement target, int32_t target_type, int32_t skip_kind_1,
+            int32_t rules, int32_t& status) {
+    const RoutineTrace<kLibrariesFlag> trace("dbcopylib/COPELE");
+    copy_onto(source, source_type, target, target_type, skip_kind_1, rules, -1, is_set(rules), status);
 }
 
 void COPSIM(CopyElement source, int32_t source_type, CopyElement target, int32_t target_type, int32_t& status) {
     const RoutineTrace<kLibrariesFlag> trace("dbcopylib/COPSIM");
-    const DB_StackGuard kept;
-    status = 0;
-    DGOTO(target);
-    if (db_last_error() != 0) {
-        db_clear_error();
-        return;
-    }
-    if (!BTSELE(kCopyOntoCode, true)) return;
-    COPINI();
-    COPATT(source, source_type, target, target_type, 0, -1, 0, status);
-    if (status == 0) COPRUL(source, target);
-    db_clear_error();
+    copy_onto(source, source_type, target, target_type, 0, -1, 0, true, status);
 }
 
 }  // namespace krv

@@ -45,28 +45,30 @@ int32_t property(int32_t attribute, int32_t code) {
 
 }  // namespace
 
-const std::vector<int32_t>& defined_attributes(int32_t type) {
-    auto [at, made] = kept_lists().defined.try_emplace(type);
+// The list of the type kept in lists, made by the query when it is not.
+template <typename Query>
+const std::vector<int32_t>& kept_list(std::map<int32_t, std::vector<int32_t>>& lists, int32_t type, Query query) {
+    auto [at, made] = lists.try_emplace(type);
     if (!made) return at->second;
     std::vector<int32_t>& list = at->second;
     list.resize(kMostAttributes);
     int32_t count = kMostAttributes;
     int32_t status = 0;
-    QATTLD(type, list, count, status);
+    query(list, count, status);
     cut(list, count);
     return list;
 }
 
+const std::vector<int32_t>& defined_attributes(int32_t type) {
+    return kept_list(kept_lists().defined, type, [&](std::span<int32_t> list, int32_t& count, int32_t& status) {
+        QATTLD(type, list, count, status);
+    });
+}
+
 const std::vector<int32_t>& visible_attributes(int32_t type) {
-    auto [at, made] = kept_lists().visible.try_emplace(type);
-    if (!made) return at->second;
-    std::vector<int32_t>& list = at->second;
-    list.resize(kMostAttributes);
-    int32_t count = kMostAttributes;
-    int32_t status = 0;
-    QATTLS(type, false, list, count, status);
-    cut(list, count);
-    return list;
+    return kept_list(kept_lists().visible, type, [&](std::span<int32_t> list, int32_t& count, int32_t& status) {
+        QATTLS(type, false, list, count, status);
+    });
 }
 
 const std::vector<ReferenceAttribute>& redirected_attributes(int32_t type) {
