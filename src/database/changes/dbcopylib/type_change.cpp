@@ -26,6 +26,7 @@
 #include "runtime/messages/message_routines.h"
 #include "runtime/trace/routine_trace.h"
 #include "runtime/trace/trace_flags.h"
+#include "system/memory/memory_areas.h"
 #include "system/text/name_codes.h"
 
 namespace krv {
@@ -35,6 +36,7 @@ constexpr int32_t kOtherClass = 704;
 constexpr int32_t kOwnerRefuses = 705;
 constexpr int32_t kMemberRefused = 706;
 constexpr int32_t kValueLost = 707;
+constexpr int32_t kKernelRefused = 10029;  // of module 41
 constexpr int32_t kChangeClassProperty = name_code("CHANGE");
 constexpr int32_t kSurvivesProperty = name_code("CHANGE");
 constexpr int32_t kDeletionCode = 83012098;
@@ -121,10 +123,13 @@ void COPCH2(CopyElement element, int32_t type, int32_t new_type, int32_t& status
         return;
     }
     DGOTO(element);
-    if (db_last_error() != 0 || !BTSELE(kDeletionCode, false)) {
+    if (db_last_error() != 0) {
         db_clear_error();
+        status = kOwnerRefuses;
+        return;
+    }
+    if (!BTSELE(kDeletionCode, false)) {
         status = refusal();
-        if (status == 0) status = kOwnerRefuses;
         return;
     }
     const ElementRef owner = current_owner();
@@ -220,7 +225,17 @@ void COPCHG(std::span<const int32_t, 2> element, int32_t type, int32_t new_type,
     DLOCN(state, before);
     DFIND(kDbDirectionFromStart, before);
     DDELET();
-    db_clear_error();
+    if (db_last_error() != 0) {
+        // The kernel keeps the element (another stack holds it): it gets
+        // its members back and keeps its type.
+        db_clear_error();
+        DGOTO(element);
+        for (const ElementRef& member : members) DINSER(kDbDirectionFromEnd, member);
+        for (int32_t record : records) HDLTEL(record);
+        db_clear_error();
+        status = kKernelRefused;
+        return;
+    }
     int32_t after = 0;
     DLOCN(state, after);
     const int32_t direction = state < 0     ? kDbDirectionFromStart

@@ -73,6 +73,19 @@ TEST_F(TypeChange, ABendBackToAnElbowLosesWhatTheElbowCannotHold) {
     db_clear_error();
 }
 
+TEST_F(TypeChange, AnElementTheKernelKeepsElsewhereKeepsItsTypeAndMembers) {
+    const auto before = members_of(words("/B1"));
+    DGOTO(words("/B1C1"));
+    int32_t held = 0;
+    DSAVE(held);
+    ASSERT_EQ(db_last_error(), 0);
+    EXPECT_EQ(change("/B1C1", "ELBO", "BEND"), 10029);
+    DDEST(held);
+    db_clear_error();
+    EXPECT_EQ(type_of("/B1C1"), pack_name("ELBO"));
+    EXPECT_EQ(members_of(words("/B1")), before);
+}
+
 TEST_F(TypeChange, OtherClassesAndRefusedOwnersChangeNothing) {
     const auto before = members_of(words("/B1"));
     struct Case {
