@@ -21,7 +21,8 @@ namespace {
 constexpr int32_t kNameAttribute = name_code("NAME");
 
 std::span<const int32_t> given(std::span<const int32_t> text, int32_t length) {
-    return text.first(static_cast<std::size_t>(std::clamp<int64_t>(length, 0, std::min<int64_t>(text.size(), kLongestCopyText))));
+    const int64_t room = std::min<int64_t>(static_cast<int64_t>(text.size()), kLongestCopyText);
+    return text.first(static_cast<std::size_t>(std::clamp<int64_t>(length, 0, room)));
 }
 
 }  // namespace
@@ -41,7 +42,8 @@ void COPRNM(CopyElement source, CopyElement copy, std::span<const int32_t> old_t
         db_clear_error();
         return;
     }
-    const auto held = std::span<const int32_t>(name).first(static_cast<std::size_t>(std::min(length, kLongestCopyText)));
+    const auto held =
+        std::span<const int32_t>(name).first(static_cast<std::size_t>(std::min(length, kLongestCopyText)));
     std::array<int32_t, replace_work_area> renamed{};
     int32_t renamed_length = 0;
     if (from.size() == 1) {

@@ -64,7 +64,8 @@ void redirect_single(int32_t attribute, int32_t source_type, CopyElement source,
         if (db_last_error() != 0) return db_clear_error();
         if (!copy_map_find(held, mapped)) return;
         count = std::clamp(count, 0, kMostRowWords);
-        return on_copy(source, copy, [&] { DPUTFT(attribute, mapped, std::span<const int32_t>(row).first(count), count); });
+        const auto words = std::span<const int32_t>(row).first(static_cast<std::size_t>(count));
+        return on_copy(source, copy, [&] { DPUTFT(attribute, mapped, words, count); });
     }
     DGETF(attribute, held);
     if (db_last_error() != 0) return db_clear_error();

@@ -106,7 +106,8 @@ int32_t converted(int32_t attribute, const std::vector<int32_t>& new_list) {
             db_clear_error();
             return -1;
         }
-        const bool only_third = count == 3 && std::all_of(slots.begin(), slots.begin() + 4, [](int32_t w) { return w == 0; });
+        const bool only_third =
+            count == 3 && std::all_of(slots.begin(), slots.begin() + 4, [](int32_t w) { return w == 0; });
         if (!only_third) return 0;
         return make_value_record(kSingleReference, kValueReference, std::span<const int32_t>(slots).subspan(4, 2));
     }

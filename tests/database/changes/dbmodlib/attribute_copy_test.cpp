@@ -135,5 +135,30 @@ TEST_F(AttributeCopy, CopiesAreNamedAfterTheirSourceWithinTheLongestName) {
     EXPECT_EQ(name_of("/B1C1"), "/B1C1");
 }
 
+TEST_F(AttributeCopy, HierarchyCopiesRefusedBeforeAnythingIsMade) {
+    const auto e1_members = members_of(words("/E1"));
+    struct Case {
+        const char* source;
+        int32_t source_type;
+        const char* target;
+        int32_t target_type;
+        int32_t status;
+    };
+    constexpr int32_t kEqui = pack_name("EQUI");
+    constexpr int32_t kGroup = 956212;  // a group is copied only onto a group
+    for (const Case& c : {Case{"/E1", kEqui, "/E1", kEqui, 10237},
+                          Case{"/P1", pack_name("PIPE"), "/B1", pack_name("BRAN"), 708},
+                          Case{"/E2", kEqui, "/E1", kEqui, 10031}, Case{"/E2", kGroup, "/E1", kEqui, 701}}) {
+        int32_t status = -1;
+        COPHIE(words(c.source), c.source_type, words(c.target), c.target_type, -1, -1, 0, 0, {}, 0, {}, 0, status);
+        EXPECT_EQ(status, c.status) << c.source << " onto " << c.target;
+    }
+    int32_t status = -1;
+    COPMEM(words("/P1"), pack_name("PIPE"), words("/E2"), kGroup, 1, -1, -1, 0, {}, 0, {}, 0, status);
+    EXPECT_EQ(status, 10039) << "members are not copied into a group";
+    EXPECT_EQ(members_of(words("/E1")), e1_members);
+    EXPECT_TRUE(members_of(words("/E2")).empty());
+}
+
 }  // namespace
 }  // namespace krv::testing
