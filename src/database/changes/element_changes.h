@@ -15,7 +15,8 @@
 // a member of the list, 856 it is one already, 858 it would be included
 // below itself (element insert 1 the element), besides 166, 851 and the
 // permission check's numbers.
-// Implemented in dbmodlib/ (deletion and change of type in pending.cpp).
+// Implemented in dbmodlib/ (change of type in dbcopylib/, the purge of
+// user-defined values in pending.cpp).
 #include <cstdint>
 #include <span>
 #include <vector>
