@@ -6,6 +6,7 @@
 #include "database/access/attribute_rules.h"
 #include "database/changes/dbgenlib/current_element_reads.h"
 #include "database/changes/dbmodact/compiled_selection.h"
+#include "database/changes/selected_elements.h"
 #include "database/dictionary/attlib.h"
 #include "database/dictionary/attribute_lists.h"
 #include "database/dictionary/attribute_operand.h"
@@ -118,14 +119,15 @@ bool targets(std::vector<Target>& found) {
         return true;
     }
     int32_t status = 0;
-    evaluate_compiled_selection(status);
+    std::vector<SelectedElement> selected;
+    selected_elements(selected, status);
     if (status != 0) {
         abandon_rule_naming(status, r.attribute);
         return false;
     }
     r.selection_evaluated = true;
-    for (const SelectedElement& e : evaluated_elements()) {
-        if (e.type != kImpliedTubeType) found.push_back({e.element, e.type});
+    for (const SelectedElement& e : selected) {
+        if (e.type != kImpliedTubeType) found.push_back({e.reference, e.type});
     }
     if (found.empty()) {
         abandon_rule(kNothingSelected);
