@@ -152,19 +152,6 @@ void send_host_event(int32_t type, std::string_view first, std::string_view seco
 
 }  // namespace krv
 
-// ---- Creation cascade and deletion clean-up ------------------------------------------
-// No owner defaults cascade yet, and no branch connection data or line
-// membership is kept for a deleted element to leave.
-#include "module/creation_cascade.h"
-
-namespace krv {
-
-void DECSCD(std::span<const int32_t, 2> /*element*/, int32_t /*type*/) {}
-void SCROUC(std::span<const int32_t, 2> /*element*/, int32_t /*type*/) {}
-void SCLREM(std::span<const int32_t, 2> /*element*/, int32_t /*type*/) {}
-
-}  // namespace krv
-
 // ---- Inter-database macros -----------------------------------------------------------
 // No inter-database macro is collected yet: the calls are only counted.
 #include "module/interdb_macros.h"

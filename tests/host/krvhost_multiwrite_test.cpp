@@ -97,5 +97,27 @@ TEST_F(KrvhostMultiwrite, EightUsersAtOnceEachSaveSixZonesAfterAnEarlierSession)
     EXPECT_EQ(missing(names), std::vector<std::string>{});
 }
 
+// Locks, names and renames of two users at once are all kept.
+TEST_F(KrvhostMultiwrite, TwoUsersLockNameAndRenameAtOnceAndAReaderFindsAll) {
+    std::vector<std::unique_ptr<PipedHost>> hosts;
+    for (const char* user : {"user-1", "user-2"}) {
+        project.add_environment("SYUNIQ", user);
+        hosts.push_back(std::make_unique<PipedHost>(project, login()));
+        ASSERT_TRUE(hosts.back()->started());
+    }
+    ASSERT_TRUE(hosts[0]->type("/E1\nNAME /PUMP-A\nLOCKELEMENT\nUPURGE\nSAVEWORK\nFINISH\n"));
+    ASSERT_TRUE(hosts[1]->type("/P2\nRENAME ALL /P2 /PX\n/VESSEL\nLOCKELEMENT\nSAVEWORK\nFINISH\n"));
+    for (const std::unique_ptr<PipedHost>& host : hosts) {
+        host->close_input();
+        EXPECT_EQ(host->end(kSessionGuard), 0) << host->out();
+        EXPECT_FALSE(has(host->out(), "(2,")) << host->out();
+        EXPECT_FALSE(has(host->out(), "(41,")) << host->out();
+    }
+    EXPECT_EQ(missing({"/PUMP-A", "/PX", "/PX/B2", "/PX-E1"}), std::vector<std::string>{});
+    const HostRun reader = project.run(login(), "/PUMP-A\nQ LOCK\n/VESSEL\nQ LOCK\n/E2\nQ LOCK\nFINISH\n");
+    EXPECT_EQ(count_of(reader.out, "LOCK true"), 2u) << reader.out;
+    EXPECT_EQ(count_of(reader.out, "LOCK false"), 1u) << reader.out;
+}
+
 }  // namespace
 }  // namespace krv::testing

@@ -15,9 +15,11 @@
 // a member of the list, 856 it is one already, 858 it would be included
 // below itself (element insert 1 the element), besides 166, 851 and the
 // permission check's numbers.
-// Implemented in dbmodlib/ (deletion and change of type in pending.cpp).
+// Implemented in dbmodlib/ (change of type in dbcopylib/, the purge of
+// user-defined values in pending.cpp).
 #include <cstdint>
 #include <span>
+#include <vector>
 
 namespace krv {
 
@@ -74,9 +76,18 @@ void CDELET();
 void NZRFDE(std::span<const int32_t, 2> nozzle);
 // Changes the element into one of the new type.
 void COPCHG(std::span<const int32_t, 2> element, int32_t type, int32_t new_type, int32_t& status);
-// Drops the current element's user-defined attribute values that no longer
-// apply.
-void LXPURE();
+// Tidies the current element's user-defined attribute values by what the
+// dictionary defines now: a value under a key the dictionary renamed (a
+// pair of held_keys and current_keys, count of them) moves to the current
+// key, one the element's type no longer carries goes, one equal to its
+// default goes, one of another kind goes, and a longer array is cut. A
+// locked element is left alone.
+void LXPURE(std::span<const int32_t> held_keys, std::span<const int32_t> current_keys, int32_t count);
+// The map LXPURE takes: the keys values are held under and the dictionary's
+// current keys (LCKEYS; a key never renamed maps to itself); the count.
+int32_t uda_key_map(std::vector<int32_t>& held_keys, std::vector<int32_t>& current_keys);
+// LXPURE on every element of every database of the MDB open for writing.
+void LXPURG();
 
 // Moves the element (of its type) from its owner's list into the current
 // element's, at the position word relative to the current list position;

@@ -8,28 +8,6 @@ bool LCHDFL(int32_t /*attribute*/) { return false; }
 
 }  // namespace krv
 
-// ---- Change of type and the purge of user-defined values -------------------
-// No element changes its type in place, and the values of user-defined
-// attributes are kept as they are.
-#include <span>
-
-#include "database/changes/element_changes.h"
-
-namespace krv {
-namespace {
-
-constexpr int32_t kNotAvailable = 152;  // any other refusal
-
-}  // namespace
-
-void COPCHG(std::span<const int32_t, 2> /*element*/, int32_t /*type*/, int32_t /*new_type*/, int32_t& status) {
-    status = kNotAvailable;
-}
-
-void LXPURE() {}
-
-}  // namespace krv
-
 // ---- Line identifiers ------------------------------------------------------------------
 // No section carries line identifiers yet: a line name is never found.
 #include "database/changes/line_identifiers.h"

@@ -2,6 +2,7 @@
 // the tree as the kernel stores it. Each runs on the kernel's current element
 // inside a guard, so the routine layer finds the kernel as it left it.
 #include <array>
+#include <vector>
 
 #include "database/changes/dbgenlib/owner_chain.h"
 #include "database/changes/element_changes.h"
@@ -150,7 +151,10 @@ bool DB_ElementActual::purgeUDA() {
     MTR_Entry trace(krv::kDatabaseAccessFlag, "DB_ElementActual::purgeUDA()");
     DB_StackGuard guard;
     if (!elGoto()) return false;
-    krv::LXPURE();
+    std::vector<int32_t> held;
+    std::vector<int32_t> current;
+    const int32_t count = krv::uda_key_map(held, current);
+    krv::LXPURE(held, current, count);
     return true;
 }
 

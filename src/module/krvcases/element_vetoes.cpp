@@ -64,7 +64,7 @@ int32_t allow() { return 1; }
 std::string name_of_current() {
     std::array<char, 128> field{};
     int32_t characters = 0;
-    DGETS(name_code("NAME"), field, characters);
+    DGTNTS(name_code("NAME"), field, characters);
     const bool read = db_last_error() == 0;
     db_clear_error();
     if (!read) return {};

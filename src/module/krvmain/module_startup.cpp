@@ -160,6 +160,7 @@ void run_directory_initialisers() {
     cursor_pick_record().pick_state = 0;
     ATSINI();
     install_export_drawing();
+    install_selection_reader();
     DEXINI();
 }
 

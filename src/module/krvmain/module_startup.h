@@ -5,5 +5,8 @@
 namespace krv {
 
 void KRVSTA();
+// Lets the change commands read the last compiled selection.
+// Implemented in selection_reader.cpp.
+void install_selection_reader();
 
 }  // namespace krv

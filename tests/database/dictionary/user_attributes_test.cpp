@@ -5,10 +5,12 @@
 // full, and damaged definitions kept out.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <string>
 #include <vector>
 
+#include "database/changes/element_changes.h"
 #include "database/dictionary/attribute_texts.h"
 #include "database/dictionary/udalib/uda_routines.h"
 #include "database/dictionary/udalib/uda_tables.h"
@@ -290,6 +292,62 @@ TEST_F(UserAttributes, ValuesComeFromTheElementOrElseFromTheDefault) {
     count = 0;
     LXGETR(key_of("LOAD"), real, count, status);
     EXPECT_EQ(count, 0);
+}
+
+// The purge after the dictionary changed: a value under a renamed key moves
+// to the new key, one the type does not carry and one equal to its default
+// go, a text longer than its definition is cut, and a locked element keeps
+// everything.
+TEST_F(UserAttributes, ThePurgeBringsTheValuesInLineWithTheDictionary) {
+    constexpr int32_t kUda = name_code("UDA");
+    const auto index = dictionary({{"LOAD", kUdaReal, 1, 2.7f, "", 4, {kUda}},
+                                   {"NOTE", kUdaText, 5, {}, "", 4, {kUda}}});
+    load(index);
+    DGOTO(index);
+    std::array<int32_t, 2> world{};
+    DGETF(name_code("OWNER"), world);
+    DGOTO(world);
+    DBEFOR();
+    DFIND(kDbDirectionForward, 1);  // the definition of :LOAD, itself a UDA element
+    ASSERT_EQ(db_last_error(), 0);
+    const auto held = [](std::string_view name) {
+        std::array<int32_t, 20> keys{};
+        std::array<int32_t, 20> kinds{};
+        int32_t count = static_cast<int32_t>(keys.size());
+        DGETUL(keys, count, kinds);
+        db_clear_error();
+        return std::find(keys.begin(), keys.begin() + count, key_of(name)) != keys.begin() + count;
+    };
+    const std::vector<int32_t> note = characters("ABCDEFGH");
+    const auto put_all = [&] {
+        DPUTR(key_of("OLD"), 5.0f);
+        DPUTR(key_of("GONE"), 1.0f);
+        DPUTA(key_of("NOTE"), note, static_cast<int32_t>(note.size()));
+        ASSERT_EQ(db_last_error(), 0);
+    };
+    put_all();
+    const std::vector<int32_t> old_keys{key_of("OLD")};
+    const std::vector<int32_t> new_keys{key_of("LOAD")};
+    DPUTL(name_code("LOCK"), -1);
+    LXPURE(old_keys, new_keys, 1);
+    EXPECT_TRUE(held("OLD") && held("GONE") && held("NOTE")) << "a locked element is left alone";
+    DPUTL(name_code("LOCK"), 0);
+    LXPURE(old_keys, new_keys, 1);
+    EXPECT_FALSE(held("OLD"));
+    EXPECT_FALSE(held("GONE"));
+    std::array<float, 1> real{};
+    int32_t count = 1;
+    int32_t status = -1;
+    LXGETR(key_of("LOAD"), real, count, status);
+    EXPECT_EQ(count, 1);
+    EXPECT_FLOAT_EQ(real[0], 5.0f) << "moved to the renamed key";
+    std::array<int32_t, 20> text{};
+    count = static_cast<int32_t>(text.size());
+    LXGETT(key_of("NOTE"), text, count, status);
+    EXPECT_EQ(std::vector<int32_t>(text.begin(), text.begin() + count), characters("ABCDE"));
+    DPUTR(key_of("LOAD"), 2.7f);
+    LXPURE(old_keys, new_keys, 1);
+    EXPECT_FALSE(held("LOAD")) << "the default is not stored";
 }
 
 // The world the walk of the dictionary databases finds: one database.

@@ -95,7 +95,38 @@ int veto_checks() {
     return 0;
 }
 
+// The specification that keeps unused components is known by its whole
+// name: a longer name that begins with it is no exemption. The catalogue is
+// read-only here, so an element of the design, asked about as that type,
+// carries the names.
+int limbo_checks() {
+    const int32_t spec = name_code("SPEC");
+    int32_t status = -1;
+    at("/E1");
+    check_output_line("--- checks");
+    at("NAME /*LIMBOSPEC");
+    check("/*LIMBOSPEC deleted", VDELDL(spec, status));
+    at("NAME /*LIMBOSPECS");
+    check("/*LIMBOSPECS deleted", VDELDL(spec, status));
+    at("NAME /E1");
+    check("/E1 deleted", VDELDL(spec, status));
+    db_clear_error();
+    return 0;
+}
+
 class ChangeVetoesOnAbc : public ProjectCommands {};
+
+TEST_F(ChangeVetoesOnAbc, TheUnusedComponentsSpecificationIsKeptByItsWholeName) {
+    const Outcome outcome = check_on_design(limbo_checks);
+    ASSERT_EQ(outcome.status, 0) << outcome.out << outcome.err;
+    EXPECT_EQ(checks_of(outcome.out),
+              "--- checks\n"
+              "/*LIMBOSPEC deleted: allowed\n"
+              "(17,45)   A specification of that name keeps the unused components: it cannot be deleted\n"
+              "NAME /*LIMBOSPECS\n"
+              "/*LIMBOSPECS deleted: refused\n"
+              "/E1 deleted: allowed\n");
+}
 
 TEST_F(ChangeVetoesOnAbc, TheGateMovesCopiesMemberTypesAndAttributeCopies) {
     const Outcome outcome = check_on_design(veto_checks);

@@ -1,4 +1,4 @@
-#include "database/changes/dbcopylib/interface_tests.h"
+#include "database/changes/interface_tests.h"
 
 #include "database/dictionary/attribute_definitions.h"
 #include "database/dictionary/element_types.h"

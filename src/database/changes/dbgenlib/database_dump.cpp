@@ -1,6 +1,6 @@
 #include "database/changes/dbgenlib/database_dump.h"
 
-#include "database/changes/dbcopylib/interface_tests.h"
+#include "database/changes/interface_tests.h"
 #include "runtime/trace/routine_trace.h"
 
 namespace krv {

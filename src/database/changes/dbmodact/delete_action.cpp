@@ -2,6 +2,7 @@
 // the type the command names.
 #include <algorithm>
 
+#include "database/changes/dbmodact/command_undo.h"
 #include "database/changes/claim/claim_database.h"
 #include "database/changes/dbgenlib/current_element_reads.h"
 #include "database/changes/dbscroutines/transaction_deletion.h"
@@ -122,6 +123,7 @@ void DELET(int32_t& step) {
             return;
         }
         case 6:
+            open_command_undo("DELETE");
             c = DeleteCommand{};
             c.type = IDNOUN();
             if (!SWOVWR()) {

@@ -1,3 +1,4 @@
+#include "database/changes/dbmodact/command_undo.h"
 #include "database/changes/dbmodact/order_actions.h"
 
 #include "database/changes/dbmodact/command_stack.h"
@@ -32,6 +33,7 @@ void abandon_order() {
 }
 
 void start_order() {
+    open_command_undo("REORDER");
     OrderCommandRecord& record = order_command();
     record = OrderCommandRecord{};
     record.position = IDQNXT();

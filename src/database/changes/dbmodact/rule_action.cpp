@@ -5,6 +5,8 @@
 
 #include "database/access/attribute_rules.h"
 #include "database/changes/dbgenlib/current_element_reads.h"
+#include "database/changes/dbmodact/compiled_selection.h"
+#include "database/changes/selected_elements.h"
 #include "database/dictionary/attlib.h"
 #include "database/dictionary/attribute_lists.h"
 #include "database/dictionary/attribute_operand.h"
@@ -16,8 +18,6 @@
 #include "language/expressions/opcodes.h"
 #include "module/current_element.h"
 #include "module/element_identification.h"
-#include "query/selection_buffers.h"
-#include "query/selection_results.h"
 #include "runtime/messages/message_routines.h"
 #include "runtime/trace/routine_trace.h"
 #include "system/text/name_codes.h"
@@ -118,20 +118,16 @@ bool targets(std::vector<Target>& found) {
         found.push_back({current_reference(), current_element_type()});
         return true;
     }
-    std::vector<int32_t> selection(kSelectionBufferWords);
     int32_t status = 0;
-    ATGTST(selection, status);
-    if (status == 0) EVAATT(selection, false, status);
+    std::vector<SelectedElement> selected;
+    selected_elements(selected, status);
     if (status != 0) {
         abandon_rule_naming(status, r.attribute);
         return false;
     }
     r.selection_evaluated = true;
-    const int32_t count = EVACNT();
-    for (int32_t n = 1; n <= count; ++n) {
-        Target t;
-        EVAGET(n, t.element, t.type);
-        if (t.type != kImpliedTubeType) found.push_back(t);
+    for (const SelectedElement& e : selected) {
+        if (e.type != kImpliedTubeType) found.push_back({e.reference, e.type});
     }
     if (found.empty()) {
         abandon_rule(kNothingSelected);

@@ -2,6 +2,7 @@
 
 #include "database/changes/dbgenlib/current_element_reads.h"
 #include "database/changes/dbmodact/command_stack.h"
+#include "database/changes/dbmodact/command_undo.h"
 #include "database/changes/dbmodact/order_actions.h"
 #include "database/changes/guarded_puts.h"
 #include "database/changes/modification_checks.h"
@@ -64,6 +65,7 @@ void untie(const ElementRef& element) {
 void UNTIE(int32_t& step) {
     const RoutineTrace<kActionsFlag> trace("dbmodact/UNTIE");
     if (step != 1) return;
+    open_command_undo("UNTIE");
     int32_t saved = 0;
     bool held = false;
     save_command_stack(saved, held);

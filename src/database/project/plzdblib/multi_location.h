@@ -52,6 +52,13 @@ bool CHPRDB(std::span<const int32_t, 2> database);
 // The current location is the primary location of the administering one.
 bool ATPRIM();
 
+// Cancels the pending remote operation of a transaction element at the
+// location of the identifier (length characters); with current_only the
+// location must be the current one. A failure is reported here and its
+// message number left in status. Implemented in pending.cpp.
+void GCANCL(std::span<const char> identifier, int32_t length, std::span<const int32_t, 2> transaction,
+            bool current_only, int32_t& status);
+
 // Asks the remote daemon for a bucket of reference numbers for the current
 // location. Implemented in pending.cpp.
 void GGTBKT();

@@ -139,8 +139,8 @@ TEST_F(ElementCreation, DeletionTakesTheMembersAlongAndRefusesTubes) {
     EXPECT_EQ(members_of(words("/Z1")), (std::vector<ElementWords>{words("/E2"), words("/P1")}));
     expect_kernel_placed("after the deletions");
 
-    EXPECT_FALSE(element("/E2")->changeTypeTo(NOUN_STRU));
-    EXPECT_EQ(error().MessageNumber(), 152);
+    EXPECT_FALSE(element("/E2")->changeTypeTo(NOUN_STRU)) << "EQUI and STRU are of no one change class";
+    EXPECT_EQ(error().MessageNumber(), 704);
     EXPECT_EQ(element("/E2")->type(), NOUN_EQUI);
     EXPECT_TRUE(element("/E2")->purgeUDA());
     EXPECT_FALSE(DB_Element()->purgeUDA());

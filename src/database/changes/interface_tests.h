@@ -2,7 +2,7 @@
 // The self test of the database object layer's interface: the attribute
 // definitions' and the element types' own tests between an opening and a
 // closing line on the standard output.
-// Implemented in interface_tests.cpp.
+// Implemented in dbcopylib/interface_tests.cpp.
 
 namespace krv {
 

@@ -1,0 +1,13 @@
+#pragma once
+// The undo step each changing command opens before it changes anything, so
+// that one UNDO takes the whole command back.
+// Implemented in command_undo.cpp.
+#include <string_view>
+
+namespace krv {
+
+// Opens a command undo step with the description; a failure to mark is
+// reported by the undo manager and the command goes on without one.
+void open_command_undo(std::string_view description);
+
+}  // namespace krv
