@@ -24,6 +24,7 @@
 #include "ui/forms/fmutils/forms_lookups.h"
 #include "ui/gadgets/fmobjects/object_references.h"
 #include "ui/gadgets/fmobjects/object_values.h"
+#include "ui/gadgets/forms_objects.h"
 
 namespace krv::testing {
 namespace {
@@ -94,17 +95,21 @@ TEST_F(FormsObjects, AttributeGivesTheGadgetWithItsNameAndFullName) {
 
 TEST_F(FormsObjects, AttributeGivesAFormVariableItselfAndAPropertyReferenceAsWritten) {
     // Entered as a form variable's definition enters it: a variable of no
-    // name that the form's killing deletes.
-    const int32_t variable = ZEKCV(" ", 1, "STRING", 6, true);
+    // name in the form's dictionary, which the form's killing deletes.
+    ASSERT_TRUE(FDFFVA(demo_, "CHOSEN", "STRING"));
     const int32_t dictionary = forms_word(demo_, form_word::DICTIONARY);
     bool found = false;
     int32_t p = 0;
-    int32_t value = 0;
-    FZFNDY(dictionary, 6, "picked", found, p, value);
-    ASSERT_FALSE(found);
-    FZADVB(dictionary, p, 6, "picked", variable);
+    int32_t variable = 0;
+    FZFNDY(dictionary, 6, "CHOSEN", found, p, variable);
+    ASSERT_TRUE(found);
+    EXPECT_EQ(type_name_of(variable), "STRING");
 
     const int32_t form = FQFTKN(demo_);
+    EXPECT_EQ(call("ATTRIBUTE", {form, new_local_string("chosen")}), variable);
+    // The one the form's file defines is there the same way.
+    FZFNDY(dictionary, 6, "PICKED", found, p, variable);
+    ASSERT_TRUE(found);
     EXPECT_EQ(call("ATTRIBUTE", {form, new_local_string("PICKED")}), variable);
 
     const int32_t property = call("ATTRIBUTE", {form, new_local_string("FormTitle")});

@@ -1,0 +1,369 @@
+// The forms system object, the alert object and the form methods on the
+// sample forms, read from their files in graphics mode: the lists of forms
+// and what they leave out, the interrupt button, the answers of alerts, and
+// showing, hiding, menus, greying and the variables of forms.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "language/macro/command_engine.h"
+#include "language/macro/macro_errors.h"
+#include "language/macro/macro_objects.h"
+#include "language/macro/macro_variables.h"
+#include "platform/kandor/alerts.h"
+#include "platform/kandor/gadget_widgets.h"
+#include "platform/kandor/toolkit_calls.h"
+#include "support/narrow.h"
+#include "tests/ui/forms/imsyntax/sample_forms_fixture.h"
+#include "ui/forms/fmdict/name_dictionary.h"
+#include "ui/forms/fmform/form_attributes.h"
+#include "ui/forms/fmform/form_definition.h"
+#include "ui/forms/fmform/form_words.h"
+#include "ui/forms/fmgadget/gadget_words.h"
+#include "ui/forms/fmutils/forms_lookups.h"
+#include "ui/forms/fmutils/forms_walks.h"
+#include "ui/forms/forms_information.h"
+#include "ui/gadgets/current_form.h"
+#include "ui/gadgets/fmmenu/menus.h"
+#include "ui/gadgets/fmobjects/object_references.h"
+#include "ui/gadgets/fmobjects/object_values.h"
+#include "ui/gadgets/forms_methods.h"
+#include "ui/gadgets/forms_objects.h"
+
+namespace krv::testing {
+namespace {
+
+class FormMethods : public SampleForms {
+protected:
+    void SetUp() override {
+        SampleForms::SetUp();
+        forms_objects_record() = FormsObjectsRecord{};
+        // The objects the forms start-up makes.
+        FormsRecord& record = forms_record();
+        if (global("FMSYS") == 0) make_held_object("FMSYS", "FMSYS", 0);
+        if (global("ALERT") == 0) make_held_object("ALERT", "ALERT", 0);
+        record.system_object = global("FMSYS");
+        record.alert_object = global("ALERT");
+        demo_ = FLDFRM("DEMO");
+        ASSERT_NE(demo_, 0);
+        ASSERT_EQ(reported_lines(), "");
+    }
+    void TearDown() override {
+        forms_objects_record() = FormsObjectsRecord{};
+        for (const std::string_view name : {"G", "N", "F", "A", "B", "M"}) {
+            if (const int32_t token = global(name)) ZEKDVT(token);
+        }
+        reported_lines();
+        SampleForms::TearDown();
+    }
+
+    static void run(std::string_view line) { ZEKDO1(line, narrow<int32_t>(line.size())); }
+    static int32_t global(std::string_view name) { return ZEKGTK(name, narrow<int32_t>(name.size()), true); }
+    static std::string text(std::string_view name) { return argument_text(global(name), 256); }
+    static std::string truth(std::string_view name) {
+        bool value = false;
+        if (!ZEKGBV(global(name), value)) return "unset";
+        return value ? "TRUE" : "FALSE";
+    }
+    static int32_t call(std::string_view method, std::initializer_list<int32_t> arguments) {
+        const std::vector<int32_t> tokens(arguments);
+        int32_t result = 0;
+        ZEKMIN(method, tokens, narrow<int32_t>(tokens.size()), result);
+        return result;
+    }
+    static std::array<int32_t, 2> error_of(int32_t token) {
+        std::array<int32_t, 2> pair{};
+        if (token != 0) ZEKQER(token, pair[0], pair[1]);
+        return pair;
+    }
+    // A method that gives no value, called as the engine calls it: the error
+    // it raised, or (0, 0).
+    static std::array<int32_t, 2> method(std::string_view name, std::initializer_list<int32_t> arguments) {
+        return error_of(call(name, arguments));
+    }
+    int32_t demo() const { return FQFTKN(demo_); }
+    int32_t gadget(std::string_view name) const { return call("ATTRIBUTE", {demo(), new_local_string(name)}); }
+    static int32_t boolean(bool value) { return new_local_boolean(value); }
+    static int32_t string(std::string_view text) { return new_local_string(text); }
+    static int32_t real(double value) { return new_local_real(value); }
+    static constexpr std::array<int32_t, 2> kNone{0, 0};
+    static constexpr std::array<int32_t, 2> message(int32_t number) { return {61, number}; }
+
+    // The forms of an ARRAY of FORM objects, by name.
+    static std::vector<std::string> form_names(int32_t array) {
+        std::vector<std::string> names;
+        for (int32_t i = 1; i <= ZEKNAE(array); ++i) {
+            int32_t element = 0;
+            object_element(ZEKGET(array, i), element);
+            names.push_back(is_form_element(element) ? forms_string(element, form_string::NAME) : "?");
+        }
+        return names;
+    }
+    static bool holds(const std::vector<std::string>& names, std::string_view name) {
+        return std::ranges::find(names, name) != names.end();
+    }
+    static int32_t system_object() { return forms_record().system_object; }
+    static int32_t alert_object() { return forms_record().alert_object; }
+
+    int32_t demo_ = 0;
+};
+
+TEST_F(FormMethods, FormsAndShownFormsLeaveOutTheSystemsOwnForms) {
+    ASSERT_EQ(lines("SETUP FORM !!VOSKA\nEXIT\nSETUP FORM !!VOSB\nEXIT\nSETUP FORM !!VOSK\nEXIT"), "");
+    run("!!A = !!FMSYS.forms()");
+    ASSERT_EQ(reported_lines(), "");
+    const std::vector<std::string> all = form_names(global("A"));
+    EXPECT_TRUE(holds(all, "DEMO"));
+    EXPECT_TRUE(holds(all, "VOSB")) << "three letters of the prefix only";
+    EXPECT_FALSE(holds(all, "VOSKA"));
+    EXPECT_FALSE(holds(all, "VOSK"));
+    const FormsRecord& record = forms_record();
+    for (const int32_t own : {record.main_form, record.prompt_form, record.alert_form}) {
+        if (is_form_element(own)) {
+            EXPECT_FALSE(holds(all, forms_string(own, form_string::NAME)));
+        }
+    }
+    EXPECT_FALSE(holds(all, "?"));
+
+    run("!!A = !!FMSYS.shownforms()");
+    EXPECT_FALSE(holds(form_names(global("A")), "DEMO"));
+    ASSERT_EQ(method("SHOW", {demo()}), kNone);
+    run("!!A = !!FMSYS.shownforms()");
+    ASSERT_EQ(reported_lines(), "");
+    EXPECT_TRUE(holds(form_names(global("A")), "DEMO"));
+
+    // The main form is reached by MAIN alone.
+    run("!!F = !!FMSYS.main()");
+    run("!!B = !!F.set()");
+    EXPECT_EQ(truth("B"), record.main_form != 0 ? "TRUE" : "FALSE");
+}
+
+TEST_F(FormMethods, TheInterruptButtonMustBeAButtonAndAnotherKindClearsIt) {
+    run("!!B = !!FMSYS.interrupt()");
+    EXPECT_NE(reported_lines().find("(61,104)"), std::string::npos);
+    ASSERT_EQ(method("SETINTERRUPT", {system_object(), gadget("OK")}), kNone);
+    EXPECT_EQ(forms_objects_record().interrupt_gadget, VFGNAM(demo_, "OK"));
+    run("!!B = !!FMSYS.interrupt()");
+    ASSERT_EQ(reported_lines(), "");
+    EXPECT_EQ(truth("B"), "FALSE") << "nobody pressed it";
+
+    EXPECT_EQ(method("SETINTERRUPT", {system_object(), gadget("VALUES")}), message(562));
+    EXPECT_EQ(forms_objects_record().interrupt_gadget, 0);
+    run("!!B = !!FMSYS.interrupt()");
+    EXPECT_NE(reported_lines().find("(61,104)"), std::string::npos);
+
+    // An object the check refuses leaves the button as it was.
+    ASSERT_EQ(method("SETINTERRUPT", {system_object(), gadget("OK")}), kNone);
+    run("!!G = object GADGET()");
+    EXPECT_EQ(method("SETINTERRUPT", {system_object(), global("G")}), message(615));
+    EXPECT_EQ(forms_objects_record().interrupt_gadget, VFGNAM(demo_, "OK"));
+}
+
+TEST_F(FormMethods, SwitchesAndInformationOfTheFormsSystem) {
+    ASSERT_EQ(method("CHECKREFS", {system_object(), boolean(false)}), kNone);
+    EXPECT_FALSE(FZCHKQ());
+    run("!!G = object GADGET()");
+    run("!!N = !!G.name()");
+    EXPECT_EQ(reported_lines().find("(61,615)"), std::string::npos) << "nothing is checked";
+    ASSERT_EQ(method("CHECKREFS", {system_object(), boolean(true)}), kNone);
+    EXPECT_TRUE(FZCHKQ());
+
+    ASSERT_EQ(method("CLICKPOP", {system_object(), boolean(true)}), kNone);
+    EXPECT_EQ(kandor::UIGTGI(95), 2);
+    ASSERT_EQ(method("CLICKPOP", {system_object(), boolean(false)}), kNone);
+    EXPECT_EQ(kandor::UIGTGI(95), 1);
+    // The routine's own refusals, which the engine's overloads keep from macros.
+    int32_t error = 0;
+    int32_t count = 1;
+    const std::array<int32_t, 2> tokens{system_object(), new_local_real(1.0)};
+    EXPECT_EQ(error_of(FMCPOP(tokens, count, error)), (std::array<int32_t, 2>{61, 592}));
+    count = 2;
+    EXPECT_EQ(error_of(FMCPOP(tokens, count, error)), (std::array<int32_t, 2>{61, 593}));
+
+    EXPECT_EQ(method("SPLASHSCREEN", {system_object(), boolean(true)}), kNone);
+    EXPECT_EQ(method("REFRESH", {system_object()}), kNone);
+    EXPECT_EQ(method("DOCSATMAXSCREEN", {system_object(), boolean(true)}), kNone);
+    EXPECT_EQ(method("UIACTIVATE", {system_object(), boolean(true)}), kNone);
+    run("!!A = !!FMSYS.fminfo()");
+    ASSERT_EQ(reported_lines(), "");
+    const int32_t info = global("A");
+    ASSERT_EQ(ZEKNAE(info), 7);
+    for (int32_t item = 1; item <= 7; ++item) {
+        std::string expected = FRTINF(item);
+        expected.erase(expected.find_last_not_of(' ') + 1);
+        EXPECT_EQ(argument_text(ZEKGET(info, item), 256), expected) << item;
+    }
+    run("!!F = !!FMSYS.currentdocument()");
+    run("!!B = !!F.set()");
+    EXPECT_EQ(truth("B"), "FALSE") << "no event is being handled";
+}
+
+TEST_F(FormMethods, AlertsAnswerAsTheUserDidAndAnUnsetMessageAsksNothing) {
+    const int32_t shown = kandor::kandor_alert_count();
+    const int32_t unset = ZEKCV(" ", 1, "STRING", 6, false);
+    EXPECT_EQ(argument_text(call("CONFIRM", {alert_object(), unset}), 256), "YES");
+    EXPECT_EQ(kandor::kandor_alert_count(), shown) << "no box";
+
+    struct Case {
+        std::string_view method;
+        int32_t queued;
+        std::string_view answer;
+    };
+    for (const Case& c : std::array<Case, 4>{{{"CONFIRM", 2, "NO"},
+                                               {"QUESTION", 12, "CANCEL"},
+                                               {"QUESTION", 1, "YES"},
+                                               {"ERROR", 1, "YES"}}}) {
+        kandor::kandor_queue_alert_answer(c.queued);
+        EXPECT_EQ(argument_text(call(c.method, {alert_object(), new_local_string("Go on?")}), 256), c.answer)
+            << c.method;
+    }
+
+    // Placed only when both coordinates are set.
+    const int32_t half = new_local_real(0.5);
+    kandor::kandor_queue_alert_answer(1);
+    call("MESSAGE", {alert_object(), new_local_string("Placed"), half, half});
+    ASSERT_NE(kandor::kandor_last_alert(), nullptr);
+    EXPECT_EQ(kandor::kandor_last_alert()->placement, 1);
+    kandor::kandor_queue_alert_answer(1);
+    call("MESSAGE", {alert_object(), new_local_string("Free"), half, ZEKCV(" ", 1, "REAL", 4, false)});
+    EXPECT_EQ(kandor::kandor_last_alert()->placement, 2);
+
+    kandor::kandor_queue_alert_text("typed");
+    EXPECT_EQ(argument_text(call("INPUT", {alert_object(), new_local_string("Name"), new_local_string("")}), 256),
+              "typed");
+    EXPECT_EQ(kandor::kandor_queued_alert_answers(), 0);
+    // A message over 256 characters is cut to its first 256.
+    kandor::kandor_queue_alert_answer(1);
+    call("MESSAGE", {alert_object(), new_local_string(std::string(300, 'a'))});
+    ASSERT_NE(kandor::kandor_last_alert(), nullptr);
+    std::string message = kandor::kandor_last_alert()->message;
+    std::erase(message, '\n');
+    EXPECT_EQ(message, std::string(256, 'a'));
+}
+
+TEST_F(FormMethods, ShowTakesItsOptionsAndHideTakesTheFormDown) {
+    const int32_t half = real(0.5);
+    struct Case {
+        std::string_view what;
+        std::vector<int32_t> arguments;
+        std::array<int32_t, 2> error;
+    };
+    const std::vector<Case> cases{{"cen", {string("cen"), half, half}, kNone},
+                                  {"CEN alone", {string("CEN")}, message(618)},
+                                  {"AT, y unset", {string("AT"), half, ZEKCV(" ", 1, "REAL", 4, false)}, message(618)},
+                                  {"unset option", {ZEKCV(" ", 1, "STRING", 6, false)}, message(618)},
+                                  {"Sideways", {string("Sideways")}, message(620)},
+                                  {"FREE", {string("FREE"), real(1.0), real(2.0)}, kNone},
+                                  {"none", {}, kNone}};
+    for (const Case& c : cases) {
+        method("HIDE", {demo()});
+        std::vector<int32_t> tokens{demo()};
+        tokens.insert(tokens.end(), c.arguments.begin(), c.arguments.end());
+        int32_t result = 0;
+        ZEKMIN("SHOW", tokens, narrow<int32_t>(tokens.size()), result);
+        EXPECT_EQ(error_of(result), c.error) << c.what;
+        EXPECT_EQ(is_form_on_screen(demo_), c.error == kNone) << c.what;
+    }
+    EXPECT_EQ(reported_lines(), "");
+    ASSERT_EQ(method("HIDE", {demo()}), kNone);
+    EXPECT_FALSE(is_form_on_screen(demo_));
+
+    // Not while a form is being defined.
+    ASSERT_EQ(lines("SETUP FORM !!BUSY"), "");
+    EXPECT_EQ(method("SHOW", {demo()}), message(118));
+    EXPECT_EQ(method("HIDE", {demo()}), message(118));
+    ASSERT_EQ(lines("EXIT"), "");
+
+    // A refused object hides nothing, and is the wrong kind of thing.
+    run("!!F = object FORM()");
+    EXPECT_EQ(method("HIDE", {global("F")}), message(562));
+}
+
+TEST_F(FormMethods, SendMessageReachesTheFormsWindow) {
+    ASSERT_EQ(method("SHOW", {demo()}), kNone);
+    ASSERT_EQ(method("SENDMESSAGE", {demo(), real(3.0), string("hello")}), kNone);
+    EXPECT_EQ(kandor::kandor_message(HGETI1(demo_, form_word::WINDOW), 3), "hello");
+}
+
+TEST_F(FormMethods, GadgetsGoesIntoFramesAndNewMenuTakesAKindOfMenu) {
+    run("!!A = !!DEMO.gadgets()");
+    ASSERT_EQ(reported_lines(), "");
+    std::vector<int32_t> walked;
+    for (int32_t gadget = 0; FZNXGD(demo_, 0, gadget) != 0;) walked.push_back(gadget);
+    std::vector<int32_t> listed;
+    for (int32_t i = 1; i <= ZEKNAE(global("A")); ++i) {
+        int32_t element = 0;
+        object_element(ZEKGET(global("A"), i), element);
+        listed.push_back(element);
+    }
+    EXPECT_EQ(listed, walked);
+    EXPECT_NE(std::ranges::find(listed, VFGNAM(demo_, "LENGTH")), listed.end()) << "inside the frame VALUES";
+
+    run("!!M = !!DEMO.newmenu('pick', 'Popup')");
+    ASSERT_EQ(reported_lines(), "");
+    int32_t menu = 0;
+    ASSERT_TRUE(object_element(global("M"), menu));
+    EXPECT_EQ(FQMTYP(menu), menu_type::POPUP);
+    run("!!M = !!DEMO.newmenu('plain')");
+    ASSERT_EQ(reported_lines(), "");
+    ASSERT_TRUE(object_element(global("M"), menu));
+    EXPECT_EQ(FQMTYP(menu), menu_type::NONE);
+    run("!!M = !!DEMO.newmenu('other', 'BAR')");
+    EXPECT_NE(reported_lines().find("(61,677)"), std::string::npos);
+    run("!!M = !!DEMO.newmenu('two words')");
+    EXPECT_NE(reported_lines().find("(61,101)"), std::string::npos);
+    bool found = false;
+    FSHMNU(demo_, "OTHER", found, menu);
+    EXPECT_FALSE(found);
+}
+
+TEST_F(FormMethods, SetActiveGreysTheFormAndSetGadgetsActiveTheGadgetsThemselves) {
+    const int32_t ok = VFGNAM(demo_, "OK");
+    ASSERT_EQ(HGETI1(ok, gadget_word::ACTIVE), 1);
+    ASSERT_EQ(method("SETACTIVE", {demo(), boolean(false)}), kNone);
+    EXPECT_EQ(HGETI1(demo_, form_word::ACTIVE), 0);
+    EXPECT_EQ(HGETI1(ok, gadget_word::ACTIVE), 1) << "the gadget's own setting stays";
+    ASSERT_EQ(method("SETGADGETSACTIVE", {demo(), boolean(false)}), kNone);
+    EXPECT_EQ(HGETI1(ok, gadget_word::ACTIVE), 0);
+    ASSERT_EQ(method("SETGADGETSACTIVE", {demo(), boolean(true)}), kNone);
+    EXPECT_EQ(HGETI1(ok, gadget_word::ACTIVE), 1);
+    EXPECT_EQ(HGETI1(demo_, form_word::ACTIVE), 1);
+    int32_t error = 0;
+    int32_t count = 2;
+    const std::array<int32_t, 2> tokens{FQFTKN(demo_), new_local_real(1.0)};
+    EXPECT_EQ(error_of(FMFACT(tokens, count, error)), (std::array<int32_t, 2>{61, 593}));
+    count = 1;
+    EXPECT_EQ(error_of(FMFGAC(tokens, count, error)), (std::array<int32_t, 2>{61, 592}));
+}
+
+TEST_F(FormMethods, FormVariablesAreMembersAndTheCurrentFormsNamesResolve) {
+    EXPECT_FALSE(FDFFVA(demo_, "OK", "STRING")) << "a gadget's name";
+    EXPECT_FALSE(FDFFVA(demo_, "PICKED", "REAL")) << "defined by the form's file";
+    EXPECT_EQ(FSHCFD("PICKED"), 0) << "no current form";
+
+    ASSERT_EQ(lines("SETUP FORM !!CUR\nMEMBER .count IS REAL\nBUTTON .go 'Go'"), "");
+    const int32_t form = form_named("CUR");
+    ASSERT_NE(form, 0);
+    bool found = false;
+    int32_t p = 0;
+    int32_t variable = 0;
+    FZFNDY(forms_word(form, form_word::DICTIONARY), 5, "COUNT", found, p, variable);
+    ASSERT_TRUE(found);
+    EXPECT_EQ(FSHCFD("COUNT"), variable);
+    EXPECT_EQ(type_name_of(FSHCFD("GO")), "GADGET");
+    EXPECT_EQ(type_name_of(FSHCFD("FormTitle")), "FMPROP");
+    EXPECT_EQ(FSHCFD("NOSUCH"), 0);
+    ASSERT_EQ(lines("EXIT"), "");
+    EXPECT_EQ(FSHCFD("COUNT"), 0);
+
+    // The variable goes with its form.
+    ASSERT_TRUE(ZEKLIV(variable));
+    VUKILL(form, false);
+    EXPECT_FALSE(ZEKLIV(variable));
+}
+
+}  // namespace
+}  // namespace krv::testing
