@@ -4,8 +4,8 @@
 // menus, gadgets, views, input modes, lists and property references. Each
 // has the engine's routine protocol (argument tokens with the object first,
 // their count) and answers 0, a result token or an ERROR object.
-// Implemented in fmobjects/system_methods.cpp, alert_methods.cpp and
-// form_methods.cpp; the rest in pending.cpp.
+// Implemented in fmobjects/system_methods.cpp, alert_methods.cpp,
+// form_methods.cpp and menu_methods.cpp; the rest in pending.cpp.
 #include <cstdint>
 #include <span>
 

@@ -20,36 +20,6 @@ int32_t forms_method_not_available(const char* routine) {
 
 }  // namespace
 
-int32_t FMMADD(std::span<const int32_t> /*tokens*/, int32_t& /*count*/, int32_t& /*error*/) {
-    return forms_method_not_available("FMMADD");
-}
-int32_t FMMINB(std::span<const int32_t> /*tokens*/, int32_t& /*count*/, int32_t& /*error*/) {
-    return forms_method_not_available("FMMINB");
-}
-int32_t FMMINA(std::span<const int32_t> /*tokens*/, int32_t& /*count*/, int32_t& /*error*/) {
-    return forms_method_not_available("FMMINA");
-}
-int32_t FMMSFP(std::span<const int32_t> /*tokens*/, int32_t& /*count*/, int32_t& /*error*/) {
-    return forms_method_not_available("FMMSFP");
-}
-int32_t FMMQFP(std::span<const int32_t> /*tokens*/, int32_t& /*count*/, int32_t& /*error*/) {
-    return forms_method_not_available("FMMQFP");
-}
-int32_t FMSACT(std::span<const int32_t> /*tokens*/, int32_t& /*count*/, int32_t& /*error*/) {
-    return forms_method_not_available("FMSACT");
-}
-int32_t FMMCLR(std::span<const int32_t> /*tokens*/, int32_t& /*count*/, int32_t& /*error*/) {
-    return forms_method_not_available("FMMCLR");
-}
-int32_t FMMSEL(std::span<const int32_t> /*tokens*/, int32_t& /*count*/, int32_t& /*error*/) {
-    return forms_method_not_available("FMMSEL");
-}
-int32_t FMMGVL(std::span<const int32_t> /*tokens*/, int32_t& /*count*/, int32_t& /*error*/) {
-    return forms_method_not_available("FMMGVL");
-}
-int32_t FMMGAD(std::span<const int32_t> /*tokens*/, int32_t& /*count*/, int32_t& /*error*/) {
-    return forms_method_not_available("FMMGAD");
-}
 int32_t FGTGTP(std::span<const int32_t> /*tokens*/, int32_t& /*count*/, int32_t& /*error*/) {
     return forms_method_not_available("FGTGTP");
 }

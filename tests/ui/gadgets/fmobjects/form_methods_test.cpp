@@ -27,6 +27,7 @@
 #include "ui/forms/fmutils/forms_walks.h"
 #include "ui/forms/forms_information.h"
 #include "ui/gadgets/current_form.h"
+#include "ui/gadgets/fmmenu/menu_fields.h"
 #include "ui/gadgets/fmmenu/menus.h"
 #include "ui/gadgets/fmobjects/object_references.h"
 #include "ui/gadgets/fmobjects/object_values.h"
@@ -363,6 +364,113 @@ TEST_F(FormMethods, FormVariablesAreMembersAndTheCurrentFormsNamesResolve) {
     ASSERT_TRUE(ZEKLIV(variable));
     VUKILL(form, false);
     EXPECT_FALSE(ZEKLIV(variable));
+}
+
+class MenuMethods : public FormMethods {
+protected:
+    void SetUp() override {
+        FormMethods::SetUp();
+        menu_object_ = call("NEWMENU", {demo(), string("pick")});
+        ASSERT_TRUE(object_element(menu_object_, menu_));
+        ASSERT_TRUE(is_menu(menu_));
+    }
+    // ADD or an insert with the texts; the error it raised, or (0, 0).
+    std::array<int32_t, 2> add(std::string_view method, const std::vector<std::string_view>& texts) const {
+        std::vector<int32_t> tokens{menu_object_};
+        for (const std::string_view text : texts) tokens.push_back(string(text));
+        int32_t result = 0;
+        ZEKMIN(method, tokens, narrow<int32_t>(tokens.size()), result);
+        return error_of(result);
+    }
+    std::vector<std::string> labels() const {
+        std::vector<std::string> out;
+        for (const int32_t field : menu_fields_from(menu_, 0)) out.push_back(forms_string(field, menu_field_string::LABEL));
+        return out;
+    }
+    int32_t field_named(std::string_view name) const {
+        for (const int32_t field : menu_fields_from(menu_, 0)) {
+            if (forms_string(field, menu_field_string::NAME) == name) return field;
+        }
+        return 0;
+    }
+
+    int32_t menu_object_ = 0;
+    int32_t menu_ = 0;
+};
+
+TEST_F(MenuMethods, AddTakesTheFieldTypesWithTheirTextsAndTheCorePrefix) {
+    EXPECT_EQ(add("ADD", {"SEPARATOR"}), kNone);
+    ASSERT_EQ(menu_fields_from(menu_, 0).size(), 1U);
+    EXPECT_NE(forms_string(menu_fields_from(menu_, 0)[0], menu_field_string::NAME), "") << "a generated name";
+    EXPECT_EQ(add("ADD", {"SEPARATOR", "a", "b", "c"}), message(592));
+    EXPECT_EQ(add("ADD", {"CALLBACK", "Run"}), message(592));
+    EXPECT_EQ(add("ADD", {"CORECALLBACK", "Run", "$P run", "RUN"}), kNone);
+    ASSERT_NE(field_named("RUN"), 0);
+    EXPECT_EQ(FQUMFC(field_named("RUN")), 1) << "bound to the graphics commands";
+    EXPECT_TRUE(field_has_type(field_named("RUN"), "CALLBACK"));
+    EXPECT_EQ(add("ADD", {"corecallback", "Run", "$P run"}), message(557));
+    EXPECT_EQ(add("ADD", {"callback", "Run", "$P run"}), message(557));
+    EXPECT_EQ(add("ADD", {"FORM", "Open", "two words"}), message(101));
+    EXPECT_EQ(add("ADD", {"TOGGLE", "Shade", "", "SHADE"}), kNone);
+    EXPECT_EQ(labels(), (std::vector<std::string>{"", "Run", "Shade"})) << "nothing added by a refusal";
+
+    EXPECT_EQ(add("INSERTBEFORE", {"SHADE", "MENU", "More", "pick"}), kNone);
+    EXPECT_EQ(add("INSERTAFTER", {"RUN", "SEPARATOR", "GAP"}), kNone);
+    EXPECT_EQ(labels(), (std::vector<std::string>{"", "Run", "", "More", "Shade"}));
+    EXPECT_EQ(add("INSERTAFTER", {"NOSUCH", "SEPARATOR"}), message(558));
+    // The routines' own count and type refusals, which the engine's overloads keep from macros.
+    int32_t error = 0;
+    int32_t count = 2;
+    const std::array<int32_t, 2> reference{menu_object_, string("RUN")};
+    EXPECT_EQ(error_of(FMMINA(reference, count, error)), message(592));
+    const std::array<int32_t, 2> number{menu_object_, real(1.0)};
+    EXPECT_EQ(error_of(FMMCLR(number, count, error)), message(593));
+}
+
+TEST_F(MenuMethods, ClearTakesTheFieldOfTheDisplayTextAndEveryLaterOne) {
+    for (const std::string_view label : {"One", "Two", "Three", "Four"}) {
+        ASSERT_EQ(add("ADD", {"CALLBACK", label, "$P x"}), kNone);
+    }
+    EXPECT_EQ(method("CLEAR", {menu_object_, string("Nowhere")}), message(558));
+    EXPECT_EQ(labels().size(), 4U) << "as it was";
+    EXPECT_EQ(method("CLEAR", {menu_object_, string("Two")}), kNone);
+    EXPECT_EQ(labels(), (std::vector<std::string>{"One"}));
+    EXPECT_EQ(method("CLEAR", {menu_object_}), kNone);
+    EXPECT_TRUE(labels().empty());
+}
+
+TEST_F(MenuMethods, DisplayTextsAndNamesFindTheSameFieldsByDifferentWords) {
+    ASSERT_EQ(add("ADD", {"TOGGLE", "Shaded", "", "SHADE"}), kNone);
+    const int32_t shade = field_named("SHADE");
+    ASSERT_NE(shade, 0);
+    // SETACTIVE goes by display text, SETFIELDPROPERTY by name.
+    EXPECT_EQ(method("SETACTIVE", {menu_object_, string("Shaded"), boolean(false)}), kNone);
+    EXPECT_FALSE(FQUMFA(shade));
+    EXPECT_EQ(method("SETACTIVE", {menu_object_, string("SHADE"), boolean(true)}), message(558));
+    EXPECT_EQ(method("SETFIELDPROPERTY", {menu_object_, string("SHADE"), string("ACTIVE"), boolean(true)}), kNone);
+    EXPECT_TRUE(FQUMFA(shade));
+
+    EXPECT_EQ(method("SELECT", {menu_object_, string("Shaded"), boolean(true)}), kNone);
+    EXPECT_TRUE(FQUMFT(shade));
+    const int32_t selected = call("SELECTED", {menu_object_, string("Shaded")});
+    bool value = false;
+    ASSERT_TRUE(ZEKGBV(selected, value));
+    EXPECT_TRUE(value);
+    const int32_t property = call("FIELDPROPERTY", {menu_object_, string("SHADE"), string("SELECTED")});
+    ASSERT_TRUE(ZEKGBV(property, value));
+    EXPECT_TRUE(value) << "any word beginning SEL";
+    EXPECT_EQ(method("FIELDPROPERTY", {menu_object_, string("SHADE"), string("selected")}), message(672));
+    EXPECT_EQ(method("FIELDPROPERTY", {menu_object_, string("SHADE"), string("SE")}), message(672));
+    EXPECT_EQ(method("SETFIELDPROPERTY", {menu_object_, string("SHADE"), string("VISIBLE"), boolean(false)}), kNone);
+    EXPECT_FALSE(FQUMFV(shade));
+    EXPECT_EQ(method("FIELDPROPERTY", {menu_object_, string("Shaded"), string("VIS")}), message(558));
+    EXPECT_EQ(method("SELECTED", {menu_object_, string("Nothing")}), message(558));
+
+    // Never picked: the gadget refers to nothing.
+    const int32_t picked_on = call("POPUPGADGET", {menu_object_});
+    EXPECT_EQ(type_name_of(picked_on), "GADGET");
+    int32_t element = -1;
+    EXPECT_FALSE(object_element(picked_on, element));
 }
 
 }  // namespace
