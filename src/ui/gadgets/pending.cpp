@@ -20,36 +20,6 @@ int32_t forms_method_not_available(const char* routine) {
 
 }  // namespace
 
-int32_t FGTGTP(std::span<const int32_t> /*tokens*/, int32_t& /*count*/, int32_t& /*error*/) {
-    return forms_method_not_available("FGTGTP");
-}
-int32_t FMGFCS(std::span<const int32_t> /*tokens*/, int32_t& /*count*/, int32_t& /*error*/) {
-    return forms_method_not_available("FMGFCS");
-}
-int32_t FMGSTT(std::span<const int32_t> /*tokens*/, int32_t& /*count*/, int32_t& /*error*/) {
-    return forms_method_not_available("FMGSTT");
-}
-int32_t FTRGST(std::span<const int32_t> /*tokens*/, int32_t& /*count*/, int32_t& /*error*/) {
-    return forms_method_not_available("FTRGST");
-}
-int32_t FMGQST(std::span<const int32_t> /*tokens*/, int32_t& /*count*/, int32_t& /*error*/) {
-    return forms_method_not_available("FMGQST");
-}
-int32_t FMGADD(std::span<const int32_t> /*tokens*/, int32_t& /*count*/, int32_t& /*error*/) {
-    return forms_method_not_available("FMGADD");
-}
-int32_t FMGPIX(std::span<const int32_t> /*tokens*/, int32_t& /*count*/, int32_t& /*error*/) {
-    return forms_method_not_available("FMGPIX");
-}
-int32_t FFNRBT(std::span<const int32_t> /*tokens*/, int32_t& /*count*/, int32_t& /*error*/) {
-    return forms_method_not_available("FFNRBT");
-}
-int32_t FMGINB(std::span<const int32_t> /*tokens*/, int32_t& /*count*/, int32_t& /*error*/) {
-    return forms_method_not_available("FMGINB");
-}
-int32_t FMGINA(std::span<const int32_t> /*tokens*/, int32_t& /*count*/, int32_t& /*error*/) {
-    return forms_method_not_available("FMGINA");
-}
 int32_t FMXINM(std::span<const int32_t> /*tokens*/, int32_t& /*count*/, int32_t& /*error*/) {
     return forms_method_not_available("FMXINM");
 }

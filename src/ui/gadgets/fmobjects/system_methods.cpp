@@ -11,6 +11,7 @@
 #include "ui/forms/fmform/form_building.h"
 #include "ui/forms/fmform/form_kinds.h"
 #include "ui/forms/fmform/form_words.h"
+#include "ui/forms/fmgadget/gadget_words.h"
 #include "ui/forms/fmposition/application_window.h"
 #include "ui/forms/fmposition/form_extents.h"
 #include "ui/forms/fmutils/forms_walks.h"

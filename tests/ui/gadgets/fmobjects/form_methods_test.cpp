@@ -27,7 +27,10 @@
 #include "ui/forms/fmutils/forms_walks.h"
 #include "ui/forms/forms_information.h"
 #include "ui/gadgets/current_form.h"
+#include "ui/gadgets/fmbutton/button_gadget.h"
 #include "ui/gadgets/fmmenu/menu_fields.h"
+#include "ui/gadgets/fmmenu/menu_bar.h"
+#include "ui/gadgets/fmnewradio/radio_group.h"
 #include "ui/gadgets/fmmenu/menus.h"
 #include "ui/gadgets/fmobjects/object_references.h"
 #include "ui/gadgets/fmobjects/object_values.h"
@@ -364,6 +367,97 @@ TEST_F(FormMethods, FormVariablesAreMembersAndTheCurrentFormsNamesResolve) {
     ASSERT_TRUE(ZEKLIV(variable));
     VUKILL(form, false);
     EXPECT_FALSE(ZEKLIV(variable));
+}
+
+TEST_F(FormMethods, GadgetsNameTheirKindsAndTheirFullNames) {
+    struct Case {
+        std::string_view gadget;
+        std::string_view type;
+    };
+    for (const Case& c : std::array<Case, 3>{{{"VALUES", "FRAME"}, {"OK", "BUTTON"}, {"LENGTH", "TEXT"}}}) {
+        EXPECT_EQ(argument_text(call("TYPE", {gadget(c.gadget)}), 256), c.type) << c.gadget;
+    }
+    const int32_t ok = VFGNAM(demo_, "OK");
+    const std::string query = argument_text(call("QUERYSTRING", {gadget("OK")}), 256);
+    EXPECT_EQ(query, toolkit_name(ok) + " [BUTTON]");
+    EXPECT_TRUE(query.starts_with("!!DEMO.")) << query;
+    // A menu is no gadget.
+    const int32_t menu = call("NEWMENU", {demo(), string("pick")});
+    int32_t error = 0;
+    int32_t count = 1;
+    const std::array<int32_t, 1> menu_token{menu};
+    EXPECT_EQ(error_of(FGTGTP(menu_token, count, error)), message(563));
+    int32_t menu_element = 0;
+    ASSERT_TRUE(object_element(menu, menu_element));
+    EXPECT_EQ(argument_text(call("QUERYSTRING", {menu}), 256), toolkit_name(menu_element) + " [MENU]");
+}
+
+TEST_F(FormMethods, TooltipsFocusAndPixmapsOnTheGadgetsThatTakeThem) {
+    EXPECT_EQ(method("SETTOOLTIP", {gadget("OK"), string("Press")}), kNone);
+    const int32_t ok = VFGNAM(demo_, "OK");
+    EXPECT_EQ(forms_string(ok, gadget_string::TOOLTIP), "Press");
+    EXPECT_EQ(method("SETTOOLTIP", {gadget("OK"), string("")}), kNone);
+    EXPECT_EQ(forms_string(ok, gadget_string::TOOLTIP), "");
+    EXPECT_EQ(method("SETTOOLTIP", {gadget("VALUES"), string("Frame")}), message(562));
+
+    EXPECT_EQ(method("SETFOCUS", {gadget("OK")}), kNone) << "not shown: nothing to do";
+    EXPECT_EQ(method("SETFOCUS", {gadget("VALUES")}), message(562));
+
+    // A pixmap button, before it is built: an empty text keeps its slot.
+    HPUTI1(ok, button_word::PIXMAP, 1);
+    EXPECT_EQ(method("ADDPIXMAP", {gadget("OK"), string(""), string("file.png")}), kNone);
+    EXPECT_EQ(forms_string(ok, button_string::FIRST_PIXMAP + 1), "file.png");
+    EXPECT_EQ(forms_string(ok, button_string::FIRST_PIXMAP), "");
+    EXPECT_EQ(method("ADDPIXMAP", {gadget("APPLY"), string("a.png")}), message(105)) << "not a pixmap button";
+    ASSERT_EQ(method("SHOW", {demo()}), kNone);
+    EXPECT_EQ(method("ADDPIXMAP", {gadget("OK"), string("b.png")}), message(107));
+}
+
+TEST_F(FormMethods, ARadioGroupSelectsByValueAndABarTakesMenus) {
+    const int32_t menus = FLDFRM("MENUS");
+    ASSERT_NE(menus, 0);
+    ASSERT_EQ(reported_lines(), "");
+    const int32_t units_element = VFGNAM(menus, "UNITS");
+    ASSERT_NE(units_element, 0);
+    const int32_t units = FZCFMO(units_element, "GADGET");
+    EXPECT_EQ(method("SELECT", {units, string("INCH")}), kNone);
+    std::string value;
+    FQURGS(units_element, value);
+    EXPECT_EQ(value, "INCH");
+    EXPECT_EQ(method("SELECT", {units, string("FEET")}), message(620));
+    int32_t error = 0;
+    int32_t count = 2;
+    const std::array<int32_t, 2> unset{units, ZEKCV(" ", 1, "STRING", 6, false)};
+    EXPECT_EQ(error_of(FFNRBT(unset, count, error)), message(618));
+    FQURGS(units_element, value);
+    EXPECT_EQ(value, "INCH") << "as it was";
+
+    int32_t bar = 0;
+    for (int32_t gadget = 0; FZNXGD(menus, forms_kind::BAR, gadget) != 0;) bar = gadget;
+    ASSERT_NE(bar, 0);
+    const int32_t bar_object = FZCFMO(bar, "GADGET");
+    const std::size_t entries = menu_fields_from(bar, 0).size();
+    EXPECT_EQ(method("ADD", {bar_object, string("Tools"), string("recent")}), kNone);
+    EXPECT_EQ(method("ADD", {bar_object, string("Odd"), string("two words")}), message(101));
+    EXPECT_EQ(menu_fields_from(bar, 0).size(), entries + 1);
+    EXPECT_EQ(method("INSERTBEFORE", {bar_object, string("RECENT"), string("Pop"), string("pop")}), kNone);
+    // The bar's own refusal of a reference it lacks, and nothing inserted.
+    const std::size_t before = menu_fields_from(bar, 0).size();
+    EXPECT_NE(method("INSERTAFTER", {bar_object, string("NOSUCH"), string("Pop"), string("pop")}), kNone);
+    EXPECT_EQ(menu_fields_from(bar, 0).size(), before);
+    std::vector<std::string> labels;
+    for (const int32_t entry : menu_fields_from(bar, 0)) labels.push_back(forms_string(entry, menu_field_string::LABEL));
+    ASSERT_GE(labels.size(), 2U);
+    EXPECT_EQ(labels[labels.size() - 2], "Pop");
+    EXPECT_EQ(labels.back(), "Tools");
+
+    // A view takes additions through the application's plug, which by default refuses.
+    const int32_t members = FLDFRM("MEMBERS");
+    ASSERT_NE(members, 0);
+    reported_lines();
+    const int32_t view = FZCFMO(VFGNAM(members, "VIEW"), "GADGET");
+    EXPECT_EQ(method("ADD", {view, string("anything")}), message(559));
+    EXPECT_EQ(method("ADD", {units, string("x"), string("y")}), message(562));
 }
 
 class MenuMethods : public FormMethods {

@@ -254,10 +254,12 @@ TEST_F(FormsObjects, AssignmentCopiesOnlyBetweenLikeTypesAndNeverIntoTheFormsOwn
 
 TEST_F(FormsObjects, TheOverloadChosenDecidesTheRoutine) {
     run("!!G = !!DEMO.attribute('OK')");
+    // One text selects a radio group's button, which a button is not; two
+    // reach the list routine, still unavailable.
     run("!!N = !!G.select('A')");
     const std::string one = reported_lines();
-    EXPECT_NE(one.find("(61,898)"), std::string::npos) << one;
-    EXPECT_NE(one.find("FFNRBT"), std::string::npos) << one;
+    EXPECT_NE(one.find("(61,562)"), std::string::npos) << one;
+    EXPECT_EQ(one.find("FMSLST"), std::string::npos) << one;
     run("!!N = !!G.select('A', 'B')");
     EXPECT_NE(reported_lines().find("FMSLST"), std::string::npos);
     // No overload takes three texts: the engine refuses the call itself.
