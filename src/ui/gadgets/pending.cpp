@@ -20,24 +20,6 @@ int32_t forms_method_not_available(const char* routine) {
 
 }  // namespace
 
-int32_t FMXINM(std::span<const int32_t> /*tokens*/, int32_t& /*count*/, int32_t& /*error*/) {
-    return forms_method_not_available("FMXINM");
-}
-int32_t FMSINM(std::span<const int32_t> /*tokens*/, int32_t& /*count*/, int32_t& /*error*/) {
-    return forms_method_not_available("FMSINM");
-}
-int32_t FMGINM(std::span<const int32_t> /*tokens*/, int32_t& /*count*/, int32_t& /*error*/) {
-    return forms_method_not_available("FMGINM");
-}
-int32_t FMFINM(std::span<const int32_t> /*tokens*/, int32_t& /*count*/, int32_t& /*error*/) {
-    return forms_method_not_available("FMFINM");
-}
-int32_t FMQINM(std::span<const int32_t> /*tokens*/, int32_t& /*count*/, int32_t& /*error*/) {
-    return forms_method_not_available("FMQINM");
-}
-int32_t FMAINM(std::span<const int32_t> /*tokens*/, int32_t& /*count*/, int32_t& /*error*/) {
-    return forms_method_not_available("FMAINM");
-}
 int32_t FMSHED(std::span<const int32_t> /*tokens*/, int32_t& /*count*/, int32_t& /*error*/) {
     return forms_method_not_available("FMSHED");
 }

@@ -36,6 +36,9 @@
 #include "ui/gadgets/fmobjects/object_values.h"
 #include "ui/gadgets/forms_methods.h"
 #include "ui/gadgets/forms_objects.h"
+#include "ui/gadgets/view_input_modes.h"
+#include "ui/gadgets/view_words.h"
+#include "ui/forms/fmplug/forms_plugs.h"
 
 namespace krv::testing {
 namespace {
@@ -458,6 +461,56 @@ TEST_F(FormMethods, ARadioGroupSelectsByValueAndABarTakesMenus) {
     const int32_t view = FZCFMO(VFGNAM(members, "VIEW"), "GADGET");
     EXPECT_EQ(method("ADD", {view, string("anything")}), message(559));
     EXPECT_EQ(method("ADD", {units, string("x"), string("y")}), message(562));
+}
+
+// What the application's view-event handler was handed: (action, element).
+std::vector<std::array<int32_t, 2>>& view_events() {
+    static std::vector<std::array<int32_t, 2>> events;
+    return events;
+}
+void record_view_event(int32_t action, int32_t view, int32_t /*event*/) { view_events().push_back({action, view}); }
+
+TEST_F(FormMethods, ViewsDefineAndRunInputModesAndHandActionsToTheApplication) {
+    const int32_t members = FLDFRM("MEMBERS");
+    ASSERT_NE(members, 0);
+    reported_lines();
+    const int32_t view_element = VFGNAM(members, "VIEW");
+    ASSERT_NE(view_element, 0);
+    const int32_t view = FZCFMO(view_element, "GADGET");
+
+    const int32_t mark = call("NEWINMODE", {view, string("mark"), string("$P mark")});
+    ASSERT_EQ(type_name_of(mark), "INMODE");
+    int32_t mode = 0;
+    ASSERT_TRUE(object_element(mark, mode));
+    EXPECT_EQ(forms_string(mode, input_mode_string::HANDLER), "$P mark");
+    EXPECT_EQ(method("NEWINMODE", {view, string("MARK"), string("$P again")}), message(597));
+    EXPECT_EQ(method("NEWINMODE", {view, string("two words"), string("$P x")}), message(101));
+
+    EXPECT_EQ(method("SETINMODE", {view, string("mark")}), kNone);
+    EXPECT_EQ(HGETI1(view_element, view_word::INMODE), mode);
+    EXPECT_EQ(method("RUNINMODE", {view, string("native")}), kNone);
+    EXPECT_EQ(HGETI1(view_element, view_word::INMODE), 0);
+    EXPECT_EQ(method("RUNINMODE", {view, string("mark")}), message(620)) << "names are SETINMODE's";
+    EXPECT_EQ(method("SETINMODE", {view, mark}), kNone);
+    EXPECT_EQ(HGETI1(view_element, view_word::INMODE), mode);
+    EXPECT_EQ(method("SETINMODE", {view, string("radius")}), message(620)) << "a property, not an input mode";
+    EXPECT_EQ(method("SETINMODE", {view, string("nosuch")}), message(620));
+    const int32_t name_field = FZCFMO(VFGNAM(members, "NAME"), "GADGET");
+    EXPECT_EQ(method("RUNINMODE", {name_field, string("native")}), message(562));
+    EXPECT_EQ(method("NEWINMODE", {name_field, string("other"), string("$P x")}), message(562));
+
+    // The actions go to the application as they are, without a kind test.
+    const FormsPlug saved = forms_plug_in(2);
+    ASSERT_TRUE(FSTPLG(ViewEventPlug{&record_view_event}, 2));
+    view_events().clear();
+    EXPECT_EQ(method("FINISHINMODE", {name_field}), kNone);
+    EXPECT_EQ(method("QUITINMODE", {view}), kNone);
+    EXPECT_EQ(method("INMODEACTION", {view, ZEKCV(" ", 1, "REAL", 4, false)}), kNone);
+    EXPECT_EQ(method("INMODEACTION", {view, real(7.9)}), kNone);
+    const std::vector<std::array<int32_t, 2>> expected{
+        {3, VFGNAM(members, "NAME")}, {2, view_element}, {7, view_element}};
+    EXPECT_EQ(view_events(), expected);
+    FSTPLG(saved, 2);
 }
 
 class MenuMethods : public FormMethods {
