@@ -20,21 +20,6 @@ int32_t forms_method_not_available(const char* routine) {
 
 }  // namespace
 
-int32_t FMSHED(std::span<const int32_t> /*tokens*/, int32_t& /*count*/, int32_t& /*error*/) {
-    return forms_method_not_available("FMSHED");
-}
-int32_t FMSLRW(std::span<const int32_t> /*tokens*/, int32_t& /*count*/, int32_t& /*error*/) {
-    return forms_method_not_available("FMSLRW");
-}
-int32_t FMSLCN(std::span<const int32_t> /*tokens*/, int32_t& /*count*/, int32_t& /*error*/) {
-    return forms_method_not_available("FMSLCN");
-}
-int32_t FMSLST(std::span<const int32_t> /*tokens*/, int32_t& /*count*/, int32_t& /*error*/) {
-    return forms_method_not_available("FMSLST");
-}
-int32_t FMGSLN(std::span<const int32_t> /*tokens*/, int32_t& /*count*/, int32_t& /*error*/) {
-    return forms_method_not_available("FMGSLN");
-}
 int32_t FGTDIS(std::span<const int32_t> /*tokens*/, int32_t& /*count*/, int32_t& /*error*/) {
     return forms_method_not_available("FGTDIS");
 }

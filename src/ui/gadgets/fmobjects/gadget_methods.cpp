@@ -48,8 +48,6 @@ std::string kind_name(int32_t element) {
     return name;
 }
 
-int32_t kind_of(int32_t element) { return HQEXST(element) ? HQTYPE(element) : 0; }
-
 // A menu name an entry opens, checked as forms names are; 0 or the check's error.
 int32_t menu_name_refusal(int32_t token) {
     std::vector<int32_t> words(kGadgetTextLimit, 0);
@@ -84,7 +82,7 @@ int32_t FTRGST(std::span<const int32_t> tokens, int32_t& /*count*/, int32_t& /*e
     const RoutineTrace<kFormsFlag> trace("fmobjects/FTRGST");
     int32_t element = 0;
     if (const int32_t refused = checked_element(tokens[0], element); refused != 0) return refused;
-    switch (kind_of(element)) {
+    switch (element_kind(element)) {
         case 0: return new_local_string("");
         case forms_kind::TEXT: return FQGFST(element);
         case forms_kind::TEXTPANE: FRTTPV(element); break;
@@ -107,7 +105,7 @@ int32_t FMGFCS(std::span<const int32_t> tokens, int32_t& /*count*/, int32_t& /*e
     const RoutineTrace<kFormsFlag> trace("fmobjects/FMGFCS");
     int32_t gadget = 0;
     if (const int32_t refused = checked_element(tokens[0], gadget); refused != 0) return refused;
-    switch (kind_of(gadget)) {
+    switch (element_kind(gadget)) {
         case forms_kind::TOGGLE:
         case forms_kind::RGROUP:
         case forms_kind::SELECTOR:
@@ -127,7 +125,7 @@ int32_t FMGSTT(std::span<const int32_t> tokens, int32_t& /*count*/, int32_t& /*e
     const RoutineTrace<kFormsFlag> trace("fmobjects/FMGSTT");
     int32_t gadget = 0;
     if (const int32_t refused = checked_element(tokens[0], gadget); refused != 0) return refused;
-    switch (kind_of(gadget)) {
+    switch (element_kind(gadget)) {
         case forms_kind::LIST:
         case forms_kind::RGROUP:
         case forms_kind::TOGGLE:
@@ -147,7 +145,7 @@ int32_t FFNRBT(std::span<const int32_t> tokens, int32_t& /*count*/, int32_t& /*e
     const RoutineTrace<kFormsFlag> trace("fmobjects/FFNRBT");
     int32_t group = 0;
     if (const int32_t refused = checked_element(tokens[0], group); refused != 0) return refused;
-    if (kind_of(group) != forms_kind::RGROUP) return forms_object_error(forms_object_message::WRONG_KIND);
+    if (element_kind(group) != forms_kind::RGROUP) return forms_object_error(forms_object_message::WRONG_KIND);
     std::vector<int32_t> words(1, 0);
     int32_t length = 0;
     if (!ZEKGSV(tokens[1], words, 0, length)) return forms_object_error(forms_object_message::OPTION_MISSING);
@@ -179,7 +177,7 @@ int32_t FMGADD(std::span<const int32_t> tokens, int32_t& count, int32_t& /*error
     const RoutineTrace<kFormsFlag> trace("fmobjects/FMGADD");
     int32_t gadget = 0;
     if (const int32_t refused = checked_element(tokens[0], gadget); refused != 0) return refused;
-    const int32_t kind = kind_of(gadget);
+    const int32_t kind = element_kind(gadget);
     if (kind == forms_kind::G2D && HGETI1(gadget, view_word::SUBTYPE) == kPlotView) {
         if (count != 2) return forms_object_error(forms_object_message::WRONG_COUNT);
         if (type_name_of(tokens[1]) != "STRING") return forms_object_error(forms_object_message::WRONG_TYPE);

@@ -36,6 +36,9 @@ bool object_element(int32_t token, int32_t& element);
 // The object's FTKN as a token; false, and 0, when it is unset.
 bool object_form_token(int32_t token, int32_t& form_token);
 
+// The kind (type word) of a live element; 0 for none.
+int32_t element_kind(int32_t element);
+
 // The STRING argument's text, at most limit characters; empty when unset.
 std::string argument_text(int32_t token, std::size_t limit);
 // The variable's type name without its trailing blanks (at most 80).

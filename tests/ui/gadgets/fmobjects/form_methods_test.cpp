@@ -4,7 +4,9 @@
 // showing, hiding, menus, greying and the variables of forms.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -28,6 +30,7 @@
 #include "ui/forms/forms_information.h"
 #include "ui/gadgets/current_form.h"
 #include "ui/gadgets/fmbutton/button_gadget.h"
+#include "ui/gadgets/fmlist/list_gadget.h"
 #include "ui/gadgets/fmmenu/menu_fields.h"
 #include "ui/gadgets/fmmenu/menu_bar.h"
 #include "ui/gadgets/fmnewradio/radio_group.h"
@@ -618,6 +621,120 @@ TEST_F(MenuMethods, DisplayTextsAndNamesFindTheSameFieldsByDifferentWords) {
     EXPECT_EQ(type_name_of(picked_on), "GADGET");
     int32_t element = -1;
     EXPECT_FALSE(object_element(picked_on, element));
+}
+
+class ListMethods : public FormMethods {
+protected:
+    void SetUp() override {
+        FormMethods::SetUp();
+        ASSERT_EQ(lines("SETUP FORM !!LISTS DIALOG\nLIST .single 'One' WIDTH 20 HEIGHT 4\n"
+                        "LIST .multi 'Many' MULTIPLE WIDTH 20 HEIGHT 4\n"
+                        "LIST .table 'Table' COLUMNS WIDTH 30 HEIGHT 4\nEXIT"),
+                  "");
+        const int32_t form = form_named("LISTS");
+        ASSERT_NE(form, 0);
+        for (const std::string_view name : {"SINGLE", "MULTI", "TABLE"}) {
+            const int32_t element = VFGNAM(form, name);
+            ASSERT_NE(element, 0) << name;
+            elements_.push_back(element);
+            objects_.push_back(FZCFMO(element, "GADGET"));
+        }
+    }
+    // An ARRAY of the texts; of ARRAYs for the rows of texts.
+    static int32_t texts(const std::vector<std::string_view>& values) {
+        const int32_t array = ZEKCV(" ", 1, "ARRAY", 5, false);
+        int32_t refused = 0;
+        for (std::size_t i = 0; i < values.size(); ++i) {
+            ZEKINE(array, narrow<int32_t>(i + 1), string(values[i]), refused);
+        }
+        return array;
+    }
+    static int32_t table(const std::vector<std::vector<std::string_view>>& rows) {
+        const int32_t array = ZEKCV(" ", 1, "ARRAY", 5, false);
+        int32_t refused = 0;
+        for (std::size_t i = 0; i < rows.size(); ++i) ZEKINE(array, narrow<int32_t>(i + 1), texts(rows[i]), refused);
+        return array;
+    }
+    static std::vector<std::string> display_texts(int32_t list) {
+        std::vector<std::string> out;
+        for (int32_t k = 1; k <= HGETI1(list, list_word::FIELDS); ++k) out.push_back(forms_string(list, 2 * k + 5));
+        return out;
+    }
+    static void fill(int32_t list, const std::vector<std::string_view>& displays) {
+        for (const std::string_view display : displays) {
+            int32_t result = 0;
+            FZSGLV(list, list_mode::ADD, display, std::string("r") + std::string(display), result);
+            ASSERT_EQ(result, 0);
+        }
+    }
+
+    std::vector<int32_t> elements_;
+    std::vector<int32_t> objects_;
+};
+
+TEST_F(ListMethods, SelectionIsAnEmptyStringOrArrayAndSelectTakesTextsOrAnArray) {
+    const int32_t single = objects_[0];
+    const int32_t multi = objects_[1];
+    EXPECT_EQ(type_name_of(call("SELECTION", {single})), "STRING");
+    EXPECT_EQ(argument_text(call("SELECTION", {single}), 256), "");
+    const int32_t none = call("SELECTION", {multi});
+    EXPECT_EQ(type_name_of(none), "ARRAY");
+    EXPECT_LT(ZEKNAE(none), 1) << "no elements";
+
+    fill(elements_[0], {"a", "b", "c"});
+    fill(elements_[1], {"a", "b", "c"});
+    EXPECT_EQ(method("SELECT", {single, string("dtext"), string("b")}), kNone);
+    EXPECT_EQ(argument_text(call("SELECTION", {single}), 256), "rb");
+    EXPECT_EQ(argument_text(call("SELECTION", {single, string("DTEXT")}), 256), "b");
+    EXPECT_EQ(method("SELECT", {single, string("VALUE"), string("b")}), message(590));
+    EXPECT_EQ(method("SELECT", {single, string("RTEXT"), string("zz")}), message(567));
+    EXPECT_EQ(method("SELECT", {single, string("RTEXT"), texts({"ra"})}), message(684));
+    EXPECT_EQ(method("SELECTION", {single, string("other")}), message(590));
+
+    EXPECT_EQ(method("SELECT", {multi, string("RTEXT"), texts({"rc", "ra"})}), kNone);
+    const int32_t chosen = call("SELECTION", {multi, string("dtext")});
+    ASSERT_EQ(ZEKNAE(chosen), 2);
+    std::vector<std::string> picked{argument_text(ZEKGET(chosen, 1), 256), argument_text(ZEKGET(chosen, 2), 256)};
+    std::ranges::sort(picked);
+    EXPECT_EQ(picked, (std::vector<std::string>{"a", "c"}));
+    EXPECT_EQ(method("SELECT", {multi, string("RTEXT"), texts({"ra", "rb", "rc", "rd"})}), message(585));
+    EXPECT_EQ(method("SELECT", {multi, string("RTEXT"), texts({"zz"})}), message(578));
+    // Columns only on a multi-column list, and from column 1.
+    EXPECT_EQ(method("SELECT", {single, real(1.0), string("a")}), message(680));
+    EXPECT_EQ(method("SELECT", {objects_[2], real(0.0), string("a")}), message(620));
+    EXPECT_EQ(method("SELECT", {objects_[2], real(std::nan("")), string("a")}), message(620));
+    int32_t error = 0;
+    int32_t count = 2;
+    const std::array<int32_t, 2> form{demo(), string("DTEXT")};
+    EXPECT_EQ(error_of(FMGSLN(form, count, error)), message(562)) << "a form is no list";
+}
+
+TEST_F(ListMethods, RowsAndColumnsFillAMultiColumnList) {
+    const int32_t list = elements_[2];
+    EXPECT_EQ(method("SETHEADINGS", {objects_[2], texts({"Name", "Bore", "Spec"})}), kNone);
+    EXPECT_EQ(method("SETROWS", {objects_[2], table({{"a", "b", "c"}, {"d", "e", "f"}})}), kNone);
+    EXPECT_EQ(display_texts(list), (std::vector<std::string>{"a\tb\tc", "d\te\tf"}));
+
+    EXPECT_EQ(method("SETCOLUMNS", {objects_[2], table({{"x", "y"}, {"1", "2"}, {"p", "q"}})}), kNone);
+    EXPECT_EQ(display_texts(list), (std::vector<std::string>{"x\t1\tp", "y\t2\tq"}));
+    EXPECT_EQ(method("SELECT", {objects_[2], real(2.0), string("2")}), kNone);
+    EXPECT_EQ(argument_text(call("SELECTION", {objects_[2], string("DTEXT")}), 256), "y\t2\tq");
+    EXPECT_EQ(method("SELECT", {objects_[2], real(2.0), string("9")}), message(567));
+
+    // Uneven columns, or not one per heading, change nothing.
+    EXPECT_EQ(method("SETCOLUMNS", {objects_[2], table({{"a", "b", "c"}, {"d", "e"}, {"f", "g", "h"}})}),
+              message(685));
+    EXPECT_EQ(method("SETCOLUMNS", {objects_[2], table({{"a"}, {"b"}})}), message(686));
+    EXPECT_EQ(display_texts(list), (std::vector<std::string>{"x\t1\tp", "y\t2\tq"}));
+    EXPECT_EQ(method("SETROWS", {objects_[0], table({{"a"}})}), message(680));
+
+    // A row too long for a field fills the list, cut at the field's end.
+    const std::string long_text(200, 'w');
+    EXPECT_EQ(method("SETROWS", {objects_[2], table({{long_text, long_text}, {"s", "t"}})}), message(683));
+    const std::vector<std::string> rows = display_texts(list);
+    ASSERT_EQ(rows.size(), 2U);
+    EXPECT_EQ(rows[0], (long_text + "\t" + long_text).substr(0, 256));
+    EXPECT_EQ(rows[1], "s\tt");
 }
 
 }  // namespace

@@ -22,6 +22,7 @@
 #include "ui/forms/fmform/form_display.h"
 #include "ui/forms/fmform/form_words.h"
 #include "ui/forms/fmutils/forms_lookups.h"
+#include "ui/gadgets/fmlist/list_gadget.h"
 #include "ui/gadgets/fmobjects/object_references.h"
 #include "ui/gadgets/fmobjects/object_values.h"
 #include "ui/gadgets/forms_objects.h"
@@ -253,24 +254,37 @@ TEST_F(FormsObjects, AssignmentCopiesOnlyBetweenLikeTypesAndNeverIntoTheFormsOwn
 }
 
 TEST_F(FormsObjects, TheOverloadChosenDecidesTheRoutine) {
-    run("!!G = !!DEMO.attribute('OK')");
-    // One text selects a radio group's button, which a button is not; two
-    // reach the list routine, still unavailable.
-    run("!!N = !!G.select('A')");
+    const int32_t members = FLDFRM("MEMBERS");
+    ASSERT_NE(members, 0);
+    const int32_t items = VFGNAM(members, "ITEMS");
+    ASSERT_NE(items, 0);
+    for (const std::string_view field : {"A", "B"}) {
+        int32_t added = 0;
+        FZSGLV(items, list_mode::ADD, field, field, added);
+        ASSERT_EQ(added, 0);
+    }
+    const int32_t first = HGETI1(items, list_word::SELECTION);
+    reported_lines();
+    // One text selects a radio group's button, which a list is not; two
+    // select the list's field.
+    run("!!N = !!MEMBERS.items.select('B')");
     const std::string one = reported_lines();
     EXPECT_NE(one.find("(61,562)"), std::string::npos) << one;
-    EXPECT_EQ(one.find("FMSLST"), std::string::npos) << one;
-    run("!!N = !!G.select('A', 'B')");
-    EXPECT_NE(reported_lines().find("FMSLST"), std::string::npos);
-    // No overload takes three texts: the engine refuses the call itself.
-    run("!!N = !!G.select('A', 'B', 'C')");
+    EXPECT_EQ(HGETI1(items, list_word::SELECTION), first);
+    run("!!N = !!MEMBERS.items.select('DTEXT', 'B')");
+    const std::string two = reported_lines();
+    EXPECT_EQ(two.find("(61,"), std::string::npos) << two;
+    EXPECT_EQ(HGETI1(items, list_word::SELECTION), 2);
+    // No overload takes three texts, or a REAL alone: the engine refuses the
+    // call itself, and no routine of the list raises anything.
+    run("!!N = !!MEMBERS.items.select('A', 'B', 'C')");
     const std::string three = reported_lines();
     EXPECT_NE(three, "");
-    EXPECT_EQ(three.find("(61,898)"), std::string::npos) << three;
-    run("!!N = !!G.select(1)");
+    EXPECT_EQ(three.find("(61,"), std::string::npos) << three;
+    run("!!N = !!MEMBERS.items.select(1)");
     const std::string real = reported_lines();
     EXPECT_NE(real, "");
-    EXPECT_EQ(real.find("(61,898)"), std::string::npos) << real;
+    EXPECT_EQ(real.find("(61,"), std::string::npos) << real;
 }
 
 TEST_F(FormsObjects, APropertyReferenceTakesAValueThroughTheSetterOfItsType) {
