@@ -23,7 +23,6 @@ enum : int32_t {
     NOTHING_REFERRED = 615,
     OPTION_MISSING = 618,
     OPTION_UNKNOWN = 620,
-    NOT_AVAILABLE = 898,
 };
 }
 

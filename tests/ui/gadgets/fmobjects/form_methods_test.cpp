@@ -29,6 +29,7 @@
 #include "ui/forms/fmutils/forms_walks.h"
 #include "ui/forms/forms_information.h"
 #include "ui/gadgets/current_form.h"
+#include "ui/gadgets/fm3dcanv/view3d_words.h"
 #include "ui/gadgets/fmbutton/button_gadget.h"
 #include "ui/gadgets/fmlist/list_gadget.h"
 #include "ui/gadgets/fmmenu/menu_fields.h"
@@ -514,6 +515,79 @@ TEST_F(FormMethods, ViewsDefineAndRunInputModesAndHandActionsToTheApplication) {
         {3, VFGNAM(members, "NAME")}, {2, view_element}, {7, view_element}};
     EXPECT_EQ(view_events(), expected);
     FSTPLG(saved, 2);
+}
+
+TEST_F(FormMethods, SavedViewSlotsAreRangeTestedBeforeTheyAreTruncated) {
+    const int32_t members = FLDFRM("MEMBERS");
+    ASSERT_NE(members, 0);
+    reported_lines();
+    const int32_t view_element = VFGNAM(members, "VIEW");
+    const int32_t view = FZCFMO(view_element, "GADGET");
+    const auto saved = [&](int32_t slot) { return HGETI1(view_element, view3d_word::slot_flag(slot)) == 1; };
+    for (const double slot : {0.0, 5.0, 0.5, std::nan(""), 1.0e30, -1.0e30}) {
+        EXPECT_EQ(method("SAVEVIEW", {view, real(slot)}), kNone) << slot;
+    }
+    for (int32_t slot = 1; slot <= 4; ++slot) EXPECT_FALSE(saved(slot)) << slot;
+    EXPECT_EQ(method("SAVEVIEW", {view, real(4.7)}), kNone);
+    EXPECT_TRUE(saved(4));
+    EXPECT_EQ(method("RESTOREVIEW", {view, real(4.0)}), kNone);
+    // Another kind: an unset slot says nothing, a set one is refused.
+    const int32_t field = FZCFMO(VFGNAM(members, "NAME"), "GADGET");
+    EXPECT_EQ(method("SAVEVIEW", {field, ZEKCV(" ", 1, "REAL", 4, false)}), kNone);
+    EXPECT_EQ(method("SAVEVIEW", {field, real(1.0)}), message(562));
+
+    // A size of 0 keeps that side; a form that cannot be resized keeps both.
+    const float width = HGETRF(view_element, gadget_word::WIDTH);
+    EXPECT_EQ(method("SETSIZE", {view, real(0.0), real(30.0)}), VUXRSZ(members) ? kNone : message(601));
+    FSFRSZ(members);
+    ASSERT_TRUE(VUXRSZ(members));
+    EXPECT_EQ(method("SETSIZE", {view, real(0.0), real(30.0)}), kNone);
+    EXPECT_FLOAT_EQ(HGETRF(view_element, gadget_word::WIDTH), width);
+    EXPECT_FLOAT_EQ(HGETRF(view_element, gadget_word::HEIGHT), 30.0F);
+    EXPECT_EQ(method("SETSIZE", {view, ZEKCV(" ", 1, "REAL", 4, false), real(3.0)}), message(620));
+    EXPECT_EQ(method("SETSIZE", {field, real(1.0), real(3.0)}), message(562));
+
+    const int32_t background = call("BACKGROUND", {view});
+    EXPECT_EQ(type_name_of(background), "STRING");
+    EXPECT_NE(argument_text(background, 256), "");
+    EXPECT_EQ(method("BACKGROUND", {field}), message(562));
+}
+
+TEST_F(FormMethods, ShownPopupsRefreshAndClearActOnTheElement) {
+    run("!!B = !!DEMO.shown()");
+    EXPECT_EQ(truth("B"), "FALSE");
+    ASSERT_EQ(method("SHOW", {demo()}), kNone);
+    run("!!B = !!DEMO.attribute('OK').shown()");
+    ASSERT_EQ(reported_lines(), "");
+    EXPECT_EQ(truth("B"), "TRUE");
+    EXPECT_EQ(method("REFRESH", {gadget("OK")}), kNone);
+
+    // The popup last picked stays when the popup is taken off.
+    const int32_t menu_object = call("NEWMENU", {demo(), string("pop"), string("POPUP")});
+    int32_t menu = 0;
+    ASSERT_TRUE(object_element(menu_object, menu));
+    const int32_t ok = VFGNAM(demo_, "OK");
+    EXPECT_EQ(method("SETPOPUP", {gadget("OK"), menu_object}), kNone);
+    EXPECT_EQ(HGETI1(ok, kGadgetPopupWord), menu);
+    HPUTI1(ok, kGadgetPickedPopupWord, menu);
+    EXPECT_EQ(method("REMOVEPOPUP", {gadget("OK")}), kNone);
+    EXPECT_EQ(HGETI1(ok, kGadgetPopupWord), 0);
+    int32_t picked = 0;
+    EXPECT_TRUE(object_element(call("GETPICKEDPOPUP", {gadget("OK")}), picked));
+    EXPECT_EQ(picked, menu);
+    EXPECT_FALSE(object_element(call("GETPICKEDPOPUP", {demo()}), picked)) << "nothing picked on the form";
+
+    // A bar clears by the name of an entry it has.
+    const int32_t menus = FLDFRM("MENUS");
+    ASSERT_NE(menus, 0);
+    reported_lines();
+    int32_t bar = 0;
+    for (int32_t gadget = 0; FZNXGD(menus, forms_kind::BAR, gadget) != 0;) bar = gadget;
+    ASSERT_NE(bar, 0);
+    const std::size_t entries = menu_fields_from(bar, 0).size();
+    EXPECT_EQ(method("CLEAR", {FZCFMO(bar, "GADGET"), string("NOSUCH")}), message(558));
+    EXPECT_EQ(menu_fields_from(bar, 0).size(), entries);
+    EXPECT_EQ(method("CLEAR", {FZCFMO(VFGNAM(menus, "UNITS"), "GADGET")}), message(562));
 }
 
 class MenuMethods : public FormMethods {
