@@ -118,11 +118,13 @@ int32_t FMSEND(std::span<const int32_t> tokens, int32_t& /*count*/, int32_t& /*e
     const RoutineTrace<kFormsFlag> trace("fmobjects/FMSEND");
     int32_t form = 0;
     object_element(tokens[0], form);
-    double code = 0.0;
-    if (!ZEKGRV(tokens[1], code) || !(code > -2.0e9 && code < 2.0e9)) code = 0.0;
+    double real = 0.0;
+    int32_t code = 0;
+    // An unset code, or one that fits no number, sends 0.
+    if (!ZEKGRV(tokens[1], real) || !whole_number(real, code)) code = 0;
     const std::string text = argument_text(tokens[2], kShowOptionLimit);
     const int32_t window = is_form_element(form) ? HGETI1(form, form_word::WINDOW) : 0;
-    kandor::UISEM(window, static_cast<int32_t>(code), text);
+    kandor::UISEM(window, code, text);
     return 0;
 }
 

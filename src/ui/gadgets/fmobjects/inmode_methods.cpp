@@ -3,7 +3,6 @@
 // other actions handed to the application's view-event handler.
 #include <algorithm>
 #include <cctype>
-#include <cmath>
 #include <string>
 #include <vector>
 
@@ -140,9 +139,10 @@ int32_t FMAINM(std::span<const int32_t> tokens, int32_t& /*count*/, int32_t& /*e
     int32_t element = 0;
     if (const int32_t refused = checked_element(tokens[0], element); refused != 0) return refused;
     double code = 0.0;
+    int32_t action = 0;
     // An unset code, or one that fits no action number, does nothing.
-    if (!ZEKGRV(tokens[1], code) || !std::isfinite(code) || std::fabs(code) > 2.0e9) return 0;
-    FVHNDL(static_cast<int32_t>(std::trunc(code)), element, 0);
+    if (!ZEKGRV(tokens[1], code) || !whole_number(code, action)) return 0;
+    FVHNDL(action, element, 0);
     return 0;
 }
 

@@ -21,7 +21,6 @@ namespace {
 
 constexpr std::size_t kMenuTextLimit = 256;
 constexpr int32_t kUnknownFieldType = 557;
-constexpr int32_t kNoSuchField = 558;
 constexpr int32_t kUnknownFieldProperty = 672;
 constexpr std::string_view kCorePrefix = "CORE";
 
@@ -147,7 +146,7 @@ int32_t FMSACT(std::span<const int32_t> tokens, int32_t& count, int32_t& /*error
     const std::string label = menu_text(tokens[1]);
     bool active = false;
     ZEKGBV(tokens[2], active);
-    if (!FSMFAS(element, label, menu_field_string::LABEL, active)) return refusal_in(kNoSuchField, label, element);
+    if (!FSMFAS(element, label, menu_field_string::LABEL, active)) return refusal_in(forms_object_message::NO_SUCH_FIELD, label, element);
     return 0;
 }
 
@@ -165,7 +164,7 @@ int32_t FMMCLR(std::span<const int32_t> tokens, int32_t& count, int32_t& /*error
     // An empty text would clear every field: it names none.
     if (label.find_first_not_of(' ') == std::string::npos ||
         !FCLMFL(menu, label, menu_field_string::LABEL)) {
-        return refusal_in(kNoSuchField, label, menu);
+        return refusal_in(forms_object_message::NO_SUCH_FIELD, label, menu);
     }
     return 0;
 }
@@ -177,7 +176,7 @@ int32_t FMMSEL(std::span<const int32_t> tokens, int32_t& /*count*/, int32_t& /*e
     const std::string label = menu_text(tokens[1]);
     bool state = false;
     ZEKGBV(tokens[2], state);
-    if (!FSMFTS(menu, label, menu_field_string::LABEL, state)) return refusal_in(kNoSuchField, label, menu);
+    if (!FSMFTS(menu, label, menu_field_string::LABEL, state)) return refusal_in(forms_object_message::NO_SUCH_FIELD, label, menu);
     return 0;
 }
 
@@ -187,7 +186,7 @@ int32_t FMMGVL(std::span<const int32_t> tokens, int32_t& /*count*/, int32_t& /*e
     if (const int32_t refused = checked_element(tokens[0], menu); refused != 0) return refused;
     const std::string label = menu_text(tokens[1]);
     bool state = false;
-    if (!FQMFTS(menu, label, menu_field_string::LABEL, state)) return refusal_in(kNoSuchField, label, menu);
+    if (!FQMFTS(menu, label, menu_field_string::LABEL, state)) return refusal_in(forms_object_message::NO_SUCH_FIELD, label, menu);
     return new_local_boolean(state);
 }
 
@@ -206,7 +205,7 @@ int32_t FMMSFP(std::span<const int32_t> tokens, int32_t& /*count*/, int32_t& /*e
         case FieldProperty::ACTIVE: found = FSMFAS(element, name, menu_field_string::NAME, value); break;
         case FieldProperty::NONE: return refusal_in(kUnknownFieldProperty, word, element);
     }
-    return found ? 0 : refusal_in(kNoSuchField, name, element);
+    return found ? 0 : refusal_in(forms_object_message::NO_SUCH_FIELD, name, element);
 }
 
 int32_t FMMQFP(std::span<const int32_t> tokens, int32_t& /*count*/, int32_t& /*error*/) {
@@ -223,7 +222,7 @@ int32_t FMMQFP(std::span<const int32_t> tokens, int32_t& /*count*/, int32_t& /*e
         case FieldProperty::ACTIVE: found = FQMFAS(element, name, menu_field_string::NAME, value); break;
         case FieldProperty::NONE: return refusal_in(kUnknownFieldProperty, word, element);
     }
-    return found ? new_local_boolean(value) : refusal_in(kNoSuchField, name, element);
+    return found ? new_local_boolean(value) : refusal_in(forms_object_message::NO_SUCH_FIELD, name, element);
 }
 
 int32_t FMMGAD(std::span<const int32_t> tokens, int32_t& /*count*/, int32_t& /*error*/) {

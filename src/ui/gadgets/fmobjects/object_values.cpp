@@ -42,6 +42,12 @@ bool object_form_token(int32_t token, int32_t& form_token) { return truncated_me
 
 int32_t element_kind(int32_t element) { return element != 0 && HQEXST(element) ? HQTYPE(element) : 0; }
 
+bool whole_number(double value, int32_t& n) {
+    if (!(std::fabs(value) < 2.0e9)) return false;
+    n = static_cast<int32_t>(std::trunc(value));
+    return true;
+}
+
 std::string argument_text(int32_t token, std::size_t limit) {
     std::vector<int32_t> words(limit, 0);
     int32_t count = 0;

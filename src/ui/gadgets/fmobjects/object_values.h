@@ -15,6 +15,7 @@ namespace forms_object_message {
 enum : int32_t {
     FORM_GONE = 113,
     NOT_DELETABLE = 599,
+    NO_SUCH_FIELD = 558,
     WRONG_KIND = 562,
     WRONG_COUNT = 592,
     WRONG_TYPE = 593,
@@ -37,6 +38,10 @@ bool object_form_token(int32_t token, int32_t& form_token);
 
 // The kind (type word) of a live element; 0 for none.
 int32_t element_kind(int32_t element);
+
+// The real truncated to a whole number; false, n untouched, when it fits
+// none (NaN and values beyond 2e9 included).
+bool whole_number(double value, int32_t& n);
 
 // The STRING argument's text, at most limit characters; empty when unset.
 std::string argument_text(int32_t token, std::size_t limit);

@@ -39,23 +39,20 @@ namespace {
 
 constexpr std::size_t kLineLimit = 256;
 constexpr std::size_t kColourNameLimit = 24;
-constexpr int32_t kNoSuchField = 558;
 constexpr int32_t kNotResizable = 601;
 constexpr int32_t kNoColourName = 604;
 constexpr int32_t kNoSuchLine = 609;
-constexpr int32_t kPlotView = 1;
+constexpr int32_t kPlotFileViewType = 1;
 constexpr int32_t kWholeList = 1;
 constexpr int32_t kSavedSlots = 4;
 
 int32_t wrong_kind() { return forms_object_error(forms_object_message::WRONG_KIND); }
 
 // A REAL argument truncated; false when unset or when it fits no whole number.
-bool whole_number(int32_t token, int32_t& value) {
+bool whole_argument(int32_t token, int32_t& value) {
     double real = 0.0;
     value = 0;
-    if (!ZEKGRV(token, real) || !std::isfinite(real) || std::fabs(real) > 2.0e9) return false;
-    value = static_cast<int32_t>(std::trunc(real));
-    return true;
+    return ZEKGRV(token, real) && whole_number(real, value);
 }
 
 int32_t colour_name(int32_t view, int32_t word) {
@@ -133,7 +130,7 @@ int32_t FMGCLR(std::span<const int32_t> tokens, int32_t& count, int32_t& /*error
         case forms_kind::TEXTPANE: FCLTPV(gadget); break;
         case forms_kind::ALPHA: VACLEA(gadget); break;
         case forms_kind::G2D:
-            if (FQMBTY(gadget) == kPlotView) {
+            if (FQMBTY(gadget) == kPlotFileViewType) {
                 V2PCLE(gadget);
             } else {
                 FCLVEW(gadget);
@@ -142,7 +139,7 @@ int32_t FMGCLR(std::span<const int32_t> tokens, int32_t& count, int32_t& /*error
         case forms_kind::BAR: {
             const std::string name = count > 1 ? argument_text(tokens[1], kLineLimit) : std::string();
             if (!FCLBMF(gadget, name)) {
-                return forms_object_error(kNoSuchField, name + " in " + toolkit_name(gadget));
+                return forms_object_error(forms_object_message::NO_SUCH_FIELD, name + " in " + toolkit_name(gadget));
             }
             break;
         }
@@ -159,7 +156,7 @@ int32_t FMGTPL(std::span<const int32_t> tokens, int32_t& /*count*/, int32_t& /*e
     int32_t line = 0;
     std::string text;
     int32_t result = 1;
-    if (whole_number(tokens[1], line)) FQUTPL(pane, line, text, result);
+    if (whole_argument(tokens[1], line)) FQUTPL(pane, line, text, result);
     if (result != 0) return forms_object_error(kNoSuchLine);
     text.resize(std::min(text.size(), kLineLimit));
     return new_local_string(text);
@@ -172,7 +169,7 @@ int32_t FMSTPL(std::span<const int32_t> tokens, int32_t& /*count*/, int32_t& /*e
     if (element_kind(pane) != forms_kind::TEXTPANE) return wrong_kind();
     int32_t line = 0;
     int32_t result = 1;
-    if (whole_number(tokens[1], line)) FSTTPL(pane, line, argument_text(tokens[2], kLineLimit), result);
+    if (whole_argument(tokens[1], line)) FSTTPL(pane, line, argument_text(tokens[2], kLineLimit), result);
     return result != 0 ? forms_object_error(kNoSuchLine) : 0;
 }
 
@@ -201,10 +198,10 @@ int32_t FMSTPP(std::span<const int32_t> tokens, int32_t& count, int32_t& /*error
     int32_t column = 0;
     bool given = false;
     if (count == 2) {
-        given = ZEKNSE(tokens[1]) >= 2 && whole_number(ZEKGET(tokens[1], 1), line) &&
-                whole_number(ZEKGET(tokens[1], 2), column);
+        given = ZEKNSE(tokens[1]) >= 2 && whole_argument(ZEKGET(tokens[1], 1), line) &&
+                whole_argument(ZEKGET(tokens[1], 2), column);
     } else {
-        given = whole_number(tokens[1], line) && whole_number(tokens[2], column);
+        given = whole_argument(tokens[1], line) && whole_argument(tokens[2], column);
     }
     if (!given) return forms_object_error(forms_object_message::OPTION_UNKNOWN);
     FRTTPV(pane);
