@@ -74,7 +74,8 @@ int32_t FIALRT(std::span<const int32_t> tokens, int32_t& count, int32_t& /*error
     // An unset prompt or default reads as empty.
     const std::string prompt = argument_text(tokens[1], kAlertTextLimit);
     std::string input = argument_text(tokens[2], kAlertTextLimit);
-    const AlertPosition at = count >= 4 ? position_at(tokens, 3) : AlertPosition{};
+    // The position needs both of its tokens.
+    const AlertPosition at = count >= 5 ? position_at(tokens, 3) : AlertPosition{};
     std::string answer;
     FZALRT("INPUT", prompt, at.fixed, at.x, at.y, input, answer);
     return new_local_string(answer.substr(0, kAlertTextLimit));
