@@ -2,7 +2,7 @@
 // The form and the gadget that the forms definition commands are working on,
 // and the objects of the current form by name.
 // FRTFNM and FRTGNM are implemented in ui/forms/iminit/current_names.cpp,
-// FSHCFD in pending.cpp.
+// FSHCFD in ui/gadgets/fmobjects/form_methods.cpp.
 #include <cstdint>
 #include <span>
 #include <string_view>
@@ -13,7 +13,10 @@ namespace krv {
 // when there is none.
 void FRTFNM(std::span<char> name, int32_t& length);
 void FRTGNM(std::span<char> name, int32_t& length);
-// The token of the current form's object of that name; 0 when none.
+// The object of the current form's member of that name (a property
+// reference, a gadget, menu or input mode object, or the form variable
+// itself); 0 when the forms are not started, no form is current, or it has
+// no such member.
 int32_t FSHCFD(std::string_view name);
 
 }  // namespace krv

@@ -4,7 +4,10 @@
 // menus, gadgets, views, input modes, lists and property references. Each
 // has the engine's routine protocol (argument tokens with the object first,
 // their count) and answers 0, a result token or an ERROR object.
-// Implemented in pending.cpp.
+// Implemented in fmobjects/system_methods.cpp, alert_methods.cpp,
+// form_methods.cpp, menu_methods.cpp, gadget_methods.cpp, inmode_methods.cpp,
+// list_methods.cpp and view_methods.cpp; the property references in
+// property_reads.cpp and property_assignment.cpp.
 #include <cstdint>
 #include <span>
 

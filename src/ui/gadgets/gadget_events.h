@@ -2,8 +2,8 @@
 // What the forms dispatcher hands to the gadget kinds and the views: each
 // kind's user-event routine (element, event code), which answers 0 or the
 // token of a macro-language error, and the view handlers. Buttons and text
-// fields declare theirs with their kinds (fmbutton/, fmtext/); the others
-// are stand-ins in pending.cpp until their kinds and views are built.
+// fields declare theirs with their kinds (fmbutton/, fmtext/), the others
+// here.
 #include <cstdint>
 
 namespace krv {

@@ -4,8 +4,8 @@
 // fmframe/),
 // old-style radio groups, building the widget,
 // refreshing it from the element, and values given or read as text.
-// Text panes are in fmtextpane/, alpha windows in fmalpha/; until the
-// other gadget kinds are built these are stand-ins in pending.cpp.
+// Text panes are in fmtextpane/, alpha windows in fmalpha/, the other kinds
+// in their own folders.
 #include <cstdint>
 #include <map>
 #include <string>

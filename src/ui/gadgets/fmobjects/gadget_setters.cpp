@@ -103,12 +103,6 @@ int32_t string_of_kind(int32_t gadget, int32_t kind, int32_t index, int32_t stor
 }
 
 // A real taken as a whole number when it is one a word holds.
-bool whole_number(double value, int32_t& n) {
-    if (!(std::fabs(value) < 2.0e9)) return false;
-    n = static_cast<int32_t>(std::trunc(value));
-    return true;
-}
-
 }  // namespace
 
 void FZSGPS(int32_t gadget, int32_t index, int32_t storage, int32_t token, int32_t& result) {

@@ -14,9 +14,11 @@
 
 namespace krv {
 
-// The forms object store's switch: whether objects are checked before use.
+// The forms object store's switch: whether objects are checked before use;
+// and the button whose press interrupts a macro's long work.
 struct FormsObjectsRecord {
     bool check_references = true;
+    int32_t interrupt_gadget = 0;
 };
 FormsObjectsRecord& forms_objects_record();
 

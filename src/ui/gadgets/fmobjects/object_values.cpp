@@ -9,6 +9,7 @@
 #include "language/macro/macro_variables.h"
 #include "runtime/messages/message_routines.h"
 #include "support/narrow.h"
+#include "system/memory/memory_areas.h"
 #include "system/text/fixed_text.h"
 
 namespace krv {
@@ -38,6 +39,14 @@ int32_t forms_object_error(int32_t number, std::string_view insert) {
 bool object_element(int32_t token, int32_t& element) { return truncated_member(token, "ELT", element); }
 
 bool object_form_token(int32_t token, int32_t& form_token) { return truncated_member(token, "FTKN", form_token); }
+
+int32_t element_kind(int32_t element) { return element != 0 && HQEXST(element) ? HQTYPE(element) : 0; }
+
+bool whole_number(double value, int32_t& n) {
+    if (!(std::fabs(value) < 2.0e9)) return false;
+    n = static_cast<int32_t>(std::trunc(value));
+    return true;
+}
 
 std::string argument_text(int32_t token, std::size_t limit) {
     std::vector<int32_t> words(limit, 0);

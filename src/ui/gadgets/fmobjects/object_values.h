@@ -15,11 +15,15 @@ namespace forms_object_message {
 enum : int32_t {
     FORM_GONE = 113,
     NOT_DELETABLE = 599,
+    NO_SUCH_FIELD = 558,
     WRONG_KIND = 562,
+    WRONG_COUNT = 592,
+    WRONG_TYPE = 593,
     OTHER_TYPE = 612,
     MADE_BY_FORMS = 613,
     NOTHING_REFERRED = 615,
-    NOT_AVAILABLE = 898,
+    OPTION_MISSING = 618,
+    OPTION_UNKNOWN = 620,
 };
 }
 
@@ -31,6 +35,13 @@ int32_t forms_object_error(int32_t number, std::string_view insert);
 bool object_element(int32_t token, int32_t& element);
 // The object's FTKN as a token; false, and 0, when it is unset.
 bool object_form_token(int32_t token, int32_t& form_token);
+
+// The kind (type word) of a live element; 0 for none.
+int32_t element_kind(int32_t element);
+
+// The real truncated to a whole number; false, n untouched, when it fits
+// none (NaN and values beyond 2e9 included).
+bool whole_number(double value, int32_t& n);
 
 // The STRING argument's text, at most limit characters; empty when unset.
 std::string argument_text(int32_t token, std::size_t limit);

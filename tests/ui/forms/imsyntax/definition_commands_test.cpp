@@ -19,6 +19,7 @@
 #include "language/macro/sources/file_manager.h"
 #include "language/macro/engine/run_state.h"
 #include "ui/forms/fmgadget/gadget_definition.h"
+#include "ui/forms/fmdict/name_dictionary.h"
 #include "ui/forms/fmutils/forms_lookups.h"
 #include "ui/forms/fmutils/forms_walks.h"
 #include "ui/gadgets/forms_objects.h"
@@ -42,6 +43,7 @@
 #include "ui/forms/input_modes.h"
 #include "ui/gadgets/fmbutton/button_gadget.h"
 #include "ui/gadgets/fmframe/frame_gadget.h"
+#include "ui/gadgets/fmobjects/object_values.h"
 #include "ui/gadgets/fmtext/text_field.h"
 #include "ui/gadgets/gadget_kinds.h"
 
@@ -63,6 +65,19 @@ protected:
 };
 
 namespace {
+
+// The form's variables as its dictionary holds them: name and type.
+std::vector<std::pair<std::string, std::string>> variables_of(int32_t form) {
+    std::vector<std::pair<std::string, std::string>> variables;
+    const int32_t dictionary = forms_word(form, form_word::DICTIONARY);
+    int32_t p = 0;
+    for (FZFTDY(dictionary, dictionary_entry::VARIABLE, p); p != 0; FZFTDY(dictionary, dictionary_entry::VARIABLE, p)) {
+        std::array<int32_t, 5> data{};
+        FZGDYB(dictionary, p, data);
+        variables.emplace_back(forms_string(dictionary, p), type_name_of(data[0]));
+    }
+    return variables;
+}
 
 TEST_F(DefinitionCommands, RefusalsInsideAnOpenDefinitionLeaveItOpen) {
     ASSERT_EQ(lines("SETUP FORM !!ONE DIALOG\nBUTTON .c CANCEL\nBUTTON .h HELP\nBUTTON .a 'A'\nPATH LEFT"), "");
@@ -408,11 +423,7 @@ TEST_F(DefinitionCommands, FormVariablesNeedAKnownTypeAndANameOfTheirOwn) {
     EXPECT_EQ(lines("MEMBER .label IS STRING\nEXIT"), "");
     const int32_t form = form_named("V");
     ASSERT_NE(form, 0);
-    std::vector<std::pair<std::string, std::string>> defined;
-    for (const FormVariable& variable : form_variables().variables) {
-        if (variable.form == form) defined.emplace_back(variable.name, variable.type);
-    }
-    EXPECT_EQ(defined, (std::vector<std::pair<std::string, std::string>>{{"COUNT", "REAL"}, {"LABEL", "STRING"}}));
+    EXPECT_EQ(variables_of(form), (std::vector<std::pair<std::string, std::string>>{{"COUNT", "REAL"}, {"LABEL", "STRING"}}));
 }
 
 TEST_F(DefinitionCommands, WhileAnObjectTypeIsDefinedAMemberLineDefinesAMemberOfTheType) {
@@ -427,9 +438,7 @@ TEST_F(DefinitionCommands, WhileAnObjectTypeIsDefinedAMemberLineDefinesAMemberOf
     EXPECT_TRUE(ZEKVariableStore::hasMember("PICKDATA", "OWNER"));
     const int32_t form = form_named("OBJ");
     ASSERT_NE(form, 0);
-    EXPECT_FALSE(std::ranges::any_of(form_variables().variables,
-                                     [&](const FormVariable& variable) { return variable.form == form; }))
-        << "no variable of the form";
+    EXPECT_TRUE(variables_of(form).empty()) << "no variable of the form";
 }
 
 TEST_F(DefinitionCommands, AFormLargerThanTheScreenIsDefinedWithANote) {
@@ -634,9 +643,7 @@ TEST_F(FormFiles, RunningAFormsFileAgainReplacesTheFormWithItsVariables) {
     ASSERT_NE(again, 0);
     EXPECT_NE(FQFTKN(again), first_object) << "a new form";
     EXPECT_EQ(form_named("DEMO"), again);
-    EXPECT_EQ(std::ranges::count_if(form_variables().variables,
-                                    [&](const FormVariable& variable) { return variable.form == again; }),
-              1);
+    EXPECT_EQ(variables_of(again).size(), 1U);
 }
 
 TEST_F(FormFiles, TheSampleFormsDefineTheirButtons) {
@@ -671,9 +678,7 @@ TEST_F(FormFiles, TheSampleFormsDefineTheirButtons) {
     EXPECT_FLOAT_EQ(HGETRF(count, text_word::UPPER), 10.0F);
     for (const char* button : {"APPLY", "OK", "CANCEL"}) EXPECT_NE(VFGNAM(demo, button), 0) << button;
     EXPECT_EQ(string_of(demo, form_string::AUTO), "$P demo tracked");
-    EXPECT_TRUE(std::ranges::any_of(form_variables().variables, [&](const FormVariable& variable) {
-        return variable.form == demo && variable.name == "PICKED" && variable.type == "STRING";
-    }));
+    EXPECT_EQ(variables_of(demo), (std::vector<std::pair<std::string, std::string>>{{"PICKED", "STRING"}}));
 }
 
 }  // namespace

@@ -43,7 +43,6 @@ protected:
         saved_mode_ = QRYMOD();
         SETMOD(1);
         forms_command_record() = FormsCommandRecord{};
-        form_variables() = FormVariablesRecord{};
         VSHEND();
     }
     void TearDown() override {

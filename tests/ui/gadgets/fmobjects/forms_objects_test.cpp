@@ -22,8 +22,10 @@
 #include "ui/forms/fmform/form_display.h"
 #include "ui/forms/fmform/form_words.h"
 #include "ui/forms/fmutils/forms_lookups.h"
+#include "ui/gadgets/fmlist/list_gadget.h"
 #include "ui/gadgets/fmobjects/object_references.h"
 #include "ui/gadgets/fmobjects/object_values.h"
+#include "ui/gadgets/forms_objects.h"
 
 namespace krv::testing {
 namespace {
@@ -94,17 +96,21 @@ TEST_F(FormsObjects, AttributeGivesTheGadgetWithItsNameAndFullName) {
 
 TEST_F(FormsObjects, AttributeGivesAFormVariableItselfAndAPropertyReferenceAsWritten) {
     // Entered as a form variable's definition enters it: a variable of no
-    // name that the form's killing deletes.
-    const int32_t variable = ZEKCV(" ", 1, "STRING", 6, true);
+    // name in the form's dictionary, which the form's killing deletes.
+    ASSERT_TRUE(FDFFVA(demo_, "CHOSEN", "STRING"));
     const int32_t dictionary = forms_word(demo_, form_word::DICTIONARY);
     bool found = false;
     int32_t p = 0;
-    int32_t value = 0;
-    FZFNDY(dictionary, 6, "picked", found, p, value);
-    ASSERT_FALSE(found);
-    FZADVB(dictionary, p, 6, "picked", variable);
+    int32_t variable = 0;
+    FZFNDY(dictionary, 6, "CHOSEN", found, p, variable);
+    ASSERT_TRUE(found);
+    EXPECT_EQ(type_name_of(variable), "STRING");
 
     const int32_t form = FQFTKN(demo_);
+    EXPECT_EQ(call("ATTRIBUTE", {form, new_local_string("chosen")}), variable);
+    // The one the form's file defines is there the same way.
+    FZFNDY(dictionary, 6, "PICKED", found, p, variable);
+    ASSERT_TRUE(found);
     EXPECT_EQ(call("ATTRIBUTE", {form, new_local_string("PICKED")}), variable);
 
     const int32_t property = call("ATTRIBUTE", {form, new_local_string("FormTitle")});
@@ -248,22 +254,37 @@ TEST_F(FormsObjects, AssignmentCopiesOnlyBetweenLikeTypesAndNeverIntoTheFormsOwn
 }
 
 TEST_F(FormsObjects, TheOverloadChosenDecidesTheRoutine) {
-    run("!!G = !!DEMO.attribute('OK')");
-    run("!!N = !!G.select('A')");
+    const int32_t members = FLDFRM("MEMBERS");
+    ASSERT_NE(members, 0);
+    const int32_t items = VFGNAM(members, "ITEMS");
+    ASSERT_NE(items, 0);
+    for (const std::string_view field : {"A", "B"}) {
+        int32_t added = 0;
+        FZSGLV(items, list_mode::ADD, field, field, added);
+        ASSERT_EQ(added, 0);
+    }
+    const int32_t first = HGETI1(items, list_word::SELECTION);
+    reported_lines();
+    // One text selects a radio group's button, which a list is not; two
+    // select the list's field.
+    run("!!N = !!MEMBERS.items.select('B')");
     const std::string one = reported_lines();
-    EXPECT_NE(one.find("(61,898)"), std::string::npos) << one;
-    EXPECT_NE(one.find("FFNRBT"), std::string::npos) << one;
-    run("!!N = !!G.select('A', 'B')");
-    EXPECT_NE(reported_lines().find("FMSLST"), std::string::npos);
-    // No overload takes three texts: the engine refuses the call itself.
-    run("!!N = !!G.select('A', 'B', 'C')");
+    EXPECT_NE(one.find("(61,562)"), std::string::npos) << one;
+    EXPECT_EQ(HGETI1(items, list_word::SELECTION), first);
+    run("!!N = !!MEMBERS.items.select('DTEXT', 'B')");
+    const std::string two = reported_lines();
+    EXPECT_EQ(two.find("(61,"), std::string::npos) << two;
+    EXPECT_EQ(HGETI1(items, list_word::SELECTION), 2);
+    // No overload takes three texts, or a REAL alone: the engine refuses the
+    // call itself, and no routine of the list raises anything.
+    run("!!N = !!MEMBERS.items.select('A', 'B', 'C')");
     const std::string three = reported_lines();
     EXPECT_NE(three, "");
-    EXPECT_EQ(three.find("(61,898)"), std::string::npos) << three;
-    run("!!N = !!G.select(1)");
+    EXPECT_EQ(three.find("(61,"), std::string::npos) << three;
+    run("!!N = !!MEMBERS.items.select(1)");
     const std::string real = reported_lines();
     EXPECT_NE(real, "");
-    EXPECT_EQ(real.find("(61,898)"), std::string::npos) << real;
+    EXPECT_EQ(real.find("(61,"), std::string::npos) << real;
 }
 
 TEST_F(FormsObjects, APropertyReferenceTakesAValueThroughTheSetterOfItsType) {
