@@ -12,6 +12,17 @@ void evaluate_compiled_selection(int32_t& status) {
     if (status == 0) EVAATT(selection, false, status);
 }
 
+std::vector<SelectedElement> evaluated_elements() {
+    std::vector<SelectedElement> found;
+    const int32_t count = EVACNT();
+    for (int32_t n = 1; n <= count; ++n) {
+        SelectedElement e;
+        EVAGET(n, e.reference, e.type);
+        found.push_back(e);
+    }
+    return found;
+}
+
 void take_current_selection(int32_t& list, int32_t& count, int32_t& status) { SELGET(list, count, status); }
 
 }  // namespace krv

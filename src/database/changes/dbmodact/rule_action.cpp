@@ -6,7 +6,6 @@
 #include "database/access/attribute_rules.h"
 #include "database/changes/dbgenlib/current_element_reads.h"
 #include "database/changes/dbmodact/compiled_selection.h"
-#include "database/changes/selected_elements.h"
 #include "database/dictionary/attlib.h"
 #include "database/dictionary/attribute_lists.h"
 #include "database/dictionary/attribute_operand.h"
@@ -119,14 +118,13 @@ bool targets(std::vector<Target>& found) {
         return true;
     }
     int32_t status = 0;
-    std::vector<SelectedElement> selected;
-    selected_elements(selected, status);
+    evaluate_compiled_selection(status);
     if (status != 0) {
         abandon_rule_naming(status, r.attribute);
         return false;
     }
     r.selection_evaluated = true;
-    for (const SelectedElement& e : selected) {
+    for (const SelectedElement& e : evaluated_elements()) {
         if (e.type != kImpliedTubeType) found.push_back({e.reference, e.type});
     }
     if (found.empty()) {
