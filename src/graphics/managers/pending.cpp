@@ -140,20 +140,6 @@ bool gfx_value_form_open() { return false; }
 
 }  // namespace krv
 
-// ---- The view commands and the menu fields bound to view states ---------------------------------
-// No view command is built: none runs, no field is bound and there is no
-// state to show.
-#include "graphics/managers/views/v3_view_registry.h"
-
-namespace krv {
-
-void V3_ViewRegistry::command(int32_t /*code*/) {}
-void V3_ViewRegistry::bindMenuField(int32_t /*field*/, int32_t /*widget*/, std::string_view /*tag*/) {}
-void V3_ViewRegistry::updateMenuStates() {}
-void V3_ViewRegistry::disableMenuItems() {}
-
-}  // namespace krv
-
 // ---- The managers of the editing modes ---------------------------------------------------------
 // No editing mode's manager is built: the interaction manager has none to
 // make, so those modes run without a manager and every mode accepts the
