@@ -93,20 +93,6 @@ void GFX_CommandTable::updateStates() {}
 
 }  // namespace krv
 
-// ---- Popups -------------------------------------------------------------------------------------
-// No view command or selection item is built: the popups hold no item.
-#include "graphics/managers/views/v3_popup.h"
-
-namespace krv {
-
-void V3_KorvalViewPopup::build() {}
-void V3_KorvalViewPopup::updateItems(V3_View* /*view*/) {}
-V3_Popup::V3_Popup(GFX_GraphicsManager* /*owner*/) {}
-void V3_Popup::clear() {}
-void V3_Popup::show(V3_View* /*view*/) {}
-
-}  // namespace krv
-
 // ---- The navigate mode, the feature state, STATE, the undo buttons and value forms ------------------
 // The navigate manager is not built: it holds no event states and makes no
 // frame of reference. The feature event state accepts nothing, STATE is not
