@@ -19,7 +19,7 @@ namespace {
 // The item codes; those of the mouse modes and the restore slots are the
 // menu fields' state codes too.
 namespace item_code {
-enum : int32_t {
+enum ItemCode : int32_t {
     RESTORE_1 = 10,
     ZOOM_RECT = 28,
     ZOOM = 29,

@@ -26,7 +26,7 @@ constexpr int32_t kWhiteBackground = 10;
 
 // The state codes a bound field follows.
 namespace state_code {
-enum : int32_t {
+enum StateCode : int32_t {
     RESTORE_1 = 10,
     RESTORE_4 = 13,
     ZOOM_RECT = 28,
