@@ -145,11 +145,7 @@ void GFX_Segment::keepOwnerMatrix() {
         return;
     }
     pelvane::VRG_get_matrix(owner, pelvane::kNullName, floats);
-    D3_Matrix rotation;
-    for (int i = 0; i < 3; ++i) {
-        for (int j = 0; j < 3; ++j) rotation.element(j, i) = floats[static_cast<std::size_t>(4 * i + j)];
-    }
-    owner_start_ = D3_Transform(rotation, D3_Vector(floats[12], floats[13], floats[14]));
+    gfx_floats_to_transform(floats, owner_start_);
 }
 
 void GFX_Segment::startMove(int32_t type) {

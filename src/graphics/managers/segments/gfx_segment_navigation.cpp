@@ -37,6 +37,14 @@ void gfx_transform_to_floats(const D3_Transform& transform, GFX_Matrix& floats) 
     floats[15] = 1.0F;
 }
 
+void gfx_floats_to_transform(const GFX_Matrix& floats, D3_Transform& transform) {
+    D3_Matrix rotation;
+    for (int i = 0; i < 3; ++i) {
+        for (int j = 0; j < 3; ++j) rotation.element(j, i) = floats[static_cast<std::size_t>(4 * i + j)];
+    }
+    transform = D3_Transform(rotation, D3_Vector(floats[12], floats[13], floats[14]));
+}
+
 void gfx_get_matrix(D3_Transform& transform) {
     GFX_SegmentName current{};
     GFX_SegmentName owner{};
@@ -48,11 +56,7 @@ void gfx_get_matrix(D3_Transform& transform) {
         if (pelvane::VRG_get_segment(segment_navigation::OWNER, owner) == 0) owner = pelvane::kNullName;
         pelvane::VRG_get_matrix(current, owner, floats);
     }
-    D3_Matrix rotation;
-    for (int i = 0; i < 3; ++i) {
-        for (int j = 0; j < 3; ++j) rotation.element(j, i) = floats[static_cast<std::size_t>(4 * i + j)];
-    }
-    transform = D3_Transform(rotation, D3_Vector(floats[12], floats[13], floats[14]));
+    gfx_floats_to_transform(floats, transform);
 }
 
 void gfx_set_matrix(const D3_Transform& transform) {

@@ -45,6 +45,7 @@ void gfx_goto_segment(const GFX_SegmentName& name);
 // floats 12 to 14 the shift.
 void gfx_get_matrix(D3_Transform& transform);
 void gfx_transform_to_floats(const D3_Transform& transform, GFX_Matrix& floats);
+void gfx_floats_to_transform(const GFX_Matrix& floats, D3_Transform& transform);
 void gfx_set_matrix(const D3_Transform& transform);
 // Deletes every primitive and mark of the current segment and of all its
 // descendants; ends on the segment it started from; false when it had no
