@@ -11,6 +11,12 @@
 namespace pelvane {
 namespace {
 
+std::string hex_word(int32_t word) {
+    char text[11];
+    std::snprintf(text, sizeof text, "0x%08x", static_cast<uint32_t>(word));
+    return text;
+}
+
 std::string number(double value) {
     char text[32];
     std::snprintf(text, sizeof text, "%.6g", value + 0.0);
@@ -60,7 +66,12 @@ void dump_segment(const Segment& segment, const Matrix& owner_world, int32_t dep
         out += " box" + (first ? std::string(" -") : listed(box)) + '\n';
     }
     for (const MarkerText& marker : segment.markers) {
-        out += indent + "  marker" + listed(marker.position) + " \"" + marker.text + "\"\n";
+        out += indent + "  marker" + listed(marker.position) + " \"" + marker.text + "\"";
+        if (marker.look) {
+            out += " colours " + hex_word(marker.look->text_colour) + " " + hex_word(marker.look->back_colour) +
+                   " size " + std::to_string(marker.look->size);
+        }
+        out += '\n';
     }
     for (const Segment* child : segment.children) dump_segment(*child, world, depth + 1, out);
 }

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -30,9 +31,18 @@ struct Primitive {
     bool flashed = false;
 };
 
+// The look a text was given, when it was given one.
+struct TextLook {
+    int32_t text_colour = 0;
+    int32_t back_colour = 0;
+    int32_t size = 0;
+    SegmentName key{};
+};
+
 struct MarkerText {
     Point3 position{};
     std::string text;
+    std::optional<TextLook> look;
 };
 
 struct Segment {

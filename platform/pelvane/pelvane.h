@@ -174,6 +174,16 @@ int32_t VRG_define_primitive(int32_t kind, const SegmentName& key, std::span<con
                              std::span<const float> data, std::span<const float, 16> matrix);
 int32_t VRG_get_primitive(int32_t index, SegmentName& key, int32_t& kind);
 void VRG_segment_text(std::span<const float, 3> position, std::string_view text);
+// A text on the open segment by its record: where it stands, its matrix and
+// its key; the mode and frame words, the text, back and frame colours, its
+// size and scale.
+struct TextRecord {
+    std::array<float, 3> position{};
+    Matrix matrix{};
+    SegmentName key{};
+};
+void VRG_segment_text(std::string_view text, const TextRecord& record, int32_t mode, int32_t text_colour,
+                      int32_t frame, int32_t back_colour, int32_t size, int32_t frame_colour, float scale);
 void VRG_delete_texts();
 void VRG_identity_matrix(std::span<float, 16> matrix);
 void VRG_set_matrix(std::span<const float, 16> matrix);

@@ -51,7 +51,16 @@ void VRG_set_prim_attribute(int32_t kind, const SegmentName& key, int32_t number
 void VRG_segment_text(std::span<const float, 3> position, std::string_view text) {
     Segment* open = library().open;
     if (open == nullptr) return;
-    open->markers.push_back({{position[0], position[1], position[2]}, std::string(text)});
+    open->markers.push_back({{position[0], position[1], position[2]}, std::string(text), std::nullopt});
+}
+
+void VRG_segment_text(std::string_view text, const TextRecord& record, int32_t /*mode*/, int32_t text_colour,
+                      int32_t /*frame*/, int32_t back_colour, int32_t size, int32_t /*frame_colour*/,
+                      float /*scale*/) {
+    Segment* open = library().open;
+    if (open == nullptr) return;
+    const Point3 at{record.position[0], record.position[1], record.position[2]};
+    open->markers.push_back({at, std::string(text), TextLook{text_colour, back_colour, size, record.key}});
 }
 
 void VRG_delete_texts() {

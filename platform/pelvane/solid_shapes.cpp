@@ -206,8 +206,8 @@ double word(std::span<const float> data, std::size_t i) { return i < data.size()
 // The fewest data words each kind needs.
 std::size_t least_words(int32_t kind) {
     switch (kind) {
-        case 1: case 10: return 3;
-        case 2: case 9: case 20: return 2;
+        case 1: case 10: case 12: case 21: return 3;
+        case 2: case 3: case 9: case 20: return 2;
         case 4: case 7: return 3;
         case 5: return 4;
         case 6: return 1;
@@ -241,13 +241,28 @@ std::shared_ptr<const Mesh> build_shape(int32_t kind, std::span<const int32_t> a
         switch (plain) {
             case 1: pyramid(*mesh, w(0), w(1), w(0), w(1), w(2), 0, 0); break;
             case 2: snout(*mesh, w(0), w(0), w(1), 0, 0); break;
+            case 3: snout(*mesh, w(0), 0, w(1), 0, 0); break;
             case 4: circular_torus(*mesh, w(0), w(1), w(2)); break;
             case 5: rectangular_torus(*mesh, w(0), w(1), w(2), w(3)); break;
             case 6: sphere(*mesh, w(0)); break;
             case 7: snout(*mesh, w(0), w(1), w(2), w(3), w(4)); break;
             case 8: pyramid(*mesh, w(0), w(1), w(2), w(3), w(4), w(5), w(6)); break;
             case 9: dish(*mesh, w(0), w(1)); break;
-            case 10: mesh->points.push_back({data[0], data[1], data[2]}); mesh->curves.push_back({0}); break;
+            case 10:
+            case 21: mesh->points.push_back({data[0], data[1], data[2]}); mesh->curves.push_back({0}); break;
+            case 12: {
+                // The count says how many points, but never more than given.
+                const std::size_t given = data.size() / 3;
+                const std::size_t count =
+                    aux.empty() || aux[0] < 1 ? given : std::min(given, static_cast<std::size_t>(aux[0]));
+                std::vector<int32_t> curve;
+                for (std::size_t i = 0; i < count; ++i) {
+                    mesh->points.push_back({data[3 * i], data[3 * i + 1], data[3 * i + 2]});
+                    curve.push_back(static_cast<int32_t>(i));
+                }
+                mesh->curves.push_back(std::move(curve));
+                break;
+            }
             case 11:
             case 19:
                 mesh->points = {{data[0], data[1], data[2]}, {data[3], data[4], data[5]}};

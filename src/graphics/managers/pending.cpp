@@ -93,20 +93,6 @@ void GFX_CommandTable::updateStates() {}
 
 }  // namespace krv
 
-// ---- Popups -------------------------------------------------------------------------------------
-// No view command or selection item is built: the popups hold no item.
-#include "graphics/managers/views/v3_popup.h"
-
-namespace krv {
-
-void V3_KorvalViewPopup::build() {}
-void V3_KorvalViewPopup::updateItems(V3_View* /*view*/) {}
-V3_Popup::V3_Popup(GFX_GraphicsManager* /*owner*/) {}
-void V3_Popup::clear() {}
-void V3_Popup::show(V3_View* /*view*/) {}
-
-}  // namespace krv
-
 // ---- The navigate mode, the feature state, STATE, the undo buttons and value forms ------------------
 // The navigate manager is not built: it holds no event states and makes no
 // frame of reference. The feature event state accepts nothing, STATE is not
@@ -137,20 +123,6 @@ std::string V3_FeatureEventState::name() { return "FEATURE"; }
 GFX_UndoObserver::GFX_UndoObserver() {}
 void gfx_register_state_object() {}
 bool gfx_value_form_open() { return false; }
-
-}  // namespace krv
-
-// ---- The view commands and the menu fields bound to view states ---------------------------------
-// No view command is built: none runs, no field is bound and there is no
-// state to show.
-#include "graphics/managers/views/v3_view_registry.h"
-
-namespace krv {
-
-void V3_ViewRegistry::command(int32_t /*code*/) {}
-void V3_ViewRegistry::bindMenuField(int32_t /*field*/, int32_t /*widget*/, std::string_view /*tag*/) {}
-void V3_ViewRegistry::updateMenuStates() {}
-void V3_ViewRegistry::disableMenuItems() {}
 
 }  // namespace krv
 

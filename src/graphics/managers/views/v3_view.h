@@ -19,6 +19,8 @@
 
 namespace krv {
 
+class V3_Popup;
+
 // The mouse modes: what a middle-button drag does.
 namespace mouse_mode {
 enum : int32_t { ZOOMRECT = 0, ZOOM = 1, PAN = 2, ROTATE = 3, WALK = 4 };
@@ -200,6 +202,11 @@ public:
     void print();
     void copy(int32_t n);
     void setZoomToSelectionButton(bool active);
+
+    // The view's items of a manager's context menu (v3_view_popup_items.cpp):
+    // zoom and walk to the selection, and cancel; or cancel alone.
+    static void addZoomWalkItems(V3_Popup& builder);
+    static void addCancelItem(V3_Popup& builder);
 
 private:
     int32_t gadget_ = 0;

@@ -1,6 +1,7 @@
 #include "graphics/managers/views/v3_view_registry.h"
 
 #include "graphics/managers/views/v3_popup.h"
+#include "graphics/managers/views/v3_view_commands.h"
 #include "graphics/managers/views/v3_view.h"
 #include "platform/kandor/toolkit_calls.h"
 #include "platform/pelvane/pelvane.h"
@@ -22,9 +23,12 @@ V3_ViewRegistry& V3_ViewRegistry::instance() {
     return registry;
 }
 
-// The subscribed states are the managers'; the entries left at exit go with
-// the map.
-V3_ViewRegistry::~V3_ViewRegistry() { subscribers_.clear(); }
+// The subscribed states are the managers'; the entries left at exit and the
+// commands go with their maps.
+V3_ViewRegistry::~V3_ViewRegistry() {
+    subscribers_.clear();
+    menu_items_.clear();
+}
 
 V3_ViewEntry* V3_ViewRegistry::getEntry(int32_t gadget) {
     if (current_ != nullptr && current_->view()->gadget() == gadget) return current_;

@@ -8,7 +8,7 @@
 // the menu fields bound to view states.
 // Implemented in v3_view_registry.cpp, v3_view_entry.cpp and
 // v3_event_subscribers.cpp; the view commands and menu fields in
-// graphics/managers/pending.cpp.
+// v3_view_menu_states.cpp.
 #include <array>
 #include <cstdint>
 #include <map>
@@ -26,6 +26,7 @@ class V3_FeatureEventState;
 class V3_InmodeEventState;
 class V3_View;
 class V3_ViewEventState;
+class V3_ViewCommands;
 class V3_ViewPopup;
 
 class V3_ViewEntry {
@@ -115,11 +116,15 @@ public:
     void setPopup(V3_ViewPopup* popup) { popup_ = popup; }
     V3_ViewPopup* popup() const { return popup_; }
 
-    // The view commands and the menu fields bound to view states.
-    void command(int32_t code);
+    // The view commands and the menu fields bound to view states. A tag
+    // that names no command binds the one that does nothing (188); of the
+    // fields bound to one state the last one bound follows it.
+    V3_ViewCommands* command(int32_t code) const;
     void bindMenuField(int32_t field, int32_t widget, std::string_view tag);
     void updateMenuStates();
     void disableMenuItems();
+    // No field is bound any more (the forms they were in are gone).
+    void forgetMenuFields() { menu_items_.clear(); }
 
     // The event states subscribed by the managers, oldest first; not owned.
     void pushEventState(V3_EventState* state);
@@ -131,12 +136,14 @@ public:
     void printSubscribers() const;
 
 private:
-    V3_ViewRegistry() = default;
+    V3_ViewRegistry();
 
     std::map<int32_t, std::unique_ptr<V3_ViewEntry>> views_;
     V3_ViewEntry* current_ = nullptr;
     V3_ViewPopup* popup_ = nullptr;
     std::vector<V3_EventState*> subscribers_;
+    std::map<int32_t, std::unique_ptr<V3_ViewCommands>> commands_;
+    std::map<int32_t, int32_t> menu_items_;  // state code -> menu field
 };
 
 // The status line's text while a document window is shown: the status
