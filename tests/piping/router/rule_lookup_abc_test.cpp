@@ -20,6 +20,7 @@
 #include "database/project/sysdblib/database_modes.h"
 #include "language/expressions/compiled_results.h"
 #include "language/macro/command_engine.h"
+#include "language/macro/macro_objects.h"
 #include "module/krvmain/router_state.h"
 #include "piping/router/router/router_module_state.h"
 #include "piping/router/router/rule_lookup.h"
@@ -160,11 +161,43 @@ std::string main_entry(std::string_view name, std::string_view purpose, bool tes
            position_of(name);
 }
 
+// The governing rule of the purpose at the element and its test.
+std::string tested(std::string_view name, std::string_view purpose) {
+    go_to_reference(sample_element(name));
+    ElementRef rule{};
+    int32_t status = -1;
+    GRGTRL(pack_name(purpose), rule, status);
+    bool passed = false;
+    GRTEST(rule, passed, status);
+    return rule_name(rule) + " " + (passed ? "passed" : "failed") + " status " + std::to_string(status);
+}
+
 std::string real_value(std::string_view name, std::string_view purpose) {
     float value = -1.0F;
     int32_t status = -1;
     GRREAL(sample_element(name), pack_name(purpose), value, status);
     return std::to_string(static_cast<int>(value)) + " status " + std::to_string(status);
+}
+
+// RULEMETHOD of the rule object type: the result is whether the element
+// told in CEREF is a valve.
+int32_t valve_rule(std::span<const int32_t> arguments, int32_t& /*count*/, int32_t& /*error*/) {
+    double type = 0;
+    ZEKGOR(ZEKGSM(arguments[0], "CEREF"), "TYPE", type);
+    ZEKSOB(arguments[0], "RESULT", static_cast<int32_t>(type) == name_code("VALV"));
+    return 0;
+}
+
+void define_rule_objects() {
+    ZEKDFO("VALVERULE");
+    ZEKDMB("CEREF", "DBREF");
+    ZEKDMB("RESULT", "BOOLEAN");
+    ZEKEDO();
+    zek_define_method("RULEMETHOD", "VALVERULE", "", valve_rule);
+    ZEKDFO("NOREFRULE");
+    ZEKDMB("RESULT", "BOOLEAN");
+    ZEKEDO();
+    zek_define_method("RULEMETHOD", "NOREFRULE", "", valve_rule);
 }
 
 void make_third_rule() {
@@ -192,6 +225,10 @@ int lookup_checks() {
     const Words failing = expression("(ABOR GT 400)");
     const Words doubled = expression("(ABOR * 2)");
     const Words moved = expression("(E 100 N 200 U 300)");
+    const Words by_object = expression("('VALVERULE')");
+    const Words without_reference = expression("('NOREFRULE')");
+    const Words unknown_type = expression("('NOSUCHTYPE')");
+    define_rule_objects();
     check_output_line("--- checks");
     put_words("/RR1", "RRSEL", valves);
     put_words("/RR2", "RRSEL", elbows);
@@ -244,6 +281,17 @@ int lookup_checks() {
     check_output_line("test only " + main_entry("/P2-V1", "LOCA", true));
     check_output_line("applied " + main_entry("/P2-V1", "LOCA", false));
     check_output_line("no rule " + main_entry("/P2-E1", "LOCA", false) + ", real " + real_value("/P2-E1", "LOCA"));
+    // Tests by a rule object: at the valve, at an elbow, without CEREF, of
+    // a type the engine does not know.
+    put_purpose("/RR1", "INLINE");
+    put_words("/RR1", "RRSEL", valves);
+    set_working({{"/RR1", 201}, {"/RR2", 201}});
+    for (const auto& [label, test] : std::vector<std::pair<std::string, Words>>{
+             {"object", by_object}, {"object without CEREF", without_reference}, {"unknown type", unknown_type}}) {
+        put_words("/RR1", "RRTST", test);
+        put_words("/RR2", "RRTST", test);
+        check_output_line(label + ": valve " + tested("/P2-V1", "INLINE") + ", elbow " + tested("/P2-E1", "BENDS"));
+    }
     check_output_line("--- end");
     return 0;
 }
@@ -272,6 +320,14 @@ TEST_F(RuleLookupOnAbc, GoverningRuleTestsAndActions) {
               "test only failed status 0 at (937 2000 1000)\n"
               "applied failed status 0 at (100 200 300)\n"
               "no rule passed status 0 at (0 2000 1000), real 0 status 0\n"
+              "object: valve /RR1 passed status 0, elbow /RR2 failed status 0\n"
+              // The error raised is shown once the line is written: the
+              // second test's.
+              "(2,580)   The rule object type of RRUL /RR2 has no member CEREF or OBSREF\n"
+              "object without CEREF: valve /RR1 passed status 580, elbow /RR2 passed status 580\n"
+              // A text that names no object type makes no object: the
+              // evaluator's answer stands.
+              "unknown type: valve /RR1 passed status 425, elbow /RR2 passed status 425\n"
               "--- end\n")
         << outcome.err;
 }

@@ -94,7 +94,12 @@ void GRTEST(std::span<const int32_t, 2> rule, bool& passed, int32_t& status) {
     if (test.empty()) return;
     int32_t logical = 1;
     EXEVLG(test, false, logical, status);
-    if (status == 0) passed = (logical & 1) != 0;
+    if (status == 0) {
+        passed = (logical & 1) != 0;
+    } else if (status == kNoValueOfKind) {
+        const ElementRef none{};
+        GRZEKL(test, current_reference(), current_element_type(), none, 0, rule, passed, status);
+    }
 }
 
 void GRAPP(std::span<const int32_t, 2> rule, int32_t purpose, int32_t& status) {
@@ -113,6 +118,10 @@ void GRAPP(std::span<const int32_t, 2> rule, int32_t purpose, int32_t& status) {
     if (target == kPositionPurposes.end()) return;
     std::array<float, 3> position{};
     EXEVPE(action, false, position, status);
+    if (status == kNoValueOfKind) {
+        GRZEKR(action, current_reference(), current_element_type(), status);
+        return;
+    }
     if (status != 0) return;
     bool ok = false;
     BPUTRA(target->attribute, position, 3, current_reference(), current_element_type(), ok);

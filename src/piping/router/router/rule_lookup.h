@@ -42,4 +42,17 @@ void GRMAIN(std::span<const int32_t, 2> element, int32_t purpose, bool test_only
 // The governing rule's action as a real at the element; 0 without a rule.
 void GRREAL(std::span<const int32_t, 2> element, int32_t purpose, float& value, int32_t& status);
 
+// A test or an action run by a macro-language object of the type whose
+// name the expression's text gives: the variable TEST_ROUTER_ELEMENT,
+// told the element in CEREF (and a non-null obstruction in OBSREF) before
+// its RULEMETHOD runs; a test's outcome is its RESULT. 580 when a member is
+// missing, 1 when the method failed or no object of that type could be made
+// (the error pending in the macro language), 425 for a text that names no
+// object type. Implemented in rule_objects.cpp.
+void GRZEKL(std::span<const int32_t> expression, std::span<const int32_t, 2> element, int32_t element_type,
+            std::span<const int32_t, 2> obstruction, int32_t obstruction_type, std::span<const int32_t, 2> rule,
+            bool& result, int32_t& status);
+void GRZEKR(std::span<const int32_t> expression, std::span<const int32_t, 2> element, int32_t element_type,
+            int32_t& status);
+
 }  // namespace krv
