@@ -209,12 +209,60 @@ void make_third_rule() {
     db_clear_error();
 }
 
+// A new element of the type below the named one (or the current one).
+ElementRef make(int32_t type, std::string_view name) {
+    const std::vector<int32_t> letters(name.begin(), name.end());
+    bool done = false;
+    CRNOUN(type, kDbDirectionFromEnd, letters, static_cast<int32_t>(letters.size()), done);
+    db_clear_error();
+    return current_reference();
+}
+
+// The group /RG below /E1 with the planes given, those marked PREX entry or
+// exit planes.
+// Each group's names begin with its own prefix.
+ElementRef make_group(const std::string& prefix, const std::vector<std::pair<std::string_view, bool>>& planes) {
+    go_to_reference(sample_element("/E1"));
+    const ElementRef group = make(name_code("RPLG"), prefix);
+    for (const auto& [name, entry_or_exit] : planes) {
+        go_to_reference(group);
+        const ElementRef made = make(name_code("RPLA"), prefix + std::string(name));
+        bool ok = false;
+        if (entry_or_exit) BPUTI(name_code("PURP"), name_code("PREX"), made, name_code("RPLA"), ok);
+        db_clear_error();
+    }
+    return group;
+}
+
+std::string plane_name(const std::string& prefix, std::span<const int32_t, 2> plane) {
+    if (is_null_reference(plane)) return "-";
+    for (const char* name : {"/PL1", "/PL2", "/PX1", "/PX2"}) {
+        const ElementRef r = sample_element(prefix + name);
+        if (r[0] == plane[0] && r[1] == plane[1]) return name;
+    }
+    return "?";
+}
+
+std::string planes(const std::vector<std::pair<std::string_view, bool>>& members) {
+    static int groups = 0;
+    const std::string prefix = "/RG" + std::to_string(++groups);
+    const ElementRef group = make_group(prefix, members);
+    ElementRef travel{};
+    ElementRef entry{};
+    ElementRef exit{};
+    int32_t status = -1;
+    GRUPLN(sample_element("/P2-V1"), group, travel, entry, exit, status);
+    return "TRAV " + plane_name(prefix, travel) + " ENTR " + plane_name(prefix, entry) + " EXIT " +
+           plane_name(prefix, exit) + " status " + std::to_string(status);
+}
+
 int lookup_checks() {
     KRVPPG();
     SWOVWR();
     db_clear_error();
     make_third_rule();
     const Words valves = selection("ALL VALV");
+    const Words selection_valve = valves;
     const Words elbows = selection("ALL ELBO");
     const Words second = selection("ALL RRUL FOR /RR2");
     const Words all_rules = selection("ALL RRUL");
@@ -228,6 +276,8 @@ int lookup_checks() {
     const Words by_object = expression("('VALVERULE')");
     const Words without_reference = expression("('NOREFRULE')");
     const Words unknown_type = expression("('NOSUCHTYPE')");
+    // The second travel plane of the sixth group made below.
+    const Words second_plane = expression("(NAME EQ '/RG6/PL2')");
     define_rule_objects();
     check_output_line("--- checks");
     put_words("/RR1", "RRSEL", valves);
@@ -292,6 +342,20 @@ int lookup_checks() {
         put_words("/RR2", "RRTST", test);
         check_output_line(label + ": valve " + tested("/P2-V1", "INLINE") + ", elbow " + tested("/P2-E1", "BENDS"));
     }
+    // Plane choice without plane rules, then with a travel rule whose test
+    // picks /PL2.
+    check_output_line("planes " + planes({{"/PX1", true}, {"/PL1", false}}));
+    check_output_line("two travel planes " + planes({{"/PL1", false}, {"/PX1", true}, {"/PL2", false}}));
+    check_output_line("no entry plane " + planes({{"/PL1", false}}));
+    check_output_line("no travel plane " + planes({{"/PX1", true}}));
+    check_output_line("two entry planes " + planes({{"/PL1", false}, {"/PX1", true}, {"/PX2", true}}));
+    put_purpose("/RR3", "TRAV");
+    put_words("/RR3", "RRSEL", selection_valve);
+    put_words("/RR3", "RRTST", second_plane);
+    set_working({{"/RR3", 201}});
+    check_output_line("by rule " + planes({{"/PL1", false}, {"/PX1", true}, {"/PL2", false}}));
+    put_words("/RR3", "RRTST", {0});
+    check_output_line("rule without test " + planes({{"/PL1", false}, {"/PX1", true}}));
     check_output_line("--- end");
     return 0;
 }
@@ -328,6 +392,14 @@ TEST_F(RuleLookupOnAbc, GoverningRuleTestsAndActions) {
               // A text that names no object type makes no object: the
               // evaluator's answer stands.
               "unknown type: valve /RR1 passed status 425, elbow /RR2 passed status 425\n"
+              "planes TRAV /PL1 ENTR /PX1 EXIT /PX1 status 0\n"
+              "two travel planes TRAV /PL1 ENTR /PX1 EXIT /PX1 status 576\n"
+              "no entry plane TRAV /PL1 ENTR - EXIT - status 577\n"
+              "no travel plane TRAV - ENTR - EXIT - status 575\n"
+              "two entry planes TRAV /PL1 ENTR - EXIT - status 578\n"
+              "by rule TRAV /PL2 ENTR /PX1 EXIT /PX1 status 0\n"
+              // A plane rule without test ends the choice with no planes.
+              "rule without test TRAV - ENTR - EXIT - status 0\n"
               "--- end\n")
         << outcome.err;
 }

@@ -42,6 +42,16 @@ void GRMAIN(std::span<const int32_t, 2> element, int32_t purpose, bool test_only
 // The governing rule's action as a real at the element; 0 without a rule.
 void GRREAL(std::span<const int32_t, 2> element, int32_t purpose, float& value, int32_t& status);
 
+// The travel, entry and exit planes of a routing-plane group for the
+// element, each by the governing rule of its purpose tested at the
+// group's members in member order; members whose PURP is PREX are the
+// entry and exit candidates, the others travel candidates. 575 or 577
+// when there is no candidate; 576 (the first travel candidate taken) or
+// 578 (no entry or exit plane) when several qualify and no test picks one.
+// Implemented in plane_choice.cpp.
+void GRUPLN(std::span<const int32_t, 2> element, std::span<const int32_t, 2> group, std::span<int32_t, 2> travel,
+            std::span<int32_t, 2> entry, std::span<int32_t, 2> exit, int32_t& status);
+
 // A test or an action run by a macro-language object of the type whose
 // name the expression's text gives: the variable TEST_ROUTER_ELEMENT,
 // told the element in CEREF (and a non-null obstruction in OBSREF) before
