@@ -103,4 +103,14 @@ inline void put_references(int32_t attribute, FuzzInput& input, const Model& m) 
     krv::fuzzing::forget_error();
 }
 
+// The pipe's and the branch's criteria lists.
+inline void put_criteria_lists(FuzzInput& input, const Model& m) {
+    for (const Ref& holder : {m.pipe, m.branch}) {
+        krv::DGOTO(holder);
+        const std::vector<int32_t> list = criteria(input);
+        krv::DPUTIA(krv::name_code("RCRIT"), list, static_cast<int32_t>(list.size()));
+        krv::fuzzing::forget_error();
+    }
+}
+
 }  // namespace krv::fuzzing::rules

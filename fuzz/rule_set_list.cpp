@@ -39,12 +39,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     const Model& m = model();
     require(m.ready, "the scratch model is made");
     FuzzInput input(data, size);
-    for (const Ref& holder : {m.pipe, m.branch}) {
-        krv::DGOTO(holder);
-        const std::vector<int32_t> list = criteria(input);
-        krv::DPUTIA(krv::name_code("RCRIT"), list, static_cast<int32_t>(list.size()));
-        krv::fuzzing::forget_error();
-    }
+    put_criteria_lists(input, m);
     for (const Ref& rule : m.rules) {
         krv::DGOTO(rule);
         std::vector<int32_t> words;

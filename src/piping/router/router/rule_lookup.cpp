@@ -68,6 +68,19 @@ std::vector<int32_t> rule_expression(std::span<const int32_t, 2> rule, int32_t a
     return code;
 }
 
+// The rule's action; empty when the rule cannot be reached (status 0) or
+// has none (579, insert 1 the rule).
+std::vector<int32_t> rule_action(std::span<const int32_t, 2> rule, int32_t& status) {
+    status = 0;
+    bool reached = false;
+    std::vector<int32_t> action = rule_expression(rule, kRuleAction, reached);
+    if (reached && action.empty()) {
+        MRSREF(1, rule);
+        status = kNoAction;
+    }
+    return action;
+}
+
 }  // namespace
 
 void GRGTRL(int32_t purpose, std::span<int32_t, 2> rule, int32_t& status) {
@@ -104,15 +117,8 @@ void GRTEST(std::span<const int32_t, 2> rule, bool& passed, int32_t& status) {
 
 void GRAPP(std::span<const int32_t, 2> rule, int32_t purpose, int32_t& status) {
     const Trace trace("router/GRAPP");
-    status = 0;
-    bool reached = false;
-    const std::vector<int32_t> action = rule_expression(rule, kRuleAction, reached);
-    if (!reached) return;
-    if (action.empty()) {
-        MRSREF(1, rule);
-        status = kNoAction;
-        return;
-    }
+    const std::vector<int32_t> action = rule_action(rule, status);
+    if (action.empty()) return;
     const auto* target = std::find_if(kPositionPurposes.begin(), kPositionPurposes.end(),
                                       [&](const PositionPurpose& p) { return p.purpose == purpose; });
     if (target == kPositionPurposes.end()) return;
@@ -131,15 +137,8 @@ void GRAPP(std::span<const int32_t, 2> rule, int32_t purpose, int32_t& status) {
 void GRACT(std::span<const int32_t, 2> rule, float& value, int32_t& status) {
     const Trace trace("router/GRACT");
     value = 0.0F;
-    status = 0;
-    bool reached = false;
-    const std::vector<int32_t> action = rule_expression(rule, kRuleAction, reached);
-    if (!reached) return;
-    if (action.empty()) {
-        MRSREF(1, rule);
-        status = kNoAction;
-        return;
-    }
+    const std::vector<int32_t> action = rule_action(rule, status);
+    if (action.empty()) return;
     int32_t dimension = 0;
     EXEVRE(action, false, value, dimension, status);
 }
