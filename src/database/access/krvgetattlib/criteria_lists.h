@@ -38,6 +38,19 @@ struct CriteriaEntry {
     int32_t priority = 0;
 };
 
+// A rule of a working rule list and its priority word.
+struct PrioritisedRule {
+    std::array<int32_t, 2> rule{};
+    int32_t priority = 0;
+};
+
+// The search of ROGTRL at the current element: its direct rules, then the
+// candidates of the nearest criteria list above it or, when working is
+// given, of that list of rules, high priority before low, never an excluded
+// rule. Implemented in routing_rules.cpp.
+void search_rules(int32_t kind, std::span<int32_t, 2> rule, int32_t& status,
+                  const std::vector<PrioritisedRule>* working);
+
 // The entries of the current element's criteria list, in list order; the
 // list as read is kept in words, which the entries point into. False (563)
 // for a list whose length words pass its used length or the 500 words, or

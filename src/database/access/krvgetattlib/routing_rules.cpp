@@ -117,6 +117,13 @@ bool ROSELE(std::span<const int32_t, 2> candidate, std::span<int32_t, 2> previou
 
 void ROGTRL(int32_t kind, std::span<int32_t, 2> rule, int32_t& status) {
     const Trace trace("krvgetattlib/ROGTRL");
+    search_rules(kind, rule, status, nullptr);
+}
+
+namespace routing {
+
+void search_rules(int32_t kind, std::span<int32_t, 2> rule, int32_t& status,
+                  const std::vector<PrioritisedRule>* working) {
     status = 0;
     const std::vector<ElementRef> direct = rule_list(kDirectRules);
     for (const ElementRef& candidate : direct) {
@@ -128,15 +135,32 @@ void ROGTRL(int32_t kind, std::span<int32_t, 2> rule, int32_t& status) {
         }
     }
     const std::vector<ElementRef> excluded = rule_list(kExcludedRules);
+    // A rule found again, by a later entry or a later place of the same
+    // one, keeps its first place, so a search resumed after it goes on.
+    std::vector<ElementRef> tried = direct;
+    const auto try_candidate = [&](const ElementRef& candidate) {
+        if (listed(tried, candidate) || listed(excluded, candidate)) return false;
+        tried.push_back(candidate);
+        int32_t tested = 0;
+        if (!ROSELE(candidate, rule, kind, false, tested)) return false;
+        rule[0] = candidate[0];
+        rule[1] = candidate[1];
+        return true;
+    };
+    if (working != nullptr) {
+        for (const int32_t priority : {kHighPriority, kLowPriority}) {
+            for (const PrioritisedRule& entry : *working) {
+                if (entry.priority == priority && try_candidate(entry.rule)) return;
+            }
+        }
+        return;
+    }
     std::vector<int32_t> words;
     std::vector<CriteriaEntry> entries;
     if (!nearest_criteria(words, entries)) {
         status = kUnusable;
         return;
     }
-    // A rule found again, by a later entry or a later place of the same
-    // one, keeps its first place, so a search resumed after it goes on.
-    std::vector<ElementRef> tried = direct;
     for (const int32_t priority : {kHighPriority, kLowPriority}) {
         for (const CriteriaEntry& entry : entries) {
             if (entry.priority != priority) continue;
@@ -144,18 +168,13 @@ void ROGTRL(int32_t kind, std::span<int32_t, 2> rule, int32_t& status) {
             status = rules_found(entry.selection, found);
             if (status != 0) return;
             for (const ElementRef& candidate : found) {
-                if (listed(tried, candidate) || listed(excluded, candidate)) continue;
-                tried.push_back(candidate);
-                int32_t tested = 0;
-                if (ROSELE(candidate, rule, kind, false, tested)) {
-                    rule[0] = candidate[0];
-                    rule[1] = candidate[1];
-                    return;
-                }
+                if (try_candidate(candidate)) return;
             }
         }
     }
 }
+
+}  // namespace routing
 
 void GRBRRU(std::span<const int32_t, 2> element, int32_t type, std::span<int32_t> rules, int32_t& count,
             int32_t& status) {

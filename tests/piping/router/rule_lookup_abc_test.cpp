@@ -1,0 +1,408 @@
+// The governing rule of an element on the sample project: /RR1 (INLINE)
+// applies to valves, /RR2 (BENDS) to elbows, /RR3 made here for valves too.
+// The lookup through the rule sets above the element or the working rule
+// list, and the evaluation of tests and actions at /P2-V1. Run in a child
+// on the sample project that prints one line a check.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "database/changes/dbgenlib/current_element_reads.h"
+#include "database/changes/element_changes.h"
+#include "database/changes/guarded_puts.h"
+#include "database/kernel/interface/attribute_calls.h"
+#include "database/kernel/interface/error_state.h"
+#include "database/kernel/interface/kernel_name_codes.h"
+#include "database/project/sysdblib/database_modes.h"
+#include "language/expressions/compiled_results.h"
+#include "language/macro/command_engine.h"
+#include "language/macro/macro_objects.h"
+#include "module/krvmain/router_state.h"
+#include "piping/router/router/router_module_state.h"
+#include "piping/router/router/rule_lookup.h"
+#include "project_commands_fixture.h"
+#include "query/selection_results.h"
+#include "system/memory/memory_areas.h"
+#include "system/text/name_codes.h"
+
+namespace krv::testing {
+namespace {
+
+using Words = std::vector<int32_t>;
+
+Words selection(std::string_view text) {
+    const std::string line = "Q " + std::string(text) + "\n";
+    ZEKDO1(line, static_cast<int32_t>(line.size()));
+    Words words(2000);
+    int32_t status = 0;
+    ATGTST(words, status);
+    if (status != 0) return {};
+    words.resize(static_cast<std::size_t>(words[0]));
+    return words;
+}
+
+Words expression(std::string_view text) {
+    type_command_line("Q " + std::string(text));
+    Words code(2000);
+    int32_t type = 0;
+    int32_t status = -1;
+    EXGTST(code, type, status);
+    if (status != 0) return {};
+    code.resize(static_cast<std::size_t>(code[0]));
+    return code;
+}
+
+Words criteria(const std::vector<std::pair<Words, int32_t>>& entries) {
+    Words list{0};
+    for (const auto& [words, priority] : entries) {
+        list.insert(list.end(), words.begin(), words.end());
+        list.push_back(priority);
+    }
+    list[0] = static_cast<int32_t>(list.size());
+    return list;
+}
+
+int32_t type_of(std::string_view name) {
+    go_to_reference(sample_element(name));
+    return current_element_type();
+}
+
+void put_words(std::string_view name, std::string_view attribute, const Words& words) {
+    bool ok = false;
+    BPUTIA(pack_name(attribute), words, static_cast<int32_t>(words.size()), sample_element(name), type_of(name), ok);
+    db_clear_error();
+    if (!ok) check_output_line("(" + std::string(attribute) + " of " + std::string(name) + " not stored)");
+}
+
+void put_rules(std::string_view name, std::string_view attribute, const std::vector<std::string_view>& rules) {
+    Words words;
+    for (const std::string_view rule : rules) {
+        const ElementRef r = sample_element(rule);
+        words.insert(words.end(), r.begin(), r.end());
+    }
+    bool ok = false;
+    BPUTFA(pack_name(attribute), words, static_cast<int32_t>(rules.size()), sample_element(name), type_of(name), ok);
+    db_clear_error();
+}
+
+void put_purpose(std::string_view rule, std::string_view purpose) {
+    bool ok = false;
+    BPUTI(name_code("RKIND"), pack_name(purpose), sample_element(rule), type_of(rule), ok);
+    db_clear_error();
+}
+
+std::string rule_name(std::span<const int32_t, 2> rule) {
+    if (is_null_reference(rule)) return "null";
+    for (const char* name : {"/RR1", "/RR2", "/RR3"}) {
+        const ElementRef r = sample_element(name);
+        if (r[0] == rule[0] && r[1] == rule[1]) return name;
+    }
+    return "?";
+}
+
+// The rules GRGTRL gives one after another at the element, up to a null one.
+std::string lookup(std::string_view name, std::string_view purpose = "ALL") {
+    go_to_reference(sample_element(name));
+    std::string text;
+    ElementRef rule{};
+    for (int i = 0; i < 5; ++i) {
+        int32_t status = -1;
+        GRGTRL(pack_name(purpose), rule, status);
+        text += (text.empty() ? "" : " ") + rule_name(rule);
+        if (status != 0) text += " status " + std::to_string(status);
+        if (status != 0 || is_null_reference(rule)) break;
+    }
+    return text;
+}
+
+// The module's working rule list, in a memory area of its own: the child
+// does not start the module's work elements.
+void make_working_list() {
+    int32_t area = 0;
+    HCRTAR(" ", area);
+    int32_t list = 0;
+    HCRTEL(area, 1, 0, list);
+    router_settings().work_elements = {list, 0};
+}
+
+// The working rule list of (rule, priority) entries.
+void set_working(const std::vector<std::pair<std::string_view, int32_t>>& entries) {
+    const int32_t list = RTRLST();
+    HLENIR(list, 1);
+    HPUTI1(list, 1, static_cast<int32_t>(entries.size()));
+    for (const auto& [rule, priority] : entries) {
+        const ElementRef r = sample_element(rule);
+        HPUTI1(list, 0, r[0]);
+        HPUTI1(list, 0, r[1]);
+        HPUTI1(list, 0, priority);
+    }
+}
+
+std::string position_of(std::string_view name) {
+    go_to_reference(sample_element(name));
+    std::array<float, 3> position{};
+    int32_t count = 3;
+    DGETRA(name_code("POS"), position, count);
+    db_clear_error();
+    char text[64];
+    std::snprintf(text, sizeof text, "(%.0f %.0f %.0f)", position[0], position[1], position[2]);
+    return text;
+}
+
+std::string main_entry(std::string_view name, std::string_view purpose, bool test_only) {
+    bool passed = false;
+    int32_t status = -1;
+    GRMAIN(sample_element(name), pack_name(purpose), test_only, passed, status);
+    return std::string(passed ? "passed" : "failed") + " status " + std::to_string(status) + " at " +
+           position_of(name);
+}
+
+// The governing rule of the purpose at the element and its test.
+std::string tested(std::string_view name, std::string_view purpose) {
+    go_to_reference(sample_element(name));
+    ElementRef rule{};
+    int32_t status = -1;
+    GRGTRL(pack_name(purpose), rule, status);
+    bool passed = false;
+    GRTEST(rule, passed, status);
+    return rule_name(rule) + " " + (passed ? "passed" : "failed") + " status " + std::to_string(status);
+}
+
+std::string real_value(std::string_view name, std::string_view purpose) {
+    float value = -1.0F;
+    int32_t status = -1;
+    GRREAL(sample_element(name), pack_name(purpose), value, status);
+    return std::to_string(static_cast<int>(value)) + " status " + std::to_string(status);
+}
+
+// RULEMETHOD of the rule object type: the result is whether the element
+// told in CEREF is a valve.
+int32_t valve_rule(std::span<const int32_t> arguments, int32_t& /*count*/, int32_t& /*error*/) {
+    double type = 0;
+    ZEKGOR(ZEKGSM(arguments[0], "CEREF"), "TYPE", type);
+    ZEKSOB(arguments[0], "RESULT", static_cast<int32_t>(type) == name_code("VALV"));
+    return 0;
+}
+
+void define_rule_objects() {
+    ZEKDFO("VALVERULE");
+    ZEKDMB("CEREF", "DBREF");
+    ZEKDMB("RESULT", "BOOLEAN");
+    ZEKEDO();
+    zek_define_method("RULEMETHOD", "VALVERULE", "", valve_rule);
+    ZEKDFO("NOREFRULE");
+    ZEKDMB("RESULT", "BOOLEAN");
+    ZEKEDO();
+    zek_define_method("RULEMETHOD", "NOREFRULE", "", valve_rule);
+}
+
+void make_third_rule() {
+    go_to_reference(sample_element("/P2-RULES"));
+    const std::string name = "/RR3";
+    const std::vector<int32_t> letters(name.begin(), name.end());
+    bool done = false;
+    CRNOUN(name_code("RRUL"), kDbDirectionFromEnd, letters, static_cast<int32_t>(letters.size()), done);
+    db_clear_error();
+}
+
+// A new element of the type below the named one (or the current one).
+ElementRef make(int32_t type, std::string_view name) {
+    const std::vector<int32_t> letters(name.begin(), name.end());
+    bool done = false;
+    CRNOUN(type, kDbDirectionFromEnd, letters, static_cast<int32_t>(letters.size()), done);
+    db_clear_error();
+    return current_reference();
+}
+
+// The group /RG below /E1 with the planes given, those marked PREX entry or
+// exit planes.
+// Each group's names begin with its own prefix.
+ElementRef make_group(const std::string& prefix, const std::vector<std::pair<std::string_view, bool>>& planes) {
+    go_to_reference(sample_element("/E1"));
+    const ElementRef group = make(name_code("RPLG"), prefix);
+    for (const auto& [name, entry_or_exit] : planes) {
+        go_to_reference(group);
+        const ElementRef made = make(name_code("RPLA"), prefix + std::string(name));
+        bool ok = false;
+        if (entry_or_exit) BPUTI(name_code("PURP"), name_code("PREX"), made, name_code("RPLA"), ok);
+        db_clear_error();
+    }
+    return group;
+}
+
+std::string plane_name(const std::string& prefix, std::span<const int32_t, 2> plane) {
+    if (is_null_reference(plane)) return "-";
+    for (const char* name : {"/PL1", "/PL2", "/PX1", "/PX2"}) {
+        const ElementRef r = sample_element(prefix + name);
+        if (r[0] == plane[0] && r[1] == plane[1]) return name;
+    }
+    return "?";
+}
+
+std::string planes(const std::vector<std::pair<std::string_view, bool>>& members) {
+    static int groups = 0;
+    const std::string prefix = "/RG" + std::to_string(++groups);
+    const ElementRef group = make_group(prefix, members);
+    ElementRef travel{};
+    ElementRef entry{};
+    ElementRef exit{};
+    int32_t status = -1;
+    GRUPLN(sample_element("/P2-V1"), group, travel, entry, exit, status);
+    return "TRAV " + plane_name(prefix, travel) + " ENTR " + plane_name(prefix, entry) + " EXIT " +
+           plane_name(prefix, exit) + " status " + std::to_string(status);
+}
+
+int lookup_checks() {
+    KRVPPG();
+    SWOVWR();
+    db_clear_error();
+    make_third_rule();
+    const Words valves = selection("ALL VALV");
+    const Words selection_valve = valves;
+    const Words elbows = selection("ALL ELBO");
+    const Words second = selection("ALL RRUL FOR /RR2");
+    const Words all_rules = selection("ALL RRUL");
+    const Words first = selection("ALL RRUL FOR /RR1");
+    const Words third = selection("ALL RRUL FOR /RR3");
+    type_command_line("/P2-V1");
+    const Words passing = expression("(ABOR GT 40)");
+    const Words failing = expression("(ABOR GT 400)");
+    const Words doubled = expression("(ABOR * 2)");
+    const Words moved = expression("(E 100 N 200 U 300)");
+    const Words by_object = expression("('VALVERULE')");
+    const Words without_reference = expression("('NOREFRULE')");
+    const Words unknown_type = expression("('NOSUCHTYPE')");
+    // The second travel plane of the sixth group made below.
+    const Words second_plane = expression("(NAME EQ '/RG6/PL2')");
+    define_rule_objects();
+    check_output_line("--- checks");
+    put_words("/RR1", "RRSEL", valves);
+    put_words("/RR2", "RRSEL", elbows);
+    put_words("/RR3", "RRSEL", valves);
+    put_purpose("/RR3", "INLINE");
+    put_words("/P2", "RCRIT", criteria({{all_rules, 202}}));
+
+    RTSHIE(1);
+    check_output_line("pipe's sets " + lookup("/P2-V1"));
+    check_output_line("of the purpose " + lookup("/P2-V1", "INLINE") + ", of another " + lookup("/P2-V1", "BENDS"));
+    // The branch's own sets hold no rule for valves: the pipe's are not
+    // consulted.
+    put_words("/P2/B1", "RCRIT", criteria({{second, 201}}));
+    check_output_line("branch's sets " + lookup("/P2-V1"));
+    put_words("/P2/B1", "RCRIT", {0});
+    put_words("/P2", "RCRIT", criteria({{third, 202}, {first, 201}}));
+    check_output_line("high first " + lookup("/P2-V1"));
+    put_rules("/P2-V1", "RLEX", {"/RR1"});
+    check_output_line("excluded " + lookup("/P2-V1"));
+    put_rules("/P2-V1", "RLDIR", {"/RR2"});
+    check_output_line("direct of another purpose " + lookup("/P2-V1", "INLINE") + ", of its purpose " +
+                      lookup("/P2-V1", "BENDS"));
+    put_rules("/P2-V1", "RLEX", {});
+    put_rules("/P2-V1", "RLDIR", {});
+    check_output_line("pipe itself " + lookup("/P2"));
+
+    make_working_list();
+    RTSHIE(0);
+    check_output_line("no working rules " + lookup("/P2-V1"));
+    set_working({{"/RR3", 202}, {"/RR2", 202}, {"/RR1", 201}});
+    check_output_line("working list " + lookup("/P2-V1"));
+    put_rules("/P2-V1", "RLEX", {"/RR3"});
+    check_output_line("working list, excluded " + lookup("/P2-V1"));
+    put_rules("/P2-V1", "RLEX", {});
+    set_working({{"/RR1", 201}});
+
+    // Tests and actions of /RR1 at the valve.
+    check_output_line("no test " + main_entry("/P2-V1", "INLINE", false));
+    put_words("/RR1", "RRTST", passing);
+    check_output_line("passing " + main_entry("/P2-V1", "INLINE", false));
+    put_words("/RR1", "RRTST", failing);
+    put_words("/RR1", "RRACT", {0});
+    check_output_line("no action " + main_entry("/P2-V1", "INLINE", false) + ", real " +
+                      real_value("/P2-V1", "INLINE"));
+    put_words("/RR1", "RRACT", doubled);
+    check_output_line("not a position purpose " + main_entry("/P2-V1", "INLINE", false) + ", real " +
+                      real_value("/P2-V1", "INLINE"));
+    put_purpose("/RR1", "LOCA");
+    put_words("/RR1", "RRACT", moved);
+    check_output_line("test only " + main_entry("/P2-V1", "LOCA", true));
+    check_output_line("applied " + main_entry("/P2-V1", "LOCA", false));
+    check_output_line("no rule " + main_entry("/P2-E1", "LOCA", false) + ", real " + real_value("/P2-E1", "LOCA"));
+    // Tests by a rule object: at the valve, at an elbow, without CEREF, of
+    // a type the engine does not know.
+    put_purpose("/RR1", "INLINE");
+    put_words("/RR1", "RRSEL", valves);
+    set_working({{"/RR1", 201}, {"/RR2", 201}});
+    for (const auto& [label, test] : std::vector<std::pair<std::string, Words>>{
+             {"object", by_object}, {"object without CEREF", without_reference}, {"unknown type", unknown_type}}) {
+        put_words("/RR1", "RRTST", test);
+        put_words("/RR2", "RRTST", test);
+        check_output_line(label + ": valve " + tested("/P2-V1", "INLINE") + ", elbow " + tested("/P2-E1", "BENDS"));
+    }
+    // Plane choice without plane rules, then with a travel rule whose test
+    // picks /PL2.
+    check_output_line("planes " + planes({{"/PX1", true}, {"/PL1", false}}));
+    check_output_line("two travel planes " + planes({{"/PL1", false}, {"/PX1", true}, {"/PL2", false}}));
+    check_output_line("no entry plane " + planes({{"/PL1", false}}));
+    check_output_line("no travel plane " + planes({{"/PX1", true}}));
+    check_output_line("two entry planes " + planes({{"/PL1", false}, {"/PX1", true}, {"/PX2", true}}));
+    put_purpose("/RR3", "TRAV");
+    put_words("/RR3", "RRSEL", selection_valve);
+    put_words("/RR3", "RRTST", second_plane);
+    set_working({{"/RR3", 201}});
+    check_output_line("by rule " + planes({{"/PL1", false}, {"/PX1", true}, {"/PL2", false}}));
+    put_words("/RR3", "RRTST", {0});
+    check_output_line("rule without test " + planes({{"/PL1", false}, {"/PX1", true}}));
+    check_output_line("--- end");
+    return 0;
+}
+
+class RuleLookupOnAbc : public ProjectCommands {};
+
+TEST_F(RuleLookupOnAbc, GoverningRuleTestsAndActions) {
+    const Outcome outcome = check_on_design(lookup_checks);
+    ASSERT_EQ(outcome.status, 0) << outcome.out << outcome.err;
+    EXPECT_EQ(checks_of(outcome.out),
+              "--- checks\n"
+              "pipe's sets /RR1 /RR3 null\n"
+              "of the purpose /RR1 /RR3 null, of another null\n"
+              "branch's sets null\n"
+              "high first /RR1 /RR3 null\n"
+              "excluded /RR3 null\n"
+              "direct of another purpose /RR3 null, of its purpose /RR2 null\n"
+              "pipe itself null status 563\n"
+              "no working rules null\n"
+              "working list /RR1 /RR3 null\n"
+              "working list, excluded /RR1 null\n"
+              "no test passed status 0 at (937 2000 1000)\n"
+              "passing passed status 0 at (937 2000 1000)\n"
+              "no action failed status 579 at (937 2000 1000), real 0 status 579\n"
+              "not a position purpose failed status 0 at (937 2000 1000), real 100 status 0\n"
+              "test only failed status 0 at (937 2000 1000)\n"
+              "applied failed status 0 at (100 200 300)\n"
+              "no rule passed status 0 at (0 2000 1000), real 0 status 0\n"
+              "object: valve /RR1 passed status 0, elbow /RR2 failed status 0\n"
+              // The error raised is shown once the line is written: the
+              // second test's.
+              "(2,580)   The rule object type of RRUL /RR2 has no member CEREF or OBSREF\n"
+              "object without CEREF: valve /RR1 passed status 580, elbow /RR2 passed status 580\n"
+              // A text that names no object type makes no object: the
+              // evaluator's answer stands.
+              "unknown type: valve /RR1 passed status 425, elbow /RR2 passed status 425\n"
+              "planes TRAV /PL1 ENTR /PX1 EXIT /PX1 status 0\n"
+              "two travel planes TRAV /PL1 ENTR /PX1 EXIT /PX1 status 576\n"
+              "no entry plane TRAV /PL1 ENTR - EXIT - status 577\n"
+              "no travel plane TRAV - ENTR - EXIT - status 575\n"
+              "two entry planes TRAV /PL1 ENTR - EXIT - status 578\n"
+              "by rule TRAV /PL2 ENTR /PX1 EXIT /PX1 status 0\n"
+              // A plane rule without test ends the choice with no planes.
+              "rule without test TRAV - ENTR - EXIT - status 0\n"
+              "--- end\n")
+        << outcome.err;
+}
+
+}  // namespace
+}  // namespace krv::testing
