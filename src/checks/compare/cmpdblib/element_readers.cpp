@@ -17,6 +17,15 @@ void name_pair(int32_t list, std::span<const int32_t, 2> element) {
     append(list, "NAME", name.empty() ? kUnset : std::string_view(name));
 }
 
+// The user attributes, then the mapping of every pair: a mapping table that
+// cannot be sorted fails the reader when its attributes did not.
+void attributes_then_mapping(int32_t mapping, int32_t list, int32_t& status) {
+    RFITAT(list, status);
+    int32_t mapped = 0;
+    reader_pairs::apply_mapping(mapping, list, mapped);
+    if (status == 0) status = mapped;
+}
+
 }  // namespace
 
 void RFGTIT(std::span<const int32_t, 2> item, int32_t mapping, int32_t list, int32_t& status) {
@@ -28,10 +37,7 @@ void RFGTIT(std::span<const int32_t, 2> item, int32_t mapping, int32_t list, int
     text_pair(list, "SPEC", name_code("ITSPEC"));
     text_pair(list, "SIZE", name_code("ITSIZE"));
     text_pair(list, "REVISION", name_code("ITREV"));
-    RFITAT(list, status);
-    int32_t mapped = 0;
-    apply_mapping(mapping, list, mapped);
-    if (status == 0) status = mapped;
+    attributes_then_mapping(mapping, list, status);
 }
 
 void RFGTPL(std::span<const int32_t, 2> pipeline, int32_t /*unused*/, int32_t list, int32_t& status) {
@@ -51,10 +57,7 @@ void RFGTLK(std::span<const int32_t, 2> link, int32_t mapping, int32_t list, int
     reference_pair(list, "LKOUT", name_code("LKOUT"));
     text_pair(list, "LKSPE", name_code("LKSPE"));
     text_pair(list, "LKSIZ", name_code("LKSIZ"));
-    RFITAT(list, status);
-    int32_t mapped = 0;
-    apply_mapping(mapping, list, mapped);
-    if (status == 0) status = mapped;
+    attributes_then_mapping(mapping, list, status);
 }
 
 void RFGTCN(std::span<const int32_t, 2> connection, int32_t /*unused*/, int32_t list, int32_t& status) {

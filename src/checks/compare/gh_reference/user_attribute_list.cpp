@@ -16,6 +16,7 @@
 #include "database/kernel/interface/tree_calls.h"
 #include "runtime/trace/routine_trace.h"
 #include "system/memory/memory_areas.h"
+#include "system/memory/scratch_area.h"
 
 namespace krv {
 namespace {
@@ -27,7 +28,7 @@ constexpr int32_t kDatabase = 6;
 
 // The pseudo attributes read user attributes in the ordinary module, where
 // the comparison never started: the lists and their name sets start here.
-int32_t scratch_area() {
+int32_t attribute_list_area() {
     const int32_t area = graph_store_area();
     if (area > 0) return area;
     const int32_t comparison = CMSPAR();
@@ -37,29 +38,13 @@ int32_t scratch_area() {
     return comparison;
 }
 
-class Scratch {
-public:
-    explicit Scratch(int32_t area) {
-        if (area > 0) HCRTEL(area, 0, 0, element_);
-    }
-    ~Scratch() {
-        if (element_ != 0) HDLTEL(element_);
-    }
-    Scratch(const Scratch&) = delete;
-    Scratch& operator=(const Scratch&) = delete;
-    int32_t element() const { return element_; }
-
-private:
-    int32_t element_ = 0;
-};
-
 }  // namespace
 
 void GHRGAL(int32_t& list, int32_t& status) {
     const RoutineTrace<kQueryLibrariesFlag> trace("gh_reference/GHRGAL");
     list = 0;
     status = 0;
-    const Scratch scratch(scratch_area());
+    const ScratchElement scratch(InArea{attribute_list_area()}, 0, 0);
     if (scratch.element() == 0) {
         status = kMemory;
         return;
