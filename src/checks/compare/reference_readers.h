@@ -1,16 +1,14 @@
 #pragma once
-// The schematic reference database's readers as the computed attributes of
-// comparator elements use them: the comparison-parameter memory area, and
-// one reader per element kind that appends the element's (key, value) text
-// pairs to a list element's strings (string 2k - 1 a key, 2k its value).
-// The readers read the current element; its reference names it.
-// Implemented in pending.cpp until the schematic database is read: a reader
-// appends the pairs registered for the element.
+// The schematic reference database's readers. The element readers append
+// the current element's (label, value) pairs to a list element's strings
+// (string 2k - 1 a label, 2k its value), each at most 120 characters without
+// trailing blanks; an empty text or a null reference reads "Unset". The
+// reference passed names the element for its "NAME" pair only.
+// A mapping table of 0 maps nothing.
+// Implemented in cmpdblib/.
 #include <cstdint>
 #include <span>
-#include <string>
-#include <utility>
-#include <vector>
+#include <string_view>
 
 #include "checks/compare/comparison_area.h"
 
@@ -20,12 +18,23 @@ void RFGTIT(std::span<const int32_t, 2> item, int32_t mapping, int32_t list, int
 void RFGTPL(std::span<const int32_t, 2> pipeline, int32_t unused, int32_t list, int32_t& status);
 void RFGTLK(std::span<const int32_t, 2> link, int32_t mapping, int32_t list, int32_t& status);
 void RFGTCN(std::span<const int32_t, 2> connection, int32_t unused, int32_t list, int32_t& status);
-
-// What the readers answer until the schematic database is read: the pairs
-// of an element, and whether they refuse as when no list can be made (201).
-using ReferencePairs = std::vector<std::pair<std::string, std::string>>;
-void set_reference_pairs(std::span<const int32_t, 2> element, ReferencePairs pairs);
-void clear_reference_pairs();
-void refuse_comparison_area(bool refuse);
+// The current element's user attributes of the comparison-attribute set.
+void RFITAT(int32_t list, int32_t& status);
+// One pair through the mapping table: the new label and value blank-padded
+// into their fields, with their lengths.
+void RFEDIT(int32_t mapping, std::string_view label, std::string_view value, std::span<char> new_label,
+            int32_t& new_label_length, std::span<char> new_value, int32_t& new_value_length, int32_t& status);
+// The current sheet's three identifying texts, each a count and one
+// character per word (room for 121 characters).
+using SheetText = std::span<int32_t, 122>;
+void RFGTSH(SheetText first, SheetText second, SheetText third);
+// The sheet of the selected reference database with these three texts; the
+// null reference when none has them.
+void RFGTRT(std::span<const int32_t, 122> first, std::span<const int32_t, 122> second,
+            std::span<const int32_t, 122> third, std::span<int32_t, 2> sheet);
+// The element's picture-text font name and number; status 1 when the name
+// is empty or the number 0. The current element is kept.
+void RFGTPC(std::span<const int32_t, 2> element, std::span<char> font, int32_t& font_length, int32_t& number,
+            int32_t& status);
 
 }  // namespace krv

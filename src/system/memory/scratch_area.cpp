@@ -37,6 +37,10 @@ ScratchElement::ScratchElement(int32_t nwds, int32_t ns) {
     PCRTEL(nwds, ns, element_);
 }
 
+ScratchElement::ScratchElement(InArea area, int32_t nwds, int32_t ns) {
+    if (area.area > 0) HCRTEL(area.area, nwds, ns, element_);
+}
+
 ScratchElement::~ScratchElement() {
     if (element_ != 0) HDLTEL(element_);
 }

@@ -19,12 +19,16 @@ void PCRTAR();
 // is 0 when the scratch area does not exist yet (without a report).
 void PCRTEL(int32_t nwds, int32_t ns, int32_t& elmnt);
 
-// A work element of the scratch area (made with it when needed) that is
-// deleted when it goes, on every path out of its scope; element() is 0
-// when none could be made.
+// A work element of the scratch area (made with it when needed), or of the
+// area given, that is deleted when it goes, on every path out of its scope;
+// element() is 0 when none could be made (an area of 0 or less makes none).
+struct InArea {
+    int32_t area = 0;
+};
 class ScratchElement {
 public:
     ScratchElement(int32_t nwds, int32_t ns);
+    ScratchElement(InArea area, int32_t nwds, int32_t ns);
     ~ScratchElement();
     ScratchElement(const ScratchElement&) = delete;
     ScratchElement& operator=(const ScratchElement&) = delete;

@@ -18,6 +18,7 @@
 #include "runtime/messages/message_routines.h"
 #include "runtime/trace/routine_trace.h"
 #include "system/memory/memory_areas.h"
+#include "system/memory/scratch_area.h"
 #include "system/text/name_codes.h"
 #include "system/text/numbers/number_text.h"
 #include "system/text/text_helpers.h"
@@ -56,27 +57,12 @@ std::string string_of(int32_t list, int32_t k, int32_t most) {
     return text;
 }
 
-// A scratch list element of the comparison area, deleted on every path.
-class ScratchList {
-public:
-    explicit ScratchList(int32_t area) { HCRTEL(area, 0, 0, element_); }
-    ~ScratchList() {
-        if (element_ != 0) HDLTEL(element_);
-    }
-    ScratchList(const ScratchList&) = delete;
-    ScratchList& operator=(const ScratchList&) = delete;
-    int32_t element() const { return element_; }
-
-private:
-    int32_t element_ = 0;
-};
-
 // The element's value text of the key, or the status that ends the look-up.
 int32_t value_of(GetterElement element, int32_t type, int32_t key, std::string& value) {
     const ppoint_reads::StackKeeper kept;
     const int32_t area = CMSPAR();
     if (area <= 0) return getter_status::not_answered;
-    const ScratchList list(area);
+    const ScratchElement list(InArea{area}, 0, 0);
     if (list.element() == 0) return getter_status::not_answered;
     void (*reader)(std::span<const int32_t, 2>, int32_t, int32_t, int32_t&) = nullptr;
     if (type == kItem) reader = RFGTIT;

@@ -88,9 +88,10 @@ struct Item {
     std::string size;
 };
 
+// The readers write "Unset" for an empty text or a null reference: no value.
 std::string value_of(const Item& item, std::string_view key) {
     for (const auto& [name, value] : item.pairs)
-        if (name == key) return value;
+        if (name == key) return value == "Unset" ? std::string() : value;
     return {};
 }
 
@@ -146,7 +147,9 @@ Reference element_named(const std::string& name) {
 // item's name stands for no name; false when it could not be made.
 bool create_after(int32_t type, const std::string& name) {
     std::vector<int32_t> words;
-    if (!name.empty() && name.front() != '=') words = words_of("/" + name);
+    // The readers give a name with its "/"; an unnamed item's stands in its
+    // reference form.
+    if (!name.empty() && name.front() != '=') words = words_of(name.front() == '/' ? name : "/" + name);
     bool done = false;
     CRNOUN(type, IDQNXT(), words, static_cast<int32_t>(words.size()), done);
     if (!done) return false;

@@ -1,13 +1,14 @@
 // The comparator family's keyed values on a comparator database made for
 // each test: an item with three connections to links, their reference data
-// set as pairs, read directly and through the typed getters.
+// held as the schematic database holds it (texts, and user attributes in
+// attribute records), read directly and through the typed getters.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <string>
 #include <vector>
 
-#include "checks/compare/reference_readers.h"
 #include "database/access/family_registration.h"
 #include "database/access/getattlib/typed_getters.h"
 #include "database/access/getattlib_cmp/comparator_family.h"
@@ -20,6 +21,7 @@
 #include "database/kernel/interface/tree_calls.h"
 #include "database/objects/design_fixture.h"
 #include "runtime/messages/message_routines.h"
+#include "support/packed_user_attributes.h"
 #include "system/text/name_codes.h"
 #include "system/text/text_utilities.h"
 
@@ -37,9 +39,9 @@ protected:
     void SetUp() override {
         start_comparator_database(dir_, junk_, schema_, master_, world_);
         ASSERT_FALSE(HasFatalFailure());
-        link1_ = made(kLink);
-        link3_ = made(kLink);
-        item_ = made(kItem);
+        link1_ = made(kLink, "/LINK-1", "50", {{"PRES", "10"}});
+        link3_ = made(kLink, "/LINK-3", "70", {{"PRES", "30"}});
+        item_ = made(kItem, "/I-101", "12.5 mm", {{"longkeyz", "twelve"}, {"BORE", "150"}});
         DGOTO(item_);
         connection("CN1 ", link1_);
         connection("CN3 ", link3_);
@@ -47,25 +49,33 @@ protected:
         DGOTO(item_);
         ASSERT_EQ(db_last_error(), 0);
         CMPPPG();
-        clear_reference_pairs();
-        refuse_comparison_area(false);
     }
-    void TearDown() override {
-        clear_reference_pairs();
-        refuse_comparison_area(false);
-        stop_kernel(master_, schema_, junk_);
-    }
+    void TearDown() override { stop_kernel(master_, schema_, junk_); }
 
     static Ref current() {
         Ref r{};
         DGETF(name_code("REF"), r);
         return r;
     }
-    // An element of the type last in the world's list.
-    Ref made(int32_t type) {
+    // A named element of the type last in the world's list, with its size
+    // and user attributes.
+    Ref made(int32_t type, std::string_view name, std::string_view size,
+             const std::vector<std::pair<std::string, std::string>>& attributes) {
         DGOTO(world_);
         db_create_element(kDbDirectionFromEnd, type);
-        return current();
+        int32_t characters = 0;
+        db_put_name_table(name_code("NAME"), name, characters);
+        DPUTS(type == kItem ? name_code("ITSIZE") : name_code("LKSIZ"), size, characters);
+        const Ref made = current();
+        const std::vector<int32_t> words = packed_user_attributes(attributes);
+        for (std::size_t at = 0; at < words.size(); at += 20) {
+            db_create_element(kDbDirectionFromEnd, name_code("SCATTR"));
+            const std::span<const int32_t> record = std::span<const int32_t>(words).subspan(at);
+            const auto n = static_cast<int32_t>(std::min<std::size_t>(record.size(), 20));
+            DPUTIA(name_code("SCATTW"), record, n);
+            DRETUR();
+        }
+        return made;
     }
     // A connection of the current item with the label, leading to the link.
     void connection(std::string_view label, const Ref& link) {
@@ -97,11 +107,10 @@ std::string text_of(const Ref& element, int32_t type, int32_t key, int32_t& stat
 }
 
 TEST_F(ComparatorValues, KeysMatchByTheirFirstSixLettersWhateverTheCase) {
-    set_reference_pairs(item_, {{"NAME", "I-101"}, {"longkeyz", "twelve"}, {"SIZE", "12.5 mm"}, {"BORE", "150"}});
     int32_t status = -1;
     EXPECT_EQ(text_of(item_, kItem, name_code("LONGKE"), status), "twelve");
     EXPECT_EQ(status, 0);
-    EXPECT_EQ(text_of(item_, kItem, name_code("NAME"), status), "I-101");
+    EXPECT_EQ(text_of(item_, kItem, name_code("NAME"), status), "/I-101");
     EXPECT_EQ(text_of(item_, kItem, name_code("MISSIN"), status), "");
     EXPECT_EQ(status, 15);
     float value = -1.0F;
@@ -111,19 +120,14 @@ TEST_F(ComparatorValues, KeysMatchByTheirFirstSixLettersWhateverTheCase) {
     // A number followed by its unit is no number.
     QPIDR(item_, kItem, name_code("SIZE"), value, status);
     EXPECT_EQ(status, 10);
-    // A type without reference data, and no parameter area.
+    // A type without reference data.
     text_of(world_, name_code("WORL"), name_code("NAME"), status);
-    EXPECT_EQ(status, 201);
-    refuse_comparison_area(true);
-    text_of(item_, kItem, name_code("NAME"), status);
     EXPECT_EQ(status, 201);
     // The current element is kept.
     EXPECT_EQ(current(), item_);
 }
 
 TEST_F(ComparatorValues, ConnectionLabelsNumberTheValuesOfAnItem) {
-    set_reference_pairs(link1_, {{"PRES", "10"}});
-    set_reference_pairs(link3_, {{"PRES", "30"}});
     std::array<float, 200> values{};
     int32_t count = -1;
     int32_t status = -1;
@@ -144,22 +148,19 @@ TEST_F(ComparatorValues, ConnectionLabelsNumberTheValuesOfAnItem) {
 }
 
 TEST_F(ComparatorValues, TheTypedGettersReachTheFamily) {
-    set_reference_pairs(item_, {{"SIZE", "80"}});
-    set_reference_pairs(link1_, {{"SIZE", "50"}});
-    set_reference_pairs(link3_, {{"SIZE", "70"}});
     std::array<int32_t, 1000> text{};
     int32_t length = 0;
     int32_t status = -1;
     GATTXT(item_, kItem, name_code("PIDT"), name_code("SIZE"), text, length, status);
     EXPECT_EQ(status, 0);
-    EXPECT_EQ(length, 2);
+    EXPECT_EQ(length, 7);
     float value = 0.0F;
-    GATREQ(item_, kItem, name_code("PIDR"), name_code("SIZE"), value, status);
+    GATREQ(item_, kItem, name_code("PIDR"), name_code("BORE"), value, status);
     EXPECT_EQ(status, 0);
-    EXPECT_FLOAT_EQ(value, 80.0F);
+    EXPECT_FLOAT_EQ(value, 150.0F);
     std::array<float, 200> values{};
     int32_t count = 0;
-    GATREA(item_, kItem, name_code("PILR"), 0, 0, name_code("SIZE"), world_, 0, values, count, status);
+    GATREA(item_, kItem, name_code("PILR"), 0, 0, name_code("LKSIZ"), world_, 0, values, count, status);
     EXPECT_EQ(status, 0);
     ASSERT_EQ(count, 3);
     EXPECT_EQ((std::vector<float>{values[0], values[1], values[2]}), (std::vector<float>{50.0F, 0.0F, 70.0F}));

@@ -1,6 +1,6 @@
-// Choose and copy from the schematic, on a copy of ABC whose MDB holds a
-// schematic database of three items: the items' pairs come from the
-// schematic readers' stand-in, as a test sets them.
+// Choose and copy from the schematic, on a copy of ABC whose schematic
+// database gains the flanges these checks copy: the items' pairs are read
+// by the schematic readers, the component (SPREF) from a user attribute.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -9,7 +9,6 @@
 
 #include "checks/compare/comparison_items.h"
 #include "checks/compare/comparison_start.h"
-#include "checks/compare/reference_readers.h"
 #include "database/access/family_registration.h"
 #include "database/kernel/interface/attribute_calls.h"
 #include "database/kernel/interface/current_element_calls.h"
@@ -20,6 +19,7 @@
 #include "model/catalogue/unit_settings.h"
 #include "module/current_element.h"
 #include "project_commands_fixture.h"
+#include "support/packed_user_attributes.h"
 #include "system/text/name_codes.h"
 
 namespace krv::testing {
@@ -30,12 +30,32 @@ using Reference = std::array<int32_t, 2>;
 class SchematicCopy : public ProjectCommands {
 protected:
     void SetUp() override {
-        // The sample's schematic database, its content replaced by the
-        // items these checks copy.
-        set_up_with_edits(
-            {{"abc004.txt", [](const std::string&) {
-                  return std::string("WORL /*\n    SCITEM /S-ITEM1\n    SCITEM /S-ITEM2\n    SCITEM /S-ITEM3\n");
-              }}});
+        // The sample's schematic database, its object folder led by the
+        // items these checks copy. An element made takes the item's name,
+        // which the MDB holds already: the items copied whole and chosen
+        // have none.
+        set_up_with_edits({{"abc004.txt", [](const std::string& text) {
+                                std::string edited = text;
+                                const std::string folder = "SCOBJF /SCH-OBJECTS\n";
+                                edited.insert(edited.find(folder) + folder.size(), copied_items());
+                                return edited;
+                            }}});
+    }
+
+    static std::string item(std::string_view name, std::string_view type, std::string_view spec,
+                            std::string_view size, std::string_view spec_reference) {
+        std::string line = "        SCITEM " + std::string(name) + "  ITTYPE \"" + std::string(type) + "\"  ITSPEC \"" +
+                           std::string(spec) + "\"  ITSIZE \"" + std::string(size) + "\"\n";
+        if (!spec_reference.empty())
+            line += attribute_record_lines(packed_user_attributes({{"SPREF", std::string(spec_reference)}}),
+                                           "            ");
+        return line;
+    }
+    static std::string copied_items() {
+        return item("", "FLAN", "", "", "A1-FLAN-50") + item("/F-NEW", "FLAN", "", "", "") +
+               item("/F-BOX", "BOX", "", "", "A1-FLAN-50") + item("/F-UNKNOWN", "FLAN", "", "", "NOSUCH") +
+               item("/F-BADSIZE", "FLAN", "", "2x", "A1-FLAN-50") + item("", "FLAN", "A1", "50", "") +
+               item("", "FLAN", "STEEL", "50", "");
     }
 };
 
@@ -85,9 +105,18 @@ void at_flange() {
     NEWCE();
 }
 
-void copy_item(const char* label, std::string_view item_name, ReferencePairs pairs) {
-    const Reference item = sample_element(item_name);
-    set_reference_pairs(item, std::move(pairs));
+// The n-th item of the schematic's object folder.
+Reference folder_item(int32_t n) {
+    DGOTO(sample_element("/SCH-OBJECTS"));
+    DBEFOR();
+    DFIND(kDbDirectionForward, n);
+    const Reference first = reference_here();
+    DRETUR();
+    db_clear_error();
+    return first;
+}
+
+void copy_item(const char* label, const Reference& item) {
     at_flange();
     int32_t status = -1;
     PCOPY(item, status);
@@ -116,11 +145,11 @@ int copy_checks() {
     int32_t millimetres = name_code("MM");
     SBORUN(millimetres);
     print(std::string("SIZE x: ") + (schematic_bore("x", bore) ? "a number" : "no number"));
-    copy_item("copy", "/S-ITEM1", {{"NAME", "=12/4"}, {"TYPE", "FLAN"}, {"SPREF", "A1-FLAN-50"}});
-    copy_item("no SPREF", "/S-ITEM2", {{"NAME", "F-NEW"}, {"TYPE", "FLAN"}});
-    copy_item("no component", "/S-ITEM2", {{"NAME", "F-NEW"}, {"TYPE", "BOX"}, {"SPREF", "A1-FLAN-50"}});
-    copy_item("unknown SPREF", "/S-ITEM2", {{"NAME", "F-NEW"}, {"TYPE", "FLAN"}, {"SPREF", "NOSUCH"}});
-    copy_item("bad SIZE", "/S-ITEM2", {{"NAME", "F-NEW"}, {"TYPE", "FLAN"}, {"SPREF", "A1-FLAN-50"}, {"SIZE", "2x"}});
+    copy_item("copy", folder_item(1));
+    copy_item("no SPREF", sample_element("/F-NEW"));
+    copy_item("no component", sample_element("/F-BOX"));
+    copy_item("unknown SPREF", sample_element("/F-UNKNOWN"));
+    copy_item("bad SIZE", sample_element("/F-BADSIZE"));
     // No schematic item: /FL1 itself.
     at_flange();
     PCOPY(sample_element("/FL1"), status);
@@ -128,22 +157,18 @@ int copy_checks() {
     // Chosen from /A1 by the item's bore; with a bore no flange has, the
     // choice fails and the element made for it goes again.
     for (const char* specification : {"A1", "STEEL"}) {
-        const Reference third = sample_element("/S-ITEM3");
-        const std::string name = std::string("F-CHOSEN-") + specification;
-        const std::string size = "50";
-        set_reference_pairs(third, {{"NAME", name}, {"TYPE", "FLAN"}, {"SPEC", specification}, {"SIZE", size}});
+        const Reference third = folder_item(specification == std::string("A1") ? 6 : 7);
         at_flange();
         PCHOOS(third, status);
-        const std::string current = name_of(reference_here());
-        const Reference made = sample_element("/" + name);
+        const Reference made = reference_here();
+        const bool new_element = made != sample_element("/FL1");
         Reference spec{};
-        if (made != Reference{}) {
-            DGOTO(made);
+        if (new_element) {
             DGETF(name_code("SPRE"), spec);
             db_clear_error();
         }
-        print(std::string("choose from ") + specification + ": " + std::to_string(status) + ", current " + current + ", " +
-              (made == Reference{} ? "nothing made" : "made with " + name_of(spec)));
+        print(std::string("choose from ") + specification + ": " + std::to_string(status) + ", current " +
+              (new_element ? "an element made with " + name_of(spec) : "/FL1") + "; " + branch_members());
     }
     // The action: the comparison disabled, no item, terminal mode.
     for (const int32_t step : {5, 1}) {
@@ -175,7 +200,7 @@ TEST_F(SchematicCopy, AnItemBecomesAComponentAfterTheCurrentElement) {
               "copy: 0, current an element; /EL1 /EL2 /T1 /FL1 (new /A1-FLAN-50) /G1 /V1 /R1\n"
               "/FL1\n"
               "no SPREF: 1, current /FL1; /EL1 /EL2 /T1 /FL1 (new /A1-FLAN-50) /G1 /V1 /R1\n"
-              "(77,205)  SCITEM /S-ITEM2 gives no SPRE\n"
+              "(77,205)  SCITEM /F-NEW gives no SPRE\n"
               "no component: 1, current /FL1; /EL1 /EL2 /T1 /FL1 (new /A1-FLAN-50) /G1 /V1 /R1\n"
               "(41,19)   The item identified is not one this kind of highlight takes\n"
               "unknown SPREF: 1, current /FL1; /EL1 /EL2 /T1 /FL1 (new /A1-FLAN-50) /G1 /V1 /R1\n"
@@ -183,15 +208,17 @@ TEST_F(SchematicCopy, AnItemBecomesAComponentAfterTheCurrentElement) {
               "bad SIZE: 1, current /FL1; /EL1 /EL2 /T1 /FL1 (new /A1-FLAN-50) /G1 /V1 /R1\n"
               "(77,203)  The element is no SCITEM, or its SIZE is no number\n"
               "not an item: 1\n"
-              "/F-CHOSEN-A1\n"
               // Chosen by the answers from /A1; /STEEL has no flanges, and
               // the element made for the choice goes again.
-              "choose from A1: 0, current an element, made with /A1-FLAN-50\n"
+              "FLAN 2 of BRAN /B1\n"
+              "choose from A1: 0, current an element made with /A1-FLAN-50; /EL1 /EL2 /T1 /FL1 (new /A1-FLAN-50) "
+              "(new /A1-FLAN-50) /G1 /V1 /R1\n"
               "/FL1\n"
-              "/F-CHOSEN-STEEL\n"
+              "FLAN 2 of BRAN /B1\n"
               "(77,203)  The element is no SCITEM, or its SIZE is no number\n"
               "/FL1\n"
-              "choose from STEEL: 1, current /FL1, nothing made\n"
+              "choose from STEEL: 1, current /FL1; /EL1 /EL2 /T1 /FL1 (new /A1-FLAN-50) (new /A1-FLAN-50) /G1 /V1 "
+              "/R1\n"
               "(61,162)  The specification has no selector for the type FLAN\n"
               "step 5 done\n"
               "(77,19)   The schematic comparison is not enabled\n"
