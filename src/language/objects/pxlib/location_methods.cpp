@@ -10,7 +10,6 @@
 #include "database/project/name_table.h"
 #include "database/project/plzdblib/multi_location.h"
 #include "database/project/sysdblib/kept_position.h"
-#include "database/project/sysdblib/member_walk.h"
 #include "language/macro/command_engine.h"
 #include "language/macro/macro_variables.h"
 #include "language/objects/administration_objects.h"
@@ -53,17 +52,7 @@ int32_t PXLCD(std::span<const int32_t> tokens, int32_t& /*count*/, int32_t& /*er
     const KeptPosition kept;
     // A location without its list holds no databases.
     if (!reach(location) || !down_to_first(kLocationDatabaseList)) return result;
-    int32_t index = 0;
-    walk_members([&] {
-        const ElementWords database = read_reference(kLocationDatabaseReference);
-        if (is_null_reference(database)) return true;
-        const int32_t object = px_new_object("DB", false);
-        PXGDB(object, database);
-        int32_t error = 0;
-        ZEKRCE(result, ++index, object, error);
-        return true;
-    });
-    take_kernel_error();
+    px_append_members(result, kLocationDatabaseReference, "DB", false, PXGDB);
     return result;
 }
 

@@ -17,7 +17,6 @@
 #include "database/project/name_table.h"
 #include "database/project/plzdblib/multi_location.h"
 #include "database/project/sysdblib/kept_position.h"
-#include "database/project/sysdblib/member_walk.h"
 #include "language/macro/macro_objects.h"
 #include "language/macro/macro_variables.h"
 #include "language/objects/administration_objects.h"
@@ -144,17 +143,7 @@ bool PXALOC(int32_t array, bool global) {
     if (!reach(world)) return false;
     // A location world without its list has no locations.
     if (!down_to_first(kLocationList)) return true;
-    int32_t index = 0;
-    walk_members([&] {
-        const ElementWords location = read_reference(kLocationReference);
-        if (is_null_reference(location)) return true;
-        const int32_t object = px_new_object("LOCATION", global);
-        PXGLOC(object, location);
-        int32_t error = 0;
-        ZEKRCE(array, ++index, object, error);
-        return true;
-    });
-    take_kernel_error();
+    px_append_members(array, kLocationReference, "LOCATION", global, PXGLOC);
     return true;
 }
 
