@@ -42,6 +42,28 @@ int32_t PXPSES(int32_t project);
 // project, or 0 when the PROJECT given has no EVAR.
 int32_t PXPCSS(int32_t project);
 
+// The reference a text names: "=first/second" or "first/second", read from
+// its last character back, blanks not skipped. false, with the first word 0,
+// for any other text.
+bool PXTORF(std::span<const int32_t> text, int32_t length, std::span<int32_t, 2> reference);
+// The element of a name in the multi-location database, else the system
+// database; null when neither has it. The name starts at text[1] (text[0] is
+// a spare word); a leading "/" is dropped, and with star a name not starting
+// with "*" is looked up with one. The text is left as it came but for text[0].
+void PXTONM(std::span<int32_t> text, int32_t length, bool star, std::span<int32_t, 2> reference);
+// A LOCATION object from its location element.
+bool PXGLOC(int32_t token, std::span<const int32_t, 2> location);
+// Appends a LOCATION object (of the global flag) for every location of the
+// project; false when the project has no location world.
+bool PXALOC(int32_t array, bool global);
+// A DBSESS object of a session of the database whose element is given.
+bool PXGSS(int32_t token, std::span<const int32_t, 2> database, int32_t session);
+// The session of a database (and extract) that follows the one given: 1 after
+// 0, 0 after the latest; error set when the database cannot be asked.
+void PXNXSE(int32_t database, int32_t extract, int32_t session, int32_t& next, bool& error);
+// The SESSION objects of the sessions working at another location.
+bool PXRSES(int32_t array, std::span<const int32_t, 2> location, bool global);
+
 // A BANNER object from the start-up texts and the components' versions.
 bool PXGBAN(int32_t token);
 

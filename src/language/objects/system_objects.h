@@ -50,4 +50,25 @@ SystemObjectMethod PXREAL;
 // zeros) of a REAL.
 SystemObjectMethod PXDIST;
 
+// The PROJECT methods: CODE, ISPLURION, NAME, DESCRIPTION, NUMBER, MESSAGE,
+// MBCHARSET, DBLIST, LOCATIONS, ACTIVE, CURRENTLOCATION, SESSIONS and
+// CURRENTSESSION.
+SystemObjectMethod PXPCOD;
+SystemObjectMethod PXPPLZ;
+SystemObjectMethod PXPNAM;
+SystemObjectMethod PXPDES;
+SystemObjectMethod PXPNUM;
+SystemObjectMethod PXPMES;
+SystemObjectMethod PXPMBC;
+SystemObjectMethod PXPDB;
+SystemObjectMethod PXPLOC;
+SystemObjectMethod PXPACT;
+SystemObjectMethod PXPCLC;
+SystemObjectMethod PXPSSM;
+SystemObjectMethod PXPCSM;
+// The LOCATION methods DBLIST and SESSIONS; a NAME that names no location
+// gives (2, 109).
+SystemObjectMethod PXLCD;
+SystemObjectMethod PXLCSS;
+
 }  // namespace krv

@@ -6,6 +6,7 @@
 #include "database/kernel/interface/attribute_calls.h"
 #include "database/project/name_table.h"
 #include "database/project/sysdblib/kept_position.h"
+#include "database/project/sysdblib/member_walk.h"
 #include "language/macro/macro_objects.h"
 #include "language/macro/macro_variables.h"
 #include "system/files/project_id.h"
@@ -67,6 +68,21 @@ std::string px_project_letters() {
 
 int32_t px_new_object(std::string_view type, bool global) {
     return ZEKCV(" ", 1, type, static_cast<int32_t>(type.size()), global);
+}
+
+void px_append_members(int32_t array, int32_t attribute, std::string_view type, bool global,
+                       bool (*fill)(int32_t, std::span<const int32_t, 2>)) {
+    int32_t index = 0;
+    walk_members([&] {
+        const ElementWords listed = read_reference(attribute);
+        if (is_null_reference(listed)) return true;
+        const int32_t object = px_new_object(type, global);
+        fill(object, listed);
+        int32_t error = 0;
+        ZEKRCE(array, ++index, object, error);
+        return true;
+    });
+    take_kernel_error();
 }
 
 }  // namespace krv

@@ -25,5 +25,11 @@ std::optional<std::string> px_element_text(std::span<const int32_t, 2> element, 
 std::string px_project_letters();
 // A new variable of the type, global or of the current scope.
 int32_t px_new_object(std::string_view type, bool global);
+// For every member of the current element (a list), in order, a new object
+// of the type filled by fill from the reference the member holds in the
+// attribute, appended to the array; members holding no reference are passed
+// over. The list's own element is current afterwards.
+void px_append_members(int32_t array, int32_t attribute, std::string_view type, bool global,
+                       bool (*fill)(int32_t, std::span<const int32_t, 2>));
 
 }  // namespace krv

@@ -1,10 +1,15 @@
 // The administration objects' fillers refuse a variable of another type and
 // leave it as it was; CE is read with its members truncated, and the system
-// constants refuse a step they do not know.
+// constants refuse a step they do not know; reference texts, names and
+// sessions are read, and the PROJECT and LOCATION methods refuse what the
+// project does not hold.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "command_trace.h"
 #include "language/expressions/expression_start.h"
@@ -13,6 +18,7 @@
 #include "language/macro/macro_objects.h"
 #include "language/macro/macro_variables.h"
 #include "language/objects/administration_objects.h"
+#include "language/objects/pxutil/object_fields.h"
 #include "language/objects/system_constant_actions.h"
 #include "language/objects/system_objects.h"
 #include "language/values/zizoz/value_operands.h"
@@ -81,6 +87,92 @@ TEST_F(AdministrationObjects, TheConstantsRefuseAStepTheyDoNotKnow) {
         ZEKQER(ZEKTER(), module, message);
         EXPECT_EQ(module * 1000 + message, 2160) << step;
     }
+}
+
+std::vector<int32_t> reference_words(std::string_view text) { return {text.begin(), text.end()}; }
+
+TEST_F(AdministrationObjects, AReferenceTextIsReadBackToFront) {
+    struct Case {
+        std::string_view text;
+        bool valid;
+        std::array<int32_t, 2> reference;
+    };
+    // An invalid text keeps the second word as far as it was read.
+    const std::array<Case, 8> cases{{
+        {"=12/34", true, {12, 34}},
+        {"12/34", true, {12, 34}},
+        {"=0/7", true, {0, 7}},
+        {"=1234", false, {0, 1234}},
+        {"/34", false, {0, 34}},
+        {"=12/34 ", false, {0, 0}},
+        {"1=2/34", false, {0, 34}},
+        {"1/2/3", false, {0, 3}},
+    }};
+    for (const Case& c : cases) {
+        const std::vector<int32_t> text = reference_words(c.text);
+        std::array<int32_t, 2> reference{9, 9};
+        EXPECT_EQ(PXTORF(text, static_cast<int32_t>(text.size()), reference), c.valid) << c.text;
+        EXPECT_EQ(reference, c.reference) << c.text;
+    }
+}
+
+TEST_F(AdministrationObjects, ANameNotFoundIsNullAndTheTextIsGivenBack) {
+    for (std::string_view name : {" /ABC", " ABC", " *ABC"}) {
+        std::vector<int32_t> text = reference_words(name);
+        const std::vector<int32_t> given = text;
+        std::array<int32_t, 2> reference{9, 9};
+        PXTONM(text, static_cast<int32_t>(text.size()) - 1, true, reference);
+        EXPECT_EQ(reference, (std::array<int32_t, 2>{0, 0})) << name;
+        EXPECT_TRUE(std::equal(text.begin() + 1, text.end(), given.begin() + 1)) << name;
+    }
+}
+
+TEST_F(AdministrationObjects, TheSessionAfterNoneIsTheFirstWithoutAskingTheDatabase) {
+    int32_t next = 9;
+    bool error = true;
+    PXNXSE(4711, 1, 0, next, error);
+    EXPECT_EQ(next, 1);
+    EXPECT_FALSE(error);
+    PXNXSE(4711, 1, 3, next, error);
+    EXPECT_EQ(next, 0);
+    EXPECT_TRUE(error) << "no database has that number";
+}
+
+int32_t error_code(int32_t token) {
+    int32_t module = 0;
+    int32_t message = 0;
+    ZEKQER(token, module, message);
+    return module * 1000 + message;
+}
+
+TEST_F(AdministrationObjects, AProjectIsNamedByItsCodeAndHasNoLocationsOfItsOwn) {
+    const int32_t project = ZEKCV(" ", 1, "PROJECT", 7, false);
+    int32_t count = 1;
+    int32_t error = 0;
+    const std::array<int32_t, 1> call{project};
+    std::string text;
+    EXPECT_FALSE(nx_string_value(PXPCOD(call, count, error), text)) << "no EVAR, no code";
+    EXPECT_FALSE(nx_string_value(PXPDES(call, count, error), text));
+    px_set_text(project, "EVAR", "ABCDEF");
+    ASSERT_TRUE(nx_string_value(PXPCOD(call, count, error), text));
+    EXPECT_EQ(text, "ABC");
+    px_set_text(project, "EVAR", "AB");
+    ASSERT_TRUE(nx_string_value(PXPCOD(call, count, error), text));
+    EXPECT_EQ(text, "AB ") << "a code is always three characters";
+    EXPECT_EQ(error_code(PXPLOC(call, count, error)), 1411) << "not a multi-location project";
+    const std::array<int32_t, 1> none{0};
+    EXPECT_EQ(error_code(PXPCLC(none, count, error)), 1411) << "no current location";
+    EXPECT_EQ(error_code(PXPCLC(call, count, error)), 1129) << "another project's location";
+}
+
+TEST_F(AdministrationObjects, ALocationOfAnUnknownNameIsRefusedByName) {
+    const int32_t location = ZEKCV(" ", 1, "LOCATION", 8, false);
+    px_set_text(location, "NAME", "NOWHERE");
+    int32_t count = 1;
+    int32_t error = 0;
+    const std::array<int32_t, 1> call{location};
+    EXPECT_EQ(error_code(PXLCD(call, count, error)), 2109);
+    EXPECT_EQ(error_code(PXLCSS(call, count, error)), 2109);
 }
 
 }  // namespace
