@@ -1,0 +1,45 @@
+#pragma once
+// The kernel reads every walk and check makes of the current element. Model
+// data is outside input here: each read clears the kernel error it meets and
+// answers whether it worked, so that one bad element never stops a run.
+#include <cstdint>
+#include <span>
+
+#include "checks/consistency/error_list.h"
+#include "database/kernel/interface/attribute_calls.h"
+#include "database/kernel/interface/current_element_calls.h"
+#include "database/kernel/interface/error_state.h"
+#include "database/kernel/interface/kernel_name_codes.h"
+
+namespace krv::datacon {
+
+// True when the last kernel call worked; the error is cleared otherwise.
+inline bool kernel_ok() {
+    if (db_last_error() == 0) return true;
+    db_clear_error();
+    return false;
+}
+
+inline bool read_type(int32_t& type) {
+    DGETI(kDbSettingHardType, type);
+    return kernel_ok();
+}
+
+inline bool read_reference(int32_t attribute, CheckReference& reference) {
+    DGETF(attribute, reference);
+    return kernel_ok();
+}
+
+inline bool read_own(CheckReference& reference) { return read_reference(kDbSettingReference, reference); }
+inline bool read_owner(CheckReference& reference) { return read_reference(kDbOwnerAttribute, reference); }
+
+inline bool go_to(std::span<const int32_t, 2> reference) {
+    DGOTO(reference);
+    return kernel_ok();
+}
+
+// The deepest a walk goes below the element it started from: member lists
+// that lead back into themselves end there instead of walking for ever.
+inline constexpr int32_t kDeepestWalk = 1000;
+
+}  // namespace krv::datacon
