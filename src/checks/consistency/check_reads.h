@@ -38,6 +38,26 @@ inline bool go_to(std::span<const int32_t, 2> reference) {
     return kernel_ok();
 }
 
+// Keeps the current-element stack across a check.
+class KeptStack {
+public:
+    KeptStack() {
+        DSAVE(number_);
+        kept_ = kernel_ok();
+    }
+    ~KeptStack() {
+        if (!kept_) return;
+        DRESTO(number_);
+        kernel_ok();
+    }
+    KeptStack(const KeptStack&) = delete;
+    KeptStack& operator=(const KeptStack&) = delete;
+
+private:
+    int32_t number_ = 0;
+    bool kept_ = false;
+};
+
 // The deepest a walk goes below the element it started from: member lists
 // that lead back into themselves end there instead of walking for ever.
 inline constexpr int32_t kDeepestWalk = 1000;

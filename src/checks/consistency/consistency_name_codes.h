@@ -42,6 +42,7 @@ inline constexpr int32_t kGroupWorld = name_code("GPWL");
 inline constexpr int32_t kPipeWorld = name_code("PWLI");
 inline constexpr int32_t kWorld = name_code("WORL");
 inline constexpr int32_t kText = name_code("TEXT");
+inline constexpr int32_t kPipe = name_code("PIPE");
 inline constexpr int32_t kDrawing = name_code("DRAW");
 inline constexpr int32_t kNozzle = name_code("NOZZ");
 inline constexpr int32_t kCatalogueSpec = name_code("SPEC");
@@ -65,6 +66,12 @@ inline constexpr int32_t kGeometryReference = name_code("GMRE");
 inline constexpr int32_t kSpoolBreak = name_code("SPKBRK");
 inline constexpr int32_t kSpoolParts = name_code("SPLPAR");
 inline constexpr int32_t kTextName = name_code("STEX");
+inline constexpr int32_t kDetail = name_code("DETA");
+inline constexpr int32_t kSymbolKey = name_code("SKEY");
+inline constexpr int32_t kQuestion = name_code("QUES");
+inline constexpr int32_t kAngle = name_code("ANGL");
+inline constexpr int32_t kMaximumAnswer = name_code("MAXA");
+inline constexpr int32_t kAnswer = name_code("ANSW");
 
 // Value kinds of the expression reader.
 inline constexpr int32_t kDistanceKind = name_code("DIST");

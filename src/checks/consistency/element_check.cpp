@@ -6,7 +6,7 @@
 #include "checks/consistency/check_reads.h"
 #include "checks/consistency/consistency_name_codes.h"
 #include "checks/consistency/datacon_trace.h"
-#include "checks/consistency/drawing_checks.h"
+#include "checks/consistency/shared_checks.h"
 #include "checks/consistency/element_walks.h"
 #include "database/dictionary/nounlib/noun_classes.h"
 #include "database/kernel/interface/tree_calls.h"

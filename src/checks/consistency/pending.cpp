@@ -5,7 +5,6 @@
 #include "checks/consistency/branch_checks.h"
 #include "checks/consistency/catalogue_checks.h"
 #include "checks/consistency/check_reads.h"
-#include "checks/consistency/drawing_checks.h"
 
 namespace krv {
 
@@ -23,7 +22,5 @@ void CHKST(std::span<int32_t, 2> /*reference*/, int32_t /*type*/) {
 void CHCATR() {}
 void CHCATA(std::span<const int32_t, 2> /*reference*/, int32_t /*type*/) {}
 void CHNBOR(std::span<const int32_t, 2> /*reference*/, int32_t /*type*/) {}
-
-bool CHTEXT(int32_t& /*type*/) { return false; }
 
 }  // namespace krv
