@@ -2,6 +2,8 @@
 // The kernel reads every walk and check makes of the current element. Model
 // data is outside input here: each read clears the kernel error it meets and
 // answers whether it worked, so that one bad element never stops a run.
+#include <algorithm>
+#include <array>
 #include <cstdint>
 #include <span>
 
@@ -37,6 +39,28 @@ inline bool go_to(std::span<const int32_t, 2> reference) {
     DGOTO(reference);
     return kernel_ok();
 }
+
+inline bool read_real(int32_t attribute, float& value) {
+    DGETR(attribute, value);
+    return kernel_ok();
+}
+
+inline bool read_word(int32_t attribute, int32_t& value) {
+    DGETI(attribute, value);
+    return kernel_ok();
+}
+
+// Three reals (a position or a direction); untouched unless all were read.
+inline bool read_three(int32_t attribute, std::span<float, 3> values) {
+    std::array<float, 3> read{};
+    int32_t count = static_cast<int32_t>(read.size());
+    DGETRA(attribute, read, count);
+    if (!kernel_ok() || count < 3) return false;
+    std::copy(read.begin(), read.end(), values.begin());
+    return true;
+}
+
+inline bool is_null(std::span<const int32_t, 2> reference) { return reference[0] == 0 && reference[1] == 0; }
 
 // Keeps the current-element stack across a check.
 class KeptStack {

@@ -12,6 +12,7 @@
 #include "checks/consistency/datacon_trace.h"
 #include "checks/consistency/element_walks.h"
 #include "database/changes/dbscroutines/element_references.h"
+#include "drawings/isometric/compatibility_table.h"
 #include "language/macro/macro_variables.h"
 #include "module/current_element.h"
 #include "module/element_identification.h"
@@ -180,6 +181,9 @@ void fill_variables(DataCheckRun& run) {
 void execute() {
     DataCheckRun& run = data_check_run();
     if (run.count == 0) return say(kNothingNamed);
+    // The connection types are compared through the catalogues'
+    // compatibility table, made once when no one has made it yet.
+    if (compatibility_table().handle == 0) COMPTA();
     OCSEL("REPORT");
     QUINI();
     DNSTCV(run.referenceVariable);

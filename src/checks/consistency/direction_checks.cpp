@@ -5,6 +5,7 @@
 #include <initializer_list>
 #include <string_view>
 
+#include "checks/consistency/branch_reads.h"
 #include "checks/consistency/datacon_trace.h"
 #include "checks/consistency/error_list.h"
 #include "checks/consistency/shared_checks.h"
@@ -19,7 +20,6 @@ namespace krv {
 namespace {
 
 constexpr float kDirectionDegrees = 57.29578F;
-constexpr float kHalfTurn = 3.14159265F;
 
 bool is_one_of(int32_t type, std::initializer_list<std::string_view> names) {
     for (const std::string_view name : names) {
@@ -70,7 +70,7 @@ public:
     void apart(int32_t n) const {
         float value = 0.0F;
         if (!angle(n, value)) return;
-        if (!near(value, 0.0F) && !near(value, kHalfTurn)) return;
+        if (!near(value, 0.0F) && !near(value, datacon::kHalfTurn)) return;
         pair_inserts(n);
         COERR(267, 270);
     }

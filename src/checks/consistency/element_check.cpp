@@ -97,7 +97,7 @@ void CHECKX() {
         CSTCT2(own, t);
         return CHCATA(own, t);
     }
-    if (t == kBoreTable || t == kBoreRow) return CHNBOR(own, t);
+    if (t == datacon::kBoreTable || t == datacon::kBoreRow) return CHNBOR(own, t);
     if (owned_by_branch()) {
         title_and_owner();
         QUFLSH();

@@ -1,23 +1,23 @@
 // ---- Checks not built yet ---------------------------------------------------------------
-// The branch, structural and catalogue checks are not built: the walk
-// reaches them and they report nothing. A structural member's walk still
-// ends with its owner current, as the walk expects.
-#include "checks/consistency/branch_checks.h"
+// The structural and catalogue checks are not built: the walks reach them
+// and they report nothing.
 #include "checks/consistency/catalogue_checks.h"
-#include "checks/consistency/check_reads.h"
+#include "checks/consistency/structure_checks.h"
 
 namespace krv {
 
-void STBRAN() {}
-void TEST(int32_t /*type*/) {}
-void ENDBRA() {}
-
-void CHKST(std::span<int32_t, 2> /*reference*/, int32_t /*type*/) {
-    DCSTAT& state = check_state();
-    --state.indent;
-    DRETUR();
-    datacon::kernel_ok();
-}
+void CHPJOI(std::span<const int32_t, 2> /*reference*/, int32_t /*type*/) {}
+void CHSECT(std::span<const int32_t, 2> /*reference*/, int32_t /*type*/) {}
+void CHSJOI(std::span<const int32_t, 2> /*reference*/, int32_t /*type*/) {}
+void CHCJOI(std::span<const int32_t, 2> /*reference*/, int32_t /*type*/) {}
+void CHSUBJ(std::span<const int32_t, 2> /*reference*/, int32_t /*type*/) {}
+void CHFITT(std::span<const int32_t, 2> /*reference*/, int32_t /*type*/) {}
+void CHPFIT(std::span<const int32_t, 2> /*reference*/, int32_t /*type*/) {}
+void CHLOAP(std::span<const int32_t, 2> /*reference*/, int32_t /*type*/) {}
+void CHZDIS(std::span<const int32_t, 2> /*reference*/, int32_t /*type*/) {}
+void CHHANG(std::span<const int32_t, 2> /*reference*/, int32_t /*type*/) {}
+void CHHCOM(std::span<const int32_t, 2> /*reference*/, int32_t /*type*/) {}
+void CHVERT(std::span<const int32_t, 2> /*reference*/, int32_t /*type*/) {}
 
 void CHCATR() {}
 void CHCATA(std::span<const int32_t, 2> /*reference*/, int32_t /*type*/) {}

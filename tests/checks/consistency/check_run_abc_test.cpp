@@ -1,6 +1,8 @@
 // DATACHECK typed on the sample project: the elements gathered (eleven at
-// most, each once), the report's frame, and the variables that take the
-// result instead, emptied or filled from the index they name.
+// most, each once), the report of the planted faults of /PDC, and the
+// variables that take the result instead, emptied or filled from the index
+// they name. The catalogue's evaluator still says it misses the parameters
+// of the head tube's p-point: that line stands in the report as written.
 #include <gtest/gtest.h>
 
 #include <regex>
@@ -24,7 +26,7 @@ int run_checks() {
     check_run_line("DATACHECK /PDC/B1 /PDC/B2");
     check_run_line("DATACHECK /PDC/B1 /PDC/B1");
     check_run_line("DATACHECK /NOSUCH");
-    check_run_line("DATACHECK /P1 /P2 /P3 /PDC /P100 /RP /PDC/B1 /PDC/B2 /P2/B1 /P2/B2 /P3/B1 /P3/B2 /B1");
+    check_run_line("DATACHECK /E1 /E2 /S1-PLANES /PUMPA /EQC1 /EQC2 /EQC3 /PLATE /BIG /RFRAME /RPLANES /RVOLS /ROBST");
     check_run_line("DATACHECK /*");
     type_command_line("!R = 'kept'");
     type_command_line("!S[1] = 'one'");
@@ -34,7 +36,9 @@ int run_checks() {
     check_run_line("Q VAR !S");
     check_run_line("DATACHECK /PDC-F1");
     type_command_line("/PDC/B2");
-    check_run_line("DATACHECK /PDC/B1 REFERENCES !R");
+    check_run_line("DATACHECK /PDC/B1 /PDC/B2 REFERENCES !R CODES !C");
+    check_run_line("Q VAR !R");
+    check_run_line("Q VAR !C");
     check_run_line("Q NAME");
     put_line("--- end");
     return 0;
@@ -55,45 +59,52 @@ TEST_F(CheckRunOnAbc, ElementsGatheredAndReportFramed) {
               "--- checks\n"
               "DATACHECK /PDC/B1 /PDC/B2:\n"
               "Date <date> Time <time>\n"
+              "PARAM 1 is missing for BRAN /PDC/B1 in catalogue element PTAX =8194/5\n"
               "BRAN /PDC/B1\n"
+              "                B 10 TAIL  is connected to nothing and its connection type is no open end \n"
+              "                C500 The tube from head to tail is shorter than the minimum tube: 50mm\n"
+              "                C520 The head bore differs from the tail bore \n"
+              "        C540 No member of the branch could be tested \n"
               "BRAN /PDC/B2\n"
+              " FLAN 1 /PDC-F1\n"
+              "         D100 The component has no specification \n"
               "End of the data consistency report \n"
-              "No error was found \n"
               "DATACHECK /PDC/B1 /PDC/B1:\n"
               "The element is named twice: it is checked once \n"
               "Date <date> Time <time>\n"
+              "PARAM 1 is missing for BRAN /PDC/B1 in catalogue element PTAX =8194/5\n"
               "BRAN /PDC/B1\n"
+              "                B 10 TAIL  is connected to nothing and its connection type is no open end \n"
+              "                C500 The tube from head to tail is shorter than the minimum tube: 50mm\n"
+              "                C520 The head bore differs from the tail bore \n"
+              "        C540 No member of the branch could be tested \n"
               "End of the data consistency report \n"
-              "No error was found \n"
               "DATACHECK /NOSUCH:\n"
               "No element to check was named \n"
               "(2,109)   /NOSUCH cannot be found\n"
               "DATACHECK /NOSUCH\n"
-              "DATACHECK /P1 /P2 /P3 /PDC /P100 /RP /PDC/B1 /PDC/B2 /P2/B1 /P2/B2 /P3/B1 /P3/B2 /B1:\n"
+              "DATACHECK /E1 /E2 /S1-PLANES /PUMPA /EQC1 /EQC2 /EQC3 /PLATE /BIG /RFRAME /RPLANES /RVOLS /ROBST:\n"
               "At most 11 elements can be checked at once: this one is ignored \n"
               "At most 11 elements can be checked at once: this one is ignored \n"
               "Date <date> Time <time>\n"
-              "PIPE /P1\n"
-              " BRAN /B1\n"
-              "PIPE /P2\n"
-              " BRAN /P2/B1\n"
-              " BRAN /P2/B2\n"
-              "PIPE /P3\n"
-              " BRAN /P3/B1\n"
-              " BRAN /P3/B2\n"
-              "PIPE /PDC\n"
-              " BRAN /PDC/B1\n"
-              " BRAN /PDC/B2\n"
-              "PIPE /P100\n"
-              " BRAN /P100/B1\n"
-              "PIPE /RP\n"
-              " BRAN /RP/B1\n"
-              " BRAN /RP/B2\n"
-              "BRAN /PDC/B1\n"
-              "BRAN /PDC/B2\n"
-              "BRAN /P2/B1\n"
-              "BRAN /P2/B2\n"
-              "BRAN /P3/B1\n"
+              "EQUI /E1\n"
+              " VSEC /VS1\n"
+              "EQUI /E2\n"
+              "PLLB /S1-PLANES\n"
+              " FPLA /S1-FP1\n"
+              " PPLA /S1-PP1\n"
+              " SPLA /S1-SP1\n"
+              "  WPOS =8193/11\n"
+              "  WPOS =8193/12\n"
+              "  WPOS =8193/13\n"
+              "EQUI /PUMPA\n"
+              "EQUI /EQC1\n"
+              "EQUI /EQC2\n"
+              "EQUI /EQC3\n"
+              "EQUI /PLATE\n"
+              "EQUI /BIG\n"
+              "EQUI /RFRAME\n"
+              "EQUI /RPLANES\n"
               "End of the data consistency report \n"
               "No error was found \n"
               "DATACHECK /*:\n"
@@ -102,11 +113,14 @@ TEST_F(CheckRunOnAbc, ElementsGatheredAndReportFramed) {
               "End of the data consistency report \n"
               "No error was found \n"
               "DATACHECK /PDC/B1 REFERENCES !R CODES !S[5]:\n"
+              "PARAM 1 is missing for BRAN /PDC/B1 in catalogue element PTAX =8194/5\n"
               "Q VAR !R:\n"
-              "<ARRAY> - Unset and Empty\n"
+              "<ARRAY>\n"
+              "   [1]  <STRING> '=8193/128'\n"
               "Q VAR !S:\n"
               "<ARRAY>\n"
               "   [1]  <STRING> 'one'\n"
+              "   [5]  <STRING> '62 -81 83 103 '\n"
               "   [6]  <STRING> 'six'\n"
               "DATACHECK /PDC-F1:\n"
               "Date <date> Time <time>\n"
@@ -114,7 +128,16 @@ TEST_F(CheckRunOnAbc, ElementsGatheredAndReportFramed) {
               "End of the data consistency report \n"
               "No error was found \n"
               "/PDC/B2\n"
-              "DATACHECK /PDC/B1 REFERENCES !R:\n"
+              "DATACHECK /PDC/B1 /PDC/B2 REFERENCES !R CODES !C:\n"
+              "PARAM 1 is missing for BRAN /PDC/B1 in catalogue element PTAX =8194/5\n"
+              "Q VAR !R:\n"
+              "<ARRAY>\n"
+              "   [1]  <STRING> '=8193/128'\n"
+              "   [2]  <STRING> '=8193/130'\n"
+              "Q VAR !C:\n"
+              "<ARRAY>\n"
+              "   [1]  <STRING> '62 -81 83 103 '\n"
+              "   [2]  <STRING> '22 '\n"
               "Q NAME:\n"
               "NAME /PDC/B2\n"
               "--- end\n")
