@@ -1,8 +1,7 @@
 // DATACHECK typed on the sample project: the elements gathered (eleven at
 // most, each once), the report of the planted faults of /PDC, and the
 // variables that take the result instead, emptied or filled from the index
-// they name. The catalogue's evaluator still says it misses the parameters
-// of the head tube's p-point: that line stands in the report as written.
+// they name.
 #include <gtest/gtest.h>
 
 #include <regex>
@@ -10,6 +9,7 @@
 #include <string_view>
 
 #include "checks/consistency/check_run.h"
+#include "database/access/family_registration.h"
 #include "project_commands_fixture.h"
 #include "tests/model/modelling/check_lines.h"
 
@@ -22,6 +22,9 @@ void check_run_line(std::string_view line) {
 }
 
 int run_checks() {
+    // The p-point getters the module's start registers.
+    KRVPPG();
+    CATPPG();
     put_line("--- checks");
     check_run_line("DATACHECK /PDC/B1 /PDC/B2");
     check_run_line("DATACHECK /PDC/B1 /PDC/B1");
@@ -40,6 +43,7 @@ int run_checks() {
     check_run_line("Q VAR !R");
     check_run_line("Q VAR !C");
     check_run_line("Q NAME");
+    check_run_line("DATACHECK /P2/B2");
     put_line("--- end");
     return 0;
 }
@@ -59,7 +63,6 @@ TEST_F(CheckRunOnAbc, ElementsGatheredAndReportFramed) {
               "--- checks\n"
               "DATACHECK /PDC/B1 /PDC/B2:\n"
               "Date <date> Time <time>\n"
-              "PARAM 1 is missing for BRAN /PDC/B1 in catalogue element PTAX =8194/5\n"
               "BRAN /PDC/B1\n"
               "                B 10 TAIL  is connected to nothing and its connection type is no open end \n"
               "                C500 The tube from head to tail is shorter than the minimum tube: 50mm\n"
@@ -72,7 +75,6 @@ TEST_F(CheckRunOnAbc, ElementsGatheredAndReportFramed) {
               "DATACHECK /PDC/B1 /PDC/B1:\n"
               "The element is named twice: it is checked once \n"
               "Date <date> Time <time>\n"
-              "PARAM 1 is missing for BRAN /PDC/B1 in catalogue element PTAX =8194/5\n"
               "BRAN /PDC/B1\n"
               "                B 10 TAIL  is connected to nothing and its connection type is no open end \n"
               "                C500 The tube from head to tail is shorter than the minimum tube: 50mm\n"
@@ -113,7 +115,6 @@ TEST_F(CheckRunOnAbc, ElementsGatheredAndReportFramed) {
               "End of the data consistency report \n"
               "No error was found \n"
               "DATACHECK /PDC/B1 REFERENCES !R CODES !S[5]:\n"
-              "PARAM 1 is missing for BRAN /PDC/B1 in catalogue element PTAX =8194/5\n"
               "Q VAR !R:\n"
               "<ARRAY>\n"
               "   [1]  <STRING> '=8193/128'\n"
@@ -129,7 +130,6 @@ TEST_F(CheckRunOnAbc, ElementsGatheredAndReportFramed) {
               "No error was found \n"
               "/PDC/B2\n"
               "DATACHECK /PDC/B1 /PDC/B2 REFERENCES !R CODES !C:\n"
-              "PARAM 1 is missing for BRAN /PDC/B1 in catalogue element PTAX =8194/5\n"
               "Q VAR !R:\n"
               "<ARRAY>\n"
               "   [1]  <STRING> '=8193/128'\n"
@@ -140,6 +140,21 @@ TEST_F(CheckRunOnAbc, ElementsGatheredAndReportFramed) {
               "   [2]  <STRING> '22 '\n"
               "Q NAME:\n"
               "NAME /PDC/B2\n"
+              // The tee's third p-point meets the head; the valve's flanged
+              // ends meet butt-welded tubes; no detail names a symbol key.
+              "DATACHECK /P2/B2:\n"
+              "Date <date> Time <time>\n"
+              "BRAN /P2/B2\n"
+              "                B 10 TAIL  is connected to nothing and its connection type is no open end \n"
+              " ELBO 1 /P2-E3\n"
+              "         D800 The specification names no detail \n"
+              " VALV 1 /P2-V2\n"
+              "         D800 The specification names no detail \n"
+              "         D430 The arrive connection type does not fit the open end's \n"
+              "         D610 The leave tube's connection type does not fit the leave point's \n"
+              " ELBO 2 /P2-E4\n"
+              "         D800 The specification names no detail \n"
+              "End of the data consistency report \n"
               "--- end\n")
         << outcome.err;
 }

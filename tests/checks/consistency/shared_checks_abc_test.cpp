@@ -10,6 +10,7 @@
 #include "checks/consistency/consistency_name_codes.h"
 #include "checks/consistency/error_list.h"
 #include "checks/consistency/shared_checks.h"
+#include "database/access/family_registration.h"
 #include "database/kernel/interface/current_element_calls.h"
 #include "project_commands_fixture.h"
 #include "runtime/output/query_routines.h"
@@ -39,6 +40,9 @@ void reported(const std::string& what, void (*check)()) {
 }
 
 int shared_checks() {
+    // The p-point getters the module's start registers.
+    KRVPPG();
+    CATPPG();
     put_line("--- checks");
     put_line("angle 90.0005: " + angle_check("/A1-ELBO-50-SR", 90.0005F));
     put_line("angle 90.002: " + angle_check("/A1-ELBO-50-SR", 90.002F));
