@@ -8,40 +8,15 @@
 #include "checks/consistency/branch_checks.h"
 #pragma pop_macro("TEST")
 
-#include <array>
 #include <string>
 
-#include "runtime/messages/message_routines.h"
-#include "runtime/output/query_routines.h"
 #include "system/text/name_codes.h"
-#include "tests/checks/consistency/consistency_resets.h"
+#include "tests/checks/consistency/report_fixture.h"
 
 namespace krv::testing {
 namespace {
 
-class BranchTables : public ::testing::Test {
-protected:
-    void SetUp() override {
-        int32_t status = -1;
-        MROPEN("/" KRV_MESSAGE_FILE, status);
-        ASSERT_EQ(status, 0);
-        reset_error_list();
-        reset_check_state();
-        QUINI();
-    }
-    void TearDown() override {
-        QUFIN();
-        reset_error_list();
-        reset_check_state();
-    }
-    static std::string written() {
-        std::array<char, 4000> text{};
-        int32_t length = 0;
-        QUXSTR(text, length);
-        QUREST(0);
-        return std::string(text.data(), static_cast<std::size_t>(length));
-    }
-};
+using BranchTables = CheckReportTest;
 
 TEST_F(BranchTables, FlowOfJoinedBranchEnds) {
     const int32_t head = name_code("HEAD");

@@ -14,40 +14,26 @@
 #include "runtime/messages/message_routines.h"
 #include "runtime/output/query_routines.h"
 #include "system/text/name_codes.h"
-#include "tests/checks/consistency/consistency_resets.h"
+#include "tests/checks/consistency/report_fixture.h"
 
 namespace krv::testing {
 namespace {
 
-class SharedChecks : public ::testing::Test {
+class SharedChecks : public CheckReportTest {
 protected:
     void SetUp() override {
-        int32_t status = -1;
-        MROPEN("/" KRV_MESSAGE_FILE, status);
-        ASSERT_EQ(status, 0);
-        reset_error_list();
-        reset_check_state();
+        CheckReportTest::SetUp();
         OPTDEF();
         // The element's title is not part of what these tests read.
         check_state().headerDone = true;
         check_state().reportType = datacon::kCatalogueComponent;
-        QUINI();
     }
     void TearDown() override {
-        QUFIN();
+        CheckReportTest::TearDown();
         OPTDEF();
         symbol_key_scratch() = SymbolKeyScratch{};
-        reset_error_list();
-        reset_check_state();
     }
 
-    static std::string written() {
-        std::array<char, 4000> text{};
-        int32_t length = 0;
-        QUXSTR(text, length);
-        QUREST(0);
-        return std::string(text.data(), static_cast<std::size_t>(length));
-    }
     static void key(std::string_view text) {
         SymbolKeyScratch& scratch = symbol_key_scratch();
         scratch = SymbolKeyScratch{};
