@@ -21,7 +21,7 @@ constexpr std::size_t kTextCharacters = 121;
 constexpr std::size_t kLongestName = 120;
 
 // The element the text names; false when it names none.
-bool named_element(const CheckReference& text_element, CheckReference& named) {
+bool text_named_element(const CheckReference& text_element, CheckReference& named) {
     std::array<int32_t, kTextCharacters> text{};
     int32_t length = 0;
     int32_t status = 0;
@@ -55,7 +55,7 @@ bool CHTEXT(int32_t& type) {
     CheckReference named{};
     int32_t named_type = 0;
     const bool found = go_to(owner) && read_type(owner_type) && owner_type == kDrawing &&
-                       named_element(own, named) && go_to(named) && read_type(named_type) &&
+                       text_named_element(own, named) && go_to(named) && read_type(named_type) &&
                        (named_type == kBranch || named_type == kPipe);
     if (!found) {
         DRESTO(saved);
