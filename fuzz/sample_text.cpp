@@ -30,7 +30,9 @@ void check_tree(const std::vector<mkproject::ElementLine>& lines, const std::set
             continue;
         }
         require(!line.type.empty() && line.type.size() <= 6, "an element type of one to six letters");
-        require(line.name.empty() || (line.name[0] == '/' && line.name.size() <= 120), "a stored name");
+        // A name is a path, or a quoted name that is no path (the index
+        // element of a dictionary database): either way at most 120.
+        require(line.name.size() <= 120, "a stored name");
         for (const mkproject::Setting& setting : line.settings) {
             const mkproject::Value& value = setting.value;
             require(value.array || value.row || value.items.size() == 1, "a single value is one item");

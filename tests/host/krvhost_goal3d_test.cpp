@@ -180,7 +180,7 @@ TEST(Goal3d, TheGoalScriptDrawsTheModelInAnIsometricViewThatTheHandFiguresPredic
 
 // The sample's portal frame added to a 3D view with holes cut: looked at
 // from the south its columns, its beam and the knee brace show in the ID
-// buffer; looked down on, the deck plate
+// buffer with the joint plate at their top; looked down on, the deck plate
 // covers most of what is seen, and the beam below it shows only through the
 // deck's round hole.
 TEST(Goal3d, ThePortalFrameShowsItsMembersAndItsDeckInTheView) {
@@ -234,9 +234,31 @@ TEST(Goal3d, ThePortalFrameShowsItsMembersAndItsDeckInTheView) {
         const std::string answer = answer_to(names_run, "Q NAME", from);
         if (answer.starts_with("NAME ")) named[answer.substr(5, answer.size() - 6)] = segment;
     }
-    for (const char* member : {"/COL1", "/COL2", "/BEAM2", "/KNEE"}) {
+    for (const char* member : {"/COL1", "/COL2", "/BEAM2", "/KNEE", "/PJ2"}) {
         ASSERT_TRUE(named.contains(member)) << member << "\n" << names_run.out;
         EXPECT_TRUE(north.contains(named.at(member))) << member;
+    }
+    {
+        // The joint plate, 20 thick, sits on its node at the columns' top,
+        // level with the beam's top of steel: not a node height above it.
+        const std::optional<IdBuffer> ids = read_ids(snapshots / "north-view1.ids");
+        ASSERT_TRUE(ids);
+        const auto rows = [&](const Name& segment) {
+            std::pair<int32_t, int32_t> span{ids->height, -1};
+            for (int32_t y = 0; y < ids->height; ++y) {
+                for (int32_t x = 0; x < ids->width; ++x) {
+                    if (ids->segment(x, y) != segment) continue;
+                    span.first = std::min(span.first, y);
+                    span.second = std::max(span.second, y);
+                }
+            }
+            return span;
+        };
+        const auto plate = rows(named.at("/PJ2"));
+        const auto column = rows(named.at("/COL1"));
+        const auto beam_rows = rows(named.at("/BEAM2"));
+        EXPECT_GE(plate.first, beam_rows.first - 1);
+        EXPECT_LE(plate.second, column.first + 1);
     }
     ASSERT_TRUE(named.contains("/DECK")) << names_run.out;
     const Name deck = named.at("/DECK");

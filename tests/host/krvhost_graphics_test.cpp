@@ -123,7 +123,8 @@ TEST_F(KrvhostGraphics, TheMenusSessionRunsEachFieldInTurnAndShowsThePopupAtTheC
 }
 
 // The members form shown and a name typed into it, then its macro reads and
-// sets the form's members: each answer shows in the command window.
+// sets the form's members and fills its list from a query: each answer shows
+// in the command window.
 TEST_F(KrvhostGraphics, TheMembersMacroReadsAndSetsTheFormsMembers) {
     project.add_environment("ZEKLIB", KRV_SAMPLE_FORMS_DIR);
     const std::string folder = project.run_in_folder("members");
@@ -139,7 +140,8 @@ TEST_F(KrvhostGraphics, TheMembersMacroReadsAndSetsTheFormsMembers) {
     }
     EXPECT_EQ(shown, (std::vector<std::string>{"\"<STRING> 'abc'\"", "\"<BOOLEAN> FALSE\"", "\"<BOOLEAN> TRUE\"",
                                                "\"<REAL> 600\"", "\"<ARRAY>\"", "\"<STRING> 'second item'\"",
-                                               "\"<STRING> 'Pick an element'\"", "\"<STRING> 'abc'\""}))
+                                               "\"<STRING> 'Pick an element'\"", "\"<STRING> 'abc'\"",
+                                               "\"<STRING> 'Members'\""}))
         << dump;
 }
 
@@ -236,6 +238,58 @@ TEST_F(KrvhostGraphics, AMiddleDragAndTheWheelOnTheModulesViewChangeItsPicture) 
     EXPECT_NE(turned.rgb, before.rgb) << "the drag turned the view";
     EXPECT_NE(zoomed.rgb, turned.rgb) << "the wheel zoomed it";
     EXPECT_FALSE(has(run.err, "events line")) << run.err;
+}
+
+// The sample's navigation form on limits whose half diagonal is 2061.5528,
+// looked at isometrically, navigated by pointer lines with Q VOLUME after
+// each step: a rotate drag below and beyond 4 pixels, a rotate drag that
+// keeps its first axis, F2 and a zoom drag 200 pixels up, and one wheel
+// step that zooms once.
+TEST_F(KrvhostGraphics, NavigatingTheModulesViewByPointerLinesMovesItsCamera) {
+    const std::string folder = project.run_in_folder("navigate");
+    std::filesystem::copy_file(std::filesystem::path(KRV_SAMPLE_FORMS_DIR) / "navigate.zekfrm",
+                               std::filesystem::path(folder) / "navigate.zekfrm");
+    const auto typed = [](std::string_view command) {
+        return "type !!VOSKSYS.VOSKCOM '" + std::string(command) + "'\nkey !!VOSKSYS.VOSKCOM 13\n";
+    };
+    std::string script;
+    for (const char* command : {"$M navigate.zekfrm", "SHOW !!NAV",
+                                "AUTOLIMITS E -1000 N -1500 U 0 WRT /* TO E 1000 N 1500 U 2000 WRT /*", "ADD /VESSEL",
+                                "EDIT !!NAV.V", "LOOK ISO", "EXIT"}) {
+        script += typed(command);
+    }
+    const std::string query = typed("EDIT !!NAV.V") + typed("Q VOLUME") + typed("EXIT");
+    script += query;
+    script += "press !!NAV.V 200 200 MIDDLE\nmove !!NAV.V 202 200\n" + query + "move !!NAV.V 240 200\n" + query +
+              "release !!NAV.V 240 200\n";
+    script += "press !!NAV.V 100 100 MIDDLE\nmove !!NAV.V 130 105\nmove !!NAV.V 130 165\nrelease !!NAV.V 130 165\n" + query;
+    script += "key !!NAV.V 113\npress !!NAV.V 200 300 MIDDLE\nmove !!NAV.V 200 100\nrelease !!NAV.V 200 100\n" + query;
+    script += "wheel !!NAV.V DOWN\n" + query;
+    script += "snapshot navigated\n";
+    const HostRun run = run_script(script);
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.err, "") << "every line of the script found its widget";
+    const std::string dump = read_whole_file(snapshots_ / "navigated.dump");
+    std::vector<std::string> answers;
+    for (const std::string& line : lines_of(dump)) {
+        for (const char* answer : {"Direction ", "Radius ", "Through "}) {
+            if (line.starts_with(std::string("    line \"") + answer)) answers.push_back(line.substr(10, line.size() - 11));
+        }
+    }
+    const std::string at_start = "Direction E 45 S 35.264 D|Radius 2062mm|Through E 0mm N 0mm U 1000mm";
+    // One line per query: direction, radius and through point.
+    std::string steps;
+    for (const std::string& answer : answers) {
+        if (!answer.starts_with("Direction")) steps += "|";
+        steps += answer;
+        if (answer.starts_with("Through")) steps += "\n";
+    }
+    EXPECT_EQ(steps, at_start + "\n" + at_start + "\n" +
+                         "Direction S 27 E 35.264 D|Radius 2062mm|Through E 0mm N 0mm U 1000mm\n"
+                         "Direction S 13.5 E 35.264 D|Radius 2062mm|Through E 0mm N 0mm U 1000mm\n"
+                         "Direction S 13.5 E 35.264 D|Radius 1031mm|Through E 0mm N 0mm U 1000mm\n"
+                         "Direction S 13.5 E 35.264 D|Radius 1546mm|Through E 0mm N 0mm U 1000mm\n")
+        << dump;
 }
 
 TEST_F(KrvhostGraphics, GraphicsOptionsComeWithGraphics) {

@@ -54,7 +54,8 @@ void keep_sample_model_and_catalogue(const std::filesystem::path& data_folder) {
     while (start < text.size()) {
         const std::size_t end = std::min(text.find('\n', start), text.size());
         const std::string_view line(text.data() + start, end - start);
-        if (line.find("abc003.txt") == std::string_view::npos && line.find("abc005.txt") == std::string_view::npos) {
+        if (line.find("abc003.txt") == std::string_view::npos && line.find("abc004.txt") == std::string_view::npos &&
+            line.find("abc005.txt") == std::string_view::npos) {
             kept.append(line).append("\n");
         }
         start = end + 1;

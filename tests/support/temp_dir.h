@@ -37,7 +37,7 @@ private:
 // Whole content of a file as bytes in a string ("" when it cannot be read).
 std::string read_whole_file(const std::filesystem::path& path);
 void write_whole_file(const std::filesystem::path& path, std::string_view bytes);
-// Takes the spooling and dictionary databases out of a copy of the sample's
+// Takes the spooling, schematic and dictionary databases out of a copy of the sample's
 // data folder: for a fixture whose own system text describes the model and
 // catalogue databases alone.
 void keep_sample_model_and_catalogue(const std::filesystem::path& data_folder);

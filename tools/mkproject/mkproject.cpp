@@ -3,8 +3,8 @@
 //
 //     mkproject [--empty-model] <data folder> <project folder>
 //
-// With --empty-model every design database, and the spooling database that
-// lists design elements, holds its world alone.
+// With --empty-model every design database, and the spooling and schematic
+// databases that list or name design elements, holds its world alone.
 // The data folder holds databases.txt (its format at its head) and the
 // content files it names; the environment gives MUVOEXE (schema files,
 // attlib.dat, message.dat) and MUVOWK (work files), and MKPROJECT_PASSWORD the

@@ -69,11 +69,13 @@ bool read_whole_file(const fs::path& path, std::string& text, Errors& errors) {
     return true;
 }
 
-// The content of a design database made empty, and of the spooling
-// database, whose tables list design elements.
+// The content of a design database made empty, and of the spooling and
+// schematic databases, whose tables list design elements and whose elements
+// take their names.
 constexpr int32_t kDesignDatabaseType = 1;
 constexpr int32_t kCatalogueDatabaseType = 2;
 constexpr int32_t kSpoolingDatabaseType = 6;
+constexpr int32_t kSchematicDatabaseType = 9;
 constexpr std::string_view kWorldAlone = "WORL /*\n";
 
 bool read_sources(const fs::path& folder, const BuildOptions& options, Sources& sources, Errors& errors) {
@@ -89,7 +91,8 @@ bool read_sources(const fs::path& folder, const BuildOptions& options, Sources& 
         const fs::path file = folder / entry.content_file;
         DatabaseContent content;
         const bool world_alone = options.empty_model && entry.kind == DatabaseKind::described &&
-                                 (entry.type == kDesignDatabaseType || entry.type == kSpoolingDatabaseType);
+                                 (entry.type == kDesignDatabaseType || entry.type == kSpoolingDatabaseType ||
+                                  entry.type == kSchematicDatabaseType);
         if (world_alone) {
             text = kWorldAlone;
         } else if (!read_whole_file(file, text, errors)) {

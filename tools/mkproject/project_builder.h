@@ -24,8 +24,9 @@ struct BuildResult {
 // refused); the project's area variables are set to
 // folders inside the project folder. An existing project folder, or a
 // leftover "<project folder>.partial", is refused and left alone.
-// With empty_model, every design database holds its world "/*" alone: its
-// content file is not read.
+// With empty_model, every design database, and the spooling and schematic
+// databases that list or name design elements, holds its world "/*" alone:
+// its content file is not read.
 struct BuildOptions {
     bool empty_model = false;
 };

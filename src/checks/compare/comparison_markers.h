@@ -25,6 +25,12 @@ inline constexpr int32_t kGraphObjectType = 31;
 inline constexpr int32_t kInCoreStoreMarker = -4405134;
 inline constexpr int32_t kInCoreStoreType = 40;
 
+// Chunking: the chunker context, and the list of the chunk graphs built
+// around a label (its words are the graph handles; it has no marker).
+inline constexpr int32_t kChunkerContextMarker = -4405135;
+inline constexpr int32_t kChunkerContextType = 53;
+inline constexpr int32_t kChunkListType = 52;
+
 // Object caches.
 inline constexpr int32_t kObjectCacheMarker = -938843;
 inline constexpr int32_t kObjectCacheType = 17;

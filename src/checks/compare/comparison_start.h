@@ -1,8 +1,8 @@
 #pragma once
 // The schematic-comparison facility as the module start-up sees it: its
 // flag, its start and its banner texts.
-// Implemented in cminit/ (MGEXIT, CBFIN and CMPVBS in pending.cpp until the
-// settings, the match buffers and the view are built).
+// Implemented in cminit/ and mglib/ (MGEXIT); CBFIN and CMPVBS in
+// pending.cpp until the match buffers and the view are built.
 #include <cstdint>
 #include <span>
 #include <string_view>

@@ -6,13 +6,9 @@
 #include "checks/compare/cdlib/comparison_driver.h"
 #include "checks/compare/comparison_start.h"
 #include "checks/compare/cvlib/comparison_view.h"
-#include "checks/compare/mglib/comparison_settings.h"
-#include "checks/compare/txlib/edit_strings.h"
 
 namespace krv {
 
-void TXINIT(int32_t /*area*/) {}
-void MGINIT(int32_t /*area*/, int32_t& status) { status = 0; }
 void CCINIT(int32_t& status) { status = 0; }
 void CDINIT() {}
 void CVINIT() {}
@@ -80,42 +76,11 @@ void refuse_comparison_area(bool refuse) { reference_readers().refused = refuse;
 }  // namespace krv
 
 // ---- The comparison's end ------------------------------------------------------
-// The comparison keeps no session or buffers yet: leaving the MDB ends nothing.
+// The comparison keeps no match buffers yet: leaving the MDB frees nothing.
 #include "checks/compare/comparison_start.h"
 
 namespace krv {
 
-void MGEXIT() {}
 void CBFIN() {}
-
-}  // namespace krv
-
-// ---- The comparison's current item and name map ----------------------------------
-// The comparison view and the name maps are not built: the current item is
-// the one set (none at first), and any edit string is taken and kept.
-#include "checks/compare/comparison_items.h"
-
-namespace krv {
-namespace {
-
-struct ComparisonItems {
-    std::array<int32_t, 2> item{};
-    std::string name_map;
-};
-
-ComparisonItems& comparison_items() {
-    static ComparisonItems record;
-    return record;
-}
-
-}  // namespace
-
-std::array<int32_t, 2> comparison_current_item() { return comparison_items().item; }
-void set_comparison_current_item(std::span<const int32_t, 2> item) { comparison_items().item = {item[0], item[1]}; }
-void MGPACK(std::string_view edit, int32_t& status) {
-    comparison_items().name_map = std::string(edit);
-    status = 0;
-}
-const std::string& comparison_name_map() { return comparison_items().name_map; }
 
 }  // namespace krv

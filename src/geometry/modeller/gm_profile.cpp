@@ -8,6 +8,7 @@
 
 #include "geometry/modeller/circle_segments.h"
 #include "geometry/modeller/gm_curves.h"
+#include "geometry/modeller/gm_faceting_guard.h"
 #include "geometry/modeller/gm_messages.h"
 #include "geometry/modeller/gm_object_registry.h"
 
@@ -144,6 +145,16 @@ void GM_Profile::computeSegmentCounts() {
         const double own = profile_.span(i).radius();
         const double other = partner[ui] != 0 ? profile_.span(partner[ui]).radius() : 0.0;
         segmentCounts_[ui] = std::max(segmentCounts_[ui], gm_circleSegments(std::max(own, other), t));
+    }
+    // A huge radius over a fine tolerance can ask for hundreds of millions of
+    // outline points, which no check of the outline could finish with. Past
+    // the facet budget of one solid the outline is an internal fault of the
+    // faceting source and is made of the first counts instead.
+    int64_t total = 0;
+    for (int32_t count : segmentCounts_) total += count;
+    if (total > gm_facet_budget) {
+        gm_internal_fault(__FILE__, __LINE__);
+        segmentCounts_.assign(size, kFirstSegmentCount);
     }
     countsValid_ = true;
 }

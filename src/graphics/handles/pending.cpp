@@ -17,3 +17,14 @@ void GFX_FeatureManager::setHighlighted(bool /*on*/) {}
 void GFX_FeatureManager::clearPossibles() {}
 
 }  // namespace krv
+
+// ---- The frame of reference ----------------------------------------------------------------------
+// No handle is built: a frame has nothing to size and no part to pick.
+#include "graphics/handles/gfx_frame_of_ref.h"
+
+namespace krv {
+
+void GFX_FrameOfRef::setSize(double /*size*/) {}
+bool GFX_FrameOfRef::pickMoveMode(int32_t /*x*/, int32_t /*y*/, V3_View* /*view*/) { return false; }
+
+}  // namespace krv

@@ -43,6 +43,9 @@ void GFX_SelectedObjects::addList(const MUVO_ElementList& /*list*/) {}
 void GFX_SelectedObjects::doSelection(const std::array<int32_t, 2>& /*segment*/, const DB_Noun* /*top*/,
                                       GFX_SelectionFlags /*flags*/) {}
 void GFX_SelectedObjects::multiSelection(const MUVO_ElementList& /*list*/, GFX_SelectionFlags /*flags*/) {}
+void GFX_SelectedObjects::selectConnected(const MUVO_Element* /*element*/) {}
+void GFX_SelectedObjects::selectBranchLeg(const MUVO_PipeElement* /*element*/) {}
+void GFX_SelectedObjects::setAncestor(const MUVO_Element* /*element*/) {}
 bool GFX_SelectedObjects::repair(const MUVO_ElementList& /*changed*/, const MUVO_ElementList& /*removed*/) {
     return false;
 }
@@ -148,5 +151,18 @@ void V3_ViewRegistry::command(int32_t /*code*/) {}
 void V3_ViewRegistry::bindMenuField(int32_t /*field*/, int32_t /*widget*/, std::string_view /*tag*/) {}
 void V3_ViewRegistry::updateMenuStates() {}
 void V3_ViewRegistry::disableMenuItems() {}
+
+}  // namespace krv
+
+// ---- The managers of the editing modes ---------------------------------------------------------
+// No editing mode's manager is built: the interaction manager has none to
+// make, so those modes run without a manager and every mode accepts the
+// selection.
+#include "graphics/managers/base/gfx_graphics_manager.h"
+#include "graphics/managers/modes/gfx_mode_managers.h"
+
+namespace krv {
+
+std::unique_ptr<GFX_GraphicsManager> gfx_new_mode_manager(int32_t /*mode*/) { return nullptr; }
 
 }  // namespace krv

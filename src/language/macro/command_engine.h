@@ -37,7 +37,8 @@ void ZEKFIN(std::span<const int32_t> codes, int32_t count);
 // Runs a callback text with THIS bound to the variable of the token; the
 // token of the error left (0: none).
 int32_t ZEKCBK(std::string_view text, int32_t object);
-// The first count codes become the current scope's next line.
+// The first count codes, a line the current scope handed out (converted
+// already), become its next line; they are not converted again.
 void ZEKPSL(std::span<const int32_t> codes, int32_t count);
 // The current scope's next line into buffer (one character per word); length
 // -1 when there is none, above the buffer's size (nothing copied) for a line

@@ -6,6 +6,7 @@
 
 #include "module/fatal_handler.h"
 #include "runtime/output/query_append.h"
+#include "runtime/output/query_collection.h"
 #include "runtime/output/query_numbers.h"
 #include "runtime/output/query_record.h"
 #include "runtime/output/query_routines.h"
@@ -115,16 +116,18 @@ void QUSETU() {
 void QUINI() {
     const RoutineTrace<kLibrariesFlag> trace("qulib/QUINI");
     QueryBufferRecord& record = query_buffer_record();
+    const int32_t collector_mode = query_current_level() == record.collecting_level ? record.mode : 0;
     keep_mode_with_level();
     HADDI1(record.level_stack, 0, record.current);
     record.current = new_level();
-    record.mode = 1;
+    record.mode = collector_mode != 0 ? collector_mode : 1;
 }
 
 void QUFIN() {
     const RoutineTrace<kLibrariesFlag> trace("qulib/QUFIN");
     QueryBufferRecord& record = query_buffer_record();
     const int32_t current = query_current_level();
+    if (current == record.collecting_level) record.collecting_level = 0;
     if (HQLNIR(record.level_stack) == 0) {
         HLENIR(current, 0);
         record.mode = 1;
@@ -139,7 +142,9 @@ void QUFIN() {
 int32_t QUSAVE() {
     const RoutineTrace<kLibrariesFlag> trace("qulib/QUSAVE");
     keep_mode_with_level();
-    const int32_t saved = query_buffer_record().current;
+    QueryBufferRecord& record = query_buffer_record();
+    const int32_t saved = record.current;
+    if (saved == record.collecting_level) record.collecting_level = 0;
     resume_previous_level();
     return saved;
 }
@@ -207,6 +212,21 @@ void QADSAV(int32_t handle) {
     const int32_t length = HQLNIR(handle);
     if (length <= 1) return;  // nothing but the mode word
     query_append_codes(HQIXIR(handle).first(static_cast<std::size_t>(length - 1)));
+}
+
+void query_collect_output() { query_buffer_record().collecting_level = query_current_level(); }
+
+bool query_output_collected() {
+    QueryBufferRecord& record = query_buffer_record();
+    if (record.collecting_level == 0) return false;
+    const std::span<const int32_t> stack = HQIXIR(record.level_stack);
+    return !stack.empty() && stack.back() == record.collecting_level;
+}
+
+void query_abandon_collection() {
+    QueryBufferRecord& record = query_buffer_record();
+    while (record.collecting_level != 0 && HQLNIR(record.level_stack) != 0) QUFIN();
+    record.collecting_level = 0;
 }
 
 void QUACIN(int32_t handle) {

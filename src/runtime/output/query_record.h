@@ -43,6 +43,9 @@ struct QueryBufferRecord {
     // While a QueryTextCapture lives: the text that appends go to instead of
     // the current level.
     std::string* capture = nullptr;
+    // The level that collects what the command under way writes out, 0 when
+    // none does; forgotten when that level is finished or detached.
+    int32_t collecting_level = 0;
 };
 
 // Inline, with the record constant-initialised (plain words and a pointer: built before

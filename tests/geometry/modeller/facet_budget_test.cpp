@@ -3,7 +3,10 @@
 #include "geometry/modeller/circle_segments.h"
 #include "geometry/modeller/gm_cylinder.h"
 #include "geometry/modeller/gm_faceting_guard.h"
+#include "geometry/modeller/gm_object_registry.h"
+#include "geometry/modeller/gm_profile.h"
 #include "modeller_fixture.h"
+#include "profile_steps.h"
 
 namespace {
 
@@ -42,6 +45,23 @@ TEST_F(FacetBudgetTest, AHugeCylinderIsRefusedBeforeAnythingIsReserved) {
     ASSERT_EQ(messages().size(), 1U);
     EXPECT_EQ(messages()[0].code, 2999);
     EXPECT_EQ(messages()[0].text.rfind("Internal fault detected, please report: GM_Cylinder:", 0), 0U);
+}
+
+// A circle of radius 1e8 at a tolerance of 1e-6 would take about 22 million
+// outline points: the outline is made of the first counts instead, and the
+// profile is still checked and measured.
+TEST_F(FacetBudgetTest, AHugeProfileOutlineIsMadeOfTheFirstCounts) {
+    ASSERT_GT(2 * static_cast<int64_t>(gm_circleSegments(1e8, 1e-6)), gm_facet_budget);
+    auto* profile = gm_make<GM_Profile>(D2_Point(0, 0), 1, 1e-6);
+    gm_testing::add_steps(*profile, {{1.0, 2e8, 0}}, true, 1.0);
+    EXPECT_EQ(profile->state(), 4);
+    D2_Polygon outline;
+    std::vector<int32_t> marks;
+    profile->polygon(outline, marks);
+    EXPECT_LE(outline.numberOfSides(), 2 * GM_Profile::kFirstSegmentCount);
+    ASSERT_FALSE(messages().empty());
+    EXPECT_EQ(messages()[0].code, 2999);
+    EXPECT_EQ(messages()[0].text.rfind("Internal fault detected, please report: ", 0), 0U);
 }
 
 }  // namespace

@@ -5,14 +5,20 @@
 
 #include <vector>
 
+#include "graphics/handles/gfx_frame_of_ref.h"
 #include "graphics/managers/base/gfx_graphics_manager.h"
+#include "graphics/managers/graphics_start.h"
 #include "graphics/managers/interaction/dll_interaction_manager.h"
 #include "graphics/managers/interaction/gfx_interaction_manager.h"
 #include "graphics/managers/views/v3_view.h"
 #include "graphics/managers/views/v3_view_registry.h"
 #include "model/elements/wrappers/muvo_element.h"
 #include "platform/pelvane/pelvane.h"
+#include "support/child_process.h"
 #include "tests/graphics/managers/goal_view_fixture.h"
+#include "ui/forms/input_modes.h"
+#include "ui/gadgets/fmpara/paragraph_gadget.h"
+#include "ui/gadgets/view_words.h"
 
 namespace krv::testing {
 namespace {
@@ -53,6 +59,61 @@ TEST(PointerThresholds, DragsSnapBandAndPressPositionMoves) {
     manager.setPressPosition(50, 50);
     manager.movePressPosition(50, 60);
     EXPECT_EQ(manager.pressPosition(), (std::array<int32_t, 2>{50, 63})) << "an axis without difference stays";
+}
+
+// A frame whose handle covers the pixels the test says, and a manager that
+// shows it.
+class TestFrame : public GFX_FrameOfRef {
+public:
+    void setSize(double s) override { size = s; }
+    bool pickMoveMode(int32_t /*x*/, int32_t /*y*/, V3_View* /*view*/) override { return on_handle; }
+    double size = 0.0;
+    bool on_handle = false;
+};
+
+class FramedManager : public CountingManager {
+public:
+    TestFrame* show() {
+        frame_ = std::make_unique<TestFrame>();
+        return static_cast<TestFrame*>(frame_.get());
+    }
+};
+
+// With a frame the hover asks the handle first: on it the press position
+// follows a drag and the cursor stays as the handle set it; off it the
+// cursor is the normal one. The axis length and the moved flag reach the
+// frame.
+TEST_F(V3ViewTest, TheHoverAsksTheHandleAndTheFrameKeepsItsSizeAndMovedFlag) {
+    V3_View view(view_);
+    view.mapView();
+    FramedManager manager;
+    manager.checkGraphicalFeature(10, 10, &view);
+    EXPECT_EQ(view.cursorStyle(), cursor_style::NORMAL) << "no frame";
+    TestFrame* frame = manager.show();
+    manager.setAxisLength(12.5);
+    EXPECT_EQ(frame->size, 12.5);
+    manager.setFrameFlag(true);
+    EXPECT_TRUE(frame->moved());
+    frame->on_handle = true;
+    manager.setPressPosition(100, 100);
+    view.setCursorStyle(7);
+    manager.checkGraphicalFeature(101, 101, &view);
+    EXPECT_EQ(manager.pressPosition(), (std::array<int32_t, 2>{100, 100})) << "no drag yet";
+    manager.checkGraphicalFeature(140, 100, &view);
+    EXPECT_EQ(manager.pressPosition(), (std::array<int32_t, 2>{140, 100}));
+    EXPECT_EQ(view.cursorStyle(), 7) << "over the handle";
+    frame->on_handle = false;
+    manager.checkGraphicalFeature(300, 300, &view);
+    EXPECT_EQ(manager.pressPosition(), (std::array<int32_t, 2>{140, 100}));
+    EXPECT_EQ(view.cursorStyle(), cursor_style::NORMAL);
+    // A handle that goes takes the pointer's place on it along.
+    manager.show()->on_handle = true;
+    manager.checkGraphicalFeature(300, 300, &view);
+    manager.clearHandles();
+    manager.show();
+    view.setCursorStyle(7);
+    manager.updateCursor(&view);
+    EXPECT_EQ(view.cursorStyle(), cursor_style::NORMAL);
 }
 
 class InteractionTest : public V3ViewTest {
@@ -130,6 +191,65 @@ TEST_F(InteractionTest, ModeTextsShowOnEveryViewAndTheModifyToggleFollows) {
     std::vector<DB_Element> members;
     DLL_InteractionManager().getSelectedMembers(members);
     EXPECT_TRUE(members.empty());
+}
+
+// Each module view's mode paragraph shows the mode the user switched to:
+// the editor's name, then "Navigate" once modify mode is off.
+TEST_F(InteractionTest, EveryViewsModeParagraphShowsTheModesName) {
+    V3_ViewRegistry& registry = V3_ViewRegistry::instance();
+    int32_t second = 0;
+    FDFFRM("MODES", second);
+    const int32_t other = FDFGAD(second, "VIEW", forms_kind::GM3D);
+    FSGVSZ(other, 30.0F, 10.0F);
+    FSGPSN(other, kAutomaticPosition, kAutomaticPosition);
+    FFIGDT(other);
+    int32_t paragraphs[2] = {FDFGAD(form_, "MODE", forms_kind::PARAGRAPH), FDFGAD(second, "MODE", forms_kind::PARAGRAPH)};
+    for (const int32_t paragraph : paragraphs) {
+        FSGTTL(paragraph, " ");
+        FSGPSN(paragraph, kAutomaticPosition, kAutomaticPosition);
+        FFIGDT(paragraph);
+    }
+    int32_t status = -1;
+    FZSVPG(view_, paragraphs[0], status);
+    EXPECT_EQ(status, 0);
+    FZSVPG(other, paragraphs[1], status);
+    EXPECT_EQ(status, 0);
+    int32_t result = 0;
+    FFIFRM(second, result);
+    EXPECT_EQ(FCHFDS(second, 0, 0, 0), 0);
+    FZSHOW();
+    ASSERT_NE(registry.getEntry(view_), nullptr);
+    ASSERT_NE(registry.getEntry(other), nullptr);
+    const auto shown = [&](int32_t paragraph) {
+        std::string text;
+        FQGPTX(paragraph, text);
+        return text;
+    };
+    interaction->setModifyMode(true);
+    EXPECT_EQ(interaction->currentMode(), interaction_mode::MODEL_EDITOR);
+    for (const int32_t paragraph : paragraphs) EXPECT_EQ(shown(paragraph), "Model editor");
+    interaction->setModifyMode(false);
+    EXPECT_EQ(interaction->currentMode(), interaction_mode::NAVIGATE);
+    for (const int32_t paragraph : paragraphs) EXPECT_EQ(shown(paragraph), "Navigate");
+    interaction->switchToHandle(interaction_mode::EQUIPMENT_EDITOR);
+    for (const int32_t paragraph : paragraphs) EXPECT_EQ(shown(paragraph), "Equipment editor");
+}
+
+// In graphics mode the start makes the interaction manager, in navigate
+// mode with its automatic factory installed (in a child, since the start
+// installs its popup and callbacks for the process's life).
+TEST_F(V3ViewTest, AGraphicalStartEntersNavigateMode) {
+    const int status = run_in_child([] {
+        SETMOD(QRYMOD() | 1);
+        gfx_module_start();
+        const GFX_InteractionManager* manager = GFX_InteractionManager::existing();
+        FAIL_CHILD_IF(manager == nullptr, 2);
+        FAIL_CHILD_IF(manager->currentMode() != interaction_mode::NAVIGATE, 3);
+        FAIL_CHILD_IF(manager->currentManager() == nullptr, 4);
+        FAIL_CHILD_IF(MUVO_Element::currentFactory() != manager->getElementFactory(), 5);
+        return 0;
+    });
+    EXPECT_EQ(status, 0);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "platform/pelvane/pelvane.h"
 #include "system/memory/memory_areas.h"
 #include "tests/graphics/managers/goal_view_fixture.h"
+#include "ui/gadgets/fmbutton/button_gadget.h"
 
 namespace krv::testing {
 namespace {
@@ -145,6 +146,36 @@ TEST_F(V3ViewNavigation, ViewKeysTurnByWholeDegreesZoomAndSwitch) {
     EXPECT_GT(at.distance(view->throughPoint()), 0.0);
 }
 
+// Numeric 9 and 3 and the page keys walk only in perspective; in a parallel
+// view they do nothing, and the page keys with bit 4 zoom only in perspective.
+TEST_F(V3ViewNavigation, WalkingKeysWalkInPerspectiveAndDoNothingInAParallelView) {
+    enum Effect { NOTHING, WALK, ZOOM_IN, ZOOM_OUT };
+    struct Case {
+        int32_t key;
+        int32_t modifiers;
+        bool perspective;
+        Effect effect;
+    };
+    const std::vector<Case> cases{
+        {105, 0, false, NOTHING}, {99, 1, false, NOTHING}, {33, 0, false, NOTHING}, {34, 4, false, NOTHING},
+        {105, 0, true, WALK},     {99, 4, true, WALK},     {33, 0, true, WALK},     {34, 2, true, WALK},
+        {33, 4, true, ZOOM_IN},   {34, 4, true, ZOOM_OUT}, {103, 0, false, ZOOM_IN},
+    };
+    for (const Case& c : cases) {
+        view->setPerspective(c.perspective);
+        V3THRU(view_, Vector3{0.0F, 0.0F, 1000.0F});
+        view->setRadius(kRadius);
+        view->mapView();
+        (void)view->takeChanged();
+        view->keyCommand(c.key, c.modifiers);
+        const bool walked = view->throughPoint().distance(D3_Point(0, 0, 1000)) > 1e-3;
+        EXPECT_EQ(walked, c.effect == WALK) << "key " << c.key << " bits " << c.modifiers;
+        const double radius = c.effect == ZOOM_IN ? kRadius / 1.5 : c.effect == ZOOM_OUT ? kRadius * 1.5 : kRadius;
+        EXPECT_NEAR(view->radius(), radius, 1e-2) << "key " << c.key << " bits " << c.modifiers;
+        EXPECT_EQ(view->takeChanged(), c.effect != NOTHING) << "key " << c.key << " bits " << c.modifiers;
+    }
+}
+
 TEST_F(V3ViewNavigation, PresetDirectionsAndMovesToABox) {
     struct Preset {
         int32_t n;
@@ -216,6 +247,25 @@ TEST_F(V3ViewNavigation, ASavedViewGivesBackItsWordsExactly) {
     EXPECT_FALSE(view->slotSaved(view_slot::EDGE_PAN));
     view->panAtEdges(200, 200);
     EXPECT_FALSE(view->slotSaved(view_slot::EDGE_PAN)) << "the middle of the canvas pans nothing";
+}
+
+// The restore buttons of the view's form start insensitive; saving a user
+// slot makes its button sensitive.
+TEST_F(V3ViewNavigation, SavingAViewMakesItsRestoreButtonSensitive) {
+    int32_t buttons[2] = {FDFGAD(form_, "coreRestoreView2Button", forms_kind::BUTTON),
+                          FDFGAD(form_, "coreRestoreView3Button", forms_kind::BUTTON)};
+    for (const int32_t button : buttons) {
+        ASSERT_NE(button, 0);
+        FSGBAS(button, 1);
+    }
+    view.reset();
+    view = std::make_unique<V3_View>(view_);
+    for (const int32_t button : buttons) EXPECT_EQ(HGETI1(button, gadget_word::ACTIVE), 0) << "insensitive at start";
+    view->saveView(2);
+    EXPECT_EQ(HGETI1(buttons[0], gadget_word::ACTIVE), 1);
+    EXPECT_EQ(HGETI1(buttons[1], gadget_word::ACTIVE), 0) << "slot 3 is still empty";
+    view->saveView(6);
+    EXPECT_EQ(HGETI1(buttons[1], gadget_word::ACTIVE), 0) << "the view's own slots have no button";
 }
 
 TEST_F(V3ViewNavigation, DisplaySettingsReachTheRecordAndTheLibrary) {

@@ -7,6 +7,7 @@
 #include "runtime/output/channels.h"
 #include "runtime/output/io_channel.h"
 #include "runtime/output/query_buffer.h"
+#include "runtime/output/query_collection.h"
 #include "runtime/output/query_fixture.h"
 #include "runtime/output/query_record.h"
 #include "runtime/output/query_routines.h"
@@ -69,6 +70,59 @@ TEST_F(QueryOutput, LongLinesAreCutWithoutAMarkInMode2AndTheLevelFinishes) {
     QUOUT(1);
     EXPECT_EQ(current_level_text(), "kept by the caller");
     EXPECT_EQ(written(), (std::vector<std::string>{std::string(256, 'y'), std::string(44, 'y')}));
+}
+
+// A collecting level takes what the level above it writes out, in its own
+// mode and unsplit; a level nested further writes to the channel as ever,
+// and once the collector is finished the next answer does too.
+TEST_F(QueryOutput, ACollectingLevelTakesTheAnswerWrittenOutAboveIt) {
+    QADCHN("kept by the caller");
+    QUINI();
+    QUMODE(2);
+    query_collect_output();
+    QUINI();
+    int32_t mode = 0;
+    QUXMOD(mode);
+    EXPECT_EQ(mode, 2) << "the answer is composed in the collector's mode";
+    QADCHN(std::string(300, 'z'));
+    QADNL();
+    QUINI();
+    QUXMOD(mode);
+    EXPECT_EQ(mode, 1) << "a level nested further is a routine's own";
+    QADCHN("nested");
+    QUOUT(1);
+    QADCHN("more");
+    QUFLSH();  // written out without finishing: collected, the level emptied
+    QADCHN("last\n");
+    QUOUT(1);
+    EXPECT_EQ(current_level_text(), std::string(300, 'z') + "\nmorelast\n");
+    QUXMOD(mode);
+    EXPECT_EQ(mode, 2);
+    QUFIN();
+    EXPECT_EQ(current_level_text(), "kept by the caller");
+    QUINI();
+    QADCHN("printed");
+    QUOUT(1);
+    EXPECT_EQ(written(), (std::vector<std::string>{"nested", "printed"}));
+}
+
+// An abandoned command leaves no collector behind: the levels above it and
+// the collector are finished, down to the level that was current before.
+TEST_F(QueryOutput, AbandoningACollectionFinishesItsLevels) {
+    QADCHN("kept by the caller");
+    QUINI();
+    QUMODE(2);
+    query_collect_output();
+    QUINI();
+    QADCHN("half an answer");
+    query_abandon_collection();
+    EXPECT_EQ(current_level_text(), "kept by the caller");
+    query_abandon_collection();  // nothing collects: nothing happens
+    EXPECT_EQ(current_level_text(), "kept by the caller");
+    QUINI();
+    QADCHN("printed");
+    QUOUT(1);
+    EXPECT_EQ(written(), (std::vector<std::string>{"printed"}));
 }
 
 TEST_F(QueryOutput, FlushingWritesAndEmptiesTheLevel) {

@@ -47,16 +47,16 @@ protected:
     TempDir work;
 };
 
-TEST_F(MkprojectTool, BuildsTheSevenDatabaseFilesInTheAreaFolders) {
+TEST_F(MkprojectTool, BuildsTheEightDatabaseFilesInTheAreaFolders) {
     const MkprojectRun run = run_mkproject(KRV_SAMPLE_DATA_DIR, project(), environment());
     ASSERT_EQ(run.status, 0) << run.errors;
     // The count of elements follows the sample's content.
-    const std::string summary = "mkproject: project ABC built in " + project() + ": 7 databases, ";
+    const std::string summary = "mkproject: project ABC built in " + project() + ": 8 databases, ";
     EXPECT_TRUE(run.output.starts_with(summary) && run.output.ends_with(" elements\n")) << run.output;
     EXPECT_EQ(run.errors, "");
     EXPECT_EQ(files_below(project()),
-              (std::set<std::string>{"abc000", "abc000/abc001", "abc000/abc002", "abc000/abc003", "abc000/abc005",
-                                     "abc000/abccom", "abc000/abcmis", "abc000/abcsys", "abcmac"}));
+              (std::set<std::string>{"abc000", "abc000/abc001", "abc000/abc002", "abc000/abc003", "abc000/abc004",
+                                     "abc000/abc005", "abc000/abccom", "abc000/abcmis", "abc000/abcsys", "abcmac"}));
     EXPECT_FALSE(fs::exists(project() + ".partial"));
     EXPECT_TRUE(fs::is_empty(work.path())) << "the junk file is removed";
 

@@ -33,7 +33,7 @@ TEST(SampleText, TheBundledProjectReads) {
     ASSERT_TRUE(read_database_list(krv::testing::read_whole_file(folder + "/databases.txt"), "databases.txt", list,
                                    errors));
     ASSERT_EQ(list.project, "ABC");
-    ASSERT_EQ(list.databases.size(), 7U);
+    ASSERT_EQ(list.databases.size(), 8U);
     const DatabaseEntry& catalogue = list.databases[3];
     EXPECT_EQ(catalogue.number, 2);
     EXPECT_EQ(catalogue.element, "/*TEAM/CATA");

@@ -106,6 +106,18 @@ TEST_F(LineReader, AMarkerIsReplacedByThePickAndTheLineRunsAgain) {
     EXPECT_EQ(pick_answer().codes.size(), 2U);
 }
 
+// The line handed back at a marker is the line as converted: its "$"
+// substitutions are not made again, so a value picked into it stays as it was
+// picked when a later marker hands the line back once more, as the last value
+// does.
+TEST_F(LineReader, ALineHandedBackIsNotConvertedAgain) {
+    run("!u = 'X'");
+    EXPECT_EQ(reported_lines(), "");
+    pick_answer().value = "$!u";
+    run("$P A $!u @ $$!u @");
+    EXPECT_EQ(reported_lines(), "A X @\nA X $!u $!u @\nA X $!u $!u $!u\n");
+}
+
 TEST_F(LineReader, APickRefusedDropsTheLine) {
     pick_answer().status = 100;
     run("$P AT @ DONE");

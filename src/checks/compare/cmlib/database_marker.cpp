@@ -34,7 +34,7 @@ int32_t marker_words(std::span<int32_t, 4> marker) {
     }
     // Room for the whole array: the marker holds more words than are read.
     std::array<int32_t, 16> words{};
-    int32_t count = 0;
+    int32_t count = static_cast<int32_t>(words.size());
     DGETIA(kMarkerAttribute, words, count);
     if (const int32_t code = db_last_error(); code != 0) {
         db_clear_error();

@@ -8,6 +8,7 @@
 #include "module/current_element.h"
 #include "module/sp/input_processor.h"
 #include "runtime/messages/message_routines.h"
+#include "runtime/output/query_collection.h"
 #include "runtime/trace/routine_trace.h"
 
 namespace krv {
@@ -19,6 +20,7 @@ void LABORT() {
     CSEBCK();
     SWOVRD();
     IDREST();
+    query_abandon_collection();
 }
 
 void refuse_command(int32_t module, int32_t number) {

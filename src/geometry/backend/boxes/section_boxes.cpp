@@ -401,7 +401,13 @@ void MBXSTL(std::span<const float, 12> t, int32_t type, std::span<float, 6> box,
     int32_t first = boxes::kTrue;
     SpineBox spine;
     if (generic(type)) {
-        spine = spine_box(t, d1, d2, box, first);
+        // The box routines place a frame component by its structure's frame,
+        // but a generic section's spine points lie in its own: its position
+        // and orientation come between.
+        Tram12 own{};
+        GETRAM(own);
+        boxes::failed();
+        spine = spine_box(after(t, own), d1, d2, box, first);
         if (!spine.boxed) return;
     }
     const bool has_catalogue = data_status == 0 && catalogue != Ref{} && MDBTYP(catalogue) == kCatalogueDatabase;

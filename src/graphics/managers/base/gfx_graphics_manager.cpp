@@ -69,8 +69,8 @@ void GFX_GraphicsManager::redrawHandle(V3_View* view) {
     if (select_cube_ != nullptr) select_cube_->redraw(view);
 }
 
-void GFX_GraphicsManager::setAxisLength(double /*length*/) {
-    // The frame of reference takes the length; without one there is none.
+void GFX_GraphicsManager::setAxisLength(double length) {
+    if (frame_ != nullptr) frame_->setSize(length);
 }
 
 void GFX_GraphicsManager::setCubeVisible(bool visible) {
@@ -159,8 +159,14 @@ void GFX_GraphicsManager::releaseAt(V3_View* view) {
 
 void GFX_GraphicsManager::checkGraphicalFeature(int32_t x, int32_t y, V3_View* view) {
     if (gfx_value_form_open()) return;
-    if (frame_ != nullptr && GFX_FeatureManager::instance().isHighlighted()) {
-        GFX_FeatureManager::instance().pickFeature(x, y, view);
+    if (frame_ != nullptr) {
+        // The handle comes before the features below it.
+        over_handle_ = frame_->pickMoveMode(x, y, view);
+        if (over_handle_) {
+            if (isDrag(x, y)) setPressPosition(x, y);
+        } else if (GFX_FeatureManager::instance().isHighlighted()) {
+            GFX_FeatureManager::instance().pickFeature(x, y, view);
+        }
         pelvane::VRG_update(0);
     }
     updateCursor(view);
@@ -190,12 +196,15 @@ void GFX_GraphicsManager::updateCursor(V3_View* view) {
         view->setCursorStyle(cursor_style::NORMAL);
         return;
     }
+    const bool on_feature = GFX_FeatureManager::instance().hasCurrentFeature();
     if (feature_only_) {
-        if (!GFX_FeatureManager::instance().hasCurrentFeature()) {
+        if (!on_feature) {
             view->setCursorStyle(GFX_SelectedObjects::instance().size() < 2 ? kFeatureOnlyFew : kFeatureOnlyMany);
         }
         return;
     }
+    // Over the handle or a feature the cursor stays as the handle set it.
+    if (over_handle_ || on_feature) return;
     view->setCursorStyle(cursor_style::NORMAL);
 }
 

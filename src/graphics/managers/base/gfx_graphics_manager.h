@@ -22,6 +22,7 @@
 
 class KRV_Observable;
 class MUVO_Element;
+class MUVO_PipeElement;
 
 namespace krv {
 
@@ -183,6 +184,13 @@ public:
     void clearSelect();
     const MUVO_ElementList& savedSelection() const { return saved_selection_; }
     void setFrameFlag(bool moved);
+    // The selection repaired against the changed and removed elements; a
+    // changed one is followed by the mode.
+    void repairSelection(const MUVO_ElementList& changed, const MUVO_ElementList& removed);
+    // The element's descendants selected, and followed by the mode.
+    void setAncestor(const MUVO_Element* element);
+    void selectConnected(const MUVO_Element* element);
+    void selectLeg(const MUVO_PipeElement* element);
     // The selection's movable flag, recomputed.
     bool updateMovable();
 
@@ -221,6 +229,8 @@ protected:
     int32_t pick_state_ = pick_state::IDLE;
     int32_t frame_segment_ = 0;
     bool feature_only_ = false;
+    // The last hover found the pointer on a part of the handle.
+    bool over_handle_ = false;
     int32_t ghost_mode_ = 1;
     int32_t handle_colour_ = kHandleColour;
     std::unique_ptr<GFX_SelectBox> select_box_;

@@ -58,6 +58,7 @@ void GFX_GraphicsManager::makeHandleOnItem(V3_View* view) {
 
 void GFX_GraphicsManager::clearHandles() {
     feature_only_ = false;
+    over_handle_ = false;
     if (frame_ != nullptr) {
         V3_ViewRegistry::instance().popEventState(handle_event_state_.get());
         frame_.reset();

@@ -8,6 +8,7 @@
 #include "graphics/drawlist/krv_draw_list.h"
 #include "graphics/drawlist/krv_draw_list_member.h"
 #include "graphics/handles/gfx_feature_manager.h"
+#include "graphics/handles/gfx_frame_of_ref.h"
 #include "graphics/managers/base/gfx_graphics_manager.h"
 #include "graphics/managers/commands/gfx_command_table.h"
 #include "graphics/managers/gfx_trace.h"
@@ -105,8 +106,25 @@ void GFX_GraphicsManager::restoreSelection(const MUVO_ElementList& list, const M
     }
 }
 
-void GFX_GraphicsManager::setFrameFlag(bool /*moved*/) {
-    // The frame of reference keeps the flag; without one there is none.
+void GFX_GraphicsManager::setFrameFlag(bool moved) {
+    if (frame_ != nullptr) frame_->setMoved(moved);
+}
+
+void GFX_GraphicsManager::repairSelection(const MUVO_ElementList& changed, const MUVO_ElementList& removed) {
+    if (GFX_SelectedObjects::instance().repair(changed, removed)) GFX_InteractionManager::instance()->followSelection();
+}
+
+void GFX_GraphicsManager::setAncestor(const MUVO_Element* element) {
+    GFX_SelectedObjects::instance().setAncestor(element);
+    GFX_InteractionManager::instance()->followSelection();
+}
+
+void GFX_GraphicsManager::selectConnected(const MUVO_Element* element) {
+    GFX_SelectedObjects::instance().selectConnected(element);
+}
+
+void GFX_GraphicsManager::selectLeg(const MUVO_PipeElement* element) {
+    GFX_SelectedObjects::instance().selectBranchLeg(element);
 }
 
 void GFX_GraphicsManager::reselect() {

@@ -4,6 +4,7 @@
 #include "graphics/managers/commands/gfx_command_table.h"
 #include "graphics/managers/gfx_trace.h"
 #include "graphics/managers/modes/gfx_auto_manager.h"
+#include "graphics/managers/modes/gfx_mode_managers.h"
 #include "graphics/managers/modes/gfx_nav_graphics_manager.h"
 #include "graphics/managers/selection/gfx_selected_objects.h"
 #include "graphics/managers/state/gfx_undo_observer.h"
@@ -76,9 +77,12 @@ GFX_GraphicsManager* GFX_InteractionManager::managerOf(int32_t mode) {
     if (!valid_mode(mode)) return nullptr;
     std::unique_ptr<GFX_GraphicsManager>& slot = managers_[mode];
     if (slot == nullptr) {
-        // The other modes' managers come with their modes.
-        if (mode != interaction_mode::NAVIGATE) return nullptr;
-        slot = std::make_unique<GFX_NAV_GraphicsManager>();
+        if (mode == interaction_mode::NAVIGATE) {
+            slot = std::make_unique<GFX_NAV_GraphicsManager>();
+        } else {
+            slot = gfx_new_mode_manager(mode);
+        }
+        if (slot == nullptr) return nullptr;
         slot->initialise();
     }
     return slot.get();

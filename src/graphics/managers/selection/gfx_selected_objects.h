@@ -10,6 +10,7 @@
 
 class DB_Noun;
 class MUVO_Element;
+class MUVO_PipeElement;
 
 namespace krv {
 
@@ -35,6 +36,12 @@ public:
     // A pick of the segment (under the top type) by the selection rules.
     void doSelection(const std::array<int32_t, 2>& segment, const DB_Noun* top, GFX_SelectionFlags flags);
     void multiSelection(const MUVO_ElementList& list, GFX_SelectionFlags flags);
+    // The element with the elements connected to it.
+    void selectConnected(const MUVO_Element* element);
+    // The leg of the piping element.
+    void selectBranchLeg(const MUVO_PipeElement* element);
+    // The element's descendants.
+    void setAncestor(const MUVO_Element* element);
     // True when the set changed against the changed and removed elements.
     bool repair(const MUVO_ElementList& changed, const MUVO_ElementList& removed);
     // Rebuilt from its own objects, keeping the current element.

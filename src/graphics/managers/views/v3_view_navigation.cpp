@@ -150,10 +150,11 @@ void V3_View::keyCommand(int32_t k, int32_t modifiers) {
         mapAndUpdate();
         return;
     }
+    // Only a perspective view walks; in a parallel one the walking keys go
+    // on to the later steps, none of which takes them.
     const bool walk_key = k == key::PAD9 || k == key::PAD3 ||
                           ((k == key::PAGE_UP || k == key::PAGE_DOWN) && !has(modifiers, kPanning));
-    if (walk_key) {
-        if (!perspective) return;
+    if (walk_key && perspective) {
         V3MOVE(gadget_, static_cast<float>(speed(k == key::PAD9 || k == key::PAGE_UP ? 1.0 : -1.0, modifiers)));
         mapView();
         changed_ = true;

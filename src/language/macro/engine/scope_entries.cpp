@@ -10,7 +10,8 @@ namespace krv {
 
 void ZEKPSL(std::span<const int32_t> codes, int32_t count) {
     if (count < 1 || !zek_need_scope()) return;
-    zek_top_scope().pushLine(CommandText(codes.first(std::min(codes.size(), static_cast<std::size_t>(count)))));
+    // The codes are a line the scope handed out, converted already.
+    zek_top_scope().pushLine(CommandText(codes.first(std::min(codes.size(), static_cast<std::size_t>(count)))), true);
 }
 
 void ZEKRDL(std::span<int32_t> buffer, int32_t& length) {

@@ -137,6 +137,7 @@ void ZEKScope::appendText(std::string_view text) {
 
 void ZEKScope::drop_line_in_hand() {
     line_pending_ = false;
+    pending_line_converted_ = false;
     same_line_again_ = false;
     pair_index_ = 0;
     valid_words_ = 0;

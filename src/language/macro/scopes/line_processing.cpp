@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <string>
+#include <utility>
 
 #include "language/expressions/expression_evaluation.h"
 #include "language/macro/diagnostics/engine_diagnostics.h"
@@ -65,11 +66,12 @@ bool tracing_lines() {
 
 bool ZEKScope::mayRunElseIf() const { return zek_run_state().execution || current_block_->elseIfMayRun(); }
 
-void ZEKScope::pushLine(const CommandText& line) {
+void ZEKScope::pushLine(const CommandText& line, bool converted) {
     current_line_ = line;
     read_line_ = line;
     replaced_ = false;
     line_pending_ = true;
+    pending_line_converted_ = converted;
 }
 
 void ZEKScope::takeRefusedLine(const CommandText& line) {
@@ -114,6 +116,7 @@ bool ZEKScope::read_and_filter() {
         // they show.
         int32_t number = 0;
         line_pending_ = source_.nextLine(current_line_, number);
+        pending_line_converted_ = false;
         if (line_pending_) line_number_ = number;
         if (!line_pending_) {
             end_of_source();
@@ -265,7 +268,7 @@ bool ZEKScope::convert_current_line() {
         return false;
     }
     converted_count_ = current_line_.copyTo(work_->line, length);
-    if (substitutesVariables()) {
+    if (substitutesVariables() && !std::exchange(pending_line_converted_, false)) {
         converted_count_ = zek_substitute_variables(*this, work_->line, converted_count_);
     }
     return true;

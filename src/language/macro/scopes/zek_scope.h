@@ -133,7 +133,10 @@ public:
     // Runs the scope until it ends, is suspended or has started another scope.
     void processLines();
     // The line becomes the current line, to be prepared before anything is read.
-    void pushLine(const CommandText& line);
+    // A line the scope handed out already converted (and handed back, as the
+    // line reader does at a cursor marker) is not converted again: a value put
+    // into it since must stay as it was put in.
+    void pushLine(const CommandText& line, bool converted = false);
     // The line, refused before it could run, is counted as read and becomes
     // the current line; nothing of it runs.
     void takeRefusedLine(const CommandText& line);
@@ -233,6 +236,7 @@ private:
     int32_t pair_index_ = 0;
     int32_t valid_words_ = 0;
     bool line_pending_ = false;
+    bool pending_line_converted_ = false;
     bool same_line_again_ = false;
     CommandText current_line_;
     CommandText read_line_;      // the line as read, before a replacement

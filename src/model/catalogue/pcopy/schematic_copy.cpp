@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "checks/compare/comparison_items.h"
+#include "checks/compare/mglib/comparison_settings.h"
 #include "checks/compare/comparison_start.h"
 #include "checks/compare/reference_readers.h"
 #include "database/changes/dbscroutines/veto_tests.h"
@@ -395,7 +396,9 @@ void PCPY(int32_t& step) {
             const int32_t length = std::clamp(TKWRDA(words), 0, static_cast<int32_t>(words.size()));
             std::string edit;
             for (int32_t i = 0; i < length; ++i) edit.push_back(static_cast<char>(words[static_cast<std::size_t>(i)]));
-            MGPACK(edit, status);
+            // The edit is recorded, then compiled into the copy's edit map.
+            put_map_text(MGWORK().edit_string, edit);
+            MGPACK(MGOPTS().copy_map, status);
             if (status != 0) ERROR(kComparisonModule, kBadNameMap, true);
             break;
         }

@@ -8,7 +8,8 @@
 // variable_command.cpp, information_command.cpp, gadget_subcommands.cpp and
 // one file for each gadget command, menu_commands.cpp, form_management.cpp, form_editing.cpp,
 // gadget_editing.cpp, input_mode_command.cpp, refresh_commands.cpp,
-// list_commands.cpp, selector_command.cpp and view_commands.cpp.
+// list_commands.cpp, selector_command.cpp, view_commands.cpp and
+// list_contents_commands.cpp.
 #include <cstdint>
 
 namespace krv {
@@ -71,5 +72,10 @@ void FEDBTN(int32_t& step);
 void FINCRE(int32_t& step);
 void RFRSH(int32_t& step);
 void FSWAPM(int32_t& step);
+
+// ---- Filling lists, selectors, text panes and user data from a query's
+// answer: LIST, SELECTOR, TEXTPANE and USERDATA.
+void VLIST(int32_t& step);
+void VUSER(int32_t& step);
 
 }  // namespace krv

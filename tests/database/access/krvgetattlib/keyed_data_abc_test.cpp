@@ -253,21 +253,21 @@ std::string number_of(std::string_view element) {
 
 int line_checks() {
     make("/E1", "TMPL", "/T2");
-    for (const std::string_view box : {"/L1", "/L2", "/L3", "/L4", "/L5", "/L6"}) make("/T2", "BOX", box);
+    for (const std::string_view box : {"/LB1", "/LB2", "/LB3", "/LB4", "/LB5", "/LB6"}) make("/T2", "BOX", box);
     make("/E1", "TMPL", "/T3");
     for (const std::string_view box : {"/M1", "/M2", "/M3"}) make("/T3", "BOX", box);
     print("--- checks");
-    put_lines("/T2", {"/L1", "/L2", "/L3", "/L4", "/L5"}, {"A", "B", "C", "D", "E"}, {2, 0, 1, 2, -1});
+    put_lines("/T2", {"/LB1", "/LB2", "/LB3", "/LB4", "/LB5"}, {"A", "B", "C", "D", "E"}, {2, 0, 1, 2, -1});
     put_lines("/T3", {"/M1", "/M2", "/M3"}, {"PUMP", "FEED", "RETURN"}, {});
-    print("names: " + line_text(GATLNS, "/L2"));
+    print("names: " + line_text(GATLNS, "/LB2"));
     print("name: " + line_text(GATLNM, "/M3"));
-    print("order: " + sequence_of("/L1") + ", unsequenced: " + sequence_of("/T3"));
-    for (const std::string_view element : {"/L3", "/L5", "/L6", "/E1", "/T2"}) print(number_of(element));
+    print("order: " + sequence_of("/LB1") + ", unsequenced: " + sequence_of("/T3"));
+    for (const std::string_view element : {"/LB3", "/LB5", "/LB6", "/E1", "/T2"}) print(number_of(element));
     Ref set{-1, -1};
     int32_t count = -1;
     int32_t index = -1;
-    const bool listed = QLNSET(named("/L4"), set, count, index);
-    print(std::string("QLNSET /L4: ") + (listed ? "true " : "false ") + name_of(set) + " " +
+    const bool listed = QLNSET(named("/LB4"), set, count, index);
+    print(std::string("QLNSET /LB4: ") + (listed ? "true " : "false ") + name_of(set) + " " +
           std::to_string(count) + " " + std::to_string(index));
     // Damaged tables: lengths below 0 or past the words read end the
     // names; numbers far beyond the lines, or more of them, order as any.
@@ -278,12 +278,12 @@ int line_checks() {
     put_words("/T3", kLineValues, {2147483647, 0, 5, 1, 1, 1});
     print("damaged numbers: " + sequence_of("/M1"));
     // The current element stays where it was, whatever the routines read.
-    go("/L2");
+    go("/LB2");
     line_text(GATLNM, "/M1");
-    line_text(GATLNS, "/L1");
-    sequence_of("/L1");
-    number_of("/L3");
-    QLNSET(named("/L4"), set, count, index);
+    line_text(GATLNS, "/LB1");
+    sequence_of("/LB1");
+    number_of("/LB3");
+    QLNSET(named("/LB4"), set, count, index);
     std::array<int32_t, 10> keys{};
     GATDPL(named("/T2"), keys, count);
     Ref here{};
@@ -365,13 +365,13 @@ TEST_F(KeyedDataOnAbc, LineSetsGiveNamesSequenceNumbersAndOrderWithinTheirTables
               "--- checks\n"
               "names: 0 \"/A /B /C /D\\n/E \" (15)\n"
               "name: 0 \"/RETURN\" (7)\n"
-              "order: 0: /L3 /L1 /L4 /L2, unsequenced: 0: /M1 /M2 /M3\n"
-              "/L3 0 1 (1)\n/L5 0 -1 (1)\n/L6 223 -99 (0)\n/E1 201 -99 (0)\n/T2 201 -99 (0)\n"
-              "QLNSET /L4: true /T2 5 4\n"
+              "order: 0: /LB3 /LB1 /LB4 /LB2, unsequenced: 0: /M1 /M2 /M3\n"
+              "/LB3 0 1 (1)\n/LB5 0 -1 (1)\n/LB6 223 -99 (0)\n/E1 201 -99 (0)\n/T2 201 -99 (0)\n"
+              "QLNSET /LB4: true /T2 5 4\n"
               "negative length: 223 \"\" (0) 223 \"/PUMP \" (6)\n"
               "past the words: 223 \"\" (0) 223 \"/PUMP /FEED \" (12)\n"
               "damaged numbers: 0: /M3 /M1 /M2\n"
-              "current: /L2\n");
+              "current: /LB2\n");
 }
 
 // ABC with catalogue properties below a component of its own, and the

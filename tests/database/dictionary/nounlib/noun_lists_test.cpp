@@ -62,7 +62,8 @@ TEST_F(NounLists, OneLevelListsComeFromTheElementDefinitions) {
 TEST_F(NounLists, TheTransitiveWalkListsEveryLevelOnce) {
     const Gathered owners = gather(kDbOwnerAttribute, {"NBOX"}, true);
     EXPECT_EQ(owners.status, 0);
-    EXPECT_EQ(owners.types, codes({"BOX", "PANE", "EQUI", "SUBE", "TMPL", "FRMW", "ZONE", "STRU", "SUBS", "SITE", "WORL"}));
+    EXPECT_EQ(owners.types,
+              codes({"BOX", "PANE", "EQUI", "SUBE", "TMPL", "FRMW", "SBFR", "ZONE", "STRU", "SUBS", "SITE", "WORL"}));
     const Gathered members = gather(kDbListMembers, {"REST"}, true);
     EXPECT_EQ(members.types, codes({"HANG", "ATTA", "TUBI"}));
     EXPECT_EQ(db_last_error(), 0);

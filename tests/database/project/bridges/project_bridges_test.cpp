@@ -71,7 +71,7 @@ TEST_F(ProjectBridgesTest, TheRoadFromTheProjectToItsModelAndOut) {
     MDOPEX(0, -1, flag);
     ASSERT_EQ(flag, 0);
 
-    EXPECT_EQ(MDBNDB(), 4);  // model, catalogue, spooling and dictionary databases
+    EXPECT_EQ(MDBNDB(), 5);  // model, catalogue, spooling, dictionary and schematic databases
     EXPECT_EQ(MDBIMO(1), 3);
     DB_DB* model = DB_DB::findDB(1);
     ASSERT_NE(model, nullptr);

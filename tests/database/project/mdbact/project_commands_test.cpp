@@ -60,6 +60,7 @@ TEST_F(Commands, TheScriptOfAWorkingSessionEndsWell) {
                                padded("2  *TEAM/CATA", 49) + "  R\n" +
                                padded("3  *TEAM/ISO", 49) + " RW\n" +
                                padded("4  *TEAM/DICT", 49) + "  R\n" +
+                               padded("5  *TEAM/SCHEM", 49) + "  R\n" +
                                "Other databases of the MDB:\n"
                                "None\n";
     EXPECT_TRUE(has(outcome.out, status)) << outcome.out << outcome.err;
@@ -321,7 +322,7 @@ TEST_F(Commands, BadLinesGiveTheirMessages) {
         {"PROJECT ABC\nUSER SYSTEM\n", "(47,62)"},
         {login() + "MDB /DESIGN STAMP /NOSTAMP\n", "(43,64)"},
         {login() + "MDB /DESIGN\nEXIT\nSAVEWORK 0\n", "(43,26)"},
-        {login() + "MDB /DESIGN\nEXIT\nSAVEWORK 5\n", "(43,26)"},  // /DESIGN holds databases 1 to 4
+        {login() + "MDB /DESIGN\nEXIT\nSAVEWORK 6\n", "(43,26)"},  // /DESIGN holds databases 1 to 5
         {login() + "MDB /DESIGN\nEXIT\nGETWORK -1\n", "(43,26)"},
         {login() + "MDB /DESIGN\nEXIT\nSAVEWORK NOTEAM /X\n", "(69,87)"},
         {login() + "MDB /DESIGN\nEXIT\nGETWORK " + std::string(100, 'T') + " /" + std::string(30, 'D') + "\n", "(69,88)"},

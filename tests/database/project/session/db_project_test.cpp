@@ -274,12 +274,12 @@ TEST_F(ProjectTest, ASwitchOfLocationLogsTheSameUserInAgain) {
         EXPECT_EQ(user->userElement(), DB_DB::findDB(kSystem)->findElement("/SYSTEM"));
         ASSERT_NE(DB_DB::findDB(1), nullptr);
         EXPECT_TRUE(DB_DB::findDB(1)->isRead());
-        EXPECT_EQ(DB_MDB::instance()->ndbs(), 5);
+        EXPECT_EQ(DB_MDB::instance()->ndbs(), 6);
 
         ASSERT_TRUE(project().closeSystemLocation()) << project().returnError().Format();
         EXPECT_TRUE(user->isUserSet());
         EXPECT_EQ(DB_MDB::instance()->mdbElement(), DB_DB::findDB(kSystem)->findElement("/DESIGN"));
-        EXPECT_EQ(DB_MDB::instance()->ndbs(), 5);
+        EXPECT_EQ(DB_MDB::instance()->ndbs(), 6);
     }
     // The slots given up on the way are free again: the session holds one.
     EXPECT_EQ(DB_Communication::instance()->slot(), slot);

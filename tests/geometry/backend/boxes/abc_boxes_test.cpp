@@ -2,7 +2,9 @@
 // opened by the project commands: the figures worked out from the sample's
 // attributes and catalogue, and for every element the back end builds a
 // solid of, the solid's limits inside the box (equal to it for boxes and
-// cylinders). The checks run in a child and print one line each.
+// cylinders). Structural members are boxed in their structure's frame, as
+// the box routines place them, and their solids by their own world
+// transforms. The checks run in a child and print one line each.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -61,16 +63,21 @@ int32_t type_here() {
 struct Boxed {
     int32_t ierr = -99;
     Box box{};
-    Twelve world{};
+    Twelve world{};  // the frame it is boxed in
+    Twelve own{};    // its own world transform, which places its solid
 };
 
-// BOXELE of the element in the world frame, flags cleared.
+// BOXELE of the element in the world frame, flags cleared. A structural
+// member is boxed in its panel's or structure's frame, as the box routines
+// place it: its section data are given in that frame.
 Boxed world_box(const Ref& reference) {
     Boxed b;
     DGOTO(reference);
+    const int32_t own_type = type_here();
     int32_t status = 0;
-    WSTRAM(b.world, status);
+    WSTRAM(b.own, status);
     db_clear_error();
+    b.world = box_frame_here(own_type);
     std::array<int32_t, 3> flags{};
     int32_t stacks = 0;
     DQNSTK(stacks);
@@ -151,7 +158,7 @@ void show_containment() {
         const Boxed b = world_box(reference);
         std::array<float, 3> low{};
         std::array<float, 3> high{};
-        GMQLIM(id, b.world, low, high);
+        GMQLIM(id, b.own, low, high);
         gm_RemoveTree(id);
         const std::string name = name_of(reference);
         // A negative built alone is nothing to contain.

@@ -18,6 +18,7 @@
 #include "database/kernel/interface/error_state.h"
 #include "database/project/mdblib/mdb_names.h"
 #include "geometry/backend/appended_sample.h"
+#include "geometry/backend/boxes/box_checks.h"
 #include "geometry/backend/boxes/element_boxes.h"
 #include "project_commands_fixture.h"
 #include "support/child_lines.h"
@@ -32,10 +33,7 @@ std::string boxed(std::string_view name, int32_t type = name_code("NOZZ")) {
     std::array<int32_t, 2> reference{};
     MDENCO(name, reference);
     DGOTO(reference);
-    std::array<float, 12> world{};
-    int32_t status = 0;
-    WSTRAM(world, status);
-    db_clear_error();
+    const std::array<float, 12> world = box_frame_here(type);
     std::array<float, 6> box{};
     std::array<int32_t, 3> flags{};
     int32_t ierr = -99;

@@ -348,7 +348,7 @@ TEST_F(GenericSectionsOnAbc, SolidsLinesMitresAndFailures) {
 int portal_placement_checks() {
     KRVPPG();
     check_output_line("--- checks");
-    for (const char* name : {"/BEAM2", "/COL2", "/KNEE"}) {
+    for (const char* name : {"/BEAM2", "/COL2", "/KNEE", "/PJ2", "/DECK"}) {
         DGOTO(sample_element(name));
         Twelve placement{};
         int32_t id = 0;
@@ -374,7 +374,10 @@ TEST_F(GenericSectionsOnAbc, PortalMembersStandWhereTheirPlacementPutsThem) {
               "--- checks\n"
               "/BEAM2 4 volume 80000000 (0 -50 2800)-(4000 50 3000)\n"
               "/COL2 4 volume 60000000 (3950 -100 0)-(4050 100 3000)\n"
-              "/KNEE 4 volume 42000000 (0 1900 -200)-(1100 3000 0)\n");
+              "/KNEE 4 volume 42000000 (0 1900 -200)-(1100 3000 0)\n"
+              // The joint plate stands on its node, the deck is holed.
+              "/PJ2 4 volume 1800000 (-150 -150 2990)-(150 150 3010)\n"
+              "/DECK 4 volume 39686240 (0 -500 3000)-(4000 500 3010)\n");
 }
 
 }  // namespace

@@ -254,6 +254,47 @@ void show_panel_fittings() {
     joint_line("GPFORI front " + std::to_string(status) + " " + joint_numbers(m));
 }
 
+// Fittings on /BEAM1: one keyed to the beam's start direction sits at its
+// distance along the axis whatever its offset; one keyed to TOS sits on
+// that p-line and is moved by its offset; a sub-fitting follows the
+// compound fitting it names and refuses a plain one.
+void show_section_fittings() {
+    joint_line("--- section fittings");
+    const Ref beam = joint_element("/BEAM1");
+    const auto fitting = [&](std::string_view type, std::string_view key, float distance) {
+        DGOTO(beam);
+        const Ref made = make_member(type);
+        EXPECT_EQ(db_put_integer(pack_name("POSL"), pack_name(key)), 1) << db_last_error();
+        EXPECT_EQ(db_put_real(pack_name("ZDIS"), distance), 1) << db_last_error();
+        put_reals("DELP", {0, 0, 50});
+        return made;
+    };
+    const Ref along = fitting("FITT", "DRNS", 1000.0F);
+    const Ref on_top = fitting("FITT", "TOS", 2500.0F);
+    const Ref compound = fitting("CMFI", "TOS", 500.0F);
+    for (const auto& [label, made] : {std::pair{"DRNS", along}, std::pair{"TOS", on_top}}) {
+        std::array<float, 3> p{};
+        int32_t status = -1;
+        GFIPOS(made, p, status);
+        joint_line(std::string("GFIPOS ") + label + " " + std::to_string(status) + " " + joint_numbers(p));
+        GFIORG(made, p, status);
+        joint_line(std::string("GFIORG ") + label + " " + std::to_string(status) + " " + joint_numbers(p));
+    }
+    const auto sub_fitting = [&](const Ref& owner) {
+        DGOTO(owner);
+        const Ref made = make_member("SBFI");
+        EXPECT_EQ(db_put_reference(pack_name("CREF"), owner), 1) << db_last_error();
+        put_reals("DELP", {10, 20, 30});
+        return made;
+    };
+    std::array<float, 3> p{};
+    int32_t status = -1;
+    GSFORG(sub_fitting(compound), p, status);
+    joint_line("GSFORG compound " + std::to_string(status) + " " + joint_numbers(p));
+    GSFORG(sub_fitting(on_top), p, status);
+    joint_line("GSFORG plain " + std::to_string(status));
+}
+
 // Two datums of a tapered p-line on a generic section, each referring to
 // the other.
 void show_datums() {
@@ -322,6 +363,7 @@ int joint_checks() {
     show_connections();
     show_copied_fittings();
     show_panel_fittings();
+    show_section_fittings();
     show_datums();
     show_bad_input();
     joint_line("--- end");
@@ -412,6 +454,15 @@ TEST_F(JointPointsOnAbc, PointsAlongTheBeamAndTheFramesOfItsJoints) {
               "GPFORI plain 0 (1 0 0 0 -1 0 0 0 -1)\n"
               "GPFORG plain 0 (1 2 -10)\n"
               "GPFORI front 0 (1 0 0 0 1 0 0 0 1)\n"
+              // TOS runs along the beam's top with its X across the beam:
+              // the offset's (10, 20) turns into (20, -10).
+              "--- section fittings\n"
+              "GFIPOS DRNS 0 (1000 0 3000)\n"
+              "GFIORG DRNS 0 (1000 0 3000)\n"
+              "GFIPOS TOS 0 (2500 0 3000)\n"
+              "GFIORG TOS 0 (2500 0 3050)\n"
+              "GSFORG compound 0 (520 -10 3080)\n"
+              "GSFORG plain 210\n"
               "--- datums\n"
               "GPLDOP cycle 211\n"
               // A section without length is its start; one whose end is not

@@ -27,34 +27,13 @@ namespace {
 
 using Reference = std::array<int32_t, 2>;
 
-std::string replaced(std::string text, std::string_view from, std::string_view to) {
-    const std::size_t at = text.find(from);
-    EXPECT_NE(at, std::string::npos) << from;
-    if (at != std::string::npos) text.replace(at, from.size(), to);
-    return text;
-}
-
 class SchematicCopy : public ProjectCommands {
 protected:
     void SetUp() override {
+        // The sample's schematic database, its content replaced by the
+        // items these checks copy.
         set_up_with_edits(
-            {{"databases.txt",
-              [](const std::string& text) { return text + "4    /*TEAM/SCHEM    9 update     abc004.txt\n"; }},
-             {"abcsys.txt",
-              [](const std::string& text) {
-                  std::string edited = replaced(text, "            DB /*TEAM/ISO  DBNO 3  FINO 3  AREA 0  EXTNO 1  ISTYP 6  CRCY 2  CLAI 1  DBACC 0  EXTOWN null\n",
-                                                "            DB /*TEAM/ISO  DBNO 3  FINO 3  AREA 0  EXTNO 1  ISTYP 6  CRCY 2  CLAI 1  DBACC 0  EXTOWN null\n"
-                                                "            DB /*TEAM/SCHEM  DBNO 4  FINO 4  AREA 0  EXTNO 1  ISTYP 9  CRCY 2  CLAI 1  DBACC 0  EXTOWN null\n");
-                  edited = replaced(edited, "CURD (/*TEAM/MODEL /*TEAM/CATA /*TEAM/ISO /*TEAM/DICT)",
-                                    "CURD (/*TEAM/MODEL /*TEAM/CATA /*TEAM/ISO /*TEAM/DICT /*TEAM/SCHEM)");
-                  // The module reads schematic databases.
-                  edited = replaced(edited, "            CMMO  TYNU 6  MODE \"Write\"\n",
-                                    "            CMMO  TYNU 6  MODE \"Write\"\n            CMMO  TYNU 9  MODE \"R\"\n");
-                  edited = replaced(edited, "            MODACC  TYNU 6  MACCV 3\n",
-                                    "            MODACC  TYNU 6  MACCV 3\n            MODACC  TYNU 9  MACCV 1\n");
-                  return replaced(edited, "        + /*TEAM/ISO\n", "        + /*TEAM/ISO\n        + /*TEAM/SCHEM\n");
-              }},
-             {"abc004.txt", [](const std::string&) {
+            {{"abc004.txt", [](const std::string&) {
                   return std::string("WORL /*\n    SCITEM /S-ITEM1\n    SCITEM /S-ITEM2\n    SCITEM /S-ITEM3\n");
               }}});
     }

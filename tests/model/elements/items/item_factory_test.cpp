@@ -84,7 +84,8 @@ TEST_F(ItemFactory, EveryStructuralTypeOfTheDictionaryHasItsClass) {
         {"/ND", "FIXING", typeid(DB_Fixing), 45}, {"", "FIXING", typeid(DB_Fixing), 45},
         {"/GS", "FIXING", typeid(DB_Fixing), 45}, {"/FR", "PANE", typeid(DB_Pane), 14},
         {"/PN", "PFIT", typeid(DB_Pfit), 15},     {"/PN", "CMPF", typeid(DB_CmPfit), 12},
-        {"/PN", "COFI", typeid(DB_Cofit), 16},
+        {"/PN", "COFI", typeid(DB_Cofit), 16},    {"/FR", "SBFR", typeid(DB_Sbfr), 4},
+        {"/SC", "FITT", typeid(DB_Fitt), 10},     {"", "SBFI", typeid(DB_Sbfi), 13},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.type);

@@ -33,12 +33,12 @@ protected:
         const std::filesystem::path system = std::filesystem::path(sample_data) / "abcsys.txt";
         std::string text = contents(system);
         replace(text, "USER /SYSTEM  SECU 2", "USER /SYSTEM  SECU 1");
-        replace(text, "/*TEAM/DICT)", "/*TEAM/DICT /*OTHER/STEEL)");
-        replace(text, "        + /*TEAM/DICT\n", "        + /*TEAM/DICT\n        + /*OTHER/STEEL\n");
+        replace(text, "/*TEAM/SCHEM)", "/*TEAM/SCHEM /*OTHER/STEEL)");
+        replace(text, "        + /*TEAM/SCHEM\n", "        + /*TEAM/SCHEM\n        + /*OTHER/STEEL\n");
         replace(text, "\nWORL /*U",
                 "    TEAM /*OTHER  PREFIX \"/*OTHER\"\n"
                 "        TMDBLS\n"
-                "            DB /*OTHER/STEEL  DBNO 4  FINO 4  AREA 0  EXTNO 1  ISTYP 1  CRCY 2  CLAI 1  DBACC 0"
+                "            DB /*OTHER/STEEL  DBNO 6  FINO 6  AREA 0  EXTNO 1  ISTYP 1  CRCY 2  CLAI 1  DBACC 0"
                 "  EXTOWN null\n\nWORL /*U");
         std::ofstream(system) << text;
         SectionsOnAbc::SetUp();
