@@ -2,7 +2,9 @@
 // The structural checks the structural walk dispatches to: joints and
 // sections, fittings, hangers, load points, zone distances and linked
 // vertices. Each reports against the element it is given.
-// Implemented in pending.cpp until the structural checks are built.
+// The vertex, zone-distance and fitting checks are in vertex_check.cpp,
+// zone_distance_check.cpp and fitting_checks.cpp; the others in pending.cpp
+// until they are built.
 #include <cstdint>
 #include <span>
 

@@ -9,17 +9,13 @@
 #include <string_view>
 
 #include "checks/consistency/check_run.h"
+#include "tests/checks/consistency/check_run_lines.h"
 #include "database/access/family_registration.h"
 #include "project_commands_fixture.h"
 #include "tests/model/modelling/check_lines.h"
 
 namespace krv::testing {
 namespace {
-
-void check_run_line(std::string_view line) {
-    put_line(std::string(line) + ":");
-    type_command_line(line);
-}
 
 int run_checks() {
     // The p-point getters the module's start registers.
@@ -46,12 +42,6 @@ int run_checks() {
     check_run_line("DATACHECK /P2/B2");
     put_line("--- end");
     return 0;
-}
-
-// The header's date and time are the day's.
-std::string date_masked(const std::string& text) {
-    return std::regex_replace(text, std::regex("Date [0-9 ]{2} [A-Z][a-z]{2} [0-9]{4} Time [0-9]{2}:[0-9]{2}"),
-                              "Date <date> Time <time>");
 }
 
 class CheckRunOnAbc : public ProjectCommands {};
