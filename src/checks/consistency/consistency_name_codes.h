@@ -38,6 +38,8 @@ inline constexpr int32_t kFlange = name_code("FLAN");
 inline constexpr int32_t kTube = name_code("TUBE");
 inline constexpr int32_t kBolt = name_code("BOLT");
 inline constexpr int32_t kGroup = name_code("GROU");
+// The connection type a structural element shares with what it meets.
+inline constexpr int32_t kStructuralConnection = name_code("CTYA");
 inline constexpr int32_t kGroupWorld = name_code("GPWL");
 inline constexpr int32_t kPipeWorld = name_code("PWLI");
 inline constexpr int32_t kWorld = name_code("WORL");

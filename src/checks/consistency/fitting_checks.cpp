@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 
+#include "checks/consistency/consistency_name_codes.h"
 #include "checks/consistency/datacon_trace.h"
 #include "checks/consistency/structure_check_frame.h"
 #include "checks/consistency/structure_checks.h"
@@ -24,7 +25,6 @@ using namespace datacon;
 constexpr int32_t kAttachedTo = name_code("CATR");
 constexpr int32_t kHangsFrom = name_code("CREF");
 constexpr int32_t kShared = name_code("GTYP");
-constexpr int32_t kConnection = name_code("CTYA");
 constexpr int32_t kLoad = name_code("LOAP");
 
 constexpr std::array<int32_t, 9> kFittingKinds{
@@ -49,7 +49,7 @@ bool compare_attached(StructuralCheck& check, Attached& attached) {
         return false;
     }
     read_word(kShared, theirs);
-    read_word(kConnection, attached.connection);
+    read_word(kStructuralConnection, attached.connection);
     check.back();
     int32_t mine = 0;
     read_word(kShared, mine);
@@ -197,6 +197,9 @@ void CHFITT(std::span<const int32_t, 2> reference, int32_t type) {
 void CHPFIT(std::span<const int32_t, 2> reference, int32_t type) {
     const DataconTrace trace("datacon/CHPFIT");
     StructuralCheck check(reference, type);
+    // The type is the dispatch's: only an element that cannot be reached
+    // stops the check here.
+    if (!check.entered()) return;
 
     Attached attached;
     int32_t status = 0;

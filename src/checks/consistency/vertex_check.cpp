@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 
+#include "checks/consistency/consistency_name_codes.h"
 #include "checks/consistency/datacon_trace.h"
 #include "checks/consistency/structure_check_frame.h"
 #include "checks/consistency/structure_checks.h"
@@ -26,7 +27,6 @@ constexpr int32_t kSpecification = name_code("SPRE");
 constexpr int32_t kMaterial = name_code("MATR");
 constexpr int32_t kAngle = name_code("BANG");
 constexpr int32_t kJoinBack = name_code("LJCB");
-constexpr int32_t kConnection = name_code("CTYA");
 constexpr int32_t kDesignParameters = name_code("DESP");
 
 // What a vertex and its partner must share; values that cannot be read
@@ -57,7 +57,7 @@ VertexValues read_vertex(std::span<const int32_t, 2> reference, int32_t type) {
     read_word(kAngle, values.angle);
     read_reference(kSpecification, values.specification);
     read_real(kJoinBack, values.joinBack);
-    read_word(kConnection, values.connection);
+    read_word(kStructuralConnection, values.connection);
     read_reference(kMaterial, values.material);
     int32_t count = static_cast<int32_t>(values.parameters.size());
     DGETRA(kDesignParameters, values.parameters, count);
@@ -145,7 +145,7 @@ void CHVERT(std::span<const int32_t, 2> reference, int32_t type) {
     // An unset connection type has nothing to be compatible with.
     if (mine.connection != 0 && theirs.connection != 0 &&
         CMPTBL(mine.connection, theirs.connection) == kIncompatibleWord) {
-        MRSHSH(1, kConnection);
+        MRSHSH(1, kStructuralConnection);
         check.report(kCheckModule, 212);
     }
     for (std::size_t i = 0; i < mine.parameters.size(); ++i) {
