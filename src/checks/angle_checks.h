@@ -1,8 +1,7 @@
 #pragma once
 // The check of a component's angle against the limits its specification
 // holds.
-// Implemented in pending.cpp: until the data consistency checks are built,
-// every angle passes and no limits are known.
+// Implemented in angle_checks.cpp.
 #include <cstdint>
 #include <span>
 

@@ -25,7 +25,8 @@ TEST(TableQueriesOnTheSample, TheRowsOfASpoolTableAreAnswered) {
     const HostRun run = run_on_design(project, typed_lines(exchange) + "/P2-SP1\nQ ATT\n");
     EXPECT_EQ(run.status, 0) << run.err;
     expect_answers(run, exchange);
-    EXPECT_TRUE(has(run.out, "SPLNUM 12\n" + rows)) << run.out;
+    // The branches the spool is made of are not set in the sample.
+    EXPECT_TRUE(has(run.out, "SPLNUM 12\nSPLPAR unset\n" + rows)) << run.out;
 }
 
 }  // namespace

@@ -57,6 +57,20 @@ DCOPTS& check_options() { return option_records().options; }
 DCCATO& catalogue_check_options() { return option_records().catalogue; }
 CheckOptionPositions& check_option_positions() { return option_records().positions; }
 
+void length_range(int32_t type, float& minimum, float& maximum) {
+    const DCOPTS& options = check_options();
+    const auto first = options.lenTypes.begin();
+    const auto last = first + std::clamp(options.lenCount, 0, kLengthRangeTypes);
+    const auto found = std::lower_bound(first, last, type);
+    if (found != last && *found == type) {
+        const auto at = static_cast<std::size_t>(found - first);
+        minimum = options.lenMin[at];
+        maximum = options.lenMax[at];
+        return;
+    }
+    minimum = options.lenDefMin;
+    maximum = options.lenDefMax;
+}
 
 void OPTDEF() {
     const DataconTrace trace("datacon/OPTDEF");

@@ -47,6 +47,8 @@ struct DCCATO {
 };
 
 DCOPTS& check_options();
+// The length range of an element type: its typed range, or the default.
+void length_range(int32_t type, float& minimum, float& maximum);
 DCCATO& catalogue_check_options();
 
 void OPTDEF();

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "checks/consistency/datacon_trace.h"
-#include "database/changes/dbscroutines/element_references.h"
 
 namespace krv {
 
@@ -36,7 +35,8 @@ void DNSTER(std::span<const int32_t, 2> ref, int32_t code) {
     DCERRL& list = error_list();
     // Compared with the last element seen, not the last stored, so that the
     // elements dropped after an overflow are each counted once.
-    if (list.elemCount == 0 || !EQREF(ref, list.lastRef)) {
+    // Every report of a run comes here: the element is compared in place.
+    if (list.elemCount == 0 || ref[0] != list.lastRef[0] || ref[1] != list.lastRef[1]) {
         ++list.elemCount;
         list.lastRef = {ref[0], ref[1]};
         // A full code list ends recording as the element limit does, so the

@@ -147,14 +147,10 @@ void QLENCH(int32_t& step) {
             labels({118});
             QADHS1(type);
             blank();
-            const auto first = options.lenTypes.begin();
-            const auto found = std::lower_bound(first, first + count, type);
-            if (found != first + count && *found == type) {
-                const auto at = static_cast<std::size_t>(found - first);
-                length_line(options.lenMin[at], options.lenMax[at]);
-            } else {
-                length_line(options.lenDefMin, options.lenDefMax);
-            }
+            float minimum = 0.0F;
+            float maximum = 0.0F;
+            length_range(type, minimum, maximum);
+            length_line(minimum, maximum);
             break;
         }
         case 4:

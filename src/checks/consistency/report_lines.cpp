@@ -57,7 +57,7 @@ const char* component_letter(int32_t reportType, int32_t msgno) {
     if (one_of(reportType, {kBranch, kHanger})) return "E";
     if (one_of(reportType, {kSpecComponent, kCatalogueComponent})) return "C";
     if (one_of(reportType, {kBoltSet, kSingleBolt, kBoltTable})) return "B";
-    if (one_of(reportType, {kBoreTable, kBoreRow})) return "N";
+    if (one_of(reportType, {datacon::kBoreTable, datacon::kBoreRow})) return "N";
     return msgno == 1 ? "R" : "";
 }
 

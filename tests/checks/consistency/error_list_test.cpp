@@ -9,6 +9,7 @@
 #include "checks/consistency/consistency_name_codes.h"
 #include "checks/consistency/error_list.h"
 #include "tests/checks/consistency/consistency_resets.h"
+#include "tests/checks/consistency/report_fixture.h"
 #include "runtime/messages/message_routines.h"
 #include "runtime/output/query_routines.h"
 #include "system/text/name_codes.h"
@@ -19,29 +20,8 @@ namespace {
 constexpr CheckReference kFirst{8190, 11};
 constexpr CheckReference kSecond{8190, 12};
 
-class ErrorList : public ::testing::Test {
+class ErrorList : public CheckReportTest {
 protected:
-    void SetUp() override {
-        int32_t status = -1;
-        MROPEN("/" KRV_MESSAGE_FILE, status);
-        ASSERT_EQ(status, 0);
-        reset_error_list();
-        reset_check_state();
-        QUINI();
-    }
-    void TearDown() override {
-        QUFIN();
-        reset_error_list();
-        reset_check_state();
-    }
-
-    static std::string written() {
-        std::array<char, 4000> text{};
-        int32_t length = 0;
-        QUXSTR(text, length);
-        QUREST(0);
-        return std::string(text.data(), static_cast<std::size_t>(length));
-    }
     // The message's text with the blank that follows it.
     static std::string message_of(int32_t module, int32_t number) {
         QADMSG(number, module);

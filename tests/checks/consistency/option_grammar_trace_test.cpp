@@ -1,7 +1,7 @@
-// LENCHECK, ECCENTRICITY and CATCHECK and their queries pinned through the
-// trace harness: every step after the word or value it reads, the type
-// before the switch that edits its exclusion, and a list's start before its
-// entries.
+// DATACHECK, LENCHECK, ECCENTRICITY and CATCHECK and their queries pinned
+// through the trace harness: every step after the word or value it reads,
+// the type before the switch that edits its exclusion, a list's start
+// before its entries, and a variable's index before the variable's step.
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -154,6 +154,25 @@ TEST_F(CheckOptionsGrammarTrace, QuerySteps) {
         {"Q CATC SKEY LIST",
          "<WORD>Q QUERY/1 <WORD>CATC QCATCH/1 <WORD>SKEY <WORD>LIST QCATCH/12 QUERY/2 <NEWLINE>",
          ""},
+    };
+    expect_cases(cases);
+}
+
+TEST_F(CheckOptionsGrammarTrace, RunSteps) {
+    TraceGrammar grammar = TraceGrammar::from_file(KRV_MAIN_GRAMMAR);
+    ASSERT_TRUE(grammar.compiled());
+    install(grammar);
+    std::vector<TraceCase> cases{
+        {"DATACHECK /A /B",
+         "<WORD>DATACHECK GID/1 <NAME>/A ID/2 GID/2 DATAC/1 GID/1 <NAME>/B ID/2 GID/2 DATAC/2 DATAC/5 <NEWLINE>",
+         ""},
+        {"DATAC /A REF !R CODES !C[3]",
+         "<WORD>DATAC GID/1 <NAME>/A ID/2 GID/2 DATAC/1 <WORD>REF <LOCALVAR>R VARID/1 VARID/5 DATAC/3 <WORD>CODES <LOCALVAR>C VARID/1 VARID/5 <LBRACKET> VAL/1 <XDIGIT>3 VAL/5 VAL/8 INT/9 DATAC/6 <RBRACKET> DATAC/4 DATAC/5 <NEWLINE>",
+         ""},
+        {"DATAC /A CODES !C",
+         "<WORD>DATAC GID/1 <NAME>/A ID/2 GID/2 DATAC/1 <WORD>CODES <LOCALVAR>C VARID/1 VARID/5 DATAC/4 DATAC/5 <NEWLINE>",
+         ""},
+        {"DATAC REF !R", "", "not recognised"},
     };
     expect_cases(cases);
 }

@@ -1,0 +1,130 @@
+// The walks of a check run on the sample project: a group that holds a
+// subgroup, a branch and an equipment, walked with a title line per element
+// and one margin step per level, the owner-membership check of elements
+// held by a group, and an attachment without its flag passed over once
+// unflagged attachments are not included (a flagged one is still checked;
+// the structural walk of a hanger lists its attachment either way).
+#include <gtest/gtest.h>
+
+#include <regex>
+#include <string>
+#include <string_view>
+
+#include "database/access/family_registration.h"
+#include "database/kernel/interface/current_element_calls.h"
+#include "database/kernel/interface/error_state.h"
+#include "database/kernel/interface/tree_calls.h"
+#include "database/kernel/interface/kernel_name_codes.h"
+#include "project_commands_fixture.h"
+#include "tests/model/modelling/check_lines.h"
+
+namespace krv::testing {
+namespace {
+
+void walk_line(std::string_view line) {
+    put_line(std::string(line) + ":");
+    type_command_line(line);
+}
+
+void hold(std::string_view group, std::string_view member) {
+    DGOTO(element(group));
+    DINSER(kDbDirectionFromEnd, element(member));
+    if (db_last_error() != 0) put_line("not held " + std::string(member));
+    db_clear_error();
+}
+
+int walk_checks() {
+    KRVPPG();
+    CATPPG();
+    type_command_line("/*");
+    type_command_line("NEW GPWL /CHECKED");
+    type_command_line("NEW GROU /OUTER");
+    type_command_line("/CHECKED");
+    type_command_line("NEW GROU /INNER");
+    hold("/OUTER", "/INNER");
+    hold("/OUTER", "/E2");
+    hold("/INNER", "/PDC/B2");
+    type_command_line("/PDC-F1");
+    type_command_line("NEW ATTA /PDC-A1");
+    type_command_line("NEW ATTA /PDC-A2");
+    type_command_line("SPKBRK true");
+    put_line("--- checks");
+    walk_line("Q SPKBRK OF /PDC-A2");
+    walk_line("DATACHECK /OUTER");
+    walk_line("DATACHECK /REST-NOSUCH /PZ-R1");
+    walk_line("DATACHECK /PDC/B2");
+    walk_line("TOLERANCE ATTACHMENT OFF");
+    walk_line("DATACHECK /PZ-R1");
+    walk_line("DATACHECK /PDC/B2");
+    put_line("--- end");
+    return 0;
+}
+
+std::string date_blanked(const std::string& text) {
+    return std::regex_replace(text, std::regex("Date [0-9 ]{2} [A-Z][a-z]{2} [0-9]{4} Time [0-9]{2}:[0-9]{2}"),
+                              "Date <date> Time <time>");
+}
+
+class GroupWalkOnAbc : public ProjectCommands {};
+
+TEST_F(GroupWalkOnAbc, GroupsSubgroupsAndAttachments) {
+    const Outcome outcome = check_on_design(walk_checks);
+    ASSERT_EQ(outcome.status, 0) << outcome.out << outcome.err;
+    EXPECT_EQ(date_blanked(checks_of(outcome.out)),
+              "--- checks\n"
+              "Q SPKBRK OF /PDC-A2:\n"
+              "SPKBRK true\n"
+              "DATACHECK /OUTER:\n"
+              "Date <date> Time <time>\n"
+              "GROU /OUTER\n"
+              " GROU /INNER\n"
+              "  BRAN /PDC/B2\n"
+              "   FLAN 1 /PDC-F1\n"
+              "           D100 The component has no specification \n"
+              "   ATTA 1 /PDC-A1\n"
+              "           D100 The component has no specification \n"
+              "   ATTA 2 /PDC-A2\n"
+              "           D100 The component has no specification \n"
+              " EQUI /E2\n"
+              "End of the data consistency report \n"
+              "DATACHECK /REST-NOSUCH /PZ-R1:\n"
+              "Date <date> Time <time>\n"
+              "REST /PZ-R1\n"
+              " HANG 1 /H1\n"
+              "  ATTA /H1-A1\n"
+              "End of the data consistency report \n"
+              "No error was found \n"
+              "(2,109)   /REST-NOSUCH cannot be found\n"
+              "DATACHECK /REST-NOSUCH /PZ-R1\n"
+              "DATACHECK /PDC/B2:\n"
+              "Date <date> Time <time>\n"
+              "BRAN /PDC/B2\n"
+              " FLAN 1 /PDC-F1\n"
+              "         D100 The component has no specification \n"
+              " ATTA 1 /PDC-A1\n"
+              "         D100 The component has no specification \n"
+              " ATTA 2 /PDC-A2\n"
+              "         D100 The component has no specification \n"
+              "End of the data consistency report \n"
+              "TOLERANCE ATTACHMENT OFF:\n"
+              "DATACHECK /PZ-R1:\n"
+              "Date <date> Time <time>\n"
+              "REST /PZ-R1\n"
+              " HANG 1 /H1\n"
+              "  ATTA /H1-A1\n"
+              "End of the data consistency report \n"
+              "No error was found \n"
+              "DATACHECK /PDC/B2:\n"
+              "Date <date> Time <time>\n"
+              "BRAN /PDC/B2\n"
+              " FLAN 1 /PDC-F1\n"
+              "         D100 The component has no specification \n"
+              " ATTA 2 /PDC-A2\n"
+              "         D100 The component has no specification \n"
+              "End of the data consistency report \n"
+              "--- end\n")
+        << outcome.err;
+}
+
+}  // namespace
+}  // namespace krv::testing
