@@ -2,6 +2,7 @@
 // form-editor file, to a file, the request channel and an array variable.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <bit>
 #include <fstream>
 #include <string>
@@ -84,6 +85,11 @@ TEST_F(FormExport, FormTextOfAMenuIsEmptyAndOfAnythingElseAnError) {
     // The other modes write whatever the element.
     EXPECT_FALSE(form_export_lines(button, export_mode::TAG_LISTING).empty());
     EXPECT_TRUE(form_export_lines(form, 3).empty());
+    // No element chosen yet: mode 1 refuses, the others write an empty frame.
+    EXPECT_TRUE(form_export_lines(0, export_mode::FORM_TEXT).empty());
+    EXPECT_NE(reported_lines().find("(61,123)"), std::string::npos);
+    EXPECT_EQ(form_export_lines(0, export_mode::TAG_LISTING), (Lines{"form ", "{", "}"}));
+    EXPECT_EQ(form_export_lines(0, export_mode::EDITOR_FILE).back(), "End");
 }
 
 TEST_F(FormExport, TagListingNestsABlockPerGadget) {
@@ -143,6 +149,27 @@ TEST_F(FormExport, EditorFileNestsFramesAndTakesTheTagAreaOffTextFields) {
                         "   Begin VB.Label C", "      Caption = \"words\"", "      Height = 240", "      Left = 60",
                         "      Top = 1740", "      Width = 600", "   End",
                         "End"}));
+}
+
+TEST_F(FormExport, FramesDeeperThanFourStayInsideTheFourth) {
+    const int32_t form = define_form("MAIN");
+    int32_t container = form;
+    for (int32_t depth = 1; depth <= 6; ++depth) {
+        container = gadget(form, forms_kind::FRAME, "F" + std::to_string(depth), "", 0, 0, 10, 10, container);
+    }
+    gadget(form, forms_kind::BUTTON, "IN", "", 0, 0, 1, 1, container);
+    gadget(form, forms_kind::BUTTON, "OUT", "", 0, 0, 1, 1);
+    const Lines lines = form_export_lines(form, export_mode::EDITOR_FILE);
+    int32_t begins = 0;
+    int32_t ends = 0;
+    for (const std::string& line : lines) {
+        if (line.find("Begin ") != std::string::npos) ++begins;
+        if (line.find("End") != std::string::npos) ++ends;
+    }
+    EXPECT_EQ(begins, ends);
+    // IN sits at the depth of the fourth frame, OUT back on the form.
+    EXPECT_NE(std::find(lines.begin(), lines.end(), std::string(15, ' ') + "Begin VB.CommandButton IN"), lines.end());
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "   Begin VB.CommandButton OUT"), lines.end());
 }
 
 TEST_F(FormExport, RadioButtonsFromTheTenthShareTheOverflowMark) {

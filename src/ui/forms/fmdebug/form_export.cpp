@@ -7,6 +7,7 @@
 #include <cctype>
 #include <cmath>
 #include <span>
+#include <utility>
 
 #include "language/macro/macro_variables.h"
 #include "runtime/messages/message_routines.h"
@@ -170,7 +171,7 @@ public:
         depth_ = 1;
         int32_t gadget = 0;
         for (int32_t kind = FZNXGD(form, 0, gadget); gadget != 0; kind = FZNXGD(form, 0, gadget)) {
-            close_frames_until(forms_word(gadget, gadget_word::CONTAINER));
+            close_frames_until(open_container(forms_word(gadget, gadget_word::CONTAINER)));
             object(gadget, kind);
         }
         close_frames_until(-1);
@@ -193,6 +194,14 @@ private:
     void line(std::string_view text) { lines_.add(std::string(static_cast<std::size_t>(indent_), ' ') + std::string(text)); }
     void property(std::string_view name, std::string_view value) {
         line(std::string(name) + " = " + std::string(value));
+    }
+
+    // A frame too deep for the stack stands for the frame it was folded into.
+    int32_t open_container(int32_t container) const {
+        for (auto folded = folded_.rbegin(); folded != folded_.rend(); ++folded) {
+            if (folded->first == container) container = folded->second;
+        }
+        return container;
     }
 
     void close_frames_until(int32_t container) {
@@ -335,6 +344,7 @@ private:
             // No room for a deeper frame: it is closed at once, and what it
             // holds is placed as if it sat in the enclosing frame.
             end();
+            folded_.emplace_back(gadget, frames_[depth_ - 1].element);
         }
     }
 
@@ -346,6 +356,7 @@ private:
     int32_t indent_ = 0;
     std::array<Frame, kNestingLevels> frames_{};
     std::size_t depth_ = 0;
+    std::vector<std::pair<int32_t, int32_t>> folded_;
 };
 
 }  // namespace
