@@ -155,6 +155,12 @@ int main(int argc, char** argv) {
         !fault.empty()) {
         return refuse(std::string(fault));
     }
+    const bool windows = options->graphics && !script;
+    if (windows) {
+        if (const std::optional<std::string> why = kandor::kandor_open_display()) {
+            return refuse("krvhost: graphics mode cannot open its windows on the display: " + *why);
+        }
+    }
     std::string password;
     if (!options->user.empty()) {
         if (const std::optional<std::string> why = read_password(options->password_file, password)) {
@@ -193,6 +199,7 @@ int main(int argc, char** argv) {
     }
 
     if (script) kandor::kandor_play_event_script(std::move(*script), options->snapshots);
+    if (windows) kandor::kandor_show_in_windows();
     DLL_Init::StartEventLoop();
     DLL_Init::Terminate();
     return 0;

@@ -6,4 +6,8 @@ namespace kandor {
 
 bool window_backend_built() { return false; }
 
+std::optional<std::string> kandor_open_display() { return std::string("this build has no window back end"); }
+
+void kandor_show_in_windows() {}
+
 }  // namespace kandor
