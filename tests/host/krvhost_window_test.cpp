@@ -83,11 +83,49 @@ std::string output_on(const std::string& display, const std::string& command) {
     return text;
 }
 
+// The picture of an XWD dump (what xwd writes) of a 24- or 32-bit visual as
+// an RGB raster; empty when the dump is of another form.
+gdi::Raster xwd_picture(const std::string& dump) {
+    const auto word = [&](std::size_t at) -> uint32_t {
+        if (dump.size() < (at + 1) * 4) return 0;
+        uint32_t value = 0;
+        for (std::size_t i = 0; i < 4; ++i) value = value << 8 | static_cast<unsigned char>(dump[at * 4 + i]);
+        return value;
+    };
+    const uint32_t header = word(0), width = word(4), height = word(5), lsb_first = word(7) == 0;
+    const uint32_t bits = word(11), line = word(12), colours = word(19);
+    const std::array<uint32_t, 3> masks = {word(14), word(15), word(16)};
+    constexpr uint32_t kColourSize = 12;
+    const std::size_t start = header + std::size_t{colours} * kColourSize;
+    if (word(1) != 7 || bits != 32 || width == 0 || width > 4096 || height > 4096 ||
+        dump.size() < start + std::size_t{line} * height) {
+        return {};
+    }
+    gdi::Raster picture(static_cast<int32_t>(width), static_cast<int32_t>(height));
+    for (uint32_t y = 0; y < height; ++y) {
+        for (uint32_t x = 0; x < width; ++x) {
+            const std::size_t at = start + std::size_t{y} * line + std::size_t{x} * 4;
+            uint32_t pixel = 0;
+            for (std::size_t i = 0; i < 4; ++i) {
+                const auto byte = static_cast<uint32_t>(static_cast<unsigned char>(dump[at + i]));
+                pixel |= lsb_first ? byte << (8 * i) : byte << (8 * (3 - i));
+            }
+            for (std::size_t c = 0; c < 3; ++c) {
+                const uint32_t shift = masks[c] == 0 ? 0 : static_cast<uint32_t>(__builtin_ctz(masks[c]));
+                picture.rgb[(std::size_t{y} * width + x) * 3 + c] = static_cast<uint8_t>((pixel & masks[c]) >> shift);
+            }
+        }
+    }
+    return picture;
+}
+
 class KrvhostWindows : public ::testing::Test {
 protected:
     void SetUp() override {
         if (!KRV_WINDOW_BACKEND) GTEST_SKIP() << "this build has no window back end";
-        if (!have_program("Xvfb") || !have_program("xdotool")) GTEST_SKIP() << "Xvfb and xdotool are not installed";
+        if (!have_program("Xvfb") || !have_program("xdotool") || !have_program("xwd")) {
+            GTEST_SKIP() << "Xvfb, xdotool and xwd are not installed";
+        }
         ASSERT_TRUE(project.built()) << project.build_errors();
     }
 
@@ -99,7 +137,7 @@ protected:
     SampleProject project;
 };
 
-TEST_F(KrvhostWindows, TheSystemFormOpensInAWindowOfItsTitleAndSize) {
+TEST_F(KrvhostWindows, TheSystemFormOpensInAWindowOfItsTitleWithTheHeadlessPixels) {
     // The size the headless toolkit draws the form at.
     const std::filesystem::path snapshots = project.dir().path() / "snapshots";
     std::filesystem::create_directories(snapshots);
@@ -127,6 +165,15 @@ TEST_F(KrvhostWindows, TheSystemFormOpensInAWindowOfItsTitleAndSize) {
     const std::string geometry = output_on(display.name(), "xdotool getwindowgeometry " + window);
     EXPECT_TRUE(has(geometry, "Geometry: " + std::to_string(form.width) + "x" + std::to_string(form.height)))
         << geometry;
+    // The window shows the toolkit's own pixels.
+    // The window is mapped a moment before its pixels are copied: a few
+    // looks, as a guard, not a delay.
+    gdi::Raster shown;
+    for (int look = 0; look < 50 && !(shown == form); ++look) {
+        shown = xwd_picture(output_on(display.name(), "xwd -silent -id " + window));
+    }
+    EXPECT_EQ(shown.width, form.width);
+    EXPECT_TRUE(shown == form) << "the window's pixels differ from the headless snapshot's";
     host.close_input();
     host.send(SIGTERM);
     EXPECT_TRUE(host.end(std::chrono::seconds(60)).has_value());
