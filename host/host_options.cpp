@@ -87,4 +87,12 @@ std::string value_fault(const HostOptions& options) {
     return {};
 }
 
+std::string_view graphics_fault(const HostOptions& options, bool window_backend_built, bool display_named) {
+    if (!options.graphics || !options.events.empty()) return {};
+    // Without the back end a display would not help: that is the fault to name.
+    if (!window_backend_built) return kNoWindowBackend;
+    if (!display_named) return kNoDisplay;
+    return {};
+}
+
 }  // namespace krvhost

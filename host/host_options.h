@@ -15,7 +15,7 @@ namespace krvhost {
 struct HostOptions {
     bool help = false;
     bool batch = false;
-    bool graphics = false;      // forms on the headless toolkit, driven by the event script
+    bool graphics = false;      // forms in windows, or on the headless toolkit driven by the event script
     std::string events;         // empty: no events, the loop ends at once
     std::string snapshots;      // the folder the script's snapshots go to
     std::string project;        // empty: no project is opened
@@ -29,7 +29,8 @@ inline constexpr std::string_view kUsage =
     "--password-file FILE] [--mdb NAME]]";
 
 inline constexpr std::string_view kHelp =
-    "  --graphics            run in graphics mode on the headless toolkit\n"
+    "  --graphics            run in graphics mode: in windows on the display, or with\n"
+    "                        --events on the headless toolkit\n"
     "  --events FILE         play the event script FILE, one event a line\n"
     "  --snapshots DIR       write the script's snapshots into the folder DIR\n"
     "  --batch               run without the MDB's interactive steps\n"
@@ -39,6 +40,15 @@ inline constexpr std::string_view kHelp =
     "  --password-file FILE  the password on the first line of FILE\n"
     "  --mdb NAME            select the MDB of that name, written with its slash: /DESIGN\n"
     "  --help                show this text\n";
+
+// Graphics mode without an event script shows windows: refused, before the
+// module starts, by a build without the window back end and where no
+// display is named.
+inline constexpr std::string_view kNoDisplay =
+    "no display: graphics mode needs DISPLAY or WAYLAND_DISPLAY, or --events FILE for a scripted session";
+inline constexpr std::string_view kNoWindowBackend =
+    "no window back end: this krvhost was built without SDL2, so graphics mode needs --events FILE for a "
+    "scripted session";
 
 // The options of the arguments (the program name left out), or nothing for
 // an unknown option, a missing value (or one that begins with "--"), a
@@ -51,5 +61,9 @@ std::optional<HostOptions> parse_options(std::span<const std::string_view> argum
 // when nothing is. A project code has three letters or digits; an MDB name
 // begins with its slash.
 std::string value_fault(const HostOptions& options);
+
+// Why graphics mode cannot start as the options ask, for the user (kNoDisplay
+// or kNoWindowBackend); empty when it can or the options ask for no windows.
+std::string_view graphics_fault(const HostOptions& options, bool window_backend_built, bool display_named);
 
 }  // namespace krvhost

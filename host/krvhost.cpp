@@ -1,10 +1,12 @@
 // krvhost: starts the krv module as the product's host does, opens the
 // project, logs in and selects the MDB when asked, then runs the main loop: in
-// terminal mode on the standard input until it ends; with --graphics on the
-// headless toolkit, fed by the event script until it is used up.
+// terminal mode on the standard input until it ends; with --graphics and
+// --events on the headless toolkit, fed by the event script until it is used
+// up; with --graphics alone in windows on the display.
 //
 // Exit status: 0 at an orderly end, 2 for bad options, an unreadable password
-// file or a malformed event script (before the module starts), 3 for a failed start or a
+// file, a malformed event script, or graphics mode without an event script
+// where no window can open (before the module starts), 3 for a failed start or a
 // project, login or MDB entry that failed, and for a session on input that is
 // not a terminal in which the kernel reported a damaged page ("INTERNAL
 // CONSISTENCY ERROR").
@@ -24,6 +26,7 @@
 #include "module/krv_host.h"
 #include "platform/os/errors.h"
 #include "platform/kandor/event_script.h"
+#include "platform/kandor/window_backend/window_backend.h"
 #include "platform/os/files.h"
 #include "platform/os/standard_handles.h"
 #include "runtime/console/console.h"
@@ -147,6 +150,17 @@ int main(int argc, char** argv) {
     if (const std::string fault = krvhost::value_fault(*options); !fault.empty()) return refuse(fault);
     std::optional<kandor::EventScript> script;
     if (!take_script(*options, script)) return kBadOptions;
+    if (const std::string_view fault =
+            krvhost::graphics_fault(*options, kandor::window_backend_built(), kandor::display_named());
+        !fault.empty()) {
+        return refuse(std::string(fault));
+    }
+    const bool windows = options->graphics && !script;
+    if (windows) {
+        if (const std::optional<std::string> why = kandor::kandor_open_display()) {
+            return refuse("krvhost: graphics mode cannot open its windows on the display: " + *why);
+        }
+    }
     std::string password;
     if (!options->user.empty()) {
         if (const std::optional<std::string> why = read_password(options->password_file, password)) {
@@ -185,6 +199,7 @@ int main(int argc, char** argv) {
     }
 
     if (script) kandor::kandor_play_event_script(std::move(*script), options->snapshots);
+    if (windows) kandor::kandor_show_in_windows();
     DLL_Init::StartEventLoop();
     DLL_Init::Terminate();
     return 0;

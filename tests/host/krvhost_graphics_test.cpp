@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "host/host_options.h"
 #include "host_run.h"
 #include "platform/gdi/gdi.h"
 #include "platform/kandor/kandor.h"
@@ -290,6 +291,26 @@ TEST_F(KrvhostGraphics, NavigatingTheModulesViewByPointerLinesMovesItsCamera) {
                          "Direction S 13.5 E 35.264 D|Radius 1031mm|Through E 0mm N 0mm U 1000mm\n"
                          "Direction S 13.5 E 35.264 D|Radius 1546mm|Through E 0mm N 0mm U 1000mm\n")
         << dump;
+}
+
+// Without a script graphics mode opens windows: where none can open, krvhost
+// says why in one line before the module starts; a script needs no display.
+TEST_F(KrvhostGraphics, WithoutADisplayOnlyAScriptedSessionRuns) {
+    project.drop_environment("DISPLAY");
+    project.drop_environment("WAYLAND_DISPLAY");
+    const std::vector<std::string> windows = {"--graphics", "--project", "ABC"};
+    const HostRun run = project.run(windows, "");
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.err, std::string(KRV_WINDOW_BACKEND ? krvhost::kNoDisplay : krvhost::kNoWindowBackend) + "\n");
+    EXPECT_EQ(run.out, "") << "the module did not start";
+    const HostRun scripted = run_script("snapshot start\n");
+    EXPECT_EQ(scripted.status, 0) << scripted.err;
+    EXPECT_TRUE(std::filesystem::exists(snapshots_ / "start-VOSKSYS.png"));
+    project.run_krvhost_as(KRV_KRVHOST_WITHOUT_WINDOW);
+    const HostRun without = project.run(windows, "");
+    EXPECT_EQ(without.status, 2);
+    EXPECT_EQ(without.err, std::string(krvhost::kNoWindowBackend) + "\n");
+    EXPECT_EQ(without.out, "") << "the module did not start";
 }
 
 TEST_F(KrvhostGraphics, GraphicsOptionsComeWithGraphics) {

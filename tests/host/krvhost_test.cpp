@@ -95,6 +95,34 @@ TEST(HostOptions, ValuesAreCheckedAndTheFaultNamesTheValue) {
     }
 }
 
+// Graphics mode without a script needs windows: a build without them names
+// that whether or not a display is there; a build with them needs a display.
+TEST(HostOptions, GraphicsWithoutAScriptNeedsTheWindowBackEndAndADisplay) {
+    struct Case {
+        std::vector<std::string_view> arguments;
+        bool backend, display;
+        std::string_view fault;
+    };
+    const std::vector<std::string_view> windows = {"--graphics", "--project", "ABC"};
+    const std::vector<std::string_view> scripted = {"--graphics", "--events", "e", "--snapshots", "d"};
+    const std::vector<std::string_view> terminal = {"--project", "ABC"};
+    const std::vector<Case> cases = {
+        {windows, true, true, ""},
+        {windows, true, false, krvhost::kNoDisplay},
+        {windows, false, true, krvhost::kNoWindowBackend},
+        {windows, false, false, krvhost::kNoWindowBackend},
+        {{"--graphics", "--snapshots", "d"}, true, false, krvhost::kNoDisplay},
+        {scripted, false, false, ""},
+        {terminal, false, false, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.arguments[1]) + (c.backend ? " backend" : "") + (c.display ? " display" : ""));
+        const auto options = krvhost::parse_options(c.arguments);
+        ASSERT_TRUE(options);
+        EXPECT_EQ(krvhost::graphics_fault(*options, c.backend, c.display), c.fault);
+    }
+}
+
 // Every file of the folder and what it holds.
 std::map<std::string, std::string> contents_of(const std::filesystem::path& folder) {
     std::map<std::string, std::string> contents;

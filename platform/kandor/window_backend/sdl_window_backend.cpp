@@ -1,0 +1,135 @@
+// The window back end on SDL2, which serves X11 and Wayland alike. The
+// toolkit's rasters are copied into each window's surface as they stand:
+// there is no drawing of our own beside the headless one.
+#include <SDL.h>
+
+#include <map>
+#include <memory>
+#include <set>
+
+#include "platform/gdi/gdi.h"
+#include "platform/kandor/event_queue.h"
+#include "platform/kandor/widget_drawing.h"
+#include "platform/kandor/widgets.h"
+#include "platform/kandor/window_backend/window_backend.h"
+
+namespace kandor {
+namespace {
+
+// A toolkit window on the screen, and the pixels it shows now.
+struct ShownWindow {
+    SDL_Window* window = nullptr;
+    std::string title;
+    gdi::Raster shown;
+};
+
+// The windows of the session, by toolkit window. Destroyed with the event
+// source that holds it, which ends the use of the display.
+class Screen {
+public:
+    Screen() = default;
+    Screen(const Screen&) = delete;
+    Screen& operator=(const Screen&) = delete;
+    ~Screen() {
+        for (auto& [token, shown] : windows_) SDL_DestroyWindow(shown.window);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
+
+    // Each mapped window shown as the toolkit draws it now, the others gone.
+    void show_mapped() {
+        std::set<int32_t> mapped;
+        for (const int32_t token : UI_get_children(0)) {
+            if (UI_get_int(token, property::kMapped) == 0) continue;
+            const gdi::Raster raster = draw_window(token);
+            if (raster.width <= 0 || raster.height <= 0) continue;
+            if (show(token, raster)) mapped.insert(token);
+        }
+        std::erase_if(windows_, [&](auto& entry) {
+            if (mapped.contains(entry.first)) return false;
+            SDL_DestroyWindow(entry.second.window);
+            return true;
+        });
+    }
+
+    // The toolkit's events of what the user did; false once the session ends.
+    bool take_events() {
+        SDL_Event event;
+        if (SDL_WaitEvent(&event) == 0) return false;
+        do {
+            if (event.type == SDL_QUIT) return false;
+            if (event.type == SDL_WINDOWEVENT) window_event(event.window);
+        } while (SDL_PollEvent(&event) != 0);
+        return true;
+    }
+
+private:
+    bool show(int32_t token, const gdi::Raster& raster) {
+        ShownWindow& shown = windows_[token];
+        const std::string title = UI_get_char(token, property::kLabel);
+        if (shown.window == nullptr) {
+            shown.window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED,
+                                            raster.width, raster.height, 0);
+            if (shown.window == nullptr) {
+                windows_.erase(token);
+                return false;
+            }
+            shown.title = title;
+        } else {
+            if (title != shown.title) {
+                SDL_SetWindowTitle(shown.window, title.c_str());
+                shown.title = title;
+            }
+            if (raster.width != shown.shown.width || raster.height != shown.shown.height) {
+                SDL_SetWindowSize(shown.window, raster.width, raster.height);
+            }
+        }
+        // Only a window whose pixels changed is copied.
+        if (raster != shown.shown) present(shown, raster);
+        return true;
+    }
+
+    static void present(ShownWindow& shown, const gdi::Raster& raster) {
+        SDL_Surface* surface = SDL_GetWindowSurface(shown.window);
+        if (surface == nullptr) return;
+        gdi::Raster copy = raster;
+        SDL_Surface* pixels = SDL_CreateRGBSurfaceWithFormatFrom(copy.rgb.data(), copy.width, copy.height, 24,
+                                                                 copy.width * 3, SDL_PIXELFORMAT_RGB24);
+        if (pixels == nullptr) return;
+        const bool copied = SDL_BlitSurface(pixels, nullptr, surface, nullptr) == 0;
+        SDL_FreeSurface(pixels);
+        if (copied && SDL_UpdateWindowSurface(shown.window) == 0) shown.shown = std::move(copy);
+    }
+
+    void window_event(const SDL_WindowEvent& event) {
+        // Events on a window that closed find no entry and are dropped.
+        for (auto& [token, shown] : windows_) {
+            if (SDL_GetWindowID(shown.window) != event.windowID) continue;
+            if (event.event == SDL_WINDOWEVENT_EXPOSED) shown.shown = gdi::Raster();
+            if (event.event == SDL_WINDOWEVENT_CLOSE) kandor_queue_close(token);
+            return;
+        }
+    }
+
+    std::map<int32_t, ShownWindow> windows_;
+};
+
+}  // namespace
+
+bool window_backend_built() { return true; }
+
+std::optional<std::string> kandor_open_display() {
+    // The module handles its own signals; SDL's would turn them into a quit.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return std::string(SDL_GetError());
+    return std::nullopt;
+}
+
+void kandor_show_in_windows() {
+    auto screen = std::make_shared<Screen>();
+    kandor_set_event_source([screen] {
+        screen->show_mapped();
+        return screen->take_events();
+    });
+}
+
+}  // namespace kandor

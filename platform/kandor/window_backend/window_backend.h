@@ -1,0 +1,28 @@
+#pragma once
+// Graphics mode in windows on the user's display: each mapped toolkit window
+// shown in a window of its own, with the pixels the headless toolkit draws
+// (so the snapshots stay the reference), and the user's actions on them
+// turned into the toolkit's events. A build without SDL2 has none; the
+// headless toolkit stays the one that scripted sessions run on.
+#include <optional>
+#include <string>
+
+namespace kandor {
+
+// Whether this build has the window back end.
+bool window_backend_built();
+
+// Whether the environment names a display for windows: DISPLAY or
+// WAYLAND_DISPLAY set to something.
+bool display_named();
+
+// Connects to the display, before the module starts; why it cannot
+// otherwise.
+std::optional<std::string> kandor_open_display();
+
+// From now on the toolkit's waits show its mapped windows on the display
+// opened and wait for the user there; the session ends when the user closes
+// the last window. Call after the module's start, which resets the toolkit.
+void kandor_show_in_windows();
+
+}  // namespace kandor

@@ -1,0 +1,183 @@
+// krvhost --graphics without a script shows its forms in windows: on a
+// display of the test's own, an Xvfb server on a free display number that
+// the test starts and ends, never the developer's display.
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <array>
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "host_run.h"
+#include "platform/kandor/kandor.h"
+
+namespace krv::testing {
+namespace {
+
+// An Xvfb server that picks a free display itself (-displayfd) and ends
+// with the object.
+class XvfbDisplay {
+public:
+    XvfbDisplay() {
+        std::array<int, 2> ends{-1, -1};
+        if (::pipe(ends.data()) != 0) return;
+        pid_ = ::fork();
+        if (pid_ == 0) {
+            ::close(ends[0]);
+            const int quiet = ::open("/dev/null", O_WRONLY);
+            if (quiet >= 0) {
+                ::dup2(quiet, 1);
+                ::dup2(quiet, 2);
+            }
+            const std::string fd = std::to_string(ends[1]);
+            ::execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1280x1024x24", "-nolisten", "tcp",
+                     static_cast<char*>(nullptr));
+            ::_exit(127);
+        }
+        ::close(ends[1]);
+        // The number comes once the server listens; a guard against a hang.
+        pollfd ready{ends[0], POLLIN, 0};
+        std::string number;
+        char c = 0;
+        while (::poll(&ready, 1, 30000) == 1 && ::read(ends[0], &c, 1) == 1 && c != '\n') number.push_back(c);
+        ::close(ends[0]);
+        if (!number.empty()) name_ = ":" + number;
+    }
+    ~XvfbDisplay() {
+        if (pid_ <= 0) return;
+        ::kill(pid_, SIGTERM);
+        ::waitpid(pid_, nullptr, 0);
+    }
+    XvfbDisplay(const XvfbDisplay&) = delete;
+    XvfbDisplay& operator=(const XvfbDisplay&) = delete;
+
+    // Empty when no server started.
+    const std::string& name() const { return name_; }
+
+private:
+    pid_t pid_ = -1;
+    std::string name_;
+};
+
+bool have_program(const char* name) {
+    return std::system(("command -v " + std::string(name) + " >/dev/null 2>&1").c_str()) == 0;
+}
+
+// What the command prints on the display, its standard error dropped.
+std::string output_on(const std::string& display, const std::string& command) {
+    std::string text;
+    FILE* pipe = ::popen(("DISPLAY=" + display + " " + command + " 2>/dev/null").c_str(), "r");
+    if (pipe == nullptr) return text;
+    std::array<char, 256> bytes{};
+    std::size_t count = 0;
+    while ((count = std::fread(bytes.data(), 1, bytes.size(), pipe)) > 0) text.append(bytes.data(), count);
+    ::pclose(pipe);
+    return text;
+}
+
+// The picture of an XWD dump (what xwd writes) of a 24- or 32-bit visual as
+// an RGB raster; empty when the dump is of another form.
+gdi::Raster xwd_picture(const std::string& dump) {
+    const auto word = [&](std::size_t at) -> uint32_t {
+        if (dump.size() < (at + 1) * 4) return 0;
+        uint32_t value = 0;
+        for (std::size_t i = 0; i < 4; ++i) value = value << 8 | static_cast<unsigned char>(dump[at * 4 + i]);
+        return value;
+    };
+    const uint32_t header = word(0), width = word(4), height = word(5), lsb_first = word(7) == 0;
+    const uint32_t bits = word(11), line = word(12), colours = word(19);
+    const std::array<uint32_t, 3> masks = {word(14), word(15), word(16)};
+    constexpr uint32_t kColourSize = 12;
+    const std::size_t start = header + std::size_t{colours} * kColourSize;
+    if (word(1) != 7 || bits != 32 || width == 0 || width > 4096 || height > 4096 ||
+        dump.size() < start + std::size_t{line} * height) {
+        return {};
+    }
+    gdi::Raster picture(static_cast<int32_t>(width), static_cast<int32_t>(height));
+    for (uint32_t y = 0; y < height; ++y) {
+        for (uint32_t x = 0; x < width; ++x) {
+            const std::size_t at = start + std::size_t{y} * line + std::size_t{x} * 4;
+            uint32_t pixel = 0;
+            for (std::size_t i = 0; i < 4; ++i) {
+                const auto byte = static_cast<uint32_t>(static_cast<unsigned char>(dump[at + i]));
+                pixel |= lsb_first ? byte << (8 * i) : byte << (8 * (3 - i));
+            }
+            for (std::size_t c = 0; c < 3; ++c) {
+                const uint32_t shift = masks[c] == 0 ? 0 : static_cast<uint32_t>(__builtin_ctz(masks[c]));
+                picture.rgb[(std::size_t{y} * width + x) * 3 + c] = static_cast<uint8_t>((pixel & masks[c]) >> shift);
+            }
+        }
+    }
+    return picture;
+}
+
+class KrvhostWindows : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!KRV_WINDOW_BACKEND) GTEST_SKIP() << "this build has no window back end";
+        if (!have_program("Xvfb") || !have_program("xdotool") || !have_program("xwd")) {
+            GTEST_SKIP() << "Xvfb, xdotool and xwd are not installed";
+        }
+        ASSERT_TRUE(project.built()) << project.build_errors();
+    }
+
+    std::vector<std::string> login() const {
+        return {"--project", "ABC", "--user", "SYSTEM", "--password-file",
+                project.file_with("password", SampleProject::password() + "\n"), "--mdb", "/DESIGN"};
+    }
+
+    SampleProject project;
+};
+
+TEST_F(KrvhostWindows, TheSystemFormOpensInAWindowOfItsTitleWithTheHeadlessPixels) {
+    // The size the headless toolkit draws the form at.
+    const std::filesystem::path snapshots = project.dir().path() / "snapshots";
+    std::filesystem::create_directories(snapshots);
+    std::vector<std::string> scripted = {"--graphics", "--events",
+                                         project.file_with("start.events", "snapshot start\n"), "--snapshots",
+                                         snapshots.string()};
+    for (const std::string& argument : login()) scripted.push_back(argument);
+    const HostRun headless = project.run(scripted, "");
+    ASSERT_EQ(headless.status, 0) << headless.err;
+    gdi::Raster form;
+    ASSERT_TRUE(kandor::kandor_read_png((snapshots / "start-VOSKSYS.png").string(), form));
+
+    const XvfbDisplay display;
+    ASSERT_FALSE(display.name().empty()) << "Xvfb started on no display";
+    project.drop_environment("WAYLAND_DISPLAY");
+    project.add_environment("DISPLAY", display.name());
+    std::vector<std::string> arguments = {"--graphics"};
+    for (const std::string& argument : login()) arguments.push_back(argument);
+    PipedHost host(project, arguments);
+    ASSERT_TRUE(host.started());
+    // --sync waits for the window; timeout guards against a hang.
+    const std::string found = output_on(display.name(), "timeout 60 xdotool search --sync --name '^SOLTIRA MUVO KORVAL$'");
+    ASSERT_FALSE(found.empty()) << "no window of the form's title; krvhost said: " << host.err();
+    const std::string window = found.substr(0, found.find('\n'));
+    const std::string geometry = output_on(display.name(), "xdotool getwindowgeometry " + window);
+    EXPECT_TRUE(has(geometry, "Geometry: " + std::to_string(form.width) + "x" + std::to_string(form.height)))
+        << geometry;
+    // The window shows the toolkit's own pixels.
+    // The window is mapped a moment before its pixels are copied: a few
+    // looks, as a guard, not a delay.
+    gdi::Raster shown;
+    for (int look = 0; look < 50 && !(shown == form); ++look) {
+        shown = xwd_picture(output_on(display.name(), "xwd -silent -id " + window));
+    }
+    EXPECT_EQ(shown.width, form.width);
+    EXPECT_TRUE(shown == form) << "the window's pixels differ from the headless snapshot's";
+    host.close_input();
+    host.send(SIGTERM);
+    EXPECT_TRUE(host.end(std::chrono::seconds(60)).has_value());
+}
+
+}  // namespace
+}  // namespace krv::testing
