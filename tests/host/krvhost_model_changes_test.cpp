@@ -106,8 +106,11 @@ TEST_F(ExchangeOnTheSample, NamesRenamesAndTheRefusedTypeChange) {
         {"/PX/B2", "/PX/B2\n"},
         {"/PX-E1", "/PX-E1\n"},
         {"/EL1", "/EL1\n"},
-        {"CHANGE TYPE BEND", "(2,152)   Unspecified error\n In line 13 of Command/Form Input\nCHANGE TYPE BEND\n"},
-        {"Q TYPE", "TYPE ELBO\n"},
+        {"CHANGE TYPE BEND", "/EL1\n"},  // one change class: the elbow becomes a bend in place
+        {"Q TYPE", "TYPE BEND\n"},
+        {"CHANGE TYPE TEE", "(2,704)   The element cannot be changed to that type\n In line 15 of Command/Form Input\n"
+                            "CHANGE TYPE TEE\n"},
+        {"Q TYPE", "TYPE BEND\n"},
         {"PROTECT ON", ""},
         {"PROTECT OFF", ""},
     });
