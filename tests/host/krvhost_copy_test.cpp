@@ -71,6 +71,33 @@ TEST_F(ExchangeOnTheSample, RefusedCopiesLeaveTheModelAndTheCurrentElement) {
     });
 }
 
+// A template takes boxes and cylinders but no cone: the copy of four
+// members stops at the fourth, and the three made before it go again.
+TEST_F(ExchangeOnTheSample, ACopyFailingPartWayLeavesNoPartialCopy) {
+    expect_answers({
+        {"/Z1", "/Z1\n"},
+        {"NEW TMPL /TX", "/TX\n"},
+        {"/Z1", "/Z1\n"},
+        {"NEW EQUI /EX", "/EX\n"},
+        {"NEW CONE", "CONE 1 of EQUI /EX\n"},  // each new one goes first
+        {"/EX", "/EX\n"},
+        {"NEW BOX", "BOX 1 of EQUI /EX\n"},
+        {"/EX", "/EX\n"},
+        {"NEW CYLI", "CYLI 1 of EQUI /EX\n"},
+        {"/EX", "/EX\n"},
+        {"NEW BOX", "BOX 1 of EQUI /EX\n"},
+        {"/EX", "/EX\n"},
+        {"Q MEMB", "MEMB \n 1 BOX 1  =8193/131\n 2 CYLI 1  =8193/130\n 3 BOX 2  =8193/129\n 4 CONE 1  =8193/128\n \n"},
+        {"/TX", "/TX\n"},
+        {"COPY MEMBERS 1 TO 4 /EX", "(41,8)    No element at or above the current one can own CONE\n"
+                                    " In line 18 of Command/Form Input\nCOPY MEMBERS 1 TO 4 /EX\n"},
+        {"Q MEMB", "MEMB unset\n"},
+        {"Q NAME", "NAME /TX\n"},
+        {"REDO", "(43,28) Nothing to redo\n In line 21 of Command/Form Input\nREDO\n"},
+        {"Q MEMB", "MEMB unset\n"},
+    });
+}
+
 TEST_F(ExchangeOnTheSample, CopyAttributesTakesTheValuesButNotTheName) {
     expect_answers({
         {"/P2-E2", "/P2-E2\n"},

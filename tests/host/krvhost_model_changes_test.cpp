@@ -106,8 +106,11 @@ TEST_F(ExchangeOnTheSample, NamesRenamesAndTheRefusedTypeChange) {
         {"/PX/B2", "/PX/B2\n"},
         {"/PX-E1", "/PX-E1\n"},
         {"/EL1", "/EL1\n"},
-        {"CHANGE TYPE BEND", "(2,152)   Unspecified error\n In line 13 of Command/Form Input\nCHANGE TYPE BEND\n"},
-        {"Q TYPE", "TYPE ELBO\n"},
+        {"CHANGE TYPE BEND", "/EL1\n"},  // one change class: the elbow becomes a bend in place
+        {"Q TYPE", "TYPE BEND\n"},
+        {"CHANGE TYPE TEE", "(2,704)   The element cannot be changed to that type\n In line 15 of Command/Form Input\n"
+                            "CHANGE TYPE TEE\n"},
+        {"Q TYPE", "TYPE BEND\n"},
         {"PROTECT ON", ""},
         {"PROTECT OFF", ""},
     });
@@ -158,6 +161,40 @@ TEST_F(ExchangeOnTheSample, AnInclusionTheVetoRefusesLeavesTheElementWhereItWas)
         {"Q OWNER OF /SC", "OWNER /E2\n"},
         {"/E2", "/E2\n"},
         {"Q MEMB", "MEMB \n 1 SUBE 1  /SC\n \n"},
+    });
+}
+
+// A group rule keeps its selection, expression and condition, and its list
+// grows by one selection an ADD, each closed by its code (201, or 202 for
+// OR); NOLIST and NOCONDITION clear them, and only a rule takes them.
+TEST_F(ExchangeOnTheSample, GroupRulesKeepTheirSelectionsAndExpressions) {
+    const std::string equipment = "17 100016 1 100009 3 100007 724361 100003 9 100001 7 2 47 90 49 3 4";
+    const std::string pipes = "17 100016 1 100009 3 100007 641779 100003 9 100001 7 2 47 80 90 3 4";
+    expect_answers({
+        {"/Z1", "/Z1\n"},
+        {"NEW RLST /RL", "/RL\n"},
+        {"NEW RRUL /RR", "/RR\n"},
+        {"GRULE SELECTION ALL EQUI FOR /Z1", ""},
+        {"Q RRSEL", "RRSEL " + equipment + "\n"},
+        {"GRULE EXPRESSION (1 + 2)", ""},
+        {"Q RREXPR", "RREXPR 17 1 101 6 16384 0 1 0 6 101 6 32768 0 1 0 6 802\n"},
+        {"GRULE CONDITION (TRUE)", ""},
+        {"Q RRCOND", "RRCOND 4 1 103 201\n"},
+        {"GRULE NOCONDITION", ""},
+        {"Q RRCOND", "RRCOND 0\n"},
+        {"GRULE LIST NEW ALL EQUI FOR /Z1", ""},
+        {"Q RRLIST", "RRLIST " + equipment + " 201\n"},
+        {"GRULE LIST ADD ALL PIPE FOR /PZ", ""},
+        {"Q RRLIST", "RRLIST " + equipment + " 201 " + pipes + " 201\n"},
+        {"GRULE LIST NEW OR ALL PIPE FOR /PZ", ""},
+        {"Q RRLIST", "RRLIST " + pipes + " 202\n"},
+        {"GRULE NOLIST", ""},
+        {"Q RRLIST", "RRLIST 0\n"},
+        {"/RL", "/RL\n"},
+        {"GRULE LIST NEW ALL EQUI FOR /Z1",
+         "(73,3)    This element type is not valid here\n In line 24 of Command/Form Input\n"
+         "GRULE LIST NEW ALL EQUI FOR /Z1\n"},
+        {"Q RRLIST", "RRLIST unset\n"},
     });
 }
 

@@ -98,7 +98,10 @@ void COPALL(CopyElement source, int32_t source_type, CopyElement target, int32_t
             std::span<const int32_t> new_text, int32_t new_length, int32_t& status);
 // Copies count members (-1: all) of the source from the first position on,
 // each with its hierarchy, to the end of the target's list. The current
-// element is kept.
+// element is kept. A member the module refuses ends the run with status
+// kCopyRefusedPartWay (the refusal has said why), so that the caller can
+// take back the members copied before it.
+inline constexpr int32_t kCopyRefusedPartWay = -1;
 void COPMEM(CopyElement source, int32_t source_type, CopyElement target, int32_t target_type, int32_t first,
             int32_t count, int32_t rules, int32_t rename, std::span<const int32_t> old_text, int32_t old_length,
             std::span<const int32_t> new_text, int32_t new_length, int32_t& status);

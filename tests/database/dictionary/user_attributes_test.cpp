@@ -350,6 +350,51 @@ TEST_F(UserAttributes, ThePurgeBringsTheValuesInLineWithTheDictionary) {
     EXPECT_FALSE(held("LOAD")) << "the default is not stored";
 }
 
+// A compiled expression that reads one attribute of the current element.
+std::vector<int32_t> reading(int32_t attribute) { return {10, 1, 106, 2, attribute, 1, 1, 0, 1601, 1701}; }
+
+// The integer array under the key of the current element; empty when none.
+std::vector<int32_t> read_words(int32_t key) {
+    std::vector<int32_t> words(40, 0);
+    int32_t count = static_cast<int32_t>(words.size());
+    DGETIA(key, words, count);
+    if (db_last_error() != 0) count = 0;
+    db_clear_error();
+    words.resize(static_cast<std::size_t>(std::max(count, 0)));
+    return words;
+}
+
+// The rules of user-defined attributes, kept under their negated keys, read
+// the renamed attributes afterwards; the rule of an attribute the dictionary
+// no longer has goes with its value.
+TEST_F(UserAttributes, ThePurgeBringsExpressionsInLineWithTheDictionary) {
+    constexpr int32_t kUda = name_code("UDA");
+    const auto index = dictionary({{"LOAD", kUdaReal, 1, 2.7f, "", 4, {kUda}}});
+    load(index);
+    DGOTO(index);
+    std::array<int32_t, 2> world{};
+    DGETF(name_code("OWNER"), world);
+    DGOTO(world);
+    DBEFOR();
+    DFIND(kDbDirectionForward, 1);
+    ASSERT_EQ(db_last_error(), 0);
+    const std::vector<int32_t> old_keys{key_of("OLD")};
+    const std::vector<int32_t> new_keys{key_of("LOAD")};
+    std::vector<int32_t> rule{0, 0};
+    const std::vector<int32_t> expression = reading(key_of("OLD"));
+    rule.insert(rule.end(), expression.begin(), expression.end());
+    DPUTR(key_of("LOAD"), 5.0f);
+    DPUTIA(-key_of("LOAD"), rule, static_cast<int32_t>(rule.size()));
+    DPUTIA(-key_of("GONE"), rule, static_cast<int32_t>(rule.size()));
+    ASSERT_EQ(db_last_error(), 0);
+    LXPURE(old_keys, new_keys, 1);
+    std::vector<int32_t> upgraded{0, 0};
+    const std::vector<int32_t> renamed = reading(key_of("LOAD"));
+    upgraded.insert(upgraded.end(), renamed.begin(), renamed.end());
+    EXPECT_EQ(read_words(-key_of("LOAD")), upgraded) << "the rule reads the renamed attribute";
+    EXPECT_TRUE(read_words(-key_of("GONE")).empty()) << "the rule of an attribute no longer defined goes";
+}
+
 // The world the walk of the dictionary databases finds: one database.
 std::array<int32_t, 2> walked_world{};
 

@@ -287,7 +287,10 @@ void COPMEM(CopyElement source, int32_t source_type, CopyElement target, int32_t
     const Texts t{old_text, old_length, new_text, new_length};
     for (const Member& m : members) {
         DGOTO(target);
-        if (!LGCREA(m.type)) break;
+        if (!LGCREA(m.type)) {
+            status = kCopyRefusedPartWay;
+            break;
+        }
         DCREAT(kDbDirectionFromEnd, m.creation);
         if (db_last_error() != 0) {
             db_clear_error();

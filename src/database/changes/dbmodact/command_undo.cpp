@@ -9,6 +9,7 @@
 #include "database/kernel/interface/kernel_name_codes.h"
 #include "database/kernel/interface/tree_calls.h"
 #include "database/objects/undo/undo_entries.h"
+#include "database/objects/undo/undo_manager.h"
 
 namespace krv {
 namespace {
@@ -34,6 +35,15 @@ void open_command_undo(std::string_view description) {
     const std::vector<int32_t> text(description.begin(), description.end());
     if (UMMRKT(text, static_cast<int32_t>(text.size())) == 0) UMERR();
     if (placed) restore_list_position(state, number);
+}
+
+void undo_failed_command() {
+    UndoManager& manager = UndoManager::instance();
+    if (!manager.undo()) {
+        UMERR();
+        return;
+    }
+    manager.clearRedoStack();
 }
 
 }  // namespace krv

@@ -10,4 +10,9 @@ namespace krv {
 // reported by the undo manager and the command goes on without one.
 void open_command_undo(std::string_view description);
 
+// Takes back what the command did since its step opened, when it failed
+// part-way, so that no half-done change is left; the step is not kept for
+// REDO.
+void undo_failed_command();
+
 }  // namespace krv

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 
+#include "database/changes/dbmodact/command_undo.h"
 #include "database/changes/dbmodact/compiled_selection.h"
 #include "database/changes/element_copies.h"
 #include "database/kernel/interface/error_state.h"
@@ -60,9 +61,14 @@ int32_t take_copy_text(std::array<int32_t, kLongestCopyText>& text) {
     return kept;
 }
 
+// A copy that failed part-way is taken back before its message, so that
+// no partial copy is left.
 void report_copy(int32_t status) {
     if (status == 0) return;
-    if (status > 10000) {
+    undo_failed_command();
+    if (status == kCopyRefusedPartWay) {
+        // The module's refusal has been reported.
+    } else if (status > 10000) {
         BARMES(status - 10000);
     } else {
         MOLMES(status);
@@ -72,6 +78,7 @@ void report_copy(int32_t status) {
 
 void execute_copy() {
     const CopyCommand& c = copy_command();
+    open_command_undo("COPY");
     std::array<int32_t, 2> target{};
     int32_t target_type = 0;
     IDGTCE(target, target_type);

@@ -1,7 +1,9 @@
 // The purge of user-defined attribute values that the dictionary no longer
 // defines as they are stored: values under a key the dictionary renamed move
 // to the new key, values of a type that lost the attribute go, values equal
-// to their default go, and arrays longer than the definition are cut.
+// to their default go, and arrays longer than the definition are cut. The
+// compiled expressions that name user-defined attributes (a group rule's
+// selection, the rules of the attributes themselves) take the new keys.
 #include <algorithm>
 #include <array>
 #include <vector>
@@ -19,6 +21,7 @@
 #include "database/kernel/interface/tree_calls.h"
 #include "database/project/mdblib/mdb_queries.h"
 #include "database/project/mdblib/mdb_worlds.h"
+#include "language/expressions/operand_list.h"
 #include "runtime/messages/message_routines.h"
 #include "runtime/trace/routine_trace.h"
 #include "runtime/trace/value_tracers.h"
@@ -44,6 +47,18 @@ constexpr int32_t kKernelErrorMessage = 26;
 // The permission to change the element's user-defined values.
 constexpr int32_t kUdaChange = -3;
 constexpr int32_t kStoredKindProperty = name_code("ATYPE");
+// The group rule keeps compiled expressions in its stored selection.
+constexpr int32_t kExpressionHolder = name_code("RRUL");
+constexpr int32_t kHeldExpressions = name_code("RRSEL");
+constexpr int32_t kMostCodeWords = 500;
+// The word of a stored selection that a compiled expression follows (the
+// selection library's own layout, which this layer may not include).
+constexpr int32_t kItemWith = 100015;
+// A rule's code starts after its two header words, unless the attribute's
+// code layout says it has none.
+constexpr int32_t kCodeLayoutProperty = name_code("ITYP");
+constexpr int32_t kCodeFromFirstWord = 20;
+constexpr std::size_t kRuleHeaderWords = 2;
 
 using PurgeTrace = RoutineTrace<kDatabaseAccessFlag>;
 
@@ -205,6 +220,73 @@ void tidy_defined_value(int32_t key, int32_t kind, int32_t type_word) {
     if (!write_value(key, kind, value, length)) report_kernel_error();
 }
 
+// The key map the purge works with: keys values were held under and the
+// keys the dictionary gives them now.
+struct KeyMap {
+    std::span<const int32_t> held;
+    std::span<const int32_t> current;
+    int32_t pairs = 0;
+};
+
+// Brings the compiled expression at the front of code up to date with the
+// map; true when that changed it.
+bool upgrade_expression(std::span<int32_t> code, const KeyMap& map) {
+    bool changed = false;
+    bool stopped = false;
+    EXUPGR(code, map.held, map.current, map.pairs, changed, stopped);
+    return changed;
+}
+
+// The integer array under the key, as many words as it holds (at most
+// room); empty when there is none.
+std::vector<int32_t> read_code_words(int32_t key, int32_t room) {
+    std::vector<int32_t> words(static_cast<std::size_t>(room), 0);
+    int32_t count = room;
+    DGETIA(key, words, count);
+    if (purge_failed()) return {};
+    words.resize(static_cast<std::size_t>(std::clamp(count, 0, room)));
+    return words;
+}
+
+void write_code_words(int32_t key, const std::vector<int32_t>& words) {
+    DPUTIA(key, words, static_cast<int32_t>(words.size()));
+    if (purge_failed()) report_kernel_error();
+}
+
+// Every expression of the holder's stored selection (each behind a WITH
+// word) is brought up to date; the expression is stepped over, so that none
+// of its words is taken for a WITH.
+void upgrade_held_expressions(const KeyMap& map) {
+    std::vector<int32_t> words = read_code_words(kHeldExpressions, kMostCodeWords);
+    bool changed = false;
+    for (std::size_t i = 0; i + 1 < words.size(); ++i) {
+        if (words[i] != kItemWith) continue;
+        const std::span<int32_t> expression = std::span<int32_t>(words).subspan(i + 1);
+        changed = upgrade_expression(expression, map) || changed;
+        i += static_cast<std::size_t>(std::clamp<int32_t>(expression[0], 0, static_cast<int32_t>(expression.size())));
+    }
+    if (changed) write_code_words(kHeldExpressions, words);
+}
+
+// The rule held under the negated key of a user-defined attribute takes the
+// new keys of the attributes its expression reads.
+void upgrade_rule(int32_t rule_key, const KeyMap& map) {
+    std::vector<int32_t> rule = read_code_words(rule_key, kMostCodeWords);
+    int32_t layout = 0;
+    int32_t status = 0;
+    LXATTI(-rule_key, kCodeLayoutProperty, layout, status);
+    const std::size_t from = status == 0 && layout == kCodeFromFirstWord ? 0 : kRuleHeaderWords;
+    if (rule.size() <= from) return;
+    if (upgrade_expression(std::span<int32_t>(rule).subspan(from), map)) write_code_words(rule_key, rule);
+}
+
+bool still_defined(int32_t key) {
+    int32_t type_word = 0;
+    int32_t status = 0;
+    LXATYP(key, type_word, status);
+    return status == 0;
+}
+
 }  // namespace
 
 void LXPURE(std::span<const int32_t> held_keys, std::span<const int32_t> current_keys, int32_t count) {
@@ -221,7 +303,8 @@ void LXPURE(std::span<const int32_t> held_keys, std::span<const int32_t> current
     std::array<int32_t, kMostHeld> kinds{};
     int32_t held = kMostHeld;
     DGETUL(keys, held, kinds);
-    if (purge_failed() || held <= 0) return;
+    if (purge_failed()) held = 0;
+    if (held <= 0 && type != kExpressionHolder) return;
     std::array<int32_t, kMostHeld> defined{};
     int32_t defined_count = kMostHeld;
     int32_t status = 0;
@@ -237,13 +320,21 @@ void LXPURE(std::span<const int32_t> held_keys, std::span<const int32_t> current
         MTRIAR("UDA atts", span_of(defined, defined_count));
     }
     const std::span<const int32_t> on_type = span_of(defined, defined_count);
-    const int32_t pairs = std::min({count, static_cast<int32_t>(held_keys.size()),
+    const int32_t pairs = std::min({std::max(count, 0), static_cast<int32_t>(held_keys.size()),
                                     static_cast<int32_t>(current_keys.size())});
+    const KeyMap map{held_keys, current_keys, pairs};
+    if (type == kExpressionHolder) upgrade_held_expressions(map);
     for (int32_t i = 0; i < held; ++i) {
         const int32_t key = keys[static_cast<std::size_t>(i)];
         const int32_t kind = kinds[static_cast<std::size_t>(i)];
-        // Rules of user-defined attributes are kept under their negated key.
-        if (key < 0 || key <= kLastPlainNameCode) continue;
+        // Rules of user-defined attributes are kept under their negated key;
+        // the rule of one the dictionary no longer has goes as its value would.
+        if (key < 0 && -key > kLastPlainNameCode) {
+            upgrade_rule(key, map);
+            if (still_defined(-key)) continue;
+        } else if (key <= kLastPlainNameCode) {
+            continue;
+        }
         if (std::find(on_type.begin(), on_type.end(), key) != on_type.end()) {
             tidy_defined_value(key, kind, type_word);
             continue;

@@ -55,6 +55,8 @@ public:
     bool discardLast();
     bool changedSinceMark();
     void clearAll();
+    // Drops the steps an undo put by for REDO (a failed command's own step).
+    void clearRedoStack();
     void handleUserChanges();
     void clearAllMarks();
     // 0 is the oldest undo step.
@@ -70,7 +72,6 @@ private:
     UndoManager();
     void push(std::unique_ptr<Undoable> step);
     void clearUndoStack();
-    void clearRedoStack();
     std::string describe() const;
     // The top step's age in seconds.
     std::time_t age() const;

@@ -19,6 +19,7 @@
 #include "language/macro/command_engine.h"
 #include "language/macro/macro_errors.h"
 #include "module/krvact/command_dispatch.h"
+#include "module/krvmain/module_startup.h"
 #include "module/sp/graph_interpreter.h"
 #include "module/sp/input_processor.h"
 #include "project_builder.h"
@@ -125,6 +126,9 @@ std::function<int()> ProjectCommands::session(std::string_view script_text, std:
             for (int flag = 1; flag <= kTraceFlagCount; ++flag) MTRSFL(flag, 9);
         }
         CISMOD(KRVSYN, KRVACT);
+        // As the module's start-up does: the change commands read the
+        // elements of a compiled selection through it.
+        install_selection_reader();
         // One command a line, as the terminal loop gives them: an error ends
         // its own command only.
         const std::string text = script.empty() ? whole_input() : script;
