@@ -79,8 +79,14 @@ int32_t VRG_pick_feature(int32_t view, int32_t x, int32_t y, const SegmentName& 
             lib.features.push_back({kEdge, segment->name, detail.matrix, {(*detail.edge)[0], (*detail.edge)[1]}});
         }
         if ((kinds & kFace) != 0 && detail.face.size() >= 3) {
-            std::vector<Point3> corners(detail.face.begin(), detail.face.begin() + std::min<std::ptrdiff_t>(4, std::ssize(detail.face)));
-            if (corners.size() == 3) corners.push_back(corners.back());
+            // A triangle is passed as a quad whose last corner repeats.
+            std::vector<Point3> corners;
+            corners.reserve(4);
+            corners.assign(detail.face.begin(), detail.face.begin() + std::min<std::ptrdiff_t>(4, std::ssize(detail.face)));
+            if (corners.size() == 3) {
+                const Point3 last = corners.back();
+                corners.push_back(last);
+            }
             lib.features.push_back({kFace, segment->name, detail.matrix, std::move(corners)});
         }
     }
