@@ -1,0 +1,68 @@
+// The reuse expressions are held as attribute rules (the compiled code under
+// the negated attribute code, after the rule's status and form words), so
+// that whatever writes them, the catalogue commands or the rule command,
+// leaves them in one form.
+#include <algorithm>
+#include <array>
+#include <vector>
+
+#include "database/changes/dbgenlib/current_element_reads.h"
+#include "database/changes/guarded_puts.h"
+#include "database/kernel/interface/attribute_calls.h"
+#include "database/kernel/interface/error_state.h"
+#include "database/kernel/interface/stack_guard.h"
+#include "model/catalogue/expression_checks.h"
+#include "module/krvcases/plug_support.h"
+#include "module/reuse_flag.h"
+#include "system/text/name_codes.h"
+
+namespace krv {
+namespace {
+
+constexpr int32_t kReusableType = name_code("SCOM");
+constexpr std::array<int32_t, 2> kReuseExpressions{name_code("REUSEA"), name_code("REUSEB")};
+constexpr int32_t kReuseFlag = name_code("REUSE");
+constexpr std::size_t kLongestRule = 1000;
+// A rule record: its status, its form, then the compiled code.
+constexpr std::size_t kRuleCodeWord = 2;
+
+// The compiled code of the attribute's rule on the current element; empty
+// when there is none.
+std::vector<int32_t> reuse_expression(int32_t attribute) {
+    std::vector<int32_t> record(kLongestRule);
+    int32_t count = static_cast<int32_t>(record.size());
+    DGETIA(-attribute, record, count);
+    if (db_last_error() != 0) {
+        db_clear_error();
+        return {};
+    }
+    count = std::clamp(count, 0, static_cast<int32_t>(kLongestRule));
+    if (static_cast<std::size_t>(count) <= kRuleCodeWord) return {};
+    return {record.begin() + kRuleCodeWord, record.begin() + count};
+}
+
+}  // namespace
+
+void SCRUSE(std::span<const int32_t, 2> element) {
+    const PlugTrace trace("krvcases/SCRUSE");
+    const DB_StackGuard keep;
+    if (!go_to_reference(element)) return db_clear_error();
+    if (current_element_type() != kReusableType) return;
+    bool held = false;
+    bool shared = true;
+    for (const int32_t attribute : kReuseExpressions) {
+        const std::vector<int32_t> code = reuse_expression(attribute);
+        if (code.empty() || code[0] <= 0) continue;
+        held = true;
+        bool textual = false;
+        bool foreign = false;
+        bool badattr = false;
+        int32_t operand = 0;
+        CATCHK(element, code, textual, foreign, badattr, operand);
+        if (textual || foreign || badattr) shared = false;
+    }
+    bool ok = false;
+    BPUTI(kReuseFlag, held && shared ? 1 : 0, element, kReusableType, ok);
+}
+
+}  // namespace krv
