@@ -38,7 +38,8 @@ constexpr int32_t kUnsetText = 220;
 constexpr int32_t kLineEnd = 10;
 constexpr int32_t kNotAGroup = 563;
 constexpr int32_t kPlaneGroup = name_code("RPLG");
-constexpr std::size_t kExpressionTextRoom = 2000;
+// The selection printer's room serves the expression printer too.
+constexpr auto kPrintedTextRoom = static_cast<std::size_t>(kSelectionTextRoom);
 
 
 void line_of(int32_t message, std::string_view text) {
@@ -70,26 +71,29 @@ std::vector<int32_t> stored_words(int32_t attribute) {
     return words;
 }
 
-void selection_line() {
-    const std::vector<int32_t> selection = stored_words(routing::kRuleSelection);
-    if (selection.empty()) return unset_line(kSelectionLine);
-    std::array<char, kSelectionTextRoom> text{};
+using Printer = void (*)(std::span<const int32_t>, std::span<char>, int32_t&, int32_t&);
+
+// The stored words as the printer writes them; false, with the status
+// printed and the command abandoned, when they cannot be printed.
+bool printed_text(Printer printer, std::span<const int32_t> words, std::string& text) {
+    std::array<char, kPrintedTextRoom> field{};
     int32_t length = 0;
     int32_t status = 0;
-    ATTRTX(selection, text, length, status);
-    if (status != 0) return abandon_with(status);
-    line_of(kSelectionLine, field_text(text, length));
+    printer(words, field, length, status);
+    if (status != 0) {
+        abandon_with(status);
+        return false;
+    }
+    text = field_text(field, length);
+    return true;
 }
 
-void expression_line(int32_t message, int32_t attribute) {
-    const std::vector<int32_t> code = stored_words(attribute);
-    if (code.empty()) return unset_line(message);
-    std::array<char, kExpressionTextRoom> text{};
-    int32_t length = 0;
-    int32_t status = 0;
-    EXRTXT(code, text, length, status);
-    if (status != 0) return abandon_with(status);
-    line_of(message, field_text(text, length));
+// A line of a part of the current rule: its message and its text, or Unset.
+void part_line(int32_t message, int32_t attribute, Printer printer) {
+    const std::vector<int32_t> words = stored_words(attribute);
+    if (words.empty()) return unset_line(message);
+    std::string text;
+    if (printed_text(printer, words, text)) line_of(message, text);
 }
 
 void rule_set_lines() {
@@ -99,12 +103,8 @@ void rule_set_lines() {
     if (!routing::read_criteria(words, entries)) return abandon_with(routing::kUnusable);
     if (entries.empty()) return unset_line(kRuleSetLine);
     for (const routing::CriteriaEntry& entry : entries) {
-        std::array<char, kSelectionTextRoom> text{};
-        int32_t length = 0;
-        int32_t status = 0;
-        ATTRTX(entry.selection, text, length, status);
-        if (status != 0) return abandon_with(status);
-        std::string line(field_text(text, length));
+        std::string line;
+        if (!printed_text(ATTRTX, entry.selection, line)) return;
         line += entry.priority == routing::kHighPriority ? " HIGH" : " LOW";
         line_of(kRuleSetLine, line);
     }
@@ -192,9 +192,9 @@ void QGRUL(int32_t& step) {
     const Trace trace("router/QGRUL");
     switch (step) {
         case 1: current_element_is(std::array{routing::kRuleType}); return;
-        case 2: return selection_line();
-        case 3: return expression_line(kTestLine, kRuleTest);
-        case 4: return expression_line(kActionLine, kRuleAction);
+        case 2: return part_line(kSelectionLine, routing::kRuleSelection, ATTRTX);
+        case 3: return part_line(kTestLine, kRuleTest, EXRTXT);
+        case 4: return part_line(kActionLine, kRuleAction, EXRTXT);
         case 5: return rule_set_lines();
         case 6: return value_line();
         default: return;
