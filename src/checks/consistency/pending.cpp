@@ -11,9 +11,6 @@ void CHSECT(std::span<const int32_t, 2> /*reference*/, int32_t /*type*/) {}
 void CHSJOI(std::span<const int32_t, 2> /*reference*/, int32_t /*type*/) {}
 void CHCJOI(std::span<const int32_t, 2> /*reference*/, int32_t /*type*/) {}
 void CHSUBJ(std::span<const int32_t, 2> /*reference*/, int32_t /*type*/) {}
-void CHLOAP(std::span<const int32_t, 2> /*reference*/, int32_t /*type*/) {}
-void CHHANG(std::span<const int32_t, 2> /*reference*/, int32_t /*type*/) {}
-void CHHCOM(std::span<const int32_t, 2> /*reference*/, int32_t /*type*/) {}
 
 void CHCATR() {}
 void CHCATA(std::span<const int32_t, 2> /*reference*/, int32_t /*type*/) {}
