@@ -24,7 +24,6 @@ using namespace datacon;
 
 constexpr int32_t kAttachedTo = name_code("CATR");
 constexpr int32_t kHangsFrom = name_code("CREF");
-constexpr int32_t kShared = name_code("GTYP");
 constexpr int32_t kLoad = name_code("LOAP");
 
 constexpr std::array<int32_t, 9> kFittingKinds{
@@ -48,12 +47,11 @@ bool compare_attached(StructuralCheck& check, Attached& attached) {
         check.back();
         return false;
     }
-    read_word(kShared, theirs);
+    theirs = shared_value(attached.element);
     read_word(kStructuralConnection, attached.connection);
     check.back();
-    int32_t mine = 0;
-    read_word(kShared, mine);
-    if (mine != theirs) {
+    const int32_t mine = shared_value(check.element());
+    if (shared_values_differ(mine, theirs)) {
         MRSHSH(1, mine);
         MRSHSH(2, theirs);
         check.report(kCheckModule, 166);

@@ -12,6 +12,7 @@
 #include "checks/consistency/datacon_trace.h"
 #include "checks/consistency/shared_checks.h"
 #include "checks/consistency/structure_check_frame.h"
+#include "checks/consistency/structure_geometry.h"
 #include "checks/consistency/structure_checks.h"
 #include "database/access/getattlib/typed_getters.h"
 #include "database/changes/catalogue_ppoints.h"
@@ -79,18 +80,6 @@ KeptTube& kept_tube() {
 
 bool same_reference(std::span<const int32_t, 2> a, std::span<const int32_t, 2> b) {
     return a[0] == b[0] && a[1] == b[1];
-}
-
-Vector carried_point(std::span<const float, 12> transform, const Vector& point) {
-    Vector carried{};
-    TRAVEC(carried, transform, point);
-    return carried;
-}
-
-Vector carried_direction(std::span<const float, 12> transform, const Vector& direction) {
-    Vector carried{};
-    MVMULT(carried, transform.first<9>(), direction);
-    return carried;
 }
 
 // A component check's report whose reference insert is another element;
@@ -237,10 +226,6 @@ void alignment_report(int32_t msgno, int32_t code, const Alignment& fault, float
     COERR(msgno, code);
     if (!error_list().varMode) write_alignment_explanation(fault, tolerance);
 }
-
-Vector difference(const Vector& a, const Vector& b) { return {a[0] - b[0], a[1] - b[1], a[2] - b[2]}; }
-
-float length(const Vector& v) { return std::sqrt(v[0] * v[0] + v[1] * v[1] + v[2] * v[2]); }
 
 // The arrive side of the component: the previous member's leave end, or the
 // hanger head, across the gap. False when the check ends there.
@@ -411,7 +396,7 @@ void CHLOAP(std::span<const int32_t, 2> reference, int32_t type) {
     if (!have_fitting_frame || !have_load_frame || !transform_between(transform, load_frame, fitting_frame)) {
         return check.report(73, 126);
     }
-    if (distance(hanger_checks::carried_point(transform, origin), Vector{}) > GETTOL()) {
+    if (distance(carried_point(transform, origin), Vector{}) > GETTOL()) {
         MRSREF(2, fitting);
         check.report(kCheckModule, 159);
     }

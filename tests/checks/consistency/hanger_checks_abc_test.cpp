@@ -105,7 +105,7 @@ TEST_F(HangerChecksOnAbc, HangerEndsComponentsAndLoads) {
               "LOAP 3 /LD3\n"
               "        SP020 The position does not meet that of FITT /LFIT3 \n"
               "LOAP 4 /LD4\n"
-              "        SC070 Nothing hangs from the fitting \n"
+              "        SC070 Nothing hangs from the element, or it hangs from nothing \n"
               "End of the data consistency report \n"
               "DATACHECK /H1 /LD1 /LD2 /LD3 /LD4 REFERENCES !R CODES !C:\n"
               "Q VAR !C:\n"
