@@ -30,9 +30,9 @@ constexpr int32_t kFixedLength = name_code("BFLN");
 constexpr int32_t kStandardLengths = name_code("BLRT");
 constexpr int32_t kLengths = name_code("BLNS");
 constexpr int32_t kExtraItems = name_code("BITM");
-constexpr int32_t kInches = name_code("INCBOR");
-constexpr int32_t kMillimetres = name_code("MMBOR");
 constexpr std::array<int32_t, 4> kTableCodes{kBoltRodTable, kBoltLengthTable, kBoreTable, kBoltDiameterTable};
+constexpr int32_t kInchBore = name_code("INCBOR");
+constexpr int32_t kMillimetreBore = name_code("MMBOR");
 constexpr std::size_t kMostLengths = 200;
 constexpr std::size_t kMostItems = 10;
 // The millimetres of an inch, with room for the tables' rounding.
@@ -123,14 +123,14 @@ void CHNB(std::span<const int32_t, 2> row, int32_t table) {
     if (!go_to(element)) return;
     float inches = 0.0F;
     float millimetres = 0.0F;
-    read_real(kInches, inches);
-    read_real(kMillimetres, millimetres);
+    read_real(kInchBore, inches);
+    read_real(kMillimetreBore, millimetres);
     if (inches == 0.0F) {
-        MRSHSH(1, kInches);
+        MRSHSH(1, kInchBore);
         COERR(282, 20);
     }
     if (millimetres == 0.0F) {
-        MRSHSH(1, kMillimetres);
+        MRSHSH(1, kMillimetreBore);
         COERR(282, 20);
     }
     if (inches == 0.0F || millimetres == 0.0F) return;
@@ -150,13 +150,13 @@ void CHNB(std::span<const int32_t, 2> row, int32_t table) {
             COERR(284, 40);
         } else if (a == inches) {
             MRSREF(1, other);
-            MRSHSH(1, kInches);
-            MRSHSH(2, kMillimetres);
+            MRSHSH(1, kInchBore);
+            MRSHSH(2, kMillimetreBore);
             COERR(285, 50);
         } else if (n == millimetres) {
             MRSREF(1, other);
-            MRSHSH(1, kMillimetres);
-            MRSHSH(2, kInches);
+            MRSHSH(1, kMillimetreBore);
+            MRSHSH(2, kInchBore);
             COERR(285, 50);
         }
     }

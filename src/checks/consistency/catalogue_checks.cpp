@@ -44,8 +44,6 @@ namespace catalogue_check {
 using namespace datacon;
 
 constexpr int32_t kTypeWord = name_code("GTYP");
-constexpr int32_t kSpecification = name_code("SPRE");
-constexpr int32_t kCatalogue = name_code("CATR");
 constexpr int32_t kPpointList = name_code("PPLS");
 constexpr int32_t kArrive = name_code("ARRI");
 constexpr int32_t kLeave = name_code("LEAV");
@@ -508,7 +506,7 @@ void check_specification_component(const CheckReference& component, const Boltin
         walk.bolting_z = can_reach(bolting_reference) ? 0 : 2;
     }
     CheckReference catalogue{};
-    if (!reachable_reference(kCatalogue, 110, 120, catalogue)) return;
+    if (!reachable_reference(kCatalogueReference, 110, 120, catalogue)) return;
     catalogue_context().catalogue = catalogue;
     const KeptStack kept;
     go_to(catalogue);
@@ -561,7 +559,7 @@ void CHCATR() {
         CheckReference entry{};
         read_own(entry);
         if (!nozzle) {
-            read_reference(catalogue_check::kSpecification, entry);
+            read_reference(kSpecificationReference, entry);
             if (is_null(entry)) return COERR(22, 100);
             if (!can_reach(entry)) return COERR(23, 110);
         }
@@ -569,7 +567,7 @@ void CHCATR() {
         const auto catalogue_of = [&](const CheckReference& from) {
             const KeptStack here;
             go_to(from);
-            read_reference(catalogue_check::kCatalogue, component);
+            read_reference(kCatalogueReference, component);
             if (is_null(component)) {
                 COERR(nozzle ? 54 : 24, nozzle ? 160 : 120);
                 return false;

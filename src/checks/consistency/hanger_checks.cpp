@@ -39,11 +39,8 @@ namespace hanger_checks {
 
 using namespace datacon;
 
-constexpr int32_t kHangsFrom = name_code("CREF");
-constexpr int32_t kLoad = name_code("LOAP");
 constexpr int32_t kStructure = name_code("STRU");
 constexpr int32_t kTubeDescription = name_code("LSRO");
-constexpr int32_t kCatalogue = name_code("CATR");
 // Ends closer than this are joined directly.
 constexpr float kJoined = 1.0F;
 
@@ -290,7 +287,7 @@ void check_gap_tube(const CheckReference& component, const EndPoint& leave) {
     {
         const KeptStack kept;
         if (!go_to(tube)) return COERR(185, 510);
-        read_reference(kCatalogue, catalogue);
+        read_reference(kCatalogueReference, catalogue);
     }
     if (is_null(catalogue)) return COERR(186, 520);
     EndPoint end;

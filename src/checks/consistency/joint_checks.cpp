@@ -30,11 +30,8 @@ namespace joint_checks {
 
 using namespace datacon;
 
-constexpr int32_t kHangsFrom = name_code("CREF");
 constexpr int32_t kStartJoint = name_code("JOIS");
 constexpr int32_t kEndJoint = name_code("JOIE");
-constexpr int32_t kAngle = name_code("BANG");
-constexpr int32_t kAttachedTo = name_code("CATR");
 constexpr int32_t kDirection = name_code("CUTP");
 constexpr int32_t kSecondDirection = name_code("OPDI");
 constexpr int32_t kKey = name_code("JLIN");
@@ -94,13 +91,13 @@ void find_hanging_end(JointWalk& walk, bool test_angle) {
     read_reference(kHangsFrom, walk.hanging);
     if (is_null(walk.hanging)) return walk.check.report(kCheckModule, 165);
     int32_t own_angle = 0;
-    read_word(kAngle, own_angle);
+    read_word(kBeta, own_angle);
     if (go_to(walk.hanging)) {
         CheckReference start{};
         CheckReference end{};
         read_reference(kStartJoint, start);
         read_reference(kEndJoint, end);
-        read_word(kAngle, walk.hanging_angle);
+        read_word(kBeta, walk.hanging_angle);
         const CheckReference joint{walk.check.element()[0], walk.check.element()[1]};
         walk.at_start = start == joint;
         walk.hangs = walk.at_start || end == joint;
@@ -115,7 +112,7 @@ void find_hanging_end(JointWalk& walk, bool test_angle) {
 // J3: false (after its report) when the check ends.
 bool read_attached(JointWalk& walk, int32_t type) {
     int32_t status = 0;
-    GATRF1(walk.check.element(), type, kAttachedTo, walk.attached, status);
+    GATRF1(walk.check.element(), type, kCatalogueReference, walk.attached, status);
     if (!kernel_ok() || status != 0) {
         walk.check.report(73, 211);
         return false;
@@ -410,7 +407,7 @@ void CHSJOI(std::span<const int32_t, 2> reference, int32_t type) {
     JointWalk walk(check);
     find_hanging_end(walk, true);
     int32_t status = 0;
-    GATRF1(check.element(), own_type, joint_checks::kAttachedTo, walk.attached, status);
+    GATRF1(check.element(), own_type, kCatalogueReference, walk.attached, status);
     const bool attached_read = kernel_ok() && status == 0;
     Vector direction{};
     read_three(joint_checks::kDirection, direction);

@@ -44,7 +44,11 @@ std::string with_bad_rows(const std::string& catalogue) {
                   "        NOMINB /ROW-70  INCBOR 3  MMBOR 70\n"
                   "        NOMINB /ROW-ZERO  INCBOR 0  MMBOR 0\n"
                   "    NBRWLD /ODDTABLE  PURP \"ODD\"\n"
-                  "        NOMINB  INCBOR 1  MMBOR 25.4\n");
+                  "        NOMINB /ODD-254  INCBOR 1  MMBOR 25.4\n"
+                  "        NOMINB /ODD-24  INCBOR 1  MMBOR 24\n"
+                  "        NOMINB /ODD-27  INCBOR 1  MMBOR 27\n"
+                  "        NOMINB /ODD-239  INCBOR 1  MMBOR 23.9\n"
+                  "        NOMINB /ODD-271  INCBOR 1  MMBOR 27.1\n");
     const std::string bolts = "BTSE /C-FLAN-50-BS  NOFF 4";
     const std::size_t bolt_set = edited.find(bolts);
     if (bolt_set != std::string::npos) edited.replace(bolt_set, bolts.size(), "BTSE /C-FLAN-50-BS  NOFF -1");
@@ -56,6 +60,8 @@ std::string with_bad_rows(const std::string& catalogue) {
                   "                PTSE /C-ZERO-PTS\n"
                   "                    PTAX /ZERO-P1  NUMB 1  PAXI (2 1)  PDIS (0 0 0 0)  PBOR (40 1 1 0)  PCON (40 7 534 980)\n"
                   "                    PTAX /ZERO-P2  NUMB 1  PAXI (1 1)  PDIS (0 0 0 0)  PBOR (40 1 1 0)  PCON (40 7 534 980)\n"
+                  "                    PTAX /ZERO-CLOSED  NUMB 3  PAXI (1 1)  PDIS (0 0 0 0)  PBOR (0 0 0 0)  PCON (40 7 916 680)\n"
+                  "                    PTAX /ZERO-WELDED  NUMB 4  PAXI (1 1)  PDIS (0 0 0 0)  PBOR (0 0 0 0)  PCON (40 7 534 980)\n"
                   "                GMSE /C-ZERO-GMS\n"
                   "                    SBOX /ZERO-BOX  PXLE (0 0 0 0)  PYLE (0 0 0 0)  PZLE (0 0 0 0)\n"
                   "                    SBOX  PXLE (0 0 0 0)  PYLE (0 0 0 0)  PZLE (40 1 1 0)\n"
@@ -114,6 +120,8 @@ TEST_F(CatalogueChecksOnAbc, ComponentsCatalogueDataAndBoreTables) {
               "SCOM 1 /C-ZERO-1\n"
               "        C210 PTAX /ZERO-P1 has the bore 5, which is not in the list of bores \n"
               "        C210 PTAX /ZERO-P2 has the bore 5, which is not in the list of bores \n"
+              "        C190 PTAX /ZERO-CLOSED has the connection type CLOS, which the compatibility table does not know \n"
+              "        C210 PTAX /ZERO-WELDED has the bore 0, which is not in the list of bores \n"
               "        C170 P-point 1 is given twice \n"
               "        C280 SBOX /ZERO-BOX has no dimension other than zero \n"
               "SPCO 2 /A1-FLAN-50\n"
@@ -137,6 +145,10 @@ TEST_F(CatalogueChecksOnAbc, ComponentsCatalogueDataAndBoreTables) {
               "        N 20 The MMBOR of the row is zero \n"
               "NBRWLD 2 /ODDTABLE\n"
               "        N 10 The table is for none of the purposes ROD, BLEN, BORE or BDIA \n"
+              "NOMINB 4 /ODD-239\n"
+              "        N 30 The row's bores are not an inch and its millimetres \n"
+              "NOMINB 5 /ODD-271\n"
+              "        N 30 The row's bores are not an inch and its millimetres \n"
               "End of the data consistency report \n"
               "DATACHECK /BORES /ODDTABLE REFERENCES !R CODES !C:\n"
               "Q VAR !C:\n"
@@ -147,6 +159,8 @@ TEST_F(CatalogueChecksOnAbc, ComponentsCatalogueDataAndBoreTables) {
               "   [4]  <STRING> '283 285 '\n"
               "   [5]  <STRING> '282 282 '\n"
               "   [6]  <STRING> '281 '\n"
+              "   [7]  <STRING> '283 '\n"
+              "   [8]  <STRING> '283 '\n"
               "--- end\n")
         << outcome.err;
 }

@@ -21,6 +21,7 @@ int run_hanger_checks() {
     put_line("--- checks");
     check_run_line("DATACHECK /H1");
     check_run_line("DATACHECK /LD1 /LD2 /LD3 /LD4");
+    check_run_line("DATACHECK /A1-TUBE-50 /H1");
     check_run_line("DATACHECK /H1 /LD1 /LD2 /LD3 /LD4 REFERENCES !R CODES !C");
     check_run_line("Q VAR !C");
     put_line("--- end");
@@ -106,6 +107,32 @@ TEST_F(HangerChecksOnAbc, HangerEndsComponentsAndLoads) {
               "        SP020 The position does not meet that of FITT /LFIT3 \n"
               "LOAP 4 /LD4\n"
               "        SC070 Nothing hangs from the element, or it hangs from nothing \n"
+              "End of the data consistency report \n"
+              "DATACHECK /A1-TUBE-50 /H1:\n"
+              "Date <date> Time <time>\n"
+              "SPCO 2 /A1-TUBE-50\n"
+              "        C 30 The component names no DETA \n"
+              "        C 50 The component names no MATX \n"
+              "HANG 1 /H1\n"
+              "        SC060 The element and FITT /HF-OTHER do not name each other \n"
+              "        D150 FITT /HF-PLAIN gives neither an arrive nor a leave p-point \n"
+              " ROD /H1-R1\n"
+              " ROD 1 /H1-R1\n"
+              "         D400 The gap before the component is shorter than the shortest tube: 20mm\n"
+              "         D230 HCON does not fit the connection type of the end it is connected to \n"
+              "         D410 The component is out of line with the open end \n"
+              "              Angle tolerance 0.0573 angle 10\n"
+              "         D610 The tube connection type does not fit the leave end \n"
+              " ROD /H1-R2\n"
+              " ROD 2 /H1-R2\n"
+              "         D430 The arrive connection type does not fit the open end's \n"
+              "         D410 The component is out of line with the open end \n"
+              "              Angle tolerance 0.0573 angle 10\n"
+              "         D400 The gap before the hanger tail is shorter than the shortest tube: 11mm\n"
+              "         D230 TCON does not fit the connection type of the end it is connected to \n"
+              "         D420 The leave bore does not fit the hanger tail \n"
+              "         D710 The last component is out of line with the branch tail \n"
+              "              Angle tolerance 0.0573 angle 180\n"
               "End of the data consistency report \n"
               "DATACHECK /H1 /LD1 /LD2 /LD3 /LD4 REFERENCES !R CODES !C:\n"
               "Q VAR !C:\n"
