@@ -16,6 +16,7 @@
 #include "database/dictionary/attlib.h"
 #include "fuzz/discarded_output.h"
 #include "fuzz/fuzz_input.h"
+#include "fuzz/headless_forms.h"
 #include "fuzz/scratch_directory.h"
 #include "graphics/kernel/graphics_kernel.h"
 #include "language/macro/command_engine.h"
@@ -50,8 +51,6 @@
 namespace {
 
 using krv::fuzzing::require;
-
-void ignore_area_error(int32_t /*routine*/, int32_t /*error*/, std::string_view /*message*/) {}
 
 // A form with a gadget of most kinds that keep widget links of their own.
 constexpr std::string_view kRealForm =
@@ -108,24 +107,8 @@ void require_real_form(const RealForm& real) {
 }
 
 RealForm start_forms(const krv::fuzzing::ScratchDirectory& scratch) {
-    krv::HINIT(&ignore_area_error);
-    krv::fuzzing::discard_stream_output();
-    int32_t status = -1;
-    krv::MROPEN("/" KRV_MESSAGE_FILE, status);
-    krv::CISCIN();
-    krv::PXINIT();
-    krv::ATTOPE("/" KRV_ATTLIB_FILE, status);
-    krv::FMINIT("FUZZ", &ignore_area_error, status);
-    require(status == 0, "the forms layer starts");
-    krv::FVSINI();
-    kandor::kandor_reset();
-    krv::GKINIT("ESC 38", krv::GKERRS);
-    krv::FWSBEG(0, 0, 0, status);
-    require(status == 0, "the workstation starts");
-    krv::SETMOD(1);
-    krv::CISMOD(krv::KRVSYN, krv::KRVACT);
-    setenv("ZEKLIB", scratch.file("").c_str(), 1);
-    require(krv::zek_need_scope(), "the engine has a scope");
+    krv::HINIT(&krv::fuzzing::ignore_area_error);
+    require(krv::fuzzing::start_headless_forms(scratch.file("")), "the engine has a scope");
     scratch.write("real.zekfrm", kRealForm);
     krv::zek_file_manager().reloadIndex();
     RealForm real;
