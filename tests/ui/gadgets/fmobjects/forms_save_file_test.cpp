@@ -273,6 +273,31 @@ TEST_F(FormsSaveFile, AHeaderOfAnotherShapeIsInvalidAndSaysSoOnlyAtLevelFive) {
     }
 }
 
+TEST_F(FormsSaveFile, ASynonymTableBeyondTheSavedRoomIsRefused) {
+    save(saved_);
+    const auto shape = area_shape(FZMAIN());
+    // The header's member follows the header's words and its five strings.
+    std::string bytes = read_whole_file(saved_);
+    std::size_t at = header_word_offset(save_header_word::kWords + 1);
+    for (int32_t i = 0; i < save_header_word::kStrings; ++i) {
+        int32_t length = 0;
+        std::memcpy(&length, bytes.data() + at, sizeof length);
+        at += sizeof length + static_cast<std::size_t>(length);
+    }
+    int32_t words = 0;
+    std::memcpy(&words, bytes.data() + at, sizeof words);
+    ASSERT_GT(words, 0) << "the synonym table's words";
+    const int32_t larger = kSavedSynonymWords + 1;
+    std::memcpy(bytes.data() + at, &larger, sizeof larger);
+    bytes.insert(at + 16 + 4 * static_cast<std::size_t>(words),
+                 std::string(4 * static_cast<std::size_t>(larger - words), '\0'));
+    const std::string file = (dir_.path() / "synonyms.bin").string();
+    write_whole_file(file, bytes);
+    EXPECT_EQ(restore(file).first, 2);
+    expect_running_forms_kept(shape, "too many synonym words");
+    EXPECT_EQ(reported_lines(), "");
+}
+
 TEST_F(FormsSaveFile, ADamagedFileIsRefusedAndTheRunningFormsStay) {
     save(saved_);
     const auto shape = area_shape(FZMAIN());
