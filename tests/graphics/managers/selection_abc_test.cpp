@@ -1,0 +1,314 @@
+// The selection set on ABC in the navigate mode with graphics: which
+// element a pick selects, what comes along with it, the current object and
+// element, the highlight of the segments, and the repair after the model
+// and the draw list changed.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <functional>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "database/dictionary/element_types.h"
+#include "graphics/drawlist/krv_draw_list.h"
+#include "graphics/managers/graphical/gfx_graphical.h"
+#include "graphics/managers/interaction/gfx_interaction_manager.h"
+#include "graphics/managers/segments/gfx_segment.h"
+#include "graphics/managers/selection/gfx_selected_objects.h"
+#include "model/elements/wrappers/muvo_element.h"
+#include "model/elements/wrappers/muvo_element_factory.h"
+#include "platform/pelvane/pelvane.h"
+#include "project_commands_fixture.h"
+#include "tests/graphics/drawlist/draw_list_fixture.h"
+#include "ui/forms/input_modes.h"
+
+namespace krv::testing {
+namespace {
+
+GFX_SelectedObjects& selection() { return GFX_SelectedObjects::instance(); }
+
+std::unique_ptr<MUVO_Element> wrap(std::string_view name) {
+    const std::array<int32_t, 2> words = sample_element(name);
+    return std::unique_ptr<MUVO_Element>(MUVO_Element::currentFactory()->asMUVOElement(words.data()));
+}
+
+// "[names] current name" of the set.
+std::string state(const GFX_SelectedObjects& set) {
+    MUVO_ElementList list;
+    set.getSelectedObjects(list);
+    std::string text = "[";
+    for (const MUVO_Element* e = list.getFirst(); e != nullptr; e = list.getNext()) {
+        // An implied tube has no name of its own.
+        text += (text.size() > 1 ? " " : "") + (e->getDBName().empty() ? e->getType() : e->getDBName());
+    }
+    text += "]";
+    if (list.size() != set.size()) text += " of " + std::to_string(set.size());
+    text += " current ";
+    const MUVO_Element* current = set.currentElementElement();
+    return text + (current != nullptr ? current->getDBName() : "none");
+}
+
+// A pick of the element's segment, or of the implied tube after it (its
+// group's name: the first word negated).
+void pick(std::string_view name, bool extend, bool menu_pick = false, bool tube = false) {
+    GFX_SelectionFlags flags;
+    flags.extend = extend;
+    flags.menuPick = menu_pick;
+    std::array<int32_t, 2> words = sample_element(name);
+    if (tube) words[0] = -words[0];
+    selection().doSelection(words.data(), NOUN_WORL, flags);
+}
+
+int32_t edge_colour(std::string_view name) {
+    gfx_goto_segment(sample_element(name));
+    return pelvane::VRG_get_attribute(segment_attribute::EDGE_COLOUR);
+}
+
+// What a highlight changes of the elements' segments: edges, edge colour,
+// colour, style number and line style.
+std::string looks(std::string_view first, std::string_view second) {
+    std::string text;
+    for (const std::string_view name : {first, second}) {
+        gfx_goto_segment(sample_element(name));
+        using namespace segment_attribute;
+        for (const int32_t attribute : {EDGES, EDGE_COLOUR, COLOUR, STYLE_NUMBER, LINE_STYLE}) {
+            text += " " + std::to_string(pelvane::VRG_get_attribute(attribute));
+        }
+    }
+    return text;
+}
+
+// The draw list started with graphics, the navigate mode, and the
+// elements drawn.
+void start_navigating(std::initializer_list<std::string_view> drawn) {
+    start_draw_list();
+    SETMOD(QRYMOD() | 1);
+    GFX_InteractionManager::instance()->InitialiseMode(interaction_mode::NAVIGATE);
+    for (const std::string_view name : drawn) KRV_DrawList::instance()->add(wrap(name).get());
+    check_output_line("--- checks");
+}
+
+int picking_checks() {
+    start_navigating({"/ZONEG"});
+    const std::string before = looks("/VESSEL", "/PUMP");
+    pick("/PUMP", false);
+    check_output_line("click /PUMP: " + state(selection()));
+    check_output_line("  edge colour " + std::to_string(edge_colour("/PUMP")));
+    pick("/VESSEL", true);
+    check_output_line("control-click /VESSEL: " + state(selection()));
+    pick("/PUMP", true);
+    check_output_line("control-click /PUMP: " + state(selection()));
+    check_output_line("  edge colour " + std::to_string(edge_colour("/PUMP")));
+    pick("/SHELL", false);
+    check_output_line("click /SHELL: " + state(selection()));
+    pick("/PUMP", true);
+    pick("/VESSEL", false, true);
+    check_output_line("menu pick /VESSEL: " + state(selection()));
+    pick("/PUMP", false);
+    check_output_line("click /PUMP again: " + state(selection()));
+    pick("/CASING", false);
+    check_output_line("click /CASING: " + state(selection()));
+    selection().clearAndRefresh();
+    check_output_line(std::string("looks as before: ") + (looks("/VESSEL", "/PUMP") == before ? "yes" : "no"));
+    return 0;
+}
+
+int tube_checks() {
+    start_navigating({"/PZ"});
+    pick("/EL1", false);
+    check_output_line("click /EL1: " + state(selection()));
+    pick("/EL2", true);
+    check_output_line("control-click /EL2: " + state(selection()));
+    selection().clear();
+    pick("/P2-FL2", false, false, true);
+    check_output_line("click the tube after /P2-FL2: " + state(selection()));
+    pick("/P2-FL2", true, false, true);
+    check_output_line("control-click it again: " + state(selection()));
+    pick("/EL1", false);
+    GFX_InteractionManager::instance()->InitialiseMode(interaction_mode::QUICK_PIPE);
+    pick("/P2-V1", true);
+    check_output_line("quick pipe, control-click /P2-V1: " + state(selection()));
+    selection().clear();
+    pick("/P2-V1", true);
+    check_output_line("quick pipe, empty, control-click /P2-V1: " + state(selection()));
+    GFX_InteractionManager::instance()->InitialiseMode(interaction_mode::NAVIGATE);
+    return 0;
+}
+
+// The automatic factory with piping components significant, as a mode that
+// edits components sees them, so that the tube rules have components to
+// work between.
+class ComponentFactory : public MUVO_Auto_ElementFactory {
+public:
+    using MUVO_Auto_ElementFactory::isSignificantElement;
+    bool isSignificantElement(const DB_Element& element) override {
+        const DB_Noun* type = element->type();
+        return type == NOUN_ELBO || type == NOUN_TEE || MUVO_Auto_ElementFactory::isSignificantElement(element);
+    }
+};
+
+std::string with_component_factory(const std::function<void()>& checks) {
+    static ComponentFactory factory;
+    MUVO_ElementFactory* before = MUVO_Element::currentFactory();
+    MUVO_Element::setFactory(&factory);
+    checks();
+    MUVO_Element::setFactory(before);
+    return {};
+}
+
+int component_tube_checks() {
+    start_navigating({"/PZ"});
+    with_component_factory([] {
+        GFX_SelectionFlags extend;
+        extend.extend = true;
+        extend.withLinked = false;
+        const MUVO_ElementList none;
+        selection().doSelectionPickObj(wrap("/P2-E1").get(), none, true, extend);
+        selection().doSelectionPickObj(wrap("/P2-T1").get(), none, true, extend);
+        check_output_line("/P2-E1, control /P2-T1: " + std::to_string(selection().size()) + " " + state(selection()));
+        selection().doSelectionPickObj(wrap("/P2-T1").get(), none, true, extend);
+        check_output_line("control /P2-T1 again: " + std::to_string(selection().size()) + " " + state(selection()));
+        MUVO_ElementList area;
+        area.addObjectToList(wrap("/P2-E1").release());
+        area.addObjectToList(wrap("/P2-T1").release());
+        selection().multiSelection(area, GFX_SelectionFlags());
+        check_output_line("area /P2-E1 /P2-T1: " + std::to_string(selection().size()) + " " + state(selection()));
+        GFX_SelectionFlags subtract;
+        subtract.subtract = true;
+        MUVO_ElementList less;
+        less.addObjectToList(wrap("/P2-T1").release());
+        selection().multiSelection(less, subtract);
+        check_output_line("area subtract /P2-T1: " + std::to_string(selection().size()) + " " + state(selection()));
+    });
+    return 0;
+}
+
+int whole_set_checks() {
+    start_navigating({"/ZONEG"});
+    GFX_SelectedObjects& set = selection();
+    {
+        std::ostringstream dump;
+        set.print(dump);
+        check_output_line("empty dump: " + dump.str());
+    }
+    const std::unique_ptr<MUVO_Element> pump = wrap("/PUMP");
+    const std::unique_ptr<MUVO_Element> vessel = wrap("/VESSEL");
+    const bool added = set.addObject(pump.get());
+    const bool added_again = set.addObject(pump.get());
+    const bool plain_add_again = set.add(pump.get());
+    check_output_line("addObject /PUMP " + std::to_string(added) + ", again " + std::to_string(added_again) +
+                      "; add again " + std::to_string(plain_add_again));
+    set.addObject(vessel.get());
+    set.setCurrentObject(pump.get());
+    // The current object's element is the key of its entry: named twice,
+    // it is taken out once.
+    set.removeObjects({set.currentObject(), set.currentObject()}, true);
+    check_output_line("current /PUMP removed: " + state(set));
+    set.clear();
+    set.addChildren(wrap("/ZONEG").get(), NOUN_ZONE);
+    check_output_line("offspring of /ZONEG: " + state(set) + ", /PUMP edge colour " +
+                      std::to_string(edge_colour("/PUMP")));
+    set.clear();
+    pick("/PUMP", false);
+    pick("/VESSEL", true);
+    pick("/SHELL", false);
+    set.rebuild();
+    check_output_line("rebuilt: " + state(set));
+    // /PUMP goes from the database: its object goes at the repair, and
+    // /VESSEL keeps its highlight.
+    MUVO_ElementList changed;
+    changed.addObjectToList(pump->objectCopy());
+    check_output_line("delete /PUMP " + std::to_string(wrap("/PUMP")->deleteElement()));
+    MUVO_ElementList none;
+    const bool repaired = set.repairSelection(none, changed, none);
+    check_output_line("repaired " + std::to_string(repaired) + ": " + state(set) + ", /VESSEL edge colour " +
+                      std::to_string(edge_colour("/VESSEL")));
+    KRV_DrawList::instance()->remove(vessel.get());
+    const bool updated = set.updateAfterDrawListChanges();
+    check_output_line("off the draw list " + std::to_string(updated) + ": " + state(set));
+    return 0;
+}
+
+class SelectionOnAbc : public ProjectCommands {};
+
+// In the navigate mode equipment is what a pick selects; a pick on its
+// member selects it, and a second pick on the current object moves the
+// current element down to the member. A selected object shows the movable
+// edge colour, and once the selection is gone the segments look as they
+// did.
+TEST_F(SelectionOnAbc, APickReplacesExtendsTogglesOrMovesTheCurrentElementDown) {
+    const Outcome outcome = check_on_design(picking_checks);
+    ASSERT_EQ(outcome.status, 0) << outcome.out << outcome.err;
+    EXPECT_EQ(checks_of(outcome.out),
+              "--- checks\n"
+              "click /PUMP: [/PUMP] current /PUMP\n"
+              "  edge colour " + std::to_string(kGfxMovableHighlight) + "\n"
+              "control-click /VESSEL: [/VESSEL /PUMP] current /PUMP\n"
+              "control-click /PUMP: [/VESSEL] current /VESSEL\n"
+              "  edge colour 0\n"
+              "click /SHELL: [/VESSEL] current /SHELL\n"
+              "menu pick /VESSEL: [/VESSEL /PUMP] current /SHELL\n"
+              "click /PUMP again: [/VESSEL /PUMP] current /PUMP\n"
+              "click /CASING: [/VESSEL /PUMP] current /CASING\n"
+              "looks as before: yes\n");
+}
+
+// A component picked in the navigate mode selects its pipe. An orthogonal
+// tube takes its straight leg (the leg from /P2-T1 to /P2-E2 has two tube
+// pieces) and gives it back on a second pick with Control; quick pipe
+// routing refuses a Control-pick while anything is selected.
+TEST_F(SelectionOnAbc, APickedTubeTakesItsLegAndQuickPipeRefusesExtending) {
+    const Outcome outcome = check_on_design(tube_checks);
+    ASSERT_EQ(outcome.status, 0) << outcome.out << outcome.err;
+    EXPECT_EQ(checks_of(outcome.out),
+              "--- checks\n"
+              "click /EL1: [/P1] current /EL1\n"
+              "control-click /EL2: [] current none\n"
+              "click the tube after /P2-FL2: [TUBI TUBI] current \n"
+              "control-click it again: [] current none\n"
+              "quick pipe, control-click /P2-V1: [/P1] current /EL1\n"
+              "quick pipe, empty, control-click /P2-V1: [/P2] current /P2\n");
+}
+
+// The tube between /P2-E1 and /P2-T1 comes along once both are selected
+// and stays when /P2-T1 goes; an area selection brings the associates
+// (the head of /P2/B2, which /P2-T1 branches into) and a subtracting one
+// takes them away again without adding tubes.
+TEST_F(SelectionOnAbc, ATubeBetweenSelectedComponentsComesAlongButNotWhenSubtracting) {
+    const Outcome outcome = check_on_design(component_tube_checks);
+    ASSERT_EQ(outcome.status, 0) << outcome.out << outcome.err;
+    EXPECT_EQ(checks_of(outcome.out),
+              "--- checks\n"
+              "/P2-E1, control /P2-T1: 3 [/P2-E1 TUBI /P2-T1] current /P2-E1\n"
+              "control /P2-T1 again: 2 [/P2-E1 TUBI] current /P2-E1\n"
+              "area /P2-E1 /P2-T1: 4 [/P2-E1 TUBI /P2-T1 HPOS of Branch /P2/B2] current /P2-E1\n"
+              "area subtract /P2-T1: 2 [/P2-E1 TUBI] current /P2-E1\n");
+}
+
+TEST_F(SelectionOnAbc, TheWholeSetIsRepairedRebuiltAndDumped) {
+    const Outcome outcome = check_on_design(whole_set_checks);
+    ASSERT_EQ(outcome.status, 0) << outcome.out << outcome.err;
+    EXPECT_EQ(checks_of(outcome.out),
+              "--- checks\n"
+              "empty dump: \n"
+              "----------------------\n"
+              "Current selection list:\n"
+              "Current object: NULL\n"
+              "----------------------\n"
+              "\n"
+              "\n"
+              "addObject /PUMP 1, again 1; add again 0\n"
+              "current /PUMP removed: [/VESSEL] current /VESSEL\n"
+              "offspring of /ZONEG: [/VESSEL /PUMP /P100 /FRAME] current none, /PUMP edge colour 0\n"
+              "rebuilt: [/VESSEL /PUMP] current /SHELL\n"
+              "delete /PUMP 1\n"
+              "repaired 1: [/VESSEL] current /SHELL, /VESSEL edge colour " + std::to_string(kGfxMovableHighlight) + "\n"
+              "off the draw list 1: [] current none\n");
+}
+
+}  // namespace
+}  // namespace krv::testing
+
