@@ -102,6 +102,7 @@ ZEKVariable* new_reference(const MUVO_Element* element) {
         ZEKVariable* member = result->findMember(name);
         if (member != nullptr && member->resolvedType() == zek_type::real) member->setIntValue(value);
     }
+    result->setSetFlag(true);
     return result;
 }
 
