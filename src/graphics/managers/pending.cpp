@@ -103,3 +103,17 @@ namespace krv {
 std::unique_ptr<GFX_GraphicsManager> gfx_new_mode_manager(int32_t /*mode*/) { return nullptr; }
 
 }  // namespace krv
+
+// ---- The section-plane manager's step commands -----------------------------------------------
+// No section-plane manager is built: the step commands find none to act on.
+#include "graphics/managers/graphical/gfx_selection_commands.h"
+
+namespace krv {
+
+void GFX_InternalEditSPComm::execute(int32_t /*event*/) {}
+void GFX_WholeEditSPComm::execute(int32_t /*event*/) {}
+void GFX_InsertStepAfterSPComm::execute(int32_t /*event*/) {}
+void GFX_InsertStepBeforeSPComm::execute(int32_t /*event*/) {}
+void GFX_DeleteStepSPComm::execute(int32_t /*event*/) {}
+
+}  // namespace krv

@@ -14,12 +14,15 @@
 
 #include "database/dictionary/element_types.h"
 #include "graphics/drawlist/krv_draw_list.h"
+#include "graphics/managers/base/menu_items.h"
+#include "graphics/managers/commands/gfx_command_table.h"
 #include "graphics/managers/graphical/gfx_graphical.h"
 #include "graphics/managers/interaction/gfx_interaction_manager.h"
 #include "graphics/managers/segments/gfx_segment.h"
 #include "graphics/managers/selection/gfx_selected_objects.h"
 #include "model/elements/wrappers/muvo_element.h"
 #include "model/elements/wrappers/muvo_element_factory.h"
+#include "model/elements/wrappers/muvo_section_element.h"
 #include "platform/pelvane/pelvane.h"
 #include "project_commands_fixture.h"
 #include "tests/graphics/drawlist/draw_list_fixture.h"
@@ -232,6 +235,51 @@ int whole_set_checks() {
     return 0;
 }
 
+// The menu as lines: "start", "entry", "end" or "separator" and the text.
+std::string menu_text(const GFX_MenuItems& menu) {
+    std::string text;
+    for (const auto& item : menu) {
+        const char* kind = item->isStartSub() ? "start" : item->isEndSub() ? "end" : item->isSeparator() ? "separator"
+                                                                                                          : "entry";
+        text += std::string(kind) + (item->text.empty() ? "" : " " + item->text) + ";";
+    }
+    return text;
+}
+
+int context_menu_checks() {
+    start_navigating({"/PZ"});
+    for (const std::string_view name : {"/P2-E1", "/BEAM1", "/PUMP"}) {
+        const std::unique_ptr<GFX_Graphical> object(GFX_MUVOGraphicalObject::create(wrap(name).get()));
+        GFX_MenuItems menu;
+        const int32_t size = object->addContextMenuItems(menu);
+        check_output_line(std::string(name) + " " + std::to_string(size) + ": " + menu_text(menu));
+    }
+    // /S1-SP1 and its vertices, as the section-plane mode wraps them; the
+    // plane keeps at least two vertices.
+    const std::array<int32_t, 2> words = sample_element("/S1-SP1");
+    const MUVO_SectionElement plane(DB_Element(DB_Ref(words[0], words[1])));
+    const std::unique_ptr<MUVO_Element> first(plane.firstMember());
+    const MUVO_SectionElement vertex(first->element());
+    const std::array<const MUVO_Element*, 2> sections{&plane, &vertex};
+    for (const MUVO_Element* section : sections) {
+        const std::unique_ptr<GFX_Graphical> object(GFX_MUVOGraphicalObject::create(section));
+        GFX_MenuItems menu;
+        const int32_t size = object->addContextMenuItems(menu);
+        check_output_line(section->getType() + " " + std::to_string(size) + ": " + menu_text(menu));
+    }
+    // The first ancestor entry of /P2-E1 selects that ancestor's pipe.
+    const std::unique_ptr<GFX_Graphical> elbow(GFX_MUVOGraphicalObject::create(wrap("/P2-E1").get()));
+    GFX_MenuItems entries;
+    elbow->addContextMenuItems(entries);
+    for (const auto& item : entries) {
+        if (item->command() == nullptr || item->text.rfind("PIPE", 0) != 0) continue;
+        item->command()->execute(4);
+        break;
+    }
+    check_output_line("ancestor chosen: " + state(selection()));
+    return 0;
+}
+
 class SelectionOnAbc : public ProjectCommands {};
 
 // In the navigate mode equipment is what a pick selects; a pick on its
@@ -307,6 +355,24 @@ TEST_F(SelectionOnAbc, TheWholeSetIsRepairedRebuiltAndDumped) {
               "delete /PUMP 1\n"
               "repaired 1: [/VESSEL] current /SHELL, /VESSEL edge colour " + std::to_string(kGfxMovableHighlight) + "\n"
               "off the draw list 1: [] current none\n");
+}
+
+// A component offers what is connected, its leg and its ancestors in a
+// submenu, a structural element what is attached, equipment below the
+// world nothing; a stepped plane its step editing and one of its three
+// vertices the step commands, deletion included. Choosing an ancestor
+// selects it.
+TEST_F(SelectionOnAbc, ObjectsOfferTheirAncestorsConnectionsLegsAndSteps) {
+    const Outcome outcome = check_on_design(context_menu_checks);
+    ASSERT_EQ(outcome.status, 0) << outcome.out << outcome.err;
+    EXPECT_EQ(checks_of(outcome.out),
+              "--- checks\n"
+              "/P2-E1 7: start Select;entry Connected to ;entry Leg ;separator;entry PIPE  /P2;end;separator;\n"
+              "/BEAM1 6: start Select;entry Attached to ;separator;entry STRU  /FRAME;end;separator;\n"
+              "/PUMP 0: \n"
+              "SPLA 2: entry Edit steps;separator;\n"
+              "WPOS 4: entry Insert step after;entry Insert step before;entry Delete step;entry Exit;\n"
+              "ancestor chosen: [/P2] current /P2\n");
 }
 
 }  // namespace

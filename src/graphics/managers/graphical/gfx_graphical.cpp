@@ -163,7 +163,4 @@ bool GFX_MUVOGraphicalObject::containsSegmentAbs(const GFX_SegmentName& name) co
 }
 bool GFX_MUVOGraphicalObject::graphicsGone() const { return segments_->allNonGraphical(); }
 
-int32_t GFX_MUVOGraphicalObject::addContextMenuItems(GFX_MenuItems& menu) { return static_cast<int32_t>(menu.size()); }
-int32_t GFX_MUVOGraphicalObject::addContextMenuTail(GFX_MenuItems& menu) { return static_cast<int32_t>(menu.size()); }
-
 }  // namespace krv

@@ -5,9 +5,9 @@
 // editing needs: highlight, colour, translucency, pickability and the
 // moves, which end in the database through the element's movable adapter.
 // The library's segments stay when an object goes; only the wrappers die.
-// Implemented in gfx_graphical.cpp (the factory, the base object, moves)
-// and gfx_graphical_kinds.cpp (segments of tubes, attribute points and
-// section planes).
+// Implemented in gfx_graphical.cpp (the factory, the base object, moves),
+// gfx_graphical_kinds.cpp (segments of tubes, attribute points and
+// section planes) and gfx_graphical_menus.cpp (context-menu entries).
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -85,6 +85,11 @@ public:
     bool updateGraphics(const D3_Transform& transform);
     void addVRGsegment(const MUVO_Element* element);
 
+protected:
+    // One entry per ancestor below the world, nearest first, each selecting
+    // its ancestor.
+    void addAncestorEntries(GFX_MenuItems& menu);
+
 private:
     // The segments of the element and, unless a segment already listed
     // draws them, of its members.
@@ -116,6 +121,7 @@ public:
     void addVRGsegments() override;
     void makeMove(const D3_Transform& transform) override;
     void startMove(int32_t type) override;
+    int32_t addContextMenuItems(GFX_MenuItems& menu) override;
     // Empties the plane's segment tree and gives it the identity matrix.
     void deleteGraphics();
 
@@ -134,11 +140,15 @@ public:
 class GFX_MUVOGraphicalPipeObject : public GFX_MUVOGraphicalObject {
 public:
     using GFX_MUVOGraphicalObject::GFX_MUVOGraphicalObject;
+    int32_t addContextMenuItems(GFX_MenuItems& menu) override;
+    // The handle choices of a component that more than one mode can edit.
+    int32_t addContextMenuTail(GFX_MenuItems& menu) override;
 };
 
 class GFX_MUVOGraphicalStruObject : public GFX_MUVOGraphicalObject {
 public:
     using GFX_MUVOGraphicalObject::GFX_MUVOGraphicalObject;
+    int32_t addContextMenuItems(GFX_MenuItems& menu) override;
 };
 
 // The wrapper's element is still in the database: a deleted element's
