@@ -12,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "database/dictionary/attribute_definitions.h"
 #include "database/dictionary/element_types.h"
 #include "graphics/drawlist/krv_draw_list.h"
 #include "graphics/managers/base/menu_items.h"
@@ -280,6 +281,57 @@ int context_menu_checks() {
     return 0;
 }
 
+int segment_checks() {
+    start_navigating({"/ZONEG", "/P2"});
+    // /PUMP's segment draws /CASING too: one segment.
+    const std::unique_ptr<GFX_Graphical> pump(GFX_MUVOGraphicalObject::create(wrap("/PUMP").get()));
+    pump->addVRGsegments();
+    check_output_line("/PUMP segments " + std::to_string(pump->segments().size()));
+    // The head of /P2/B1 twice: one child segment of the branch.
+    const std::unique_ptr<MUVO_Element> branch = wrap("/P2/B1");
+    const std::unique_ptr<MUVO_Element> head(MUVO_Element::currentFactory()->asMUVOElement(branch.get(), ATT_HPOS));
+    std::vector<std::unique_ptr<GFX_Graphical>> heads;
+    for (int i = 0; i < 2; ++i) {
+        heads.emplace_back(GFX_MUVOGraphicalObject::create(head.get()));
+        heads.back()->addVRGsegments();
+    }
+    const GFX_Segment* first = heads[0]->segments().front();
+    const GFX_Segment* second = heads[1]->segments().front();
+    check_output_line(std::string("head segments shared: ") +
+                      (first != nullptr && second != nullptr && first->name() == second->name() ? "yes" : "no"));
+    // A stepped plane's object leaves its segments alone in a move.
+    const std::array<int32_t, 2> words = sample_element("/S1-SP1");
+    const MUVO_SectionElement plane(DB_Element(DB_Ref(words[0], words[1])));
+    const std::unique_ptr<GFX_Graphical> object(GFX_MUVOGraphicalObject::create(&plane));
+    object->addVRGsegments();
+    D3_Transform before;
+    gfx_goto_segment(gfx_element_segment_name(plane.getRef()));
+    gfx_get_matrix(before);
+    object->startMove(0);
+    D3_Transform shift;
+    shift.translate(D3_Vector(100, 0, 0));
+    object->makeMove(shift);
+    D3_Transform after;
+    gfx_goto_segment(gfx_element_segment_name(plane.getRef()));
+    gfx_get_matrix(after);
+    check_output_line(std::string("plane unmoved: ") + (before == after ? "yes" : "no"));
+    // /PUMP's does move, and goes back when the move is quit.
+    const auto pump_matrix = [] {
+        D3_Transform matrix;
+        gfx_goto_segment(sample_element("/PUMP"));
+        gfx_get_matrix(matrix);
+        return matrix;
+    };
+    const D3_Transform start = pump_matrix();
+    pump->startMove(0);
+    pump->makeMove(shift);
+    const bool moved = !(pump_matrix() == start);
+    pump->quitMove();
+    check_output_line(std::string("pump moved: ") + (moved ? "yes" : "no") + ", back: " +
+                      (pump_matrix() == start ? "yes" : "no"));
+    return 0;
+}
+
 class SelectionOnAbc : public ProjectCommands {};
 
 // In the navigate mode equipment is what a pick selects; a pick on its
@@ -373,6 +425,20 @@ TEST_F(SelectionOnAbc, ObjectsOfferTheirAncestorsConnectionsLegsAndSteps) {
               "SPLA 2: entry Edit steps;separator;\n"
               "WPOS 4: entry Insert step after;entry Insert step before;entry Delete step;entry Exit;\n"
               "ancestor chosen: [/P2] current /P2\n");
+}
+
+// A member drawn in its owner's segment adds none of its own; the two
+// objects of one branch head draw into one child segment; a stepped plane
+// ignores moves that other objects follow.
+TEST_F(SelectionOnAbc, ObjectsListTheSegmentsTheirElementsAreDrawnIn) {
+    const Outcome outcome = check_on_design(segment_checks);
+    ASSERT_EQ(outcome.status, 0) << outcome.out << outcome.err;
+    EXPECT_EQ(checks_of(outcome.out),
+              "--- checks\n"
+              "/PUMP segments 1\n"
+              "head segments shared: yes\n"
+              "plane unmoved: yes\n"
+              "pump moved: yes, back: yes\n");
 }
 
 }  // namespace
