@@ -1,7 +1,8 @@
 // The selection operations every mode shares: setting, saving and restoring
 // the selection, picking into it and clearing it.
-#include <iostream>
 #include <memory>
+#include <sstream>
+#include <string>
 
 #include "database/dictionary/element_types.h"
 #include "graphics/drawlist/draw_list.h"
@@ -20,12 +21,21 @@
 #include "model/elements/wrappers/muvo_element.h"
 #include "model/elements/wrappers/muvo_element_factory.h"
 #include "platform/pelvane/pelvane.h"
+#include "runtime/console/console.h"
 #include "runtime/trace/mtr_entry.h"
 
 namespace krv {
 namespace {
 
 constexpr int kSelectionTraceBit = 1;
+
+// The selection's dump on the error channel, line by line.
+void print_selection() {
+    std::ostringstream dump;
+    GFX_SelectedObjects::instance().print(dump);
+    std::istringstream lines(dump.str());
+    for (std::string line; std::getline(lines, line);) console_error_line(line);
+}
 
 void notify_and_refresh() {
     GFX_InteractionManager::instance()->notify();
@@ -158,9 +168,9 @@ bool GFX_GraphicsManager::selectItem(int32_t x, int32_t y, V3_View* view, bool e
 void GFX_GraphicsManager::StopSelect(int32_t x, int32_t y, V3_View* view, bool extend, bool menu_pick) {
     saveSelection();
     const bool traced = MTR_Entry::TestFlagBit(kGfxTraceChannel, kSelectionTraceBit);
-    if (traced) GFX_SelectedObjects::instance().print(std::cerr);
+    if (traced) print_selection();
     if (!selectItem(x, y, view, extend, menu_pick) && !extend) clearSelect();
-    if (traced) GFX_SelectedObjects::instance().print(std::cerr);
+    if (traced) print_selection();
     notify_and_refresh();
 }
 

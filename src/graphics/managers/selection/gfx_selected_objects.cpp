@@ -55,12 +55,6 @@ void GFX_SelectedObjects::clearAndRefresh() {
     selection_follow();
 }
 
-const MUVO_Element* GFX_SelectedObjects::keyOf(const MUVO_Element* element) const {
-    if (element == nullptr) return nullptr;
-    const auto at = objects_.find(element);
-    return at != objects_.end() ? at->first : nullptr;
-}
-
 bool GFX_SelectedObjects::isObjectInSelection(const MUVO_Element* element) const {
     return getObjectInSelection(element) != nullptr;
 }

@@ -140,8 +140,12 @@ private:
     };
     using Objects = std::map<const MUVO_Element*, std::unique_ptr<GFX_MUVOGraphicalObject>, ElementOrder>;
 
-    // The selected element equal to the given one (its entry's key), or null.
-    const MUVO_Element* keyOf(const MUVO_Element* element) const;
+    // The two overloads of doSelectionRef and of doSelection, by the kind of
+    // top; by_mode: the rules of a pick under an element type.
+    template <typename Top>
+    GFX_Graphical* selectionRef(const int32_t* reference, Top top, bool pick, bool& changed, GFX_SelectionFlags flags);
+    template <typename Top>
+    GFX_Graphical* selection(const int32_t* reference, Top top, GFX_SelectionFlags flags, bool by_mode);
     void addChildrenFromParent(const MUVO_Element* element, const DB_Noun* type);
     // Adds the collected tubes.
     void collectTubeBetween(const MUVO_Element* tube, const MUVO_Element* far_side, MUVO_ElementList& collected) const;

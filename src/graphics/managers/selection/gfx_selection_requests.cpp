@@ -73,8 +73,9 @@ bool GFX_SelectedObjects::isSelectionAllowed(const MUVO_Element* element, GFX_Se
     return selection_mode() != interaction_mode::QUICK_PIPE;
 }
 
-GFX_Graphical* GFX_SelectedObjects::doSelectionRef(const int32_t* reference, const DB_Noun* top, bool pick,
-                                                   bool& changed, GFX_SelectionFlags flags) {
+template <typename Top>
+GFX_Graphical* GFX_SelectedObjects::selectionRef(const int32_t* reference, Top top, bool pick, bool& changed,
+                                                 GFX_SelectionFlags flags) {
     MTR_Entry trace(kGfxTraceChannel, "GFX_SelectedObjects::doSelectionRef");
     MUVO_ElementFactory* factory = MUVO_Element::currentFactory();
     if (factory == nullptr) return nullptr;
@@ -88,27 +89,21 @@ GFX_Graphical* GFX_SelectedObjects::doSelectionRef(const int32_t* reference, con
         return getObjectInSelection(element.get());
     }
     return doSelectionPickObj(element.get(), list, pick, flags);
+}
+
+GFX_Graphical* GFX_SelectedObjects::doSelectionRef(const int32_t* reference, const DB_Noun* top, bool pick,
+                                                   bool& changed, GFX_SelectionFlags flags) {
+    return selectionRef(reference, top, pick, changed, flags);
 }
 
 GFX_Graphical* GFX_SelectedObjects::doSelectionRef(const int32_t* reference, const MUVO_Element* top, bool pick,
                                                    bool& changed, GFX_SelectionFlags flags) {
-    MTR_Entry trace(kGfxTraceChannel, "GFX_SelectedObjects::doSelectionRef");
-    MUVO_ElementFactory* factory = MUVO_Element::currentFactory();
-    if (factory == nullptr) return nullptr;
-    MUVO_ElementList list;
-    const std::unique_ptr<MUVO_Element> element(factory->asSignificantElements(reference, top, list));
-    if (!isSelectionAllowed(element.get(), flags)) return nullptr;
-    const bool selected = isObjectInSelection(element.get());
-    changed = flags.extend || !selected;
-    if (selected && (!flags.extend || flags.menuPick)) {
-        if (!flags.extend && !flags.menuPick) setCurrentElementObject(element.get());
-        return getObjectInSelection(element.get());
-    }
-    return doSelectionPickObj(element.get(), list, pick, flags);
+    return selectionRef(reference, top, pick, changed, flags);
 }
 
-GFX_Graphical* GFX_SelectedObjects::doSelection(const int32_t* reference, const DB_Noun* top,
-                                                GFX_SelectionFlags flags) {
+template <typename Top>
+GFX_Graphical* GFX_SelectedObjects::selection(const int32_t* reference, Top top, GFX_SelectionFlags flags,
+                                              bool by_mode) {
     MTR_Entry trace(kGfxTraceChannel, "GFX_SelectedObjects::doSelection");
     bool changed = false;
     GFX_Graphical* object = doSelectionRef(reference, top, true, changed, flags);
@@ -120,16 +115,14 @@ GFX_Graphical* GFX_SelectedObjects::doSelection(const int32_t* reference, const 
     const std::unique_ptr<MUVO_Element> picked(factory->asMUVOElement(reference));
     if (current_element_ == nullptr) {
         setCurrentElementObject(picked.get());
-    } else if (selection_mode() == interaction_mode::NAVIGATE && !flags.menuPick) {
+    } else if (!flags.menuPick && (!by_mode || selection_mode() == interaction_mode::NAVIGATE)) {
         const MUVO_Element* current = currentObject();
         if (current != nullptr && *significant == *current) {
             // A second pick on the current object moves the current
-            // element down to the member picked.
-            if (dynamic_cast<const MUVO_AttrElement*>(significant.get()) != nullptr) {
-                setCurrentElementObject(significant.get());
-            } else {
-                setCurrentElementObject(picked.get());
-            }
+            // element down to the member picked; by type, a branch-end
+            // point stays the current element itself.
+            const bool point = by_mode && dynamic_cast<const MUVO_AttrElement*>(significant.get()) != nullptr;
+            setCurrentElementObject(point ? significant.get() : picked.get());
         }
     }
     selection_set_current_element();
@@ -141,30 +134,14 @@ GFX_Graphical* GFX_SelectedObjects::doSelection(const int32_t* reference, const 
     return object;
 }
 
+GFX_Graphical* GFX_SelectedObjects::doSelection(const int32_t* reference, const DB_Noun* top,
+                                                GFX_SelectionFlags flags) {
+    return selection(reference, top, flags, true);
+}
+
 GFX_Graphical* GFX_SelectedObjects::doSelection(const int32_t* reference, const MUVO_Element* top,
                                                 GFX_SelectionFlags flags) {
-    MTR_Entry trace(kGfxTraceChannel, "GFX_SelectedObjects::doSelection");
-    bool changed = false;
-    GFX_Graphical* object = doSelectionRef(reference, top, true, changed, flags);
-    if (changed) selection_follow();
-    MUVO_ElementFactory* factory = MUVO_Element::currentFactory();
-    const std::unique_ptr<MUVO_Element> significant(
-        factory != nullptr ? factory->asSignificantElement(reference, top) : nullptr);
-    if (significant == nullptr) return object;
-    const std::unique_ptr<MUVO_Element> picked(factory->asMUVOElement(reference));
-    if (current_element_ == nullptr) {
-        setCurrentElementObject(picked.get());
-    } else if (!flags.menuPick) {
-        const MUVO_Element* current = currentObject();
-        if (current != nullptr && *significant == *current) setCurrentElementObject(picked.get());
-    }
-    selection_set_current_element();
-    if (flags.menuPick) {
-        const auto* held = dynamic_cast<GFX_MUVOGraphicalObject*>(object);
-        if (held != nullptr && as_tube(held->heldElement()) != nullptr) changed = false;
-        show_context_menu(object, changed);
-    }
-    return object;
+    return selection(reference, top, flags, false);
 }
 
 GFX_Graphical* GFX_SelectedObjects::doSelectionPickObj(const MUVO_Element* element, const MUVO_ElementList& list,

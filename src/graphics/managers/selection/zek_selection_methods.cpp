@@ -75,6 +75,12 @@ std::unique_ptr<MUVO_Element> own_element_of(const Words& words) {
     return factory != nullptr ? existing(factory->asMUVOElement(words.data())) : nullptr;
 }
 
+// The significant element of the argument's reference, or null; no error.
+std::unique_ptr<MUVO_Element> argument_element(Arguments arguments, int32_t count, const DB_Noun* scope) {
+    const std::optional<Words> words = reference_words(arguments, count, false);
+    return words ? significant_of(*words, scope) : nullptr;
+}
+
 // The argument's element by the method's rule, or the method's error.
 std::unique_ptr<MUVO_Element> element_or_error(Arguments arguments, int32_t count, const DB_Noun* scope,
                                                bool absolute, bool own) {
@@ -237,8 +243,7 @@ ZEKVariable* scope(ZEKBaseObject* object, Arguments arguments, int32_t count) {
 ZEKVariable* is_modifiable(ZEKBaseObject* object, Arguments arguments, int32_t count) {
     ZEKSelection* s = selection_of(object);
     if (s == nullptr) return nullptr;
-    const std::optional<Words> words = reference_words(arguments, count, false);
-    const std::unique_ptr<MUVO_Element> element = words ? significant_of(*words, s->scope()) : nullptr;
+    const std::unique_ptr<MUVO_Element> element = argument_element(arguments, count, s->scope());
     const GFX_Graphical* held = s->set().getObjectInSelection(element.get());
     return new_boolean(held != nullptr && held->movable());
 }
@@ -251,8 +256,7 @@ ZEKVariable* is_selection_modifiable(ZEKBaseObject* object, Arguments, int32_t) 
 ZEKVariable* in_selection(ZEKBaseObject* object, Arguments arguments, int32_t count) {
     ZEKSelection* s = selection_of(object);
     if (s == nullptr) return nullptr;
-    const std::optional<Words> words = reference_words(arguments, count, false);
-    const std::unique_ptr<MUVO_Element> element = words ? significant_of(*words, s->scope()) : nullptr;
+    const std::unique_ptr<MUVO_Element> element = argument_element(arguments, count, s->scope());
     if (element == nullptr) return new_boolean(std::nullopt);
     return new_boolean(s->set().isObjectInSelection(element.get()));
 }
@@ -272,8 +276,7 @@ ZEKVariable* ancestors(ZEKBaseObject* object, Arguments arguments, int32_t count
     if (s == nullptr) return nullptr;
     ZEKVariable* array = zek_new_variable("ARRAY");
     if (array == nullptr) return nullptr;
-    const std::optional<Words> words = reference_words(arguments, count, false);
-    std::unique_ptr<MUVO_Element> element = words ? significant_of(*words, s->scope()) : nullptr;
+    std::unique_ptr<MUVO_Element> element = argument_element(arguments, count, s->scope());
     while (element != nullptr) {
         array->append(new_reference(element.get()));
         element.reset(element->getAncestor(NOUN_WORL));
@@ -284,8 +287,7 @@ ZEKVariable* ancestors(ZEKBaseObject* object, Arguments arguments, int32_t count
 ZEKVariable* selected(ZEKBaseObject* object, Arguments arguments, int32_t count) {
     ZEKSelection* s = selection_of(object);
     if (s == nullptr) return nullptr;
-    const std::optional<Words> words = reference_words(arguments, count, false);
-    const std::unique_ptr<MUVO_Element> element = words ? significant_of(*words, s->scope()) : nullptr;
+    const std::unique_ptr<MUVO_Element> element = argument_element(arguments, count, s->scope());
     return new_reference(element.get());
 }
 
