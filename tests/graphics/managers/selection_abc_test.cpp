@@ -332,6 +332,20 @@ int segment_checks() {
     return 0;
 }
 
+int deletion_checks() {
+    start_navigating({"/ZONEG"});
+    GFX_SelectedObjects& set = selection();
+    set.addObject(wrap("/PUMP").get());
+    // Answered no, then yes; the objects stay for the caller to clear.
+    for (int i = 0; i < 2; ++i) {
+        const bool deleted = set.deleteSelection();
+        check_output_line(" deleted " + std::to_string(deleted) + ", /PUMP in the database " +
+                          std::to_string(gfx_element_alive(wrap("/PUMP").get())) + ", selected " +
+                          std::to_string(set.size()));
+    }
+    return 0;
+}
+
 class SelectionOnAbc : public ProjectCommands {};
 
 // In the navigate mode equipment is what a pick selects; a pick on its
@@ -439,6 +453,18 @@ TEST_F(SelectionOnAbc, ObjectsListTheSegmentsTheirElementsAreDrawnIn) {
               "head segments shared: yes\n"
               "plane unmoved: yes\n"
               "pump moved: yes, back: yes\n");
+}
+
+TEST_F(SelectionOnAbc, DeletingTheSelectionAsksFirst) {
+    RunOptions options;
+    options.check = deletion_checks;
+    options.batch = false;
+    const Outcome outcome =
+        run_script("PROJECT ABC\nUSER SYSTEM/" + std::string(kPassword) + "\nMDB /DESIGN\nEXIT\n", "N\nY\n", options);
+    ASSERT_EQ(outcome.status, 0) << outcome.out << outcome.err;
+    const std::string question = "Delete the selected elements from the database?";
+    EXPECT_EQ(checks_of(outcome.out), "--- checks\n" + question + " deleted 0, /PUMP in the database 1, selected 1\n" +
+                                          question + " deleted 1, /PUMP in the database 0, selected 1\n");
 }
 
 }  // namespace
