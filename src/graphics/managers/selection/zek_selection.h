@@ -23,6 +23,7 @@ public:
     bool isValid() const override { return true; }
 
     GFX_SelectedObjects& set() { return *set_; }
+    const GFX_SelectedObjects& set() const { return *set_; }
     // A new empty set in place of the one held.
     void renew();
     const DB_Noun* scope() const { return scope_; }

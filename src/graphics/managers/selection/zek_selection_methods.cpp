@@ -133,7 +133,7 @@ ZEKVariable* assign(ZEKBaseObject* object, Arguments arguments, int32_t count) {
     if (source == nullptr) return nullptr;
     // Taken before the set is renewed: a selection assigned to itself keeps
     // its elements.
-    const MUVO_ElementList list = elements_of(const_cast<ZEKSelection*>(source)->set());
+    const MUVO_ElementList list = elements_of(source->set());
     receiver->renew();
     receiver->set().addToSelection(list);
     return nullptr;
