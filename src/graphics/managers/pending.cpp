@@ -16,46 +16,11 @@ void gfx_menu_tag(int32_t /*field*/, int32_t /*widget*/, int32_t /*item_kind*/, 
 
 }  // namespace krv
 
-// ---- The selection set, its rectangle and cube, and SELECTION ------------------------------
-// No selection set is built: nothing is ever selected, so the set is empty,
-// records nothing and every selection request leaves it so. The rectangle
-// and the cube select nothing, and SELECTION is not registered.
+// ---- The selection rectangle and cube -----------------------------------------------------
+// The rectangle and the cube select nothing.
 #include "graphics/managers/selection/gfx_select_area.h"
-#include "graphics/managers/selection/gfx_selected_objects.h"
 
 namespace krv {
-
-GFX_SelectedObjects& GFX_SelectedObjects::instance() {
-    static GFX_SelectedObjects selection;
-    return selection;
-}
-
-bool GFX_SelectedObjects::isEmpty() const { return true; }
-int32_t GFX_SelectedObjects::size() const { return 0; }
-MUVO_ElementList GFX_SelectedObjects::members() const { return {}; }
-MUVO_Element* GFX_SelectedObjects::currentElement() const { return nullptr; }
-void GFX_SelectedObjects::setCurrentElement(const MUVO_Element* /*element*/) {}
-MUVO_Element* GFX_SelectedObjects::makeCurrentElementCurrent() { return nullptr; }
-bool GFX_SelectedObjects::isMovable() const { return true; }
-void GFX_SelectedObjects::clear() {}
-void GFX_SelectedObjects::clearAndRefresh() {}
-void GFX_SelectedObjects::addList(const MUVO_ElementList& /*list*/) {}
-void GFX_SelectedObjects::doSelection(const std::array<int32_t, 2>& /*segment*/, const DB_Noun* /*top*/,
-                                      GFX_SelectionFlags /*flags*/) {}
-void GFX_SelectedObjects::multiSelection(const MUVO_ElementList& /*list*/, GFX_SelectionFlags /*flags*/) {}
-void GFX_SelectedObjects::selectConnected(const MUVO_Element* /*element*/) {}
-void GFX_SelectedObjects::selectBranchLeg(const MUVO_PipeElement* /*element*/) {}
-void GFX_SelectedObjects::setAncestor(const MUVO_Element* /*element*/) {}
-bool GFX_SelectedObjects::repair(const MUVO_ElementList& /*changed*/, const MUVO_ElementList& /*removed*/) {
-    return false;
-}
-void GFX_SelectedObjects::rebuild() {}
-void GFX_SelectedObjects::redrawHighlight() {}
-bool GFX_SelectedObjects::confirmDeletion() { return false; }
-void GFX_SelectedObjects::deleteElements() {}
-void GFX_SelectedObjects::print() const {}
-
-void gfx_register_selection_object() {}
 
 void GFX_SelectBox::start(int32_t /*x*/, int32_t /*y*/, V3_View* /*view*/, bool /*wholly*/) {}
 void GFX_SelectBox::end(int32_t /*x*/, int32_t /*y*/, V3_View* /*view*/, MUVO_ElementList& /*list*/) {}
@@ -136,5 +101,19 @@ bool gfx_value_form_open() { return false; }
 namespace krv {
 
 std::unique_ptr<GFX_GraphicsManager> gfx_new_mode_manager(int32_t /*mode*/) { return nullptr; }
+
+}  // namespace krv
+
+// ---- The section-plane manager's step commands -----------------------------------------------
+// No section-plane manager is built: the step commands find none to act on.
+#include "graphics/managers/graphical/gfx_selection_commands.h"
+
+namespace krv {
+
+void GFX_InternalEditSPComm::execute(int32_t /*event*/) {}
+void GFX_WholeEditSPComm::execute(int32_t /*event*/) {}
+void GFX_InsertStepAfterSPComm::execute(int32_t /*event*/) {}
+void GFX_InsertStepBeforeSPComm::execute(int32_t /*event*/) {}
+void GFX_DeleteStepSPComm::execute(int32_t /*event*/) {}
 
 }  // namespace krv

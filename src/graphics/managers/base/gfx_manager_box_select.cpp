@@ -104,7 +104,7 @@ void GFX_GraphicsManager::endCubeSelect(bool keep) {
     if (!keep) {
         clearSelect();
     } else if (!GFX_SelectedObjects::instance().isEmpty()) {
-        GFX_SelectedObjects::instance().redrawHighlight();
+        GFX_SelectedObjects::instance().redrawSelectionHighlighting();
         makeHandleOnItem(view);
     }
     set_cursor(view, cursor_style::NORMAL);

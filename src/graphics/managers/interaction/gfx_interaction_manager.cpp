@@ -167,7 +167,7 @@ void GFX_InteractionManager::switchToHandle(int32_t mode) {
         updateModifyButton(true);
     }
     if (const char* key = mode_text_key(mode)) registry.showModeText(kandor::UI_get_resource_string(key));
-    GFX_SelectedObjects::instance().redrawHighlight();
+    GFX_SelectedObjects::instance().redrawSelectionHighlighting();
     GFX_CommandTable::instance().updateStates();
     if (current_manager_ != nullptr) KRV_Observable::instance()->Notify(nullptr);
 }
@@ -228,7 +228,8 @@ bool GFX_InteractionManager::canReselect() {
     if (!modify_mode_ || current_manager_ == nullptr) return false;
     const MUVO_ElementList& saved = current_manager_->savedSelection();
     if (saved.empty()) return false;
-    const MUVO_ElementList now = GFX_SelectedObjects::instance().members();
+    MUVO_ElementList now;
+    GFX_SelectedObjects::instance().getSelectedObjects(now);
     if (saved.size() != now.size()) return true;
     for (const MUVO_Element* e = saved.getFirst(); e != nullptr; e = saved.getNext()) {
         if (!now.isObjectInList(e)) return true;
