@@ -34,8 +34,6 @@ constexpr int32_t kPositionExpected = 562;
 constexpr int32_t kDirectionExpected = 561;
 constexpr int32_t kRealExpected = 404;
 constexpr int32_t kNothingWouldChange = 574;
-constexpr int32_t kPlaneType = name_code("RPLA");
-constexpr int32_t kPlaneGroupType = name_code("RPLG");
 constexpr int32_t kPointElementType = name_code("DATU");
 
 constexpr std::size_t at(int32_t position) { return static_cast<std::size_t>(position - 1); }
@@ -112,7 +110,7 @@ void put_component(ConstraintWork& work) {
     std::vector<int32_t> code;
     ElementRef element{};
     int32_t type = 0;
-    if (!identified(code, element, type)) return;
+    if (!command_identifier(code, element, type)) return;
     if (!of_the_branch(work.branch, element)) {
         refuse_element(kNotOfTheBranch, element);
         return;
@@ -126,7 +124,7 @@ void put_element(ConstraintWork& work, int32_t marker, std::initializer_list<int
     std::vector<int32_t> code;
     ElementRef element{};
     int32_t type = 0;
-    if (!identified(code, element, type)) return;
+    if (!command_identifier(code, element, type)) return;
     if (std::find(types.begin(), types.end(), type) == types.end()) {
         refuse(kWrongType);
         return;
@@ -204,7 +202,7 @@ void delete_all(ConstraintWork& work) {
     store(work);
 }
 
-void choose(ConstraintWork& work) {
+void choose_constraint(ConstraintWork& work) {
     int32_t n = 0;
     int32_t position = 0;
     if (!numbered(n) || !located(work, n, position)) return;
@@ -247,7 +245,7 @@ void replace_component(ConstraintWork& work) {
     std::vector<int32_t> code;
     ElementRef element{};
     int32_t type = 0;
-    if (!identified(code, element, type)) return;
+    if (!command_identifier(code, element, type)) return;
     if (!of_the_branch(work.branch, element)) {
         refuse_element(kNotOfTheBranch, element);
         return;
@@ -295,7 +293,7 @@ bool refuse_element(int32_t status, std::span<const int32_t, 2> element) {
     return refuse(status);
 }
 
-bool identified(std::vector<int32_t>& code, ElementRef& element, int32_t& type) {
+bool command_identifier(std::vector<int32_t>& code, ElementRef& element, int32_t& type) {
     code.assign(intersection::kIdentifierItemWords, 0);
     int32_t status = 0;
     IDGTST(code, status);
@@ -339,13 +337,13 @@ void ROCON(int32_t& step) {
         case 12:
         case 17: return;
         case 9: return put_component(work);
-        case 16: return put_element(work, intersection::kOfElement, {kPlaneType, kPlaneGroupType});
+        case 16: return put_element(work, intersection::kOfElement, {kRoutingPlaneType, kRoutingPlaneGroupType});
         case 26: return put_element(work, intersection::kAtElement, {kPointElementType});
         case 24: return put_real(work);
         case 10: return finish_constraint(work);
         case 14: return delete_one(work);
         case 15: return delete_all(work);
-        case 19: return choose(work);
+        case 19: return choose_constraint(work);
         case 20: work.before = true; return;
         case 21: return move_chosen(work);
         case 25: return replace_component(work);

@@ -26,7 +26,7 @@ using Words = std::vector<int32_t>;
 constexpr int32_t kTargetHasConstraints = 581;
 constexpr int32_t kSourceHasNone = 582;
 constexpr int32_t kNoSuchMember = 583;
-constexpr std::size_t kNameRoom = 120;
+constexpr std::size_t kMemberNameRoom = 120;
 
 // The identifiers that name the branch and its owning branch whatever the
 // branch is.
@@ -64,14 +64,14 @@ bool re_expressed(const Copy& copy, const Words& identifier, Words& out) {
     if (place > 0) ELFDTY(type_word, kDbDirectionFromStart, place, 0, found);
     if (!found) return refuse_element(kNoSuchMember, copy.source);
     const ElementRef member = current_reference();
-    std::array<int32_t, kNameRoom> name{};
+    std::array<int32_t, kMemberNameRoom> name{};
     // The length goes in as the room and comes back as the name's.
-    int32_t length = static_cast<int32_t>(kNameRoom);
+    int32_t length = static_cast<int32_t>(kMemberNameRoom);
     DGTNTA(kElementNameAttribute, name, length);
     if (db_last_error() != 0) length = 0;
     db_clear_error();
     go_to_reference(copy.target);
-    if (length > 0 && length <= static_cast<int32_t>(kNameRoom)) {
+    if (length > 0 && length <= static_cast<int32_t>(kMemberNameRoom)) {
         out = {length + 4, 2};
         out.insert(out.end(), name.begin(), name.begin() + length);
         out.insert(out.end(), {length, 4});
@@ -172,7 +172,7 @@ void copy_constraints(ConstraintWork& work) {
     Words code;
     Copy copy{work.branch, {}};
     int32_t type = 0;
-    if (!identified(code, copy.source, type)) return;
+    if (!command_identifier(code, copy.source, type)) return;
     if (type != kBranchType) {
         refuse(kWrongType);
         return;

@@ -9,6 +9,7 @@
 #include "language/expressions/expression_evaluation.h"
 #include "language/values/element_identifiers.h"
 #include "language/values/position_operands.h"
+#include "piping/router/router/constraint_work.h"
 #include "piping/router/router/route_constraints.h"
 #include "runtime/trace/routine_trace.h"
 #include "system/text/name_codes.h"
@@ -21,11 +22,8 @@ using intersection::kValueItemWords;
 using ValueItem = std::array<int32_t, kValueItemWords>;
 using IdentifierItem = std::array<int32_t, kIdentifierItemWords>;
 
-constexpr int32_t kPositionAttribute = name_code("POS");
+constexpr int32_t kPointPositionAttribute = name_code("POS");
 constexpr int32_t kLocalVolume = name_code("LVOL");
-constexpr int32_t kPlaneType = name_code("RPLA");
-constexpr int32_t kPlaneGroupType = name_code("RPLG");
-constexpr int32_t kWrongType = 563;
 
 // An item as its own words: its first word is its length.
 std::span<const int32_t> item(std::span<const int32_t> words) {
@@ -67,7 +65,7 @@ void QIPPNX(int32_t n, std::span<const int32_t, 2> frame, int32_t frame_type, st
         std::array<int32_t, 2> found{};
         int32_t type = 0;
         status = evaluate_element(element, found, type);
-        if (status == 0) GATPOS(found, type, kPositionAttribute, 0, frame, frame_type, position, status);
+        if (status == 0) GATPOS(found, type, kPointPositionAttribute, 0, frame, frame_type, position, status);
     } else {
         status = evaluate_operand(point, frame, frame_type, position);
     }
@@ -101,15 +99,15 @@ void QIPLNT(int32_t n, std::span<int32_t, 2> plane, std::span<const int32_t, 2> 
         int32_t type = 0;
         status = evaluate_element(element, plane, type);
         if (status != 0) return;
-        if (type == kPlaneType) {
+        if (type == route_constraints::kRoutingPlaneType) {
             std::array<float, 6> volume{};
             int32_t count = 0;
             const std::array<int32_t, 2> no_frame{};
             GATREA(plane, type, kLocalVolume, 0, 0, 0, no_frame, 0, volume, count, status);
             if (status != 0) return;
             std::copy(volume.begin(), volume.end(), vectors.begin());
-        } else if (type != kPlaneGroupType) {
-            status = kWrongType;
+        } else if (type != route_constraints::kRoutingPlaneGroupType) {
+            status = route_constraints::kWrongType;
             return;
         }
     } else {

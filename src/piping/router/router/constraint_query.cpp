@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "database/access/intersection_lists.h"
+#include "database/changes/dbgenlib/current_element_reads.h"
 #include "database/kernel/interface/error_state.h"
 #include "database/kernel/interface/table_calls.h"
 #include "language/expressions/expression_evaluation.h"
@@ -36,7 +37,6 @@ constexpr int32_t kErrorModule = 2;
 constexpr int32_t kLineEnd = 10;
 constexpr int32_t kCompassWords = 1;
 constexpr std::size_t kTextRoom = 1000;
-constexpr int32_t kWorldType = name_code("WORL");
 
 enum Message : int32_t {
     kCount = 701,
@@ -241,7 +241,7 @@ void frame_of_world(ConstraintQuery& q) {
     q.frame_type = kWorldType;
 }
 
-void choose(ConstraintQuery& q, int32_t step) {
+void choose_value(ConstraintQuery& q, int32_t step) {
     q.choice = step;
     q.n = TKVALI();
     q.held = true;
@@ -298,7 +298,7 @@ void QROCO(int32_t& step) {
         case 14:
         case 15:
         case 18:
-        case 19: return choose(q, step);
+        case 19: return choose_value(q, step);
         case 20:
             if (!q.of_element) return missing(q, kNoPlaneElement);
             return line(kPlaneElement, [&] { add_identifier(q.element); });

@@ -19,6 +19,8 @@ inline constexpr int32_t kWrongType = 563;
 inline constexpr int32_t kNoSuchConstraint = 564;
 inline constexpr int32_t kDamaged = 565;
 inline constexpr int32_t kNotOfTheBranch = 572;
+inline constexpr int32_t kRoutingPlaneType = name_code("RPLA");
+inline constexpr int32_t kRoutingPlaneGroupType = name_code("RPLG");
 
 struct ConstraintWork {
     std::array<int32_t, kIntersectionListWords> list{};
@@ -39,7 +41,7 @@ bool refuse_element(int32_t status, std::span<const int32_t, 2> element);
 
 // The command's last finished identifier, evaluated; false, refused with
 // its status, when it has none or it finds nothing.
-bool identified(std::vector<int32_t>& code, ElementRef& element, int32_t& type);
+bool command_identifier(std::vector<int32_t>& code, ElementRef& element, int32_t& type);
 // Whether the element is the branch or lies below it.
 bool of_the_branch(std::span<const int32_t, 2> branch, std::span<const int32_t, 2> element);
 
