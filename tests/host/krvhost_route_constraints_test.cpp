@@ -69,6 +69,24 @@ TEST_F(RouteConstraintsOnTheSample, TheSampleBranchsConstraintsAreQueriedPartByP
     });
 }
 
+// A point given by a datum is where the datum is, in the frame asked for.
+TEST_F(RouteConstraintsOnTheSample, APointGivenByAnElementIsEvaluatedInTheFrameAskedFor) {
+    expect_answers({
+        {"/RACKS", "/RACKS\n"},
+        {"NEW DATU /RD1", "/RD1\n"},
+        {"AT E 500 N 2000 U 1500", ""},
+        {"/P2/B1", "/P2/B1\n"},
+        {"ROUTER", ""},
+        {"RCONSTRAINT POINT ELEMENT /RD1 DIRECTION N DIRECTION E AFTER /P2-E1", ""},
+        {"Q RCONSTRAINT 3 POINT", "First /RD1\nDirection N\nLeave E\nConstraint After /P2-E1\nConstraint No end \n"},
+        {"Q RCONSTRAINT 3 EVALUATE POSITION", "Position E 500mm N 2000mm U 1500mm\n"},
+        // The elbow at (0 2000 1000) is turned.
+        {"Q RCONSTRAINT 3 EVALUATE POSITION WRT /P2-E1", "Position W 500mm N 500mm U 0mm\n"},
+        {"Q RCONSTRAINT 3 EVALUATE LEAVE", "Leave E\n"},
+        {"Q RCONSTRAINT 3 POINT POSITION", "(62,718)  Constraint 3 is given by an element, not by a value"},
+    });
+}
+
 TEST_F(RouteConstraintsOnTheSample, EditsMoveAndRefusalsLeaveTheListAsItWas) {
     expect_answers({
         {"/P2/B1", "/P2/B1\n"},
@@ -115,6 +133,13 @@ TEST_F(RouteConstraintsOnTheSample, EditsMoveAndRefusalsLeaveTheListAsItWas) {
         {"Q RCONSTRAINT", "Constraints 1\n"},
         {"RCONSTRAINT DELETE 1", ""},
         {"Q RCONSTRAINT", "Constraints 0\n"},
+        // A locked branch keeps its list; the refusal is said once.
+        {kPoint, ""},
+        {"EXIT", ""},
+        {"LOCKELEMENT", ""},
+        {"ROUTER", ""},
+        {"RCONSTRAINT DELETE ALL", "(2,18)    BRAN /P2/B1 is locked"},
+        {"Q RCONSTRAINT", "Constraints 1\n"},
     });
 }
 

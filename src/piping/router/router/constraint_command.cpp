@@ -312,7 +312,11 @@ bool store(ConstraintWork& work) {
     go_to_reference(work.branch);
     int32_t status = 0;
     WRINCO(work.list, status);
-    return status == 0 || refuse(status);
+    if (status == 0) return true;
+    // The refused put has said why in its own module's terms; its kept
+    // number read as one of module 2 would name another fault.
+    LABORT();
+    return false;
 }
 
 }  // namespace route_constraints
