@@ -45,6 +45,44 @@ TEST_F(RouterGrammarTrace, TheRoutersOwnCommands) {
     });
 }
 
+TEST_F(RouterGrammarTrace, RouteConstraintCommandsAndTheirQuery) {
+    TraceGrammar grammar = TraceGrammar::from_file(grammar_path);
+    ASSERT_TRUE(grammar.compiled());
+    install(grammar);
+    expect_cases({
+        {"RCONSTRAINT DELETE ALL", "ROCON/1 <WORD>RCONSTRAINT <WORD>DELETE <WORD>ALL ROCON/15 <NEWLINE>", ""},
+        // Each number is taken by the step right behind it.
+        {"RCONSTRAINT MOVE 3 BEFORE 1",
+         "ROCON/1 <WORD>RCONSTRAINT <WORD>MOVE VAL/1 <SDIGIT>3 VAL/5 VAL/8 INT/9 ROCON/19 <WORD>BEFORE ROCON/20 VAL/1 "
+         "<SDIGIT>1 VAL/5 VAL/8 INT/9 ROCON/21 <NEWLINE>",
+         ""},
+        {"RCONSTRAINT PLANE /G1 FLAG AFTER /E1 LAST /E2 END",
+         "ROCON/1 <WORD>RCONSTRAINT <WORD>PLANE ROCON/13 GID/1 <NAME>/G1 ID/2 GID/2 ROCON/16 <WORD>FLAG ROCON/22 "
+         "<WORD>AFTER ROCON/7 GID/1 <NAME>/E1 ID/2 GID/2 ROCON/9 <WORD>LAST ROCON/23 GID/1 <NAME>/E2 ID/2 GID/2 ROCON/9 "
+         "<WORD>END ROCON/18 ROCON/10 <NEWLINE>",
+         ""},
+        // Fewer than two directions end with the marker 104 (step 5).
+        {"RCONSTRAINT POINT ELEMENT /D1 AFTER /E1",
+         "ROCON/1 <WORD>RCONSTRAINT <WORD>POINT ROCON/2 <WORD>ELEMENT GID/1 <NAME>/D1 ID/2 GID/2 ROCON/26 ROCON/5 "
+         "<WORD>AFTER ROCON/7 GID/1 <NAME>/E1 ID/2 GID/2 ROCON/9 ROCON/10 <NEWLINE>",
+         ""},
+        {"Q RCONSTRAINT 2 EVALUATE VALUE",
+         "<WORD>Q QUERY/1 <WORD>RCONSTRAINT VAL/1 <SDIGIT>2 VAL/5 VAL/8 INT/9 <WORD>EVALUATE <WORD>VALUE QROCO/24 "
+         "QROCO/26 QROCO/30 QUERY/2 <NEWLINE>",
+         ""},
+        // Every part of a point, quietly.
+        {"Q RCONSTRAINT 1 POINT",
+         "<WORD>Q QUERY/1 <WORD>RCONSTRAINT VAL/1 <SDIGIT>1 VAL/5 VAL/8 INT/9 <WORD>POINT QROCO/3 QROCO/21 QROCO/31 "
+         "QROCO/4 QROCO/5 QROCO/16 QROCO/6 QROCO/22 QUERY/2 <NEWLINE>",
+         ""},
+        {"RCONSTRAINT POINT", "", "The command is not complete"},
+        {"RCONSTRAINT PLANE /G1 AFTER", "", "The command is not complete"},
+        {"RCONSTRAINT MOVE 3 BESIDE 1", "", "Command not recognised here"},
+        {"RCONSTRAINT TWIST 1", "", "Command not recognised here"},
+        {"Q RCONSTRAINT 1 EVALUATE", "", "The command is not complete"},
+    });
+}
+
 // The rule commands' steps in the order the routine takes them: the rule
 // check before a rule's part, the priority before the selections, the
 // list's change after the last of them.
