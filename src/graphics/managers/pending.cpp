@@ -1,21 +1,3 @@
-// ---- Forms and views of the graphics object layer -------------------------------------
-// No graphics object layer is built: nothing registers (the views are the
-// view registry's, views/view_registry.cpp).
-#include "graphics/managers/graphics_objects.h"
-
-namespace krv {
-
-void gfx_register_form(int32_t /*form*/, int32_t /*widget*/, int32_t /*form_type*/, std::string_view /*toolkit_name*/) {}
-void gfx_register_gadget(int32_t /*gadget*/, int32_t /*widget*/, int32_t /*kind*/, std::string_view /*toolkit_name*/) {}
-void gfx_main_form_hidden(int32_t /*main_form*/) {}
-void gfx_main_form_set(int32_t /*main_form*/) {}
-// No graphics toolbar exists yet: no button is one of its.
-bool gfx_toolbar_button(int32_t /*button*/) { return false; }
-// No graphics command table exists yet: a bound item runs no command.
-void gfx_menu_tag(int32_t /*field*/, int32_t /*widget*/, int32_t /*item_kind*/, std::string_view /*name*/) {}
-
-}  // namespace krv
-
 // ---- The selection set, its rectangle and cube, and SELECTION ------------------------------
 // No selection set is built: nothing is ever selected, so the set is empty,
 // records nothing and every selection request leaves it so. The rectangle
@@ -77,28 +59,18 @@ void GFX_SelectCube::buildAround(const MUVO_ElementList& /*list*/) {}
 
 }  // namespace krv
 
-// ---- The command table ----------------------------------------------------------------------
-// No command is built: the table is empty and no field has a state to show.
-#include "graphics/managers/commands/gfx_command_table.h"
-
-namespace krv {
-
-GFX_CommandTable& GFX_CommandTable::instance() {
-    static GFX_CommandTable table;
-    return table;
-}
-
-void GFX_CommandTable::buildBase() {}
-void GFX_CommandTable::updateStates() {}
-
-}  // namespace krv
-
 // ---- The navigate mode, the feature state, STATE, the undo buttons and value forms ------------------
 // The navigate manager is not built: it holds no event states and makes no
 // frame of reference. The feature event state accepts nothing, STATE is not
-// registered, no undo observer registers and no value form is open.
+// registered, no undo observer registers and no value form is open. The
+// core buttons only keep the main form's undo and redo widgets.
 #include "graphics/managers/modes/gfx_nav_graphics_manager.h"
+#include "graphics/managers/state/gfx_core_buttons.h"
 #include "graphics/managers/state/gfx_undo_observer.h"
+#include "system/memory/memory_areas.h"
+#include "ui/forms/fmgadget/gadget_words.h"
+#include "ui/forms/fmutils/forms_lookups.h"
+#include "ui/gadgets/gadget_kinds.h"
 #include "graphics/managers/valueforms/gfx_value_forms.h"
 #include "graphics/managers/views/v3_feature_event_state.h"
 
@@ -121,6 +93,29 @@ void V3_FeatureEventState::reset() {}
 std::string V3_FeatureEventState::name() { return "FEATURE"; }
 
 GFX_UndoObserver::GFX_UndoObserver() {}
+
+GFX_CoreButtons& GFX_CoreButtons::instance() {
+    static GFX_CoreButtons buttons;
+    return buttons;
+}
+
+bool GFX_CoreButtons::bind(int32_t form) {
+    bool found = false;
+    int32_t gadget = 0;
+    FSHGAD(form, "COREUNDOBUTTON", found, gadget);
+    undo_widget_ = found ? HGETI1(gadget, gadget_word::WIDGET) : 0;
+    FSHGAD(form, "COREREDOBUTTON", found, gadget);
+    redo_widget_ = found ? HGETI1(gadget, gadget_word::WIDGET) : 0;
+    return undo_widget_ != 0 && redo_widget_ != 0;
+}
+
+void gfx_set_toggle_button(int32_t form, std::string_view name, bool on) {
+    if (form == 0) return;
+    bool found = false;
+    int32_t button = 0;
+    FSHGAD(form, name, found, button);
+    if (found) FSGBTV(button, on);
+}
 void gfx_register_state_object() {}
 bool gfx_value_form_open() { return false; }
 

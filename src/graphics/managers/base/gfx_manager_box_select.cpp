@@ -53,7 +53,7 @@ void GFX_GraphicsManager::endBoxSelect(int32_t x, int32_t y, V3_View* view, bool
     set_cursor(view, cursor_style::NORMAL);
     GFX_InteractionManager::instance()->notify();
     reset_mouse(view);
-    GFX_CommandTable::instance().updateStates();
+    GFX_CommandTable::instance().updateEditStates();
 }
 
 bool GFX_GraphicsManager::stopBoxPopup(int32_t x, int32_t y, V3_View* view, bool extend, bool subtract) {
@@ -85,7 +85,7 @@ void GFX_GraphicsManager::boxSelectWhole(bool wholly) {
     set_cursor(view, cursor_style::NORMAL);
     select_box_.reset();
     reset_mouse(view);
-    GFX_CommandTable::instance().updateStates();
+    GFX_CommandTable::instance().updateEditStates();
 }
 
 void GFX_GraphicsManager::selectInCube(V3_View* view) {

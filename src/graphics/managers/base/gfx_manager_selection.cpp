@@ -29,7 +29,7 @@ constexpr int kSelectionTraceBit = 1;
 
 void notify_and_refresh() {
     GFX_InteractionManager::instance()->notify();
-    GFX_CommandTable::instance().updateStates();
+    GFX_CommandTable::instance().updateEditStates();
 }
 
 void add_to_draw_list(const MUVO_ElementList& list) {
@@ -54,7 +54,7 @@ void GFX_GraphicsManager::setSelection(const MUVO_ElementList& list, V3_View* /*
 void GFX_GraphicsManager::clearSelect() {
     clearHandles();
     GFX_SelectedObjects::instance().clearAndRefresh();
-    GFX_CommandTable::instance().updateStates();
+    GFX_CommandTable::instance().updateEditStates();
 }
 
 void GFX_GraphicsManager::ClearSelection() {
@@ -133,7 +133,7 @@ void GFX_GraphicsManager::reselect() {
         restoreSelection(view);
         view->resetMouse();
     }
-    GFX_CommandTable::instance().updateStates();
+    GFX_CommandTable::instance().updateEditStates();
 }
 
 bool GFX_GraphicsManager::selectItem(int32_t x, int32_t y, V3_View* view, bool extend, bool menu_pick) {
