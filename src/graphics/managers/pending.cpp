@@ -1,7 +1,7 @@
 // ---- The selection set, its rectangle and cube, and SELECTION ------------------------------
 // No selection set is built: nothing is ever selected, so the set is empty,
-// records nothing and every selection request leaves it so. The rectangle
-// and the cube select nothing, and SELECTION is not registered.
+// records nothing and every selection request leaves it so. The cube
+// selects nothing, and SELECTION is not registered.
 #include "graphics/managers/selection/gfx_select_area.h"
 #include "graphics/managers/selection/gfx_selected_objects.h"
 
@@ -39,11 +39,6 @@ void GFX_SelectedObjects::print() const {}
 
 void gfx_register_selection_object() {}
 
-void GFX_SelectBox::start(int32_t /*x*/, int32_t /*y*/, V3_View* /*view*/, bool /*wholly*/) {}
-void GFX_SelectBox::end(int32_t /*x*/, int32_t /*y*/, V3_View* /*view*/, MUVO_ElementList& /*list*/) {}
-void GFX_SelectBox::stopForPopup(int32_t /*x*/, int32_t /*y*/, V3_View* /*view*/) {}
-void GFX_SelectBox::select(MUVO_ElementList& /*list*/) {}
-
 GFX_SelectCube::GFX_SelectCube(GFX_GraphicsManager* /*manager*/) {}
 void GFX_SelectCube::start(int32_t /*x*/, int32_t /*y*/, V3_View* /*view*/, bool /*wholly*/) {}
 void GFX_SelectCube::end(int32_t /*x*/, int32_t /*y*/, V3_View* /*view*/, MUVO_ElementList& /*list*/) {}
@@ -60,8 +55,8 @@ void GFX_SelectCube::buildAround(const MUVO_ElementList& /*list*/) {}
 }  // namespace krv
 
 // ---- The navigate mode, the feature state, STATE, the undo buttons and value forms ------------------
-// The navigate manager is not built: it holds no event states and makes no
-// frame of reference. The feature event state accepts nothing, STATE is not
+// The navigate manager is not built: it holds only the box and selection
+// event states and makes no frame of reference. The feature event state accepts nothing, STATE is not
 // registered, no undo observer registers and no value form is open. The
 // core buttons only keep the main form's undo and redo widgets.
 #include "graphics/managers/modes/gfx_nav_graphics_manager.h"
@@ -72,13 +67,30 @@ void GFX_SelectCube::buildAround(const MUVO_ElementList& /*list*/) {}
 #include "ui/forms/fmutils/forms_lookups.h"
 #include "ui/gadgets/gadget_kinds.h"
 #include "graphics/managers/valueforms/gfx_value_forms.h"
+#include "graphics/managers/views/v3_box_event_state.h"
 #include "graphics/managers/views/v3_feature_event_state.h"
+#include "graphics/managers/views/v3_view_registry.h"
 
 namespace krv {
 
-void GFX_NAV_GraphicsManager::initialise() { resetFeatureState(); }
-void GFX_NAV_GraphicsManager::reset() {}
-void GFX_NAV_GraphicsManager::clearEventHandlers() {}
+void GFX_NAV_GraphicsManager::initialise() {
+    resetFeatureState();
+    box_state_ = std::make_unique<V3_BoxEventState>(this);
+    selection_state_ = std::make_unique<V3_SelectionEventState>(this);
+}
+
+void GFX_NAV_GraphicsManager::reset() {
+    clearEventHandlers();
+    V3_ViewRegistry& registry = V3_ViewRegistry::instance();
+    registry.pushEventState(box_state_.get());
+    registry.pushEventState(selection_state_.get());
+}
+
+void GFX_NAV_GraphicsManager::clearEventHandlers() {
+    V3_ViewRegistry& registry = V3_ViewRegistry::instance();
+    registry.popEventState(box_state_.get());
+    registry.popEventState(selection_state_.get());
+}
 GFX_FrameOfRef* GFX_NAV_GraphicsManager::createFrameOfRef() { return nullptr; }
 
 V3_FeatureEventState::V3_FeatureEventState(GFX_GraphicsManager* /*manager*/, int32_t /*flag*/) {}

@@ -11,6 +11,7 @@
 #include "graphics/managers/gfx_trace.h"
 #include "graphics/managers/interaction/gfx_interaction_manager.h"
 #include "graphics/managers/selection/gfx_select_area.h"
+#include "graphics/managers/selection/gfx_select_box.h"
 #include "graphics/managers/selection/gfx_selected_objects.h"
 #include "graphics/managers/valueforms/gfx_value_forms.h"
 #include "graphics/managers/views/v3_event_state.h"

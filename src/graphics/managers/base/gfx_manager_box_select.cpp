@@ -3,6 +3,7 @@
 #include "graphics/managers/commands/gfx_command_table.h"
 #include "graphics/managers/interaction/gfx_interaction_manager.h"
 #include "graphics/managers/selection/gfx_select_area.h"
+#include "graphics/managers/selection/gfx_select_box.h"
 #include "graphics/managers/selection/gfx_selected_objects.h"
 #include "graphics/managers/views/v3_view.h"
 #include "graphics/managers/views/v3_view_registry.h"
@@ -24,7 +25,7 @@ bool GFX_GraphicsManager::startBoxSelect(int32_t x, int32_t y, V3_View* view) {
     if (!isDrag(x, y)) return false;
     if (box_type_) {
         select_box_ = std::make_unique<GFX_SelectBox>();
-        select_box_->start(press_x_, press_y_, view, wholly_within_);
+        select_box_->startSelectBox(press_x_, press_y_, wholly_within_, view);
     } else {
         select_cube_ = std::make_unique<GFX_SelectCube>(this);
         select_cube_->start(press_x_, press_y_, view, wholly_within_);
@@ -38,7 +39,7 @@ void GFX_GraphicsManager::endBoxSelect(int32_t x, int32_t y, V3_View* view, bool
         set_cursor(view, cursor_style::BUSY);
         MUVO_ElementList list;
         if (box_type_ && select_box_ != nullptr) {
-            select_box_->end(x, y, view, list);
+            select_box_->endSelect(x, y, view, list);
             GFX_SelectionFlags flags;
             flags.extend = extend;
             flags.subtract = subtract;
@@ -60,7 +61,7 @@ bool GFX_GraphicsManager::stopBoxPopup(int32_t x, int32_t y, V3_View* view, bool
     if (!isDrag(x, y)) return false;
     rectangle_flags_.extend = extend;
     rectangle_flags_.subtract = subtract;
-    if (box_type_ && select_box_ != nullptr) select_box_->stopForPopup(x, y, view);
+    if (box_type_ && select_box_ != nullptr) select_box_->stopPopup(x, y, view);
     if (!box_type_ && select_cube_ != nullptr) select_cube_->stopForPopup(x, y, view);
     reset_mouse(view);
     setPressPosition(x, y);
@@ -75,7 +76,7 @@ void GFX_GraphicsManager::boxSelectWhole(bool wholly) {
     saveSelection();
     MUVO_ElementList list;
     if (box_type_ && select_box_ != nullptr) {
-        select_box_->select(list);
+        select_box_->reselect(wholly, view, list);
         GFX_SelectedObjects::instance().multiSelection(list, rectangle_flags_);
         if (GFX_SelectedObjects::instance().isEmpty()) clearHandles();
     } else if (select_cube_ != nullptr) {

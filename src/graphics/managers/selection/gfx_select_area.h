@@ -1,6 +1,6 @@
 #pragma once
-// The rectangle and the cube a manager selects with. So far neither draws
-// nor finds anything.
+// The cube a manager selects with. So far it neither draws nor finds
+// anything.
 // Implemented in graphics/managers/pending.cpp.
 #include <array>
 #include <cstdint>
@@ -11,15 +11,6 @@ namespace krv {
 
 class GFX_GraphicsManager;
 class V3_View;
-
-class GFX_SelectBox {
-public:
-    void start(int32_t x, int32_t y, V3_View* view, bool wholly);
-    // The elements the rectangle ending at (x, y) selects.
-    void end(int32_t x, int32_t y, V3_View* view, MUVO_ElementList& list);
-    void stopForPopup(int32_t x, int32_t y, V3_View* view);
-    void select(MUVO_ElementList& list);
-};
 
 class GFX_SelectCube {
 public:
