@@ -1,8 +1,7 @@
 // ---- The selection set, its rectangle and cube, and SELECTION ------------------------------
 // No selection set is built: nothing is ever selected, so the set is empty,
-// records nothing and every selection request leaves it so. The cube
-// selects nothing, and SELECTION is not registered.
-#include "graphics/managers/selection/gfx_select_area.h"
+// records nothing and every selection request leaves it so, and SELECTION
+// is not registered.
 #include "graphics/managers/selection/gfx_selected_objects.h"
 
 namespace krv {
@@ -38,19 +37,6 @@ void GFX_SelectedObjects::deleteElements() {}
 void GFX_SelectedObjects::print() const {}
 
 void gfx_register_selection_object() {}
-
-GFX_SelectCube::GFX_SelectCube(GFX_GraphicsManager* /*manager*/) {}
-void GFX_SelectCube::start(int32_t /*x*/, int32_t /*y*/, V3_View* /*view*/, bool /*wholly*/) {}
-void GFX_SelectCube::end(int32_t /*x*/, int32_t /*y*/, V3_View* /*view*/, MUVO_ElementList& /*list*/) {}
-void GFX_SelectCube::stopForPopup(int32_t /*x*/, int32_t /*y*/, V3_View* /*view*/) {}
-void GFX_SelectCube::contents(MUVO_ElementList& /*list*/) {}
-void GFX_SelectCube::redraw(V3_View* /*view*/) {}
-void GFX_SelectCube::setVisible(bool /*visible*/) {}
-void GFX_SelectCube::setWhollyWithin(bool /*wholly*/) {}
-void GFX_SelectCube::setWireLook(bool /*wire*/) {}
-void GFX_SelectCube::finish(V3_View* /*view*/) {}
-std::array<double, 6> GFX_SelectCube::limits() const { return {}; }
-void GFX_SelectCube::buildAround(const MUVO_ElementList& /*list*/) {}
 
 }  // namespace krv
 

@@ -208,7 +208,6 @@ TEST_F(SelectBoxTest, TheBoxStateTurnsClicksAndFencesIntoSelectionsByButtonAndMo
         std::vector<std::array<int32_t, 4>> events;  // kind, x, y, modifiers
         std::string calls;
     };
-    constexpr int32_t kCancel = 36;
     const Case cases[] = {
         {{0, 0}, false, {{view_event::CLICK_RELEASE, 60, 60, 0}}, "clear"},
         {{0, 0}, false, {{view_event::CLICK_RELEASE, 60, 60, 1}}, ""},
@@ -224,7 +223,7 @@ TEST_F(SelectBoxTest, TheBoxStateTurnsClicksAndFencesIntoSelectionsByButtonAndMo
         // The feature check under the pointer sets the cursor; nothing is
         // selected.
         {{0, 0}, false, {{view_event::DRAG, 90, 90, 0}, {view_event::KEY, 90, 90, 0}}, "fence; cursor"},
-        {{0, 0}, false, {{view_event::DRAG, 90, 90, 0}, {kCancel, 90, 90, 0}}, "fence; cursor"},
+        {{0, 0}, false, {{view_event::DRAG, 90, 90, 0}, {view_event::CANCELLED, 90, 90, 0}}, "fence; cursor"},
         {{1, 1}, true, {{view_event::DRAG, 90, 90, 0}, {view_event::RELEASE, 90, 90, 0}}, "fence; box popup"},
     };
     for (const Case& c : cases) {

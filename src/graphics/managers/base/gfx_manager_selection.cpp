@@ -13,7 +13,7 @@
 #include "graphics/managers/commands/gfx_command_table.h"
 #include "graphics/managers/gfx_trace.h"
 #include "graphics/managers/interaction/gfx_interaction_manager.h"
-#include "graphics/managers/selection/gfx_select_area.h"
+#include "graphics/managers/selection/gfx_select_cube.h"
 #include "graphics/managers/selection/gfx_selected_objects.h"
 #include "graphics/managers/views/v3_view.h"
 #include "graphics/managers/views/v3_view_registry.h"
@@ -217,8 +217,8 @@ void GFX_GraphicsManager::selectAllWithCube() {
     MUVO_ElementList list;
     drawListMembers(list);
     setSelection(list, V3_ViewRegistry::instance().currentView());
-    select_cube_ = std::make_unique<GFX_SelectCube>(this);
-    select_cube_->buildAround(list);
+    select_cube_.reset();
+    select_cube_ = std::make_unique<GFX_SelectCube>(this, list.getLimits());
 }
 
 void GFX_GraphicsManager::pickedElements(MUVO_ElementList& list) {

@@ -10,12 +10,9 @@
 namespace krv {
 namespace {
 
-// The interaction was called off (the view lost the pointer).
-constexpr int32_t kCancelKind = 36;
 // Modifier values that select: 0 replaces, 1 extends; others select nothing.
 constexpr int32_t kExtendModifier = 1;
 
-bool is_cancel(const V3_Event& event) { return is_escape(event) || event.kind == kCancelKind; }
 bool selects(const V3_Event& event) { return event.modifiers == 0 || event.modifiers == kExtendModifier; }
 bool extends(const V3_Event& event) { return event.modifiers == kExtendModifier; }
 bool bit(const V3_Event& event, int32_t n) { return (event.modifiers & (1 << n)) != 0; }
