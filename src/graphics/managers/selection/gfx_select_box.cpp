@@ -4,7 +4,6 @@
 #include "graphics/managers/selection/gfx_select_box.h"
 
 #include <algorithm>
-#include <climits>
 #include <cmath>
 #include <memory>
 
@@ -13,6 +12,7 @@
 #include "graphics/managers/commands/gfx_command_table.h"
 #include "graphics/managers/interaction/gfx_interaction_manager.h"
 #include "graphics/managers/segments/gfx_segment_routines.h"
+#include "graphics/managers/selection/fence_picks.h"
 #include "graphics/managers/views/v3_popup.h"
 #include "graphics/managers/views/v3_view.h"
 #include "model/elements/wrappers/muvo_element.h"
@@ -79,11 +79,7 @@ void GFX_SelectBox::getFenceSelection(MUVO_ElementList& list, int32_t x0, int32_
     pickRectangle(inside, x0, y0, x1, y1, true, view);
     pickRectangle(list, x0, y0, x1, y1, false, view);
     for (const MUVO_Element* e = inside.getFirst(); e != nullptr; e = inside.getNext()) {
-        const int32_t* ref = e->getRef();
-        // A tube's segment is named by its reference with the first word
-        // negated; what it draws is looked up on the element's own segment.
-        const int32_t first = ref[0] < 0 && ref[0] != INT32_MIN ? -ref[0] : ref[0];
-        if (!gfx_element_is_non_graphical({first, ref[1]})) {
+        if (!gfx_element_is_non_graphical(gfx_own_segment(*e))) {
             list.addTubiObjectToList(e->objectCopy());
         } else if (!list.isObjectInList(e)) {
             list.addObjectToList(e->objectCopy());
@@ -94,11 +90,7 @@ void GFX_SelectBox::getFenceSelection(MUVO_ElementList& list, int32_t x0, int32_
 void GFX_SelectBox::pickRectangle(MUVO_ElementList& list, int32_t x0, int32_t y0, int32_t x1, int32_t y1,
                                   bool inside, V3_View* view) {
     if (view == nullptr) return;
-    if (x0 == x1 && y0 == y1) {
-        view->pickInRectangle(x1, y1, inside);
-    } else {
-        view->pickInRectangleAt(x0, y0, x1, y1, inside);
-    }
+    gfx_pick_fence(*view, x0, y0, x1, y1, inside);
     getPickedObjects(list);
 }
 

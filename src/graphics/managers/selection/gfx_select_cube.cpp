@@ -4,7 +4,6 @@
 // inside each face whose elements are taken out again.
 #include "graphics/managers/selection/gfx_select_cube.h"
 
-#include <climits>
 #include <cmath>
 #include <cstdlib>
 #include <vector>
@@ -15,6 +14,7 @@
 #include "graphics/handles/gfx_feature_manager.h"
 #include "graphics/managers/segments/gfx_cube_graphic.h"
 #include "graphics/managers/segments/gfx_segment_routines.h"
+#include "graphics/managers/selection/fence_picks.h"
 #include "graphics/managers/views/v3_cube_event_state.h"
 #include "graphics/managers/views/v3_popup.h"
 #include "graphics/managers/views/v3_view.h"
@@ -36,13 +36,6 @@ constexpr int32_t kHeightProperty = 7;
 
 namespace cube_command {
 enum : int32_t { WHOLLY = 192, PARTLY = 193, ACCEPT = 194, CLIP = 197, TRANSLUCENT = 198, CANCEL = 189 };
-}
-
-// The element's own segment, for a tube the reference's first word made
-// non-negative.
-GFX_SegmentName own_segment(const MUVO_Element& e) {
-    const int32_t* ref = e.getRef();
-    return {ref[0] < 0 && ref[0] != INT32_MIN ? -ref[0] : ref[0], ref[1]};
 }
 
 }  // namespace
@@ -140,7 +133,7 @@ void GFX_SelectCube::getFenceSelection(MUVO_ElementList& list, int32_t x0, int32
     pickRectangle(inside, x0, y0, x1, y1, true, view);
     pickRectangle(list, x0, y0, x1, y1, false, view);
     for (const MUVO_Element* e = inside.getFirst(); e != nullptr; e = inside.getNext()) {
-        if (!gfx_element_is_non_graphical(own_segment(*e))) {
+        if (!gfx_element_is_non_graphical(gfx_own_segment(*e))) {
             list.addTubiObjectToList(e->objectCopy());
         } else if (!list.isObjectInList(e)) {
             list.addObjectToList(e->objectCopy());
@@ -151,11 +144,7 @@ void GFX_SelectCube::getFenceSelection(MUVO_ElementList& list, int32_t x0, int32
 
 void GFX_SelectCube::pickRectangle(MUVO_ElementList& list, int32_t x0, int32_t y0, int32_t x1, int32_t y1,
                                    bool inside, V3_View* view) {
-    if (x0 == x1 && y0 == y1) {
-        view->pickInRectangle(x1, y1, inside);
-    } else {
-        view->pickInRectangleAt(x0, y0, x1, y1, inside);
-    }
+    gfx_pick_fence(*view, x0, y0, x1, y1, inside);
     getPickedObjects(list);
 }
 
