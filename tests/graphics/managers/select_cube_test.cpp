@@ -17,6 +17,8 @@
 #include "graphics/managers/views/v3_popup.h"
 #include "graphics/managers/views/v3_view.h"
 #include "graphics/managers/views/v3_view_registry.h"
+#include "model/elements/wrappers/muvo_element.h"
+#include "model/elements/wrappers/muvo_element_factory.h"
 #include "platform/kandor/toolkit_state.h"
 #include "platform/pelvane/pelvane.h"
 #include "tests/graphics/managers/goal_view_fixture.h"
@@ -32,6 +34,16 @@ public:
     GFX_FrameOfRef* createFrameOfRef() override { return nullptr; }
     void selectInCube(V3_View* /*view*/) override { ++reselections; }
     int reselections = 0;
+};
+
+// Every picked segment stands for a plain wrapper of the reference that
+// names it.
+class PlainFactory : public MUVO_Auto_ElementFactory {
+public:
+    using MUVO_Auto_ElementFactory::asSignificantElement;
+    MUVO_Element* asSignificantElement(const int32_t* reference, const DB_Noun* /*stop*/) override {
+        return new MUVO_Element(DB_Element(DB_Ref(reference[0], reference[1])));
+    }
 };
 
 class SelectCubeTest : public V3ViewTest {
@@ -78,6 +90,12 @@ protected:
             texts.push_back(text);
         }
         return texts;
+    }
+    // A box of the segment (n, 1) between the corners.
+    static void draw(int32_t n, const D3_Point& low, const D3_Point& high) {
+        pelvane::GLGOTO({0, 1000});
+        pelvane::GLDFSG(pelvane::kChildSegment, {n, 1});
+        gfx_define_box(low, high, 1);
     }
     CubeManager manager_;
     V3_View* view_object_ = nullptr;
@@ -187,6 +205,35 @@ TEST_F(SelectCubeTest, ABandOfMoreThanTenPixelsMakesTheBoxWhosePopupsAndFaceDrag
     EXPECT_FALSE(state.accepts(view_object_, {10, 10, view_event::PRESS, 0, view_button::LEFT}, {0, 0}));
     cube.removeCube(view_object_);
     EXPECT_FALSE(cube.hasCube());
+}
+
+// Boxes inside the cube, across its +x face, just inside its -y face (less
+// than a model unit from it) and outside it; the cube's own box, drawn in
+// the volume, is no element.
+TEST_F(SelectCubeTest, TheCubeSelectsWhatTheViewsShowInsideItWhollyOrAlsoPartly) {
+    draw(1, {-10, -10, -5}, {10, 10, 5});
+    draw(2, {40, -10, -5}, {60, 10, 5});
+    draw(3, {-10, -49.6, -5}, {10, -40, 5});
+    draw(4, {110, -10, -5}, {130, 10, 5});
+    render();
+    PlainFactory factory;
+    MUVO_ElementFactory* before = MUVO_Element::currentFactory();
+    MUVO_Element::setFactory(&factory);
+    GFX_SelectCube cube(&manager_, D3_Limits(-50, 50, -50, 50, -20, 20));
+    ASSERT_TRUE(cube.hasCube());
+    const auto found = [&](bool wholly) {
+        MUVO_ElementList list;
+        cube.reselectWhollyWithin(wholly, view_object_, list);
+        std::string names;
+        for (const MUVO_Element* e = list.getFirst(); e != nullptr; e = list.getNext()) {
+            names += std::to_string(e->getRef()[0]) + " ";
+        }
+        return names;
+    };
+    EXPECT_EQ(found(false), "1 2 3 ");
+    EXPECT_EQ(found(true), "1 ");
+    EXPECT_FALSE(view_object_->clipping()) << "the clip planes are off again";
+    MUVO_Element::setFactory(before);
 }
 
 }  // namespace

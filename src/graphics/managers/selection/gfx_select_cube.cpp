@@ -120,10 +120,14 @@ void GFX_SelectCube::selectInVolume(MUVO_ElementList& list, V3_View* view, const
     if (view == nullptr) return;
     const int32_t width = kandor::UI_get_int(view->canvas(), kWidthProperty);
     const int32_t height = kandor::UI_get_int(view->canvas(), kHeightProperty);
+    // The library picks from the picture it drew last: the view is drawn
+    // again inside the volume for the picks, and whole once more after.
     view->setClippingVolume(points[0], points[1], points[2], points[3], points[4], points[5]);
+    pelvane::VRG_update(view->window());
     MUVO_ElementList found;
     getFenceSelection(found, 0, 0, width, height, view);
     view->setClipping(false);
+    pelvane::VRG_update(view->window());
     list = found;
 }
 
@@ -155,6 +159,8 @@ void GFX_SelectCube::getPickedObjects(MUVO_ElementList& list) {
     while (pelvane::VRG_pick_next_segment(segment) != 0) {
         const std::array<int32_t, 2> name{segment[0], segment[1]};
         if (factory == nullptr || (manager_ != nullptr && manager_->isHandle(name))) continue;
+        // The box itself is drawn inside the volume it selects in.
+        if (isCubeSegment(name)) continue;
         std::unique_ptr<MUVO_Element> element(factory->asSignificantElement(name.data(), NOUN_WORL));
         if (element == nullptr) continue;
         if (dynamic_cast<MUVO_TubiElement*>(element.get()) != nullptr) {
