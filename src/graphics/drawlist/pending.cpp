@@ -20,10 +20,3 @@ void KRVINM(int32_t /*view*/, int32_t /*input_mode*/, int32_t& refusal) { refusa
 void VCCALL() {}
 
 }  // namespace krv
-
-// ---- Movable adapters ----------------------------------------------------------------
-// Until they are built no element has an adapter, so a graphical move puts
-// its segments back and marks the object not movable.
-#include "graphics/drawlist/movable/krv_movable.h"
-
-KRV_Movable* KRV_MovableElement::create(const MUVO_Element* /*element*/) { return nullptr; }

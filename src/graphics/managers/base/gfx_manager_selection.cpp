@@ -14,7 +14,7 @@
 #include "graphics/managers/commands/gfx_command_table.h"
 #include "graphics/managers/gfx_trace.h"
 #include "graphics/managers/interaction/gfx_interaction_manager.h"
-#include "graphics/managers/selection/gfx_select_area.h"
+#include "graphics/managers/selection/gfx_select_cube.h"
 #include "graphics/managers/selection/gfx_selected_objects.h"
 #include "graphics/managers/views/v3_view.h"
 #include "graphics/managers/views/v3_view_registry.h"
@@ -39,7 +39,7 @@ void print_selection() {
 
 void notify_and_refresh() {
     GFX_InteractionManager::instance()->notify();
-    GFX_CommandTable::instance().updateStates();
+    GFX_CommandTable::instance().updateEditStates();
 }
 
 void add_to_draw_list(const MUVO_ElementList& list) {
@@ -64,7 +64,7 @@ void GFX_GraphicsManager::setSelection(const MUVO_ElementList& list, V3_View* /*
 void GFX_GraphicsManager::clearSelect() {
     clearHandles();
     GFX_SelectedObjects::instance().clearAndRefresh();
-    GFX_CommandTable::instance().updateStates();
+    GFX_CommandTable::instance().updateEditStates();
 }
 
 void GFX_GraphicsManager::ClearSelection() {
@@ -146,7 +146,7 @@ void GFX_GraphicsManager::reselect() {
         restoreSelection(view);
         view->resetMouse();
     }
-    GFX_CommandTable::instance().updateStates();
+    GFX_CommandTable::instance().updateEditStates();
 }
 
 bool GFX_GraphicsManager::selectItem(int32_t x, int32_t y, V3_View* view, bool extend, bool menu_pick) {
@@ -231,8 +231,8 @@ void GFX_GraphicsManager::selectAllWithCube() {
     MUVO_ElementList list;
     drawListMembers(list);
     setSelection(list, V3_ViewRegistry::instance().currentView());
-    select_cube_ = std::make_unique<GFX_SelectCube>(this);
-    select_cube_->buildAround(list);
+    select_cube_.reset();
+    select_cube_ = std::make_unique<GFX_SelectCube>(this, list.getLimits());
 }
 
 void GFX_GraphicsManager::pickedElements(MUVO_ElementList& list) {
