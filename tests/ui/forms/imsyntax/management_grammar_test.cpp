@@ -124,6 +124,15 @@ TEST_F(ManagementGrammar, InputModesRefreshMainFormAndPrompt) {
     });
 }
 
+TEST_F(ManagementGrammar, RecreateDeletesSavesAndRestores) {
+    check("", {
+        {"RECREATE DELETE /forms.bin", "<WORD>RECREATE <WORD>DELETE <NAME>/forms.bin RECRE/1 <NEWLINE>", ""},
+        {"RECREATE SAVE /forms.bin", "<WORD>RECREATE <WORD>SAVE <NAME>/forms.bin RECRE/2 <NEWLINE>", ""},
+        {"RECREATE RESTORE /forms.bin", "<WORD>RECREATE <WORD>RESTORE <NAME>/forms.bin RECRE/3 <NEWLINE>", ""},
+        {"RECREATE SAVE", "", "(47,62)"},
+    });
+}
+
 TEST_F(ManagementGrammar, ListOptionAndSelectorLines) {
     check_each({
         {"FORMC", {"LIST .l 'Rows' MULTIPLE COLUMNS ZEROSELECTION WIDTH 10.5 HEIGHT 4",
