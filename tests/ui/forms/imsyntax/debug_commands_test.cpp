@@ -209,6 +209,54 @@ TEST_F(DebugCommands, TheEventTraceNamesTheButtonWithItsLeadingBlank) {
         << "pointer motion is never traced";
 }
 
+// Every step on a store with a form, a gadget and an element dump: none
+// fails, and the dumps write what they name.
+TEST_F(DebugCommands, EveryStepRunsAndTheDumpsWriteTheirHeadings) {
+    ASSERT_EQ(lines("SETUP FORM !!FULL\nBUTTON .OK 'Apply'\nEXIT\nSHOW !!FULL"), "");
+    const int32_t full = form_named("FULL");
+    const std::string element = std::to_string(full);
+    struct Case {
+        std::string line;
+        std::string heading;
+    };
+    const std::vector<Case> cases = {
+        {"DEBUG SHOWN", "Graphics forms in use"},
+        {"DEBUG WORKSTATION", "Graphics Workstation Data"},
+        {"DEBUG FORM 0", "FORM : FULL, element id. " + element + ", type DIALOG"},
+        {"DEBUG FORM " + element, "Title            :"},
+        {"DEBUG LIST", "List of defined forms"},
+        {"DEBUG FIND " + element, "Element " + element + " is Formlist(1)"},
+        {"DEBUG FIND 1", "Element 1  is not in the Formlist"},
+        {"DEBUG TOKENS", "This module has no token listing"},
+        {"DEBUG STACKS", "Stack: current forms, entries 0"},
+        {"DEBUG TRACKED", "   Kestro   Attribute"},
+        {"DEBUG ELEMENT " + element, "String data"},
+        {"DEBUG ELEMENT 0", "Kestro element id 0 does not exist"},
+        {"DEBUG WIDGETS DETAILS GADGETS", "Gadget Name             Kestro    Type           Window ID"},
+        {"DEBUG KERNEL SWITCH", ""},
+        {"DEBUG KERNEL ERROR", ""},
+        {"DEBUG MEMORY", ""},
+        {"DEBUG EVENTS ON", ""},
+        {"DEBUG EVENTS OFF", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        lines(c.line);
+        const Lines written = debug_lines();
+        if (!c.heading.empty()) {
+            EXPECT_TRUE(has(written, c.heading)) << ::testing::PrintToString(written);
+        }
+    }
+    EXPECT_EQ(forms_debug_record().kernel_word, -1) << "every bit inverted";
+    RegisteredCollector requests;
+    collect(kRequestStream, requests);
+    ASSERT_EQ(lines("DEBUG VERSIONS"), "");
+    ASSERT_EQ(requests.lines.size(), 2U);
+    EXPECT_EQ(requests.lines[0].rfind("Formlib Version : ", 0), 0U);
+    EXPECT_EQ(requests.lines[1].rfind("Intmngr Version : ", 0), 0U);
+    lines("HIDE !!FULL");
+}
+
 TEST_F(DebugCommands, RestoresAreReported) {
     ASSERT_EQ(lines("DEBUG RESTORES"), "");
     const Lines report = debug_lines();

@@ -12,6 +12,8 @@
 #include "language/macro/macro_variables.h"
 #include "language/macro/varstore/binary_stream.h"
 #include "support/temp_dir.h"
+#include "runtime/output/routing.h"
+#include "runtime/trace/trace_flags.h"
 #include "system/files/file_tokens.h"
 #include "tests/ui/forms/imsyntax/sample_forms_fixture.h"
 #include "ui/forms/imsyntax/recreate_command.h"
@@ -65,6 +67,15 @@ TEST_F(RecreateCommands, ASavedFileRestoresTheGlobalsAndCountsTheRestore) {
     EXPECT_EQ(real_of("COUNT"), 3.0);
     EXPECT_EQ(text_of("LABEL"), "kept");
     EXPECT_EQ(token_of("LATER"), 0) << "a global made after the save is gone";
+
+    // DEBUG reports the count.
+    RegisteredCollector debug;
+    collect(kDebugStream, debug);
+    const int32_t level = MTRSFL(kDebugListingFlag, 1);
+    EXPECT_EQ(lines("DEBUG RESTORES"), "");
+    MTRSFL(kDebugListingFlag, level);
+    ASSERT_FALSE(debug.lines.empty());
+    EXPECT_EQ(debug.lines.back(), " " + std::to_string(restores()) + " successful binary restores made");
     int32_t token = 0;
     ASSERT_TRUE(FHFIND("forms.bin", "OLD, READ", "SB", token)) << "the file is kept";
     FHLOSE(token, "KEEP");
