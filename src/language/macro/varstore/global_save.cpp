@@ -88,13 +88,7 @@ bool save_record(ZEKBinaryStream& out, const ZEKVariable& variable) {
         for (const auto& [member_text, token] : members) ok = ok && out.writeString(member_text) && out.writeInt(token);
         return ok;
     }
-    if (code == zek_type::string) {
-        ok = ok && out.writeString("STRING");
-        const std::span<const int32_t> characters = variable.characters();
-        ok = ok && out.writeInt(static_cast<int32_t>(characters.size()));
-        for (const int32_t c : characters) ok = ok && out.writeInt(c);
-        return ok;
-    }
+    if (code == zek_type::string) return ok && save_text_record(out, variable.characters());
     ok = ok && out.writeString(built_in_name(code));
     if (code == zek_type::real) return ok && out.writeDouble(variable.realValue());
     if (code == zek_type::boolean) return ok && out.writeBool(variable.boolValue());

@@ -17,7 +17,8 @@ public:
     DebugChannel& operator=(const DebugChannel&) = delete;
 };
 
-// A piece of the open line, written as it is.
+// A piece of the open line; the output drops its trailing blanks, so a
+// piece that ends in one is put together with what follows.
 void put(std::string_view text);
 // The open line ended.
 void end_line();

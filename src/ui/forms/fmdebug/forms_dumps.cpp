@@ -315,13 +315,10 @@ void dump_form_list_entry(int32_t index) {
 void find_in_form_list(int32_t element) {
     const DebugChannel channel;
     const std::vector<int32_t> forms = words_of(forms_record().forms_root);
-    put("Element " + std::to_string(element) + " ");
     const auto at = std::find(forms.begin(), forms.end(), element);
-    if (at == forms.end()) {
-        put(" is not in the Formlist");
-    } else {
-        put("is Formlist(" + std::to_string(at - forms.begin() + 1) + ")");
-    }
+    std::string line = "Element " + std::to_string(element) + " ";
+    line += at == forms.end() ? " is not in the Formlist" : "is Formlist(" + std::to_string(at - forms.begin() + 1) + ")";
+    put(line);
     end_line();
 }
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/kandor/toolkit_calls.h"
+#include "query/queryact/trace_flag_query.h"
 #include "runtime/output/routing.h"
 #include "runtime/trace/trace_flags.h"
 #include "support/temp_dir.h"
@@ -110,9 +111,20 @@ TEST_F(DebugCommands, TraceBitsOneToThirtyTwoAreSetAndClearedAndOthersLeaveTheFl
     }
     ASSERT_EQ(lines("DEBUG TRACE 12 CLEAR 1"), "");
     EXPECT_EQ(static_cast<uint32_t>(trace_flag(kSpareFlag)), 0x80000000U);
+    debug_lines();
+    debug_services().trace_flag_report = QTRACE;
+    ASSERT_EQ(lines("DEBUG TRACE 12 SET 2"), "");
+    ASSERT_EQ(lines("DEBUG TRACE 12"), "");
+    debug_services().trace_flag_report = nullptr;
+    const Lines report = debug_lines();
+    ASSERT_EQ(report.size(), 17U) << ::testing::PrintToString(report);
+    EXPECT_EQ(report[0], "Trace flag 12,set to " + std::to_string(static_cast<int32_t>(0x80000002U)) + ".");
+    EXPECT_EQ(report[1], "Bit 0 is clear.");
+    EXPECT_EQ(report[2], "Bit 1 is set.");
+    EXPECT_EQ(report[16], "Bit 15 is clear.");
     // A flag outside 1 to 50 abandons the command.
     ASSERT_EQ(lines("DEBUG TRACE 51 SET 2"), "");
-    EXPECT_EQ(static_cast<uint32_t>(trace_flag(kSpareFlag)), 0x80000000U);
+    EXPECT_EQ(static_cast<uint32_t>(trace_flag(kSpareFlag)), 0x80000002U);
 }
 
 TEST_F(DebugCommands, AToolkitTraceTypeOutsideOneToThirtyOneMakesNoCall) {
