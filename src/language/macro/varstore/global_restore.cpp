@@ -192,13 +192,24 @@ bool consistent(const SavedGlobals& saved) {
         }
         if (variable.code == zek_type::reference && !at.contains(variable.target)) return false;
     }
+    // Each chain of holders is walked once: a token met again on the walk
+    // under way closes a ring, one settled before ends the walk.
+    std::unordered_map<int32_t, bool> settled;  // false: on the walk under way
     for (const auto& [part, owner] : holder) {
-        int32_t up = owner;
-        std::size_t steps = 0;
-        for (auto next = holder.find(up); next != holder.end(); next = holder.find(up)) {
+        std::vector<int32_t> walk;
+        int32_t up = part;
+        while (true) {
+            if (const auto seen = settled.find(up); seen != settled.end()) {
+                if (!seen->second) return false;
+                break;
+            }
+            settled.emplace(up, false);
+            walk.push_back(up);
+            const auto next = holder.find(up);
+            if (next == holder.end()) break;
             up = next->second;
-            if (up == part || ++steps > holder.size()) return false;
         }
+        for (const int32_t token : walk) settled[token] = true;
     }
     std::unordered_set<std::string_view> names;
     for (const auto& [name, token] : saved.names) {

@@ -193,6 +193,11 @@ TEST_F(GlobalSave, AFileThatBreaksTheRulesChangesNothing) {
         {"two arrays holding each other",
          [&](ZEKBinaryStream& out) { header(out, 2), array_of(out, 5, 6), array_of(out, 6, 5), out.writeInt(0); },
          global_restore::invalid},
+        {"three arrays in a ring",
+         [&](ZEKBinaryStream& out) {
+             header(out, 3), array_of(out, 5, 6), array_of(out, 6, 7), array_of(out, 7, 5), out.writeInt(0);
+         },
+         global_restore::invalid},
         {"a name for an element",
          [&](ZEKBinaryStream& out) { header(out, 2), array_of(out, 5, 6), real_record(out, 6), names(out, "E", 6); },
          global_restore::invalid},
