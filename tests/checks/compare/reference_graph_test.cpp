@@ -16,6 +16,8 @@
 #include "checks/compare/gclib/chunks.h"
 #include "checks/compare/gh_public/graph_interface.h"
 #include "checks/compare/gh_reference/reference_graph.h"
+#include "checks/compare/mglib/comparison_settings.h"
+#include "database/changes/dbgenlib/current_element_reads.h"
 #include "database/kernel/interface/error_state.h"
 #include "database/kernel/lookup_tables/lookup_table.h"
 #include "database/project/muvo_mrb/counted_text_routines.h"
@@ -322,4 +324,118 @@ TEST_F(ReferenceGraph, OpensCountsWalksAndMakesExcludedItemsTransparent) {
 }
 
 }  // namespace reference_graph_checks
+
+namespace reference_graph_fixture_checks {
+
+using namespace reference_graph_checks;
+
+// Beside the sample's line, an unnamed item whose three connections run
+// into excluded items: through /ZX1 and /ZX2, whose links join back on
+// /ZX1 (a loop), into the dead end /ZD over a link that is not real, and
+// into the dead end /ZE over one whose flag is "False", which is real.
+std::string excluded_items(const std::string& text) {
+    const std::string indent = "            ";
+    return text +
+           "        SCITEM  ITTYPE \"PUMP\"  ITSPEC \"/A1\"  ITSIZE \"50\"  ITREV \"A\"  ITOWN null  ITLINE /P1\n"
+           "            SCCONN /ZA-C1  CNAME \"P1\"  CLINK /ZLA  CPAID /SHEET-1\n"
+           "            SCCONN /ZA-C2  CNAME \"P2\"  CLINK /ZLD  CPAID /SHEET-1\n"
+           "            SCCONN /ZA-C3  CNAME \"P3\"  CLINK /ZLE  CPAID /SHEET-1\n"
+           "        SCITEM /ZX1\n"
+           "            SCCONN /ZX1-C1  CLINK /ZLA\n"
+           "            SCCONN /ZX1-C2  CLINK /ZLB\n"
+           "        SCITEM /ZX2\n"
+           "            SCCONN /ZX2-C1  CLINK /ZLB\n"
+           "            SCCONN /ZX2-C2  CLINK /ZLC\n"
+           "        SCITEM /ZD\n"
+           "            SCCONN /ZD-C1  CLINK /ZLD\n"
+           "        SCITEM /ZE\n"
+           "            SCCONN /ZE-C1  CLINK /ZLE\n"
+           "        SCLINK /ZLA  LKLN /P1  LKIN /ZA-C1  LKOUT /ZX1-C1\n"
+           "        SCLINK /ZLB  LKLN /P1  LKIN /ZX1-C2  LKOUT /ZX2-C1\n" +
+           attribute_record_lines(packed_user_attributes({{"PSIZE", "100"}}), indent) +
+           "        SCLINK /ZLC  LKLN /P1  LKIN /ZX2-C2  LKOUT /ZX1-C1\n"
+           "        SCLINK /ZLD  LKLN /P1  LKIN /ZA-C2  LKOUT /ZD-C1\n" +
+           attribute_record_lines(packed_user_attributes({{"LINKISREAL", "FALSE"}}), indent) +
+           "        SCLINK /ZLE  LKLN /P1  LKIN /ZA-C3  LKOUT /ZE-C1\n" +
+           attribute_record_lines(packed_user_attributes({{"LINKISREAL", "False"}}), indent);
+}
+
+int excluded_checks() {
+    start_lookup_table();
+    int32_t status = -1;
+    CMPINI(status);
+    exclude({compiled("ALL SCITEM FOR /ZX1"), compiled("ALL SCITEM FOR /ZX2"), compiled("ALL SCITEM FOR /ZD"),
+             compiled("ALL SCITEM FOR /ZE")});
+    say("--- checks");
+    int32_t graph = 0;
+    GHPIDO(kSchematic, graph, status);
+    // The unnamed item counts but is not labelled; /ZLD is left out.
+    say("open " + std::to_string(status) + ", " + counts(graph));
+    say("comparable /ZLD " + comparable("/ZLD") + ", /ZLE " + comparable("/ZLE") + ", /ZX1 " + comparable("/ZX1") +
+        ", /ZA-C1 " + comparable("/ZA-C1"));
+
+    // The loop ends where it meets /ZX1 again; each merge of links that
+    // differ is written.
+    MGWORK().line_tag = {'R', '>', ' '};
+    say("walk through /ZX1 and /ZX2");
+    const std::string looped = far_side("/ZA-C1");
+    say("far side of /ZA-C1 " + looped + ", tag kept " + std::to_string(MGWORK().line_tag[0] == 'R'));
+    const std::string ends = ends_of("/ZLA");
+    say("ends of /ZLA " + ends + ", merged " + merged("/ZLA"));
+    const std::string unreal = far_side("/ZA-C2");
+    say("far side of /ZA-C2 " + unreal + ", of /ZA-C3 " + far_side("/ZA-C3"));
+    const std::string dead_end = ends_of("/ZLE");
+    say("ends of /ZLE " + dead_end);
+
+    // The unnamed item built as an object: no label, its three connections.
+    go_to_reference(sample_element("/ZA-C1"));
+    const ReferenceId owner = current_owner();
+    std::array<int32_t, 6> record{graph, HGETI1(graph, 6), 0, 0, owner[0], owner[1]};
+    int32_t zero = 0;
+    GHROBJ(zero, record, zero);
+    int32_t connections = 0;
+    GHNCON(record[2], connections, status);
+    say("unnamed item " + std::to_string(record[3]) + ": label " + label_of(record[2]) + ", " +
+        std::to_string(connections) + " connections, TYPE " + text_of(record[2], kComparisonSet, "TYPE"));
+    // Slot 8 makes records only.
+    record[3] = 0;
+    GHROBJ(zero, record, zero);
+    say("into a record " + std::to_string(record[3]));
+    int32_t made = record[2];
+    GHOBFR(made, status);
+    GHFREE(graph, status);
+    say("--- end");
+    return 0;
+}
+
+class ReferenceGraphExclusions : public ProjectCommands {
+protected:
+    void SetUp() override { set_up_with_edits({{"abc004.txt", excluded_items}}); }
+};
+
+TEST_F(ReferenceGraphExclusions, LinesRunThroughExcludedItemsAndEndOnALoop) {
+    const Outcome outcome = check_on_design(excluded_checks);
+    ASSERT_EQ(outcome.status, 0) << outcome.out << outcome.err;
+    EXPECT_EQ(checks_of(outcome.out),
+              "--- checks\n"
+              "open 0, items 12 connectors -1 links -1, labels /T1 /V10 /R1 (201)\n"
+              "comparable /ZLD 0 no, /ZLE 0 yes, /ZX1 0 no, /ZA-C1 205 yes\n"
+              "walk through /ZX1 and /ZX2\n"
+              "G> WARNING: Exclusion of reference db item /ZX1 has caused links /ZLA and /ZLB to merge \n"
+              "G> -------    Attributes of /ZLA: LINKISREAL = <unset>: LKLN = /P1: PSIZE = <unset>\n"
+              "G>            Attributes of /ZLB: LINKISREAL = <unset>: LKLN = /P1: PSIZE = 100\n"
+              "G> WARNING: Exclusion of reference db item /ZX2 has caused links /ZLB and /ZLC to merge \n"
+              "G> -------    Attributes of /ZLB: LINKISREAL = <unset>: LKLN = /P1: PSIZE = 100\n"
+              "G>            Attributes of /ZLC: LINKISREAL = <unset>: LKLN = /P1: PSIZE = <unset>\n"
+              "far side of /ZA-C1 0 /ZLA, tag kept 1\n"
+              "ends of /ZLA 0 /ZA-C1 null, merged 0 3: /ZLA /ZLB /ZLC (4)\n"
+              "far side of /ZA-C2 0 null, of /ZA-C3 0 /ZLE\n"
+              "ends of /ZLE 0 /ZA-C3 null\n"
+              "unnamed item 0: label status -101, 3 connections, TYPE PUMP\n"
+              "into a record 4\n"
+              "--- end\n")
+        << outcome.err;
+}
+
+}  // namespace reference_graph_fixture_checks
 }  // namespace krv::testing
