@@ -18,6 +18,7 @@
 #include "checks/compare/gh_reference/reference_graph.h"
 #include "checks/compare/mglib/comparison_settings.h"
 #include "database/changes/dbgenlib/current_element_reads.h"
+#include "database/kernel/interface/current_element_calls.h"
 #include "database/kernel/interface/error_state.h"
 #include "database/kernel/lookup_tables/lookup_table.h"
 #include "database/project/muvo_mrb/counted_text_routines.h"
@@ -205,6 +206,17 @@ int graph_checks() {
         text_of(tee, kComparisonSet, "LINE") + ", OWNER " + text_of(tee, kComparisonSet, "OWNER") + ", label " +
         label_of(tee));
     say("follow /T1 2 " + follow(graph, "/T1", 2));
+    // The caller's place in the model stays where it was.
+    go_to_reference(sample_element("/V1"));
+    int32_t before = 0;
+    DGETNO(before);
+    int32_t found = 0;
+    GHFLAB(graph, "/R1", found, status);
+    GHOBFR(found, status);
+    int32_t after = 0;
+    DGETNO(after);
+    say(std::string("kept ") + std::to_string(after == before) + " " +
+        std::to_string(current_reference() == sample_element("/V1")));
     for (const std::string_view name : {"/V1", "/L1", "/NOSUCH"}) {
         int32_t none = -1;
         GHFLAB(graph, name, none, status);
@@ -291,6 +303,7 @@ TEST_F(ReferenceGraph, OpensCountsWalksAndMakesExcludedItemsTransparent) {
               "RDNAME ABC schematic, RDATE 18 Dec 2026, RTNOTE status -100\n"
               "/T1 0: 2 connections, TYPE TEE, SPEC /A1, LINE /P1, OWNER status -100, label /T1\n"
               "follow /T1 2 0: /T1-C2 /L1 /V10-C1 /V10\n"
+              "kept 1 1\n"
               "find /V1 -200 0\n"
               "find /L1 -200 0\n"
               "find /NOSUCH -200 0\n"
