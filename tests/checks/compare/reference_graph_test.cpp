@@ -36,7 +36,7 @@ namespace reference_graph_checks {
 
 constexpr int32_t kSchematic = 4;
 
-void say(const std::string& line) { check_output_line(line); }
+void check_line(const std::string& line) { check_output_line(line); }
 
 std::string name_of(const ReferenceId& element) {
     if (element == ReferenceId{}) return "null";
@@ -65,7 +65,7 @@ std::string text_of(int32_t handle, int32_t name_set, std::string_view key) {
                        : "status " + std::to_string(status);
 }
 
-std::string counts(int32_t graph) {
+std::string graph_counts(int32_t graph) {
     int32_t items = 0;
     int32_t connectors = 0;
     int32_t links = 0;
@@ -187,13 +187,13 @@ int graph_checks() {
     int32_t status = -1;
     CMPINI(status);
     const std::vector<int32_t> valve = compiled("ALL SCITEM FOR /V10");
-    say("--- checks");
-    say("start " + std::to_string(status) + ", selection " + std::to_string(valve.size() > 1));
+    check_line("--- checks");
+    check_line("start " + std::to_string(status) + ", selection " + std::to_string(valve.size() > 1));
 
     int32_t graph = 0;
     GHPIDO(kSchematic, graph, status);
-    say("open " + std::to_string(status) + ", " + counts(graph));
-    say("RDNAME " + text_of(graph, kGraphInfoSet, "RDNAME") + ", RDATE " + text_of(graph, kGraphInfoSet, "RDATE") +
+    check_line("open " + std::to_string(status) + ", " + graph_counts(graph));
+    check_line("RDNAME " + text_of(graph, kGraphInfoSet, "RDNAME") + ", RDATE " + text_of(graph, kGraphInfoSet, "RDATE") +
         ", RTNOTE " + text_of(graph, kGraphInfoSet, "RTNOTE"));
 
     // The tee: its connections, its attributes, and the valve beyond.
@@ -201,11 +201,11 @@ int graph_checks() {
     GHFLAB(graph, "/T1", tee, status);
     int32_t connections = 0;
     GHNCON(tee, connections, status);
-    say("/T1 " + std::to_string(status) + ": " + std::to_string(connections) + " connections, TYPE " +
+    check_line("/T1 " + std::to_string(status) + ": " + std::to_string(connections) + " connections, TYPE " +
         text_of(tee, kComparisonSet, "TYPE") + ", SPEC " + text_of(tee, kComparisonSet, "SPEC") + ", LINE " +
         text_of(tee, kComparisonSet, "LINE") + ", OWNER " + text_of(tee, kComparisonSet, "OWNER") + ", label " +
         label_of(tee));
-    say("follow /T1 2 " + follow(graph, "/T1", 2));
+    check_line("follow /T1 2 " + follow(graph, "/T1", 2));
     // The caller's place in the model stays where it was.
     go_to_reference(sample_element("/V1"));
     int32_t before = 0;
@@ -215,12 +215,12 @@ int graph_checks() {
     GHOBFR(found, status);
     int32_t after = 0;
     DGETNO(after);
-    say(std::string("kept ") + std::to_string(after == before) + " " +
+    check_line(std::string("kept ") + std::to_string(after == before) + " " +
         std::to_string(current_reference() == sample_element("/V1")));
     for (const std::string_view name : {"/V1", "/L1", "/NOSUCH"}) {
         int32_t none = -1;
         GHFLAB(graph, name, none, status);
-        say(std::string("find ") + std::string(name) + " " + std::to_string(status) + " " + std::to_string(none));
+        check_line(std::string("find ") + std::string(name) + " " + std::to_string(status) + " " + std::to_string(none));
     }
 
     // The reducer's outlet as a connector, reached by its identifier.
@@ -236,7 +236,7 @@ int graph_checks() {
     int32_t con = 0;
     GHGETI(outlet, kInternalSet, "MORB", morb, status);
     GHGETI(outlet, kInternalSet, "CON", con, status);
-    say("/R1-C2 CONPOINT " + text_of(outlet, kComparisonSet, "CONPOINT") + ", SIZE " +
+    check_line("/R1-C2 CONPOINT " + text_of(outlet, kComparisonSet, "CONPOINT") + ", SIZE " +
         text_of(outlet, kComparisonSet, "SIZE") + ", FLOW " + text_of(outlet, kComparisonSet, "FLOW") + ", sheet " +
         std::string(trim_right(std::string_view(sheet.data(), sheet.size()))) + ", identity " +
         name_of({morb, con}));
@@ -245,35 +245,35 @@ int graph_checks() {
     bool set = false;
     GHSETM(tee, 3, true, status);
     GHGETM(tee, 3, set, status);
-    say("mark on /T1 " + std::to_string(status) + " " + std::to_string(set));
+    check_line("mark on /T1 " + std::to_string(status) + " " + std::to_string(set));
     GHGETM(outlet, 3, set, status);
-    say("mark on a connector " + std::to_string(status));
+    check_line("mark on a connector " + std::to_string(status));
     GHCALM(graph, 3, status);
     GHGETM(tee, 3, set, status);
-    say("cleared " + std::to_string(status) + " " + std::to_string(set));
+    check_line("cleared " + std::to_string(status) + " " + std::to_string(set));
     GHOBFR(tee, status);
     GHOBFR(reducer, status);
     GHOBFR(outlet, status);
 
-    say("region walk");
+    check_line("region walk");
     GCOUTA(graph, chunk_size, 0, status);
-    say("walked " + std::to_string(status));
+    check_line("walked " + std::to_string(status));
     GHFREE(graph, status);
-    say("freed " + std::to_string(status));
+    check_line("freed " + std::to_string(status));
 
     // The valve excluded: the line runs through it from the tee to the
     // reducer, its two links merged.
     exclude({valve});
     GHPIDO(kSchematic, graph, status);
-    say("excluded /V10: open " + std::to_string(status) + ", " + counts(graph));
+    check_line("excluded /V10: open " + std::to_string(status) + ", " + graph_counts(graph));
     // The walk from the tee's side finds /L1 first: it represents the chain.
     const std::string from_tee = far_side("/T1-C2");
-    say("far side of /T1-C2 " + from_tee + ", of /R1-C1 " + far_side("/R1-C1"));
+    check_line("far side of /T1-C2 " + from_tee + ", of /R1-C1 " + far_side("/R1-C1"));
     const std::string ends = ends_of("/L1");
-    say("ends of /L1 " + ends + ", merged " + merged("/L1") + ", /L0 merged " + merged("/L0"));
-    say("follow /T1 2 " + follow(graph, "/T1", 2));
+    check_line("ends of /L1 " + ends + ", merged " + merged("/L1") + ", /L0 merged " + merged("/L0"));
+    check_line("follow /T1 2 " + follow(graph, "/T1", 2));
     int32_t ignored = 0;
-    say(std::string("EXCLIS /V10 ") + std::to_string(EXCLIS(true, sample_element("/V10"), ignored)) + " /T1 " +
+    check_line(std::string("EXCLIS /V10 ") + std::to_string(EXCLIS(true, sample_element("/V10"), ignored)) + " /T1 " +
         std::to_string(EXCLIS(true, sample_element("/T1"), ignored)) + ", model side " +
         std::to_string(EXCLIS(false, sample_element("/V10"), ignored)));
     GHFREE(graph, status);
@@ -283,9 +283,9 @@ int graph_checks() {
     GHPIDO(kSchematic, graph, status);
     ReferenceId cached{};
     DTGET(sample_element("/T1-C2"), cached, status);
-    say("reopened: cache of /T1-C2 " + std::to_string(status == kDtNotFound));
+    check_line("reopened: cache of /T1-C2 " + std::to_string(status == kDtNotFound));
     GHFREE(graph, status);
-    say("--- end");
+    check_line("--- end");
     return 0;
 }
 
@@ -379,26 +379,26 @@ int excluded_checks() {
     CMPINI(status);
     exclude({compiled("ALL SCITEM FOR /ZX1"), compiled("ALL SCITEM FOR /ZX2"), compiled("ALL SCITEM FOR /ZD"),
              compiled("ALL SCITEM FOR /ZE")});
-    say("--- checks");
+    check_line("--- checks");
     int32_t graph = 0;
     GHPIDO(kSchematic, graph, status);
     // The unnamed item counts but is not labelled; /ZLD is left out.
-    say("open " + std::to_string(status) + ", " + counts(graph));
-    say("comparable /ZLD " + comparable("/ZLD") + ", /ZLE " + comparable("/ZLE") + ", /ZX1 " + comparable("/ZX1") +
+    check_line("open " + std::to_string(status) + ", " + graph_counts(graph));
+    check_line("comparable /ZLD " + comparable("/ZLD") + ", /ZLE " + comparable("/ZLE") + ", /ZX1 " + comparable("/ZX1") +
         ", /ZA-C1 " + comparable("/ZA-C1"));
 
     // The loop ends where it meets /ZX1 again; each merge of links that
     // differ is written.
     MGWORK().line_tag = {'R', '>', ' '};
-    say("walk through /ZX1 and /ZX2");
+    check_line("walk through /ZX1 and /ZX2");
     const std::string looped = far_side("/ZA-C1");
-    say("far side of /ZA-C1 " + looped + ", tag kept " + std::to_string(MGWORK().line_tag[0] == 'R'));
+    check_line("far side of /ZA-C1 " + looped + ", tag kept " + std::to_string(MGWORK().line_tag[0] == 'R'));
     const std::string ends = ends_of("/ZLA");
-    say("ends of /ZLA " + ends + ", merged " + merged("/ZLA"));
+    check_line("ends of /ZLA " + ends + ", merged " + merged("/ZLA"));
     const std::string unreal = far_side("/ZA-C2");
-    say("far side of /ZA-C2 " + unreal + ", of /ZA-C3 " + far_side("/ZA-C3"));
+    check_line("far side of /ZA-C2 " + unreal + ", of /ZA-C3 " + far_side("/ZA-C3"));
     const std::string dead_end = ends_of("/ZLE");
-    say("ends of /ZLE " + dead_end);
+    check_line("ends of /ZLE " + dead_end);
 
     // The unnamed item built as an object: no label, its three connections.
     go_to_reference(sample_element("/ZA-C1"));
@@ -408,16 +408,16 @@ int excluded_checks() {
     GHROBJ(zero, record, zero);
     int32_t connections = 0;
     GHNCON(record[2], connections, status);
-    say("unnamed item " + std::to_string(record[3]) + ": label " + label_of(record[2]) + ", " +
+    check_line("unnamed item " + std::to_string(record[3]) + ": label " + label_of(record[2]) + ", " +
         std::to_string(connections) + " connections, TYPE " + text_of(record[2], kComparisonSet, "TYPE"));
     // Slot 8 makes records only.
     record[3] = 0;
     GHROBJ(zero, record, zero);
-    say("into a record " + std::to_string(record[3]));
+    check_line("into a record " + std::to_string(record[3]));
     int32_t made = record[2];
     GHOBFR(made, status);
     GHFREE(graph, status);
-    say("--- end");
+    check_line("--- end");
     return 0;
 }
 

@@ -70,31 +70,28 @@ struct Entry {
     }
 };
 
-// The two lists' copies, freed at the end whatever happens.
-struct ListCopies {
-    int32_t ref = 0;
-    int32_t target = 0;
-    ListCopies(int32_t ref_object, int32_t target_object, int32_t& status) {
-        GHGATL(ref_object, ref, status);
-        if (status == 0) GHGATL(target_object, target, status);
-    }
-    ~ListCopies() {
-        int32_t ignored = 0;
-        if (ref != 0) ALFREE(ref, ignored);
-        if (target != 0) ALFREE(target, ignored);
-    }
-    ListCopies(const ListCopies&) = delete;
-    ListCopies& operator=(const ListCopies&) = delete;
-};
-
-int32_t entry_count(int32_t list, int32_t& status) {
+// The objects' attributes are read where they stand: the comparison only
+// reads them, and a copy of each list for every pair tried would cost more
+// than the comparison itself.
+int32_t entry_count(int32_t object, int32_t& status) {
     int32_t count = 0;
-    ALNATT(list, kComparisonSet, count, status);
+    GHNATT(object, kComparisonSet, count, status);
     if (status == kNotInList) {
         status = 0;
         count = 0;
     }
     return count;
+}
+
+void nth_entry(int32_t object, int32_t n, Entry& entry, int32_t& status) {
+    GHNTHA(object, kComparisonSet, n, entry.key, entry.value, entry.type, status);
+    entry.key_length = static_cast<int32_t>(entry.key.size());
+    entry.value_length = static_cast<int32_t>(entry.value.size());
+}
+
+void entry_named(int32_t object, std::string_view name, Entry& entry, int32_t& status) {
+    GHGETA(object, kComparisonSet, name, entry.value, entry.type, status);
+    entry.value_length = static_cast<int32_t>(entry.value.size());
 }
 
 // The text for an attribute one side lacks: "Missing" (REF only) or "Extra"
@@ -150,18 +147,16 @@ bool CCTATT(int32_t ref, int32_t target) {
     std::array<bool, 4> flags{};
     int32_t status = 0;
     MGFLAG(flags, status);
-    const ListCopies lists(ref, target, status);
-    if (status != 0) return answer;
-    const int32_t ref_count = entry_count(lists.ref, status);
-    const int32_t target_count = status == 0 ? entry_count(lists.target, status) : 0;
+    const int32_t ref_count = entry_count(ref, status);
+    const int32_t target_count = status == 0 ? entry_count(target, status) : 0;
     if (status != 0) return answer;
     for (int32_t i = 1; i <= ref_count; ++i) {
         Entry mine;
-        ALNTHA(lists.ref, kComparisonSet, i, mine.key, mine.key_length, mine.value, mine.value_length, mine.type, status);
+        nth_entry(ref, i, mine, status);
         if (status != 0) return answer;
         if (CCEXCL(mine.name())) continue;
         Entry theirs;
-        ALGETA(lists.target, kComparisonSet, mine.name(), theirs.value, theirs.value_length, theirs.type, status);
+        entry_named(target, mine.name(), theirs, status);
         if (status == kAbsent) {
             if (!flags[2]) continue;
             if (!one_sided_text("Missing attribute ", ref, mine)) return answer;
@@ -180,12 +175,11 @@ bool CCTATT(int32_t ref, int32_t target) {
     if (!flags[3]) return answer;
     for (int32_t i = 1; i <= target_count; ++i) {
         Entry theirs;
-        ALNTHA(lists.target, kComparisonSet, i, theirs.key, theirs.key_length, theirs.value, theirs.value_length,
-               theirs.type, status);
+        nth_entry(target, i, theirs, status);
         if (status != 0) return answer;
         if (CCEXCL(theirs.name())) continue;
         Entry mine;
-        ALGETA(lists.ref, kComparisonSet, theirs.name(), mine.value, mine.value_length, mine.type, status);
+        entry_named(ref, theirs.name(), mine, status);
         if (status == 0) continue;
         if (status != kAbsent || !one_sided_text("Extra attribute ", target, theirs)) return answer;
         answer = false;
@@ -196,14 +190,12 @@ bool CCTATT(int32_t ref, int32_t target) {
 bool CCTIAT(int32_t ref, int32_t target, std::string_view name) {
     const RoutineTrace<kQueryLibrariesFlag> trace("cclib/CCTIAT");
     int32_t status = 0;
-    const ListCopies lists(ref, target, status);
-    if (status != 0) return false;
     Entry mine;
     Entry theirs;
     int32_t ref_status = 0;
     int32_t target_status = 0;
-    ALGETA(lists.ref, kComparisonSet, name, mine.value, mine.value_length, mine.type, ref_status);
-    ALGETA(lists.target, kComparisonSet, name, theirs.value, theirs.value_length, theirs.type, target_status);
+    entry_named(ref, name, mine, ref_status);
+    entry_named(target, name, theirs, target_status);
     // An attribute one side lacks is no difference here: the ranking offers
     // only names that both chunks hold.
     const auto read = [](int32_t got) { return got == 0 || got == kAbsent; };
