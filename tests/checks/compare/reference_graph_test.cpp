@@ -451,4 +451,39 @@ TEST_F(ReferenceGraphExclusions, LinesRunThroughExcludedItemsAndEndOnALoop) {
 }
 
 }  // namespace reference_graph_fixture_checks
+
+namespace reference_graph_without_folder_checks {
+
+using namespace reference_graph_checks;
+
+int open_checks() {
+    start_lookup_table();
+    int32_t status = -1;
+    CMPINI(status);
+    check_line("--- checks");
+    int32_t graph = -1;
+    GHPIDO(kSchematic, graph, status);
+    check_line("open " + std::to_string(status) + ", graph " + std::to_string(graph));
+    check_line("--- end");
+    return 0;
+}
+
+// A schematic whose world holds its marker and description but no object
+// folder: the open fails with a database error and leaves no graph.
+class ReferenceGraphWithoutFolder : public ProjectCommands {
+protected:
+    void SetUp() override {
+        set_up_with_edits({{"abc004.txt", [](const std::string& text) {
+                                return text.substr(0, text.find("    SCOBJF /SCH-OBJECTS"));
+                            }}});
+    }
+};
+
+TEST_F(ReferenceGraphWithoutFolder, OpensWithADatabaseError) {
+    const Outcome outcome = check_on_design(open_checks);
+    ASSERT_EQ(outcome.status, 0) << outcome.out << outcome.err;
+    EXPECT_EQ(checks_of(outcome.out), "--- checks\nopen 6, graph 0\n--- end\n") << outcome.err;
+}
+
+}  // namespace reference_graph_without_folder_checks
 }  // namespace krv::testing
