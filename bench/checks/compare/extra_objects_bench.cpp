@@ -15,6 +15,7 @@
 #include <tuple>
 #include <vector>
 
+#include "bench/checks/compare/object_comparison_start.h"
 #include "checks/compare/cclib/attribute_comparison.h"
 #include "checks/compare/comparison_area.h"
 #include "checks/compare/comparison_name_sets.h"
@@ -38,16 +39,7 @@ struct Side {
 };
 
 Side side(bool reference) {
-    static bool started = false;
-    if (!started) {
-        started = true;
-        krv::ALINIT(krv::CMSPAR());
-        krv::register_comparison_name_sets();
-        krv::GHINIT(krv::CMSPAR());
-        int32_t status = 0;
-        krv::MGINIT(krv::CMSPAR(), status);
-        krv::CCINIT(status);
-    }
+    start_object_comparison();
     Side s;
     int32_t status = 0;
     krv::GHMEMO(s.graph, status);

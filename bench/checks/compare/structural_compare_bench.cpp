@@ -17,6 +17,7 @@
 #include <tuple>
 #include <vector>
 
+#include "bench/checks/compare/object_comparison_start.h"
 #include "checks/compare/cclib/attribute_comparison.h"
 #include "checks/compare/comparison_area.h"
 #include "checks/compare/comparison_name_sets.h"
@@ -35,18 +36,6 @@ using krv::object_kind::kLink;
 // A vertex as the equivalence sees it: kind, label, size.
 using Vertex = std::tuple<int32_t, std::string, std::string>;
 using BoostGraph = boost::adjacency_list<boost::vecS, boost::vecS, boost::undirectedS, Vertex>;
-
-void start_comparison() {
-    static bool started = false;
-    if (started) return;
-    started = true;
-    krv::ALINIT(krv::CMSPAR());
-    krv::register_comparison_name_sets();
-    krv::GHINIT(krv::CMSPAR());
-    int32_t status = 0;
-    krv::MGINIT(krv::CMSPAR(), status);
-    krv::CCINIT(status);
-}
 
 struct Built {
     int32_t graph = 0;
@@ -101,7 +90,7 @@ void join(Built& built, std::vector<BoostGraph::vertex_descriptor>& index, int32
 // About the given number of objects: each line item adds four (item,
 // connector, link, connector), each branch item four more.
 Built chunk(int objects) {
-    start_comparison();
+    start_object_comparison();
     Built built;
     int32_t status = 0;
     krv::GHMEMO(built.graph, status);
