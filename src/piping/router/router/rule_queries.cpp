@@ -35,7 +35,7 @@ constexpr int32_t kNoWorkingRules = 755;
 constexpr int32_t kRuleSetLine = 756;
 constexpr int32_t kValueLine = 757;
 constexpr int32_t kUnsetText = 220;
-constexpr int32_t kLineEnd = 10;
+constexpr int32_t kRuleLineEnd = 10;
 constexpr int32_t kNotAGroup = 563;
 constexpr int32_t kPlaneGroup = name_code("RPLG");
 // The selection printer's room serves the expression printer too.
@@ -45,13 +45,13 @@ constexpr auto kPrintedTextRoom = static_cast<std::size_t>(kSelectionTextRoom);
 void line_of(int32_t message, std::string_view text) {
     QADMSG(message, kRuleQueryModule);
     QADCHN(text);
-    QADAS1(kLineEnd);
+    QADAS1(kRuleLineEnd);
 }
 
 void unset_line(int32_t message) {
     QADMSG(message, kRuleQueryModule);
     QADMSG(kUnsetText, kRuleQueryModule);
-    QADAS1(kLineEnd);
+    QADAS1(kRuleLineEnd);
 }
 
 // The printed text without the blanks around it.
@@ -117,7 +117,7 @@ void value_line() {
     if (status != 0) return abandon_with(status);
     MRSREL(1, value);
     QADMSG(kValueLine, kRuleQueryModule);
-    QADAS1(kLineEnd);
+    QADAS1(kRuleLineEnd);
 }
 
 // QUERY RULESET's variable between its steps, and the purpose asked for.
@@ -135,7 +135,7 @@ std::string reference_text(std::span<const int32_t, 2> reference) {
     return "=" + std::to_string(reference[0]) + "/" + std::to_string(reference[1]);
 }
 
-bool store(std::string_view text) {
+bool store_line(std::string_view text) {
     if (store_text(rule_set_query().descriptor, std::string(text))) return true;
     LABORT();
     return false;
@@ -148,7 +148,7 @@ void list_working_rules() {
         return LABORT();
     }
     for (const routing::PrioritisedRule& entry : rules) {
-        if (!store(reference_text(entry.rule) + (entry.priority == routing::kHighPriority ? " HIGH" : " LOW"))) return;
+        if (!store_line(reference_text(entry.rule) + (entry.priority == routing::kHighPriority ? " HIGH" : " LOW"))) return;
     }
 }
 
@@ -166,7 +166,7 @@ void list_applying_rules() {
         bool passed = true;
         GRTEST(rule, passed, status);
         if (status != 0) return abandon_with(status);
-        if (!store(reference_text(rule) + (passed ? " PASS" : " FAIL"))) return;
+        if (!store_line(reference_text(rule) + (passed ? " PASS" : " FAIL"))) return;
     }
 }
 
@@ -181,8 +181,8 @@ void list_chosen_planes() {
     int32_t status = 0;
     GRUPLN(current_reference(), group, travel, entry, exit, status);
     if (status != 0) return abandon_with(status);
-    if (store(reference_text(travel) + " TRAV") && store(reference_text(entry) + " ENTR")) {
-        store(reference_text(exit) + " EXIT");
+    if (store_line(reference_text(travel) + " TRAV") && store_line(reference_text(entry) + " ENTR")) {
+        store_line(reference_text(exit) + " EXIT");
     }
 }
 

@@ -15,11 +15,16 @@
 #include "runtime/output/routing.h"
 #include "runtime/trace/trace_flags.h"
 #include "system/files/file_tokens.h"
+#include "system/memory/memory_areas.h"
 #include "tests/ui/forms/imsyntax/sample_forms_fixture.h"
 #include "ui/forms/imsyntax/recreate_command.h"
 
 namespace krv::testing {
 namespace {
+
+// A restore reads the forms into memory areas, whose library the module's
+// start brings up.
+const bool kRecreateAreasStarted = (HINIT(kestro_default_handler), true);
 
 class RecreateCommands : public GraphicsModeForms {
 protected:
