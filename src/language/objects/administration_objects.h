@@ -48,8 +48,9 @@ int32_t PXPCSS(int32_t project);
 bool PXTORF(std::span<const int32_t> text, int32_t length, std::span<int32_t, 2> reference);
 // The element of a name in the multi-location database, else the system
 // database; null when neither has it. The name starts at text[1] (text[0] is
-// a spare word); a leading "/" is dropped, and with star a name not starting
-// with "*" is looked up with one. The text is left as it came but for text[0].
+// a spare word the callers keep); a leading "/" is dropped, and with star a
+// name not starting with "*" is looked up with one. The text is left as it
+// came.
 void PXTONM(std::span<int32_t> text, int32_t length, bool star, std::span<int32_t, 2> reference);
 // A LOCATION object from its location element.
 bool PXGLOC(int32_t token, std::span<const int32_t, 2> location);

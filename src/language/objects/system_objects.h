@@ -66,6 +66,35 @@ SystemObjectMethod PXPACT;
 SystemObjectMethod PXPCLC;
 SystemObjectMethod PXPSSM;
 SystemObjectMethod PXPCSM;
+// The constructors and conversions of DB, MDB, TEAM, USER and LOCATION:
+// from a name, a reference text ("=first/second") or a DBREF.
+SystemObjectMethod PXCDB;
+SystemObjectMethod PXCMDB;
+SystemObjectMethod PXCTM;
+SystemObjectMethod PXCUS;
+SystemObjectMethod PXCLOC;
+// The MDB methods CURRENT, DEFERRED and MODE.
+SystemObjectMethod PXMDBC;
+SystemObjectMethod PXMDBD;
+SystemObjectMethod PXMDBM;
+// The DB methods ATTRIBUTE, ATTRIBUTES, LASTSESSION, MDBLIST, SIZE, and
+// SESSIONS, SESSION (REAL), SESSION (DATETIME) and SESSIONRANGE.
+SystemObjectMethod PXDBMM;
+SystemObjectMethod PXDBAM;
+SystemObjectMethod PXDBLS;
+SystemObjectMethod PXDBM;
+SystemObjectMethod PXDBSZ;
+SystemObjectMethod PXDBAS;
+SystemObjectMethod PXDBSS;
+SystemObjectMethod PXDBSD;
+SystemObjectMethod PXDBSR;
+// The TEAM methods DBLIST and USERLIST, and the USER methods TEAMLIST,
+// WORKINGLIST and PASSWORD (always unset; (2, 12) unless a free user asks).
+SystemObjectMethod PXTMD;
+SystemObjectMethod PXTMU;
+SystemObjectMethod PXUST;
+SystemObjectMethod PXUSD;
+SystemObjectMethod PXUSP;
 // The LOCATION methods DBLIST and SESSIONS; a NAME that names no location
 // gives (2, 109).
 SystemObjectMethod PXLCD;
