@@ -189,6 +189,82 @@ TEST_F(AdministrationOnTheSample, SessionsAreFoundByNumberAndRangeAfterSixSaves)
     expect_answers(exchange);
 }
 
+TEST_F(AdministrationOnTheSample, TheCurrentSessionIsFoundByItsIdentifierAndDescribesItsSlot) {
+    expect_answers({
+        {"!c = CURRENTSESSION", ""},
+        {"!s = OBJECT SESSION(!c.UNIQUEID)", ""},
+        {"Q VAR (!s EQ !c)", "<BOOLEAN> TRUE\n"},
+        {"Q VAR !s.ISCURRENT", "<BOOLEAN> TRUE\n"},
+        {"!l = !s.CURRENT()", ""},
+        {"Q VAR !l.SIZE()", "<REAL> 5\n"},
+        {"Q VAR !l[2].NAME", "<STRING> '/*TEAM/CATA'\n"},
+        {"Q VAR !s.DEFERRED().SIZE()", "<REAL> 0\n"},
+        {"Q VAR !s.MODE()[1]", "<STRING> 'RW'\n"},
+        // The module reads the model (type 1) but only reads catalogues (2).
+        {"!t = !s.STATUS()", ""},
+        {"Q VAR !t[1]", "<STRING> 'RW'\n"},
+        {"Q VAR !t[2]", "<STRING> 'R'\n"},
+        {"Q VAR !s.MODULE()", "<STRING> 'KORVAL'\n"},
+        {"Q VAR !s.USER().NAME", "<STRING> 'SYSTEM'\n"},
+        {"Q VAR !s.MDB().NAME", "<STRING> '/DESIGN'\n"},
+        {"Q VAR !s.MODIFIED()", "<BOOLEAN> FALSE\n"},
+        {"/E1", "/E1\n"},
+        {"DESC 'changed'", ""},
+        {"Q VAR !s.MODIFIED()", "<BOOLEAN> TRUE\n"},
+        {"Q VAR !s.FINALDESIGNER()", "<BOOLEAN> FALSE\n"},
+        {"!x = !s.LOCATION()", "(1,411)   This is not a multi-location project"},
+        {"!u = '  '", ""},
+        {"!e = !u.SESSION()", ""},
+        {"Q VAR !e.STRING()", "<STRING> 'Unset'\n"},
+        {"!x = OBJECT SESSION('NOSUCH')", "(1,31)    No session of the project has that identifier"},
+        {"!o = OBJECT SESSION()", ""},
+        {"!o.UNIQUEID = 'NOSUCH'", ""},
+        {"!o.ISCURRENT = FALSE", ""},
+        {"!x = !o.MODIFIED()", "(2,821)   MODIFIED is known only of the current session"},
+        {"!x = !o.MODULE()", "(2,754)   Operand 1 of MODULE has no value"},
+        {"Q VAR !o.CURRENT().SIZE()", "<REAL> 0\n"},
+        // A session at another location is asked of the driver, which is
+        // not there: nothing is known of it, and no error is left behind.
+        {"!o.ISREMOTE = TRUE", ""},
+        {"!o.LOCATIONNAME = 'HUB'", ""},
+        {"!x = !o.CURRENT()", "(2,824)   CURRENT is known only of a session at this location"},
+        {"!x = !o.STATUS()", "(2,824)   STATUS is known only of a session at this location"},
+        {"Q VAR !o.MODULE()", "<STRING> Unset\n"},
+    });
+}
+
+TEST_F(AdministrationOnTheSample, TheMessageFileListsFormatsAndShowsMessages) {
+    expect_answers({
+        {"!m = !!MESSAGEFILE.MODULES()", ""},
+        {"Q VAR !m[1]", "<REAL> 1\n"},
+        {"Q VAR !m[2]", "<REAL> 2\n"},
+        {"Q VAR !!MESSAGEFILE.MESSAGES(46)[1]", "<REAL> 2\n"},
+        // The message system says that it knows no such module.
+        {"Q VAR !!MESSAGEFILE.MESSAGES(239).SIZE()",
+         "Module not defined in file\nMessage number : (239:0)\n<REAL> 0\n"},
+        {"Q VAR !!MESSAGEFILE.GETMESSAGE(2, 109)", "<STRING> '#N cannot be found'\n"},
+        // 108.6 rounds to 109; each kind of insert counts on its own.
+        {"Q VAR !!MESSAGEFILE.MESSAGESTRING(2, 108.6, 'X')", "<STRING> 'X cannot be found'\n"},
+        {"Q VAR !!MESSAGEFILE.MESSAGESTRING(61, 571, 1.5, 'DP', 10)",
+         "<STRING> 'DP: the value must lie between 1.5 and 10'\n"},
+        // A DBREF without its words takes no insert.
+        {"!e = /E1", ""},
+        {"!b = OBJECT DBREF()", ""},
+        {"Q VAR !!MESSAGEFILE.MESSAGESTRING(2, 18, !b, !e)", "<STRING> 'EQUI /E1 is locked'\n"},
+        // Without a global ALERT the alerts are lines of the request channel.
+        {"!f = !!MESSAGEFILE", ""},
+        {"!f.WARNING(2, 109, 'W')", "Warning: W cannot be found\n"},
+        {"!f.MESSAGE(2, 109, 'A')", "Alert: A cannot be found\n"},
+        {"!f.SOFTMESSAGE(2, 109, 'S')", "S cannot be found\n"},
+        {"!f.ERROR(2, 109, 'E')", "(2,109)   E cannot be found"},
+        // An error without its alert is reported without its place.
+        {"!f.ERRORNOALERT(2, 109, 'N')", "(2,109)   N cannot be found\n"},
+        {"!f.ERROR(2)", "(2,779)   No method fits the call <MESSAGEFILE>.ERROR(<REAL>)"},
+        {"!d = !!MESSAGEFILE.DELETE()", "(41,311)  The variable cannot be deleted"},
+        {"Q VAR !!MESSAGEFILE", "<MESSAGEFILE> Unset\n"},
+    });
+}
+
 TEST_F(AdministrationWithAGuest, AFreeUserGetsNoPasswordAndOthersMayNotAsk) {
     expect(with_guest("2"), {
         {"!g = OBJECT USER('GUEST')", ""},

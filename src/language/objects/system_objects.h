@@ -18,6 +18,9 @@ void FOINI();
 // Defines DBREF, FORMAT, the administration types, BANNER and MACRO with
 // their methods, and the FORMAT methods of BOOLEAN, REAL and STRING.
 void PXINIT();
+// Defines MESSAGEFILE and makes its global variable, which cannot be
+// deleted; PXINIT's last step.
+void MESFIL();
 // Registers the report object types (collection, expression, column, table,
 // column format, report, date format, undoable); called by CXINI.
 void PXRPTI();
@@ -95,6 +98,22 @@ SystemObjectMethod PXTMU;
 SystemObjectMethod PXUST;
 SystemObjectMethod PXUSD;
 SystemObjectMethod PXUSP;
+// SESSION (text) and the SESSION of a STRING: the session of that unique
+// identifier, (1, 31) for none.
+SystemObjectMethod PXCSES;
+// The SESSION methods CURRENT, DEFERRED, MODE and STATUS (of a session at
+// this location only), MDB, USER and MODULE, MODIFIED and FINALDESIGNER (of
+// the current session only), and LOCATION.
+SystemObjectMethod PXSTAC;
+SystemObjectMethod PXSTAD;
+SystemObjectMethod PXSTAM;
+SystemObjectMethod PXSTAS;
+SystemObjectMethod PXSTMD;
+SystemObjectMethod PXSTUS;
+SystemObjectMethod PXSTMO;
+SystemObjectMethod PXSTMF;
+SystemObjectMethod PXSFD;
+SystemObjectMethod PXSLOC;
 // The LOCATION methods DBLIST and SESSIONS; a NAME that names no location
 // gives (2, 109).
 SystemObjectMethod PXLCD;

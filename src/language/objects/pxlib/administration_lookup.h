@@ -65,6 +65,13 @@ int32_t px_find_object_element(int32_t object, const AdminKind& kind, AdminEleme
 int32_t px_find_object_element(int32_t object, const AdminKind& kind, AdminKind::Lookup lookup,
                                AdminElement& element);
 
+// The text of a user's mode on a database: "N", "R" or "RW" for 0, 1, 2
+// (read and write only at the database's primary location in a
+// multi-location project). Implemented in database_methods.cpp.
+std::string_view px_mode_text(std::span<const int32_t, 2> database, int32_t mode);
+// A new STRING of the text.
+int32_t px_new_string(std::string_view text);
+
 // A new unnamed ARRAY and the next index to fill in it.
 struct PxArray {
     PxArray();

@@ -133,16 +133,10 @@ int32_t database_of(int32_t object, AdminElement& database, std::string& project
     return 0;
 }
 
-int32_t new_string(std::string_view text) {
-    const int32_t result = px_new_object("STRING", false);
-    px_set_string(result, text);
-    return result;
-}
-
 // One attribute of the database by name, with its project's databases open.
 int32_t database_attribute(std::string_view name, int32_t object, std::span<const int32_t, 2> database) {
-    if (name == "NAME") return new_string(px_string_member(object, "NAME").value_or(std::string()));
-    if (name == "REFNO") return new_string(px_reference_text(database));
+    if (name == "NAME") return px_new_string(px_string_member(object, "NAME").value_or(std::string()));
+    if (name == "REFNO") return px_new_string(px_reference_text(database));
     for (const DbText& text : kDbTexts) {
         if (name != text.name) continue;
         const int32_t result = px_new_object("STRING", false);
@@ -179,6 +173,21 @@ std::string upper_trimmed(std::string text) {
 }
 
 }  // namespace
+
+std::string_view px_mode_text(std::span<const int32_t, 2> database, int32_t mode) {
+    // Elsewhere than at its primary location a database is only read.
+    if (mode == 2 && ISPLZN()) {
+        const std::optional<std::string> primacy = database_text(database, kPrimacy);
+        if (!primacy || primacy->empty() || primacy->front() != 'P') mode = 1;
+    }
+    return kModeTexts[static_cast<std::size_t>(std::clamp(mode, 0, 2))];
+}
+
+int32_t px_new_string(std::string_view text) {
+    const int32_t result = px_new_object("STRING", false);
+    px_set_string(result, text);
+    return result;
+}
 
 int32_t PXCDB(std::span<const int32_t> tokens, int32_t& /*count*/, int32_t& /*error*/) {
     return px_construct(tokens, kDbKind, "pxutil/PXCDB");
@@ -228,19 +237,11 @@ int32_t PXMDBM(std::span<const int32_t> tokens, int32_t& /*count*/, int32_t& /*e
     PxArray result;
     AdminElement mdb{};
     if (const auto answer = find_mdb(tokens, mdb, result.token)) return *answer;
-    const bool multi_location = ISPLZN();
     for (const AdminElement& database : current_databases(mdb)) {
         int32_t mode = 0;
         GETMOD(database, mode);
         take_kernel_error();
-        // Elsewhere than at its primary location a database is only read.
-        if (multi_location && mode == 2) {
-            const std::optional<std::string> primacy = database_text(database, kPrimacy);
-            if (!primacy || primacy->empty() || primacy->front() != 'P') mode = 1;
-        }
-        const int32_t text = px_new_object("STRING", false);
-        px_set_string(text, kModeTexts[static_cast<std::size_t>(std::clamp(mode, 0, 2))]);
-        result.append_token(text);
+        result.append_token(px_new_string(px_mode_text(database, mode)));
     }
     return result.token;
 }
@@ -281,7 +282,7 @@ int32_t PXDBMM(std::span<const int32_t> tokens, int32_t& /*count*/, int32_t& /*e
 int32_t PXDBAM(std::span<const int32_t> /*tokens*/, int32_t& /*count*/, int32_t& /*error*/) {
     const PxTrace trace("pxutil/PXDBAM");
     PxArray result;
-    for (const std::string_view name : kDbAttributeNames) result.append_token(new_string(name));
+    for (const std::string_view name : kDbAttributeNames) result.append_token(px_new_string(name));
     return result.token;
 }
 

@@ -153,7 +153,19 @@ void PXINIT() {
           {"ISCURRENT", "BOOLEAN"},
           {"ISREMOTE", "BOOLEAN"},
           {"LOCATIONNAME", "STRING"}},
-         {PX_SHARED_METHODS, {"STRING", "", PXSTRG}}},
+         {{"SESSION", "STRING", PXCSES},
+          PX_SHARED_METHODS,
+          {"CURRENT", "", PXSTAC},
+          {"DEFERRED", "", PXSTAD},
+          {"MDB", "", PXSTMD},
+          {"MODE", "", PXSTAM},
+          {"MODIFIED", "", PXSTMF},
+          {"MODULE", "", PXSTMO},
+          {"STATUS", "", PXSTAS},
+          {"STRING", "", PXSTRG},
+          {"USER", "", PXSTUS},
+          {"LOCATION", "", PXSLOC},
+          {"FINALDESIGNER", "", PXSFD}}},
         {"BANNER",
          {{"NAME", "STRING"},
           {"SHORT", "STRING"},
@@ -186,8 +198,10 @@ void PXINIT() {
                     {"DB", "", PXCDB},
                     {"LOCATION", "", PXCLOC},
                     {"MDB", "", PXCMDB},
+                    {"SESSION", "", PXCSES},
                     {"TEAM", "", PXCTM},
                     {"USER", "", PXCUS}});
+    MESFIL();
 }
 
 }  // namespace krv
