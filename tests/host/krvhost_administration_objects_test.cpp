@@ -259,6 +259,8 @@ TEST_F(AdministrationOnTheSample, TheMessageFileListsFormatsAndShowsMessages) {
         {"!f.ERROR(2, 109, 'E')", "(2,109)   E cannot be found"},
         // An error without its alert is reported without its place.
         {"!f.ERRORNOALERT(2, 109, 'N')", "(2,109)   N cannot be found\n"},
+        // A prompt at the terminal is a line of its own.
+        {"!f.PROMPT(2, 109, 'P')", "\nP cannot be found\n"},
         {"!f.ERROR(2)", "(2,779)   No method fits the call <MESSAGEFILE>.ERROR(<REAL>)"},
         {"!d = !!MESSAGEFILE.DELETE()", "(41,311)  The variable cannot be deleted"},
         {"Q VAR !!MESSAGEFILE", "<MESSAGEFILE> Unset\n"},

@@ -68,16 +68,7 @@ constexpr std::array<std::string_view, 11> kDbAttributeNames{"NAME",   "TYPE",  
 constexpr std::array<std::string_view, 3> kModeTexts{"N", "R", "RW"};
 
 std::optional<std::string> database_text(std::span<const int32_t, 2> element, int32_t attribute) {
-    std::vector<int32_t> words(kLongestText);
-    int32_t length = 0;
-    int32_t status = 0;
-    GATTXT(element, kDbType, attribute, 0, words, length, status);
-    if (status != 0) return std::nullopt;
-    std::string text;
-    for (int32_t i = 0; i < std::clamp<int32_t>(length, 0, static_cast<int32_t>(words.size())); ++i) {
-        text += static_cast<char>(words[static_cast<std::size_t>(i)] & 0xFF);
-    }
-    return text;
+    return px_getter_text(element, kDbType, attribute, 0, kLongestText);
 }
 
 // The current databases of an MDB element, at most 300.

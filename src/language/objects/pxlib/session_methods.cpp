@@ -54,19 +54,6 @@ int32_t named_error(int32_t module, int32_t number, std::string_view name) {
 
 bool is_remote(int32_t session) { return px_boolean_member(session, "ISREMOTE").value_or(false); }
 
-std::string element_name(std::span<const int32_t, 2> element, int32_t type) {
-    std::array<int32_t, 120> words{};
-    int32_t length = 0;
-    int32_t status = 0;
-    GATTXT(element, type, kName, 0, words, length, status);
-    std::string text;
-    if (status != 0) return text;
-    for (int32_t i = 0; i < std::clamp<int32_t>(length, 0, static_cast<int32_t>(words.size())); ++i) {
-        text += static_cast<char>(words[static_cast<std::size_t>(i)] & 0xFF);
-    }
-    return text;
-}
-
 // The slot of the session made current, the caller's element kept; found()
 // false when no slot in use has its identifier.
 class SessionSlot {
@@ -316,21 +303,15 @@ int32_t PXSTMO(std::span<const int32_t> tokens, int32_t& /*count*/, int32_t& /*e
         if (!slot.found()) return NXERUS(1, "MODULE", 6);
         const ElementWords module = read_reference(kSlotModule);
         administered = read_reference(kAdministered);
-        std::array<int32_t, 120> words{};
-        int32_t length = 0;
-        int32_t status = 0;
-        GATTXT(module, kModuleType, kName, 0, words, length, status);
-        readable = status == 0;
+        const std::optional<std::string> stored = px_getter_text(module, kModuleType, kName, 0);
+        readable = stored.has_value();
         // The stored name holds a "/" before and a mark after the module's.
-        for (int32_t i = 1; readable && i + 1 < std::min<int32_t>(length, static_cast<int32_t>(words.size())); ++i) {
-            name += static_cast<char>(words[static_cast<std::size_t>(i)] & 0xFF);
-        }
+        if (stored && stored->size() > 2) name = stored->substr(1, stored->size() - 2);
     }
     const int32_t result = px_new_object("STRING", false);
     if (!readable) return result;
     if (!is_null_reference(administered)) {
-        const std::string location = element_name(administered, kLocationType);
-        take_kernel_error();
+        const std::string location = px_getter_text(administered, kLocationType, kName, 0).value_or(std::string());
         if (!location.empty()) name += " administering " + location;
     }
     px_set_string(result, name);

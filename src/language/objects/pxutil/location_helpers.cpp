@@ -38,27 +38,11 @@ constexpr int32_t kLocationList = name_code("LOCLST");
 constexpr int32_t kLocationReference = name_code("LOCREF");
 constexpr int32_t kNextLatestQuery = name_code("LSESS");
 constexpr int32_t kNextPreviousQuery = name_code("PRSESS");
-constexpr std::size_t kLongestGetterText = 120;
 constexpr std::size_t kLongestStoredName = 120;
-
-// A text attribute read with the general getter; nothing on any failure.
-std::optional<std::string> getter_text(std::span<const int32_t, 2> element, int32_t context, int32_t attribute,
-                                       int32_t index) {
-    std::array<int32_t, kLongestGetterText> words{};
-    int32_t length = 0;
-    int32_t status = 0;
-    GATTXT(element, context, attribute, index, words, length, status);
-    take_kernel_error();
-    if (status != 0) return std::nullopt;
-    std::string text;
-    const auto used = static_cast<std::size_t>(std::clamp<int32_t>(length, 0, static_cast<int32_t>(words.size())));
-    for (std::size_t i = 0; i < used; ++i) text.push_back(static_cast<char>(words[i] & 0xFF));
-    return text;
-}
 
 void set_from_getter(int32_t token, std::string_view member, std::span<const int32_t, 2> element, int32_t context,
                      int32_t attribute, int32_t index) {
-    if (const auto text = getter_text(element, context, attribute, index)) px_set_text(token, member, *text);
+    if (const auto text = px_getter_text(element, context, attribute, index)) px_set_text(token, member, *text);
 }
 
 }  // namespace

@@ -56,19 +56,6 @@ std::string key_of(const std::string& field, std::size_t width) {
     return key;
 }
 
-std::string location_text(std::span<const int32_t, 2> location, int32_t attribute, std::size_t limit) {
-    std::array<int32_t, 120> words{};
-    int32_t length = 0;
-    int32_t status = 0;
-    GATTXT(location, kRemoteLocationType, attribute, 0, words, length, status);
-    std::string text;
-    if (status != 0) return text;
-    for (int32_t i = 0; i < std::clamp<int32_t>(length, 0, static_cast<int32_t>(std::min(limit, words.size()))); ++i) {
-        text += static_cast<char>(words[static_cast<std::size_t>(i)] & 0xFF);
-    }
-    return text;
-}
-
 // Reads pairs of fields into the object's members, the keys translated.
 void read_members(int32_t object, ReplyFields& fields, int32_t pairs, std::string_view (*member_of)(std::string_view)) {
     for (int32_t i = 0; i < pairs; ++i) {
@@ -99,7 +86,7 @@ std::string_view session_member(std::string_view key) {
 }  // namespace
 
 std::string PXLCID(std::span<const int32_t, 2> location) {
-    return location_text(location, kRemoteLocationIdentifier, 3);
+    return px_getter_text(location, kRemoteLocationType, kRemoteLocationIdentifier, 0).value_or(std::string()).substr(0, 3);
 }
 
 int32_t PXROBJ(std::string_view type, int32_t count, std::span<const char> reply, int32_t length) {
@@ -135,7 +122,7 @@ int32_t PXRSTR(std::string_view type, int32_t count, std::span<const char> reply
 
 void PXSARR(int32_t array, std::span<const int32_t, 2> location, int32_t count, std::span<const char> reply,
             int32_t length) {
-    const std::string name = location_text(location, kRemoteLocationName, 120);
+    const std::string name = px_getter_text(location, kRemoteLocationType, kRemoteLocationName, 0).value_or(std::string());
     ReplyFields fields(reply, length);
     int32_t last = 0;
     for (int32_t i = 0; i < count; ++i) {
