@@ -59,6 +59,9 @@ TEST_F(AdministrationOnTheSample, ADatabaseIsFoundByNameWithOrWithoutItsAsterisk
         {"Q VAR !l.SIZE()", "<REAL> 1\n"},
         {"Q VAR !l[1].NAME", "<STRING> '/DESIGN'\n"},
         {"Q VAR (!d.SIZE() GT 0)", "<BOOLEAN> TRUE\n"},
+        // The object's own members read as members, through ATTRIBUTE too.
+        {"Q VAR !d.PROJECT", "<STRING> 'ABC'\n"},
+        {"Q VAR (!d.ATTRIBUTE('ref2') EQ !d.REF2)", "<BOOLEAN> TRUE\n"},
         // Conversions from a text and a DBREF give the same database.
         {"!s = 'TEAM/MODEL'", ""},
         {"Q VAR (!s.DB() EQ !d)", "<BOOLEAN> TRUE\n"},
@@ -184,6 +187,17 @@ TEST_F(AdministrationOnTheSample, SessionsAreFoundByNumberAndRangeAfterSixSaves)
         {"Q VAR !d.SESSION(!w).NUMBER", "<REAL> 8\n"},
         {"!w = OBJECT DATETIME(2001, 1, 1)", ""},
         {"Q VAR !d.SESSION(!w).NUMBER", "<REAL> 0\n"},
+        // Reading the sessions leaves the database open for writing.
+        {"DESC 'saved 7'", ""},
+        {"SAVEWORK", ""},
+        {"Q VAR !d.LASTSESSION().NUMBER", "<REAL> 9\n"},
+        // A DB without its project is refused after its argument is checked.
+        {"!p = OBJECT DB()", ""},
+        {"!p.REF1 = !d.REF1", ""},
+        {"!p.REF2 = !d.REF2", ""},
+        {"!u = STRING()", ""},
+        {"!a = !p.ATTRIBUTE(!u)", "(2,754)   Operand 2 of ATTRIBUTE has no value"},
+        {"!a = !p.ATTRIBUTE('NUMBER')", "(2,754)   Operand 1 of ATTRIBUTE has no value"},
     };
     exchange.insert(exchange.end(), queries.begin(), queries.end());
     expect_answers(exchange);

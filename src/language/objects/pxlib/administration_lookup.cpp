@@ -28,12 +28,12 @@ constexpr std::size_t kLongestObjectName = 50;
 // The longest stored name the name tables hold, its "/" included.
 constexpr std::size_t kLongestStoredName = 120;
 
-std::string_view trimmed(std::string_view text) {
+std::string_view without_trailing_blanks(std::string_view text) {
     while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
     return text;
 }
 
-bool blank(std::string_view text) { return trimmed(text).empty(); }
+bool blank(std::string_view text) { return without_trailing_blanks(text).empty(); }
 
 AdminElement named_in(int32_t dbno, std::string_view stored) {
     AdminElement element{};
@@ -72,7 +72,7 @@ int32_t from_text(int32_t result, std::string_view text, const AdminKind& kind) 
         return filled(result, element, kind);
     }
     const AdminElement element = px_find_named(text, kind);
-    if (is_null_reference(element)) return not_found(trimmed(text));
+    if (is_null_reference(element)) return not_found(without_trailing_blanks(text));
     return filled(result, element, kind);
 }
 
@@ -108,7 +108,7 @@ AdminElement px_find_named(std::string_view name, const AdminKind& kind) {
 namespace {
 
 AdminElement find_named(std::string_view name, AdminKind::Lookup lookup) {
-    name = trimmed(name);
+    name = without_trailing_blanks(name);
     AdminElement element{};
     switch (lookup) {
         case AdminKind::Lookup::starred_of_project: {
@@ -150,7 +150,7 @@ int32_t px_find_object_element(int32_t object, const AdminKind& /*kind*/, AdminK
     const bool starred =
         (lookup == AdminKind::Lookup::starred_everywhere || lookup == AdminKind::Lookup::starred_of_project) &&
         (name->empty() || name->front() != '*');
-    return not_found(std::string(starred ? "*" : "") + std::string(trimmed(*name)));
+    return not_found(std::string(starred ? "*" : "") + std::string(without_trailing_blanks(*name)));
 }
 
 int32_t px_construct(std::span<const int32_t> tokens, const AdminKind& kind, std::string_view routine) {

@@ -21,6 +21,7 @@
 #include "database/project/sysdblib/member_walk.h"
 #include "database/project/sysdblib/system_codes.h"
 #include "language/macro/command_engine.h"
+#include "language/macro/macro_objects.h"
 #include "language/macro/macro_variables.h"
 #include "language/objects/administration_objects.h"
 #include "language/objects/pxlib/administration_lookup.h"
@@ -111,16 +112,13 @@ AdminElement owning_team(std::span<const int32_t, 2> database) {
     return {};
 }
 
-// The database's reference and project from the object; the NXERUS error
-// of the first missing one, or 0.
-int32_t database_of(int32_t object, AdminElement& database, std::string& project) {
+// The database's reference from the object; the NXERUS error when a word
+// is missing, or 0.
+int32_t database_of(int32_t object, AdminElement& database) {
     const std::optional<double> first = px_real_member(object, "REF1");
     const std::optional<double> second = px_real_member(object, "REF2");
     if (!first || !second) return NXERUS(1, "ATTRIBUTE", 9);
     database = {static_cast<int32_t>(std::trunc(*first)), static_cast<int32_t>(std::trunc(*second))};
-    const std::optional<std::string> letters = px_string_member(object, "PROJECT");
-    if (!letters) return NXERUS(1, "ATTRIBUTE", 9);
-    project = *letters;
     return 0;
 }
 
@@ -239,20 +237,31 @@ int32_t PXMDBM(std::span<const int32_t> tokens, int32_t& /*count*/, int32_t& /*e
 
 int32_t PXDBMM(std::span<const int32_t> tokens, int32_t& /*count*/, int32_t& /*error*/) {
     const PxTrace trace("pxutil/PXDBMM");
+    // The engine reads every member through ATTRIBUTE: the object's own
+    // words and project, which no attribute of the element names, are its
+    // members as they stand.
+    if (tokens.size() >= 2) {
+        if (const std::optional<std::string> asked = px_string(tokens[1])) {
+            const std::string name = upper_trimmed(*asked);
+            if (name == "REF1" || name == "REF2" || name == "PROJECT") return ZEKGSM(tokens[0], name);
+        }
+    }
     int32_t answer = 0;
     AdminElement database{};
-    std::string project;
+    std::optional<std::string> project;
     if (tokens.empty()) {
         answer = NXERUS(1, "ATTRIBUTE", 9);
-    } else if (const int32_t error = database_of(tokens[0], database, project); error != 0) {
+    } else if (const int32_t error = database_of(tokens[0], database); error != 0) {
         answer = error;
     } else if (const std::optional<std::string> name = tokens.size() < 2 ? std::nullopt : px_string(tokens[1]);
                !name) {
         answer = NXERUS(2, "ATTRIBUTE", 9);
+    } else if (project = px_string_member(tokens[0], "PROJECT"); !project) {
+        answer = NXERUS(1, "ATTRIBUTE", 9);
     } else {
         std::array<int32_t, 3> code{' ', ' ', ' '};
-        for (std::size_t i = 0; i < code.size() && i < project.size(); ++i) {
-            code[i] = static_cast<unsigned char>(project[i]);
+        for (std::size_t i = 0; i < code.size() && i < project->size(); ++i) {
+            code[i] = static_cast<unsigned char>((*project)[i]);
         }
         std::array<int32_t, 3> current{};
         UQPROJ(current);
