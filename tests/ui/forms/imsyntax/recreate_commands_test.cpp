@@ -103,19 +103,17 @@ TEST_F(RecreateCommands, AMissingFileGivesOnlyCannotOpen) {
     EXPECT_EQ(restores(), before);
 }
 
-// Global variables from a file the engine does not take: both errors, no
-// count, and the variables as they were.
+// Global variables from a file the engine does not take (a saved file whose
+// variable's name is damaged after the forms): both errors, no count, and
+// the variables as they were.
 TEST_F(RecreateCommands, AFileWithABrokenVariableNameChangesNothing) {
-    ASSERT_EQ(lines("!!count = 9"), "");
-    int32_t token = 0;
-    ASSERT_TRUE(FHFIND("broken.bin", "NEW, WRITE", "SB", token));
-    ZEKBinaryStream out(token);
-    out.writeInt(1);
-    out.writeInt(0);
-    out.writeInt(1);
-    out.writeString("NOT A NAME");
-    out.writeInt(1);
-    FHLOSE(token, "KEEP");
+    ASSERT_EQ(lines("!!count = 9\n!!label = 'kept'"), "");
+    ASSERT_EQ(lines("RECREATE SAVE /good.bin"), "");
+    std::string saved = read_whole_file(dir_.path() / "good.bin");
+    const std::size_t name = saved.rfind("LABEL");
+    ASSERT_NE(name, std::string::npos);
+    saved[name + 2] = ' ';
+    write_whole_file(dir_.path() / "broken.bin", saved);
     const int32_t before = restores();
 
     const std::string errors = lines("RECREATE RESTORE /broken.bin");
@@ -123,6 +121,7 @@ TEST_F(RecreateCommands, AFileWithABrokenVariableNameChangesNothing) {
     EXPECT_TRUE(has(errors, "(61,130)")) << errors;
     EXPECT_EQ(restores(), before);
     EXPECT_EQ(real_of("COUNT"), 9.0);
+    EXPECT_EQ(text_of("LABEL"), "kept");
 }
 
 }  // namespace
