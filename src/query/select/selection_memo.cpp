@@ -4,6 +4,7 @@
 
 #include "database/dictionary/attlib_memo.h"
 #include "database/kernel/control/kernel_tracing.h"
+#include "database/kernel/interface/stack_guard.h"
 #include "query/element_selection.h"
 #include "query/select/selection_evaluation.h"
 #include "query/stored_selection.h"
@@ -75,6 +76,7 @@ const DecodedSelection* SelectionMemo::decoded_for(std::span<const int32_t> word
     if (status != 0 || !decodes_alone(selection)) return nullptr;
     // The decoder works on the shared state; the state of an evaluation in
     // progress is the caller's, as it is around every LSELCE.
+    const DB_StackGuard kept;
     EVDECO(words, false, status);
     if (status == 0) decoded_ = std::make_unique<DecodedSelection>(decoded_selection());
     return decoded_.get();
