@@ -17,7 +17,7 @@
 #include "database/objects/db_element.h"
 #include "database/objects/db_rule.h"
 #include "database/objects/db_utils.h"
-#include "database/project/files/db_db.h"
+#include "database/objects/db_switch_guard.h"
 #include "geometry/values/d3_matrix.h"
 #include "geometry/values/d3_point_vector.h"
 #include "runtime/messages/mr_message.h"
@@ -54,23 +54,25 @@ bool differ(const D3_Point& a, const D3_Point& b) {
 struct DB_ElementHistory {
     // The element's open database; (43, 62) when there is none.
     static const DB_DB* database(const DB_ElementActual& element) {
-        return DB_DB::findDB(element.dbno(), DB_ElementActual::returnError());
+        return sessions().find(element.dbno(), DB_ElementActual::returnError());
     }
+
+    static const DB_SessionSwitch& sessions() { return DB_SessionSwitch::entries(); }
 
     // Whether the database saved the state. Sessions of the database's own
     // extract are checked against its latest; a parent extract's are left
     // to the kernel's switch.
     static bool saved(const DB_DB& database, SessionPair state) {
         if (state.session < 0 || state.extract < 0) return false;
-        if (state.extract != 0 && state.extract != database.extractNumber()) return true;
-        return state.session <= database.latestSession();
+        if (state.extract != 0 && state.extract != sessions().extractNumber(database)) return true;
+        return state.session <= sessions().latestSession(database);
     }
 
     static bool noSuchSession(const DB_DB& database, int session) {
         MR_Message& error = DB_ElementActual::returnError();
         error.Reset(kSessionModule, kNoSuchSession);
         error.Int(1, session);
-        error.Name(1, database.printName());
+        error.Name(1, sessions().printName(database));
         return false;
     }
 
@@ -79,8 +81,8 @@ struct DB_ElementHistory {
     // kernel, which would look for a session page that does not exist.
     static bool show(const DB_DB& database, SessionPair state) {
         if (!saved(database, state)) return noSuchSession(database, state.session);
-        if (database.switchToOldSession(state.extract, state.session)) return true;
-        DB_ElementActual::returnError() = database.returnError();
+        if (sessions().switchTo(database, state.extract, state.session)) return true;
+        DB_ElementActual::returnError() = sessions().error(database);
         return false;
     }
 
@@ -156,8 +158,8 @@ struct DB_ElementHistory {
         const DB_SwitchGuard restore(db);
         if (!show(*db, then)) return false;
         existed = element.isValid();
-        if (!db->switchBackSession()) {
-            DB_ElementActual::returnError() = db->returnError();
+        if (!sessions().switchBack(*db)) {
+            DB_ElementActual::returnError() = sessions().error(*db);
             return false;
         }
         exists = element.isValid();
@@ -252,7 +254,7 @@ bool DB_ElementActual::hasElementChangedBetween(int x1, int s1, int x2, int s2, 
     MR_Message& error = returnError();
     error.Reset(kSessionModule, kNoSuchSession);
     error.Int(1, s2);
-    if (db != nullptr) error.Name(1, db->printName());
+    if (db != nullptr) error.Name(1, DB_ElementHistory::sessions().printName(*db));
     return false;
 }
 

@@ -509,19 +509,5 @@ private:
     int32_t extract_ = 0;
 };
 
-// The scoped form of the memo: whatever way the scope is left, the database
-// is given back the switch it had when the guard was made. Null databases
-// are ignored.
-class DB_SwitchGuard {
-public:
-    explicit DB_SwitchGuard(const DB_DB* database) : memo_(const_cast<DB_DB*>(database)) {}
-    ~DB_SwitchGuard() { memo_.restore(); }
-    DB_SwitchGuard(const DB_SwitchGuard&) = delete;
-    DB_SwitchGuard& operator=(const DB_SwitchGuard&) = delete;
-
-private:
-    DB_SwitchMemo memo_;
-};
-
 // Appends "name = " and the printName of an open database.
 QU_Buffer& operator<<(QU_Buffer& buffer, const DB_DB& database);
