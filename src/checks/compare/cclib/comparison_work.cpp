@@ -53,6 +53,9 @@ void CCINIT(int32_t& status) {
         HCRTAR(" ", state.area);
         if (state.area > 0) HTAGAR(state.area, "Zezave/CCINIT");
     }
+    // A start compares strictly until a structural comparison asks for
+    // the tolerant mode.
+    state.tolerant = false;
     state.recorded = false;
     // The mark is taken only so that the graphs have one fewer to give, and
     // once a process: a second start keeps it.
