@@ -47,6 +47,24 @@ bool differ(const D3_Point& a, const D3_Point& b) {
     return differ(a.x(), b.x()) || differ(a.y(), b.y()) || differ(a.z(), b.z());
 }
 
+// Appends the attributes of the element's list for which the question
+// reports a change; nothing is asked when the element itself did not change.
+// Single questions that fail do not stop the walk.
+template <typename Question>
+bool append_changed(const DB_ElementActual& element, int x1, int s1, int x2, int s2,
+                    std::vector<const DB_Attribute*>& attributes, Question question) {
+    bool changed = false;
+    if (!element.hasElementChangedBetween(x1, s1, x2, s2, changed)) return false;
+    if (!changed) return true;
+    std::vector<const DB_Attribute*> all;
+    element.getAtt(*ATT_ATTLIS, all);
+    for (const DB_Attribute* attribute : all) {
+        bool differs = false;
+        if (question(*attribute, differs) && differs) attributes.push_back(attribute);
+    }
+    return true;
+}
+
 }  // namespace
 
 // The steps the history questions share, with the element's error record at
@@ -339,16 +357,9 @@ bool DB_ElementActual::attributesChangedSince(int x, int s, std::vector<const DB
 bool DB_ElementActual::attributesChangedBetween(int x1, int s1, int x2, int s2,
                                                 std::vector<const DB_Attribute*>& attributes) const {
     const MTR_Entry trace(kHistoryChannel, "DB_ElementActual::attributesChangedBetween()");
-    bool changed = false;
-    if (!hasElementChangedBetween(x1, s1, x2, s2, changed)) return false;
-    if (!changed) return true;
-    std::vector<const DB_Attribute*> all;
-    getAtt(*ATT_ATTLIS, all);
-    for (const DB_Attribute* attribute : all) {
-        bool differs = false;
-        if (hasAttributeChangedBetween(x1, s1, x2, s2, *attribute, differs) && differs) attributes.push_back(attribute);
-    }
-    return true;
+    return append_changed(*this, x1, s1, x2, s2, attributes, [&](const DB_Attribute& attribute, bool& differs) {
+        return hasAttributeChangedBetween(x1, s1, x2, s2, attribute, differs);
+    });
 }
 
 bool DB_ElementActual::rulesChangedSince(int x, int s, std::vector<const DB_Attribute*>& attributes) const {
@@ -358,16 +369,9 @@ bool DB_ElementActual::rulesChangedSince(int x, int s, std::vector<const DB_Attr
 bool DB_ElementActual::rulesChangedBetween(int x1, int s1, int x2, int s2,
                                            std::vector<const DB_Attribute*>& attributes) const {
     const MTR_Entry trace(kHistoryChannel, "DB_ElementActual::rulesChangedBetween");
-    bool changed = false;
-    if (!hasElementChangedBetween(x1, s1, x2, s2, changed)) return false;
-    if (!changed) return true;
-    std::vector<const DB_Attribute*> all;
-    getAtt(*ATT_ATTLIS, all);
-    for (const DB_Attribute* attribute : all) {
-        bool differs = false;
-        if (hasRuleChangedBetween(x1, s1, x2, s2, *attribute, differs) && differs) attributes.push_back(attribute);
-    }
-    return true;
+    return append_changed(*this, x1, s1, x2, s2, attributes, [&](const DB_Attribute& attribute, bool& differs) {
+        return hasRuleChangedBetween(x1, s1, x2, s2, attribute, differs);
+    });
 }
 
 bool DB_ElementActual::hasElementBeenCreatedSince(int x, int s, bool& created) const {
