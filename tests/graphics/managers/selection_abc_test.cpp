@@ -21,6 +21,7 @@
 #include "graphics/managers/interaction/gfx_interaction_manager.h"
 #include "graphics/managers/segments/gfx_segment.h"
 #include "graphics/managers/selection/gfx_selected_objects.h"
+#include "model/elements/wrappers/element_type_tests.h"
 #include "model/elements/wrappers/muvo_element.h"
 #include "model/elements/wrappers/muvo_element_factory.h"
 #include "model/elements/wrappers/muvo_section_element.h"
@@ -148,15 +149,16 @@ int tube_checks() {
     return 0;
 }
 
-// The automatic factory with piping components significant, as a mode that
-// edits components sees them, so that the tube rules have components to
-// work between.
+// The automatic factory with piping and hanger components significant, as a
+// mode that edits components sees them, so that the tube and hanger rules
+// have components to work between.
 class ComponentFactory : public MUVO_Auto_ElementFactory {
 public:
     using MUVO_Auto_ElementFactory::isSignificantElement;
     bool isSignificantElement(const DB_Element& element) override {
         const DB_Noun* type = element->type();
-        return type == NOUN_ELBO || type == NOUN_TEE || MUVO_Auto_ElementFactory::isSignificantElement(element);
+        return type == NOUN_ELBO || type == NOUN_TEE || is_hang_element(element) ||
+               MUVO_Auto_ElementFactory::isSignificantElement(element);
     }
 };
 
@@ -192,6 +194,27 @@ int component_tube_checks() {
         less.addObjectToList(wrap("/P2-T1").release());
         selection().multiSelection(less, subtract);
         check_output_line("area subtract /P2-T1: " + std::to_string(selection().size()) + " " + state(selection()));
+    });
+    return 0;
+}
+
+int hanger_checks() {
+    start_navigating({"/PZ"});
+    with_component_factory([] {
+        MUVO_ElementList area;
+        area.addObjectToList(wrap("/H2-R1").release());
+        selection().multiSelection(area, GFX_SelectionFlags());
+        check_output_line("area /H2-R1: " + std::to_string(selection().size()) + " " + state(selection()));
+        GFX_SelectionFlags subtract;
+        subtract.subtract = true;
+        MUVO_ElementList less;
+        less.addObjectToList(wrap("/H2-A1").release());
+        selection().multiSelection(less, subtract);
+        check_output_line("area subtract /H2-A1: " + std::to_string(selection().size()) + " " + state(selection()));
+        selection().clear();
+        const MUVO_ElementList none;
+        selection().doSelectionPickObj(wrap("/H2-A1").get(), none, true, GFX_SelectionFlags());
+        check_output_line("pick /H2-A1: " + std::to_string(selection().size()) + " " + state(selection()));
     });
     return 0;
 }
@@ -530,6 +553,20 @@ TEST_F(SelectionOnAbc, ANavigatedMovableSelectionGreysTheMoveFieldsButNotDelete)
               "nothing selected: can move 0, move fields active 0 of 14, E.DELS active 0\n"
               "navigate, /PUMP picked: can move 1, move fields active 0 of 14, E.DELS active 1\n"
               "cleared: can move 0, move fields active 0 of 14, E.DELS active 0\n");
+}
+
+// A hanger component brings every member of its hanger and the hanger's
+// head and tail along, by area or by a pick with the linked objects; a
+// subtracting area takes the component alone away (only piping components
+// and sections give their associates back).
+TEST_F(SelectionOnAbc, AHangerComponentBringsItsHangersMembersHeadAndTail) {
+    const Outcome outcome = check_on_design(hanger_checks);
+    ASSERT_EQ(outcome.status, 0) << outcome.out << outcome.err;
+    const std::string hanger = "TPOS of Branch /H2 HPOS of Branch /H2 /H2-R1";
+    EXPECT_EQ(checks_of(outcome.out), "--- checks\n"
+                                      "area /H2-R1: 4 [" + hanger + " /H2-A1] current TPOS of Branch /H2\n"
+                                      "area subtract /H2-A1: 3 [" + hanger + "] current TPOS of Branch /H2\n"
+                                      "pick /H2-A1: 4 [" + hanger + " /H2-A1] current /H2-A1\n");
 }
 
 }  // namespace
