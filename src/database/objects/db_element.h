@@ -299,6 +299,44 @@ public:
     bool reorderAfter(const DB_Element& other);
     bool reorderBefore(const DB_Element& other);
 
+    // ---- ordering, secondary lists and copying (o-ordering)
+
+    // Whether this element owns the other at some level; not itself.
+    bool above(const DB_Element& other) const;
+    // Moves this element out of its owner's list into the owner's list of
+    // p, next to p, or to the start or end of owner's list.
+    bool includeBefore(const DB_Element& p);
+    bool includeAfter(const DB_Element& p);
+    bool includeBeforeFirst(const DB_Element& owner);
+    bool includeAfterLast(const DB_Element& owner);
+    // Adds this element to list's members, next to the member p or at
+    // either end, keeping it in its owner's list; and takes it out again.
+    bool insertIntoSecondaryListBefore(const DB_Element& p, const DB_Element& list);
+    bool insertIntoSecondaryListAfter(const DB_Element& p, const DB_Element& list);
+    bool insertIntoSecondaryListBeforeFirst(const DB_Element& list);
+    bool insertIntoSecondaryListAfterLast(const DB_Element& list);
+    bool removeFromSecondaryList(const DB_Element& list);
+    // Copies the source's attributes onto this element; skipKind1 leaves
+    // the attributes of the first copy kind alone, withRules copies rules.
+    bool copyFrom(const DB_Element& source, bool skipKind1, bool withRules);
+    // Copies the source's hierarchy below this element, which must be of
+    // the source's type, renaming the copies from fromText to toText. The
+    // flags, as the hierarchy copy takes them: its first (the source's own
+    // attributes and rules come too), rename this element as well, run the
+    // new hierarchy's rules afterwards. A copy into the source's own
+    // hierarchy is refused.
+    bool copyAllFrom(const DB_Element& source, bool withRules, bool renameTop, bool runRules,
+                     const std::string& fromText, const std::string& toText);
+    // renameTop is whether fromText is given; the first with rules, never run.
+    bool copyAllFrom(const DB_Element& source, const std::string& fromText, const std::string& toText);
+    bool copyAllIncludingRulesFrom(const DB_Element& source, bool withRules, bool runRules,
+                                   const std::string& fromText, const std::string& toText);
+
+private:
+    friend struct DB_ElementOrdering;
+
+public:
+
 public:
 
     // ---- rule readers (o-rules)
