@@ -332,8 +332,30 @@ public:
     bool copyAllIncludingRulesFrom(const DB_Element& source, bool withRules, bool runRules,
                                    const std::string& fromText, const std::string& toText);
 
+    // ---- claims, update rights and creation checks (o-claims)
+
+    // Claims this element, or the elements of its hierarchy not claimed yet,
+    // for the session's user; the flag is accepted and not used. A refused
+    // claimAll gives back what it claimed, so that it changes nothing.
+    bool claim(bool flag);
+    bool release();
+    bool claimAll(bool flag);
+    bool releaseAll();
+    // Whether the change the code names (an attribute key, or 0) may be
+    // made to this element, or to it and its whole hierarchy; false with
+    // the modification check's message when not (a pseudo element: false,
+    // nothing recorded).
+    bool updateAllowed(int code) const;
+    bool updateAllowedOnAll(int code) const;
+    // Whether a member of the type may be created here, and whether this
+    // element may be moved under the owner; a refusal of the type is not
+    // recorded nor written out.
+    bool isCreatable(const DB_Noun* type) const;
+    bool isInsertable(const DB_Element& owner) const;
+
 private:
     friend struct DB_ElementOrdering;
+    friend struct DB_ElementClaims;
 
 public:
 

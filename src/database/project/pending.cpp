@@ -56,6 +56,53 @@ int32_t MDBICL(std::span<const int32_t, 2> element, int32_t /*with_members*/) {
 
 }  // namespace krv
 
+// ---- Claims of element lists -----------------------------------------------------------
+// Until the database object claims up the extract tree: the kernel's user
+// claim or release of the list, a refusal's reasons embedded in the file's
+// message.
+#include <vector>
+
+#include "database/changes/guarded_puts.h"
+#include "database/objects/current_element_memo.h"
+#include "database/objects/db_utils.h"
+#include "runtime/trace/mtr_entry.h"
+#include "runtime/trace/trace_flags.h"
+
+bool DB_DB::claim(const std::vector<DB_Element>& elements, bool /*implicit*/) const {
+    MTR_Entry trace(krv::kDatabaseAccessFlag, "DB_DB::claim");
+    const DB_CurrentElementKept kept;
+    if (!checkWrite()) return false;
+    clearErrors();
+    if (access_ == kUpdateAccess && !controled_) {
+        error_.Reset(2, 608);
+        return false;
+    }
+    if (elements.empty()) return true;
+    const std::vector<int32_t> pairs = DB_Utils::vectorToInt(elements, 0);
+    // The permission checks remember the last element that passed.
+    krv::BTSINI();
+    if (krv::db_claim_element(number_, pairs, static_cast<int32_t>(elements.size())) != 0) return true;
+    addErrors();
+    return false;
+}
+
+bool DB_DB::release(const std::vector<DB_Element>& elements) const {
+    MTR_Entry trace(krv::kDatabaseAccessFlag, "DB_DB::release");
+    const DB_CurrentElementKept kept;
+    if (!checkWrite()) return false;
+    clearErrors();
+    if (access_ == kUpdateAccess && !controled_) {
+        error_.Reset(2, 608);
+        return false;
+    }
+    if (elements.empty()) return true;
+    const std::vector<int32_t> pairs = DB_Utils::vectorToInt(elements, 0);
+    krv::BTSINI();
+    if (krv::db_release_element(number_, pairs, static_cast<int32_t>(elements.size())) != 0) return true;
+    addErrors();
+    return false;
+}
+
 // ---- Reference numbers from the remote daemon ----------------------------------------
 // No remote daemon serves this platform: nothing is asked, and the creation
 // that needed the numbers stays refused.

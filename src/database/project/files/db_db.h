@@ -145,6 +145,11 @@ public:
     // for writing; the claim table is not read yet, so nobody is told which
     // elements came free.
     bool release();
+    // Claims the listed elements for this session's user, and gives their
+    // claims back (implemented in pending.cpp: the kernel's user claim
+    // alone, without claims up the extract tree; implicit is not used).
+    bool claim(const std::vector<DB_Element>& elements, bool implicit) const;
+    bool release(const std::vector<DB_Element>& elements) const;
 
 protected:
     // Each records its message and answers false when it does not pass.
