@@ -356,6 +356,7 @@ public:
 private:
     friend struct DB_ElementOrdering;
     friend struct DB_ElementClaims;
+    friend struct DB_ElementRuleSteps;
 
 public:
 
@@ -372,6 +373,27 @@ public:
     // Appends the elements and attributes the rule reads; no rule gives none.
     bool ruleMasters(const DB_Attribute& attribute, std::vector<DB_Element>& elements,
                      std::vector<const DB_Attribute*>& attributes) const;
+
+    // ---- rules on elements (o-rules)
+
+    // Stores the rule and gives it its status: a dynamic rule is executed at
+    // once and registered with what it reads. (2, n) from the rule
+    // routines when refused.
+    bool putRule(const DB_Attribute& attribute, const DB_Rule& rule);
+    bool deleteRule(const DB_Attribute& attribute);
+    // Evaluates the rule and writes its value with the guarded puts.
+    bool executeRule(const DB_Attribute& attribute);
+    // True when the attribute's value differs from what its rule gives;
+    // false too when it has no rule.
+    bool verifyRule(const DB_Attribute& attribute) const;
+    // Whether the attribute has a rule; nothing is recorded when not.
+    bool existRule(const DB_Attribute& attribute) const;
+    // The rules of the whole hierarchy below and including this element.
+    bool executeAllRules();
+    // 0 static, 1 dynamic, 2 the status kept (a dynamic rule runs again).
+    bool changeStatus(const DB_Attribute& attribute, int status);
+    // Runs again the dynamic rules of other elements that read the attribute.
+    bool propagateRules(const DB_Attribute& attribute);
 
     // ---- change history between sessions (o-history)
 
