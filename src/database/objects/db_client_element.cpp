@@ -45,8 +45,6 @@ DB_ClientElePtr::DB_ClientElePtr() : wrapper_(DB_ClientRegistry::findOrCreate(DB
     wrapper_->useCount_ += 2;
 }
 
-DB_ClientElePtr::DB_ClientElePtr(const DB_ClientElePtr& other) : wrapper_(other.wrapper_) { ++wrapper_->useCount_; }
-
 DB_ClientElePtr& DB_ClientElePtr::operator=(const DB_ClientElePtr& other) {
     DB_ClientElement* taken = other.wrapper_;
     ++taken->useCount_;
@@ -60,8 +58,3 @@ DB_ClientElePtr& DB_ClientElePtr::operator=(const DB_Element& element) {
     return *this = handle;
 }
 
-DB_ClientElePtr::~DB_ClientElePtr() { release(); }
-
-void DB_ClientElePtr::release() {
-    if (--wrapper_->useCount_ == 0) DB_ClientRegistry::discard(wrapper_);
-}

@@ -177,12 +177,12 @@ public:
     explicit DB_ClientElePtr(const DB_Ref& reference);
     // On the null element; its wrapper, once made, stays for good.
     DB_ClientElePtr();
-    DB_ClientElePtr(const DB_ClientElePtr& other);
+    DB_ClientElePtr(const DB_ClientElePtr& other) : wrapper_(other.wrapper_) { ++wrapper_->useCount_; }
     // Takes the other's wrapper before letting go of its own, so that a
     // handle given its own wrapper keeps it.
     DB_ClientElePtr& operator=(const DB_ClientElePtr& other);
     DB_ClientElePtr& operator=(const DB_Element& element);
-    ~DB_ClientElePtr();
+    ~DB_ClientElePtr() { release(); }
 
     DB_ClientElement* operator->() const { return wrapper_; }
     DB_Element element() const { return wrapper_->element_; }
@@ -190,7 +190,12 @@ public:
     bool isValid() const { return !isNull(); }
 
 private:
-    void release();
+    // Copies and releases are the common case: kept inline, the registry
+    // is reached only when the last handle goes.
+    void release() {
+        if (--wrapper_->useCount_ == 0) [[unlikely]]
+            DB_ClientRegistry::discard(wrapper_);
+    }
 
     DB_ClientElement* wrapper_;
 };
