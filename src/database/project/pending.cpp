@@ -62,45 +62,24 @@ int32_t MDBICL(std::span<const int32_t, 2> element, int32_t /*with_members*/) {
 // message.
 #include <vector>
 
-#include "database/changes/guarded_puts.h"
-#include "database/objects/current_element_memo.h"
 #include "database/objects/db_utils.h"
 #include "runtime/trace/mtr_entry.h"
 #include "runtime/trace/trace_flags.h"
 
 bool DB_DB::claim(const std::vector<DB_Element>& elements, bool /*implicit*/) const {
     MTR_Entry trace(krv::kDatabaseAccessFlag, "DB_DB::claim");
-    const DB_CurrentElementKept kept;
-    if (!checkWrite()) return false;
-    clearErrors();
-    if (access_ == kUpdateAccess && !controled_) {
-        error_.Reset(2, 608);
-        return false;
-    }
-    if (elements.empty()) return true;
     const std::vector<int32_t> pairs = DB_Utils::vectorToInt(elements, 0);
-    // The permission checks remember the last element that passed.
-    krv::BTSINI();
-    if (krv::db_claim_element(number_, pairs, static_cast<int32_t>(elements.size())) != 0) return true;
-    addErrors();
-    return false;
+    return claimTableStep([&] {
+        return elements.empty() ? 1 : krv::db_claim_element(number_, pairs, static_cast<int32_t>(elements.size()));
+    });
 }
 
 bool DB_DB::release(const std::vector<DB_Element>& elements) const {
     MTR_Entry trace(krv::kDatabaseAccessFlag, "DB_DB::release");
-    const DB_CurrentElementKept kept;
-    if (!checkWrite()) return false;
-    clearErrors();
-    if (access_ == kUpdateAccess && !controled_) {
-        error_.Reset(2, 608);
-        return false;
-    }
-    if (elements.empty()) return true;
     const std::vector<int32_t> pairs = DB_Utils::vectorToInt(elements, 0);
-    krv::BTSINI();
-    if (krv::db_release_element(number_, pairs, static_cast<int32_t>(elements.size())) != 0) return true;
-    addErrors();
-    return false;
+    return claimTableStep([&] {
+        return elements.empty() ? 1 : krv::db_release_element(number_, pairs, static_cast<int32_t>(elements.size()));
+    });
 }
 
 // ---- Reference numbers from the remote daemon ----------------------------------------
