@@ -4,19 +4,19 @@
 
 namespace {
 
-bool no_database(int32_t dbno, const std::vector<DB_Element>& /*elements*/, MR_Message& error) {
+bool no_claims_database(int32_t dbno, const std::vector<DB_Element>& /*elements*/, MR_Message& error) {
     error.Reset(43, 62);
     error.Int(1, dbno);
     return false;
 }
 
-DB_ClaimEntries& installed() {
-    static DB_ClaimEntries entries{&no_database, &no_database};
+DB_ClaimEntries& installed_claims() {
+    static DB_ClaimEntries entries{&no_claims_database, &no_claims_database};
     return entries;
 }
 
 }  // namespace
 
-const DB_ClaimEntries& DB_ClaimEntries::entries() { return installed(); }
+const DB_ClaimEntries& DB_ClaimEntries::entries() { return installed_claims(); }
 
-void DB_ClaimEntries::install(const DB_ClaimEntries& entries) { installed() = entries; }
+void DB_ClaimEntries::install(const DB_ClaimEntries& entries) { installed_claims() = entries; }

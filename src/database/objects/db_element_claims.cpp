@@ -19,8 +19,8 @@
 namespace {
 namespace claims {
 
-constexpr int kChannel = krv::kDatabaseAccessFlag;
-constexpr int kPseudo = 4;
+constexpr int kClaimChannel = krv::kDatabaseAccessFlag;
+constexpr int kClaimPseudoKind = 4;
 
 // The elements of the hierarchy that the list attribute gives.
 std::vector<DB_Element> hierarchy(const DB_Element& element, const DB_Attribute& attribute) {
@@ -66,17 +66,17 @@ struct DB_ElementClaims {
 };
 
 bool DB_ElementActual::claim(bool /*flag*/) {
-    const MTR_Entry trace(claims::kChannel, "DB_ElementActual::claim()");
+    const MTR_Entry trace(claims::kClaimChannel, "DB_ElementActual::claim()");
     return DB_ElementClaims::ask(*this, {DB_Element(this)}, true);
 }
 
 bool DB_ElementActual::release() {
-    const MTR_Entry trace(claims::kChannel, "DB_ElementActual::release()");
+    const MTR_Entry trace(claims::kClaimChannel, "DB_ElementActual::release()");
     return DB_ElementClaims::ask(*this, {DB_Element(this)}, false);
 }
 
 bool DB_ElementActual::claimAll(bool /*flag*/) {
-    const MTR_Entry trace(claims::kChannel, "DB_ElementActual::claimAll()");
+    const MTR_Entry trace(claims::kClaimChannel, "DB_ElementActual::claimAll()");
     const std::vector<DB_Element> unclaimed = claims::hierarchy(DB_Element(this), *ATT_USNCLH);
     if (DB_ElementClaims::ask(*this, unclaimed, true)) return true;
     // The kernel claims what it can of a list: give back those of the list
@@ -92,20 +92,20 @@ bool DB_ElementActual::claimAll(bool /*flag*/) {
 }
 
 bool DB_ElementActual::releaseAll() {
-    const MTR_Entry trace(claims::kChannel, "DB_ElementActual::releaseAll()");
+    const MTR_Entry trace(claims::kClaimChannel, "DB_ElementActual::releaseAll()");
     return DB_ElementClaims::ask(*this, claims::hierarchy(DB_Element(this), *ATT_USCLHI), false);
 }
 
 bool DB_ElementActual::updateAllowed(int code) const {
-    const MTR_Entry trace(claims::kChannel, "DB_ElementActual::updateAllowed()");
-    if (type()->defined() == claims::kPseudo) return false;
+    const MTR_Entry trace(claims::kClaimChannel, "DB_ElementActual::updateAllowed()");
+    if (type()->defined() == claims::kClaimPseudoKind) return false;
     const DB_StackGuard guard;
     if (!elGoto()) return false;
     return krv::BTMOD(code) || DB_ElementClaims::refused(*this);
 }
 
 bool DB_ElementActual::updateAllowedOnAll(int code) const {
-    const MTR_Entry trace(claims::kChannel, "DB_ElementActual::updateAllowedOnAll()");
+    const MTR_Entry trace(claims::kClaimChannel, "DB_ElementActual::updateAllowedOnAll()");
     const DB_StackGuard guard;
     if (!elGoto()) return false;
     krv::BTSAL2(code, false, false);

@@ -24,13 +24,13 @@
 namespace {
 namespace ordering {
 
-constexpr int kChannel = krv::kDatabaseAccessFlag;
-constexpr int kRoutineModule = 2;
-constexpr int kKernelModule = 6;
-constexpr int kLimitModule = 41;
+constexpr int kOrderingChannel = krv::kDatabaseAccessFlag;
+constexpr int kOrderingRoutineModule = 2;
+constexpr int kOrderingKernelModule = 6;
+constexpr int kOrderingLimitModule = 41;
 constexpr int kNoPseudoBefore = 377;
 constexpr int kNoPseudoAfter = 378;
-constexpr int kPseudoDefinition = 4;
+constexpr int kOrderingPseudoKind = 4;
 constexpr int32_t kBefore = krv::kDbDirectionBackward;
 constexpr int32_t kAfter = krv::kDbDirectionForward;
 constexpr int32_t kListStart = krv::kDbDirectionFromStart;
@@ -38,7 +38,7 @@ constexpr int32_t kListEnd = krv::kDbDirectionFromEnd;
 // A rename text: "/" and at most this many characters, one a word.
 constexpr std::size_t kRenameCharacters = 120;
 
-bool pseudo(const DB_Element& element) { return element->type()->defined() == kPseudoDefinition; }
+bool pseudo(const DB_Element& element) { return element->type()->defined() == kOrderingPseudoKind; }
 
 struct RenameText {
     std::array<int32_t, kRenameCharacters + 1> words{};
@@ -66,7 +66,7 @@ struct DB_ElementOrdering {
     // A routine's status: true for 0, else (2, n) with its message.
     static bool done(const DB_ElementActual& element, int32_t status) {
         if (status == 0) return true;
-        element.setErrorFromRoutineLayer(ordering::kRoutineModule, status);
+        element.setErrorFromRoutineLayer(ordering::kOrderingRoutineModule, status);
         return false;
     }
 
@@ -88,7 +88,7 @@ struct DB_ElementOrdering {
         if (ordering::pseudo(p)) {
             const DB_Element neighbour = before ? p->prev() : p->next();
             if (!throughNeighbour || neighbour.isNull() || !ordering::pseudo(neighbour)) {
-                element.setError(ordering::kLimitModule, before ? ordering::kNoPseudoBefore : ordering::kNoPseudoAfter);
+                element.setError(ordering::kOrderingLimitModule, before ? ordering::kNoPseudoBefore : ordering::kNoPseudoAfter);
                 DB_ElementActual::returnError().Refno(2, p->asPointer(), p->type() == NOUN_TUBI);
                 return false;
             }
@@ -140,7 +140,7 @@ struct DB_ElementOrdering {
         const DB_StackGuard guard;
         if (!list->elGoto()) return false;
         if (krv::db_find_reference(ordering::kListStart, ATT_REF->hashValue(), words(*p.operator->())) == 0) {
-            element.setError(ordering::kKernelModule, take_kernel_error());
+            element.setError(ordering::kOrderingKernelModule, take_kernel_error());
             return false;
         }
         return atPosition(element, [&](int32_t& status) {
@@ -158,72 +158,72 @@ struct DB_ElementOrdering {
 };
 
 bool DB_ElementActual::above(const DB_Element& other) const {
-    const MTR_Entry trace(ordering::kChannel, "DB_ElementActual::above()");
+    const MTR_Entry trace(ordering::kOrderingChannel, "DB_ElementActual::above()");
     return krv::ISANCE(DB_ElementOrdering::words(*this), DB_ElementOrdering::words(*other.operator->()));
 }
 
 bool DB_ElementActual::reorderBefore(const DB_Element& p) {
-    const MTR_Entry trace(ordering::kChannel, "DB_ElementActual::reorderBefore()");
+    const MTR_Entry trace(ordering::kOrderingChannel, "DB_ElementActual::reorderBefore()");
     return checkNotPseudo() && DB_ElementOrdering::reorder(*this, p, true, true);
 }
 
 bool DB_ElementActual::reorderAfter(const DB_Element& p) {
-    const MTR_Entry trace(ordering::kChannel, "DB_ElementActual::reorderAfter()");
+    const MTR_Entry trace(ordering::kOrderingChannel, "DB_ElementActual::reorderAfter()");
     return checkNotPseudo() && DB_ElementOrdering::reorder(*this, p, false, true);
 }
 
 bool DB_ElementActual::reorderBeforeFirst() {
-    const MTR_Entry trace(ordering::kChannel, "DB_ElementActual::reorderBeforeFirst()");
+    const MTR_Entry trace(ordering::kOrderingChannel, "DB_ElementActual::reorderBeforeFirst()");
     return checkNotPseudo() && DB_ElementOrdering::reorderToEnd(*this, true);
 }
 
 bool DB_ElementActual::reorderAfterLast() {
-    const MTR_Entry trace(ordering::kChannel, "DB_ElementActual::reorderAfterLast()");
+    const MTR_Entry trace(ordering::kOrderingChannel, "DB_ElementActual::reorderAfterLast()");
     return checkNotPseudo() && DB_ElementOrdering::reorderToEnd(*this, false);
 }
 
 bool DB_ElementActual::includeBefore(const DB_Element& p) {
-    const MTR_Entry trace(ordering::kChannel, "DB_ElementActual::includeBefore()");
+    const MTR_Entry trace(ordering::kOrderingChannel, "DB_ElementActual::includeBefore()");
     return checkNotPseudo() && DB_ElementOrdering::include(*this, p, true);
 }
 
 bool DB_ElementActual::includeAfter(const DB_Element& p) {
-    const MTR_Entry trace(ordering::kChannel, "DB_ElementActual::includeAfter()");
+    const MTR_Entry trace(ordering::kOrderingChannel, "DB_ElementActual::includeAfter()");
     return checkNotPseudo() && DB_ElementOrdering::include(*this, p, false);
 }
 
 bool DB_ElementActual::includeBeforeFirst(const DB_Element& owner) {
-    const MTR_Entry trace(ordering::kChannel, "DB_ElementActual::includeBeforeFirst()");
+    const MTR_Entry trace(ordering::kOrderingChannel, "DB_ElementActual::includeBeforeFirst()");
     return checkNotPseudo() && DB_ElementOrdering::includeAtEnd(*this, owner, true);
 }
 
 bool DB_ElementActual::includeAfterLast(const DB_Element& owner) {
-    const MTR_Entry trace(ordering::kChannel, "DB_ElementActual::includeAfterLast()");
+    const MTR_Entry trace(ordering::kOrderingChannel, "DB_ElementActual::includeAfterLast()");
     return checkNotPseudo() && DB_ElementOrdering::includeAtEnd(*this, owner, false);
 }
 
 bool DB_ElementActual::insertIntoSecondaryListBefore(const DB_Element& p, const DB_Element& list) {
-    const MTR_Entry trace(ordering::kChannel, "DB_ElementActual::insertIntoSecondaryListBefore()");
+    const MTR_Entry trace(ordering::kOrderingChannel, "DB_ElementActual::insertIntoSecondaryListBefore()");
     return checkNotPseudo() && DB_ElementOrdering::insertNextTo(*this, p, list, true);
 }
 
 bool DB_ElementActual::insertIntoSecondaryListAfter(const DB_Element& p, const DB_Element& list) {
-    const MTR_Entry trace(ordering::kChannel, "DB_ElementActual::insertIntoSecondaryListAfter()");
+    const MTR_Entry trace(ordering::kOrderingChannel, "DB_ElementActual::insertIntoSecondaryListAfter()");
     return checkNotPseudo() && DB_ElementOrdering::insertNextTo(*this, p, list, false);
 }
 
 bool DB_ElementActual::insertIntoSecondaryListBeforeFirst(const DB_Element& list) {
-    const MTR_Entry trace(ordering::kChannel, "DB_ElementActual::insertIntoSecondaryListBeforeFirst()");
+    const MTR_Entry trace(ordering::kOrderingChannel, "DB_ElementActual::insertIntoSecondaryListBeforeFirst()");
     return checkNotPseudo() && DB_ElementOrdering::insertAtEnd(*this, list, true);
 }
 
 bool DB_ElementActual::insertIntoSecondaryListAfterLast(const DB_Element& list) {
-    const MTR_Entry trace(ordering::kChannel, "DB_ElementActual::insertIntoSecondaryListAfterLast()");
+    const MTR_Entry trace(ordering::kOrderingChannel, "DB_ElementActual::insertIntoSecondaryListAfterLast()");
     return checkNotPseudo() && DB_ElementOrdering::insertAtEnd(*this, list, false);
 }
 
 bool DB_ElementActual::removeFromSecondaryList(const DB_Element& list) {
-    const MTR_Entry trace(ordering::kChannel, "DB_ElementActual::removeFromSecondaryList()");
+    const MTR_Entry trace(ordering::kOrderingChannel, "DB_ElementActual::removeFromSecondaryList()");
     if (!checkNotPseudo()) return false;
     const DB_StackGuard guard;
     if (!list->elGoto()) return false;
@@ -233,7 +233,7 @@ bool DB_ElementActual::removeFromSecondaryList(const DB_Element& list) {
 }
 
 bool DB_ElementActual::copyFrom(const DB_Element& source, bool skipKind1, bool withRules) {
-    const MTR_Entry trace(ordering::kChannel, "DB_ElementActual::copyFrom()");
+    const MTR_Entry trace(ordering::kOrderingChannel, "DB_ElementActual::copyFrom()");
     if (!checkNotPseudo()) return false;
     int32_t status = 0;
     krv::COPELE(DB_ElementOrdering::words(*source.operator->()), hashValue(), DB_ElementOrdering::words(*this),
@@ -243,7 +243,7 @@ bool DB_ElementActual::copyFrom(const DB_Element& source, bool skipKind1, bool w
 
 bool DB_ElementActual::copyAllFrom(const DB_Element& source, bool withRules, bool renameTop, bool runRules,
                                    const std::string& fromText, const std::string& toText) {
-    const MTR_Entry trace(ordering::kChannel, "DB_ElementActual::copyAllFrom()");
+    const MTR_Entry trace(ordering::kOrderingChannel, "DB_ElementActual::copyAllFrom()");
     if (!checkNotPseudo()) return false;
     const ordering::RenameText from = ordering::rename_text(fromText);
     const ordering::RenameText to = ordering::rename_text(toText);
