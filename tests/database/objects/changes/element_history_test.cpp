@@ -239,5 +239,19 @@ TEST_F(ElementHistory, MemberComparisonReportsTheRemovedThenTheAddedMember) {
     EXPECT_FALSE(system->isSwitched());
 }
 
+TEST_F(ElementHistory, MemberComparisonReportsAMemberThatChangedPlaceOnce) {
+    ASSERT_TRUE(system->saveWork("kept"));
+    const int kept = system->latestSession();
+    // The kernel counts the team moved as changed, the other not: the moved
+    // one is reported, once, and the other's place is no difference.
+    ASSERT_TRUE(t3->reorderBeforeFirst()) << DB_ElementActual::returnError().Format();
+    bool changed = false;
+    ASSERT_TRUE(t3->hasElementChangedSince(0, kept, changed));
+    EXPECT_TRUE(changed);
+    DB_MemberCompare comparison(world, kept);
+    EXPECT_EQ(walk(comparison), (std::vector<Seen>{{DB_MemberCompare::kMoved, t3->ref()}}));
+    EXPECT_FALSE(system->isSwitched());
+}
+
 }  // namespace
 }  // namespace krv::testing
