@@ -299,6 +299,67 @@ public:
     bool reorderAfter(const DB_Element& other);
     bool reorderBefore(const DB_Element& other);
 
+    // ---- ordering, secondary lists and copying (o-ordering)
+
+    // Whether this element owns the other at some level; not itself.
+    bool above(const DB_Element& other) const;
+    // Moves this element out of its owner's list into the owner's list of
+    // p, next to p, or to the start or end of owner's list.
+    bool includeBefore(const DB_Element& p);
+    bool includeAfter(const DB_Element& p);
+    bool includeBeforeFirst(const DB_Element& owner);
+    bool includeAfterLast(const DB_Element& owner);
+    // Adds this element to list's members, next to the member p or at
+    // either end, keeping it in its owner's list; and takes it out again.
+    bool insertIntoSecondaryListBefore(const DB_Element& p, const DB_Element& list);
+    bool insertIntoSecondaryListAfter(const DB_Element& p, const DB_Element& list);
+    bool insertIntoSecondaryListBeforeFirst(const DB_Element& list);
+    bool insertIntoSecondaryListAfterLast(const DB_Element& list);
+    bool removeFromSecondaryList(const DB_Element& list);
+    // Copies the source's attributes onto this element; skipKind1 leaves
+    // the attributes of the first copy kind alone, withRules copies rules.
+    bool copyFrom(const DB_Element& source, bool skipKind1, bool withRules);
+    // Copies the source's hierarchy below this element, which must be of
+    // the source's type, renaming the copies from fromText to toText. The
+    // flags, as the hierarchy copy takes them: its first (the source's own
+    // attributes and rules come too), rename this element as well, run the
+    // new hierarchy's rules afterwards. A copy into the source's own
+    // hierarchy is refused.
+    bool copyAllFrom(const DB_Element& source, bool withRules, bool renameTop, bool runRules,
+                     const std::string& fromText, const std::string& toText);
+    // renameTop is whether fromText is given; the first with rules, never run.
+    bool copyAllFrom(const DB_Element& source, const std::string& fromText, const std::string& toText);
+    bool copyAllIncludingRulesFrom(const DB_Element& source, bool withRules, bool runRules,
+                                   const std::string& fromText, const std::string& toText);
+
+    // ---- claims, update rights and creation checks (o-claims)
+
+    // Claims this element, or the elements of its hierarchy not claimed yet,
+    // for the session's user; the flag is accepted and not used. A refused
+    // claimAll gives back what it claimed, so that it changes nothing.
+    bool claim(bool flag);
+    bool release();
+    bool claimAll(bool flag);
+    bool releaseAll();
+    // Whether the change the code names (an attribute key, or 0) may be
+    // made to this element, or to it and its whole hierarchy; false with
+    // the modification check's message when not (a pseudo element: false,
+    // nothing recorded).
+    bool updateAllowed(int code) const;
+    bool updateAllowedOnAll(int code) const;
+    // Whether a member of the type may be created here, and whether this
+    // element may be moved under the owner; a refusal of the type is not
+    // recorded nor written out.
+    bool isCreatable(const DB_Noun* type) const;
+    bool isInsertable(const DB_Element& owner) const;
+
+private:
+    friend struct DB_ElementOrdering;
+    friend struct DB_ElementClaims;
+    friend struct DB_ElementRuleSteps;
+
+public:
+
 public:
 
     // ---- rule readers (o-rules)
@@ -312,6 +373,27 @@ public:
     // Appends the elements and attributes the rule reads; no rule gives none.
     bool ruleMasters(const DB_Attribute& attribute, std::vector<DB_Element>& elements,
                      std::vector<const DB_Attribute*>& attributes) const;
+
+    // ---- rules on elements (o-rules)
+
+    // Stores the rule and gives it its status: a dynamic rule is executed at
+    // once and registered with what it reads. (2, n) from the rule
+    // routines when refused.
+    bool putRule(const DB_Attribute& attribute, const DB_Rule& rule);
+    bool deleteRule(const DB_Attribute& attribute);
+    // Evaluates the rule and writes its value with the guarded puts.
+    bool executeRule(const DB_Attribute& attribute);
+    // True when the attribute's value differs from what its rule gives;
+    // false too when it has no rule.
+    bool verifyRule(const DB_Attribute& attribute) const;
+    // Whether the attribute has a rule; nothing is recorded when not.
+    bool existRule(const DB_Attribute& attribute) const;
+    // The rules of the whole hierarchy below and including this element.
+    bool executeAllRules();
+    // 0 static, 1 dynamic, 2 the status kept (a dynamic rule runs again).
+    bool changeStatus(const DB_Attribute& attribute, int status);
+    // Runs again the dynamic rules of other elements that read the attribute.
+    bool propagateRules(const DB_Attribute& attribute);
 
     // ---- change history between sessions (o-history)
 

@@ -1,6 +1,6 @@
-// Reading the rules held on elements: the rule array that the kernel keeps
-// under the negated attribute key, and the masters the rule machinery finds
-// for it. Setting, running and checking rules belong to the rule routines.
+// The rules held on elements: the rule array that the kernel keeps under the
+// negated attribute key is read here; storing, running, checking and
+// propagating are the rule routines', run on the element made current.
 #include <algorithm>
 #include <array>
 #include <vector>
@@ -96,4 +96,98 @@ bool DB_ElementActual::ruleMasters(const DB_Attribute& attribute, std::vector<DB
                                      references[static_cast<std::size_t>(2 * i + 1)]));
     }
     return true;
+}
+
+namespace {
+
+std::span<const int32_t, 2> rule_element(const DB_ElementActual& element) {
+    return std::span<const int32_t, 2>(element.asPointer(), 2);
+}
+
+}  // namespace
+
+// A rule routine's status as the element's error.
+struct DB_ElementRuleSteps {
+    static bool done(const DB_ElementActual& element, int32_t status) {
+        if (status == 0) return true;
+        element.setErrorFromRoutineLayer(kRuleRoutineModule, status);
+        return false;
+    }
+};
+
+bool DB_ElementActual::putRule(const DB_Attribute& attribute, const DB_Rule& rule) {
+    const MTR_Entry trace(kRuleChannel, "DB_ElementActual::putRule()");
+    const DB_StackGuard guard;
+    if (!elGoto()) return false;
+    const std::vector<int>& stream = rule.expression.asVector();
+    const std::vector<int32_t> code(stream.begin(),
+                                    stream.begin() + std::min<std::ptrdiff_t>(kRuleWords, std::ssize(stream)));
+    int32_t status = 0;
+    krv::SARSET(attribute.hashValue(), attribute.type(), 0, code, rule.type, false, -1, status);
+    if (status == 0) krv::SARSDY(rule_element(*this), hashValue(), attribute.hashValue(), rule.dynamic, status);
+    return DB_ElementRuleSteps::done(*this, status);
+}
+
+bool DB_ElementActual::deleteRule(const DB_Attribute& attribute) {
+    const MTR_Entry trace(kRuleChannel, "DB_ElementActual::deleteRule()");
+    const DB_StackGuard guard;
+    if (!elGoto()) return false;
+    int32_t status = 0;
+    krv::SARDEL(rule_element(*this), hashValue(), attribute.hashValue(), attribute.type(), 1, status);
+    return DB_ElementRuleSteps::done(*this, status);
+}
+
+bool DB_ElementActual::executeRule(const DB_Attribute& attribute) {
+    const MTR_Entry trace(kRuleChannel, "DB_ElementActual::executeRule()");
+    const DB_StackGuard guard;
+    if (!elGoto()) return false;
+    int32_t status = 0;
+    krv::SAREXE(rule_element(*this), hashValue(), attribute.hashValue(), status);
+    return DB_ElementRuleSteps::done(*this, status);
+}
+
+bool DB_ElementActual::verifyRule(const DB_Attribute& attribute) const {
+    const MTR_Entry trace(kRuleChannel, "DB_ElementActual::verifyRule()");
+    const DB_StackGuard guard;
+    if (!elGoto()) return false;
+    bool consistent = true;
+    int32_t status = 0;
+    krv::SARVER(rule_element(*this), hashValue(), attribute.hashValue(), false, consistent, status);
+    return DB_ElementRuleSteps::done(*this, status) && !consistent;
+}
+
+bool DB_ElementActual::existRule(const DB_Attribute& attribute) const {
+    const MTR_Entry trace(kRuleChannel, "DB_ElementActual::existRule()");
+    const DB_StackGuard guard;
+    if (!elGoto()) return false;
+    std::vector<int32_t> words;
+    if (read_rule_words(attribute.hashValue(), words)) return true;
+    krv::db_clear_error();
+    return false;
+}
+
+bool DB_ElementActual::executeAllRules() {
+    const MTR_Entry trace(kRuleChannel, "DB_ElementActual::executeAllRules()");
+    const DB_StackGuard guard;
+    if (!elGoto()) return false;
+    krv::SARXAL(rule_element(*this));
+    return true;
+}
+
+bool DB_ElementActual::changeStatus(const DB_Attribute& attribute, int status) {
+    const MTR_Entry trace(kRuleChannel, "DB_ElementActual::changeStatus()");
+    const DB_StackGuard guard;
+    if (!elGoto()) return false;
+    int32_t outcome = 0;
+    krv::SARSDY(rule_element(*this), hashValue(), attribute.hashValue(), status, outcome);
+    return DB_ElementRuleSteps::done(*this, outcome);
+}
+
+bool DB_ElementActual::propagateRules(const DB_Attribute& attribute) {
+    const MTR_Entry trace(kRuleChannel, "DB_ElementActual::propagateRules()");
+    const DB_StackGuard guard;
+    if (!elGoto()) return false;
+    int32_t status = 0;
+    krv::SARDEP(rule_element(*this), hashValue(), attribute.hashValue(), status);
+    return DB_ElementRuleSteps::done(*this, status);
 }

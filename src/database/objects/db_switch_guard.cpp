@@ -14,7 +14,7 @@ const DB_DB* no_database(int32_t number, MR_Message& error) {
 }
 
 DB_SessionSwitch& installed() {
-    static DB_SessionSwitch entries{&no_database, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr};
+    static DB_SessionSwitch entries{&no_database, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr};
     return entries;
 }
 
@@ -23,6 +23,11 @@ DB_SessionSwitch& installed() {
 const DB_SessionSwitch& DB_SessionSwitch::entries() { return installed(); }
 
 void DB_SessionSwitch::install(const DB_SessionSwitch& entries) { installed() = entries; }
+
+const DB_DB* DB_SessionSwitch::open(int32_t number) {
+    MR_Message ignored;
+    return installed().find(number, ignored);
+}
 
 DB_SwitchGuard::DB_SwitchGuard(const DB_DB* database) : database_(database) {
     if (database_ != nullptr) DB_SessionSwitch::entries().currentSwitch(*database_, extract_, session_);

@@ -22,10 +22,14 @@ struct DB_SessionSwitch {
     void (*currentSwitch)(const DB_DB& database, int32_t& extract, int32_t& session);
     const MR_Message& (*error)(const DB_DB& database);
     std::string (*printName)(const DB_DB& database);
+    // The state the database's extract was taken from; false for a master.
+    bool (*extractBase)(const DB_DB& database, int32_t& extract, int32_t& session);
 
     // What the project layer installed; until then no database is found.
     static const DB_SessionSwitch& entries();
     static void install(const DB_SessionSwitch& entries);
+    // The open database of that number, or null; no error is kept.
+    static const DB_DB* open(int32_t number);
 };
 
 class DB_SwitchGuard {

@@ -2,7 +2,8 @@
 // Lists of elements: conversions to and from the routine layer's forms
 // (memory-area lists of three words an element, integer reference arrays,
 // error lists), set operations, and the utilities' own error message.
-// Implemented in db_utils.cpp (extractModified in pending.cpp).
+// Implemented in db_utils.cpp, the expansions in db_utils_expansion.cpp
+// (extractModified of one element in pending.cpp).
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "runtime/messages/mr_message.h"
 
 class DB_Attribute;
+class DB_Predicate;
 
 class DB_Utils {
 public:
@@ -54,6 +56,55 @@ public:
     // ---- The elements of the element's hierarchy modified since the
     // comparison point, appended to modified (pending.cpp: none yet).
     static void extractModified(const DB_Element& element, std::vector<DB_Element>& modified);
+
+    // ---- Filtering and expansion through attributes and the tree. "Sets"
+    // clears the output first; "appends" keeps what it held.
+
+    // Appends the elements that pass the predicate.
+    static void filter(const std::vector<DB_Element>& in, const DB_Predicate& predicate, std::vector<DB_Element>& out);
+    // Removes the elements that pass the predicate; the others stay in order.
+    static void filter(std::vector<DB_Element>& elements, const DB_Predicate& predicate);
+    // Each element that passes becomes the element its reference attribute
+    // gives.
+    static void replace(std::vector<DB_Element>& elements, const DB_Predicate& predicate,
+                        const DB_Attribute& attribute);
+    // Sets out to the union of the reference-list attribute's values over
+    // the list, in element order without repeats. False when a read fails,
+    // the first failure embedded into the utilities' errors (cleared first);
+    // the other elements are still read. An element listed twice is read
+    // once.
+    static bool expandList(const std::vector<DB_Element>& list, const DB_Attribute& attribute,
+                           std::vector<DB_Element>& out);
+    // Sets out to the union of the single references that are set; failures
+    // are ignored.
+    static void expandListScalar(const std::vector<DB_Element>& list, const DB_Attribute& attribute,
+                                 std::vector<DB_Element>& out);
+    // Sets out to the union of allElementsBelow over the list.
+    static void expandListScan(const std::vector<DB_Element>& list, const DB_Predicate& predicate,
+                               std::vector<DB_Element>& out);
+    // Sets out to the element and everything below it in the logical tree
+    // that passes the predicate, in walk order.
+    static void allElementsBelow(const DB_Element& element, const DB_Predicate& predicate,
+                                 std::vector<DB_Element>& out);
+    // Sets out to the reference-list attribute's values over the element and
+    // everything below it, in walk order without repeats.
+    static void allAttributesBelow(const DB_Element& element, const DB_Attribute& attribute,
+                                   std::vector<DB_Element>& out);
+    // Whether some element below the element (not itself) is primary.
+    static bool primaryMember(const DB_Element& element);
+    // Appends the primary owners of the elements; one deleted since the
+    // state (extract, session) is asked in that state.
+    static void addPrimaryParents(const std::vector<DB_Element>& list, int extract, int session,
+                                  std::vector<DB_Element>& out);
+    // Appends the primary elements deleted below each element since the
+    // base session of its extract.
+    static void appendDeletedPrimaryMembers(const std::vector<DB_Element>& list, std::vector<DB_Element>& out);
+    // Sets out to what must go with a flush or release of the listed
+    // elements: the primary owners of those modified at or below them, the
+    // listed elements deleted since, and with deleted members the primary
+    // elements deleted below those.
+    static void extractModified(const std::vector<DB_Element>& list, std::vector<DB_Element>& out,
+                                bool withDeletedMembers);
 
     // ---- Set operations.
 

@@ -65,34 +65,6 @@ void CSEMDS(std::span<const int32_t, 2> /*element*/, int32_t /*type*/, int32_t /
 
 }  // namespace krv
 
-// ---- Reordering members ----------------------------------------------------------
-// The object layer's reorder operations are not built: each refuses, naming
-// itself in the element's error.
-#include "database/objects/db_element.h"
-#include "runtime/messages/mr_message.h"
-#include "runtime/output/query_buffer.h"
-
-namespace {
-
-bool reorder_refused(const char* operation) {
-    QU_Buffer name;
-    name.Append(operation);
-    DB_ElementActual::returnError().Reset(61, 899);
-    DB_ElementActual::returnError().Text(1, name);
-    return false;
-}
-
-}  // namespace
-
-bool DB_ElementActual::reorderBeforeFirst() { return reorder_refused("DB_ElementActual::reorderBeforeFirst"); }
-bool DB_ElementActual::reorderAfterLast() { return reorder_refused("DB_ElementActual::reorderAfterLast"); }
-bool DB_ElementActual::reorderAfter(const DB_Element& /*other*/) {
-    return reorder_refused("DB_ElementActual::reorderAfter");
-}
-bool DB_ElementActual::reorderBefore(const DB_Element& /*other*/) {
-    return reorder_refused("DB_ElementActual::reorderBefore");
-}
-
 // ---- The transaction checks ------------------------------------------------------
 // Until transaction records are kept, no user may change their settlement or
 // states: both checks refuse the attributes they govern.

@@ -15,6 +15,7 @@
 // (db_db_work.cpp), creating and rebuilding (db_db_create.cpp).
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <string>
 #include <string_view>
@@ -145,6 +146,19 @@ public:
     // for writing; the claim table is not read yet, so nobody is told which
     // elements came free.
     bool release();
+    // Claims the listed elements for this session's user, and gives their
+    // claims back (implemented in pending.cpp: the kernel's user claim
+    // alone, without claims up the extract tree; implicit is not used).
+    bool claim(const std::vector<DB_Element>& elements, bool implicit) const;
+    bool release(const std::vector<DB_Element>& elements) const;
+
+private:
+    // The steps every change of the claim table shares: the checks that the
+    // database is open for writing with claims, then the kernel's call
+    // (its answer: 0 refused), its refusal embedded in the message.
+    bool claimTableStep(const std::function<int32_t()>& kernelCall) const;
+
+public:
 
 protected:
     // Each records its message and answers false when it does not pass.

@@ -9,6 +9,11 @@
 
 bool DB_DB::release() {
     MTR_Entry trace(krv::kDatabaseAccessFlag, "DB_DB::releaseAllElements");
+    return claimTableStep([&] { return krv::db_release_all(number_); });
+}
+
+bool DB_DB::claimTableStep(const std::function<int32_t()>& kernelCall) const {
+    // The permission checks remember the last element that passed.
     krv::BTSINI();
     const DB_CurrentElementKept kept;
     if (!checkWrite()) return false;
@@ -17,9 +22,7 @@ bool DB_DB::release() {
         error_.Reset(2, 608);
         return false;
     }
-    if (krv::db_release_all(number_) == 0) {
-        addErrors();
-        return false;
-    }
-    return true;
+    if (kernelCall() != 0) return true;
+    addErrors();
+    return false;
 }

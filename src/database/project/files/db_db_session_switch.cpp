@@ -17,7 +17,10 @@ const bool kSessionSwitchInstalled = [] {
         [](const DB_DB& database) { return database.switchBackSession(); },
         [](const DB_DB& database, int32_t& extract, int32_t& session) { database.currentSwitch(extract, session); },
         [](const DB_DB& database) -> const MR_Message& { return database.returnError(); },
-        [](const DB_DB& database) { return database.printName(); }});
+        [](const DB_DB& database) { return database.printName(); },
+        [](const DB_DB& database, int32_t& extract, int32_t& session) {
+            return database.extractBase(extract, session);
+        }});
     return true;
 }();
 

@@ -7,6 +7,7 @@
 // runs in the child after the session opened and prints what it found.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <cstdlib>
@@ -20,6 +21,9 @@
 #include "database/changes/claims.h"
 #include "database/changes/guarded_puts.h"
 #include "database/changes/modification_checks.h"
+#include "database/dictionary/attribute_definitions.h"
+#include "database/kernel/interface/claim_calls.h"
+#include "database/objects/db_element.h"
 #include "database/kernel/interface/current_element_calls.h"
 #include "database/kernel/interface/attribute_calls.h"
 #include "database/kernel/interface/error_state.h"
@@ -30,6 +34,7 @@
 #include "language/macro/macro_errors.h"
 #include "model/elements/wrappers/muvo_element.h"
 #include "project_commands_fixture.h"
+#include "runtime/messages/mr_message.h"
 #include "runtime/output/query_routines.h"
 #include "system/text/name_codes.h"
 
@@ -345,6 +350,86 @@ int free_user() {
 TEST_F(FreeUser, TheSampleNeverConsultsARule) {
     const std::string out = session_output(free_user);
     EXPECT_NE(out.find("FOUND root inactive\nFOUND /E1 DESC allowed\n"), std::string::npos) << out;
+}
+
+
+// The element layer's claims of a hierarchy, between two processes.
+constexpr int32_t kDbnoBits = 0x1fff;  // a reference's first word: the database number below
+Handshake* hierarchy_claimed = nullptr;
+Handshake* hierarchy_asked = nullptr;
+Handshake* hierarchy_released = nullptr;
+
+DB_Element element_named(std::string_view name) {
+    const std::array<int32_t, 2> reference = named(name);
+    return DB_Element(DB_Ref(reference[0], reference[1]));
+}
+
+std::string claimed_below(std::string_view name) {
+    std::vector<DB_Element> claimed;
+    element_named(name)->getAtt(*ATT_USCLHI, claimed);
+    std::string out = std::to_string(claimed.size());
+    if (std::find(claimed.begin(), claimed.end(), element_named("/E1")) != claimed.end()) out += " with /E1";
+    return out;
+}
+
+std::string right_on(std::string_view name) {
+    if (element_named(name)->updateAllowed(0)) return std::string(name) + " allowed";
+    const MR_Message& error = DB_ElementActual::returnError();
+    return std::string(name) + " refused " + std::to_string(error.ModuleNumber()) + "," +
+           std::to_string(error.MessageNumber());
+}
+
+int claim_a_zone() {
+    if (!at("/S1") || !writing()) return 9;
+    const bool claimed = element_named("/Z1")->claimAll(true);
+    found(std::string("holder claimAll ") + (claimed ? "yes " : "no ") + claimed_below("/Z1"));
+    hierarchy_claimed->signal();
+    if (!hierarchy_asked->wait()) return 11;
+    const bool released = element_named("/Z1")->releaseAll();
+    found(std::string("holder releaseAll ") + (released ? "yes " : "no ") + claimed_below("/Z1"));
+    hierarchy_released->signal();
+    return 0;
+}
+
+int ask_while_the_zone_is_held() {
+    if (!at("/S1") || !writing()) return 9;
+    found(right_on("/E1"));
+    // The site's hierarchy holds the zone's elements the other process
+    // has: refused, and nothing of it stays claimed here.
+    const bool claimed = element_named("/S1")->claimAll(false);
+    found(std::string("other claimAll ") + (claimed ? "yes " : "no ") + claimed_below("/S1"));
+    hierarchy_asked->signal();
+    if (!hierarchy_released->wait()) return 11;
+    // Another process's releases are seen once the claim table is read again.
+    db_refresh_claim_list(named("/E1")[0] & kDbnoBits, 0);
+    db_clear_error();
+    found(right_on("/E1"));
+    return 0;
+}
+
+TEST_F(ImplicitClaims, AClaimedHierarchyIsRefusedElsewhereUntilItIsReleased) {
+    Handshake claimed;
+    Handshake asked;
+    Handshake released;
+    hierarchy_claimed = &claimed;
+    hierarchy_asked = &asked;
+    hierarchy_released = &released;
+    Running holder = start_script(opened(), checking(claim_a_zone));
+    ASSERT_TRUE(claimed.wait());
+    RunOptions asking = checking(ask_while_the_zone_is_held);
+    asking.unique = "krv-test-other-session";
+    const Outcome other = run_script(opened(), "", asking);
+    const Outcome held = holder.end();
+    EXPECT_EQ(held.status, 0) << held.out << held.err;
+    EXPECT_EQ(other.status, 0) << other.out << other.err;
+    // The zone and its primary members, then none.
+    EXPECT_NE(held.out.find("FOUND holder claimAll yes 4 with /E1\n"), std::string::npos) << held.out;
+    EXPECT_NE(held.out.find("FOUND holder releaseAll yes 0\n"), std::string::npos) << held.out;
+    // Refused by the claim check while held; a refused claimAll keeps
+    // nothing of what it could claim; allowed once released.
+    EXPECT_NE(other.out.find("FOUND /E1 refused 2,1\nFOUND other claimAll no 0\nFOUND /E1 allowed\n"),
+              std::string::npos)
+        << other.out;
 }
 
 }  // namespace

@@ -15,7 +15,9 @@
 #include "database/kernel/interface/current_element_calls.h"
 #include "database/kernel/interface/error_state.h"
 #include "database/objects/db_element.h"
+#include "database/objects/db_member_compare.h"
 #include "database/objects/db_rule.h"
+#include "database/objects/db_utils.h"
 #include "database/project/files/db_db.h"
 #include "project_area.h"
 #include "runtime/messages/mr_message.h"
@@ -191,6 +193,64 @@ TEST_F(ElementHistory, StoredRulesAreReadAndComparedAcrossSessions) {
     EXPECT_TRUE(differs);
     ASSERT_TRUE(t1->hasRuleChangedBetween(0, made, 0, changed, *ATT_DESC, differs));
     EXPECT_FALSE(differs);
+}
+
+// A difference a member comparison hands out.
+struct Seen {
+    int kind;
+    DB_Ref member;
+    bool operator==(const Seen&) const = default;
+};
+
+std::vector<Seen> walk(DB_MemberCompare& comparison) {
+    std::vector<Seen> seen;
+    for (comparison.firstDiff(); !comparison.isDone(); comparison.nextDiff()) {
+        int kind = 0;
+        DB_Element member;
+        comparison.difference(kind, member);
+        seen.push_back({kind, member->ref()});
+    }
+    return seen;
+}
+
+TEST_F(ElementHistory, MemberComparisonReportsTheRemovedThenTheAddedMember) {
+    DB_MemberCompare sinceMade(world, made);
+    EXPECT_EQ(walk(sinceMade), (std::vector<Seen>{{DB_MemberCompare::kRemoved, t2->ref()},
+                                                  {DB_MemberCompare::kAdded, t3->ref()}}));
+    // Between the first two saves the member list did not change, though a
+    // member's description did.
+    DB_MemberCompare unchanged(world, 0, changed, 0, made);
+    EXPECT_TRUE(walk(unchanged).empty());
+    EXPECT_FALSE(system->isSwitched());
+
+    // The deleted team is primary; the team kept and the team made are not
+    // deleted.
+    std::vector<DB_Element> deleted{world};
+    DB_MemberCompare(world, made).deletedPrimaryMembers(deleted);
+    EXPECT_EQ(deleted, std::vector<DB_Element>{t2});
+    EXPECT_FALSE(system->isSwitched());
+
+    // The team's primary owner, read in the session where it still lived.
+    std::vector<DB_Element> owners;
+    DB_Utils::addPrimaryParents({t2, t1, DB_Element()}, 0, made, owners);
+    // A team is its own primary owner: the deleted one is found only in
+    // the session where it still lived.
+    EXPECT_EQ(owners, (std::vector<DB_Element>{t2, t1}));
+    EXPECT_FALSE(system->isSwitched());
+}
+
+TEST_F(ElementHistory, MemberComparisonReportsAMemberThatChangedPlaceOnce) {
+    ASSERT_TRUE(system->saveWork("kept"));
+    const int kept = system->latestSession();
+    // The kernel counts the team moved as changed, the other not: the moved
+    // one is reported, once, and the other's place is no difference.
+    ASSERT_TRUE(t3->reorderBeforeFirst()) << DB_ElementActual::returnError().Format();
+    bool changed = false;
+    ASSERT_TRUE(t3->hasElementChangedSince(0, kept, changed));
+    EXPECT_TRUE(changed);
+    DB_MemberCompare comparison(world, kept);
+    EXPECT_EQ(walk(comparison), (std::vector<Seen>{{DB_MemberCompare::kMoved, t3->ref()}}));
+    EXPECT_FALSE(system->isSwitched());
 }
 
 }  // namespace

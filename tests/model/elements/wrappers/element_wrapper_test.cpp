@@ -36,12 +36,13 @@ TEST_F(ElementWrapper, WrappersOfOneElementAreEqualAndCopiesTakeTheErrorOnlyByAs
     EXPECT_TRUE(first->exists());
     EXPECT_FALSE(MUVO_Element().exists());
 
-    // The reorder operations are not built, so a reorder fails and leaves
-    // its message in the error field.
+    // A reorder next to an element of another owner's list is refused and
+    // leaves its message in the error field.
     MUVO_Element failed(element("/B1C2"));
-    const auto place = wrap("/B1C1");
+    const auto place = wrap("/E1");
     EXPECT_FALSE(failed.reorderAfter(place.get()));
-    ASSERT_NE(failed.getError().find("reorderAfter"), std::string::npos) << failed.getError();
+    const std::string refusal = failed.getError();
+    ASSERT_FALSE(refusal.empty());
 
     const MUVO_Element copied(failed);
     EXPECT_EQ(copied.getError(), "");
@@ -52,7 +53,7 @@ TEST_F(ElementWrapper, WrappersOfOneElementAreEqualAndCopiesTakeTheErrorOnlyByAs
     EXPECT_TRUE(assigned == failed);
 
     EXPECT_FALSE(failed.reorderBefore(nullptr));
-    EXPECT_NE(failed.getError().find("reorderAfter"), std::string::npos) << "a refusal without a place keeps the error";
+    EXPECT_EQ(failed.getError(), refusal) << "a refusal without a place keeps the error";
 }
 
 TEST_F(ElementWrapper, NavigationGoesThroughTheCurrentFactoryAndEndsInNull) {

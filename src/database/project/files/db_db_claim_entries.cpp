@@ -1,0 +1,32 @@
+// The element layer claims and releases element lists through these entries,
+// installed when the library loads.
+#include "database/objects/db_claim_entries.h"
+#include "database/objects/db_element.h"
+#include "database/project/files/db_db.h"
+#include "runtime/messages/mr_message.h"
+
+namespace {
+
+bool claimed(int32_t dbno, const std::vector<DB_Element>& elements, MR_Message& error) {
+    const DB_DB* database = DB_DB::findDB(dbno, error);
+    if (database == nullptr) return false;
+    // The element layer always asks for a plain claim.
+    if (database->claim(elements, false)) return true;
+    error = database->returnError();
+    return false;
+}
+
+bool released(int32_t dbno, const std::vector<DB_Element>& elements, MR_Message& error) {
+    const DB_DB* database = DB_DB::findDB(dbno, error);
+    if (database == nullptr) return false;
+    if (database->release(elements)) return true;
+    error = database->returnError();
+    return false;
+}
+
+const bool kClaimEntriesInstalled = [] {
+    DB_ClaimEntries::install(DB_ClaimEntries{&claimed, &released});
+    return true;
+}();
+
+}  // namespace
