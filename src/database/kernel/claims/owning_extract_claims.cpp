@@ -181,7 +181,10 @@ bool db5_rls_all_but_in_owning_ext(int32_t dbno, std::span<const int32_t> kept, 
     const Db5Section section("5.2.14", "db5_rls_all_but_in_owning_ext");
     if (!db5_list_holds(kept, count, "5RAO")) return false;
     std::vector<Reference> keep;
-    for (int32_t i = 0; i < count; ++i) keep.push_back({kept[static_cast<std::size_t>(2 * i)], kept[static_cast<std::size_t>(2 * i + 1)]});
+    for (int32_t i = 0; i < count; ++i) {
+        const auto at = static_cast<std::size_t>(2 * i);
+        keep.push_back({kept[at], kept[at + 1]});
+    }
     return db5_extract_claim_list(dbno, owning, [&](int32_t db) {
         // The child's claims are collected first: releasing one changes the
         // table under a walk.

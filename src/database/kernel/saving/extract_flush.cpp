@@ -142,7 +142,8 @@ bool Flush::to_owner() {
         !db5_delete_primary_els(r_.list, r_.count) ||
         // Lists the merge left on the stacks go to the owner's file while
         // it is written directly.
-        !db4_destroy_stacks_for_db(r_.dbno) || !write_session(r_.count > 0 ? sk::kFlushedListed : sk::kFlushed) || !work_.end_direct(true)) {
+        !db4_destroy_stacks_for_db(r_.dbno) ||
+        !write_session(r_.count > 0 ? sk::kFlushedListed : sk::kFlushed) || !work_.end_direct(true)) {
         return false;
     }
     return true;

@@ -112,8 +112,7 @@ bool Db5FlushWork::prepare(Db5MergeList list, int32_t count, int32_t sesno) {
     Db2HeldPage newest;
     if (!db5_reread_newest(dbno_, extno_, newest) || !db5_take_session_roots(dbno_, newest, false)) return false;
     sesno_ = newest[sp::kSession];
-    if (!db2_set_db_int_att(dbno_, kDbSelSession, sesno_)) return false;
-    main_sesno_ = sesno_;
+    if (!set_working_session(sesno_)) return false;
     context.working = {extno_, sesno_};
     int32_t base_word = newest[sp::kBaseSession];
     int32_t linked = newest[sp::kLinkedSession];
@@ -159,6 +158,14 @@ bool Db5FlushWork::end_direct(bool write) {
     direct_ = false;
     if (!write) db4_init_element_page();
     return db1_unset_update_db_direct(write ? 1 : 0);
+}
+
+bool Db5FlushWork::set_working_session(int32_t sesno) {
+    if (!db2_change_cur_db_block(dbno_, extno_, main_sesno_) || !db2_set_db_int_att(dbno_, kDbSelSession, sesno)) {
+        return false;
+    }
+    main_sesno_ = sesno;
+    return true;
 }
 
 bool Db5FlushWork::restore_working_block() {

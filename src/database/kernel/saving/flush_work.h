@@ -40,6 +40,9 @@ public:
     // The end of the operation; false when ok was and ending failed.
     bool end(bool ok);
 
+    // The working block's session word, which the block is known by.
+    bool set_working_session(int32_t sesno);
+
     int32_t dbno() const { return dbno_; }
     int32_t extno() const { return extno_; }
     int32_t sesno() const { return sesno_; }

@@ -171,7 +171,8 @@ TEST_F(ExtractClaims, AClaimCountingFromALaterOwnerSessionNeedsTheSessionBeforeT
         int32_t holder;  // K4's holder word in the owner before the claim
         bool claimed;
     };
-    for (const Case& c : {Case{"held by nobody before", 0, false}, Case{"held by the same child before", -kChild, true}}) {
+    for (const Case& c :
+         {Case{"held by nobody before", 0, false}, Case{"held by the same child before", -kChild, true}}) {
         write_leaf(kDbMasterClaimTablePage, {{kK4[0], kK4[1], c.holder, 2}});
         EXPECT_EQ(run_in_child([&] {
                       FAIL_CHILD_IF(!start_in_extract(12), 2);

@@ -3,6 +3,7 @@
 // file sees afterwards, and the session pages the operations leave.
 #include <gtest/gtest.h>
 
+#include "database/kernel/claims/extract_claims.h"
 #include "database/kernel/merge/merge_checks.h"
 #include "database/kernel/saving/extract_flush.h"
 #include "multiwrite_fixture.h"
@@ -103,7 +104,8 @@ TEST_F(ExtractFlush, SavedWorkOfTheExtractBecomesANewSessionOfTheMaster) {
     EXPECT_EQ(newest_session(), before + 1);
     EXPECT_EQ(newest_word(file_name, db_session_page::kSessionKind), db_session_kind::kFlushed);
     EXPECT_EQ(newest_word(file_name, db_session_page::kFlushedExtract), kExtract);
-    EXPECT_EQ(newest_word(file_name, db_session_page::kFlushedSession), newest_word("extract.db", db_session_page::kSession));
+    EXPECT_EQ(newest_word(file_name, db_session_page::kFlushedSession),
+              newest_word("extract.db", db_session_page::kSession));
 }
 
 TEST_F(ExtractFlush, AFlushWithRefreshBringsTheExtractOntoTheMastersNewSession) {
@@ -172,6 +174,100 @@ TEST_F(ExtractFlush, ARefusedFlushIsRecordedAndTheSameBaseIsRefusedAgainAtOnce) 
     EXPECT_EQ(newest_word(file_name, db_session_page::kSessionKind), db_session_kind::kFlushRefused);
     EXPECT_EQ(newest_word(file_name, db_session_page::kFlushedExtract), kExtract);
     EXPECT_EQ(tree_read_by_another_process(), seen_before);
+}
+
+TEST_F(ExtractFlush, ARefreshTakesTheMastersNewWorkAndKeepsTheExtracts) {
+    EXPECT_EQ(in_extract([&] {
+                  FAIL_CHILD_IF(!describe_and_save({{0, "x"}}), 2);
+                  return 0;
+              }),
+              0);
+    const int32_t extract_sessions = newest_word("extract.db", db_session_page::kSession);
+    EXPECT_EQ(in_extract([&] {
+                  // The master has nothing new: nothing is written.
+                  FAIL_CHILD_IF(!db5_refresh_abandon(kMwDbno, {}, kDb5RefreshFromOwner, 0, {}, 0, 0), 2);
+                  return 0;
+              }),
+              0);
+    EXPECT_EQ(newest_word("extract.db", db_session_page::kSession), extract_sessions);
+    EXPECT_EQ(run_in_child([&] {
+                  return as_user(
+                      kUserB,
+                      [&] {
+                          FAIL_CHILD_IF(!go(equipment[2]) || !put_desc("m") || !done(), 2);
+                          FAIL_CHILD_IF(!db5_save_work(0, 0, {}, 0), 3);
+                          return 0;
+                      },
+                      false);
+              }),
+              0);
+    EXPECT_EQ(in_extract([&] {
+                  FAIL_CHILD_IF(!db5_refresh_abandon(kMwDbno, {}, kDb5RefreshFromOwner, 0, {}, 0, 0), 2);
+                  FAIL_CHILD_IF(tree() != base_tree({"x", "base", "m", "base"}), 3);
+                  return 0;
+              }),
+              0);
+    EXPECT_EQ(extract_tree_read_by_another_process(), base_tree({"x", "base", "m", "base"}));
+    EXPECT_EQ(newest_word("extract.db", db_session_page::kSessionKind), db_session_kind::kRefreshed);
+    EXPECT_EQ(newest_word("extract.db", db_session_page::kLinkedSession), newest_session());
+}
+
+TEST_F(ExtractFlush, AbandoningTheWorkRefusesClaimedElementsAndOtherwiseResetsTheExtract) {
+    EXPECT_EQ(in_extract([&] {
+                  FAIL_CHILD_IF(!describe_and_save({{0, "x"}, {1, "y"}}), 2);
+                  // E1 held by the extract's user cannot be abandoned.
+                  std::vector<int32_t> sessions(1);
+                  const std::array<int32_t, 2> e1 = equipment[0];
+                  FAIL_CHILD_IF(!db5_clm_rls_refs_in_owning_ext(kMwDbno, e1, 1, kMaster, kExtract, kDb5Claim,
+                                                                base_session, sessions),
+                                3);
+                  FAIL_CHILD_IF(!db5_clm_rls_refs_in_local_ext(kMwDbno, e1, 1, kExtract, sessions, kDb5Claim), 4);
+                  FAIL_CHILD_IF(!db5_claim_release_refs(kMwDbno, e1, kDb5Claim, 1), 5);
+                  FAIL_CHILD_IF(db5_refresh_abandon(kMwDbno, {}, kDb5AbandonAll, 0, {}, 0, 0), 6);
+                  FAIL_CHILD_IF(take_error() != kDb5ElementsRefused, 7);
+                  FAIL_CHILD_IF((error_list() != std::vector<std::array<int32_t, 3>>{
+                                                     {kDb5ClaimedNotAbandoned, e1[0], e1[1]}}),
+                                8);
+                  // E2 alone is free to go.
+                  const std::array<int32_t, 2> e2 = equipment[1];
+                  FAIL_CHILD_IF(!db5_refresh_abandon(kMwDbno, {}, kDb5AbandonListed, 0, e2, 1, 0), 9);
+                  FAIL_CHILD_IF(tree() != base_tree({"x", "base", "base", "base"}), 10);
+                  FAIL_CHILD_IF(newest_word("extract.db", db_session_page::kSessionKind) !=
+                                    db_session_kind::kAbandonedListed,
+                                11);
+                  // Released, E1 goes too.
+                  FAIL_CHILD_IF(!db5_claim_release_refs(kMwDbno, e1, kDb5Release, 1), 12);
+                  FAIL_CHILD_IF(!db5_refresh_abandon(kMwDbno, {}, kDb5AbandonAll, 0, {}, 0, 0), 13);
+                  return 0;
+              }),
+              0);
+    EXPECT_EQ(newest_word("extract.db", db_session_page::kSessionKind), db_session_kind::kAbandonedAll);
+    EXPECT_EQ(extract_tree_read_by_another_process(), base_tree({"base", "base", "base", "base"}));
+}
+
+TEST_F(ExtractFlush, AFlushFromALocalExtractStartsANewWorkingStateOnTheMergedOne) {
+    EXPECT_EQ(in_extract([&] {
+                  FAIL_CHILD_IF(!describe_and_save({{0, "x"}}), 2);
+                  int32_t first = -1;
+                  int32_t second = -1;
+                  FAIL_CHILD_IF(!db5_flush_from_local_ext(kMwDbno, {}, 0, 1, {}, 0, first, second), 3);
+                  FAIL_CHILD_IF(first != 0 || second <= 0, 4);
+                  FAIL_CHILD_IF(tree() != base_tree({"x", "base", "base", "base"}), 5);
+                  return 0;
+              }),
+              0);
+    const int32_t newest = newest_word("extract.db", db_session_page::kSession);
+    EXPECT_EQ(newest_word("extract.db", db_session_page::kSessionKind), db_session_kind::kLocalFlushWorking);
+    EXPECT_EQ(newest_word("extract.db", db_session_page::kBaseSession), newest - 1);
+    EXPECT_EQ(extract_tree_read_by_another_process(), base_tree({"x", "base", "base", "base"}));
+    // The master never took that flush in: undone, the working state rests
+    // on no base of its own.
+    EXPECT_EQ(in_extract([&] {
+                  FAIL_CHILD_IF(!db5_undo_flush_from_local_ext(kMwDbno, 0), 2);
+                  return 0;
+              }),
+              0);
+    EXPECT_EQ(newest_word("extract.db", db_session_page::kBaseSession), 0);
 }
 
 }  // namespace
