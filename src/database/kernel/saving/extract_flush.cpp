@@ -83,7 +83,6 @@ bool Flush::run() {
 
 bool Flush::write_session(int32_t kind) {
     if (!db5_make_version_current(context_.target)) return false;
-    const Db5Control& control = db5_control();
     Db5SessionPageValues values;
     values.linked_session = owner_linked_;
     values.primary_flag = r_.primary_flag;
@@ -91,8 +90,7 @@ bool Flush::write_session(int32_t kind) {
     values.flushed_extract = source_;
     values.flushed_session = context_.working.sesno;
     values.base_mode = 1;
-    const std::span<const int32_t> user(control.user_name.data(), static_cast<std::size_t>(control.user_name_words));
-    return db5_create_session_page(r_.dbno, 0, user, r_.comment, {}, values);
+    return db5_write_flush_session(r_.dbno, r_.comment, values);
 }
 
 bool Flush::to_owner() {
@@ -168,13 +166,11 @@ bool Flush::refresh_working() {
         }
     }
     if (!db4_destroy_stacks_for_db(dbno) || !db5_make_version_current(next)) return false;
-    const Db5Control& control = db5_control();
     Db5SessionPageValues values;
     values.linked_session = owner.sesno;
     values.primary_flag = r_.primary_flag;
     values.session_kind = r_.count > 0 ? sk::kFlushedRefreshedListed : sk::kFlushedRefreshed;
-    const std::span<const int32_t> user(control.user_name.data(), static_cast<std::size_t>(control.user_name_words));
-    return db5_create_session_page(dbno, 0, user, r_.comment, {}, values) && work_.end_direct(true);
+    return db5_write_flush_session(dbno, r_.comment, values) && work_.end_direct(true);
 }
 
 }  // namespace

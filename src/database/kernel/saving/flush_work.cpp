@@ -6,6 +6,7 @@
 #include "database/kernel/attributes/db_attributes.h"
 #include "database/kernel/claims/claim_lists.h"
 #include "database/kernel/claims/claim_table.h"
+#include "database/kernel/control/control_record.h"
 #include "database/kernel/control/database_control.h"
 #include "database/kernel/control/error_list.h"
 #include "database/kernel/control/kernel_tracing.h"
@@ -24,6 +25,13 @@ namespace sp = db_session_page;
 namespace sk = db_session_kind;
 
 }  // namespace
+
+bool db5_write_flush_session(int32_t dbno, std::span<const int32_t> comment, const Db5SessionPageValues& values) {
+    db4_init_element_page();
+    const Db5Control& control = db5_control();
+    const std::span<const int32_t> user(control.user_name.data(), static_cast<std::size_t>(control.user_name_words));
+    return db5_create_session_page(dbno, 0, user, comment, {}, values);
+}
 
 bool db5_owning_extract(int32_t dbno, int32_t extno, int32_t& owning) {
     Db2HeldPage header;

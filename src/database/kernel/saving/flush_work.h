@@ -7,10 +7,12 @@
 // the claim table root it had, and the files let go.
 #include <array>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "database/kernel/databases/held_page.h"
 #include "database/kernel/merge/merge_context.h"
+#include "database/kernel/saving/saving.h"
 
 namespace krv {
 
@@ -73,6 +75,10 @@ bool db5_reread_newest(int32_t dbno, int32_t extno, Db2HeldPage& newest);
 // The owning extract's session chain holds the source extract's flush of
 // the expected base session (613 when not; 631 when that flush was refused).
 bool db5_check_flush_chain(int32_t dbno, int32_t owning, int32_t source, int32_t expected_base);
+
+// The session page of the current block's file, by the kernel's user; the
+// element page being filled belongs to the session and is let go first.
+bool db5_write_flush_session(int32_t dbno, std::span<const int32_t> comment, const Db5SessionPageValues& values);
 
 // The extract that owns extno (header word 6).
 bool db5_owning_extract(int32_t dbno, int32_t extno, int32_t& owning);

@@ -35,12 +35,6 @@ bool newest_word(int32_t dbno, int32_t extno, int32_t word, int32_t& value) {
     return true;
 }
 
-bool write_session(int32_t dbno, std::span<const int32_t> comment, const Db5SessionPageValues& values) {
-    const Db5Control& control = db5_control();
-    const std::span<const int32_t> user(control.user_name.data(), static_cast<std::size_t>(control.user_name_words));
-    return db5_create_session_page(dbno, 0, user, comment, {}, values);
-}
-
 bool local_flush(Db5FlushWork& work, std::span<const int32_t> comment, int32_t primary_flag, int32_t mode,
                  Db5MergeList list, int32_t count, int32_t& first, int32_t& second) {
     const int32_t dbno = work.dbno();
@@ -65,7 +59,7 @@ bool local_flush(Db5FlushWork& work, std::span<const int32_t> comment, int32_t p
     merged.linked_session = linked;
     merged.primary_flag = primary_flag;
     merged.session_kind = sk::kLocalFlushMerged;
-    if (!write_session(dbno, comment, merged)) return false;
+    if (!db5_write_flush_session(dbno, comment, merged)) return false;
     // The new working state rests on the merged session: the session after
     // it carries the work on.
     Db5SessionPageValues working;
@@ -73,7 +67,7 @@ bool local_flush(Db5FlushWork& work, std::span<const int32_t> comment, int32_t p
     working.primary_flag = primary_flag;
     working.session_kind = count > 0 ? sk::kLocalFlushWorkingListed : sk::kLocalFlushWorking;
     working.base_mode = 2;
-    if (!work.set_working_session(context.working.sesno + 2) || !write_session(dbno, comment, working) ||
+    if (!work.set_working_session(context.working.sesno + 2) || !db5_write_flush_session(dbno, comment, working) ||
         !newest_word(dbno, work.extno(), sp::kBaseSession, second)) {
         return false;
     }

@@ -147,7 +147,6 @@ bool refresh_abandon(Db5FlushWork& work, std::span<const int32_t> comment, int32
     }
     if (kind != kDb5RefreshFromOwner && !align_claims(kind, list, count)) return false;
     if (!db4_destroy_stacks_for_db(dbno) || !db5_make_version_current(next)) return false;
-    const Db5Control& control = db5_control();
     Db5SessionPageValues values;
     values.linked_session = now_based_on;
     values.primary_flag = primary_flag;
@@ -155,8 +154,7 @@ bool refresh_abandon(Db5FlushWork& work, std::span<const int32_t> comment, int32
                           : kind == kDb5AbandonAll  ? sk::kAbandonedAll
                                                     : sk::kRefreshed;
     values.base_mode = refresh ? 0 : 1;
-    const std::span<const int32_t> user(control.user_name.data(), static_cast<std::size_t>(control.user_name_words));
-    return db5_create_session_page(dbno, 0, user, comment, {}, values) && work.end_direct(true);
+    return db5_write_flush_session(dbno, comment, values) && work.end_direct(true);
 }
 
 }  // namespace

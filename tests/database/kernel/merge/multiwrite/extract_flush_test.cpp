@@ -137,6 +137,20 @@ TEST_F(ExtractFlush, AListedFlushCarriesOnlyTheListedElements) {
     EXPECT_EQ(extract_tree_read_by_another_process(), base_tree({"x", "y", "base", "base"}));
 }
 
+TEST_F(ExtractFlush, AListedFlushWithRefreshKeepsTheWorkNotFlushedInTheExtract) {
+    EXPECT_EQ(in_extract([&] {
+                  FAIL_CHILD_IF(!describe_and_save({{0, "x"}, {1, "y"}}), 2);
+                  const std::array<int32_t, 2> listed = equipment[0];
+                  FAIL_CHILD_IF(!db5_flush(flush_request(true, listed, kDb5MergeListed)), 3);
+                  return 0;
+              }),
+              0);
+    EXPECT_EQ(tree_read_by_another_process(), base_tree({"x", "base", "base", "base"}));
+    EXPECT_EQ(extract_tree_read_by_another_process(), base_tree({"x", "y", "base", "base"}));
+    EXPECT_EQ(newest_word("extract.db", db_session_page::kSessionKind), db_session_kind::kFlushedRefreshedListed);
+    EXPECT_EQ(newest_word("extract.db", db_session_page::kLinkedSession), newest_session());
+}
+
 TEST_F(ExtractFlush, ARefusedFlushIsRecordedAndTheSameBaseIsRefusedAgainAtOnce) {
     // Meanwhile a user of the master takes the name the extract's work uses.
     EXPECT_EQ(run_in_child([&] {
