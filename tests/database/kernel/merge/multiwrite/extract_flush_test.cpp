@@ -284,5 +284,26 @@ TEST_F(ExtractFlush, AFlushFromALocalExtractStartsANewWorkingStateOnTheMergedOne
     EXPECT_EQ(newest_word("extract.db", db_session_page::kBaseSession), 0);
 }
 
+TEST_F(ExtractFlush, AFailedFlushLeavesBothFilesAndTheWorkingBlockAsTheyWere) {
+    start_user("USER11", kUserA);
+    ASSERT_TRUE(open_extract(1));
+    ASSERT_TRUE(describe_and_save({{0, "x"}}));
+    const int32_t master_before = newest_session();
+    const int32_t extract_before = newest_word("extract.db", db_session_page::kSession);
+    // No version has the listed element.
+    const std::array<int32_t, 2> missing{equipment[0][0], equipment[0][1] + 50};
+    EXPECT_FALSE(db5_flush(flush_request(true, missing, kDb5MergeListed)));
+    EXPECT_EQ(take_error(), kDb5NotPrimary);
+    EXPECT_EQ(newest_session(), master_before);
+    EXPECT_EQ(newest_word("extract.db", db_session_page::kSession), extract_before);
+    // The same process goes on working and flushing.
+    EXPECT_EQ(tree(), base_tree({"x", "base", "base", "base"}));
+    ASSERT_TRUE(describe_and_save({{1, "y"}}));
+    EXPECT_TRUE(db5_flush(flush_request(true))) << db_last_error();
+    EXPECT_TRUE(db5_close_db(kMwDbno)) << db_last_error();
+    db5_finish();
+    EXPECT_EQ(tree_read_by_another_process(), base_tree({"x", "y", "base", "base"}));
+}
+
 }  // namespace
 }  // namespace krv::testing
