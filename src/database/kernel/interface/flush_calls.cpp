@@ -8,10 +8,6 @@
 namespace krv {
 namespace {
 
-int32_t flush_call(int32_t operation, const Db5FlushRequest& request) {
-    return db_value_call(operation, [&] { db5_flush(request); });
-}
-
 Db5FlushRequest request_of(int32_t dbno, std::span<const int32_t> comment, int32_t primary_flag, int32_t mode,
                            bool refresh, std::span<const int32_t> list, int32_t count) {
     Db5FlushRequest request;
@@ -35,34 +31,115 @@ Db5FlushRequest to_owner(int32_t dbno, std::span<const int32_t> comment, int32_t
     return request;
 }
 
+int32_t abandon_kind(int32_t count) { return count > 0 ? kDb5AbandonListed : kDb5AbandonAll; }
+
 }  // namespace
 
-int32_t db_flush(int32_t dbno, std::span<const int32_t> comment, int32_t primary_flag,
-                 std::span<const int32_t> list, int32_t count) {
-    return flush_call(db_operation_index("db_flush"),
-                      request_of(dbno, comment, primary_flag, kDb5MergeListed, true, list, count));
+void DFLSH(int32_t dbno, std::span<const int32_t> comment, int32_t primary_flag, std::span<const int32_t> list,
+           int32_t count) {
+    db_call_frame(db_operation_index("DFLSH"), [&] {
+        db5_flush(request_of(dbno, comment, primary_flag, kDb5MergeListed, true, list, count));
+    });
+}
+
+void DFLAB(int32_t dbno, std::span<const int32_t> comment, int32_t primary_flag, std::span<const int32_t> list,
+           int32_t count) {
+    db_call_frame(db_operation_index("DFLAB"), [&] {
+        db5_flush(request_of(dbno, comment, primary_flag, kDb5MergeUnlisted, true, list, count));
+    });
+}
+
+void DEOFL(int32_t dbno, std::span<const int32_t> comment, int32_t primary_flag, std::span<const int32_t> list,
+           int32_t count, int32_t source_extract, int32_t sesno, int32_t expected_base) {
+    db_call_frame(db_operation_index("DEOFL"), [&] {
+        db5_flush(to_owner(dbno, comment, primary_flag, kDb5MergeListed, list, count, source_extract, sesno,
+                           expected_base));
+    });
+}
+
+void DEOFAB(int32_t dbno, std::span<const int32_t> comment, int32_t primary_flag, std::span<const int32_t> list,
+            int32_t count, int32_t source_extract, int32_t sesno, int32_t expected_base) {
+    db_call_frame(db_operation_index("DEOFAB"), [&] {
+        db5_flush(to_owner(dbno, comment, primary_flag, kDb5MergeUnlisted, list, count, source_extract,
+                           sesno, expected_base));
+    });
+}
+
+void DEXFL(int32_t dbno, std::span<const int32_t> comment, int32_t primary_flag, std::span<const int32_t> list,
+           int32_t count, int32_t& first, int32_t& second) {
+    db_call_frame(db_operation_index("DEXFL"), [&] {
+        db5_flush_from_local_ext(dbno, comment, primary_flag, kDb5MergeListed, list, count, first, second);
+    });
+}
+
+void DEXFAB(int32_t dbno, std::span<const int32_t> comment, int32_t primary_flag, std::span<const int32_t> list,
+            int32_t count, int32_t& first, int32_t& second) {
+    db_call_frame(db_operation_index("DEXFAB"), [&] {
+        db5_flush_from_local_ext(dbno, comment, primary_flag, kDb5MergeUnlisted, list, count, first, second);
+    });
+}
+
+void DRFDB(int32_t dbno, std::span<const int32_t> comment, int32_t primary_flag, int32_t extno) {
+    db_call_frame(db_operation_index("DRFDB"), [&] {
+        db5_refresh_abandon(dbno, comment, kDb5RefreshFromOwner, primary_flag, {}, 0, extno);
+    });
+}
+
+void DABAND(int32_t dbno, std::span<const int32_t> comment, int32_t primary_flag, std::span<const int32_t> list,
+            int32_t count) {
+    db_call_frame(db_operation_index("DABAND"), [&] {
+        db5_refresh_abandon(dbno, comment, abandon_kind(count), primary_flag, list, count, 0);
+    });
+}
+
+void DABDB(int32_t dbno, std::span<const int32_t> comment, int32_t primary_flag) {
+    db_call_frame(db_operation_index("DABDB"), [&] {
+        db5_refresh_abandon(dbno, comment, kDb5AbandonAll, primary_flag, {}, 0, 0);
+    });
+}
+
+void DUNDFF(int32_t dbno, int32_t sesno) {
+    db_call_frame(db_operation_index("DUNDFF"), [&] {
+        db5_undo_flush_from_local_ext(dbno, sesno);
+    });
+}
+
+void DUDFUP(int32_t dbno) {
+    db_call_frame(db_operation_index("DUDFUP"), [&] {
+        db5_undo_flush_from_local_ext(dbno, 0);
+    });
+}
+
+int32_t db_flush(int32_t dbno, std::span<const int32_t> comment, int32_t primary_flag, std::span<const int32_t> list,
+                 int32_t count) {
+    return db_value_call(db_operation_index("db_flush"), [&] {
+        db5_flush(request_of(dbno, comment, primary_flag, kDb5MergeListed, true, list, count));
+    });
 }
 
 int32_t db_flush_all_but(int32_t dbno, std::span<const int32_t> comment, int32_t primary_flag,
                          std::span<const int32_t> list, int32_t count) {
-    return flush_call(db_operation_index("db_flush_all_but"),
-                      request_of(dbno, comment, primary_flag, kDb5MergeUnlisted, true, list, count));
+    return db_value_call(db_operation_index("db_flush_all_but"), [&] {
+        db5_flush(request_of(dbno, comment, primary_flag, kDb5MergeUnlisted, true, list, count));
+    });
 }
 
 int32_t db_flush_to_owning_ext(int32_t dbno, std::span<const int32_t> comment, int32_t primary_flag,
-                               std::span<const int32_t> list, int32_t count, int32_t source_extract,
-                               int32_t sesno, int32_t expected_base) {
-    return flush_call(db_operation_index("db_flush_to_owning_ext"),
-                      to_owner(dbno, comment, primary_flag, kDb5MergeListed, list, count, source_extract, sesno,
-                               expected_base));
+                               std::span<const int32_t> list, int32_t count, int32_t source_extract, int32_t sesno,
+                               int32_t expected_base) {
+    return db_value_call(db_operation_index("db_flush_to_owning_ext"), [&] {
+        db5_flush(to_owner(dbno, comment, primary_flag, kDb5MergeListed, list, count, source_extract, sesno,
+                           expected_base));
+    });
 }
 
 int32_t db_flush_all_but_to_owning_ext(int32_t dbno, std::span<const int32_t> comment, int32_t primary_flag,
                                        std::span<const int32_t> list, int32_t count, int32_t source_extract,
                                        int32_t sesno, int32_t expected_base) {
-    return flush_call(db_operation_index("db_flush_all_but_to_owning_ext"),
-                      to_owner(dbno, comment, primary_flag, kDb5MergeUnlisted, list, count, source_extract, sesno,
-                               expected_base));
+    return db_value_call(db_operation_index("db_flush_all_but_to_owning_ext"), [&] {
+        db5_flush(to_owner(dbno, comment, primary_flag, kDb5MergeUnlisted, list, count, source_extract,
+                           sesno, expected_base));
+    });
 }
 
 int32_t db_flush_from_local_ext(int32_t dbno, std::span<const int32_t> comment, int32_t primary_flag,
@@ -73,8 +150,7 @@ int32_t db_flush_from_local_ext(int32_t dbno, std::span<const int32_t> comment, 
 }
 
 int32_t db_flush_all_but_from_local_ext(int32_t dbno, std::span<const int32_t> comment, int32_t primary_flag,
-                                        std::span<const int32_t> list, int32_t count, int32_t& first,
-                                        int32_t& second) {
+                                        std::span<const int32_t> list, int32_t count, int32_t& first, int32_t& second) {
     return db_value_call(db_operation_index("db_flush_all_but_from_local_ext"), [&] {
         db5_flush_from_local_ext(dbno, comment, primary_flag, kDb5MergeUnlisted, list, count, first, second);
     });
@@ -88,24 +164,27 @@ int32_t db_refresh_db(int32_t dbno, std::span<const int32_t> comment, int32_t pr
 
 int32_t db_abandon(int32_t dbno, std::span<const int32_t> comment, int32_t primary_flag,
                    std::span<const int32_t> list, int32_t count) {
-    const int32_t kind = count > 0 ? kDb5AbandonListed : kDb5AbandonAll;
-    return db_value_call(db_operation_index("db_abandon"),
-                         [&] { db5_refresh_abandon(dbno, comment, kind, primary_flag, list, count, 0); });
+    return db_value_call(db_operation_index("db_abandon"), [&] {
+        db5_refresh_abandon(dbno, comment, abandon_kind(count), primary_flag, list, count, 0);
+    });
 }
 
 int32_t db_abandon_db(int32_t dbno, std::span<const int32_t> comment, int32_t primary_flag) {
-    return db_value_call(db_operation_index("db_abandon_db"),
-                         [&] { db5_refresh_abandon(dbno, comment, kDb5AbandonAll, primary_flag, {}, 0, 0); });
+    return db_value_call(db_operation_index("db_abandon_db"), [&] {
+        db5_refresh_abandon(dbno, comment, kDb5AbandonAll, primary_flag, {}, 0, 0);
+    });
 }
 
 int32_t db_undo_failed_flush(int32_t dbno, int32_t sesno) {
-    return db_value_call(db_operation_index("db_undo_failed_flush"),
-                         [&] { db5_undo_flush_from_local_ext(dbno, sesno); });
+    return db_value_call(db_operation_index("db_undo_failed_flush"), [&] {
+        db5_undo_flush_from_local_ext(dbno, sesno);
+    });
 }
 
 int32_t db_undo_flush_using_parent(int32_t dbno) {
-    return db_value_call(db_operation_index("db_undo_flush_using_parent"),
-                         [&] { db5_undo_flush_from_local_ext(dbno, 0); });
+    return db_value_call(db_operation_index("db_undo_flush_using_parent"), [&] {
+        db5_undo_flush_from_local_ext(dbno, 0);
+    });
 }
 
 }  // namespace krv

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "database/kernel/claims/extract_claims.h"
+#include "database/kernel/interface/flush_calls.h"
 #include "database/kernel/merge/merge_checks.h"
 #include "database/kernel/saving/extract_flush.h"
 #include "multiwrite_fixture.h"
@@ -112,9 +113,10 @@ TEST_F(ExtractFlush, AFlushWithRefreshBringsTheExtractOntoTheMastersNewSession) 
     EXPECT_EQ(in_extract([&] {
                   FAIL_CHILD_IF(!describe_and_save({{0, "x"}}), 2);
                   FAIL_CHILD_IF(!db5_flush(flush_request(true)), 3);
-                  // The extract's next work starts from the flushed state.
+                  // The extract's next work starts from the flushed state;
+                  // the object layer's call, whose empty list flushes all.
                   FAIL_CHILD_IF(!describe_and_save({{1, "y"}}), 4);
-                  FAIL_CHILD_IF(!db5_flush(flush_request(true)), 5);
+                  FAIL_CHILD_IF(db_flush(kMwDbno, {}, 0, {}, 0) != 1, 5);
                   return 0;
               }),
               0);
@@ -198,8 +200,10 @@ TEST_F(ExtractFlush, ARefreshTakesTheMastersNewWorkAndKeepsTheExtracts) {
               0);
     const int32_t extract_sessions = newest_word("extract.db", db_session_page::kSession);
     EXPECT_EQ(in_extract([&] {
-                  // The master has nothing new: nothing is written.
-                  FAIL_CHILD_IF(!db5_refresh_abandon(kMwDbno, {}, kDb5RefreshFromOwner, 0, {}, 0, 0), 2);
+                  // The master has nothing new: nothing is written. The
+                  // routine layer's call.
+                  DRFDB(kMwDbno, {}, 0, 0);
+                  FAIL_CHILD_IF(db_last_error() != 0, 2);
                   return 0;
               }),
               0);
