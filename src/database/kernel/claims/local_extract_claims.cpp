@@ -69,11 +69,7 @@ bool claim_locally(std::span<const int32_t, 2> reference, int32_t dbno, int32_t 
                    int32_t session_value) {
     Db2HeldPage header;
     Db2HeldPage newest;
-    Db2PageId pgid{};
-    if (!header.read(dbno, {kDbHeaderPage, extno}) || !db2_newest_session_pgid(dbno, extno, header.words(), pgid) ||
-        !newest.read(dbno, pgid) || !db2_is_session_page(dbno, newest, 0)) {
-        return false;
-    }
+    if (!header.read(dbno, {kDbHeaderPage, extno}) || !db2_read_newest_session(dbno, extno, newest)) return false;
     std::array<int32_t, 2> address{};
     int32_t size = 2;
     if (!db3_get_table_entry(dbno, kDbIndexTable, reference, address, size)) {

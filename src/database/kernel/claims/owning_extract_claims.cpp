@@ -138,14 +138,8 @@ bool db5_clm_rls_el_in_owning_ext(std::span<const int32_t, 2> reference, int32_t
     // page afresh.
     int32_t newest_session = 0;
     {
-        Db2HeldPage header;
         Db2HeldPage newest;
-        Db2PageId pgid{};
-        if (!header.read(dbno, {kDbHeaderPage, owning}) ||
-            !db2_newest_session_pgid(dbno, owning, header.words(), pgid) || !newest.read(dbno, pgid) ||
-            !db2_is_session_page(dbno, newest, 0)) {
-            return false;
-        }
+        if (!db2_read_newest_session(dbno, owning, newest)) return false;
         newest_session = newest[sp::kSession];
     }
     return claim_for_child(reference, dbno, owning, aux, child, known_session, newest_session, session_value,

@@ -100,13 +100,8 @@ bool Flush::to_owner() {
     source_ = r_.source_extract != 0 ? r_.source_extract : extno;
     expected_base_ = r_.expected_base;
     if (r_.refresh && r_.expected_base == 0) {
-        Db2HeldPage header;
         Db2HeldPage newest;
-        Db2PageId pgid{};
-        if (!header.read(dbno, {kDbHeaderPage, extno}) || !db2_newest_session_pgid(dbno, extno, header.words(), pgid) ||
-            !newest.read(dbno, pgid)) {
-            return false;
-        }
+        if (!db2_read_newest_session(dbno, extno, newest)) return false;
         source_ = extno;
         expected_base_ = newest[sp::kBaseSession];
     }

@@ -43,15 +43,8 @@ bool db5_owning_extract(int32_t dbno, int32_t extno, int32_t& owning) {
 }
 
 bool db5_reread_newest(int32_t dbno, int32_t extno, Db2HeldPage& newest) {
-    Db2HeldPage header;
-    Db2PageId pgid{};
-    newest.release();
-    if (!header.read_fresh(dbno, {kDbHeaderPage, extno}) ||
-        !db2_newest_session_pgid(dbno, extno, header.words(), pgid) || !newest.read_fresh(dbno, pgid) ||
-        !db2_is_session_page(dbno, newest, 0)) {
-        return false;
-    }
-    return db5_drop_claim_pages(dbno, extno, pgid[0], newest[sp::kLastPage]);
+    if (!db2_read_newest_session(dbno, extno, newest, true)) return false;
+    return db5_drop_claim_pages(dbno, extno, newest.pgid()[0], newest[sp::kLastPage]);
 }
 
 bool db5_check_flush_chain(int32_t dbno, int32_t owning, int32_t source, int32_t expected_base) {
@@ -179,12 +172,8 @@ bool Db5FlushWork::set_working_session(int32_t sesno) {
 bool Db5FlushWork::restore_working_block() {
     if (!db2_change_cur_db_block(dbno_, extno_, main_sesno_)) return false;
     Db2HeldPage newest;
-    Db2HeldPage header;
-    Db2PageId pgid{};
     int32_t access = 0;
-    if (!header.read_fresh(dbno_, {kDbHeaderPage, extno_}) ||
-        !db2_newest_session_pgid(dbno_, extno_, header.words(), pgid) || !newest.read_fresh(dbno_, pgid) ||
-        !db2_is_session_page(dbno_, newest, 0) || !db5_take_session_roots(dbno_, newest, true) ||
+    if (!db2_read_newest_session(dbno_, extno_, newest, true) || !db5_take_session_roots(dbno_, newest, true) ||
         !db2_set_db_table_root(dbno_, kDbClaimTable, claim_root_) ||
         !db2_get_db_int_att(dbno_, kDbSelAccess, access)) {
         return false;

@@ -24,13 +24,8 @@ namespace sk = db_session_kind;
 
 // Word of the newest session page of the file.
 bool newest_word(int32_t dbno, int32_t extno, int32_t word, int32_t& value) {
-    Db2HeldPage header;
     Db2HeldPage newest;
-    Db2PageId pgid{};
-    if (!header.read(dbno, {kDbHeaderPage, extno}) || !db2_newest_session_pgid(dbno, extno, header.words(), pgid) ||
-        !newest.read(dbno, pgid) || !db2_is_session_page(dbno, newest, 0)) {
-        return false;
-    }
+    if (!db2_read_newest_session(dbno, extno, newest)) return false;
     value = newest[word];
     return true;
 }

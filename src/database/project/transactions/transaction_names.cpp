@@ -123,42 +123,26 @@ std::string db_trans_name_key(std::string_view name) {
     return key;
 }
 
-DB_TransCommand::DB_TransCommand(int32_t code, std::string name) : code_(code), name_(std::move(name)) {
-    EntryMaps<DB_TransCommand>::of().enter(this);
-}
-const DB_TransCommand* DB_TransCommand::byCode(int32_t code) {
-    DB_TransCommands::instance();
-    return EntryMaps<DB_TransCommand>::of().code(code);
-}
-const DB_TransCommand* DB_TransCommand::byName(std::string_view name) {
-    DB_TransCommands::instance();
-    return EntryMaps<DB_TransCommand>::of().name(name);
+template <class Entry, class Table>
+DB_TransEntry<Entry, Table>::DB_TransEntry(int32_t code, std::string name) : code_(code), name_(std::move(name)) {
+    EntryMaps<Entry>::of().enter(static_cast<const Entry*>(this));
 }
 
-DB_TransOperation::DB_TransOperation(int32_t code, std::string name) : code_(code), name_(std::move(name)) {
-    EntryMaps<DB_TransOperation>::of().enter(this);
-}
-const DB_TransOperation* DB_TransOperation::byCode(int32_t code) {
-    DB_TransOperations::instance();
-    return EntryMaps<DB_TransOperation>::of().code(code);
-}
-const DB_TransOperation* DB_TransOperation::byName(std::string_view name) {
-    DB_TransOperations::instance();
-    return EntryMaps<DB_TransOperation>::of().name(name);
+template <class Entry, class Table>
+const Entry* DB_TransEntry<Entry, Table>::byCode(int32_t code) {
+    Table::instance();
+    return EntryMaps<Entry>::of().code(code);
 }
 
-DB_TransState::DB_TransState(int32_t code, std::string name, std::string summary)
-    : code_(code), name_(std::move(name)), summary_(std::move(summary)) {
-    EntryMaps<DB_TransState>::of().enter(this);
+template <class Entry, class Table>
+const Entry* DB_TransEntry<Entry, Table>::byName(std::string_view name) {
+    Table::instance();
+    return EntryMaps<Entry>::of().name(name);
 }
-const DB_TransState* DB_TransState::byCode(int32_t code) {
-    DB_TransStates::instance();
-    return EntryMaps<DB_TransState>::of().code(code);
-}
-const DB_TransState* DB_TransState::byName(std::string_view name) {
-    DB_TransStates::instance();
-    return EntryMaps<DB_TransState>::of().name(name);
-}
+
+template class DB_TransEntry<DB_TransCommand, DB_TransCommands>;
+template class DB_TransEntry<DB_TransOperation, DB_TransOperations>;
+template class DB_TransEntry<DB_TransState, DB_TransStates>;
 
 const DB_TransCommands& DB_TransCommands::instance() {
     static const DB_TransCommands table;

@@ -15,53 +15,55 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace krv {
 
 // The name with every character upper-cased on its own.
 std::string db_trans_name_key(std::string_view name);
 
-class DB_TransCommand {
+class DB_TransCommands;
+class DB_TransOperations;
+class DB_TransStates;
+
+// What the entries of a vocabulary share: the code and name, and the two
+// lookups over every entry of the class, its table made first.
+template <class Entry, class Table>
+class DB_TransEntry {
 public:
-    DB_TransCommand(int32_t code, std::string name);
     int32_t code() const { return code_; }
     const std::string& name() const { return name_; }
 
-    static const DB_TransCommand* byCode(int32_t code);
-    static const DB_TransCommand* byName(std::string_view name);
+    static const Entry* byCode(int32_t code);
+    static const Entry* byName(std::string_view name);
+
+protected:
+    // Enters the entry in both maps of its class.
+    DB_TransEntry(int32_t code, std::string name);
 
 private:
     int32_t code_;
     std::string name_;
 };
 
-class DB_TransOperation {
+class DB_TransCommand : public DB_TransEntry<DB_TransCommand, DB_TransCommands> {
 public:
-    DB_TransOperation(int32_t code, std::string name);
-    int32_t code() const { return code_; }
-    const std::string& name() const { return name_; }
-
-    static const DB_TransOperation* byCode(int32_t code);
-    static const DB_TransOperation* byName(std::string_view name);
-
-private:
-    int32_t code_;
-    std::string name_;
+    DB_TransCommand(int32_t code, std::string name) : DB_TransEntry(code, std::move(name)) {}
 };
 
-class DB_TransState {
+class DB_TransOperation : public DB_TransEntry<DB_TransOperation, DB_TransOperations> {
 public:
-    DB_TransState(int32_t code, std::string name, std::string summary);
-    int32_t code() const { return code_; }
-    const std::string& name() const { return name_; }
+    DB_TransOperation(int32_t code, std::string name) : DB_TransEntry(code, std::move(name)) {}
+};
+
+class DB_TransState : public DB_TransEntry<DB_TransState, DB_TransStates> {
+public:
+    DB_TransState(int32_t code, std::string name, std::string summary)
+        : DB_TransEntry(code, std::move(name)), summary_(std::move(summary)) {}
+    // The group of states it is shown under.
     const std::string& summary() const { return summary_; }
 
-    static const DB_TransState* byCode(int32_t code);
-    static const DB_TransState* byName(std::string_view name);
-
 private:
-    int32_t code_;
-    std::string name_;
     std::string summary_;
 };
 
