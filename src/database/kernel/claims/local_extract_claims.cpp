@@ -20,7 +20,7 @@ namespace {
 namespace sp = db_session_page;
 namespace sk = db_session_kind;
 
-using Reference = std::array<int32_t, 2>;
+using LocalKey = std::array<int32_t, 2>;
 
 // The first session of the extract whose data include the owning extract's
 // session claimed: walked back from the newest while the session before
@@ -140,18 +140,18 @@ bool db5_rls_all_in_local_ext(int32_t dbno, int32_t local) {
     return db5_extract_claim_list(dbno, local, [&](int32_t db) {
         // Entries are collected first: releasing one changes the table under
         // a walk. An entry a user or a further child holds stays, recorded.
-        std::vector<Reference> free_entries;
-        std::vector<Reference> held;
-        const Reference lowest{kDbLowKeyMarker, kDbLowKeyMarker};
+        std::vector<LocalKey> free_entries;
+        std::vector<LocalKey> held;
+        const LocalKey lowest{kDbLowKeyMarker, kDbLowKeyMarker};
         const bool walked = db5_walk_claim_table(db, lowest, 0, [&](Db5ClaimEntry& entry) {
             (entry.data[0] == 0 ? free_entries : held).push_back(entry.key);
             return true;
         });
         if (!walked) return false;
-        for (const Reference& reference : held) {
+        for (const LocalKey& reference : held) {
             if (!db5_put_error(reference, kDb5OwnClaimHeld, 0)) return false;
         }
-        for (const Reference& reference : free_entries) {
+        for (const LocalKey& reference : free_entries) {
             if (!db5_clm_rls_el_in_local_ext(reference, db, 0, kDb5Release) && !db5_record_refusal(reference, 0)) {
                 return false;
             }

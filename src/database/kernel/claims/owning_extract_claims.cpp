@@ -19,7 +19,7 @@ namespace {
 
 namespace sp = db_session_page;
 
-using Reference = std::array<int32_t, 2>;
+using OwnerKey = std::array<int32_t, 2>;
 
 // A claim that counts from session claimed, later than the session the
 // child's data rest on, may still go on when the session before it shows
@@ -174,7 +174,7 @@ bool db5_rls_all_but_in_owning_ext(int32_t dbno, std::span<const int32_t> kept, 
                                    int32_t child, int32_t known_session) {
     const Db5Section section("5.2.14", "db5_rls_all_but_in_owning_ext");
     if (!db5_list_holds(kept, count, "5RAO")) return false;
-    std::vector<Reference> keep;
+    std::vector<OwnerKey> keep;
     for (int32_t i = 0; i < count; ++i) {
         const auto at = static_cast<std::size_t>(2 * i);
         keep.push_back({kept[at], kept[at + 1]});
@@ -182,8 +182,8 @@ bool db5_rls_all_but_in_owning_ext(int32_t dbno, std::span<const int32_t> kept, 
     return db5_extract_claim_list(dbno, owning, [&](int32_t db) {
         // The child's claims are collected first: releasing one changes the
         // table under a walk.
-        std::vector<Reference> held;
-        const Reference lowest{kDbLowKeyMarker, kDbLowKeyMarker};
+        std::vector<OwnerKey> held;
+        const OwnerKey lowest{kDbLowKeyMarker, kDbLowKeyMarker};
         const bool walked = db5_walk_claim_table(db, lowest, 0, [&](Db5ClaimEntry& entry) {
             if (entry.data[0] == -child && std::find(keep.begin(), keep.end(), entry.key) == keep.end()) {
                 held.push_back(entry.key);
@@ -191,7 +191,7 @@ bool db5_rls_all_but_in_owning_ext(int32_t dbno, std::span<const int32_t> kept, 
             return true;
         });
         if (!walked) return false;
-        for (const Reference& reference : held) {
+        for (const OwnerKey& reference : held) {
             int32_t value = 0;
             int32_t holder = 0;
             if (!db5_clm_rls_el_in_owning_ext(reference, db, owning, child, kDb5Release, known_session, value,

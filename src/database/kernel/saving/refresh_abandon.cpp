@@ -27,8 +27,6 @@ namespace {
 namespace sp = db_session_page;
 namespace sk = db_session_kind;
 
-using Reference = std::array<int32_t, 2>;
-
 // Each claimed element in scope goes to the error list with 598.
 bool record_claimed(int32_t dbno, int32_t kind, Db5MergeList list, int32_t count) {
     if (!db5_make_version_current(db5_merge_context().working)) return false;
@@ -45,7 +43,7 @@ bool record_claimed(int32_t dbno, int32_t kind, Db5MergeList list, int32_t count
         }
         return true;
     }
-    const Reference lowest{kDbLowKeyMarker, kDbLowKeyMarker};
+    const Db5Ref lowest{kDbLowKeyMarker, kDbLowKeyMarker};
     return db5_walk_claim_table(dbno, lowest, 0, [&](Db5ClaimEntry& entry) {
         return entry.data[0] == 0 || db5_put_error(entry.key, kDb5ClaimedNotAbandoned, 0);
     });
@@ -60,9 +58,9 @@ bool primary_in(const Db5Version& version, std::span<const int32_t, 2> reference
 
 // The target's claim table follows the work thrown away: an element the
 // work created loses its entry, one it deleted gets it back, free.
-bool align_claims(int32_t kind, Db5MergeList list, int32_t count) {
+bool align_abandoned_claims(int32_t kind, Db5MergeList list, int32_t count) {
     const Db5MergeContext& context = db5_merge_context();
-    std::vector<std::pair<Reference, bool>> changes;  // the element, whether its entry is put back
+    std::vector<std::pair<Db5Ref, bool>> changes;  // the element, whether its entry is put back
     const bool walked = db5_walk_index_changes([&](const Db5IndexChange& change) {
         if (kind == kDb5AbandonListed && !db5_merge_list_holds(list, count, change.reference)) return true;
         if (change.kind == kDb3OnlyInSecond || change.kind == kDb3OnlyInFirst) {
@@ -145,7 +143,7 @@ bool refresh_abandon(Db5FlushWork& work, std::span<const int32_t> comment, int32
                                    !db5_merge_element_changes(kDb5MergeBack, list, count))) {
         return false;
     }
-    if (kind != kDb5RefreshFromOwner && !align_claims(kind, list, count)) return false;
+    if (kind != kDb5RefreshFromOwner && !align_abandoned_claims(kind, list, count)) return false;
     if (!db4_destroy_stacks_for_db(dbno) || !db5_make_version_current(next)) return false;
     Db5SessionPageValues values;
     values.linked_session = now_based_on;
