@@ -50,6 +50,7 @@ inline constexpr int32_t kDb5NoEntryToClaim = 599;
 inline constexpr int32_t kDb5OwnClaimHeld = 610;
 inline constexpr int32_t kDb5UserHoldsNothing = 612;
 inline constexpr int32_t kDb5ClaimsReset = 620;
+inline constexpr int32_t kDb5NoSessionValue = 621;
 
 // Claims (kDb5Claim) or releases (kDb5Release) the count elements whose
 // references stand two words each in references.

@@ -1,6 +1,7 @@
 // Claiming and releasing lists of elements, one element at a time.
 #include "database/kernel/attributes/db_attributes.h"
 #include "database/kernel/claims/claim_lists.h"
+#include "database/kernel/claims/extract_claim_list.h"
 #include "database/kernel/claims/shared_claim_work.h"
 #include "database/kernel/control/error_list.h"
 #include "database/kernel/control/kernel_tracing.h"
@@ -10,13 +11,7 @@
 #include "database/kernel/tables/kernel_tables.h"
 
 namespace krv {
-namespace {
-
-constexpr int32_t kListTooShort = 23;
-
-// The errors that refuse one element of a list; any other failure ends the
-// list operation.
-bool refuses_element(int32_t code) {
+bool db5_refuses_element(int32_t code) {
     switch (code) {
         case kDb4BadReference:
         case kDb3EntryPresent:
@@ -30,13 +25,12 @@ bool refuses_element(int32_t code) {
         case kDb5NotPrimary:
         case kDb5NoEntryToClaim:
         case kDb5OwnClaimHeld:
+        case kDb5NoSessionValue:
             return true;
         default:
             return false;
     }
 }
-
-}  // namespace
 
 bool db5_claim_or_release_one(std::span<const int32_t, 2> reference, int32_t dbno, int32_t mode, int32_t access) {
     int32_t holder = 0;
@@ -44,7 +38,7 @@ bool db5_claim_or_release_one(std::span<const int32_t, 2> reference, int32_t dbn
                                                     : db5_do_singlewrite_claim_release(reference, dbno, mode);
     if (done) return true;
     const int32_t code = db_last_error();
-    if (!refuses_element(code)) return false;
+    if (!db5_refuses_element(code)) return false;
     db_set_error(0);
     return db5_put_error(reference, code, code == kDb5ClaimHeld ? holder : 0);
 }
@@ -58,11 +52,7 @@ bool db5_claim_release_refs(int32_t dbno, std::span<const int32_t> references, i
         db_set_error(kDb5ReadOnlyDatabase, "5CRR:Dbno is %d", dbno);
         return false;
     }
-    if (count < 0 || static_cast<std::size_t>(count) * 2 > references.size()) {
-        db_set_error(kListTooShort, "5CRR:Given size is %d, required size is %d",
-                     static_cast<int32_t>(references.size()), count < 0 ? 0 : 2 * count);
-        return false;
-    }
+    if (!db5_list_holds(references, count, "5CRR")) return false;
     int32_t access = 0;
     if (!db2_get_db_int_att(dbno, kDbSelAccess, access)) return false;
     Db5SharedClaimWork list(dbno, access);

@@ -18,26 +18,6 @@ namespace {
 
 namespace sp = db_session_page;
 
-bool same_database(std::span<const int32_t, 2> reference, int32_t dbno) {
-    if (db_ref_database(reference[0]) == dbno) return true;
-    db_set_error(kDb5OtherDatabase, "%s", "");
-    return false;
-}
-
-// Whether the element's type is primary, read on a stack saved around it.
-bool is_primary(std::span<const int32_t, 2> reference, bool& primary) {
-    int32_t saved = 0;
-    if (!db4_save_ce_stack(saved)) return false;
-    const bool found = db4_set_ce_from_extref(reference, kDb4GoTo);
-    if (!found) {
-        const Db2FirstError cause;
-        db4_restore_saved_stack(saved);
-        return false;
-    }
-    primary = db4_current_entry()->definition[kDefPrimary] != 0;
-    return db4_restore_saved_stack(saved);
-}
-
 // The user's own claim table: a claim inserts (0, claim session), an entry
 // there being accepted; a release removes the entry.
 bool change_own_entry(std::span<const int32_t, 2> reference, int32_t dbno, int32_t mode,
@@ -73,23 +53,6 @@ bool change_shared_entry(std::span<const int32_t, 2> reference, int32_t dbno, in
     return db3_change_table_entry(kDbClaimTable, dbno, reference, entry, present ? kDb3Replace : kDb3Insert, 0);
 }
 
-// Makes the block of (dbno, extno, sesno) current on every exit.
-class CurrentBlockKept {
-public:
-    CurrentBlockKept(int32_t dbno, int32_t extno, int32_t sesno) : dbno_(dbno), extno_(extno), sesno_(sesno) {}
-    ~CurrentBlockKept() {
-        const Db2FirstError cause;
-        db2_change_cur_db_block(dbno_, extno_, sesno_);
-    }
-    CurrentBlockKept(const CurrentBlockKept&) = delete;
-    CurrentBlockKept& operator=(const CurrentBlockKept&) = delete;
-
-private:
-    int32_t dbno_;
-    int32_t extno_;
-    int32_t sesno_;
-};
-
 }  // namespace
 
 bool db5_test_and_do_claim_or_release(std::span<const int32_t, 2> reference, int32_t dbno, int32_t extno,
@@ -99,7 +62,7 @@ bool db5_test_and_do_claim_or_release(std::span<const int32_t, 2> reference, int
     if (mode == kDb5Release && !db5_is_prim_el_release_ok(reference, dbno, kDb5AgainstBaseSession)) return false;
     int32_t working = 0;
     if (!db2_get_db_int_att(dbno, kDbSelSession, working)) return false;
-    const CurrentBlockKept kept(dbno, extno, working);
+    const Db5CurrentBlockKept kept(dbno, extno, working);
     Db2HeldPage header;
     Db2HeldPage newest;
     Db2PageId newest_pgid{};
@@ -129,13 +92,7 @@ bool db5_test_and_do_claim_or_release(std::span<const int32_t, 2> reference, int
 bool db5_do_claim_release(std::span<const int32_t, 2> reference, int32_t dbno, int32_t mode, int32_t& holder) {
     const Db5Section section("5.2.4", "db5_do_claim_release");
     holder = 0;
-    if (!same_database(reference, dbno)) return false;
-    bool primary = false;
-    if (!is_primary(reference, primary)) return false;
-    if (!primary) {
-        db_set_error(kDb5NotPrimary, "%s", "");
-        return false;
-    }
+    if (!db5_same_database(reference, dbno) || !db5_is_primary(reference)) return false;
     int32_t working = 0;
     int32_t extno = 0;
     if (!db2_get_db_int_att(dbno, kDbSelSession, working) || !db2_get_db_int_att(dbno, kDbSelExtract, extno)) {
@@ -156,7 +113,7 @@ bool db5_do_claim_release(std::span<const int32_t, 2> reference, int32_t dbno, i
 
 bool db5_do_singlewrite_claim_release(std::span<const int32_t, 2> reference, int32_t dbno, int32_t mode) {
     const Db5Section section("5.2.4a", "db5_do_singlewrite_claim_release");
-    if (!same_database(reference, dbno)) return false;
+    if (!db5_same_database(reference, dbno)) return false;
     int32_t sesno = 0;
     if (mode == kDb5Claim && !db2_get_db_int_att(dbno, kDbSelSession, sesno)) return false;
     return change_own_entry(reference, dbno, mode, sesno);

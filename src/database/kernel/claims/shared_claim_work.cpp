@@ -5,6 +5,9 @@
 #include "database/kernel/attributes/db_attributes.h"
 #include "database/kernel/claims/claim_lists.h"
 #include "database/kernel/control/error_list.h"
+#include "database/kernel/current_element/current_element.h"
+#include "database/kernel/current_element/current_element_stacks.h"
+#include "database/kernel/interface/kernel_name_codes.h"
 #include "database/kernel/pages/page_frames.h"
 
 namespace krv {
@@ -22,11 +25,12 @@ Db5SharedClaimWork::~Db5SharedClaimWork() {
 }
 
 bool Db5SharedClaimWork::prepare() {
-    if (access_ != kDbAccessMultiwrite) return true;
-    if (!db2_get_db_int_att(dbno_, kDbSelExtract, extno_) ||
+    if (!shared()) return true;
+    if (!db2_get_db_int_att(dbno_, kDbSelExtract, working_extno_) ||
         !db2_get_db_int_att(dbno_, kDbSelSession, working_sesno_)) {
         return false;
     }
+    extno_ = target_ != 0 ? target_ : working_extno_;
     if (!db1_switch_mode(kDbModeExclusiveModify, dbno_, extno_)) return false;
     switched_ = true;
     const auto failed = [this] {
@@ -41,7 +45,8 @@ bool Db5SharedClaimWork::prepare() {
         !db2_get_db_int_att(dbno_, kDbSelClaimResets, resets)) {
         return failed();
     }
-    if (header[db_header::kClaimResetCount] != resets) {
+    // The resets counted when the database was opened are the working file's.
+    if (extno_ == working_extno_ && header[db_header::kClaimResetCount] != resets) {
         db_set_error(kDb5ClaimsReset, "%s", "");
         return failed();
     }
@@ -55,7 +60,7 @@ bool Db5SharedClaimWork::prepare() {
     if (!db2_create_db_block(dbno_, extno_, session, 1, 0, 1, 0)) return failed();
     block_made_ = true;
     aux_sesno_ = session + 1;
-    if (!db2_change_cur_db_block(dbno_, extno_, working_sesno_)) return failed();
+    if (!db2_change_cur_db_block(dbno_, working_extno_, working_sesno_)) return failed();
     if (!db1_set_update_db_direct(dbno_, extno_,
                                   std::array<int32_t, 2>{newest_[sp::kLastPage] + 1, newest_[sp::kLastPage + 1]},
                                   newest)) {
@@ -66,7 +71,7 @@ bool Db5SharedClaimWork::prepare() {
 }
 
 bool Db5SharedClaimWork::finish() {
-    if (access_ == kDbAccessMultiwrite && !finish_shared()) return false;
+    if (shared() && !finish_shared()) return false;
     int32_t refused = 0;
     if (!db5_get_no_of_errors(refused)) return false;
     if (refused == 0) return true;
@@ -98,7 +103,10 @@ bool Db5SharedClaimWork::finish_shared() {
     direct_ = false;
     db1_unset_update_db_direct(0);
     block_made_ = false;
-    if (!db2_delete_db_block(dbno_, extno_, aux_sesno_)) return failed();
+    if (!db2_delete_db_block(dbno_, extno_, aux_sesno_) ||
+        !db2_change_cur_db_block(dbno_, working_extno_, working_sesno_)) {
+        return failed();
+    }
     newest_.release();
     switched_ = false;
     return db1_switch_mode(kDbModeRead, dbno_, extno_);
@@ -121,12 +129,38 @@ void Db5SharedClaimWork::undo() {
         db2_delete_db_block(dbno_, extno_, aux_sesno_);
         block_made_ = false;
     }
-    db2_change_cur_db_block(dbno_, extno_, working_sesno_);
+    db2_change_cur_db_block(dbno_, working_extno_, working_sesno_);
     newest_.release();
     if (switched_) {
         switched_ = false;
         if (!db1_switch_mode(kDbModeRead, dbno_, extno_)) db1_switch_mode(kDbModeRead, dbno_, extno_);
     }
+}
+
+bool db5_same_database(std::span<const int32_t, 2> reference, int32_t dbno) {
+    if (db_ref_database(reference[0]) == dbno) return true;
+    db_set_error(kDb5OtherDatabase, "%s", "");
+    return false;
+}
+
+bool db5_is_primary(std::span<const int32_t, 2> reference) {
+    int32_t saved = 0;
+    if (!db4_save_ce_stack(saved)) return false;
+    if (!db4_set_ce_from_extref(reference, kDb4GoTo)) {
+        const Db2FirstError cause;
+        db4_restore_saved_stack(saved);
+        return false;
+    }
+    const bool primary = db4_current_entry()->definition[kDefPrimary] != 0;
+    if (!db4_restore_saved_stack(saved)) return false;
+    if (primary) return true;
+    db_set_error(kDb5NotPrimary, "%s", "");
+    return false;
+}
+
+Db5CurrentBlockKept::~Db5CurrentBlockKept() {
+    const Db2FirstError cause;
+    db2_change_cur_db_block(dbno_, extno_, sesno_);
 }
 
 bool db5_resume_direct_claim_update(int32_t dbno, int32_t extno, int32_t last_page) {

@@ -10,13 +10,17 @@
 #include <span>
 
 #include "database/kernel/databases/held_page.h"
+#include "database/kernel/pages/page_layout.h"
 
 namespace krv {
 
 class Db5SharedClaimWork {
 public:
-    // access: the database's access kind.
-    Db5SharedClaimWork(int32_t dbno, int32_t access) : dbno_(dbno), access_(access) {}
+    // access: the database's access kind. target: the extract file whose
+    // newest session's claim table is changed, 0 for the working extract;
+    // any access kind shares the claim table of an extract's file.
+    Db5SharedClaimWork(int32_t dbno, int32_t access, int32_t target = 0)
+        : dbno_(dbno), access_(access), target_(target) {}
     ~Db5SharedClaimWork();
     Db5SharedClaimWork(const Db5SharedClaimWork&) = delete;
     Db5SharedClaimWork& operator=(const Db5SharedClaimWork&) = delete;
@@ -28,13 +32,20 @@ public:
     // was refused.
     bool finish();
 
+    // The file changed and the session of the auxiliary block on it.
+    int32_t extno() const { return extno_; }
+    int32_t aux_session() const { return aux_sesno_; }
+
 private:
+    bool shared() const { return access_ == kDbAccessMultiwrite || target_ != 0; }
     bool finish_shared();
     void undo();
 
     int32_t dbno_;
     int32_t access_;
+    int32_t target_;
     int32_t extno_ = 0;
+    int32_t working_extno_ = 0;
     int32_t working_sesno_ = 0;
     int32_t aux_sesno_ = 0;
     bool switched_ = false;
@@ -47,6 +58,31 @@ private:
 // table was changed on temporary pages: new pages after last_page, the
 // newest session page and those after it changed in place.
 bool db5_resume_direct_claim_update(int32_t dbno, int32_t extno, int32_t last_page);
+
+// The element belongs to database dbno (559 when not).
+bool db5_same_database(std::span<const int32_t, 2> reference, int32_t dbno);
+
+// The element's type is primary (573 when not), read in the current block on
+// a stack saved around it.
+bool db5_is_primary(std::span<const int32_t, 2> reference);
+
+// Makes the block of (dbno, extno, sesno) current again on every way out.
+class Db5CurrentBlockKept {
+public:
+    Db5CurrentBlockKept(int32_t dbno, int32_t extno, int32_t sesno) : dbno_(dbno), extno_(extno), sesno_(sesno) {}
+    ~Db5CurrentBlockKept();
+    Db5CurrentBlockKept(const Db5CurrentBlockKept&) = delete;
+    Db5CurrentBlockKept& operator=(const Db5CurrentBlockKept&) = delete;
+
+private:
+    int32_t dbno_;
+    int32_t extno_;
+    int32_t sesno_;
+};
+
+// The errors that refuse one element of a list operation, which goes on
+// with the next; any other failure ends it.
+bool db5_refuses_element(int32_t code);
 
 // One element of a list operation in a database of access kind access: a
 // refused element is recorded in the error list with its error (and the

@@ -77,6 +77,19 @@ bool db2_newest_session_pgid(int32_t dbno, int32_t extno, std::span<const int32_
     return true;
 }
 
+bool db2_read_newest_session(int32_t dbno, int32_t extno, Db2HeldPage& newest, bool fresh) {
+    Db2HeldPage header;
+    Db2PageId pgid{};
+    const Db2PageId header_pgid{kDbHeaderPage, extno};
+    newest.release();
+    if (!(fresh ? header.read_fresh(dbno, header_pgid) : header.read(dbno, header_pgid)) ||
+        !db2_newest_session_pgid(dbno, extno, header.words(), pgid) ||
+        !(fresh ? newest.read_fresh(dbno, pgid) : newest.read(dbno, pgid))) {
+        return false;
+    }
+    return db2_is_session_page(dbno, newest, 0);
+}
+
 bool db2_is_session_page(int32_t dbno, const Db2HeldPage& page, int32_t below) {
     const int32_t session = page[db_session_page::kSession];
     // A session's last page is at least its session page, written after the

@@ -112,6 +112,10 @@ bool db2_header_is_sound(int32_t dbno, int32_t extno, std::span<const int32_t> h
 bool db2_newest_session_pgid(int32_t dbno, int32_t extno, std::span<const int32_t> header,
                              Db2PageId& pgid);
 
+// Reads the newest session page that the file's header page names, checked
+// as a session page; fresh drops the in-core copies of both first.
+bool db2_read_newest_session(int32_t dbno, int32_t extno, Db2HeldPage& newest, bool fresh = false);
+
 // Checks a page that a session chain leads to: a session page (511 when not)
 // whose number lies below below (any number when below is 0) and whose last
 // page is a page of its file not before it.

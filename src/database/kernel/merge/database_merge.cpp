@@ -29,31 +29,6 @@ namespace {
 
 namespace sp = db_session_page;
 
-struct Table {
-    int32_t table = 0;
-    Db5Ref root{};
-};
-
-// The tables of the current block of the database; claim table and index
-// table are left out when skip_system.
-bool tables_of(int32_t dbno, bool skip_system, std::vector<Table>& tables) {
-    int32_t table = -1;
-    int32_t position = -1;
-    Db5Ref root{};
-    while (db2_get_next_table(dbno, table, root, position)) {
-        if (table == kDbClaimTable || (skip_system && table == kDbIndexTable)) continue;
-        tables.push_back({table, root});
-    }
-    return db_last_error() == 0;
-}
-
-// Gives the table its root in the current block, adding it when the block
-// lacks it.
-bool set_root(int32_t dbno, int32_t table, const Db5Ref& root) {
-    if (db2_set_db_table_root(dbno, table, root)) return true;
-    return db5_took_error(kDb2NoSuchTable) && db2_set_new_db_table_root(dbno, table, root);
-}
-
 class MultiwriteMerge {
 public:
     explicit MultiwriteMerge(const Db5MergeRequest& request) : request_(request), saving_(request.refresh == 0) {}
@@ -138,15 +113,15 @@ bool MultiwriteMerge::prepare() {
 // base, else merged entry by entry.
 bool MultiwriteMerge::merge_tables() {
     const int32_t dbno = request_.dbno;
-    std::vector<Table> tables;
-    if (!db5_make_version_current(context_.working) || !tables_of(dbno, true, tables)) return false;
+    std::vector<Db5Table> tables;
+    if (!db5_make_version_current(context_.working) || !db5_tables_of(dbno, true, tables)) return false;
     const bool fast = !concurrent_ && !db5_control().always_merge;
-    for (const Table& changed : tables) {
+    for (const Db5Table& changed : tables) {
         if (changed.root[kDbPgidExtract] != kDbTemporaryExtract) continue;
         if (fast) {
             Db5Ref copy{};
             if (!db5_copy_changed_table_pages(dbno, changed.root, copy) ||
-                !db5_make_version_current(context_.target) || !set_root(dbno, changed.table, copy)) {
+                !db5_make_version_current(context_.target) || !db5_set_root(dbno, changed.table, copy)) {
                 return false;
             }
         } else if (!db5_merge_tables(changed.table, kDb5MergeMultiwrite, {}, 0)) {
@@ -216,11 +191,11 @@ bool MultiwriteMerge::write_session() {
 // target's roots, the claim table excepted, which stays the user's own.
 bool MultiwriteMerge::move_working_on() {
     const int32_t dbno = request_.dbno;
-    std::vector<Table> tables;
-    if (!db5_make_version_current(context_.target) || !tables_of(dbno, false, tables)) return false;
+    std::vector<Db5Table> tables;
+    if (!db5_make_version_current(context_.target) || !db5_tables_of(dbno, false, tables)) return false;
     if (!db5_make_version_current(context_.working) || !set_working_session(-context_.target.sesno)) return false;
-    for (const Table& table : tables) {
-        if (!set_root(dbno, table.table, table.root)) return false;
+    for (const Db5Table& table : tables) {
+        if (!db5_set_root(dbno, table.table, table.root)) return false;
     }
     return true;
 }

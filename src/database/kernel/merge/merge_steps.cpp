@@ -7,9 +7,26 @@
 #include "database/kernel/element_attributes/element_attributes.h"
 #include "database/kernel/interface/error_state.h"
 #include "database/kernel/interface/kernel_name_codes.h"
+#include "database/kernel/sessions/session_files.h"
 #include "database/kernel/tables/kernel_tables.h"
 
 namespace krv {
+
+bool db5_tables_of(int32_t dbno, bool skip_system, std::vector<Db5Table>& tables) {
+    int32_t table = -1;
+    int32_t position = -1;
+    Db5Ref root{};
+    while (db2_get_next_table(dbno, table, root, position)) {
+        if (table == kDbClaimTable || (skip_system && table == kDbIndexTable)) continue;
+        tables.push_back({table, root});
+    }
+    return db_last_error() == 0;
+}
+
+bool db5_set_root(int32_t dbno, int32_t table, const Db5Ref& root) {
+    if (db2_set_db_table_root(dbno, table, root)) return true;
+    return db5_took_error(kDb2NoSuchTable) && db2_set_new_db_table_root(dbno, table, root);
+}
 
 bool db5_took_error(int32_t code) {
     if (db_last_error() != code) return false;

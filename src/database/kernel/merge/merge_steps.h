@@ -8,12 +8,27 @@
 #include <cstdint>
 #include <functional>
 #include <span>
+#include <vector>
 
 #include "database/kernel/merge/merge_context.h"
 
 namespace krv {
 
 using Db5Ref = std::array<int32_t, 2>;
+
+// A table of a block and its root.
+struct Db5Table {
+    int32_t table = 0;
+    Db5Ref root{};
+};
+
+// The tables of the current block of the database, the claim table left
+// out, and the index table too when skip_system.
+bool db5_tables_of(int32_t dbno, bool skip_system, std::vector<Db5Table>& tables);
+
+// Gives the table its root in the current block, adding it when the block
+// lacks it.
+bool db5_set_root(int32_t dbno, int32_t table, const Db5Ref& root);
 
 // True, with the error taken back, when the error pending is code.
 bool db5_took_error(int32_t code);
