@@ -13,6 +13,8 @@
 #include "database/kernel/interface/attribute_calls.h"
 #include "database/kernel/interface/current_element_calls.h"
 #include "database/kernel/interface/error_state.h"
+#include "database/kernel/interface/kernel_name_codes.h"
+#include "database/kernel/interface/tree_calls.h"
 #include "database/project/mdblib/mdb_names.h"
 #include "geometry/backend/loop_vertices.h"
 #include "project_commands_fixture.h"
@@ -51,9 +53,9 @@ std::string loop_values(const std::array<float, N>& v) {
     return s + ")";
 }
 
-// FILOOP's rows and normal, and whether the current element was kept.
-void rows_of(std::string_view name, bool have_normal = false, std::array<float, 3> normal = {}) {
-    const Ref at = go_to_named(name);
+// FILOOP's rows and normal at the current element, and whether it was kept.
+void rows_here(std::string_view name, bool have_normal = false, std::array<float, 3> normal = {}) {
+    const Ref at = current_ref();
     int32_t area = 0;
     HCRTAR(" ", area);
     int32_t rows = 0;
@@ -73,6 +75,11 @@ void rows_of(std::string_view name, bool have_normal = false, std::array<float, 
     if (current_ref() != at) text += " moved";
     say(text);
     HDLTAR(area);
+}
+
+void rows_of(std::string_view name, bool have_normal = false, std::array<float, 3> normal = {}) {
+    go_to_named(name);
+    rows_here(name, have_normal, normal);
 }
 
 int loop_checks() {
@@ -99,6 +106,12 @@ int loop_checks() {
     rows_of("/POLYG");
     rows_of("/ARCS");
     rows_of("/FRAME-P");
+    // The sample's rail: a spine of two points with a half circle through
+    // (1000 1000 0) between them.
+    go_to_named("/RAIL");
+    DFIND(kDbDirectionFromStart, 1);
+    db_clear_error();
+    rows_here("/RAIL's spine");
     // A normal given is made a unit vector; a null one cannot be.
     rows_of("/PL1", true, {0, 0, 2});
     rows_of("/PL1", true, {0, 0, 0});
@@ -147,6 +160,7 @@ TEST_F(LoopsOnAbc, LoopsAreCountedMeasuredAndCopiedRowByRow) {
                   " (0 0 0 0) (100 0 0 0) (200 0 0 0) (200 0 100 0) normal (0 -1 0)\n"
               "/ARCS NV 2 NW 4 type " + std::to_string(name_code("BOUN")) + " (0 0 0 0.41421) (2 0 0 0) no normal\n"
               "/FRAME-P NV 0 NW 3 type none no normal\n"
+              "/RAIL's spine NV 2 NW 4 type " + std::to_string(name_code("SPINE")) + " (0 0 0 -1) (2000 0 0 0) normal (0 0 1)\n"
               "/PL1 NV 4 NW 3 type " + std::to_string(name_code("PLOO")) + " " + pl1 + " normal (0 0 1)\n"
               "/PL1 NV 4 NW 3 type " + std::to_string(name_code("PLOO")) + " " + pl1 + " no normal\n"
               "/ARCS NV 2 NW 4 type " + std::to_string(name_code("BOUN")) +
