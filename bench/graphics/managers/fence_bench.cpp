@@ -1,6 +1,7 @@
 // A fence in the module's own 3D view on a headless workstation: 400 x 400
 // pixels looked straight down, one model unit a pixel, over a grid of
-// 10,000 or 50,000 drawn boxes.
+// 10,000 or 50,000 drawn boxes, each the segment of an equipment made in a
+// zone of the sample project ABC and on the draw list.
 //
 // The fence (100, 100) to (300, 250) through the select box (its two
 // rectangle picks in the library's ID buffer and the wrappers of what they
@@ -10,6 +11,11 @@
 // the rectangle. Goal: at most 2 times the plain loop at 10,000 boxes, and
 // faster than it at 50,000: the buffer read is linear in pixels, not in
 // elements.
+//
+// addToSelection of 1,000 equipment made in a zone of the sample project
+// ABC, with the bulk flag (no highlight), against inserting copies of the
+// same wrappers into a std::set in the same order. Goal: at most 3 times:
+// the work is one factory call and one map insert per element.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -19,11 +25,18 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
+#include "bench/geometry/backend/generated_zone.h"
+#include "bench/module/sample_session.h"
 #include "bench/ui/forms/headless_forms.h"
 #include "database/objects/db_element.h"
+#include "graphics/drawlist/change/change_list.h"
+#include "graphics/drawlist/draw_list.h"
+#include "graphics/drawlist/drawlist_start.h"
+#include "graphics/drawlist/krv_draw_list.h"
 #include "graphics/managers/base/gfx_graphics_manager.h"
 #include "graphics/managers/interaction/gfx_interaction_manager.h"
 #include "graphics/managers/selection/gfx_select_box.h"
@@ -31,6 +44,7 @@
 #include "graphics/managers/views/v3_view.h"
 #include "graphics/managers/views/v3_view_registry.h"
 #include "model/elements/wrappers/muvo_element.h"
+#include "model/elements/wrappers/muvo_element_factory.h"
 #include "platform/kandor/toolkit_calls.h"
 #include "platform/pelvane/pelvane.h"
 #include "system/memory/memory_areas.h"
@@ -53,8 +67,8 @@ constexpr int32_t kSide = 400;
 constexpr std::array<int32_t, 4> kFence{100, 100, 300, 250};
 constexpr pelvane::SegmentName kContents{0, 7000};
 
-// Picked segments become plain wrappers of the references that name them,
-// as the draw list's segments are named by their elements.
+// Picked segments become the factory's wrappers of the equipment that name
+// them, as the draw list's segments are named by their elements.
 class FenceManager : public krv::GFX_GraphicsManager {
 public:
     void initialise() override { resetFeatureState(); }
@@ -63,9 +77,10 @@ public:
     krv::GFX_FrameOfRef* createFrameOfRef() override { return nullptr; }
     void pickedElements(MUVO_ElementList& list) override {
         pelvane::SegmentName segment{};
+        MUVO_ElementFactory* factory = MUVO_Element::currentFactory();
         while (pelvane::VRG_pick_next_segment(segment) != 0) {
-            MUVO_Element element{DB_Element(DB_Ref(segment[0], segment[1]))};
-            if (!list.isObjectInList(&element)) list.addObjectToList(new MUVO_Element(element));
+            std::unique_ptr<MUVO_Element> element(factory->asMUVOElement(segment.data()));
+            if (element != nullptr && !list.isObjectInList(element.get())) list.addObjectToList(element.release());
         }
     }
 };
@@ -73,6 +88,52 @@ public:
 struct Box {
     std::array<float, 3> centre;
     std::array<float, 3> size;
+};
+
+// The sample project opened after the view's forms, with the draw list's
+// lists (the selection's update reads them) and a zone whose equipment is
+// made as the benchmarks need it, each put on the draw list.
+constexpr std::string_view kPassword = "Bench-fence-4";
+
+class FenceModel {
+public:
+    FenceModel() {
+        if (!session_.ready) return;
+        int32_t area = 0;
+        krv::HCRTAR(" ", area);
+        krv::HCRTEL(area, 0, 0, krv::draw_list_record().add_list);
+        krv::HCRTEL(area, 0, 0, krv::draw_list_record().walk_list);
+        krv::ADDINI();
+        krv::HCRTEL(area, 0, 0, krv::change_list_record().change_list);
+        krv::CHAINI();
+        const std::string lines = "/*\nNEW SITE /FENCESITE\nNEW ZONE /FENCEZONE\n";
+        if (krv::ZEKDO1(lines, static_cast<int32_t>(lines.size())) != 0) return;
+        krv::SWOVWR();
+        krv::db_clear_error();
+        zone_ = krv::bench::current_reference();
+        ready_ = true;
+    }
+    // The first count equipment, made when there are fewer.
+    const std::vector<std::array<int32_t, 2>>& equipment(std::size_t count) {
+        // The selection moves the current element.
+        if (ready_ && made_.size() < count) krv::DGOTO(zone_);
+        while (ready_ && made_.size() < count) {
+            krv::DCREAT(krv::kDbDirectionFromEnd, krv::name_code("EQUI"));
+            made_.push_back(krv::bench::current_reference());
+            krv::DRWADD(made_.back(), 1, 0, false, true);
+            krv::DRETUR();
+        }
+        ready_ = ready_ && krv::db_last_error() == 0;
+        krv::db_clear_error();
+        if (!ready_) krv::bench::fail("no equipment made in ABC");
+        return made_;
+    }
+
+private:
+    krv::bench::SampleSession session_{"krv-fence-bench-", kPassword, false};
+    bool ready_ = false;
+    std::array<int32_t, 2> zone_{};
+    std::vector<std::array<int32_t, 2>> made_;
 };
 
 class FenceView {
@@ -112,6 +173,7 @@ public:
         krv::V3ELEV(gadget_, -90.0F);
         view_ = krv::V3_ViewRegistry::instance().currentView();
         if (view_ == nullptr) krv::bench::fail("the module view has no entry");
+        model_ = std::make_unique<FenceModel>();
     }
 
     // count boxes on a square grid over the view, each two thirds of its
@@ -123,18 +185,20 @@ public:
         pelvane::GLDFSG(pelvane::kChildSegment, kContents);
         const auto side = static_cast<int32_t>(std::ceil(std::sqrt(static_cast<double>(count))));
         const float cell = static_cast<float>(kSide) / static_cast<float>(side);
+        const std::vector<std::array<int32_t, 2>>& named = equipment(static_cast<std::size_t>(count));
         boxes_.clear();
         for (int32_t i = 0; i < count; ++i) {
             const float x = -200.0F + cell * (static_cast<float>(i % side) + 0.5F);
             const float y = -200.0F + cell * (static_cast<float>(i / side) + 0.5F);
             boxes_.push_back({{x, y, 0.0F}, {cell * 0.67F, cell * 0.67F, 4.0F}});
             pelvane::GLGOTO(kContents);
-            pelvane::GLDFSG(pelvane::kChildSegment, {i + 1, 1});
+            const pelvane::SegmentName name{named[static_cast<std::size_t>(i)][0], named[static_cast<std::size_t>(i)][1]};
+            pelvane::GLDFSG(pelvane::kChildSegment, name);
             std::array<float, 16> place{};
             pelvane::GLUNIT(place);
             place[12] = x;
             place[13] = y;
-            pelvane::GLDFPR(1, {i + 1, 1}, {}, boxes_.back().size, place);
+            pelvane::GLDFPR(1, name, {}, boxes_.back().size, place);
         }
         pelvane::GLVSEG(number_, kContents);
         view_->mapView();
@@ -143,6 +207,7 @@ public:
     }
     krv::V3_View* view() const { return view_; }
     const std::vector<Box>& boxes() const { return boxes_; }
+    const std::vector<std::array<int32_t, 2>>& equipment(std::size_t count) { return model_->equipment(count); }
 
 private:
     int32_t form_ = 0;
@@ -151,12 +216,77 @@ private:
     int32_t drawn_ = 0;
     krv::V3_View* view_ = nullptr;
     std::vector<Box> boxes_;
+    std::unique_ptr<FenceModel> model_;
 };
 
 FenceView& fence_view() {
     static FenceView view;
     return view;
 }
+
+// First, while the draw list holds only the 1,000 equipment.
+// 1,000 equipment wrapped once by the navigate mode's factory.
+constexpr int32_t kSelected = 1'000;
+
+const MUVO_ElementList& selected_equipment() {
+    static MUVO_ElementList list;
+    if (list.empty()) {
+        for (const std::array<int32_t, 2>& e : fence_view().equipment(kSelected)) {
+            list.addObjectToList(MUVO_Element::currentFactory()->asMUVOElement(e.data()));
+        }
+    }
+    return list;
+}
+
+void AddToSelectionInBulk(benchmark::State& state) {
+    const MUVO_ElementList& elements = selected_equipment();
+    krv::GFX_SelectedObjects& selection = krv::GFX_SelectedObjects::instance();
+    int32_t selected = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        selection.clear();
+        state.ResumeTiming();
+        selection.setBulk(true);
+        selection.addToSelection(elements);
+        selection.setBulk(false);
+        selected = selection.size();
+    }
+    selection.clear();
+    if (selected != kSelected) {
+        const std::string error = "selected " + std::to_string(selected) + " of " + std::to_string(kSelected);
+        state.SkipWithError(error.c_str());
+    }
+    state.counters["selected"] = selected;
+    state.SetItemsProcessed(state.iterations() * kSelected);
+}
+BENCHMARK(AddToSelectionInBulk)->Unit(benchmark::kMicrosecond);
+
+struct ByElement {
+    bool operator()(const std::unique_ptr<MUVO_Element>& a, const std::unique_ptr<MUVO_Element>& b) const {
+        return *a < *b;
+    }
+};
+
+void InsertIntoAPlainSet(benchmark::State& state) {
+    const MUVO_ElementList& elements = selected_equipment();
+    std::size_t selected = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        std::set<std::unique_ptr<MUVO_Element>, ByElement> set;
+        state.ResumeTiming();
+        for (const MUVO_Element* e = elements.getFirst(); e != nullptr; e = elements.getNext()) {
+            set.emplace(e->objectCopy());
+        }
+        selected = set.size();
+        state.PauseTiming();
+        set.clear();
+        state.ResumeTiming();
+    }
+    if (selected != kSelected) state.SkipWithError("not every element was inserted");
+    state.counters["selected"] = static_cast<double>(selected);
+    state.SetItemsProcessed(state.iterations() * kSelected);
+}
+BENCHMARK(InsertIntoAPlainSet)->Unit(benchmark::kMicrosecond);
 
 void FenceThroughTheIdBuffer(benchmark::State& state) {
     FenceView& fence = fence_view();
@@ -216,6 +346,7 @@ void FenceByProjectedCorners(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 BENCHMARK(FenceByProjectedCorners)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond);
+
 
 }  // namespace
 

@@ -21,13 +21,20 @@
 #include "graphics/managers/interaction/gfx_interaction_manager.h"
 #include "graphics/managers/segments/gfx_segment.h"
 #include "graphics/managers/selection/gfx_selected_objects.h"
+#include "model/elements/wrappers/element_type_tests.h"
 #include "model/elements/wrappers/muvo_element.h"
 #include "model/elements/wrappers/muvo_element_factory.h"
 #include "model/elements/wrappers/muvo_section_element.h"
+#include "platform/kandor/gadget_widgets.h"
 #include "platform/pelvane/pelvane.h"
 #include "project_commands_fixture.h"
 #include "tests/graphics/drawlist/draw_list_fixture.h"
+#include "ui/forms/fminit/forms_init.h"
+#include "ui/forms/fmlib/forms_store.h"
+#include "ui/forms/fmlib/forms_tree.h"
 #include "ui/forms/input_modes.h"
+#include "ui/gadgets/fmmenu/menu_fields.h"
+#include "ui/gadgets/fmmenu/menus.h"
 
 namespace krv::testing {
 namespace {
@@ -142,15 +149,16 @@ int tube_checks() {
     return 0;
 }
 
-// The automatic factory with piping components significant, as a mode that
-// edits components sees them, so that the tube rules have components to
-// work between.
+// The automatic factory with piping and hanger components significant, as a
+// mode that edits components sees them, so that the tube and hanger rules
+// have components to work between.
 class ComponentFactory : public MUVO_Auto_ElementFactory {
 public:
     using MUVO_Auto_ElementFactory::isSignificantElement;
     bool isSignificantElement(const DB_Element& element) override {
         const DB_Noun* type = element->type();
-        return type == NOUN_ELBO || type == NOUN_TEE || MUVO_Auto_ElementFactory::isSignificantElement(element);
+        return type == NOUN_ELBO || type == NOUN_TEE || is_hang_element(element) ||
+               MUVO_Auto_ElementFactory::isSignificantElement(element);
     }
 };
 
@@ -186,6 +194,27 @@ int component_tube_checks() {
         less.addObjectToList(wrap("/P2-T1").release());
         selection().multiSelection(less, subtract);
         check_output_line("area subtract /P2-T1: " + std::to_string(selection().size()) + " " + state(selection()));
+    });
+    return 0;
+}
+
+int hanger_checks() {
+    start_navigating({"/PZ"});
+    with_component_factory([] {
+        MUVO_ElementList area;
+        area.addObjectToList(wrap("/H2-R1").release());
+        selection().multiSelection(area, GFX_SelectionFlags());
+        check_output_line("area /H2-R1: " + std::to_string(selection().size()) + " " + state(selection()));
+        GFX_SelectionFlags subtract;
+        subtract.subtract = true;
+        MUVO_ElementList less;
+        less.addObjectToList(wrap("/H2-A1").release());
+        selection().multiSelection(less, subtract);
+        check_output_line("area subtract /H2-A1: " + std::to_string(selection().size()) + " " + state(selection()));
+        selection().clear();
+        const MUVO_ElementList none;
+        selection().doSelectionPickObj(wrap("/H2-A1").get(), none, true, GFX_SelectionFlags());
+        check_output_line("pick /H2-A1: " + std::to_string(selection().size()) + " " + state(selection()));
     });
     return 0;
 }
@@ -346,6 +375,53 @@ int deletion_checks() {
     return 0;
 }
 
+// A graphics command field of a menu with the callback text, bound by its
+// tag as the menu's item is made.
+int32_t command_field(int32_t menu, int32_t popup, const std::string& text) {
+    int32_t made = 0;
+    FZCRMF("CALLBACK", "F", "Label", text, 0, made);
+    HINSEL(made, menu, forms_tree::kLastChild);
+    FSTMFC(made, 1);
+    FZBMFL(popup, made);
+    return made;
+}
+
+int movable_selection_field_checks() {
+    start_navigating({"/ZONEG"});
+    GFX_CommandTable& table = GFX_CommandTable::instance();
+    table.buildBase();
+    // The module runs without forms here: a store for the menu's fields.
+    int32_t status = -1;
+    FMINIT("KRVTEST", nullptr, status);
+    int32_t menu = 0;
+    HCRTEL(FZMAIN(), 1, 1, menu);
+    HTYPEL(menu, forms_kind::MENU);
+    const int32_t popup = kandor::UICRPP(kandor::UICRPN(0, "W", 0, 0, 200, 100, "W", 0), 0, "POP");
+    // The tags of the move and rotate fields, codes 54 to 67 in order.
+    std::vector<int32_t> moves;
+    for (const char* tag : {"SMO3", "SM3D", "SMSN", "SRWO", "SRAX", "SRAY", "SRAZ", "HMO3", "HM3D", "HMSN", "HRWO",
+                            "HRAX", "HRAY", "HRAZ"}) {
+        moves.push_back(command_field(menu, popup, std::string("E.") + tag));
+    }
+    const int32_t dels = command_field(menu, popup, "E.DELS");
+    // As the manager's selecting operations do after each change.
+    const auto states = [&](std::string_view when) {
+        table.updateEditStates();
+        int active = 0;
+        for (const int32_t f : moves) active += FQUMFA(f) ? 1 : 0;
+        check_output_line(std::string(when) + ": can move " + std::to_string(GFX_InteractionManager::instance()->canMoveSelection()) +
+                          ", move fields active " + std::to_string(active) + " of " + std::to_string(moves.size()) +
+                          ", E.DELS active " + std::to_string(FQUMFA(dels)));
+    };
+    states("nothing selected");
+    pick("/PUMP", false);
+    states("navigate, /PUMP picked");
+    selection().clearAndRefresh();
+    states("cleared");
+    table.forgetMenuItems();
+    return 0;
+}
+
 class SelectionOnAbc : public ProjectCommands {};
 
 // In the navigate mode equipment is what a pick selects; a pick on its
@@ -465,6 +541,32 @@ TEST_F(SelectionOnAbc, DeletingTheSelectionAsksFirst) {
     const std::string question = "Delete the selected elements from the database?";
     EXPECT_EQ(checks_of(outcome.out), "--- checks\n" + question + " deleted 0, /PUMP in the database 1, selected 1\n" +
                                           question + " deleted 1, /PUMP in the database 0, selected 1\n");
+}
+
+// In the navigate mode a movable selection can be deleted but not moved or
+// turned: the move and rotate fields wait for an editing mode.
+TEST_F(SelectionOnAbc, ANavigatedMovableSelectionGreysTheMoveFieldsButNotDelete) {
+    const Outcome outcome = check_on_design(movable_selection_field_checks);
+    ASSERT_EQ(outcome.status, 0) << outcome.out << outcome.err;
+    EXPECT_EQ(checks_of(outcome.out),
+              "--- checks\n"
+              "nothing selected: can move 0, move fields active 0 of 14, E.DELS active 0\n"
+              "navigate, /PUMP picked: can move 1, move fields active 0 of 14, E.DELS active 1\n"
+              "cleared: can move 0, move fields active 0 of 14, E.DELS active 0\n");
+}
+
+// A hanger component brings every member of its hanger and the hanger's
+// head and tail along, by area or by a pick with the linked objects; a
+// subtracting area takes the component alone away (only piping components
+// and sections give their associates back).
+TEST_F(SelectionOnAbc, AHangerComponentBringsItsHangersMembersHeadAndTail) {
+    const Outcome outcome = check_on_design(hanger_checks);
+    ASSERT_EQ(outcome.status, 0) << outcome.out << outcome.err;
+    const std::string hanger = "TPOS of Branch /H2 HPOS of Branch /H2 /H2-R1";
+    EXPECT_EQ(checks_of(outcome.out), "--- checks\n"
+                                      "area /H2-R1: 4 [" + hanger + " /H2-A1] current TPOS of Branch /H2\n"
+                                      "area subtract /H2-A1: 3 [" + hanger + "] current TPOS of Branch /H2\n"
+                                      "pick /H2-A1: 4 [" + hanger + " /H2-A1] current /H2-A1\n");
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The entries of the add list: six words each after the count in word 1
 // (reference, colour, translucency, edges, visibility).
 #include <array>
+#include <span>
 
 #include "graphics/drawlist/add/draw_list_words.h"
 #include "graphics/drawlist/draw_list.h"
@@ -54,16 +55,17 @@ bool LADALL(DrawListRef element, int32_t& word, int32_t& colour, int32_t& transl
             bool& visible) {
     const Trace trace("add/LADALL");
     const int32_t entries = stored_entries();
+    // Every selected element is looked up here after each selection change:
+    // the words are read in place, not resolved word by word.
+    const std::span<const int32_t> words = kestro_view(add_list()).words();
     for (int32_t k = 1; k <= entries; ++k) {
-        const int32_t at = entry_word(k);
-        if (HGETI1(add_list(), at) != element[0] || HGETI1(add_list(), at + 1) != element[1]) continue;
-        std::array<int32_t, 4> settings{};
-        HGETIA(add_list(), at + 2, settings, 4);
-        word = at;
-        colour = settings[0];
-        translucency = settings[1];
-        edges = settings[2] == 1;
-        visible = settings[3] == 1;
+        const auto at = static_cast<std::size_t>(entry_word(k));
+        if (words[at - 1] != element[0] || words[at] != element[1]) continue;
+        word = static_cast<int32_t>(at);
+        colour = words[at + 1];
+        translucency = words[at + 2];
+        edges = words[at + 3] == 1;
+        visible = words[at + 4] == 1;
         return true;
     }
     return false;
