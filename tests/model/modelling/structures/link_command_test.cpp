@@ -128,5 +128,44 @@ TEST_F(LinksOnAbc, TheLinkCommandLinksMakesFollowersAndUnlinks) {
               "/PB-LOOP: new /PB1</JA1 /PB2 new new /PB3 new new /PB4</JA1\n");
 }
 
+// The first vertex of the loop's position.
+void show_first_position(std::string_view loop) {
+    go_to(loop);
+    DFIND(kDbDirectionFromStart, 1);
+    std::array<float, 3> p{};
+    int32_t count = 3;
+    DGETRA(pack_name("POS"), p, count);
+    db_clear_error();
+    show("first of " + std::string(loop) + " at " + std::to_string(static_cast<int>(p[0])) + " " +
+         std::to_string(static_cast<int>(p[1])) + " " + std::to_string(static_cast<int>(p[2])));
+}
+
+int link_edge_checks() {
+    show("--- checks");
+    link_typed("LINK EDGE /PB1 /PB2 TO EDGE /JA1 /JA2");
+    show_link_loop("/PB-LOOP");
+    link_typed("LINK EDGE /PB3 /PB4 TO EDGE /JA1 /PA3");
+    link_typed("LINK CREATE PANEL /PB AT START EDGE /JA1 /JA2");
+    show_link_loop("/PB-LOOP");
+    show_first_position("/PB-LOOP");
+    return 0;
+}
+
+// An edge of /PB follows the joint's edge vertex by vertex; a target that
+// is no edge is refused; a new edge at the start of /PB's loop copies the
+// joint's vertices, their positions too.
+TEST_F(LinksOnAbc, EdgesAreLinkedAndMadeToFollowAnEdge) {
+    EXPECT_EQ(run_checks(link_edge_checks),
+              "--- checks\n"
+              "> LINK EDGE /PB1 /PB2 TO EDGE /JA1 /JA2\n"
+              "/PB-LOOP: /PB1</JA1 /PB2</JA2 /PB3 /PB4\n"
+              "> LINK EDGE /PB3 /PB4 TO EDGE /JA1 /PA3\n"
+              "(73,321)  PAVE /JA1 and PAVE /PA3 are not an edge\n"
+              "LINK EDGE /PB3 /PB4 TO EDGE /JA1 /PA3\n"
+              "> LINK CREATE PANEL /PB AT START EDGE /JA1 /JA2\n"
+              "/PB-LOOP: new</JA1 new</JA2 /PB1</JA1 /PB2</JA2 /PB3 /PB4\n"
+              "first of /PB-LOOP at 1000 0 0\n");
+}
+
 }  // namespace
 }  // namespace krv::testing
