@@ -64,7 +64,12 @@ private:
 }  // namespace kcurves
 
 void set_split_work_area(int32_t area) { kcurves::work_area() = area; }
-int32_t split_work_area() { return kcurves::work_area(); }
+int32_t split_work_area() {
+    // A caller that runs before the module's start, or without it, gets an
+    // area of its own rather than none.
+    if (kcurves::work_area() == 0) HCRTAR(" ", kcurves::work_area());
+    return kcurves::work_area();
+}
 
 void CORNR(std::span<const float, 2> previous, std::span<const float, 2> current, std::span<const float, 2> next,
            float radius, std::span<float, 2> a, float& bulge, std::span<float, 2> b, std::span<float, 2> centre) {

@@ -17,6 +17,7 @@
 #include "database/kernel/interface/tree_calls.h"
 #include "database/project/mdblib/mdb_names.h"
 #include "geometry/backend/loop_vertices.h"
+#include "model/modelling/split/kcurves.h"
 #include "project_commands_fixture.h"
 #include "support/child_lines.h"
 #include "support/temp_dir.h"
@@ -117,6 +118,19 @@ int loop_checks() {
     rows_of("/PL1", true, {0, 0, 0});
     // The boundary's arc turns clockwise, against a normal given upwards.
     rows_of("/ARCS", true, {0, 0, 1});
+    // The profiles' spans of the filleted plate, and of the boundary, whose
+    // loop holds spans already.
+    for (const std::string_view name : {"/PL2", "/ARCS"}) {
+        int32_t kcurve = 0;
+        int32_t spans = 0;
+        int32_t reals = 0;
+        std::array<float, 3> normal{0, 0, 1};
+        DB2KCU(go_to_named(name), Ref{}, true, kcurve, spans, normal, reals);
+        std::string text = "DB2KCU " + std::string(name) + " " + std::to_string(spans) + " of " + std::to_string(reals);
+        for (int32_t i = 1; i <= spans * reals; ++i) text += (i % reals == 1 ? " (" : " ") + rounded(HGETRF(kcurve, i), 4) + (i % reals == 0 ? ")" : "");
+        say(text);
+        HDLTEL(kcurve);
+    }
     say("--- end");
     std::fflush(stdout);
     return 0;
@@ -165,6 +179,8 @@ TEST_F(LoopsOnAbc, LoopsAreCountedMeasuredAndCopiedRowByRow) {
               "/PL1 NV 4 NW 3 type " + std::to_string(name_code("PLOO")) + " " + pl1 + " no normal\n"
               "/ARCS NV 2 NW 4 type " + std::to_string(name_code("BOUN")) +
                   " (0 0 0 -0.41421) (2 0 0 0) normal (0 0 1)\n"
+              "DB2KCU /PL2 5 of 4 (0 0 0 0) (1000 0 0 0) (1000 500 0 0.4142) (900 600 0 0) (0 600 0 0)\n"
+              "DB2KCU /ARCS 2 of 4 (0 0 0 -0.4142) (2 0 0 0)\n"
               "--- end\n");
 }
 
