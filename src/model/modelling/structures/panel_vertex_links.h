@@ -42,6 +42,10 @@ void LKPAED(std::span<const int32_t, 4> edge, VertexRef panel, int32_t& position
 void LKPALJ(VertexRef joint, VertexRef panel, VertexRef start, VertexRef end, int32_t& position, int32_t side,
             int32_t& status);
 
+// Makes the panel's vertex loop (its first member of the loop type)
+// current; false when it has none or cannot be reached.
+bool go_to_panel_loop(VertexRef panel);
+
 // The link command, by step of its graph.
 void GRLINK(int32_t& step);
 

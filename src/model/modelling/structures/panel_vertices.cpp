@@ -30,8 +30,10 @@ using structures::same_reference;
 constexpr int32_t kPositionAttribute = name_code("POS");
 constexpr int32_t kJointKind = 4;  // a vertex of a section's joint: its place is a section point
 
-// Makes the panel's loop current; false when it has none or cannot be read.
-bool to_loop(VertexRef panel) {
+
+}  // namespace panel_vertices
+
+bool go_to_panel_loop(VertexRef panel) {
     if (!go_to_reference(panel) || !move_down(kDbDirectionFromStart, 1)) return false;
     do {
         if (current_element_type() == kPanelLoop) return true;
@@ -39,8 +41,6 @@ bool to_loop(VertexRef panel) {
     } while (move_down(kDbDirectionForward, 1));
     return false;
 }
-
-}  // namespace panel_vertices
 
 void GTPAVT(VertexRef panel, int32_t mode, VertexRef a, VertexRef b, std::span<int32_t, 2> place_vertex,
             int32_t& position, int32_t& status) {
@@ -50,7 +50,7 @@ void GTPAVT(VertexRef panel, int32_t mode, VertexRef a, VertexRef b, std::span<i
     status = kLinkDone;
     position = 0;
     std::copy(kNullRef.begin(), kNullRef.end(), place_vertex.begin());
-    if (!to_loop(panel)) {
+    if (!go_to_panel_loop(panel)) {
         if (!go_to_reference(panel)) {
             status = kLinkNotFound;
             return;
@@ -104,7 +104,7 @@ void ADDVER(VertexRef panel, int32_t& position, VertexRef source, int32_t& statu
     const structures::Trace trace("structures/ADDVER");
     const DB_StackGuard keep;
     status = kLinkDone;
-    if (!to_loop(panel)) {
+    if (!go_to_panel_loop(panel)) {
         db_clear_error();
         status = kLinkVertexCopyFailed;
         return;
