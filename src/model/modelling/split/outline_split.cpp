@@ -57,6 +57,7 @@ SplitEnd split_outline(int32_t loop, int32_t vertices, std::span<float, 4> box, 
     bool clockwise = false;
     POLSNS(loop, vertices, clockwise, status);
     if (status != 0) return SplitEnd::kUnchanged;
+    split.reversed = !clockwise;
     if (!clockwise) {
         PTLREV(loop);
         REVKCU(split.kcurve);
@@ -66,7 +67,7 @@ SplitEnd split_outline(int32_t loop, int32_t vertices, std::span<float, 4> box, 
             PTLREV(loop);
             REVKCU(split.kcurve);
         }
-        return SplitEnd::kUnchanged;
+        return split.sides.overflow ? SplitEnd::kTooBig : SplitEnd::kUnchanged;
     }
     if (!clockwise) {
         for (const auto& side : split.sides.curves) {
@@ -81,6 +82,7 @@ SplitEnd split_outline(int32_t loop, int32_t vertices, std::span<float, 4> box, 
                          split.sides, split.operations, split.pieces)) {
         case WalkEnd::kDone: return SplitEnd::kSplit;
         case WalkEnd::kQuiet: return SplitEnd::kUnchanged;
+        case WalkEnd::kTooManyPieces: return SplitEnd::kTooBig;
         case WalkEnd::kFailed: break;
     }
     return SplitEnd::kMismatch;

@@ -45,7 +45,10 @@ bool intersect_halves(int32_t outline, int32_t spans, std::span<const float> x1,
         if (status == 0) OOBGM2(0, loops, status);
         if (status != 0) return false;
         for (int32_t i = 0; i < loops; ++i) {
-            if (static_cast<int32_t>(sides.curves[side].size()) == kSideCurves) return false;
+            if (static_cast<int32_t>(sides.curves[side].size()) == kSideCurves) {
+                sides.overflow = true;
+                return false;
+            }
             int32_t kcurve = 0;
             HCRTEL(split_work_area(), 0, 0, kcurve);
             sides.curves[side].push_back(kcurve);

@@ -223,7 +223,7 @@ WalkEnd walk_outline(int32_t loop, int32_t vertices, int32_t outline, int32_t sp
             walk.current = next;
             if (static_cast<int32_t>(pieces.size()) == kMostPieces &&
                 std::find(pieces.begin(), pieces.end(), next) == pieces.end()) {
-                return WalkEnd::kFailed;
+                return WalkEnd::kTooManyPieces;
             }
             walk.piece = FINLOO(pieces, next);
             r = span_of(next, index);

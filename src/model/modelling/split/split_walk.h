@@ -41,6 +41,7 @@ void FINSP1(int32_t kcurve, std::span<const float, 5> span, float size, int32_t&
 // The result k-curves of both sides, made in the split's work area.
 struct SplitSides {
     std::array<std::vector<int32_t>, 2> curves;
+    bool overflow = false;  // a side had more k-curves than the split holds
     void free();
 };
 
@@ -51,7 +52,7 @@ bool intersect_halves(int32_t outline, int32_t spans, std::span<const float> x1,
                       std::span<const float> y2, std::span<const float> b2, int32_t corners2, SplitSides& sides);
 
 // How a walk ended.
-enum class WalkEnd { kDone, kFailed, kQuiet };
+enum class WalkEnd { kDone, kFailed, kQuiet, kTooManyPieces };
 
 // The walk over the outline (loop and k-curve, the first-span table of its
 // vertices) along the line through point with unit direction: the
@@ -74,6 +75,7 @@ struct OutlineSplit {
     std::array<int32_t, kFirstSpanTable> first_span{};
     int32_t operations = 0;
     std::vector<int32_t> pieces;
+    bool reversed = false;  // the outline was anticlockwise
     void free();
 };
 
@@ -81,6 +83,7 @@ enum class SplitEnd {
     kSplit,     // the operation list is written
     kUnchanged, // nothing to cut, or the set-operation library failed: no message
     kMismatch,  // spans and vertices do not match, or the walk could not go on
+    kTooBig,    // more k-curves or pieces than the split holds
 };
 
 SplitEnd split_outline(int32_t loop, int32_t vertices, std::span<float, 4> box, std::span<const float, 2> point,

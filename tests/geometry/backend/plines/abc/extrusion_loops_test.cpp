@@ -1,6 +1,6 @@
-// The loops of the plates, polygon and boundary of
-// tests/geometry/backend/data/loops, appended to ABC's own files, read on the
-// sample project as the host opens it: the vertices counted, one vertex,
+// The loops of the sample's plates and of the polygon and boundary of
+// tests/geometry/backend/data/loops, appended to ABC's own files, read on
+// the sample project as the host opens it: the vertices counted, one vertex,
 // the extent, and every row with the loop's normal.
 #include <gtest/gtest.h>
 
@@ -169,7 +169,7 @@ TEST_F(LoopsOnAbc, LoopsAreCountedMeasuredAndCopiedRowByRow) {
               "/PL1 NV 4 NW 3 type " + std::to_string(name_code("PLOO")) + " " + pl1 + " no normal\n"
               "/PL2 NV 4 NW 3 type " + std::to_string(name_code("PLOO")) +
                   " (0 0 0) (1000 0 0) (1000 600 100) (0 600 0) no normal\n"
-              "/PL1-J NV 2 NW 4 type " + std::to_string(name_code("PALJ")) + " (100 0 0 0) (900 0 5 0) no normal\n"
+              "/PL1-J NV 2 NW 4 type " + std::to_string(name_code("PALJ")) + " (100 0 0 0) (900 0 0 0) no normal\n"
               "/POLYG NV 4 NW 4 type " + std::to_string(name_code("POGO")) +
                   " (0 0 0 0) (100 0 0 0) (200 0 0 0) (200 0 100 0) normal (0 -1 0)\n"
               "/ARCS NV 2 NW 4 type " + std::to_string(name_code("BOUN")) + " (0 0 0 0.41421) (2 0 0 0) no normal\n"
