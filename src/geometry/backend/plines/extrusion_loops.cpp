@@ -34,7 +34,7 @@ constexpr Types kOwnerTypes{name_code("EXTR"), name_code("NXTR"), name_code("SEX
                             name_code("SREV"), name_code("NSRE"), name_code("PANE")};
 
 constexpr int32_t kModelLoop = name_code("LOOP");
-constexpr int32_t kPanelLoop = name_code("PLOO");
+constexpr int32_t kPanelLoopType = name_code("PLOO");
 constexpr int32_t kCatalogueLoop = name_code("SLOO");
 constexpr int32_t kCatalogueProfile = name_code("SPRO");
 constexpr int32_t kLinearJoint = name_code("PALJ");
@@ -50,9 +50,9 @@ constexpr int32_t kProfileVertex = name_code("SPVE");
 constexpr int32_t kPoint = name_code("POIN");
 constexpr int32_t kIntersectionPoint = name_code("IPOI");
 constexpr int32_t kThroughPoint = name_code("TANP");
-constexpr int32_t kSpinePoint = name_code("POINSP");
+constexpr int32_t kSpinePointType = name_code("POINSP");
 
-constexpr int32_t kRadius = name_code("FRAD");
+constexpr int32_t kVertexRadius = name_code("FRAD");
 constexpr int32_t kParameterX = name_code("PX");
 constexpr int32_t kParameterY = name_code("PY");
 constexpr int32_t kParameterRadius = name_code("PRAD");
@@ -117,7 +117,7 @@ bool normal_of(const Point& a, const Point& b, const Point& c, Point& normal) {
     return error == 0;
 }
 
-float dot(std::span<const float, 3> a, std::span<const float, 3> b) { return a[0] * b[0] + a[1] * b[1] + a[2] * b[2]; }
+float loop_dot(std::span<const float, 3> a, std::span<const float, 3> b) { return a[0] * b[0] + a[1] * b[1] + a[2] * b[2]; }
 
 // The rows being written, and the last three vertices for the normal.
 class LoopRows {
@@ -182,7 +182,7 @@ float arc_value(const Point& from, const Point& through, const Point& to, std::s
     if (w == 0.0F) return 0.0F;
     float value = std::abs((std::sqrt(1.0F + w * w) - 1.0F) / w);
     Point turn{};
-    if (normal_of(from, through, to, turn) && dot(loop_normal, turn) < 0.0F) value = -value;
+    if (normal_of(from, through, to, turn) && loop_dot(loop_normal, turn) < 0.0F) value = -value;
     return value;
 }
 
@@ -214,7 +214,7 @@ void polygon_with_arcs(LoopRows& rows) {
 void spine(LoopRows& rows) {
     Point current{};
     each_loop_member([&](int32_t type) {
-        if (type != kSpinePoint) return;
+        if (type != kSpinePointType) return;
         SpineSegment segment;
         int32_t error = 0;
         GSGDAT(reference_here(), segment, error);
@@ -229,7 +229,7 @@ void spine(LoopRows& rows) {
         const bool arc = segment.converted == kCurveCentre || segment.converted == kCurveThrough;
         if (arc) {
             rows.take_normal(segment.normal);
-            if (dot(rows.normal(), segment.normal) > 0.0F) value = -value;
+            if (loop_dot(rows.normal(), segment.normal) > 0.0F) value = -value;
         }
         if (segment.converted == kCurveCentre) {
             rows.row(segment.start, 0.0F);
@@ -261,11 +261,11 @@ void FILOOP(int32_t area, int32_t& nv, int32_t& ltype, int32_t& nw, bool& have_n
         std::fill(normal.begin(), normal.end(), 0.0F);
     }
     const DB_StackGuard keep;
-    if (find_loop({kModelLoop, kPanelLoop, kCatalogueLoop, kCatalogueProfile, kLinearJoint, kPolygon, kBoundary,
+    if (find_loop({kModelLoop, kPanelLoopType, kCatalogueLoop, kCatalogueProfile, kLinearJoint, kPolygon, kBoundary,
                    kDrawing, kSpine},
-                  {kSpine, kPolygon, kPanelLoop, kModelLoop, kCatalogueLoop})) {
+                  {kSpine, kPolygon, kPanelLoopType, kModelLoop, kCatalogueLoop})) {
         ltype = type_here();
-        nw = ltype == kCatalogueProfile || ltype == kCatalogueLoop || ltype == kModelLoop || ltype == kPanelLoop ? 3 : 4;
+        nw = ltype == kCatalogueProfile || ltype == kCatalogueLoop || ltype == kModelLoop || ltype == kPanelLoopType ? 3 : 4;
         LoopRows rows(area, nv, nw, have_normal, normal);
         if (ltype == kCatalogueProfile || ltype == kCatalogueLoop) {
             each_loop_member([&](int32_t type) {
@@ -273,15 +273,15 @@ void FILOOP(int32_t area, int32_t& nv, int32_t& ltype, int32_t& nw, bool& have_n
                     rows.row(YPARAM(kParameterX), YPARAM(kParameterY), YPARAM(kParameterRadius));
                 }
             });
-        } else if (ltype == kModelLoop || ltype == kPanelLoop) {
+        } else if (ltype == kModelLoop || ltype == kPanelLoopType) {
             each_loop_member([&](int32_t type) {
                 if (type != kVertex && type != kPanelVertex) return;
                 const Point p = position_here();
-                rows.row(p[0], p[1], real_or(kRadius, 0.0F));
+                rows.row(p[0], p[1], real_or(kVertexRadius, 0.0F));
             });
         } else if (ltype == kLinearJoint) {
             each_loop_member([&](int32_t type) {
-                if (type == kPanelVertex) rows.row(position_here(), real_or(kRadius, 0.0F));
+                if (type == kPanelVertex) rows.row(position_here(), real_or(kVertexRadius, 0.0F));
             });
         } else if (ltype == kPolygon) {
             each_loop_member([&](int32_t type) {
@@ -304,7 +304,7 @@ void LOOPSZ(float& xmin, float& xmax, float& ymin, float& ymax) {
     const LoopTrace trace("extrulib/LOOPSZ");
     xmin = xmax = ymin = ymax = 0.0F;
     const DB_StackGuard keep;
-    if (find_loop({kPanelLoop, kCatalogueProfile}, {kPanelLoop, kModelLoop, kCatalogueLoop})) {
+    if (find_loop({kPanelLoopType, kCatalogueProfile}, {kPanelLoopType, kModelLoop, kCatalogueLoop})) {
         bool first = true;
         each_loop_member([&](int32_t type) {
             if (type != kVertex && type != kPanelVertex && type != kCatalogueVertex && type != kProfileVertex) return;
@@ -326,8 +326,8 @@ void LOOPSZ(float& xmin, float& xmax, float& ymin, float& ymax) {
 
 namespace extrusion_loops {
 
-constexpr Types kCountedLoops{kPanelLoop};
-constexpr Types kCountedMembers{kPanelLoop, kModelLoop, kCatalogueLoop};
+constexpr Types kCountedLoops{kPanelLoopType};
+constexpr Types kCountedMembers{kPanelLoopType, kModelLoop, kCatalogueLoop};
 
 bool counted_vertex(int32_t type) { return type == kPanelVertex || type == kVertex || type == kCatalogueVertex; }
 

@@ -24,7 +24,7 @@ namespace kcurves_3d {
 using P3 = std::array<float, 3>;
 
 constexpr float kSame = 0.001F;
-constexpr float kSharp = 1e-7F;
+constexpr float kSharp3 = 1e-7F;
 constexpr int32_t kSpecification = name_code("SPRE");
 
 float length(const P3& v) { return std::sqrt(v[0] * v[0] + v[1] * v[1] + v[2] * v[2]); }
@@ -35,7 +35,7 @@ bool unit(P3& v) {
     return error == 0;
 }
 
-P3 minus(const P3& a, const P3& b) { return {a[0] - b[0], a[1] - b[1], a[2] - b[2]}; }
+P3 minus3(const P3& a, const P3& b) { return {a[0] - b[0], a[1] - b[1], a[2] - b[2]}; }
 
 // The types whose loop holds spans already.
 bool holds_spans(int32_t type) {
@@ -53,10 +53,10 @@ void CORNR3(std::span<const float, 3> previous, std::span<const float, 3> curren
     bulge = 0.0F;
     const P3 given{normal[0], normal[1], normal[2]};
     const bool no_normal = length(given) < 0.1F;
-    const bool rounded = std::abs(radius) > kSharp;
+    const bool rounded = std::abs(radius) > kSharp3;
     if (!no_normal && !rounded) return;
-    P3 u = minus({current[0], current[1], current[2]}, {previous[0], previous[1], previous[2]});
-    P3 w = minus({next[0], next[1], next[2]}, {current[0], current[1], current[2]});
+    P3 u = minus3({current[0], current[1], current[2]}, {previous[0], previous[1], previous[2]});
+    P3 w = minus3({next[0], next[1], next[2]}, {current[0], current[1], current[2]});
     if (!unit(u) || !unit(w)) return;
     P3 n{};
     VCROSS(n, w, u);

@@ -24,6 +24,7 @@
 #include "geometry/values/mathlib_vectors.h"
 #include "model/modelling/position/posit_command.h"
 #include "model/modelling/position/positioning_state.h"
+#include "model/modelling/split/split_names.h"
 #include "model/modelling/split/panel_split.h"
 #include "model/modelling/split/split_joints.h"
 #include "model/modelling/split/split_members.h"
@@ -39,16 +40,14 @@
 namespace krv {
 namespace panel_split {
 
+using namespace split_names;
+
 constexpr int32_t kModule = 73;
 constexpr int32_t kSection = name_code("SCTN");
 constexpr int32_t kGenericSection = name_code("GENSEC");
-constexpr int32_t kPosition = name_code("POS");
 constexpr int32_t kStart = name_code("POSS");
 constexpr int32_t kEnd = name_code("POSE");
 constexpr int32_t kOwner = name_code("OWNER");
-constexpr int32_t kReferenceMember = name_code("COFI");
-constexpr int32_t kReferred = name_code("PFRE");
-constexpr int32_t kBackReferences = name_code("CFRA");
 // The most outline vertices and cut records a split holds.
 constexpr int32_t kOutlineVertices = 200;
 constexpr std::size_t kCutRecords = 50;

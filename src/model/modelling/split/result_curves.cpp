@@ -4,6 +4,7 @@
 
 #include "geometry/planar/setops/z2q_driver.h"
 #include "geometry/values/mathlib_planar.h"
+#include "model/modelling/split/split_names.h"
 #include "model/modelling/split/split_geometry.h"
 #include "model/modelling/split/split_walk.h"
 #include "model/modelling/structures/structure_trace.h"
@@ -12,7 +13,8 @@
 namespace krv {
 namespace result_curves {
 
-constexpr int32_t kIntersection = 4;
+using namespace split_names;
+
 
 int32_t spans_of(int32_t kcurve) { return HQLNIR(kcurve) / 3; }
 

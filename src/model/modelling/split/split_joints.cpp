@@ -18,6 +18,7 @@
 #include "geometry/planar/setops/z2q_driver.h"
 #include "geometry/planar/setops/z2q_work_area.h"
 #include "geometry/values/mathlib_transforms.h"
+#include "model/modelling/split/split_names.h"
 #include "model/modelling/split/kcurves.h"
 #include "model/modelling/split/split_geometry.h"
 #include "model/modelling/split/split_joints.h"
@@ -31,24 +32,10 @@
 namespace krv {
 namespace split_joints {
 
-constexpr int32_t kPosition = name_code("POS");
-constexpr int32_t kRadius = name_code("FRAD");
-constexpr int32_t kIntersection = 4;
+using namespace split_names;
 
-bool is_null(const ElementRef& r) { return r[0] == 0 && r[1] == 0; }
 
-std::vector<ElementRef> members_of(const ElementRef& element) {
-    std::vector<ElementRef> members;
-    const DB_StackGuard keep;
-    if (go_to_reference(element) && move_down(kDbDirectionFromStart, 1)) {
-        do {
-            members.push_back(current_reference());
-            return_up();
-        } while (move_down(kDbDirectionForward, 1));
-    }
-    db_clear_error();
-    return members;
-}
+
 
 void put_record(int32_t operations, int32_t& at, int32_t code, int32_t piece,
                 std::initializer_list<float> reals = {}) {

@@ -19,6 +19,7 @@
 #include "geometry/backend/boxes/element_boxes.h"
 #include "geometry/backend/element_boxes.h"
 #include "geometry/backend/loop_vertices.h"
+#include "model/modelling/split/split_names.h"
 #include "model/modelling/split/kcurves.h"
 #include "model/modelling/split/split_joints.h"
 #include "model/modelling/split/split_members.h"
@@ -30,20 +31,17 @@
 namespace krv {
 namespace split_members {
 
+using namespace split_names;
+
 constexpr int32_t kPlateFitting = name_code("PFIT");
 constexpr int32_t kCompoundFitting = name_code("CMPF");
-constexpr int32_t kReferenceMember = name_code("COFI");
-constexpr int32_t kReferred = name_code("PFRE");
-constexpr int32_t kBackReferences = name_code("CFRA");
 constexpr int32_t kWorld = name_code("WORL");
 constexpr int32_t kClaimCheckProperty = 283358737;
 constexpr int32_t kBackReferenceLimit = 10;
-constexpr int32_t kTrue = -1;
 
 using Box = std::array<float, 6>;
 constexpr std::array<float, 12> kIdentity{1, 0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0};
 
-bool is_null(const ElementRef& r) { return r[0] == 0 && r[1] == 0; }
 bool whole_hierarchy(int32_t type) { return type == kPlateFitting || type == kCompoundFitting; }
 
 // The member's box and the rectangle that stands for it in the panel's

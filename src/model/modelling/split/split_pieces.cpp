@@ -15,6 +15,7 @@
 #include "database/kernel/interface/kernel_name_codes.h"
 #include "database/kernel/interface/stack_guard.h"
 #include "database/kernel/interface/tree_calls.h"
+#include "model/modelling/split/split_names.h"
 #include "model/modelling/split/split_pieces.h"
 #include "model/modelling/structures/panel_vertex_links.h"
 #include "model/modelling/structures/structure_trace.h"
@@ -24,25 +25,11 @@
 namespace krv {
 namespace split_pieces {
 
-constexpr int32_t kPosition = name_code("POS");
-constexpr int32_t kRadius = name_code("FRAD");
+using namespace split_names;
+
 constexpr int32_t kCreationType = name_code("SOFTYP");
-constexpr int32_t kTrue = -1;
 
-bool is_null(const ElementRef& r) { return r[0] == 0 && r[1] == 0; }
 
-// The loop's members in order.
-std::vector<ElementRef> members_of(const ElementRef& loop) {
-    std::vector<ElementRef> members;
-    if (go_to_reference(loop) && move_down(kDbDirectionFromStart, 1)) {
-        do {
-            members.push_back(current_reference());
-            return_up();
-        } while (move_down(kDbDirectionForward, 1));
-    }
-    db_clear_error();
-    return members;
-}
 
 // Vertex into the end of the loop; it stays where it is when the loop
 // cannot be reached or the move is refused.
@@ -67,6 +54,19 @@ void put_place(const ElementRef& vertex, float x, float y, float radius) {
 
 }  // namespace split_pieces
 
+std::vector<ElementRef> split_names::members_of(const ElementRef& element) {
+    std::vector<ElementRef> members;
+    const DB_StackGuard keep;
+    if (go_to_reference(element) && move_down(kDbDirectionFromStart, 1)) {
+        do {
+            members.push_back(current_reference());
+            return_up();
+        } while (move_down(kDbDirectionForward, 1));
+    }
+    db_clear_error();
+    return members;
+}
+
 void NEWVER(std::span<const int32_t, 2> loop, float x, float y, float radius, int32_t placement,
             ElementRef& vertex) {
     const structures::Trace trace("split/NEWVER");
@@ -79,8 +79,8 @@ void NEWVER(std::span<const int32_t, 2> loop, float x, float y, float radius, in
     vertex = current_reference();
     SCCREA(vertex, kPanelVertex);
     const std::array<float, 3> place{x, y, 0.0F};
-    DPUTRA(split_pieces::kPosition, place, 3);
-    DPUTR(split_pieces::kRadius, radius);
+    DPUTRA(split_names::kPosition, place, 3);
+    DPUTR(split_names::kRadius, radius);
     db_clear_error();
     static_cast<void>(loop);
 }

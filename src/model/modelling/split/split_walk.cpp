@@ -25,8 +25,8 @@ Span5 span_of(int32_t kcurve, int32_t index) {
     return s;
 }
 
-std::span<const float, 2> start_of(const Span5& s) { return std::span<const float, 2>(s.data(), 2); }
-std::span<const float, 2> end_of(const Span5& s) { return std::span<const float, 2>(s.data() + 3, 2); }
+std::span<const float, 2> span_start(const Span5& s) { return std::span<const float, 2>(s.data(), 2); }
+std::span<const float, 2> span_end(const Span5& s) { return std::span<const float, 2>(s.data() + 3, 2); }
 
 // R and the span after it as one arc.
 Span5 joined(const Span5& r, const Span5& r2) {
@@ -112,7 +112,7 @@ struct Walk {
             for (int32_t i = 1; i <= n; ++i) {
                 const Span5 r = span_of(k, i);
                 if (DIST2D(r, direction, point) >= size * 1e-5F || COLLIN(point, direction, r, size)) continue;
-                const float d = PPDIST(start_of(r), p);
+                const float d = PPDIST(span_start(r), p);
                 if (d < best) {
                     best = d;
                     kcurve = k;
@@ -177,9 +177,9 @@ WalkEnd walk_outline(int32_t loop, int32_t vertices, int32_t outline, int32_t sp
             if (status != 0) return WalkEnd::kFailed;
             Span5 r = span_of(walk.current, index);
             if (s[2] != 0.0F) {
-                if (!POSEQ(end_of(r), points[0], size)) {
+                if (!POSEQ(span_end(r), points[0], size)) {
                     const Span5 r2 = span_of(walk.current, index + 1);
-                    if (!POSEQ(end_of(r2), points[0], size)) return WalkEnd::kFailed;
+                    if (!POSEQ(span_end(r2), points[0], size)) return WalkEnd::kFailed;
                     r = joined(r, r2);
                 }
                 ops.vertex(kMovedVertex, walk.piece, fillet, r);
@@ -231,7 +231,7 @@ WalkEnd walk_outline(int32_t loop, int32_t vertices, int32_t outline, int32_t sp
             last_cut = points[0];
             if (kind != kCrossAtEnd && r[2] != 0.0F) {
                 const Span5 r2 = span_of(next, index + 1);
-                if (r2[2] != 0.0F && !POSEQ(start_of(r), points[0], size)) r = joined(r, r2);
+                if (r2[2] != 0.0F && !POSEQ(span_start(r), points[0], size)) r = joined(r, r2);
                 ops.vertex(kArcVertex, walk.piece, fillet, r);
             }
             if (count == 2) {

@@ -22,7 +22,7 @@ namespace link_command {
 
 using structures::kNullRef;
 
-constexpr int32_t kModule = 73;
+constexpr int32_t kLinkModule = 73;
 constexpr std::size_t kListLimit = 10;
 constexpr int32_t kLinkVertices = 8;
 constexpr int32_t kLinkEdges = 11;
@@ -59,27 +59,27 @@ LinkState& state() {
 
 Edge edge_of(const ElementRef& a, const ElementRef& b) { return {a[0], a[1], b[0], b[1]}; }
 
-void refuse(int32_t number) {
-    PRMESS(kModule, number);
+void refuse_operand(int32_t number) {
+    PRMESS(kLinkModule, number);
     LABORT();
 }
-void refuse(int32_t number, const ElementRef& first) {
+void refuse_operand(int32_t number, const ElementRef& first) {
     MRSREF(1, first);
-    refuse(number);
+    refuse_operand(number);
 }
-void refuse(int32_t number, const ElementRef& first, const ElementRef& second) {
+void refuse_operand(int32_t number, const ElementRef& first, const ElementRef& second) {
     MRSREF(2, second);
-    refuse(number, first);
+    refuse_operand(number, first);
 }
 void warn(int32_t number, const ElementRef& first, const ElementRef& second) {
     MRSREF(1, first);
     MRSREF(2, second);
-    PRMESS(kModule, number);
+    PRMESS(kLinkModule, number);
 }
 
 // The element identified, with its type; false after the identification
 // error was printed and the command abandoned (or, quiet, without either).
-bool identify(ElementRef& element, int32_t& type, bool quiet = false) {
+bool identify_operand(ElementRef& element, int32_t& type, bool quiet = false) {
     int32_t status = 0;
     IDGTEV(element, type, status);
     if (status == 0) return true;
@@ -90,17 +90,17 @@ bool identify(ElementRef& element, int32_t& type, bool quiet = false) {
     return false;
 }
 
-bool is_vertex_type(int32_t type) { return type == kPanelVertex || type == kSectionVertex; }
+bool is_link_vertex_type(int32_t type) { return type == kPanelVertex || type == kSectionVertex; }
 
 bool identify_vertex(ElementRef& vertex, bool quiet = false) {
     int32_t type = 0;
-    if (!identify(vertex, type, quiet)) return false;
-    if (is_vertex_type(type)) return true;
-    refuse(302, vertex);
+    if (!identify_operand(vertex, type, quiet)) return false;
+    if (is_link_vertex_type(type)) return true;
+    refuse_operand(302, vertex);
     return false;
 }
 
-ElementRef owner(const ElementRef& element, int32_t type) {
+ElementRef link_owner(const ElementRef& element, int32_t type) {
     ElementRef found{};
     GTOWN(element, type, found);
     return found;
@@ -123,14 +123,14 @@ int32_t edge_kind(const Edge& edge) {
 // under a section joint otherwise.
 bool identify_joint_vertex(ElementRef& vertex, bool abandon) {
     int32_t type = 0;
-    if (!identify(vertex, type)) return false;
-    if (!is_vertex_type(type)) {
-        refuse(302, vertex);
+    if (!identify_operand(vertex, type)) return false;
+    if (!is_link_vertex_type(type)) {
+        refuse_operand(302, vertex);
         return false;
     }
-    if (owner(vertex, type == kPanelVertex ? kPanelJoint : kSectionJoint) == state().joint) return true;
+    if (link_owner(vertex, type == kPanelVertex ? kPanelJoint : kSectionJoint) == state().joint) return true;
     if (abandon) {
-        refuse(306, state().joint, vertex);
+        refuse_operand(306, state().joint, vertex);
     } else {
         warn(306, state().joint, vertex);
     }
@@ -141,20 +141,20 @@ bool identify_joint_vertex(ElementRef& vertex, bool abandon) {
 // (strict), or of either type, a section joint's vertex having no panel.
 bool identify_panel_vertex(ElementRef& vertex, bool strict, bool by_kind, bool abandon) {
     int32_t type = 0;
-    if (!identify(vertex, type)) return false;
-    if (strict ? type != kPanelVertex : !is_vertex_type(type)) {
-        refuse(302, vertex);
+    if (!identify_operand(vertex, type)) return false;
+    if (strict ? type != kPanelVertex : !is_link_vertex_type(type)) {
+        refuse_operand(302, vertex);
         return false;
     }
     ElementRef panel{};
     if (by_kind) {
-        if (vertex_kind(vertex) == 1) panel = owner(vertex, kPanelType);
+        if (vertex_kind(vertex) == 1) panel = link_owner(vertex, kPanelType);
     } else if (type == kPanelVertex) {
-        panel = owner(vertex, kPanelType);
+        panel = link_owner(vertex, kPanelType);
     }
     if (panel != kNullRef && panel == state().panel) return true;
     if (abandon) {
-        refuse(307, state().panel, vertex);
+        refuse_operand(307, state().panel, vertex);
     } else {
         warn(307, state().panel, vertex);
     }
@@ -163,9 +163,9 @@ bool identify_panel_vertex(ElementRef& vertex, bool strict, bool by_kind, bool a
 
 bool identify_panel(ElementRef& panel) {
     int32_t type = 0;
-    if (!identify(panel, type)) return false;
+    if (!identify_operand(panel, type)) return false;
     if (type == kPanelType) return true;
-    refuse(304, panel);
+    refuse_operand(304, panel);
     return false;
 }
 
@@ -175,7 +175,7 @@ void undo_when_failed(int32_t status) {
 
 void link_listed_vertices() {
     LinkState& s = state();
-    if (s.mode != kLinkVertices) return refuse(330);
+    if (s.mode != kLinkVertices) return refuse_operand(330);
     LJSAVE();
     int32_t status = kLinkDone;
     const int32_t target_kind = vertex_kind(s.target);
@@ -189,7 +189,7 @@ void link_listed_vertices() {
         } else if (kind >= 2 && kind <= 4 && target_joint) {
             LKLJVS(s.target, v, status);
         } else {
-            PRMESS(kModule, kind >= 2 && kind <= 4 ? 312 : 320);
+            PRMESS(kLinkModule, kind >= 2 && kind <= 4 ? 312 : 320);
             status = kLinkSameOwner;
         }
         if (status != kLinkDone) break;
@@ -199,7 +199,7 @@ void link_listed_vertices() {
 
 void link_listed_edges() {
     LinkState& s = state();
-    if (s.mode != kLinkEdges) return refuse(336);
+    if (s.mode != kLinkEdges) return refuse_operand(336);
     LJSAVE();
     int32_t status = kLinkDone;
     const int32_t target_kind = edge_kind(s.target_edge);
@@ -210,7 +210,7 @@ void link_listed_edges() {
         } else if ((kind == 1 || kind == 2) && target_kind == 2) {
             LEDLJV(s.target_edge, e, status);
         } else {
-            PRMESS(kModule, 310);
+            PRMESS(kLinkModule, 310);
             status = kLinkSameOwner;
         }
         if (status != kLinkDone) break;
@@ -244,8 +244,8 @@ void unlink_listed() {
 
 void append_edge() {
     LinkState& s = state();
-    if (!ISEDGE(s.edge_start, s.edge_end)) return refuse(321, s.edge_start, s.edge_end);
-    if (s.edges.size() == kListLimit) return refuse(303);
+    if (!ISEDGE(s.edge_start, s.edge_end)) return refuse_operand(321, s.edge_start, s.edge_end);
+    if (s.edges.size() == kListLimit) return refuse_operand(303);
     s.edges.push_back(edge_of(s.edge_start, s.edge_end));
 }
 
@@ -254,7 +254,7 @@ void set_target_edge_end() {
     ElementRef second{};
     if (!identify_vertex(second)) return;
     const ElementRef first{s.target_edge[0], s.target_edge[1]};
-    if (!ISEDGE(first, second)) return refuse(321, first, second);
+    if (!ISEDGE(first, second)) return refuse_operand(321, first, second);
     s.target_edge = edge_of(first, second);
 }
 
@@ -282,7 +282,7 @@ void GRLINK(int32_t& step) {
             ElementRef v{};
             if (!identify_vertex(v, step == 102)) break;
             if (s.vertices.size() == kListLimit) {
-                refuse(301);
+                refuse_operand(301);
                 break;
             }
             s.vertices.push_back(v);
@@ -302,9 +302,9 @@ void GRLINK(int32_t& step) {
         case 65: {
             ElementRef joint{};
             int32_t type = 0;
-            if (!identify(joint, type)) break;
+            if (!identify_operand(joint, type)) break;
             if (type != kPanelJoint && type != kSectionJoint) {
-                refuse(305, joint);
+                refuse_operand(305, joint);
                 break;
             }
             s.joint = joint;
@@ -426,7 +426,7 @@ void GRLINK(int32_t& step) {
             break;
         }
         case 103: unlink_listed(); break;
-        default: PRMESS(kModule, 331); break;
+        default: PRMESS(kLinkModule, 331); break;
     }
 }
 

@@ -22,18 +22,18 @@ namespace panel_vertex_links {
 using structures::kNullRef;
 using structures::same_reference;
 
-constexpr int32_t kModule = 73;
+constexpr int32_t kLinksModule = 73;
 constexpr int32_t kPanelVertexKind = 1;
 
-ElementRef owner(VertexRef element, int32_t type) {
+ElementRef vertex_owner(VertexRef element, int32_t type) {
     ElementRef found{};
     GTOWN(element, type, found);
     return found;
 }
 
 bool share_panel(VertexRef a, VertexRef b) {
-    const ElementRef p = owner(a, kPanelType);
-    return p != kNullRef && p == owner(b, kPanelType);
+    const ElementRef p = vertex_owner(a, kPanelType);
+    return p != kNullRef && p == vertex_owner(b, kPanelType);
 }
 
 // The vertex that leads the group of the vertex: itself when it leads.
@@ -49,12 +49,12 @@ bool group_leader(VertexRef vertex, ElementRef& leader) {
 void say(int32_t number, VertexRef first, VertexRef second) {
     MRSREF(1, first);
     MRSREF(2, second);
-    PRMESS(kModule, number);
+    PRMESS(kLinksModule, number);
 }
 
 void say(int32_t number, VertexRef first) {
     MRSREF(1, first);
-    PRMESS(kModule, number);
+    PRMESS(kLinksModule, number);
 }
 
 VertexRef first_of(std::span<const int32_t, 4> edge) { return edge.first<2>(); }
@@ -86,7 +86,7 @@ void LKPVPV(VertexRef target, VertexRef vertex, int32_t& status) {
         return;
     }
     if (share_panel(leader, vertex)) {
-        say(316, target, owner(vertex, kPanelType));
+        say(316, target, vertex_owner(vertex, kPanelType));
         status = kLinkSameOwner;
         return;
     }
@@ -107,8 +107,8 @@ void LPVLJV(VertexRef target, VertexRef vertex, int32_t& status) {
 void LKLJVS(VertexRef target, VertexRef vertex, int32_t& status) {
     using namespace panel_vertex_links;
     const structures::Trace trace("structures/LKLJVS");
-    if (owner(target, kPanelJoint) == owner(vertex, kPanelJoint) &&
-        owner(target, kSectionJoint) == owner(vertex, kSectionJoint)) {
+    if (vertex_owner(target, kPanelJoint) == vertex_owner(vertex, kPanelJoint) &&
+        vertex_owner(target, kSectionJoint) == vertex_owner(vertex, kSectionJoint)) {
         say(325, target, vertex);
         status = kLinkSameOwner;
         return;
@@ -153,33 +153,33 @@ void LKPAVE(VertexRef vertex, VertexRef panel, int32_t& position, int32_t& statu
     int32_t kind = 0;
     ElementRef referred{};
     GTVTTP(vertex, kind, referred);
-    if (kind == kPanelVertexKind && owner(referred, kPanelType) == ElementRef{panel[0], panel[1]}) {
+    if (kind == kPanelVertexKind && vertex_owner(referred, kPanelType) == ElementRef{panel[0], panel[1]}) {
         say(317, panel, referred);
         status = kLinkSameOwner;
         return;
     }
     ADDVER(panel, position, vertex, status);
-    if (status != kLinkDone) PRMESS(kModule, 327);
+    if (status != kLinkDone) PRMESS(kLinksModule, 327);
 }
 
 void LKPAED(std::span<const int32_t, 4> edge, VertexRef panel, int32_t& position, int32_t& status) {
     using namespace panel_vertex_links;
     const structures::Trace trace("structures/LKPAED");
-    if (owner(first_of(edge), kPanelType) == ElementRef{panel[0], panel[1]}) {
+    if (vertex_owner(first_of(edge), kPanelType) == ElementRef{panel[0], panel[1]}) {
         say(326, first_of(edge), panel);
         status = kLinkSameOwner;
         return;
     }
     ADDVER(panel, position, first_of(edge), status);
     if (status == kLinkDone) ADDVER(panel, position, second_of(edge), status);
-    if (status != kLinkDone) PRMESS(kModule, 327);
+    if (status != kLinkDone) PRMESS(kLinksModule, 327);
 }
 
 void LKPALJ(VertexRef joint, VertexRef panel, VertexRef start, VertexRef end, int32_t& position, int32_t side,
             int32_t& status) {
     using namespace panel_vertex_links;
     const structures::Trace trace("structures/LKPALJ");
-    const ElementRef joint_panel = owner(joint, kPanelType);
+    const ElementRef joint_panel = vertex_owner(joint, kPanelType);
     if (joint_panel == ElementRef{panel[0], panel[1]}) {
         say(318, panel, joint_panel);
         status = kLinkSameOwner;
@@ -214,7 +214,7 @@ void LKPALJ(VertexRef joint, VertexRef panel, VertexRef start, VertexRef end, in
             break;
         }
     }
-    if (status != kLinkDone) PRMESS(kModule, 327);
+    if (status != kLinkDone) PRMESS(kLinksModule, 327);
 }
 
 }  // namespace krv

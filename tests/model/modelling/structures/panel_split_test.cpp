@@ -1,4 +1,4 @@
-// SPLIT typed on the sample's plates: /PL1 cut by the plane x = 400 into
+// SPLIT typed on the plates of data/links: /PL1 cut by the plane x = 400 into
 // itself and a new panel after it, its joint split at the cut and its hole
 // moved into the piece that holds it, the pieces' references in an array;
 // along the section /CUT1; and the refusals.
@@ -47,7 +47,7 @@ std::string vertices_of(const Ref& element) {
 
 // The members of the element: "PLOO", "PALJ" or the name of each; the
 // first loop's and the first joint's references.
-std::string members_of(const Ref& element, Ref& loop, Ref& joint) {
+std::string split_members_of(const Ref& element, Ref& loop, Ref& joint) {
     std::string text;
     for (int32_t i = 1;; ++i) {
         DGOTO(element);
@@ -88,10 +88,10 @@ int panel_split_checks() {
     const Ref piece = record.pieces[1];
     Ref loop{};
     Ref joint{};
-    show("/PL1 members:" + members_of(element("/PL1"), loop, joint));
+    show("/PL1 members:" + split_members_of(element("/PL1"), loop, joint));
     show("/PL1 loop:" + vertices_of(loop));
     loop = joint = {};
-    show("new members:" + members_of(piece, loop, joint));
+    show("new members:" + split_members_of(piece, loop, joint));
     show("new loop:" + vertices_of(loop));
     show("new joint:" + vertices_of(joint));
     show("after /PL1 in /FRAME-P: " + std::string(member_at(element("/FRAME-P"), 2) == name_of(piece) ? "the new panel" : "?"));
