@@ -8,6 +8,7 @@
 #include "database/changes/dbscroutines/change_notifications.h"
 #include "database/changes/element_changes.h"
 #include "database/changes/element_copies.h"
+#include "database/changes/claim/claim_database.h"
 #include "database/changes/frame_transforms.h"
 #include "database/changes/krvdblib/reference_queries.h"
 #include "database/changes/modification_checks.h"
@@ -36,7 +37,7 @@ using namespace split_names;
 constexpr int32_t kPlateFitting = name_code("PFIT");
 constexpr int32_t kCompoundFitting = name_code("CMPF");
 constexpr int32_t kWorld = name_code("WORL");
-constexpr int32_t kClaimCheckProperty = 283358737;
+constexpr int32_t kClaimCheckProperty = kDbAccessProperty;  // 1: a multiwrite database
 constexpr int32_t kBackReferenceLimit = 10;
 
 using Box = std::array<float, 6>;

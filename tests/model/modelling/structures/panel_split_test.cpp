@@ -1,7 +1,8 @@
 // SPLIT typed on the plates of data/links: /PL1 cut by the plane x = 400 into
-// itself and a new panel after it, its joint split at the cut and its hole
-// moved into the piece that holds it, the pieces' references in an array;
-// along the section /CUT1; and the refusals.
+// itself and a new panel after it, its joint split at the cut, its hole
+// moved into the piece that holds it and the hole across the cut kept and
+// copied into the new piece, the pieces' references in an array; along the
+// section /CUT1; and the refusals.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -45,7 +46,7 @@ std::string vertices_of(const Ref& element) {
     return text;
 }
 
-// The members of the element: "PLOO", "PALJ" or the name of each; the
+// The members of the element: "PLOO", "PALJ", the name or "unnamed"; the
 // first loop's and the first joint's references.
 std::string split_members_of(const Ref& element, Ref& loop, Ref& joint) {
     std::string text;
@@ -58,7 +59,11 @@ std::string split_members_of(const Ref& element, Ref& loop, Ref& joint) {
         const int32_t type = type_of(r);
         if (type == pack_name("PLOO") && loop == Ref{}) loop = r;
         if (type == pack_name("PALJ") && joint == Ref{}) joint = r;
-        text += " " + (type == pack_name("PLOO") ? std::string("PLOO") : type == pack_name("PALJ") ? "PALJ" : name_of(r));
+        const std::string name = name_of(r);
+        text += " " + (type == pack_name("PLOO")   ? std::string("PLOO")
+                       : type == pack_name("PALJ") ? "PALJ"
+                       : name.starts_with("=")     ? "unnamed"
+                                                   : name);
     }
     db_clear_error();
     return text;
@@ -110,9 +115,9 @@ int panel_split_checks() {
 TEST_F(LinksOnAbc, SplitCutsAPanelIntoPiecesWithItsJointAndHole) {
     const std::string out = run_checks(panel_split_checks);
     const std::string expected_split = "pieces 2\n"
-                                       "/PL1 members: PLOO PALJ\n"
+                                       "/PL1 members: PLOO PALJ /PL1-H2\n"
                                        "/PL1 loop: (0 0) (400 0) (400 600) (0 600)\n"
-                                       "new members: /PL1-H PALJ PLOO\n"
+                                       "new members: unnamed /PL1-H PALJ PLOO\n"
                                        "new loop: (400 0) (1000 0) (1000 600) (400 600)\n"
                                        "new joint: (400 0) (900 0)\n"
                                        "after /PL1 in /FRAME-P: the new panel\n"
