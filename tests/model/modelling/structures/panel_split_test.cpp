@@ -130,5 +130,42 @@ TEST_F(LinksOnAbc, SplitCutsAPanelIntoPiecesWithItsJointAndHole) {
     EXPECT_NE(out.find("(73,33)"), std::string::npos) << out;
 }
 
+// /PB's west edge follows /PA's joint: /PB4 follows /JA2 and /PB1 /JA1. A cut
+// across that edge gives the joint a vertex at the cut, and both new panel
+// vertices follow it; the edge's leaders are the joint's last and first
+// vertex, so the new one is appended at the joint's end.
+int joint_at_cut_checks() {
+    INIGM2();
+    show("--- checks");
+    split_typed("LINK VERTEX /PB1 TO VERTEX /JA1");
+    split_typed("LINK VERTEX /PB4 TO VERTEX /JA2");
+    split_typed("/PB");
+    split_typed("SPLIT N THROUGH N 500");
+    show("pieces " + std::to_string(SPLCOM().pieces_count));
+    show("/PA-JOINT:" + vertices_of(element("/PA-JOINT")));
+    // The new joint vertex is the last; its followers are the cut vertices.
+    DGOTO(element("/PA-JOINT"));
+    DFIND(kDbDirectionFromEnd, 1);
+    Ref middle{};
+    DGETF(pack_name("REF"), middle);
+    db_clear_error();
+    DGOTO(middle);
+    std::array<int32_t, 30> words{};
+    int32_t count = 15;
+    DGETFA(pack_name("LNFA"), words, count);
+    db_clear_error();
+    int followers = 0;
+    for (int32_t i = 0; i < count; ++i) followers += words[static_cast<std::size_t>(2 * i)] != 0 ? 1 : 0;
+    show("followers of the cut vertex: " + std::to_string(followers));
+    return 0;
+}
+
+TEST_F(LinksOnAbc, AJointAlongACutEdgeGainsAVertexAtTheCut) {
+    const std::string out = run_checks(joint_at_cut_checks);
+    EXPECT_NE(out.find("pieces 2\n/PA-JOINT: (1000 0) (1000 1000) (1000 500)\nfollowers of the cut vertex: 2\n"),
+              std::string::npos)
+        << out;
+}
+
 }  // namespace
 }  // namespace krv::testing
