@@ -167,5 +167,31 @@ TEST_F(LinksOnAbc, AJointAlongACutEdgeGainsAVertexAtTheCut) {
         << out;
 }
 
+// Refusals of the outline itself, and a variable named whole replaced by
+// the array of the pieces.
+int split_outline_refusal_checks() {
+    INIGM2();
+    show("--- checks");
+    split_typed("/PL3");
+    split_typed("SPLIT E THROUGH E 400");
+    show("/PL3 pieces " + std::to_string(SPLCOM().pieces_count));
+    split_typed("!A = object ARRAY()");
+    split_typed("!A[1] = 'replaced'");
+    split_typed("!A[5] = 'replaced'");
+    split_typed("/PL2");
+    split_typed("SPLIT E THROUGH E 400 INTO !A");
+    split_typed("Q VAR !A.size()");
+    return 0;
+}
+
+TEST_F(LinksOnAbc, CoincidentVerticesAreRefusedAndAVariableTakesThePieces) {
+    const std::string out = run_checks(split_outline_refusal_checks);
+    const std::size_t coincident = out.find("(73,36)");
+    EXPECT_NE(coincident, std::string::npos) << out;
+    EXPECT_NE(out.find("(73,34)", coincident), std::string::npos) << out;
+    EXPECT_NE(out.find("/PL3 pieces 0\n"), std::string::npos) << out;
+    EXPECT_NE(out.find("> Q VAR !A.size()\n<REAL> 2\n"), std::string::npos) << out;
+}
+
 }  // namespace
 }  // namespace krv::testing
