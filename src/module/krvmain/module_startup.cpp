@@ -27,6 +27,7 @@
 #include "model/modelling/drag/drag_command.h"
 #include "model/modelling/modelling_start.h"
 #include "model/modelling/pins/pin_table.h"
+#include "model/modelling/split/kcurves.h"
 #include "module/cursor_pick.h"
 #include "module/fatal_handler.h"
 #include "module/font_index.h"
@@ -96,6 +97,7 @@ void new_elements(int32_t area, std::array<int32_t, N>& elements) {
 
 void create_areas(ModuleWorkRecord& work) {
     work.general_area = new_area("KORVAL general");
+    set_split_work_area(work.general_area);
     work.export_area = new_area("Export exclude");
     set_export_exclude_area(work.export_area);
     work.bolting_area = new_area("Bolting items");
