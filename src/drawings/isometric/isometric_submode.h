@@ -4,12 +4,14 @@
 // Implemented in pending.cpp.
 #include <cstdint>
 
+#include "drawings/isometric/options/iso_options.h"
+
 namespace krv {
 
-// The isometric option lists, the option defaults, the isometric
-// definitions, the font file name, and the transfer and work file names.
+// The isometric option lists, the isometric definitions, the font file
+// name, and the transfer and work file names (DATINI, the option defaults,
+// is declared with the option record).
 void iso_option_lists_start();
-void DATINI();
 void TALVEF();
 void FNTNAM();
 void FNMINI();

@@ -19,9 +19,9 @@ void QUESTH(const std::array<int32_t, 2>& /*element*/, int32_t /*question*/, int
 }  // namespace krv
 
 // ---- The isometric sub-mode ------------------------------------------------------------
-// Its options, definitions and file names are not built: entering the
-// sub-mode sets nothing up, and leaving it only gives the command line back
-// to the module.
+// Its work areas, definitions and file names are not built: entering the
+// sub-mode gives the option record its defaults and sets nothing else up,
+// and leaving it only gives the command line back to the module.
 #include "drawings/isometric/isometric_submode.h"
 #include "module/krvact/command_dispatch.h"
 #include "module/sp/graph_interpreter.h"
@@ -29,8 +29,7 @@ void QUESTH(const std::array<int32_t, 2>& /*element*/, int32_t /*question*/, int
 namespace krv {
 
 void iso_option_lists_start() {}
-void DATINI() {}
-void TALVEF() {}
+void TALVEF() { iso_option_defaults(); }
 void FNTNAM() {}
 void FNMINI() {}
 void IDBINI() {}
