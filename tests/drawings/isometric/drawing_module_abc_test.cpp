@@ -77,6 +77,26 @@ int axes_checks() {
     IGTRAM(got);
     print("itself: " + std::string(apart(got, {1, 0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0}) == 0.0F ? "identity" : "moved"));
     print("still at the pump: " + std::string(current_reference() == pump ? "yes" : "no"));
+
+    // /P2-T1's branch connection at its third p-point.
+    const auto branch = sample_element("/P2/B2");
+    go_to_reference(sample_element("/P2-T1"));
+    std::array<int32_t, 2> connected{};
+    GTCREF(connected);
+    print(std::string("tee connection: ") + (connected == branch ? "/P2/B2" : "other"));
+    std::array<int32_t, 8> entries{};
+    entries.fill(7);
+    int32_t count = 4;
+    GTCRFA(entries, count, 1, 2);
+    print("tee connections: " + std::to_string(count) + (count == 3 && entries[0] == 0 && entries[3] == 0 &&
+                                                                    entries[4] == branch[0] && entries[5] == branch[1]
+                                                                ? ", the last /P2/B2"
+                                                                : ", other"));
+    go_to_reference(sample_element("/P2-E1"));
+    GTCREF(connected);
+    count = 4;
+    GTCRFA(entries, count, 1, 2);
+    print("elbow: " + std::string(is_null_reference(connected) ? "null" : "set") + ", " + std::to_string(count));
     print("--- end");
     return 0;
 }
@@ -115,7 +135,7 @@ TEST_F(DrawingModuleInstalled, TheProgramPathIsKeptAsGivenAndTheSymbolEntryMustB
     EXPECT_NE(checks.find("symbols 1  (33,696)\n"), std::string::npos) << checks;
 }
 
-TEST_F(DrawingModule, TheAxesTransformClimbsBothOwnerChains) {
+TEST_F(DrawingModule, TheAxesTransformClimbsBothOwnerChainsAndTeesGiveTheirConnections) {
     const Outcome outcome = check_on_design(axes_checks);
     ASSERT_EQ(outcome.status, 0) << outcome.out << outcome.err;
     EXPECT_EQ(checks_of(outcome.out),
@@ -124,6 +144,9 @@ TEST_F(DrawingModule, TheAxesTransformClimbsBothOwnerChains) {
               "zone: as the frame chain\n"
               "itself: identity\n"
               "still at the pump: yes\n"
+              "tee connection: /P2/B2\n"
+              "tee connections: 3, the last /P2/B2\n"
+              "elbow: null, 0\n"
               "--- end\n");
 }
 

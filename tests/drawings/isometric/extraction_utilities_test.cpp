@@ -17,6 +17,7 @@
 #include "drawings/isometric/options/iso_options.h"
 #include "drawings/isometric/options/iso_shared_record.h"
 #include "runtime/messages/message_routines.h"
+#include "runtime/trace/trace_flags.h"
 #include "model/catalogue/bore_settings.h"
 #include "system/text/charset/char_modes.h"
 
@@ -106,6 +107,16 @@ TEST_F(ExtractionUtilities, BoresAndNumbersAsTransferTexts) {
     EXPECT_EQ(RDINT4("    "), 0);
     EXPECT_EQ(RDINT1("7"), 7);
     EXPECT_EQ(LOGDIG(std::array<int32_t, 7>{-1, 0, -1, -1, 0, -1, 0}), 1010010);
+    // The record trace, while the text form of records is not there, says
+    // that it cannot trace.
+    std::array<int32_t, 14> record{};
+    record[0] = 42;
+    TRACEI(record);
+    EXPECT_EQ(printed_requests(), "");
+    MTRSFL(15, 1);
+    TRACEI(record);
+    MTRSFL(15, 0);
+    EXPECT_EQ(printed_requests(), " ** TRACEI **  Error tracing record 42\n");
     std::array<int32_t, 4> blanks{};
     FILL4(blanks);
     EXPECT_EQ(blanks, (std::array<int32_t, 4>{' ', ' ', ' ', ' '}));

@@ -9,6 +9,7 @@
 #include "database/kernel/interface/error_state.h"
 #include "database/project/muvo_mrb/counted_text_routines.h"
 #include "drawings/isometric/iso_util/iso_messages.h"
+#include "drawings/isometric/iso_util/transfer_text.h"
 #include "drawings/isometric/options/iso_options.h"
 #include "drawings/isometric/options/iso_shared_record.h"
 #include "model/catalogue/bore_settings.h"
@@ -16,7 +17,9 @@
 #include "model/catalogue/unit_settings.h"
 #include "module/logical_words.h"
 #include "runtime/messages/message_routines.h"
+#include "runtime/trace/trace_flags.h"
 #include "system/text/numbers/number_text.h"
+#include "system/text/terminal_writer.h"
 
 namespace krv {
 namespace {
@@ -28,6 +31,7 @@ constexpr int32_t kNoSlashMessage = 248;
 // Counted texts of the extraction hold at most this many characters, whatever
 // their count word says.
 constexpr std::size_t kCountedCapacity = 120;
+constexpr int32_t kTransferTraceFlag = 15;
 constexpr std::string_view kDefaultCutFormat = "/%MUVOEXE%/ippformat.txt";
 
 std::size_t counted_length(std::span<const int32_t> text) {
@@ -160,6 +164,18 @@ int32_t LOGDIG(std::span<const int32_t, 7> logicals) {
         digit *= 10;
     }
     return value;
+}
+
+void TRACEI(std::span<int32_t, 14> record) {
+    if (trace_flag(kTransferTraceFlag) <= 0) return;
+    std::string line;
+    if (TRFLIN(record, kCurrentTransferVersion, line)) {
+        TTYTRL(line);
+        return;
+    }
+    TTYTXT(" ** TRACEI **  Error tracing record ");
+    TTYIN1(record[0]);
+    TTYEOL();
 }
 
 void CFMTFN(std::span<char> text, int32_t& length) {

@@ -41,6 +41,9 @@ int32_t RDINT1(std::string_view text);
 void FILL4(std::span<int32_t, 4> words);
 // Decimal digit k (0 the units, up to 6) is 1 when logical k is false.
 int32_t LOGDIG(std::span<const int32_t, 7> logicals);
+// With trace flag 15 set, the transfer record as a line of the current
+// transfer version on the terminal.
+void TRACEI(std::span<int32_t, 14> record);
 // The cut-list format file: the option's name when set, else the installation's.
 void CFMTFN(std::span<char> text, int32_t& length);
 
