@@ -184,6 +184,7 @@ InterDatabaseMacroCalls& interdb_macro_calls() {
 
 void MACROS() { ++interdb_macro_calls().written; }
 void macro_work_file_reopen() { ++interdb_macro_calls().reopened; }
+int32_t macro_work_file_token() { return 0; }
 void macro_work_file_end() { ++interdb_macro_calls().ended; }
 bool pending_interdb_macro(int32_t& number) {
     number = interdb_macro_number();

@@ -1,25 +1,21 @@
 #pragma once
 // What the isometric sub-mode sets up when the module enters it, and its
 // exit command.
-// Implemented in pending.cpp.
+// ISOEXI is implemented in pending.cpp until the numbering and spooling
+// commands are built.
 #include <cstdint>
 
+#include "drawings/isometric/extraction/generation_run.h"
 #include "drawings/isometric/options/iso_options.h"
+#include "drawings/isometric/options/submode_lifecycle.h"
 
 namespace krv {
 
-// The isometric option lists, the isometric definitions, the font file
-// name, and the transfer and work file names (DATINI, the option defaults,
-// is declared with the option record).
-void iso_option_lists_start();
+// The definitions reset: the option record's defaults.
 void TALVEF();
-void FNTNAM();
-void FNMINI();
-// Hands the connection module's work-file token to the isometric sub-module.
-void IDBINI();
 
-// The exit command of the sub-mode (graph ISOEXI): the module's own command
-// language again.
+// The exit command of the sub-mode (graph ISOEXI): the sub-module goes down
+// and the module's own command language comes back.
 void ISOEXI(int32_t& step);
 
 }  // namespace krv

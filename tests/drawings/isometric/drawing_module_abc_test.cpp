@@ -11,9 +11,12 @@
 #include "database/changes/frame_transforms.h"
 #include "drawings/isometric/extraction/drawing_module.h"
 #include "drawings/isometric/extraction/ppoint_geometry.h"
+#include "drawings/isometric/extraction/generation_run.h"
 #include "drawings/isometric/options/iso_options.h"
+#include "drawings/isometric/options/submode_lifecycle.h"
 #include "project_commands_fixture.h"
 #include "runtime/messages/mr_message.h"
+#include "runtime/trace/trace_flags.h"
 
 namespace krv::testing {
 namespace {
@@ -101,6 +104,20 @@ int axes_checks() {
     return 0;
 }
 
+// Production on the program entry as the variant leaves it, with the trace
+// of the isometric extraction on so that the stand-ins' entries show.
+int production_checks() {
+    print("--- checks");
+    FNMINI();
+    MTRSFL(18, 1);
+    MR_Message::ResetErrorOccurred();
+    TALVGO();
+    MTRSFL(18, 0);
+    print(std::string("raised: ") + (MR_Message::ErrorOccurred() ? raised() : "nothing"));
+    print("--- end");
+    return 0;
+}
+
 class DrawingModule : public ProjectCommands {};
 
 TEST_F(DrawingModule, TheSamplesProgramIsMissingAndSoIsItsSymbolFile) {
@@ -148,6 +165,47 @@ TEST_F(DrawingModule, TheAxesTransformClimbsBothOwnerChainsAndTeesGiveTheirConne
               "tee connections: 3, the last /P2/B2\n"
               "elbow: null, 0\n"
               "--- end\n");
+}
+
+class DrawingModuleFailing : public ProjectCommands {
+protected:
+    void SetUp() override {
+        set_up_with_edits({{"abcsys.txt", [](const std::string& text) {
+                                std::string edited = text;
+                                const std::string program = "\"/%MUVOEXE%/krvisodraw\"";
+                                edited.replace(edited.find(program), program.size(), "\"/bin/false\"");
+                                return edited;
+                            }}});
+    }
+};
+
+TEST_F(DrawingModuleInstalled, ProductionRunsTheProgramThenTheCutListAndTheReturnFile) {
+    const Outcome outcome = check_on_design(production_checks);
+    ASSERT_EQ(outcome.status, 0) << outcome.out << outcome.err;
+    const std::string checks = checks_of(outcome.out);
+    EXPECT_NE(checks.find("raised: nothing\n"), std::string::npos) << checks;
+    const std::size_t cut = outcome.out.find("ippcut/IPPRPT");
+    const std::size_t returned = outcome.out.find("isolib/PRRTFN");
+    EXPECT_NE(cut, std::string::npos) << outcome.out;
+    EXPECT_NE(returned, std::string::npos) << outcome.out;
+    EXPECT_LT(cut, returned);
+}
+
+TEST_F(DrawingModuleFailing, AFailedProgramIsReportedAndNoCutListRuns) {
+    const Outcome outcome = check_on_design(production_checks);
+    ASSERT_EQ(outcome.status, 0) << outcome.out << outcome.err;
+    const std::string checks = checks_of(outcome.out);
+    EXPECT_NE(checks.find("raised: (33,156)\n"), std::string::npos) << checks;
+    EXPECT_NE(outcome.out.find("The isometric drawing module did not run to its end"), std::string::npos);
+    EXPECT_EQ(outcome.out.find("ippcut/IPPRPT"), std::string::npos) << outcome.out;
+    EXPECT_NE(outcome.out.find("isolib/PRRTFN"), std::string::npos) << outcome.out;
+}
+
+TEST_F(DrawingModule, AMissingProgramStartsNoProduction) {
+    const Outcome outcome = check_on_design(production_checks);
+    ASSERT_EQ(outcome.status, 0) << outcome.out << outcome.err;
+    EXPECT_NE(checks_of(outcome.out).find("raised: (33,692)\n"), std::string::npos) << outcome.out;
+    EXPECT_EQ(outcome.out.find("isolib/PRRTFN"), std::string::npos) << outcome.out;
 }
 
 }  // namespace

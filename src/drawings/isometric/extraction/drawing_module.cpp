@@ -14,6 +14,7 @@
 #include "database/kernel/interface/tree_calls.h"
 #include "database/project/sysdblib/session_slots.h"
 #include "drawings/isometric/iso_util/iso_messages.h"
+#include "drawings/isometric/iso_util/iso_texts.h"
 #include "runtime/messages/message_routines.h"
 #include "system/files/file_names.h"
 #include "system/files/search_paths.h"
@@ -36,11 +37,6 @@ constexpr int32_t kNoSymbolFile = 695;
 constexpr int32_t kNoSymbolEntry = 696;
 constexpr std::size_t kPathChars = 121;
 
-std::string trimmed(std::string text) {
-    text.erase(text.find_last_not_of(std::string(" \0", 2)) + 1);
-    return text;
-}
-
 std::string text_attribute(int32_t attribute) {
     std::array<char, kPathChars> text{};
     text.fill(' ');
@@ -50,7 +46,7 @@ std::string text_attribute(int32_t attribute) {
         db_clear_error();
         return {};
     }
-    return trimmed(std::string(text.data(), static_cast<std::size_t>(std::clamp<int32_t>(characters, 0, kPathChars))));
+    return trimmed_text(std::string(text.data(), static_cast<std::size_t>(std::clamp<int32_t>(characters, 0, kPathChars))));
 }
 
 // The file layer's reading of a name as users write it: its "%VAR%" prefixes
@@ -96,7 +92,7 @@ void put_text(std::span<char> target, std::string_view text, int32_t& length) {
     std::fill(target.begin(), target.end(), ' ');
     const std::size_t kept = std::min(text.size(), target.size());
     std::copy_n(text.begin(), kept, target.begin());
-    length = static_cast<int32_t>(trimmed(std::string(text.substr(0, kept))).size());
+    length = static_cast<int32_t>(trimmed_text(text.substr(0, kept)).size());
 }
 
 }  // namespace
@@ -121,7 +117,7 @@ void ISOMOD(int32_t module, int32_t no_program_message, int32_t no_module_messag
     if (program.find('/') == std::string::npos && !program.empty()) {
         std::array<char, kLocalNameBuffer> found{};
         if (FHSRCH(program, found)) {
-            const std::string full = trimmed(std::string(found.data(), found.size()));
+            const std::string full = trimmed_text(std::string(found.data(), found.size()));
             if (!full.empty()) program = full;
         }
     }
@@ -164,10 +160,7 @@ void TQVSYF(std::span<int32_t> name, int32_t& status) {
         status = 1;
         return;
     }
-    if (name.empty()) return;
-    const std::size_t kept = std::min(file.size(), name.size() - 1);
-    for (std::size_t i = 0; i < kept; ++i) name[i + 1] = static_cast<unsigned char>(file[i]);
-    name[0] = static_cast<int32_t>(kept);
+    text_to_counted(file, name);
 }
 
 }  // namespace krv

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "drawings/isometric/iso_util/iso_messages.h"
+#include "drawings/isometric/iso_util/iso_texts.h"
 #include "runtime/messages/message_routines.h"
 #include "runtime/output/channels.h"
 #include "runtime/output/routing.h"
@@ -19,14 +20,6 @@ constexpr std::string_view kMessageChannel = "MESSAGE";
 constexpr std::size_t kMessageChars = 256;
 constexpr std::size_t kTerminalMessageChars = 120;
 
-std::string counted_text(std::span<const int32_t> counted) {
-    if (counted.empty()) return {};
-    const auto n = std::min(static_cast<std::size_t>(std::max(counted[0], int32_t{0})), counted.size() - 1);
-    std::string text(n, ' ');
-    for (std::size_t i = 0; i < n; ++i) text[i] = static_cast<char>(counted[i + 1] & 0xff);
-    return text;
-}
-
 std::string formatted(int32_t module, int32_t number, std::size_t room) {
     std::string text(room, ' ');
     int32_t length = 0;
@@ -38,7 +31,7 @@ std::string formatted(int32_t module, int32_t number, std::size_t room) {
 }  // namespace
 
 void MESOPN(std::span<const int32_t> name, int32_t mode, int32_t& status) {
-    const std::string file = counted_text(name);
+    const std::string file = counted_to_text(name);
     const std::string_view access = mode == kMessageFileNew ? "NEW, WRITE    " : "OLD, APPEND   ";
     if (!FSTOPN(file, static_cast<int32_t>(file.size()), access)) {
         status = FLERRN(file.empty() ? std::string_view(" ") : std::string_view(file), 0, 0, 0);

@@ -67,6 +67,12 @@ struct IsoSharedRecord {
     int32_t itemTree = 0;
     std::array<int32_t, kHighlightRuleWords> highlightRules{};
 
+    // The return-file query's current plot file and title, and the message
+    // level it keeps while it runs.
+    int32_t returnPlotFile = 0;
+    int32_t returnTitle = 0;
+    int32_t savedMessageLevel = 0;
+
     // Files.
     IsoCountedText<120> transferFileName;
     IsoCountedText<120> returnFileName;
