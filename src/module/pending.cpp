@@ -259,3 +259,21 @@ void RDCOMF(int32_t& status) {
 void MVOPEN() {}
 
 }  // namespace krv
+
+// ---- Program start and language editions --------------------------------------------
+// A module started as a program of its own registers as a first entry does;
+// there is one language edition, so every project's language is running.
+#include "module/module_register.h"
+#include "module/logical_words.h"
+
+namespace krv {
+
+void MODSTA(std::string_view name, int32_t length, int32_t module, int32_t manager_logical, CiSyntaxEntry syntax,
+            CiActionEntry action) {
+    StatusPair status;
+    MODREG(name, length, module, manager_logical, syntax, action, 0, status);
+}
+
+void LNGCHK() {}
+
+}  // namespace krv

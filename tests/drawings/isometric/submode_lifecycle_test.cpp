@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -15,7 +16,11 @@
 #include "drawings/isometric/options/iso_shared_record.h"
 #include "drawings/isometric/symbols/symbol_store.h"
 #include "language/macro/valact/value_actions.h"
+#include "drawings/isometric/iso_util/mdb_plugs.h"
+#include "drawings/isometric/options/standalone_entries.h"
 #include "module/krvact/commands/module_commands.h"
+#include "module/scmechanism/plug_table.h"
+#include "database/project/files/db_module_table.h"
 #include "module/sp/token_accessors.h"
 #include "runtime/messages/mr_message.h"
 #include "runtime/output/query_routines.h"
@@ -71,7 +76,10 @@ TEST_F(IsoSubMode, EnteringMakesTheWorkAreasAndLeavingDeletesThemOnce) {
     EXPECT_EQ(reported_lines(), "");
 }
 
-TEST_F(IsoSubMode, TheRepresentationLevelComesFromTheCommand) {
+// The scanner looks the words of the line up in the attribute data file.
+class IsoSubModeGrammar : public TypeWordTraceTest {};
+
+TEST_F(IsoSubModeGrammar, TheRepresentationLevelComesFromTheCommand) {
     const std::string main(KRV_MAIN_GRAMMAR);
     TraceGrammar grammar = TraceGrammar::from_file(main.substr(0, main.rfind('/') + 1) + "isometric.grm");
     ASSERT_TRUE(grammar.compiled());
@@ -88,6 +96,30 @@ TEST_F(IsoSubMode, TheRepresentationLevelComesFromTheCommand) {
     TQVRRP(step);
     EXPECT_EQ(mass_level(), 3);
     MASLEV(before);
+}
+
+TEST_F(IsoSubMode, TheStandaloneSubModuleInstallsItsPlugsAndShowsItsBanner) {
+    // The sub-module's own slot, the table as it was afterwards.
+    const auto saved = std::make_unique<PlugTableRecord>(plug_table());
+    const int32_t module = current_module_code();
+    plug_table() = PlugTableRecord{};
+    set_current_module(kStandaloneModuleCode);
+    ISMPGI();
+    bool found = false;
+    PlugValue value{};
+    GTPLUG(':', found, value);
+    ASSERT_TRUE(found);
+    EXPECT_EQ(plug_routine<void()>(value), &ISMDBI);
+    GTPLUG(';', found, value);
+    EXPECT_EQ(plug_routine<void()>(value), &ISMDBX);
+    GTPLUG('I', found, value);
+    EXPECT_TRUE(found);
+    plug_table() = *saved;
+    set_current_module(module);
+
+    printed_requests();
+    ISSBNR("RQUEST");
+    EXPECT_NE(printed_requests().find("Talverin"), std::string::npos);
 }
 
 TEST(DrawingModuleArguments, TheCommandIsSplitAndTheFileNameAndMuvoFollow) {
