@@ -5,14 +5,12 @@
 // commands are built.
 #include <cstdint>
 
+#include "drawings/isometric/extraction/definitions_reset.h"
 #include "drawings/isometric/extraction/generation_run.h"
 #include "drawings/isometric/options/iso_options.h"
 #include "drawings/isometric/options/submode_lifecycle.h"
 
 namespace krv {
-
-// The definitions reset: the option record's defaults.
-void TALVEF();
 
 // The exit command of the sub-mode (graph ISOEXI): the sub-module goes down
 // and the module's own command language comes back.

@@ -19,16 +19,13 @@ void QUESTH(const std::array<int32_t, 2>& /*element*/, int32_t /*question*/, int
 }  // namespace krv
 
 // ---- The isometric sub-mode ------------------------------------------------------------
-// The definitions reset gives the option record its defaults and resets
-// nothing else; leaving the sub-mode takes the sub-module down and gives the
-// command line back to the module, as the numbering and spooling exit will.
+// Leaving the sub-mode takes the sub-module down and gives the command line
+// back to the module, as the numbering and spooling exit will.
 #include "drawings/isometric/isometric_submode.h"
 #include "module/krvact/command_dispatch.h"
 #include "module/sp/graph_interpreter.h"
 
 namespace krv {
-
-void TALVEF() { iso_option_defaults(); }
 
 void ISOEXI(int32_t& /*step*/) {
     ISSEXI();

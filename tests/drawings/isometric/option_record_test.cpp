@@ -8,7 +8,9 @@
 #include "command_trace.h"
 #include "drawings/isometric/iso_util/iso_messages.h"
 #include "drawings/isometric/isometric_submode.h"
+#include "drawings/isometric/options/iso_shared_record.h"
 #include "drawings/isometric/symbols/symbol_store.h"
+#include "system/text/name_codes.h"
 #include "module/krvact/commands/module_commands.h"
 
 namespace krv::testing {
@@ -65,6 +67,12 @@ TEST_F(IsoOptionRecord, EnteringTheSubModeGivesTheDefaults) {
     GTLMES(level);
     EXPECT_EQ(level, 0);
     EXPECT_EQ(iso_symbol_store().words[kSymbolStateWord], -1);
+    // The reset's own part: the bore format of millimetres, no current
+    // element to take the world from, the detail lists made afresh.
+    EXPECT_EQ(o.IOPT[75], 2);
+    EXPECT_EQ(o.axesElementType, name_code("WORL"));
+    EXPECT_EQ(o.axesElement, (std::array<int32_t, 2>{0, 0}));
+    for (int32_t k = 8; k <= 14; ++k) EXPECT_NE(iso_shared().detailList[static_cast<std::size_t>(k)], 0) << k;
 
     const IsoSheetTexts& t = ISOTXT();
     EXPECT_EQ(t.slots[23].count, 0);

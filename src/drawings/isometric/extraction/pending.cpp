@@ -75,3 +75,14 @@ void VISSCM() {}
 void VISSPR() {}
 
 }  // namespace krv
+
+// ---- Bolt report ---------------------------------------------------------------------------
+// The bolt report is not built: nothing is written into it.
+#include "drawings/isometric/extraction/bolt_report.h"
+
+namespace krv {
+
+void BLTHLN(std::string_view /*pipe_name*/) {}
+void BLTWRT(int32_t /*number*/) {}
+
+}  // namespace krv

@@ -83,8 +83,6 @@ bool climb(Chain& chain) {
     return true;
 }
 
-bool same(const ElementRef& a, const ElementRef& b) { return a[0] == b[0] && a[1] == b[1]; }
-
 }  // namespace
 
 int32_t LASTPP(int32_t a, int32_t b) { return 6 - a - b; }
@@ -149,12 +147,12 @@ void IGTRAM(std::span<float, 12> transform) {
     Chain current;
     axes.element = ISOOPT().axesElement;
     current.element = current_reference();
-    if (same(axes.element, current.element)) return;
+    if (axes.element == current.element) return;
     if (!start_chain(axes) || !start_chain(current)) {
         db_clear_error();
         return;
     }
-    while (!same(axes.element, current.element) && !(axes.depth == kBrokenChain && current.depth == kBrokenChain)) {
+    while (!(axes.element == current.element) && !(axes.depth == kBrokenChain && current.depth == kBrokenChain)) {
         Chain& climber = current.depth >= axes.depth ? current : axes;
         if (!climb(climber)) {
             db_clear_error();

@@ -22,6 +22,10 @@ inline constexpr int32_t kBoltReportLists = 3;
 inline constexpr int32_t kDynamicDetailWords = 4;
 inline constexpr int32_t kHighlightRuleWords = 3;
 inline constexpr int32_t kNoFileToken = -1;
+inline constexpr int32_t kBranchListIndex = 1;
+inline constexpr int32_t kAddListIndex = 8;
+inline constexpr int32_t kRemoveListIndex = 11;
+inline constexpr int32_t kSpoolAddListIndex = 14;
 
 // The six tagged work areas, in the order the sub-mode creates them.
 enum class IsoArea : int32_t {
@@ -57,7 +61,9 @@ struct IsoSharedRecord {
     int32_t userPosList = 0;
     std::array<int32_t, kBoxColumnLists> boxColumnList{};
     std::array<int32_t, kUserMaterialColumns + 1> userMatColumnLists{};  // 1 to 20
-    std::array<int32_t, kDetailLists> detailList{};
+    // 1 the branch list, 8 to 10 the add list and its labels B and A, 11 to
+    // 13 the remove list and its labels, 14 the spool add list.
+    std::array<int32_t, kDetailLists + 1> detailList{};
     std::array<int32_t, kTransferSections> transferSections{};
     int32_t returnFileArea = 0;
     int32_t returnFileRoot = 0;
@@ -72,6 +78,14 @@ struct IsoSharedRecord {
     int32_t returnPlotFile = 0;
     int32_t returnTitle = 0;
     int32_t savedMessageLevel = 0;
+
+    // The start of the branch walk.
+    int32_t systemHeaderDue = 0;
+    int32_t startIndex = 0;
+    std::array<int32_t, 2> startBranch{};
+    int32_t walkBackward = 0;
+    int32_t walkForward = 0;
+    std::array<int32_t, 2> branchElement{};
 
     // Files.
     IsoCountedText<120> transferFileName;
