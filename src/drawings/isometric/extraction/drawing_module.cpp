@@ -49,17 +49,6 @@ std::string text_attribute(int32_t attribute) {
     return trimmed_text(std::string(text.data(), static_cast<std::size_t>(std::clamp<int32_t>(characters, 0, kPathChars))));
 }
 
-// The file layer's reading of a name as users write it: its "%VAR%" prefixes
-// expanded.
-std::string expanded(const std::string& name) {
-    std::array<char, kExpansionBufferLength> buffer{};
-    int32_t start = 0;
-    int32_t end = 0;
-    FHITER(false, name, buffer, start, end);
-    if (start < 1 || end < start) return name;
-    return std::string(buffer.data() + start - 1, static_cast<std::size_t>(end - start + 1));
-}
-
 // Makes the module element of the number current; raises the message and
 // answers false when there is none.
 bool go_to_module(int32_t number, int32_t no_module_message) {
@@ -113,7 +102,7 @@ void ISOMOD(int32_t module, int32_t no_program_message, int32_t no_module_messag
         return;
     }
     const std::string path = text_attribute(kProgramPath);
-    std::string program = expanded(path);
+    std::string program = expanded_file_name(path);
     if (program.find('/') == std::string::npos && !program.empty()) {
         std::array<char, kLocalNameBuffer> found{};
         if (FHSRCH(program, found)) {
