@@ -1,7 +1,7 @@
 #pragma once
 // The element types and attributes that the isometric extraction reads by
 // role: the pipe and branch, their head, tail and connection references, the
-// branch flag and the revision.
+// branch flag, the revision and the pipe's references and texts.
 #include <cstdint>
 
 #include "system/text/name_codes.h"
@@ -18,5 +18,18 @@ inline constexpr int32_t kName = name_code("NAME");
 inline constexpr int32_t kFullName = name_code("FLNN");
 inline constexpr int32_t kBranchFlag = name_code("ISOFLG");
 inline constexpr int32_t kRevision = name_code("REV");
+// The pipe's three references and its text; the real and word attributes
+// read of the first reference's element.
+inline constexpr int32_t kPipeReference1 = name_code("PSPE");
+inline constexpr int32_t kPipeReference2 = name_code("ISREFB");
+inline constexpr int32_t kPipeReference3 = name_code("ISREFC");
+inline constexpr int32_t kPipeText = name_code("FUNC");
+inline constexpr int32_t kReferenceReal = name_code("DEFA");
+inline constexpr int32_t kReferenceWord = name_code("QUES");
+// The owner named in the header, and the texts of a component-file run.
+inline constexpr int32_t kHeaderOwner = name_code("ZONE");
+inline constexpr int32_t kArea = name_code("AREA");
+inline constexpr int32_t kDrawingText = name_code("CDRG");
+inline constexpr int32_t kDescription = name_code("DESC");
 
 }  // namespace krv::iso_names

@@ -86,3 +86,30 @@ void BLTHLN(std::string_view /*pipe_name*/) {}
 void BLTWRT(int32_t /*number*/) {}
 
 }  // namespace krv
+
+// ---- Transfer records ----------------------------------------------------------------------
+// The transfer records are not built: the text records are kept in order
+// and nothing else is written.
+#include "drawings/isometric/extraction/transfer_records.h"
+
+namespace krv {
+
+PendingTransferRecords& pending_transfer_records() {
+    static PendingTransferRecords records;
+    return records;
+}
+
+void TXTREC(int32_t kind, std::span<const int32_t> text, int32_t count) {
+    std::string characters;
+    for (std::size_t i = 0; i < std::min(text.size(), static_cast<std::size_t>(std::max(count, int32_t{0}))); ++i) {
+        characters.push_back(static_cast<char>(text[i] & 0xff));
+    }
+    pending_transfer_records().texts.emplace_back(kind, characters);
+}
+
+void HIGREC(int32_t kind) { pending_transfer_records().highlights.push_back(kind); }
+void REVATT() {}
+void GTPMAX() {}
+void OPTXTP() {}
+
+}  // namespace krv

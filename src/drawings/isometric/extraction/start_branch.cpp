@@ -35,8 +35,6 @@ constexpr int32_t kNoTrimStart = 631;
 constexpr int32_t kNozzle = name_code("NOZZ");
 constexpr int32_t kEntryWords = 3;
 
-bool is_true(int32_t word) { return (word & 1) != 0; }
-
 struct Entry {
     ElementRef branch{};
     int32_t visits = 0;
@@ -91,14 +89,14 @@ bool branch_flagged() {
         db_clear_error();
         return false;
     }
-    return is_true(flag);
+    return is_true_word(flag);
 }
 
 void trace(std::string_view line) {
     if (iso_shared().debugLevel > 0) TTYTRL(line);
 }
 
-bool bolt_run() { return is_true(iso_shared().boltRun); }
+bool bolt_run() { return is_true_word(iso_shared().boltRun); }
 
 // Raised as an error, or in a bolt-report run written as a message and into
 // the report too.
@@ -273,7 +271,7 @@ bool add_branches(bool check_removed, bool& any) {
 }
 
 bool flags_refuse(bool all_flagged, bool any) {
-    return any && all_flagged && !is_true(ISOOPT().markers[2]) && !bolt_run();
+    return any && all_flagged && !is_true_word(ISOOPT().markers[2]) && !bolt_run();
 }
 
 }  // namespace
@@ -329,7 +327,7 @@ void PINIT2() {
     int32_t start = 0;
     if (shared.splitCount >= 1) {
         start = choose(list, backward);
-    } else if (is_true(shared.equipmentTrim)) {
+    } else if (is_true_word(shared.equipmentTrim)) {
         start = start_at_nozzle(list, backward);
         if (start == 0) {
             const std::string name = shared.systemName.text();

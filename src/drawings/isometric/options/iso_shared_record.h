@@ -86,6 +86,13 @@ struct IsoSharedRecord {
     int32_t walkBackward = 0;
     int32_t walkForward = 0;
     std::array<int32_t, 2> branchElement{};
+    // The drawing-definition element of a detail drawing list, null otherwise.
+    std::array<int32_t, 2> detailDrawing{};
+    // The pipe being headed and the three references of the one before it.
+    std::array<int32_t, 2> currentPipe{};
+    int32_t currentPipeType = 0;
+    IsoCountedText<120> currentPipeName;
+    std::array<std::array<int32_t, 2>, 3> previousReferences{};
 
     // Files.
     IsoCountedText<120> transferFileName;
