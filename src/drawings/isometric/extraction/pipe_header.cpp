@@ -101,7 +101,7 @@ std::string label(int32_t list_index, int32_t entry) {
 std::string today() {
     TimeRecord now{};
     SYTIME(now);
-    std::array<char, 16> buffer{};
+    std::array<char, 40> buffer{};
     std::snprintf(buffer.data(), buffer.size(), "%2d/%2d/%4d", now.day, now.month, now.years_since_1900 + 1900);
     return buffer.data();
 }
