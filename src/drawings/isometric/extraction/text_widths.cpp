@@ -3,6 +3,8 @@
 // followed by "&" closes it; the marks take no room on the sheet, nor does
 // any other "&".
 #include <algorithm>
+#include <array>
+#include <span>
 #include <vector>
 
 #include "drawings/isometric/extraction/transfer_texts.h"
@@ -52,6 +54,40 @@ LineScan scan_line(std::span<const int32_t> text, std::size_t start, bool segmen
     return scan;
 }
 
+// The cut text as it is built: sheet texts fit the words kept inline, so a
+// cut allocates nothing; a longer text moves to the heap.
+class CutText {
+public:
+    void push_back(int32_t c) {
+        if (size_ < inline_.size()) {
+            inline_[size_++] = c;
+            return;
+        }
+        if (heap_.empty()) heap_.assign(inline_.begin(), inline_.end());
+        heap_.push_back(c);
+        ++size_;
+    }
+    void pop_back() {
+        if (size_ == 0) return;
+        --size_;
+        if (!heap_.empty()) heap_.pop_back();
+    }
+    void resize(std::size_t size) {
+        size_ = std::min(size, size_);
+        if (!heap_.empty()) heap_.resize(size_);
+    }
+    std::size_t size() const { return size_; }
+    bool empty() const { return size_ == 0; }
+    std::span<const int32_t> words() const {
+        return heap_.empty() ? std::span<const int32_t>(inline_).first(size_) : std::span<const int32_t>(heap_);
+    }
+
+private:
+    std::array<int32_t, 256> inline_;  // only the first size_ words are read
+    std::vector<int32_t> heap_;
+    std::size_t size_ = 0;
+};
+
 }  // namespace
 
 int32_t TXTLEN(std::span<const int32_t> text, int32_t count) {
@@ -68,9 +104,9 @@ int32_t TXTLEN(std::span<const int32_t> text, int32_t count) {
 }
 
 void TXTRUN(std::span<int32_t> text, int32_t& count, int32_t width) {
-    const std::vector<int32_t> source(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(used_part(text, count).size()));
+    const std::span<const int32_t> source = used_part(text, count);
     const bool segments = multibyte();
-    std::vector<int32_t> out;
+    CutText out;
     std::size_t i = 0;
     while (true) {
         int32_t shown = 0;
@@ -89,13 +125,15 @@ void TXTRUN(std::span<int32_t> text, int32_t& count, int32_t width) {
                 open = true;
                 in_segment = 0;
                 opened_at = out.size();
-                out.insert(out.end(), {'&', '~'});
+                out.push_back('&');
+                out.push_back('~');
                 ++i;
                 continue;
             }
             if (segments && open && c == ' ' && i + 1 < source.size() && source[i + 1] == '&') {
                 open = false;
-                out.insert(out.end(), {' ', '&'});
+                out.push_back(' ');
+                out.push_back('&');
                 ++i;
                 continue;
             }
@@ -118,7 +156,8 @@ void TXTRUN(std::span<int32_t> text, int32_t& count, int32_t width) {
             if (out.size() == opened_at + 2 && in_segment <= 1) {
                 out.resize(opened_at);
             } else {
-                out.insert(out.end(), {' ', '&'});
+                out.push_back(' ');
+                out.push_back('&');
             }
         }
         if (i >= source.size()) break;
@@ -126,8 +165,9 @@ void TXTRUN(std::span<int32_t> text, int32_t& count, int32_t width) {
         ++i;
     }
     if (out.empty()) out.push_back(' ');
-    const std::size_t kept = std::min(out.size(), text.size());
-    std::copy_n(out.begin(), kept, text.begin());
+    const std::span<const int32_t> words = out.words();
+    const std::size_t kept = std::min(words.size(), text.size());
+    std::copy_n(words.begin(), kept, text.begin());
     count = static_cast<int32_t>(kept);
 }
 
