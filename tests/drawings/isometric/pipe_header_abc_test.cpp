@@ -3,15 +3,18 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "database/changes/dbgenlib/current_element_reads.h"
 #include "drawings/isometric/extraction/definitions_reset.h"
 #include "drawings/isometric/extraction/pipe_header.h"
 #include "drawings/isometric/extraction/transfer_records.h"
+#include "drawings/isometric/extraction/transfer_texts.h"
 #include "drawings/isometric/options/iso_options.h"
 #include "drawings/isometric/options/iso_shared_record.h"
 #include "drawings/isometric/options/submode_lifecycle.h"
 #include "project_commands_fixture.h"
+#include "system/text/name_codes.h"
 
 namespace krv::testing {
 namespace {
@@ -53,7 +56,33 @@ int header_checks() {
     return 0;
 }
 
+std::string attribute_text(int32_t attribute, std::string_view uda, int32_t room) {
+    std::vector<int32_t> text(static_cast<std::size_t>(room) + 1, 0);
+    TXTATT(attribute, uda, text, room);
+    return std::string(text.begin() + 1, text.begin() + 1 + text[0]);
+}
+
+// An empty text attribute takes the user-defined attribute of the name,
+// cut to one less than the room.
+int attribute_text_checks() {
+    check_output_line("--- checks");
+    go_to_reference(sample_element("/PUMPA"));
+    type_command_line(":TAG 'P-101'");
+    go_to_reference(sample_element("/PUMPA"));
+    check_output_line("[" + attribute_text(name_code("DESC"), "TAG", 20) + "]");
+    check_output_line("[" + attribute_text(name_code("DESC"), "TAG", 3) + "]");
+    check_output_line("[" + attribute_text(name_code("DESC"), "NOSUCH", 20) + "]");
+    check_output_line("--- end");
+    return 0;
+}
+
 class PipeHeader : public ProjectCommands {};
+
+TEST_F(PipeHeader, AnEmptyAttributeTakesTheUserDefinedOneOfTheName) {
+    const Outcome outcome = check_on_design(attribute_text_checks);
+    ASSERT_EQ(outcome.status, 0) << outcome.out << outcome.err;
+    EXPECT_EQ(checks_of(outcome.out), "--- checks\n[P-101]\n[P-]\n[]\n--- end\n");
+}
 
 TEST_F(PipeHeader, ThePipesTextsFollowItsAttributesAndTheOptions) {
     const Outcome outcome = check_on_design(header_checks);

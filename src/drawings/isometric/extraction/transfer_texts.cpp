@@ -109,7 +109,7 @@ void TXTATT(int32_t attribute, std::string_view uda_name, std::span<int32_t> tex
     int32_t key = 0;
     if (n == 0 || !LXNAME(name, static_cast<int32_t>(n), definition_type, key)) return;
     std::array<int32_t, 256> value{};
-    int32_t length = 0;
+    auto length = static_cast<int32_t>(value.size());
     int32_t status = 0;
     LXGETT(key, value, length, status);
     if (status != 0) return;
