@@ -12,6 +12,8 @@ void MACROS();
 // Opens the macro work file afresh for writing; ends reading it and deletes it.
 void macro_work_file_reopen();
 void macro_work_file_end();
+// The file token of the macro work file; 0 while none is open.
+int32_t macro_work_file_token();
 
 // The number of the inter-database macro waiting to be run; false when none
 // is pending.

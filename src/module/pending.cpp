@@ -184,6 +184,7 @@ InterDatabaseMacroCalls& interdb_macro_calls() {
 
 void MACROS() { ++interdb_macro_calls().written; }
 void macro_work_file_reopen() { ++interdb_macro_calls().reopened; }
+int32_t macro_work_file_token() { return 0; }
 void macro_work_file_end() { ++interdb_macro_calls().ended; }
 bool pending_interdb_macro(int32_t& number) {
     number = interdb_macro_number();
@@ -256,5 +257,23 @@ void RDCOMF(int32_t& status) {
 }
 
 void MVOPEN() {}
+
+}  // namespace krv
+
+// ---- Program start and language editions --------------------------------------------
+// A module started as a program of its own registers as a first entry does;
+// there is one language edition, so every project's language is running.
+#include "module/module_register.h"
+#include "module/logical_words.h"
+
+namespace krv {
+
+void MODSTA(std::string_view name, int32_t length, int32_t module, int32_t manager_logical, CiSyntaxEntry syntax,
+            CiActionEntry action) {
+    StatusPair status;
+    MODREG(name, length, module, manager_logical, syntax, action, 0, status);
+}
+
+void LNGCHK() {}
 
 }  // namespace krv

@@ -1,23 +1,19 @@
 #pragma once
 // What the isometric sub-mode sets up when the module enters it, and its
 // exit command.
-// Implemented in pending.cpp.
+// ISOEXI is implemented in pending.cpp until the numbering and spooling
+// commands are built.
 #include <cstdint>
+
+#include "drawings/isometric/extraction/definitions_reset.h"
+#include "drawings/isometric/extraction/generation_run.h"
+#include "drawings/isometric/options/iso_options.h"
+#include "drawings/isometric/options/submode_lifecycle.h"
 
 namespace krv {
 
-// The isometric option lists, the option defaults, the isometric
-// definitions, the font file name, and the transfer and work file names.
-void iso_option_lists_start();
-void DATINI();
-void TALVEF();
-void FNTNAM();
-void FNMINI();
-// Hands the connection module's work-file token to the isometric sub-module.
-void IDBINI();
-
-// The exit command of the sub-mode (graph ISOEXI): the module's own command
-// language again.
+// The exit command of the sub-mode (graph ISOEXI): the sub-module goes down
+// and the module's own command language comes back.
 void ISOEXI(int32_t& step);
 
 }  // namespace krv

@@ -19,22 +19,17 @@ void QUESTH(const std::array<int32_t, 2>& /*element*/, int32_t /*question*/, int
 }  // namespace krv
 
 // ---- The isometric sub-mode ------------------------------------------------------------
-// Its options, definitions and file names are not built: entering the
-// sub-mode sets nothing up, and leaving it only gives the command line back
-// to the module.
+// Leaving the sub-mode takes the sub-module down and gives the command line
+// back to the module, as the numbering and spooling exit will.
 #include "drawings/isometric/isometric_submode.h"
 #include "module/krvact/command_dispatch.h"
 #include "module/sp/graph_interpreter.h"
 
 namespace krv {
 
-void iso_option_lists_start() {}
-void DATINI() {}
-void TALVEF() {}
-void FNTNAM() {}
-void FNMINI() {}
-void IDBINI() {}
-
-void ISOEXI(int32_t& /*step*/) { CISMOD(KRVSYN, KRVACT); }
+void ISOEXI(int32_t& /*step*/) {
+    ISSEXI();
+    CISMOD(KRVSYN, KRVACT);
+}
 
 }  // namespace krv

@@ -39,13 +39,7 @@ std::string work_file_name(int32_t type) {
     std::array<char, 64> text{};
     int32_t length = 0;
     FWNAME(kWorkFileId, type, text, length);
-    const std::string name(text.data(), static_cast<std::size_t>(length));
-    std::array<char, kExpansionBufferLength> buffer{};
-    int32_t start = 0;
-    int32_t end = 0;
-    FHITER(false, name, buffer, start, end);
-    if (start < 1 || end < start) return name;
-    return std::string(buffer.data() + start - 1, static_cast<std::size_t>(end - start + 1));
+    return expanded_file_name(std::string_view(text.data(), static_cast<std::size_t>(length)));
 }
 
 void delete_work_file(int32_t& token) {

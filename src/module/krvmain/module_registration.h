@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "module/module_register.h"
 #include "module/sp/graph_interpreter.h"
 #include "module/sp/input_records.h"
 #include "runtime/messages/status_pair.h"
@@ -26,16 +27,6 @@ inline constexpr int32_t kFormsLayerFailed = 121;
 inline constexpr int32_t kWorkstationFailed = 561;
 // Room for the product line name the starts hand the interaction manager.
 inline constexpr std::size_t kProductNameLength = 256;
-
-// Registers a module under the name (its first length characters) and code:
-// base services, database library, interaction manager in terminal form, input
-// processor, syntax entry and dispatcher, library initialisers, graphics
-// kernel; at a first entry the log line, the message of the day and the
-// interaction manager's start in the given mode; then the version plugs.
-// status is (61, 121) or (61, 561) when the interaction manager failed to
-// start in graphics form, else (0, 0).
-void MODREG(std::string_view name, int32_t length, int32_t module, int32_t manager_logical,
-            CiSyntaxEntry syntax, CiActionEntry action, int32_t graphics, StatusPair& status);
 
 // First start: base services, registration, then the start-up proper.
 void KRVINI(int32_t graphics, int32_t batch, int32_t no_console, std::string_view console_log,

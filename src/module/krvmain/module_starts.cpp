@@ -56,6 +56,8 @@ void KRVINS(int32_t graphics, int32_t module, std::string_view name, int32_t nam
     KRVSTA();
 }
 
+void MODCFR(int32_t manager_logical, StatusPair& status) { COMINI(manager_logical, status); }
+
 void COMINI(int32_t manager_logical, StatusPair& status) {
     const RoutineTrace<kGeneralCommandsFlag> trace("krvmain/COMINI");
     status = {};

@@ -162,6 +162,15 @@ bool FHITER(bool search, std::string_view name, std::span<char> buffer, int32_t&
     return searching;
 }
 
+std::string expanded_file_name(std::string_view name) {
+    std::array<char, kExpansionBufferLength> buffer{};
+    int32_t start = 0;
+    int32_t end = 0;
+    FHITER(false, name, buffer, start, end);
+    if (start < 1 || end < start) return std::string(name);
+    return std::string(buffer.data() + start - 1, static_cast<std::size_t>(end - start + 1));
+}
+
 bool FHNPTH(std::span<char> buffer, int32_t& start) {
     if (buffer.size() < static_cast<std::size_t>(kExpansionStart)) {
         start = 1;

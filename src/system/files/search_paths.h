@@ -4,6 +4,7 @@
 // and queries about files that need no token.
 #include <cstdint>
 #include <span>
+#include <string>
 #include <string_view>
 
 #include "system/files/file_tokens.h"
@@ -20,6 +21,9 @@ inline constexpr int32_t kExpansionBufferLength = kExpansionStart + static_cast<
 // expanded text. True when search was asked for and the name begins with a
 // variable holding a list of directories: FHNPTH then gives the candidates.
 bool FHITER(bool search, std::string_view name, std::span<char> buffer, int32_t& start, int32_t& end);
+// The name with its variables expanded as FHITER expands it; the name itself
+// when it cannot be expanded.
+std::string expanded_file_name(std::string_view name);
 // Places the next search directory before the expanded rest; start is the
 // candidate's first position (its end is the end FHITER gave). False when no
 // directory is left.

@@ -24,3 +24,21 @@ void LGGTYP(std::span<const int32_t> /*key*/, int32_t /*length*/, int32_t /*type
 void GETSKE(std::span<int32_t> /*key*/, int32_t& length) { length = 0; }
 
 }  // namespace krv
+
+// ---- Symbol definitions --------------------------------------------------------------
+// The symbol files are not read: resetting the definitions empties the store.
+#include "drawings/isometric/symbols/symbol_files.h"
+#include "drawings/isometric/symbols/symbol_store.h"
+
+namespace krv {
+
+void SYMINI() {
+    IsoSymbolStore& store = iso_symbol_store();
+    const int32_t area = store.words[kSymbolAreaWord];
+    const int32_t state = store.words[kSymbolStateWord];
+    store = IsoSymbolStore{};
+    store.words[kSymbolAreaWord] = area;
+    store.words[kSymbolStateWord] = state;
+}
+
+}  // namespace krv

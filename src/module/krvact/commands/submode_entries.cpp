@@ -8,6 +8,7 @@
 #include "database/dictionary/user_attributes.h"
 #include "database/project/command_abort.h"
 #include "drawings/isometric/isometric_submode.h"
+#include "module/interdb_macros.h"
 #include "model/catalogue/specification_selection.h"
 #include "module/krvact/commands/module_commands.h"
 #include "module/krvact/submode_dispatch.h"
@@ -107,13 +108,13 @@ void ROUTR(int32_t& step) {
 void ISSMO(int32_t& /*step*/) {
     const RoutineTrace<kGeneralCommandsFlag> trace("krvact/ISSMO");
     CISMOD(ISSSYN, ISSACT);
-    iso_option_lists_start();
+    ISSARE();
     DATINI();
     TALVEF();
     FNTNAM();
     FNMINI();
     LXINIT();
-    IDBINI();
+    IDBINI(macro_work_file_token());
 }
 
 void AUTOR(int32_t& /*step*/) {

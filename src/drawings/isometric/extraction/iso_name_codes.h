@@ -1,0 +1,35 @@
+#pragma once
+// The element types and attributes that the isometric extraction reads by
+// role: the pipe and branch, their head, tail and connection references, the
+// branch flag, the revision and the pipe's references and texts.
+#include <cstdint>
+
+#include "system/text/name_codes.h"
+
+namespace krv::iso_names {
+
+inline constexpr int32_t kBranch = name_code("BRAN");
+inline constexpr int32_t kPipe = name_code("PIPE");
+inline constexpr int32_t kTailReference = name_code("TREF");
+inline constexpr int32_t kHeadReference = name_code("HREF");
+inline constexpr int32_t kConnection = name_code("CREF");
+inline constexpr int32_t kConnectionArray = name_code("CRFA");
+inline constexpr int32_t kName = name_code("NAME");
+inline constexpr int32_t kFullName = name_code("FLNN");
+inline constexpr int32_t kBranchFlag = name_code("ISOFLG");
+inline constexpr int32_t kRevision = name_code("REV");
+// The pipe's three references and its text; the real and word attributes
+// read of the first reference's element.
+inline constexpr int32_t kPipeReference1 = name_code("PSPE");
+inline constexpr int32_t kPipeReference2 = name_code("ISREFB");
+inline constexpr int32_t kPipeReference3 = name_code("ISREFC");
+inline constexpr int32_t kPipeText = name_code("FUNC");
+inline constexpr int32_t kReferenceReal = name_code("DEFA");
+inline constexpr int32_t kReferenceWord = name_code("QUES");
+// The owner named in the header, and the texts of a component-file run.
+inline constexpr int32_t kHeaderOwner = name_code("ZONE");
+inline constexpr int32_t kArea = name_code("AREA");
+inline constexpr int32_t kDrawingText = name_code("CDRG");
+inline constexpr int32_t kDescription = name_code("DESC");
+
+}  // namespace krv::iso_names

@@ -1,0 +1,18 @@
+#pragma once
+// The attribute named in an option that prints attribute values, as the
+// command syntax just read it: its code, kind, name text and whether its
+// values are written with units.
+// Implemented in option_attribute.cpp.
+#include <cstdint>
+#include <span>
+
+namespace krv {
+
+// flag: a qualifier of the syntax decides the units of a kind that has none
+// of its own (4, 7, 8 and 9). error is the syntax's status, printed and the
+// rest of the line dropped, or message 410 for an unknown user-defined
+// attribute.
+void ISOATT(int32_t flag, int32_t& attribute, int32_t& kind, int32_t& units, std::span<char> text, int32_t& length,
+            int32_t& error);
+
+}  // namespace krv

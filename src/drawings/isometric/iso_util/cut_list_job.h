@@ -1,0 +1,13 @@
+#pragma once
+// The pipe cut-list job that runs after the drawing program, given the
+// process-unique text of the session's hand-over file; it answers the
+// cut-list status (0 or 12: nothing to report).
+// Implemented in pending.cpp until the cut-list job is built.
+#include <cstdint>
+#include <string_view>
+
+namespace krv {
+
+int32_t IPPRPT(std::string_view unique);
+
+}  // namespace krv
