@@ -35,6 +35,17 @@ Span5 joined(const Span5& r, const Span5& r2) {
     return {r[0], r[1], (b2 + b) / (1.0F - b2 * b), r2[3], r2[4]};
 }
 
+// The arc spans of the k-curve from index on joined into r until it ends at
+// the point; false when no arc span within a circle's four quadrants does.
+bool join_until(int32_t kcurve, int32_t index, Span5& r, std::span<const float, 2> end, float size) {
+    for (int32_t next = index + 1; !POSEQ(span_end(r), end, size); ++next) {
+        const Span5 r2 = span_of(kcurve, next);
+        if (next > index + 4 || r2[2] == 0.0F) return false;
+        r = joined(r, r2);
+    }
+    return true;
+}
+
 class Operations {
 public:
     explicit Operations(int32_t element) : element_(element) { HLENIR(element_, 0); }
@@ -177,11 +188,9 @@ WalkEnd walk_outline(int32_t loop, int32_t vertices, int32_t outline, int32_t sp
             if (status != 0) return WalkEnd::kFailed;
             Span5 r = span_of(walk.current, index);
             if (s[2] != 0.0F) {
-                if (!POSEQ(span_end(r), points[0], size)) {
-                    const Span5 r2 = span_of(walk.current, index + 1);
-                    if (!POSEQ(span_end(r2), points[0], size)) return WalkEnd::kFailed;
-                    r = joined(r, r2);
-                }
+                // The library cuts arcs at their circle's quadrant points
+                // too: the arc up to the cut may be several spans.
+                if (!join_until(walk.current, index, r, points[0], size)) return WalkEnd::kFailed;
                 ops.vertex(kMovedVertex, walk.piece, fillet, r);
                 written = true;
             } else if (!written) {
@@ -230,8 +239,10 @@ WalkEnd walk_outline(int32_t loop, int32_t vertices, int32_t outline, int32_t sp
             ops.cut(walk.piece, points[0]);
             last_cut = points[0];
             if (kind != kCrossAtEnd && r[2] != 0.0F) {
-                const Span5 r2 = span_of(next, index + 1);
-                if (r2[2] != 0.0F && !POSEQ(span_start(r), points[0], size)) r = joined(r, r2);
+                // The arc after the cut, to the second crossing or the
+                // outline span's end, however many quadrant pieces the
+                // library made of it.
+                join_until(next, index, r, count == 2 ? std::span<const float, 2>(points[1]) : span_end(s), size);
                 ops.vertex(kArcVertex, walk.piece, fillet, r);
             }
             if (count == 2) {

@@ -130,5 +130,20 @@ TEST_F(OutlineSplitTest, ACutThroughAFilletGivesEachPieceAPoleVertexOfTheFillets
     EXPECT_EQ(split_.pieces.size(), 2U);
 }
 
+// A star of 100 vertices with a fillet on every fourth, cut by x = -6263:
+// the line crosses fillet arcs that the set-operation library has also cut
+// at their quadrant points, and still gives the 14 pieces the half-planes
+// hold (as many as a polygon clipper finds on the same outline).
+TEST_F(OutlineSplitTest, ACutThroughArcsTheLibraryCutAtTheirQuadrantsStillSplits) {
+    std::vector<Vertex> star;
+    for (int i = 0; i < 100; ++i) {
+        const float a = 6.2831853F * static_cast<float>(i) / 100;
+        const float r = i % 2 == 0 ? 10000.0F : 6000.0F;
+        star.push_back({r * std::cos(a), r * std::sin(a), i % 4 == 0 ? 200.0F : 0.0F});
+    }
+    ASSERT_EQ(split(star, {-6263, 0}, {0, 1}), SplitEnd::kSplit);
+    EXPECT_EQ(split_.pieces.size(), 14U);
+}
+
 }  // namespace
 }  // namespace krv::testing
