@@ -173,6 +173,14 @@ void kandor_queue_toggle(int32_t widget) {
 void kandor_queue_type_text(int32_t widget, std::string_view text) { text_event(widget, std::string(text), true); }
 void kandor_queue_set_text(int32_t widget, std::string_view text) { text_event(widget, std::string(text), false); }
 
+void kandor_queue_backspace(int32_t widget) {
+    queue(widget, false, 16, {}, [widget] {
+        std::string value = UI_get_char(widget, property::kValue);
+        if (!value.empty()) value.pop_back();
+        UI_set_char(widget, property::kValue, value);
+    });
+}
+
 void kandor_queue_key(int32_t widget, int32_t key, int32_t modifiers) {
     if (key == kEnterKey && kandor_has_input_line(widget)) {
         // Enter on an input line hands its line on and empties it for the next.

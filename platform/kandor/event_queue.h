@@ -80,6 +80,9 @@ void kandor_queue_toggle(int32_t widget);
 // once; setting the text replaces it and sends 16 once.
 void kandor_queue_type_text(int32_t widget, std::string_view text);
 void kandor_queue_set_text(int32_t widget, std::string_view text);
+// Backspace in a field: its text loses its last character, read at the
+// event's turn so that text typed just before counts; 16 once.
+void kandor_queue_backspace(int32_t widget);
 // A key (35); Enter on a TTY window's input line activates it (4) instead, and
 // the line is empty once that was handed on.
 inline constexpr int32_t kEnterKey = 13;

@@ -13,6 +13,7 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -134,49 +135,92 @@ protected:
                 project.file_with("password", SampleProject::password() + "\n"), "--mdb", "/DESIGN"};
     }
 
+    // The system form as the headless toolkit draws it after the events.
+    gdi::Raster headless_form(const std::string& events) {
+        const std::filesystem::path snapshots = project.dir().path() / "snapshots";
+        std::filesystem::create_directories(snapshots);
+        std::vector<std::string> scripted = {"--graphics", "--events",
+                                             project.file_with("headless.events", events + "snapshot form\n"),
+                                             "--snapshots", snapshots.string()};
+        for (const std::string& argument : login()) scripted.push_back(argument);
+        const HostRun headless = project.run(scripted, "");
+        EXPECT_EQ(headless.status, 0) << headless.err;
+        gdi::Raster form;
+        EXPECT_TRUE(kandor::kandor_read_png((snapshots / "form-VOSKSYS.png").string(), form));
+        return form;
+    }
+
+    // krvhost --graphics on the test's own display; the system form's window
+    // once it shows, empty when none does.
+    std::string start_on_display() {
+        display.emplace();
+        if (display->name().empty()) return {};
+        project.drop_environment("WAYLAND_DISPLAY");
+        project.add_environment("DISPLAY", display->name());
+        std::vector<std::string> arguments = {"--graphics"};
+        for (const std::string& argument : login()) arguments.push_back(argument);
+        host.emplace(project, arguments);
+        if (!host->started()) return {};
+        // --sync waits for the window; timeout guards against a hang.
+        const std::string found = on_display("timeout 60 xdotool search --sync --name '^SOLTIRA MUVO KORVAL$'");
+        return found.substr(0, found.find('\n'));
+    }
+
+    std::string on_display(const std::string& command) const { return output_on(display->name(), command); }
+
+    // The window's pixels once they equal the picture, or the last ones read.
+    // The window changes a moment after what made it change: a few looks, as
+    // a guard, not a delay.
+    gdi::Raster shown_as(const std::string& window, const gdi::Raster& picture) const {
+        gdi::Raster shown;
+        for (int look = 0; look < 50 && !(shown == picture); ++look) {
+            shown = xwd_picture(on_display("xwd -silent -id " + window));
+        }
+        return shown;
+    }
+
+    void TearDown() override {
+        if (!host) return;
+        host->close_input();
+        host->send(SIGTERM);
+        EXPECT_TRUE(host->end(std::chrono::seconds(60)).has_value());
+    }
+
     SampleProject project;
+    std::optional<XvfbDisplay> display;
+    std::optional<PipedHost> host;
 };
 
 TEST_F(KrvhostWindows, TheSystemFormOpensInAWindowOfItsTitleWithTheHeadlessPixels) {
-    // The size the headless toolkit draws the form at.
-    const std::filesystem::path snapshots = project.dir().path() / "snapshots";
-    std::filesystem::create_directories(snapshots);
-    std::vector<std::string> scripted = {"--graphics", "--events",
-                                         project.file_with("start.events", "snapshot start\n"), "--snapshots",
-                                         snapshots.string()};
-    for (const std::string& argument : login()) scripted.push_back(argument);
-    const HostRun headless = project.run(scripted, "");
-    ASSERT_EQ(headless.status, 0) << headless.err;
-    gdi::Raster form;
-    ASSERT_TRUE(kandor::kandor_read_png((snapshots / "start-VOSKSYS.png").string(), form));
-
-    const XvfbDisplay display;
-    ASSERT_FALSE(display.name().empty()) << "Xvfb started on no display";
-    project.drop_environment("WAYLAND_DISPLAY");
-    project.add_environment("DISPLAY", display.name());
-    std::vector<std::string> arguments = {"--graphics"};
-    for (const std::string& argument : login()) arguments.push_back(argument);
-    PipedHost host(project, arguments);
-    ASSERT_TRUE(host.started());
-    // --sync waits for the window; timeout guards against a hang.
-    const std::string found = output_on(display.name(), "timeout 60 xdotool search --sync --name '^SOLTIRA MUVO KORVAL$'");
-    ASSERT_FALSE(found.empty()) << "no window of the form's title; krvhost said: " << host.err();
-    const std::string window = found.substr(0, found.find('\n'));
-    const std::string geometry = output_on(display.name(), "xdotool getwindowgeometry " + window);
+    const gdi::Raster form = headless_form("");
+    const std::string window = start_on_display();
+    ASSERT_FALSE(window.empty()) << "no window of the form's title; krvhost said: " << (host ? host->err() : "");
+    const std::string geometry = on_display("xdotool getwindowgeometry " + window);
     EXPECT_TRUE(has(geometry, "Geometry: " + std::to_string(form.width) + "x" + std::to_string(form.height)))
         << geometry;
-    // The window shows the toolkit's own pixels.
-    // The window is mapped a moment before its pixels are copied: a few
-    // looks, as a guard, not a delay.
-    gdi::Raster shown;
-    for (int look = 0; look < 50 && !(shown == form); ++look) {
-        shown = xwd_picture(output_on(display.name(), "xwd -silent -id " + window));
-    }
+    const gdi::Raster shown = shown_as(window, form);
     EXPECT_EQ(shown.width, form.width);
     EXPECT_TRUE(shown == form) << "the window's pixels differ from the headless snapshot's";
-    host.close_input();
-    host.send(SIGTERM);
-    EXPECT_TRUE(host.end(std::chrono::seconds(60)).has_value());
+}
+
+// Keys typed on the window go into the command window's line, Backspace
+// takes back a character, a key the toolkit does not know puts nothing in,
+// and Enter (either of them) runs the line as the command line does: the window
+// then shows what the same commands show in a scripted session.
+TEST_F(KrvhostWindows, CommandsTypedOnTheWindowRunAsInTheCommandWindow) {
+    const gdi::Raster form = headless_form(
+        "type !!VOSKSYS.VOSKCOM '/E1'\nkey !!VOSKSYS.VOSKCOM 13\n"
+        "type !!VOSKSYS.VOSKCOM 'Q NAME'\nkey !!VOSKSYS.VOSKCOM 13\n");
+    const std::string window = start_on_display();
+    ASSERT_FALSE(window.empty()) << "no window of the form's title; krvhost said: " << (host ? host->err() : "");
+    on_display("timeout 60 xdotool windowfocus --sync " + window);
+    on_display("xdotool type '/E1X'");
+    on_display("xdotool key BackSpace F20 Return");
+    on_display("xdotool type 'Q NAME'");
+    on_display("xdotool key KP_Enter");
+    const gdi::Raster shown = shown_as(window, form);
+    EXPECT_TRUE(shown == form) << "the window's pixels differ from the headless snapshot's; krvhost said: "
+                               << host->err();
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 // there is no drawing of our own beside the headless one.
 #include <SDL.h>
 
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <set>
@@ -11,6 +12,8 @@
 #include "platform/kandor/event_queue.h"
 #include "platform/kandor/widget_drawing.h"
 #include "platform/kandor/widgets.h"
+#include "platform/kandor/window_backend/sdl_keys.h"
+#include "platform/kandor/window_backend/typing.h"
 #include "platform/kandor/window_backend/window_backend.h"
 
 namespace kandor {
@@ -21,6 +24,7 @@ struct ShownWindow {
     SDL_Window* window = nullptr;
     std::string title;
     gdi::Raster shown;
+    int32_t focus = 0;  // the field typing goes to; 0: not looked for yet
 };
 
 // The windows of the session, by toolkit window. Destroyed with the event
@@ -58,6 +62,8 @@ public:
         do {
             if (event.type == SDL_QUIT) return false;
             if (event.type == SDL_WINDOWEVENT) window_event(event.window);
+            if (event.type == SDL_TEXTINPUT) text_event(event.text);
+            if (event.type == SDL_KEYDOWN) key_event(event.key);
         } while (SDL_PollEvent(&event) != 0);
         return true;
     }
@@ -100,14 +106,47 @@ private:
         if (copied && SDL_UpdateWindowSurface(shown.window) == 0) shown.shown = std::move(copy);
     }
 
-    void window_event(const SDL_WindowEvent& event) {
-        // Events on a window that closed find no entry and are dropped.
-        for (auto& [token, shown] : windows_) {
-            if (SDL_GetWindowID(shown.window) != event.windowID) continue;
-            if (event.event == SDL_WINDOWEVENT_EXPOSED) shown.shown = gdi::Raster();
-            if (event.event == SDL_WINDOWEVENT_CLOSE) kandor_queue_close(token);
-            return;
+    // The toolkit window of an SDL window, and what the screen keeps of it;
+    // none for a window that closed, whose events are dropped.
+    std::map<int32_t, ShownWindow>::iterator window_of(Uint32 id) {
+        return std::find_if(windows_.begin(), windows_.end(),
+                            [id](const auto& entry) { return SDL_GetWindowID(entry.second.window) == id; });
+    }
+
+    // The field that typing on the window goes to; 0 for none.
+    int32_t typing_field(Uint32 id) {
+        const auto found = window_of(id);
+        if (found == windows_.end()) return 0;
+        ShownWindow& shown = found->second;
+        if (!takes_typing(shown.focus)) shown.focus = first_typing_field(found->first);
+        return shown.focus;
+    }
+
+    void text_event(const SDL_TextInputEvent& event) {
+        const std::string text = toolkit_text(event.text);
+        const int32_t field = typing_field(event.windowID);
+        if (field != 0 && !text.empty()) kandor_queue_type_text(field, text);
+    }
+
+    void key_event(const SDL_KeyboardEvent& event) {
+        const std::optional<int32_t> key = toolkit_key(event.keysym.sym);
+        const int32_t field = key ? typing_field(event.windowID) : 0;
+        if (field == 0) return;
+        // The field edits its own text, as a toolkit's text field does; the
+        // other keys are the field's to act on (Enter on the command
+        // window's line runs it).
+        if (*key == 8) {
+            kandor_queue_backspace(field);
+        } else {
+            kandor_queue_key(field, *key, toolkit_modifiers(event.keysym.mod));
         }
+    }
+
+    void window_event(const SDL_WindowEvent& event) {
+        const auto found = window_of(event.windowID);
+        if (found == windows_.end()) return;
+        if (event.event == SDL_WINDOWEVENT_EXPOSED) found->second.shown = gdi::Raster();
+        if (event.event == SDL_WINDOWEVENT_CLOSE) kandor_queue_close(found->first);
     }
 
     std::map<int32_t, ShownWindow> windows_;
