@@ -50,6 +50,19 @@ inline constexpr int32_t kShiftModifier = 1 << 16;
 inline constexpr int32_t kControlModifier = 1 << 17;
 inline constexpr int32_t kAltModifier = 1 << 18;
 
+// A pointer on a canvas: the button's bit in the subtype, and the events of
+// a button pressed, the pointer moved with a button down or without one, a
+// button released (25 when the release ends a click) and the pointer resting.
+inline constexpr int32_t kLeftButton = 0x100000;
+inline constexpr int32_t kRightButton = 0x200000;
+inline constexpr int32_t kMiddleButton = 0x400000;
+inline constexpr int32_t kButtonPress = 22;
+inline constexpr int32_t kPointerDrag = 23;
+inline constexpr int32_t kPointerMotion = 21;
+inline constexpr int32_t kButtonRelease = 24;
+inline constexpr int32_t kClickRelease = 25;
+inline constexpr int32_t kPointerRests = 39;
+
 // What the toolkit reports of an event while it is handled: the subtype (the
 // general integers "p" and "o": a key, a button or an action), the modifier
 // word (general integer "n"), the pointer (general pair 39), a real value

@@ -100,15 +100,6 @@ struct Form {
     std::size_t words;  // after the verb, the modifiers of key left out
 };
 
-constexpr int32_t kLeftButton = 0x100000;
-constexpr int32_t kRightButton = 0x200000;
-constexpr int32_t kMiddleButton = 0x400000;
-constexpr int32_t kButtonPress = 22;
-constexpr int32_t kPointerDrag = 23;
-constexpr int32_t kPointerMotion = 21;
-constexpr int32_t kButtonRelease = 24;
-constexpr int32_t kClickRelease = 25;
-constexpr int32_t kPointerRests = 39;
 
 constexpr std::array<Form, 19> kForms{{
     {"activate", ScriptAction::activate, 1}, {"release", ScriptAction::release, 1},

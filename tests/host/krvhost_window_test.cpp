@@ -14,6 +14,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <optional>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -135,8 +136,10 @@ protected:
                 project.file_with("password", SampleProject::password() + "\n"), "--mdb", "/DESIGN"};
     }
 
-    // The system form as the headless toolkit draws it after the events.
-    gdi::Raster headless_form(const std::string& events) {
+    // The form as the headless toolkit draws it after the events, and the
+    // widget dump of that moment.
+    gdi::Raster headless_form(const std::string& events, const std::string& form_name = "VOSKSYS",
+                              std::string* dump = nullptr) {
         const std::filesystem::path snapshots = project.dir().path() / "snapshots";
         std::filesystem::create_directories(snapshots);
         std::vector<std::string> scripted = {"--graphics", "--events",
@@ -146,7 +149,8 @@ protected:
         const HostRun headless = project.run(scripted, "");
         EXPECT_EQ(headless.status, 0) << headless.err;
         gdi::Raster form;
-        EXPECT_TRUE(kandor::kandor_read_png((snapshots / "form-VOSKSYS.png").string(), form));
+        EXPECT_TRUE(kandor::kandor_read_png((snapshots / ("form-" + form_name + ".png")).string(), form));
+        if (dump != nullptr) *dump = read_whole_file(snapshots / "form.dump");
         return form;
     }
 
@@ -164,6 +168,25 @@ protected:
         // --sync waits for the window; timeout guards against a hang.
         const std::string found = on_display("timeout 60 xdotool search --sync --name '^SOLTIRA MUVO KORVAL$'");
         return found.substr(0, found.find('\n'));
+    }
+
+    // The command typed on the window, and Enter. A form that a command
+    // shows may take the keyboard focus: each line gives it back first.
+    void type_line(const std::string& window, const std::string& command) const {
+        on_display("timeout 60 xdotool windowfocus --sync " + window);
+        on_display("xdotool type '" + command + "'");
+        on_display("xdotool key Return");
+    }
+
+    // A shown window of krvhost's other than the one, once there is one; a
+    // few looks, as a guard.
+    std::string other_window(const std::string& window) const {
+        for (int look = 0; look < 200; ++look) {
+            for (const std::string& found : lines_of(on_display("xdotool search --onlyvisible --classname krvhost"))) {
+                if (!found.empty() && found != window) return found;
+            }
+        }
+        return {};
     }
 
     std::string on_display(const std::string& command) const { return output_on(display->name(), command); }
@@ -218,6 +241,84 @@ TEST_F(KrvhostWindows, CommandsTypedOnTheWindowRunAsInTheCommandWindow) {
     on_display("xdotool key BackSpace F20 Return");
     on_display("xdotool type 'Q NAME'");
     on_display("xdotool key KP_Enter");
+    const gdi::Raster shown = shown_as(window, form);
+    EXPECT_TRUE(shown == form) << "the window's pixels differ from the headless snapshot's; krvhost said: "
+                               << host->err();
+}
+
+// The widget's place in its window, from a widget dump; none when the dump
+// has no such widget.
+std::optional<std::pair<int32_t, int32_t>> dumped_place(const std::string& dump, const std::string& name) {
+    const auto field = [](const std::string& line, const std::string& key) {
+        const std::size_t at = line.find(" " + key + "=");
+        if (at == std::string::npos) return std::string();
+        const std::size_t start = at + key.size() + 2;
+        return line.substr(start, line.find(' ', start) - start);
+    };
+    std::vector<std::pair<int32_t, int32_t>> offsets;  // by depth, the window's own left out
+    for (const std::string& line : lines_of(dump)) {
+        const std::size_t depth = line.find_first_not_of(' ') / 2;
+        if (line.empty() || line[depth * 2] == '"' || field(line, "x").empty()) continue;
+        offsets.resize(depth + 1);
+        offsets[depth] = depth == 0 ? std::pair{0, 0} : std::pair{std::stoi(field(line, "x")), std::stoi(field(line, "y"))};
+        if (!has(line, " \"" + name + "\" ")) continue;
+        std::pair<int32_t, int32_t> at{0, 0};
+        for (const auto& [x, y] : offsets) at = {at.first + x, at.second + y};
+        return at;
+    }
+    return std::nullopt;
+}
+
+// A middle drag and a wheel step on the module's view, done with the mouse
+// on its window, turn and zoom the view as the same pointer lines of a
+// script do: the view's answers in the command window show it.
+TEST_F(KrvhostWindows, TheMouseOnAViewTurnsAndZoomsItAsScriptedPointerEventsDo) {
+    const std::string folder = project.run_in_folder("navigate");
+    std::filesystem::copy_file(std::filesystem::path(KRV_SAMPLE_FORMS_DIR) / "navigate.zekfrm",
+                               std::filesystem::path(folder) / "navigate.zekfrm");
+    const std::vector<std::string> setup = {
+        "$M navigate.zekfrm", "SHOW !!NAV", "AUTOLIMITS E -1000 N -1500 U 0 WRT /* TO E 1000 N 1500 U 2000 WRT /*",
+        "ADD /VESSEL",        "EDIT !!NAV.V", "LOOK ISO", "EXIT"};
+    const std::vector<std::string> query = {"EDIT !!NAV.V", "Q VOLUME", "EXIT"};
+    const auto typed = [](const std::vector<std::string>& commands) {
+        std::string script;
+        for (const std::string& command : commands) {
+            script += "type !!VOSKSYS.VOSKCOM '" + command + "'\nkey !!VOSKSYS.VOSKCOM 13\n";
+        }
+        return script;
+    };
+    std::string dump;
+    const gdi::Raster form = headless_form(typed(setup) +
+                                               "move !!NAV.V 100 100\npress !!NAV.V 100 100 MIDDLE\n"
+                                               "move !!NAV.V 130 105\nmove !!NAV.V 130 165\nrelease !!NAV.V 130 165\n"
+                                               "move !!NAV.V 120 120\nwheel !!NAV.V DOWN\n" +
+                                               typed(query),
+                                           "VOSKSYS", &dump);
+    EXPECT_FALSE(has(dump, "Radius 2062mm")) << "the scripted wheel zoomed the view\n" << dump;
+    EXPECT_FALSE(has(dump, "Direction E 45 S 35.264 D")) << "the scripted drag turned the view\n" << dump;
+    const auto view = dumped_place(dump, "!!NAV.V");
+    ASSERT_TRUE(view.has_value()) << dump;
+
+    const std::string window = start_on_display();
+    ASSERT_FALSE(window.empty()) << "no window of the form's title; krvhost said: " << (host ? host->err() : "");
+    // The form's window takes the focus as it opens: the typing goes on once
+    // it is there.
+    type_line(window, setup[0]);
+    type_line(window, setup[1]);
+    const std::string navigate = other_window(window);
+    ASSERT_FALSE(navigate.empty()) << "no window of the form; krvhost said: " << host->err();
+    // Both open at the display's corner; the user moves one off the other.
+    on_display("xdotool windowmove --sync " + navigate + " 0 400");
+    for (std::size_t i = 2; i < setup.size(); ++i) type_line(window, setup[i]);
+    const auto to = [&](int32_t x, int32_t y) {
+        return "xdotool mousemove --window " + navigate + " " + std::to_string(view->first + x) + " " +
+               std::to_string(view->second + y);
+    };
+    on_display(to(100, 100) + " mousedown 2");
+    on_display(to(130, 105));
+    on_display(to(130, 165) + " mouseup 2");
+    on_display(to(120, 120) + " click 5");
+    for (const std::string& command : query) type_line(window, command);
     const gdi::Raster shown = shown_as(window, form);
     EXPECT_TRUE(shown == form) << "the window's pixels differ from the headless snapshot's; krvhost said: "
                                << host->err();

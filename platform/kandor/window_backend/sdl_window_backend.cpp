@@ -7,11 +7,13 @@
 #include <map>
 #include <memory>
 #include <set>
+#include <utility>
 
 #include "platform/gdi/gdi.h"
 #include "platform/kandor/event_queue.h"
 #include "platform/kandor/widget_drawing.h"
 #include "platform/kandor/widgets.h"
+#include "platform/kandor/window_backend/pointing.h"
 #include "platform/kandor/window_backend/sdl_keys.h"
 #include "platform/kandor/window_backend/typing.h"
 #include "platform/kandor/window_backend/window_backend.h"
@@ -64,6 +66,10 @@ public:
             if (event.type == SDL_WINDOWEVENT) window_event(event.window);
             if (event.type == SDL_TEXTINPUT) text_event(event.text);
             if (event.type == SDL_KEYDOWN) key_event(event.key);
+            if (event.type == SDL_MOUSEBUTTONDOWN) button_pressed(event.button);
+            if (event.type == SDL_MOUSEBUTTONUP) button_released(event.button);
+            if (event.type == SDL_MOUSEMOTION) pointer_moved(event.motion);
+            if (event.type == SDL_MOUSEWHEEL) wheel_turned(event.wheel);
         } while (SDL_PollEvent(&event) != 0);
         return true;
     }
@@ -142,6 +148,97 @@ private:
         }
     }
 
+    static int32_t toolkit_button(Uint8 button) {
+        switch (button) {
+            case SDL_BUTTON_LEFT: return kLeftButton;
+            case SDL_BUTTON_MIDDLE: return kMiddleButton;
+            case SDL_BUTTON_RIGHT: return kRightButton;
+            default: return 0;
+        }
+    }
+
+    static EventDetails pointer_details(const PointedWidget& pointed, int32_t button) {
+        EventDetails details;
+        details.subtype = button;
+        details.modifiers = toolkit_modifiers(static_cast<uint16_t>(SDL_GetModState()));
+        details.x = pointed.x;
+        details.y = pointed.y;
+        return details;
+    }
+
+    // A canvas takes the pointer's own events; a button or toggle is worked
+    // by a left click on it, and a field so clicked takes the typing.
+    void button_pressed(const SDL_MouseButtonEvent& event) {
+        const auto found = window_of(event.windowID);
+        const int32_t button = toolkit_button(event.button);
+        if (found == windows_.end() || button == 0 || held_.widget != 0) return;
+        const PointedWidget pointed = widget_at(found->first, event.x, event.y);
+        if (pointed.widget == 0) return;
+        held_ = {found->first, pointed.widget, event.button, button, false};
+        if (UI_get_kind(pointed.widget) == WidgetKind::canvas) {
+            kandor_queue_event(pointed.widget, kButtonPress, pointer_details(pointed, button));
+        } else if (button == kLeftButton && takes_typing(pointed.widget)) {
+            found->second.focus = pointed.widget;
+        }
+    }
+
+    void button_released(const SDL_MouseButtonEvent& event) {
+        if (held_.widget == 0 || event.button != held_.sdl_button) return;
+        const Held held = std::exchange(held_, Held{});
+        const auto found = window_of(event.windowID);
+        if (found == windows_.end() || found->first != held.window || !UI_widget_exists(held.widget)) return;
+        if (UI_get_kind(held.widget) == WidgetKind::canvas) {
+            const PointedWidget pointed = point_in(held.window, held.widget, event.x, event.y);
+            kandor_queue_event(held.widget, held.moved ? kButtonRelease : kClickRelease,
+                               pointer_details(pointed, held.button));
+            return;
+        }
+        // A click ends on the widget it began on, else it is taken back.
+        if (held.button != kLeftButton || widget_at(held.window, event.x, event.y).widget != held.widget) return;
+        switch (UI_get_kind(held.widget)) {
+            case WidgetKind::button:
+            case WidgetKind::pixmap_button: kandor_queue_activate(held.widget); break;
+            case WidgetKind::toggle: kandor_queue_toggle(held.widget); break;
+            default: break;
+        }
+    }
+
+    // With a button held on a canvas the canvas follows the pointer
+    // wherever it goes; otherwise the canvas under it sees it pass.
+    void pointer_moved(const SDL_MouseMotionEvent& event) {
+        const auto found = window_of(event.windowID);
+        if (found == windows_.end()) return;
+        if (held_.widget != 0) {
+            if (held_.window != found->first || !UI_widget_exists(held_.widget) ||
+                UI_get_kind(held_.widget) != WidgetKind::canvas) {
+                return;
+            }
+            held_.moved = true;
+            const PointedWidget pointed = point_in(held_.window, held_.widget, event.x, event.y);
+            kandor_queue_event(held_.widget, kPointerDrag, pointer_details(pointed, held_.button));
+            return;
+        }
+        const PointedWidget pointed = widget_at(found->first, event.x, event.y);
+        if (pointed.widget != 0 && UI_get_kind(pointed.widget) == WidgetKind::canvas) {
+            kandor_queue_event(pointed.widget, kPointerMotion, pointer_details(pointed, 0));
+        }
+    }
+
+    // A wheel step over a canvas: 37 turned away from the user, 38 towards.
+    void wheel_turned(const SDL_MouseWheelEvent& event) {
+        const auto found = window_of(event.windowID);
+        int steps = event.direction == SDL_MOUSEWHEEL_FLIPPED ? -event.y : event.y;
+        if (found == windows_.end() || steps == 0) return;
+        int x = 0, y = 0;
+        SDL_GetMouseState(&x, &y);
+        const PointedWidget pointed = widget_at(found->first, x, y);
+        if (pointed.widget == 0 || UI_get_kind(pointed.widget) != WidgetKind::canvas) return;
+        // A fast spin is a few steps at once, each zooming once.
+        for (steps = std::clamp(steps, -kMostWheelSteps, kMostWheelSteps); steps != 0; steps -= steps > 0 ? 1 : -1) {
+            kandor_queue_event(pointed.widget, steps > 0 ? 37 : 38, pointer_details(pointed, 0));
+        }
+    }
+
     void window_event(const SDL_WindowEvent& event) {
         const auto found = window_of(event.windowID);
         if (found == windows_.end()) return;
@@ -149,7 +246,18 @@ private:
         if (event.event == SDL_WINDOWEVENT_CLOSE) kandor_queue_close(found->first);
     }
 
+    // The button held down since it was pressed on a widget of a window.
+    struct Held {
+        int32_t window = 0;
+        int32_t widget = 0;
+        Uint8 sdl_button = 0;
+        int32_t button = 0;
+        bool moved = false;
+    };
+    static constexpr int kMostWheelSteps = 10;
+
     std::map<int32_t, ShownWindow> windows_;
+    Held held_;
 };
 
 }  // namespace
