@@ -324,5 +324,45 @@ TEST_F(KrvhostWindows, TheMouseOnAViewTurnsAndZoomsItAsScriptedPointerEventsDo) 
                                << host->err();
 }
 
+// A form worked with the mouse: a click on a field gives it the typing, a
+// click on OK presses it; the form and then the command window show what
+// the sample's scripted session on the same form shows.
+TEST_F(KrvhostWindows, ClicksOnAFormChooseItsFieldsAndPressItsButtons) {
+    project.add_environment("ZEKLIB", KRV_SAMPLE_FORMS_DIR);
+    std::string layout;
+    const gdi::Raster filled = headless_form(
+        "type !!VOSKSYS.VOSKCOM 'SHOW !!demo'\nkey !!VOSKSYS.VOSKCOM 13\n"
+        "type !!demo.name 'first try'\ntype !!demo.length '12.5'\n",
+        "DEMO", &layout);
+    const auto name = dumped_place(layout, "!!DEMO.NAME");
+    const auto length = dumped_place(layout, "!!DEMO.LENGTH");
+    const auto ok = dumped_place(layout, "!!DEMO.OK");
+    ASSERT_TRUE(name && length && ok) << layout;
+    const gdi::Raster form = headless_form(read_whole_file(KRV_DEMO_EVENTS));
+
+    const std::string window = start_on_display();
+    ASSERT_FALSE(window.empty()) << "no window of the form's title; krvhost said: " << (host ? host->err() : "");
+    type_line(window, "SHOW !!demo");
+    const std::string demo = other_window(window);
+    ASSERT_FALSE(demo.empty()) << "no window of the form; krvhost said: " << host->err();
+    on_display("xdotool windowmove --sync " + demo + " 0 400");
+    on_display("timeout 60 xdotool windowfocus --sync " + demo);
+    const auto click = [&](const std::pair<int32_t, int32_t>& at) {
+        on_display("xdotool mousemove --window " + demo + " " + std::to_string(at.first + 2) + " " +
+                   std::to_string(at.second + 2) + " click 1");
+    };
+    click(*name);
+    on_display("xdotool type 'first try'");
+    click(*length);
+    on_display("xdotool type '12.5'");
+    EXPECT_TRUE(shown_as(demo, filled) == filled) << "each text went into the field clicked";
+    click(*ok);
+    type_line(window, "/E1");
+    type_line(window, "Q NAME");
+    const gdi::Raster shown = shown_as(window, form);
+    EXPECT_TRUE(shown == form) << "the window's pixels differ from the headless snapshot's; krvhost said: "
+                               << host->err();
+}
+
 }  // namespace
 }  // namespace krv::testing
