@@ -167,7 +167,10 @@ protected:
         if (!host->started()) return {};
         // --sync waits for the window; timeout guards against a hang.
         const std::string found = on_display("timeout 60 xdotool search --sync --name '^SOLTIRA MUVO KORVAL$'");
-        return found.substr(0, found.find('\n'));
+        const std::string window = found.substr(0, found.find('\n'));
+        // At the top left, clear of the forms that the tests move below it.
+        if (!window.empty()) on_display("xdotool windowmove --sync " + window + " 0 0");
+        return window;
     }
 
     // The command typed on the window, and Enter. A form that a command
@@ -180,13 +183,28 @@ protected:
 
     // A shown window of krvhost's other than the one, once there is one; a
     // few looks, as a guard.
+    // Without a window manager SDL gives a window it shows the keyboard
+    // focus, a moment after it is visible: the window is taken once it has
+    // it, so that the focus moves no more behind the test's back.
     std::string other_window(const std::string& window) const {
         for (int look = 0; look < 200; ++look) {
             for (const std::string& found : lines_of(on_display("xdotool search --onlyvisible --classname krvhost"))) {
-                if (!found.empty() && found != window) return found;
+                if (found.empty() || found == window) continue;
+                for (int again = 0; again < 200; ++again) {
+                    if (on_display("xdotool getwindowfocus") == found + "\n") return found;
+                }
+                return {};
             }
         }
         return {};
+    }
+
+    // Whether the window is off the screen within a few looks.
+    bool gone(const std::string& window) const {
+        for (int look = 0; look < 1000; ++look) {
+            if (!has(on_display("xdotool search --onlyvisible --classname krvhost"), window)) return true;
+        }
+        return false;
     }
 
     std::string on_display(const std::string& command) const { return output_on(display->name(), command); }
@@ -196,7 +214,7 @@ protected:
     // a guard, not a delay.
     gdi::Raster shown_as(const std::string& window, const gdi::Raster& picture) const {
         gdi::Raster shown;
-        for (int look = 0; look < 50 && !(shown == picture); ++look) {
+        for (int look = 0; look < 200 && !(shown == picture); ++look) {
             shown = xwd_picture(on_display("xwd -silent -id " + window));
         }
         return shown;
@@ -307,7 +325,7 @@ TEST_F(KrvhostWindows, TheMouseOnAViewTurnsAndZoomsItAsScriptedPointerEventsDo) 
     type_line(window, setup[1]);
     const std::string navigate = other_window(window);
     ASSERT_FALSE(navigate.empty()) << "no window of the form; krvhost said: " << host->err();
-    // Both open at the display's corner; the user moves one off the other.
+    // The user moves the form's window off the system form's.
     on_display("xdotool windowmove --sync " + navigate + " 0 400");
     for (std::size_t i = 2; i < setup.size(); ++i) type_line(window, setup[i]);
     const auto to = [&](int32_t x, int32_t y) {
@@ -357,6 +375,7 @@ TEST_F(KrvhostWindows, ClicksOnAFormChooseItsFieldsAndPressItsButtons) {
     on_display("xdotool type '12.5'");
     EXPECT_TRUE(shown_as(demo, filled) == filled) << "each text went into the field clicked";
     click(*ok);
+    EXPECT_TRUE(gone(demo)) << "OK took the form down";
     type_line(window, "/E1");
     type_line(window, "Q NAME");
     const gdi::Raster shown = shown_as(window, form);

@@ -65,6 +65,12 @@ public:
             if (event.type == SDL_QUIT) return false;
             if (event.type == SDL_WINDOWEVENT) window_event(event.window);
             if (event.type == SDL_TEXTINPUT) text_event(event.text);
+            // SDL's own modifier state is that of the last event it took in,
+            // which may be well after the one handled: the keys' events say
+            // which were held at each.
+            if (event.type == SDL_KEYDOWN || event.type == SDL_KEYUP) {
+                modifiers_ = toolkit_modifiers(event.key.keysym.mod);
+            }
             if (event.type == SDL_KEYDOWN) key_event(event.key);
             if (event.type == SDL_MOUSEBUTTONDOWN) button_pressed(event.button);
             if (event.type == SDL_MOUSEBUTTONUP) button_released(event.button);
@@ -157,10 +163,10 @@ private:
         }
     }
 
-    static EventDetails pointer_details(const PointedWidget& pointed, int32_t button) {
+    EventDetails pointer_details(const PointedWidget& pointed, int32_t button) const {
         EventDetails details;
         details.subtype = button;
-        details.modifiers = toolkit_modifiers(static_cast<uint16_t>(SDL_GetModState()));
+        details.modifiers = modifiers_;
         details.x = pointed.x;
         details.y = pointed.y;
         return details;
@@ -229,9 +235,8 @@ private:
         const auto found = window_of(event.windowID);
         int steps = event.direction == SDL_MOUSEWHEEL_FLIPPED ? -event.y : event.y;
         if (found == windows_.end() || steps == 0) return;
-        int x = 0, y = 0;
-        SDL_GetMouseState(&x, &y);
-        const PointedWidget pointed = widget_at(found->first, x, y);
+        // Where the pointer was at the step, not where it is now.
+        const PointedWidget pointed = widget_at(found->first, event.mouseX, event.mouseY);
         if (pointed.widget == 0 || UI_get_kind(pointed.widget) != WidgetKind::canvas) return;
         // A fast spin is a few steps at once, each zooming once.
         for (steps = std::clamp(steps, -kMostWheelSteps, kMostWheelSteps); steps != 0; steps -= steps > 0 ? 1 : -1) {
@@ -258,6 +263,7 @@ private:
 
     std::map<int32_t, ShownWindow> windows_;
     Held held_;
+    int32_t modifiers_ = 0;  // the toolkit's modifier word of the keys held
 };
 
 }  // namespace
@@ -267,6 +273,8 @@ bool window_backend_built() { return true; }
 std::optional<std::string> kandor_open_display() {
     // The module handles its own signals; SDL's would turn them into a quit.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    // A click that brings a window to the front works what it hits too.
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return std::string(SDL_GetError());
     return std::nullopt;
 }
