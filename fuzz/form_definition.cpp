@@ -12,6 +12,7 @@
 
 #include "fuzz/discarded_output.h"
 #include "fuzz/fuzz_input.h"
+#include "fuzz/headless_forms.h"
 #include "fuzz/scratch_directory.h"
 #include "database/dictionary/attlib.h"
 #include "graphics/kernel/graphics_kernel.h"
@@ -39,34 +40,11 @@ namespace {
 
 using krv::fuzzing::require;
 
-void ignore_store_error(int32_t /*routine*/, int32_t /*error*/, std::string_view /*message*/) {}
-
-// The forms layer on its workstation, once for the process.
-bool start_forms(const krv::fuzzing::ScratchDirectory& library) {
-    krv::fuzzing::discard_stream_output();
-    int32_t status = -1;
-    krv::MROPEN("/" KRV_MESSAGE_FILE, status);
-    krv::CISCIN();
-    krv::PXINIT();
-    krv::ATTOPE("/" KRV_ATTLIB_FILE, status);
-    krv::FMINIT("FUZZ", &ignore_store_error, status);
-    require(status == 0, "the forms layer starts");
-    krv::FVSINI();
-    kandor::kandor_reset();
-    krv::GKINIT("ESC 38", krv::GKERRS);
-    krv::FWSBEG(0, 0, 0, status);
-    require(status == 0, "the workstation starts");
-    krv::SETMOD(1);
-    krv::CISMOD(krv::KRVSYN, krv::KRVACT);
-    setenv("ZEKLIB", library.file("").c_str(), 1);
-    return krv::zek_need_scope();
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     static const krv::fuzzing::ScratchDirectory library;
-    static const bool ready = start_forms(library);
+    static const bool ready = krv::fuzzing::start_headless_forms(library.file(""));
     require(ready, "the engine has a scope");
     library.write("fz.zekfrm", std::string_view(reinterpret_cast<const char*>(data), size));
     std::filesystem::remove(library.file("zek.index"));

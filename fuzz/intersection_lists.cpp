@@ -16,10 +16,12 @@
 #include "database/access/intersection_lists.h"
 #include "fuzz/design_database.h"
 #include "fuzz/fuzz_input.h"
+#include "fuzz/intersection_list_words.h"
 
 using krv::fuzzing::current_element;
 using krv::fuzzing::FuzzInput;
 using krv::fuzzing::require;
+using krv::fuzzing::list_words;
 
 namespace {
 
@@ -49,37 +51,6 @@ const Branch& branch() {
     return made;
 }
 
-constexpr std::array<int32_t, 12> kTags{101, 103, 104, 106, 108, 109, 111, 112, 113, 114, 115, 116};
-
-// A counted item of a few words, its length word mostly true.
-void item(FuzzInput& input, std::vector<int32_t>& words) {
-    const int32_t length = input.small(1, 12);
-    words.push_back(input.small(0, 7) == 0 ? input.small(-3, 2100) : length);
-    for (int32_t i = 1; i < length; ++i) words.push_back(input.small(0, 3) == 0 ? input.word() : input.small(0, 120));
-}
-
-std::vector<int32_t> list_words(FuzzInput& input) {
-    std::vector<int32_t> words{0, 0};
-    int32_t entries = 0;
-    while (!input.empty() && words.size() < krv::kIntersectionListWords) {
-        const std::size_t start = words.size();
-        words.push_back(0);
-        const int32_t fields = input.small(0, 8);
-        words.push_back(input.small(0, 1) == 0 ? krv::intersection::kPoint : krv::intersection::kPlane);
-        for (int32_t f = 0; f < fields && !input.empty(); ++f) {
-            if (input.small(0, 1) == 0) words.push_back(kTags[static_cast<std::size_t>(input.small(0, kTags.size() - 1))]);
-            if (input.small(0, 2) != 0) item(input, words);
-        }
-        const auto length = static_cast<int32_t>(words.size() - start - 1);
-        words[start] = input.small(0, 9) == 0 ? input.small(-2, 2100) : length;
-        ++entries;
-    }
-    words.resize(std::min(words.size(), static_cast<std::size_t>(krv::kIntersectionListWords)));
-    words[0] = input.small(0, 9) == 0 ? input.word() : static_cast<int32_t>(words.size());
-    words[1] = input.small(0, 9) == 0 ? input.word() : entries;
-    return words;
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
@@ -88,13 +59,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     FuzzInput input(data, size);
     std::vector<int32_t> words = list_words(input);
     words.resize(krv::kIntersectionListWords, 0);
-    krv::DGOTO(b.reference);
-    constexpr std::array<int32_t, 4> kParts{krv::name_code("IPLA"), krv::name_code("IPLB"), krv::name_code("IPLC"),
-                                            krv::name_code("IPLD")};
-    for (std::size_t k = 0; k < kParts.size(); ++k) {
-        krv::DPUTIA(kParts[k], std::span<const int32_t>(words).subspan(k * 500, 500), 500);
-    }
-    krv::fuzzing::forget_error();
+    krv::fuzzing::put_list(b.reference, words);
 
     std::array<int32_t, krv::kIntersectionListWords> list{};
     int32_t status = 0;

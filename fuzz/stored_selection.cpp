@@ -2,9 +2,10 @@
 // their evaluation reads words it cannot trust: the input's words, most of
 // them item codes, small lengths and element codes in the shapes the SELECT
 // actions write, some raw, evaluated on a small design tree (EVAATT,
-// LSELCE, LEVALL) and printed (ATTRTX). Whatever the words, each answers a
-// status, reads nothing outside the array and leaves the caller's current
-// element and stack as they were.
+// LSELCE, with and without its kept decoded form, LEVALL) and printed
+// (ATTRTX). Whatever the words, each answers a status, reads nothing
+// outside the array and leaves the caller's current element and stack as
+// they were.
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -122,6 +123,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     krv::ATTRTX(words, text, length, status);
     require(length >= 0 && static_cast<std::size_t>(length) <= text.size(), "the text stays in its room");
     krv::MTRSFL(29, 0);
+    // The kept decoded form answers as the decoder does, made and reused.
+    krv::SelectionMemo memo;
+    for (int pass = 0; pass < 2; ++pass) {
+        int32_t plain_status = 0;
+        int32_t kept_status = 0;
+        const bool plain = krv::LSELCE(words, tested, 0, plain_status);
+        const bool kept = krv::LSELCE(memo, words, tested, 0, kept_status);
+        require(plain == kept && plain_status == kept_status, "the kept form answers as the decoder");
+    }
 
     int32_t stacks_after = 0;
     krv::DQNSTK(stacks_after);

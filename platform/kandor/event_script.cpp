@@ -278,18 +278,35 @@ std::variant<ScriptEvent, std::string> read_event(const std::vector<Word>& words
     return event;
 }
 
-// The first widget of that name, depth first in creation order.
+// The first widget of that name in a shown window, depth first in creation
+// order, else the first of that name: a restored interface rebuilds its
+// windows beside the hidden ones it replaced, and a user can only reach
+// what is shown.
 int32_t widget_named(std::string_view name) {
-    std::vector<int32_t> pending = UI_get_children(0);
-    std::reverse(pending.begin(), pending.end());
+    struct Pending {
+        int32_t widget;
+        bool shown;
+    };
+    std::vector<Pending> pending;
+    const auto push_children = [&pending](int32_t widget, bool shown) {
+        const std::vector<int32_t> children = UI_get_children(widget);
+        for (auto child = children.rbegin(); child != children.rend(); ++child) {
+            const Widget* found = find_widget(*child);
+            pending.push_back({*child, shown && (found == nullptr || found->mapped)});
+        }
+    };
+    push_children(0, true);
+    int32_t hidden = 0;
     while (!pending.empty()) {
-        const int32_t widget = pending.back();
+        const Pending next = pending.back();
         pending.pop_back();
-        if (same_name(UI_get_name(widget), name)) return widget;
-        std::vector<int32_t> children = UI_get_children(widget);
-        pending.insert(pending.end(), children.rbegin(), children.rend());
+        if (same_name(UI_get_name(next.widget), name)) {
+            if (next.shown) return next.widget;
+            if (hidden == 0) hidden = next.widget;
+        }
+        push_children(next.widget, next.shown);
     }
-    return 0;
+    return hidden;
 }
 
 // The point clamped to the canvas, as the toolkit delivers it.

@@ -16,9 +16,13 @@ constexpr int32_t kButtonHeight = 24;
 constexpr int32_t kToggleHeight = 20;
 constexpr int32_t kBarThickness = 16;
 
-int32_t text_width(int32_t characters) { return kCharacterWidth * std::max(0, characters); }
+// Widgets ask with counts from their elements, which may hold anything: a
+// size is held at what a widget of a million cells would take.
+constexpr int32_t kMostCells = 1'000'000;
 
-int32_t lines_height(int32_t lines) { return kCharacterHeight * std::max(0, lines) + 8; }
+int32_t text_width(int32_t characters) { return kCharacterWidth * std::clamp(characters, 0, kMostCells); }
+
+int32_t lines_height(int32_t lines) { return kCharacterHeight * std::clamp(lines, 0, kMostCells) + 8; }
 
 }  // namespace
 
@@ -60,6 +64,7 @@ int32_t kandor_created_count() { return toolkit_state().created; }
 
 WidgetRect kandor_sample_size(WidgetKind kind, int32_t characters, int32_t lines) {
     const int32_t n = text_width(characters);
+    lines = std::clamp(lines, 0, kMostCells);
     switch (kind) {
         case WidgetKind::button: return {0, 0, n + 16, kButtonHeight};
         case WidgetKind::pixmap_button: return {0, 0, 4, 4};
@@ -80,7 +85,8 @@ WidgetRect kandor_sample_size(WidgetKind kind, int32_t characters, int32_t lines
         case WidgetKind::canvas: return {0, 0, n, kCharacterHeight * std::max(0, lines)};
         case WidgetKind::menu_bar:
             // The first title is offset 8 and every title padded by 16.
-            return {0, 0, 8 + std::max(0, lines) * (n + 16), kButtonHeight};
+            return {0, 0, static_cast<int32_t>(std::min<int64_t>(8 + int64_t{lines} * (n + 16), kMostCells * 32)),
+                    kButtonHeight};
         default: return {0, 0, n + 16, kButtonHeight};
     }
 }

@@ -55,6 +55,16 @@ void UIVRSN(std::span<char> text, int32_t& status) {
 
 void UIDEST(int32_t widget) { UI_destroy_widget(widget); }
 
+void UISTT(int32_t type, bool on) {
+    toolkit_state().trace_type = type;
+    toolkit_state().trace_on = on;
+}
+
+void kandor_trace_setting(int32_t& type, bool& on) {
+    type = toolkit_state().trace_type;
+    on = toolkit_state().trace_on;
+}
+
 void UIRFWD(int32_t widget) {
     if (!UI_widget_exists(widget)) report_unknown_widget(widget, "UIRFWD");
 }

@@ -36,6 +36,11 @@ int32_t kandor_attribute(int32_t attribute);
 void UIVRSN(std::span<char> text, int32_t& status);
 
 void UIDEST(int32_t widget);
+
+// The toolkit's own trace: the type of what it traces (1 to 31) and the
+// switch. The headless toolkit keeps the setting and traces nothing.
+void UISTT(int32_t type, bool on);
+void kandor_trace_setting(int32_t& type, bool& on);
 // Redraws: the tables are drawn when written, so these only check.
 void UIRFWD(int32_t widget);
 void UIRFSH();

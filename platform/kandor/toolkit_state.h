@@ -81,6 +81,8 @@ struct ToolkitState {
     bool colours_started = false;
     int32_t colour_failure = 0;  // CTQERR's code of the last refused redefinition
     int32_t bells = 0;
+    int32_t trace_type = 0;  // the toolkit trace asked for (UISTT)
+    bool trace_on = false;
     // The event loop.
     MainCallback main_callback = nullptr;
     ExceptionHandler exception_handler = nullptr;

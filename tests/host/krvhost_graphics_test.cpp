@@ -123,6 +123,45 @@ TEST_F(KrvhostGraphics, TheMenusSessionRunsEachFieldInTurnAndShowsThePopupAtTheC
     EXPECT_EQ(inked(100, 4), 0) << "nothing after the last title";
 }
 
+// The sample's edit menu form: its fields are bound by the tags of their
+// callback texts when their menu first opens. Nothing is selected and no
+// step is on the undo stack, so Undo, Redo and Delete are greyed; the view
+// is parallel, so Walk is greyed too, and Restore 1 waits for Save 1 in
+// the form's view. The field without a tag keeps its own callback.
+TEST_F(KrvhostGraphics, TheEditMenuFieldsGreyAndRunByTheTagsOfTheirCallbackTexts) {
+    const std::string folder = project.run_in_folder("edit_menu");
+    std::filesystem::copy_file(std::filesystem::path(KRV_SAMPLE_FORMS_DIR) / "edit_menu.zekfrm",
+                               std::filesystem::path(folder) / "edit_menu.zekfrm");
+    std::string script;
+    for (const char* command : {"$M edit_menu.zekfrm", "SHOW !!EDITMENU"}) {
+        script += "type !!VOSKSYS.VOSKCOM '" + std::string(command) + "'\nkey !!VOSKSYS.VOSKCOM 13\n";
+    }
+    script += "select !!EDITMENU.BAR.EDIT\nselect !!EDITMENU.BAR.SETTINGS\nselect !!EDITMENU.BAR.VIEW\n"
+              "snapshot fresh\n"
+              "select !!EDITMENU.VIEW.SAV1\nselect !!EDITMENU.BAR.VIEW\nselect !!EDITMENU.VIEW.SAY\n"
+              "select !!EDITMENU.BAR.VIEW\nsnapshot saved\n";
+    const HostRun run = run_script(script);
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.err, "") << "every line of the script found its widget";
+    // The sensitivity of each field's item, by the field's name.
+    const auto states = [&](const std::string& snapshot) {
+        std::string text;
+        for (const std::string& line : lines_of(read_whole_file(snapshots_ / (snapshot + ".dump")))) {
+            const std::size_t name = line.find("Item \"!!EDITMENU.");
+            const std::size_t sensitive = line.find(" sensitive=");
+            if (name == std::string::npos || sensitive == std::string::npos) continue;
+            const std::size_t start = name + 17;
+            text += line.substr(start, line.find('"', start) - start) + "=" + line.substr(sensitive + 11, 1) + " ";
+        }
+        return text;
+    };
+    const std::string fresh = "EDIT.MOED=1 EDIT.UNDO=0 EDIT.REDO=0 EDIT.DELS=0 SETTINGS.HCOR=1 SETTINGS.HCBL=1 "
+                              "SETTINGS.WHWM=1 VIEW.ROTE=1 VIEW.WALK=0 VIEW.SAV1=1 VIEW.REV1=";
+    EXPECT_EQ(states("fresh"), fresh + "0 VIEW.PERS=1 VIEW.SAY=1 ");
+    EXPECT_EQ(states("saved"), fresh + "1 VIEW.PERS=1 VIEW.SAY=1 ");
+    EXPECT_TRUE(has(read_whole_file(snapshots_ / "saved.dump"), "line \"said\"")) << "the untagged field's own callback";
+}
+
 // The members form shown and a name typed into it, then its macro reads and
 // sets the form's members and fills its list from a query: each answer shows
 // in the command window.

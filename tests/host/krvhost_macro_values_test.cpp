@@ -343,7 +343,7 @@ TEST_F(MacroValuesOnTheSample, SystemConstantsDescribeTheProject) {
         {"Q VAR !A", "<STRING> '1 TEAM TRUE'\n"},
         {"!U = USERS", ""},
         {"!B = !U.SIZE() & ' ' & !U[1].NAME & ' ' & !U[1].ACCESS", ""},
-        {"Q VAR !B", "<STRING> '1 SYSTEM Free'\n"},
+        {"Q VAR !B", "<STRING> '1 SYSTEM FreeGeneral'\n"},
         {"!M = MDBS", ""},
         {"!C = !M.SIZE() & ' ' & !M[1].NAME", ""},
         {"Q VAR !C", "<STRING> '1 /DESIGN'\n"},

@@ -132,5 +132,113 @@ TEST_F(SubModesOnTheSample, TheRoutersSettingsAndRoutingRun) {
     });
 }
 
+// The sample's /RR1 (valves, a test and an action) is chosen by /P2's rule
+// set; rules, the working rule list and owners' rule sets are then changed
+// and read back, and a second session finds what the first saved.
+TEST_F(SubModesOnTheSample, TheRoutersRulesAndRuleSets) {
+    ASSERT_TRUE(project.built()) << project.build_errors();
+    const auto error_in_line = [](const std::string& message, int line, const std::string& typed) {
+        return message + "\n In line " + std::to_string(line) + " of Command/Form Input\n" + typed + "\n";
+    };
+    const std::string none_working = "(62,755)  There are no rules in the working rule list";
+    expect_answers({
+        {"ROUTER", ""},
+        {"/RR1", "/RR1\n"},
+        {"Q RULE ALL", "Selection ALL VALV\nTest ( ATTRIB ABOR GT 40 )\nAction ( ATTRIB ABOR + 10 )\n"},
+        {"/P2", "/P2\n"},
+        {"Q RULE SETS", "Rule set ALL RRUL WITH ( ATTRIB NAME EQ '/RR1' ) HIGH\n"},
+        {"Q RULE TEST", error_in_line("(73,3)    This element type is not valid here", 9, "Q RULE TEST")},
+        {"RULE NOACTION", error_in_line("(73,3)    This element type is not valid here", 10, "RULE NOACTION")},
+        // The module's own query of an attribute's rule is kept beside the
+        // router's.
+        {"Q RULE XLEN", error_in_line("(2,29)    XLEN has no rule", 11, "Q RULE XLEN")},
+        // The pipe's rule set finds /RR1 for the valve.
+        {"/P2-V1", "/P2-V1\n"},
+        {"Q RULE VALUE INLINE", "Value 60 \n"},
+        {"Q RULE VALUE BENDS", "Value 0 \n"},
+        {"Q RULESET RULES INLINE !APPLY", ""},
+        {"Q VAR !APPLY", "<ARRAY>\n   [1]  <STRING> '=8193/40 PASS'\n"},
+        {"RSET MESSAGES MESS", ""},
+        {"RULE APPLY INLINE", "Routing rule test passed for VALV /P2-V1\n"},
+        // The working rule list, searched with the hierarchy off: a rule
+        // added again takes the new priority and stays one entry.
+        {"RULES HIERARCHY OFF", ""},
+        {"Q RULESET WORKING !W", error_in_line(none_working, 20, "Q RULESET WORKING !W")},
+        {"RULES HIGH /RR1 , /RR2", ""},
+        {"RULES ADD LOW /RR1", ""},
+        {"Q RULESET WORKING !W", ""},
+        {"Q VAR !W", "<ARRAY>\n   [1]  <STRING> '=8193/40 LOW'\n   [2]  <STRING> '=8193/41 HIGH'\n"},
+        {"Q RULESET RULES !ANY", ""},
+        {"Q VAR !ANY", "<ARRAY>\n   [1]  <STRING> '=8193/40 PASS'\n"},
+        {"RULES REMOVE /RR1 , /RR2", ""},
+        {"Q RULESET WORKING !W", error_in_line(none_working, 28, "Q RULESET WORKING !W")},
+        {"RULES HIGH /RR2", ""},
+        {"RULES CLEAR", ""},
+        {"Q RULESET WORKING !W", error_in_line(none_working, 31, "Q RULESET WORKING !W")},
+        // A branch's rule sets: the working rule-set list stored on it, then
+        // added to; ALL alone is refused and adds nothing; CLEAR empties it.
+        {"/P2/B1", "/P2/B1\n"},
+        {"RULESET HIGH ALL RRUL WITH (RKIND EQ 'BENDS')", ""},
+        {"RULESET ADD LOW /RR1", ""},
+        {"RULESET STORE", ""},
+        {"RULESET OWNER ADD HIGH /RR2 , /RR1", ""},
+        {"RULESET OWNER LOW ALL",
+         error_in_line("(2,556)   ALL must be given with a WITH expression, a volume or FOR", 37,
+                       "RULESET OWNER LOW ALL")},
+        {"Q RULE SETS",
+         "Rule set ALL RRUL WITH ( ATTRIB RKIND EQ 'BENDS' ) HIGH\nRule set /RR1 LOW\nRule set /RR2 HIGH\n"
+         "Rule set /RR1 HIGH\n"},
+        {"RULESET CLEAR", ""},
+        {"Q RULE SETS", "Rule set Unset \n"},
+        // Added to an owner without a list, a selection starts one.
+        {"/P2/B2", "/P2/B2\n"},
+        {"RULESET OWNER ADD LOW /RR2", ""},
+        {"Q RULE SETS", "Rule set /RR2 LOW\n"},
+        // A failed test applies the action; without one the rule says so.
+        {"/RR1", "/RR1\n"},
+        {"RULE TEST (ABOR GT 400)", ""},
+        {"RULE NOACTION", ""},
+        {"Q RULE ACTION", "Action Unset \n"},
+        {"RULES HIERARCHY ON", ""},
+        {"/P2-V1", "/P2-V1\n"},
+        {"RULE APPLY INLINE",
+         "Routing rule test failed for VALV /P2-V1\n" +
+             error_in_line("(2,579)   The routing rule RRUL /RR1 has no action", 50, "RULE APPLY INLINE")},
+        {"Q RULESET RULES INLINE !FAILING", ""},
+        {"Q VAR !FAILING", "<ARRAY>\n   [1]  <STRING> '=8193/40 FAIL'\n"},
+        {"EXIT", ""},
+        {"SAVEWORK", ""},
+    });
+    const HostRun second = run_on_design(project, "ROUTER\n/RR1\nQ RULE ALL\n/P2/B2\nQ RULE SETS\nFINISH\n");
+    EXPECT_EQ(second.status, 0) << second.err;
+    testing::expect_answers(second, {{"Q RULE ALL", "Selection ALL VALV\nTest ( ATTRIB ABOR GT 400 )\nAction Unset \n"},
+                                     {"Q RULE SETS", "Rule set /RR2 LOW\n"}});
+}
+
+// A group of one travel plane and one entry or exit plane (PURP PREX): the
+// travel plane, then the other as entry and exit.
+TEST_F(SubModesOnTheSample, ThePlanesRulesChooseFromAGroup) {
+    ASSERT_TRUE(project.built()) << project.build_errors();
+    expect_answers({
+        {"/E1", "/E1\n"},
+        {"NEW RPLG /RG", "/RG\n"},
+        {"NEW RPLA /RG-TRAV", "/RG-TRAV\n"},
+        {"/RG", "/RG\n"},
+        {"NEW RPLA /RG-PREX", "/RG-PREX\n"},
+        {"PURP PREX", ""},
+        {"ROUTER", ""},
+        {"/P2-V1", "/P2-V1\n"},
+        {"Q RULESET PLANES /RG !PLANES", ""},
+        {"Q VAR !PLANES",
+         "<ARRAY>\n   [1]  <STRING> '=8193/136 TRAV'\n   [2]  <STRING> '=8193/137 ENTR'\n"
+         "   [3]  <STRING> '=8193/137 EXIT'\n"},
+        {"Q RULESET PLANES /P2 !PLANES",
+         "(2,563)   The element is not of a type that can be used here, a port, port set or connected element cannot "
+         "be found or reached, or a routing criteria list is damaged\n In line 14 of Command/Form Input\n"
+         "Q RULESET PLANES /P2 !PLANES\n"},
+        {"EXIT", ""},
+    });
+}
+
 }  // namespace
 }  // namespace krv::testing

@@ -2,7 +2,8 @@
 // the sample project ABC: 19 rules select other types, the last selects
 // equipment and colours it from its east co-ordinate. Beside it, a plain
 // loop reads the same attributes with DGOTO, DGETI and DGETRA and makes the
-// same 20 tests by hand. Goal: AUTCO2 within 10 times the plain loop, as
+// same 20 tests by hand, and AUTCO2 again with every selection decoded at
+// every test, as it was before the rules kept their selections decoded. Goal: AUTCO2 within 10 times the plain loop, as
 // compiled expressions are within 10 times of hand-written code. The
 // selection tests alone are timed too: they take most of AUTCO2. Before
 // timing, both must give every element the same colour.
@@ -113,6 +114,16 @@ void ColourRules(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(bench().equipment.size()));
 }
 
+void ColourRulesDecodingEachTest(benchmark::State& state) {
+    if (!bench().ready || !same_colours()) return state.SkipWithError("the rules or the zone could not be made");
+    krv::set_selection_memos(false);
+    for (auto _ : state) {
+        for (const Ref& element : bench().equipment) benchmark::DoNotOptimize(by_rules(element));
+    }
+    krv::set_selection_memos(true);
+    state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(bench().equipment.size()));
+}
+
 void HandWrittenTests(benchmark::State& state) {
     if (!bench().ready || !same_colours()) return state.SkipWithError("the rules or the zone could not be made");
     for (auto _ : state) {
@@ -142,5 +153,6 @@ void SelectionTestsAlone(benchmark::State& state) {
 
 BENCHMARK(SelectionTestsAlone)->Unit(benchmark::kMillisecond);
 BENCHMARK(ColourRules)->Unit(benchmark::kMillisecond);
+BENCHMARK(ColourRulesDecodingEachTest)->Unit(benchmark::kMillisecond);
 BENCHMARK(HandWrittenTests)->Unit(benchmark::kMillisecond);
 BENCHMARK_MAIN();

@@ -16,11 +16,10 @@ extern "C" {
 #include <lualib.h>
 }
 
+#include "bench/language/macro/run_macro.h"
 #include "database/dictionary/attlib.h"
 #include "language/macro/command_engine.h"
 #include "language/macro/macro_variables.h"
-#include "language/macro/scopes/zek_scope.h"
-#include "language/macro/sources/file_manager.h"
 #include "module/krvact/command_dispatch.h"
 #include "module/sp/graph_interpreter.h"
 #include "module/sp/input_processor.h"
@@ -55,15 +54,6 @@ bool engine_ready() {
     return ready;
 }
 
-void run_macro(const std::vector<std::string>& lines) {
-    krv::SourceIterator held;
-    krv::zek_file_manager().newInputBuffer("LOOP", held);
-    for (const std::string& line : lines) held.appendLine(krv::CommandText(std::string_view(line)));
-    auto macro = std::make_unique<krv::ZEKMacroScope>("LOOP");
-    macro->sourceIterator().attach(*held.buffer());
-    if (krv::zek_push_scope(std::move(macro))) krv::ZEKDRV();
-}
-
 std::string global_text(std::string_view name) {
     const int32_t token = krv::ZEKGTK(name, static_cast<int32_t>(name.size()), true);
     std::vector<int32_t> words(64);
@@ -85,7 +75,7 @@ void MacroLoop(benchmark::State& state) {
         return;
     }
     const std::vector<std::string> lines = macro_lines(state.range(0));
-    for (auto _ : state) run_macro(lines);
+    for (auto _ : state) krv::bench::run_macro(lines);
     if (state.range(0) == 1'000'000 &&
         (global_real("LOOPSUM") != kSum || global_text("LOOP1000") != "B999999" ||
          global_text("LOOP500") != "B999499")) {

@@ -25,6 +25,11 @@ inline constexpr int32_t kGraphObjectType = 31;
 inline constexpr int32_t kInCoreStoreMarker = -4405134;
 inline constexpr int32_t kInCoreStoreType = 40;
 
+// The reference graph driver's state record (a reference graph's private
+// word).
+inline constexpr int32_t kReferenceStateMarker = -4405136;
+inline constexpr int32_t kReferenceStateType = 41;
+
 // Chunking: the chunker context, and the list of the chunk graphs built
 // around a label (its words are the graph handles; it has no marker).
 inline constexpr int32_t kChunkerContextMarker = -4405135;

@@ -2,14 +2,12 @@
 // The libraries the comparison's start calls that are not built yet: each
 // start does nothing, and the views define no picture bundles.
 #include "checks/compare/cblib/match_buffers.h"
-#include "checks/compare/cclib/attribute_comparison.h"
 #include "checks/compare/cdlib/comparison_driver.h"
 #include "checks/compare/comparison_start.h"
 #include "checks/compare/cvlib/comparison_view.h"
 
 namespace krv {
 
-void CCINIT(int32_t& status) { status = 0; }
 void CDINIT() {}
 void CVINIT() {}
 void CBINIT() {}

@@ -1,10 +1,12 @@
 #include "checks/consistency/branch_reads.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "checks/consistency/check_reads.h"
 #include "checks/consistency/consistency_name_codes.h"
 #include "database/access/getattlib/typed_getters.h"
+#include "database/changes/dbgenlib/navigation_settings.h"
 #include "database/changes/frame_transforms.h"
 #include "geometry/values/mathlib_matrices.h"
 #include "geometry/values/mathlib_transforms.h"
@@ -12,6 +14,9 @@
 #include "model/catalogue/bore_tables.h"
 #include "model/catalogue/catalogue_definitions.h"
 #include "model/catalogue/pplib/catalogue_ppoints.h"
+#include "runtime/messages/message_routines.h"
+#include "runtime/output/query_numbers.h"
+#include "runtime/output/query_routines.h"
 
 namespace krv::datacon {
 
@@ -75,6 +80,44 @@ Vector unit(Vector v) {
 }
 
 bool incompatible(int32_t first, int32_t second) { return CMPTBL(first, second) == kIncompatibleWord; }
+
+Alignment alignment(const Vector& first, const Vector& second, float gap, const Vector& vector, const Vector& across,
+                    float tolerance) {
+    Alignment result;
+    float a = kHalfTurn;
+    if (angle_between(first, second, a) && kHalfTurn - a > tolerance) {
+        result.fault = AlignmentFault::direction;
+        result.angle = a;
+        return result;
+    }
+    if (gap <= 1.0F || !angle_between(across, vector, a)) return result;
+    result.angle = a;
+    result.offset = std::sin(kHalfTurn - a) * gap;
+    if (kHalfTurn - a > tolerance) {
+        result.fault = AlignmentFault::direction;
+    } else if (result.offset > GETTOL() + 0.001F) {
+        result.fault = AlignmentFault::offset;
+    }
+    return result;
+}
+
+void write_alignment_explanation(const Alignment& fault, float tolerance) {
+    constexpr float kDegrees = 57.29578F;
+    QADNC(' ', 14);
+    if (fault.fault == AlignmentFault::direction) {
+        QADMSG(111, kCheckModule);
+        QADR1(std::asin(std::min(tolerance, 1.0F)) * kDegrees);
+        QADNC(' ', 1);
+        QADMSG(177, kCheckModule);
+        QADR1((kHalfTurn - fault.angle) * kDegrees);
+    } else {
+        QADMSG(110, kCheckModule);
+        QADDST(GETTOL());
+        QADMSG(176, kCheckModule);
+        QADDST(fault.offset);
+    }
+    QADNL();
+}
 
 bool tube_end(std::span<const int32_t, 2> tube, float& bore, int32_t& connection) {
     std::array<float, 3> position{};

@@ -35,6 +35,22 @@ Vector unit(Vector v);
 
 bool incompatible(int32_t first, int32_t second);
 
+// How two ends line up: the first direction against the second and, when
+// the gap between them is wider than 1, the across direction against the
+// gap's vector, whose sideways offset must stay within the length
+// tolerance. angle is the failing angle, offset the sideways offset.
+enum class AlignmentFault { none, direction, offset };
+struct Alignment {
+    AlignmentFault fault = AlignmentFault::none;
+    float angle = kHalfTurn;
+    float offset = 0.0F;
+};
+Alignment alignment(const Vector& first, const Vector& second, float gap, const Vector& vector, const Vector& across,
+                    float tolerance);
+// The explanation line a report writes after an alignment failure: the
+// tolerance and what failed it.
+void write_alignment_explanation(const Alignment& fault, float tolerance);
+
 // The bore and connection type of p-point 1 of the tube of that
 // specification (the branch head's, or a component's leave tube) for the
 // current element, which the tube follows; false when it cannot be read.

@@ -31,8 +31,6 @@ namespace {
 
 using namespace datacon;
 
-constexpr float kDegrees = 57.29578F;
-
 struct PointEnd {
     Vector position{};
     Vector direction{};
@@ -114,36 +112,11 @@ void meet_open_end(const PointEnd& arrive) {
         }
     }
     const float tolerance = representation_settings().angle_tolerance[0];
-    int32_t fault = 0;
-    float a = kHalfTurn;
-    float off = 0.0F;
-    if (angle_between(direction, state.prevDir, a) && kHalfTurn - a > tolerance) fault = 1;
-    if (d > 1.0F && fault == 0) {
-        const Vector gap{position[0] - state.prevPos[0], position[1] - state.prevPos[1], position[2] - state.prevPos[2]};
-        if (angle_between(direction, gap, a)) {
-            off = std::sin(kHalfTurn - a) * d;
-            if (kHalfTurn - a > tolerance) fault = 1;
-            else if (off > GETTOL() + 0.001F) fault = 2;
-        }
-    }
-    if (fault != 0) {
+    const Vector gap{position[0] - state.prevPos[0], position[1] - state.prevPos[1], position[2] - state.prevPos[2]};
+    const Alignment fault = alignment(direction, state.prevDir, d, gap, direction, tolerance);
+    if (fault.fault != AlignmentFault::none) {
         COERR(39, 410);
-        if (report_mode) {
-            QADNC(' ', 14);
-            if (fault == 1) {
-                QADMSG(111, kCheckModule);
-                QADR1(std::asin(std::min(tolerance, 1.0F)) * kDegrees);
-                QADNC(' ', 1);
-                QADMSG(177, kCheckModule);
-                QADR1((kHalfTurn - a) * kDegrees);
-            } else {
-                QADMSG(110, kCheckModule);
-                QADDST(GETTOL());
-                QADMSG(176, kCheckModule);
-                QADDST(off);
-            }
-            QADNL();
-        }
+        if (report_mode) write_alignment_explanation(fault, tolerance);
     }
     if (std::abs(state.prevBore - arrive.bore) > kBoreSlack) COERR(40, 420);
     if (incompatible(state.prevConn, arrive.connection)) COERR(41, 430);

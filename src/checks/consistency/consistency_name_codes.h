@@ -64,6 +64,14 @@ inline constexpr int32_t kSpoolTemplate = name_code("SPLTMP");
 // Attributes.
 inline constexpr int32_t kOwnReference = name_code("REF");
 inline constexpr int32_t kComponentReference = name_code("CMPR");
+// A structural element's catalogue, which is also what a fitting or joint is
+// attached to; what hangs from a fitting or what a joint hangs from; a load
+// element; the angle of a section or joint; a component's specification.
+inline constexpr int32_t kCatalogueReference = name_code("CATR");
+inline constexpr int32_t kHangsFrom = name_code("CREF");
+inline constexpr int32_t kLoad = name_code("LOAP");
+inline constexpr int32_t kBeta = name_code("BANG");
+inline constexpr int32_t kSpecificationReference = name_code("SPRE");
 inline constexpr int32_t kGeometryReference = name_code("GMRE");
 inline constexpr int32_t kSpoolBreak = name_code("SPKBRK");
 inline constexpr int32_t kSpoolParts = name_code("SPLPAR");

@@ -22,10 +22,6 @@ namespace {
 
 using namespace datacon;
 
-constexpr int32_t kAttachedTo = name_code("CATR");
-constexpr int32_t kHangsFrom = name_code("CREF");
-constexpr int32_t kShared = name_code("GTYP");
-constexpr int32_t kLoad = name_code("LOAP");
 
 constexpr std::array<int32_t, 9> kFittingKinds{
     name_code("UBOT"), name_code("UCEN"), name_code("UTOP"), name_code("DBOT"), name_code("DCEN"),
@@ -48,12 +44,11 @@ bool compare_attached(StructuralCheck& check, Attached& attached) {
         check.back();
         return false;
     }
-    read_word(kShared, theirs);
+    theirs = shared_value(attached.element);
     read_word(kStructuralConnection, attached.connection);
     check.back();
-    int32_t mine = 0;
-    read_word(kShared, mine);
-    if (mine != theirs) {
+    const int32_t mine = shared_value(check.element());
+    if (shared_values_differ(mine, theirs)) {
         MRSHSH(1, mine);
         MRSHSH(2, theirs);
         check.report(kCheckModule, 166);
@@ -151,7 +146,7 @@ void CHFITT(std::span<const int32_t, 2> reference, int32_t type) {
 
     Attached attached;
     int32_t status = 0;
-    GATRF1(check.element(), own_type, kAttachedTo, attached.element, status);
+    GATRF1(check.element(), own_type, kCatalogueReference, attached.element, status);
     if (!kernel_ok() || status != 0) return check.report(73, 211);
     attached.read = true;
     if (is_null(attached.element)) return check.report(kCheckModule, 151);
@@ -203,7 +198,7 @@ void CHPFIT(std::span<const int32_t, 2> reference, int32_t type) {
 
     Attached attached;
     int32_t status = 0;
-    GATRF1(check.element(), type, kAttachedTo, attached.element, status);
+    GATRF1(check.element(), type, kCatalogueReference, attached.element, status);
     attached.read = kernel_ok() && status == 0;
     if (attached.read && !is_null(attached.element)) compare_attached(check, attached);
     db_clear_error();

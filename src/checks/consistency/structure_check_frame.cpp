@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "database/access/getattlib/typed_getters.h"
 #include "database/changes/dbgenlib/owner_chain.h"
 #include "database/changes/frame_transforms.h"
 #include "runtime/messages/message_routines.h"
@@ -34,6 +35,16 @@ bool frame_element(CheckReference& frame) {
     CLIMBA(name_code("POS"), status);
     if (status != 0 || !kernel_ok()) return false;
     return read_own(frame);
+}
+
+int32_t shared_value(std::span<const int32_t, 2> element) {
+    int32_t type = 0;
+    if (!read_type(type)) return 0;
+    int32_t value = 0;
+    int32_t status = 0;
+    GATWR1(element, type, name_code("GTYP"), value, status);
+    if (!kernel_ok() || status != 0) return 0;
+    return value;
 }
 
 bool transform_between(std::span<float, 12> transform, std::span<const int32_t, 2> a,

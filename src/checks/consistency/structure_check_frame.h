@@ -41,6 +41,15 @@ private:
 // The reference of the nearest element at or above the current one that
 // holds a stored position; the current element is kept.
 bool frame_element(CheckReference& frame);
+// The value (GTYP) a structural element shares with what it is attached to,
+// read through the getters, so that a design element's comes from its
+// catalogue; 0 when it cannot be read. The element is current.
+int32_t shared_value(std::span<const int32_t, 2> element);
+// Two shared values differ only when both are set: design sections and
+// joints hold none of their own, and an unset value would make every one of
+// them differ from its catalogue.
+inline bool shared_values_differ(int32_t mine, int32_t theirs) { return mine != 0 && theirs != 0 && mine != theirs; }
+
 // The transform from b's frame into a's (CSTRAM); false when it fails.
 bool transform_between(std::span<float, 12> transform, std::span<const int32_t, 2> a,
                        std::span<const int32_t, 2> b);

@@ -23,9 +23,7 @@ namespace {
 using namespace datacon;
 
 constexpr float kAgreement = 0.001F;
-constexpr int32_t kSpecification = name_code("SPRE");
 constexpr int32_t kMaterial = name_code("MATR");
-constexpr int32_t kAngle = name_code("BANG");
 constexpr int32_t kJoinBack = name_code("LJCB");
 constexpr int32_t kDesignParameters = name_code("DESP");
 
@@ -54,8 +52,8 @@ VertexValues read_vertex(std::span<const int32_t, 2> reference, int32_t type) {
     }
     read_real(name_code("FRAD"), values.radius);
     read_real(name_code("BULG"), values.bulge);
-    read_word(kAngle, values.angle);
-    read_reference(kSpecification, values.specification);
+    read_word(kBeta, values.angle);
+    read_reference(kSpecificationReference, values.specification);
     read_real(kJoinBack, values.joinBack);
     read_word(kStructuralConnection, values.connection);
     read_reference(kMaterial, values.material);
@@ -113,13 +111,13 @@ void CHVERT(std::span<const int32_t, 2> reference, int32_t type) {
     if (differ(mine.radius, theirs.radius) || differ(mine.bulge, theirs.bulge)) check.report(kCheckModule, 211);
 
     if (mine.specification != theirs.specification) {
-        MRSHSH(1, kSpecification);
+        MRSHSH(1, kSpecificationReference);
         check.report(kCheckModule, 212);
     } else if (is_null(mine.specification)) {
         check.report(kCheckModule, 151);
     } else {
         if (mine.angle != theirs.angle) {
-            MRSHSH(1, kSpecification);
+            MRSHSH(1, kSpecificationReference);
             check.report(kCheckModule, 212);
         }
         if (mine.material != theirs.material) {

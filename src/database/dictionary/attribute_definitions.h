@@ -153,3 +153,6 @@ extern const DB_Attribute* ATT_UNKNOWN;
 #define KRV_DECLARE_ATTRIBUTE(NAME) extern const DB_Attribute* const ATT_##NAME;
 KRV_EXPORTED_ATTRIBUTES(KRV_DECLARE_ATTRIBUTE)
 #undef KRV_DECLARE_ATTRIBUTE
+// Exported beyond the list above: the keys of the element's stored
+// attributes, which the history of stored values walks.
+extern const DB_Attribute* const ATT_ATTDAB;

@@ -131,3 +131,4 @@ const DB_Attribute* ATT_UNKNOWN = std::make_unique<DB_Attribute>(0).release();
 #define KRV_DEFINE_ATTRIBUTE(NAME) const DB_Attribute* const ATT_##NAME = make_exported_attribute(#NAME);
 KRV_EXPORTED_ATTRIBUTES(KRV_DEFINE_ATTRIBUTE)
 #undef KRV_DEFINE_ATTRIBUTE
+const DB_Attribute* const ATT_ATTDAB = make_exported_attribute("ATTDAB");

@@ -301,6 +301,58 @@ public:
 
 public:
 
+    // ---- rule readers (o-rules)
+
+    // The rule on the attribute: false with (6, n) when it has none (the
+    // rule unchanged).
+    bool getRule(const DB_Attribute& attribute, struct DB_Rule& rule) const;
+    // The stored rule array, status and kind words first; false with
+    // (2, 201) and the key when there is none.
+    bool mrbGetRule(int key, std::vector<int>& words) const;
+    // Appends the elements and attributes the rule reads; no rule gives none.
+    bool ruleMasters(const DB_Attribute& attribute, std::vector<DB_Element>& elements,
+                     std::vector<const DB_Attribute*>& attributes) const;
+
+    // ---- change history between sessions (o-history)
+
+    // A state of the database is (extract, session); (0, 0) is the current
+    // one. Each question shows the element's database in the states it
+    // needs and gives it back the switch state it had, whatever the outcome;
+    // false when a state cannot be shown or the element cannot be reached.
+    // The list forms append and never clear.
+    bool hasChangedBetweenSessions(int s1, int s2) const;
+    bool hasElementChangedSince(int x, int s, bool& changed) const;
+    bool hasElementChangedBetween(int x1, int s1, int x2, int s2, bool& changed) const;
+    bool hasAttributeChangedSince(int x, int s, const DB_Attribute& attribute, bool& changed) const;
+    bool hasAttributeChangedBetween(int x1, int s1, int x2, int s2, const DB_Attribute& attribute,
+                                    bool& changed) const;
+    bool hasRuleChangedSince(int x, int s, const DB_Attribute& attribute, bool& changed) const;
+    bool hasRuleChangedBetween(int x1, int s1, int x2, int s2, const DB_Attribute& attribute, bool& changed) const;
+    bool ruleMastersChangedBetween(int x1, int s1, int x2, int s2, const DB_Attribute& attribute,
+                                   std::vector<DB_Element>& masters,
+                                   std::vector<const DB_Attribute*>& attributes) const;
+    bool ruleMastersChangedBetween(int x1, int s1, int x2, int s2, std::vector<DB_Element>& masters,
+                                   std::vector<const DB_Attribute*>& attributes) const;
+    bool attributesChangedSince(int x, int s, std::vector<const DB_Attribute*>& attributes) const;
+    bool attributesChangedBetween(int x1, int s1, int x2, int s2, std::vector<const DB_Attribute*>& attributes) const;
+    bool rulesChangedSince(int x, int s, std::vector<const DB_Attribute*>& attributes) const;
+    bool rulesChangedBetween(int x1, int s1, int x2, int s2, std::vector<const DB_Attribute*>& attributes) const;
+    bool hasElementBeenCreatedSince(int x, int s, bool& created) const;
+    bool hasElementBeenDeletedSince(int x, int s, bool& deleted) const;
+    // The same questions of the stored attributes and rules by key.
+    bool hasMrbAttributeChangedBetween(int x1, int s1, int x2, int s2, int key, bool& changed) const;
+    bool mrbAttributesChangedBetween(int x1, int s1, int x2, int s2, std::vector<int>& keys) const;
+    // The integer-list attribute's values in the first state (replacing the
+    // vector's contents), then those of the second not already there.
+    bool mrbAllAttsBetween(int x1, int s1, int x2, int s2, const DB_Attribute& attribute,
+                           std::vector<int>& keys) const;
+    bool hasMrbRuleChangedBetween(int x1, int s1, int x2, int s2, int key, bool& changed) const;
+    bool mrbRulesChangedBetween(int x1, int s1, int x2, int s2, std::vector<int>& keys) const;
+
+    friend struct DB_ElementHistory;
+
+public:
+
     // ---- logical navigation (o-nav)
 
     // The owner and the neighbours the user sees: the stored tree, except

@@ -3,7 +3,8 @@
 // gadgets it controls, its 3D views' events, the main form's swaps, and
 // the buttons the graphics toolbar may act on, and the menu items bound to
 // its commands.
-// Implemented in pending.cpp.
+// Implemented in entry/ (menu_tags.cpp, toolbar_buttons.cpp,
+// main_form_entries.cpp); the 3D views' entries in views/view_registry.cpp.
 #include <cstdint>
 #include <string_view>
 
@@ -19,10 +20,12 @@ void gfx_views_kill_all();
 // A pressed button without a callback: true when its name is one of the
 // graphics toolbar's and the toolbar acted.
 bool gfx_toolbar_button(int32_t button);
-// A menu field's item entered in the graphics command table (item kinds 0
-// command, 1 toggle, 2 separator, 3 pull-right): a name beginning "E", "S"
-// or "V" binds it to the edit, setting or view command the rest of the name
-// after its first two characters names.
-void gfx_menu_tag(int32_t field, int32_t widget, int32_t item_kind, std::string_view name);
+// A menu field's item bound by its callback text (item kinds 0 command, 1
+// toggle, 2 separator, 3 pull-right are not looked at): a text beginning
+// "E", "S" or "V" binds it to the edit, settings or view command that the
+// text after its first two characters tags; any other keeps its callback.
+void gfx_menu_tag(int32_t field, int32_t widget, int32_t item_kind, std::string_view callback_text);
+// The module's command cases that have nothing to do here.
+void gfx_noop(int32_t ignored);
 
 }  // namespace krv

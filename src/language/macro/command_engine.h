@@ -22,6 +22,11 @@ class ZEKVariable;
 using ZekActionEntry = void (*)(int32_t& graph, int32_t& step);
 
 // ---- Routine-layer entries ------------------------------------------------------------------
+// The engine's magic number, which files holding its state carry so that a
+// reader can tell them from another engine's.
+inline constexpr int32_t kZekMagicNumber = 949'148;
+inline int32_t ZEKMAG() { return kZekMagicNumber; }
+
 // Runs the first length characters of text as command lines (all of them
 // for a length beyond the text, none for a negative one) and drives the
 // stack. 0 when no error is left pending, 1 when one was (it has been

@@ -8,6 +8,8 @@
 // Implemented in pxutil/.
 #include <cstdint>
 #include <span>
+#include <string>
+#include <string_view>
 
 namespace krv {
 
@@ -48,8 +50,9 @@ int32_t PXPCSS(int32_t project);
 bool PXTORF(std::span<const int32_t> text, int32_t length, std::span<int32_t, 2> reference);
 // The element of a name in the multi-location database, else the system
 // database; null when neither has it. The name starts at text[1] (text[0] is
-// a spare word); a leading "/" is dropped, and with star a name not starting
-// with "*" is looked up with one. The text is left as it came but for text[0].
+// a spare word the callers keep); a leading "/" is dropped, and with star a
+// name not starting with "*" is looked up with one. The text is left as it
+// came.
 void PXTONM(std::span<int32_t> text, int32_t length, bool star, std::span<int32_t, 2> reference);
 // A LOCATION object from its location element.
 bool PXGLOC(int32_t token, std::span<const int32_t, 2> location);
@@ -61,8 +64,23 @@ bool PXGSS(int32_t token, std::span<const int32_t, 2> database, int32_t session)
 // The session of a database (and extract) that follows the one given: 1 after
 // 0, 0 after the latest; error set when the database cannot be asked.
 void PXNXSE(int32_t database, int32_t extract, int32_t session, int32_t& next, bool& error);
-// The SESSION objects of the sessions working at another location.
+// The SESSION objects of the sessions working at another location, asked of
+// the multi-location driver; false, with the ERROR of a link that cannot be
+// set up as the array's first element, or the driver's failure reported.
 bool PXRSES(int32_t array, std::span<const int32_t, 2> location, bool global);
+// The readers of the driver's replies (fields ended by NULs, keys and values
+// in turn, count pairs): a new object of the type with the members the keys
+// name; a new STRING of a module's or another name; one SESSION per session
+// of the location appended to the array.
+int32_t PXROBJ(std::string_view type, int32_t count, std::span<const char> reply, int32_t length);
+int32_t PXRSTR(std::string_view type, int32_t count, std::span<const char> reply, int32_t length);
+void PXSARR(int32_t array, std::span<const int32_t, 2> location, int32_t count, std::span<const char> reply,
+            int32_t length);
+// A location's three-character identifier; empty when it cannot be read.
+std::string PXLCID(std::span<const int32_t, 2> location);
+// Makes the slot of the SESSION's UNIQUEID current after the comms database
+// is refreshed; false when no slot in use has it.
+bool PXFNDU(int32_t session);
 
 // A BANNER object from the start-up texts and the components' versions.
 bool PXGBAN(int32_t token);

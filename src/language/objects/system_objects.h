@@ -18,6 +18,9 @@ void FOINI();
 // Defines DBREF, FORMAT, the administration types, BANNER and MACRO with
 // their methods, and the FORMAT methods of BOOLEAN, REAL and STRING.
 void PXINIT();
+// Defines MESSAGEFILE and makes its global variable, which cannot be
+// deleted; PXINIT's last step.
+void MESFIL();
 // Registers the report object types (collection, expression, column, table,
 // column format, report, date format, undoable); called by CXINI.
 void PXRPTI();
@@ -66,6 +69,51 @@ SystemObjectMethod PXPACT;
 SystemObjectMethod PXPCLC;
 SystemObjectMethod PXPSSM;
 SystemObjectMethod PXPCSM;
+// The constructors and conversions of DB, MDB, TEAM, USER and LOCATION:
+// from a name, a reference text ("=first/second") or a DBREF.
+SystemObjectMethod PXCDB;
+SystemObjectMethod PXCMDB;
+SystemObjectMethod PXCTM;
+SystemObjectMethod PXCUS;
+SystemObjectMethod PXCLOC;
+// The MDB methods CURRENT, DEFERRED and MODE.
+SystemObjectMethod PXMDBC;
+SystemObjectMethod PXMDBD;
+SystemObjectMethod PXMDBM;
+// The DB methods ATTRIBUTE, ATTRIBUTES, LASTSESSION, MDBLIST, SIZE, and
+// SESSIONS, SESSION (REAL), SESSION (DATETIME) and SESSIONRANGE.
+SystemObjectMethod PXDBMM;
+SystemObjectMethod PXDBAM;
+SystemObjectMethod PXDBLS;
+SystemObjectMethod PXDBM;
+SystemObjectMethod PXDBSZ;
+SystemObjectMethod PXDBAS;
+SystemObjectMethod PXDBSS;
+SystemObjectMethod PXDBSD;
+SystemObjectMethod PXDBSR;
+// The TEAM methods DBLIST and USERLIST, and the USER methods TEAMLIST,
+// WORKINGLIST and PASSWORD (always unset; (2, 12) unless a free user asks).
+SystemObjectMethod PXTMD;
+SystemObjectMethod PXTMU;
+SystemObjectMethod PXUST;
+SystemObjectMethod PXUSD;
+SystemObjectMethod PXUSP;
+// SESSION (text) and the SESSION of a STRING: the session of that unique
+// identifier, (1, 31) for none.
+SystemObjectMethod PXCSES;
+// The SESSION methods CURRENT, DEFERRED, MODE and STATUS (of a session at
+// this location only), MDB, USER and MODULE, MODIFIED and FINALDESIGNER (of
+// the current session only), and LOCATION.
+SystemObjectMethod PXSTAC;
+SystemObjectMethod PXSTAD;
+SystemObjectMethod PXSTAM;
+SystemObjectMethod PXSTAS;
+SystemObjectMethod PXSTMD;
+SystemObjectMethod PXSTUS;
+SystemObjectMethod PXSTMO;
+SystemObjectMethod PXSTMF;
+SystemObjectMethod PXSFD;
+SystemObjectMethod PXSLOC;
 // The LOCATION methods DBLIST and SESSIONS; a NAME that names no location
 // gives (2, 109).
 SystemObjectMethod PXLCD;

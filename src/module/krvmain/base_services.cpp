@@ -28,6 +28,7 @@
 #include "module/font_setup.h"
 #include "module/library_start.h"
 #include "module/module_switch.h"
+#include "query/queryact/trace_flag_query.h"
 #include "query/selection_start.h"
 #include "runtime/output/query_routines.h"
 #include "runtime/output/routing.h"
@@ -37,6 +38,7 @@
 #include "system/memory/memory_areas.h"
 #include "system/memory/scratch_area.h"
 #include "system/process/banner.h"
+#include "ui/forms/fmdebug/forms_debugging.h"
 #include "ui/forms/input_modes.h"
 #include "system/process/error_exit.h"
 #include "system/text/charset/character_set.h"
@@ -96,6 +98,8 @@ void LIBINI() {
     PXINIT();
     install_plant_value_services();
     install_wrapper_plugs();
+    // The forms DEBUG command reports a trace flag through the query layer.
+    debug_services().trace_flag_report = QTRACE;
     CXINI();
     create_comms_file_area();
     SELINI();

@@ -28,21 +28,23 @@ bool selected(const SelectionEntry& element) {
     return false;
 }
 
-}  // namespace
-
-bool LSELCE(std::span<const int32_t> selection, std::span<const int32_t, 2> element, int32_t type, int32_t& status) {
-    const RoutineTrace<kSelectFlag> trace("select/LSELCE");
+// The test of the element against the selection, decoded by decode (which
+// sets the status) while the element is current. A kept decoded form moves
+// nothing, so the element already current (as the colour rules leave it for
+// each rule) need not be gone to again.
+template <typename Decode>
+bool tested_by(std::span<const int32_t, 2> element, int32_t type, int32_t& status, bool decoder_moves,
+               Decode decode) {
     const DB_StackGuard kept;
-    checked_selection(selection, status);
-    if (status != 0) return false;
     const SelectionEntry tested{{element[0], element[1]}, type};
     bool answer = false;
-    if (!go_to_reference(tested.reference)) {
+    const bool current = !decoder_moves && current_reference() == tested.reference;
+    if (!current && !go_to_reference(tested.reference)) {
         status = kTestedElementNotFound;
     } else {
-        EVDECO(selection, false, status);
+        decode();
         // The decoder moves about; the test needs the element current.
-        if (status == 0 && go_to_reference(tested.reference)) answer = selected(tested);
+        if (status == 0 && (!decoder_moves || go_to_reference(tested.reference))) answer = selected(tested);
     }
     DecodedSelection& state = decoded_selection();
     state.roots.clear();
@@ -51,5 +53,34 @@ bool LSELCE(std::span<const int32_t> selection, std::span<const int32_t, 2> elem
     state.class_members.clear();
     return status == 0 && answer;
 }
+
+bool& memos_on() {
+    static bool on = true;
+    return on;
+}
+
+}  // namespace
+
+bool LSELCE(std::span<const int32_t> selection, std::span<const int32_t, 2> element, int32_t type, int32_t& status) {
+    const RoutineTrace<kSelectFlag> trace("select/LSELCE");
+    checked_selection(selection, status);
+    if (status != 0) return false;
+    return tested_by(element, type, status, true, [&] { EVDECO(selection, false, status); });
+}
+
+bool LSELCE(SelectionMemo& memo, std::span<const int32_t> selection, std::span<const int32_t, 2> element,
+            int32_t type, int32_t& status) {
+    const DecodedSelection* decoded = memos_on() ? memo.decoded_for(selection) : nullptr;
+    if (decoded == nullptr) return LSELCE(selection, element, type, status);
+    // A kept form was decoded with status 0, which the words' checks and the
+    // decoder would give again.
+    status = 0;
+    return tested_by(element, type, status, false, [&] {
+        decoded_selection() = *decoded;
+        record_decoded_counts();
+    });
+}
+
+void set_selection_memos(bool on) { memos_on() = on; }
 
 }  // namespace krv

@@ -1,6 +1,7 @@
 // Start-up of the manager and the routines on whole areas.
 #include <algorithm>
 #include <new>
+#include <utility>
 
 #include "system/memory/kestro_records.h"
 #include "system/text/fixed_text.h"
@@ -75,6 +76,17 @@ void HPLGER(int32_t area, KestroHandler handler) {
     KESTRO_Area* a = kestro_area(area);
     if (a == nullptr) return kestro_report(kestro_routine::HPLGER, nullptr, kestro_error::ARE);
     a->handler = handler;
+}
+
+void kestro_swap_contents(int32_t first, int32_t second) {
+    KESTRO_Area* a = kestro_area(first);
+    KESTRO_Area* b = kestro_area(second);
+    if (a == nullptr || b == nullptr) return kestro_report(kestro_routine::UNKNOWN, nullptr, kestro_error::ARE);
+    std::swap(a->slots, b->slots);
+    std::swap(a->links, b->links);
+    std::swap(a->slot_count, b->slot_count);
+    std::swap(a->free_head, b->free_head);
+    std::swap(a->tree, b->tree);
 }
 
 bool HSCNAR(int32_t area, int32_t& elmnt) {

@@ -81,6 +81,12 @@ void HDLTAR(int32_t area);
 // every area without its own (ARE).
 void HPLGER(int32_t area, KestroHandler handler);
 
+// Exchanges the elements of two areas (slots, tree links, tree flags); each
+// keeps its number, tag and handler. A restore reads a dump into a fresh area
+// and moves it under the number its handles name only once it is read whole
+// (ARE).
+void kestro_swap_contents(int32_t first, int32_t second);
+
 // Scans the area in slot order: elmnt 0 finds the first live element, else the
 // first after elmnt. False (elmnt unchanged) when there is none (ARE, ENA, ELM).
 bool HSCNAR(int32_t area, int32_t& elmnt);

@@ -3,7 +3,8 @@
 // and one margin step per level, the owner-membership check of elements
 // held by a group, and an attachment without its flag passed over once
 // unflagged attachments are not included (a flagged one is still checked;
-// the structural walk of a hanger lists its attachment either way).
+// the structural walk of a hanger lists its attachment either way, and the
+// hanger-component check finds that it has no arrive p-point).
 #include <gtest/gtest.h>
 
 #include <regex>
@@ -92,8 +93,9 @@ TEST_F(GroupWalkOnAbc, GroupsSubgroupsAndAttachments) {
               "REST /PZ-R1\n"
               " HANG 1 /H1\n"
               "  ATTA /H1-A1\n"
+              "  ATTA 1 /H1-A1\n"
+              "          D200 The arrive p-point is missing \n"
               "End of the data consistency report \n"
-              "No error was found \n"
               "(2,109)   /REST-NOSUCH cannot be found\n"
               "DATACHECK /REST-NOSUCH /PZ-R1\n"
               "DATACHECK /PDC/B2:\n"
@@ -112,8 +114,9 @@ TEST_F(GroupWalkOnAbc, GroupsSubgroupsAndAttachments) {
               "REST /PZ-R1\n"
               " HANG 1 /H1\n"
               "  ATTA /H1-A1\n"
+              "  ATTA 1 /H1-A1\n"
+              "          D200 The arrive p-point is missing \n"
               "End of the data consistency report \n"
-              "No error was found \n"
               "DATACHECK /PDC/B2:\n"
               "Date <date> Time <time>\n"
               "BRAN /PDC/B2\n"

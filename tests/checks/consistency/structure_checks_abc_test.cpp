@@ -61,13 +61,21 @@ TEST_F(StructureChecksOnAbc, VerticesZoneDistancesAndFittings) {
     // is not reported. The plate fitting's kind and its fixing that is a
     // vertex are faults. A linked vertex's and a plate fitting's title
     // stand again above their first fault, as every structural title does
-    // but those of joints, fittings, hangers and loads.
+    // but those of joints, fittings, hangers and loads. The sample's beam
+    // gives its end directions pointing out of it, hangs no joint and names
+    // no p-line key; its joint's cut direction is not set (so lies
+    // perpendicular to its plane), it hangs from no section and names no
+    // element it is attached to.
     EXPECT_EQ(date_masked(checks_of(outcome.out)),
               "--- checks\n"
               "DATACHECK /FRAME1:\n"
               "Date <date> Time <time>\n"
               "FRMW /FRAME1\n"
               " SCTN 1 /BEAM1\n"
+              "         SD060 DRNS points the wrong way along the section \n"
+              "         SD060 DRNE points the wrong way along the section \n"
+              "         SC070 Nothing hangs from the element, or it hangs from nothing \n"
+              "         SC090 No p-line key is set \n"
               "  SDLO /LOAD-ENDS\n"
               "  SDLO /LOAD-PAST\n"
               "          SP030 The element lies outside the length of SCTN /BEAM1 \n"
@@ -101,6 +109,9 @@ TEST_F(StructureChecksOnAbc, VerticesZoneDistancesAndFittings) {
               "           SC010 A reference the check needs is not set \n"
               " PNOD /NODE2\n"
               "  PJOI 1 /J2\n"
+              "          SD010 CUTP is perpendicular to the axis of PJOI /J2 \n"
+              "          SC070 Nothing hangs from the element, or it hangs from nothing \n"
+              "          PL211 The position or reference the element is placed by cannot be read \n"
               " GENSEC 1 /RAIL\n"
               "  SPINE 1 of GENSEC /RAIL\n"
               "   POINSP 1 of SPINE 1 of GENSEC /RAIL\n"

@@ -11,7 +11,7 @@ namespace krv::testing {
 inline std::string rack_site() {
     return "    SITE /RACKING\n"
            "        ZONE /RKZ\n"
-           "            EQUI /RACKS\n"
+           "            EQUI /RKEQUI\n"
            "                PVOL /RACK1  XLEN 6000  YLEN 1000  ZLEN 300\n"
            "                PVOL /RACK-UP  XLEN 300  YLEN 1000  ZLEN 6000\n"
            "            PIPE /RACKP\n"

@@ -51,9 +51,11 @@ TEST_F(VariableQueries, ListsOfLocalAndGlobalVariables) {
     EXPECT_EQ(answers({"Q VAR LOCAL"}), "None\n");
     EXPECT_EQ(answers({"!x = 2", "!l = ARRAY()", "!l[1] = 'a'", "Q VAR LOCAL"}), "!L <ARRAY> 1 Elements\n!X <REAL> 2\n");
     // The engine's own objects are global variables too (ZEK always, ERROR
-    // once an error was raised), listed by name.
+    // once an error was raised), and so is the message file's, listed by name.
     const std::string globals = answers({"!!G = 'g'", "Q VAR GLOBAL"});
-    EXPECT_NE(globals.find("!!G <STRING> 'g'\n!!ZEK <ZEK> Unset\n"), std::string::npos) << globals;
+    EXPECT_NE(globals.find("!!G <STRING> 'g'\n!!MESSAGEFILE <MESSAGEFILE> Unset\n!!ZEK <ZEK> Unset\n"),
+              std::string::npos)
+        << globals;
     global("G");
 }
 

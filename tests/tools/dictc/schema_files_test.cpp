@@ -123,7 +123,7 @@ TEST(SchemaFiles, KorvalHoldsThePlantHierarchy) {
                                  "PPLA", "VSEC", "FBLI", "CLOS", "CAP", "COUP", "CROS", "DUCT", "FILT", "VFWA",
                                  "INST", "OLET", "SHU", "PCOM", "VTWA", "TRAP", "UNIO", "VENT", "WELD", "LJSE",
                                  "RPLG", "MNUM", "SPLO", "SDLO", "RELE", "SUBS", "PCOJ", "SCOJ", "SUBJ", "CMFI",
-                                 "FIXING", "PFIT", "CMPF", "SBFR", "FITT", "SBFI"};
+                                 "FIXING", "PFIT", "CMPF", "SBFR", "FITT", "SBFI", "ROD",  "LOAP"};
     const std::set<std::string> primary = {"WORL", "SITE", "ZONE", "EQUI", "PIPE", "STRU",
                                            "REST", "GPWL", "GROU", "RLWL", "RLST"};
     std::set<int32_t> noun_codes;

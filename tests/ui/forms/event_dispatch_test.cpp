@@ -252,7 +252,7 @@ TEST_F(EventDispatch, TheLevelThreeTraceShowsEventsOnDebug) {
     kandor::kandor_queue_drag(widget_of(button), 21, 1, 2, 0);
     kandor::UISTRT();
     MTRSFL(kDebugListingFlag, level);
-    EXPECT_EQ(debug.lines, std::vector<std::string>{"event Widget " + std::to_string(button) + ", event (4)"})
+    EXPECT_EQ(debug.lines, std::vector<std::string>{"    Widget " + std::to_string(button) + ", event (4) UI_SELECT"})
         << "pointer motion is never traced";
 }
 

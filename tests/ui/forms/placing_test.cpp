@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <limits>
 #include <vector>
 #include <string>
 
@@ -71,6 +72,16 @@ TEST_F(Placing, WindowsAreKeptInsideTheScreenFromTheirFractions) {
     }
     // Without a position a dialog is centred on the default point.
     EXPECT_EQ(extent(sized_form("C", 0.25F, 0.25F)), (std::array<int32_t, 4>{480, 384, 312, 228}));
+}
+
+TEST_F(Placing, FractionsBeyondAnyScreenGiveBoundedPixels) {
+    // As a form restored from a damaged save file may hold them.
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const WindowRect r = FZFPSZ({nan, -1.0e30F, 1.0e30F, -std::numeric_limits<float>::infinity()}, 1280.0F, 1024.0F);
+    EXPECT_EQ(r.x, 0);
+    EXPECT_EQ(r.y, -1'000'000);
+    EXPECT_EQ(r.width, 1'000'000 - 8);
+    EXPECT_EQ(r.height, -1'000'000 - 28);
 }
 
 TEST_F(Placing, FixedPositionsWinOverTheFormsOwnUntilCleared) {

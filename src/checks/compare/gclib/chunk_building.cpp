@@ -97,8 +97,12 @@ void GCCPOB(int32_t source, int32_t chunk, int32_t index, int32_t& copy, bool& i
     std::array<int32_t, 1> data{};
     DXFIND(index, id, 2, pos, key, data, status);
     if (status == 0) {
-        const GraphId copy_id{id[0], data[0]};
-        GHOBJ(chunk, HGETI1(chunk, kPrivateWord), copy_id, copy, status);
+        // The copy's identifier is its in-core one: the source's kind, the
+        // copy's index. A database graph's identifiers hold no kind.
+        int32_t kind = 0;
+        GHTYPE(source, kind, status);
+        const GraphId copy_id{kind, data[0]};
+        if (status == 0) GHOBJ(chunk, HGETI1(chunk, kPrivateWord), copy_id, copy, status);
         if (status != 0) status = passed_on(status);
         return;
     }

@@ -24,7 +24,6 @@ namespace {
 constexpr int32_t kRecordWords = 20;
 constexpr int32_t kRecordAttribute = name_code("SCATTW");
 constexpr int32_t kMemory = 2;
-constexpr int32_t kDatabase = 6;
 
 // The pseudo attributes read user attributes in the ordinary module, where
 // the comparison never started: the lists and their name sets start here.
@@ -67,7 +66,7 @@ void GHRGAL(int32_t& list, int32_t& status) {
         DRETUR();
         if (!read || db_last_error() != 0) {
             db_clear_error();
-            status = kDatabase;
+            status = reference_status::kDatabase;
             return;
         }
         // The database is written outside this system: never more than a
@@ -81,7 +80,7 @@ void GHRGAL(int32_t& list, int32_t& status) {
     const bool reset = db_last_error() == 0;
     db_clear_error();
     if (!reset && records > 0) {
-        status = kDatabase;
+        status = reference_status::kDatabase;
         return;
     }
     if (HQLNIR(scratch.element()) > 0) {

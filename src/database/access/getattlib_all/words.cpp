@@ -43,6 +43,7 @@ constexpr int32_t kPseudoAttributes = name_code("PSATTS");
 constexpr int32_t kUserAttributes = name_code("UDASET");
 constexpr int32_t kSpecialAttributes = name_code("UDASPC");
 constexpr int32_t kHeldAttributes = name_code("ATTMRB");
+constexpr int32_t kStoredAttributes = name_code("ATTDAB");
 constexpr int32_t kChangedAttributes = name_code("ATTMDL");
 constexpr int32_t kComparedAttributes = name_code("ATTMDC");
 constexpr int32_t kChangedRules = name_code("RULMDL");
@@ -147,14 +148,15 @@ int32_t user_attributes(bool special, Words& words) {
     return 0;
 }
 
-int32_t held_attributes(Words& words) {
+// The kernel's attributes of the element, with REF after them when asked.
+int32_t held_attributes(Words& words, bool with_reference) {
     words.assign(kListRoom, 0);
     std::vector<int32_t> kinds(kListRoom);
     int32_t count = kListRoom;
     DGETAL(0, words, kinds, count);
     if (db_last_error() != 0) return kNotServed;
     words.resize(static_cast<std::size_t>(std::clamp(count, 0, kListRoom - 1)));
-    words.push_back(kOwnReference);
+    if (with_reference) words.push_back(kOwnReference);
     return 0;
 }
 
@@ -237,8 +239,8 @@ int32_t words_answer(GetterElement element, int32_t type, int32_t attribute, std
             words, [&](std::span<int32_t> list, int32_t& n, int32_t& s) { QPSATT(element, type, list, n, s); });
     } else if (attribute == kUserAttributes || attribute == kSpecialAttributes) {
         status = user_attributes(attribute == kSpecialAttributes, words);
-    } else if (attribute == kHeldAttributes) {
-        status = held_attributes(words);
+    } else if (attribute == kHeldAttributes || attribute == kStoredAttributes) {
+        status = held_attributes(words, attribute == kHeldAttributes);
     } else if (attribute == kChangedAttributes || attribute == kChangedRules) {
         status = changed_attributes(element, type, attribute == kChangedRules, words);
     } else if (attribute == kComparedAttributes || attribute == kComparedRules) {

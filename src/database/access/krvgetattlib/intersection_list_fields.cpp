@@ -64,6 +64,22 @@ void answer_item_position(EntryCursor& cursor, int32_t& position, int32_t& statu
     status = 0;
 }
 
+// Past a plane entry's plane (an element's identifier, or a value plane's
+// tags and three items) and its 113 flag, to where the after field begins.
+void skip_plane_head(EntryCursor& cursor) {
+    if (cursor.take(intersection::kOfElement)) {
+        cursor.item();
+    } else {
+        cursor.next_word();
+        cursor.item();
+        cursor.item();
+        cursor.next_word();
+        cursor.item();
+        cursor.next_word();
+    }
+    cursor.take(intersection::kInfinite);
+}
+
 }  // namespace
 
 void QIPPNS(int32_t entry, std::span<int32_t> position, bool& has_direction, std::span<int32_t> direction,
@@ -135,11 +151,14 @@ void QIPAFT(int32_t p, IntersectionListIn list, int32_t& position, int32_t& stat
     position = 0;
     status = intersection::kNotInList;
     EntryCursor cursor(list, p);
-    cursor.next_word();
-    cursor.take(intersection::kAtElement);  // an element's identifier or a position: one item either way
-    cursor.item();
-    for (int32_t k = 0; k < 2 && cursor.take(intersection::kDirection); ++k) cursor.item();
-    cursor.take(intersection::kEndOfDirections);
+    if (cursor.next_word() == intersection::kPlane) {
+        skip_plane_head(cursor);
+    } else {
+        cursor.take(intersection::kAtElement);  // an element's identifier or a position: one item either way
+        cursor.item();
+        for (int32_t k = 0; k < 2 && cursor.take(intersection::kDirection); ++k) cursor.item();
+        cursor.take(intersection::kEndOfDirections);
+    }
     if (!cursor.take(intersection::kAfter)) return;
     answer_item_position(cursor, position, status);
 }
@@ -149,8 +168,8 @@ void QIPLST(int32_t p, IntersectionListIn list, int32_t& position, int32_t& stat
     position = 0;
     status = intersection::kNotInList;
     EntryCursor cursor(list, p);
-    cursor.next_word();
-    if (cursor.take(intersection::kOfElement)) cursor.item();
+    if (cursor.next_word() != intersection::kPlane) return;
+    skip_plane_head(cursor);
     if (!cursor.take(intersection::kNoAfter) && cursor.take(intersection::kAfter)) cursor.item();
     if (!cursor.take(intersection::kLast)) return;
     answer_item_position(cursor, position, status);

@@ -51,6 +51,9 @@ public:
     void add(std::unique_ptr<Undoable> step);
     bool undo();
     bool redo();
+    // Whether a step waits on the undo, or the redo, stack.
+    bool canUndo() const { return !undo_stack_.empty(); }
+    bool canRedo() const { return !redo_stack_.empty(); }
     void markEnd();
     bool discardLast();
     bool changedSinceMark();

@@ -10,6 +10,8 @@
 #include <span>
 #include <vector>
 
+#include "query/element_selection.h"
+
 namespace krv {
 
 inline constexpr int32_t kExportRuleSet = 1;
@@ -23,6 +25,9 @@ struct ColourRule {
     std::vector<int32_t> colour;        // code stream of the colour expression
     std::vector<int32_t> translucency;  // empty when the rule has none
     bool edges = false;
+    // The selection decoded once for every element the rule tests; it goes
+    // with the selection's words, so a changed rule is decoded again.
+    mutable SelectionMemo selection_memo;
 };
 
 struct ColourRuleSet {

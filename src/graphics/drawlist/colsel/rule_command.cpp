@@ -80,7 +80,7 @@ void add_colour(const ColourRuleRecord& record, ColourRuleSet& set) {
     std::vector<int32_t> code = compiled_expression(status);
     if (status != 0) return abandon_status(status);
     // The rule takes its own copy of the held selection.
-    set.rules.push_back(ColourRule{record.held_selection, std::move(code), {}, false});
+    set.rules.push_back(ColourRule{record.held_selection, std::move(code), {}, false, {}});
 }
 
 void add_translucency(ColourRuleSet& set) {

@@ -39,7 +39,7 @@ bool apply_rules(const ColourRuleSet& rules, std::span<const int32_t, 2> element
     bool found = false;
     for (const ColourRule& rule : rules.rules) {
         int32_t status = 0;
-        if (!LSELCE(rule.selection, element, type, status) || status != 0) continue;
+        if (!LSELCE(rule.selection_memo, rule.selection, element, type, status) || status != 0) continue;
         float value = 0.0F;
         if (!evaluated(rule.colour, tube, value) || !valid_colour(value)) continue;
         found = true;

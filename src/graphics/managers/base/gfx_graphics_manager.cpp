@@ -10,7 +10,8 @@
 #include "graphics/managers/base/menu_items.h"
 #include "graphics/managers/gfx_trace.h"
 #include "graphics/managers/interaction/gfx_interaction_manager.h"
-#include "graphics/managers/selection/gfx_select_area.h"
+#include "graphics/managers/selection/gfx_select_cube.h"
+#include "graphics/managers/selection/gfx_select_box.h"
 #include "graphics/managers/selection/gfx_selected_objects.h"
 #include "graphics/managers/valueforms/gfx_value_forms.h"
 #include "graphics/managers/views/v3_event_state.h"
@@ -66,7 +67,7 @@ void GFX_GraphicsManager::resetFeatureState() {
 }
 
 void GFX_GraphicsManager::redrawHandle(V3_View* view) {
-    if (select_cube_ != nullptr) select_cube_->redraw(view);
+    if (select_cube_ != nullptr) select_cube_->scaleHandles(view);
 }
 
 void GFX_GraphicsManager::setAxisLength(double length) {
@@ -74,7 +75,7 @@ void GFX_GraphicsManager::setAxisLength(double length) {
 }
 
 void GFX_GraphicsManager::setCubeVisible(bool visible) {
-    if (select_cube_ != nullptr) select_cube_->setVisible(visible);
+    if (select_cube_ != nullptr) select_cube_->showCube(visible);
 }
 
 void GFX_GraphicsManager::setWhollyWithin(bool wholly) {

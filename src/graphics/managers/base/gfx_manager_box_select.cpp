@@ -2,7 +2,8 @@
 #include "graphics/managers/base/gfx_graphics_manager.h"
 #include "graphics/managers/commands/gfx_command_table.h"
 #include "graphics/managers/interaction/gfx_interaction_manager.h"
-#include "graphics/managers/selection/gfx_select_area.h"
+#include "graphics/managers/selection/gfx_select_cube.h"
+#include "graphics/managers/selection/gfx_select_box.h"
 #include "graphics/managers/selection/gfx_selected_objects.h"
 #include "graphics/managers/views/v3_view.h"
 #include "graphics/managers/views/v3_view_registry.h"
@@ -24,10 +25,10 @@ bool GFX_GraphicsManager::startBoxSelect(int32_t x, int32_t y, V3_View* view) {
     if (!isDrag(x, y)) return false;
     if (box_type_) {
         select_box_ = std::make_unique<GFX_SelectBox>();
-        select_box_->start(press_x_, press_y_, view, wholly_within_);
+        select_box_->startSelectBox(press_x_, press_y_, wholly_within_, view);
     } else {
         select_cube_ = std::make_unique<GFX_SelectCube>(this);
-        select_cube_->start(press_x_, press_y_, view, wholly_within_);
+        select_cube_->startSelectBox(press_x_, press_y_, wholly_within_, view);
     }
     return true;
 }
@@ -38,14 +39,14 @@ void GFX_GraphicsManager::endBoxSelect(int32_t x, int32_t y, V3_View* view, bool
         set_cursor(view, cursor_style::BUSY);
         MUVO_ElementList list;
         if (box_type_ && select_box_ != nullptr) {
-            select_box_->end(x, y, view, list);
+            select_box_->endSelect(x, y, view, list);
             GFX_SelectionFlags flags;
             flags.extend = extend;
             flags.subtract = subtract;
             GFX_SelectedObjects::instance().multiSelection(list, flags);
             if (GFX_SelectedObjects::instance().isEmpty()) clearHandles();
         } else if (!box_type_ && select_cube_ != nullptr) {
-            select_cube_->end(x, y, view, list);
+            select_cube_->endSelect(x, y, view, list);
             setSelection(list, view);
         }
     }
@@ -53,15 +54,15 @@ void GFX_GraphicsManager::endBoxSelect(int32_t x, int32_t y, V3_View* view, bool
     set_cursor(view, cursor_style::NORMAL);
     GFX_InteractionManager::instance()->notify();
     reset_mouse(view);
-    GFX_CommandTable::instance().updateStates();
+    GFX_CommandTable::instance().updateEditStates();
 }
 
 bool GFX_GraphicsManager::stopBoxPopup(int32_t x, int32_t y, V3_View* view, bool extend, bool subtract) {
     if (!isDrag(x, y)) return false;
     rectangle_flags_.extend = extend;
     rectangle_flags_.subtract = subtract;
-    if (box_type_ && select_box_ != nullptr) select_box_->stopForPopup(x, y, view);
-    if (!box_type_ && select_cube_ != nullptr) select_cube_->stopForPopup(x, y, view);
+    if (box_type_ && select_box_ != nullptr) select_box_->stopPopup(x, y, view);
+    if (!box_type_ && select_cube_ != nullptr) select_cube_->stopPopup(x, y, view);
     reset_mouse(view);
     setPressPosition(x, y);
     return true;
@@ -75,23 +76,23 @@ void GFX_GraphicsManager::boxSelectWhole(bool wholly) {
     saveSelection();
     MUVO_ElementList list;
     if (box_type_ && select_box_ != nullptr) {
-        select_box_->select(list);
+        select_box_->reselect(wholly, view, list);
         GFX_SelectedObjects::instance().multiSelection(list, rectangle_flags_);
         if (GFX_SelectedObjects::instance().isEmpty()) clearHandles();
     } else if (select_cube_ != nullptr) {
-        select_cube_->contents(list);
+        select_cube_->reselectWhollyWithin(wholly, view, list);
         setSelection(list, view);
     }
     set_cursor(view, cursor_style::NORMAL);
     select_box_.reset();
     reset_mouse(view);
-    GFX_CommandTable::instance().updateStates();
+    GFX_CommandTable::instance().updateEditStates();
 }
 
 void GFX_GraphicsManager::selectInCube(V3_View* view) {
     set_cursor(view, cursor_style::BUSY);
     MUVO_ElementList list;
-    if (select_cube_ != nullptr) select_cube_->contents(list);
+    if (select_cube_ != nullptr) select_cube_->reselect(view, list);
     setSelection(list, view);
     set_cursor(view, cursor_style::NORMAL);
 }
@@ -99,12 +100,12 @@ void GFX_GraphicsManager::selectInCube(V3_View* view) {
 void GFX_GraphicsManager::endCubeSelect(bool keep) {
     V3_View* view = V3_ViewRegistry::instance().currentView();
     set_cursor(view, cursor_style::BUSY);
-    if (select_cube_ != nullptr) select_cube_->finish(view);
+    if (select_cube_ != nullptr) select_cube_->removeCube(view);
     select_cube_.reset();
     if (!keep) {
         clearSelect();
     } else if (!GFX_SelectedObjects::instance().isEmpty()) {
-        GFX_SelectedObjects::instance().redrawHighlight();
+        GFX_SelectedObjects::instance().redrawSelectionHighlighting();
         makeHandleOnItem(view);
     }
     set_cursor(view, cursor_style::NORMAL);
@@ -115,11 +116,9 @@ void GFX_GraphicsManager::clipToSelectCube() {
     V3_View* view = V3_ViewRegistry::instance().currentView();
     set_cursor(view, cursor_style::BUSY);
     if (select_cube_ != nullptr && view != nullptr) {
-        const std::array<double, 6> l = select_cube_->limits();
-        const double cx = (l[0] + l[1]) / 2, cy = (l[2] + l[3]) / 2, cz = (l[4] + l[5]) / 2;
-        view->setClippingVolume({l[0], cy, cz}, {l[1], cy, cz}, {cx, l[2], cz}, {cx, l[3], cz}, {cx, cy, l[4]},
-                                {cx, cy, l[5]});
-        select_cube_->setVisible(false);
+        const std::array<D3_Point, 6> a = select_cube_->getFaces();
+        view->setClippingVolume(a[0], a[1], a[2], a[3], a[4], a[5]);
+        select_cube_->showCube(false);
     }
     reset_mouse(view);
 }

@@ -58,7 +58,7 @@ D3_Limits GFX_GraphicsManager::drawListLimits() const {
     return status == 0 ? box_of(b) : D3_Limits();
 }
 
-D3_Limits GFX_GraphicsManager::selectionLimits() const { return GFX_SelectedObjects::instance().members().getLimits(); }
+D3_Limits GFX_GraphicsManager::selectionLimits() const { return GFX_SelectedObjects::instance().getLimits(); }
 
 D3_Limits GFX_GraphicsManager::pickedSegmentLimits(const std::array<int32_t, 2>& segment) const {
     return wrapper_limits(segment.data());

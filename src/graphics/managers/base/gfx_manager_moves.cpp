@@ -49,7 +49,7 @@ D3_Transform GFX_GraphicsManager::handleTransform() { return D3_Transform(); }
 void GFX_GraphicsManager::makeHandleOnItem(V3_View* view) {
     // The current object's handle needs a frame of reference; without an
     // object there is none to show.
-    if (GFX_SelectedObjects::instance().currentElement() == nullptr) {
+    if (GFX_SelectedObjects::instance().currentElementElement() == nullptr) {
         clearHandles();
         return;
     }
@@ -102,7 +102,9 @@ void GFX_GraphicsManager::showSelectionPopup(V3_View* /*view*/, GFX_Graphical* /
 MUVO_Element* GFX_GraphicsManager::setCurrentElement() {
     clearHandles();
     makeHandleOnItem(V3_ViewRegistry::instance().currentView());
-    return GFX_SelectedObjects::instance().makeCurrentElementCurrent();
+    MUVO_Element* current = GFX_SelectedObjects::instance().currentElementElement();
+    if (current != nullptr) current->setCE();
+    return current;
 }
 
 void GFX_GraphicsManager::showContextMenu(GFX_Graphical* /*object*/, bool /*with_select_string*/) {}

@@ -1,7 +1,8 @@
 // The selection operations every mode shares: setting, saving and restoring
 // the selection, picking into it and clearing it.
-#include <iostream>
 #include <memory>
+#include <sstream>
+#include <string>
 
 #include "database/dictionary/element_types.h"
 #include "graphics/drawlist/draw_list.h"
@@ -13,13 +14,14 @@
 #include "graphics/managers/commands/gfx_command_table.h"
 #include "graphics/managers/gfx_trace.h"
 #include "graphics/managers/interaction/gfx_interaction_manager.h"
-#include "graphics/managers/selection/gfx_select_area.h"
+#include "graphics/managers/selection/gfx_select_cube.h"
 #include "graphics/managers/selection/gfx_selected_objects.h"
 #include "graphics/managers/views/v3_view.h"
 #include "graphics/managers/views/v3_view_registry.h"
 #include "model/elements/wrappers/muvo_element.h"
 #include "model/elements/wrappers/muvo_element_factory.h"
 #include "platform/pelvane/pelvane.h"
+#include "runtime/console/console.h"
 #include "runtime/trace/mtr_entry.h"
 
 namespace krv {
@@ -27,9 +29,17 @@ namespace {
 
 constexpr int kSelectionTraceBit = 1;
 
+// The selection's dump on the error channel, line by line.
+void print_selection() {
+    std::ostringstream dump;
+    GFX_SelectedObjects::instance().print(dump);
+    std::istringstream lines(dump.str());
+    for (std::string line; std::getline(lines, line);) console_error_line(line);
+}
+
 void notify_and_refresh() {
     GFX_InteractionManager::instance()->notify();
-    GFX_CommandTable::instance().updateStates();
+    GFX_CommandTable::instance().updateEditStates();
 }
 
 void add_to_draw_list(const MUVO_ElementList& list) {
@@ -47,14 +57,14 @@ void GFX_GraphicsManager::setSelection(const MUVO_ElementList& list, V3_View* /*
         return;
     }
     add_to_draw_list(list);
-    selection.addList(list);
+    selection.addToSelection(list);
     notify_and_refresh();
 }
 
 void GFX_GraphicsManager::clearSelect() {
     clearHandles();
     GFX_SelectedObjects::instance().clearAndRefresh();
-    GFX_CommandTable::instance().updateStates();
+    GFX_CommandTable::instance().updateEditStates();
 }
 
 void GFX_GraphicsManager::ClearSelection() {
@@ -69,8 +79,8 @@ void GFX_GraphicsManager::saveSelection() {
     const GFX_SelectedObjects& selection = GFX_SelectedObjects::instance();
     if (selection.isEmpty()) return;
     saved_handle_transform_ = handleTransform();
-    saved_selection_ = selection.members();
-    const MUVO_Element* current = selection.currentElement();
+    selection.getSelectedObjects(saved_selection_);
+    const MUVO_Element* current = selection.currentElementElement();
     saved_current_.reset(current != nullptr ? current->objectCopy() : nullptr);
 }
 
@@ -80,7 +90,7 @@ void GFX_GraphicsManager::restoreSelection(V3_View* view) {
     setSelection(saved, view);
     GFX_SelectedObjects& selection = GFX_SelectedObjects::instance();
     if (selection.isEmpty()) return;
-    selection.setCurrentElement(saved_current_.get());
+    selection.setCurrentObject(saved_current_.get());
     if (!saved_handle_transform_.isIdentity()) {
         remakeHandle(view, saved_handle_transform_);
         setFrameFlag(true);
@@ -94,8 +104,8 @@ void GFX_GraphicsManager::restoreSelection(const MUVO_ElementList& list, const M
     selection.clear();
     if (list.empty()) return;
     add_to_draw_list(list);
-    selection.addList(list);
-    selection.setCurrentElement(current);
+    selection.addToSelection(list);
+    selection.setCurrentObject(current);
     V3_View* view = V3_ViewRegistry::instance().currentView();
     if (transform.isIdentity()) {
         makeHandleOnItem(view);
@@ -111,7 +121,10 @@ void GFX_GraphicsManager::setFrameFlag(bool moved) {
 }
 
 void GFX_GraphicsManager::repairSelection(const MUVO_ElementList& changed, const MUVO_ElementList& removed) {
-    if (GFX_SelectedObjects::instance().repair(changed, removed)) GFX_InteractionManager::instance()->followSelection();
+    MUVO_ElementList repaired = changed;
+    if (GFX_SelectedObjects::instance().repairSelection(MUVO_ElementList(), repaired, removed)) {
+        GFX_InteractionManager::instance()->followSelection();
+    }
 }
 
 void GFX_GraphicsManager::setAncestor(const MUVO_Element* element) {
@@ -133,7 +146,7 @@ void GFX_GraphicsManager::reselect() {
         restoreSelection(view);
         view->resetMouse();
     }
-    GFX_CommandTable::instance().updateStates();
+    GFX_CommandTable::instance().updateEditStates();
 }
 
 bool GFX_GraphicsManager::selectItem(int32_t x, int32_t y, V3_View* view, bool extend, bool menu_pick) {
@@ -148,16 +161,16 @@ bool GFX_GraphicsManager::selectItem(int32_t x, int32_t y, V3_View* view, bool e
     GFX_SelectionFlags flags;
     flags.extend = extend;
     flags.menuPick = menu_pick;
-    GFX_SelectedObjects::instance().doSelection(segment, NOUN_WORL, flags);
+    GFX_SelectedObjects::instance().doSelection(segment.data(), NOUN_WORL, flags);
     return true;
 }
 
 void GFX_GraphicsManager::StopSelect(int32_t x, int32_t y, V3_View* view, bool extend, bool menu_pick) {
     saveSelection();
     const bool traced = MTR_Entry::TestFlagBit(kGfxTraceChannel, kSelectionTraceBit);
-    if (traced) GFX_SelectedObjects::instance().print();
+    if (traced) print_selection();
     if (!selectItem(x, y, view, extend, menu_pick) && !extend) clearSelect();
-    if (traced) GFX_SelectedObjects::instance().print();
+    if (traced) print_selection();
     notify_and_refresh();
 }
 
@@ -171,7 +184,7 @@ void GFX_GraphicsManager::discardSelection(bool keep) {
         if (!selection.confirmDeletion()) return;
         GFX_Undoable* record = nullptr;
         createUndoable(record);
-        selection.deleteElements();
+        selection.deleteConfirmed();
         completeUndoable(record);
     }
     clearSelect();
@@ -180,7 +193,8 @@ void GFX_GraphicsManager::discardSelection(bool keep) {
 
 void GFX_GraphicsManager::hideOrRemoveSelection(bool hide) {
     GFX_FeatureManager::instance().clearPossibles();
-    const MUVO_ElementList members = GFX_SelectedObjects::instance().members();
+    MUVO_ElementList members;
+    GFX_SelectedObjects::instance().getSelectedObjects(members);
     KRV_DrawList* draw_list = KRV_DrawList::instance();
     std::vector<KRV_DrawListMember> listed;
     for (const MUVO_Element* e = members.getFirst(); e != nullptr; e = members.getNext()) {
@@ -217,8 +231,8 @@ void GFX_GraphicsManager::selectAllWithCube() {
     MUVO_ElementList list;
     drawListMembers(list);
     setSelection(list, V3_ViewRegistry::instance().currentView());
-    select_cube_ = std::make_unique<GFX_SelectCube>(this);
-    select_cube_->buildAround(list);
+    select_cube_.reset();
+    select_cube_ = std::make_unique<GFX_SelectCube>(this, list.getLimits());
 }
 
 void GFX_GraphicsManager::pickedElements(MUVO_ElementList& list) {

@@ -32,14 +32,15 @@ void GFX_GraphicsManager::Update(KRV_Observable* observable) {
     MUVO_ElementList removed;
     GFX_SelectedObjects& selection = GFX_SelectedObjects::instance();
     if (draw_list_changed) {
-        const MUVO_ElementList members = selection.members();
+        MUVO_ElementList members;
+        selection.getSelectedObjects(members);
         for (const MUVO_Element* e = members.getFirst(); e != nullptr; e = members.getNext()) {
             bool visible = false;
             int top[2]{};
             if (!KRV_DrawList::instance()->isInDrawList(e, visible, top) || !visible) removed.addObjectToList(e->objectCopy());
         }
     }
-    const bool repaired = selection.repair(changed, removed);
+    const bool repaired = selection.repairSelection(MUVO_ElementList(), changed, removed);
     if (repaired || draw_list_changed) {
         GFX_FeatureManager::instance().clearPossibles();
         if (selection.isEmpty()) clearSelect();

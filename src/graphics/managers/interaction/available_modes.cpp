@@ -42,7 +42,8 @@ bool GFX_InteractionManager::isModeContainedInList(const std::vector<int32_t>& l
 
 std::vector<int32_t> GFX_InteractionManager::getAvailableModesCurrentSelectionSet() {
     MTR_Entry trace(kGfxTraceChannel, "GFX_InteractionManager::getAvailableModesCurrentSelectionSet");
-    const MUVO_ElementList members = GFX_SelectedObjects::instance().members();
+    MUVO_ElementList members;
+    GFX_SelectedObjects::instance().getSelectedObjects(members);
     const MUVO_Element* first = members.getFirst();
     if (first == nullptr) return {interaction_mode::MODEL_EDITOR};
     std::vector<int32_t> candidates = getAvailableModesForElement(first);

@@ -7,7 +7,8 @@ void DLL_InteractionManager::getSelectedMembers(std::vector<DB_Element>& members
     // The host calls in from outside: nothing may escape, and an element
     // deleted since it was selected is left out rather than handed on null.
     try {
-        const MUVO_ElementList selected = krv::GFX_SelectedObjects::instance().members();
+        MUVO_ElementList selected;
+        krv::GFX_SelectedObjects::instance().getSelectedObjects(selected);
         for (const MUVO_Element* e = selected.getFirst(); e != nullptr; e = selected.getNext()) {
             if (e->exists()) members.push_back(e->element());
         }

@@ -7,6 +7,7 @@
 #include "graphics/managers/modes/gfx_mode_managers.h"
 #include "graphics/managers/modes/gfx_nav_graphics_manager.h"
 #include "graphics/managers/selection/gfx_selected_objects.h"
+#include "graphics/managers/state/gfx_core_buttons.h"
 #include "graphics/managers/state/gfx_undo_observer.h"
 #include "graphics/managers/views/v3_view.h"
 #include "graphics/managers/views/v3_view_registry.h"
@@ -17,9 +18,7 @@
 #include "platform/pelvane/pelvane.h"
 #include "runtime/trace/mtr_entry.h"
 #include "ui/forms/fmform/form_attributes.h"
-#include "ui/forms/fmutils/forms_lookups.h"
 #include "ui/forms/input_modes.h"
-#include "ui/gadgets/gadget_kinds.h"
 
 namespace krv {
 namespace {
@@ -167,8 +166,8 @@ void GFX_InteractionManager::switchToHandle(int32_t mode) {
         updateModifyButton(true);
     }
     if (const char* key = mode_text_key(mode)) registry.showModeText(kandor::UI_get_resource_string(key));
-    GFX_SelectedObjects::instance().redrawHighlight();
-    GFX_CommandTable::instance().updateStates();
+    GFX_SelectedObjects::instance().redrawSelectionHighlighting();
+    GFX_CommandTable::instance().updateEditStates();
     if (current_manager_ != nullptr) KRV_Observable::instance()->Notify(nullptr);
 }
 
@@ -180,7 +179,7 @@ void GFX_InteractionManager::setModifyMode(bool on) {
     } else {
         endModifyMode();
     }
-    GFX_CommandTable::instance().updateStates();
+    GFX_CommandTable::instance().updateEditStates();
 }
 
 void GFX_InteractionManager::startModifyMode() {
@@ -195,12 +194,7 @@ void GFX_InteractionManager::endModifyMode() {
 }
 
 void GFX_InteractionManager::updateModifyButton(bool on) {
-    if (const int32_t form = VFXMFM(); form != 0) {
-        bool found = false;
-        int32_t button = 0;
-        FSHGAD(form, "COREMODIFYBUTTON", found, button);
-        if (found) FSGBTV(button, on);
-    }
+    gfx_set_toggle_button(VFXMFM(), "COREMODIFYBUTTON", on);
     modify_mode_ = on;
 }
 
@@ -228,7 +222,8 @@ bool GFX_InteractionManager::canReselect() {
     if (!modify_mode_ || current_manager_ == nullptr) return false;
     const MUVO_ElementList& saved = current_manager_->savedSelection();
     if (saved.empty()) return false;
-    const MUVO_ElementList now = GFX_SelectedObjects::instance().members();
+    MUVO_ElementList now;
+    GFX_SelectedObjects::instance().getSelectedObjects(now);
     if (saved.size() != now.size()) return true;
     for (const MUVO_Element* e = saved.getFirst(); e != nullptr; e = saved.getNext()) {
         if (!now.isObjectInList(e)) return true;

@@ -6,7 +6,7 @@
 #include "graphics/drawlist/error_alerts.h"
 #include "graphics/managers/commands/gfx_command_table.h"
 #include "graphics/managers/interaction/gfx_interaction_manager.h"
-#include "graphics/managers/selection/gfx_selected_objects.h"
+#include "graphics/managers/selection/zek_selection.h"
 #include "graphics/managers/state/gfx_undo_observer.h"
 #include "graphics/managers/views/v3_popup.h"
 #include "graphics/managers/views/v3_view_registry.h"

@@ -24,6 +24,11 @@ void gfx_goto_segment(const GFX_SegmentName& name) {
     pelvane::VRG_goto(copy);
 }
 
+int32_t gfx_segment_tag(const GFX_SegmentName& name) {
+    gfx_goto_segment(name);
+    return pelvane::VRG_get_attribute(pelvane::kAttributeTag);
+}
+
 void gfx_transform_to_floats(const D3_Transform& transform, GFX_Matrix& floats) {
     const D3_Matrix& r = transform.rotation();
     for (int i = 0; i < 3; ++i) {

@@ -54,6 +54,9 @@ bool gfx_clear_segment_tree();
 // The name of the child before the current segment in its owner (the first
 // child's own name for the first); nothing is written when not found.
 void gfx_previous_sibling(const GFX_SegmentName& name, GFX_SegmentName& previous);
+// The segment made current and its tag (attribute 10) read: 0 or more for
+// model segments, negative for handles, aids, planes and the select cube.
+int32_t gfx_segment_tag(const GFX_SegmentName& name);
 void gfx_set_colour(int32_t colour);
 int32_t gfx_get_colour();
 // Hides and shows the segment three times, a tenth of a second apart.

@@ -1,6 +1,7 @@
 // The local store of a scope: its named variables, temporaries and stacks.
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "language/macro/diagnostics/engine_diagnostics.h"
 #include "language/macro/engine_data.h"
@@ -251,6 +252,21 @@ void ZEKLocalVariableStore::releaseToken(int32_t token) {
 }
 
 void ZEKLocalVariableStore::clearTemporaries() { destroy_table(unnamed_); }
+
+void ZEKLocalVariableStore::renumberRestored(int32_t restored_counter) {
+    std::vector<ZEKVariable*> renumbered;
+    TokenPtrHashIterator walk(named_);
+    int32_t token = 0;
+    ZEKVariable* variable = nullptr;
+    while (walk.next(token, variable)) {
+        if (token <= restored_counter) renumbered.push_back(variable);
+    }
+    for (ZEKVariable* local : renumbered) {
+        named_.remove(local->token());
+        local->issue(nextToken());
+        named_.insert(local);
+    }
+}
 
 ZEKVariable* ZEKLocalVariableStore::createReference(std::string_view name, ZEKVariable& target) {
     // The variable of that name goes first; when the target went with it (it

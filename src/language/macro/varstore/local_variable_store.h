@@ -51,6 +51,9 @@ public:
     // Destructor, out of its tables (its name too), emptied into the pool.
     void releaseToken(int32_t token);
     void clearTemporaries();
+    // Every named local whose token is at most restored_counter gets a new
+    // token, so that it shares none with a global read back from a file.
+    void renumberRestored(int32_t restored_counter);
     // A local REFERENCE of that name to target, which takes a deletion hold.
     ZEKVariable* createReference(std::string_view name, ZEKVariable& target);
     void pushOnStack(std::string_view name, int32_t token);

@@ -13,6 +13,7 @@
 #include "language/macro/command_engine.h"
 #include "language/macro/macro_variables.h"
 #include "language/objects/administration_objects.h"
+#include "language/objects/pxlib/administration_lookup.h"
 #include "language/objects/pxlib/px_values.h"
 #include "language/objects/pxlib/pxlib_trace.h"
 #include "language/objects/pxutil/object_fields.h"
@@ -26,19 +27,15 @@ namespace {
 // A location's list of databases and the database each entry names.
 constexpr int32_t kLocationDatabaseList = name_code("LOCDBL");
 constexpr int32_t kLocationDatabaseReference = name_code("LDBREF");
-constexpr std::size_t kLongestLocationName = 50;
 
 // The location element the object names, or the ERROR (2, 109) naming it.
 int32_t find_location(std::span<const int32_t> tokens, ElementWords& location) {
     location = {};
-    std::string name = tokens.empty() ? std::string() : px_string_member(tokens[0], "NAME").value_or(std::string());
-    if (name.size() > kLongestLocationName) name.resize(kLongestLocationName);
-    if (!name.empty()) {
-        DNTGTS(kMultiLocationDbno, kNameTable, name, static_cast<int32_t>(name.size()), location);
-        if (take_kernel_error() != 0) location = {};
-    }
-    if (!is_null_reference(location)) return 0;
-    MRSNCH(1, name, static_cast<int32_t>(name.size()));
+    if (tokens.empty()) return 0;
+    const int32_t error = px_find_object_element(tokens[0], kLocationKind, location);
+    if (error != 0 || !is_null_reference(location)) return error;
+    // An unset NAME names no location either.
+    MRSNCH(1, "", 0);
     return ZEKCEO(2, 109, true);
 }
 

@@ -25,7 +25,7 @@ constexpr int32_t kMacroNumber = name_code("MACNUM");
 // The two databases a macro names: the one it goes to and the one it came from.
 constexpr int32_t kMacroTarget = name_code("MACFDB");
 constexpr int32_t kMacroSource = name_code("MACSDB");
-constexpr std::array<std::string_view, 3> kAccessTexts{"Restricted", "General", "Free"};
+constexpr std::array<std::string_view, 3> kAccessTexts{"Restricted", "General", "FreeGeneral"};
 
 void set_names(int32_t token, std::span<const int32_t, 2> element, std::size_t skipped) {
     if (const auto name = px_element_text(element, 0)) {

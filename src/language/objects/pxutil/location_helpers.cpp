@@ -38,26 +38,11 @@ constexpr int32_t kLocationList = name_code("LOCLST");
 constexpr int32_t kLocationReference = name_code("LOCREF");
 constexpr int32_t kNextLatestQuery = name_code("LSESS");
 constexpr int32_t kNextPreviousQuery = name_code("PRSESS");
-constexpr std::size_t kLongestGetterText = 120;
-
-// A text attribute read with the general getter; nothing on any failure.
-std::optional<std::string> getter_text(std::span<const int32_t, 2> element, int32_t context, int32_t attribute,
-                                       int32_t index) {
-    std::array<int32_t, kLongestGetterText> words{};
-    int32_t length = 0;
-    int32_t status = 0;
-    GATTXT(element, context, attribute, index, words, length, status);
-    take_kernel_error();
-    if (status != 0) return std::nullopt;
-    std::string text;
-    const auto used = static_cast<std::size_t>(std::clamp<int32_t>(length, 0, static_cast<int32_t>(words.size())));
-    for (std::size_t i = 0; i < used; ++i) text.push_back(static_cast<char>(words[i] & 0xFF));
-    return text;
-}
+constexpr std::size_t kLongestStoredName = 120;
 
 void set_from_getter(int32_t token, std::string_view member, std::span<const int32_t, 2> element, int32_t context,
                      int32_t attribute, int32_t index) {
-    if (const auto text = getter_text(element, context, attribute, index)) px_set_text(token, member, *text);
+    if (const auto text = px_getter_text(element, context, attribute, index)) px_set_text(token, member, *text);
 }
 
 }  // namespace
@@ -95,31 +80,21 @@ void PXTONM(std::span<int32_t> text, int32_t length, bool star, std::span<int32_
     reference[0] = 0;
     reference[1] = 0;
     if (text.size() < 2 || length < 1) return;
-    std::size_t start = 1;
     length = std::min<int32_t>(length, static_cast<int32_t>(text.size()) - 1);
-    if (text[1] == '/') {
-        start = 2;
-        --length;
-    }
-    bool starred = false;
-    if (star && (length < 1 || text[start] != '*')) {
-        --start;
-        text[start] = '*';
-        ++length;
-        starred = true;
-    }
-    const std::span<const int32_t> name = std::span<const int32_t>(text).subspan(start);
-    DNTGTA(kMultiLocationDbno, kNameTable, name, length, reference);
-    if (take_kernel_error() != 0 || is_null_reference(reference)) {
+    std::size_t start = 1;
+    const std::size_t end = 1 + static_cast<std::size_t>(length);
+    if (text[1] == '/') ++start;
+    // Stored names begin with "/".
+    std::string stored = "/";
+    if (star && (start == end || text[start] != '*')) stored += '*';
+    for (std::size_t i = start; i < end; ++i) stored += static_cast<char>(text[i] & 0xFF);
+    if (stored.size() > kLongestStoredName) return;
+    for (const int32_t dbno : {kMultiLocationDbno, kSystemDbno}) {
+        DNTGTS(dbno, kNameTable, stored, static_cast<int32_t>(stored.size()), reference);
+        if (take_kernel_error() == 0 && !is_null_reference(reference)) return;
         reference[0] = 0;
         reference[1] = 0;
-        DNTGTA(kSystemDbno, kNameTable, name, length, reference);
-        if (take_kernel_error() != 0) {
-            reference[0] = 0;
-            reference[1] = 0;
-        }
     }
-    if (starred) text[start] = '/';
 }
 
 bool PXGLOC(int32_t token, std::span<const int32_t, 2> location) {
@@ -179,8 +154,8 @@ void PXNXSE(int32_t database, int32_t extract, int32_t session, int32_t& next, b
             error = true;
             return;
         }
-        if (previous < 1) return;
-        if (previous <= session) {
+        // The earliest session is the one after any number before it.
+        if (previous < 1 || previous <= session) {
             next = later;
             return;
         }

@@ -1,8 +1,10 @@
 #include "language/objects/pxutil/object_fields.h"
 
+#include <algorithm>
 #include <array>
 #include <vector>
 
+#include "database/access/getattlib/typed_getters.h"
 #include "database/kernel/interface/attribute_calls.h"
 #include "database/project/name_table.h"
 #include "database/project/sysdblib/kept_position.h"
@@ -54,6 +56,20 @@ std::optional<std::string> px_element_text(std::span<const int32_t, 2> element, 
     const KeptPosition kept;
     if (!reach(element)) return std::nullopt;
     return px_current_text(attribute);
+}
+
+std::optional<std::string> px_getter_text(std::span<const int32_t, 2> element, int32_t context, int32_t attribute,
+                                          int32_t index, std::size_t limit) {
+    std::vector<int32_t> words(limit);
+    int32_t length = 0;
+    int32_t status = 0;
+    GATTXT(element, context, attribute, index, words, length, status);
+    take_kernel_error();
+    if (status != 0) return std::nullopt;
+    std::string text;
+    const auto used = static_cast<std::size_t>(std::clamp<int32_t>(length, 0, static_cast<int32_t>(words.size())));
+    for (std::size_t i = 0; i < used; ++i) text.push_back(static_cast<char>(words[i] & 0xFF));
+    return text;
 }
 
 std::string px_project_letters() {

@@ -21,6 +21,11 @@ std::string px_reference_text(std::span<const int32_t, 2> reference);
 std::optional<std::string> px_current_text(int32_t attribute);
 // The same of the element, gone to and back.
 std::optional<std::string> px_element_text(std::span<const int32_t, 2> element, int32_t attribute);
+// A text attribute read with the general getter (the qualifier its index,
+// at most limit characters); nothing on any failure, the kernel error
+// cleared.
+std::optional<std::string> px_getter_text(std::span<const int32_t, 2> element, int32_t context, int32_t attribute,
+                                          int32_t index, std::size_t limit = 120);
 // The current project's three letters; empty while no project is set.
 std::string px_project_letters();
 // A new variable of the type, global or of the current scope.

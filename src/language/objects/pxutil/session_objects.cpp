@@ -1,6 +1,7 @@
 // The SESSION objects of the slots of the comms database: every live
 // session, or this one, read after the comms database is refreshed from
 // disk, since other users' sessions change it at any time.
+#include <algorithm>
 #include <array>
 #include <string>
 
@@ -63,6 +64,23 @@ int32_t other_project(int32_t project, bool& unreadable) {
 }
 
 }  // namespace
+
+bool PXFNDU(int32_t session) {
+    std::array<int32_t, kSlotTextLength> words{};
+    int32_t length = 0;
+    if (!ZEKGOS(session, "UNIQUEID", words, static_cast<int32_t>(words.size()), length)) return false;
+    std::string unique;
+    for (int32_t i = 0; i < std::clamp<int32_t>(length, 0, static_cast<int32_t>(words.size())); ++i) {
+        unique += static_cast<char>(words[static_cast<std::size_t>(i)] & 0xFF);
+    }
+    static_cast<void>(GETDB(kCommsDatabase));
+    if (!go_to_comms_world("PXFNDU - find specific user info")) return false;
+    const bool found = walk_slots([&](int32_t /*position*/) {
+        return current_integer(kSlotState) == kSlotUnused || current_text(kSlotUnique) != unique;
+    });
+    take_kernel_error();
+    return found;
+}
 
 bool PXOKSS(std::span<const int32_t, 2> /*session*/) {
     if (current_integer(kSlotState) == kSlotUnused) return false;

@@ -13,16 +13,14 @@
 #include "database/changes/dbgenlib/navigation_settings.h"
 #include "database/project/command_abort.h"
 #include "graphics/drawlist/change/graphics_update.h"
-#include "language/macro/macro_variables.h"
 #include "language/values/element_identifiers.h"
 #include "module/current_element.h"
 #include "model/catalogue/krvcat/identified_element.h"
-#include "module/sp/token_accessors.h"
 #include "piping/autorouter/routing_entry.h"
+#include "piping/router/router/router_command_values.h"
 #include "piping/router/router/router_commands.h"
 #include "piping/router/router/specification_choice.h"
 #include "platform/pelvane/pelvane.h"
-#include "query/selection_buffers.h"
 #include "query/selection_results.h"
 #include "runtime/messages/message_routines.h"
 #include "runtime/trace/routine_trace.h"
@@ -42,20 +40,12 @@ constexpr int32_t kRoutedBranchModule = 62;
 constexpr int32_t kRoutedBranch = 406;
 constexpr int32_t kRoutingModule = 16;
 constexpr int32_t kRouting = 115;
-constexpr int32_t kMissingVariable = 2;
 constexpr std::size_t kWorkPointName = 256;
-constexpr std::size_t kVariableRecord = 3 + 64;
-
-void abandon_with(int32_t status) {
-    MOLMES(status);
-    LABORT();
-}
 
 void add_selection() {
-    std::vector<int32_t> selection(kSelectionBufferWords);
+    const std::vector<int32_t> selection = command_selection();
+    if (selection.empty()) return;
     int32_t status = 0;
-    ATGTST(selection, status);
-    if (status != 0) return abandon_with(status);
     const bool plain_all = LEVALL(selection, status);
     if (status != 0) return abandon_with(status);
     // Routing every element of the model at once is refused.
@@ -131,42 +121,6 @@ void order_found() {
         rr_prioritiseBranches();
     }
     if (!added) MOLMES(kNothingToRoute);
-}
-
-// The variable the command names, as an empty array from the element to be
-// filled on: a whole variable is made afresh from element 1. False when it
-// cannot be had.
-bool prepared_array(std::vector<int32_t>& descriptor) {
-    descriptor.assign(kVariableRecord, 0);
-    descriptor.resize(static_cast<std::size_t>(std::clamp(TKVARI(descriptor), 0, static_cast<int32_t>(kVariableRecord))));
-    if (descriptor.size() < 3) return false;
-    int32_t status = 0;
-    if (descriptor[0] == 1) {
-        ZEKKNV(descriptor, status);
-        if (status != 0 && status != kMissingVariable) return false;
-        descriptor[0] = 2;
-        descriptor[1] = 1;
-    }
-    int32_t slots = 0;
-    int32_t highest = 0;
-    ZEKANV(descriptor, slots, highest, status);
-    if (status == kMissingVariable) {
-        const std::array<int32_t, 1> empty{0};
-        ZEKSNV(descriptor, empty, status);
-        if (status != 0) return false;
-        ZEKKNV(descriptor, status);
-        return status == 0;
-    }
-    return status == 0;
-}
-
-bool store_text(std::vector<int32_t>& descriptor, const std::string& text) {
-    std::vector<int32_t> counted{static_cast<int32_t>(text.size())};
-    counted.insert(counted.end(), text.begin(), text.end());
-    int32_t status = 0;
-    ZEKSNV(descriptor, counted, status);
-    ++descriptor[1];
-    return status == 0;
 }
 
 // The identified element as a run of its own; false, said and abandoned,

@@ -15,9 +15,9 @@
 #include "language/expressions/expression_evaluation.h"
 #include "piping/router/router/router_commands.h"
 #include "piping/router/router/router_module_state.h"
+#include "piping/router/router/working_rule_lists.h"
 #include "runtime/messages/message_routines.h"
 #include "runtime/trace/routine_trace.h"
-#include "system/memory/memory_areas.h"
 
 namespace krv {
 namespace {
@@ -39,22 +39,6 @@ constexpr std::array<PositionPurpose, 6> kPositionPurposes{{{name_code("LOCA"), 
                                                             {name_code("UPSM"), name_code("POS")},
                                                             {name_code("MAJO"), name_code("ORI")},
                                                             {name_code("MINO"), name_code("ORI")}}};
-
-// The entries of the working rule list: word 1 their number, then the
-// rule's two words and its priority word each; an entry past the element's
-// words ends the list.
-std::vector<routing::PrioritisedRule> working_rules() {
-    std::vector<routing::PrioritisedRule> rules;
-    const int32_t list = RTRLST();
-    if (!HQEXST(list)) return rules;
-    const std::span<int32_t> words = HQIXIR(list);
-    if (words.empty()) return rules;
-    const auto count = static_cast<std::size_t>(std::max(words[0], 0));
-    for (std::size_t t = 0; t < count && 3 * t + 3 < words.size(); ++t) {
-        rules.push_back({{words[3 * t + 1], words[3 * t + 2]}, words[3 * t + 3]});
-    }
-    return rules;
-}
 
 // The rule's compiled expression under the attribute; empty when the rule
 // cannot be reached or has none. The current element is kept.
@@ -89,7 +73,7 @@ void GRGTRL(int32_t purpose, std::span<int32_t, 2> rule, int32_t& status) {
         routing::search_rules(purpose, rule, status, nullptr);
         return;
     }
-    const std::vector<routing::PrioritisedRule> working = working_rules();
+    const std::vector<routing::PrioritisedRule> working = routing::working_rules();
     routing::search_rules(purpose, rule, status, &working);
 }
 

@@ -6,6 +6,7 @@
 #include "graphics/managers/graphics_objects.h"
 #include "language/macro/macro_errors.h"
 #include "system/memory/memory_areas.h"
+#include "ui/forms/fmdebug/forms_debugging.h"
 #include "ui/forms/fmevent/event_dispatch.h"
 #include "ui/forms/fmevent/event_packets.h"
 #include "ui/forms/fmform/form_attributes.h"
@@ -26,7 +27,6 @@ namespace krv {
 namespace {
 
 constexpr int32_t kPopupView = 2;  // a popup's (or popup item owner's) view
-constexpr int32_t kPointerMotion = 21;
 
 bool on_screen(int32_t form) { return form != 0 && FQUVIS(form) == kFormOnScreen; }
 
@@ -68,10 +68,7 @@ int32_t run_kind(int32_t element, int32_t code) {
 
 }  // namespace
 
-void trace_event(int32_t element, int32_t code) {
-    if (code == kPointerMotion) return;
-    forms_trace("event", "Widget " + std::to_string(element) + ", event (" + std::to_string(code) + ")");
-}
+void trace_event(int32_t element, int32_t code) { trace_widget_event(element, code); }
 
 void FZEVGD(int32_t element, int32_t code) {
     trace_event(element, code);

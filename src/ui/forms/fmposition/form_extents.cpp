@@ -13,7 +13,14 @@
 namespace krv {
 namespace {
 
-int32_t truncated(float value) { return static_cast<int32_t>(std::trunc(value)); }
+// Pixels from the fractions a form keeps, which a restored save file may
+// fill with any real: a value beyond any screen is held at a bound that
+// sums of a few such values cannot overflow, and NaN counts as 0.
+int32_t truncated(float value) {
+    constexpr float kFarthest = 1.0e6F;
+    if (std::isnan(value)) return 0;
+    return static_cast<int32_t>(std::trunc(std::clamp(value, -kFarthest, kFarthest)));
+}
 
 FormFractions form_fractions(int32_t form) {
     return {HGETRF(form, form_word::X), HGETRF(form, form_word::Y), HGETRF(form, form_word::WIDTH),

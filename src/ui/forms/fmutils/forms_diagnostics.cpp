@@ -21,6 +21,10 @@ void forms_diagnostic(std::string_view text) {
     if (forms_debug_level() != 0) debug_line(text);
 }
 
+void forms_trace_line(std::string_view text) {
+    if (forms_debug_level() == kFormsTraceLevel) debug_line(text);
+}
+
 void forms_trace(std::string_view word, std::string_view text) {
     if (forms_debug_level() == kFormsTraceLevel) debug_line(std::string(word) + " " + std::string(text));
 }

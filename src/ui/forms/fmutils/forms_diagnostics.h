@@ -18,6 +18,8 @@ inline int32_t forms_debug_level() { return trace_flag(kDebugListingFlag); }
 
 // One line on "DEBUG" when the debug level is not 0.
 void forms_diagnostic(std::string_view text);
+// The line as it is when the debug level is 3.
+void forms_trace_line(std::string_view text);
 // One trace line when the debug level is 3.
 void forms_trace(std::string_view word, std::string_view text);
 // The same for a text that must not show (an echo-0 field): its length only.

@@ -78,4 +78,8 @@ void FSWAPM(int32_t& step);
 void VLIST(int32_t& step);
 void VUSER(int32_t& step);
 
+// ---- RECREATE DELETE, SAVE and RESTORE: the whole interface and the global
+// variables in one binary file (recreate_command.cpp).
+void RECRE(int32_t& step);
+
 }  // namespace krv

@@ -6,6 +6,7 @@
 #include "platform/pelvane/pelvane.h"
 #include "runtime/trace/routine_trace.h"
 #include "system/memory/memory_areas.h"
+#include "ui/forms/fmdebug/forms_debugging.h"
 #include "ui/forms/fmlib/forms_record.h"
 #include "ui/forms/fmplug/forms_plugs.h"
 #include "ui/forms/fmutils/forms_diagnostics.h"
@@ -52,10 +53,7 @@ void clear_matching(int32_t kind, const ContentsPair& contents) {
 
 void FVHNDL(int32_t action, int32_t view, int32_t event) {
     const RoutineTrace<kFormsFlag> trace("fmcanv/FVHNDL");
-    if (forms_debug_level() == kFormsTraceLevel) {
-        forms_trace("event", "View " + std::to_string(view) + ", action (" + std::to_string(action) + "), event (" +
-                                 std::to_string(event) + ")");
-    }
+    FZDBWA(action, view, event);
     call_view_event_plug(action, view, event);
 }
 

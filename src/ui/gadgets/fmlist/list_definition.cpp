@@ -49,7 +49,14 @@ bool is_list(int32_t gadget) {
     return HQEXST(gadget) && (HQTYPE(gadget) == forms_kind::LIST || HQTYPE(gadget) == forms_kind::SELECTOR);
 }
 bool is_multiple(int32_t list) { return forms_word(list, list_word::TYPE) == kMultipleChoice; }
-int32_t fields(int32_t list) { return forms_word(list, list_word::FIELDS); }
+// The count word, never more than the element's strings hold: a list read
+// back from a save file may carry any count.
+int32_t fields(int32_t list) {
+    const int32_t count = forms_word(list, list_word::FIELDS);
+    if (count <= 0) return 0;
+    const int32_t held = HQEXST(list) ? std::max(0, (HQLNSA(list) - 6) / 2) : 0;
+    return std::min(count, held);
+}
 
 void put_text(int32_t element, int32_t index, std::string_view text) {
     const std::string_view kept = text.substr(0, static_cast<std::size_t>(kLongestFieldText));

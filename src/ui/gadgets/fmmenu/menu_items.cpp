@@ -60,7 +60,7 @@ void FZBMFL(int32_t parent_widget, int32_t field) {
     if (!FQUMFA(field)) kandor::UISTIN(widget, widget_property::SENSITIVE, 0);
     if (!FQUMFV(field)) kandor::UISTIN(widget, widget_property::MAPPED, 0);
     if (FQUMFC(field) != 0) {
-        gfx_menu_tag(field, widget, kind, trim_right(forms_string(field, menu_field_string::NAME)));
+        gfx_menu_tag(field, widget, kind, trim_right(forms_string(field, menu_field_string::ACTION)));
     }
 }
 

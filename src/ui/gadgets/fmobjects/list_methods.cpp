@@ -206,10 +206,13 @@ int32_t FMGSLN(std::span<const int32_t> tokens, int32_t& count, int32_t& /*error
         if (which == 0) return list_refusal(list_message::NOT_A_SELECTOR_WORD, list);
     }
     const auto text_of = [&](int32_t field) { return forms_string(list, 2 * field + which - 2); };
-    if (HGETI1(list, list_word::TYPE) != kMultipleChoice) {
-        const int32_t field = HGETI1(list, list_word::SELECTION);
-        const bool chosen = field >= 1 && field <= HGETI1(list, list_word::FIELDS);
-        return new_local_string(chosen ? text_of(field) : "");
+    // A selection is read in loops over many lists: the element is looked up
+    // once, and its text goes into the answer without a copy of its own.
+    const KestroElementView view = kestro_view(list);
+    if (forms_word(view.words(), list_word::TYPE) != kMultipleChoice) {
+        const int32_t field = forms_word(view.words(), list_word::SELECTION);
+        const bool chosen = field >= 1 && field <= forms_word(view.words(), list_word::FIELDS);
+        return new_local_string(chosen ? view.string(2 * field + which - 2).value_or("") : "");
     }
     const int32_t texts = ZEKCV(" ", 1, "ARRAY", 5, false);
     int32_t index = 0;

@@ -180,6 +180,21 @@ int list_checks() {
     QIPAFT(third_entry, mixed, found, status);
     check_output_line("entry 3 has no after element: " + std::to_string(status));
     check_output_line("text " + router_text("/B1"));
+    // A plane's after and last identifiers lie behind its 113 flag; the
+    // after finder walks a plane's own fields, not a point's.
+    const List flagged = list_of({entry(intersection::kPlane, {{intersection::kOfElement}, named("/V1"),
+                                                               {intersection::kInfinite}, {intersection::kAfter},
+                                                               named("/FL1"), {intersection::kLast}, named("/V1")})});
+    const auto item_at = [&](int32_t p) {
+        const auto from = flagged.begin() + (p - 1);
+        return identifier_text(Words(from, from + flagged[static_cast<std::size_t>(p - 1)]));
+    };
+    int32_t last_at = 0;
+    int32_t last_status = 0;
+    QIPAFT(3, flagged, found, status);
+    QIPLST(3, flagged, last_at, last_status);
+    check_output_line("flagged plane: after " + std::to_string(status) + " " + item_at(found) + "last " +
+                      std::to_string(last_status) + " " + item_at(last_at));
 
     // Entry numbers and kinds out of place.
     for (const int32_t i : {0, 4}) {
@@ -250,6 +265,7 @@ TEST_F(IntersectionListsOnAbc, StoreReadAndWriteBack) {
               // after element has no after part.
               "text status 0 [Router\nClear All\nNew Point /V1  Dir E After /FL1 \n"
               "New Plane /V1  Last /FL1  Fixed\nNew Point /FL1 \nExit\n]\n"
+              "flagged plane: after 0 /FL1 last 0 /V1 \n"
               "type of entry 0: 564\n"
               "type of entry 4: 564\n"
               "point read as a plane 566\n"

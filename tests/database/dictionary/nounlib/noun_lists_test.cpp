@@ -65,7 +65,7 @@ TEST_F(NounLists, TheTransitiveWalkListsEveryLevelOnce) {
     EXPECT_EQ(owners.types,
               codes({"BOX", "PANE", "EQUI", "SUBE", "TMPL", "FRMW", "SBFR", "ZONE", "STRU", "SUBS", "SITE", "WORL"}));
     const Gathered members = gather(kDbListMembers, {"REST"}, true);
-    EXPECT_EQ(members.types, codes({"HANG", "ATTA", "TUBI"}));
+    EXPECT_EQ(members.types, codes({"HANG", "ATTA", "ROD", "TUBI"}));
     EXPECT_EQ(db_last_error(), 0);
 }
 

@@ -26,7 +26,7 @@ TEST(HeldColourRule, DeletionDropsTheHeldRule) {
     COLINI();
     int32_t choose = kDisplayRuleSet;
     KRVCOL(choose);
-    for (int32_t n = 1; n <= 4; ++n) colour_rule_set(kDisplayRuleSet).rules.push_back({{1}, {2, n}, {}, false});
+    for (int32_t n = 1; n <= 4; ++n) colour_rule_set(kDisplayRuleSet).rules.push_back({{1}, {2, n}, {}, false, {}});
     step(5, 2);
     step(4, 1);
     step(6, 3);

@@ -6,7 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,7 +19,10 @@
 #include "language/macro/macro_errors.h"
 #include "language/macro/macro_objects.h"
 #include "language/macro/macro_variables.h"
+#include "geometry/values/macro_value_calls.h"
 #include "language/objects/administration_objects.h"
+#include "language/objects/geometry/object_values.h"
+#include "runtime/messages/mr_message.h"
 #include "language/objects/pxutil/object_fields.h"
 #include "language/objects/system_constant_actions.h"
 #include "language/objects/system_objects.h"
@@ -173,6 +178,115 @@ TEST_F(AdministrationObjects, ALocationOfAnUnknownNameIsRefusedByName) {
     const std::array<int32_t, 1> call{location};
     EXPECT_EQ(error_code(PXLCD(call, count, error)), 2109);
     EXPECT_EQ(error_code(PXLCSS(call, count, error)), 2109);
+}
+
+std::vector<char> reply_of(std::string_view fields) { return {fields.begin(), fields.end()}; }
+
+std::optional<std::string> member_text(int32_t object, std::string_view member) {
+    std::string text;
+    if (!nx_string_value(ZEKGSM(object, member), text)) return std::nullopt;
+    return text;
+}
+
+TEST_F(AdministrationObjects, ARemoteReplyFillsTheMembersItsKeysName) {
+    using namespace std::string_view_literals;
+    // REF and DESC stand for REFNO and DESCRIPTION; a key cut to 12.
+    const std::vector<char> reply = reply_of("NAME\0/DESIGN\0REF\0=1/2\0DESC\0set\0"sv);
+    const int32_t mdb = PXROBJ("MDB", 3, reply, static_cast<int32_t>(reply.size()));
+    EXPECT_EQ(member_text(mdb, "NAME"), "/DESIGN");
+    EXPECT_EQ(member_text(mdb, "REFNO"), "=1/2");
+    EXPECT_EQ(member_text(mdb, "DESCRIPTION"), "set");
+    // More pairs counted than sent, a key without its value, a field
+    // without its NUL: what is there is read, the rest stays unset.
+    const std::vector<char> short_reply = reply_of("NAME\0/A\0DESC\0REF\0=3"sv);
+    const int32_t partial = PXROBJ("MDB", 5, short_reply, static_cast<int32_t>(short_reply.size()));
+    EXPECT_EQ(member_text(partial, "NAME"), "/A");
+    EXPECT_EQ(member_text(partial, "DESCRIPTION"), "REF") << "the values go on in turn";
+    EXPECT_EQ(member_text(partial, "REFNO"), std::nullopt);
+    const std::vector<char> keyless = reply_of("NAME\0"sv);
+    EXPECT_EQ(member_text(PXROBJ("USER", 1, keyless, 5), "NAME"), "") << "a key without its value";
+    // The length given bounds the walk, whatever the buffer holds.
+    EXPECT_EQ(member_text(PXROBJ("MDB", 3, reply, 4), "NAME"), std::nullopt);
+}
+
+TEST_F(AdministrationObjects, ARemoteModuleNameDropsItsMarkAndNamesWhatItAdministers) {
+    using namespace std::string_view_literals;
+    struct Case {
+        std::string_view type;
+        std::string_view fields;
+        int32_t count;
+        std::optional<std::string> text;
+    };
+    const std::array<Case, 4> cases{{
+        {"MODULE", "NAME\0KORVAL*\0"sv, 1, "KORVAL"},
+        {"MODULE", "NAME\0KORVAL*\0ADMINISTERING\0HUB\0"sv, 2, "KORVAL ADMINISTERING HUB"},
+        {"MODULE", "NAME\0KORVAL*\0ADMINISTERING\0\0"sv, 2, "KORVAL"},
+        {"USER", "SECU\0x\0"sv, 1, std::nullopt},
+    }};
+    for (const Case& c : cases) {
+        const std::vector<char> reply = reply_of(c.fields);
+        std::string text;
+        const int32_t result = PXRSTR(c.type, c.count, reply, static_cast<int32_t>(reply.size()));
+        EXPECT_EQ(nx_string_value(result, text) ? std::optional<std::string>(text) : std::nullopt, c.text) << c.fields;
+    }
+}
+
+TEST_F(AdministrationObjects, ARemoteSessionListGivesOneSessionPerFivePairs) {
+    using namespace std::string_view_literals;
+    const std::vector<char> reply = reply_of(
+        "USRN\0u1\0ENTIME\0t1\0RNAME\0n1\0LOGIN\0l1\0HOST\0h1\0"
+        "USRN\0u2\0ENTIME\0t2\0RNAME\0n2\0LOGIN\0l2\0HOST\0h2\0"sv);
+    const int32_t array = ZEKCV(" ", 1, "ARRAY", 5, false);
+    const std::array<int32_t, 2> location{0, 0};
+    PXSARR(array, location, 2, reply, static_cast<int32_t>(reply.size()));
+    const int32_t second = ZEKGET(array, 2);
+    ASSERT_NE(second, 0);
+    EXPECT_EQ(member_text(second, "UNIQUEID"), "u2");
+    EXPECT_EQ(member_text(second, "ENTERED"), "t2");
+    EXPECT_EQ(member_text(second, "NAME"), "n2");
+    EXPECT_EQ(member_text(second, "HOST"), "h2");
+    bool remote = false;
+    EXPECT_TRUE(nx_boolean_value(ZEKGSM(second, "ISREMOTE"), remote));
+    EXPECT_TRUE(remote);
+}
+
+// A method of the global MESSAGEFILE with the arguments; its result.
+int32_t message_file(std::string_view method, std::vector<int32_t> arguments) {
+    arguments.insert(arguments.begin(), ZEKGTK("MESSAGEFILE", 11, true));
+    int32_t result = 0;
+    zek_invoke_method(method, static_cast<int32_t>(method.size()), arguments, static_cast<int32_t>(arguments.size()),
+                      result);
+    return result;
+}
+
+TEST_F(AdministrationObjects, TheMessageFileListsEveryModuleOnceInOrder) {
+    const int32_t modules = message_file("MODULES", {});
+    ASSERT_NE(modules, 0);
+    std::vector<double> listed;
+    for (int32_t i = 1; const int32_t element = ZEKGET(modules, i); ++i) {
+        double value = 0.0;
+        ASSERT_TRUE(nx_real_value(element, value));
+        listed.push_back(value);
+    }
+    std::vector<double> known;
+    for (int module = MR_Message::NextModuleNumber(0); module != 0; module = MR_Message::NextModuleNumber(module)) {
+        known.push_back(module);
+    }
+    EXPECT_EQ(listed, known);
+    EXPECT_TRUE(std::adjacent_find(listed.begin(), listed.end(), std::greater_equal<>()) == listed.end());
+    EXPECT_GT(listed.size(), 10U);
+}
+
+TEST_F(AdministrationObjects, AnErrorRaisedWhileAnotherIsPendingReportsTheOlderFirst) {
+    reported_lines();
+    zek_raise_error(2, 202, 1);
+    message_file("ERROR", {nx_new_real(2), nx_new_real(109), nx_new_string("NEWER")});
+    const std::string reported = reported_lines();
+    const std::size_t older = reported.find("(2,202)");
+    const std::size_t newer = reported.find("(2,109)   NEWER cannot be found");
+    ASSERT_NE(older, std::string::npos) << reported;
+    ASSERT_NE(newer, std::string::npos) << reported;
+    EXPECT_LT(older, newer);
 }
 
 }  // namespace

@@ -251,7 +251,7 @@ TEST_F(ViewWords, UnknownEventsReachThePlugAndAreTracedAtLevelThree) {
     trace_everything();
     FVHNDL(view_action::EVENT, v, 999);
     EXPECT_EQ(plug_calls(), (std::vector<PlugCall>{{0, v, 999}}));
-    EXPECT_EQ(debug_lines(), (Lines{"event View " + std::to_string(v) + ", action (0), event (999)"}));
+    EXPECT_EQ(debug_lines(), (Lines{"    Widget " + std::to_string(v) + ", event (999)"}));
 }
 
 }  // namespace

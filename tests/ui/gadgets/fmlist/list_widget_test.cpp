@@ -52,6 +52,16 @@ TEST_F(ListWidget, AnOptionShowsItsFieldsAsItemsAndKeepsOneSelected) {
     EXPECT_NE(kandor::kandor_dump(forms_word(form_, form_word::WINDOW)).find("shows \"a \""), std::string::npos);
 }
 
+TEST_F(ListWidget, AFieldCountBeyondTheFieldsHeldBuildsOnlyTheFieldsHeld) {
+    // As a list read back from a damaged save file may carry it.
+    define({.height = 1});
+    add({"a", "bb"});
+    HPUTI1(list_, list_word::FIELDS, 2'000'000'000);
+    EXPECT_EQ(list_field_count(list_), 2);
+    ASSERT_NO_FATAL_FAILURE(show());
+    EXPECT_EQ(lines(), (std::vector<std::string>{"a ", "bb"}));
+}
+
 TEST_F(ListWidget, APixmapOptionLoadsEachFieldsFileIntoItsItem) {
     // Any picture will do: the workstation's own window drawn to a file.
     const int32_t first = make_form("P");

@@ -1,0 +1,222 @@
+// A fence in the module's own 3D view on a headless workstation: 400 x 400
+// pixels looked straight down, one model unit a pixel, over a grid of
+// 10,000 or 50,000 drawn boxes.
+//
+// The fence (100, 100) to (300, 250) through the select box (its two
+// rectangle picks in the library's ID buffer and the wrappers of what they
+// found, without the rubber band's repaints) and the selection's
+// multi-selection, against a plain loop that
+// projects each box's eight corners into the view and tests them against
+// the rectangle. Goal: at most 2 times the plain loop at 10,000 boxes, and
+// faster than it at 50,000: the buffer read is linear in pixels, not in
+// elements.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "bench/ui/forms/headless_forms.h"
+#include "database/objects/db_element.h"
+#include "graphics/managers/base/gfx_graphics_manager.h"
+#include "graphics/managers/interaction/gfx_interaction_manager.h"
+#include "graphics/managers/selection/gfx_select_box.h"
+#include "graphics/managers/selection/gfx_selected_objects.h"
+#include "graphics/managers/views/v3_view.h"
+#include "graphics/managers/views/v3_view_registry.h"
+#include "model/elements/wrappers/muvo_element.h"
+#include "platform/kandor/toolkit_calls.h"
+#include "platform/pelvane/pelvane.h"
+#include "system/memory/memory_areas.h"
+#include "ui/forms/fmevent/event_dispatch.h"
+#include "ui/forms/fmform/definition_layout.h"
+#include "ui/forms/fmform/form_definition.h"
+#include "ui/forms/fmform/form_display.h"
+#include "ui/forms/fmgadget/gadget_definition.h"
+#include "ui/forms/fmgadget/gadget_properties.h"
+#include "ui/forms/fmgadget/gadget_words.h"
+#include "ui/forms/fmlib/forms_record.h"
+#include "ui/gadgets/fm3dcanv/view3d_camera.h"
+#include "ui/gadgets/fm3dcanv/view3d_events.h"
+#include "ui/gadgets/fm3dcanv/view3d_words.h"
+#include "ui/gadgets/gadget_kinds.h"
+
+namespace {
+
+constexpr int32_t kSide = 400;
+constexpr std::array<int32_t, 4> kFence{100, 100, 300, 250};
+constexpr pelvane::SegmentName kContents{0, 7000};
+
+// Picked segments become plain wrappers of the references that name them,
+// as the draw list's segments are named by their elements.
+class FenceManager : public krv::GFX_GraphicsManager {
+public:
+    void initialise() override { resetFeatureState(); }
+    void reset() override {}
+    void clearEventHandlers() override {}
+    krv::GFX_FrameOfRef* createFrameOfRef() override { return nullptr; }
+    void pickedElements(MUVO_ElementList& list) override {
+        pelvane::SegmentName segment{};
+        while (pelvane::VRG_pick_next_segment(segment) != 0) {
+            MUVO_Element element{DB_Element(DB_Ref(segment[0], segment[1]))};
+            if (!list.isObjectInList(&element)) list.addObjectToList(new MUVO_Element(element));
+        }
+    }
+};
+
+struct Box {
+    std::array<float, 3> centre;
+    std::array<float, 3> size;
+};
+
+class FenceView {
+public:
+    FenceView() {
+        std::string folder = (std::filesystem::temp_directory_path() / "krv-fence-bench-XXXXXX").string();
+        if (mkdtemp(folder.data()) == nullptr) krv::bench::fail("no folder for the run");
+        const std::filesystem::path started_in = std::filesystem::current_path();
+        std::filesystem::current_path(folder);
+        krv::bench::start_headless_forms("/" KRV_MESSAGE_FILE);
+        if (krv::forms_record().view_popup == 0) krv::V3CRPU(krv::forms_record().view_popup);
+        krv::fm_register_callbacks();
+        krv::FDFFRM("NAV", form_);
+        gadget_ = krv::FDFGAD(form_, "V", krv::forms_kind::GM3D);
+        krv::FSGVSZ(gadget_, 50.0F, 26.0F);
+        krv::FSGPSN(gadget_, krv::kAutomaticPosition, krv::kAutomaticPosition);
+        krv::FFIGDT(gadget_);
+        int32_t result = 0;
+        krv::FFIFRM(form_, result);
+        if (krv::FCHFDS(form_, 0, 0, 0) != 0 || krv::FZSHOW() != 0) krv::bench::fail("the view's form is not shown");
+        krv::GFX_InteractionManager* im = krv::GFX_InteractionManager::instance();
+        im->setManagerForMode(krv::interaction_mode::NAVIGATE, std::make_unique<FenceManager>());
+        im->InitialiseMode(krv::interaction_mode::NAVIGATE);
+        pelvane::VRG_set_dump_file("");
+        std::filesystem::current_path(started_in);
+        std::filesystem::remove_all(folder);
+        number_ = krv::HGETI1(gadget_, krv::view3d_word::VIEW_NUMBER);
+        kandor::UIST2I(krv::HGETI1(gadget_, krv::gadget_word::WIDGET), krv::widget_property::SIZE, kSide, kSide);
+        krv::HPUTI1(gadget_, krv::view3d_word::AREA_WIDTH, kSide);
+        krv::HPUTI1(gadget_, krv::view3d_word::AREA_HEIGHT, kSide);
+        pelvane::GLVSIZ(number_, kSide, kSide);
+        krv::FSG3LM(gadget_, krv::Limits6{-200, 200, -200, 200, -10, 10});
+        krv::V3THRU(gadget_, krv::Vector3{0.0F, 0.0F, 0.0F});
+        krv::V3RANG(gadget_, 800.0F);
+        krv::V3RADI(gadget_, 200.0F);
+        krv::V3BEAR(gadget_, 0.0F);
+        krv::V3ELEV(gadget_, -90.0F);
+        view_ = krv::V3_ViewRegistry::instance().currentView();
+        if (view_ == nullptr) krv::bench::fail("the module view has no entry");
+    }
+
+    // count boxes on a square grid over the view, each two thirds of its
+    // cell; drawn and rendered once.
+    void draw(int32_t count) {
+        if (count == drawn_) return;
+        if (pelvane::VRG_query_exist(kContents) != 0) pelvane::VRG_delete_segment(kContents);
+        pelvane::GLGOTO({0, 1000});
+        pelvane::GLDFSG(pelvane::kChildSegment, kContents);
+        const auto side = static_cast<int32_t>(std::ceil(std::sqrt(static_cast<double>(count))));
+        const float cell = static_cast<float>(kSide) / static_cast<float>(side);
+        boxes_.clear();
+        for (int32_t i = 0; i < count; ++i) {
+            const float x = -200.0F + cell * (static_cast<float>(i % side) + 0.5F);
+            const float y = -200.0F + cell * (static_cast<float>(i / side) + 0.5F);
+            boxes_.push_back({{x, y, 0.0F}, {cell * 0.67F, cell * 0.67F, 4.0F}});
+            pelvane::GLGOTO(kContents);
+            pelvane::GLDFSG(pelvane::kChildSegment, {i + 1, 1});
+            std::array<float, 16> place{};
+            pelvane::GLUNIT(place);
+            place[12] = x;
+            place[13] = y;
+            pelvane::GLDFPR(1, {i + 1, 1}, {}, boxes_.back().size, place);
+        }
+        pelvane::GLVSEG(number_, kContents);
+        view_->mapView();
+        pelvane::VRG_update(view_->window());
+        drawn_ = count;
+    }
+    krv::V3_View* view() const { return view_; }
+    const std::vector<Box>& boxes() const { return boxes_; }
+
+private:
+    int32_t form_ = 0;
+    int32_t gadget_ = 0;
+    int32_t number_ = 0;
+    int32_t drawn_ = 0;
+    krv::V3_View* view_ = nullptr;
+    std::vector<Box> boxes_;
+};
+
+FenceView& fence_view() {
+    static FenceView view;
+    return view;
+}
+
+void FenceThroughTheIdBuffer(benchmark::State& state) {
+    FenceView& fence = fence_view();
+    fence.draw(static_cast<int32_t>(state.range(0)));
+    int64_t found = 0;
+    for (auto _ : state) {
+        // The picks alone: the rubber band's repaints of the view are the
+        // drag's, not the selection's.
+        krv::GFX_SelectBox box;
+        MUVO_ElementList list;
+        box.getFenceSelection(list, kFence[0], kFence[1], kFence[2], kFence[3], fence.view());
+        krv::GFX_SelectedObjects::instance().multiSelection(list, krv::GFX_SelectionFlags{});
+        found = list.size();
+    }
+    if (found == 0) state.SkipWithError("the fence found nothing");
+    state.counters["found"] = static_cast<double>(found);
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(FenceThroughTheIdBuffer)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond);
+
+// The view's mapping from the model to pixels looking straight down, as a
+// row-vector matrix: column = x + 200, row = 200 - y.
+constexpr std::array<float, 16> kToPixels{1, 0, 0, 0, 0, -1, 0, 0, 0, 0, 1, 0, 200, 200, 0, 1};
+
+void FenceByProjectedCorners(benchmark::State& state) {
+    FenceView& fence = fence_view();
+    fence.draw(static_cast<int32_t>(state.range(0)));
+    std::vector<int32_t> found;
+    for (auto _ : state) {
+        found.clear();
+        const std::vector<Box>& boxes = fence.boxes();
+        for (std::size_t i = 0; i < boxes.size(); ++i) {
+            const Box& b = boxes[i];
+            float left = 1e30F, right = -1e30F, top = 1e30F, bottom = -1e30F;
+            for (int corner = 0; corner < 8; ++corner) {
+                std::array<float, 3> p{};
+                for (int axis = 0; axis < 3; ++axis) {
+                    const float half = b.size[static_cast<std::size_t>(axis)] / 2;
+                    p[static_cast<std::size_t>(axis)] =
+                        b.centre[static_cast<std::size_t>(axis)] + ((corner >> axis) & 1 ? half : -half);
+                }
+                const float px = p[0] * kToPixels[0] + p[1] * kToPixels[4] + p[2] * kToPixels[8] + kToPixels[12];
+                const float py = p[0] * kToPixels[1] + p[1] * kToPixels[5] + p[2] * kToPixels[9] + kToPixels[13];
+                left = std::min(left, px);
+                right = std::max(right, px);
+                top = std::min(top, py);
+                bottom = std::max(bottom, py);
+            }
+            if (right >= static_cast<float>(kFence[0]) && left <= static_cast<float>(kFence[2] + 1) &&
+                bottom >= static_cast<float>(kFence[1]) && top <= static_cast<float>(kFence[3] + 1)) {
+                found.push_back(static_cast<int32_t>(i) + 1);
+            }
+        }
+        benchmark::DoNotOptimize(found.data());
+    }
+    state.counters["found"] = static_cast<double>(found.size());
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(FenceByProjectedCorners)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

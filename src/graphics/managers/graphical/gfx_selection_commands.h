@@ -1,0 +1,90 @@
+#pragma once
+// The commands of the selection's context-menu entries that graphical
+// objects add: select an ancestor, what is connected or the straight leg of
+// the picked element, change to another handle, and the step commands of
+// section planes. The element commands own a copy of their element.
+// Implemented in gfx_selection_commands.cpp; the section-plane commands'
+// execute in graphics/managers/pending.cpp.
+#include <cstdint>
+#include <memory>
+
+#include "graphics/managers/commands/gfx_command_table.h"
+
+class MUVO_Element;
+class MUVO_PipeElement;
+
+namespace krv {
+
+class GFX_SelectAncestor : public GFX_EditCommands {
+public:
+    GFX_SelectAncestor(GFX_GraphicsManager* manager, const MUVO_Element* element);
+    ~GFX_SelectAncestor() override;
+    void execute(int32_t event) override;
+
+private:
+    std::unique_ptr<MUVO_Element> element_;
+};
+
+class GFX_SelectConnected : public GFX_EditCommands {
+public:
+    GFX_SelectConnected(GFX_GraphicsManager* manager, const MUVO_Element* element);
+    ~GFX_SelectConnected() override;
+    void execute(int32_t event) override;
+
+private:
+    std::unique_ptr<MUVO_Element> element_;
+};
+
+class GFX_SelectLeg : public GFX_EditCommands {
+public:
+    GFX_SelectLeg(GFX_GraphicsManager* manager, const MUVO_PipeElement* element);
+    ~GFX_SelectLeg() override;
+    void execute(int32_t event) override;
+
+private:
+    std::unique_ptr<MUVO_PipeElement> element_;
+};
+
+class GFX_SwitchToDifferentHandle : public GFX_EditCommands {
+public:
+    explicit GFX_SwitchToDifferentHandle(int32_t mode) : mode_(mode) {}
+    void execute(int32_t event) override;
+    int32_t mode() const { return mode_; }
+
+private:
+    int32_t mode_;
+};
+
+// The step commands of a stepped section plane, for the section-plane
+// manager of the current mode manager.
+class GFX_InternalEditSPComm : public GFX_EditCommands {
+public:
+    using GFX_EditCommands::GFX_EditCommands;
+    void execute(int32_t event) override;
+};
+
+class GFX_WholeEditSPComm : public GFX_EditCommands {
+public:
+    using GFX_EditCommands::GFX_EditCommands;
+    void execute(int32_t event) override;
+};
+
+class GFX_InsertStepAfterSPComm : public GFX_EditCommands {
+public:
+    using GFX_EditCommands::GFX_EditCommands;
+    void execute(int32_t event) override;
+};
+
+class GFX_InsertStepBeforeSPComm : public GFX_EditCommands {
+public:
+    using GFX_EditCommands::GFX_EditCommands;
+    void execute(int32_t event) override;
+};
+
+class GFX_DeleteStepSPComm : public GFX_EditCommands {
+public:
+    using GFX_EditCommands::GFX_EditCommands;
+    void execute(int32_t event) override;
+};
+
+}  // namespace krv

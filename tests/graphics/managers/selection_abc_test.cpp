@@ -1,0 +1,472 @@
+// The selection set on ABC in the navigate mode with graphics: which
+// element a pick selects, what comes along with it, the current object and
+// element, the highlight of the segments, and the repair after the model
+// and the draw list changed.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <functional>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "database/dictionary/attribute_definitions.h"
+#include "database/dictionary/element_types.h"
+#include "graphics/drawlist/krv_draw_list.h"
+#include "graphics/managers/base/menu_items.h"
+#include "graphics/managers/commands/gfx_command_table.h"
+#include "graphics/managers/graphical/gfx_graphical.h"
+#include "graphics/managers/interaction/gfx_interaction_manager.h"
+#include "graphics/managers/segments/gfx_segment.h"
+#include "graphics/managers/selection/gfx_selected_objects.h"
+#include "model/elements/wrappers/muvo_element.h"
+#include "model/elements/wrappers/muvo_element_factory.h"
+#include "model/elements/wrappers/muvo_section_element.h"
+#include "platform/pelvane/pelvane.h"
+#include "project_commands_fixture.h"
+#include "tests/graphics/drawlist/draw_list_fixture.h"
+#include "ui/forms/input_modes.h"
+
+namespace krv::testing {
+namespace {
+
+GFX_SelectedObjects& selection() { return GFX_SelectedObjects::instance(); }
+
+std::unique_ptr<MUVO_Element> wrap(std::string_view name) {
+    const std::array<int32_t, 2> words = sample_element(name);
+    return std::unique_ptr<MUVO_Element>(MUVO_Element::currentFactory()->asMUVOElement(words.data()));
+}
+
+// "[names] current name" of the set.
+std::string state(const GFX_SelectedObjects& set) {
+    MUVO_ElementList list;
+    set.getSelectedObjects(list);
+    std::string text = "[";
+    for (const MUVO_Element* e = list.getFirst(); e != nullptr; e = list.getNext()) {
+        // An implied tube has no name of its own.
+        text += (text.size() > 1 ? " " : "") + (e->getDBName().empty() ? e->getType() : e->getDBName());
+    }
+    text += "]";
+    if (list.size() != set.size()) text += " of " + std::to_string(set.size());
+    text += " current ";
+    const MUVO_Element* current = set.currentElementElement();
+    return text + (current != nullptr ? current->getDBName() : "none");
+}
+
+// A pick of the element's segment, or of the implied tube after it (its
+// group's name: the first word negated).
+void pick(std::string_view name, bool extend, bool menu_pick = false, bool tube = false) {
+    GFX_SelectionFlags flags;
+    flags.extend = extend;
+    flags.menuPick = menu_pick;
+    std::array<int32_t, 2> words = sample_element(name);
+    if (tube) words[0] = -words[0];
+    selection().doSelection(words.data(), NOUN_WORL, flags);
+}
+
+int32_t edge_colour(std::string_view name) {
+    gfx_goto_segment(sample_element(name));
+    return pelvane::VRG_get_attribute(segment_attribute::EDGE_COLOUR);
+}
+
+// What a highlight changes of the elements' segments: edges, edge colour,
+// colour, style number and line style.
+std::string looks(std::string_view first, std::string_view second) {
+    std::string text;
+    for (const std::string_view name : {first, second}) {
+        gfx_goto_segment(sample_element(name));
+        using namespace segment_attribute;
+        for (const int32_t attribute : {EDGES, EDGE_COLOUR, COLOUR, STYLE_NUMBER, LINE_STYLE}) {
+            text += " " + std::to_string(pelvane::VRG_get_attribute(attribute));
+        }
+    }
+    return text;
+}
+
+// The draw list started with graphics, the navigate mode, and the
+// elements drawn.
+void start_navigating(std::initializer_list<std::string_view> drawn) {
+    start_draw_list();
+    SETMOD(QRYMOD() | 1);
+    GFX_InteractionManager::instance()->InitialiseMode(interaction_mode::NAVIGATE);
+    for (const std::string_view name : drawn) KRV_DrawList::instance()->add(wrap(name).get());
+    check_output_line("--- checks");
+}
+
+int picking_checks() {
+    start_navigating({"/ZONEG"});
+    const std::string before = looks("/VESSEL", "/PUMP");
+    pick("/PUMP", false);
+    check_output_line("click /PUMP: " + state(selection()));
+    check_output_line("  edge colour " + std::to_string(edge_colour("/PUMP")));
+    pick("/VESSEL", true);
+    check_output_line("control-click /VESSEL: " + state(selection()));
+    pick("/PUMP", true);
+    check_output_line("control-click /PUMP: " + state(selection()));
+    check_output_line("  edge colour " + std::to_string(edge_colour("/PUMP")));
+    pick("/SHELL", false);
+    check_output_line("click /SHELL: " + state(selection()));
+    pick("/PUMP", true);
+    pick("/VESSEL", false, true);
+    check_output_line("menu pick /VESSEL: " + state(selection()));
+    pick("/PUMP", false);
+    check_output_line("click /PUMP again: " + state(selection()));
+    pick("/CASING", false);
+    check_output_line("click /CASING: " + state(selection()));
+    selection().clearAndRefresh();
+    check_output_line(std::string("looks as before: ") + (looks("/VESSEL", "/PUMP") == before ? "yes" : "no"));
+    return 0;
+}
+
+int tube_checks() {
+    start_navigating({"/PZ"});
+    pick("/EL1", false);
+    check_output_line("click /EL1: " + state(selection()));
+    pick("/EL2", true);
+    check_output_line("control-click /EL2: " + state(selection()));
+    selection().clear();
+    pick("/P2-FL2", false, false, true);
+    check_output_line("click the tube after /P2-FL2: " + state(selection()));
+    pick("/P2-FL2", true, false, true);
+    check_output_line("control-click it again: " + state(selection()));
+    pick("/EL1", false);
+    GFX_InteractionManager::instance()->InitialiseMode(interaction_mode::QUICK_PIPE);
+    pick("/P2-V1", true);
+    check_output_line("quick pipe, control-click /P2-V1: " + state(selection()));
+    selection().clear();
+    pick("/P2-V1", true);
+    check_output_line("quick pipe, empty, control-click /P2-V1: " + state(selection()));
+    GFX_InteractionManager::instance()->InitialiseMode(interaction_mode::NAVIGATE);
+    return 0;
+}
+
+// The automatic factory with piping components significant, as a mode that
+// edits components sees them, so that the tube rules have components to
+// work between.
+class ComponentFactory : public MUVO_Auto_ElementFactory {
+public:
+    using MUVO_Auto_ElementFactory::isSignificantElement;
+    bool isSignificantElement(const DB_Element& element) override {
+        const DB_Noun* type = element->type();
+        return type == NOUN_ELBO || type == NOUN_TEE || MUVO_Auto_ElementFactory::isSignificantElement(element);
+    }
+};
+
+std::string with_component_factory(const std::function<void()>& checks) {
+    static ComponentFactory factory;
+    MUVO_ElementFactory* before = MUVO_Element::currentFactory();
+    MUVO_Element::setFactory(&factory);
+    checks();
+    MUVO_Element::setFactory(before);
+    return {};
+}
+
+int component_tube_checks() {
+    start_navigating({"/PZ"});
+    with_component_factory([] {
+        GFX_SelectionFlags extend;
+        extend.extend = true;
+        extend.withLinked = false;
+        const MUVO_ElementList none;
+        selection().doSelectionPickObj(wrap("/P2-E1").get(), none, true, extend);
+        selection().doSelectionPickObj(wrap("/P2-T1").get(), none, true, extend);
+        check_output_line("/P2-E1, control /P2-T1: " + std::to_string(selection().size()) + " " + state(selection()));
+        selection().doSelectionPickObj(wrap("/P2-T1").get(), none, true, extend);
+        check_output_line("control /P2-T1 again: " + std::to_string(selection().size()) + " " + state(selection()));
+        MUVO_ElementList area;
+        area.addObjectToList(wrap("/P2-E1").release());
+        area.addObjectToList(wrap("/P2-T1").release());
+        selection().multiSelection(area, GFX_SelectionFlags());
+        check_output_line("area /P2-E1 /P2-T1: " + std::to_string(selection().size()) + " " + state(selection()));
+        GFX_SelectionFlags subtract;
+        subtract.subtract = true;
+        MUVO_ElementList less;
+        less.addObjectToList(wrap("/P2-T1").release());
+        selection().multiSelection(less, subtract);
+        check_output_line("area subtract /P2-T1: " + std::to_string(selection().size()) + " " + state(selection()));
+    });
+    return 0;
+}
+
+int whole_set_checks() {
+    start_navigating({"/ZONEG"});
+    GFX_SelectedObjects& set = selection();
+    {
+        std::ostringstream dump;
+        set.print(dump);
+        check_output_line("empty dump: " + dump.str());
+    }
+    const std::unique_ptr<MUVO_Element> pump = wrap("/PUMP");
+    const std::unique_ptr<MUVO_Element> vessel = wrap("/VESSEL");
+    const bool added = set.addObject(pump.get());
+    const bool added_again = set.addObject(pump.get());
+    const bool plain_add_again = set.add(pump.get());
+    check_output_line("addObject /PUMP " + std::to_string(added) + ", again " + std::to_string(added_again) +
+                      "; add again " + std::to_string(plain_add_again));
+    set.addObject(vessel.get());
+    set.setCurrentObject(pump.get());
+    // The current object's element is the key of its entry: named twice,
+    // it is taken out once.
+    set.removeObjects({set.currentObject(), set.currentObject()}, true);
+    check_output_line("current /PUMP removed: " + state(set));
+    set.clear();
+    set.addChildren(wrap("/ZONEG").get(), NOUN_ZONE);
+    check_output_line("offspring of /ZONEG: " + state(set) + ", /PUMP edge colour " +
+                      std::to_string(edge_colour("/PUMP")));
+    set.clear();
+    pick("/PUMP", false);
+    pick("/VESSEL", true);
+    pick("/SHELL", false);
+    set.rebuild();
+    check_output_line("rebuilt: " + state(set));
+    // /PUMP goes from the database: its object goes at the repair, and
+    // /VESSEL keeps its highlight.
+    MUVO_ElementList changed;
+    changed.addObjectToList(pump->objectCopy());
+    check_output_line("delete /PUMP " + std::to_string(wrap("/PUMP")->deleteElement()));
+    MUVO_ElementList none;
+    const bool repaired = set.repairSelection(none, changed, none);
+    check_output_line("repaired " + std::to_string(repaired) + ": " + state(set) + ", /VESSEL edge colour " +
+                      std::to_string(edge_colour("/VESSEL")));
+    KRV_DrawList::instance()->remove(vessel.get());
+    const bool updated = set.updateAfterDrawListChanges();
+    check_output_line("off the draw list " + std::to_string(updated) + ": " + state(set));
+    return 0;
+}
+
+// The menu as lines: "start", "entry", "end" or "separator" and the text.
+std::string menu_text(const GFX_MenuItems& menu) {
+    std::string text;
+    for (const auto& item : menu) {
+        const char* kind = item->isStartSub() ? "start" : item->isEndSub() ? "end" : item->isSeparator() ? "separator"
+                                                                                                          : "entry";
+        text += std::string(kind) + (item->text.empty() ? "" : " " + item->text) + ";";
+    }
+    return text;
+}
+
+int context_menu_checks() {
+    start_navigating({"/PZ"});
+    for (const std::string_view name : {"/P2-E1", "/BEAM1", "/PUMP"}) {
+        const std::unique_ptr<GFX_Graphical> object(GFX_MUVOGraphicalObject::create(wrap(name).get()));
+        GFX_MenuItems menu;
+        const int32_t size = object->addContextMenuItems(menu);
+        check_output_line(std::string(name) + " " + std::to_string(size) + ": " + menu_text(menu));
+    }
+    // /S1-SP1 and its vertices, as the section-plane mode wraps them; the
+    // plane keeps at least two vertices.
+    const std::array<int32_t, 2> words = sample_element("/S1-SP1");
+    const MUVO_SectionElement plane(DB_Element(DB_Ref(words[0], words[1])));
+    const std::unique_ptr<MUVO_Element> first(plane.firstMember());
+    const MUVO_SectionElement vertex(first->element());
+    const std::array<const MUVO_Element*, 2> sections{&plane, &vertex};
+    for (const MUVO_Element* section : sections) {
+        const std::unique_ptr<GFX_Graphical> object(GFX_MUVOGraphicalObject::create(section));
+        GFX_MenuItems menu;
+        const int32_t size = object->addContextMenuItems(menu);
+        check_output_line(section->getType() + " " + std::to_string(size) + ": " + menu_text(menu));
+    }
+    // The first ancestor entry of /P2-E1 selects that ancestor's pipe.
+    const std::unique_ptr<GFX_Graphical> elbow(GFX_MUVOGraphicalObject::create(wrap("/P2-E1").get()));
+    GFX_MenuItems entries;
+    elbow->addContextMenuItems(entries);
+    for (const auto& item : entries) {
+        if (item->command() == nullptr || item->text.rfind("PIPE", 0) != 0) continue;
+        item->command()->execute(4);
+        break;
+    }
+    check_output_line("ancestor chosen: " + state(selection()));
+    return 0;
+}
+
+int segment_checks() {
+    start_navigating({"/ZONEG", "/P2"});
+    // /PUMP's segment draws /CASING too: one segment.
+    const std::unique_ptr<GFX_Graphical> pump(GFX_MUVOGraphicalObject::create(wrap("/PUMP").get()));
+    pump->addVRGsegments();
+    check_output_line("/PUMP segments " + std::to_string(pump->segments().size()));
+    // The head of /P2/B1 twice: one child segment of the branch.
+    const std::unique_ptr<MUVO_Element> branch = wrap("/P2/B1");
+    const std::unique_ptr<MUVO_Element> head(MUVO_Element::currentFactory()->asMUVOElement(branch.get(), ATT_HPOS));
+    std::vector<std::unique_ptr<GFX_Graphical>> heads;
+    for (int i = 0; i < 2; ++i) {
+        heads.emplace_back(GFX_MUVOGraphicalObject::create(head.get()));
+        heads.back()->addVRGsegments();
+    }
+    const GFX_Segment* first = heads[0]->segments().front();
+    const GFX_Segment* second = heads[1]->segments().front();
+    check_output_line(std::string("head segments shared: ") +
+                      (first != nullptr && second != nullptr && first->name() == second->name() ? "yes" : "no"));
+    // A stepped plane's object leaves its segments alone in a move.
+    const std::array<int32_t, 2> words = sample_element("/S1-SP1");
+    const MUVO_SectionElement plane(DB_Element(DB_Ref(words[0], words[1])));
+    const std::unique_ptr<GFX_Graphical> object(GFX_MUVOGraphicalObject::create(&plane));
+    object->addVRGsegments();
+    D3_Transform before;
+    gfx_goto_segment(gfx_element_segment_name(plane.getRef()));
+    gfx_get_matrix(before);
+    object->startMove(0);
+    D3_Transform shift;
+    shift.translate(D3_Vector(100, 0, 0));
+    object->makeMove(shift);
+    D3_Transform after;
+    gfx_goto_segment(gfx_element_segment_name(plane.getRef()));
+    gfx_get_matrix(after);
+    check_output_line(std::string("plane unmoved: ") + (before == after ? "yes" : "no"));
+    // /PUMP's does move, and goes back when the move is quit.
+    const auto pump_matrix = [] {
+        D3_Transform matrix;
+        gfx_goto_segment(sample_element("/PUMP"));
+        gfx_get_matrix(matrix);
+        return matrix;
+    };
+    const D3_Transform start = pump_matrix();
+    pump->startMove(0);
+    pump->makeMove(shift);
+    const bool moved = !(pump_matrix() == start);
+    pump->quitMove();
+    check_output_line(std::string("pump moved: ") + (moved ? "yes" : "no") + ", back: " +
+                      (pump_matrix() == start ? "yes" : "no"));
+    return 0;
+}
+
+int deletion_checks() {
+    start_navigating({"/ZONEG"});
+    GFX_SelectedObjects& set = selection();
+    set.addObject(wrap("/PUMP").get());
+    // Answered no, then yes; the objects stay for the caller to clear.
+    for (int i = 0; i < 2; ++i) {
+        const bool deleted = set.deleteSelection();
+        check_output_line(" deleted " + std::to_string(deleted) + ", /PUMP in the database " +
+                          std::to_string(gfx_element_alive(wrap("/PUMP").get())) + ", selected " +
+                          std::to_string(set.size()));
+    }
+    return 0;
+}
+
+class SelectionOnAbc : public ProjectCommands {};
+
+// In the navigate mode equipment is what a pick selects; a pick on its
+// member selects it, and a second pick on the current object moves the
+// current element down to the member. A selected object shows the movable
+// edge colour, and once the selection is gone the segments look as they
+// did.
+TEST_F(SelectionOnAbc, APickReplacesExtendsTogglesOrMovesTheCurrentElementDown) {
+    const Outcome outcome = check_on_design(picking_checks);
+    ASSERT_EQ(outcome.status, 0) << outcome.out << outcome.err;
+    EXPECT_EQ(checks_of(outcome.out),
+              "--- checks\n"
+              "click /PUMP: [/PUMP] current /PUMP\n"
+              "  edge colour " + std::to_string(kGfxMovableHighlight) + "\n"
+              "control-click /VESSEL: [/VESSEL /PUMP] current /PUMP\n"
+              "control-click /PUMP: [/VESSEL] current /VESSEL\n"
+              "  edge colour 0\n"
+              "click /SHELL: [/VESSEL] current /SHELL\n"
+              "menu pick /VESSEL: [/VESSEL /PUMP] current /SHELL\n"
+              "click /PUMP again: [/VESSEL /PUMP] current /PUMP\n"
+              "click /CASING: [/VESSEL /PUMP] current /CASING\n"
+              "looks as before: yes\n");
+}
+
+// A component picked in the navigate mode selects its pipe. An orthogonal
+// tube takes its straight leg (the leg from /P2-T1 to /P2-E2 has two tube
+// pieces) and gives it back on a second pick with Control; quick pipe
+// routing refuses a Control-pick while anything is selected.
+TEST_F(SelectionOnAbc, APickedTubeTakesItsLegAndQuickPipeRefusesExtending) {
+    const Outcome outcome = check_on_design(tube_checks);
+    ASSERT_EQ(outcome.status, 0) << outcome.out << outcome.err;
+    EXPECT_EQ(checks_of(outcome.out),
+              "--- checks\n"
+              "click /EL1: [/P1] current /EL1\n"
+              "control-click /EL2: [] current none\n"
+              "click the tube after /P2-FL2: [TUBI TUBI] current \n"
+              "control-click it again: [] current none\n"
+              "quick pipe, control-click /P2-V1: [/P1] current /EL1\n"
+              "quick pipe, empty, control-click /P2-V1: [/P2] current /P2\n");
+}
+
+// The tube between /P2-E1 and /P2-T1 comes along once both are selected
+// and stays when /P2-T1 goes; an area selection brings the associates
+// (the head of /P2/B2, which /P2-T1 branches into) and a subtracting one
+// takes them away again without adding tubes.
+TEST_F(SelectionOnAbc, ATubeBetweenSelectedComponentsComesAlongButNotWhenSubtracting) {
+    const Outcome outcome = check_on_design(component_tube_checks);
+    ASSERT_EQ(outcome.status, 0) << outcome.out << outcome.err;
+    EXPECT_EQ(checks_of(outcome.out),
+              "--- checks\n"
+              "/P2-E1, control /P2-T1: 3 [/P2-E1 TUBI /P2-T1] current /P2-E1\n"
+              "control /P2-T1 again: 2 [/P2-E1 TUBI] current /P2-E1\n"
+              "area /P2-E1 /P2-T1: 4 [/P2-E1 TUBI /P2-T1 HPOS of Branch /P2/B2] current /P2-E1\n"
+              "area subtract /P2-T1: 2 [/P2-E1 TUBI] current /P2-E1\n");
+}
+
+TEST_F(SelectionOnAbc, TheWholeSetIsRepairedRebuiltAndDumped) {
+    const Outcome outcome = check_on_design(whole_set_checks);
+    ASSERT_EQ(outcome.status, 0) << outcome.out << outcome.err;
+    EXPECT_EQ(checks_of(outcome.out),
+              "--- checks\n"
+              "empty dump: \n"
+              "----------------------\n"
+              "Current selection list:\n"
+              "Current object: NULL\n"
+              "----------------------\n"
+              "\n"
+              "\n"
+              "addObject /PUMP 1, again 1; add again 0\n"
+              "current /PUMP removed: [/VESSEL] current /VESSEL\n"
+              "offspring of /ZONEG: [/VESSEL /PUMP /P100 /FRAME] current none, /PUMP edge colour 0\n"
+              "rebuilt: [/VESSEL /PUMP] current /SHELL\n"
+              "delete /PUMP 1\n"
+              "repaired 1: [/VESSEL] current /SHELL, /VESSEL edge colour " + std::to_string(kGfxMovableHighlight) + "\n"
+              "off the draw list 1: [] current none\n");
+}
+
+// A component offers what is connected, its leg and its ancestors in a
+// submenu, a structural element what is attached, equipment below the
+// world nothing; a stepped plane its step editing and one of its three
+// vertices the step commands, deletion included. Choosing an ancestor
+// selects it.
+TEST_F(SelectionOnAbc, ObjectsOfferTheirAncestorsConnectionsLegsAndSteps) {
+    const Outcome outcome = check_on_design(context_menu_checks);
+    ASSERT_EQ(outcome.status, 0) << outcome.out << outcome.err;
+    EXPECT_EQ(checks_of(outcome.out),
+              "--- checks\n"
+              "/P2-E1 7: start Select;entry Connected to ;entry Leg ;separator;entry PIPE  /P2;end;separator;\n"
+              "/BEAM1 6: start Select;entry Attached to ;separator;entry STRU  /FRAME;end;separator;\n"
+              "/PUMP 0: \n"
+              "SPLA 2: entry Edit steps;separator;\n"
+              "WPOS 4: entry Insert step after;entry Insert step before;entry Delete step;entry Exit;\n"
+              "ancestor chosen: [/P2] current /P2\n");
+}
+
+// A member drawn in its owner's segment adds none of its own; the two
+// objects of one branch head draw into one child segment; a stepped plane
+// ignores moves that other objects follow.
+TEST_F(SelectionOnAbc, ObjectsListTheSegmentsTheirElementsAreDrawnIn) {
+    const Outcome outcome = check_on_design(segment_checks);
+    ASSERT_EQ(outcome.status, 0) << outcome.out << outcome.err;
+    EXPECT_EQ(checks_of(outcome.out),
+              "--- checks\n"
+              "/PUMP segments 1\n"
+              "head segments shared: yes\n"
+              "plane unmoved: yes\n"
+              "pump moved: yes, back: yes\n");
+}
+
+TEST_F(SelectionOnAbc, DeletingTheSelectionAsksFirst) {
+    RunOptions options;
+    options.check = deletion_checks;
+    options.batch = false;
+    const Outcome outcome =
+        run_script("PROJECT ABC\nUSER SYSTEM/" + std::string(kPassword) + "\nMDB /DESIGN\nEXIT\n", "N\nY\n", options);
+    ASSERT_EQ(outcome.status, 0) << outcome.out << outcome.err;
+    const std::string question = "Delete the selected elements from the database?";
+    EXPECT_EQ(checks_of(outcome.out), "--- checks\n" + question + " deleted 0, /PUMP in the database 1, selected 1\n" +
+                                          question + " deleted 1, /PUMP in the database 0, selected 1\n");
+}
+
+}  // namespace
+}  // namespace krv::testing
+
