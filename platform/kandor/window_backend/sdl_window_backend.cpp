@@ -2,6 +2,7 @@
 // toolkit's rasters are copied into each window's surface as they stand:
 // there is no drawing of our own beside the headless one.
 #include <SDL.h>
+#include <SDL_syswm.h>
 
 #include <algorithm>
 #include <map>
@@ -17,6 +18,7 @@
 #include "platform/kandor/window_backend/sdl_keys.h"
 #include "platform/kandor/window_backend/typing.h"
 #include "platform/kandor/window_backend/window_backend.h"
+#include "platform/kandor/window_backend/x11_modifiers.h"
 
 namespace kandor {
 namespace {
@@ -65,10 +67,11 @@ public:
             if (event.type == SDL_QUIT) return false;
             if (event.type == SDL_WINDOWEVENT) window_event(event.window);
             if (event.type == SDL_TEXTINPUT) text_event(event.text);
+            if (event.type == SDL_SYSWMEVENT) system_event(*event.syswm.msg);
             // SDL's own modifier state is that of the last event it took in,
             // which may be well after the one handled: the keys' events say
-            // which were held at each.
-            if (event.type == SDL_KEYDOWN || event.type == SDL_KEYUP) {
+            // which were held at each, and X's own events say it better.
+            if ((event.type == SDL_KEYDOWN || event.type == SDL_KEYUP) && !x11_) {
                 modifiers_ = toolkit_modifiers(event.key.keysym.mod);
             }
             if (event.type == SDL_KEYDOWN) key_event(event.key);
@@ -150,7 +153,24 @@ private:
         if (*key == 8) {
             kandor_queue_backspace(field);
         } else {
-            kandor_queue_key(field, *key, toolkit_modifiers(event.keysym.mod));
+            kandor_queue_key(field, *key, modifiers_);
+        }
+    }
+
+    // On X each event of the keyboard or pointer comes first as X's own,
+    // which records the modifiers held at that moment; SDL's events of it
+    // follow.
+    void system_event(const SDL_SysWMmsg& message) {
+        if (message.subsystem != SDL_SYSWM_X11) return;
+        const XEvent& x = message.msg.x11.event;
+        XInputState input{x.type, 0};
+        if (x.type == KeyPress || x.type == KeyRelease) input.state = x.xkey.state;
+        if (x.type == ButtonPress || x.type == ButtonRelease) input.state = x.xbutton.state;
+        if (x.type == MotionNotify) input.state = x.xmotion.state;
+        if (x.type == EnterNotify || x.type == LeaveNotify) input.state = x.xcrossing.state;
+        if (const std::optional<int32_t> modifiers = x11_event_modifiers(input)) {
+            x11_ = true;
+            modifiers_ = *modifiers;
         }
     }
 
@@ -264,6 +284,7 @@ private:
     std::map<int32_t, ShownWindow> windows_;
     Held held_;
     int32_t modifiers_ = 0;  // the toolkit's modifier word of the keys held
+    bool x11_ = false;       // whether X's own events give the modifiers
 };
 
 }  // namespace
@@ -276,6 +297,8 @@ std::optional<std::string> kandor_open_display() {
     // A click that brings a window to the front works what it hits too.
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return std::string(SDL_GetError());
+    // X's own events, for the modifiers held at each.
+    SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
     return std::nullopt;
 }
 
