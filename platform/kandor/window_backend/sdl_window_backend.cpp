@@ -160,7 +160,8 @@ private:
     // On X each event of the keyboard or pointer comes first as X's own,
     // which records the modifiers held at that moment; SDL's events of it
     // follow.
-    void system_event(const SDL_SysWMmsg& message) {
+    void system_event([[maybe_unused]] const SDL_SysWMmsg& message) {
+#if defined(SDL_VIDEO_DRIVER_X11)
         if (message.subsystem != SDL_SYSWM_X11) return;
         const XEvent& x = message.msg.x11.event;
         XInputState input{x.type, 0};
@@ -172,6 +173,7 @@ private:
             x11_ = true;
             modifiers_ = *modifiers;
         }
+#endif
     }
 
     static int32_t toolkit_button(Uint8 button) {
