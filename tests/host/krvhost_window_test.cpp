@@ -14,11 +14,13 @@
 #include <cstdio>
 #include <filesystem>
 #include <optional>
+#include <regex>
 #include <utility>
 #include <string>
 #include <vector>
 
 #include "host_run.h"
+#include "x11_close_request.h"
 #include "platform/kandor/kandor.h"
 
 namespace krv::testing {
@@ -381,6 +383,48 @@ TEST_F(KrvhostWindows, ClicksOnAFormChooseItsFieldsAndPressItsButtons) {
     const gdi::Raster shown = shown_as(window, form);
     EXPECT_TRUE(shown == form) << "the window's pixels differ from the headless snapshot's; krvhost said: "
                                << host->err();
+}
+
+// The main window's close button, with another form's window open, ends the
+// session as FINISH ends it: the work kept as FINISH keeps it, the end logged
+// once, the session slot given back and the work folder left empty.
+TEST_F(KrvhostWindows, ClosingTheMainWindowEndsTheSessionAsFinishDoes) {
+    if (!KRV_X11_CLIENT) GTEST_SKIP() << "this build has no X client library to close a window with";
+    project.drop_environment("SYUNIQ");
+    project.add_environment("MUVOLOGOPT", "EXPUNGE");
+    project.add_environment("ZEKLIB", KRV_SAMPLE_FORMS_DIR);
+    const HostRun finished = project.run(login(), "/S1\nNEW ZONE /ZFINISHED\nFINISH\n");
+    ASSERT_EQ(finished.status, 0) << finished.out << finished.err;
+    const std::string log = project.dir().file("muvo.log");
+    std::filesystem::remove(log);
+
+    const std::string window = start_on_display();
+    ASSERT_FALSE(window.empty()) << "no window of the form's title; krvhost said: " << (host ? host->err() : "");
+    type_line(window, "/S1");
+    type_line(window, "NEW ZONE /ZCLOSED");
+    type_line(window, "SHOW !!demo");
+    // The form's window is there once the commands before it have run.
+    ASSERT_FALSE(other_window(window).empty()) << "no window of the form; krvhost said: " << host->err();
+    ASSERT_TRUE(ask_window_to_close(display->name(), window));
+    const std::optional<int> status = host->end(std::chrono::seconds(60));
+    ASSERT_TRUE(status.has_value()) << "krvhost did not end; it said: " << host->err();
+    EXPECT_EQ(*status, 0) << host->err();
+    const std::string logged = read_whole_file(log);
+    EXPECT_EQ(count_of(logged, "Entering MUVO"), 1u) << logged;
+    EXPECT_EQ(count_of(logged, "Leaving MUVO"), 1u) << logged;
+    EXPECT_EQ(count_of(logged, "Exiting : "), 0u) << logged;
+    EXPECT_FALSE(has(host->err(), "Sanitizer") || has(host->err(), "runtime error")) << host->err();
+    EXPECT_TRUE(std::filesystem::is_empty(project.dir().path() / "work"));
+
+    std::filesystem::remove(log);
+    const HostRun next = project.run(login(), "STATUS\n/ZFINISHED\nQ NAME\n/ZCLOSED\nQ NAME\n");
+    EXPECT_EQ(next.status, 0) << next.out << next.err;
+    EXPECT_FALSE(has(next.out, "dead self")) << next.out;
+    EXPECT_FALSE(has(next.log, "Expunging")) << next.log;
+    std::size_t from = 0;
+    const std::string after_finish = answer_to(next, "/ZFINISHED", from);
+    const std::string after_close = answer_to(next, "/ZCLOSED", from);
+    EXPECT_EQ(after_close, std::regex_replace(after_finish, std::regex("ZFINISHED"), "ZCLOSED")) << next.out;
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <SDL_syswm.h>
 
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <memory>
 #include <set>
@@ -32,15 +33,16 @@ struct ShownWindow {
 };
 
 // The windows of the session, by toolkit window. Destroyed with the event
-// source that holds it, which ends the use of the display.
+// source that holds it, which takes the windows off the display. SDL stays:
+// the session ends in exit, and SDL's end would unload the libraries it
+// loaded while the sanitizer still looks at what they hold.
 class Screen {
 public:
-    Screen() = default;
+    explicit Screen(std::function<void()> main_closed) : main_closed_(std::move(main_closed)) {}
     Screen(const Screen&) = delete;
     Screen& operator=(const Screen&) = delete;
     ~Screen() {
         for (auto& [token, shown] : windows_) SDL_DestroyWindow(shown.window);
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
     }
 
     // Each mapped window shown as the toolkit draws it now, the others gone.
@@ -51,6 +53,10 @@ public:
             const gdi::Raster raster = draw_window(token);
             if (raster.width <= 0 || raster.height <= 0) continue;
             if (show(token, raster)) mapped.insert(token);
+            // The module has shown its main form by the time the session
+            // comes to the screen, before any other: the first window shown
+            // is the session's main window.
+            if (main_ == 0 && mapped.contains(token)) main_ = token;
         }
         std::erase_if(windows_, [&](auto& entry) {
             if (mapped.contains(entry.first)) return false;
@@ -270,7 +276,14 @@ private:
         const auto found = window_of(event.windowID);
         if (found == windows_.end()) return;
         if (event.event == SDL_WINDOWEVENT_EXPOSED) found->second.shown = gdi::Raster();
-        if (event.event == SDL_WINDOWEVENT_CLOSE) kandor_queue_close(found->first);
+        if (event.event != SDL_WINDOWEVENT_CLOSE) return;
+        // The module's forms keep their main form on the toolkit's close
+        // event: the end of the session is the host's to make.
+        if (found->first == main_ && main_closed_) {
+            main_closed_();
+        } else {
+            kandor_queue_close(found->first);
+        }
     }
 
     // The button held down since it was pressed on a widget of a window.
@@ -285,6 +298,8 @@ private:
 
     std::map<int32_t, ShownWindow> windows_;
     Held held_;
+    std::function<void()> main_closed_;
+    int32_t main_ = 0;       // the toolkit window whose close ends the session
     int32_t modifiers_ = 0;  // the toolkit's modifier word of the keys held
     bool x11_ = false;       // whether X's own events give the modifiers
 };
@@ -304,8 +319,8 @@ std::optional<std::string> kandor_open_display() {
     return std::nullopt;
 }
 
-void kandor_show_in_windows() {
-    auto screen = std::make_shared<Screen>();
+void kandor_show_in_windows(std::function<void()> main_closed) {
+    auto screen = std::make_shared<Screen>(std::move(main_closed));
     kandor_set_event_source([screen] {
         screen->show_mapped();
         return screen->take_events();
