@@ -96,6 +96,9 @@ void kandor_queue_set_text(int32_t widget, std::string_view text);
 // Backspace in a field: its text loses its last character, read at the
 // event's turn so that text typed just before counts; 16 once.
 void kandor_queue_backspace(int32_t widget);
+// Copy in a field: its text handed to take at the event's turn, so that text
+// typed just before counts; no event.
+void kandor_queue_copy_text(int32_t widget, std::function<void(const std::string&)> take);
 // A key (35); Enter on a TTY window's input line activates it (4) instead, and
 // the line is empty once that was handed on.
 inline constexpr int32_t kEnterKey = 13;

@@ -266,6 +266,24 @@ TEST_F(KrvhostWindows, CommandsTypedOnTheWindowRunAsInTheCommandWindow) {
                                << host->err();
 }
 
+// Control C copies the command line's text, typed just before, to the
+// clipboard; Control V types it back after the line was emptied.
+TEST_F(KrvhostWindows, CopyAndPasteOnTheCommandLineGoThroughTheClipboard) {
+    const gdi::Raster form = headless_form(
+        "type !!VOSKSYS.VOSKCOM '/E1'\nkey !!VOSKSYS.VOSKCOM 13\n"
+        "type !!VOSKSYS.VOSKCOM 'Q NAME'\nkey !!VOSKSYS.VOSKCOM 13\n");
+    const std::string window = start_on_display();
+    ASSERT_FALSE(window.empty()) << "no window of the form's title; krvhost said: " << (host ? host->err() : "");
+    on_display("timeout 60 xdotool windowfocus --sync " + window);
+    on_display("xdotool type 'Q NAME'");
+    on_display("xdotool key ctrl+c BackSpace BackSpace BackSpace BackSpace BackSpace BackSpace");
+    on_display("xdotool type '/E1'");
+    on_display("xdotool key Return ctrl+v Return");
+    const gdi::Raster shown = shown_as(window, form);
+    EXPECT_TRUE(shown == form) << "the window's pixels differ from the headless snapshot's; krvhost said: "
+                               << host->err();
+}
+
 // The widget's place in its window, from a widget dump; none when the dump
 // has no such widget.
 std::optional<std::pair<int32_t, int32_t>> dumped_place(const std::string& dump, const std::string& name) {

@@ -25,6 +25,13 @@ std::optional<int32_t> toolkit_key(SDL_Keycode key) {
     return std::nullopt;
 }
 
+ClipboardKey clipboard_key(SDL_Keycode key, int32_t modifiers) {
+    if ((modifiers & kControlModifier) == 0 || (modifiers & kAltModifier) != 0) return ClipboardKey::none;
+    if (key == SDLK_c) return ClipboardKey::copy;
+    if (key == SDLK_v) return ClipboardKey::paste;
+    return ClipboardKey::none;
+}
+
 int32_t toolkit_modifiers(uint16_t state) {
     int32_t modifiers = 0;
     if ((state & KMOD_SHIFT) != 0) modifiers |= kShiftModifier;

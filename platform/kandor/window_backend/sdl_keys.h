@@ -12,6 +12,10 @@ namespace kandor {
 // (letters and digits come as typed text instead).
 std::optional<int32_t> toolkit_key(SDL_Keycode key);
 
+// Copy and paste by the keys of every desktop: Control with C or V.
+enum class ClipboardKey { none, copy, paste };
+ClipboardKey clipboard_key(SDL_Keycode key, int32_t modifiers);
+
 // The toolkit's modifier word of SDL's modifier state.
 int32_t toolkit_modifiers(uint16_t state);
 

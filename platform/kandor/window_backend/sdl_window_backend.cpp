@@ -150,6 +150,10 @@ private:
     }
 
     void key_event(const SDL_KeyboardEvent& event) {
+        if (const ClipboardKey clipboard = clipboard_key(event.keysym.sym, modifiers_);
+            clipboard != ClipboardKey::none) {
+            return clipboard_event(typing_field(event.windowID), clipboard);
+        }
         const std::optional<int32_t> key = toolkit_key(event.keysym.sym);
         const int32_t field = key ? typing_field(event.windowID) : 0;
         if (field == 0) return;
@@ -161,6 +165,21 @@ private:
         } else {
             kandor_queue_key(field, *key, modifiers_);
         }
+    }
+
+    // The toolkit's fields have no selection: copy takes the field's whole
+    // text, paste types the clipboard's text into it, only what the toolkit
+    // holds of it (line ends too are left out).
+    static void clipboard_event(int32_t field, ClipboardKey clipboard) {
+        if (field == 0) return;
+        if (clipboard == ClipboardKey::copy) {
+            kandor_queue_copy_text(field, [](const std::string& text) { SDL_SetClipboardText(text.c_str()); });
+            return;
+        }
+        char* text = SDL_GetClipboardText();
+        const std::string kept = toolkit_text(text == nullptr ? "" : text);
+        SDL_free(text);
+        if (!kept.empty()) kandor_queue_type_text(field, kept);
     }
 
     // On X each event of the keyboard or pointer comes first as X's own,
