@@ -65,27 +65,32 @@ public:
         });
     }
 
-    // The toolkit's events of what the user did; false once the session ends.
+    // The toolkit's events of one thing the user did; false once the
+    // session ends. One at a time: what the user points at or types into is
+    // found once the toolkit has handled all before it (a menu opened by the
+    // click before), and the windows show what it made of them whenever the
+    // user waits.
     bool take_events() {
         SDL_Event event;
-        if (SDL_WaitEvent(&event) == 0) return false;
-        do {
-            if (event.type == SDL_QUIT) return false;
-            if (event.type == SDL_WINDOWEVENT) window_event(event.window);
-            if (event.type == SDL_TEXTINPUT) text_event(event.text);
-            if (event.type == SDL_SYSWMEVENT) system_event(*event.syswm.msg);
-            // SDL's own modifier state is that of the last event it took in,
-            // which may be well after the one handled: the keys' events say
-            // which were held at each, and X's own events say it better.
-            if ((event.type == SDL_KEYDOWN || event.type == SDL_KEYUP) && !x11_) {
-                modifiers_ = toolkit_modifiers(event.key.keysym.mod);
-            }
-            if (event.type == SDL_KEYDOWN) key_event(event.key);
-            if (event.type == SDL_MOUSEBUTTONDOWN) button_pressed(event.button);
-            if (event.type == SDL_MOUSEBUTTONUP) button_released(event.button);
-            if (event.type == SDL_MOUSEMOTION) pointer_moved(event.motion);
-            if (event.type == SDL_MOUSEWHEEL) wheel_turned(event.wheel);
-        } while (SDL_PollEvent(&event) != 0);
+        if (SDL_PollEvent(&event) == 0) {
+            show_mapped();
+            if (SDL_WaitEvent(&event) == 0) return false;
+        }
+        if (event.type == SDL_QUIT) return false;
+        if (event.type == SDL_WINDOWEVENT) window_event(event.window);
+        if (event.type == SDL_TEXTINPUT) text_event(event.text);
+        if (event.type == SDL_SYSWMEVENT) system_event(*event.syswm.msg);
+        // SDL's own modifier state is that of the last event it took in,
+        // which may be well after the one handled: the keys' events say
+        // which were held at each, and X's own events say it better.
+        if ((event.type == SDL_KEYDOWN || event.type == SDL_KEYUP) && !x11_) {
+            modifiers_ = toolkit_modifiers(event.key.keysym.mod);
+        }
+        if (event.type == SDL_KEYDOWN) key_event(event.key);
+        if (event.type == SDL_MOUSEBUTTONDOWN) button_pressed(event.button);
+        if (event.type == SDL_MOUSEBUTTONUP) button_released(event.button);
+        if (event.type == SDL_MOUSEMOTION) pointer_moved(event.motion);
+        if (event.type == SDL_MOUSEWHEEL) wheel_turned(event.wheel);
         return true;
     }
 
@@ -340,10 +345,7 @@ std::optional<std::string> kandor_open_display() {
 
 void kandor_show_in_windows(std::function<void()> main_closed) {
     auto screen = std::make_shared<Screen>(std::move(main_closed));
-    kandor_set_event_source([screen] {
-        screen->show_mapped();
-        return screen->take_events();
-    });
+    kandor_set_event_source([screen] { return screen->take_events(); });
 }
 
 }  // namespace kandor
