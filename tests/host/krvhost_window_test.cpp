@@ -284,9 +284,11 @@ TEST_F(KrvhostWindows, CopyAndPasteOnTheCommandLineGoThroughTheClipboard) {
                                << host->err();
 }
 
-// The widget's place in its window, from a widget dump; none when the dump
-// has no such widget.
-std::optional<std::pair<int32_t, int32_t>> dumped_place(const std::string& dump, const std::string& name) {
+// The widget's place in its window, from a widget dump (the first of the
+// name, of the text when one is given); none when the dump has no such
+// widget.
+std::optional<std::pair<int32_t, int32_t>> dumped_place(const std::string& dump, const std::string& name,
+                                                        const std::string& text = "") {
     const auto field = [](const std::string& line, const std::string& key) {
         const std::size_t at = line.find(" " + key + "=");
         if (at == std::string::npos) return std::string();
@@ -299,7 +301,7 @@ std::optional<std::pair<int32_t, int32_t>> dumped_place(const std::string& dump,
         if (line.empty() || line[depth * 2] == '"' || field(line, "x").empty()) continue;
         offsets.resize(depth + 1);
         offsets[depth] = depth == 0 ? std::pair{0, 0} : std::pair{std::stoi(field(line, "x")), std::stoi(field(line, "y"))};
-        if (!has(line, " \"" + name + "\" ")) continue;
+        if (!has(line, " \"" + name + "\" ") || (!text.empty() && !has(line, " text=\"" + text + "\""))) continue;
         std::pair<int32_t, int32_t> at{0, 0};
         for (const auto& [x, y] : offsets) at = {at.first + x, at.second + y};
         return at;
@@ -443,6 +445,49 @@ TEST_F(KrvhostWindows, ClosingTheMainWindowEndsTheSessionAsFinishDoes) {
     const std::string after_finish = answer_to(next, "/ZFINISHED", from);
     const std::string after_close = answer_to(next, "/ZCLOSED", from);
     EXPECT_EQ(after_close, std::regex_replace(after_finish, std::regex("ZFINISHED"), "ZCLOSED")) << next.out;
+}
+
+// The mouse on the sample's menus form: a click on File's title opens its
+// pulldown and one on Shaded switches it on, a click on the units' second
+// button picks it, the popup button on the paragraph calls up its popup and
+// a click picks its entry. The form and the command window then show what
+// the same picks in a script show.
+TEST_F(KrvhostWindows, ClicksPickFromMenusRadioButtonsAndPopups) {
+    project.add_environment("ZEKLIB", KRV_SAMPLE_FORMS_DIR);
+    const std::string show = "type !!VOSKSYS.VOSKCOM 'SHOW !!MENUS'\nkey !!VOSKSYS.VOSKCOM 13\n";
+    const std::string popup = "popup !!MENUS.HINT 222 42\n";
+    std::string layout;
+    headless_form(show + "select !!MENUS.BAR.FILE\n" + popup, "MENUS", &layout);
+    const auto file = dumped_place(layout, "!!MENUS.BAR.FILE");
+    const auto shaded = dumped_place(layout, "!!MENUS.FILE.SHADED");
+    const auto inch = dumped_place(layout, "!!MENUS.UNITS", "INCH");
+    const auto pick = dumped_place(layout, "!!MENUS.POP.PICK");
+    ASSERT_TRUE(file && shaded && inch && pick) << layout;
+    const gdi::Raster form = headless_form(show +
+                                               "select !!MENUS.BAR.FILE\nselect !!MENUS.FILE.SHADED\n"
+                                               "pick !!MENUS.UNITS 2\n" +
+                                               popup + "select !!MENUS.POP.PICK\n",
+                                           "MENUS");
+    gdi::Raster system;
+    ASSERT_TRUE(kandor::kandor_read_png((project.dir().path() / "snapshots" / "form-VOSKSYS.png").string(), system));
+
+    const std::string window = start_on_display();
+    ASSERT_FALSE(window.empty()) << "no window of the form's title; krvhost said: " << (host ? host->err() : "");
+    type_line(window, "SHOW !!MENUS");
+    const std::string menus = other_window(window);
+    ASSERT_FALSE(menus.empty()) << "no window of the form; krvhost said: " << host->err();
+    on_display("xdotool windowmove --sync " + menus + " 0 400");
+    const auto at = [&](const std::pair<int32_t, int32_t>& place) {
+        return "xdotool mousemove --window " + menus + " " + std::to_string(place.first + 2) + " " +
+               std::to_string(place.second + 2);
+    };
+    on_display(at(*file) + " click 1");
+    on_display(at(*shaded) + " click 1");
+    on_display(at(*inch) + " click 1");
+    on_display("xdotool mousemove --window " + menus + " 222 42 click 3");
+    on_display(at(*pick) + " click 1");
+    EXPECT_TRUE(shown_as(menus, form) == form) << "the form's pixels differ from the headless snapshot's";
+    EXPECT_TRUE(shown_as(window, system) == system) << "the command window differs from the scripted session's";
 }
 
 }  // namespace

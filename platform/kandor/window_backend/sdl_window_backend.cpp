@@ -13,6 +13,7 @@
 
 #include "platform/gdi/gdi.h"
 #include "platform/kandor/event_queue.h"
+#include "platform/kandor/list_picks.h"
 #include "platform/kandor/widget_drawing.h"
 #include "platform/kandor/widgets.h"
 #include "platform/kandor/window_backend/pointing.h"
@@ -230,13 +231,21 @@ private:
         const auto found = window_of(event.windowID);
         const int32_t button = toolkit_button(event.button);
         if (found == windows_.end() || button == 0 || held_.widget != 0) return;
+        // Open menus and menu bars are drawn over the rest.
+        if (const int32_t entry = button == kLeftButton ? menu_entry_at(found->first, event.x, event.y) : 0) {
+            held_ = {found->first, entry, event.button, button, false, true};
+            return;
+        }
         const PointedWidget pointed = widget_at(found->first, event.x, event.y);
         if (pointed.widget == 0) return;
-        held_ = {found->first, pointed.widget, event.button, button, false};
+        held_ = {found->first, pointed.widget, event.button, button, false, false};
         if (UI_get_kind(pointed.widget) == WidgetKind::canvas) {
             kandor_queue_event(pointed.widget, kButtonPress, pointer_details(pointed, button));
         } else if (button == kLeftButton && takes_typing(pointed.widget)) {
             found->second.focus = pointed.widget;
+        } else if (button == kRightButton) {
+            // The popup button calls up the widget's popup where it is pressed.
+            kandor_queue_popup_press(pointed.widget, event.x, event.y);
         }
     }
 
@@ -245,6 +254,10 @@ private:
         const Held held = std::exchange(held_, Held{});
         const auto found = window_of(event.windowID);
         if (found == windows_.end() || found->first != held.window || !UI_widget_exists(held.widget)) return;
+        if (held.menu) {
+            if (menu_entry_at(held.window, event.x, event.y) == held.widget) kandor_queue_menu_select(held.widget);
+            return;
+        }
         if (UI_get_kind(held.widget) == WidgetKind::canvas) {
             const PointedWidget pointed = point_in(held.window, held.widget, event.x, event.y);
             kandor_queue_event(held.widget, held.moved ? kButtonRelease : kClickRelease,
@@ -252,12 +265,15 @@ private:
             return;
         }
         // A click ends on the widget it began on, else it is taken back.
-        if (held.button != kLeftButton || widget_at(held.window, event.x, event.y).widget != held.widget) return;
+        const PointedWidget pointed = widget_at(held.window, event.x, event.y);
+        if (held.button != kLeftButton || pointed.widget != held.widget) return;
         switch (UI_get_kind(held.widget)) {
             case WidgetKind::button:
             case WidgetKind::pixmap_button: kandor_queue_activate(held.widget); break;
             case WidgetKind::toggle: kandor_queue_toggle(held.widget); break;
-            default: break;
+            default:
+                if (const Pick pick = pick_at(pointed); pick.widget != 0) kandor_queue_pick(pick.widget, pick.item);
+                break;
         }
     }
 
@@ -317,6 +333,7 @@ private:
         Uint8 sdl_button = 0;
         int32_t button = 0;
         bool moved = false;
+        bool menu = false;  // a menu entry, not a widget of the window's own
     };
     static constexpr int kMostWheelSteps = 10;
 
