@@ -18,7 +18,7 @@ namespace kandor {
 namespace {
 
 constexpr int32_t kMaxKeyCode = 0xFFFF;
-constexpr int32_t kMaxWindowSide = 16384;
+constexpr int32_t kMaxWindowSide = kLargestWindowSide;
 constexpr int32_t kMaxAdvance = 86'400'000;  // a day of the stand-in clock
 constexpr std::size_t kMaxSnapshotName = 64;
 

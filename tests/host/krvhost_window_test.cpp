@@ -284,6 +284,23 @@ TEST_F(KrvhostWindows, CopyAndPasteOnTheCommandLineGoThroughTheClipboard) {
                                << host->err();
 }
 
+// A resizable form's window resized by the user is the toolkit's resize:
+// the form lays itself out anew as the scripted resize makes it.
+TEST_F(KrvhostWindows, AResizedWindowShowsTheFormLaidOutAtItsNewSize) {
+    project.add_environment("ZEKLIB", KRV_SAMPLE_FORMS_DIR);
+    const gdi::Raster form = headless_form(
+        "type !!VOSKSYS.VOSKCOM 'SHOW !!demo'\nkey !!VOSKSYS.VOSKCOM 13\nresize !!DEMO 420 260\n", "DEMO");
+    ASSERT_EQ(form.width, 420);
+    const std::string window = start_on_display();
+    ASSERT_FALSE(window.empty()) << "no window of the form's title; krvhost said: " << (host ? host->err() : "");
+    type_line(window, "SHOW !!demo");
+    const std::string demo = other_window(window);
+    ASSERT_FALSE(demo.empty()) << "no window of the form; krvhost said: " << host->err();
+    on_display("xdotool windowmove --sync " + demo + " 0 400");
+    on_display("xdotool windowsize " + demo + " 420 260");
+    EXPECT_TRUE(shown_as(demo, form) == form) << "the form's pixels differ from the headless snapshot's";
+}
+
 // The widget's place in its window, from a widget dump (the first of the
 // name, of the text when one is given); none when the dump has no such
 // widget.

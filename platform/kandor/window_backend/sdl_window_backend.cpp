@@ -101,7 +101,8 @@ private:
         const std::string title = UI_get_char(token, property::kLabel);
         if (shown.window == nullptr) {
             shown.window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED,
-                                            raster.width, raster.height, 0);
+                                            raster.width, raster.height,
+                                            user_resizable(token) ? SDL_WINDOW_RESIZABLE : 0);
             if (shown.window == nullptr) {
                 windows_.erase(token);
                 return false;
@@ -112,8 +113,14 @@ private:
                 SDL_SetWindowTitle(shown.window, title.c_str());
                 shown.title = title;
             }
-            if (raster.width != shown.shown.width || raster.height != shown.shown.height) {
+            // The window is as large as the toolkit draws it: a size the
+            // toolkit did not take goes back.
+            int width = 0;
+            int height = 0;
+            SDL_GetWindowSize(shown.window, &width, &height);
+            if (raster.width != width || raster.height != height) {
                 SDL_SetWindowSize(shown.window, raster.width, raster.height);
+                shown.shown = gdi::Raster();
             }
         }
         // Only a window whose pixels changed is copied.
@@ -316,6 +323,7 @@ private:
         const auto found = window_of(event.windowID);
         if (found == windows_.end()) return;
         if (event.event == SDL_WINDOWEVENT_EXPOSED) found->second.shown = gdi::Raster();
+        if (event.event == SDL_WINDOWEVENT_SIZE_CHANGED) resized(found->first, found->second, event.data1, event.data2);
         if (event.event != SDL_WINDOWEVENT_CLOSE) return;
         // The module's forms keep their main form on the toolkit's close
         // event: the end of the session is the host's to make.
@@ -324,6 +332,20 @@ private:
         } else {
             kandor_queue_close(found->first);
         }
+    }
+
+    static bool user_resizable(int32_t token) {
+        return UI_get_kind(token) == WidgetKind::main_window || UI_get_int(token, kResizable) != 0;
+    }
+
+    // A size the user gave a window is the toolkit's resize of it, within
+    // the sides the toolkit takes; the window shows the toolkit's answer.
+    static void resized(int32_t token, ShownWindow& shown, int32_t width, int32_t height) {
+        shown.shown = gdi::Raster();
+        const WidgetRect now = UI_get_rect(token);
+        width = std::clamp(width, 1, kLargestWindowSide);
+        height = std::clamp(height, 1, kLargestWindowSide);
+        if (user_resizable(token) && (width != now.width || height != now.height)) kandor_queue_resize(token, width, height);
     }
 
     // The button held down since it was pressed on a widget of a window.
