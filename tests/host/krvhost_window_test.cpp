@@ -9,6 +9,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <cstdio>
@@ -505,6 +506,44 @@ TEST_F(KrvhostWindows, ClicksPickFromMenusRadioButtonsAndPopups) {
     on_display(at(*pick) + " click 1");
     EXPECT_TRUE(shown_as(menus, form) == form) << "the form's pixels differ from the headless snapshot's";
     EXPECT_TRUE(shown_as(window, system) == system) << "the command window differs from the scripted session's";
+}
+
+// KRV_WINDOW_SCALE 2 shows each of the toolkit's pixels as a square of two,
+// and a click lands on the toolkit's pixel under it: OK closes the form. A
+// scale other than 1 to 4 is refused before the module starts.
+TEST_F(KrvhostWindows, TheWindowScaleEnlargesThePixelsAndThePointsFollow) {
+    project.add_environment("ZEKLIB", KRV_SAMPLE_FORMS_DIR);
+    std::string layout;
+    const gdi::Raster form =
+        headless_form("type !!VOSKSYS.VOSKCOM 'SHOW !!demo'\nkey !!VOSKSYS.VOSKCOM 13\n", "DEMO", &layout);
+    const auto ok = dumped_place(layout, "!!DEMO.OK");
+    ASSERT_TRUE(ok) << layout;
+    gdi::Raster large(form.width * 2, form.height * 2);
+    for (int32_t y = 0; y < large.height; ++y) {
+        for (int32_t x = 0; x < large.width; ++x) {
+            const std::size_t from = (std::size_t{static_cast<uint32_t>(y / 2)} * form.width + x / 2) * 3;
+            std::copy_n(form.rgb.begin() + static_cast<std::ptrdiff_t>(from), 3,
+                        large.rgb.begin() + (static_cast<std::ptrdiff_t>(y) * large.width + x) * 3);
+        }
+    }
+    project.add_environment("KRV_WINDOW_SCALE", "2");
+    const std::string window = start_on_display();
+    ASSERT_FALSE(window.empty()) << "no window of the form's title; krvhost said: " << (host ? host->err() : "");
+    type_line(window, "SHOW !!demo");
+    const std::string demo = other_window(window);
+    ASSERT_FALSE(demo.empty()) << "no window of the form; krvhost said: " << host->err();
+    on_display("xdotool windowmove --sync " + demo + " 0 700");
+    EXPECT_TRUE(shown_as(demo, large) == large) << "the form's pixels are not the headless ones doubled";
+    on_display("xdotool mousemove --window " + demo + " " + std::to_string(2 * ok->first + 5) + " " +
+               std::to_string(2 * ok->second + 5) + " click 1");
+    EXPECT_TRUE(gone(demo)) << "the click pressed OK";
+
+    project.add_environment("KRV_WINDOW_SCALE", "5");
+    std::vector<std::string> arguments = {"--graphics"};
+    for (const std::string& argument : login()) arguments.push_back(argument);
+    const HostRun refused = project.run(arguments, "");
+    EXPECT_EQ(refused.status, 2);
+    EXPECT_TRUE(has(refused.err, "KRV_WINDOW_SCALE is \"5\": it is a whole number from 1 to 4")) << refused.err;
 }
 
 }  // namespace

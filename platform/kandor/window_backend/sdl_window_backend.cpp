@@ -20,6 +20,7 @@
 #include "platform/kandor/window_backend/sdl_keys.h"
 #include "platform/kandor/window_backend/typing.h"
 #include "platform/kandor/window_backend/window_backend.h"
+#include "platform/kandor/window_backend/window_scale.h"
 #include "platform/kandor/window_backend/x11_modifiers.h"
 
 namespace kandor {
@@ -39,7 +40,7 @@ struct ShownWindow {
 // loaded while the sanitizer still looks at what they hold.
 class Screen {
 public:
-    explicit Screen(std::function<void()> main_closed) : main_closed_(std::move(main_closed)) {}
+    Screen(std::function<void()> main_closed, int32_t scale) : main_closed_(std::move(main_closed)), scale_(scale) {}
     Screen(const Screen&) = delete;
     Screen& operator=(const Screen&) = delete;
     ~Screen() {
@@ -78,6 +79,7 @@ public:
             if (SDL_WaitEvent(&event) == 0) return false;
         }
         if (event.type == SDL_QUIT) return false;
+        in_toolkit_pixels(event);
         if (event.type == SDL_WINDOWEVENT) window_event(event.window);
         if (event.type == SDL_TEXTINPUT) text_event(event.text);
         if (event.type == SDL_SYSWMEVENT) system_event(*event.syswm.msg);
@@ -96,12 +98,39 @@ public:
     }
 
 private:
+    // The points and sizes of the user's events in the toolkit's pixels.
+    void in_toolkit_pixels(SDL_Event& event) const {
+        if (scale_ == 1) return;
+        switch (event.type) {
+            case SDL_MOUSEBUTTONDOWN:
+            case SDL_MOUSEBUTTONUP:
+                event.button.x /= scale_;
+                event.button.y /= scale_;
+                break;
+            case SDL_MOUSEMOTION:
+                event.motion.x /= scale_;
+                event.motion.y /= scale_;
+                break;
+            case SDL_MOUSEWHEEL:
+                event.wheel.mouseX /= scale_;
+                event.wheel.mouseY /= scale_;
+                break;
+            case SDL_WINDOWEVENT:
+                if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+                    event.window.data1 /= scale_;
+                    event.window.data2 /= scale_;
+                }
+                break;
+            default: break;
+        }
+    }
+
     bool show(int32_t token, const gdi::Raster& raster) {
         ShownWindow& shown = windows_[token];
         const std::string title = UI_get_char(token, property::kLabel);
         if (shown.window == nullptr) {
             shown.window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED,
-                                            raster.width, raster.height,
+                                            raster.width * scale_, raster.height * scale_,
                                             user_resizable(token) ? SDL_WINDOW_RESIZABLE : 0);
             if (shown.window == nullptr) {
                 windows_.erase(token);
@@ -118,8 +147,8 @@ private:
             int width = 0;
             int height = 0;
             SDL_GetWindowSize(shown.window, &width, &height);
-            if (raster.width != width || raster.height != height) {
-                SDL_SetWindowSize(shown.window, raster.width, raster.height);
+            if (raster.width * scale_ != width || raster.height * scale_ != height) {
+                SDL_SetWindowSize(shown.window, raster.width * scale_, raster.height * scale_);
                 shown.shown = gdi::Raster();
             }
         }
@@ -128,16 +157,16 @@ private:
         return true;
     }
 
-    static void present(ShownWindow& shown, const gdi::Raster& raster) {
+    void present(ShownWindow& shown, const gdi::Raster& raster) const {
         SDL_Surface* surface = SDL_GetWindowSurface(shown.window);
         if (surface == nullptr) return;
-        gdi::Raster copy = raster;
+        gdi::Raster copy = enlarged(raster, scale_);
         SDL_Surface* pixels = SDL_CreateRGBSurfaceWithFormatFrom(copy.rgb.data(), copy.width, copy.height, 24,
                                                                  copy.width * 3, SDL_PIXELFORMAT_RGB24);
         if (pixels == nullptr) return;
         const bool copied = SDL_BlitSurface(pixels, nullptr, surface, nullptr) == 0;
         SDL_FreeSurface(pixels);
-        if (copied && SDL_UpdateWindowSurface(shown.window) == 0) shown.shown = std::move(copy);
+        if (copied && SDL_UpdateWindowSurface(shown.window) == 0) shown.shown = raster;
     }
 
     // The toolkit window of an SDL window, and what the screen keeps of it;
@@ -365,6 +394,7 @@ private:
     int32_t main_ = 0;       // the toolkit window whose close ends the session
     int32_t modifiers_ = 0;  // the toolkit's modifier word of the keys held
     bool x11_ = false;       // whether X's own events give the modifiers
+    int32_t scale_ = 1;      // screen pixels each way of a toolkit pixel
 };
 
 }  // namespace
@@ -376,6 +406,8 @@ std::optional<std::string> kandor_open_display() {
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     // A click that brings a window to the front works what it hits too.
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    std::string fault;
+    if (!window_scale_setting(fault)) return fault;
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return std::string(SDL_GetError());
     // X's own events, for the modifiers held at each.
     SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
@@ -383,7 +415,8 @@ std::optional<std::string> kandor_open_display() {
 }
 
 void kandor_show_in_windows(std::function<void()> main_closed) {
-    auto screen = std::make_shared<Screen>(std::move(main_closed));
+    std::string fault;
+    auto screen = std::make_shared<Screen>(std::move(main_closed), window_scale_setting(fault).value_or(1));
     kandor_set_event_source([screen] { return screen->take_events(); });
 }
 
