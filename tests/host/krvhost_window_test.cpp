@@ -13,6 +13,7 @@
 #include <array>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <optional>
 #include <regex>
@@ -352,6 +353,8 @@ TEST_F(KrvhostWindows, TheMouseOnAViewTurnsAndZoomsItAsScriptedPointerEventsDo) 
                                                "move !!NAV.V 120 120\nwheel !!NAV.V DOWN\n" +
                                                typed(query),
                                            "VOSKSYS", &dump);
+    gdi::Raster view_form;
+    ASSERT_TRUE(kandor::kandor_read_png((project.dir().path() / "snapshots" / "form-NAV.png").string(), view_form));
     EXPECT_FALSE(has(dump, "Radius 2062mm")) << "the scripted wheel zoomed the view\n" << dump;
     EXPECT_FALSE(has(dump, "Direction E 45 S 35.264 D")) << "the scripted drag turned the view\n" << dump;
     const auto view = dumped_place(dump, "!!NAV.V");
@@ -380,6 +383,23 @@ TEST_F(KrvhostWindows, TheMouseOnAViewTurnsAndZoomsItAsScriptedPointerEventsDo) 
     const gdi::Raster shown = shown_as(window, form);
     EXPECT_TRUE(shown == form) << "the window's pixels differ from the headless snapshot's; krvhost said: "
                                << host->err();
+    // The view shows what the segment library rendered of it after the turn
+    // and the zoom, as the headless run's picture of the form does.
+    EXPECT_TRUE(shown_as(navigate, view_form) == view_form) << "the view's pixels differ from the headless render";
+    // The README's picture of a session in windows, when asked for: the
+    // two windows as the test placed them, the screen's black between.
+    if (const char* screenshot = std::getenv("KRV_WINDOW_SCREENSHOT"); screenshot != nullptr && *screenshot != 0) {
+        gdi::Raster screen(std::max(shown.width, view_form.width), 400 + view_form.height);
+        const auto put = [&](const gdi::Raster& picture, int32_t top) {
+            for (int32_t y = 0; y < picture.height; ++y) {
+                std::copy_n(picture.rgb.begin() + static_cast<std::ptrdiff_t>(y) * picture.width * 3, picture.width * 3,
+                            screen.rgb.begin() + static_cast<std::ptrdiff_t>(top + y) * screen.width * 3);
+            }
+        };
+        put(shown, 0);
+        put(shown_as(navigate, view_form), 400);
+        EXPECT_TRUE(kandor::kandor_write_raster_png(screen, screenshot));
+    }
 }
 
 // A form worked with the mouse: a click on a field gives it the typing, a
