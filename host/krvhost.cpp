@@ -2,7 +2,8 @@
 // project, logs in and selects the MDB when asked, then runs the main loop: in
 // terminal mode on the standard input until it ends; with --graphics and
 // --events on the headless toolkit, fed by the event script until it is used
-// up; with --graphics alone in windows on the display.
+// up; with --graphics alone in windows on the display, until FINISH, typed or
+// the main window's close button.
 //
 // Exit status: 0 at an orderly end, 2 for bad options, an unreadable password
 // file, a malformed event script, or graphics mode without an event script
@@ -199,7 +200,8 @@ int main(int argc, char** argv) {
     }
 
     if (script) kandor::kandor_play_event_script(std::move(*script), options->snapshots);
-    if (windows) kandor::kandor_show_in_windows();
+    // The main window's close button is FINISH, as the user would type it.
+    if (windows) kandor::kandor_show_in_windows([] { executeCommandWithOutput("FINISH", ""); });
     DLL_Init::StartEventLoop();
     DLL_Init::Terminate();
     return 0;

@@ -54,6 +54,7 @@ bool deliver(const QueuedEvent& event) {
         if (!UI_widget_exists(event.target)) return false;
         identifier = UI_get_client_data(event.target);
         if (event.prepare) event.prepare();
+        if (!event.handed_on) return false;
     }
     put_details(event);
     ToolkitState& state = toolkit_state();
@@ -172,6 +173,22 @@ void kandor_queue_toggle(int32_t widget) {
 }
 void kandor_queue_type_text(int32_t widget, std::string_view text) { text_event(widget, std::string(text), true); }
 void kandor_queue_set_text(int32_t widget, std::string_view text) { text_event(widget, std::string(text), false); }
+
+void kandor_queue_backspace(int32_t widget) {
+    queue(widget, false, 16, {}, [widget] {
+        std::string value = UI_get_char(widget, property::kValue);
+        if (!value.empty()) value.pop_back();
+        UI_set_char(widget, property::kValue, value);
+    });
+}
+
+void kandor_queue_copy_text(int32_t widget, std::function<void(const std::string&)> take) {
+    QueuedEvent event{widget, false, 0, {}, [widget, take = std::move(take)] {
+                          take(UI_get_char(widget, property::kValue));
+                      }, {}};
+    event.handed_on = false;
+    toolkit_state().queue.push_back(std::move(event));
+}
 
 void kandor_queue_key(int32_t widget, int32_t key, int32_t modifiers) {
     if (key == kEnterKey && kandor_has_input_line(widget)) {

@@ -50,6 +50,19 @@ inline constexpr int32_t kShiftModifier = 1 << 16;
 inline constexpr int32_t kControlModifier = 1 << 17;
 inline constexpr int32_t kAltModifier = 1 << 18;
 
+// A pointer on a canvas: the button's bit in the subtype, and the events of
+// a button pressed, the pointer moved with a button down or without one, a
+// button released (25 when the release ends a click) and the pointer resting.
+inline constexpr int32_t kLeftButton = 0x100000;
+inline constexpr int32_t kRightButton = 0x200000;
+inline constexpr int32_t kMiddleButton = 0x400000;
+inline constexpr int32_t kButtonPress = 22;
+inline constexpr int32_t kPointerDrag = 23;
+inline constexpr int32_t kPointerMotion = 21;
+inline constexpr int32_t kButtonRelease = 24;
+inline constexpr int32_t kClickRelease = 25;
+inline constexpr int32_t kPointerRests = 39;
+
 // What the toolkit reports of an event while it is handled: the subtype (the
 // general integers "p" and "o": a key, a button or an action), the modifier
 // word (general integer "n"), the pointer (general pair 39), a real value
@@ -80,6 +93,12 @@ void kandor_queue_toggle(int32_t widget);
 // once; setting the text replaces it and sends 16 once.
 void kandor_queue_type_text(int32_t widget, std::string_view text);
 void kandor_queue_set_text(int32_t widget, std::string_view text);
+// Backspace in a field: its text loses its last character, read at the
+// event's turn so that text typed just before counts; 16 once.
+void kandor_queue_backspace(int32_t widget);
+// Copy in a field: its text handed to take at the event's turn, so that text
+// typed just before counts; no event.
+void kandor_queue_copy_text(int32_t widget, std::function<void(const std::string&)> take);
 // A key (35); Enter on a TTY window's input line activates it (4) instead, and
 // the line is empty once that was handed on.
 inline constexpr int32_t kEnterKey = 13;

@@ -18,7 +18,7 @@ namespace kandor {
 namespace {
 
 constexpr int32_t kMaxKeyCode = 0xFFFF;
-constexpr int32_t kMaxWindowSide = 16384;
+constexpr int32_t kMaxWindowSide = kLargestWindowSide;
 constexpr int32_t kMaxAdvance = 86'400'000;  // a day of the stand-in clock
 constexpr std::size_t kMaxSnapshotName = 64;
 
@@ -100,15 +100,6 @@ struct Form {
     std::size_t words;  // after the verb, the modifiers of key left out
 };
 
-constexpr int32_t kLeftButton = 0x100000;
-constexpr int32_t kRightButton = 0x200000;
-constexpr int32_t kMiddleButton = 0x400000;
-constexpr int32_t kButtonPress = 22;
-constexpr int32_t kPointerDrag = 23;
-constexpr int32_t kPointerMotion = 21;
-constexpr int32_t kButtonRelease = 24;
-constexpr int32_t kClickRelease = 25;
-constexpr int32_t kPointerRests = 39;
 
 constexpr std::array<Form, 19> kForms{{
     {"activate", ScriptAction::activate, 1}, {"release", ScriptAction::release, 1},

@@ -20,6 +20,21 @@ bool picks_several(const Widget& list) {
     return policy != list.integers.end() && policy->second == kMultiplePolicy;
 }
 
+int32_t list_lines_top(const Widget& list) {
+    return 2 + (list.texts.contains(property::kHeadings) ? kCharacterHeight : 0);
+}
+
+int32_t list_line_at(const Widget& list, int32_t y) {
+    const int32_t top = list_lines_top(list);
+    if (y < top) return -1;
+    const int32_t line = (y - top) / kCharacterHeight;
+    // Only whole lines are drawn.
+    if (static_cast<std::size_t>(line) >= list.items.size() || top + (line + 1) * kCharacterHeight > list.rect.height) {
+        return -1;
+    }
+    return line;
+}
+
 bool line_selected(const Widget& list, int32_t item) {
     const auto found = list.item_integers.find({item, property::kValue});
     return found != list.item_integers.end() && found->second == 1;

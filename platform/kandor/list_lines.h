@@ -16,6 +16,11 @@ inline constexpr int32_t kPolicyProperty = 's';
 
 bool picks_several(const Widget& list);
 bool line_selected(const Widget& list, int32_t item);
+// Where a window draws a list's lines: the first one's top in the list's own
+// pixels, below the headings, and the line (from 0) drawn at a height of the
+// list; -1 above, between or below them.
+int32_t list_lines_top(const Widget& list);
+int32_t list_line_at(const Widget& list, int32_t y);
 // The dump's lines of a list's headings and lines, or of the item an option
 // shows, indented to depth; empty for other kinds.
 std::string list_lines_dump(const Widget& w, int32_t depth);

@@ -99,7 +99,7 @@ void UICLCH(int32_t /*entry*/) {}
 int32_t UICRPN(int32_t client, std::string_view name, int32_t x, int32_t y, int32_t width, int32_t height,
                std::string_view title, int32_t resizable) {
     const int32_t panel = UI_create_widget(WidgetKind::panel, 0, client, name, title, {x, y, width, height});
-    if (panel != 0) UI_set_int(panel, 'r', resizable);
+    if (panel != 0) UI_set_int(panel, kResizable, resizable);
     return panel;
 }
 

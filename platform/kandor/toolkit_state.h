@@ -60,6 +60,7 @@ struct QueuedEvent {
     EventDetails details;
     std::function<void()> prepare;
     std::function<void()> finish;  // after it was handed on, while the widget exists
+    bool handed_on = true;          // false: a step of the toolkit's own, at its turn
 };
 
 // An alert's answer queued ahead: a button, or a text typed into it.

@@ -81,12 +81,9 @@ struct Canvas {
 // selected lines white on black.
 void draw_lines(const Widget& w, int32_t x, int32_t y, bool sensitive, Canvas& canvas) {
     const gdi::Colour ink = sensitive ? kBlack : kGrey;
-    int32_t top = y + 2;
     const auto headings = w.texts.find(property::kHeadings);
-    if (headings != w.texts.end()) {
-        canvas.text(x + kTextInset, top, headings->second, ink);
-        top += kCharacterHeight;
-    }
+    if (headings != w.texts.end()) canvas.text(x + kTextInset, y + 2, headings->second, ink);
+    int32_t top = y + list_lines_top(w);
     for (std::size_t i = 0; i < w.items.size() && top + kCharacterHeight <= y + w.rect.height; ++i) {
         const bool selected = line_selected(w, static_cast<int32_t>(i));
         if (selected) canvas.fill({x + 1, top, std::max(w.rect.width - 2, 0), kCharacterHeight}, ink);

@@ -139,6 +139,10 @@ inline constexpr int32_t kMenuTitlePadding = 16;
 inline constexpr int32_t kMenuItemPadding = 24;
 // Integer property of a pulldown or pull-right: 1 while it is open.
 inline constexpr int32_t kMenuOpen = 'o';
+// The largest side of a window the toolkit takes (a resize beyond is cut to it).
+inline constexpr int32_t kLargestWindowSide = 16384;
+// Integer property of a form's window: 1 when the user may resize it.
+inline constexpr int32_t kResizable = 'r';
 inline constexpr int32_t kDefaultScreenWidth = 1280;
 inline constexpr int32_t kDefaultScreenHeight = 1024;
 void kandor_set_screen(int32_t width, int32_t height);

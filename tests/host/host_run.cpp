@@ -319,8 +319,10 @@ PipedHost::PipedHost(const SampleProject& project, const std::vector<std::string
     ::signal(SIGPIPE, SIG_IGN);
     const HostEnvironment environment = project.environment();
     Command command(KRV_KRVHOST, arguments);
+    const std::string& folder = project.working_folder();
     child_.emplace([&] {
         if (!environment.apply()) return 124;
+        if (!folder.empty() && ::chdir(folder.c_str()) != 0) return 125;
         // dup2 clears the close-on-exec mark of the copies.
         if (::dup2(in[0], 0) < 0 || ::dup2(out[1], 1) < 0 || !redirect(error_file_, 2, O_WRONLY | O_CREAT | O_TRUNC)) {
             return 126;

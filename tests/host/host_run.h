@@ -69,6 +69,8 @@ public:
     // The folder krvhost runs in from now on (a folder of the project's, made
     // here); by default the test's own working folder. Its path.
     std::string run_in_folder(const std::string& name);
+    // That folder; empty for the test's own.
+    const std::string& working_folder() const { return working_folder_; }
 
     // The runs that follow start krvhost by this path (a link to it, say, in
     // a folder as deep as an installation may be).
@@ -168,7 +170,8 @@ private:
 
 // krvhost started on the project with its standard input and output on pipes
 // of the test, which writes its input as it goes and reads its output; the
-// standard error goes to a file.
+// standard error goes to a file. It runs in the project's working folder, as
+// run does.
 class PipedHost {
 public:
     PipedHost(const SampleProject& project, const std::vector<std::string>& arguments);

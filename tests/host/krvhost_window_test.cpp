@@ -9,14 +9,20 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
+#include <optional>
+#include <regex>
+#include <utility>
 #include <string>
 #include <vector>
 
 #include "host_run.h"
+#include "x11_close_request.h"
 #include "platform/kandor/kandor.h"
 
 namespace krv::testing {
@@ -134,49 +140,430 @@ protected:
                 project.file_with("password", SampleProject::password() + "\n"), "--mdb", "/DESIGN"};
     }
 
+    // The form as the headless toolkit draws it after the events, and the
+    // widget dump of that moment.
+    gdi::Raster headless_form(const std::string& events, const std::string& form_name = "VOSKSYS",
+                              std::string* dump = nullptr) {
+        const std::filesystem::path snapshots = project.dir().path() / "snapshots";
+        std::filesystem::create_directories(snapshots);
+        std::vector<std::string> scripted = {"--graphics", "--events",
+                                             project.file_with("headless.events", events + "snapshot form\n"),
+                                             "--snapshots", snapshots.string()};
+        for (const std::string& argument : login()) scripted.push_back(argument);
+        const HostRun headless = project.run(scripted, "");
+        EXPECT_EQ(headless.status, 0) << headless.err;
+        gdi::Raster form;
+        EXPECT_TRUE(kandor::kandor_read_png((snapshots / ("form-" + form_name + ".png")).string(), form));
+        if (dump != nullptr) *dump = read_whole_file(snapshots / "form.dump");
+        return form;
+    }
+
+    // krvhost --graphics on the test's own display; the system form's window
+    // once it shows, empty when none does.
+    std::string start_on_display() {
+        display.emplace();
+        if (display->name().empty()) return {};
+        project.drop_environment("WAYLAND_DISPLAY");
+        project.add_environment("DISPLAY", display->name());
+        std::vector<std::string> arguments = {"--graphics"};
+        for (const std::string& argument : login()) arguments.push_back(argument);
+        host.emplace(project, arguments);
+        if (!host->started()) return {};
+        // --sync waits for the window; timeout guards against a hang.
+        const std::string found = on_display("timeout 60 xdotool search --sync --name '^SOLTIRA MUVO KORVAL$'");
+        const std::string window = found.substr(0, found.find('\n'));
+        // At the top left, clear of the forms that the tests move below it.
+        if (!window.empty()) on_display("xdotool windowmove --sync " + window + " 0 0");
+        return window;
+    }
+
+    // The command typed on the window, and Enter. A form that a command
+    // shows may take the keyboard focus: each line gives it back first.
+    void type_line(const std::string& window, const std::string& command) const {
+        on_display("timeout 60 xdotool windowfocus --sync " + window);
+        on_display("xdotool type '" + command + "'");
+        on_display("xdotool key Return");
+    }
+
+    // A shown window of krvhost's other than the one, once there is one; a
+    // few looks, as a guard.
+    // Without a window manager SDL gives a window it shows the keyboard
+    // focus, a moment after it is visible: the window is taken once it has
+    // it, so that the focus moves no more behind the test's back.
+    std::string other_window(const std::string& window) const {
+        for (int look = 0; look < 200; ++look) {
+            for (const std::string& found : lines_of(on_display("xdotool search --onlyvisible --classname krvhost"))) {
+                if (found.empty() || found == window) continue;
+                for (int again = 0; again < 200; ++again) {
+                    if (on_display("xdotool getwindowfocus") == found + "\n") return found;
+                }
+                return {};
+            }
+        }
+        return {};
+    }
+
+    // Whether the window is off the screen within a few looks.
+    bool gone(const std::string& window) const {
+        for (int look = 0; look < 1000; ++look) {
+            if (!has(on_display("xdotool search --onlyvisible --classname krvhost"), window)) return true;
+        }
+        return false;
+    }
+
+    std::string on_display(const std::string& command) const { return output_on(display->name(), command); }
+
+    // The window's pixels once they equal the picture, or the last ones read.
+    // The window changes a moment after what made it change: a few looks, as
+    // a guard, not a delay.
+    gdi::Raster shown_as(const std::string& window, const gdi::Raster& picture) const {
+        gdi::Raster shown;
+        for (int look = 0; look < 200 && !(shown == picture); ++look) {
+            shown = xwd_picture(on_display("xwd -silent -id " + window));
+        }
+        return shown;
+    }
+
+    void TearDown() override {
+        if (!host) return;
+        host->close_input();
+        host->send(SIGTERM);
+        EXPECT_TRUE(host->end(std::chrono::seconds(60)).has_value());
+    }
+
     SampleProject project;
+    std::optional<XvfbDisplay> display;
+    std::optional<PipedHost> host;
 };
 
 TEST_F(KrvhostWindows, TheSystemFormOpensInAWindowOfItsTitleWithTheHeadlessPixels) {
-    // The size the headless toolkit draws the form at.
-    const std::filesystem::path snapshots = project.dir().path() / "snapshots";
-    std::filesystem::create_directories(snapshots);
-    std::vector<std::string> scripted = {"--graphics", "--events",
-                                         project.file_with("start.events", "snapshot start\n"), "--snapshots",
-                                         snapshots.string()};
-    for (const std::string& argument : login()) scripted.push_back(argument);
-    const HostRun headless = project.run(scripted, "");
-    ASSERT_EQ(headless.status, 0) << headless.err;
-    gdi::Raster form;
-    ASSERT_TRUE(kandor::kandor_read_png((snapshots / "start-VOSKSYS.png").string(), form));
-
-    const XvfbDisplay display;
-    ASSERT_FALSE(display.name().empty()) << "Xvfb started on no display";
-    project.drop_environment("WAYLAND_DISPLAY");
-    project.add_environment("DISPLAY", display.name());
-    std::vector<std::string> arguments = {"--graphics"};
-    for (const std::string& argument : login()) arguments.push_back(argument);
-    PipedHost host(project, arguments);
-    ASSERT_TRUE(host.started());
-    // --sync waits for the window; timeout guards against a hang.
-    const std::string found = output_on(display.name(), "timeout 60 xdotool search --sync --name '^SOLTIRA MUVO KORVAL$'");
-    ASSERT_FALSE(found.empty()) << "no window of the form's title; krvhost said: " << host.err();
-    const std::string window = found.substr(0, found.find('\n'));
-    const std::string geometry = output_on(display.name(), "xdotool getwindowgeometry " + window);
+    const gdi::Raster form = headless_form("");
+    const std::string window = start_on_display();
+    ASSERT_FALSE(window.empty()) << "no window of the form's title; krvhost said: " << (host ? host->err() : "");
+    const std::string geometry = on_display("xdotool getwindowgeometry " + window);
     EXPECT_TRUE(has(geometry, "Geometry: " + std::to_string(form.width) + "x" + std::to_string(form.height)))
         << geometry;
-    // The window shows the toolkit's own pixels.
-    // The window is mapped a moment before its pixels are copied: a few
-    // looks, as a guard, not a delay.
-    gdi::Raster shown;
-    for (int look = 0; look < 50 && !(shown == form); ++look) {
-        shown = xwd_picture(output_on(display.name(), "xwd -silent -id " + window));
-    }
+    const gdi::Raster shown = shown_as(window, form);
     EXPECT_EQ(shown.width, form.width);
     EXPECT_TRUE(shown == form) << "the window's pixels differ from the headless snapshot's";
-    host.close_input();
-    host.send(SIGTERM);
-    EXPECT_TRUE(host.end(std::chrono::seconds(60)).has_value());
+}
+
+// Keys typed on the window go into the command window's line, Backspace
+// takes back a character, a key the toolkit does not know puts nothing in,
+// and Enter (either of them) runs the line as the command line does: the window
+// then shows what the same commands show in a scripted session.
+TEST_F(KrvhostWindows, CommandsTypedOnTheWindowRunAsInTheCommandWindow) {
+    const gdi::Raster form = headless_form(
+        "type !!VOSKSYS.VOSKCOM '/E1'\nkey !!VOSKSYS.VOSKCOM 13\n"
+        "type !!VOSKSYS.VOSKCOM 'Q NAME'\nkey !!VOSKSYS.VOSKCOM 13\n");
+    const std::string window = start_on_display();
+    ASSERT_FALSE(window.empty()) << "no window of the form's title; krvhost said: " << (host ? host->err() : "");
+    on_display("timeout 60 xdotool windowfocus --sync " + window);
+    on_display("xdotool type '/E1X'");
+    on_display("xdotool key BackSpace F20 Return");
+    on_display("xdotool type 'Q NAME'");
+    on_display("xdotool key KP_Enter");
+    const gdi::Raster shown = shown_as(window, form);
+    EXPECT_TRUE(shown == form) << "the window's pixels differ from the headless snapshot's; krvhost said: "
+                               << host->err();
+}
+
+// Control C copies the command line's text, typed just before, to the
+// clipboard; Control V types it back after the line was emptied.
+TEST_F(KrvhostWindows, CopyAndPasteOnTheCommandLineGoThroughTheClipboard) {
+    const gdi::Raster form = headless_form(
+        "type !!VOSKSYS.VOSKCOM '/E1'\nkey !!VOSKSYS.VOSKCOM 13\n"
+        "type !!VOSKSYS.VOSKCOM 'Q NAME'\nkey !!VOSKSYS.VOSKCOM 13\n");
+    const std::string window = start_on_display();
+    ASSERT_FALSE(window.empty()) << "no window of the form's title; krvhost said: " << (host ? host->err() : "");
+    on_display("timeout 60 xdotool windowfocus --sync " + window);
+    on_display("xdotool type 'Q NAME'");
+    on_display("xdotool key ctrl+c BackSpace BackSpace BackSpace BackSpace BackSpace BackSpace");
+    on_display("xdotool type '/E1'");
+    on_display("xdotool key Return ctrl+v Return");
+    const gdi::Raster shown = shown_as(window, form);
+    EXPECT_TRUE(shown == form) << "the window's pixels differ from the headless snapshot's; krvhost said: "
+                               << host->err();
+}
+
+// A resizable form's window resized by the user is the toolkit's resize:
+// the form lays itself out anew as the scripted resize makes it.
+TEST_F(KrvhostWindows, AResizedWindowShowsTheFormLaidOutAtItsNewSize) {
+    project.add_environment("ZEKLIB", KRV_SAMPLE_FORMS_DIR);
+    const gdi::Raster form = headless_form(
+        "type !!VOSKSYS.VOSKCOM 'SHOW !!demo'\nkey !!VOSKSYS.VOSKCOM 13\nresize !!DEMO 420 260\n", "DEMO");
+    ASSERT_EQ(form.width, 420);
+    const std::string window = start_on_display();
+    ASSERT_FALSE(window.empty()) << "no window of the form's title; krvhost said: " << (host ? host->err() : "");
+    type_line(window, "SHOW !!demo");
+    const std::string demo = other_window(window);
+    ASSERT_FALSE(demo.empty()) << "no window of the form; krvhost said: " << host->err();
+    on_display("xdotool windowmove --sync " + demo + " 0 400");
+    on_display("xdotool windowsize " + demo + " 420 260");
+    EXPECT_TRUE(shown_as(demo, form) == form) << "the form's pixels differ from the headless snapshot's";
+}
+
+// The widget's place in its window, from a widget dump (the first of the
+// name, of the text when one is given); none when the dump has no such
+// widget.
+std::optional<std::pair<int32_t, int32_t>> dumped_place(const std::string& dump, const std::string& name,
+                                                        const std::string& text = "") {
+    const auto field = [](const std::string& line, const std::string& key) {
+        const std::size_t at = line.find(" " + key + "=");
+        if (at == std::string::npos) return std::string();
+        const std::size_t start = at + key.size() + 2;
+        return line.substr(start, line.find(' ', start) - start);
+    };
+    std::vector<std::pair<int32_t, int32_t>> offsets;  // by depth, the window's own left out
+    for (const std::string& line : lines_of(dump)) {
+        const std::size_t depth = line.find_first_not_of(' ') / 2;
+        if (line.empty() || line[depth * 2] == '"' || field(line, "x").empty()) continue;
+        offsets.resize(depth + 1);
+        offsets[depth] = depth == 0 ? std::pair{0, 0} : std::pair{std::stoi(field(line, "x")), std::stoi(field(line, "y"))};
+        if (!has(line, " \"" + name + "\" ") || (!text.empty() && !has(line, " text=\"" + text + "\""))) continue;
+        std::pair<int32_t, int32_t> at{0, 0};
+        for (const auto& [x, y] : offsets) at = {at.first + x, at.second + y};
+        return at;
+    }
+    return std::nullopt;
+}
+
+// A middle drag and a wheel step on the module's view, done with the mouse
+// on its window, turn and zoom the view as the same pointer lines of a
+// script do: the view's answers in the command window show it.
+TEST_F(KrvhostWindows, TheMouseOnAViewTurnsAndZoomsItAsScriptedPointerEventsDo) {
+    const std::string folder = project.run_in_folder("navigate");
+    std::filesystem::copy_file(std::filesystem::path(KRV_SAMPLE_FORMS_DIR) / "navigate.zekfrm",
+                               std::filesystem::path(folder) / "navigate.zekfrm");
+    const std::vector<std::string> setup = {
+        "$M navigate.zekfrm", "SHOW !!NAV", "AUTOLIMITS E -1000 N -1500 U 0 WRT /* TO E 1000 N 1500 U 2000 WRT /*",
+        "ADD /VESSEL",        "EDIT !!NAV.V", "LOOK ISO", "EXIT"};
+    const std::vector<std::string> query = {"EDIT !!NAV.V", "Q VOLUME", "EXIT"};
+    const auto typed = [](const std::vector<std::string>& commands) {
+        std::string script;
+        for (const std::string& command : commands) {
+            script += "type !!VOSKSYS.VOSKCOM '" + command + "'\nkey !!VOSKSYS.VOSKCOM 13\n";
+        }
+        return script;
+    };
+    std::string dump;
+    const gdi::Raster form = headless_form(typed(setup) +
+                                               "move !!NAV.V 100 100\npress !!NAV.V 100 100 MIDDLE\n"
+                                               "move !!NAV.V 130 105\nmove !!NAV.V 130 165\nrelease !!NAV.V 130 165\n"
+                                               "move !!NAV.V 120 120\nwheel !!NAV.V DOWN\n" +
+                                               typed(query),
+                                           "VOSKSYS", &dump);
+    gdi::Raster view_form;
+    ASSERT_TRUE(kandor::kandor_read_png((project.dir().path() / "snapshots" / "form-NAV.png").string(), view_form));
+    EXPECT_FALSE(has(dump, "Radius 2062mm")) << "the scripted wheel zoomed the view\n" << dump;
+    EXPECT_FALSE(has(dump, "Direction E 45 S 35.264 D")) << "the scripted drag turned the view\n" << dump;
+    const auto view = dumped_place(dump, "!!NAV.V");
+    ASSERT_TRUE(view.has_value()) << dump;
+
+    const std::string window = start_on_display();
+    ASSERT_FALSE(window.empty()) << "no window of the form's title; krvhost said: " << (host ? host->err() : "");
+    // The form's window takes the focus as it opens: the typing goes on once
+    // it is there.
+    type_line(window, setup[0]);
+    type_line(window, setup[1]);
+    const std::string navigate = other_window(window);
+    ASSERT_FALSE(navigate.empty()) << "no window of the form; krvhost said: " << host->err();
+    // The user moves the form's window off the system form's.
+    on_display("xdotool windowmove --sync " + navigate + " 0 400");
+    for (std::size_t i = 2; i < setup.size(); ++i) type_line(window, setup[i]);
+    const auto to = [&](int32_t x, int32_t y) {
+        return "xdotool mousemove --window " + navigate + " " + std::to_string(view->first + x) + " " +
+               std::to_string(view->second + y);
+    };
+    on_display(to(100, 100) + " mousedown 2");
+    on_display(to(130, 105));
+    on_display(to(130, 165) + " mouseup 2");
+    on_display(to(120, 120) + " click 5");
+    for (const std::string& command : query) type_line(window, command);
+    const gdi::Raster shown = shown_as(window, form);
+    EXPECT_TRUE(shown == form) << "the window's pixels differ from the headless snapshot's; krvhost said: "
+                               << host->err();
+    // The view shows what the segment library rendered of it after the turn
+    // and the zoom, as the headless run's picture of the form does.
+    EXPECT_TRUE(shown_as(navigate, view_form) == view_form) << "the view's pixels differ from the headless render";
+    // The README's picture of a session in windows, when asked for: the
+    // two windows as the test placed them, the screen's black between.
+    if (const char* screenshot = std::getenv("KRV_WINDOW_SCREENSHOT"); screenshot != nullptr && *screenshot != 0) {
+        gdi::Raster screen(std::max(shown.width, view_form.width), 400 + view_form.height);
+        const auto put = [&](const gdi::Raster& picture, int32_t top) {
+            for (int32_t y = 0; y < picture.height; ++y) {
+                std::copy_n(picture.rgb.begin() + static_cast<std::ptrdiff_t>(y) * picture.width * 3, picture.width * 3,
+                            screen.rgb.begin() + static_cast<std::ptrdiff_t>(top + y) * screen.width * 3);
+            }
+        };
+        put(shown, 0);
+        put(shown_as(navigate, view_form), 400);
+        EXPECT_TRUE(kandor::kandor_write_raster_png(screen, screenshot));
+    }
+}
+
+// A form worked with the mouse: a click on a field gives it the typing, a
+// click on OK presses it; the form and then the command window show what
+// the sample's scripted session on the same form shows.
+TEST_F(KrvhostWindows, ClicksOnAFormChooseItsFieldsAndPressItsButtons) {
+    project.add_environment("ZEKLIB", KRV_SAMPLE_FORMS_DIR);
+    std::string layout;
+    const gdi::Raster filled = headless_form(
+        "type !!VOSKSYS.VOSKCOM 'SHOW !!demo'\nkey !!VOSKSYS.VOSKCOM 13\n"
+        "type !!demo.name 'first try'\ntype !!demo.length '12.5'\n",
+        "DEMO", &layout);
+    const auto name = dumped_place(layout, "!!DEMO.NAME");
+    const auto length = dumped_place(layout, "!!DEMO.LENGTH");
+    const auto ok = dumped_place(layout, "!!DEMO.OK");
+    ASSERT_TRUE(name && length && ok) << layout;
+    const gdi::Raster form = headless_form(read_whole_file(KRV_DEMO_EVENTS));
+
+    const std::string window = start_on_display();
+    ASSERT_FALSE(window.empty()) << "no window of the form's title; krvhost said: " << (host ? host->err() : "");
+    type_line(window, "SHOW !!demo");
+    const std::string demo = other_window(window);
+    ASSERT_FALSE(demo.empty()) << "no window of the form; krvhost said: " << host->err();
+    on_display("xdotool windowmove --sync " + demo + " 0 400");
+    on_display("timeout 60 xdotool windowfocus --sync " + demo);
+    const auto click = [&](const std::pair<int32_t, int32_t>& at) {
+        on_display("xdotool mousemove --window " + demo + " " + std::to_string(at.first + 2) + " " +
+                   std::to_string(at.second + 2) + " click 1");
+    };
+    click(*name);
+    on_display("xdotool type 'first try'");
+    click(*length);
+    on_display("xdotool type '12.5'");
+    EXPECT_TRUE(shown_as(demo, filled) == filled) << "each text went into the field clicked";
+    click(*ok);
+    EXPECT_TRUE(gone(demo)) << "OK took the form down";
+    type_line(window, "/E1");
+    type_line(window, "Q NAME");
+    const gdi::Raster shown = shown_as(window, form);
+    EXPECT_TRUE(shown == form) << "the window's pixels differ from the headless snapshot's; krvhost said: "
+                               << host->err();
+}
+
+// The main window's close button, with another form's window open, ends the
+// session as FINISH ends it: the work kept as FINISH keeps it, the end logged
+// once, the session slot given back and the work folder left empty.
+TEST_F(KrvhostWindows, ClosingTheMainWindowEndsTheSessionAsFinishDoes) {
+    if (!KRV_X11_CLIENT) GTEST_SKIP() << "this build has no X client library to close a window with";
+    project.drop_environment("SYUNIQ");
+    project.add_environment("MUVOLOGOPT", "EXPUNGE");
+    project.add_environment("ZEKLIB", KRV_SAMPLE_FORMS_DIR);
+    const HostRun finished = project.run(login(), "/S1\nNEW ZONE /ZFINISHED\nFINISH\n");
+    ASSERT_EQ(finished.status, 0) << finished.out << finished.err;
+    const std::string log = project.dir().file("muvo.log");
+    std::filesystem::remove(log);
+
+    const std::string window = start_on_display();
+    ASSERT_FALSE(window.empty()) << "no window of the form's title; krvhost said: " << (host ? host->err() : "");
+    type_line(window, "/S1");
+    type_line(window, "NEW ZONE /ZCLOSED");
+    type_line(window, "SHOW !!demo");
+    // The form's window is there once the commands before it have run.
+    ASSERT_FALSE(other_window(window).empty()) << "no window of the form; krvhost said: " << host->err();
+    ASSERT_TRUE(ask_window_to_close(display->name(), window));
+    const std::optional<int> status = host->end(std::chrono::seconds(60));
+    ASSERT_TRUE(status.has_value()) << "krvhost did not end; it said: " << host->err();
+    EXPECT_EQ(*status, 0) << host->err();
+    const std::string logged = read_whole_file(log);
+    EXPECT_EQ(count_of(logged, "Entering MUVO"), 1u) << logged;
+    EXPECT_EQ(count_of(logged, "Leaving MUVO"), 1u) << logged;
+    EXPECT_EQ(count_of(logged, "Exiting : "), 0u) << logged;
+    EXPECT_FALSE(has(host->err(), "Sanitizer") || has(host->err(), "runtime error")) << host->err();
+    EXPECT_TRUE(std::filesystem::is_empty(project.dir().path() / "work"));
+
+    std::filesystem::remove(log);
+    const HostRun next = project.run(login(), "STATUS\n/ZFINISHED\nQ NAME\n/ZCLOSED\nQ NAME\n");
+    EXPECT_EQ(next.status, 0) << next.out << next.err;
+    EXPECT_FALSE(has(next.out, "dead self")) << next.out;
+    EXPECT_FALSE(has(next.log, "Expunging")) << next.log;
+    std::size_t from = 0;
+    const std::string after_finish = answer_to(next, "/ZFINISHED", from);
+    const std::string after_close = answer_to(next, "/ZCLOSED", from);
+    EXPECT_EQ(after_close, std::regex_replace(after_finish, std::regex("ZFINISHED"), "ZCLOSED")) << next.out;
+}
+
+// The mouse on the sample's menus form: a click on File's title opens its
+// pulldown and one on Shaded switches it on, a click on the units' second
+// button picks it, the popup button on the paragraph calls up its popup and
+// a click picks its entry. The form and the command window then show what
+// the same picks in a script show.
+TEST_F(KrvhostWindows, ClicksPickFromMenusRadioButtonsAndPopups) {
+    project.add_environment("ZEKLIB", KRV_SAMPLE_FORMS_DIR);
+    const std::string show = "type !!VOSKSYS.VOSKCOM 'SHOW !!MENUS'\nkey !!VOSKSYS.VOSKCOM 13\n";
+    const std::string popup = "popup !!MENUS.HINT 222 42\n";
+    std::string layout;
+    headless_form(show + "select !!MENUS.BAR.FILE\n" + popup, "MENUS", &layout);
+    const auto file = dumped_place(layout, "!!MENUS.BAR.FILE");
+    const auto shaded = dumped_place(layout, "!!MENUS.FILE.SHADED");
+    const auto inch = dumped_place(layout, "!!MENUS.UNITS", "INCH");
+    const auto pick = dumped_place(layout, "!!MENUS.POP.PICK");
+    ASSERT_TRUE(file && shaded && inch && pick) << layout;
+    const gdi::Raster form = headless_form(show +
+                                               "select !!MENUS.BAR.FILE\nselect !!MENUS.FILE.SHADED\n"
+                                               "pick !!MENUS.UNITS 2\n" +
+                                               popup + "select !!MENUS.POP.PICK\n",
+                                           "MENUS");
+    gdi::Raster system;
+    ASSERT_TRUE(kandor::kandor_read_png((project.dir().path() / "snapshots" / "form-VOSKSYS.png").string(), system));
+
+    const std::string window = start_on_display();
+    ASSERT_FALSE(window.empty()) << "no window of the form's title; krvhost said: " << (host ? host->err() : "");
+    type_line(window, "SHOW !!MENUS");
+    const std::string menus = other_window(window);
+    ASSERT_FALSE(menus.empty()) << "no window of the form; krvhost said: " << host->err();
+    on_display("xdotool windowmove --sync " + menus + " 0 400");
+    const auto at = [&](const std::pair<int32_t, int32_t>& place) {
+        return "xdotool mousemove --window " + menus + " " + std::to_string(place.first + 2) + " " +
+               std::to_string(place.second + 2);
+    };
+    on_display(at(*file) + " click 1");
+    on_display(at(*shaded) + " click 1");
+    on_display(at(*inch) + " click 1");
+    on_display("xdotool mousemove --window " + menus + " 222 42 click 3");
+    on_display(at(*pick) + " click 1");
+    EXPECT_TRUE(shown_as(menus, form) == form) << "the form's pixels differ from the headless snapshot's";
+    EXPECT_TRUE(shown_as(window, system) == system) << "the command window differs from the scripted session's";
+}
+
+// KRV_WINDOW_SCALE 2 shows each of the toolkit's pixels as a square of two,
+// and a click lands on the toolkit's pixel under it: OK closes the form. A
+// scale other than 1 to 4 is refused before the module starts.
+TEST_F(KrvhostWindows, TheWindowScaleEnlargesThePixelsAndThePointsFollow) {
+    project.add_environment("ZEKLIB", KRV_SAMPLE_FORMS_DIR);
+    std::string layout;
+    const gdi::Raster form =
+        headless_form("type !!VOSKSYS.VOSKCOM 'SHOW !!demo'\nkey !!VOSKSYS.VOSKCOM 13\n", "DEMO", &layout);
+    const auto ok = dumped_place(layout, "!!DEMO.OK");
+    ASSERT_TRUE(ok) << layout;
+    gdi::Raster large(form.width * 2, form.height * 2);
+    for (int32_t y = 0; y < large.height; ++y) {
+        for (int32_t x = 0; x < large.width; ++x) {
+            const std::size_t from = (std::size_t{static_cast<uint32_t>(y / 2)} * form.width + x / 2) * 3;
+            std::copy_n(form.rgb.begin() + static_cast<std::ptrdiff_t>(from), 3,
+                        large.rgb.begin() + (static_cast<std::ptrdiff_t>(y) * large.width + x) * 3);
+        }
+    }
+    project.add_environment("KRV_WINDOW_SCALE", "2");
+    const std::string window = start_on_display();
+    ASSERT_FALSE(window.empty()) << "no window of the form's title; krvhost said: " << (host ? host->err() : "");
+    type_line(window, "SHOW !!demo");
+    const std::string demo = other_window(window);
+    ASSERT_FALSE(demo.empty()) << "no window of the form; krvhost said: " << host->err();
+    on_display("xdotool windowmove --sync " + demo + " 0 700");
+    EXPECT_TRUE(shown_as(demo, large) == large) << "the form's pixels are not the headless ones doubled";
+    on_display("xdotool mousemove --window " + demo + " " + std::to_string(2 * ok->first + 5) + " " +
+               std::to_string(2 * ok->second + 5) + " click 1");
+    EXPECT_TRUE(gone(demo)) << "the click pressed OK";
+
+    project.add_environment("KRV_WINDOW_SCALE", "5");
+    std::vector<std::string> arguments = {"--graphics"};
+    for (const std::string& argument : login()) arguments.push_back(argument);
+    const HostRun refused = project.run(arguments, "");
+    EXPECT_EQ(refused.status, 2);
+    EXPECT_TRUE(has(refused.err, "KRV_WINDOW_SCALE is \"5\": it is a whole number from 1 to 4")) << refused.err;
 }
 
 }  // namespace

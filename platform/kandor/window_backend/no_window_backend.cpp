@@ -8,6 +8,6 @@ bool window_backend_built() { return false; }
 
 std::optional<std::string> kandor_open_display() { return std::string("this build has no window back end"); }
 
-void kandor_show_in_windows() {}
+void kandor_show_in_windows(std::function<void()> /*main_closed*/) {}
 
 }  // namespace kandor

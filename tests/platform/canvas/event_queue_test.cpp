@@ -54,6 +54,31 @@ TEST_F(EventQueue, TypingAppendsAndSettingReplacesTheText) {
     EXPECT_EQ(UI_get_rect(panel_).height, 200);
 }
 
+// Backspace counts what was typed before it in the same batch, and stops at
+// an empty text.
+TEST_F(EventQueue, BackspaceTakesTheLastCharacterAtItsTurn) {
+    kandor_queue_type_text(field_, "ab");
+    kandor_queue_backspace(field_);
+    kandor_queue_backspace(field_);
+    kandor_queue_backspace(field_);
+    kandor_queue_type_text(field_, "c");
+    UISTRT();
+    EXPECT_EQ(UI_get_char(field_, property::kValue), "c");
+    EXPECT_EQ(codes(), (std::vector<int32_t>{16, 43, 16, 43, 16, 43, 16, 43, 16, 43}));
+}
+
+// A copy takes the text as the typing before it left it, and tells nobody.
+TEST_F(EventQueue, CopyTakesTheTextAtItsTurnAndHandsNothingOn) {
+    std::vector<std::string> copies;
+    kandor_queue_type_text(field_, "ab");
+    kandor_queue_copy_text(field_, [&](const std::string& text) { copies.push_back(text); });
+    kandor_queue_backspace(field_);
+    kandor_queue_copy_text(field_, [&](const std::string& text) { copies.push_back(text); });
+    UISTRT();
+    EXPECT_EQ(copies, (std::vector<std::string>{"ab", "a"}));
+    EXPECT_EQ(codes(), (std::vector<int32_t>{16, 43, 16, 43}));
+}
+
 TEST_F(EventQueue, EventsOfDestroyedWidgetsAreDropped) {
     kandor_queue_activate(field_);
     kandor_queue_type_text(field_, "lost");

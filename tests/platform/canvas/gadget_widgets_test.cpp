@@ -1,12 +1,16 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <initializer_list>
 #include <string>
+#include <vector>
 
 #include "platform/gdi/gdi.h"
 #include "platform/kandor/event_queue.h"
 #include "platform/kandor/gadget_widgets.h"
 #include "platform/kandor/kandor.h"
+#include "platform/kandor/list_lines.h"
+#include "platform/kandor/toolkit_state.h"
 #include "platform/kandor/toolkit_calls.h"
 #include "platform/kandor/widgets.h"
 #include "support/temp_dir.h"
@@ -169,6 +173,23 @@ TEST_F(GadgetWidgets, ListsDrawTheirSelectedLineAndOptionsTheirChosenItem) {
     for (const char* item : {"Red", "Blue"}) UIACYI(option, 43, "!!F.O.i", item);
     UISTIN(option, property::kValue, 1);
     EXPECT_NE(kandor_dump(option).find("  shows \"Blue\"\n"), std::string::npos);
+}
+
+// The line a click at a height of a list picks is the one drawn there: none
+// on the headings, past the last line or on a line cut off at the bottom.
+TEST_F(GadgetWidgets, AListsLineAtAHeightIsTheOneDrawnThere) {
+    const int32_t list = UIALST(panel_, 41, "!!F.L", 0, 0, 120, 56, "", 1);
+    for (const char* line : {"one", "two", "three", "four"}) UIAPLI(list, line);
+    const Widget& drawn_list = *find_widget(list);
+    const auto lines_at = [&](std::initializer_list<int32_t> heights) {
+        std::vector<int32_t> lines;
+        for (const int32_t y : heights) lines.push_back(list_line_at(drawn_list, y));
+        return lines;
+    };
+    // Lines of 16 from 2: 2 to 17, 18 to 33, 34 to 49; the fourth does not fit 56.
+    EXPECT_EQ(lines_at({0, 1, 2, 17, 18, 49, 50, 55}), (std::vector<int32_t>{-1, -1, 0, 0, 1, 2, -1, -1}));
+    UISTCH(list, property::kHeadings, "Head");
+    EXPECT_EQ(lines_at({2, 17, 18, 33, 34, 49, 50}), (std::vector<int32_t>{-1, -1, 0, 0, 1, 1, -1}));
 }
 
 }  // namespace
