@@ -126,7 +126,7 @@ int32_t find(int32_t graph, std::string_view label, int32_t& status) {
 // The module's start: the pseudo-attribute families the catalogue reads
 // need, the comparison's area; the sample's flanges have no catalogue
 // parameters, whose messages are kept out.
-void start() {
+void start_module() {
     KRVPPG();
     CATPPG();
     PPIHIB(true);
@@ -136,7 +136,7 @@ void start() {
 }
 
 int model_checks() {
-    start();
+    start_module();
     int32_t status = -1;
     model_line("--- checks");
     go_to_reference(sample_element("/EL2"));
@@ -233,21 +233,21 @@ TEST_F(ModelGraph, OpensTheModelAndMakesItemsWithTheirConnectionsAndAttributes) 
               "GTYPE KORVAL\n"
               // /T1 was made first (by its label): /V1's upstream run is its
               // back reference; /V1's downstream run is /R1's.
-              "/V1 0 connectors 2: (-3,2) P1(3) IN(3) 50(2) (-1,5) P2(3) OUT(3) 50(2)\n"
-              "follow /V1 2 0: (-1,5) (-2,5)[TRUE(3) /P1(3)] (-3,5) /R1\n"
+              "/V1 0 connectors 2: (-3,2) P1(3) IN(3) 50(2) (-1,4) P2(3) OUT(3) 50(2)\n"
+              "follow /V1 2 0: (-1,4) (-2,4)[TRUE(3) /P1(3)] (-3,4) /R1\n"
               "/V1 TYPE VALV(3) PBOR 50(2) SPEC /A1(3) SPCONAME /A1-VALV-50(3) CMPSIZE 50(2) LINE /P1(3) TOPO -\n"
-              "/R1 0 connectors 2: (-3,5) P2(3) IN(3) 50(2) (-1,7) P1(3) OUT(3) 80(2)\n"
+              "/R1 0 connectors 2: (-3,4) P2(3) IN(3) 50(2) (-1,6) P1(3) OUT(3) 80(2)\n"
               "/R1 PBORQUALIA 80(2) PBORQUALIB 50(2) TYPE REDU(3)\n"
-              "/V1 again 2: (-3,2) P1(3) IN(3) 50(2) (-1,5) P2(3) OUT(3) 50(2)\n"
-              "/T1 0 connectors 3: (-1,1) P1(3) IN(3) 50(2) (-1,2) P2(3) OUT(3) 50(2) (-1,3) P3(3) - 50(2) TOPO JUNCTION(3)\n"
+              "/V1 again 2: (-3,2) P1(3) IN(3) 50(2) (-1,4) P2(3) OUT(3) 50(2)\n"
+              "/T1 0 connectors 2: (-1,1) P1(3) IN(3) 50(2) (-1,2) P2(3) OUT(3) 50(2) TOPO JUNCTION(3)\n"
               "follow /T1 1 0: (-1,1) (-2,1)[TRUE(3) /P1(3)]\n"
-              "/P2-T1 0 connectors 3: (-1,8) P1(3) IN(3) 50(2) (-1,9) P2(3) OUT(3) 50(2) (-1,10) P3(3) OUT(3) 50(2)\n"
-              "follow /P2-T1 3 0: (-1,10) (-2,10)[TRUE(3) /P2(3)] (-3,10) /P2-V2\n"
+              "/P2-T1 0 connectors 3: (-1,7) P1(3) IN(3) 50(2) (-1,8) P2(3) OUT(3) 50(2) (-1,9) P3(3) OUT(3) 50(2)\n"
+              "follow /P2-T1 3 0: (-1,9) (-2,9)[TRUE(3) /P2(3)] (-3,9) /P2-V2\n"
               // A nozzle's run into its branch, and its connector to the
               // equipment, the same connection as the vessel's.
-              "/N1 0 connectors 2: (-1,17) P1(3) OUT(3) 100(2) (-2,16) P0(3) <DS>(3) - OWNER /VESSEL(3) CMPSIZE 100(2) LINE -\n"
-              "follow /N1 1 0: (-1,17) (-2,17)[TRUE(3) /P100(3)]\n"
-              "/VESSEL 0 connectors 1: (-1,16) P0(3) <US>(3) -\n"
+              "/N1 0 connectors 2: (-1,16) P1(3) OUT(3) 100(2) (-2,15) P0(3) <DS>(3) - OWNER /VESSEL(3) CMPSIZE 100(2) LINE -\n"
+              "follow /N1 1 0: (-1,16) (-2,16)[TRUE(3) /P100(3)]\n"
+              "/VESSEL 0 connectors 1: (-1,15) P0(3) <US>(3) -\n"
               "mark on /V1 0 1\n"
               "mark on a connector 1\n"
               "cleared 0 0\n"
@@ -343,7 +343,7 @@ std::string item_line(int32_t graph, std::string_view name) {
 }
 
 int fault_checks() {
-    start();
+    start_module();
     model_line("--- checks");
     int32_t graph = 0;
     int32_t status = -1;
@@ -443,7 +443,7 @@ TEST_F(ModelGraphFaults, LoopsOptionsAndBackwardsFlowGiveTheirBlocksAndNeverHang
               "G> ****** 3D design database inconsistent ******\n"
               "G> ** Warning - Flow direction is backwards on branch =8193/144\n"
               "G> **\n"
-              "/KT1 0 connectors 3: (-3,6) P1(3) OUT(3) 50(2) (-1,8) P2(3) IN(3) 50(2) (-1,9) P3(3) - 50(2) LINE - SPEC - TOPO JUNCTION(3) identity /KT1 label /KT1\n"
+              "/KT1 0 connectors 2: (-3,6) P1(3) OUT(3) 50(2) (-1,8) P2(3) IN(3) 50(2) LINE - SPEC - TOPO JUNCTION(3) identity /KT1 label /KT1\n"
               "G> \n"
               "G> ********************************************************************************\n"
               "G> ********************************************************************************\n"
@@ -460,7 +460,7 @@ TEST_F(ModelGraphFaults, LoopsOptionsAndBackwardsFlowGiveTheirBlocksAndNeverHang
               "G> ****** 3D design database inconsistent ******\n"
               "G> ** Warning - HREF and TREF are equal on branch =8193/149\n"
               "G> **\n"
-              "/KV5 0 connectors 2: (-1,10) P1(3) - 50(2) (-1,11) P2(3) - 50(2) LINE /PK2(3) SPEC /A1(3) TOPO - identity /KV5 label /KV5\n"
+              "/KV5 0 connectors 2: (-1,9) P1(3) - 50(2) (-1,10) P2(3) - 50(2) LINE /PK2(3) SPEC /A1(3) TOPO - identity /KV5 label /KV5\n"
               "--- end\n")
         << outcome.err;
 }

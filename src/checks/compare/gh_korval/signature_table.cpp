@@ -209,7 +209,9 @@ void GHDMUL(bool& has_cref, std::span<int32_t, 20> references, int32_t& count, s
     const int32_t arrive = integer_attribute(name_code("ARRI"), 0);
     const int32_t leave = integer_attribute(name_code("LEAV"), 0);
     ModelId cref{};
-    if (try_reference(attr::kCref, cref)) {
+    // Only a set connection reference joins anything: a tee whose third
+    // port names nothing has no further connection.
+    if (try_reference(attr::kCref, cref) && !is_null(cref)) {
         has_cref = true;
         {
             const KeptStack kept;
