@@ -229,10 +229,7 @@ void CDINNR(int32_t ref_chunk, int32_t target_chunk, int32_t ref_seed, int32_t /
             int32_t matched = 0;
             CRCREA(matched, status);
             if (status == 0) CDHEAD(ref_chunk, target_chunk, matched, status);
-            for (int32_t k = 1; status == 0 && k <= CCMLEN(work.pairs); ++k) {
-                int32_t r = 0;
-                int32_t t = 0;
-                CCMLPR(work.pairs, k, r, t, status);
+            for (const auto& [r, t] : pair_list_pairs(work.pairs)) {
                 if (status == 0) CDREAS(r, matched, "REF", status);
                 if (status == 0) CDREAS(t, matched, "TARGET", status);
             }
@@ -242,11 +239,7 @@ void CDINNR(int32_t ref_chunk, int32_t target_chunk, int32_t ref_seed, int32_t /
             if (status != 0) return;
         }
         grade = difference_grade::kEqual;
-        for (int32_t k = 1; k <= CCMLEN(work.pairs); ++k) {
-            int32_t r = 0;
-            int32_t t = 0;
-            CCMLPR(work.pairs, k, r, t, status);
-            if (status != 0) return;
+        for (const auto& [r, t] : pair_list_pairs(work.pairs)) {
             out.add(0, r);
             out.add(1, t);
         }
@@ -272,10 +265,8 @@ void CDINNR(int32_t ref_chunk, int32_t target_chunk, int32_t ref_seed, int32_t /
             const std::vector<std::string> names = status == 0 ? comparison_names(ref_differing, status)
                                                                 : std::vector<std::string>{};
             if (status == 0) write_differences(ref_differing, target_differing, report, 1, names, status);
-            for (int32_t k = 1; status == 0 && k <= CCMLEN(work.pairs); ++k) {
-                int32_t r = 0;
-                int32_t t = 0;
-                CCMLPR(work.pairs, k, r, t, status);
+            for (const auto& [r, t] : pair_list_pairs(work.pairs)) {
+                if (status != 0) break;
                 const bool differing = GHEQOB(r, ref_differing);
                 out.add(differing ? 2 : 0, r);
                 out.add(differing ? 3 : 1, t);
@@ -327,10 +318,7 @@ void CDINNR(int32_t ref_chunk, int32_t target_chunk, int32_t ref_seed, int32_t /
         if (status != 0) return;
         if (relaxed) {
             int32_t e = 0;
-            for (int32_t k = 1; status == 0 && k <= CCMLEN(work.pairs); ++k) {
-                int32_t r = 0;
-                int32_t t = 0;
-                CCMLPR(work.pairs, k, r, t, status);
+            for (const auto& [r, t] : pair_list_pairs(work.pairs)) {
                 if (status != 0) break;
                 if (!has_difference(r, t, names)) {
                     out.add(0, r);

@@ -33,6 +33,8 @@ int32_t report_area() {
 
 int32_t nth_entry(int32_t report, int32_t side, int32_t n) {
     if (n < 1 || n > HGETI1(report, 1 + side)) return 0;
+    // Lines go to the newest entry as a rule: no walk for it.
+    if (n == HGETI1(report, 1 + side)) return HGETI1(report, 5 + side);
     int32_t entry = HGETI1(report, 3 + side);
     for (int32_t i = 1; i < n && entry != kNone; ++i) entry = HGETI1(entry, 1);
     return entry == kNone ? 0 : entry;

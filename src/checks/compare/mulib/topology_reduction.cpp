@@ -96,6 +96,18 @@ void copy_chain(Chain& chain, int32_t n, int32_t graph, int32_t first, int32_t l
     MUADDG(std::span<int32_t>(chain.objects).first(static_cast<std::size_t>(n)), n, graph, first, last, status);
 }
 
+// The copies' records once glued, but for those a merge group keeps: the
+// new graph updates every live record at each glue, so few stay live.
+void drop_copies(Chain& chain, int32_t n, int32_t kept_first, int32_t kept_last) {
+    int32_t ignored = 0;
+    for (int32_t k = 0; k < n; ++k) {
+        int32_t& copy = chain.at(k);
+        if (copy == 0 || (k == 0 && kept_first != 0) || (k == n - 1 && kept_last != 0)) continue;
+        GHOBFR(copy, ignored);
+        copy = 0;
+    }
+}
+
 // The merge items: one per live group, glued to its connectors, listing
 // its merged items by number.
 void merge(int32_t graph, MergeGroups& m, int32_t& status) {
@@ -257,6 +269,7 @@ void MUTOPX(int32_t graph, bool merge_junctions, int32_t& reduced, int32_t& stat
             if (!chain.reaches_item()) {
                 copy_chain(chain, chain.count, reduced, item_kept ? copy : 0, 0, status);
                 if (status == 0 && !item_kept) merged.add(group, chain.at(0));
+                if (status == 0) drop_copies(chain, chain.count, item_kept ? 0 : 1, 0);
                 continue;
             }
             const int32_t far = chain.far();
@@ -283,6 +296,7 @@ void MUTOPX(int32_t graph, bool merge_junctions, int32_t& reduced, int32_t& stat
                         merged.add(group, chain.at(k - 2));
                     }
                 }
+                if (status == 0) drop_copies(chain, k - 1, item_kept ? 0 : 1, item_kept ? 0 : 1);
                 continue;
             }
             if (visited) {
@@ -302,13 +316,16 @@ void MUTOPX(int32_t graph, bool merge_junctions, int32_t& reduced, int32_t& stat
             const int32_t far_item = waiting->item;
             if (item_kept && far_copy != 0) {
                 copy_chain(chain, k - 1, reduced, copy, far_copy, status);
+                if (status == 0) drop_copies(chain, k - 1, 0, 0);
             } else if (item_kept) {
                 copy_chain(chain, k - 1, reduced, copy, 0, status);
                 const int32_t far_group = status == 0 ? merged.group(far_item, status) : -1;
                 if (status == 0) merged.add(far_group, chain.at(k - 2));
+                if (status == 0) drop_copies(chain, k - 1, 0, 1);
             } else if (far_copy != 0) {
                 copy_chain(chain, k - 1, reduced, 0, far_copy, status);
                 if (status == 0) merged.add(group, chain.at(0));
+                if (status == 0) drop_copies(chain, k - 1, 1, 0);
             } else {
                 chain.free_between();
                 merged.join(far_item, group, status);
@@ -321,6 +338,10 @@ void MUTOPX(int32_t graph, bool merge_junctions, int32_t& reduced, int32_t& stat
         int32_t ignored = 0;
         int32_t freed = item;
         GHOBFR(freed, ignored);
+        // Every chain to the item's copy has been glued: nothing reaches it
+        // again.
+        int32_t copied = copy;
+        if (copied != 0) GHOBFR(copied, ignored);
     }
     if (status == 0) merge(reduced, merged, status);
     int32_t ignored = 0;
