@@ -221,23 +221,8 @@ void visit_databases(int32_t state, int32_t database_type, int32_t& status) {
 }
 
 int32_t new_graph(int32_t& state) {
-    state = 0;
-    const int32_t driver = model_driver();
-    if (driver == 0) return 0;
-    HCRTEL(CMSPAR(), word::kWords, 0, state);
-    if (state == 0) return 0;
-    HTYPEL(state, kModelStateType);
-    HPUTI1(state, word::kMarker, kModelStateMarker);
-    int32_t list = 0;
-    int32_t status = 0;
-    ALCREA(list, status);
-    const int32_t graph = status == 0 ? GHNEWG(driver, state, graph_kind::kModel, list, kObjectCacheSize) : 0;
-    if (graph == 0) {
-        if (list != 0) ALFREE(list, status);
-        HDLTEL(state);
-        state = 0;
-    }
-    return graph;
+    return new_driver_graph(model_driver(), kModelStateMarker, kModelStateType, word::kWords, graph_kind::kModel,
+                            kObjectCacheSize, state);
 }
 
 }  // namespace
