@@ -21,6 +21,7 @@
 #include "database/kernel/lookup_tables/lookup_table.h"
 #include "database/project/muvo_mrb/counted_text_routines.h"
 #include "model/catalogue/catalogue_context.h"
+#include "element_numbers.h"
 #include "project_commands_fixture.h"
 #include "runtime/output/channels.h"
 #include "system/files/file_tokens.h"
@@ -98,6 +99,7 @@ int run_checks() {
     logged("label.txt", [&] { CDCMPL(kSchematicDatabase, "/R1", status); });
     logged("nosuch.txt", [&] { CDCMPL(kSchematicDatabase, "/NOSUCH", status); });
     logged("sheet.txt", [&] { CDCMPS(kSchematicDatabase, "/SHEET-2", status); });
+    name_numbers({"/R1"});
     check_output_line("--- end");
     return 0;
 }
@@ -166,7 +168,8 @@ TEST_F(ComparisonRun, FindsTheRenamedValveAndTheWrongSizeAndSummarisesTheRun) {
     // Three seeds, each handed over as a record (matched, mismatched,
     // unmatched REF and unmatched TARGET objects): /T1 and /R1 with their
     // chunks, /V10 not found in the model.
-    EXPECT_EQ(checks_of(outcome.out),
+    const std::map<std::string, std::string> names = named_numbers(outcome.out);
+    EXPECT_EQ(with_names(checks_of(outcome.out), names),
               "--- checks\n"
               "status 0, matched chunks 1, REF chunks 4, TARGET chunks 4, regions 1\n"
               "records 3/0/5/5 0/0/5/0 2/1/0/5\n"
@@ -189,12 +192,12 @@ TEST_F(ComparisonRun, FindsTheRenamedValveAndTheWrongSizeAndSummarisesTheRun) {
         "A>        .../R1",
         "A>       P+ID      contains 1 item and 1 piping connection",
         "A>       3D design contains 1 item and 1 piping connection",
-        "A>    and 3D design connection with db. ref. =8193/24",
+        "A>    and 3D design connection with db. ref. </R1>",
         "A>       SIZE                80",
         "A>       Attribute SIZE is 100 in the P+ID and 80 in the 3D design",
     };
     wanted.insert(wanted.end(), summary.begin(), summary.end());
-    const std::vector<std::string> all = lines_of(log("all.txt"));
+    const std::vector<std::string> all = lines_of(with_names(log("all.txt"), names));
     EXPECT_EQ(missing_in_order(all, wanted), std::vector<std::string>{}) << log("all.txt");
     EXPECT_EQ(all.back(), summary.back());
     // The pipe's items name it as "/P1": the scope's "P1" finds them.

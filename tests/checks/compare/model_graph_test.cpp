@@ -20,6 +20,7 @@
 #include "database/kernel/interface/error_state.h"
 #include "database/project/muvo_mrb/counted_text_routines.h"
 #include "model/catalogue/catalogue_context.h"
+#include "element_numbers.h"
 #include "project_commands_fixture.h"
 #include "runtime/output/channels.h"
 #include "system/text/fixed_text.h"
@@ -204,6 +205,7 @@ int model_checks() {
     model_line("current " + model_name(current_reference()));
     GHFREE(graph, status);
     model_line("freed " + std::to_string(status));
+    name_numbers({"/PDC-F1", "/P3-V1", "/P3/B2", "/N1", "/P1", "/FL1"});
     model_line("--- end");
     return 0;
 }
@@ -213,21 +215,21 @@ class ModelGraph : public ProjectCommands {};
 TEST_F(ModelGraph, OpensTheModelAndMakesItemsWithTheirConnectionsAndAttributes) {
     const Outcome outcome = check_on_design(model_checks);
     ASSERT_EQ(outcome.status, 0) << outcome.out << outcome.err;
-    EXPECT_EQ(checks_of(outcome.out),
+    EXPECT_EQ(with_names(checks_of(outcome.out), named_numbers(outcome.out)),
               "--- checks\n"
               // The sample's planted faults: /PDC-F1 and /P3-V1 have no
               // specification, and /P3/B2 ends on the nozzle /N1, which
               // names another branch: /P3-V1 makes no item (status 8).
-              "ERROR - Unable to access ARRIVE ppoint of =8193/133. Item ignored in comparison.\n"
-              "ERROR - Unable to access ARRIVE ppoint of =8193/47. Tube ignored in comparison.\n"
-              "ERROR - Unable to access LEAVE ppoint of =8193/47. Tube ignored in comparison.\n"
+              "ERROR - Unable to access ARRIVE ppoint of </PDC-F1>. Item ignored in comparison.\n"
+              "ERROR - Unable to access ARRIVE ppoint of </P3-V1>. Tube ignored in comparison.\n"
+              "ERROR - Unable to access LEAVE ppoint of </P3-V1>. Tube ignored in comparison.\n"
               "G> \n"
               "G> ********************************************************************************\n"
               "G> ********************************************************************************\n"
               "G> \n"
               "G> **\n"
               "G> ****** 3D design database inconsistent ******\n"
-              "G> ERROR - CREF on =8193/59 does not point back to branch =8193/48\n"
+              "G> ERROR - CREF on </N1> does not point back to branch </P3/B2>\n"
               "G> **\n"
               "open 0, error flag -1, items 24 connectors -1 links -1, labels 23: (201) /T1 /V1 /R1 /P2-T1 /P2-V1 /P2-V2 (8) /E1 /E2 /RACKS /VESSEL /N1 /PUMP /PUMPA /EQC1 /EQC2 /EQC3 /PLATE /BIG /RFRAME /RPLANES /RVOLS /ROBST (201)\n"
               "GTYPE KORVAL\n"
@@ -257,7 +259,7 @@ TEST_F(ModelGraph, OpensTheModelAndMakesItemsWithTheirConnectionsAndAttributes) 
               "G> \n"
               "G> **\n"
               "G> ****** 3D design database inconsistent ******\n"
-              "G> ** Warning - named Morbeck element =8193/21 is not comparable\n"
+              "G> ** Warning - named Morbeck element </FL1> is not comparable\n"
               "G> **\n"
               "find /FL1 -200 0\n"
               "find /NOSUCH -200 0\n"
@@ -267,7 +269,7 @@ TEST_F(ModelGraph, OpensTheModelAndMakesItemsWithTheirConnectionsAndAttributes) 
               "G> \n"
               "G> **\n"
               "G> ****** 3D design database inconsistent ******\n"
-              "G> ** Warning - Unrecognisable piping component type  PIPE for =8193/16\n"
+              "G> ** Warning - Unrecognisable piping component type  PIPE for </P1>\n"
               "G> **\n"
               "G> \n"
               "G> ********************************************************************************\n"
@@ -275,7 +277,7 @@ TEST_F(ModelGraph, OpensTheModelAndMakesItemsWithTheirConnectionsAndAttributes) 
               "G> \n"
               "G> **\n"
               "G> ****** 3D design database inconsistent ******\n"
-              "G> ** Warning - named Morbeck element =8193/16 is not comparable\n"
+              "G> ** Warning - named Morbeck element </P1> is not comparable\n"
               "G> **\n"
               "find /P1 -200 0\n"
               "current /EL2\n"
@@ -355,6 +357,7 @@ int fault_checks() {
     // keep the identity and the junction mark only.
     for (const std::string_view name : {"/KF1", "/KV2", "/KV3", "/KT1", "/KV5"}) model_line(item_line(graph, name));
     GHFREE(graph, status);
+    name_numbers({"/PDC-F1", "/K1", "/K4", "/KV2", "/K5"});
     model_line("--- end");
     return 0;
 }
@@ -367,9 +370,9 @@ protected:
 TEST_F(ModelGraphFaults, LoopsOptionsAndBackwardsFlowGiveTheirBlocksAndNeverHang) {
     const Outcome outcome = check_on_design(fault_checks);
     ASSERT_EQ(outcome.status, 0) << outcome.out << outcome.err;
-    EXPECT_EQ(checks_of(outcome.out),
+    EXPECT_EQ(with_names(checks_of(outcome.out), named_numbers(outcome.out)),
               "--- checks\n"
-              "ERROR - Unable to access ARRIVE ppoint of =8193/133. Item ignored in comparison.\n"
+              "ERROR - Unable to access ARRIVE ppoint of </PDC-F1>. Item ignored in comparison.\n"
               "open 0\n"
               // The loop is met again at /K1: a warning, and a free end.
               "G> \n"
@@ -378,7 +381,7 @@ TEST_F(ModelGraphFaults, LoopsOptionsAndBackwardsFlowGiveTheirBlocksAndNeverHang
               "G> \n"
               "G> **\n"
               "G> ****** 3D design database inconsistent ******\n"
-              "G> ** Warning - Branches joined in a loop at branch =8193/139\n"
+              "G> ** Warning - Branches joined in a loop at branch </K1>\n"
               "G> **\n"
               "/KV 0 connectors 2: (-1,1) P1(3) IN(3) 50(2) (-1,2) P2(3) - 50(2) LINE /PK(3) SPEC /A1(3) TOPO - identity /KV label /KV\n"
               "G> \n"
@@ -387,7 +390,7 @@ TEST_F(ModelGraphFaults, LoopsOptionsAndBackwardsFlowGiveTheirBlocksAndNeverHang
               "G> \n"
               "G> **\n"
               "G> ****** 3D design database inconsistent ******\n"
-              "G> ** Warning - Flow direction is backwards on branch =8193/144\n"
+              "G> ** Warning - Flow direction is backwards on branch </K4>\n"
               "G> **\n"
               "G> \n"
               "G> ********************************************************************************\n"
@@ -395,7 +398,7 @@ TEST_F(ModelGraphFaults, LoopsOptionsAndBackwardsFlowGiveTheirBlocksAndNeverHang
               "G> \n"
               "G> **\n"
               "G> ****** 3D design database inconsistent ******\n"
-              "G> ** Warning - Flow direction is backwards on branch =8193/144\n"
+              "G> ** Warning - Flow direction is backwards on branch </K4>\n"
               "G> **\n"
               // The flange's connectors keep only their identity; the
               // branch's flow is backwards: each connector made says so.
@@ -406,7 +409,7 @@ TEST_F(ModelGraphFaults, LoopsOptionsAndBackwardsFlowGiveTheirBlocksAndNeverHang
               "G> \n"
               "G> **\n"
               "G> ****** 3D design database inconsistent ******\n"
-              "G> ** Warning - named Morbeck element =8193/146 is not comparable\n"
+              "G> ** Warning - named Morbeck element </KV2> is not comparable\n"
               "G> **\n"
               "/KV2 -200\n"
               "G> \n"
@@ -415,7 +418,7 @@ TEST_F(ModelGraphFaults, LoopsOptionsAndBackwardsFlowGiveTheirBlocksAndNeverHang
               "G> \n"
               "G> **\n"
               "G> ****** 3D design database inconsistent ******\n"
-              "G> ** Warning - Flow direction is backwards on branch =8193/144\n"
+              "G> ** Warning - Flow direction is backwards on branch </K4>\n"
               "G> **\n"
               "G> \n"
               "G> ********************************************************************************\n"
@@ -423,7 +426,7 @@ TEST_F(ModelGraphFaults, LoopsOptionsAndBackwardsFlowGiveTheirBlocksAndNeverHang
               "G> \n"
               "G> **\n"
               "G> ****** 3D design database inconsistent ******\n"
-              "G> ** Warning - Flow direction is backwards on branch =8193/144\n"
+              "G> ** Warning - Flow direction is backwards on branch </K4>\n"
               "G> **\n"
               // Backwards: IN and OUT change places.
               "/KV3 0 connectors 2: (-3,4) P1(3) OUT(3) 50(2) (-1,6) P2(3) IN(3) 50(2) LINE - SPEC - TOPO - identity /KV3 label /KV3\n"
@@ -433,7 +436,7 @@ TEST_F(ModelGraphFaults, LoopsOptionsAndBackwardsFlowGiveTheirBlocksAndNeverHang
               "G> \n"
               "G> **\n"
               "G> ****** 3D design database inconsistent ******\n"
-              "G> ** Warning - Flow direction is backwards on branch =8193/144\n"
+              "G> ** Warning - Flow direction is backwards on branch </K4>\n"
               "G> **\n"
               "G> \n"
               "G> ********************************************************************************\n"
@@ -441,7 +444,7 @@ TEST_F(ModelGraphFaults, LoopsOptionsAndBackwardsFlowGiveTheirBlocksAndNeverHang
               "G> \n"
               "G> **\n"
               "G> ****** 3D design database inconsistent ******\n"
-              "G> ** Warning - Flow direction is backwards on branch =8193/144\n"
+              "G> ** Warning - Flow direction is backwards on branch </K4>\n"
               "G> **\n"
               "/KT1 0 connectors 2: (-3,6) P1(3) OUT(3) 50(2) (-1,8) P2(3) IN(3) 50(2) LINE - SPEC - TOPO JUNCTION(3) identity /KT1 label /KT1\n"
               "G> \n"
@@ -450,7 +453,7 @@ TEST_F(ModelGraphFaults, LoopsOptionsAndBackwardsFlowGiveTheirBlocksAndNeverHang
               "G> \n"
               "G> **\n"
               "G> ****** 3D design database inconsistent ******\n"
-              "G> ** Warning - HREF and TREF are equal on branch =8193/149\n"
+              "G> ** Warning - HREF and TREF are equal on branch </K5>\n"
               "G> **\n"
               "G> \n"
               "G> ********************************************************************************\n"
@@ -458,7 +461,7 @@ TEST_F(ModelGraphFaults, LoopsOptionsAndBackwardsFlowGiveTheirBlocksAndNeverHang
               "G> \n"
               "G> **\n"
               "G> ****** 3D design database inconsistent ******\n"
-              "G> ** Warning - HREF and TREF are equal on branch =8193/149\n"
+              "G> ** Warning - HREF and TREF are equal on branch </K5>\n"
               "G> **\n"
               "/KV5 0 connectors 2: (-1,9) P1(3) - 50(2) (-1,10) P2(3) - 50(2) LINE /PK2(3) SPEC /A1(3) TOPO - identity /KV5 label /KV5\n"
               "--- end\n")
