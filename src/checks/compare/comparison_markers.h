@@ -30,6 +30,10 @@ inline constexpr int32_t kInCoreStoreType = 40;
 inline constexpr int32_t kReferenceStateMarker = -4405136;
 inline constexpr int32_t kReferenceStateType = 41;
 
+// The model graph driver's state record (a model graph's private word).
+inline constexpr int32_t kModelStateMarker = -4405137;
+inline constexpr int32_t kModelStateType = 42;
+
 // Chunking: the chunker context, and the list of the chunk graphs built
 // around a label (its words are the graph handles; it has no marker).
 inline constexpr int32_t kChunkerContextMarker = -4405135;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "checks/compare/comparison_area.h"
+#include "checks/compare/comparison_start.h"
 #include "checks/compare/mglib/comparison_settings.h"
 #include "project_commands_fixture.h"
 #include "runtime/trace/trace_flags.h"

@@ -440,6 +440,8 @@ TEST_F(QueryOnAbc, AttributeRuleAndMemberListings) {
               "LEVE unset\n"
               "CLASW unset\n"
               "LCLAIM false\n"
+              "CMPOPT unset\n"
+              "TSPE Nulref\n"
               // The user-defined attributes that the sample's dictionary
               // gives equipment, with their defaults.
               ":TAG unset\n"

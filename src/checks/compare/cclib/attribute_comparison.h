@@ -6,7 +6,9 @@
 // attribute exclusions, its difference text, pair lists and tag lists live
 // in the work area "Zezave/CCINIT".
 // Implemented in cclib/.
+#include <array>
 #include <cstdint>
+#include <vector>
 #include <span>
 #include <string_view>
 
@@ -67,6 +69,8 @@ int32_t CCMNTH(int32_t pairs, int32_t n);
 void CCMLPR(int32_t pairs, int32_t n, int32_t& ref, int32_t& target, int32_t& status);
 void CCTRML(int32_t pairs, int32_t n, int32_t& status);
 void CCDEML(int32_t pairs, int32_t& status);
+// Every pair (REF, TARGET) in order, read in one walk of the chain.
+std::vector<std::array<int32_t, 2>> pair_list_pairs(int32_t pairs);
 
 // The objects of each list (elements whose words are object handles) that
 // have no equal object in the other, in new elements with their counts.

@@ -72,6 +72,16 @@ int32_t CCMNTH(int32_t pairs, int32_t n) {
     return cell;
 }
 
+std::vector<std::array<int32_t, 2>> pair_list_pairs(int32_t pairs) {
+    std::vector<std::array<int32_t, 2>> all;
+    int32_t cell = pairs;
+    for (int32_t i = 0; i < HGETI1(pairs, kCount); ++i) {
+        cell = HGETI1(cell, kNext);
+        all.push_back({HGETI1(cell, kRef), HGETI1(cell, kTarget)});
+    }
+    return all;
+}
+
 void CCMLPR(int32_t pairs, int32_t n, int32_t& ref, int32_t& target, int32_t& status) {
     const RoutineTrace<kQueryLibrariesFlag> trace("cclib/CCMLPR");
     status = 0;

@@ -123,6 +123,13 @@ void call_driver_label_slot(int32_t graph, int32_t slot, std::span<char> label, 
                             std::span<int32_t> record);
 // The area the store's records are made in.
 int32_t graph_store_area();
+
+// A database driver's new graph: its state record (the marker in word 1,
+// the type, words more) and the graph over it with an empty list of its
+// own; 0, nothing left behind, when either cannot be made. Implemented in
+// driver_graphs.cpp.
+int32_t new_driver_graph(int32_t driver, int32_t marker, int32_t type, int32_t words, int32_t kind,
+                         int32_t cache_size, int32_t& state);
 // The identifier of an object record (words 7-8).
 GraphId object_id(int32_t object);
 

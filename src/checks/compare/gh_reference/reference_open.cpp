@@ -132,25 +132,9 @@ void read_description(int32_t list, int32_t& status) {
     }
 }
 
-// Makes the state record and the graph over it; 0 when either cannot be made.
 int32_t new_graph(int32_t& state) {
-    state = 0;
-    const int32_t driver = reference_driver();
-    if (driver == 0) return 0;
-    HCRTEL(CMSPAR(), word::kWords, 0, state);
-    if (state == 0) return 0;
-    HTYPEL(state, kReferenceStateType);
-    HPUTI1(state, word::kMarker, kReferenceStateMarker);
-    int32_t list = 0;
-    int32_t status = 0;
-    ALCREA(list, status);
-    const int32_t graph = status == 0 ? GHNEWG(driver, state, graph_kind::kReference, list, kObjectCacheSize) : 0;
-    if (graph == 0) {
-        if (list != 0) ALFREE(list, status);
-        HDLTEL(state);
-        state = 0;
-    }
-    return graph;
+    return new_driver_graph(reference_driver(), kReferenceStateMarker, kReferenceStateType, word::kWords, graph_kind::kReference,
+                            kObjectCacheSize, state);
 }
 
 }  // namespace

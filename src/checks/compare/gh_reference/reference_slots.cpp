@@ -5,6 +5,7 @@
 
 #include "checks/compare/cmlib/comparison_helpers.h"
 #include "checks/compare/gh_internal/graph_store.h"
+#include "checks/compare/gh_internal/index_marks.h"
 #include "checks/compare/gh_reference/reference_state.h"
 #include "database/project/muvo_mrb/counted_text_routines.h"
 #include "runtime/trace/routine_trace.h"
@@ -37,24 +38,6 @@ void item_object(std::span<int32_t> record, const ReferenceId& element, int32_t&
     }
     GHRMKI(record[slot_field::kGraph], element, object, status);
 }
-
-// The mark word of the identifier in the element index: its record number,
-// 0 with status 1 when the identifier is not indexed.
-int32_t mark_record(int32_t state, std::span<const int32_t> id, int32_t& marks, int32_t& status) {
-    int32_t pos = 0;
-    std::array<int32_t, 2> key{};
-    std::array<int32_t, 1> data{};
-    int32_t found = 0;
-    DXFIND(HGETI1(state, word::kIndex), id.first(2), 2, pos, key, data, found);
-    if (found != 0) {
-        status = reference_status::kNotInIndex;
-        return 0;
-    }
-    marks = data[0];
-    return pos;
-}
-
-uint32_t mark_bit(int32_t mark) { return 1U << static_cast<uint32_t>(mark & 31); }
 
 }  // namespace
 
@@ -158,15 +141,14 @@ void GHRSTM(int32_t&, std::span<int32_t> record, int32_t&) {
     record[4] = 0;
     const int32_t state = slot_state(record, 4);
     if (state == 0) return;
+    const int32_t index = HGETI1(state, word::kIndex);
     int32_t marks = 0;
-    const int32_t pos = mark_record(state, record.subspan(5, 2), marks, record[4]);
-    if (pos == 0) return;
-    const uint32_t bit = mark_bit(record[2]);
-    const auto bits = static_cast<uint32_t>(marks);
-    const std::array<int32_t, 1> changed{static_cast<int32_t>(record[3] == 1 ? (bits | bit) : (bits & ~bit))};
-    int32_t status = 0;
-    DXCHNG(HGETI1(state, word::kIndex), pos, changed, status);
-    if (status != 0) record[4] = 4;
+    const int32_t pos = index_mark_record(index, record.subspan(5, 2), marks);
+    if (pos == 0) {
+        record[4] = reference_status::kNotInIndex;
+    } else if (!put_index_mark(index, pos, marks, record[2], record[3])) {
+        record[4] = 4;
+    }
 }
 
 void GHRGTM(int32_t&, std::span<int32_t> record, int32_t&) {
@@ -175,8 +157,11 @@ void GHRGTM(int32_t&, std::span<int32_t> record, int32_t&) {
     const int32_t state = slot_state(record, 4);
     if (state == 0) return;
     int32_t marks = 0;
-    if (mark_record(state, record.subspan(5, 2), marks, record[4]) == 0) return;
-    record[3] = (static_cast<uint32_t>(marks) & mark_bit(record[2])) != 0 ? 1 : 0;
+    if (index_mark_record(HGETI1(state, word::kIndex), record.subspan(5, 2), marks) == 0) {
+        record[4] = reference_status::kNotInIndex;
+        return;
+    }
+    record[3] = (static_cast<uint32_t>(marks) & index_mark_bit(record[2])) != 0 ? 1 : 0;
 }
 
 void GHRCAM(int32_t&, std::span<int32_t> record, int32_t&) {
@@ -184,22 +169,7 @@ void GHRCAM(int32_t&, std::span<int32_t> record, int32_t&) {
     record[3] = 0;
     const int32_t state = slot_state(record, 3);
     if (state == 0) return;
-    const int32_t index = HGETI1(state, word::kIndex);
-    const uint32_t bit = mark_bit(record[2]);
-    for (int32_t k = 1; k <= HGETI1(state, word::kComparable); ++k) {
-        std::array<int32_t, 2> key{};
-        std::array<int32_t, 1> data{};
-        int32_t status = 0;
-        DXGRCP(index, k, 1, 1, key, data, status);
-        if (status == 0 && (static_cast<uint32_t>(data[0]) & bit) != 0) {
-            data[0] = static_cast<int32_t>(static_cast<uint32_t>(data[0]) & ~bit);
-            DXCHNG(index, k, data, status);
-        }
-        if (status != 0) {
-            record[3] = 4;
-            return;
-        }
-    }
+    if (!clear_index_marks(HGETI1(state, word::kIndex), HGETI1(state, word::kComparable), record[2])) record[3] = 4;
 }
 
 void GHROBJ(int32_t&, std::span<int32_t> record, int32_t&) {
