@@ -8,87 +8,10 @@
 #include <cstdint>
 #include <vector>
 
-#include "graphics/managers/interaction/gfx_interaction_manager.h"
-#include "graphics/managers/views/v3_view.h"
-#include "graphics/managers/views/v3_view_registry.h"
-#include "platform/pelvane/pelvane.h"
-#include "tests/graphics/managers/goal_view_fixture.h"
+#include "tests/graphics/handles/handle_fixture.h"
 
 namespace krv::testing {
 namespace {
-
-using namespace segment_attribute;
-
-constexpr int32_t kNumber = 50;
-constexpr int32_t kMagenta = static_cast<int32_t>(0x80de00deU);
-constexpr int32_t kUnlisted = 99;
-
-// Boxes for the parts: the X arrow along +x, the XY plane across it at
-// x 40 to 60 above it, and a part of a mode the list does not offer along -x.
-class BoxHandle : public GFX_Handle {
-public:
-    BoxHandle() : GFX_Handle(kNumber, kMagenta) {
-        // The arrow is offered before the plane: where both are hit, it wins
-        // although the plane is the nearer.
-        moveModeList().add(GFX_Movemode::XAxis());
-        moveModeList().add(GFX_Movemode::PlanarXY());
-    }
-    void prelight(const GFX_Movemode& mode) override { prelit.push_back(mode.id()); }
-    void makeGhost(int32_t /*x*/, int32_t /*y*/) override {
-        if (openGhostPart(0) || defineGhostPart(1)) gfx_define_box({-5, -5, -5}, {5, 5, 5}, 1);
-    }
-    void endMove(const D3_Transform& transform) override {
-        setHandleTransform(transform);
-        gfx_goto_segment(mainName());
-        gfx_set_matrix(transform);
-    }
-    void quitMove() override {}
-    void setCursor(V3_View& /*view*/) override {}
-    void drawGeometry() override {
-        defineGeometryPart(GFX_Movemode::XAxis().id());
-        gfx_define_box({20, -5, -5}, {80, 5, 5}, 1);
-        defineGeometryPart(GFX_Movemode::PlanarXY().id());
-        gfx_define_box({40, -20, -5}, {60, 20, 10}, 1);
-        defineGeometryPart(kUnlisted);
-        gfx_define_box({-80, -5, -5}, {-20, 5, 5}, 1);
-    }
-    std::vector<int32_t> prelit;
-};
-
-class HandleTest : public V3ViewTest {
-protected:
-    void SetUp() override {
-        V3ViewTest::SetUp();
-        GFX_InteractionManager::instance()->InitialiseMode(interaction_mode::NAVIGATE);
-        FSG3LM(view_, Limits6{-200, 200, -200, 200, -10, 10});
-        V3THRU(view_, Vector3{0.0F, 0.0F, 0.0F});
-        V3RANG(view_, 800.0F);
-        V3RADI(view_, 200.0F);
-        V3BEAR(view_, 0.0F);
-        V3ELEV(view_, -90.0F);
-        pelvane::GLGOTO({0, 1000});
-        pelvane::GLDFSG(pelvane::kChildSegment, {1, 0});
-        pelvane::GLDFSG(pelvane::kSiblingSegment, {28, 0});
-        view_object_ = V3_ViewRegistry::instance().currentView();
-        ASSERT_NE(view_object_, nullptr);
-    }
-    void TearDown() override {
-        GFX_InteractionManager::instance()->InitialiseMode(interaction_mode::NONE);
-        V3_ViewRegistry::instance().deleteAllViews();
-        V3ViewTest::TearDown();
-    }
-    void render() const {
-        view_object_->mapView();
-        pelvane::VRG_update(0);
-    }
-    static int32_t attribute(const GFX_SegmentName& name, int32_t number) {
-        gfx_goto_segment(name);
-        return pelvane::VRG_get_attribute(number);
-    }
-    static bool exists(const GFX_SegmentName& name) { return pelvane::VRG_query_exist(name) != 0; }
-
-    V3_View* view_object_ = nullptr;
-};
 
 TEST_F(HandleTest, CreateBuildsTheSegmentTreeAndTheDestructorRemovesIt) {
     {
@@ -157,7 +80,9 @@ TEST_F(HandleTest, ColoursFollowTheGhostRuleAndLightenTowardWhite) {
     const struct {
         uint32_t colour, light;
     } shades[] = {{0x00000000U, 0x00a5a5a5U}, {0x80ffffffU, 0x80ffffffU}, {0x80de00deU, 0x80f3a5f3U}};
-    for (const auto& s : shades) EXPECT_EQ(static_cast<uint32_t>(handle.lighterColour(static_cast<int32_t>(s.colour))), s.light);
+    for (const auto& s : shades) {
+        EXPECT_EQ(static_cast<uint32_t>(handle.lighterColour(static_cast<int32_t>(s.colour))), s.light);
+    }
 
     // The ghost colour follows the colour while the two agree ...
     handle.setColour(kGfxRed);
