@@ -22,14 +22,3 @@ void GFX_FeatureManager::setFeatureSize(double /*size*/) {}
 void GFX_FeatureManager::makeFeatureMenu(V3_Popup& /*popup*/, int32_t /*tag*/) {}
 
 }  // namespace krv
-
-// ---- Features ------------------------------------------------------------------------------
-// No feature is ever made: nothing names one.
-#include "graphics/handles/gfx_feature.h"
-
-namespace krv {
-
-GFX_Feature::~GFX_Feature() = default;
-std::string GFX_Feature::getDescription() const { return {}; }
-
-}  // namespace krv
