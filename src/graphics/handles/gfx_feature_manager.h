@@ -7,6 +7,8 @@
 
 namespace krv {
 
+class GFX_Feature;
+class V3_Popup;
 class V3_View;
 
 class GFX_FeatureManager {
@@ -20,6 +22,14 @@ public:
     bool isHighlighted() const;
     void setHighlighted(bool on);
     void clearPossibles();
+    // The feature a move refers to; null without one.
+    const GFX_Feature* currentFeature() const;
+    // Makes the feature (a copy of it) the current one, or forgets it.
+    void setCurrent(const GFX_Feature* feature);
+    // Drops the targets and unhighlights the current feature.
+    void clearTargets();
+    void setFeatureSize(double size);
+    void makeFeatureMenu(V3_Popup& popup, int32_t tag);
 };
 
 }  // namespace krv

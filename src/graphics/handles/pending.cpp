@@ -15,16 +15,10 @@ bool GFX_FeatureManager::pickFeature(int32_t /*x*/, int32_t /*y*/, V3_View* /*vi
 bool GFX_FeatureManager::isHighlighted() const { return false; }
 void GFX_FeatureManager::setHighlighted(bool /*on*/) {}
 void GFX_FeatureManager::clearPossibles() {}
-
-}  // namespace krv
-
-// ---- The frame of reference ----------------------------------------------------------------------
-// No handle is built: a frame has nothing to size and no part to pick.
-#include "graphics/handles/gfx_frame_of_ref.h"
-
-namespace krv {
-
-void GFX_FrameOfRef::setSize(double /*size*/) {}
-bool GFX_FrameOfRef::pickMoveMode(int32_t /*x*/, int32_t /*y*/, V3_View* /*view*/) { return false; }
+const GFX_Feature* GFX_FeatureManager::currentFeature() const { return nullptr; }
+void GFX_FeatureManager::setCurrent(const GFX_Feature* /*feature*/) {}
+void GFX_FeatureManager::clearTargets() {}
+void GFX_FeatureManager::setFeatureSize(double /*size*/) {}
+void GFX_FeatureManager::makeFeatureMenu(V3_Popup& /*popup*/, int32_t /*tag*/) {}
 
 }  // namespace krv

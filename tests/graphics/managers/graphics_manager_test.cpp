@@ -67,6 +67,16 @@ class TestFrame : public GFX_FrameOfRef {
 public:
     void setSize(double s) override { size = s; }
     bool pickMoveMode(int32_t /*x*/, int32_t /*y*/, V3_View* /*view*/) override { return on_handle; }
+    // The moves are the mode frames'; these tests start none.
+    bool startMove(const GFX_Movemode& /*mode*/, bool /*snapped*/, const D3_Point& /*start*/,
+                   const GFX_Movemode& /*axis_mode*/, const D3_Vector& /*view_direction*/) override {
+        return false;
+    }
+    void makeMove() override {}
+    void endMove() override {}
+    void quitMove() override {}
+    bool calcXForm(bool /*increments*/, const D3_Vector& /*view_direction*/) override { return false; }
+    void getDragDirection(D3_Vector& direction, const GFX_Movemode* /*mode*/) const override { direction = xAxis(); }
     double size = 0.0;
     bool on_handle = false;
 };

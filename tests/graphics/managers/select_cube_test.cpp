@@ -21,7 +21,7 @@
 #include "model/elements/wrappers/muvo_element_factory.h"
 #include "platform/kandor/toolkit_state.h"
 #include "platform/pelvane/pelvane.h"
-#include "tests/graphics/managers/goal_view_fixture.h"
+#include "tests/graphics/managers/top_view_fixture.h"
 
 namespace krv::testing {
 namespace {
@@ -46,38 +46,8 @@ public:
     }
 };
 
-class SelectCubeTest : public V3ViewTest {
+class SelectCubeTest : public TopViewTest {
 protected:
-    void SetUp() override {
-        V3ViewTest::SetUp();
-        GFX_InteractionManager::instance()->InitialiseMode(interaction_mode::NAVIGATE);
-        FSG3LM(view_, Limits6{-200, 200, -200, 200, -10, 10});
-        V3THRU(view_, Vector3{0.0F, 0.0F, 0.0F});
-        V3RANG(view_, 800.0F);
-        V3RADI(view_, 200.0F);
-        V3BEAR(view_, 0.0F);
-        V3ELEV(view_, -90.0F);
-        // The parents of the temporary graphics, as the draw list makes them.
-        pelvane::GLGOTO({0, 1000});
-        pelvane::GLDFSG(pelvane::kChildSegment, {1, 0});
-        pelvane::GLDFSG(pelvane::kSiblingSegment, {28, 0});
-        view_object_ = V3_ViewRegistry::instance().currentView();
-        ASSERT_NE(view_object_, nullptr);
-        render();
-    }
-    void TearDown() override {
-        GFX_InteractionManager::instance()->InitialiseMode(interaction_mode::NONE);
-        V3_ViewRegistry::instance().deleteAllViews();
-        V3ViewTest::TearDown();
-    }
-    void render() const {
-        view_object_->mapView();
-        pelvane::VRG_update(0);
-    }
-    static int32_t attribute(const GFX_SegmentName& name, int32_t number) {
-        gfx_goto_segment(name);
-        return pelvane::VRG_get_attribute(number);
-    }
     // The popup's items: label, and for toggles whether they are checked.
     static std::vector<std::string> items(V3_Popup& popup) {
         std::vector<std::string> texts;
@@ -98,7 +68,6 @@ protected:
         gfx_define_box(low, high, 1);
     }
     CubeManager manager_;
-    V3_View* view_object_ = nullptr;
 };
 
 TEST_F(SelectCubeTest, TheGraphicsArrowsPickTheirFacesAndMoveThemUntilRestored) {

@@ -1,0 +1,137 @@
+#include "graphics/handles/gfx_frame_of_ref.h"
+
+#include <cmath>
+
+#include "graphics/handles/gfx_feature_manager.h"
+#include "graphics/handles/gfx_handle.h"
+#include "graphics/handles/gfx_resource_text.h"
+#include "graphics/managers/gfx_trace.h"
+#include "graphics/managers/interaction/gfx_interaction_manager.h"
+#include "graphics/managers/views/v3_popup.h"
+#include "graphics/managers/views/v3_view.h"
+#include "runtime/trace/mtr_entry.h"
+
+namespace krv {
+namespace {
+
+constexpr double kShownAsZero = 0.001;
+
+D3_Point shown(const D3_Point& p) {
+    const auto clean = [](double v) { return std::fabs(v) < kShownAsZero ? 0.0 : v; };
+    return {clean(p.x()), clean(p.y()), clean(p.z())};
+}
+
+}  // namespace
+
+GFX_FrameOfRef::GFX_FrameOfRef(int32_t /*unused*/) {
+    const MTR_Entry trace(kGfxTraceChannel, "GFX_FrameOfRef::GFX_FrameOfRef");
+    setTransform(D3_Transform());
+}
+
+GFX_FrameOfRef::~GFX_FrameOfRef() {
+    const MTR_Entry trace(kGfxTraceChannel, "GFX_FrameOfRef::~GFX_FrameOfRef");
+    GFX_FeatureManager::instance().clearTargets();
+}
+
+// Not virtual in the constructor's call: a mode frame's own form would run
+// before its fields exist.
+void GFX_FrameOfRef::setTransform(const D3_Transform& transform) {
+    const MTR_Entry trace(kGfxTraceChannel, "GFX_FrameOfRef::setTransform");
+    transform_ = transform;
+    inverse_ = transform.inverse();
+    origin_ = D3_Point() + transform.shift();
+    rotation_ = transform.rotation();
+    x_axis_ = rotation_ * D3_Vector(1.0, 0.0, 0.0);
+    y_axis_ = rotation_ * D3_Vector(0.0, 1.0, 0.0);
+    z_axis_ = rotation_ * D3_Vector(0.0, 0.0, 1.0);
+}
+
+void GFX_FrameOfRef::setSize(double size) {
+    if (handle_ != nullptr) handle_->setSize(size);
+    GFX_FeatureManager::instance().setFeatureSize(size);
+}
+
+void GFX_FrameOfRef::createHandle(const D3_Transform& transform) {
+    const MTR_Entry trace(kGfxTraceChannel, "GFX_FrameOfRef::createHandle(D3_Transform&)");
+    setTransform(transform);
+    setFeature(nullptr);
+    if (handle_ != nullptr) handle_->create(transform_);
+}
+
+bool GFX_FrameOfRef::drawHandle() { return handle_ != nullptr && handle_->draw(transform_); }
+
+void GFX_FrameOfRef::fitToView(V3_View& view) {
+    // A view without limits has no pixel size: the handle keeps its size
+    // rather than shrink to a point nothing can pick.
+    const double size = view.modelSizeOfPixels();
+    if (size > 0.0 && std::isfinite(size)) setSize(size);
+    if (handle_ != nullptr) handle_->redraw();
+    view.update();
+}
+
+bool GFX_FrameOfRef::pickMoveMode(int32_t x, int32_t y, V3_View* view) {
+    if (handle_ == nullptr || view == nullptr) {
+        setMoveMode(GFX_Movemode::NoMove());
+        return false;
+    }
+    const GFX_Movemode& picked = handle_->pick(x, y, *view);
+    setMoveMode(picked);
+    return picked != GFX_Movemode::NoMove();
+}
+
+void GFX_FrameOfRef::makeHandleMenu(V3_Popup& popup) {
+    popup.addSeparator();
+    GFX_InteractionManager* manager = GFX_InteractionManager::instance();
+    if (manager != nullptr && manager->getAvailableModesCurrentSelectionSet().size() > 1) {
+        popup.addPullright(gfx_resource_text("ID_PRESENTATION_CHANGE_TO", {}), true);
+    }
+}
+
+void GFX_FrameOfRef::makeFeatureMenu(V3_Popup& popup, int32_t tag) {
+    GFX_FeatureManager::instance().makeFeatureMenu(popup, tag);
+}
+
+bool GFX_FrameOfRef::setMoveMode(const GFX_Movemode& mode) {
+    // The copy is taken first: the mode given may be the copy held.
+    std::unique_ptr<GFX_Movemode> copy = mode.clone();
+    move_mode_ = std::move(copy);
+    return true;
+}
+
+const GFX_Movemode* GFX_FrameOfRef::getHandleMoveMode() const {
+    return handle_ != nullptr ? &handle_->getMoveMode() : nullptr;
+}
+
+void GFX_FrameOfRef::setFeature(const GFX_Feature* feature) {
+    const MTR_Entry trace(kGfxTraceChannel, "GFX_FrameOfRef::setFeature");
+    GFX_FeatureManager::instance().setCurrent(feature);
+    rotation_angle_ = 0.0;
+}
+
+double GFX_FrameOfRef::handleSize() const { return handle_ != nullptr ? handle_->size() : 0.0; }
+
+void GFX_FrameOfRef::lock(bool on) {
+    if (handle_ != nullptr) handle_->setLocked(on);
+}
+
+bool GFX_FrameOfRef::isHandleSegment(const GFX_SegmentName& name) const {
+    return handle_ != nullptr && handle_->ownsSegment(name);
+}
+
+void GFX_FrameOfRef::setCursor(V3_View& view) {
+    if (handle_ != nullptr) handle_->setCursor(view);
+}
+
+void GFX_FrameOfRef::setHandleColour(int32_t colour) {
+    if (handle_ != nullptr) handle_->setColour(colour);
+}
+
+D3_Point GFX_FrameOfRef::localDragOffset() const {
+    return handle_ != nullptr ? shown(handle_->localPosition()) : D3_Point();
+}
+
+D3_Point GFX_FrameOfRef::worldDragPosition() const {
+    return handle_ != nullptr ? shown(handle_->currentPosition()) : origin_;
+}
+
+}  // namespace krv
