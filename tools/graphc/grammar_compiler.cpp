@@ -361,7 +361,8 @@ void check_routine_table(const Grammar& g, Context& cx) {
         if (routines.count(b.name) == 0) throw GrammarError(b.line, "routine " + b.name + " serves no graph");
         if (!built.insert(b.name).second) throw GrammarError(b.line, "routine " + b.name + " marked built twice");
         for (int32_t s : b.steps)
-            if (s < 1 || s > kHighestStep) throw GrammarError(b.line, "step " + std::to_string(s) + " is outside 1 to 175");
+            if (s < 1 || s > g.highest_step)
+                throw GrammarError(b.line, "step " + std::to_string(s) + " is outside 1 to " + std::to_string(g.highest_step));
     }
     if (!g.totals) return;
     std::map<std::string, int32_t> actual{{"graphs", static_cast<int32_t>(g.rows.size())},
@@ -378,20 +379,20 @@ void check_routine_table(const Grammar& g, Context& cx) {
     }
 }
 
-void check_steps(const Sequence& sequence, const GraphRow& row, const BuiltRoutine* built, bool taken) {
+void check_steps(const Sequence& sequence, const GraphRow& row, const BuiltRoutine* built, bool taken, int32_t highest) {
     const std::function<void(const Step&)> check = [&](const Step& s) {
         if (row.routine.empty() && !taken)
             throw GrammarError(s.line, "graph " + row.name + " has no action: it cannot record step " + std::to_string(s.value));
         if (s.value == kOpenList || s.value == kCloseList) return;
-        if (s.value < 1 || s.value > kHighestStep)
-            throw GrammarError(s.line, "step " + std::to_string(s.value) + " is outside 1 to 175");
+        if (s.value < 1 || s.value > highest)
+            throw GrammarError(s.line, "step " + std::to_string(s.value) + " is outside 1 to " + std::to_string(highest));
         if (built != nullptr && !built->steps.empty() &&
             std::find(built->steps.begin(), built->steps.end(), s.value) == built->steps.end())
             throw GrammarError(s.line, "routine " + built->name + " has no step " + std::to_string(s.value));
     };
     for (const Element& e : sequence) {
         for (const Step& s : e.steps) check(s);
-        for (const Sequence& b : e.branches) check_steps(b, row, built, taken);
+        for (const Sequence& b : e.branches) check_steps(b, row, built, taken, highest);
     }
 }
 
@@ -542,9 +543,9 @@ CompiledTables compile_grammar(const Grammar& g) {
         if (body->entry) {
             Element holder;
             holder.steps.push_back(*body->entry);
-            check_steps(Sequence{holder}, row, routine, body->taken);
+            check_steps(Sequence{holder}, row, routine, body->taken, g.highest_step);
         }
-        check_steps(body->body, row, routine, body->taken);
+        check_steps(body->body, row, routine, body->taken, g.highest_step);
         lowered.emplace(row.number, GraphLowering(cx, *body, row.number).lower());
     }
     const int32_t root = cx.graph_numbers[g.root];

@@ -88,6 +88,9 @@ struct Grammar {
     std::string root;
     int root_line = 0;
     std::optional<Totals> totals;
+    // The highest step the grammar's graphs may record (its steps line).
+    int32_t highest_step = kHighestStep;
+    int highest_step_line = 0;
     std::vector<ClassLabel> labels;
     std::vector<GraphRow> rows;
     std::vector<BuiltRoutine> built;

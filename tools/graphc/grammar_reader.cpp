@@ -111,6 +111,8 @@ public:
                 read_root();
             } else if (t.text == "totals") {
                 read_totals();
+            } else if (t.text == "steps") {
+                read_steps();
             } else if (t.text == "label") {
                 read_label();
             } else if (t.text == "routines") {
@@ -191,6 +193,16 @@ private:
         }
         end_of_line();
         grammar_.totals = std::move(totals);
+    }
+
+    void read_steps() {
+        const int line = next().line;
+        if (grammar_.highest_step_line != 0) throw GrammarError(line, "a second steps line");
+        const int32_t highest = number("the highest step");
+        if (highest < 1 || highest >= kOpenList) throw GrammarError(line, "the highest step must lie below the list steps");
+        grammar_.highest_step = highest;
+        grammar_.highest_step_line = line;
+        end_of_line();
     }
 
     void read_label() {

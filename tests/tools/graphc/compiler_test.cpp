@@ -79,6 +79,11 @@ TEST(GraphCompiler, SharesKeywordEntriesAndKeepsTheExpandingForm) {
     EXPECT_EQ(*(at - 1), 3);
 }
 
+TEST(GraphCompiler, AStepsLineRaisesTheHighestStep) {
+    const std::string root = "graph MAIN\n  top: ( <1> | ACT ) goto top\nend\n";
+    EXPECT_NO_THROW(compile(fixture_grammar("steps 323\n" + root + "graph ACT\n  <2> @323\nend\n")));
+}
+
 TEST(GraphCompiler, RefusesWhatTheInterpreterWouldNotTakeAsMeant) {
     struct Case {
         std::string bodies;
@@ -93,6 +98,8 @@ TEST(GraphCompiler, RefusesWhatTheInterpreterWouldNotTakeAsMeant) {
         {root + "graph ACT\n  <2>\nend\ngraph OTHER\n  <3>\nend\n", 7, "not in the routine table"},
         {root + "graph ACT\n  <2> @176\nend\n", 5, "outside 1 to 175"},
         {root + "graph ACT\n  <2> @0\nend\n", 5, "outside 1 to 175"},
+        {"steps 300\n" + root + "graph ACT\n  <2> @301\nend\n", 6, "outside 1 to 300"},
+        {"steps 0\n" + root + "graph ACT\n  <2>\nend\n", 1, "below the list steps"},
         {root + "graph ACT\n  <2> @open <3> @close\nend\ngraph NOACT\n  <2> @1\nend\n", 8, "has no action"},
         {"graph MAIN entry @1\n  top: <1> goto top\nend\n", 1, "has no action"},
         {root + "graph ACT\n  BUILT\nend\ngraph BUILT\n  <2> @3 <3> @4\nend\n", 8, "has no step 4"},

@@ -10,5 +10,9 @@ namespace krv {
 void BLTHLN(std::string_view pipe_name);
 // Message (33, number) with the current inserts as a line of the report.
 void BLTWRT(int32_t number);
+// Opens the bolt file of the option record: mode -4 appends to an existing
+// file, -2 creates it, neither with the date line; status 0 when open, else
+// the file layer's error number.
+void BLTOPN(int32_t mode, int32_t& status);
 
 }  // namespace krv

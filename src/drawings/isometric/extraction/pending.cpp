@@ -79,11 +79,28 @@ void VISSPR() {}
 // ---- Bolt report ---------------------------------------------------------------------------
 // The bolt report is not built: nothing is written into it.
 #include "drawings/isometric/extraction/bolt_report.h"
+#include "drawings/isometric/options/iso_options.h"
+#include "system/files/file_errors.h"
+#include "system/files/file_tokens.h"
 
 namespace krv {
 
 void BLTHLN(std::string_view /*pipe_name*/) {}
 void BLTWRT(int32_t /*number*/) {}
+
+// Until the bolt report writes into it, the file is only opened and closed.
+void BLTOPN(int32_t mode, int32_t& status) {
+    const std::string name = ISOOPT().boltFileName.text();
+    int32_t token = 0;
+    const std::string_view access = mode == -4 ? "OLD, APPEND" : "NEW, WRITE";
+    if (!FHFIND(name, access, "ST, VAR 256", token)) {
+        status = FLERRN(name.empty() ? std::string_view(" ") : std::string_view(name), 0, 0, 0);
+        if (status == 0) status = -1;
+        return;
+    }
+    FHLOSE(token, "KEEP");
+    status = 0;
+}
 
 }  // namespace krv
 
