@@ -101,6 +101,22 @@ int panel_split_checks() {
     show("new joint:" + vertices_of(joint));
     show("after /PL1 in /FRAME-P: " + std::string(member_at(element("/FRAME-P"), 2) == name_of(piece) ? "the new panel" : "?"));
     show("/PL1-J:" + vertices_of(element("/PL1-J")));
+    // The plate fitting (nothing to box, so in every piece) stays and the
+    // new piece holds a reference member to it, entered in its back
+    // references.
+    DGOTO(element("/PL1-F"));
+    std::array<int32_t, 20> back{};
+    int32_t entries = 10;
+    DGETFA(pack_name("CFRA"), back, entries);
+    db_clear_error();
+    DGOTO(piece);
+    DFIND(kDbDirectionFromStart, 1);
+    Ref first{};
+    DGETF(pack_name("REF"), first);
+    const int32_t first_type = type_of(first);
+    db_clear_error();
+    show(std::string("back reference to the new piece's reference member: ") +
+         (entries >= 1 && back[0] == first[0] && back[1] == first[1] && first_type == pack_name("COFI") ? "yes" : "no"));
     // Along a section at x = 500 of the new piece's frame.
     split_typed("/PL2");
     split_typed("SPLIT ALONG /CUT1");
@@ -115,13 +131,14 @@ int panel_split_checks() {
 TEST_F(LinksOnAbc, SplitCutsAPanelIntoPiecesWithItsJointAndHole) {
     const std::string out = run_checks(panel_split_checks);
     const std::string expected_split = "pieces 2\n"
-                                       "/PL1 members: PLOO PALJ /PL1-H2\n"
+                                       "/PL1 members: PLOO PALJ /PL1-H2 /PL1-F\n"
                                        "/PL1 loop: (0 0) (400 0) (400 600) (0 600)\n"
-                                       "new members: unnamed /PL1-H PALJ PLOO\n"
+                                       "new members: unnamed unnamed /PL1-H PALJ PLOO\n"
                                        "new loop: (400 0) (1000 0) (1000 600) (400 600)\n"
                                        "new joint: (400 0) (900 0)\n"
                                        "after /PL1 in /FRAME-P: the new panel\n"
-                                       "/PL1-J: (100 0) (400 0)\n";
+                                       "/PL1-J: (100 0) (400 0)\n"
+                                       "back reference to the new piece's reference member: yes\n";
     EXPECT_NE(out.find(expected_split), std::string::npos) << out;
     EXPECT_NE(out.find("[1]  <STRING> '="), std::string::npos) << out;
     EXPECT_NE(out.find("[2]  <STRING> '="), std::string::npos) << out;
