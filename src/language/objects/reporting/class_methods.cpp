@@ -1,0 +1,86 @@
+#include "language/objects/reporting/class_methods.h"
+
+#include <string>
+
+#include "language/macro/macro_objects.h"
+#include "language/macro/macro_variables.h"
+#include "language/macro/varstore/object_layer_entries.h"
+#include "language/objects/reporting/class_types.h"
+
+namespace krv {
+namespace {
+
+// The kind of an object type whose values are instances of a class.
+constexpr int32_t kClassObjectKind = 2;
+
+}  // namespace
+
+void zek_register_class(std::string_view type, ZekObjectCallback destructor, std::span<const ClassMethod> methods,
+                        std::span<const ClassMember> members, bool attribute_methods) {
+    if (ZEKSDX(type) || zek_define_object(type, kClassObjectKind) != 0) return;
+    zek_set_destructor(destructor);
+    for (const ClassMember& member : members) zek_define_member(member.name, member.type);
+    if (attribute_methods) zek_add_attribute_methods(type);
+    zek_end_object();
+    for (const ClassMethod& method : methods) {
+        zek_define_method(method.name, method.callback);
+        zek_define_argument(type);
+        for (const std::string_view argument : method.arguments) zek_define_argument(argument);
+        zek_end_method();
+    }
+}
+
+void zek_store_object(ZEKVariable& variable, std::unique_ptr<ZEKBaseObject> object) {
+    ZEKVariable& target = *variable.resolve();
+    const std::unique_ptr<ZEKBaseObject> previous(target.getObject());
+    target.setObject(object.release());
+}
+
+ZEKVariable* destroy_class_object(ZEKBaseObject* self, ClassArguments arguments, int32_t /*count*/) {
+    const std::unique_ptr<ZEKBaseObject> owned(self);
+    if (!arguments.empty() && arguments[0] != nullptr && arguments[0]->getObject() == self) {
+        arguments[0]->setObject(nullptr);
+    }
+    return nullptr;
+}
+
+ZEKVariable* class_object_valid(ZEKBaseObject* self, ClassArguments /*arguments*/, int32_t /*count*/) {
+    if (self == nullptr) return nullptr;
+    return zek_boolean_result(self->isValid());
+}
+
+ZEKVariable* zek_real_result(double value) {
+    ZEKVariable* result = zek_new_variable("REAL");
+    if (result != nullptr) result->setReal(value);
+    return result;
+}
+
+ZEKVariable* zek_boolean_result(bool value) {
+    ZEKVariable* result = zek_new_variable("BOOLEAN");
+    if (result != nullptr) result->setBool(value);
+    return result;
+}
+
+ZEKVariable* zek_string_result(std::string_view text) {
+    ZEKVariable* result = zek_new_variable("STRING");
+    if (result != nullptr) result->setValue(std::string(text));
+    return result;
+}
+
+bool zek_real_argument(ClassArguments arguments, std::size_t index, double& value) {
+    if (index >= arguments.size() || arguments[index] == nullptr) return false;
+    const ZEKVariable* argument = arguments[index]->resolve();
+    if (argument->typeCode() != zek_type::real || !argument->isSet()) return false;
+    value = argument->realValue();
+    return true;
+}
+
+bool zek_integer_argument(ClassArguments arguments, std::size_t index, int32_t& value) {
+    if (index >= arguments.size() || arguments[index] == nullptr) return false;
+    const ZEKVariable* argument = arguments[index]->resolve();
+    if (argument->typeCode() != zek_type::real || !argument->isSet()) return false;
+    value = argument->intValue();
+    return true;
+}
+
+}  // namespace krv
