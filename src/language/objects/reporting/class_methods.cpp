@@ -15,7 +15,7 @@ constexpr int32_t kClassObjectKind = 2;
 
 }  // namespace
 
-void zek_register_class(std::string_view type, ZekObjectCallback destructor, std::span<const ClassMethod> methods,
+void zek_register_class(std::string_view type, ZEKMethodCallback destructor, std::span<const ClassMethod> methods,
                         std::span<const ClassMember> members, bool attribute_methods) {
     if (ZEKSDX(type) || zek_define_object(type, kClassObjectKind) != 0) return;
     zek_set_destructor(destructor);

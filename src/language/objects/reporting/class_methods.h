@@ -22,7 +22,7 @@ using ClassArguments = std::span<ZEKVariable* const>;
 // the receiver.
 struct ClassMethod {
     std::string_view name;
-    ZekObjectCallback callback;
+    ZEKMethodCallback callback;
     std::initializer_list<std::string_view> arguments;
 };
 
@@ -34,7 +34,7 @@ struct ClassMember {
 // Defines the type (kind 2) with its destructor, members and methods in the
 // order given. A second start of the module finds the type defined and
 // leaves it.
-void zek_register_class(std::string_view type, ZekObjectCallback destructor, std::span<const ClassMethod> methods,
+void zek_register_class(std::string_view type, ZEKMethodCallback destructor, std::span<const ClassMethod> methods,
                         std::span<const ClassMember> members = {}, bool attribute_methods = false);
 
 // The receiver's object as the class, or null when it holds none or one of
