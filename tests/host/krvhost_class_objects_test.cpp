@@ -1,8 +1,11 @@
 // The class-based object types through krvhost on a fresh sample project:
 // the test pieces, which exercise the mechanism every such type shares
 // (constructors, ASSIGN onto a variable without an object, members computed
-// from, methods told apart by their argument types).
+// from, methods told apart by their argument types), and DATEFORMAT.
 #include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
 
 #include "host_run.h"
 
@@ -70,6 +73,63 @@ TEST_F(ClassObjectsOnTheSample, NewTestPieceComputesFromItsMembers) {
         {"Q VAR !m.SIZE()", "<REAL> 3\n"},
         {"!q = !p", ""},
         {"Q VAR !q.GETAREA()", "<REAL> 0\n"},
+    });
+}
+
+// One DATEFORMAT: the constructor's argument ("" for none), its settings,
+// and what STRING gives for the date text.
+struct DateFormatCase {
+    std::string format;
+    std::vector<std::string> settings;
+    std::string date;
+    std::string text;
+};
+
+TEST_F(ClassObjectsOnTheSample, DateFormatsWriteTheirFieldsInOrder) {
+    const std::vector<DateFormatCase> cases = {
+        {"", {}, "10:23 15 Mar 2004", "10:23 15 03 2004"},
+        {"", {}, "9:05 3 Mar 2004", "09:05 03 03 2004"},
+        {"D/M/Y", {"MONTH('BRIEF')", "YEAR(2)"}, "9:05 3 Mar 2004", "03/Mar/04"},
+        {"D M", {"MONTH('FULL')"}, "9:05 3 Sep 2004", "03 September"},
+        {"M", {"MONTH('FULL')"}, "9:05 3 May 2004", "May      "},
+        // Only the two words in capitals choose names.
+        {"M", {"MONTH('brief')"}, "9:05 3 May 2004", "05"},
+        {"Y", {"YEAR(2.9)"}, "9:05 3 May 2004", "04"},
+        {"Y", {"YEAR(2.9)", "YEAR(3)"}, "9:05 3 May 2004", "2004"},
+        // Adjacent fields take one blank, whatever the format holds; other
+        // characters stand as they are, lower-case letters among them.
+        {"DMY", {}, "9:05 3 May 2004", "03 05 2004"},
+        {"D   -   M", {}, "9:05 3 May 2004", "03-05"},
+        {"t h d m y", {}, "9:05 3 May 2004", "thdmy"},
+        {"H", {}, "23:59 1 Jan 1999", "23"},
+        // A month word outside the twelve writes its number in every form; a
+        // year below 100 keeps two digits.
+        {"D M Y", {"MONTH('BRIEF')", "YEAR(2)"}, "9:05 3 Foo 5", "03 00 05"},
+        {"", {}, "garbage", "00:00 00 00 0"},
+        {"", {}, "", "00:00 00 00 0"},
+    };
+    Exchange exchange;
+    for (const DateFormatCase& c : cases) {
+        exchange.push_back({c.format.empty() ? "!f = OBJECT DATEFORMAT()" : "!f = OBJECT DATEFORMAT('" + c.format + "')",
+                            ""});
+        for (const std::string& setting : c.settings) exchange.push_back({"!f." + setting, ""});
+        exchange.push_back({"Q VAR !f.STRING('" + c.date + "')", "<STRING> '" + c.text + "'\n"});
+    }
+    expect_answers(exchange);
+}
+
+TEST_F(ClassObjectsOnTheSample, DateFormatsReadDatetimesAndCopyTheirSettings) {
+    expect_answers({
+        {"!t = OBJECT DATETIME(2004, 3, 3, 9, 5, 0)", ""},
+        {"!f = OBJECT DATEFORMAT('Y-M-D T')", ""},
+        {"!f.MONTH('BRIEF')", ""},
+        {"Q VAR !f.STRING(!t)", "<STRING> '2004-Mar-03 09:05'\n"},
+        {"Q VAR !f.VALID()", "<BOOLEAN> TRUE\n"},
+        {"!g = !f", ""},
+        {"Q VAR !g.STRING('1:02 4 Jun 2010')", "<STRING> '2010-Jun-04 01:02'\n"},
+        {"!e = OBJECT DATEFORMAT('')", ""},
+        {"Q VAR !e.VALID()", "<BOOLEAN> TRUE\n"},
+        {"Q VAR !e.STRING('1:02 4 Jun 2010')", "<STRING> ''\n"},
     });
 }
 

@@ -8,7 +8,6 @@ void zek_register_expression() {}
 void zek_register_collection() {}
 void zek_register_column() {}
 void zek_register_table() {}
-void zek_register_dateformat() {}
 void zek_register_columnformat() {}
 void zek_register_report() {}
 void zek_register_undoable() {}

@@ -83,4 +83,20 @@ bool zek_integer_argument(ClassArguments arguments, std::size_t index, int32_t& 
     return true;
 }
 
+bool zek_string_argument(ClassArguments arguments, std::size_t index, std::string& text) {
+    if (index >= arguments.size() || arguments[index] == nullptr) return false;
+    const ZEKVariable* argument = arguments[index]->resolve();
+    if (argument->typeCode() != zek_type::string || !argument->isSet()) return false;
+    text = argument->stringValue();
+    return true;
+}
+
+int32_t zek_whole_member(const ZEKVariable& object, std::string_view name) {
+    const ZEKVariable* member = object.findMember(name);
+    if (member == nullptr) return 0;
+    member = member->resolve();
+    if (member->typeCode() != zek_type::real || !member->isSet()) return 0;
+    return member->intValue();
+}
+
 }  // namespace krv

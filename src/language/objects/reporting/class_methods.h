@@ -8,6 +8,7 @@
 #include <initializer_list>
 #include <memory>
 #include <span>
+#include <string>
 #include <string_view>
 
 #include "language/macro/variable/base_object.h"
@@ -88,5 +89,9 @@ ZEKVariable* zek_string_result(std::string_view text);
 // missing, unset or no REAL.
 bool zek_real_argument(ClassArguments arguments, std::size_t index, double& value);
 bool zek_integer_argument(ClassArguments arguments, std::size_t index, int32_t& value);
+// The argument's text; false when it is missing, unset or no STRING.
+bool zek_string_argument(ClassArguments arguments, std::size_t index, std::string& text);
+// A REAL member's whole part; 0 when the member is missing, unset or no REAL.
+int32_t zek_whole_member(const ZEKVariable& object, std::string_view name);
 
 }  // namespace krv

@@ -14,19 +14,11 @@ ZEKVariable* assign_new_test_piece(ZEKBaseObject* self, ClassArguments arguments
     return nullptr;
 }
 
-// A member's whole part; an unset or missing member counts 0.
-int32_t whole_member(const ZEKVariable& receiver, std::string_view name) {
-    const ZEKVariable* member = receiver.findMember(name);
-    if (member == nullptr) return 0;
-    member = member->resolve();
-    if (member->typeCode() != zek_type::real || !member->isSet()) return 0;
-    return member->intValue();
-}
-
 // Works on the receiver's members, so it needs no object.
 ZEKVariable* get_area(ZEKBaseObject* /*self*/, ClassArguments arguments, int32_t /*count*/) {
     const ZEKVariable& receiver = *arguments[0]->resolve();
-    const auto area = static_cast<int64_t>(whole_member(receiver, "LENGTH")) * whole_member(receiver, "WIDTH");
+    const auto area =
+        static_cast<int64_t>(zek_whole_member(receiver, "LENGTH")) * zek_whole_member(receiver, "WIDTH");
     return zek_real_result(static_cast<double>(area));
 }
 

@@ -1,6 +1,7 @@
 #include "language/objects/reporting/test_piece.h"
 
 #include <array>
+#include <string>
 
 #include "language/macro/macro_variables.h"
 #include "language/objects/reporting/class_methods.h"
@@ -31,9 +32,8 @@ ZEKVariable* get_x(ZEKBaseObject* self, ClassArguments /*arguments*/, int32_t /*
 
 ZEKVariable* attribute(ZEKBaseObject* self, ClassArguments arguments, int32_t /*count*/) {
     const ZEKTestPiece* piece = class_object<ZEKTestPiece>(self);
-    if (piece == nullptr || arguments.size() < 2) return nullptr;
-    const ZEKVariable* name = arguments[1]->resolve();
-    if (name->typeCode() != zek_type::string || !name->isSet() || name->stringValue() != "X") return nullptr;
+    std::string name;
+    if (piece == nullptr || !zek_string_argument(arguments, 1, name) || name != "X") return nullptr;
     return zek_real_result(piece->x);
 }
 
