@@ -13,6 +13,13 @@ namespace {
 // The kind of an object type whose values are instances of a class.
 constexpr int32_t kClassObjectKind = 2;
 
+// The argument when it is there, set and of the type; else null.
+const ZEKVariable* set_argument(ClassArguments arguments, std::size_t index, int32_t type) {
+    if (index >= arguments.size() || arguments[index] == nullptr) return nullptr;
+    const ZEKVariable* argument = arguments[index]->resolve();
+    return argument->typeCode() == type && argument->isSet() ? argument : nullptr;
+}
+
 }  // namespace
 
 void zek_register_class(std::string_view type, ZEKMethodCallback destructor, std::span<const ClassMethod> methods,
@@ -68,27 +75,21 @@ ZEKVariable* zek_string_result(std::string_view text) {
 }
 
 bool zek_real_argument(ClassArguments arguments, std::size_t index, double& value) {
-    if (index >= arguments.size() || arguments[index] == nullptr) return false;
-    const ZEKVariable* argument = arguments[index]->resolve();
-    if (argument->typeCode() != zek_type::real || !argument->isSet()) return false;
-    value = argument->realValue();
-    return true;
+    const ZEKVariable* argument = set_argument(arguments, index, zek_type::real);
+    if (argument != nullptr) value = argument->realValue();
+    return argument != nullptr;
 }
 
 bool zek_integer_argument(ClassArguments arguments, std::size_t index, int32_t& value) {
-    if (index >= arguments.size() || arguments[index] == nullptr) return false;
-    const ZEKVariable* argument = arguments[index]->resolve();
-    if (argument->typeCode() != zek_type::real || !argument->isSet()) return false;
-    value = argument->intValue();
-    return true;
+    const ZEKVariable* argument = set_argument(arguments, index, zek_type::real);
+    if (argument != nullptr) value = argument->intValue();
+    return argument != nullptr;
 }
 
 bool zek_string_argument(ClassArguments arguments, std::size_t index, std::string& text) {
-    if (index >= arguments.size() || arguments[index] == nullptr) return false;
-    const ZEKVariable* argument = arguments[index]->resolve();
-    if (argument->typeCode() != zek_type::string || !argument->isSet()) return false;
-    text = argument->stringValue();
-    return true;
+    const ZEKVariable* argument = set_argument(arguments, index, zek_type::string);
+    if (argument != nullptr) text = argument->stringValue();
+    return argument != nullptr;
 }
 
 int32_t zek_whole_member(const ZEKVariable& object, std::string_view name) {

@@ -80,6 +80,16 @@ T* argument_object(ClassArguments arguments, std::size_t index) {
     return class_object<T>(arguments[index]->resolve()->getObject());
 }
 
+// ASSIGN: the source's state copied by the class's assign, into a default
+// object first when the receiver holds none; nothing when the source holds
+// no object of the class.
+template <class T>
+ZEKVariable* assign_class_object(ZEKBaseObject* self, ClassArguments arguments, int32_t /*count*/) {
+    const T* source = argument_object<T>(arguments, 1);
+    if (source != nullptr) class_object_or_new<T>(self, *arguments[0])->assign(*source);
+    return nullptr;
+}
+
 // New temporaries holding a result.
 ZEKVariable* zek_real_result(double value);
 ZEKVariable* zek_boolean_result(bool value);

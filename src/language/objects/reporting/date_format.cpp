@@ -88,12 +88,6 @@ ZEKVariable* construct_date_format(ZEKBaseObject* /*self*/, ClassArguments argum
     return arguments[0];
 }
 
-ZEKVariable* assign_date_format(ZEKBaseObject* self, ClassArguments arguments, int32_t /*count*/) {
-    const ZEKDateFormat* source = argument_object<ZEKDateFormat>(arguments, 1);
-    if (source != nullptr) class_object_or_new<ZEKDateFormat>(self, *arguments[0])->assign(*source);
-    return nullptr;
-}
-
 ZEKVariable* set_month(ZEKBaseObject* self, ClassArguments arguments, int32_t /*count*/) {
     ZEKDateFormat* format = class_object<ZEKDateFormat>(self);
     std::string form;
@@ -194,7 +188,7 @@ void zek_register_dateformat() {
     const std::array<ClassMethod, 8> methods{{
         {"DATEFORMAT", construct_date_format, {}},
         {"DATEFORMAT", construct_date_format, {"STRING"}},
-        {"ASSIGN", assign_date_format, {"DATEFORMAT"}},
+        {"ASSIGN", assign_class_object<ZEKDateFormat>, {"DATEFORMAT"}},
         {"VALID", class_object_valid, {}},
         {"MONTH", set_month, {"STRING"}},
         {"YEAR", set_year, {"REAL"}},

@@ -7,13 +7,6 @@
 namespace krv {
 namespace {
 
-ZEKVariable* assign_new_test_piece(ZEKBaseObject* self, ClassArguments arguments, int32_t /*count*/) {
-    const ZEKNewTestPiece* source = argument_object<ZEKNewTestPiece>(arguments, 1);
-    if (source == nullptr) return nullptr;
-    class_object_or_new<ZEKNewTestPiece>(self, *arguments[0])->value = source->value;
-    return nullptr;
-}
-
 // Works on the receiver's members, so it needs no object.
 ZEKVariable* get_area(ZEKBaseObject* /*self*/, ClassArguments arguments, int32_t /*count*/) {
     const ZEKVariable& receiver = *arguments[0]->resolve();
@@ -28,7 +21,7 @@ void zek_register_newtestpiece() {
     const std::array<ClassMember, 3> members{{{"LENGTH", "REAL"}, {"WIDTH", "REAL"}, {"TP", "TESTPIECE"}}};
     const std::array<ClassMethod, 3> methods{{
         {"NEWTESTPIECE", construct_class_object<ZEKNewTestPiece>, {}},
-        {"ASSIGN", assign_new_test_piece, {"NEWTESTPIECE"}},
+        {"ASSIGN", assign_class_object<ZEKNewTestPiece>, {"NEWTESTPIECE"}},
         {"GETAREA", get_area, {}},
     }};
     zek_register_class("NEWTESTPIECE", destroy_class_object, methods, members, true);

@@ -10,14 +10,6 @@
 namespace krv {
 namespace {
 
-ZEKVariable* assign_test_piece(ZEKBaseObject* self, ClassArguments arguments, int32_t /*count*/) {
-    const ZEKTestPiece* source = argument_object<ZEKTestPiece>(arguments, 1);
-    if (source == nullptr) return nullptr;
-    // The list stays the target's own.
-    class_object_or_new<ZEKTestPiece>(self, *arguments[0])->x = source->x;
-    return nullptr;
-}
-
 ZEKVariable* set_x(ZEKBaseObject* self, ClassArguments arguments, int32_t /*count*/) {
     ZEKTestPiece* piece = class_object<ZEKTestPiece>(self);
     int32_t x = 0;
@@ -91,7 +83,7 @@ void ZEKTestPiece::addArrayElement(int32_t position, double value) {
 void zek_register_testpiece() {
     const std::array<ClassMethod, 10> methods{{
         {"TESTPIECE", construct_class_object<ZEKTestPiece>, {}},
-        {"ASSIGN", assign_test_piece, {"TESTPIECE"}},
+        {"ASSIGN", assign_class_object<ZEKTestPiece>, {"TESTPIECE"}},
         {"SETX", set_x, {"REAL"}},
         {"GETX", get_x, {}},
         {"ATTRIBUTE", attribute, {"STRING"}},

@@ -17,6 +17,8 @@ public:
     // Positions counted from 1 by the methods.
     std::vector<double> values;
 
+    // X alone: the list stays the target's own.
+    void assign(const ZEKTestPiece& source) { x = source.x; }
     // Entry position := value, the list grown with 0.0 up to it; a position
     // below 1 changes nothing.
     void addArrayElement(int32_t position, double value);
@@ -26,6 +28,8 @@ class ZEKNewTestPiece : public ZEKBaseObject {
 public:
     // Copied by ASSIGN and by nothing else.
     int32_t value = 0;
+
+    void assign(const ZEKNewTestPiece& source) { value = source.value; }
 };
 
 }  // namespace krv
