@@ -1,9 +1,15 @@
-// Stand-in of the report object types until they are built: there is
-// nothing to register.
-#include "language/objects/system_objects.h"
+// Stand-ins of the reporting kit's types until they are built: each defines
+// nothing yet.
+#include "language/objects/reporting/class_types.h"
 
 namespace krv {
 
-void PXRPTI() {}
+void zek_register_expression() {}
+void zek_register_collection() {}
+void zek_register_column() {}
+void zek_register_table() {}
+void zek_register_columnformat() {}
+void zek_register_report() {}
+void zek_register_undoable() {}
 
 }  // namespace krv

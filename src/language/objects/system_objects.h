@@ -5,7 +5,7 @@
 // (the object first) and their count, and answers the token of its result,
 // of an ERROR object the engine raises, or 0 for none.
 // PXINIT and the method routines are implemented in pxlib/, DTOINI in
-// datetimeobj/, FOINI in fileobj/ and PXRPTI in pending.cpp.
+// datetimeobj/ and FOINI in fileobj/.
 #include <cstdint>
 #include <span>
 #include <string>
@@ -21,9 +21,6 @@ void PXINIT();
 // Defines MESSAGEFILE and makes its global variable, which cannot be
 // deleted; PXINIT's last step.
 void MESFIL();
-// Registers the report object types (collection, expression, column, table,
-// column format, report, date format, undoable); called by CXINI.
-void PXRPTI();
 
 using SystemObjectMethod = int32_t(std::span<const int32_t> tokens, int32_t& count, int32_t& error);
 

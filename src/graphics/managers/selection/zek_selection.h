@@ -19,7 +19,7 @@ class ZEKSelection : public ZEKBaseObject {
 public:
     ZEKSelection();
     ~ZEKSelection() override;
-    bool hasValue() const override { return true; }
+    bool isSet() const override { return true; }
     bool isValid() const override { return true; }
 
     GFX_SelectedObjects& set() { return *set_; }

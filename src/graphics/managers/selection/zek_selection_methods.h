@@ -12,7 +12,7 @@ namespace krv {
 struct SelectionMethod {
     std::string_view name;
     std::string_view argument;
-    ZekObjectCallback callback;
+    ZEKMethodCallback callback;
 };
 
 std::span<const SelectionMethod> selection_methods();

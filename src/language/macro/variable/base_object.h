@@ -13,10 +13,10 @@ public:
     ZEKBaseObject& operator=(const ZEKBaseObject&) = delete;
 
     // Whether the object holds a value: a kind-2 variable is set exactly when
-    // its instance answers true.
-    virtual bool hasValue() const = 0;
+    // its instance answers true. A class that keeps no such state is set.
+    virtual bool isSet() const { return true; }
     // The VALID method of the built-in types.
-    virtual bool isValid() const = 0;
+    virtual bool isValid() const { return true; }
 };
 
 }  // namespace krv

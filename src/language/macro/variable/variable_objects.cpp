@@ -34,7 +34,17 @@ int32_t ZEKVariable::construct_object() {
 
 int32_t ZEKVariable::destruct_object() {
     const RoutineTrace<kMacroEngineFlag> trace("ZEKVariable::destruct");
-    if (value_.object.definition != nullptr) call_with_self(value_.object.definition->destructor, token_);
+    if (value_.object.definition == nullptr) return 0;
+    const ZEKMethod* destructor = value_.object.definition->destructor;
+    if (destructor != nullptr && destructor->object_layer) {
+        // Handed this variable itself: a variable being destroyed may have
+        // left the token tables already (the globals at the end of a run),
+        // and its object must still be deleted.
+        ZEKVariable* self = this;
+        destructor->object(value_.object.instance, std::span<ZEKVariable* const>(&self, 1), 1);
+        return 0;
+    }
+    call_with_self(value_.object.definition->destructor, token_);
     return 0;
 }
 

@@ -126,7 +126,7 @@ struct VariableWalks {
     }
 
     static bool kind2_has_value(const ZEKVariable& variable) {
-        return variable.value_.object.instance != nullptr && variable.value_.object.instance->hasValue();
+        return variable.value_.object.instance != nullptr && variable.value_.object.instance->isSet();
     }
 
     // ---- Emptying ---------------------------------------------------------------------------

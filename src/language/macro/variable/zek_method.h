@@ -22,7 +22,7 @@ class ZEKVariable;
 using ZekRoutineCallback = int32_t (*)(std::span<const int32_t> arguments, int32_t& count, int32_t& error);
 // The receiver's object-layer instance, the argument variables (references
 // followed) and their count; answers the result variable or null.
-using ZekObjectCallback = ZEKVariable* (*)(ZEKBaseObject* object, std::span<ZEKVariable* const> arguments,
+using ZEKMethodCallback = ZEKVariable* (*)(ZEKBaseObject* object, std::span<ZEKVariable* const> arguments,
                                            int32_t count);
 
 // The argument type codes of a method: room for 8 in place, more beside.
@@ -59,7 +59,7 @@ public:
     ArgumentTypes argument_types;
     std::string first_type_name;
     ZekRoutineCallback routine = nullptr;
-    ZekObjectCallback object = nullptr;
+    ZEKMethodCallback object = nullptr;
     int32_t body_line = 0;  // 0: not written in the language
     std::string name;
     bool object_layer = false;

@@ -16,7 +16,7 @@
 
 namespace krv {
 
-void ZEKVariableStore::begin_method(std::string_view name, ZekRoutineCallback routine, ZekObjectCallback object,
+void ZEKVariableStore::begin_method(std::string_view name, ZekRoutineCallback routine, ZEKMethodCallback object,
                                     int32_t line) {
     if (name.empty()) {
         zek_internal_error("FUNCTION NAME IS BLANK");
@@ -42,7 +42,7 @@ void ZEKVariableStore::defineFunction(std::string_view name, ZekRoutineCallback 
     begin_method(name, callback, nullptr, 0);
 }
 
-void ZEKVariableStore::defineObjectFunction(std::string_view name, ZekObjectCallback callback) {
+void ZEKVariableStore::defineObjectFunction(std::string_view name, ZEKMethodCallback callback) {
     begin_method(name, nullptr, callback, 0);
 }
 
@@ -92,7 +92,7 @@ void ZEKVariableStore::endFunction() {
     engine.defining_method = !engine.defining_methods.empty();
 }
 
-void ZEKVariableStore::make_destructor(ZekRoutineCallback routine, ZekObjectCallback object) {
+void ZEKVariableStore::make_destructor(ZekRoutineCallback routine, ZEKMethodCallback object) {
     ZekEngineData& engine = zek_engine_data();
     if (!engine.defining) zek_routine_error(46, 93, true);
     ZEKObjectDefinition* definition = engine.defining ? engine.definitions.find(engine.defining_name) : nullptr;
@@ -117,7 +117,7 @@ void ZEKVariableStore::make_destructor(ZekRoutineCallback routine, ZekObjectCall
 
 void ZEKVariableStore::setDestructor(ZekRoutineCallback callback) { make_destructor(callback, nullptr); }
 
-void ZEKVariableStore::setObjectDestructor(ZekObjectCallback callback) { make_destructor(nullptr, callback); }
+void ZEKVariableStore::setObjectDestructor(ZEKMethodCallback callback) { make_destructor(nullptr, callback); }
 
 bool ZEKVariableStore::matches(const ZEKMethod& method, std::span<const int32_t> codes) {
     const OverloadList one = {const_cast<ZEKMethod*>(&method)};

@@ -11,7 +11,7 @@ int32_t zek_define_object(std::string_view type_name, int32_t kind) {
 
 void zek_end_object() { zek_current_store().endDefinition(); }
 
-void zek_define_method(std::string_view method_name, ZekObjectCallback callback) {
+void zek_define_method(std::string_view method_name, ZEKMethodCallback callback) {
     zek_current_store().defineObjectFunction(method_name, callback);
 }
 
@@ -19,6 +19,6 @@ void zek_define_argument(std::string_view type_name) { zek_current_store().addAr
 
 void zek_end_method() { zek_current_store().endFunction(); }
 
-void zek_set_destructor(ZekObjectCallback callback) { zek_current_store().setObjectDestructor(callback); }
+void zek_set_destructor(ZEKMethodCallback callback) { zek_current_store().setObjectDestructor(callback); }
 
 }  // namespace krv

@@ -16,9 +16,9 @@ namespace krv {
 // 0 on success, 74 when the type is being defined, -1 when it is refused.
 int32_t zek_define_object(std::string_view type_name, int32_t kind);
 void zek_end_object();
-void zek_define_method(std::string_view method_name, ZekObjectCallback callback);
+void zek_define_method(std::string_view method_name, ZEKMethodCallback callback);
 void zek_define_argument(std::string_view type_name);
 void zek_end_method();
-void zek_set_destructor(ZekObjectCallback callback);
+void zek_set_destructor(ZEKMethodCallback callback);
 
 }  // namespace krv

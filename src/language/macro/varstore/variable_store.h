@@ -164,12 +164,12 @@ public:
 
     // ---- Methods and functions ---------------------------------------------------------------
     void defineFunction(std::string_view name, ZekRoutineCallback callback);
-    void defineObjectFunction(std::string_view name, ZekObjectCallback callback);
+    void defineObjectFunction(std::string_view name, ZEKMethodCallback callback);
     void defineLanguageMethod(int32_t body_line, std::string_view name, ZekRoutineCallback runner);
     void addArgumentType(std::string_view type_name);
     void endFunction();
     void setDestructor(ZekRoutineCallback callback);
-    void setObjectDestructor(ZekObjectCallback callback);
+    void setObjectDestructor(ZEKMethodCallback callback);
     // The chosen method's result token, or a new global ERROR (46, 58).
     int32_t callFunction(std::string_view name, std::span<const int32_t> arguments);
     // True when the call succeeded and its result is no ERROR object.
@@ -193,8 +193,8 @@ protected:
 private:
     bool put_element(int32_t array, int32_t index, int32_t element, int32_t& error, bool replacing);
     bool copy_into(ZEKVariable& lhs, ZEKVariable& rhs);
-    void begin_method(std::string_view name, ZekRoutineCallback routine, ZekObjectCallback object, int32_t line);
-    void make_destructor(ZekRoutineCallback routine, ZekObjectCallback object);
+    void begin_method(std::string_view name, ZekRoutineCallback routine, ZEKMethodCallback object, int32_t line);
+    void make_destructor(ZekRoutineCallback routine, ZEKMethodCallback object);
     int32_t call_overload(const ZEKMethod& method, std::span<const int32_t> arguments, int32_t& error);
     int32_t call_object_overload(const ZEKMethod& method, std::span<const int32_t> arguments, int32_t count);
     // The overloads filed under the name, or null.

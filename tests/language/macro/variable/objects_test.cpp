@@ -164,7 +164,7 @@ TEST_F(Objects, OverloadsAreSortedSoThatTheFirstMatchIsTheMostSpecific) {
 // An object-layer type: its instances hold a ZEKBaseObject.
 class Counter : public ZEKBaseObject {
 public:
-    bool hasValue() const override { return true; }
+    bool isSet() const override { return true; }
     bool isValid() const override { return true; }
 };
 

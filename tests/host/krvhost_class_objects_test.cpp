@@ -1,0 +1,137 @@
+// The class-based object types through krvhost on a fresh sample project:
+// the test pieces, which exercise the mechanism every such type shares
+// (constructors, ASSIGN onto a variable without an object, members computed
+// from, methods told apart by their argument types), and DATEFORMAT.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "host_run.h"
+
+namespace krv::testing {
+namespace {
+
+using ClassObjectsOnTheSample = ErrorsOnTheSample;
+
+TEST_F(ClassObjectsOnTheSample, TestPiecesTruncateGrowTheirListAndAnswerByName) {
+    expect_answers({
+        {"!t = OBJECT TESTPIECE()", ""},
+        {"Q VAR !t.GETX()", "<REAL> 0\n"},
+        {"!t.SETX(2.7)", ""},
+        {"Q VAR !t.GETX()", "<REAL> 2\n"},
+        {"Q VAR !t.ATTRIBUTE('X')", "<REAL> 2\n"},
+        {"!n = !t.ATTRIBUTE('x')", "(2,766)   The call gave no value"},
+        {"!t.ADDARRAYELEMENT(3, 7.5)", ""},
+        {"Q VAR !t.GETLISTSIZE()", "<REAL> 3\n"},
+        {"!l = !t.GETLIST()", ""},
+        {"Q VAR !l[1]", "<REAL> 0\n"},
+        {"Q VAR !l[2]", "<REAL> 0\n"},
+        {"Q VAR !l[3]", "<REAL> 7.5\n"},
+        {"!t.ADDARRAYELEMENT(0, 9)", ""},
+        {"!t.APPENDARRAYELEMENT(4)", ""},
+        {"!t.APPENDARRAYELEMENT(5)", ""},
+        {"!t.ADDARRAYELEMENT(1, 1)", ""},
+        {"Q VAR !t.GETLISTSIZE()", "<REAL> 5\n"},
+        {"Q VAR !t.GETARRAYELEMENT(1)", "<REAL> 1\n"},
+        {"Q VAR !t.GETARRAYELEMENT(5)", "<REAL> 5\n"},
+        {"!e = !t.GETARRAYELEMENT(6)", "(2,766)   The call gave no value"},
+    });
+}
+
+TEST_F(ClassObjectsOnTheSample, AssignCopiesIntoAVariableWithoutAnObjectFirst) {
+    expect_answers({
+        {"!a = OBJECT TESTPIECE()", ""},
+        {"!a.SETX(4)", ""},
+        {"!a.APPENDARRAYELEMENT(1)", ""},
+        {"!b = !a", ""},
+        {"Q VAR !b.GETX()", "<REAL> 4\n"},
+        {"Q VAR !b.GETLISTSIZE()", "<REAL> 0\n"},
+        {"!c = OBJECT TESTPIECE()", ""},
+        {"!c.APPENDARRAYELEMENT(8)", ""},
+        {"!c.APPENDARRAYELEMENT(9)", ""},
+        {"!c = !a", ""},
+        {"Q VAR !c.GETX()", "<REAL> 4\n"},
+        {"Q VAR !c.GETLISTSIZE()", "<REAL> 2\n"},
+        // A new object assigned to it goes through ASSIGN too.
+        {"!c = OBJECT TESTPIECE()", ""},
+        {"Q VAR !c.GETX()", "<REAL> 0\n"},
+        {"Q VAR !c.GETLISTSIZE()", "<REAL> 2\n"},
+    });
+}
+
+TEST_F(ClassObjectsOnTheSample, NewTestPieceComputesFromItsMembers) {
+    expect_answers({
+        {"!p = OBJECT NEWTESTPIECE()", ""},
+        {"Q VAR !p.GETAREA()", "<REAL> 0\n"},
+        {"!p.LENGTH = 2.9", ""},
+        {"!p.WIDTH = 3.9", ""},
+        {"Q VAR !p.GETAREA()", "<REAL> 6\n"},
+        {"!p.TP.SETX(3)", ""},
+        {"Q VAR !p.TP.GETX()", "<REAL> 3\n"},
+        {"!m = !p.ATTRIBUTES()", ""},
+        {"Q VAR !m.SIZE()", "<REAL> 3\n"},
+        {"!q = !p", ""},
+        {"Q VAR !q.GETAREA()", "<REAL> 0\n"},
+    });
+}
+
+// One DATEFORMAT: the constructor's argument ("" for none), its settings,
+// and what STRING gives for the date text.
+struct DateFormatCase {
+    std::string format;
+    std::vector<std::string> settings;
+    std::string date;
+    std::string text;
+};
+
+TEST_F(ClassObjectsOnTheSample, DateFormatsWriteTheirFieldsInOrder) {
+    const std::vector<DateFormatCase> cases = {
+        {"", {}, "10:23 15 Mar 2004", "10:23 15 03 2004"},
+        {"", {}, "9:05 3 Mar 2004", "09:05 03 03 2004"},
+        {"D/M/Y", {"MONTH('BRIEF')", "YEAR(2)"}, "9:05 3 Mar 2004", "03/Mar/04"},
+        {"D M", {"MONTH('FULL')"}, "9:05 3 Sep 2004", "03 September"},
+        {"M", {"MONTH('FULL')"}, "9:05 3 May 2004", "May      "},
+        // Only the two words in capitals choose names.
+        {"M", {"MONTH('brief')"}, "9:05 3 May 2004", "05"},
+        {"Y", {"YEAR(2.9)"}, "9:05 3 May 2004", "04"},
+        {"Y", {"YEAR(2.9)", "YEAR(3)"}, "9:05 3 May 2004", "2004"},
+        // Adjacent fields take one blank, whatever the format holds; other
+        // characters stand as they are, lower-case letters among them.
+        {"DMY", {}, "9:05 3 May 2004", "03 05 2004"},
+        {"D   -   M", {}, "9:05 3 May 2004", "03-05"},
+        {"t h d m y", {}, "9:05 3 May 2004", "thdmy"},
+        {"H", {}, "23:59 1 Jan 1999", "23"},
+        // A month word outside the twelve writes its number in every form; a
+        // year below 100 keeps two digits.
+        {"D M Y", {"MONTH('BRIEF')", "YEAR(2)"}, "9:05 3 Foo 5", "03 00 05"},
+        {"", {}, "garbage", "00:00 00 00 0"},
+        {"", {}, "", "00:00 00 00 0"},
+    };
+    Exchange exchange;
+    for (const DateFormatCase& c : cases) {
+        exchange.push_back({c.format.empty() ? "!f = OBJECT DATEFORMAT()" : "!f = OBJECT DATEFORMAT('" + c.format + "')",
+                            ""});
+        for (const std::string& setting : c.settings) exchange.push_back({"!f." + setting, ""});
+        exchange.push_back({"Q VAR !f.STRING('" + c.date + "')", "<STRING> '" + c.text + "'\n"});
+    }
+    expect_answers(exchange);
+}
+
+TEST_F(ClassObjectsOnTheSample, DateFormatsReadDatetimesAndCopyTheirSettings) {
+    expect_answers({
+        {"!t = OBJECT DATETIME(2004, 3, 3, 9, 5, 0)", ""},
+        {"!f = OBJECT DATEFORMAT('Y-M-D T')", ""},
+        {"!f.MONTH('BRIEF')", ""},
+        {"Q VAR !f.STRING(!t)", "<STRING> '2004-Mar-03 09:05'\n"},
+        {"Q VAR !f.VALID()", "<BOOLEAN> TRUE\n"},
+        {"!g = !f", ""},
+        {"Q VAR !g.STRING('1:02 4 Jun 2010')", "<STRING> '2010-Jun-04 01:02'\n"},
+        {"!e = OBJECT DATEFORMAT('')", ""},
+        {"Q VAR !e.VALID()", "<BOOLEAN> TRUE\n"},
+        {"Q VAR !e.STRING('1:02 4 Jun 2010')", "<STRING> ''\n"},
+    });
+}
+
+}  // namespace
+}  // namespace krv::testing
