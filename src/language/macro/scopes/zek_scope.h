@@ -8,6 +8,7 @@
 // Implemented in base_scope.cpp, scope_kinds.cpp, scope_results.cpp and
 // line_processing.cpp.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <span>
 #include <string>
@@ -20,6 +21,7 @@
 
 namespace krv {
 
+class ZEKBinaryStream;
 class ZEKLocalVariableStore;
 class ZEKVariable;
 struct ScopeWorkArea;
@@ -61,6 +63,19 @@ public:
     virtual bool elseIfMayRun() const { return false; }
     // The upper-cased name of a label block, slash included; empty otherwise.
     virtual std::string_view labelName() const { return {}; }
+    // A module switch: the kind, the current-block index and the child
+    // blocks (each one's kind, then its own items), then each class's own
+    // items. The restore reads them into a fresh block and answers false for
+    // a file that breaks the layout (a kind without a class, counts and
+    // indices out of range, nesting deeper than kMostRestoredDepth); what is
+    // read is then left to be dropped by the caller.
+    static constexpr int32_t kMostRestoredDepth = 1'000;
+    virtual bool saveOn(ZEKBinaryStream& out) const;
+    virtual bool restoreFrom(ZEKBinaryStream& in, int32_t depth);
+    // Loop variables and arrays of the restored blocks from their saved
+    // tokens, through the lookup (null: none); children before the next
+    // sibling.
+    virtual void rebindBlocks(const std::function<ZEKVariable*(int32_t)>& lookup);
 
     int32_t kind() const { return kind_; }
     ZEKBaseScope* owner() const { return owner_; }
