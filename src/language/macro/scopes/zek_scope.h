@@ -143,6 +143,13 @@ public:
     // One scope action of the macro-language syntax: the engine's own
     // commands; any number no scope takes raises (46, 80).
     virtual void doAction(int32_t action);
+    // A module switch: the blocks, the way to the current block, the line,
+    // the store, the flags and texts of the line processing.
+    bool saveOn(ZEKBinaryStream& out) const override;
+    bool restoreFrom(ZEKBinaryStream& in, int32_t depth) override;
+    // The type name a failed restore of the store met that no definition
+    // has; empty when it failed otherwise.
+    const std::string& restoreUnknownType() const { return restore_unknown_type_; }
 
     // ---- Line processing ------------------------------------------------------------
     // Runs the scope until it ends, is suspended or has started another scope.
@@ -271,6 +278,7 @@ private:
     std::string on_error_text_;
     bool definition_file_ = false;
     bool method_skip_ = false;
+    std::string restore_unknown_type_;
     TimerRecord timer_{};
     float called_time_ = 0.0F;
 };
@@ -322,6 +330,9 @@ public:
     // The control statements, on the scope's blocks; the rest go to the
     // scope's dispatcher.
     void doAction(int32_t action) override;
+    // Besides the scope's items, where its source stands.
+    bool saveOn(ZEKBinaryStream& out) const override;
+    bool restoreFrom(ZEKBinaryStream& in, int32_t depth) override;
 
     const std::string& declaredType() const { return declared_type_; }
     void setDeclaredType(std::string_view type) { declared_type_ = type; }
@@ -353,6 +364,8 @@ public:
     std::string_view description() const override { return "ZEK function"; }
     // The function's own header and return; the rest go to the file scope's.
     void doAction(int32_t action) override;
+    bool saveOn(ZEKBinaryStream& out) const override;
+    bool restoreFrom(ZEKBinaryStream& in, int32_t depth) override;
 };
 
 }  // namespace krv
