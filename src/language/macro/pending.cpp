@@ -1,13 +1,3 @@
-// ---- Variable sorting area ----------------------------------------------------
-// The VAR command does not sort yet, so no area is kept for its keys.
-#include "language/macro/variable_sorting.h"
-
-namespace krv {
-
-void initSortingArea() {}
-
-}  // namespace krv
-
 // ---- Scope actions ------------------------------------------------------------------
 // The actions of loops over arrays and gadgets are not built: such an
 // action says so and abandons its command.
