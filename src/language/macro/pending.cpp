@@ -1,15 +1,3 @@
-// ---- Scope actions ------------------------------------------------------------------
-// The actions of loops over arrays and gadgets are not built: such an
-// action says so and abandons its command.
-#include "language/macro/scopes/scope_actions.h"
-#include "module/krvact/action_stand_in.h"
-
-namespace krv {
-
-void zek_scope_action(ZEKScope& /*scope*/, int32_t /*action*/) { action_not_available("ZEKACT"); }
-
-}  // namespace krv
-
 // ---- Variables named by the command language ------------------------------------
 // Until the engine's variable actions exist, a variable token becomes a name
 // group of its own (kind 1), whose value the engine's name entries read.

@@ -22,6 +22,8 @@
 namespace krv {
 
 class ZEKBinaryStream;
+class ZEKDoArrayBlock;
+class ZEKDoBlock;
 class ZEKLocalVariableStore;
 class ZEKVariable;
 struct ScopeWorkArea;
@@ -219,6 +221,14 @@ public:
     // Drops the rest of the line's records and puts the interpreter back to
     // the start of the line.
     void skipRestOfLine();
+
+    // ---- Loops over arrays ----------------------------------------------------------------
+    // The block's loop variable replaced by a fresh unnamed one of the type.
+    void makeTemporaryDoLoopVariable(ZEKDoBlock& block, std::string_view type_name);
+    // The loop bound to the array and started: the DO variable's name given
+    // to the loop variable, a temporary array kept alive by the block; an
+    // array with no element runs no time.
+    void doArrayAction(ZEKDoArrayBlock& block, ZEKVariable& array, bool global);
 
     // ---- Results of the line -----------------------------------------------------------
     // The last parsed expression as BOOLEAN or REAL; false or 0 with an error
