@@ -204,18 +204,11 @@ private:
     std::vector<int32_t> entries_;
 };
 
-std::vector<int32_t> with_index(std::span<const int32_t> descriptor, int32_t index) {
-    std::vector<int32_t> words(descriptor.begin(), descriptor.end());
-    words[0] = 2;
-    words[1] = index;
-    return words;
-}
-
 void put_number(std::span<const int32_t> array, int32_t index, int64_t number, int32_t& status) {
     const std::string digits = std::to_string(number);
     std::vector<int32_t> text{static_cast<int32_t>(digits.size())};
     for (const char c : digits) text.push_back(c);
-    ZEKSNV(with_index(array, index), text, status);
+    ZEKSNV(sort_descriptor(array, 2, index), text, status);
 }
 
 }  // namespace

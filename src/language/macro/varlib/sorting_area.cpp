@@ -33,13 +33,6 @@ bool descriptor_name(std::span<const int32_t> descriptor, std::string& name, boo
     return true;
 }
 
-std::vector<int32_t> with_index(std::span<const int32_t> descriptor, int32_t kind, int32_t index) {
-    std::vector<int32_t> words(descriptor.begin(), descriptor.end());
-    words[0] = kind;
-    words[1] = index;
-    return words;
-}
-
 // The column array afresh: gone if it was there, then an array with no
 // element. Its descriptor is kept in the area for the run.
 int32_t make_column(std::span<const int32_t> descriptor, int32_t& status) {
@@ -47,10 +40,10 @@ int32_t make_column(std::span<const int32_t> descriptor, int32_t& status) {
         status = 1;
         return 0;
     }
-    ZEKKNV(with_index(descriptor, 1, 0), status);
+    ZEKKNV(sort_descriptor(descriptor, 1, 0), status);
     if (status != 0 && status != kStatusNotFound) return 0;
     static constexpr std::array<int32_t, 1> kEmptyText = {0};
-    const std::vector<int32_t> first = with_index(descriptor, 2, 1);
+    const std::vector<int32_t> first = sort_descriptor(descriptor, 2, 1);
     ZEKSNV(first, kEmptyText, status);
     if (status != 0) return 0;
     ZEKKNV(first, status);
@@ -63,6 +56,13 @@ int32_t make_column(std::span<const int32_t> descriptor, int32_t& status) {
 }
 
 }  // namespace
+
+std::vector<int32_t> sort_descriptor(std::span<const int32_t> descriptor, int32_t kind, int32_t index) {
+    std::vector<int32_t> words(descriptor.begin(), descriptor.end());
+    words[0] = kind;
+    words[1] = index;
+    return words;
+}
 
 SortingArea& sorting_area() {
     static LastingRecord<SortingArea> record;

@@ -2,6 +2,7 @@
 // What the keys and the run of the sort share: the area, its header and the
 // keys read back from it. Implemented in sorting_area.cpp.
 #include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,10 @@ struct SortKey {
     float step = 0.0F;
 };
 std::vector<SortKey> sort_keys();
+
+// A copy of the descriptor naming a whole variable (kind 1) or an element
+// (kind 2) at the index.
+std::vector<int32_t> sort_descriptor(std::span<const int32_t> descriptor, int32_t kind, int32_t index);
 
 // The descriptor words kept in a column record.
 std::vector<int32_t> column_descriptor(int32_t handle);
