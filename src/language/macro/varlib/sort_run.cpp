@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <numeric>
 #include <string>
@@ -93,13 +94,15 @@ KeyValue key_value(const SortKey& key, int32_t index) {
     return value;
 }
 
-// Texts compare as if padded with blanks to one length.
+// Texts compare as if padded with blanks to one length: the common part
+// bytewise, then the longer one's rest against blanks.
 int compare_padded(std::string_view a, std::string_view b) {
-    const std::size_t n = std::max(a.size(), b.size());
-    for (std::size_t i = 0; i < n; ++i) {
-        const auto x = static_cast<unsigned char>(i < a.size() ? a[i] : ' ');
-        const auto y = static_cast<unsigned char>(i < b.size() ? b[i] : ' ');
-        if (x != y) return x < y ? -1 : 1;
+    const std::size_t common = std::min(a.size(), b.size());
+    if (const int order = std::memcmp(a.data(), b.data(), common); order != 0) return order < 0 ? -1 : 1;
+    const std::string_view rest = a.size() > common ? a.substr(common) : b.substr(common);
+    const int sign = a.size() > common ? 1 : -1;
+    for (const char c : rest) {
+        if (c != ' ') return static_cast<unsigned char>(c) < ' ' ? -sign : sign;
     }
     return 0;
 }
