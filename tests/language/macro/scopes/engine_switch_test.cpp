@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "language/macro/engine_errors.h"
 #include "language/macro/engine_switch.h"
 #include "macro_run.h"
 #include "module/muvosp/fatal_engine_error.h"
@@ -72,6 +73,32 @@ TEST_F(EngineSwitch, AMacroGoesOnAtItsNextLineWithItsLoopAndLocals) {
     EXPECT_EQ(global("PASSES"), "' 1 2 3'") << "only the third pass ran after the switch";
     EXPECT_EQ(global("AFTER"), "7");
     EXPECT_EQ(global("LAST"), "3");
+}
+
+// A pending error cannot be handled by the next module: it is framed on the
+// error stream and dropped; with the debug switch on the log numbers the
+// scopes from 0.
+TEST_F(EngineSwitch, APendingErrorIsShownAndDroppedAndTheDebugLogNumbersTheScopes) {
+    const WorkingFolder here(dir_.path());
+    zek_run_state().debug = true;
+    push_macro({"!!KEEP = 1"});
+    zek_set_pending_error(ZEKCEO(46, 73, false));
+    const std::string file = dir_.file("pending.bin");
+    int32_t out = open(file, true);
+    ::testing::internal::CaptureStderr();
+    ASSERT_TRUE(ZEKSAV(out));
+    const std::string shown = ::testing::internal::GetCapturedStderr();
+    FHLOSE(out, "KEEP");
+    zek_run_state().debug = false;
+    const std::string dashes(48, '-');
+    EXPECT_TRUE(shown.starts_with(dashes + "\n\nERROR CONDITION OCCURRED WHILST MODULE SWITCHING\n")) << shown;
+    EXPECT_TRUE(shown.ends_with(dashes + "\n")) << shown;
+    EXPECT_EQ(zek_run_state().pending_error, 0);
+    EXPECT_EQ(read_whole_file(file).substr(0, 4), std::string(4, '\0')) << "the pending error is written as 0";
+    const std::string log = read_whole_file(dir_.path() / "ZEKLOGFILE.LOG");
+    EXPECT_NE(log.find("SAVING: 2 Scopes\n"), std::string::npos) << log;
+    EXPECT_NE(log.find("SAVING: Scope #0 Type 3, Name: Input\n"), std::string::npos) << log;
+    EXPECT_NE(log.find("SAVING: Scope #1 Type 4, Name: MAC\n"), std::string::npos) << log;
 }
 
 TEST_F(EngineSwitch, ASectionThatBreaksItsLayoutLeavesTheFreshEngine) {
