@@ -282,6 +282,8 @@ void give_sentinel(int32_t& code) {
 
 }  // namespace
 
+bool ci_function_scope_running() { return ZEKISF(); }
+
 void CICHAR(int32_t& code) {
     CiLineBuffer& line = ci_line_buffer();
     const CiQueue& queue = ci_queue();

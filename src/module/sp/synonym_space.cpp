@@ -40,7 +40,7 @@ std::string shown_character(int32_t code) {
     return std::string(1, static_cast<char>(code));
 }
 
-std::string listing_line(const SynonymSpace& space, int32_t record, bool global) {
+std::string synonym_listing_line(const SynonymSpace& space, int32_t record, bool global) {
     const int32_t header = space.words[static_cast<std::size_t>(record)];
     const int32_t flags = synonym_flags(header);
     const std::string mark = global ? "$G" : "$S";
@@ -209,7 +209,7 @@ void CISYLS(bool global) {
     }
     CICPMS();
     for (int32_t i = first; i <= last; ++i) {
-        OCTEXT(listing_line(space, space.words[static_cast<std::size_t>(i)], global));
+        OCTEXT(synonym_listing_line(space, space.words[static_cast<std::size_t>(i)], global));
         OCFLSH();
     }
     if (!global) {

@@ -2,7 +2,6 @@
 // its header and value words in the token array.
 #include <algorithm>
 
-#include "language/macro/command_engine.h"
 #include "module/sp/command_synonyms.h"
 #include "module/sp/input_reader.h"
 #include "module/sp/input_records.h"
@@ -77,7 +76,7 @@ void ci_tokenise() {
     int32_t repeats = 0;
     while (true) {
         const int32_t k = next_token();
-        if (k == kClassWord && !ZEKISF() &&
+        if (k == kClassWord && !ci_function_scope_running() &&
             ci_synonym_to_expand(scanner_values().word.view(), tokens.used == 0)) {
             if (line.token_start != expansion_column) {
                 expansion_column = line.token_start;
