@@ -8,9 +8,9 @@
 // saved tokens: the forms restore destroys the live globals first, a module
 // switch keeps them under new tokens.
 //
-// Forms themselves are object-layer globals, which are never saved; a
-// restored global of a language type named FORM reads its form's definition
-// file so that the form it stands for exists again.
+// A restored global of type FORM does not load its form's definition file:
+// the forms restore has brought the form itself back, and running the file
+// would define it afresh, losing the values the file kept.
 #include <algorithm>
 #include <cctype>
 #include <string>
@@ -29,7 +29,6 @@
 #include "language/macro/varstore/binary_stream.h"
 #include "language/macro/varstore/global_records.h"
 #include "language/macro/varstore/store_records.h"
-#include "language/macro/calls/code_starts.h"
 #include "language/macro/varstore/local_variable_store.h"
 #include "language/macro/varstore/variable_store.h"
 #include "module/sp/scanner_values.h"
@@ -93,11 +92,6 @@ void make_restored(const ZekSavedBlock& block) {
     for (std::size_t i = 0; i < made.size(); ++i) made[i]->rebindTokens(block.records[i], lookup);
 }
 
-bool same_ignoring_case(std::string_view a, std::string_view b) {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return std::toupper(static_cast<unsigned char>(x)) == std::toupper(static_cast<unsigned char>(y));
-           });
-}
 
 }  // namespace
 
@@ -112,17 +106,10 @@ int32_t ZEKVariableStore::restoreGlobals(ZEKBinaryStream& in) {
     if (engine.token_counter < block.counter) engine.token_counter = block.counter;
     destroy_live_globals(block.counter);
     make_restored(block);
-    std::vector<std::string> forms;
-    for (const auto& [name, token] : block.names) {
-        ZEKVariable* variable = engine.global_tokens.find(token);
-        // The names were emptied with the live globals; a name the block
-        // gives twice is refused by the check.
-        engine.global_names.add(name, variable);
-        if (same_ignoring_case(variable->typeName(), "FORM")) forms.push_back(name);
-    }
+    // The names were emptied with the live globals; a name the block gives
+    // twice is refused by the check.
+    for (const auto& [name, token] : block.names) engine.global_names.add(name, engine.global_tokens.find(token));
     engine.global_view.rebuild = true;
-    // The form must exist again for its restored global to be shown.
-    for (const std::string& form : forms) zek_load_form_file(form);
     return zek_record::done;
 }
 
