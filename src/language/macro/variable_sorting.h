@@ -29,8 +29,9 @@ inline constexpr int32_t bad_kind = 8;
 // The header holds one word for the count and six a key.
 inline constexpr int32_t kMostSortKeys = 100;
 
-// Creates the area and its empty header, with the library initialisers
-// after the memory-area manager has started.
+// With the library initialisers, after the memory-area manager has started
+// (and forgotten every area): the area and its empty header are made afresh
+// for the first sort.
 void initSortingArea();
 // Forgets every key (and the column records kept for them).
 void VARSIN();

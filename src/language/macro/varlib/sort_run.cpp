@@ -123,13 +123,12 @@ int compare(const SortKey& key, const KeyValue& a, const KeyValue& b) {
 
 class SortRun {
 public:
-    SortRun(std::vector<SortKey> keys, int32_t first, int32_t last) : keys_(std::move(keys)), first_(first) {
-        const auto count = static_cast<std::size_t>(last - first + 1);
+    SortRun(std::vector<SortKey> keys, std::vector<int32_t> indices)
+        : keys_(std::move(keys)), indices_(std::move(indices)) {
+        const std::size_t count = indices_.size();
         values_.resize(count * keys_.size());
         for (std::size_t e = 0; e < count; ++e) {
-            for (std::size_t k = 0; k < keys_.size(); ++k) {
-                values_[e * keys_.size() + k] = key_value(keys_[k], first + static_cast<int32_t>(e));
-            }
+            for (std::size_t k = 0; k < keys_.size(); ++k) values_[e * keys_.size() + k] = key_value(keys_[k], indices_[e]);
         }
         entries_.resize(count);
         std::iota(entries_.begin(), entries_.end(), 0);
@@ -138,7 +137,7 @@ public:
     const KeyValue& value(int32_t entry, std::size_t key) const {
         return values_[static_cast<std::size_t>(entry) * keys_.size() + key];
     }
-    int32_t index(int32_t entry) const { return first_ + entry; }
+    int32_t index(int32_t entry) const { return indices_[static_cast<std::size_t>(entry)]; }
 
     // The list of one group at the level: its entries, ordered; equal ones
     // together, each run of them a child list one level down.
@@ -202,7 +201,7 @@ private:
     }
 
     std::vector<SortKey> keys_;
-    int32_t first_;
+    std::vector<int32_t> indices_;
     std::vector<KeyValue> values_;
     std::vector<int32_t> entries_;
 };
@@ -220,18 +219,24 @@ void runSort(bool unique, bool skip_empty, bool skip_missing, std::span<const in
     ensure_sorting_area();
     status = sort_status::done;
     const std::vector<SortKey> keys = sort_keys();
-    int32_t first = std::numeric_limits<int32_t>::max();
-    int32_t last = 0;
+    // The entries: the indices that hold an element of a key array, in
+    // increasing order. An index where none has one has no value at any
+    // level; entering each of those between the first and the highest would
+    // make a range of millions out of two far elements.
+    std::vector<int32_t> indices;
     for (const SortKey& key : keys) {
-        if (key.array == 0 || !ZEKLIV(key.array) || ZEKNAE(key.array) <= 0) continue;
+        if (key.array == 0 || !ZEKLIV(key.array)) continue;
         int32_t index = 0;
         int32_t element = 0;
-        if (ZEKNAI(key.array, true, false, index, element)) first = std::min(first, index);
-        last = std::max(last, ZEKNAE(key.array));
+        for (bool restart = true; ZEKNAI(key.array, restart, true, index, element); restart = false) {
+            indices.push_back(index);
+        }
     }
-    if (keys.empty() || first > last) return;
+    std::sort(indices.begin(), indices.end());
+    indices.erase(std::unique(indices.begin(), indices.end()), indices.end());
+    if (keys.empty() || indices.empty()) return;
 
-    SortRun run(keys, first, last);
+    SortRun run(keys, std::move(indices));
     const int32_t tree = run.build(run.entries(), 0, unique);
     std::vector<int32_t> column_records_a;
     std::vector<int32_t> column_records_b;

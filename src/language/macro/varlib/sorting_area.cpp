@@ -70,14 +70,13 @@ SortingArea& sorting_area() {
     return sorting;
 }
 
+// The area is made when the first sort needs it rather than with the
+// library initialisers: an area made there would take a number that every
+// area made later moves up by one, and handles written out by the forms
+// and views carry those numbers.
 void ensure_sorting_area() {
-    if (sorting_area().area == 0) initSortingArea();
-}
-
-// The memory-area manager's start forgets every area, so the library
-// initialisers that follow it make the area afresh.
-void initSortingArea() {
     SortingArea& sorting = sorting_area();
+    if (sorting.area != 0) return;
     HCRTAR("TREE", sorting.area);
     HTAGAR(sorting.area, "Variable Sorting Area");
     HPLGER(sorting.area, kestro_default_handler);
@@ -85,6 +84,10 @@ void initSortingArea() {
     HTYPEL(sorting.header, 1);
     HPUTI1(sorting.header, 1, 0);
 }
+
+// The memory-area manager's start, which runs before the library
+// initialisers, forgets every area: the next sort makes the area afresh.
+void initSortingArea() { sorting_area() = SortingArea{}; }
 
 int32_t sortKeyCount() {
     ensure_sorting_area();

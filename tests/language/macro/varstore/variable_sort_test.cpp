@@ -40,13 +40,14 @@ protected:
         }
         EngineTest::TearDown();
     }
-    // A global array of the texts at indices 1, 2, ...; "-" leaves the index out.
+    // A global array of the texts at indices 1, 2, ...; "-" leaves the index
+    // out, "?" puts an unset STRING there.
     static void array_of(std::string_view name, const std::vector<std::string>& texts) {
         ZEKVariable* array = store().CreateVariable(name, "ARRAY", true);
         for (std::size_t i = 0; i < texts.size(); ++i) {
             if (texts[i] == "-") continue;
             ZEKVariable* element = store().CreateVariable("", "STRING", true);
-            element->setValue(texts[i]);
+            if (texts[i] != "?") element->setValue(texts[i]);
             array->replace(static_cast<int32_t>(i) + 1, element);
         }
     }
@@ -91,8 +92,9 @@ TEST_F(VariableSort, OneKeyOrdersByItsKind) {
         {"descending", {"b", "A", "a"}, sort_key::text, false, 0.0F, "1 3 2"},
         {"numbers, not texts", {"10", "9", "-1.5"}, sort_key::number, true, 0.0F, "3 2 1"},
         {"a step makes 1.26 and 1.4 equal", {"1.4", "1.26", "0.9"}, sort_key::number, true, 0.5F, "3 1 2"},
-        {"empty, then missing, after texts, ascending", {"", "-", "b", "a"}, sort_key::text, true, 0.0F, "4 3 1 2"},
-        {"empty, then missing, after texts, descending", {"", "-", "a", "b"}, sort_key::text, false, 0.0F, "4 3 1 2"},
+        {"empty, then missing, after texts, ascending", {"", "?", "b", "a"}, sort_key::text, true, 0.0F, "4 3 1 2"},
+        {"empty, then missing, after texts, descending", {"", "?", "a", "b"}, sort_key::text, false, 0.0F, "4 3 1 2"},
+        {"an index no key array holds is no entry", {"b", "-", "a"}, sort_key::text, true, 0.0F, "3 1"},
         {"a text that is no number counts as missing", {"x", "2", "1"}, sort_key::number, true, 0.0F, "3 2 1"},
     };
     for (const Case& c : cases) {
@@ -106,7 +108,7 @@ TEST_F(VariableSort, OneKeyOrdersByItsKind) {
 }
 
 TEST_F(VariableSort, UniqueAndSkippingKeepWhatTheyShould) {
-    array_of("KEYS", {"b", "a", "-", "b", "", "a"});
+    array_of("KEYS", {"b", "a", "?", "b", "", "a"});
     key("KEYS", sort_key::text);
     EXPECT_EQ(sorted(true), "2 1 5 3") << "UNIQUE keeps the smallest index of each value";
     VARSIN();
@@ -146,6 +148,14 @@ TEST_F(VariableSort, KeyErrorsAndAnEmptyRange) {
     EXPECT_EQ(sortKeyCount(), 0);
     key("KEYS", sort_key::text);
     EXPECT_EQ(sorted(), "absent") << "nothing to sort writes nothing";
+    // Two elements far apart are two entries, not a range of millions.
+    ZEKVariable* keys = store().variableOfName("KEYS", true);
+    for (const auto& [index, text] : {std::pair{99'999'000, "a"}, std::pair{1, "b"}}) {
+        ZEKVariable* element = store().CreateVariable("", "STRING", true);
+        element->setValue(text);
+        keys->replace(index, element);
+    }
+    EXPECT_EQ(sorted(), "99999000 1");
 }
 
 }  // namespace
