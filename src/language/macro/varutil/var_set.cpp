@@ -5,7 +5,9 @@
 // module 41 naming the variable, and the command is abandoned.
 #include <algorithm>
 #include <array>
+#include <cstdlib>
 #include <string>
+#include <string_view>
 
 #include "database/project/command_abort.h"
 #include "language/macro/command_engine.h"
@@ -18,6 +20,7 @@
 #include "module/sp/scanner_values.h"
 #include "module/sp/token_accessors.h"
 #include "runtime/messages/message_routines.h"
+#include "runtime/output/query_numbers.h"
 #include "runtime/output/query_routines.h"
 #include "system/process/system_queries.h"
 #include "system/text/dates/dates.h"
@@ -47,6 +50,10 @@ struct VarSetState {
     bool skip_missing = false;
     float step = 0.0F;
     SortKeyState key;
+    Descriptor values;
+    Descriptor indices;
+    Descriptor groups;
+    bool sum_at_group_start = false;
 };
 
 VarSetState& state() {
@@ -72,7 +79,7 @@ int32_t status_message(int32_t status) {
 void fail(int32_t status, const Descriptor& named) {
     const std::string name = var_command::descriptor_name(named);
     const int32_t message = status_message(status);
-    QUFIN();
+    var_command::finish_query_buffer();
     if (message == 0) return LABORT();
     MRSNCH(1, name, static_cast<int32_t>(name.size()));
     refuse_command(41, message);
@@ -234,6 +241,82 @@ void run_sort() {
     if (status != 0) fail(status, record.target);
 }
 
+// The token of the array a descriptor names (its element 1 for a plain
+// name); 0 after the error naming it.
+int32_t summed_array(Descriptor& descriptor) {
+    descriptor = var_command::as_element(descriptor);
+    const Descriptor whole = var_command::whole_variable(descriptor);
+    int32_t slots = 0;
+    int32_t highest = 0;
+    int32_t status = 0;
+    ZEKANV(whole, slots, highest, status);
+    if (status != 0) {
+        fail(status, whole);
+        return 0;
+    }
+    const std::string name = var_command::descriptor_name(descriptor);
+    const bool global = name.rfind("!!", 0) == 0;
+    const std::string bare = name.substr(global ? 2 : 1);
+    return ZEKGTK(bare, static_cast<int32_t>(bare.size()), global);
+}
+
+// A number an element holds: a REAL, or a STRING that is one number.
+bool element_number(int32_t element, double& value) {
+    if (element == 0) return false;
+    std::array<char, 32> type{};
+    ZEKGTY(element, type);
+    const std::string_view type_name(type.data(), 6);
+    if (type_name.substr(0, 4) == "REAL" && type_name[4] == ' ') return ZEKGRV(element, value);
+    if (type_name != "STRING") return false;
+    std::array<int32_t, var_command::kShortValue> words{};
+    int32_t count = 0;
+    if (!ZEKGSV(element, words, var_command::kShortValue, count)) return false;
+    std::string text(words.begin(), words.begin() + std::clamp<int32_t>(count, 0, var_command::kShortValue));
+    char* end = nullptr;
+    value = std::strtod(text.c_str(), &end);
+    return end != text.c_str() && std::string_view(end).find_first_not_of(' ') == std::string_view::npos;
+}
+
+std::vector<int32_t> distance_text(double sum) {
+    var_command::start_query_buffer(false);
+    QADDST(static_cast<float>(sum));
+    bool cut = false;
+    return var_command::take_query_buffer(var_command::kShortValue, true, cut);
+}
+
+// The values the index array points at, summed over each run of indices
+// that ends where the group array has an element; the sum goes into the
+// target at that index, or at the run's first with the group-start flag.
+void run_summing() {
+    VarSetState& record = state();
+    const int32_t values = summed_array(record.values);
+    const int32_t indices = values == 0 ? 0 : summed_array(record.indices);
+    const int32_t groups = indices == 0 ? 0 : summed_array(record.groups);
+    if (groups == 0) return;
+    Descriptor target = var_command::as_element(record.target);
+    double sum = 0.0;
+    int32_t group_start = 0;
+    int32_t index = 0;
+    int32_t element = 0;
+    for (bool restart = true; ZEKNAI(indices, restart, false, index, element); restart = false) {
+        double pointer = 0.0;
+        if (element_number(element, pointer)) {
+            double value = 0.0;
+            if (element_number(ZEKGET(values, static_cast<int32_t>(pointer)), value)) sum += value;
+        }
+        if (ZEKGET(groups, index) == 0) {
+            if (group_start == 0) group_start = index;
+            continue;
+        }
+        target[1] = record.sum_at_group_start && group_start != 0 ? group_start : index;
+        int32_t status = 0;
+        ZEKSNV(target, var_command::counted(distance_text(sum)), status);
+        if (status != 0) return fail(status, record.indices);
+        sum = 0.0;
+        group_start = 0;
+    }
+}
+
 std::string clock_now() {
     std::array<char, 8> text{};
     SYCLCK(text);
@@ -269,8 +352,9 @@ void VARSET(int32_t& step) {
         case 15: return set_value_text(clock_now());
         case 17: record.value = current_token_codes(); return;
         case 18:
-            var_command::start_query_buffer();
+            var_command::start_query_buffer(true);
             record.raw = false;
+            record.sum_at_group_start = false;
             return;
         case 19: return append_position();
         case 20: record.separator = -1; return;
@@ -310,8 +394,14 @@ void VARSET(int32_t& step) {
             record.key.has_column_b = true;
             record.key.column_b = var_command::kept_identification();
             return;
+        case 55: record.values = var_command::kept_identification(); return;
+        case 56: record.indices = var_command::kept_identification(); return;
+        case 57:
+            record.groups = var_command::kept_identification();
+            return run_summing();
         case 61: return value_from_query(var_command::kLongestValue, true);
         case 62: record.step = TKVALR(); return;
+        case 63: record.sum_at_group_start = true; return;
         default: return;
     }
 }

@@ -13,6 +13,13 @@ namespace {
 // Kind, index, length and a name of at most 80 characters.
 constexpr std::size_t kDescriptorWords = 3 + 80;
 
+// Whether the command's own query buffer is open, so that an abandoned
+// command finishes that level and no other.
+bool& level_open() {
+    static bool open = false;
+    return open;
+}
+
 }  // namespace
 
 Descriptor kept_identification() {
@@ -55,7 +62,7 @@ std::vector<int32_t> take_query_buffer(int32_t limit, bool raw, bool& cut) {
     std::vector<int32_t> counted(static_cast<std::size_t>(limit) + 1, 0);
     cut = false;
     QUGET(counted, limit + 1, cut, raw ? 1 : 0);
-    QUFIN();
+    finish_query_buffer();
     const int32_t n = std::clamp(counted[0], 0, limit);
     return {counted.begin() + 1, counted.begin() + 1 + n};
 }
@@ -66,10 +73,18 @@ std::vector<int32_t> counted(std::span<const int32_t> codes) {
     return text;
 }
 
-void start_query_buffer() {
+void finish_query_buffer() {
+    if (!level_open()) return;
+    level_open() = false;
+    QUFIN();
+}
+
+void start_query_buffer(bool collect) {
+    finish_query_buffer();
+    level_open() = true;
     QUINI();
     QUMODE(2);
-    query_collect_output();
+    if (collect) query_collect_output();
 }
 
 }  // namespace krv::var_command

@@ -26,12 +26,15 @@ Descriptor whole_variable(Descriptor descriptor);
 Descriptor named(std::string_view name, int32_t kind, int32_t index);
 
 // The query buffer's text as codes: at most limit of them, raw or with its
-// lines joined; cut tells whether more was there. The buffer is finished.
+// lines joined; cut tells whether more was there. The command's buffer is
+// finished.
 std::vector<int32_t> take_query_buffer(int32_t limit, bool raw, bool& cut);
 // The codes as a counted text (word 0 the count), as the name entries take it.
 std::vector<int32_t> counted(std::span<const int32_t> codes);
-// A new query buffer for the values that follow, in mode 2, collecting the
-// answer a query writes out.
-void start_query_buffer();
+// A new query buffer for the values that follow, in mode 2; with collect it
+// also takes the answer a query writes out.
+void start_query_buffer(bool collect);
+// Finishes the buffer the command opened, if it is still open.
+void finish_query_buffer();
 
 }  // namespace krv::var_command

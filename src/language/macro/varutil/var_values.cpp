@@ -30,7 +30,7 @@ void VVALS(int32_t& step) {
             return;
         }
         case 3: return;
-        default: return var_command::start_query_buffer();
+        default: return var_command::start_query_buffer(false);
     }
 }
 

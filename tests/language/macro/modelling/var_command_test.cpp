@@ -44,8 +44,22 @@ std::vector<int32_t> descriptor(std::string_view name, int32_t kind, int32_t ind
     return words;
 }
 
+// The STRING a descriptor names, or the status of the read.
+struct Read {
+    int32_t status = 0;
+    std::string text;
+};
+
+Read read_text(std::string_view name, int32_t kind, int32_t index) {
+    std::array<int32_t, 300> words{};
+    Read read;
+    ZEKGNV(descriptor(name, kind, index), words, 256, read.status);
+    for (int32_t k = 0; read.status == 0 && k < words[0]; ++k) read.text += static_cast<char>(words[static_cast<std::size_t>(k) + 1]);
+    return read;
+}
+
 // "name: a|b|c" with the set elements of the global array, "-" for a hole
-// up to the highest index; "name missing" when there is none.
+// up to the highest index.
 void show_array(std::string_view name) {
     int32_t slots = 0;
     int32_t highest = 0;
@@ -54,30 +68,20 @@ void show_array(std::string_view name) {
     if (status != 0) return say(std::string(name) + " status " + std::to_string(status));
     std::string line = std::string(name) + ":";
     for (int32_t i = 1; i <= highest; ++i) {
-        std::array<int32_t, 300> text{};
-        ZEKGNV(descriptor(name, 2, i), text, 256, status);
-        std::string value;
-        for (int32_t k = 0; k < text[0]; ++k) value += static_cast<char>(text[static_cast<std::size_t>(k) + 1]);
-        line += (i == 1 ? " " : "|") + (status == 0 ? value : std::string("-"));
+        const Read element = read_text(name, 2, i);
+        line += (i == 1 ? " " : "|") + (element.status == 0 ? element.text : std::string("-"));
     }
     say(line);
 }
 
 void show_text(std::string_view name) {
-    std::array<int32_t, 300> text{};
-    int32_t status = 0;
-    ZEKGNV(descriptor(name, 1, 0), text, 256, status);
-    std::string value;
-    for (int32_t k = 0; status == 0 && k < text[0]; ++k) value += static_cast<char>(text[static_cast<std::size_t>(k) + 1]);
-    say(std::string(name) + (status == 0 ? " = '" + value + "'" : " status " + std::to_string(status)));
+    const Read value = read_text(name, 1, 0);
+    say(std::string(name) + (value.status == 0 ? " = '" + value.text + "'" : " status " + std::to_string(value.status)));
 }
 
 // The time and date texts change; their lengths do not.
 void show_length(std::string_view name) {
-    std::array<int32_t, 300> text{};
-    int32_t status = 0;
-    ZEKGNV(descriptor(name, 1, 0), text, 256, status);
-    say(std::string(name) + " has " + std::to_string(status == 0 ? text[0] : -status) + " characters");
+    say(std::string(name) + " has " + std::to_string(read_text(name, 1, 0).text.size()) + " characters");
 }
 
 int var_checks() {
@@ -96,6 +100,12 @@ int var_checks() {
                "VAR !!bystep SORT !!x NUMERIC STEP 0.5 !!y", "VAR !!down SORT !!x NUMERIC DESCENDING",
                "VAR !!once SORT UNIQUE !!k CIASCII"});
     for (const std::string_view name : {"!!BYASCII", "!!BYCASE", "!!BYSTEP", "!!DOWN", "!!ONCE"}) show_array(name);
+    say("--- sums");
+    // Values 10 to 40 taken in the order 4 1 2 3; a group ends where the group
+    // array has an element (2 and 4).
+    run_lines({"VAR !!v SPLIT '10 20 30 40'", "VAR !!i SPLIT '4 1 2 3'", "VAR !!g[2] 'end'", "VAR !!g[4] 'end'",
+               "VAR !!atend SUM !!v !!i !!g", "VAR !!atstart SUM ATSTART !!v !!i !!g"});
+    for (const std::string_view name : {"!!ATEND", "!!ATSTART"}) show_array(name);
     say("--- refusals");
     run_lines({"VAR !!s APPEND 'more'"});
     run_lines({"VAR !!s SPLIT 'p q'"});
@@ -129,6 +139,8 @@ TEST_F(VarCommand, SetsSplitsAppendsDeletesCapturesAndSortsThenRefusesWhatCannot
               "!!BYSTEP: 2|1|3\n!!DOWN: 3|2|1\n"
               // UNIQUE keeps the smaller index of A and a.
               "!!ONCE: 2|1\n"
+              // 40 + 10 and 20 + 30, at each group's end or its start.
+              "--- sums\n!!ATEND: -|50|-|50\n!!ATSTART: 50|-|50\n"
               "--- refusals\n"
               "(41,313)  The variable!!Sis not an array\n In line 1 of Macro MAC\nVAR !!s APPEND 'more'\n"
               "(41,313)  The variable!!Sis not an array\n In line 1 of Macro MAC\nVAR !!s SPLIT 'p q'\n"
