@@ -30,59 +30,6 @@ void TRCACT(int32_t /*flag*/, int32_t /*unused*/, int32_t /*value*/) {}
 
 }  // namespace krv
 
-// ---- Command synonyms -----------------------------------------------------------------
-// Synonyms are not built: their directives say so and end the line, and the
-// listings find none. The saved table is an empty one.
-#include <algorithm>
-#include <array>
-
-#include "module/krvact/action_stand_in.h"
-#include "module/sp/command_synonyms.h"
-#include "module/sp/input_reader.h"
-#include "module/sp/input_records.h"
-
-namespace krv {
-namespace {
-
-void synonyms_not_built(std::string_view routine) {
-    action_not_available(routine);
-    CIDISC();
-    ci_line_buffer().current_class = kClassFailed;
-}
-
-}  // namespace
-
-void CISYDF() { synonyms_not_built("CISYDF"); }
-void CISYGD() { synonyms_not_built("CISYGD"); }
-void CISYUP() { synonyms_not_built("CISYUP"); }
-void CISYOF() { synonyms_not_built("CISYOF"); }
-
-void CISYLS(bool global) {
-    CIERR(global ? 57 : 26);
-    CIDISC();
-    ci_line_buffer().current_class = kClassEmptyLine;
-}
-
-int32_t ci_synonym_words_used() { return 0; }
-
-void SYNSAV(std::span<int32_t> buffer, int32_t& needed, int32_t capacity, int32_t& status) {
-    // An empty table: low and high index 1, no fixed part, one free word.
-    constexpr std::array<int32_t, 5> kEmptyTable{1, 1, 0, 0, 0};
-    needed = static_cast<int32_t>(kEmptyTable.size());
-    status = 1;
-    if (capacity < needed || buffer.size() < kEmptyTable.size()) return;
-    std::copy(kEmptyTable.begin(), kEmptyTable.end(), buffer.begin());
-    status = 0;
-}
-
-void SYNRST(std::span<const int32_t> buffer, int32_t length, int32_t& status) {
-    // Nothing to restore into while there are no synonyms; a state that
-    // could not come from SYNSAV is refused all the same.
-    status = length > 3 && static_cast<std::size_t>(length) <= buffer.size() ? 0 : 1;
-}
-
-}  // namespace krv
-
 // ---- Finish plug ---------------------------------------------------------------
 // The module mechanism will call the finish plug among the other steps of
 // leaving a module; until then the plug alone is called when one is stored.

@@ -71,6 +71,7 @@ struct ZekEngineData {
 
     // ---- Counters and flags ---------------------------------------------------------------
     int32_t token_counter = 0;       // the last token issued
+    int32_t restored_counter = 0;    // the saved counter the last forms restore read
     bool tokens_wrapped = false;     // the counter has started again: held tokens are skipped
     uint64_t serial_counter = 0;     // creation numbers of records
     uint64_t entry_stamps = 0;       // the same for the entries of name tables

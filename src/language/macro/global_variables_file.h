@@ -6,6 +6,8 @@
 // Implemented in varstore/global_save.cpp and varstore/global_restore.cpp.
 #include <cstdint>
 
+#include "language/macro/variable/saved_record.h"
+
 namespace krv {
 
 // What ZEKRGV answers.
@@ -16,8 +18,6 @@ inline constexpr int32_t unreadable = 2;   // the file ends early or cannot be r
 inline constexpr int32_t invalid = 3;      // a name, type, value or token breaks the engine's rules
 }  // namespace global_restore
 
-// The longest STRING a restore takes, in characters.
-inline constexpr int32_t kZekLongestRestoredString = 1 << 20;
 
 // Writes the global variables; refused with (46, 90), writing nothing, while
 // a function scope is on the scope stack. The pending, saved and public

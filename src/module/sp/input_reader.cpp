@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "language/macro/command_engine.h"
+#include "module/sp/command_synonyms.h"
 #include "module/sp/input_records.h"
 #include "ui/gadgets/line_source.h"
 
@@ -251,18 +252,24 @@ bool replace_span(CiLineBuffer& line, int32_t from, int32_t to, std::span<const 
 }
 
 // A "$:" reference starting at the marked character before the read
-// position; the synonym's text (none are defined) replaces it.
+// position; the global synonym's text, or nothing, replaces it.
 bool global_synonym_reference(CiLineBuffer& line) {
     const int32_t start = line.read_position - 1;
     const int32_t closing = ':' + ci_limits().mark_offset;
+    std::vector<int32_t> name;
     for (int32_t i = line.read_position; i <= line.length; ++i) {
         const int32_t c = line.chars[static_cast<std::size_t>(i)];
         if (c == kNewlineCode) break;
         if (c == closing) {
-            remove_span(line, start, i + 1);
+            const std::vector<int32_t> text = ci_global_synonym_text(name);
+            if (!replace_span(line, start, i + 1, text)) {
+                CIERR(14);
+                return false;
+            }
             line.read_position = start;
             return true;
         }
+        name.push_back(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c);
     }
     CIERR(55);
     return false;
@@ -274,6 +281,8 @@ void give_sentinel(int32_t& code) {
 }
 
 }  // namespace
+
+bool ci_function_scope_running() { return ZEKISF(); }
 
 void CICHAR(int32_t& code) {
     CiLineBuffer& line = ci_line_buffer();

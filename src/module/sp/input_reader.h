@@ -25,6 +25,8 @@ void CIDISC();
 bool CIPLCE(std::span<const int32_t> value);
 // The current token's class, and whether it is not 0.
 bool CICLSQ(int32_t& token_class);
+// Whether the engine is running a function: its lines take no synonyms.
+bool ci_function_scope_running();
 // Raises input-processor message n (module 47; informational, silent and
 // file-layer numbers as the input processor treats them).
 void CIERR(int32_t n);

@@ -2,14 +2,18 @@
 // its header and value words in the token array.
 #include <algorithm>
 
+#include "module/sp/command_synonyms.h"
 #include "module/sp/input_reader.h"
 #include "module/sp/input_records.h"
 #include "module/sp/line_tokens.h"
 #include "module/sp/scanner.h"
+#include "module/sp/scanner_values.h"
 #include "module/sp/input_directives.h"
 
 namespace krv {
 namespace {
+
+constexpr int32_t kMostSynonymRepeats = 10;
 
 int32_t capacity(const CiTokenArray& tokens) {
     return static_cast<int32_t>(tokens.words.size()) - 1 - kFileNameReserveWords;
@@ -67,8 +71,27 @@ void ci_tokenise() {
         line.length = unread;
         line.read_position = 1;
     }
+    // A synonym expanded again and again at one column is a loop.
+    int32_t expansion_column = 0;
+    int32_t repeats = 0;
     while (true) {
         const int32_t k = next_token();
+        if (k == kClassWord && !ci_function_scope_running() &&
+            ci_synonym_to_expand(scanner_values().word.view(), tokens.used == 0)) {
+            if (line.token_start != expansion_column) {
+                expansion_column = line.token_start;
+                repeats = 0;
+            } else if (++repeats > kMostSynonymRepeats) {
+                CIERR(18);
+                line.status = 3;
+                break;
+            }
+            if (!CISYNX()) {
+                line.status = 1;
+                break;
+            }
+            continue;
+        }
         if (k == kClassFailed) {
             line.status = 2;
             break;

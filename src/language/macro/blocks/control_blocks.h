@@ -49,6 +49,9 @@ public:
     virtual int32_t temporaryToken() const { return 0; }
     virtual void firstIteration() {}
 
+    bool saveOn(ZEKBinaryStream& out) const override;
+    bool restoreFrom(ZEKBinaryStream& in, int32_t depth) override;
+
     bool outer_executing = true;
     bool outer_loop_skip = true;
     int32_t start_line = 0;
@@ -60,6 +63,8 @@ public:
     ZEKLabelBlock() : ZEKControlBlock(zek_kind::label) {}
     ZEKLabelBlock(ZEKBaseScope& owner, int32_t line) : ZEKControlBlock(zek_kind::label, owner, line) {}
     std::string_view labelName() const override { return name; }
+    bool saveOn(ZEKBinaryStream& out) const override;
+    bool restoreFrom(ZEKBinaryStream& in, int32_t depth) override;
 
     std::string name;  // upper-cased, slash included
 };
@@ -69,6 +74,8 @@ public:
     ZEKIfBlock() : ZEKControlBlock(zek_kind::if_block) {}
     ZEKIfBlock(ZEKBaseScope& owner, int32_t line) : ZEKControlBlock(zek_kind::if_block, owner, line) {}
     bool elseIfMayRun() const override { return outer_executing && !branch_taken; }
+    bool saveOn(ZEKBinaryStream& out) const override;
+    bool restoreFrom(ZEKBinaryStream& in, int32_t depth) override;
 
     bool branch_taken = false;
     int32_t else_line = 0;
@@ -91,6 +98,9 @@ public:
     // The variable's hold released and its value assignable again; an
     // unnamed variable goes with the loop.
     void exitCleanUp(ZEKLocalVariableStore& store) override;
+    bool saveOn(ZEKBinaryStream& out) const override;
+    bool restoreFrom(ZEKBinaryStream& in, int32_t depth) override;
+    void rebindBlocks(const std::function<ZEKVariable*(int32_t)>& lookup) override;
 
     // The loop variable, null when none or when its record has gone.
     ZEKVariable* loopVariable() const { return variable_.get(); }
@@ -99,6 +109,9 @@ public:
     int32_t do_line = 0;
 
 protected:
+    // Read back, until rebindBlocks turns it into the variable.
+    int32_t restored_variable_token_ = 0;
+
     // The value stored as the loop's, assignable only while it changes.
     void store_value(double value);
 
@@ -116,6 +129,8 @@ public:
     void initialiseLoopVariable() override;
     // Whether the loop runs no time at all.
     bool runsNoTime() const;
+    bool saveOn(ZEKBinaryStream& out) const override;
+    bool restoreFrom(ZEKBinaryStream& in, int32_t depth) override;
 
     double from = 1.0;
     double to = 2147483647.0;
@@ -128,6 +143,9 @@ public:
     void initialiseLoopVariable() override;
     void firstIteration() override = 0;
     void exitCleanUp(ZEKLocalVariableStore& store) override;
+    bool saveOn(ZEKBinaryStream& out) const override;
+    bool restoreFrom(ZEKBinaryStream& in, int32_t depth) override;
+    void rebindBlocks(const std::function<ZEKVariable*(int32_t)>& lookup) override;
 
     ZEKVariable* array() const { return array_.get(); }
     void setArray(ZEKVariable* array) { array_.set(array); }
@@ -143,6 +161,7 @@ protected:
 
 private:
     ZEKBlockVariable array_;
+    int32_t restored_array_token_ = 0;
 };
 
 class ZEKDoIndexBlock : public ZEKDoArrayBlock {
@@ -160,6 +179,8 @@ public:
     bool returnToDo() override;
     void firstIteration() override;
     int32_t temporaryToken() const override { return owned_token; }
+    bool saveOn(ZEKBinaryStream& out) const override;
+    bool restoreFrom(ZEKBinaryStream& in, int32_t depth) override;
 
 private:
     // The loop variable refers to element index of the array; an element that
@@ -176,6 +197,9 @@ public:
     virtual bool matches(std::string_view module, std::string_view message) const = 0;
     // 0 standard, 1 ANY, 2 NONE.
     virtual int32_t handleKind() const = 0;
+    // The entry's own items; a standard entry writes its texts as well.
+    virtual bool saveOn(ZEKBinaryStream& out) const;
+    virtual bool restoreFrom(ZEKBinaryStream& in);
 
     int32_t line = -1;
     int32_t position = -1;
@@ -187,6 +211,8 @@ public:
         : module_text(std::to_string(module)), message_text(std::to_string(message)) {}
     bool matches(std::string_view module, std::string_view message) const override;
     int32_t handleKind() const override { return 0; }
+    bool saveOn(ZEKBinaryStream& out) const override;
+    bool restoreFrom(ZEKBinaryStream& in) override;
 
     std::string module_text;
     std::string message_text;
@@ -216,11 +242,15 @@ public:
     // The first entry that takes the pending error (none pending: empty
     // texts), which is then put aside as the saved error; null when none.
     const ZEKHandle* chooseHandle();
+    bool saveOn(ZEKBinaryStream& out) const override;
+    bool restoreFrom(ZEKBinaryStream& in, int32_t depth) override;
 
 private:
     std::vector<std::unique_ptr<ZEKHandle>> handles_;
 };
 
+// Whether a block of the kind can be made (6 to 10 and 12 to 14).
+bool zek_block_kind(int32_t kind);
 // A new empty block of the kind: 6 to 10 and 12 to 14; any other kind is the
 // fatal "ZEK BLOCK TYPE ERROR".
 std::unique_ptr<ZEKControlBlock> zek_new_block(int32_t kind);

@@ -5,11 +5,15 @@
 // Implemented in engine_diagnostics.cpp.
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <string_view>
 
 #include "runtime/trace/trace_flags.h"
 
 namespace krv {
+
+class ZEKBinaryStream;
+class ZEKVariableStore;
 
 // "ZEK Detected FATAL ERROR", 35 hyphens, the message " at line " check
 // " of file " unit, the call trace, and the token that caused the error when
@@ -35,6 +39,11 @@ void zek_trace_line(std::string_view text);
 // fatal report.
 void zek_set_reported_token(int32_t token);
 int32_t zek_reported_token();
+
+// A store's module-switch save or restore on the stream (the global tables,
+// or a scope's named locals); the restore answers a zek_record status.
+bool zek_store_save(ZEKBinaryStream& stream, ZEKVariableStore& store);
+int32_t zek_store_restore(ZEKBinaryStream& stream, ZEKVariableStore& store, std::string* unknown_type = nullptr);
 
 // Registers the engine's exit clean-up with the exit handlers: scopes (when
 // given) first, then every global variable through the global name table,

@@ -1,10 +1,7 @@
 #pragma once
-// The scope actions of the macro-language syntax that the dispatchers hand
-// on (definitions, arguments, returns, on-error modes, the macro library, the
-// engine's own commands, loops over arrays and gadgets), and the
-// $-substitution of a scope's lines.
-// The actions are implemented in pending.cpp (not built: an action says so
-// and abandons its command); the substitution in
+// The scope actions of the loops over arrays and gadgets (42, 44 to 46, 48
+// and 67), and the $-substitution of a scope's lines.
+// The actions are implemented in array_loop_actions.cpp; the substitution in
 // substitution/line_substitution.cpp.
 #include <cstdint>
 #include <span>

@@ -8,6 +8,7 @@
 // Implemented in base_scope.cpp, scope_kinds.cpp, scope_results.cpp and
 // line_processing.cpp.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <span>
 #include <string>
@@ -20,6 +21,9 @@
 
 namespace krv {
 
+class ZEKBinaryStream;
+class ZEKDoArrayBlock;
+class ZEKDoBlock;
 class ZEKLocalVariableStore;
 class ZEKVariable;
 struct ScopeWorkArea;
@@ -61,6 +65,19 @@ public:
     virtual bool elseIfMayRun() const { return false; }
     // The upper-cased name of a label block, slash included; empty otherwise.
     virtual std::string_view labelName() const { return {}; }
+    // A module switch: the kind, the current-block index and the child
+    // blocks (each one's kind, then its own items), then each class's own
+    // items. The restore reads them into a fresh block and answers false for
+    // a file that breaks the layout (a kind without a class, counts and
+    // indices out of range, nesting deeper than kMostRestoredDepth); what is
+    // read is then left to be dropped by the caller.
+    static constexpr int32_t kMostRestoredDepth = 1'000;
+    virtual bool saveOn(ZEKBinaryStream& out) const;
+    virtual bool restoreFrom(ZEKBinaryStream& in, int32_t depth);
+    // Loop variables and arrays of the restored blocks from their saved
+    // tokens, through the lookup (null: none); children before the next
+    // sibling.
+    virtual void rebindBlocks(const std::function<ZEKVariable*(int32_t)>& lookup);
 
     int32_t kind() const { return kind_; }
     ZEKBaseScope* owner() const { return owner_; }
@@ -128,6 +145,13 @@ public:
     // One scope action of the macro-language syntax: the engine's own
     // commands; any number no scope takes raises (46, 80).
     virtual void doAction(int32_t action);
+    // A module switch: the blocks, the way to the current block, the line,
+    // the store, the flags and texts of the line processing.
+    bool saveOn(ZEKBinaryStream& out) const override;
+    bool restoreFrom(ZEKBinaryStream& in, int32_t depth) override;
+    // The type name a failed restore of the store met that no definition
+    // has; empty when it failed otherwise.
+    const std::string& restoreUnknownType() const { return restore_unknown_type_; }
 
     // ---- Line processing ------------------------------------------------------------
     // Runs the scope until it ends, is suspended or has started another scope.
@@ -198,6 +222,14 @@ public:
     // the start of the line.
     void skipRestOfLine();
 
+    // ---- Loops over arrays ----------------------------------------------------------------
+    // The block's loop variable replaced by a fresh unnamed one of the type.
+    void makeTemporaryDoLoopVariable(ZEKDoBlock& block, std::string_view type_name);
+    // The loop bound to the array and started: the DO variable's name given
+    // to the loop variable, a temporary array kept alive by the block; an
+    // array with no element runs no time.
+    void doArrayAction(ZEKDoArrayBlock& block, ZEKVariable& array, bool global);
+
     // ---- Results of the line -----------------------------------------------------------
     // The last parsed expression as BOOLEAN or REAL; false or 0 with an error
     // pending when it cannot be had.
@@ -256,6 +288,7 @@ private:
     std::string on_error_text_;
     bool definition_file_ = false;
     bool method_skip_ = false;
+    std::string restore_unknown_type_;
     TimerRecord timer_{};
     float called_time_ = 0.0F;
 };
@@ -307,6 +340,9 @@ public:
     // The control statements, on the scope's blocks; the rest go to the
     // scope's dispatcher.
     void doAction(int32_t action) override;
+    // Besides the scope's items, where its source stands.
+    bool saveOn(ZEKBinaryStream& out) const override;
+    bool restoreFrom(ZEKBinaryStream& in, int32_t depth) override;
 
     const std::string& declaredType() const { return declared_type_; }
     void setDeclaredType(std::string_view type) { declared_type_ = type; }
@@ -338,6 +374,8 @@ public:
     std::string_view description() const override { return "ZEK function"; }
     // The function's own header and return; the rest go to the file scope's.
     void doAction(int32_t action) override;
+    bool saveOn(ZEKBinaryStream& out) const override;
+    bool restoreFrom(ZEKBinaryStream& in, int32_t depth) override;
 };
 
 }  // namespace krv

@@ -13,6 +13,7 @@
 // their own work lists, so they work at any depth that memory allows.
 // Implemented in the variable_*.cpp files of this folder.
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -25,7 +26,9 @@
 namespace krv {
 
 class ZEKBaseObject;
+class ZEKBinaryStream;
 class ZEKObjectDefinition;
+struct ZEKSavedRecord;
 class ZEKVariable;
 class ZEKVariableStore;
 
@@ -279,6 +282,23 @@ public:
     ZEKVariable* findMember(std::string_view name) const;
     void setObject(ZEKBaseObject* object) { value_.object.instance = object; }
     ZEKBaseObject* getObject() const { return type_ >= zek_type::first_object ? value_.object.instance : nullptr; }
+
+    // ---- Saved records (saved_record.h) -----------------------------------------------------
+    // The variable's record: token, flags, type name, value; elements, members
+    // and a target as their tokens, only those written answers true for (all
+    // when it is empty). A reference whose target is not written goes as the
+    // STRING kLostReferenceText. False when a write failed.
+    bool saveOn(ZEKBinaryStream& out, const std::function<bool(const ZEKVariable*)>& written = {}) const;
+    // Reads one record and checks it by itself (names, limits, types); a
+    // zek_record status. Nothing live changes.
+    static int32_t restoreFrom(ZEKBinaryStream& in, ZEKSavedRecord& record);
+    // A variable from the pool with the record's token, flags and value,
+    // linked to nothing yet.
+    static ZEKVariable* restored(const ZEKSavedRecord& record);
+    // Links the restored variable to the variables its record's tokens now
+    // name; members of a POINTER arrive unset. The record must have been
+    // checked to hang together, so every token is found.
+    void rebindTokens(const ZEKSavedRecord& record, const std::function<ZEKVariable*(int32_t)>& lookup);
 
 private:
     friend class TokenPtrHash;

@@ -1,12 +1,14 @@
 #pragma once
-// What the writer and the reader of the saved global variables share.
+// What the writers and the readers of the saved variables share.
 // Implemented in global_save.cpp.
-#include <string_view>
-
 namespace krv {
 
-// The text a reference whose target was not saved arrives as.
-inline constexpr std::string_view kLostReferenceText = "ERROR: This variable did not survive Module Switch";
+class ZEKVariable;
+
+// Whether a module switch writes the variable: it and its holders are of no
+// skipped type, and a table that is saved holds it (the global token table
+// or a local store's named variables).
+bool zek_switch_saved(const ZEKVariable* variable);
 
 // The pending, saved and public errors released and their slots emptied.
 void release_engine_errors();

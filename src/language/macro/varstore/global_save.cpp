@@ -1,6 +1,6 @@
-// The global variables written for the forms save: the token counter, the
-// records of every variable of the global token table that is not skipped
-// (table order), then the global names with their tokens.
+// The global variables written for a module switch and for the forms save:
+// the token counter, the records of every variable of the global token table
+// that is not skipped (table order), then the global names with their tokens.
 //
 // Skipped: variables of object-layer types and of types redefined since,
 // whose state lives outside the language, the elements and members held by
@@ -21,6 +21,8 @@
 #include "language/macro/global_variables_file.h"
 #include "language/macro/varstore/binary_stream.h"
 #include "language/macro/varstore/global_records.h"
+#include "language/macro/varstore/local_variable_store.h"
+#include "language/macro/varstore/store_records.h"
 #include "language/macro/varstore/variable_store.h"
 
 namespace krv {
@@ -38,68 +40,23 @@ bool skipped_type(const ZEKVariable& variable) {
            (definition == nullptr || definition->kind == kZekObjectLayerKind || definition->obsolete);
 }
 
-// Whether the variable is written.
-bool saved(const ZEKVariable& variable) {
-    const ZEKVariable& root = outermost(variable);
-    if (&root != &variable && !ZEKVariableStore::inGlobalTokenTable(root.token())) return false;
+// Neither the variable nor anything that holds it is of a skipped type.
+bool kept_type(const ZEKVariable& variable) {
     for (const ZEKVariable* at = &variable; at != nullptr; at = at->owner()) {
         if (skipped_type(*at)) return false;
     }
     return true;
 }
 
+// Whether the variable is written.
+bool saved(const ZEKVariable& variable) {
+    const ZEKVariable& root = outermost(variable);
+    if (&root != &variable && !ZEKVariableStore::inGlobalTokenTable(root.token())) return false;
+    return kept_type(variable);
+}
+
 bool written(const ZEKVariable* variable) {
     return variable != nullptr && ZEKVariableStore::inGlobalTokenTable(variable->token()) && saved(*variable);
-}
-
-std::string_view built_in_name(int32_t code) {
-    static constexpr std::string_view kNames[] = {"UNTYPED", "REAL", "STRING", "BOOLEAN", "ARRAY", "REFERENCE"};
-    return kNames[code];
-}
-
-bool save_text_record(ZEKBinaryStream& out, std::span<const int32_t> characters) {
-    bool ok = out.writeString("STRING") && out.writeInt(static_cast<int32_t>(characters.size()));
-    for (const int32_t c : characters) ok = ok && out.writeInt(c);
-    return ok;
-}
-
-bool save_record(ZEKBinaryStream& out, const ZEKVariable& variable) {
-    const int32_t code = variable.typeCode();
-    bool ok = out.writeInt(variable.token()) && out.writeBool(variable.isSet()) && out.writeBool(variable.lValue()) &&
-              out.writeInt(variable.undeletableCount());
-    if (code == zek_type::reference) {
-        const ZEKVariable* target = variable.referenceTarget();
-        if (variable.isValidReference() && written(target)) {
-            return ok && out.writeString("REFERENCE") && out.writeInt(target->token());
-        }
-        std::vector<int32_t> lost(kLostReferenceText.begin(), kLostReferenceText.end());
-        return ok && save_text_record(out, lost);
-    }
-    if (code >= zek_type::first_object) {
-        const std::string& name = variable.definition()->name();
-        std::vector<std::pair<std::string, int32_t>> members;
-        StringToPtrHashIterator walk(variable.members());
-        std::string_view member_name;
-        ZEKVariable* member = nullptr;
-        while (walk.next(member_name, member)) {
-            if (written(member)) members.emplace_back(member_name, member->token());
-        }
-        ok = ok && out.writeString(name) && out.writeString(name) && out.writeInt(static_cast<int32_t>(members.size()));
-        for (const auto& [member_text, token] : members) ok = ok && out.writeString(member_text) && out.writeInt(token);
-        return ok;
-    }
-    if (code == zek_type::string) return ok && save_text_record(out, variable.characters());
-    ok = ok && out.writeString(built_in_name(code));
-    if (code == zek_type::real) return ok && out.writeDouble(variable.realValue());
-    if (code == zek_type::boolean) return ok && out.writeBool(variable.boolValue());
-    if (code == zek_type::array) {
-        std::vector<std::pair<int32_t, ZEKVariable*>> entries;
-        variable.elements().tableOrder(entries);
-        std::erase_if(entries, [](const auto& entry) { return !written(entry.second); });
-        ok = ok && out.writeInt(variable.iterationIndex()) && out.writeInt(static_cast<int32_t>(entries.size()));
-        for (const auto& [index, element] : entries) ok = ok && out.writeInt(index) && out.writeInt(element->token());
-    }
-    return ok;
 }
 
 void release_global(int32_t token) {
@@ -113,7 +70,23 @@ void release_global(int32_t token) {
     ZEKVariableStore::destroyVariable(variable);
 }
 
+// A part or target a global record names: the globals are read back before
+// any local store, so it must be one of them.
+bool in_global_tables(const ZEKVariable* variable) {
+    return variable != nullptr && ZEKVariableStore::inGlobalTokenTable(variable->token()) && kept_type(*variable);
+}
+
 }  // namespace
+
+bool zek_switch_saved(const ZEKVariable* variable) {
+    if (variable == nullptr || !kept_type(*variable)) return false;
+    const int32_t token = variable->token();
+    if (ZEKVariableStore::inGlobalTokenTable(token)) return true;
+    const std::vector<ZEKLocalVariableStore*>& stores = zek_engine_data().local_stores;
+    return std::any_of(stores.begin(), stores.end(), [&](const ZEKLocalVariableStore* store) {
+        return store->namedOfToken(token) == variable;
+    });
+}
 
 void release_engine_errors() {
     ZekRunState& run = zek_run_state();
@@ -123,12 +96,51 @@ void release_engine_errors() {
     if (ZEKVariable* public_error = zek_engine_data().global_names.find("ERROR")) release_global(public_error->token());
 }
 
-bool ZEKSGV(int32_t token) {
-    if (ZEKAFN()) {
-        zek_raise_engine_error(90);
-        return false;
+// The global tables for a module switch: every variable of the global token
+// table but the skipped, whatever holds it (elements of a local array are
+// global too), then the names of those written.
+bool ZEKVariableStore::saveOn(ZEKBinaryStream& out) {
+    ZekEngineData& engine = zek_engine_data();
+    std::vector<const ZEKVariable*> variables;
+    {
+        TokenPtrHashIterator walk(engine.global_tokens);
+        int32_t at = 0;
+        ZEKVariable* variable = nullptr;
+        while (walk.next(at, variable)) {
+            if (kept_type(*variable)) {
+                variables.push_back(variable);
+            } else {
+                zek_store_log("Ignoring token " + std::to_string(at) + " of type " + std::to_string(variable->typeCode()));
+            }
+        }
     }
-    release_engine_errors();
+    const std::string count = std::to_string(variables.size());
+    zek_store_log("SAVING: GLOBAL VARIABLE STORE with " + count + " Variables");
+    zek_store_log("saveOn: " + count + " Global Variables");
+    bool ok = out.writeInt(engine.token_counter) && out.writeInt(static_cast<int32_t>(variables.size()));
+    for (const ZEKVariable* variable : variables) {
+        zek_store_log("saveOn: Global Variable: token " + std::to_string(variable->token()));
+        ok = ok && variable->saveOn(out, in_global_tables);
+    }
+    std::vector<std::pair<std::string, int32_t>> names;
+    {
+        StringToPtrHashIterator walk(engine.global_names);
+        std::string_view name;
+        ZEKVariable* variable = nullptr;
+        while (walk.next(name, variable)) {
+            if (kept_type(*variable)) {
+                names.emplace_back(name, variable->token());
+            } else {
+                zek_store_log("Ignoring variable " + std::string(name) + " of type " +
+                              std::to_string(variable->typeCode()));
+            }
+        }
+    }
+    zek_store_log("saveOn: " + std::to_string(names.size()) + " Global Name Table Entries");
+    return ok && zek_write_names(out, names);
+}
+
+bool ZEKVariableStore::saveGlobals(ZEKBinaryStream& out) {
     ZekEngineData& engine = zek_engine_data();
     std::vector<const ZEKVariable*> variables;
     {
@@ -148,12 +160,19 @@ bool ZEKSGV(int32_t token) {
             if (saved(*variable)) names.emplace_back(name, variable->token());
         }
     }
-    ZEKBinaryStream out(token);
     bool ok = out.writeInt(engine.token_counter) && out.writeInt(static_cast<int32_t>(variables.size()));
-    for (const ZEKVariable* variable : variables) ok = ok && save_record(out, *variable);
-    ok = ok && out.writeInt(static_cast<int32_t>(names.size()));
-    for (const auto& [name, variable_token] : names) ok = ok && out.writeString(name) && out.writeInt(variable_token);
-    return ok;
+    for (const ZEKVariable* variable : variables) ok = ok && variable->saveOn(out, written);
+    return ok && zek_write_names(out, names);
+}
+
+bool ZEKSGV(int32_t token) {
+    if (ZEKAFN()) {
+        zek_raise_engine_error(90);
+        return false;
+    }
+    release_engine_errors();
+    ZEKBinaryStream out(token);
+    return ZEKVariableStore::saveGlobals(out);
 }
 
 }  // namespace krv

@@ -7,7 +7,10 @@
 #include "language/macro/engine_data.h"
 #include "language/macro/engine_errors.h"
 #include "language/macro/variable/zek_variable.h"
+#include "language/macro/varstore/binary_stream.h"
+#include "language/macro/varstore/global_records.h"
 #include "language/macro/varstore/local_variable_store.h"
+#include "language/macro/varstore/store_records.h"
 #include "language/macro/varstore/name_views.h"
 #include "runtime/trace/routine_trace.h"
 
@@ -312,6 +315,90 @@ int32_t ZEKLocalVariableStore::popFromStack(std::string_view name) {
     const int32_t token = stack->back();
     stack->pop_back();
     return token;
+}
+
+// ---- Module switch ------------------------------------------------------------------------------
+// The named locals and their names; temporaries are the line's own and end
+// with it. A part or target may be global or another scope's local (the
+// caller's variable an argument refers to): the scopes are read back from the
+// bottom up, so those are there again before this store's records are linked.
+bool ZEKLocalVariableStore::saveOn(ZEKBinaryStream& out) {
+    std::vector<const ZEKVariable*> variables;
+    {
+        TokenPtrHashIterator walk(named_);
+        int32_t token = 0;
+        ZEKVariable* variable = nullptr;
+        while (walk.next(token, variable)) {
+            if (zek_switch_saved(variable)) {
+                variables.push_back(variable);
+            } else {
+                zek_store_log("Ignoring token " + std::to_string(token) + " of type " +
+                              std::to_string(variable->typeCode()));
+            }
+        }
+    }
+    zek_store_log("SAVING: LOCAL VARIABLE STORE with " + std::to_string(variables.size()) + " Variables");
+    bool ok = out.writeInt(static_cast<int32_t>(variables.size()));
+    for (const ZEKVariable* variable : variables) {
+        zek_store_log("saveOn: Local Variable: token " + std::to_string(variable->token()));
+        ok = ok && variable->saveOn(out, zek_switch_saved);
+    }
+    std::vector<std::pair<std::string, int32_t>> names;
+    StringToPtrHashIterator walk(local_names_);
+    std::string_view name;
+    ZEKVariable* variable = nullptr;
+    while (walk.next(name, variable)) {
+        if (zek_switch_saved(variable)) names.emplace_back(name, variable->token());
+    }
+    zek_store_log("saveOn: " + std::to_string(names.size()) + " Local Name Table Entries");
+    return ok && zek_write_names(out, names);
+}
+
+namespace {
+
+ZEKVariable* named_in_any_store(int32_t token) {
+    for (const ZEKLocalVariableStore* store : zek_engine_data().local_stores) {
+        if (ZEKVariable* variable = store->namedOfToken(token)) return variable;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+int32_t ZEKLocalVariableStore::restoreFrom(ZEKBinaryStream& in, std::string* unknown_type) {
+    ZekSavedBlock block;
+    if (const int32_t status = zek_read_saved_block(in, false, block, unknown_type); status != zek_record::done) {
+        return status;
+    }
+    zek_store_log("RESTORING: LOCAL VARIABLE STORE with " + std::to_string(block.records.size()) + " Variables");
+    ZekEngineData& engine = zek_engine_data();
+    // A part from outside must be free: a restored global no global record
+    // took, or a local of a scope read back before.
+    const auto outside = [&](int32_t token) {
+        const ZEKVariable* variable = engine.global_tokens.find(token);
+        if (variable == nullptr && named_.find(token) == nullptr) variable = named_in_any_store(token);
+        return variable != nullptr && variable->owner() == nullptr;
+    };
+    if (!zek_records_consistent(block.records, engine.token_counter, block.names, outside)) return zek_record::invalid;
+    destroy_table(named_);
+    local_names_.clear();
+    std::vector<ZEKVariable*> made;
+    made.reserve(block.records.size());
+    for (const ZEKSavedRecord& record : block.records) {
+        ZEKVariable* variable = ZEKVariable::restored(record);
+        zek_store_log("restoreFrom: Inserting into LOCAL named: token " + std::to_string(record.token));
+        named_.insert(variable);
+        made.push_back(variable);
+    }
+    for (const auto& [name, token] : block.names) local_names_.add(name, named_.find(token));
+    local_view_.rebuild = true;
+    const auto lookup = [&](int32_t token) {
+        if (ZEKVariable* variable = named_.find(token)) return variable;
+        if (ZEKVariable* variable = engine.global_tokens.find(token)) return variable;
+        return named_in_any_store(token);
+    };
+    for (std::size_t i = 0; i < made.size(); ++i) made[i]->rebindTokens(block.records[i], lookup);
+    return zek_record::done;
 }
 
 }  // namespace krv

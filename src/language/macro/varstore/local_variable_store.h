@@ -60,6 +60,12 @@ public:
     // The last token pushed, taken off; 0 when the stack is missing or empty.
     int32_t popFromStack(std::string_view name);
 
+    // A module switch writes the named locals and their names, and reads
+    // them back in place of those there are; a zek_record status.
+    bool saveOn(ZEKBinaryStream& out) override;
+    int32_t restoreFrom(ZEKBinaryStream& in, std::string* unknown_type = nullptr) override;
+    ZEKVariable* namedOfToken(int32_t token) const { return named_.find(token); }
+
     // Whether one of this store's token tables holds the token.
     bool holdsToken(int32_t token) const { return unnamed_.find(token) != nullptr || named_.find(token) != nullptr; }
     int32_t temporaryCount() const { return unnamed_.count(); }

@@ -20,6 +20,7 @@
 
 namespace krv {
 
+class ZEKBinaryStream;
 class ZEKObjectDefinition;
 class ZEKVariable;
 
@@ -84,6 +85,20 @@ public:
     // A free-standing unnamed global becomes a temporary of this store (a local
     // store's); a named global, an element or a member is refused.
     virtual void setScopeLocal(int32_t token);
+
+    // ---- Save and restore ------------------------------------------------------------------
+    // A module switch: the global tables (token counter, variables, names;
+    // object-layer and redefined types skipped), and in a local store its
+    // named locals. The restore reads the whole block and checks it before
+    // anything changes; the live globals stay with new tokens above every
+    // restored one. A zek_record status; unknown_type, when given, takes the
+    // type name a record named that no definition has.
+    virtual bool saveOn(ZEKBinaryStream& out);
+    virtual int32_t restoreFrom(ZEKBinaryStream& in, std::string* unknown_type = nullptr);
+    // The forms save: the global tables alone. The restore replaces the live
+    // globals and renumbers locals that share a restored token.
+    static bool saveGlobals(ZEKBinaryStream& out);
+    static int32_t restoreGlobals(ZEKBinaryStream& in);
 
     // ---- Variables ----------------------------------------------------------------------------
     // As variableOfToken; a token in no table writes "ZEK Internal Error: Token

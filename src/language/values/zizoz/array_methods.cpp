@@ -1,15 +1,70 @@
-// The ARRAY methods that indexing in expressions ends in, and its indices
-// and size.
+// The ARRAY methods that indexing in expressions ends in, its indices and
+// size, and what every ARRAY method shares.
+#include <algorithm>
 #include <array>
 #include <cstdint>
+#include <string>
 
 #include "language/macro/engine_errors.h"
 #include "language/macro/macro_variables.h"
 #include "language/values/expression_errors.h"
+#include "language/values/zizoz/array_helpers.h"
 #include "language/values/zizoz/method_routines.h"
 #include "language/values/zizoz/value_operands.h"
 
 namespace krv {
+
+bool nx_array_assignable(int32_t array, std::string_view method, int32_t& error) {
+    if (ZEKLV(array)) return true;
+    zek_set_message_name(1, method);
+    error = NXERR(2, 763);
+    return false;
+}
+
+bool nx_array_no_zero(int32_t array, int32_t& error) {
+    if (ZEKGET(array, 0) == 0) return true;
+    error = NXERR(2, 772);
+    return false;
+}
+
+bool nx_index_argument(std::span<const int32_t> tokens, std::size_t position, std::string_view method,
+                       int32_t& value, int32_t& error) {
+    double number = 0.0;
+    if (tokens.size() <= position || !nx_real_value(tokens[position], number)) {
+        error = NXERUS(static_cast<int32_t>(position) + 1, method, static_cast<int32_t>(method.size()));
+        return false;
+    }
+    const double limit = 2147483647.0;
+    value = static_cast<int32_t>(number < -limit ? -limit : (number > limit ? limit : number));
+    return true;
+}
+
+int32_t nx_copy_of(int32_t token) {
+    const int32_t copy = ZEKCV(" ", 1, " ", 1, false);
+    ZEKCPV(copy, token);
+    return copy;
+}
+
+std::vector<std::pair<int32_t, int32_t>> nx_array_elements(int32_t array) {
+    std::vector<std::pair<int32_t, int32_t>> elements;
+    int32_t index = 0;
+    int32_t element = 0;
+    for (bool restart = true; ZEKNAI(array, restart, true, index, element); restart = false) {
+        if (nx_type_name(element) != "UNTYPED") elements.emplace_back(index, element);
+    }
+    return elements;
+}
+
+int32_t nx_highest(int32_t array) { return std::max(ZEKNAE(array), 0); }
+
+int32_t nx_missing_element(std::string_view which) {
+    zek_set_message_name(1, which);
+    return NXERR(2, 752);
+}
+
+int32_t nx_below_one() { return NXERR(2, 771); }
+int32_t nx_negative_count() { return NXERR(2, 773); }
+
 namespace {
 
 // The index argument truncated toward zero; false with the error.

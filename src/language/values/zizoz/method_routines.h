@@ -77,8 +77,6 @@ NxMethod NXARGX;
 NxMethod NXARCX;
 NxMethod NXARIX;
 NxMethod NXARSZ;
-// The methods of ARRAY and BLOCK whose libraries are not built yet (they
-// answer that they are not available; implemented in ../pending.cpp).
 NxMethod NXBLCK;
 NxMethod NXBKEV;
 NxMethod NXARAP;

@@ -99,18 +99,6 @@ TEST_F(ScopeResults, ATokenThatNamesNothingCountsAsAnError) {
     reported_lines();
 }
 
-TEST_F(ScopeResults, TheScopeActionsNotBuiltSayTheyAreNotAvailableAndEndTheCommand) {
-    // The loops over arrays and gadgets, in a file scope.
-    ASSERT_TRUE(zek_push_scope(std::make_unique<ZEKFileScope>("file")));
-    int32_t step = 42;
-    ZEKACT(step);
-    zek_run_state().stack.pop_back();
-    EXPECT_EQ(ZEKDRV(), 1);
-    const std::string shown = reported_lines();
-    EXPECT_EQ(shown.rfind("(61,899)", 0), 0u) << shown;
-    EXPECT_NE(shown.find("ZEKACT"), std::string::npos) << shown;
-}
-
 TEST_F(ScopeResults, TheInputScopeTakesNoControlStatement) {
     int32_t step = 3;
     ZEKACT(step);

@@ -220,8 +220,6 @@ TEST_F(MacroStatements, AnExpressionStatementDropsItsValueAndStopsAtItsError) {
     const std::string missing = run("!NOSUCH.LENGTH()");
     EXPECT_NE(missing.find("(2,751)"), std::string::npos) << missing;
     EXPECT_EQ(value_of("NOSUCH"), "absent");
-    const std::string refused = run("!U = ARRAY()\n!U.SORT()");
-    EXPECT_NE(refused.find("(61,899)"), std::string::npos) << refused;
     // A method call's result is a value, not a target.
     const std::string target = run("!S.UPCASE() = 'x'");
     EXPECT_NE(target.find("(2,760)"), std::string::npos) << target;

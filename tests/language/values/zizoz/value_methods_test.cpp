@@ -370,19 +370,6 @@ TEST_F(ValueMethods, MultibyteTextsAreCodesToTheMethodsAndEscapedInTheValue) {
     USMBYT(previous);
 }
 
-TEST_F(ValueMethods, ArrayMethodsNotBuiltSayTheyAreNotAvailable) {
-    EXPECT_EQ(call("SORT", {Unset{"ARRAY"}}), "ERROR 61,899");
-    EXPECT_EQ(call("DELETEFROM", {Unset{"ARRAY"}, 1.0}), "ERROR 61,899") << "each overload is filed";
-    EXPECT_EQ(call("SIZE", {Unset{"ARRAY"}}), "REAL 0");
-    const std::array<int32_t, 1> array{make(Unset{"ARRAY"})};
-    int32_t result = 0;
-    EXPECT_EQ(ZEKMIN("UNIQUE", array, 1, result), 0);
-    std::vector<int32_t> words(200);
-    int32_t count = 0;
-    ZEKGOS(result, "TEXT", words, 200, count);
-    EXPECT_NE(std::string(words.begin(), words.begin() + count).find("NXARUQ"), std::string::npos);
-}
-
 TEST_F(ValueMethods, DeleteRemovesTheVariable) {
     const int32_t token = ZEKCV("DOOMED", 6, "REAL", 4, false);
     const std::array<int32_t, 1> object{token};

@@ -191,7 +191,6 @@ TEST_F(Directives, ListingsOfLimitsHelpAndSynonyms) {
     const std::string help = run_macro({"$HR"});
     EXPECT_TRUE(has(help, " $Rn or $Rn filename switches on tracing\n")) << help;
     EXPECT_TRUE(has(help, "$R100 full trace of executed lines to Shell window\n")) << help;
-    EXPECT_TRUE(has(run_macro({"$S X = Y"}), "CISYDF")) << "synonyms are not built";
     for (const auto& [line, message] : {std::pair{"$QS", "There are no synonyms"},
                                         std::pair{"$QG", "There are no global synonyms"}}) {
         requests.lines.clear();

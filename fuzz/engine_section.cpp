@@ -1,0 +1,65 @@
+// The macro engine's section of the module-switch communications file read
+// back from damaged bytes, as the next module reads it. A section that
+// breaks its layout leaves the engine as it started; one the engine takes
+// saves and restores again. The process ends that the section may ask for
+// (a type no library defines, a macro file that has gone) are the engine's
+// fatal report: here its termination routine throws, so that the run goes
+// on with the next input.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+#include "fuzz/fuzz_input.h"
+#include "fuzz/scratch_directory.h"
+#include "language/macro/command_engine.h"
+#include "language/macro/engine/run_state.h"
+#include "language/macro/engine_switch.h"
+#include "system/files/file_tokens.h"
+
+using krv::fuzzing::require;
+
+namespace {
+
+struct FatalReport {};
+
+[[noreturn]] void fatal_report() { throw FatalReport{}; }
+
+int32_t restore(const std::string& file) {
+    int32_t token = 0;
+    require(krv::FHFIND(file, "OLD,READ", "SB", token), "the input file opens");
+    int32_t status = krv::engine_restore::unreadable;
+    try {
+        status = krv::ZEKRST(token);
+    } catch (const FatalReport&) {
+        status = -1;
+    }
+    krv::FHLOSE(token, "KEEP");
+    return status;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    krv::fh_configure();
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
+    const krv::fuzzing::ScratchDirectory& scratch = krv::fuzzing::scratch_directory();
+    krv::zek_start_engine(fatal_report);
+    const std::string file = scratch.write("section", {reinterpret_cast<const char*>(data), size});
+    const int32_t status = restore(file);
+    if (status != krv::engine_restore::done) {
+        require(krv::zek_started(), "a refused section leaves a started engine");
+        return 0;
+    }
+    const std::string again = scratch.file("again");
+    int32_t token = 0;
+    require(krv::FHFIND(again, "NEW,WRITE", "SB", token), "a scratch file opens");
+    require(krv::ZEKSAV(token), "a restored engine saves");
+    krv::FHLOSE(token, "KEEP");
+    krv::zek_start_engine(fatal_report);
+    require(restore(again) == krv::engine_restore::done, "a saved engine restores again");
+    std::filesystem::remove(again);
+    return 0;
+}

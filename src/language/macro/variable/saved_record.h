@@ -1,0 +1,77 @@
+#pragma once
+// One variable as a module switch or the forms save writes it, read back but
+// not yet made: the saved token, flags, value, and the tokens of its
+// elements, members and target in place of the links. Every record of a
+// block is read and checked before one variable is made, so a file that
+// breaks the engine's rules changes nothing. Written by ZEKVariable::saveOn,
+// read by ZEKVariable::restoreFrom, made and linked by ZEKVariable::restored
+// and rebindTokens.
+// Implemented in variable_records.cpp.
+#include <cstdint>
+#include <functional>
+#include <span>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace krv {
+
+class ZEKObjectDefinition;
+class ZEKVariable;
+
+// What reading a record answers (the numbers of the global restore's answers).
+namespace zek_record {
+inline constexpr int32_t done = 0;
+inline constexpr int32_t unreadable = 2;    // the file ends early or cannot be read
+inline constexpr int32_t invalid = 3;       // a name, type, value or token breaks the engine's rules
+inline constexpr int32_t unknown_type = 4;  // a type name that no definition of the library has
+}  // namespace zek_record
+
+// The text a reference whose target was not saved arrives as.
+inline constexpr std::string_view kLostReferenceText = "ERROR: This variable did not survive Module Switch";
+
+// The longest STRING a restore takes, in characters.
+inline constexpr int32_t kZekLongestRestoredString = 1 << 20;
+
+struct ZEKSavedRecord {
+    int32_t token = 0;
+    bool set = false;
+    bool lvalue = true;
+    int32_t undeletable = 0;
+    std::string type_name;
+    int32_t code = 0;
+    ZEKObjectDefinition* definition = nullptr;
+    double real = 0.0;
+    bool boolean = false;
+    std::vector<int32_t> text;
+    int32_t iteration = -1;
+    std::vector<std::pair<int32_t, int32_t>> elements;  // index, element token, in table order
+    int32_t target = 0;
+    std::vector<std::pair<std::string, int32_t>> members;  // name, member token
+
+    // The tokens this record names of other records.
+    template <typename Visit>
+    void forEachPart(Visit&& visit) const {
+        for (const auto& [index, part] : elements) visit(part);
+        for (const auto& [name, part] : members) visit(part);
+    }
+};
+
+// Which parts and targets a save writes: those it answers true for.
+using ZekSavedFilter = std::function<bool(const ZEKVariable*)>;
+// The variable a restored token now names, or null.
+using ZekTokenLookup = std::function<ZEKVariable*(int32_t)>;
+
+// Letters, digits and '_', 1 to 64 of them, not beginning with a digit: the
+// names of variables, members and types a restore accepts.
+bool zek_engine_name(std::string_view name);
+
+// Whether a block of records hangs together: tokens unique, at most the
+// counter and none that outside knows, every part a record's (or, when outside is given, a token it
+// knows), held by one holder and never in a ring, every target known, every
+// name unique and naming a record that nothing holds.
+bool zek_records_consistent(std::span<const ZEKSavedRecord> records, int32_t counter,
+                            std::span<const std::pair<std::string, int32_t>> names,
+                            const std::function<bool(int32_t)>& outside = {});
+
+}  // namespace krv

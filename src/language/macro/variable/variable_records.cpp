@@ -1,0 +1,274 @@
+// The record of one variable on a binary stream, and its second pass.
+//
+// Reading checks each record by itself (names, counts and lengths within the
+// engine's limits, a type the engine knows) into a ZEKSavedRecord; only when a
+// whole block hangs together are variables made from the records and linked.
+// So a truncated or altered file is refused before anything live changes,
+// where linking as it reads would end the process on the first bad token.
+#include <algorithm>
+#include <cctype>
+#include <string>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+#include "language/macro/diagnostics/engine_diagnostics.h"
+#include "language/macro/engine_data.h"
+#include "language/macro/variable/object_definition.h"
+#include "language/macro/variable/saved_record.h"
+#include "language/macro/variable/zek_variable.h"
+#include "language/macro/varstore/binary_stream.h"
+
+namespace krv {
+namespace {
+
+constexpr int32_t kLongestName = 64;
+constexpr int32_t kMostHolds = 1'000;
+
+std::string_view built_in_name(int32_t code) {
+    static constexpr std::string_view kNames[] = {"UNTYPED", "REAL", "STRING", "BOOLEAN", "ARRAY", "REFERENCE"};
+    return kNames[code];
+}
+
+bool same_ignoring_case(std::string_view a, std::string_view b) {
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+               return std::toupper(static_cast<unsigned char>(x)) == std::toupper(static_cast<unsigned char>(y));
+           });
+}
+
+bool save_text(ZEKBinaryStream& out, std::span<const int32_t> characters) {
+    bool ok = out.writeString("STRING") && out.writeInt(static_cast<int32_t>(characters.size()));
+    for (const int32_t c : characters) ok = ok && out.writeInt(c);
+    return ok;
+}
+
+// Set, whatever the reference's own flag was: the text is there to be read.
+bool save_lost_reference(ZEKBinaryStream& out) {
+    bool ok = out.writeString("STRING") && out.writeInt(static_cast<int32_t>(kLostReferenceText.size()));
+    for (const char c : kLostReferenceText) ok = ok && out.writeChar(c);
+    return ok;
+}
+
+class RecordReader {
+public:
+    RecordReader(ZEKBinaryStream& in, ZEKSavedRecord& record) : in_(in), record_(record) {}
+
+    int32_t read() {
+        if (!in_.readInt(record_.token) || !in_.readBool(record_.set) || !in_.readBool(record_.lvalue) ||
+            !in_.readInt(record_.undeletable)) {
+            return zek_record::unreadable;
+        }
+        if (const int32_t status = text(record_.type_name); status != zek_record::done) return status;
+        if (record_.token < 1 || record_.undeletable < 0 || record_.undeletable > kMostHolds ||
+            !zek_engine_name(record_.type_name)) {
+            return zek_record::invalid;
+        }
+        record_.code = ZEKVariable::typeCodeOf(record_.type_name);
+        if (record_.code < 0) return zek_record::unknown_type;
+        switch (record_.code) {
+            case zek_type::any: return zek_record::invalid;
+            case zek_type::untyped: return zek_record::done;
+            case zek_type::real: return in_.readDouble(record_.real) ? zek_record::done : zek_record::unreadable;
+            case zek_type::boolean: return in_.readBool(record_.boolean) ? zek_record::done : zek_record::unreadable;
+            case zek_type::string: return string_value();
+            case zek_type::array: return array_value();
+            case zek_type::reference:
+                if (!in_.readInt(record_.target)) return zek_record::unreadable;
+                return record_.target < 1 ? zek_record::invalid : zek_record::done;
+            default: return object_value();
+        }
+    }
+
+private:
+    int32_t text(std::string& out) {
+        int32_t length = 0;
+        if (!in_.readInt(length)) return zek_record::unreadable;
+        if (length < 0 || length > kLongestName) return zek_record::invalid;
+        return in_.readBytes(out, length) ? zek_record::done : zek_record::unreadable;
+    }
+
+    int32_t string_value() {
+        int32_t length = 0;
+        if (!in_.readInt(length)) return zek_record::unreadable;
+        if (length < 0 || length > kZekLongestRestoredString) return zek_record::invalid;
+        record_.text.resize(static_cast<std::size_t>(length));
+        for (int32_t& c : record_.text) {
+            if (!in_.readInt(c)) return zek_record::unreadable;
+        }
+        return zek_record::done;
+    }
+
+    int32_t array_value() {
+        int32_t count = 0;
+        if (!in_.readInt(record_.iteration) || !in_.readInt(count)) return zek_record::unreadable;
+        if (count < 0) return zek_record::invalid;
+        for (int32_t i = 0; i < count; ++i) {
+            auto& [index, token] = record_.elements.emplace_back();
+            if (!in_.readInt(index) || !in_.readInt(token)) return zek_record::unreadable;
+            if (token < 1) return zek_record::invalid;
+        }
+        return zek_record::done;
+    }
+
+    int32_t object_value() {
+        std::string name;
+        int32_t count = 0;
+        if (const int32_t status = text(name); status != zek_record::done) return status;
+        if (!in_.readInt(count)) return zek_record::unreadable;
+        record_.definition = zek_engine_data().definitions.find(record_.type_name);
+        if (name != record_.type_name || count < 0 || record_.definition == nullptr ||
+            record_.definition->kind == kZekObjectLayerKind || record_.definition->obsolete) {
+            return zek_record::invalid;
+        }
+        for (int32_t i = 0; i < count; ++i) {
+            auto& [member, token] = record_.members.emplace_back();
+            if (const int32_t status = text(member); status != zek_record::done) return status;
+            if (!in_.readInt(token)) return zek_record::unreadable;
+            if (token < 1 || record_.definition->find(member) == nullptr) return zek_record::invalid;
+        }
+        return zek_record::done;
+    }
+
+    ZEKBinaryStream& in_;
+    ZEKSavedRecord& record_;
+};
+
+}  // namespace
+
+bool zek_engine_name(std::string_view name) {
+    if (name.empty() || name.size() > static_cast<std::size_t>(kLongestName)) return false;
+    if (std::isdigit(static_cast<unsigned char>(name.front())) != 0) return false;
+    return std::all_of(name.begin(), name.end(),
+                       [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0 || c == '_'; });
+}
+
+bool zek_records_consistent(std::span<const ZEKSavedRecord> records, int32_t counter,
+                            std::span<const std::pair<std::string, int32_t>> names,
+                            const std::function<bool(int32_t)>& outside) {
+    std::unordered_map<int32_t, std::size_t> at;
+    for (std::size_t i = 0; i < records.size(); ++i) {
+        const ZEKSavedRecord& record = records[i];
+        if (record.token > counter || !at.emplace(record.token, i).second) return false;
+        if (outside && outside(record.token)) return false;
+    }
+    const auto known = [&](int32_t token) { return at.contains(token) || (outside && outside(token)); };
+    std::unordered_map<int32_t, int32_t> holder;
+    const auto hold = [&](int32_t owner, int32_t part) {
+        return part != owner && known(part) && holder.emplace(part, owner).second;
+    };
+    for (const ZEKSavedRecord& record : records) {
+        for (const auto& [index, token] : record.elements) {
+            if (!hold(record.token, token)) return false;
+        }
+        std::unordered_set<std::string_view> member_names;
+        for (const auto& [name, token] : record.members) {
+            if (!member_names.insert(name).second || !hold(record.token, token)) return false;
+        }
+        if (record.code == zek_type::reference && !known(record.target)) return false;
+    }
+    // Each chain of holders is walked once: a token met again on the walk
+    // under way closes a ring, one settled before ends the walk.
+    std::unordered_map<int32_t, bool> settled;  // false: on the walk under way
+    for (const auto& [part, owner] : holder) {
+        std::vector<int32_t> walk;
+        int32_t up = part;
+        while (true) {
+            if (const auto seen = settled.find(up); seen != settled.end()) {
+                if (!seen->second) return false;
+                break;
+            }
+            settled.emplace(up, false);
+            walk.push_back(up);
+            const auto next = holder.find(up);
+            if (next == holder.end()) break;
+            up = next->second;
+        }
+        for (const int32_t token : walk) settled[token] = true;
+    }
+    std::unordered_set<std::string_view> seen_names;
+    for (const auto& [name, token] : names) {
+        if (!zek_engine_name(name) || !seen_names.insert(name).second || !at.contains(token) ||
+            holder.contains(token)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool ZEKVariable::saveOn(ZEKBinaryStream& out, const std::function<bool(const ZEKVariable*)>& written) const {
+    const auto kept = [&](const ZEKVariable* part) { return part != nullptr && (!written || written(part)); };
+    if (token_ < 1) zek_error_stream("ZEK ERROR: SAVING INVALID TOKEN: " + std::to_string(token_));
+    const bool lost = type_ == zek_type::reference && !(isValidReference() && kept(referenceTarget()));
+    bool ok = out.writeInt(token_) && out.writeBool(lost || isSet()) && out.writeBool(lvalue_) &&
+              out.writeInt(undeletable_);
+    if (lost) return ok && save_lost_reference(out);
+    if (type_ == zek_type::reference) return ok && out.writeString("REFERENCE") && out.writeInt(referenceTarget()->token());
+    if (type_ >= zek_type::first_object) {
+        const std::string& name = definition()->name();
+        std::vector<std::pair<std::string, int32_t>> saved_members;
+        StringToPtrHashIterator walk(members());
+        std::string_view member_name;
+        ZEKVariable* member = nullptr;
+        while (walk.next(member_name, member)) {
+            if (kept(member)) saved_members.emplace_back(member_name, member->token());
+        }
+        ok = ok && out.writeString(name) && out.writeString(name) &&
+             out.writeInt(static_cast<int32_t>(saved_members.size()));
+        for (const auto& [member_text, token] : saved_members) {
+            ok = ok && out.writeString(member_text) && out.writeInt(token);
+        }
+        return ok;
+    }
+    if (type_ == zek_type::string) return ok && save_text(out, characters());
+    ok = ok && out.writeString(built_in_name(type_));
+    if (type_ == zek_type::real) return ok && out.writeDouble(realValue());
+    if (type_ == zek_type::boolean) return ok && out.writeBool(boolValue());
+    if (type_ == zek_type::array) {
+        std::vector<std::pair<int32_t, ZEKVariable*>> entries;
+        elements().tableOrder(entries);
+        const std::size_t all = entries.size();
+        std::erase_if(entries, [&](const auto& entry) { return !kept(entry.second); });
+        if (written == nullptr && entries.size() != all) zek_error_stream("ZEK ERROR SAVING MISSING ARRAY ELEMENT:");
+        ok = ok && out.writeInt(iterationIndex()) && out.writeInt(static_cast<int32_t>(entries.size()));
+        for (const auto& [index, element] : entries) ok = ok && out.writeInt(index) && out.writeInt(element->token());
+    }
+    return ok;
+}
+
+int32_t ZEKVariable::restoreFrom(ZEKBinaryStream& in, ZEKSavedRecord& record) {
+    record = ZEKSavedRecord{};
+    return RecordReader(in, record).read();
+}
+
+ZEKVariable* ZEKVariable::restored(const ZEKSavedRecord& record) {
+    static constexpr int32_t kNoCharacter = 0;
+    ZekEngineData& engine = zek_engine_data();
+    ZEKVariable* variable = engine.variables.take();
+    variable->issue(record.token, ++engine.serial_counter);
+    variable->setType(record.code);
+    if (record.code >= zek_type::first_object) variable->setDefinition(record.definition);
+    if (record.code == zek_type::real) variable->setReal(record.real);
+    if (record.code == zek_type::boolean) variable->setBool(record.boolean);
+    if (record.code == zek_type::string) {
+        variable->setValue(record.text.empty() ? &kNoCharacter : record.text.data(),
+                           static_cast<int32_t>(record.text.size()));
+    }
+    if (record.code == zek_type::array) variable->setIterationIndex(record.iteration);
+    variable->setSetFlag(record.set);
+    variable->setlValue(record.lvalue);
+    for (int32_t i = 0; i < record.undeletable; ++i) variable->setDeletable(false);
+    return variable;
+}
+
+void ZEKVariable::rebindTokens(const ZEKSavedRecord& record, const std::function<ZEKVariable*(int32_t)>& lookup) {
+    for (const auto& [index, token] : record.elements) replace(index, lookup(token));
+    const bool pointer = type_ >= zek_type::first_object && same_ignoring_case(record.type_name, "POINTER");
+    for (const auto& [name, token] : record.members) {
+        ZEKVariable* member = lookup(token);
+        addMember(name, member);
+        if (pointer) member->setSetFlag(false);
+    }
+    if (record.code == zek_type::reference) setReference(*lookup(record.target));
+}
+
+}  // namespace krv

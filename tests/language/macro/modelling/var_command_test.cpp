@@ -1,0 +1,157 @@
+// The VAR command run by a macro on the sample project ABC at /E1: the
+// target's members and index, splitting, appending, deleting, captured query
+// output and the multi-key sort, each read back through the engine's name
+// entries; and the refusals with the module 41 and 46 errors.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "language/macro/command_engine.h"
+#include "language/macro/macro_errors.h"
+#include "language/macro/macro_variables.h"
+#include "language/macro/scopes/zek_scope.h"
+#include "language/macro/sources/file_manager.h"
+#include "project_commands_fixture.h"
+
+namespace krv::testing {
+namespace {
+
+void say(const std::string& line) {
+    std::fputs((line + "\n").c_str(), stdout);
+    std::fflush(stdout);
+}
+
+void run_lines(const std::vector<std::string_view>& lines) {
+    SourceIterator held;
+    zek_file_manager().newInputBuffer("MAC", held);
+    for (const std::string_view line : lines) held.appendLine(CommandText(line));
+    auto macro = std::make_unique<ZEKMacroScope>("MAC");
+    macro->sourceIterator().attach(*held.buffer());
+    if (!zek_push_scope(std::move(macro))) say("macro not started");
+    ZEKDRV();
+    zek_report_pending_error();
+    std::fflush(stdout);
+}
+
+std::vector<int32_t> descriptor(std::string_view name, int32_t kind, int32_t index) {
+    std::vector<int32_t> words{kind, index, static_cast<int32_t>(name.size())};
+    for (const char c : name) words.push_back(c);
+    return words;
+}
+
+// The STRING a descriptor names, or the status of the read.
+struct Read {
+    int32_t status = 0;
+    std::string text;
+};
+
+Read read_text(std::string_view name, int32_t kind, int32_t index) {
+    std::array<int32_t, 300> words{};
+    Read read;
+    ZEKGNV(descriptor(name, kind, index), words, 256, read.status);
+    for (int32_t k = 0; read.status == 0 && k < words[0]; ++k) read.text += static_cast<char>(words[static_cast<std::size_t>(k) + 1]);
+    return read;
+}
+
+// "name: a|b|c" with the set elements of the global array, "-" for a hole
+// up to the highest index.
+void show_array(std::string_view name) {
+    int32_t slots = 0;
+    int32_t highest = 0;
+    int32_t status = 0;
+    ZEKANV(descriptor(name, 1, 0), slots, highest, status);
+    if (status != 0) return say(std::string(name) + " status " + std::to_string(status));
+    std::string line = std::string(name) + ":";
+    for (int32_t i = 1; i <= highest; ++i) {
+        const Read element = read_text(name, 2, i);
+        line += (i == 1 ? " " : "|") + (element.status == 0 ? element.text : std::string("-"));
+    }
+    say(line);
+}
+
+void show_text(std::string_view name) {
+    const Read value = read_text(name, 1, 0);
+    say(std::string(name) + (value.status == 0 ? " = '" + value.text + "'" : " status " + std::to_string(value.status)));
+}
+
+// The time and date texts change; their lengths do not.
+void show_length(std::string_view name) {
+    say(std::string(name) + " has " + std::to_string(read_text(name, 1, 0).text.size()) + " characters");
+}
+
+int var_checks() {
+    say("--- checks");
+    type_command_line("/E1");
+    run_lines({"VAR !!w SPLIT 'a  b c'", "VAR !!f SPLIT 'x,,y' WITH ','", "VAR !!t[2.9] 'two'",
+               "VAR !!n[5] 'five'", "VAR !!n APPEND 'six'", "VAR !!m APPEND 'one'", "VAR !!s 'plain'",
+               "VAR !!gone 'x'", "VAR !!gone DELETE", "VAR 7 'seventh'",
+               "VAR !!c CLOCK", "VAR !!d DATETIME", "VAR !!h TIME"});
+    for (const std::string_view name : {"!!W", "!!F", "!!T", "!!N", "!!M"}) show_array(name);
+    for (const std::string_view name : {"!!S", "!!GONE", "!!V7"}) show_text(name);
+    for (const std::string_view name : {"!!C", "!!D", "!!H"}) show_length(name);
+    say("--- sort");
+    run_lines({"VAR !!k SPLIT 'b A a'", "VAR !!byascii SORT !!k ASCII", "VAR !!bycase SORT !!k CIASCII",
+               "VAR !!x SPLIT '1.26 1.4 3'", "VAR !!y SPLIT 'q p r'",
+               "VAR !!bystep SORT !!x NUMERIC STEP 0.5 !!y", "VAR !!down SORT !!x NUMERIC DESCENDING",
+               "VAR !!once SORT UNIQUE !!k CIASCII"});
+    for (const std::string_view name : {"!!BYASCII", "!!BYCASE", "!!BYSTEP", "!!DOWN", "!!ONCE"}) show_array(name);
+    say("--- sums");
+    // Values 10 to 40 taken in the order 4 1 2 3; a group ends where the group
+    // array has an element (2 and 4).
+    run_lines({"VAR !!v SPLIT '10 20 30 40'", "VAR !!i SPLIT '4 1 2 3'", "VAR !!g[2] 'end'", "VAR !!g[4] 'end'",
+               "VAR !!atend SUM !!v !!i !!g", "VAR !!atstart SUM ATSTART !!v !!i !!g"});
+    for (const std::string_view name : {"!!ATEND", "!!ATSTART"}) show_array(name);
+    say("--- refusals");
+    run_lines({"VAR !!s APPEND 'more'"});
+    run_lines({"VAR !!s SPLIT 'p q'"});
+    // The name without its marks and the member make 64 characters: one too many.
+    run_lines({"VAR !!aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa.bb 'x'"});
+    run_lines({"VAR !!aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa.bb 'x'"});
+    run_lines({"VAR !!t[!!unset] 'x'"});
+    say("--- end");
+    return 0;
+}
+
+class VarCommand : public ProjectCommands {};
+
+TEST_F(VarCommand, SetsSplitsAppendsDeletesCapturesAndSortsThenRefusesWhatCannotBe) {
+    const Outcome outcome = check_on_design(var_checks);
+    ASSERT_EQ(outcome.status, 0) << outcome.out << outcome.err;
+    const std::size_t at = outcome.out.find("--- checks\n");
+    ASSERT_NE(at, std::string::npos) << outcome.out << outcome.err;
+    EXPECT_EQ(outcome.out.substr(at),
+              "--- checks\n/E1\n"
+              // Blank runs make one break; a separator makes every field a word.
+              "!!W: a|b|c\n!!F: x||y\n"
+              // Index 2.9 addresses 2; APPEND goes after the highest index, or to 1.
+              "!!T: -|two\n!!N: -|-|-|-|five|six\n!!M: one\n"
+              "!!S = 'plain'\n!!GONE status 2\n!!V7 = 'seventh'\n"
+              "!!C has 5 characters\n!!D has 17 characters\n!!H has 8 characters\n"
+              "--- sort\n"
+              // b A a: A a b by codes; without case A and a tie in arrival order.
+              "!!BYASCII: 2|3|1\n!!BYCASE: 2|3|1\n"
+              // 1.26 and 1.4 are equal to a step of 0.5, so the second key decides.
+              "!!BYSTEP: 2|1|3\n!!DOWN: 3|2|1\n"
+              // UNIQUE keeps the smaller index of A and a.
+              "!!ONCE: 2|1\n"
+              // 40 + 10 and 20 + 30, at each group's end or its start.
+              "--- sums\n!!ATEND: -|50|-|50\n!!ATSTART: 50|-|50\n"
+              "--- refusals\n"
+              "(41,313)  The variable!!Sis not an array\n In line 1 of Macro MAC\nVAR !!s APPEND 'more'\n"
+              "(41,313)  The variable!!Sis not an array\n In line 1 of Macro MAC\nVAR !!s SPLIT 'p q'\n"
+              "(46,29)   Variable name !!AAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAA is longer than 64 "
+              "characters\n In line 1 of Macro MAC\n"
+              "VAR !!aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa.bb 'x'\n"
+              // An index that cannot be evaluated is the expression's own error.
+              "(2,751)   Variable !!UNSET is not defined\n In line 1 of Macro MAC\nVAR !!t[!!unset] 'x'\n"
+              "--- end\n")
+        << outcome.err;
+}
+
+}  // namespace
+}  // namespace krv::testing

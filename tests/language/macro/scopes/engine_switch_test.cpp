@@ -1,0 +1,123 @@
+// The engine section of a module switch, in one process: a macro stopped in
+// the second pass of its loop is written with the scope under it, the
+// engine starts afresh as the next module's would, and after the restore the
+// macro goes on with its third pass and its local variables.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "language/macro/engine_errors.h"
+#include "language/macro/engine_switch.h"
+#include "macro_run.h"
+#include "module/muvosp/fatal_engine_error.h"
+#include "support/temp_dir.h"
+#include "system/files/file_tokens.h"
+
+namespace krv::testing {
+namespace {
+
+class EngineSwitch : public MacroRunTest {
+protected:
+    void TearDown() override {
+        zek_start_engine(FATZEK);
+        MacroRunTest::TearDown();
+    }
+    // The macro's lines in a buffer of the file manager that outlives its
+    // scope, as a macro file outlives the module that ran it.
+    void push_macro(const Lines& lines) {
+        zek_file_manager().newInputBuffer("MAC", held_);
+        for (const std::string& line : lines) held_.appendLine(CommandText(std::string_view(line)));
+        auto macro = std::make_unique<ZEKMacroScope>("MAC");
+        macro->sourceIterator().attach(*held_.buffer());
+        ASSERT_TRUE(zek_push_scope(std::move(macro)));
+    }
+    int32_t open(const std::string& file, bool writing) {
+        int32_t token = 0;
+        EXPECT_TRUE(FHFIND(file, writing ? "NEW, WRITE" : "OLD, READ", "SB", token));
+        return token;
+    }
+
+    SourceIterator held_;
+    TempDir dir_;
+};
+
+TEST_F(EngineSwitch, AMacroGoesOnAtItsNextLineWithItsLoopAndLocals) {
+    push_macro({"!!PASSES = ''", "!!KEEP = 42", "!l = 7", "DO !i FROM 1 TO 3", "!!PASSES = !!PASSES & ' ' & !i",
+                "IF (!i EQ 2) THEN", "$M-", "ENDIF", "ENDDO", "!!AFTER = !l", "!!LAST = !i"});
+    ZEKDRV();
+    ASSERT_EQ(zek_depth(), 3) << "stopped for input in its second pass";
+    ZEKRES();
+    zek_take_off_top_scope();
+    const std::string file = dir_.file("engine.bin");
+    int32_t out = open(file, true);
+    ASSERT_TRUE(ZEKSAV(out));
+    FHLOSE(out, "KEEP");
+
+    // The next module: a fresh engine, none of the variables.
+    zek_start_engine(FATZEK);
+    for (const char* name : {"PASSES", "KEEP"}) {
+        ZEKDVT(ZEKGTK(name, static_cast<int32_t>(std::string_view(name).size()), true));
+    }
+    ASSERT_EQ(global("KEEP"), "absent");
+    int32_t in = open(file, false);
+    ASSERT_EQ(ZEKRST(in), engine_restore::done);
+    FHLOSE(in, "KEEP");
+    ASSERT_EQ(zek_depth(), 2) << "the saved Input scope took the place of the fresh one";
+    EXPECT_EQ(zek_run_state().stack[0]->name(), "Input");
+    EXPECT_EQ(zek_top_scope().kind(), zek_kind::macro);
+    EXPECT_EQ(zek_top_scope().name(), "MAC");
+    EXPECT_EQ(global("KEEP"), "42");
+
+    ZEKDRV();
+    EXPECT_EQ(zek_depth(), 1);
+    EXPECT_EQ(global("PASSES"), "' 1 2 3'") << "only the third pass ran after the switch";
+    EXPECT_EQ(global("AFTER"), "7");
+    EXPECT_EQ(global("LAST"), "3");
+}
+
+// A pending error cannot be handled by the next module: it is framed on the
+// error stream and dropped; with the debug switch on the log numbers the
+// scopes from 0.
+TEST_F(EngineSwitch, APendingErrorIsShownAndDroppedAndTheDebugLogNumbersTheScopes) {
+    const WorkingFolder here(dir_.path());
+    zek_run_state().debug = true;
+    push_macro({"!!KEEP = 1"});
+    zek_set_pending_error(ZEKCEO(46, 73, false));
+    const std::string file = dir_.file("pending.bin");
+    int32_t out = open(file, true);
+    ::testing::internal::CaptureStderr();
+    ASSERT_TRUE(ZEKSAV(out));
+    const std::string shown = ::testing::internal::GetCapturedStderr();
+    FHLOSE(out, "KEEP");
+    zek_run_state().debug = false;
+    const std::string dashes(48, '-');
+    EXPECT_TRUE(shown.starts_with(dashes + "\n\nERROR CONDITION OCCURRED WHILST MODULE SWITCHING\n")) << shown;
+    EXPECT_TRUE(shown.ends_with(dashes + "\n")) << shown;
+    EXPECT_EQ(zek_run_state().pending_error, 0);
+    EXPECT_EQ(read_whole_file(file).substr(0, 4), std::string(4, '\0')) << "the pending error is written as 0";
+    const std::string log = read_whole_file(dir_.path() / "ZEKLOGFILE.LOG");
+    EXPECT_NE(log.find("SAVING: 2 Scopes\n"), std::string::npos) << log;
+    EXPECT_NE(log.find("SAVING: Scope #0 Type 3, Name: Input\n"), std::string::npos) << log;
+    EXPECT_NE(log.find("SAVING: Scope #1 Type 4, Name: MAC\n"), std::string::npos) << log;
+}
+
+TEST_F(EngineSwitch, ASectionThatBreaksItsLayoutLeavesTheFreshEngine) {
+    const std::string file = dir_.file("bad.bin");
+    int32_t out = open(file, true);
+    ASSERT_TRUE(ZEKSAV(out));
+    FHLOSE(out, "KEEP");
+    std::string bytes = read_whole_file(file);
+    ASSERT_GT(bytes.size(), 8u);
+    bytes.resize(bytes.size() - 6);
+    write_whole_file(file, bytes);
+    zek_start_engine(FATZEK);
+    int32_t in = open(file, false);
+    EXPECT_EQ(ZEKRST(in), engine_restore::unreadable);
+    FHLOSE(in, "KEEP");
+    EXPECT_EQ(zek_depth(), 1);
+    EXPECT_EQ(zek_top_scope().name(), "Input");
+    EXPECT_EQ(ZEKVNO(), 949148);
+}
+
+}  // namespace
+}  // namespace krv::testing
