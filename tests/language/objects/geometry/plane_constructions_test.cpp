@@ -21,7 +21,10 @@ TEST(MthOrientedPlane, AxesFromDirectionsAndAngles) {
     ASSERT_TRUE(slanted.isValid());
     expectNear(slanted.yAxis(), D3_Vector(0, 1, 0));
     expectNear(slanted.normal(), D3_Vector(0, 0, 1));
-    EXPECT_FALSE(mthOrientedPlane(D3_Point(), D3_Vector(1, 0, 0), D3_Vector(2, 0, 0)).isValid());
+    const mthOrientedPlane parallel(D3_Point(), D3_Vector(1, 0, 0), D3_Vector(2, 0, 0));
+    EXPECT_FALSE(parallel.isValid());
+    EXPECT_TRUE(parallel.normal().isZero());
+    EXPECT_FALSE(mthOrientedPlane(D3_Point(), D3_Vector(NAN, 0, 0), D3_Vector(0, 1, 0)).isValid());
     EXPECT_FALSE(mthOrientedPlane(D3_Point(), D3_Vector(1, 0, 0), D3_Vector(-3, 0, 0)).isValid());
     EXPECT_FALSE(mthOrientedPlane(D3_Point(), D3_Vector(), D3_Vector(0, 1, 0)).isValid());
 

@@ -6,11 +6,12 @@
 #include "geometry/values/d3_matrix.h"
 
 mthOrientedPlane::mthOrientedPlane(const D3_Point& origin, const D3_Vector& x, const D3_Vector& y)
-    : origin_(origin), valid_(false) {
+    : origin_(origin), xAxis_(), yAxis_(), normal_(), valid_(false) {
+    // A plane that is not valid has no axes, so nothing reads a frame from it.
     if (x.isZero() || y.isZero()) return;
     const D3_Vector ux = x.unit();
     const D3_Vector uy = y.unit();
-    if (std::fabs(std::fabs(ux.dot(uy)) - 1.0) < 1e-6) return;
+    if (!(std::fabs(std::fabs(ux.dot(uy)) - 1.0) >= 1e-6)) return;
     xAxis_ = ux;
     normal_ = ux.cross(uy).unit();
     yAxis_ = normal_.cross(ux).unit();
