@@ -34,3 +34,6 @@ inline constexpr mthAngle mthAngle360 = mthAngle::known(360.0);
 // Shared tolerances of the value classes: lengths, and the nearer test of a
 // line's two ends.
 inline constexpr double mthTolerance = 1e-6;
+
+// Degrees in a radian.
+inline constexpr double mthDegreesPerRadian = 57.29577951308232;

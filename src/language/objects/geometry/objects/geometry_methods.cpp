@@ -1,5 +1,6 @@
 #include "language/objects/geometry_objects.h"
 
+#include "language/objects/geometry/objects/position_methods.h"
 #include "language/objects/geometry/objects/text_methods.h"
 #include "language/values/object_callbacks.h"
 
@@ -13,6 +14,34 @@ void method(std::string_view owner, std::string_view name, std::string_view argu
 }  // namespace
 
 void register_geometry_methods() {
+    method("POSITION", "ANGLE", "POSITION,POSITION", geo_position_angle);
+    method("POSITION", "ARC", "POSITION,POSITION", geo_position_arc);
+    method("POSITION", "ARCCENTRE", "POSITION,POSITION,POSITION,DIRECTION,REAL", geo_position_arc_centre);
+    method("POSITION", "ARCFILLET", "POSITION,POSITION,DIRECTION,REAL", geo_position_arc_fillet);
+    method("POSITION", "ARCRADIUS", "POSITION,POSITION,DIRECTION,REAL,BOOLEAN", geo_position_arc_radius);
+    method("POSITION", "ARC3LINES", "LINE,LINE,LINE,DIRECTION", geo_position_arc_three_lines);
+    method("POSITION", "ARCTHRU", "POSITION,POSITION,DIRECTION", geo_position_arc_through);
+    method("POSITION", "ARCTHRU", "POSITION,POSITION,DIRECTION,REAL", geo_position_arc_bend);
+    method("POSITION", "DIRECTION", "POSITION", geo_position_direction);
+    method("POSITION", "DISTANCE", "POSITION", geo_position_distance);
+    method("POSITION", "DISTANCE", "LINE", geo_position_distance_line);
+    method("POSITION", "DISTANCE", "PLANE", geo_position_distance_plane);
+    method("POSITION", "DISTANCE", "ARC", geo_position_distance_arc);
+    method("POSITION", "LINE", "POSITION", geo_position_line);
+    method("POSITION", "MIDPOINT", "POSITION", geo_position_midpoint);
+    method("POSITION", "NEAR", "POSITION,REAL", geo_position_near);
+    method("POSITION", "OFFSET", "DIRECTION,REAL", geo_position_offset);
+    method("POSITION", "PLANE", "POSITION,POSITION", geo_position_plane);
+
+    method("DIRECTION", "ANGLE", "DIRECTION", geo_direction_angle);
+    method("DIRECTION", "BISECT", "DIRECTION", geo_direction_bisect);
+    method("DIRECTION", "CROSS", "DIRECTION", geo_direction_cross);
+    method("DIRECTION", "DOT", "DIRECTION", geo_direction_dot);
+    method("DIRECTION", "ISPARALLEL", "DIRECTION", geo_direction_is_parallel);
+    method("DIRECTION", "OPPOSITE", "", geo_direction_opposite);
+    method("DIRECTION", "ORTHOGONAL", "DIRECTION", geo_direction_orthogonal);
+    method("DIRECTION", "PROJECTED", "PLANE", geo_direction_projected);
+
     method("LINE", "STRING", "", geo_line_string);
     method("XYPOSITION", "STRING", "", geo_xyposition_string);
     method("POINTVECTOR", "STRING", "", geo_pointvector_string);
