@@ -4,28 +4,13 @@
 
 #include <gtest/gtest.h>
 
-#include "command_trace.h"
-#include "language/expressions/expression_start.h"
-#include "language/macro/command_engine.h"
-#include "language/macro/engine_errors.h"
-#include "language/objects/geometry_objects.h"
-#include "module/library_start.h"
-#include "project_commands_fixture.h"
+#include "language/objects/geometry/macro_lines.h"
 
 namespace krv::testing {
 namespace {
 
-// The line written before it runs, so that what it reports stands under it.
-void run(std::string_view text) {
-    check_output_line(std::string("> ") + std::string(text));
-    ZEKDO1(text, static_cast<int32_t>(text.size()));
-}
-
 int position_checks() {
-    install_plant_value_services();
-    register_geometry_methods();
-    CXINI();
-    zek_take_pending_error();
+    start_geometry_types();
     for (const std::string_view text : {
              "!o = E 0 N 0 U 0",
              "!a = E 10 N 0 U 0",
@@ -95,7 +80,7 @@ int position_checks() {
              "Q VAR !o.ANGLE(!a, !b)",
              "Q VAR !o",
          }) {
-        run(text);
+        run_macro_line(text);
     }
     check_output_line("--- done");
     return 0;

@@ -1,5 +1,6 @@
 #include "language/objects/geometry_objects.h"
 
+#include "language/objects/geometry/objects/line_methods.h"
 #include "language/objects/geometry/objects/position_methods.h"
 #include "language/objects/geometry/objects/text_methods.h"
 #include "language/values/object_callbacks.h"
@@ -42,7 +43,40 @@ void register_geometry_methods() {
     method("DIRECTION", "ORTHOGONAL", "DIRECTION", geo_direction_orthogonal);
     method("DIRECTION", "PROJECTED", "PLANE", geo_direction_projected);
 
+    method("LINE", "LINE", "POSITION,POSITION", geo_line_construct);
+    method("LINE", "DIRECTION", "", geo_line_direction_method);
+    method("LINE", "DIRECTION", "DIRECTION", geo_line_redirect_method);
+    method("LINE", "DISTANCE", "LINE", geo_line_distance_line);
+    method("LINE", "DISTANCE", "POSITION", geo_line_distance_position);
+    method("LINE", "DRAW", "REAL,REAL,REAL", geo_line_draw);
+    method("LINE", "EXTENDEND", "REAL", geo_line_extend_end_method);
+    method("LINE", "EXTENDEND", "PLANE", geo_line_extend_end_plane);
+    method("LINE", "EXTENDSTART", "REAL", geo_line_extend_start_method);
+    method("LINE", "EXTENDSTART", "PLANE", geo_line_extend_start_plane);
+    method("LINE", "FROM", "POSITION", geo_line_from);
+    method("LINE", "INTERSECTION", "LINE", geo_line_intersection_line);
+    method("LINE", "INTERSECTION", "PLANE", geo_line_intersection_plane);
+    method("LINE", "INTERSECTION", "POINTVECTOR", geo_line_intersection_pointvector);
+    method("LINE", "INTERSECTIONS", "ARC", geo_line_intersections_arc);
+    method("LINE", "LENGTH", "", geo_line_length_method);
+    method("LINE", "NEAR", "POSITION", geo_line_near);
+    method("LINE", "OFFSET", "DIRECTION,REAL", geo_line_offset_method);
+    method("LINE", "ON", "POSITION", geo_line_on);
+    method("LINE", "ONPROJECTED", "POSITION", geo_line_on_projected);
+    method("LINE", "OVERLAP", "LINE", geo_line_overlap_method);
+    method("LINE", "PARALLEL", "POSITION", geo_line_parallel);
+    method("LINE", "PLANE", "", geo_line_plane);
+    method("LINE", "POINTVECTOR", "", geo_line_pointvector);
+    method("LINE", "PROJECTED", "PLANE", geo_line_projected);
+    method("LINE", "PROPORTION", "REAL", geo_line_proportion);
+    method("LINE", "REVERSESENSE", "", geo_line_reverse_sense);
+    method("LINE", "SETLENGTHEND", "REAL", geo_line_set_length_end_method);
+    method("LINE", "SETLENGTHSTART", "REAL", geo_line_set_length_start_method);
     method("LINE", "STRING", "", geo_line_string);
+    method("LINE", "TO", "POSITION", geo_line_to);
+    method("LINE", "TOWARDS", "POSITION", geo_line_towards_method);
+    method("LINE", "UNION", "LINE", geo_line_union_method);
+
     method("XYPOSITION", "STRING", "", geo_xyposition_string);
     method("POINTVECTOR", "STRING", "", geo_pointvector_string);
     method("ARC", "STRING", "", geo_arc_string);

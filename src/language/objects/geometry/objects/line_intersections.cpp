@@ -1,0 +1,114 @@
+// Where a LINE meets lines, planes, point vectors and arcs, and its drawing
+// as a construction aid.
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <vector>
+
+#include "graphics/drawlist/aids/construction_aids.h"
+#include "language/objects/geometry/frame/method_frame.h"
+#include "language/objects/geometry/frame/readers.h"
+#include "language/objects/geometry/frame/writers.h"
+#include "language/objects/geometry/maths/intersections.h"
+#include "language/objects/geometry/object_values.h"
+#include "language/objects/geometry/objects/line_methods.h"
+
+namespace krv {
+namespace {
+
+// The first of the lines' nearest points: on this line.
+bool meeting_point(const mth3Line& line, const mth3Line& other, D3_Point& out) {
+    std::vector<D3_Point> points;
+    if (!intersectLines3(line, other, points)) return false;
+    out = points.front();
+    return true;
+}
+
+// A number of the caller's own argument, truncated; 0 when it is none.
+int32_t whole_number(std::span<const int32_t> tokens, std::size_t i) {
+    double value = 0.0;
+    if (i >= tokens.size() || !zek_get_real(tokens[i], value) || !std::isfinite(value)) return 0;
+    return static_cast<int32_t>(std::clamp(std::trunc(value), -2147483648.0, 2147483647.0));
+}
+
+}  // namespace
+
+int32_t geo_line_intersection_line(std::span<const int32_t> tokens, int32_t& count, int32_t&) {
+    const GeoMethodFrame frame(tokens, count, "POSITION");
+    if (!frame.unpacked()) return frame.result();
+    mth3Line line;
+    mth3Line other;
+    if (!geo_line(frame.copy(0), line) || !geo_line(frame.copy(1), other)) return frame.fail(785);
+    D3_Point point;
+    if (!meeting_point(line, other, point)) return frame.fail(870);
+    geo_set_position(frame.result(), frame.world(), point);
+    return frame.result();
+}
+
+int32_t geo_line_intersection_plane(std::span<const int32_t> tokens, int32_t& count, int32_t&) {
+    const GeoMethodFrame frame(tokens, count, "POSITION");
+    if (!frame.unpacked()) return frame.result();
+    mth3Line line;
+    mthOrientedPlane plane;
+    if (!geo_line(frame.copy(0), line) || !geo_plane(frame.copy(1), plane)) return frame.fail(785);
+    D3_Point point;
+    if (!intersectPlaneLine(plane.plane(), line, point)) return frame.fail(873);
+    geo_set_position(frame.result(), frame.world(), point);
+    return frame.result();
+}
+
+int32_t geo_line_intersection_pointvector(std::span<const int32_t> tokens, int32_t& count, int32_t&) {
+    const GeoMethodFrame frame(tokens, count, "POSITION");
+    if (!frame.unpacked()) return frame.result();
+    mth3Line line;
+    mth3Line other;
+    if (!geo_line(frame.copy(0), line) || !geo_pointvector_line(frame.copy(1), other)) return frame.fail(785);
+    D3_Point point;
+    if (!meeting_point(line, other, point)) return frame.fail(877);
+    geo_set_position(frame.result(), frame.world(), point);
+    return frame.result();
+}
+
+int32_t geo_line_intersections_arc(std::span<const int32_t> tokens, int32_t& count, int32_t&) {
+    const GeoMethodFrame frame(tokens, count, "ARRAY");
+    if (!frame.unpacked()) return frame.result();
+    D3_Point s;
+    D3_Point e;
+    mthOrientedPlane plane;
+    mth2Arc arc;
+    if (!geo_line_ends(frame.copy(0), s, e) || !geo_arc(frame.copy(1), plane, arc)) return frame.fail(785);
+    const D2_Point from = plane.to2D(s);
+    const D2_Point to = plane.to2D(e);
+    std::vector<D2_Point> found;
+    if (from.distance(to) <= 1e-6) {
+        found.push_back(from);
+    } else {
+        mth2Arc(from, to, 0.0).intersections(arc, found);
+    }
+    std::vector<D3_Point> points;
+    for (const D2_Point& p : found) points.push_back(plane.to3D(arc.pointAt(arc.angleOf(p))));
+    geo_set_position_array(frame.result(), frame.world(), points);
+    return frame.result();
+}
+
+int32_t geo_line_draw(std::span<const int32_t> tokens, int32_t& count, int32_t&) {
+    const int32_t number = whole_number(tokens, 1);
+    const int32_t style = whole_number(tokens, 2);
+    const int32_t colour = whole_number(tokens, 3);
+    const GeoMethodFrame frame(tokens, count, "LINE");
+    if (!frame.unpacked()) return frame.result();
+    D3_Point s;
+    D3_Point e;
+    if (!geo_line_ends(frame.copy(0), s, e)) return frame.fail(785);
+    // The aids are drawn in millimetres.
+    const double factor = geo_millimetre_factor();
+    std::array<float, 3> start{};
+    std::array<float, 3> end{};
+    geo_point_to_floats((s.asVector() * factor).asPoint(), start.data());
+    geo_point_to_floats((e.asVector() * factor).asPoint(), end.data());
+    ALINDR(start, end, number, style, colour);
+    geo_set_line(frame.result(), frame.world(), s, e);
+    return frame.result();
+}
+
+}  // namespace krv
