@@ -1,6 +1,7 @@
 #include "language/objects/geometry_objects.h"
 
 #include "language/objects/geometry/objects/line_methods.h"
+#include "language/objects/geometry/objects/plane_methods.h"
 #include "language/objects/geometry/objects/position_methods.h"
 #include "language/objects/geometry/objects/text_methods.h"
 #include "language/values/object_callbacks.h"
@@ -78,9 +79,32 @@ void register_geometry_methods() {
     method("LINE", "UNION", "LINE", geo_line_union_method);
 
     method("XYPOSITION", "STRING", "", geo_xyposition_string);
+    method("POINTVECTOR", "POINTVECTOR", "POSITION,DIRECTION", geo_pointvector_construct);
+    method("POINTVECTOR", "INTERSECTION", "PLANE", geo_pointvector_intersection_plane);
+    method("POINTVECTOR", "INTERSECTION", "LINE", geo_pointvector_intersection_line);
+    method("POINTVECTOR", "INTERSECTION", "POINTVECTOR", geo_pointvector_intersection_pointvector);
+    method("POINTVECTOR", "INTERSECTIONS", "ARC", geo_pointvector_intersections_arc);
+    method("POINTVECTOR", "LINE", "REAL", geo_pointvector_line_method);
+    method("POINTVECTOR", "OFFSET", "REAL", geo_pointvector_offset);
+    method("POINTVECTOR", "PLANE", "", geo_pointvector_plane_method);
     method("POINTVECTOR", "STRING", "", geo_pointvector_string);
+    method("POINTVECTOR", "THROUGH", "POSITION", geo_pointvector_through_method);
+    method("POINTVECTOR", "TOWARDS", "POSITION", geo_pointvector_towards);
     method("ARC", "STRING", "", geo_arc_string);
+    method("PLANE", "PLANE", "POSITION,ORIENTATION", geo_plane_construct);
+    method("PLANE", "DIRECTION", "", geo_plane_direction);
+    method("PLANE", "INTERSECTION", "LINE", geo_plane_intersection_line);
+    method("PLANE", "INTERSECTION", "PLANE,PLANE", geo_plane_intersection_planes);
+    method("PLANE", "INTERSECTION", "PLANE", geo_plane_intersection_plane);
+    method("PLANE", "INTERSECTION", "POINTVECTOR", geo_plane_intersection_pointvector);
+    method("PLANE", "INTERSECTIONS", "ARC", geo_plane_intersections_arc);
+    method("PLANE", "LINE", "REAL", geo_plane_line);
+    method("PLANE", "NEAR", "POSITION", geo_plane_near);
+    method("PLANE", "POINTVECTOR", "", geo_plane_pointvector);
     method("PLANE", "STRING", "", geo_plane_string);
+    method("PLANE", "THREEDPOSITION", "XYPOSITION", geo_plane_three_d_position);
+    method("PLANE", "TOWARDS", "POSITION", geo_plane_towards_method);
+    method("PLANE", "XYOFFSET", "POSITION", geo_plane_xy_offset);
     method("LINEARGRID", "STRING", "", geo_linear_grid_string);
     method("PLANTGRID", "STRING", "", geo_plant_grid_string);
     method("RADIALGRID", "STRING", "", geo_radial_grid_string);

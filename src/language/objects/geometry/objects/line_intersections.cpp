@@ -69,6 +69,21 @@ int32_t geo_line_intersection_pointvector(std::span<const int32_t> tokens, int32
     return frame.result();
 }
 
+std::vector<D3_Point> geo_arc_crossings(const mthOrientedPlane& plane, const mth2Arc& arc, const D3_Point& a,
+                                        const D3_Point& b, bool onto_circle) {
+    const D2_Point from = plane.to2D(a);
+    const D2_Point to = plane.to2D(b);
+    std::vector<D2_Point> found;
+    std::vector<D3_Point> points;
+    if (from.distance(to) <= 1e-6) {
+        points.push_back(plane.to3D(arc.pointAt(arc.angleOf(from))));
+        return points;
+    }
+    mth2Arc(from, to, 0.0).intersections(arc, found);
+    for (const D2_Point& p : found) points.push_back(plane.to3D(onto_circle ? arc.pointAt(arc.angleOf(p)) : p));
+    return points;
+}
+
 int32_t geo_line_intersections_arc(std::span<const int32_t> tokens, int32_t& count, int32_t&) {
     const GeoMethodFrame frame(tokens, count, "ARRAY");
     if (!frame.unpacked()) return frame.result();
@@ -77,17 +92,7 @@ int32_t geo_line_intersections_arc(std::span<const int32_t> tokens, int32_t& cou
     mthOrientedPlane plane;
     mth2Arc arc;
     if (!geo_line_ends(frame.copy(0), s, e) || !geo_arc(frame.copy(1), plane, arc)) return frame.fail(785);
-    const D2_Point from = plane.to2D(s);
-    const D2_Point to = plane.to2D(e);
-    std::vector<D2_Point> found;
-    if (from.distance(to) <= 1e-6) {
-        found.push_back(from);
-    } else {
-        mth2Arc(from, to, 0.0).intersections(arc, found);
-    }
-    std::vector<D3_Point> points;
-    for (const D2_Point& p : found) points.push_back(plane.to3D(arc.pointAt(arc.angleOf(p))));
-    geo_set_position_array(frame.result(), frame.world(), points);
+    geo_set_position_array(frame.result(), frame.world(), geo_arc_crossings(plane, arc, s, e, true));
     return frame.result();
 }
 

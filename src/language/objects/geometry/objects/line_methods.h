@@ -3,9 +3,21 @@
 // the call's tokens (the object first) and their count and answers its
 // result variable, unset after a failure. Implemented in line_methods.cpp
 // and line_intersections.cpp.
+#include <vector>
+
+#include "geometry/values/d3_point_vector.h"
+#include "language/objects/geometry/maths/mth_2arc.h"
+#include "language/objects/geometry/maths/mth_oriented_plane.h"
 #include "language/objects/geometry/objects/position_methods.h"
 
 namespace krv {
+
+// Where the line through a and b, projected into the arc's plane, meets the
+// arc's full circle, in space; one point of the circle, at the projection's
+// angle, when the projections coincide. onto_circle puts each crossing on
+// the circle at its angle.
+std::vector<D3_Point> geo_arc_crossings(const mthOrientedPlane& plane, const mth2Arc& arc, const D3_Point& a,
+                                        const D3_Point& b, bool onto_circle);
 
 GeoMethod geo_line_construct;
 GeoMethod geo_line_direction_method;
