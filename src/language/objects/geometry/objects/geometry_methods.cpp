@@ -1,5 +1,6 @@
 #include "language/objects/geometry_objects.h"
 
+#include "language/objects/geometry/objects/grid_methods.h"
 #include "language/objects/geometry/objects/line_methods.h"
 #include "language/objects/geometry/objects/plane_methods.h"
 #include "language/objects/geometry/objects/position_methods.h"
@@ -105,6 +106,39 @@ void register_geometry_methods() {
     method("PLANE", "THREEDPOSITION", "XYPOSITION", geo_plane_three_d_position);
     method("PLANE", "TOWARDS", "POSITION", geo_plane_towards_method);
     method("PLANE", "XYOFFSET", "POSITION", geo_plane_xy_offset);
+    method("LINEARGRID", "LINEARGRID", "POSITION,ORIENTATION,REAL,REAL", geo_linear_grid_construct);
+    method("LINEARGRID", "GRIDPOINT", "REAL,REAL", geo_grid_point);
+    method("LINEARGRID", "PLANE", "", geo_grid_plane);
+    method("LINEARGRID", "SNAP", "LINE", geo_grid_snap_line);
+    method("LINEARGRID", "SNAP", "POINTVECTOR", geo_grid_snap_pointvector);
+    method("LINEARGRID", "SNAP", "POSITION", geo_grid_snap_position);
+    method("LINEARGRID", "SNAPTOCENTRE", "LINE", geo_grid_centre_line);
+    method("LINEARGRID", "SNAPTOCENTRE", "POINTVECTOR", geo_grid_centre_pointvector);
+    method("LINEARGRID", "SNAPTOCENTRE", "POSITION", geo_grid_centre_position);
+    method("LINEARGRID", "XYOFFSET", "POSITION", geo_grid_xy_offset);
+    method("PLANTGRID", "PLANTGRID", "POSITION,ORIENTATION,ARRAY,ARRAY", geo_list_grid_construct);
+    method("PLANTGRID", "GRIDPOINT", "REAL,REAL", geo_grid_point);
+    method("PLANTGRID", "PLANE", "", geo_grid_plane);
+    method("PLANTGRID", "SNAP", "LINE", geo_grid_snap_line);
+    method("PLANTGRID", "SNAP", "POINTVECTOR", geo_grid_snap_pointvector);
+    method("PLANTGRID", "SNAP", "POSITION", geo_grid_snap_position);
+    method("PLANTGRID", "SNAPTOCENTRE", "LINE", geo_grid_centre_line);
+    method("PLANTGRID", "SNAPTOCENTRE", "POINTVECTOR", geo_grid_centre_pointvector);
+    method("PLANTGRID", "SNAPTOCENTRE", "POSITION", geo_grid_centre_position);
+    method("PLANTGRID", "XYOFFSET", "POSITION", geo_grid_xy_offset);
+    method("RADIALGRID", "RADIALGRID", "POSITION,ORIENTATION,ARRAY,ARRAY", geo_list_grid_construct);
+    method("RADIALGRID", "GRIDPOINT", "REAL,REAL", geo_grid_point);
+    method("RADIALGRID", "PLANE", "", geo_grid_plane);
+    method("RADIALGRID", "SNAP", "LINE", geo_grid_snap_line);
+    method("RADIALGRID", "SNAP", "POINTVECTOR", geo_grid_snap_pointvector);
+    method("RADIALGRID", "SNAP", "POSITION", geo_grid_snap_position);
+    method("RADIALGRID", "SNAPTOCENTRE", "LINE", geo_grid_centre_line);
+    method("RADIALGRID", "SNAPTOCENTRE", "POINTVECTOR", geo_grid_centre_pointvector);
+    method("RADIALGRID", "SNAPTOCENTRE", "POSITION", geo_grid_centre_position);
+    method("RADIALGRID", "XYOFFSET", "POSITION", geo_grid_xy_offset);
+    method("PLANTGRID", "OUTOFBOUNDS", "POSITION", geo_grid_out_of_bounds);
+    method("PLANTGRID", "XSIZE", "", geo_grid_x_size);
+    method("PLANTGRID", "YSIZE", "", geo_grid_y_size);
     method("LINEARGRID", "STRING", "", geo_linear_grid_string);
     method("PLANTGRID", "STRING", "", geo_plant_grid_string);
     method("RADIALGRID", "STRING", "", geo_radial_grid_string);
