@@ -1,5 +1,6 @@
 #include "language/objects/geometry/frame/readers.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -73,6 +74,12 @@ bool plane_of(int32_t token, bool millimetres, mthOrientedPlane& plane) {
 }
 
 }  // namespace
+
+int32_t geo_whole_number(std::span<const int32_t> tokens, std::size_t i) {
+    double value = 0.0;
+    if (i >= tokens.size() || !zek_get_real(tokens[i], value) || !std::isfinite(value)) return 0;
+    return static_cast<int32_t>(std::clamp(std::trunc(value), -2147483648.0, 2147483647.0));
+}
 
 double geo_millimetre_factor() { return geo_distance_unit_is_mm() ? 1.0 : 25.4; }
 

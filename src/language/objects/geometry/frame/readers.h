@@ -6,6 +6,7 @@
 // that is not finite is not read.
 // Implemented in readers.cpp, relative_readers.cpp and grid_readers.cpp.
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,6 +21,10 @@
 #include "language/objects/geometry/maths/mth_oriented_plane.h"
 
 namespace krv {
+
+// Argument i of a call as a whole number, truncated towards zero; 0 when it
+// is no number (the drawing methods' aid number and attributes).
+int32_t geo_whole_number(std::span<const int32_t> tokens, std::size_t i);
 
 // Millimetres per unit of the current distance unit: 1, or 25.4.
 double geo_millimetre_factor();

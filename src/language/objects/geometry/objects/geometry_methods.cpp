@@ -1,5 +1,6 @@
 #include "language/objects/geometry_objects.h"
 
+#include "language/objects/geometry/objects/arc_methods.h"
 #include "language/objects/geometry/objects/grid_methods.h"
 #include "language/objects/geometry/objects/line_methods.h"
 #include "language/objects/geometry/objects/plane_methods.h"
@@ -91,7 +92,43 @@ void register_geometry_methods() {
     method("POINTVECTOR", "STRING", "", geo_pointvector_string);
     method("POINTVECTOR", "THROUGH", "POSITION", geo_pointvector_through_method);
     method("POINTVECTOR", "TOWARDS", "POSITION", geo_pointvector_towards);
+    method("ARC", "DRAW", "REAL,REAL,REAL", geo_arc_draw);
+    method("ARC", "ARC", "POSITION,ORIENTATION,REAL,REAL,REAL,BOOLEAN", geo_arc_construct);
+    method("ARC", "ANGLE", "", geo_arc_angle);
+    method("ARC", "ANGLEDIRECTION", "REAL", geo_arc_angle_direction);
+    method("ARC", "ANGLEPOSITION", "REAL", geo_arc_angle_position);
+    method("ARC", "ANGLETANGENT", "REAL", geo_arc_angle_tangent);
+    method("ARC", "CHORD", "", geo_arc_chord);
+    method("ARC", "CHORD", "REAL", geo_arc_chord_set);
+    method("ARC", "CHORDHEIGHT", "", geo_arc_chord_height);
+    method("ARC", "CHORDHEIGHT", "REAL", geo_arc_chord_height_set);
+    method("ARC", "CIRCLE", "", geo_arc_circle);
+    method("ARC", "CIRCLE", "BOOLEAN", geo_arc_circle_sense);
+    method("ARC", "COMPLEMENT", "", geo_arc_complement);
+    method("ARC", "ENDPOSITION", "POSITION", geo_arc_end_position);
+    method("ARC", "ENDTANGENT", "", geo_arc_end_tangent);
+    method("ARC", "INTERSECTIONS", "LINE", geo_arc_intersections_line);
+    method("ARC", "INTERSECTIONS", "POINTVECTOR", geo_arc_intersections_pointvector);
+    method("ARC", "INTERSECTIONS", "PLANE", geo_arc_intersections_plane);
+    method("ARC", "INTERSECTIONS", "ARC", geo_arc_intersections_arc);
+    method("ARC", "LENGTH", "", geo_arc_length);
+    method("ARC", "NEAR", "POSITION", geo_arc_near);
+    method("ARC", "NEWARC", "POSITION,POSITION,POSITION", geo_arc_new_arc);
+    method("ARC", "NEWCIRCLE", "POSITION,ORIENTATION,REAL", geo_arc_new_circle);
+    method("ARC", "ON", "POSITION", geo_arc_on);
+    method("ARC", "ONEXTENDED", "POSITION", geo_arc_on_extended);
+    method("ARC", "ONPROJECTED", "POSITION", geo_arc_on_projected);
+    method("ARC", "PLANE", "", geo_arc_plane);
+    method("ARC", "PROPORTION", "REAL", geo_arc_proportion);
+    method("ARC", "STARTPOSITION", "POSITION", geo_arc_start_position);
+    method("ARC", "STARTTANGENT", "", geo_arc_start_tangent);
     method("ARC", "STRING", "", geo_arc_string);
+    method("ARC", "TANGENTS", "POSITION", geo_arc_tangents_position);
+    method("ARC", "TANGENTS", "ARC", geo_arc_tangents_arc);
+    method("ARC", "THROUGH", "POSITION", geo_arc_through);
+    method("ARC", "XYOFFSET", "POSITION", geo_arc_xy_offset);
+    method("ARC", "SPLIT", "REAL", geo_arc_split);
+    method("ARC", "POLE", "", geo_arc_pole);
     method("PLANE", "PLANE", "POSITION,ORIENTATION", geo_plane_construct);
     method("PLANE", "DIRECTION", "", geo_plane_direction);
     method("PLANE", "INTERSECTION", "LINE", geo_plane_intersection_line);

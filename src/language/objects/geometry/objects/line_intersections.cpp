@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "graphics/drawlist/aids/construction_aids.h"
+#include "language/objects/geometry/frame/engine_access.h"
 #include "language/objects/geometry/frame/method_frame.h"
 #include "language/objects/geometry/frame/readers.h"
 #include "language/objects/geometry/frame/writers.h"
@@ -24,12 +25,6 @@ bool meeting_point(const mth3Line& line, const mth3Line& other, D3_Point& out) {
     return true;
 }
 
-// A number of the caller's own argument, truncated; 0 when it is none.
-int32_t whole_number(std::span<const int32_t> tokens, std::size_t i) {
-    double value = 0.0;
-    if (i >= tokens.size() || !zek_get_real(tokens[i], value) || !std::isfinite(value)) return 0;
-    return static_cast<int32_t>(std::clamp(std::trunc(value), -2147483648.0, 2147483647.0));
-}
 
 }  // namespace
 
@@ -97,9 +92,9 @@ int32_t geo_line_intersections_arc(std::span<const int32_t> tokens, int32_t& cou
 }
 
 int32_t geo_line_draw(std::span<const int32_t> tokens, int32_t& count, int32_t&) {
-    const int32_t number = whole_number(tokens, 1);
-    const int32_t style = whole_number(tokens, 2);
-    const int32_t colour = whole_number(tokens, 3);
+    const int32_t number = geo_whole_number(tokens, 1);
+    const int32_t style = geo_whole_number(tokens, 2);
+    const int32_t colour = geo_whole_number(tokens, 3);
     const GeoMethodFrame frame(tokens, count, "LINE");
     if (!frame.unpacked()) return frame.result();
     D3_Point s;
