@@ -162,7 +162,7 @@ TEST_F(GridMethodsOnAbc, GridPointsSnapsAndBounds) {
               "   NORTH <REAL> 250\n"
               "> !flat = !q.LINE(E 5 N 0 U 700)\n"
               "> Q VAR !g.SNAP(!flat)\n"
-              " (2,886)   The positions define no plane\n"
+              " (2,886)   The arguments define no plane or no meeting point with it\n"
               "> !g0 = OBJECT LINEARGRID(!o, !ori, 0, 500)\n"
               "> Q VAR !g0.SNAP(!q)\n"
               " (2,785)   The object or an argument of the method cannot be read\n"
