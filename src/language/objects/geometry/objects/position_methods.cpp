@@ -26,6 +26,41 @@ int32_t arc_result(const GeoMethodFrame& frame, bool made, const mth2Arc& arc, c
     return frame.result();
 }
 
+// The object and the arguments of an arc construction, read in the order of
+// a pattern: P a position, D a direction, R a real, B a boolean.
+struct Arguments {
+    D3_Point p[4];
+    D3_Vector d;
+    double r = 0.0;
+    bool b = false;
+};
+
+bool read_arguments(const GeoMethodFrame& frame, std::string_view pattern, Arguments& a) {
+    std::size_t positions = 0;
+    for (std::size_t i = 0; i < pattern.size(); ++i) {
+        const int32_t token = frame.copy(static_cast<int32_t>(i));
+        const bool read = pattern[i] == 'P'   ? positions < 4 && geo_position(token, a.p[positions++])
+                          : pattern[i] == 'D' ? geo_direction(token, a.d)
+                          : pattern[i] == 'R' ? geo_real(token, a.r)
+                                              : geo_bool(token, a.b);
+        if (!read) return false;
+    }
+    return true;
+}
+
+// An arc construction's method: its arguments read, the arc made and
+// written, or the reading's (2, 785) or the construction's (2, 888).
+template <typename Build>
+int32_t built_arc(std::span<const int32_t> tokens, int32_t count, std::string_view pattern, Build build) {
+    const GeoMethodFrame frame(tokens, count, "ARC");
+    if (!frame.unpacked()) return frame.result();
+    Arguments a;
+    if (!read_arguments(frame, pattern, a)) return frame.fail(785);
+    mth2Arc arc;
+    mthOrientedPlane plane;
+    return arc_result(frame, build(a, arc, plane), arc, plane);
+}
+
 }  // namespace
 
 int32_t geo_position_angle(std::span<const int32_t> tokens, int32_t& count, int32_t&) {
@@ -170,88 +205,33 @@ int32_t geo_position_direction(std::span<const int32_t> tokens, int32_t& count, 
 }
 
 int32_t geo_position_arc_through(std::span<const int32_t> tokens, int32_t& count, int32_t&) {
-    const GeoMethodFrame frame(tokens, count, "ARC");
-    if (!frame.unpacked()) return frame.result();
-    D3_Point p;
-    D3_Point a;
-    D3_Point b;
-    D3_Vector d;
-    if (!position(frame, 0, p) || !position(frame, 1, a) || !position(frame, 2, b) || !direction(frame, 3, d)) {
-        return frame.fail(785);
-    }
-    mth2Arc arc;
-    mthOrientedPlane plane;
-    return arc_result(frame, arcThroughPoints(p, a, b, d, arc, plane), arc, plane);
+    return built_arc(tokens, count, "PPPD", [](const Arguments& a, mth2Arc& arc, mthOrientedPlane& plane) {
+        return arcThroughPoints(a.p[0], a.p[1], a.p[2], a.d, arc, plane);
+    });
 }
 
 int32_t geo_position_arc_bend(std::span<const int32_t> tokens, int32_t& count, int32_t&) {
-    const GeoMethodFrame frame(tokens, count, "ARC");
-    if (!frame.unpacked()) return frame.result();
-    D3_Point p;
-    D3_Point a;
-    D3_Point b;
-    D3_Vector d;
-    double radius = 0.0;
-    if (!position(frame, 0, p) || !position(frame, 1, a) || !position(frame, 2, b) || !direction(frame, 3, d) ||
-        !real(frame, 4, radius)) {
-        return frame.fail(785);
-    }
-    mth2Arc arc;
-    mthOrientedPlane plane;
-    return arc_result(frame, arcBendThrough(p, a, b, d, radius, arc, plane), arc, plane);
+    return built_arc(tokens, count, "PPPDR", [](const Arguments& a, mth2Arc& arc, mthOrientedPlane& plane) {
+        return arcBendThrough(a.p[0], a.p[1], a.p[2], a.d, a.r, arc, plane);
+    });
 }
 
 int32_t geo_position_arc_fillet(std::span<const int32_t> tokens, int32_t& count, int32_t&) {
-    const GeoMethodFrame frame(tokens, count, "ARC");
-    if (!frame.unpacked()) return frame.result();
-    D3_Point p;
-    D3_Point a;
-    D3_Point b;
-    D3_Vector d;
-    double radius = 0.0;
-    if (!position(frame, 0, p) || !position(frame, 1, a) || !position(frame, 2, b) || !direction(frame, 3, d) ||
-        !real(frame, 4, radius)) {
-        return frame.fail(785);
-    }
-    mth2Arc arc;
-    mthOrientedPlane plane;
-    return arc_result(frame, arcFillet(p, a, b, d, radius, arc, plane), arc, plane);
+    return built_arc(tokens, count, "PPPDR", [](const Arguments& a, mth2Arc& arc, mthOrientedPlane& plane) {
+        return arcFillet(a.p[0], a.p[1], a.p[2], a.d, a.r, arc, plane);
+    });
 }
 
 int32_t geo_position_arc_radius(std::span<const int32_t> tokens, int32_t& count, int32_t&) {
-    const GeoMethodFrame frame(tokens, count, "ARC");
-    if (!frame.unpacked()) return frame.result();
-    D3_Point p;
-    D3_Point a;
-    D3_Point b;
-    D3_Vector d;
-    double radius = 0.0;
-    bool longer = false;
-    if (!position(frame, 0, p) || !position(frame, 1, a) || !position(frame, 2, b) || !direction(frame, 3, d) ||
-        !real(frame, 4, radius) || !geo_bool(frame.copy(5), longer)) {
-        return frame.fail(785);
-    }
-    mth2Arc arc;
-    mthOrientedPlane plane;
-    return arc_result(frame, arcOfRadius(p, a, b, d, radius, longer, arc, plane), arc, plane);
+    return built_arc(tokens, count, "PPPDRB", [](const Arguments& a, mth2Arc& arc, mthOrientedPlane& plane) {
+        return arcOfRadius(a.p[0], a.p[1], a.p[2], a.d, a.r, a.b, arc, plane);
+    });
 }
 
 int32_t geo_position_arc_centre(std::span<const int32_t> tokens, int32_t& count, int32_t&) {
-    const GeoMethodFrame frame(tokens, count, "ARC");
-    if (!frame.unpacked()) return frame.result();
-    D3_Point p;
-    D3_Point a;
-    D3_Point b;
-    D3_Point c;
-    D3_Vector d;
-    double radius = 0.0;
-    if (!position(frame, 0, p) || !position(frame, 1, a) || !position(frame, 2, b) || !position(frame, 3, c) ||
-        !direction(frame, 4, d) || !real(frame, 5, radius)) {
-        return frame.fail(785);
-    }
-    mth2Arc arc;
-    mthOrientedPlane plane;
-    return arc_result(frame, arcAroundPoint(p, a, b, c, d, radius, arc, plane), arc, plane);
+    return built_arc(tokens, count, "PPPPDR", [](const Arguments& a, mth2Arc& arc, mthOrientedPlane& plane) {
+        return arcAroundPoint(a.p[0], a.p[1], a.p[2], a.p[3], a.d, a.r, arc, plane);
+    });
 }
 
 int32_t geo_position_arc_three_lines(std::span<const int32_t> tokens, int32_t& count, int32_t&) {
