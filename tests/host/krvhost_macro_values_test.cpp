@@ -130,9 +130,10 @@ TEST_F(MacroValuesOnTheSample, TextsBecomePositionsDirectionsAndOrientations) {
         {"Q VAR !K3", "<STRING> '500 50 FALSE'\n"},
         {"!K4 = COMPONENT(!V, 1 / 0)", "(2,430)   Division by zero"},
         {"!K4 = NOMBORE(TRUE, 5)", "(2,473)   The bore is not in the bore table"},
-        // DISTANCE is the method of its first operand, a geometry method not
-        // yet available; a first operand without it has no such method.
-        {"!K5 = DISTANCE(!V, !V)", "(61,899)  Command action geometry method is not available"},
+        // DISTANCE is the method of its first operand; a first operand
+        // without it has no such method.
+        {"!K5 = DISTANCE(!V, !V)", ""},
+        {"Q VAR !K5", "<REAL> 0\n"},
         {"!K6 = DISTANCE(5, !V)", "(2,780)   No function fits the call DISTANCE(<REAL>,<POSITION>)"},
     });
 }

@@ -16,6 +16,7 @@
 #include "language/expressions/expression_start.h"
 #include "language/expressions/plant_value_services.h"
 #include "language/macro/variable_sorting.h"
+#include "language/objects/geometry_objects.h"
 #include "language/objects/system_objects.h"
 #include "language/objects/text_files.h"
 #include "model/catalogue/bore_tables.h"
@@ -100,6 +101,8 @@ void LIBINI() {
     install_wrapper_plugs();
     // The forms DEBUG command reports a trace flag through the query layer.
     debug_services().trace_flag_report = QTRACE;
+    // The geometry objects' callbacks are filed before CXINI binds them.
+    register_geometry_methods();
     CXINI();
     create_comms_file_area();
     SELINI();

@@ -1,0 +1,107 @@
+#include "language/objects/geometry/frame/method_frame.h"
+
+#include <array>
+#include <cmath>
+#include <string>
+
+#include "database/project/mdblib/mdb_names.h"
+#include "language/macro/macro_objects.h"
+#include "language/macro/macro_variables.h"
+#include "language/objects/geometry/frame/engine_access.h"
+#include "language/objects/geometry/object_values.h"
+#include "model/catalogue/unit_settings.h"
+#include "system/text/name_codes.h"
+
+namespace krv {
+namespace {
+
+constexpr int32_t kWorldType = name_code("WORL");
+
+int32_t new_temporary(std::string_view type) {
+    return zek_create_variable({}, 0, type, static_cast<int32_t>(type.size()), false);
+}
+
+// The members of a copy that carry an ORIGIN, by the copy's type.
+bool express_members(int32_t copy, int32_t dbref) {
+    std::string type;
+    zek_type_name(copy, type);
+    if (type == "POSITION" || type == "DIRECTION" || type == "ORIENTATION") return geo_express_wrt(copy, dbref);
+    const auto both = [&](std::string_view first, std::string_view second) {
+        return geo_express_wrt(zek_member(copy, first), dbref) && geo_express_wrt(zek_member(copy, second), dbref);
+    };
+    if (type == "LINE") return both("STARTPOSITION", "ENDPOSITION");
+    if (type == "POINTVECTOR") return both("POSITION", "DIRECTION");
+    if (type == "ARC" || type == "PLANE" || type == "LINEARGRID" || type == "PLANTGRID" || type == "RADIALGRID") {
+        return both("ORIENTATION", "POSITION");
+    }
+    return true;
+}
+
+}  // namespace
+
+bool geo_is_world_dbref(int32_t dbref) {
+    double type = 0.0;
+    return zek_member_real(dbref, "TYPE", type) && std::trunc(type + 0.5) == kWorldType;
+}
+
+void geo_set_world_dbref(int32_t dbref) {
+    std::array<int32_t, 2> world{};
+    MDENCO("/*", world);
+    ZEKSOR(dbref, "REF1", world[0]);
+    ZEKSOR(dbref, "REF2", world[1]);
+    ZEKSOR(dbref, "TYPE", kWorldType);
+}
+
+int32_t geo_new_world_dbref() {
+    const int32_t dbref = new_temporary("DBREF");
+    geo_set_world_dbref(dbref);
+    return dbref;
+}
+
+bool geo_express_wrt(int32_t token, int32_t dbref) {
+    double type = 0.0;
+    if (!zek_member_real(zek_member(token, "ORIGIN"), "TYPE", type)) return false;
+    if (std::trunc(type + 0.5) == kWorldType) return true;
+    const std::array<int32_t, 2> arguments{token, dbref};
+    int32_t result = 0;
+    return zek_invoke_method("WRT", 3, arguments, 2, result) && zek_assign(token, result);
+}
+
+bool geo_unpack_arguments(std::span<const int32_t> tokens, int32_t count, int32_t& dbref, int32_t& array) {
+    if (count < 0 || static_cast<std::size_t>(count) > tokens.size()) return false;
+    for (int32_t i = 0; i < count; ++i) {
+        const int32_t copy = new_temporary({});
+        int32_t error = 0;
+        if (copy == 0 || !zek_assign(copy, tokens[static_cast<std::size_t>(i)]) ||
+            !zek_set_element(array, i, copy, error)) {
+            return false;
+        }
+    }
+    geo_set_world_dbref(dbref);
+    for (int32_t i = 0; i < count; ++i) {
+        if (!express_members(ZEKGET(array, i), dbref)) return false;
+    }
+    return true;
+}
+
+int32_t geo_raise_error(int32_t module, int32_t number, bool alert) { return zek_raise_error(module, number, alert ? 1 : 0); }
+
+bool geo_distance_unit_is_mm() { return QDISUN() == kMillimetreUnit; }
+
+bool geo_bore_unit_is_mm() { return QBORUN() == kMillimetreUnit; }
+
+GeoMethodFrame::GeoMethodFrame(std::span<const int32_t> tokens, int32_t count, std::string_view result_type)
+    : dbref_(new_temporary("DBREF")), array_(new_temporary("ARRAY")), result_(new_temporary(result_type)),
+      count_(count) {
+    unpacked_ = geo_unpack_arguments(tokens, count, dbref_, array_);
+    if (!unpacked_) geo_raise_error(2, 869, true);
+}
+
+int32_t GeoMethodFrame::copy(int32_t i) const { return i < 0 || i >= count_ ? 0 : ZEKGET(array_, i); }
+
+int32_t GeoMethodFrame::fail(int32_t number) const {
+    geo_raise_error(2, number, true);
+    return result_;
+}
+
+}  // namespace krv

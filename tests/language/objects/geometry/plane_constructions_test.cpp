@@ -1,0 +1,231 @@
+// The oriented plane, intersections, arc constructions, orientation angles and
+// the linear solver.
+#include <cmath>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "language/objects/geometry/near_values.h"
+
+#include "language/objects/geometry/maths/arc_constructions.h"
+#include "language/objects/geometry/maths/constants.h"
+#include "language/objects/geometry/maths/intersections.h"
+#include "language/objects/geometry/maths/linear_solver.h"
+#include "language/objects/geometry/maths/mth_3arc.h"
+#include "language/objects/geometry/maths/orientation_angles.h"
+
+namespace {
+
+TEST(MthOrientedPlane, AxesFromDirectionsAndAngles) {
+    const mthOrientedPlane slanted(D3_Point(), D3_Vector(1, 0, 0), D3_Vector(1, 1, 0));
+    ASSERT_TRUE(slanted.isValid());
+    expectNear(slanted.yAxis(), D3_Vector(0, 1, 0));
+    expectNear(slanted.normal(), D3_Vector(0, 0, 1));
+    const mthOrientedPlane parallel(D3_Point(), D3_Vector(1, 0, 0), D3_Vector(2, 0, 0));
+    EXPECT_FALSE(parallel.isValid());
+    EXPECT_TRUE(parallel.normal().isZero());
+    EXPECT_FALSE(mthOrientedPlane(D3_Point(), D3_Vector(NAN, 0, 0), D3_Vector(0, 1, 0)).isValid());
+    EXPECT_FALSE(mthOrientedPlane(D3_Point(), D3_Vector(1, 0, 0), D3_Vector(-3, 0, 0)).isValid());
+    EXPECT_FALSE(mthOrientedPlane(D3_Point(), D3_Vector(), D3_Vector(0, 1, 0)).isValid());
+
+    mthOrientedPlane turned(D3_Point(1, 2, 3), 90.0, 0.0, 0.0);
+    expectNear(turned.xAxis(), D3_Vector(1, 0, 0));
+    expectNear(turned.yAxis(), D3_Vector(0, 0, 1));
+    expectNear(turned.normal(), D3_Vector(0, -1, 0));
+    std::vector<double> angles;
+    ASSERT_TRUE(orientationOfAxes(turned.normal(), turned.xAxis(), angles));
+    ASSERT_EQ(angles.size(), 3u);
+    EXPECT_NEAR(angles[0], 90.0, 1e-9);
+    EXPECT_NEAR(angles[1], 0.0, 1e-9);
+    EXPECT_NEAR(angles[2], 0.0, 1e-9);
+}
+
+TEST(MthOrientedPlane, PlaneCoordinatesProjectionAndContainment) {
+    const mthOrientedPlane plane(D3_Point(10, 0, 0), D3_Vector(0, 1, 0), D3_Vector(0, 0, 1));
+    const D3_Point p(13, 4, 5);
+    EXPECT_EQ(plane.to2D(p), D2_Point(4, 5));
+    expectNear(plane.to3D(D2_Point(4, 5)), D3_Point(10, 4, 5));
+    expectNear(plane.project(p), D3_Point(10, 4, 5));
+    expectNear(plane.transform().apply(D3_Point(4, 5, 3)), p);
+    EXPECT_TRUE(plane.contains(D3_Point(10, -7, 2)));
+    EXPECT_FALSE(mthOrientedPlane().contains(D3_Point(5, 5, 1e-6)));
+    EXPECT_TRUE(mthOrientedPlane().contains(D3_Point(5, 5, 9e-7)));
+    EXPECT_NEAR(plane.plane().distance(p), 3.0, 1e-12);
+
+    const Line2 onPlane(mth3Line(D3_Point(10, 0, 0), D3_Point(10, 3, 4), 1), plane, false);
+    ASSERT_TRUE(onPlane.isValid());
+    EXPECT_EQ(onPlane.end(), D2_Point(3, 4));
+    EXPECT_EQ(onPlane.kind(), 1);
+    EXPECT_FALSE(Line2(mth3Line(D3_Point(11, 0, 0), D3_Point(10, 3, 4), 1), plane, false).isValid());
+    EXPECT_TRUE(Line2(mth3Line(D3_Point(11, 0, 0), D3_Point(10, 3, 4), 1), plane, true).isValid());
+
+    const mth3Arc space(D3_Point(10, -1, 0), D3_Point(10, 1, 0), D3_Point(10, 0, 1));
+    const mth2Arc inPlane(space, plane);
+    ASSERT_TRUE(inPlane.isValid());
+    EXPECT_NEAR(inPlane.radius(), 1.0, 1e-12);
+    EXPECT_FALSE(mth2Arc(mth3Arc(D3_Point(0, -1, 0), D3_Point(0, 1, 0), D3_Point(0, 0, 1)), plane).isValid());
+}
+
+TEST(OrientationAngles, RoundTripThroughSetOrientation) {
+    const double cases[][3] = {{0, 0, 0}, {30, 45, 60}, {-120, 10, 170}, {0, 90, 25}, {0, -90, -40}, {90, 0, 0}};
+    for (const auto& c : cases) {
+        const mthOrientedPlane frame(D3_Point(), c[0], c[1], c[2]);
+        std::vector<double> angles;
+        ASSERT_TRUE(orientationOfAxes(frame.normal(), frame.xAxis(), angles));
+        const mthOrientedPlane back(D3_Point(), angles[0], angles[1], angles[2]);
+        expectNear(back.xAxis(), frame.xAxis());
+        expectNear(back.yAxis(), frame.yAxis());
+        expectNear(back.normal(), frame.normal());
+    }
+    std::vector<double> angles;
+    ASSERT_TRUE(orientationOfDirection(D3_Vector(0, 0, 5), angles));
+    const mthOrientedPlane up(D3_Point(), angles[0], angles[1], angles[2]);
+    expectNear(up.xAxis(), D3_Vector(0, 1, 0));
+    expectNear(up.yAxis(), D3_Vector(-1, 0, 0));
+    angles.clear();
+    ASSERT_TRUE(orientationOfDirection(D3_Vector(-2, 0, 0), angles));
+    expectNear(mthOrientedPlane(D3_Point(), angles[0], angles[1], angles[2]).normal(), D3_Vector(-1, 0, 0));
+    EXPECT_FALSE(orientationOfDirection(D3_Vector(), angles));
+    EXPECT_FALSE(orientationOfAxes(D3_Vector(0, 0, 1), D3_Vector(1, 0, 0.1), angles));
+    D3_Matrix skew;
+    skew.element(0, 1) = 0.5;
+    EXPECT_FALSE(orientationAngles(skew, angles));
+}
+
+TEST(Intersections, PlanesAndLinesInSpaceAndInAPlane) {
+    std::vector<D3_Point> points;
+    const mth3Line xAxis(D3_Point(0, 0, 0), D3_Point(1, 0, 0), 2);
+    ASSERT_TRUE(intersectLines3(xAxis, mth3Line(D3_Point(0, 0, 1), D3_Vector(0, 1, 0), 2), points));
+    ASSERT_EQ(points.size(), 2u);
+    expectNear(points[0], D3_Point(0, 0, 0));
+    expectNear(points[1], D3_Point(0, 0, 1));
+    ASSERT_TRUE(intersectLines3(xAxis, mth3Line(D3_Point(5, -1, 0), D3_Point(5, 1, 0), 0), points));
+    ASSERT_EQ(points.size(), 1u);
+    expectNear(points[0], D3_Point(5, 0, 0));
+    EXPECT_FALSE(intersectLines3(xAxis, mth3Line(D3_Point(1, 0, 0), D3_Point(0, 0, 0), 2), points));
+    EXPECT_FALSE(intersectLines3(xAxis, mth3Line(D3_Point(0, 1, 0), D3_Point(3, 1, 0), 2), points));
+    EXPECT_FALSE(intersectLines3(xAxis, mth3Line(), points));
+
+    D3_Point meet;
+    const D3_Plane z5(D3_Vector(0, 0, 1), D3_Point(0, 0, 5));
+    ASSERT_TRUE(intersectPlaneLine(z5, mth3Line(D3_Point(0, 0, 0), D3_Point(1, 1, 1), 0), meet));
+    expectNear(meet, D3_Point(5, 5, 5));
+    EXPECT_FALSE(intersectPlaneLine(z5, xAxis, meet));
+
+    mth3Line line;
+    EXPECT_FALSE(intersectPlanes(z5, D3_Plane(D3_Vector(0, 0, -1), D3_Point(0, 0, 1)), line));
+    const D3_Plane x2(D3_Vector(1, 0, 0), D3_Point(2, 0, 0));
+    const D3_Plane y3(D3_Vector(0, 1, 0), D3_Point(0, 3, 0));
+    ASSERT_TRUE(intersectPlanes(z5, x2, y3, meet));
+    expectNear(meet, D3_Point(2, 3, 5));
+
+    D2_Point crossing;
+    ASSERT_TRUE(intersectLines2(Line2(D2_Point(0, 0), D2_Point(1, 1), 0), Line2(D2_Point(4, 0), D2_Point(4, 1), 0),
+                                crossing));
+    EXPECT_NEAR(crossing.distance(D2_Point(4, 4)), 0.0, 1e-12);
+    EXPECT_FALSE(
+        intersectLines2(Line2(D2_Point(0, 0), D2_Point(1, 0), 0), Line2(D2_Point(0, 1), D2_Point(-1, 1), 0), crossing));
+}
+
+TEST(ArcConstructions, TrimsAndResizesKeepTheCircleAndSense) {
+    const mth2Arc quarter(D2_Point(0, 0), 10.0, mthAngle0, mthAngle90, true);
+    mth2Arc out;
+    ASSERT_TRUE(arcOfChord(quarter, 20.0, out));
+    EXPECT_NEAR(out.sweep().value(0), 180.0, 1e-9);
+    EXPECT_FALSE(arcOfChord(quarter, 20.001, out));
+    EXPECT_FALSE(arcOfChord(quarter, -1.0, out));
+    ASSERT_TRUE(arcOfHeight(quarter, 20.0, out));
+    EXPECT_TRUE(out.isCircle());
+    EXPECT_EQ(out.start(), quarter.start());
+    ASSERT_TRUE(arcOfHeight(quarter, 10.0, out));
+    EXPECT_NEAR(out.sweep().value(0), 180.0, 1e-9);
+    EXPECT_FALSE(arcOfHeight(quarter, 21.0, out));
+    // A clockwise arc from 10 degrees resized past 0 keeps turning clockwise.
+    const mth2Arc down(D2_Point(0, 0), 10.0, mthAngle(10.0, 0), mthAngle(350.0, 0), false);
+    ASSERT_TRUE(arcOfChord(down, 2.0 * 10.0 * std::sin(15.0 * M_PI / 180.0), out));
+    EXPECT_NEAR(out.sweep().value(0), -30.0, 1e-9);
+
+    ASSERT_TRUE(trimArcStart(quarter, D2_Point(5, 5), out));
+    EXPECT_NEAR(out.startAngle().value(0), 45.0, 1e-9);
+    EXPECT_NEAR(out.endAngle().value(0), 90.0, 1e-9);
+    ASSERT_TRUE(trimArcEnd(quarter, D2_Point(0, -3), out));
+    EXPECT_NEAR(out.sweep().value(0), 270.0, 1e-9);
+    EXPECT_FALSE(trimArcEnd(quarter, D2_Point(0, 0), out));
+    ASSERT_TRUE(trimArcEnd(mth2Arc(D2_Point(0, 0), 10.0), D2_Point(0, 10), out));
+    EXPECT_TRUE(out.isCircle());
+    EXPECT_EQ(out.start(), D2_Point(0, 10));
+
+    D3_Point corner;
+    const mthOrientedPlane lifted(D3_Point(0, 0, 7), D3_Vector(1, 0, 0), D3_Vector(0, 1, 0));
+    ASSERT_TRUE(arcTangentPoint(quarter, lifted, corner));
+    expectNear(corner, D3_Point(10, 10, 7));
+    EXPECT_FALSE(arcTangentPoint(mth2Arc(D2_Point(0, 0), D2_Point(2, 0), 1.0), lifted, corner));
+}
+
+TEST(ArcConstructions, ArcsFromPointsRadiiFilletsAndTangents) {
+    const D3_Vector up(0, 0, 1);
+    mth2Arc arc;
+    mthOrientedPlane plane;
+    ASSERT_TRUE(arcThroughPoints(D3_Point(10, 0, 0), D3_Point(0, 10, 0), D3_Point(-10, 0, 0), up, arc, plane));
+    expectNear(plane.origin(), D3_Point(0, 0, 0));
+    EXPECT_NEAR(arc.radius(), 10.0, 1e-9);
+    EXPECT_NEAR(arc.sweep().value(0), 180.0, 1e-9);
+    EXPECT_FALSE(arcThroughPoints(D3_Point(0, 0, 0), D3_Point(1, 0, 0), D3_Point(2, 0, 0), up, arc, plane));
+
+    ASSERT_TRUE(arcFillet(D3_Point(0, 0, 0), D3_Point(10, 0, 0), D3_Point(0, 10, 0), up, 2.0, arc, plane));
+    expectNear(plane.origin(), D3_Point(2, 2, 0));
+    expectNear(plane.to3D(arc.start()), D3_Point(2, 0, 0));
+    expectNear(plane.to3D(arc.end()), D3_Point(0, 2, 0));
+    EXPECT_NEAR(arc.radius(), 2.0, 1e-9);
+    EXPECT_FALSE(arcFillet(D3_Point(0, 0, 0), D3_Point(10, 0, 0), D3_Point(-10, 0, 0), up, 2.0, arc, plane));
+    EXPECT_FALSE(arcFillet(D3_Point(0, 0, 0), D3_Point(10, 0, 0), D3_Point(5, 0, 0), up, 2.0, arc, plane));
+
+    for (bool longer : {false, true}) {
+        ASSERT_TRUE(arcOfRadius(D3_Point(0, 0, 0), D3_Point(10, 0, 0), D3_Point(5, 1, 0), up, 10.0, longer, arc,
+                                plane));
+        const double v = std::sqrt(75.0);
+        expectNear(plane.origin(), D3_Point(5, longer ? v : -v, 0));
+        EXPECT_NEAR(arc.radius(), 10.0, 1e-9);
+        EXPECT_EQ(std::fabs(arc.sweep().value(0)) > 180.0, longer);
+        expectNear(plane.to3D(arc.end()), D3_Point(10, 0, 0));
+    }
+    EXPECT_FALSE(arcOfRadius(D3_Point(0, 0, 0), D3_Point(10, 0, 0), D3_Point(5, 1, 0), up, 4.0, false, arc, plane));
+    EXPECT_FALSE(arcOfRadius(D3_Point(0, 0, 0), D3_Point(10, 0, 0), D3_Point(5, 0, 0), up, 10.0, false, arc, plane));
+
+    ASSERT_TRUE(arcBendThrough(D3_Point(10, 0, 0), D3_Point(0, 0, 0), D3_Point(0, 10, 0), up, 1.0, arc, plane));
+    expectNear(plane.origin(), D3_Point(std::sqrt(0.5), std::sqrt(0.5), 0));
+    EXPECT_NEAR(arc.radius(), 1.0, 1e-9);
+    EXPECT_FALSE(arcBendThrough(D3_Point(10, 0, 0), D3_Point(10, 0, 0), D3_Point(0, 10, 0), up, 1.0, arc, plane));
+
+    const D3_Point a1(-5, -5, 0);
+    const D3_Point a2(5, -5, 0);
+    ASSERT_TRUE(arcAroundPoint(D3_Point(0, 0, 0), a1, a2, D3_Point(0, 5, 0), up, 2.0, arc, plane));
+    EXPECT_NEAR(arc.radius(), 2.0, 1e-9);
+    const double reach = std::sqrt(50.0 - 4.0);
+    EXPECT_NEAR(plane.to3D(arc.start()).distance(a1), reach, 1e-9);
+    EXPECT_NEAR(plane.to3D(arc.end()).distance(a2), reach, 1e-9);
+    EXPECT_LT(std::fabs(arc.sweep().value(0)), 180.0);
+    EXPECT_FALSE(arcAroundPoint(D3_Point(0, 0, 0), a1, a2, D3_Point(0, 5, 0), up, 8.0, arc, plane));
+    EXPECT_FALSE(arcAroundPoint(D3_Point(0, 0, 0), a1, D3_Point(5, -5, 3), D3_Point(0, 5, 0), up, 2.0, arc, plane));
+}
+
+TEST(SolveLinear, PivotsReportsSingularColumnsAndRefusesShortInput) {
+    std::vector<double> x;
+    int singular = -1;
+    ASSERT_TRUE(solveLinear(2, {{0, 1}, {1, 0}}, {2, 3}, x, singular));
+    EXPECT_EQ(singular, 0);
+    EXPECT_EQ(x, (std::vector<double>{3, 2}));
+    EXPECT_FALSE(solveLinear(2, {{1, 2}, {2, 4}}, {1, 2}, x, singular));
+    EXPECT_EQ(singular, 1);
+    ASSERT_TRUE(solveLinear(3, {{2, 1, -1}, {-3, -1, 2}, {-2, 1, 2}}, {8, -11, -3}, x, singular));
+    EXPECT_NEAR(x[0], 2.0, 1e-12);
+    EXPECT_NEAR(x[1], 3.0, 1e-12);
+    EXPECT_NEAR(x[2], -1.0, 1e-12);
+    EXPECT_FALSE(solveLinear(2, {}, {1, 2}, x, singular));
+    EXPECT_FALSE(solveLinear(2, {{1, 0}, {0, 1}}, {1}, x, singular));
+    EXPECT_FALSE(solveLinear(2, {{1, 0, 0, 0}}, {1, 2}, x, singular));
+    EXPECT_FALSE(solveLinear(2, {{1, 0}, {0}}, {1, 2}, x, singular));
+    EXPECT_FALSE(solveLinear(2, {{NAN, 0}, {0, 1}}, {1, 2}, x, singular));
+}
+
+}  // namespace
