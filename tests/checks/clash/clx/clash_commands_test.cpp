@@ -18,6 +18,7 @@
 #include "checks/clash/spatial_map_lists.h"
 #include "database/changes/dbgenlib/current_element_reads.h"
 #include "database/kernel/interface/error_state.h"
+#include "clash_child_checks.h"
 #include "project_commands_fixture.h"
 #include "system/memory/memory_areas.h"
 #include "system/text/name_codes.h"
@@ -27,26 +28,12 @@ namespace {
 
 using ClashCommands = ProjectCommands;
 
-void line(const std::string& text) { check_output_line(text); }
 
 // The child starts the clash facility as the module's start-up does, so that
 // nothing of the test process's own stores is seen.
 void start_clash_facility() { DCXINI(); }
 
-std::string real(float value) {
-    std::array<char, 32> text{};
-    std::snprintf(text.data(), text.size(), "%g", static_cast<double>(value));
-    return text.data();
-}
 
-std::string name_of(std::span<const int32_t, 2> reference) {
-    const std::vector<std::string> known{"/ZONEC", "/EQC1", "/EQC2", "/EQC3", "/PLATE", "/BIG", "/BC1",
-                                         "/P100/B1", "/P100/EL1", "/N1", "/SITEC"};
-    for (const std::string& name : known) {
-        if (sample_element(name) == std::array<int32_t, 2>{reference[0], reference[1]}) return name;
-    }
-    return "?";
-}
 
 // The name of a type the checks meet.
 std::string name_text(int32_t code) {
@@ -287,7 +274,7 @@ int lists_are_kept() {
     start_clash_facility();
     line("--- checks");
     lists("CLASH /ZONEC OBSTRUCTION ADD");
-    // The zone brings its five equipments as members.
+    // The zone brings its eight equipments as members.
     lists("CLASH OBSTRUCTION EXCLUDE");
     lists("CLASH /EQC2 OBSTRUCTION EXCLUDE");
     lists("CLASH /BC1 OBSTRUCTION EXCLUDE");
@@ -326,14 +313,14 @@ TEST_F(ClashCommands, ElementListsNumberTheirAdditionsAndKeepAZonesMembers) {
               "(69,67)   The obstruction list is already ALL\n"
               "CLASH /ZONEC OBSTRUCTION ADD\n"
               "list 1: | 0 records, 0 members all / list 3: | 0 records, 0 members\n"
-              "list 1: | 0 records, 0 members all / list 3: /ZONEC | 6 records, 1 members\n"
+              "list 1: | 0 records, 0 members all / list 3: /ZONEC | 9 records, 1 members\n"
               "(69,80)   EQUI /EQC2 is already in the exclusion list\n"
               "CLASH /EQC2 OBSTRUCTION EXCLUDE\n"
-              "list 1: | 0 records, 0 members all / list 3: /ZONEC | 6 records, 1 members\n"
-              "list 1: | 0 records, 0 members all / list 3: /ZONEC /BC1 | 7 records, 2 members\n"
+              "list 1: | 0 records, 0 members all / list 3: /ZONEC | 9 records, 1 members\n"
+              "list 1: | 0 records, 0 members all / list 3: /ZONEC /BC1 | 10 records, 2 members\n"
               "(69,81)   EQUI /EQC3 is not in the exclusion list\n"
               "CLASH /EQC3 REMOVE EXCLUSION\n"
-              "list 1: | 0 records, 0 members all / list 3: /ZONEC /BC1 | 7 records, 2 members\n"
+              "list 1: | 0 records, 0 members all / list 3: /ZONEC /BC1 | 10 records, 2 members\n"
               "list 1: | 0 records, 0 members all / list 3: /BC1 | 1 records, 1 members\n"
               "list 1: | 0 records, 0 members all / list 3: /BC1 /EQC1 | 2 records, 2 members\n"
               "list 1: | 0 records, 0 members all / list 3: /BC1 /EQC1 /EQC2 | 3 records, 3 members\n"
