@@ -101,17 +101,14 @@ void CKLMTY() {}
 
 }  // namespace krv
 
-// ---- The check, the approvals, the report and the clash file --------------------------
-// Until they are built a check finds nothing, no clash has a number or an
-// approval, a report writes nothing, no template or clash file can be read
-// and no clash file written.
-#include "checks/clash/clx_check/clash_check.h"
+// ---- The approvals, the report and the clash file ---------------------------------------
+// Until they are built no clash has a number or an approval, a report writes
+// nothing, no template or clash file can be read and no clash file written.
 #include "checks/clash/clx_clash/approvals.h"
 #include "checks/clash/clx_report/clash_report.h"
 
 namespace krv {
 
-void CLCHEK(int32_t /*mode*/, int32_t& error) { error = 0; }
 
 void CLAPP(std::span<const int32_t, 2> /*reference1*/, bool /*tube1*/, std::span<const int32_t, 2> /*reference2*/,
            bool /*tube2*/, int32_t /*code*/, bool /*boxes_given*/, std::span<const float, 6> /*box1*/,
@@ -131,6 +128,11 @@ void CLAREA() {}
 void CLARM2() {}
 
 void CLARM3(int32_t /*number*/, int32_t& not_found) { not_found = 1; }
+
+void CLATES(std::span<const std::array<int32_t, 2>> /*keys1*/, std::span<const std::array<int32_t, 2>> /*keys2*/,
+            std::span<bool, 30> approved) {
+    std::fill(approved.begin(), approved.end(), false);
+}
 
 void CLAREM(std::span<const int32_t, 2> /*reference1*/, bool /*tube1*/, std::span<const int32_t, 2> /*reference2*/,
             bool /*tube2*/, int32_t& not_found) {
@@ -158,5 +160,39 @@ void CSAVEC(int32_t /*file*/) {}
 void CSAVES(int32_t /*file*/) {}
 
 void CREST(int32_t /*file*/, int32_t& status) { status = 1; }
+
+}  // namespace krv
+
+// ---- The exclusions, the pair decision and the primitive tests -----------------------
+// Until they are built an item is excluded from nothing, no element has
+// primitives to test, and nothing is cached.
+#include "checks/clash/clx_check/connection_exclusions.h"
+#include "checks/clash/clx_clash/clash_store.h"
+#include "checks/clash/clx_prim/primitive_tests.h"
+#include "system/memory/memory_areas.h"
+
+namespace krv {
+
+void CONALL(int32_t /*type*/, bool /*branch_option_2*/, int32_t /*section_mode*/, int32_t& list) {
+    HCRTEL(clash_area(), 0, 0, list);
+    HPUTI1(list, 1, 0);
+}
+
+void CONSTL(std::span<const int32_t, 2> /*reference*/, int32_t& list) { list = 0; }
+
+void CLCMEM(std::span<const int32_t, 2> /*reference*/, int32_t /*type*/, int32_t& list) { list = 0; }
+
+void CLCWTH(std::span<const int32_t, 2> /*reference*/, int32_t /*type*/, int32_t& list) { list = 0; }
+
+void CLPRIM(std::span<const int32_t, 2> /*reference*/, bool /*tube*/, bool /*insulation*/,
+            std::array<int32_t, 3>& items) {
+    items = {};
+}
+
+void CLPCHK(std::span<const int32_t, 2> /*a*/, std::span<const int32_t, 2> /*b*/,
+            const std::array<int32_t, 3>& /*items_a*/, const std::array<int32_t, 3>& /*items_b*/,
+            int32_t /*box_code*/, std::span<const bool, 30> /*approved*/) {}
+
+void CLCLCA() {}
 
 }  // namespace krv

@@ -1,6 +1,6 @@
 #pragma once
 // The clash check of the check list.
-// CLCHEK is implemented in pending.cpp.
+// CLCHEK is implemented in check_start.cpp.
 #include <cstdint>
 
 namespace krv {

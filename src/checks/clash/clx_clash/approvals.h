@@ -24,6 +24,10 @@ void CLAREA();
 void CLARM2();
 // Removes approval n.
 void CLARM3(int32_t number, int32_t& not_found);
+// The approvals between any key of the first list and any of the second:
+// approved[c - 1] for code c (1 to 29), approved[29] for code 0.
+void CLATES(std::span<const std::array<int32_t, 2>> keys1, std::span<const std::array<int32_t, 2>> keys2,
+            std::span<bool, 30> approved);
 // Removes every approval of the pair.
 void CLAREM(std::span<const int32_t, 2> reference1, bool tube1, std::span<const int32_t, 2> reference2, bool tube2,
             int32_t& not_found);
