@@ -163,26 +163,12 @@ void CREST(int32_t /*file*/, int32_t& status) { status = 1; }
 
 }  // namespace krv
 
-// ---- The exclusions, the pair decision and the primitive tests -----------------------
-// Until they are built an item is excluded from nothing, no element has
-// primitives to test, and nothing is cached.
-#include "checks/clash/clx_check/connection_exclusions.h"
-#include "checks/clash/clx_clash/clash_store.h"
+// ---- The primitive tests -------------------------------------------------------------
+// Until they are built no element has primitives to test, and nothing is
+// cached.
 #include "checks/clash/clx_prim/primitive_tests.h"
-#include "system/memory/memory_areas.h"
 
 namespace krv {
-
-void CONALL(int32_t /*type*/, bool /*branch_option_2*/, int32_t /*section_mode*/, int32_t& list) {
-    HCRTEL(clash_area(), 0, 0, list);
-    HPUTI1(list, 1, 0);
-}
-
-void CONSTL(std::span<const int32_t, 2> /*reference*/, int32_t& list) { list = 0; }
-
-void CLCMEM(std::span<const int32_t, 2> /*reference*/, int32_t /*type*/, int32_t& list) { list = 0; }
-
-void CLCWTH(std::span<const int32_t, 2> /*reference*/, int32_t /*type*/, int32_t& list) { list = 0; }
 
 void CLPRIM(std::span<const int32_t, 2> /*reference*/, bool /*tube*/, bool /*insulation*/,
             std::array<int32_t, 3>& items) {

@@ -2,7 +2,8 @@
 // The elements an item may not clash with: those it is connected to, the
 // members of its nearest owner, the elements within an ignore-within owner
 // and those a structure connects to.
-// CLDWTH is implemented in exclusion_lookup.cpp, the others in pending.cpp.
+// CLDWTH is implemented in exclusion_lookup.cpp, CONSTL, CLCMEM and CLCWTH in
+// owner_exclusions.cpp, CONALL in connection_exclusions.cpp.
 #include <cstdint>
 #include <span>
 
