@@ -28,7 +28,7 @@ int32_t write_exclusions(const ExclusionEntries& entries) {
 
 namespace {
 
-void visit_members(const std::function<bool(const ElementRef&, int32_t)>& visit, int32_t depth) {
+void walk_members(const std::function<bool(const ElementRef&, int32_t)>& visit, int32_t depth) {
     DBEFOR();
     if (db_last_error() != 0) {
         db_clear_error();
@@ -36,7 +36,7 @@ void visit_members(const std::function<bool(const ElementRef&, int32_t)>& visit,
     }
     while (move_down(kDbDirectionForward, 1)) {
         if (visit(current_reference(), current_element_type()) && depth < kMaxOwnerSteps) {
-            visit_members(visit, depth + 1);
+            walk_members(visit, depth + 1);
         }
         if (!return_up()) return;
     }
@@ -47,7 +47,7 @@ void visit_members(const std::function<bool(const ElementRef&, int32_t)>& visit,
 
 void visit_below(const std::function<bool(const ElementRef&, int32_t)>& visit) {
     const DB_StackGuard kept;
-    visit_members(visit, 0);
+    walk_members(visit, 0);
 }
 
 }  // namespace krv
