@@ -162,23 +162,3 @@ void CSAVES(int32_t /*file*/) {}
 void CREST(int32_t /*file*/, int32_t& status) { status = 1; }
 
 }  // namespace krv
-
-// ---- The primitive tests -------------------------------------------------------------
-// Until they are built no element has primitives to test, and nothing is
-// cached.
-#include "checks/clash/clx_prim/primitive_tests.h"
-
-namespace krv {
-
-void CLPRIM(std::span<const int32_t, 2> /*reference*/, bool /*tube*/, bool /*insulation*/,
-            std::array<int32_t, 3>& items) {
-    items = {};
-}
-
-void CLPCHK(std::span<const int32_t, 2> /*a*/, std::span<const int32_t, 2> /*b*/,
-            const std::array<int32_t, 3>& /*items_a*/, const std::array<int32_t, 3>& /*items_b*/,
-            int32_t /*box_code*/, std::span<const bool, 30> /*approved*/) {}
-
-void CLCLCA() {}
-
-}  // namespace krv
