@@ -35,9 +35,15 @@ std::string z_level_3(int bc2) {
            "values " + field(bc2) + "     -5000         0" + field(bc2 + 10000) + "      5000     10000         2\n"
            "BOX /BC3                                                   Key  1600000000\n"
            "values     218990     -5000         0    228990      5000     10000         2\n"
+           "BOX /BC4                                                   Key  1600000000\n"
+           "values     295000     -5000         0    305000      5000     10000         2\n"
+           "BOX /BC5                                                   Key  1600000000\n"
+           "values     304990     -5000         0    314990      5000     10000         2\n"
+           "BOX /BC6                                                   Key  1600000000\n"
+           "values     315290     -5000         0    325290      5000     10000         2\n"
            "CYLI /SHELL                                                Key  1600010000\n"
            "values      45000      5000     10000     55000     35000     20000         2\n"
-           "\nTotal number of entries= 4\nTotal number of entries for axis= 4\n";
+           "\nTotal number of entries= 7\nTotal number of entries for axis= 7\n";
 }
 
 class SpatialMapOnTheSample : public ExchangeOnTheSample {};

@@ -3,6 +3,7 @@
 // spatial map and the clash facility know the model: the map table, the map
 // state records, the class property of each type, and the types that the
 // map's walks treat in a way of their own.
+#include <array>
 #include <cstdint>
 
 #include "system/text/name_codes.h"
@@ -44,5 +45,25 @@ inline constexpr int32_t kTubeType = name_code("TUBI");
 // The anchors whose frame structural members take their boxes in.
 inline constexpr int32_t kPanelType = name_code("PANE");
 inline constexpr int32_t kStructureType = name_code("STRU");
+
+// The clash facility's types: the two containers whose members are sought,
+// the groups a check expands, the significant flag, and the noun property
+// that names the type a command's type word stands for.
+inline constexpr int32_t kZoneType = name_code("ZONE");
+inline constexpr int32_t kPipeType = name_code("PIPE");
+inline constexpr int32_t kEquipmentType = name_code("EQUI");
+inline constexpr int32_t kSubEquipmentType = name_code("SUBE");
+inline constexpr int32_t kTemplateType = name_code("TMPL");
+inline constexpr int32_t kSignificantFlag = name_code("SIGF");
+inline constexpr int32_t kClashTypeProperty = name_code("CLASW");
+
+// The element types whose clashes are ignored within them at start-up.
+inline constexpr std::array<int32_t, 4> kIgnoreWithinAtStart{kEquipmentType, name_code("STRU"), kSubEquipmentType,
+                                                             kTemplateType};
+// The element types significant for reporting unless the user says others.
+inline constexpr std::array<int32_t, 13> kSignificantTypes{
+    kSiteType,         kZoneType,          kEquipmentType,      kPipeType,          kBranchType,
+    kStructureType,    name_code("FRMW"), name_code("SUBS"),  kHangerType,        name_code("SCTN"),
+    kPanelType,        name_code("GENSEC"), name_code("NOZZ")};
 
 }  // namespace krv::clash_codes

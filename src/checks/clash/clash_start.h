@@ -2,8 +2,8 @@
 // What the module start-up and the host interface ask of clash detection:
 // the map change list (MPCNIT), the clash facility, the spatial-map state, the clearance and
 // the read/write mode of the clash-list display.
-// MAPSTA and MUSVMP are implemented in mapupdate/, DCXINI, UQCLRN and the
-// display record in pending.cpp.
+// MAPSTA and MUSVMP are implemented in mapupdate/, DCXINI in krvclx/,
+// UQCLRN in clx_action/ and the display record in pending.cpp.
 #include <cstdint>
 
 #include "checks/clash/maplist/change_list.h"

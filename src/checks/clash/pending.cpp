@@ -1,27 +1,13 @@
-// ---- Clash start-up ----------------------------------------------------------------
-// The clash facility is not built: it has no work areas or settings to set
-// up, and the clearance is 0.
+// ---- The clash-list display's mode -------------------------------------------------
+// Until the display is built nothing sets the read mode.
 #include "checks/clash/clash_start.h"
 
 namespace krv {
-
-void DCXINI() {}
-float UQCLRN() { return 0.0F; }
 
 ClashDisplayRecord& clash_display_record() {
     static ClashDisplayRecord record;
     return record;
 }
-
-}  // namespace krv
-
-// ---- The obstruction list --------------------------------------
-// No clash run has left obstructions: the list is empty.
-#include "checks/clash/spatial_map_lists.h"
-
-namespace krv {
-
-void CLOOUT(int32_t& /*index*/, std::span<int32_t, 2> /*element*/, bool& /*tube*/, bool& ended) { ended = true; }
 
 }  // namespace krv
 
@@ -112,5 +98,67 @@ void UPCLSH() {}
 void CKLDIS() {}
 
 void CKLMTY() {}
+
+}  // namespace krv
+
+// ---- The approvals, the report and the clash file ---------------------------------------
+// Until they are built no clash has a number or an approval, a report writes
+// nothing, no template or clash file can be read and no clash file written.
+#include "checks/clash/clx_clash/approvals.h"
+#include "checks/clash/clx_report/clash_report.h"
+
+namespace krv {
+
+
+void CLAPP(std::span<const int32_t, 2> /*reference1*/, bool /*tube1*/, std::span<const int32_t, 2> /*reference2*/,
+           bool /*tube2*/, int32_t /*code*/, bool /*boxes_given*/, std::span<const float, 6> /*box1*/,
+           std::span<const float, 6> /*box2*/, int32_t& status) {
+    status = 4;
+}
+
+void CLENUM(int32_t /*number*/, std::span<int32_t, 2> /*reference1*/, bool& /*tube1*/,
+            std::span<int32_t, 2> /*reference2*/, bool& /*tube2*/, int32_t& /*code*/, int32_t& not_found) {
+    not_found = 1;
+}
+
+void CLAPP2(int32_t /*number*/, int32_t& not_found) { not_found = 1; }
+
+void CLAREA() {}
+
+void CLARM2() {}
+
+void CLARM3(int32_t /*number*/, int32_t& not_found) { not_found = 1; }
+
+void CLATES(std::span<const std::array<int32_t, 2>> /*keys1*/, std::span<const std::array<int32_t, 2>> /*keys2*/,
+            std::span<bool, 30> approved) {
+    std::fill(approved.begin(), approved.end(), false);
+}
+
+void CLAREM(std::span<const int32_t, 2> /*reference1*/, bool /*tube1*/, std::span<const int32_t, 2> /*reference2*/,
+            bool /*tube2*/, int32_t& not_found) {
+    not_found = 1;
+}
+
+void CLRPT(int32_t /*items*/, int32_t /*count*/, int32_t /*mode*/, std::span<int32_t, 21> /*totals*/) {}
+
+void CRRDMT(std::span<const int32_t> name, int32_t& report_template) {
+    report_template = 0;
+    FLOERM(name);
+}
+
+void FLOERM(std::span<const int32_t> /*name*/) {}
+
+void CLOPEN(int32_t /*mode*/, std::span<const int32_t> /*name*/, int32_t& file, int32_t& error) {
+    file = 0;
+    error = 1;
+}
+
+void CSAVEA(int32_t /*file*/) {}
+
+void CSAVEC(int32_t /*file*/) {}
+
+void CSAVES(int32_t /*file*/) {}
+
+void CREST(int32_t /*file*/, int32_t& status) { status = 1; }
 
 }  // namespace krv

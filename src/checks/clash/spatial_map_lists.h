@@ -3,7 +3,7 @@
 // clash obstruction list: elements whose boxes must be made again, elements
 // that left the model (the map change list of maplist/change_list.h), and the
 // obstruction list read entry by entry.
-// CLOOUT is implemented in pending.cpp.
+// CLOOUT is implemented in clx_clash/element_lists.cpp.
 #include <cstdint>
 #include <span>
 

@@ -162,7 +162,7 @@ TEST_F(SelectionsOnAbc, EveryScanEngineListsWhatTheSelectionSelects) {
         {"Q ALL EQUI MEMBERS FOR /S1", " \n/VS1\n/X1\n/X2\n/X3\n/X4\n/X5\n"},
         // Over the whole model: the turned site's box and the boxes of the
         // site of unturned boxes as well.
-        {"Q ALL BOX WITH XLEN GT 150", " \n/X2\n/X3\n/X5\n/BOXA\n/BC1\n/BC2\n/BC3\n/PLT1\n/CUBE\n/ROB1\n"},
+        {"Q ALL BOX WITH XLEN GT 150", " \n/X2\n/X3\n/X5\n/BOXA\n/BC1\n/BC2\n/BC3\n/PLT1\n/CUBE\n/BC4\n/BC5\n/BC6\n/ROB1\n"},
     };
     for (const int32_t engine : {0, 1, 2}) {
         for (const auto& [line, listing] : expected) {

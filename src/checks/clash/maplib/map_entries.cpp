@@ -1,6 +1,7 @@
 // Filing, removing and reading back the current element's map entries.
 #include "checks/clash/maplib/map_entries.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -145,6 +146,13 @@ void MAPREM(bool tube) {
     if (!map_may_change(kMapTable, true)) return;
     DREMIT(kMapTable, number);
     db_clear_error();
+}
+
+bool map_entry_record(bool tube, std::span<int32_t, 7> words) {
+    StoredEntry stored;
+    if (!read_entry(entry_number(tube), stored)) return false;
+    std::copy(stored.data.begin(), stored.data.end(), words.begin());
+    return true;
 }
 
 void MAPBOX(bool tube, std::span<float, 6> box, int32_t& status) {

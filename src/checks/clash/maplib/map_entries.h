@@ -36,6 +36,9 @@ SpatialMapMode& spatial_map_mode();
 void MAPINS(std::span<const float, 6> box, std::span<const int32_t, 3> flags, bool tube);
 // Removes the element entry, or with tube the tube entry.
 void MAPREM(bool tube);
+// The current element's entry (or its tube's) as stored: the integer box
+// and the flags word; false when it has none.
+bool map_entry_record(bool tube, std::span<int32_t, 7> words);
 // The stored box in millimetres: status 0, or 1 when there is no entry.
 void MAPBOX(bool tube, std::span<float, 6> box, int32_t& status);
 // Sets check mode and the report flag and zeroes both counters.

@@ -1,0 +1,34 @@
+#pragma once
+// What the clash tests' children print: their lines, reals as they read,
+// and the sample's elements by name.
+#include <array>
+#include <cstdint>
+#include <cstdio>
+#include <span>
+#include <string>
+
+#include "project_commands_fixture.h"
+
+namespace krv::testing {
+
+inline void line(const std::string& text) { check_output_line(text); }
+
+inline std::string real(float value) {
+    std::array<char, 32> text{};
+    std::snprintf(text.data(), text.size(), "%g", static_cast<double>(value));
+    return text.data();
+}
+
+// The name of one of the sample's elements the checks meet, "?" for others.
+inline std::string name_of(std::span<const int32_t, 2> reference) {
+    for (const char* name : {"/ZONEC", "/EQC1", "/EQC2", "/EQC3", "/EQC4", "/EQC5", "/EQC6", "/PLATE", "/BIG", "/BC1",
+                             "/BC2", "/BC3", "/BC4", "/BC5", "/BC6", "/PLT1", "/CUBE", "/BORE", "/P100/B1",
+                             "/P100/EL1", "/N1", "/SITEC", "/VESSEL", "/SHELL", "/SADDLE1", "/SADDLE2", "/P100",
+                             "/P2/B1", "/P2/B2", "/P2-T1", "/BEAM1", "/J2", "/NODE2", "/P2-E1", "/P2-FL1", "/P2-G1",
+                             "/P2-V1", "/P2-G2", "/P2-FL2", "/P2-E2", "/P2-E3", "/FRAME", "/FRAME1", "/BSOFT"}) {
+        if (sample_element(name) == std::array<int32_t, 2>{reference[0], reference[1]}) return name;
+    }
+    return "?";
+}
+
+}  // namespace krv::testing

@@ -1,0 +1,103 @@
+// The check on true geometry over the sample's zone of boxes: the clash,
+// the touch and the clearance found from the boxes' shapes, with clashes
+// only and with an approval; and the ring of representations, which hands
+// back what it built until it is released. The checks run in a child.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <string>
+#include <vector>
+
+#include "checks/clash/clash_start.h"
+#include "checks/clash/clx_clash/clash_list.h"
+#include "checks/clash/clx_prim/primitive_tests.h"
+#include "database/kernel/interface/current_element_calls.h"
+#include "clash_child_checks.h"
+#include "project_commands_fixture.h"
+
+namespace krv::testing {
+namespace {
+
+using ClashPrimitives = ProjectCommands;
+
+void found_after(const std::string& typed) {
+    type_command_line(typed);
+    std::vector<std::string> found;
+    std::array<int32_t, 2> first{};
+    std::array<int32_t, 2> second{};
+    std::array<float, 3> at{};
+    bool first_tube = false;
+    bool second_tube = false;
+    int32_t code = 0;
+    int32_t number = 0;
+    bool end = false;
+    for (bool start = true;; start = false) {
+        CLROU2(start, first, first_tube, second, second_tube, code, number, at, end);
+        if (end) break;
+        if (name_of(first) < name_of(second)) found.push_back(name_of(first) + "-" + name_of(second) + " " +
+                                                              std::to_string(code));
+    }
+    std::sort(found.begin(), found.end());
+    std::string text = typed + ":";
+    for (const std::string& f : found) text += " " + f;
+    line(text);
+}
+
+std::string items_text(const std::array<int32_t, 3>& items) {
+    std::string text;
+    for (const int32_t item : items) text += item == 0 ? " none" : " item";
+    return text;
+}
+
+int zone_is_checked_on_shapes() {
+    DCXINI();
+    line("--- checks");
+    type_command_line("CLASH /ZONEC");
+    found_after("CLASH CHECK");
+    found_after("CLASH CLEARANCE 50 CHECK");
+    found_after("CLASH OPTION CLASHES ONLY CHECK");
+    type_command_line("CLASH OPTION DEFAULTS");
+    std::array<int32_t, 3> first{};
+    std::array<int32_t, 3> again{};
+    std::array<int32_t, 3> after{};
+    CLPRIM(sample_element("/BC1"), false, false, first);
+    CLPRIM(sample_element("/BC1"), false, false, again);
+    line("BC1:" + items_text(first) + (first == again ? ", the same again" : ", built again"));
+    CLCLCA();
+    CLPRIM(sample_element("/BC1"), false, true, after);
+    line("BC1 with insulation after release:" + items_text(after));
+    // A soft box has only a soft representation.
+    for (const char* typed : {"/ZONEC", "NEW EQUI /EQSOFT", "POS E 90000 N 0 U 0",
+                              "NEW BOX /BSOFT XLEN 100 YLEN 100 ZLEN 100", "OBST 1"}) {
+        type_command_line(typed);
+    }
+    CLPRIM(sample_element("/BSOFT"), false, false, after);
+    line("soft box:" + items_text(after));
+    CLCLCA();
+    line("--- end");
+    return 0;
+}
+
+TEST_F(ClashPrimitives, TheZoneIsCheckedOnTheShapesOfItsElements) {
+    const Outcome outcome = check_on_design(zone_is_checked_on_shapes);
+    ASSERT_EQ(outcome.status, 0) << outcome.out << outcome.err;
+    EXPECT_EQ(checks_of(outcome.out),
+              "--- checks\n"
+              // /BC1 into /BC2 by 100 mm, /BC5 into /BC4 by 1 mm, /BC6 30 mm
+              // clear of /BC5.
+              "CLASH CHECK: /BC1-/BC2 1 /BC4-/BC5 11\n"
+              "CLASH CLEARANCE 50 CHECK: /BC1-/BC2 1 /BC4-/BC5 11 /BC5-/BC6 21\n"
+              "CLASH OPTION CLASHES ONLY CHECK: /BC1-/BC2 1\n"
+              "BC1: item none none, the same again\n"
+              "BC1 with insulation after release: item item none\n"
+              "/ZONEC\n"
+              "/EQSOFT\n"
+              "/BSOFT\n"
+              "soft box: none none item\n"
+              "--- end\n")
+        << outcome.err;
+}
+
+}  // namespace
+}  // namespace krv::testing
