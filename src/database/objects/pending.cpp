@@ -14,18 +14,11 @@ void DBOVER(int32_t& number) {
 
 }  // namespace krv
 
-// ---- The comparison session ---------------------------------------------------
-// No command compares sessions yet, so no database is ever switched to one:
-// there is nothing to forget and nothing to switch back.
+// ---- The comparison session's routine entries --------------------------------
+// No command sets a comparison point yet, so the routine layer never finds a
+// database switched to one: there is nothing to switch back.
 #include "database/objects/db_comparison_session.h"
 #include "runtime/messages/message_routines.h"
-
-DB_ComparisonSession* DB_ComparisonSession::instance() {
-    static DB_ComparisonSession session;
-    return &session;
-}
-
-void DB_ComparisonSession::reset() {}
 
 namespace krv {
 
