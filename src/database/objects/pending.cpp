@@ -204,18 +204,6 @@ void ATALIS(int32_t first, std::span<int32_t> codes, int32_t& count) {
 
 }  // namespace krv
 
-// ---- Changes since the comparison point -------------------------------------------
-// No comparison point can be set yet: no element is modified and no
-// connection changed since one.
-#include "database/objects/db_changed_connections.h"
-#include "database/objects/db_utils.h"
-
-void DB_Utils::extractModified(const DB_Element& /*element*/, std::vector<DB_Element>& /*modified*/) {}
-
-void DB_ChangedConnections::extractChangedConnectionsRecursive(const std::vector<DB_Element>& /*elements*/,
-                                                               Kind /*kind*/, bool /*recursive*/,
-                                                               std::vector<DB_Element>& /*connected*/) {}
-
 // ---- Primary members ------------------------------------------------------------------
 // Every member list is its owner's own until shared member lists are kept.
 #include "database/objects/element_membership.h"
