@@ -267,16 +267,17 @@ bool DB_ComparisonSession::switchold(const DB_Element& element, const DB_Attribu
 
 bool DB_ComparisonSession::toggleEntry(const Entry& found) {
     const DB_DB& database = *found.database;
-    const bool done = database.isSwitched() ? database.switchBackSession()
-                                            : database.switchToOldSession(found.extract, found.session);
-    if (!done) error_ = database.returnError();
-    return done;
+    return database.isSwitched() ? database.switchBackSession()
+                                 : database.switchToOldSession(found.extract, found.session);
 }
 
 bool DB_ComparisonSession::toggle(const DB_DB* database) {
     MTR_Entry trace(kComparisonTrace, "DB_ComparisonSession::toggle");
     const Entry* found = entry(database);
-    return found != nullptr && toggleEntry(*found);
+    if (found == nullptr) return false;
+    if (toggleEntry(*found)) return true;
+    error_ = database->returnError();
+    return false;
 }
 
 bool DB_ComparisonSession::toggle(int type) {
@@ -284,10 +285,7 @@ bool DB_ComparisonSession::toggle(int type) {
     bool ok = true;
     for (const Entry& listed : list_) {
         if (type != 0 && listed.database->type() != type) continue;
-        const DB_DB& database = *listed.database;
-        const bool done = database.isSwitched() ? database.switchBackSession()
-                                                : database.switchToOldSession(listed.extract, listed.session);
-        if (!done) collect(database, ok);
+        if (!toggleEntry(listed)) collect(*listed.database, ok);
     }
     return ok;
 }
@@ -313,8 +311,7 @@ bool DB_ComparisonSession::switchBack() {
 
 // ---- the queries
 
-bool DB_ComparisonSession::isCreated(const DB_Element& element, bool& created) {
-    MTR_Entry trace(kComparisonTrace, "DB_ComparisonSession::isCreated");
+bool DB_ComparisonSession::validThenAndNow(const DB_Element& element, bool& then, bool& now) {
     DB_StackGuard stack;
     const DB_DB* database = compared_database_of(element);
     if (database == nullptr) {
@@ -324,27 +321,24 @@ bool DB_ComparisonSession::isCreated(const DB_Element& element, bool& created) {
     }
     DB_SwitchGuard guard(database);
     switchOld(database);
-    const bool then = element->isValid();
+    then = element->isValid();
     toggle(database);
-    const bool now = element->isValid();
+    now = element->isValid();
+    return true;
+}
+
+bool DB_ComparisonSession::isCreated(const DB_Element& element, bool& created) {
+    MTR_Entry trace(kComparisonTrace, "DB_ComparisonSession::isCreated");
+    bool then = false, now = false;
+    if (!validThenAndNow(element, then, now)) return false;
     created = !then && now;
     return true;
 }
 
 bool DB_ComparisonSession::isDeleted(const DB_Element& element, bool& deleted) {
     MTR_Entry trace(kComparisonTrace, "DB_ComparisonSession::isDeleted");
-    DB_StackGuard stack;
-    const DB_DB* database = compared_database_of(element);
-    if (database == nullptr) {
-        error_.Reset(2, 205);
-        error_.Refno(1, element);
-        return false;
-    }
-    DB_SwitchGuard guard(database);
-    switchOld(database);
-    const bool then = element->isValid();
-    toggle(database);
-    const bool now = element->isValid();
+    bool then = false, now = false;
+    if (!validThenAndNow(element, then, now)) return false;
     deleted = then && !now;
     return true;
 }

@@ -84,7 +84,11 @@ private:
     void forgetHowFilled();
     // Collects a failed switch of a multi-database walk into the last error.
     void collect(const DB_DB& database, bool& ok);
+    // Switches the database to the other state; its own error tells why not.
     bool toggleEntry(const Entry& found);
+    // Whether the element exists in the old state and now; false when its
+    // database is not open.
+    bool validThenAndNow(const DB_Element& element, bool& then, bool& now);
     bool dependeeModified(const DB_Element& element, bool& modified, std::vector<DB_Element>& visited);
     bool sessionsModified(const DB_Element& element, int mode, bool nested, std::vector<DB_DB*>& databases,
                           std::vector<int>& sessions, std::vector<DB_Element>& visited);
