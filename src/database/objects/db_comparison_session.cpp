@@ -5,7 +5,6 @@
 
 #include <algorithm>
 
-#include "database/access/masprp/element_geometry_checks.h"
 #include "database/dictionary/attribute_definitions.h"
 #include "database/dictionary/database_types.h"
 #include "database/dictionary/element_types.h"
@@ -13,9 +12,8 @@
 #include "database/kernel/interface/kernel_name_codes.h"
 #include "database/kernel/interface/session_calls.h"
 #include "database/kernel/interface/stack_guard.h"
+#include "database/objects/db_comparison_entries.h"
 #include "database/objects/db_switch_guard.h"
-#include "database/project/files/db_db.h"
-#include "database/project/session/db_mdb.h"
 #include "geometry/values/d3_matrix.h"
 #include "geometry/values/d3_point_vector.h"
 #include "runtime/trace/mtr_entry.h"
@@ -30,10 +28,20 @@ constexpr int kComparisonNoExtract = 388;
 constexpr int kComparisonNoSession = 50;
 constexpr int kComparisonKernelError = 604;
 
+const DB_SessionSwitch& switches() { return DB_SessionSwitch::entries(); }
+const DB_ComparisonEntries& databases() { return DB_ComparisonEntries::entries(); }
+
 DB_DB* compared_database_of(const DB_Element& element) {
-    if (element.isNull()) return nullptr;
-    return DB_DB::findDB(element->dbno());
+    if (element.isNull() || databases().find == nullptr) return nullptr;
+    return databases().find(element->dbno());
 }
+
+bool switch_old(const DB_DB& database, int extract, int session) {
+    return switches().switchTo != nullptr && switches().switchTo(database, extract, session);
+}
+bool switch_back(const DB_DB& database) { return switches().switchBack != nullptr && switches().switchBack(database); }
+bool is_switched(const DB_DB& database) { return databases().isSwitched != nullptr && databases().isSwitched(database); }
+int32_t type_of(const DB_DB& database) { return databases().type(database); }
 
 // Reads the attribute in the state shown now; ok tells whether it could.
 template <typename Value>
@@ -99,7 +107,7 @@ DB_ComparisonSession::Entry* DB_ComparisonSession::entry(const DB_DB* database) 
     for (Entry& candidate : list_)
         if (candidate.database == database) return &candidate;
     error_.Reset(kComparisonModule, kComparisonNotListed);
-    if (database != nullptr) error_.Name(1, database->printName());
+    if (database != nullptr) error_.Name(1, switches().printName(*database));
     return nullptr;
 }
 
@@ -110,20 +118,20 @@ void DB_ComparisonSession::forgetHowFilled() {
 
 bool DB_ComparisonSession::addDB(DB_DB* database, int extract, int session) {
     if (database == nullptr) return false;
-    if (extract == 0) extract = database->extractNumber();
+    if (extract == 0) extract = switches().extractNumber(*database);
     int32_t previous = 0;
-    if (krv::db_get_session_integer(database->number(), extract, session, krv::kDbPreviousSessionItem, previous) ==
+    if (krv::db_get_session_integer(databases().number(*database), extract, session, krv::kDbPreviousSessionItem, previous) ==
         0) {
         const int32_t code = krv::db_last_error();
         krv::db_clear_error();
         if (code == 501 || code == 41) {
             error_.Reset(kComparisonModule, kComparisonNoExtract);
-            error_.Name(1, database->printName());
+            error_.Name(1, switches().printName(*database));
             error_.Int(1, extract);
         } else if (code == 510 || code == 516) {
             error_.Reset(kComparisonModule, kComparisonNoSession);
-            const DB_DB* named = DB_DB::findDB(database->number(), extract);
-            error_.Name(1, (named != nullptr ? named : database)->printName());
+            const DB_DB* named = databases().findInExtract(databases().number(*database), extract);
+            error_.Name(1, switches().printName(named != nullptr ? *named : static_cast<const DB_DB&>(*database)));
             error_.Int(1, session);
         } else {
             error_.Reset(kComparisonModule, kComparisonKernelError);
@@ -153,7 +161,7 @@ bool DB_ComparisonSession::setFromStamp(const DB_Element& stamp) {
         if (!member->getAtt(*ATT_STSESS, session) || !file->getAtt(*ATT_DBNO, number) ||
             !file->getAtt(*ATT_EXTNO, extract))
             continue;
-        DB_DB* database = DB_DB::findDB(number, extract);
+        DB_DB* database = databases().findInExtract(number, extract);
         if (database == nullptr) continue;
         if (!addDB(database, extract, session)) return false;
     }
@@ -164,12 +172,12 @@ bool DB_ComparisonSession::setFromStamp(const DB_Element& stamp) {
 
 void DB_ComparisonSession::setFromDate(int year, int month, int day, int time) {
     const std::array<int32_t, 4> when{year, month, day, time};
-    DB_MDB* mdb = DB_MDB::instance();
-    for (int32_t index = 0; index < mdb->ndbs(); ++index) {
-        DB_DB* database = mdb->getDB(index);
+    std::vector<DB_DB*> open;
+    databases().openDatabases(open);
+    for (DB_DB* database : open) {
         int32_t session = 0;
-        if (database == nullptr || !database->sessionBeforeDate(when, session)) continue;
-        addDB(database, database->extractNumber(), session);
+        if (!databases().sessionBeforeDate(*database, when, session)) continue;
+        addDB(database, switches().extractNumber(*database), session);
     }
     byDate_ = true;
     stamp_ = DB_Element();
@@ -217,7 +225,7 @@ void DB_ComparisonSession::allDBsInlist(std::vector<DB_DB*>& databases) const {
 
 bool DB_ComparisonSession::isDBswitched(const DB_DB* database) {
     MTR_Entry trace(kComparisonTrace, "DB_ComparisonSession::isDBswitched");
-    return entry(database) != nullptr && database->isSwitched();
+    return entry(database) != nullptr && is_switched(*database);
 }
 
 bool DB_ComparisonSession::date(int& year, int& month, int& day, int& time) const {
@@ -233,9 +241,9 @@ bool DB_ComparisonSession::date(int& year, int& month, int& day, int& time) cons
 
 void DB_ComparisonSession::collect(const DB_DB& database, bool& ok) {
     if (ok)
-        error_ = database.returnError();
+        error_ = switches().error(database);
     else
-        error_.EmbedMessage(database.returnError());
+        error_.EmbedMessage(switches().error(database));
     ok = false;
 }
 
@@ -243,8 +251,8 @@ bool DB_ComparisonSession::switchOld(const DB_DB* database) {
     MTR_Entry trace(kComparisonTrace, "DB_ComparisonSession::switchOld");
     const Entry* found = entry(database);
     if (found == nullptr) return false;
-    if (database->switchToOldSession(found->extract, found->session)) return true;
-    error_ = database->returnError();
+    if (switch_old(*database, found->extract, found->session)) return true;
+    error_ = switches().error(*database);
     return false;
 }
 
@@ -252,8 +260,8 @@ bool DB_ComparisonSession::switchold(int type) {
     MTR_Entry trace(kComparisonTrace, "DB_ComparisonSession::switchold");
     bool ok = true;
     for (const Entry& listed : list_) {
-        if (type != 0 && listed.database->type() != type) continue;
-        if (!listed.database->switchToOldSession(listed.extract, listed.session)) collect(*listed.database, ok);
+        if (type != 0 && type_of(*listed.database) != type) continue;
+        if (!switch_old(*listed.database, listed.extract, listed.session)) collect(*listed.database, ok);
     }
     return ok;
 }
@@ -267,8 +275,7 @@ bool DB_ComparisonSession::switchold(const DB_Element& element, const DB_Attribu
 
 bool DB_ComparisonSession::toggleEntry(const Entry& found) {
     const DB_DB& database = *found.database;
-    return database.isSwitched() ? database.switchBackSession()
-                                 : database.switchToOldSession(found.extract, found.session);
+    return is_switched(database) ? switch_back(database) : switch_old(database, found.extract, found.session);
 }
 
 bool DB_ComparisonSession::toggle(const DB_DB* database) {
@@ -276,7 +283,7 @@ bool DB_ComparisonSession::toggle(const DB_DB* database) {
     const Entry* found = entry(database);
     if (found == nullptr) return false;
     if (toggleEntry(*found)) return true;
-    error_ = database->returnError();
+    error_ = switches().error(*database);
     return false;
 }
 
@@ -284,7 +291,7 @@ bool DB_ComparisonSession::toggle(int type) {
     MTR_Entry trace(kComparisonTrace, "DB_ComparisonSession::toggle");
     bool ok = true;
     for (const Entry& listed : list_) {
-        if (type != 0 && listed.database->type() != type) continue;
+        if (type != 0 && type_of(*listed.database) != type) continue;
         if (!toggleEntry(listed)) collect(*listed.database, ok);
     }
     return ok;
@@ -296,7 +303,7 @@ bool DB_ComparisonSession::toggle(const DB_Element& element, const DB_Attribute*
     bool ownToggled = false;
     for (const int type : comparison_depended_types(attribute)) {
         toggle(type);
-        if (own != nullptr && own->type() == type) ownToggled = true;
+        if (own != nullptr && type_of(*own) == type) ownToggled = true;
     }
     return ownToggled || toggle(own);
 }
@@ -305,7 +312,7 @@ bool DB_ComparisonSession::switchBack() {
     MTR_Entry trace(kComparisonTrace, "DB_ComparisonSession::switchBack");
     bool ok = true;
     for (const Entry& listed : list_)
-        if (!listed.database->switchBackSession()) collect(*listed.database, ok);
+        if (!switch_back(*listed.database)) collect(*listed.database, ok);
     return ok;
 }
 
@@ -386,11 +393,11 @@ bool DB_ComparisonSession::isModified(const DB_Element& element, const DB_Attrib
     if (attribute == nullptr) return true;
     if (attribute == ATT_CATMOD) return isCatmodModified(element, modified);
     if (attribute == ATT_GEOM) {
-        int32_t words[2];
+        std::array<int32_t, 2> words{};
         element->mrbRefno(words);
         const DB_Noun* noun = element->type();
         int32_t different = 0, failed = 0;
-        krv::GEODIF(words, noun == nullptr ? 0 : noun->hashValue(), different, failed);
+        db_geometry_difference()(words, noun == nullptr ? 0 : noun->hashValue(), different, failed);
         if (failed != 0) return false;
         modified = different != 0;
         return true;
