@@ -3,43 +3,29 @@
 // examined elements only when asked to keep them.
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <vector>
 
 #include "database/dictionary/element_types.h"
 #include "database/objects/db_changed_connections.h"
 #include "database/objects/db_element.h"
 #include "database/project/files/db_db.h"
-#include "project_area.h"
+#include "system_area.h"
 
 namespace krv::testing {
 namespace {
 
-class ChangedConnections : public ProjectArea {
+class ChangedConnections : public SystemArea {
 protected:
     void SetUp() override {
-        ProjectArea::SetUp();
-        system = std::make_unique<DB_DBSystem>();
-        ASSERT_TRUE(system->create());
-        world = make_world(*system, "/*");
+        SystemArea::SetUp();
+        ASSERT_FALSE(HasFatalFailure());
         team = world->mrbCreate(0, NOUN_TEAM);
         ASSERT_TRUE(team.isOK());
         ASSERT_TRUE(system->saveWork("made"));
         ASSERT_TRUE(describe(team, "changed"));
     }
 
-    void TearDown() override {
-        if (system) {
-            EXPECT_FALSE(system->isSwitched());
-            system->quitWork();
-            system->close();
-            system.reset();
-        }
-        ProjectArea::TearDown();
-    }
-
-    std::unique_ptr<DB_DBSystem> system;
-    DB_Element world, team;
+    DB_Element team;
 };
 
 TEST_F(ChangedConnections, AMasterDatabaseLeadsNowhereInEitherSearch) {

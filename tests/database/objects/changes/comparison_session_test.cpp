@@ -3,7 +3,6 @@
 // second team deleted in a third, and a team made since and not saved.
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -13,19 +12,17 @@
 #include "database/objects/db_comparison_session.h"
 #include "database/objects/db_element.h"
 #include "database/project/files/db_db.h"
-#include "project_area.h"
+#include "system_area.h"
 #include "runtime/messages/mr_message.h"
 
 namespace krv::testing {
 namespace {
 
-class ComparisonSession : public ProjectArea {
+class ComparisonSession : public SystemArea {
 protected:
     void SetUp() override {
-        ProjectArea::SetUp();
-        system = std::make_unique<DB_DBSystem>();
-        ASSERT_TRUE(system->create());
-        world = make_world(*system, "/*");
+        SystemArea::SetUp();
+        ASSERT_FALSE(HasFatalFailure());
         t1 = world->mrbCreate(0, NOUN_TEAM);
         t2 = world->mrbCreate(1, NOUN_TEAM);
         ASSERT_TRUE(t1.isOK() && t2.isOK()) << DB_ElementActual::returnError().Format();
@@ -45,13 +42,7 @@ protected:
 
     void TearDown() override {
         session()->clear();
-        if (system) {
-            EXPECT_FALSE(system->isSwitched());
-            system->quitWork();
-            system->close();
-            system.reset();
-        }
-        ProjectArea::TearDown();
+        SystemArea::TearDown();
     }
 
     static DB_ComparisonSession* session() { return DB_ComparisonSession::instance(); }
@@ -60,8 +51,7 @@ protected:
         return {error.ModuleNumber(), error.MessageNumber()};
     }
 
-    std::unique_ptr<DB_DBSystem> system;
-    DB_Element world, t1, t2, t3;
+    DB_Element t1, t2, t3;
     int made = 0, changed = 0, deleted = 0;
 };
 
