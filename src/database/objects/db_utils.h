@@ -2,8 +2,7 @@
 // Lists of elements: conversions to and from the routine layer's forms
 // (memory-area lists of three words an element, integer reference arrays,
 // error lists), set operations, and the utilities' own error message.
-// Implemented in db_utils.cpp, the expansions in db_utils_expansion.cpp
-// (extractModified of one element in pending.cpp).
+// Implemented in db_utils.cpp, the expansions in db_utils_expansion.cpp.
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -53,8 +52,8 @@ public:
     // text[i] = the low byte of words[i], as far as both reach; no terminator.
     static std::span<char> charsFromWords(std::span<char> text, std::span<const int32_t> words);
 
-    // ---- The elements of the element's hierarchy modified since the
-    // comparison point, appended to modified (pending.cpp: none yet).
+    // ---- The primary elements of the element's hierarchy modified in its
+    // extract (extractModified of a list holding it), appended to modified.
     static void extractModified(const DB_Element& element, std::vector<DB_Element>& modified);
 
     // ---- Filtering and expansion through attributes and the tree. "Sets"

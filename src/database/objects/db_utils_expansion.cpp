@@ -143,3 +143,9 @@ void DB_Utils::extractModified(const std::vector<DB_Element>& list, std::vector<
     out = owners;
     if (withDeletedMembers) appendDeletedPrimaryMembers(owners, out);
 }
+
+void DB_Utils::extractModified(const DB_Element& element, std::vector<DB_Element>& modified) {
+    std::vector<DB_Element> found;
+    extractModified(std::vector<DB_Element>{element}, found, false);
+    modified.insert(modified.end(), found.begin(), found.end());
+}

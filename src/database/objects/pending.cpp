@@ -14,18 +14,11 @@ void DBOVER(int32_t& number) {
 
 }  // namespace krv
 
-// ---- The comparison session ---------------------------------------------------
-// No command compares sessions yet, so no database is ever switched to one:
-// there is nothing to forget and nothing to switch back.
+// ---- The comparison session's routine entries --------------------------------
+// No command sets a comparison point yet, so the routine layer never finds a
+// database switched to one: there is nothing to switch back.
 #include "database/objects/db_comparison_session.h"
 #include "runtime/messages/message_routines.h"
-
-DB_ComparisonSession* DB_ComparisonSession::instance() {
-    static DB_ComparisonSession session;
-    return &session;
-}
-
-void DB_ComparisonSession::reset() {}
 
 namespace krv {
 
@@ -210,18 +203,6 @@ void ATALIS(int32_t first, std::span<int32_t> codes, int32_t& count) {
 }
 
 }  // namespace krv
-
-// ---- Changes since the comparison point -------------------------------------------
-// No comparison point can be set yet: no element is modified and no
-// connection changed since one.
-#include "database/objects/db_changed_connections.h"
-#include "database/objects/db_utils.h"
-
-void DB_Utils::extractModified(const DB_Element& /*element*/, std::vector<DB_Element>& /*modified*/) {}
-
-void DB_ChangedConnections::extractChangedConnectionsRecursive(const std::vector<DB_Element>& /*elements*/,
-                                                               Kind /*kind*/, bool /*recursive*/,
-                                                               std::vector<DB_Element>& /*connected*/) {}
 
 // ---- Primary members ------------------------------------------------------------------
 // Every member list is its owner's own until shared member lists are kept.

@@ -7,6 +7,7 @@
 #include "database/access/masprp/element_geometry_checks.h"
 #include "database/access/masprp/mass_build_scopes.h"
 #include "database/changes/dbgenlib/current_element_reads.h"
+#include "database/objects/db_comparison_entries.h"
 #include "database/objects/db_comparison_session.h"
 #include "geometry/backend/access/element_access.h"
 #include "geometry/backend/elements/element_geometry.h"
@@ -120,5 +121,15 @@ void GEODIF(std::span<const int32_t, 2> element, int32_t /*type*/, int32_t& diff
     different = outcome.different;
     failed = outcome.failed;
 }
+
+namespace {
+
+// The element layer's comparison session asks the geometry difference here.
+const bool kGeometryDifferenceInstalled = [] {
+    db_install_geometry_difference(&GEODIF);
+    return true;
+}();
+
+}  // namespace
 
 }  // namespace krv

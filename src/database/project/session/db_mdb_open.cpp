@@ -277,7 +277,7 @@ bool DB_MDB::internalCloseMDB() {
         }
     }
     if (failed) return false;
-    DB_ComparisonSession::instance()->reset();
+    DB_ComparisonSession::instance()->clear();
     transDBNumber_ = 0;
     return true;
 }
