@@ -155,17 +155,9 @@ void PSPLIT(std::span<const float, 3> point, std::span<const float, 3> direction
         for (const int32_t k : split.pieces) REVKCU(k);
     }
     // The panel's own linear joints, split like its outline.
-    std::vector<ElementRef> joints;
-    if (move_down(kDbDirectionFromStart, 1)) {
-        do {
-            if (current_element_type() == kPanelJoint) joints.push_back(current_reference());
-            return_up();
-        } while (move_down(kDbDirectionForward, 1));
-    }
-    db_clear_error();
-    for (const ElementRef& joint : joints) {
+    for (const ElementRef& joint : members_of(panel)) {
         const DB_StackGuard keep;
-        if (!go_to_reference(joint)) continue;
+        if (!go_to_reference(joint) || current_element_type() != kPanelJoint) continue;
         int32_t words = 0;
         PROPLJ(p, d, size, split.pieces, split.operations, words, status);
         if (status == 0) DOOPR1(joint, split.operations, words, pieces);

@@ -148,16 +148,12 @@ void TRAMEM(const std::vector<ElementRef>& pieces, std::span<const int32_t> kcur
     }
     const ElementRef panel = pieces[0];
     std::vector<std::pair<ElementRef, int32_t>> members;
-    if (go_to_reference(panel) && move_down(kDbDirectionFromStart, 1)) {
-        do {
-            const int32_t type = current_element_type();
-            if (type != kPanelJoint && type != kPanelLoop && members.size() < kTransferredMembers) {
-                members.emplace_back(current_reference(), type);
-            }
-            return_up();
-        } while (move_down(kDbDirectionForward, 1));
+    for (const ElementRef& member : members_of(panel)) {
+        const int32_t type = go_to_reference(member) ? current_element_type() : 0;
+        if (type != 0 && type != kPanelJoint && type != kPanelLoop && members.size() < kTransferredMembers) {
+            members.emplace_back(member, type);
+        }
     }
-    db_clear_error();
     for (const auto& [member, type] : members) {
         std::array<float, 4> rectangle{};
         bool skip = false;

@@ -1,10 +1,9 @@
 #pragma once
 // The element types, attributes and helpers the split's files share.
-// members_of is implemented in split_pieces.cpp.
 #include <cstdint>
-#include <vector>
 
 #include "database/changes/dbgenlib/current_element_reads.h"
+#include "model/modelling/structures/structure_reads.h"
 #include "system/text/name_codes.h"
 
 namespace krv::split_names {
@@ -20,7 +19,6 @@ inline constexpr int32_t kTrue = -1;
 
 inline bool is_null(const ElementRef& r) { return r[0] == 0 && r[1] == 0; }
 
-// The element's members in order; the current element is kept.
-std::vector<ElementRef> members_of(const ElementRef& element);
+using structures::members_of;
 
 }  // namespace krv::split_names

@@ -54,19 +54,6 @@ void put_place(const ElementRef& vertex, float x, float y, float radius) {
 
 }  // namespace split_pieces
 
-std::vector<ElementRef> split_names::members_of(const ElementRef& element) {
-    std::vector<ElementRef> members;
-    const DB_StackGuard keep;
-    if (go_to_reference(element) && move_down(kDbDirectionFromStart, 1)) {
-        do {
-            members.push_back(current_reference());
-            return_up();
-        } while (move_down(kDbDirectionForward, 1));
-    }
-    db_clear_error();
-    return members;
-}
-
 void NEWVER(std::span<const int32_t, 2> loop, float x, float y, float radius, int32_t placement,
             ElementRef& vertex) {
     const structures::Trace trace("split/NEWVER");

@@ -60,20 +60,6 @@ void say(int32_t number, VertexRef first) {
 VertexRef first_of(std::span<const int32_t, 4> edge) { return edge.first<2>(); }
 VertexRef second_of(std::span<const int32_t, 4> edge) { return edge.last<2>(); }
 
-// The vertices of the joint in member order; false when it cannot be read.
-bool joint_vertices(VertexRef joint, std::vector<ElementRef>& vertices) {
-    const DB_StackGuard keep;
-    if (!go_to_reference(joint)) return false;
-    if (move_down(kDbDirectionFromStart, 1)) {
-        do {
-            vertices.push_back(current_reference());
-            return_up();
-        } while (move_down(kDbDirectionForward, 1));
-    }
-    db_clear_error();
-    return true;
-}
-
 }  // namespace panel_vertex_links
 
 void LKPVPV(VertexRef target, VertexRef vertex, int32_t& status) {
@@ -185,14 +171,10 @@ void LKPALJ(VertexRef joint, VertexRef panel, VertexRef start, VertexRef end, in
         status = kLinkSameOwner;
         return;
     }
-    std::vector<ElementRef> vertices;
+    const std::vector<ElementRef> vertices = structures::members_of(joint);
     std::size_t at = 0;
-    if (!joint_vertices(joint, vertices)) {
-        status = kLinkJointUnreachable;
-    } else {
-        while (at < vertices.size() && !same_reference(vertices[at], start)) ++at;
-        if (at == vertices.size()) status = kLinkJointUnreachable;
-    }
+    while (at < vertices.size() && !same_reference(vertices[at], start)) ++at;
+    if (at == vertices.size()) status = kLinkJointUnreachable;
     // Walks from the start, round the end of the member list at most once,
     // until the end vertex has its follower too.
     const bool forwards = side != kWalkBackwards;

@@ -67,18 +67,12 @@ void GTPAVT(VertexRef panel, int32_t mode, VertexRef a, VertexRef b, std::span<i
     int32_t at = 0;
     int32_t at_a = 0;
     int32_t at_b = 0;
-    if (move_down(kDbDirectionFromStart, 1)) {
-        do {
-            ++at;
-            const ElementRef here = current_reference();
-            if (same_reference(here, a)) at_a = at;
-            if (same_reference(here, b)) at_b = at;
-            return_up();
-        } while (move_down(kDbDirectionForward, 1));
+    for (const ElementRef& here : structures::members_of_current()) {
+        ++at;
+        if (same_reference(here, a)) at_a = at;
+        if (same_reference(here, b)) at_b = at;
     }
-    const bool error = db_last_error() != 0;
-    db_clear_error();
-    if (error || (mode != kInsertAtStart && at_a == 0) || (mode == kInsertBetween && at_b == 0)) {
+    if ((mode != kInsertAtStart && at_a == 0) || (mode == kInsertBetween && at_b == 0)) {
         status = kLinkNotFound;
         return;
     }

@@ -5,6 +5,8 @@
 #include "database/dictionary/attlib.h"
 #include "database/kernel/interface/attribute_calls.h"
 #include "database/kernel/interface/error_state.h"
+#include "database/kernel/interface/kernel_name_codes.h"
+#include "database/kernel/interface/stack_guard.h"
 #include "system/text/name_codes.h"
 
 namespace krv::structures {
@@ -58,6 +60,22 @@ bool read_entries(int32_t attribute, int32_t room, ReferenceEntries& entries, bo
     }
     entries.resize(std::clamp(count, 0, room));
     return true;
+}
+
+std::vector<ElementRef> members_of_current() {
+    std::vector<ElementRef> members;
+    for (int32_t number = 1; move_down(kDbDirectionFromStart, number); ++number) {
+        members.push_back(current_reference());
+        if (!return_up()) break;
+    }
+    db_clear_error();
+    return members;
+}
+
+std::vector<ElementRef> members_of(std::span<const int32_t, 2> element) {
+    const DB_StackGuard keep;
+    if (!go_to_reference(element)) return {};
+    return members_of_current();
 }
 
 }  // namespace krv::structures

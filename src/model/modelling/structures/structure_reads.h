@@ -42,4 +42,9 @@ private:
 // does not hold (kernel error 18) reads as no entries.
 bool read_entries(int32_t attribute, int32_t room, ReferenceEntries& entries, bool absent_is_empty);
 
+// The members of the current element, in order; and of the element, the
+// current element kept (none when it cannot be reached).
+std::vector<ElementRef> members_of_current();
+std::vector<ElementRef> members_of(std::span<const int32_t, 2> element);
+
 }  // namespace krv::structures

@@ -6,6 +6,7 @@
 #include "database/kernel/interface/kernel_name_codes.h"
 #include "database/kernel/interface/stack_guard.h"
 #include "database/kernel/interface/tree_calls.h"
+#include "model/modelling/structures/structure_reads.h"
 #include "model/modelling/structures/structure_trace.h"
 #include "model/modelling/structures/vertex_links.h"
 #include "runtime/messages/message_routines.h"
@@ -14,17 +15,6 @@ namespace krv {
 namespace {
 
 bool is_vertex_type(int32_t type) { return type == kPanelVertex || type == kSectionVertex; }
-
-// The members of the current element, in order.
-std::vector<ElementRef> members_of_current() {
-    std::vector<ElementRef> members;
-    for (int32_t number = 1; move_down(kDbDirectionFromStart, number); ++number) {
-        members.push_back(current_reference());
-        if (!return_up()) break;
-    }
-    db_clear_error();
-    return members;
-}
 
 void unlink_each(const std::vector<ElementRef>& vertices, int32_t& status) {
     for (const ElementRef& vertex : vertices) {
@@ -68,9 +58,9 @@ void UNLALL(VertexRef element, int32_t& status) {
             db_clear_error();
             return;
         }
-        unlink_each(members_of_current(), status);
+        unlink_each(structures::members_of_current(), status);
     } else if (type == kPanelJoint || type == kSectionJoint) {
-        unlink_each(members_of_current(), status);
+        unlink_each(structures::members_of_current(), status);
     } else if (is_vertex_type(type)) {
         UNLVER(element, true, status);
     } else {
