@@ -64,8 +64,11 @@ int32_t UICRAL(std::string_view name, int32_t kind, int32_t x, int32_t y, std::s
     alert.first = first;
     alert.second = second;
     const std::optional<QueuedAlertAnswer> answer = next_answer();
+    const AlertPresenter& presenter = toolkit_state().alert_presenter;
     if (answer) {
         alert.answer = button_answer(alert, *answer);
+    } else if (presenter) {
+        alert.answer = presenter(alert, nullptr);
     } else if (alert.second.empty()) {
         // Nobody is there to read an error: it must not vanish.
         write_unanswered(alert);
@@ -83,6 +86,12 @@ int32_t UICRIA(std::string_view name, int32_t kind, int32_t x, int32_t y, std::s
     alert.first = "OK";
     alert.second = "CANCEL";
     const std::optional<QueuedAlertAnswer> answer = next_answer();
+    if (!answer && toolkit_state().alert_presenter) {
+        std::string typed = text;
+        alert.answer = toolkit_state().alert_presenter(alert, &typed);
+        if (alert.answer == kFirstButton) text = std::move(typed);
+        return alert.answer;
+    }
     if (!answer) {
         alert.answer = kNoAnswer;
         kandor_wait_failed();
@@ -138,6 +147,8 @@ const AlertRecord* kandor_last_alert() {
 }
 
 int32_t kandor_alert_count() { return toolkit_state().alerts_shown; }
+
+void kandor_set_alert_presenter(AlertPresenter presenter) { toolkit_state().alert_presenter = std::move(presenter); }
 
 std::vector<HelpRequest> kandor_help_requests() { return toolkit_state().help_requests; }
 

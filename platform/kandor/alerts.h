@@ -6,12 +6,15 @@
 // input alert (which then answers 1, as its OK would).
 //   - One-button alerts (kinds 1, 2 and 4 with a blank second button) answer
 //     1 only: any other queued answer gives -1.
-//   - Without a queued answer, a one-button alert answers 1 and writes
+//   - Without a queued answer, an alert goes to the presenter when one is
+//     installed (the window back end's, where a user answers it in a modal
+//     window). Without either, a one-button alert answers 1 and writes
 //     "kandor alert <title>: <text>" on standard error; any other alert
 //     fails as a wait on an empty queue does.
 // The last alert shown stays in the widget dump.
 // Implemented in alerts.cpp.
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -74,5 +77,12 @@ struct HelpRequest {
     std::string topic;
 };
 std::vector<HelpRequest> kandor_help_requests();
+
+// Somebody at a screen answering the alerts that find no queued answer:
+// answers 1, 2, 12 or -1 (nothing answered), and for an input alert (typed
+// not null, holding the text given) leaves the text typed there. An empty
+// presenter takes the last one away.
+using AlertPresenter = std::function<int32_t(const AlertRecord& alert, std::string* typed)>;
+void kandor_set_alert_presenter(AlertPresenter presenter);
 
 }  // namespace kandor

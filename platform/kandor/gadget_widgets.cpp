@@ -14,7 +14,7 @@
 namespace kandor {
 namespace {
 
-constexpr int32_t kCanvasToken = '?';
+constexpr int32_t kCanvasToken = property::kCanvasWindow;
 constexpr int32_t kSecondHandle = '@';
 
 int32_t length_of(std::string_view text) { return static_cast<int32_t>(std::min<std::size_t>(text.size(), 4096)); }

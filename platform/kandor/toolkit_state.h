@@ -107,6 +107,7 @@ struct ToolkitState {
     std::deque<QueuedAlertAnswer> alert_answers;
     std::string cancel_label;
     std::optional<AlertRecord> last_alert;
+    AlertPresenter alert_presenter;
     int32_t alerts_shown = 0;
     std::vector<HelpRequest> help_requests;
 };

@@ -20,5 +20,10 @@ namespace kandor {
 // or one without an inside or wider or higher than the largest drawn side.
 inline constexpr int32_t kLargestDrawnSide = 16384;
 gdi::Raster draw_window(int32_t window);
+// The window as a screen shows it: as drawn, with every mapped canvas in it
+// showing the pixels of its own window (a view's picture as the segment
+// library last copied it there), where the drawing above leaves the
+// canvas's outline only. Implemented in shown_windows.cpp.
+gdi::Raster draw_window_as_shown(int32_t window);
 
 }  // namespace kandor

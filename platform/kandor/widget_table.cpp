@@ -15,8 +15,6 @@ namespace {
 
 bool is_window(WidgetKind kind) { return kind == WidgetKind::panel || kind == WidgetKind::main_window; }
 
-// The integer property holding the token of a canvas's own window ("?").
-constexpr int32_t kOwnWindow = '?';
 
 void forget(int32_t widget) {
     ToolkitState& state = toolkit_state();
@@ -216,7 +214,7 @@ void UI_set_int_pair(int32_t widget, int32_t code, int32_t first, int32_t second
         case property::kDocumentSize:
             w->rect.width = first;
             w->rect.height = second;
-            if (const auto window = w->integers.find(kOwnWindow); window != w->integers.end()) {
+            if (const auto window = w->integers.find(property::kCanvasWindow); window != w->integers.end()) {
                 if (gdi::HWND own = kandor_canvas_window(window->second)) {
                     gdi::resize_window(own, std::max(first, 1), std::max(second, 1));
                 }

@@ -65,6 +65,8 @@ inline constexpr int32_t kWindowPosition = 98;
 inline constexpr int32_t kMaximised = 100;
 inline constexpr int32_t kDocumentPosition = 101;
 inline constexpr int32_t kDocumentSize = 102;
+// A canvas's own window, into which its pictures are drawn: its token.
+inline constexpr int32_t kCanvasWindow = '?';
 }  // namespace property
 
 // Creates a widget inside parent (0: a top-level window) and answers its

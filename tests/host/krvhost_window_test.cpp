@@ -23,6 +23,7 @@
 
 #include "host_run.h"
 #include "x11_close_request.h"
+#include "platform/kandor/alert_drawing.h"
 #include "platform/kandor/kandor.h"
 
 namespace krv::testing {
@@ -125,6 +126,30 @@ gdi::Raster xwd_picture(const std::string& dump) {
     return picture;
 }
 
+// The form with the picture over it, its top left corner at the place.
+gdi::Raster with_picture(gdi::Raster form, const gdi::Raster& picture, const std::pair<int32_t, int32_t>& at) {
+    for (int32_t y = 0; y < picture.height && at.second + y < form.height; ++y) {
+        for (int32_t x = 0; x < picture.width && at.first + x < form.width; ++x) {
+            for (std::size_t c = 0; c < 3; ++c) {
+                form.rgb[(static_cast<std::size_t>(at.second + y) * form.width + at.first + x) * 3 + c] =
+                    picture.rgb[(static_cast<std::size_t>(y) * picture.width + x) * 3 + c];
+            }
+        }
+    }
+    return form;
+}
+
+std::size_t colours_in(const gdi::Raster& picture) {
+    std::vector<gdi::Colour> seen;
+    for (int32_t y = 0; y < picture.height; ++y) {
+        for (int32_t x = 0; x < picture.width; ++x) {
+            if (std::find(seen.begin(), seen.end(), picture.pixel(x, y)) == seen.end()) seen.push_back(picture.pixel(x, y));
+            if (seen.size() > 8) return seen.size();
+        }
+    }
+    return seen.size();
+}
+
 class KrvhostWindows : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -181,7 +206,9 @@ protected:
     // shows may take the keyboard focus: each line gives it back first.
     void type_line(const std::string& window, const std::string& command) const {
         on_display("timeout 60 xdotool windowfocus --sync " + window);
-        on_display("xdotool type '" + command + "'");
+        std::string quoted;
+        for (const char c : command) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+        on_display("xdotool type '" + quoted + "'");
         on_display("xdotool key Return");
     }
 
@@ -336,7 +363,7 @@ TEST_F(KrvhostWindows, TheMouseOnAViewTurnsAndZoomsItAsScriptedPointerEventsDo) 
     std::filesystem::copy_file(std::filesystem::path(KRV_SAMPLE_FORMS_DIR) / "navigate.zekfrm",
                                std::filesystem::path(folder) / "navigate.zekfrm");
     const std::vector<std::string> setup = {
-        "$M navigate.zekfrm", "SHOW !!NAV", "AUTOLIMITS E -1000 N -1500 U 0 WRT /* TO E 1000 N 1500 U 2000 WRT /*",
+        "$M navigate.zekfrm", "SHOW !!NAV", "AUTOLIMITS E 4000 N 500 U 0 WRT /* TO E 6000 N 3500 U 2000 WRT /*",
         "ADD /VESSEL",        "EDIT !!NAV.V", "LOOK ISO", "EXIT"};
     const std::vector<std::string> query = {"EDIT !!NAV.V", "Q VOLUME", "EXIT"};
     const auto typed = [](const std::vector<std::string>& commands) {
@@ -353,12 +380,19 @@ TEST_F(KrvhostWindows, TheMouseOnAViewTurnsAndZoomsItAsScriptedPointerEventsDo) 
                                                "move !!NAV.V 120 120\nwheel !!NAV.V DOWN\n" +
                                                typed(query),
                                            "VOSKSYS", &dump);
-    gdi::Raster view_form;
-    ASSERT_TRUE(kandor::kandor_read_png((project.dir().path() / "snapshots" / "form-NAV.png").string(), view_form));
+    gdi::Raster drawn_form;
+    ASSERT_TRUE(kandor::kandor_read_png((project.dir().path() / "snapshots" / "form-NAV.png").string(), drawn_form));
+    gdi::Raster picture;
+    ASSERT_TRUE(kandor::kandor_read_png((project.dir().path() / "snapshots" / "form-view1.png").string(), picture));
     EXPECT_FALSE(has(dump, "Radius 2062mm")) << "the scripted wheel zoomed the view\n" << dump;
     EXPECT_FALSE(has(dump, "Direction E 45 S 35.264 D")) << "the scripted drag turned the view\n" << dump;
     const auto view = dumped_place(dump, "!!NAV.V");
     ASSERT_TRUE(view.has_value()) << dump;
+    // A screen shows the form with the view's picture in its canvas, which
+    // the snapshots keep apart; the picture shows the vessel, not only the
+    // background.
+    const gdi::Raster view_form = with_picture(drawn_form, picture, *view);
+    ASSERT_GT(colours_in(picture), 1U);
 
     const std::string window = start_on_display();
     ASSERT_FALSE(window.empty()) << "no window of the form's title; krvhost said: " << (host ? host->err() : "");
@@ -400,6 +434,78 @@ TEST_F(KrvhostWindows, TheMouseOnAViewTurnsAndZoomsItAsScriptedPointerEventsDo) 
         put(shown_as(navigate, view_form), 400);
         EXPECT_TRUE(kandor::kandor_write_raster_png(screen, screenshot));
     }
+}
+
+// An alert opens a modal window of its title; Enter, Escape or a click on
+// its button answers it, and the session goes on: the command window then
+// shows what a scripted session shows after the same commands. Nothing
+// answers it behind the user's back (the headless toolkit's note of an
+// unanswered alert on standard error never comes).
+TEST_F(KrvhostWindows, AlertsOpenModalWindowsThatTheUserAnswers) {
+    const std::vector<std::string> commands = {"ALERT ERROR 'Nozzle /N1 is not connected'",
+                                               "ALERT ERROR 'Seen by Escape'", "ALERT CONFIRM 'Answered by a click'",
+                                               "!x = !!ALERT.INPUT('Pipe name?', 'P1')", "/E1", "Q NAME",
+                                               "Q VAR !x"};
+    std::string script;
+    for (const std::string& command : commands) {
+        // A quote inside an event script's quoted text is doubled.
+        std::string quoted;
+        for (const char c : command) quoted += c == '\'' ? std::string("''") : std::string(1, c);
+        // The scripted session's answer to the confirm is the click's, NO.
+        if (command.starts_with("ALERT CONFIRM")) script += "alert 2\n";
+        if (command.starts_with("!x")) script += "alert 'P12'\n";
+        script += "type !!VOSKSYS.VOSKCOM '" + quoted + "'\nkey !!VOSKSYS.VOSKCOM 13\n";
+    }
+    const gdi::Raster form = headless_form(script);
+
+    const std::string window = start_on_display();
+    ASSERT_FALSE(window.empty()) << "no window of the form's title; krvhost said: " << (host ? host->err() : "");
+    struct Case {
+        std::string title;
+        std::string message;
+        std::string first;
+        std::string second;
+        std::vector<std::string> answer;  // what xdotool does, or "click" on the last button
+        std::optional<std::string> typed;  // an input alert's text at first
+    };
+    const std::vector<Case> cases = {{"Error", "Nozzle /N1 is not connected", " OK ", "", {"key Return"}, std::nullopt},
+                                     {"Error", "Seen by Escape", " OK ", "", {"key Escape"}, std::nullopt},
+                                     {"Confirm", "Answered by a click", "YES", "NO", {"click"}, std::nullopt},
+                                     // The text given is edited: P1, then 23 typed, the 3 rubbed out.
+                                     {"Input", "Pipe name?", "OK", "CANCEL", {"type 23", "key BackSpace Return"}, "P1"}};
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        const Case& one = cases[i];
+        SCOPED_TRACE(one.title);
+        type_line(window, commands[i]);
+        const std::string found = on_display("timeout 60 xdotool search --sync --onlyvisible --name '^" + one.title + "$'");
+        const std::string alert = found.substr(0, found.find('\n'));
+        ASSERT_FALSE(alert.empty()) << "no alert window; krvhost said: " << host->err();
+        kandor::AlertRecord record;
+        record.title = one.title;
+        record.message = one.message;
+        record.first = one.first;
+        record.second = one.second;
+        const kandor::AlertPicture picture = kandor::draw_alert(record, one.typed ? &*one.typed : nullptr);
+        EXPECT_TRUE(shown_as(alert, picture.raster) == picture.raster) << "the alert shows its message and buttons";
+        // Typing into the main window meanwhile goes nowhere: the alert is
+        // modal.
+        on_display("timeout 60 xdotool windowfocus --sync " + window);
+        on_display("xdotool type 'LOST'");
+        on_display("timeout 60 xdotool windowfocus --sync " + alert);
+        if (one.answer.front() == "click") {
+            const kandor::WidgetRect ok = picture.buttons.back().rect;
+            on_display("xdotool mousemove --window " + alert + " " + std::to_string(ok.x + 4) + " " +
+                       std::to_string(ok.y + 4) + " click 1");
+        } else {
+            for (const std::string& step : one.answer) on_display("xdotool " + step);
+        }
+        EXPECT_TRUE(gone(alert)) << "the answer took the alert down";
+    }
+    for (std::size_t i = cases.size(); i < commands.size(); ++i) type_line(window, commands[i]);
+    const gdi::Raster shown = shown_as(window, form);
+    EXPECT_TRUE(shown == form) << "the window's pixels differ from the headless snapshot's; krvhost said: "
+                               << host->err();
+    EXPECT_FALSE(has(host->err(), "kandor alert")) << host->err();
 }
 
 // A form worked with the mouse: a click on a field gives it the typing, a

@@ -12,6 +12,8 @@
 #include <utility>
 
 #include "platform/gdi/gdi.h"
+#include "platform/kandor/alert_drawing.h"
+#include "platform/kandor/alerts.h"
 #include "platform/kandor/event_queue.h"
 #include "platform/kandor/list_picks.h"
 #include "platform/kandor/widget_drawing.h"
@@ -52,7 +54,7 @@ public:
         std::set<int32_t> mapped;
         for (const int32_t token : UI_get_children(0)) {
             if (UI_get_int(token, property::kMapped) == 0) continue;
-            const gdi::Raster raster = draw_window(token);
+            const gdi::Raster raster = draw_window_as_shown(token);
             if (raster.width <= 0 || raster.height <= 0) continue;
             if (show(token, raster)) mapped.insert(token);
             // The module has shown its main form by the time the session
@@ -97,7 +99,99 @@ public:
         return true;
     }
 
+    // An alert in a window of its own until the user answers it: Enter
+    // presses the first button, Escape and the close button cancel (or take
+    // the only button), a click takes the button under it; an input alert
+    // takes the typing. The other windows take nothing meanwhile but are
+    // kept drawn.
+    int32_t answer_alert(const AlertRecord& alert, std::string* typed) {
+        show_mapped();
+        AlertPicture picture = draw_alert(alert, typed);
+        ShownWindow shown;
+        shown.window = SDL_CreateWindow(alert.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                        picture.raster.width * scale_, picture.raster.height * scale_, 0);
+        if (shown.window == nullptr) return kNoAnswer;
+        const Uint32 id = SDL_GetWindowID(shown.window);
+        present(shown, picture.raster);
+        std::optional<int32_t> answer;
+        int32_t pressed = 0;  // the answer of the button pressed on, till released
+        SDL_Event event;
+        while (!answer && SDL_WaitEvent(&event) != 0) {
+            if (event.type == SDL_QUIT) {
+                // The session ends after the alert.
+                SDL_PushEvent(&event);
+                answer = kNoAnswer;
+                break;
+            }
+            in_toolkit_pixels(event);
+            if (event.type == SDL_SYSWMEVENT) system_event(*event.syswm.msg);
+            if (event.type == SDL_WINDOWEVENT && event.window.windowID != id) {
+                // Another window uncovered shows again what it showed.
+                const auto other = window_of(event.window.windowID);
+                if (other != windows_.end() && event.window.event == SDL_WINDOWEVENT_EXPOSED) {
+                    const gdi::Raster again = std::exchange(other->second.shown, gdi::Raster());
+                    present(other->second, again);
+                }
+                continue;
+            }
+            bool redraw = false;
+            switch (event.type) {
+                case SDL_WINDOWEVENT:
+                    if (event.window.event == SDL_WINDOWEVENT_CLOSE) answer = alert_escape_answer(alert);
+                    if (event.window.event == SDL_WINDOWEVENT_EXPOSED) redraw = true;
+                    break;
+                case SDL_TEXTINPUT:
+                    if (event.text.windowID == id && typed != nullptr) {
+                        *typed += toolkit_text(event.text.text);
+                        redraw = true;
+                    }
+                    break;
+                case SDL_KEYDOWN:
+                    if (event.key.windowID != id) break;
+                    if (event.key.keysym.sym == SDLK_RETURN || event.key.keysym.sym == SDLK_KP_ENTER) {
+                        answer = kFirstButton;
+                    } else if (event.key.keysym.sym == SDLK_ESCAPE) {
+                        answer = alert_escape_answer(alert);
+                    } else if (event.key.keysym.sym == SDLK_BACKSPACE && typed != nullptr && !typed->empty()) {
+                        typed->pop_back();
+                        redraw = true;
+                    }
+                    break;
+                case SDL_MOUSEBUTTONDOWN:
+                    if (event.button.windowID == id && event.button.button == SDL_BUTTON_LEFT) {
+                        pressed = alert_button_at(picture, event.button.x, event.button.y);
+                    }
+                    break;
+                case SDL_MOUSEBUTTONUP:
+                    if (event.button.windowID == id && event.button.button == SDL_BUTTON_LEFT && pressed != 0 &&
+                        alert_button_at(picture, event.button.x, event.button.y) == pressed) {
+                        answer = pressed;
+                    }
+                    pressed = 0;
+                    break;
+                default: break;
+            }
+            if (redraw && !answer) {
+                picture = draw_alert(alert, typed);
+                shown.shown = gdi::Raster();
+                present(shown, picture.raster);
+            }
+        }
+        SDL_DestroyWindow(shown.window);
+        return answer.value_or(kNoAnswer);
+    }
+
 private:
+    static int32_t alert_button_at(const AlertPicture& picture, int32_t x, int32_t y) {
+        for (const AlertButton& button : picture.buttons) {
+            if (x >= button.rect.x && y >= button.rect.y && x < button.rect.x + button.rect.width &&
+                y < button.rect.y + button.rect.height) {
+                return button.answer;
+            }
+        }
+        return 0;
+    }
+
     // The points and sizes of the user's events in the toolkit's pixels.
     void in_toolkit_pixels(SDL_Event& event) const {
         if (scale_ == 1) return;
@@ -418,6 +512,8 @@ void kandor_show_in_windows(std::function<void()> main_closed) {
     std::string fault;
     auto screen = std::make_shared<Screen>(std::move(main_closed), window_scale_setting(fault).value_or(1));
     kandor_set_event_source([screen] { return screen->take_events(); });
+    kandor_set_alert_presenter(
+        [screen](const AlertRecord& alert, std::string* typed) { return screen->answer_alert(alert, typed); });
 }
 
 }  // namespace kandor
