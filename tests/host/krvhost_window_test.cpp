@@ -15,6 +15,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <optional>
 #include <regex>
 #include <utility>
@@ -434,6 +435,46 @@ TEST_F(KrvhostWindows, TheMouseOnAViewTurnsAndZoomsItAsScriptedPointerEventsDo) 
         put(shown_as(navigate, view_form), 400);
         EXPECT_TRUE(kandor::kandor_write_raster_png(screen, screenshot));
     }
+}
+
+// A resizable form whose view is anchored on every side: the user's resize
+// of its window lays the form out anew, and the view renders at its new
+// size, as the scripted resize makes it.
+TEST_F(KrvhostWindows, AViewInAResizedWindowRendersAtItsNewSize) {
+    const std::string folder = project.run_in_folder("resize");
+    std::ofstream(std::filesystem::path(folder) / "resizing.zekfrm")
+        << "SETUP FORM !!NAVR DIALOG RESIZABLE\nVIEW .V ANCHOR ALL VOLUME SIZE 30 12 SHADED\nEXIT\nEXIT\n";
+    const std::vector<std::string> setup = {
+        "$M resizing.zekfrm", "SHOW !!NAVR", "AUTOLIMITS E 4000 N 500 U 0 WRT /* TO E 6000 N 3500 U 2000 WRT /*",
+        "ADD /VESSEL",        "EDIT !!NAVR.V", "LOOK ISO", "EXIT"};
+    std::string script;
+    for (const std::string& command : setup) script += "type !!VOSKSYS.VOSKCOM '" + command + "'\nkey !!VOSKSYS.VOSKCOM 13\n";
+    std::string dump;
+    headless_form(script + "snapshot before\nresize !!NAVR 520 420\n", "NAVR", &dump);
+    const std::filesystem::path snapshots = project.dir().path() / "snapshots";
+    gdi::Raster drawn_form;
+    gdi::Raster picture;
+    gdi::Raster before;
+    ASSERT_TRUE(kandor::kandor_read_png((snapshots / "form-NAVR.png").string(), drawn_form));
+    ASSERT_TRUE(kandor::kandor_read_png((snapshots / "form-view1.png").string(), picture)) << dump;
+    ASSERT_TRUE(kandor::kandor_read_png((snapshots / "before-view1.png").string(), before));
+    ASSERT_EQ(drawn_form.width, 520);
+    EXPECT_GT(picture.width, before.width) << "the view grew with its form";
+    EXPECT_GT(picture.height, before.height) << "the view grew with its form";
+    const auto view = dumped_place(dump, "!!NAVR.V");
+    ASSERT_TRUE(view.has_value()) << dump;
+    const gdi::Raster form = with_picture(drawn_form, picture, *view);
+
+    const std::string window = start_on_display();
+    ASSERT_FALSE(window.empty()) << "no window of the form's title; krvhost said: " << (host ? host->err() : "");
+    type_line(window, setup[0]);
+    type_line(window, setup[1]);
+    const std::string resizing = other_window(window);
+    ASSERT_FALSE(resizing.empty()) << "no window of the form; krvhost said: " << host->err();
+    on_display("xdotool windowmove --sync " + resizing + " 0 400");
+    for (std::size_t i = 2; i < setup.size(); ++i) type_line(window, setup[i]);
+    on_display("xdotool windowsize " + resizing + " 520 420");
+    EXPECT_TRUE(shown_as(resizing, form) == form) << "the view's pixels differ from the headless render at the new size";
 }
 
 // An alert opens a modal window of its title; Enter, Escape or a click on
