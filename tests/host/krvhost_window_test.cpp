@@ -477,6 +477,46 @@ TEST_F(KrvhostWindows, AViewInAResizedWindowRendersAtItsNewSize) {
     EXPECT_TRUE(shown_as(resizing, form) == form) << "the view's pixels differ from the headless render at the new size";
 }
 
+// A click on a list's line selects it, a click on an option moves it on to
+// its next item: the form shows what the scripted picks of the same lines
+// make it show.
+TEST_F(KrvhostWindows, ClicksPickListLinesAndOptionItems) {
+    const std::string folder = project.run_in_folder("picks");
+    std::ofstream(std::filesystem::path(folder) / "picks.zekfrm")
+        << "SETUP FORM !!PICKS DIALOG\nLIST .items 'Items' WIDTH 20 HEIGHT 4\nOPTION .kind 'Kind' WIDTH 10\nEXIT\nEXIT\n";
+    const std::vector<std::string> setup = {"$M picks.zekfrm",          "!a = ARRAY()",  "!a[1] = 'Pipe'",
+                                            "!a[2] = 'Equipment'",      "!a[3] = 'Structure'",
+                                            "!!PICKS.items.dtext = !a", "!!PICKS.kind.dtext = !a", "SHOW !!PICKS"};
+    std::string script;
+    for (const std::string& command : setup) {
+        std::string quoted;
+        for (const char c : command) quoted += c == '\'' ? std::string("''") : std::string(1, c);
+        script += "type !!VOSKSYS.VOSKCOM '" + quoted + "'\nkey !!VOSKSYS.VOSKCOM 13\n";
+    }
+    std::string dump;
+    const gdi::Raster form = headless_form(script + "pick !!PICKS.items 2\npick !!PICKS.kind 2\n", "PICKS", &dump);
+    const auto items = dumped_place(dump, "!!PICKS.ITEMS");
+    const auto kind = dumped_place(dump, "!!PICKS.KIND");
+    ASSERT_TRUE(items && kind) << dump;
+    // The picks changed the form: the option shows its second item.
+    ASSERT_FALSE(headless_form(script, "PICKS") == form);
+
+    const std::string window = start_on_display();
+    ASSERT_FALSE(window.empty()) << "no window of the form's title; krvhost said: " << (host ? host->err() : "");
+    for (const std::string& command : setup) type_line(window, command);
+    const std::string picks = other_window(window);
+    ASSERT_FALSE(picks.empty()) << "no window of the form; krvhost said: " << host->err();
+    on_display("xdotool windowmove --sync " + picks + " 0 400");
+    const auto click = [&](const std::pair<int32_t, int32_t>& at, int32_t down) {
+        on_display("xdotool mousemove --window " + picks + " " + std::to_string(at.first + 8) + " " +
+                   std::to_string(at.second + down) + " click 1");
+    };
+    // The second line: below the list's 2-pixel inset and the first line.
+    click(*items, 2 + 16 + 8);
+    click(*kind, 4);
+    EXPECT_TRUE(shown_as(picks, form) == form) << "the form's pixels differ from the scripted picks'";
+}
+
 // An alert opens a modal window of its title; Enter, Escape or a click on
 // its button answers it, and the session goes on: the command window then
 // shows what a scripted session shows after the same commands. Nothing
