@@ -279,15 +279,15 @@ bool copy_into_window(HWND window, const Raster& source, const Rect& part) {
     const int32_t left = std::max({part.left, 0}), top = std::max({part.top, 0});
     const int32_t right = std::min({part.right, source.width, target.width});
     const int32_t bottom = std::min({part.bottom, source.height, target.height});
+    if (left >= right) return true;
+    // Row by row: a view's picture is copied whole after every redraw.
     for (int32_t y = top; y < bottom; ++y) {
-        for (int32_t x = left; x < right; ++x) {
-            const std::size_t from = (static_cast<std::size_t>(y) * static_cast<std::size_t>(source.width) +
-                                      static_cast<std::size_t>(x)) * 3;
-            const std::size_t to = (static_cast<std::size_t>(y) * static_cast<std::size_t>(target.width) +
-                                    static_cast<std::size_t>(x)) * 3;
-            std::copy_n(source.rgb.begin() + static_cast<std::ptrdiff_t>(from), 3,
-                        target.rgb.begin() + static_cast<std::ptrdiff_t>(to));
-        }
+        const std::size_t from =
+            (static_cast<std::size_t>(y) * static_cast<std::size_t>(source.width) + static_cast<std::size_t>(left)) * 3;
+        const std::size_t to =
+            (static_cast<std::size_t>(y) * static_cast<std::size_t>(target.width) + static_cast<std::size_t>(left)) * 3;
+        std::copy_n(source.rgb.begin() + static_cast<std::ptrdiff_t>(from), static_cast<std::size_t>(right - left) * 3,
+                    target.rgb.begin() + static_cast<std::ptrdiff_t>(to));
     }
     return true;
 }

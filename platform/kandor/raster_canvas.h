@@ -2,8 +2,10 @@
 // Drawing into a toolkit raster: pixels, filled and outlined rectangles and
 // text in the 8 x 16 font, clipped to the raster. Shared by the widgets'
 // drawing and the alerts'. Internal to platform/kandor/.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string_view>
 
 #include "platform/gdi/gdi.h"
@@ -28,10 +30,26 @@ struct Canvas {
         raster.rgb[at + 2] = static_cast<uint8_t>((colour >> 16) & 0xFF);
     }
 
+    // Clipped once, then a row made and copied down: windows are filled
+    // whole every time they are drawn.
     void fill(const WidgetRect& r, gdi::Colour colour) {
-        for (int32_t y = r.y; y < r.y + r.height; ++y) {
-            for (int32_t x = r.x; x < r.x + r.width; ++x) put(x, y, colour);
+        const int64_t left = std::max<int64_t>(r.x, 0);
+        const int64_t top = std::max<int64_t>(r.y, 0);
+        const int64_t right = std::min<int64_t>(static_cast<int64_t>(r.x) + r.width, raster.width);
+        const int64_t bottom = std::min<int64_t>(static_cast<int64_t>(r.y) + r.height, raster.height);
+        if (left >= right || top >= bottom) return;
+        const auto row_bytes = static_cast<std::size_t>(right - left) * 3;
+        const auto at = [&](int64_t y) {
+            return raster.rgb.data() + (static_cast<std::size_t>(y) * static_cast<std::size_t>(raster.width) +
+                                        static_cast<std::size_t>(left)) * 3;
+        };
+        uint8_t* first = at(top);
+        for (std::size_t i = 0; i < row_bytes; i += 3) {
+            first[i] = static_cast<uint8_t>(colour & 0xFF);
+            first[i + 1] = static_cast<uint8_t>((colour >> 8) & 0xFF);
+            first[i + 2] = static_cast<uint8_t>((colour >> 16) & 0xFF);
         }
+        for (int64_t y = top + 1; y < bottom; ++y) std::memcpy(at(y), first, row_bytes);
     }
 
     void outline(const WidgetRect& r) {

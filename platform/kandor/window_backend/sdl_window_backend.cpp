@@ -21,6 +21,7 @@
 #include "platform/kandor/window_backend/pointing.h"
 #include "platform/kandor/window_backend/sdl_keys.h"
 #include "platform/kandor/window_backend/typing.h"
+#include "platform/kandor/window_backend/window_present.h"
 #include "platform/kandor/window_backend/window_backend.h"
 #include "platform/kandor/window_backend/window_scale.h"
 #include "platform/kandor/window_backend/x11_modifiers.h"
@@ -54,9 +55,9 @@ public:
         std::set<int32_t> mapped;
         for (const int32_t token : UI_get_children(0)) {
             if (UI_get_int(token, property::kMapped) == 0) continue;
-            const gdi::Raster raster = draw_window_as_shown(token);
+            gdi::Raster raster = draw_window_as_shown(token);
             if (raster.width <= 0 || raster.height <= 0) continue;
-            if (show(token, raster)) mapped.insert(token);
+            if (show(token, std::move(raster))) mapped.insert(token);
             // The module has shown its main form by the time the session
             // comes to the screen, before any other: the first window shown
             // is the session's main window.
@@ -219,7 +220,7 @@ private:
         }
     }
 
-    bool show(int32_t token, const gdi::Raster& raster) {
+    bool show(int32_t token, gdi::Raster raster) {
         ShownWindow& shown = windows_[token];
         const std::string title = UI_get_char(token, property::kLabel);
         if (shown.window == nullptr) {
@@ -247,20 +248,12 @@ private:
             }
         }
         // Only a window whose pixels changed is copied.
-        if (raster != shown.shown) present(shown, raster);
+        if (raster != shown.shown) present(shown, std::move(raster));
         return true;
     }
 
-    void present(ShownWindow& shown, const gdi::Raster& raster) const {
-        SDL_Surface* surface = SDL_GetWindowSurface(shown.window);
-        if (surface == nullptr) return;
-        gdi::Raster copy = enlarged(raster, scale_);
-        SDL_Surface* pixels = SDL_CreateRGBSurfaceWithFormatFrom(copy.rgb.data(), copy.width, copy.height, 24,
-                                                                 copy.width * 3, SDL_PIXELFORMAT_RGB24);
-        if (pixels == nullptr) return;
-        const bool copied = SDL_BlitSurface(pixels, nullptr, surface, nullptr) == 0;
-        SDL_FreeSurface(pixels);
-        if (copied && SDL_UpdateWindowSurface(shown.window) == 0) shown.shown = raster;
+    void present(ShownWindow& shown, gdi::Raster raster) const {
+        if (present_pixels(shown.window, raster, scale_)) shown.shown = std::move(raster);
     }
 
     // The toolkit window of an SDL window, and what the screen keeps of it;
