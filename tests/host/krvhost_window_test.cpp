@@ -231,6 +231,19 @@ protected:
         return {};
     }
 
+    // The shown window of the title once it has the keyboard focus (as
+    // other_window), waiting for it rather than looking a few times: a form
+    // that a macro builds may come up late on a loaded machine.
+    std::string window_named(const std::string& title) const {
+        const std::string found = on_display("timeout 60 xdotool search --sync --onlyvisible --name '^" + title + "$'");
+        const std::string window = found.substr(0, found.find('\n'));
+        if (window.empty()) return {};
+        for (int again = 0; again < 2000; ++again) {
+            if (on_display("xdotool getwindowfocus") == window + "\n") return window;
+        }
+        return {};
+    }
+
     // Whether the window is off the screen within a few looks.
     bool gone(const std::string& window) const {
         for (int look = 0; look < 1000; ++look) {
@@ -443,7 +456,7 @@ TEST_F(KrvhostWindows, TheMouseOnAViewTurnsAndZoomsItAsScriptedPointerEventsDo) 
 TEST_F(KrvhostWindows, AViewInAResizedWindowRendersAtItsNewSize) {
     const std::string folder = project.run_in_folder("resize");
     std::ofstream(std::filesystem::path(folder) / "resizing.zekfrm")
-        << "SETUP FORM !!NAVR DIALOG RESIZABLE\nVIEW .V ANCHOR ALL VOLUME SIZE 30 12 SHADED\nEXIT\nEXIT\n";
+        << "SETUP FORM !!NAVR DIALOG RESIZABLE\nTITLE 'Resizing'\nVIEW .V ANCHOR ALL VOLUME SIZE 30 12 SHADED\nEXIT\nEXIT\n";
     const std::vector<std::string> setup = {
         "$M resizing.zekfrm", "SHOW !!NAVR", "AUTOLIMITS E 4000 N 500 U 0 WRT /* TO E 6000 N 3500 U 2000 WRT /*",
         "ADD /VESSEL",        "EDIT !!NAVR.V", "LOOK ISO", "EXIT"};
@@ -469,7 +482,7 @@ TEST_F(KrvhostWindows, AViewInAResizedWindowRendersAtItsNewSize) {
     ASSERT_FALSE(window.empty()) << "no window of the form's title; krvhost said: " << (host ? host->err() : "");
     type_line(window, setup[0]);
     type_line(window, setup[1]);
-    const std::string resizing = other_window(window);
+    const std::string resizing = window_named("Resizing");
     ASSERT_FALSE(resizing.empty()) << "no window of the form; krvhost said: " << host->err();
     on_display("xdotool windowmove --sync " + resizing + " 0 400");
     for (std::size_t i = 2; i < setup.size(); ++i) type_line(window, setup[i]);
@@ -483,7 +496,7 @@ TEST_F(KrvhostWindows, AViewInAResizedWindowRendersAtItsNewSize) {
 TEST_F(KrvhostWindows, ClicksPickListLinesAndOptionItems) {
     const std::string folder = project.run_in_folder("picks");
     std::ofstream(std::filesystem::path(folder) / "picks.zekfrm")
-        << "SETUP FORM !!PICKS DIALOG\nLIST .items 'Items' WIDTH 20 HEIGHT 4\nOPTION .kind 'Kind' WIDTH 10\nEXIT\nEXIT\n";
+        << "SETUP FORM !!PICKS DIALOG\nTITLE 'Picks'\nLIST .items 'Items' WIDTH 20 HEIGHT 4\nOPTION .kind 'Kind' WIDTH 10\nEXIT\n";
     const std::vector<std::string> setup = {"$M picks.zekfrm",          "!a = ARRAY()",  "!a[1] = 'Pipe'",
                                             "!a[2] = 'Equipment'",      "!a[3] = 'Structure'",
                                             "!!PICKS.items.dtext = !a", "!!PICKS.kind.dtext = !a", "SHOW !!PICKS"};
@@ -504,7 +517,7 @@ TEST_F(KrvhostWindows, ClicksPickListLinesAndOptionItems) {
     const std::string window = start_on_display();
     ASSERT_FALSE(window.empty()) << "no window of the form's title; krvhost said: " << (host ? host->err() : "");
     for (const std::string& command : setup) type_line(window, command);
-    const std::string picks = other_window(window);
+    const std::string picks = window_named("Picks");
     ASSERT_FALSE(picks.empty()) << "no window of the form; krvhost said: " << host->err();
     on_display("xdotool windowmove --sync " + picks + " 0 400");
     const auto click = [&](const std::pair<int32_t, int32_t>& at, int32_t down) {
