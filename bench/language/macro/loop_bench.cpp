@@ -1,8 +1,11 @@
 // A macro loop through the whole engine (line processing, scanner, graphs,
 // control blocks, expression actions and methods) beside the same program in
-// Lua 5.4 through its C API: a million passes of four body lines and ENDDO.
-// The goal is at most 35 times Lua's time. Both check their results: the
-// sum 250000250000, element 1000 'B999999' and element 500 'B999499'.
+// Lua 5.4 and in Tcl 8.6 (at global scope, and inside a procedure, which Tcl
+// compiles with its variables in slots) through their C APIs: a million
+// passes of four body lines and ENDDO. The goal is at most 8 times Lua's
+// time; the moonshot, Tcl's at global scope. Every program checks its
+// results: the sum 250000250000, element 1000 'B999999' and element 500
+// 'B999499'.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -15,6 +18,7 @@ extern "C" {
 #include <lua.h>
 #include <lualib.h>
 }
+#include <tcl.h>
 
 #include "bench/language/macro/run_macro.h"
 #include "database/dictionary/attlib.h"
@@ -123,9 +127,59 @@ void LuaLoop(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * state.range(0) * 5);
 }
 
+// The loop's body as Tcl; $passes is set before it runs.
+constexpr const char* kTclBody = R"(
+set sum 0
+for {set i 1} {$i <= $passes} {incr i} {
+  set sum [expr {$sum + $i * 0.5}]
+  set name "B$i"
+  set k [expr {$i - int($i / 1000) * 1000 + 1}]
+  set a($k) $name
+}
+list $sum $a(1000) $a(500)
+)";
+
+bool tcl_results_right(Tcl_Interp* tcl) {
+    Tcl_Obj* result = Tcl_GetObjResult(tcl);
+    Tcl_Obj* sum = nullptr;
+    Tcl_Obj* at_1000 = nullptr;
+    Tcl_Obj* at_500 = nullptr;
+    double value = 0.0;
+    return Tcl_ListObjIndex(tcl, result, 0, &sum) == TCL_OK && Tcl_ListObjIndex(tcl, result, 1, &at_1000) == TCL_OK &&
+           Tcl_ListObjIndex(tcl, result, 2, &at_500) == TCL_OK && sum != nullptr && at_1000 != nullptr &&
+           at_500 != nullptr && Tcl_GetDoubleFromObj(tcl, sum, &value) == TCL_OK && value == kSum &&
+           std::string_view(Tcl_GetString(at_1000)) == "B999999" && std::string_view(Tcl_GetString(at_500)) == "B999499";
+}
+
+// 0: the body at global scope, 1: inside a procedure.
+void TclLoop(benchmark::State& state) {
+    const bool in_procedure = state.range(1) == 1;
+    Tcl_Interp* tcl = Tcl_CreateInterp();
+    const std::string passes = std::to_string(state.range(0));
+    const std::string procedure = std::string("proc loop {passes} {") + kTclBody + "}";
+    if (in_procedure && Tcl_Eval(tcl, procedure.c_str()) != TCL_OK) {
+        Tcl_DeleteInterp(tcl);
+        return state.SkipWithError("the Tcl program did not compile");
+    }
+    const std::string script =
+        in_procedure ? "loop " + passes : "set passes " + passes + "\narray unset a\n" + kTclBody;
+    bool right = true;
+    for (auto _ : state) {
+        if (Tcl_Eval(tcl, script.c_str()) != TCL_OK) {
+            state.SkipWithError("the Tcl program failed");
+            break;
+        }
+        if (state.range(0) == 1'000'000) right = tcl_results_right(tcl);
+    }
+    Tcl_DeleteInterp(tcl);
+    if (!right) state.SkipWithError("the Tcl program's results are wrong");
+    state.SetItemsProcessed(state.iterations() * state.range(0) * 5);
+}
+
 }  // namespace
 
 BENCHMARK(MacroLoop)->Arg(10'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(LuaLoop)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
+BENCHMARK(TclLoop)->Args({1'000'000, 0})->Args({1'000'000, 1})->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();
