@@ -1,12 +1,15 @@
 #pragma once
 // What the clash tests' children print: their lines, reals as they read,
-// and the sample's elements by name.
+// the sample's elements by name and the clash list.
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstdio>
 #include <span>
 #include <string>
+#include <vector>
 
+#include "checks/clash/clx_clash/clash_list.h"
 #include "project_commands_fixture.h"
 
 namespace krv::testing {
@@ -29,6 +32,32 @@ inline std::string name_of(std::span<const int32_t, 2> reference) {
         if (sample_element(name) == std::array<int32_t, 2>{reference[0], reference[1]}) return name;
     }
     return "?";
+}
+
+// The clash list after the typed line: each pair once, sorted by name, with
+// its code.
+inline void found_after(const std::string& typed) {
+    type_command_line(typed);
+    std::vector<std::string> found;
+    std::array<int32_t, 2> first{};
+    std::array<int32_t, 2> second{};
+    std::array<float, 3> at{};
+    bool first_tube = false;
+    bool second_tube = false;
+    int32_t code = 0;
+    int32_t number = 0;
+    bool end = false;
+    for (bool start = true;; start = false) {
+        CLROU2(start, first, first_tube, second, second_tube, code, number, at, end);
+        if (end) break;
+        if (name_of(first) < name_of(second)) {
+            found.push_back(name_of(first) + "-" + name_of(second) + " " + std::to_string(code));
+        }
+    }
+    std::sort(found.begin(), found.end());
+    std::string text = typed + ":";
+    for (const std::string& f : found) text += " " + f;
+    line(text);
 }
 
 }  // namespace krv::testing

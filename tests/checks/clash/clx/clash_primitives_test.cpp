@@ -25,29 +25,6 @@ namespace {
 
 using ClashPrimitives = ProjectCommands;
 
-void found_after(const std::string& typed) {
-    type_command_line(typed);
-    std::vector<std::string> found;
-    std::array<int32_t, 2> first{};
-    std::array<int32_t, 2> second{};
-    std::array<float, 3> at{};
-    bool first_tube = false;
-    bool second_tube = false;
-    int32_t code = 0;
-    int32_t number = 0;
-    bool end = false;
-    for (bool start = true;; start = false) {
-        CLROU2(start, first, first_tube, second, second_tube, code, number, at, end);
-        if (end) break;
-        if (name_of(first) < name_of(second)) found.push_back(name_of(first) + "-" + name_of(second) + " " +
-                                                              std::to_string(code));
-    }
-    std::sort(found.begin(), found.end());
-    std::string text = typed + ":";
-    for (const std::string& f : found) text += " " + f;
-    line(text);
-}
-
 std::string items_text(const std::array<int32_t, 3>& items) {
     std::string text;
     for (const int32_t item : items) text += item == 0 ? " none" : " item";
