@@ -35,6 +35,10 @@ void CHLITM(std::span<const int32_t, 2> element);
 void CHLLOL();
 // The clash colour code recorded for an element, 0 when none.
 int32_t CHLCOD(std::span<const int32_t, 2> element);
+// Highlights a clash pair: the first element (its tube) with colour word
+// 1, the second with 2.
+void CRGRAP(std::span<const int32_t, 2> first, bool first_tube, std::span<const int32_t, 2> second,
+            bool second_tube);
 // Highlights a length of a tube piece as temporary segments.
 void PRTHIL(std::span<const int32_t, 2> item, int32_t kind, float length, int32_t colour, int32_t state1,
             int32_t state2);

@@ -15,7 +15,8 @@ ClashDisplayRecord& clash_display_record() {
 // Until the clash display is built, a highlight sets the colour of the
 // element's segment and records it, a lowlight gives the recorded segments
 // their drawn colours again, no element has a clash colour code, and a
-// length highlight and the update after changes do nothing.
+// length highlight and the update after changes do nothing; a clash pair is
+// highlighted through the element highlight.
 #include <algorithm>
 #include <array>
 
@@ -88,6 +89,12 @@ void CHLLOL() {
 
 int32_t CHLCOD(std::span<const int32_t, 2> /*element*/) { return 0; }
 
+void CRGRAP(std::span<const int32_t, 2> first, bool first_tube, std::span<const int32_t, 2> second,
+            bool second_tube) {
+    CHLHIL(first, first_tube, 1);
+    CHLHIL(second, second_tube, 2);
+}
+
 void PRTHIL(std::span<const int32_t, 2> /*item*/, int32_t /*kind*/, float /*length*/, int32_t /*colour*/,
             int32_t /*state1*/, int32_t /*state2*/) {}
 
@@ -102,14 +109,16 @@ void CKLMTY() {}
 }  // namespace krv
 
 // ---- The approvals, the report and the clash file ---------------------------------------
-// Until they are built a report writes nothing, no template or clash file
+// Until they are built a template writes nothing, no template or clash file
 // can be read and no clash file written.
 #include "checks/clash/clx_report/clash_report.h"
+#include "checks/clash/clx_report/report_templates.h"
 
 namespace krv {
 
-
-void CLRPT(int32_t /*items*/, int32_t /*count*/, int32_t /*mode*/, std::span<int32_t, 21> /*totals*/) {}
+void CRMACR(int32_t /*number*/, int32_t /*kind*/, int32_t /*pair*/, std::span<const int32_t, 2> /*reference1*/,
+            bool /*tube1*/, std::span<const int32_t, 2> /*reference2*/, bool /*tube2*/,
+            std::span<const float, 3> /*position*/) {}
 
 void CRRDMT(std::span<const int32_t> name, int32_t& report_template) {
     report_template = 0;

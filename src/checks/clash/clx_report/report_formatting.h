@@ -10,6 +10,12 @@
 
 namespace krv {
 
+// The room of a name chain.
+inline constexpr int32_t kReportNameRoom = 200;
+
+// Ends the current channel's line when anything stands on it.
+void end_open_line();
+
 // Whether the pieces are written for a report template rather than the
 // report's own lines.
 struct ClashReportOutput {

@@ -21,7 +21,6 @@
 namespace krv {
 namespace {
 
-constexpr int32_t kNameRoom = 200;
 constexpr int32_t kPartRoom = 80;
 constexpr int32_t kLongestName = 120;
 constexpr int32_t kTypeNameRoom = 4;
@@ -107,7 +106,7 @@ void CRNEW(std::span<const int32_t, 2> reference, bool tube, bool show_reference
     const int32_t width = settings.reportWidth - settings.reportIndent - (show_reference ? kReferenceRoom : 0);
     std::string text;
     if (db_last_error() == 0 && tube) text = tube_prefix(current_element_type());
-    CRNAME(text, kNameRoom, stop_types);
+    CRNAME(text, kReportNameRoom, stop_types);
     int32_t column = 0;
     OCQCOL(column);
     if (column + static_cast<int32_t>(text.size()) - 1 > width) {

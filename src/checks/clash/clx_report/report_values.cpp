@@ -35,6 +35,12 @@ const char* letters(int32_t pair) {
 
 }  // namespace
 
+void end_open_line() {
+    int32_t column = 0;
+    OCQCOL(column);
+    if (column > 1) OCFLSH();
+}
+
 void CRTYPE(int32_t number, int32_t kind, int32_t pair, bool spell_clash) {
     if (clash_settings().reportNumbering) {
         OCINT(number);

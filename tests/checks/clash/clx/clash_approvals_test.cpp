@@ -27,22 +27,6 @@ using ClashApprovals = ProjectCommands;
 
 constexpr std::array<float, 6> kNoBox{};
 
-// Numbers the clashes of the elements as the report does, in turn.
-void number_clashes_of(std::initializer_list<const char*> names) {
-    for (const char* name : names) {
-        std::array<int32_t, 2> other{};
-        std::array<float, 3> at{};
-        bool other_tube = false;
-        int32_t code = 0;
-        int32_t number = 0;
-        int32_t times = 0;
-        bool end = false;
-        for (bool start = true; !end; start = false) {
-            CLROUT(start, sample_element(name), false, other, other_tube, code, number, at, times, end);
-        }
-    }
-}
-
 // The approvals of the element, every one or the moved ones only.
 void approvals_of(const char* name, bool moved_only) {
     std::string text = std::string(moved_only ? "moved of " : "approvals of ") + name + ":";
@@ -74,6 +58,7 @@ void move_second_box(const char* position) {
 
 int approvals_keep_clashes_out() {
     DCXINI();
+    silence_report();
     // The module's database-event plugs, which fill the map's change list.
     DEMPGI();
     MPCNIT();
@@ -81,8 +66,8 @@ int approvals_keep_clashes_out() {
     CATPPG();
     line("--- checks");
     type_command_line("CLASH /ZONEC");
+    // The check's report numbers the clashes: 1 is /BC1 with /BC2.
     found_after("CLASH CHECK");
-    number_clashes_of({"/BC1", "/BC4"});
     type_command_line("CLASH APPROVE CLASH 1");
     found_after("CLASH CHECK");
     // The approval is held in both records, the mirror with the number

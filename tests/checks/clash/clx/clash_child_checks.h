@@ -11,6 +11,8 @@
 
 #include "checks/clash/clx_clash/clash_list.h"
 #include "project_commands_fixture.h"
+#include "runtime/output/channels.h"
+#include "runtime/output/routing.h"
 
 namespace krv::testing {
 
@@ -34,8 +36,11 @@ inline std::string name_of(std::span<const int32_t, 2> reference) {
     return "?";
 }
 
+// A check's report goes nowhere, for the checks that read the store.
+inline void silence_report() { OCREMS("REPORT", kReportStream); }
+
 // The clash list after the typed line: each pair once, sorted by name, with
-// its code.
+// its code as seen from the first.
 inline void found_after(const std::string& typed) {
     type_command_line(typed);
     std::vector<std::string> found;
@@ -50,11 +55,15 @@ inline void found_after(const std::string& typed) {
     for (bool start = true;; start = false) {
         CLROU2(start, first, first_tube, second, second_tube, code, number, at, end);
         if (end) break;
-        if (name_of(first) < name_of(second)) {
-            found.push_back(name_of(first) + "-" + name_of(second) + " " + std::to_string(code));
-        }
+        // The report numbers one entry of each clash and leaves its mirror
+        // out of the walk: each pair is shown once, by name.
+        const bool turned = name_of(first) > name_of(second);
+        if (turned) CLCVRT(code, code);
+        found.push_back(name_of(turned ? second : first) + "-" + name_of(turned ? first : second) + " " +
+                        std::to_string(code));
     }
     std::sort(found.begin(), found.end());
+    found.erase(std::unique(found.begin(), found.end()), found.end());
     std::string text = typed + ":";
     for (const std::string& f : found) text += " " + f;
     line(text);

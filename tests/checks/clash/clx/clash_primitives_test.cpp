@@ -33,6 +33,7 @@ std::string items_text(const std::array<int32_t, 3>& items) {
 
 int zone_is_checked_on_shapes() {
     DCXINI();
+    silence_report();
     line("--- checks");
     type_command_line("CLASH /ZONEC");
     found_after("CLASH CHECK");
