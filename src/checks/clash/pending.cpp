@@ -108,24 +108,11 @@ void CKLMTY() {}
 
 }  // namespace krv
 
-// ---- The approvals, the report and the clash file ---------------------------------------
-// Until they are built a template writes nothing, no template or clash file
-// can be read and no clash file written.
+// ---- The clash file -------------------------------------------------------------------
+// Until it is built no clash file can be read or written.
 #include "checks/clash/clx_report/clash_report.h"
-#include "checks/clash/clx_report/report_templates.h"
 
 namespace krv {
-
-void CRMACR(int32_t /*number*/, int32_t /*kind*/, int32_t /*pair*/, std::span<const int32_t, 2> /*reference1*/,
-            bool /*tube1*/, std::span<const int32_t, 2> /*reference2*/, bool /*tube2*/,
-            std::span<const float, 3> /*position*/) {}
-
-void CRRDMT(std::span<const int32_t> name, int32_t& report_template) {
-    report_template = 0;
-    FLOERM(name);
-}
-
-void FLOERM(std::span<const int32_t> /*name*/) {}
 
 void CLOPEN(int32_t /*mode*/, std::span<const int32_t> /*name*/, int32_t& file, int32_t& error) {
     file = 0;
