@@ -25,20 +25,15 @@ using krv::fuzzing::require;
 
 constexpr int32_t kDbno = 1;
 
-struct Model {
-    int32_t master = 0;
-    std::array<int32_t, 2> world{};
-};
-
-Model& model() {
-    static Model record;
-    return record;
-}
-
-bool set_up() {
-    if (!krv::fuzzing::new_small_model(kDbno, model().master, model().world)) return false;
-    krv::DCXINI();
-    return true;
+// The scratch zone, with the clash facility started once.
+const krv::fuzzing::ScratchZone& model() {
+    static const bool started = [] {
+        if (!krv::fuzzing::scratch_zone(kDbno).ready) return false;
+        krv::DCXINI();
+        return true;
+    }();
+    require(started, "the design database and the clash facility are made");
+    return krv::fuzzing::scratch_zone(kDbno);
 }
 
 // The template's words must be what the parser may store.
@@ -61,8 +56,7 @@ void check_words(int32_t element) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
-    static const bool ready = set_up();
-    require(ready, "the design database and the clash facility are made");
+    const std::array<int32_t, 2> zone = model().zone;
     krv::fuzzing::FuzzInput input(data, size);
     krv::db_clear_error();
     int32_t element = 0;
@@ -85,12 +79,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
         check_words(element);
         krv::ClashSettings& settings = krv::clash_settings();
         settings.reportTemplate = element;
-        krv::db_go_to_element(model().world);
-        const std::array<int32_t, 2> first = krv::fuzzing::current_element();
+        krv::db_go_to_element(zone);
         const std::array<float, 3> at{1.0F, -2.0F, 3.0F};
         krv::OCPUSH();
         krv::OCSEL("REPORT");
-        krv::CRMACR(7, 1, 3, first, false, model().world, true, at);
+        krv::CRMACR(7, 1, 3, zone, false, zone, true, at);
         krv::OCFLSH();
         krv::OCPOP();
         settings.reportTemplate = 0;
