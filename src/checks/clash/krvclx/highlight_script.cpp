@@ -9,13 +9,6 @@
 #include "runtime/output/query_routines.h"
 
 namespace krv {
-namespace {
-
-constexpr int32_t kNameForm = 3;
-constexpr int32_t kFullName = 1;
-
-}  // namespace
-
 void RECENH() {
     QADCHN("Unenhance All");
     QADNL();
@@ -34,7 +27,7 @@ void RECENH() {
             QADCHN(" ");
         }
         const std::array<int32_t, 2> element{std::abs(record.reference[0]), record.reference[1]};
-        QADRFF(element, kNameForm, kFullName);
+        add_clash_element_name(element);
         if (record.code != kNoColourCode) {
             QADCHN(" Colour ");
             if (record.code == kClashColourCode) {
