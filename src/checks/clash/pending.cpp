@@ -1,6 +1,6 @@
 // ---- The approvals, the report and the clash file ---------------------------------------
 // Until they are built no clash has a number or an approval, a report writes
-// nothing, no template or clash file can be read and no clash file written.
+// nothing and no template can be read.
 #include "checks/clash/clx_clash/approvals.h"
 #include "checks/clash/clx_report/clash_report.h"
 
@@ -36,6 +36,12 @@ void CLAREM(std::span<const int32_t, 2> /*reference1*/, bool /*tube1*/, std::spa
     not_found = 1;
 }
 
+void CLAOUT(int32_t& /*last*/, std::span<int32_t, 2> /*reference1*/, bool& /*tube1*/,
+            std::span<int32_t, 2> /*reference2*/, bool& /*tube2*/, int32_t& /*code*/, std::span<float, 6> /*box1*/,
+            std::span<float, 6> /*box2*/, bool& end) {
+    end = true;
+}
+
 void CLRPT(int32_t /*items*/, int32_t /*count*/, int32_t /*mode*/, std::span<int32_t, 21> /*totals*/) {}
 
 void CRRDMT(std::span<const int32_t> name, int32_t& report_template) {
@@ -44,18 +50,5 @@ void CRRDMT(std::span<const int32_t> name, int32_t& report_template) {
 }
 
 void FLOERM(std::span<const int32_t> /*name*/) {}
-
-void CLOPEN(int32_t /*mode*/, std::span<const int32_t> /*name*/, int32_t& file, int32_t& error) {
-    file = 0;
-    error = 1;
-}
-
-void CSAVEA(int32_t /*file*/) {}
-
-void CSAVEC(int32_t /*file*/) {}
-
-void CSAVES(int32_t /*file*/) {}
-
-void CREST(int32_t /*file*/, int32_t& status) { status = 1; }
 
 }  // namespace krv
