@@ -1,13 +1,16 @@
 #pragma once
 // What the clash tests' children print: their lines, reals as they read,
 // and the sample's elements by name.
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstdio>
+#include <functional>
 #include <span>
 #include <string>
 
 #include "project_commands_fixture.h"
+#include "runtime/output/query_routines.h"
 
 namespace krv::testing {
 
@@ -29,6 +32,21 @@ inline std::string name_of(std::span<const int32_t, 2> reference) {
         if (sample_element(name) == std::array<int32_t, 2>{reference[0], reference[1]}) return name;
     }
     return "?";
+}
+
+// What write puts into a query level of its own in the mode, each line
+// closed by "|".
+inline std::string queried_text(int32_t mode, const std::function<void()>& write) {
+    QUINI();
+    QUMODE(mode);
+    write();
+    std::array<char, 2048> text{};
+    int32_t length = 0;
+    QUXSTR(text, length);
+    QUFIN();
+    std::string lines(text.data(), static_cast<std::size_t>(std::max(length, 0)));
+    std::replace(lines.begin(), lines.end(), '\n', '|');
+    return lines;
 }
 
 }  // namespace krv::testing

@@ -36,17 +36,7 @@ std::string tube_colour(std::string_view name) {
 }
 
 // RECENH's lines, each closed by "|".
-std::string recreated() {
-    QUINI();
-    RECENH();
-    std::array<char, 2048> text{};
-    int32_t length = 0;
-    QUXSTR(text, length);
-    QUFIN();
-    std::string lines(text.data(), static_cast<std::size_t>(std::max(length, 0)));
-    std::replace(lines.begin(), lines.end(), '\n', '|');
-    return lines;
-}
+std::string recreated() { return queried_text(1, RECENH); }
 
 std::string record_line(int32_t index) {
     const HighlightRecord r = highlight_record(index);

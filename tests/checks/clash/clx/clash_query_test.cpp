@@ -27,17 +27,11 @@ void add_clash(const char* first, bool first_tube, const char* second, int32_t c
 
 // Steps of QCLAS written straight into a query level of the mode.
 std::string answered(int32_t mode, std::initializer_list<int32_t> steps) {
-    QUINI();
-    QUMODE(mode);
-    for (int32_t step : {1}) QCLAS(step);
-    for (int32_t step : steps) QCLAS(step);
-    std::array<char, 512> text{};
-    int32_t length = 0;
-    QUXSTR(text, length);
-    QUFIN();
-    std::string answer(text.data(), static_cast<std::size_t>(std::max(length, 0)));
-    std::replace(answer.begin(), answer.end(), '\n', '|');
-    return answer;
+    return queried_text(mode, [&steps] {
+        int32_t start = 1;
+        QCLAS(start);
+        for (int32_t step : steps) QCLAS(step);
+    });
 }
 
 int query_checks() {
