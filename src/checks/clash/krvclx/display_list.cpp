@@ -62,8 +62,12 @@ void check_again(Fill fill) {
 bool LTUBOK() {
     const ElementRef element = current_reference();
     const bool branch = current_element_type() == clash_codes::kBranchType;
+    const ElementRef list_owner = branch ? element : current_owner();
     const DB_StackGuard keep;
-    if (!branch && !return_up()) return false;
+    if (!go_to_reference(list_owner)) {
+        db_clear_error();
+        return false;
+    }
     const std::vector<ElementRef> members = structures::members_of_current();
     if (branch) {
         if (!members.empty()) return true;

@@ -28,7 +28,7 @@ inline std::string name_of(std::span<const int32_t, 2> reference) {
                              "/BC2", "/BC3", "/BC4", "/BC5", "/BC6", "/PLT1", "/CUBE", "/BORE", "/P100/B1",
                              "/P100/EL1", "/N1", "/SITEC", "/VESSEL", "/SHELL", "/SADDLE1", "/SADDLE2", "/P100",
                              "/P2/B1", "/P2/B2", "/P2-T1", "/BEAM1", "/J2", "/NODE2", "/P2-E1", "/P2-FL1", "/P2-G1",
-                             "/P2-V1", "/P2-G2", "/P2-FL2", "/P2-E2", "/P2-E3", "/FRAME", "/FRAME1", "/BSOFT", "/T1"}) {
+                             "/P2-V1", "/P2-G2", "/P2-FL2", "/P2-E2", "/P2-E3", "/FRAME", "/FRAME1", "/BSOFT", "/T1", "/EL1", "/EL2", "/R1", "/B1", "/V1"}) {
         if (sample_element(name) == std::array<int32_t, 2>{reference[0], reference[1]}) return name;
     }
     return "?";

@@ -102,6 +102,17 @@ int display_checks() {
     EVALCD(sample_element("/EQC2"), 3);
     UPCLSH();
     line(colours({"/BC1", "/BC2"}) + " check list " + std::to_string(clash_settings().checkListCount));
+
+    line("- the check-list entries of components, their tubes and branches");
+    for (const char* name : {"/T1", "/EL1", "/R1", "/B1", "/EQC1"}) {
+        clash_list_renew(clash_settings().checkList, clash_settings().checkListCount);
+        CLLADD(sample_element(name));
+        std::string text = std::string(name) + ":";
+        for (const ClashListEntry& e : clash_list_entries(clash_settings().checkList, clash_settings().checkListCount)) {
+            text += " " + name_of(e.reference) + (e.tube ? " tube" : "");
+        }
+        line(text);
+    }
     line("--- end");
     return 0;
 }
@@ -139,6 +150,16 @@ TEST_F(ClashDisplay, HighlightsPairsLengthsAndRenewsThemAfterAMove) {
               "- the silent recheck after a move\n"
               "count 2 /BC1 1=192 2=1 /BC2 1=191 2=1\n"
               "count 0 /BC1 2=1 /BC2 2=1 check list 2\n"
+              "- the check-list entries of components, their tubes and branches\n"
+              // The tube that leaves the component and the one arriving at it.
+              "/T1: /T1 /T1 tube /EL2 tube\n"
+              // The first component's arriving tube is its branch's head tube.
+              "/EL1: /EL1 /EL1 tube /B1 tube\n"
+              // No tube leaves the last component when the tail is not
+              // connected.
+              "/R1: /R1 /V1 tube\n"
+              "/B1: /B1\n"
+              "/EQC1: /EQC1\n"
               "--- end\n")
         << outcome.err;
 }
