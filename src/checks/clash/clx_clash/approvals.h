@@ -40,6 +40,10 @@ void CLARM3(int32_t number, int32_t& not_found);
 // approved[c - 1] for code c (1 to 29), approved[29] for code 0.
 void CLATES(std::span<const std::array<int32_t, 2>> keys1, std::span<const std::array<int32_t, 2>> keys2,
             std::span<bool, 30> approved);
+// The approvals in ascending number, one a call, for the save file: last
+// is the number returned before (0 first); end when there are no more.
+void CLAOUT(int32_t& last, std::span<int32_t, 2> reference1, bool& tube1, std::span<int32_t, 2> reference2,
+            bool& tube2, int32_t& code, std::span<float, 6> box1, std::span<float, 6> box2, bool& end);
 // Removes every approval of the pair.
 void CLAREM(std::span<const int32_t, 2> reference1, bool tube1, std::span<const int32_t, 2> reference2, bool tube2,
             int32_t& not_found);

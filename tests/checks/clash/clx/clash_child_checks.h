@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <cstdio>
+#include <functional>
 #include <span>
 #include <string>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "checks/clash/clx_clash/clash_list.h"
 #include "project_commands_fixture.h"
 #include "runtime/output/channels.h"
+#include "runtime/output/query_routines.h"
 #include "runtime/output/routing.h"
 
 namespace krv::testing {
@@ -30,7 +32,7 @@ inline std::string name_of(std::span<const int32_t, 2> reference) {
                              "/BC2", "/BC3", "/BC4", "/BC5", "/BC6", "/PLT1", "/CUBE", "/BORE", "/P100/B1",
                              "/P100/EL1", "/N1", "/SITEC", "/VESSEL", "/SHELL", "/SADDLE1", "/SADDLE2", "/P100",
                              "/P2/B1", "/P2/B2", "/P2-T1", "/BEAM1", "/J2", "/NODE2", "/P2-E1", "/P2-FL1", "/P2-G1",
-                             "/P2-V1", "/P2-G2", "/P2-FL2", "/P2-E2", "/P2-E3", "/FRAME", "/FRAME1", "/BSOFT"}) {
+                             "/P2-V1", "/P2-G2", "/P2-FL2", "/P2-E2", "/P2-E3", "/FRAME", "/FRAME1", "/BSOFT", "/T1", "/EL1", "/EL2", "/R1", "/B1", "/V1"}) {
         if (sample_element(name) == std::array<int32_t, 2>{reference[0], reference[1]}) return name;
     }
     return "?";
@@ -69,4 +71,17 @@ inline void found_after(const std::string& typed) {
     line(text);
 }
 
+// What write puts into a query level of its own in the mode, each line
+// closed by "|".
+inline std::string queried_text(int32_t mode, const std::function<void()>& write) {
+    QUINI();
+    QUMODE(mode);
+    write();
+    std::array<char, 2048> text{};
+    int32_t length = 0;
+    QUXSTR(text, length);
+    QUFIN();
+    std::string lines(text.data(), static_cast<std::size_t>(std::max(length, 0)));
+    std::replace(lines.begin(), lines.end(), '\n', '|');
+    return lines;
 }  // namespace krv::testing
