@@ -84,4 +84,6 @@ inline std::string queried_text(int32_t mode, const std::function<void()>& write
     std::string lines(text.data(), static_cast<std::size_t>(std::max(length, 0)));
     std::replace(lines.begin(), lines.end(), '\n', '|');
     return lines;
+}
+
 }  // namespace krv::testing
