@@ -92,6 +92,9 @@ int display_checks() {
     line(recreated());
 
     line("- the silent recheck after a move");
+    // The recheck's report (the check's step of its own) is not this
+    // test's: it goes nowhere.
+    silence_report();
     type_command_line("CLASH /EQC2 /EQC1");
     CRGRAP(sample_element("/BC1"), false, sample_element("/BC2"), false);
     // Nothing changed: nothing to check again.

@@ -90,7 +90,7 @@ int restore_the_store() {
 
 using Words = std::vector<int32_t>;
 
-Words words_of(const std::string& bytes) {
+Words file_words_of(const std::string& bytes) {
     Words words(bytes.size() / 4);
     std::memcpy(words.data(), bytes.data(), words.size() * 4);
     return words;
@@ -126,9 +126,11 @@ class ClashSaveFile : public ProjectCommands {};
 TEST_F(ClashSaveFile, OneProcessSavesAnotherRestoresAndBadFilesKeepWhatIsSound) {
     const Outcome saved = check_on_design(save_the_store);
     ASSERT_EQ(saved.status, 0) << saved.out << saved.err;
-    EXPECT_EQ(own_lines(saved.out), "| saved\n") << saved.out << saved.err;
-    const Words settings = words_of(read_whole_file(dir.file("settings.clash")));
-    const Words all = words_of(read_whole_file(dir.file("all.clash")));
+    // SAVE ... NEW over a file that is there is refused.
+    EXPECT_EQ(own_lines(saved.out), "(69,56)   The file %KRV_CMDS_DIR%/all.clash cannot be opened: FAE\n| saved\n")
+        << saved.out << saved.err;
+    const Words settings = file_words_of(read_whole_file(dir.file("settings.clash")));
+    const Words all = file_words_of(read_whole_file(dir.file("all.clash")));
     // Code 3, 300 + 100 + 50 words, the obstruction list ALL in one word, the
     // exclusion list empty: its flag and the end pair.
     ASSERT_EQ(settings.size(), 455U);
