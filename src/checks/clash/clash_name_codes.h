@@ -46,6 +46,15 @@ inline constexpr int32_t kTubeType = name_code("TUBI");
 inline constexpr int32_t kPanelType = name_code("PANE");
 inline constexpr int32_t kStructureType = name_code("STRU");
 
+// The representations of a structural member are placed by its nearest
+// owner with a position; a panel, a generic section (also by its type word)
+// and a copied fitting keep their own frame, the copy the frame its
+// reference names.
+inline constexpr int32_t kPositionAttribute = name_code("POS");
+inline constexpr int32_t kGenericSectionType = name_code("GENSEC");
+inline constexpr int32_t kCopiedFittingType = name_code("COFI");
+inline constexpr int32_t kCopiedFrameAttribute = name_code("FREF");
+
 // The clash facility's types: the two containers whose members are sought,
 // the groups a check expands, the significant flag, and the noun property
 // that names the type a command's type word stands for.

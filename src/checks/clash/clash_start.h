@@ -3,7 +3,7 @@
 // the map change list (MPCNIT), the clash facility, the spatial-map state, the clearance and
 // the read/write mode of the clash-list display.
 // MAPSTA and MUSVMP are implemented in mapupdate/, DCXINI in krvclx/,
-// UQCLRN in clx_action/ and the display record in pending.cpp.
+// UQCLRN in clx_action/ and the display record in krvclx/.
 #include <cstdint>
 
 #include "checks/clash/maplist/change_list.h"

@@ -89,7 +89,7 @@ void VKRVDL(PlugElement element, int32_t type) {
     if (in_graphics_mode()) {
         leave_drawing(element, type);
         set_database_changed();
-        if (clash_highlight_record().shown) CHLLOL();
+        if (highlight_count() > 0) CHLLOL();
     }
     send_host_event(kHostElementDeleted, reference_text(element), "");
 }
@@ -101,7 +101,7 @@ void KRVDLG(std::span<const int32_t, 2> element, int32_t type) {
         const DB_StackGuard keep;
         if (go_to_reference(element)) {
             leave_drawing(element, type);
-            if (clash_highlight_record().shown) CHLLOL();
+            if (highlight_count() > 0) CHLLOL();
         }
         db_clear_error();
     }

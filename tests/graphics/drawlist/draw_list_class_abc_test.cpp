@@ -91,7 +91,7 @@ std::string segment_colour(std::string_view name) {
 }
 
 std::string highlights_line() {
-    return "highlighted " + std::to_string(clash_highlight_record().highlighted.size()) + ", /PUMP colour " +
+    return "highlighted " + std::to_string(highlight_count()) + ", /PUMP colour " +
            segment_colour("/PUMP") + ", /VESSEL colour " + segment_colour("/VESSEL");
 }
 

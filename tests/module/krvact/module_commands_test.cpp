@@ -38,7 +38,7 @@ protected:
         debug_command_record() = DebugCommandRecord{};
         interdb_macro_table() = InterDatabaseMacroTable{};
         interdb_macro_number() = 0;
-        clash_highlight_record().automatic_update = false;
+        clash_display_lists().automatic_update = false;
         CommandLineTest::TearDown();
     }
     void debug(int32_t step, int32_t value = 0) {
@@ -119,10 +119,10 @@ TEST_F(ModuleCommands, TheAutomaticClashUpdateFollowsOnAndOff) {
     int32_t step = 4;
     TKSONO(-1);
     KRVCL(step);
-    EXPECT_TRUE(clash_highlight_record().automatic_update);
+    EXPECT_TRUE(clash_display_lists().automatic_update);
     TKSONO(0);
     KRVCL(step);
-    EXPECT_FALSE(clash_highlight_record().automatic_update);
+    EXPECT_FALSE(clash_display_lists().automatic_update);
 }
 
 }  // namespace

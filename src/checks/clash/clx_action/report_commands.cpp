@@ -8,6 +8,7 @@
 #include "checks/clash/clx_action/clash_settings.h"
 #include "checks/clash/clx_clash/clash_store.h"
 #include "checks/clash/clx_report/clash_report.h"
+#include "checks/clash/clx_report/clash_save_file.h"
 #include "database/project/command_abort.h"
 #include "module/sp/token_accessors.h"
 #include "runtime/messages/message_routines.h"
@@ -127,7 +128,7 @@ void open_file(int32_t mode) {
     if (mode == 1) {
         int32_t status = 0;
         CREST(file, status);
-        FHLOSE(file, "KEEP");
+        close_clash_file(file);
         if (status != 0) ERROR(69, 29, true);
         return;
     }
@@ -135,7 +136,8 @@ void open_file(int32_t mode) {
     if (choice == 1 || choice == 4) CSAVEA(file);
     if (choice == 2 || (choice == 4 && settings.lastCheckMode != 0)) CSAVEC(file);
     if (choice == 3 || choice == 4) CSAVES(file);
-    FHLOSE(file, "KEEP");
+    // A file that could not be written whole leaves the old one in place.
+    if (!close_clash_file(file)) FLOERM(name);
 }
 
 }  // namespace

@@ -95,6 +95,13 @@ void read_entry(int32_t record, int32_t word, std::span<int32_t, 2> other, bool&
 
 }  // namespace
 
+int32_t clash_mark_reported(int32_t record, int32_t mark_word) {
+    const int32_t base = clash_store().report_series_base;
+    const int32_t times = std::clamp(HGETI1(record, mark_word) - base + 1, 0, kMaxTimesReported);
+    HPUTI1(record, mark_word, base + times);
+    return times;
+}
+
 void CLRADD(std::span<const int32_t, 2> key1, std::span<const int32_t, 2> key2, int32_t code, int32_t number,
             std::span<const float, 3> position) {
     if (!add_entry(key1, key2, code, number, position)) return;
@@ -150,9 +157,8 @@ void CLROUT(bool start, std::span<const int32_t, 2> reference, bool tube, std::s
     if (end) return;
     store.report_word += kClashEntryWords;
     read_entry(record, word, other, other_tube, code, position);
-    times_reported = std::clamp(HGETI1(record, word + 2) - store.report_series_base + 1, 0, kMaxTimesReported);
+    times_reported = clash_mark_reported(record, word + 2);
     const int32_t mark = store.report_series_base + times_reported;
-    HPUTI1(record, word + 2, mark);
     const int32_t stored = HGETI1(record, word + 4);
     number = stored < 0 ? -stored : stored;
     const bool numbered_now = stored == 0;

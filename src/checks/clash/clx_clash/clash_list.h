@@ -36,6 +36,9 @@ void CLROUT(bool start, std::span<const int32_t, 2> reference, bool tube, std::s
 // numbered entries are left out.
 void CLROU2(bool start, std::span<int32_t, 2> reference1, bool& tube1, std::span<int32_t, 2> reference2,
             bool& tube2, int32_t& code, int32_t& number, std::span<float, 3> position, bool& end);
+// Marks the output word of an entry (clash or approval) as reported once
+// more in the current report series; the times it was reported in it.
+int32_t clash_mark_reported(int32_t record, int32_t mark_word);
 // Empties the clash list and the tested-pairs table.
 void CLRNON();
 

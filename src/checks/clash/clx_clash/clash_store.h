@@ -58,6 +58,8 @@ struct ClashStore {
     int32_t walk_bucket = 0;
     int32_t report_record = 0;
     int32_t report_word = 0;
+    int32_t approval_report_record = 0;
+    int32_t approval_report_word = 0;
     int32_t save_record = 0;
     int32_t save_word = 0;
     std::array<int32_t, 5> last_returned{};

@@ -4,11 +4,13 @@
 
 #include <array>
 #include <bit>
-#include <cstdio>
-#include <string>
 
 #include "checks/clash/clx_clash/clash_store.h"
-#include "runtime/trace/value_tracers.h"
+#include "checks/clash/clx_report/report_formatting.h"
+#include "database/changes/dbgenlib/current_element_reads.h"
+#include "database/kernel/interface/error_state.h"
+#include "database/kernel/interface/stack_guard.h"
+#include "runtime/output/channels.h"
 #include "system/memory/memory_areas.h"
 
 namespace krv {
@@ -19,12 +21,6 @@ constexpr int32_t kWordsPerFailure = 5;
 int32_t& failure_list() {
     static int32_t list = 0;
     return list;
-}
-
-std::string three_decimals(float value) {
-    std::array<char, 48> text{};
-    std::snprintf(text.data(), text.size(), "%.3f", static_cast<double>(value));
-    return text.data();
 }
 
 }  // namespace
@@ -51,22 +47,34 @@ void CLRXFS(int32_t kind, std::span<const int32_t, 2> reference, int32_t represe
 }
 
 void CLRXFI(int32_t kind, std::span<const int32_t, 2> reference, int32_t representation, float distance) {
-    MTRREF("Clasher internal failure  -  ", reference, false);
     static constexpr std::array<const char*, 4> kRepresentations{
-        " [???] representation,", " hard representation,", " insulation representation,", " soft representation,"};
-    MTRLAB(kRepresentations[static_cast<std::size_t>(representation >= 1 && representation <= 3 ? representation : 0)]);
-    std::string text = distance <= 0.0F ? " " + three_decimals(-distance) + " mm overlap,"
-                                        : " " + three_decimals(distance) + " mm gap/clearance,";
-    if (kind == 1) {
-        text += " profile expansion failure";
-        if (distance < 0.0F) text += " (in negative)";
-    } else if (kind == 2) {
-        text += " profile contraction failure";
-        if (distance > 0.0F) text += " (in negative)";
-    } else {
-        text += " [???] failure";
+        "$/[???] representation,", "$/hard representation,", "$/insulation representation,",
+        "$/soft representation,"};
+    const ClashKey key{{reference[0], reference[1]}};
+    OCPUSH();
+    OCSEL("DEBUG");
+    OCMES("$/Clasher internal failure  -  ");
+    {
+        const DB_StackGuard kept;
+        go_to_reference(key.reference());
+        CRNEW(key.reference(), key.tube(), false, {});
+        db_clear_error();
     }
-    MTRTXT(text, "", true);
+    OCMES(kRepresentations[static_cast<std::size_t>(representation >= 1 && representation <= 3 ? representation : 0)]);
+    if (distance <= 0.0F) {
+        OCMESR(" $S mm overlap,", -distance, 3);
+    } else {
+        OCMESR(" $S mm gap/clearance,", distance, 3);
+    }
+    if (kind == 1) {
+        OCMES(distance < 0.0F ? " profile expansion failure (in negative)" : " profile expansion failure");
+    } else if (kind == 2) {
+        OCMES(distance > 0.0F ? " profile contraction failure (in negative)" : " profile contraction failure");
+    } else {
+        OCMES(" [???] failure");
+    }
+    OCMES("$/");
+    OCPOP();
 }
 
 void clear_primitive_failures() {

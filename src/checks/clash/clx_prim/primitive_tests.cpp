@@ -7,12 +7,15 @@
 #include <algorithm>
 #include <cmath>
 
+#include "checks/clash/clash_name_codes.h"
 #include "checks/clash/clx_action/clash_settings.h"
 #include "checks/clash/clx_check/pair_decision.h"
 #include "checks/clash/clx_clash/clash_list.h"
 #include "checks/clash/clx_prim/primitive_failures.h"
 #include "database/changes/dbgenlib/current_element_reads.h"
+#include "database/changes/dbgenlib/owner_chain.h"
 #include "database/changes/frame_transforms.h"
+#include "database/dictionary/nounlib/noun_classes.h"
 #include "database/kernel/interface/error_state.h"
 #include "database/kernel/interface/stack_guard.h"
 #include "geometry/backend/elements/element_geometry.h"
@@ -87,6 +90,16 @@ struct ScanScope {
     ScanScope& operator=(const ScanScope&) = delete;
 };
 
+// A generic section named through the type word keeps its own frame, as
+// the generic section type does.
+bool typed_as_generic_section() {
+    if (current_element_type() == clash_codes::kGenericSectionType) return true;
+    int32_t word = 0;
+    const bool read = read_integer(kTypeWordAttribute, word);
+    db_clear_error();
+    return read && word == clash_codes::kGenericSectionType;
+}
+
 bool empty_box(const std::array<float, 3>& low, const std::array<float, 3>& high) {
     for (std::size_t k = 0; k < 3; ++k) {
         if (low[k] > high[k]) return true;
@@ -107,42 +120,76 @@ bool CLWANT(std::span<int32_t, 2> /*levels*/, int32_t& clash_class, int32_t& /*l
     return record.soft_wanted;
 }
 
-int32_t CLCACH(bool tube, int32_t level, bool soft_wanted, bool& soft_seen) {
+int32_t CLCACH(bool tube, int32_t level, bool soft_wanted, std::span<const float, 12> world, bool& soft_seen) {
     const ScanScope scope(level, soft_wanted);
     int32_t id = 0;
-    std::array<float, 12> placement{};
-    const int32_t code = tube ? GTTUBG(id, placement) : GTGEOM(id, placement);
+    // The geometry's own transform is the element's place in its owner,
+    // which the world transform already holds.
+    std::array<float, 12> own{};
+    const int32_t code = tube ? GTTUBG(id, own) : GTGEOM(id, own);
     db_clear_error();
     soft_seen = want_record().soft_seen;
     if (id == 0 || code <= 0) return 0;
     int32_t worst = 0;
     const int32_t valid = GMVTRE(id, worst);
-    int32_t status = 0;
-    WSTRAM(placement, status);
-    db_clear_error();
-    if ((valid != 1 && valid != 7) || status != 0) {
+    if (valid != 1 && valid != 7) {
         GMRTRE(id);
         return 0;
     }
     const int32_t transform = GMCTRA();
-    GMTS12(transform, placement);
+    GMTS12(transform, world);
     const int32_t combination = GMCCOM(entry_codes::kComplex);
     GMAMEM(id, transform, combination);
     return combination;
 }
 
+bool CLPLAC(std::span<const int32_t, 2> reference, bool tube, std::span<float, 12> world) {
+    const DB_StackGuard kept;
+    if (!go_to_reference(reference)) {
+        db_clear_error();
+        return false;
+    }
+    const int32_t type = current_element_type();
+    const bool own_frame = type == clash_codes::kPanelType || type == clash_codes::kCopiedFittingType;
+    int32_t status = 0;
+    if (IFCOMP(type) == 1 && !own_frame && (tube || !typed_as_generic_section())) {
+        CLIMBA(clash_codes::kPositionAttribute, status);
+    } else if (!tube && IPFCOM(type) == 0) {
+        // A copied fitting is measured against the frame its copy names.
+        const DB_StackGuard copy_kept;
+        CLIMB(clash_codes::kCopiedFittingType, status);
+        std::array<int32_t, 2> frame{};
+        const bool named = status == 0 && read_reference(clash_codes::kCopiedFrameAttribute, frame) &&
+                           !is_null_reference(frame) && go_to_reference(frame);
+        db_clear_error();
+        if (named) {
+            WSTRAM(world, status);
+            db_clear_error();
+            return status == 0;
+        }
+        status = 0;
+    }
+    db_clear_error();
+    if (status != 0) return false;
+    WSTRAM(world, status);
+    db_clear_error();
+    return status == 0;
+}
+
 void CLPRMI(std::span<const int32_t, 2> reference, bool tube, bool insulation, std::array<int32_t, 3>& items) {
     items = {};
+    std::array<float, 12> world{};
+    if (!CLPLAC(reference, tube, world)) return;
     const DB_StackGuard kept;
     if (!go_to_reference(reference)) return db_clear_error();
     bool soft_seen = false;
     bool seen = false;
-    items[0] = CLCACH(tube, 0, false, soft_seen);
+    items[0] = CLCACH(tube, 0, false, world, soft_seen);
     if (insulation) {
-        items[1] = CLCACH(tube, 1, false, seen);
+        items[1] = CLCACH(tube, 1, false, world, seen);
         soft_seen = soft_seen || seen;
     }
-    if (soft_seen) items[2] = CLCACH(tube, 1, true, seen);
+    if (soft_seen) items[2] = CLCACH(tube, 1, true, world, seen);
 }
 
 void CLPRIM(std::span<const int32_t, 2> reference, bool tube, bool insulation, std::array<int32_t, 3>& items) {

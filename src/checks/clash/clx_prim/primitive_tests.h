@@ -18,10 +18,14 @@ void CLCLCA();
 
 // The three items of an element, newly built.
 void CLPRMI(std::span<const int32_t, 2> reference, bool tube, bool insulation, std::array<int32_t, 3>& items);
-// One representation of the current element (its tube) placed in the world:
-// level 0 hard, 1 with insulation; soft_seen tells whether a soft primitive
-// was met. 0 when nothing valid was built.
-int32_t CLCACH(bool tube, int32_t level, bool soft_wanted, bool& soft_seen);
+// The world transform the element's (its tube's) representations are placed
+// by: a structural member's nearest positioned owner, a copied fitting's
+// frame element, else the element's own. False when it cannot be had.
+bool CLPLAC(std::span<const int32_t, 2> reference, bool tube, std::span<float, 12> world);
+// One representation of the current element (its tube), its geometry placed
+// by world: level 0 hard, 1 with insulation; soft_seen tells whether a soft
+// primitive was met. 0 when nothing valid was built.
+int32_t CLCACH(bool tube, int32_t level, bool soft_wanted, std::span<const float, 12> world, bool& soft_seen);
 // The geometry callback of the representations: hard primitives, and soft
 // ones when they are wanted.
 bool CLWANT(std::span<int32_t, 2> levels, int32_t& clash_class, int32_t& logical1, int32_t& logical2,

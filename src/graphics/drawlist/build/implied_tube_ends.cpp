@@ -167,7 +167,20 @@ bool LIMPOK(std::span<const float, 3> arrive_position, std::span<const float, 3>
     return both;
 }
 
-void BLDIMP(std::span<const int32_t, 2> element) {
+namespace {
+
+// The point at a distance from the start along the line to the end.
+Vec along(const Vec& start, const Vec& end, float distance) {
+    const Vec v = difference(end, start);
+    const float length = std::hypot(v[0], v[1], v[2]);
+    if (!(length > 0.0F)) return start;
+    const float t = std::clamp(distance / length, 0.0F, 1.0F);
+    return {start[0] + t * v[0], start[1] + t * v[1], start[2] + t * v[2]};
+}
+
+// The piece in front of the element, or of it only the part between two
+// distances from its arrive end.
+void build_piece(std::span<const int32_t, 2> element, const float* part) {
     const DB_StackGuard keep;
     if (!go_to_reference(element)) {
         db_clear_error();
@@ -190,8 +203,13 @@ void BLDIMP(std::span<const int32_t, 2> element) {
     int32_t context_type = 0;
     CGTCT2(context, context_type);
     CSTCT2(element, type);
-    const Ends ends = tube_ends(element);
+    Ends ends = tube_ends(element);
     CSTCT2(context, context_type);
+    if (part != nullptr) {
+        const Vec arrive = ends.arrive;
+        ends.arrive = along(arrive, ends.leave, part[0]);
+        ends.leave = along(arrive, ends.leave, part[1]);
+    }
     std::array<float, 12> piece{};
     TUMAT(ends.arrive, ends.arrive_direction, ends.leave, piece);
     std::array<float, 12> duct = piece;
@@ -215,6 +233,15 @@ void BLDIMP(std::span<const int32_t, 2> element) {
     } else if (ends.leave_exists && ends.leave_valid) {
         draw_stub(matrices.centre_line, ends.leave, ends.leave_direction, ends.leave_bore);
     }
+}
+
+}  // namespace
+
+void BLDIMP(std::span<const int32_t, 2> element) { build_piece(element, nullptr); }
+
+void build_implied_tube_part(std::span<const int32_t, 2> element, float from, float to) {
+    const std::array<float, 2> part{from, to};
+    build_piece(element, part.data());
 }
 
 }  // namespace krv

@@ -28,6 +28,10 @@ bool LIMPOK(std::span<const float, 3> arrive_position, std::span<const float, 3>
 // translucent copy into the segment (-w0, -w1) when insulation or
 // obstruction is shown translucent. The current-element stack is kept.
 void BLDIMP(std::span<const int32_t, 2> element);
+// Only the part of that piece between two distances from its arrive end,
+// into the open segment; a part of a piece that cannot be drawn straight
+// is drawn as BLDIMP draws the whole.
+void build_implied_tube_part(std::span<const int32_t, 2> element, float from, float to);
 
 // The piece's body (cylinder or duct) from the tube catalogue's members at
 // the level, or its centre line; the element's outside diameter when the

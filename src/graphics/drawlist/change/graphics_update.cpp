@@ -38,7 +38,7 @@ void UPDATD() {
         DB_UserChanges::TransmitChanges();
         UPGRPH();
         UPCACP();
-        if (clash_highlight_record().shown) UPCLSH();
+        if (highlight_count() > 0) UPCLSH();
         if (draw_list_record().draw_list_changed) {
             KRVDBP();
             tell_host_current_element();

@@ -26,8 +26,6 @@ using namespace drawlist_names;
 
 constexpr int32_t kCurrentGroupColour = 195;
 
-bool clash_coloured(std::span<const int32_t, 2> element) { return CHLCOD(element) != 0; }
-
 // The colour of a node type from the representation settings; false for
 // other types.
 bool node_colour(int32_t type, int32_t& colour) {

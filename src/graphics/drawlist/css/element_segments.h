@@ -47,6 +47,9 @@ void SEGCRE(SegmentWords name);
 void SEGNEW(SegmentWords name);
 // Deletes the segment when it exists and builds it again.
 void SEGREP(SegmentWords name);
+// Deletes a tube-piece segment when it exists and defines it again empty in
+// its place, left open.
+void tube_segment_renew(SegmentWords name);
 
 // Opens the segment when it exists.
 void SEGOPN(SegmentWords name, bool& found);

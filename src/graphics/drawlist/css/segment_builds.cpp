@@ -47,6 +47,23 @@ int32_t point_host(ElementRef& host) {
     return current_element_type();
 }
 
+// Opens the segment a tube-piece segment of the element is defined under:
+// the element's own for the types that hold their tube inside, else its
+// owner.
+void open_tube_place(const ElementRef& element) {
+    int32_t type = 0;
+    {
+        const DB_StackGuard keep;
+        if (go_to_reference(element)) type = current_element_type();
+        db_clear_error();
+    }
+    const pelvane::SegmentName own{element[0], element[1]};
+    if (pelvane::GLXIST(own) == 1) {
+        pelvane::GLGOTO(own);
+        if (!drawlist_names::is_one_of(roles::kTubeInsideOwnSegmentTypes, type)) pelvane::GLOWNR();
+    }
+}
+
 }  // namespace
 
 void SEGCRE(SegmentWords name) {
@@ -101,20 +118,18 @@ void SEGREP(SegmentWords name) {
     }
     const ElementRef element = roles::element_of(name);
     if (tube_too_short(element)) return;
-    int32_t type = 0;
-    {
-        const DB_StackGuard keep;
-        if (go_to_reference(element)) type = current_element_type();
-        db_clear_error();
-    }
-    const pelvane::SegmentName own{element[0], element[1]};
-    if (pelvane::GLXIST(own) == 1) {
-        pelvane::GLGOTO(own);
-        if (!drawlist_names::is_one_of(roles::kTubeInsideOwnSegmentTypes, type)) pelvane::GLOWNR();
-    }
+    open_tube_place(element);
     pelvane::GLDFSG(pelvane::kChildSegment, segment);
     BLDIMP(element);
     pelvane::GLOWNR();
+}
+
+void tube_segment_renew(SegmentWords name) {
+    const Trace trace("css/tube_segment_renew");
+    const pelvane::SegmentName segment = segment_of(name);
+    if (pelvane::GLXIST(segment) == 1) pelvane::GLDELE(segment);
+    open_tube_place(roles::element_of(name));
+    pelvane::GLDFSG(pelvane::kChildSegment, segment);
 }
 
 }  // namespace krv

@@ -11,6 +11,7 @@
 #include "database/kernel/interface/stack_guard.h"
 #include "database/kernel/interface/tree_calls.h"
 #include "database/project/command_abort.h"
+#include "graphics/drawlist/build/representation_settings.h"
 #include "graphics/drawlist/drawlist_name_codes.h"
 #include "graphics/drawlist/highlight/highlight_commands.h"
 #include "graphics/drawlist/highlight/highlight_messages.h"
@@ -128,10 +129,8 @@ void HLID(int32_t& step) {
         case 9: state.colour = UQCOLN(); break;
         case 8:
             on_shown_item(state, true, [&state](const ElementRef& item) {
-                const ClashHighlightRecord& clash = clash_highlight_record();
                 if (state.length_given) {
-                    PRTHIL(item, state.kind, state.length, state.colour, clash.length_state[0],
-                           clash.length_state[1]);
+                    PRTHIL(item, state.kind, state.length, state.colour, representation_settings().words[0]);
                 } else {
                     CHLHIL(item, true, -state.colour);
                 }

@@ -15,7 +15,7 @@ void KRVCL(int32_t& step) {
         case 2: return UPDATD();
         case 3: return CHLLOL();
         case 4:
-            clash_highlight_record().automatic_update = (TKONOF() & 1) != 0;
+            clash_display_lists().automatic_update = (TKONOF() & 1) != 0;
             return;
         case 5: return CKLDIS();
         case 6: return CKLMTY();

@@ -57,12 +57,18 @@ std::vector<Listed> listed_clashes() {
 void clashes(const std::string& typed) {
     type_command_line(typed);
     std::vector<std::string> found;
+    // The report numbers one entry of each clash and leaves its mirror
+    // out of the walk: each pair is shown once, by name, whichever entry
+    // stands for it.
     for (const Listed& c : listed_clashes()) {
-        if (name_of(c.first) > name_of(c.second)) continue;
-        found.push_back(name_of(c.first) + "-" + name_of(c.second) + " " + std::to_string(c.code) + " at " +
-                        real(c.at[0]) + " " + real(c.at[1]) + " " + real(c.at[2]));
+        const bool turned = name_of(c.first) > name_of(c.second);
+        int32_t code = c.code;
+        if (turned) CLCVRT(c.code, code);
+        found.push_back(name_of(turned ? c.second : c.first) + "-" + name_of(turned ? c.first : c.second) + " " +
+                        std::to_string(code) + " at " + real(c.at[0]) + " " + real(c.at[1]) + " " + real(c.at[2]));
     }
     std::sort(found.begin(), found.end());
+    found.erase(std::unique(found.begin(), found.end()), found.end());
     std::string text = "clashes:";
     for (const std::string& f : found) text += " " + f + ";";
     line(text + " list " + std::to_string(clash_settings().checkListCount));
@@ -118,6 +124,7 @@ void classes() {
 
 int boxes_are_classed() {
     DCXINI();
+    silence_report();
     line("--- checks");
     classes();
     line("--- end");
@@ -153,6 +160,7 @@ TEST_F(ClashCheck, TheMarginAndTheBoxClassFollowTheSettings) {
 
 int zone_is_checked() {
     DCXINI();
+    silence_report();
     line("--- checks");
     // A selection takes BOX as an element type, so the check list comes on a
     // line of its own.
@@ -228,6 +236,7 @@ TEST_F(ClashCheck, ABoxCheckFindsTheZonesClashTouchAndClearance) {
 
 int large_box_is_found() {
     DCXINI();
+    silence_report();
     line("--- checks");
     // A box of 25 m, on the top level of the map, whose minimum X is below
     // 0, and a small box inside it, filed by a build (the child has no

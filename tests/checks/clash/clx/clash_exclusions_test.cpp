@@ -76,6 +76,7 @@ void pairs_after(const std::string& typed) {
 
 int lists_are_made() {
     DCXINI();
+    silence_report();
     line("--- checks");
     for (const bool option_2 : {false, true}) {
         connections("/P100/EL1", false, option_2);

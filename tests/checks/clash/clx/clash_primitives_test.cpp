@@ -5,13 +5,17 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <array>
 #include <string>
 #include <vector>
 
 #include "checks/clash/clash_start.h"
+#include "checks/clash/maplist/change_list.h"
 #include "checks/clash/clx_clash/clash_list.h"
 #include "checks/clash/clx_prim/primitive_tests.h"
+#include "geometry/backend/element_boxes.h"
+#include "geometry/modeller/gm_forms_item_queries.h"
 #include "database/kernel/interface/current_element_calls.h"
 #include "clash_child_checks.h"
 #include "project_commands_fixture.h"
@@ -21,29 +25,6 @@ namespace {
 
 using ClashPrimitives = ProjectCommands;
 
-void found_after(const std::string& typed) {
-    type_command_line(typed);
-    std::vector<std::string> found;
-    std::array<int32_t, 2> first{};
-    std::array<int32_t, 2> second{};
-    std::array<float, 3> at{};
-    bool first_tube = false;
-    bool second_tube = false;
-    int32_t code = 0;
-    int32_t number = 0;
-    bool end = false;
-    for (bool start = true;; start = false) {
-        CLROU2(start, first, first_tube, second, second_tube, code, number, at, end);
-        if (end) break;
-        if (name_of(first) < name_of(second)) found.push_back(name_of(first) + "-" + name_of(second) + " " +
-                                                              std::to_string(code));
-    }
-    std::sort(found.begin(), found.end());
-    std::string text = typed + ":";
-    for (const std::string& f : found) text += " " + f;
-    line(text);
-}
-
 std::string items_text(const std::array<int32_t, 3>& items) {
     std::string text;
     for (const int32_t item : items) text += item == 0 ? " none" : " item";
@@ -52,6 +33,7 @@ std::string items_text(const std::array<int32_t, 3>& items) {
 
 int zone_is_checked_on_shapes() {
     DCXINI();
+    silence_report();
     line("--- checks");
     type_command_line("CLASH /ZONEC");
     found_after("CLASH CHECK");
@@ -96,6 +78,61 @@ TEST_F(ClashPrimitives, TheZoneIsCheckedOnTheShapesOfItsElements) {
               "/BSOFT\n"
               "soft box: none none item\n"
               "--- end\n")
+        << outcome.err;
+}
+
+// The hard representation of each element must stand where the element is:
+// where its box is, also under a turned zone, and a panel's loop in the
+// panel's frame. The sample's generic section and panel are made hard
+// first.
+std::string limits_text(int32_t item) {
+    constexpr std::array<float, 12> kIdentity{1, 0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0};
+    if (item == 0) return " no item";
+    std::array<float, 3> low{};
+    std::array<float, 3> high{};
+    GMQLIM(item, kIdentity, low, high);
+    std::string text;
+    for (std::size_t k = 0; k < 3; ++k) text += " " + real(low[k]) + ".." + real(high[k]);
+    return text;
+}
+
+int representations_stand_where_the_elements_are() {
+    DCXINI();
+    MPCNIT();
+    for (const char* typed : {"/KNEE", "OBST 2", "/DECK", "OBST 2"}) type_command_line(typed);
+    for (const char* name : {"/BC1", "/BOXA", "/PUMPA-MOTOR", "/CASING"}) {
+        std::array<int32_t, 3> items{};
+        CLPRIM(sample_element(name), false, false, items);
+        std::array<float, 6> box{};
+        int32_t status = 0;
+        BOXALL(sample_element(name), box, status);
+        std::string boxed;
+        for (std::size_t k = 0; k < 3; ++k) boxed += " " + real(box[k]) + ".." + real(box[k + 3]);
+        const std::string limits = limits_text(items[0]);
+        line(std::string(name) + (status == 0 && limits == boxed ? " at its box" : limits + " box" + boxed));
+    }
+    for (const char* name : {"/KNEE", "/DECK", "/DECK-L"}) {
+        std::array<int32_t, 3> items{};
+        CLPRIM(sample_element(name), false, false, items);
+        line(std::string(name) + limits_text(items[0]));
+    }
+    CLCLCA();
+    return 0;
+}
+
+TEST_F(ClashPrimitives, RepresentationsStandWhereTheElementsAre) {
+    const Outcome outcome = check_on_design(representations_stand_where_the_elements_are);
+    ASSERT_EQ(outcome.status, 0) << outcome.out << outcome.err;
+    EXPECT_EQ(checks_of(outcome.out),
+              "/KNEE\n/DECK\n"
+              "/BC1 at its box\n/BOXA at its box\n/PUMPA-MOTOR at its box\n/CASING at its box\n"
+              // The spine runs 1000 along X and Y from the section's
+              // position (0 2000 0).
+              "/KNEE 0..1000 2000..3000 0..0\n"
+              // The loop of 4000 by 1000 and 10 high from the panel's
+              // position (0 -500 3000), also when asked for the loop.
+              "/DECK 0..4000 -500..500 3000..3010\n"
+              "/DECK-L 0..4000 -500..500 3000..3010\n")
         << outcome.err;
 }
 

@@ -84,7 +84,7 @@ int highlight_checks() {
     show_elements({"/VESSEL", "/PUMP"});
     type_command_line("UNHIGHLIGHT ALL");
     show_elements({"/PUMP"});
-    check_output_line("recorded " + std::to_string(clash_highlight_record().highlighted.size()));
+    check_output_line("recorded " + std::to_string(highlight_count()));
 
     check_output_line("- items by kind");
     type_command_line("HIGHLIGHT ITEM COMPONENT /EL1");
@@ -111,7 +111,7 @@ int highlight_checks() {
     type_command_line("UNHIGHLIGHT ITEM TEE /P2/B1");
     show("-/EL1", tube_piece("/EL1"));
     show("-/P2-T1", tube_piece("/P2-T1"));
-    check_output_line("recorded " + std::to_string(clash_highlight_record().highlighted.size()));
+    check_output_line("recorded " + std::to_string(highlight_count()));
 
     check_output_line("- the clip box");
     show_record();
