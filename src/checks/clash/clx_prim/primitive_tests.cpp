@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <unordered_map>
 
 #include "checks/clash/clash_name_codes.h"
 #include "checks/clash/clx_action/clash_settings.h"
@@ -48,13 +49,24 @@ struct CacheEntry {
 };
 
 // The ring of built representations; positions run on, entry =
-// ((position - 1) mod 2048) + 1.
+// ((position - 1) mod 2048) + 1. A hit empties its entry and the items go
+// in again as the newest, so each element has at most one live entry: the
+// index finds it without walking the ring.
 struct PrimitiveCache {
     std::vector<CacheEntry> ring = std::vector<CacheEntry>(kRingEntries);
     int64_t first = 1;
     int64_t last = 0;
+    std::unordered_map<uint64_t, int64_t> index;
     CacheEntry& at(int64_t position) { return ring[static_cast<std::size_t>((position - 1) % kRingEntries)]; }
 };
+
+// The index key of a reference with its two flags. Reference words are
+// database and sequence numbers, far inside 31 bits.
+uint64_t cache_key(const ElementRef& reference, bool tube, bool insulation) {
+    const auto high = static_cast<uint64_t>(static_cast<uint32_t>(reference[0])) << 33;
+    const auto low = static_cast<uint64_t>(static_cast<uint32_t>(reference[1])) << 2;
+    return high ^ low ^ (tube ? 2U : 0U) ^ (insulation ? 1U : 0U);
+}
 
 PrimitiveCache& primitive_cache() {
     static PrimitiveCache cache;
@@ -154,13 +166,15 @@ bool CLPLAC(std::span<const int32_t, 2> reference, bool tube, std::span<float, 1
     int32_t status = 0;
     if (IFCOMP(type) == 1 && !own_frame && (tube || !typed_as_generic_section())) {
         CLIMBA(clash_codes::kPositionAttribute, status);
-    } else if (!tube && IPFCOM(type) == 0) {
+    } else if (!tube && IPFCOM(type) == 0 && type == clash_codes::kCopiedFittingType) {
         // A copied fitting is measured against the frame its copy names.
+        // The nearest copied fitting at or above an element can only be
+        // the element itself, since a copied fitting owns nothing: no
+        // climb is needed for the others.
         const DB_StackGuard copy_kept;
-        CLIMB(clash_codes::kCopiedFittingType, status);
         std::array<int32_t, 2> frame{};
-        const bool named = status == 0 && read_reference(clash_codes::kCopiedFrameAttribute, frame) &&
-                           !is_null_reference(frame) && go_to_reference(frame);
+        const bool named = read_reference(clash_codes::kCopiedFrameAttribute, frame) && !is_null_reference(frame) &&
+                           go_to_reference(frame);
         db_clear_error();
         if (named) {
             WSTRAM(world, status);
@@ -198,27 +212,36 @@ void CLPRIM(std::span<const int32_t, 2> reference, bool tube, bool insulation, s
         for (int64_t position = cache.first; position <= cache.last; ++position) release(cache.at(position).items);
         cache.first = 1;
         cache.last = 0;
+        cache.index.clear();
         items = {};
         return;
     }
     const ElementRef wanted{reference[0], reference[1]};
+    const uint64_t key = cache_key(wanted, tube, insulation);
     bool hit = false;
-    for (int64_t position = cache.last; position >= cache.first; --position) {
-        CacheEntry& entry = cache.at(position);
-        if (entry.reference != wanted || entry.tube != tube || entry.insulation != insulation) continue;
-        items = entry.items;
-        entry = CacheEntry{};
-        hit = true;
-        break;
+    if (const auto found = cache.index.find(key); found != cache.index.end()) {
+        CacheEntry& entry = cache.at(found->second);
+        if (entry.reference == wanted && entry.tube == tube && entry.insulation == insulation) {
+            items = entry.items;
+            entry = CacheEntry{};
+            hit = true;
+        }
+        cache.index.erase(found);
     }
     if (!hit) CLPRMI(reference, tube, insulation, items);
     if (cache.last - cache.first + 1 >= kRingEntries) {
-        release(cache.at(cache.first).items);
-        cache.at(cache.first) = CacheEntry{};
+        CacheEntry& oldest = cache.at(cache.first);
+        release(oldest.items);
+        if (const auto found = cache.index.find(cache_key(oldest.reference, oldest.tube, oldest.insulation));
+            found != cache.index.end() && found->second == cache.first) {
+            cache.index.erase(found);
+        }
+        oldest = CacheEntry{};
         ++cache.first;
     }
     ++cache.last;
     cache.at(cache.last) = {wanted, tube, insulation, items};
+    cache.index[key] = cache.last;
 }
 
 void CLCLCA() {

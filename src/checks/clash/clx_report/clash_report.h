@@ -1,7 +1,9 @@
 #pragma once
 // The clash report on the channel "REPORT", its templates and the clash
 // save file.
-// Implemented in pending.cpp.
+// Implemented in clash_report.cpp (the report), report_templates.cpp (the
+// template file and a file that cannot be opened) and pending.cpp (the
+// clash file).
 #include <array>
 #include <cstdint>
 #include <span>

@@ -46,6 +46,15 @@ int zone_is_checked_on_shapes() {
     CLPRIM(sample_element("/BC1"), false, false, first);
     CLPRIM(sample_element("/BC1"), false, false, again);
     line("BC1:" + items_text(first) + (first == again ? ", the same again" : ", built again"));
+    // Handed out again it is the newest entry; another element's items and
+    // /BC1's with insulation are entries of their own.
+    std::array<int32_t, 3> other{};
+    std::array<int32_t, 3> insulated{};
+    CLPRIM(sample_element("/BC2"), false, false, other);
+    CLPRIM(sample_element("/BC1"), false, true, insulated);
+    CLPRIM(sample_element("/BC1"), false, false, again);
+    line(std::string("BC1 after BC2: ") + (first == again ? "the same" : "built again") +
+         (other[0] != first[0] && insulated[0] != first[0] ? ", the others apart" : ", mixed"));
     CLCLCA();
     CLPRIM(sample_element("/BC1"), false, true, after);
     line("BC1 with insulation after release:" + items_text(after));
@@ -72,6 +81,7 @@ TEST_F(ClashPrimitives, TheZoneIsCheckedOnTheShapesOfItsElements) {
               "CLASH CLEARANCE 50 CHECK: /BC1-/BC2 1 /BC4-/BC5 11 /BC5-/BC6 21\n"
               "CLASH OPTION CLASHES ONLY CHECK: /BC1-/BC2 1\n"
               "BC1: item none none, the same again\n"
+              "BC1 after BC2: the same, the others apart\n"
               "BC1 with insulation after release: item item none\n"
               "/ZONEC\n"
               "/EQSOFT\n"
