@@ -103,3 +103,19 @@ void GFX_InsertStepBeforeSPComm::execute(int32_t /*event*/) {}
 void GFX_DeleteStepSPComm::execute(int32_t /*event*/) {}
 
 }  // namespace krv
+
+// ---- The equipment editor's level stack -----------------------------------------------------
+// The level stack is not kept: it holds the selection's current element
+// alone, and rebuilding it changes nothing.
+#include "graphics/managers/modes/gfx_ee_graphics_manager.h"
+#include "graphics/managers/selection/gfx_selected_objects.h"
+
+namespace krv {
+
+const MUVO_Element* GFX_EE_GraphicsManager::levelElement() const {
+    return GFX_SelectedObjects::instance().currentElementElement();
+}
+const MUVO_Element* GFX_EE_GraphicsManager::firstElement() const { return levelElement(); }
+void GFX_EE_GraphicsManager::restoreRepresentation(const MUVO_Element* /*level*/, const MUVO_Element* /*bottom*/) {}
+
+}  // namespace krv

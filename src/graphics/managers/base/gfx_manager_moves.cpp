@@ -46,6 +46,13 @@ void GFX_GraphicsManager::featurePopup(int32_t /*x*/, int32_t /*y*/, V3_View* vi
 
 D3_Transform GFX_GraphicsManager::handleTransform() { return D3_Transform(); }
 
+D3_Transform GFX_GraphicsManager::handleTransformOfCurrent() {
+    const D3_Transform handle = handleTransform();
+    MUVO_Element* current = GFX_SelectedObjects::instance().currentElementElement();
+    if (current == nullptr) return handle;
+    return current->getTransform().inverse() * handle;
+}
+
 void GFX_GraphicsManager::makeHandleOnItem(V3_View* view) {
     // The current object's handle needs a frame of reference; without an
     // object there is none to show.
