@@ -83,7 +83,13 @@ void GFX_Handle::redraw() {
 }
 
 void GFX_Handle::erase() {
-    for (std::unique_ptr<GFX_Segment>* segment : {&geometry_, &aid_, &feature_aid_}) {
+    if (geometry_) geometry_->deleteSegment();
+    geometry_.reset();
+    releaseMoveSegments();
+}
+
+void GFX_Handle::releaseMoveSegments() {
+    for (std::unique_ptr<GFX_Segment>* segment : {&aid_, &feature_aid_}) {
         if (*segment) (*segment)->deleteSegment();
         segment->reset();
     }
@@ -178,6 +184,13 @@ int32_t GFX_Handle::lighterColour(int32_t colour) const {
 void GFX_Handle::setHandleTransform(const D3_Transform& transform) {
     transform_ = transform;
     inverse_ = transform.inverse();
+    // The aids hang beside the geometry, not inside it, and carry the
+    // placement themselves: their feedback is drawn in the handle's axes.
+    for (const GFX_Segment* aid : {aid_.get(), feature_aid_.get()}) {
+        if (!exists(aid)) continue;
+        gfx_goto_segment(aid->name());
+        gfx_set_matrix(transform_);
+    }
 }
 
 void GFX_Handle::setLocked(bool locked) {

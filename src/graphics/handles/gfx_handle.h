@@ -118,6 +118,8 @@ protected:
     // Told after the lock switch changed.
     virtual void lockChanged() {}
     GFX_MovemodeList& moveModeList() { return modes_; }
+    // Deletes the ghost, aid and feature aid segments.
+    void releaseMoveSegments();
     GFX_Segment* geometrySegment() const { return geometry_.get(); }
     GFX_Segment* ghostSegment() const { return ghost_.get(); }
     void setGhostColour(int32_t colour) { ghost_colour_ = colour; }
