@@ -75,6 +75,24 @@ void gfx_set_toggle_button(int32_t form, std::string_view name, bool on) {
 void gfx_register_state_object() {}
 bool gfx_value_form_open() { return false; }
 
+namespace {
+
+double round_to(double value, double increment) {
+    if (increment <= 0.0) return value;
+    const double quotient = value / increment + (value >= 0.0 ? 0.5 : -0.5);
+    return static_cast<double>(static_cast<int32_t>(quotient)) * increment;
+}
+
+}  // namespace
+
+double GFX_SetIncrement::roundToIncrement(double value) const { return round_to(value, linear_); }
+double GFX_SetIncrement::roundToAngle(double degrees) const { return round_to(degrees, angular_); }
+
+GFX_SetIncrement& gfx_increments() {
+    static GFX_SetIncrement increments;
+    return increments;
+}
+
 }  // namespace krv
 
 // ---- The managers of the editing modes ---------------------------------------------------------
