@@ -110,6 +110,7 @@ private:
     void colourPart(const GFX_Movemode& mode, int32_t colour, int32_t cone_state) const;
     void showRotationFeedback(int32_t visibility) const;
     struct AlignmentLook;
+    void drawFootRelationship(const GFX_Feature& feature, int32_t marker_name, int32_t second_name);
     void drawProjectedEdge(const GFX_Feature& feature, const D3_Vector& normal, const AlignmentLook& look);
     void drawEquipmentAlignment(const GFX_Movemode& mode, const GFX_Feature& feature, const D3_Vector& normal);
     void drawEditorAlignment(const GFX_Movemode& mode, const GFX_Feature& feature, const D3_Vector& normal);

@@ -243,17 +243,22 @@ struct GFX_EditorHandle::AlignmentLook {
     int32_t edge_width;
 };
 
-void GFX_EditorHandle::drawEditorAlignment(const GFX_Movemode& /*mode*/, const GFX_Feature& feature,
-                                           const D3_Vector& normal) {
+// From the feature to the foot of its position on the line from the handle
+// through the snap point, and on to the snap point.
+void GFX_EditorHandle::drawFootRelationship(const GFX_Feature& feature, int32_t marker_name, int32_t second_name) {
     const D3_Point position = feature.basePosition();
     const D3_Point snap = feature.pointA();
-    const D3_Point here = currentPosition();
+    const D3_Point p2 = foot(position, snap, snap - currentPosition());
+    openFeatureAid();
+    gfx_define_line(toLocal(position), toLocal(p2), 301);
+    gfx_define_marker(look::kCrossMarker, toLocal(p2), marker_name);
+    gfx_define_line(toLocal(p2), toLocal(snap), second_name);
+}
+
+void GFX_EditorHandle::drawEditorAlignment(const GFX_Movemode& /*mode*/, const GFX_Feature& feature,
+                                           const D3_Vector& normal) {
     if (!is_edge_or_direction(feature)) {
-        openFeatureAid();
-        const D3_Point p2 = foot(position, snap, snap - here);
-        gfx_define_line(toLocal(position), toLocal(p2), 301);
-        gfx_define_marker(look::kCrossMarker, toLocal(p2), 301);
-        gfx_define_line(toLocal(p2), toLocal(snap), 301);
+        drawFootRelationship(feature, 301, 301);
         return;
     }
     drawProjectedEdge(feature, normal, {kPlanePart, 302, kOutlinePart, 303, aidStyle()});
@@ -261,19 +266,13 @@ void GFX_EditorHandle::drawEditorAlignment(const GFX_Movemode& /*mode*/, const G
 
 void GFX_EditorHandle::drawEquipmentAlignment(const GFX_Movemode& mode, const GFX_Feature& feature,
                                               const D3_Vector& normal) {
-    const D3_Point position = feature.basePosition();
-    const D3_Point snap = feature.pointA();
-    const bool turning = mode.isRotationLike();
-    openFeatureAid();
-    if (!turning) {
-        gfx_define_line(toLocal(position), toLocal(snap), 301);
+    if (!mode.isRotationLike()) {
+        openFeatureAid();
+        gfx_define_line(toLocal(feature.basePosition()), toLocal(feature.pointA()), 301);
         return;
     }
     if (!is_edge_or_direction(feature)) {
-        const D3_Point p2 = foot(position, snap, snap - currentPosition());
-        gfx_define_line(toLocal(position), toLocal(p2), 301);
-        gfx_define_marker(look::kCrossMarker, toLocal(p2), 311);
-        gfx_define_line(toLocal(p2), toLocal(snap), 302);
+        drawFootRelationship(feature, 311, 302);
         return;
     }
     drawProjectedEdge(feature, normal, {kStripPart, 305, kEdgePart, 306, kEquipmentEdgeWidth});
