@@ -12,12 +12,12 @@ namespace look = editor_handle;
 namespace {
 
 // Cursor styles of the views while a part of each kind is under the pointer.
-constexpr int32_t kRotateCursor = 31;
-constexpr int32_t kLinearCursor = 27;
-constexpr int32_t kPlanarCursor = 28;
-constexpr int32_t kLockCursor = 37;
+constexpr int32_t kTripodRotateCursor = 31;
+constexpr int32_t kTripodLinearCursor = 27;
+constexpr int32_t kTripodPlanarCursor = 28;
+constexpr int32_t kTripodLockCursor = 37;
 
-bool is_special(const GFX_Movemode& mode) {
+bool tripod_is_special(const GFX_Movemode& mode) {
     return mode == GFX_Movemode::NoMove() || mode == GFX_Movemode::LockMove();
 }
 
@@ -82,9 +82,9 @@ void GFX_EditorHandle::showRotationFeedback(int32_t visibility) const {
 
 void GFX_EditorHandle::prelight(const GFX_Movemode& mode) {
     const GFX_Movemode& current = getMoveMode();
-    if (current != mode && !is_special(current)) colourPart(current, colour(), look::kPlain);
+    if (current != mode && !tripod_is_special(current)) colourPart(current, colour(), look::kPlain);
     showRotationFeedback(look::kHidden);
-    if (is_special(mode)) return;
+    if (tripod_is_special(mode)) return;
     colourPart(mode, lightColour(), look::kStandOut);
     if (mode.isLinear() || mode.isRotation()) showRotationFeedback(look::kShown);
 }
@@ -93,13 +93,13 @@ bool GFX_EditorHandle::setViewCursor(V3_View& view) const {
     const GFX_Movemode& mode = getMoveMode();
     int32_t style = 0;
     if (mode.isRotationLike()) {
-        style = kRotateCursor;
+        style = kTripodRotateCursor;
     } else if (mode.isLinear()) {
-        style = kLinearCursor;
+        style = kTripodLinearCursor;
     } else if (mode.isPlanar()) {
-        style = kPlanarCursor;
+        style = kTripodPlanarCursor;
     } else if (mode == GFX_Movemode::LockMove()) {
-        style = kLockCursor;
+        style = kTripodLockCursor;
     } else {
         return false;
     }

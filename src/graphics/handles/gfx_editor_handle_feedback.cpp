@@ -19,49 +19,51 @@ namespace look = editor_handle;
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
-constexpr double kLegThreshold = 1.0;
-constexpr double kShortEdge = 10.0;
-constexpr double kShortEdgeShare = 0.4;
-constexpr int32_t kPlaneShade = 65;
-constexpr int32_t kOffsetPlaneShade = 93;
-constexpr int32_t kOutlineWidth = 10;
+constexpr double kAidHalfTurn = 3.14159265358979323846;
+constexpr double kAidLegThreshold = 1.0;
+constexpr double kAidShortEdge = 10.0;
+constexpr double kAidShortEdgeShare = 0.4;
+constexpr int32_t kAidPlaneShade = 65;
+constexpr int32_t kAidOffsetPlaneShade = 93;
+constexpr int32_t kAidOutlineWidth = 10;
 // Aid and feature-aid parts of the feature feedback.
-constexpr int32_t kPlanePart = 9;
-constexpr int32_t kOutlinePart = 10;
-constexpr int32_t kOffsetPlanePart = 7;
-constexpr int32_t kOffsetOutlinePart = 8;
-constexpr int32_t kStripPart = 1;
-constexpr int32_t kEdgePart = 2;
-constexpr int32_t kEquipmentEdgeWidth = 30;
+constexpr int32_t kAidPlanePart = 9;
+constexpr int32_t kAidOutlinePart = 10;
+constexpr int32_t kAidOffsetPlanePart = 7;
+constexpr int32_t kAidOffsetOutlinePart = 8;
+constexpr int32_t kAidStripPart = 1;
+constexpr int32_t kAidEdgePart = 2;
+constexpr int32_t kAidEquipmentEdgeWidth = 30;
 
-D3_Point halfway(const D3_Point& a, const D3_Point& b) { return a + (b - a) * 0.5; }
+D3_Point aid_halfway(const D3_Point& a, const D3_Point& b) { return a + (b - a) * 0.5; }
 
-// The point moved along the direction onto the plane; unchanged when the
+// The point moved along the direction aid_onto the plane; unchanged when the
 // direction runs along the plane.
-D3_Point onto(const D3_Plane& plane, const D3_Point& point, const D3_Vector& direction) {
+D3_Point aid_onto(const D3_Plane& plane, const D3_Point& point, const D3_Vector& direction) {
     D3_Point moved = point;
     plane.intersect(point, direction, moved);
     return moved;
 }
 
-D3_Point foot(const D3_Point& point, const D3_Point& on_line, const D3_Vector& direction) {
+D3_Point aid_foot(const D3_Point& point, const D3_Point& on_line, const D3_Vector& direction) {
     if (direction.isZero()) return on_line;
     return D3_Line(on_line, direction, 0).closestPoint(point);
 }
 
-bool is_edge_or_direction(const GFX_Feature& feature) { return feature.isLineKind() || feature.hasDirectedKind(); }
+bool aid_is_edge_or_direction(const GFX_Feature& feature) { return feature.isLineKind() || feature.hasDirectedKind(); }
 
 // The end points of the feature's edge, a short one replaced by a piece of
 // its direction.
-void edge_ends(const GFX_Feature& feature, D3_Point& a, D3_Point& b) {
+void aid_edge_ends(const GFX_Feature& feature, D3_Point& a, D3_Point& b) {
     a = feature.getStart();
     b = feature.getEnd();
-    if (a.distance(b) < kShortEdge) b = feature.basePosition() + feature.direction() * (kShortEdgeShare * feature.size());
+    if (a.distance(b) < kAidShortEdge)
+        b = feature.basePosition() + feature.direction() * (kAidShortEdgeShare * feature.size());
 }
 
-void outline(const std::array<D3_Point, 4>& corners, int32_t name) {
-    for (std::size_t i = 0; i < corners.size(); ++i) gfx_define_line(corners[i], corners[(i + 1) % corners.size()], name);
+void aid_outline(const std::array<D3_Point, 4>& corners, int32_t name) {
+    for (std::size_t i = 0; i < corners.size(); ++i)
+        gfx_define_line(corners[i], corners[(i + 1) % corners.size()], name);
 }
 
 }  // namespace
@@ -77,23 +79,23 @@ void GFX_EditorHandle::drawMoveRelationship(const GFX_Movemode& mode, const D3_P
     const DistanceFormatter distance;
     gfx_define_marker(look::kCrossMarker, look::kOrigin, named ? 181 : 200);
     gfx_define_line(p, look::kOrigin, 200);
-    if (std::abs(x) > kLegThreshold) {
+    if (std::abs(x) > kAidLegThreshold) {
         const D3_Point end(x, 0, 0);
         gfx_define_line(look::kOrigin, end, named ? 201 : 200);
         gfx_define_marker(look::kCrossMarker, end, named ? 211 : 200);
-        gfx_segment_text("X " + distance.format(x), halfway(look::kOrigin, end), 0);
+        gfx_segment_text("X " + distance.format(x), aid_halfway(look::kOrigin, end), 0);
     }
-    if (std::abs(y) > kLegThreshold) {
+    if (std::abs(y) > kAidLegThreshold) {
         const D3_Point from(x, 0, 0);
         const D3_Point end(x, y, 0);
         gfx_define_line(from, end, named ? 203 : 200);
         gfx_define_marker(look::kCrossMarker, end, named ? 213 : 200);
-        gfx_segment_text("Y " + distance.format(y), halfway(from, end), 0);
+        gfx_segment_text("Y " + distance.format(y), aid_halfway(from, end), 0);
     }
-    if (std::abs(z) > kLegThreshold) {
+    if (std::abs(z) > kAidLegThreshold) {
         const D3_Point from(x, y, 0);
         gfx_define_line(from, p, named ? 205 : 200);
-        gfx_segment_text("Z " + distance.format(z), halfway(from, p), 0);
+        gfx_segment_text("Z " + distance.format(z), aid_halfway(from, p), 0);
     }
 }
 
@@ -103,7 +105,7 @@ void GFX_EditorHandle::drawRotationRelationship(const GFX_Movemode& mode, const 
     const D3_Vector a = inverse().applyToVector(to.unit()).unit();
     const D3_Vector d = inverse().applyToVector(from.unit()).unit();
     D3_Vector g = inverse().applyToVector(axis.unit()).unit();
-    double angle = d.angle(a) * 180.0 / kPi;
+    double angle = d.angle(a) * 180.0 / kAidHalfTurn;
     if (g.dot(d.cross(a)) < 0.0) {
         angle = -angle;
         g = -g;
@@ -132,16 +134,16 @@ void GFX_EditorHandle::drawThroughFeatureRelationship(const GFX_Movemode& /*mode
     if (aidSegmentExists()) defineAidSeg();
     const D3_Point position = feature.basePosition();
     const D3_Point snap = feature.pointA();
-    if (is_edge_or_direction(feature)) {
+    if (aid_is_edge_or_direction(feature)) {
         D3_Point a;
         D3_Point b;
-        edge_ends(feature, a, b);
+        aid_edge_ends(feature, a, b);
         const D3_Point here = currentPosition();
         D3_Vector n = plane.normal();
         if (n.dot(-drag_direction) < 0.0) n = -n;
-        const D3_Point a1 = onto(plane, a, n);
-        const D3_Point b1 = onto(plane, b, n);
-        const D3_Point e = foot(here, a1, b1 - a1);
+        const D3_Point a1 = aid_onto(plane, a, n);
+        const D3_Point b1 = aid_onto(plane, b, n);
+        const D3_Point e = aid_foot(here, a1, b1 - a1);
         D3_Limits box;
         for (const D3_Point& p : {here, a1, b1, e}) box.add(p);
         std::array<D3_Point, 4> corners;
@@ -160,7 +162,7 @@ void GFX_EditorHandle::drawThroughFeatureRelationship(const GFX_Movemode& /*mode
             along = D3_Vector(0, 0, 1);
         }
         const D3_Plane through_handle(n, here);
-        for (D3_Point& corner : corners) corner = toLocal(onto(through_handle, corner, along));
+        for (D3_Point& corner : corners) corner = toLocal(aid_onto(through_handle, corner, along));
         const auto open_part = [&](int32_t part) {
             if (variant_.planes_in_aid) {
                 defineAidSeg(part);
@@ -168,20 +170,20 @@ void GFX_EditorHandle::drawThroughFeatureRelationship(const GFX_Movemode& /*mode
                 defineFeatureAidSeg(part);
             }
         };
-        open_part(kPlanePart);
+        open_part(kAidPlanePart);
         look::set_attribute(COLOUR, ghostColour());
         look::set_attribute(MOVING, 0);
-        look::set_attribute(TRANSLUCENCY, kPlaneShade);
+        look::set_attribute(TRANSLUCENCY, kAidPlaneShade);
         gfx_define_polyline({corners.begin(), corners.end()}, 305);
-        open_part(kOutlinePart);
-        look::set_attribute(STYLE_NUMBER, kOutlineWidth);
+        open_part(kAidOutlinePart);
+        look::set_attribute(STYLE_NUMBER, kAidOutlineWidth);
         look::set_attribute(COLOUR, lighterColour(ghostColour()));
         look::set_attribute(MOVING, 0);
         look::set_attribute(TRANSLUCENCY, 1);
         look::set_attribute(VISIBILITY, look::kShown);
         if (feature.hasDirectedKind()) {
             look::set_attribute(DISPLAY_CLASS, 1);
-            outline(corners, 203);
+            aid_outline(corners, 203);
         } else {
             look::set_attribute(DISPLAY_CLASS, 2);
             const D3_Point e_local = toLocal(e);
@@ -197,18 +199,18 @@ void GFX_EditorHandle::drawThroughFeatureRelationship(const GFX_Movemode& /*mode
         if (offset != 0.0) {
             const D3_Vector shift = inverse().applyToVector(n) * offset;
             for (D3_Point& corner : corners) corner += shift;
-            defineAidSeg(kOffsetOutlinePart);
+            defineAidSeg(kAidOffsetOutlinePart);
             look::set_attribute(STYLE_NUMBER, aidStyle());
             look::set_attribute(COLOUR, ghostColour());
             look::set_attribute(MOVING, 0);
             look::set_attribute(TRANSLUCENCY, 1);
             look::set_attribute(VISIBILITY, look::kShown);
             look::set_attribute(DISPLAY_CLASS, 3);
-            outline(corners, 203);
-            open_part(kOffsetPlanePart);
+            aid_outline(corners, 203);
+            open_part(kAidOffsetPlanePart);
             look::set_attribute(COLOUR, ghostColour());
             look::set_attribute(MOVING, 0);
-            look::set_attribute(TRANSLUCENCY, kOffsetPlaneShade);
+            look::set_attribute(TRANSLUCENCY, kAidOffsetPlaneShade);
             look::set_attribute(VISIBILITY, look::kShown);
             gfx_define_polyline({corners.begin(), corners.end()}, 203);
         }
@@ -218,7 +220,7 @@ void GFX_EditorHandle::drawThroughFeatureRelationship(const GFX_Movemode& /*mode
     if (openAid()) {
         look::set_attribute(COLOUR, lighterColour(ghostColour()));
         look::set_attribute(MOVING, 1);
-        if (!text.empty()) gfx_segment_text(text, toLocal(halfway(position, snap)), 0);
+        if (!text.empty()) gfx_segment_text(text, toLocal(aid_halfway(position, snap)), 0);
     }
 }
 
@@ -232,7 +234,7 @@ void GFX_EditorHandle::drawAlignWithFeatureRelationship(const GFX_Movemode& mode
     }
 }
 
-// The nearer end A and the far end B of the edge projected onto the plane
+// The nearer end A and the far end B of the edge projected aid_onto the plane
 // through the snap point, the strip between edge and projection, and two
 // ticks that show the projection runs parallel to the snap direction.
 struct GFX_EditorHandle::AlignmentLook {
@@ -243,12 +245,12 @@ struct GFX_EditorHandle::AlignmentLook {
     int32_t edge_width;
 };
 
-// From the feature to the foot of its position on the line from the handle
+// From the feature to the aid_foot of its position on the line from the handle
 // through the snap point, and on to the snap point.
 void GFX_EditorHandle::drawFootRelationship(const GFX_Feature& feature, int32_t marker_name, int32_t second_name) {
     const D3_Point position = feature.basePosition();
     const D3_Point snap = feature.pointA();
-    const D3_Point p2 = foot(position, snap, snap - currentPosition());
+    const D3_Point p2 = aid_foot(position, snap, snap - currentPosition());
     openFeatureAid();
     gfx_define_line(toLocal(position), toLocal(p2), 301);
     gfx_define_marker(look::kCrossMarker, toLocal(p2), marker_name);
@@ -257,11 +259,11 @@ void GFX_EditorHandle::drawFootRelationship(const GFX_Feature& feature, int32_t 
 
 void GFX_EditorHandle::drawEditorAlignment(const GFX_Movemode& /*mode*/, const GFX_Feature& feature,
                                            const D3_Vector& normal) {
-    if (!is_edge_or_direction(feature)) {
+    if (!aid_is_edge_or_direction(feature)) {
         drawFootRelationship(feature, 301, 301);
         return;
     }
-    drawProjectedEdge(feature, normal, {kPlanePart, 302, kOutlinePart, 303, aidStyle()});
+    drawProjectedEdge(feature, normal, {kAidPlanePart, 302, kAidOutlinePart, 303, aidStyle()});
 }
 
 void GFX_EditorHandle::drawEquipmentAlignment(const GFX_Movemode& mode, const GFX_Feature& feature,
@@ -271,11 +273,11 @@ void GFX_EditorHandle::drawEquipmentAlignment(const GFX_Movemode& mode, const GF
         gfx_define_line(toLocal(feature.basePosition()), toLocal(feature.pointA()), 301);
         return;
     }
-    if (!is_edge_or_direction(feature)) {
+    if (!aid_is_edge_or_direction(feature)) {
         drawFootRelationship(feature, 311, 302);
         return;
     }
-    drawProjectedEdge(feature, normal, {kStripPart, 305, kEdgePart, 306, kEquipmentEdgeWidth});
+    drawProjectedEdge(feature, normal, {kAidStripPart, 305, kAidEdgePart, 306, kAidEquipmentEdgeWidth});
 }
 
 void GFX_EditorHandle::drawProjectedEdge(const GFX_Feature& feature, const D3_Vector& normal,
@@ -284,18 +286,18 @@ void GFX_EditorHandle::drawProjectedEdge(const GFX_Feature& feature, const D3_Ve
     const D3_Point here = currentPosition();
     D3_Point a;
     D3_Point b;
-    edge_ends(feature, a, b);
+    aid_edge_ends(feature, a, b);
     if (b.distance(here) < a.distance(here)) std::swap(a, b);
     const D3_Plane through_snap(normal, snap);
-    const D3_Point a1 = onto(through_snap, a, normal);
-    const D3_Point b1 = onto(through_snap, b, normal);
-    const D3_Point p3 = foot(b, snap, (snap - here).unit());
+    const D3_Point a1 = aid_onto(through_snap, a, normal);
+    const D3_Point b1 = aid_onto(through_snap, b, normal);
+    const D3_Point p3 = aid_foot(b, snap, (snap - here).unit());
     openFeatureAid();
     gfx_define_line(toLocal(b), toLocal(b1), 301);
     gfx_define_line(toLocal(a), toLocal(a1), 301);
     defineFeatureAidSeg(look.strip_part);
     look::set_attribute(MOVING, 0);
-    look::set_attribute(TRANSLUCENCY, kPlaneShade);
+    look::set_attribute(TRANSLUCENCY, kAidPlaneShade);
     gfx_define_polyline({toLocal(b1), toLocal(b), toLocal(a), toLocal(a1)}, look.strip_name);
     defineFeatureAidSeg(look.edge_part);
     look::set_attribute(MOVING, 1);
@@ -309,7 +311,7 @@ void GFX_EditorHandle::drawProjectedEdge(const GFX_Feature& feature, const D3_Ve
     const D3_Vector e = (toLocal(snap) - look::kOrigin).unit();
     const D3_Vector l = (toLocal(p3) - b1_local).unit();
     const D3_Vector half_tick = e * (0.15 * s);
-    const D3_Point first = halfway(a1_local, b1_local) + l * (0.05 * s);
+    const D3_Point first = aid_halfway(a1_local, b1_local) + l * (0.05 * s);
     const D3_Point second = look::kOrigin + (e * 0.5 - l * 0.05) * s;
     gfx_define_line(first - half_tick, first + half_tick, look.edge_name);
     gfx_define_line(second - half_tick, second + half_tick, look.edge_name);

@@ -12,16 +12,16 @@ namespace {
 
 // Cosine and sine of 10 degrees, and of 45: each ring overlaps its arm by
 // 10 degrees and ends half way to the next arm.
-constexpr double kC = 0.98480775;
-constexpr double kT = 0.17364818;
-constexpr double kH = 0.7071;
-constexpr double kLabelAt = 0.66666;
-constexpr double kArrowScale = 0.2;
-constexpr double kArcConeRadius = 0.06;
-constexpr double kArcConeLength = 0.2;
-constexpr int32_t kConeHead = 3;
-constexpr int32_t kBallHead = 6;
-constexpr int32_t kNoHead = 0;
+constexpr double kCos10 = 0.98480775;
+constexpr double kSin10 = 0.17364818;
+constexpr double kCos45 = 0.7071;
+constexpr double kAxisLabelAt = 0.66666;
+constexpr double kTripodArrowScale = 0.2;
+constexpr double kRingConeRadius = 0.06;
+constexpr double kRingConeLength = 0.2;
+constexpr int32_t kTripodConeHead = 3;
+constexpr int32_t kTripodBallHead = 6;
+constexpr int32_t kTripodNoHead = 0;
 
 // Primitive names of the ghosts.
 constexpr int32_t kGhostCorner = 171;
@@ -33,7 +33,7 @@ constexpr int32_t kGhostMarker = 180;
 constexpr int32_t kGhostXArrow = 181;
 
 // The other ring about the same axis.
-const GFX_Movemode& neighbour_ring(const GFX_Movemode& mode) {
+const GFX_Movemode& tripod_neighbour_ring(const GFX_Movemode& mode) {
     if (mode == GFX_Movemode::YAboutX()) return GFX_Movemode::ZAboutX();
     if (mode == GFX_Movemode::ZAboutX()) return GFX_Movemode::YAboutX();
     if (mode == GFX_Movemode::XAboutY()) return GFX_Movemode::ZAboutY();
@@ -42,18 +42,18 @@ const GFX_Movemode& neighbour_ring(const GFX_Movemode& mode) {
     return GFX_Movemode::XAboutZ();
 }
 
-const GFX_Movemode* const kAxes[3] = {&GFX_Movemode::XAxis(), &GFX_Movemode::YAxis(), &GFX_Movemode::ZAxis()};
+const GFX_Movemode* const kTripodAxes[3] = {&GFX_Movemode::XAxis(), &GFX_Movemode::YAxis(), &GFX_Movemode::ZAxis()};
 
 }  // namespace
 
 void GFX_EditorHandle::drawXArrow(int32_t head, int32_t name) const {
-    gfx_define_arrow(head, look::kOrigin, D3_Point(size(), 0, 0), name, kArrowScale);
+    gfx_define_arrow(head, look::kOrigin, D3_Point(size(), 0, 0), name, kTripodArrowScale);
 }
 void GFX_EditorHandle::drawYArrow(int32_t head, int32_t name) const {
-    gfx_define_arrow(head, look::kOrigin, D3_Point(0, size(), 0), name, kArrowScale);
+    gfx_define_arrow(head, look::kOrigin, D3_Point(0, size(), 0), name, kTripodArrowScale);
 }
 void GFX_EditorHandle::drawZArrow(int32_t head, int32_t name) const {
-    gfx_define_arrow(head, look::kOrigin, D3_Point(0, 0, size()), name, kArrowScale);
+    gfx_define_arrow(head, look::kOrigin, D3_Point(0, 0, size()), name, kTripodArrowScale);
 }
 
 void GFX_EditorHandle::drawXYPlane(int32_t name) const {
@@ -76,36 +76,36 @@ void GFX_EditorHandle::drawRotationArc(const D3_Vector& p1, const D3_Vector& d1,
                                        const D3_Vector& d2, int32_t name) const {
     const double s = size();
     gfx_define_arc(look::kOrigin + p1 * s, look::kOrigin + p2 * s, look::kOrigin, s, name);
-    gfx_define_cone(look::kOrigin + p1 * s + d1 * (0.1 * s), d1, kArcConeRadius * s, kArcConeLength * s, name);
-    gfx_define_cone(look::kOrigin + p2 * s + d2 * (0.1 * s), d2, kArcConeRadius * s, kArcConeLength * s, name);
+    gfx_define_cone(look::kOrigin + p1 * s + d1 * (0.1 * s), d1, kRingConeRadius * s, kRingConeLength * s, name);
+    gfx_define_cone(look::kOrigin + p2 * s + d2 * (0.1 * s), d2, kRingConeRadius * s, kRingConeLength * s, name);
 }
 
 void GFX_EditorHandle::drawYAboutXArc(int32_t name) const {
-    drawRotationArc({0, kC, -kT}, {0, -kT, -kC}, {0, kH, kH}, {0, -kH, kH}, name);
+    drawRotationArc({0, kCos10, -kSin10}, {0, -kSin10, -kCos10}, {0, kCos45, kCos45}, {0, -kCos45, kCos45}, name);
 }
 void GFX_EditorHandle::drawZAboutXArc(int32_t name) const {
-    drawRotationArc({0, kH, kH}, {0, kH, -kH}, {0, -kT, kC}, {0, -kC, -kT}, name);
+    drawRotationArc({0, kCos45, kCos45}, {0, kCos45, -kCos45}, {0, -kSin10, kCos10}, {0, -kCos10, -kSin10}, name);
 }
 void GFX_EditorHandle::drawZAboutYArc(int32_t name) const {
-    drawRotationArc({-kT, 0, kC}, {-kC, 0, -kT}, {kH, 0, kH}, {kH, 0, -kH}, name);
+    drawRotationArc({-kSin10, 0, kCos10}, {-kCos10, 0, -kSin10}, {kCos45, 0, kCos45}, {kCos45, 0, -kCos45}, name);
 }
 void GFX_EditorHandle::drawXAboutYArc(int32_t name) const {
-    drawRotationArc({kH, 0, kH}, {-kH, 0, kH}, {kC, 0, -kT}, {-kT, 0, -kC}, name);
+    drawRotationArc({kCos45, 0, kCos45}, {-kCos45, 0, kCos45}, {kCos10, 0, -kSin10}, {-kSin10, 0, -kCos10}, name);
 }
 void GFX_EditorHandle::drawXAboutZArc(int32_t name) const {
-    drawRotationArc({kC, -kT, 0}, {-kT, -kC, 0}, {kH, kH, 0}, {-kH, kH, 0}, name);
+    drawRotationArc({kCos10, -kSin10, 0}, {-kSin10, -kCos10, 0}, {kCos45, kCos45, 0}, {-kCos45, kCos45, 0}, name);
 }
 void GFX_EditorHandle::drawYAboutZArc(int32_t name) const {
-    drawRotationArc({kH, kH, 0}, {kH, -kH, 0}, {-kT, kC, 0}, {-kC, -kT, 0}, name);
+    drawRotationArc({kCos45, kCos45, 0}, {kCos45, -kCos45, 0}, {-kSin10, kCos10, 0}, {-kCos10, -kSin10, 0}, name);
 }
 void GFX_EditorHandle::drawAboutXArc(int32_t name) const {
-    drawRotationArc({0, kC, -kT}, {0, -kT, -kC}, {0, -kT, kC}, {0, -kC, -kT}, name);
+    drawRotationArc({0, kCos10, -kSin10}, {0, -kSin10, -kCos10}, {0, -kSin10, kCos10}, {0, -kCos10, -kSin10}, name);
 }
 void GFX_EditorHandle::drawAboutYArc(int32_t name) const {
-    drawRotationArc({-kT, 0, kC}, {-kC, 0, -kT}, {kC, 0, -kT}, {-kT, 0, -kC}, name);
+    drawRotationArc({-kSin10, 0, kCos10}, {-kCos10, 0, -kSin10}, {kCos10, 0, -kSin10}, {-kSin10, 0, -kCos10}, name);
 }
 void GFX_EditorHandle::drawAboutZArc(int32_t name) const {
-    drawRotationArc({kC, -kT, 0}, {-kT, -kC, 0}, {-kT, kC, 0}, {-kC, -kT, 0}, name);
+    drawRotationArc({kCos10, -kSin10, 0}, {-kSin10, -kCos10, 0}, {-kSin10, kCos10, 0}, {-kCos10, -kSin10, 0}, name);
 }
 
 void GFX_EditorHandle::drawArrowOf(const GFX_Movemode& axis, int32_t head, int32_t name) const {
@@ -130,7 +130,7 @@ void GFX_EditorHandle::drawModeArc(const GFX_Movemode& mode, int32_t name) const
 void GFX_EditorHandle::drawModePart(const GFX_Movemode& mode) const {
     const int32_t name = mode.id();
     if (mode.isLinear()) {
-        drawArrowOf(mode, kConeHead, name);
+        drawArrowOf(mode, kTripodConeHead, name);
     } else if (mode == GFX_Movemode::PlanarXY()) {
         drawXYPlane(name);
     } else if (mode == GFX_Movemode::PlanarYZ()) {
@@ -144,7 +144,7 @@ void GFX_EditorHandle::drawModePart(const GFX_Movemode& mode) const {
 
 void GFX_EditorHandle::drawGeometry() {
     if (!openAid()) return;
-    const double at = kLabelAt * size();
+    const double at = kAxisLabelAt * size();
     gfx_segment_text("X", D3_Point(at, 0, 0), 0);
     gfx_segment_text("Y", D3_Point(0, at, 0), 0);
     gfx_segment_text("Z", D3_Point(0, 0, at), 0);
@@ -174,40 +174,41 @@ void GFX_EditorHandle::makeGhost(int32_t mode_id, int32_t other_id) {
             // The corner, then the two arrows of its plane in their own ghost parts.
             const bool yz = mode == GFX_Movemode::PlanarYZ();
             const GFX_Movemode& first = yz ? GFX_Movemode::YAxis() : GFX_Movemode::XAxis();
-            const GFX_Movemode& second = mode == GFX_Movemode::PlanarXY() ? GFX_Movemode::YAxis() : GFX_Movemode::ZAxis();
+            const GFX_Movemode& second =
+                mode == GFX_Movemode::PlanarXY() ? GFX_Movemode::YAxis() : GFX_Movemode::ZAxis();
             if (mode == GFX_Movemode::PlanarXY()) drawXYPlane(kGhostCorner);
             if (yz) drawYZPlane(kGhostCorner);
             if (mode == GFX_Movemode::PlanarZX()) drawZXPlane(kGhostCorner);
-            if (defineGhostPart(first.id())) drawArrowOf(first, kConeHead, kGhostFirstArrow);
-            if (defineGhostPart(second.id())) drawArrowOf(second, kConeHead, kGhostSecondArrow);
+            if (defineGhostPart(first.id())) drawArrowOf(first, kTripodConeHead, kGhostFirstArrow);
+            if (defineGhostPart(second.id())) drawArrowOf(second, kTripodConeHead, kGhostSecondArrow);
         } else if (mode.isLinear()) {
             gfx_define_marker(look::kCrossMarker, look::kOrigin, kGhostMarker);
-            drawArrowOf(mode, kConeHead, kGhostXArrow);
+            drawArrowOf(mode, kTripodConeHead, kGhostXArrow);
         } else if (const auto* rotation = dynamic_cast<const GFX_Movemode_Rotation*>(&mode)) {
             // The turning ring, its neighbour dimmed, a cone on the arm, a
             // ball on the axis and a bare line on the third axis. The two
             // rings about Y are named the other way round.
             const bool about_y_reversed = mode == GFX_Movemode::ZAboutY();
             drawModeArc(mode, about_y_reversed ? kGhostNeighbourRing : kGhostOwnRing);
-            const GFX_Movemode& neighbour = neighbour_ring(mode);
+            const GFX_Movemode& neighbour = tripod_neighbour_ring(mode);
             if (defineGhostPart(neighbour.id())) {
                 drawModeArc(neighbour, about_y_reversed ? kGhostOwnRing : kGhostNeighbourRing);
                 look::set_heads(look::kConeKind, look::kHeadLook, look::kPlain);
             }
             for (int i = 0; i < 3; ++i) {
-                const GFX_Movemode& axis = *kAxes[i];
-                const int32_t head = axis == rotation->turnedAxis()    ? kConeHead
-                                     : axis == rotation->rotationAxis() ? kBallHead
-                                                                        : kNoHead;
+                const GFX_Movemode& axis = *kTripodAxes[i];
+                const int32_t head = axis == rotation->turnedAxis()    ? kTripodConeHead
+                                     : axis == rotation->rotationAxis() ? kTripodBallHead
+                                                                        : kTripodNoHead;
                 if (defineGhostPart(axis.id())) drawArrowOf(axis, head, kGhostXArrow + i);
             }
         } else if (mode == GFX_Movemode::AxisAlign()) {
-            for (const GFX_Movemode* axis : kAxes) {
-                drawArrowOf(*axis, axis->id() == other_id ? kConeHead : kNoHead, kGhostXArrow);
+            for (const GFX_Movemode* axis : kTripodAxes) {
+                drawArrowOf(*axis, axis->id() == other_id ? kTripodConeHead : kTripodNoHead, kGhostXArrow);
             }
         } else if (mode == GFX_Movemode::PtToPt()) {
-            for (int i = 0; i < 3; ++i) drawArrowOf(*kAxes[i], kConeHead, kGhostXArrow + i);
-            const double at = kLabelAt * size();
+            for (int i = 0; i < 3; ++i) drawArrowOf(*kTripodAxes[i], kTripodConeHead, kGhostXArrow + i);
+            const double at = kAxisLabelAt * size();
             gfx_segment_text("X", D3_Point(at, 0, 0), 0);
             gfx_segment_text("Y", D3_Point(0, at, 0), 0);
             gfx_segment_text("Z", D3_Point(0, 0, at), 0);
@@ -219,7 +220,8 @@ void GFX_EditorHandle::makeGhost(int32_t mode_id, int32_t other_id) {
 void GFX_EditorHandle::setRotationEmphasis(bool feature_active) {
     const auto* rotation = dynamic_cast<const GFX_Movemode_Rotation*>(&getMoveMode());
     if (rotation == nullptr) return;
-    if (openGhostPart(rotation->id())) look::set_heads(look::kConeKind, look::kHeadLook, feature_active ? look::kPlain : look::kStandOut);
+    if (openGhostPart(rotation->id()))
+        look::set_heads(look::kConeKind, look::kHeadLook, feature_active ? look::kPlain : look::kStandOut);
     if (openGhostPart(rotation->turnedAxis().id())) {
         look::set_heads(look::kConeKind, look::kHeadLook, feature_active ? look::kStandOut : look::kPlain);
     }

@@ -17,30 +17,30 @@ namespace krv {
 namespace {
 
 constexpr double kHalfTurn = 3.14159265358979323846;
-// Below this cosine a line runs too nearly along a plane to meet it.
-constexpr double kGrazing = 0.02;
-constexpr double kShortestArm = 0.001;
-constexpr double kSmallestTurn = 0.001;
-constexpr double kParallelArms = 0.01;
-constexpr double kNearY = 0.9;
+// Below this cosine a line runs too nearly along a plane to meet_guarded it.
+constexpr double kGrazingCosine = 0.02;
+constexpr double kShortestTurnArm = 0.001;
+constexpr double kSmallestTurnAngle = 0.001;
+constexpr double kParallelTurnArms = 0.01;
+constexpr double kArmNearY = 0.9;
 
 // The point moved along the direction onto the plane, unless the direction
 // runs within the grazing cosine of the plane (or either has no length).
-bool meet(const D3_Plane& plane, const D3_Point& point, const D3_Vector& direction, D3_Point& at) {
+bool meet_guarded(const D3_Plane& plane, const D3_Point& point, const D3_Vector& direction, D3_Point& at) {
     const D3_Vector along = direction.unit();
-    if (std::abs(along.dot(plane.normal())) <= kGrazing) return false;
+    if (std::abs(along.dot(plane.normal())) <= kGrazingCosine) return false;
     return plane.intersect(point, along, at);
 }
 
 // Kinds grouped as the moves see them: points, lines and directed features
 // (an edge or a direction of some kind), faces, and no feature at all.
-bool is_point(const GFX_Feature& f) { return f.isPointKind(); }
-bool is_line_or_directed(const GFX_Feature& f) { return f.isLineKind() || f.hasDirectedKind(); }
-bool is_face(const GFX_Feature& f) { return f.isFaceKind(); }
-bool is_nothing(const GFX_Feature& f) { return !f.isSnappable(); }
+bool move_to_point(const GFX_Feature& f) { return f.isPointKind(); }
+bool move_along_line(const GFX_Feature& f) { return f.isLineKind() || f.hasDirectedKind(); }
+bool move_to_face(const GFX_Feature& f) { return f.isFaceKind(); }
+bool move_to_nothing(const GFX_Feature& f) { return !f.isSnappable(); }
 
 // The feature's direction, or the view's for a feature without one.
-D3_Vector direction_of(const GFX_Feature& f, const D3_Vector& view_direction) {
+D3_Vector move_direction_of(const GFX_Feature& f, const D3_Vector& view_direction) {
     return f.direction().isZero() ? view_direction : f.direction();
 }
 
@@ -102,12 +102,12 @@ bool GFX_EE_FrameOfRef::moveInPlaneToFeature(bool increments, const D3_Vector& v
     const D3_Point position = feature.basePosition();
     D3_Point target = position;
     bool found = false;
-    if (is_point(feature)) {
-        found = meet(drag_plane_, position, drag_plane_.normal(), target);
-    } else if (is_line_or_directed(feature)) {
-        found = meet(drag_plane_, position, direction_of(feature, view_direction), target);
-    } else if (is_nothing(feature)) {
-        found = meet(drag_plane_, position, view_direction, target);
+    if (move_to_point(feature)) {
+        found = meet_guarded(drag_plane_, position, drag_plane_.normal(), target);
+    } else if (move_along_line(feature)) {
+        found = meet_guarded(drag_plane_, position, move_direction_of(feature, view_direction), target);
+    } else if (move_to_nothing(feature)) {
+        found = meet_guarded(drag_plane_, position, view_direction, target);
     }
     D3_Point source = start;
     D3_Transform move;
@@ -118,7 +118,7 @@ bool GFX_EE_FrameOfRef::moveInPlaneToFeature(bool increments, const D3_Vector& v
 
 bool GFX_EE_FrameOfRef::moveAlongToFeature(bool increments, const D3_Vector& view_direction) {
     GFX_Feature& feature = *GFX_FeatureManager::instance().currentFeature();
-    const D3_Vector v = direction_of(feature, view_direction);
+    const D3_Vector v = move_direction_of(feature, view_direction);
     drag_plane_ = D3_Plane(drag_direction_.cross(v).cross(drag_direction_), origin_at_move_start_);
     D3_Point start = fromOrigin() ? origin_at_move_start_ : move_start_point_;
     D3_Point target = feature.basePosition();
@@ -142,7 +142,7 @@ bool GFX_EE_FrameOfRef::moveAlongToFeature(bool increments, const D3_Vector& vie
     }
     if (!through_plane) {
         const D3_Plane facing(drag_direction_.cross(view_direction).cross(drag_direction_), origin_at_move_start_);
-        found = meet(facing, feature.basePosition(), view_direction, target);
+        found = meet_guarded(facing, feature.basePosition(), view_direction, target);
     }
     D3_Point source = start;
     D3_Transform move;
@@ -160,39 +160,39 @@ bool GFX_EE_FrameOfRef::rotateToFeature(bool increments, const D3_Vector& view_d
     GFX_Feature& feature = *GFX_FeatureManager::instance().currentFeature();
     const GFX_Movemode& mode = *getMoveMode();
     const D3_Point position = feature.basePosition();
-    const D3_Vector v = direction_of(feature, view_direction);
+    const D3_Vector v = move_direction_of(feature, view_direction);
     const D3_Vector& normal = drag_plane_.normal();
     D3_Vector arm;
     D3_Vector aim;
     bool aimed = true;
-    const bool directed = is_line_or_directed(feature) || is_face(feature);
+    const bool directed = move_along_line(feature) || move_to_face(feature);
     if (mode.isRotation()) {
         arm = fromOrigin() ? drag_direction_ : move_start_point_ - origin_at_move_start_;
         if (directed) {
             aim = normal.cross(v.cross(normal));
-        } else if (is_point(feature)) {
+        } else if (move_to_point(feature)) {
             aim = normal.cross((position - origin_at_move_start_).cross(normal));
         } else {
             D3_Point on_plane;
-            aimed = meet(drag_plane_, position, view_direction, on_plane);
+            aimed = meet_guarded(drag_plane_, position, view_direction, on_plane);
             aim = on_plane - origin_at_move_start_;
         }
     } else {
         arm = move_start_point_ - origin_at_move_start_;
         aim = directed ? v : position - origin_at_move_start_;
         D3_Vector turn_normal = arm.cross(aim).unit();
-        if (turn_normal.length() < kParallelArms) {
+        if (turn_normal.length() < kParallelTurnArms) {
             // The arm and the aim are parallel: the turn keeps to the frame's
             // Y axis, or to Z when the arm itself runs along Y.
             const D3_Vector local_arm = inverse().applyToVector(arm).nearestAxis();
-            turn_normal = std::abs(local_arm.dot(D3_Vector(0, 1, 0))) > kNearY ? zAxis() : yAxis();
+            turn_normal = std::abs(local_arm.dot(D3_Vector(0, 1, 0))) > kArmNearY ? zAxis() : yAxis();
         }
         drag_plane_ = D3_Plane(turn_normal, origin_at_move_start_);
     }
     D3_Point target = move_start_point_;
     D3_Point source = move_start_point_;
     D3_Transform move;
-    bool found = aimed && aim.length() > kShortestArm && arm.length() > kShortestArm;
+    bool found = aimed && aim.length() > kShortestTurnArm && arm.length() > kShortestTurnArm;
     if (found) {
         const double reach = origin_at_move_start_.distance(move_start_point_);
         source = origin_at_move_start_ + arm.unit() * reach;
@@ -234,7 +234,7 @@ bool GFX_EE_FrameOfRef::calcMove(bool increments, D3_Transform& transform, D3_Po
     const double length = arm.length();
     arm = rotation() * inverse().applyToVector(arm).nearestAxis() * length;
     source = origin_at_move_start_ + arm;
-    if (std::abs(angle) > kSmallestTurn && !normal.isZero()) {
+    if (std::abs(angle) > kSmallestTurnAngle && !normal.isZero()) {
         const double radians = angle * kHalfTurn / 180.0;
         const D3_Transform turn = gfx_axis_rotation(normal, std::sin(radians), std::cos(radians));
         const D3_Vector to_origin = origin() - D3_Point();

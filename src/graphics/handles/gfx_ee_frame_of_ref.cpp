@@ -14,12 +14,12 @@ namespace krv {
 namespace {
 
 // The feedback of a pick shows a turn from and to this far along the drag.
-constexpr double kPickFeedbackLength = 1000.0;
-constexpr double kSmallestAngle = 0.001;
+constexpr double kEEPickFeedbackLength = 1000.0;
+constexpr double kEESmallestNudge = 0.001;
 
 // A ring's turn about the axis of the linear mode picked: the one the
 // feedback of a pick shows.
-const GFX_Movemode& turn_shown_for(const GFX_Movemode& mode) {
+const GFX_Movemode& ee_turn_shown_for(const GFX_Movemode& mode) {
     if (mode.isRotationLike()) return mode;
     if (mode == GFX_Movemode::XAxis()) return GFX_Movemode::XAboutY();
     if (mode == GFX_Movemode::YAxis()) return GFX_Movemode::YAboutZ();
@@ -70,8 +70,8 @@ bool GFX_EE_FrameOfRef::pickMoveMode(int32_t x, int32_t y, V3_View* view) {
             D3_Vector normal = drag_plane_.normal();
             D3_Vector third;
             dragGeometry(picked, direction, normal, third);
-            const D3_Vector along = direction * kPickFeedbackLength;
-            handle_.drawRotationRelationship(turn_shown_for(picked), third, along, along);
+            const D3_Vector along = direction * kEEPickFeedbackLength;
+            handle_.drawRotationRelationship(ee_turn_shown_for(picked), third, along, along);
         }
     }
     return GFX_FrameOfRef::pickMoveMode(x, y, view);
@@ -89,7 +89,8 @@ bool GFX_EE_FrameOfRef::startMove(const GFX_Movemode& mode, bool from_origin, co
     if (showStartFeedback()) handle_.startMove(mode.id(), axis_mode.id());
     D3_Vector normal;
     D3_Vector third;
-    if (dragGeometry(*getMoveMode(), drag_direction_, normal, third)) drag_plane_ = D3_Plane(normal, origin_at_move_start_);
+    if (dragGeometry(*getMoveMode(), drag_direction_, normal, third))
+        drag_plane_ = D3_Plane(normal, origin_at_move_start_);
     const D3_Vector line = view_direction.isZero() ? third : view_direction;
     if (getMoveMode()->isLinear()) {
         // The plane holds the drag line and faces the viewer; seen along the
@@ -178,7 +179,7 @@ void GFX_EE_FrameOfRef::nudgeAngle(double degrees, V3_View* /*view*/) {
 
 void GFX_EE_FrameOfRef::nudge(double degrees) {
     D3_Transform turn;
-    if (std::abs(degrees) > kSmallestAngle) {
+    if (std::abs(degrees) > kEESmallestNudge) {
         const GFX_Movemode* mode = getMoveMode();
         D3_Matrix rotation;
         if (mode != nullptr) {

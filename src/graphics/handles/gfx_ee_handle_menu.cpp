@@ -14,18 +14,18 @@ namespace krv {
 
 namespace {
 
-constexpr int32_t kCancelCommand = 190;
-constexpr std::string_view kEnterValue = "ID_PRESENTATION_ENTER_VALUE_";
-constexpr std::string_view kAlignWithFeature = "ID_PRESENTATION_ALIGN_WITH_FEATURE_";
-constexpr std::string_view kSnapToPoint = "ID_PRESENTATION_SNAP_TO_POINT_";
-constexpr std::string_view kOrientToPoint = "ID_PRESENTATION_ORIENT_TO_POINT_";
-constexpr std::string_view kAlignWithDirection = "ID_PRESENTATION_ALIGN_WITH_DIRECTION_";
-constexpr std::string_view kAlignWith = "ID_PRESENTATION_ALIGN_WITH_";
-constexpr GFX_HandleMenuEntry kSeparator{};
+constexpr int32_t kEEMenuCancel = 190;
+constexpr std::string_view kEEMenuEnterValue = "ID_PRESENTATION_ENTER_VALUE_";
+constexpr std::string_view kEEMenuAlignWithFeature = "ID_PRESENTATION_ALIGN_WITH_FEATURE_";
+constexpr std::string_view kEEMenuSnapToPoint = "ID_PRESENTATION_SNAP_TO_POINT_";
+constexpr std::string_view kEEMenuOrientToPoint = "ID_PRESENTATION_ORIENT_TO_POINT_";
+constexpr std::string_view kEEMenuAlignWithDirection = "ID_PRESENTATION_ALIGN_WITH_DIRECTION_";
+constexpr std::string_view kEEMenuAlignWith = "ID_PRESENTATION_ALIGN_WITH_";
+constexpr GFX_HandleMenuEntry kEEMenuSeparator{};
 
 // The commands of a move along an axis or in a plane: enter value, align
 // with feature, then the same on the handle alone.
-struct MoveCommands {
+struct EEMoveCommands {
     const GFX_Movemode& mode;
     int32_t enter, align, handle_enter, handle_align;
 };
@@ -33,53 +33,66 @@ struct MoveCommands {
 // The commands of a turn: enter value, orient to point, align with
 // direction, align with, then enter value, orient, align with direction
 // and align with on the handle alone.
-struct TurnCommands {
+struct EETurnCommands {
     const GFX_Movemode& mode;
     int32_t enter, orient, direction, align, handle_enter, handle_orient, handle_direction, handle_align;
 };
 
-GFX_HandleMenuRows move_rows(const MoveCommands& c) {
+GFX_HandleMenuRows ee_move_rows(const EEMoveCommands& c) {
     constexpr int32_t kSnapToPointCommand = 158;
     constexpr int32_t kHandleSnapToPointCommand = 296;
-    return {{{kEnterValue, c.enter}, {kAlignWithFeature, c.align}, kSeparator, {kSnapToPoint, kSnapToPointCommand},
-             kSeparator},
+    return {{{kEEMenuEnterValue, c.enter},
+             {kEEMenuAlignWithFeature, c.align},
+             kEEMenuSeparator,
+             {kEEMenuSnapToPoint, kSnapToPointCommand},
+             kEEMenuSeparator},
             "ID_PRESENTATION_MOVE_HANDLE",
-            {{kEnterValue, c.handle_enter},
-             {kAlignWithFeature, c.handle_align},
-             kSeparator,
-             {kSnapToPoint, kHandleSnapToPointCommand}}};
+            {{kEEMenuEnterValue, c.handle_enter},
+             {kEEMenuAlignWithFeature, c.handle_align},
+             kEEMenuSeparator,
+             {kEEMenuSnapToPoint, kHandleSnapToPointCommand}}};
 }
 
-GFX_HandleMenuRows turn_rows(const TurnCommands& c) {
+GFX_HandleMenuRows ee_turn_rows(const EETurnCommands& c) {
     constexpr int32_t kToWorldCommand = 292;
-    return {{{kEnterValue, c.enter}, kSeparator, {kOrientToPoint, c.orient}, {kAlignWithDirection, c.direction},
-             kSeparator, {kAlignWith, c.align}, kSeparator},
+    return {{{kEEMenuEnterValue, c.enter},
+             kEEMenuSeparator,
+             {kEEMenuOrientToPoint, c.orient},
+             {kEEMenuAlignWithDirection, c.direction},
+             kEEMenuSeparator,
+             {kEEMenuAlignWith, c.align},
+             kEEMenuSeparator},
             "ID_PRESENTATION_ROTATE_HANDLE",
-            {{kEnterValue, c.handle_enter}, kSeparator, {kOrientToPoint, c.handle_orient},
-             {kAlignWithDirection, c.handle_direction}, kSeparator, {kAlignWith, c.handle_align}, kSeparator,
+            {{kEEMenuEnterValue, c.handle_enter},
+             kEEMenuSeparator,
+             {kEEMenuOrientToPoint, c.handle_orient},
+             {kEEMenuAlignWithDirection, c.handle_direction},
+             kEEMenuSeparator,
+             {kEEMenuAlignWith, c.handle_align},
+             kEEMenuSeparator,
              {"ID_PRESENTATION_TO_WORLD", kToWorldCommand}}};
 }
 
 }  // namespace
 
 GFX_HandleMenuRows gfx_ee_handle_menu_rows(const GFX_Movemode& mode) {
-    const std::array<MoveCommands, 6> moves{{{GFX_Movemode::XAxis(), 74, 67, 230, 223},
+    const std::array<EEMoveCommands, 6> moves{{{GFX_Movemode::XAxis(), 74, 67, 230, 223},
                                              {GFX_Movemode::YAxis(), 94, 87, 249, 242},
                                              {GFX_Movemode::ZAxis(), 113, 106, 268, 261},
                                              {GFX_Movemode::PlanarXY(), 129, 125, 282, 279},
                                              {GFX_Movemode::PlanarYZ(), 139, 135, 290, 287},
                                              {GFX_Movemode::PlanarZX(), 134, 130, 286, 283}}};
-    const std::array<TurnCommands, 6> turns{{{GFX_Movemode::YAboutX(), 140, 173, 179, 165, 291, 327, 333, 303},
+    const std::array<EETurnCommands, 6> turns{{{GFX_Movemode::YAboutX(), 140, 173, 179, 165, 291, 327, 333, 303},
                                              {GFX_Movemode::ZAboutX(), 140, 174, 180, 166, 291, 328, 334, 307},
                                              {GFX_Movemode::XAboutY(), 142, 175, 181, 168, 293, 329, 335, 311},
                                              {GFX_Movemode::ZAboutY(), 142, 176, 182, 169, 293, 330, 336, 315},
                                              {GFX_Movemode::XAboutZ(), 143, 177, 183, 170, 294, 331, 337, 319},
                                              {GFX_Movemode::YAboutZ(), 143, 178, 184, 171, 294, 332, 338, 323}}};
-    for (const MoveCommands& c : moves) {
-        if (c.mode == mode) return move_rows(c);
+    for (const EEMoveCommands& c : moves) {
+        if (c.mode == mode) return ee_move_rows(c);
     }
-    for (const TurnCommands& c : turns) {
-        if (c.mode == mode) return turn_rows(c);
+    for (const EETurnCommands& c : turns) {
+        if (c.mode == mode) return ee_turn_rows(c);
     }
     return {};
 }
@@ -107,7 +120,7 @@ void GFX_EE_FrameOfRef::makeHandleMenu(V3_Popup& popup, bool enabled) {
         }
     }
     popup.addSeparator();
-    popup.addItem(gfx_resource_text("ID_PRESENTATION_CANCEL", {}), table.find(kCancelCommand), editCommandCallback,
+    popup.addItem(gfx_resource_text("ID_PRESENTATION_CANCEL", {}), table.find(kEEMenuCancel), editCommandCallback,
                   true);
 }
 

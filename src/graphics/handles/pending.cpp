@@ -24,7 +24,9 @@ void GFX_FeatureManager::setCurrent(const GFX_Feature* feature) {
     current_ = feature != nullptr ? feature->clone() : nullptr;
 }
 
-void GFX_FeatureManager::setPointFeature(const D3_Point& point) { current_ = std::make_unique<GFX_PointFeature>(point); }
+void GFX_FeatureManager::setPointFeature(const D3_Point& point) {
+    current_ = std::make_unique<GFX_PointFeature>(point);
+}
 void GFX_FeatureManager::setNullFeature(const D3_Point& point) { current_ = std::make_unique<GFX_NullFeature>(point); }
 std::unique_ptr<GFX_Feature> GFX_FeatureManager::newFailFeature() const { return std::make_unique<GFX_FailFeature>(); }
 bool GFX_FeatureManager::hasFeature() const { return current_ != nullptr && current_->isSnappable(); }

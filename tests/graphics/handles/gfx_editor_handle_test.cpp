@@ -88,7 +88,8 @@ TEST_F(EditorHandleTest, CreateDrawsEveryPartAtTheTransform) {
         const SegmentContents part = contents_of(tripod_part(3000, *arrow));
         EXPECT_TRUE(part.has(kLine, 100) && part.has(kCone, arrow->id())) << arrow->name();
     }
-    for (const GFX_Movemode* corner : {&GFX_Movemode::PlanarXY(), &GFX_Movemode::PlanarYZ(), &GFX_Movemode::PlanarZX()}) {
+    for (const GFX_Movemode* corner :
+         {&GFX_Movemode::PlanarXY(), &GFX_Movemode::PlanarYZ(), &GFX_Movemode::PlanarZX()}) {
         EXPECT_EQ(contents_of(tripod_part(3000, *corner)).primitives.size(), 2U) << corner->name();
     }
     for (const GFX_Movemode* ring : {&GFX_Movemode::YAboutX(), &GFX_Movemode::ZAboutX(), &GFX_Movemode::XAboutY(),
