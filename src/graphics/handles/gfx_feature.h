@@ -88,6 +88,7 @@ public:
     const GFX_SegmentName& number() const { return number_; }
     const std::vector<D3_Point>& points() const { return points_; }
     const std::string& label() const { return label_; }
+    void setLabel(std::string label) { label_ = std::move(label); }
 
 protected:
     GFX_Feature(int32_t kind, const D3_Point& position, const D3_Vector& direction);
@@ -96,7 +97,6 @@ protected:
         element_ref_ = reference;
     }
     void setPoints(std::vector<D3_Point> points) { points_ = std::move(points); }
-    void setLabel(std::string label) { label_ = std::move(label); }
     void setSecondDirection(const D3_Vector& d) { second_direction_ = d; }
     const D3_Point& position() const { return position_; }
     const D3_Vector& ownDirection() const { return direction_; }

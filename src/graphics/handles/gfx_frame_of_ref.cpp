@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "graphics/handles/gfx_feature.h"
 #include "graphics/handles/gfx_feature_manager.h"
 #include "graphics/handles/gfx_handle.h"
 #include "graphics/handles/gfx_resource_text.h"
@@ -104,7 +105,11 @@ const GFX_Movemode* GFX_FrameOfRef::getHandleMoveMode() const {
 
 void GFX_FrameOfRef::setFeature(const GFX_Feature* feature) {
     const MTR_Entry trace(kGfxTraceChannel, "GFX_FrameOfRef::setFeature");
-    GFX_FeatureManager::instance().setCurrent(feature);
+    GFX_FeatureManager& features = GFX_FeatureManager::instance();
+    // The current feature given again stays as it is.
+    if (feature != features.currentFeature() || feature == nullptr) {
+        features.setCurrent(feature != nullptr ? feature->clone() : nullptr);
+    }
     rotation_angle_ = 0.0;
 }
 
