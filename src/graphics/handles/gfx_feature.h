@@ -76,6 +76,9 @@ public:
     bool isFaceKind() const { return kind_ == 4; }
     bool isPipeConnectionKind() const { return kind_ == 11; }
     bool isPointOrDirectionKind() const { return kind_ == 5 || kind_ == 6; }
+    bool isLineOrDirectedKind() const { return isLineKind() || hasDirectedKind(); }
+    // A point, line, face or directed feature: more than a null or fail one.
+    bool isRecognisedKind() const { return isPointKind() || isLineKind() || isFaceKind() || hasDirectedKind(); }
     bool isSnappable() const { return kind_ != 0 && kind_ != 1; }
 
     void setSize(double size);

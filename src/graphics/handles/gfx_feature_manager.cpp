@@ -111,13 +111,17 @@ void GFX_FeatureManager::clearPossibles() {
     if (!possibles_.empty()) deletePossibles();
 }
 
-void GFX_FeatureManager::setPointFeature(const D3_Point& point) { setCurrent(std::make_unique<GFX_PointFeature>(point)); }
+void GFX_FeatureManager::setPointFeature(const D3_Point& point) {
+    setCurrent(std::make_unique<GFX_PointFeature>(point));
+}
 
 void GFX_FeatureManager::setDirectionFeature(const D3_Point& point, const D3_Vector& direction) {
     setCurrent(std::make_unique<GFX_DirectionFeature>(point, direction));
 }
 
-void GFX_FeatureManager::setNullFeature(const D3_Point& point) { setCurrent(std::make_unique<GFX_NullFeature>(point)); }
+void GFX_FeatureManager::setNullFeature(const D3_Point& point) {
+    setCurrent(std::make_unique<GFX_NullFeature>(point));
+}
 
 std::unique_ptr<GFX_Feature> GFX_FeatureManager::newFailFeature() const { return std::make_unique<GFX_FailFeature>(); }
 

@@ -45,10 +45,6 @@ D3_Point nearest_on_line(const D3_Point& start, const D3_Vector& direction, cons
     return at;
 }
 
-bool is_point_kind(const GFX_Feature& f) { return f.isPointKind(); }
-
-bool is_line_or_directed(const GFX_Feature& f) { return f.isLineKind() || f.hasDirectedKind(); }
-
 // The text before the first " of" of a nozzle's name, else the whole name.
 std::string nozzle_label(const std::string& name) {
     const std::size_t of = name.find(" of");
@@ -433,11 +429,11 @@ GFX_Feature* GFX_FeatureManager::choosePossible(V3_View& view, const D3_Point& p
             if (k < 1 || k > n) continue;
             hit_any = true;
             GFX_Feature* f = possibles_[static_cast<std::size_t>(n - k)].get();
-            if (point == nullptr && ((allowsVertices() && is_point_kind(*f)) ||
+            if (point == nullptr && ((allowsVertices() && f->isPointKind()) ||
                                      (isPipeConnectionMode() && f->isPipeConnectionKind()))) {
                 point = f;
             } else if (other == nullptr &&
-                       ((allowsLines() && is_line_or_directed(*f)) || (allowsFaces() && f->isFaceKind()))) {
+                       ((allowsLines() && f->isLineOrDirectedKind()) || (allowsFaces() && f->isFaceKind()))) {
                 other = f;
             }
         }

@@ -52,8 +52,8 @@ protected:
     }
     static void drawPline(const D3_Point& a, const D3_Point& b) {
         gfx_goto_segment(kElement);
-        const std::array<float, 6> ends{static_cast<float>(a.x()), static_cast<float>(a.y()), static_cast<float>(a.z()),
-                                        static_cast<float>(b.x()), static_cast<float>(b.y()), static_cast<float>(b.z())};
+        const auto f = [](double v) { return static_cast<float>(v); };
+        const std::array<float, 6> ends{f(a.x()), f(a.y()), f(a.z()), f(b.x()), f(b.y()), f(b.z())};
         std::array<float, 16> identity{};
         pelvane::VRG_identity_matrix(identity);
         const std::array<int32_t, 1> aux{0};
@@ -222,7 +222,7 @@ TEST_F(FeatureManagerTest, TheFrameNamesTheCurrentFeatureInItsThroughText) {
         void makeMove() override {}
         void endMove() override {}
         void quitMove() override {}
-        bool calcXForm(bool, const D3_Vector&) override { return false; }
+        bool calcXForm(const GFX_SetIncrement&, const D3_Vector&) override { return false; }
         void getDragDirection(D3_Vector& direction, const GFX_Movemode*) const override { direction = xAxis(); }
     } frame;
     EXPECT_EQ(frame.getThroughFeatureText(), "");
