@@ -1,11 +1,21 @@
 // ---- The model editor's handle ----------------------------------------------------------
-// Its parts and feedback are not drawn: it keeps the transform of the moves
-// it is given and places its main segment there.
+// Its parts and feedback are not drawn: it offers its move modes to picks
+// of parts drawn for it, keeps the transform of the moves it is given and
+// places its main segment there.
 #include "graphics/handles/gfx_me_handle.h"
 
 namespace krv {
 
-GFX_ME_Handle::GFX_ME_Handle(int32_t segment_number, int32_t colour) : GFX_Handle(segment_number, colour) {}
+GFX_ME_Handle::GFX_ME_Handle(int32_t segment_number, int32_t colour) : GFX_Handle(segment_number, colour) {
+    // The parts a pick can take, in their priority.
+    for (const GFX_Movemode* mode :
+         {&GFX_Movemode::XAxis(), &GFX_Movemode::YAxis(), &GFX_Movemode::ZAxis(), &GFX_Movemode::PlanarXY(),
+          &GFX_Movemode::PlanarYZ(), &GFX_Movemode::PlanarZX(), &GFX_Movemode::YAboutX(), &GFX_Movemode::ZAboutX(),
+          &GFX_Movemode::XAboutY(), &GFX_Movemode::ZAboutY(), &GFX_Movemode::XAboutZ(), &GFX_Movemode::YAboutZ(),
+          &GFX_Movemode::PtToPt(), &GFX_Movemode::AxisAlign()}) {
+        moveModeList().add(*mode);
+    }
+}
 
 void GFX_ME_Handle::prelight(const GFX_Movemode& /*mode*/) {}
 void GFX_ME_Handle::makeGhost(int32_t /*x*/, int32_t /*y*/) {}

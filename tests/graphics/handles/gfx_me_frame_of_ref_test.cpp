@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
 #include <numbers>
 #include <string>
 
@@ -37,23 +38,27 @@ protected:
         HandleTest::SetUp();
         features.setMode(0);
         features.setCurrent(nullptr);
-        frame.createHandle(D3_Transform());
+        // Made once the library is up: its handle's segments go there.
+        owned_ = std::make_unique<GFX_ME_FrameOfRef>(kNumber);
+        owned_->createHandle(D3_Transform());
     }
     void TearDown() override {
         features.setCurrent(nullptr);
+        owned_.reset();
         HandleTest::TearDown();
     }
     // A drag from start to the cursor's point, as the managers run it.
     const GFX_Feature& drag(const GFX_Movemode& mode, bool snapped, const D3_Point& start, const D3_Point& cursor,
                             const D3_Vector& view = kDown) {
-        frame.startMove(mode, snapped, start, mode, view);
+        frame().startMove(mode, snapped, start, mode, view);
         features.setNullFeature(cursor);
-        frame.calcXForm(kIncrements, view);
+        frame().calcXForm(kIncrements, view);
         return *features.currentFeature();
     }
 
     GFX_FeatureManager& features = GFX_FeatureManager::instance();
-    GFX_ME_FrameOfRef frame{kNumber};
+    std::unique_ptr<GFX_ME_FrameOfRef> owned_;
+    GFX_ME_FrameOfRef& frame() { return *owned_; }
 };
 
 TEST_F(MEFrameTest, LinearDragsRoundToTheIncrementUnlessSnapped) {
@@ -92,7 +97,7 @@ TEST_F(MEFrameTest, RotationsRoundTheirAngleHalvesAwayFromZero) {
     };
     for (const auto& c : cases) {
         const GFX_Feature& result = drag(GFX_Movemode::XAboutZ(), c.snapped, {100, 0, 0}, on_circle(100, c.degrees));
-        EXPECT_NEAR(frame.rotationAngle(), c.angle, 1e-9) << c.degrees;
+        EXPECT_NEAR(frame().rotationAngle(), c.angle, 1e-9) << c.degrees;
         const D3_Point turned = result.transform().apply(D3_Point(100, 0, 0));
         const D3_Point expected = on_circle(100, c.angle);
         EXPECT_NEAR(turned.x(), expected.x(), 1e-9) << c.degrees;
@@ -125,32 +130,32 @@ TEST_F(MEFrameTest, DragsWithoutATargetFailAndStayWhereTheyStarted) {
 }
 
 TEST_F(MEFrameTest, ASnappedFeatureMovesExactlyAndTheEndPlacesTheFrame) {
-    frame.startMove(GFX_Movemode::PtToPt(), true, {0, 0, 0}, GFX_Movemode::PtToPt(), kDown);
+    frame().startMove(GFX_Movemode::PtToPt(), true, {0, 0, 0}, GFX_Movemode::PtToPt(), kDown);
     features.setPointFeature({12.3, 45.6, 7.8});
-    frame.calcXForm(kIncrements, kDown);
+    frame().calcXForm(kIncrements, kDown);
     EXPECT_EQ(features.currentFeature()->transform().shift(), D3_Vector(12.3, 45.6, 7.8));
-    frame.makeMove();
-    frame.endMove();
-    EXPECT_EQ(frame.origin(), D3_Point(12.3, 45.6, 7.8));
-    EXPECT_EQ(frame.handle()->transform().shift(), D3_Vector(12.3, 45.6, 7.8));
+    frame().makeMove();
+    frame().endMove();
+    EXPECT_EQ(frame().origin(), D3_Point(12.3, 45.6, 7.8));
+    EXPECT_EQ(frame().handle()->transform().shift(), D3_Vector(12.3, 45.6, 7.8));
 
     // A face gives a planar move no target.
-    frame.startMove(GFX_Movemode::PlanarXY(), true, frame.origin(), GFX_Movemode::PlanarXY(), kDown);
+    frame().startMove(GFX_Movemode::PlanarXY(), true, frame().origin(), GFX_Movemode::PlanarXY(), kDown);
     features.setCurrent(std::make_unique<GFX_FaceFeature>(
         D3_Point(0, 0, 50), kDown, std::vector<D3_Point>{{0, 0, 50}, {1, 0, 50}, {1, 1, 50}, {0, 1, 50}},
         GFX_SegmentName{1, 0}, GFX_SegmentName{7, 7}));
-    frame.calcXForm(kIncrements, kDown);
+    frame().calcXForm(kIncrements, kDown);
     EXPECT_EQ(features.currentFeature()->kind(), feature_kind::FAIL);
 }
 
 TEST_F(MEFrameTest, NoMoveIsRefusedOnTheErrorStream) {
-    frame.startMove(GFX_Movemode::NoMove(), false, {0, 0, 0}, GFX_Movemode::NoMove(), kDown);
+    frame().startMove(GFX_Movemode::NoMove(), false, {0, 0, 0}, GFX_Movemode::NoMove(), kDown);
     features.setNullFeature({5, 5, 0});
     ::testing::internal::CaptureStderr();
-    EXPECT_FALSE(frame.calcXForm(kIncrements, kDown));
+    EXPECT_FALSE(frame().calcXForm(kIncrements, kDown));
     EXPECT_EQ(::testing::internal::GetCapturedStderr(), "ERROR - dont want NO_MOVE\n");
     features.setCurrent(nullptr);
-    EXPECT_FALSE(frame.calcXForm(kIncrements, kDown)) << "nothing without a current feature";
+    EXPECT_FALSE(frame().calcXForm(kIncrements, kDown)) << "nothing without a current feature";
 }
 
 TEST_F(MEFrameTest, AlignTurnsAboutTheFramesXAxisOrZWhenTheArmLiesAlongX) {
@@ -162,36 +167,36 @@ TEST_F(MEFrameTest, AlignTurnsAboutTheFramesXAxisOrZWhenTheArmLiesAlongX) {
         {{100, 0, 0}, {0, 0, 1}},
     };
     for (const auto& c : cases) {
-        frame.startMove(GFX_Movemode::AxisAlign(), false, c.start, GFX_Movemode::AxisAlign(), kDown);
+        frame().startMove(GFX_Movemode::AxisAlign(), false, c.start, GFX_Movemode::AxisAlign(), kDown);
         // The feature points the way the arm already does.
         features.setDirectionFeature({0, 0, 0}, c.start - D3_Point());
-        frame.calcXForm(kIncrements, kDown);
-        EXPECT_EQ(frame.dragPlane().normal(), c.expected);
+        frame().calcXForm(kIncrements, kDown);
+        EXPECT_EQ(frame().dragPlane().normal(), c.expected);
     }
 }
 
 TEST_F(MEFrameTest, NudgesAndDragDirections) {
-    frame.startMove(GFX_Movemode::XAxis(), true, {0, 0, 0}, GFX_Movemode::XAxis(), kDown);
+    frame().startMove(GFX_Movemode::XAxis(), true, {0, 0, 0}, GFX_Movemode::XAxis(), kDown);
     features.setPointFeature({30, 0, 0});
-    frame.nudgeLinear(5.0, view_object_);
-    EXPECT_EQ(frame.clearance(), 5.0) << "snapped to a point only the clearance changes";
+    frame().nudgeLinear(5.0, view_object_);
+    EXPECT_EQ(frame().clearance(), 5.0) << "snapped to a point only the clearance changes";
     EXPECT_EQ(features.currentFeature()->kind(), feature_kind::POINT);
     features.setCurrent(nullptr);
-    frame.nudgeLinear(20.0, view_object_);
+    frame().nudgeLinear(20.0, view_object_);
     EXPECT_EQ(features.currentFeature()->getPosition(), D3_Point(20, 0, 0));
 
-    frame.startMove(GFX_Movemode::XAboutZ(), true, {100, 0, 0}, GFX_Movemode::XAboutZ(), kDown);
-    frame.nudge(90.0);
+    frame().startMove(GFX_Movemode::XAboutZ(), true, {100, 0, 0}, GFX_Movemode::XAboutZ(), kDown);
+    frame().nudge(90.0);
     const D3_Point turned = features.currentFeature()->getPosition();
     EXPECT_NEAR(turned.x(), 0.0, 1e-9);
     EXPECT_NEAR(turned.y(), 100.0, 1e-9);
-    EXPECT_EQ(frame.rotationAngle(), 90.0);
+    EXPECT_EQ(frame().rotationAngle(), 90.0);
 
     D3_Vector direction;
-    frame.startMove(GFX_Movemode::PlanarXY(), false, {0, 0, 0}, GFX_Movemode::PlanarXY(), kDown);
-    frame.getDragDirection(direction, frame.getMoveMode());
+    frame().startMove(GFX_Movemode::PlanarXY(), false, {0, 0, 0}, GFX_Movemode::PlanarXY(), kDown);
+    frame().getDragDirection(direction, frame().getMoveMode());
     EXPECT_EQ(direction, D3_Vector(1, 1, 0)) << "the stored drag direction, not an axis";
-    frame.getDragDirection(direction, &GFX_Movemode::ZAxis());
+    frame().getDragDirection(direction, &GFX_Movemode::ZAxis());
     EXPECT_EQ(direction, D3_Vector(0, 0, 1));
 }
 
