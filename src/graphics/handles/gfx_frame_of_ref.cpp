@@ -85,7 +85,7 @@ void GFX_FrameOfRef::makeHandleMenu(V3_Popup& popup) {
     GFX_InteractionManager* manager = GFX_InteractionManager::instance();
     if (manager != nullptr && manager->getAvailableModesCurrentSelectionSet().size() > 1) {
         popup.addPullright(gfx_resource_text("ID_PRESENTATION_CHANGE_TO", {}), true);
-        popup.endPullright();
+        popup.noop();
     }
 }
 

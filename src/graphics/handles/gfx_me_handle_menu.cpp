@@ -119,7 +119,7 @@ void GFX_ME_FrameOfRef::makeHandleMenu(V3_Popup& popup, bool enabled) {
         MenuFiller handle(popup,
                           popup.addPullright(kandor::UI_get_resource_string("ID_PRESENTATION_MOVE_HANDLE"), true));
         fill_move(handle, row.value_key, row.handle_value, row.handle_align, kHandleSnapToPoint, true);
-        popup.endPullright();
+        popup.noop();
         done = true;
     }
     for (const RotationRow& row : rotations) {
@@ -131,7 +131,7 @@ void GFX_ME_FrameOfRef::makeHandleMenu(V3_Popup& popup, bool enabled) {
         fill_rotation(handle, row.handle, true);
         handle.separator();
         handle.item("ID_PRESENTATION_TO_WORLD", kHandleToWorld, true);
-        popup.endPullright();
+        popup.noop();
         done = true;
     }
     main.separator();

@@ -98,13 +98,25 @@ double GFX_SetIncrement::roundToAngle(double a) const { return round_to(a, angul
 // ---- The managers of the editing modes ---------------------------------------------------------
 // No editing mode's manager is built: the interaction manager has none to
 // make, so those modes run without a manager and every mode accepts the
-// selection.
+// selection. The equipment editor's manager keeps no level stack.
 #include "graphics/managers/base/gfx_graphics_manager.h"
+#include "graphics/managers/modes/gfx_ee_graphics_manager.h"
 #include "graphics/managers/modes/gfx_mode_managers.h"
+#include "graphics/managers/selection/gfx_selected_objects.h"
 
 namespace krv {
 
 std::unique_ptr<GFX_GraphicsManager> gfx_new_mode_manager(int32_t /*mode*/) { return nullptr; }
+
+// The equipment editor's levels are not kept: both ends of the stack are
+// the selection's current element.
+const MUVO_Element* GFX_EE_GraphicsManager::levelElement() const {
+    return GFX_SelectedObjects::instance().currentElementElement();
+}
+
+const MUVO_Element* GFX_EE_GraphicsManager::topLevelElement() const { return levelElement(); }
+
+void GFX_EE_GraphicsManager::restoreLevels(const MUVO_Element* /*level*/, const MUVO_Element* /*top*/) {}
 
 }  // namespace krv
 

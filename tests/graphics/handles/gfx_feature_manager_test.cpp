@@ -158,6 +158,32 @@ TEST_F(FeatureManagerTest, AVertexOnTheTopIsOfferedAndAFailedPickLeavesNoDanglin
     EXPECT_TRUE(features.targets().empty()) << "no target is left under the cursor";
 }
 
+TEST_F(FeatureManagerTest, APpointIsOfferedWithItsDirectionButNoPipeEndIsKnown) {
+    drawBox({-50, -50, -5}, {50, 50, 5});
+    // At (20, 10, 6) and pointing along +x, so that its direction does not
+    // hide it in the view.
+    gfx_goto_segment(kElement);
+    const std::array<float, 3> origin{0, 0, 0};
+    const std::array<float, 16> placed{0, 0, -1, 0, 0, 1, 0, 0, 1, 0, 0, 0, 20, 10, 6, 1};
+    pelvane::VRG_define_primitive(primitive_kind::NON_GRAPHICAL, {0, 3}, std::array<int32_t, 1>{0}, origin, placed);
+    render();
+    const auto [x, y] = pixel(22, 10);
+    features.setMode(4);
+    features.pickFeature(x, y, view_object_);
+    EXPECT_TRUE(features.possibles().empty()) << "the pipe-routing operations know no pipe end";
+    EXPECT_FALSE(features.hasFeature());
+
+    features.clearTargets();
+    features.setMode(1);
+    const GFX_Feature* found = features.pickFeature(x, y, view_object_);
+    ASSERT_NE(found, nullptr);
+    EXPECT_EQ(kindsOfPossibles(),
+              (std::map<int32_t, int32_t>{{feature_kind::PPOINT, 1}, {feature_kind::PPOINT_DIRECTION, 1}}));
+    EXPECT_EQ(found->kind(), feature_kind::PPOINT);
+    EXPECT_EQ(found->getPosition(), D3_Point(20, 10, 6));
+    EXPECT_EQ(found->direction(), D3_Vector(1, 0, 0));
+}
+
 TEST_F(FeatureManagerTest, TheCurrentFeatureAnswersForTheMoveAndWrapsItsResult) {
     D3_Transform t;
     EXPECT_FALSE(features.getFeatureTransform(t));

@@ -45,7 +45,7 @@ public:
     int32_t addPullrightTo(int32_t submenu, std::string_view label, bool enabled);
     // Told when a pull-right's entries are all added; the toolkit's menus
     // need nothing then.
-    void endPullright() {}
+    void noop() {}
 
     // Items by code; a code without an item is ignored (found as -1).
     void setItem(int32_t code, int32_t item) { items_[code] = item; }
