@@ -67,7 +67,7 @@ void GFX_EE_FrameOfRef::keepResult(GFX_Feature& feature, bool found, const D3_Po
     feature.setTransform(transform);
 }
 
-bool GFX_EE_FrameOfRef::calcXForm(bool increments, const D3_Vector& view_direction) {
+bool GFX_EE_FrameOfRef::calcXForm(const GFX_SetIncrement& increments, const D3_Vector& view_direction) {
     GFX_FeatureManager& features = GFX_FeatureManager::instance();
     GFX_Feature* feature = features.currentFeature();
     if (feature == nullptr) return false;
@@ -96,7 +96,7 @@ bool GFX_EE_FrameOfRef::calcXForm(bool increments, const D3_Vector& view_directi
     return handled;
 }
 
-bool GFX_EE_FrameOfRef::moveInPlaneToFeature(bool increments, const D3_Vector& view_direction) {
+bool GFX_EE_FrameOfRef::moveInPlaneToFeature(const GFX_SetIncrement& increments, const D3_Vector& view_direction) {
     GFX_Feature& feature = *GFX_FeatureManager::instance().currentFeature();
     const D3_Point start = fromOrigin() ? origin_at_move_start_ : move_start_point_;
     const D3_Point position = feature.basePosition();
@@ -116,7 +116,7 @@ bool GFX_EE_FrameOfRef::moveInPlaneToFeature(bool increments, const D3_Vector& v
     return true;
 }
 
-bool GFX_EE_FrameOfRef::moveAlongToFeature(bool increments, const D3_Vector& view_direction) {
+bool GFX_EE_FrameOfRef::moveAlongToFeature(const GFX_SetIncrement& increments, const D3_Vector& view_direction) {
     GFX_Feature& feature = *GFX_FeatureManager::instance().currentFeature();
     const D3_Vector v = move_direction_of(feature, view_direction);
     drag_plane_ = D3_Plane(drag_direction_.cross(v).cross(drag_direction_), origin_at_move_start_);
@@ -156,7 +156,7 @@ bool GFX_EE_FrameOfRef::moveAlongToFeature(bool increments, const D3_Vector& vie
     return true;
 }
 
-bool GFX_EE_FrameOfRef::rotateToFeature(bool increments, const D3_Vector& view_direction) {
+bool GFX_EE_FrameOfRef::rotateToFeature(const GFX_SetIncrement& increments, const D3_Vector& view_direction) {
     GFX_Feature& feature = *GFX_FeatureManager::instance().currentFeature();
     const GFX_Movemode& mode = *getMoveMode();
     const D3_Point position = feature.basePosition();
@@ -203,9 +203,9 @@ bool GFX_EE_FrameOfRef::rotateToFeature(bool increments, const D3_Vector& view_d
     return true;
 }
 
-bool GFX_EE_FrameOfRef::calcMove(bool increments, D3_Transform& transform, D3_Point& target, D3_Point& source) {
-    const bool rounded = increments && !fromOrigin();
-    const GFX_SetIncrement& steps = gfx_increments();
+bool GFX_EE_FrameOfRef::calcMove(const GFX_SetIncrement& increments, D3_Transform& transform, D3_Point& target, D3_Point& source) {
+    const bool rounded = !fromOrigin();
+    const GFX_SetIncrement& steps = increments;
     const GFX_Movemode* mode = getMoveMode();
     if (mode == nullptr || !mode->isRotationLike()) {
         D3_Vector d = target - source;

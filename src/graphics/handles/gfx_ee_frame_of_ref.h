@@ -21,6 +21,7 @@
 namespace krv {
 
 class GFX_Feature;
+class GFX_SetIncrement;
 
 // One entry of a handle menu: a resource key and a command number of the
 // graphics command table, or a separator (an empty key).
@@ -59,9 +60,9 @@ public:
     void makeMove() override;
     void endMove() override;
     void quitMove() override;
-    // With a current feature, the move to it becomes the feature's; with
-    // increments the move is rounded to them (never one from the origin).
-    bool calcXForm(bool increments, const D3_Vector& view_direction) override;
+    // With a current feature, the move to it becomes the feature's, rounded
+    // to the increments unless it is measured from the origin.
+    bool calcXForm(const GFX_SetIncrement& increments, const D3_Vector& view_direction) override;
     void makeHandleMenu(V3_Popup& popup) override { makeHandleMenu(popup, true); }
     void makeHandleMenu(V3_Popup& popup, bool enabled);
     void getDragDirection(D3_Vector& direction, const GFX_Movemode* mode) const override;
@@ -73,13 +74,13 @@ public:
 
     // Each answers whether it handled the step; it leaves its result, or a
     // fail feature, on the current feature.
-    bool rotateToFeature(bool increments, const D3_Vector& view_direction);
-    bool moveAlongToFeature(bool increments, const D3_Vector& view_direction);
-    bool moveInPlaneToFeature(bool increments, const D3_Vector& view_direction);
+    bool rotateToFeature(const GFX_SetIncrement& increments, const D3_Vector& view_direction);
+    bool moveAlongToFeature(const GFX_SetIncrement& increments, const D3_Vector& view_direction);
+    bool moveInPlaneToFeature(const GFX_SetIncrement& increments, const D3_Vector& view_direction);
     // The move from the source to the target, rounded unless measured from
     // the origin; both points are moved to where the move takes them. False
     // when a rotation has no arm to turn.
-    bool calcMove(bool increments, D3_Transform& transform, D3_Point& target, D3_Point& source);
+    bool calcMove(const GFX_SetIncrement& increments, D3_Transform& transform, D3_Point& target, D3_Point& source);
 
     GFX_EE_Handle& eeHandle() { return handle_; }
     const D3_Vector& dragDirection() const { return drag_direction_; }

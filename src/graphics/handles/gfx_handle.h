@@ -22,6 +22,9 @@ class V3_View;
 
 inline constexpr GFX_SegmentName kGfxHandlesParent{28, 0};
 
+// The interaction manager's pick tolerance in pixels.
+int32_t gfx_pick_tolerance();
+
 class GFX_Handle {
 public:
     // Part offsets of the handle's segments.

@@ -13,6 +13,7 @@
 
 #include "graphics/handles/gfx_feature.h"
 #include "graphics/handles/gfx_feature_manager.h"
+#include "graphics/managers/valueforms/gfx_value_forms.h"
 #include "graphics/managers/views/v3_popup.h"
 #include "platform/kandor/toolkit_calls.h"
 #include "tests/graphics/handles/handle_fixture.h"
@@ -21,7 +22,9 @@ namespace krv::testing {
 namespace {
 
 constexpr double kDegree = 3.14159265358979323846 / 180.0;
-const D3_Vector kDown(0, 0, -1);
+const GFX_SetIncrement kEESteps(50.0, 5.0);
+const GFX_SetIncrement kEENoSteps;
+const D3_Vector kEEDown(0, 0, -1);
 
 class EEFrameTest : public HandleTest {
 protected:
@@ -58,13 +61,13 @@ TEST_F(EEFrameTest, DragsFindTheirTargetAndRoundToTheIncrements) {
     for (const Case& c : cases) {
         GFX_EE_FrameOfRef frame(kNumber);
         frame.createHandle(D3_Transform());
-        frame.startMove(c.mode, c.from_origin, c.start, GFX_Movemode::NoMove(), kDown);
+        frame.startMove(c.mode, c.from_origin, c.start, GFX_Movemode::NoMove(), kEEDown);
         if (c.mode.isRotation()) {
             features().setPointFeature(c.cursor);
         } else {
             features().setNullFeature(c.cursor);
         }
-        EXPECT_TRUE(frame.calcXForm(c.increments, kDown)) << c.what;
+        EXPECT_TRUE(frame.calcXForm(c.increments ? kEESteps : kEENoSteps, kEEDown)) << c.what;
         const D3_Transform& move = result().transform();
         EXPECT_NEAR((move.shift() - c.moved).length(), 0.0, 1e-9) << c.what;
         EXPECT_NEAR(frame.rotationAngle(), c.angle, 1e-9) << c.what;
@@ -84,16 +87,16 @@ TEST_F(EEFrameTest, NothingToMeetGivesAFailFeatureAndNoMoveAnErrorLine) {
         D3_Vector view;
     };
     // Seen along its plane, along its drag line, or dragged without a mode.
-    const Case cases[] = {{"plane edge on", GFX_Movemode::PlanarZX(), kDown},
+    const Case cases[] = {{"plane edge on", GFX_Movemode::PlanarZX(), kEEDown},
                           {"along the line", GFX_Movemode::XAxis(), D3_Vector(1, 0, 0)},
-                          {"no mode", GFX_Movemode::NoMove(), kDown}};
+                          {"no mode", GFX_Movemode::NoMove(), kEEDown}};
     for (const Case& c : cases) {
         GFX_EE_FrameOfRef frame(kNumber);
         frame.createHandle(D3_Transform(D3_IdentityMatrix, D3_Vector(10, 0, 0)));
         frame.startMove(c.mode, false, D3_Point(10, 0, 0), GFX_Movemode::NoMove(), c.view);
         features().setNullFeature(D3_Point(60, 30, 0));
         ::testing::internal::CaptureStderr();
-        frame.calcXForm(true, c.view);
+        frame.calcXForm(kEESteps, c.view);
         const std::string err = ::testing::internal::GetCapturedStderr();
         EXPECT_EQ(result().kind(), feature_kind::FAIL) << c.what;
         EXPECT_TRUE(result().transform().isIdentity()) << c.what;
@@ -103,7 +106,7 @@ TEST_F(EEFrameTest, NothingToMeetGivesAFailFeatureAndNoMoveAnErrorLine) {
     }
     GFX_EE_FrameOfRef frame(kNumber);
     features().setCurrent(nullptr);
-    EXPECT_FALSE(frame.calcXForm(true, kDown)) << "nothing without a current feature";
+    EXPECT_FALSE(frame.calcXForm(kEESteps, kEEDown)) << "nothing without a current feature";
     EXPECT_FALSE(features().hasCurrent());
 }
 
@@ -114,7 +117,7 @@ TEST_F(EEFrameTest, AStepDrawsItsLegsAndAnEndPlacesTheHandle) {
     const D3_Vector side(0, -1, 0);
     frame.startMove(GFX_Movemode::ZAxis(), false, D3_Point(), GFX_Movemode::NoMove(), side);
     features().setNullFeature(D3_Point(0.4, 0, 40));
-    frame.calcXForm(false, side);
+    frame.calcXForm(kEENoSteps, side);
     frame.makeMove();
     gfx_goto_segment({kNumber, 1000});
     std::vector<int32_t> names;
@@ -132,7 +135,7 @@ TEST_F(EEFrameTest, AStepDrawsItsLegsAndAnEndPlacesTheHandle) {
 TEST_F(EEFrameTest, NudgesAndDragDirections) {
     GFX_EE_FrameOfRef frame(kNumber);
     frame.createHandle(D3_Transform());
-    frame.startMove(GFX_Movemode::PlanarXY(), false, D3_Point(), GFX_Movemode::NoMove(), kDown);
+    frame.startMove(GFX_Movemode::PlanarXY(), false, D3_Point(), GFX_Movemode::NoMove(), kEEDown);
     D3_Vector direction;
     frame.getDragDirection(direction, &GFX_Movemode::PlanarXY());
     EXPECT_EQ(direction, D3_Vector(1, 1, 0)) << "a plane's drag direction, not an axis";
@@ -146,12 +149,12 @@ TEST_F(EEFrameTest, NudgesAndDragDirections) {
     EXPECT_EQ(frame.clearance(), 5.0);
     EXPECT_EQ(result().kind(), feature_kind::POINT);
     features().setCurrent(nullptr);
-    frame.startMove(GFX_Movemode::XAxis(), false, D3_Point(), GFX_Movemode::NoMove(), kDown);
+    frame.startMove(GFX_Movemode::XAxis(), false, D3_Point(), GFX_Movemode::NoMove(), kEEDown);
     frame.nudgeLinear(20, nullptr);
     EXPECT_EQ(result().kind(), feature_kind::NONE);
     EXPECT_EQ(result().basePosition(), D3_Point(20, 0, 0));
 
-    frame.startMove(GFX_Movemode::XAboutZ(), false, D3_Point(100, 0, 0), GFX_Movemode::NoMove(), kDown);
+    frame.startMove(GFX_Movemode::XAboutZ(), false, D3_Point(100, 0, 0), GFX_Movemode::NoMove(), kEEDown);
     features().setCurrent(nullptr);
     frame.nudgeAngle(90, nullptr);
     EXPECT_NEAR(result().basePosition().distance(D3_Point(0, 100, 0)), 0.0, 1e-9);

@@ -32,7 +32,7 @@ void GFX_GraphicsManager::makeSelectionContextMenu(GFX_Graphical* /*object*/) {}
 
 void GFX_GraphicsManager::SwitchFeatureHighlighting() {
     GFX_FeatureManager& features = GFX_FeatureManager::instance();
-    features.setHighlighted(!features.isHighlighted());
+    features.setHighlight(!features.isHighlighted());
 }
 
 void GFX_GraphicsManager::SetFeatureMove(int32_t x, int32_t y, V3_View* view) {
@@ -41,7 +41,7 @@ void GFX_GraphicsManager::SetFeatureMove(int32_t x, int32_t y, V3_View* view) {
 }
 
 void GFX_GraphicsManager::featurePopup(int32_t /*x*/, int32_t /*y*/, V3_View* view) {
-    if (GFX_FeatureManager::instance().hasCurrentFeature()) showFeatureMenu(view);
+    if (GFX_FeatureManager::instance().hasCurrent()) showFeatureMenu(view);
 }
 
 D3_Transform GFX_GraphicsManager::handleTransform() { return D3_Transform(); }
@@ -93,7 +93,7 @@ void GFX_GraphicsManager::restoreFeatureHighlight() {
         handle_only_remembered_ = false;
     }
     if (highlight_remembered_) {
-        GFX_FeatureManager::instance().setHighlighted(remembered_highlight_);
+        GFX_FeatureManager::instance().setHighlight(remembered_highlight_);
         highlight_remembered_ = false;
     }
 }
