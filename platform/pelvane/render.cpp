@@ -148,7 +148,13 @@ private:
         }
         for (const std::vector<int32_t>& curve : mesh.curves) {
             phase_ = 0;
-            if (curve.size() == 1) line(curve[0], curve[0], pen);
+            // A marker shows over the line or face it marks, as the
+            // library draws markers in front.
+            if (curve.size() == 1) {
+                LinePen dot = pen;
+                dot.bias = 1e-4F * std::abs(screen_[static_cast<std::size_t>(curve[0])].key) + 1e-6F;
+                line(curve[0], curve[0], dot);
+            }
             for (std::size_t i = 1; i < curve.size(); ++i) line(curve[i - 1], curve[i], pen);
         }
     }

@@ -76,6 +76,9 @@ public:
     bool isFaceKind() const { return kind_ == 4; }
     bool isPipeConnectionKind() const { return kind_ == 11; }
     bool isPointOrDirectionKind() const { return kind_ == 5 || kind_ == 6; }
+    bool isLineOrDirectedKind() const { return isLineKind() || hasDirectedKind(); }
+    // A point, line, face or directed feature: more than a null or fail one.
+    bool isRecognisedKind() const { return isPointKind() || isLineKind() || isFaceKind() || hasDirectedKind(); }
     bool isSnappable() const { return kind_ != 0 && kind_ != 1; }
 
     void setSize(double size);
@@ -88,6 +91,7 @@ public:
     const GFX_SegmentName& number() const { return number_; }
     const std::vector<D3_Point>& points() const { return points_; }
     const std::string& label() const { return label_; }
+    void setLabel(std::string label) { label_ = std::move(label); }
 
 protected:
     GFX_Feature(int32_t kind, const D3_Point& position, const D3_Vector& direction);
@@ -96,7 +100,6 @@ protected:
         element_ref_ = reference;
     }
     void setPoints(std::vector<D3_Point> points) { points_ = std::move(points); }
-    void setLabel(std::string label) { label_ = std::move(label); }
     void setSecondDirection(const D3_Vector& d) { second_direction_ = d; }
     const D3_Point& position() const { return position_; }
     const D3_Vector& ownDirection() const { return direction_; }

@@ -32,7 +32,8 @@ void GFX_VertexFeature::drawMarker() const {
     gfx_define_marker(6, position(), kMarkerId);
     GFX_SegmentName name{};
     if (pelvane::VRG_goto_segment(segment_navigation::FIRST_CHILD, name) == 0) {
-        pelvane::VRG_goto_segment(segment_navigation::CURRENT, name);
+        // Going nowhere, the current segment is only asked for its name.
+        pelvane::VRG_get_segment(segment_navigation::CURRENT, name);
         name[1] += 1000;
         pelvane::VRG_define_segment(segment_navigation::FIRST_CHILD, name);
     }

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "graphics/handles/gfx_feature.h"
 #include "graphics/handles/gfx_feature_manager.h"
 #include "graphics/handles/gfx_handle.h"
 #include "graphics/handles/gfx_resource_text.h"
@@ -84,6 +85,7 @@ void GFX_FrameOfRef::makeHandleMenu(V3_Popup& popup) {
     GFX_InteractionManager* manager = GFX_InteractionManager::instance();
     if (manager != nullptr && manager->getAvailableModesCurrentSelectionSet().size() > 1) {
         popup.addPullright(gfx_resource_text("ID_PRESENTATION_CHANGE_TO", {}), true);
+        popup.noop();
     }
 }
 
@@ -104,7 +106,11 @@ const GFX_Movemode* GFX_FrameOfRef::getHandleMoveMode() const {
 
 void GFX_FrameOfRef::setFeature(const GFX_Feature* feature) {
     const MTR_Entry trace(kGfxTraceChannel, "GFX_FrameOfRef::setFeature");
-    GFX_FeatureManager::instance().setCurrent(feature);
+    GFX_FeatureManager& features = GFX_FeatureManager::instance();
+    // The current feature given again stays as it is.
+    if (feature != features.currentFeature() || feature == nullptr) {
+        features.setCurrent(feature != nullptr ? feature->clone() : nullptr);
+    }
     rotation_angle_ = 0.0;
 }
 

@@ -21,6 +21,7 @@ namespace krv {
 
 class GFX_Feature;
 class GFX_Handle;
+class GFX_SetIncrement;
 class V3_Popup;
 class V3_View;
 
@@ -58,7 +59,7 @@ public:
     virtual void makeMove() = 0;
     virtual void endMove() = 0;
     virtual void quitMove() = 0;
-    virtual bool calcXForm(bool increments, const D3_Vector& view_direction) = 0;
+    virtual bool calcXForm(const GFX_SetIncrement& increments, const D3_Vector& view_direction) = 0;
     virtual void makeHandleMenu(V3_Popup& popup);
     virtual void makeFeatureMenu(V3_Popup& popup, int32_t tag);
     virtual bool setMoveMode(const GFX_Movemode& mode);

@@ -12,15 +12,15 @@ using namespace segment_attribute;
 
 namespace {
 
-constexpr int32_t kShown = 1;
-constexpr int32_t kHidden = 2;
+constexpr int32_t kHandleShown = 1;
+constexpr int32_t kHandleHidden = 2;
 
-int32_t pick_tolerance() {
+}  // namespace
+
+int32_t gfx_pick_tolerance() {
     const GFX_InteractionManager* manager = GFX_InteractionManager::instance();
     return manager != nullptr ? manager->pickTolerance() : kGfxPickTolerance;
 }
-
-}  // namespace
 
 GFX_Handle::GFX_Handle(int32_t segment_number, int32_t colour)
     : main_name_{segment_number, 0},
@@ -76,14 +76,20 @@ void GFX_Handle::redraw() {
         set(LINE_STYLE, 1);
         set(TAG, kHandleTag);
     }
-    set(VISIBILITY, kShown);
+    set(VISIBILITY, kHandleShown);
     defineAidSeg();
     defineAidSeg(15);
     drawGeometry();
 }
 
 void GFX_Handle::erase() {
-    for (std::unique_ptr<GFX_Segment>* segment : {&geometry_, &aid_, &feature_aid_}) {
+    if (geometry_) geometry_->deleteSegment();
+    geometry_.reset();
+    releaseMoveSegments();
+}
+
+void GFX_Handle::releaseMoveSegments() {
+    for (std::unique_ptr<GFX_Segment>* segment : {&aid_, &feature_aid_}) {
         if (*segment) (*segment)->deleteSegment();
         segment->reset();
     }
@@ -108,7 +114,7 @@ const GFX_Movemode& GFX_Handle::pick(int32_t x, int32_t y, V3_View& view) {
         current_mode_ = GFX_Movemode::NoMove().clone();
         return *current_mode_;
     }
-    const int32_t hits = view.pick(x, y, pick_tolerance(), geometry_name_);
+    const int32_t hits = view.pick(x, y, gfx_pick_tolerance(), geometry_name_);
     const GFX_Movemode* kept = nullptr;
     int32_t kept_index = 0;
     GFX_SegmentName name{};
@@ -132,7 +138,7 @@ void GFX_Handle::startMove(int32_t x, int32_t y) {
     const MTR_Entry trace(kGfxTraceChannel, "GFX_Handle::startMove");
     if (geometrySegmentExists()) {
         gfx_goto_segment(geometry_name_);
-        set(VISIBILITY, kHidden);
+        set(VISIBILITY, kHandleHidden);
     }
     makeGhostSeg();
     makeGhost(x, y);
@@ -178,6 +184,13 @@ int32_t GFX_Handle::lighterColour(int32_t colour) const {
 void GFX_Handle::setHandleTransform(const D3_Transform& transform) {
     transform_ = transform;
     inverse_ = transform.inverse();
+    // The aids hang beside the geometry, not inside it, and carry the
+    // placement themselves: their feedback is drawn in the handle's axes.
+    for (const GFX_Segment* aid : {aid_.get(), feature_aid_.get()}) {
+        if (!exists(aid)) continue;
+        gfx_goto_segment(aid->name());
+        gfx_set_matrix(transform_);
+    }
 }
 
 void GFX_Handle::setLocked(bool locked) {

@@ -22,6 +22,9 @@ class V3_View;
 
 inline constexpr GFX_SegmentName kGfxHandlesParent{28, 0};
 
+// The interaction manager's pick tolerance in pixels.
+int32_t gfx_pick_tolerance();
+
 class GFX_Handle {
 public:
     // Part offsets of the handle's segments.
@@ -118,6 +121,8 @@ protected:
     // Told after the lock switch changed.
     virtual void lockChanged() {}
     GFX_MovemodeList& moveModeList() { return modes_; }
+    // Deletes the ghost, aid and feature aid segments.
+    void releaseMoveSegments();
     GFX_Segment* geometrySegment() const { return geometry_.get(); }
     GFX_Segment* ghostSegment() const { return ghost_.get(); }
     void setGhostColour(int32_t colour) { ghost_colour_ = colour; }

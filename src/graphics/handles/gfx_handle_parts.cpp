@@ -62,11 +62,12 @@ void GFX_Handle::makeFeatureAidSegment() { makeAidUnderMain(feature_aid_, kFeatu
 
 // The aids hang below the main segment beside the geometry, not inside it:
 // the geometry is hidden for the whole drag, and the feedback drawn in the
-// aids must show then.
+// aids must show then. They take the handle's placement as the geometry does.
 void GFX_Handle::makeAidUnderMain(std::unique_ptr<GFX_Segment>& segment, int32_t offset) {
     if (segment) segment->deleteSegment();
     gfx_goto_segment(main_name_);
     segment = std::make_unique<GFX_Segment>(partName(offset, 0));
+    gfx_set_matrix(transform_);
 }
 
 void GFX_Handle::setAidLook(int32_t colour) const {

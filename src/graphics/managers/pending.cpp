@@ -1,8 +1,11 @@
 // ---- The navigate mode, the feature state, STATE, the undo buttons and value forms ------------------
 // The navigate manager is not built: it holds only the box and selection
 // event states and makes no frame of reference. The feature event state accepts nothing, STATE is not
-// registered, no undo observer registers and no value form is open. The
-// core buttons only keep the main form's undo and redo widgets.
+// registered, no undo observer registers and no value form is open; the
+// increments form has no increment set. The core buttons only keep the main
+// form's undo and redo widgets.
+#include <cmath>
+
 #include "graphics/managers/modes/gfx_nav_graphics_manager.h"
 #include "graphics/managers/state/gfx_core_buttons.h"
 #include "graphics/managers/state/gfx_undo_observer.h"
@@ -75,18 +78,45 @@ void gfx_set_toggle_button(int32_t form, std::string_view name, bool on) {
 void gfx_register_state_object() {}
 bool gfx_value_form_open() { return false; }
 
+GFX_SetIncrement& GFX_SetIncrement::instance() {
+    static GFX_SetIncrement increments;
+    return increments;
+}
+
+namespace {
+
+double round_to(double value, double step) { return step > 0.0 ? std::round(value / step) * step : value; }
+
+}  // namespace
+
+double GFX_SetIncrement::roundToIncrement(double x) const { return round_to(x, linear_); }
+
+double GFX_SetIncrement::roundToAngle(double a) const { return round_to(a, angular_); }
+
 }  // namespace krv
 
 // ---- The managers of the editing modes ---------------------------------------------------------
 // No editing mode's manager is built: the interaction manager has none to
 // make, so those modes run without a manager and every mode accepts the
-// selection.
+// selection. The equipment editor's manager keeps no level stack.
 #include "graphics/managers/base/gfx_graphics_manager.h"
+#include "graphics/managers/modes/gfx_ee_graphics_manager.h"
 #include "graphics/managers/modes/gfx_mode_managers.h"
+#include "graphics/managers/selection/gfx_selected_objects.h"
 
 namespace krv {
 
 std::unique_ptr<GFX_GraphicsManager> gfx_new_mode_manager(int32_t /*mode*/) { return nullptr; }
+
+// The equipment editor's levels are not kept: both ends of the stack are
+// the selection's current element.
+const MUVO_Element* GFX_EE_GraphicsManager::levelElement() const {
+    return GFX_SelectedObjects::instance().currentElementElement();
+}
+
+const MUVO_Element* GFX_EE_GraphicsManager::firstElement() const { return levelElement(); }
+
+void GFX_EE_GraphicsManager::restoreRepresentation(const MUVO_Element* /*level*/, const MUVO_Element* /*bottom*/) {}
 
 }  // namespace krv
 

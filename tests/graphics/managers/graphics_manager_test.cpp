@@ -75,7 +75,9 @@ public:
     void makeMove() override {}
     void endMove() override {}
     void quitMove() override {}
-    bool calcXForm(bool /*increments*/, const D3_Vector& /*view_direction*/) override { return false; }
+    bool calcXForm(const GFX_SetIncrement& /*increments*/, const D3_Vector& /*view_direction*/) override {
+        return false;
+    }
     void getDragDirection(D3_Vector& direction, const GFX_Movemode* /*mode*/) const override { direction = xAxis(); }
     double size = 0.0;
     bool on_handle = false;

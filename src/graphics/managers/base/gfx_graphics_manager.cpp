@@ -175,7 +175,7 @@ void GFX_GraphicsManager::checkGraphicalFeature(int32_t x, int32_t y, V3_View* v
 
 bool GFX_GraphicsManager::pickFeatureAt(int32_t x, int32_t y, V3_View* view) {
     GFX_FeatureManager& features = GFX_FeatureManager::instance();
-    return features.isHighlighted() && features.pickFeature(x, y, view);
+    return features.isHighlighted() && features.pickFeature(x, y, view) != nullptr;
 }
 
 void GFX_GraphicsManager::endMoveAndFeatureOnly() {
@@ -197,7 +197,7 @@ void GFX_GraphicsManager::updateCursor(V3_View* view) {
         view->setCursorStyle(cursor_style::NORMAL);
         return;
     }
-    const bool on_feature = GFX_FeatureManager::instance().hasCurrentFeature();
+    const bool on_feature = GFX_FeatureManager::instance().hasCurrent();
     if (feature_only_) {
         if (!on_feature) {
             view->setCursorStyle(GFX_SelectedObjects::instance().size() < 2 ? kFeatureOnlyFew : kFeatureOnlyMany);
@@ -214,8 +214,8 @@ void GFX_GraphicsManager::showPickedName(int32_t x, int32_t y, V3_View* view) {
     std::array<int32_t, 2> segment{};
     const GFX_FeatureManager& features = GFX_FeatureManager::instance();
     bool found = false;
-    if (features.hasCurrentFeature()) {
-        segment = features.currentFeatureSegment();
+    if (features.hasCurrent()) {
+        features.featureSegment(segment);
         found = true;
     } else {
         found = view->pickSegment(x, y, segment);

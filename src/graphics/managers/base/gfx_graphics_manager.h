@@ -193,6 +193,9 @@ public:
     void selectLeg(const MUVO_PipeElement* element);
     // The selection's movable flag, recomputed.
     bool updateMovable();
+    // The handle transform relative to the selection's current object (the
+    // handle transform itself without one).
+    D3_Transform handleTransformOfCurrent();
 
     // ---- Limits boxes the views zoom to (empty when there is none) ----------------------
     // The current database element with everything below it.

@@ -32,7 +32,7 @@ void GFX_GraphicsManager::makeSelectionContextMenu(GFX_Graphical* /*object*/) {}
 
 void GFX_GraphicsManager::SwitchFeatureHighlighting() {
     GFX_FeatureManager& features = GFX_FeatureManager::instance();
-    features.setHighlighted(!features.isHighlighted());
+    features.setHighlight(!features.isHighlighted());
 }
 
 void GFX_GraphicsManager::SetFeatureMove(int32_t x, int32_t y, V3_View* view) {
@@ -41,10 +41,17 @@ void GFX_GraphicsManager::SetFeatureMove(int32_t x, int32_t y, V3_View* view) {
 }
 
 void GFX_GraphicsManager::featurePopup(int32_t /*x*/, int32_t /*y*/, V3_View* view) {
-    if (GFX_FeatureManager::instance().hasCurrentFeature()) showFeatureMenu(view);
+    if (GFX_FeatureManager::instance().hasCurrent()) showFeatureMenu(view);
 }
 
 D3_Transform GFX_GraphicsManager::handleTransform() { return D3_Transform(); }
+
+D3_Transform GFX_GraphicsManager::handleTransformOfCurrent() {
+    const D3_Transform handle = handleTransform();
+    MUVO_Element* current = GFX_SelectedObjects::instance().currentElementElement();
+    if (current == nullptr) return handle;
+    return current->getTransform().inverse() * handle;
+}
 
 void GFX_GraphicsManager::makeHandleOnItem(V3_View* view) {
     // The current object's handle needs a frame of reference; without an
@@ -86,7 +93,7 @@ void GFX_GraphicsManager::restoreFeatureHighlight() {
         handle_only_remembered_ = false;
     }
     if (highlight_remembered_) {
-        GFX_FeatureManager::instance().setHighlighted(remembered_highlight_);
+        GFX_FeatureManager::instance().setHighlight(remembered_highlight_);
         highlight_remembered_ = false;
     }
 }

@@ -152,8 +152,8 @@ void GFX_GraphicsManager::reselect() {
 bool GFX_GraphicsManager::selectItem(int32_t x, int32_t y, V3_View* view, bool extend, bool menu_pick) {
     std::array<int32_t, 2> segment{};
     const GFX_FeatureManager& features = GFX_FeatureManager::instance();
-    if (features.hasCurrentFeature()) {
-        segment = features.currentFeatureSegment();
+    if (features.hasCurrent()) {
+        features.featureSegment(segment);
     } else if (view == nullptr || !view->pickSegment(x, y, segment)) {
         return false;
     }

@@ -43,6 +43,9 @@ public:
                         bool state, bool enabled);
     int32_t addSeparatorTo(int32_t submenu);
     int32_t addPullrightTo(int32_t submenu, std::string_view label, bool enabled);
+    // Told when a pull-right's entries are all added; the toolkit's menus
+    // need nothing then.
+    void noop() {}
 
     // Items by code; a code without an item is ignored (found as -1).
     void setItem(int32_t code, int32_t item) { items_[code] = item; }

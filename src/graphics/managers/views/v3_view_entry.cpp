@@ -31,8 +31,8 @@ std::array<int32_t, 2> picked_segment(V3_View* view, const V3_Event& event) {
     if (!view->pickSegment(event.x, event.y, segment)) return segment;
     pelvane::VRG_goto({segment[0], segment[1]});
     const GFX_FeatureManager& features = GFX_FeatureManager::instance();
-    if (pelvane::VRG_get_attribute(pelvane::kAttributeTag) == kAidTag && features.hasCurrentFeature()) {
-        segment = features.currentFeatureSegment();
+    if (pelvane::VRG_get_attribute(pelvane::kAttributeTag) == kAidTag && features.hasCurrent()) {
+        features.featureSegment(segment);
     }
     return segment;
 }
