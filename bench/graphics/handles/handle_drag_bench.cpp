@@ -62,15 +62,7 @@ public:
             krv::bench::show_headless_view("krv-handle-drag-bench-", "/" KRV_MESSAGE_FILE);
         gadget_ = shown.gadget;
         const int32_t number = krv::HGETI1(gadget_, krv::view3d_word::VIEW_NUMBER);
-        kandor::UIST2I(krv::HGETI1(gadget_, krv::gadget_word::WIDGET), krv::widget_property::SIZE, kSide, kSide);
-        krv::HPUTI1(gadget_, krv::view3d_word::AREA_WIDTH, kSide);
-        krv::HPUTI1(gadget_, krv::view3d_word::AREA_HEIGHT, kSide);
-        krv::FSG3LM(gadget_, krv::Limits6{-200, 200, -200, 200, -10, 10});
-        krv::V3THRU(gadget_, krv::Vector3{0.0F, 0.0F, 0.0F});
-        krv::V3RANG(gadget_, 800.0F);
-        krv::V3RADI(gadget_, 200.0F);
-        krv::V3BEAR(gadget_, 0.0F);
-        krv::V3ELEV(gadget_, -90.0F);
+        krv::bench::look_down(gadget_, kSide);
         krv::V3_ViewEntry* entry = krv::V3_ViewRegistry::instance().getEntry(gadget_);
         if (entry == nullptr) krv::bench::fail("the module view has no entry");
         view_ = entry->view();

@@ -17,11 +17,14 @@
 #include "ui/forms/fmform/definition_layout.h"
 #include "ui/forms/fmform/form_definition.h"
 #include "ui/forms/fmform/form_display.h"
+#include "platform/kandor/toolkit_calls.h"
 #include "ui/forms/fmgadget/gadget_definition.h"
 #include "ui/forms/fmgadget/gadget_properties.h"
+#include "ui/forms/fmgadget/gadget_words.h"
 #include "ui/forms/fmlib/forms_record.h"
 #include "ui/gadgets/fm3dcanv/view3d_camera.h"
 #include "ui/gadgets/fm3dcanv/view3d_events.h"
+#include "ui/gadgets/fm3dcanv/view3d_words.h"
 #include "ui/gadgets/gadget_kinds.h"
 
 namespace krv::bench {
@@ -63,6 +66,22 @@ HeadlessView show_headless_view(std::string_view folder_prefix, std::string_view
 
 inline HeadlessView show_headless_view(std::string_view folder_prefix, std::string_view message_file) {
     return show_headless_view(folder_prefix, message_file, [] {});
+}
+
+// The gadget's area side x side pixels, looking straight down at limits
+// of side x side x 20 about the origin: model (x, y) is pixel
+// (side / 2 + x, side / 2 - y).
+inline void look_down(int32_t gadget, int32_t side) {
+    kandor::UIST2I(HGETI1(gadget, gadget_word::WIDGET), widget_property::SIZE, side, side);
+    HPUTI1(gadget, view3d_word::AREA_WIDTH, side);
+    HPUTI1(gadget, view3d_word::AREA_HEIGHT, side);
+    const float half = static_cast<float>(side) / 2.0F;
+    FSG3LM(gadget, Limits6{-half, half, -half, half, -10, 10});
+    V3THRU(gadget, Vector3{0.0F, 0.0F, 0.0F});
+    V3RANG(gadget, 4.0F * half);
+    V3RADI(gadget, half);
+    V3BEAR(gadget, 0.0F);
+    V3ELEV(gadget, -90.0F);
 }
 
 }  // namespace krv::bench
