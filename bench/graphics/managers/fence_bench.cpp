@@ -31,7 +31,7 @@
 
 #include "bench/geometry/backend/generated_zone.h"
 #include "bench/module/sample_session.h"
-#include "bench/ui/forms/headless_forms.h"
+#include "bench/graphics/managers/headless_view.h"
 #include "database/objects/db_element.h"
 #include "graphics/drawlist/change/change_list.h"
 #include "graphics/drawlist/draw_list.h"
@@ -139,38 +139,16 @@ private:
 class FenceView {
 public:
     FenceView() {
-        std::string folder = (std::filesystem::temp_directory_path() / "krv-fence-bench-XXXXXX").string();
-        if (mkdtemp(folder.data()) == nullptr) krv::bench::fail("no folder for the run");
-        const std::filesystem::path started_in = std::filesystem::current_path();
-        std::filesystem::current_path(folder);
-        krv::bench::start_headless_forms("/" KRV_MESSAGE_FILE);
-        if (krv::forms_record().view_popup == 0) krv::V3CRPU(krv::forms_record().view_popup);
-        krv::fm_register_callbacks();
-        krv::FDFFRM("NAV", form_);
-        gadget_ = krv::FDFGAD(form_, "V", krv::forms_kind::GM3D);
-        krv::FSGVSZ(gadget_, 50.0F, 26.0F);
-        krv::FSGPSN(gadget_, krv::kAutomaticPosition, krv::kAutomaticPosition);
-        krv::FFIGDT(gadget_);
-        int32_t result = 0;
-        krv::FFIFRM(form_, result);
-        if (krv::FCHFDS(form_, 0, 0, 0) != 0 || krv::FZSHOW() != 0) krv::bench::fail("the view's form is not shown");
-        krv::GFX_InteractionManager* im = krv::GFX_InteractionManager::instance();
-        im->setManagerForMode(krv::interaction_mode::NAVIGATE, std::make_unique<FenceManager>());
-        im->InitialiseMode(krv::interaction_mode::NAVIGATE);
-        pelvane::VRG_set_dump_file("");
-        std::filesystem::current_path(started_in);
-        std::filesystem::remove_all(folder);
+        const krv::bench::HeadlessView shown =
+            krv::bench::show_headless_view("krv-fence-bench-", "/" KRV_MESSAGE_FILE, [] {
+                krv::GFX_InteractionManager::instance()->setManagerForMode(krv::interaction_mode::NAVIGATE,
+                                                                            std::make_unique<FenceManager>());
+            });
+        form_ = shown.form;
+        gadget_ = shown.gadget;
         number_ = krv::HGETI1(gadget_, krv::view3d_word::VIEW_NUMBER);
-        kandor::UIST2I(krv::HGETI1(gadget_, krv::gadget_word::WIDGET), krv::widget_property::SIZE, kSide, kSide);
-        krv::HPUTI1(gadget_, krv::view3d_word::AREA_WIDTH, kSide);
-        krv::HPUTI1(gadget_, krv::view3d_word::AREA_HEIGHT, kSide);
         pelvane::GLVSIZ(number_, kSide, kSide);
-        krv::FSG3LM(gadget_, krv::Limits6{-200, 200, -200, 200, -10, 10});
-        krv::V3THRU(gadget_, krv::Vector3{0.0F, 0.0F, 0.0F});
-        krv::V3RANG(gadget_, 800.0F);
-        krv::V3RADI(gadget_, 200.0F);
-        krv::V3BEAR(gadget_, 0.0F);
-        krv::V3ELEV(gadget_, -90.0F);
+        krv::bench::look_down(gadget_, kSide);
         view_ = krv::V3_ViewRegistry::instance().currentView();
         if (view_ == nullptr) krv::bench::fail("the module view has no entry");
         model_ = std::make_unique<FenceModel>();

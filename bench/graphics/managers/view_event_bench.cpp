@@ -23,7 +23,7 @@
 #include <random>
 #include <vector>
 
-#include "bench/ui/forms/headless_forms.h"
+#include "bench/graphics/managers/headless_view.h"
 #include "graphics/managers/interaction/gfx_interaction_manager.h"
 #include "graphics/managers/interaction/pick_tolerance.h"
 #include "graphics/managers/views/v3_event.h"
@@ -56,28 +56,10 @@ constexpr pelvane::SegmentName kContents{0, 7000};
 class GoalView {
 public:
     GoalView() {
-        // The interaction manager opens the library's call log in the
-        // working folder: a folder of the run's own takes it.
-        std::string folder = (std::filesystem::temp_directory_path() / "krv-view-event-bench-XXXXXX").string();
-        if (mkdtemp(folder.data()) == nullptr) krv::bench::fail("no folder for the run");
-        const std::filesystem::path started_in = std::filesystem::current_path();
-        std::filesystem::current_path(folder);
-        krv::bench::start_headless_forms("/" KRV_MESSAGE_FILE);
-        if (krv::forms_record().view_popup == 0) krv::V3CRPU(krv::forms_record().view_popup);
-        krv::fm_register_callbacks();
-        krv::FDFFRM("NAV", form_);
-        gadget_ = krv::FDFGAD(form_, "V", krv::forms_kind::GM3D);
-        krv::FSGVSZ(gadget_, 50.0F, 26.0F);
-        krv::FSGPSN(gadget_, krv::kAutomaticPosition, krv::kAutomaticPosition);
-        krv::FFIGDT(gadget_);
-        int32_t result = 0;
-        krv::FFIFRM(form_, result);
-        if (krv::FCHFDS(form_, 0, 0, 0) != 0 || krv::FZSHOW() != 0) krv::bench::fail("the view's form is not shown");
-        krv::GFX_InteractionManager::instance()->InitialiseMode(krv::interaction_mode::NAVIGATE);
-        // Neither side is timed writing the call log.
-        pelvane::VRG_set_dump_file("");
-        std::filesystem::current_path(started_in);
-        std::filesystem::remove_all(folder);
+        const krv::bench::HeadlessView shown =
+            krv::bench::show_headless_view("krv-view-event-bench-", "/" KRV_MESSAGE_FILE);
+        form_ = shown.form;
+        gadget_ = shown.gadget;
         number_ = krv::HGETI1(gadget_, krv::view3d_word::VIEW_NUMBER);
         kandor::UIST2I(krv::HGETI1(gadget_, krv::gadget_word::WIDGET), krv::widget_property::SIZE, kSide, kSide);
         krv::HPUTI1(gadget_, krv::view3d_word::AREA_WIDTH, kSide);

@@ -173,7 +173,8 @@ bool GFX_FeatureManager::addPickedTarget(int32_t x, int32_t y, V3_View& view) {
     const int32_t hits = view.pick(x, y, gfx_pick_tolerance(), pelvane::kNullName);
     GFX_SegmentName picked{};
     for (int32_t i = 0; i < hits && pelvane::VRG_pick_next_segment(picked) != 0; ++i) {
-        if (isHandleSegment(picked)) continue;
+        // The markers and highlight drawn here are aids, never a target.
+        if (isHandleSegment(picked) || gfx_segment_is_aid(picked)) continue;
         // The element's world transform: its own matrix after its owners'.
         gfx_goto_segment(picked);
         D3_Transform world;

@@ -158,6 +158,20 @@ TEST_F(FeatureManagerTest, AVertexOnTheTopIsOfferedAndAFailedPickLeavesNoDanglin
     EXPECT_TRUE(features.targets().empty()) << "no target is left under the cursor";
 }
 
+TEST_F(FeatureManagerTest, TheHighlightOverAnElementIsNeverTakenForATarget) {
+    drawBox({-50, -50, -5}, {50, 50, 5});
+    // The arrow of a direction feature stands towards the eye over the
+    // box's corner, nearer than the box.
+    features.setDirectionFeature({48, 48, 6}, {0, 0, 1});
+    render();
+    features.setMode(1);
+    const auto [x, y] = pixel(48, 48);
+    features.pickFeature(x, y, view_object_);
+    ASSERT_EQ(features.targets().size(), 1U);
+    EXPECT_TRUE(features.targets().front()->hasName(kElement));
+    EXPECT_TRUE(features.possibles().empty()) << "no vertex of the arrow is offered";
+}
+
 TEST_F(FeatureManagerTest, APpointIsOfferedWithItsDirectionButNoPipeEndIsKnown) {
     drawBox({-50, -50, -5}, {50, 50, 5});
     // At (20, 10, 6) and pointing along +x, so that its direction does not
