@@ -12,6 +12,7 @@
 #include "drawings/isometric/extraction/message_file.h"
 #include "drawings/isometric/iso_util/iso_keys.h"
 #include "drawings/isometric/iso_util/iso_messages.h"
+#include "drawings/isometric/options/iso_option_indices.h"
 #include "drawings/isometric/options/iso_options.h"
 #include "drawings/isometric/options/option_files.h"
 #include "model/catalogue/unit_settings.h"
@@ -37,24 +38,8 @@ constexpr std::array<float, 11> kShortSides = {0.0F,   594.0F, 420.0F, 297.0F, 2
 // The default fall values of the fall styles 0 to 5; style 6 takes the last.
 constexpr std::array<int32_t, 7> kFallDefaults = {5, 11, 9, 5, 1, 88, 88};
 
-// The named options of IOPT by their index numbers.
-enum Iopt : int32_t {
-    kOutputSize = 1, kCutPieceFlags = 2, kCutMarks = 3, kCharSize = 4, kDateStyle = 6, kSplitValueA = 7,
-    kMargins = 10, kSheetSize = 14, kUserWidth = 15, kUserHeight = 16, kFlowArrowsOff = 17, kFrameOff = 18,
-    kFallMode = 19, kFallValue = 20, kIsoTypeDigit = 21, kLooseLength = 22, kOutputFormat = 31,
-    kPlotterPercent = 32, kPicturePercent = 34, kReservedArea = 35, kStackCount = 36, kStackMode = 37,
-    kSplitValueB = 38, kSpoolMode = 39, kSupportsDim = 40, kOutputUnits = 41, kIsoNumber = 42, kWastage = 42,
-    kEquipmentInfo = 52, kDiagnosticLevel1 = 55, kInstrumentMode = 59, kTaggingOn = 60, kInsulationMode = 61,
-    kTracingMode = 62, kMaterialFileMode = 63, kAttachmentMode = 64, kAngleFlag = 66, kFallSkewMode = 67,
-    kZeroSkewOff = 68, kFallSkewCount = 70, kOutputKind = 71, kMaterialControlOn = 73, kHyperMode = 74,
-    kComponentIdOn = 90, kComponentIdDigits = 91, kLegLength = 95, kOverallSkewOff = 97, kTubeSplitMode = 108,
-    kRepeatMode = 109, kContinuationOn = 111, kFlowArrowSpacing = 112, kTruncationOn = 117,
-    kDimensionStyle = 118, kInstrumentCount = 123, kLineThickness = 125, kMessageAccuracy = 126,
-    kTestPressure = 130,
-};
+using namespace iso_opt;
 
-int32_t& iopt(int32_t index) { return ISOOPT().IOPT[static_cast<std::size_t>(std::clamp(index, 0, kIsoOptions))]; }
-float& ropt(int32_t index) { return ISOOPT().ROPT[static_cast<std::size_t>(std::clamp(index, 0, kIsoOptions))]; }
 
 // A module-33 message with one integer insert, written or raised.
 void message_with(int32_t number, int32_t insert, bool error) {

@@ -7,3 +7,30 @@ namespace krv {
 void delete_cut_back_rules() {}
 
 }  // namespace krv
+
+// ---- Highlight and cut-back rule queries -----------------------------------------------
+// No rule is made yet, so each report is the off word.
+#include "drawings/isometric/options/rule_queries.h"
+#include "drawings/isometric/symbols/query_message.h"
+
+namespace krv {
+
+void QHIGHA(int32_t /*mode*/) { QMSISG(8, true); }
+void QCUTBK(int32_t /*mode*/) { QMSISG(8, true); }
+
+}  // namespace krv
+
+// ---- Sheet-text positions and output components ----------------------------------------
+// No user position, attribute text, output component or dynamic detail is
+// defined yet, so their reports say so.
+#include "drawings/isometric/options/output_components.h"
+#include "drawings/isometric/options/sheet_text_positions.h"
+
+namespace krv {
+
+void QTEXTP(int32_t /*selector*/, int32_t /*mode*/) { QMSISG(8, true); }
+void QATTEX(int32_t& /*step*/) { QMSISG(8, true); }
+void QOUTCO(int32_t /*mode*/) { QMSISG(8, true); }
+void QDDALL(int32_t /*mode*/) { QMSISG(8, true); }
+
+}  // namespace krv
