@@ -49,6 +49,15 @@ std::string code_text(int32_t code) {
 
 void ISOATT(int32_t flag, int32_t& attribute, int32_t& kind, int32_t& units, std::span<char> text, int32_t& length,
             int32_t& error) {
+    int32_t qualifier = 0;
+    int32_t second = 0;
+    ISOATT(flag, attribute, kind, units, text, length, error, qualifier, second);
+}
+
+void ISOATT(int32_t flag, int32_t& attribute, int32_t& kind, int32_t& units, std::span<char> text, int32_t& length,
+            int32_t& error, int32_t& reference_qualifier, int32_t& second) {
+    reference_qualifier = 0;
+    second = 0;
     attribute = 0;
     kind = 0;
     units = 0;
@@ -61,6 +70,8 @@ void ISOATT(int32_t flag, int32_t& attribute, int32_t& kind, int32_t& units, std
     int32_t qualifier = 0;
     int32_t status = 0;
     ATCATT(key, kind, first, last, qualifier, status);
+    reference_qualifier = qualifier;
+    second = first;
     if (status != 0) {
         error = status;
         MOLMES(status);

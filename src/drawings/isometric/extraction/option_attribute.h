@@ -14,5 +14,9 @@ namespace krv {
 // attribute.
 void ISOATT(int32_t flag, int32_t& attribute, int32_t& kind, int32_t& units, std::span<char> text, int32_t& length,
             int32_t& error);
+// The same with the reference's qualifier and its second number (the first
+// index of an array attribute), which the position and component lists keep.
+void ISOATT(int32_t flag, int32_t& attribute, int32_t& kind, int32_t& units, std::span<char> text, int32_t& length,
+            int32_t& error, int32_t& qualifier, int32_t& second);
 
 }  // namespace krv
