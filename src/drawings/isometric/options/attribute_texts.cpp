@@ -61,9 +61,7 @@ void ATTEXT(int32_t& step) {
 }
 
 void QATTEX(int32_t& /*step*/) {
-    int32_t buffer_mode = 0;
-    QUXMOD(buffer_mode);
-    const int32_t mode = buffer_mode == kValuesOnly ? kValuesOnly : kFull;
+    const int32_t mode = buffer_mode();
     const std::vector<IsoAttributeText>& texts = iso_attribute_texts();
     if (texts.empty()) {
         label(766);

@@ -28,9 +28,7 @@ void QDIMD1(int32_t mode, int32_t kind) {
 }
 
 void QDMDST(int32_t& step) {
-    int32_t buffer_mode = 0;
-    QUXMOD(buffer_mode);
-    const int32_t mode = buffer_mode == kValuesOnly ? kValuesOnly : kFull;
+    const int32_t mode = buffer_mode();
     if (step >= 1 && step <= 3) QDIMD1(mode, step);
     if (step == 4) {
         for (int32_t kind = kStringDistance; kind <= kSupportDistance; ++kind) QDIMD1(mode, kind);

@@ -19,32 +19,3 @@ void QHIGHA(int32_t /*mode*/) { QMSISG(8, true); }
 void QCUTBK(int32_t /*mode*/) { QMSISG(8, true); }
 
 }  // namespace krv
-
-// ---- Output components ------------------------------------------------------------------
-// No output component or dynamic detail is defined yet, so their reports say so.
-#include "drawings/isometric/options/output_components.h"
-
-namespace krv {
-
-void QOUTCO(int32_t /*mode*/) { QMSISG(8, true); }
-void QDDALL(int32_t /*mode*/) { QMSISG(8, true); }
-
-}  // namespace krv
-
-// ---- Component kinds and directions ------------------------------------------------------
-namespace krv {
-
-IsoOutputComponents& iso_output_components() {
-    static IsoOutputComponents components;
-    return components;
-}
-
-void COMPON(int32_t& step) {
-    if (step >= 1 && step < 28) iso_output_components().componentKind = step;
-}
-
-void DIRECN(int32_t& step) {
-    if (step >= 1 && step <= 4) iso_output_components().directionOption = step;
-}
-
-}  // namespace krv

@@ -101,9 +101,7 @@ IsoQueryWords& iso_query_words() {
 }
 
 void ISSQUE(int32_t& step) {
-    int32_t buffer_mode = 0;
-    QUXMOD(buffer_mode);
-    const int32_t mode = buffer_mode == kValuesOnly ? kValuesOnly : kFull;
+    const int32_t mode = buffer_mode();
     IsoQueryWords& words = iso_query_words();
     if (step == kReportEverything) {
         QOPT(mode);

@@ -13,6 +13,12 @@ namespace krv::iso_query {
 
 int32_t digit(int32_t word, int32_t position) { return DIGGET(word, position, 1); }
 
+int32_t buffer_mode() {
+    int32_t mode = 0;
+    QUXMOD(mode);
+    return mode == kValuesOnly ? kValuesOnly : kFull;
+}
+
 void separate() {
     if (QUNQPS() > 1) QADNC(' ', 1);
 }

@@ -17,6 +17,11 @@ inline constexpr int32_t kSetOnly = 1;
 inline constexpr int32_t kValuesOnly = 2;
 inline constexpr int32_t kOnWord = 7;
 inline constexpr int32_t kOffWord = 8;
+// Name codes above this one are keys of user-defined attributes.
+inline constexpr int32_t kFirstUserAttribute = 387951929;
+
+// The routine mode of the query buffer's mode: 2 stays, any other is 0.
+int32_t buffer_mode();
 
 // A logical word: true when its lowest bit is set.
 inline bool on(int32_t word) { return (word & 1) != 0; }

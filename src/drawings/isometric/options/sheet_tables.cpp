@@ -8,6 +8,7 @@
 #include "drawings/isometric/extraction/transfer_texts.h"
 #include "drawings/isometric/iso_util/iso_messages.h"
 #include "drawings/isometric/options/iso_shared_record.h"
+#include "drawings/isometric/options/query_writer.h"
 #include "drawings/isometric/options/sheet_text_positions.h"
 #include "module/sp/token_accessors.h"
 #include "runtime/messages/message_routines.h"
@@ -24,7 +25,6 @@ constexpr int32_t kSystemBox = 3;
 constexpr int32_t kWeldBox = 4;
 constexpr int32_t kEmptyColumnWidth = 4;
 constexpr int32_t kShortCodeColumn = -1;
-constexpr int32_t kFirstUserAttribute = 387951929;
 
 std::string_view table_name(int32_t box) {
     return box == kRevisionBox ? "revision" : box == kSystemBox ? "system" : "weld";
@@ -169,7 +169,7 @@ void TABLDF(int32_t& step) {
         int32_t error = 0;
         ISOATT(0, attribute, kind, units, text, length, error, w.columnQualifier, w.columnSecond);
         if (error != 0) return;
-        if (box == kRevisionBox && attribute < kFirstUserAttribute) {
+        if (box == kRevisionBox && attribute <= iso_query::kFirstUserAttribute) {
             MRSHSH(1, attribute);
             ERRFTL(627);
             return;

@@ -18,14 +18,8 @@ using namespace iso_query;
 
 namespace {
 
-constexpr int32_t kFirstUserAttribute = 387951929;
 constexpr int32_t kBoxFive = -5;
 
-int32_t buffer_mode() {
-    int32_t mode = 0;
-    QUXMOD(mode);
-    return mode == kValuesOnly ? kValuesOnly : kFull;
-}
 
 void quoted(const std::string& text) { iso_query::text("'" + text + "'"); }
 
@@ -126,8 +120,9 @@ void QTEXTP(int32_t selector, int32_t mode) {
             heading(mode, 588);
             label(588 + e[18]);
         }
-        // Message 735 tells that no removed box is left, so the third alignment has a label of its own.
-        if (e[19] >= 1 && e[19] <= 4 && e[2] > 0) label(e[19] == 3 ? 737 : 732 + e[19]);
+        // Messages 734 and 735 tell of a missing pipe and box, so the second
+        // alignment's labels have numbers of their own.
+        if (e[19] >= 1 && e[19] <= 4 && e[2] > 0) label(770 + e[19]);
         if (e[2] != kBoxFive) {
             heading(mode, 515);
             distance_hundredths(e[8]);
