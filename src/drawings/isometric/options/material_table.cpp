@@ -29,7 +29,7 @@ struct PendingColumn {
     IsoComponentAttribute attribute;
     int32_t flag = 0;
 };
-PendingColumn& pending() {
+PendingColumn& pending_column() {
     static PendingColumn words;
     return words;
 }
@@ -50,7 +50,7 @@ void clear_column(int32_t column) {
 
 // The entry unless one with the same flag, qualifier, component kind and code is there.
 void append_entry(int32_t column) {
-    const PendingColumn& p = pending();
+    const PendingColumn& p = pending_column();
     int32_t& list = column_list(column);
     const int32_t area = iso_shared().area(IsoArea::UserMaterialList);
     if (list == 0 && area != 0) HCRTEL(area, 0, 0, list);
@@ -81,7 +81,7 @@ void count_columns() {
 
 void MATLTB(int32_t& step) {
     IsoUserMaterialTable& t = iso_user_material_table();
-    PendingColumn& p = pending();
+    PendingColumn& p = pending_column();
     const auto column = [&]() -> IsoMaterialColumn& {
         return t.columns[static_cast<std::size_t>(std::clamp(p.column, 1, kUserMaterialColumns))];
     };

@@ -114,14 +114,7 @@ void named_character_size(int32_t step) {
     const int32_t size = kSizes[static_cast<std::size_t>(step - 10)];
     iopt(kCharSize) = size;
     ropt(kCharSize) = static_cast<float>(size) / 100.0F;
-    for (int32_t number : {239, 12, step + 79, 240, 354}) MSSAGE(kIsoMessageModule, number, false);
-    if (QDISUN() == kMillimetreUnit) {
-        MRSREL(1, ropt(kCharSize));
-        MSSAGE(kIsoMessageModule, 241, true);
-    } else {
-        MRSREL(1, ropt(kCharSize) / 25.4F);
-        MSSAGE(kIsoMessageModule, 242, true);
-    }
+    report_named_size({239, 12, step + 79, 240, 354}, ropt(kCharSize));
 }
 
 // A digit of componentIdDigits switched on or off by adding or taking its place value.
@@ -137,6 +130,17 @@ void steps_101_to_200(int32_t step);
 void steps_201_to_323(int32_t step);
 
 }  // namespace
+
+void report_named_size(std::initializer_list<int32_t> labels, float millimetres) {
+    for (int32_t number : labels) MSSAGE(kIsoMessageModule, number, false);
+    if (QDISUN() == kMillimetreUnit) {
+        MRSREL(1, millimetres);
+        MSSAGE(kIsoMessageModule, 241, true);
+    } else {
+        MRSREL(1, millimetres / 25.4F);
+        MSSAGE(kIsoMessageModule, 242, true);
+    }
+}
 
 OptionCommandWords& option_command_words() {
     static OptionCommandWords words;
