@@ -14,6 +14,7 @@
 #include "runtime/messages/message_routines.h"
 #include "runtime/output/query_routines.h"
 #include "system/files/file_error_reports.h"
+#include "system/files/file_names.h"
 #include "system/files/file_records.h"
 #include "system/files/file_tokens.h"
 #include "system/files/file_utilities.h"
@@ -29,6 +30,7 @@ constexpr int32_t kHeadLabel = 298;
 constexpr int32_t kSetEntriesOnly = 1;
 constexpr int32_t kPlainNumbers = 2;
 constexpr int32_t kMissingFile = 7;
+constexpr std::string_view kLineWords = "ST, VAR 256";
 
 struct RecreateFile {
     int32_t token = 0;
@@ -52,7 +54,11 @@ std::string name_token() {
 bool ISRCBG(std::string_view name) {
     RecreateFile& file = recreate_file();
     file.name.assign(name.substr(0, kNameChars));
-    if (file.name.empty() || !FHFIND(file.name, "NEW, WRITE", "ST", file.token)) {
+    std::vector<int32_t> counted{static_cast<int32_t>(file.name.size())};
+    for (const char c : file.name) counted.push_back(static_cast<unsigned char>(c));
+    std::string local;
+    if (!counted_local_name(counted, kLongestFileName, local) || local.empty() ||
+        !FHFIND(local, "NEW, WRITE", kLineWords, file.token)) {
         file.token = 0;
         MRSNCH(1, file.name, static_cast<int32_t>(file.name.size()));
         ERROR(kGeneralModule, kCannotOpen, true);
