@@ -25,6 +25,8 @@ protected:
         TypeWordTraceTest::SetUp();
         iso_sheet_text_words() = IsoSheetTextWords{};
         iso_attribute_texts().clear();
+        iso_shared().userPosList = 0;
+        iso_shared().boxColumnList.fill(0);
         HCRTAR(" ", area_);
         iso_shared().area(IsoArea::UserPositions) = area_;
     }
