@@ -99,7 +99,8 @@ TEST_F(LayoutOptions, TheRecreateFileHoldsTheSettingsAndItsEnd) {
     EXPECT_EQ(command("OPTION CHARSIZE 3.5"), "");
     EXPECT_EQ(command("RECREATE OPTIONS /%KRVLAYOUT%/iso.rec"), "");
     const std::string text = file_text(file);
-    EXPECT_EQ(text.substr(0, text.find('\n')), "$( The isometric options $)");
+    // The report's lines that set nothing must not stop the file as it runs back.
+    EXPECT_EQ(text.substr(0, text.find('\n')), "ONERROR CONTINUE");
     EXPECT_NE(text.find("\nOPTION CHARSIZE 3.5\n"), std::string::npos) << text;
     EXPECT_NE(text.find("\nOPTION MARGIN ONE 5\n"), std::string::npos) << text;
     EXPECT_EQ(text.substr(text.size() - 3), "$.\n");

@@ -94,8 +94,8 @@ TEST_F(IsoQueries, ReportsShowTheirValuesWithLabelsOrBare) {
              ISOOPT().outputNameSet = -1;
              ISOOPT().outputName.assign("/tmp/plot");
          },
-         QOUTPU, "OPTION PLOTFILE OPTION PLOTFILE /tmp/plot OPTION OUTPUTSIZE 3275|",
-         "OPTION PLOTFILE OPTION PLOTFILE /tmp/plot 3275|"},
+         QOUTPU, "OPTION OUTPUTKIND PLAIN OPTION PLOTFILE /tmp/plot OPTION OUTPUTSIZE 3275|",
+         "OPTION OUTPUTKIND PLAIN OPTION PLOTFILE /tmp/plot 3275|"},
         {"no output name", [] {}, QOUTPU, "OPTION PLOTFILE OFF|", "OPTION PLOTFILE OFF|"},
         {"cut pieces with sub-switches", [] { iopt(2) = 1101; }, QCUTTI,
          "OPTION CUTPIECES ON SECOND OFF THIRD ON FOURTH ON|", "ON SECOND OFF THIRD ON FOURTH ON|"},
@@ -105,7 +105,7 @@ TEST_F(IsoQueries, ReportsShowTheirValuesWithLabelsOrBare) {
              ISOOPT().ROPT[15] = 800.0F;
              ISOOPT().ROPT[16] = 600.0F;
          },
-         QSIZE, "OPTION SHEET WIDTH 800mm HEIGHT 600mm|", "WIDTH 800 HEIGHT 600|"},
+         QSIZE, "OPTION SHEET WIDTH 800mm OPTION SHEET HEIGHT 600mm|", "WIDTH 800 OPTION SHEET HEIGHT 600|"},
         {"named sheet", [] { iopt(14) = 7; }, QSIZE, "OPTION SHEET ANSIB|", "ANSIB|"},
         {"A0", [] { iopt(14) = 10; }, QSIZE, "OPTION SHEET 0|", "0|"},
         {"dimensions off", [] {

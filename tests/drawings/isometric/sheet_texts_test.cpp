@@ -125,7 +125,8 @@ TEST_F(SheetTexts, TableColumnsFillTheGapAndFitTheirHeadings) {
 
     const std::string report = command("Q TEXTS BOX TWO");
     EXPECT_NE(report.find("BOX TWO AT X 10 Y 20"), std::string::npos) << report;
-    EXPECT_NE(report.find("TABLE 5 TITLE 'REVISION' COLUMNS NO ATTRIBUTE SETTING 8"), std::string::npos) << report;
+    EXPECT_NE(report.find("\nTABLE BOX TWO COLUMN 1 HEADING NOHEADING NOATTRIBUTE WIDTH 4\n"), std::string::npos) << report;
+    EXPECT_NE(report.find("\nTABLE BOX TWO COLUMN 5 HEADING 'REVISION' NOATTRIBUTE WIDTH 8\n"), std::string::npos) << report;
 }
 
 TEST_F(SheetTexts, TheCommandPlacesAndReportsAFreeText) {
@@ -137,7 +138,7 @@ TEST_F(SheetTexts, TheCommandPlacesAndReportsAFreeText) {
     EXPECT_EQ(list[0].words[7], 350);
     EXPECT_EQ(list[0].words[13], 90);
     EXPECT_EQ(list[0].words[18], 1);
-    EXPECT_EQ(command("Q TEXTS"), "TEXT 'NOTE' AT X 100 Y 50 ALIGN LEFT OFFSET X 0 Y 0 CHARSIZE 3.5 ANGLE 90\n");
+    EXPECT_EQ(command("Q TEXTS"), "TEXT FREE 'NOTE' AT X 100 Y 50 ALIGN LEFT OFFSET X 0 Y 0 CHARSIZE 3.5 ANGLE 90\n");
     EXPECT_NE(command("TEXT ITEM 'X' ANGLE 400").find("0 to 360"), std::string::npos);
     EXPECT_EQ(user_positions().size(), 1U);
 }

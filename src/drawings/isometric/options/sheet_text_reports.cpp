@@ -43,6 +43,8 @@ void box_columns(int32_t box, int32_t mode) {
         if (w.queryColumn > 0 && number != w.queryColumn) continue;
         const IsoTableColumn& column = columns[c];
         line_end();
+        iso_query::text("TABLE");
+        label(580 + box);
         heading(mode, 602);
         integer(number);
         heading(mode, 541);
@@ -51,10 +53,10 @@ void box_columns(int32_t box, int32_t mode) {
         } else {
             quoted(column.heading);
         }
-        heading(mode, 540);
         if (column.attribute == 0) {
             label(593);
         } else {
+            heading(mode, 540);
             iso_query::text(column.attributeText);
             qualifier(column.qualifier, mode);
         }
@@ -96,6 +98,7 @@ void QTXTPN(const IsoUserPosition& entry, int32_t mode) {
     const int32_t kind = entry.words[2];
     heading(mode, 369);
     if (kind == kFreeTextEntry) {
+        iso_query::text("FREE");
         quoted(entry.text);
     } else if (kind > 0) {
         if (kind == kSystemAttributeEntry) label(572);
