@@ -11,6 +11,7 @@
 #include <string>
 
 #include "command_trace.h"
+#include "isometric_grammar.h"
 #include "database/project/backbone/core_actions.h"
 #include "drawings/isometric/options/iso_options.h"
 #include "drawings/isometric/options/layout_options.h"
@@ -37,18 +38,7 @@ protected:
         TypeWordTraceTest::TearDown();
     }
     std::string command(std::string_view lines) {
-        static const std::unique_ptr<TraceGrammar> grammar = [] {
-            const std::string main(KRV_MAIN_GRAMMAR);
-            auto compiled = std::make_unique<TraceGrammar>(
-                TraceGrammar::from_file(main.substr(0, main.rfind('/') + 1) + "isometric.grm"));
-            for (auto [name, action] : std::initializer_list<std::pair<const char*, CommandAction>>{
-                     {"OPTION", OPTION}, {"SKEWBX", SKEWBX}, {"DIMENS", DIMENS}, {"DIMDST", DIMDST},
-                     {"WELOPT", WELOPT}, {"ISRCMD", ISRCMD}, {"COORD", COORD}, {"VAL", VAL}, {"ONOFF", ONOFF}}) {
-                compiled->bind(name, action);
-            }
-            return compiled;
-        }();
-        if (!installed_) install(*grammar);
+        if (!installed_) install(isometric_grammar());
         installed_ = true;
         std::string errors;
         run_commands(std::string(lines) + "\n", errors);

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "command_trace.h"
+#include "isometric_grammar.h"
 #include "drawings/isometric/iso_util/iso_messages.h"
 #include "drawings/isometric/options/iso_options.h"
 #include "drawings/isometric/options/iso_shared_record.h"
@@ -51,18 +52,7 @@ protected:
 
     // Runs the lines through the sub-mode's grammar; the request lines they printed.
     std::string command(std::string_view lines) {
-        static const std::unique_ptr<TraceGrammar> grammar = [] {
-            const std::string main(KRV_MAIN_GRAMMAR);
-            auto compiled = std::make_unique<TraceGrammar>(
-                TraceGrammar::from_file(main.substr(0, main.rfind('/') + 1) + "isometric.grm"));
-            compiled->bind("OPTION", OPTION);
-            compiled->bind("ISSQUE", ISSQUE);
-            compiled->bind("QUERY", QUERY);
-            compiled->bind("VAL", VAL);
-            compiled->bind("ONOFF", ONOFF);
-            return compiled;
-        }();
-        if (!installed_) install(*grammar);
+        if (!installed_) install(isometric_grammar());
         installed_ = true;
         std::string errors;
         run_commands(std::string(lines) + "\n", errors);

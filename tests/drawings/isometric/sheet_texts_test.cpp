@@ -7,6 +7,7 @@
 #include <string>
 
 #include "command_trace.h"
+#include "isometric_grammar.h"
 #include "drawings/isometric/options/iso_shared_record.h"
 #include "drawings/isometric/options/option_queries.h"
 #include "drawings/isometric/options/output_components.h"
@@ -47,19 +48,7 @@ protected:
         step(14);
     }
     std::string command(std::string_view lines) {
-        static const std::unique_ptr<TraceGrammar> grammar = [] {
-            const std::string main(KRV_MAIN_GRAMMAR);
-            auto compiled = std::make_unique<TraceGrammar>(
-                TraceGrammar::from_file(main.substr(0, main.rfind('/') + 1) + "isometric.grm"));
-            for (auto [name, action] : std::initializer_list<std::pair<const char*, CommandAction>>{
-                     {"TXTPOS", TXTPOS}, {"RELTXT", RELTXT}, {"XYPOSN", XYPOSN}, {"CHSIZE", CHSIZE},
-                     {"XYOFFS", XYOFFS}, {"TABDEF", TABDEF}, {"POSSIZ", POSSIZ}, {"SORTBY", SORTBY},
-                     {"TABLDF", TABLDF}, {"QTXTP", QTXTP}, {"DIRECN", DIRECN}, {"QUERY", QUERY}, {"VAL", VAL}}) {
-                compiled->bind(name, action);
-            }
-            return compiled;
-        }();
-        if (!installed_) install(*grammar);
+        if (!installed_) install(isometric_grammar());
         installed_ = true;
         std::string errors;
         run_commands(std::string(lines) + "\n", errors);

@@ -113,4 +113,19 @@ void ISOATT(int32_t flag, int32_t& attribute, int32_t& kind, int32_t& units, std
     if (is_true_word(flag) && kind_without_units(kind)) units = qualifier != 0 ? 1 : 0;
 }
 
+bool read_attribute_reference(IsoAttributeReference& reference) {
+    constexpr int32_t kTextChars = 20;
+    std::array<char, kTextChars> text{};
+    int32_t kind = 0;
+    int32_t units = 0;
+    int32_t length = 0;
+    int32_t error = 0;
+    reference = IsoAttributeReference{};
+    ISOATT(0, reference.code, kind, units, text, length, error, reference.qualifier, reference.second);
+    if (error != 0) return false;
+    reference.text.assign(text.data(), static_cast<std::size_t>(std::clamp(length, 0, kTextChars)));
+    reference.text.erase(reference.text.find_last_not_of(' ') + 1);
+    return true;
+}
+
 }  // namespace krv

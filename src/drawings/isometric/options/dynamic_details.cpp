@@ -70,22 +70,13 @@ void DDPARA(int32_t& step) {
     case 2: {
         IsoDynamicPipe* pipe = current_pipe();
         if (pipe == nullptr) return;
-        int32_t code = 0;
-        int32_t kind = 0;
-        int32_t units = 0;
-        std::array<char, kAttributeTextChars> text{};
-        int32_t length = 0;
-        int32_t error = 0;
-        int32_t qualifier = 0;
-        int32_t second = 0;
-        ISOATT(0, code, kind, units, text, length, error, qualifier, second);
-        if (error != 0) return;
-        std::string name(text.data(), static_cast<std::size_t>(std::clamp(length, 0, kAttributeTextChars)));
-        name.erase(name.find_last_not_of(' ') + 1);
-        const auto found = std::find_if(pipe->entries.begin(), pipe->entries.end(),
-                                        [&](const auto& e) { return e.qualifier == qualifier && e.text == name; });
+        IsoAttributeReference reference;
+        if (!read_attribute_reference(reference)) return;
+        const auto found = std::find_if(pipe->entries.begin(), pipe->entries.end(), [&](const auto& e) {
+            return e.qualifier == reference.qualifier && e.text == reference.text;
+        });
         if (found == pipe->entries.end()) {
-            pipe->entries.push_back({name, 0, 0, 25, 0, code, qualifier});
+            pipe->entries.push_back({reference.text, 0, 0, 25, 0, reference.code, reference.qualifier});
             d.currentAttribute = static_cast<int32_t>(pipe->entries.size());
         } else {
             d.currentAttribute = static_cast<int32_t>(found - pipe->entries.begin()) + 1;

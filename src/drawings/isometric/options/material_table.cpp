@@ -120,13 +120,8 @@ void MATLTB(int32_t& step) {
         break;
     }
     case 11: {
-        int32_t kind = 0;
-        int32_t units = 0;
-        std::array<char, kAttributeTextChars> text{};
-        int32_t length = 0;
-        int32_t error = 0;
-        ISOATT(0, p.attribute.code, kind, units, text, length, error, p.attribute.qualifier, p.attribute.second);
-        if (error == 0) p.attribute.text.assign(text.data(), static_cast<std::size_t>(std::clamp(length, 0, kAttributeTextChars)));
+        IsoAttributeReference reference;
+        if (read_attribute_reference(reference)) p.attribute = {reference.code, reference.qualifier, reference.second, 0, reference.text};
         break;
     }
     case 12: case 13: case 14: iso_output_components().componentKind = step + 16; break;

@@ -159,14 +159,10 @@ void QOUTC(int32_t& step) {
         line_end();
         break;
     case 8: {
-        int32_t kind = 0;
-        int32_t units = 0;
-        std::array<char, kAttributeTextChars> text{};
-        int32_t length = 0;
-        int32_t error = 0;
-        ISOATT(0, c.queryAttribute.code, kind, units, text, length, error, c.queryAttribute.qualifier,
-               c.queryAttribute.second);
-        if (error == 0) c.queryByAttribute = 1;
+        IsoAttributeReference reference;
+        if (!read_attribute_reference(reference)) break;
+        c.queryAttribute = {reference.code, reference.qualifier, reference.second, 0, reference.text};
+        c.queryByAttribute = 1;
         break;
     }
     case 9: QOUTCU(mode); break;

@@ -44,17 +44,10 @@ void clear_component(IsoOutputComponents& c, int32_t kind) {
 }
 
 void add_pending_attribute() {
-    IsoComponentAttribute attribute;
-    int32_t kind = 0;
-    int32_t units = 0;
-    std::array<char, kAttributeTextChars> text{};
-    int32_t length = 0;
-    int32_t error = 0;
-    ISOATT(0, attribute.code, kind, units, text, length, error, attribute.qualifier, attribute.second);
-    if (error != 0) return;
-    attribute.text.assign(text.data(), static_cast<std::size_t>(std::clamp(length, 0, kAttributeTextChars)));
-    attribute.text.erase(attribute.text.find_last_not_of(' ') + 1);
-    add_pending_component_attribute(attribute);
+    IsoAttributeReference reference;
+    if (read_attribute_reference(reference)) {
+        add_pending_component_attribute({reference.code, reference.qualifier, reference.second, 0, reference.text});
+    }
 }
 
 void apply(IsoOutputComponents& c) {

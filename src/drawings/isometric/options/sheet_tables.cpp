@@ -161,21 +161,17 @@ void TABLDF(int32_t& step) {
         break;
     }
     case 4: {
-        int32_t attribute = 0;
-        int32_t kind = 0;
-        int32_t units = 0;
-        std::array<char, kAttributeTextLength> text{};
-        int32_t length = 0;
-        int32_t error = 0;
-        ISOATT(0, attribute, kind, units, text, length, error, w.columnQualifier, w.columnSecond);
-        if (error != 0) return;
-        if (box == kRevisionBox && attribute <= iso_query::kFirstUserAttribute) {
-            MRSHSH(1, attribute);
+        IsoAttributeReference reference;
+        if (!read_attribute_reference(reference)) return;
+        if (box == kRevisionBox && reference.code <= iso_query::kFirstUserAttribute) {
+            MRSHSH(1, reference.code);
             ERRFTL(627);
             return;
         }
-        w.columnAttribute = attribute;
-        w.columnAttributeText.assign(text.data(), static_cast<std::size_t>(std::clamp(length, 0, kAttributeTextLength)));
+        w.columnAttribute = reference.code;
+        w.columnQualifier = reference.qualifier;
+        w.columnSecond = reference.second;
+        w.columnAttributeText = reference.text;
         break;
     }
     case 5: {

@@ -58,20 +58,13 @@ int32_t hundredths(float value) { return static_cast<int32_t>(std::lround(value 
 
 // The attribute of the command into the pending words and the slot it takes.
 void read_attribute(IsoPendingPosition& p) {
-    int32_t attribute = 0;
-    int32_t kind = 0;
-    int32_t units = 0;
-    std::array<char, kItemTextLength> text{};
-    int32_t length = 0;
-    int32_t error = 0;
-    int32_t qualifier = 0;
-    int32_t second = 0;
-    ISOATT(0, attribute, kind, units, text, length, error, qualifier, second);
-    if (error != 0) return;
+    IsoAttributeReference reference;
+    if (!read_attribute_reference(reference)) return;
+    const int32_t attribute = reference.code;
     p.attributeCode = attribute;
-    p.attributeQualifier = qualifier;
-    p.attributeSecond = second;
-    p.itemText = trimmed(std::string(text.data(), static_cast<std::size_t>(std::clamp(length, 0, kItemTextLength))));
+    p.attributeQualifier = reference.qualifier;
+    p.attributeSecond = reference.second;
+    p.itemText = reference.text;
     const auto fixed = std::find_if(kFixedSlots.begin(), kFixedSlots.end() - 1,
                                     [&](const FixedSlot& f) { return f.code == attribute; });
     if (fixed == kFixedSlots.end() - 1) {
@@ -452,15 +445,11 @@ void POSSIZ(int32_t& step) {
 
 void SORTBY(int32_t& step) {
     IsoPendingPosition& p = iso_sheet_text_words().pending;
-    if (step == 2) {
-        int32_t attribute = 0;
-        int32_t kind = 0;
-        int32_t units = 0;
-        std::array<char, kItemTextLength> text{};
-        int32_t length = 0;
-        int32_t error = 0;
-        ISOATT(0, attribute, kind, units, text, length, error, p.attributeQualifier, p.attributeSecond);
-        if (error == 0) p.attributeCode = attribute;
+    IsoAttributeReference reference;
+    if (step == 2 && read_attribute_reference(reference)) {
+        p.attributeCode = reference.code;
+        p.attributeQualifier = reference.qualifier;
+        p.attributeSecond = reference.second;
     }
     if (step == 3 || step == 4) p.boxWordB = step - 2;
 }

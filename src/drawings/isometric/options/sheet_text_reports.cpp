@@ -196,15 +196,11 @@ void QTXTP(int32_t& step) {
     case 2: QTEXTP(0, mode); break;
     case 3: w.querySystemFlag = 1; break;
     case 4: {
-        int32_t attribute = 0;
-        int32_t kind = 0;
-        int32_t units = 0;
-        std::array<char, 20> text{};
-        int32_t length = 0;
-        int32_t error = 0;
-        ISOATT(0, attribute, kind, units, text, length, error, w.pending.attributeQualifier, w.pending.attributeSecond);
-        if (error != 0) return;
-        w.pending.attributeCode = attribute;
+        IsoAttributeReference reference;
+        if (!read_attribute_reference(reference)) return;
+        w.pending.attributeCode = reference.code;
+        w.pending.attributeQualifier = reference.qualifier;
+        w.pending.attributeSecond = reference.second;
         QTEXTP((w.querySystemFlag & 1) != 0 ? 3 : 2, mode);
         break;
     }
