@@ -34,4 +34,12 @@ const TraceGrammar& isometric_grammar() {
     return *grammar;
 }
 
+std::string IsometricCommandTest::command(std::string_view lines) {
+    if (!installed_) install(isometric_grammar());
+    installed_ = true;
+    std::string errors;
+    run_commands(std::string(lines) + "\n", errors);
+    return errors + printed_requests() + reported_lines();
+}
+
 }  // namespace krv::testing

@@ -24,10 +24,10 @@
 namespace krv::testing {
 namespace {
 
-class LayoutOptions : public TypeWordTraceTest {
+class LayoutOptions : public IsometricCommandTest {
 protected:
     void SetUp() override {
-        TypeWordTraceTest::SetUp();
+        IsometricCommandTest::SetUp();
         DATINI();
         iso_option_defaults();
         ::setenv("KRVLAYOUT", folder.path().c_str(), 1);
@@ -35,14 +35,7 @@ protected:
     void TearDown() override {
         ::unsetenv("KRVLAYOUT");
         iso_option_defaults();
-        TypeWordTraceTest::TearDown();
-    }
-    std::string command(std::string_view lines) {
-        if (!installed_) install(isometric_grammar());
-        installed_ = true;
-        std::string errors;
-        run_commands(std::string(lines) + "\n", errors);
-        return errors + printed_requests() + reported_lines();
+        IsometricCommandTest::TearDown();
     }
     static int32_t iopt(int32_t i) { return ISOOPT().IOPT[static_cast<std::size_t>(i)]; }
     static std::string file_text(const std::filesystem::path& path) {
@@ -54,7 +47,6 @@ protected:
         return lines;
     }
     TempDir folder;
-    bool installed_ = false;
 };
 
 TEST_F(LayoutOptions, ValuesOutOfRangeAreCorrectedOrRefused) {

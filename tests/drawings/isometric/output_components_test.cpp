@@ -21,10 +21,10 @@
 namespace krv::testing {
 namespace {
 
-class OutputComponents : public TypeWordTraceTest {
+class OutputComponents : public IsometricCommandTest {
 protected:
     void SetUp() override {
-        TypeWordTraceTest::SetUp();
+        IsometricCommandTest::SetUp();
         DATINI();
         iso_option_defaults();
         for (IsoArea a : {IsoArea::OutputComps, IsoArea::UserMaterialList}) {
@@ -41,7 +41,7 @@ protected:
             HDLTAR(iso_shared().area(a));
             iso_shared().area(a) = 0;
         }
-        TypeWordTraceTest::TearDown();
+        IsometricCommandTest::TearDown();
     }
     static void reset() {
         iso_output_components() = IsoOutputComponents{};
@@ -50,20 +50,12 @@ protected:
         iso_user_material_table() = IsoUserMaterialTable{};
         iso_dynamic_details() = IsoDynamicDetails{};
     }
-    std::string command(std::string_view lines) {
-        if (!installed_) install(isometric_grammar());
-        installed_ = true;
-        std::string errors;
-        run_commands(std::string(lines) + "\n", errors);
-        return errors + printed_requests() + reported_lines();
-    }
     // The attribute the next <ATT> token names, as its syntax leaves it.
     static void attribute(std::string_view name) {
         attribute_operand() = AttributeOperand{};
         attribute_operand().key = pack_name(name);
         attribute_operand().type = 4;
     }
-    bool installed_ = false;
 };
 
 TEST_F(OutputComponents, ComponentsKeepTheirAttributesUntilRemoved) {

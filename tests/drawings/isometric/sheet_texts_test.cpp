@@ -20,10 +20,10 @@
 namespace krv::testing {
 namespace {
 
-class SheetTexts : public TypeWordTraceTest {
+class SheetTexts : public IsometricCommandTest {
 protected:
     void SetUp() override {
-        TypeWordTraceTest::SetUp();
+        IsometricCommandTest::SetUp();
         iso_sheet_text_words() = IsoSheetTextWords{};
         iso_attribute_texts().clear();
         iso_shared().userPosList = 0;
@@ -38,7 +38,7 @@ protected:
         shared.area(IsoArea::UserPositions) = 0;
         HDLTAR(area_);
         iso_sheet_text_words() = IsoSheetTextWords{};
-        TypeWordTraceTest::TearDown();
+        IsometricCommandTest::TearDown();
     }
     static void step(int32_t n) { TXTPOS(n); }
     static void free_text(const std::string& text) {
@@ -47,15 +47,7 @@ protected:
         iso_sheet_text_words().pending.slot = 1;
         step(14);
     }
-    std::string command(std::string_view lines) {
-        if (!installed_) install(isometric_grammar());
-        installed_ = true;
-        std::string errors;
-        run_commands(std::string(lines) + "\n", errors);
-        return errors + printed_requests() + reported_lines();
-    }
     int32_t area_ = 0;
-    bool installed_ = false;
 };
 
 TEST_F(SheetTexts, FreeTextsShareASlotAndAHundredIsTheLimit) {
