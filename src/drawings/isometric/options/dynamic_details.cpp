@@ -6,6 +6,7 @@
 
 #include "drawings/isometric/extraction/option_attribute.h"
 #include "drawings/isometric/iso_util/iso_messages.h"
+#include "drawings/isometric/options/command_tokens.h"
 #include "drawings/isometric/options/output_components.h"
 #include "drawings/isometric/options/query_writer.h"
 #include "module/sp/input_processor.h"
@@ -19,14 +20,11 @@ using namespace iso_query;
 
 namespace {
 
-constexpr int32_t kNameChars = 121;
+constexpr std::size_t kPipeNameChars = 121;
 constexpr int32_t kTextAttributeKind = 8;
 
 std::string element_name() {
-    std::array<int32_t, kNameChars> chars{};
-    const int32_t length = std::clamp(TKNAMA(chars), int32_t{0}, kNameChars);
-    std::string name;
-    for (int32_t i = 0; i < length; ++i) name.push_back(static_cast<char>(chars[static_cast<std::size_t>(i)] & 0xff));
+    std::string name = name_token_text(kPipeNameChars);
     if (!name.empty() && name.front() == '/') name.erase(0, 1);
     return name;
 }

@@ -8,6 +8,7 @@
 
 #include "drawings/isometric/extraction/transfer_texts.h"
 #include "drawings/isometric/iso_util/iso_messages.h"
+#include "drawings/isometric/options/command_tokens.h"
 #include "drawings/isometric/options/iso_option_indices.h"
 #include "drawings/isometric/options/iso_options.h"
 #include "drawings/isometric/options/layout_options.h"
@@ -38,12 +39,8 @@ void BOLTED(int32_t& step) {
     case 6: case 7: o.boltingFlags[0] = step == 6 ? kTrue : 0; break;
     case 8: case 9: o.boltingFlags[1] = step - 8; break;
     case 10: {
-        std::array<int32_t, 256> chars{};
-        const int32_t length = std::clamp(TKNUMA(chars), int32_t{0}, static_cast<int32_t>(chars.size()));
-        std::string name;
-        for (int32_t i = 0; i < length; ++i) name.push_back(static_cast<char>(chars[static_cast<std::size_t>(i)] & 0xff));
         o.boltingFlags[1] = 2;
-        o.boltingName.assign(name);
+        o.boltingName.assign(number_token_text());
         break;
     }
     default: iopt(kBoltingMode) = 3; break;

@@ -12,6 +12,7 @@
 #include "drawings/isometric/extraction/message_file.h"
 #include "drawings/isometric/iso_util/iso_keys.h"
 #include "drawings/isometric/iso_util/iso_messages.h"
+#include "drawings/isometric/options/command_tokens.h"
 #include "drawings/isometric/options/iso_option_indices.h"
 #include "drawings/isometric/options/iso_options.h"
 #include "drawings/isometric/options/option_files.h"
@@ -63,14 +64,7 @@ void text_cut(int32_t capacity, bool error) {
 }
 
 // The number or quoted token's text, at most 256 characters.
-std::string number_text() {
-    std::array<int32_t, 256> chars{};
-    const int32_t length = TKNUMA(chars);
-    std::string text;
-    const int32_t kept = std::clamp(length, 0, static_cast<int32_t>(chars.size()));
-    for (int32_t i = 0; i < kept; ++i) text.push_back(static_cast<char>(chars[static_cast<std::size_t>(i)] & 0xff));
-    return text;
-}
+std::string number_text() { return number_token_text(); }
 
 // The number text into the field, cut to its capacity; answers whether it was longer.
 template <std::size_t N>

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "database/access/masprp/mass_level.h"
+#include "drawings/isometric/options/command_tokens.h"
 #include "drawings/isometric/options/layout_options.h"
 #include "drawings/isometric/options/option_queries.h"
 #include "drawings/isometric/options/output_components.h"
@@ -24,7 +25,6 @@ namespace {
 
 constexpr int32_t kReportEverything = 1000;
 constexpr int32_t kMassLevelStep = 26;
-constexpr int32_t kZudorerNameLength = 256;
 
 // The element types whose user-defined attributes steps 123 to 140 list.
 constexpr std::array<std::pair<int32_t, int32_t>, 12> kAttributeTypes = {{
@@ -32,14 +32,6 @@ constexpr std::array<std::pair<int32_t, int32_t>, 12> kAttributeTypes = {{
     {129, kAnyComponentType}, {134, name_code("ELBO")}, {135, name_code("FLAN")}, {136, name_code("VALV")},
     {137, name_code("TEE")}, {138, name_code("REDU")}, {139, name_code("GASK")}, {140, name_code("SPLDRG")},
 }};
-
-std::string token_text() {
-    std::array<int32_t, kZudorerNameLength> chars{};
-    const int32_t length = std::clamp(TKNUMA(chars), int32_t{0}, kZudorerNameLength);
-    std::string text;
-    for (int32_t i = 0; i < length; ++i) text.push_back(static_cast<char>(chars[static_cast<std::size_t>(i)] & 0xff));
-    return text;
-}
 
 void all_sheet_texts(int32_t mode) {
     for (void (*report)(int32_t) : {QATXDR, QATXTB, QATXPR, QATXPL, QATXLS, QATXWB, QATXBR, QATXBT}) report(mode);
@@ -127,7 +119,7 @@ void ISSQUE(int32_t& step) {
         }
     }
     switch (step) {
-    case 42: QAPPWT(token_text(), mode); break;
+    case 42: QAPPWT(number_token_text(), mode); break;
     case 57: words.index = TKVALI(); break;
     case 84: QAPPWT({}, mode); break;
     case 96: words.index = 0; break;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "drawings/isometric/iso_util/iso_messages.h"
+#include "drawings/isometric/options/command_tokens.h"
 #include "drawings/isometric/options/layout_options.h"
 #include "drawings/isometric/options/option_queries.h"
 #include "drawings/isometric/options/query_writer.h"
@@ -22,7 +23,7 @@
 namespace krv {
 namespace {
 
-constexpr int32_t kNameChars = 121;
+constexpr std::size_t kRecreateNameChars = 121;
 constexpr int32_t kLineChars = 128;
 constexpr int32_t kGeneralModule = 61;
 constexpr int32_t kCannotOpen = 129;
@@ -41,19 +42,12 @@ RecreateFile& recreate_file() {
     return file;
 }
 
-std::string name_token() {
-    std::array<int32_t, kNameChars> chars{};
-    const int32_t length = std::clamp(TKNAMA(chars), int32_t{0}, kNameChars);
-    std::string name;
-    for (int32_t i = 0; i < length; ++i) name.push_back(static_cast<char>(chars[static_cast<std::size_t>(i)] & 0xff));
-    return name;
-}
 
 }  // namespace
 
 bool ISRCBG(std::string_view name) {
     RecreateFile& file = recreate_file();
-    file.name.assign(name.substr(0, kNameChars));
+    file.name.assign(name.substr(0, kRecreateNameChars));
     std::vector<int32_t> counted{static_cast<int32_t>(file.name.size())};
     for (const char c : file.name) counted.push_back(static_cast<unsigned char>(c));
     std::string local;
@@ -100,7 +94,7 @@ void ISRCND() {
 }
 
 void ISRCMD(int32_t& step) {
-    const std::string name = name_token();
+    const std::string name = name_token_text(kRecreateNameChars);
     switch (step) {
     case 1: {
         std::vector<int32_t> counted{static_cast<int32_t>(name.size())};

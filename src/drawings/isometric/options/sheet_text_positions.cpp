@@ -1,3 +1,4 @@
+#include "drawings/isometric/options/command_tokens.h"
 #include "drawings/isometric/options/sheet_text_positions.h"
 
 #include <algorithm>
@@ -40,14 +41,6 @@ constexpr std::array<FixedSlot, 13> kFixedSlots = {{
     {642042, -15, "", false, 0}, {642053, -16, "", false, 0}, {860776, -17, "", false, 0},
     {531455, kNorthArrowSlot, "NORTHARROW", false, 0}, {644467, -14, "DATE", false, 0}, {0, 0, "", false, 0},
 }};
-
-std::string token_text(std::size_t limit) {
-    std::array<int32_t, 256> chars{};
-    const int32_t length = std::clamp(TKNUMA(chars), int32_t{0}, static_cast<int32_t>(chars.size()));
-    std::string text;
-    for (int32_t i = 0; i < length && text.size() < limit; ++i) text.push_back(static_cast<char>(chars[static_cast<std::size_t>(i)] & 0xff));
-    return text;
-}
 
 std::string trimmed(std::string text) {
     text.erase(text.find_last_not_of(' ') + 1);
@@ -299,7 +292,7 @@ void TXTPOS(int32_t& step) {
     switch (step) {
     case 2: read_attribute(p); break;
     case 3:
-        p.itemText = trimmed(token_text(kItemTextLength));
+        p.itemText = trimmed(number_token_text(kItemTextLength));
         p.fixedItemFlag = 1;
         break;
     case 4: delete_entries(w); break;
@@ -324,7 +317,7 @@ void TXTPOS(int32_t& step) {
     }
     case 20: p.systemFlag = 1; break;
     case 21:
-        p.freeText = token_text(kFreeTextLength);
+        p.freeText = number_token_text(kFreeTextLength);
         p.slot = 1;
         break;
     case 22:

@@ -153,7 +153,7 @@ void QLOGIC(int32_t mode) {
 }
 
 namespace {
-void short_text(const IsoShortText& value) {
+void short_text_or_off(const IsoShortText& value) {
     if (value.count > 0) {
         counted(value);
     } else {
@@ -164,7 +164,7 @@ void short_text(const IsoShortText& value) {
 
 void QSHORT(int32_t mode) {
     heading(mode, 634);
-    short_text(ISOOPT().shortTexts[0]);
+    short_text_or_off(ISOOPT().shortTexts[0]);
     line_end();
 }
 
@@ -172,7 +172,7 @@ void QPDELI(int32_t mode) {
     for (int32_t i = 1; i <= 2; ++i) {
         heading(mode, 635);
         label(635 + i);
-        short_text(ISOOPT().shortTexts[static_cast<std::size_t>(i)]);
+        short_text_or_off(ISOOPT().shortTexts[static_cast<std::size_t>(i)]);
         line_end();
     }
 }
