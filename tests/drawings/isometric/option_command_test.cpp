@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "command_trace.h"
+#include "isometric_grammar.h"
 #include "database/project/backbone/core_actions.h"
 #include "drawings/isometric/extraction/message_file.h"
 #include "drawings/isometric/iso_util/iso_messages.h"
@@ -51,17 +52,7 @@ protected:
     // Runs the lines through the sub-mode's grammar with OPTION and the value
     // actions bound; the error lines raised.
     std::string command(std::string_view lines) {
-        // Compiled once for all the cases: it is the slow part.
-        static const std::unique_ptr<TraceGrammar> grammar = [] {
-            const std::string main(KRV_MAIN_GRAMMAR);
-            auto compiled = std::make_unique<TraceGrammar>(
-                TraceGrammar::from_file(main.substr(0, main.rfind('/') + 1) + "isometric.grm"));
-            compiled->bind("OPTION", OPTION);
-            compiled->bind("VAL", VAL);
-            compiled->bind("ONOFF", ONOFF);
-            return compiled;
-        }();
-        if (!installed_) install(*grammar);
+        if (!installed_) install(isometric_grammar());
         installed_ = true;
         std::string errors;
         run_commands(std::string(lines) + "\n", errors);

@@ -12,6 +12,7 @@
 #include "drawings/isometric/extraction/transfer_texts.h"
 #include "drawings/isometric/options/iso_options.h"
 #include "drawings/isometric/options/iso_shared_record.h"
+#include "drawings/isometric/options/sheet_text_positions.h"
 #include "drawings/isometric/options/submode_lifecycle.h"
 #include "project_commands_fixture.h"
 #include "system/text/name_codes.h"
@@ -51,6 +52,32 @@ int header_checks() {
     options.bendRadiusValue = 1.5F;
     options.bendRadiusFlags[1] = -1;
     check_output_line(header_of("/P2"));
+
+    // A system's header writes the system attributes and free texts placed
+    // on the sheet, the first entry of each slot; a reset empties the list.
+    IsoSharedRecord& shared = iso_shared();
+    IsoUserPosition attribute;
+    attribute.words[1] = 1;
+    attribute.words[2] = kSystemAttributeEntry;
+    attribute.words[3] = -2500;
+    attribute.text = "DESC";
+    IsoUserPosition note = attribute;
+    note.words[2] = kFreeTextEntry;
+    note.words[3] = -2600;
+    note.text = "NOTE";
+    IsoUserPosition second = note;
+    second.text = "LATER";
+    store_user_positions({note, attribute, second});
+    shared.systemMode = -1;
+    shared.systemHeaderDue = -1;
+    shared.systemName.assign("SYS1");
+    const std::string system = header_of("/P2");
+    check_output_line(system.substr(0, system.find(" -6=")));
+    check_output_line("attribute entries " + std::to_string(pending_transfer_records().attributeEntries.size()) + " first " +
+                      std::to_string(pending_transfer_records().attributeEntries.at(0)));
+    shared.systemMode = 0;
+    TALVEF();
+    check_output_line("entries after the reset " + std::to_string(user_positions().size()));
     ISSEXI();
     check_output_line("--- end");
     return 0;
@@ -92,6 +119,9 @@ TEST_F(PipeHeader, ThePipesTextsFollowItsAttributesAndTheOptions) {
               "-6=/P2 -8=0 -10=/PZ -11=/A1 -12=0 -13=TYPE -14=dd/dd/dddd \n"
               "-6=/P2 -7=A?B -8=1 -10=/PZ -11=/A1 -12=0 -13=TYPE -14=dd/dd/dddd \n"
               "-6=/P2 -8=1 -10=/PZ -11=/A1 -12=0 -13=TYPE -14=dd/dd/dddd -23=3 D \n"
+              "-25=SYS1 -2600=NOTE\n"
+              "attribute entries 1 first 2\n"
+              "entries after the reset 0\n"
               "--- end\n");
 }
 

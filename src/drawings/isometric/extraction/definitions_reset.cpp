@@ -11,6 +11,9 @@
 #include "drawings/isometric/options/cut_back_rules.h"
 #include "drawings/isometric/options/iso_options.h"
 #include "drawings/isometric/options/iso_shared_record.h"
+#include "drawings/isometric/options/output_components.h"
+#include "drawings/isometric/options/sheet_text_positions.h"
+#include "drawings/isometric/options/user_material_table.h"
 #include "drawings/isometric/symbols/symbol_files.h"
 #include "drawings/isometric/symbols/symbol_store.h"
 #include "language/values/unit_settings.h"
@@ -69,6 +72,28 @@ void set_axes_element(IsoOptions& options) {
     options.axesElement = element;
 }
 
+void delete_element(int32_t& element) {
+    if (element != 0) HDLTEL(element);
+    element = 0;
+}
+
+// The material table, the table boxes and the sheet-text store, emptied with
+// the slot counters back at their starts.
+void reset_tables_and_sheet_texts(IsoSharedRecord& shared) {
+    iso_user_material_table() = IsoUserMaterialTable{};
+    for (int32_t& list : shared.userMatColumnLists) delete_element(list);
+    for (int32_t box = 1; box <= kBoxColumnLists; ++box) store_table_columns(box, {});
+    store_user_positions({});
+    iso_sheet_text_words() = IsoSheetTextWords{};
+}
+
+void reset_output_components(IsoSharedRecord& shared) {
+    for (int32_t& list : shared.outputComponentLists) delete_element(list);
+    const int32_t direction = iso_output_components().directionOption;
+    iso_output_components() = IsoOutputComponents{};
+    iso_output_components().directionOption = direction;
+}
+
 }  // namespace
 
 void TALVEF() {
@@ -95,11 +120,17 @@ void TALVEF() {
 
     STNSKY(0);
     SYMINI();
+    reset_tables_and_sheet_texts(shared);
 
     delete_area(shared.dynamicDetail[0]);
     shared.dynamicDetail.fill(0);
+    iso_dynamic_details() = IsoDynamicDetails{};
     delete_area(shared.highlightRules[0]);
     shared.highlightRules.fill(0);
+    reset_output_components(shared);
+    shared.weldNumbersOn = 0;
+    shared.weldJointMode = 0;
+    shared.weldNumberSetting = 0;
 }
 
 }  // namespace krv

@@ -49,6 +49,15 @@ std::string code_text(int32_t code) {
 
 void ISOATT(int32_t flag, int32_t& attribute, int32_t& kind, int32_t& units, std::span<char> text, int32_t& length,
             int32_t& error) {
+    int32_t qualifier = 0;
+    int32_t second = 0;
+    ISOATT(flag, attribute, kind, units, text, length, error, qualifier, second);
+}
+
+void ISOATT(int32_t flag, int32_t& attribute, int32_t& kind, int32_t& units, std::span<char> text, int32_t& length,
+            int32_t& error, int32_t& reference_qualifier, int32_t& second) {
+    reference_qualifier = 0;
+    second = 0;
     attribute = 0;
     kind = 0;
     units = 0;
@@ -61,6 +70,8 @@ void ISOATT(int32_t flag, int32_t& attribute, int32_t& kind, int32_t& units, std
     int32_t qualifier = 0;
     int32_t status = 0;
     ATCATT(key, kind, first, last, qualifier, status);
+    reference_qualifier = qualifier;
+    second = first;
     if (status != 0) {
         error = status;
         MOLMES(status);
@@ -100,6 +111,21 @@ void ISOATT(int32_t flag, int32_t& attribute, int32_t& kind, int32_t& units, std
     const bool kind_units = !kind_without_units(kind);
     units = attribute_units && kind_units ? 1 : 0;
     if (is_true_word(flag) && kind_without_units(kind)) units = qualifier != 0 ? 1 : 0;
+}
+
+bool read_attribute_reference(IsoAttributeReference& reference) {
+    constexpr int32_t kTextChars = 20;
+    std::array<char, kTextChars> text{};
+    int32_t kind = 0;
+    int32_t units = 0;
+    int32_t length = 0;
+    int32_t error = 0;
+    reference = IsoAttributeReference{};
+    ISOATT(0, reference.code, kind, units, text, length, error, reference.qualifier, reference.second);
+    if (error != 0) return false;
+    reference.text.assign(text.data(), static_cast<std::size_t>(std::clamp(length, 0, kTextChars)));
+    reference.text.erase(reference.text.find_last_not_of(' ') + 1);
+    return true;
 }
 
 }  // namespace krv

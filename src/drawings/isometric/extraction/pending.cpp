@@ -125,6 +125,7 @@ void TXTREC(int32_t kind, std::span<const int32_t> text, int32_t count) {
 }
 
 void HIGREC(int32_t kind) { pending_transfer_records().highlights.push_back(kind); }
+void ATTREC(int32_t entry) { pending_transfer_records().attributeEntries.push_back(entry); }
 void REVATT() {}
 void GTPMAX() {}
 void OPTXTP() {}

@@ -1,5 +1,6 @@
 #include "drawings/isometric/extraction/pipe_header.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdio>
@@ -19,6 +20,7 @@
 #include "drawings/isometric/iso_util/iso_messages.h"
 #include "drawings/isometric/options/iso_options.h"
 #include "drawings/isometric/options/iso_shared_record.h"
+#include "drawings/isometric/options/sheet_text_positions.h"
 #include "module/logical_words.h"
 #include "runtime/messages/message_routines.h"
 #include "system/memory/memory_areas.h"
@@ -36,6 +38,8 @@ constexpr int32_t kPrefixCutModule = 41;
 constexpr int32_t kPrefixCut = 79;
 constexpr int32_t kPrefixLength = 40;
 constexpr int32_t kHighlightOn = 1;
+constexpr int32_t kFirstSystemSlot = kSystemAttributeCounter + 1;
+constexpr int32_t kFirstTextSlot = kFreeTextCounter + 1;
 
 void text(int32_t kind, std::string_view value) {
     std::vector<int32_t> words(value.begin(), value.end());
@@ -152,6 +156,23 @@ std::string bend_radius_text() {
     return std::to_string(std::lround(100.0F * options.bendRadiusValue)) + " X";
 }
 
+// The system attributes and free texts placed on the sheet: for each slot in
+// turn the first entry that takes it.
+void system_sheet_texts() {
+    const std::vector<IsoUserPosition> entries = user_positions();
+    const auto first_with_slot = [&](int32_t slot) {
+        return std::find_if(entries.begin(), entries.end(), [&](const IsoUserPosition& e) { return e.words[3] == slot; });
+    };
+    for (int32_t n = kFirstSystemSlot; n < kFirstSystemSlot + kPositionsPerKind; ++n) {
+        const auto entry = first_with_slot(-n);
+        if (entry != entries.end()) ATTREC(static_cast<int32_t>(entry - entries.begin()) + 1);
+    }
+    for (int32_t n = kFirstTextSlot; n < kFirstTextSlot + kPositionsPerKind; ++n) {
+        const auto entry = first_with_slot(-n);
+        if (entry != entries.end()) text(-n, entry->text);
+    }
+}
+
 void PIPEHD() {
     IsoSharedRecord& shared = iso_shared();
     IsoOptions& options = ISOOPT();
@@ -163,6 +184,7 @@ void PIPEHD() {
 
     if (system && due) {
         text(is_true_word(shared.equipmentTrim) ? -29 : -25, shared.systemName.text());
+        system_sheet_texts();
         REVATT();
         if (!spool) GTPMAX();
     }

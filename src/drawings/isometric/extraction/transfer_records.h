@@ -14,6 +14,8 @@ namespace krv {
 void TXTREC(int32_t kind, std::span<const int32_t> text, int32_t count);
 // Marks the text record just written as changed since the comparison.
 void HIGREC(int32_t kind);
+// The attribute records of entry n (1 on) of the user-position list.
+void ATTREC(int32_t entry);
 void REVATT();
 void GTPMAX();
 void OPTXTP();
@@ -23,6 +25,7 @@ void OPTXTP();
 struct PendingTransferRecords {
     std::vector<std::pair<int32_t, std::string>> texts;
     std::vector<int32_t> highlights;
+    std::vector<int32_t> attributeEntries;
 };
 PendingTransferRecords& pending_transfer_records();
 

@@ -90,6 +90,7 @@ struct IsoOptions {
     // The second block.
     int32_t flowArrowExtra = 0;
     std::array<int32_t, 3> boltingFlags{};     // on, kind 0 to 2, name
+    IsoName boltingName;                       // the name of bolting kind 2
     std::array<int32_t, 3> bendRadiusFlags{};
     int32_t supportFileSet = 0;
     IsoName supportFileName;

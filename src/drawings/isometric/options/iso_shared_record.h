@@ -52,6 +52,10 @@ struct IsoSharedRecord {
     int32_t spoolRun = 0;
     int32_t boltPipeCount = 0;
     int32_t debugLevel = 0;
+    // The weld numbering of spool drawings.
+    int32_t weldNumbersOn = 0;
+    int32_t weldJointMode = 0;
+    int32_t weldNumberSetting = 0;
 
     // Work areas, 0 when not made, and the handles that index them.
     std::array<int32_t, kIsoTaggedAreas> areas{};

@@ -12,6 +12,8 @@
 #include "drawings/isometric/extraction/message_file.h"
 #include "drawings/isometric/iso_util/iso_keys.h"
 #include "drawings/isometric/iso_util/iso_messages.h"
+#include "drawings/isometric/options/command_tokens.h"
+#include "drawings/isometric/options/iso_option_indices.h"
 #include "drawings/isometric/options/iso_options.h"
 #include "drawings/isometric/options/option_files.h"
 #include "model/catalogue/unit_settings.h"
@@ -37,24 +39,8 @@ constexpr std::array<float, 11> kShortSides = {0.0F,   594.0F, 420.0F, 297.0F, 2
 // The default fall values of the fall styles 0 to 5; style 6 takes the last.
 constexpr std::array<int32_t, 7> kFallDefaults = {5, 11, 9, 5, 1, 88, 88};
 
-// The named options of IOPT by their index numbers.
-enum Iopt : int32_t {
-    kOutputSize = 1, kCutPieceFlags = 2, kCutMarks = 3, kCharSize = 4, kDateStyle = 6, kSplitValueA = 7,
-    kMargins = 10, kSheetSize = 14, kUserWidth = 15, kUserHeight = 16, kFlowArrowsOff = 17, kFrameOff = 18,
-    kFallMode = 19, kFallValue = 20, kIsoTypeDigit = 21, kLooseLength = 22, kOutputFormat = 31,
-    kPlotterPercent = 32, kPicturePercent = 34, kReservedArea = 35, kStackCount = 36, kStackMode = 37,
-    kSplitValueB = 38, kSpoolMode = 39, kSupportsDim = 40, kOutputUnits = 41, kIsoNumber = 42, kWastage = 42,
-    kEquipmentInfo = 52, kDiagnosticLevel1 = 55, kInstrumentMode = 59, kTaggingOn = 60, kInsulationMode = 61,
-    kTracingMode = 62, kMaterialFileMode = 63, kAttachmentMode = 64, kAngleFlag = 66, kFallSkewMode = 67,
-    kZeroSkewOff = 68, kFallSkewCount = 70, kOutputKind = 71, kMaterialControlOn = 73, kHyperMode = 74,
-    kComponentIdOn = 90, kComponentIdDigits = 91, kLegLength = 95, kOverallSkewOff = 97, kTubeSplitMode = 108,
-    kRepeatMode = 109, kContinuationOn = 111, kFlowArrowSpacing = 112, kTruncationOn = 117,
-    kDimensionStyle = 118, kInstrumentCount = 123, kLineThickness = 125, kMessageAccuracy = 126,
-    kTestPressure = 130,
-};
+using namespace iso_opt;
 
-int32_t& iopt(int32_t index) { return ISOOPT().IOPT[static_cast<std::size_t>(std::clamp(index, 0, kIsoOptions))]; }
-float& ropt(int32_t index) { return ISOOPT().ROPT[static_cast<std::size_t>(std::clamp(index, 0, kIsoOptions))]; }
 
 // A module-33 message with one integer insert, written or raised.
 void message_with(int32_t number, int32_t insert, bool error) {
@@ -78,14 +64,7 @@ void text_cut(int32_t capacity, bool error) {
 }
 
 // The number or quoted token's text, at most 256 characters.
-std::string number_text() {
-    std::array<int32_t, 256> chars{};
-    const int32_t length = TKNUMA(chars);
-    std::string text;
-    const int32_t kept = std::clamp(length, 0, static_cast<int32_t>(chars.size()));
-    for (int32_t i = 0; i < kept; ++i) text.push_back(static_cast<char>(chars[static_cast<std::size_t>(i)] & 0xff));
-    return text;
-}
+std::string number_text() { return number_token_text(); }
 
 // The number text into the field, cut to its capacity; answers whether it was longer.
 template <std::size_t N>
@@ -129,14 +108,7 @@ void named_character_size(int32_t step) {
     const int32_t size = kSizes[static_cast<std::size_t>(step - 10)];
     iopt(kCharSize) = size;
     ropt(kCharSize) = static_cast<float>(size) / 100.0F;
-    for (int32_t number : {239, 12, step + 79, 240, 354}) MSSAGE(kIsoMessageModule, number, false);
-    if (QDISUN() == kMillimetreUnit) {
-        MRSREL(1, ropt(kCharSize));
-        MSSAGE(kIsoMessageModule, 241, true);
-    } else {
-        MRSREL(1, ropt(kCharSize) / 25.4F);
-        MSSAGE(kIsoMessageModule, 242, true);
-    }
+    report_named_size({239, 12, step + 79, 240, 354}, ropt(kCharSize));
 }
 
 // A digit of componentIdDigits switched on or off by adding or taking its place value.
@@ -152,6 +124,17 @@ void steps_101_to_200(int32_t step);
 void steps_201_to_323(int32_t step);
 
 }  // namespace
+
+void report_named_size(std::initializer_list<int32_t> labels, float millimetres) {
+    for (int32_t number : labels) MSSAGE(kIsoMessageModule, number, false);
+    if (QDISUN() == kMillimetreUnit) {
+        MRSREL(1, millimetres);
+        MSSAGE(kIsoMessageModule, 241, true);
+    } else {
+        MRSREL(1, millimetres / 25.4F);
+        MSSAGE(kIsoMessageModule, 242, true);
+    }
+}
 
 OptionCommandWords& option_command_words() {
     static OptionCommandWords words;

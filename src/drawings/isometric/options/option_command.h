@@ -4,6 +4,7 @@
 // value; and the test of a reserved area against the sheet.
 // Implemented in option_command.cpp and option_files.cpp.
 #include <cstdint>
+#include <initializer_list>
 
 namespace krv {
 
@@ -12,6 +13,10 @@ void OPTION(int32_t& step);
 // user width on a user sheet); else 1, message (33, 288) and the rest of the
 // line skipped.
 void CHKRES(float& value, int32_t& status);
+
+// The confirmation of a named size: the labels, then the size in
+// millimetres, or in inches when the distance unit is not millimetres.
+void report_named_size(std::initializer_list<int32_t> labels, float millimetres);
 
 // The words OPTION keeps from one step to the next.
 struct OptionCommandWords {

@@ -1,3 +1,4 @@
+#include "drawings/isometric/options/command_tokens.h"
 #include "drawings/isometric/options/option_files.h"
 
 #include <algorithm>
@@ -48,13 +49,7 @@ std::vector<int32_t> counted(std::string_view text) {
 std::vector<int32_t> counted(const IsoName& name) { return counted(name.text()); }
 
 // The name token of the command, cut to the 120 characters a name field takes.
-std::string name_token() {
-    std::array<int32_t, 256> chars{};
-    const int32_t length = std::clamp(TKNAMA(chars), 0, static_cast<int32_t>(chars.size()));
-    std::string text;
-    for (int32_t i = 0; i < length; ++i) text.push_back(static_cast<char>(chars[static_cast<std::size_t>(i)] & 0xff));
-    return text;
-}
+std::string name_token() { return name_token_text(); }
 
 void bad_name(const std::vector<int32_t>& name) {
     FLSNAM(name);

@@ -104,9 +104,11 @@ void ISSARE() {
 
 void ISSEXI() {
     IsoSharedRecord& shared = iso_shared();
-    for (int32_t& area : shared.areas) {
-        if (area != 0) HDLTAR(area);
-        area = 0;
+    // The elements die with their areas, so the words that name them are cleared too.
+    for (std::size_t a = 0; a < shared.areas.size(); ++a) {
+        if (shared.areas[a] != 0) HDLTAR(shared.areas[a]);
+        shared.areas[a] = 0;
+        clear_index_words(shared, a);
     }
     int32_t status = 0;
     MESCLS(status);

@@ -42,3 +42,14 @@ void SYMINI() {
 }
 
 }  // namespace krv
+
+// ---- Symbol query ----------------------------------------------------------------------
+// No symbol file is read, so there is none to report.
+#include "drawings/isometric/symbols/query_message.h"
+#include "drawings/isometric/symbols/symbol_query.h"
+
+namespace krv {
+
+void QSYMBF(int32_t /*mode*/) { QMSISG(8, true); }
+
+}  // namespace krv

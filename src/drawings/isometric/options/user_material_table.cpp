@@ -1,0 +1,10 @@
+#include "drawings/isometric/options/user_material_table.h"
+
+namespace krv {
+
+IsoUserMaterialTable& iso_user_material_table() {
+    static IsoUserMaterialTable table;
+    return table;
+}
+
+}  // namespace krv
