@@ -3,6 +3,7 @@
 // erased.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -19,6 +20,9 @@
 #include "drawings/isometric/options/option_queries.h"
 #include "language/macro/valact/value_actions.h"
 #include "module/sp/token_accessors.h"
+#include "runtime/output/query_routines.h"
+#include "runtime/trace/trace_flags.h"
+#include "system/text/charset/character_set.h"
 #include "support/temp_dir.h"
 
 namespace krv::testing {
@@ -91,6 +95,32 @@ TEST_F(LayoutOptions, TheRecreateFileHoldsTheSettingsAndItsEnd) {
     EXPECT_FALSE(std::filesystem::exists(file));
     const std::string refused = command("RECREATE OPTIONS /%KRVLAYOUT%/no/such/folder/iso.rec");
     EXPECT_NE(refused.find("(61,129)"), std::string::npos) << refused;
+}
+
+// The file is written in the project's local form: with the Russian set in
+// force, internal ISO 8859-5 'А' (0xB0) is Windows 1251's 0xC0 in the file;
+// with trace flag 7 above 3 the internal code is written as it stands.
+TEST_F(LayoutOptions, TheRecreateFileIsWrittenInTheLocalCodePage) {
+    const bool russian = UQFSBR();
+    const int32_t mode = UQSBYT();
+    USFSBR(true);
+    const auto written = [&](int32_t flag) {
+        const int32_t kept = MTRSFL(kActionsFlag, flag);
+        const std::string name = "local" + std::to_string(flag) + ".rec";
+        const std::filesystem::path file = folder.path() / name;
+        EXPECT_TRUE(ISRCBG("/%KRVLAYOUT%/" + name));
+        const std::array<int32_t, 2> text{0xB0, 'A'};
+        QADASC(text, 2);
+        QADNL();
+        ISRCND();
+        MTRSFL(kActionsFlag, kept);
+        const std::string lines = file_text(file);
+        return lines.substr(0, lines.find('\n'));
+    };
+    EXPECT_EQ(written(0), "\xC0" "A");
+    EXPECT_EQ(written(4), "\xB0" "A");
+    USFSBR(russian);
+    USSBYT(mode);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // the commands that set them, for a later session to run back as a macro.
 #include <algorithm>
 #include <array>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -14,11 +15,13 @@
 #include "module/sp/token_accessors.h"
 #include "runtime/messages/message_routines.h"
 #include "runtime/output/query_routines.h"
+#include "runtime/trace/trace_flags.h"
 #include "system/files/file_error_reports.h"
 #include "system/files/file_names.h"
 #include "system/files/file_records.h"
 #include "system/files/file_tokens.h"
 #include "system/files/file_utilities.h"
+#include "system/text/charset/local_text.h"
 
 namespace krv {
 namespace {
@@ -42,6 +45,22 @@ RecreateFile& recreate_file() {
     return file;
 }
 
+
+// The line in the project's local form (multibyte, or the single-byte code
+// page when one is set), unless trace flag 7 is above 3, when the internal
+// codes are written as they stand.
+std::string file_line_of(std::span<const int32_t> line) {
+    std::string text;
+    if (trace_flag<kActionsFlag>() > 3) {
+        for (const int32_t c : line) text.push_back(static_cast<char>(c & 0xff));
+        return text;
+    }
+    // A multibyte character takes at most two bytes.
+    text.assign(line.size() * 2, ' ');
+    const int32_t written = local_text_of(line, text);
+    text.resize(static_cast<std::size_t>(std::clamp(written, 0, static_cast<int32_t>(text.size()))));
+    return text;
+}
 
 }  // namespace
 
@@ -73,8 +92,7 @@ void ISRCND() {
         count = 0;
         QUGTLN(kLineChars, line, count, position);
         if (count <= 0) break;
-        std::string text;
-        for (int32_t i = 0; i < count; ++i) text.push_back(static_cast<char>(line[static_cast<std::size_t>(i)] & 0xff));
+        std::string text = file_line_of(std::span<const int32_t>(line).first(static_cast<std::size_t>(count)));
         text.erase(text.find_last_not_of(' ') + 1);
         if (!FHWLIN(file.token, text)) {
             written = false;
