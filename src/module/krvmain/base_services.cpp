@@ -104,7 +104,6 @@ void LIBINI() {
     // The geometry objects' callbacks are filed before CXINI binds them.
     register_geometry_methods();
     CXINI();
-    create_comms_file_area();
     SELINI();
     SACINI();
     MLAINI();

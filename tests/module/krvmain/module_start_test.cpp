@@ -171,19 +171,18 @@ TEST_F(ModuleStart, UnopenableJunkFileEndsTheStartNamingTheFile) {
     EXPECT_NE(out.find(" for file " + missing + "/dbwork"), std::string::npos) << out;
 }
 
-// The module switch is not available yet: a start after one registers the
-// module, then ends at the communications file, without greeting the user
-// again.
-TEST_F(ModuleStart, StartAfterASwitchEndsAtTheCommunicationsFile) {
+// A start through the switch entry with no communications file (a start
+// with nothing to reopen) registers the module and goes on without one,
+// without greeting the user again.
+TEST_F(ModuleStart, StartAfterASwitchWithoutACommunicationsFileStartsFresh) {
     write_motd("Welcome to the plant\n");
     const int status = run([] {
         StatusPair result{};
         KRVINS(0, kModuleCode, kModuleName, static_cast<int32_t>(kModuleName.size()), result);
-        return 50;
+        return result.ok() ? 50 : 51;
     });
-    EXPECT_NE(status, 0);
-    EXPECT_NE(status, 50);
-    EXPECT_NE(out.find("Module switch is not available"), std::string::npos) << out;
+    EXPECT_EQ(status, 50) << out;
+    EXPECT_EQ(out.find("communication file"), std::string::npos) << out;
     EXPECT_EQ(out.find("Welcome to the plant"), std::string::npos) << out;
     EXPECT_EQ(log().find("Entering MUVO"), std::string::npos) << log();
 }
