@@ -40,12 +40,13 @@ protected:
     std::string password_file;
 };
 
-TEST_F(ModuleSwitchOnTheSample, TheMacroGoesOnInTheNextProcess) {
+TEST_F(ModuleSwitchOnTheSample, TheMacroAndTheSessionGoOnInTheNextProcess) {
     PipedHost host(project, design());
     ASSERT_TRUE(host.started());
     // The lines after the macro are read by the next process from the same
-    // input.
-    host.type("$M switchdemo.zekmac\nQ VAR !!keep\nFINISH\n");
+    // input: it is in the same session on the same MDB, and saves there.
+    host.type("$M switchdemo.zekmac\n!s = CURRENTSESSION\nQ VAR !s.MDB().NAME\nQ VAR !s.USER().NAME\n"
+              "/E1\nDESC 'after the switch'\nFINISH\n");
     host.close_input();
     const std::optional<int> status = host.end(60s);
     ASSERT_TRUE(status.has_value());
@@ -53,12 +54,36 @@ TEST_F(ModuleSwitchOnTheSample, TheMacroGoesOnInTheNextProcess) {
     const std::string& out = host.out();
     const std::size_t second = out.find("Pass 2\n");
     ASSERT_NE(second, std::string::npos) << out;
+    // !!keep, the local !l, !!a.SIZE() and the loop counter.
     EXPECT_TRUE(has(out.substr(second), "Switched\n<REAL> 42\n<REAL> 7\n<REAL> 2\n<REAL> 2\nPass 3\nDone\n")) << out;
     EXPECT_EQ(count_of(out, "Pass 1\n"), 1u) << out;
     EXPECT_EQ(count_of(out, "Pass 3\n"), 1u) << out;
-    // The line typed after the macro reached the next process.
-    EXPECT_TRUE(has(out, "* Q VAR !!keep\n<REAL> 42\n")) << out;
+    // The next process started afresh (its banner) in the same session.
+    EXPECT_EQ(count_of(out, "SOLTIRA MUVO KORVAL"), 2u) << out;
+    EXPECT_TRUE(has(out, "* Q VAR !s.MDB().NAME\n<STRING> '/DESIGN'\n")) << out;
+    EXPECT_TRUE(has(out, "* Q VAR !s.USER().NAME\n<STRING> 'SYSTEM'\n")) << out;
     EXPECT_TRUE(comms_files().empty());
+
+    // What the next module saved is in the model, and the slot was given back.
+    const HostRun after = run_on_design(project, "/E1\nQ DESC\n!c = CURRENTSESSION\nQ VAR !c.MODIFIED()\n");
+    EXPECT_EQ(after.status, 0) << after.err;
+    EXPECT_TRUE(has(after.out, "after the switch")) << after.out;
+}
+
+// krvhost started as by a switch, on what no switch left: a file that is not
+// there starts the module afresh after the reader's messages; a module code
+// of another program is refused before the module starts.
+TEST_F(ModuleSwitchOnTheSample, AStartWithoutItsFileOrForAnotherModule) {
+    const std::string missing = project.dir().file("work/comms-none");
+    const HostRun fresh = project.run({"--switch", missing}, "Q VAR !!keep\n");
+    EXPECT_EQ(fresh.status, 0) << fresh.err;
+    EXPECT_TRUE(has(fresh.out, "Can't read communication file")) << fresh.out;
+    EXPECT_TRUE(has(fresh.out, "Unable to open communications file to read")) << fresh.out;
+    EXPECT_TRUE(has(fresh.out, "* Q VAR !!keep\nUndefined")) << fresh.out;
+
+    const HostRun other = project.run({"--switch", missing, "--module", "35"}, "");
+    EXPECT_EQ(other.status, 2);
+    EXPECT_TRUE(has(other.err, "runs the module KORVAL (code 78) alone")) << other.err;
 }
 
 }  // namespace

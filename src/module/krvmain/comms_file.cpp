@@ -71,7 +71,9 @@ void write_failed(std::string_view text) {
 
 void report_refusal(const CommsRefusal& refusal) {
     CFERRM(2);
-    TTYLIN((refusal.version ? "Incorrect ZEK version number " : "SP error number ") + std::to_string(refusal.error));
+    if (!refusal.engine) {
+        TTYLIN((refusal.version ? "Incorrect ZEK version number " : "SP error number ") + std::to_string(refusal.error));
+    }
     TTYLIN("Error reading communications file in " + refusal.routine);
 }
 
@@ -169,7 +171,7 @@ void RDCOMF(int32_t& status) {
     channel.remove();
     HDLTAR(area);
     if (read && zek_restore_engine(token) != engine_restore::done) {
-        refusal = {0, "RDZEK", false};
+        refusal = {0, "RDZEK", false, true};
         read = false;
     }
     FHLOSE(token, "DELETE");

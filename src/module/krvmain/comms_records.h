@@ -47,6 +47,7 @@ struct CommsRefusal {
     int32_t error = 0;
     std::string routine;
     bool version = false;  // "Incorrect ZEK version number " rather than "SP error number "
+    bool engine = false;   // the engine's section: no number to show
 };
 
 // The live state for a switch to target; the text-file slots are saved

@@ -267,9 +267,11 @@ void MODMAC() {
 void MVOPEN() {
     const RoutineTrace<kGeneralCommandsFlag> trace("krvmain/MVOPEN");
     if (!comms_file_read()) return;
+    // A module left without a project hands none on.
+    if (!UQSETP()) return;
     PRJINI();
     if (!take_over_slot()) {
-        PRMESS(43, 20);
+        PRMESS(43, 22);
         return;
     }
     FONINI();
