@@ -86,5 +86,21 @@ TEST_F(ModuleSwitchOnTheSample, AStartWithoutItsFileOrForAnotherModule) {
     EXPECT_TRUE(has(other.err, "runs the module KORVAL (code 78) alone")) << other.err;
 }
 
+// A switch that cannot be made leaves the module running in this process.
+TEST_F(ModuleSwitchOnTheSample, ASwitchThatCannotBeMadeLeavesTheModuleRunning) {
+    // No MDB: no database another module could open.
+    const HostRun bare = project.run({"--project", "ABC", "--user", "SYSTEM", "--password-file", password_file},
+                                     "MODULE KORVAL\nQ VAR 'still here'\n");
+    EXPECT_EQ(bare.status, 0) << bare.err;
+    EXPECT_TRUE(has(bare.out, "(42,77)")) << bare.out;
+    EXPECT_TRUE(has(bare.out, "<STRING> 'still here'")) << bare.out;
+    const HostRun other = run_on_design(project, "MODULE NOSUCH\nQ VAR 'still here'\n");
+    EXPECT_EQ(other.status, 0) << other.err;
+    EXPECT_TRUE(has(other.out, "(43,3)    No such module")) << other.out;
+    EXPECT_TRUE(has(other.out, "<STRING> 'still here'")) << other.out;
+    EXPECT_EQ(count_of(other.out, "SOLTIRA MUVO KORVAL"), 1u) << other.out;
+    EXPECT_TRUE(comms_files().empty());
+}
+
 }  // namespace
 }  // namespace krv::testing

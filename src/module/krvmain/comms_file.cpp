@@ -79,6 +79,27 @@ void report_refusal(const CommsRefusal& refusal) {
 
 }  // namespace
 
+bool read_comms_area(int32_t token, CommsRecords& records, CommsRefusal& refusal) {
+    CommsFileState& state = comms_file_state();
+    state.area_failed = false;
+    const int32_t area = make_area();
+    if (area == 0) {
+        refusal = {2, "RDSPAR", false};
+        return false;
+    }
+    HPLGER(area, note_area_failure);
+    HRTVAR(area, token);
+    CommsChannel channel(area);
+    int32_t selected = 0;
+    if (!state.area_failed) channel.select_read(kCommsChannel, selected);
+    refusal = {};
+    const bool read = !state.area_failed && selected == 0 && read_comms_records(channel, records, refusal);
+    if (!read && refusal.routine.empty()) refusal = {selected == 0 ? 2 : selected, "RDSPAR", false};
+    channel.remove();
+    HDLTAR(area);
+    return read;
+}
+
 SwitchStart& switch_start() {
     static SwitchStart start;
     return start;
@@ -147,18 +168,9 @@ void RDCOMF(int32_t& status) {
         os::delete_file(name);
         return;
     }
-    CommsFileState& state = comms_file_state();
-    state.area_failed = false;
-    const int32_t area = make_area();
-    HPLGER(area, note_area_failure);
-    HRTVAR(area, token);
-    CommsChannel channel(area);
-    int32_t selected = 0;
-    channel.select_read(kCommsChannel, selected);
     CommsRecords records;
     CommsRefusal refusal;
-    bool read = !state.area_failed && selected == 0 && read_comms_records(channel, records, refusal);
-    if (!read && refusal.routine.empty()) refusal = {selected == 0 ? 2 : selected, "RDSPAR", false};
+    bool read = read_comms_area(token, records, refusal);
 
     // The previous module waits for this before it ends.
     if (start.signal_descriptor >= 0) {
@@ -168,8 +180,6 @@ void RDCOMF(int32_t& status) {
     }
 
     if (read) read = restore_comms_records(records, refusal);
-    channel.remove();
-    HDLTAR(area);
     if (read && zek_restore_engine(token) != engine_restore::done) {
         refusal = {0, "RDZEK", false, true};
         read = false;
@@ -181,7 +191,7 @@ void RDCOMF(int32_t& status) {
         status = 2;
         return;
     }
-    state.read = true;
+    comms_file_state().read = true;
     status = 0;
 }
 

@@ -63,6 +63,11 @@ void write_comms_records(CommsChannel& channel, const CommsRecords& records, int
 // refusal at the first record that breaks its form (a count out of range,
 // the channel ending early, another version than this engine's).
 bool read_comms_records(CommsChannel& channel, CommsRecords& records, CommsRefusal& refusal);
+// The area dump at the token's position read into a fresh "Comm File Area"
+// and its records taken as read_comms_records does; the area is gone after.
+// A damaged dump is refused, never reported through the memory areas' fatal
+// handler. Implemented in comms_file.cpp.
+bool read_comms_area(int32_t token, CommsRecords& records, CommsRefusal& refusal);
 // Puts the records back; false with the refusal of the first state routine
 // that refuses its part (the parts before it are back).
 bool restore_comms_records(const CommsRecords& records, CommsRefusal& refusal);
