@@ -153,5 +153,29 @@ TEST_F(VarCommand, SetsSplitsAppendsDeletesCapturesAndSortsThenRefusesWhatCannot
         << outcome.err;
 }
 
+
+int var_query_checks() {
+    type_command_line("/E1");
+    say("--- query");
+    run_lines({"VAR !!nm Q NAME", "VAR !!own Q OWNER", "VAR !!two Q NAME TYPE", "VAR !!list[3] Q VAR !!nm"});
+    for (const std::string_view name : {"!!NM", "!!OWN", "!!TWO"}) show_text(name);
+    show_array("!!LIST");
+    type_command_line("Q NAME");
+    say("--- end");
+    return 0;
+}
+
+// The answer of a query goes into the variable, not to the request channel.
+TEST_F(VarCommand, TakesTheAnswerOfAQuery) {
+    const Outcome outcome = check_on_design(var_query_checks);
+    ASSERT_EQ(outcome.status, 0) << outcome.out << outcome.err;
+    const std::size_t at = outcome.out.find("--- query\n");
+    ASSERT_NE(at, std::string::npos) << outcome.out << outcome.err;
+    // The answers' parts joined; the current element stays where it was.
+    EXPECT_EQ(outcome.out.substr(at),
+              "--- query\n!!NM = '/E1'\n!!OWN = '/Z1'\n!!TWO = '/E1 EQUI'\n!!LIST: -|-|<STRING> '/E1'\nNAME /E1\n--- end\n")
+        << outcome.err;
+}
+
 }  // namespace
 }  // namespace krv::testing
