@@ -334,6 +334,10 @@ std::string date_now(int32_t size, void (*routine)(std::span<char>, int32_t&)) {
 
 void VARSET(int32_t& step) {
     VarSetState& record = state();
+    // Every value starts capturing (18, at the start of the value's graph),
+    // so that a query or an expression in brackets is taken; the forms that
+    // take no answer close the capture before they act.
+    if (step == 10 || step == 23 || step == 35 || step == 57) var_command::finish_query_buffer();
     switch (step) {
         case 1: return numbered_global();
         case 4: {

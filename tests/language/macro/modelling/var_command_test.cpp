@@ -157,7 +157,10 @@ TEST_F(VarCommand, SetsSplitsAppendsDeletesCapturesAndSortsThenRefusesWhatCannot
 int var_query_checks() {
     type_command_line("/E1");
     say("--- query");
-    run_lines({"VAR !!nm Q NAME", "VAR !!own Q OWNER", "VAR !!two Q NAME TYPE", "VAR !!list[3] Q VAR !!nm"});
+    run_lines({"VAR !!nm Q NAME", "VAR !!own Q OWNER", "VAR !!two Q NAME TYPE", "VAR !!list[3] Q VAR !!nm", "VAR !!ex (NAME)", "VAR !!sum (1 + 2 * 3)",
+               "VAR !!gone 'x'", "VAR !!gone DELETE"});
+    show_text("!!EX");
+    show_text("!!SUM");
     for (const std::string_view name : {"!!NM", "!!OWN", "!!TWO"}) show_text(name);
     show_array("!!LIST");
     type_command_line("Q NAME");
@@ -171,9 +174,11 @@ TEST_F(VarCommand, TakesTheAnswerOfAQuery) {
     ASSERT_EQ(outcome.status, 0) << outcome.out << outcome.err;
     const std::size_t at = outcome.out.find("--- query\n");
     ASSERT_NE(at, std::string::npos) << outcome.out << outcome.err;
-    // The answers' parts joined; the current element stays where it was.
+    // The answers' parts joined; the current element stays where it was, and
+    // a query after the VAR commands answers on the request channel again.
     EXPECT_EQ(outcome.out.substr(at),
-              "--- query\n!!NM = '/E1'\n!!OWN = '/Z1'\n!!TWO = '/E1 EQUI'\n!!LIST: -|-|<STRING> '/E1'\nNAME /E1\n--- end\n")
+              "--- query\n!!EX = '/E1'\n!!SUM = '7'\n!!NM = '/E1'\n!!OWN = '/Z1'\n!!TWO = '/E1 EQUI'\n"
+              "!!LIST: -|-|<STRING> '/E1'\nNAME /E1\n--- end\n")
         << outcome.err;
 }
 
