@@ -28,7 +28,6 @@
 #include "module/fatal_handler.h"
 #include "module/font_setup.h"
 #include "module/library_start.h"
-#include "module/module_switch.h"
 #include "query/queryact/trace_flag_query.h"
 #include "query/selection_start.h"
 #include "runtime/output/query_routines.h"
@@ -40,6 +39,7 @@
 #include "system/memory/scratch_area.h"
 #include "system/process/banner.h"
 #include "ui/forms/fmdebug/forms_debugging.h"
+#include "ui/forms/fmgadget/gadget_values.h"
 #include "ui/forms/input_modes.h"
 #include "system/process/error_exit.h"
 #include "system/text/charset/character_set.h"
@@ -99,6 +99,7 @@ void LIBINI() {
     PXINIT();
     install_plant_value_services();
     install_wrapper_plugs();
+    install_var_form_services();
     // The forms DEBUG command reports a trace flag through the query layer.
     debug_services().trace_flag_report = QTRACE;
     // The geometry objects' callbacks are filed before CXINI binds them.

@@ -16,6 +16,10 @@
 #include "language/macro/macro_variables.h"
 #include "language/macro/scopes/zek_scope.h"
 #include "language/macro/sources/file_manager.h"
+#include "language/macro/var_command.h"
+#include "language/macro/varutil/var_state.h"
+#include "module/scmechanism/plug_table.h"
+#include "runtime/output/query_append.h"
 #include "project_commands_fixture.h"
 
 namespace krv::testing {
@@ -179,6 +183,65 @@ TEST_F(VarCommand, TakesTheAnswerOfAQuery) {
     EXPECT_EQ(outcome.out.substr(at),
               "--- query\n!!EX = '/E1'\n!!SUM = '7'\n!!NM = '/E1'\n!!OWN = '/Z1'\n!!TWO = '/E1 EQUI'\n"
               "!!LIST: -|-|<STRING> '/E1'\nNAME /E1\n--- end\n")
+        << outcome.err;
+}
+
+// The module's plug "H": the text it was given, in brackets.
+int32_t bracketed(std::span<const int32_t> argument, std::span<int32_t> text) {
+    std::string given;
+    for (const int32_t code : argument) given += static_cast<char>(code);
+    while (!given.empty() && given.back() == ' ') given.pop_back();
+    const std::string value = "[" + given + "]";
+    for (std::size_t i = 0; i < value.size(); ++i) text[i] = value[i];
+    return static_cast<int32_t>(value.size());
+}
+
+// What the forms layer was asked to put into a gadget.
+std::string& gadget_text() {
+    static std::string text;
+    return text;
+}
+
+int var_more_checks() {
+    type_command_line("/E1");
+    say("--- more");
+    run_lines({"VAR !!stamp MDBDATE", "VAR !!rows COMPOSE TEXT '<' COLUMN 'one two three' WIDTH 7",
+               "VAR !!none EXTERNAL 'arg'"});
+    STPLUG('H', plug_value(&bracketed));
+    run_lines({"VAR !!plug EXTERNAL 'arg'"});
+    show_length("!!STAMP");
+    show_array("!!ROWS");
+    show_text("!!NONE");
+    show_text("!!PLUG");
+    // The answer of a query into a gadget, trimmed and without its new line.
+    var_form_services().set_gadget_value = [](std::string_view, std::string_view, std::string_view text) {
+        gadget_text() = std::string(text);
+        return 0;
+    };
+    var_command::start_query_buffer(false);
+    query_append_codes(std::vector<int32_t>{' ', 'v', 'a', 'l', ' ', '\n'});
+    int32_t status = -1;
+    VQUGDT("FORM", "GADGET", status);
+    say("gadget '" + gadget_text() + "' status " + std::to_string(status));
+    run_lines({"VAR GADGET 'x'"});
+    say("--- end");
+    return 0;
+}
+
+// The MDB's date, the composer's lines, the module's plug (none here) and
+// the current gadget, which terminal mode has not.
+TEST_F(VarCommand, TakesTheMdbDateComposedLinesAndRefusesTheGadgetInTerminalMode) {
+    const Outcome outcome = check_on_design(var_more_checks);
+    ASSERT_EQ(outcome.status, 0) << outcome.out << outcome.err;
+    const std::size_t at = outcome.out.find("--- more\n");
+    ASSERT_NE(at, std::string::npos) << outcome.out << outcome.err;
+    EXPECT_EQ(outcome.out.substr(at),
+              "--- more\n!!STAMP has 24 characters\n"
+              // A column of a text laid out in rows of 7, behind the literal.
+              "!!ROWS: <one two|<three  \n"
+              "!!NONE = ''\n!!PLUG = '[arg]'\ngadget 'val' status 0\n"
+              "(61,116)  A VAR into the current gadget needs graphics mode\n In line 1 of Macro MAC\nVAR GADGET 'x'\n"
+              "--- end\n")
         << outcome.err;
 }
 
