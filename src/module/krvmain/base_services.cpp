@@ -29,6 +29,7 @@
 #include "module/font_setup.h"
 #include "module/library_start.h"
 #include "query/queryact/trace_flag_query.h"
+#include "query/selection_results.h"
 #include "query/selection_start.h"
 #include "runtime/output/query_routines.h"
 #include "runtime/output/routing.h"
@@ -100,6 +101,7 @@ void LIBINI() {
     install_plant_value_services();
     install_wrapper_plugs();
     install_var_form_services();
+    install_var_query_services();
     // The forms DEBUG command reports a trace flag through the query layer.
     debug_services().trace_flag_report = QTRACE;
     // The geometry objects' callbacks are filed before CXINI binds them.

@@ -19,6 +19,7 @@
 #include "language/macro/var_command.h"
 #include "language/macro/varutil/var_state.h"
 #include "module/scmechanism/plug_table.h"
+#include "query/selection_results.h"
 #include "runtime/output/query_append.h"
 #include "project_commands_fixture.h"
 
@@ -242,6 +243,54 @@ TEST_F(VarCommand, TakesTheMdbDateComposedLinesAndRefusesTheGadgetInTerminalMode
               "!!NONE = ''\n!!PLUG = '[arg]'\ngadget 'val' status 0\n"
               "(61,116)  A VAR into the current gadget needs graphics mode\n In line 1 of Macro MAC\nVAR GADGET 'x'\n"
               "--- end\n")
+        << outcome.err;
+}
+
+int var_array_checks() {
+    // The module's start lends these; the fixture starts no module.
+    install_var_query_services();
+    type_command_line("/E1");
+    say("--- arrays");
+    run_lines({"VAR !!e COLLECT ALL EQUI FOR /Z1", "VAR !!n EVALUATE (NAME) FOR ALL EQUI FOR /Z1",
+               "VAR !!w SPLIT 'a bb ccc'", "VAR !!w[5] 'e'", "VAR !!at5 EVALUATE (NAME) FOR !!w COUNT !!i",
+               "VAR !!none COLLECT ALL PIPE FOR /Z1", "VAR !!at ATTRIBUTES", "VAR !!ty TYPES (1) ('x') (TRUE)",
+               "VAR !!nd NONDEFAULT NAME", "VAR !!ez EMPTY",
+               "VAR !!ap PROPERTIES NAME ITYP CHANGE", "VAR !!tp PROPERTIES EQUI TOPF"});
+    for (const std::string_view name : {"!!E", "!!N", "!!AT5", "!!NONE", "!!TY", "!!ND", "!!EZ", "!!AP", "!!TP"}) show_array(name);
+    show_text("!!I");
+    const Read first = read_text("!!AT", 2, 1);
+    const Read second = read_text("!!AT", 2, 2);
+    say("attributes " + first.text + " " + second.text);
+    // An error replaced by a text, or skipped by an empty one, and the
+    // default entry for any other.
+    run_lines({"VAR !!wrong PROPERTIES NAME NOSUCH"});
+    run_lines({"VAR !!bad EVALUATE (HBOR) FOR !!w ERROR 'none'",
+               "VAR !!skip EVALUATE (HBOR) FOR !!w ERROR", "VAR !!stop EVALUATE (HBOR) FOR !!w"});
+    for (const std::string_view name : {"!!BAD", "!!SKIP", "!!STOP"}) show_array(name);
+    say("--- end");
+    return 0;
+}
+
+// The array forms on /Z1 of the sample: its equipment collected and named,
+// an expression over an array with its counter, attribute names, result
+// types, and the replacements of evaluation errors.
+TEST_F(VarCommand, CollectsEvaluatesAndListsIntoArrays) {
+    const Outcome outcome = check_on_design(var_array_checks);
+    ASSERT_EQ(outcome.status, 0) << outcome.out << outcome.err;
+    const std::size_t at = outcome.out.find("--- arrays\n");
+    ASSERT_NE(at, std::string::npos) << outcome.out << outcome.err;
+    EXPECT_EQ(outcome.out.substr(at),
+              "--- arrays\n"
+              // The equipment of /Z1 in member order, and their names.
+              "!!E: =8193/3|=8193/5|=8193/6\n!!N: /E1|/E2|unset\n"
+              // Over the set elements of an array, each at its own index.
+              "!!AT5: /E1|/E1|/E1|-|/E1\n!!NONE:\n!!TY: REAL|TEXT|LOGICAL\n!!ND: true\n!!EZ:\n"
+              "!!AP: 12|true\n!!TP: true\n!!I = '5'\nattributes NAME TYPE\n"
+              "(2,67)    NOSUCH is not a property that can be listed here\n In line 1 of Macro MAC\n"
+              "VAR !!wrong PROPERTIES NAME NOSUCH\n"
+              "(2,201)   Attribute HBOR of EQUI /E1 cannot be read\n In line 3 of Macro MAC\n"
+              "VAR !!stop EVALUATE (HBOR) FOR !!w\n"
+              "!!BAD: none|none|none|-|none\n!!SKIP:\n!!STOP:\n--- end\n")
         << outcome.err;
 }
 
