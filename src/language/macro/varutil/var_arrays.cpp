@@ -24,6 +24,7 @@
 #include "language/macro/macro_objects.h"
 #include "language/macro/macro_variables.h"
 #include "language/macro/var_command.h"
+#include "language/macro/variable_names.h"
 #include "language/macro/varutil/var_state.h"
 #include "module/sp/token_accessors.h"
 #include "runtime/messages/message_routines.h"
@@ -31,13 +32,10 @@
 #include "system/text/name_codes.h"
 
 namespace krv {
-// A named namespace: the unity build joins this file with VARSET's, whose
-// helpers have the same names.
-namespace var_arrays {
+namespace {
 
 using var_command::Descriptor;
 
-constexpr int32_t kArrayElement = 2;
 constexpr int32_t kMostProperties = 100;
 constexpr int32_t kMostResultTypes = 20;
 constexpr int32_t kAnyError = -1;
@@ -72,13 +70,13 @@ struct VarArrayState {
     int32_t error_entry = 0;
 };
 
-VarArrayState& state() {
+VarArrayState& array_state() {
     static VarArrayState record;
     return record;
 }
 
 void drop_error_area() {
-    VarArrayState& record = state();
+    VarArrayState& record = array_state();
     if (record.error_area != 0) HDLTAR(record.error_area);
     record.error_area = 0;
     record.error_entry = 0;
@@ -92,7 +90,7 @@ void abandon() {
 }
 
 // A status of the engine's name entries, naming the variable.
-void fail(int32_t status, const Descriptor& named) {
+void fail_status(int32_t status, const Descriptor& named) {
     int32_t message = 0;
     switch (status) {
         case 1: message = 40; break;
@@ -120,7 +118,7 @@ void fail_with_message(int32_t number) {
 
 // The next element of the target; false when the command was abandoned.
 bool write_next(std::string_view text) {
-    VarArrayState& record = state();
+    VarArrayState& record = array_state();
     Descriptor element = record.target;
     element[0] = kArrayElement;
     element[1] = record.next;
@@ -128,7 +126,7 @@ bool write_next(std::string_view text) {
     int32_t status = 0;
     ZEKSNV(element, var_command::counted(codes), status);
     if (status != 0) {
-        fail(status, record.target);
+        fail_status(status, record.target);
         return false;
     }
     ++record.next;
@@ -145,14 +143,14 @@ std::string text_of(std::span<const int32_t> codes) {
 void start() {
     drop_error_area();
     var_command::finish_query_buffer();
-    VarArrayState& record = state();
+    VarArrayState& record = array_state();
     record = VarArrayState{};
     record.target = var_command::kept_identification();
     const Descriptor whole = var_command::whole_variable(record.target);
     if (record.target[0] != kArrayElement) {
         int32_t status = 0;
         ZEKKNV(whole, status);
-        if (status != 0 && status != 2) return fail(status, whole);
+        if (status != 0 && status != 2) return fail_status(status, whole);
         record.target = var_command::as_element(record.target);
     }
     record.next = std::max(record.target[1], 1);
@@ -161,24 +159,24 @@ void start() {
     int32_t status = 0;
     ZEKANV(whole, slots, highest, status);
     if (status == 0) return;
-    if (status != 2) return fail(status, whole);
+    if (status != 2) return fail_status(status, whole);
     Descriptor element = record.target;
     ZEKSNV(element, var_command::counted({}), status);
-    if (status != 0) return fail(status, whole);
+    if (status != 0) return fail_status(status, whole);
     ZEKKNV(element, status);
 }
 
 // Step 2: the selection compiled last, evaluated.
 void evaluate_selection() {
     const VarQueryServices& services = var_query_services();
-    int32_t status = services.evaluate_selection == nullptr ? 533 : services.evaluate_selection(state().selection);
+    int32_t status = services.evaluate_selection == nullptr ? 533 : services.evaluate_selection(array_state().selection);
     CHKSTK();
     if (status != 0) fail_with_message(status);
 }
 
 // Step 3: the expression compiled last.
 void take_expression() {
-    VarArrayState& record = state();
+    VarArrayState& record = array_state();
     record.code.assign(static_cast<std::size_t>(kCodeStreamWords), 0);
     int32_t status = 0;
     EXGTST(record.code, record.type, status);
@@ -188,7 +186,7 @@ void take_expression() {
 
 // Step 4: the references of the selection's elements.
 void collect() {
-    for (const auto& [first, second, type] : state().selection) {
+    for (const auto& [first, second, type] : array_state().selection) {
         std::string text = "=" + std::to_string(first) + "/" + std::to_string(second);
         if (type == kImpliedTube) text = "IL TUB OF " + text;
         if (!write_next(text)) return;
@@ -197,14 +195,14 @@ void collect() {
 
 // Steps 8, 6, 7, 9: the area of replacement texts of errors, and its entries.
 void make_error_area() {
-    VarArrayState& record = state();
+    VarArrayState& record = array_state();
     if (record.error_area != 0) return;
     HCRTAR(" ", record.error_area);
     if (record.error_area != 0) HTAGAR(record.error_area, kErrorAreaTag);
 }
 
 void add_error_entry(int32_t number) {
-    VarArrayState& record = state();
+    VarArrayState& record = array_state();
     make_error_area();
     if (record.error_area == 0) return;
     HCRTEL(record.error_area, 1, 0, record.error_entry);
@@ -212,7 +210,7 @@ void add_error_entry(int32_t number) {
 }
 
 void append_error_text() {
-    VarArrayState& record = state();
+    VarArrayState& record = array_state();
     if (record.error_entry == 0) return;
     std::array<int32_t, var_command::kShortValue> codes{};
     const int32_t n = std::clamp<int32_t>(TKNUMA(codes), 0, var_command::kShortValue);
@@ -222,7 +220,7 @@ void append_error_text() {
 // The replacement of an error: found says whether the area has an entry for
 // it (or a default one), text its words after the number.
 bool replacement(int32_t error, std::string& text) {
-    const VarArrayState& record = state();
+    const VarArrayState& record = array_state();
     if (record.error_area == 0) return false;
     int32_t fallback = 0;
     int32_t element = 0;
@@ -245,13 +243,13 @@ bool replacement(int32_t error, std::string& text) {
 // One element's value written at the target's index - 1 + n; false when the
 // command was abandoned.
 bool evaluate_one(int32_t n, int32_t number, bool tube) {
-    VarArrayState& record = state();
+    VarArrayState& record = array_state();
     if (record.has_counter) {
         const std::string count = std::to_string(number);
         int32_t status = 0;
         ZEKSNV(record.counter, var_command::counted(std::vector<int32_t>(count.begin(), count.end())), status);
         if (status != 0) {
-            fail(status, record.counter);
+            fail_status(status, record.counter);
             return false;
         }
     }
@@ -277,7 +275,7 @@ bool evaluate_one(int32_t n, int32_t number, bool tube) {
 void evaluate_over_selection() {
     int32_t stack = 0;
     DSAVE(stack);
-    const std::vector<std::array<int32_t, 3>> elements = state().selection;
+    const std::vector<std::array<int32_t, 3>> elements = array_state().selection;
     int32_t n = 0;
     for (const auto& [first, second, type] : elements) {
         ++n;
@@ -301,7 +299,7 @@ void evaluate_over_selection() {
 
 // Step 5 over the source array: each set element in index order.
 void evaluate_over_array() {
-    const VarArrayState& record = state();
+    const VarArrayState& record = array_state();
     const std::string name = var_command::descriptor_name(record.source);
     const bool global = name.rfind("!!", 0) == 0;
     const std::string bare = name.substr(global ? 2 : 1);
@@ -310,7 +308,7 @@ void evaluate_over_array() {
     int32_t highest = 0;
     int32_t status = 0;
     ZEKANV(record.source, slots, highest, status);
-    if (status != 0) return fail(status, record.source);
+    if (status != 0) return fail_status(status, record.source);
     for (int32_t index = 1; index <= highest; ++index) {
         if (ZEKGET(token, index) == 0) continue;
         if (!evaluate_one(index, index, false)) return;
@@ -321,14 +319,14 @@ void evaluate_over_array() {
 
 // Step 12: the array the values are evaluated over.
 void take_source() {
-    VarArrayState& record = state();
+    VarArrayState& record = array_state();
     record.source = var_command::kept_identification();
-    if (record.source[0] == kArrayElement) return fail(6, record.source);
+    if (record.source[0] == kArrayElement) return fail_status(6, record.source);
     int32_t slots = 0;
     int32_t highest = 0;
     int32_t status = 0;
     ZEKANV(record.source, slots, highest, status);
-    if (status != 0) fail(status, record.source);
+    if (status != 0) fail_status(status, record.source);
 }
 
 std::string decoded(int32_t code) {
@@ -367,7 +365,7 @@ void attribute_names() {
 
 // Step 15: one more property to list.
 void add_property() {
-    VarArrayState& record = state();
+    VarArrayState& record = array_state();
     if (static_cast<int32_t>(record.properties.size()) >= kMostProperties) return fail_with_message(68);
     record.properties.push_back(TKWRD6());
 }
@@ -398,7 +396,7 @@ constexpr int32_t kWrongKind = 52;
 
 // Step 16: the attribute's properties.
 void attribute_properties() {
-    const VarArrayState& record = state();
+    const VarArrayState& record = array_state();
     for (const int32_t property : record.properties) {
         const int32_t attribute = record.attribute;
         int32_t status = 0;
@@ -427,7 +425,7 @@ void attribute_properties() {
 
 // Step 19: the element type's properties.
 void element_type_properties() {
-    const VarArrayState& record = state();
+    const VarArrayState& record = array_state();
     for (const int32_t property : record.properties) {
         const int32_t type = record.element_type;
         int32_t status = 0;
@@ -454,7 +452,7 @@ void element_type_properties() {
 
 // Step 20 and 21: the result types of expressions, by name.
 void add_result_type() {
-    VarArrayState& record = state();
+    VarArrayState& record = array_state();
     if (static_cast<int32_t>(record.types.size()) >= kMostResultTypes) return fail_with_message(479);
     std::vector<int32_t> code(static_cast<std::size_t>(kCodeStreamWords), 0);
     int32_t type = 0;
@@ -465,14 +463,21 @@ void add_result_type() {
 }
 
 void result_type_names() {
-    for (const int32_t type : state().types) {
+    for (const int32_t type : array_state().types) {
         if (type < 1 || type > static_cast<int32_t>(kResultTypeNames.size())) return fail_with_message(478);
         if (!write_next(kResultTypeNames[static_cast<std::size_t>(type - 1)])) return;
     }
 }
 
-void dispatch(int32_t step) {
-    VarArrayState& record = state();
+}  // namespace
+
+VarQueryServices& var_query_services() {
+    static VarQueryServices services;
+    return services;
+}
+
+void VARARR(int32_t& step) {
+    VarArrayState& record = array_state();
     switch (step) {
         case 2: return evaluate_selection();
         case 3: return take_expression();
@@ -507,14 +512,5 @@ void dispatch(int32_t step) {
         default: return start();
     }
 }
-
-}  // namespace var_arrays
-
-VarQueryServices& var_query_services() {
-    static VarQueryServices services;
-    return services;
-}
-
-void VARARR(int32_t& step) { var_arrays::dispatch(step); }
 
 }  // namespace krv
