@@ -12,6 +12,7 @@
 #include "module/krvmain/comms_channel.h"
 #include "module/krvmain/comms_records.h"
 #include "module/module_switch.h"
+#include "platform/os/environment.h"
 #include "platform/os/files.h"
 #include "runtime/console/console.h"
 #include "system/text/terminal_writer.h"
@@ -29,6 +30,7 @@ namespace {
 
 constexpr int32_t kCommsFileType = 19;
 constexpr std::string_view kAreaTag = "Comm File Area";
+constexpr std::string_view kCommsFilePrefix = "comms";
 
 struct CommsFileState {
     std::string written;
@@ -67,6 +69,17 @@ void write_failed(std::string_view text) {
     CFERRM(1);
     TTYLIN(FLSTXT());
     SYFATL(text);
+}
+
+// Only a file a switch can have made is read, and so deleted: one of the
+// work folder whose name is the communications file's.
+bool switch_made(const std::string& name) {
+    const std::optional<std::string> work = os::get_environment("MUVOWK");
+    if (!work) return false;
+    const std::size_t slash = name.find_last_of('/');
+    const std::string folder = slash == std::string::npos ? std::string(".") : name.substr(0, slash);
+    const std::string base = slash == std::string::npos ? name : name.substr(slash + 1);
+    return base.starts_with(kCommsFilePrefix) && os::same_file(folder, *work);
 }
 
 void report_refusal(const CommsRefusal& refusal) {
@@ -158,14 +171,15 @@ void RDCOMF(int32_t& status) {
     start.comms_file.clear();
 
     int32_t token = 0;
+    const bool made_here = switch_made(name);
     const std::optional<os::FileInfo> info = os::file_info(name);
     // A file others could have read (or written) is not the one a switch made.
-    if (!info || info->others_may_read || !FHFIND(name, "OLD,READ", "SB", token)) {
+    if (!made_here || !info || info->others_may_read || !FHFIND(name, "OLD,READ", "SB", token)) {
         status = 2;
         CFERRM(2);
         TTYLIN("Filing error number " + std::to_string(FHSTNO()) + ": " + FLSTXT());
         TTYLIN("Unable to open communications file to read");
-        os::delete_file(name);
+        if (made_here) os::delete_file(name);
         return;
     }
     CommsRecords records;

@@ -195,7 +195,7 @@ TEST_F(ModuleStart, StartAfterASwitchWithoutACommunicationsFileStartsFresh) {
 // the start after a switch: the session state the records carry comes back,
 // and the file is gone once read.
 TEST_F(ModuleStart, StartAfterASwitchReadsBackWhatTheSwitchWrote) {
-    const std::string kept = dir.file("written.comms");
+    const std::string kept = (work_dir() / "comms-written").string();
     ASSERT_EQ(run([&] {
         FAIL_CHILD_IF(first_start() != 0, 10);
         MTRSFL(7, 3);
@@ -226,7 +226,7 @@ TEST_F(ModuleStart, StartAfterASwitchReadsBackWhatTheSwitchWrote) {
 // A damaged, cut or foreign communications file is refused with the reader's
 // messages and deleted, and the module starts afresh.
 TEST_F(ModuleStart, StartAfterASwitchRefusesADamagedFile) {
-    const std::string whole = dir.file("whole.comms");
+    const std::string whole = dir.file("whole-copy");
     ASSERT_EQ(run([&] {
         FAIL_CHILD_IF(first_start() != 0, 10);
         ZEKDO1("!!keep = 42", 11);
@@ -259,7 +259,7 @@ TEST_F(ModuleStart, StartAfterASwitchRefusesADamagedFile) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const std::string file = dir.file(c.name + ".comms");
+        const std::string file = (work_dir() / ("comms-" + c.name)).string();
         write_whole_file(file, c.bytes);
         fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write);
         const int status = run([&] {
@@ -275,8 +275,21 @@ TEST_F(ModuleStart, StartAfterASwitchRefusesADamagedFile) {
         EXPECT_NE(out.find(c.shown), std::string::npos) << out;
         EXPECT_EQ(out.find("Undefined") != std::string::npos, c.fresh) << out;
     }
-    // A file others may read is not one a switch made.
-    const std::string open_file = dir.file("open.comms");
+    // A file others may read is not one a switch made; nor is one outside
+    // the work folder, which is not deleted either.
+    const std::string outside = dir.file("comms-outside");
+    fs::copy_file(whole, outside);
+    fs::permissions(outside, fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_EQ(run([&] {
+        switch_start().comms_file = outside;
+        StatusPair result{};
+        KRVINS(0, kModuleCode, kModuleName, static_cast<int32_t>(kModuleName.size()), result);
+        FAIL_CHILD_IF(comms_file_read(), 20);
+        return 0;
+    }), 0) << out;
+    EXPECT_NE(out.find("Unable to open communications file to read"), std::string::npos) << out;
+    EXPECT_TRUE(fs::exists(outside));
+    const std::string open_file = (work_dir() / "comms-open").string();
     fs::copy_file(whole, open_file);
     fs::permissions(open_file, fs::perms::others_read, fs::perm_options::add);
     EXPECT_EQ(run([&] {
