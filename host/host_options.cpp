@@ -33,6 +33,18 @@ bool project_code(std::string_view code) {
            std::all_of(code.begin(), code.end(), [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; });
 }
 
+// A small decimal number: a descriptor or a module code.
+bool take_number(std::span<const std::string_view> arguments, std::size_t& at, int& value, bool& seen) {
+    std::string text;
+    if (!take_value(arguments, at, text, seen)) return false;
+    constexpr std::size_t kLongest = 6;
+    if (text.size() > kLongest || !std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; })) {
+        return false;
+    }
+    value = std::stoi(text);
+    return true;
+}
+
 }  // namespace
 
 std::optional<HostOptions> parse_options(std::span<const std::string_view> arguments) {
@@ -43,6 +55,7 @@ std::optional<HostOptions> parse_options(std::span<const std::string_view> argum
     }
     bool batch_seen = false, project_seen = false, user_seen = false, file_seen = false, mdb_seen = false;
     bool graphics_seen = false, events_seen = false, snapshots_seen = false;
+    bool switch_seen = false, signal_seen = false, module_seen = false;
     for (std::size_t at = 0; at < arguments.size(); ++at) {
         const std::string_view argument = arguments[at];
         bool good = true;
@@ -64,6 +77,12 @@ std::optional<HostOptions> parse_options(std::span<const std::string_view> argum
             good = take_value(arguments, at, options.password_file, file_seen);
         } else if (argument == "--mdb") {
             good = take_value(arguments, at, options.mdb, mdb_seen);
+        } else if (argument == "--switch") {
+            good = take_value(arguments, at, options.switch_file, switch_seen);
+        } else if (argument == "--switch-signal") {
+            good = take_number(arguments, at, options.switch_signal, signal_seen);
+        } else if (argument == "--module") {
+            good = take_number(arguments, at, options.module, module_seen);
         } else {
             good = false;
         }
@@ -72,6 +91,10 @@ std::optional<HostOptions> parse_options(std::span<const std::string_view> argum
     if (user_seen != file_seen) return std::nullopt;
     if ((user_seen || mdb_seen) && !project_seen) return std::nullopt;
     if ((events_seen || snapshots_seen) && !graphics_seen) return std::nullopt;
+    if (switch_seen && (project_seen || batch_seen)) return std::nullopt;
+    if ((signal_seen || module_seen) && !switch_seen) return std::nullopt;
+    // The standard descriptors are the module's own.
+    if (signal_seen && options.switch_signal < 3) return std::nullopt;
     return options;
 }
 

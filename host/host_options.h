@@ -2,6 +2,7 @@
 // The options of krvhost:
 //   krvhost [--graphics [--events FILE] [--snapshots DIR]] [--batch]
 //           [--project CODE [--user NAME --password-file FILE] [--mdb NAME]]
+//   krvhost --switch FILE [--switch-signal FD] [--module CODE] [--graphics]
 //   krvhost --help
 // Passwords never come from the command line: only from the first line of
 // the password file.
@@ -22,6 +23,11 @@ struct HostOptions {
     std::string user;           // empty: no login (or the interactive one)
     std::string password_file;  // given with the user
     std::string mdb;            // empty: no MDB is selected
+    // A start after a module switch: the communications file the previous
+    // module wrote, the descriptor it waits on, the module code switched to.
+    std::string switch_file;
+    int switch_signal = -1;
+    int module = 0;
 };
 
 inline constexpr std::string_view kUsage =
@@ -39,6 +45,9 @@ inline constexpr std::string_view kHelp =
     "  --user NAME           log in as that user (the name in either case), with\n"
     "  --password-file FILE  the password on the first line of FILE\n"
     "  --mdb NAME            select the MDB of that name, written with its slash: /DESIGN\n"
+    "  --switch FILE         go on from a module switch: the session, macros and\n"
+    "                        variables of the communications file FILE (the\n"
+    "                        module that switched starts krvhost so)\n"
     "  --help                show this text\n";
 
 // Graphics mode without an event script shows windows: refused, before the
@@ -53,7 +62,8 @@ inline constexpr std::string_view kNoWindowBackend =
 // The options of the arguments (the program name left out), or nothing for
 // an unknown option, a missing value (or one that begins with "--"), a
 // repeated option, --user without --password-file (or the other way round),
-// --user or --mdb without --project, --events or --snapshots without
+// --user or --mdb without --project, --switch with --project or --batch,
+// --switch-signal or --module without --switch, --events or --snapshots without
 // --graphics, or --help with anything else.
 std::optional<HostOptions> parse_options(std::span<const std::string_view> arguments);
 

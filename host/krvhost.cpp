@@ -25,6 +25,8 @@
 #include "host/host_options.h"
 #include "module/host_login.h"
 #include "module/krv_host.h"
+#include "module/module_switch.h"
+#include "platform/os/process.h"
 #include "platform/os/errors.h"
 #include "platform/kandor/event_script.h"
 #include "platform/kandor/window_backend/window_backend.h"
@@ -37,6 +39,9 @@
 namespace {
 
 constexpr int kBadOptions = 2;
+// The module this program runs, as the module table knows it.
+constexpr int kModuleCode = 'N';
+constexpr std::string_view kModuleName = "KORVAL";
 constexpr int kStartFailed = 3;
 
 // Overwrites a text that held a password before it goes.
@@ -171,6 +176,25 @@ int main(int argc, char** argv) {
 
     for (int i = 0; i < argc; ++i) DLL_Init::SetArg(argv[i], i, argc);
     DLL_Init::SetVersion(KRV_MODULE_VERSION);
+    // A switch to this module from another starts this program again.
+    if (const std::optional<std::string> program = os::own_executable()) krv::register_own_program(*program);
+    if (!options->switch_file.empty()) {
+        krv::switch_start() = {options->switch_file, options->switch_signal};
+        if (options->module != 0 && options->module != kModuleCode) {
+            return refuse("krvhost: this program runs the module KORVAL (code " + std::to_string(kModuleCode) +
+                          ") alone, not the module of code " + std::to_string(options->module));
+        }
+        if (!DLL_Init::InitialiseViaCommsFile(options->graphics, kModuleCode, std::string(kModuleName))) {
+            MR_Message error;
+            DLL_Init::GetError(error);
+            std::cerr << "(" << error.ModuleNumber() << "," << error.MessageNumber() << ") " << error.Format() << '\n';
+            return kStartFailed;
+        }
+        if (script) kandor::kandor_play_event_script(std::move(*script), options->snapshots);
+        DLL_Init::StartEventLoop();
+        DLL_Init::Terminate();
+        return 0;
+    }
     if (!DLL_Init::Initialise(options->graphics, options->batch, true, "")) {
         MR_Message error;
         DLL_Init::GetError(error);

@@ -23,7 +23,7 @@ namespace {
 
 // posix_spawn answers its error instead of setting errno.
 int start(const char* path, bool search, const std::vector<std::string>& arguments,
-          const StandardStreams& streams) {
+          const StandardStreams& streams, const HandedDescriptor* handed = nullptr) {
     if (arguments.empty() || arguments.front().empty()) {
         set_last_error(ENOENT);
         return -1;
@@ -42,6 +42,11 @@ int start(const char* path, bool search, const std::vector<std::string>& argumen
     int error = 0;
     for (int target = 0; target < 3 && error == 0; ++target) {
         if (wanted[target] != target) error = ::posix_spawn_file_actions_adddup2(&actions, wanted[target], target);
+    }
+    // dup2 onto another number leaves the copy open across the start.
+    if (error == 0 && handed != nullptr) {
+        error = handed->descriptor == handed->as ? EINVAL
+                                                 : ::posix_spawn_file_actions_adddup2(&actions, handed->descriptor, handed->as);
     }
     pid_t pid = -1;
     if (error == 0) {
@@ -111,6 +116,27 @@ int spawn(std::span<const std::string> arguments, const StandardStreams& streams
         return -1;
     }
     return start(copy.front().c_str(), true, copy, streams);
+}
+
+int spawn_handing(std::span<const std::string> arguments, const HandedDescriptor& handed,
+                  const StandardStreams& streams) {
+    std::vector<std::string> copy(arguments.begin(), arguments.end());
+    if (copy.empty()) {
+        set_last_error(ENOENT);
+        return -1;
+    }
+    return start(copy.front().c_str(), true, copy, streams, &handed);
+}
+
+std::optional<std::string> own_executable() {
+    std::string path(4096, '\0');
+    const ssize_t length = ::readlink("/proc/self/exe", path.data(), path.size());
+    if (length <= 0 || static_cast<std::size_t>(length) >= path.size()) {
+        set_last_error_from_errno();
+        return std::nullopt;
+    }
+    path.resize(static_cast<std::size_t>(length));
+    return path;
 }
 
 int spawn_shell(std::string_view command_line, const StandardStreams& streams) {

@@ -30,6 +30,20 @@ std::vector<std::string> split_arguments(std::string_view command_line);
 // process id, or -1 with last_error() set.
 int spawn(std::span<const std::string> arguments, const StandardStreams& streams = {});
 
+// One more descriptor of this process that a started program gets, under
+// the number as (which must differ from descriptor): a pipe end it reports on.
+struct HandedDescriptor {
+    int descriptor = -1;
+    int as = 3;
+};
+
+// Starts a program as spawn does, handing it the descriptor as well.
+int spawn_handing(std::span<const std::string> arguments, const HandedDescriptor& handed,
+                  const StandardStreams& streams = {});
+
+// The full path of this process's program; nothing when the system cannot say.
+std::optional<std::string> own_executable();
+
 // Runs a command line through "/bin/sh -c", the way system commands are run.
 // Answers the process id, or -1 with last_error() set.
 int spawn_shell(std::string_view command_line, const StandardStreams& streams = {});

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <optional>
 #include <poll.h>
+#include <sys/stat.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -65,6 +66,20 @@ InputRead read_standard_input(std::span<char> buffer, bool wake_on_request) {
         set_last_error_from_errno();
         return {InputOutcome::failed, 0};
     }
+}
+
+bool give_back_standard_input(std::size_t count) {
+    if (count == 0) return true;
+    if (::lseek(standard_input, -static_cast<off_t>(count), SEEK_CUR) < 0) {
+        set_last_error_from_errno();
+        return false;
+    }
+    return true;
+}
+
+bool standard_input_is_pipe() {
+    struct stat st {};
+    return ::fstat(standard_input, &st) == 0 && S_ISFIFO(st.st_mode);
 }
 
 bool set_terminal_echo(bool on) {

@@ -40,6 +40,15 @@ struct InputRead {
 // line that may never come.
 InputRead read_standard_input(std::span<char> buffer, bool wake_on_request);
 
+// Moves the standard input back by count bytes, so that a program started
+// next on the same input reads them again. False when the input cannot be
+// moved (a terminal or a pipe).
+bool give_back_standard_input(std::size_t count);
+
+// True when the standard input is a pipe: what one read takes from it is
+// gone for any other reader of the same pipe.
+bool standard_input_is_pipe();
+
 // When the standard input is a terminal: off reads keys one at a time without
 // echo, on gives the terminal back the settings it had before. Without a
 // terminal nothing happens. False when the terminal refuses the change.

@@ -30,77 +30,6 @@ void TRCACT(int32_t /*flag*/, int32_t /*unused*/, int32_t /*value*/) {}
 
 }  // namespace krv
 
-// ---- Finish plug ---------------------------------------------------------------
-// The module mechanism will call the finish plug among the other steps of
-// leaving a module; until then the plug alone is called when one is stored.
-#include "module/finish_plug.h"
-#include "module/scmechanism/plug_table.h"
-
-namespace krv {
-
-void SCFINI(int32_t not_save, int32_t& veto) {
-    veto = 0;
-    bool found = false;
-    PlugValue value{};
-    GTPLUG(kFinishPlug, found, value);
-    if (!found) return;
-    if (FinishPlugRoutine routine = plug_routine<void(int32_t, int32_t&)>(value)) routine(not_save, veto);
-}
-
-}  // namespace krv
-
-// ---- The end of the module ----------------------------------------------------
-// Until the module's end and switch are built: the end path alone (work saved
-// or quit, the MDB closed, the finish plug, the program ended); a switch to
-// another module is refused as if no database could be reached.
-#include "database/project/bridges/database_bridges.h"
-#include "database/project/mdblib/batch_copies.h"
-#include "database/project/session/db_mdb.h"
-#include "database/project/sysdblib/macro_database.h"
-#include "database/project/sysdblib/session_values.h"
-#include "module/finish_plug.h"
-#include "module/module_end.h"
-#include "runtime/messages/message_routines.h"
-#include "runtime/output/channels.h"
-#include "system/files/project_id.h"
-#include "system/process/error_exit.h"
-
-namespace krv {
-
-void MVTERM(int32_t finish, int32_t save, int32_t /*forced*/, int32_t /*module*/) {
-    if ((finish & 1) == 0) {
-        PRMESS(42, 77);
-        return;
-    }
-    if ((save & 1) != 0) {
-        if (SAVDB(0) == 0) {
-            MDBERR();
-            if (QUITDB(0) == 0) MDBERR();
-        }
-    } else if (QUITDB(0) == 0) {
-        MDBERR();
-    }
-    DB_MDB* mdb = DB_MDB::instance();
-    if (!mdb->closeMDB()) mdb->returnError().OutputError();
-    int32_t veto = 0;
-    SCFINI((save & 1) != 0 ? 0 : -1, veto);
-    if (veto == 0) MVQUIT();
-}
-
-void MVQUIT() {
-    if (UQSETP()) {
-        OCPUSH();
-        OCSEL("DEBUG");
-        RDMAIL();
-        OCPOP();
-        if (UQBATC()) FREMDB();
-    }
-    // The fatal exit finishes the project, which gives the slot back.
-    SYFATL("OK");
-}
-
-}  // namespace krv
-
 // ---- Host events --------------------------------------------------------------------
 // Until the host's event sink is built, the events are recorded.
 #include "module/host_events.h"
@@ -185,25 +114,6 @@ void FONINI() {}
 void clear_font_count() {}
 
 void CLFNTF() {}
-
-}  // namespace krv
-
-// ---- Communications file ------------------------------------------------------
-// The module switch is not built: there is no communications file to keep an
-// area for, and a start after a switch cannot go on.
-#include "module/module_switch.h"
-#include "system/process/error_exit.h"
-
-namespace krv {
-
-void create_comms_file_area() {}
-
-void RDCOMF(int32_t& status) {
-    status = 1;
-    SYFATL("Module switch is not available");
-}
-
-void MVOPEN() {}
 
 }  // namespace krv
 

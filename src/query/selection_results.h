@@ -24,4 +24,8 @@ void EVASPL(int32_t& handle, int32_t& count);
 // for another marker or version.
 bool LEVALL(std::span<const int32_t> selection, int32_t& status);
 
+// Lends the VAR command's array forms the evaluation of the last selection
+// and of an expression's value (once at start-up; in select/).
+void install_var_query_services();
+
 }  // namespace krv

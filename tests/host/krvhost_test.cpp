@@ -48,6 +48,15 @@ TEST(HostOptions, AcceptsOnlyTheDocumentedForms) {
         {{"--events", "e"}, false},
         {{"--snapshots", "d", "--batch"}, false},
         {{"--graphics", "--events"}, false},
+        {{"--switch", "f", "--switch-signal", "3", "--module", "78"}, true},
+        {{"--switch", "f", "--graphics"}, true},
+        {{"--switch", "f", "--project", "ABC"}, false},
+        {{"--switch", "f", "--batch"}, false},
+        {{"--switch-signal", "3"}, false},
+        {{"--module", "78"}, false},
+        {{"--switch", "f", "--switch-signal", "1"}, false},
+        {{"--switch", "f", "--switch-signal", "x3"}, false},
+        {{"--switch", "f", "--module", "99999999"}, false},
     };
     for (const Case& c : cases) {
         std::string shown;

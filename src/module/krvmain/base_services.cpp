@@ -28,8 +28,8 @@
 #include "module/fatal_handler.h"
 #include "module/font_setup.h"
 #include "module/library_start.h"
-#include "module/module_switch.h"
 #include "query/queryact/trace_flag_query.h"
+#include "query/selection_results.h"
 #include "query/selection_start.h"
 #include "runtime/output/query_routines.h"
 #include "runtime/output/routing.h"
@@ -40,6 +40,7 @@
 #include "system/memory/scratch_area.h"
 #include "system/process/banner.h"
 #include "ui/forms/fmdebug/forms_debugging.h"
+#include "ui/forms/fmgadget/gadget_values.h"
 #include "ui/forms/input_modes.h"
 #include "system/process/error_exit.h"
 #include "system/text/charset/character_set.h"
@@ -99,12 +100,13 @@ void LIBINI() {
     PXINIT();
     install_plant_value_services();
     install_wrapper_plugs();
+    install_var_form_services();
+    install_var_query_services();
     // The forms DEBUG command reports a trace flag through the query layer.
     debug_services().trace_flag_report = QTRACE;
     // The geometry objects' callbacks are filed before CXINI binds them.
     register_geometry_methods();
     CXINI();
-    create_comms_file_area();
     SELINI();
     SACINI();
     MLAINI();

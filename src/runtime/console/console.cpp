@@ -50,12 +50,15 @@ int input_byte() {
     if (console.put_back >= 0) return std::exchange(console.put_back, -1);
     if (console.input_next >= console.input.size()) {
         std::array<char, kInputChunk> chunk{};
-        os::InputRead read = os::read_standard_input(chunk, true);
+        // What is read ahead of a pipe is lost to the next module of a
+        // switch, which reads on from the same pipe: there one byte a read.
+        const std::size_t room = os::standard_input_is_pipe() ? 1 : chunk.size();
+        os::InputRead read = os::read_standard_input(std::span<char>(chunk.data(), room), true);
         if (read.outcome == os::InputOutcome::woken) {
             sy_signal_point();
             // Still here: the request is not this wait's to act on (an exit
             // procedure under way on this thread reads on).
-            read = os::read_standard_input(chunk, false);
+            read = os::read_standard_input(std::span<char>(chunk.data(), room), false);
         }
         if (read.outcome == os::InputOutcome::end) return kInputEnded;
         if (read.outcome != os::InputOutcome::bytes) return kInputFailed;
@@ -67,6 +70,21 @@ int input_byte() {
 }
 
 void put_back_byte(int byte) { console_state().put_back = byte; }
+
+}  // namespace
+
+bool console_give_back_input() {
+    ConsoleRecord& console = console_state();
+    const std::size_t unread = console.input.size() - std::min(console.input_next, console.input.size()) +
+                               (console.put_back >= 0 ? 1 : 0);
+    if (!os::give_back_standard_input(unread)) return false;
+    console.input.clear();
+    console.input_next = 0;
+    console.put_back = -1;
+    return true;
+}
+
+namespace {
 
 // A terminal sends the arrow and editing keys as escape sequences; the line
 // editor knows them as the console's extended keys, a prefix code followed by

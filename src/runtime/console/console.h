@@ -28,6 +28,12 @@ ConsoleRecord& console_state();
 // a missing one is opened on the null device.
 void CONSTA();
 
+// The standard input moved back over what the console has read ahead and
+// not yet used, for the next module of a switch that reads on from it; false
+// when the input cannot be moved (it is a terminal, or a pipe, from which
+// the console reads no further ahead than it uses).
+bool console_give_back_input();
+
 // Control texts for a console program (sent only when one is attached):
 // no console wanted; log the window's output to a file (a one-blank name stops
 // it); the window title; keep (bit 0 set) or close the window at the end.

@@ -14,6 +14,10 @@
 #include <vector>
 
 #include "database/project/sysdblib/session_values.h"
+#include "language/macro/command_engine.h"
+#include "language/macro/engine_switch.h"
+#include "module/module_switch.h"
+#include "runtime/trace/trace_flags.h"
 #include "module/krvmain/module_registration.h"
 #include "module/scmechanism/plug_table.h"
 #include "module/version_plugs.h"
@@ -171,21 +175,131 @@ TEST_F(ModuleStart, UnopenableJunkFileEndsTheStartNamingTheFile) {
     EXPECT_NE(out.find(" for file " + missing + "/dbwork"), std::string::npos) << out;
 }
 
-// The module switch is not available yet: a start after one registers the
-// module, then ends at the communications file, without greeting the user
-// again.
-TEST_F(ModuleStart, StartAfterASwitchEndsAtTheCommunicationsFile) {
+// A start through the switch entry with no communications file (a start
+// with nothing to reopen) registers the module and goes on without one,
+// without greeting the user again.
+TEST_F(ModuleStart, StartAfterASwitchWithoutACommunicationsFileStartsFresh) {
     write_motd("Welcome to the plant\n");
     const int status = run([] {
         StatusPair result{};
         KRVINS(0, kModuleCode, kModuleName, static_cast<int32_t>(kModuleName.size()), result);
-        return 50;
+        return result.ok() ? 50 : 51;
     });
-    EXPECT_NE(status, 0);
-    EXPECT_NE(status, 50);
-    EXPECT_NE(out.find("Module switch is not available"), std::string::npos) << out;
+    EXPECT_EQ(status, 50) << out;
+    EXPECT_EQ(out.find("communication file"), std::string::npos) << out;
     EXPECT_EQ(out.find("Welcome to the plant"), std::string::npos) << out;
     EXPECT_EQ(log().find("Entering MUVO"), std::string::npos) << log();
+}
+
+// A communications file written by a module that is being left, and read by
+// the start after a switch: the session state the records carry comes back,
+// and the file is gone once read.
+TEST_F(ModuleStart, StartAfterASwitchReadsBackWhatTheSwitchWrote) {
+    const std::string kept = (work_dir() / "comms-written").string();
+    ASSERT_EQ(run([&] {
+        FAIL_CHILD_IF(first_start() != 0, 10);
+        MTRSFL(7, 3);
+        ZEKDO1("!!keep = 42", 11);
+        ZEKDO1("$S PP=PIPE $1", 14);
+        WRCOMF(kModuleCode);
+        FAIL_CHILD_IF(written_comms_file().empty(), 11);
+        FAIL_CHILD_IF(fs::status(written_comms_file()).permissions() != (fs::perms::owner_read | fs::perms::owner_write), 12);
+        fs::copy_file(written_comms_file(), kept);
+        return 0;
+    }), 0) << out;
+    const int status = run([&] {
+        switch_start().comms_file = kept;
+        StatusPair result{};
+        KRVINS(0, kModuleCode, kModuleName, static_cast<int32_t>(kModuleName.size()), result);
+        FAIL_CHILD_IF(!comms_file_read(), 20);
+        FAIL_CHILD_IF(fs::exists(kept), 21);
+        FAIL_CHILD_IF(trace_flag(7) != 3, 22);
+        ZEKDO1("Q VAR !!keep", 12);
+        ZEKDO1("$QS PP", 6);
+        return 0;
+    });
+    EXPECT_EQ(status, 0) << out;
+    EXPECT_NE(out.find("<REAL> 42"), std::string::npos) << out;
+    EXPECT_NE(out.find("PP =PIPE"), std::string::npos) << out;
+}
+
+// A damaged, cut or foreign communications file is refused with the reader's
+// messages and deleted, and the module starts afresh.
+TEST_F(ModuleStart, StartAfterASwitchRefusesADamagedFile) {
+    const std::string whole = dir.file("whole-copy");
+    ASSERT_EQ(run([&] {
+        FAIL_CHILD_IF(first_start() != 0, 10);
+        ZEKDO1("!!keep = 42", 11);
+        WRCOMF(kModuleCode);
+        fs::copy_file(written_comms_file(), whole);
+        return 0;
+    }), 0) << out;
+    const std::string bytes = read_whole_file(whole);
+    ASSERT_GT(bytes.size(), 64u);
+    // The version word of record 5 changed to another engine's.
+    std::string other_version = bytes;
+    const int32_t version = kZekSaveVersion;
+    const std::size_t at = other_version.find(std::string_view(reinterpret_cast<const char*>(&version), 4));
+    ASSERT_NE(at, std::string::npos);
+    const int32_t next = kZekSaveVersion + 1;
+    other_version.replace(at, 4, reinterpret_cast<const char*>(&next), 4);
+    struct Case {
+        std::string name;
+        std::string bytes;
+        std::string shown;
+        bool fresh;  // no global read: a section cut inside the scopes keeps the globals before them
+    };
+    const std::vector<Case> cases{
+        {"empty", "", "Can't read communication file", true},
+        {"head", bytes.substr(0, 10), "Can't read communication file", true},
+        {"half", bytes.substr(0, bytes.size() / 2), "Can't read communication file", true},
+        {"short", bytes.substr(0, bytes.size() - 4), "Error reading communications file in RDZEK", false},
+        {"version", other_version, "Incorrect ZEK version number 949149\nError reading communications file in RDZEK",
+         true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string file = (work_dir() / ("comms-" + c.name)).string();
+        write_whole_file(file, c.bytes);
+        fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write);
+        const int status = run([&] {
+            switch_start().comms_file = file;
+            StatusPair result{};
+            KRVINS(0, kModuleCode, kModuleName, static_cast<int32_t>(kModuleName.size()), result);
+            FAIL_CHILD_IF(comms_file_read(), 20);
+            FAIL_CHILD_IF(fs::exists(file), 21);
+            ZEKDO1("Q VAR !!keep", 12);
+            return 0;
+        });
+        EXPECT_EQ(status, 0) << out;
+        EXPECT_NE(out.find(c.shown), std::string::npos) << out;
+        EXPECT_EQ(out.find("Undefined") != std::string::npos, c.fresh) << out;
+    }
+    // A file others may read is not one a switch made; nor is one outside
+    // the work folder, which is not deleted either.
+    const std::string outside = dir.file("comms-outside");
+    fs::copy_file(whole, outside);
+    fs::permissions(outside, fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_EQ(run([&] {
+        switch_start().comms_file = outside;
+        StatusPair result{};
+        KRVINS(0, kModuleCode, kModuleName, static_cast<int32_t>(kModuleName.size()), result);
+        FAIL_CHILD_IF(comms_file_read(), 20);
+        return 0;
+    }), 0) << out;
+    EXPECT_NE(out.find("Unable to open communications file to read"), std::string::npos) << out;
+    EXPECT_TRUE(fs::exists(outside));
+    const std::string open_file = (work_dir() / "comms-open").string();
+    fs::copy_file(whole, open_file);
+    fs::permissions(open_file, fs::perms::others_read, fs::perm_options::add);
+    EXPECT_EQ(run([&] {
+        switch_start().comms_file = open_file;
+        StatusPair result{};
+        KRVINS(0, kModuleCode, kModuleName, static_cast<int32_t>(kModuleName.size()), result);
+        FAIL_CHILD_IF(comms_file_read(), 20);
+        return 0;
+    }), 0) << out;
+    EXPECT_NE(out.find("Unable to open communications file to read"), std::string::npos) << out;
 }
 
 }  // namespace

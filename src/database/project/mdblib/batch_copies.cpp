@@ -81,7 +81,7 @@ void copy_failed(int32_t status) {
         ERROR2(FLSTXT());
     }
     PRMESS(43, 181);
-    MVQUIT();
+    MVFIN();
 }
 
 bool copy_one(const DB_Element& database, int32_t position) {

@@ -74,7 +74,7 @@ void MDOPEN(int32_t& status) {
             status = 55;
             if (UQBATC()) {
                 PRMESN(43, 180);
-                MVQUIT();
+                MVFIN();
             }
         }
     }

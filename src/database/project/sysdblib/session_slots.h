@@ -6,7 +6,7 @@
 // Implemented in slot_choice.cpp (COMGET, COMMOK), dead_sessions.cpp (GTSELF,
 // EXDEAD), dead_users_file.cpp (GTDEAD), slot_listing.cpp (GTUINF, WHOISC,
 // DCOUNT), session_start.cpp (COMCLR, SYSINI, SYSINE, STRUNF, PRJINI, USRNUM,
-// USRMOD), slot_check.cpp (forget_lost_slot) and startup_files.cpp (RFLINI,
+// USRMOD), slot_takeover.cpp (take_over_slot), slot_check.cpp (forget_lost_slot) and startup_files.cpp (RFLINI,
 // RFLDFL).
 #include <cstddef>
 #include <cstdint>
@@ -33,6 +33,10 @@ void COMGET(std::span<const int32_t, 2> user, int32_t& slot, int32_t& status);
 int32_t COMMOK(std::span<const int32_t, 2> user, int32_t& slot, int32_t& status);
 // Forgets the slot: comms and user references null, slot number 0.
 void COMCLR();
+// After a switch: the session's slot (still active, of the same user) takes
+// this process's unique text, so that the slot is this process's from now
+// on. False when the slot is not the session's any more.
+bool take_over_slot();
 // Forgets the session's slot without giving it back, for a session whose
 // slot an administrator expunged: the slot may be another session's by the
 // time the session ends.

@@ -9,7 +9,11 @@
 #include <string>
 #include <string_view>
 
+#include "database/project/adminlib/administration_routines.h"
 #include "database/project/command_abort.h"
+#include "database/project/mdblib/mdb_texts.h"
+#include "language/macro/engine/error_alerts.h"
+#include "module/scmechanism/plug_table.h"
 #include "language/macro/command_engine.h"
 #include "language/macro/macro_objects.h"
 #include "language/macro/macro_variables.h"
@@ -29,6 +33,11 @@ namespace krv {
 namespace {
 
 using var_command::Descriptor;
+
+// The plug a module installs to give a VAR a value for a text, and the
+// length of the text it is given.
+constexpr int32_t kVarValuePlug = 'H';
+constexpr std::size_t kPlugArgumentLength = 160;
 
 struct SortKeyState {
     Descriptor array;
@@ -54,6 +63,9 @@ struct VarSetState {
     Descriptor indices;
     Descriptor groups;
     bool sum_at_group_start = false;
+    std::string form;    // step 11: the current form and gadget
+    std::string gadget;
+    std::vector<int32_t> plug_argument;  // step 21: the token's text for the plug of step 42
 };
 
 VarSetState& state() {
@@ -220,6 +232,54 @@ void make_array() {
     ZEKKNV(element, status);
 }
 
+
+// Step 11: the current form and gadget, which a value is put into at 14.
+void remember_gadget() {
+    VarSetState& record = state();
+    const VarFormServices& services = var_form_services();
+    if (!zek_graphics_mode() || services.current_names == nullptr) return refuse_command(61, 116);
+    services.current_names(record.form, record.gadget);
+}
+
+void put_into_gadget() {
+    int32_t status = 0;
+    VQUGDT(state().form, state().gadget, status);
+    if (status == 0) return;
+    const std::string& gadget = state().gadget;
+    MRSNCH(1, gadget, static_cast<int32_t>(gadget.size()));
+    refuse_command(61, 122);
+}
+
+// Step 42: the value the module's plug "H" gives for the token's text.
+void value_from_plug() {
+    state().value.clear();
+    bool found = false;
+    PlugValue plug{};
+    GTPLUG(kVarValuePlug, found, plug);
+    if (!found) return;
+    const auto routine = plug_routine<int32_t(std::span<const int32_t>, std::span<int32_t>)>(plug);
+    if (routine == nullptr) return;
+    std::vector<int32_t> argument = state().plug_argument;
+    argument.resize(kPlugArgumentLength, ' ');
+    std::vector<int32_t> text(static_cast<std::size_t>(var_command::kLongestValue) + 1, 0);
+    const int32_t length = std::clamp(routine(argument, text), 0, var_command::kLongestValue + 1);
+    state().value.assign(text.begin(), text.begin() + length);
+}
+
+// Step 43: the composer's lines into the target array, one element a line.
+void compose_into_target() {
+    const std::string name = var_command::descriptor_name(state().target);
+    std::vector<int32_t> codes(name.begin(), name.end());
+    TXDEST(kToVariable, 0, codes);
+}
+
+// Step 60: the date text of the current MDB.
+void mdb_date() {
+    std::array<char, kMdbDateLength> date{};
+    MQDATE(date);
+    set_value_text(std::string_view(date.data(), date.size()));
+}
+
 void begin_key() {
     SortKeyState& key = state().key;
     key = SortKeyState{};
@@ -334,6 +394,10 @@ std::string date_now(int32_t size, void (*routine)(std::span<char>, int32_t&)) {
 
 void VARSET(int32_t& step) {
     VarSetState& record = state();
+    // Every value starts capturing (18, at the start of the value's graph),
+    // so that a query or an expression in brackets is taken; the forms that
+    // take no answer close the capture before they act.
+    if (step == 10 || step == 23 || step == 35 || step == 43 || step == 57) var_command::finish_query_buffer();
     switch (step) {
         case 1: return numbered_global();
         case 4: {
@@ -349,6 +413,8 @@ void VARSET(int32_t& step) {
         case 8: return typed_value();
         case 9: return set_value_text(" ");
         case 10: return delete_target();
+        case 11: return remember_gadget();
+        case 14: return put_into_gadget();
         case 15: return set_value_text(clock_now());
         case 17: record.value = current_token_codes(); return;
         case 18:
@@ -361,6 +427,7 @@ void VARSET(int32_t& step) {
         case 21: {
             const std::vector<int32_t> codes = current_token_codes();
             record.separator = codes.empty() ? -1 : codes.front();
+            record.plug_argument.assign(codes.begin(), codes.begin() + std::min<std::size_t>(codes.size(), kPlugArgumentLength));
             return;
         }
         case 22: return split_value();
@@ -386,6 +453,8 @@ void VARSET(int32_t& step) {
         case 39: return add_key();
         case 40: return make_array();
         case 41: record.skip_missing = true; return;
+        case 42: return value_from_plug();
+        case 43: return compose_into_target();
         case 53:
             record.key.has_column_a = true;
             record.key.column_a = var_command::kept_identification();
@@ -399,6 +468,7 @@ void VARSET(int32_t& step) {
         case 57:
             record.groups = var_command::kept_identification();
             return run_summing();
+        case 60: return mdb_date();
         case 61: return value_from_query(var_command::kLongestValue, true);
         case 62: record.step = TKVALR(); return;
         case 63: record.sum_at_group_start = true; return;

@@ -1,7 +1,7 @@
 #pragma once
 // Gadget values as text, through the form-qualified names of the macro
 // language and on the element itself.
-// Implemented in gadget_values.cpp.
+// Implemented in gadget_values.cpp and var_gadget_services.cpp.
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -23,5 +23,9 @@ int32_t FSGVAL(std::string_view form_name, std::string_view gadget_name, std::st
 void FZSGVL(int32_t gadget, std::string_view text);
 // The value as the integer's decimal text.
 void FZMVSV(int32_t gadget, int32_t value);
+
+// Lends the VAR command the current form's and gadget's names and the
+// setting of a gadget's value (once at start-up).
+void install_var_form_services();
 
 }  // namespace krv

@@ -152,10 +152,11 @@ TEST_F(Commands, AModuleIsNamedByItsWord) {
     options.check = switch_by_name;
     const Outcome outcome = run_script(login() + "MDB /DESIGN\nEXIT\n", "", options);
     EXPECT_EQ(outcome.status, 0) << outcome.out << outcome.err;
-    // Another module cannot be started from here: the switch is refused.
+    // No program runs the module here (no host registered one): the switch
+    // is refused, and the module table's code 0 is no module either.
     const std::string errors = raised(outcome);
     EXPECT_TRUE(has(errors, "(43,3)")) << errors;
-    EXPECT_TRUE(has(errors, "(42,77)")) << errors;
+    EXPECT_TRUE(has(errors, "(43:24) Module executable KORVAL")) << errors;
 }
 
 TEST_F(Commands, ReadOnlyCapsTheAccessShown) {

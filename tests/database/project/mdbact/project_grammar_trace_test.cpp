@@ -58,6 +58,11 @@ TEST_F(ProjectGrammarTrace, SessionCommentStatusAndFinish) {
         {"SESSION COMMENT 'Moved the pumps'", "<WORD>SESSION <WORD>COMMENT <TEXT>Moved the pumps SESSON/1 <NEWLINE>", ""},
         {"STATUS", "<WORD>STATUS SLIB/1 <NEWLINE>", ""},
         {"FINISH", "<WORD>FINISH SMODUL/1 SMODUL/3 SMODUL/5 <NEWLINE>", ""},
+        {"MODULE KORVAL", "<WORD>MODULE SMODUL/1 <WORD>KORVAL SMODUL/6 SMODUL/5 <NEWLINE>", ""},
+        {"MODULE KORVAL NOSAVE", "<WORD>MODULE SMODUL/1 <WORD>KORVAL SMODUL/6 <WORD>NOSAVE SMODUL/2 SMODUL/5 <NEWLINE>",
+         ""},
+        {"MODULE KORVAL SAVE", "<WORD>MODULE SMODUL/1 <WORD>KORVAL SMODUL/6 <WORD>SAVE SMODUL/5 <NEWLINE>", ""},
+        {"MODULE", "", std::string(kNotComplete)},
         {"SESSION COMMENT", "", std::string(kNotComplete)},
     });
 }

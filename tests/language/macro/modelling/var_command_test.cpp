@@ -16,6 +16,11 @@
 #include "language/macro/macro_variables.h"
 #include "language/macro/scopes/zek_scope.h"
 #include "language/macro/sources/file_manager.h"
+#include "language/macro/var_command.h"
+#include "language/macro/varutil/var_state.h"
+#include "module/scmechanism/plug_table.h"
+#include "query/selection_results.h"
+#include "runtime/output/query_append.h"
 #include "project_commands_fixture.h"
 
 namespace krv::testing {
@@ -150,6 +155,142 @@ TEST_F(VarCommand, SetsSplitsAppendsDeletesCapturesAndSortsThenRefusesWhatCannot
               // An index that cannot be evaluated is the expression's own error.
               "(2,751)   Variable !!UNSET is not defined\n In line 1 of Macro MAC\nVAR !!t[!!unset] 'x'\n"
               "--- end\n")
+        << outcome.err;
+}
+
+
+int var_query_checks() {
+    type_command_line("/E1");
+    say("--- query");
+    run_lines({"VAR !!nm Q NAME", "VAR !!own Q OWNER", "VAR !!two Q NAME TYPE", "VAR !!list[3] Q VAR !!nm", "VAR !!ex (NAME)", "VAR !!sum (1 + 2 * 3)",
+               "VAR !!gone 'x'", "VAR !!gone DELETE"});
+    show_text("!!EX");
+    show_text("!!SUM");
+    for (const std::string_view name : {"!!NM", "!!OWN", "!!TWO"}) show_text(name);
+    show_array("!!LIST");
+    type_command_line("Q NAME");
+    say("--- end");
+    return 0;
+}
+
+// The answer of a query goes into the variable, not to the request channel.
+TEST_F(VarCommand, TakesTheAnswerOfAQuery) {
+    const Outcome outcome = check_on_design(var_query_checks);
+    ASSERT_EQ(outcome.status, 0) << outcome.out << outcome.err;
+    const std::size_t at = outcome.out.find("--- query\n");
+    ASSERT_NE(at, std::string::npos) << outcome.out << outcome.err;
+    // The answers' parts joined; the current element stays where it was, and
+    // a query after the VAR commands answers on the request channel again.
+    EXPECT_EQ(outcome.out.substr(at),
+              "--- query\n!!EX = '/E1'\n!!SUM = '7'\n!!NM = '/E1'\n!!OWN = '/Z1'\n!!TWO = '/E1 EQUI'\n"
+              "!!LIST: -|-|<STRING> '/E1'\nNAME /E1\n--- end\n")
+        << outcome.err;
+}
+
+// The module's plug "H": the text it was given, in brackets.
+int32_t bracketed(std::span<const int32_t> argument, std::span<int32_t> text) {
+    std::string given;
+    for (const int32_t code : argument) given += static_cast<char>(code);
+    while (!given.empty() && given.back() == ' ') given.pop_back();
+    const std::string value = "[" + given + "]";
+    for (std::size_t i = 0; i < value.size(); ++i) text[i] = value[i];
+    return static_cast<int32_t>(value.size());
+}
+
+// What the forms layer was asked to put into a gadget.
+std::string& gadget_text() {
+    static std::string text;
+    return text;
+}
+
+int var_more_checks() {
+    type_command_line("/E1");
+    say("--- more");
+    run_lines({"VAR !!stamp MDBDATE", "VAR !!rows COMPOSE TEXT '<' COLUMN 'one two three' WIDTH 7",
+               "VAR !!none EXTERNAL 'arg'"});
+    STPLUG('H', plug_value(&bracketed));
+    run_lines({"VAR !!plug EXTERNAL 'arg'"});
+    show_length("!!STAMP");
+    show_array("!!ROWS");
+    show_text("!!NONE");
+    show_text("!!PLUG");
+    // The answer of a query into a gadget, trimmed and without its new line.
+    var_form_services().set_gadget_value = [](std::string_view, std::string_view, std::string_view text) {
+        gadget_text() = std::string(text);
+        return 0;
+    };
+    var_command::start_query_buffer(false);
+    query_append_codes(std::vector<int32_t>{' ', 'v', 'a', 'l', ' ', '\n'});
+    int32_t status = -1;
+    VQUGDT("FORM", "GADGET", status);
+    say("gadget '" + gadget_text() + "' status " + std::to_string(status));
+    run_lines({"VAR GADGET 'x'"});
+    say("--- end");
+    return 0;
+}
+
+// The MDB's date, the composer's lines, the module's plug (none here) and
+// the current gadget, which terminal mode has not.
+TEST_F(VarCommand, TakesTheMdbDateComposedLinesAndRefusesTheGadgetInTerminalMode) {
+    const Outcome outcome = check_on_design(var_more_checks);
+    ASSERT_EQ(outcome.status, 0) << outcome.out << outcome.err;
+    const std::size_t at = outcome.out.find("--- more\n");
+    ASSERT_NE(at, std::string::npos) << outcome.out << outcome.err;
+    EXPECT_EQ(outcome.out.substr(at),
+              "--- more\n!!STAMP has 24 characters\n"
+              // A column of a text laid out in rows of 7, behind the literal.
+              "!!ROWS: <one two|<three  \n"
+              "!!NONE = ''\n!!PLUG = '[arg]'\ngadget 'val' status 0\n"
+              "(61,116)  A VAR into the current gadget needs graphics mode\n In line 1 of Macro MAC\nVAR GADGET 'x'\n"
+              "--- end\n")
+        << outcome.err;
+}
+
+int var_array_checks() {
+    // The module's start lends these; the fixture starts no module.
+    install_var_query_services();
+    type_command_line("/E1");
+    say("--- arrays");
+    run_lines({"VAR !!e COLLECT ALL EQUI FOR /Z1", "VAR !!n EVALUATE (NAME) FOR ALL EQUI FOR /Z1",
+               "VAR !!w SPLIT 'a bb ccc'", "VAR !!w[5] 'e'", "VAR !!at5 EVALUATE (NAME) FOR !!w COUNT !!i",
+               "VAR !!none COLLECT ALL PIPE FOR /Z1", "VAR !!at ATTRIBUTES", "VAR !!ty TYPES (1) ('x') (TRUE)",
+               "VAR !!nd NONDEFAULT NAME", "VAR !!ez EMPTY",
+               "VAR !!ap PROPERTIES NAME ITYP CHANGE", "VAR !!tp PROPERTIES EQUI TOPF"});
+    for (const std::string_view name : {"!!E", "!!N", "!!AT5", "!!NONE", "!!TY", "!!ND", "!!EZ", "!!AP", "!!TP"}) show_array(name);
+    show_text("!!I");
+    const Read first = read_text("!!AT", 2, 1);
+    const Read second = read_text("!!AT", 2, 2);
+    say("attributes " + first.text + " " + second.text);
+    // An error replaced by a text, or skipped by an empty one, and the
+    // default entry for any other.
+    run_lines({"VAR !!wrong PROPERTIES NAME NOSUCH"});
+    run_lines({"VAR !!bad EVALUATE (HBOR) FOR !!w ERROR 'none'",
+               "VAR !!skip EVALUATE (HBOR) FOR !!w ERROR", "VAR !!stop EVALUATE (HBOR) FOR !!w"});
+    for (const std::string_view name : {"!!BAD", "!!SKIP", "!!STOP"}) show_array(name);
+    say("--- end");
+    return 0;
+}
+
+// The array forms on /Z1 of the sample: its equipment collected and named,
+// an expression over an array with its counter, attribute names, result
+// types, and the replacements of evaluation errors.
+TEST_F(VarCommand, CollectsEvaluatesAndListsIntoArrays) {
+    const Outcome outcome = check_on_design(var_array_checks);
+    ASSERT_EQ(outcome.status, 0) << outcome.out << outcome.err;
+    const std::size_t at = outcome.out.find("--- arrays\n");
+    ASSERT_NE(at, std::string::npos) << outcome.out << outcome.err;
+    EXPECT_EQ(outcome.out.substr(at),
+              "--- arrays\n"
+              // The equipment of /Z1 in member order, and their names.
+              "!!E: =8193/3|=8193/5|=8193/6\n!!N: /E1|/E2|unset\n"
+              // Over the set elements of an array, each at its own index.
+              "!!AT5: /E1|/E1|/E1|-|/E1\n!!NONE:\n!!TY: REAL|TEXT|LOGICAL\n!!ND: true\n!!EZ:\n"
+              "!!AP: 12|true\n!!TP: true\n!!I = '5'\nattributes NAME TYPE\n"
+              "(2,67)    NOSUCH is not a property that can be listed here\n In line 1 of Macro MAC\n"
+              "VAR !!wrong PROPERTIES NAME NOSUCH\n"
+              "(2,201)   Attribute HBOR of EQUI /E1 cannot be read\n In line 3 of Macro MAC\n"
+              "VAR !!stop EVALUATE (HBOR) FOR !!w\n"
+              "!!BAD: none|none|none|-|none\n!!SKIP:\n!!STOP:\n--- end\n")
         << outcome.err;
 }
 
