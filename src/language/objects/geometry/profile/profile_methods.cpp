@@ -1,0 +1,157 @@
+// The PROFILE methods: each builds an accessor on the object, reads its
+// arguments as the method's table says and hands them to the operation.
+// Lengths are answered in the current distance unit, areas in its square.
+#include "language/objects/geometry/profile/profile_methods.h"
+
+#include <cmath>
+#include <cstdint>
+#include <span>
+
+#include "language/objects/geometry/frame/readers.h"
+#include "language/objects/geometry/frame/writers.h"
+#include "language/objects/geometry/profile/profile_tolerances.h"
+#include "language/objects/geometry/profile/zek_profile.h"
+#include "language/values/object_callbacks.h"
+
+namespace krv {
+namespace {
+
+using Tokens = std::span<const int32_t>;
+
+ZEKToken argument(Tokens tokens, std::size_t i) { return i < tokens.size() ? tokens[i] : 0; }
+
+// Read plainly; an unset or missing number reads as 0.
+double plain(Tokens tokens, std::size_t i) {
+    double value = 0.0;
+    if (!geo_real(argument(tokens, i), value)) return 0.0;
+    return value;
+}
+
+// An edge number: read plainly, truncated towards zero; below 0 it is no
+// edge either.
+std::size_t index_argument(Tokens tokens, std::size_t i) {
+    const double value = std::trunc(plain(tokens, i));
+    if (!(value > 0.0) || value > 1e9) return 0;
+    return static_cast<std::size_t>(value);
+}
+
+ZEKToken new_real(double value, bool distance) {
+    const ZEKToken result = profile_new_variable("REAL");
+    if (distance) {
+        geo_set_real_mm(result, value);
+    } else {
+        geo_set_real(result, value);
+    }
+    return result;
+}
+
+ZEKToken new_bool(bool value) {
+    const ZEKToken result = profile_new_variable("BOOLEAN");
+    geo_set_bool(result, value);
+    return result;
+}
+
+int32_t construct(Tokens tokens, int32_t&, int32_t&) {
+    ZEKProfile(tokens[0]).createProfile(argument(tokens, 1), argument(tokens, 2), argument(tokens, 3));
+    return 0;
+}
+
+int32_t copy(Tokens tokens, int32_t&, int32_t&) {
+    ZEKProfile(tokens[0]).createProfile(argument(tokens, 1));
+    return 0;
+}
+
+int32_t destroyed(Tokens tokens, int32_t&, int32_t&) {
+    if (!tokens.empty()) ZEKProfile(tokens[0]).deleteProfile();
+    return 0;
+}
+
+int32_t plane(Tokens tokens, int32_t&, int32_t&) { return ZEKProfile(tokens[0]).plane(); }
+
+int32_t number_of_edges(Tokens tokens, int32_t&, int32_t&) {
+    return new_real(static_cast<double>(ZEKProfile(tokens[0]).numberOfEdges()), false);
+}
+
+int32_t edges(Tokens tokens, int32_t&, int32_t&) { return ZEKProfile(tokens[0]).edges(); }
+
+int32_t edge(Tokens tokens, int32_t&, int32_t&) { return ZEKProfile(tokens[0]).edge(index_argument(tokens, 1)); }
+
+int32_t is_closed(Tokens tokens, int32_t&, int32_t&) { return new_bool(ZEKProfile(tokens[0]).isClosed()); }
+
+int32_t close(Tokens tokens, int32_t&, int32_t&) {
+    ZEKProfile(tokens[0]).close(kProfileTolerance);
+    return tokens[0];
+}
+
+int32_t area(Tokens tokens, int32_t&, int32_t&) {
+    const double factor = geo_millimetre_factor();
+    return new_real(ZEKProfile(tokens[0]).area() / (factor * factor), false);
+}
+
+int32_t sense(Tokens tokens, int32_t&, int32_t&) { return new_bool(ZEKProfile(tokens[0]).sense()); }
+
+int32_t length(Tokens tokens, int32_t&, int32_t&) { return new_real(ZEKProfile(tokens[0]).perimeter(), true); }
+
+int32_t is_circle(Tokens tokens, int32_t&, int32_t&) {
+    return new_bool(ZEKProfile(tokens[0]).profileIsCircle(nullptr));
+}
+
+int32_t is_fillet(Tokens tokens, int32_t&, int32_t&) {
+    return new_bool(ZEKProfile(tokens[0]).isFillet(index_argument(tokens, 1)));
+}
+
+int32_t limits(Tokens tokens, int32_t&, int32_t&) { return ZEKProfile(tokens[0]).limits(); }
+
+int32_t near(Tokens tokens, int32_t&, int32_t&) { return ZEKProfile(tokens[0]).nearestPoint(argument(tokens, 1)); }
+
+int32_t near_on_edge(Tokens tokens, int32_t&, int32_t&) {
+    return ZEKProfile(tokens[0]).nearestPointOnEdge(index_argument(tokens, 1), argument(tokens, 2));
+}
+
+int32_t near_edges(Tokens tokens, int32_t&, int32_t&) {
+    return ZEKProfile(tokens[0]).nearestEdges(argument(tokens, 1));
+}
+
+int32_t on_profile(Tokens tokens, int32_t&, int32_t&) { return ZEKProfile(tokens[0]).onProfile(argument(tokens, 1)); }
+
+int32_t is_valid_closed(Tokens tokens, int32_t&, int32_t&) {
+    return new_bool(ZEKProfile(tokens[0]).isValidClosed());
+}
+
+int32_t draw(Tokens tokens, int32_t&, int32_t&) {
+    ZEKProfile(tokens[0]).draw(geo_whole_number(tokens, 1), geo_whole_number(tokens, 2), geo_whole_number(tokens, 3));
+    return tokens[0];
+}
+
+void method(std::string_view name, std::string_view arguments, ObjectCallback* callback) {
+    register_object_callback(object_method_name("PROFILE", name, arguments), callback);
+}
+
+}  // namespace
+
+void register_profile_methods() {
+    method("PROFILE", "POSITION,ORIENTATION,ARRAY", construct);
+    method("PROFILE", "PROFILE", copy);
+    method("ASSIGN", "PROFILE", copy);
+    method("PLANE", "", plane);
+    method("NUMBEREDGES", "", number_of_edges);
+    method("EDGES", "", edges);
+    method("EDGE", "REAL", edge);
+    method("ISCLOSED", "", is_closed);
+    method("CLOSE", "", close);
+    method("AREA", "", area);
+    method("SENSE", "", sense);
+    method("LENGTH", "", length);
+    method("ISCIRCLE", "", is_circle);
+    method("ISFILLET", "REAL", is_fillet);
+    method("LIMITS", "", limits);
+    method("NEAR", "POSITION", near);
+    method("NEAR", "REAL,POSITION", near_on_edge);
+    method("NEAREDGES", "POSITION", near_edges);
+    method("ONPROFILE", "POSITION", on_profile);
+    method("ISVALIDCLOSED", "", is_valid_closed);
+    method("DRAW", "REAL,REAL,REAL", draw);
+    register_object_callback(object_destructor_name("PROFILE"), destroyed);
+}
+
+}  // namespace krv

@@ -1,0 +1,107 @@
+#pragma once
+// The accessor through which every PROFILE method works: the object's
+// token, a world DBREF made on first use, and the geometry its POINTER
+// names, read once per call. Geometry is in millimetres in the plane that
+// the object's POSITION and ORIENTATION give with respect to the world.
+// Implemented in zek_profile.cpp (data and construction), profile_shape.cpp
+// (validity and shape tests), profile_edges.cpp and profile_measures.cpp
+// (edges, measures, nearest points, drawing).
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "geometry/values/d2_profile.h"
+#include "geometry/values/d3_point_vector.h"
+#include "language/objects/geometry/maths/mth_2arc.h"
+#include "language/objects/geometry/maths/mth_oriented_plane.h"
+
+namespace krv {
+
+using ZEKToken = int32_t;
+
+class ZEKProfile {
+public:
+    explicit ZEKProfile(ZEKToken token) : token_(token) {}
+    // The copy re-reads POINTER.
+    ZEKProfile(const ZEKProfile& other) : token_(other.token_), origin_(other.origin_) {}
+    ZEKProfile& operator=(const ZEKProfile&) = delete;
+
+    ZEKToken token() const { return token_; }
+    ZEKToken originToken();
+
+    // ---- Data ---------------------------------------------------------------------------------------------
+    D2_Profile* profileData();
+    // Another PROFILE's geometry, not cached.
+    static D2_Profile* profileDataOf(ZEKToken other);
+    // Takes ownership; the geometry POINTER named before is freed.
+    void setProfileData(std::unique_ptr<D2_Profile> geometry);
+    void clearProfileData();
+    void deleteProfile();
+    bool orientedPlane(mthOrientedPlane& plane);
+    ZEKToken plane();
+
+    // ---- Construction -----------------------------------------------------------------------------------
+    void createProfile(ZEKToken position, ZEKToken orientation, ZEKToken array);
+    void createProfile(ZEKToken source);
+    bool addPosition(const D3_Point& p, bool first);
+    bool addLine(const D3_Point& a, const D3_Point& b);
+    bool addArc(const mth2Arc& arc, const mthOrientedPlane& arcPlane);
+    bool addCircle(ZEKToken arc);
+
+    // ---- Validity and shape -----------------------------------------------------------------------------
+    bool isComplete();
+    bool isValidClosed();
+    // The edge token, when given, receives the circle's ARC.
+    bool profileIsCircle(ZEKToken* edge);
+    bool isFillet(std::size_t i);
+    static bool isFullCircle(ZEKToken arc);
+
+    // ---- Edges and closing ------------------------------------------------------------------------------
+    std::size_t numberOfEdges();
+    bool edgeWorldData(std::size_t i, const mthOrientedPlane& plane, D3_Point& start, D3_Point& end, double& bulge);
+    ZEKToken edge(std::size_t i);
+    ZEKToken edges();
+    bool isClosed();
+    bool closeSmallGap(double tolerance);
+    void close(double tolerance);
+
+    // ---- Measures ---------------------------------------------------------------------------------------
+    double perimeter();
+    double area();
+    bool sense();
+    ZEKToken limits();
+    D2_Limits profileLimits();
+
+    // ---- Nearest points ---------------------------------------------------------------------------------
+    static D3_Point positionWrtPlane(const D3_Point& p, const mthOrientedPlane& plane);
+    static D2_Point nearestPointOnSpan(const D2_Span& span, const D2_Point& q);
+    bool nearestPointOnEdge(std::size_t i, const D3_Point& p, D3_Point& out);
+    ZEKToken nearestPointOnEdge(std::size_t i, ZEKToken position);
+    bool nearestEdgesData(const D3_Point& p, std::vector<std::size_t>& edges, std::vector<D3_Point>& points,
+                          double tolerance);
+    bool nearestPoint(const D3_Point& p, D3_Point& out);
+    ZEKToken nearestPoint(ZEKToken position);
+    ZEKToken nearestEdges(ZEKToken position);
+    std::size_t nearestSpan(const D2_Point& q, D2_Point& out);
+    bool onProfile(const D3_Point& p, double tolerance);
+    ZEKToken onProfile(ZEKToken position);
+    void draw(int32_t aid, int32_t first, int32_t second);
+
+private:
+    ZEKToken token_ = 0;
+    ZEKToken origin_ = 0;
+    D2_Profile* data_ = nullptr;
+    // While a profile is built: its first vertex has been placed.
+    bool started_ = false;
+};
+
+// A diagnostic line, written while the macro engine's trace flag is set.
+void profile_trace(std::string_view line);
+// A new unnamed variable of the type in the current store.
+ZEKToken profile_new_variable(std::string_view type);
+// Appends the element at the next index of the array.
+void profile_append(ZEKToken array, ZEKToken element);
+
+}  // namespace krv
