@@ -56,6 +56,22 @@ int32_t construct(Tokens tokens, int32_t&, int32_t&) {
     return 0;
 }
 
+int32_t from_loop(Tokens tokens, int32_t&, int32_t&) {
+    ZEKProfile profile(tokens[0]);
+    if (tokens.size() >= 3) {
+        profile.createProfileFromDB(argument(tokens, 1), argument(tokens, 2));
+    } else {
+        profile.createProfileFromDB(argument(tokens, 1));
+    }
+    return 0;
+}
+
+// Success or failure shows only in the messages.
+int32_t write_to_loop(Tokens tokens, int32_t&, int32_t&) {
+    ZEKProfile(tokens[0]).writeProfileToDB(argument(tokens, 1));
+    return tokens[0];
+}
+
 int32_t copy(Tokens tokens, int32_t&, int32_t&) {
     ZEKProfile(tokens[0]).createProfile(argument(tokens, 1));
     return 0;
@@ -131,9 +147,12 @@ void method(std::string_view name, std::string_view arguments, ObjectCallback* c
 
 void register_profile_methods() {
     method("PROFILE", "POSITION,ORIENTATION,ARRAY", construct);
+    method("PROFILE", "DBREF", from_loop);
+    method("PROFILE", "DBREF,DBREF", from_loop);
     method("PROFILE", "PROFILE", copy);
     method("ASSIGN", "PROFILE", copy);
     method("PLANE", "", plane);
+    method("DBWRITE", "DBREF", write_to_loop);
     method("NUMBEREDGES", "", number_of_edges);
     method("EDGES", "", edges);
     method("EDGE", "REAL", edge);

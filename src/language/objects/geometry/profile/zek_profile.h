@@ -12,7 +12,9 @@
 #include <string_view>
 #include <vector>
 
+#include "database/objects/db_element.h"
 #include "geometry/values/d2_profile.h"
+#include "geometry/values/d3_transform.h"
 #include "geometry/values/d3_point_vector.h"
 #include "language/objects/geometry/maths/mth_2arc.h"
 #include "language/objects/geometry/maths/mth_oriented_plane.h"
@@ -88,6 +90,16 @@ public:
     bool onProfile(const D3_Point& p, double tolerance);
     ZEKToken onProfile(ZEKToken position);
     void draw(int32_t aid, int32_t first, int32_t second);
+
+    // ---- Database read and write (profile_database.cpp) -------------------------------------------------
+    static bool getDBElement(ZEKToken dbref, int32_t words[2], DB_Element& element);
+    bool getSpansFromDB(const int32_t loop[2], const int32_t frame[2], bool space, bool closed, D3_Transform& fitted);
+    static bool sameMUVOVerts(const D3_Point& p, const D3_Point& q);
+    void createProfileFromDB(ZEKToken loop);
+    void createProfileFromDB(ZEKToken loop, ZEKToken frame);
+    bool writeProfileToDB(ZEKToken loop);
+    // Halves at the arc's middle, each with the bulge of half its angle.
+    static void splitArc(const D2_Span& arc, D2_Span& first, D2_Span& second);
 
 private:
     ZEKToken token_ = 0;
