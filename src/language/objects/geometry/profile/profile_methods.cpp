@@ -130,6 +130,34 @@ int32_t near_edges(Tokens tokens, int32_t&, int32_t&) {
 
 int32_t on_profile(Tokens tokens, int32_t&, int32_t&) { return ZEKProfile(tokens[0]).onProfile(argument(tokens, 1)); }
 
+int32_t intersections_line(Tokens tokens, int32_t&, int32_t&) {
+    return ZEKProfile(tokens[0]).intersectionsWithLine(argument(tokens, 1));
+}
+
+int32_t intersections_arc(Tokens tokens, int32_t&, int32_t&) {
+    return ZEKProfile(tokens[0]).intersectionsWithArc(argument(tokens, 1));
+}
+
+int32_t intersections_profile(Tokens tokens, int32_t&, int32_t&) {
+    return ZEKProfile(tokens[0]).intersectionsWithProfile(argument(tokens, 1));
+}
+
+int32_t is_intersecting(Tokens tokens, int32_t&, int32_t&) {
+    ZEKProfile other(argument(tokens, 1));
+    return ZEKProfile(tokens[0]).isIntersecting(other);
+}
+
+template <bool Within>
+int32_t contains_profile(Tokens tokens, int32_t&, int32_t&) {
+    ZEKProfile other(argument(tokens, 1));
+    return ZEKProfile(tokens[0]).isWithout(other, Within);
+}
+
+template <bool Within>
+int32_t contains_position(Tokens tokens, int32_t&, int32_t&) {
+    return ZEKProfile(tokens[0]).isEnclosing(argument(tokens, 1), Within);
+}
+
 int32_t is_valid_closed(Tokens tokens, int32_t&, int32_t&) {
     return new_bool(ZEKProfile(tokens[0]).isValidClosed());
 }
@@ -168,6 +196,14 @@ void register_profile_methods() {
     method("NEAR", "REAL,POSITION", near_on_edge);
     method("NEAREDGES", "POSITION", near_edges);
     method("ONPROFILE", "POSITION", on_profile);
+    method("INTERSECTIONS", "LINE", intersections_line);
+    method("INTERSECTIONS", "ARC", intersections_arc);
+    method("INTERSECTIONS", "PROFILE", intersections_profile);
+    method("ISWITHIN", "PROFILE", contains_profile<true>);
+    method("ISWITHIN", "POSITION", contains_position<true>);
+    method("ISWITHOUT", "PROFILE", contains_profile<false>);
+    method("ISWITHOUT", "POSITION", contains_position<false>);
+    method("ISINTERSECTING", "PROFILE", is_intersecting);
     method("ISVALIDCLOSED", "", is_valid_closed);
     method("DRAW", "REAL,REAL,REAL", draw);
     register_object_callback(object_destructor_name("PROFILE"), destroyed);

@@ -13,6 +13,8 @@
 #include <vector>
 
 #include "database/objects/db_element.h"
+#include "geometry/planar/d2_arc.h"
+#include "geometry/planar/d2_fline.h"
 #include "geometry/values/d2_profile.h"
 #include "geometry/values/d3_transform.h"
 #include "geometry/values/d3_point_vector.h"
@@ -90,6 +92,28 @@ public:
     bool onProfile(const D3_Point& p, double tolerance);
     ZEKToken onProfile(ZEKToken position);
     void draw(int32_t aid, int32_t first, int32_t second);
+
+    // ---- Intersections and containment (profile_intersections.cpp, profile_containment.cpp) -------------
+    ZEKToken intersectionsWithLine(ZEKToken line);
+    ZEKToken intersectionsWithArc(ZEKToken arc);
+    ZEKToken intersectionsWithProfile(ZEKToken other);
+    ZEKToken isIntersecting(ZEKProfile& other);
+    ZEKToken isWithout(ZEKProfile& other, bool within);
+    ZEKToken isEnclosing(ZEKToken position, bool within);
+    // 0 inside, 1 outside, 2 on the outline.
+    int pointIsInside(const D2_Point& p);
+    bool isParallel(const mthOrientedPlane& other);
+    // -1 when the other plane's normal is this one's negated, else 1.
+    double orientationFactor(const mthOrientedPlane& other);
+    void lineIntersectionPoints(const D2_FLine& line, const mthOrientedPlane& plane, std::vector<D3_Point>& out);
+    void arcIntersectionPoints(const D2_Arc& circle, const mthOrientedPlane& plane, std::vector<D3_Point>& out);
+    // The other profile's spans in this profile's plane co-ordinates.
+    void spansInPlane(ZEKProfile& other, const mthOrientedPlane& plane, std::vector<D2_Span>& out);
+    // Every crossing of a span of this profile with a span of the other, in
+    // order; with first, only those of the first span of this profile that
+    // has any.
+    bool profilesCross(const std::vector<D2_Span>& others, bool first, std::vector<D2_Point>* out);
+    D2_Vector spanDirection(std::size_t i, bool start);
 
     // ---- Database read and write (profile_database.cpp) -------------------------------------------------
     static bool getDBElement(ZEKToken dbref, int32_t words[2], DB_Element& element);
