@@ -158,6 +158,12 @@ int32_t contains_position(Tokens tokens, int32_t&, int32_t&) {
     return ZEKProfile(tokens[0]).isEnclosing(argument(tokens, 1), Within);
 }
 
+template <int32_t Code>
+int32_t set_operation(Tokens tokens, int32_t&, int32_t&) {
+    ZEKProfile other(argument(tokens, 1));
+    return ZEKProfile(tokens[0]).setOp(other, Code);
+}
+
 int32_t is_valid_closed(Tokens tokens, int32_t&, int32_t&) {
     return new_bool(ZEKProfile(tokens[0]).isValidClosed());
 }
@@ -205,6 +211,9 @@ void register_profile_methods() {
     method("ISWITHOUT", "POSITION", contains_position<false>);
     method("ISINTERSECTING", "PROFILE", is_intersecting);
     method("ISVALIDCLOSED", "", is_valid_closed);
+    method("INTERSECT", "PROFILE", set_operation<4>);
+    method("UNION", "PROFILE", set_operation<1>);
+    method("DIFFERENCE", "PROFILE", set_operation<2>);
     method("DRAW", "REAL,REAL,REAL", draw);
     register_object_callback(object_destructor_name("PROFILE"), destroyed);
 }

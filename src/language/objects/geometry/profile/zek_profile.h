@@ -115,6 +115,17 @@ public:
     bool profilesCross(const std::vector<D2_Span>& others, bool first, std::vector<D2_Point>* out);
     D2_Vector spanDirection(std::size_t i, bool start);
 
+    // ---- Set operations and splitting (profile_setops.cpp, profile_split.cpp) ---------------------------
+    // 1 union, 2 this minus the other, 4 intersection.
+    ZEKToken setOp(ZEKProfile& other, int32_t code);
+    static void addProfileToSession(const D2_Profile& geometry);
+    // A new PROFILE in the array for every loop of the front end's top
+    // object, each with this profile's position and orientation.
+    void readResultProfiles(ZEKToken array, bool reverse);
+    ZEKToken split(ZEKToken line);
+    ZEKToken split(ZEKToken plane, bool side);
+    D2_Profile cuttingBox(const D2_FLine& line, bool side);
+
     // ---- Database read and write (profile_database.cpp) -------------------------------------------------
     static bool getDBElement(ZEKToken dbref, int32_t words[2], DB_Element& element);
     bool getSpansFromDB(const int32_t loop[2], const int32_t frame[2], bool space, bool closed, D3_Transform& fitted);
