@@ -164,6 +164,15 @@ int32_t set_operation(Tokens tokens, int32_t&, int32_t&) {
     return ZEKProfile(tokens[0]).setOp(other, Code);
 }
 
+// One callback for both forms: the argument count tells them apart.
+int32_t split(Tokens tokens, int32_t& count, int32_t&) {
+    ZEKProfile profile(tokens[0]);
+    if (count < 3 && tokens.size() < 3) return profile.split(argument(tokens, 1));
+    bool side = false;
+    geo_bool(argument(tokens, 2), side);
+    return profile.split(argument(tokens, 1), side);
+}
+
 int32_t is_valid_closed(Tokens tokens, int32_t&, int32_t&) {
     return new_bool(ZEKProfile(tokens[0]).isValidClosed());
 }
@@ -214,6 +223,8 @@ void register_profile_methods() {
     method("INTERSECT", "PROFILE", set_operation<4>);
     method("UNION", "PROFILE", set_operation<1>);
     method("DIFFERENCE", "PROFILE", set_operation<2>);
+    method("SPLIT", "LINE", split);
+    method("SPLIT", "PLANE,BOOLEAN", split);
     method("DRAW", "REAL,REAL,REAL", draw);
     register_object_callback(object_destructor_name("PROFILE"), destroyed);
 }

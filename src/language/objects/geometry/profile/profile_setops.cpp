@@ -64,7 +64,6 @@ void ZEKProfile::readResultProfiles(ZEKToken array, bool reverse) {
     BooleanSession2D& session = BooleanSession2D::instance();
     int32_t curves = 0;
     if (session.openObject(0, curves) != 0) return;
-    int32_t index = 0;
     for (int32_t k = 0; k < curves; ++k) {
         const ZEKToken result = profile_new_variable("PROFILE");
         zek_assign(zek_member(result, "POSITION"), zek_member(token_, "POSITION"));
@@ -91,9 +90,7 @@ void ZEKProfile::readResultProfiles(ZEKToken array, bool reverse) {
         geometry->setVertex(geometry->numberOfVertices() - 1, geometry->firstVertex());
         if (reverse) geometry->reverse();
         ZEKProfile(result).setProfileData(std::move(geometry));
-        ++index;
-        int32_t error = 0;
-        zek_set_element(array, index, result, error);
+        profile_append(array, result);
     }
 }
 
