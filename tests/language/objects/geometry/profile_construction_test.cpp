@@ -5,9 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include "language/expressions/plant_value_methods.h"
 #include "language/macro/macro_variables.h"
 #include "language/objects/geometry/macro_lines.h"
 #include "language/objects/geometry/profile/profile_store.h"
+#include "language/values/object_callbacks.h"
 #include "model/catalogue/unit_settings.h"
 
 namespace krv::testing {
@@ -263,6 +265,21 @@ int ownership_checks() {
     SDISUN(millimetre);
     check_output_line("--- done");
     return 0;
+}
+
+// Every method of the type's table reaches a callback of its own, none the
+// stand-in that reports a method not available.
+TEST(ProfileMethods, EveryBindingHasItsCallback) {
+    register_geometry_methods();
+    std::size_t bound = 0;
+    for (const CxBinding& binding : cx_profile_bindings()) {
+        if (binding.routine != nullptr) continue;
+        EXPECT_NE(object_callback(object_method_name(binding.owner, binding.method, binding.arguments)), nullptr)
+            << binding.method << "(" << binding.arguments << ")";
+        ++bound;
+    }
+    EXPECT_EQ(bound, 50U);
+    EXPECT_NE(object_callback(object_destructor_name("PROFILE")), nullptr);
 }
 
 class ProfileOnAbc : public ProjectCommands {};

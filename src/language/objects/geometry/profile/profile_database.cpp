@@ -15,6 +15,7 @@
 #include "language/objects/geometry/frame/writers.h"
 #include "language/objects/geometry/maths/orientation_angles.h"
 #include "language/objects/geometry/object_values.h"
+#include "language/objects/geometry/profile/arc_pieces.h"
 #include "language/objects/geometry/profile/loop_table.h"
 #include "language/objects/geometry/profile/profile_tolerances.h"
 #include "language/objects/geometry/profile/zek_profile.h"
@@ -29,8 +30,6 @@ namespace {
 // Longer loops are refused: a loop of a file written elsewhere is no reason
 // to fill the memory.
 constexpr int32_t kMostLoopVertices = 100000;
-// Above this bulge an arc is written in pieces of at most about 90 degrees.
-constexpr double kPieceBulge = 0.415;
 
 // The frame (rotation, shift) of two attributes of the element.
 bool frame_of(const DB_Element& element, const DB_Attribute& orientation, const DB_Attribute& position,
@@ -89,37 +88,6 @@ void set_plane(ZEKProfile& profile, const D3_Transform& frame) {
     if (orientationAngles(axes, angles)) {
         geo_set_orientation(zek_member(token, "ORIENTATION"), profile.originToken(), angles);
     }
-}
-
-// An arc as written: 1, 2 or 4 pieces in the order of travel, each with the
-// tangent of half its angle.
-struct ArcPiece {
-    D2_Span span;
-    double halfTangent = 0.0;
-};
-
-std::vector<ArcPiece> arc_pieces(const D2_Span& arc) {
-    const double b = arc.bulge();
-    if (std::fabs(b) <= kPieceBulge) return {{arc, 2.0 * std::fabs(b) / (1.0 - b * b)}};
-    std::vector<ArcPiece> pieces;
-    D2_Span halves[2];
-    ZEKProfile::splitArc(arc, halves[0], halves[1]);
-    for (const D2_Span& half : halves) {
-        if (std::fabs(half.bulge()) > kPieceBulge) {
-            D2_Span quarters[2];
-            ZEKProfile::splitArc(half, quarters[0], quarters[1]);
-            for (const D2_Span& quarter : quarters) pieces.push_back({quarter, std::fabs(half.bulge())});
-        } else {
-            pieces.push_back({half, std::fabs(b)});
-        }
-    }
-    return pieces;
-}
-
-// Where the tangents at the piece's ends meet.
-D2_Point corner(const ArcPiece& piece, double radius) {
-    const D2_Vector u = piece.span.tangentAt(1.0).unit();
-    return piece.span.end() - u * (radius * piece.halfTangent);
 }
 
 // The members of one write, made one after another below the loop.
@@ -183,7 +151,7 @@ void write_arc(LoopWriter& writer, const LoopKind& kind, const D2_Span& span, co
             if (previous == nullptr || !tangential(*previous, span) || slight) writer.vertex();
             const std::vector<ArcPiece> pieces = arc_pieces(span);
             for (std::size_t k = 0; k < pieces.size(); ++k) {
-                writer.put_position(corner(pieces[k], radius));
+                writer.put_position(arc_piece_corner(pieces[k], radius));
                 writer.put(*ATT_FRAD, radius);
                 if (k + 1 < pieces.size()) writer.vertex();
             }
@@ -193,7 +161,7 @@ void write_arc(LoopWriter& writer, const LoopKind& kind, const D2_Span& span, co
             writer.create(NOUN_TANP);
             const std::vector<ArcPiece> pieces = arc_pieces(span);
             for (std::size_t k = 0; k < pieces.size(); ++k) {
-                writer.put_position(corner(pieces[k], radius));
+                writer.put_position(arc_piece_corner(pieces[k], radius));
                 writer.vertex();
                 writer.put_position(pieces[k].span.end());
                 if (k + 1 < pieces.size()) writer.create(NOUN_TANP);

@@ -173,6 +173,69 @@ int32_t split(Tokens tokens, int32_t& count, int32_t&) {
     return profile.split(argument(tokens, 1), side);
 }
 
+// A number the table reads plainly or as a distance; false when unset.
+bool number_argument(Tokens tokens, std::size_t i, bool distance, double& value) {
+    return distance ? geo_real_mm(argument(tokens, i), value) : geo_real(argument(tokens, i), value);
+}
+
+int32_t merge_arcs(Tokens tokens, int32_t&, int32_t&) {
+    double angle = 270.0;
+    double tolerance = kProfileTolerance;
+    if (tokens.size() >= 3 &&
+        (!number_argument(tokens, 1, false, angle) || !number_argument(tokens, 2, true, tolerance))) {
+        return tokens[0];
+    }
+    ZEKProfile(tokens[0]).mergeArcs(angle, tolerance);
+    return tokens[0];
+}
+
+int32_t merge_lines(Tokens tokens, int32_t&, int32_t&) {
+    double tolerance = kProfileTolerance;
+    if (tokens.size() >= 2 && !number_argument(tokens, 1, false, tolerance)) return tokens[0];
+    ZEKProfile(tokens[0]).mergeLines(tolerance);
+    return tokens[0];
+}
+
+int32_t merge_points(Tokens tokens, int32_t&, int32_t&) {
+    double tolerance = kProfileTolerance;
+    if (tokens.size() >= 2 && !number_argument(tokens, 1, true, tolerance)) return tokens[0];
+    ZEKProfile(tokens[0]).mergePoints(tolerance);
+    return tokens[0];
+}
+
+int32_t project_arcs(Tokens tokens, int32_t&, int32_t&) {
+    double angle = 0.01;
+    if (!number_argument(tokens, 1, false, angle)) angle = 0.01;
+    ZEKProfile(tokens[0]).projectArcs(angle);
+    return tokens[0];
+}
+
+int32_t poly_line(Tokens tokens, int32_t&, int32_t&) {
+    double tolerance = 1.0;
+    if (tokens.size() >= 2 && !number_argument(tokens, 1, true, tolerance)) return tokens[0];
+    return ZEKProfile(tokens[0]).polyLine(tolerance);
+}
+
+int32_t mirror(Tokens tokens, int32_t&, int32_t&) {
+    ZEKProfile(tokens[0]).mirror(argument(tokens, 1));
+    return tokens[0];
+}
+
+int32_t translate(Tokens tokens, int32_t&, int32_t&) {
+    ZEKProfile(tokens[0]).offset(argument(tokens, 1), argument(tokens, 2));
+    return tokens[0];
+}
+
+int32_t rotate(Tokens tokens, int32_t&, int32_t&) {
+    ZEKProfile(tokens[0]).rotate(argument(tokens, 1), argument(tokens, 2));
+    return tokens[0];
+}
+
+int32_t reverse(Tokens tokens, int32_t&, int32_t&) {
+    ZEKProfile(tokens[0]).reverse();
+    return tokens[0];
+}
+
 int32_t is_valid_closed(Tokens tokens, int32_t&, int32_t&) {
     return new_bool(ZEKProfile(tokens[0]).isValidClosed());
 }
@@ -220,6 +283,19 @@ void register_profile_methods() {
     method("ISWITHOUT", "POSITION", contains_position<false>);
     method("ISINTERSECTING", "PROFILE", is_intersecting);
     method("ISVALIDCLOSED", "", is_valid_closed);
+    method("MIRROR", "LINE", mirror);
+    method("TRANSLATE", "REAL,REAL", translate);
+    method("ROTATE", "REAL,POSITION", rotate);
+    method("REVERSE", "", reverse);
+    method("MERGEARCS", "", merge_arcs);
+    method("MERGEARCS", "REAL,REAL", merge_arcs);
+    method("MERGELINES", "", merge_lines);
+    method("MERGELINES", "REAL", merge_lines);
+    method("MERGEPOINTS", "", merge_points);
+    method("MERGEPOINTS", "REAL", merge_points);
+    method("PROJECTARCS", "REAL", project_arcs);
+    method("POLYLINE", "", poly_line);
+    method("POLYLINE", "REAL", poly_line);
     method("INTERSECT", "PROFILE", set_operation<4>);
     method("UNION", "PROFILE", set_operation<1>);
     method("DIFFERENCE", "PROFILE", set_operation<2>);

@@ -8,5 +8,8 @@ inline constexpr double kProfileTolerance = 0.0001;
 inline constexpr double kProfileCrossing = 1e-6;
 // A span whose bulge exceeds this is drawn, written and projected as an arc.
 inline constexpr double kProfileArcBulge = 0.01;
+// Above this bulge (about 90.15 degrees) an arc is written and projected in
+// halves or quarters.
+inline constexpr double kPieceBulge = 0.415;
 
 }  // namespace krv

@@ -126,6 +126,21 @@ public:
     ZEKToken split(ZEKToken plane, bool side);
     D2_Profile cuttingBox(const D2_FLine& line, bool side);
 
+    // ---- Merging, polylines and transformations (profile_merging.cpp, profile_transforms.cpp) ------------
+    void mergeArcs(double angle, double tolerance);
+    void mergeLines(double tolerance);
+    void mergePoints(double tolerance);
+    void projectArcs(double angle);
+    // A new PROFILE of straight spans; this profile itself without geometry.
+    ZEKToken polyLine(double tolerance);
+    static bool continuousArcs(const D2_Span& first, const D2_Span& second, D2_Span& merged, double angle,
+                               double tolerance);
+    static bool continuousLines(const D2_Span& first, const D2_Span& second, D2_Span& merged, double tolerance);
+    void mirror(ZEKToken line);
+    void offset(ZEKToken dx, ZEKToken dy);
+    void rotate(ZEKToken angle, ZEKToken position);
+    void reverse();
+
     // ---- Database read and write (profile_database.cpp) -------------------------------------------------
     static bool getDBElement(ZEKToken dbref, int32_t words[2], DB_Element& element);
     bool getSpansFromDB(const int32_t loop[2], const int32_t frame[2], bool space, bool closed, D3_Transform& fitted);
