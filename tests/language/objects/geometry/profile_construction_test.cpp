@@ -279,7 +279,7 @@ TEST(ProfileMethods, EveryBindingHasItsCallback) {
         ++bound;
     }
     EXPECT_EQ(bound, 50U);
-    EXPECT_NE(object_callback(object_destructor_name("PROFILE")), nullptr);
+    EXPECT_NE(object_destructor("PROFILE"), nullptr);
 }
 
 class ProfileOnAbc : public ProjectCommands {};

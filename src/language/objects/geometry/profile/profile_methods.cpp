@@ -77,9 +77,9 @@ int32_t copy(Tokens tokens, int32_t&, int32_t&) {
     return 0;
 }
 
-int32_t destroyed(Tokens tokens, int32_t&, int32_t&) {
-    if (!tokens.empty()) ZEKProfile(tokens[0]).deleteProfile();
-    return 0;
+ZEKVariable* destroyed(ZEKBaseObject*, std::span<ZEKVariable* const> arguments, int32_t) {
+    if (!arguments.empty() && arguments[0] != nullptr) profile_destroyed(*arguments[0]);
+    return nullptr;
 }
 
 int32_t plane(Tokens tokens, int32_t&, int32_t&) { return ZEKProfile(tokens[0]).plane(); }
@@ -302,7 +302,7 @@ void register_profile_methods() {
     method("SPLIT", "LINE", split);
     method("SPLIT", "PLANE,BOOLEAN", split);
     method("DRAW", "REAL,REAL,REAL", draw);
-    register_object_callback(object_destructor_name("PROFILE"), destroyed);
+    register_object_destructor("PROFILE", destroyed);
 }
 
 }  // namespace krv

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "language/macro/macro_variables.h"
+#include "language/macro/variable/zek_variable.h"
 #include "language/objects/geometry/frame/engine_access.h"
 #include "language/objects/geometry/frame/method_frame.h"
 #include "language/objects/geometry/frame/readers.h"
@@ -24,18 +25,32 @@ namespace {
 
 constexpr double kHalf = 65536.0;
 
-// The handle in POINTER; 0 when a half is unset, no whole number in range,
-// or both are 0.
+// The handle the two halves name; 0 when a half is no whole number in
+// range, or both are 0.
+uint64_t handle_of(double top, double bottom) {
+    top = std::trunc(top);
+    bottom = std::trunc(bottom);
+    if (!(top >= 0.0 && top < 68719476736.0) || !(bottom >= 0.0 && bottom < kHalf)) return 0;
+    return static_cast<uint64_t>(top) * 65536u + static_cast<uint64_t>(bottom);
+}
+
+// The handle in POINTER; 0 when a half is unset.
 uint64_t stored_handle(ZEKToken object) {
     const int32_t pointer = zek_member(object, "POINTER");
     if (pointer == 0) return 0;
     double top = 0.0;
     double bottom = 0.0;
     if (!geo_member_real(pointer, "TOP", top) || !geo_member_real(pointer, "BOTTOM", bottom)) return 0;
-    top = std::trunc(top);
-    bottom = std::trunc(bottom);
-    if (!(top >= 0.0 && top < 68719476736.0) || !(bottom >= 0.0 && bottom < kHalf)) return 0;
-    return static_cast<uint64_t>(top) * 65536u + static_cast<uint64_t>(bottom);
+    return handle_of(top, bottom);
+}
+
+bool set_real_member(const ZEKVariable& object, std::string_view name, double& value) {
+    const ZEKVariable* member = object.findMember(name);
+    if (member == nullptr) return false;
+    member = member->resolve();
+    if (member->typeCode() != zek_type::real || !member->isSet()) return false;
+    value = member->realValue();
+    return true;
 }
 
 void store_handle(ZEKToken object, uint64_t handle) {
@@ -106,6 +121,20 @@ void ZEKProfile::setProfileData(std::unique_ptr<D2_Profile> geometry) {
 void ZEKProfile::clearProfileData() {
     unset_handle(token_);
     data_ = nullptr;
+}
+
+void profile_destroyed(const ZEKVariable& variable) {
+    MTR_Entry trace(kMacroEngineFlag, "ZEKProfile/deleteProfile");
+    if (variable.typeCode() < zek_type::first_object) return;
+    const ZEKVariable* pointer = variable.findMember("POINTER");
+    if (pointer == nullptr) return;
+    pointer = pointer->resolve();
+    if (pointer->typeCode() < zek_type::first_object) return;
+    double top = 0.0;
+    double bottom = 0.0;
+    if (!set_real_member(*pointer, "TOP", top) || !set_real_member(*pointer, "BOTTOM", bottom)) return;
+    // A handle that names no live geometry frees nothing.
+    if (const uint64_t handle = handle_of(top, bottom)) profile_store().remove(handle);
 }
 
 void ZEKProfile::deleteProfile() {

@@ -159,6 +159,11 @@ private:
     bool started_ = false;
 };
 
+class ZEKVariable;
+// The engine's destruction of a PROFILE variable: frees the geometry its
+// POINTER names, if any.
+void profile_destroyed(const ZEKVariable& variable);
+
 // A diagnostic line, written while the macro engine's trace flag is set.
 void profile_trace(std::string_view line);
 // A new unnamed variable of the type in the current store.
