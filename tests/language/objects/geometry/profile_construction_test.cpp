@@ -21,26 +21,10 @@ int32_t profile_token(std::string_view name) {
     return ZEKGTK(bare, static_cast<int32_t>(bare.size()), false);
 }
 
-void run_profile_lines(std::initializer_list<std::string_view> lines) {
-    for (const std::string_view text : lines) run_macro_line(text);
-}
-
-// The world plane and an array of positions, lines and arcs in it.
-void profile_world_plane() {
-    run_profile_lines({
-        "!o = E 0 N 0 U 0",
-        "!pl = !o.PLANE(E 1 N 0 U 0, E 0 N 1 U 0)",
-        "!ori = !pl.ORIENTATION",
-        "!ori.ALPHA = 0",
-        "!ori.BETA = 0",
-        "!ori.GAMMA = 0",
-    });
-}
-
 int construction_checks() {
     start_geometry_types();
-    profile_world_plane();
-    run_profile_lines({
+    define_world_plane();
+    run_macro_lines({
         // One vertex: no edges, no area, no sense.
         "!one = ARRAY()",
         "!one[1] = E 3 N 4 U 0",
@@ -146,8 +130,8 @@ int construction_checks() {
 
 int shape_checks() {
     start_geometry_types();
-    profile_world_plane();
-    run_profile_lines({
+    define_world_plane();
+    run_macro_lines({
         // Two half circles of one circle.
         "!h = ARRAY()",
         "!h[1] = OBJECT ARC(!o, !ori, 90, 270, 5, TRUE)",
@@ -216,9 +200,9 @@ int shape_checks() {
 // other whole, and a POINTER typed in by hand names nothing.
 int ownership_checks() {
     start_geometry_types();
-    profile_world_plane();
+    define_world_plane();
     const std::size_t before = profile_store().live();
-    run_profile_lines({
+    run_macro_lines({
         "!c = ARRAY()",
         "!c[1] = OBJECT ARC(!o, !ori, 0, 360, 10, TRUE)",
         "!circle = OBJECT PROFILE(!o, !ori, !c)",
@@ -229,7 +213,7 @@ int ownership_checks() {
     check_output_line("live geometries: " + std::to_string(profile_store().live() - before));
     ZEKDVT(profile_token("!circle"));
     check_output_line("after the original is destroyed: " + std::to_string(profile_store().live() - before));
-    run_profile_lines({
+    run_macro_lines({
         "Q VAR !copy.AREA()",
         "Q VAR !other.AREA()",
         "!forged = OBJECT PROFILE(!copy)",
@@ -240,7 +224,7 @@ int ownership_checks() {
     });
     ZEKDVT(profile_token("!forged"));
     check_output_line("after the forged one is destroyed: " + std::to_string(profile_store().live() - before));
-    run_profile_lines({
+    run_macro_lines({
         "!empty = OBJECT PROFILE()",
         "!other = !empty",
         "Q VAR !other.NUMBEREDGES()",
@@ -249,7 +233,7 @@ int ownership_checks() {
     // Lengths and areas in the user's unit, limits in millimetres.
     int32_t inch = kInchUnit;
     SDISUN(inch);
-    run_profile_lines({
+    run_macro_lines({
         "!sq = ARRAY()",
         "!sq[1] = E 0 N 0 U 0",
         "!sq[2] = E 1 N 0 U 0",

@@ -15,10 +15,6 @@
 namespace krv::testing {
 namespace {
 
-void run_loop_lines(std::initializer_list<std::string_view> lines) {
-    for (const std::string_view text : lines) run_macro_line(text);
-}
-
 // The members of the element the DBREF variable names: type, position and
 // fillet radius where there is one.
 void show_members(std::string_view variable) {
@@ -47,7 +43,7 @@ void show_members(std::string_view variable) {
 
 int reading_checks() {
     start_geometry_types();
-    run_loop_lines({
+    run_macro_lines({
         "!loop = /PLOOP1",
         "!p = OBJECT PROFILE(!loop)",
         "Q VAR !p.NUMBEREDGES()",
@@ -77,7 +73,7 @@ int reading_checks() {
 
 int writing_checks() {
     start_geometry_types();
-    run_loop_lines({
+    run_macro_lines({
         "!loop1 = /PLOOP1",
         "!loop2 = /PLOOP2",
         "!p = OBJECT PROFILE(!loop1)",
@@ -85,7 +81,7 @@ int writing_checks() {
         "!p.DBWRITE(!loop2)",
     });
     show_members("LOOP2");
-    run_loop_lines({
+    run_macro_lines({
         "!back = OBJECT PROFILE(!loop2)",
         "Q VAR !back.AREA()",
         "Q VAR !back.NUMBEREDGES()",
@@ -98,7 +94,7 @@ int writing_checks() {
         "!circle.DBWRITE(!loop2)",
     });
     show_members("LOOP2");
-    run_loop_lines({
+    run_macro_lines({
         "!back = OBJECT PROFILE(!loop2)",
         "Q VAR !back.AREA()",
         // An arc of 300 degrees: four corners.
@@ -109,7 +105,7 @@ int writing_checks() {
         "!arc.DBWRITE(!loop2)",
     });
     show_members("LOOP2");
-    run_loop_lines({
+    run_macro_lines({
         // Nothing is written to an element that is no loop, nor without spans.
         "!panel = /PANP1",
         "Q VAR !arc.DBWRITE(!panel).NUMBEREDGES()",

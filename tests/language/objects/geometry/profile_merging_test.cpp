@@ -9,21 +9,12 @@
 namespace krv::testing {
 namespace {
 
-void run_merge_lines(std::initializer_list<std::string_view> lines) {
-    for (const std::string_view text : lines) run_macro_line(text);
-}
-
 int merging_checks() {
     start_geometry_types();
-    run_merge_lines({
+    define_world_plane();
+    run_macro_lines({
         "!unset = REAL()",
         "Q VAR !unset",
-        "!o = E 0 N 0 U 0",
-        "!pl = !o.PLANE(E 1 N 0 U 0, E 0 N 1 U 0)",
-        "!ori = !pl.ORIENTATION",
-        "!ori.ALPHA = 0",
-        "!ori.BETA = 0",
-        "!ori.GAMMA = 0",
         // Three quarter arcs in a row: one arc of 270, or with a limit of 200
         // a half and a quarter.
         "!q = ARRAY()",
@@ -123,15 +114,15 @@ TEST_F(ProfileMergingOnAbc, MergesProjectsAndTransforms) {
     const Outcome outcome = check_on_design(merging_checks);
     EXPECT_EQ(outcome.status, 0) << outcome.out << outcome.err;
     EXPECT_EQ(checks_of(outcome.out),
-              "> !unset = REAL()\n"
-              "> Q VAR !unset\n"
-              "<REAL> Unset\n"
               "> !o = E 0 N 0 U 0\n"
               "> !pl = !o.PLANE(E 1 N 0 U 0, E 0 N 1 U 0)\n"
               "> !ori = !pl.ORIENTATION\n"
               "> !ori.ALPHA = 0\n"
               "> !ori.BETA = 0\n"
               "> !ori.GAMMA = 0\n"
+              "> !unset = REAL()\n"
+              "> Q VAR !unset\n"
+              "<REAL> Unset\n"
               "> !q = ARRAY()\n"
               "> !q[1] = OBJECT ARC(!o, !ori, 0, 90, 10, TRUE)\n"
               "> !q[2] = OBJECT ARC(!o, !ori, 90, 180, 10, TRUE)\n"

@@ -9,19 +9,10 @@
 namespace krv::testing {
 namespace {
 
-void run_relation_lines(std::initializer_list<std::string_view> lines) {
-    for (const std::string_view text : lines) run_macro_line(text);
-}
-
 // Profiles of the positions in the world plane.
 void relation_profiles() {
-    run_relation_lines({
-        "!o = E 0 N 0 U 0",
-        "!pl = !o.PLANE(E 1 N 0 U 0, E 0 N 1 U 0)",
-        "!ori = !pl.ORIENTATION",
-        "!ori.ALPHA = 0",
-        "!ori.BETA = 0",
-        "!ori.GAMMA = 0",
+    define_world_plane();
+    run_macro_lines({
         "!s = ARRAY()",
         "!s[1] = E 0 N 0 U 0",
         "!s[2] = E 10 N 0 U 0",
@@ -59,7 +50,7 @@ void relation_profiles() {
 int relation_checks() {
     start_geometry_types();
     relation_profiles();
-    run_relation_lines({
+    run_macro_lines({
         // The line is infinite; a vertex on it comes once from each span.
         "!p20 = E 20 N 5 U 0",
         "!far = !p20.LINE(E 30 N 5 U 0)",

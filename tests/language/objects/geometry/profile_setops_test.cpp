@@ -10,21 +10,12 @@
 namespace krv::testing {
 namespace {
 
-void run_setop_lines(std::initializer_list<std::string_view> lines) {
-    for (const std::string_view text : lines) run_macro_line(text);
-}
-
 int setop_checks() {
     start_geometry_types();
     // The module's start makes the set operations' work area.
     INIGM2();
-    run_setop_lines({
-        "!o = E 0 N 0 U 0",
-        "!pl = !o.PLANE(E 1 N 0 U 0, E 0 N 1 U 0)",
-        "!ori = !pl.ORIENTATION",
-        "!ori.ALPHA = 0",
-        "!ori.BETA = 0",
-        "!ori.GAMMA = 0",
+    define_world_plane();
+    run_macro_lines({
         "!a = ARRAY()",
         "!a[1] = E 0 N 0 U 0",
         "!a[2] = E 1000 N 0 U 0",

@@ -10,20 +10,11 @@
 namespace krv::testing {
 namespace {
 
-void run_split_lines(std::initializer_list<std::string_view> lines) {
-    for (const std::string_view text : lines) run_macro_line(text);
-}
-
 int split_checks() {
     start_geometry_types();
     INIGM2();
-    run_split_lines({
-        "!o = E 0 N 0 U 0",
-        "!pl = !o.PLANE(E 1 N 0 U 0, E 0 N 1 U 0)",
-        "!ori = !pl.ORIENTATION",
-        "!ori.ALPHA = 0",
-        "!ori.BETA = 0",
-        "!ori.GAMMA = 0",
+    define_world_plane();
+    run_macro_lines({
         "!s = ARRAY()",
         "!s[1] = E 0 N 0 U 0",
         "!s[2] = E 10 N 0 U 0",

@@ -118,7 +118,7 @@ int32_t is_fillet(Tokens tokens, int32_t&, int32_t&) {
 
 int32_t limits(Tokens tokens, int32_t&, int32_t&) { return ZEKProfile(tokens[0]).limits(); }
 
-int32_t near(Tokens tokens, int32_t&, int32_t&) { return ZEKProfile(tokens[0]).nearestPoint(argument(tokens, 1)); }
+int32_t nearest(Tokens tokens, int32_t&, int32_t&) { return ZEKProfile(tokens[0]).nearestPoint(argument(tokens, 1)); }
 
 int32_t near_on_edge(Tokens tokens, int32_t&, int32_t&) {
     return ZEKProfile(tokens[0]).nearestPointOnEdge(index_argument(tokens, 1), argument(tokens, 2));
@@ -270,7 +270,7 @@ void register_profile_methods() {
     method("ISCIRCLE", "", is_circle);
     method("ISFILLET", "REAL", is_fillet);
     method("LIMITS", "", limits);
-    method("NEAR", "POSITION", near);
+    method("NEAR", "POSITION", nearest);
     method("NEAR", "REAL,POSITION", near_on_edge);
     method("NEAREDGES", "POSITION", near_edges);
     method("ONPROFILE", "POSITION", on_profile);

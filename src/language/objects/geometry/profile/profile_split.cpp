@@ -24,7 +24,7 @@ std::optional<D2_Point> crossing(const D2_FLine& line, const D2_FLine& edge) {
     return x;
 }
 
-bool near(const D2_Point& a, const D2_Point& b) { return a.distance(b) <= kProfileTolerance; }
+bool close_to(const D2_Point& a, const D2_Point& b) { return a.distance(b) <= kProfileTolerance; }
 
 // The whole profile as the one piece of a cut that misses it.
 void append_copy(ZEKProfile& profile, ZEKToken array) {
@@ -55,8 +55,8 @@ D2_Profile ZEKProfile::cuttingBox(const D2_FLine& line, bool side) {
                 if (!cuts[e]) continue;
                 polygon.setVertex(0, *cuts[e]);
                 found = 1;
-                if (!near(*cuts[e], end)) polygon.addSpan(0.0, end);
-            } else if (cuts[e] && near(*cuts[e], edges[e].start())) {
+                if (!close_to(*cuts[e], end)) polygon.addSpan(0.0, end);
+            } else if (cuts[e] && close_to(*cuts[e], edges[e].start())) {
                 polygon.addSpan(0.0, end);
             } else if (cuts[e]) {
                 polygon.addSpan(0.0, *cuts[e]);
@@ -70,15 +70,15 @@ D2_Profile ZEKProfile::cuttingBox(const D2_FLine& line, bool side) {
             const D2_Point end = edges[e].end();
             if (found == 0) {
                 if (cuts[e]) {
-                    if (!near(*cuts[e], c[0])) polygon.addSpan(0.0, *cuts[e]);
+                    if (!close_to(*cuts[e], c[0])) polygon.addSpan(0.0, *cuts[e]);
                     found = 1;
                 } else {
                     polygon.addSpan(0.0, end);
                 }
             } else if (found == 1) {
-                if (cuts[e] && !near(*cuts[e], edges[e].start())) {
+                if (cuts[e] && !close_to(*cuts[e], edges[e].start())) {
                     polygon.addSpan(0.0, *cuts[e]);
-                    if (!near(*cuts[e], end)) polygon.addSpan(0.0, end);
+                    if (!close_to(*cuts[e], end)) polygon.addSpan(0.0, end);
                     found = 2;
                 }
             } else {
