@@ -28,6 +28,9 @@ using ZEKToken = int32_t;
 class ZEKProfile {
 public:
     explicit ZEKProfile(ZEKToken token) : token_(token) {}
+    // With a DBREF of the world already made, for callers outside a method
+    // call that hold one.
+    ZEKProfile(ZEKToken token, ZEKToken world) : token_(token), origin_(world) {}
     // The copy re-reads POINTER.
     ZEKProfile(const ZEKProfile& other) : token_(other.token_), origin_(other.origin_) {}
     ZEKProfile& operator=(const ZEKProfile&) = delete;
