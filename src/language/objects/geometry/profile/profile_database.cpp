@@ -179,6 +179,19 @@ void write_arc(LoopWriter& writer, const LoopKind& kind, const D2_Span& span, co
     }
 }
 
+// The loop's spans as the profile's geometry, closed where its kind is; the
+// failure raised. The kind stays as it was for an element that is no loop.
+void read_loop(ZEKProfile& profile, const DB_Element& element, const int32_t loop[2], const int32_t frame[2],
+               LoopKind& kind, D3_Transform& fitted) {
+    if (!validLoop(element, kind)) {
+        geo_raise_error(2, 839, true);
+    } else if (!profile.getSpansFromDB(loop, frame, kind.space, kind.closed, fitted)) {
+        geo_raise_error(2, 836, true);
+    } else if (kind.closed) {
+        profile.close(kProfileTolerance);
+    }
+}
+
 }  // namespace
 
 void ZEKProfile::splitArc(const D2_Span& arc, D2_Span& first, D2_Span& second) {
@@ -277,16 +290,8 @@ void ZEKProfile::createProfileFromDB(ZEKToken loop) {
     }
     LoopKind kind;
     D3_Transform fitted;
-    if (!validLoop(element, kind)) {
-        geo_raise_error(2, 839, true);
-    } else {
-        const int32_t none[2] = {0, 0};
-        if (!getSpansFromDB(words, none, kind.space, kind.closed, fitted)) {
-            geo_raise_error(2, 836, true);
-        } else if (kind.closed) {
-            close(kProfileTolerance);
-        }
-    }
+    const int32_t none[2] = {0, 0};
+    read_loop(*this, element, words, none, kind, fitted);
     D3_Transform world;
     world_frame(positioned_element(element), world);
     set_plane(*this, kind.space ? world * fitted : world);
@@ -304,13 +309,7 @@ void ZEKProfile::createProfileFromDB(ZEKToken loop, ZEKToken frame) {
     }
     LoopKind kind;
     D3_Transform fitted;
-    if (!validLoop(element, kind)) {
-        geo_raise_error(2, 839, true);
-    } else if (!getSpansFromDB(loopWords, frameWords, kind.space, kind.closed, fitted)) {
-        geo_raise_error(2, 836, true);
-    } else if (kind.closed) {
-        close(kProfileTolerance);
-    }
+    read_loop(*this, element, loopWords, frameWords, kind, fitted);
     D3_Transform world;
     world_frame(frameElement, world);
     set_plane(*this, world);

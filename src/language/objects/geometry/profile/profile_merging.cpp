@@ -87,11 +87,8 @@ bool ZEKProfile::continuousLines(const D2_Span& first, const D2_Span& second, D2
 
 void ZEKProfile::mergeArcs(double angle, double tolerance) {
     MTR_Entry trace(kMacroEngineFlag, "ZEKProfile/mergeArcs(double,double)");
-    const D2_Profile* geometry = profileData();
-    if (geometry == nullptr) {
-        geo_raise_error(2, 785, true);
-        return;
-    }
+    const D2_Profile* geometry = requiredData();
+    if (geometry == nullptr) return;
     if (std::fabs(angle) > 350.0) {
         geo_raise_error(2, 838, true);
         return;
@@ -106,11 +103,8 @@ void ZEKProfile::mergeArcs(double angle, double tolerance) {
 
 void ZEKProfile::mergeLines(double tolerance) {
     MTR_Entry trace(kMacroEngineFlag, "ZEKProfile/mergeLines(double)");
-    const D2_Profile* geometry = profileData();
-    if (geometry == nullptr) {
-        geo_raise_error(2, 785, true);
-        return;
-    }
+    const D2_Profile* geometry = requiredData();
+    if (geometry == nullptr) return;
     if (geometry->numberOfSpans() < 2) return;
     const double t = std::fabs(tolerance);
     setProfileData(merged_spans(
@@ -119,11 +113,8 @@ void ZEKProfile::mergeLines(double tolerance) {
 
 void ZEKProfile::mergePoints(double tolerance) {
     MTR_Entry trace(kMacroEngineFlag, "ZEKProfile/mergeLines(double)");
-    const D2_Profile* geometry = profileData();
-    if (geometry == nullptr) {
-        geo_raise_error(2, 785, true);
-        return;
-    }
+    const D2_Profile* geometry = requiredData();
+    if (geometry == nullptr) return;
     if (geometry->numberOfSpans() < 2) return;
     const double t = std::fabs(tolerance);
     auto kept = std::make_unique<D2_Profile>(geometry->firstVertex(), geometry->numberOfSpans());

@@ -33,6 +33,19 @@ void append_copy(ZEKProfile& profile, ZEKToken array) {
     profile_append(array, piece);
 }
 
+// The front end reset and given the outline clockwise, copies times, then
+// the cutting polygon; true when the outline runs anticlockwise, so that
+// its pieces are turned back.
+bool feed_for_cut(const D2_Profile& outline, int copies, const D2_Profile& polygon) {
+    const bool anticlockwise = outline.area() >= 0.0;
+    D2_Profile fed = outline;
+    if (anticlockwise) fed.reverse();
+    BooleanSession2D::instance().reset();
+    for (int k = 0; k < copies; ++k) ZEKProfile::addProfileToSession(fed);
+    ZEKProfile::addProfileToSession(polygon);
+    return anticlockwise;
+}
+
 }  // namespace
 
 D2_Profile ZEKProfile::cuttingBox(const D2_FLine& line, bool side) {
@@ -120,14 +133,8 @@ ZEKToken ZEKProfile::split(ZEKToken line) {
         append_copy(*this, array);
         return array;
     }
-    const bool anticlockwise = profileData()->area() >= 0.0;
-    D2_Profile fed = *profileData();
-    if (anticlockwise) fed.reverse();
+    const bool anticlockwise = feed_for_cut(*profileData(), 2, polygon);
     BooleanSession2D& session = BooleanSession2D::instance();
-    session.reset();
-    addProfileToSession(fed);
-    addProfileToSession(fed);
-    addProfileToSession(polygon);
     if (profile_report_set_failure(session.operate(4))) return array;
     readResultProfiles(array, anticlockwise);
     if (profile_report_set_failure(session.operate(2))) return array;
@@ -172,13 +179,8 @@ ZEKToken ZEKProfile::split(ZEKToken planeToken, bool side) {
     // Only the side away from the box's first corner can be empty: the
     // line misses the box, which lies wholly on the other side.
     if (polygon.numberOfSpans() == 0) return array;
-    const bool anticlockwise = profileData()->area() >= 0.0;
-    D2_Profile fed = *profileData();
-    if (anticlockwise) fed.reverse();
+    const bool anticlockwise = feed_for_cut(*profileData(), 1, polygon);
     BooleanSession2D& session = BooleanSession2D::instance();
-    session.reset();
-    addProfileToSession(fed);
-    addProfileToSession(polygon);
     if (profile_report_set_failure(session.operate(4))) return array;
     readResultProfiles(array, anticlockwise);
     return array;

@@ -66,12 +66,8 @@ void ZEKProfile::rotate(ZEKToken angle, ZEKToken position) {
 
 void ZEKProfile::reverse() {
     MTR_Entry trace(kMacroEngineFlag, "ZEKProfile/reverse(ZEKToken, ZEKToken)");
-    D2_Profile* geometry = profileData();
-    if (geometry == nullptr) {
-        geo_raise_error(2, 785, true);
-        return;
-    }
-    if (geometry->numberOfSpans() > 0) geometry->reverse();
+    D2_Profile* geometry = requiredData();
+    if (geometry != nullptr && geometry->numberOfSpans() > 0) geometry->reverse();
 }
 
 }  // namespace krv

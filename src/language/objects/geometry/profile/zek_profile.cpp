@@ -107,6 +107,12 @@ D2_Profile* ZEKProfile::profileData() {
     return data_;
 }
 
+D2_Profile* ZEKProfile::requiredData() {
+    D2_Profile* geometry = profileData();
+    if (geometry == nullptr) geo_raise_error(2, 785, true);
+    return geometry;
+}
+
 D2_Profile* ZEKProfile::profileDataOf(ZEKToken other) {
     const uint64_t handle = stored_handle(other);
     return handle == 0 ? nullptr : profile_store().find(handle);

@@ -155,6 +155,9 @@ public:
     static void splitArc(const D2_Span& arc, D2_Span& first, D2_Span& second);
 
 private:
+    // The geometry; null, with (2, 785) raised, when there is none.
+    D2_Profile* requiredData();
+
     ZEKToken token_ = 0;
     ZEKToken origin_ = 0;
     D2_Profile* data_ = nullptr;
