@@ -37,6 +37,32 @@ ObjectCallback* object_callback(std::string_view name) {
     return at != callbacks().end() && at->first == name ? at->second : nullptr;
 }
 
+namespace {
+
+std::vector<std::pair<std::string, ObjectDestructor>>& destructors() {
+    static std::vector<std::pair<std::string, ObjectDestructor>> entries;
+    return entries;
+}
+
+}  // namespace
+
+void register_object_destructor(std::string_view owner, ObjectDestructor destructor) {
+    for (auto& [name, entry] : destructors()) {
+        if (name == owner) {
+            entry = destructor;
+            return;
+        }
+    }
+    destructors().emplace_back(std::string(owner), destructor);
+}
+
+ObjectDestructor object_destructor(std::string_view owner) {
+    for (const auto& [name, entry] : destructors()) {
+        if (name == owner) return entry;
+    }
+    return nullptr;
+}
+
 std::string object_method_name(std::string_view owner, std::string_view method, std::string_view arguments) {
     std::string name;
     name.reserve(owner.size() + method.size() + arguments.size() + 3);

@@ -14,12 +14,24 @@
 
 namespace krv {
 
+class ZEKBaseObject;
+class ZEKVariable;
+
 using ObjectCallback = int32_t(std::span<const int32_t> tokens, int32_t& count, int32_t& error);
 
 // A second registration of a name replaces the first.
 void register_object_callback(std::string_view name, ObjectCallback* callback);
 // Null when nothing is registered under the name.
 ObjectCallback* object_callback(std::string_view name);
+
+// A destructor handed the variable itself rather than its token: it runs
+// also for variables that have left the token tables, as the locals of a
+// macro and the globals do when they end. One per owner; a second
+// registration replaces the first; null when there is none.
+using ObjectDestructor = ZEKVariable* (*)(ZEKBaseObject* object, std::span<ZEKVariable* const> arguments,
+                                         int32_t count);
+void register_object_destructor(std::string_view owner, ObjectDestructor destructor);
+ObjectDestructor object_destructor(std::string_view owner);
 
 // The names above, built from their parts.
 std::string object_method_name(std::string_view owner, std::string_view method, std::string_view arguments);

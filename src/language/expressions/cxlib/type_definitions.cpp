@@ -11,6 +11,7 @@
 #include "language/macro/command_engine.h"
 #include "language/macro/macro_objects.h"
 #include "language/macro/macro_variables.h"
+#include "language/macro/varstore/object_layer_entries.h"
 #include "language/objects/reporting/class_types.h"
 #include "language/values/expression_library.h"
 #include "language/values/object_callbacks.h"
@@ -36,7 +37,11 @@ struct TypeDefinition {
 void define_type(const TypeDefinition& type) {
     ZEKDFO(type.name);
     for (const Member& member : type.members) ZEKDMB(member.name, member.type);
-    if (ObjectCallback* destructor = object_callback(object_destructor_name(type.name))) ZEKSDS(destructor);
+    if (ObjectDestructor destructor = object_destructor(type.name)) {
+        zek_set_destructor(destructor);
+    } else if (ObjectCallback* routine = object_callback(object_destructor_name(type.name))) {
+        ZEKSDS(routine);
+    }
     ZEKEDO();
     if (type.compared_member_by_member) NXRGTY(type.name, static_cast<int32_t>(type.name.size()));
 }

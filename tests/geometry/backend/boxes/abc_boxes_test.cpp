@@ -224,6 +224,13 @@ TEST_F(ElementBoxesOnAbc, BoxesOfTheSampleAndTheSolidsInsideThem) {
               // (1000 1000 0) of its frame; no profile to grow it by.
               "/RAIL 0 (0 5000 3000)-(2000 6000 3000)\n"
               "--- solids\n"
+              // The polygon of /SITEP: its solid stands 0.99 thick over its flat box,
+              // and each point's solid lies at twice the point's position. Faults
+              // of the polygon solids, left for their owner; recorded so that a
+              // change to them shows here.
+              "636109 8193/159 outside (0 0 0)-(300 400 0) (0 0 0)-(300 400 0.99)\n"
+              "813985 8193/162 outside (300 0 0)-(300 0 0) (600 0 0)-(600 0 0)\n"
+              "813985 8193/163 outside (0 400 0)-(0 400 0) (0 800 0)-(0 800 0)\n"
               "built many\n"
               "--- end\n");
 }

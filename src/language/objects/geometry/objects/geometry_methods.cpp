@@ -6,6 +6,7 @@
 #include "language/objects/geometry/objects/plane_methods.h"
 #include "language/objects/geometry/objects/position_methods.h"
 #include "language/objects/geometry/objects/text_methods.h"
+#include "language/objects/geometry/profile/profile_methods.h"
 #include "language/values/object_callbacks.h"
 
 namespace krv {
@@ -185,6 +186,7 @@ void register_geometry_methods() {
     method("DESTRUCTASSIGNTEST", "ASSIGN", "DESTRUCTASSIGNTEST", geo_assign_test_assign);
     method("DESTRUCTASSIGNTEST", "TOKEN", "", geo_assign_test_token);
     register_object_callback(object_destructor_name("DESTRUCTASSIGNTEST"), geo_assign_test_destroyed);
+    register_profile_methods();
 }
 
 }  // namespace krv

@@ -1,0 +1,239 @@
+// PROFILE objects read from the loops of the sample project ABC and written
+// back into them: the outlines, planes and vertex members that come out.
+#include <cstdio>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "database/dictionary/attribute_definitions.h"
+#include "database/dictionary/element_types.h"
+#include "database/kernel/interface/error_state.h"
+#include "language/macro/macro_variables.h"
+#include "language/objects/geometry/frame/writers.h"
+#include "language/objects/geometry/macro_lines.h"
+
+namespace krv::testing {
+namespace {
+
+// The members of the element the DBREF variable names: type, position and
+// fillet radius where there is one.
+void show_members(std::string_view variable) {
+    const int32_t token = ZEKGTK(variable, static_cast<int32_t>(variable.size()), false);
+    DB_Element loop;
+    geo_dbref_element(loop, token);
+    int count = 0;
+    for (DB_Element m = loop->firstMember(); m.isOK() && m->isValid() && count < 40; m = m->next(), ++count) {
+        D3_Point p;
+        double radius = 0.0;
+        std::string line = "  " + m->type()->name();
+        char text[96];
+        if (m->getAtt(*ATT_POS, p)) {
+            std::snprintf(text, sizeof text, " (%.3f %.3f %.3f)", p.x(), p.y(), p.z());
+            line += text;
+        }
+        if (m->getAtt(*ATT_FRAD, radius) && radius != 0.0) {
+            std::snprintf(text, sizeof text, " FRAD %.3f", radius);
+            line += text;
+        }
+        db_clear_error();
+        check_output_line(line);
+    }
+    check_output_line("  " + std::to_string(count) + " members");
+}
+
+int reading_checks() {
+    start_geometry_types();
+    run_macro_lines({
+        "!loop = /PLOOP1",
+        "!p = OBJECT PROFILE(!loop)",
+        "Q VAR !p.NUMBEREDGES()",
+        "Q VAR !p.ISCLOSED()",
+        "Q VAR !p.AREA()",
+        "Q VAR !p.LENGTH()",
+        "Q VAR !p.SENSE()",
+        "Q VAR !p.LIMITS()[1].STRING()",
+        "Q VAR !p.LIMITS()[2].STRING()",
+        "Q VAR !p.PLANE().STRING()",
+        // A polygon of three points closes.
+        "!pogo = /POGOP",
+        "!g = OBJECT PROFILE(!pogo)",
+        "Q VAR !g.NUMBEREDGES()",
+        "Q VAR !g.ISCLOSED()",
+        "Q VAR !g.AREA()",
+        // Elements that are no loops are refused; the plane is still read.
+        "!panel = /PANP1",
+        "!n = OBJECT PROFILE(!panel)",
+        "Q VAR !n.NUMBEREDGES()",
+        "!w = /*",
+        "!n = OBJECT PROFILE(!w)",
+    });
+    check_output_line("--- done");
+    return 0;
+}
+
+int writing_checks() {
+    start_geometry_types();
+    run_macro_lines({
+        "!loop1 = /PLOOP1",
+        "!loop2 = /PLOOP2",
+        "!p = OBJECT PROFILE(!loop1)",
+        // Straight spans only: a vertex for each end, the first repeated.
+        "!p.DBWRITE(!loop2)",
+    });
+    show_members("LOOP2");
+    run_macro_lines({
+        "!back = OBJECT PROFILE(!loop2)",
+        "Q VAR !back.AREA()",
+        "Q VAR !back.NUMBEREDGES()",
+        // A whole circle of radius 500: each half arc two fillet corners.
+        "!o = E 0 N 0 U 1000",
+        "!ori = !p.PLANE().ORIENTATION",
+        "!c = ARRAY()",
+        "!c[1] = OBJECT ARC(!o, !ori, 0, 360, 500, TRUE)",
+        "!circle = OBJECT PROFILE(!o, !ori, !c)",
+        "!circle.DBWRITE(!loop2)",
+    });
+    show_members("LOOP2");
+    run_macro_lines({
+        "!back = OBJECT PROFILE(!loop2)",
+        "Q VAR !back.AREA()",
+        // An arc of 300 degrees: four corners.
+        "!a = ARRAY()",
+        "!a[1] = OBJECT ARC(!o, !ori, 0, 300, 500, TRUE)",
+        "!arc = OBJECT PROFILE(!o, !ori, !a)",
+        "!arc.CLOSE()",
+        "!arc.DBWRITE(!loop2)",
+    });
+    show_members("LOOP2");
+    run_macro_lines({
+        // Nothing is written to an element that is no loop, nor without spans.
+        "!panel = /PANP1",
+        "Q VAR !arc.DBWRITE(!panel).NUMBEREDGES()",
+        "!one = ARRAY()",
+        "!one[1] = E 0 N 0 U 1000",
+        "!dot = OBJECT PROFILE(!o, !ori, !one)",
+        "!dot.DBWRITE(!loop2)",
+    });
+    show_members("LOOP2");
+    check_output_line("--- done");
+    return 0;
+}
+
+class ProfileLoopsOnAbc : public ProjectCommands {};
+
+TEST_F(ProfileLoopsOnAbc, ReadsPanelLoopsAndPolygons) {
+    const Outcome outcome = check_on_design(reading_checks);
+    EXPECT_EQ(outcome.status, 0) << outcome.out << outcome.err;
+    EXPECT_EQ(checks_of(outcome.out),
+              "> !loop = /PLOOP1\n"
+              "> !p = OBJECT PROFILE(!loop)\n"
+              "> Q VAR !p.NUMBEREDGES()\n"
+              "<REAL> 4\n"
+              "> Q VAR !p.ISCLOSED()\n"
+              "<BOOLEAN> TRUE\n"
+              "> Q VAR !p.AREA()\n"
+              "<REAL> 500000\n"
+              "> Q VAR !p.LENGTH()\n"
+              "<REAL> 3000\n"
+              "> Q VAR !p.SENSE()\n"
+              "<BOOLEAN> TRUE\n"
+              "> Q VAR !p.LIMITS()[1].STRING()\n"
+              "<STRING> 'XYPOSITION  X 0  Y 0'\n"
+              "> Q VAR !p.LIMITS()[2].STRING()\n"
+              "<STRING> 'XYPOSITION  X 1000  Y 500'\n"
+              "> Q VAR !p.PLANE().STRING()\n"
+              "<STRING> 'PLANE  POS E 0 N 0 U 1000 WRT /*  ORI Y is N WRT /* and Z is U WRT /*'\n"
+              "> !pogo = /POGOP\n"
+              "> !g = OBJECT PROFILE(!pogo)\n"
+              "> Q VAR !g.NUMBEREDGES()\n"
+              "<REAL> 3\n"
+              "> Q VAR !g.ISCLOSED()\n"
+              "<BOOLEAN> TRUE\n"
+              "> Q VAR !g.AREA()\n"
+              "<REAL> 60000\n"
+              "> !panel = /PANP1\n"
+              "> !n = OBJECT PROFILE(!panel)\n"
+              "(2,839)   The element is not a loop that a profile can be read from\n"
+              " In line 21 of Command/Form Input\n"
+              "!n = OBJECT PROFILE(!panel)\n"
+              "> Q VAR !n.NUMBEREDGES()\n"
+              "<REAL> 0\n"
+              "> !w = /*\n"
+              "> !n = OBJECT PROFILE(!w)\n"
+              "(2,839)   The element is not a loop that a profile can be read from\n"
+              " In line 24 of Command/Form Input\n"
+              "!n = OBJECT PROFILE(!w)\n"
+              "--- done\n");
+}
+
+TEST_F(ProfileLoopsOnAbc, WritesVerticesAndFilletCorners) {
+    const Outcome outcome = check_on_design(writing_checks);
+    EXPECT_EQ(outcome.status, 0) << outcome.out << outcome.err;
+    EXPECT_EQ(checks_of(outcome.out),
+              "> !loop1 = /PLOOP1\n"
+              "> !loop2 = /PLOOP2\n"
+              "> !p = OBJECT PROFILE(!loop1)\n"
+              "> !p.DBWRITE(!loop2)\n"
+              "  PAVE (0.000 0.000 0.000)\n"
+              "  PAVE (1000.000 0.000 0.000)\n"
+              "  PAVE (1000.000 500.000 0.000)\n"
+              "  PAVE (0.000 500.000 0.000)\n"
+              "  PAVE (0.000 0.000 0.000)\n"
+              "  5 members\n"
+              "> !back = OBJECT PROFILE(!loop2)\n"
+              "> Q VAR !back.AREA()\n"
+              "<REAL> 500000\n"
+              "> Q VAR !back.NUMBEREDGES()\n"
+              "<REAL> 4\n"
+              "> !o = E 0 N 0 U 1000\n"
+              "> !ori = !p.PLANE().ORIENTATION\n"
+              "> !c = ARRAY()\n"
+              "> !c[1] = OBJECT ARC(!o, !ori, 0, 360, 500, TRUE)\n"
+              "> !circle = OBJECT PROFILE(!o, !ori, !c)\n"
+              "> !circle.DBWRITE(!loop2)\n"
+              "  PAVE (500.000 0.000 0.000)\n"
+              "  PAVE (500.000 500.000 0.000) FRAD 500.000\n"
+              "  PAVE (-500.000 500.000 0.000) FRAD 500.000\n"
+              "  PAVE (-500.000 -500.000 0.000) FRAD 500.000\n"
+              "  PAVE (500.000 -500.000 0.000) FRAD 500.000\n"
+              "  PAVE (500.000 0.000 0.000)\n"
+              "  6 members\n"
+              "> !back = OBJECT PROFILE(!loop2)\n"
+              "> Q VAR !back.AREA()\n"
+              "<REAL> 785398\n"
+              "> !a = ARRAY()\n"
+              "> !a[1] = OBJECT ARC(!o, !ori, 0, 300, 500, TRUE)\n"
+              "> !arc = OBJECT PROFILE(!o, !ori, !a)\n"
+              "> !arc.CLOSE()\n"
+              "> !arc.DBWRITE(!loop2)\n"
+              "  PAVE (500.000 0.000 0.000)\n"
+              "  PAVE (500.000 383.663 0.000) FRAD 500.000\n"
+              "  PAVE (-241.181 582.262 0.000) FRAD 500.000\n"
+              "  PAVE (-624.844 -82.262 0.000) FRAD 500.000\n"
+              "  PAVE (-82.262 -624.844 0.000) FRAD 500.000\n"
+              "  PAVE (250.000 -433.013 0.000)\n"
+              "  PAVE (500.000 0.000 0.000)\n"
+              "  7 members\n"
+              "> !panel = /PANP1\n"
+              "> Q VAR !arc.DBWRITE(!panel).NUMBEREDGES()\n"
+              " (2,840)   The profile cannot be written to this element\n"
+              "> !one = ARRAY()\n"
+              "> !one[1] = E 0 N 0 U 1000\n"
+              "> !dot = OBJECT PROFILE(!o, !ori, !one)\n"
+              "> !dot.DBWRITE(!loop2)\n"
+              "(2,836)   The profile or loop has too few spans\n"
+              " In line 30 of Command/Form Input\n"
+              "!dot.DBWRITE(!loop2)\n"
+              "  PAVE (500.000 0.000 0.000)\n"
+              "  PAVE (500.000 383.663 0.000) FRAD 500.000\n"
+              "  PAVE (-241.181 582.262 0.000) FRAD 500.000\n"
+              "  PAVE (-624.844 -82.262 0.000) FRAD 500.000\n"
+              "  PAVE (-82.262 -624.844 0.000) FRAD 500.000\n"
+              "  PAVE (250.000 -433.013 0.000)\n"
+              "  PAVE (500.000 0.000 0.000)\n"
+              "  7 members\n"
+              "--- done\n");
+}
+
+}  // namespace
+}  // namespace krv::testing
