@@ -196,8 +196,7 @@ protected:
         host.emplace(project, arguments);
         if (!host->started()) return {};
         // --sync waits for the window; timeout guards against a hang.
-        const std::string found = on_display("timeout 60 xdotool search --sync --name '^SOLTIRA MUVO KORVAL$'");
-        const std::string window = found.substr(0, found.find('\n'));
+        const std::string window = window_by_name("^SOLTIRA MUVO KORVAL$", false);
         // At the top left, clear of the forms that the tests move below it.
         if (!window.empty()) on_display("xdotool windowmove --sync " + window + " 0 0");
         return window;
@@ -235,8 +234,7 @@ protected:
     // other_window), waiting for it rather than looking a few times: a form
     // that a macro builds may come up late on a loaded machine.
     std::string window_named(const std::string& title) const {
-        const std::string found = on_display("timeout 60 xdotool search --sync --onlyvisible --name '^" + title + "$'");
-        const std::string window = found.substr(0, found.find('\n'));
+        const std::string window = window_by_name("^" + title + "$", true);
         if (window.empty()) return {};
         for (int again = 0; again < 2000; ++again) {
             if (on_display("xdotool getwindowfocus") == window + "\n") return window;
@@ -253,6 +251,21 @@ protected:
     }
 
     std::string on_display(const std::string& command) const { return output_on(display->name(), command); }
+
+    // The first window whose name matches, once one shows. xdotool's
+    // search gives up with an X error when a window it lists goes away
+    // before it reads it (SDL makes and drops windows as it starts): the
+    // search is made again until a minute has passed.
+    std::string window_by_name(const std::string& pattern, bool visible_only) const {
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        do {
+            const std::string found = on_display("timeout 60 xdotool search --sync " +
+                                                 std::string(visible_only ? "--onlyvisible " : "") + "--name '" +
+                                                 pattern + "'");
+            if (!found.empty()) return found.substr(0, found.find('\n'));
+        } while (std::chrono::steady_clock::now() < until);
+        return {};
+    }
 
     // The window's pixels once they equal the picture, or the last ones read.
     // The window changes a moment after what made it change: a few looks, as
@@ -571,8 +584,7 @@ TEST_F(KrvhostWindows, AlertsOpenModalWindowsThatTheUserAnswers) {
         const Case& one = cases[i];
         SCOPED_TRACE(one.title);
         type_line(window, commands[i]);
-        const std::string found = on_display("timeout 60 xdotool search --sync --onlyvisible --name '^" + one.title + "$'");
-        const std::string alert = found.substr(0, found.find('\n'));
+        const std::string alert = window_by_name("^" + one.title + "$", true);
         ASSERT_FALSE(alert.empty()) << "no alert window; krvhost said: " << host->err();
         kandor::AlertRecord record;
         record.title = one.title;
