@@ -16,7 +16,7 @@
 #include "database/kernel/interface/error_state.h"
 #include "database/kernel/interface/kernel_name_codes.h"
 #include "database/kernel/interface/tree_calls.h"
-#include "database/objects/db_comparison_session.h"
+#include "database/objects/change_query_entries.h"
 #include "database/objects/element_layer_bridges.h"
 #include "database/project/bridges/database_bridges.h"
 #include "database/project/mdblib/mdb_search.h"
@@ -100,7 +100,7 @@ int32_t compared_sessions(GetterElement element, int32_t type, int32_t mode, std
     std::array<int32_t, kMaxComparedPairs> databases{};
     std::array<int32_t, kMaxComparedPairs> sessions{};
     int32_t pairs = 0;
-    CSEMDS(element, type, mode, pairs, databases, sessions);
+    CSEDBS(element, type, mode, pairs, databases, sessions);
     pairs = std::clamp(pairs, 0, kMaxComparedPairs);
     if (static_cast<std::size_t>(2 * pairs) > values.size()) return kTooSmall;
     for (int32_t i = 0; i < pairs; ++i) {

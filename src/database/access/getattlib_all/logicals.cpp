@@ -20,7 +20,7 @@
 #include "database/kernel/interface/current_element_calls.h"
 #include "database/kernel/interface/error_state.h"
 #include "database/kernel/interface/kernel_name_codes.h"
-#include "database/objects/db_comparison_session.h"
+#include "database/objects/change_query_entries.h"
 #include "database/objects/element_layer_bridges.h"
 #include "database/objects/element_membership.h"
 #include "database/project/bridges/database_bridges.h"
