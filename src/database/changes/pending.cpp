@@ -24,10 +24,9 @@ void GTLNID(std::span<const int32_t, 2> /*element*/, int32_t /*type*/, std::span
 }  // namespace krv
 
 // ---- History, connections and piping sums ------------------------------------------
-// Modification history, the connection walks and the piping sums are not
-// built: the history cannot be told (201), there is no connection, link or
-// connection error, and the sums cannot be formed (1). A date attribute is
-// read as it is stored (201 when it cannot be).
+// The connection walks and the piping sums are not built: there is no
+// connection, link or connection error, and the sums cannot be formed (1).
+// A date attribute is read as it is stored (201 when it cannot be).
 #include <algorithm>
 
 #include <array>
@@ -45,23 +44,6 @@ constexpr int32_t kNoHistory = 201;
 constexpr int32_t kNoSum = 1;
 
 }  // namespace
-
-void MODSES(std::span<const int32_t, 2> /*element*/, int32_t /*mode*/, int32_t& session, int32_t& status) {
-    session = 0;
-    status = kNoHistory;
-}
-
-void MODDAT(std::span<const int32_t, 2> /*element*/, std::span<int32_t> /*text*/, int32_t& length,
-            int32_t& status) {
-    length = 0;
-    status = kNoHistory;
-}
-
-void MODUSR(std::span<const int32_t, 2> /*element*/, std::span<int32_t> /*text*/, int32_t& length,
-            int32_t& status) {
-    length = 0;
-    status = kNoHistory;
-}
 
 void DATCON(std::span<const int32_t, 2> element, int32_t /*unused*/, int32_t attribute, std::span<int32_t> text,
             int32_t& length, int32_t& status) {

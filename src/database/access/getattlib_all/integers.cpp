@@ -52,7 +52,7 @@ constexpr int32_t kExtractQueryCode = name_code("EXTNO");
 constexpr int32_t kFileQueryCode = name_code("FILNO");
 constexpr int32_t kLatestSessionQuery = name_code("LSESS");
 constexpr int32_t kPreviousSessionQuery = name_code("PRSESS");
-constexpr int32_t kTreeMode = 120;
+constexpr int32_t kWholeTree = name_code("HIER");
 constexpr int32_t kMaxComparedPairs = 300;
 constexpr int32_t kRuleListRoom = 1000;
 
@@ -146,7 +146,10 @@ int32_t integers_answer(GetterElement element, int32_t type, int32_t attribute, 
     } else if (attribute == kFileNumber) {
         status = query(kFileQueryCode, value);
     } else if (attribute == kModifiedSession || attribute == kTreeModifiedSession) {
-        MODSES(element, attribute == kModifiedSession ? 1 : kTreeMode, value, status);
+        std::array<int32_t, 1> last{};
+        int32_t count = 0;
+        MODSES(element, type, attribute == kModifiedSession ? 0 : kWholeTree, 1, last, count, status);
+        value = count == 0 ? 0 : last[0];
         if (status != 0) status = kNotServed;
     } else if (attribute == kClaimedSession) {
         value = CLMSES(element);

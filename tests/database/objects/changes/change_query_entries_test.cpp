@@ -165,6 +165,8 @@ TEST_F(ChangeQueryEntries, WhatChangedSinceTheComparisonPoint) {
     CSEDBS(words(t1), 0, 0, count, numbers, sessions);
     ASSERT_EQ(count, 1);
     EXPECT_EQ(numbers[0], system->number());
+    // t1 was last described in the session after the comparison point.
+    EXPECT_GT(sessions[0], made);
     CSEDBS(words(t1), 0, 0, count, numbers, std::span<int32_t>(sessions).first(0));
     EXPECT_EQ(count, 0);
 
