@@ -1,13 +1,3 @@
-// ---- Default test -------------------------------------------------------------
-// No attribute is known to hold its default until the defaults are compared.
-#include "database/changes/attribute_defaults.h"
-
-namespace krv {
-
-bool LCHDFL(int32_t /*attribute*/) { return false; }
-
-}  // namespace krv
-
 // ---- Line identifiers ------------------------------------------------------------------
 // No section carries line identifiers yet: a line name is never found.
 #include "database/changes/line_identifiers.h"
