@@ -69,8 +69,9 @@ bool OLPELS(std::span<const int32_t, 2> /*element*/, int32_t /*type*/, int32_t /
 
 // ---- The element layer's bridges ---------------------------------------------------
 // Until the element layer keeps messages of its own and registers string
-// plugs: a change since a session is the kernel's answer; no text pseudo
-// attribute can be set; the dictionary's attributes are its index.
+// plugs: a change since a session is the kernel's answer; no claim session
+// is known; no text pseudo attribute can be set; the dictionary's
+// attributes are its index.
 #include <algorithm>
 
 #include "database/dictionary/attlib_tables.h"
@@ -100,42 +101,6 @@ bool ELECHG(std::span<const int32_t, 2> element, int32_t extract, int32_t sessio
     element_layer_message().Reset(kKernelModule, code);
     status = 1;
     return false;
-}
-
-// The session history of creations, deletions, attributes and rules is not
-// kept yet: every such question reports that it cannot be told.
-namespace {
-
-bool history_unknown(int32_t& status) {
-    constexpr int32_t kCannotTell = 1;
-    status = kCannotTell;
-    return false;
-}
-
-}  // namespace
-
-bool ELECRE(std::span<const int32_t, 2> /*element*/, int32_t /*type*/, int32_t /*session*/, int32_t& status) {
-    return history_unknown(status);
-}
-
-bool ELEDEL(std::span<const int32_t, 2> /*element*/, int32_t /*type*/, int32_t /*session*/, int32_t& status) {
-    return history_unknown(status);
-}
-
-bool ATTCHG(std::span<const int32_t, 2> /*element*/, int32_t /*attribute*/, int32_t /*type*/, int32_t /*session*/,
-            int32_t& status) {
-    return history_unknown(status);
-}
-
-bool RULCHG(std::span<const int32_t, 2> /*element*/, int32_t /*attribute*/, int32_t /*type*/, int32_t /*session*/,
-            int32_t& status) {
-    return history_unknown(status);
-}
-
-void ATCHNG(std::span<const int32_t, 2> /*element*/, int32_t /*type*/, int32_t /*session*/, bool /*rules*/,
-            std::span<int32_t> /*values*/, int32_t& count, int32_t& status) {
-    count = 0;
-    history_unknown(status);
 }
 
 int32_t CLMSES(std::span<const int32_t, 2> /*element*/) { return -1; }

@@ -16,6 +16,7 @@
 #include "database/objects/change_query_entries.h"
 #include "database/objects/db_comparison_session.h"
 #include "database/objects/db_element.h"
+#include "database/objects/element_layer_bridges.h"
 #include "database/project/files/db_db.h"
 #include "system/memory/memory_areas.h"
 #include "system_area.h"
@@ -184,6 +185,45 @@ TEST_F(ChangeQueryEntries, WhatChangedSinceTheComparisonPoint) {
     CSECLR();
     EXPECT_FALSE(CSEMOD(words(t1), 0));
     EXPECT_EQ(reason(), std::make_pair(43, 601));
+}
+
+TEST_F(ChangeQueryEntries, TheHistorySinceASessionOfTheExtract) {
+    const int32_t extract = system->extractNumber();
+    const int32_t desc = ATT_DESC->hashValue();
+    struct Case {
+        const char* name;
+        DB_Element* element;
+        bool created, deleted, described;
+    };
+    const Case cases[] = {
+        {"described anew", &t1, false, false, true},
+        // Neither was ever described.
+        {"deleted", &t2, false, true, false},
+        {"made", &t3, true, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        int32_t status = -1;
+        EXPECT_EQ(ELECRE(words(*c.element), extract, made, status), c.created);
+        EXPECT_EQ(status, 0);
+        EXPECT_EQ(ELEDEL(words(*c.element), extract, made, status), c.deleted);
+        EXPECT_EQ(ATTCHG(words(*c.element), desc, extract, made, status), c.described);
+        EXPECT_FALSE(RULCHG(words(*c.element), desc, extract, made, status));
+        EXPECT_EQ(status, 0);
+    }
+    std::array<int32_t, 20> keys{};
+    int32_t count = 0, status = -1;
+    ATCHNG(words(t1), extract, made, keys, count, status);
+    EXPECT_EQ(status, 0);
+    EXPECT_NE(std::find(keys.begin(), keys.begin() + count, desc), keys.begin() + count);
+    RUCHNG(words(t1), extract, made, keys, count, status);
+    EXPECT_EQ(count, 0);
+    // A session never saved cannot be compared with: status 1, the reason kept.
+    EXPECT_FALSE(ATTCHG(words(t1), desc, extract, made + 40, status));
+    EXPECT_EQ(status, 1);
+    EXPECT_NE(reason().second, 0);
+    ATCHNG(words(t1), extract, made + 40, keys, count, status);
+    EXPECT_EQ(std::make_pair(count, status), std::make_pair(0, 1));
 }
 
 TEST_F(ChangeQueryEntries, ListsReplaceWhatTheAreaHeld) {
