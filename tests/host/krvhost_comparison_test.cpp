@@ -62,5 +62,18 @@ TEST_F(KrvhostComparison, ARefusedSettingLeavesThePointAsItWas) {
     EXPECT_EQ(count_of(reader.out, "ELEMOC true"), 1U) << reader.out;
 }
 
+TEST_F(KrvhostComparison, TheListingShowsWhatChangedBelowTheSelection) {
+    const HostRun reader = run("DIFFERENCES /Z1 SINCE SESSION " + before + "\n");
+    EXPECT_EQ(reader.status, 0) << reader.out;
+    EXPECT_TRUE(has(reader.out, "Comparison since session " + before + " for Database items")) << reader.out;
+    EXPECT_TRUE(has(reader.out, "] has been created")) << reader.out;
+    EXPECT_TRUE(has(reader.out, "  Member list has changed")) << reader.out;
+    EXPECT_TRUE(has(reader.out, " deleted")) << reader.out;
+    EXPECT_TRUE(has(reader.out, "      New value= x")) << reader.out;
+    EXPECT_TRUE(has(reader.out, "   List member /E9 created")) << reader.out;
+    EXPECT_TRUE(has(reader.out, "/E1 [=")) << reader.out;
+    EXPECT_TRUE(has(reader.out, "3 changed elements found")) << reader.out;
+}
+
 }  // namespace
 }  // namespace krv::testing
