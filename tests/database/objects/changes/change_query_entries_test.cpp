@@ -14,9 +14,11 @@
 #include "database/dictionary/attribute_definitions.h"
 #include "database/dictionary/element_types.h"
 #include "database/objects/change_query_entries.h"
+#include "database/objects/db_comparison_entries.h"
 #include "database/objects/db_comparison_session.h"
 #include "database/objects/db_element.h"
 #include "database/objects/element_layer_bridges.h"
+#include "database/objects/db_switch_guard.h"
 #include "database/project/files/db_db.h"
 #include "system/memory/memory_areas.h"
 #include "system_area.h"
@@ -127,6 +129,66 @@ TEST_F(ChangeQueryEntries, SwitchingToTheOldStateAndBack) {
     ASSERT_TRUE(CSEOLT(system->type()));
     EXPECT_TRUE(system->isSwitched());
     ASSERT_TRUE(CSEBCK());
+}
+
+// Three databases of which the third cannot be switched: the switches seen
+// through the entries the project layer installs, replaced for one test.
+struct RefusingThird {
+    static inline std::vector<const DB_DB*> listed;
+    static inline std::set<const DB_DB*> switched;
+    static inline int32_t number = 0;
+    static inline MR_Message refusal{43, 999};
+
+    RefusingThird(std::vector<const DB_DB*> databases, int32_t real_number)
+        : saved_switch(DB_SessionSwitch::entries()), saved_entries(DB_ComparisonEntries::entries()) {
+        listed = std::move(databases);
+        switched.clear();
+        number = real_number;
+        DB_SessionSwitch fake = saved_switch;
+        fake.extractNumber = [](const DB_DB&) { return 1; };
+        fake.switchTo = [](const DB_DB& database, int32_t, int32_t) {
+            if (&database == listed.back()) return false;
+            switched.insert(&database);
+            return true;
+        };
+        fake.switchBack = [](const DB_DB& database) {
+            switched.erase(&database);
+            return true;
+        };
+        fake.error = [](const DB_DB&) -> const MR_Message& { return refusal; };
+        fake.printName = [](const DB_DB&) { return std::string("/*TEAM/FAKE"); };
+        DB_SessionSwitch::install(fake);
+        DB_ComparisonEntries entries = saved_entries;
+        entries.number = [](const DB_DB&) { return number; };
+        entries.isSwitched = [](const DB_DB& database) { return switched.contains(&database); };
+        DB_ComparisonEntries::install(entries);
+    }
+    ~RefusingThird() {
+        DB_SessionSwitch::install(saved_switch);
+        DB_ComparisonEntries::install(saved_entries);
+    }
+    RefusingThird(const RefusingThird&) = delete;
+    RefusingThird& operator=(const RefusingThird&) = delete;
+
+    DB_SessionSwitch saved_switch;
+    DB_ComparisonEntries saved_entries;
+};
+
+TEST_F(ChangeQueryEntries, AFailedSwitchPutsBackTheDatabasesSwitchedBeforeIt) {
+    std::array<DB_DBSystem, 3> databases;
+    {
+        const RefusingThird third({&databases[0], &databases[1], &databases[2]}, system->number());
+        for (DB_DBSystem& database : databases)
+            ASSERT_TRUE(DB_ComparisonSession::instance()->addDB(&database, 1, made))
+                << DB_ComparisonSession::instance()->returnError().Format();
+        EXPECT_FALSE(CSEOLA());
+        EXPECT_EQ(reason(), std::make_pair(43, 999));
+        EXPECT_TRUE(RefusingThird::switched.empty());
+        // The geometry difference's switch reports the reason and keeps nothing switched either.
+        EXPECT_FALSE(CSESWT());
+        EXPECT_TRUE(RefusingThird::switched.empty());
+        CSECLR();
+    }
 }
 
 TEST_F(ChangeQueryEntries, WhatChangedSinceTheComparisonPoint) {
