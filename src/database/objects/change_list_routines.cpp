@@ -130,6 +130,9 @@ namespace {
 struct MemberWalk {
     std::unique_ptr<DB_MemberCompare> comparison;
     bool firstPending = false;
+    // The last difference handed out; held here, a handle made and dropped
+    // within MEMNXT reads to the optimiser as a use after free.
+    DB_Element member;
 };
 
 MemberWalk& member_walk() {
@@ -163,11 +166,10 @@ bool MEMNXT(std::span<int32_t, 2> member, int32_t& kind) {
         return false;
     }
     int found = 0;
-    DB_Element differing;
-    walk.comparison->difference(found, differing);
+    walk.comparison->difference(found, walk.member);
     kind = found;
-    member[0] = differing->ref()[0];
-    member[1] = differing->ref()[1];
+    member[0] = walk.member->ref()[0];
+    member[1] = walk.member->ref()[1];
     return true;
 }
 
