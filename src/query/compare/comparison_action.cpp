@@ -11,6 +11,7 @@
 #include "database/project/backbone/name_token.h"
 #include "database/project/bridges/database_bridges.h"
 #include "database/project/command_abort.h"
+#include "database/project/mdbact/named_database.h"
 #include "database/project/sysdblib/stamps.h"
 #include "module/sp/token_accessors.h"
 #include "query/compare/comparison_listing.h"
@@ -86,14 +87,8 @@ void extract_by_number() {
 
 void stamp_by_name() {
     ComparisonListing& record = listing();
-    const std::string name = NameToken().text();
     ElementWords stamp{};
-    int32_t status = 0;
-    STMPRF(name, stamp, status);
-    if (status != 0) {
-        const std::vector<int32_t> words(name.begin(), name.end());
-        MRSNNM(1, words, static_cast<int32_t>(words.size()));
-        MSSAGE(2, 736, true);
+    if (!stamp_named(stamp)) {
         drop_selection();
         return LABORT();
     }

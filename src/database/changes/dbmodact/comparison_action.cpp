@@ -60,16 +60,8 @@ void by_date() {
 }
 
 void by_stamp_name() {
-    const std::string name = NameToken().text();
     ElementWords stamp{};
-    int32_t status = 0;
-    STMPRF(name, stamp, status);
-    if (status != 0) {
-        const std::vector<int32_t> words(name.begin(), name.end());
-        MRSNNM(1, words, static_cast<int32_t>(words.size()));
-        MSSAGE(2, 736, true);
-        return LABORT();
-    }
+    if (!stamp_named(stamp)) return LABORT();
     set_from_stamp(stamp);
 }
 

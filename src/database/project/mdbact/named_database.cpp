@@ -50,4 +50,15 @@ bool extract_named(int32_t& number, int32_t& extract) {
     return false;
 }
 
+bool stamp_named(ElementWords& stamp) {
+    const std::string name = NameToken().text();
+    int32_t status = 0;
+    STMPRF(name, stamp, status);
+    if (status == 0) return true;
+    const std::vector<int32_t> words(name.begin(), name.end());
+    MRSNNM(1, words, static_cast<int32_t>(words.size()));
+    MSSAGE(2, 736, true);
+    return false;
+}
+
 }  // namespace krv
