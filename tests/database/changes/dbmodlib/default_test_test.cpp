@@ -1,6 +1,7 @@
 // Whether an attribute of the current element still holds its default, by
 // value kind, on the fixture's design database: a value that a rule sets is
-// no default even when it agrees with one.
+// no default even when it agrees with one. And the sessions of an implied
+// tube there.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -8,6 +9,7 @@
 #include <vector>
 
 #include "database/changes/attribute_defaults.h"
+#include "database/changes/element_history.h"
 #include "database/kernel/interface/attribute_calls.h"
 #include "database/kernel/interface/current_element_calls.h"
 #include "database/kernel/interface/error_state.h"
@@ -65,6 +67,19 @@ TEST_F(DefaultTest, AnEmptyTextSetByARuleIsNotItsDefault) {
     DPUTIA(-kDescText, rule, 4);
     ASSERT_EQ(db_last_error(), 0);
     EXPECT_FALSE(at_default("/E1", kDescText));
+}
+
+// The implied tube after /B1C1 takes the sessions of the components at its
+// ends: all of the fixture is work not yet saved.
+class TubeSessions : public DesignDatabase {};
+
+TEST_F(TubeSessions, AnImpliedTubeTakesTheSessionsOfItsEnds) {
+    std::array<int32_t, 4> sessions{-1, -1, -1, -1};
+    int32_t count = -1, status = -1;
+    MODSES(words("/B1C1"), name_code("TUBI"), 0, 4, sessions, count, status);
+    EXPECT_EQ(status, 0);
+    ASSERT_EQ(count, 1);
+    EXPECT_EQ(sessions[0], 0);
 }
 
 }  // namespace
