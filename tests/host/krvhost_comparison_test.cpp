@@ -62,6 +62,23 @@ TEST_F(KrvhostComparison, ARefusedSettingLeavesThePointAsItWas) {
     EXPECT_EQ(count_of(reader.out, "ELEMOC true"), 1U) << reader.out;
 }
 
+// By date every database is compared with its last session, in which /E1
+// was described already; an extract given by number; OFF for the one
+// database named.
+TEST_F(KrvhostComparison, ByDateByExtractAndOffForOneDatabase) {
+    const HostRun reader = run("SETCOMPARISON DATE NOW\n/E1\nQ ELEMOC\n"
+                               "SETCOMPARISON TEAM /MODEL EXTRACT 1 SESSION " + before + "\n/E1\nQ ELEMOC\n"
+                               "SETCOMPARISON TEAM /MODEL OFF\n/E1\nQ ELEMOC\n");
+    EXPECT_EQ(reader.status, 0) << reader.out;
+    const std::size_t first = reader.out.find("ELEMOC ");
+    ASSERT_NE(first, std::string::npos) << reader.out;
+    EXPECT_EQ(reader.out.compare(first, 12, "ELEMOC false"), 0) << reader.out;
+    EXPECT_EQ(count_of(reader.out, "ELEMOC true"), 1U) << reader.out;
+    // After OFF nothing is compared: the last answer is false again.
+    EXPECT_EQ(reader.out.rfind("ELEMOC false"), reader.out.rfind("ELEMOC ")) << reader.out;
+    EXPECT_EQ(count_of(reader.out, "ELEMOC false"), 2U) << reader.out;
+}
+
 TEST_F(KrvhostComparison, TheListingShowsWhatChangedBelowTheSelection) {
     const HostRun reader = run("DIFFERENCES /Z1 SINCE SESSION " + before + "\n");
     EXPECT_EQ(reader.status, 0) << reader.out;
