@@ -3,7 +3,8 @@
 // piping sums: the session, date and user of its last modification, the
 // moment a date attribute holds, the elements it connects to, its links, the connection check, and the weight
 // and centre of gravity of branches and piping elements.
-// Implemented in dbmodlib/modification_sessions.cpp and pending.cpp.
+// Implemented in dbmodlib/modification_sessions.cpp, dbgenlib/connected_elements.cpp,
+// dbgenlib/connection_checks.cpp, krvdblib/element_links.cpp and pending.cpp.
 #include <cstdint>
 #include <span>
 
@@ -43,15 +44,20 @@ void DATCON(std::span<const int32_t, 2> element, int32_t unused, int32_t attribu
             int32_t& length, int32_t& status);
 
 // The elements connected to the element through its reference attributes
-// and tables, appended to the memory-area list; count the entries appended.
+// and tables (its owner not among them) and the pseudo attributes of a
+// category of their own, each appended once to the memory-area list with
+// its type; count the entries appended.
 void CONNEC(std::span<const int32_t, 2> element, int32_t list, int32_t& count, int32_t& status);
-// The current element's link references (two words each, within the room);
-// count the non-null ones.
+// The current element's link references (two words each, within the room):
+// those before the first null one; status 201 for a type without links.
 void LINKS(int32_t type, std::span<int32_t> references, int32_t& count, int32_t& status);
-// Checks the connections of the element (and of every element below it);
-// errors is how many were found, their texts written to the message element
-// when it is not null.
-void CKCONN(std::span<const int32_t, 2> element, bool below, bool second, bool corrections,
+// Checks the connections of the element (and of every element below it,
+// when below is set): errors is how many one-sided ones were found, each
+// printed when print is set and its text added to the message element when
+// that is not null; with corrections each is mended where it can be
+// decided. Status 904 when corrections are asked of a database not open for
+// writing.
+void CKCONN(std::span<const int32_t, 2> element, bool below, bool print, bool corrections,
             std::span<const int32_t, 2> messages, int32_t& errors, int32_t& status);
 
 // The weight of a branch or piping element (the attribute choosing the

@@ -1,21 +1,5 @@
-// ---- Line identifiers ------------------------------------------------------------------
-// No section carries line identifiers yet: a line name is never found.
-#include "database/changes/line_identifiers.h"
-
-namespace krv {
-
-void GTLNID(std::span<const int32_t, 2> /*element*/, int32_t /*type*/, std::span<const int32_t> /*name*/,
-            int32_t /*length*/, bool /*second*/, std::span<int32_t, 2> reference, int32_t& status) {
-    reference[0] = 0;
-    reference[1] = 0;
-    status = 109;
-}
-
-}  // namespace krv
-
-// ---- History, connections and piping sums ------------------------------------------
-// The connection walks and the piping sums are not built: there is no
-// connection, link or connection error, and the sums cannot be formed (1).
+// ---- History and piping sums ------------------------------------------
+// The piping sums are not built: they cannot be formed (1).
 // A date attribute is read as it is stored (201 when it cannot be).
 #include <algorithm>
 
@@ -63,22 +47,6 @@ void DATCON(std::span<const int32_t, 2> element, int32_t /*unused*/, int32_t att
     db_clear_error();
     if (saved) DRESTO(stack);
     db_clear_error();
-}
-
-void CONNEC(std::span<const int32_t, 2> /*element*/, int32_t /*list*/, int32_t& count, int32_t& status) {
-    count = 0;
-    status = 0;
-}
-
-void LINKS(int32_t /*type*/, std::span<int32_t> /*references*/, int32_t& count, int32_t& status) {
-    count = 0;
-    status = 0;
-}
-
-void CKCONN(std::span<const int32_t, 2> /*element*/, bool /*below*/, bool /*second*/, bool /*corrections*/,
-            std::span<const int32_t, 2> /*messages*/, int32_t& errors, int32_t& status) {
-    errors = 0;
-    status = 0;
 }
 
 void BRWGHT(std::span<const int32_t, 2> /*element*/, int32_t /*type*/, int32_t /*attribute*/, float& weight,

@@ -8,6 +8,7 @@
 #include <span>
 #include <string_view>
 
+#include "database/changes/connection_checks.h"
 #include "database/project/adminact/administration_start.h"
 #include "database/project/files/db_module_table.h"
 #include "graphics/drawlist/error_alerts.h"
@@ -23,6 +24,7 @@
 #include "model/catalogue/ppoint_results.h"
 #include "model/catalogue/unit_settings.h"
 #include "model/elements/wrappers/wrapper_plugs.h"
+#include "model/modelling/structures/structural_references.h"
 #include "module/current_element.h"
 #include "module/element_identification.h"
 #include "module/fatal_handler.h"
@@ -99,6 +101,10 @@ void LIBINI() {
     PXINIT();
     install_plant_value_services();
     install_wrapper_plugs();
+    // A back reference the connection check cannot write goes to the
+    // structures' work file, to be written when the partner can be.
+    set_back_reference_recorder([](std::span<const int32_t, 2> partner, std::span<const int32_t, 2> value,
+                                   int32_t back) { return record_reference_change(partner, value, back, kNoSideMode); });
     // The forms DEBUG command reports a trace flag through the query layer.
     debug_services().trace_flag_report = QTRACE;
     // The geometry objects' callbacks are filed before CXINI binds them.
