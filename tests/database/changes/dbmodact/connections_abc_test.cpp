@@ -4,6 +4,7 @@
 // module's command entry and reads the answers through the routines.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <string>
@@ -27,7 +28,7 @@ void say(const std::string& line) { check_output_line(line); }
 
 std::string reference_name(std::span<const int32_t, 2> reference) {
     if (reference[0] == 0 && reference[1] == 0) return "null";
-    for (const std::string_view name : {"/BEAM1", "/BEAM3", "/J2", "/E1", "/E2", "/LINES1"}) {
+    for (const std::string_view name : {"/BEAM1", "/BEAM3", "/J2", "/E1", "/E2", "/LINES1", "/LB1", "/LB2"}) {
         const std::array<int32_t, 2> r = sample_element(name);
         if (r[0] == reference[0] && r[1] == reference[1]) return std::string(name);
     }
@@ -197,9 +198,71 @@ TEST_F(ConnectionsOnAbc, OneSidedConnectionsAreFoundAndMended) {
         << outcome.err;
 }
 
+std::string membership(std::string_view element) {
+    std::array<int32_t, 2> owner{};
+    int32_t count = -1;
+    int32_t index = -1;
+    const bool listed = QLNSET(sample_element(element), owner, count, index);
+    DGOTO(sample_element("/LINES1"));
+    std::vector<int32_t> values(10, -1);
+    int32_t held = 10;
+    DGETIA(kLineValues, values, held);
+    db_clear_error();
+    std::string line = std::string(element) + (listed ? " line " + std::to_string(index) : " no line") + " of " +
+                       std::to_string(count) + ", values";
+    for (int32_t i = 0; i < std::clamp(held, 0, 10); ++i) line += " " + std::to_string(values[static_cast<std::size_t>(i)]);
+    return line;
+}
+
+int line_command_checks() {
+    say("--- checks");
+    for (const std::string_view line : {"/Z1", "NEW TMPL /LINES1", "NEW BOX /LB1", "NEW BOX /LB2", "/LB1",
+                                         "LINEMEMBER ADD /L1 VALUE 7"})
+        type_command_line(line);
+    say(membership("/LB1"));
+    for (const std::string_view line : {"/LB2", "LINEMEMBER ADD /L1", "LINEMEMBER ADD /L2", "LINEMEMBER VALUE 5"})
+        type_command_line(line);
+    say(membership("/LB2"));
+    for (const std::string_view line : {"/LB1", "LINEMEMBER ADD /ABCDEFGHIJKLMNOPQRSTU"}) type_command_line(line);
+    say(found_by_line("/LB2", "ABCDEFGHIJKLMNOPQRST"));
+    say(found_by_line("/LB2", "L1"));
+    type_command_line("LINEMEMBER REMOVE");
+    say(membership("/LB1"));
+    say(membership("/LB2"));
+    for (const std::string_view line :
+         {"/LB1", "LINEMEMBER VALUE 3", "/LB2", "LINEMEMBER VALUE -1", "LINEMEMBER VALUE OFF"})
+        type_command_line(line);
+    say(membership("/LB2"));
+    for (const std::string_view line : {"/Z1", "LINEMEMBER ADD /X"}) type_command_line(line);
+    say("end");
+    return 0;
+}
+
 class LinesOnAbc : public ProjectCommands {};
 
-TEST_F(LinesOnAbc, LineTablesAddRenameRemoveAndFind) {
+TEST_F(LinesOnAbc, LineCommandKeepsTheTable) {
+    const Outcome outcome = check_on_design(line_command_checks);
+    ASSERT_EQ(outcome.status, 0) << outcome.out << outcome.err;
+    EXPECT_EQ(checks_of(outcome.out),
+              "--- checks\n/Z1\n/LINES1\n/LB1\n/LB2\n/LB1\n"
+              "/LB1 line 1 of 1, values 7\n"
+              "/LB2\n(2,185)   Line L1 is already used by BOX /LB1\nLINEMEMBER ADD /L1\n"
+              // A member without a value has 0 until one is set.
+              "/LB2 line 2 of 2, values 7 5\n"
+              "/LB1\n(41,95)   The name is too long: it is cut to 20 characters\n"
+              "LINEMEMBER ADD /ABCDEFGHIJKLMNOPQRSTU\n"
+              // Renamed in place: the old name is gone.
+              "ABCDEFGHIJKLMNOPQRST from /LB2: 0 /LB1\nL1 from /LB2: 180 null\n"
+              // Removed with its value; the other line moves up.
+              "/LB1 no line of 1, values 5\n/LB2 line 1 of 1, values 5\n"
+              "(2,186)   BOX /LB1 is not a member of a line\nLINEMEMBER VALUE 3\n"
+              "/LB2\n(2,187)   A line value cannot be negative\nLINEMEMBER VALUE -1\n"
+              "/LB2 line 1 of 1, values 0\n"
+              "/Z1\n(2,181)   ZONE /Z1 has no line owner above it\nLINEMEMBER ADD /X\nend\n")
+        << outcome.err;
+}
+
+TEST_F(LinesOnAbc, TablesAddRenameRemoveAndFind) {
     const Outcome outcome = check_on_design(line_checks);
     ASSERT_EQ(outcome.status, 0) << outcome.out << outcome.err;
     EXPECT_EQ(checks_of(outcome.out),
