@@ -48,6 +48,13 @@ void DATCON(std::span<const int32_t, 2> element, int32_t unused, int32_t attribu
 // category of their own, each appended once to the memory-area list with
 // its type; count the entries appended.
 void CONNEC(std::span<const int32_t, 2> element, int32_t list, int32_t& count, int32_t& status);
+// What reads the references of a pseudo attribute of the element (two words
+// each, count the references, status 0 on success) for CONNEC; the access
+// layer's getter, installed at start-up. Without it the pseudo attributes
+// add nothing.
+using PseudoReferenceReader = void (*)(std::span<const int32_t, 2> element, int32_t type, int32_t attribute,
+                                       std::span<int32_t> references, int32_t& count, int32_t& status);
+void set_pseudo_reference_reader(PseudoReferenceReader reader);
 // The current element's link references (two words each, within the room):
 // those before the first null one; status 201 for a type without links.
 void LINKS(int32_t type, std::span<int32_t> references, int32_t& count, int32_t& status);

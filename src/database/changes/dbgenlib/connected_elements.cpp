@@ -4,7 +4,6 @@
 #include <array>
 #include <vector>
 
-#include "database/access/getattlib/typed_getters.h"
 #include "database/changes/dbgenlib/current_element_reads.h"
 #include "database/changes/dbgenlib/reference_reads.h"
 #include "database/changes/element_history.h"
@@ -22,6 +21,11 @@ constexpr int32_t kReferenceArrayRoom = 512;  // the most a reference array hold
 constexpr int32_t kReferenceTableRoom = 20;
 constexpr int32_t kPseudoRoom = 200;
 constexpr int32_t kPseudoReferenceRoom = 100;
+
+PseudoReferenceReader& pseudo_reader() {
+    static PseudoReferenceReader installed = nullptr;
+    return installed;
+}
 
 // The category pseudo attributes, read once: the dictionary does not change
 // while the process runs.
@@ -51,6 +55,8 @@ void add(int32_t list, int32_t& count, std::span<const int32_t, 2> reference, in
 
 }  // namespace
 
+void set_pseudo_reference_reader(PseudoReferenceReader reader) { pseudo_reader() = reader; }
+
 void CONNEC(std::span<const int32_t, 2> element, int32_t list, int32_t& count, int32_t& status) {
     const RoutineTrace<kDatabaseAccessFlag> trace("dbgenlib/CONNEC");
     count = 0;
@@ -59,11 +65,12 @@ void CONNEC(std::span<const int32_t, 2> element, int32_t list, int32_t& count, i
     if (!go_to_reference(element)) return;
     const int32_t type = current_element_type();
     if (type == kImpliedTube) return;
-    for (const int32_t attribute : category_pseudo_attributes()) {
+    const PseudoReferenceReader read_pseudo = pseudo_reader();
+    for (const int32_t attribute : read_pseudo == nullptr ? std::vector<int32_t>{} : category_pseudo_attributes()) {
         std::vector<int32_t> words(2 * kPseudoReferenceRoom);
         int32_t held = 0;
         int32_t answer = 0;
-        GATREF(element, type, attribute, 0, 0, 0, words, held, answer);
+        read_pseudo(element, type, attribute, words, held, answer);
         if (answer != 0) continue;
         for (int32_t i = 0; i < std::clamp(held, 0, kPseudoReferenceRoom); ++i) {
             const ElementRef r{words[static_cast<std::size_t>(2 * i)], words[static_cast<std::size_t>(2 * i + 1)]};

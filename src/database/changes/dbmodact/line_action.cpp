@@ -23,7 +23,6 @@
 
 namespace krv {
 namespace {
-namespace line_membership {
 
 constexpr int32_t kCopiedFrom = 663162;
 constexpr int32_t kTableChangeCode = 540514;
@@ -39,7 +38,7 @@ constexpr int32_t kNameUsed = 185;
 constexpr int32_t kNotMember = 186;
 constexpr int32_t kNegative = 187;
 constexpr int32_t kValueFailed = 188;
-constexpr int32_t kNameCut = 410095;  // module 41, message 95
+constexpr int32_t kLineNameCut = 410095;  // module 41, message 95
 }  // namespace message
 
 struct LineMembership {
@@ -56,39 +55,39 @@ struct LineMembership {
     int32_t change_message = 0;
 };
 
-LineMembership& record() {
+LineMembership& line_membership() {
     static LineMembership membership;
     return membership;
 }
 
-void restore() {
-    LineMembership& r = record();
+void restore_line_stack() {
+    LineMembership& r = line_membership();
     db_clear_error();
     if (r.saved) DRESTO(r.stack);
     r.saved = false;
     db_clear_error();
 }
 
-void abandon() {
-    restore();
+void abandon_line_command() {
+    restore_line_stack();
     LABORT();
 }
 
-void fail(int32_t number) {
+void fail_line_command(int32_t number) {
     db_clear_error();
-    MRSREF(1, record().member);
+    MRSREF(1, line_membership().member);
     MOLMES(number);
-    abandon();
+    abandon_line_command();
 }
 
 // The owner made current and the table change allowed there.
-bool at_owner_allowed() {
-    if (!go_to_reference(record().owner)) return false;
+bool line_owner_allows() {
+    if (!go_to_reference(line_membership().owner)) return false;
     return BTMOD(kTableChangeCode);
 }
 
-void begin() {
-    LineMembership& r = record();
+void begin_line_command() {
+    LineMembership& r = line_membership();
     r = {};
     DSAVE(r.stack);
     r.saved = db_last_error() == 0;
@@ -100,7 +99,7 @@ void begin() {
         db_clear_error();
         MRSINT(1, error);
         MOLMES(message::kUnreadable);
-        return abandon();
+        return abandon_line_command();
     }
     r.member = own;
     r.type = current_element_type();
@@ -108,22 +107,22 @@ void begin() {
     if (!read_reference(kCopiedFrom, r.copied_from)) r.copied_from = {0, 0};
 }
 
-void find_owner() {
-    LineMembership& r = record();
-    if (!go_to_line_owner(r.member, true)) return fail(message::kNoOwner);
+void find_line_owner() {
+    LineMembership& r = line_membership();
+    if (!go_to_line_owner(r.member, true)) return fail_line_command(message::kNoOwner);
     r.owner = current_reference();
     if (!is_null_reference(r.copied_from) && trace_flag(kLinkedCopyCheckOff) == 0) {
         MRSREF(1, r.member);
         MOLMES(message::kLinkedCopy);
-        return abandon();
+        return abandon_line_command();
     }
     go_to_reference(r.member);
 }
 
-void add() {
-    LineMembership& r = record();
+void add_line() {
+    LineMembership& r = line_membership();
     r.change_message = message::kAddFailed;
-    if (!at_owner_allowed()) return fail(message::kAddFailed);
+    if (!line_owner_allows()) return fail_line_command(message::kAddFailed);
     std::array<int32_t, 256> token{};
     const int32_t whole = std::clamp(TKNAMA(token), 0, static_cast<int32_t>(token.size()));
     // The name goes without its leading "/".
@@ -131,7 +130,7 @@ void add() {
     if (name.size() > kLineNameCharacters) {
         name.resize(kLineNameCharacters);
         MRSINT(1, static_cast<int32_t>(kLineNameCharacters));
-        MOLMES(message::kNameCut);
+        MOLMES(message::kLineNameCut);
     }
     ElementRef holder{};
     int32_t status = 0;
@@ -145,29 +144,29 @@ void add() {
             MRSNNM(1, name, static_cast<int32_t>(name.size()));
             MRSREF(1, holder);
             MOLMES(message::kNameUsed);
-            return abandon();
+            return abandon_line_command();
         }
     }
     LNMADD(r.member, r.owner, name, static_cast<int32_t>(name.size()), r.table, status);
-    if (status != 0) return fail(message::kAddFailed);
+    if (status != 0) return fail_line_command(message::kAddFailed);
     r.changed = true;
 }
 
-void remove() {
-    LineMembership& r = record();
+void remove_line() {
+    LineMembership& r = line_membership();
     r.change_message = message::kRemoveFailed;
-    if (!at_owner_allowed()) return fail(message::kRemoveFailed);
+    if (!line_owner_allows()) return fail_line_command(message::kRemoveFailed);
     bool removed = false;
     int32_t status = 0;
     LNMREM(r.member, r.owner, r.table, r.values, removed, r.values_changed, status);
-    if (status != 0) return fail(message::kRemoveFailed);
+    if (status != 0) return fail_line_command(message::kRemoveFailed);
     r.changed = removed;
 }
 
-void write_back() {
-    LineMembership& r = record();
+void write_line_table() {
+    LineMembership& r = line_membership();
     if (r.changed) {
-        if (!go_to_reference(r.owner)) return fail(r.change_message);
+        if (!go_to_reference(r.owner)) return fail_line_command(r.change_message);
         std::vector<int32_t> members;
         for (const ElementRef& m : r.table.members) members.insert(members.end(), m.begin(), m.end());
         bool ok = false;
@@ -183,14 +182,14 @@ void write_back() {
         if (ok && r.values_changed) {
             BPUTIA(kLineValues, r.values, static_cast<int32_t>(r.values.size()), r.owner, kLineOwnerType, ok);
         }
-        if (!ok) return fail(r.change_message);
+        if (!ok) return fail_line_command(r.change_message);
     }
-    restore();
+    restore_line_stack();
 }
 
 // Sets (or with clear, zeroes) the member's entry of the values array.
-void set_value(bool clear) {
-    LineMembership& r = record();
+void set_line_value(bool clear) {
+    LineMembership& r = line_membership();
     // After an add the stack was given back; the member is current again.
     if (!r.saved) {
         DSAVE(r.stack);
@@ -200,20 +199,20 @@ void set_value(bool clear) {
     ElementRef owner{};
     int32_t count = 0;
     int32_t index = 0;
-    if (!QLNSET(r.member, owner, count, index)) return fail(message::kNotMember);
+    if (!QLNSET(r.member, owner, count, index)) return fail_line_command(message::kNotMember);
     const int32_t value = clear ? 0 : TKVALI();
     if (value < 0) {
         MRSREF(1, r.member);
         MOLMES(message::kNegative);
-        return abandon();
+        return abandon_line_command();
     }
     r.owner = owner;
-    if (!at_owner_allowed()) return fail(message::kValueFailed);
+    if (!line_owner_allows()) return fail_line_command(message::kValueFailed);
     // An array that cannot be read is taken as empty.
     std::vector<int32_t> values = read_line_words(kLineValues);
     const auto at = static_cast<std::size_t>(index);
     if (clear) {
-        if (values.size() < at) return restore();
+        if (values.size() < at) return restore_line_stack();
         values[at - 1] = 0;
     } else {
         if (values.size() < at) values.resize(at, 0);
@@ -221,24 +220,22 @@ void set_value(bool clear) {
     }
     bool ok = false;
     BPUTIA(kLineValues, values, static_cast<int32_t>(values.size()), r.owner, kLineOwnerType, ok);
-    if (!ok) return fail(message::kValueFailed);
-    restore();
+    if (!ok) return fail_line_command(message::kValueFailed);
+    restore_line_stack();
 }
 
-}  // namespace line_membership
 }  // namespace
 
 void SETLNM(int32_t& step) {
     const RoutineTrace<kActionsFlag> trace("dbmodact/SETLNM");
-    using namespace line_membership;
     switch (step) {
-        case 1: return begin();
-        case 2: return find_owner();
-        case 3: return add();
-        case 4: return remove();
-        case 5: return write_back();
-        case 6: return set_value(false);
-        case 7: return set_value(true);
+        case 1: return begin_line_command();
+        case 2: return find_line_owner();
+        case 3: return add_line();
+        case 4: return remove_line();
+        case 5: return write_line_table();
+        case 6: return set_line_value(false);
+        case 7: return set_line_value(true);
         default: return;
     }
 }
