@@ -1,6 +1,6 @@
 #pragma once
 // Whether an attribute of the kernel's current element holds its default.
-// Implemented in pending.cpp.
+// Implemented in dbmodlib/default_test.cpp.
 #include <cstdint>
 
 namespace krv {

@@ -1,33 +1,6 @@
-// ---- Default test -------------------------------------------------------------
-// No attribute is known to hold its default until the defaults are compared.
-#include "database/changes/attribute_defaults.h"
-
-namespace krv {
-
-bool LCHDFL(int32_t /*attribute*/) { return false; }
-
-}  // namespace krv
-
-// ---- Line identifiers ------------------------------------------------------------------
-// No section carries line identifiers yet: a line name is never found.
-#include "database/changes/line_identifiers.h"
-
-namespace krv {
-
-void GTLNID(std::span<const int32_t, 2> /*element*/, int32_t /*type*/, std::span<const int32_t> /*name*/,
-            int32_t /*length*/, bool /*second*/, std::span<int32_t, 2> reference, int32_t& status) {
-    reference[0] = 0;
-    reference[1] = 0;
-    status = 109;
-}
-
-}  // namespace krv
-
-// ---- History, connections and piping sums ------------------------------------------
-// Modification history, the connection walks and the piping sums are not
-// built: the history cannot be told (201), there is no connection, link or
-// connection error, and the sums cannot be formed (1). A date attribute is
-// read as it is stored (201 when it cannot be).
+// ---- History and piping sums ------------------------------------------
+// The piping sums are not built: they cannot be formed (1).
+// A date attribute is read as it is stored (201 when it cannot be).
 #include <algorithm>
 
 #include <array>
@@ -45,23 +18,6 @@ constexpr int32_t kNoHistory = 201;
 constexpr int32_t kNoSum = 1;
 
 }  // namespace
-
-void MODSES(std::span<const int32_t, 2> /*element*/, int32_t /*mode*/, int32_t& session, int32_t& status) {
-    session = 0;
-    status = kNoHistory;
-}
-
-void MODDAT(std::span<const int32_t, 2> /*element*/, std::span<int32_t> /*text*/, int32_t& length,
-            int32_t& status) {
-    length = 0;
-    status = kNoHistory;
-}
-
-void MODUSR(std::span<const int32_t, 2> /*element*/, std::span<int32_t> /*text*/, int32_t& length,
-            int32_t& status) {
-    length = 0;
-    status = kNoHistory;
-}
 
 void DATCON(std::span<const int32_t, 2> element, int32_t /*unused*/, int32_t attribute, std::span<int32_t> text,
             int32_t& length, int32_t& status) {
@@ -91,22 +47,6 @@ void DATCON(std::span<const int32_t, 2> element, int32_t /*unused*/, int32_t att
     db_clear_error();
     if (saved) DRESTO(stack);
     db_clear_error();
-}
-
-void CONNEC(std::span<const int32_t, 2> /*element*/, int32_t /*list*/, int32_t& count, int32_t& status) {
-    count = 0;
-    status = 0;
-}
-
-void LINKS(int32_t /*type*/, std::span<int32_t> /*references*/, int32_t& count, int32_t& status) {
-    count = 0;
-    status = 0;
-}
-
-void CKCONN(std::span<const int32_t, 2> /*element*/, bool /*below*/, bool /*second*/, bool /*corrections*/,
-            std::span<const int32_t, 2> /*messages*/, int32_t& errors, int32_t& status) {
-    errors = 0;
-    status = 0;
 }
 
 void BRWGHT(std::span<const int32_t, 2> /*element*/, int32_t /*type*/, int32_t /*attribute*/, float& weight,

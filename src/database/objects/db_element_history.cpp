@@ -13,6 +13,7 @@
 #include "database/dictionary/element_types.h"
 #include "database/kernel/interface/error_state.h"
 #include "database/kernel/interface/history_calls.h"
+#include "database/kernel/interface/schema_calls.h"
 #include "database/kernel/interface/stack_guard.h"
 #include "database/objects/db_element.h"
 #include "database/objects/db_rule.h"

@@ -3,7 +3,7 @@
 // element changed since a session, the setting of a text pseudo attribute
 // through the string plugs, the dictionary's attribute list, and the element
 // layer's last message, which the bridges keep on failure.
-// Implemented in pending.cpp.
+// Implemented in history_routines.cpp and pending.cpp.
 #include <cstdint>
 #include <span>
 
@@ -13,14 +13,19 @@ namespace krv {
 // with the kernel's message kept when that cannot be told.
 bool ELECHG(std::span<const int32_t, 2> element, int32_t extract, int32_t session, int32_t& status);
 // Whether the element was created or deleted, or its attribute or that
-// attribute's rule changed, since the session; the attributes (or, with
-// rules, the attributes whose rules) changed, count in the room and out the
-// codes written. Status 1 with the message kept when that cannot be told.
-bool ELECRE(std::span<const int32_t, 2> element, int32_t type, int32_t session, int32_t& status);
-bool ELEDEL(std::span<const int32_t, 2> element, int32_t type, int32_t session, int32_t& status);
-bool ATTCHG(std::span<const int32_t, 2> element, int32_t attribute, int32_t type, int32_t session, int32_t& status);
-bool RULCHG(std::span<const int32_t, 2> element, int32_t attribute, int32_t type, int32_t session, int32_t& status);
-void ATCHNG(std::span<const int32_t, 2> element, int32_t type, int32_t session, bool rules, std::span<int32_t> values,
+// attribute's rule changed, since the session of the extract; the keys of
+// the attributes (ATCHNG) or of the rules (RUCHNG) changed, within the room
+// of keys. Status 1 with the reason in the change queries' error record when
+// that cannot be told.
+bool ELECRE(std::span<const int32_t, 2> element, int32_t extract, int32_t session, int32_t& status);
+bool ELEDEL(std::span<const int32_t, 2> element, int32_t extract, int32_t session, int32_t& status);
+bool ATTCHG(std::span<const int32_t, 2> element, int32_t attribute, int32_t extract, int32_t session,
+            int32_t& status);
+bool RULCHG(std::span<const int32_t, 2> element, int32_t attribute, int32_t extract, int32_t session,
+            int32_t& status);
+void ATCHNG(std::span<const int32_t, 2> element, int32_t extract, int32_t session, std::span<int32_t> keys,
+            int32_t& count, int32_t& status);
+void RUCHNG(std::span<const int32_t, 2> element, int32_t extract, int32_t session, std::span<int32_t> keys,
             int32_t& count, int32_t& status);
 // The session at which the element's database claimed it, 0 when none; -1
 // when that cannot be told.

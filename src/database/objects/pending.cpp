@@ -14,50 +14,6 @@ void DBOVER(int32_t& number) {
 
 }  // namespace krv
 
-// ---- The comparison session's routine entries --------------------------------
-// No command sets a comparison point yet, so the routine layer never finds a
-// database switched to one: there is nothing to switch back.
-#include "database/objects/db_comparison_session.h"
-#include "runtime/messages/message_routines.h"
-
-namespace krv {
-
-bool CSESWT() {
-    MSSAGE(43, 32, true);
-    return false;
-}
-
-void CSEBCK() {}
-
-// No comparison point can be set yet, so nothing has changed since one.
-bool CSEMOD(std::span<const int32_t, 2> /*element*/, int32_t /*type*/) { return false; }
-bool CSECRE(std::span<const int32_t, 2> /*element*/, int32_t /*type*/) { return false; }
-bool CSEDEL(std::span<const int32_t, 2> /*element*/, int32_t /*type*/) { return false; }
-bool CSEATM(std::span<const int32_t, 2> /*element*/, int32_t /*type*/, int32_t /*attribute*/, int32_t /*qualifier*/) {
-    return false;
-}
-bool CSEHMD(std::span<const int32_t, 2> /*element*/, int32_t /*type*/, int32_t /*attribute*/, int32_t /*qualifier*/,
-            int32_t /*mode*/) {
-    return false;
-}
-bool CSERUL(std::span<const int32_t, 2> /*element*/, int32_t /*type*/, int32_t /*attribute*/, int32_t /*qualifier*/) {
-    return false;
-}
-void CSEATL(std::span<const int32_t, 2> /*element*/, int32_t /*type*/, std::span<int32_t> /*values*/,
-            int32_t& count) {
-    count = 0;
-}
-void CSERLL(std::span<const int32_t, 2> /*element*/, int32_t /*type*/, std::span<int32_t> /*values*/,
-            int32_t& count) {
-    count = 0;
-}
-void CSEMDS(std::span<const int32_t, 2> /*element*/, int32_t /*type*/, int32_t /*mode*/, int32_t& count,
-            std::span<int32_t> /*databases*/, std::span<int32_t> /*sessions*/) {
-    count = 0;
-}
-
-}  // namespace krv
-
 // ---- The transaction checks ------------------------------------------------------
 // Until transaction records are kept, no user may change their settlement or
 // states: both checks refuse the attributes they govern.
@@ -113,8 +69,9 @@ bool OLPELS(std::span<const int32_t, 2> /*element*/, int32_t /*type*/, int32_t /
 
 // ---- The element layer's bridges ---------------------------------------------------
 // Until the element layer keeps messages of its own and registers string
-// plugs: a change since a session is the kernel's answer; no text pseudo
-// attribute can be set; the dictionary's attributes are its index.
+// plugs: a change since a session is the kernel's answer; no claim session
+// is known; no text pseudo attribute can be set; the dictionary's
+// attributes are its index.
 #include <algorithm>
 
 #include "database/dictionary/attlib_tables.h"
@@ -144,42 +101,6 @@ bool ELECHG(std::span<const int32_t, 2> element, int32_t extract, int32_t sessio
     element_layer_message().Reset(kKernelModule, code);
     status = 1;
     return false;
-}
-
-// The session history of creations, deletions, attributes and rules is not
-// kept yet: every such question reports that it cannot be told.
-namespace {
-
-bool history_unknown(int32_t& status) {
-    constexpr int32_t kCannotTell = 1;
-    status = kCannotTell;
-    return false;
-}
-
-}  // namespace
-
-bool ELECRE(std::span<const int32_t, 2> /*element*/, int32_t /*type*/, int32_t /*session*/, int32_t& status) {
-    return history_unknown(status);
-}
-
-bool ELEDEL(std::span<const int32_t, 2> /*element*/, int32_t /*type*/, int32_t /*session*/, int32_t& status) {
-    return history_unknown(status);
-}
-
-bool ATTCHG(std::span<const int32_t, 2> /*element*/, int32_t /*attribute*/, int32_t /*type*/, int32_t /*session*/,
-            int32_t& status) {
-    return history_unknown(status);
-}
-
-bool RULCHG(std::span<const int32_t, 2> /*element*/, int32_t /*attribute*/, int32_t /*type*/, int32_t /*session*/,
-            int32_t& status) {
-    return history_unknown(status);
-}
-
-void ATCHNG(std::span<const int32_t, 2> /*element*/, int32_t /*type*/, int32_t /*session*/, bool /*rules*/,
-            std::span<int32_t> /*values*/, int32_t& count, int32_t& status) {
-    count = 0;
-    history_unknown(status);
 }
 
 int32_t CLMSES(std::span<const int32_t, 2> /*element*/) { return -1; }

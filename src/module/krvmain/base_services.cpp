@@ -8,6 +8,9 @@
 #include <span>
 #include <string_view>
 
+#include "database/access/getattlib/typed_getters.h"
+#include "database/changes/connection_checks.h"
+#include "database/changes/element_history.h"
 #include "database/project/adminact/administration_start.h"
 #include "database/project/files/db_module_table.h"
 #include "graphics/drawlist/error_alerts.h"
@@ -23,6 +26,7 @@
 #include "model/catalogue/ppoint_results.h"
 #include "model/catalogue/unit_settings.h"
 #include "model/elements/wrappers/wrapper_plugs.h"
+#include "model/modelling/structures/structural_references.h"
 #include "module/current_element.h"
 #include "module/element_identification.h"
 #include "module/fatal_handler.h"
@@ -102,6 +106,14 @@ void LIBINI() {
     install_wrapper_plugs();
     install_var_form_services();
     install_var_query_services();
+    // A back reference the connection check cannot write goes to the
+    // structures' work file, to be written when the partner can be.
+    set_back_reference_recorder([](std::span<const int32_t, 2> partner, std::span<const int32_t, 2> value,
+                                   int32_t back) { return record_reference_change(partner, value, back, kNoSideMode); });
+    set_pseudo_reference_reader([](std::span<const int32_t, 2> element, int32_t type, int32_t attribute,
+                                   std::span<int32_t> references, int32_t& count, int32_t& status) {
+        GATREF(element, type, attribute, 0, 0, 0, references, count, status);
+    });
     // The forms DEBUG command reports a trace flag through the query layer.
     debug_services().trace_flag_report = QTRACE;
     // The geometry objects' callbacks are filed before CXINI binds them.

@@ -16,7 +16,7 @@
 #include "database/kernel/interface/error_state.h"
 #include "database/kernel/interface/kernel_name_codes.h"
 #include "database/kernel/interface/tree_calls.h"
-#include "database/objects/db_comparison_session.h"
+#include "database/objects/change_query_entries.h"
 #include "database/objects/element_layer_bridges.h"
 #include "database/project/bridges/database_bridges.h"
 #include "database/project/mdblib/mdb_search.h"
@@ -52,7 +52,7 @@ constexpr int32_t kExtractQueryCode = name_code("EXTNO");
 constexpr int32_t kFileQueryCode = name_code("FILNO");
 constexpr int32_t kLatestSessionQuery = name_code("LSESS");
 constexpr int32_t kPreviousSessionQuery = name_code("PRSESS");
-constexpr int32_t kTreeMode = 120;
+constexpr int32_t kWholeTree = name_code("HIER");
 constexpr int32_t kMaxComparedPairs = 300;
 constexpr int32_t kRuleListRoom = 1000;
 
@@ -100,7 +100,7 @@ int32_t compared_sessions(GetterElement element, int32_t type, int32_t mode, std
     std::array<int32_t, kMaxComparedPairs> databases{};
     std::array<int32_t, kMaxComparedPairs> sessions{};
     int32_t pairs = 0;
-    CSEMDS(element, type, mode, pairs, databases, sessions);
+    CSEDBS(element, type, mode, pairs, databases, sessions);
     pairs = std::clamp(pairs, 0, kMaxComparedPairs);
     if (static_cast<std::size_t>(2 * pairs) > values.size()) return kTooSmall;
     for (int32_t i = 0; i < pairs; ++i) {
@@ -146,7 +146,10 @@ int32_t integers_answer(GetterElement element, int32_t type, int32_t attribute, 
     } else if (attribute == kFileNumber) {
         status = query(kFileQueryCode, value);
     } else if (attribute == kModifiedSession || attribute == kTreeModifiedSession) {
-        MODSES(element, attribute == kModifiedSession ? 1 : kTreeMode, value, status);
+        std::array<int32_t, 1> last{};
+        int32_t count = 0;
+        MODSES(element, type, attribute == kModifiedSession ? 0 : kWholeTree, 1, last, count, status);
+        value = count == 0 ? 0 : last[0];
         if (status != 0) status = kNotServed;
     } else if (attribute == kClaimedSession) {
         value = CLMSES(element);

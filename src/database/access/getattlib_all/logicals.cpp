@@ -20,7 +20,7 @@
 #include "database/kernel/interface/current_element_calls.h"
 #include "database/kernel/interface/error_state.h"
 #include "database/kernel/interface/kernel_name_codes.h"
-#include "database/objects/db_comparison_session.h"
+#include "database/objects/change_query_entries.h"
 #include "database/objects/element_layer_bridges.h"
 #include "database/objects/element_membership.h"
 #include "database/project/bridges/database_bridges.h"
@@ -198,22 +198,22 @@ bool logicals_answer(GetterElement element, int32_t type, Logical row, int32_t a
         case Logical::changed_compared: return CSEMOD(element, type);
         case Logical::attribute_changed:
             return since_session(0, status, [&](int32_t session, int32_t& failed) {
-                return ATTCHG(element, qualifier, type, session, failed);
+                return ATTCHG(element, qualifier, current_extract(), session, failed);
             });
         case Logical::attribute_changed_compared: return CSEATM(element, type, qualifier, 0);
         case Logical::rule_changed:
             return since_session(0, status, [&](int32_t session, int32_t& failed) {
-                return RULCHG(element, qualifier, type, session, failed);
+                return RULCHG(element, qualifier, current_extract(), session, failed);
             });
         case Logical::rule_changed_compared: return CSERUL(element, type, qualifier, 0);
         case Logical::created:
             return since_session(qualifier, status, [&](int32_t session, int32_t& failed) {
-                return ELECRE(element, type, session, failed);
+                return ELECRE(element, current_extract(), session, failed);
             });
         case Logical::created_compared: return CSECRE(element, type);
         case Logical::deleted:
             return since_session(qualifier, status, [&](int32_t session, int32_t& failed) {
-                return ELEDEL(element, type, session, failed);
+                return ELEDEL(element, current_extract(), session, failed);
             });
         case Logical::deleted_compared: return CSEDEL(element, type);
         case Logical::none: break;

@@ -295,9 +295,9 @@ int32_t texts_answer(GetterElement element, int32_t type, int32_t attribute, int
         int32_t length = 0;
         int32_t status = 0;
         if (attribute == kModifiedDate) {
-            MODDAT(element, words, length, status);
+            MODDAT(element, type, 0, words, length, status);
         } else {
-            MODUSR(element, words, length, status);
+            MODUSR(element, type, 0, words, length, status);
         }
         if (status != 0) return kNotServed;
         text = from_words(words, length);

@@ -16,7 +16,7 @@
 #include "database/kernel/interface/current_element_calls.h"
 #include "database/kernel/interface/error_state.h"
 #include "database/kernel/interface/kernel_name_codes.h"
-#include "database/objects/db_comparison_session.h"
+#include "database/objects/change_query_entries.h"
 #include "database/objects/element_layer_bridges.h"
 #include "database/project/bridges/database_bridges.h"
 #include "runtime/messages/message_routines.h"
@@ -160,13 +160,17 @@ int32_t held_attributes(Words& words, bool with_reference) {
     return 0;
 }
 
-int32_t changed_attributes(GetterElement element, int32_t type, bool rules, Words& words) {
+int32_t changed_attributes(GetterElement element, int32_t /*type*/, bool rules, Words& words) {
     int32_t session = 0;
     if (!session_of(0, session)) return kNoSession;
     words.assign(kChangeRoom, 0);
     int32_t count = kChangeRoom;
     int32_t status = 0;
-    ATCHNG(element, type, session, rules, words, count, status);
+    if (rules) {
+        RUCHNG(element, current_extract(), session, words, count, status);
+    } else {
+        ATCHNG(element, current_extract(), session, words, count, status);
+    }
     if (status != 0) return kNoSession;
     words.resize(static_cast<std::size_t>(std::clamp(count, 0, kChangeRoom)));
     return 0;

@@ -8,7 +8,7 @@
 #include "database/access/masprp/mass_build_scopes.h"
 #include "database/changes/dbgenlib/current_element_reads.h"
 #include "database/objects/db_comparison_entries.h"
-#include "database/objects/db_comparison_session.h"
+#include "database/objects/change_query_entries.h"
 #include "geometry/backend/access/element_access.h"
 #include "geometry/backend/elements/element_geometry.h"
 #include "geometry/modeller/gm_forms_item_queries.h"

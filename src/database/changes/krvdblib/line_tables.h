@@ -5,7 +5,7 @@
 // line, such as a sequence number). Line tables come from database files:
 // readers take what is held within their rooms and leave checks of the
 // lengths to the caller.
-// Implemented in line_tables.cpp.
+// Implemented in line_tables.cpp and line_edits.cpp.
 #include <array>
 #include <cstdint>
 #include <span>
@@ -41,5 +41,36 @@ bool go_to_line_owner(std::span<const int32_t, 2> reference, bool from_owner);
 // owner is returned when one is reached, the null reference otherwise; the
 // member count whenever the members were read. The current element is kept.
 bool QLNSET(std::span<const int32_t, 2> reference, std::span<int32_t, 2> owner, int32_t& count, int32_t& index);
+
+// A line table as read from its owner: the packed names one after another,
+// each line's name length in words (0 an empty slot) and its member.
+struct LineTable {
+    std::vector<int32_t> names;
+    std::vector<int32_t> lengths;
+    std::vector<std::array<int32_t, 2>> members;
+};
+
+inline constexpr int32_t kLineNotFound = 180;
+inline constexpr int32_t kLineTableFull = 182;
+inline constexpr std::size_t kLineNameCharacters = 20;
+inline constexpr std::size_t kMostLines = 500;
+inline constexpr std::size_t kMostLineWords = 1000;
+
+// Reads the owner's table; status 1 when any part cannot be read. The
+// current element is kept.
+void GTLNAR(std::span<const int32_t, 2> owner, LineTable& table, int32_t& status);
+// The index (from 1) of the line of that name (one character a word, at
+// most 20 compared); status 1 when none, or when the table ends short.
+void GTLNIX(std::span<const int32_t> name, int32_t length, const LineTable& table, int32_t& index,
+            int32_t& status);
+// Reads the owner's table into the arrays and adds the member's line under
+// the name, or renames its line in place; status kLineTableFull when the
+// names or lines would pass their limits (the arrays then as read).
+void LNMADD(std::span<const int32_t, 2> member, std::span<const int32_t, 2> owner, std::span<const int32_t> name,
+            int32_t length, LineTable& table, int32_t& status);
+// Reads the owner's table and values into the arrays and takes the member's
+// line out of them; removed and values_changed tell what changed.
+void LNMREM(std::span<const int32_t, 2> member, std::span<const int32_t, 2> owner, LineTable& table,
+            std::vector<int32_t>& values, bool& removed, bool& values_changed, int32_t& status);
 
 }  // namespace krv

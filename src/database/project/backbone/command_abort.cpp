@@ -3,7 +3,7 @@
 #include "database/project/command_abort.h"
 
 #include "database/changes/dbscroutines/work_notifications.h"
-#include "database/objects/db_comparison_session.h"
+#include "database/objects/change_query_entries.h"
 #include "database/project/sysdblib/database_modes.h"
 #include "module/current_element.h"
 #include "module/sp/input_processor.h"

@@ -13,6 +13,7 @@
 #include "database/project/command_abort.h"
 #include "database/project/mdblib/mdb_queries.h"
 #include "database/project/mdblib/mdb_worlds.h"
+#include "database/project/mdbact/named_database.h"
 #include "database/project/mdbact/project_commands.h"
 #include "database/project/mdbact/word_token.h"
 #include "database/project/plzdblib/multi_location.h"
@@ -27,29 +28,15 @@
 namespace krv {
 namespace {
 
-constexpr std::size_t kDatabaseNameLength = 121;
 constexpr std::size_t kCommentLength = 256;
 constexpr int32_t kElementGone = 10;
 
-std::vector<int32_t> words_of(std::string_view text) { return {text.begin(), text.end()}; }
 
 // The team word and the name token as the database's print name
 // ("TEAM" and "/MODEL" give "*TEAM/MODEL").
 void by_name() {
-    const std::string name(database_print_name(stored_database_name(word_token(kWordLetters), NameToken().text())));
-    const std::vector<int32_t> words = words_of(name);
-    MRSNNM(1, words, static_cast<int32_t>(words.size()));
-    if (name.size() > kDatabaseNameLength) {
-        ERROR(69, 88, true);
-        return LABORT();
-    }
     int32_t number = 0;
-    int32_t flag = 0;
-    MNAMDB(words, static_cast<int32_t>(words.size()), number, flag);
-    if (flag != 0) {
-        ERROR(69, 87, true);
-        return LABORT();
-    }
+    if (!database_named(number)) return LABORT();
     work_command_state().target = number;
 }
 

@@ -10,7 +10,7 @@
 #include "database/changes/dbgenlib/owner_chain.h"
 #include "database/kernel/interface/attribute_calls.h"
 #include "database/kernel/interface/error_state.h"
-#include "database/objects/db_comparison_session.h"
+#include "database/objects/change_query_entries.h"
 #include "database/project/mdblib/mdb_names.h"
 #include "drawings/isometric/extraction/bolt_report.h"
 #include "drawings/isometric/extraction/iso_name_codes.h"

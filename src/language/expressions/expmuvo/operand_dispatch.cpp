@@ -10,7 +10,7 @@
 #include "database/changes/krvdblib/reference_queries.h"
 #include "database/kernel/interface/error_state.h"
 #include "database/kernel/interface/stack_guard.h"
-#include "database/objects/db_comparison_session.h"
+#include "database/objects/change_query_entries.h"
 #include "language/expressions/code_stream.h"
 #include "language/expressions/element_operands.h"
 #include "language/expressions/evaluation_stacks.h"
@@ -195,7 +195,7 @@ void modified_test(std::span<const int32_t> code, int32_t& position, int32_t con
         const int32_t qualifier = entries[static_cast<std::size_t>(3 * i + 1)];
         const int32_t mode = entries[static_cast<std::size_t>(3 * i + 2)];
         if (mode != 0) {
-            changed = CSEHMD(element, type, attribute, qualifier, mode);
+            changed = CSEBLW(element, type, attribute, qualifier, mode);
         } else {
             changed = attribute == 0 ? CSEMOD(element, type) : CSEATM(element, type, attribute, qualifier);
         }
