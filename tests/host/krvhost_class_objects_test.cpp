@@ -133,5 +133,54 @@ TEST_F(ClassObjectsOnTheSample, DateFormatsReadDatetimesAndCopyTheirSettings) {
     });
 }
 
+TEST_F(ClassObjectsOnTheSample, ExpressionsNameAttributesOrCompileAndEvaluateForAnElement) {
+    expect_answers({
+        {"!b = OBJECT DBREF('/BOXA')", ""},
+        {"!e = OBJECT EXPRESSION()", ""},
+        {"Q VAR !e.VALID()", "<BOOLEAN> FALSE\n"},
+        {"Q VAR !e.STRING()", "<STRING> ''\n"},
+        {"!v = !e.EVALUATE(!b)", "(2,766)   The call gave no value"},
+        // Both spellings name the attribute; the text stays as it was given.
+        {"!a = OBJECT EXPRESSION('attr xlen')", ""},
+        {"Q VAR !a.STRING()", "<STRING> 'attr xlen'\n"},
+        {"Q VAR !a.EVALUATE(!b)", "<REAL> 400\n"},
+        {"!n = OBJECT EXPRESSION('ATTRIBUTE NAME')", ""},
+        {"Q VAR !n.VALID()", "<BOOLEAN> TRUE\n"},
+        {"Q VAR !n.EVALUATE(!b)", "<STRING> '/BOXA'\n"},
+        // Compiled expressions of each kind.
+        {"!x = OBJECT EXPRESSION('XLEN * 2')", ""},
+        {"Q VAR !x.EVALUATE(!b)", "<REAL> 800\n"},
+        {"!l = OBJECT EXPRESSION('XLEN GT 300')", ""},
+        {"Q VAR !l.EVALUATE(!b)", "<BOOLEAN> TRUE\n"},
+        {"!o = OBJECT EXPRESSION('OWNER')", ""},
+        {"!ov = !o.EVALUATE(!b)", ""},
+        {"Q VAR !ov.NAME", "<STRING> '/PUMPA'\n"},
+        {"!p = OBJECT EXPRESSION('POS')", ""},
+        {"!pv = !p.EVALUATE(!b)", ""},
+        {"Q VAR !pv.UP", "<REAL> 250\n"},
+        {"Q VAR !pv.ORIGIN.NAME", "<STRING> '/BOXA'\n"},
+        // A text that does not compile leaves the expression empty.
+        {"!k = OBJECT EXPRESSION('XLEN +')", "(2,849)   The expression is not valid or names no element"},
+        {"Q VAR !k.VALID()", "<BOOLEAN> FALSE\n"},
+        {"Q VAR !k.STRING()", "<STRING> ''\n"},
+        {"!k = OBJECT EXPRESSION('(XLEN')", "(2,849)   The expression is not valid or names no element"},
+        {"!k = OBJECT EXPRESSION('')", "(2,849)   The expression is not valid or names no element"},
+        // A DBREF naming no element gives no result.
+        {"!z = OBJECT DBREF()", ""},
+        {"!v = !x.EVALUATE(!z)", "(2,766)   The call gave no value"},
+        {"!r = OBJECT EXPRESSION()", ""},
+        {"!r.ATTRIBUTEEXPRESSION('xlen')", ""},
+        {"Q VAR !r.STRING()", "<STRING> 'ATTRIBUTE XLEN'\n"},
+        {"!r.ATTRIBUTEEXPRESSION('xlen - 1')", ""},
+        {"Q VAR !r.STRING()", "<STRING> 'XLEN - 1'\n"},
+        {"Q VAR !r.EVALUATE(!b)", "<REAL> 399\n"},
+        // A copy holds its own evaluator: the source replaced, it still works.
+        {"!c = !r", ""},
+        {"!r.ATTRIBUTEEXPRESSION('XLEN +')", "(2,849)   The expression is not valid or names no element"},
+        {"Q VAR !r.VALID()", "<BOOLEAN> FALSE\n"},
+        {"Q VAR !c.EVALUATE(!b)", "<REAL> 399\n"},
+    });
+}
+
 }  // namespace
 }  // namespace krv::testing
