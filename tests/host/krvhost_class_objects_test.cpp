@@ -182,5 +182,69 @@ TEST_F(ClassObjectsOnTheSample, ExpressionsNameAttributesOrCompileAndEvaluateFor
     });
 }
 
+TEST_F(ClassObjectsOnTheSample, CollectionsGatherBelowTheirScopeByTypeAndFilterAndHandOutPortions) {
+    expect_answers({
+        {"!c = OBJECT COLLECTION()", ""},
+        {"Q VAR !c.VALID()", "<BOOLEAN> FALSE\n"},
+        {"Q VAR !c.SIZE()", "<REAL> 0\n"},
+        {"Q VAR !c.INDEX()", "<REAL> 0\n"},
+        {"Q VAR !c.SCANSCOPE()", "<BOOLEAN> TRUE\n"},
+        {"Q VAR !c.SCOPE()", "<ARRAY> - Unset and Empty\n"},
+        {"!f = !c.FILTER()", ""},
+        // The filter is an EXPRESSION holding no object.
+        {"!v = !f.VALID()", "(2,766)   The call gave no value"},
+        // Nothing to gather from.
+        {"!c.INITIALISE()", "(2,556)   ALL must be given with a WITH expression, a volume or FOR"},
+        {"!c.SCOPE(OBJECT DBREF('/ZONEC'))", ""},
+        {"!c.ADDTYPE('box')", ""},
+        {"!c.ADDTYPE('NOSUCHTYPE')", ""},
+        {"Q VAR !c.TYPES()", "<ARRAY>\n   [1]  <STRING> 'BOX'\n"},
+        {"!c.FILTER(OBJECT EXPRESSION('XLEN EQ 1000'))", ""},
+        {"!all = !c.RESULTS()", ""},
+        {"Q VAR !all.SIZE()", "<REAL> 6\n"},
+        {"Q VAR !c.INDEX()", "<REAL> 6\n"},
+        {"!c.INITIALISE()", ""},
+        {"!p = !c.NEXT(3)", ""},
+        {"Q VAR !p.SIZE()", "<REAL> 3\n"},
+        {"Q VAR !p[1].NAME", "<STRING> '/BC1'\n"},
+        {"Q VAR !c.INDEX()", "<REAL> 3\n"},
+        {"!p = !c.NEXT(3)", ""},
+        {"Q VAR !p.SIZE()", "<REAL> 3\n"},
+        {"Q VAR !c.INDEX()", "<REAL> 6\n"},
+        {"!p = !c.NEXT(3)", ""},
+        {"Q VAR !p.SIZE()", "<REAL> 0\n"},
+        {"Q VAR !c.INDEX()", "<REAL> 6\n"},
+        {"!p = !c.NEXT(0)", ""},
+        {"Q VAR !p.SIZE()", "<REAL> 0\n"},
+        // An element below another of the scope is gathered once.
+        {"!d = OBJECT COLLECTION()", ""},
+        {"!d.SCOPE(OBJECT DBREF('/ZONEG'))", ""},
+        {"!d.ADDSCOPE(OBJECT DBREF('/VESSEL'))", ""},
+        {"!d.TYPES(OBJECT ARRAY())", ""},
+        {"!d.ADDTYPE('BOX')", ""},
+        {"!r = !d.RESULTS()", ""},
+        {"Q VAR !r.SIZE()", "<REAL> 2\n"},
+        {"Q VAR !r[2].NAME", "<STRING> '/SADDLE2'\n"},
+        // No scope: the default database's world becomes it.
+        {"!w = OBJECT COLLECTION()", ""},
+        {"!w.ADDTYPE('ZONE')", ""},
+        {"!z = !w.RESULTS()", ""},
+        {"!s = !w.SCOPE()", ""},
+        {"Q VAR !s[1].NAME", "<STRING> '/*'\n"},
+        // A bad array entry is reported, the good ones kept.
+        {"!a[1] = OBJECT DBREF('/ZONEA')", ""},
+        {"!a[3] = 'x'", ""},
+        {"!w.SCOPE(!a)", "(2,843)   An entry of the array is missing or is not a DBREF"},
+        {"!s = !w.SCOPE()", ""},
+        {"Q VAR !s.SIZE()", "<REAL> 1\n"},
+        {"!w.ADDSCOPE(OBJECT DBREF())", "(2,849)   The expression is not valid or names no element"},
+        {"!e = !d", ""},
+        {"Q VAR !e.SIZE()", "<REAL> 2\n"},
+        {"!e.SCOPE(!c)", ""},
+        {"!r = !e.RESULTS()", ""},
+        {"Q VAR !r.SIZE()", "<REAL> 6\n"},
+    });
+}
+
 }  // namespace
 }  // namespace krv::testing
