@@ -246,5 +246,53 @@ TEST_F(ClassObjectsOnTheSample, CollectionsGatherBelowTheirScopeByTypeAndFilterA
     });
 }
 
+TEST_F(ClassObjectsOnTheSample, ColumnsKeepAKeyAnExpressionCopyAndTheirSortSettings) {
+    expect_answers({
+        {"!c = OBJECT COLUMN()", ""},
+        {"Q VAR !c.VALID()", "<BOOLEAN> FALSE\n"},
+        {"Q VAR !c.KEY()", "<STRING> ''\n"},
+        {"Q VAR !c.ISSORTED()", "<BOOLEAN> FALSE\n"},
+        {"!e = !c.EXPRESSION()", ""},
+        {"!v = !e.VALID()", "(2,766)   The call gave no value"},
+        // A key alone is not enough.
+        {"!c.KEY('X')", ""},
+        {"Q VAR !c.VALID()", "<BOOLEAN> FALSE\n"},
+        {"!x = OBJECT EXPRESSION('ATTRIB XLEN')", ""},
+        {"!c.EXPRESSION(!x)", ""},
+        {"Q VAR !c.VALID()", "<BOOLEAN> TRUE\n"},
+        // The column holds its own copy: the macro's expression may change.
+        {"!x.ATTRIBUTEEXPRESSION('NAME')", ""},
+        {"!e = !c.EXPRESSION()", ""},
+        {"Q VAR !e.STRING()", "<STRING> 'ATTRIB XLEN'\n"},
+        {"!e.ATTRIBUTEEXPRESSION('DESC')", ""},
+        {"!f = !c.EXPRESSION()", ""},
+        {"Q VAR !f.STRING()", "<STRING> 'ATTRIB XLEN'\n"},
+        // SORT and NOSORT keep the direction; ASCENDING and DESCENDING sort.
+        {"Q VAR !c.SORTTYPE()", "<STRING> 'OFF'\n"},
+        {"!c.DESCENDING()", ""},
+        {"Q VAR !c.SORTTYPE()", "<STRING> 'DESCENDING'\n"},
+        {"!c.NOSORT()", ""},
+        {"Q VAR !c.SORTTYPE()", "<STRING> 'OFF'\n"},
+        {"!c.SORT()", ""},
+        {"Q VAR !c.SORTTYPE()", "<STRING> 'DESCENDING'\n"},
+        {"Q VAR !c.ISSORTED()", "<BOOLEAN> TRUE\n"},
+        {"!c.ASCENDING()", ""},
+        {"Q VAR !c.SORTTYPE()", "<STRING> 'ASCENDING'\n"},
+        // The full constructor; an unset BOOLEAN counts as false.
+        {"!u = OBJECT BOOLEAN()", ""},
+        {"!d = OBJECT COLUMN(OBJECT EXPRESSION('XLEN + 2'), TRUE, !u, 'DOUBLE')", ""},
+        {"Q VAR !d.KEY()", "<STRING> 'DOUBLE'\n"},
+        {"Q VAR !d.SORTTYPE()", "<STRING> 'DESCENDING'\n"},
+        {"Q VAR !d.VALID()", "<BOOLEAN> TRUE\n"},
+        {"!g = !d", ""},
+        {"Q VAR !g.KEY()", "<STRING> 'DOUBLE'\n"},
+        {"!h = !g.EXPRESSION()", ""},
+        {"Q VAR !h.STRING()", "<STRING> 'XLEN + 2'\n"},
+        // An expression without an evaluator leaves no cache.
+        {"!g.EXPRESSION(OBJECT EXPRESSION())", ""},
+        {"Q VAR !g.VALID()", "<BOOLEAN> FALSE\n"},
+    });
+}
+
 }  // namespace
 }  // namespace krv::testing
