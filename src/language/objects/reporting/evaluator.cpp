@@ -11,30 +11,27 @@
 namespace krv {
 namespace {
 
-// The value's STRING method with the FORMAT: the text of the STRING it makes.
 bool formatted_text(int32_t value, int32_t format, std::string& text) {
+    return zek_text_by(CXSTRF, value, format, text);
+}
+
+}  // namespace
+
+bool zek_text_by(ZekStringRoutine routine, int32_t value, int32_t format, std::string& text) {
     if (value == 0) return false;
     const std::array<int32_t, 2> tokens{value, format};
     int32_t count = 2;
     int32_t error = 0;
-    const int32_t result = CXSTRF(tokens, count, error);
+    const int32_t result = routine(tokens, count, error);
     return error == 0 && result != 0 && zek_get_string(result, text);
 }
-
-}  // namespace
 
 ZEKVariable* zek_variable_of(int32_t token) {
     return token != 0 ? zek_current_store().variableOfToken(token) : nullptr;
 }
 
 bool zek_reference_text(const DB_Element& element, int32_t format, std::string& text) {
-    const int32_t value = zek_dbref_from_element(element);
-    if (value == 0) return false;
-    const std::array<int32_t, 2> tokens{value, format};
-    int32_t count = 2;
-    int32_t error = 0;
-    const int32_t result = CXRFSF(tokens, count, error);
-    return error == 0 && result != 0 && zek_get_string(result, text);
+    return zek_text_by(CXRFSF, zek_dbref_from_element(element), format, text);
 }
 
 bool zek_geometry_text(const D3_Point& point, const DB_Element& origin, int32_t format, std::string& text) {

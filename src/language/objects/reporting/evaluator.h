@@ -8,6 +8,7 @@
 // attribute_evaluator.cpp, the shared helpers in evaluator.cpp.
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 
 #include "database/objects/db_element.h"
@@ -38,6 +39,12 @@ public:
 
 // The variable of a token of the current store; null for 0.
 ZEKVariable* zek_variable_of(int32_t token);
+
+// The text of the STRING variable the value's STRING routine makes with the
+// FORMAT (the routine called with the two tokens and a count of 2); false
+// for a value token of 0 or when no STRING came back.
+using ZekStringRoutine = int32_t (*)(std::span<const int32_t> tokens, int32_t& count, int32_t& error);
+bool zek_text_by(ZekStringRoutine routine, int32_t value, int32_t format, std::string& text);
 
 // An element's reference as text through the FORMAT's STRING of a DBREF.
 bool zek_reference_text(const DB_Element& element, int32_t format, std::string& text);

@@ -51,6 +51,31 @@ void note_cut(MTR_Entry& trace, int32_t status, std::size_t room) {
     }
 }
 
+// The words an integer or logical array entry delivers; none on failure.
+template <class Entry>
+std::vector<int32_t> array_words(Entry entry, std::span<const int32_t> code, const DB_Element& element,
+                                 std::size_t room, MTR_Entry& trace) {
+    bool tube = false;
+    if (!reach(element, tube)) return {};
+    std::vector<int32_t> words(room);
+    int32_t count = static_cast<int32_t>(room);
+    int32_t status = 0;
+    entry(code, tube, words, count, status);
+    note_cut(trace, status, room);
+    if (status != 0) return {};
+    words.resize(static_cast<std::size_t>(std::clamp<int32_t>(count, 0, static_cast<int32_t>(room))));
+    return words;
+}
+
+// The three reals of a position or a direction.
+bool three_reals(std::span<const int32_t> code, const DB_Element& element, std::array<float, 3>& reals) {
+    bool tube = false;
+    if (!reach(element, tube)) return false;
+    int32_t status = 0;
+    EXEVPE(code, tube, reals, status);
+    return status == 0;
+}
+
 }  // namespace
 
 double zek_real_in_distance_unit(double value, int32_t units) {
@@ -147,24 +172,16 @@ bool ZEKExprEvaluator::evalExpression(const DB_Element& element, std::string& va
 
 bool ZEKExprEvaluator::evalExpression(const DB_Element& element, D3_Point& value) const {
     const MTR_Entry trace(kActionsFlag, "ZEKExprEvaluator::evalExpression(D3_Point)");
-    bool tube = false;
-    if (!reach(element, tube)) return false;
     std::array<float, 3> reals{};
-    int32_t status = 0;
-    EXEVPE(code, tube, reals, status);
-    if (status != 0) return false;
+    if (!three_reals(code, element, reals)) return false;
     value = D3_Point(reals[0], reals[1], reals[2]);
     return true;
 }
 
 bool ZEKExprEvaluator::evalExpression(const DB_Element& element, D3_Vector& value) const {
     const MTR_Entry trace(kActionsFlag, "ZEKExprEvaluator::evalExpression(D3_Vector)");
-    bool tube = false;
-    if (!reach(element, tube)) return false;
     std::array<float, 3> reals{};
-    int32_t status = 0;
-    EXEVPE(code, tube, reals, status);
-    if (status != 0) return false;
+    if (!three_reals(code, element, reals)) return false;
     value = D3_Vector(reals[0], reals[1], reals[2]);
     return true;
 }
@@ -196,32 +213,16 @@ int32_t ZEKExprEvaluator::evalArrayExpression(const DB_Element& element, std::ve
 
 int32_t ZEKExprEvaluator::evalArrayExpression(const DB_Element& element, std::vector<int32_t>& values) const {
     MTR_Entry trace(kActionsFlag, "ZEKExprEvaluator::evalArrayExpression(vector<int>)");
-    bool tube = false;
-    if (!reach(element, tube)) return 0;
-    std::vector<int32_t> integers(kIntegerRoom);
-    int32_t count = static_cast<int32_t>(kIntegerRoom);
-    int32_t status = 0;
-    EXEVIA(code, tube, integers, count, status);
-    note_cut(trace, status, kIntegerRoom);
-    if (status != 0) return 0;
-    count = std::clamp<int32_t>(count, 0, kIntegerRoom);
-    values.insert(values.end(), integers.begin(), integers.begin() + count);
-    return count;
+    const std::vector<int32_t> integers = array_words(EXEVIA, code, element, kIntegerRoom, trace);
+    values.insert(values.end(), integers.begin(), integers.end());
+    return static_cast<int32_t>(integers.size());
 }
 
 int32_t ZEKExprEvaluator::evalArrayExpression(const DB_Element& element, std::vector<bool>& values) const {
     MTR_Entry trace(kActionsFlag, "ZEKExprEvaluator::evalArrayExpression(vector<bool>)");
-    bool tube = false;
-    if (!reach(element, tube)) return 0;
-    std::vector<int32_t> logicals(kLogicalRoom);
-    int32_t count = static_cast<int32_t>(kLogicalRoom);
-    int32_t status = 0;
-    EXEVLA(code, tube, logicals, count, status);
-    note_cut(trace, status, kLogicalRoom);
-    if (status != 0) return 0;
-    count = std::clamp<int32_t>(count, 0, kLogicalRoom);
-    for (int32_t i = 0; i < count; ++i) values.push_back(logicals[static_cast<std::size_t>(i)] != 0);
-    return count;
+    const std::vector<int32_t> logicals = array_words(EXEVLA, code, element, kLogicalRoom, trace);
+    for (const int32_t logical : logicals) values.push_back(logical != 0);
+    return static_cast<int32_t>(logicals.size());
 }
 
 ZEKVariable* ZEKExprEvaluator::evaluate(const DB_Element& element) const {

@@ -1,6 +1,5 @@
 #include "language/objects/reporting/value_cache.h"
 
-#include <array>
 
 #include "language/expressions/plant_value_methods.h"
 #include "language/macro/macro_objects.h"
@@ -18,9 +17,9 @@ constexpr int32_t kUnitless = 640481;
 constexpr int32_t kBoreUnit = 643385;
 
 // The value in a new temporary of the type, written by the FORMAT's STRING
-// routine; false when no text came back.
-template <class Routine>
-bool formatted_real(double value, std::string_view type, int32_t format, Routine routine, std::string& text) {
+// routine.
+bool formatted_real(double value, std::string_view type, int32_t format, ZekStringRoutine routine,
+                    std::string& text) {
     ZEKVariable* variable = zek_new_variable(type);
     if (variable == nullptr) return false;
     if (type == "BORE") {
@@ -28,11 +27,27 @@ bool formatted_real(double value, std::string_view type, int32_t format, Routine
     } else {
         variable->setReal(value);
     }
-    const std::array<int32_t, 2> tokens{variable->token(), format};
-    int32_t count = 2;
-    int32_t error = 0;
-    const int32_t result = routine(tokens, count, error);
-    return error == 0 && result != 0 && zek_get_string(result, text);
+    return zek_text_by(routine, variable->token(), format, text);
+}
+
+// The stored value, or the one the expression makes, stored: the zero value
+// when it makes none.
+template <class T, class Make>
+const T& stored_or_zero(std::map<DB_Element, T>& values, const DB_Element& element, Make make) {
+    if (const auto found = values.find(element); found != values.end()) return found->second;
+    T made{};
+    if (!make(made)) made = T{};
+    return values.emplace(element, std::move(made)).first->second;
+}
+
+// The stored value, or the one the expression makes, stored; null, storing
+// nothing, when it makes none.
+template <class T, class Make>
+const T* stored_if_made(std::map<DB_Element, T>& values, const DB_Element& element, Make make) {
+    if (const auto found = values.find(element); found != values.end()) return &found->second;
+    T made{};
+    if (!make(made)) return nullptr;
+    return &values.emplace(element, std::move(made)).first->second;
 }
 
 }  // namespace
@@ -42,11 +57,7 @@ void ZEKCache::setFormat(const ZEKVariable* formatVariable) {
 }
 
 int32_t ZEKIntCache::value(const DB_Element& element) {
-    if (const auto found = values.find(element); found != values.end()) return found->second;
-    int32_t made = 0;
-    if (!expression->formatInt(element, made)) made = 0;
-    values.emplace(element, made);
-    return made;
+    return stored_or_zero(values, element, [&](int32_t& made) { return expression->formatInt(element, made); });
 }
 
 bool ZEKIntCache::less(const DB_Element& a, const DB_Element& b) {
@@ -55,25 +66,17 @@ bool ZEKIntCache::less(const DB_Element& a, const DB_Element& b) {
 }
 
 bool ZEKIntCache::format(const DB_Element& element, std::string& text) {
-    int32_t made = 0;
-    if (const auto found = values.find(element); found != values.end()) {
-        made = found->second;
-    } else {
-        if (!expression->formatInt(element, made)) return false;
-        values.emplace(element, made);
-    }
+    const int32_t* made =
+        stored_if_made(values, element, [&](int32_t& value) { return expression->formatInt(element, value); });
+    if (made == nullptr) return false;
     QU_Buffer buffer;
-    buffer.Append(static_cast<int>(made));
+    buffer.Append(static_cast<int>(*made));
     text = buffer.c_str();
     return true;
 }
 
 double ZEKRealCache::value(const DB_Element& element) {
-    if (const auto found = values.find(element); found != values.end()) return found->second;
-    double made = 0.0;
-    if (!expression->formatReal(element, made)) made = 0.0;
-    values.emplace(element, made);
-    return made;
+    return stored_or_zero(values, element, [&](double& made) { return expression->formatReal(element, made); });
 }
 
 bool ZEKRealCache::less(const DB_Element& a, const DB_Element& b) {
@@ -82,29 +85,23 @@ bool ZEKRealCache::less(const DB_Element& a, const DB_Element& b) {
 }
 
 bool ZEKRealCache::format(const DB_Element& element, std::string& text) {
-    double made = 0.0;
-    if (const auto found = values.find(element); found != values.end()) {
-        made = found->second;
-    } else {
-        if (!expression->formatReal(element, made)) return false;
-        values.emplace(element, made);
-    }
+    const double* made =
+        stored_if_made(values, element, [&](double& value) { return expression->formatReal(element, value); });
+    if (made == nullptr) return false;
     const int32_t unit = expression->unit();
     if (formatToken == 0 || unit == 0 || unit == kUnitless) {
         QU_Buffer buffer;
-        buffer.Append(made);
+        buffer.Append(*made);
         text = buffer.c_str();
         return true;
     }
-    if (unit == kBoreUnit) return formatted_real(made, "BORE", formatToken, CXSTRF, text);
-    return formatted_real(made, "REAL", formatToken, PXSTRF, text);
+    if (unit == kBoreUnit) return formatted_real(*made, "BORE", formatToken, CXSTRF, text);
+    return formatted_real(*made, "REAL", formatToken, PXSTRF, text);
 }
 
 const std::string& ZEKStringCache::value(const DB_Element& element) {
-    if (const auto found = values.find(element); found != values.end()) return found->second;
-    std::string made;
-    if (!expression->formatString(element, made, formatToken)) made.clear();
-    return values.emplace(element, std::move(made)).first->second;
+    return stored_or_zero(values, element,
+                          [&](std::string& made) { return expression->formatString(element, made, formatToken); });
 }
 
 bool ZEKStringCache::less(const DB_Element& a, const DB_Element& b) {
@@ -113,13 +110,10 @@ bool ZEKStringCache::less(const DB_Element& a, const DB_Element& b) {
 }
 
 bool ZEKStringCache::format(const DB_Element& element, std::string& text) {
-    if (const auto found = values.find(element); found != values.end()) {
-        text = found->second;
-        return true;
-    }
-    std::string made;
-    if (!expression->formatString(element, made, formatToken)) return false;
-    text = values.emplace(element, std::move(made)).first->second;
+    const std::string* made = stored_if_made(
+        values, element, [&](std::string& value) { return expression->formatString(element, value, formatToken); });
+    if (made == nullptr) return false;
+    text = *made;
     return true;
 }
 
@@ -131,10 +125,7 @@ bool ZEKDateCache::made(const DB_Element& element, ZEKDate& date) const {
 }
 
 const ZEKDate& ZEKDateCache::value(const DB_Element& element) {
-    if (const auto found = values.find(element); found != values.end()) return found->second;
-    ZEKDate date;
-    if (!made(element, date)) date = ZEKDate();
-    return values.emplace(element, std::move(date)).first->second;
+    return stored_or_zero(values, element, [&](ZEKDate& date) { return made(element, date); });
 }
 
 bool ZEKDateCache::less(const DB_Element& a, const DB_Element& b) {
@@ -143,16 +134,12 @@ bool ZEKDateCache::less(const DB_Element& a, const DB_Element& b) {
 }
 
 bool ZEKDateCache::format(const DB_Element& element, std::string& text) {
-    if (const auto found = values.find(element); found != values.end()) {
-        text = found->second.getText();
-        return true;
-    }
-    ZEKDate date;
-    if (!made(element, date)) {
+    const ZEKDate* date = stored_if_made(values, element, [&](ZEKDate& value) { return made(element, value); });
+    if (date == nullptr) {
         text.clear();
         return false;
     }
-    text = values.emplace(element, std::move(date)).first->second.getText();
+    text = date->getText();
     return true;
 }
 
