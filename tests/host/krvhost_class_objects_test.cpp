@@ -134,7 +134,14 @@ TEST_F(ClassObjectsOnTheSample, DateFormatsReadDatetimesAndCopyTheirSettings) {
 }
 
 TEST_F(ClassObjectsOnTheSample, ExpressionsNameAttributesOrCompileAndEvaluateForAnElement) {
-    expect_answers({
+    Exchange exchange{{"!t = 'XLEN + 1'", ""}};
+    for (const std::size_t blanks : {100, 100, 40}) {
+        exchange.push_back({"!t = !t & '" + std::string(blanks, ' ') + "'", ""});
+    }
+    exchange.insert(exchange.end(), {
+        // A text as long as a STRING holds compiles whole.
+        {"!k = OBJECT EXPRESSION(!t)", ""},
+        {"Q VAR !k.EVALUATE(OBJECT DBREF('/BOXA'))", "<REAL> 401\n"},
         {"!b = OBJECT DBREF('/BOXA')", ""},
         {"!e = OBJECT EXPRESSION()", ""},
         {"Q VAR !e.VALID()", "<BOOLEAN> FALSE\n"},
@@ -180,6 +187,7 @@ TEST_F(ClassObjectsOnTheSample, ExpressionsNameAttributesOrCompileAndEvaluateFor
         {"Q VAR !r.VALID()", "<BOOLEAN> FALSE\n"},
         {"Q VAR !c.EVALUATE(!b)", "<REAL> 399\n"},
     });
+    expect_answers(exchange);
 }
 
 TEST_F(ClassObjectsOnTheSample, CollectionsGatherBelowTheirScopeByTypeAndFilterAndHandOutPortions) {
