@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <iostream>
 #include <string>
 
 #include "database/dictionary/element_types.h"
@@ -18,6 +17,7 @@
 #include "language/objects/geometry/object_values.h"
 #include "language/objects/reporting/class_methods.h"
 #include "language/objects/reporting/class_types.h"
+#include "runtime/console/console.h"
 #include "runtime/trace/mtr_entry.h"
 #include "runtime/trace/trace_flags.h"
 
@@ -360,18 +360,19 @@ DB_Element ZEKCollection::nextElement() {
 }
 
 void ZEKCollection::dump() const {
-    std::cerr << "   COLLECTION\n"
-              << (filter != nullptr ? "    Has a filter expression\n" : "    No filter expression\n")
-              << "    current index = " << index << '\n'
-              << "    Size of element list " << results.size() << '\n'
-              << "    Size of scope list " << scope.size() << '\n'
-              << "    Size of type list " << types.size() << '\n';
+    console_error_line("   COLLECTION");
+    console_error_line(filter != nullptr ? "    Has a filter expression" : "    No filter expression");
+    console_error_line("    current index = " + std::to_string(index));
+    console_error_line("    Size of element list " + std::to_string(results.size()));
+    console_error_line("    Size of scope list " + std::to_string(scope.size()));
+    console_error_line("    Size of type list " + std::to_string(types.size()));
 }
 
 void ZEKCollection::dumpElements() const {
     for (std::size_t i = 0; i < results.size(); ++i) {
         const DB_Ref& reference = results[i]->ref();
-        std::cerr << " DB_Element [" << i + 1 << "] = " << reference[0] << ',' << reference[1] << '\n';
+        console_error_line(" DB_Element [" + std::to_string(i + 1) + "] = " + std::to_string(reference[0]) + ',' +
+                           std::to_string(reference[1]));
     }
 }
 

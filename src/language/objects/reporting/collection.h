@@ -54,6 +54,8 @@ public:
     // The DBREF entries' elements; (2, 843) after a missing or other entry.
     void appendScope(const ZEKVariable& array);
 
+    // Diagnostics on the standard error: the settings and sizes, then one
+    // line per result.
     void dump() const;
     void dumpElements() const;
 
