@@ -1,7 +1,8 @@
 // Any text read as a report's date text ("hh:mm dd Mon yyyy") and written by
 // DATEFORMAT under any format and settings: the month read is 0 or a month of
 // the year, and a month written by name is one of the twelve names or its
-// number.
+// number. The date cache's dates made from it order strictly: no date is
+// before itself, and of two dates at most one is before the other.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -9,6 +10,7 @@
 
 #include "fuzz/fuzz_input.h"
 #include "language/objects/reporting/date_format.h"
+#include "language/objects/reporting/report_date.h"
 
 using krv::fuzzing::require;
 
@@ -32,5 +34,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     const bool named = date.month >= 1 && date.month <= 12;
     require(named ? month.size() == 3 : month == "00", "a month by name is a short name, or 00 for none");
     require(written.size() <= format.size() * 24 + 16, "each letter writes one bounded field");
+    const krv::ZEKDate plain(std::string(text), nullptr);
+    const krv::ZEKDate formatted(std::string(text), &formatter);
+    require(plain.text == text, "a date without a format keeps its text");
+    require(text.empty() || formatted.text == formatter.formatDate(date.hour, date.minute, date.day, date.month,
+                                                                    date.year),
+            "a date with a format holds the format's text");
+    const krv::ZEKDate zero;
+    require(!krv::ZEKDate::less(plain, plain) && !krv::ZEKDate::less(plain, formatted) &&
+                !(krv::ZEKDate::less(plain, zero) && krv::ZEKDate::less(zero, plain)),
+            "dates order strictly by their numbers");
     return 0;
 }

@@ -133,5 +133,174 @@ TEST_F(ClassObjectsOnTheSample, DateFormatsReadDatetimesAndCopyTheirSettings) {
     });
 }
 
+TEST_F(ClassObjectsOnTheSample, ExpressionsNameAttributesOrCompileAndEvaluateForAnElement) {
+    Exchange exchange{{"!t = 'XLEN + 1'", ""}};
+    for (const std::size_t blanks : {100, 100, 40}) {
+        exchange.push_back({"!t = !t & '" + std::string(blanks, ' ') + "'", ""});
+    }
+    exchange.insert(exchange.end(), {
+        // A text as long as a STRING holds compiles whole.
+        {"!k = OBJECT EXPRESSION(!t)", ""},
+        {"Q VAR !k.EVALUATE(OBJECT DBREF('/BOXA'))", "<REAL> 401\n"},
+        {"!b = OBJECT DBREF('/BOXA')", ""},
+        {"!e = OBJECT EXPRESSION()", ""},
+        {"Q VAR !e.VALID()", "<BOOLEAN> FALSE\n"},
+        {"Q VAR !e.STRING()", "<STRING> ''\n"},
+        {"!v = !e.EVALUATE(!b)", "(2,766)   The call gave no value"},
+        // Both spellings name the attribute; the text stays as it was given.
+        {"!a = OBJECT EXPRESSION('attr xlen')", ""},
+        {"Q VAR !a.STRING()", "<STRING> 'attr xlen'\n"},
+        {"Q VAR !a.EVALUATE(!b)", "<REAL> 400\n"},
+        {"!n = OBJECT EXPRESSION('ATTRIBUTE NAME')", ""},
+        {"Q VAR !n.VALID()", "<BOOLEAN> TRUE\n"},
+        {"Q VAR !n.EVALUATE(!b)", "<STRING> '/BOXA'\n"},
+        // Compiled expressions of each kind.
+        {"!x = OBJECT EXPRESSION('XLEN * 2')", ""},
+        {"Q VAR !x.EVALUATE(!b)", "<REAL> 800\n"},
+        {"!l = OBJECT EXPRESSION('XLEN GT 300')", ""},
+        {"Q VAR !l.EVALUATE(!b)", "<BOOLEAN> TRUE\n"},
+        {"!o = OBJECT EXPRESSION('OWNER')", ""},
+        {"!ov = !o.EVALUATE(!b)", ""},
+        {"Q VAR !ov.NAME", "<STRING> '/PUMPA'\n"},
+        {"!p = OBJECT EXPRESSION('POS')", ""},
+        {"!pv = !p.EVALUATE(!b)", ""},
+        {"Q VAR !pv.UP", "<REAL> 250\n"},
+        {"Q VAR !pv.ORIGIN.NAME", "<STRING> '/BOXA'\n"},
+        // A text that does not compile leaves the expression empty.
+        {"!k = OBJECT EXPRESSION('XLEN +')", "(2,849)   The expression is not valid or names no element"},
+        {"Q VAR !k.VALID()", "<BOOLEAN> FALSE\n"},
+        {"Q VAR !k.STRING()", "<STRING> ''\n"},
+        {"!k = OBJECT EXPRESSION('(XLEN')", "(2,849)   The expression is not valid or names no element"},
+        {"!k = OBJECT EXPRESSION('')", "(2,849)   The expression is not valid or names no element"},
+        // A DBREF naming no element gives no result.
+        {"!z = OBJECT DBREF()", ""},
+        {"!v = !x.EVALUATE(!z)", "(2,766)   The call gave no value"},
+        {"!r = OBJECT EXPRESSION()", ""},
+        {"!r.ATTRIBUTEEXPRESSION('xlen')", ""},
+        {"Q VAR !r.STRING()", "<STRING> 'ATTRIBUTE XLEN'\n"},
+        {"!r.ATTRIBUTEEXPRESSION('xlen - 1')", ""},
+        {"Q VAR !r.STRING()", "<STRING> 'XLEN - 1'\n"},
+        {"Q VAR !r.EVALUATE(!b)", "<REAL> 399\n"},
+        // A copy holds its own evaluator: the source replaced, it still works.
+        {"!c = !r", ""},
+        {"!r.ATTRIBUTEEXPRESSION('XLEN +')", "(2,849)   The expression is not valid or names no element"},
+        {"Q VAR !r.VALID()", "<BOOLEAN> FALSE\n"},
+        {"Q VAR !c.EVALUATE(!b)", "<REAL> 399\n"},
+    });
+    expect_answers(exchange);
+}
+
+TEST_F(ClassObjectsOnTheSample, CollectionsGatherBelowTheirScopeByTypeAndFilterAndHandOutPortions) {
+    expect_answers({
+        {"!c = OBJECT COLLECTION()", ""},
+        {"Q VAR !c.VALID()", "<BOOLEAN> FALSE\n"},
+        {"Q VAR !c.SIZE()", "<REAL> 0\n"},
+        {"Q VAR !c.INDEX()", "<REAL> 0\n"},
+        {"Q VAR !c.SCANSCOPE()", "<BOOLEAN> TRUE\n"},
+        {"Q VAR !c.SCOPE()", "<ARRAY> - Unset and Empty\n"},
+        {"!f = !c.FILTER()", ""},
+        // The filter is an EXPRESSION holding no object.
+        {"!v = !f.VALID()", "(2,766)   The call gave no value"},
+        // Nothing to gather from.
+        {"!c.INITIALISE()", "(2,556)   ALL must be given with a WITH expression, a volume or FOR"},
+        {"!c.SCOPE(OBJECT DBREF('/ZONEC'))", ""},
+        {"!c.ADDTYPE('box')", ""},
+        {"!c.ADDTYPE('NOSUCHTYPE')", ""},
+        {"Q VAR !c.TYPES()", "<ARRAY>\n   [1]  <STRING> 'BOX'\n"},
+        {"!c.FILTER(OBJECT EXPRESSION('XLEN EQ 1000'))", ""},
+        {"!all = !c.RESULTS()", ""},
+        {"Q VAR !all.SIZE()", "<REAL> 6\n"},
+        {"Q VAR !c.INDEX()", "<REAL> 6\n"},
+        {"!c.INITIALISE()", ""},
+        {"!p = !c.NEXT(3)", ""},
+        {"Q VAR !p.SIZE()", "<REAL> 3\n"},
+        {"Q VAR !p[1].NAME", "<STRING> '/BC1'\n"},
+        {"Q VAR !c.INDEX()", "<REAL> 3\n"},
+        {"!p = !c.NEXT(3)", ""},
+        {"Q VAR !p.SIZE()", "<REAL> 3\n"},
+        {"Q VAR !c.INDEX()", "<REAL> 6\n"},
+        {"!p = !c.NEXT(3)", ""},
+        {"Q VAR !p.SIZE()", "<REAL> 0\n"},
+        {"Q VAR !c.INDEX()", "<REAL> 6\n"},
+        {"!p = !c.NEXT(0)", ""},
+        {"Q VAR !p.SIZE()", "<REAL> 0\n"},
+        // An element below another of the scope is gathered once.
+        {"!d = OBJECT COLLECTION()", ""},
+        {"!d.SCOPE(OBJECT DBREF('/ZONEG'))", ""},
+        {"!d.ADDSCOPE(OBJECT DBREF('/VESSEL'))", ""},
+        {"!d.TYPES(OBJECT ARRAY())", ""},
+        {"!d.ADDTYPE('BOX')", ""},
+        {"!r = !d.RESULTS()", ""},
+        {"Q VAR !r.SIZE()", "<REAL> 2\n"},
+        {"Q VAR !r[2].NAME", "<STRING> '/SADDLE2'\n"},
+        // No scope: the default database's world becomes it.
+        {"!w = OBJECT COLLECTION()", ""},
+        {"!w.ADDTYPE('ZONE')", ""},
+        {"!z = !w.RESULTS()", ""},
+        {"!s = !w.SCOPE()", ""},
+        {"Q VAR !s[1].NAME", "<STRING> '/*'\n"},
+        // A bad array entry is reported, the good ones kept.
+        {"!a[1] = OBJECT DBREF('/ZONEA')", ""},
+        {"!a[3] = 'x'", ""},
+        {"!w.SCOPE(!a)", "(2,843)   An entry of the array is missing or is not a DBREF"},
+        {"!s = !w.SCOPE()", ""},
+        {"Q VAR !s.SIZE()", "<REAL> 1\n"},
+        {"!w.ADDSCOPE(OBJECT DBREF())", "(2,849)   The expression is not valid or names no element"},
+        {"!e = !d", ""},
+        {"Q VAR !e.SIZE()", "<REAL> 2\n"},
+        {"!e.SCOPE(!c)", ""},
+        {"!r = !e.RESULTS()", ""},
+        {"Q VAR !r.SIZE()", "<REAL> 6\n"},
+    });
+}
+
+TEST_F(ClassObjectsOnTheSample, ColumnsKeepAKeyAnExpressionCopyAndTheirSortSettings) {
+    expect_answers({
+        {"!c = OBJECT COLUMN()", ""},
+        {"Q VAR !c.VALID()", "<BOOLEAN> FALSE\n"},
+        {"Q VAR !c.KEY()", "<STRING> ''\n"},
+        {"Q VAR !c.ISSORTED()", "<BOOLEAN> FALSE\n"},
+        {"!e = !c.EXPRESSION()", ""},
+        {"!v = !e.VALID()", "(2,766)   The call gave no value"},
+        // A key alone is not enough.
+        {"!c.KEY('X')", ""},
+        {"Q VAR !c.VALID()", "<BOOLEAN> FALSE\n"},
+        {"!x = OBJECT EXPRESSION('ATTRIB XLEN')", ""},
+        {"!c.EXPRESSION(!x)", ""},
+        {"Q VAR !c.VALID()", "<BOOLEAN> TRUE\n"},
+        // The column holds its own copy: the macro's expression may change.
+        {"!x.ATTRIBUTEEXPRESSION('NAME')", ""},
+        {"!e = !c.EXPRESSION()", ""},
+        {"Q VAR !e.STRING()", "<STRING> 'ATTRIB XLEN'\n"},
+        {"!e.ATTRIBUTEEXPRESSION('DESC')", ""},
+        {"!f = !c.EXPRESSION()", ""},
+        {"Q VAR !f.STRING()", "<STRING> 'ATTRIB XLEN'\n"},
+        // SORT and NOSORT keep the direction; ASCENDING and DESCENDING sort.
+        {"Q VAR !c.SORTTYPE()", "<STRING> 'OFF'\n"},
+        {"!c.DESCENDING()", ""},
+        {"Q VAR !c.SORTTYPE()", "<STRING> 'DESCENDING'\n"},
+        {"!c.NOSORT()", ""},
+        {"Q VAR !c.SORTTYPE()", "<STRING> 'OFF'\n"},
+        {"!c.SORT()", ""},
+        {"Q VAR !c.SORTTYPE()", "<STRING> 'DESCENDING'\n"},
+        {"Q VAR !c.ISSORTED()", "<BOOLEAN> TRUE\n"},
+        {"!c.ASCENDING()", ""},
+        {"Q VAR !c.SORTTYPE()", "<STRING> 'ASCENDING'\n"},
+        // The full constructor; an unset BOOLEAN counts as false.
+        {"!u = OBJECT BOOLEAN()", ""},
+        {"!d = OBJECT COLUMN(OBJECT EXPRESSION('XLEN + 2'), TRUE, !u, 'DOUBLE')", ""},
+        {"Q VAR !d.KEY()", "<STRING> 'DOUBLE'\n"},
+        {"Q VAR !d.SORTTYPE()", "<STRING> 'DESCENDING'\n"},
+        {"Q VAR !d.VALID()", "<BOOLEAN> TRUE\n"},
+        {"!g = !d", ""},
+        {"Q VAR !g.KEY()", "<STRING> 'DOUBLE'\n"},
+        {"!h = !g.EXPRESSION()", ""},
+        {"Q VAR !h.STRING()", "<STRING> 'XLEN + 2'\n"},
+        // An expression without an evaluator leaves no cache.
+        {"!g.EXPRESSION(OBJECT EXPRESSION())", ""},
+        {"Q VAR !g.VALID()", "<BOOLEAN> FALSE\n"},
+    });
+}
+
 }  // namespace
 }  // namespace krv::testing

@@ -32,6 +32,9 @@ struct PlantValueServices {
     // The p-point or p-line phrase the command finished last, with the kind
     // of its value; status 0 or why there is none.
     void (*finished_phrase)(std::span<int32_t> block, int32_t& kind, int32_t& status) = nullptr;
+    // Defines the class-based object types (the reporting kit), which sit
+    // above the value types; none are offered while it is unset.
+    void (*register_class_types)() = nullptr;
 };
 
 PlantValueServices& plant_value_services();

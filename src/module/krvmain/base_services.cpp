@@ -20,6 +20,7 @@
 #include "language/expressions/plant_value_services.h"
 #include "language/macro/variable_sorting.h"
 #include "language/objects/geometry_objects.h"
+#include "language/objects/reporting/class_types.h"
 #include "language/objects/system_objects.h"
 #include "language/objects/text_files.h"
 #include "model/catalogue/bore_tables.h"
@@ -69,6 +70,7 @@ void install_plant_value_services() {
     services.device_type = QRYDEV;
     services.implied_tube = [] { return CETUBI() != 0; };
     services.finished_phrase = PPGTST;
+    services.register_class_types = zek_register_class_types;
 }
 
 void install_wrapper_plugs() {

@@ -8,11 +8,11 @@
 
 #include "language/expressions/expression_start.h"
 #include "language/expressions/plant_value_methods.h"
+#include "language/expressions/plant_value_services.h"
 #include "language/macro/command_engine.h"
 #include "language/macro/macro_objects.h"
 #include "language/macro/macro_variables.h"
 #include "language/macro/varstore/object_layer_entries.h"
-#include "language/objects/reporting/class_types.h"
 #include "language/values/expression_library.h"
 #include "language/values/object_callbacks.h"
 #include "runtime/messages/mr_message.h"
@@ -119,7 +119,7 @@ void CXINI() {
         bind(cx_method_bindings());
         define_type({"POINTER", {{"TOP", "REAL"}, {"BOTTOM", "REAL"}}, true});
         CXINPR();
-        zek_register_class_types();
+        if (const auto register_class_types = plant_value_services().register_class_types) register_class_types();
     }
     create_current_element_variable();
 }

@@ -4,9 +4,6 @@
 
 namespace krv {
 
-void zek_register_expression() {}
-void zek_register_collection() {}
-void zek_register_column() {}
 void zek_register_table() {}
 void zek_register_columnformat() {}
 void zek_register_report() {}

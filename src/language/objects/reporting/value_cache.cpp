@@ -1,0 +1,160 @@
+#include "language/objects/reporting/value_cache.h"
+
+
+#include "language/expressions/plant_value_methods.h"
+#include "language/macro/macro_objects.h"
+#include "language/macro/macro_variables.h"
+#include "language/macro/variable/zek_variable.h"
+#include "language/objects/geometry/object_values.h"
+#include "language/objects/system_objects.h"
+#include "runtime/output/query_buffer.h"
+
+namespace krv {
+namespace {
+
+// Units codes of a real: none at all, a bore.
+constexpr int32_t kUnitless = 640481;
+constexpr int32_t kBoreUnit = 643385;
+
+// The value in a new temporary of the type, written by the FORMAT's STRING
+// routine.
+bool formatted_real(double value, std::string_view type, int32_t format, ZekStringRoutine routine,
+                    std::string& text) {
+    ZEKVariable* variable = zek_new_variable(type);
+    if (variable == nullptr) return false;
+    if (type == "BORE") {
+        ZEKSOR(variable->token(), "SIZE", value);
+    } else {
+        variable->setReal(value);
+    }
+    return zek_text_by(routine, variable->token(), format, text);
+}
+
+// The stored value, or the one the expression makes, stored: the zero value
+// when it makes none.
+template <class T, class Make>
+const T& stored_or_zero(std::map<DB_Element, T>& values, const DB_Element& element, Make make) {
+    if (const auto found = values.find(element); found != values.end()) return found->second;
+    T made{};
+    if (!make(made)) made = T{};
+    return values.emplace(element, std::move(made)).first->second;
+}
+
+// The stored value, or the one the expression makes, stored; null, storing
+// nothing, when it makes none.
+template <class T, class Make>
+const T* stored_if_made(std::map<DB_Element, T>& values, const DB_Element& element, Make make) {
+    if (const auto found = values.find(element); found != values.end()) return &found->second;
+    T made{};
+    if (!make(made)) return nullptr;
+    return &values.emplace(element, std::move(made)).first->second;
+}
+
+}  // namespace
+
+void ZEKCache::setFormat(const ZEKVariable* formatVariable) {
+    formatToken = formatVariable != nullptr ? formatVariable->token() : 0;
+}
+
+int32_t ZEKIntCache::value(const DB_Element& element) {
+    return stored_or_zero(values, element, [&](int32_t& made) { return expression->formatInt(element, made); });
+}
+
+bool ZEKIntCache::less(const DB_Element& a, const DB_Element& b) {
+    const int32_t first = value(a);
+    return first < value(b);
+}
+
+bool ZEKIntCache::format(const DB_Element& element, std::string& text) {
+    const int32_t* made =
+        stored_if_made(values, element, [&](int32_t& value) { return expression->formatInt(element, value); });
+    if (made == nullptr) return false;
+    QU_Buffer buffer;
+    buffer.Append(static_cast<int>(*made));
+    text = buffer.c_str();
+    return true;
+}
+
+double ZEKRealCache::value(const DB_Element& element) {
+    return stored_or_zero(values, element, [&](double& made) { return expression->formatReal(element, made); });
+}
+
+bool ZEKRealCache::less(const DB_Element& a, const DB_Element& b) {
+    const double first = value(a);
+    return first < value(b);
+}
+
+bool ZEKRealCache::format(const DB_Element& element, std::string& text) {
+    const double* made =
+        stored_if_made(values, element, [&](double& value) { return expression->formatReal(element, value); });
+    if (made == nullptr) return false;
+    const int32_t unit = expression->unit();
+    if (formatToken == 0 || unit == 0 || unit == kUnitless) {
+        QU_Buffer buffer;
+        buffer.Append(*made);
+        text = buffer.c_str();
+        return true;
+    }
+    if (unit == kBoreUnit) return formatted_real(*made, "BORE", formatToken, CXSTRF, text);
+    return formatted_real(*made, "REAL", formatToken, PXSTRF, text);
+}
+
+const std::string& ZEKStringCache::value(const DB_Element& element) {
+    return stored_or_zero(values, element,
+                          [&](std::string& made) { return expression->formatString(element, made, formatToken); });
+}
+
+bool ZEKStringCache::less(const DB_Element& a, const DB_Element& b) {
+    const std::string& first = value(a);
+    return first < value(b);
+}
+
+bool ZEKStringCache::format(const DB_Element& element, std::string& text) {
+    const std::string* made = stored_if_made(
+        values, element, [&](std::string& value) { return expression->formatString(element, value, formatToken); });
+    if (made == nullptr) return false;
+    text = *made;
+    return true;
+}
+
+bool ZEKDateCache::made(const DB_Element& element, ZEKDate& date) const {
+    std::string text;
+    if (!expression->formatString(element, text, formatToken)) return false;
+    date = ZEKDate(text, dateFormat.get());
+    return true;
+}
+
+const ZEKDate& ZEKDateCache::value(const DB_Element& element) {
+    return stored_or_zero(values, element, [&](ZEKDate& date) { return made(element, date); });
+}
+
+bool ZEKDateCache::less(const DB_Element& a, const DB_Element& b) {
+    const ZEKDate& first = value(a);
+    return ZEKDate::less(first, value(b));
+}
+
+bool ZEKDateCache::format(const DB_Element& element, std::string& text) {
+    const ZEKDate* date = stored_if_made(values, element, [&](ZEKDate& value) { return made(element, value); });
+    if (date == nullptr) {
+        text.clear();
+        return false;
+    }
+    text = date->getText();
+    return true;
+}
+
+void ZEKDateCache::setDateFormat(const ZEKDateFormat* given) {
+    dateFormat = given != nullptr ? std::make_unique<ZEKDateFormat>(*given) : nullptr;
+}
+
+std::unique_ptr<ZEKCache> zek_make_cache(const ZEKExpression* expression) {
+    if (expression == nullptr || expression->evaluator() == nullptr) return nullptr;
+    switch (expression->valueKind()) {
+        case 0: return std::make_unique<ZEKIntCache>(*expression);
+        case 1: return std::make_unique<ZEKRealCache>(*expression);
+        case 3: return std::make_unique<ZEKDateCache>(*expression);
+        default: return std::make_unique<ZEKStringCache>(*expression);
+    }
+}
+
+}  // namespace krv

@@ -1,0 +1,113 @@
+#pragma once
+// The value caches of a report column: each holds its own copy of the
+// column's expression and memoises one value per element, of the kind the
+// expression names (integer, real, text or date), so that a sort evaluates
+// each element once. The kind decides how values compare and how they are
+// written as text.
+// Implemented in value_cache.cpp.
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "database/objects/db_element.h"
+#include "language/objects/reporting/date_format.h"
+#include "language/objects/reporting/expression.h"
+#include "language/objects/reporting/report_date.h"
+
+namespace krv {
+
+class ZEKVariable;
+
+class ZEKCache {
+public:
+    explicit ZEKCache(const ZEKExpression& source) : expression(std::make_unique<ZEKExpression>(source)) {}
+    virtual ~ZEKCache() = default;
+    ZEKCache(const ZEKCache&) = delete;
+    ZEKCache& operator=(const ZEKCache&) = delete;
+
+    // A cache of the same class on a copy of the expression: no values, no
+    // FORMAT and no date format.
+    virtual std::unique_ptr<ZEKCache> clone() const = 0;
+    virtual bool less(const DB_Element& a, const DB_Element& b) = 0;
+    virtual void load(const DB_Element& element) = 0;
+    // False, storing nothing, when the expression gives no value.
+    virtual bool format(const DB_Element& element, std::string& text) = 0;
+    virtual void clear() = 0;
+    virtual void setDateFormat(const ZEKDateFormat* /*dateFormat*/) {}
+
+    // The FORMAT variable's token, 0 for none.
+    void setFormat(const ZEKVariable* formatVariable);
+
+    std::unique_ptr<ZEKExpression> expression;
+    int32_t formatToken = 0;
+};
+
+class ZEKIntCache : public ZEKCache {
+public:
+    using ZEKCache::ZEKCache;
+    std::unique_ptr<ZEKCache> clone() const override { return std::make_unique<ZEKIntCache>(*expression); }
+    bool less(const DB_Element& a, const DB_Element& b) override;
+    void load(const DB_Element& element) override { value(element); }
+    bool format(const DB_Element& element, std::string& text) override;
+    void clear() override { values.clear(); }
+
+    std::map<DB_Element, int32_t> values;
+
+private:
+    int32_t value(const DB_Element& element);
+};
+
+class ZEKRealCache : public ZEKCache {
+public:
+    using ZEKCache::ZEKCache;
+    std::unique_ptr<ZEKCache> clone() const override { return std::make_unique<ZEKRealCache>(*expression); }
+    bool less(const DB_Element& a, const DB_Element& b) override;
+    void load(const DB_Element& element) override { value(element); }
+    bool format(const DB_Element& element, std::string& text) override;
+    void clear() override { values.clear(); }
+
+    std::map<DB_Element, double> values;
+
+private:
+    double value(const DB_Element& element);
+};
+
+class ZEKStringCache : public ZEKCache {
+public:
+    using ZEKCache::ZEKCache;
+    std::unique_ptr<ZEKCache> clone() const override { return std::make_unique<ZEKStringCache>(*expression); }
+    bool less(const DB_Element& a, const DB_Element& b) override;
+    void load(const DB_Element& element) override { value(element); }
+    bool format(const DB_Element& element, std::string& text) override;
+    void clear() override { values.clear(); }
+
+    std::map<DB_Element, std::string> values;
+
+private:
+    const std::string& value(const DB_Element& element);
+};
+
+class ZEKDateCache : public ZEKCache {
+public:
+    using ZEKCache::ZEKCache;
+    std::unique_ptr<ZEKCache> clone() const override { return std::make_unique<ZEKDateCache>(*expression); }
+    bool less(const DB_Element& a, const DB_Element& b) override;
+    void load(const DB_Element& element) override { value(element); }
+    bool format(const DB_Element& element, std::string& text) override;
+    void clear() override { values.clear(); }
+    void setDateFormat(const ZEKDateFormat* dateFormat) override;
+
+    std::map<DB_Element, ZEKDate> values;
+    std::unique_ptr<ZEKDateFormat> dateFormat;
+
+private:
+    const ZEKDate& value(const DB_Element& element);
+    bool made(const DB_Element& element, ZEKDate& date) const;
+};
+
+// The cache the expression's value kind names; null for an expression
+// without an evaluator.
+std::unique_ptr<ZEKCache> zek_make_cache(const ZEKExpression* expression);
+
+}  // namespace krv
