@@ -1,6 +1,7 @@
 #include "language/objects/reporting/collection.h"
 
 #include <algorithm>
+#include <numeric>
 #include <array>
 #include <string>
 
@@ -339,14 +340,37 @@ ZEKVariable* ZEKCollection::getNext(int32_t n) {
     return array;
 }
 
+namespace {
+
+// The order is found on indices and the handles then placed once: sorting
+// the counted handles in place makes g++ 12's optimiser report a use after
+// free in their counting that cannot happen. The sorts make the same moves
+// on the indices as on the handles, so the order is the same.
+template <typename Sort>
+void sort_by_indices(std::vector<DB_Element>& results, const ZEKCollection::Before& before, Sort sort) {
+    std::vector<std::size_t> order(results.size());
+    std::iota(order.begin(), order.end(), std::size_t{0});
+    sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return before(results[a], results[b]); });
+    std::vector<DB_Element> sorted;
+    sorted.reserve(results.size());
+    for (const std::size_t i : order) sorted.push_back(results[i]);
+    results = std::move(sorted);
+}
+
+}  // namespace
+
 void ZEKCollection::fastSort(const Before& before) {
     const MTR_Entry trace(kActionsFlag, "ZEKCollection::fastSort");
-    if (results.size() > 1) std::sort(results.begin(), results.end(), before);
+    if (results.size() > 1) {
+        sort_by_indices(results, before, [](auto first, auto last, auto by) { std::sort(first, last, by); });
+    }
 }
 
 void ZEKCollection::stableSort(const Before& before) {
     const MTR_Entry trace(kActionsFlag, "ZEKCollection::stableSort");
-    if (results.size() > 1) std::stable_sort(results.begin(), results.end(), before);
+    if (results.size() > 1) {
+        sort_by_indices(results, before, [](auto first, auto last, auto by) { std::stable_sort(first, last, by); });
+    }
 }
 
 DB_Element ZEKCollection::firstElement() {
