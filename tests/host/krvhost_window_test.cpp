@@ -127,6 +127,20 @@ gdi::Raster xwd_picture(const std::string& dump) {
     return picture;
 }
 
+// The event-script lines that type the command into the system form's
+// command window and press Enter (a quote inside the quoted text doubled).
+std::string typed_line(const std::string& command) {
+    std::string quoted;
+    for (const char c : command) quoted += c == '\'' ? std::string("''") : std::string(1, c);
+    return "type !!VOSKSYS.VOSKCOM '" + quoted + "'\nkey !!VOSKSYS.VOSKCOM 13\n";
+}
+
+std::string typed_lines(const std::vector<std::string>& commands) {
+    std::string script;
+    for (const std::string& command : commands) script += typed_line(command);
+    return script;
+}
+
 // The form with the picture over it, its top left corner at the place.
 gdi::Raster with_picture(gdi::Raster form, const gdi::Raster& picture, const std::pair<int32_t, int32_t>& at) {
     for (int32_t y = 0; y < picture.height && at.second + y < form.height; ++y) {
@@ -393,19 +407,12 @@ TEST_F(KrvhostWindows, TheMouseOnAViewTurnsAndZoomsItAsScriptedPointerEventsDo) 
         "$M navigate.zekfrm", "SHOW !!NAV", "AUTOLIMITS E 4000 N 500 U 0 WRT /* TO E 6000 N 3500 U 2000 WRT /*",
         "ADD /VESSEL",        "EDIT !!NAV.V", "LOOK ISO", "EXIT"};
     const std::vector<std::string> query = {"EDIT !!NAV.V", "Q VOLUME", "EXIT"};
-    const auto typed = [](const std::vector<std::string>& commands) {
-        std::string script;
-        for (const std::string& command : commands) {
-            script += "type !!VOSKSYS.VOSKCOM '" + command + "'\nkey !!VOSKSYS.VOSKCOM 13\n";
-        }
-        return script;
-    };
     std::string dump;
-    const gdi::Raster form = headless_form(typed(setup) +
+    const gdi::Raster form = headless_form(typed_lines(setup) +
                                                "move !!NAV.V 100 100\npress !!NAV.V 100 100 MIDDLE\n"
                                                "move !!NAV.V 130 105\nmove !!NAV.V 130 165\nrelease !!NAV.V 130 165\n"
                                                "move !!NAV.V 120 120\nwheel !!NAV.V DOWN\n" +
-                                               typed(query),
+                                               typed_lines(query),
                                            "VOSKSYS", &dump);
     gdi::Raster drawn_form;
     ASSERT_TRUE(kandor::kandor_read_png((project.dir().path() / "snapshots" / "form-NAV.png").string(), drawn_form));
@@ -473,8 +480,7 @@ TEST_F(KrvhostWindows, AViewInAResizedWindowRendersAtItsNewSize) {
     const std::vector<std::string> setup = {
         "$M resizing.zekfrm", "SHOW !!NAVR", "AUTOLIMITS E 4000 N 500 U 0 WRT /* TO E 6000 N 3500 U 2000 WRT /*",
         "ADD /VESSEL",        "EDIT !!NAVR.V", "LOOK ISO", "EXIT"};
-    std::string script;
-    for (const std::string& command : setup) script += "type !!VOSKSYS.VOSKCOM '" + command + "'\nkey !!VOSKSYS.VOSKCOM 13\n";
+    const std::string script = typed_lines(setup);
     std::string dump;
     headless_form(script + "snapshot before\nresize !!NAVR 520 420\n", "NAVR", &dump);
     const std::filesystem::path snapshots = project.dir().path() / "snapshots";
@@ -513,12 +519,7 @@ TEST_F(KrvhostWindows, ClicksPickListLinesAndOptionItems) {
     const std::vector<std::string> setup = {"$M picks.zekfrm",          "!a = ARRAY()",  "!a[1] = 'Pipe'",
                                             "!a[2] = 'Equipment'",      "!a[3] = 'Structure'",
                                             "!!PICKS.items.dtext = !a", "!!PICKS.kind.dtext = !a", "SHOW !!PICKS"};
-    std::string script;
-    for (const std::string& command : setup) {
-        std::string quoted;
-        for (const char c : command) quoted += c == '\'' ? std::string("''") : std::string(1, c);
-        script += "type !!VOSKSYS.VOSKCOM '" + quoted + "'\nkey !!VOSKSYS.VOSKCOM 13\n";
-    }
+    const std::string script = typed_lines(setup);
     std::string dump;
     const gdi::Raster form = headless_form(script + "pick !!PICKS.items 2\npick !!PICKS.kind 2\n", "PICKS", &dump);
     const auto items = dumped_place(dump, "!!PICKS.ITEMS");
@@ -555,13 +556,10 @@ TEST_F(KrvhostWindows, AlertsOpenModalWindowsThatTheUserAnswers) {
                                                "Q VAR !x"};
     std::string script;
     for (const std::string& command : commands) {
-        // A quote inside an event script's quoted text is doubled.
-        std::string quoted;
-        for (const char c : command) quoted += c == '\'' ? std::string("''") : std::string(1, c);
         // The scripted session's answer to the confirm is the click's, NO.
         if (command.starts_with("ALERT CONFIRM")) script += "alert 2\n";
         if (command.starts_with("!x")) script += "alert 'P12'\n";
-        script += "type !!VOSKSYS.VOSKCOM '" + quoted + "'\nkey !!VOSKSYS.VOSKCOM 13\n";
+        script += typed_line(command);
     }
     const gdi::Raster form = headless_form(script);
 
