@@ -129,15 +129,15 @@ gdi::Raster xwd_picture(const std::string& dump) {
 
 // The event-script lines that type the command into the system form's
 // command window and press Enter (a quote inside the quoted text doubled).
-std::string typed_line(const std::string& command) {
+std::string command_window_line(const std::string& command) {
     std::string quoted;
     for (const char c : command) quoted += c == '\'' ? std::string("''") : std::string(1, c);
     return "type !!VOSKSYS.VOSKCOM '" + quoted + "'\nkey !!VOSKSYS.VOSKCOM 13\n";
 }
 
-std::string typed_lines(const std::vector<std::string>& commands) {
+std::string command_window_lines(const std::vector<std::string>& commands) {
     std::string script;
-    for (const std::string& command : commands) script += typed_line(command);
+    for (const std::string& command : commands) script += command_window_line(command);
     return script;
 }
 
@@ -408,11 +408,11 @@ TEST_F(KrvhostWindows, TheMouseOnAViewTurnsAndZoomsItAsScriptedPointerEventsDo) 
         "ADD /VESSEL",        "EDIT !!NAV.V", "LOOK ISO", "EXIT"};
     const std::vector<std::string> query = {"EDIT !!NAV.V", "Q VOLUME", "EXIT"};
     std::string dump;
-    const gdi::Raster form = headless_form(typed_lines(setup) +
+    const gdi::Raster form = headless_form(command_window_lines(setup) +
                                                "move !!NAV.V 100 100\npress !!NAV.V 100 100 MIDDLE\n"
                                                "move !!NAV.V 130 105\nmove !!NAV.V 130 165\nrelease !!NAV.V 130 165\n"
                                                "move !!NAV.V 120 120\nwheel !!NAV.V DOWN\n" +
-                                               typed_lines(query),
+                                               command_window_lines(query),
                                            "VOSKSYS", &dump);
     gdi::Raster drawn_form;
     ASSERT_TRUE(kandor::kandor_read_png((project.dir().path() / "snapshots" / "form-NAV.png").string(), drawn_form));
@@ -480,7 +480,7 @@ TEST_F(KrvhostWindows, AViewInAResizedWindowRendersAtItsNewSize) {
     const std::vector<std::string> setup = {
         "$M resizing.zekfrm", "SHOW !!NAVR", "AUTOLIMITS E 4000 N 500 U 0 WRT /* TO E 6000 N 3500 U 2000 WRT /*",
         "ADD /VESSEL",        "EDIT !!NAVR.V", "LOOK ISO", "EXIT"};
-    const std::string script = typed_lines(setup);
+    const std::string script = command_window_lines(setup);
     std::string dump;
     headless_form(script + "snapshot before\nresize !!NAVR 520 420\n", "NAVR", &dump);
     const std::filesystem::path snapshots = project.dir().path() / "snapshots";
@@ -519,7 +519,7 @@ TEST_F(KrvhostWindows, ClicksPickListLinesAndOptionItems) {
     const std::vector<std::string> setup = {"$M picks.zekfrm",          "!a = ARRAY()",  "!a[1] = 'Pipe'",
                                             "!a[2] = 'Equipment'",      "!a[3] = 'Structure'",
                                             "!!PICKS.items.dtext = !a", "!!PICKS.kind.dtext = !a", "SHOW !!PICKS"};
-    const std::string script = typed_lines(setup);
+    const std::string script = command_window_lines(setup);
     std::string dump;
     const gdi::Raster form = headless_form(script + "pick !!PICKS.items 2\npick !!PICKS.kind 2\n", "PICKS", &dump);
     const auto items = dumped_place(dump, "!!PICKS.ITEMS");
@@ -559,7 +559,7 @@ TEST_F(KrvhostWindows, AlertsOpenModalWindowsThatTheUserAnswers) {
         // The scripted session's answer to the confirm is the click's, NO.
         if (command.starts_with("ALERT CONFIRM")) script += "alert 2\n";
         if (command.starts_with("!x")) script += "alert 'P12'\n";
-        script += typed_line(command);
+        script += command_window_line(command);
     }
     const gdi::Raster form = headless_form(script);
 
