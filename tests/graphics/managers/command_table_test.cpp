@@ -44,6 +44,7 @@ protected:
     void SetUp() override {
         V3ViewTest::SetUp();
         table.buildBase();
+        GFX_InteractionManager::instance()->updateModifyButton(false);
         GFX_InteractionManager::instance()->InitialiseMode(interaction_mode::NAVIGATE);
         HCRTEL(FZMAIN(), 1, 1, menu_);
         ASSERT_NE(menu_, 0);

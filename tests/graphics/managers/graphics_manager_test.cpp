@@ -138,6 +138,8 @@ protected:
         interaction->updateModifyButton(false);
     }
     void TearDown() override {
+        // Modify mode outlives the fixture in the singleton: the next test starts with it off.
+        interaction->updateModifyButton(false);
         interaction->InitialiseMode(interaction_mode::NONE);
         for (int32_t mode = 2; mode <= 6; ++mode) interaction->setManagerForMode(mode, nullptr);
         V3_ViewRegistry::instance().deleteAllViews();
