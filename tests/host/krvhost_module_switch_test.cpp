@@ -102,5 +102,56 @@ TEST_F(ModuleSwitchOnTheSample, ASwitchThatCannotBeMadeLeavesTheModuleRunning) {
     EXPECT_TRUE(comms_files().empty());
 }
 
+// A user whose access level is below the module's cannot switch to it and
+// goes on in the module; at the module's level the switch is made.
+TEST(ModuleSwitchDefinitions, AUserBelowTheModulesLevelIsRefused) {
+    for (const char* user_level : {"4", "5"}) {
+        SampleProject project(SampleProject::password(), {{"RUNF /KORVAL*  SMNO 78", "RUNF /KORVAL*  SMNO 78  ACCLEV 5"},
+                                                          {"USER /SYSTEM  SECU 2", std::string("USER /SYSTEM  SECU 2  ACCLEV ") + user_level}});
+        ASSERT_TRUE(project.built()) << project.build_errors();
+        const HostRun run = run_on_design(project, "MODULE KORVAL\nQ VAR 'went on'\n");
+        EXPECT_EQ(run.status, 0) << run.err;
+        EXPECT_TRUE(has(run.out, "<STRING> 'went on'")) << run.out;
+        if (std::string_view(user_level) == "4") {
+            EXPECT_TRUE(has(run.out, "(43,8)    Your access level is below the module's")) << run.out;
+            EXPECT_EQ(count_of(run.out, "SOLTIRA MUVO KORVAL"), 1u) << run.out;
+        } else {
+            EXPECT_FALSE(has(run.out, "(43,8)")) << run.out;
+            EXPECT_EQ(count_of(run.out, "SOLTIRA MUVO KORVAL"), 2u) << "switched: " << run.out;
+        }
+    }
+}
+
+// A module defined in the system database whose program this host does not
+// start: the two lines, and the module goes on.
+TEST(ModuleSwitchDefinitions, AModuleWithoutItsProgramIsNotStarted) {
+    SampleProject project(SampleProject::password(),
+                          {{"        RUNF /TALVERIN  SMNO 35", "        RUNF /OBRISK*  SMNO 70\n        RUNF /TALVERIN  SMNO 35"}});
+    ASSERT_TRUE(project.built()) << project.build_errors();
+    const HostRun run = run_on_design(project, "MODULE OBRISK\nQ VAR 'still here'\n");
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_TRUE(has(run.out, "(43:24) Module executable Obrisk\n        does not exist. Check OSTREL entry\n"))
+        << run.out;
+    EXPECT_TRUE(has(run.out, "<STRING> 'still here'")) << run.out;
+}
+
+// The module's start macro (a start file of kind 20 under the module) runs in
+// the next process once it has taken over the session.
+TEST(ModuleSwitchDefinitions, TheNextModuleRunsItsStartMacro) {
+    SampleProject project(SampleProject::password(),
+                          {{"            MODACC  TYNU 9  MACCV 1",
+                            "            MODACC  TYNU 9  MACCV 1\n            RFILE  FILNM \"startmod.mac\"  FILKND 20"}});
+    ASSERT_TRUE(project.built()) << project.build_errors();
+    const std::string folder = project.run_in_folder("start");
+    write_whole_file(std::filesystem::path(folder) / "startmod.mac", "Q VAR 'start macro'\n");
+    const HostRun run = run_on_design(project, "MODULE KORVAL\nQ VAR 'after'\n");
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(count_of(run.out, "SOLTIRA MUVO KORVAL"), 2u) << run.out;
+    // Once: the first start runs no start macro.
+    EXPECT_EQ(count_of(run.out, "<STRING> 'start macro'"), 1u) << run.out;
+    EXPECT_LT(run.out.find("* MODULE KORVAL"), run.out.find("<STRING> 'start macro'")) << run.out;
+    EXPECT_LT(run.out.find("<STRING> 'start macro'"), run.out.find("<STRING> 'after'")) << run.out;
+}
+
 }  // namespace
 }  // namespace krv::testing

@@ -52,6 +52,17 @@ constexpr int32_t kFileName = name_code("FILNM");
 constexpr int32_t kFileKind = name_code("FILKND");
 constexpr int32_t kStartMacroKind = 20;
 
+constexpr int32_t kAccessLevel = name_code("ACCLEV");
+
+// The access level of a module or user element; false (the error cleared)
+// when the element or its level cannot be read.
+bool access_level(const ElementWords& element, int32_t& level) {
+    if (is_null_reference(element) || !reach(element)) return false;
+    level = 0;
+    DGETI(kAccessLevel, level);
+    return take_kernel_error() == 0;
+}
+
 bool no_module(int32_t code) { return code == 0 || code == 1 || code == 36; }
 
 std::map<int32_t, std::string>& module_programs() {
@@ -165,20 +176,49 @@ void MUVO(int32_t target, int32_t flag) {
     const RoutineTrace<kGeneralCommandsFlag> trace("krvmain/MUVO");
     int32_t error = 0;
     ElementWords module{};
+    int32_t module_level = 0;
+    bool defined = true;
     {
         const KeptPosition kept;
         module = module_from_status_world(target, error);
+        if (error == 0 && !is_null_reference(module)) defined = access_level(module, module_level);
     }
     if (error != 0 || is_null_reference(module)) {
         PRMESS(43, 3);
+        return;
+    }
+    // The program is the one the host registered for the code; a module
+    // element whose level cannot be read is the badly defined module.
+    if (!defined) {
+        OCTEXT("(43:23) Module is incorrectly defined in OSTREL");
+        OCFLSH();
         return;
     }
     const std::string executable = module_program(target);
     if (executable.empty() || !os::exists(executable)) {
         const std::string name = executable.empty() ? DB_ModuleTable::instance().find(target)->name() : executable;
         OCTEXT("(43:24) Module executable " + name);
+        OCFLSH();
         OCTEXT("        does not exist. Check OSTREL entry");
         OCFLSH();
+        return;
+    }
+    int32_t user_level = 0;
+    bool user_read = false;
+    {
+        const KeptPosition kept;
+        user_read = access_level(session_values().user, user_level);
+    }
+    if (!user_read) {
+        OCTEXT("(43:22) User no longer defined in System Database");
+        OCFLSH();
+        OCTEXT("        Reenter MUVO or see System Administrator");
+        OCFLSH();
+        SYFATL("User has been deleted");
+        return;
+    }
+    if (user_level < module_level) {
+        PRMESS(43, 8);
         return;
     }
     {
@@ -222,6 +262,7 @@ void FIRES(std::string_view executable, int32_t target, int32_t& done) {
         if (pid > 0) os::wait_process(pid);
         os::delete_file(written_comms_file());
         OCTEXT("(43:24) Module executable " + std::string(executable));
+        OCFLSH();
         OCTEXT("        could not be started");
         OCFLSH();
         return;

@@ -25,7 +25,7 @@
 namespace {
 
 constexpr int kProjectModule = 43;
-constexpr int kNotAProjectCode = 8;
+constexpr int kNotAProjectCode = 7;
 constexpr int kNoProjectFolder = 9;
 constexpr int kSystemNotOpened = 59;
 constexpr int kNoMacroFolder = 260;

@@ -48,7 +48,7 @@ public:
     // orderly end), which ends the session's work in its one order first.
     void muvoEnd(std::string_view text);
 
-    // The code must be three letters or digits, (43, 8) naming it; the
+    // The code must be three letters or digits, (43, 7) naming it; the
     // project's folder variables (code + "000", code + "MAC") must be set:
     // (43, 9) or (43, 260) naming the variable, the open project left as it
     // is. A project open before is finished; the code becomes the file

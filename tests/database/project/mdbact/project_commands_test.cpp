@@ -278,7 +278,7 @@ TEST_F(Commands, TheProjectCodeIsThreeLettersOrDigits) {
     Outcome outcome = run_script("PROJECT abc\nSTATUS\n", "");
     EXPECT_TRUE(has(outcome.out, "Project: ABC")) << outcome.out << outcome.err;
     outcome = run_script("PROJECT abcd\nSTATUS\n", "");
-    EXPECT_TRUE(has(raised(outcome), "(43,8) ABCD is not a project code")) << outcome.out << outcome.err;
+    EXPECT_TRUE(has(raised(outcome), "(43,7) ABCD is not a project code")) << outcome.out << outcome.err;
     EXPECT_FALSE(has(outcome.out, "Project: ABC")) << outcome.out;
     outcome = run_script(login() + "PROJECT XYZ\nSTATUS\n", "");
     EXPECT_TRUE(has(raised(outcome), "(43,9) The project's folder variable XYZ000 is not set")) << outcome.out
@@ -328,7 +328,7 @@ TEST_F(Commands, BadLinesGiveTheirMessages) {
         {login() + "MDB /DESIGN\nEXIT\nSAVEWORK NOTEAM /X\n", "(69,87)"},
         {login() + "MDB /DESIGN\nEXIT\nGETWORK " + std::string(100, 'T') + " /" + std::string(30, 'D') + "\n", "(69,88)"},
         {login() + "MDB /*TEAM\n", "(39,3)"},
-        {"PROJECT XY\n", "(43,8)"},
+        {"PROJECT XY\n", "(43,7)"},
         {"PROJECT XYZ\n", "(43,9)"},
     };
     for (const Case& c : cases) {

@@ -84,9 +84,9 @@ TEST_F(ProjectTest, RefusedCodesLeaveTheOpenProjectAlone) {
         const char* named;
     };
     for (const Case& refused : {Case{"QQQ", nullptr, 9, "QQQ000"}, Case{"XYZ", "XYZ000", 9, "XYZ000"},
-                                Case{"XYZ", "XYZMAC", 260, "XYZMAC"}, Case{"A/B", nullptr, 8, "A/B"},
-                                Case{"ABCD", nullptr, 8, "ABCD"}, Case{"AB", nullptr, 8, "AB"},
-                                Case{"", nullptr, 8, ""}}) {
+                                Case{"XYZ", "XYZMAC", 260, "XYZMAC"}, Case{"A/B", nullptr, 7, "A/B"},
+                                Case{"ABCD", nullptr, 7, "ABCD"}, Case{"AB", nullptr, 7, "AB"},
+                                Case{"", nullptr, 7, ""}}) {
         SCOPED_TRACE(refused.code);
         std::string kept;
         if (refused.unset != nullptr) {
