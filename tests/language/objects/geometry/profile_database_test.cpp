@@ -119,6 +119,87 @@ int writing_checks() {
     return 0;
 }
 
+// The loop kinds besides panel loops and polygons: a spine read through a
+// point on its curve, writes into a boundary, a drawing, a joint and a
+// spine.
+int other_kind_checks() {
+    start_geometry_types();
+    run_macro_lines({
+        "/RAIL",
+        "FIRST MEMBER",
+        "!spine = !!CE",
+        "!s = OBJECT PROFILE(!spine)",
+        "Q VAR !s.NUMBEREDGES()",
+        "Q VAR !s.ISCLOSED()",
+        "Q VAR !s.LENGTH()",
+        "!loop1 = /PLOOP1",
+        "!p = OBJECT PROFILE(!loop1)",
+        "!o = E 0 N 0 U 1000",
+        "!ori = !p.PLANE().ORIENTATION",
+        "!a = ARRAY()",
+        "!a[1] = OBJECT ARC(!o, !ori, 0, 180, 500, TRUE)",
+        "!arc = OBJECT PROFILE(!o, !ori, !a)",
+        "!arc.CLOSE()",
+        "/EQUIP",
+        "NEW BOUN /BOUNP",
+        "!b = !!CE",
+        // Tangent points at the corners; each arc's end stands twice.
+        "!arc.DBWRITE(!b)",
+    });
+    show_members("B");
+    run_macro_lines({
+        "!back = OBJECT PROFILE(!b)",
+        "Q VAR !back.NUMBEREDGES()",
+        "Q VAR !back.LENGTH()",
+        "/EQUIP",
+        "NEW DRAW /DRAWP",
+        "!d = !!CE",
+        "!arc.DBWRITE(!d)",
+    });
+    show_members("D");
+    run_macro_lines({
+        "!back = OBJECT PROFILE(!d)",
+        "Q VAR !back.LENGTH()",
+        "/PANP1",
+        "NEW PALJ /PALJP",
+        "!j = !!CE",
+        "!p.DBWRITE(!j)",
+    });
+    show_members("J");
+    run_macro_lines({
+        "!back = OBJECT PROFILE(!j)",
+        "Q VAR !back.NUMBEREDGES()",
+        "Q VAR !back.ISCLOSED()",
+        "!arc.DBWRITE(!spine)",
+    });
+    show_members("SPINE");
+    run_macro_lines({
+        "!back = OBJECT PROFILE(!spine)",
+        "Q VAR !back.LENGTH()",
+    });
+    check_output_line("--- done");
+    return 0;
+}
+
+// A write that cannot delete every old member (the third is locked) leaves
+// the loop as it was: the members it deleted come back.
+int refused_write_checks() {
+    start_geometry_types();
+    run_macro_lines({
+        "!loop1 = /PLOOP1",
+        "!loop2 = /PLOOP2",
+        "!p = OBJECT PROFILE(!loop1)",
+        "/PLOOP2",
+        "LAST MEMBER",
+        "LOCK TRUE",
+        "Q LOCK",
+        "!p.DBWRITE(!loop2)",
+    });
+    show_members("LOOP2");
+    check_output_line("--- done");
+    return 0;
+}
+
 class ProfileLoopsOnAbc : public ProjectCommands {};
 
 TEST_F(ProfileLoopsOnAbc, ReadsPanelLoopsAndPolygons) {
@@ -232,6 +313,120 @@ TEST_F(ProfileLoopsOnAbc, WritesVerticesAndFilletCorners) {
               "  PAVE (250.000 -433.013 0.000)\n"
               "  PAVE (500.000 0.000 0.000)\n"
               "  7 members\n"
+              "--- done\n");
+}
+
+TEST_F(ProfileLoopsOnAbc, ReadsSpinesWritesTheOtherKindsAndReadsInAnotherFrame) {
+    const Outcome outcome = check_on_design(other_kind_checks);
+    EXPECT_EQ(outcome.status, 0) << outcome.out << outcome.err;
+    EXPECT_EQ(checks_of(outcome.out),
+              "> /RAIL\n"
+              "/RAIL\n"
+              "> FIRST MEMBER\n"
+              "SPINE 1 of GENSEC /RAIL\n"
+              "> !spine = !!CE\n"
+              "> !s = OBJECT PROFILE(!spine)\n"
+              "> Q VAR !s.NUMBEREDGES()\n"
+              "<REAL> 1\n"
+              "> Q VAR !s.ISCLOSED()\n"
+              "<BOOLEAN> FALSE\n"
+              "> Q VAR !s.LENGTH()\n"
+              "<REAL> 3141.59\n"
+              "> !loop1 = /PLOOP1\n"
+              "> !p = OBJECT PROFILE(!loop1)\n"
+              "> !o = E 0 N 0 U 1000\n"
+              "> !ori = !p.PLANE().ORIENTATION\n"
+              "> !a = ARRAY()\n"
+              "> !a[1] = OBJECT ARC(!o, !ori, 0, 180, 500, TRUE)\n"
+              "> !arc = OBJECT PROFILE(!o, !ori, !a)\n"
+              "> !arc.CLOSE()\n"
+              "> /EQUIP\n"
+              "/EQUIP\n"
+              "> NEW BOUN /BOUNP\n"
+              "/BOUNP\n"
+              "> !b = !!CE\n"
+              "> !arc.DBWRITE(!b)\n"
+              "  IPOI (500.000 0.000 1000.000)\n"
+              "  TANP (500.000 500.000 1000.000)\n"
+              "  IPOI (0.000 500.000 1000.000)\n"
+              "  TANP (-500.000 500.000 1000.000)\n"
+              "  IPOI (-500.000 0.000 1000.000)\n"
+              "  IPOI (-500.000 0.000 1000.000)\n"
+              "  IPOI (500.000 0.000 1000.000)\n"
+              "  7 members\n"
+              "> !back = OBJECT PROFILE(!b)\n"
+              "> Q VAR !back.NUMBEREDGES()\n"
+              "<REAL> 3\n"
+              "> Q VAR !back.LENGTH()\n"
+              "<REAL> 2570.8\n"
+              "> /EQUIP\n"
+              "/EQUIP\n"
+              "> NEW DRAW /DRAWP\n"
+              "/DRAWP\n"
+              "> !d = !!CE\n"
+              "> !arc.DBWRITE(!d)\n"
+              "  IPOI (500.000 0.000 1000.000)\n"
+              "  TANP (500.000 500.000 1000.000)\n"
+              "  IPOI (0.000 500.000 1000.000)\n"
+              "  TANP (-500.000 500.000 1000.000)\n"
+              "  IPOI (-500.000 0.000 1000.000)\n"
+              "  IPOI (-500.000 0.000 1000.000)\n"
+              "  IPOI (500.000 0.000 1000.000)\n"
+              "  7 members\n"
+              "> !back = OBJECT PROFILE(!d)\n"
+              "> Q VAR !back.LENGTH()\n"
+              "<REAL> 2570.8\n"
+              "> /PANP1\n"
+              "/PANP1\n"
+              "> NEW PALJ /PALJP\n"
+              "/PALJP\n"
+              "> !j = !!CE\n"
+              "> !p.DBWRITE(!j)\n"
+              "  PAVE (0.000 0.000 0.000)\n"
+              "  PAVE (1000.000 0.000 0.000)\n"
+              "  PAVE (1000.000 500.000 0.000)\n"
+              "  PAVE (0.000 500.000 0.000)\n"
+              "  PAVE (0.000 0.000 0.000)\n"
+              "  5 members\n"
+              "> !back = OBJECT PROFILE(!j)\n"
+              "> Q VAR !back.NUMBEREDGES()\n"
+              "<REAL> 4\n"
+              "> Q VAR !back.ISCLOSED()\n"
+              "<BOOLEAN> TRUE\n"
+              "> !arc.DBWRITE(!spine)\n"
+              "  POINSP (500.000 -5000.000 -2000.000)\n"
+              "  CURVE (0.000 -4500.000 -2000.000)\n"
+              "  POINSP (-500.000 -5000.000 -2000.000)\n"
+              "  POINSP (500.000 -5000.000 -2000.000)\n"
+              "  4 members\n"
+              "> !back = OBJECT PROFILE(!spine)\n"
+              "> Q VAR !back.LENGTH()\n"
+              "<REAL> 2570.8\n"
+              "--- done\n");
+}
+
+TEST_F(ProfileLoopsOnAbc, AWriteThatFailsHalfwayLeavesTheLoopAsItWas) {
+    const Outcome outcome = check_on_design(refused_write_checks);
+    EXPECT_EQ(outcome.status, 0) << outcome.out << outcome.err;
+    EXPECT_EQ(checks_of(outcome.out),
+              "> !loop1 = /PLOOP1\n"
+              "> !loop2 = /PLOOP2\n"
+              "> !p = OBJECT PROFILE(!loop1)\n"
+              "> /PLOOP2\n"
+              "/PLOOP2\n"
+              "> LAST MEMBER\n"
+              "PAVE 3 of PLOO /PLOOP2\n"
+              "> LOCK TRUE\n"
+              "> Q LOCK\n"
+              "LOCK true\n"
+              "> !p.DBWRITE(!loop2)\n"
+              "(2,840)   The profile cannot be written to this element\n"
+              " In line 12 of Command/Form Input\n"
+              "!p.DBWRITE(!loop2)\n"
+              "  PAVE (0.000 0.000 0.000)\n"
+              "  PAVE (200.000 0.000 0.000)\n"
+              "  PAVE (0.000 200.000 0.000)\n"
+              "  3 members\n"
               "--- done\n");
 }
 
