@@ -200,7 +200,38 @@ int refused_write_checks() {
     return 0;
 }
 
+// A catalogue profile read in the frame of a generic section: in the
+// section's catalogue context and on the section's plane (its POS, 2000 north).
+int catalogue_frame_checks() {
+    start_geometry_types();
+    run_macro_lines({
+        "!loop = /C-TRI-LOOP",
+        "!knee = /KNEE",
+        "!f = OBJECT PROFILE(!loop, !knee)",
+        "Q VAR !f.NUMBEREDGES()",
+        "Q VAR !f.AREA()",
+        "Q VAR !f.PLANE().STRING()",
+    });
+    check_output_line("--- done");
+    return 0;
+}
+
 class ProfileLoopsOnAbc : public ProjectCommands {};
+
+class CatalogueProfileOnAbc : public ProjectCommands {
+protected:
+    void SetUp() override {
+        // A triangle of literal dimensions: 300 along x, 400 along y.
+        set_up_with_catalogue_ending("    CATA /CAT-P\n"
+                                     "        SECT /CAT-P-S\n"
+                                     "            CATE /C-TRI\n"
+                                     "                GMSE /C-TRI-GMS\n"
+                                     "                    SPRO /C-TRI-LOOP\n"
+                                     "                        SPVE  PX (0 0 0 0)  PY (0 0 0 0)\n"
+                                     "                        SPVE  PX (40 1 -3000 0)  PY (0 0 0 0)\n"
+                                     "                        SPVE  PX (0 0 0 0)  PY (40 1 -4000 0)\n");
+    }
+};
 
 TEST_F(ProfileLoopsOnAbc, ReadsPanelLoopsAndPolygons) {
     const Outcome outcome = check_on_design(reading_checks);
@@ -427,6 +458,22 @@ TEST_F(ProfileLoopsOnAbc, AWriteThatFailsHalfwayLeavesTheLoopAsItWas) {
               "  PAVE (200.000 0.000 0.000)\n"
               "  PAVE (0.000 200.000 0.000)\n"
               "  3 members\n"
+              "--- done\n");
+}
+
+TEST_F(CatalogueProfileOnAbc, ReadsACatalogueLoopInTheFrameOfASection) {
+    const Outcome outcome = check_on_design(catalogue_frame_checks);
+    EXPECT_EQ(outcome.status, 0) << outcome.out << outcome.err;
+    EXPECT_EQ(checks_of(outcome.out),
+              "> !loop = /C-TRI-LOOP\n"
+              "> !knee = /KNEE\n"
+              "> !f = OBJECT PROFILE(!loop, !knee)\n"
+              "> Q VAR !f.NUMBEREDGES()\n"
+              "<REAL> 3\n"
+              "> Q VAR !f.AREA()\n"
+              "<REAL> 60000\n"
+              "> Q VAR !f.PLANE().STRING()\n"
+              "<STRING> 'PLANE  POS E 0 N 2000 U 0 WRT /*  ORI Y is N WRT /* and Z is U WRT /*'\n"
               "--- done\n");
 }
 
