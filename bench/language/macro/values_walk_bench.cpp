@@ -1,0 +1,147 @@
+// What a form or report macro does: 10,000 equipment of one zone (generated
+// in the sample project ABC) walked with DO !e VALUES, three attributes of
+// each read, a text built of them and appended to an array; beside it the
+// same work in Lua 5.4 over a table of the same values. Goal: at most 10
+// times Lua's time. Both check their results: 10,000 texts, the last
+// '/VE10000 Equipment 10000 Pump'.
+#include <benchmark/benchmark.h>
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+extern "C" {
+#include <lauxlib.h>
+#include <lua.h>
+#include <lualib.h>
+}
+
+#include "bench/language/macro/run_macro.h"
+#include "bench/module/sample_session.h"
+#include "module/library_start.h"
+#include "language/macro/macro_variables.h"
+
+namespace {
+
+constexpr std::string_view kPassword = "Bench-values-5";
+constexpr int kEquipment = 10'000;
+constexpr std::string_view kLast = "/VE10000 Equipment 10000 Pump";
+
+std::string global_text(std::string_view name) {
+    const int32_t token = krv::ZEKGTK(name, static_cast<int32_t>(name.size()), true);
+    std::vector<int32_t> words(128);
+    int32_t count = 0;
+    if (token == 0 || !krv::ZEKGSV(token, words, static_cast<int32_t>(words.size()), count)) return {};
+    return std::string(words.begin(), words.begin() + count);
+}
+
+double global_real(std::string_view name) {
+    const int32_t token = krv::ZEKGTK(name, static_cast<int32_t>(name.size()), true);
+    double value = 0.0;
+    if (token != 0) krv::ZEKGRV(token, value);
+    return value;
+}
+
+// The zone and the global array of its equipment, made once.
+struct Zone {
+    krv::bench::SampleSession session{"krv-values-walk-bench-", kPassword, false};
+    bool ready = false;
+
+    Zone() {
+        if (!session.ready) return;
+        // The macro language's object types and element values (a DBREF's
+        // attributes), as the module's start brings them up.
+        krv::LIBINI();
+        std::string lines = "/*\nNEW SITE /VALUESSITE\nNEW ZONE /VALUESZONE\n";
+        for (int e = 1; e <= kEquipment; ++e) {
+            const std::string n = std::to_string(e);
+            lines += "NEW EQUI /VE" + n + "\nDESC 'Equipment " + n + "'\nFUNC 'Pump'\n/VALUESZONE\n";
+        }
+        if (krv::ZEKDO1(lines, static_cast<int32_t>(lines.size())) != 0) return;
+        std::vector<std::string> list{"!!LIST = ARRAY()"};
+        for (int e = 1; e <= kEquipment; ++e) list.push_back("!!LIST[" + std::to_string(e) + "] = /VE" + std::to_string(e));
+        krv::bench::run_macro(list);
+        ready = true;
+    }
+};
+
+Zone& zone() {
+    static Zone made;
+    return made;
+}
+
+const std::vector<std::string>& walk_lines() {
+    static const std::vector<std::string> lines{"!out = ARRAY()",
+                                                "DO !e VALUES !!LIST",
+                                                "!t = !e.NAME & ' ' & !e.DESC & ' ' & !e.FUNC",
+                                                "!out.APPEND(!t)",
+                                                "ENDDO",
+                                                "!!WALKCOUNT = !out.SIZE()",
+                                                "!!WALKLAST = !out[" + std::to_string(kEquipment) + "]"};
+    return lines;
+}
+
+void MacroValuesWalk(benchmark::State& state) {
+    if (!zone().ready) {
+        state.SkipWithError("the sample zone could not be made");
+        return;
+    }
+    for (auto _ : state) krv::bench::run_macro(walk_lines());
+    if (global_real("WALKCOUNT") != kEquipment || global_text("WALKLAST") != kLast) {
+        state.SkipWithError("the macro's results are wrong");
+    }
+    state.SetItemsProcessed(state.iterations() * kEquipment);
+}
+
+constexpr const char* kLuaWalk = R"(
+local list = ...
+local out = {}
+for _, e in ipairs(list) do
+  local t = e.name .. ' ' .. e.desc .. ' ' .. e.func
+  out[#out + 1] = t
+end
+return #out, out[#out]
+)";
+
+void LuaValuesWalk(benchmark::State& state) {
+    lua_State* lua = luaL_newstate();
+    luaL_openlibs(lua);
+    // The table of the same values, made before the timing as the zone is.
+    lua_createtable(lua, kEquipment, 0);
+    for (int e = 1; e <= kEquipment; ++e) {
+        const std::string n = std::to_string(e);
+        lua_createtable(lua, 0, 3);
+        lua_pushstring(lua, ("/VE" + n).c_str());
+        lua_setfield(lua, -2, "name");
+        lua_pushstring(lua, ("Equipment " + n).c_str());
+        lua_setfield(lua, -2, "desc");
+        lua_pushstring(lua, "Pump");
+        lua_setfield(lua, -2, "func");
+        lua_rawseti(lua, -2, e);
+    }
+    const int list = lua_gettop(lua);
+    bool right = true;
+    for (auto _ : state) {
+        if (luaL_loadstring(lua, kLuaWalk) != LUA_OK) {
+            state.SkipWithError("the Lua program did not compile");
+            break;
+        }
+        lua_pushvalue(lua, list);
+        if (lua_pcall(lua, 1, 2, 0) != LUA_OK) {
+            state.SkipWithError("the Lua program failed");
+            break;
+        }
+        right = lua_tointeger(lua, -2) == kEquipment && std::string_view(lua_tostring(lua, -1)) == kLast;
+        lua_pop(lua, 2);
+    }
+    lua_close(lua);
+    if (!right) state.SkipWithError("the Lua program's results are wrong");
+    state.SetItemsProcessed(state.iterations() * kEquipment);
+}
+
+}  // namespace
+
+BENCHMARK(MacroValuesWalk)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(LuaValuesWalk)->Unit(benchmark::kMillisecond);
+
+BENCHMARK_MAIN();
