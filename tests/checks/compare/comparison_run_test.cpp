@@ -63,7 +63,7 @@ void logged(std::string_view file, Call call) {
     type_command_line("ALPHA REPORT END");
 }
 
-ElementRef owner_of(std::span<const int32_t, 2> element) {
+ElementRef schematic_owner_of(std::span<const int32_t, 2> element) {
     const ElementRef kept = current_reference();
     go_to_reference(element);
     const ElementRef owner = current_owner();
@@ -105,7 +105,7 @@ int run_checks() {
     check_output_line(std::string("current kept ") + std::to_string(current_reference() == before));
     match_listing::list_nodes();
     // The model has a /R1 too: the schematic's is the owner of its outlet.
-    const std::array<int32_t, 2> reducer = owner_of(sample_element("/R1-C2"));
+    const std::array<int32_t, 2> reducer = schematic_owner_of(sample_element("/R1-C2"));
     check_output_line("/R1 " + match_listing::reasons(reducer, reference_kind::kItem));
     check_output_line("/R1-C2 " + match_listing::reasons(sample_element("/R1-C2"), reference_kind::kConnection));
     std::array<int32_t, 2> other{};

@@ -31,7 +31,7 @@ namespace match_buffer_checks {
 
 using match_listing::list_nodes;
 
-void merged(std::string_view name, int32_t kind, int32_t state) {
+void merged_node(std::string_view name, int32_t kind, int32_t state) {
     const std::array<int32_t, 2> key = sample_element(name);
     int32_t node = 0;
     HCRTEL(match_buffers().area, match_node::kWords, 0, node);
@@ -61,16 +61,16 @@ int tree_checks() {
     // /L1 matched, then reported unmatched: it stays matched. /V10 the other
     // way round: the matched node replaces the unmatched one, in the changed
     // list too.
-    merged("/L1", object_kind::kLink, match_state::kMatched);
-    merged("/L1", object_kind::kLink, match_state::kUnmatched);
-    merged("/V10", object_kind::kItem, match_state::kUnmatched);
-    merged("/V10", object_kind::kItem, match_state::kMatched);
+    merged_node("/L1", object_kind::kLink, match_state::kMatched);
+    merged_node("/L1", object_kind::kLink, match_state::kUnmatched);
+    merged_node("/V10", object_kind::kItem, match_state::kUnmatched);
+    merged_node("/V10", object_kind::kItem, match_state::kMatched);
     // Connectors before their owner: a placeholder stands for /R1, showing
     // nothing and never changed; a connector's worse state does not replace
     // its better one.
-    merged("/R1-C1", object_kind::kConnector, match_state::kUnmatchedConnector);
-    merged("/R1-C2", object_kind::kConnector, match_state::kMismatched);
-    merged("/R1-C2", object_kind::kConnector, match_state::kUnmatchedConnector);
+    merged_node("/R1-C1", object_kind::kConnector, match_state::kUnmatchedConnector);
+    merged_node("/R1-C2", object_kind::kConnector, match_state::kMismatched);
+    merged_node("/R1-C2", object_kind::kConnector, match_state::kUnmatchedConnector);
     list_nodes();
     list_changed();
     // /R1's own node takes the connectors over and shows the worst of them;
@@ -81,7 +81,7 @@ int tree_checks() {
     const std::array<int32_t, 7> words{reducer[0], reducer[1], object_kind::kItem, match_state::kMatched, 0, 0, 0};
     HPUTIA(node, 1, words, match_node::kWords);
     CBMERG(node);
-    merged("/V10-C1", object_kind::kConnector, match_state::kUnmatchedConnector);
+    merged_node("/V10-C1", object_kind::kConnector, match_state::kUnmatchedConnector);
     check_output_line("--- owner");
     list_nodes();
     list_changed();
