@@ -58,7 +58,7 @@ void save_and_restore(benchmark::State& state) {
         if (refusal != 0) state.SkipWithError("the buffers did not restore");
     }
     std::filesystem::remove(path);
-    krv::CBFIN();
+    krv::match_area::remove();
 }
 
 void stdio_baseline(benchmark::State& state) {
@@ -89,3 +89,5 @@ void stdio_baseline(benchmark::State& state) {
 
 BENCHMARK(save_and_restore)->Unit(benchmark::kMillisecond);
 BENCHMARK(stdio_baseline)->Unit(benchmark::kMillisecond);
+
+BENCHMARK_MAIN();

@@ -47,7 +47,7 @@ void merge_items(benchmark::State& state) {
             krv::CBMERG(node);
         }
         benchmark::DoNotOptimize(krv::HQLNIR(krv::match_buffers().index));
-        krv::CBFIN();
+        krv::match_area::remove();
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
@@ -74,3 +74,5 @@ void std_map_baseline(benchmark::State& state) {
 
 BENCHMARK(merge_items)->Arg(10'000)->Arg(50'000)->Unit(benchmark::kMillisecond);
 BENCHMARK(std_map_baseline)->Arg(10'000)->Arg(50'000)->Unit(benchmark::kMillisecond);
+
+BENCHMARK_MAIN();
