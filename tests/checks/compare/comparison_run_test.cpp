@@ -23,6 +23,7 @@
 #include "database/project/muvo_mrb/counted_text_routines.h"
 #include "model/catalogue/catalogue_context.h"
 #include "element_numbers.h"
+#include "comparison_module_start.h"
 #include "match_listing.h"
 #include "module/sp/scanner_values.h"
 #include "project_commands_fixture.h"
@@ -36,18 +37,7 @@ namespace comparison_run_checks {
 constexpr int32_t kSchematicDatabase = 4;
 
 void start_run() {
-    const char* work = std::getenv("MUVOWK");
-    int32_t swap = 0;
-    int32_t opened = -1;
-    if (work != nullptr && FHFIND(std::string(work) + "/lookup.tmp", "NEW,MODIFY", "DB,BL 512", swap)) {
-        DTSTRT(512, 8, swap, opened);
-    }
-    if (opened != 0) check_output_line("no lookup table: " + std::to_string(opened));
-    KRVPPG();
-    CATPPG();
-    PPIHIB(true);
-    int32_t status = -1;
-    CMPINI(status);
+    start_comparison_in_module();
     CBSTAT(true, 0);
     CBSTRT(kSchematicDatabase);
 }

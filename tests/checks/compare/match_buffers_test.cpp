@@ -16,6 +16,7 @@
 #include "checks/compare/cblib/match_buffers.h"
 #include "checks/compare/comparison_start.h"
 #include "checks/compare/gh_internal/graph_store.h"
+#include "comparison_module_start.h"
 #include "match_listing.h"
 #include "language/macro/macro_errors.h"
 #include "module/sp/scanner_values.h"
@@ -130,8 +131,7 @@ void written_out() {
 }
 
 int refusal_checks() {
-    int32_t status = -1;
-    CMPINI(status);
+    start_comparison_in_module();
     check_output_line("--- checks");
     const std::string name = "/%KRV_CMDS_DIR%/saved.cmb";
     std::vector<int32_t> token{static_cast<int32_t>(name.size())};
