@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <string>
+#include <string_view>
 
 #include "checks/compare/comparison_start.h"
 #include "database/access/family_registration.h"
@@ -12,6 +13,7 @@
 #include "database/project/muvo_mrb/counted_text_routines.h"
 #include "model/catalogue/catalogue_context.h"
 #include "project_commands_fixture.h"
+#include "runtime/output/channels.h"
 #include "system/files/file_tokens.h"
 
 namespace krv::testing {
@@ -29,6 +31,18 @@ inline void start_comparison_in_module() {
     PPIHIB(true);
     int32_t status = -1;
     CMPINI(status);
+}
+
+// One call with the REPORT channel selected, the file of the test's folder
+// attached to it.
+template <class Call>
+void logged_to_report(std::string_view file, Call call) {
+    type_command_line("ALPHA REPORT /%KRV_CMDS_DIR%/" + std::string(file) + " WIDTH 200");
+    OCPUSH();
+    OCSELN("REPORT");
+    call();
+    OCPOP();
+    type_command_line("ALPHA REPORT END");
 }
 
 }  // namespace krv::testing

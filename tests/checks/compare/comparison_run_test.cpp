@@ -42,17 +42,6 @@ void start_run() {
     CBSTRT(kSchematicDatabase);
 }
 
-// One run with the REPORT channel selected, its file attached.
-template <class Call>
-void logged(std::string_view file, Call call) {
-    type_command_line("ALPHA REPORT /%KRV_CMDS_DIR%/" + std::string(file) + " WIDTH 200");
-    OCPUSH();
-    OCSELN("REPORT");
-    call();
-    OCPOP();
-    type_command_line("ALPHA REPORT END");
-}
-
 ElementRef schematic_owner_of(std::span<const int32_t, 2> element) {
     const ElementRef kept = current_reference();
     go_to_reference(element);
@@ -87,7 +76,7 @@ int run_checks() {
     check_output_line("--- checks");
     const std::array<int32_t, 2> before = current_reference();
     int32_t status = -1;
-    logged("all.txt", [&] { CDCMPA(kSchematicDatabase, status); });
+    logged_to_report("all.txt", [&] { CDCMPA(kSchematicDatabase, status); });
     const ComparisonStatistics& c = comparison_counters();
     check_output_line("status " + std::to_string(status) + ", matched chunks " + std::to_string(c.matched_chunks) +
                       ", REF chunks " + std::to_string(c.ref_chunks) + ", TARGET chunks " +
@@ -106,10 +95,10 @@ int run_checks() {
     CBGTRF(other, back, status);
     check_output_line("back from the model " + match_listing::name_or_null(back) + ", status " + std::to_string(status));
     saved_and_restored(reducer);
-    logged("pipe.txt", [&] { CDCMPP(kSchematicDatabase, "P1", status); });
-    logged("label.txt", [&] { CDCMPL(kSchematicDatabase, "/R1", status); });
-    logged("nosuch.txt", [&] { CDCMPL(kSchematicDatabase, "/NOSUCH", status); });
-    logged("sheet.txt", [&] { CDCMPS(kSchematicDatabase, "/SHEET-2", status); });
+    logged_to_report("pipe.txt", [&] { CDCMPP(kSchematicDatabase, "P1", status); });
+    logged_to_report("label.txt", [&] { CDCMPL(kSchematicDatabase, "/R1", status); });
+    logged_to_report("nosuch.txt", [&] { CDCMPL(kSchematicDatabase, "/NOSUCH", status); });
+    logged_to_report("sheet.txt", [&] { CDCMPS(kSchematicDatabase, "/SHEET-2", status); });
     name_numbers({"/R1"});
     check_output_line("--- end");
     return 0;
@@ -244,7 +233,7 @@ int aborted_checks() {
     start_run();
     check_output_line("--- checks");
     int32_t status = -1;
-    logged("aborted.txt", [&] { CDCMPA(kSchematicDatabase, status); });
+    logged_to_report("aborted.txt", [&] { CDCMPA(kSchematicDatabase, status); });
     check_output_line("status " + std::to_string(status) + ", nodes " + std::to_string(HQLNIR(match_buffers().index)));
     check_output_line("--- end");
     return 0;

@@ -18,28 +18,10 @@
 #include "comparison_module_start.h"
 #include "project_commands_fixture.h"
 #include "runtime/output/channels.h"
+#include "map_entries.h"
 
 namespace krv::testing {
 namespace log_header_checks {
-
-template <class Call>
-void into_file(std::string_view file, Call call) {
-    type_command_line("ALPHA REPORT /%KRV_CMDS_DIR%/" + std::string(file) + " WIDTH 200");
-    OCPUSH();
-    OCSELN("REPORT");
-    call();
-    OCPOP();
-    type_command_line("ALPHA REPORT END");
-}
-
-int32_t mapped(int32_t table, std::string_view from, std::string_view name, std::string_view edit) {
-    put_map_text(MGWORK().map_from, from);
-    put_map_text(MGWORK().map_name, name);
-    put_map_text(MGWORK().edit_string, edit);
-    int32_t status = -1;
-    MGPACK(table, status);
-    return status;
-}
 
 int header_checks() {
     start_comparison_in_module();
@@ -48,7 +30,7 @@ int header_checks() {
     // Without a reference database selected the header says so.
     const int32_t selected = MGOPTS().selected_database;
     MGOPTS().selected_database = 0;
-    into_file("none.txt", [&] {
+    logged_to_report("none.txt", [&] {
         MGLOGM("ALL", " ", status);
         check_output_line("no reference: " + std::to_string(status));
         MGSELX(status);
@@ -57,14 +39,14 @@ int header_checks() {
     int32_t found = 0;
     MGSELE(selected, required, found, status);
     check_output_line("selected: " + std::to_string(status));
-    check_output_line("maps: " + std::to_string(mapped(MGOPTS().reference_map, "SIZE", "CMPSIZE", " ")) + " " +
-                      std::to_string(mapped(MGOPTS().reference_map, "LONGATTRIBUTE-1", "ABCDEFGHIJKLMNOPQR", "z\"-\" d")));
+    check_output_line("maps: " + std::to_string(entered_map(MGOPTS().reference_map, "SIZE", "CMPSIZE", " ")) + " " +
+                      std::to_string(entered_map(MGOPTS().reference_map, "LONGATTRIBUTE-1", "ABCDEFGHIJKLMNOPQR", "z\"-\" d")));
     CBSTAT(true, 3);
-    into_file("header.txt", [&] {
+    logged_to_report("header.txt", [&] {
         MGLOGM("PAID", "/SHEET-1", status);
         check_output_line("schematic: " + std::to_string(status));
     });
-    into_file("graph.txt", [&] {
+    logged_to_report("graph.txt", [&] {
         int32_t graph = 0;
         GHPIDO(4, graph, status);
         MGSHGR(graph, 0);
