@@ -166,7 +166,7 @@ void CBSAVE(std::span<const int32_t> name_token) {
 }
 
 void CBREST(int32_t database) {
-    const RoutineTrace<kQueryLibrariesFlag> trace("cblib/CBREST");
+    const RoutineTrace<kQueryLibrariesFlag> trace("cblibx/CBREST");
     std::vector<int32_t> token(kLongestFileName + 2, 0);
     const int32_t length = std::clamp(TKNAMA(std::span<int32_t>(token).subspan(1)), 0, kMostNameCharacters + 1);
     token[0] = length;
