@@ -16,12 +16,16 @@
 #include "checks/compare/cdlib/comparison_driver.h"
 #include "checks/compare/cdlib/comparison_entry_points.h"
 #include "checks/compare/comparison_start.h"
+#include "checks/compare/gh_reference/reference_graph.h"
 #include "database/access/family_registration.h"
 #include "database/changes/dbgenlib/current_element_reads.h"
 #include "database/kernel/lookup_tables/lookup_table.h"
 #include "database/project/muvo_mrb/counted_text_routines.h"
 #include "model/catalogue/catalogue_context.h"
 #include "element_numbers.h"
+#include "comparison_module_start.h"
+#include "match_listing.h"
+#include "module/sp/scanner_values.h"
 #include "project_commands_fixture.h"
 #include "runtime/output/channels.h"
 #include "system/files/file_tokens.h"
@@ -32,53 +36,39 @@ namespace comparison_run_checks {
 
 constexpr int32_t kSchematicDatabase = 4;
 
-std::vector<std::string>& seeds() {
-    static std::vector<std::string> names;
-    return names;
-}
-
-// The seed of a match record: the label of its first REF object.
-void record_seen(int32_t record) {
-    std::string name = "none";
-    for (const int32_t w : {1, 3, 5}) {
-        const int32_t list = HGETI1(record, w);
-        if (HQLNIR(list) < 1) continue;
-        std::array<char, 120> label{};
-        label.fill(' ');
-        int32_t status = -1;
-        GHGETL(HGETI1(list, 1), label, status);
-        name = std::to_string(HQLNIR(HGETI1(record, 1))) + "/" + std::to_string(HQLNIR(HGETI1(record, 3))) + "/" +
-               std::to_string(HQLNIR(HGETI1(record, 5))) + "/" + std::to_string(HQLNIR(HGETI1(record, 6)));
-        break;
-    }
-    seeds().push_back(name);
-}
-
 void start_run() {
-    const char* work = std::getenv("MUVOWK");
-    int32_t swap = 0;
-    int32_t opened = -1;
-    if (work != nullptr && FHFIND(std::string(work) + "/lookup.tmp", "NEW,MODIFY", "DB,BL 512", swap)) {
-        DTSTRT(512, 8, swap, opened);
-    }
-    if (opened != 0) check_output_line("no lookup table: " + std::to_string(opened));
-    KRVPPG();
-    CATPPG();
-    PPIHIB(true);
-    int32_t status = -1;
-    CMPINI(status);
-    set_match_record_hook(record_seen);
+    start_comparison_in_module();
+    CBSTAT(true, 0);
+    CBSTRT(kSchematicDatabase);
 }
 
-// One run with the REPORT channel selected, its file attached.
-template <class Call>
-void logged(std::string_view file, Call call) {
-    type_command_line("ALPHA REPORT /%KRV_CMDS_DIR%/" + std::string(file) + " WIDTH 200");
-    OCPUSH();
-    OCSELN("REPORT");
-    call();
-    OCPOP();
-    type_command_line("ALPHA REPORT END");
+ElementRef schematic_owner_of(std::span<const int32_t, 2> element) {
+    const ElementRef kept = current_reference();
+    go_to_reference(element);
+    const ElementRef owner = current_owner();
+    go_to_reference(kept);
+    return owner;
+}
+
+// The buffers saved, then restored into an area of another number: the
+// handles are rewritten and the reasons read as before.
+void saved_and_restored(std::span<const int32_t, 2> reducer) {
+    const std::string file = "/%KRV_CMDS_DIR%/abc-match.cmb";
+    std::vector<int32_t> token{static_cast<int32_t>(file.size())};
+    for (const char c : file) token.push_back(c);
+    CBSAVE(token);
+    const int32_t saved_in = match_buffers().area;
+    CBFIN();
+    int32_t first_free = 0;
+    HCRTAR(" ", first_free);
+    ScannerValues& scanner = scanner_values();
+    scanner.name.length = static_cast<int32_t>(file.size());
+    std::copy(file.begin(), file.end(), scanner.name.text.begin());
+    CBREST(kSchematicDatabase);
+    check_output_line(std::string("restored into another area ") +
+                      std::to_string(CBQUON() && match_buffers().area != saved_in));
+    check_output_line("/R1 restored " + match_listing::reasons(reducer, reference_kind::kItem));
+    HDLTAR(first_free);
 }
 
 int run_checks() {
@@ -86,19 +76,29 @@ int run_checks() {
     check_output_line("--- checks");
     const std::array<int32_t, 2> before = current_reference();
     int32_t status = -1;
-    logged("all.txt", [&] { CDCMPA(kSchematicDatabase, status); });
+    logged_to_report("all.txt", [&] { CDCMPA(kSchematicDatabase, status); });
     const ComparisonStatistics& c = comparison_counters();
     check_output_line("status " + std::to_string(status) + ", matched chunks " + std::to_string(c.matched_chunks) +
                       ", REF chunks " + std::to_string(c.ref_chunks) + ", TARGET chunks " +
                       std::to_string(c.target_chunks) + ", regions " + std::to_string(c.regions));
-    std::string records;
-    for (const std::string& s : seeds()) records += " " + s;
-    check_output_line("records" + records);
     check_output_line(std::string("current kept ") + std::to_string(current_reference() == before));
-    logged("pipe.txt", [&] { CDCMPP(kSchematicDatabase, "P1", status); });
-    logged("label.txt", [&] { CDCMPL(kSchematicDatabase, "/R1", status); });
-    logged("nosuch.txt", [&] { CDCMPL(kSchematicDatabase, "/NOSUCH", status); });
-    logged("sheet.txt", [&] { CDCMPS(kSchematicDatabase, "/SHEET-2", status); });
+    match_listing::list_nodes();
+    // The model has a /R1 too: the schematic's is the owner of its outlet.
+    const std::array<int32_t, 2> reducer = schematic_owner_of(sample_element("/R1-C2"));
+    check_output_line("/R1 " + match_listing::reasons(reducer, reference_kind::kItem));
+    check_output_line("/R1-C2 " + match_listing::reasons(sample_element("/R1-C2"), reference_kind::kConnection));
+    std::array<int32_t, 2> other{};
+    CBGTDF(sample_element("/V10"), other, status);
+    check_output_line("/V10 matched with " + match_listing::name_or_null(other) + ", status " + std::to_string(status));
+    CBGTDF(reducer, other, status);
+    std::array<int32_t, 2> back{};
+    CBGTRF(other, back, status);
+    check_output_line("back from the model " + match_listing::name_or_null(back) + ", status " + std::to_string(status));
+    saved_and_restored(reducer);
+    logged_to_report("pipe.txt", [&] { CDCMPP(kSchematicDatabase, "P1", status); });
+    logged_to_report("label.txt", [&] { CDCMPL(kSchematicDatabase, "/R1", status); });
+    logged_to_report("nosuch.txt", [&] { CDCMPL(kSchematicDatabase, "/NOSUCH", status); });
+    logged_to_report("sheet.txt", [&] { CDCMPS(kSchematicDatabase, "/SHEET-2", status); });
     name_numbers({"/R1"});
     check_output_line("--- end");
     return 0;
@@ -165,15 +165,32 @@ std::vector<std::string> missing_in_order(const std::vector<std::string>& log, c
 TEST_F(ComparisonRun, FindsTheRenamedValveAndTheWrongSizeAndSummarisesTheRun) {
     const Outcome outcome = check_on_design(run_checks);
     ASSERT_EQ(outcome.status, 0) << outcome.out << outcome.err;
-    // Three seeds, each handed over as a record (matched, mismatched,
-    // unmatched REF and unmatched TARGET objects): /T1 and /R1 with their
-    // chunks, /V10 not found in the model.
+    // Three seeds, each handed over as a record and kept in the match
+    // buffers: /T1 and /R1 matched with their unmatched connectors showing,
+    // /R1's outlet mismatched in its size, /V10 not found in the model. The
+    // reducer is matched both by its item and by the link /L3: the item is
+    // answered. Saved and restored into an area of another number, the
+    // buffers answer the same reasons.
     const std::map<std::string, std::string> names = named_numbers(outcome.out);
     EXPECT_EQ(with_names(checks_of(outcome.out), names),
               "--- checks\n"
               "status 0, matched chunks 1, REF chunks 4, TARGET chunks 4, regions 1\n"
-              "records 3/0/5/5 0/0/5/0 2/1/0/5\n"
               "current kept 1\n"
+              "node /T1 -300 4 2 /T1 | /T1-C2 2 | /T1-C1 4\n"
+              "node /V10 -300 1 1 null | /V10-C2 2 | /V10-C1 2\n"
+              "node /R1 -300 4 2 /R1 | /R1-C2 3 | /R1-C1 2\n"
+              "node /L0 -100 4 4 /B1\n"
+              "node /L1 -100 1 1 null\n"
+              "node /L2 -100 1 1 null\n"
+              "node /L3 -100 4 4 /R1\n"
+              "/R1 status 0: SCITEM : Matched|CONN 1 : Attribute SIZE is 100 in the P+ID and 80 in the 3D design|"
+              "CONN 2 : Unmatched|\n"
+              "/R1-C2 status 0: Attribute SIZE is 100 in the P+ID and 80 in the 3D design|\n"
+              "/V10 matched with null, status 0\n"
+              "back from the model /R1, status 0\n"
+              "restored into another area 1\n"
+              "/R1 restored status 0: SCITEM : Matched|CONN 1 : Attribute SIZE is 100 in the P+ID and 80 in the 3D "
+              "design|CONN 2 : Unmatched|\n"
               "--- end\n")
         << outcome.err;
     const std::vector<std::string> summary{
@@ -216,8 +233,8 @@ int aborted_checks() {
     start_run();
     check_output_line("--- checks");
     int32_t status = -1;
-    logged("aborted.txt", [&] { CDCMPA(kSchematicDatabase, status); });
-    check_output_line("status " + std::to_string(status) + ", records " + std::to_string(seeds().size()));
+    logged_to_report("aborted.txt", [&] { CDCMPA(kSchematicDatabase, status); });
+    check_output_line("status " + std::to_string(status) + ", nodes " + std::to_string(HQLNIR(match_buffers().index)));
     check_output_line("--- end");
     return 0;
 }
@@ -235,7 +252,7 @@ protected:
 TEST_F(ComparisonOnTheSample, AModelWithUnreadablePpointsIsNotCompared) {
     const Outcome outcome = check_on_design(aborted_checks);
     ASSERT_EQ(outcome.status, 0) << outcome.out << outcome.err;
-    EXPECT_EQ(checks_of(outcome.out), "--- checks\nstatus 0, records 0\n--- end\n") << outcome.err;
+    EXPECT_EQ(checks_of(outcome.out), "--- checks\nstatus 0, nodes 0\n--- end\n") << outcome.err;
     EXPECT_EQ(lines_of(log("aborted.txt")).back(), "G> ERRORS previously encountered in 3D design - comparison aborted");
 }
 

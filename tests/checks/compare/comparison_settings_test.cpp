@@ -18,6 +18,7 @@
 #include "system/memory/index_tables.h"
 #include "system/memory/memory_areas.h"
 #include "system/text/fixed_text.h"
+#include "map_entries.h"
 
 namespace krv::testing {
 namespace {
@@ -43,15 +44,6 @@ protected:
             names.emplace_back(text.data(), static_cast<std::size_t>(n));
         }
         return names;
-    }
-    // Records a map and enters it into the table.
-    static int32_t map(int32_t table, std::string_view from, std::string_view name, std::string_view edit) {
-        put_map_text(MGWORK().map_from, from);
-        put_map_text(MGWORK().map_name, name);
-        put_map_text(MGWORK().edit_string, edit);
-        int32_t status = -1;
-        MGPACK(table, status);
-        return status;
     }
     // The table's entries as "From=Name" with "+edit" when one is compiled.
     static std::vector<std::string> entries(int32_t table) {
@@ -133,22 +125,22 @@ TEST_F(ComparisonSettings, NameMapsKeepOneEntryPerName) {
     const int32_t table = MGMRAT();
     ASSERT_NE(table, 0);
     EXPECT_NE(MGMTAT(), table);
-    EXPECT_EQ(map(table, "A", "B", ""), 0);
-    EXPECT_EQ(map(table, "C", "B", ""), 0);
+    EXPECT_EQ(entered_map(table, "A", "B", ""), 0);
+    EXPECT_EQ(entered_map(table, "C", "B", ""), 0);
     EXPECT_EQ(entries(table), (std::vector<std::string>{"C=B"}));
     // The same map with an edit replaces the entry's edit; again, the old
     // edit is deleted. Names are told apart by their exact characters.
-    EXPECT_EQ(map(table, "C", "B", R"(z"-" d)"), 0);
+    EXPECT_EQ(entered_map(table, "C", "B", R"(z"-" d)"), 0);
     EXPECT_EQ(entries(table), (std::vector<std::string>{"C=B+edit"}));
-    EXPECT_EQ(map(table, "C", "B", R"(s"x")"), 0);
+    EXPECT_EQ(entered_map(table, "C", "B", R"(s"x")"), 0);
     EXPECT_EQ(entries(table), (std::vector<std::string>{"C=B+edit"}));
-    EXPECT_EQ(map(table, "D", "E", ""), 0);
-    EXPECT_EQ(map(table, "A", "F", ""), 0);
+    EXPECT_EQ(entered_map(table, "D", "E", ""), 0);
+    EXPECT_EQ(entered_map(table, "A", "F", ""), 0);
     EXPECT_EQ(entries(table), (std::vector<std::string>{"A=F", "C=B+edit", "D=E"}));
     // A name mapped to itself without an edit removes its entry.
-    EXPECT_EQ(map(table, "B", "B", ""), 0);
+    EXPECT_EQ(entered_map(table, "B", "B", ""), 0);
     EXPECT_EQ(entries(table), (std::vector<std::string>{"A=F", "D=E"}));
-    EXPECT_EQ(map(table, "Q", "Q", ""), 0);
+    EXPECT_EQ(entered_map(table, "Q", "Q", ""), 0);
     EXPECT_EQ(entries(table), (std::vector<std::string>{"A=F", "D=E"}));
     int32_t status = -1;
     MGFIND(0, status);

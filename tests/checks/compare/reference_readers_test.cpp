@@ -26,6 +26,7 @@
 #include "system/memory/index_tables.h"
 #include "system/memory/memory_areas.h"
 #include "system/text/name_codes.h"
+#include "map_entries.h"
 
 namespace krv::testing {
 namespace reference_readers_checks {
@@ -68,15 +69,6 @@ ElementRef owner_of(std::string_view member) {
     return current_owner();
 }
 
-int32_t map(int32_t table, std::string_view from, std::string_view name, std::string_view edit) {
-    put_map_text(MGWORK().map_from, from);
-    put_map_text(MGWORK().map_name, name);
-    put_map_text(MGWORK().edit_string, edit);
-    int32_t status = -1;
-    MGPACK(table, status);
-    return status;
-}
-
 std::vector<int32_t> sheet_text(std::string_view text) {
     std::vector<int32_t> words(122, 0);
     words[0] = static_cast<int32_t>(text.size());
@@ -104,10 +96,10 @@ int reader_checks() {
     int32_t table = 0;
     int32_t status = -1;
     DXCREA(10, kMapTextWords + 1, kMapTextWords + 2, table, status);
-    say("maps " + std::to_string(map(table, "SPEC", "SPECIFICATION", "")) + " " +
-          std::to_string(map(table, "SIZE", "BORE", "*d")) + " " + std::to_string(map(table, "TYPE", "KIND", "")) +
-          " " + std::to_string(map(table, "TYPE", "GENRE", "")) + " " +
-          std::to_string(map(table, "LKSPE", "LINESPEC", "z\"/\"d")));
+    say("maps " + std::to_string(entered_map(table, "SPEC", "SPECIFICATION", "")) + " " +
+          std::to_string(entered_map(table, "SIZE", "BORE", "*d")) + " " + std::to_string(entered_map(table, "TYPE", "KIND", "")) +
+          " " + std::to_string(entered_map(table, "TYPE", "GENRE", "")) + " " +
+          std::to_string(entered_map(table, "LKSPE", "LINESPEC", "z\"/\"d")));
     say("mapped " + read(RFGTIT, sample_element("/V10"), table, {"SPEC", "/B2"}));
     say("mapped link " + read(RFGTLK, sample_element("/L1"), table));
     std::string order;
