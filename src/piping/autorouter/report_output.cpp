@@ -2,22 +2,19 @@
 
 #include <string>
 
-#include "module/krvmain/router_state.h"
+#include "piping/router/router/router_module_state.h"
 #include "runtime/console/console.h"
 #include "runtime/output/channels.h"
 #include "runtime/trace/tracer.h"
-#include "system/text/name_codes.h"
 
 namespace krv {
 namespace {
 
-constexpr int32_t kReportSetting = name_code("ERRO");
-constexpr int32_t kReportOn = name_code("MESS");
 // The tracer handle of router methods.
 constexpr int32_t kMethodTraceHandle = 6;
 constexpr std::string_view kReportChannel = "REPORT";
 
-bool report_switch_on() { return router_word(kReportSetting, 0) == kReportOn; }
+bool report_switch_on() { return RTGWRD(kRouterReportKey) == kRouterReportsOn; }
 
 void report_line(const std::string& line) {
     OCPUSH();
@@ -28,7 +25,7 @@ void report_line(const std::string& line) {
 }
 
 MR_Message router_message(int number, const DB_Element& first, const DB_Element& second) {
-    MR_Message message(kRouterMessageModule, number);
+    MR_Message message(kAutorouterMessageModule, number);
     if (!first.isNull()) message.Refno(1, first);
     if (!second.isNull()) message.Refno(2, second);
     return message;
@@ -64,7 +61,7 @@ void rr_reportInfo(int number, std::string_view /*label*/, DB_Element first, DB_
 }
 
 void rr_reportInfoReal(int number, std::string_view /*label*/, const DB_Element& element, double value) {
-    MR_Message message(kRouterMessageModule, number);
+    MR_Message message(kAutorouterMessageModule, number);
     message.Refno(1, element);
     message.Real(1, value);
     rr_reportToChannel(message);

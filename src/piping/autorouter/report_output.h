@@ -13,7 +13,7 @@
 
 namespace krv {
 
-inline constexpr int kRouterMessageModule = 61;
+inline constexpr int kAutorouterMessageModule = 61;
 inline constexpr int kRoutineStatusModule = 2;
 // Router message numbers from here up carry a fixed debug text of their own.
 inline constexpr int kFirstDebugMessage = 850;
