@@ -6,6 +6,7 @@
 #include <sstream>
 #include <vector>
 
+#include "piping/autorouter/route_geometry.h"
 #include "piping/autorouter/route_point.h"
 #include "piping/autorouter/vector_helpers.h"
 
@@ -54,6 +55,33 @@ TEST(RouterAxes, RoutePointPrintsItsCorner) {
     std::ostringstream text;
     text << RR_RoutePoint{{1.5, -2, 0}, 3} << "|" << RR_RoutePoint{};
     EXPECT_EQ(text.str(), "1.5, -2, 0 (3)|0, 0, 0 (24)");
+}
+
+}  // namespace
+}  // namespace krv
+
+namespace krv {
+namespace {
+
+TEST(RouterTolerances, VectorsAndNumbersBelowTheirTolerancesAreZero) {
+    EXPECT_TRUE(rr_isZeroVector({0.0009, -0.0009, 0}));
+    EXPECT_FALSE(rr_isZeroVector({0.001, 0, 0}));
+    EXPECT_TRUE(rr_vectorsEqual({1, 2, 3}, {1.0005, 2, 2.9995}));
+    EXPECT_TRUE(rr_pointsEqual({1, 2, 3}, {1, 2.0009, 3}));
+    EXPECT_FALSE(rr_pointsEqual({1, 2, 3}, {1, 2.002, 3}));
+    EXPECT_TRUE(rr_isZero(-0.000009));
+    EXPECT_FALSE(rr_isZero(0.00001));
+    EXPECT_EQ(rr_min5(3, -1, 7, 0, 2), -1);
+    EXPECT_EQ(rr_max5(3, -1, 7, 0, 2), 7);
+}
+
+TEST(RouterTolerances, OrthogonalVectorNeedsAStrictlyDominantComponent) {
+    EXPECT_EQ(rr_getOrthogonalVector({3, -5, 1}), D3_Vector(0, -5, 0));
+    EXPECT_EQ(rr_getOrthogonalVector({-4, 1, 1}), D3_Vector(-4, 0, 0));
+    EXPECT_EQ(rr_getOrthogonalVector({2, 2, 1}), D3_Vector());
+    EXPECT_EQ(rr_getOrthogonalVector({}), D3_Vector());
+    // Only opposed signs turn; a zero on either side leaves the component.
+    EXPECT_EQ(rr_alignSigns({1, -2, 3}, {-1, -1, 0}), D3_Vector(-1, -2, 3));
 }
 
 }  // namespace
