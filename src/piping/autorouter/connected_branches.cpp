@@ -73,6 +73,6 @@ int RR_ToBeRouted::addConnectedBranches() {
     if (first == nullptr) return kRunDone;
     std::vector<Owned> collected;
     collectConnectedBranches(std::move(first), collected);
-    for (Owned& branch : collected) order_.push_back(std::move(branch));
+    for (Owned& branch : collected) appendToOrder(std::move(branch));
     return kRunDone;
 }

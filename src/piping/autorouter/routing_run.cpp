@@ -56,10 +56,13 @@ bool isInList(const DB_Element& element, const std::vector<std::unique_ptr<RR_Br
     return std::any_of(list.begin(), list.end(), [&](const auto& b) { return b->ref() == element->ref(); });
 }
 
+RR_ToBeRouted::RR_ToBeRouted() = default;
+
 RR_ToBeRouted::~RR_ToBeRouted() { reset(); }
 
 int RR_ToBeRouted::reset() {
     while (!order_.empty()) order_.pop_back();
+    ordered_.clear();
     pending_.clear();
     branches_.clear();
     pipes_.clear();
@@ -95,8 +98,15 @@ bool RR_ToBeRouted::isBranchToRoute(const DB_Element& element) const {
 }
 
 bool RR_ToBeRouted::isOrdered(const DB_Element& element) const {
-    return !element.isNull() &&
-           std::any_of(order_.begin(), order_.end(), [&](const auto& b) { return b->ref() == element->ref(); });
+    if (element.isNull()) return false;
+    const DB_Ref reference = element->ref();
+    return ordered_.count({reference[0], reference[1]}) != 0;
+}
+
+void RR_ToBeRouted::appendToOrder(Owned branch) {
+    const DB_Ref reference = branch->ref();
+    ordered_.insert({reference[0], reference[1]});
+    order_.push_back(std::move(branch));
 }
 
 int RR_ToBeRouted::tryEndComponent(RR_Branch& branch, RR_MUVOComponent* component, bool at_tail) {
@@ -172,7 +182,7 @@ int RR_ToBeRouted::orderPendingBranches() {
             }
             if (head != kRunDone) return head;
             if (tail != kRunDone) return tail;
-            order_.push_back(std::move(*at));
+            appendToOrder(std::move(*at));
             at = pending_.erase(at);
             moved = true;
         }

@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <list>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -26,7 +27,7 @@ inline constexpr int kRunSomeUnordered = 0;
 
 class RR_ToBeRouted {
 public:
-    RR_ToBeRouted() = default;
+    RR_ToBeRouted();
     virtual ~RR_ToBeRouted();
     RR_ToBeRouted(const RR_ToBeRouted&) = delete;
     RR_ToBeRouted& operator=(const RR_ToBeRouted&) = delete;
@@ -57,8 +58,12 @@ private:
     std::vector<DB_Element> getPipeBranches(const DB_Element& pipe) const;
     void collectConnectedBranches(Owned branch, std::vector<Owned>& list);
     bool isOrdered(const DB_Element& element) const;
+    void appendToOrder(Owned branch);
 
     std::vector<Owned> order_;
+    // The references of the branches in the routing order, so that the
+    // passes of the ordering look them up without walking the order.
+    std::set<std::pair<int32_t, int32_t>> ordered_;
     std::size_t cursor_ = 0;
     bool cursor_valid_ = false;
     std::vector<DB_Element> branches_;
