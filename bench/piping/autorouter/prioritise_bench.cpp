@@ -13,6 +13,7 @@
 #include <string_view>
 #include <vector>
 
+#include "bench/module/sample_elements.h"
 #include "bench/module/sample_session.h"
 #include "database/access/family_registration.h"
 #include "database/changes/dbgenlib/current_element_reads.h"
@@ -36,21 +37,8 @@ krv::bench::SampleSession& session() {
     return made;
 }
 
-ElementRef element(const std::string& name) {
-    ElementRef words{};
-    krv::MDENCO(name, words);
-    krv::db_clear_error();
-    return words;
-}
-
-ElementRef make(const ElementRef& owner, std::string_view type, const std::string& name) {
-    krv::go_to_reference(owner);
-    const std::vector<int32_t> letters(name.begin(), name.end());
-    bool done = false;
-    krv::CRNOUN(krv::pack_name(type), krv::kDbDirectionFromEnd, letters, static_cast<int32_t>(letters.size()), done);
-    krv::db_clear_error();
-    return krv::current_reference();
-}
+using krv::bench::element;
+using krv::bench::make;
 
 struct Chain {
     std::vector<ElementRef> branches;  // in chain order
