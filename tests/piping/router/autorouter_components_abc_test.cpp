@@ -68,7 +68,7 @@ int component_checks() {
         put_line("/VESSEL ok " + std::to_string(vessel.ok()) + ": " + members_of(vessel));
     }
     rr_debugFlags() = 0;
-    for (const std::string_view name : {"/FL1", "/G1", "/V1", "/AR/B1", "/AN1"}) {
+    for (const std::string_view name : {"/FL1", "/G1", "/AX-W1", "/AX-L1", "/V1", "/AR/B1", "/AN1"}) {
         const std::unique_ptr<RR_MUVOComponent> any(RRconstructForRouter(named(name)));
         const std::unique_ptr<RR_PipingComponent> made(
             RRconstructPipingComponentForRouter(named(name)));
@@ -169,6 +169,8 @@ TEST_F(AutorouterComponentsOnAbc, EveryTypeGetsItsClassAndBranchesLoadTheirMembe
               "/VESSEL ok 0: \n"
               "/FL1: RR_Flange / RR_ConnectionComponent\n"
               "/G1: RR_Gasket / RR_ConnectionComponent\n"
+              "/AX-W1: RR_Weld / RR_ConnectionComponent\n"
+              "/AX-L1: RR_LapJointStubEnd / RR_ConnectionComponent\n"
               "/V1: RR_PrincipalPipingComponent / RR_PrincipalPipingComponent\n"
               "/AR/B1: RR_Branch / null\n"
               "/AN1: RR_Nozzle / null\n"

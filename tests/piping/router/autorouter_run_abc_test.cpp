@@ -15,6 +15,7 @@
 #include "piping/autorouter/routing_entry.h"
 #include "piping/autorouter/routing_run.h"
 #include "project_commands_fixture.h"
+#include "runtime/trace/trace_flags.h"
 #include "tests/model/modelling/check_lines.h"
 
 namespace krv::testing {
@@ -74,8 +75,12 @@ int entry_checks() {
     put_line("--- checks");
     rr_createToBeRouted();
     // The second replaces the first, which goes (ASan sees it otherwise).
+    // The debug flags are trace flag 21 as it was when the run was made.
+    trace_flags().value[20] = 1 << kDebugProgress;
     rr_createToBeRouted();
-    put_line("one run: " + std::to_string(rr_currentRun() != nullptr));
+    trace_flags().value[20] = 0;
+    put_line("one run: " + std::to_string(rr_currentRun() != nullptr) + " debug " +
+             std::to_string(rr_isDebugBitSet(kDebugProgress)));
     std::array<int32_t, 2> branch{7, 7};
     int32_t status = -1;
     rr_getNextBranch(branch, status);
@@ -99,6 +104,8 @@ int entry_checks() {
     rr_getNextBranch(branch, status);
     put_line("after the end: " + std::to_string(status) + " order " + std::to_string(rr_prioritiseBranches()));
     put_line("route: " + std::to_string(rr_routeBranches()));
+    rr_createToBeRouted();
+    put_line("debug after a new run: " + std::to_string(rr_isDebugBitSet(kDebugProgress)));
     rr_deleteToBeRouted();
     put_line("deleted: " + std::to_string(rr_currentRun() == nullptr));
     rr_deleteToBeRouted();
@@ -153,7 +160,7 @@ TEST_F(AutorouterOnAbc, TheEntryKeepsOneRunAndEndsItsListings) {
     // asked for by index 0 leaves the caller's text and length alone.
     EXPECT_EQ(checks_of(outcome.out),
               "--- checks\n"
-              "one run: 1\n"
+              "one run: 1 debug 1\n"
               "empty next: 1 0/0\n"
               "again: 1\n"
               "work point 0: 1 length -1 xxxxxxxx\n"
@@ -162,6 +169,7 @@ TEST_F(AutorouterOnAbc, TheEntryKeepsOneRunAndEndsItsListings) {
               "listed: 1 2 then 1\n"
               "after the end: 1 order 8\n"
               "route: 8\n"
+              "debug after a new run: 0\n"
               "deleted: 1\n"
               "--- end\n")
         << outcome.err;

@@ -31,6 +31,8 @@ inline std::string with_autorouter_site(const std::string& model) {
            "            PIPE /AX  PSPE /A1\n"
            "                BRAN /AX/BT  HPOS (0 4000 0)\n"
            "                    TEE /AX-T1  POS (500 4000 0)  ORIL false  CREF /AX/BH\n"
+           "                    WELD /AX-W1\n"
+           "                    LJSE /AX-L1\n"
            "                BRAN /AX/BH  HREF /AX-T1\n"
            "                BRAN /AX/BW  HREF /AR/B1\n"
            "                BRAN /AX/BN  HREF /AN2\n"
