@@ -82,6 +82,16 @@ TEST_F(SubModesOnTheSample, TheModulesOwnCommandsRunFromTheCommandLine) {
 
 TEST_F(SubModesOnTheSample, TheRoutersSettingsAndRoutingRun) {
     ASSERT_TRUE(project.built()) << project.build_errors();
+    // /P2/B1's head is neither given nor on a component: the run cannot
+    // order it. Its message goes to the report channel too while reports
+    // are on.
+    const std::string head_unknown =
+        "(61,812) The head position of BRAN /P2/B1 cannot be derived: the branch is not routed\n";
+    const auto unordered = [&](int reports, int line, const std::string& typed) {
+        std::string said;
+        for (int i = 0; i < reports; ++i) said += head_unknown;
+        return said + " In line " + std::to_string(line) + " of Command/Form Input\n" + typed + "\n";
+    };
     expect_answers({
         {"/P2/B1", "/P2/B1\n"},
         {"ROUTER", ""},
@@ -98,12 +108,13 @@ TEST_F(SubModesOnTheSample, TheRoutersSettingsAndRoutingRun) {
         {"UNITS DISTANCE MM", ""},
         {"Q RSET ROUNDING", "Rounding 51mm \n"},
         // Reports are off until MESSAGES is MESS.
-        {"ROUTE ALL BRAN FOR /P2", ""},
+        {"ROUTE ALL BRAN FOR /P2", unordered(1, 14, "ROUTE ALL BRAN FOR /P2")},
         {"RSET MESSAGES MESS", ""},
         {"Q RSET MESSAGES", "Messages MESS \n"},
-        {"ROUTE ALL BRAN FOR /P2", "BRAN /P2/B1\nRouting\nBRAN /P2/B2\nRouting\n"},
+        {"ROUTE ALL BRAN FOR /P2",
+         "BRAN /P2/B1\nRouting\nBRAN /P2/B2\nRouting\n" + unordered(2, 17, "ROUTE ALL BRAN FOR /P2")},
         // The pipe itself goes to the run as a pipe, without a report.
-        {"ROUTE /P2", ""},
+        {"ROUTE /P2", unordered(2, 18, "ROUTE /P2")},
         // The routed element is current again.
         {"Q OWNER", "OWNER /P2\n"},
         {"ROUTE ALL",
@@ -116,11 +127,12 @@ TEST_F(SubModesOnTheSample, TheRoutersSettingsAndRoutingRun) {
         {"RSET SPACING", "(47,62)   The command is not complete\n In line 22 of Command/Form Input\nRSET SPACING^^\n"},
         {"Q RSET SPACING", "Spacing 2mm \n"},
         // A second selection adds to the first; a new command starts afresh.
-        {"ROUTE /P2/B2 , /P2/B1", "BRAN /P2/B2\nRouting\nBRAN /P2/B1\nRouting\n"},
+        {"ROUTE /P2/B2 , /P2/B1",
+         "BRAN /P2/B2\nRouting\nBRAN /P2/B1\nRouting\n" + unordered(2, 24, "ROUTE /P2/B2 , /P2/B1")},
         // The order stays for the query after it.
-        {"ROUTE ORDER /P2/B1", ""},
+        {"ROUTE ORDER /P2/B1", unordered(2, 25, "ROUTE ORDER /P2/B1")},
         {"Q ORDER !ORDER", ""},
-        {"Q VAR !ORDER", "<ARRAY>\n   [1]  <STRING> '=8193/26'\n"},
+        {"Q VAR !ORDER", "<ARRAY> - Unset and Empty\n"},
         {"Q ORDER /P2/B2", ""},
         {"Q ORDER !NEXT", ""},
         {"Q VAR !NEXT", "<ARRAY>\n   [1]  <STRING> '=8193/35'\n"},

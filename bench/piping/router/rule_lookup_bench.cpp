@@ -17,6 +17,7 @@
 #include <string_view>
 #include <vector>
 
+#include "bench/module/sample_elements.h"
 #include "bench/module/sample_session.h"
 #include "database/access/family_registration.h"
 #include "database/access/krvgetattlib/criteria_lists.h"
@@ -53,22 +54,8 @@ krv::bench::SampleSession& session() {
 // PURPA, PURPB, ...
 int32_t purpose_of(int list) { return krv::pack_name("PURP" + std::string(1, static_cast<char>('A' + list - 1))); }
 
-ElementRef element(const std::string& name) {
-    ElementRef words{};
-    krv::MDENCO(name, words);
-    krv::db_clear_error();
-    return words;
-}
-
-// A new element of the type at the end of the owner's members.
-ElementRef make(const ElementRef& owner, std::string_view type, const std::string& name) {
-    krv::go_to_reference(owner);
-    const std::vector<int32_t> letters(name.begin(), name.end());
-    bool done = false;
-    krv::CRNOUN(krv::pack_name(type), krv::kDbDirectionFromEnd, letters, static_cast<int32_t>(letters.size()), done);
-    krv::db_clear_error();
-    return krv::current_reference();
-}
+using krv::bench::element;
+using krv::bench::make;
 
 Words compiled_selection(const std::string& text) {
     const std::string line = "Q " + text + "\n";

@@ -2,6 +2,7 @@
 // The auto-router's placing is not built: nothing is placed and nothing
 // changes; the call is only remembered.
 #include <algorithm>
+#include <sstream>
 
 #include "piping/autorouter/router/component_placing.h"
 
@@ -35,75 +36,27 @@ void romdex_forget_arguments() { romdex_record() = RomdexArguments{}; }
 
 }  // namespace krv
 
-// ---- The entry interface ---------------------------------------------------------------
-// The router object model is not built: a run keeps the branches and pipes
-// added to it, orders the branches as they were added, and routes nothing.
-#include "piping/autorouter/routing_entry.h"
+// ---- Branch routing -----------------------------------------------------------------
+// Routing a branch is not built: every branch is left as it is, unrouted.
+#include "piping/autorouter/branch.h"
+#include "piping/autorouter/report_output.h"
 
-namespace krv {
 namespace {
 
-constexpr int32_t kAllOrdered = 8;
-constexpr int32_t kNoFurtherBranch = 1;
+void not_routed(const RR_Branch& branch) {
+    std::ostringstream line;
+    line << "branch not routed: " << branch.ref();
+    krv::rr_debugLine(krv::kDebugProgress, line.str());
+}
 
 }  // namespace
 
-RoutingRunRecord& routing_run_record() {
-    static RoutingRunRecord record;
-    return record;
+bool RR_Branch::prepareForRouting() {
+    not_routed(*this);
+    return false;
 }
 
-void rr_createToBeRouted() {
-    routing_run_record() = RoutingRunRecord{};
-    routing_run_record().exists = true;
+bool RR_Branch::route(RR_PipingComponent* /*headLimit*/, RR_PipingComponent* /*tailLimit*/) {
+    not_routed(*this);
+    return false;
 }
-
-void rr_addBranch(std::span<const int32_t, 2> branch) { routing_run_record().branches.push_back({branch[0], branch[1]}); }
-
-void rr_addPipe(std::span<const int32_t, 2> pipe) { routing_run_record().pipes.push_back({pipe[0], pipe[1]}); }
-
-int32_t rr_prioritiseBranches() {
-    RoutingRunRecord& run = routing_run_record();
-    run.order = run.branches;
-    run.next = 0;
-    return kAllOrdered;
-}
-
-void rr_getNextBranch(std::span<int32_t, 2> branch, int32_t& status) {
-    RoutingRunRecord& run = routing_run_record();
-    if (run.next < run.order.size()) {
-        branch[0] = run.order[run.next][0];
-        branch[1] = run.order[run.next][1];
-        ++run.next;
-        status = 0;
-        return;
-    }
-    branch[0] = 0;
-    branch[1] = 0;
-    status = kNoFurtherBranch;
-    run.branches.clear();
-    run.pipes.clear();
-    run.order.clear();
-    run.next = 0;
-}
-
-int32_t rr_addConnectedBranches() {
-    RoutingRunRecord& run = routing_run_record();
-    run.order.assign(run.branches.begin(), run.branches.begin() + (run.branches.empty() ? 0 : 1));
-    run.next = 0;
-    return kAllOrdered;
-}
-
-void rr_getWorkPointName(int32_t /*index*/, std::span<char> /*text*/, int32_t /*size*/, int32_t& /*length*/,
-                         int32_t& status) {
-    status = kNoFurtherBranch;
-}
-
-int32_t rr_routeBranches() {
-    ++routing_run_record().routed;
-    return kAllOrdered;
-}
-
-void rr_deleteToBeRouted() { routing_run_record() = RoutingRunRecord{}; }
-
-}  // namespace krv

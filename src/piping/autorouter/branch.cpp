@@ -1,0 +1,156 @@
+#include "piping/autorouter/branch.h"
+
+#include <algorithm>
+
+#include "database/dictionary/attribute_definitions.h"
+#include "piping/autorouter/report_output.h"
+#include "piping/router/objects/component_factories.h"
+#include "system/text/name_codes.h"
+
+namespace {
+
+constexpr int kBranchNoun = krv::name_code("BRAN");
+constexpr int kBranchesNotHeadToTail = 834;
+constexpr int kConstraintListInconsistent = 727;
+
+}  // namespace
+
+double RR_BendLengthTable::length(double bore) const {
+    const auto at = std::find_if(entries_.begin(), entries_.end(), [&](const auto& e) { return e.first == bore; });
+    return at == entries_.end() ? 0.0 : at->second;
+}
+
+void RR_BendLengthTable::set(double bore, double length) {
+    const auto at = std::find_if(entries_.begin(), entries_.end(), [&](const auto& e) { return e.first == bore; });
+    if (at == entries_.end()) {
+        entries_.emplace_back(bore, length);
+    } else {
+        at->second = length;
+    }
+}
+
+RR_Branch::RR_Branch(const DB_Element& element) : RR_MUVOComponent(element) { initialise(); }
+
+RR_Branch::~RR_Branch() {
+    delete head_component_ptr_;
+    delete tail_component_ptr_;
+    for (RR_BendOrElbow* bend : bend_pool_) delete bend;
+    RR_Branch::deleteMembers();
+}
+
+void RR_Branch::deleteMembers() {
+    while (DB_RouterObject* member = firstMemberObject()) {
+        const auto* piping = member->isPipingComponent() ? static_cast<RR_PipingComponent*>(member) : nullptr;
+        if (piping != nullptr && piping->branchEndCount > 0) {
+            removeMember(member);
+            continue;
+        }
+        member->deleteMembers();
+        delete member;
+    }
+}
+
+void RR_Branch::initialise() {
+    ok_ = 1;
+    head_tail_clear_ = 1;
+    bends_used_ = 0;
+    const DB_Element head = getHeadReference();
+    if (head.isOK() && head->isValid()) {
+        if (head->hashValue() == kBranchNoun) {
+            auto* connection = new RR_BranchBranchConnection(head, element());
+            DB_Element others_tail;
+            if (!head->getAtt(*ATT_TREF, others_tail) || others_tail.isNull() || others_tail->ref() != ref()) {
+                krv::rr_reportMessage(kBranchesNotHeadToTail, "branches not connected head-to-tail", element());
+                ok_ = 0;
+            }
+            setHeadPtr(connection);
+        } else {
+            setHeadPtr(RRconstructForRouter(head));
+        }
+    }
+    const DB_Element tail = getTailReference();
+    if (tail.isOK() && tail->isValid()) {
+        if (tail->hashValue() == kBranchNoun) {
+            setTailPtr(new RR_BranchBranchConnection(tail, element()));
+        } else {
+            setTailPtr(RRconstructForRouter(tail));
+        }
+    }
+    if (!loadMembers()) {
+        krv::rr_reportMessage(kConstraintListInconsistent, "the constraint list is inconsistent", element());
+        ok_ = 0;
+    }
+}
+
+DB_Element RR_Branch::getReference(const DB_Attribute& attribute) const {
+    DB_Element referenced;
+    if (!element()->getAtt(attribute, referenced)) return DB_Element();
+    return referenced;
+}
+
+D3_Point RR_Branch::getHeadPosition() const {
+    D3_Point position;
+    return getAtt(*ATT_HPOS, position) ? position : D3_Point();
+}
+
+D3_Point RR_Branch::getTailPosition() const {
+    D3_Point position;
+    return getAtt(*ATT_TPOS, position) ? position : D3_Point();
+}
+
+D3_Vector RR_Branch::getHeadDirection() const {
+    D3_Vector direction;
+    return getAtt(*ATT_HDIR, direction) ? direction : D3_Vector();
+}
+
+D3_Vector RR_Branch::getTailDirection() const {
+    D3_Vector direction;
+    return getAtt(*ATT_TDIR, direction) ? direction : D3_Vector();
+}
+
+int RR_Branch::getBranchLocks() const {
+    int locks = 0;
+    return getAtt(*ATT_BRLO, locks) ? locks : 0;
+}
+
+bool RR_Branch::hasSpecification() const {
+    DB_Element specification;
+    return element()->getAtt(*ATT_PSPE, specification) && !specification.isNull();
+}
+
+bool RR_Branch::getReferenceAttribute(const DB_Attribute& attribute, DB_Element& referenced) const {
+    return element()->getAtt(attribute, referenced);
+}
+
+RR_PipingComponent* RR_Branch::lastMemberComponent() const {
+    DB_RouterObject* last = lastMemberObject();
+    return last != nullptr && last->isPipingComponent() ? static_cast<RR_PipingComponent*>(last) : nullptr;
+}
+
+RR_PipingComponent* RR_Branch::neighbourComponent(const RR_PipingComponent* component, int direction) const {
+    if (component == nullptr) return nullptr;
+    DB_RouterObject* neighbour = direction == 1 ? component->previousObject() : component->nextObject();
+    return neighbour != nullptr && neighbour->isPipingComponent() ? static_cast<RR_PipingComponent*>(neighbour)
+                                                                   : nullptr;
+}
+
+RR_PipingComponent* RR_Branch::findMemberComponent(const DB_Element& wanted, const RR_PipingComponent* start,
+                                                   bool backwards) const {
+    if (wanted.isNull()) return nullptr;
+    const DB_RouterObject* from = start;
+    if (from == nullptr) from = backwards ? lastMemberObject() : firstMemberObject();
+    auto* component = from != nullptr && from->isPipingComponent() ? static_cast<const RR_PipingComponent*>(from)
+                                                                    : nullptr;
+    for (; component != nullptr; component = neighbourComponent(component, backwards ? 1 : 0))
+        if (component->ref() == wanted->ref()) return const_cast<RR_PipingComponent*>(component);
+    return nullptr;
+}
+
+bool RR_Branch::getWorkPointName(int index, std::string& text) const {
+    if (index < 0 || static_cast<std::size_t>(index) >= work_point_names_.size()) {
+        text.clear();
+        return false;
+    }
+    text = work_point_names_[static_cast<std::size_t>(index)];
+    return true;
+}

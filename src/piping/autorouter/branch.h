@@ -1,0 +1,101 @@
+#pragma once
+// The router's object for one branch: it owns the objects of the components
+// its head and tail hang on and of its members (head end first), and tells
+// the run whether each end's position can be had now.
+// Implemented in branch.cpp, branch_ends.cpp.
+#include <cstdint>
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "piping/router/objects/router_components.h"
+
+class RR_RouteConstraint;
+class RR_ConnectedPlanes;
+
+// Bore to length; a bore not in the table answers 0.
+class RR_BendLengthTable {
+public:
+    double length(double bore) const;
+    void set(double bore, double length);
+
+private:
+    std::vector<std::pair<double, double>> entries_;
+};
+
+class RR_Branch final : public RR_MUVOComponent {
+public:
+    explicit RR_Branch(const DB_Element& element);
+    ~RR_Branch() override;
+    void concrete() override {}
+    bool isBranch() const override { return true; }
+    // Keeps, only unlinking, the components another branch end holds.
+    void deleteMembers() override;
+
+    bool ok() const { return ok_ != 0; }
+
+    DB_Element getHeadReference() const { return getReference(*ATT_HREF); }
+    DB_Element getTailReference() const { return getReference(*ATT_TREF); }
+    D3_Point getHeadPosition() const;
+    D3_Point getTailPosition() const;
+    D3_Vector getHeadDirection() const;
+    D3_Vector getTailDirection() const;
+    double getHeadBore() const { return getDouble(*ATT_HBOR); }
+    double getTailBore() const { return getDouble(*ATT_TBOR); }
+    void setHeadBore(double bore) { putAtt(*ATT_HBOR, bore); }
+    void setTailBore(double bore) { putAtt(*ATT_TBOR, bore); }
+    void setHeadConnectionType(int type) { putAtt(*ATT_HCON, type); }
+    void setTailConnectionType(int type) { putAtt(*ATT_TCON, type); }
+    int getBranchLocks() const;
+    void setBranchLocks(int locks) { putAtt(*ATT_BRLO, locks); }
+    bool hasSpecification() const;
+    bool getReferenceAttribute(const DB_Attribute& attribute, DB_Element& element) const;
+    RR_PipingComponent* lastMemberComponent() const;
+    // The previous member for direction 1, else the next.
+    RR_PipingComponent* neighbourComponent(const RR_PipingComponent* component, int direction) const;
+    RR_PipingComponent* findMemberComponent(const DB_Element& element, const RR_PipingComponent* start,
+                                            bool backwards) const;
+
+    RR_MUVOComponent* getHeadPtr() const { return head_component_ptr_; }
+    RR_MUVOComponent* getTailPtr() const { return tail_component_ptr_; }
+    // Each end object is stored once; a second one is refused.
+    void setHeadPtr(RR_MUVOComponent* component);
+    void setTailPtr(RR_MUVOComponent* component);
+    bool checkNozzleConnection(const RR_Nozzle& nozzle);
+    // Head: 0 connected, 1 locked, 3 free; tail: 0 connected, 1 locked,
+    // 2 free. The first look at a BRLO of 0 decides the locks for good.
+    int headState();
+    int tailState();
+    void setHeadPosition(const D3_Point& point);
+    void setTailPosition(const D3_Point& point);
+    void setHeadDirection(const D3_Vector& direction);
+    void setTailDirection(const D3_Vector& direction);
+
+    // Routing (both answer whether the branch was routed).
+    bool prepareForRouting();
+    bool route(RR_PipingComponent* headLimit, RR_PipingComponent* tailLimit);
+
+    // Entry index (from 0) of the work points' names; false and empty past the end.
+    bool getWorkPointName(int index, std::string& text) const;
+
+private:
+    void initialise();
+    DB_Element getReference(const DB_Attribute& attribute) const;
+    bool isLockedHead() const { return getBool(*ATT_LHEA); }
+    bool isLockedTail() const { return getBool(*ATT_LTAI); }
+
+    unsigned char ok_ = 1;
+    RR_MUVOComponent* head_component_ptr_ = nullptr;
+    RR_MUVOComponent* tail_component_ptr_ = nullptr;
+    RR_PipingComponent* balanced_tee_ptr_ = nullptr;
+    RR_PipingComponent* tail_work_point_ptr_ = nullptr;
+    unsigned char head_tail_clear_ = 1;
+    RR_RouteConstraint* head_constraint_ptr_ = nullptr;
+    RR_RouteConstraint* tail_constraint_ptr_ = nullptr;
+    std::vector<RR_BendOrElbow*> bend_pool_;
+    int32_t bends_used_ = 0;
+    std::deque<std::string> work_point_names_;
+    RR_BendLengthTable bend_length_table_;
+    RR_BendLengthTable double_bend_length_table_;
+    std::vector<RR_ConnectedPlanes*> connected_planes_;
+};

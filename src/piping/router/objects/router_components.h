@@ -1,0 +1,202 @@
+#pragma once
+// The router's typed components. The class is chosen once, by the factories,
+// from the element's type; a component answers the type questions of the
+// router, where it stands and how it is placed (RLOC: 0 placed by the user,
+// 1 a user component the router positions, 2 created by the router).
+// Implemented in router_components.cpp.
+#include <vector>
+
+#include "geometry/values/d3_point_vector.h"
+#include "geometry/values/d3_transform.h"
+#include "database/dictionary/attribute_definitions.h"
+#include "piping/router/objects/router_object.h"
+
+class RR_Branch;
+class RR_PlaneConstraint;
+class RR_RackConstraint;
+
+class RR_MUVOComponent : public DB_RouterObject {
+public:
+    explicit RR_MUVOComponent(const DB_Element& element) : DB_RouterObject(element) {}
+    void concrete() override = 0;
+
+    virtual bool isBranch() const { return false; }
+    virtual bool isBranchBranchConnection() const { return false; }
+    virtual bool isMUVOComponent() const { return true; }
+    virtual bool isBendOrElbow() const { return false; }
+    virtual bool isNozzle() const { return false; }
+    virtual bool isRoutingPlane() const { return false; }
+    virtual bool isOtherKind() const { return false; }
+    virtual bool isPositioned() const;
+    // In the owner's frame; the origin when it cannot be read.
+    virtual D3_Point getPosition() const;
+    virtual D3_Point getPositionWrtWorld() const;
+    virtual bool isOriented() const;
+
+    // The world transform of the nearest owner with a position of its own;
+    // the identity, after a debug message, when there is none.
+    D3_Transform getWorldTransform() const;
+};
+
+class RR_Nozzle final : public RR_MUVOComponent {
+public:
+    explicit RR_Nozzle(const DB_Element& element) : RR_MUVOComponent(element) {}
+    void concrete() override {}
+    bool isNozzle() const override { return true; }
+    // Equipment places its nozzles: the router never moves one.
+    bool isPositioned() const override { return true; }
+    bool isOriented() const override { return true; }
+
+    int branchEndCount = 0;
+};
+
+class RR_RoutingPlane final : public RR_MUVOComponent {
+public:
+    explicit RR_RoutingPlane(const DB_Element& element) : RR_MUVOComponent(element) {}
+    void concrete() override {}
+    bool isRoutingPlane() const override { return true; }
+};
+
+// The branch B that the end of the routed branch hangs on: wraps B's
+// element and keeps the routed branch's.
+class RR_BranchBranchConnection final : public RR_MUVOComponent {
+public:
+    RR_BranchBranchConnection(const DB_Element& other, const DB_Element& routed)
+        : RR_MUVOComponent(other), connectedBranch(routed) {}
+    void concrete() override {}
+    bool isBranchBranchConnection() const override { return true; }
+    // B's end that meets the routed branch: its tail when its TREF names the
+    // routed branch (a position only when LTAI is set), else its head when
+    // HREF does, LHEA is set and BRLO is 0 or locks the head.
+    bool getConnectedEnd(D3_Point& position, D3_Vector& direction, float& bore, int& connection_type) const;
+
+    DB_Element connectedBranch;
+};
+
+class RR_PipingComponent : public RR_MUVOComponent {
+public:
+    explicit RR_PipingComponent(const DB_Element& element) : RR_MUVOComponent(element) {}
+    void concrete() override = 0;
+    bool isPipingComponent() const override { return true; }
+
+    virtual bool hasConnectedBranches() const { return !getConnectedBranches().empty(); }
+    virtual bool hasBranchReferences() const;
+    virtual bool isAttachmentPoint() const { return false; }
+    virtual bool isStacked() const { return false; }
+    virtual void stack() {}
+    virtual bool isFreeRouterBend() const { return false; }
+    virtual bool isConnectedToHeadOf(const RR_Branch& branch) const;
+    virtual bool isConnectedToTailOf(const RR_Branch& branch) const;
+    virtual bool isInsertedByRouter() const { return isCreatedByRouter(); }
+
+    // Placement state.
+    int placementState() const;
+    bool isCreatedByRouter() const { return placementState() == 2; }
+    bool isPlacedByUser() const { return placementState() == 0; }
+    bool isRouterPositioned() const { return placementState() == 1 || placementState() == 2; }
+    bool isFree() const { return isRouterPositioned() || !isPositioned(); }
+    void setPlacedByUser() { putAtt(*ATT_RLOC, 0); }
+    void setRouterPositioned() { putAtt(*ATT_RLOC, 1); }
+    void setCreatedByRouter() { putAtt(*ATT_RLOC, 2); }
+
+    // The branches among the component's connections: CREF when it can be
+    // read (null gives none), else CRFA.
+    std::vector<DB_Element> getConnectedBranches() const;
+
+    int branchEndCount = 0;
+    bool useDistanceRule = false;
+    bool isRouteLimit = false;
+    bool hasComponentConstraint = false;
+    RR_PlaneConstraint* planeConstraint = nullptr;
+    RR_RackConstraint* rackConstraint = nullptr;
+    double arriveExtension = 0.0;
+    double leaveExtension = 0.0;
+};
+
+class RR_AttachmentPoint final : public RR_PipingComponent {
+public:
+    explicit RR_AttachmentPoint(const DB_Element& element) : RR_PipingComponent(element) {}
+    void concrete() override {}
+    bool isAttachmentPoint() const override { return true; }
+};
+
+class RR_Reducer final : public RR_PipingComponent {
+public:
+    explicit RR_Reducer(const DB_Element& element) : RR_PipingComponent(element) {}
+    void concrete() override {}
+    bool isStacked() const override { return stackPartner != nullptr; }
+    bool isInsertedByRouter() const override { return false; }
+
+    RR_Reducer* stackPartner = nullptr;
+    double stackedLength = 0.0;
+};
+
+class RR_PrincipalPipingComponent final : public RR_PipingComponent {
+public:
+    explicit RR_PrincipalPipingComponent(const DB_Element& element) : RR_PipingComponent(element) {}
+    void concrete() override {}
+};
+
+class RR_MultiPort final : public RR_PipingComponent {
+public:
+    explicit RR_MultiPort(const DB_Element& element) : RR_PipingComponent(element) {}
+    void concrete() override {}
+
+    D3_Point branchPortPosition;
+    D3_Vector branchPortDirection;
+    bool branchPortExact = false;
+    int portState = 0;
+};
+
+class RR_BendOrElbow : public RR_PipingComponent {
+public:
+    explicit RR_BendOrElbow(const DB_Element& element) : RR_PipingComponent(element) {}
+    void concrete() override = 0;
+    bool isBendOrElbow() const override { return true; }
+    bool isFreeRouterBend() const override { return isCreatedByRouter() && !isConstraintBend; }
+    bool isInsertedByRouter() const override { return false; }
+
+    bool isConstraintBend = false;
+};
+
+class RR_Bend final : public RR_BendOrElbow {
+public:
+    explicit RR_Bend(const DB_Element& element) : RR_BendOrElbow(element) {}
+    void concrete() override {}
+};
+
+class RR_Elbow final : public RR_BendOrElbow {
+public:
+    explicit RR_Elbow(const DB_Element& element) : RR_BendOrElbow(element) {}
+    void concrete() override {}
+};
+
+class RR_ConnectionComponent : public RR_PipingComponent {
+public:
+    explicit RR_ConnectionComponent(const DB_Element& element) : RR_PipingComponent(element) {}
+    void concrete() override {}
+};
+
+class RR_Weld final : public RR_ConnectionComponent {
+public:
+    using RR_ConnectionComponent::RR_ConnectionComponent;
+};
+class RR_Flange final : public RR_ConnectionComponent {
+public:
+    using RR_ConnectionComponent::RR_ConnectionComponent;
+};
+class RR_Gasket final : public RR_ConnectionComponent {
+public:
+    using RR_ConnectionComponent::RR_ConnectionComponent;
+};
+class RR_LapJointStubEnd final : public RR_ConnectionComponent {
+public:
+    using RR_ConnectionComponent::RR_ConnectionComponent;
+};
+
+// Itself the handle of a routing-plane group element.
+class RR_RoutingPlaneGroup final : public DB_Element {
+public:
+    explicit RR_RoutingPlaneGroup(const DB_Element& element) : DB_Element(element) {}
+    void concrete() {}
+};
