@@ -4,9 +4,10 @@
 // moment a date attribute holds, the elements it connects to, its links, the connection check, and the weight
 // and centre of gravity of branches and piping elements.
 // Implemented in dbmodlib/modification_sessions.cpp, dbgenlib/connected_elements.cpp,
-// dbgenlib/connection_checks.cpp, krvdblib/element_links.cpp and pending.cpp.
+// dbgenlib/connection_checks.cpp, krvdblib/element_links.cpp, krvdblib/branch_weights.cpp and pending.cpp.
 #include <cstdint>
 #include <span>
+#include <vector>
 
 namespace krv {
 
@@ -67,10 +68,42 @@ void LINKS(int32_t type, std::span<int32_t> references, int32_t& count, int32_t&
 void CKCONN(std::span<const int32_t, 2> element, bool below, bool print, bool corrections,
             std::span<const int32_t, 2> messages, int32_t& errors, int32_t& status);
 
-// The weight of a branch or piping element (the attribute choosing the
-// quantity) and its centre of gravity; status 1 when it cannot be summed.
+// The weight (or surface area) of a branch, hanger, piping component,
+// implied tube or element that lists them, with all below it, the attribute
+// asked for choosing the quantity, and its centre of gravity: 563 for a type
+// that cannot be weighed, 244 for a null reference met, 245 for one that
+// cannot be resolved, 223 (the zero position) for a centre of no weight.
+// Implemented in krvdblib/branch_weights.cpp.
 void BRWGHT(std::span<const int32_t, 2> element, int32_t type, int32_t attribute, float& weight, int32_t& status);
 void BRCOFG(std::span<const int32_t, 2> element, int32_t type, int32_t attribute, std::span<float, 3> position,
             int32_t& status);
+// The density of the fluid the element carries, in kilograms per cubic
+// millimetre.
+float BRFLUI(std::span<const int32_t, 2> element, int32_t type, int32_t& status);
+// The weight (or area) of the implied tube after the element, and of the
+// component itself, of that kind with the fluid of that density.
+float BRTUWE(std::span<const int32_t, 2> element, int32_t kind, float density, int32_t& status);
+float BRCMWE(std::span<const int32_t, 2> element, int32_t kind, float density, int32_t& status);
+// The element's insulation weight per millimetre.
+float BRINWE(std::span<const int32_t, 2> element, int32_t& status);
+
+// What the weights read of tubes and of the elements a spool names: the
+// access layer's routines, installed at start-up. Without them tubes weigh
+// nothing and spools name nothing.
+struct WeightReaders {
+    // The length and the midpoint of the tube after the current element.
+    void (*tube_length)(float& length, int32_t& status) = nullptr;
+    void (*tube_middle)(std::span<float, 3> point, int32_t& status) = nullptr;
+    // The centre-line length through a component from its arrive and leave
+    // points and directions.
+    void (*centre_line)(std::span<const float, 3> arrive, std::span<const float, 3> leave,
+                        std::span<const float, 3> arrive_direction, std::span<const float, 3> leave_direction,
+                        float& length, int32_t& status) = nullptr;
+    // The elements the spool or field names: three words each (reference,
+    // element type).
+    void (*identified)(std::span<const int32_t, 2> element, int32_t type, std::vector<int32_t>& entries,
+                       int32_t& status) = nullptr;
+};
+WeightReaders& weight_readers();
 
 }  // namespace krv

@@ -1,5 +1,4 @@
 // ---- History and piping sums ------------------------------------------
-// The piping sums are not built: they cannot be formed (1).
 // A date attribute is read as it is stored (201 when it cannot be).
 #include <algorithm>
 
@@ -15,7 +14,6 @@ namespace krv {
 namespace {
 
 constexpr int32_t kNoHistory = 201;
-constexpr int32_t kNoSum = 1;
 
 }  // namespace
 
@@ -47,18 +45,6 @@ void DATCON(std::span<const int32_t, 2> element, int32_t /*unused*/, int32_t att
     db_clear_error();
     if (saved) DRESTO(stack);
     db_clear_error();
-}
-
-void BRWGHT(std::span<const int32_t, 2> /*element*/, int32_t /*type*/, int32_t /*attribute*/, float& weight,
-            int32_t& status) {
-    weight = 0.0F;
-    status = kNoSum;
-}
-
-void BRCOFG(std::span<const int32_t, 2> /*element*/, int32_t /*type*/, int32_t /*attribute*/,
-            std::span<float, 3> position, int32_t& status) {
-    std::fill(position.begin(), position.end(), 0.0F);
-    status = kNoSum;
 }
 
 }  // namespace krv

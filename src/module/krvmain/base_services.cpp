@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "database/access/getattlib/typed_getters.h"
+#include "database/access/krvgetattlib/weight_readers.h"
 #include "database/changes/connection_checks.h"
 #include "database/changes/element_history.h"
 #include "database/project/adminact/administration_start.h"
@@ -112,6 +113,7 @@ void LIBINI() {
     // structures' work file, to be written when the partner can be.
     set_back_reference_recorder([](std::span<const int32_t, 2> partner, std::span<const int32_t, 2> value,
                                    int32_t back) { return record_reference_change(partner, value, back, kNoSideMode); });
+    install_weight_readers();
     set_pseudo_reference_reader([](std::span<const int32_t, 2> element, int32_t type, int32_t attribute,
                                    std::span<int32_t> references, int32_t& count, int32_t& status) {
         GATREF(element, type, attribute, 0, 0, 0, references, count, status);

@@ -62,8 +62,9 @@ struct Codes {
     static constexpr int32_t plate_angle = name_code("PLANG");
     static constexpr int32_t density = name_code("DENS");
     static constexpr std::array<int32_t, 2> weights{name_code("NWGT"), name_code("GWGT")};
-    static constexpr std::array<int32_t, 6> branch_weights{name_code("BWNET"), name_code("BWGRS"), name_code("BWINS"),
-                                                           name_code("PWNET"), name_code("PWGRS"), name_code("PWINS")};
+    static constexpr std::array<int32_t, 6> branch_weights{name_code("BRWEIG"), name_code("BRWWEI"),
+                                                           name_code("BRIWEI"), name_code("BRWIWE"),
+                                                           name_code("BREARE"), name_code("BRIARE")};
     static constexpr std::array<int32_t, 2> areas{name_code("NSRF"), name_code("GSRF")};
     static constexpr std::array<int32_t, 2> volumes{name_code("NVOL"), name_code("GVOL")};
     static constexpr int32_t coarse_volume = name_code("CVOL");
@@ -80,8 +81,8 @@ struct Codes {
     static constexpr std::array<int32_t, 6> start_points{name_code("PSTA"), name_code("PSTB"), name_code("PSTC"),
                                                          name_code("PSTD"), name_code("PSTE"), name_code("PSTF")};
     static constexpr std::array<int32_t, 2> gravity{name_code("NCOFG"), name_code("GCOFG")};
-    static constexpr std::array<int32_t, 4> branch_gravity{name_code("BRCGN"), name_code("BRCGG"), name_code("BRCGI"),
-                                                           name_code("BRCGW")};
+    static constexpr std::array<int32_t, 4> branch_gravity{name_code("BRCOG"), name_code("BRWCOG"), name_code("BRICOG"),
+                                                           name_code("BRWICO")};
     static constexpr int32_t tube_position = name_code("ITPOS");
     static constexpr std::array<int32_t, 4> pline_positions{name_code("PLPSA"), name_code("PLPSB"),
                                                             name_code("PLPFA"), name_code("PLPFB")};
