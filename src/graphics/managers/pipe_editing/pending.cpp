@@ -8,19 +8,19 @@
 
 namespace krv {
 
-MUVO_QPR_Operations& MUVO_QPR_Operations::instance() {
-    static MUVO_QPR_Operations operations;
-    return operations;
-}
-
-bool MUVO_QPR_Operations::getPPointBore(const MUVO_Element& /*element*/, int32_t /*index*/, double& /*bore*/) const {
+bool MUVO_QPR_Operations::getPPointBore(const MUVO_Element* /*component*/, int32_t /*ppoint*/, double& bore) const {
+    bore = 0.0;
     return false;
 }
 
-bool MUVO_QPR_Operations::getNozzleBore(const MUVO_Element& /*element*/, double& /*bore*/) const { return false; }
+bool MUVO_QPR_Operations::getNozzleBore(const MUVO_Element* /*element*/, double& bore) const {
+    bore = 0.0;
+    return false;
+}
 
-int32_t MUVO_QPR_Operations::isElementPipeEndConnection(const MUVO_Element& /*element*/, int32_t /*index*/) const {
-    return -1;
+MUVO_QPR_Operations::CONNECTION_STATUS MUVO_QPR_Operations::isElementPipeEndConnection(
+    const MUVO_Element* /*element*/, int32_t /*ppoint*/) const {
+    return NOT_CONNECTABLE;
 }
 
 IntersectionPlane::IntersectionPlane(const GFX_Feature* feature, int32_t plane_kind, int32_t offset_mode)
