@@ -22,12 +22,12 @@ namespace {
 
 using Ops = MUVO_QPR_Operations;
 
-std::string state(std::string_view name, int ppoint) {
+std::string end_state(std::string_view name, int ppoint) {
     const std::unique_ptr<MUVO_PipeElement> element = routing_pipe(name);
     return std::to_string(Ops::instance().isElementPipeEndConnection(element.get(), ppoint));
 }
 
-std::string reference(std::string_view name, const DB_Attribute& attribute) {
+std::string reference_name(std::string_view name, const DB_Attribute& attribute) {
     DB_Element value;
     if (!routing_named(name)->getAtt(attribute, 0, value)) return "unread";
     return value.isNull() ? "null" : MUVO_Element(value).getDBName();
@@ -43,7 +43,7 @@ std::string head_of(std::string_view branch) {
     element->getAtt(*ATT_HDIR, 0, direction);
     element->getAtt(*ATT_HBOR, 0, bore);
     element->getAtt(*ATT_LHEA, 0, connected);
-    return "HREF " + reference(branch, *ATT_HREF) + " HPOS " + routing_text(position) + " HDIR " +
+    return "HREF " + reference_name(branch, *ATT_HREF) + " HPOS " + routing_text(position) + " HDIR " +
            routing_text(direction) + " HBOR " + routing_text(bore) + " LHEA " + std::to_string(connected);
 }
 
@@ -52,9 +52,9 @@ int connection_checks() {
     Ops& operations = Ops::instance();
     check_output_line("--- checks");
     // 0 free, 1 connected, 2 no pipe end.
-    check_output_line("nozzle /N1 " + state("/N1", 1) + state("/N1", 7) + ", tee /T1 " + state("/T1", 1) +
-                      state("/T1", 2) + state("/T1", 3) + ", tee /P2-T1 " + state("/P2-T1", 3) + ", branch " +
-                      state("/P2/B1", 1) + ", null " +
+    check_output_line("nozzle /N1 " + end_state("/N1", 1) + end_state("/N1", 7) + ", tee /T1 " + end_state("/T1", 1) +
+                      end_state("/T1", 2) + end_state("/T1", 3) + ", tee /P2-T1 " + end_state("/P2-T1", 3) + ", branch " +
+                      end_state("/P2/B1", 1) + ", null " +
                       std::to_string(operations.isElementPipeEndConnection(nullptr, 1)));
     const std::unique_ptr<MUVO_PipeElement> nozzle = routing_pipe("/N1");
     const std::unique_ptr<MUVO_PipeElement> tee = routing_pipe("/T1");
@@ -87,7 +87,7 @@ int connection_checks() {
     // A nozzle whose connection is gone is free.
     DB_Element n1 = routing_named("/N1");
     n1->putAtt(*ATT_CREF, DB_Element());
-    check_output_line("/N1 without CREF " + state("/N1", 1));
+    check_output_line("/N1 without CREF " + end_state("/N1", 1));
 
     // The long form sets the reference both ways and the head's values; a
     // second branch may not take the same end.
@@ -98,7 +98,7 @@ int connection_checks() {
     const bool again =
         operations.connectBranchHeadToElement(other.get(), tee.get(), 3, {2000, 30, 0}, {0, 1, 0}, 50.0);
     check_output_line("connected " + std::to_string(connected) + std::to_string(again) + ": " + head_of("/PDC/B2") +
-                      "; /T1 CREF " + reference("/T1", *ATT_CREF) + " state " + state("/T1", 3));
+                      "; /T1 CREF " + reference_name("/T1", *ATT_CREF) + " state " + end_state("/T1", 3));
     return 0;
 }
 
@@ -121,7 +121,7 @@ int failed_connection_checks() {
         operations.connectBranchHeadToElement(branch.get(), tee.get(), 3, {2000, 30, 0}, {0, 1, 0}, 80.0);
     check_output_line("connected " + std::to_string(connected) + ", head kept " +
                       std::to_string(head_of("/PDC/B2") == before) + ": " + head_of("/PDC/B2") + "; /T1 CREF " +
-                      reference("/T1", *ATT_CREF));
+                      reference_name("/T1", *ATT_CREF));
     return 0;
 }
 

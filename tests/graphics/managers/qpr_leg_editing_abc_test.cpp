@@ -27,7 +27,7 @@ int member_count(std::string_view branch) {
     return count;
 }
 
-std::string made(const MUVO_PipeElement* element) { return element == nullptr ? "null" : element->getDBName(); }
+std::string made_name(const MUVO_PipeElement* element) { return element == nullptr ? "null" : element->getDBName(); }
 
 int leg_checks() {
     prepare_routing_checks();
@@ -42,8 +42,8 @@ int leg_checks() {
     const std::unique_ptr<MUVO_PipeElement> reduced(operations.reduceLeg_FromLDIR(elbow.get(), {5400, 2000, 3000}));
     const std::unique_ptr<MUVO_PipeElement> turned(
         operations.changeDirInLeg_FromLDIR(elbow.get(), {5800, 2000, 3500}, z));
-    check_output_line("refused on /P100/EL1: extend " + made(extended.get()) + " " + made(ahead.get()) + ", reduce " +
-                      made(reduced.get()) + ", turn " + made(turned.get()) + "; members added " +
+    check_output_line("refused on /P100/EL1: extend " + made_name(extended.get()) + " " + made_name(ahead.get()) + ", reduce " +
+                      made_name(reduced.get()) + ", turn " + made_name(turned.get()) + "; members added " +
                       std::to_string(member_count("/P100/B1") - before));
 
     // An unplaced blob of the user's end: refused moves keep it.
@@ -54,7 +54,7 @@ int leg_checks() {
     const std::unique_ptr<MUVO_PipeElement> pulled(operations.extendLeg_FromLDIR(blob.get(), {5900, 2000, 3000}));
     check_output_line("blob " + std::to_string(blob->isBLOB()) + " lock " + std::to_string(blob->getRLOCK()) +
                       " directions " + routing_text(blob->getADIR()) + " " + routing_text(blob->getLDIR()) +
-                      ", turned " + made(moved.get()) + ", extended " + made(pulled.get()) + ", kept " +
+                      ", turned " + made_name(moved.get()) + ", extended " + made_name(pulled.get()) + ", kept " +
                       std::to_string(member_count("/P100/B1") == with_blob && blob->exists()));
     // Unplaced, the blob runs straight along the branch's tail: walks skip
     // it, and along the leg it starts a search even without the whole-leg
@@ -90,9 +90,9 @@ int leg_checks() {
     // Nothing to edit.
     const std::unique_ptr<MUVO_PipeElement> pipe = routing_pipe("/P100");
     check_output_line(
-        "null and pipe: " + made(operations.extendLeg_FromLDIR(nullptr, {})) +
-        made(operations.reduceLeg_FromADIR(pipe.get(), {})) + made(operations.changeDirInLeg_FromADIR(pipe.get(), {}, x)) +
-        made(operations.create_BendElbowBlob_BeforeBlob(nullptr, {}, x, z)) + " " +
+        "null and pipe: " + made_name(operations.extendLeg_FromLDIR(nullptr, {})) +
+        made_name(operations.reduceLeg_FromADIR(pipe.get(), {})) + made_name(operations.changeDirInLeg_FromADIR(pipe.get(), {}, x)) +
+        made_name(operations.create_BendElbowBlob_BeforeBlob(nullptr, {}, x, z)) + " " +
         std::to_string(operations.canCreate_BendElbow_FromADIR(nullptr, {}, x, z)) +
         std::to_string(operations.correctPreviousSignificantElement_FromLDIR(elbow.get())));
     MUVO_Element::setFactory(nullptr);
