@@ -95,7 +95,7 @@ std::string table_checks(SegmentFixture& fixture) {
         double q;
         double r;
     };
-    const Span spans[] = {{100, 325},  {100, 335.1}, {575, 900},  {600, 1000.6}, {600, 1000.4},
+    const Span spans[] = {{100, 325}, {100, 335.1}, {575, 900},  {600, 1000.6}, {600, 1000.4},
                           {450, 450}, {325, 100},   {0, 1000.4}, {565.2, 565.2}};
     out += "spans";
     for (const Span& s : spans) out += " " + std::to_string(leg->satisfyConstraints(at(s.q), at(s.r)));
@@ -199,7 +199,8 @@ std::string random_checks(SegmentFixture& fixture) {
         const double high = std::max(x0, x1) + 0.5;
         bool expected = tq >= low && tq <= high && tr >= low && tr <= high;
         bool borderline = false;
-        for (const double t : {tq, tr}) borderline = borderline || std::abs(t - low) < 1e-3 || std::abs(t - high) < 1e-3;
+        for (const double t : {tq, tr})
+            borderline = borderline || std::abs(t - low) < 1e-3 || std::abs(t - high) < 1e-3;
         for (const auto& [t0, t1] : occupied) {
             const double g = gap(tq, tr, t0, t1);
             borderline = borderline || std::abs(g - 0.5) < 1e-3;

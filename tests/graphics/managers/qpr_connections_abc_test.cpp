@@ -53,8 +53,8 @@ int connection_checks() {
     check_output_line("--- checks");
     // 0 free, 1 connected, 2 no pipe end.
     check_output_line("nozzle /N1 " + end_state("/N1", 1) + end_state("/N1", 7) + ", tee /T1 " + end_state("/T1", 1) +
-                      end_state("/T1", 2) + end_state("/T1", 3) + ", tee /P2-T1 " + end_state("/P2-T1", 3) + ", branch " +
-                      end_state("/P2/B1", 1) + ", null " +
+                      end_state("/T1", 2) + end_state("/T1", 3) + ", tee /P2-T1 " + end_state("/P2-T1", 3) +
+                      ", branch " + end_state("/P2/B1", 1) + ", null " +
                       std::to_string(operations.isElementPipeEndConnection(nullptr, 1)));
     const std::unique_ptr<MUVO_PipeElement> nozzle = routing_pipe("/N1");
     const std::unique_ptr<MUVO_PipeElement> tee = routing_pipe("/T1");
@@ -70,8 +70,8 @@ int connection_checks() {
     check_output_line("bores: /N1 " + std::to_string(b1) + " " + routing_text(nozzle_bore) + ", /P2-V1 as nozzle " +
                       std::to_string(b2) + " " + routing_text(valve_bore) + ", /T1 p3 " + std::to_string(b3) + " " +
                       routing_text(tee_bore) + ", p9 " + std::to_string(b4) + " " + routing_text(unlisted_bore) +
-                      "; ends /N1 " + std::to_string(operations.getNumberOfConnectablePPoints(nozzle.get())) +
-                      " /T1 " + std::to_string(operations.getNumberOfConnectablePPoints(tee.get())));
+                      "; ends /N1 " + std::to_string(operations.getNumberOfConnectablePPoints(nozzle.get())) + " /T1 " +
+                      std::to_string(operations.getNumberOfConnectablePPoints(tee.get())));
 
     // Under a factory without branch ends the head decides: /P1/B1's head
     // is unset, /P2/B1's lies away from its first component.
@@ -95,8 +95,7 @@ int connection_checks() {
     const std::unique_ptr<MUVO_PipeElement> other = routing_pipe("/PDC/B1");
     const bool connected =
         operations.connectBranchHeadToElement(branch.get(), tee.get(), 3, {2000, 30, 0}, {0, 1, 0}, 50.0);
-    const bool again =
-        operations.connectBranchHeadToElement(other.get(), tee.get(), 3, {2000, 30, 0}, {0, 1, 0}, 50.0);
+    const bool again = operations.connectBranchHeadToElement(other.get(), tee.get(), 3, {2000, 30, 0}, {0, 1, 0}, 50.0);
     check_output_line("connected " + std::to_string(connected) + std::to_string(again) + ": " + head_of("/PDC/B2") +
                       "; /T1 CREF " + reference_name("/T1", *ATT_CREF) + " state " + end_state("/T1", 3));
     return 0;
@@ -104,8 +103,8 @@ int connection_checks() {
 
 // The module refuses every put of a head bore, as a protected or vetoed
 // attribute is refused.
-int32_t refuse_head_bore(std::span<const int32_t, 2> /*element*/, int32_t /*type*/, int32_t attribute,
-                         float /*value*/, int32_t& /*scratch*/) {
+int32_t refuse_head_bore(std::span<const int32_t, 2> /*element*/, int32_t /*type*/, int32_t attribute, float /*value*/,
+                         int32_t& /*scratch*/) {
     return attribute == name_code("HBOR") ? 0 : 1;
 }
 

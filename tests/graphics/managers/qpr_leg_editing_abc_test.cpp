@@ -42,15 +42,16 @@ int leg_checks() {
     const std::unique_ptr<MUVO_PipeElement> reduced(operations.reduceLeg_FromLDIR(elbow.get(), {5400, 2000, 3000}));
     const std::unique_ptr<MUVO_PipeElement> turned(
         operations.changeDirInLeg_FromLDIR(elbow.get(), {5800, 2000, 3500}, z));
-    check_output_line("refused on /P100/EL1: extend " + made_name(extended.get()) + " " + made_name(ahead.get()) + ", reduce " +
-                      made_name(reduced.get()) + ", turn " + made_name(turned.get()) + "; members added " +
-                      std::to_string(member_count("/P100/B1") - before));
+    check_output_line("refused on /P100/EL1: extend " + made_name(extended.get()) + " " + made_name(ahead.get()) +
+                      ", reduce " + made_name(reduced.get()) + ", turn " + made_name(turned.get()) +
+                      "; members added " + std::to_string(member_count("/P100/B1") - before));
 
     // An unplaced blob of the user's end: refused moves keep it.
     MUVO_PipeElement tail_side(*elbow);
     std::unique_ptr<MUVO_PipeElement> blob(tail_side.createBendOrElbowAfter(NOUN_ELBO, 2));
     const int with_blob = member_count("/P100/B1");
-    const std::unique_ptr<MUVO_PipeElement> moved(operations.changeDirInLeg_FromLDIR(blob.get(), {5800, 2000, 3500}, z));
+    const std::unique_ptr<MUVO_PipeElement> moved(
+        operations.changeDirInLeg_FromLDIR(blob.get(), {5800, 2000, 3500}, z));
     const std::unique_ptr<MUVO_PipeElement> pulled(operations.extendLeg_FromLDIR(blob.get(), {5900, 2000, 3000}));
     check_output_line("blob " + std::to_string(blob->isBLOB()) + " lock " + std::to_string(blob->getRLOCK()) +
                       " directions " + routing_text(blob->getADIR()) + " " + routing_text(blob->getLDIR()) +
@@ -59,8 +60,7 @@ int leg_checks() {
     // Unplaced, the blob runs straight along the branch's tail: walks skip
     // it, and along the leg it starts a search even without the whole-leg
     // flag, which gives the member before it.
-    const std::unique_ptr<MUVO_Element> behind_tail(
-        operations.getPreviousSignificantElement_FromADIR(elbow.get()));
+    const std::unique_ptr<MUVO_Element> behind_tail(operations.getPreviousSignificantElement_FromADIR(elbow.get()));
     const std::unique_ptr<MUVO_Element> from_blob(operations.getSignificantLegElement_FromLDIR(blob.get(), x, false));
     check_output_line("ahead of /P100/EL1 " + routing_kind(behind_tail.get()) + ", blob's leg from its leave side " +
                       routing_kind(from_blob.get()));
@@ -89,12 +89,12 @@ int leg_checks() {
 
     // Nothing to edit.
     const std::unique_ptr<MUVO_PipeElement> pipe = routing_pipe("/P100");
-    check_output_line(
-        "null and pipe: " + made_name(operations.extendLeg_FromLDIR(nullptr, {})) +
-        made_name(operations.reduceLeg_FromADIR(pipe.get(), {})) + made_name(operations.changeDirInLeg_FromADIR(pipe.get(), {}, x)) +
-        made_name(operations.create_BendElbowBlob_BeforeBlob(nullptr, {}, x, z)) + " " +
-        std::to_string(operations.canCreate_BendElbow_FromADIR(nullptr, {}, x, z)) +
-        std::to_string(operations.correctPreviousSignificantElement_FromLDIR(elbow.get())));
+    check_output_line("null and pipe: " + made_name(operations.extendLeg_FromLDIR(nullptr, {})) +
+                      made_name(operations.reduceLeg_FromADIR(pipe.get(), {})) +
+                      made_name(operations.changeDirInLeg_FromADIR(pipe.get(), {}, x)) +
+                      made_name(operations.create_BendElbowBlob_BeforeBlob(nullptr, {}, x, z)) + " " +
+                      std::to_string(operations.canCreate_BendElbow_FromADIR(nullptr, {}, x, z)) +
+                      std::to_string(operations.correctPreviousSignificantElement_FromLDIR(elbow.get())));
     MUVO_Element::setFactory(nullptr);
     return 0;
 }

@@ -27,9 +27,8 @@ TEST(RoutingRounding, ExactHalvesGoTowardsZero) {
     };
     // 1.005 is held as 1.00499999999999989..., whose scaled fraction lies
     // below a half.
-    const Case cases[] = {{0.625, 2, 0.62},  {-0.375, 2, -0.37}, {0.6251, 2, 0.63}, {2.5, 0, 2.5},
-                          {1.005, 2, 1.0},   {2.675, 2, 2.67},   {137.0, 1, 137.0}, {-2.5, -1, -2.5},
-                          {0.0049, 2, 0.0}};
+    const Case cases[] = {{0.625, 2, 0.62}, {-0.375, 2, -0.37}, {0.6251, 2, 0.63}, {2.5, 0, 2.5},   {1.005, 2, 1.0},
+                          {2.675, 2, 2.67}, {137.0, 1, 137.0},  {-2.5, -1, -2.5},  {0.0049, 2, 0.0}};
     for (const Case& c : cases) {
         EXPECT_DOUBLE_EQ(Ops::roundToClosest(c.value, c.decimals), c.expected) << c.value << " to " << c.decimals;
     }
@@ -112,24 +111,22 @@ int walk_checks() {
     const bool head_found =
         operations.getPreviousSignificantElementPosition_FromLDIR(head.get(), Ops::LEAVE_POSITION, head_at);
     check_output_line("the head gives " + routing_kind(head_start.get()) + " at " + routing_text(head_at) + " " +
-                      std::to_string(head_found) + "; the tail from the leave side " +
-                      routing_kind(tail_start.get()));
+                      std::to_string(head_found) + "; the tail from the leave side " + routing_kind(tail_start.get()));
     // The first component's fitting behind is the head, past its tube.
     check_output_line("fitting behind /P2-E1 " + fitting_point(true, "/P2-E1", Ops::LEAVE_POSITION) +
                       ", behind /P2-T1 " + fitting_point(true, "/P2-T1", Ops::ARRIVE_POSITION) + ", ahead of /P2-E2 " +
                       fitting_point(false, "/P2-E2", Ops::COMPONENT_POSITION));
     D3_Point leg_at;
-    const bool leg_found = operations.getSignificantLegElementPosition_FromLDIR(
-        routing_pipe("/P2-V1").get(), x, Ops::LEAVE_POSITION, leg_at, true);
+    const bool leg_found = operations.getSignificantLegElementPosition_FromLDIR(routing_pipe("/P2-V1").get(), x,
+                                                                                Ops::LEAVE_POSITION, leg_at, true);
     check_output_line("leg of /P2-V1 starts " + std::to_string(leg_found) + " " + routing_text(leg_at));
     // Nothing to walk from.
     D3_Point untouched(7, 7, 7);
-    check_output_line(
-        "null: " + routing_kind(operations.getSignificantLegElement_FromLDIR(nullptr, x, true)) + " " +
-        routing_kind(operations.getPreviousSignificantElement_FromADIR(nullptr)) + " " +
-        std::to_string(operations.getPreviousSignificantElementPosition_FromLDIR(nullptr, Ops::LEAVE_POSITION,
-                                                                                  untouched)) +
-        " " + routing_text(untouched));
+    check_output_line("null: " + routing_kind(operations.getSignificantLegElement_FromLDIR(nullptr, x, true)) + " " +
+                      routing_kind(operations.getPreviousSignificantElement_FromADIR(nullptr)) + " " +
+                      std::to_string(operations.getPreviousSignificantElementPosition_FromLDIR(
+                          nullptr, Ops::LEAVE_POSITION, untouched)) +
+                      " " + routing_text(untouched));
     MUVO_Element::setFactory(nullptr);
     return 0;
 }

@@ -49,8 +49,9 @@ int route_leg_checks() {
     check_output_line("first tube: " + ends_of(first));
     check_output_line(printed(first));
     const std::unique_ptr<MUVO_Element> leg_element(first.getLegElement());
-    check_output_line("its leg element " + routing_kind(leg_element.get()) + "of " +
-                      MUVO_Element(DB_Element(DB_Ref(std::abs(leg_element->getRef()[0]), leg_element->getRef()[1]))).getDBName());
+    check_output_line(
+        "its leg element " + routing_kind(leg_element.get()) + "of " +
+        MUVO_Element(DB_Element(DB_Ref(std::abs(leg_element->getRef()[0]), leg_element->getRef()[1]))).getDBName());
 
     const std::unique_ptr<MUVO_PipeElement> tee = routing_pipe("/P2-T1");
     const std::unique_ptr<MUVO_PipeElement> gasket = routing_pipe("/P2-G1");

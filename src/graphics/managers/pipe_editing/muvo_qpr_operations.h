@@ -80,10 +80,10 @@ public:
     MUVO_PipeElement* changeDirInLeg_FromADIR(const MUVO_PipeElement* element, const D3_Point& point,
                                               const D3_Vector& direction);
     // Nothing stays in the model, whatever the answer.
-    bool canCreate_BendElbow_FromLDIR(const MUVO_PipeElement* element, const D3_Point& point,
-                                      const D3_Vector& arrive, const D3_Vector& leave);
-    bool canCreate_BendElbow_FromADIR(const MUVO_PipeElement* element, const D3_Point& point,
-                                      const D3_Vector& arrive, const D3_Vector& leave);
+    bool canCreate_BendElbow_FromLDIR(const MUVO_PipeElement* element, const D3_Point& point, const D3_Vector& arrive,
+                                      const D3_Vector& leave);
+    bool canCreate_BendElbow_FromADIR(const MUVO_PipeElement* element, const D3_Point& point, const D3_Vector& arrive,
+                                      const D3_Vector& leave);
     // The required fitting before (after) the blob, or a placed blob where
     // none fits.
     MUVO_PipeElement* create_BendElbowBlob_BeforeBlob(const MUVO_PipeElement* blob, const D3_Point& point,
@@ -112,10 +112,10 @@ public:
                                     const D3_Point& position, const D3_Vector& direction, double bore);
     bool connectBranchTailToElement(const MUVO_PipeElement* branch, const MUVO_Element* target, int32_t ppoint,
                                     const D3_Point& position, const D3_Vector& direction, double bore);
-    bool setBranchHeadAttributes(const MUVO_PipeElement* branch, const D3_Point& position,
-                                 const D3_Vector& direction, double bore, const MUVO_Element* target);
-    bool setBranchTailAttributes(const MUVO_PipeElement* branch, const D3_Point& position,
-                                 const D3_Vector& direction, double bore, const MUVO_Element* target);
+    bool setBranchHeadAttributes(const MUVO_PipeElement* branch, const D3_Point& position, const D3_Vector& direction,
+                                 double bore, const MUVO_Element* target);
+    bool setBranchTailAttributes(const MUVO_PipeElement* branch, const D3_Point& position, const D3_Vector& direction,
+                                 double bore, const MUVO_Element* target);
 
 private:
     MUVO_QPR_Operations() = default;
@@ -133,16 +133,13 @@ private:
                              D3_Vector& leave) const;
 
     MUVO_PipeElement* create_Bend_BeforePipeElement(const MUVO_PipeElement* element, const D3_Point& point,
-                                                    const D3_Vector& arrive, const D3_Vector& leave,
-                                                    bool tube_test);
+                                                    const D3_Vector& arrive, const D3_Vector& leave, bool tube_test);
     MUVO_PipeElement* create_Bend_AfterPipeElement(const MUVO_PipeElement* element, const D3_Point& point,
                                                    const D3_Vector& arrive, const D3_Vector& leave, bool tube_test);
     MUVO_PipeElement* create_Elbow_BeforePipeElement(const MUVO_PipeElement* element, const D3_Point& point,
-                                                     const D3_Vector& arrive, const D3_Vector& leave,
-                                                     bool tube_test);
+                                                     const D3_Vector& arrive, const D3_Vector& leave, bool tube_test);
     MUVO_PipeElement* create_Elbow_AfterPipeElement(const MUVO_PipeElement* element, const D3_Point& point,
-                                                    const D3_Vector& arrive, const D3_Vector& leave,
-                                                    bool tube_test);
+                                                    const D3_Vector& arrive, const D3_Vector& leave, bool tube_test);
     MUVO_PipeElement* create_Blob_BeforePipeElement(const MUVO_PipeElement* element);
     MUVO_PipeElement* create_Blob_AfterPipeElement(const MUVO_PipeElement* element);
     MUVO_PipeElement* create_Blob_BeforePipeElement(const MUVO_PipeElement* element, const D3_Point& point,
@@ -161,8 +158,8 @@ private:
                                        const D3_Vector& arrive, const D3_Vector& leave);
     MUVO_PipeElement* extendLeg(const MUVO_PipeElement* element, const D3_Point& point, bool leave_side);
     MUVO_PipeElement* reduceLeg(const MUVO_PipeElement* element, const D3_Point& point, bool leave_side);
-    MUVO_PipeElement* changeDirInLeg(const MUVO_PipeElement* element, const D3_Point& point,
-                                     const D3_Vector& direction, bool leave_side);
+    MUVO_PipeElement* changeDirInLeg(const MUVO_PipeElement* element, const D3_Point& point, const D3_Vector& direction,
+                                     bool leave_side);
     bool correctPreviousSignificantElement(const MUVO_PipeElement* element, bool leave_side);
 
     double bend_radius_factor_ = 3.0;

@@ -150,8 +150,7 @@ void MUVO_PipeSegment::dumpEnds(std::ostream& os) const {
 
 // ---- MUVO_PipeBranchConstraintSegment
 
-MUVO_PipeBranchConstraintSegment::MUVO_PipeBranchConstraintSegment(const MUVO_Element* start,
-                                                                   const MUVO_Element* end)
+MUVO_PipeBranchConstraintSegment::MUVO_PipeBranchConstraintSegment(const MUVO_Element* start, const MUVO_Element* end)
     : MUVO_PipeSegment(start, end) {}
 
 MUVO_PipeBranchConstraintSegment::~MUVO_PipeBranchConstraintSegment() = default;

@@ -149,8 +149,7 @@ D3_Point position_of(const MUVO_PipeElement& element, MUVO_QPR_Operations::POSIT
 }  // namespace
 
 MUVO_Element* MUVO_QPR_Operations::getSignificantLegElement_FromLDIR(const MUVO_Element* element,
-                                                                     const D3_Vector& direction,
-                                                                     bool whole_leg) const {
+                                                                     const D3_Vector& direction, bool whole_leg) const {
     const MTR_Entry trace(kGfxTraceChannel, "MUVO_QPR_Operations::getSignificantLegElement_FromLDIR");
     if (element == nullptr) return nullptr;
     const auto* pipe = dynamic_cast<const MUVO_PipeElement*>(element);
@@ -187,8 +186,7 @@ MUVO_Element* MUVO_QPR_Operations::getSignificantLegElement_FromLDIR(const MUVO_
 }
 
 MUVO_Element* MUVO_QPR_Operations::getSignificantLegElement_FromADIR(const MUVO_Element* element,
-                                                                     const D3_Vector& direction,
-                                                                     bool whole_leg) const {
+                                                                     const D3_Vector& direction, bool whole_leg) const {
     const MTR_Entry trace(kGfxTraceChannel, "MUVO_QPR_Operations::getSignificantLegElement_FromADIR");
     if (element == nullptr) return nullptr;
     const auto* pipe = dynamic_cast<const MUVO_PipeElement*>(element);
@@ -308,7 +306,8 @@ bool fitting_position(const MUVO_Element* element, bool head, MUVO_QPR_Operation
     for (int step = 0; at != nullptr && passed_over(*at) && step <= bound; ++step) {
         at.reset(head ? at->prevElement() : at->nextElement());
     }
-    if (const auto* member = dynamic_cast<const MUVO_PipeElement*>(at.get()); member != nullptr && !passed_over(*member)) {
+    if (const auto* member = dynamic_cast<const MUVO_PipeElement*>(at.get());
+        member != nullptr && !passed_over(*member)) {
         position = position_of(*member, type, position);
         return true;
     }
@@ -323,15 +322,13 @@ bool fitting_position(const MUVO_Element* element, bool head, MUVO_QPR_Operation
 }  // namespace
 
 bool MUVO_QPR_Operations::getPreviousSignificantElementPosition_FromLDIR(const MUVO_Element* element,
-                                                                         POSITION_TYPE type,
-                                                                         D3_Point& position) const {
+                                                                         POSITION_TYPE type, D3_Point& position) const {
     const MTR_Entry trace(kGfxTraceChannel, "MUVO_QPR_Operations::getPreviousSignificantElementPosition_FromLDIR");
     return fitting_position(element, true, type, position);
 }
 
 bool MUVO_QPR_Operations::getPreviousSignificantElementPosition_FromADIR(const MUVO_Element* element,
-                                                                         POSITION_TYPE type,
-                                                                         D3_Point& position) const {
+                                                                         POSITION_TYPE type, D3_Point& position) const {
     const MTR_Entry trace(kGfxTraceChannel, "MUVO_QPR_Operations::getPreviousSignificantElementPosition_FromADIR");
     return fitting_position(element, false, type, position);
 }

@@ -29,8 +29,7 @@ namespace {
 constexpr int32_t kSingleReferenceEnds = 3;
 
 bool is_connectable(const MUVO_Element* element) {
-    return element != nullptr &&
-           (is_of_type(element->element(), NOUN_NOZZ) || is_piping_element(element->element()));
+    return element != nullptr && (is_of_type(element->element(), NOUN_NOZZ) || is_piping_element(element->element()));
 }
 
 bool ppoint_list(const DB_Element& element, std::vector<int>& ppoints) {
@@ -261,8 +260,8 @@ ConnectionBefore read_before(const DB_Element& branch, const EndAttributes& end,
     return before;
 }
 
-void put_back(const DB_Element& branch, const EndAttributes& end, const DB_Element& target,
-              const BackReference& back, const ConnectionBefore& before) {
+void put_back(const DB_Element& branch, const EndAttributes& end, const DB_Element& target, const BackReference& back,
+              const ConnectionBefore& before) {
     DB_Element writable = branch;
     writable->putAtt(*end.position, before.position);
     writable->putAtt(*end.direction, before.direction);
@@ -310,15 +309,14 @@ using ShortConnect = bool (MUVO_QPR_Operations::*)(const MUVO_PipeElement*, cons
 using EndSetter = bool (MUVO_QPR_Operations::*)(const MUVO_PipeElement*, const D3_Point&, const D3_Vector&, double,
                                                 const MUVO_Element*);
 
-bool connect_end(MUVO_QPR_Operations& operations, bool head, const MUVO_PipeElement* branch,
-                 const MUVO_Element* target, int32_t ppoint, const D3_Point& position, const D3_Vector& direction,
-                 double bore) {
+bool connect_end(MUVO_QPR_Operations& operations, bool head, const MUVO_PipeElement* branch, const MUVO_Element* target,
+                 int32_t ppoint, const D3_Point& position, const D3_Vector& direction, double bore) {
     if (branch == nullptr || target == nullptr) return false;
     if (operations.isElementPipeEndConnection(target, ppoint) != MUVO_QPR_Operations::UNCONNECTED) return false;
     const ShortConnect connect = head ? static_cast<ShortConnect>(&MUVO_QPR_Operations::connectBranchHeadToElement)
                                       : static_cast<ShortConnect>(&MUVO_QPR_Operations::connectBranchTailToElement);
-    const EndSetter set = head ? &MUVO_QPR_Operations::setBranchHeadAttributes
-                               : &MUVO_QPR_Operations::setBranchTailAttributes;
+    const EndSetter set =
+        head ? &MUVO_QPR_Operations::setBranchHeadAttributes : &MUVO_QPR_Operations::setBranchTailAttributes;
     const EndAttributes& end = end_attributes(head);
     const BackReference back = back_reference(operations.getNumberOfConnectablePPoints(target), ppoint);
     const ConnectionBefore before = read_before(branch->element(), end, target->element(), back);
@@ -361,15 +359,13 @@ bool set_end(bool head, const MUVO_PipeElement* branch, const D3_Point& position
 }  // namespace
 
 bool MUVO_QPR_Operations::setBranchHeadAttributes(const MUVO_PipeElement* branch, const D3_Point& position,
-                                                  const D3_Vector& direction, double bore,
-                                                  const MUVO_Element* target) {
+                                                  const D3_Vector& direction, double bore, const MUVO_Element* target) {
     const MTR_Entry trace(kGfxTraceChannel, "MUVO_QPR_Operations::setBranchHeadAttributes");
     return set_end(true, branch, position, direction, bore, target);
 }
 
 bool MUVO_QPR_Operations::setBranchTailAttributes(const MUVO_PipeElement* branch, const D3_Point& position,
-                                                  const D3_Vector& direction, double bore,
-                                                  const MUVO_Element* target) {
+                                                  const D3_Vector& direction, double bore, const MUVO_Element* target) {
     const MTR_Entry trace(kGfxTraceChannel, "MUVO_QPR_Operations::setBranchTailAttributes");
     return set_end(false, branch, position, direction, bore, target);
 }

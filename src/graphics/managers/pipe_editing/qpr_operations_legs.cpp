@@ -46,9 +46,8 @@ MUVO_PipeElement* MUVO_QPR_Operations::createFitting(const MUVO_PipeElement* ele
                                                      const D3_Point& point, const D3_Vector& arrive,
                                                      const D3_Vector& leave, bool tube_test) {
     D3_Point fitting;
-    const bool found =
-        after ? getPreviousSignificantElementPosition_FromADIR(element, ARRIVE_POSITION, fitting)
-              : getPreviousSignificantElementPosition_FromLDIR(element, LEAVE_POSITION, fitting);
+    const bool found = after ? getPreviousSignificantElementPosition_FromADIR(element, ARRIVE_POSITION, fitting)
+                             : getPreviousSignificantElementPosition_FromLDIR(element, LEAVE_POSITION, fitting);
     if (!found) return nullptr;
     const double back = point.distance(fitting);
     const double ahead = point.distance(after ? element->getLPOS() : element->getAPOS());
@@ -375,14 +374,14 @@ MUVO_PipeElement* MUVO_QPR_Operations::changeDirInLeg(const MUVO_PipeElement* el
     return blob.release();
 }
 
-MUVO_PipeElement* MUVO_QPR_Operations::changeDirInLeg_FromLDIR(const MUVO_PipeElement* element,
-                                                               const D3_Point& point, const D3_Vector& direction) {
+MUVO_PipeElement* MUVO_QPR_Operations::changeDirInLeg_FromLDIR(const MUVO_PipeElement* element, const D3_Point& point,
+                                                               const D3_Vector& direction) {
     const MTR_Entry trace(kGfxTraceChannel, "MUVO_QPR_Operations::changeDirInLeg_FromLDIR");
     return changeDirInLeg(element, point, direction, true);
 }
 
-MUVO_PipeElement* MUVO_QPR_Operations::changeDirInLeg_FromADIR(const MUVO_PipeElement* element,
-                                                               const D3_Point& point, const D3_Vector& direction) {
+MUVO_PipeElement* MUVO_QPR_Operations::changeDirInLeg_FromADIR(const MUVO_PipeElement* element, const D3_Point& point,
+                                                               const D3_Vector& direction) {
     const MTR_Entry trace(kGfxTraceChannel, "MUVO_QPR_Operations::changeDirInLeg_FromADIR");
     return changeDirInLeg(element, point, direction, false);
 }
