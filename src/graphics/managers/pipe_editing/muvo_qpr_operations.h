@@ -132,6 +132,9 @@ private:
     bool getElementLeaveData(const MUVO_PipeElement* element, D3_Point& point, D3_Vector& arrive,
                              D3_Vector& leave) const;
 
+    MUVO_Element* significantLegElement(const MUVO_Element* element, const D3_Vector& direction, bool whole_leg,
+                                        bool leave_side) const;
+
     MUVO_PipeElement* create_Bend_BeforePipeElement(const MUVO_PipeElement* element, const D3_Point& point,
                                                     const D3_Vector& arrive, const D3_Vector& leave, bool tube_test);
     MUVO_PipeElement* create_Bend_AfterPipeElement(const MUVO_PipeElement* element, const D3_Point& point,

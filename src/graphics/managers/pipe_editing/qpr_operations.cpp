@@ -148,81 +148,60 @@ D3_Point position_of(const MUVO_PipeElement& element, MUVO_QPR_Operations::POSIT
 
 }  // namespace
 
-MUVO_Element* MUVO_QPR_Operations::getSignificantLegElement_FromLDIR(const MUVO_Element* element,
-                                                                     const D3_Vector& direction, bool whole_leg) const {
-    const MTR_Entry trace(kGfxTraceChannel, "MUVO_QPR_Operations::getSignificantLegElement_FromLDIR");
+MUVO_Element* MUVO_QPR_Operations::significantLegElement(const MUVO_Element* element, const D3_Vector& direction,
+                                                         bool whole_leg, bool leave_side) const {
     if (element == nullptr) return nullptr;
     const auto* pipe = dynamic_cast<const MUVO_PipeElement*>(element);
-    if (pipe == nullptr) return is_end(element, true) ? element->objectCopy() : nullptr;
-    const D3_Vector l = pipe->getLDIR();
-    const bool blob = pipe->isBLOB();
-    const bool starts = blob ? (is_parallel(l, direction) || is_opposed(l, direction))
-                             : (whole_leg && is_straight(*pipe) && is_parallel(l, direction));
+    if (pipe == nullptr) return is_end(element, leave_side) ? element->objectCopy() : nullptr;
+    const D3_Vector own = leave_side ? pipe->getLDIR() : pipe->getADIR();
+    const bool starts = pipe->isBLOB() ? (is_parallel(own, direction) || is_opposed(own, direction))
+                                       : (whole_leg && is_straight(*pipe) && is_parallel(own, direction));
     if (!starts) return pipe->objectCopy();
+    const auto step = [&](const MUVO_Element* at) {
+        return leave_side ? prevValidPipeElement(at) : nextValidPipeElement(at);
+    };
     std::unique_ptr<MUVO_Element> current(pipe->objectCopy());
-    std::unique_ptr<MUVO_Element> candidate(prevValidPipeElement(pipe));
+    std::unique_ptr<MUVO_Element> candidate(step(pipe));
     std::unique_ptr<MUVO_Element> result;
     if (!whole_leg) {
         result = std::move(candidate);
     } else {
         const int bound = branch_walk_bound(pipe->getBranchEle());
-        for (int step = 0; candidate != nullptr && step <= bound; ++step) {
+        for (int count = 0; candidate != nullptr && count <= bound; ++count) {
             const auto* next = dynamic_cast<const MUVO_PipeElement*>(candidate.get());
             if (next == nullptr || !is_straight(*next)) {
                 result = std::move(candidate);
                 break;
             }
             const auto* at = static_cast<const MUVO_PipeElement*>(current.get());
-            if (!is_opposed(at->getADIR(), next->getLDIR())) {
+            bool in_line =
+                leave_side ? is_opposed(at->getADIR(), next->getLDIR()) : is_opposed(at->getLDIR(), next->getADIR());
+            // With the flow the candidate must also lie in line in place:
+            // the gap between the two runs along it.
+            if (in_line && !leave_side)
+                in_line = is_parallel((next->getAPOS() - at->getLPOS()).unit(), next->getLDIR());
+            if (!in_line) {
                 result = std::move(current);
                 break;
             }
             current = std::move(candidate);
-            candidate.reset(prevValidPipeElement(current.get()));
+            candidate.reset(step(current.get()));
         }
     }
-    if (result == nullptr) return branch_end(*pipe, true);
+    if (result == nullptr) return branch_end(*pipe, leave_side);
     return result.release();
+}
+
+MUVO_Element* MUVO_QPR_Operations::getSignificantLegElement_FromLDIR(const MUVO_Element* element,
+                                                                     const D3_Vector& direction, bool whole_leg) const {
+    const MTR_Entry trace(kGfxTraceChannel, "MUVO_QPR_Operations::getSignificantLegElement_FromLDIR");
+    return significantLegElement(element, direction, whole_leg, true);
 }
 
 MUVO_Element* MUVO_QPR_Operations::getSignificantLegElement_FromADIR(const MUVO_Element* element,
                                                                      const D3_Vector& direction, bool whole_leg) const {
     const MTR_Entry trace(kGfxTraceChannel, "MUVO_QPR_Operations::getSignificantLegElement_FromADIR");
-    if (element == nullptr) return nullptr;
-    const auto* pipe = dynamic_cast<const MUVO_PipeElement*>(element);
-    if (pipe == nullptr) return is_end(element, false) ? element->objectCopy() : nullptr;
-    const D3_Vector a = pipe->getADIR();
-    const bool blob = pipe->isBLOB();
-    const bool starts = blob ? (is_parallel(a, direction) || is_opposed(a, direction))
-                             : (whole_leg && is_straight(*pipe) && is_parallel(a, direction));
-    if (!starts) return pipe->objectCopy();
-    std::unique_ptr<MUVO_Element> current(pipe->objectCopy());
-    std::unique_ptr<MUVO_Element> candidate(nextValidPipeElement(pipe));
-    std::unique_ptr<MUVO_Element> result;
-    if (!whole_leg) {
-        result = std::move(candidate);
-    } else {
-        const int bound = branch_walk_bound(pipe->getBranchEle());
-        for (int step = 0; candidate != nullptr && step <= bound; ++step) {
-            const auto* next = dynamic_cast<const MUVO_PipeElement*>(candidate.get());
-            if (next == nullptr || !is_straight(*next)) {
-                result = std::move(candidate);
-                break;
-            }
-            const auto* at = static_cast<const MUVO_PipeElement*>(current.get());
-            // In line also in place: the gap between the two runs along the
-            // candidate.
-            const D3_Vector gap = (next->getAPOS() - at->getLPOS()).unit();
-            if (!is_opposed(at->getLDIR(), next->getADIR()) || !is_parallel(gap, next->getLDIR())) {
-                result = std::move(current);
-                break;
-            }
-            current = std::move(candidate);
-            candidate.reset(nextValidPipeElement(current.get()));
-        }
-    }
-    if (result == nullptr) return branch_end(*pipe, false);
-    return result.release();
+    return significantLegElement(element, direction, whole_leg, false);
 }
 
 namespace {

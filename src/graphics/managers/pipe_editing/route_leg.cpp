@@ -54,58 +54,38 @@ std::unique_ptr<MUVO_Element> leg_branch_end(const DB_Element& branch, bool head
 
 double branch_diameter(const MUVO_PipeElement& branch) { return branch.getLOD() + branch.getInsulationThickness(); }
 
-}  // namespace
-
-bool GFX_QP_RouteLeg::headValues(const MUVO_Element& element, bool tails_too) {
+// A leg's end at the element: a component's leave (head end) or arrive
+// side, or a branch end with the branch's diameter; the branch end of the
+// other side only when asked. False, with nothing set, for anything else.
+bool end_values(const MUVO_Element& element, bool head_end, bool other_end_too, D3_Point& position,
+                D3_Vector& direction, double& diameter) {
     if (const auto* pipe = dynamic_cast<const MUVO_PipeElement*>(&element)) {
-        headPosition = pipe->getLPOS();
-        headDirection = pipe->getLDIR();
-        headDiameter = pipe->getLOD() + pipe->getInsulationThickness();
+        position = head_end ? pipe->getLPOS() : pipe->getAPOS();
+        direction = head_end ? pipe->getLDIR() : pipe->getADIR();
+        diameter = pipe->getLOD() + pipe->getInsulationThickness();
         return true;
     }
-    if (const auto* head = dynamic_cast<const MUVO_HposElement*>(&element)) {
-        const std::unique_ptr<MUVO_PipeElement> branch(head->getBranch());
+    const auto* head = dynamic_cast<const MUVO_HposElement*>(&element);
+    const auto* tail = dynamic_cast<const MUVO_TposElement*>(&element);
+    if ((head != nullptr && (head_end || other_end_too)) || (tail != nullptr && (!head_end || other_end_too))) {
+        const std::unique_ptr<MUVO_PipeElement> branch(head != nullptr ? head->getBranch() : tail->getBranch());
         if (branch == nullptr) return false;
-        headPosition = head->getHPOS();
-        headDirection = head->getHDIR();
-        headDiameter = branch_diameter(*branch);
-        return true;
-    }
-    if (const auto* tail = dynamic_cast<const MUVO_TposElement*>(&element); tail != nullptr && tails_too) {
-        const std::unique_ptr<MUVO_PipeElement> branch(tail->getBranch());
-        if (branch == nullptr) return false;
-        headPosition = tail->getTPOS();
-        headDirection = tail->getTDIR();
-        headDiameter = branch_diameter(*branch);
+        position = head != nullptr ? head->getHPOS() : tail->getTPOS();
+        direction = head != nullptr ? head->getHDIR() : tail->getTDIR();
+        diameter = branch_diameter(*branch);
         return true;
     }
     return false;
 }
 
+}  // namespace
+
+bool GFX_QP_RouteLeg::headValues(const MUVO_Element& element, bool tails_too) {
+    return end_values(element, true, tails_too, headPosition, headDirection, headDiameter);
+}
+
 bool GFX_QP_RouteLeg::tailValues(const MUVO_Element& element, bool heads_too) {
-    if (const auto* pipe = dynamic_cast<const MUVO_PipeElement*>(&element)) {
-        tailPosition = pipe->getAPOS();
-        tailDirection = pipe->getADIR();
-        tailDiameter = pipe->getLOD() + pipe->getInsulationThickness();
-        return true;
-    }
-    if (const auto* tail = dynamic_cast<const MUVO_TposElement*>(&element)) {
-        const std::unique_ptr<MUVO_PipeElement> branch(tail->getBranch());
-        if (branch == nullptr) return false;
-        tailPosition = tail->getTPOS();
-        tailDirection = tail->getTDIR();
-        tailDiameter = branch_diameter(*branch);
-        return true;
-    }
-    if (const auto* head = dynamic_cast<const MUVO_HposElement*>(&element); head != nullptr && heads_too) {
-        const std::unique_ptr<MUVO_PipeElement> branch(head->getBranch());
-        if (branch == nullptr) return false;
-        tailPosition = head->getHPOS();
-        tailDirection = head->getHDIR();
-        tailDiameter = branch_diameter(*branch);
-        return true;
-    }
-    return false;
+    return end_values(element, false, heads_too, tailPosition, tailDirection, tailDiameter);
 }
 
 GFX_QP_RouteLeg::GFX_QP_RouteLeg(const MUVO_Element* previous, const MUVO_Element* next) {
