@@ -30,7 +30,7 @@ LegBench& bench() {
         LegBench b;
         Branch& branch = krv::bench::valve_branch::branch("krv-leg-edit-bench-", "Bench-leg-edit-1");
         if (!branch.ready) return b;
-        krv::muvo_install_factory_for_mode(4);
+        muvo_install_factory_for_mode(4);
         MUVO_PipeElement last(DB_Element(DB_Ref(branch.valves.back()[0], branch.valves.back()[1])));
         b.blob.reset(last.createBendOrElbowAfter(NOUN_ELBO, 2));
         b.end = last.getLPOS();
