@@ -76,6 +76,21 @@ void BM_ExtendLegReusingTheBlob(benchmark::State& state) {
 }
 BENCHMARK(BM_ExtendLegReusingTheBlob)->Unit(benchmark::kMillisecond);
 
+// The blob's leave bore, which each extension reads once: the wrapper
+// borrows it along the branch, bounding its walk by the branch's members.
+void BM_LeaveBoreOfTheBlob(benchmark::State& state) {
+    LegBench& b = bench();
+    if (!b.ready) {
+        state.SkipWithError("the blob could not be made");
+        return;
+    }
+    for (auto _ : state) {
+        for (int i = 0; i < kMoves; ++i) benchmark::DoNotOptimize(b.blob->getLBOR());
+    }
+    state.SetItemsProcessed(state.iterations() * kMoves);
+}
+BENCHMARK(BM_LeaveBoreOfTheBlob)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 
 BENCHMARK_MAIN();

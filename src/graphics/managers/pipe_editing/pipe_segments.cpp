@@ -253,10 +253,22 @@ bool MUVO_PipeBranchSegment::satisfyConstraints(const D3_Point& q, const D3_Poin
     const D3_Point s = start();
     const D3_Point e = end();
     if (!near_span(foot(q, s, e), s, e) || !near_span(foot(r, s, e), s, e)) return false;
-    const bool has_length = q.distance(r) > kSpanLength;
+    const double span = q.distance(r);
+    if (span > kSpanLength) {
+        // The feet of a constraint's ends lie on the span's own line, so the
+        // four closeness tests come down to the gap between two intervals of
+        // that line: the span [0, span] and the feet's parameters.
+        const D3_Vector along_span = (r - q) * (1.0 / span);
+        for (const auto& c : constraints_) {
+            const double ta = (c->storedStart() - q).dot(along_span);
+            const double tb = (c->storedEnd() - q).dot(along_span);
+            if (std::min(ta, tb) <= span + tolerance && std::max(ta, tb) >= -tolerance) return false;
+        }
+        return true;
+    }
     for (const auto& c : constraints_) {
-        const D3_Point a = has_length ? foot(c->storedStart(), q, r) : c->storedStart();
-        const D3_Point b = has_length ? foot(c->storedEnd(), q, r) : c->storedEnd();
+        const D3_Point& a = c->storedStart();
+        const D3_Point& b = c->storedEnd();
         if (near_span(a, q, r) || near_span(b, q, r) || near_span(q, a, b) || near_span(r, a, b)) return false;
     }
     return true;
