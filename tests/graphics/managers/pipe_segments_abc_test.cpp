@@ -221,7 +221,7 @@ std::string random_checks(SegmentFixture& fixture) {
            " both answers " + std::to_string(free > 10 && free < cases - 10) + "\n";
 }
 
-int segment_checks() {
+int pipe_segment_checks() {
     prepare_routing_checks();
     SegmentFixture fixture;
     check_output_line("--- checks");
@@ -235,7 +235,7 @@ int segment_checks() {
 class PipeSegmentsOnAbc : public ProjectCommands {};
 
 TEST_F(PipeSegmentsOnAbc, SpansPiecesAndSnapping) {
-    const Outcome outcome = check_on_design(segment_checks);
+    const Outcome outcome = check_on_design(pipe_segment_checks);
     ASSERT_EQ(outcome.status, 0) << outcome.out << outcome.err;
     EXPECT_EQ(checks_of(outcome.out),
               "--- checks\n"
