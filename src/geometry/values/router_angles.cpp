@@ -18,4 +18,10 @@ void qromto_degrees(double& angle, double& value) {
     value = double{std::bit_cast<float>(words[0])};
 }
 
+double router_minimum_tube_length(double bore) {
+    float value = 0.0F;
+    QROMTL(static_cast<float>(bore), value);
+    return double{value};
+}
+
 }  // namespace krv

@@ -242,15 +242,15 @@ void GFX_FeatureManager::findTargetFeatures(int32_t x, int32_t y, const D3_Point
                 if (element == nullptr) continue;
                 const int32_t index = id[0] - 1;
                 const MUVO_QPR_Operations& operations = MUVO_QPR_Operations::instance();
-                const int32_t state = operations.isElementPipeEndConnection(*element, index);
+                const int32_t state = operations.isElementPipeEndConnection(element.get(), index);
                 const bool nozzle = element->getDBType() == NOUN_NOZZ;
                 if (state == 0) {
                     double bore = 0.0;
                     const std::string label = nozzle ? nozzle_label(element->getDBName()) : "P" + std::to_string(index);
                     if (nozzle) {
-                        operations.getNozzleBore(*element, bore);
+                        operations.getNozzleBore(element.get(), bore);
                     } else {
-                        operations.getPPointBore(*element, index, bore);
+                        operations.getPPointBore(element.get(), index, bore);
                     }
                     auto feature = std::make_unique<GFX_PipeConnectionFeature>(position, direction, label, ppoints,
                                                                                id, name);

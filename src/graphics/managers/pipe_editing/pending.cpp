@@ -1,27 +1,10 @@
-// ---- Pipe-routing operations and intersection planes --------------------------------
-// The pipe-routing operations are not built: no bore is known and no p-point
-// is a pipe end. No intersection plane is usable, so moves through a feature
-// take the plain projection.
+// ---- Intersection planes ------------------------------------------------------------
+// No intersection plane is usable, so moves through a feature take the
+// plain projection.
 #include "graphics/handles/gfx_feature.h"
 #include "graphics/managers/pipe_editing/intersection_plane.h"
-#include "graphics/managers/pipe_editing/muvo_qpr_operations.h"
 
 namespace krv {
-
-MUVO_QPR_Operations& MUVO_QPR_Operations::instance() {
-    static MUVO_QPR_Operations operations;
-    return operations;
-}
-
-bool MUVO_QPR_Operations::getPPointBore(const MUVO_Element& /*element*/, int32_t /*index*/, double& /*bore*/) const {
-    return false;
-}
-
-bool MUVO_QPR_Operations::getNozzleBore(const MUVO_Element& /*element*/, double& /*bore*/) const { return false; }
-
-int32_t MUVO_QPR_Operations::isElementPipeEndConnection(const MUVO_Element& /*element*/, int32_t /*index*/) const {
-    return -1;
-}
 
 IntersectionPlane::IntersectionPlane(const GFX_Feature* feature, int32_t plane_kind, int32_t offset_mode)
     : offset_mode_(offset_mode) {

@@ -1,0 +1,358 @@
+// Pipe segments, the constraint segments of a leg and the tests of a span
+// against them. The tests read only stored points, held in locals, so that
+// the test made at every drag step allocates nothing.
+#include <algorithm>
+#include <cmath>
+#include <ostream>
+
+#include "geometry/planar/d3_line.h"
+#include "graphics/managers/pipe_editing/muvo_pipe_segments.h"
+#include "graphics/managers/selection/gfx_selected_objects.h"
+#include "model/elements/wrappers/branch_walk.h"
+#include "model/elements/wrappers/muvo_branch_ends.h"
+#include "model/elements/wrappers/muvo_pipe_element.h"
+
+namespace krv {
+namespace {
+
+// Spans shorter than this are tested against the constraints' own points.
+constexpr double kSpanLength = 0.001;
+// A free piece may be this much shorter than the span it takes.
+constexpr double kPieceShortfall = 2.0 * MUVO_PipeSegment::tolerance;
+
+std::unique_ptr<MUVO_Element> copied(const MUVO_Element* element) {
+    return element == nullptr ? nullptr : std::unique_ptr<MUVO_Element>(element->objectCopy());
+}
+
+// The foot of p on the infinite line through a and b (a itself when they
+// coincide).
+D3_Point foot(const D3_Point& p, const D3_Point& a, const D3_Point& b) {
+    const D3_Vector ab = b - a;
+    const double squared = ab.dot(ab);
+    if (squared <= D3_Line::kDegenerate * D3_Line::kDegenerate) return a;
+    return a + ab * ((p - a).dot(ab) / squared);
+}
+
+// Whether p lies within the tolerance of the finite line from a to b.
+bool near_span(const D3_Point& p, const D3_Point& a, const D3_Point& b) {
+    const D3_Vector ab = b - a;
+    const double squared = ab.dot(ab);
+    double t = 0.0;
+    if (squared > D3_Line::kDegenerate * D3_Line::kDegenerate) t = std::clamp((p - a).dot(ab) / squared, 0.0, 1.0);
+    return p.distance(a + ab * t) <= MUVO_PipeSegment::tolerance;
+}
+
+}  // namespace
+
+// ---- MUVO_PipeSegment
+
+MUVO_PipeSegment::MUVO_PipeSegment(const MUVO_Element* start, const MUVO_Element* end)
+    : start_element_(copied(start)),
+      end_element_(copied(end)),
+      stored_start_(leavePoint(start_element_.get())),
+      stored_end_(arrivePoint(end_element_.get())) {}
+
+MUVO_PipeSegment::MUVO_PipeSegment(const MUVO_PipeSegment& other)
+    : start_element_(copied(other.start_element_.get())),
+      end_element_(copied(other.end_element_.get())),
+      stored_start_(other.stored_start_),
+      stored_end_(other.stored_end_),
+      fallback_outside_diameter_(other.fallback_outside_diameter_) {}
+
+MUVO_PipeSegment::~MUVO_PipeSegment() = default;
+
+void MUVO_PipeSegment::setStartElement(const MUVO_Element* element) {
+    if (element == start_element_.get()) return;
+    start_element_ = copied(element);
+    stored_start_ = leavePoint(start_element_.get());
+}
+
+void MUVO_PipeSegment::setEndElement(const MUVO_Element* element) {
+    if (element == end_element_.get()) return;
+    end_element_ = copied(element);
+    stored_end_ = arrivePoint(end_element_.get());
+}
+
+void MUVO_PipeSegment::setEnds(const MUVO_Element* start, const MUVO_Element* end) {
+    setStartElement(start);
+    setEndElement(end);
+}
+
+D3_Point MUVO_PipeSegment::start() const {
+    if (const auto* pipe = dynamic_cast<const MUVO_PipeElement*>(start_element_.get())) return pipe->getLPOS();
+    return stored_start_;
+}
+
+D3_Point MUVO_PipeSegment::end() const {
+    if (const auto* pipe = dynamic_cast<const MUVO_PipeElement*>(end_element_.get())) return pipe->getAPOS();
+    return stored_end_;
+}
+
+double MUVO_PipeSegment::length() const { return start().distance(end()); }
+
+double MUVO_PipeSegment::storedLength() const { return stored_start_.distance(stored_end_); }
+
+bool MUVO_PipeSegment::containsPoint(const D3_Point& point, double within) const {
+    return D3_Line(start(), end(), D3_Line::finite).isCloseTo(point, within);
+}
+
+bool MUVO_PipeSegment::containsPoints(const D3_Point& first, const D3_Point& second, double within) const {
+    return containsPoint(first, within) && containsPoint(second, within);
+}
+
+bool MUVO_PipeSegment::containsSegment(const MUVO_PipeSegment& other, double within) const {
+    return containsPoints(other.start(), other.end(), within);
+}
+
+D3_Point MUVO_PipeSegment::projectPoint(const D3_Point& point) const {
+    return D3_Line(start(), end(), D3_Line::infinite).project(point);
+}
+
+D3_Point MUVO_PipeSegment::closestPoint(const D3_Point& point) const {
+    return D3_Line(stored_start_, stored_end_, D3_Line::finite).closestPoint(point);
+}
+
+D3_Point MUVO_PipeSegment::leavePoint(const MUVO_Element* element) {
+    if (const auto* pipe = dynamic_cast<const MUVO_PipeElement*>(element)) return pipe->getLPOS();
+    if (const auto* head = dynamic_cast<const MUVO_HposElement*>(element)) return head->getHPOS();
+    return D3_Point();
+}
+
+D3_Vector MUVO_PipeSegment::leaveDirection(const MUVO_Element* element) {
+    if (const auto* pipe = dynamic_cast<const MUVO_PipeElement*>(element)) return pipe->getLDIR();
+    if (const auto* head = dynamic_cast<const MUVO_HposElement*>(element)) return head->getHDIR();
+    return D3_Vector();
+}
+
+D3_Point MUVO_PipeSegment::arrivePoint(const MUVO_Element* element) {
+    if (const auto* pipe = dynamic_cast<const MUVO_PipeElement*>(element)) return pipe->getAPOS();
+    if (const auto* tail = dynamic_cast<const MUVO_TposElement*>(element)) return tail->getTPOS();
+    return D3_Point();
+}
+
+D3_Vector MUVO_PipeSegment::arriveDirection(const MUVO_Element* element) {
+    if (const auto* pipe = dynamic_cast<const MUVO_PipeElement*>(element)) return pipe->getADIR();
+    if (const auto* tail = dynamic_cast<const MUVO_TposElement*>(element)) return tail->getTDIR();
+    return D3_Vector();
+}
+
+double MUVO_PipeSegment::outsideDiameter() const {
+    if (const auto* pipe = dynamic_cast<const MUVO_PipeElement*>(start_element_.get())) return pipe->getLOD();
+    if (const auto* pipe = dynamic_cast<const MUVO_PipeElement*>(end_element_.get())) return pipe->getAOD();
+    if (const auto* head = dynamic_cast<const MUVO_HposElement*>(start_element_.get())) return head->getLOD();
+    if (const auto* tail = dynamic_cast<const MUVO_TposElement*>(end_element_.get())) return tail->getAOD();
+    return fallback_outside_diameter_;
+}
+
+void MUVO_PipeSegment::dumpEnds(std::ostream& os) const {
+    os << "Head: " << stored_start_ << '\n' << "Tail: " << stored_end_ << '\n';
+}
+
+// ---- MUVO_PipeBranchConstraintSegment
+
+MUVO_PipeBranchConstraintSegment::MUVO_PipeBranchConstraintSegment(const MUVO_Element* start, const MUVO_Element* end)
+    : MUVO_PipeSegment(start, end) {}
+
+MUVO_PipeBranchConstraintSegment::~MUVO_PipeBranchConstraintSegment() = default;
+
+void MUVO_PipeBranchConstraintSegment::setComponent(const MUVO_Element* component) { component_ = copied(component); }
+
+void MUVO_PipeBranchConstraintSegment::dump(std::ostream& os) const {
+    os << "MUVO_PipeBranchConstraintSegment:" << '\n';
+    dumpEnds(os);
+}
+
+// ---- MUVO_PipeBranchSegment
+
+MUVO_PipeBranchSegment::MUVO_PipeBranchSegment(const MUVO_Element* start, const MUVO_Element* end, int index)
+    : MUVO_PipeSegment(start, end), index_(index) {}
+
+MUVO_PipeBranchSegment::~MUVO_PipeBranchSegment() = default;
+
+bool MUVO_PipeBranchSegment::addConstraint(MUVO_PipeBranchConstraintSegment* constraint) {
+    if (constraint == nullptr) return true;
+    for (const auto& listed : constraints_) {
+        if (listed.get() == constraint) return true;
+    }
+    std::unique_ptr<MUVO_PipeBranchConstraintSegment> owned(constraint);
+    const D3_Vector leg = (storedEnd() - storedStart()).unit();
+    const MUVO_Element* first = owned->startElement();
+    const MUVO_Element* last = owned->endElement();
+    if (first != nullptr && last != nullptr) {
+        const D3_Vector direction = (last->getPosition() - first->getPosition()).unit();
+        if (leg.dot(direction) < 0.0) {
+            // Copies first: setEnds replaces the wrappers it is handed.
+            const std::unique_ptr<MUVO_Element> start_copy(last->objectCopy());
+            const std::unique_ptr<MUVO_Element> end_copy(first->objectCopy());
+            owned->setEnds(start_copy.get(), end_copy.get());
+        }
+    }
+    const double distance = along(owned->storedStart());
+    auto at = std::find_if(constraints_.begin(), constraints_.end(),
+                           [&](const auto& listed) { return along(listed->storedStart()) > distance; });
+    constraints_.insert(at, std::move(owned));
+    return true;
+}
+
+bool MUVO_PipeBranchSegment::removeConstraint(const MUVO_PipeBranchConstraintSegment* constraint) {
+    for (auto it = constraints_.begin(); it != constraints_.end(); ++it) {
+        if (it->get() == constraint) {
+            static_cast<void>(it->release());
+            constraints_.erase(it);
+            cursor_ = std::min(cursor_, constraints_.size());
+            return true;
+        }
+    }
+    return false;
+}
+
+bool MUVO_PipeBranchSegment::removeConstraint(const MUVO_Element* start, const MUVO_Element* end) {
+    if (start == nullptr || end == nullptr) return false;
+    for (auto it = constraints_.begin(); it != constraints_.end(); ++it) {
+        const MUVO_Element* first = (*it)->startElement();
+        const MUVO_Element* last = (*it)->endElement();
+        if (first != nullptr && last != nullptr && *first == *start && *last == *end) {
+            constraints_.erase(it);
+            cursor_ = std::min(cursor_, constraints_.size());
+            return true;
+        }
+    }
+    return false;
+}
+
+void MUVO_PipeBranchSegment::clearConstraints() {
+    constraints_.clear();
+    cursor_ = 0;
+}
+
+bool MUVO_PipeBranchSegment::selectedComponentsLieOnLeg() const {
+    if (startElement() == nullptr) return false;
+    const GFX_SelectedObjects& selection = GFX_SelectedObjects::instance();
+    const auto* pipe = dynamic_cast<const MUVO_PipeElement*>(startElement());
+    const int bound = pipe != nullptr ? branch_walk_bound(pipe->getBranchEle()) : 2;
+    std::unique_ptr<MUVO_Element> at(startElement()->nextElement());
+    for (int step = 0; at != nullptr && step <= bound; ++step) {
+        if (selection.isObjectInSelection(at.get())) return true;
+        if (endElement() != nullptr && !(*at != *endElement())) return false;
+        at.reset(at->nextElement());
+    }
+    return false;
+}
+
+bool MUVO_PipeBranchSegment::satisfyConstraints(const D3_Point& point) const {
+    if (!containsPoint(point, tolerance)) return false;
+    const D3_Point s = storedStart();
+    const D3_Point e = storedEnd();
+    for (const auto& c : constraints_) {
+        if (near_span(point, foot(c->storedStart(), s, e), foot(c->storedEnd(), s, e))) return false;
+    }
+    return true;
+}
+
+bool MUVO_PipeBranchSegment::satisfyConstraints(const D3_Point& q, const D3_Point& r) const {
+    const D3_Point s = start();
+    const D3_Point e = end();
+    if (!near_span(foot(q, s, e), s, e) || !near_span(foot(r, s, e), s, e)) return false;
+    const double span = q.distance(r);
+    if (span > kSpanLength) {
+        // The feet of a constraint's ends lie on the span's own line, so the
+        // four closeness tests come down to the gap between two intervals of
+        // that line: the span [0, span] and the feet's parameters.
+        const D3_Vector along_span = (r - q) * (1.0 / span);
+        for (const auto& c : constraints_) {
+            const double ta = (c->storedStart() - q).dot(along_span);
+            const double tb = (c->storedEnd() - q).dot(along_span);
+            if (std::min(ta, tb) <= span + tolerance && std::max(ta, tb) >= -tolerance) return false;
+        }
+        return true;
+    }
+    for (const auto& c : constraints_) {
+        const D3_Point& a = c->storedStart();
+        const D3_Point& b = c->storedEnd();
+        if (near_span(a, q, r) || near_span(b, q, r) || near_span(q, a, b) || near_span(r, a, b)) return false;
+    }
+    return true;
+}
+
+bool MUVO_PipeBranchSegment::satisfyConstraints(const MUVO_PipeSegment& segment) const {
+    return satisfyConstraints(segment.storedStart(), segment.storedEnd());
+}
+
+void MUVO_PipeBranchSegment::getTubeSegments(std::vector<std::unique_ptr<MUVO_PipeSegment>>& pieces,
+                                             double minimum) const {
+    if (constraints_.empty()) {
+        pieces.push_back(std::make_unique<MUVO_PipeSegment>(startElement(), endElement()));
+        return;
+    }
+    const auto add = [&](const MUVO_Element* from, const MUVO_Element* to) {
+        auto piece = std::make_unique<MUVO_PipeSegment>(from, to);
+        if (piece->length() > minimum - 1.0) pieces.push_back(std::move(piece));
+    };
+    const MUVO_PipeBranchConstraintSegment& first = *constraints_.front();
+    if (along(first.storedStart()) > 0.0) add(startElement(), first.startElement());
+    for (std::size_t i = 0; i + 1 < constraints_.size(); ++i) {
+        const MUVO_PipeBranchConstraintSegment& c = *constraints_[i];
+        const MUVO_PipeBranchConstraintSegment& n = *constraints_[i + 1];
+        if (along(n.storedStart()) > along(c.storedEnd())) add(c.endElement(), n.startElement());
+    }
+    const MUVO_PipeBranchConstraintSegment& last = *constraints_.back();
+    if (along(storedEnd()) > along(last.storedEnd())) add(last.endElement(), endElement());
+}
+
+bool MUVO_PipeBranchSegment::findAlternativePosition(const D3_Vector& direction, const D3_Point& reference,
+                                                     const D3_Point& a, const D3_Point& b, D3_Point& moved_a,
+                                                     D3_Point& moved_b) const {
+    moved_a = a;
+    moved_b = b;
+    const double span = a.distance(b);
+    std::vector<std::unique_ptr<MUVO_PipeSegment>> pieces;
+    getTubeSegments(pieces, span);
+    if (pieces.empty()) return false;
+    const D3_Vector e = (end() - start()).unit();
+    const D3_Vector u = direction.unit();
+    const bool a_upstream = e.dot((b - a).unit()) > 0.0;
+    const D3_Point& g = a_upstream ? a : b;
+    const D3_Point& h = a_upstream ? b : a;
+    const auto candidate = [&](const MUVO_PipeSegment& piece) {
+        return piece.storedLength() > span || std::abs(piece.storedLength() - span) <= kPieceShortfall;
+    };
+    const bool with_leg = e.dot(u) > 0.0;
+    const MUVO_PipeSegment* behind = nullptr;
+    if (with_leg) {
+        for (const auto& piece : pieces) {
+            if (!candidate(*piece)) continue;
+            const D3_Point& s = piece->storedStart();
+            const bool ahead = s.distance(reference) >= kSpanLength && u.dot((s - reference).unit()) >= 0.0;
+            if (!ahead) behind = piece.get();
+        }
+    } else {
+        for (auto it = pieces.rbegin(); it != pieces.rend(); ++it) {
+            if (!candidate(**it)) continue;
+            const bool ahead = u.dot(((*it)->storedEnd() - reference).unit()) >= 0.0;
+            if (!ahead) behind = it->get();
+        }
+    }
+    if (behind == nullptr) return false;
+    D3_Point upstream;
+    D3_Point downstream;
+    const double to_start = behind->start().distance(g);
+    const double to_end = behind->end().distance(h);
+    if (with_leg ? to_start >= to_end : to_start > to_end) {
+        downstream = behind->storedEnd();
+        upstream = with_leg ? downstream - u * span : downstream + u * span;
+    } else {
+        upstream = behind->storedStart();
+        downstream = with_leg ? upstream + u * span : upstream - u * span;
+    }
+    moved_a = a_upstream ? upstream : downstream;
+    moved_b = a_upstream ? downstream : upstream;
+    return true;
+}
+
+void MUVO_PipeBranchSegment::dump(std::ostream& os) const {
+    os << "MUVO_PipeBranchSegment " << '\n';
+    os << (startElement() != nullptr ? startElement()->getDBName() : std::string()) << "  " << storedStart() << '\n';
+    os << (endElement() != nullptr ? endElement()->getDBName() : std::string()) << "  " << storedEnd();
+}
+
+}  // namespace krv
