@@ -14,36 +14,6 @@ void DBOVER(int32_t& number) {
 
 }  // namespace krv
 
-// ---- The transaction checks ------------------------------------------------------
-// Until transaction records are kept, no user may change their settlement or
-// states: both checks refuse the attributes they govern.
-#include "database/objects/transaction_checks.h"
-#include "runtime/messages/message_routines.h"
-#include "runtime/messages/mr_message.h"
-#include "system/text/name_codes.h"
-
-namespace krv {
-
-namespace {
-constexpr int32_t kTransactionModule = 143;
-}  // namespace
-
-bool LGTRL(std::span<const int32_t, 2> /*element*/, int32_t /*type*/, int32_t attribute, int32_t /*value*/) {
-    if (attribute != name_code("TRSETL")) return true;
-    mr_routine_message()->Reset(kTransactionModule, 52);
-    return false;
-}
-
-bool LGTRTX(std::span<const int32_t, 2> /*element*/, int32_t /*type*/, int32_t attribute,
-            std::span<const int32_t> text, int32_t length) {
-    if (attribute != name_code("OPSTAT") && attribute != name_code("OUTSTA")) return true;
-    mr_routine_message()->Reset(kTransactionModule, 53);
-    MRSNNM(1, text, length);
-    return false;
-}
-
-}  // namespace krv
-
 // ---- Attribute plugs of the object layer -------------------------------------------
 // No string or element-list plug is registered until the plug registries of
 // the project layer are built.
