@@ -7,14 +7,15 @@
 #include "database/objects/transaction_checks.h"
 #include "database/project/files/db_module_table.h"
 #include "database/project/transactions/db_transaction.h"
+#include "database/project/transactions/record_messages.h"
 #include "database/project/transactions/transaction_names.h"
 #include "runtime/trace/mtr_entry.h"
 
 namespace {
 
-constexpr int32_t kTransactionModule = 143;
-constexpr int32_t kSettingRefused = 52;
-constexpr int32_t kStateChangeRefused = 53;
+using krv::record_messages::kSettingRefused;
+using krv::record_messages::kStateChangeRefused;
+using krv::record_messages::kTransactionModule;
 // Lifts the state rule, for repairs of stuck records.
 constexpr int kAnyStateChangeFlag = 8;
 constexpr int32_t kAdministrationModule = 1;

@@ -17,6 +17,7 @@
 #include "database/project/session/db_communication.h"
 #include "database/project/session/db_mdb.h"
 #include "database/project/session/mdb_fixture/mdb_project.h"
+#include "database/project/session/transaction_records.h"
 #include "database/project/transactions/db_transaction.h"
 #include "database/project/transactions/transaction_names.h"
 #include "platform/os/clock.h"
@@ -27,80 +28,9 @@
 namespace krv::testing {
 namespace {
 
-// 5 March 2003, noon UTC: the 5th in every time zone within eleven hours.
-constexpr int64_t kFifthOfMarch2003 = 1046865600;
-
-class TransactionTest : public MdbProject {
-protected:
-    void SetUp() override {
-        MdbProject::SetUp();
-        os::set_test_clock(os::TestClock{{kFifthOfMarch2003, 0}, 0, 0});
-        ProjectLayout layout;
-        layout.databases = {{1, 1, "update", {"/S1"}}};
-        // The module opens transaction databases for writing.
-        layout.modes.push_back({12, "Write"});
-        SetUpLayout setup;
-        setup.multi_location = true;
-        setup.transactions = true;
-        setup.user_security = 2;
-        build(layout, setup);
-        ASSERT_FALSE(HasFatalFailure());
-        set_slot({1}, {kWrite});
-        ASSERT_FALSE(HasFatalFailure());
-        // The session's user, whom the records are kept under.
-        ASSERT_TRUE(comms_->openWrite());
-        ASSERT_TRUE(DB_Communication::instance()->slotElement()->mrbPutAtt(*ATT_USRF, system_element("/SYSTEM")));
-        ASSERT_TRUE(comms_->saveWork("Default comment"));
-        ASSERT_TRUE(comms_->openRead(0));
-        set_current_module(78);
-        ASSERT_TRUE(DB_MDB::instance()->openMDB(false, true)) << DB_MDB::instance()->returnError().Format();
-        ASSERT_NE(records(), nullptr);
-    }
-    void TearDown() override {
-        MTR_Entry::SetTraceFlag(8, 0);
-        set_current_module(kUnsetModuleCode);
-        os::clear_test_clock();
-        MdbProject::TearDown();
-    }
-
-    static DB_DB* records() { return DB_MDB::instance()->getTransDB(); }
-    static DB_DB* model() { return DB_DB::findDB(1); }
-
-    // The location level of today, as the records name it.
-    static std::string location_name() {
-        const os::LocalTime now = os::local_time();
-        static const std::array<const char*, 12> months{"JAN", "FEB", "MAR", "APR", "MAY", "JUN",
-                                                        "JUL", "AUG", "SEP", "OCT", "NOV", "DEC"};
-        return "/" + std::to_string(now.year) + "/" + months[static_cast<std::size_t>(now.month - 1)] + "/" +
-               std::to_string(now.day) + "/SYSTEM/ABC";
-    }
-
-    static std::vector<DB_Element> members(const DB_Element& owner) {
-        std::vector<DB_Element> found;
-        if (owner.isNull()) return found;
-        for (DB_Element member = owner->firstMember(); !member.isNull(); member = member->next()) {
-            found.push_back(member);
-        }
-        return found;
-    }
-
-    static bool store_flush(bool failed, const MR_Message& outcome, const std::string& comment = "EXTRACT FLUSH") {
-        return DB_Transaction::instance().store(model(), DB_TransCommands::instance().extractFlushDB,
-                                                DB_TransOperations::instance().extractFlushDB, failed, outcome,
-                                                comment);
-    }
-
-    static int first_state(const DB_Element& element, const DB_Attribute& attribute) {
-        std::vector<int> keys;
-        std::vector<int> data;
-        EXPECT_TRUE(element->mrbGetTableAtt(attribute.hashValue(), keys, data));
-        return keys.empty() ? 0 : keys.front();
-    }
-};
-
 TEST_F(TransactionTest, TheFirstStoreMakesTheLevelsAndASecondOnlyItsRecords) {
     ASSERT_TRUE(store_flush(false, MR_Message())) << DB_Transaction::instance().returnError().Format();
-    // Day and month as the Part's example shows them: unpadded, three letters.
+    // The day unpadded, the month in three letters.
     EXPECT_EQ(location_name().substr(0, 14), "/2003/MAR/5/SY");
     for (const char* level : {"/*MS", "/2003", "/2003/MAR", "/2003/MAR/5", "/2003/MAR/5/SYSTEM"}) {
         EXPECT_FALSE(records()->findElement(level).isNull()) << level;
@@ -110,12 +40,12 @@ TEST_F(TransactionTest, TheFirstStoreMakesTheLevelsAndASecondOnlyItsRecords) {
     ASSERT_EQ(members(location).size(), 1U);
     const DB_Element command = members(location).front();
     EXPECT_EQ(command->type(), NOUN_TRINCO);
-    EXPECT_EQ(command->getInt(*ATT_TRCNUM), 51);
+    EXPECT_EQ(raw_int(command, *ATT_TRCNUM), 51);
     EXPECT_EQ(first_state(command, *ATT_INCSTA), 50);
     EXPECT_EQ(command->getString(*ATT_ORILOC), "ABC");
     EXPECT_EQ(command->getString(*ATT_DESLOC), "ABC");
     EXPECT_EQ(command->getString(*ATT_COMSTR), "EXTRACT FLUSH");
-    EXPECT_EQ(command->getInt(*ATT_TRMODU), 78);
+    EXPECT_EQ(raw_int(command, *ATT_TRMODU), 78);
     EXPECT_EQ(command->getElement(*ATT_TRDBRF), db_element(1));
     EXPECT_TRUE(command->getBool(*ATT_TRLOCL));
     EXPECT_TRUE(command->getBool(*ATT_TRPASS));
@@ -126,7 +56,7 @@ TEST_F(TransactionTest, TheFirstStoreMakesTheLevelsAndASecondOnlyItsRecords) {
 
     ASSERT_EQ(members(command).size(), 1U);
     const DB_Element operation = members(command).front();
-    EXPECT_EQ(operation->getInt(*ATT_TRONUM), 29);
+    EXPECT_EQ(raw_int(operation, *ATT_TRONUM), 29);
     EXPECT_EQ(first_state(operation, *ATT_OPSTAT), 40);
     // A command that did not fail keeps no failure list.
     EXPECT_TRUE(members(operation).empty());
@@ -254,3 +184,4 @@ TEST_F(TransactionTest, TheRecordingSwitchChangesOnlyInTheAdministrationModule) 
 
 }  // namespace
 }  // namespace krv::testing
+
