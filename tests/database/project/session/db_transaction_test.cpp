@@ -19,6 +19,7 @@
 #include "database/project/session/mdb_fixture/mdb_project.h"
 #include "database/project/session/transaction_records.h"
 #include "database/project/transactions/db_transaction.h"
+#include "database/project/transactions/transaction_entries.h"
 #include "database/project/transactions/transaction_names.h"
 #include "platform/os/clock.h"
 #include "platform/os/test_clock.h"
@@ -185,3 +186,54 @@ TEST_F(TransactionTest, TheRecordingSwitchChangesOnlyInTheAdministrationModule) 
 }  // namespace
 }  // namespace krv::testing
 
+namespace krv::testing {
+namespace {
+
+// The routine layer's entries on the same project.
+TEST_F(TransactionTest, TheRoutineLayerFindsTheTeamTheLocationAndItsDatabase) {
+    std::array<int32_t, 2> team{};
+    ASSERT_EQ(GTTRTM(team), 1);
+    EXPECT_EQ(DB_Element(DB_Ref(team[0], team[1]))->getString(*ATT_NAME), "/*TRANSACTION");
+
+    // Only the low byte of each word is the identifier's.
+    const std::array<int32_t, 3> identifier{'A' | 0x4100, 'B' | 0x100, 'C'};
+    std::array<int32_t, 2> location{};
+    ASSERT_EQ(FNDLOC(identifier, location), 1);
+    std::array<int32_t, 2> untouched{7, 7};
+    EXPECT_EQ(FNDLOC(std::array<int32_t, 3>{'X', 'Y', 'Z'}, untouched), 0);
+    EXPECT_EQ(untouched, (std::array<int32_t, 2>{7, 7}));
+
+    std::array<int32_t, 40> text{};
+    int32_t length = 0;
+    ASSERT_EQ(TRDBNM(location, text, length), 1);
+    ASSERT_EQ(length, 16);
+    EXPECT_EQ(std::string(text.begin(), text.begin() + length), "*TRANSACTION/ABC");
+
+    std::array<int32_t, 2> database{};
+    ASSERT_EQ(TRDBEL(location, database), 1);
+    EXPECT_EQ(DB_Element(DB_Ref(database[0], database[1]))->getString(*ATT_NAME), "/*TRANSACTION/ABC");
+    EXPECT_EQ(ISTRDB(SetUpLayout::kTransactionDB), 1);
+    EXPECT_EQ(ISTRDB(1), 0);
+}
+
+TEST_F(TransactionTest, TheTransactionDatabaseClosesAndOpensWithMinusOne) {
+    ASSERT_EQ(CLSTRN(), -1);
+    EXPECT_EQ(records(), nullptr);
+    ASSERT_EQ(OPNTRN(), -1);
+    ASSERT_NE(records(), nullptr);
+    EXPECT_EQ(records()->openMode(), "WRITE");
+    EXPECT_TRUE(store_flush(false, MR_Message()));
+
+    // The teams world is read-only here: the failure is the shared last error.
+    EXPECT_EQ(CRTRTM(), 0);
+    int32_t module = 0;
+    int32_t number = 0;
+    EXPECT_NE(TRNERR(module, number), 0);
+    EXPECT_NE(module, 0);
+    int32_t overwrite = -1;
+    DBOVER(overwrite);
+    EXPECT_EQ(overwrite, 0);
+}
+
+}  // namespace
+}  // namespace krv::testing
