@@ -33,6 +33,20 @@ int32_t failure_of(const Plugs& plugs) {
     return std::max(plugs.returnError().MessageNumber(), 1);
 }
 
+// The registry's answer for the element's attribute: false with status 0
+// when no plugger answers it, with the failure's status when one refuses.
+template <typename Plugs, typename Value>
+bool plugged_value(Plugs& plugs, std::span<const int32_t, 2> element, int32_t attribute, int32_t qualifier,
+                   Value& value, int32_t& status) {
+    status = 0;
+    const DB_Element subject = element_of_words(element);
+    const DB_Attribute* definition = attribute_of_code(attribute);
+    if (plugs.find(definition, subject.isNull() ? nullptr : subject->type()) == nullptr) return false;
+    if (plugs.get(subject, definition, qualifier, value)) return true;
+    status = failure_of(plugs);
+    return false;
+}
+
 }  // namespace
 
 MR_Message& element_layer_message() {
@@ -44,16 +58,8 @@ bool OLPTXT(std::span<const int32_t, 2> element, int32_t /*type*/, int32_t attri
             std::span<int32_t> text, int32_t& length, int32_t& status) {
     const MTR_Entry trace(kDatabaseAccessFlag, "OLPTXT");
     length = 0;
-    status = 0;
-    DB_StringAttPlugs& plugs = DB_StringAttPlugs::instance();
-    const DB_Element subject = element_of_words(element);
-    const DB_Attribute* definition = attribute_of_code(attribute);
-    if (plugs.find(definition, subject.isNull() ? nullptr : subject->type()) == nullptr) return false;
     std::string value;
-    if (!plugs.get(subject, definition, qualifier, value)) {
-        status = failure_of(plugs);
-        return false;
-    }
+    if (!plugged_value(DB_StringAttPlugs::instance(), element, attribute, qualifier, value, status)) return false;
     length = static_cast<int32_t>(value.size());
     const std::size_t copied = std::min(value.size(), text.size());
     for (std::size_t i = 0; i < copied; ++i) text[i] = static_cast<unsigned char>(value[i]);
@@ -64,14 +70,8 @@ bool OLPELS(std::span<const int32_t, 2> element, int32_t /*type*/, int32_t attri
             int32_t& count, int32_t& status) {
     const MTR_Entry trace(kDatabaseAccessFlag, "OLPELS");
     count = 0;
-    status = 0;
-    DB_ElementListAttPlugs& plugs = DB_ElementListAttPlugs::instance();
-    const DB_Element subject = element_of_words(element);
-    const DB_Attribute* definition = attribute_of_code(attribute);
-    if (plugs.find(definition, subject.isNull() ? nullptr : subject->type()) == nullptr) return false;
     std::vector<DB_Element> value;
-    if (!plugs.get(subject, definition, qualifier, value)) {
-        status = failure_of(plugs);
+    if (!plugged_value(DB_ElementListAttPlugs::instance(), element, attribute, qualifier, value, status)) {
         return false;
     }
     int handle = list;

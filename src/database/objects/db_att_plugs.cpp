@@ -56,31 +56,30 @@ DB_BaseAttPlugger<T>* DB_AttPlugs<T>::find(const DB_Attribute* attribute, const 
 }
 
 template <typename T>
-bool DB_AttPlugs<T>::get(const DB_Element& element, const DB_Attribute* attribute, int qualifier, T& value) {
-    const MTR_Entry trace(krv::kDatabaseAccessFlag, "DB_AttPlugs::get");
+DB_BaseAttPlugger<T>* DB_AttPlugs<T>::answering(const DB_Element& element, const DB_Attribute* attribute) {
     DB_BaseAttPlugger<T>* plugger = find(attribute, element.isNull() ? nullptr : element->type());
     if (plugger == nullptr) {
         error_.Reset(kAttributeModule, kCannotBeRead);
         if (attribute != nullptr) error_.Hash(1, attribute->hashValue());
         if (!element.isNull()) error_.Refno(1, element);
-        return false;
+        return nullptr;
     }
     error_.Reset(0, 0);
-    return plugger->getQualified(element, qualifier, value, error_);
+    return plugger;
+}
+
+template <typename T>
+bool DB_AttPlugs<T>::get(const DB_Element& element, const DB_Attribute* attribute, int qualifier, T& value) {
+    const MTR_Entry trace(krv::kDatabaseAccessFlag, "DB_AttPlugs::get");
+    DB_BaseAttPlugger<T>* plugger = answering(element, attribute);
+    return plugger != nullptr && plugger->getQualified(element, qualifier, value, error_);
 }
 
 template <typename T>
 bool DB_AttPlugs<T>::put(const DB_Element& element, const DB_Attribute* attribute, const T& value) {
     const MTR_Entry trace(krv::kDatabaseAccessFlag, "DB_AttPlugs::put");
-    DB_BaseAttPlugger<T>* plugger = find(attribute, element.isNull() ? nullptr : element->type());
-    if (plugger == nullptr) {
-        error_.Reset(kAttributeModule, kCannotBeRead);
-        if (attribute != nullptr) error_.Hash(1, attribute->hashValue());
-        if (!element.isNull()) error_.Refno(1, element);
-        return false;
-    }
-    error_.Reset(0, 0);
-    return plugger->put(element, value, error_);
+    DB_BaseAttPlugger<T>* plugger = answering(element, attribute);
+    return plugger != nullptr && plugger->put(element, value, error_);
 }
 
 template class DB_AttPlugs<std::string>;

@@ -59,6 +59,10 @@ protected:
     DB_AttPlugs() = default;
 
 private:
+    // The plugger for the element's attribute with the error emptied, or
+    // null with (2, 201) in it.
+    DB_BaseAttPlugger<T>* answering(const DB_Element& element, const DB_Attribute* attribute);
+
     // Keyed by the attribute's and the element type's name codes.
     std::map<std::pair<int, int>, DB_BaseAttPlugger<T>*> plugs_;
     MR_Message error_;

@@ -29,53 +29,70 @@ void deliver(const std::vector<DB_Element>& elements, const std::vector<int32_t>
     if (!elements.empty()) DB_Utils::vectorToKestro(elements, holders, list);
 }
 
+// The answer of the whole MDB for number 0, else of the file of the number
+// (nothing for a number no database has).
+template <typename OfMdb, typename OfFile>
+void over(int32_t database, OfMdb of_mdb, OfFile of_file) {
+    if (database == kWholeMdb) {
+        of_mdb(*DB_MDB::instance());
+    } else if (const DB_DB* file = bridges::checked_file(database)) {
+        of_file(*file);
+    }
+}
+
 }  // namespace
 
 void MYCLMS(int32_t database, int32_t& list, int32_t& count) {
     std::vector<DB_Element> elements;
-    if (database == kWholeMdb) {
-        DB_MDB::instance()->myClaims(elements);
-    } else if (const DB_DB* file = bridges::checked_file(database)) {
-        file->myClaims(elements);
-    }
+    over(database, [&](const DB_MDB& mdb) { mdb.myClaims(elements); },
+         [&](const DB_DB& file) { file.myClaims(elements); });
     deliver(elements, list, count);
 }
 
 void OTHCLM(int32_t database, bool holders, int32_t& list, int32_t& count) {
     std::vector<DB_Element> elements;
     std::vector<int32_t> words;
-    if (database == kWholeMdb) {
-        DB_MDB::instance()->claimsOther(elements, words);
-        DB_MDB::instance()->claimsLatest();
-    } else if (const DB_DB* file = bridges::checked_file(database)) {
-        file->claimsLatest();
-        file->claimsOther(elements, words);
-    }
+    over(
+        database,
+        [&](const DB_MDB& mdb) {
+            mdb.claimsOther(elements, words);
+            mdb.claimsLatest();
+        },
+        [&](const DB_DB& file) {
+            file.claimsLatest();
+            file.claimsOther(elements, words);
+        });
     deliver(elements, words, holders, list, count);
 }
 
 void TOCLMS(int32_t database, int32_t& list, int32_t& count) {
     std::vector<DB_Element> elements;
-    if (database == kWholeMdb) {
-        DB_MDB::instance()->claimsLatest();
-        DB_MDB::instance()->claimsTo(elements);
-    } else if (const DB_DB* file = bridges::checked_file(database)) {
-        file->claimsLatest();
-        file->claimsTo(elements);
-    }
+    over(
+        database,
+        [&](const DB_MDB& mdb) {
+            mdb.claimsLatest();
+            mdb.claimsTo(elements);
+        },
+        [&](const DB_DB& file) {
+            file.claimsLatest();
+            file.claimsTo(elements);
+        });
     deliver(elements, list, count);
 }
 
 void FRMCLM(int32_t database, bool holders, int32_t& list, int32_t& count) {
     std::vector<DB_Element> elements;
     std::vector<int32_t> words;
-    if (database == kWholeMdb) {
-        DB_MDB::instance()->claimsLatest();
-        DB_MDB::instance()->claimsFrom(elements, words);
-    } else if (const DB_DB* file = bridges::checked_file(database)) {
-        file->claimsLatest();
-        file->claimsFrom(elements, words);
-    }
+    over(
+        database,
+        [&](const DB_MDB& mdb) {
+            mdb.claimsLatest();
+            mdb.claimsFrom(elements, words);
+        },
+        [&](const DB_DB& file) {
+            file.claimsLatest();
+            file.claimsFrom(elements, words);
+        });
     deliver(elements, words, holders, list, count);
 }
 
@@ -83,15 +100,18 @@ void FRECLM(int32_t database, int32_t& list, int32_t& count) {
     std::vector<DB_Element> claimed;
     std::vector<DB_Element> from;
     std::vector<int32_t> words;
-    if (database == kWholeMdb) {
-        DB_MDB::instance()->claimsLatest();
-        DB_MDB::instance()->claimsTo(claimed);
-        DB_MDB::instance()->claimsFrom(from, words);
-    } else if (const DB_DB* file = bridges::checked_file(database)) {
-        file->claimsLatest();
-        file->claimsTo(claimed);
-        file->claimsFrom(from, words);
-    }
+    over(
+        database,
+        [&](const DB_MDB& mdb) {
+            mdb.claimsLatest();
+            mdb.claimsTo(claimed);
+            mdb.claimsFrom(from, words);
+        },
+        [&](const DB_DB& file) {
+            file.claimsLatest();
+            file.claimsTo(claimed);
+            file.claimsFrom(from, words);
+        });
     std::vector<DB_Element> free;
     DB_Utils::difference(claimed, from, free);
     deliver(free, list, count);
