@@ -284,7 +284,7 @@ private:
             for (const Attribute& attribute : dictionary_.attributes) {
                 Item item{attribute.name, attribute.place, &attribute.facts, {}};
                 if (attribute.type) {
-                    item.automatic["TYPE"] = Words{data_type(*attribute.type)};
+                    item.automatic["TYPE"] = Words{data_type(attribute.shown ? *attribute.shown : *attribute.type)};
                     const bool three = *attribute.type == ValueType::position ||
                                        *attribute.type == ValueType::direction ||
                                        *attribute.type == ValueType::orientation;

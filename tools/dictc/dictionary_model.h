@@ -88,6 +88,9 @@ struct Attribute {
     std::string name;
     Place place;
     std::optional<ValueType> type;
+    // The type the getters answer when it is not the stored one (a code
+    // shown as a name by the object layer's plugs).
+    std::optional<ValueType> shown;
     std::optional<int32_t> size;
     Place size_place;
     TableKind table = TableKind::none;

@@ -399,7 +399,7 @@ private:
 
     void attribute_fact(Attribute& attribute) {
         const std::string& fact = words_.front();
-        if (fact == "type") {
+        if (fact == "type" || fact == "shown") {
             if (!first_time(fact)) return;
             static const std::map<std::string, ValueType, std::less<>> types = {
                 {"integer", ValueType::integer},     {"real", ValueType::real},
@@ -413,7 +413,7 @@ private:
                       "orientation");
                 return;
             }
-            attribute.type = found->second;
+            (fact == "type" ? attribute.type : attribute.shown) = found->second;
         } else if (fact == "size") {
             if (!first_time(fact)) return;
             const auto size = count_argument(1, "the size");
@@ -449,7 +449,7 @@ private:
             attribute.facts.pseudo_place = here();
         } else if (!dictionary_fact(attribute.facts)) {
             error("unknown attribute fact '" + fact +
-                  "' (expected type, size, table, targets, noclaim, pseudo, names, syno or set)");
+                  "' (expected type, shown, size, table, targets, noclaim, pseudo, names, syno or set)");
         }
     }
 

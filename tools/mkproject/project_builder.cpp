@@ -199,9 +199,10 @@ const char* access_word(int32_t access) {
     return access >= 0 && access <= 2 ? kWords[access] : "unknown";
 }
 
-// The databases of the project, made and written in order: the system
-// database first (it holds the DB elements), then comms and misc, then the
-// ordinary databases as listed.
+// The databases of the project, made and written in order: the
+// multi-location database when there is one, the system database (it holds
+// the DB elements), then comms and misc, then the ordinary databases as
+// listed.
 class DatabaseBuilder {
 public:
     DatabaseBuilder(const Sources& sources, const std::optional<std::string>& password)
@@ -238,12 +239,13 @@ public:
 private:
     static int rank(DatabaseKind kind) {
         switch (kind) {
-            case DatabaseKind::system: return 0;
-            case DatabaseKind::comms: return 1;
-            case DatabaseKind::misc: return 2;
-            case DatabaseKind::described: return 3;
+            case DatabaseKind::plurion: return 0;
+            case DatabaseKind::system: return 1;
+            case DatabaseKind::comms: return 2;
+            case DatabaseKind::misc: return 3;
+            case DatabaseKind::described: return 4;
         }
-        return 3;
+        return 4;
     }
 
     bool make(const DatabaseEntry& entry, const DatabaseContent& content, Errors& errors) {
@@ -270,8 +272,12 @@ private:
         }
         elements_ += writer.elements_made();
         earlier_names_.insert(writer.named().begin(), writer.named().end());
+        // A multi-location project describes its transaction databases in
+        // its multi-location database, made first so that the system
+        // database can name its locations.
+        if (entry.kind == DatabaseKind::plurion) system_names_ = writer.named();
         if (entry.kind == DatabaseKind::system) {
-            system_names_ = writer.named();
+            system_names_.insert(writer.named().begin(), writer.named().end());
             if (!store_password(where, errors)) return false;
         }
         if (entry.type == kDesignDatabaseType || entry.type == kCatalogueDatabaseType) mark_reference_tables(made);
@@ -281,11 +287,12 @@ private:
             add_message(made.returnError(), errors);
             return false;
         }
-        // The system database stays open for the DB elements it holds, and
+        // The system and multi-location databases stay open for the DB
+        // elements they hold, and
         // an ordinary one for the references of the databases after it, which
         // the kernel checks by visiting their targets; an overwrite database
         // open for writing keeps every other one from being opened so.
-        if (entry.kind == DatabaseKind::system) return true;
+        if (entry.kind == DatabaseKind::system || entry.kind == DatabaseKind::plurion) return true;
         if (entry.kind == DatabaseKind::described && entry.access != kOverwriteAccess) return true;
         const bool closed = made.close();
         if (!closed) {
@@ -337,6 +344,7 @@ private:
             case DatabaseKind::system: return std::make_unique<DB_DBSystem>();
             case DatabaseKind::comms: return std::make_unique<DB_DBComms>();
             case DatabaseKind::misc: return std::make_unique<DB_DBMisc>();
+            case DatabaseKind::plurion: return std::make_unique<DB_DBPlurion>();
             case DatabaseKind::described: break;
         }
         const auto found = system_names_.find(entry.element);

@@ -64,7 +64,7 @@ struct DatabaseContent {
 };
 
 // The kinds of database a list line can name besides a DB element.
-enum class DatabaseKind { system, comms, misc, described };
+enum class DatabaseKind { system, comms, misc, plurion, described };
 
 struct DatabaseEntry {
     int line = 0;

@@ -156,7 +156,8 @@ struct KindWord {
 };
 constexpr KindWord kKinds[] = {{"system", DatabaseKind::system, 8191},
                                {"comms", DatabaseKind::comms, 8190},
-                               {"misc", DatabaseKind::misc, 8189}};
+                               {"misc", DatabaseKind::misc, 8189},
+                               {"plurion", DatabaseKind::plurion, 8188}};
 
 // A content file is named by a plain file name of the data folder.
 bool is_plain_file_name(std::string_view name) {
@@ -182,7 +183,7 @@ void read_list_line(LineReader& reader, const std::vector<Token>& tokens, Databa
         return;
     }
     if (tokens.size() != 5) {
-        reader.error("a database line is: <number> <system|comms|misc|/DB element name> <type> "
+        reader.error("a database line is: <number> <system|comms|misc|plurion|/DB element name> <type> "
                      "<update|multiwrite|overwrite> <content file>");
         return;
     }
@@ -213,7 +214,7 @@ void read_list_line(LineReader& reader, const std::vector<Token>& tokens, Databa
             return;
         }
     } else {
-        reader.error("'" + tokens[1].text + "' is neither system, comms, misc nor a DB element's name (/...)");
+        reader.error("'" + tokens[1].text + "' is neither system, comms, misc, plurion nor a DB element's name (/...)");
         return;
     }
     const std::optional<int32_t> type = whole_number(tokens[2].text);

@@ -2,7 +2,7 @@
 // The object layer's attribute plugs as the routine layer asks them: a string
 // plug or an element-list plug registered for a pseudo attribute answers it
 // before the pseudo-attribute families.
-// Implemented in pending.cpp.
+// Implemented in attribute_plug_bridges.cpp.
 #include <cstdint>
 #include <span>
 

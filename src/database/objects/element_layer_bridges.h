@@ -3,7 +3,8 @@
 // element changed since a session, the setting of a text pseudo attribute
 // through the string plugs, the dictionary's attribute list, and the element
 // layer's last message, which the bridges keep on failure.
-// Implemented in history_routines.cpp and pending.cpp.
+// Implemented in history_routines.cpp, attribute_plug_bridges.cpp and
+// pending.cpp.
 #include <cstdint>
 #include <span>
 

@@ -1,94 +1,21 @@
 // Stand-ins for what this layer keeps of the project layer's state until that
 // part of it is built.
-#include "database/objects/write_override.h"
-#include "database/project/files/db_db.h"
-
-namespace krv {
-
-// Until overrides are recorded on their own, the overwrite database open for
-// writing is the one an override opened.
-void DBOVER(int32_t& number) {
-    const DB_DB* database = DB_DB::writeableOverwriteDB();
-    number = database == nullptr ? 0 : database->number();
-}
-
-}  // namespace krv
-
-// ---- The transaction checks ------------------------------------------------------
-// Until transaction records are kept, no user may change their settlement or
-// states: both checks refuse the attributes they govern.
-#include "database/objects/transaction_checks.h"
-#include "runtime/messages/message_routines.h"
-#include "runtime/messages/mr_message.h"
-#include "system/text/name_codes.h"
-
-namespace krv {
-
-namespace {
-constexpr int32_t kTransactionModule = 143;
-}  // namespace
-
-bool LGTRL(std::span<const int32_t, 2> /*element*/, int32_t /*type*/, int32_t attribute, int32_t /*value*/) {
-    if (attribute != name_code("TRSETL")) return true;
-    mr_routine_message()->Reset(kTransactionModule, 52);
-    return false;
-}
-
-bool LGTRTX(std::span<const int32_t, 2> /*element*/, int32_t /*type*/, int32_t attribute,
-            std::span<const int32_t> text, int32_t length) {
-    if (attribute != name_code("OPSTAT") && attribute != name_code("OUTSTA")) return true;
-    mr_routine_message()->Reset(kTransactionModule, 53);
-    MRSNNM(1, text, length);
-    return false;
-}
-
-}  // namespace krv
-
-// ---- Attribute plugs of the object layer -------------------------------------------
-// No string or element-list plug is registered until the plug registries of
-// the project layer are built.
-#include "database/objects/attribute_plugs.h"
-
-namespace krv {
-
-bool OLPTXT(std::span<const int32_t, 2> /*element*/, int32_t /*type*/, int32_t /*attribute*/, int32_t /*qualifier*/,
-            std::span<int32_t> /*text*/, int32_t& length, int32_t& status) {
-    length = 0;
-    status = 0;
-    return false;
-}
-
-bool OLPELS(std::span<const int32_t, 2> /*element*/, int32_t /*type*/, int32_t /*attribute*/, int32_t /*qualifier*/,
-            int32_t /*list*/, int32_t& count, int32_t& status) {
-    count = 0;
-    status = 0;
-    return false;
-}
-
-}  // namespace krv
-
 // ---- The element layer's bridges ---------------------------------------------------
-// Until the element layer keeps messages of its own and registers string
-// plugs: a change since a session is the kernel's answer; no claim session
-// is known; no text pseudo attribute can be set; the dictionary's
-// attributes are its index.
+// Until the element layer keeps messages of its own: a change since a
+// session is the kernel's answer; no claim session is known; the
+// dictionary's attributes are its index.
 #include <algorithm>
 
 #include "database/dictionary/attlib_tables.h"
 #include "database/kernel/interface/error_state.h"
 #include "database/kernel/interface/history_calls.h"
 #include "database/objects/element_layer_bridges.h"
+#include "database/objects/element_layer_message.h"
 
 namespace krv {
 namespace {
 
-MR_Message& element_layer_message() {
-    static MR_Message message;
-    return message;
-}
-
 constexpr int32_t kKernelModule = 6;
-constexpr int32_t kPseudoTextRefused = 383;
 
 }  // namespace
 
@@ -104,15 +31,6 @@ bool ELECHG(std::span<const int32_t, 2> element, int32_t extract, int32_t sessio
 }
 
 int32_t CLMSES(std::span<const int32_t, 2> /*element*/) { return -1; }
-
-bool USTXPS(std::span<const int32_t, 2> /*element*/, int32_t /*type*/, int32_t attribute,
-            std::span<const int32_t> /*text*/, int32_t /*characters*/) {
-    element_layer_message().Reset(41, kPseudoTextRefused);
-    element_layer_message().Hash(1, attribute);
-    return false;
-}
-
-void USERRP() { element_layer_message().OutputError(); }
 
 void ATALIS(int32_t first, std::span<int32_t> codes, int32_t& count) {
     const AttlibFamily& attributes = attlib_tables().attributes;

@@ -93,20 +93,6 @@ void GGTBKT() {}
 
 }  // namespace krv
 
-// ---- Claim lists -----------------------------------------------------------------------
-// The databases keep no claim lists of their own yet: every list is empty.
-#include "database/project/bridges/claim_list_bridges.h"
-
-namespace krv {
-
-void MYCLMS(int32_t /*database*/, int32_t& /*list*/, int32_t& count) { count = 0; }
-void OTHCLM(int32_t /*database*/, bool /*holders*/, int32_t& /*list*/, int32_t& count) { count = 0; }
-void TOCLMS(int32_t /*database*/, int32_t& /*list*/, int32_t& count) { count = 0; }
-void FRMCLM(int32_t /*database*/, bool /*holders*/, int32_t& /*list*/, int32_t& count) { count = 0; }
-void FRECLM(int32_t /*database*/, int32_t& /*list*/, int32_t& count) { count = 0; }
-
-}  // namespace krv
-
 // ---- Database elements by number ---------------------------------------------------
 // Until the database table keeps the element each open database was opened
 // from, no database names its DB element.

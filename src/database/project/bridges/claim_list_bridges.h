@@ -2,7 +2,7 @@
 // The claim lists of a database (number 0: every database of the MDB) as
 // memory-area lists of three words an element: the list given (0 gets a new
 // one when there is something to write) and the number of elements.
-// Implemented in pending.cpp.
+// Implemented in claim_list_bridges.cpp.
 #include <cstdint>
 
 namespace krv {

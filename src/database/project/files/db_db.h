@@ -152,6 +152,29 @@ public:
     bool claim(const std::vector<DB_Element>& elements, bool implicit) const;
     bool release(const std::vector<DB_Element>& elements) const;
 
+    // Claim lists, read from the claim table; a file of the wrong access or
+    // kind gives an empty list (implemented in db_db_claim_lists.cpp).
+    // Every entry as the file reads it now (multiwrite or controlled files).
+    void myClaims(std::vector<DB_Element>& elements) const;
+    // The entries of the latest session held by the holder (multiwrite).
+    void userClaims(int32_t holder, std::vector<DB_Element>& elements) const;
+    // The elements claimed to this extract, or a controlled file's named
+    // claimed elements; claimsControl keeps only the named ones.
+    void claimsTo(std::vector<DB_Element>& elements) const;
+    void claimsControl(std::vector<DB_Element>& elements) const;
+    // The entries of the latest session held by anybody but the holder (this
+    // session's slot when not given), with their holder words (multiwrite).
+    void claimsFrom(std::vector<DB_Element>& elements, std::vector<int32_t>& holders, int32_t holder) const;
+    void claimsFrom(std::vector<DB_Element>& elements, std::vector<int32_t>& holders) const;
+    // claimsFrom on this file and on every owning extract above it, each
+    // parent asked for the holders other than its child extract.
+    void claimsOther(std::vector<DB_Element>& elements, std::vector<int32_t>& holders, int32_t holder) const;
+    void claimsOther(std::vector<DB_Element>& elements, std::vector<int32_t>& holders) const;
+    // The oldest session of the unbroken run back from the latest whose
+    // claim table holds the element; 0 when the latest does not hold it, or
+    // for a file that is neither an extract nor controlled, or a variant.
+    int32_t getClaimedSession(const DB_Element& element) const;
+
 private:
     // The steps every change of the claim table shares: the checks that the
     // database is open for writing with claims, then the kernel's call

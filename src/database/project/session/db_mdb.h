@@ -74,6 +74,16 @@ public:
     // Closes with the MDB managers told; an empty MDB tells nobody.
     bool closeMDB();
 
+    // ---- claim lists over the databases (db_mdb_claim_lists.cpp)
+
+    // Of every database open for writing, appended to one list.
+    void myClaims(std::vector<DB_Element>& elements) const;
+    void claimsFrom(std::vector<DB_Element>& elements, std::vector<int32_t>& holders) const;
+    void claimsOther(std::vector<DB_Element>& elements, std::vector<int32_t>& holders) const;
+    void claimsLatest() const;
+    // Of every database whose extract may be written.
+    void claimsTo(std::vector<DB_Element>& elements) const;
+
     // ---- work over all databases (db_mdb_work.cpp)
 
     bool hasBeenModified() const;

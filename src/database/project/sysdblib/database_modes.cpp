@@ -8,11 +8,11 @@
 #include "database/kernel/interface/attribute_calls.h"
 #include "database/kernel/interface/current_element_calls.h"
 #include "database/kernel/interface/error_state.h"
-#include "database/objects/write_override.h"
 #include "database/project/bridges/database_bridges.h"
 #include "database/project/mdblib/mdb_worlds.h"
 #include "database/project/muvo_mrb/kernel_error_word.h"
 #include "database/project/sysdblib/sysdblib_trace.h"
+#include "database/project/transactions/transaction_entries.h"
 #include "system/text/name_codes.h"
 #include "system/text/terminal_writer.h"
 

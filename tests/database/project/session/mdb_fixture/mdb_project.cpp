@@ -110,7 +110,8 @@ void MdbProject::build(const ProjectLayout& layout, const SetUpLayout& setup) {
         write_file(data + "/" + file_part(db.number), content);
     }
     std::string system = "WORL /*\nWORL /*T\n    TEAM /*TEAM  PREFIX \"/*TEAM\"\n        TMDBLS\n" + databases;
-    system += "WORL /*S\n    RFWL\n        RUNF /KORVAL*  SMNO 78\n";
+    system += setup.transactions ? "WORL /*S  CURLOC /ABC\n" : "WORL /*S\n";
+    system += "    RFWL\n        RUNF /KORVAL*  SMNO 78\n";
     for (const LayoutModeEntry& mode : layout.modes) {
         system += "            CMMO  TYNU " + std::to_string(mode.type) + "  MODE \"" + mode.mode + "\"\n";
     }
@@ -118,6 +119,17 @@ void MdbProject::build(const ProjectLayout& layout, const SetUpLayout& setup) {
         system += "            MODACC  TYNU " + std::to_string(entry.type) + "  MACCV " + std::to_string(entry.value) + "\n";
     }
     if (layout.buffer_thousands) system += "            RBUFF  BUFS " + std::to_string(*layout.buffer_thousands) + "\n";
+    if (setup.transactions) {
+        list += "8188 plurion 11 multiwrite abcplz.txt\n";
+        list += std::to_string(SetUpLayout::kTransactionDB) + " /*TRANSACTION/ABC 12 update " +
+                file_part(SetUpLayout::kTransactionDB) + "\n";
+        write_file(data + "/abcplz.txt",
+                   "WORL /*GL\n    LOC /ABC  LOCID \"ABC\"\nWORL /*GT\n    TEAM /*TRANSACTION\n        TMDBLS\n"
+                   "            DB /*TRANSACTION/ABC  DBNO " + std::to_string(SetUpLayout::kTransactionDB) +
+                   "  FINO " + std::to_string(SetUpLayout::kTransactionDB) +
+                   "  AREA 0  EXTNO 1  ISTYP 12  CRCY 2  CLAI 1  DBACC 0  EXTOWN null  ISPRIM true\n");
+        write_file(data + "/" + file_part(SetUpLayout::kTransactionDB), "WORL /*\n");
+    }
     system += mdb_text(setup);
     write_file(data + "/abcsys.txt", system);
     write_file(data + "/abccom.txt", "WORL /*\nWORL /*C  PRJLCK false\n    COMM\n");
@@ -126,7 +138,7 @@ void MdbProject::build(const ProjectLayout& layout, const SetUpLayout& setup) {
     const mkproject::BuildResult built = mkproject::build_project(data, project_folder());
     ASSERT_TRUE(built.built) << (built.errors.empty() ? std::string() : built.errors.front());
     // The multi-location database's file is what marks the project.
-    if (setup.multi_location) write_file(project_folder() + "/abc000/abcplz", "");
+    if (setup.multi_location && !setup.transactions) write_file(project_folder() + "/abc000/abcplz", "");
     reset_multi_location();
     use_project(project_folder());
     KernelSettings settings;
@@ -138,6 +150,11 @@ void MdbProject::build(const ProjectLayout& layout, const SetUpLayout& setup) {
     ASSERT_EQ(open_administration(system_, comms_), "");
     system_->setRestoreMode("READ");
     comms_->setRestoreMode("READ");
+    if (setup.transactions) {
+        plurion_ = std::make_unique<DB_DBPlurion>();
+        ASSERT_TRUE(plurion_->openRead(0)) << plurion_->returnError().Format();
+        plurion_->setRestoreMode("READ");
+    }
 
     DB_Communication::instance()->setSlot(1);
     SessionValues& session = session_values();
@@ -173,6 +190,8 @@ void MdbProject::TearDown() {
     DB_Communication::instance()->setSlot(0);
     reset_session_values();
     reset_multi_location();
+    if (plurion_) static_cast<void>(plurion_->close());
+    plurion_.reset();
     close_administration(system_, comms_);
     kernel_.stop();
     reset_project_id();

@@ -75,6 +75,13 @@ struct SetUpLayout {
     // primary at another location, the others here.
     bool multi_location = false;
     std::vector<int32_t> primary_elsewhere;
+    // With multi_location: the multi-location database itself (8188, open
+    // for reading) with the current location /ABC (LOCID "ABC") and the
+    // team /*TRANSACTION describing the location's transaction database
+    // "/*TRANSACTION/ABC" (number kTransactionDB, an update database of a
+    // world alone), which the MDB then opens.
+    bool transactions = false;
+    static constexpr int32_t kTransactionDB = 20;
 };
 
 class MdbProject : public OutputTest {
@@ -98,6 +105,7 @@ protected:
 
     std::unique_ptr<DB_DB> system_;
     std::unique_ptr<DB_DB> comms_;
+    std::unique_ptr<DB_DB> plurion_;
 
 private:
     ProjectKernel kernel_;

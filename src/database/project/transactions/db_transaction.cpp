@@ -1,0 +1,329 @@
+#include "database/project/transactions/db_transaction.h"
+
+#include <algorithm>
+#include <array>
+#include <vector>
+
+#include "database/dictionary/attribute_definitions.h"
+#include "database/dictionary/element_types.h"
+#include "database/objects/ce_guard.h"
+#include "database/project/files/db_db.h"
+#include "database/project/files/db_module_table.h"
+#include "database/project/muvo_mrb/command_history.h"
+#include "database/project/session/db_mdb.h"
+#include "database/project/session/db_system.h"
+#include "database/project/transactions/transaction_names.h"
+#include "runtime/output/query_buffer.h"
+#include "runtime/trace/mtr_entry.h"
+#include "runtime/trace/trace_flags.h"
+
+namespace {
+
+const std::string kSaveComment = "Default comment";
+const std::string kMessageWorldName = "/*MS";
+constexpr int32_t kOverwriteAccess = 2;
+// Appends: a member position past any list's end.
+constexpr int kAtEnd = 1 << 30;
+
+std::string location_identifier() {
+    const DB_Element location = DB_System::instance()->currentLocation();
+    std::string identifier;
+    if (!location.isNull()) location->mrbGetAtt(ATT_LOCID->hashValue(), identifier);
+    return identifier;
+}
+
+std::vector<int> stamp_words(const krv::DB_TransactionDate& stamp) {
+    return {stamp.year, stamp.month, stamp.hourOfMonth, stamp.secondOfHour};
+}
+
+krv::DB_TransactionDate stamp_now() {
+    krv::DB_TransactionDate stamp;
+    stamp.setNow();
+    return stamp;
+}
+
+// The latest command line, from its first non-blank character.
+std::string latest_command_line() {
+    std::array<char, krv::kCommandLineCharacters> text{};
+    int32_t length = 0;
+    krv::CMDLST(text, length);
+    std::string line(text.data(), static_cast<std::size_t>(std::clamp<int32_t>(length, 0, text.size())));
+    const std::size_t end = line.find_last_not_of(' ');
+    return end == std::string::npos ? std::string() : line.substr(0, end + 1);
+}
+
+bool all_written(std::initializer_list<bool> writes) {
+    return std::all_of(writes.begin(), writes.end(), [](bool written) { return written; });
+}
+
+}  // namespace
+
+DB_Transaction& DB_Transaction::instance() {
+    static DB_Transaction transaction;
+    return transaction;
+}
+
+bool DB_Transaction::store(const DB_DB* database, const krv::DB_TransCommand* command,
+                           const krv::DB_TransOperation* operation, bool failed, const MR_Message& outcome) {
+    const MTR_Entry trace(krv::kDatabaseAccessFlag, "DB_Transaction::store");
+    return store(database, command, operation, failed, outcome, latest_command_line());
+}
+
+bool DB_Transaction::store(const DB_DB* database, const krv::DB_TransCommand* command,
+                           const krv::DB_TransOperation* operation, bool failed, const MR_Message& outcome,
+                           const std::string& comment) {
+    DB_DB* records = DB_MDB::instance()->getTransDB();
+    if (records == nullptr) return true;
+    const DB_Element world = findMessageWorld(*records);
+    bool recording = true;
+    if (!world.isNull() && !world->mrbGetAtt(ATT_TRSETL->hashValue(), recording)) recording = true;
+    if (!recording) return true;
+
+    const DB_CEGuard guard;
+    const bool overwrite = records->access() == kOverwriteAccess;
+    if (overwrite ? !records->mayBeOpenedInWrite() : records->openMode() == "READ") return true;
+    if (overwrite && !records->openWrite()) return false;
+
+    bool stored = storeRecords(database, command, operation, failed, outcome, comment);
+    if (!stored) {
+        records->quitWork();
+    } else if (!records->saveWork(kSaveComment)) {
+        // Once more from the latest sessions: another process may have
+        // saved in between.
+        stored = records->quitWork() && records->getWork();
+        if (stored) {
+            static_cast<void>(storeRecords(database, command, operation, failed, outcome, comment));
+            stored = records->saveWork(kSaveComment);
+            if (!stored) records->quitWork();
+        }
+        if (!stored) error_ = records->returnError();
+    }
+    if (overwrite) {
+        if (!records->openRead(0)) {
+            error_ = records->returnError();
+            stored = false;
+        }
+    } else {
+        records->release();
+    }
+    return stored;
+}
+
+bool DB_Transaction::storeRecords(const DB_DB* database, const krv::DB_TransCommand* command,
+                                  const krv::DB_TransOperation* operation, bool failed, const MR_Message& outcome,
+                                  const std::string& comment) {
+    const krv::DB_TransactionDate stamp = stamp_now();
+    DB_DB* records = DB_MDB::instance()->getTransDB();
+    const DB_Element location = todaysLocation(*records);
+    if (location.isNull()) return false;
+    const DB_Element made = createCommand(location, database, command, failed, comment, stamp);
+    if (made.isNull()) return false;
+    const DB_Element step = createOperation(made, operation, failed, stamp);
+    if (step.isNull()) return false;
+    if (failed) {
+        const DB_Element list = createFailureList(step);
+        if (!list.isNull()) static_cast<void>(storeFailures(list, outcome, stamp));
+    }
+    return true;
+}
+
+bool DB_Transaction::storeFailures(const DB_Element& list, const MR_Message& message,
+                                   const krv::DB_TransactionDate& stamp) {
+    if (message.ModuleNumber() != 0 && message.MessageNumber() != 0 && !createFailure(list, message, stamp)) {
+        return false;
+    }
+    std::vector<MR_Message> embedded;
+    message.RetrieveEmbeddedMessages(embedded);
+    for (const MR_Message& inner : embedded) {
+        if (!storeFailures(list, inner, stamp)) return false;
+    }
+    return true;
+}
+
+// ---- The levels -----------------------------------------------------------------
+
+std::string DB_Transaction::yearName(const krv::DB_TransactionDate& stamp) {
+    return "/" + QU_Buffer::Convert(stamp.year);
+}
+
+std::string DB_Transaction::monthName(const krv::DB_TransactionDate& stamp) {
+    return yearName(stamp) + "/" + stamp.monthShortUpper();
+}
+
+std::string DB_Transaction::dayName(const krv::DB_TransactionDate& stamp) {
+    return monthName(stamp) + "/" + QU_Buffer::Convert(stamp.hourOfMonth / 24);
+}
+
+std::string DB_Transaction::userName(const krv::DB_TransactionDate& stamp) {
+    const DB_Element user = DB_System::instance()->getUser();
+    std::string name;
+    if (!user.isNull()) user->mrbGetAtt(ATT_NAME->hashValue(), name);
+    // A user's name begins with "/" already.
+    return dayName(stamp) + name;
+}
+
+std::string DB_Transaction::locationName(const krv::DB_TransactionDate& stamp) {
+    return userName(stamp) + "/" + location_identifier();
+}
+
+DB_Element DB_Transaction::findMessageWorld(const DB_DB& database) const {
+    return database.findElement(kMessageWorldName);
+}
+
+DB_Element DB_Transaction::createMessageWorld(const DB_DB& database) {
+    DB_Element world = database.getWorld();
+    DB_Element made = world.isNull() ? DB_Element() : world->create(kAtEnd, NOUN_TRMSGW);
+    if (made.isNull()) {
+        error_ = DB_ElementActual::returnError();
+        return made;
+    }
+    if (!made->putString(*ATT_NAME, kMessageWorldName)) {
+        error_ = DB_ElementActual::returnError();
+        return DB_Element();
+    }
+    return made;
+}
+
+DB_Element DB_Transaction::findYear(const DB_DB& database, const krv::DB_TransactionDate& stamp) const {
+    return database.findElement(yearName(stamp));
+}
+
+DB_Element DB_Transaction::createYear(const DB_DB& database, const krv::DB_TransactionDate& stamp) {
+    DB_Element parent = findMessageWorld(database);
+    if (parent.isNull()) parent = createMessageWorld(database);
+    return parent.isNull() ? parent : createLevel(parent, NOUN_TRYEAR, yearName(stamp));
+}
+
+DB_Element DB_Transaction::findMonth(const DB_DB& database, const krv::DB_TransactionDate& stamp) const {
+    return database.findElement(monthName(stamp));
+}
+
+DB_Element DB_Transaction::createMonth(const DB_DB& database, const krv::DB_TransactionDate& stamp) {
+    DB_Element parent = findYear(database, stamp);
+    if (parent.isNull()) parent = createYear(database, stamp);
+    return parent.isNull() ? parent : createLevel(parent, NOUN_TRMONT, monthName(stamp));
+}
+
+DB_Element DB_Transaction::findDay(const DB_DB& database, const krv::DB_TransactionDate& stamp) const {
+    return database.findElement(dayName(stamp));
+}
+
+DB_Element DB_Transaction::createDay(const DB_DB& database, const krv::DB_TransactionDate& stamp) {
+    DB_Element parent = findMonth(database, stamp);
+    if (parent.isNull()) parent = createMonth(database, stamp);
+    return parent.isNull() ? parent : createLevel(parent, NOUN_TRDAY, dayName(stamp));
+}
+
+DB_Element DB_Transaction::findUser(const DB_DB& database, const krv::DB_TransactionDate& stamp) const {
+    return database.findElement(userName(stamp));
+}
+
+DB_Element DB_Transaction::createUser(const DB_DB& database, const krv::DB_TransactionDate& stamp) {
+    DB_Element parent = findDay(database, stamp);
+    if (parent.isNull()) parent = createDay(database, stamp);
+    return parent.isNull() ? parent : createLevel(parent, NOUN_TRUSER, userName(stamp));
+}
+
+DB_Element DB_Transaction::findLocation(const DB_DB& database, const krv::DB_TransactionDate& stamp) const {
+    return database.findElement(locationName(stamp));
+}
+
+DB_Element DB_Transaction::createLocation(const DB_DB& database, const krv::DB_TransactionDate& stamp) {
+    DB_Element parent = findUser(database, stamp);
+    if (parent.isNull()) parent = createUser(database, stamp);
+    return parent.isNull() ? parent : createLevel(parent, NOUN_TRLOC, locationName(stamp));
+}
+
+DB_Element DB_Transaction::todaysLocation(const DB_DB& database) {
+    const krv::DB_TransactionDate stamp = stamp_now();
+    const DB_Element found = findLocation(database, stamp);
+    return found.isNull() ? createLocation(database, stamp) : found;
+}
+
+DB_Element DB_Transaction::createLevel(DB_Element parent, const DB_Noun* type, const std::string& name) {
+    DB_Element made = parent->create(kAtEnd, type);
+    if (made.isNull()) {
+        error_ = DB_ElementActual::returnError();
+        return made;
+    }
+    if (!name.empty() && !made->putString(*ATT_NAME, name)) {
+        error_ = DB_ElementActual::returnError();
+        return DB_Element();
+    }
+    return made;
+}
+
+// ---- The records -----------------------------------------------------------------
+
+DB_Element DB_Transaction::createCommand(const DB_Element& location, const DB_DB* database,
+                                         const krv::DB_TransCommand* command, bool failed,
+                                         const std::string& comment, const krv::DB_TransactionDate& stamp) {
+    DB_Element made = createLevel(location, NOUN_TRINCO, {});
+    if (made.isNull()) return made;
+    const std::string here = location_identifier();
+    const DB_Element dbele = database == nullptr ? DB_Element() : database->dbele();
+    const DB_Module* module = DB_ModuleTable::instance().current();
+    const std::vector<int> moment = stamp_words(stamp);
+    const bool written = all_written({
+        made->putString(*ATT_ORILOC, here),
+        made->mrbPutAtt(*ATT_DESLOC, here),
+        made->mrbPutAtt(*ATT_TRCNUM, command == nullptr ? 0 : command->code()),
+        made->mrbPutAtt(*ATT_TRDBRF, dbele),
+        made->mrbPutTableAtt(*ATT_INCSTA, krv::DB_TransStates::instance().processed->code()),
+        made->mrbPutAtt(*ATT_COMSTR, comment),
+        made->mrbPutAtt(*ATT_TRMODU, module == nullptr ? 0 : module->code()),
+        made->mrbPutAtt(*ATT_DATECR, moment),
+        made->mrbPutAtt(*ATT_DATEND, moment),
+        made->mrbPutAtt(*ATT_DATECM, moment),
+        made->mrbPutAtt(*ATT_TRLOCL, true),
+        made->mrbPutAtt(*ATT_TRPASS, !failed),
+    });
+    if (!written) {
+        error_ = DB_ElementActual::returnError();
+        return DB_Element();
+    }
+    return made;
+}
+
+DB_Element DB_Transaction::createOperation(const DB_Element& command, const krv::DB_TransOperation* operation,
+                                           bool failed, const krv::DB_TransactionDate& stamp) {
+    DB_Element made = createLevel(command, NOUN_TROPER, {});
+    if (made.isNull()) return made;
+    const std::vector<int> moment = stamp_words(stamp);
+    const bool written = all_written({
+        made->mrbPutAtt(*ATT_TRONUM, operation == nullptr ? 0 : operation->code()),
+        made->mrbPutTableAtt(*ATT_OPSTAT, krv::DB_TransStates::instance().operationComplete->code()),
+        made->mrbPutAtt(*ATT_TRPASS, !failed),
+        made->mrbPutAtt(*ATT_DATECR, moment),
+        made->mrbPutAtt(*ATT_DATEND, moment),
+        made->mrbPutAtt(*ATT_DATECM, moment),
+    });
+    if (!written) {
+        error_ = DB_ElementActual::returnError();
+        return DB_Element();
+    }
+    return made;
+}
+
+DB_Element DB_Transaction::createFailureList(const DB_Element& operation) {
+    return createLevel(operation, NOUN_TRFLST, {});
+}
+
+bool DB_Transaction::createFailure(const DB_Element& list, const MR_Message& message,
+                                   const krv::DB_TransactionDate& stamp) {
+    DB_Element made = createLevel(list, NOUN_TRFAIL, {});
+    if (made.isNull()) return false;
+    DB_Element subject;
+    message.Refno(subject, 1);
+    std::string text = message.Format();
+    text.erase(text.find_last_not_of(' ') + 1);
+    const bool written = all_written({
+        made->mrbPutAtt(*ATT_MESREF, subject),
+        made->mrbPutAtt(*ATT_MESNUM, std::vector<int>{message.ModuleNumber(), message.MessageNumber()}),
+        made->mrbPutAtt(*ATT_MSTEXT, text),
+        made->mrbPutAtt(*ATT_DATEMS, stamp_words(stamp)),
+        made->mrbPutAtt(*ATT_MSLOC, location_identifier()),
+    });
+    if (!written) error_ = DB_ElementActual::returnError();
+    return written;
+}
