@@ -82,16 +82,6 @@ CursorPickRecord& cursor_pick_record() {
 
 }  // namespace krv
 
-// ---- Font index --------------------------------------------------------------------
-// The fonts of the graphics kernel are not built: there is no index to make.
-#include "module/font_index.h"
-
-namespace krv {
-
-void FNTINX() {}
-
-}  // namespace krv
-
 // ---- Graphics kernel errors -------------------------------------------------
 // No graphics kernel runs yet, so it never reports an error.
 #include "module/fatal_handler.h"
@@ -100,20 +90,6 @@ namespace krv {
 
 void GKERRS(std::span<const char> /*names*/, int32_t /*name_width*/, int32_t /*index*/, int32_t /*count*/,
             std::span<const int32_t> /*pairs*/) {}
-
-}  // namespace krv
-
-// ---- Fonts -------------------------------------------------------------------
-// The project's fonts are not read yet: there is no font to count, index or
-// close.
-#include "module/font_setup.h"
-
-namespace krv {
-
-void FONINI() {}
-void clear_font_count() {}
-
-void CLFNTF() {}
 
 }  // namespace krv
 

@@ -25,6 +25,7 @@
 #include "module/current_element.h"
 #include "module/finish_plug.h"
 #include "module/krvmain/module_registration.h"
+#include "module/font_index.h"
 #include "module/font_setup.h"
 #include "module/module_end.h"
 #include "module/module_switch.h"
@@ -275,6 +276,8 @@ void MVOPEN() {
         return;
     }
     FONINI();
+    bool fonts_defined = true;
+    FNTINX(fonts_defined);
     MODMAC();
     int32_t status = 0;
     MDOPEN(status);
