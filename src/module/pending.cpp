@@ -30,23 +30,6 @@ void TRCACT(int32_t /*flag*/, int32_t /*unused*/, int32_t /*value*/) {}
 
 }  // namespace krv
 
-// ---- Host events --------------------------------------------------------------------
-// Until the host's event sink is built, the events are recorded.
-#include "module/host_events.h"
-
-namespace krv {
-
-HostEventCalls& host_event_calls() {
-    static HostEventCalls calls;
-    return calls;
-}
-
-void send_host_event(int32_t type, std::string_view first, std::string_view second) {
-    host_event_calls().sent.push_back({type, std::string(first), std::string(second)});
-}
-
-}  // namespace krv
-
 // ---- Inter-database macros -----------------------------------------------------------
 // No inter-database macro is collected yet: the calls are only counted.
 #include "module/interdb_macros.h"

@@ -25,6 +25,7 @@
 #include "module/current_element.h"
 #include "module/finish_plug.h"
 #include "module/krvmain/module_registration.h"
+#include "module/dll_finish.h"
 #include "module/font_index.h"
 #include "module/font_setup.h"
 #include "module/module_end.h"
@@ -137,6 +138,7 @@ void MVTERM(int32_t finish, int32_t save, int32_t forced, int32_t module) {
             return;
         }
     }
+    DLL_Finish::invokeFinish();
     if (saving) {
         if (SAVDB(0) == 0) {
             MDBERR();
