@@ -19,6 +19,7 @@
 #include "module/font_setup.h"
 #include "module/korval_events.h"
 #include "module/krv_host.h"
+#include "module/om_interface.h"
 
 namespace krv::testing {
 namespace {
@@ -225,6 +226,110 @@ TEST_F(HostInterfaceOnTheSample, TheProjectsFontIsTheKernelsFontOne) {
               "fonts 1: family 1 style 1, open files 1\n"
               "font 1 f0100400001.gfb\n"
               "font 2 unknown\n")
+        << outcome.out << outcome.err;
+}
+
+std::string string_of(int token, int size) {
+    std::string buffer(static_cast<std::size_t>(size) + 2, 'x');
+    int length = -1;
+    const int got = OMGetString(token, buffer.data(), size, &length);
+    // What lies beyond the size given stays as it was.
+    const bool kept = buffer.substr(static_cast<std::size_t>(size)) == "xx";
+    return std::to_string(got) + " '" + std::string(buffer.c_str()) + "' " + std::to_string(length) +
+           (kept ? "" : " beyond!");
+}
+
+std::string error_of(int token) {
+    int module = -1;
+    int number = -1;
+    std::array<char, 200> text{};
+    OMGetErrorInfo(token, &module, &number, text.data(), static_cast<int>(text.size()));
+    return "(" + std::to_string(module) + "," + std::to_string(number) + ") " + text.data();
+}
+
+TEST_F(HostInterfaceOnTheSample, TheObjectModelInterfaceReachesTheEnginesVariables) {
+    const HostRun outcome = run([] {
+        // Each call on a line of its own: the order of the calls is the test's.
+        const int position = OMCreateObject("", "POSITION", 0);
+        std::array<char, 16> type{};
+        OMGetType(position, type.data(), static_cast<int>(type.size()));
+        note(std::string("type ") + type.data());
+        const int east = OMGetMember(position, "EAST");
+        const int set = OMSetReal(east, 5);
+        double value = 0;
+        const int got = OMGetReal(east, &value);
+        note("set " + std::to_string(set) + ", get " + std::to_string(got) + " " + std::to_string(static_cast<int>(value)));
+        const int text = OMCreateObject(" ", "STRING", 0);
+        OMSetString(text, "abcdefghij");
+        const std::string into4 = string_of(text, 4);
+        const std::string into1 = string_of(text, 1);
+        const std::string into0 = string_of(text, 0);
+        note("into 4: " + into4 + "; into 1: " + into1 + "; into 0: " + into0);
+        OMSetString(text, std::string(300, 'q').c_str());
+        std::string wide(400, ' ');
+        int length = 0;
+        OMGetString(text, wide.data(), static_cast<int>(wide.size()), &length);
+        note("300 kept as " + std::to_string(length));
+        // Refused: a null buffer, a negative size, no place for the length.
+        std::array<char, 4> untouched{'k', 'k', 'k', '\0'};
+        const int null_buffer = OMGetString(text, nullptr, 4, &length);
+        const int negative = OMGetString(text, untouched.data(), -1, &length);
+        const int no_length = OMGetString(text, untouched.data(), 4, nullptr);
+        note("refused " + std::to_string(null_buffer) + std::to_string(negative) + std::to_string(no_length) + " '" +
+             untouched.data() + "' " + error_of(0));
+        // Temporaries live until the next command clears them.
+        const int deleted = OMDeleteObject(position);
+        note("deleted " + std::to_string(deleted) + ", again " + std::to_string(OMDeleteObject(position)));
+        const int global = OMCreateObject("HOSTREAL", "REAL", 1);
+        const bool found = OMGetObject("HOSTREAL", 1, type.data(), static_cast<int>(type.size())) == global;
+        const std::string found_type = type.data();
+        std::array<char, 1> no_room{'z'};
+        const bool in_no_room = OMGetObject("HOSTREAL", 1, no_room.data(), 1) == global;
+        const int absent = OMGetObject("NOSUCHNAME", 1, type.data(), 16);
+        note("global " + std::to_string(found) + " " + found_type + ", in no room " + std::to_string(in_no_room) +
+             " '" + std::string(no_room.data(), no_room[0] == '\0' ? 0 : 1) + "', absent " + std::to_string(absent) +
+             " '" + type.data() + "'");
+        const int command = OMInvokeCommand("!!hostreal = 7");
+        const int read = OMGetReal(global, &value);
+        note("command " + std::to_string(command) + ", read " + std::to_string(read) + " " +
+             std::to_string(static_cast<int>(value)));
+        int result = 0;
+        const std::array<int, 1> owner{global};
+        const int invoked = OMInvokeMethod("STRING", owner.data(), 1, &result);
+        note("method " + std::to_string(invoked) + " " + string_of(result, 10));
+        const int onto_itself = OMCopyObject(global, global);
+        const int from_nothing = OMCopyObject(global, 999999);
+        note("copy onto itself " + std::to_string(onto_itself) + ", from no variable " + std::to_string(from_nothing));
+        const int array = OMCreateObject("HOSTARRAY", "ARRAY", 1);
+        const int element = OMCreateObject("", "BOOLEAN", 0);
+        OMSetBool(element, 1);
+        int replaced = -1;
+        const int put = OMSetArrayElement(array, 3, element, &replaced);
+        int flag = 0;
+        const int flag_set = OMGetBool(OMGetArrayElement(array, 3), &flag);
+        note("array " + std::to_string(put) + " " + std::to_string(replaced) + ", highest " +
+             std::to_string(OMMaxIndex(array)) + ", element 3 " + std::to_string(flag_set) + std::to_string(flag) +
+             ", element 2 " + std::to_string(OMGetArrayElement(array, 2)));
+        const int failed = OMCreateObject("", "NOSUCHTYPE", 0);
+        const std::string failure = error_of(failed);
+        note("unknown type " + failure);
+        return 0;
+    });
+    ASSERT_EQ(outcome.status, 0) << outcome.out << outcome.err;
+    EXPECT_EQ(notes_of(outcome.out),
+              "type POSITION\n"
+              "set 1, get 1 5\n"
+              "into 4: 1 'abc' 3; into 1: 1 '' 0; into 0: 1 'xx' 0\n"
+              "300 kept as 256\n"
+              "refused 000 'kkk' (46,103) OMGetString was given no buffer, no place for its answer or a negative "
+              "size: nothing was written\n"
+              "deleted 1, again 0\n"
+              "global 1 REAL, in no room 1 '', absent 0 ''\n"
+              "command 0, read 1 7\n"
+              "method 1 1 '7' 1\n"
+              "copy onto itself 1, from no variable 0\n"
+              "array 1 0, highest 3, element 3 11, element 2 0\n"
+              "unknown type (46,87) NOSUCHTYPE is not a type of variable\n")
         << outcome.out << outcome.err;
 }
 
