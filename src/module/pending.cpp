@@ -65,17 +65,6 @@ CursorPickRecord& cursor_pick_record() {
 
 }  // namespace krv
 
-// ---- Graphics kernel errors -------------------------------------------------
-// No graphics kernel runs yet, so it never reports an error.
-#include "module/fatal_handler.h"
-
-namespace krv {
-
-void GKERRS(std::span<const char> /*names*/, int32_t /*name_width*/, int32_t /*index*/, int32_t /*count*/,
-            std::span<const int32_t> /*pairs*/) {}
-
-}  // namespace krv
-
 // ---- Program start and language editions --------------------------------------------
 // A module started as a program of its own registers as a first entry does;
 // there is one language edition, so every project's language is running.
