@@ -40,7 +40,7 @@ std::string notes_of(const std::string& out) {
     return notes;
 }
 
-std::string reference_text(const DB_Element& element) {
+std::string ce_reference_text(const DB_Element& element) {
     if (element.isNull()) return "null";
     return "=" + std::to_string(element->ref()[0]) + "/" + std::to_string(element->ref()[1]);
 }
@@ -81,7 +81,7 @@ protected:
 class RecordingCe : public DLL_DBce {
 public:
     std::vector<std::string> told;
-    void onNewCe(const DB_Element& element) override { told.push_back(reference_text(element)); }
+    void onNewCe(const DB_Element& element) override { told.push_back(ce_reference_text(element)); }
 };
 
 // FINISH ends the process, so the call is told at once.
@@ -110,7 +110,7 @@ TEST_F(HostInterfaceOnTheSample, CommandsValuesElementsAndTheCurrentElementListe
         note(std::string("run /E2: ") + (DLL_MUVOCommand::Run("/E2") ? "true" : "false"));
         const DB_Element e2 = DLL_MUVOCommand::ParseElement("/E2");
         note("told " + (listener.told.empty() ? std::string("nothing") : listener.told.back()) + ", /E2 is " +
-             reference_text(e2));
+             ce_reference_text(e2));
         // Two lines in one text both run before the update.
         note(std::string("two lines: ") +
              (DLL_MUVOCommand::Run("!!hostflag = TRUE\n!!hostother = FALSE") ? "true" : "false"));
@@ -127,11 +127,11 @@ TEST_F(HostInterfaceOnTheSample, CommandsValuesElementsAndTheCurrentElementListe
              (DLL_MUVOCommand::RunInMUVO("NOSUCHCOMMAND 2") ? "true" : "false"));
         // The identifier's forms, and a text naming no element.
         const DB_Element el1 = DLL_MUVOCommand::ParseElement("/EL1");
-        note("/EL1 " + reference_text(el1) + ", by its reference " +
-             reference_text(DLL_MUVOCommand::ParseElement(reference_text(el1))));
+        note("/EL1 " + ce_reference_text(el1) + ", by its reference " +
+             ce_reference_text(DLL_MUVOCommand::ParseElement(ce_reference_text(el1))));
         std::fflush(stdout);
-        note("no element: " + reference_text(DLL_MUVOCommand::ParseElement("/NOSUCH")) + ", " +
-             reference_text(DLL_MUVOCommand::ParseElement("")) + "; end");
+        note("no element: " + ce_reference_text(DLL_MUVOCommand::ParseElement("/NOSUCH")) + ", " +
+             ce_reference_text(DLL_MUVOCommand::ParseElement("")) + "; end");
         DLL_SetUserCE::SetCE(DLL_MUVOCommand::ParseElement("/EL1"));
         DLL_MUVOCommand::Queue("!!queued = TRUE");
         note(std::string("queued before the next run: ") +
