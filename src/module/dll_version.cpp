@@ -131,26 +131,26 @@ void banner_text(int32_t number, char* text, int width) {
                    text, width);
 }
 
+// The text emptied; false, with "Unknown module type" in it, for an index
+// outside the table (or no text to write).
+bool known_index(int index, char* text, int width) {
+    if (!usable(text, width)) return false;
+    text[0] = '\0';
+    if (index >= 0 && index < DLL_Version::kComponents) return true;
+    put_terminated(kUnknown, text, width);
+    return false;
+}
+
 }  // namespace
 
 int DLL_Version::GetModuleName(int index, char* text, int width) {
-    if (!usable(text, width)) return -1;
-    text[0] = '\0';
-    if (index < 0 || index >= kComponents) {
-        put_terminated(kUnknown, text, width);
-        return -1;
-    }
+    if (!known_index(index, text, width)) return -1;
     put_terminated(kComponentTable[static_cast<std::size_t>(index)].name, text, width);
     return 0;
 }
 
 int DLL_Version::GetModuleVersion(int index, char* text, int width) {
-    if (!usable(text, width)) return -1;
-    text[0] = '\0';
-    if (index < 0 || index >= kComponents) {
-        put_terminated(kUnknown, text, width);
-        return -1;
-    }
+    if (!known_index(index, text, width)) return -1;
     const std::string_view name = kComponentTable[static_cast<std::size_t>(index)].name;
     const auto entry = std::find_if(kComponentTable.begin(), kComponentTable.end(),
                                     [&](const Component& component) { return same_name(component.name, name); });
