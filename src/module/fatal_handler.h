@@ -18,7 +18,7 @@ namespace krv {
 // The graphics kernel's error callback: the routine names of its report
 // (name_width characters each), the index of the current entry (the one
 // that names the routine concerned), the number of entries and their (error
-// code, severity) pairs. A fatal pair ends the module through FATGTI; the
+// code, severity) pairs. A fatal last pair ends the module through FATGTI; the
 // others are reported on "DEBUG" while reports are on, or graphics debugging
 // (bit value 8 of the segment-graphics trace flag) is: warnings only with
 // graphics debugging.

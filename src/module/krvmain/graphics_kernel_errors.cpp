@@ -88,10 +88,8 @@ void FATGTI(std::span<const char> names, int32_t name_width, int32_t index, std:
             int32_t count) {
     CLFNTF();
     const std::string routine = entry_name(names, name_width, index);
-    int32_t code = 0;
-    for (int32_t i = 0; i < count && 2 * static_cast<std::size_t>(i) + 1 < pairs.size(); ++i) {
-        if (pairs[2 * static_cast<std::size_t>(i) + 1] == kFatal) code = pairs[2 * static_cast<std::size_t>(i)];
-    }
+    const auto reported = static_cast<std::size_t>(std::clamp<int32_t>(count, 0, static_cast<int32_t>(pairs.size() / 2)));
+    const int32_t code = reported > 0 ? pairs[2 * reported - 2] : 0;
     OCTEXT(kernel_version());
     OCFLSH();
     if (!routine.empty()) {
@@ -112,9 +110,8 @@ void FATGTI(std::span<const char> names, int32_t name_width, int32_t index, std:
 void GKERRS(std::span<const char> names, int32_t name_width, int32_t index, int32_t count,
             std::span<const int32_t> pairs) {
     const auto reported = static_cast<std::size_t>(std::clamp<int32_t>(count, 0, static_cast<int32_t>(pairs.size() / 2)));
-    for (std::size_t i = 0; i < reported; ++i) {
-        if (pairs[2 * i + 1] == kFatal) FATGTI(names, name_width, index, pairs, count);
-    }
+    // The kernel reports a fatal error at once, so it is the last pair.
+    if (reported > 0 && pairs[2 * reported - 1] == kFatal) FATGTI(names, name_width, index, pairs, count);
     KernelErrorState& state = kernel_error_state();
     state.last_code = 0;
     const bool debugging = graphics_debugging();
