@@ -71,6 +71,8 @@ void UIRFWD(int32_t widget) {
 
 void UIRFSH() {}
 
+void UI_refresh() { UIRFSH(); }
+
 void UIBELL() { ++toolkit_state().bells; }
 int32_t kandor_bell_count() { return toolkit_state().bells; }
 

@@ -44,6 +44,8 @@ void kandor_trace_setting(int32_t& type, bool& on);
 // Redraws: the tables are drawn when written, so these only check.
 void UIRFWD(int32_t widget);
 void UIRFSH();
+// The host's request to refresh every window.
+void UI_refresh();
 void UIBELL();
 int32_t kandor_bell_count();
 

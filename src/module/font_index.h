@@ -1,10 +1,12 @@
 #pragma once
-// The index of the graphics kernel's font files, built at module start-up
-// when a file-name prefix is set.
-// Implemented in pending.cpp.
+// The graphics kernel's font index, built from the project's font settings
+// (font_setup.h): each font's files opened and defined in the kernel as its
+// fonts 1 to 6. ok is false when the definition of a font failed; the fonts
+// that could be defined are kept.
+// Implemented in krvmain/project_fonts.cpp.
 
 namespace krv {
 
-void FNTINX();
+void FNTINX(bool& ok);
 
 }  // namespace krv

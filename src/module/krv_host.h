@@ -33,8 +33,8 @@ public:
     static void SetVersion(const std::string& version);
     // The error of the last start that failed; an empty message if none did.
     static void GetError(MR_Message& message);
-    // Both do nothing on this platform: there is no toolkit library to start
-    // and no font to load.
+    // Both do nothing on this platform: there is no toolkit library to
+    // start, and the project's fonts are loaded when the project opens.
     static void InitialiseVirlo();
     static void InitialiseFonts();
 };

@@ -30,23 +30,6 @@ void TRCACT(int32_t /*flag*/, int32_t /*unused*/, int32_t /*value*/) {}
 
 }  // namespace krv
 
-// ---- Host events --------------------------------------------------------------------
-// Until the host's event sink is built, the events are recorded.
-#include "module/host_events.h"
-
-namespace krv {
-
-HostEventCalls& host_event_calls() {
-    static HostEventCalls calls;
-    return calls;
-}
-
-void send_host_event(int32_t type, std::string_view first, std::string_view second) {
-    host_event_calls().sent.push_back({type, std::string(first), std::string(second)});
-}
-
-}  // namespace krv
-
 // ---- Inter-database macros -----------------------------------------------------------
 // No inter-database macro is collected yet: the calls are only counted.
 #include "module/interdb_macros.h"
@@ -79,41 +62,6 @@ CursorPickRecord& cursor_pick_record() {
     static CursorPickRecord record;
     return record;
 }
-
-}  // namespace krv
-
-// ---- Font index --------------------------------------------------------------------
-// The fonts of the graphics kernel are not built: there is no index to make.
-#include "module/font_index.h"
-
-namespace krv {
-
-void FNTINX() {}
-
-}  // namespace krv
-
-// ---- Graphics kernel errors -------------------------------------------------
-// No graphics kernel runs yet, so it never reports an error.
-#include "module/fatal_handler.h"
-
-namespace krv {
-
-void GKERRS(std::span<const char> /*names*/, int32_t /*name_width*/, int32_t /*index*/, int32_t /*count*/,
-            std::span<const int32_t> /*pairs*/) {}
-
-}  // namespace krv
-
-// ---- Fonts -------------------------------------------------------------------
-// The project's fonts are not read yet: there is no font to count, index or
-// close.
-#include "module/font_setup.h"
-
-namespace krv {
-
-void FONINI() {}
-void clear_font_count() {}
-
-void CLFNTF() {}
 
 }  // namespace krv
 

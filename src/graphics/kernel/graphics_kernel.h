@@ -1,5 +1,6 @@
 #pragma once
-// The two-dimensional graphics kernel's start.
+// The two-dimensional graphics kernel's start and the module's definition of
+// its fonts.
 // Implemented in kernel_start.cpp.
 #include <cstdint>
 #include <span>
@@ -16,5 +17,11 @@ using GraphicsErrorCallback = void (*)(std::span<const char> names, int32_t name
 
 // Opens the kernel (GOPEN) with its option text and error callback.
 void GKINIT(std::string_view options, GraphicsErrorCallback callback);
+
+// Defines a font of the kernel from the open font file of the token with the
+// first width characters of the keyword list (the kernel's font options:
+// "NAMF n" or "EXTF n", then such options as ",FILL"); false when the kernel
+// refused it (its error reported).
+bool GKDFFN(int32_t token, std::string_view specification, int32_t width);
 
 }  // namespace krv

@@ -25,6 +25,7 @@
 #include "language/expressions/expression_evaluation.h"
 #include "model/catalogue/bore_tables.h"
 #include "module/current_element.h"
+#include "module/font_index.h"
 #include "module/font_setup.h"
 #include "module/host_events.h"
 #include "module/interdb_macros.h"
@@ -154,6 +155,10 @@ void VKRVFF(int32_t finishing) {
 void VKRVPR() {
     const PlugTrace trace("krvcases/VKRVPR");
     FONINI();
+    // The project's fonts are known only now that it is open, so the font
+    // index that the start-up could not build is built here.
+    bool fonts_defined = true;
+    FNTINX(fonts_defined);
 }
 
 }  // namespace krv

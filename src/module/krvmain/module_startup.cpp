@@ -226,7 +226,10 @@ void KRVSTA() {
 
     create_work_elements(work);
     run_directory_initialisers();
-    if (UQSETP()) FNTINX();
+    if (UQSETP()) {
+        bool fonts_defined = true;
+        FNTINX(fonts_defined);
+    }
     set_spool_number_prefix(false);
     router_settings_start();
     INIGM2();

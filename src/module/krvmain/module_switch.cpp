@@ -25,6 +25,8 @@
 #include "module/current_element.h"
 #include "module/finish_plug.h"
 #include "module/krvmain/module_registration.h"
+#include "module/dll_finish.h"
+#include "module/font_index.h"
 #include "module/font_setup.h"
 #include "module/module_end.h"
 #include "module/module_switch.h"
@@ -147,6 +149,7 @@ void MVTERM(int32_t finish, int32_t save, int32_t forced, int32_t module) {
             return;
         }
     }
+    DLL_Finish::invokeFinish();
     if (saving) {
         if (SAVDB(0) == 0) {
             MDBERR();
@@ -316,6 +319,8 @@ void MVOPEN() {
         return;
     }
     FONINI();
+    bool fonts_defined = true;
+    FNTINX(fonts_defined);
     MODMAC();
     int32_t status = 0;
     MDOPEN(status);

@@ -22,6 +22,7 @@
 #include "model/elements/wrappers/muvo_element_factory.h"
 #include "model/elements/wrappers/muvo_element_list.h"
 #include "module/host_events.h"
+#include "support/recorded_host_events.h"
 #include "module/module_mode.h"
 #include "module/module_plugs.h"
 #include "project_commands_fixture.h"
@@ -189,10 +190,10 @@ int undo_checks() {
     host_command("NEW EQUI /UNDONE");
     const std::array<int32_t, 2> created = sample_element("/UNDONE");
     check_output_line(segments_of({"/UNDONE"}) + ", entries " + std::to_string(DRLLEN()));
-    host_event_calls().sent.clear();
+    recorded_host_events().clear();
     host_undo();
     int32_t deletions_told = 0;
-    for (const HostEvent& event : host_event_calls().sent) deletions_told += event.type == kHostElementDeleted;
+    for (const HostEvent& event : recorded_host_events()) deletions_told += event.type == kHostElementDeleted;
     check_output_line(std::string(pelvane::GLXIST({created[0], created[1]}) == 1 ? "drawn" : "not drawn") +
                       ", entries " + std::to_string(DRLLEN()) + ", deletions told " + std::to_string(deletions_told));
     report_list("after UNDO");

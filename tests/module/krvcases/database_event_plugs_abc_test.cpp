@@ -17,6 +17,7 @@
 #include "graphics/drawlist/draw_list.h"
 #include "graphics/drawlist/draw_list_fixture.h"
 #include "module/host_events.h"
+#include "support/recorded_host_events.h"
 #include "module/interdb_macros.h"
 #include "module/krvcases/database_event_plugs.h"
 #include "module/module_plugs.h"
@@ -31,7 +32,7 @@ namespace krv::testing {
 namespace {
 
 std::string last_event() {
-    const std::vector<HostEvent>& sent = host_event_calls().sent;
+    const std::vector<HostEvent>& sent = recorded_host_events();
     if (sent.empty()) return "no event";
     const HostEvent& event = sent.back();
     return "event " + std::to_string(event.type) + " '" + event.first + "' '" + event.second + "'";
@@ -89,6 +90,7 @@ std::string special_text(int32_t word) {
 }
 
 int plug_checks() {
+    recorded_host_events();
     DEMPGI();
     start_draw_list();
     int32_t area = 0;
@@ -112,7 +114,7 @@ int plug_checks() {
 
     check_output_line("- the undo counterparts in graphics mode send no event");
     SETMOD(QRYMOD() | 1);
-    const std::size_t events = host_event_calls().sent.size();
+    const std::size_t events = recorded_host_events().size();
     KRVDLG(pump, name_code("EQUI"));
     int32_t word = 0;
     int32_t colour = 0;
@@ -124,7 +126,7 @@ int plug_checks() {
     const bool answer = KRVCRT(pump, name_code("EQUI"));
     check_output_line(std::string("KRVCRT: ") + (answer ? "true" : "false") + ", /PUMP " +
                       (LADDED(pump, word, colour, translucency, edges) ? "listed" : "not listed") + ", " + flag() +
-                      ", events sent " + std::to_string(host_event_calls().sent.size() - events));
+                      ", events sent " + std::to_string(recorded_host_events().size() - events));
 
     check_output_line("- the host is told of creations and puts");
     type_command_line("NEW EQUI /PLUGTEST");

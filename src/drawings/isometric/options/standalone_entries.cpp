@@ -72,7 +72,8 @@ void ISSSTA() {
     FSTPLG(static_cast<SelectorPlug>(&KRVDBO), forms_plug::kSelector);
     FSTPLG(static_cast<ActionPlug>(&UDATIS), forms_plug::kUpdate);
     ISMPGI();
-    FNTINX();
+    bool fonts_defined = true;
+    FNTINX(fonts_defined);
     ISOPPG();
     KRVPPG();
     CATPPG();

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cstdio>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "query/queryact/trace_flag_query.h"
 #include "runtime/output/routing.h"
 #include "runtime/trace/trace_flags.h"
+#include "support/child_process.h"
 #include "support/temp_dir.h"
 #include "system/memory/memory_areas.h"
 #include "tests/ui/forms/imsyntax/sample_forms_fixture.h"
@@ -246,7 +248,6 @@ TEST_F(DebugCommands, EveryStepRunsAndTheDumpsWriteTheirHeadings) {
         {"DEBUG ELEMENT 0", "Kestro element id 0 does not exist"},
         {"DEBUG WIDGETS DETAILS GADGETS", "Gadget Name             Kestro    Type           Window ID"},
         {"DEBUG KERNEL SWITCH", ""},
-        {"DEBUG KERNEL ERROR", ""},
         {"DEBUG MEMORY", ""},
         {"DEBUG EVENTS ON", ""},
         {"DEBUG EVENTS OFF", ""},
@@ -267,6 +268,24 @@ TEST_F(DebugCommands, EveryStepRunsAndTheDumpsWriteTheirHeadings) {
     EXPECT_EQ(requests.lines[0].rfind("Formlib Version : ", 0), 0U);
     EXPECT_EQ(requests.lines[1].rfind("Intmngr Version : ", 0), 0U);
     lines("HIDE !!FULL");
+}
+
+// The kernel error the command raises is a fatal one: the module ends.
+TEST_F(DebugCommands, AKernelErrorEndsTheModule) {
+    const TempDir dir;
+    const std::string out = dir.file("out");
+    const int status = run_in_child([&] {
+        FAIL_CHILD_IF(std::freopen(out.c_str(), "w", stdout) == nullptr, 90);
+        RIOTTY();
+        lines("DEBUG KERNEL ERROR");
+        std::printf("went on\n");
+        std::fflush(nullptr);
+        return 0;
+    });
+    EXPECT_NE(status, 0);
+    const std::string text = read_whole_file(out);
+    EXPECT_NE(text.find("FATAL ERROR 2"), std::string::npos) << text;
+    EXPECT_EQ(text.find("went on"), std::string::npos) << text;
 }
 
 TEST_F(DebugCommands, RestoresAreReported) {
