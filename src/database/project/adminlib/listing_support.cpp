@@ -4,6 +4,7 @@
 #include <array>
 
 #include "database/access/getattlib/typed_getters.h"
+#include "database/kernel/interface/attribute_calls.h"
 #include "database/project/muvo_mrb/database_type_codes.h"
 #include "database/project/sysdblib/kept_position.h"
 #include "database/project/sysdblib/slot_walk.h"
@@ -87,8 +88,14 @@ bool current_attribute_text(int32_t attribute, std::size_t room, std::string& te
 }
 
 void description_line(bool blank_line_first, bool end_line) {
-    std::string text;
-    if (!current_attribute_text(name_code("DESC"), kDescriptionRoom, text) || text.empty()) return;
+    // A stored text: read straight from the element, not through the getters.
+    std::array<char, kDescriptionRoom> field{};
+    int32_t characters = 0;
+    DGETS(name_code("DESC"), field, characters);
+    if (take_kernel_error() != 0) return;
+    std::string text(field.data(), static_cast<std::size_t>(std::clamp<int32_t>(characters, 0, kDescriptionRoom)));
+    while (!text.empty() && text.back() == ' ') text.pop_back();
+    if (text.empty()) return;
     if (blank_line_first) {
         QADNL();
         QADAS1(' ');
@@ -116,12 +123,15 @@ std::string database_type_word(int32_t index) {
 std::vector<std::string> related_names(RelationList list, std::span<const int32_t, 2> element, int32_t type,
                                        std::size_t less) {
     constexpr std::size_t kRelationRoom = 1001;
-    std::vector<int32_t> words(2 * kRelationRoom);
+    // Only the count the list gives is read: the room needs no clearing.
+    std::array<int32_t, 2 * kRelationRoom> words;
     int32_t count = 0;
     int32_t error = 0;
     list(element, type, words, count, error);
     std::vector<std::string> names;
-    for (const ElementWords& related : references_of(words, count)) {
+    const auto pairs = static_cast<std::size_t>(std::clamp<int32_t>(count, 0, static_cast<int32_t>(kRelationRoom)));
+    for (std::size_t i = 0; i < pairs; ++i) {
+        const ElementWords related{words[2 * i], words[2 * i + 1]};
         if (std::string name = name_less(related, less); !name.empty()) names.push_back(std::move(name));
     }
     return names;
