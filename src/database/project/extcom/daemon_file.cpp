@@ -9,6 +9,7 @@
 #include "platform/os/environment.h"
 #include "platform/os/files.h"
 #include "runtime/trace/routine_trace.h"
+#include "system/text/charset/char_modes.h"
 
 namespace krv {
 namespace {
@@ -104,9 +105,10 @@ bool DMNPTH(std::string_view service, std::string& address) {
 
 bool MBEQCI(std::string_view first, std::string_view second) {
     const RoutineTrace<kGeneralCommandsFlag> trace("extcom/MBEQCI");
+    const bool single_byte = UQMBYT() == 0;
     const std::size_t common = std::min(first.size(), second.size());
     for (std::size_t i = 0; i < common; ++i) {
-        if (folded(first[i], true) != folded(second[i], true)) return false;
+        if (folded(first[i], single_byte) != folded(second[i], single_byte)) return false;
     }
     const std::string_view longer = first.size() > second.size() ? first.substr(common) : second.substr(common);
     return std::all_of(longer.begin(), longer.end(), [](char c) { return c == ' '; });
