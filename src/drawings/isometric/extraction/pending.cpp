@@ -8,6 +8,7 @@
 #include <string>
 
 #include "drawings/isometric/extraction/generation_run.h"
+#include "drawings/isometric/extraction/transfer_file.h"
 #include "drawings/isometric/iso_util/iso_messages.h"
 #include "drawings/isometric/iso_util/iso_texts.h"
 #include "drawings/isometric/options/iso_shared_record.h"
@@ -18,7 +19,6 @@
 namespace krv {
 namespace {
 
-constexpr std::string_view kNoFontFile = "NO FILE    ";
 constexpr int32_t kTransferPrefixType = '/';
 constexpr int32_t kNoSavedFile = 286;
 
@@ -104,9 +104,9 @@ void BLTOPN(int32_t mode, int32_t& status) {
 
 }  // namespace krv
 
-// ---- Transfer records ----------------------------------------------------------------------
-// The transfer records are not built: the text records are kept in order
-// and nothing else is written.
+// ---- Text writers --------------------------------------------------------------------------
+// The text writers are not built: the highlight kinds and attribute entries
+// asked for are kept in order and nothing is written.
 #include "drawings/isometric/extraction/transfer_records.h"
 
 namespace krv {
@@ -114,14 +114,6 @@ namespace krv {
 PendingTransferRecords& pending_transfer_records() {
     static PendingTransferRecords records;
     return records;
-}
-
-void TXTREC(int32_t kind, std::span<const int32_t> text, int32_t count) {
-    std::string characters;
-    for (std::size_t i = 0; i < std::min(text.size(), static_cast<std::size_t>(std::max(count, int32_t{0}))); ++i) {
-        characters.push_back(static_cast<char>(text[i] & 0xff));
-    }
-    pending_transfer_records().texts.emplace_back(kind, characters);
 }
 
 void HIGREC(int32_t kind) { pending_transfer_records().highlights.push_back(kind); }

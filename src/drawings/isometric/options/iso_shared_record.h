@@ -26,6 +26,8 @@ inline constexpr int32_t kBranchListIndex = 1;
 inline constexpr int32_t kAddListIndex = 8;
 inline constexpr int32_t kRemoveListIndex = 11;
 inline constexpr int32_t kSpoolAddListIndex = 14;
+// Entries of the detail lists: a reference of two words and a type or count.
+inline constexpr int32_t kDetailEntryWords = 3;
 
 // The six tagged work areas, in the order the sub-mode creates them.
 enum class IsoArea : int32_t {
@@ -69,6 +71,12 @@ struct IsoSharedRecord {
     // 13 the remove list and its labels, 14 the spool add list.
     std::array<int32_t, kDetailLists + 1> detailList{};
     std::array<int32_t, kTransferSections> transferSections{};
+    // The plot file names the run's components named, one string each, in
+    // the order they were first named (an element of the area "Transfer
+    // file"); 0 while none was.
+    int32_t detailPlotNames = 0;
+    // The detail-plot table asks the data points for the component's plot number.
+    int32_t plotNumberWanted = 0;
     int32_t returnFileArea = 0;
     int32_t returnFileRoot = 0;
     int32_t cutBackRules = 0;
