@@ -112,6 +112,7 @@ namespace krv {
 
 void FONINI() {}
 void clear_font_count() {}
+std::string_view font_file_directory() { return {}; }
 
 void CLFNTF() {}
 

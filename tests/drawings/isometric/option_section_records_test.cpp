@@ -2,11 +2,16 @@
 // and their columns, the material list's user columns and the symbol keys.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "command_trace.h"
+#include "drawings/isometric/extraction/generation_run.h"
+#include "drawings/isometric/extraction/option_dump.h"
 #include "drawings/isometric/extraction/option_section_records.h"
+#include "drawings/isometric/iso_util/iso_messages.h"
+#include "drawings/isometric/symbols/symbol_store.h"
 #include "drawings/isometric/extraction/transfer_file.h"
 #include "drawings/isometric/options/iso_options.h"
 #include "drawings/isometric/options/iso_shared_record.h"
@@ -169,6 +174,96 @@ TEST_F(OptionSection, MaterialColumnsAndSymbolKeys) {
     ASSERT_EQ(r.size(), 2U);
     EXPECT_EQ(r[0], (std::vector<int32_t>{501, pack_key("VALV"), pack_key("FLAN"), pack_key("GASK"), 1, 2, 3, 4, 5, 6, 7, 0, 0, 0}));
     EXPECT_EQ(r[1], (std::vector<int32_t>{502, 42, 42, 42, 42, 42, 42, 42, 42, 42, 42, 42, 42, 0}));
+}
+
+// The kinds of the text records from the option texts on.
+std::vector<int32_t> text_kinds() {
+    std::vector<int32_t> kinds;
+    for (const auto& [kind, text] : section_texts(kWholeFileSection)) kinds.push_back(kind);
+    return kinds;
+}
+
+class OptionDump : public OptionSection {
+protected:
+    void SetUp() override {
+        OptionSection::SetUp();
+        saved_texts_ = ISOTXT();
+        saved_symbols_ = std::make_unique<IsoSymbolStore>(iso_symbol_store());
+        DATINI();
+        FNTNAM();
+        IsoOptions& o = ISOOPT();
+        o.outputNameSet = -1;
+        o.outputName.assign("/%MUVOWK%/p1");
+        o.messageFileName.assign("/%MUVOWK%/iso.msg");
+        o.IOPT[24] = 0;
+        o.bendFileSet = 0;
+        for (int32_t k = 1; k <= kIsoOptions; ++k) o.IOPT[static_cast<std::size_t>(k)] = k;
+        o.IOPT[24] = 0;
+        o.IOPT[53] = 0;
+        o.userSheetTextSet[1] = -1;
+        o.userSheetText[1].assign("USER 201");
+        STLMES(-1);
+        // A spindle key defined after a plain one goes first.
+        IsoSymbolStore& store = iso_symbol_store();
+        auto define = [&store](int32_t n, std::string_view key, int32_t first, int32_t last) {
+            int32_t* d = &store.words[static_cast<std::size_t>(25 * n + 1)];
+            for (std::size_t i = 0; i < 4; ++i) d[1 + i] = key[i];
+            d[22] = first;
+            d[23] = last;
+        };
+        define(1, "VALV", 1, 13);
+        define(2, "03SP", 5, 4);
+        STNSKY(2);
+        for (int32_t n = 1; n <= 13; ++n) store.library[static_cast<std::size_t>(n)] = 100 + n;
+    }
+    void TearDown() override {
+        STLMES(0);
+        ISOTXT() = saved_texts_;
+        iso_symbol_store() = *saved_symbols_;
+        OptionSection::TearDown();
+    }
+    IsoSheetTexts saved_texts_;
+    std::unique_ptr<IsoSymbolStore> saved_symbols_;
+};
+
+TEST_F(OptionDump, NoOutputNameStopsTheRunWithNothingWritten) {
+    ISOOPT().outputNameSet = 0;
+    DUMPOP();
+    EXPECT_NE(reported_lines().find("(33,148)"), std::string::npos);
+    EXPECT_NE(iso_shared().runStopped, 0);
+    EXPECT_EQ(HQLNIR(ISOSEC(kWholeFileSection)), 0);
+}
+
+TEST_F(OptionDump, HeaderBannerFilesTextsAndSymbolKeysInOrder) {
+    DUMPOP();
+    const std::span<int32_t> words = HQIXIR(ISOSEC(kWholeFileSection));
+    ASSERT_GE(words.size(), 140U);
+    // The output format stacks one drawing in the dump only.
+    EXPECT_EQ(words[35], 1);
+    EXPECT_EQ(words[36], 0);
+    EXPECT_EQ(words[30], 31);
+    EXPECT_EQ(ISOOPT().IOPT[36], 36);
+    const auto texts = section_texts(kWholeFileSection, 140);
+    ASSERT_GE(texts.size(), 3U);
+    EXPECT_EQ(texts[0], (std::pair<int32_t, std::string>{-5, "SOLTIRA MUVO Mk11.3"}));
+    EXPECT_EQ(texts[1], (std::pair<int32_t, std::string>{-102, "/%MUVOWK%/p1"}));
+    // No system database here: no symbol file, so the run stops after the dump.
+    EXPECT_NE(iso_shared().runStopped, 0);
+    EXPECT_EQ(text_kinds(), (std::vector<int32_t>{-5, -102, -105, -122, -201}));
+    std::vector<int32_t> kinds;
+    for (const auto& r : records()) kinds.push_back(r[0]);
+    EXPECT_EQ(kinds, (std::vector<int32_t>{1, 15, 29, 43, 57, 71, 85, 99, 113, 127, 501, 501, 502, 502}));
+    const std::vector<std::vector<int32_t>> r = records();
+    EXPECT_EQ(r[10][1], pack_key("03SP"));
+    EXPECT_EQ(r[12][1], 101);
+    EXPECT_EQ(r[13], (std::vector<int32_t>{502, 113, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
+}
+
+TEST_F(OptionDump, AnEquipmentTrimHasNoPlaceholderTablesOrKeys) {
+    iso_shared().equipmentTrim = -1;
+    DUMPOP();
+    EXPECT_EQ(text_kinds(), (std::vector<int32_t>{-5, -102, -105, -201}));
+    EXPECT_EQ(records().size(), 10U);
 }
 
 }  // namespace

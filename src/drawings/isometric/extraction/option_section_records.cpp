@@ -8,6 +8,7 @@
 #include "drawings/isometric/extraction/transfer_file.h"
 #include "drawings/isometric/iso_util/iso_keys.h"
 #include "drawings/isometric/iso_util/iso_messages.h"
+#include "drawings/isometric/iso_util/iso_texts.h"
 #include "drawings/isometric/options/iso_options.h"
 #include "drawings/isometric/options/iso_shared_record.h"
 #include "drawings/isometric/options/sheet_text_positions.h"
@@ -35,15 +36,10 @@ constexpr int32_t kAttributeColumnKind = 7;
 constexpr int32_t kHeadedColumnKind = 8;
 constexpr std::array<std::string_view, 6> kTableLabels = {"", "Bend    ", "Revision", "System  ", "Weld    ", "Detail  "};
 
-std::string trimmed(std::string_view text) {
-    const std::size_t end = text.find_last_not_of(' ');
-    return end == std::string_view::npos ? std::string() : std::string(text.substr(0, end + 1));
-}
-
 int32_t material_list_digit() { return DIGGET(ISOOPT().IOPT[24], 2, 1); }
 
 void fatal_with_label(int32_t number, int32_t table) {
-    const std::string label = trimmed(kTableLabels[static_cast<std::size_t>(table)]);
+    const std::string label = trimmed_text(kTableLabels[static_cast<std::size_t>(table)]);
     MRSNCH(1, label, static_cast<int32_t>(label.size()));
     ERRFTL(number);
     iso_shared().runStopped = -1;
@@ -156,8 +152,8 @@ void TXTABL(int32_t table) {
     column_records(first_column_word, codes);
     for (const IsoTableColumn& column : columns) TXTREC(-e[3], column.heading, kWholeFileSection);
     // The system table's title is the text of its box entry.
-    if (table == kSystemTable && !trimmed(box->text).empty()) {
-        TXTREC(-(e[3] + kSystemTitleOffset), trimmed(box->text), kWholeFileSection);
+    if (table == kSystemTable && !trimmed_text(box->text).empty()) {
+        TXTREC(-(e[3] + kSystemTitleOffset), trimmed_text(box->text), kWholeFileSection);
     }
     if (plot_number) shared.plotNumberWanted = -1;
 }
@@ -175,7 +171,7 @@ void MATABL() {
         int32_t kind = column.kind;
         const int32_t list = shared.userMatColumnLists[static_cast<std::size_t>(c)];
         const bool attributes = list != 0 && HQEXST(list) && HQLNIR(list) > 0;
-        const std::string heading = trimmed(column.heading.text());
+        const std::string heading = trimmed_text(column.heading.text());
         if (kind == kAttributeColumnKind && (attributes || !heading.empty())) kind = kHeadedColumnKind;
         if (kind == kHeadedColumnKind) headings.push_back(heading);
         codes.push_back(10 * column.width + kind);

@@ -58,6 +58,8 @@ struct IsoSharedRecord {
     int32_t weldNumbersOn = 0;
     int32_t weldJointMode = 0;
     int32_t weldNumberSetting = 0;
+    // The run numbers the welds of its components (set by the option dump).
+    int32_t componentWeldNumbers = 0;
 
     // Work areas, 0 when not made, and the handles that index them.
     std::array<int32_t, kIsoTaggedAreas> areas{};
