@@ -10,7 +10,7 @@
 #include "database/project/muvo_mrb/counted_text_routines.h"
 #include "drawings/isometric/extraction/transfer_file.h"
 #include "drawings/isometric/iso_util/iso_messages.h"
-#include "drawings/isometric/iso_util/transfer_text.h"
+#include "drawings/isometric/transfer_text/transfer_text.h"
 #include "drawings/isometric/options/iso_options.h"
 #include "drawings/isometric/options/iso_shared_record.h"
 #include "model/catalogue/bore_settings.h"
