@@ -4,9 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cstdlib>
+#include <iostream>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "database/changes/dbgenlib/current_element_reads.h"
 #include "drawings/isometric/extraction/branch_walk.h"
@@ -20,6 +23,7 @@
 #include "drawings/isometric/options/submode_lifecycle.h"
 #include "project_commands_fixture.h"
 #include "runtime/messages/mr_message.h"
+#include "runtime/trace/trace_flags.h"
 #include "support/temp_dir.h"
 #include "system/files/file_names.h"
 #include "system/files/search_paths.h"
@@ -182,6 +186,94 @@ TEST_F(GenerationRun, ListsRemovesSplitsAndTheCheckOnlyFile) {
     std::size_t started = 0;
     for (std::size_t at = world.find("(33:194)"); at != std::string::npos; at = world.find("(33:194)", at + 1)) ++started;
     EXPECT_GE(started, 2 * 6U) << world;
+}
+
+}  // namespace
+}  // namespace krv::testing
+
+namespace krv::testing {
+namespace {
+
+std::vector<std::string> lines_of(const std::string& file) {
+    std::vector<std::string> lines;
+    std::ifstream in(expanded_file_name(file));
+    for (std::string l; std::getline(in, l);) lines.push_back(l.substr(0, l.find_last_not_of('\r') + 1));
+    return lines;
+}
+
+void produce_from(std::string_view file) {
+    std::vector<int32_t> name{static_cast<int32_t>(file.size())};
+    for (char c : file) name.push_back(static_cast<unsigned char>(c));
+    MR_Message::ResetErrorOccurred();
+    PROCTF(name);
+}
+
+int saved_file_checks() {
+    say("--- checks");
+    prepare();
+    IsoOptions& options = ISOOPT();
+    options.fileNames[0].assign("/%MUVOWK%/p1.txt");
+    options.fileSet[10] = -1;
+    add(kAddListIndex, "/P1");
+    MTRSFL(18, 1);
+    TQVRUN();
+    const std::vector<std::string> lines = lines_of("%MUVOWK%/p1.txt");
+    say("export: " + std::to_string(lines.size()) + " lines, " + raised_now());
+    for (std::size_t k = 10; k < lines.size(); ++k) say("line " + std::to_string(k + 1) + ": " + lines[k]);
+    say(std::string("work file: ") + (work_file_exists() ? "kept" : "deleted"));
+
+    // Nine lines are no transfer file: nothing is produced.
+    {
+        std::ofstream out(expanded_file_name("%MUVOWK%/nine.txt"));
+        for (std::size_t k = 0; k < 9; ++k) out << lines[k] << "\n";
+    }
+    say("nine lines: --- from here");
+    produce_from("/%MUVOWK%/nine.txt");
+    say("nine lines: " + raised_now());
+    say("saved: --- from here");
+    produce_from("/%MUVOWK%/p1.txt");
+    say("saved: " + raised_now() + ", work file " + (work_file_exists() ? "kept" : "deleted"));
+    MTRSFL(18, 0);
+
+    // A name holding a line break is no line of the hand-over file.
+    int32_t status = 0;
+    MR_Message::ResetErrorOccurred();
+    CUTWKF(-1, {"/a.msg", "/cut\nRM", "/f"}, status);
+    say("broken name: " + std::to_string(status) + " " + raised_now());
+    ISSEXI();
+    say("--- end");
+    return 0;
+}
+
+class GenerationRunInstalled : public ProjectCommands {
+protected:
+    void SetUp() override {
+        set_up_with_edits({{"abcsys.txt", [](const std::string& text) {
+                                std::string edited = text;
+                                const std::string program = "\"/%MUVOEXE%/krvisodraw\"";
+                                edited.replace(edited.find(program), program.size(), "\"/bin/true\"");
+                                return edited;
+                            }}});
+    }
+};
+
+TEST_F(GenerationRunInstalled, TheUserTransferFileIsProducedFromAndAShortOneIsRefused) {
+    const Outcome outcome = check_on_design(saved_file_checks);
+    ASSERT_EQ(outcome.status, 0) << outcome.out << outcome.err;
+    const std::string checks = checks_of(outcome.out);
+    EXPECT_NE(checks.find("line 11:    -5 SOLTIRA MUVO\n"), std::string::npos) << checks;
+    EXPECT_NE(checks.find("line 12:    -1 Mk11.3\n"), std::string::npos) << checks;
+    EXPECT_NE(checks.find("line 13:  -102 /%MUVOWK%/p1\n"), std::string::npos) << checks;
+    EXPECT_NE(checks.find(": IPPCUTP\n"), std::string::npos) << checks;
+    EXPECT_NE(checks.find("work file: deleted\n"), std::string::npos) << checks;
+    const std::string nine = checks.substr(checks.find("nine lines: --- from here"), checks.find("saved: --- from here") - checks.find("nine lines: --- from here"));
+    for (const char* number : {"(33:486)", "(33:507)", "(33:509)"}) EXPECT_NE(nine.find(number), std::string::npos) << number << nine;
+    EXPECT_EQ(nine.find("isolib/PRRTFN"), std::string::npos) << nine;
+    const std::string saved = checks.substr(checks.find("saved: --- from here"));
+    EXPECT_NE(saved.find("isolib/PRRTFN"), std::string::npos) << saved;
+    EXPECT_NE(saved.find("saved: nothing, work file deleted\n"), std::string::npos) << saved;
+    EXPECT_NE(checks.find("broken name: 1 (33,283)\n"), std::string::npos) << checks;
+    if (::testing::Test::HasFailure() || std::getenv("KRV_SHOW")) std::cout << checks;
 }
 
 }  // namespace
