@@ -21,6 +21,7 @@
 #include "drawings/isometric/options/iso_options.h"
 #include "drawings/isometric/options/iso_shared_record.h"
 #include "drawings/isometric/options/submode_lifecycle.h"
+#include "drawing_program_variant.h"
 #include "project_commands_fixture.h"
 #include "runtime/messages/mr_message.h"
 #include "runtime/trace/trace_flags.h"
@@ -248,12 +249,7 @@ int saved_file_checks() {
 class GenerationRunInstalled : public ProjectCommands {
 protected:
     void SetUp() override {
-        set_up_with_edits({{"abcsys.txt", [](const std::string& text) {
-                                std::string edited = text;
-                                const std::string program = "\"/%MUVOEXE%/krvisodraw\"";
-                                edited.replace(edited.find(program), program.size(), "\"/bin/true\"");
-                                return edited;
-                            }}});
+        set_up_with_edits({{"abcsys.txt", [](const std::string& text) { return with_drawing_program(text, "/bin/true"); }}});
     }
 };
 

@@ -61,8 +61,6 @@ constexpr std::array<int32_t, 2> kContainerTypes = {name_code("SITE"), name_code
 using iso_names::kBranch;
 using iso_names::kPipe;
 
-int32_t entries_of(int32_t list) { return list == 0 || !HQEXST(list) ? 0 : HQLNIR(list) / kDetailEntryWords; }
-
 struct DetailEntry {
     ElementRef reference{};
     int32_t type = 0;
@@ -98,7 +96,7 @@ void system_name_insert() {
 bool removed(const ElementRef& element) {
     const IsoSharedRecord& shared = iso_shared();
     const int32_t list = shared.detailList[kRemoveListIndex];
-    const int32_t count = entries_of(list);
+    const int32_t count = detail_entry_count(list);
     if (count == 0) return false;
     const int32_t current = shared.currentDetail;
     const std::string add_b = label_of(shared.detailList[kAddListIndex + 1], current);
@@ -191,7 +189,7 @@ void TSCAN(int32_t& abort) {
 void PCHECK() {
     IsoSharedRecord& shared = iso_shared();
     const int32_t list = shared.detailList[kBranchListIndex];
-    const int32_t count = entries_of(list);
+    const int32_t count = detail_entry_count(list);
     for (int32_t k = 1; k <= count; ++k) {
         const DetailEntry entry = entry_of(list, k);
         if (entry.type == 0) continue;
@@ -274,11 +272,11 @@ void ISPIPE(int32_t& abort) {
             return;
         }
         if (shared.splitCount == last_tried) ++shared.splitCount;
-        if (shared.splitCount >= 1 && entries_of(shared.detailList[kBranchListIndex]) >= shared.splitCount) {
+        if (shared.splitCount >= 1 && detail_entry_count(shared.detailList[kBranchListIndex]) >= shared.splitCount) {
             last_tried = shared.splitCount;
             if (system) {
                 const int32_t list = shared.detailList[kBranchListIndex];
-                for (int32_t k = 1; k <= entries_of(list); ++k) HPUTI1(list, kDetailEntryWords * k, 1);
+                for (int32_t k = 1; k <= detail_entry_count(list); ++k) HPUTI1(list, kDetailEntryWords * k, 1);
             }
             continue;
         }
@@ -305,8 +303,8 @@ void DODETA() {
     IsoSharedRecord& shared = iso_shared();
     IsoOptions& options = ISOOPT();
     shared.pipeFailed = 0;
-    const int32_t details = entries_of(shared.detailList[kAddListIndex]);
-    const int32_t spools = entries_of(shared.detailList[kSpoolAddListIndex]);
+    const int32_t details = detail_entry_count(shared.detailList[kAddListIndex]);
+    const int32_t spools = detail_entry_count(shared.detailList[kSpoolAddListIndex]);
     if (details == 0 && spools == 0) {
         ERRFTL(kNothingListed);
         return;
@@ -341,7 +339,7 @@ void DODETA() {
         }
         if (is_true_word(shared.systemMode) && !is_true_word(shared.pipeFailed)) {
             if (spools > 0) {
-                if (entries_of(shared.detailList[kBranchListIndex]) > 0) {
+                if (detail_entry_count(shared.detailList[kBranchListIndex]) > 0) {
                     ERRFTL(kSystemWithSpools);
                     options.bendNumbering = bend_numbering;
                     return;

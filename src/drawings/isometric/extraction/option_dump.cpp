@@ -46,7 +46,7 @@ void stop_with(int32_t number) {
 }
 
 template <std::size_t N>
-void text(int32_t kind, const IsoCountedText<N>& value) {
+void option_text(int32_t kind, const IsoCountedText<N>& value) {
     TXTREC(kind, value.chars, std::clamp(value.count, int32_t{0}, value.capacity()), kWholeFileSection);
 }
 
@@ -85,15 +85,15 @@ void file_texts() {
     IsoSharedRecord& shared = iso_shared();
     TXTREC(kBannerKind, banner(), kWholeFileSection);
     for (int32_t k = 1; k <= kIsoTitleTexts; ++k) {
-        if (is_true_word(o.titleTextSet[static_cast<std::size_t>(k)])) text(-3, o.titleText[static_cast<std::size_t>(k)]);
+        if (is_true_word(o.titleTextSet[static_cast<std::size_t>(k)])) option_text(-3, o.titleText[static_cast<std::size_t>(k)]);
     }
     for (int32_t k = 1; k <= kIsoKeyTexts; ++k) {
-        if (is_true_word(o.keySet[static_cast<std::size_t>(k)])) text(-4, o.keyText[static_cast<std::size_t>(k)]);
+        if (is_true_word(o.keySet[static_cast<std::size_t>(k)])) option_text(-4, o.keyText[static_cast<std::size_t>(k)]);
     }
     for (int32_t k = 1; k <= 8; ++k) {
-        if (is_true_word(o.fileSet[static_cast<std::size_t>(k)])) text(-101, o.fileNames[static_cast<std::size_t>(k)]);
+        if (is_true_word(o.fileSet[static_cast<std::size_t>(k)])) option_text(-101, o.fileNames[static_cast<std::size_t>(k)]);
     }
-    text(-102, o.outputName);
+    option_text(-102, o.outputName);
     std::array<int32_t, kSymbolNameWords> symbols{};
     int32_t status = 0;
     TQVSYF(symbols, status);
@@ -102,17 +102,17 @@ void file_texts() {
     } else {
         TXTREC(-103, std::span<const int32_t>(symbols).subspan(1), symbols[0], kWholeFileSection);
     }
-    if (is_true_word(o.fileSet[9])) text(-104, o.fileNames[9]);
-    text(-105, o.messageFileName);
-    if (is_true_word(o.materialFileSet)) text(-108, o.fileNames[10]);
+    if (is_true_word(o.fileSet[9])) option_text(-104, o.fileNames[9]);
+    option_text(-105, o.messageFileName);
+    if (is_true_word(o.materialFileSet)) option_text(-108, o.fileNames[10]);
     if (is_true_word(o.clLengthFileA)) {
-        text(-109, o.clLengthFileName);
+        option_text(-109, o.clLengthFileName);
     } else if (is_true_word(o.clLengthFileB)) {
-        text(-110, o.clLengthFileName);
+        option_text(-110, o.clLengthFileName);
     }
-    if (is_true_word(o.supportFileSet)) text(-112, o.supportFileName);
-    if (is_true_word(o.cutPipeFileSet)) text(-116, o.cutPipeFileName);
-    if (is_true_word(o.componentFileSet)) text(-118, o.componentFileName);
+    if (is_true_word(o.supportFileSet)) option_text(-112, o.supportFileName);
+    if (is_true_word(o.cutPipeFileSet)) option_text(-116, o.cutPipeFileName);
+    if (is_true_word(o.componentFileSet)) option_text(-118, o.componentFileName);
     font_text(shared.fontFile1);
     font_text(shared.fontFile6);
 }
@@ -140,7 +140,7 @@ void user_sheet_texts() {
     }
     for (int32_t n = kFirstUserSheetText; n < kFirstUserSheetText + kIsoUserSheetTexts; ++n) {
         const auto k = static_cast<std::size_t>(n - 200);
-        if (is_true_word(o.userSheetTextSet[k])) text(-n, o.userSheetText[k]);
+        if (is_true_word(o.userSheetTextSet[k])) option_text(-n, o.userSheetText[k]);
     }
 }
 
@@ -212,13 +212,13 @@ void DUMPOP() {
     file_texts();
     if (is_true_word(o.weldFileSet)) {
         if (DIGGET(welds, 1, 1) == 0) stop_with(kWeldFileWithoutNumbers);
-        if (weld_table_defined()) text(-120, o.weldFileName);
+        if (weld_table_defined()) option_text(-120, o.weldFileName);
     }
     if (is_true_word(o.bendFileSet)) {
         if (DIGGET(material, 2, 1) == 0) {
             stop_with(kBendFileWithoutSetting);
         } else {
-            text(-121, o.bendFileName);
+            option_text(-121, o.bendFileName);
         }
     }
     const bool trim = is_true_word(shared.equipmentTrim);

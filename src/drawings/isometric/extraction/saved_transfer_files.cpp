@@ -24,7 +24,6 @@
 #include "system/files/file_utilities.h"
 #include "system/files/file_names.h"
 #include "runtime/trace/routine_trace.h"
-#include "system/text/dates/dates.h"
 
 namespace krv {
 namespace {
@@ -41,26 +40,7 @@ constexpr int32_t kKindUnreadable = 485;
 constexpr std::size_t kNameChars = 120;
 constexpr int32_t kHeaderLines = 10;
 
-std::string text_of(std::span<const int32_t> counted) {
-    std::string text;
-    if (counted.empty()) return text;
-    const auto n = std::min(static_cast<std::size_t>(std::max(counted[0], int32_t{0})), counted.size() - 1);
-    for (std::size_t i = 0; i < n; ++i) text.push_back(static_cast<char>(counted[1 + i] & 0xff));
-    return text;
-}
-
 void name_insert(std::string_view name) { MRSNCH(1, name, static_cast<int32_t>(name.size())); }
-
-void message_file_heading() {
-    std::array<char, 11> now{};
-    int32_t length = 0;
-    DTMNOW(now, length);
-    MRSNCH(1, std::string_view(now.data(), now.size()), -1);
-    MESWRT(kIsoMessageModule, 111, 0);
-    MRSNCH(1, std::string_view(now.data(), now.size()), -1);
-    MESWRT(kIsoMessageModule, 112, 0);
-    MESWNL();
-}
 
 // The message file's name of the saved file's -105 record and its
 // continuations, up to its first blank; false, with the line's number, when
@@ -103,7 +83,7 @@ bool saved_message_file(int32_t token, std::string& name, int32_t& bad_line) {
 void PUTYSO(std::span<const int32_t> name) {
     IsoSharedRecord& shared = iso_shared();
     IsoOptions& options = ISOOPT();
-    const std::string saved_name = text_of(name);
+    const std::string saved_name = counted_to_text(name);
     int32_t level = 0;
     GTLMES(level);
     const bool logging = is_true_word(level);
@@ -177,7 +157,7 @@ void PUTYSO(std::span<const int32_t> name) {
                 if (logging) reopen_message_file();
                 failure = kProductionFailed;
             } else {
-                message_file_heading();
+                write_message_file_heading();
             }
         }
         if (failure == 0) {

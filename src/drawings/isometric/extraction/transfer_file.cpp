@@ -11,7 +11,9 @@
 #include "module/logical_words.h"
 #include "runtime/trace/routine_trace.h"
 #include "runtime/trace/trace_flags.h"
+#include "drawings/isometric/iso_util/iso_texts.h"
 #include "system/files/file_error_reports.h"
+#include "system/files/file_errors.h"
 #include "system/files/file_records.h"
 #include "system/files/file_utilities.h"
 #include "system/memory/memory_areas.h"
@@ -26,8 +28,6 @@ constexpr int32_t kNoKeptPipe = 157;
 constexpr int32_t kHeaderWords = kHeaderRecords * kIsoRecordWords;
 constexpr int32_t kDetailPlotBox = 5;
 constexpr std::size_t kPlotNameChars = 120;
-
-int32_t entries_of(int32_t list) { return list == 0 ? 0 : HQLNIR(list) / kDetailEntryWords; }
 
 // A text record's extent in a section from its first word: 2 + n, n capped
 // at the words that follow, so a stale count never reads past the element.
@@ -48,12 +48,27 @@ void trace_header(const IsoRecord& record) {
     TTYTRL(line);
 }
 
+constexpr std::size_t kBlockWords = 440;
+
+std::vector<int32_t>& pending_words() {
+    static std::vector<int32_t> words = [] {
+        std::vector<int32_t> v;
+        v.reserve(kBlockWords);
+        return v;
+    }();
+    return words;
+}
+
 // The partial file is deleted so that production never draws from it.
 void fail_write(int32_t& token) {
+    pending_words().clear();
+    const std::string name = trimmed_text(iso_shared().transferFileName.text());
+    const int32_t failure = FLERRN(name.empty() ? std::string_view(" ") : std::string_view(name).substr(1), 0, 0,
+                                   kTransferFileType);
     int32_t status = 0;
     FUDEL(token, status);
     token = kNoFileToken;
-    FLERRM(status == 0 ? 1 : status);
+    FLERRM(failure);
     iso_shared().runStopped = -1;
 }
 
@@ -137,6 +152,21 @@ void TXTREC(int32_t kind, std::string_view text, int32_t section) {
     TXTREC(kind, words, static_cast<int32_t>(words.size()), section);
 }
 
+bool flush_transfer_records() {
+    std::vector<int32_t>& words = pending_words();
+    if (words.empty()) return true;
+    const bool written = FHWSEQ(iso_shared().transferToken, words, static_cast<int32_t>(words.size()));
+    words.clear();
+    return written;
+}
+
+bool put_transfer_record(const IsoRecord& record) {
+    std::vector<int32_t>& words = pending_words();
+    if (words.size() + kIsoRecordWords > kBlockWords && !flush_transfer_records()) return false;
+    words.insert(words.end(), record.begin(), record.end());
+    return true;
+}
+
 void DPLWRT() {
     const int32_t section = ISOSEC(kWholeFileSection);
     const std::span<int32_t> words = HQIXIR(section);
@@ -179,8 +209,8 @@ void DPLWRT() {
 void TIDYUP() {
     const RoutineTrace<kIsometricExtractionFlag> trace("isolib/TIDYUP");
     IsoSharedRecord& shared = iso_shared();
-    const int32_t details = entries_of(shared.detailList[kAddListIndex]);
-    const int32_t spools = entries_of(shared.detailList[kSpoolAddListIndex]);
+    const int32_t details = detail_entry_count(shared.detailList[kAddListIndex]);
+    const int32_t spools = detail_entry_count(shared.detailList[kSpoolAddListIndex]);
     if (!is_true_word(shared.pipeKept) || (details == 0 && spools == 0)) {
         shared.runStopped = -1;
         if (!is_true_word(shared.systemMode)) ERRFTL(kNoKeptPipe);
@@ -206,31 +236,35 @@ void TIDYUP() {
     for (int32_t k = 0; k < kHeaderRecords; ++k) {
         HGETIA(section, k * kIsoRecordWords + 1, record, kIsoRecordWords);
         trace_header(record);
-        if (!FHWSEQ(token, record, kIsoRecordWords)) {
+        if (!put_transfer_record(record)) {
             fail_write(shared.transferToken);
             return;
         }
     }
+    const std::span<const int32_t> words = HQIXIR(section);
+    const auto last = static_cast<int32_t>(words.size());
     int32_t index = kHeaderWords + 1;
-    while (index <= HQLNIR(section)) {
-        const int32_t kind = HGETI1(section, index);
-        if (kind < 0) {
+    while (index <= last) {
+        if (words[static_cast<std::size_t>(index - 1)] < 0) {
             if (!TXTWRT(index)) {
                 fail_write(shared.transferToken);
                 return;
             }
             continue;
         }
-        const std::span<const int32_t> words = HQIXIR(section);
-        const auto available = static_cast<int32_t>(words.size()) - index + 1;
+        const int32_t available = last - index + 1;
         record.fill(0);
         std::copy_n(words.begin() + index - 1, std::min(available, kIsoRecordWords), record.begin());
         TRACEI(record);
-        if (!FHWSEQ(token, record, kIsoRecordWords)) {
+        if (!put_transfer_record(record)) {
             fail_write(shared.transferToken);
             return;
         }
         index += kIsoRecordWords;
+    }
+    if (!flush_transfer_records()) {
+        fail_write(shared.transferToken);
+        return;
     }
     // The switch puts out what the buffer still holds, so it is checked like a write.
     FISWIT(token, kClosedMode, status);

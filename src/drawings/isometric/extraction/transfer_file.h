@@ -61,6 +61,10 @@ std::vector<IsoRecord> text_file_records(int32_t kind, std::span<const int32_t> 
 // beyond the section's end is read as the characters present. False when a
 // write failed.
 bool TXTWRT(int32_t& index);
+// A record for the open transfer file (the shared token): the records go
+// out in blocks of at most 440 words. False when a block could not be written.
+bool put_transfer_record(const IsoRecord& record);
+bool flush_transfer_records();
 // Puts the detail-plot file names collected in the run at the option dump's
 // placeholder.
 void DPLWRT();

@@ -6,7 +6,6 @@
 #include "drawings/isometric/extraction/transfer_file.h"
 #include "drawings/isometric/extraction/transfer_texts.h"
 #include "drawings/isometric/options/iso_shared_record.h"
-#include "system/files/file_records.h"
 #include "system/memory/memory_areas.h"
 
 namespace krv {
@@ -75,10 +74,9 @@ bool TXTWRT(int32_t& index) {
     const std::size_t n = at + 1 < words.size() ? std::min(static_cast<std::size_t>(std::max(words[at + 1], int32_t{0})), present) : 0;
     const std::vector<IsoRecord> records = text_file_records(words[at], words.subspan(std::min(words.size(), at + 2), n));
     index = static_cast<int32_t>(at + 2 + n) + 1;
-    const int32_t token = iso_shared().transferToken;
     for (IsoRecord record : records) {
         TRACEI(record);
-        if (!FHWSEQ(token, record, kIsoRecordWords)) return false;
+        if (!put_transfer_record(record)) return false;
     }
     return true;
 }

@@ -120,4 +120,7 @@ struct IsoSharedRecord {
 };
 IsoSharedRecord& iso_shared();
 
+// The entries of a detail list; 0 for a list not made.
+int32_t detail_entry_count(int32_t list);
+
 }  // namespace krv

@@ -52,7 +52,7 @@ private:
     int32_t number_ = 0;
 };
 
-std::string characters_of(std::string_view line) {
+std::string line_characters(std::string_view line) {
     std::string text(kRecordChars, ' ');
     for (std::size_t c = 0; c < kRecordChars; ++c) {
         if (6 + c < line.size()) text[c] = line[6 + c];
@@ -134,7 +134,7 @@ bool TXTFIX(FixState& state, int32_t type, bool banner_only, RecordWriter& out, 
 // before every "$", and cut again into records. The line that ends them is
 // given back to the reader.
 int32_t TXTFLW(int32_t type, const std::string& first, LineReader& in, RecordWriter& out) {
-    std::string text = characters_of(first);
+    std::string text = line_characters(first);
     std::string line;
     bool ended = false;
     while (in.read(line)) {
@@ -145,7 +145,7 @@ int32_t TXTFLW(int32_t type, const std::string& first, LineReader& in, RecordWri
             ended = true;
             break;
         }
-        text += characters_of(line);
+        text += line_characters(line);
     }
     if (!ended) return transfer_code::text_end;
     text.resize(std::min(text.size(), kGatheredChars));
@@ -337,7 +337,7 @@ void TXTCUT(int32_t text_token, std::array<std::string, 3>& names, bool& found) 
             target = nullptr;
         }
         if (target != nullptr && target->size() < kNameChars) {
-            const std::string chars = characters_of(line);
+            const std::string chars = line_characters(line);
             target->append(chars.substr(0, kNameChars - target->size()));
         }
     } while (type != kTransferEndType);

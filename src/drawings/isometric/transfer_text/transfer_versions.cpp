@@ -41,7 +41,7 @@ private:
     bool started_ = false;
 };
 
-std::string characters_of(const TransferRecord& record) {
+std::string record_characters(const TransferRecord& record) {
     std::string text(13, ' ');
     for (std::size_t w = 1; w < kTransferRecordWords; ++w) text[w - 1] = static_cast<char>(record[w] & 0xff);
     return text;
@@ -69,7 +69,7 @@ void TRFVER(int32_t token, std::string& version, int32_t& code) {
             code = transfer_code::format;
             return;
         }
-        if (!reader.take(record[0], characters_of(record))) break;
+        if (!reader.take(record[0], record_characters(record))) break;
     }
     version = version_of_banner(reader.banner());
     if (!FHSWIT(token, "READ")) code = transfer_code::binary_read;
