@@ -35,6 +35,8 @@ namespace krv {
 
 void BLTHLN(std::string_view /*pipe_name*/) {}
 void BLTWRT(int32_t /*number*/) {}
+void BLTRPT() {}
+void BLTCLS() {}
 
 // Until the bolt report writes into it, the file is only opened and closed.
 void BLTOPN(int32_t mode, int32_t& status) {

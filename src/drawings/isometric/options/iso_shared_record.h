@@ -102,6 +102,18 @@ struct IsoSharedRecord {
     std::array<int32_t, 2> branchElement{};
     // The drawing-definition element of a detail drawing list, null otherwise.
     std::array<int32_t, 2> detailDrawing{};
+    // The production command's words: whether the drawing program follows
+    // the transfer file (0) or a bolt report is made (1), and whether the
+    // bolt report lists bolt positions.
+    int32_t ppStatus = 0;
+    int32_t boltPositionsOn = 0;
+    // The labels of the detail lists: while a flag is set the next entry
+    // added or removed gets labelText in its label list A or B.
+    int32_t labelFlagA = 0;
+    int32_t labelFlagB = 0;
+    int32_t labelChosen = 0;
+    int32_t labelNumber = 0;
+    IsoCountedText<40> labelText;
     // The pipe being headed and the three references of the one before it.
     std::array<int32_t, 2> currentPipe{};
     int32_t currentPipeType = 0;
