@@ -15,7 +15,7 @@
 namespace krv::testing {
 namespace detail_command_checks {
 
-void say(const std::string& line) { check_output_line(line); }
+void report_line(const std::string& line) { check_output_line(line); }
 
 // The entries of a list as "name" words of the sample, and its labels.
 std::string entries(int32_t index) {
@@ -44,59 +44,59 @@ std::string label(int32_t index, int32_t entry) {
 }
 
 void typed(const std::string& line) {
-    say("> " + line);
+    report_line("> " + line);
     type_command_line(line);
 }
 
-int run_checks() {
-    say("--- checks");
+int run_detail_checks() {
+    report_line("--- checks");
     type_command_line("ISODRAFT");
     type_command_line("OPTION PLOTFILE /%MUVOWK%/p1");
     type_command_line("OPTION MESSAGEFILE /%MUVOWK%/detail.msg");
     type_command_line("OPTION MESSAGES ON");
     typed("DETAIL CHECK");
     typed("DETAIL CHECK /P1 /P2/B1 /E1");
-    say("add " + entries(kAddListIndex) + " want " + ref("/P1") + ref("/P2/B1") + ", check " +
+    report_line("add " + entries(kAddListIndex) + " want " + ref("/P1") + ref("/P2/B1") + ", check " +
         std::to_string(iso_shared().checkOnly));
 
     trace_flags().value[16] = 1;
     typed("DETAIL CHECK /P2-SD /P2-SD");
-    say("spools " + entries(kSpoolAddListIndex) + " want " + ref("/P2-SD"));
+    report_line("spools " + entries(kSpoolAddListIndex) + " want " + ref("/P2-SD"));
     typed("DETAIL CHECK /P2-ISO");
-    say("register " + entries(kSpoolAddListIndex));
+    report_line("register " + entries(kSpoolAddListIndex));
     typed("DETAIL CHECK /P2-SD REMOVE /P2-SD REMOVE /P2-SD");
-    say("removed spools " + entries(kSpoolAddListIndex));
+    report_line("removed spools " + entries(kSpoolAddListIndex));
 
     ISOOPT().IOPT[21] = 1;
     typed("DETAIL CHECK LABEL A NUMBER 12 VALUE 8 /P1 /P3 REMOVE LABEL A 'X' /P1");
-    say("labels A " + label(kAddListIndex + 2, 1) + label(kAddListIndex + 2, 2) + " B " + label(kAddListIndex + 1, 1) +
+    report_line("labels A " + label(kAddListIndex + 2, 1) + label(kAddListIndex + 2, 2) + " B " + label(kAddListIndex + 1, 1) +
         " removed " + entries(kRemoveListIndex) + label(kRemoveListIndex + 2, 1));
     typed("DETAIL CHECK LABEL A '12345678901234567890123456789012345678901' /P1");
-    say("cut " + label(kAddListIndex + 2, 1));
+    report_line("cut " + label(kAddListIndex + 2, 1));
     typed("DETAIL CHECK LABEL A 5 /PZ");
-    say("non-pipe " + entries(kAddListIndex));
+    report_line("non-pipe " + entries(kAddListIndex));
     typed("DETAIL CHECK LABEL B 5 /P1");
     ISOOPT().IOPT[21] = 3;
     typed("DETAIL CHECK LABEL A 5 /P1");
-    say("refused " + entries(kAddListIndex));
+    report_line("refused " + entries(kAddListIndex));
     typed("DETAIL BOLTREPORT /P1");
 
     typed("DETAIL CHECK SYSTEM 'PROCESS'");
-    say("system " + std::to_string(iso_shared().systemMode) + " '" + iso_shared().systemName.text() + "' " +
+    report_line("system " + std::to_string(iso_shared().systemMode) + " '" + iso_shared().systemName.text() + "' " +
         entries(kAddListIndex));
     ISOOPT().IOPT[21] = 1;
     typed("DETAIL CHECK LABEL A 1 SYSTEM 'PROCESS'");
-    say("labelled system " + entries(kAddListIndex));
+    report_line("labelled system " + entries(kAddListIndex));
     typed("DETAIL CHECK /P1");
-    say("after " + std::to_string(iso_shared().systemMode) + " " + entries(kAddListIndex));
-    say("--- end");
+    report_line("after " + std::to_string(iso_shared().systemMode) + " " + entries(kAddListIndex));
+    report_line("--- end");
     return 0;
 }
 
 class DetailCommand : public ProjectCommands {};
 
 TEST_F(DetailCommand, ListsLabelsSpoolsSystemsAndRefusals) {
-    const Outcome outcome = check_on_design(run_checks);
+    const Outcome outcome = check_on_design(run_detail_checks);
     ASSERT_EQ(outcome.status, 0) << outcome.out << outcome.err;
     const std::string checks = checks_of(outcome.out);
     // What one typed command wrote, up to the next.

@@ -94,7 +94,7 @@ void drop(int32_t index) {
     element = 0;
 }
 
-void append_entry(int32_t index, std::span<const int32_t, 2> reference, int32_t type, std::string_view label_b,
+void append_detail_entry(int32_t index, std::span<const int32_t, 2> reference, int32_t type, std::string_view label_b,
                   std::string_view label_a) {
     if (list(index) == 0) recreate(index);
     const std::array<int32_t, 3> entry{reference[0], reference[1], type};
@@ -230,7 +230,7 @@ void enter_element(bool removing) {
             return;
         }
         const std::string label = trimmed_label();
-        append_entry(removing ? kRemoveListIndex : kAddListIndex, reference, type,
+        append_detail_entry(removing ? kRemoveListIndex : kAddListIndex, reference, type,
                      is_true_word(shared.labelFlagB) ? std::string_view(label) : std::string_view(),
                      is_true_word(shared.labelFlagA) ? std::string_view(label) : std::string_view());
     }();
@@ -433,7 +433,7 @@ void DETDRW() {
                 if (db_last_error() == 0 && go_to_reference(element)) element_type = current_element_type();
                 db_clear_error();
                 if (element_type == 808220 || element_type == 641779) {
-                    append_entry(kAddListIndex, element, element_type, "", "");
+                    append_detail_entry(kAddListIndex, element, element_type, "", "");
                 } else {
                     MRSREF(1, member);
                     MRSNCH(2, pipe, static_cast<int32_t>(pipe.size()));
