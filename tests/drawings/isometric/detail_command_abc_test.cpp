@@ -1,11 +1,13 @@
 // The DETAIL command typed into the sub-mode on the sample ABC: the lists it
 // makes, labels and their option checks, spools added once, named systems,
-// the remove list and the refusals.
+// the remove list and the refusals; and the element names it reports by.
 #include <gtest/gtest.h>
 
 #include <array>
 #include <string>
 
+#include "drawings/isometric/extraction/element_names.h"
+#include "drawings/isometric/options/iso_option_indices.h"
 #include "drawings/isometric/options/iso_options.h"
 #include "drawings/isometric/options/iso_shared_record.h"
 #include "project_commands_fixture.h"
@@ -93,7 +95,44 @@ int run_detail_checks() {
     return 0;
 }
 
+int run_name_checks() {
+    report_line("--- checks");
+    auto name = [](std::array<int32_t, 2> reference, bool no_reference_form, bool instance) {
+        std::string text;
+        bool found = true;
+        DNAMER(reference, no_reference_form, instance, text, found);
+        return "'" + text + "' " + (found ? "found" : "not found");
+    };
+    report_line("named " + name(sample_element("/P2/B1"), false, false));
+    report_line("unnamed " + name({12, 345}, false, false) + ", " + name({0, 7}, false, false) + ", " +
+                name({12, 345}, true, false));
+    ISOOPT().IOPT[iso_opt::kInstrumentCount] = 2;
+    report_line("instance " + name(sample_element("/P2/B1"), false, true) + ", not " +
+                name(sample_element("/P2/B1"), false, false));
+    report_line("--- end");
+    return 0;
+}
+
 class DetailCommand : public ProjectCommands {};
+
+TEST_F(DetailCommand, NamesLoseTheirSlashAndUnnamedElementsTakeTheReferenceForm) {
+    const Outcome outcome = check_on_design(run_name_checks);
+    ASSERT_EQ(outcome.status, 0) << outcome.out << outcome.err;
+    const std::string checks = checks_of(outcome.out);
+    EXPECT_NE(checks.find("named 'P2/B1' found\n"), std::string::npos) << checks;
+    EXPECT_NE(checks.find("unnamed '=12/345' not found, '=/7' not found, '' not found\n"), std::string::npos)
+        << checks;
+    EXPECT_NE(checks.find("instance 'P2 $B1' found, not 'P2/B1' found\n"), std::string::npos) << checks;
+}
+
+TEST(InstrumentNames, SplitAtTheFirstSeparatorOrBeforeTheFirstDigit) {
+    for (const auto& [name, split] : std::initializer_list<std::pair<const char*, const char*>>{
+             {"PUMP-12", "PUMP $12"}, {"P12", "P $12"}, {"A.B-C", "A $B-C"}, {"FI/7", "FI $7"}, {"PUMP", "PUMP"}}) {
+        std::string result;
+        INSTNM(name, result);
+        EXPECT_EQ(result, split) << name;
+    }
+}
 
 TEST_F(DetailCommand, ListsLabelsSpoolsSystemsAndRefusals) {
     const Outcome outcome = check_on_design(run_detail_checks);
