@@ -80,14 +80,6 @@ bool accepted(int32_t type, bool removing) {
 
 int32_t& list(int32_t index) { return iso_shared().detailList[static_cast<std::size_t>(index)]; }
 
-void recreate(int32_t index) {
-    int32_t& element = list(index);
-    if (element != 0 && HQEXST(element)) HDLTEL(element);
-    element = 0;
-    const int32_t area = iso_shared().area(IsoArea::DetailElements);
-    if (area != 0) HCRTEL(area, 0, 0, element);
-}
-
 void drop(int32_t index) {
     int32_t& element = list(index);
     if (element != 0 && HQEXST(element)) HDLTEL(element);
@@ -96,11 +88,11 @@ void drop(int32_t index) {
 
 void append_detail_entry(int32_t index, std::span<const int32_t, 2> reference, int32_t type, std::string_view label_b,
                   std::string_view label_a) {
-    if (list(index) == 0) recreate(index);
+    if (list(index) == 0) recreate_detail_list(index);
     const std::array<int32_t, 3> entry{reference[0], reference[1], type};
     HPUTIA(list(index), HQLNIR(list(index)) + 1, entry, 3);
     for (const auto& [labels, text] : {std::pair{index + 1, label_b}, std::pair{index + 2, label_a}}) {
-        if (list(labels) == 0) recreate(labels);
+        if (list(labels) == 0) recreate_detail_list(labels);
         HADDS1(list(labels), 0, text, static_cast<int32_t>(text.size()));
     }
 }
@@ -140,7 +132,7 @@ void named_set(bool trim) {
     shared.systemMode = kRoutineTrue;
     shared.equipmentTrim = logical_word(trim);
     shared.systemHeaderDue = kRoutineTrue;
-    recreate(kBranchListIndex);
+    recreate_detail_list(kBranchListIndex);
     shared.systemName.assign(cut_text());
 }
 
@@ -333,7 +325,7 @@ void DETCHK(int32_t step) {
         shared.splitCount = 0;
         break;
     case 5:
-        for (int32_t k = kAddListIndex; k <= kSpoolAddListIndex; ++k) recreate(k);
+        for (int32_t k = kAddListIndex; k <= kSpoolAddListIndex; ++k) recreate_detail_list(k);
         break;
     case 6:
     case 7:
@@ -366,7 +358,7 @@ void DETADD(int32_t step) {
 
 void DETREM(int32_t step) {
     if (step == 9) {
-        for (int32_t k = kRemoveListIndex; k <= kRemoveListIndex + 2; ++k) recreate(k);
+        for (int32_t k = kRemoveListIndex; k <= kRemoveListIndex + 2; ++k) recreate_detail_list(k);
     } else if (step >= 2 && step <= 8) {
         label_step(step);
     } else {
@@ -446,7 +438,7 @@ void DETDRW() {
     shared.systemMode = kRoutineTrue;
     shared.equipmentTrim = 0;
     shared.systemHeaderDue = kRoutineTrue;
-    recreate(kBranchListIndex);
+    recreate_detail_list(kBranchListIndex);
 }
 
 }  // namespace krv

@@ -134,5 +134,8 @@ IsoSharedRecord& iso_shared();
 
 // The entries of a detail list; 0 for a list not made.
 int32_t detail_entry_count(int32_t list);
+// The detail list of that index deleted and made again empty in the area
+// "Detail elements" (left 0 while the area is not made).
+void recreate_detail_list(int32_t index);
 
 }  // namespace krv
