@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include <string_view>
+
 namespace krv {
 
 inline constexpr int32_t kProjectFonts = 6;
@@ -40,6 +42,8 @@ ProjectFontRecord& project_fonts();
 // database, applies its character set and, in graphics mode, hands the text
 // mode and set to the workstation.
 void FONINI();
+// The directory of the font files FONINI found; blank while none is known.
+std::string_view font_file_directory();
 // Forgets the project's fonts (no font defined).
 void clear_font_count();
 // Closes the font files that FNTINX opened and forgets them.

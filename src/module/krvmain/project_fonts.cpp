@@ -151,6 +151,8 @@ void FONINI() {
     db_clear_error();
 }
 
+std::string_view font_file_directory() { return project_fonts().directory; }
+
 void FNTINX(bool& ok) {
     const Trace trace("krvmain/FNTINX");
     ok = true;

@@ -14,6 +14,7 @@
 #include "drawings/isometric/extraction/generation_run.h"
 #include "drawings/isometric/options/iso_options.h"
 #include "drawings/isometric/options/submode_lifecycle.h"
+#include "drawing_program_variant.h"
 #include "project_commands_fixture.h"
 #include "runtime/messages/mr_message.h"
 #include "runtime/trace/trace_flags.h"
@@ -120,13 +121,13 @@ int production_checks() {
 
 class DrawingModule : public ProjectCommands {};
 
-TEST_F(DrawingModule, TheSamplesProgramIsMissingAndSoIsItsSymbolFile) {
+TEST_F(DrawingModule, TheSamplesProgramIsMissingButItsSymbolFileIsInstalled) {
     const Outcome outcome = check_on_design(drawing_module_checks);
     ASSERT_EQ(outcome.status, 0) << outcome.out << outcome.err;
     const std::string checks = checks_of(outcome.out);
     EXPECT_NE(checks.find("program 1 "), std::string::npos) << checks;
     EXPECT_NE(checks.find("krvisodraw (33,692)\n"), std::string::npos) << checks;
-    EXPECT_NE(checks.find("symbols 1  (33,695)\n"), std::string::npos) << checks;
+    EXPECT_NE(checks.find("symbols 0 /%MUVOEXE%/isosym.dat\n"), std::string::npos) << checks;
     EXPECT_NE(checks.find("module 36 1 (33,694)\n"), std::string::npos) << checks;
 }
 
@@ -134,9 +135,7 @@ class DrawingModuleInstalled : public ProjectCommands {
 protected:
     void SetUp() override {
         set_up_with_edits({{"abcsys.txt", [](const std::string& text) {
-                                std::string edited = text;
-                                const std::string program = "\"/%MUVOEXE%/krvisodraw\"";
-                                edited.replace(edited.find(program), program.size(), "\"/bin/true\"");
+                                std::string edited = with_drawing_program(text, "/bin/true");
                                 const std::string kind = "FILKND 65";
                                 edited.replace(edited.find(kind), kind.size(), "FILKND 64");
                                 return edited;
@@ -170,12 +169,7 @@ TEST_F(DrawingModule, TheAxesTransformClimbsBothOwnerChainsAndTeesGiveTheirConne
 class DrawingModuleFailing : public ProjectCommands {
 protected:
     void SetUp() override {
-        set_up_with_edits({{"abcsys.txt", [](const std::string& text) {
-                                std::string edited = text;
-                                const std::string program = "\"/%MUVOEXE%/krvisodraw\"";
-                                edited.replace(edited.find(program), program.size(), "\"/bin/false\"");
-                                return edited;
-                            }}});
+        set_up_with_edits({{"abcsys.txt", [](const std::string& text) { return with_drawing_program(text, "/bin/false"); }}});
     }
 };
 

@@ -107,8 +107,7 @@ TEST_F(ExtractionUtilities, BoresAndNumbersAsTransferTexts) {
     EXPECT_EQ(RDINT4("    "), 0);
     EXPECT_EQ(RDINT1("7"), 7);
     EXPECT_EQ(LOGDIG(std::array<int32_t, 7>{-1, 0, -1, -1, 0, -1, 0}), 1010010);
-    // The record trace, while the text form of records is not there, says
-    // that it cannot trace.
+    // The record trace writes the record as its line of the current version.
     std::array<int32_t, 14> record{};
     record[0] = 42;
     TRACEI(record);
@@ -116,7 +115,7 @@ TEST_F(ExtractionUtilities, BoresAndNumbersAsTransferTexts) {
     MTRSFL(15, 1);
     TRACEI(record);
     MTRSFL(15, 0);
-    EXPECT_EQ(printed_requests(), " ** TRACEI **  Error tracing record 42\n");
+    EXPECT_EQ(printed_requests().substr(0, 16), "   42          0");
     std::array<int32_t, 4> blanks{};
     FILL4(blanks);
     EXPECT_EQ(blanks, (std::array<int32_t, 4>{' ', ' ', ' ', ' '}));

@@ -15,6 +15,7 @@
 #include "drawings/isometric/options/sheet_text_positions.h"
 #include "drawings/isometric/options/submode_lifecycle.h"
 #include "project_commands_fixture.h"
+#include "transfer_section_texts.h"
 #include "system/text/name_codes.h"
 
 namespace krv::testing {
@@ -23,10 +24,11 @@ namespace {
 // The records written, the date's digits and padding masked.
 std::string header_of(std::string_view pipe) {
     pending_transfer_records() = {};
+    reset_transfer_section(kPipeSection);
     go_to_reference(sample_element(pipe));
     PIPEHD();
     std::string line;
-    for (const auto& [kind, text] : pending_transfer_records().texts) {
+    for (const auto& [kind, text] : section_texts(kPipeSection)) {
         std::string shown = text;
         if (kind == -14) {
             for (char& c : shown) {

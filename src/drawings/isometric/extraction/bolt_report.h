@@ -1,6 +1,7 @@
 #pragma once
-// What the pipe header and the start routines need of the bolt report: its
-// header line naming the pipe, and isometric messages written into it.
+// What the pipe header, the start routines and the bolt-report run need of
+// the bolt report: its header line naming the pipe, isometric messages
+// written into it, and the file opened, reported and closed.
 // Implemented in pending.cpp until the bolt report is built.
 #include <cstdint>
 #include <string_view>
@@ -14,5 +15,8 @@ void BLTWRT(int32_t number);
 // file, -2 creates it, neither with the date line; status 0 when open, else
 // the file layer's error number.
 void BLTOPN(int32_t mode, int32_t& status);
+// The report of the bolt-report run, and the bolt file closed.
+void BLTRPT();
+void BLTCLS();
 
 }  // namespace krv

@@ -11,6 +11,7 @@
 #include "runtime/output/channels.h"
 #include "runtime/output/routing.h"
 #include "system/files/file_errors.h"
+#include "system/text/dates/dates.h"
 #include "system/text/terminal_writer.h"
 
 namespace krv {
@@ -61,6 +62,17 @@ void MESWRT(int32_t module, int32_t number, int32_t prefix) {
     OCMES(text);
     OCFLSH();
     OCPOP();
+}
+
+void write_message_file_heading() {
+    std::array<char, 11> now{};
+    int32_t length = 0;
+    DTMNOW(now, length);
+    MRSNCH(1, std::string_view(now.data(), now.size()), -1);
+    MESWRT(kIsoMessageModule, 111, 0);
+    MRSNCH(1, std::string_view(now.data(), now.size()), -1);
+    MESWRT(kIsoMessageModule, 112, 0);
+    MESWNL();
 }
 
 void MESWNL() {

@@ -23,6 +23,9 @@ void MESCLS(int32_t& status);
 void MESWRT(int32_t module, int32_t number, int32_t prefix);
 // Ends the open line of "MESSAGE".
 void MESWNL();
+// The heading of a message file opened afresh: messages 111 and 112 with
+// the date and time, then an empty line.
+void write_message_file_heading();
 // Message (33, number) into the terminal line, ended when the word is set.
 void MESISG(int32_t number, int32_t end_line);
 

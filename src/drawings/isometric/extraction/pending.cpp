@@ -1,55 +1,3 @@
-// ---- Generation run ----------------------------------------------------------------------
-// The generation run is not built: the font-file fields say there is no
-// font file, the file names are made as the run will use them, the
-// sub-module opens no macro work file, an area error ends the module as the
-// module's own handler does, and production from a saved file is refused.
-#include <algorithm>
-#include <array>
-#include <string>
-
-#include "drawings/isometric/extraction/generation_run.h"
-#include "drawings/isometric/iso_util/iso_messages.h"
-#include "drawings/isometric/iso_util/iso_texts.h"
-#include "drawings/isometric/options/iso_shared_record.h"
-#include "module/fatal_handler.h"
-#include "system/files/file_types.h"
-#include "system/process/system_queries.h"
-
-namespace krv {
-namespace {
-
-constexpr std::string_view kNoFontFile = "NO FILE    ";
-constexpr int32_t kTransferPrefixType = '/';
-constexpr int32_t kNoSavedFile = 286;
-
-}  // namespace
-
-void FNTNAM() {
-    IsoSharedRecord& shared = iso_shared();
-    std::copy(kNoFontFile.begin(), kNoFontFile.end(), shared.fontFile1.begin());
-    std::copy(kNoFontFile.begin(), kNoFontFile.end(), shared.fontFile6.begin());
-}
-
-void FNMINI() {
-    std::string prefix(119, ' ');
-    FWPREF(kTransferPrefixType, prefix);
-    std::string unique(20, ' ');
-    SYUNQT(unique);
-    const std::string name = trimmed_text("/" + trimmed_text(prefix)) + ".trn" + trimmed_text(unique);
-    IsoSharedRecord& shared = iso_shared();
-    shared.transferFileName.assign(name);
-    shared.returnFileName.assign(shared.transferFileName.text() + "-rtn");
-    shared.transferToken = kNoFileToken;
-}
-
-void MACINI() {}
-
-void KESTROE(int32_t routine, int32_t error, std::string_view message) { FATSPL(routine, error, message); }
-
-void PROCTF(std::span<const int32_t> /*name*/) { ERRFTL(kNoSavedFile); }
-
-}  // namespace krv
-
 // ---- Return file -------------------------------------------------------------------------
 // The return file is not read: production leaves no records behind.
 #include "drawings/isometric/extraction/return_file.h"
@@ -87,6 +35,8 @@ namespace krv {
 
 void BLTHLN(std::string_view /*pipe_name*/) {}
 void BLTWRT(int32_t /*number*/) {}
+void BLTRPT() {}
+void BLTCLS() {}
 
 // Until the bolt report writes into it, the file is only opened and closed.
 void BLTOPN(int32_t mode, int32_t& status) {
@@ -104,9 +54,9 @@ void BLTOPN(int32_t mode, int32_t& status) {
 
 }  // namespace krv
 
-// ---- Transfer records ----------------------------------------------------------------------
-// The transfer records are not built: the text records are kept in order
-// and nothing else is written.
+// ---- Text writers --------------------------------------------------------------------------
+// The text writers are not built: the highlight kinds and attribute entries
+// asked for are kept in order and nothing is written.
 #include "drawings/isometric/extraction/transfer_records.h"
 
 namespace krv {
@@ -116,18 +66,48 @@ PendingTransferRecords& pending_transfer_records() {
     return records;
 }
 
-void TXTREC(int32_t kind, std::span<const int32_t> text, int32_t count) {
-    std::string characters;
-    for (std::size_t i = 0; i < std::min(text.size(), static_cast<std::size_t>(std::max(count, int32_t{0}))); ++i) {
-        characters.push_back(static_cast<char>(text[i] & 0xff));
-    }
-    pending_transfer_records().texts.emplace_back(kind, characters);
-}
-
 void HIGREC(int32_t kind) { pending_transfer_records().highlights.push_back(kind); }
 void ATTREC(int32_t entry) { pending_transfer_records().attributeEntries.push_back(entry); }
 void REVATT() {}
 void GTPMAX() {}
 void OPTXTP() {}
+
+}  // namespace krv
+
+// ---- Branch walk and spool runs ---------------------------------------------------------
+// The branch walk is not built: it walks nothing and leaves the start
+// branch's visit count as it is. The spool runs draw nothing: each entry of
+// the spool add list is reported as not drawn.
+#include "drawings/isometric/extraction/branch_walk.h"
+#include "drawings/isometric/iso_util/iso_messages.h"
+#include "drawings/isometric/options/iso_shared_record.h"
+#include "runtime/messages/message_routines.h"
+#include "system/memory/memory_areas.h"
+
+namespace krv {
+namespace {
+
+void report_spool_entries(int32_t count) {
+    const int32_t list = iso_shared().detailList[kSpoolAddListIndex];
+    for (int32_t k = 0; k < count && list != 0; ++k) {
+        const std::array<int32_t, 2> reference{HGETI1(list, kDetailEntryWords * k + 1), HGETI1(list, kDetailEntryWords * k + 2)};
+        MRSREF(1, reference);
+        MSGERR(160);
+    }
+}
+
+}  // namespace
+
+PendingBranchWalk& pending_branch_walk() {
+    static PendingBranchWalk walk = nullptr;
+    return walk;
+}
+
+void PBRAN(int32_t& interrupt) {
+    interrupt = 0;
+    if (pending_branch_walk() != nullptr) pending_branch_walk()(interrupt);
+}
+void SPLISO(int32_t count) { report_spool_entries(count); }
+void SPLSYS(int32_t count) { report_spool_entries(count); }
 
 }  // namespace krv

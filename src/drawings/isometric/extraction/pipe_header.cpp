@@ -44,7 +44,7 @@ constexpr int32_t kFirstTextSlot = kFreeTextCounter + 1;
 void text(int32_t kind, std::string_view value) {
     std::vector<int32_t> words(value.begin(), value.end());
     for (int32_t& w : words) w &= 0xff;
-    TXTREC(kind, words, static_cast<int32_t>(words.size()));
+    TXTREC(kind, words, static_cast<int32_t>(words.size()), kPipeSection);
 }
 
 // The highlight record after a text, when the attribute behind it changed
@@ -285,7 +285,7 @@ void PIPEHD() {
             std::array<int32_t, 4> characters{' ', ' ', ' ', ' '};
             int32_t length = 0;
             if (word != 0) HSHTXT(word, characters, 4, length);
-            TXTREC(-13, characters, 4);
+            TXTREC(-13, characters, 4, kPipeSection);
         }
         text(-14, today());
         for (std::size_t k = 1; k < references.size(); ++k) {

@@ -55,14 +55,7 @@ void set_visits(int32_t index, int32_t visits) {
     HPUTI1(list_element(), kEntryWords * index, visits);
 }
 
-void recreate_list() {
-    IsoSharedRecord& shared = iso_shared();
-    int32_t& element = shared.detailList[kBranchListIndex];
-    if (element != 0) HDLTEL(element);
-    element = 0;
-    const int32_t area = shared.area(IsoArea::DetailElements);
-    if (area != 0) HCRTEL(area, 0, 0, element);
-}
+void recreate_list() { recreate_detail_list(kBranchListIndex); }
 
 void add_entry(const ElementRef& branch) {
     const int32_t element = list_element();

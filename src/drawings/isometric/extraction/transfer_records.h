@@ -1,17 +1,16 @@
 #pragma once
-// What the pipe header needs of the transfer records: text records of a kind,
-// the highlight record after one, the revision attributes, the maximum
-// pressure and temperature texts and the option-driven header texts.
-// Implemented in pending.cpp until the transfer records are built.
+// What the pipe header needs of the transfer records beside the text records
+// of the transfer file: the highlight record after a text, the revision
+// attributes, the maximum pressure and temperature texts and the
+// option-driven header texts.
+// Implemented in pending.cpp until the text writers are built.
 #include <cstdint>
-#include <span>
-#include <string>
 #include <vector>
+
+#include "drawings/isometric/extraction/transfer_file.h"
 
 namespace krv {
 
-// A text record: the kind, then the text one character a word.
-void TXTREC(int32_t kind, std::span<const int32_t> text, int32_t count);
 // Marks the text record just written as changed since the comparison.
 void HIGREC(int32_t kind);
 // The attribute records of entry n (1 on) of the user-position list.
@@ -20,10 +19,9 @@ void REVATT();
 void GTPMAX();
 void OPTXTP();
 
-// Until the transfer records are built, the text records written, in order,
-// as (kind, text), and the kinds of the highlight records.
+// Until the text writers are built, the kinds of the highlight records and
+// the attribute entries asked for.
 struct PendingTransferRecords {
-    std::vector<std::pair<int32_t, std::string>> texts;
     std::vector<int32_t> highlights;
     std::vector<int32_t> attributeEntries;
 };

@@ -8,8 +8,9 @@
 #include "database/dictionary/user_attributes.h"
 #include "database/kernel/interface/error_state.h"
 #include "database/project/muvo_mrb/counted_text_routines.h"
+#include "drawings/isometric/extraction/transfer_file.h"
 #include "drawings/isometric/iso_util/iso_messages.h"
-#include "drawings/isometric/iso_util/transfer_text.h"
+#include "drawings/isometric/transfer_text/transfer_text.h"
 #include "drawings/isometric/options/iso_options.h"
 #include "drawings/isometric/options/iso_shared_record.h"
 #include "model/catalogue/bore_settings.h"
@@ -31,7 +32,6 @@ constexpr int32_t kNoSlashMessage = 248;
 // Counted texts of the extraction hold at most this many characters, whatever
 // their count word says.
 constexpr std::size_t kCountedCapacity = 120;
-constexpr int32_t kTransferTraceFlag = 15;
 constexpr std::string_view kDefaultCutFormat = "/%MUVOEXE%/ippformat.txt";
 
 std::size_t counted_length(std::span<const int32_t> text) {

@@ -26,6 +26,8 @@ inline constexpr int32_t kBranchListIndex = 1;
 inline constexpr int32_t kAddListIndex = 8;
 inline constexpr int32_t kRemoveListIndex = 11;
 inline constexpr int32_t kSpoolAddListIndex = 14;
+// Entries of the detail lists: a reference of two words and a type or count.
+inline constexpr int32_t kDetailEntryWords = 3;
 
 // The six tagged work areas, in the order the sub-mode creates them.
 enum class IsoArea : int32_t {
@@ -56,6 +58,8 @@ struct IsoSharedRecord {
     int32_t weldNumbersOn = 0;
     int32_t weldJointMode = 0;
     int32_t weldNumberSetting = 0;
+    // The run numbers the welds of its components (set by the option dump).
+    int32_t componentWeldNumbers = 0;
 
     // Work areas, 0 when not made, and the handles that index them.
     std::array<int32_t, kIsoTaggedAreas> areas{};
@@ -69,6 +73,12 @@ struct IsoSharedRecord {
     // 13 the remove list and its labels, 14 the spool add list.
     std::array<int32_t, kDetailLists + 1> detailList{};
     std::array<int32_t, kTransferSections> transferSections{};
+    // The plot file names the run's components named, one string each, in
+    // the order they were first named (an element of the area "Transfer
+    // file"); 0 while none was.
+    int32_t detailPlotNames = 0;
+    // The detail-plot table asks the data points for the component's plot number.
+    int32_t plotNumberWanted = 0;
     int32_t returnFileArea = 0;
     int32_t returnFileRoot = 0;
     int32_t cutBackRules = 0;
@@ -92,6 +102,18 @@ struct IsoSharedRecord {
     std::array<int32_t, 2> branchElement{};
     // The drawing-definition element of a detail drawing list, null otherwise.
     std::array<int32_t, 2> detailDrawing{};
+    // The production command's words: whether the drawing program follows
+    // the transfer file (0) or a bolt report is made (1), and whether the
+    // bolt report lists bolt positions.
+    int32_t ppStatus = 0;
+    int32_t boltPositionsOn = 0;
+    // The labels of the detail lists: while a flag is set the next entry
+    // added or removed gets labelText in its label list A or B.
+    int32_t labelFlagA = 0;
+    int32_t labelFlagB = 0;
+    int32_t labelChosen = 0;
+    int32_t labelNumber = 0;
+    IsoCountedText<40> labelText;
     // The pipe being headed and the three references of the one before it.
     std::array<int32_t, 2> currentPipe{};
     int32_t currentPipeType = 0;
@@ -109,5 +131,11 @@ struct IsoSharedRecord {
     int32_t& area(IsoArea which) { return areas[static_cast<std::size_t>(which)]; }
 };
 IsoSharedRecord& iso_shared();
+
+// The entries of a detail list; 0 for a list not made.
+int32_t detail_entry_count(int32_t list);
+// The detail list of that index deleted and made again empty in the area
+// "Detail elements" (left 0 while the area is not made).
+void recreate_detail_list(int32_t index);
 
 }  // namespace krv

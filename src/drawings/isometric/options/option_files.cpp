@@ -23,7 +23,6 @@
 #include "system/files/file_error_reports.h"
 #include "system/files/file_names.h"
 #include "system/files/file_utilities.h"
-#include "system/text/dates/dates.h"
 #include "system/text/name_codes.h"
 
 namespace krv {
@@ -166,14 +165,7 @@ void open_message_file() {
     }
     STLMES(kRoutineTrue);
     if ((w.headerFlag & 1) != 0) {
-        std::array<char, 11> now{};
-        int32_t length = 0;
-        DTMNOW(now, length);
-        MRSNCH(1, std::string_view(now.data(), now.size()), -1);
-        MESWRT(kIsoMessageModule, 111, 0);
-        MRSNCH(1, std::string_view(now.data(), now.size()), -1);
-        MESWRT(kIsoMessageModule, 112, 0);
-        MESWNL();
+        write_message_file_heading();
         w.headerFlag = 0;
     }
 }

@@ -46,7 +46,10 @@ void clear_index_words(IsoSharedRecord& shared, std::size_t area) {
         break;
     case IsoArea::UserMaterialList: shared.userMatColumnLists.fill(0); break;
     case IsoArea::DetailElements: shared.detailList.fill(0); break;
-    case IsoArea::TransferFile: shared.transferSections.fill(0); break;
+    case IsoArea::TransferFile:
+        shared.transferSections.fill(0);
+        shared.detailPlotNames = 0;
+        break;
     }
 }
 
