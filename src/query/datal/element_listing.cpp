@@ -192,6 +192,22 @@ void trailing_texts(int32_t depth) {
     }
 }
 
+// The query shows a rule as " Static Rule  ( expression )"; RULE SET takes
+// the kind as STATIC or DYNAMIC before the expression.
+std::string rule_command_text(std::string_view shown) {
+    const std::size_t start = shown.find_first_not_of(' ');
+    if (start == std::string_view::npos) return std::string();
+    shown.remove_prefix(start);
+    for (const auto& [form, word] : {std::pair<std::string_view, std::string_view>{"Static Rule", "STATIC"},
+                                     std::pair<std::string_view, std::string_view>{"Dynamic Rule", "DYNAMIC"}}) {
+        if (!shown.starts_with(form)) continue;
+        shown.remove_prefix(form.size());
+        const std::size_t expression = shown.find_first_not_of(' ');
+        return std::string(word) + " " + std::string(expression == std::string_view::npos ? "" : shown.substr(expression));
+    }
+    return std::string(shown);
+}
+
 bool locked() { return logical_is_set(kLockFlag); }
 
 }  // namespace
@@ -325,6 +341,7 @@ void DTLNW2(bool all_values) {
                 std::string text;
                 if (query_text(-a, text)) texts.push_back(text);
             }
+            for (std::string& text : texts) text = rule_command_text(text);
             for (const std::string& text : texts) {
                 heading_once();
                 DTLLIN();
