@@ -137,6 +137,26 @@ TEST_F(KrvhostDatal, TheFormOfTheListingAndItsReadBack) {
     EXPECT_TRUE(has(copy.out, "OWNER /DL1")) << copy.out;
 }
 
+// A group is ended like any element (nothing can be made inside it), and
+// its members are added in pass 2, once they exist.
+TEST_F(KrvhostDatal, AGroupEndsInPassOneAndGetsItsMembersInPassTwo) {
+    const HostRun original = run(abc, "/*\nNEW GPWL /GW\nNEW GROU /GR1\nGADD /E1\nGADD /E2\nEND\nNEW GROU /GR2\n"
+                                      "ALPHA REPORT /%DATALDIR%/group.txt OVERWRITE\nDATAL /GW\nALPHA REPORT END\n");
+    ASSERT_EQ(original.status, 0) << original.out;
+    const std::string listing = file_text(folder / "group.txt");
+    EXPECT_EQ(listing, "NEW GPWL /GW\nNEW GROU /GR1\nEND\nNEW GROU /GR2\nEND\nEND\nOLD /GR1\nGADD /E1\nGADD /E2\n"
+                       "OLD /GR2\n\n");
+
+    SampleProject empty(SampleModel::empty);
+    std::ofstream(folder / "members.txt")
+        << "NEW SITE /S1\nNEW ZONE /Z1\nNEW EQUI /E1\nEND\nNEW EQUI /E2\nEND\nEND\nEND\n" << listing;
+    const HostRun copy = run(empty, read_back_macro("members.txt") + "/GR1\nQ MEMB\n/GR2\nQ OWNER\n");
+    ASSERT_EQ(copy.status, 0) << copy.out;
+    EXPECT_TRUE(has(copy.out, "MEMB \n 1 EQUI 1  /E1\n 2 EQUI 2  /E2\n")) << copy.out;
+    EXPECT_TRUE(has(copy.out, "OWNER /GW")) << copy.out;
+    EXPECT_FALSE(has(copy.out, "(2,850)")) << copy.out;
+}
+
 // A text that command text cannot carry is not listed (the rest is); the
 // options outside their ranges abandon the command; a type named twice
 // counts once.

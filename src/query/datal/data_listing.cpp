@@ -82,7 +82,7 @@ bool list_hierarchy(int32_t pass, bool all_values) {
         int32_t depth = 1;
         do {
             const int32_t here = current_element_type();
-            if (admitted(here) && !unlisted(here) && here != kGroupType) DTLNW1(depth, all_values);
+            if (admitted(here) && !unlisted(here)) DTLNW1(depth, all_values);
         } while (DTLTRE(depth));
     } else {
         for (;;) {
@@ -108,18 +108,18 @@ bool list_hierarchy(int32_t pass, bool all_values) {
 bool DTLTRE(int32_t& depth) {
     const ListTrace trace("datal/DTLTRE");
     const int32_t here = current_element_type();
-    if (here != kGroupType && !unlisted(here)) {
-        if (move_down(kDbDirectionForward, 1)) {
-            ++depth;
-            return true;
-        }
-    } else {
+    // A group's members belong to hierarchies of their own: pass 2 adds them
+    // to it. An element of an unlisted type has no NEW line to end.
+    if (unlisted(here)) {
         if (!return_up()) return false;
         --depth;
         if (move_down(kDbDirectionForward, 1)) {
             ++depth;
             return true;
         }
+    } else if (here != kGroupType && move_down(kDbDirectionForward, 1)) {
+        ++depth;
+        return true;
     }
     for (;;) {
         if (admitted(current_element_type())) {
