@@ -19,7 +19,7 @@ namespace krv::testing {
 namespace {
 
 // The report file's text with its lines ended by new lines alone.
-std::string file_text(const std::filesystem::path& file) {
+std::string report_text(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
     std::ostringstream text;
     text << in.rdbuf();
@@ -50,7 +50,7 @@ protected:
     // The listing file read back by a macro that goes on past a refused
     // line, so that one refusal does not hide what follows.
     std::string read_back_macro(const std::string& listing) {
-        std::ofstream(folder / "readback.mac") << "ONERROR CONTINUE\n" << file_text(folder / listing);
+        std::ofstream(folder / "readback.mac") << "ONERROR CONTINUE\n" << report_text(folder / listing);
         return "$M /%DATALDIR%/readback.mac\n";
     }
 
@@ -75,7 +75,7 @@ TEST_F(KrvhostDatal, TheListingOfTwoSitesReadBackIntoAnEmptyModelAnswersAsTheSam
     const HostRun original = run(abc, std::string("ALPHA REPORT /%DATALDIR%/abc.txt OVERWRITE\nDATAL /S1\n"
                                                   "DATAL /PIPING\nALPHA REPORT END\n") + kQueries);
     ASSERT_EQ(original.status, 0) << original.out;
-    const std::string listing = file_text(folder / "abc.txt");
+    const std::string listing = report_text(folder / "abc.txt");
     // References wait for the second pass, when every element exists.
     EXPECT_TRUE(has(listing, "OLD /P2/B2\nHREF /P2-T1\n")) << listing;
     EXPECT_TRUE(has(listing, "NEW ELBO /P2-E1\n")) << listing;
@@ -99,7 +99,7 @@ TEST_F(KrvhostDatal, TheFormOfTheListingAndItsReadBack) {
                  "ALPHA REPORT /%DATALDIR%/form.txt OVERWRITE\nDATAL INDENT 2 /DLS\n"
                  "DATAL NAMES NUMBERS /DL1\nALPHA REPORT END\n");
     ASSERT_EQ(original.status, 0) << original.out;
-    const std::string listing = file_text(folder / "form.txt");
+    const std::string listing = report_text(folder / "form.txt");
     EXPECT_TRUE(has(listing, "NEW SITE /DLS\n  NEW ZONE /DLZ\n    NEW EQUI /DL1\n      DESC 'it''s'\n"
                              "      NEW BOX /DLB1\n        XLEN 100\n      END\n      NEW BOX /DLB2\n        YLEN "))
         << listing;
@@ -143,7 +143,7 @@ TEST_F(KrvhostDatal, AGroupEndsInPassOneAndGetsItsMembersInPassTwo) {
     const HostRun original = run(abc, "/*\nNEW GPWL /GW\nNEW GROU /GR1\nGADD /E1\nGADD /E2\nEND\nNEW GROU /GR2\n"
                                       "ALPHA REPORT /%DATALDIR%/group.txt OVERWRITE\nDATAL /GW\nALPHA REPORT END\n");
     ASSERT_EQ(original.status, 0) << original.out;
-    const std::string listing = file_text(folder / "group.txt");
+    const std::string listing = report_text(folder / "group.txt");
     EXPECT_EQ(listing, "NEW GPWL /GW\nNEW GROU /GR1\nEND\nNEW GROU /GR2\nEND\nEND\nOLD /GR1\nGADD /E1\nGADD /E2\n"
                        "OLD /GR2\n\n");
 
@@ -170,7 +170,7 @@ TEST_F(KrvhostDatal, RefusedValuesAndOptions) {
                                   "DATAL INDENT 7 /DLT\nDATAL PASS 3 /DLT\nDATAL " + types + "/DLT\n"
                                   "DATAL " + types.substr(0, types.size() - 10) + "/DLT\nALPHA REPORT END\n");
     ASSERT_EQ(host.status, 0) << host.out;
-    const std::string listing = file_text(folder / "refused.txt");
+    const std::string listing = report_text(folder / "refused.txt");
     EXPECT_FALSE(has(listing, "DESC")) << listing;
     EXPECT_TRUE(has(listing, "NEW EQUI /DLT\nPURP PIPE\nEND\n")) << listing;
     EXPECT_TRUE(has(host.out, "DESC of EQUI /DLT cannot be written as command text that reads back")) << host.out;

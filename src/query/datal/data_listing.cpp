@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "database/changes/dbgenlib/current_element_reads.h"
-#include "database/changes/element_names.h"
 #include "database/changes/krvdblib/tree_scans.h"
 #include "database/dictionary/attlib.h"
 #include "database/kernel/interface/current_element_calls.h"
@@ -153,13 +152,9 @@ void DTLIND() {
     OCFLSH();
     std::vector<std::pair<std::string, int32_t>> named;
     for (const auto& [element, line] : record.index) {
-        entry_line("   =" + std::to_string(element[0]) + "/" + std::to_string(element[1]), line);
-        std::array<char, 122> text{};
-        int32_t length = 0, status = 0;
-        ELNAMS(element, 0, 0, text, length, status);
-        db_clear_error();
-        if (status == 0 && length > 0 && text[0] == '/')
-            named.push_back({std::string(text.data(), std::min<std::size_t>(static_cast<std::size_t>(length), kIndexNameRoom)), line});
+        entry_line("   " + listing_reference_text(element), line);
+        const std::string name = listing_own_name(element);
+        if (!name.empty()) named.push_back({name.substr(0, kIndexNameRoom), line});
     }
     std::stable_sort(named.begin(), named.end(), [](const auto& a, const auto& b) { return DTLLLT(a.first, b.first); });
     OCTEXT("         --- NAME INDEX --- ");

@@ -103,6 +103,12 @@ void listing_end_line();
 // false when it cannot be written so (a control character, a word value
 // that is not a word).
 bool command_text(int32_t attribute, std::string& value);
+// The first length words of the text, one character a word.
+std::string listing_characters(const std::vector<int32_t>& words, int32_t length);
+// "=" and the reference's two words joined by "/".
+std::string listing_reference_text(std::span<const int32_t, 2> element);
+// The element's own name ("/..."); empty when it has none.
+std::string listing_own_name(std::span<const int32_t, 2> element);
 // The name of a type or attribute (at most 20 characters); empty when unknown.
 std::string type_name(int32_t type);
 std::string attribute_name_text(int32_t attribute);

@@ -9,7 +9,6 @@
 #include "database/changes/attribute_defaults.h"
 #include "database/changes/dbgenlib/current_element_reads.h"
 #include "database/changes/dbscroutines/change_notifications.h"
-#include "database/changes/element_names.h"
 #include "database/dictionary/attlib.h"
 #include "database/dictionary/attribute_lists.h"
 #include "database/kernel/interface/current_element_calls.h"
@@ -50,18 +49,10 @@ constexpr int32_t kDataTypeProperty = name_code("TYPE");
 constexpr int32_t kSizeProperty = name_code("SIZE");
 constexpr int32_t kReferenceType = 5;
 constexpr int32_t kRealType = 2;
-constexpr int32_t kNameForm = 0;
 constexpr std::size_t kMostAttributes = 1000;
 constexpr std::size_t kValueRoom = 6000;
 constexpr std::size_t kReferenceRoom = 1000;
 constexpr std::size_t kMostRules = 100;
-
-std::string value_characters(const std::vector<int32_t>& words, int32_t length) {
-    std::string text;
-    const auto n = static_cast<std::size_t>(std::clamp<int32_t>(length, 0, static_cast<int32_t>(words.size())));
-    for (std::size_t i = 0; i < n; ++i) text.push_back(static_cast<char>(words[i] & 0xFF));
-    return text;
-}
 
 // The current element's attribute (or rule, for a negated code) as the
 // query shows it; false when it cannot be read.
@@ -71,7 +62,7 @@ bool query_text(int32_t attribute, std::string& text) {
     const std::array<int32_t, 3> operand{0, 1, 0};  // every value, as Q shows them
     QATTTX(attribute, operand, false, 0, words, length, status);
     db_clear_error();
-    text = value_characters(words, length);
+    text = listing_characters(words, length);
     return status == 0;
 }
 
@@ -157,19 +148,6 @@ bool value_part(const ListedAttribute& a, int32_t& entry, std::string& value) {
     return true;
 }
 
-std::string element_name(const ElementRef& element) {
-    std::array<char, 122> text{};
-    int32_t length = 0, status = 0;
-    ELNAMS(element, 0, kNameForm, text, length, status);
-    db_clear_error();
-    if (status != 0 || length <= 0 || text[0] != '/') return std::string();
-    return std::string(text.data(), static_cast<std::size_t>(std::min<int32_t>(length, 121)));
-}
-
-std::string reference_comment(const ElementRef& element) {
-    return "=" + std::to_string(element[0]) + "/" + std::to_string(element[1]);
-}
-
 // The comment under POS or ORI of a nozzle, for the reader of the listing.
 void zone_comment(int32_t attribute, int32_t depth) {
     std::string text;
@@ -225,13 +203,13 @@ void DTLNW1(int32_t depth, bool all_values) {
     DTLTAB(depth - 1);
     if (!options.refer_to_existing) {
         listing_put("NEW " + type_text);
-        const std::string name = element_name(element);
+        const std::string name = listing_own_name(element);
         if (!name.empty()) listing_put(" " + name);
-        if (options.reference_form) listing_put(" REF " + reference_comment(element));
+        if (options.reference_form) listing_put(" REF " + listing_reference_text(element));
     } else {
         listing_put(DTLOTN(element));
     }
-    if (options.comment_references && !options.reference_form) listing_put(" $(" + reference_comment(element) + "$)");
+    if (options.comment_references && !options.reference_form) listing_put(" $(" + listing_reference_text(element) + "$)");
     listing_end_line();
     if (options.names_only) return;
     if (options.comment_references) {
@@ -335,7 +313,7 @@ void DTLNW2(bool all_values) {
                     std::vector<int32_t> words(kValueRoom);
                     int32_t length = 0, got = 0;
                     QATTXS(a, numbers[static_cast<std::size_t>(p)], dynamic, false, words, length, got);
-                    if (got == 0) texts.push_back(value_characters(words, length));
+                    if (got == 0) texts.push_back(listing_characters(words, length));
                 }
             } else {
                 std::string text;

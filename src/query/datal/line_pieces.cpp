@@ -31,27 +31,36 @@ constexpr std::size_t kShortText = 100;
 constexpr std::size_t kFirstLine = 91;
 constexpr std::size_t kFurtherLine = 109;
 
-std::string piece_characters(const std::vector<int32_t>& words, int32_t length) {
+std::string full_name(std::span<const int32_t, 2> element) {
+    std::array<char, 122> text{};
+    int32_t length = 0, status = 0;
+    ELNAMS(element, 0, kFullNameForm, text, length, status);
+    db_clear_error();
+    if (status != 0 || length <= 0) return listing_reference_text(element);
+    return std::string(text.data(), static_cast<std::size_t>(std::min<int32_t>(length, 121)));
+}
+
+}  // namespace
+
+std::string listing_characters(const std::vector<int32_t>& words, int32_t length) {
     std::string text;
     const auto n = static_cast<std::size_t>(std::clamp<int32_t>(length, 0, static_cast<int32_t>(words.size())));
     for (std::size_t i = 0; i < n; ++i) text.push_back(static_cast<char>(words[i] & 0xFF));
     return text;
 }
 
-std::string reference_words_text(std::span<const int32_t, 2> element) {
+std::string listing_reference_text(std::span<const int32_t, 2> element) {
     return "=" + std::to_string(element[0]) + "/" + std::to_string(element[1]);
 }
 
-std::string full_name(std::span<const int32_t, 2> element) {
+std::string listing_own_name(std::span<const int32_t, 2> element) {
     std::array<char, 122> text{};
     int32_t length = 0, status = 0;
-    ELNAMS(element, 0, kFullNameForm, text, length, status);
+    ELNAMS(element, 0, 0, text, length, status);
     db_clear_error();
-    if (status != 0 || length <= 0) return reference_words_text(element);
+    if (status != 0 || length <= 0 || text[0] != '/') return std::string();
     return std::string(text.data(), static_cast<std::size_t>(std::min<int32_t>(length, 121)));
 }
-
-}  // namespace
 
 ListingRecord& listing_record() {
     static ListingRecord record;
@@ -86,7 +95,7 @@ void DTLTAB(int32_t depth) {
 
 std::string DTLOL2(std::span<const int32_t, 2> element, bool names) {
     if (!listing_record().options.reference_form) return full_name(element);
-    std::string text = reference_words_text(element);
+    std::string text = listing_reference_text(element);
     if (names) text += " $( " + full_name(element) + " $) ";
     return text;
 }
@@ -102,7 +111,7 @@ std::string DTLOTN(std::span<const int32_t, 2> element) {
     db_clear_error();
     DRESTO(stack);
     db_clear_error();
-    return "OLD " + (status == 0 ? piece_characters(words, length) : full_name(element));
+    return "OLD " + (status == 0 ? listing_characters(words, length) : full_name(element));
 }
 
 void DTLONM(std::span<const int32_t, 2> element) {
@@ -143,14 +152,14 @@ std::string type_name(int32_t type) {
     std::vector<int32_t> words(kNameRoom);
     int32_t length = 0, status = 0;
     ATNTXT(type, kNameProperty, words, static_cast<int32_t>(kNameRoom), length, status);
-    return status == 0 ? piece_characters(words, length) : std::string();
+    return status == 0 ? listing_characters(words, length) : std::string();
 }
 
 std::string attribute_name_text(int32_t attribute) {
     std::vector<int32_t> words(kNameRoom);
     int32_t length = 0, status = 0;
     ATATXT(attribute, kNameProperty, words, static_cast<int32_t>(kNameRoom), length, status);
-    return status == 0 ? piece_characters(words, length) : std::string();
+    return status == 0 ? listing_characters(words, length) : std::string();
 }
 
 bool command_text(int32_t attribute, std::string& value) {
