@@ -1,0 +1,185 @@
+// DATAL on the sample: the listing written through the report channel to a
+// file, read back as a macro by a second krvhost on a project whose design
+// holds nothing but its worlds, recreates the hierarchies; the listing's
+// own form (indentation, quotes, rules cut over lines, the lock, names only
+// with the index) and the options it refuses.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "host_run.h"
+#include "support/texts.h"
+
+namespace krv::testing {
+namespace {
+
+// The report file's text with its lines ended by new lines alone.
+std::string report_text(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    std::string lines = text.str();
+    std::erase(lines, '\r');
+    return lines;
+}
+
+// An answer without the line it was typed on, which differs between runs.
+std::string without_line_numbers(const std::string& answer) {
+    std::string kept;
+    for (const std::string& line : lines_of(answer)) {
+        if (!line.starts_with(" In line ")) kept += line + "\n";
+    }
+    return kept;
+}
+
+// krvhost on the sample (full or empty), with DATALDIR naming the folder
+// its listing files are written to and read from.
+class KrvhostDatal : public ::testing::Test {
+protected:
+    HostRun run(SampleProject& project, const std::string& commands) {
+        EXPECT_TRUE(project.built()) << project.build_errors();
+        project.add_environment("DATALDIR", folder.string());
+        return run_on_design(project, commands + "FINISH\n");
+    }
+
+    // The listing file read back by a macro that goes on past a refused
+    // line, so that one refusal does not hide what follows.
+    std::string read_back_macro(const std::string& listing) {
+        std::ofstream(folder / "readback.mac") << "ONERROR CONTINUE\n" << report_text(folder / listing);
+        return "$M /%DATALDIR%/readback.mac\n";
+    }
+
+    SampleProject abc;
+    std::filesystem::path folder = abc.dir().path();
+};
+
+constexpr const char* kQueries =
+    "/P2/B2\nQ POS\nQ SPRE\nQ HREF\n/P2-E1\nQ ORI\nQ POS\nQ SPRE\n/B1\nQ MEMB\n/P2-T1\nQ CREF\n";
+
+void expect_same_answers(const HostRun& original, const HostRun& copy) {
+    std::size_t from_original = 0, from_copy = 0;
+    for (const std::string& line : lines_of(kQueries)) {
+        if (line.empty()) continue;
+        EXPECT_EQ(without_line_numbers(answer_to(copy, line, from_copy)),
+                  without_line_numbers(answer_to(original, line, from_original)))
+            << line;
+    }
+}
+
+TEST_F(KrvhostDatal, TheListingOfTwoSitesReadBackIntoAnEmptyModelAnswersAsTheSample) {
+    const HostRun original = run(abc, std::string("ALPHA REPORT /%DATALDIR%/abc.txt OVERWRITE\nDATAL /S1\n"
+                                                  "DATAL /PIPING\nALPHA REPORT END\n") + kQueries);
+    ASSERT_EQ(original.status, 0) << original.out;
+    const std::string listing = report_text(folder / "abc.txt");
+    // References wait for the second pass, when every element exists.
+    EXPECT_TRUE(has(listing, "OLD /P2/B2\nHREF /P2-T1\n")) << listing;
+    EXPECT_TRUE(has(listing, "NEW ELBO /P2-E1\n")) << listing;
+
+    SampleProject empty(SampleModel::empty);
+    const HostRun copy = run(empty, read_back_macro("abc.txt") + kQueries);
+    ASSERT_EQ(copy.status, 0) << copy.out;
+    expect_same_answers(original, copy);
+    EXPECT_TRUE(has(copy.out, "HREF /P2-T1")) << copy.out;
+    EXPECT_TRUE(has(copy.out, " 7 REDU 1  /R1")) << copy.out;
+}
+
+// A site of our own: a description with a quote, two members indented by
+// two, a rule of 250 characters, a lock; then names only, numbered.
+TEST_F(KrvhostDatal, TheFormOfTheListingAndItsReadBack) {
+    std::string rule = "XLEN";
+    for (int i = 1; rule.size() < 235; ++i) rule += " + " + std::to_string(i);
+    const HostRun original =
+        run(abc, "NEW SITE /DLS\nNEW ZONE /DLZ\nNEW EQUI /DL1\nDESC 'it''s'\nNEW BOX /DLB1\nXLEN 100\nEND\n"
+                 "NEW BOX /DLB2\nRULE SET YLEN (" + rule + ")\nLOCKELEMENT\n"
+                 "ALPHA REPORT /%DATALDIR%/form.txt OVERWRITE\nDATAL INDENT 2 /DLS\n"
+                 "DATAL NAMES NUMBERS /DL1\nALPHA REPORT END\n");
+    ASSERT_EQ(original.status, 0) << original.out;
+    const std::string listing = report_text(folder / "form.txt");
+    EXPECT_TRUE(has(listing, "NEW SITE /DLS\n  NEW ZONE /DLZ\n    NEW EQUI /DL1\n      DESC 'it''s'\n"
+                             "      NEW BOX /DLB1\n        XLEN 100\n      END\n      NEW BOX /DLB2\n        YLEN "))
+        << listing;
+    EXPECT_TRUE(has(listing, "\n      END\n    END\n  END\nEND\n")) << listing;
+    // Pass 2 is not indented; the rule is cut at blanks, each line but the
+    // last continued by " $".
+    const std::vector<std::string> lines = lines_of(listing);
+    const auto rule_line = std::find_if(lines.begin(), lines.end(),
+                                        [](const std::string& l) { return l.starts_with("RULE SET YLEN STATIC ( "); });
+    ASSERT_NE(rule_line, lines.end()) << listing;
+    ASSERT_LT(rule_line + 3, lines.end()) << listing;
+    EXPECT_EQ(*(rule_line - 1), "OLD /DLB2") << listing;
+    EXPECT_LE(rule_line->size(), 92U);
+    EXPECT_TRUE(rule_line->ends_with(" $")) << *rule_line;
+    EXPECT_TRUE((rule_line + 1)->ends_with(" $")) << *(rule_line + 1);
+    EXPECT_TRUE((rule_line + 2)->ends_with(" )")) << *(rule_line + 2);
+    // The report file keeps no trailing blank.
+    EXPECT_EQ(*(rule_line + 3), "LOCK") << listing;
+    // Names only: NEW and END lines, numbered, then the index.
+    EXPECT_TRUE(has(listing, "$(       1. $) NEW EQUI /DL1\n$(       2. $) NEW BOX /DLB1\n$(       3. $) END\n"
+                             "$(       4. $) NEW BOX /DLB2\n$(       5. $) END\n$(       6. $) END\n$(\n"))
+        << listing;
+    EXPECT_TRUE(has(listing, "         --- NAME INDEX ---\n   /DL1                 ...      1\n"
+                             "   /DLB1                ...      2\n   /DLB2                ...      4\n$)\n"))
+        << listing;
+
+    SampleProject empty(SampleModel::empty);
+    std::ofstream(folder / "first.txt") << listing.substr(0, listing.find("$(       1."));
+    const HostRun copy = run(empty, read_back_macro("first.txt") +
+                                        "/DL1\nQ DESC\n/DLB1\nQ XLEN\n/DLB2\nQ RULE YLEN\nQ OWNER\n");
+    ASSERT_EQ(copy.status, 0) << copy.out;
+    EXPECT_TRUE(has(copy.out, "DESC it's\n")) << copy.out;
+    EXPECT_TRUE(has(copy.out, "XLEN 100")) << copy.out;
+    EXPECT_TRUE(has(copy.out, "YLEN Static Rule  ( ATTRIB XLEN + 1 + 2 + 3 ")) << copy.out;
+    EXPECT_TRUE(has(copy.out, "OWNER /DL1")) << copy.out;
+}
+
+// A group is ended like any element (nothing can be made inside it), and
+// its members are added in pass 2, once they exist.
+TEST_F(KrvhostDatal, AGroupEndsInPassOneAndGetsItsMembersInPassTwo) {
+    const HostRun original = run(abc, "/*\nNEW GPWL /GW\nNEW GROU /GR1\nGADD /E1\nGADD /E2\nEND\nNEW GROU /GR2\n"
+                                      "ALPHA REPORT /%DATALDIR%/group.txt OVERWRITE\nDATAL /GW\nALPHA REPORT END\n");
+    ASSERT_EQ(original.status, 0) << original.out;
+    const std::string listing = report_text(folder / "group.txt");
+    EXPECT_EQ(listing, "NEW GPWL /GW\nNEW GROU /GR1\nEND\nNEW GROU /GR2\nEND\nEND\nOLD /GR1\nGADD /E1\nGADD /E2\n"
+                       "OLD /GR2\n\n");
+
+    SampleProject empty(SampleModel::empty);
+    std::ofstream(folder / "members.txt")
+        << "NEW SITE /S1\nNEW ZONE /Z1\nNEW EQUI /E1\nEND\nNEW EQUI /E2\nEND\nEND\nEND\n" << listing;
+    const HostRun copy = run(empty, read_back_macro("members.txt") + "/GR1\nQ MEMB\n/GR2\nQ OWNER\n");
+    ASSERT_EQ(copy.status, 0) << copy.out;
+    EXPECT_TRUE(has(copy.out, "MEMB \n 1 EQUI 1  /E1\n 2 EQUI 2  /E2\n")) << copy.out;
+    EXPECT_TRUE(has(copy.out, "OWNER /GW")) << copy.out;
+    EXPECT_FALSE(has(copy.out, "(2,850)")) << copy.out;
+}
+
+// A text that command text cannot carry is not listed (the rest is); the
+// options outside their ranges abandon the command; a type named twice
+// counts once.
+TEST_F(KrvhostDatal, RefusedValuesAndOptions) {
+    std::string types;
+    for (const char* type : {"BOX", "BOX", "EQUI", "SITE", "ZONE", "PIPE", "BRAN", "ELBO", "TEE", "FLAN", "GASK",
+                             "VALV"})
+        types += std::string("TYPE ") + type + " ";
+    const HostRun host = run(abc, "/Z1\nNEW EQUI /DLT\nDESC 'a\tb'\nPURP PIPE\n"
+                                  "ALPHA REPORT /%DATALDIR%/refused.txt OVERWRITE\nDATAL /DLT\n"
+                                  "DATAL INDENT 7 /DLT\nDATAL PASS 3 /DLT\nDATAL " + types + "/DLT\n"
+                                  "DATAL " + types.substr(0, types.size() - 10) + "/DLT\nALPHA REPORT END\n");
+    ASSERT_EQ(host.status, 0) << host.out;
+    const std::string listing = report_text(folder / "refused.txt");
+    EXPECT_FALSE(has(listing, "DESC")) << listing;
+    EXPECT_TRUE(has(listing, "NEW EQUI /DLT\nPURP PIPE\nEND\n")) << listing;
+    EXPECT_TRUE(has(host.out, "DESC of EQUI /DLT cannot be written as command text that reads back")) << host.out;
+    EXPECT_TRUE(has(host.out, "The indentation must lie between 0 and 6")) << host.out;
+    EXPECT_TRUE(has(host.out, "The listing has only passes 1 and 2")) << host.out;
+    EXPECT_EQ(count_of(host.out, "At most 10 element types can be listed"), 1U) << host.out;
+    // Without the last, ten distinct types (BOX twice) list the element.
+    EXPECT_EQ(count_of(listing, "NEW EQUI /DLT\n"), 2U) << listing;
+}
+
+}  // namespace
+}  // namespace krv::testing
