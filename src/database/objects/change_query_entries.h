@@ -6,8 +6,8 @@
 // pseudo element may be named; logical answers are true or false. A failing
 // entry keeps the reason in the family's error record, which CHGOUT puts
 // out and CHGERR reads.
-// Implemented in comparison_routines.cpp, change_list_routines.cpp and
-// change_query_errors.cpp.
+// Implemented in comparison_routines.cpp, change_list_routines.cpp,
+// attribute_plug_bridges.cpp (pseudo attributes) and change_query_errors.cpp.
 #include <cstdint>
 #include <span>
 
@@ -98,6 +98,24 @@ void CXRECN(std::span<const int32_t, 2> element, int32_t area, int32_t& count);
 // taken from; false too when that cannot be told.
 bool ATCHEX(std::span<const int32_t, 2> element, int32_t attribute);
 bool PRIMEM(std::span<const int32_t, 2> element);
+
+// ---- pseudo attributes answered by the object layer's plug registries
+// On failure the registry's message is the family's error record; the gets
+// also return its number in status.
+
+// The text, one character a word, cut to the room of characters; length the
+// characters written.
+bool PTXGET(std::span<const int32_t, 2> element, int32_t type, int32_t attribute, int32_t qualifier,
+            std::span<int32_t> characters, int32_t& length, int32_t& status);
+// Sets the text from a counted text: word 0 the count, then length
+// characters one a word (at most those the words hold).
+bool PTXPUT(std::span<const int32_t, 2> element, int32_t type, int32_t attribute, std::span<const int32_t> characters,
+            int32_t length);
+// The element list into the area, replacing what it held.
+bool PLSGET(std::span<const int32_t, 2> element, int32_t type, int32_t attribute, int32_t qualifier, int32_t area,
+            int32_t& count, int32_t& status);
+// Sets the element list to the first count records of the area.
+bool PLSPUT(std::span<const int32_t, 2> element, int32_t type, int32_t attribute, int32_t area, int32_t count);
 
 // ---- member comparison
 

@@ -10,8 +10,10 @@ bool no_claims_database(int32_t dbno, const std::vector<DB_Element>& /*elements*
     return false;
 }
 
+int32_t no_claim_session(int32_t /*dbno*/, const DB_Element& /*element*/) { return 0; }
+
 DB_ClaimEntries& installed_claims() {
-    static DB_ClaimEntries entries{&no_claims_database, &no_claims_database};
+    static DB_ClaimEntries entries{&no_claims_database, &no_claims_database, &no_claim_session};
     return entries;
 }
 

@@ -28,8 +28,8 @@ void ATCHNG(std::span<const int32_t, 2> element, int32_t extract, int32_t sessio
             int32_t& count, int32_t& status);
 void RUCHNG(std::span<const int32_t, 2> element, int32_t extract, int32_t session, std::span<int32_t> keys,
             int32_t& count, int32_t& status);
-// The session at which the element's database claimed it, 0 when none; -1
-// when that cannot be told.
+// The session in which the element was claimed in its database; 0 when it
+// is not claimed or no open database has its database number.
 int32_t CLMSES(std::span<const int32_t, 2> element);
 // Sets a text pseudo attribute of the element to the counted text (word 0
 // the count, then one character a word) of characters characters; false with

@@ -1,13 +1,15 @@
 // The routine layer's questions about one element's history since a session
 // of an extract: created, deleted, an attribute or its rule changed, and
-// which attributes or rules changed. A question the element cannot answer
-// keeps its reason in the change queries' error record.
+// which attributes or rules changed, and the session it was claimed in. A
+// question the element cannot answer keeps its reason in the change queries'
+// error record.
 #include <algorithm>
 #include <vector>
 
 #include "database/dictionary/attribute_definitions.h"
 #include "database/kernel/interface/stack_guard.h"
 #include "database/objects/change_query_errors.h"
+#include "database/objects/db_claim_entries.h"
 #include "database/objects/db_element.h"
 #include "database/objects/element_layer_bridges.h"
 #include "runtime/trace/mtr_entry.h"
@@ -103,6 +105,15 @@ void ATCHNG(std::span<const int32_t, 2> element, int32_t extract, int32_t sessio
 void RUCHNG(std::span<const int32_t, 2> element, int32_t extract, int32_t session, std::span<int32_t> keys,
             int32_t& count, int32_t& status) {
     changed_keys("RUCHNG", element, extract, session, true, keys, count, status);
+}
+
+// Asks the element's own database, which records nothing when it cannot
+// tell: the answer is then 0, as for an element never claimed.
+int32_t CLMSES(std::span<const int32_t, 2> element) {
+    MTR_Entry trace(kDatabaseAccessFlag, "CLMSES");
+    const DB_Element claimed = history_element(element);
+    if (claimed.isNull()) return 0;
+    return DB_ClaimEntries::entries().claimedSession(claimed->dbno(), claimed);
 }
 
 }  // namespace krv

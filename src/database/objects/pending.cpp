@@ -2,8 +2,7 @@
 // part of it is built.
 // ---- The element layer's bridges ---------------------------------------------------
 // Until the element layer keeps messages of its own: a change since a
-// session is the kernel's answer; no claim session is known; the
-// dictionary's attributes are its index.
+// session is the kernel's answer; the dictionary's attributes are its index.
 #include <algorithm>
 
 #include "database/dictionary/attlib_tables.h"
@@ -29,8 +28,6 @@ bool ELECHG(std::span<const int32_t, 2> element, int32_t extract, int32_t sessio
     status = 1;
     return false;
 }
-
-int32_t CLMSES(std::span<const int32_t, 2> /*element*/) { return -1; }
 
 void ATALIS(int32_t first, std::span<int32_t> codes, int32_t& count) {
     const AttlibFamily& attributes = attlib_tables().attributes;

@@ -154,7 +154,6 @@ int32_t integers_answer(GetterElement element, int32_t type, int32_t attribute, 
     } else if (attribute == kClaimedSession) {
         value = CLMSES(element);
         if (value == 0) status = kNoValue;
-        if (value < 0) status = kNotServed;
     } else if (attribute == kRuleCount) {
         std::array<int32_t, kRuleListRoom> rules{};
         QATTR2(rules, value, status);

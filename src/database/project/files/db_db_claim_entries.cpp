@@ -1,5 +1,5 @@
-// The element layer claims and releases element lists through these entries,
-// installed when the library loads.
+// The element layer claims and releases element lists and asks when an
+// element was claimed through these entries, installed when the library loads.
 #include "database/objects/db_claim_entries.h"
 #include "database/objects/db_element.h"
 #include "database/project/files/db_db.h"
@@ -24,8 +24,13 @@ bool released(int32_t dbno, const std::vector<DB_Element>& elements, MR_Message&
     return false;
 }
 
+int32_t claimed_session(int32_t dbno, const DB_Element& element) {
+    const DB_DB* database = DB_DB::findDB(dbno);
+    return database == nullptr ? 0 : database->getClaimedSession(element);
+}
+
 const bool kClaimEntriesInstalled = [] {
-    DB_ClaimEntries::install(DB_ClaimEntries{&claimed, &released});
+    DB_ClaimEntries::install(DB_ClaimEntries{&claimed, &released, &claimed_session});
     return true;
 }();
 

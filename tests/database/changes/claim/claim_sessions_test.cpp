@@ -2,7 +2,8 @@
 // project: an explicit claim mode refuses an unclaimed element until it is
 // claimed, an implicit one claims it; a claim held by another process is
 // refused with the database layer's message; a controlled database's
-// unnamed element answers the default; the document-management link runs
+// unnamed element answers the default and tells the session an element was
+// claimed in; the document-management link runs
 // with every argument kept whole; access rules allow and deny. Each check
 // runs in the child after the session opened and prints what it found.
 #include <gtest/gtest.h>
@@ -24,6 +25,8 @@
 #include "database/dictionary/attribute_definitions.h"
 #include "database/kernel/interface/claim_calls.h"
 #include "database/objects/db_element.h"
+#include "database/objects/element_layer_bridges.h"
+#include "database/project/files/db_db.h"
 #include "database/kernel/interface/current_element_calls.h"
 #include "database/kernel/interface/attribute_calls.h"
 #include "database/kernel/interface/error_state.h"
@@ -430,6 +433,45 @@ TEST_F(ImplicitClaims, AClaimedHierarchyIsRefusedElsewhereUntilItIsReleased) {
     EXPECT_NE(other.out.find("FOUND /E1 refused 2,1\nFOUND other claimAll no 0\nFOUND /E1 allowed\n"),
               std::string::npos)
         << other.out;
+}
+
+std::string claim_session_of(std::string_view name) {
+    return std::string(name) + " " + std::to_string(CLMSES(named(name)));
+}
+
+int32_t latest_session() {
+    const DB_DB* model = DB_DB::findDB(named("/E1")[0] & kDbnoBits);
+    return model == nullptr ? -1 : model->latestSession();
+}
+
+int claim_sessions() {
+    if (!at("/S1") || !writing()) return 9;
+    const bool claimed = element_named("/E1")->claim(false);
+    // Not claimed in a saved session yet.
+    found(std::string("claimed ") + (claimed ? "yes " : "no ") + claim_session_of("/E1") + ", " +
+          claim_session_of("/E2"));
+    const std::string_view save = "SAVEWORK\n";
+    ZEKDO1(save, static_cast<int32_t>(save.size()));
+    found("saved " + claim_session_of("/E1") + ", " + claim_session_of("/E2") + " at " +
+          std::to_string(latest_session()));
+    // Held on through a later session: still the session it was claimed in.
+    const std::string_view change = "/E1\nDESC 'held'\nSAVEWORK\n";
+    ZEKDO1(change, static_cast<int32_t>(change.size()));
+    found("again " + claim_session_of("/E1") + " at " + std::to_string(latest_session()));
+    // A database number no open database has.
+    std::array<int32_t, 2> elsewhere = named("/E1");
+    elsewhere[0] = (elsewhere[0] & ~kDbnoBits) | 4000;
+    found("elsewhere " + std::to_string(CLMSES(elsewhere)));
+    return 0;
+}
+
+TEST_F(ControlledClaims, AnElementTellsTheSessionItWasClaimedIn) {
+    const std::string out = session_output(claim_sessions);
+    // The commands echo the current element between the lines.
+    for (const char* line : {"FOUND claimed yes /E1 0, /E2 0\n", "FOUND saved /E1 3, /E2 0 at 3\n",
+                             "FOUND again /E1 3 at 4\n", "FOUND elsewhere 0\n"}) {
+        EXPECT_NE(out.find(line), std::string::npos) << line << out;
+    }
 }
 
 }  // namespace

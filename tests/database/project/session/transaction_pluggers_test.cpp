@@ -2,16 +2,23 @@
 // attribute access of the element layer (the getters and the checked put of
 // the routine layer reach the registries) and through the registries
 // themselves: codes shown and set as names, states and their summaries, a
-// record's type, a plugger added from outside, and a lookup with no plugger.
+// record's type, a plugger added from outside, and a lookup with no plugger;
+// the change queries' gets and puts of text and element-list pseudo
+// attributes, which keep the registry's message for CHGERR.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "database/dictionary/attribute_definitions.h"
 #include "database/dictionary/element_types.h"
+#include "database/objects/change_query_entries.h"
 #include "database/objects/db_att_plugs.h"
+#include "database/objects/db_utils.h"
 #include "database/project/session/transaction_records.h"
+#include "system/memory/memory_areas.h"
 
 namespace krv::testing {
 namespace {
@@ -41,6 +48,23 @@ protected:
     DB_Element command;
     DB_Element operation;
 };
+
+std::array<int32_t, 2> words_of(const DB_Element& element) {
+    return {element->asPointer()[0], element->asPointer()[1]};
+}
+
+std::pair<int32_t, int32_t> change_query_reason() {
+    int32_t module = 0, message = 0;
+    CHGERR(module, message);
+    return {module, message};
+}
+
+// A counted text as the routine layer passes it: word 0 the count.
+std::vector<int32_t> counted(const std::string& text) {
+    std::vector<int32_t> words{static_cast<int32_t>(text.size())};
+    for (const char c : text) words.push_back(static_cast<unsigned char>(c));
+    return words;
+}
 
 TEST_F(TransactionPluggersTest, StoredCodesReadAsNamesAndAreSetByNameInAnyCase) {
     EXPECT_EQ(text_of(command, *ATT_TRCNUM), "Extract Flush DB");
@@ -80,6 +104,41 @@ TEST_F(TransactionPluggersTest, StoredCodesReadAsNamesAndAreSetByNameInAnyCase) 
         }
     }
     EXPECT_EQ(raw_int(command, *ATT_TRCNUM), 51);
+}
+
+TEST_F(TransactionPluggersTest, TheChangeQueriesGetAndPutTextsThroughTheRegistry) {
+    const std::array<int32_t, 2> record = words_of(command);
+    const int32_t type = command->type()->hashValue();
+    std::array<int32_t, 40> text{};
+    int32_t length = -1, status = -1;
+    ASSERT_TRUE(PTXGET(record, type, ATT_TRCNUM->hashValue(), 0, text, length, status));
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(std::string(text.begin(), text.begin() + length), "Extract Flush DB");
+    // Cut to the caller's room, and the length says what was written.
+    std::array<int32_t, 3> room{};
+    ASSERT_TRUE(PTXGET(record, type, ATT_TRCNUM->hashValue(), 0, room, length, status));
+    EXPECT_EQ(length, 3);
+    EXPECT_EQ(std::string(room.begin(), room.end()), "Ext");
+
+    const std::vector<int32_t> issue = counted("extract issue");
+    ASSERT_TRUE(PTXPUT(record, type, ATT_TRCNUM->hashValue(), issue, 13)) << change_query_reason().second;
+    EXPECT_EQ(raw_int(command, *ATT_TRCNUM), 56);
+    // Only the length given is read: "extract" names no command.
+    EXPECT_FALSE(PTXPUT(record, type, ATT_TRCNUM->hashValue(), issue, 7));
+    EXPECT_EQ(change_query_reason(), std::make_pair(143, 56));
+    EXPECT_EQ(raw_int(command, *ATT_TRCNUM), 56);
+    // A length past the words given reads only those.
+    EXPECT_TRUE(PTXPUT(record, type, ATT_TRCNUM->hashValue(), counted("extract flush db"), 400));
+    EXPECT_EQ(raw_int(command, *ATT_TRCNUM), 51);
+
+    // No plugger answers DESC: the registry's message, its number the status.
+    EXPECT_FALSE(PTXGET(record, type, ATT_DESC->hashValue(), 0, text, length, status));
+    EXPECT_EQ(status, 201);
+    EXPECT_EQ(length, 0);
+    EXPECT_EQ(change_query_reason(), std::make_pair(2, 201));
+    // A shown-only attribute refuses the put with its own message.
+    EXPECT_FALSE(PTXPUT(record, type, ATT_TRTYPE->hashValue(), issue, 13));
+    EXPECT_EQ(change_query_reason(), std::make_pair(2, 206));
 }
 
 TEST_F(TransactionPluggersTest, StatesAndTheirSummaries) {
@@ -166,6 +225,43 @@ TEST_F(TransactionPluggersTest, ConnectionsOfAGroupAreItsMembersAndAreasNeedAWor
     EXPECT_FALSE(plugs.get(site, ATT_CONNCH, 0, value));
     EXPECT_EQ(plugs.returnError().MessageNumber(), 201);
     EXPECT_EQ(plugs.returnError().Hash(1), ATT_CONNCH->hashValue());
+
+    // The change queries' entries: the list replaces what the area held; the
+    // site's failure is the registry's message, its number the status.
+    int32_t area = 0, list = 0;
+    HCRTAR(" ", area);
+    HCRTEL(area, 6, 0, list);
+    int handle = list;
+    DB_Utils::vectorToKestro({site, group}, handle, true);
+    int32_t count = -1, status = -1;
+    ASSERT_TRUE(PLSGET(words_of(group), 0, ATT_CONNCH->hashValue(), 0, list, count, status));
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(count, 1);
+    std::vector<DB_Element> listed;
+    DB_Utils::kestroToVector(list, listed);
+    EXPECT_EQ(listed, std::vector<DB_Element>{site});
+    EXPECT_FALSE(PLSGET(words_of(site), 0, ATT_CONNCH->hashValue(), 0, list, count, status));
+    EXPECT_EQ(status, 201);
+    EXPECT_EQ(count, 0);
+    EXPECT_EQ(change_query_reason(), std::make_pair(2, 201));
+    // The connections are shown, never set: the plugger's refusal is kept.
+    EXPECT_FALSE(PLSPUT(words_of(group), 0, ATT_CONNCH->hashValue(), list, 1));
+    EXPECT_EQ(change_query_reason(), std::make_pair(2, 206));
+    // A plugger that keeps what it is given takes the first count records.
+    struct Kept : DB_BaseAttPlugger<std::vector<DB_Element>> {
+        bool put(const DB_Element& /*element*/, const std::vector<DB_Element>& value, MR_Message& /*error*/) override {
+            kept = value;
+            return true;
+        }
+        std::vector<DB_Element> kept;
+    } keeper;
+    DB_BaseAttPlugger<std::vector<DB_Element>>* builtin = plugs.find(ATT_CONNCH, NOUN_GROU);
+    plugs.add(ATT_CONNCH, &keeper);
+    DB_Utils::vectorToKestro({site, group}, handle, true);
+    EXPECT_TRUE(PLSPUT(words_of(group), 0, ATT_CONNCH->hashValue(), list, 1));
+    plugs.add(ATT_CONNCH, builtin);
+    EXPECT_EQ(keeper.kept, std::vector<DB_Element>{site});
+    HDLTAR(area);
 
     // Without the modelling family started the site has no world volume:
     // the areas cannot be looked up, and the volume's own error says why.
