@@ -1,6 +1,6 @@
 // ---- The navigate mode, the feature state, STATE, the undo buttons and value forms ------------------
 // The navigate manager is not built: it holds only the box and selection
-// event states and makes no frame of reference. The feature event state accepts nothing, STATE is not
+// event states and makes no frame of reference. STATE is not
 // registered, no undo observer registers and no value form is open; the
 // increments form has no increment set. The core buttons only keep the main
 // form's undo and redo widgets.
@@ -15,7 +15,6 @@
 #include "ui/gadgets/gadget_kinds.h"
 #include "graphics/managers/valueforms/gfx_value_forms.h"
 #include "graphics/managers/views/v3_box_event_state.h"
-#include "graphics/managers/views/v3_feature_event_state.h"
 #include "graphics/managers/views/v3_view_registry.h"
 
 namespace krv {
@@ -40,16 +39,6 @@ void GFX_NAV_GraphicsManager::clearEventHandlers() {
 }
 GFX_FrameOfRef* GFX_NAV_GraphicsManager::createFrameOfRef() { return nullptr; }
 
-V3_FeatureEventState::V3_FeatureEventState(GFX_GraphicsManager* /*manager*/, int32_t /*flag*/) {}
-int32_t V3_FeatureEventState::start(V3_View* /*view*/, const V3_Event& /*event*/) { return 0; }
-int32_t V3_FeatureEventState::popupStart(V3_View* /*view*/, const V3_Event& /*event*/) { return 0; }
-int32_t V3_FeatureEventState::activate(V3_View* /*view*/) { return 0; }
-int32_t V3_FeatureEventState::handle(V3_View* /*view*/, const V3_Event& /*event*/) { return 0; }
-bool V3_FeatureEventState::accepts(V3_View* /*view*/, const V3_Event& /*event*/, const std::array<int32_t, 2>& /*picked*/) {
-    return false;
-}
-void V3_FeatureEventState::reset() {}
-std::string V3_FeatureEventState::name() { return "FEATURE"; }
 
 GFX_UndoObserver::GFX_UndoObserver() {}
 
@@ -167,18 +156,13 @@ GFX_SetDistance::GFX_SetDistance() : GFX_SetValue("GFXSETDISTANCE") {}
 
 }  // namespace krv
 
-// ---- The managers of the editing modes ---------------------------------------------------------
-// No editing mode's manager is built: the interaction manager has none to
-// make, so those modes run without a manager and every mode accepts the
-// selection. The equipment editor's manager keeps no level stack.
+// ---- The equipment editor's manager ----------------------------------------------------------
+// The equipment editor's manager keeps no level stack.
 #include "graphics/managers/base/gfx_graphics_manager.h"
 #include "graphics/managers/modes/gfx_ee_graphics_manager.h"
-#include "graphics/managers/modes/gfx_mode_managers.h"
 #include "graphics/managers/selection/gfx_selected_objects.h"
 
 namespace krv {
-
-std::unique_ptr<GFX_GraphicsManager> gfx_new_mode_manager(int32_t /*mode*/) { return nullptr; }
 
 // The equipment editor's levels are not kept: both ends of the stack are
 // the selection's current element.

@@ -67,9 +67,10 @@ public:
     virtual bool isSectionPlane() { return false; }                            // 8
     virtual void showHandleMenu(V3_View* view);                                // 9
     virtual void showFeatureMenu(V3_View* view);                               // 10
-    virtual void StartDragHandle() {}                                          // 11
+    // Whether a drag of the handle started.
+    virtual bool StartDragHandle(int32_t /*x*/, int32_t /*y*/, V3_View* /*view*/) { return false; }  // 11
     virtual void StopDragHandle() {}                                           // 12
-    virtual void ReverseAlignment() {}                                         // 13
+    virtual void ReverseAlignment(int32_t /*x*/, int32_t /*y*/, V3_View* /*view*/) {}  // 13
     virtual void startMove(const GFX_Movemode* mode, bool flag, const D3_Point& start, const GFX_Movemode* second,
                            const D3_Vector& vector);                           // 14
     virtual void startMove(const GFX_Movemode* mode, bool flag);               // 15
