@@ -1,9 +1,8 @@
-// ---- The navigate mode, the feature state, STATE, the undo buttons and value forms ------------------
+// ---- The navigate mode, STATE, the undo buttons and the constrained value forms -----------------
 // The navigate manager is not built: it holds only the box and selection
 // event states and makes no frame of reference. STATE is not
-// registered, no undo observer registers and no value form is open; the
-// increments form has no increment set. The core buttons only keep the main
-// form's undo and redo widgets.
+// registered and no undo observer registers. The core buttons only keep the
+// main form's undo and redo widgets.
 #include <cmath>
 
 #include "graphics/managers/modes/gfx_nav_graphics_manager.h"
@@ -65,93 +64,18 @@ void gfx_set_toggle_button(int32_t form, std::string_view name, bool on) {
     if (found) FSGBTV(button, on);
 }
 void gfx_register_state_object() {}
-bool gfx_value_form_open() { return false; }
 
-// The value forms are not built: no form is shown and nothing is read.
-GFX_SetValue::GFX_SetValue(std::string form_name) : form_name_(std::move(form_name)) {}
-GFX_SetValue::~GFX_SetValue() = default;
-bool GFX_SetValue::loadForm() { return false; }
-void GFX_SetValue::cancel() {}
-void GFX_SetValue::saveView() {}
-void GFX_SetValue::restoreView() {}
-void GFX_SetValue::recentreView() {}
-void GFX_SetValue::bindGadget(int32_t /*gadget*/, std::string_view /*full_name*/) {}
-
-GFX_SetIncrement& GFX_SetIncrement::instance() {
-    static GFX_SetIncrement increments;
-    return increments;
-}
-GFX_SetIncrement::GFX_SetIncrement(double linear, double angular)
-    : GFX_SetValue("GFXSETINCREMENT"), linear_(linear), angular_(angular) {}
-void GFX_SetIncrement::display() {}
-void GFX_SetIncrement::cancel() {}
-void GFX_SetIncrement::bindGadget(int32_t /*gadget*/, std::string_view /*full_name*/) {}
-
-namespace {
-
-double round_to(double value, double step) { return step > 0.0 ? std::round(value / step) * step : value; }
-
-}  // namespace
-
-double GFX_SetIncrement::roundToIncrement(double x) const { return round_to(x, linear_); }
-double GFX_SetIncrement::roundToAngle(double a) const { return round_to(a, angular_); }
-
-GFX_SetPosition& GFX_SetPosition::instance() {
-    static GFX_SetPosition form;
-    return form;
-}
-GFX_SetPosition::GFX_SetPosition() : GFX_SetValue("GFXSETPOSITION") {}
-bool GFX_SetPosition::preview() { return false; }
-bool GFX_SetPosition::apply() { return false; }
-void GFX_SetPosition::bindGadget(int32_t /*gadget*/, std::string_view /*full_name*/) {}
-void GFX_SetPosition::request(const D3_Point& /*position*/, const GFX_Movemode& /*mode*/, bool /*for_handle*/) {}
-
-GFX_SetOffset& GFX_SetOffset::instance() {
-    static GFX_SetOffset form;
-    return form;
-}
-GFX_SetOffset::GFX_SetOffset() : GFX_SetValue("GFXSETOFFSET") {}
-bool GFX_SetOffset::preview() { return false; }
-bool GFX_SetOffset::apply() { return false; }
-void GFX_SetOffset::bindGadget(int32_t /*gadget*/, std::string_view /*full_name*/) {}
-void GFX_SetOffset::request(const GFX_Movemode& /*mode*/, bool /*for_handle*/) {}
-
-GFX_SetDirection& GFX_SetDirection::instance() {
-    static GFX_SetDirection form;
-    return form;
-}
-GFX_SetDirection::GFX_SetDirection() : GFX_SetValue("GFXSETDIRECTION") {}
-bool GFX_SetDirection::preview() { return false; }
-bool GFX_SetDirection::apply() { return false; }
-void GFX_SetDirection::bindGadget(int32_t /*gadget*/, std::string_view /*full_name*/) {}
-void GFX_SetDirection::request(std::string_view /*title*/, bool /*for_handle*/, const D3_Vector& /*direction*/) {}
-void GFX_SetDirection::request(const GFX_Movemode& /*mode*/, bool /*for_handle*/, const D3_Vector& /*direction*/) {}
-
-GFX_SetConstrainedMove& GFX_SetConstrainedMove::instance() {
-    static GFX_SetConstrainedMove form;
-    return form;
-}
+// The constrained-move, leg-length, angle and distance forms are not built:
+// they show nothing and move nothing.
 GFX_SetConstrainedMove::GFX_SetConstrainedMove() : GFX_SetValue("GFXSETCONSTRAINEDMOVE") {}
 void GFX_SetConstrainedMove::request(double /*value*/) {}
 
-GFX_SetLegLength& GFX_SetLegLength::instance() {
-    static GFX_SetLegLength form;
-    return form;
-}
 GFX_SetLegLength::GFX_SetLegLength() : GFX_SetValue("GFXSETLEGLENGTH") {}
 void GFX_SetLegLength::request(double /*value*/) {}
 
-GFX_SetAngle& GFX_SetAngle::instance() {
-    static GFX_SetAngle form;
-    return form;
-}
 GFX_SetAngle::GFX_SetAngle() : GFX_SetValue("GFXSETANGLE") {}
 void GFX_SetAngle::request(std::string_view /*prompt*/, std::string_view /*label*/, Callback /*callback*/) {}
 
-GFX_SetDistance& GFX_SetDistance::instance() {
-    static GFX_SetDistance form;
-    return form;
-}
 GFX_SetDistance::GFX_SetDistance() : GFX_SetValue("GFXSETDISTANCE") {}
 
 }  // namespace krv

@@ -4,7 +4,7 @@
 // of the built-in forms, which hands the value to the current mode manager
 // as a preview (the form stays) or as the final value (the move ends).
 // Each form object binds the gadgets of its form by their names.
-// Implemented in gfx_set_value.cpp, gfx_set_increment.cpp,
+// Implemented in gfx_set_value.cpp, gfx_set_increment.cpp, value_texts.cpp,
 // gfx_set_position.cpp and gfx_set_direction.cpp; the constrained-move,
 // leg-length, angle and distance forms in graphics/managers/pending.cpp.
 #include <cstdint>
@@ -19,6 +19,12 @@
 namespace krv {
 
 class GFX_Movemode;
+
+// The events of the forms' buttons: pressed, and the form closed.
+namespace value_form_event {
+inline constexpr int32_t PRESSED = 4;
+inline constexpr int32_t CLOSED = 11;
+}
 
 // True while a value-entry form drives a move.
 bool gfx_value_form_open();
