@@ -18,6 +18,8 @@
 
 namespace krv {
 
+GFX_NAV_GraphicsManager::~GFX_NAV_GraphicsManager() { clearEventHandlers(); }
+
 void GFX_NAV_GraphicsManager::initialise() {
     resetFeatureState();
     box_state_ = std::make_unique<V3_BoxEventState>(this);
@@ -81,7 +83,8 @@ GFX_SetDistance::GFX_SetDistance() : GFX_SetValue("GFXSETDISTANCE") {}
 }  // namespace krv
 
 // ---- The equipment editor's manager ----------------------------------------------------------
-// The equipment editor's manager keeps no level stack.
+// The equipment editor's manager keeps no level stack, turns nothing to the
+// world and changes no level.
 #include "graphics/managers/base/gfx_graphics_manager.h"
 #include "graphics/managers/modes/gfx_ee_graphics_manager.h"
 #include "graphics/managers/selection/gfx_selected_objects.h"
@@ -97,6 +100,10 @@ const MUVO_Element* GFX_EE_GraphicsManager::levelElement() const {
 const MUVO_Element* GFX_EE_GraphicsManager::firstElement() const { return levelElement(); }
 
 void GFX_EE_GraphicsManager::restoreRepresentation(const MUVO_Element* /*level*/, const MUVO_Element* /*bottom*/) {}
+
+// Without the editor's frame nothing turns and no level changes.
+void GFX_EE_GraphicsManager::orientateToWorld() {}
+void GFX_EE_GraphicsManager::changeLevel(bool /*down*/) {}
 
 }  // namespace krv
 

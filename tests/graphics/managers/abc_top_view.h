@@ -84,6 +84,8 @@ inline int32_t show_abc_top_view(float cx, float cy, std::initializer_list<std::
     V3DIRN(view, Vector3{0.57735F, -0.57735F, -0.57735F});
     V3BEAR(view, 0.0F);
     V3ELEV(view, elevation);
+    // The child starts with what the test program left subscribed.
+    V3_ViewRegistry::instance().clearSubscribers();
     GFX_InteractionManager::instance()->InitialiseMode(interaction_mode::NAVIGATE);
     for (const std::string_view name : drawn) KRV_DrawList::instance()->add(abc_element(name).get());
     V3_View* shown = V3_ViewRegistry::instance().currentView();

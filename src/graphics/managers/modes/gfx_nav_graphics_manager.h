@@ -10,6 +10,8 @@ namespace krv {
 
 class GFX_NAV_GraphicsManager : public GFX_GraphicsManager {
 public:
+    // Its states leave the views' subscriptions with it.
+    ~GFX_NAV_GraphicsManager() override;
     void initialise() override;
     void reset() override;
     void clearEventHandlers() override;
