@@ -1,11 +1,8 @@
-// ---- The navigate mode, STATE, the undo buttons and the constrained value forms -----------------
-// The navigate manager is not built: it holds only the box and selection
-// event states and makes no frame of reference. STATE is not
-// registered and no undo observer registers. The core buttons only keep the
-// main form's undo and redo widgets.
+// ---- STATE, the undo buttons and the constrained value forms ---------------------------------
+// STATE is not registered and no undo observer registers. The core buttons
+// only keep the main form's undo and redo widgets.
 #include <cmath>
 
-#include "graphics/managers/modes/gfx_nav_graphics_manager.h"
 #include "graphics/managers/state/gfx_core_buttons.h"
 #include "graphics/managers/state/gfx_undo_observer.h"
 #include "system/memory/memory_areas.h"
@@ -13,33 +10,8 @@
 #include "ui/forms/fmutils/forms_lookups.h"
 #include "ui/gadgets/gadget_kinds.h"
 #include "graphics/managers/valueforms/gfx_value_forms.h"
-#include "graphics/managers/views/v3_box_event_state.h"
-#include "graphics/managers/views/v3_view_registry.h"
 
 namespace krv {
-
-GFX_NAV_GraphicsManager::~GFX_NAV_GraphicsManager() { clearEventHandlers(); }
-
-void GFX_NAV_GraphicsManager::initialise() {
-    resetFeatureState();
-    box_state_ = std::make_unique<V3_BoxEventState>(this);
-    selection_state_ = std::make_unique<V3_SelectionEventState>(this);
-}
-
-void GFX_NAV_GraphicsManager::reset() {
-    clearEventHandlers();
-    V3_ViewRegistry& registry = V3_ViewRegistry::instance();
-    registry.pushEventState(box_state_.get());
-    registry.pushEventState(selection_state_.get());
-}
-
-void GFX_NAV_GraphicsManager::clearEventHandlers() {
-    V3_ViewRegistry& registry = V3_ViewRegistry::instance();
-    registry.popEventState(box_state_.get());
-    registry.popEventState(selection_state_.get());
-}
-GFX_FrameOfRef* GFX_NAV_GraphicsManager::createFrameOfRef() { return nullptr; }
-
 
 GFX_UndoObserver::GFX_UndoObserver() {}
 

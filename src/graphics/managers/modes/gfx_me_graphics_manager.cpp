@@ -40,6 +40,8 @@ void GFX_ME_GraphicsManager::initialise() {
 }
 
 void GFX_ME_GraphicsManager::reset() {
+    // Subscribed once, however often the mode is entered.
+    clearEventHandlers();
     V3_ViewRegistry& registry = V3_ViewRegistry::instance();
     registry.pushEventState(box_state_.get());
     registry.pushEventState(feature_state_.get());
