@@ -1,43 +1,7 @@
-// ---- STATE, the undo buttons and the constrained value forms ---------------------------------
-// STATE is not registered and no undo observer registers. The core buttons
-// only keep the main form's undo and redo widgets.
-#include <cmath>
-
-#include "graphics/managers/state/gfx_core_buttons.h"
-#include "graphics/managers/state/gfx_undo_observer.h"
-#include "system/memory/memory_areas.h"
-#include "ui/forms/fmgadget/gadget_words.h"
-#include "ui/forms/fmutils/forms_lookups.h"
-#include "ui/gadgets/gadget_kinds.h"
+// ---- The constrained value forms ---------------------------------------------------------
 #include "graphics/managers/valueforms/gfx_value_forms.h"
 
 namespace krv {
-
-GFX_UndoObserver::GFX_UndoObserver() {}
-
-GFX_CoreButtons& GFX_CoreButtons::instance() {
-    static GFX_CoreButtons buttons;
-    return buttons;
-}
-
-bool GFX_CoreButtons::bind(int32_t form) {
-    bool found = false;
-    int32_t gadget = 0;
-    FSHGAD(form, "COREUNDOBUTTON", found, gadget);
-    undo_widget_ = found ? HGETI1(gadget, gadget_word::WIDGET) : 0;
-    FSHGAD(form, "COREREDOBUTTON", found, gadget);
-    redo_widget_ = found ? HGETI1(gadget, gadget_word::WIDGET) : 0;
-    return undo_widget_ != 0 && redo_widget_ != 0;
-}
-
-void gfx_set_toggle_button(int32_t form, std::string_view name, bool on) {
-    if (form == 0) return;
-    bool found = false;
-    int32_t button = 0;
-    FSHGAD(form, name, found, button);
-    if (found) FSGBTV(button, on);
-}
-void gfx_register_state_object() {}
 
 // The constrained-move, leg-length, angle and distance forms are not built:
 // they show nothing and move nothing.

@@ -30,6 +30,7 @@
 #include "ui/forms/fmform/form_display.h"
 #include "ui/forms/fmgadget/gadget_definition.h"
 #include "ui/forms/fmform/definition_layout.h"
+#include "ui/forms/fmform/form_elements.h"
 #include "ui/forms/fmgadget/gadget_properties.h"
 #include "ui/forms/fmgadget/gadget_words.h"
 #include "ui/forms/fminit/forms_init.h"
