@@ -35,8 +35,8 @@ int state_checks() {
     VUFRNM("CORE", core);
     GFX_CoreButtons& buttons = GFX_CoreButtons::instance();
     const bool bound = buttons.bind(core);
-    const GFX_UndoObserver observer;
-    UndoManager::instance().addObserver(const_cast<GFX_UndoObserver*>(&observer));
+    // Made with graphics on, it registers itself.
+    GFX_UndoObserver observer;
     const std::array<int32_t, 2> pump = sample_element("/PUMP");
     GFX_SelectedObjects::instance().doSelection(pump.data(), NOUN_WORL, GFX_SelectionFlags());
     check_output_line("--- checks");
@@ -53,7 +53,7 @@ int state_checks() {
     check_output_line("undone: undo " + button(buttons.undoWidget()) + ", redo " + button(buttons.redoWidget()));
     editor.fixPosition(false, &GFX_Movemode::PtToPt(), D3_Point(5200, 4000, 0));
     check_output_line("moved again: undo " + button(buttons.undoWidget()) + ", redo " + button(buttons.redoWidget()));
-    UndoManager::instance().removeObserver(const_cast<GFX_UndoObserver*>(&observer));
+    UndoManager::instance().removeObserver(&observer);
     return 0;
 }
 

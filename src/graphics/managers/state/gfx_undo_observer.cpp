@@ -34,7 +34,7 @@ GFX_UndoObserver::GFX_UndoObserver() {
     if ((QRYMOD() & 1) != 0) UndoManager::instance().addObserver(this);
 }
 
-GFX_UndoObserver::~GFX_UndoObserver() { UndoManager::instance().removeObserver(this); }
+GFX_UndoObserver::~GFX_UndoObserver() = default;
 
 void GFX_UndoObserver::postMark(const std::string& description) {
     GFX_CoreButtons& buttons = GFX_CoreButtons::instance();

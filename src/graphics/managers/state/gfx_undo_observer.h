@@ -12,7 +12,8 @@ namespace krv {
 
 class GFX_UndoObserver : public UndoObserver {
 public:
-    // Registered with the undo manager when the module runs with graphics.
+    // Registered with the undo manager when the module runs with graphics;
+    // one that goes before the program ends takes itself off first.
     GFX_UndoObserver();
     ~GFX_UndoObserver() override;
     GFX_UndoObserver(const GFX_UndoObserver&) = delete;
