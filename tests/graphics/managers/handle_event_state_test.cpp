@@ -7,6 +7,7 @@
 
 #include "graphics/handles/gfx_feature_manager.h"
 #include "graphics/managers/base/gfx_graphics_manager.h"
+#include "graphics/managers/pipe_editing/gfx_pipe_editing_managers.h"
 #include "graphics/managers/views/v3_handle_event_state.h"
 
 namespace krv::testing {
@@ -103,6 +104,36 @@ TEST_F(HandleEventStateTest, HBeforeADragIsUndoneByTheRelease) {
     EXPECT_TRUE(manager.handleOnly());
     EXPECT_EQ(state.handle(nullptr, release_event(100)), 0);
     EXPECT_FALSE(manager.handleOnly());
+}
+
+}  // namespace
+}  // namespace krv::testing
+
+namespace krv::testing {
+namespace {
+
+// The pipe-editing states keep the base's drag but not its H: F from the
+// right-button snapping drag goes back to the plain one, as in the base.
+TEST(PipeHandleStates, TheyKeepTheDragAndTradeHForTheirOwnKeys) {
+    GFX_FeatureManager::instance().setHighlight(true);
+    GFX_PCM_GraphicsManager component;
+    component.setHandleOnly(false);
+    V3_PCM_HandleEventState pcm(&component);
+    EXPECT_EQ(pcm.name(), "PIPE COMPONENT MODIFICATION HANDLE");
+    EXPECT_EQ(pcm.popupStart(nullptr, {100, 100, view_event::PRESS, 0, view_button::RIGHT}), 4);
+    EXPECT_EQ(pcm.handle(nullptr, {110, 100, view_event::DRAG, 0, view_button::RIGHT}), 6);
+    EXPECT_EQ(pcm.handle(nullptr, key_event(handle_key::F)), 5);
+    EXPECT_EQ(pcm.handle(nullptr, key_event(handle_key::H)), 5);
+    EXPECT_FALSE(component.handleOnly()) << "no H in the component states";
+    GFX_FeatureManager::instance().setHighlight(false);
+
+    GFX_QP_GraphicsManager routing;
+    V3_QP_HandleEventState qp(&routing);
+    EXPECT_EQ(qp.name(), "QUICK ROUTING HANDLE");
+    EXPECT_FALSE(qp.accepts(nullptr, {100, 100, view_event::PRESS, 0, view_button::LEFT}, {0, 0}))
+        << "the route's own pick";
+    qp.start(nullptr, {100, 100, view_event::PRESS, 0, view_button::LEFT});
+    EXPECT_EQ(qp.handle(nullptr, release_event(100)), 0);
 }
 
 }  // namespace

@@ -1,26 +1,12 @@
 #include "graphics/managers/views/v3_handle_event_state.h"
 
-#include "graphics/handles/gfx_feature_manager.h"
 #include "graphics/managers/base/gfx_graphics_manager.h"
+#include "graphics/managers/views/handle_event_kinds.h"
 #include "graphics/managers/views/v3_view_registry.h"
 
 namespace krv {
-namespace {
-
+namespace he = handle_event;
 using namespace handle_state;
-
-bool hs_with_modifier(const V3_Event& e) { return e.modifiers != 0; }
-bool hs_is_motion(const V3_Event& e) { return e.kind == view_event::DRAG; }
-bool hs_is_hover(const V3_Event& e) { return e.kind == view_event::MOTION; }
-bool hs_is_left_motion(const V3_Event& e) { return hs_is_motion(e) && e.detail == view_button::LEFT; }
-bool hs_is_right_motion(const V3_Event& e) { return hs_is_motion(e) && e.detail == view_button::RIGHT; }
-bool hs_is_left_release(const V3_Event& e) { return is_release(e) && e.detail == view_button::LEFT; }
-bool hs_is_right_release(const V3_Event& e) { return is_release(e) && e.detail == view_button::RIGHT; }
-bool hs_is_key(const V3_Event& e, int32_t key) { return e.kind == view_event::KEY && e.detail == key; }
-bool hs_is_cancelled(const V3_Event& e) { return e.kind == view_event::CANCELLED; }
-bool hs_highlighting() { return GFX_FeatureManager::instance().isHighlighted(); }
-
-}  // namespace
 
 int32_t V3_HandleEventState::start(V3_View* view, const V3_Event& event) {
     manager_->pressAt(event.x, event.y, view);
@@ -74,7 +60,7 @@ bool V3_HandleEventState::nudge(V3_View* view, const V3_Event& event) {
 }
 
 void V3_HandleEventState::dragStep(V3_View* view, const V3_Event& event) {
-    if (hs_with_modifier(event)) {
+    if (he::with_modifier(event)) {
         manager_->movePressPosition(event.x, event.y);
     } else {
         manager_->dragAt(event.x, event.y, view);
@@ -82,20 +68,20 @@ void V3_HandleEventState::dragStep(V3_View* view, const V3_Event& event) {
 }
 
 int32_t V3_HandleEventState::pressed(V3_View* view, const V3_Event& e) {
-    if (hs_is_motion(e)) {
-        if (hs_with_modifier(e)) return handled(view, state_);
+    if (he::is_motion(e)) {
+        if (he::with_modifier(e)) return handled(view, state_);
         manager_->StartDragHandle(e.x, e.y, view);
-        return handled(view, hs_highlighting() ? FEATURE_DRAG : DRAG);
+        return handled(view, he::highlighting() ? FEATURE_DRAG : DRAG);
     }
-    if (is_release(e) || is_escape(e) || hs_is_cancelled(e)) {
+    if (is_release(e) || is_escape(e) || he::is_cancelled(e)) {
         manager_->restoreFeatureHighlight();
         return handled(view, IDLE);
     }
-    if (hs_is_key(e, handle_key::H)) {
+    if (he::is_key(e, handle_key::H)) {
         manager_->toggleHandleOnly();
         return handled(view, state_);
     }
-    if (hs_is_key(e, handle_key::F)) {
+    if (he::is_key(e, handle_key::F)) {
         manager_->SetFeatureMove(e.x, e.y, view);
         return handled(view, FEATURE_DRAG);
     }
@@ -103,12 +89,12 @@ int32_t V3_HandleEventState::pressed(V3_View* view, const V3_Event& e) {
 }
 
 int32_t V3_HandleEventState::dragging(V3_View* view, const V3_Event& e) {
-    if (hs_is_motion(e)) {
+    if (he::is_motion(e)) {
         dragStep(view, e);
         return handled(view, state_);
     }
     if (is_release(e)) {
-        if (hs_with_modifier(e)) {
+        if (he::with_modifier(e)) {
             manager_->endHandleEvent(false, view);
         } else {
             manager_->StopDragHandle();
@@ -116,11 +102,11 @@ int32_t V3_HandleEventState::dragging(V3_View* view, const V3_Event& e) {
         return handled(view, IDLE);
     }
     if (nudge(view, e)) return handled(view, NUDGING);
-    if (hs_is_key(e, handle_key::H)) {
+    if (he::is_key(e, handle_key::H)) {
         manager_->startDragFromHere(e.x, e.y, view);
         return handled(view, state_);
     }
-    if (hs_is_key(e, handle_key::F)) {
+    if (he::is_key(e, handle_key::F)) {
         manager_->SetFeatureMove(e.x, e.y, view);
         return handled(view, FEATURE_DRAG);
     }
@@ -128,7 +114,7 @@ int32_t V3_HandleEventState::dragging(V3_View* view, const V3_Event& e) {
         manager_->endHandleEvent(false, view);
         return handled(view, IDLE);
     }
-    if (hs_is_cancelled(e)) {
+    if (he::is_cancelled(e)) {
         manager_->endHandleEvent(true, view);
         return handled(view, IDLE);
     }
@@ -137,28 +123,28 @@ int32_t V3_HandleEventState::dragging(V3_View* view, const V3_Event& e) {
 
 // The cursor stays as the feature snapping set it.
 int32_t V3_HandleEventState::featureDragging(V3_View* view, const V3_Event& e) {
-    if (hs_is_left_motion(e)) {
+    if (he::is_left_motion(e)) {
         dragStep(view, e);
         return state_;
     }
-    if (hs_is_left_release(e)) {
+    if (he::is_left_release(e)) {
         manager_->StopDragHandle();
         return IDLE;
     }
-    if (hs_is_right_release(e)) {
-        if (!hs_with_modifier(e)) manager_->featurePopup(e.x, e.y, view);
+    if (he::is_right_release(e)) {
+        if (!he::with_modifier(e)) manager_->featurePopup(e.x, e.y, view);
         return IDLE;
     }
     if (nudge(view, e)) return NUDGING;
-    if (hs_is_key(e, handle_key::P)) {
+    if (he::is_key(e, handle_key::P)) {
         manager_->SwitchDerivedPlane(e.x, e.y, view);
         return state_;
     }
-    if (hs_is_key(e, handle_key::F)) {
+    if (he::is_key(e, handle_key::F)) {
         manager_->SetFeatureMove(e.x, e.y, view);
         return DRAG;
     }
-    if (hs_is_key(e, handle_key::H)) {
+    if (he::is_key(e, handle_key::H)) {
         manager_->startDragFromHere(e.x, e.y, view);
         return state_;
     }
@@ -166,7 +152,7 @@ int32_t V3_HandleEventState::featureDragging(V3_View* view, const V3_Event& e) {
         manager_->endHandleEvent(false, view);
         return IDLE;
     }
-    if (hs_is_cancelled(e)) {
+    if (he::is_cancelled(e)) {
         manager_->endHandleEvent(true, view);
         return IDLE;
     }
@@ -174,13 +160,13 @@ int32_t V3_HandleEventState::featureDragging(V3_View* view, const V3_Event& e) {
 }
 
 int32_t V3_HandleEventState::popupPressed(V3_View* view, const V3_Event& e) {
-    if (hs_is_motion(e)) {
-        if (hs_with_modifier(e)) return handled(view, state_);
+    if (he::is_motion(e)) {
+        if (he::with_modifier(e)) return handled(view, state_);
         manager_->StartDragHandle(e.x, e.y, view);
-        return handled(view, hs_highlighting() ? POPUP_FEATURE_DRAG : POPUP_DRAG);
+        return handled(view, he::highlighting() ? POPUP_FEATURE_DRAG : POPUP_DRAG);
     }
     if (is_release(e)) {
-        if (hs_with_modifier(e)) {
+        if (he::with_modifier(e)) {
             manager_->restoreFeatureHighlight();
         } else {
             manager_->releaseAt(view);
@@ -188,11 +174,11 @@ int32_t V3_HandleEventState::popupPressed(V3_View* view, const V3_Event& e) {
         return handled(view, IDLE);
     }
     if (nudge(view, e)) return handled(view, NUDGING);
-    if (hs_is_key(e, handle_key::F)) {
+    if (he::is_key(e, handle_key::F)) {
         manager_->SetFeatureMove(e.x, e.y, view);
         return handled(view, POPUP_FEATURE_DRAG);
     }
-    if (hs_is_key(e, handle_key::H)) {
+    if (he::is_key(e, handle_key::H)) {
         manager_->toggleHandleOnly();
         return handled(view, state_);
     }
@@ -200,7 +186,7 @@ int32_t V3_HandleEventState::popupPressed(V3_View* view, const V3_Event& e) {
         manager_->endHandleEvent(false, view);
         return handled(view, IDLE);
     }
-    if (hs_is_cancelled(e)) {
+    if (he::is_cancelled(e)) {
         manager_->restoreFeatureHighlight();
         return handled(view, IDLE);
     }
@@ -208,24 +194,24 @@ int32_t V3_HandleEventState::popupPressed(V3_View* view, const V3_Event& e) {
 }
 
 int32_t V3_HandleEventState::popupDragging(V3_View* view, const V3_Event& e) {
-    if (e.kind == view_event::PRESS && !hs_with_modifier(e)) {
+    if (he::is_press(e) && !he::with_modifier(e)) {
         manager_->endMoveAndFeatureOnly();
         return handled(view, state_);
     }
-    if (hs_is_motion(e)) {
+    if (he::is_motion(e)) {
         dragStep(view, e);
         return handled(view, state_);
     }
-    if (hs_is_hover(e)) {
+    if (he::is_hover(e)) {
         manager_->dragAt2(e.x, e.y, view);
         return handled(view, state_);
     }
-    if (hs_is_left_release(e)) {
+    if (he::is_left_release(e)) {
         manager_->StopDragHandle();
         return handled(view, IDLE);
     }
-    if (hs_is_right_release(e)) {
-        if (!hs_with_modifier(e) && GFX_FeatureManager::instance().hasFeature()) {
+    if (he::is_right_release(e)) {
+        if (!he::with_modifier(e) && GFX_FeatureManager::instance().hasFeature()) {
             manager_->featurePopup(e.x, e.y, view);
         } else {
             manager_->StopDragHandle();
@@ -233,15 +219,15 @@ int32_t V3_HandleEventState::popupDragging(V3_View* view, const V3_Event& e) {
         return handled(view, IDLE);
     }
     if (nudge(view, e)) return handled(view, NUDGING);
-    if (hs_is_key(e, handle_key::H)) {
+    if (he::is_key(e, handle_key::H)) {
         manager_->toggleHandleOnly();
         return handled(view, state_);
     }
-    if (hs_is_key(e, handle_key::P)) {
+    if (he::is_key(e, handle_key::P)) {
         manager_->SwitchDerivedPlane(e.x, e.y, view);
         return handled(view, state_);
     }
-    if (hs_is_key(e, handle_key::F)) {
+    if (he::is_key(e, handle_key::F)) {
         manager_->SetFeatureMove(e.x, e.y, view);
         return handled(view, POPUP_FEATURE_DRAG);
     }
@@ -249,11 +235,11 @@ int32_t V3_HandleEventState::popupDragging(V3_View* view, const V3_Event& e) {
         manager_->endHandleEvent(false, view);
         return handled(view, IDLE);
     }
-    if (hs_is_key(e, handle_key::SHIFT)) {
+    if (he::is_key(e, handle_key::SHIFT)) {
         manager_->ReverseAlignment(e.x, e.y, view);
         return handled(view, state_);
     }
-    if (hs_is_cancelled(e)) {
+    if (he::is_cancelled(e)) {
         manager_->endHandleEvent(true, view);
         return handled(view, IDLE);
     }
@@ -261,16 +247,16 @@ int32_t V3_HandleEventState::popupDragging(V3_View* view, const V3_Event& e) {
 }
 
 int32_t V3_HandleEventState::popupFeatureDragging(V3_View* view, const V3_Event& e) {
-    if (hs_is_right_motion(e)) {
+    if (he::is_right_motion(e)) {
         dragStep(view, e);
         return handled(view, state_);
     }
-    if (hs_is_left_release(e)) {
+    if (he::is_left_release(e)) {
         manager_->StopDragHandle();
         return handled(view, IDLE);
     }
-    if (hs_is_right_release(e)) {
-        if (!hs_with_modifier(e) && GFX_FeatureManager::instance().hasFeature()) {
+    if (he::is_right_release(e)) {
+        if (!he::with_modifier(e) && GFX_FeatureManager::instance().hasFeature()) {
             manager_->featurePopup(e.x, e.y, view);
         } else {
             manager_->StopDragHandle();
@@ -282,15 +268,15 @@ int32_t V3_HandleEventState::popupFeatureDragging(V3_View* view, const V3_Event&
         manager_->endHandleEvent(false, view);
         return handled(view, IDLE);
     }
-    if (hs_is_key(e, handle_key::F)) {
+    if (he::is_key(e, handle_key::F)) {
         manager_->SetFeatureMove(e.x, e.y, view);
         return handled(view, POPUP_DRAG);
     }
-    if (hs_is_key(e, handle_key::H)) {
+    if (he::is_key(e, handle_key::H)) {
         manager_->startDragFromHere(e.x, e.y, view);
         return handled(view, state_);
     }
-    if (hs_is_cancelled(e)) {
+    if (he::is_cancelled(e)) {
         manager_->restoreFeatureHighlight();
         return handled(view, IDLE);
     }
@@ -300,7 +286,7 @@ int32_t V3_HandleEventState::popupFeatureDragging(V3_View* view, const V3_Event&
 // Nudging leaves the cursor alone.
 int32_t V3_HandleEventState::nudging(V3_View* view, const V3_Event& e) {
     if (e.kind == view_event::RELEASE) {
-        if (hs_with_modifier(e)) {
+        if (he::with_modifier(e)) {
             manager_->endHandleEvent(false, view);
         } else {
             manager_->StopDragHandle();
@@ -308,7 +294,7 @@ int32_t V3_HandleEventState::nudging(V3_View* view, const V3_Event& e) {
         return IDLE;
     }
     if (nudge(view, e)) return NUDGING;
-    if (hs_is_key(e, handle_key::H)) {
+    if (he::is_key(e, handle_key::H)) {
         manager_->startDragFromHere(e.x, e.y, view);
         return state_;
     }
@@ -316,7 +302,7 @@ int32_t V3_HandleEventState::nudging(V3_View* view, const V3_Event& e) {
         manager_->endHandleEvent(false, view);
         return IDLE;
     }
-    if (hs_is_cancelled(e)) {
+    if (he::is_cancelled(e)) {
         manager_->endHandleEvent(true, view);
         return IDLE;
     }
@@ -324,24 +310,24 @@ int32_t V3_HandleEventState::nudging(V3_View* view, const V3_Event& e) {
 }
 
 int32_t V3_HandleEventState::activated(V3_View* view, const V3_Event& e) {
-    if (e.kind == view_event::PRESS && !hs_with_modifier(e)) {
+    if (he::is_press(e) && !he::with_modifier(e)) {
         manager_->endMoveAndFeatureOnly();
         return handled(view, state_);
     }
-    if (hs_is_motion(e)) {
+    if (he::is_motion(e)) {
         dragStep(view, e);
         return handled(view, state_);
     }
-    if (hs_is_hover(e)) {
+    if (he::is_hover(e)) {
         manager_->dragAt2(e.x, e.y, view);
         return handled(view, state_);
     }
-    if (hs_is_left_release(e)) {
+    if (he::is_left_release(e)) {
         manager_->StopDragHandle();
         return handled(view, IDLE);
     }
-    if (hs_is_right_release(e)) {
-        if (hs_with_modifier(e)) {
+    if (he::is_right_release(e)) {
+        if (he::with_modifier(e)) {
             manager_->StopDragHandle();
         } else {
             manager_->featurePopup(e.x, e.y, view);
@@ -349,11 +335,11 @@ int32_t V3_HandleEventState::activated(V3_View* view, const V3_Event& e) {
         return handled(view, IDLE);
     }
     if (nudge(view, e)) return handled(view, NUDGING);
-    if (hs_is_key(e, handle_key::H)) {
+    if (he::is_key(e, handle_key::H)) {
         manager_->toggleHandleOnly();
         return handled(view, state_);
     }
-    if (hs_is_key(e, handle_key::F)) {
+    if (he::is_key(e, handle_key::F)) {
         manager_->SetFeatureMove(e.x, e.y, view);
         return handled(view, POPUP_DRAG);
     }
@@ -361,11 +347,11 @@ int32_t V3_HandleEventState::activated(V3_View* view, const V3_Event& e) {
         manager_->endHandleEvent(false, view);
         return handled(view, IDLE);
     }
-    if (hs_is_key(e, handle_key::SHIFT)) {
+    if (he::is_key(e, handle_key::SHIFT)) {
         manager_->ReverseAlignment(e.x, e.y, view);
         return handled(view, state_);
     }
-    if (hs_is_cancelled(e)) {
+    if (he::is_cancelled(e)) {
         manager_->endHandleEvent(false, view);
         manager_->restoreFeatureHighlight();
         return handled(view, IDLE);

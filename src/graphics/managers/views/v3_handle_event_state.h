@@ -3,12 +3,14 @@
 // machine that turns presses, drags, releases and keys on the handle into
 // the manager's move operations. Each handler answers the next state; 0
 // ends the interaction.
-// Implemented in v3_handle_event_state.cpp.
+// Implemented in v3_handle_event_state.cpp and v3_pipe_handle_states.cpp.
 #include "graphics/managers/views/v3_event_state.h"
 
 namespace krv {
 
 class GFX_GraphicsManager;
+class GFX_PCM_GraphicsManager;
+class GFX_QP_GraphicsManager;
 
 namespace handle_state {
 enum : int32_t {
@@ -58,6 +60,52 @@ protected:
 
     int32_t state_ = handle_state::IDLE;
     GFX_GraphicsManager* manager_;
+};
+
+// The handle states of pipe component modification: D switches the distance
+// reference instead of H moving the handle alone, and a right release ends
+// on the end-of-drag menu.
+class V3_PCM_HandleEventState : public V3_HandleEventState {
+public:
+    explicit V3_PCM_HandleEventState(GFX_PCM_GraphicsManager* manager);
+    std::string name() override { return "PIPE COMPONENT MODIFICATION HANDLE"; }
+    int32_t pressed(V3_View* view, const V3_Event& event) override;
+    int32_t dragging(V3_View* view, const V3_Event& event) override;
+    int32_t featureDragging(V3_View* view, const V3_Event& event) override;
+    int32_t popupPressed(V3_View* view, const V3_Event& event) override;
+    int32_t popupDragging(V3_View* view, const V3_Event& event) override;
+    int32_t popupFeatureDragging(V3_View* view, const V3_Event& event) override;
+    int32_t nudging(V3_View* view, const V3_Event& event) override;
+    int32_t activated(V3_View* view, const V3_Event& event) override;
+
+private:
+    GFX_PCM_GraphicsManager* pcm_;
+};
+
+// The handle states of quick pipe routing: the route's own handle pick,
+// feedback switches and plane offsets.
+class V3_QP_HandleEventState : public V3_HandleEventState {
+public:
+    explicit V3_QP_HandleEventState(GFX_QP_GraphicsManager* manager);
+    std::string name() override { return "QUICK ROUTING HANDLE"; }
+    bool accepts(V3_View* view, const V3_Event& event, const std::array<int32_t, 2>& picked) override;
+    void reset() override;
+    int32_t pressed(V3_View* view, const V3_Event& event) override;
+    int32_t dragging(V3_View* view, const V3_Event& event) override;
+    int32_t featureDragging(V3_View* view, const V3_Event& event) override;
+    int32_t popupPressed(V3_View* view, const V3_Event& event) override;
+    int32_t popupDragging(V3_View* view, const V3_Event& event) override;
+    int32_t popupFeatureDragging(V3_View* view, const V3_Event& event) override;
+    int32_t nudging(V3_View* view, const V3_Event& event) override;
+    int32_t activated(V3_View* view, const V3_Event& event) override;
+
+private:
+    // endHandleEvent(false) and the temporary states given back.
+    int32_t endAndRestore(V3_View* view);
+    // O, P, D and Shift, as the snapping drag takes them; true when taken.
+    bool routeKeys(V3_View* view, const V3_Event& event);
+
+    GFX_QP_GraphicsManager* qp_;
 };
 
 }  // namespace krv
