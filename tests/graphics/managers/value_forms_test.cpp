@@ -45,7 +45,7 @@ TEST(ValueTexts, OnlyOneWholeExpressionIsTaken) {
     EXPECT_EQ(value, 45.0);
 }
 
-GFX_GraphicsManager& manager() { return *GFX_InteractionManager::instance()->currentManager(); }
+GFX_GraphicsManager& form_manager() { return *GFX_InteractionManager::instance()->currentManager(); }
 
 std::string pump_east() {
     return std::to_string(std::lround(abc_element("/PUMP")->getTransform().shift().x()));
@@ -71,7 +71,7 @@ int value_form_checks() {
     check_output_line("--- checks");
 
     GFX_SetOffset& offset = GFX_SetOffset::instance();
-    manager().startMove(&GFX_Movemode::XAxis(), true);
+    form_manager().startMove(&GFX_Movemode::XAxis(), true);
     offset.request(GFX_Movemode::XAxis(), false);
     check_output_line(std::string("offset in X: XMOVE ") + (active(offset, "XMOVE") ? "on" : "off") + ", YMOVE " +
                       (active(offset, "YMOVE") ? "on" : "off") + ", ZMOVE " + (active(offset, "ZMOVE") ? "on" : "off") +
@@ -114,7 +114,7 @@ int value_form_checks() {
     // radius 200.
     GFX_SetPosition& position = GFX_SetPosition::instance();
     V3_View* view = V3_ViewRegistry::instance().currentView();
-    manager().startMove(&GFX_Movemode::PtToPt(), true);
+    form_manager().startMove(&GFX_Movemode::PtToPt(), true);
     position.request(D3_Point(5250, 4000, 0), GFX_Movemode::PtToPt(), false);
     type_into(position, "EWPOS", "6250");
     position.preview();
