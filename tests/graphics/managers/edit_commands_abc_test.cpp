@@ -8,7 +8,9 @@
 #include <cmath>
 #include <string>
 
+#include "database/objects/undo/undo_manager.h"
 #include "graphics/handles/gfx_movemode.h"
+#include "graphics/managers/graphical/gfx_graphical.h"
 #include "graphics/managers/base/gfx_graphics_manager.h"
 #include "graphics/managers/commands/gfx_command_table.h"
 #include "graphics/managers/commands/move_commands.h"
@@ -69,6 +71,47 @@ int edit_command_checks() {
     return 0;
 }
 
+int undo_steps() {
+    int steps = 0;
+    std::string text;
+    while (UndoManager::instance().getDescription(steps, text)) ++steps;
+    return steps;
+}
+
+// The selection's deletion in the model editor: refused while /PUMP is
+// locked, then answered no and yes on the console (the forms are not up),
+// and undone. Each command line is an undo step of its own.
+int deletion_command_checks() {
+    show_abc_top_view(5000.0F, 4000.0F, {"/PUMP"}, -60.0F);
+    GFX_CommandTable::instance().buildBase();
+    const std::unique_ptr<MUVO_Element> pump = abc_element("/PUMP");
+    GFX_SelectedObjects& selection = GFX_SelectedObjects::instance();
+    selection.doSelection(pump->getRef(), NOUN_WORL, GFX_SelectionFlags());
+    edit_interaction().setModifyMode(true);
+    check_output_line("--- checks");
+    const auto state = [&](std::string_view when) {
+        check_output_line(std::string(when) + ": /PUMP in the database " +
+                          std::to_string(gfx_element_alive(pump.get())) + ", selected " +
+                          std::to_string(selection.size()) + ", undo steps " +
+                          std::to_string(undo_steps()));
+    };
+    state("before");
+
+    type_command_line("/PUMP");
+    type_command_line("LOCKELEMENT");
+    run_command(201);
+    state("201 locked");
+    type_command_line("UNLOCK");
+
+    run_command(201);
+    state("201 answered no");
+    run_command(201);
+    state("201 confirmed");
+    UndoManager::instance().undo();
+    state("undone");
+    return 0;
+}
+
 class EditCommandsOnAbc : public ProjectCommands {};
 
 TEST_F(EditCommandsOnAbc, CommandsReachTheManagersAndTheirEntries) {
@@ -81,6 +124,28 @@ TEST_F(EditCommandsOnAbc, CommandsReachTheManagersAndTheirEntries) {
               "164: form open 1, offset fields 111\n"
               "163: form open 1, east field 5000mm\n"
               "65 from a plain item: mode 1\n")
+        << outcome.err;
+}
+
+// Command 201 refuses an unmovable selection and keeps it; confirmed on a
+// movable one it deletes in one undo step that brings the element and the
+// selection back.
+TEST_F(EditCommandsOnAbc, DeletionRefusesUnmovableAndUndoesAsOneStep) {
+    RunOptions options;
+    options.check = deletion_command_checks;
+    options.batch = false;
+    const Outcome outcome =
+        run_script("PROJECT ABC\nUSER SYSTEM/" + std::string(kPassword) + "\nMDB /DESIGN\nEXIT\n", "N\nY\n", options);
+    ASSERT_EQ(outcome.status, 0) << outcome.out << outcome.err;
+    const std::string question = "Delete the selected elements from the database?";
+    EXPECT_EQ(checks_of(outcome.out),
+              "--- checks\n"
+              "before: /PUMP in the database 1, selected 1, undo steps 0\n"
+              "The selection holds an element that cannot be modified: nothing is deleted\n"
+              "201 locked: /PUMP in the database 1, selected 1, undo steps 1\n" +
+                  question + "201 answered no: /PUMP in the database 1, selected 1, undo steps 2\n" + question +
+                  "201 confirmed: /PUMP in the database 0, selected 0, undo steps 3\n"
+                  "undone: /PUMP in the database 1, selected 1, undo steps 2\n")
         << outcome.err;
 }
 
