@@ -11,6 +11,12 @@
 //
 // Each step's move ends in the view's update, which renders the whole view
 // in this library; 2,000 updates of the unchanged view are shown beside.
+//
+// The end of a move of 100 equipment made in a zone of ABC, selected in the
+// model editor and moved 50 along X to a typed point: endMove (one undo step, the
+// database written) and the draw list's UPDATD, against rebuilding the
+// same equipment's representations with 100 REPELE calls. Goal: at least 5
+// times faster: the update re-transforms the segments and rebuilds nothing.
 #include <benchmark/benchmark.h>
 
 #include <array>
@@ -23,6 +29,9 @@
 #include "bench/graphics/managers/headless_view.h"
 #include "bench/module/sample_session.h"
 #include "database/dictionary/element_types.h"
+#include "graphics/drawlist/add/representation_rebuilds.h"
+#include "graphics/drawlist/change/graphics_update.h"
+#include "graphics/drawlist/draw_list.h"
 #include "graphics/drawlist/krv_draw_list.h"
 #include "graphics/handles/gfx_frame_of_ref.h"
 #include "graphics/handles/gfx_movemode.h"
@@ -101,6 +110,9 @@ public:
         send(x_, krv::view_event::DRAG);
     }
 
+    // The drag ends where it is, as the pointer is let go.
+    void release() const { send(x_, krv::view_event::RELEASE); }
+
     // Where the drag has put the pump's segment.
     double drawnEast() const {
         krv::gfx_goto_segment(krv::gfx_element_segment_name(pump_.data()));
@@ -110,13 +122,13 @@ public:
     }
     const std::array<int32_t, 2>& pump() const { return pump_; }
     krv::V3_View* view() const { return view_; }
+    static krv::GFX_GraphicsManager& manager() { return *krv::GFX_InteractionManager::instance()->currentManager(); }
     double pumpEast() const {
         const std::unique_ptr<MUVO_Element> pump(MUVO_Element::currentFactory()->asMUVOElement(pump_.data()));
         return pump->getTransform().shift().x();
     }
 
 private:
-    static krv::GFX_GraphicsManager& manager() { return *krv::GFX_InteractionManager::instance()->currentManager(); }
 
     void send(int32_t x, int32_t kind) const {
         krv::V3_ViewRegistry::instance().currentEntry()->handleEvent({x, kRow, kind, 0, krv::view_button::LEFT});
@@ -188,6 +200,79 @@ void UpdatesOfTheView(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * kSteps);
 }
 BENCHMARK(UpdatesOfTheView)->Unit(benchmark::kMillisecond);
+
+constexpr int32_t kEquipment = 100;
+
+// After the drag benchmarks: the pump's drag let go, and 100 equipment made
+// in a zone of ABC, drawn and selected in the model editor.
+class EquipmentMove {
+public:
+    EquipmentMove() {
+        pump_editor().release();
+        const std::string lines = "/*\nNEW SITE /MEMOVESITE\nNEW ZONE /MEMOVEZONE\n";
+        if (krv::ZEKDO1(lines, static_cast<int32_t>(lines.size())) != 0) krv::bench::fail("no zone made in ABC");
+        MUVO_ElementList list;
+        for (int32_t i = 0; i < kEquipment; ++i) {
+            krv::DCREAT(krv::kDbDirectionFromEnd, krv::name_code("EQUI"));
+            made_.push_back(krv::bench::current_reference());
+            // A made equipment's position is unset: it moves once given one.
+            const std::string position = "POS E " + std::to_string(20 * i) + " N 0 U 0\n";
+            krv::ZEKDO1(position, static_cast<int32_t>(position.size()));
+            krv::DRWADD(made_.back(), 1, 0, false, true);
+            list.addObjectToList(MUVO_Element::currentFactory()->asMUVOElement(made_.back().data()));
+            krv::DRETUR();
+        }
+        if (krv::db_last_error() != 0) krv::bench::fail("no equipment made in ABC");
+        PumpEditor::manager().setSelection(list, pump_editor().view());
+        if (krv::GFX_SelectedObjects::instance().size() != kEquipment) krv::bench::fail("the equipment is not selected");
+    }
+    const std::vector<std::array<int32_t, 2>>& made() const { return made_; }
+    double firstEast() const {
+        const std::unique_ptr<MUVO_Element> first(MUVO_Element::currentFactory()->asMUVOElement(made_.front().data()));
+        return first->getTransform().shift().x();
+    }
+
+private:
+    std::vector<std::array<int32_t, 2>> made_;
+};
+
+EquipmentMove& equipment_move() {
+    static EquipmentMove move;
+    return move;
+}
+
+void EndMoveAndUpdateOf100Equipment(benchmark::State& state) {
+    EquipmentMove& move = equipment_move();
+    krv::GFX_GraphicsManager& manager = PumpEditor::manager();
+    const double east = move.firstEast();
+    for (auto _ : state) {
+        state.PauseTiming();
+        // As a typed position does: the move to a point 50 along X.
+        const D3_Point to = manager.frameOfRef()->origin() + D3_Vector(50, 0, 0);
+        manager.startMove(&krv::GFX_Movemode::XAxis(), true);
+        manager.makeMove(to, pump_editor().view());
+        state.ResumeTiming();
+        manager.endMove();
+        krv::UPDATD();
+        state.PauseTiming();
+        manager.quitMove();
+        state.ResumeTiming();
+    }
+    const double moved = move.firstEast() - east;
+    state.counters["first_moved_by"] = moved;
+    if (moved == 0.0) state.SkipWithError("the equipment did not move");
+    state.SetItemsProcessed(state.iterations() * kEquipment);
+}
+BENCHMARK(EndMoveAndUpdateOf100Equipment)->Unit(benchmark::kMillisecond);
+
+void RebuildsOf100Equipment(benchmark::State& state) {
+    EquipmentMove& move = equipment_move();
+    for (auto _ : state) {
+        for (const std::array<int32_t, 2>& e : move.made()) krv::REPELE(e);
+    }
+    state.SetItemsProcessed(state.iterations() * kEquipment);
+}
+BENCHMARK(RebuildsOf100Equipment)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
