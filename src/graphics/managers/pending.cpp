@@ -1,112 +1,31 @@
-// ---- The navigate mode, the feature state, STATE, the undo buttons and value forms ------------------
-// The navigate manager is not built: it holds only the box and selection
-// event states and makes no frame of reference. The feature event state accepts nothing, STATE is not
-// registered, no undo observer registers and no value form is open; the
-// increments form has no increment set. The core buttons only keep the main
-// form's undo and redo widgets.
-#include <cmath>
-
-#include "graphics/managers/modes/gfx_nav_graphics_manager.h"
-#include "graphics/managers/state/gfx_core_buttons.h"
-#include "graphics/managers/state/gfx_undo_observer.h"
-#include "system/memory/memory_areas.h"
-#include "ui/forms/fmgadget/gadget_words.h"
-#include "ui/forms/fmutils/forms_lookups.h"
-#include "ui/gadgets/gadget_kinds.h"
+// ---- The constrained value forms ---------------------------------------------------------
 #include "graphics/managers/valueforms/gfx_value_forms.h"
-#include "graphics/managers/views/v3_box_event_state.h"
-#include "graphics/managers/views/v3_feature_event_state.h"
-#include "graphics/managers/views/v3_view_registry.h"
 
 namespace krv {
 
-void GFX_NAV_GraphicsManager::initialise() {
-    resetFeatureState();
-    box_state_ = std::make_unique<V3_BoxEventState>(this);
-    selection_state_ = std::make_unique<V3_SelectionEventState>(this);
-}
+// The constrained-move, leg-length, angle and distance forms are not built:
+// they show nothing and move nothing.
+GFX_SetConstrainedMove::GFX_SetConstrainedMove() : GFX_SetValue("GFXSETCONSTRAINEDMOVE") {}
+void GFX_SetConstrainedMove::request(double /*value*/) {}
 
-void GFX_NAV_GraphicsManager::reset() {
-    clearEventHandlers();
-    V3_ViewRegistry& registry = V3_ViewRegistry::instance();
-    registry.pushEventState(box_state_.get());
-    registry.pushEventState(selection_state_.get());
-}
+GFX_SetLegLength::GFX_SetLegLength() : GFX_SetValue("GFXSETLEGLENGTH") {}
+void GFX_SetLegLength::request(double /*value*/) {}
 
-void GFX_NAV_GraphicsManager::clearEventHandlers() {
-    V3_ViewRegistry& registry = V3_ViewRegistry::instance();
-    registry.popEventState(box_state_.get());
-    registry.popEventState(selection_state_.get());
-}
-GFX_FrameOfRef* GFX_NAV_GraphicsManager::createFrameOfRef() { return nullptr; }
+GFX_SetAngle::GFX_SetAngle() : GFX_SetValue("GFXSETANGLE") {}
+void GFX_SetAngle::request(std::string_view /*prompt*/, std::string_view /*label*/, Callback /*callback*/) {}
 
-V3_FeatureEventState::V3_FeatureEventState(GFX_GraphicsManager* /*manager*/, int32_t /*flag*/) {}
-int32_t V3_FeatureEventState::start(V3_View* /*view*/, const V3_Event& /*event*/) { return 0; }
-int32_t V3_FeatureEventState::popupStart(V3_View* /*view*/, const V3_Event& /*event*/) { return 0; }
-int32_t V3_FeatureEventState::activate(V3_View* /*view*/) { return 0; }
-int32_t V3_FeatureEventState::handle(V3_View* /*view*/, const V3_Event& /*event*/) { return 0; }
-bool V3_FeatureEventState::accepts(V3_View* /*view*/, const V3_Event& /*event*/, const std::array<int32_t, 2>& /*picked*/) {
-    return false;
-}
-void V3_FeatureEventState::reset() {}
-std::string V3_FeatureEventState::name() { return "FEATURE"; }
-
-GFX_UndoObserver::GFX_UndoObserver() {}
-
-GFX_CoreButtons& GFX_CoreButtons::instance() {
-    static GFX_CoreButtons buttons;
-    return buttons;
-}
-
-bool GFX_CoreButtons::bind(int32_t form) {
-    bool found = false;
-    int32_t gadget = 0;
-    FSHGAD(form, "COREUNDOBUTTON", found, gadget);
-    undo_widget_ = found ? HGETI1(gadget, gadget_word::WIDGET) : 0;
-    FSHGAD(form, "COREREDOBUTTON", found, gadget);
-    redo_widget_ = found ? HGETI1(gadget, gadget_word::WIDGET) : 0;
-    return undo_widget_ != 0 && redo_widget_ != 0;
-}
-
-void gfx_set_toggle_button(int32_t form, std::string_view name, bool on) {
-    if (form == 0) return;
-    bool found = false;
-    int32_t button = 0;
-    FSHGAD(form, name, found, button);
-    if (found) FSGBTV(button, on);
-}
-void gfx_register_state_object() {}
-bool gfx_value_form_open() { return false; }
-
-GFX_SetIncrement& GFX_SetIncrement::instance() {
-    static GFX_SetIncrement increments;
-    return increments;
-}
-
-namespace {
-
-double round_to(double value, double step) { return step > 0.0 ? std::round(value / step) * step : value; }
-
-}  // namespace
-
-double GFX_SetIncrement::roundToIncrement(double x) const { return round_to(x, linear_); }
-
-double GFX_SetIncrement::roundToAngle(double a) const { return round_to(a, angular_); }
+GFX_SetDistance::GFX_SetDistance() : GFX_SetValue("GFXSETDISTANCE") {}
 
 }  // namespace krv
 
-// ---- The managers of the editing modes ---------------------------------------------------------
-// No editing mode's manager is built: the interaction manager has none to
-// make, so those modes run without a manager and every mode accepts the
-// selection. The equipment editor's manager keeps no level stack.
+// ---- The equipment editor's manager ----------------------------------------------------------
+// The equipment editor's manager keeps no level stack, turns nothing to the
+// world and changes no level.
 #include "graphics/managers/base/gfx_graphics_manager.h"
 #include "graphics/managers/modes/gfx_ee_graphics_manager.h"
-#include "graphics/managers/modes/gfx_mode_managers.h"
 #include "graphics/managers/selection/gfx_selected_objects.h"
 
 namespace krv {
-
-std::unique_ptr<GFX_GraphicsManager> gfx_new_mode_manager(int32_t /*mode*/) { return nullptr; }
 
 // The equipment editor's levels are not kept: both ends of the stack are
 // the selection's current element.
@@ -117,6 +36,10 @@ const MUVO_Element* GFX_EE_GraphicsManager::levelElement() const {
 const MUVO_Element* GFX_EE_GraphicsManager::firstElement() const { return levelElement(); }
 
 void GFX_EE_GraphicsManager::restoreRepresentation(const MUVO_Element* /*level*/, const MUVO_Element* /*bottom*/) {}
+
+// Without the editor's frame nothing turns and no level changes.
+void GFX_EE_GraphicsManager::orientateToWorld() {}
+void GFX_EE_GraphicsManager::changeLevel(bool /*down*/) {}
 
 }  // namespace krv
 

@@ -23,7 +23,7 @@ namespace {
 
 constexpr double kDegree = 3.14159265358979323846 / 180.0;
 const GFX_SetIncrement kEESteps(50.0, 5.0);
-const GFX_SetIncrement kEENoSteps;
+const GFX_SetIncrement kEENoSteps(0.0, 0.0);
 const D3_Vector kEEDown(0, 0, -1);
 
 class EEFrameTest : public HandleTest {

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "graphics/managers/interaction/gfx_interaction_manager.h"
+#include "graphics/managers/selection/gfx_selected_objects.h"
 #include "model/elements/wrappers/muvo_element.h"
 #include "model/elements/wrappers/muvo_element_factory.h"
 #include "project_commands_fixture.h"
@@ -34,6 +35,15 @@ int available_mode_checks() {
     }
     for (const std::string_view name : {"/EL2", "/P2-FL2"}) check_output_line(modes_of(manager, name, true));
     check_output_line("selection: " + std::to_string(manager.firstAvailableMode()));
+    // Pipe component modification has no manager yet: the model editor
+    // takes /EL1.
+    const std::array<int32_t, 2> elbow = sample_element("/EL1");
+    const std::unique_ptr<MUVO_Element> element(MUVO_Element::currentFactory()->asMUVOElement(elbow.data()));
+    GFX_SelectedObjects::instance().add(element.get());
+    std::string offered;
+    for (const int32_t mode : manager.getAvailableModesCurrentSelectionSet()) offered += " " + std::to_string(mode);
+    check_output_line("/EL1 selected:" + offered + ", first " + std::to_string(manager.firstAvailableMode()));
+    GFX_SelectedObjects::instance().clear();
     return 0;
 }
 
@@ -61,7 +71,8 @@ TEST_F(AvailableModesOnAbc, EquipmentOffersTheEquipmentEditorAndAnyElementTheMod
               "/P2-V1: 5 2\n"
               "tube after /EL2: 4\n"
               "tube after /P2-FL2: 2\n"
-              "selection: 2\n");
+              "selection: 2\n"
+              "/EL1 selected: 5 2, first 2\n");
 }
 
 }  // namespace

@@ -85,8 +85,7 @@ TEST_F(CommandTableTest, TheBuildersRegisterTheirNumbersAndEveryClassToComeHolds
     EXPECT_EQ(gfx_find_command(2), nullptr);
     EXPECT_EQ(gfx_find_command(500), nullptr);
     EXPECT_NE(dynamic_cast<GFX_DoNothingComm*>(gfx_find_command(kDoNothingCommand)), nullptr);
-    // The base numbers whose classes are still to come; the list shrinks as
-    // they are added.
+    // Every number of the base holds its own command.
     const std::set<int32_t> base{
         0,   1,   44,  45,  46,  65,  67,  68,  74,  87,  88,  94,  106, 107, 113, 125, 127, 129, 130, 132, 134,
         135, 137, 139, 140, 141, 142, 143, 144, 145, 146, 147, 148, 149, 150, 151, 152, 153, 154, 156, 157, 158,
@@ -95,24 +94,25 @@ TEST_F(CommandTableTest, TheBuildersRegisterTheirNumbersAndEveryClassToComeHolds
         249, 261, 262, 268, 279, 280, 282, 283, 284, 286, 287, 288, 290, 291, 292, 293, 294, 295, 296, 301, 302,
         303, 307, 311, 315, 319, 323, 327, 328, 329, 330, 331, 332, 333, 334, 335, 336, 337, 338, 339, 344, 345,
         346};
-    const std::set<int32_t> before = pending_numbers();
-    std::set<int32_t> others;
-    for (const int32_t n : before) {
-        if (!base.contains(n)) others.insert(n);
+    for (const int32_t n : base) {
+        EXPECT_NE(gfx_find_command(n), nullptr) << n;
+        EXPECT_EQ(dynamic_cast<GFX_PendingCommand*>(gfx_find_command(n)), nullptr) << n;
     }
-    for (const int32_t n : base) EXPECT_TRUE(before.contains(n)) << n;
-    // Earlier tests may have built the mode groups; they hold nothing else.
+    // The section-plane, quick-pipe and pipe-component numbers still hold
+    // stand-ins; the equipment editor's levels do not.
     table.buildEE(nullptr);
     table.buildSP(nullptr);
     table.buildQP(nullptr);
     table.buildPCM(nullptr);
     const std::set<int32_t> all = pending_numbers();
-    for (const int32_t n : others) EXPECT_TRUE(all.contains(n)) << n;
-    for (const int32_t n : {221, 222, 392, 398, 399, 404, 408, 424, 436, 204, 209, 216, 347, 359, 370, 380, 187, 217,
-                            218, 340, 341, 383, 391}) {
+    for (const int32_t n : {392, 398, 399, 404, 408, 424, 436, 204, 209, 216, 347, 359, 370, 380, 187, 217, 218, 340,
+                            341, 383, 391}) {
         EXPECT_TRUE(all.contains(n)) << n;
     }
-    EXPECT_EQ(all.size(), base.size() + 90) << "every number of the mode builders";
+    for (const int32_t n : {221, 222}) EXPECT_FALSE(all.contains(n)) << n;
+    // 190, the quick-pipe builder's again, holds its stand-in over the base's.
+    EXPECT_TRUE(all.contains(190));
+    EXPECT_EQ(all.size(), 89U) << "every number of the mode builders but the levels";
     EXPECT_NE(dynamic_cast<GFX_DoNothingComm*>(gfx_find_command(kDoNothingCommand)), nullptr)
         << "the pipe-component builder registers the do-nothing command again";
 }

@@ -47,6 +47,8 @@ public:
     void setConfirmCallback(ConfirmCallback callback) { confirm_ = callback; }
     // Not owned; told in the order added.
     void addObserver(UndoObserver* observer) { observers_.push_back(observer); }
+    // An observer that goes before the manager is told no more.
+    void removeObserver(UndoObserver* observer) { std::erase(observers_, observer); }
     // Takes over a started step.
     void add(std::unique_ptr<Undoable> step);
     bool undo();

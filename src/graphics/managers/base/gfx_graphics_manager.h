@@ -3,14 +3,16 @@
 // events that the mode's event states take from the 3D views into
 // selection changes, handles and moves. It holds what every mode shares,
 // the pointer thresholds, the selection operations and the default of every
-// virtual operation; the operations of moves, handles, menus and value
-// forms answer here as a manager without a frame of reference does.
-// Implemented in gfx_graphics_manager.cpp, gfx_manager_pointer.cpp,
+// virtual operation; moves, handles, menus and value forms drive the frame
+// of reference, and do nothing without one.
+// Implemented in gfx_graphics_manager.cpp,
 // gfx_manager_selection.cpp, gfx_manager_box_select.cpp,
-// gfx_manager_update.cpp and gfx_manager_moves.cpp.
+// gfx_manager_update.cpp, gfx_manager_moves.cpp, gfx_manager_handles.cpp
+// and gfx_manager_menus.cpp.
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -65,9 +67,10 @@ public:
     virtual bool isSectionPlane() { return false; }                            // 8
     virtual void showHandleMenu(V3_View* view);                                // 9
     virtual void showFeatureMenu(V3_View* view);                               // 10
-    virtual void StartDragHandle() {}                                          // 11
+    // Whether a drag of the handle started.
+    virtual bool StartDragHandle(int32_t /*x*/, int32_t /*y*/, V3_View* /*view*/) { return false; }  // 11
     virtual void StopDragHandle() {}                                           // 12
-    virtual void ReverseAlignment() {}                                         // 13
+    virtual void ReverseAlignment(int32_t /*x*/, int32_t /*y*/, V3_View* /*view*/) {}  // 13
     virtual void startMove(const GFX_Movemode* mode, bool flag, const D3_Point& start, const GFX_Movemode* second,
                            const D3_Vector& vector);                           // 14
     virtual void startMove(const GFX_Movemode* mode, bool flag);               // 15
@@ -176,6 +179,47 @@ public:
     int32_t pickState() const { return pick_state_; }
     void setPickState(int32_t state) { pick_state_ = state; }
     void restoreFeatureHighlight();
+    void featureDragAt(int32_t x, int32_t y, V3_View* view);
+    // The feature manager's pick at the pointer, which becomes the press
+    // position.
+    void pickFeatureAndAnchor(int32_t x, int32_t y, V3_View* view);
+
+    // ---- Moves, handles and their temporary states ----------------------------------
+    // The frame's show switches: feedback text, move relationship, start
+    // feedback.
+    void setFrameMode1(bool on);
+    void setFrameMode2(bool on);
+    void setFrameMode3(bool on);
+    // The angle form's value callback: false for an angle outside
+    // (-360, 360) or not finite, with nothing moved.
+    bool rotateBy(double angle, bool end);
+    bool isHandleAt(int32_t x, int32_t y, V3_View* view);
+    void lockFrame(bool on);
+    // Null without a frame.
+    const GFX_Movemode* currentMoveMode() const;
+    void setFeatureOnlyMode(bool on);
+    void setTemporaryFeatureHighlight(bool on);
+    // The handle back where the move began, without a feature.
+    void setOriginalPosition();
+    // The handle's place in the status area, with the feature snapped to.
+    void showFeedbackText();
+    std::string handleText() const;
+    std::string localText() const;
+    std::string worldXYZText() const;
+    void colourElement(const MUVO_Element* element, int32_t colour);
+    virtual void connectPrevious(int32_t /*argument*/) {}
+    virtual void connectNext(int32_t /*argument*/) {}
+    void refreshIncrementForm();
+
+    // ---- The context menu's items and the feedback segment -----------------------------
+    // Null past the end.
+    MenuItem* menuEntry(int32_t index) const;
+    int32_t menuSize() const { return static_cast<int32_t>(menu_items_.size()); }
+    void clearMenu();
+    V3_Popup& popup() const { return *popup_; }
+    void markPointer(int32_t x, int32_t y);
+    void blinkElement(const std::array<int32_t, 2>& segment);
+    void clearFeedbackSegment();
 
     // ---- Selection -------------------------------------------------------------------
     void setSelection(const MUVO_ElementList& list, V3_View* view);

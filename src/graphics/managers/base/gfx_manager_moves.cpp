@@ -1,132 +1,220 @@
-// Moves, handles, menus and value forms as a manager without a frame of
-// reference does them: nothing moves, no handle is hit, the handle's
-// transform is the identity.
+// Moves of the selection or its handle driven by the frame of reference:
+// starting them, the value-driven moves of the menus and value forms, and
+// the key nudges. A manager without a frame moves nothing.
+#include <cmath>
+
+#include "graphics/drawlist/error_alerts.h"
 #include "graphics/handles/gfx_feature_manager.h"
 #include "graphics/handles/gfx_frame_of_ref.h"
+#include "graphics/handles/gfx_movemode.h"
+#include "graphics/handles/gfx_resource_text.h"
 #include "graphics/managers/base/gfx_graphics_manager.h"
-#include "graphics/managers/base/menu_items.h"
 #include "graphics/managers/selection/gfx_selected_objects.h"
-#include "graphics/managers/views/v3_event_state.h"
-#include "graphics/managers/views/v3_popup.h"
+#include "graphics/managers/valueforms/gfx_value_forms.h"
 #include "graphics/managers/views/v3_view.h"
 #include "graphics/managers/views/v3_view_registry.h"
-#include "model/elements/wrappers/muvo_element.h"
 
 namespace krv {
+namespace {
 
-void GFX_GraphicsManager::showHandleMenu(V3_View* /*view*/) {}
-void GFX_GraphicsManager::showFeatureMenu(V3_View* /*view*/) {}
-void GFX_GraphicsManager::startMove(const GFX_Movemode* /*mode*/, bool /*flag*/, const D3_Point& /*start*/,
-                                    const GFX_Movemode* /*second*/, const D3_Vector& /*vector*/) {}
-void GFX_GraphicsManager::startMove(const GFX_Movemode* /*mode*/, bool /*flag*/) {}
-void GFX_GraphicsManager::startRotate(const GFX_Movemode* /*rotation*/, bool /*flag*/, const GFX_Movemode* /*axis*/) {}
-void GFX_GraphicsManager::nudgeMove(double /*direction*/, V3_View* view) {
-    if (!isNoMove() && view != nullptr) view->update();
-}
-void GFX_GraphicsManager::fineNudgeMove(double /*direction*/, V3_View* view) {
-    if (!isNoMove() && view != nullptr) view->update();
-}
-bool GFX_GraphicsManager::isNoMove() { return true; }
-int32_t GFX_GraphicsManager::fillContextMenu(GFX_Graphical* /*object*/) { return 0; }
-void GFX_GraphicsManager::makeSelectionContextMenu(GFX_Graphical* /*object*/) {}
+constexpr int32_t kMoveCursor = 2;
 
-void GFX_GraphicsManager::SwitchFeatureHighlighting() {
-    GFX_FeatureManager& features = GFX_FeatureManager::instance();
-    features.setHighlight(!features.isHighlighted());
-}
+V3_View* current_view() { return V3_ViewRegistry::instance().currentView(); }
 
-void GFX_GraphicsManager::SetFeatureMove(int32_t x, int32_t y, V3_View* view) {
-    SwitchFeatureHighlighting();
-    dragPickAndMove(x, y, view);
-}
+}  // namespace
 
-void GFX_GraphicsManager::featurePopup(int32_t /*x*/, int32_t /*y*/, V3_View* view) {
-    if (GFX_FeatureManager::instance().hasCurrent()) showFeatureMenu(view);
-}
-
-D3_Transform GFX_GraphicsManager::handleTransform() { return D3_Transform(); }
-
-D3_Transform GFX_GraphicsManager::handleTransformOfCurrent() {
-    const D3_Transform handle = handleTransform();
-    MUVO_Element* current = GFX_SelectedObjects::instance().currentElementElement();
-    if (current == nullptr) return handle;
-    return current->getTransform().inverse() * handle;
-}
-
-void GFX_GraphicsManager::makeHandleOnItem(V3_View* view) {
-    // The current object's handle needs a frame of reference; without an
-    // object there is none to show.
-    if (GFX_SelectedObjects::instance().currentElementElement() == nullptr) {
-        clearHandles();
-        return;
-    }
-    remakeHandle(view, handleTransform());
-}
-
-void GFX_GraphicsManager::clearHandles() {
-    feature_only_ = false;
-    over_handle_ = false;
-    if (frame_ != nullptr) {
-        V3_ViewRegistry::instance().popEventState(handle_event_state_.get());
-        frame_.reset();
-    }
-    gfx_status_clear();
-}
-
-bool GFX_GraphicsManager::pickHandle(int32_t /*x*/, int32_t /*y*/, V3_View* /*view*/) { return false; }
-bool GFX_GraphicsManager::isHandle(const std::array<int32_t, 2>& /*segment*/) { return false; }
-
-void GFX_GraphicsManager::setHandleColour(int32_t colour) { handle_colour_ = colour; }
-
-void GFX_GraphicsManager::setTemporaryHandleOnly(bool handle_only) {
-    if (handle_only == handle_only_) return;
-    if (!handle_only_remembered_) {
-        handle_only_remembered_ = true;
-        remembered_handle_only_ = handle_only_;
-    }
-    handle_only_ = handle_only;
-}
-
-void GFX_GraphicsManager::restoreFeatureHighlight() {
-    if (handle_only_remembered_) {
-        handle_only_ = remembered_handle_only_;
-        handle_only_remembered_ = false;
-    }
-    if (highlight_remembered_) {
-        GFX_FeatureManager::instance().setHighlight(remembered_highlight_);
-        highlight_remembered_ = false;
+void GFX_GraphicsManager::startMove(const GFX_Movemode* mode, bool flag, const D3_Point& start,
+                                    const GFX_Movemode* second, const D3_Vector& vector) {
+    if (frame_ == nullptr || mode == nullptr) return;
+    V3_View* view = current_view();
+    if (view != nullptr) view->setCursorStyle(kMoveCursor);
+    GFX_SelectedObjects& selection = GFX_SelectedObjects::instance();
+    if (selection.isMovable()) selection.startMove(ghost_mode_);
+    setFeatureOnlyMode(true);
+    frame_->startMove(*mode, flag, start, second != nullptr ? *second : GFX_Movemode::NoMove(), vector);
+    if (!handle_only_ && !selection.isMovable()) {
+        V3_ViewRegistry::instance().showFeedbackText(krv_format_message(147, 301), press_x_, press_y_);
     }
 }
 
-void GFX_GraphicsManager::startDragFromHere(int32_t /*x*/, int32_t /*y*/, V3_View* /*view*/) {}
-
-void GFX_GraphicsManager::toggleHandleOnly() { setTemporaryHandleOnly(!handle_only_); }
-
-bool GFX_GraphicsManager::updateMovable() { return GFX_SelectedObjects::instance().isMovable(); }
-
-void GFX_GraphicsManager::showSelectionPopup(V3_View* /*view*/, GFX_Graphical* /*object*/, bool /*with_select_string*/) {}
-
-MUVO_Element* GFX_GraphicsManager::setCurrentElement() {
-    clearHandles();
-    makeHandleOnItem(V3_ViewRegistry::instance().currentView());
-    MUVO_Element* current = GFX_SelectedObjects::instance().currentElementElement();
-    if (current != nullptr) current->setCE();
-    return current;
+void GFX_GraphicsManager::startMove(const GFX_Movemode* mode, bool flag) {
+    if (mode == nullptr || frame_ == nullptr) return;
+    startMove(mode, flag, frame_->origin(), &GFX_Movemode::NoMove(), D3_Vector());
 }
 
-void GFX_GraphicsManager::showContextMenu(GFX_Graphical* /*object*/, bool /*with_select_string*/) {}
-void GFX_GraphicsManager::dragPositionTo(bool /*handle_only*/, const GFX_Movemode* /*mode*/, int32_t /*pick_mode*/) {}
-void GFX_GraphicsManager::setDirection(const GFX_Movemode* /*axis*/, const GFX_Movemode* /*rotation*/) {}
-void GFX_GraphicsManager::setLegLength(double /*value*/) {}
-void GFX_GraphicsManager::dragRotateTo(bool /*handle_only*/, const GFX_Movemode* /*rotation*/, const GFX_Movemode* /*axis*/,
-                                       int32_t /*pick_mode*/) {}
-void GFX_GraphicsManager::setConstrainedMove(double /*value*/) {}
-void GFX_GraphicsManager::fixPosition(bool /*handle_only*/, const GFX_Movemode* /*mode*/, const D3_Point& /*position*/) {}
-void GFX_GraphicsManager::fixPositionTo(bool /*handle_only*/, const GFX_Movemode* /*mode*/) {}
-void GFX_GraphicsManager::setPosition(bool /*absolute*/, double /*value*/) {}
-void GFX_GraphicsManager::setRotation(const GFX_Movemode* /*rotation*/, const GFX_Movemode* /*axis*/) {}
-void GFX_GraphicsManager::fixRotateTo(bool /*handle_only*/, const GFX_Movemode* /*rotation*/, const GFX_Movemode* /*axis*/) {}
-void GFX_GraphicsManager::bindValueFormGadget(int32_t /*form*/, int32_t /*gadget*/, std::string_view /*name*/) {}
-void GFX_GraphicsManager::completeUndoable(GFX_Undoable* /*record*/) {}
+void GFX_GraphicsManager::startRotate(const GFX_Movemode* rotation, bool flag, const GFX_Movemode* axis) {
+    if (frame_ == nullptr) return;
+    const double length = frame_->handleSize();
+    D3_Vector arm(length, 0.0, 0.0);
+    if (axis != nullptr) {
+        if (*axis == GFX_Movemode::YAxis() || *axis == GFX_Movemode::YAxisNeg()) arm = D3_Vector(0.0, length, 0.0);
+        if (*axis == GFX_Movemode::ZAxis() || *axis == GFX_Movemode::ZAxisNeg()) arm = D3_Vector(0.0, 0.0, length);
+    }
+    const D3_Point start = frame_->origin() + frame_->transform().applyToVector(arm);
+    startMove(rotation, flag, start, axis, D3_Vector());
+}
+
+void GFX_GraphicsManager::setFrameMode1(bool on) {
+    if (frame_ != nullptr) frame_->setShowFeedbackText(on);
+}
+
+void GFX_GraphicsManager::setFrameMode2(bool on) {
+    if (frame_ != nullptr) frame_->setShowMoveRelationship(on);
+}
+
+void GFX_GraphicsManager::setFrameMode3(bool on) {
+    if (frame_ != nullptr) frame_->setShowStartFeedback(on);
+}
+
+void GFX_GraphicsManager::fixPosition(bool handle_only, const GFX_Movemode* mode, const D3_Point& position) {
+    setTemporaryHandleOnly(handle_only);
+    setFrameMode1(false);
+    setFrameMode2(false);
+    setFrameMode3(false);
+    startMove(mode, true);
+    makeMove(position, current_view());
+    endMove();
+    quitMove();
+}
+
+void GFX_GraphicsManager::fixPositionTo(bool handle_only, const GFX_Movemode* mode) {
+    V3_View* view = current_view();
+    if (handle_only && frame_ != nullptr && frame_->getMoveMode() != nullptr &&
+        !(*frame_->getMoveMode() == GFX_Movemode::NoMove())) {
+        startDragFromHere(press_x_, press_y_, view);
+    }
+    setTemporaryHandleOnly(handle_only);
+    setFrameMode1(false);
+    setFrameMode2(false);
+    setFrameMode3(false);
+    startMove(mode, true);
+    makeMove(view);
+    endMove();
+    quitMove();
+}
+
+void GFX_GraphicsManager::dragPositionTo(bool handle_only, const GFX_Movemode* mode, int32_t feature_pick_mode) {
+    setTemporaryHandleOnly(handle_only);
+    if (mode != nullptr && *mode == GFX_Movemode::PtToPt()) {
+        setFrameMode1(false);
+        setFrameMode2(false);
+    }
+    V3_ViewEntry* entry = V3_ViewRegistry::instance().currentEntry();
+    if (entry != nullptr && handle_event_state_ != nullptr) entry->setViewEventState(handle_event_state_.get());
+    startMove(mode, true);
+    GFX_FeatureManager::instance().setMode(feature_pick_mode);
+    V3_ViewRegistry::instance().update();
+}
+
+void GFX_GraphicsManager::fixRotateTo(bool handle_only, const GFX_Movemode* rotation, const GFX_Movemode* axis) {
+    setTemporaryHandleOnly(handle_only);
+    setFrameMode1(false);
+    setFrameMode2(false);
+    setFrameMode3(false);
+    startRotate(rotation, true, axis);
+    makeMove(current_view());
+    endMove();
+    quitMove();
+}
+
+void GFX_GraphicsManager::dragRotateTo(bool handle_only, const GFX_Movemode* rotation, const GFX_Movemode* axis,
+                                       int32_t feature_pick_mode) {
+    setTemporaryHandleOnly(handle_only);
+    GFX_FeatureManager::instance().setMode(feature_pick_mode);
+    V3_ViewEntry* entry = V3_ViewRegistry::instance().currentEntry();
+    if (entry != nullptr && handle_event_state_ != nullptr) entry->setViewEventState(handle_event_state_.get());
+    startRotate(rotation, true, axis);
+    V3_ViewRegistry::instance().update();
+}
+
+void GFX_GraphicsManager::setPosition(bool absolute, double /*value*/) {
+    if (frame_ == nullptr) return;
+    startMove(&GFX_Movemode::PtToPt(), true);
+    const GFX_Movemode& mode = frame_->getMoveMode() != nullptr ? *frame_->getMoveMode() : GFX_Movemode::PtToPt();
+    if (absolute) {
+        GFX_SetPosition::instance().request(frame_->origin(), mode, handle_only_);
+    } else {
+        GFX_SetOffset::instance().request(mode, handle_only_);
+    }
+}
+
+void GFX_GraphicsManager::setRotation(const GFX_Movemode* rotation, const GFX_Movemode* axis) {
+    if (frame_ == nullptr || rotation == nullptr) return;
+    startRotate(rotation, true, axis);
+    const char* about = "X";
+    if (*rotation == GFX_Movemode::XAboutY()) about = "Y";
+    if (*rotation == GFX_Movemode::YAboutZ()) about = "Z";
+    const std::string key =
+        std::string("ID_PRESENTATION_ROTATE_") + (handle_only_ ? "HANDLE" : "SELECTION") + "_ABOUT_" + about;
+    GFX_SetAngle::instance().request(gfx_resource_text(key, {}), gfx_resource_text("ID_PRESENTATION_ENTER_VALUE", {}),
+                                     [this](double angle, bool end) { return rotateBy(angle, end); });
+}
+
+void GFX_GraphicsManager::setDirection(const GFX_Movemode* axis, const GFX_Movemode* rotation) {
+    if (frame_ == nullptr) return;
+    startRotate(rotation, true, axis);
+    D3_Vector direction;
+    frame_->getDragDirection(direction, axis);
+    GFX_SetDirection::instance().request(axis != nullptr ? *axis : GFX_Movemode::XAxis(), handle_only_, direction);
+}
+
+void GFX_GraphicsManager::setLegLength(double value) {
+    if (frame_ == nullptr) return;
+    startMove(&GFX_Movemode::PtToPt(), true);
+    if (V3_View* view = current_view(); view != nullptr) view->update();
+    GFX_SetLegLength::instance().request(value);
+}
+
+void GFX_GraphicsManager::setConstrainedMove(double value) {
+    if (frame_ == nullptr) return;
+    startMove(&GFX_Movemode::PtToPt(), true);
+    GFX_SetConstrainedMove::instance().request(value);
+}
+
+bool GFX_GraphicsManager::rotateBy(double angle, bool end) {
+    // A typed angle that is not finite is refused like a whole turn.
+    if (!std::isfinite(angle) || angle <= -360.0 || angle >= 360.0) return false;
+    makeMove(&angle, current_view());
+    if (end) {
+        endMove();
+        quitMove();
+    }
+    return true;
+}
+
+void GFX_GraphicsManager::nudgeMove(double direction, V3_View* view) {
+    if (isNoMove()) return;
+    const GFX_SetIncrement& increments = GFX_SetIncrement::instance();
+    if (frame_->isRotationMode()) {
+        frame_->nudgeAngle(direction * increments.angularIncrement(), view);
+        makeMove(view);
+        pick_state_ = pick_state::NUDGED;
+    } else if (frame_->isLinearMove()) {
+        frame_->nudgeLinear(direction * increments.linearIncrement(), view);
+        makeMove(view);
+        pick_state_ = pick_state::NUDGED;
+    }
+    if (view != nullptr) view->update();
+}
+
+void GFX_GraphicsManager::fineNudgeMove(double direction, V3_View* view) {
+    if (isNoMove()) return;
+    if (frame_->isLinearMove()) {
+        GFX_SetIncrement& increments = GFX_SetIncrement::instance();
+        const double linear = increments.linearIncrement();
+        increments.setLinearIncrement(increments.fineIncrement());
+        frame_->nudgeLinear(direction * increments.linearIncrement(), view);
+        makeMove(view);
+        increments.setLinearIncrement(linear);
+        pick_state_ = pick_state::NUDGED;
+    }
+    if (view != nullptr) view->update();
+}
+
+bool GFX_GraphicsManager::isNoMove() {
+    if (frame_ == nullptr) return true;
+    const GFX_Movemode* mode = frame_->getMoveMode();
+    return mode == nullptr || *mode == GFX_Movemode::NoMove() || pick_state_ == pick_state::IDLE;
+}
 
 }  // namespace krv

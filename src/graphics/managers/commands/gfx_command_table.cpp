@@ -1,10 +1,14 @@
-// The command table and the groups of numbers its builders register. Of the
-// command classes only the do-nothing command is built so far; every other
-// number holds a stand-in until its class is added under it.
+// The command table and the groups of numbers its builders register. The
+// section-plane, quick-pipe and pipe-component numbers hold a stand-in
+// until their classes are added under them.
+#include <array>
 #include <initializer_list>
 
 #include "graphics/managers/commands/gfx_command_table.h"
+#include "graphics/handles/gfx_movemode.h"
 #include "graphics/managers/commands/gfx_pending_command.h"
+#include "graphics/managers/commands/move_commands.h"
+#include "graphics/managers/commands/selection_commands.h"
 
 namespace krv {
 namespace {
@@ -37,26 +41,106 @@ void GFX_CommandTable::add(int32_t number, std::unique_ptr<Command> command) {
 Command* gfx_find_command(int32_t number) { return GFX_CommandTable::instance().find(number); }
 
 void GFX_CommandTable::buildBase() {
+    using M = GFX_Movemode;
     add(kDoNothingCommand, std::make_unique<GFX_DoNothingComm>());
-    pending(*this, {65});                                      // modify mode
-    pending(*this, {144, 145, 146, 147, 148, 149, 150});       // handle colours, white to yellow
-    pending(*this, {44, 45, 192, 193, 194, 195});              // box mode, wholly within, accept box
-    pending(*this, {196, 197, 198});                           // limits box, clip to it, its wireline
-    pending(*this, {151, 152, 153, 154, 156});                 // ghost modes, increments, feature highlighting
-    pending(*this, {199, 201, 202, 203, 46, 1, 0});            // selection, draw list, select all, box type
-    pending(*this, {344, 345, 346, 189, 190});                 // undo, redo, reselect, cancels
-    // Drag position to, by move mode: selection and handle alone, each
-    // picking faces or vertices only.
-    pending(*this, {157, 158, 295, 296, 67, 68, 223, 224, 87, 88, 242, 243, 106, 107, 261, 262});
-    pending(*this, {125, 127, 279, 280, 130, 132, 283, 284, 135, 137, 287, 288});
-    pending(*this, {185, 339});                                // fix position to
-    pending(*this, {172, 173, 174, 175, 176, 177, 178, 179, 180, 181, 182, 183, 184});  // drag rotate to
-    pending(*this, {327, 328, 329, 330, 331, 332, 333, 334, 335, 336, 337, 338});
-    pending(*this, {163, 301, 164, 302, 74, 230, 94, 249, 113, 268, 129, 282, 134, 286, 139, 290});  // set position
-    pending(*this, {141, 292});                                // orientate
-    pending(*this, {165, 166, 167, 168, 169, 170, 171, 303, 307, 311, 315, 319, 323});  // set direction
-    pending(*this, {140, 291, 142, 293, 143, 294});            // set rotation
-    pending(*this, {186});                                     // direct with feature
+    add(65, std::make_unique<GFX_ModifyModeComm>());
+    for (int32_t i = 0; i < 7; ++i) add(144 + i, std::make_unique<GFX_SetColourComm>(kMenuColours[i]));
+    add(44, std::make_unique<GFX_BoxModeComm>(true));
+    add(45, std::make_unique<GFX_BoxModeComm>(false));
+    add(192, std::make_unique<GFX_SetWhollyWithin>(true));
+    add(193, std::make_unique<GFX_SetWhollyWithin>(false));
+    add(194, std::make_unique<GFX_SetAcceptBox>(true));
+    add(195, std::make_unique<GFX_SetAcceptBox>(false));
+    add(196, std::make_unique<GFX_DrawLimitsBox>());
+    add(197, std::make_unique<GFX_SetLimitsBox>());
+    add(198, std::make_unique<GFX_BoxWirelineComm>());
+    add(151, std::make_unique<GFX_SetGhostComm>(1));
+    add(152, std::make_unique<GFX_SetGhostComm>(2));
+    add(153, std::make_unique<GFX_SetGhostComm>(0));
+    add(154, std::make_unique<GFX_SetIncrementsComm>());
+    add(156, std::make_unique<GFX_FeatureHighlightingComm>(false));
+    add(199, std::make_unique<GFX_SelectionComm>(true));
+    add(201, std::make_unique<GFX_SelectionComm>(false));
+    add(202, std::make_unique<GFX_DrawlistComm>(true));
+    add(203, std::make_unique<GFX_DrawlistComm>(false));
+    add(46, std::make_unique<GFX_SelectAllComm>());
+    add(1, std::make_unique<GFX_BoxTypeComm>(0));
+    add(0, std::make_unique<GFX_BoxTypeComm>(1));
+    add(344, std::make_unique<GFX_UndoComm>());
+    add(345, std::make_unique<GFX_RedoComm>());
+    add(346, std::make_unique<GFX_ReselectComm>());
+    add(189, std::make_unique<GFX_CancelRectangleComm>());
+    add(190, std::make_unique<GFX_CancelHandleComm>());
+    // Drag position to, by move mode: the selection and the handle alone,
+    // each picking faces or vertices only.
+    const struct {
+        const M& mode;
+        std::array<int32_t, 4> numbers;
+    } drags[] = {{M::PtToPt(), {157, 158, 295, 296}},   {M::XAxis(), {67, 68, 223, 224}},
+                 {M::YAxis(), {87, 88, 242, 243}},      {M::ZAxis(), {106, 107, 261, 262}},
+                 {M::PlanarXY(), {125, 127, 279, 280}}, {M::PlanarZX(), {130, 132, 283, 284}},
+                 {M::PlanarYZ(), {135, 137, 287, 288}}};
+    for (const auto& d : drags) {
+        add(d.numbers[0], std::make_unique<GFX_DragPositionToComm>(false, d.mode, 3));
+        add(d.numbers[1], std::make_unique<GFX_DragPositionToComm>(false, d.mode, 1));
+        add(d.numbers[2], std::make_unique<GFX_DragPositionToComm>(true, d.mode, 3));
+        add(d.numbers[3], std::make_unique<GFX_DragPositionToComm>(true, d.mode, 1));
+    }
+    add(185, std::make_unique<GFX_FixPositionToComm>(false, M::PtToPt()));
+    add(339, std::make_unique<GFX_FixPositionToComm>(true, M::PtToPt()));
+    add(172, std::make_unique<GFX_DragRotateToComm>(false, M::AboutX(), M::ZAxis(), 1));
+    const struct {
+        const M& rotation;
+        const M& axis;
+        std::array<int32_t, 4> numbers;
+    } turns[] = {{M::YAboutX(), M::YAxis(), {173, 179, 327, 333}}, {M::ZAboutX(), M::ZAxis(), {174, 180, 328, 334}},
+                 {M::XAboutY(), M::XAxis(), {175, 181, 329, 335}}, {M::ZAboutY(), M::ZAxis(), {176, 182, 330, 336}},
+                 {M::XAboutZ(), M::XAxis(), {177, 183, 331, 337}}, {M::YAboutZ(), M::YAxis(), {178, 184, 332, 338}}};
+    for (const auto& t : turns) {
+        add(t.numbers[0], std::make_unique<GFX_DragRotateToComm>(false, t.rotation, t.axis, 1));
+        add(t.numbers[1], std::make_unique<GFX_DragRotateToComm>(false, t.rotation, t.axis, 2));
+        add(t.numbers[2], std::make_unique<GFX_DragRotateToComm>(true, t.rotation, t.axis, 1));
+        add(t.numbers[3], std::make_unique<GFX_DragRotateToComm>(true, t.rotation, t.axis, 2));
+    }
+    add(163, std::make_unique<GFX_SetPositionComm>(false, true, M::PtToPt()));
+    add(301, std::make_unique<GFX_SetPositionComm>(true, true, M::PtToPt()));
+    add(164, std::make_unique<GFX_SetPositionComm>(false, false, M::PtToPt()));
+    add(302, std::make_unique<GFX_SetPositionComm>(true, false, M::PtToPt()));
+    const struct {
+        const M& mode;
+        int32_t selection, handle;
+    } offsets[] = {{M::XAxis(), 74, 230},    {M::YAxis(), 94, 249},     {M::ZAxis(), 113, 268},
+                   {M::PlanarXY(), 129, 282}, {M::PlanarZX(), 134, 286}, {M::PlanarYZ(), 139, 290}};
+    for (const auto& o : offsets) {
+        add(o.selection, std::make_unique<GFX_SetPositionComm>(false, false, o.mode));
+        add(o.handle, std::make_unique<GFX_SetPositionComm>(true, false, o.mode));
+    }
+    add(141, std::make_unique<GFX_OrientateComm>(false));
+    add(292, std::make_unique<GFX_OrientateComm>(true));
+    const struct {
+        int32_t number;
+        bool handle_only;
+        const M& axis;
+        const M& rotation;
+    } directions[] = {{165, false, M::YAxis(), M::YAboutX()}, {166, false, M::ZAxis(), M::ZAboutX()},
+                      {167, false, M::ZAxis(), M::AboutX()},  {168, false, M::XAxis(), M::XAboutY()},
+                      {169, false, M::ZAxis(), M::ZAboutY()}, {170, false, M::XAxis(), M::XAboutZ()},
+                      {171, false, M::YAxis(), M::YAboutZ()}, {303, true, M::YAxis(), M::YAboutX()},
+                      {307, true, M::ZAxis(), M::ZAboutX()},  {311, true, M::XAxis(), M::XAboutY()},
+                      {315, true, M::ZAxis(), M::ZAboutY()},  {319, true, M::XAxis(), M::XAboutZ()},
+                      {323, true, M::YAxis(), M::YAboutZ()}};
+    for (const auto& d : directions) add(d.number, std::make_unique<GFX_SetDirComm>(d.handle_only, d.axis, d.rotation));
+    const struct {
+        const M& axis;
+        const M& rotation;
+        int32_t selection, handle;
+    } rotations[] = {{M::ZAxis(), M::ZAboutX(), 140, 291}, {M::XAxis(), M::XAboutY(), 142, 293},
+                     {M::YAxis(), M::YAboutZ(), 143, 294}};
+    for (const auto& r : rotations) {
+        add(r.selection, std::make_unique<GFX_SetRotateComm>(false, r.axis, r.rotation));
+        add(r.handle, std::make_unique<GFX_SetRotateComm>(true, r.axis, r.rotation));
+    }
+    add(186, std::make_unique<GFX_DirectWithFeatureComm>(false, M::DirectWithFeature(), M::ZAxis(), 2));
 }
 
 // The model editor's and the Tellan limits box's commands are all in the base.
@@ -64,7 +148,8 @@ void GFX_CommandTable::buildME(GFX_ME_GraphicsManager* /*manager*/) {}
 void GFX_CommandTable::buildIDL(GFX_IDL_GraphicsManager* /*manager*/) {}
 
 void GFX_CommandTable::buildEE(GFX_EE_GraphicsManager* /*manager*/) {
-    pending(*this, {221, 222});  // level down, level up
+    add(221, std::make_unique<GFX_EquiDrill>(true));
+    add(222, std::make_unique<GFX_EquiDrill>(false));
 }
 
 void GFX_CommandTable::buildSP(GFX_SP_GraphicsManager* /*manager*/) {

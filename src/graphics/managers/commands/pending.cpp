@@ -1,7 +1,7 @@
 // ---- Commands whose classes are not built yet ----------------------------------------------
-// The moves, rotations, selection, box, display and undo commands, the
-// section-plane, quick-pipe and pipe-component commands and the move-mode
-// commands each hold their number with a command that does nothing.
+// The section-plane, quick-pipe and pipe-component commands and the
+// move-mode commands each hold their number with a command that does
+// nothing.
 #include "graphics/managers/commands/gfx_pending_command.h"
 
 namespace krv {

@@ -3,6 +3,7 @@
 #include "graphics/drawlist/krv_observable.h"
 #include "graphics/managers/base/gfx_graphics_manager.h"
 #include "graphics/managers/interaction/gfx_interaction_manager.h"
+#include "graphics/managers/selection/gfx_selected_objects.h"
 #include "model/elements/wrappers/muvo_element.h"
 #include "model/elements/wrappers/muvo_pipe_element.h"
 
@@ -28,6 +29,18 @@ void GFX_SelectAncestor::execute(int32_t /*event*/) {
     if (manager_ == nullptr || element_ == nullptr) return;
     manager_->setAncestor(element_.get());
     KRV_Observable::instance()->Notify(nullptr);
+}
+
+GFX_RemoveCurrentSelectionComm::GFX_RemoveCurrentSelectionComm(GFX_GraphicsManager* manager,
+                                                               const MUVO_Element* element)
+    : GFX_EditCommands(manager), element_(element != nullptr ? element->objectCopy() : nullptr) {}
+
+GFX_RemoveCurrentSelectionComm::~GFX_RemoveCurrentSelectionComm() = default;
+
+void GFX_RemoveCurrentSelectionComm::execute(int32_t /*event*/) {
+    if (element_ == nullptr) return;
+    GFX_SelectedObjects::instance().removeObject(element_.get());
+    GFX_InteractionManager::instance()->setCurrentElement();
 }
 
 GFX_SelectConnected::GFX_SelectConnected(GFX_GraphicsManager* manager, const MUVO_Element* element)

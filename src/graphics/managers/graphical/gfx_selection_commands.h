@@ -1,7 +1,8 @@
 #pragma once
 // The commands of the selection's context-menu entries that graphical
 // objects add: select an ancestor, what is connected or the straight leg of
-// the picked element, change to another handle, and the step commands of
+// the picked element, take it out of the selection, change to another
+// handle, and the step commands of
 // section planes. The element commands own a copy of their element.
 // Implemented in gfx_selection_commands.cpp; the section-plane commands'
 // execute in graphics/managers/pending.cpp.
@@ -43,6 +44,18 @@ public:
 
 private:
     std::unique_ptr<MUVO_PipeElement> element_;
+};
+
+// The picked element taken out of the selection; the handle follows what
+// remains.
+class GFX_RemoveCurrentSelectionComm : public GFX_EditCommands {
+public:
+    GFX_RemoveCurrentSelectionComm(GFX_GraphicsManager* manager, const MUVO_Element* element);
+    ~GFX_RemoveCurrentSelectionComm() override;
+    void execute(int32_t event) override;
+
+private:
+    std::unique_ptr<MUVO_Element> element_;
 };
 
 class GFX_SwitchToDifferentHandle : public GFX_EditCommands {

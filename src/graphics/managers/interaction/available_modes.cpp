@@ -62,9 +62,12 @@ std::vector<int32_t> GFX_InteractionManager::getAvailableModesCurrentSelectionSe
 }
 
 int32_t GFX_InteractionManager::firstAvailableMode() {
-    const std::vector<int32_t> modes = getAvailableModesCurrentSelectionSet();
-    // Every candidate refused the selection: the model editor takes it.
-    return modes.empty() ? interaction_mode::MODEL_EDITOR : modes.front();
+    // A mode without a manager cannot take the selection; when every
+    // candidate refused it, the model editor takes it.
+    for (const int32_t mode : getAvailableModesCurrentSelectionSet()) {
+        if (managerForMode(mode) != nullptr) return mode;
+    }
+    return interaction_mode::MODEL_EDITOR;
 }
 
 }  // namespace krv

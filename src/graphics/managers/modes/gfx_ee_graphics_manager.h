@@ -1,7 +1,7 @@
 #pragma once
 // The equipment editor's manager: what its undo steps read and give back of
 // its stack of level elements (the bottom one pushed first, the top one the
-// level being edited).
+// level being edited), its turn to the world and its level changes.
 // Implemented in graphics/managers/pending.cpp until the mode is built.
 #include "graphics/managers/base/gfx_graphics_manager.h"
 
@@ -17,6 +17,10 @@ public:
     const MUVO_Element* firstElement() const;
     // The stack rebuilt from the level element up to the bottom one.
     void restoreRepresentation(const MUVO_Element* level, const MUVO_Element* bottom);
+    // The handle's X axis turned to world X and its Y axis to world Y.
+    void orientateToWorld();
+    // One level down into the first selected member (true), or one up.
+    void changeLevel(bool down);
 };
 
 }  // namespace krv

@@ -1,5 +1,6 @@
 // The view's mouse modes, kept as a name in its record, and the mode
 // buttons of the toolbar on its form.
+#include <algorithm>
 #include <array>
 
 #include "graphics/managers/gfx_trace.h"

@@ -1,0 +1,15 @@
+#include "graphics/managers/modes/gfx_mode_managers.h"
+
+#include "graphics/managers/interaction/gfx_interaction_manager.h"
+#include "graphics/managers/modes/gfx_me_graphics_manager.h"
+
+namespace krv {
+
+std::unique_ptr<GFX_GraphicsManager> gfx_new_mode_manager(int32_t mode) {
+    switch (mode) {
+        case interaction_mode::MODEL_EDITOR: return std::make_unique<GFX_ME_GraphicsManager>();
+        default: return nullptr;
+    }
+}
+
+}  // namespace krv
