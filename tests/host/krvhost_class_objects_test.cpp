@@ -302,5 +302,51 @@ TEST_F(ClassObjectsOnTheSample, ColumnsKeepAKeyAnExpressionCopyAndTheirSortSetti
     });
 }
 
+TEST_F(ClassObjectsOnTheSample, ColumnFormatsCheckWidthsAgainstIndentsAndReferToTheMacrosFormat) {
+    expect_answers({
+        {"!c = OBJECT COLUMNFORMAT()", ""},
+        {"Q VAR !c.VALID()", "<BOOLEAN> TRUE\n"},
+        {"Q VAR !c.GETWIDEST()", "<BOOLEAN> TRUE\n"},
+        {"Q VAR !c.WIDTH()", "<REAL> Unset\n"},
+        {"Q VAR !c.LEFTINDENT()", "<REAL> 2\n"},
+        {"Q VAR !c.RIGHTINDENT()", "<REAL> 0\n"},
+        {"Q VAR !c.JUSTIFICATION()", "<STRING> 'LEFT'\n"},
+        {"!c.WIDTH(1)", "(2,844)   The width is narrower than the indents"},
+        {"Q VAR !c.GETWIDEST()", "<BOOLEAN> TRUE\n"},
+        {"!c.WIDTH(2.9)", ""},
+        {"Q VAR !c.WIDTH()", "<REAL> 2\n"},
+        {"Q VAR !c.VALID()", "<BOOLEAN> FALSE\n"},
+        {"!c.WIDTH(8)", ""},
+        {"!c.INDENT(5, 5)", "(2,844)   The width is narrower than the indents"},
+        {"!c.WIDEST()", ""},
+        {"!c.INDENT(5, 5)", "(2,844)   The width is narrower than the indents"},
+        {"Q VAR !c.LEFTINDENT()", "<REAL> 2\n"},
+        {"!c.INDENT(3, 1)", ""},
+        {"Q VAR !c.RIGHTINDENT()", "<REAL> 1\n"},
+        // The FORMAT is the macro's own variable, not a copy.
+        {"!f = OBJECT FORMAT()", ""},
+        {"!f.UNITS = 'INCH'", ""},
+        {"!c.FORMAT(!f)", ""},
+        {"!f.DP = 4", ""},
+        {"!g = !c.FORMAT()", ""},
+        {"Q VAR !g.DP", "<REAL> 4\n"},
+        {"!c.FORMAT('none')", ""},
+        {"!g = !c.FORMAT()", ""},
+        {"Q VAR !g.UNITS", "<STRING> Unset\n"},
+        // The date format is a copy, and ASSIGN carries every setting.
+        {"!d = OBJECT DATEFORMAT('Y')", ""},
+        {"!c.DATEFORMAT(!d)", ""},
+        {"!d.YEAR(2)", ""},
+        {"!c.DATE()", ""},
+        {"!e = !c", ""},
+        {"Q VAR !e.RIGHTINDENT()", "<REAL> 1\n"},
+        {"!y = !e.DATEFORMAT()", ""},
+        {"Q VAR !y.STRING('10:23 15 Mar 2004')", "<STRING> '2004'\n"},
+        {"!n = OBJECT COLUMNFORMAT()", ""},
+        {"!z = !n.DATEFORMAT()", ""},
+        {"!v = !z.VALID()", "(2,766)   The call gave no value"},
+    });
+}
+
 }  // namespace
 }  // namespace krv::testing
