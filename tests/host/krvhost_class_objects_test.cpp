@@ -348,5 +348,108 @@ TEST_F(ClassObjectsOnTheSample, ColumnFormatsCheckWidthsAgainstIndentsAndReferTo
     });
 }
 
+// A table over four boxes of the sample, given as DBREFs in no order, with
+// an XLEN column that sorts and a NAME column that does not.
+TEST_F(ClassObjectsOnTheSample, TablesSortTheirKeyArrayAndAnswerRowsColumnsAndCells) {
+    expect_answers({
+        {"!t = OBJECT TABLE()", ""},
+        {"Q VAR !t.VALID()", "<BOOLEAN> FALSE\n"},
+        {"!k[1] = OBJECT DBREF('/BOXA')", ""},
+        {"!k[2] = OBJECT DBREF('/SADDLE1')", ""},
+        {"!k[3] = OBJECT DBREF('/PLT1')", ""},
+        {"!k[4] = OBJECT DBREF('/ROB1')", ""},
+        {"!t.PRIMARYKEY(!k)", ""},
+        {"Q VAR !t.VALID()", "<BOOLEAN> FALSE\n"},
+        {"!x = OBJECT COLUMN(OBJECT EXPRESSION('ATTRIB XLEN'), TRUE, TRUE, 'X')", ""},
+        {"!n = OBJECT COLUMN(OBJECT EXPRESSION('ATTRIB NAME'), FALSE, TRUE, 'N')", ""},
+        {"!cols[1] = !x", ""},
+        {"!cols[2] = !n", ""},
+        {"!t = OBJECT TABLE(!k, !cols)", ""},
+        {"Q VAR !t.VALID()", "<BOOLEAN> TRUE\n"},
+        {"!a = !t.COLUMN('N')", ""},
+        {"Q VAR !a[1]", "<STRING> '/BOXA'\n"},
+        {"!t.EVALUATE()", ""},
+        {"!p = !t.PRIMARYKEY()", ""},
+        {"Q VAR !p.SIZE()", "<REAL> 4\n"},
+        {"Q VAR !p[1].NAME", "<STRING> '/SADDLE1'\n"},
+        {"Q VAR !p[2].NAME", "<STRING> '/ROB1'\n"},
+        {"Q VAR !p[3].NAME", "<STRING> '/BOXA'\n"},
+        {"Q VAR !p[4].NAME", "<STRING> '/PLT1'\n"},
+        {"!a = !t.COLUMN(2)", ""},
+        {"Q VAR !a[4]", "<STRING> '/PLT1'\n"},
+        {"!r = !t.ROW(2)", ""},
+        {"Q VAR !r.SIZE()", "<REAL> 2\n"},
+        {"Q VAR !r[1]", "<REAL> 200\n"},
+        {"Q VAR !t.CELL(1, 4)", "<REAL> 5000\n"},
+        // Positions outside the table.
+        {"!c = !t.CELL(1, 5)", "(2,847)   The row or column is outside the table"},
+        {"!c = !t.CELL(0, 1)", "(2,847)   The row or column is outside the table"},
+        {"!c = !t.CELL(1, 0)", "(2,847)   The row or column is outside the table"},
+        {"!c = !t.CELL(3, 1)", "(2,847)   The row or column is outside the table"},
+        {"!r = !t.ROW(5)", ""},
+        {"Q VAR !r.SIZE()", "<REAL> 0\n"},
+        {"!a = !t.COLUMN(3)", ""},
+        {"Q VAR !a.SIZE()", "<REAL> 0\n"},
+        {"!a = !t.COLUMN('n')", ""},
+        {"Q VAR !a.SIZE()", "<REAL> 0\n"},
+        // An element that is no key still has cells; the null element none.
+        {"Q VAR !t.CELL('N', OBJECT DBREF('/CUBE'))", "<STRING> '/CUBE'\n"},
+        {"!r = !t.ROW(OBJECT DBREF('/CUBE'))", ""},
+        {"Q VAR !r.SIZE()", "<REAL> 2\n"},
+        {"!r = !t.ROW(OBJECT DBREF())", ""},
+        {"Q VAR !r.SIZE()", "<REAL> 0\n"},
+        {"!c = !t.CELL('N', OBJECT DBREF())", "(2,766)   The call gave no value"},
+        {"!c = !t.CELL('Y', OBJECT DBREF('/CUBE'))", "(2,766)   The call gave no value"},
+        // Replacing columns: 0 and -1 change nothing, past the last is refused.
+        {"!t.COLUMN(0, !n)", ""},
+        {"!t.COLUMN(-1, !n)", ""},
+        {"!t.COLUMN(3, !n)", "(2,848)   The table has fewer columns than that"},
+        {"!t.COLUMN(1, !n)", ""},
+        {"Q VAR !t.CELL(1, 1)", "<STRING> '/SADDLE1'\n"},
+        {"!g = !t.COLUMNS()", ""},
+        {"Q VAR !g.SIZE()", "<REAL> 2\n"},
+        {"Q VAR !g[1].KEY()", "<STRING> 'N'\n"},
+        // The walk of an array stops at its number of entries.
+        {"!cs[1] = !x", ""},
+        {"!cs[3] = !n", ""},
+        {"!t.COLUMNS(!cs)", ""},
+        {"!g = !t.COLUMNS()", ""},
+        {"Q VAR !g.SIZE()", "<REAL> 1\n"},
+        {"!t.ADDCOLUMN(!n)", ""},
+        {"!u = !t", ""},
+        {"Q VAR !u.CELL(2, 3)", "<STRING> '/BOXA'\n"},
+    });
+}
+
+// Collection keys: the first sorting column decides, the next breaks its
+// ties; PRIMARYKEY gathers afresh in the collection's own order.
+TEST_F(ClassObjectsOnTheSample, TablesSortCollectionKeysByEverySortingColumnInTurn) {
+    expect_answers({
+        {"!c = OBJECT COLLECTION()", ""},
+        {"!c.SCOPE(OBJECT DBREF('/ZONEC'))", ""},
+        {"!c.ADDTYPE('BOX')", ""},
+        {"!cols[1] = OBJECT COLUMN(OBJECT EXPRESSION('ATTRIB XLEN'), TRUE, FALSE, 'X')", ""},
+        {"!cols[2] = OBJECT COLUMN(OBJECT EXPRESSION('ATTRIB NAME'), TRUE, FALSE, 'N')", ""},
+        {"!t = OBJECT TABLE(!c, !cols)", ""},
+        {"Q VAR !t.VALID()", "<BOOLEAN> TRUE\n"},
+        {"!t.EVALUATE()", ""},
+        {"!a = !t.COLUMN('N')", ""},
+        {"Q VAR !a.SIZE()", "<REAL> 8\n"},
+        {"Q VAR !a[1]", "<STRING> '/CUBE'\n"},
+        {"Q VAR !a[2]", "<STRING> '/PLT1'\n"},
+        {"Q VAR !a[3]", "<STRING> '/BC6'\n"},
+        {"Q VAR !a[8]", "<STRING> '/BC1'\n"},
+        {"Q VAR !t.CELL(2, 4)", "<STRING> '/BC5'\n"},
+        {"!p = !t.PRIMARYKEY()", ""},
+        {"Q VAR !p[1].NAME", "<STRING> '/BC1'\n"},
+        // Without sorting columns the keys keep the collection's order.
+        {"!n[1] = OBJECT COLUMN(OBJECT EXPRESSION('ATTRIB NAME'), FALSE, TRUE, 'N')", ""},
+        {"!t.COLUMNS(!n)", ""},
+        {"!t.EVALUATE()", ""},
+        {"Q VAR !t.CELL(1, 1)", "<STRING> '/BC1'\n"},
+        {"Q VAR !t.CELL(1, 4)", "<STRING> '/PLT1'\n"},
+    });
+}
+
 }  // namespace
 }  // namespace krv::testing
