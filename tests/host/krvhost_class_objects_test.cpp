@@ -451,5 +451,114 @@ TEST_F(ClassObjectsOnTheSample, TablesSortCollectionKeysByEverySortingColumnInTu
     });
 }
 
+// Reports over a key list of four boxes in the order given: a NAME column
+// as wide as its widest value, and one of width 5 that wraps each name.
+constexpr const char* kFourBoxes[] = {
+    "!k[1] = OBJECT DBREF('/SADDLE1')", "!k[2] = OBJECT DBREF('/ROB1')", "!k[3] = OBJECT DBREF('/BOXA')",
+    "!k[4] = OBJECT DBREF('/PLT1')",
+    "!cols[1] = OBJECT COLUMN(OBJECT EXPRESSION('ATTRIB NAME'), FALSE, TRUE, 'N')",
+    "!t = OBJECT TABLE(!k, !cols)", "!f = OBJECT COLUMNFORMAT()", "!r = OBJECT REPORT(!t)",
+    "!r.ADDCOLUMN('N', !f, 'Name')", "!d = OBJECT ARRAY()", "!e = OBJECT ARRAY()"};
+
+Exchange on_four_boxes(Exchange exchange) {
+    Exchange all;
+    for (const char* line : kFourBoxes) all.push_back({line, ""});
+    all.insert(all.end(), exchange.begin(), exchange.end());
+    return all;
+}
+
+TEST_F(ClassObjectsOnTheSample, ReportsLayTheirEntriesOutAndHandThemOutAllAtOnceOrByEntries) {
+    expect_answers(on_four_boxes({
+        {"Q VAR !r.VALID()", "<BOOLEAN> TRUE\n"},
+        {"Q VAR !r.RESULTS(!d, !e)", "<BOOLEAN> TRUE\n"},
+        {"Q VAR !d.SIZE()", "<REAL> 4\n"},
+        {"Q VAR !e.SIZE()", "<REAL> 4\n"},
+        {"Q VAR !d[1]", "<STRING> '  /SADDLE1'\n"},
+        {"Q VAR !d[2]", "<STRING> '  /ROB1   '\n"},
+        {"Q VAR !e[2] EQ !k[2].STRING()", "<BOOLEAN> TRUE\n"},
+        {"Q VAR !r.NEXTENTRIESINDEX()", "<REAL> 5\n"},
+        {"Q VAR !r.NEXTLINESINDEX()", "<REAL> 5\n"},
+        {"Q VAR !r.NEXTENTRIES(1, !d)", "<BOOLEAN> FALSE\n"},
+        {"Q VAR !d.SIZE()", "<REAL> 0\n"},
+        // Pages of entries, and positioning by entry.
+        {"!r.INITIALISE()", ""},
+        {"Q VAR !r.NEXTENTRIES(3, !d, !e)", "<BOOLEAN> TRUE\n"},
+        {"Q VAR !d.SIZE()", "<REAL> 3\n"},
+        {"Q VAR !r.NEXTENTRIES(3, !d)", "<BOOLEAN> TRUE\n"},
+        {"Q VAR !d[1]", "<STRING> '  /PLT1   '\n"},
+        {"Q VAR !r.NEXTENTRIES(3, !d)", "<BOOLEAN> FALSE\n"},
+        {"!r.INITIALISE()", ""},
+        {"!r.NEXTENTRIESINDEX(3)", ""},
+        {"Q VAR !r.NEXTENTRIES(1, !d)", "<BOOLEAN> TRUE\n"},
+        {"Q VAR !d[1]", "<STRING> '  /BOXA   '\n"},
+        // Matching, case-sensitive unless told otherwise.
+        {"Q VAR !r.RESULTSMATCH('rob', !d, !e)", "<BOOLEAN> FALSE\n"},
+        {"Q VAR !e.SIZE()", "<REAL> 0\n"},
+        {"!r.CASEMATCH(FALSE)", ""},
+        {"Q VAR !r.RESULTSMATCH('rob', !d, !e)", "<BOOLEAN> TRUE\n"},
+        {"Q VAR !d.SIZE()", "<REAL> 1\n"},
+        {"Q VAR !d[1]", "<STRING> '  /ROB1   '\n"},
+        {"!r.CASEMATCH(TRUE)", ""},
+        {"!r.INITIALISE()", ""},
+        {"Q VAR !r.NEXTENTRIESMATCH(1, 'B', !d)", "<BOOLEAN> TRUE\n"},
+        {"Q VAR !d[1]", "<STRING> '  /ROB1   '\n"},
+        {"Q VAR !r.NEXTENTRIESMATCH(1, 'B', !d)", "<BOOLEAN> TRUE\n"},
+        {"Q VAR !d[1]", "<STRING> '  /BOXA   '\n"},
+        {"Q VAR !r.NEXTENTRIESINDEX('any')", "<REAL> 3\n"},
+        {"Q VAR !r.NEXTENTRIESMATCH(1, 'B', !d)", "<BOOLEAN> TRUE\n"},
+        {"Q VAR !d.SIZE()", "<REAL> 0\n"},
+        {"Q VAR !r.NEXTENTRIESMATCH(1, 'B', !d)", "<BOOLEAN> FALSE\n"},
+        {"!r.NEXTENTRIESINDEX(2, 'B')", ""},
+        {"Q VAR !r.NEXTENTRIESMATCH(1, 'B', !d)", "<BOOLEAN> TRUE\n"},
+        {"Q VAR !d[1]", "<STRING> '  /BOXA   '\n"},
+        {"Q VAR !r.NEXTLINESMATCH(1, 'B', !d)", "<BOOLEAN> FALSE\n"},
+        // Headings and formats by key; numbering goes on after CLEARCOLUMNS.
+        {"Q VAR !r.COLUMNHEADING('N')", "<STRING> 'Name'\n"},
+        {"Q VAR !r.COLUMNHEADING('n')", "<STRING> Unset\n"},
+        {"!r.CLEARCOLUMNS()", ""},
+        {"!f.WIDTH(12)", ""},
+        {"!r.ADDCOLUMN('N', !f, 'Again')", ""},
+        {"!g = !r.COLUMNFORMAT('N')", ""},
+        {"Q VAR !g.WIDTH()", "<REAL> 12\n"},
+        {"Q VAR !r.KEYS()", "<ARRAY>\n   [1]  <STRING> 'N'\n"},
+        // A copy outlives its source.
+        {"!s = !r", ""},
+        {"!r.DELETE()", ""},
+        {"Q VAR !s.RESULTS(!d)", "<BOOLEAN> TRUE\n"},
+        {"Q VAR !d[4]", "<STRING> '  /PLT1     '\n"},
+    }));
+}
+
+TEST_F(ClassObjectsOnTheSample, ReportsWrapLongValuesAndPageByLines) {
+    expect_answers(on_four_boxes({
+        {"!t.PRIMARYKEY(OBJECT ARRAY())", ""},
+        {"!r.TABLE(!t)", ""},
+        {"Q VAR !r.RESULTS(!d, !e)", "<BOOLEAN> FALSE\n"},
+        {"!k.REMOVEFIRST()", ""},
+        {"!t.PRIMARYKEY(!k)", ""},
+        {"!w = OBJECT COLUMNFORMAT()", ""},
+        {"!w.WIDTH(5)", ""},
+        {"!q = OBJECT REPORT(!t)", ""},
+        {"!q.ADDCOLUMN('N', !w, 'Wrapped')", ""},
+        // A column of no table column adds blank fields to every line.
+        {"!q.ADDCOLUMN('NONE', !f, '')", ""},
+        {"!q.INITIALISE()", ""},
+        {"Q VAR !q.NEXTLINES(3, !d, !e)", "<BOOLEAN> TRUE\n"},
+        {"Q VAR !d", "<ARRAY>\n   [1]  <STRING> '  /RO  '\n   [2]  <STRING> '  B1   '\n"
+                     "   [3]  <STRING> '  /BO  '\n"},
+        {"Q VAR !e[1] EQ !e[2]", "<BOOLEAN> TRUE\n"},
+        {"Q VAR !e[2] EQ !e[3]", "<BOOLEAN> FALSE\n"},
+        {"Q VAR !q.NEXTLINES(3, !d)", "<BOOLEAN> TRUE\n"},
+        {"Q VAR !d", "<ARRAY>\n   [1]  <STRING> '  XA   '\n   [2]  <STRING> '  /PL  '\n"
+                     "   [3]  <STRING> '  T1   '\n"},
+        {"Q VAR !q.NEXTLINES(3, !d)", "<BOOLEAN> FALSE\n"},
+        {"Q VAR !q.NEXTLINESINDEX()", "<REAL> 7\n"},
+        // Each entry is two lines high, one reference text per line.
+        {"Q VAR !q.RESULTS(!d, !e)", "<BOOLEAN> TRUE\n"},
+        {"Q VAR !e.SIZE()", "<REAL> 6\n"},
+        {"Q VAR !q.NEXTENTRIESINDEX()", "<REAL> 4\n"},
+    }));
+}
+
 }  // namespace
 }  // namespace krv::testing

@@ -4,7 +4,6 @@
 
 namespace krv {
 
-void zek_register_report() {}
 void zek_register_undoable() {}
 
 }  // namespace krv
