@@ -557,6 +557,13 @@ TEST_F(ClassObjectsOnTheSample, ReportsWrapLongValuesAndPageByLines) {
         {"Q VAR !q.RESULTS(!d, !e)", "<BOOLEAN> TRUE\n"},
         {"Q VAR !e.SIZE()", "<REAL> 6\n"},
         {"Q VAR !q.NEXTENTRIESINDEX()", "<REAL> 4\n"},
+        // A key of no element gives an entry of blank fields.
+        {"!k[4] = OBJECT DBREF()", ""},
+        {"!t.PRIMARYKEY(!k)", ""},
+        {"!q.TABLE(!t)", ""},
+        {"Q VAR !q.RESULTS(!d, !e)", "<BOOLEAN> TRUE\n"},
+        {"Q VAR !d[7]", "<STRING> '       '\n"},
+        {"Q VAR !e[7]", "<STRING> ''\n"},
     }));
 }
 

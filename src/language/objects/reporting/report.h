@@ -99,6 +99,10 @@ private:
     // Whether a field line of the entry at the front of the queues, height
     // lines high, contains the text.
     bool entryMatches(int32_t height, std::string_view text) const;
+    // Builds and passes the key's entry, counting it as a match when it
+    // contains the text (delivered when dtext is given), then discards it;
+    // answers whether it matched.
+    bool examineEntry(const DB_Element& key, std::string_view text, ZEKVariable* dtext, ZEKVariable* rtext);
 };
 
 }  // namespace krv

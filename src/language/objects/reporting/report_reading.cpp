@@ -32,6 +32,23 @@ bool ZEKReport::entryMatches(int32_t height, std::string_view text) const {
     return false;
 }
 
+bool ZEKReport::examineEntry(const DB_Element& key, std::string_view text, ZEKVariable* dtext, ZEKVariable* rtext) {
+    const int32_t height = buildEntry(key);
+    linePosition += height;
+    ++entryPosition;
+    const bool matched = entryMatches(height, text);
+    if (matched) {
+        if (dtext != nullptr) {
+            appendLines(*dtext, height);
+            takeReferences(rtext, height);
+        }
+        matchLines += height;
+        ++matchEntries;
+    }
+    discardPending();
+    return matched;
+}
+
 bool ZEKReport::getResults(ZEKVariable& dtext, ZEKVariable* rtext) {
     const MTR_Entry trace(kActionsFlag, rtext != nullptr ? "ZEKReport::getResults(dtext,rtext)"
                                                          : "ZEKReport::getResults(dtext)");
@@ -54,18 +71,7 @@ bool ZEKReport::getResultsMatch(std::string_view text, ZEKVariable& dtext, ZEKVa
     initialise();
     empty_arrays(dtext, rtext);
     DB_Element key;
-    for (bool more = firstKey(key); more; more = nextKey(key)) {
-        const int32_t height = buildEntry(key);
-        linePosition += height;
-        ++entryPosition;
-        if (entryMatches(height, text)) {
-            appendLines(dtext, height);
-            takeReferences(rtext, height);
-            matchLines += height;
-            ++matchEntries;
-        }
-        discardPending();
-    }
+    for (bool more = firstKey(key); more; more = nextKey(key)) examineEntry(key, text, &dtext, rtext);
     return matchEntries > 0;
 }
 
@@ -103,17 +109,7 @@ bool ZEKReport::getNextEntriesMatch(int32_t count, std::string_view text, ZEKVar
     if (!(entryPosition > 0 ? nextKey(key) : firstKey(key))) return false;
     int32_t found = 0;
     do {
-        const int32_t height = buildEntry(key);
-        linePosition += height;
-        ++entryPosition;
-        if (entryMatches(height, text)) {
-            appendLines(dtext, height);
-            takeReferences(rtext, height);
-            matchLines += height;
-            ++matchEntries;
-            ++found;
-        }
-        discardPending();
+        if (examineEntry(key, text, &dtext, rtext)) ++found;
     } while (found < count && nextKey(key));
     return true;
 }
@@ -193,14 +189,7 @@ void ZEKReport::setEntryMatchIndex(int32_t index, std::string_view text) {
         return;
     }
     for (;;) {
-        const int32_t height = buildEntry(key);
-        linePosition += height;
-        ++entryPosition;
-        if (entryMatches(height, text)) {
-            matchLines += height;
-            ++matchEntries;
-        }
-        discardPending();
+        examineEntry(key, text, nullptr, nullptr);
         if (matchEntries >= target || !nextKey(key)) break;
     }
 }
