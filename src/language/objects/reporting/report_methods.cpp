@@ -48,7 +48,7 @@ ZEKVariable* set_table(ZEKBaseObject* self, ClassArguments arguments, int32_t /*
     return nullptr;
 }
 
-ZEKVariable* add_column(ZEKBaseObject* self, ClassArguments arguments, int32_t /*count*/) {
+ZEKVariable* add_report_column(ZEKBaseObject* self, ClassArguments arguments, int32_t /*count*/) {
     ZEKReport* report = class_object<ZEKReport>(self);
     const ZEKColumnFormat* format = argument_object<ZEKColumnFormat>(arguments, 2);
     std::string key;
@@ -209,7 +209,7 @@ void zek_register_report() {
         {"ASSIGN", assign_class_object<ZEKReport>, {"REPORT"}},
         {"VALID", class_object_valid, {}},
         {"TABLE", set_table, {"TABLE"}},
-        {"ADDCOLUMN", add_column, {"STRING", "COLUMNFORMAT", "STRING"}},
+        {"ADDCOLUMN", add_report_column, {"STRING", "COLUMNFORMAT", "STRING"}},
         {"INITIALISE", report_step<&ZEKReport::initialise>, {}},
         {"EVALUATETABLE", report_step<&ZEKReport::evaluateTable>, {}},
         {"CLEARCOLUMNS", report_step<&ZEKReport::clearColumns>, {}},
