@@ -1,6 +1,8 @@
 #include "language/objects/reporting/table.h"
 
+#include <algorithm>
 #include <array>
+#include <numeric>
 #include <string>
 
 #include "language/macro/macro_variables.h"
@@ -8,7 +10,6 @@
 #include "language/objects/geometry/object_values.h"
 #include "language/objects/reporting/class_methods.h"
 #include "language/objects/reporting/class_types.h"
-#include "language/objects/reporting/element_sort.h"
 #include "runtime/console/console.h"
 #include "runtime/trace/mtr_entry.h"
 #include "runtime/trace/trace_flags.h"
@@ -261,41 +262,46 @@ bool ZEKTable::sortTable() {
 namespace {
 
 // One pass per sorting column from the last to the first, so that the
-// first sorting column decides and the later ones break its ties. Each
-// column's values are read into its cache before its pass: a comparison
-// then never evaluates an expression.
-template <class Keys, class Fast, class Stable>
-void sort_keys(const std::vector<std::unique_ptr<ZEKColumn>>& columns, const Keys& keys, Fast fast, Stable stable) {
+// first sorting column decides and the later ones break its ties; the last
+// column's pass need not keep equal keys in order, the others do. Each
+// column first ranks the keys by its cached values, read once: the passes
+// then reorder positions by those ranks and never look a value up.
+template <class Keys>
+void sort_keys(const std::vector<std::unique_ptr<ZEKColumn>>& columns, Keys& keys) {
+    const std::vector<DB_Element> given(keys.begin(), keys.end());
+    std::vector<std::size_t> order(given.size());
+    std::iota(order.begin(), order.end(), std::size_t{0});
+    std::vector<int32_t> ranks;
+    bool sorted = false;
     for (std::size_t at = columns.size(); at-- > 0;) {
         const ZEKColumn& column = *columns[at];
         if (!column.sort) continue;
-        if (column.cache != nullptr) {
-            for (const DB_Element& key : keys) column.cache->load(key);
-        }
-        const auto before = [&column](const DB_Element& a, const DB_Element& b) { return column.compare(a, b); };
+        column.ranks(given, ranks);
+        const auto before = [&](std::size_t a, std::size_t b) {
+            return column.ascending ? ranks[a] < ranks[b] : ranks[b] < ranks[a];
+        };
         if (at + 1 == columns.size()) {
-            fast(before);
+            std::sort(order.begin(), order.end(), before);
         } else {
-            stable(before);
+            std::stable_sort(order.begin(), order.end(), before);
         }
+        sorted = true;
     }
+    if (!sorted) return;
+    for (std::size_t at = 0; at < order.size(); ++at) keys[at] = given[order[at]];
 }
 
 }  // namespace
 
 void ZEKTable::sortCollection() {
     const MTR_Entry trace(kActionsFlag, "ZEKTable::sortCollection");
-    ZEKCollection& collection = *primaryKey;
-    sort_keys(
-        columns, collection.results, [&](const auto& before) { collection.fastSort(before); },
-        [&](const auto& before) { collection.stableSort(before); });
+    // The collection sorts only more than one result.
+    if (primaryKey->results.size() > 1) sort_keys(columns, primaryKey->results);
 }
 
 void ZEKTable::sortArray() {
     const MTR_Entry trace(kActionsFlag, "ZEKTable::sortArray");
-    sort_keys(
-        columns, keyList, [&](const auto& before) { zek_fast_sort(keyList, before); },
-        [&](const auto& before) { zek_stable_sort(keyList, before); });
+    sort_keys(columns, keyList);
 }
 
 bool ZEKTable::firstKeyElement(DB_Element& element) {
