@@ -302,5 +302,270 @@ TEST_F(ClassObjectsOnTheSample, ColumnsKeepAKeyAnExpressionCopyAndTheirSortSetti
     });
 }
 
+TEST_F(ClassObjectsOnTheSample, ColumnFormatsCheckWidthsAgainstIndentsAndReferToTheMacrosFormat) {
+    expect_answers({
+        {"!c = OBJECT COLUMNFORMAT()", ""},
+        {"Q VAR !c.VALID()", "<BOOLEAN> TRUE\n"},
+        {"Q VAR !c.GETWIDEST()", "<BOOLEAN> TRUE\n"},
+        {"Q VAR !c.WIDTH()", "<REAL> Unset\n"},
+        {"Q VAR !c.LEFTINDENT()", "<REAL> 2\n"},
+        {"Q VAR !c.RIGHTINDENT()", "<REAL> 0\n"},
+        {"Q VAR !c.JUSTIFICATION()", "<STRING> 'LEFT'\n"},
+        {"!c.WIDTH(1)", "(2,844)   The width is narrower than the indents"},
+        {"Q VAR !c.GETWIDEST()", "<BOOLEAN> TRUE\n"},
+        {"!c.WIDTH(2.9)", ""},
+        {"Q VAR !c.WIDTH()", "<REAL> 2\n"},
+        {"Q VAR !c.VALID()", "<BOOLEAN> FALSE\n"},
+        {"!c.WIDTH(8)", ""},
+        {"!c.INDENT(5, 5)", "(2,844)   The width is narrower than the indents"},
+        {"!c.WIDEST()", ""},
+        {"!c.INDENT(5, 5)", "(2,844)   The width is narrower than the indents"},
+        {"Q VAR !c.LEFTINDENT()", "<REAL> 2\n"},
+        {"!c.INDENT(3, 1)", ""},
+        {"Q VAR !c.RIGHTINDENT()", "<REAL> 1\n"},
+        // The FORMAT is the macro's own variable, not a copy.
+        {"!f = OBJECT FORMAT()", ""},
+        {"!f.UNITS = 'INCH'", ""},
+        {"!c.FORMAT(!f)", ""},
+        {"!f.DP = 4", ""},
+        {"!g = !c.FORMAT()", ""},
+        {"Q VAR !g.DP", "<REAL> 4\n"},
+        {"!c.FORMAT('none')", ""},
+        {"!g = !c.FORMAT()", ""},
+        {"Q VAR !g.UNITS", "<STRING> Unset\n"},
+        // The date format is a copy, and ASSIGN carries every setting.
+        {"!d = OBJECT DATEFORMAT('Y')", ""},
+        {"!c.DATEFORMAT(!d)", ""},
+        {"!d.YEAR(2)", ""},
+        {"!c.DATE()", ""},
+        {"!e = !c", ""},
+        {"Q VAR !e.RIGHTINDENT()", "<REAL> 1\n"},
+        {"!y = !e.DATEFORMAT()", ""},
+        {"Q VAR !y.STRING('10:23 15 Mar 2004')", "<STRING> '2004'\n"},
+        {"!n = OBJECT COLUMNFORMAT()", ""},
+        {"!z = !n.DATEFORMAT()", ""},
+        {"!v = !z.VALID()", "(2,766)   The call gave no value"},
+    });
+}
+
+// A table over four boxes of the sample, given as DBREFs in no order, with
+// an XLEN column that sorts and a NAME column that does not.
+TEST_F(ClassObjectsOnTheSample, TablesSortTheirKeyArrayAndAnswerRowsColumnsAndCells) {
+    expect_answers({
+        {"!t = OBJECT TABLE()", ""},
+        {"Q VAR !t.VALID()", "<BOOLEAN> FALSE\n"},
+        {"!k[1] = OBJECT DBREF('/BOXA')", ""},
+        {"!k[2] = OBJECT DBREF('/SADDLE1')", ""},
+        {"!k[3] = OBJECT DBREF('/PLT1')", ""},
+        {"!k[4] = OBJECT DBREF('/ROB1')", ""},
+        {"!t.PRIMARYKEY(!k)", ""},
+        {"Q VAR !t.VALID()", "<BOOLEAN> FALSE\n"},
+        {"!x = OBJECT COLUMN(OBJECT EXPRESSION('ATTRIB XLEN'), TRUE, TRUE, 'X')", ""},
+        {"!n = OBJECT COLUMN(OBJECT EXPRESSION('ATTRIB NAME'), FALSE, TRUE, 'N')", ""},
+        {"!cols[1] = !x", ""},
+        {"!cols[2] = !n", ""},
+        {"!t = OBJECT TABLE(!k, !cols)", ""},
+        {"Q VAR !t.VALID()", "<BOOLEAN> TRUE\n"},
+        {"!a = !t.COLUMN('N')", ""},
+        {"Q VAR !a[1]", "<STRING> '/BOXA'\n"},
+        {"!t.EVALUATE()", ""},
+        {"!p = !t.PRIMARYKEY()", ""},
+        {"Q VAR !p.SIZE()", "<REAL> 4\n"},
+        {"Q VAR !p[1].NAME", "<STRING> '/SADDLE1'\n"},
+        {"Q VAR !p[2].NAME", "<STRING> '/ROB1'\n"},
+        {"Q VAR !p[3].NAME", "<STRING> '/BOXA'\n"},
+        {"Q VAR !p[4].NAME", "<STRING> '/PLT1'\n"},
+        {"!a = !t.COLUMN(2)", ""},
+        {"Q VAR !a[4]", "<STRING> '/PLT1'\n"},
+        {"!r = !t.ROW(2)", ""},
+        {"Q VAR !r.SIZE()", "<REAL> 2\n"},
+        {"Q VAR !r[1]", "<REAL> 200\n"},
+        {"Q VAR !t.CELL(1, 4)", "<REAL> 5000\n"},
+        // Positions outside the table.
+        {"!c = !t.CELL(1, 5)", "(2,847)   The row or column is outside the table"},
+        {"!c = !t.CELL(0, 1)", "(2,847)   The row or column is outside the table"},
+        {"!c = !t.CELL(1, 0)", "(2,847)   The row or column is outside the table"},
+        {"!c = !t.CELL(3, 1)", "(2,847)   The row or column is outside the table"},
+        {"!r = !t.ROW(5)", ""},
+        {"Q VAR !r.SIZE()", "<REAL> 0\n"},
+        {"!a = !t.COLUMN(3)", ""},
+        {"Q VAR !a.SIZE()", "<REAL> 0\n"},
+        {"!a = !t.COLUMN('n')", ""},
+        {"Q VAR !a.SIZE()", "<REAL> 0\n"},
+        // An element that is no key still has cells; the null element none.
+        {"Q VAR !t.CELL('N', OBJECT DBREF('/CUBE'))", "<STRING> '/CUBE'\n"},
+        {"!r = !t.ROW(OBJECT DBREF('/CUBE'))", ""},
+        {"Q VAR !r.SIZE()", "<REAL> 2\n"},
+        {"!r = !t.ROW(OBJECT DBREF())", ""},
+        {"Q VAR !r.SIZE()", "<REAL> 0\n"},
+        {"!c = !t.CELL('N', OBJECT DBREF())", "(2,766)   The call gave no value"},
+        {"!c = !t.CELL('Y', OBJECT DBREF('/CUBE'))", "(2,766)   The call gave no value"},
+        // Replacing columns: 0 and -1 change nothing, past the last is refused.
+        {"!t.COLUMN(0, !n)", ""},
+        {"!t.COLUMN(-1, !n)", ""},
+        {"!t.COLUMN(3, !n)", "(2,848)   The table has fewer columns than that"},
+        {"!t.COLUMN(1, !n)", ""},
+        {"Q VAR !t.CELL(1, 1)", "<STRING> '/SADDLE1'\n"},
+        {"!g = !t.COLUMNS()", ""},
+        {"Q VAR !g.SIZE()", "<REAL> 2\n"},
+        {"Q VAR !g[1].KEY()", "<STRING> 'N'\n"},
+        // The walk of an array stops at its number of entries.
+        {"!cs[1] = !x", ""},
+        {"!cs[3] = !n", ""},
+        {"!t.COLUMNS(!cs)", ""},
+        {"!g = !t.COLUMNS()", ""},
+        {"Q VAR !g.SIZE()", "<REAL> 1\n"},
+        {"!t.ADDCOLUMN(!n)", ""},
+        {"!u = !t", ""},
+        {"Q VAR !u.CELL(2, 3)", "<STRING> '/BOXA'\n"},
+    });
+}
+
+// Collection keys: the first sorting column decides, the next breaks its
+// ties; PRIMARYKEY gathers afresh in the collection's own order.
+TEST_F(ClassObjectsOnTheSample, TablesSortCollectionKeysByEverySortingColumnInTurn) {
+    expect_answers({
+        {"!c = OBJECT COLLECTION()", ""},
+        {"!c.SCOPE(OBJECT DBREF('/ZONEC'))", ""},
+        {"!c.ADDTYPE('BOX')", ""},
+        {"!cols[1] = OBJECT COLUMN(OBJECT EXPRESSION('ATTRIB XLEN'), TRUE, FALSE, 'X')", ""},
+        {"!cols[2] = OBJECT COLUMN(OBJECT EXPRESSION('ATTRIB NAME'), TRUE, FALSE, 'N')", ""},
+        {"!t = OBJECT TABLE(!c, !cols)", ""},
+        {"Q VAR !t.VALID()", "<BOOLEAN> TRUE\n"},
+        {"!t.EVALUATE()", ""},
+        {"!a = !t.COLUMN('N')", ""},
+        {"Q VAR !a.SIZE()", "<REAL> 8\n"},
+        {"Q VAR !a[1]", "<STRING> '/CUBE'\n"},
+        {"Q VAR !a[2]", "<STRING> '/PLT1'\n"},
+        {"Q VAR !a[3]", "<STRING> '/BC6'\n"},
+        {"Q VAR !a[8]", "<STRING> '/BC1'\n"},
+        {"Q VAR !t.CELL(2, 4)", "<STRING> '/BC5'\n"},
+        {"!p = !t.PRIMARYKEY()", ""},
+        {"Q VAR !p[1].NAME", "<STRING> '/BC1'\n"},
+        // Without sorting columns the keys keep the collection's order.
+        {"!n[1] = OBJECT COLUMN(OBJECT EXPRESSION('ATTRIB NAME'), FALSE, TRUE, 'N')", ""},
+        {"!t.COLUMNS(!n)", ""},
+        {"!t.EVALUATE()", ""},
+        {"Q VAR !t.CELL(1, 1)", "<STRING> '/BC1'\n"},
+        {"Q VAR !t.CELL(1, 4)", "<STRING> '/PLT1'\n"},
+    });
+}
+
+// Reports over a key list of four boxes in the order given: a NAME column
+// as wide as its widest value, and one of width 5 that wraps each name.
+constexpr const char* kFourBoxes[] = {
+    "!k[1] = OBJECT DBREF('/SADDLE1')", "!k[2] = OBJECT DBREF('/ROB1')", "!k[3] = OBJECT DBREF('/BOXA')",
+    "!k[4] = OBJECT DBREF('/PLT1')",
+    "!cols[1] = OBJECT COLUMN(OBJECT EXPRESSION('ATTRIB NAME'), FALSE, TRUE, 'N')",
+    "!t = OBJECT TABLE(!k, !cols)", "!f = OBJECT COLUMNFORMAT()", "!r = OBJECT REPORT(!t)",
+    "!r.ADDCOLUMN('N', !f, 'Name')", "!d = OBJECT ARRAY()", "!e = OBJECT ARRAY()"};
+
+Exchange on_four_boxes(Exchange exchange) {
+    Exchange all;
+    for (const char* line : kFourBoxes) all.push_back({line, ""});
+    all.insert(all.end(), exchange.begin(), exchange.end());
+    return all;
+}
+
+TEST_F(ClassObjectsOnTheSample, ReportsLayTheirEntriesOutAndHandThemOutAllAtOnceOrByEntries) {
+    expect_answers(on_four_boxes({
+        {"Q VAR !r.VALID()", "<BOOLEAN> TRUE\n"},
+        {"Q VAR !r.RESULTS(!d, !e)", "<BOOLEAN> TRUE\n"},
+        {"Q VAR !d.SIZE()", "<REAL> 4\n"},
+        {"Q VAR !e.SIZE()", "<REAL> 4\n"},
+        {"Q VAR !d[1]", "<STRING> '  /SADDLE1'\n"},
+        {"Q VAR !d[2]", "<STRING> '  /ROB1   '\n"},
+        {"Q VAR !e[2] EQ !k[2].STRING()", "<BOOLEAN> TRUE\n"},
+        {"Q VAR !r.NEXTENTRIESINDEX()", "<REAL> 5\n"},
+        {"Q VAR !r.NEXTLINESINDEX()", "<REAL> 5\n"},
+        {"Q VAR !r.NEXTENTRIES(1, !d)", "<BOOLEAN> FALSE\n"},
+        {"Q VAR !d.SIZE()", "<REAL> 0\n"},
+        // Pages of entries, and positioning by entry.
+        {"!r.INITIALISE()", ""},
+        {"Q VAR !r.NEXTENTRIES(3, !d, !e)", "<BOOLEAN> TRUE\n"},
+        {"Q VAR !d.SIZE()", "<REAL> 3\n"},
+        {"Q VAR !r.NEXTENTRIES(3, !d)", "<BOOLEAN> TRUE\n"},
+        {"Q VAR !d[1]", "<STRING> '  /PLT1   '\n"},
+        {"Q VAR !r.NEXTENTRIES(3, !d)", "<BOOLEAN> FALSE\n"},
+        {"!r.INITIALISE()", ""},
+        {"!r.NEXTENTRIESINDEX(3)", ""},
+        {"Q VAR !r.NEXTENTRIES(1, !d)", "<BOOLEAN> TRUE\n"},
+        {"Q VAR !d[1]", "<STRING> '  /BOXA   '\n"},
+        // Matching, case-sensitive unless told otherwise.
+        {"Q VAR !r.RESULTSMATCH('rob', !d, !e)", "<BOOLEAN> FALSE\n"},
+        {"Q VAR !e.SIZE()", "<REAL> 0\n"},
+        {"!r.CASEMATCH(FALSE)", ""},
+        {"Q VAR !r.RESULTSMATCH('rob', !d, !e)", "<BOOLEAN> TRUE\n"},
+        {"Q VAR !d.SIZE()", "<REAL> 1\n"},
+        {"Q VAR !d[1]", "<STRING> '  /ROB1   '\n"},
+        {"!r.CASEMATCH(TRUE)", ""},
+        {"!r.INITIALISE()", ""},
+        {"Q VAR !r.NEXTENTRIESMATCH(1, 'B', !d)", "<BOOLEAN> TRUE\n"},
+        {"Q VAR !d[1]", "<STRING> '  /ROB1   '\n"},
+        {"Q VAR !r.NEXTENTRIESMATCH(1, 'B', !d)", "<BOOLEAN> TRUE\n"},
+        {"Q VAR !d[1]", "<STRING> '  /BOXA   '\n"},
+        {"Q VAR !r.NEXTENTRIESINDEX('any')", "<REAL> 3\n"},
+        {"Q VAR !r.NEXTENTRIESMATCH(1, 'B', !d)", "<BOOLEAN> TRUE\n"},
+        {"Q VAR !d.SIZE()", "<REAL> 0\n"},
+        {"Q VAR !r.NEXTENTRIESMATCH(1, 'B', !d)", "<BOOLEAN> FALSE\n"},
+        {"!r.NEXTENTRIESINDEX(2, 'B')", ""},
+        {"Q VAR !r.NEXTENTRIESMATCH(1, 'B', !d)", "<BOOLEAN> TRUE\n"},
+        {"Q VAR !d[1]", "<STRING> '  /BOXA   '\n"},
+        {"Q VAR !r.NEXTLINESMATCH(1, 'B', !d)", "<BOOLEAN> FALSE\n"},
+        // Headings and formats by key; numbering goes on after CLEARCOLUMNS.
+        {"Q VAR !r.COLUMNHEADING('N')", "<STRING> 'Name'\n"},
+        {"Q VAR !r.COLUMNHEADING('n')", "<STRING> Unset\n"},
+        {"!r.CLEARCOLUMNS()", ""},
+        {"!f.WIDTH(12)", ""},
+        {"!r.ADDCOLUMN('N', !f, 'Again')", ""},
+        {"!g = !r.COLUMNFORMAT('N')", ""},
+        {"Q VAR !g.WIDTH()", "<REAL> 12\n"},
+        {"Q VAR !r.KEYS()", "<ARRAY>\n   [1]  <STRING> 'N'\n"},
+        // A copy outlives its source.
+        {"!s = !r", ""},
+        {"!r.DELETE()", ""},
+        {"Q VAR !s.RESULTS(!d)", "<BOOLEAN> TRUE\n"},
+        {"Q VAR !d[4]", "<STRING> '  /PLT1     '\n"},
+    }));
+}
+
+TEST_F(ClassObjectsOnTheSample, ReportsWrapLongValuesAndPageByLines) {
+    expect_answers(on_four_boxes({
+        {"!t.PRIMARYKEY(OBJECT ARRAY())", ""},
+        {"!r.TABLE(!t)", ""},
+        {"Q VAR !r.RESULTS(!d, !e)", "<BOOLEAN> FALSE\n"},
+        {"!k.REMOVEFIRST()", ""},
+        {"!t.PRIMARYKEY(!k)", ""},
+        {"!w = OBJECT COLUMNFORMAT()", ""},
+        {"!w.WIDTH(5)", ""},
+        {"!q = OBJECT REPORT(!t)", ""},
+        {"!q.ADDCOLUMN('N', !w, 'Wrapped')", ""},
+        // A column of no table column adds blank fields to every line.
+        {"!q.ADDCOLUMN('NONE', !f, '')", ""},
+        {"!q.INITIALISE()", ""},
+        {"Q VAR !q.NEXTLINES(3, !d, !e)", "<BOOLEAN> TRUE\n"},
+        {"Q VAR !d", "<ARRAY>\n   [1]  <STRING> '  /RO  '\n   [2]  <STRING> '  B1   '\n"
+                     "   [3]  <STRING> '  /BO  '\n"},
+        {"Q VAR !e[1] EQ !e[2]", "<BOOLEAN> TRUE\n"},
+        {"Q VAR !e[2] EQ !e[3]", "<BOOLEAN> FALSE\n"},
+        {"Q VAR !q.NEXTLINES(3, !d)", "<BOOLEAN> TRUE\n"},
+        {"Q VAR !d", "<ARRAY>\n   [1]  <STRING> '  XA   '\n   [2]  <STRING> '  /PL  '\n"
+                     "   [3]  <STRING> '  T1   '\n"},
+        {"Q VAR !q.NEXTLINES(3, !d)", "<BOOLEAN> FALSE\n"},
+        {"Q VAR !q.NEXTLINESINDEX()", "<REAL> 7\n"},
+        // Each entry is two lines high, one reference text per line.
+        {"Q VAR !q.RESULTS(!d, !e)", "<BOOLEAN> TRUE\n"},
+        {"Q VAR !e.SIZE()", "<REAL> 6\n"},
+        {"Q VAR !q.NEXTENTRIESINDEX()", "<REAL> 4\n"},
+        // A key of no element gives an entry of blank fields.
+        {"!k[4] = OBJECT DBREF()", ""},
+        {"!t.PRIMARYKEY(!k)", ""},
+        {"!q.TABLE(!t)", ""},
+        {"Q VAR !q.RESULTS(!d, !e)", "<BOOLEAN> TRUE\n"},
+        {"Q VAR !d[7]", "<STRING> '       '\n"},
+        {"Q VAR !e[7]", "<STRING> ''\n"},
+    }));
+}
+
 }  // namespace
 }  // namespace krv::testing

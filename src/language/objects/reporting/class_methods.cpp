@@ -3,6 +3,8 @@
 #include <string>
 
 #include "language/macro/macro_objects.h"
+#include "language/objects/geometry/object_values.h"
+#include "language/objects/reporting/evaluator.h"
 #include "language/macro/macro_variables.h"
 #include "language/macro/varstore/object_layer_entries.h"
 #include "language/objects/reporting/class_types.h"
@@ -90,6 +92,25 @@ bool zek_string_argument(ClassArguments arguments, std::size_t index, std::strin
     const ZEKVariable* argument = set_argument(arguments, index, zek_type::string);
     if (argument != nullptr) text = argument->stringValue();
     return argument != nullptr;
+}
+
+DB_Element zek_element_of_dbref(const ZEKVariable& dbref) {
+    DB_Element element;
+    zek_element_from_dbref(element, dbref.token());
+    return element;
+}
+
+DB_Element zek_dbref_argument(ClassArguments arguments, std::size_t index) {
+    if (index >= arguments.size() || arguments[index] == nullptr) return DB_Element();
+    return zek_element_of_dbref(*arguments[index]->resolve());
+}
+
+ZEKVariable* zek_dbref_result(const DB_Element& element) { return zek_variable_of(zek_dbref_from_element(element)); }
+
+const ZEKVariable* zek_array_argument(ClassArguments arguments, std::size_t index) {
+    if (index >= arguments.size() || arguments[index] == nullptr) return nullptr;
+    const ZEKVariable* array = arguments[index]->resolve();
+    return array->typeCode() == zek_type::array ? array : nullptr;
 }
 
 int32_t zek_whole_member(const ZEKVariable& object, std::string_view name) {

@@ -11,6 +11,7 @@
 #include <string>
 #include <string_view>
 
+#include "database/objects/db_element.h"
 #include "language/macro/variable/base_object.h"
 #include "language/macro/variable/zek_method.h"
 #include "language/macro/variable/zek_variable.h"
@@ -101,6 +102,14 @@ bool zek_real_argument(ClassArguments arguments, std::size_t index, double& valu
 bool zek_integer_argument(ClassArguments arguments, std::size_t index, int32_t& value);
 // The argument's text; false when it is missing, unset or no STRING.
 bool zek_string_argument(ClassArguments arguments, std::size_t index, std::string& text);
+// The element a DBREF names; the null element when REF1 or REF2 is missing.
+DB_Element zek_element_of_dbref(const ZEKVariable& dbref);
+// The argument's element; the null element when there is no argument.
+DB_Element zek_dbref_argument(ClassArguments arguments, std::size_t index);
+// A new DBREF temporary of the element, or null.
+ZEKVariable* zek_dbref_result(const DB_Element& element);
+// The argument when it is an ARRAY; else null.
+const ZEKVariable* zek_array_argument(ClassArguments arguments, std::size_t index);
 // A REAL member's whole part; 0 when the member is missing, unset or no REAL.
 int32_t zek_whole_member(const ZEKVariable& object, std::string_view name);
 

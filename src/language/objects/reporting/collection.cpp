@@ -1,7 +1,6 @@
 #include "language/objects/reporting/collection.h"
 
 #include <algorithm>
-#include <numeric>
 #include <array>
 #include <string>
 
@@ -18,6 +17,7 @@
 #include "language/objects/geometry/object_values.h"
 #include "language/objects/reporting/class_methods.h"
 #include "language/objects/reporting/class_types.h"
+#include "language/objects/reporting/element_sort.h"
 #include "runtime/console/console.h"
 #include "runtime/trace/mtr_entry.h"
 #include "runtime/trace/trace_flags.h"
@@ -25,29 +25,11 @@
 namespace krv {
 namespace {
 
-DB_Element element_of_dbref(const ZEKVariable& dbref) {
-    DB_Element element;
-    zek_element_from_dbref(element, dbref.token());
-    return element;
-}
-
-// The argument's element when it is a variable; the null element otherwise.
-DB_Element dbref_argument(ClassArguments arguments, std::size_t index) {
-    if (index >= arguments.size() || arguments[index] == nullptr) return DB_Element();
-    return element_of_dbref(*arguments[index]->resolve());
-}
-
-const ZEKVariable* array_argument(ClassArguments arguments, std::size_t index) {
-    if (index >= arguments.size() || arguments[index] == nullptr) return nullptr;
-    const ZEKVariable* array = arguments[index]->resolve();
-    return array->typeCode() == zek_type::array ? array : nullptr;
-}
-
 ZEKVariable* collection_scope_of(ZEKBaseObject* self, ClassArguments arguments, int32_t /*count*/) {
     ZEKCollection* collection = class_object<ZEKCollection>(self);
     if (collection == nullptr) return nullptr;
     collection->scope.clear();
-    collection->addScope(dbref_argument(arguments, 1));
+    collection->addScope(zek_dbref_argument(arguments, 1));
     return nullptr;
 }
 
@@ -55,7 +37,7 @@ ZEKVariable* collection_scope_array(ZEKBaseObject* self, ClassArguments argument
     ZEKCollection* collection = class_object<ZEKCollection>(self);
     if (collection == nullptr) return nullptr;
     collection->scope.clear();
-    if (const ZEKVariable* array = array_argument(arguments, 1)) collection->appendScope(*array);
+    if (const ZEKVariable* array = zek_array_argument(arguments, 1)) collection->appendScope(*array);
     return nullptr;
 }
 
@@ -72,14 +54,14 @@ ZEKVariable* collection_scope_collection(ZEKBaseObject* self, ClassArguments arg
 
 ZEKVariable* collection_add_scope(ZEKBaseObject* self, ClassArguments arguments, int32_t /*count*/) {
     if (ZEKCollection* collection = class_object<ZEKCollection>(self)) {
-        collection->addScope(dbref_argument(arguments, 1));
+        collection->addScope(zek_dbref_argument(arguments, 1));
     }
     return nullptr;
 }
 
 ZEKVariable* collection_append_scope(ZEKBaseObject* self, ClassArguments arguments, int32_t /*count*/) {
     ZEKCollection* collection = class_object<ZEKCollection>(self);
-    const ZEKVariable* array = array_argument(arguments, 1);
+    const ZEKVariable* array = zek_array_argument(arguments, 1);
     if (collection != nullptr && array != nullptr) collection->appendScope(*array);
     return nullptr;
 }
@@ -140,13 +122,13 @@ ZEKVariable* collection_types(ZEKBaseObject* self, ClassArguments arguments, int
     ZEKCollection* collection = class_object<ZEKCollection>(self);
     if (collection == nullptr) return nullptr;
     collection->types.clear();
-    if (const ZEKVariable* array = array_argument(arguments, 1)) append_types(*collection, *array);
+    if (const ZEKVariable* array = zek_array_argument(arguments, 1)) append_types(*collection, *array);
     return nullptr;
 }
 
 ZEKVariable* collection_append_types(ZEKBaseObject* self, ClassArguments arguments, int32_t /*count*/) {
     ZEKCollection* collection = class_object<ZEKCollection>(self);
-    const ZEKVariable* array = array_argument(arguments, 1);
+    const ZEKVariable* array = zek_array_argument(arguments, 1);
     if (collection != nullptr && array != nullptr) append_types(*collection, *array);
     return nullptr;
 }
@@ -177,7 +159,7 @@ ZEKVariable* collection_scope(ZEKBaseObject* self, ClassArguments /*arguments*/,
     ZEKVariable* array = zek_new_variable("ARRAY");
     if (array == nullptr) return nullptr;
     for (const DB_Element& element : collection->scope) {
-        if (ZEKVariable* dbref = zek_variable_of(zek_dbref_from_element(element))) array->append(dbref);
+        if (ZEKVariable* dbref = zek_dbref_result(element)) array->append(dbref);
     }
     return array;
 }
@@ -283,7 +265,7 @@ void ZEKCollection::appendScope(const ZEKVariable& array) {
             bad = true;
             continue;
         }
-        if (DB_Element element = element_of_dbref(*entry); !element.isNull()) scope.push_back(element);
+        if (DB_Element element = zek_element_of_dbref(*entry); !element.isNull()) scope.push_back(element);
     }
     if (bad) zek_raise_error(2, 843, 1);
 }
@@ -333,43 +315,24 @@ ZEKVariable* ZEKCollection::getNext(int32_t n) {
     const auto sum = static_cast<uint32_t>(index) + static_cast<uint32_t>(n);
     const auto end = std::min<uint32_t>(sum, static_cast<uint32_t>(results.size()));
     for (uint32_t at = static_cast<uint32_t>(std::max(index, 0)); at < end; ++at) {
-        ZEKVariable* dbref = zek_variable_of(zek_dbref_from_element(results[at]));
+        ZEKVariable* dbref = zek_dbref_result(results[at]);
         if (array != nullptr && dbref != nullptr) array->append(dbref);
     }
     index = static_cast<int32_t>(end);
     return array;
 }
 
-namespace {
-
-// The order is found on indices and the handles then placed once: sorting
-// the counted handles in place makes g++ 12's optimiser report a use after
-// free in their counting that cannot happen. The sorts make the same moves
-// on the indices as on the handles, so the order is the same.
-template <typename Sort>
-void sort_by_indices(std::vector<DB_Element>& results, const ZEKCollection::Before& before, Sort sort) {
-    std::vector<std::size_t> order(results.size());
-    std::iota(order.begin(), order.end(), std::size_t{0});
-    sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return before(results[a], results[b]); });
-    std::vector<DB_Element> sorted;
-    sorted.reserve(results.size());
-    for (const std::size_t i : order) sorted.push_back(results[i]);
-    results = std::move(sorted);
-}
-
-}  // namespace
-
 void ZEKCollection::fastSort(const Before& before) {
     const MTR_Entry trace(kActionsFlag, "ZEKCollection::fastSort");
     if (results.size() > 1) {
-        sort_by_indices(results, before, [](auto first, auto last, auto by) { std::sort(first, last, by); });
+        zek_fast_sort(results, before);
     }
 }
 
 void ZEKCollection::stableSort(const Before& before) {
     const MTR_Entry trace(kActionsFlag, "ZEKCollection::stableSort");
     if (results.size() > 1) {
-        sort_by_indices(results, before, [](auto first, auto last, auto by) { std::stable_sort(first, last, by); });
+        zek_stable_sort(results, before);
     }
 }
 

@@ -120,6 +120,14 @@ bool ZEKColumn::compare(const DB_Element& a, const DB_Element& b) const {
     return ascending ? cache->less(a, b) : cache->less(b, a);
 }
 
+void ZEKColumn::ranks(const std::vector<DB_Element>& keys, std::vector<int32_t>& ranked) const {
+    if (cache == nullptr) {
+        ranked.assign(keys.size(), 0);
+        return;
+    }
+    cache->ranks(keys, ranked);
+}
+
 void ZEKColumn::useDateCache() {
     dateColumn = true;
     if (cache != nullptr) cache = std::make_unique<ZEKDateCache>(*cache->expression);

@@ -5,6 +5,7 @@
 // Implemented in column.cpp.
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "language/macro/variable/base_object.h"
 #include "language/objects/reporting/value_cache.h"
@@ -29,6 +30,9 @@ public:
     bool compare(const DB_Element& a, const DB_Element& b) const;
     // The values become dates read from the expression's text.
     void useDateCache();
+    // The keys' ranks in ascending order of the cached values; all 0
+    // without a cache.
+    void ranks(const std::vector<DB_Element>& keys, std::vector<int32_t>& ranked) const;
     bool format(const DB_Element& element, std::string& text) const;
     void clearCache();
     void setFormat(const ZEKVariable* formatVariable);

@@ -4,9 +4,6 @@
 
 namespace krv {
 
-void zek_register_table() {}
-void zek_register_columnformat() {}
-void zek_register_report() {}
 void zek_register_undoable() {}
 
 }  // namespace krv

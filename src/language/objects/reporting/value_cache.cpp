@@ -1,5 +1,8 @@
 #include "language/objects/reporting/value_cache.h"
 
+#include <algorithm>
+#include <functional>
+#include <numeric>
 
 #include "language/expressions/plant_value_methods.h"
 #include "language/macro/macro_objects.h"
@@ -50,7 +53,40 @@ const T* stored_if_made(std::map<DB_Element, T>& values, const DB_Element& eleme
     return &values.emplace(element, std::move(made)).first->second;
 }
 
+// The keys' values in key order, then their ranks under less.
+template <class T, class Value, class Less>
+void rank_by(const std::vector<DB_Element>& keys, Value value, Less less, std::vector<int32_t>& ranked) {
+    std::vector<T> values;
+    values.reserve(keys.size());
+    for (const DB_Element& key : keys) values.push_back(value(key));
+    std::vector<std::size_t> order(values.size());
+    std::iota(order.begin(), order.end(), std::size_t{0});
+    std::sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return less(values[a], values[b]); });
+    ranked.assign(values.size(), 0);
+    int32_t rank = 0;
+    for (std::size_t at = 0; at < order.size(); ++at) {
+        if (at > 0 && less(values[order[at - 1]], values[order[at]])) ++rank;
+        ranked[order[at]] = rank;
+    }
+}
+
 }  // namespace
+
+void ZEKIntCache::ranks(const std::vector<DB_Element>& keys, std::vector<int32_t>& ranked) {
+    rank_by<int32_t>(keys, [&](const DB_Element& key) { return value(key); }, std::less<>(), ranked);
+}
+
+void ZEKRealCache::ranks(const std::vector<DB_Element>& keys, std::vector<int32_t>& ranked) {
+    rank_by<double>(keys, [&](const DB_Element& key) { return value(key); }, std::less<>(), ranked);
+}
+
+void ZEKStringCache::ranks(const std::vector<DB_Element>& keys, std::vector<int32_t>& ranked) {
+    rank_by<std::string>(keys, [&](const DB_Element& key) { return value(key); }, std::less<>(), ranked);
+}
+
+void ZEKDateCache::ranks(const std::vector<DB_Element>& keys, std::vector<int32_t>& ranked) {
+    rank_by<ZEKDate>(keys, [&](const DB_Element& key) { return value(key); }, &ZEKDate::less, ranked);
+}
 
 void ZEKCache::setFormat(const ZEKVariable* formatVariable) {
     formatToken = formatVariable != nullptr ? formatVariable->token() : 0;

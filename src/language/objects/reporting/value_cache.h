@@ -9,6 +9,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "database/objects/db_element.h"
 #include "language/objects/reporting/date_format.h"
@@ -35,6 +36,9 @@ public:
     virtual bool format(const DB_Element& element, std::string& text) = 0;
     virtual void clear() = 0;
     virtual void setDateFormat(const ZEKDateFormat* /*dateFormat*/) {}
+    // Each key's place in the order of less, equal values sharing one: a
+    // sort then compares integers, never looking a value up again.
+    virtual void ranks(const std::vector<DB_Element>& keys, std::vector<int32_t>& ranked) = 0;
 
     // The FORMAT variable's token, 0 for none.
     void setFormat(const ZEKVariable* formatVariable);
@@ -46,6 +50,7 @@ public:
 class ZEKIntCache : public ZEKCache {
 public:
     using ZEKCache::ZEKCache;
+    void ranks(const std::vector<DB_Element>& keys, std::vector<int32_t>& ranked) override;
     std::unique_ptr<ZEKCache> clone() const override { return std::make_unique<ZEKIntCache>(*expression); }
     bool less(const DB_Element& a, const DB_Element& b) override;
     void load(const DB_Element& element) override { value(element); }
@@ -61,6 +66,7 @@ private:
 class ZEKRealCache : public ZEKCache {
 public:
     using ZEKCache::ZEKCache;
+    void ranks(const std::vector<DB_Element>& keys, std::vector<int32_t>& ranked) override;
     std::unique_ptr<ZEKCache> clone() const override { return std::make_unique<ZEKRealCache>(*expression); }
     bool less(const DB_Element& a, const DB_Element& b) override;
     void load(const DB_Element& element) override { value(element); }
@@ -76,6 +82,7 @@ private:
 class ZEKStringCache : public ZEKCache {
 public:
     using ZEKCache::ZEKCache;
+    void ranks(const std::vector<DB_Element>& keys, std::vector<int32_t>& ranked) override;
     std::unique_ptr<ZEKCache> clone() const override { return std::make_unique<ZEKStringCache>(*expression); }
     bool less(const DB_Element& a, const DB_Element& b) override;
     void load(const DB_Element& element) override { value(element); }
@@ -91,6 +98,7 @@ private:
 class ZEKDateCache : public ZEKCache {
 public:
     using ZEKCache::ZEKCache;
+    void ranks(const std::vector<DB_Element>& keys, std::vector<int32_t>& ranked) override;
     std::unique_ptr<ZEKCache> clone() const override { return std::make_unique<ZEKDateCache>(*expression); }
     bool less(const DB_Element& a, const DB_Element& b) override;
     void load(const DB_Element& element) override { value(element); }

@@ -100,6 +100,30 @@ TEST_F(ValueCaches, TextsSortByBytesAndLogicalsFalseFirstEitherWayRound) {
     EXPECT_EQ(text, "1");
 }
 
+// A table sorts on ranks: they must order as the comparison does, with one
+// rank for equal values so that a later column can break the tie.
+TEST_F(ValueCaches, RanksFollowTheComparisonAndEqualValuesShareOne) {
+    put_text("/E1", "b");
+    put_text("/E2", "a");
+    put_text("/P1", "b");
+    put_lock("/E2", true);
+    const std::vector<DB_Element> keys{element("/E1"), element("/E2"), element("/P1")};
+    std::vector<int32_t> ranks;
+    column_of("ATTR DESC").ranks(keys, ranks);
+    EXPECT_EQ(ranks, (std::vector<int32_t>{1, 0, 1}));
+    column_of("ATTR LOCK").ranks(keys, ranks);
+    EXPECT_EQ(ranks, (std::vector<int32_t>{0, 1, 0}));
+    put_text("/E1", "00:10 1 Jan 2004");
+    put_text("/E2", "23:00 31 Dec 2003");
+    put_text("/P1", " ");
+    ZEKColumn dates = column_of("ATTR DESC");
+    dates.useDateCache();
+    dates.ranks(keys, ranks);
+    EXPECT_EQ(ranks, (std::vector<int32_t>{2, 1, 0}));
+    column_of("").ranks(keys, ranks);
+    EXPECT_EQ(ranks, (std::vector<int32_t>{0, 0, 0})) << "no cache: every key alike";
+}
+
 TEST_F(ValueCaches, ValuesAreReadOnceUntilClearedAndACopyStartsEmpty) {
     put_text("/E1", "b");
     put_text("/E2", "c");
