@@ -163,6 +163,7 @@ void run_directory_initialisers() {
     ATSINI();
     install_export_drawing();
     install_selection_reader();
+    install_external_request_variables();
     DEXINI();
 }
 

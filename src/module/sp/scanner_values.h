@@ -50,6 +50,7 @@ struct ScannerValues {
     int32_t attribute = 0;                     // name code
     int32_t attribute_context = 0;             // set by attribute operands; nothing reads it yet
     int32_t text_delimiter = 0;                // the character that opened the last text
+    int32_t token_class = 0;                   // of the token made current last
 };
 
 ScannerValues& scanner_values();

@@ -75,6 +75,8 @@ void TKFRAC(int32_t& numerator, int32_t& denominator) {
 
 void TKTIME(std::array<int32_t, 2>& pair) { pair = scanner_values().time; }
 
+int32_t TKCLAS() { return scanner_values().token_class; }
+
 int32_t TKTYPE() { return scanner_values().element_type; }
 int32_t TKTYP2() { return scanner_values().element_type; }
 void TKSTYP(int32_t code) { scanner_values().element_type = code; }

@@ -36,6 +36,9 @@ void TKTIME(std::array<int32_t, 2>& pair);
 int32_t TKTYPE();
 int32_t TKTYP2();
 void TKSTYP(int32_t code);
+// The class of the token made current last: what an action that takes a
+// token of any kind reads it by.
+int32_t TKCLAS();
 int32_t TKATTR();
 void TKSATT(int32_t code);
 // The word that an attribute operand leaves for the scanner about the

@@ -148,6 +148,7 @@ void CISETV(int32_t token_class, int32_t length, std::span<const int32_t> value)
 }
 
 void CICURT(int32_t token_class, int32_t length, std::span<const int32_t> value) {
+    scanner_values().token_class = token_class;
     if (token_class > kClassWord) {
         CISETV(token_class, length, value);
         return;

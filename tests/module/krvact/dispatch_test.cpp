@@ -79,8 +79,8 @@ TEST_F(Dispatch, GraphsOutsideTheTableAndGraphsWithoutActionWriteTheirLines) {
 }
 
 TEST_F(Dispatch, AGeneratedStandInSaysItIsNotAvailableAndAbandonsTheCommand) {
-    EXPECT_EQ(dispatched_output(584, 1), "");
-    EXPECT_NE(errors().find("Command action EXTRES is not available"), std::string::npos);
+    EXPECT_EQ(dispatched_output(171, 1), "");
+    EXPECT_NE(errors().find("Command action COMDBG is not available"), std::string::npos);
     EXPECT_EQ(dispatched_output(479, 2), "");  // GTHP is served by GTHPOS
     EXPECT_NE(errors().find("Command action GTHPOS is not available"), std::string::npos);
 }

@@ -58,6 +58,9 @@ struct AdministrationRecord {
     int32_t protect_position = 0;
     int32_t protect_mode = 0;
 
+    // The database whose working extracts alone XLIST lists; null for all.
+    ElementWords restriction{};
+
     int32_t selector_code = 0;
     std::string selector;  // at most kSelectorCharacters
 };

@@ -3,10 +3,16 @@
 #include <algorithm>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "database/kernel/interface/table_calls.h"
 #include "database/project/adminact/administration_state.h"
 #include "database/project/backbone/name_token.h"
+#include "database/project/mdbact/word_token.h"
+#include "database/project/sysdblib/member_walk.h"
+#include "database/project/sysdblib/navigation.h"
+#include "database/project/sysdblib/slot_walk.h"
+#include "module/sp/scanner_values.h"
 #include "database/project/command_abort.h"
 #include "database/project/name_table.h"
 #include "database/project/plzdblib/multi_location.h"
@@ -23,6 +29,10 @@ namespace {
 constexpr int32_t kLookupModule = 39;
 constexpr int32_t kNotAnMdb = 3;
 constexpr int32_t kNotADatabase = 4;
+constexpr int32_t kNotATeam = 5;
+constexpr int32_t kNotAUser = 7;
+constexpr int32_t kNotAModule = 8;
+constexpr int32_t kNoSuchModuleNumber = 1;
 
 // The element of the stored name in the database; the current element is
 // kept.
@@ -93,6 +103,66 @@ bool CHMDB2(std::span<const int32_t> name, int32_t length, ElementWords& mdb) {
     mdb = {};
     report(kNotAnMdb, typed);
     return false;
+}
+
+bool CHUSR(ElementWords& user) {
+    const RoutineTrace<kActionsFlag> trace("adminact/CHUSR");
+    const std::string typed = word_token(kWordLetters);
+    if (find_named(kSystemDbno, stored_name(NamedElement::user, typed), user) && is_of_type(user, name_code("USER"))) {
+        return true;
+    }
+    user = {};
+    report(kNotAUser, typed);
+    return false;
+}
+
+bool CHTEAM(ElementWords& team) {
+    const RoutineTrace<kActionsFlag> trace("adminact/CHTEAM");
+    const std::string typed = word_token(kWordLetters);
+    const int32_t dbno = ISPLZN() ? kMultiLocationDbno : kSystemDbno;
+    if (find_named(dbno, stored_name(NamedElement::team, typed), team) && is_of_type(team, name_code("TEAM"))) {
+        return true;
+    }
+    team = {};
+    report(kNotATeam, typed);
+    return false;
+}
+
+bool CHMODU(ElementWords& module) {
+    const RoutineTrace<kActionsFlag> trace("adminact/CHMODU");
+    const std::string typed = word_token(kWordLetters);
+    const std::vector<int32_t> words(typed.begin(), typed.end());
+    return CHMODN(words, static_cast<int32_t>(words.size()), module);
+}
+
+bool CHMODN(std::span<const int32_t> name, int32_t length, ElementWords& module) {
+    const RoutineTrace<kActionsFlag> trace("adminact/CHMODN");
+    const std::string typed = text_of(name, length) + "*";
+    if (find_named(kSystemDbno, stored_name(NamedElement::module, typed), module) &&
+        is_of_type(module, name_code("RUNF"))) {
+        return true;
+    }
+    module = {};
+    report(kNotAModule, typed);
+    return false;
+}
+
+void CHMODI(int32_t number, int32_t& status) {
+    const RoutineTrace<kActionsFlag> trace("adminact/CHMODI");
+    status = kNoSuchModuleNumber;
+    ElementWords found{};
+    {
+        const KeptPosition kept;
+        GOSTAT();
+        if (take_kernel_error() != 0 || !down_to_first(name_code("RFWL"))) return;
+        walk_members([&] {
+            if (current_integer(name_code("SMNO")) != number) return true;
+            found = current_element();
+            return false;
+        });
+    }
+    if (is_null_reference(found) || !reach(found)) return;
+    status = 0;
 }
 
 }  // namespace krv

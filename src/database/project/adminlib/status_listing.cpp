@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "database/project/adminlib/administration_routines.h"
+#include "database/project/adminlib/listing_support.h"
 #include "database/project/sysdblib/name_forms.h"
 #include "database/project/sysdblib/navigation.h"
 #include "database/project/sysdblib/read_only_user.h"
@@ -37,15 +38,6 @@ constexpr int32_t kModuleNumber = name_code("SMNO");
 constexpr int32_t kDatabaseType = name_code("ISTYP");
 
 using AccessCaps = std::array<int32_t, kDatabaseTypes>;
-
-std::vector<ElementWords> references_of(const std::vector<int32_t>& words, int32_t count) {
-    std::vector<ElementWords> references;
-    for (int32_t i = 0; i < count; ++i) {
-        const auto at = static_cast<std::size_t>(2 * i);
-        references.push_back({words[at], words[at + 1]});
-    }
-    return references;
-}
 
 // The name of the element, or false when it cannot be reached.
 bool name_of(const ElementWords& element, std::string& name) {
@@ -85,7 +77,7 @@ void team_lines() {
     int32_t error = 0;
     TEAMLS(session_values().user, kUserType, words, count, error);
     std::size_t on_line = 0;
-    for (const ElementWords& team : references_of(words, count)) {
+    for (const ElementWords& team : listing::references_of(words, count)) {
         std::string name;
         if (!name_of(team, name)) continue;
         if (on_line == kTeamsPerLine) {
@@ -168,7 +160,7 @@ void other_lines(const SlotMdb& slot, int32_t listed) {
     int32_t error = 0;
     DBLS(slot.mdb, kMdbType, words, count, error);
     bool any = false;
-    for (const ElementWords& member : references_of(words, std::min<int32_t>(count, kListRoom))) {
+    for (const ElementWords& member : listing::references_of(words, std::min<int32_t>(count, kListRoom))) {
         if (std::find(slot.databases.begin(), slot.databases.end(), member) != slot.databases.end()) continue;
         std::string name;
         if (!name_of(member, name)) continue;

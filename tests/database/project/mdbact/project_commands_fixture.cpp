@@ -127,8 +127,10 @@ std::function<int()> ProjectCommands::session(std::string_view script_text, std:
         }
         CISMOD(KRVSYN, KRVACT);
         // As the module's start-up does: the change commands read the
-        // elements of a compiled selection through it.
+        // elements of a compiled selection through it, and the external
+        // requests write variables through the engine.
         install_selection_reader();
+        install_external_request_variables();
         // One command a line, as the terminal loop gives them: an error ends
         // its own command only.
         const std::string text = script.empty() ? whole_input() : script;

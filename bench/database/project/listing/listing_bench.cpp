@@ -1,0 +1,166 @@
+// XLIST USERS and XLIST MDBS over a system database of 1,000 users (each in
+// one team) and 100 MDBs (each of five databases), into a query buffer that
+// is dropped each round; beside a plain walk of the same users and MDBs
+// reading each one's name through the kernel. The goal is within 2 times:
+// the listing is one walk with the query buffer's appends.
+#include <benchmark/benchmark.h>
+
+#include <array>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "../../bench_workspace.h"
+#include "database/kernel/interface/attribute_calls.h"
+#include "database/kernel/interface/current_element_calls.h"
+#include "database/kernel/interface/error_state.h"
+#include "database/kernel/interface/kernel_name_codes.h"
+#include "database/kernel/interface/table_calls.h"
+#include "database/kernel/interface/tree_calls.h"
+#include "database/project/adminact/administration_commands.h"
+#include "database/project/files/db_db.h"
+#include "database/project/support/project_start.h"
+#include "database/project/sysdblib/session_values.h"
+#include "platform/os/process.h"
+#include "runtime/output/query_routines.h"
+#include "system/text/name_codes.h"
+
+namespace {
+
+using namespace krv;
+
+constexpr int kUsers = 1000;
+constexpr int kMdbs = 100;
+constexpr int kDatabases = 5;
+constexpr int32_t kName = name_code("NAME");
+
+bool write_sources(const BenchWorkspace& workspace) {
+    std::ofstream(workspace.file("data/databases.txt"))
+        << "project ABC\n8191 system 10 multiwrite abcsys.txt\n8190 comms 3 overwrite abccom.txt\n"
+           "8189 misc 5 overwrite abcmis.txt\n";
+    std::ofstream(workspace.file("data/abcmis.txt")) << "WORL /*\n";
+    std::ofstream(workspace.file("data/abccom.txt")) << "WORL /*\nWORL /*C  PRJLCK false\n";
+    std::ofstream system(workspace.file("data/abcsys.txt"));
+    system << "WORL /*\nWORL /*S  MAXU 2000\n    RFWL\n        RUNF /KORVAL*  SMNO 78\n"
+              "WORL /*T\n    TEAM /*TEAM  PREFIX \"/*TEAM\"\n        TMDBLS\n";
+    for (int d = 1; d <= kDatabases; ++d) {
+        system << "            DB /*TEAM/D" << d << "  DBNO " << d << "  FINO " << d
+               << "  AREA 0  EXTNO 1  ISTYP 1  CRCY 2  CLAI 1  DBACC 0  EXTOWN null\n";
+    }
+    system << "WORL /*U\n";
+    for (int u = 1; u <= kUsers; ++u) {
+        system << "    USER /USER" << u << "  SECU " << (u == 1 ? 2 : 1) << "\n        USTMLS\n            USTEAM  TEAMRF /*TEAM\n";
+    }
+    system << "WORL /*M\n";
+    for (int m = 1; m <= kMdbs; ++m) {
+        system << "    MDB /MDB" << m << "  CURD (";
+        for (int d = 1; d <= kDatabases; ++d) system << (d > 1 ? " " : "") << "/*TEAM/D" << d;
+        system << ")\n";
+        for (int d = 1; d <= kDatabases; ++d) system << "        + /*TEAM/D" << d << "\n";
+    }
+    system << "WORL /*ST\n";
+    return static_cast<bool>(system);
+}
+
+class ListingProject {
+public:
+    ListingProject() : workspace_("krv_listing_") {
+        std::filesystem::create_directories(workspace_.folder() / "data");
+        if (!write_sources(workspace_)) return;
+        ::setenv("MUVOEXE", KRV_SAMPLE_EXE_DIR, 1);
+        ::setenv("MUVOWK", workspace_.folder().c_str(), 1);
+        const std::array<std::string, 3> arguments{KRV_MKPROJECT, workspace_.file("data"), workspace_.file("ABC")};
+        const int pid = os::spawn(arguments);
+        if (pid <= 0 || os::wait_process(pid).exit_code != 0) return;
+        krv::testing::use_project(workspace_.file("ABC"), workspace_.folder().string());
+        krv::testing::KernelSettings settings;
+        settings.incore_words = 2'000'000;
+        if (!kernel_.start(workspace_.folder(), settings).empty()) return;
+        if (!krv::testing::open_administration(system_, comms_).empty()) return;
+        krv::testing::begin_session(78);
+        DNTGTS(8191, kName, "/*U", 3, users_);
+        DNTGTS(8191, kName, "/*M", 3, mdbs_);
+        ready_ = db_last_error() == 0;
+    }
+    ~ListingProject() {
+        krv::testing::close_administration(system_, comms_);
+        kernel_.stop();
+    }
+    ListingProject(const ListingProject&) = delete;
+    ListingProject& operator=(const ListingProject&) = delete;
+
+    bool ready() const { return ready_; }
+    const ElementWords& users() const { return users_; }
+    const ElementWords& mdbs() const { return mdbs_; }
+
+private:
+    BenchWorkspace workspace_;
+    krv::testing::ProjectKernel kernel_;
+    bool ready_ = false;
+    std::unique_ptr<DB_DB> system_;
+    std::unique_ptr<DB_DB> comms_;
+    ElementWords users_{};
+    ElementWords mdbs_{};
+};
+
+// XLIST step 2 (users), 3 (MDBs) or both.
+void BM_XlistOfUsersAndMdbs(benchmark::State& state) {
+    ListingProject project;
+    if (!project.ready()) {
+        state.SkipWithError("the project cannot be made");
+        return;
+    }
+    const std::vector<int32_t> listings = state.range(0) == 0 ? std::vector<int32_t>{2, 3} : std::vector<int32_t>{static_cast<int32_t>(state.range(0))};
+    for (auto _ : state) {
+        for (const int32_t listing : listings) {
+            int32_t start = 1;
+            XLIST(start);
+            int32_t step = listing;
+            XLIST(step);
+            int32_t length = 0;
+            QULENG(length);
+            benchmark::DoNotOptimize(length);
+            QUFIN();
+        }
+    }
+}
+BENCHMARK(BM_XlistOfUsersAndMdbs)->Arg(0)->Arg(2)->Arg(3)->Unit(benchmark::kMillisecond);
+
+int walk_names(const ElementWords& world) {
+    int count = 0;
+    DGOTO(world);
+    DFIND(kDbDirectionFromStart, 1);
+    while (db_last_error() == 0) {
+        ++count;
+        std::array<char, 120> name{};
+        int32_t characters = 0;
+        DGTNTS(kName, name, characters);
+        benchmark::DoNotOptimize(name);
+        DRETUR();
+        DFIND(kDbDirectionForward, 1);
+    }
+    db_clear_error();
+    return count;
+}
+
+void BM_PlainWalkOfTheSameElements(benchmark::State& state) {
+    ListingProject project;
+    if (!project.ready()) {
+        state.SkipWithError("the project cannot be made");
+        return;
+    }
+    for (auto _ : state) {
+        if (walk_names(project.users()) != kUsers || walk_names(project.mdbs()) != kMdbs) {
+            state.SkipWithError("the walk did not see every element");
+            break;
+        }
+    }
+}
+BENCHMARK(BM_PlainWalkOfTheSameElements)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
