@@ -8,10 +8,15 @@
 #include <cstdio>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "database/objects/db_element.h"
+#include "graphics/kernel/interface/kernel_bundles.h"
+#include "graphics/kernel/interface/kernel_pictures.h"
 #include "graphics/kernel/interface/kernel_text_routines.h"
+#include "graphics/kernel/interface/kernel_views.h"
+#include "graphics/kernel/interface/workstation_manager.h"
 #include "host_run.h"
 #include "module/dll_dbce.h"
 #include "module/dll_finish.h"
@@ -20,6 +25,8 @@
 #include "module/korval_events.h"
 #include "module/krv_host.h"
 #include "module/om_interface.h"
+#include "platform/gdi/gdi.h"
+#include "platform/kandor/kandor.h"
 
 namespace krv::testing {
 namespace {
@@ -227,6 +234,57 @@ TEST_F(HostInterfaceOnTheSample, TheProjectsFontIsTheKernelsFontOne) {
               "font 1 f0100400001.gfb\n"
               "font 2 unknown\n")
         << outcome.out << outcome.err;
+}
+
+// "H" 24 high at (100, 100) in the kernel's font 1 as the project's fonts
+// defined it, drawn in red into a view of a 400 x 300 canvas: the same
+// pixels as the kernel's own test of the build's stroke font draws. The
+// strokes stand in columns 103 and 113 from the base line (row 199) up 20,
+// the bar across at row 189; between them the cell is empty.
+TEST_F(HostInterfaceOnTheSample, TextInTheProjectsFontIsDrawnAsTheKernelsFontTestDrawsIt) {
+    const HostRun outcome = run([] {
+        kandor::CTRSET();
+        kandor::CTCRGB(3, 1.0F, 0.0F, 0.0F);
+        int32_t window = 0;
+        kandor::kandor_create_canvas(400, 300, window);
+        int32_t slot = 0;
+        if (!GSTWKS(0, "", slot)) {
+            note("no workstation");
+            return 0;
+        }
+        GDFPIC(1, {0, 0, 399, 299});
+        GSTPIC(1);
+        int32_t segment = 0;
+        GDFSEG("DFIRST", segment);
+        GDFPGP(1);
+        GDFPRN(slot, "TEXT", 5, "COLOUR 3");
+        GSTPRN("TEXT", 5);
+        GSTTXA("FONT 1");
+        const std::array<float, 1> height{24};
+        GSTTXG("HEIGHT", height);
+        GOPTXS({100, 100}, "H");
+        int32_t view = 0;
+        GSTVEW(window, 1, {0, 0, 399, 299}, view);
+        GUPVEW(view, 0);
+        const gdi::Raster* raster = gdi::window_raster(kandor::kandor_canvas_window(window));
+        if (raster == nullptr) {
+            note("no raster");
+            return 0;
+        }
+        constexpr gdi::Colour kRed = 0x0000FF;
+        const auto lit = [&](const std::vector<std::pair<int32_t, int32_t>>& points) {
+            std::string bits;
+            for (const auto& [x, y] : points) bits += raster->pixel(x, y) == kRed ? '1' : '0';
+            return bits;
+        };
+        note("strokes " + lit({{103, 199}, {103, 180}, {113, 199}, {113, 180}, {108, 189}, {104, 189}}));
+        note("gaps " + lit({{108, 199}, {108, 180}, {105, 195}}));
+        GFIWKS("");
+        kandor::kandor_destroy_canvas(window);
+        return 0;
+    });
+    ASSERT_EQ(outcome.status, 0) << outcome.out << outcome.err;
+    EXPECT_EQ(notes_of(outcome.out), "strokes 111111\ngaps 000\n") << outcome.out << outcome.err;
 }
 
 std::string string_of(int token, int size) {

@@ -6,11 +6,15 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "database/project/extcom/external_commands.h"
 #include "platform/sqllib2/sqllib2.h"
 #include "project_commands_fixture.h"
+#include "support/temp_dir.h"
 #include "support/texts.h"
+#include "system/text/charset/char_modes.h"
+#include "system/text/charset/character_set.h"
 
 namespace krv::testing {
 namespace {
@@ -141,6 +145,63 @@ TEST(ServiceNames, CompareWithoutCaseAndTrailingBlanks) {
     const Case cases[] = {{"PARTS", "parts", true}, {"Parts  ", "PARTS", true}, {"PARTS", "PART", false},
                           {"PARTSX", "PARTS ", false}, {"", "   ", true}};
     for (const Case& c : cases) EXPECT_EQ(MBEQCI(c.first, c.second), c.equal) << c.first << "|" << c.second;
+}
+
+// A Japanese edition: texts inside carry their double-byte characters in
+// escape strings ("&~0! &" is one character), the client gets Shift_JIS.
+class MultibyteRequests : public ::testing::Test {
+protected:
+    void SetUp() override {
+        USMBYT(2);
+        character_set_settings().japanese = true;
+    }
+    void TearDown() override {
+        character_set_settings() = CharacterSetRecord{};
+        USMBYT(0);
+        external_commands().daemon_list.reset();
+        external_commands().current_data.clear();
+    }
+    static constexpr std::string_view kInternal = "&~0! &";
+    static constexpr std::string_view kLocal = "\x88\x9f";
+};
+
+TEST_F(MultibyteRequests, TextsGoToTheClientInTheLocalCodePageAndComeBack) {
+    const std::string request = "SELECT * FROM T WHERE N = '" + std::string(kInternal) + "x'";
+    const std::string local = "SELECT * FROM T WHERE N = '" + std::string(kLocal) + "x'";
+    EXPECT_EQ(client_text(request), local);
+    EXPECT_EQ(internal_text(local), request);
+
+    external_commands().current_data = std::string(kLocal) + "AB";
+    std::vector<int32_t> words(20, 0);
+    const std::vector<int32_t> data{'D', 'A', 'T', 'A'};
+    words.resize(static_cast<std::size_t>(SPLTBF(data, words)));
+    EXPECT_EQ(std::string(words.begin(), words.end()), std::string(kInternal) + "AB") << "the VAR command takes the internal form";
+}
+
+TEST_F(MultibyteRequests, EscapedPairsAreNoLettersToFold) {
+    struct Case {
+        std::string_view first;
+        std::string_view second;
+        bool equal;
+    };
+    // "&~AB &" and "&~ab &" are two different double-byte characters.
+    const Case cases[] = {{"&~AB &x", "&~AB &X", true}, {"&~AB &", "&~ab &", false}, {"Parts&~AB & ", "PARTS&~AB &", true},
+                          {"&~AB &", "&~AC &", false}};
+    for (const Case& c : cases) EXPECT_EQ(MBEQCI(c.first, c.second), c.equal) << c.first << "|" << c.second;
+    USMBYT(0);
+    EXPECT_TRUE(MBEQCI("&~AB &", "&~ab &")) << "a single-byte edition folds every letter";
+}
+
+TEST_F(MultibyteRequests, TheDaemonFilesNamesAreFoundInTheInternalForm) {
+    const TempDir dir;
+    const std::string local_address = "/data/" + std::string(kLocal) + ".db";
+    write_whole_file(dir.file("daemon_file"), std::string(kLocal) + "Parts " + local_address + "\n");
+    const WorkingFolder here(dir.path());
+    ASSERT_EQ(RDAEMN(), 0);
+    std::string address;
+    EXPECT_TRUE(DMNPTH(std::string(kInternal) + "PARTS", address));
+    EXPECT_EQ(client_text(address), local_address) << "the client gets the address as the file has it";
+    EXPECT_FALSE(DMNPTH("&~0\" &PARTS", address));
 }
 
 TEST(ServiceAddresses, OnlyLocalFilesAreKnown) {

@@ -13,6 +13,7 @@
 #include "database/project/sysdblib/kept_position.h"
 #include "database/project/sysdblib/relation_lists.h"
 #include "database/project/sysdblib/slot_walk.h"
+#include "database/project/transactions/transaction_entries.h"
 #include "runtime/messages/message_routines.h"
 #include "runtime/output/query_numbers.h"
 #include "runtime/output/query_routines.h"
@@ -98,6 +99,19 @@ void mdbs_part(std::span<const int32_t, 2> database) {
     QADNL();
 }
 
+// Reads a part of the transaction database with the database closed: its file
+// and size are not to be read while the session holds it open. It is
+// reopened after and made current again.
+template <class Part>
+void with_transaction_database_closed(std::span<const int32_t, 2> database, Part part) {
+    const bool transaction = ISTRDB(current_integer(name_code("DBNO"))) == 1;
+    if (transaction && CLSTRN() != -1) TRNOUT();
+    part();
+    if (!transaction) return;
+    if (OPNTRN() != -1) TRNOUT();
+    static_cast<void>(reach(database));
+}
+
 ElementWords reference_of(std::span<const int32_t, 2> element, int32_t attribute) {
     const KeptPosition kept;
     if (!reach(element)) return {};
@@ -125,15 +139,17 @@ void QUDB(std::string_view option, std::span<const int32_t, 2> database) {
         QADMSQ(165, 43);
         listing::right_in_three(current_integer(name_code("DBNO")));
     }
-    if (either("FILE")) file_part();
+    if (either("FILE")) with_transaction_database_closed(database, file_part);
     if (either("ACCESS")) text_part(name_code("ACCEDB"), false);
     if (either("CLAIM")) text_part(name_code("CLAIDB"), true);
     if (all) QADNL();
     if (either("EXTR")) owner_part(all);
     if ((all || listing::option_in(option, {"PRIM", "PRIMARY"})) && ISPLZN()) primary_part();
     if (either("SIZE")) {
-        float size = 0;
-        QUDBSZ(false, size);
+        with_transaction_database_closed(database, [] {
+            float size = 0;
+            QUDBSZ(false, size);
+        });
     }
     if (either("DESC")) listing::description_line(all, false);
     if (all) QADNL();

@@ -52,6 +52,26 @@ char folded(char c, bool single_byte) {
     return c;
 }
 
+// The text with its letters folded; the pairs inside an escape string ("&~"
+// to " &") are double-byte characters, whose bytes are no letters.
+std::string folded_text(std::string_view text, bool single_byte) {
+    std::string result;
+    result.reserve(text.size());
+    bool escaped = false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (!single_byte && !escaped && text.substr(i).starts_with("&~")) escaped = true;
+        if (escaped) {
+            const std::string_view step = text.substr(i, 2);
+            result.append(step);
+            if (step == " &") escaped = false;
+            ++i;
+            continue;
+        }
+        result.push_back(folded(text[i], single_byte));
+    }
+    return result;
+}
+
 }  // namespace
 
 std::optional<std::vector<DaemonEntry>> daemon_entries(std::string_view text) {
@@ -88,6 +108,14 @@ int32_t RDAEMN() {
     }
     if (!text) return 1;
     state.daemon_list = daemon_entries(*text);
+    // The lines split in the local bytes (an escape string holds blanks); the
+    // parts are kept in the internal form, as the commands' own texts.
+    if (state.daemon_list) {
+        for (DaemonEntry& entry : *state.daemon_list) {
+            entry.name = internal_text(entry.name);
+            entry.address = internal_text(entry.address);
+        }
+    }
     return state.daemon_list ? 0 : 1;
 }
 
@@ -106,11 +134,12 @@ bool DMNPTH(std::string_view service, std::string& address) {
 bool MBEQCI(std::string_view first, std::string_view second) {
     const RoutineTrace<kGeneralCommandsFlag> trace("extcom/MBEQCI");
     const bool single_byte = UQMBYT() == 0;
-    const std::size_t common = std::min(first.size(), second.size());
-    for (std::size_t i = 0; i < common; ++i) {
-        if (folded(first[i], single_byte) != folded(second[i], single_byte)) return false;
-    }
-    const std::string_view longer = first.size() > second.size() ? first.substr(common) : second.substr(common);
+    const std::string one = folded_text(first, single_byte);
+    const std::string other = folded_text(second, single_byte);
+    const std::size_t common = std::min(one.size(), other.size());
+    if (std::string_view(one).substr(0, common) != std::string_view(other).substr(0, common)) return false;
+    const std::string_view longer =
+        one.size() > other.size() ? std::string_view(one).substr(common) : std::string_view(other).substr(common);
     return std::all_of(longer.begin(), longer.end(), [](char c) { return c == ' '; });
 }
 

@@ -82,8 +82,15 @@ std::optional<std::vector<DaemonEntry>> daemon_entries(std::string_view text);
 // The address of the service in the daemon list.
 bool DMNPTH(std::string_view service, std::string& address);
 // Whether two texts are equal with letters folded and trailing blanks
-// ignored.
+// ignored; in a multibyte edition the pairs of an escape string compare as
+// they are.
 bool MBEQCI(std::string_view first, std::string_view second);
+
+// A text of the internal form (one byte a character, escape strings in a
+// multibyte edition) as the client's local bytes, and the client's bytes
+// back; both are copies in a single-byte edition.
+std::string client_text(std::string_view text);
+std::string internal_text(std::string_view local);
 
 // Plug H of the VAR command: the current code for the argument "CODE", else
 // the current data, cut to the room; answers its length.

@@ -97,12 +97,12 @@ std::string token_text(bool quote_texts = true) {
 
 void connect_and_open(ExternalCommandRecord& state) {
     int32_t handle = 0;
-    if (!sqllib2::connect(without_trailing_blanks(state.connect_name), without_trailing_blanks(state.address),
-                          kClientDirectoryVariable, handle)) {
+    if (!sqllib2::connect(client_text(without_trailing_blanks(state.connect_name)),
+                          client_text(without_trailing_blanks(state.address)), kClientDirectoryVariable, handle)) {
         return abandon_with_client_text(4);
     }
     state.connection = handle;
-    if (!sqllib2::open(handle, state.open_text)) return abandon_with_client_text(3);
+    if (!sqllib2::open(handle, client_text(state.open_text))) return abandon_with_client_text(3);
     MSSAGE(kExternalModule, 52, true);
 }
 
@@ -111,10 +111,10 @@ void choose_service(ExternalCommandRecord& state) {
     std::string address;
     if (DMNPTH(state.service, address)) {
         state.address = cut(address, kServiceRoom);
-        static_cast<void>(sqllib2::known_service(state.service));
+        static_cast<void>(sqllib2::known_service(client_text(state.service)));
         return;
     }
-    if (!sqllib2::known_service(without_trailing_blanks(state.service))) {
+    if (!sqllib2::known_service(client_text(without_trailing_blanks(state.service)))) {
         MRSNCH(1, state.service, static_cast<int32_t>(state.service.size()));
         return abandon(57);
     }
@@ -190,7 +190,8 @@ StoredResult* RPQEL(int32_t connection) {
 void DOSQL(int32_t connection, std::string_view request) {
     const RoutineTrace<kGeneralCommandsFlag> trace("extcom/DOSQL");
     ExternalCommandRecord& state = external_commands();
-    if (!sqllib2::execute(connection, request.substr(0, std::min(request.size(), sqllib2::kLongestRequest)), "WAIT")) {
+    const std::string local = client_text(request.substr(0, std::min(request.size(), sqllib2::kLongestRequest)));
+    if (!sqllib2::execute(connection, local, "WAIT")) {
         const std::string shown(request.substr(0, std::min<std::size_t>(request.size(), 120)));
         MRSNCH(1, shown, static_cast<int32_t>(shown.size()));
         raise(5);
@@ -231,7 +232,7 @@ void EXTCOM(int32_t& step) {
         case 5: state.connect_name = cut(token_text(false), kConnectNameRoom); return;
         case 6:
             state.open_text = cut(token_text(false), kOpenTextRoom);
-            sqllib2::set_open_text(state.open_text);
+            sqllib2::set_open_text(client_text(state.open_text));
             return;
         case 7: return connect_and_open(state);
         case 8:
@@ -246,7 +247,7 @@ void EXTCOM(int32_t& step) {
             if (!append_request_token(token_text())) LABORT();
             return;
         case 12:
-            if (!sqllib2::option(state.connection, token_text().substr(0, 2))) raise_with_client_text(54);
+            if (!sqllib2::option(state.connection, client_text(token_text().substr(0, 2)))) raise_with_client_text(54);
             return;
         case 13: return close_connection(state);
         case 14: return write_handle(state);

@@ -82,7 +82,8 @@ int32_t SPLTBF(std::span<const int32_t> argument, std::span<int32_t> text) {
     for (const int32_t word : argument.first(std::min<std::size_t>(argument.size(), 4))) {
         asked.push_back(static_cast<char>(word & 0xFF));
     }
-    return copy_into(asked == "CODE" ? state.current_code : state.current_data, text);
+    // The client's bytes are local; the VAR command takes the internal form.
+    return copy_into(internal_text(asked == "CODE" ? state.current_code : state.current_data), text);
 }
 
 }  // namespace krv

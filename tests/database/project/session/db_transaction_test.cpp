@@ -14,6 +14,7 @@
 #include "database/objects/transaction_checks.h"
 #include "database/project/files/db_db.h"
 #include "database/project/files/db_module_table.h"
+#include "database/project/adminlib/administration_listings.h"
 #include "database/project/session/db_communication.h"
 #include "database/project/session/db_mdb.h"
 #include "database/project/session/mdb_fixture/mdb_project.h"
@@ -25,6 +26,7 @@
 #include "platform/os/test_clock.h"
 #include "runtime/messages/mr_message.h"
 #include "runtime/trace/mtr_entry.h"
+#include "support/query_appends.h"
 
 namespace krv::testing {
 namespace {
@@ -233,6 +235,22 @@ TEST_F(TransactionTest, TheTransactionDatabaseClosesAndOpensWithMinusOne) {
     int32_t overwrite = -1;
     DBOVER(overwrite);
     EXPECT_EQ(overwrite, 0);
+}
+
+// Its file and size are listed with the database closed; it is open for
+// writing again afterwards.
+TEST_F(TransactionTest, TheListingOfItsFileAndSizeLeavesItOpen) {
+    std::array<int32_t, 2> location{};
+    ASSERT_EQ(FNDLOC(std::array<int32_t, 3>{'A', 'B', 'C'}, location), 1);
+    std::array<int32_t, 2> database{};
+    ASSERT_EQ(TRDBEL(location, database), 1);
+    for (const std::string_view option : {"FILE", "SIZE", "ALL"}) {
+        const std::string listed = appended([&] { QUDB(option, database); });
+        EXPECT_FALSE(listed.empty()) << option;
+        ASSERT_NE(records(), nullptr) << option;
+        EXPECT_EQ(records()->openMode(), "WRITE") << option;
+    }
+    EXPECT_TRUE(store_flush(false, MR_Message()));
 }
 
 }  // namespace

@@ -124,7 +124,7 @@ void MdbProject::build(const ProjectLayout& layout, const SetUpLayout& setup) {
         list += std::to_string(SetUpLayout::kTransactionDB) + " /*TRANSACTION/ABC 12 update " +
                 file_part(SetUpLayout::kTransactionDB) + "\n";
         write_file(data + "/abcplz.txt",
-                   "WORL /*GL\n    LOC /ABC  LOCID \"ABC\"\nWORL /*GT\n    TEAM /*TRANSACTION\n        TMDBLS\n"
+                   "WORL /*GL\n    LOC /ABC  LOCID \"ABC\"\n    LOC /DEF  LOCID \"DEF\"\nWORL /*GT\n    TEAM /*TRANSACTION\n        TMDBLS\n"
                    "            DB /*TRANSACTION/ABC  DBNO " + std::to_string(SetUpLayout::kTransactionDB) +
                    "  FINO " + std::to_string(SetUpLayout::kTransactionDB) +
                    "  AREA 0  EXTNO 1  ISTYP 12  CRCY 2  CLAI 1  DBACC 0  EXTOWN null  ISPRIM true\n");

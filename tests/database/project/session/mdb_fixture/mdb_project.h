@@ -76,7 +76,8 @@ struct SetUpLayout {
     bool multi_location = false;
     std::vector<int32_t> primary_elsewhere;
     // With multi_location: the multi-location database itself (8188, open
-    // for reading) with the current location /ABC (LOCID "ABC") and the
+    // for reading) with the current location /ABC (LOCID "ABC"), a second
+    // location /DEF (LOCID "DEF") and the
     // team /*TRANSACTION describing the location's transaction database
     // "/*TRANSACTION/ABC" (number kTransactionDB, an update database of a
     // world alone), which the MDB then opens.
