@@ -42,7 +42,7 @@ std::string record_text(const IsoRecord& record) {
 
 void name_second_font(bool named) {
     auto& field = iso_shared().fontFile6;
-    const std::string_view name = named ? "FONT6      " : kNoFontFile;
+    const std::string_view name = named ? "FONT6      " : kNoFontFileField;
     std::copy(name.begin(), name.end(), field.begin());
 }
 

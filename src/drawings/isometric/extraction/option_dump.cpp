@@ -74,7 +74,7 @@ void header_records() {
 
 void font_text(const std::array<char, 11>& field) {
     const std::string_view name(field.data(), field.size());
-    if (name == kNoFontFile) return;
+    if (name == kNoFontFileField) return;
     std::array<char, 240> joined{};
     FICONC(font_file_directory(), trimmed_text(name), joined);
     TXTREC(-119, trimmed_text(std::string_view(joined.data(), joined.size())), kWholeFileSection);
@@ -195,7 +195,7 @@ void DUMPOP() {
         stop_with(kNoOutputName);
         return;
     }
-    if (std::string_view(shared.fontFile6.data(), shared.fontFile6.size()) != kNoFontFile) {
+    if (std::string_view(shared.fontFile6.data(), shared.fontFile6.size()) != kNoFontFileField) {
         iopt(kDumpFormat) = is_true_word(o.outputByteFlag) ? 3 : 2;
     }
     int32_t level = 0;

@@ -29,8 +29,8 @@ constexpr std::size_t kHandlerLineChars = 120;
 // fields say there is none, and the option dump writes no font record.
 void FNTNAM() {
     IsoSharedRecord& shared = iso_shared();
-    std::copy(kNoFontFile.begin(), kNoFontFile.end(), shared.fontFile1.begin());
-    std::copy(kNoFontFile.begin(), kNoFontFile.end(), shared.fontFile6.begin());
+    std::copy(kNoFontFileField.begin(), kNoFontFileField.end(), shared.fontFile1.begin());
+    std::copy(kNoFontFileField.begin(), kNoFontFileField.end(), shared.fontFile6.begin());
 }
 
 void FNMINI() {

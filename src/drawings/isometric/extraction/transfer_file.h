@@ -22,8 +22,8 @@ inline constexpr int32_t kWholeFileSection = 1;
 inline constexpr int32_t kPipeSection = 2;
 inline constexpr int32_t kMaterialTextSection = 3;
 inline constexpr int32_t kDetailPlotPlaceholder = -122;
-// A font-file field that names no file.
-inline constexpr std::string_view kNoFontFile = "NO FILE    ";
+// A font-file field (eleven characters) that names no file.
+inline constexpr std::string_view kNoFontFileField = "NO FILE    ";
 // The trace flag of the transfer records.
 inline constexpr int32_t kTransferTraceFlag = 15;
 

@@ -15,7 +15,7 @@ constexpr int32_t kLineFeed = 10;
 
 bool second_font_named() {
     const auto& field = iso_shared().fontFile6;
-    return std::string_view(field.data(), field.size()) != kNoFontFile;
+    return std::string_view(field.data(), field.size()) != kNoFontFileField;
 }
 
 std::vector<int32_t> converted(std::span<const int32_t> characters) {
