@@ -42,7 +42,7 @@ void make_section() {
     krv::FITINI();
     krv::ISSARE();
     krv::IsoSharedRecord& shared = krv::iso_shared();
-    std::copy(krv::kNoFontFile.begin(), krv::kNoFontFile.end(), shared.fontFile6.begin());
+    std::copy(krv::kNoFontFileField.begin(), krv::kNoFontFileField.end(), shared.fontFile6.begin());
     krv::reset_transfer_section(krv::kWholeFileSection);
     krv::HCRTEL(shared.area(krv::IsoArea::DetailElements), 0, 0, shared.detailList[krv::kAddListIndex]);
     const std::array<int32_t, 3> entry{1, 2, 641779};
