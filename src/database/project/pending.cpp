@@ -29,17 +29,3 @@ namespace krv {
 void GGTBKT() {}
 
 }  // namespace krv
-
-// ---- Database elements by number ---------------------------------------------------
-// Until the database table keeps the element each open database was opened
-// from, no database names its DB element.
-#include "database/project/database_elements.h"
-
-namespace krv {
-
-void DBNREF(int32_t /*database*/, std::span<int32_t, 2> reference) {
-    reference[0] = 0;
-    reference[1] = 0;
-}
-
-}  // namespace krv

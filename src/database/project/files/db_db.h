@@ -161,6 +161,10 @@ public:
     // Claims into this extract every primary element that its claim table
     // does not hold yet, in groups of 100.
     bool checkClaim() const;
+    // Raises the reference buckets of the extract family above the sequence
+    // numbers of this file's elements; leaves the file closed (implemented
+    // in db_db_buckets.cpp).
+    bool updateBucketList();
     // Gives the listed elements' claims back (implemented in pending.cpp:
     // the kernel's user release alone).
     bool release(const std::vector<DB_Element>& elements) const;
@@ -207,6 +211,11 @@ protected:
                           std::vector<DB_Element>& needUp) const;
     // Records the elements as claimed in this extract, with their stamps.
     bool extractClaimLocal(const std::vector<DB_Element>& elements, const std::vector<int32_t>& stamps) const;
+
+    // Raises this file's header buckets to follow the highest sequence of
+    // each bucket in the map, never lowering one; the buckets its header
+    // does not hold stay in the map.
+    bool checkBucketList(std::map<int32_t, int32_t>& buckets);
 
     // The list an operation of that access-control kind works on: without
     // duplicates, every element primary and allowed, and for a Tellan file

@@ -5,12 +5,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "database/kernel/interface/control_calls.h"
+#include "database/kernel/interface/kernel_name_codes.h"
 #include "database/kernel/interface/value_files.h"
+#include "database/project/database_elements.h"
 #include "database/project/files/db_db.h"
 #include "database/project/files/db_latest_session.h"
 #include "database/project/files/db_table_iterators.h"
@@ -94,6 +97,27 @@ TEST_F(ClaimsTest, TheSessionsOwnClaimsAreNoErrorAndAnUpdateFileTakesNone) {
     ASSERT_NE(update, nullptr);
     EXPECT_FALSE(update->claim({update->findElement("/U1")}, false));
     EXPECT_EQ(update->returnError().MessageNumber(), 608);
+}
+
+TEST_F(ClaimsTest, BucketsAreNeverLoweredAndTheDatabaseNamesItsElement) {
+    open(sites({"/S1", "/S2"}));
+    ASSERT_FALSE(HasFatalFailure());
+    std::array<int32_t, 2> reference{};
+    DBNREF(1, reference);
+    EXPECT_EQ(DB_Element(DB_Ref(reference[0], reference[1])), db_element(1));
+    DBNREF(77, reference);
+    EXPECT_EQ(reference, (std::array<int32_t, 2>{0, 0}));
+
+    // The header hands out numbers past every element already: it stays.
+    std::vector<int32_t> before;
+    ASSERT_TRUE(model->headerInfo(1, kDbBucketListItem, before)) << model->returnError().Format();
+    ASSERT_GE(before.size(), 2U);
+    ASSERT_TRUE(model->updateBucketList()) << all_messages(model);
+    EXPECT_FALSE(model->isOpen());
+    ASSERT_TRUE(model->openFileRead());
+    std::vector<int32_t> after;
+    ASSERT_TRUE(model->headerInfo(1, kDbBucketListItem, after)) << model->returnError().Format();
+    EXPECT_EQ(after, before);
 }
 
 class ExtractClaimsTest : public ClaimsTest {
