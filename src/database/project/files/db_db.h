@@ -228,6 +228,9 @@ protected:
     bool checkAccessControl(const std::vector<DB_Element>& elements, int32_t kind) const;
 
 private:
+    // The file is open for writing and uses claims (2/608 for an update file
+    // that is not controlled); the errors are cleared.
+    bool checkClaimsUsed() const;
     // The steps every change of the claim table shares: the checks that the
     // database is open for writing with claims, then the kernel's call
     // (its answer: 0 refused), its refusal embedded in the message.

@@ -93,6 +93,17 @@ void store_extract_claim(const DB_DB* database, bool failed, const MR_Message& o
     }
 }
 
+// Whether the kernel refused the claim element by element (its error list
+// then says why); any other refusal is the whole claim's, 43/365.
+bool refused_element_by_element(const DB_DB& database, int32_t code, MR_Message& error) {
+    if (code == kClaimRefusals) return true;
+    MR_Message message(43, 365);
+    message.Int(1, code);
+    message.Name(1, database.printName());
+    error.EmbedMessage(message);
+    return false;
+}
+
 }  // namespace
 
 bool DB_DB::claim(const std::vector<DB_Element>& elements, bool implicit) const {
@@ -100,12 +111,7 @@ bool DB_DB::claim(const std::vector<DB_Element>& elements, bool implicit) const 
     // The permission checks remember the last element that passed.
     krv::BTSINI();
     const DB_CurrentElementKept kept;
-    if (!checkWrite()) return false;
-    clearErrors();
-    if (access_ == kUpdateAccess && !controled_) {
-        error_.Reset(2, 608);
-        return false;
-    }
+    if (!checkClaimsUsed()) return false;
     std::vector<DB_Element> list;
     if (!prepareList(elements, 0, list)) return false;
     DB_Utils::filter(list, DB_PredicateAttEqual<bool>(ATT_LCLM, true));
@@ -165,14 +171,7 @@ bool DB_DB::userClaim(const std::vector<DB_Element>& elements, bool implicit,
     std::vector<DB_Element> failed;
     bool result = true;
     if (krv::db_claim_element(number_, pairs, count) == 0) {
-        const int32_t code = take_kernel_error();
-        if (code != kClaimRefusals) {
-            MR_Message message(43, 365);
-            message.Int(1, code);
-            message.Name(1, printName());
-            error_.EmbedMessage(message);
-            return false;
-        }
+        if (!refused_element_by_element(*this, take_kernel_error(), error_)) return false;
         const int32_t ownSlot = DB_Communication::instance()->slot();
         for (const ClaimError& error : claim_errors()) {
             failed.push_back(error.element);
@@ -293,14 +292,7 @@ bool DB_DB::extractClaimFrom(const std::vector<DB_Element>& elements, int32_t ch
     bool result = true;
     if (krv::db_claim_element_in_owning_extract(number_, pairs, count, extractNumber_, childExtract, childSession,
                                                 sessionValues) == 0) {
-        const int32_t code = take_kernel_error();
-        if (code != kClaimRefusals) {
-            MR_Message message(43, 365);
-            message.Int(1, code);
-            message.Name(1, printName());
-            error_.EmbedMessage(message);
-            return false;
-        }
+        if (!refused_element_by_element(*this, take_kernel_error(), error_)) return false;
         for (const ClaimError& error : claim_errors()) {
             if (error.code == kClaimNotInOwner) {
                 needUp.push_back(error.element);
