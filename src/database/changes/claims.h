@@ -81,6 +81,10 @@ void UNCNAM(int32_t& status);
 // tool by running its link command.
 void CLMEDM(std::span<const int32_t, 2> element, std::string_view name, int32_t length, int32_t& status);
 void UNCLED(std::span<const int32_t, 2> element, std::string_view name, int32_t length, int32_t& status);
+// Writes a claim line to the log file: the category (length characters),
+// the element's name or reference, its database and, when non-zero, the
+// extra value.
+void CLMLOG(std::span<const int32_t, 2> element, std::string_view category, int32_t length, int32_t extra);
 // Releases the reservations of the listed elements that were claimed by name.
 void UNCLEA(int32_t list, int32_t count);
 // The common start of the link command: the program found on the search

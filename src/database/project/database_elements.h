@@ -1,6 +1,6 @@
 #pragma once
 // The system database's element that describes an open database.
-// Implemented in pending.cpp.
+// Implemented in bridges/database_element_bridges.cpp.
 #include <cstdint>
 #include <span>
 

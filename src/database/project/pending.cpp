@@ -56,23 +56,17 @@ int32_t MDBICL(std::span<const int32_t, 2> element, int32_t /*with_members*/) {
 
 }  // namespace krv
 
-// ---- Claims of element lists -----------------------------------------------------------
-// Until the database object claims up the extract tree: the kernel's user
-// claim or release of the list, a refusal's reasons embedded in the file's
+// ---- Releases of element lists ---------------------------------------------------------
+// Until the database object releases down the extract tree: the kernel's
+// user release of the list, a refusal's reasons embedded in the file's
 // message.
 #include <vector>
 
+#include "database/kernel/interface/claim_calls.h"
 #include "database/objects/db_utils.h"
+#include "database/project/files/db_db.h"
 #include "runtime/trace/mtr_entry.h"
 #include "runtime/trace/trace_flags.h"
-
-bool DB_DB::claim(const std::vector<DB_Element>& elements, bool /*implicit*/) const {
-    MTR_Entry trace(krv::kDatabaseAccessFlag, "DB_DB::claim");
-    const std::vector<int32_t> pairs = DB_Utils::vectorToInt(elements, 0);
-    return claimTableStep([&] {
-        return elements.empty() ? 1 : krv::db_claim_element(number_, pairs, static_cast<int32_t>(elements.size()));
-    });
-}
 
 bool DB_DB::release(const std::vector<DB_Element>& elements) const {
     MTR_Entry trace(krv::kDatabaseAccessFlag, "DB_DB::release");
@@ -90,19 +84,5 @@ bool DB_DB::release(const std::vector<DB_Element>& elements) const {
 namespace krv {
 
 void GGTBKT() {}
-
-}  // namespace krv
-
-// ---- Database elements by number ---------------------------------------------------
-// Until the database table keeps the element each open database was opened
-// from, no database names its DB element.
-#include "database/project/database_elements.h"
-
-namespace krv {
-
-void DBNREF(int32_t /*database*/, std::span<int32_t, 2> reference) {
-    reference[0] = 0;
-    reference[1] = 0;
-}
 
 }  // namespace krv

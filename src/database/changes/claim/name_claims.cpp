@@ -10,6 +10,7 @@
 #include "database/changes/element_names.h"
 #include "database/kernel/interface/attribute_calls.h"
 #include "database/kernel/interface/claim_calls.h"
+#include "database/kernel/interface/control_calls.h"
 #include "database/kernel/interface/error_state.h"
 #include "database/kernel/interface/stack_guard.h"
 #include "database/project/bridges/database_bridges.h"
@@ -117,15 +118,33 @@ void UNCLEA(int32_t list, int32_t count) {
     }
 }
 
-void CLMLGE(std::string_view title, std::span<const int32_t, 2> element, int32_t dbno, int32_t kernel_error) {
+namespace {
+
+// The element's name, or its reference when it has none.
+std::string shown_element(std::span<const int32_t, 2> element) {
     std::array<char, 121> name{};
     int32_t length = 0;
     int32_t status = 0;
     ELNAMS(element, 0, kElementNameAttribute, name, length, status);
-    const std::string shown = status == 0 && length > 0
-                                  ? std::string(name.data(), static_cast<std::size_t>(length))
-                                  : "=" + std::to_string(element[0]) + "/" + std::to_string(element[1]);
-    write_log_line(std::string(title) + " of " + shown + " in Db " + database_name(dbno) + outcome(kernel_error));
+    return status == 0 && length > 0 ? std::string(name.data(), static_cast<std::size_t>(length))
+                                     : "=" + std::to_string(element[0]) + "/" + std::to_string(element[1]);
+}
+
+}  // namespace
+
+void CLMLGE(std::string_view title, std::span<const int32_t, 2> element, int32_t dbno, int32_t kernel_error) {
+    write_log_line(std::string(title) + " of " + shown_element(element) + " in Db " + database_name(dbno) +
+                   outcome(kernel_error));
+}
+
+void CLMLOG(std::span<const int32_t, 2> element, std::string_view category, int32_t length, int32_t extra) {
+    const std::size_t shown = static_cast<std::size_t>(std::clamp<int32_t>(length, 0, static_cast<int32_t>(category.size())));
+    int32_t dbno = 0;
+    DFTONO(element, dbno);
+    std::string line = std::string(category.substr(0, shown)) + " " + shown_element(element) + " in Db " +
+                       database_name(dbno);
+    if (extra != 0) line += " " + std::to_string(extra);
+    write_log_line(line);
 }
 
 void CLMLGS(std::string_view title, int32_t dbno, int32_t count, int32_t kernel_error) {

@@ -67,6 +67,8 @@ public:
     int32_t claimMode() const { return claimMode_; }
     // The database type, 1 to 13.
     int32_t type() const { return type_; }
+    // Its elements come in pairs named by SPSF, claimed and released together.
+    static constexpr int32_t kTellanType = 7;
     int32_t extractNumber() const { return extractNumber_; }
     const DB_DB* parentExtract() const { return parentExtract_; }
     DB_DB* parentExtract() { return parentExtract_; }
@@ -146,10 +148,25 @@ public:
     // for writing; the claim table is not read yet, so nobody is told which
     // elements came free.
     bool release();
-    // Claims the listed elements for this session's user, and gives their
-    // claims back (implemented in pending.cpp: the kernel's user claim
-    // alone, without claims up the extract tree; implicit is not used).
+    // Claims the listed elements for this session's user, into the extract
+    // first (up the extract tree) where they need it and implicit allows;
+    // the elements whose claim is refused are reported in the message
+    // (implemented in db_db_claims.cpp).
     bool claim(const std::vector<DB_Element>& elements, bool implicit) const;
+    // Claims the elements into this extract from the extract tree, without
+    // a user claim; claimRectify does it again for elements the extract
+    // should hold already, as an explicit claim without a reservation.
+    bool extractClaim(const std::vector<DB_Element>& elements, bool implicit) const;
+    bool claimRectify(const std::vector<DB_Element>& elements) const;
+    // Claims into this extract every primary element that its claim table
+    // does not hold yet, in groups of 100.
+    bool checkClaim() const;
+    // Raises the reference buckets of the extract family above the sequence
+    // numbers of this file's elements; leaves the file closed (implemented
+    // in db_db_buckets.cpp).
+    bool updateBucketList();
+    // Gives the listed elements' claims back (implemented in pending.cpp:
+    // the kernel's user release alone).
     bool release(const std::vector<DB_Element>& elements) const;
 
     // Claim lists, read from the claim table; a file of the wrong access or
@@ -175,7 +192,45 @@ public:
     // for a file that is neither an extract nor controlled, or a variant.
     int32_t getClaimedSession(const DB_Element& element) const;
 
+protected:
+    // The reservation of the named elements in the document-management tool
+    // of a controlled file; the refused ones leave the list.
+    bool edmsClaim(std::vector<DB_Element>& elements) const;
+    // The kernel's user claim; the elements that first need an extract claim
+    // go to needExtract when implicit allows (or there is no parent).
+    bool userClaim(const std::vector<DB_Element>& elements, bool implicit,
+                   std::vector<DB_Element>& needExtract) const;
+    // Claims into this extract, up the tree as needed; sent when the request
+    // went to another location, which grants it later.
+    bool extractClaimUp(std::vector<DB_Element> elements, bool implicit, std::vector<DB_Element>& granted,
+                        bool reserved, bool& sent) const;
+    // Run on the owning file: claims out of it into the child extract; the
+    // elements this file must first claim from its own parent go to needUp.
+    bool extractClaimFrom(const std::vector<DB_Element>& elements, int32_t childExtract, int32_t childSession,
+                          std::vector<DB_Element>& granted, std::vector<int32_t>& stamps,
+                          std::vector<DB_Element>& needUp) const;
+    // Records the elements as claimed in this extract, with their stamps.
+    bool extractClaimLocal(const std::vector<DB_Element>& elements, const std::vector<int32_t>& stamps) const;
+
+    // Raises this file's header buckets to follow the highest sequence of
+    // each bucket in the map, never lowering one; the buckets its header
+    // does not hold stay in the map.
+    bool checkBucketList(std::map<int32_t, int32_t>& buckets);
+
+    // The list an operation of that access-control kind works on: without
+    // duplicates, every element primary and allowed, and for a Tellan file
+    // the partners named by SPSF added (implemented in db_db_list_checks.cpp).
+    bool prepareList(const std::vector<DB_Element>& elements, int32_t kind, std::vector<DB_Element>& out) const;
+    // 2/632 for each element that is not primary.
+    bool checkPrimary(const std::vector<DB_Element>& elements) const;
+    // Access control of that kind on each element (kind 0: none), an element
+    // gone since the extract base checked as it was there.
+    bool checkAccessControl(const std::vector<DB_Element>& elements, int32_t kind) const;
+
 private:
+    // The file is open for writing and uses claims (2/608 for an update file
+    // that is not controlled); the errors are cleared.
+    bool checkClaimsUsed() const;
     // The steps every change of the claim table shares: the checks that the
     // database is open for writing with claims, then the kernel's call
     // (its answer: 0 refused), its refusal embedded in the message.

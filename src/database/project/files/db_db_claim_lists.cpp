@@ -6,29 +6,11 @@
 #include "database/dictionary/attribute_definitions.h"
 #include "database/kernel/interface/stack_guard.h"
 #include "database/project/files/db_db.h"
+#include "database/project/files/db_latest_session.h"
 #include "database/project/files/db_table_iterators.h"
 #include "database/project/session/db_communication.h"
 
 namespace {
-
-// Shows the latest session while it lives; the session shown before again
-// afterwards.
-class LatestSessionShown {
-public:
-    explicit LatestSessionShown(const DB_DB& database) : database_(database) {
-        switched_ = database_.switchToLatestSession();
-    }
-    ~LatestSessionShown() {
-        if (switched_) database_.switchBackSession();
-    }
-    LatestSessionShown(const LatestSessionShown&) = delete;
-    LatestSessionShown& operator=(const LatestSessionShown&) = delete;
-    bool shown() const { return switched_; }
-
-private:
-    const DB_DB& database_;
-    bool switched_ = false;
-};
 
 bool is_named(const DB_Element& element) {
     bool named = false;
@@ -48,7 +30,7 @@ void DB_DB::myClaims(std::vector<DB_Element>& elements) const {
 void DB_DB::userClaims(int32_t holder, std::vector<DB_Element>& elements) const {
     elements.clear();
     if (access() != kMultiwriteAccess) return;
-    const LatestSessionShown latest(*this);
+    const DB_LatestSessionShown latest(*this);
     for (DB_ClaimTableIterator entry(this); !entry.isDone(); entry.next()) {
         if (entry.user() == holder) elements.push_back(entry.dbele());
     }
@@ -58,7 +40,7 @@ void DB_DB::claimsTo(std::vector<DB_Element>& elements) const {
     elements.clear();
     if ((!isExtract() && !controled()) || variant()) return;
     const DB_StackGuard guard;
-    const LatestSessionShown latest(*this);
+    const DB_LatestSessionShown latest(*this);
     for (DB_ClaimTableIterator entry(this); !entry.isDone(); entry.next()) {
         if (isExtract() || is_named(entry.dbele())) elements.push_back(entry.dbele());
     }
@@ -74,7 +56,7 @@ void DB_DB::claimsControl(std::vector<DB_Element>& elements) const {
 void DB_DB::claimsFrom(std::vector<DB_Element>& elements, std::vector<int32_t>& holders, int32_t holder) const {
     if (access() != kMultiwriteAccess) return;
     const DB_StackGuard guard;
-    const LatestSessionShown latest(*this);
+    const DB_LatestSessionShown latest(*this);
     for (DB_ClaimTableIterator entry(this); !entry.isDone(); entry.next()) {
         if (entry.user() == 0 || entry.user() == holder) continue;
         elements.push_back(entry.dbele());

@@ -12,16 +12,21 @@ bool DB_DB::release() {
     return claimTableStep([&] { return krv::db_release_all(number_); });
 }
 
-bool DB_DB::claimTableStep(const std::function<int32_t()>& kernelCall) const {
-    // The permission checks remember the last element that passed.
-    krv::BTSINI();
-    const DB_CurrentElementKept kept;
+bool DB_DB::checkClaimsUsed() const {
     if (!checkWrite()) return false;
     clearErrors();
     if (access_ == kUpdateAccess && !controled_) {
         error_.Reset(2, 608);
         return false;
     }
+    return true;
+}
+
+bool DB_DB::claimTableStep(const std::function<int32_t()>& kernelCall) const {
+    // The permission checks remember the last element that passed.
+    krv::BTSINI();
+    const DB_CurrentElementKept kept;
+    if (!checkClaimsUsed()) return false;
     if (kernelCall() != 0) return true;
     addErrors();
     return false;

@@ -59,6 +59,11 @@ bool ATPRIM();
 void GCANCL(std::span<const char> identifier, int32_t length, std::span<const int32_t, 2> transaction,
             bool current_only, int32_t& status);
 
+// Asks the primary location of the database element's database to claim
+// the references (count of them) into its extract; the request's status
+// (0 sent). Implemented in pending.cpp.
+int32_t GCLMEL(std::span<const int32_t, 2> database, std::span<const int32_t> references, int32_t count);
+
 // Asks the remote daemon for a bucket of reference numbers for the current
 // location. Implemented in pending.cpp.
 void GGTBKT();

@@ -33,6 +33,11 @@ void plz_driver_request(std::string_view /*location*/, std::string_view /*sessio
     status = 0;
 }
 
+int32_t GCLMEL(std::span<const int32_t, 2> /*database*/, std::span<const int32_t> /*references*/,
+               int32_t /*count*/) {
+    return ISPLZN() ? 478 : 411;
+}
+
 void GERRPC(int32_t status) { PRMESS(1, status); }
 
 }  // namespace krv

@@ -214,7 +214,7 @@ TEST_F(MdbTest, SaveWorkSavesEveryDatabaseWithTheSessionComment) {
 }
 
 TEST_F(MdbTest, QuitWorkThrowsTheChangesAway) {
-    build(ProjectLayout{{{1, 1, "update", {"/S1"}}}, {{1, "Default"}, {1, "Write"}}, std::nullopt, {}});
+    build(ProjectLayout{{{1, 1, "update", {"/S1"}}}, {{1, "Default"}, {1, "Write"}}, std::nullopt, {}, {}});
     ASSERT_FALSE(HasFatalFailure());
     set_slot({1}, {kWrite});
     ASSERT_TRUE(mdb().openMDB(false, true));
@@ -230,7 +230,7 @@ TEST_F(MdbTest, QuitWorkThrowsTheChangesAway) {
 // thrown away and 43/57: the open refuses, and the list keeps no database
 // that is no longer open, so the next open starts clean.
 TEST_F(MdbTest, ReopeningOverUnsavedWorkRefusesAndDropsTheClosedDatabases) {
-    build(ProjectLayout{{{1, 1, "update", {"/S1"}}}, {{1, "Default"}, {1, "Write"}}, std::nullopt, {}});
+    build(ProjectLayout{{{1, 1, "update", {"/S1"}}}, {{1, "Default"}, {1, "Write"}}, std::nullopt, {}, {}});
     ASSERT_FALSE(HasFatalFailure());
     set_slot({1}, {kWrite});
     ASSERT_TRUE(mdb().openMDB(false, true));

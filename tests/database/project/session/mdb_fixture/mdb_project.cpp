@@ -28,6 +28,10 @@ constexpr int32_t kModuleNumber = 78;
 
 std::string db_name(int32_t number) { return "/*TEAM/D" + std::to_string(number); }
 
+std::string extract_name(int32_t number, int32_t extract) {
+    return db_name(number) + "-X" + std::to_string(extract);
+}
+
 std::string file_part(int32_t number) {
     std::ostringstream text;
     text << "db" << std::setw(3) << std::setfill('0') << number << ".txt";
@@ -109,6 +113,14 @@ void MdbProject::build(const ProjectLayout& layout, const SetUpLayout& setup) {
         for (const std::string& site : db.sites) content += "    SITE " + site + "\n";
         write_file(data + "/" + file_part(db.number), content);
     }
+    for (const LayoutExtract& extract : layout.extracts) {
+        const std::string owner = extract.owner == 1 ? db_name(extract.number)
+                                                     : extract_name(extract.number, extract.owner);
+        databases += "            DB " + extract_name(extract.number, extract.extract) + "  DBNO " +
+                     std::to_string(extract.number) + "  FINO " + std::to_string(100 + extract.extract) +
+                     "  AREA 0  EXTNO " + std::to_string(extract.extract) +
+                     "  ISTYP 1  CRCY 2  CLAI 2  DBACC 1  EXTOWN " + owner + "\n";
+    }
     std::string system = "WORL /*\nWORL /*T\n    TEAM /*TEAM  PREFIX \"/*TEAM\"\n        TMDBLS\n" + databases;
     system += setup.transactions ? "WORL /*S  CURLOC /ABC\n" : "WORL /*S\n";
     system += "    RFWL\n        RUNF /KORVAL*  SMNO 78\n";
@@ -167,6 +179,10 @@ void MdbProject::build(const ProjectLayout& layout, const SetUpLayout& setup) {
 }
 
 DB_Element MdbProject::db_element(int32_t number) const { return system_element(db_name(number)); }
+
+DB_Element MdbProject::extract_element(int32_t number, int32_t extract) const {
+    return system_element(extract_name(number, extract));
+}
 
 DB_Element MdbProject::system_element(const std::string& name) const {
     return system_ ? system_->findElement(name) : DB_Element();

@@ -45,11 +45,20 @@ struct LayoutAccessEntry {
     int32_t value = 0;
 };
 
+struct LayoutExtract {
+    int32_t number = 1;   // the database
+    int32_t extract = 2;  // its extract number
+    int32_t owner = 1;    // the owning extract's number (1: the master)
+};
+
 struct ProjectLayout {
     std::vector<LayoutDatabase> databases{{1, 1, "update", {}}};
     std::vector<LayoutModeEntry> modes{{1, "Default"}, {1, "Write"}};
     std::optional<int32_t> buffer_thousands;  // the module's buffer element
     std::vector<LayoutAccessEntry> access;
+    // Extracts described in the system database ("/*TEAM/D<number>-X<extract>",
+    // file number 100 + extract); their files are made by the test.
+    std::vector<LayoutExtract> extracts;
 };
 
 // A stamp of the stamp world "/*ST" and the sessions it records.
@@ -92,8 +101,9 @@ protected:
     // Builds and opens the project; stops the test on failure.
     void build(const ProjectLayout& layout, const SetUpLayout& setup = SetUpLayout{});
 
-    // The DB element of database n ("/*TEAM/D<n>").
+    // The DB element of database n ("/*TEAM/D<n>"), or of its extract.
     DB_Element db_element(int32_t number) const;
+    DB_Element extract_element(int32_t number, int32_t extract) const;
     // The element of that name in the system database.
     DB_Element system_element(const std::string& name) const;
     // Writes the slot's current databases (by number) and their modes.
