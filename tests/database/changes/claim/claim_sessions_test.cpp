@@ -268,10 +268,11 @@ int link_commands() {
     return 0;
 }
 
-TEST_F(ControlledClaims, TheLinkCommandKeepsEveryArgumentWhole) {
+// The document tool's link program in a folder of the test's: it records
+// its arguments in the file and reserves, failing while EDMS_FAIL is set.
+std::filesystem::path reserving_link_program(const TempDir& dir, const std::string& record) {
     const std::filesystem::path tool = dir.path() / "edms";
     std::filesystem::create_directories(tool);
-    const std::string record = dir.file("edms_calls.txt");
     {
         std::ofstream script(tool / "edmslink.bat");
         script << "#!/bin/sh\nfor a in \"$@\"; do printf '[%s]' \"$a\" >> '" << record << "'; done\n"
@@ -279,6 +280,12 @@ TEST_F(ControlledClaims, TheLinkCommandKeepsEveryArgumentWhole) {
                << "if [ -n \"$EDMS_FAIL\" ]; then exit 1; fi\n";
     }
     std::filesystem::permissions(tool / "edmslink.bat", std::filesystem::perms::owner_all);
+    return tool;
+}
+
+TEST_F(ControlledClaims, TheLinkCommandKeepsEveryArgumentWhole) {
+    const std::string record = dir.file("edms_calls.txt");
+    const std::filesystem::path tool = reserving_link_program(dir, record);
     ::setenv("EDMSPATH", tool.c_str(), 1);
     const Outcome outcome = run_script(opened(), "", checking(link_commands));
     ::unsetenv("EDMSPATH");
@@ -466,7 +473,12 @@ int claim_sessions() {
 }
 
 TEST_F(ControlledClaims, AnElementTellsTheSessionItWasClaimedIn) {
+    // A named element of a controlled database is claimed once the document
+    // tool has reserved it.
+    const std::filesystem::path tool = reserving_link_program(dir, dir.file("edms_calls.txt"));
+    ::setenv("EDMSPATH", tool.c_str(), 1);
     const std::string out = session_output(claim_sessions);
+    ::unsetenv("EDMSPATH");
     // The commands echo the current element between the lines.
     for (const char* line : {"FOUND claimed yes /E1 0, /E2 0\n", "FOUND saved /E1 3, /E2 0 at 3\n",
                              "FOUND again /E1 3 at 4\n", "FOUND elsewhere 0\n"}) {
