@@ -30,6 +30,9 @@ extern "C" {
 
 namespace {
 
+using krv::bench::global_real;
+using krv::bench::global_text;
+
 constexpr double kSum = 250000250000.0;
 
 std::vector<std::string> macro_lines(int64_t passes) {
@@ -56,21 +59,6 @@ bool engine_ready() {
         return status == 0;
     }();
     return ready;
-}
-
-std::string global_text(std::string_view name) {
-    const int32_t token = krv::ZEKGTK(name, static_cast<int32_t>(name.size()), true);
-    std::vector<int32_t> words(64);
-    int32_t count = 0;
-    if (token == 0 || !krv::ZEKGSV(token, words, static_cast<int32_t>(words.size()), count)) return {};
-    return std::string(words.begin(), words.begin() + count);
-}
-
-double global_real(std::string_view name) {
-    const int32_t token = krv::ZEKGTK(name, static_cast<int32_t>(name.size()), true);
-    double value = 0.0;
-    if (token != 0) krv::ZEKGRV(token, value);
-    return value;
 }
 
 void MacroLoop(benchmark::State& state) {

@@ -23,24 +23,12 @@ extern "C" {
 
 namespace {
 
+using krv::bench::global_real;
+using krv::bench::global_text;
+
 constexpr std::string_view kPassword = "Bench-values-5";
 constexpr int kEquipment = 10'000;
 constexpr std::string_view kLast = "/VE10000 Equipment 10000 Pump";
-
-std::string global_text(std::string_view name) {
-    const int32_t token = krv::ZEKGTK(name, static_cast<int32_t>(name.size()), true);
-    std::vector<int32_t> words(128);
-    int32_t count = 0;
-    if (token == 0 || !krv::ZEKGSV(token, words, static_cast<int32_t>(words.size()), count)) return {};
-    return std::string(words.begin(), words.begin() + count);
-}
-
-double global_real(std::string_view name) {
-    const int32_t token = krv::ZEKGTK(name, static_cast<int32_t>(name.size()), true);
-    double value = 0.0;
-    if (token != 0) krv::ZEKGRV(token, value);
-    return value;
-}
 
 // The zone and the global array of its equipment, made once.
 struct Zone {

@@ -14,6 +14,7 @@
 #include "database/changes/element_history.h"
 #include "database/changes/krvdblib/component_lists.h"
 #include "database/changes/krvdblib/tree_scans.h"
+#include "database/changes/type_roles.h"
 #include "database/dictionary/nounlib/noun_classes.h"
 #include "database/kernel/interface/attribute_calls.h"
 #include "database/kernel/interface/current_element_calls.h"
@@ -27,6 +28,8 @@
 
 namespace krv {
 namespace {
+
+using type_roles::one_of;
 
 // The kinds, by the attribute asked for.
 constexpr int32_t kWeight = name_code("BRWEIG");
@@ -91,14 +94,6 @@ constexpr int32_t kNoTotal = 223;
 
 // Kilograms per cubic metre to kilograms per cubic millimetre.
 constexpr float kDensityScale = 1e-9F;
-
-template <std::size_t N>
-bool one_of(const std::array<int32_t, N>& set, int32_t code) {
-    for (const int32_t c : set) {
-        if (c == code) return true;
-    }
-    return false;
-}
 
 bool is_component(int32_t type) { return IPCOMP(type) != 0 || IHCOMP(type) != 0; }
 bool is_list_type(int32_t type) { return type == kSpool || type == kField || type == kSpoolDrawing; }
