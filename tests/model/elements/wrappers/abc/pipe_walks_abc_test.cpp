@@ -126,8 +126,8 @@ int pipe_walk_checks() {
         check_output_line(line);
     }
 
-    // Creation: the specification choice and the placing are not built, so
-    // the elbow with geometry is taken back.
+    // Creation: an elbow with geometry is chosen from the specification and
+    // placed, then taken away again so that the walks below see the sample.
     const int before = members_of("/P2/B1");
     MUVO_PipeElement b1(named("/P2/B1"));
     std::unique_ptr<MUVO_PipeElement> made(b1.createBendOrElbowAfter(NOUN_ELBO, 0));
@@ -153,6 +153,7 @@ int pipe_walk_checks() {
                       " code " + std::to_string(chosen.attribute == ATT_SPRE->hashValue()) + " bore " +
                       text(chosen.bore) + " direction " + std::to_string(chosen.direction) + " words " +
                       std::to_string(chosen.element[0] > 0 && chosen.element != sample_words("/P2-E1")));
+    if (placed != nullptr) placed->deleteElement_NoUpdate();
     // The placing is handed the owner's co-ordinates as single reals and
     // the real -1.
     romdex_forget_arguments();
@@ -225,12 +226,13 @@ TEST_F(PipeWrappersOnAbc, SecondPipe) {
               "elbow after the branch Pipe first 1 lock 0\n"
               "bend before /P2/B2's tail Pipe after /P2-E4 1 lock 1\n"
               "a tee null members 0\n"
-              "with geometry null members 0, choice of 1 code 1 bore -1.00 direction 1 words 1\n"
+              // Its component, then its leave tube, are chosen.
+              "with geometry Pipe members 1, choice of 2 code 0 bore -1.00 direction 1 words 1\n"
               // The valve's component and leave tube are chosen from /A1; the
               // branch's head tube is asked by the specification's TYPE
               // question, which has no answer for a branch.
               "(42,501)  Nothing in the specification is selected by TYPE BRAN\n"
-              "reposition 0 calls 1 own words 1 at (900.00 2000.00 1000.00) arrive (-1.00 0.00 0.00) real -1.00; "
+              "reposition 1 calls 1 own words 1 at (900.00 2000.00 1000.00) arrive (-1.00 0.00 0.00) real -1.00; "
               "choices 110 head tube of the branch 1\n"
               "/P2-E2\n"
               "BRAN 3 of PIPE /P2\n"
