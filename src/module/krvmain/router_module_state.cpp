@@ -9,6 +9,8 @@ void RTSWRD(int32_t key, int32_t value) { router_set_word(key, value); }
 int32_t RTGWRD(int32_t key) { return router_word(key, 0); }
 void RTSREA(int32_t key, float value) { router_set_real(key, value); }
 void RTGREA(int32_t key, float& value) { value = router_real(key); }
+int32_t QROMWD(int32_t key, int32_t fallback) { return router_word(key, fallback); }
+void QROMRL(int32_t key, float& value) { value = router_real(key); }
 void RTSINT(int32_t value) { router_set_count(value); }
 int32_t RTGINT() { return router_count(); }
 void RTSHIE(int32_t flag) { router_set_logical(flag); }

@@ -9,11 +9,11 @@
 #include <string>
 #include <string_view>
 
-#include "database/access/getattlib/typed_getters.h"
 #include "database/kernel/interface/attribute_calls.h"
 #include "database/kernel/interface/current_element_calls.h"
 #include "database/kernel/interface/error_state.h"
 #include "language/values/element_identifiers.h"
+#include "parameter_notes.h"
 #include "piping/autorouter/router/component_placing.h"
 #include "piping/autorouter/router/ppoint_queries.h"
 #include "piping/router/router/specification_choice.h"
@@ -94,21 +94,6 @@ int placing_checks() {
              std::to_string(IDQFOR()));
     put_line("--- end");
     return 0;
-}
-
-// The sample's catalogue lacks two parameters of its elbows' and valves'
-// p-point sets and says so at every p-point read; those lines are left out.
-std::string without_parameter_notes(const std::string& out) {
-    std::string kept;
-    std::size_t from = 0;
-    while (from < out.size()) {
-        const std::size_t end = out.find('\n', from);
-        const std::string line = out.substr(from, end == std::string::npos ? std::string::npos : end - from + 1);
-        if (line.rfind("PARAM ", 0) != 0) kept += line;
-        if (end == std::string::npos) break;
-        from = end + 1;
-    }
-    return kept;
 }
 
 class ComponentPlacingOnAbc : public ProjectCommands {};

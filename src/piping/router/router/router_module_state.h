@@ -28,6 +28,10 @@ int32_t RTGWRD(int32_t key);
 // The distances by key; any other key stores nothing and reads the first.
 void RTSREA(int32_t key, float value);
 void RTGREA(int32_t key, float& value);
+// The router's settings lookup: a word setting by key, the default given
+// for a key that names none; a distance by key, the first for any other.
+int32_t QROMWD(int32_t key, int32_t fallback);
+void QROMRL(int32_t key, float& value);
 // The one integer setting.
 void RTSINT(int32_t value);
 int32_t RTGINT();
