@@ -117,6 +117,7 @@ void PpointCatalogue::build() {
                                            {"/GEO", "SREC", "/REC"},
                                            {"world", "ELBO", "/EL"},
                                            {"world", "ELBO", "/EL2"},
+                                           {"world", "ELBO", "/BLOB"},
                                            {"world", "VALV", "/V"}}) {
         ASSERT_NO_FATAL_FAILURE(make(m.owner, m.type, m.name));
     }
@@ -128,7 +129,7 @@ void PpointCatalogue::build() {
     reference("/CAT", "GMRE", "/GEO");
     reference("/EL", "SPRE", "/CAT");
     reference("/EL2", "SPRE", "/CAT2");
-    for (std::string_view elbow : {"/EL", "/EL2"}) {
+    for (std::string_view elbow : {"/EL", "/EL2", "/BLOB"}) {
         go(elbow);
         ASSERT_TRUE(db_put_real(name_code("ANGL"), 90.0F));
     }
