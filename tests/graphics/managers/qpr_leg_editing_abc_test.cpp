@@ -1,13 +1,13 @@
-// Leg editing on the sample's /P100/B1 and /P2/B1. The component placing the
-// wrappers call is refused in this build, so every move answers null; what
-// these checks hold is that a refused edit leaves no new member behind,
-// that a blob the user already has stays, and the minimum tube length each
-// fitting attempt stores.
+// Leg editing on the sample's /P100/B1: the leg from /P100/EL1 extended to a
+// blob, the blob turned up behind an elbow (or a bend), pulled back, and the
+// model left alone by the tests that only ask; then the refusals of an
+// unplaced blob and of inputs that are no pipe component.
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
 
+#include "database/dictionary/attribute_definitions.h"
 #include "database/dictionary/element_types.h"
 #include "graphics/managers/pipe_editing/muvo_qpr_operations.h"
 #include "model/elements/wrappers/muvo_element.h"
@@ -29,6 +29,51 @@ int member_count(std::string_view branch) {
 
 std::string made_name(const MUVO_PipeElement* element) { return element == nullptr ? "null" : element->getDBName(); }
 
+// Each member of the branch: type, position, lock, specification, blob flag,
+// arrive and leave directions, and a bend's radius.
+std::string members_text(std::string_view branch) {
+    std::string text;
+    for (DB_Element m = routing_named(branch)->mrbFirstMember(); m.isOK(); m = m->mrbNext()) {
+        const MUVO_PipeElement member(m);
+        DB_Element spec;
+        const bool has_spec = m->getAtt(*ATT_SPRE, 0, spec) && spec.isOK();
+        text += "  " + member.getType() + " at " + routing_text(member.getPosition()) + " rloc " +
+                std::to_string(member.getRLOCK()) + " spre " +
+                (has_spec ? MUVO_Element(spec).getDBName() : std::string("none")) + " blob " +
+                std::to_string(member.isBLOB()) + " arrive " + routing_text(member.getADIR()) + " leave " +
+                routing_text(member.getLDIR());
+        if (member.getType() == "BEND") text += " radius " + routing_text(member.getRadius());
+        text += "\n";
+    }
+    return text;
+}
+
+// The road on /P100/B1: extend, turn, pull back.
+int leg_road(MUVO_QPR_Operations::REQUIRED_ELEMENT_TYPE type) {
+    prepare_routing_checks();
+    Ops& operations = Ops::instance();
+    const D3_Vector z(0, 0, 1);
+    check_output_line("--- checks");
+    const std::unique_ptr<MUVO_PipeElement> elbow = routing_pipe("/P100/EL1");
+    const std::unique_ptr<MUVO_PipeElement> blob(operations.extendLeg_FromLDIR(elbow.get(), {5800, 2000, 3000}));
+    check_output_line("extended to " + made_name(blob.get()) + ", members " + std::to_string(member_count("/P100/B1")) +
+                      "\n" + members_text("/P100/B1"));
+    if (blob == nullptr) return 0;
+    operations.setRequiredElementType(type);
+    const std::unique_ptr<MUVO_PipeElement> turned(
+        operations.changeDirInLeg_FromLDIR(blob.get(), {5800, 2000, 3500}, z));
+    check_output_line("turned " + std::to_string(turned != nullptr) + ", minimum tube " +
+                      routing_text(operations.getMinimumTubeLength()) + "\n" + members_text("/P100/B1"));
+    if (type != Ops::ELBOW_ONLY) return 0;
+    const std::unique_ptr<MUVO_PipeElement> reduced(operations.reduceLeg_FromLDIR(blob.get(), {5800, 2000, 3200}));
+    check_output_line("reduced " + std::to_string(reduced != nullptr) + "\n" + members_text("/P100/B1"));
+    MUVO_Element::setFactory(nullptr);
+    return 0;
+}
+
+int elbow_road() { return leg_road(Ops::ELBOW_ONLY); }
+int bend_road() { return leg_road(Ops::BEND_ONLY); }
+
 int leg_checks() {
     prepare_routing_checks();
     Ops& operations = Ops::instance();
@@ -36,34 +81,27 @@ int leg_checks() {
     const D3_Vector z(0, 0, 1);
     check_output_line("--- checks");
     const std::unique_ptr<MUVO_PipeElement> elbow = routing_pipe("/P100/EL1");
-    const int before = member_count("/P100/B1");
-    const std::unique_ptr<MUVO_PipeElement> extended(operations.extendLeg_FromLDIR(elbow.get(), {5800, 2000, 3000}));
-    const std::unique_ptr<MUVO_PipeElement> ahead(operations.extendLeg_FromADIR(elbow.get(), {5000, 2000, 2500}));
-    const std::unique_ptr<MUVO_PipeElement> reduced(operations.reduceLeg_FromLDIR(elbow.get(), {5400, 2000, 3000}));
-    const std::unique_ptr<MUVO_PipeElement> turned(
-        operations.changeDirInLeg_FromLDIR(elbow.get(), {5800, 2000, 3500}, z));
-    check_output_line("refused on /P100/EL1: extend " + made_name(extended.get()) + " " + made_name(ahead.get()) +
-                      ", reduce " + made_name(reduced.get()) + ", turn " + made_name(turned.get()) +
-                      "; members added " + std::to_string(member_count("/P100/B1") - before));
 
-    // An unplaced blob of the user's end: refused moves keep it.
+    // An unplaced blob of the user's end runs straight along the branch's
+    // tail: walks skip it, and along the leg it starts a search even
+    // without the whole-leg flag, which gives the member before it.
     MUVO_PipeElement tail_side(*elbow);
     std::unique_ptr<MUVO_PipeElement> blob(tail_side.createBendOrElbowAfter(NOUN_ELBO, 2));
     const int with_blob = member_count("/P100/B1");
-    const std::unique_ptr<MUVO_PipeElement> moved(
-        operations.changeDirInLeg_FromLDIR(blob.get(), {5800, 2000, 3500}, z));
-    const std::unique_ptr<MUVO_PipeElement> pulled(operations.extendLeg_FromLDIR(blob.get(), {5900, 2000, 3000}));
     check_output_line("blob " + std::to_string(blob->isBLOB()) + " lock " + std::to_string(blob->getRLOCK()) +
-                      " directions " + routing_text(blob->getADIR()) + " " + routing_text(blob->getLDIR()) +
-                      ", turned " + made_name(moved.get()) + ", extended " + made_name(pulled.get()) + ", kept " +
-                      std::to_string(member_count("/P100/B1") == with_blob && blob->exists()));
-    // Unplaced, the blob runs straight along the branch's tail: walks skip
-    // it, and along the leg it starts a search even without the whole-leg
-    // flag, which gives the member before it.
+                      " directions " + routing_text(blob->getADIR()) + " " + routing_text(blob->getLDIR()));
     const std::unique_ptr<MUVO_Element> behind_tail(operations.getPreviousSignificantElement_FromADIR(elbow.get()));
     const std::unique_ptr<MUVO_Element> from_blob(operations.getSignificantLegElement_FromLDIR(blob.get(), x, false));
     check_output_line("ahead of /P100/EL1 " + routing_kind(behind_tail.get()) + ", blob's leg from its leave side " +
                       routing_kind(from_blob.get()));
+    // The turn and the extension reuse it: the same element comes back, a
+    // blob still, with one elbow made at the corner.
+    const std::unique_ptr<MUVO_PipeElement> moved(
+        operations.changeDirInLeg_FromLDIR(blob.get(), {5800, 2000, 3500}, z));
+    const std::unique_ptr<MUVO_PipeElement> pulled(operations.extendLeg_FromLDIR(blob.get(), {5800, 2000, 3800}));
+    check_output_line("turned " + made_name(moved.get()) + ", extended " + made_name(pulled.get()) + " to " +
+                      routing_text(blob->getPosition()) + ", blob " + std::to_string(blob->isBLOB()) +
+                      ", members added " + std::to_string(member_count("/P100/B1") - with_blob));
     blob->deleteElement_NoUpdate();
 
     // Each attempt stores the minimum tube length: 0 while it is ignored,
@@ -101,7 +139,75 @@ int leg_checks() {
 
 class RoutingLegsOnAbc : public ProjectCommands {};
 
-TEST_F(RoutingLegsOnAbc, RefusedEditsLeaveTheModelAsItWas) {
+TEST_F(RoutingLegsOnAbc, ExtendTurnAndReduceMakeABlobAndAnElbow) {
+    const Outcome elbows = check_on_design(elbow_road);
+    ASSERT_EQ(elbows.status, 0) << elbows.out << elbows.err;
+    // The new elbow is chosen before it is placed, while its angle is still
+    // 0: the short radius answers angles from 0, the long one only 90.
+    const std::string existing =
+        "  ELBO at (5000.00 2000.00 3000.00) rloc -1 spre /A1-ELBO-100-LR blob 0 arrive (0.00 0.00 -1.00) leave "
+        "(1.00 0.00 0.00)\n";
+    const std::string corner =
+        "  ELBO at (5800.00 2000.00 3000.00) rloc 2 spre /A1-ELBO-100-SR blob 0 arrive (-1.00 0.00 0.00) leave "
+        "(0.00 0.00 1.00)\n";
+    EXPECT_EQ(checks_of(elbows.out),
+              "--- checks\n"
+              "extended to ELBO 2 of BRAN /P100/B1, members 2\n" +
+                  existing +
+                  "  ELBO at (5800.00 2000.00 3000.00) rloc 2 spre none blob 1 arrive (-1.00 0.00 0.00) leave "
+                  "(1.00 0.00 0.00)\n\n"
+                  "turned 1, minimum tube 0.00\n" +
+                  existing + corner +
+                  "  ELBO at (5800.00 2000.00 3500.00) rloc 2 spre none blob 1 arrive (0.00 0.00 -1.00) leave "
+                  "(0.00 0.00 1.00)\n\n"
+                  "reduced 1\n" +
+                  existing + corner +
+                  "  ELBO at (5800.00 2000.00 3200.00) rloc 2 spre none blob 1 arrive (0.00 0.00 -1.00) leave "
+                  "(0.00 0.00 1.00)\n\n");
+}
+
+// The sample's /A1 has no bend: a bend of bore 100 whose catalogue gives no
+// radius is added to it.
+class RoutingBendsOnAbc : public ProjectCommands {
+protected:
+    void SetUp() override {
+        set_up_with_catalogue([](const std::string& catalogue) {
+            std::string text = catalogue;
+            const std::size_t category = text.find("            CATE /C-ELBO\n");
+            const std::size_t selector = text.find("            SELE /A1-ELBO ");
+            if (category == std::string::npos || selector == std::string::npos) return std::string();
+            text.insert(selector, "            SELE /A1-BEND  TANS \"BEND\"  QUES \"PBOR\"\n"
+                                  "                SPCO /A1-BEND-100  CATR /C-BEND-100  ANSW 100  MAXA 100\n");
+            text.insert(category, "            CATE /C-BEND\n"
+                                  "                SCOM /C-BEND-100  GTYP \"BEND\"  PARA (100 114.3 152.4)  PTRE /C-ELBO-PTS  "
+                                  "GMRE /C-ELBO-GMS\n");
+            return text;
+        });
+    }
+};
+
+TEST_F(RoutingBendsOnAbc, ATurnMakesABendOfTheFactorsRadius) {
+    const Outcome bends = check_on_design(bend_road);
+    ASSERT_EQ(bends.status, 0) << bends.out << bends.err;
+    // 3 x the outside diameter 114.3 of the blob's leave tube.
+    EXPECT_EQ(checks_of(bends.out),
+              "--- checks\n"
+              "extended to ELBO 2 of BRAN /P100/B1, members 2\n"
+              "  ELBO at (5000.00 2000.00 3000.00) rloc -1 spre /A1-ELBO-100-LR blob 0 arrive (0.00 0.00 -1.00) leave "
+              "(1.00 0.00 0.00)\n"
+              "  ELBO at (5800.00 2000.00 3000.00) rloc 2 spre none blob 1 arrive (-1.00 0.00 0.00) leave "
+              "(1.00 0.00 0.00)\n\n"
+              "(42,53)   The answer for ANGL was not needed by the selection\n"
+              "turned 1, minimum tube 0.00\n"
+              "  ELBO at (5000.00 2000.00 3000.00) rloc -1 spre /A1-ELBO-100-LR blob 0 arrive (0.00 0.00 -1.00) leave "
+              "(1.00 0.00 0.00)\n"
+              "  BEND at (5800.00 2000.00 3000.00) rloc 2 spre /A1-BEND-100 blob 0 arrive (-1.00 0.00 0.00) leave "
+              "(0.00 0.00 1.00) radius 342.90\n"
+              "  ELBO at (5800.00 2000.00 3500.00) rloc 2 spre none blob 1 arrive (0.00 0.00 -1.00) leave "
+              "(0.00 0.00 1.00)\n\n");
+}
+
+TEST_F(RoutingLegsOnAbc, AUsersBlobIsReusedAndAskingChangesNothing) {
     const Outcome outcome = check_on_design(leg_checks);
     ASSERT_EQ(outcome.status, 0) << outcome.out << outcome.err;
     // The specification /A1 has no bend: each bend's choice says so.
@@ -110,9 +216,10 @@ TEST_F(RoutingLegsOnAbc, RefusedEditsLeaveTheModelAsItWas) {
         "(42,64)   No component of SPRE fits the answers given\n";
     EXPECT_EQ(checks_of(outcome.out),
               "--- checks\n"
-              "refused on /P100/EL1: extend null null, reduce null, turn null; members added 0\n"
-              "blob 1 lock 2 directions (1.00 0.00 0.00) (-1.00 0.00 0.00), turned null, extended null, kept 1\n"
-              "ahead of /P100/EL1 Tpos TPOS of Branch /P100/B1, blob's leg from its leave side Pipe /P100/EL1\n" +
+              "blob 1 lock 2 directions (1.00 0.00 0.00) (-1.00 0.00 0.00)\n"
+              "ahead of /P100/EL1 Tpos TPOS of Branch /P100/B1, blob's leg from its leave side Pipe /P100/EL1\n"
+              "turned ELBO 3 of BRAN /P100/B1, extended ELBO 3 of BRAN /P100/B1 to (5800.00 2000.00 3800.00), "
+              "blob 1, members added 1\n" +
                   no_bend + no_bend + no_bend +
                   "(42,501)  Nothing in the specification is selected by TYPE BEND\n"
                   "can create 00, minimum ignored 0.00, for bore 100 75.00, for bore 50 40.00, members added 0\n"
