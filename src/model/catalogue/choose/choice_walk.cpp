@@ -175,13 +175,10 @@ private:
         } else {
             // The first in its list meets its branch's end.
             bore_ = read_real(forward ? kHeadBore : kTailBore);
-            db_clear_error();
-            return 0;
+            found = true;
         }
         db_clear_error();
-        // A placeholder neighbour has its implicit ends but no bore at them:
-        // it has no component to take a bore from either.
-        if (!found || bore_ <= 0.0F) {
+        if (!found) {
             MRSREF(1, element_);
             return kNoPpoint;
         }

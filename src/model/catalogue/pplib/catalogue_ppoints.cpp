@@ -130,19 +130,9 @@ void SPPOIN(int32_t number, std::span<float, 3> position, std::span<float, 3> di
         SAPPOI(spec, number, position, direction, bore, connection, extra, status);
         return;
     }
-    CataloguePoint p;
+    copy_point(CataloguePoint{}, position, direction, bore, connection);
     extra = 0;
     status = kPpointNoReference;
-    // A placeholder bend or elbow has neither reference, yet it has the
-    // implicit ends at its origin that one without catalogue p-points has:
-    // without them it could not be laid along a route nor show where it
-    // arrives and leaves.
-    const int32_t type = current_element_type();
-    if ((number == 1 || number == 2) && is_implicit_end_type(type)) {
-        implicit_end(current_reference(), type, number, p);
-        status = 0;
-    }
-    copy_point(p, position, direction, bore, connection);
 }
 
 void PPOINT(int32_t number, std::span<float, 3> position, std::span<float, 3> direction, float& bore,

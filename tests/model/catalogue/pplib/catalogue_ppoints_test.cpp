@@ -52,10 +52,6 @@ TEST_F(PpointCatalogue, DesignElementsTakeTheirPpointsFromTheirComponentsSet) {
         {"/EL2", 1, 0, {0, 0, 0}, {1, 0, 0}, 0.0F, kDefaultConnection},
         {"/EL2", 2, 0, {0, 0, 0}, {0, 1, 0}, 0.0F, kDefaultConnection},
         {"/EL2", 3, 0, {0, 0, 0}, {0, 0, 1}, 0.0F, kDefaultConnection},
-        // A placeholder elbow, with neither reference, has the same ends.
-        {"/BLOB", 1, 0, {0, 0, 0}, {1, 0, 0}, 0.0F, kDefaultConnection},
-        {"/BLOB", 2, 0, {0, 0, 0}, {0, 1, 0}, 0.0F, kDefaultConnection},
-        {"/BLOB", 3, kPpointNoReference, {0, 0, 0}, {0, 0, 1}, 0.0F, kDefaultConnection},
         {"/V", 1, kPpointNoReference, {0, 0, 0}, {0, 0, 1}, 0.0F, kDefaultConnection},
     };
     for (const PpointCase& c : cases) {
@@ -77,7 +73,7 @@ TEST_F(PpointCatalogue, DesignElementsTakeTheirPpointsFromTheirComponentsSet) {
         std::array<int32_t, 2> design{};
         int32_t type = 0;
         CGTCT2(design, type);
-        if (c.element != "/V" && c.element != "/BLOB" && c.number != 0) {
+        if (c.element != "/V" && c.number != 0) {
             EXPECT_EQ(design, words(c.element)) << what << " names the element in the context";
         }
     }

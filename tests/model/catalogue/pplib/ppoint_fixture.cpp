@@ -117,7 +117,6 @@ void PpointCatalogue::build() {
                                            {"/GEO", "SREC", "/REC"},
                                            {"world", "ELBO", "/EL"},
                                            {"world", "ELBO", "/EL2"},
-                                           {"world", "ELBO", "/BLOB"},
                                            {"world", "VALV", "/V"}}) {
         ASSERT_NO_FATAL_FAILURE(make(m.owner, m.type, m.name));
     }
@@ -129,7 +128,7 @@ void PpointCatalogue::build() {
     reference("/CAT", "GMRE", "/GEO");
     reference("/EL", "SPRE", "/CAT");
     reference("/EL2", "SPRE", "/CAT2");
-    for (std::string_view elbow : {"/EL", "/EL2", "/BLOB"}) {
+    for (std::string_view elbow : {"/EL", "/EL2"}) {
         go(elbow);
         ASSERT_TRUE(db_put_real(name_code("ANGL"), 90.0F));
     }

@@ -10,7 +10,6 @@
 //   /GEO > /CYL (SCYL: +Z, height -100, offset 10), /NOTE (TEXT), /TOR
 //          (SCTO), /REV (SREV), /ANN (SANN), /REC (SREC)
 //   /EL (ELBO: spec /CAT, angle 90), /EL2 (ELBO: spec /CAT2, angle 90),
-//   /BLOB (ELBO without spec, angle 90),
 //   /V (VALV: no spec)
 //
 // Tests make the panels, sloped cylinders, further primitives, p-lines,
