@@ -64,12 +64,26 @@ bool catalogue_ppoint(GetterElement element, int32_t type, int32_t number, uint3
     return member_ppoint(number, ppoint);
 }
 
-bool end_ppoint(bool arrive, SelectedPpoint& ppoint) {
+bool has_implicit_ends(int32_t type) { return type == name_code("ELBO") || type == name_code("BEND"); }
+
+bool end_ppoint(GetterElement element, int32_t type, bool arrive, SelectedPpoint& ppoint) {
     bool found = false;
     if (arrive) PARRIV(ppoint.position, ppoint.direction, ppoint.bore, ppoint.connection, ppoint.number, found);
     else PLEAVE(ppoint.position, ppoint.direction, ppoint.bore, ppoint.connection, ppoint.number, found);
     db_clear_error();
-    return found;
+    if (found || !has_implicit_ends(type) || (ppoint.number != 1 && ppoint.number != 2)) return found;
+    // A placeholder bend or elbow, without a catalogue, arrives and leaves
+    // at its origin along its implicit ends (the directions its ADIR and
+    // LDIR show): the routing modes read where it ends to turn it or pull
+    // it back. It still has no bore there.
+    int32_t status = 0;
+    std::array<float, 3> direction{};
+    GTPDIR(element, type, ppoint.number, direction, status);
+    db_clear_error();
+    if (status != 0) return false;
+    ppoint.position = {0.0F, 0.0F, 0.0F};
+    ppoint.direction = direction;
+    return true;
 }
 
 bool carrier_ppoint(GetterElement element, int32_t type, int32_t kind, bool head, SelectedPpoint& ppoint,
@@ -99,8 +113,8 @@ bool read_selected_ppoint(GetterElement element, int32_t type, PpointSelector se
     bool read = false;
     switch (selector) {
         case PpointSelector::Q: read = catalogue_ppoint(element, type, qualifier, parts, ppoint); break;
-        case PpointSelector::A: read = end_ppoint(true, ppoint); break;
-        case PpointSelector::L: read = end_ppoint(false, ppoint); break;
+        case PpointSelector::A: read = end_ppoint(element, type, true, ppoint); break;
+        case PpointSelector::L: read = end_ppoint(element, type, false, ppoint); break;
         case PpointSelector::H1: read = carrier_ppoint(element, type, branch, true, ppoint, status); break;
         case PpointSelector::T1: read = carrier_ppoint(element, type, branch, false, ppoint, status); break;
         case PpointSelector::H2: read = carrier_ppoint(element, type, hanger, true, ppoint, status); break;

@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "database/access/getattlib/typed_getters.h"
+#include "database/access/ppoint_getters.h"
 #include "database/changes/catalogue_ppoints.h"
 #include "database/changes/guarded_puts.h"
 #include "database/kernel/interface/attribute_calls.h"
@@ -106,6 +107,21 @@ bool set_angle(std::span<const int32_t, 2> element, int32_t type, std::span<cons
     return true;
 }
 
+// A placeholder bend or elbow has no catalogue, so no p-points of its own,
+// yet it shows arrive and leave directions (ADIR, LDIR: the implicit ends
+// of a bend or elbow). Those are the ones to lay along the given
+// directions, so that it reads back as placed: the bare default p-point
+// would point both its ends the same way.
+void shown_direction(std::span<const int32_t, 2> element, int32_t type, int32_t number, Direction& direction) {
+    if (number == 0) return;
+    Direction shown{};
+    int32_t status = 0;
+    GTPDIR(element, type, number, shown, status);
+    db_clear_error();
+    DGOTO(element);
+    if (status == 0) direction = shown;
+}
+
 // Steps 6 and 7: the orientation that lays the element's own arrive and
 // leave p-points along the two directions, then its position and flag.
 // default_roll takes the owner's default for the leave pair, for elements
@@ -124,7 +140,9 @@ void orient_and_place(std::span<const int32_t, 2> element, int32_t type, std::sp
     int32_t number = 0;
     bool found = false;
     PARRIV(where, own_arrive, bore, connection, number, found);
+    if (!found) shown_direction(element, type, number, own_arrive);
     PLEAVE(where, own_leave, bore, connection, number, found);
+    if (!found) shown_direction(element, type, number, own_leave);
     Direction to_leave{leave[0], leave[1], leave[2]};
     if (default_roll) {
         ORIDEF(own_arrive, arrive, own_leave, to_leave, ok);
