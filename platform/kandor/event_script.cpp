@@ -336,7 +336,9 @@ int32_t popup_entry(int32_t n, std::string& reason) {
     return 0;
 }
 
-void play(const ScriptEvent& event, const std::string& directory, bool& button_down) {
+// held_button is the button a press of the script holds down (0 for none):
+// as the toolkit delivers them, the drag and the release that follow carry it.
+void play(const ScriptEvent& event, const std::string& directory, int32_t& held_button) {
     switch (event.action) {
         case ScriptAction::alert:
             if (event.text_answer) {
@@ -382,16 +384,21 @@ void play(const ScriptEvent& event, const std::string& directory, bool& button_d
         case ScriptAction::popup: kandor_queue_popup_press(widget, event.first, event.second); break;
         case ScriptAction::toggle: kandor_queue_toggle(widget); break;
         case ScriptAction::press:
-            button_down = true;
+            held_button = event.button;
             kandor_queue_event(widget, kButtonPress, pointer_details(widget, event));
             break;
-        case ScriptAction::move:
-            kandor_queue_event(widget, button_down ? kPointerDrag : kPointerMotion, pointer_details(widget, event));
+        case ScriptAction::move: {
+            EventDetails details = pointer_details(widget, event);
+            details.subtype = held_button;
+            kandor_queue_event(widget, held_button != 0 ? kPointerDrag : kPointerMotion, details);
             break;
-        case ScriptAction::pointer_release:
-            button_down = false;
-            kandor_queue_event(widget, event.click ? kClickRelease : kButtonRelease, pointer_details(widget, event));
+        }
+        case ScriptAction::pointer_release: {
+            EventDetails details = pointer_details(widget, event);
+            details.subtype = std::exchange(held_button, 0);
+            kandor_queue_event(widget, event.click ? kClickRelease : kButtonRelease, details);
             break;
+        }
         case ScriptAction::rest: kandor_queue_event(widget, kPointerRests, pointer_details(widget, event)); break;
         default: break;
     }
@@ -428,12 +435,12 @@ void kandor_play_event_script(EventScript script, std::string directory) {
     struct Played {
         EventScript script;
         std::size_t next = 0;
-        bool button_down = false;
+        int32_t held_button = 0;
     };
     auto played = std::make_shared<Played>(Played{std::move(script)});
     kandor_set_event_source([played, directory = std::move(directory)] {
         if (played->next >= played->script.events.size()) return false;
-        play(played->script.events[played->next++], directory, played->button_down);
+        play(played->script.events[played->next++], directory, played->held_button);
         return true;
     });
 }

@@ -12,7 +12,8 @@
 // The pointer lines act on a canvas at a point of it (clamped to the canvas
 // when played, as the toolkit delivers): a button pressed (22), the pointer
 // moved (23 while a button of the script is down, 21 otherwise), released
-// (24, or 25 with CLICK) or resting (39). popup W n chooses entry n (from 1,
+// (24, or 25 with CLICK) or resting (39). The drag and the release carry the
+// button the press holds down, as a real pointer's do. popup W n chooses entry n (from 1,
 // separators not counted) of the popup shown when it is played.
 // W and F are toolkit names ("!!VOSKSYS.VOSKCOM", in either case), looked up
 // when their event is played, since the widget may come to exist only through earlier events.

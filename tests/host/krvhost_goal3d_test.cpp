@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "host_run.h"
+#include "view_ids.h"
 #include "platform/gdi/gdi.h"
 #include "platform/kandor/kandor.h"
 
@@ -26,38 +27,6 @@ namespace krv::testing {
 namespace {
 
 using Name = std::array<int32_t, 2>;
-
-// The ids file of a view: "PLVIDS01", width, height, then per pixel its
-// segment, identifier and face, little-endian words, rows from the top.
-struct IdBuffer {
-    int32_t width = 0;
-    int32_t height = 0;
-    std::vector<std::array<int32_t, 5>> pixels;
-    Name segment(int32_t x, int32_t y) const {
-        const std::array<int32_t, 5>& pixel = pixels[static_cast<std::size_t>(y * width + x)];
-        return {pixel[0], pixel[1]};
-    }
-};
-
-std::optional<IdBuffer> read_ids(const std::filesystem::path& file) {
-    const std::string bytes = read_whole_file(file);
-    const auto word = [&bytes](std::size_t at) {
-        uint32_t value = 0;
-        for (std::size_t i = 0; i < 4; ++i) value |= static_cast<uint32_t>(static_cast<unsigned char>(bytes[at + i])) << (8 * i);
-        return static_cast<int32_t>(value);
-    };
-    if (bytes.size() < 16 || bytes.substr(0, 8) != "PLVIDS01") return std::nullopt;
-    IdBuffer ids;
-    ids.width = word(8);
-    ids.height = word(12);
-    const std::size_t count = static_cast<std::size_t>(ids.width) * static_cast<std::size_t>(ids.height);
-    if (ids.width <= 0 || ids.height <= 0 || bytes.size() != 16 + count * 20) return std::nullopt;
-    ids.pixels.resize(count);
-    for (std::size_t p = 0; p < count; ++p) {
-        for (std::size_t w = 0; w < 5; ++w) ids.pixels[p][w] = word(16 + p * 20 + w * 4);
-    }
-    return ids;
-}
 
 // Each segment of the tree dump and the segment it lies in ((0, 0) for a root).
 std::map<Name, Name> segment_owners(const std::string& dump) {

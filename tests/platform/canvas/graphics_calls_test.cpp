@@ -121,6 +121,10 @@ TEST_F(CanvasScript, PointerLinesPlayClampedWithButtonDownMotionAndModifiers) {
     EXPECT_EQ(events[1].modifiers, kAltModifier);
     EXPECT_EQ(events[2].x, 10);
     EXPECT_EQ(events[2].y, 12);
+    // The drag and the release carry the button held; motion after it none.
+    std::vector<int32_t> buttons;
+    for (const Seen& s : events) buttons.push_back(s.subtype);
+    EXPECT_EQ(buttons, (std::vector<int32_t>{0, 0x200000, 0x200000, 0x200000, 0, 0x100000, 0x100000, 0}));
     EXPECT_EQ(events[7].x, 7);
 }
 
