@@ -2,12 +2,15 @@
 // file, read back as a macro by a second krvhost on a project whose design
 // holds nothing but its worlds, recreates the hierarchies; the listing's
 // own form (indentation, quotes, rules cut over lines, the lock, names only
-// with the index) and the options it refuses.
+// with the index) and the options it refuses; the change listing since a
+// saved session, run on a copy of the project at that session and, reversed,
+// on one in the current state.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -179,6 +182,94 @@ TEST_F(KrvhostDatal, RefusedValuesAndOptions) {
     EXPECT_EQ(count_of(host.out, "At most 10 element types can be listed"), 1U) << host.out;
     // Without the last, ten distinct types (BOX twice) list the element.
     EXPECT_EQ(count_of(listing, "NEW EQUI /DLT\n"), 2U) << listing;
+}
+
+// ---- The change listing ----------------------------------------------------------
+
+// Saved as the compared session in every project of the test: an element
+// with a box whose YLEN a rule sets, and a second box.
+constexpr const char* kCompared = "/Z1\nNEW EQUI /EQ1\nNEW BOX /BX1\nXLEN 5\nRULE SET YLEN (XLEN * 2)\nEND\n"
+                                  "NEW BOX /BX2\nSAVEWORK\n";
+// Then a text with a quote, a value and a rule changed, a hierarchy made, an
+// element deleted, one renamed and reordered, a box moved and locked.
+constexpr const char* kChanges = "/E1\nDESC 'x''y'\n/BX1\nXLEN 7\nRULE SET YLEN (XLEN + 3)\n"
+                                 "/Z1\nNEW EQUI /E9\nNEW BOX /E9B\nXLEN 10\n/E2\nDELETE EQUI\n"
+                                 "/EQ1\nNAME /EQ2\n/Z1\nREORDER /EQ2 AFTER /E1\n/E1\nINCLUDE /BX2\n/BX2\nLOCKELEMENT\n"
+                                 "SAVEWORK\n";
+constexpr const char* kChangeQueries = "/Z1\nQ MEMB\n/E1\nQ DESC\nQ MEMB\n/EQ1\nQ MEMB\n/EQ2\nQ MEMB\n/BX1\nQ XLEN\n"
+                                       "Q RULE YLEN\n/BX2\nQ LOCK\nQ OWNER\n/E9B\nQ XLEN\nQ OWNER\n/E2\nQ OWNER\n";
+
+// The answers to the queries from the position on.
+std::vector<std::string> change_answers(const HostRun& run, std::size_t from) {
+    std::vector<std::string> answers;
+    for (const std::string& line : lines_of(kChangeQueries))
+        if (!line.empty()) answers.push_back(line + " -> " + without_line_numbers(answer_to(run, line, from)));
+    return answers;
+}
+
+// Read back into a copy of the project at the compared session, the listing
+// brings it to the current state; the reverse listing brings a copy in the
+// current state back to the compared one. Each macro runs without ONERROR,
+// so a line that fails on read-back ends it.
+TEST_F(KrvhostDatal, TheChangeListingLeadsFromTheComparedSessionToTheCurrentStateAndBack) {
+    const HostRun original =
+        run(abc, std::string(kCompared) + "/BX1\nQ SESSM\n" + kChanges +
+                     kChangeQueries);
+    ASSERT_EQ(original.status, 0) << original.out;
+    std::smatch found;
+    ASSERT_TRUE(std::regex_search(original.out, found, std::regex("SESSM ([0-9]+)"))) << original.out;
+    const std::string session = found[1];
+
+    const HostRun listed = run(abc, "ALPHA REPORT /%DATALDIR%/forward.txt OVERWRITE\nDATAL CHANGES FROM SESSION " +
+                                        session + " /Z1\nALPHA REPORT END\n"
+                                        "ALPHA REPORT /%DATALDIR%/reverse.txt OVERWRITE\nDATAL CHANGES FROM SESSION " +
+                                        session + " REVERSE /Z1\nALPHA REPORT END\n");
+    ASSERT_EQ(listed.status, 0) << listed.out;
+    const std::string forward = report_text(folder / "forward.txt");
+    const std::string reverse = report_text(folder / "reverse.txt");
+    // The deletion, the new element after its previous member, the reorder
+    // by reference, the move, the changed value with its quote doubled, and
+    // the rule and lock in the second pass.
+    EXPECT_TRUE(has(forward, "OLD /E2\nUNLOCK ALL\nDELETE EQUI\nOLD /EQ1\nNAME /EQ2\n")) << forward;
+    EXPECT_TRUE(has(forward, "OLD /Z1\nNEW EQUI /E9\nOLD /E9\nNEW BOX /E9B\nXLEN 10\n")) << forward;
+    EXPECT_TRUE(has(forward, "OLD /E1\nINCLUDE /BX2\n")) << forward;
+    EXPECT_TRUE(has(forward, "DESC 'x''y'\n")) << forward;
+    EXPECT_TRUE(has(forward, "OLD /BX2\nLOCK\n")) << forward;
+    EXPECT_TRUE(has(forward, "OLD /BX1\nRULE SET YLEN STATIC ( ATTRIB XLEN + 3 )\n")) << forward;
+    EXPECT_TRUE(has(reverse, "OLD /E9\nUNLOCK ALL\nDELETE EQUI\n")) << reverse;
+    EXPECT_TRUE(has(reverse, "OLD /EQ1\nINCLUDE /BX2 AFTER /BX1\n")) << reverse;
+    // Only elements below /Z1 are deleted, never its owner.
+    EXPECT_EQ(count_of(reverse, "DELETE "), 1U) << reverse;
+    std::ofstream(folder / "forward.mac") << forward;
+    std::ofstream(folder / "reverse.mac") << reverse;
+
+    SampleProject earlier;
+    const HostRun copy = run(earlier, std::string(kCompared) + kChangeQueries + "$M /%DATALDIR%/forward.mac\n" +
+                                          kChangeQueries);
+    ASSERT_EQ(copy.status, 0) << copy.out;
+    std::size_t after_macro = 0;
+    answer_to(copy, "$M /%DATALDIR%/forward.mac", after_macro);
+    EXPECT_EQ(change_answers(copy, after_macro), change_answers(original, 0));
+
+    SampleProject current;
+    const HostRun back = run(current, std::string(kCompared) + kChanges + "$M /%DATALDIR%/reverse.mac\n" +
+                                          kChangeQueries);
+    ASSERT_EQ(back.status, 0) << back.out;
+    std::size_t after_reverse = 0;
+    answer_to(back, "$M /%DATALDIR%/reverse.mac", after_reverse);
+    EXPECT_EQ(change_answers(back, after_reverse), change_answers(copy, 0));
+}
+
+// EXTRACT by name takes an extract of the database's own chain; another
+// database is refused with both named.
+TEST_F(KrvhostDatal, TheChangeListingTakesAnExtractOfTheDatabasesChainByName) {
+    const HostRun host = run(abc, "/E1\nDESC 'z'\nSAVEWORK\n"
+                                  "ALPHA REPORT /%DATALDIR%/named.txt OVERWRITE\n"
+                                  "DATAL CHANGES FROM SESSION 2 EXTRACT TEAM /MODEL /E1\n"
+                                  "DATAL CHANGES FROM SESSION 2 EXTRACT TEAM /CATA /E1\nALPHA REPORT END\n");
+    ASSERT_EQ(host.status, 0) << host.out;
+    EXPECT_EQ(report_text(folder / "named.txt"), "OLD /E1\nDESC 'z'\n\n");
+    EXPECT_TRUE(has(host.out, "DB /*TEAM/CATA is not a database of the family of DB /*TEAM/MODEL")) << host.out;
 }
 
 }  // namespace

@@ -4,8 +4,12 @@
 #include <array>
 #include <vector>
 
+#include "database/changes/compared_state.h"
+#include "database/changes/dbgenlib/current_element_reads.h"
 #include "database/kernel/interface/control_calls.h"
+#include "database/project/adminact/name_lookups.h"
 #include "database/kernel/interface/error_state.h"
+#include "database/project/backbone/command_date.h"
 #include "database/project/bridges/database_bridges.h"
 #include "database/project/command_abort.h"
 #include "database/project/mdbact/named_database.h"
@@ -15,6 +19,7 @@
 #include "query/selection_buffers.h"
 #include "runtime/messages/message_routines.h"
 #include "runtime/output/channels.h"
+#include "runtime/output/routing.h"
 #include "runtime/trace/routine_trace.h"
 #include "system/memory/memory_areas.h"
 
@@ -29,6 +34,7 @@ struct DatalCommand {
     int32_t selection = 0;
     int32_t count = 0;
     int32_t database = 0;
+    ElementWords named_extract{};  // EXTRACT by name, checked once the database is known
 };
 
 DatalCommand& datal_command() {
@@ -71,6 +77,52 @@ void write_listing() {
     OCFLSH();
     OCSEL("RQUEST");
     drop_datal_selection();
+}
+
+// The changes since the compared state, each selected hierarchy listed
+// against its own database's state.
+void write_changes() {
+    DatalCommand& record = datal_command();
+    OCSEL("REPORT");
+    ListingRecord& listing = listing_record();
+    listing = ListingRecord{};
+    listing.options = record.options;
+    int32_t width = 0;
+    bool word_break = false;
+    char continuation = ' ';
+    RPFQWR(width, word_break, continuation);
+    RPFSWR(width, 1, '$');
+    if (!is_null_reference(record.named_extract)) {
+        if (!extract_in_chain(record.database, record.named_extract, record.options.extract)) {
+            OCSEL("RQUEST");
+            return drop_datal_selection();
+        }
+    }
+    std::vector<ListedElement> scratch;
+    DTLOSC(record.selection, record.count, record.options, scratch);
+    DTLNSC(record.selection, record.count, record.options, scratch);
+    OCFLSH();
+    OCSEL("RQUEST");
+    drop_datal_selection();
+}
+
+// The command's date part: a date, or a session to compare with.
+void compared_date() {
+    DatalOptions& options = datal_command().options;
+    DATGET(options.date);
+    SESGET(options.session);
+    // A session given stands for itself; only a date is looked up by date.
+    options.date_given = options.session == 0;
+}
+
+// The database element is named before the selection gives the database
+// whose chain of extracts it must be of.
+void named_extract_element() {
+    DatalCommand& record = datal_command();
+    ElementWords named{};
+    // A name that finds no database abandons the command in the lookup.
+    if (!CHDB(named)) return drop_datal_selection();
+    record.named_extract = named;
 }
 
 void indent_width() {
@@ -128,6 +180,7 @@ void reset() {
     DatalOptions& options = datal_command().options;
     const std::array<int32_t, 4> date = options.date;
     options = DatalOptions{};
+    datal_command().named_extract = {};
     // The date stays as it was; only the flag that it was given goes.
     options.date = date;
 }
@@ -139,6 +192,9 @@ void DATAL(int32_t& step) {
     DatalOptions& options = datal_command().options;
     switch (step) {
         case 2: return write_listing();
+        case 3: return compared_date();
+        case 4: return write_changes();
+        case 5: options.reverse = true; return;
         case 6: options.comment_references = true; return;
         case 7: return indent_width();
         case 8: options.line_numbers = true; return;
@@ -150,6 +206,7 @@ void DATAL(int32_t& step) {
         case 14: return reset();
         case 15: options.reference_form = true; return;
         case 16: return extract_number();
+        case 17: return named_extract_element();
         case 18: options.extract = -1; return;
         case 19: options.session = -1; return;
         case 20: return stamp();
