@@ -62,7 +62,7 @@ protected:
 };
 
 constexpr const char* kQueries =
-    "/P2/B2\nQ POS\nQ SPRE\nQ HREF\n/P2-E1\nQ ORI\nQ POS\nQ SPRE\n/B1\nQ MEMB\n/P2-T1\nQ CREF\n";
+    "/P2/B2\nQ POS\nQ SPRE\nQ HREF\n/P2-E1\nQ ORI\nQ POS\nQ SPRE\nQ LOCK\n/B1\nQ MEMB\n/P2-T1\nQ CREF\n";
 
 void expect_same_answers(const HostRun& original, const HostRun& copy) {
     std::size_t from_original = 0, from_copy = 0;
@@ -75,13 +75,15 @@ void expect_same_answers(const HostRun& original, const HostRun& copy) {
 }
 
 TEST_F(KrvhostDatal, TheListingOfTwoSitesReadBackIntoAnEmptyModelAnswersAsTheSample) {
-    const HostRun original = run(abc, std::string("ALPHA REPORT /%DATALDIR%/abc.txt OVERWRITE\nDATAL /S1\n"
-                                                  "DATAL /PIPING\nALPHA REPORT END\n") + kQueries);
+    // The elbow is locked, and so is its copy.
+    const HostRun original = run(abc, std::string("/P2-E1\nLOCKELEMENT\nALPHA REPORT /%DATALDIR%/abc.txt OVERWRITE\n"
+                                                  "DATAL /S1\nDATAL /PIPING\nALPHA REPORT END\n") + kQueries);
     ASSERT_EQ(original.status, 0) << original.out;
     const std::string listing = report_text(folder / "abc.txt");
     // References wait for the second pass, when every element exists.
     EXPECT_TRUE(has(listing, "OLD /P2/B2\nHREF /P2-T1\n")) << listing;
     EXPECT_TRUE(has(listing, "NEW ELBO /P2-E1\n")) << listing;
+    EXPECT_TRUE(has(original.out, "LOCK true")) << original.out;
 
     SampleProject empty(SampleModel::empty);
     const HostRun copy = run(empty, read_back_macro("abc.txt") + kQueries);
@@ -132,12 +134,14 @@ TEST_F(KrvhostDatal, TheFormOfTheListingAndItsReadBack) {
     SampleProject empty(SampleModel::empty);
     std::ofstream(folder / "first.txt") << listing.substr(0, listing.find("$(       1."));
     const HostRun copy = run(empty, read_back_macro("first.txt") +
-                                        "/DL1\nQ DESC\n/DLB1\nQ XLEN\n/DLB2\nQ RULE YLEN\nQ OWNER\n");
+                                        "/DL1\nQ DESC\n/DLB1\nQ XLEN\n/DLB2\nQ RULE YLEN\nQ OWNER\nQ LOCK\n");
     ASSERT_EQ(copy.status, 0) << copy.out;
     EXPECT_TRUE(has(copy.out, "DESC it's\n")) << copy.out;
     EXPECT_TRUE(has(copy.out, "XLEN 100")) << copy.out;
     EXPECT_TRUE(has(copy.out, "YLEN Static Rule  ( ATTRIB XLEN + 1 + 2 + 3 ")) << copy.out;
     EXPECT_TRUE(has(copy.out, "OWNER /DL1")) << copy.out;
+    // The listing's LOCK line locks the element it follows.
+    EXPECT_TRUE(has(copy.out, "LOCK true")) << copy.out;
 }
 
 // A group is ended like any element (nothing can be made inside it), and
