@@ -131,7 +131,8 @@ ElementState state_in(const ChangeViews& views, bool from, const ListedElement& 
         state.owner = {owner[0], owner[1]};
         if (null(state.owner) || !go_to_reference(state.owner)) return;
         const std::vector<ListedElement> members = current_members();
-        const auto at = std::find_if(members.begin(), members.end(), [&](const ListedElement& m) { return same(m, element); });
+        const auto at =
+            std::find_if(members.begin(), members.end(), [&](const ListedElement& m) { return same(m, element); });
         if (at != members.begin() && at != members.end()) state.previous = *(at - 1);
     });
     return state;
