@@ -276,5 +276,23 @@ TEST_F(KrvhostDatal, TheChangeListingTakesAnExtractOfTheDatabasesChainByName) {
     EXPECT_TRUE(has(host.out, "DB /*TEAM/CATA is not a database of the family of DB /*TEAM/MODEL")) << host.out;
 }
 
+// A type changed in place reads back as CHANGETYPE, forward and reversed.
+TEST_F(KrvhostDatal, TheChangeListingChangesATypeInPlace) {
+    const HostRun host = run(abc, "/EL1\nQ SESSM\nCHANGE TYPE BEND\nSAVEWORK\n"
+                                  "ALPHA REPORT /%DATALDIR%/type.txt OVERWRITE\nDATAL CHANGES FROM SESSION 2 /EL1\n"
+                                  "ALPHA REPORT END\nALPHA REPORT /%DATALDIR%/back.txt OVERWRITE\n"
+                                  "DATAL CHANGES FROM SESSION 2 REVERSE /EL1\nALPHA REPORT END\n");
+    ASSERT_EQ(host.status, 0) << host.out;
+    ASSERT_TRUE(has(host.out, "SESSM 2\n")) << host.out;
+    EXPECT_EQ(report_text(folder / "type.txt"), "OLD /EL1\nCHANGETYPE TO BEND\n\n");
+    EXPECT_EQ(report_text(folder / "back.txt"), "OLD /EL1\nCHANGETYPE TO ELBO\n\n");
+
+    SampleProject earlier;
+    std::ofstream(folder / "type.mac") << report_text(folder / "type.txt");
+    const HostRun copy = run(earlier, "$M /%DATALDIR%/type.mac\n/EL1\nQ TYPE\n");
+    ASSERT_EQ(copy.status, 0) << copy.out;
+    EXPECT_TRUE(has(copy.out, "TYPE BEND\n")) << copy.out;
+}
+
 }  // namespace
 }  // namespace krv::testing
