@@ -247,21 +247,19 @@ TEST_F(KrvhostDatal, TheChangeListingLeadsFromTheComparedSessionToTheCurrentStat
     std::ofstream(folder / "forward.mac") << forward;
     std::ofstream(folder / "reverse.mac") << reverse;
 
+    // The answers of a project after the commands and the macro.
+    const auto after_macro = [&](SampleProject& project, const std::string& commands, const std::string& macro) {
+        const HostRun host = run(project, commands + "$M /%DATALDIR%/" + macro + "\n" + kChangeQueries);
+        EXPECT_EQ(host.status, 0) << host.out;
+        std::size_t from = 0;
+        answer_to(host, "$M /%DATALDIR%/" + macro, from);
+        return std::pair(change_answers(host, 0), change_answers(host, from));
+    };
     SampleProject earlier;
-    const HostRun copy = run(earlier, std::string(kCompared) + kChangeQueries + "$M /%DATALDIR%/forward.mac\n" +
-                                          kChangeQueries);
-    ASSERT_EQ(copy.status, 0) << copy.out;
-    std::size_t after_macro = 0;
-    answer_to(copy, "$M /%DATALDIR%/forward.mac", after_macro);
-    EXPECT_EQ(change_answers(copy, after_macro), change_answers(original, 0));
-
+    const auto [compared, brought] = after_macro(earlier, std::string(kCompared) + kChangeQueries, "forward.mac");
+    EXPECT_EQ(brought, change_answers(original, 0));
     SampleProject current;
-    const HostRun back = run(current, std::string(kCompared) + kChanges + "$M /%DATALDIR%/reverse.mac\n" +
-                                          kChangeQueries);
-    ASSERT_EQ(back.status, 0) << back.out;
-    std::size_t after_reverse = 0;
-    answer_to(back, "$M /%DATALDIR%/reverse.mac", after_reverse);
-    EXPECT_EQ(change_answers(back, after_reverse), change_answers(copy, 0));
+    EXPECT_EQ(after_macro(current, std::string(kCompared) + kChanges, "reverse.mac").second, compared);
 }
 
 // EXTRACT by name takes an extract of the database's own chain; another

@@ -12,7 +12,6 @@
 
 #include "database/changes/compared_state.h"
 #include "database/changes/dbgenlib/current_element_reads.h"
-#include "database/changes/krvdblib/tree_scans.h"
 #include "database/kernel/interface/control_calls.h"
 #include "database/kernel/interface/current_element_calls.h"
 #include "database/kernel/interface/error_state.h"
@@ -259,20 +258,10 @@ void earlier_walk(const ChangeViews& views, const ListedElement& element, std::v
 std::vector<ListedElement> later_hierarchy(const ChangeViews& views, const ListedElement& top) {
     std::vector<ListedElement> elements;
     in_view(views, false, top, [&] {
-        int32_t stack = 0;
-        DSAVE(stack);
-        DDEST(-1);
-        db_clear_error();
-        for (;;) {
+        scan_listed_hierarchy([&] {
             const ElementRef here = current_reference();
             elements.push_back({here[0], here[1]});
-            int32_t next = 0, over = 0;
-            XTREEG(next, over);
-            if (over != 0 || db_last_error() != 0) break;
-        }
-        db_clear_error();
-        DRESTO(stack);
-        db_clear_error();
+        });
     });
     return elements;
 }
@@ -348,6 +337,7 @@ bool changed_value(const ChangeViews& views, const ListedElement& element, const
 }  // namespace
 
 void DTLSW1(int32_t extract, int32_t session, bool reverse) {
+    const ChangeTrace trace("datal/DTLSW1");
     ChangeViews views{0, extract, session, reverse};
     DGETNO(views.database);
     db_clear_error();
@@ -355,6 +345,7 @@ void DTLSW1(int32_t extract, int32_t session, bool reverse) {
 }
 
 void DTLSW2(int32_t extract, int32_t session, bool reverse) {
+    const ChangeTrace trace("datal/DTLSW2");
     ChangeViews views{0, extract, session, reverse};
     DGETNO(views.database);
     db_clear_error();
@@ -362,6 +353,7 @@ void DTLSW2(int32_t extract, int32_t session, bool reverse) {
 }
 
 bool DTLCMT(const ChangeViews& views, std::span<const int32_t, 2> element, int32_t attribute) {
+    const ChangeTrace trace("datal/DTLCMT");
     bool read = false;
     const ListedElement e{element[0], element[1]};
     return query_text_in(views, true, e, attribute, read) != query_text_in(views, false, e, attribute, read);

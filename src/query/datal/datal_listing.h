@@ -7,6 +7,7 @@
 // reference_texts.cpp; the command action in datal_action.cpp.
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -59,6 +60,10 @@ void DTLGRP();
 bool DTLTRE(int32_t& depth);
 // The index of references and names at the end of a numbered listing.
 void DTLIND();
+// Visits the current element and each element below it that the scan
+// entering only elements whose type allows descent reaches, each current
+// while visit runs; the current element and stack as they were afterwards.
+void scan_listed_hierarchy(const std::function<void()>& visit);
 
 // ---- Line pieces ---------------------------------------------------------------
 // Starts a line: its line number comment when numbers are on (entering the
