@@ -262,16 +262,20 @@ TEST_F(KrvhostDatal, TheChangeListingLeadsFromTheComparedSessionToTheCurrentStat
     EXPECT_EQ(after_macro(current, std::string(kCompared) + kChanges, "reverse.mac").second, compared);
 }
 
-// EXTRACT by name takes an extract of the database's own chain; another
-// database is refused with both named.
+// EXTRACT by number or name, given before the selection, is checked
+// against the selection's database: by name it takes an extract of the
+// database's own chain, another database is refused with both named; an
+// extract it does not have is refused.
 TEST_F(KrvhostDatal, TheChangeListingTakesAnExtractOfTheDatabasesChainByName) {
     const HostRun host = run(abc, "/E1\nDESC 'z'\nSAVEWORK\n"
                                   "ALPHA REPORT /%DATALDIR%/named.txt OVERWRITE\n"
                                   "DATAL CHANGES FROM SESSION 2 EXTRACT TEAM /MODEL /E1\n"
-                                  "DATAL CHANGES FROM SESSION 2 EXTRACT TEAM /CATA /E1\nALPHA REPORT END\n");
+                                  "DATAL CHANGES FROM SESSION 2 EXTRACT TEAM /CATA /E1\n"
+                                  "DATAL CHANGES FROM SESSION 2 EXTRACT 99 /E1\nALPHA REPORT END\n");
     ASSERT_EQ(host.status, 0) << host.out;
     EXPECT_EQ(report_text(folder / "named.txt"), "OLD /E1\nDESC 'z'\n\n");
     EXPECT_TRUE(has(host.out, "DB /*TEAM/CATA is not a database of the family of DB /*TEAM/MODEL")) << host.out;
+    EXPECT_TRUE(has(host.out, "(43,388) *TEAM/MODEL has no extract 99")) << host.out;
 }
 
 // A type changed in place reads back as CHANGETYPE, forward and reversed.

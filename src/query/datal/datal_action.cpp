@@ -35,6 +35,7 @@ struct DatalCommand {
     int32_t count = 0;
     int32_t database = 0;
     ElementWords named_extract{};  // EXTRACT by name, checked once the database is known
+    bool extract_to_check = false;  // EXTRACT by number, likewise
 };
 
 DatalCommand& datal_command() {
@@ -79,10 +80,37 @@ void write_listing() {
     drop_datal_selection();
 }
 
+// The extract is given before the selection that names its database: it
+// is checked once the selection is known.
+void extract_number() {
+    DatalCommand& record = datal_command();
+    record.options.extract = TKVALI();
+    record.extract_to_check = true;
+}
+
+// The extract given by number or name is one the selection's database has;
+// false, the message printed and the command abandoned, when it is not.
+bool extract_checked() {
+    DatalCommand& record = datal_command();
+    if (record.extract_to_check) {
+        int32_t value = 0, flag = 0;
+        MQDBEX(record.database, record.options.extract, kCurrentSessionQuery, value, flag);
+        db_clear_error();
+        if (flag != 0) {
+            MDBERR();
+            LABORT();
+            return false;
+        }
+    }
+    return is_null_reference(record.named_extract) ||
+           extract_in_chain(record.database, record.named_extract, record.options.extract);
+}
+
 // The changes since the compared state, each selected hierarchy listed
 // against its own database's state.
 void write_changes() {
     DatalCommand& record = datal_command();
+    if (!extract_checked()) return drop_datal_selection();
     OCSEL("REPORT");
     ListingRecord& listing = listing_record();
     listing = ListingRecord{};
@@ -92,12 +120,6 @@ void write_changes() {
     char continuation = ' ';
     RPFQWR(width, word_break, continuation);
     RPFSWR(width, 1, '$');
-    if (!is_null_reference(record.named_extract)) {
-        if (!extract_in_chain(record.database, record.named_extract, record.options.extract)) {
-            OCSEL("RQUEST");
-            return drop_datal_selection();
-        }
-    }
     std::vector<ListedElement> scratch;
     DTLOSC(record.selection, record.count, record.options, scratch);
     DTLNSC(record.selection, record.count, record.options, scratch);
@@ -156,19 +178,6 @@ void passes() {
     datal_command().options.passes = pass;
 }
 
-void extract_number() {
-    DatalCommand& record = datal_command();
-    const int32_t extract = TKVALI();
-    int32_t value = 0, flag = 0;
-    MQDBEX(record.database, extract, kCurrentSessionQuery, value, flag);
-    db_clear_error();
-    if (flag != 0) {
-        MDBERR();
-        return abandon();
-    }
-    record.options.extract = extract;
-}
-
 void stamp() {
     ElementWords found{};
     if (!stamp_named(found)) return abandon();
@@ -181,6 +190,7 @@ void reset() {
     const std::array<int32_t, 4> date = options.date;
     options = DatalOptions{};
     datal_command().named_extract = {};
+    datal_command().extract_to_check = false;
     // The date stays as it was; only the flag that it was given goes.
     options.date = date;
 }
