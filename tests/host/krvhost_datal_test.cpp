@@ -195,13 +195,15 @@ TEST_F(KrvhostDatal, RefusedValuesAndOptions) {
 constexpr const char* kCompared = "/Z1\nNEW EQUI /EQ1\nNEW BOX /BX1\nXLEN 5\nRULE SET YLEN (XLEN * 2)\nEND\n"
                                   "NEW BOX /BX2\nSAVEWORK\n";
 // Then a text with a quote, a value and a rule changed, a hierarchy made, an
-// element deleted, one renamed and reordered, a box moved and locked.
+// element deleted, one renamed and reordered, a box moved and locked, an
+// element without a name described (it is named by its reference).
 constexpr const char* kChanges = "/E1\nDESC 'x''y'\n/BX1\nXLEN 7\nRULE SET YLEN (XLEN + 3)\n"
                                  "/Z1\nNEW EQUI /E9\nNEW BOX /E9B\nXLEN 10\n/E2\nDELETE EQUI\n"
                                  "/EQ1\nNAME /EQ2\n/Z1\nREORDER /EQ2 AFTER /E1\n/E1\nINCLUDE /BX2\n/BX2\nLOCKELEMENT\n"
-                                 "SAVEWORK\n";
+                                 "/Z1\nLAST MEMBER\nDESC 'u'\nSAVEWORK\n";
 constexpr const char* kChangeQueries = "/Z1\nQ MEMB\n/E1\nQ DESC\nQ MEMB\n/EQ1\nQ MEMB\n/EQ2\nQ MEMB\n/BX1\nQ XLEN\n"
-                                       "Q RULE YLEN\n/BX2\nQ LOCK\nQ OWNER\n/E9B\nQ XLEN\nQ OWNER\n/E2\nQ OWNER\n";
+                                       "Q RULE YLEN\n/BX2\nQ LOCK\nQ OWNER\n/E9B\nQ XLEN\nQ OWNER\n/E2\nQ OWNER\n"
+                                       "/Z1\nLAST MEMBER\nQ DESC\n";
 
 // The answers to the queries from the position on.
 std::vector<std::string> change_answers(const HostRun& run, std::size_t from) {
@@ -238,6 +240,7 @@ TEST_F(KrvhostDatal, TheChangeListingLeadsFromTheComparedSessionToTheCurrentStat
     EXPECT_TRUE(has(forward, "OLD /Z1\nNEW EQUI /E9\nOLD /E9\nNEW BOX /E9B\nXLEN 10\n")) << forward;
     EXPECT_TRUE(has(forward, "OLD /E1\nINCLUDE /BX2\n")) << forward;
     EXPECT_TRUE(has(forward, "DESC 'x''y'\n")) << forward;
+    EXPECT_TRUE(std::regex_search(forward, std::regex("\nOLD =[0-9]+/[0-9]+\nDESC 'u'\n"))) << forward;
     EXPECT_TRUE(has(forward, "OLD /BX2\nLOCK\n")) << forward;
     EXPECT_TRUE(has(forward, "OLD /BX1\nRULE SET YLEN STATIC ( ATTRIB XLEN + 3 )\n")) << forward;
     EXPECT_TRUE(has(reverse, "OLD /E9\nUNLOCK ALL\nDELETE EQUI\n")) << reverse;

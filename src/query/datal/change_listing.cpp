@@ -167,16 +167,29 @@ void plain(std::string_view text) {
     listing_end_line();
 }
 
-// The element's OLD line as the text leaves it: named as in the view the
-// listing leads to.
-void old_line(const ChangeViews& views, const ListedElement& element) {
-    in_view(views, false, element, [&] { DTLONM(element); });
+// An element that the copy the text is read against holds, named as the
+// current view shows it: by its name or, unnamed, by its reference, which
+// the copy shares, where a constructed name would count places among
+// members that the listing itself changes.
+std::string held_identification(std::span<const int32_t, 2> element, bool names) {
+    if (listing_record().options.reference_form) return DTLOL2(element, names);
+    const std::string name = listing_own_name(element);
+    return name.empty() ? listing_reference_text(element) : name;
 }
 
-std::string identification(const ChangeViews& views, const ListedElement& element) {
+// An element as the text leaves it, named as in the view the listing leads
+// to; one made since has no reference in the copy and goes by its
+// constructed name.
+std::string identification(const ChangeViews& views, const ListedElement& element, bool names = false) {
     std::string text;
-    in_view(views, false, element, [&] { text = DTLOL2(element, false); });
+    in_view(views, false, element, [&] {
+        text = exists_in(views, true, element) ? held_identification(element, names) : DTLOL2(element, names);
+    });
     return text;
+}
+
+void old_line(const ChangeViews& views, const ListedElement& element) {
+    plain("OLD " + identification(views, element, true));
 }
 
 // The OLD line, and UNLOCK when the element was locked where the text
@@ -362,14 +375,14 @@ bool DTLCMT(const ChangeViews& views, std::span<const int32_t, 2> element, int32
 void DTLDEL() {
     const ChangeTrace trace("datal/DTLDEL");
     const std::string type = type_name(current_element_type());
-    DTLONM(current_reference());
+    plain("OLD " + held_identification(current_reference(), true));
     plain("UNLOCK ALL");
     plain("DELETE " + type);
 }
 
 void DTLCHG(bool was_locked, int32_t new_type, bool renamed, const std::string& new_name) {
     const ChangeTrace trace("datal/DTLCHG");
-    DTLONM(current_reference());
+    plain("OLD " + held_identification(current_reference(), true));
     if (was_locked) plain("UNLOCK");
     if (new_type != 0) plain("CHANGETYPE TO " + type_name(new_type));
     if (renamed) plain(new_name.empty() ? std::string("UNNAME") : "NAME " + new_name);
