@@ -61,19 +61,34 @@ bool switch_to(const ChangeViews& views, bool old) {
 // cannot be shown or the element is not there. The state shown before and
 // the current-element stack are back as they were afterwards, so that the
 // reads nest.
+// The state shown and the stack put back on every way out, exceptions too.
+class ShownStateGuard {
+public:
+    explicit ShownStateGuard(const ChangeViews& views) : views_(views), was_old_(showing_old()) {
+        DSAVE(stack_);
+        db_clear_error();
+    }
+    ~ShownStateGuard() {
+        switch_to(views_, was_old_);
+        DRESTO(stack_);
+        db_clear_error();
+    }
+    ShownStateGuard(const ShownStateGuard&) = delete;
+    ShownStateGuard& operator=(const ShownStateGuard&) = delete;
+
+private:
+    const ChangeViews& views_;
+    bool was_old_;
+    int32_t stack_ = 0;
+};
+
 template <typename Read>
 bool in_state(const ChangeViews& views, bool old, const ListedElement* element, Read&& read) {
-    const bool was_old = showing_old();
-    int32_t stack = 0;
-    DSAVE(stack);
-    db_clear_error();
+    const ShownStateGuard restore(views);
     bool there = switch_to(views, old);
     if (there && element != nullptr) there = go_to_reference(*element);
     db_clear_error();
     if (there) read();
-    switch_to(views, was_old);
-    DRESTO(stack);
-    db_clear_error();
     return there;
 }
 
@@ -228,7 +243,6 @@ std::vector<std::pair<ListedElement, ChangeViews>> compared_selection(int32_t se
 bool in_scratch(const std::vector<ListedElement>& scratch, const ListedElement& element) {
     return std::any_of(scratch.begin(), scratch.end(), [&](const ListedElement& e) { return same(e, element); });
 }
-
 
 // The walk of the earlier view from the end: each element entered before
 // its members, its last member first, and finished after them.
