@@ -299,5 +299,24 @@ TEST_F(KrvhostDatal, TheChangeListingChangesATypeInPlace) {
     EXPECT_TRUE(has(copy.out, "TYPE BEND\n")) << copy.out;
 }
 
+// A reference changed since is set in the second pass under the element's
+// OLD line; read back, its partner answers as in the original.
+TEST_F(KrvhostDatal, TheChangeListingSetsAChangedReferenceInItsSecondPass) {
+    const HostRun host = run(abc, "/P2/B2\nQ SESSM\nHREF /P2-E1\nSAVEWORK\n"
+                                  "ALPHA REPORT /%DATALDIR%/href.txt OVERWRITE\nDATAL CHANGES FROM SESSION 2 /P2\n"
+                                  "ALPHA REPORT END\n/P2-T1\nQ CREF\n");
+    ASSERT_EQ(host.status, 0) << host.out;
+    ASSERT_TRUE(has(host.out, "SESSM 2\n")) << host.out;
+    EXPECT_EQ(report_text(folder / "href.txt"), "OLD /P2/B2\nHREF /P2-E1\n\n");
+
+    SampleProject earlier;
+    std::ofstream(folder / "href.mac") << report_text(folder / "href.txt");
+    const HostRun copy = run(earlier, "$M /%DATALDIR%/href.mac\n/P2/B2\nQ HREF\n/P2-T1\nQ CREF\n");
+    ASSERT_EQ(copy.status, 0) << copy.out;
+    EXPECT_TRUE(has(copy.out, "HREF /P2-E1\n")) << copy.out;
+    std::size_t in_copy = 0, in_original = 0;
+    EXPECT_EQ(answer_to(copy, "Q CREF", in_copy), answer_to(host, "Q CREF", in_original));
+}
+
 }  // namespace
 }  // namespace krv::testing
