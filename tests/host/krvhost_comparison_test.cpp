@@ -92,5 +92,18 @@ TEST_F(KrvhostComparison, TheListingShowsWhatChangedBelowTheSelection) {
     EXPECT_TRUE(has(reader.out, "3 changed elements found")) << reader.out;
 }
 
+// An extract named by its database must be of the selection's database's
+// chain of extracts: the database itself is; another database is refused
+// and nothing is listed.
+TEST_F(KrvhostComparison, AnExtractByNameIsOneOfTheDatabasesChain) {
+    const HostRun reader = run("DIFFERENCES /Z1 SINCE SESSION " + before + " EXTRACT TEAM /MODEL\n"
+                               "DIFFERENCES /Z1 SINCE SESSION " + before + " EXTRACT TEAM /CATA\n");
+    EXPECT_EQ(reader.status, 0) << reader.out;
+    EXPECT_EQ(count_of(reader.out, "3 changed elements found"), 1U) << reader.out;
+    EXPECT_EQ(count_of(reader.out, "Comparison since"), 1U) << reader.out;
+    EXPECT_TRUE(has(reader.out, "(43,389)  DB /*TEAM/CATA is not a database of the family of DB /*TEAM/MODEL"))
+        << reader.out;
+}
+
 }  // namespace
 }  // namespace krv::testing

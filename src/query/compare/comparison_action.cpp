@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "database/changes/compared_state.h"
 #include "database/kernel/interface/control_calls.h"
 #include "database/kernel/interface/error_state.h"
 #include "database/project/backbone/command_date.h"
@@ -85,6 +86,11 @@ void extract_by_number() {
     }
 }
 
+void extract_by_name() {
+    ComparisonListing& record = listing();
+    if (!named_extract(record.database, record.extract)) drop_selection();
+}
+
 void stamp_by_name() {
     ComparisonListing& record = listing();
     ElementWords stamp{};
@@ -119,6 +125,7 @@ void COMPAR(int32_t& step) {
             return;
         case 3: return execute();
         case 4: return extract_by_number();
+        case 5: return extract_by_name();
         case 6: record.extract = -1; return;
         case 7: record.session = -1; return;
         case 8: return stamp_by_name();

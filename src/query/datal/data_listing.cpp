@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdio>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -84,16 +85,12 @@ bool list_hierarchy(int32_t pass, bool all_values) {
             if (admitted(here) && !unlisted(here)) DTLNW1(depth, all_values);
         } while (DTLTRE(depth));
     } else {
-        for (;;) {
+        scan_listed_hierarchy([all_values] {
             const int32_t here = current_element_type();
-            if (admitted(here)) {
-                if (here == kGroupType) DTLGRP();
-                DTLNW2(all_values);
-            }
-            int32_t next = 0, over = 0;
-            XTREEG(next, over);
-            if (over != 0 || db_last_error() != 0) break;
-        }
+            if (!admitted(here)) return;
+            if (here == kGroupType) DTLGRP();
+            DTLNW2(all_values);
+        });
     }
     db_clear_error();
     DRESTO(stack);
@@ -103,6 +100,22 @@ bool list_hierarchy(int32_t pass, bool all_values) {
 }
 
 }  // namespace
+
+void scan_listed_hierarchy(const std::function<void()>& visit) {
+    int32_t stack = 0;
+    DSAVE(stack);
+    DDEST(-1);
+    db_clear_error();
+    for (;;) {
+        visit();
+        int32_t next = 0, over = 0;
+        XTREEG(next, over);
+        if (over != 0 || db_last_error() != 0) break;
+    }
+    db_clear_error();
+    DRESTO(stack);
+    db_clear_error();
+}
 
 bool DTLTRE(int32_t& depth) {
     const ListTrace trace("datal/DTLTRE");

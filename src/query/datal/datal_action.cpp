@@ -4,8 +4,12 @@
 #include <array>
 #include <vector>
 
+#include "database/changes/compared_state.h"
+#include "database/changes/dbgenlib/current_element_reads.h"
 #include "database/kernel/interface/control_calls.h"
+#include "database/project/adminact/name_lookups.h"
 #include "database/kernel/interface/error_state.h"
+#include "database/project/backbone/command_date.h"
 #include "database/project/bridges/database_bridges.h"
 #include "database/project/command_abort.h"
 #include "database/project/mdbact/named_database.h"
@@ -15,6 +19,7 @@
 #include "query/selection_buffers.h"
 #include "runtime/messages/message_routines.h"
 #include "runtime/output/channels.h"
+#include "runtime/output/routing.h"
 #include "runtime/trace/routine_trace.h"
 #include "system/memory/memory_areas.h"
 
@@ -29,6 +34,8 @@ struct DatalCommand {
     int32_t selection = 0;
     int32_t count = 0;
     int32_t database = 0;
+    ElementWords named_extract{};  // EXTRACT by name, checked once the database is known
+    bool extract_to_check = false;  // EXTRACT by number, likewise
 };
 
 DatalCommand& datal_command() {
@@ -73,6 +80,73 @@ void write_listing() {
     drop_datal_selection();
 }
 
+// The extract is given before the selection that names its database: it
+// is checked once the selection is known.
+void extract_number() {
+    DatalCommand& record = datal_command();
+    record.options.extract = TKVALI();
+    record.extract_to_check = true;
+}
+
+// The extract given by number or name is one the selection's database has;
+// false, the message printed and the command abandoned, when it is not.
+bool extract_checked() {
+    DatalCommand& record = datal_command();
+    if (record.extract_to_check) {
+        int32_t value = 0, flag = 0;
+        MQDBEX(record.database, record.options.extract, kCurrentSessionQuery, value, flag);
+        db_clear_error();
+        if (flag != 0) {
+            MDBERR();
+            LABORT();
+            return false;
+        }
+    }
+    return is_null_reference(record.named_extract) ||
+           extract_in_chain(record.database, record.named_extract, record.options.extract);
+}
+
+// The changes since the compared state, each selected hierarchy listed
+// against its own database's state.
+void write_changes() {
+    DatalCommand& record = datal_command();
+    if (!extract_checked()) return drop_datal_selection();
+    OCSEL("REPORT");
+    ListingRecord& listing = listing_record();
+    listing = ListingRecord{};
+    listing.options = record.options;
+    int32_t width = 0;
+    bool word_break = false;
+    char continuation = ' ';
+    RPFQWR(width, word_break, continuation);
+    RPFSWR(width, 1, '$');
+    std::vector<ListedElement> scratch;
+    DTLOSC(record.selection, record.count, record.options, scratch);
+    DTLNSC(record.selection, record.count, record.options, scratch);
+    OCFLSH();
+    OCSEL("RQUEST");
+    drop_datal_selection();
+}
+
+// The command's date part: a date, or a session to compare with.
+void compared_date() {
+    DatalOptions& options = datal_command().options;
+    DATGET(options.date);
+    SESGET(options.session);
+    // A session given stands for itself; only a date is looked up by date.
+    options.date_given = options.session == 0;
+}
+
+// The database element is named before the selection gives the database
+// whose chain of extracts it must be of.
+void named_extract_element() {
+    DatalCommand& record = datal_command();
+    ElementWords named{};
+    // A name that finds no database abandons the command in the lookup.
+    if (!CHDB(named)) return drop_datal_selection();
+    record.named_extract = named;
+}
+
 void indent_width() {
     const int32_t width = TKVALI();
     if (width < 0 || width > kMostIndentWidth) {
@@ -104,19 +178,6 @@ void passes() {
     datal_command().options.passes = pass;
 }
 
-void extract_number() {
-    DatalCommand& record = datal_command();
-    const int32_t extract = TKVALI();
-    int32_t value = 0, flag = 0;
-    MQDBEX(record.database, extract, kCurrentSessionQuery, value, flag);
-    db_clear_error();
-    if (flag != 0) {
-        MDBERR();
-        return abandon();
-    }
-    record.options.extract = extract;
-}
-
 void stamp() {
     ElementWords found{};
     if (!stamp_named(found)) return abandon();
@@ -128,6 +189,8 @@ void reset() {
     DatalOptions& options = datal_command().options;
     const std::array<int32_t, 4> date = options.date;
     options = DatalOptions{};
+    datal_command().named_extract = {};
+    datal_command().extract_to_check = false;
     // The date stays as it was; only the flag that it was given goes.
     options.date = date;
 }
@@ -139,6 +202,9 @@ void DATAL(int32_t& step) {
     DatalOptions& options = datal_command().options;
     switch (step) {
         case 2: return write_listing();
+        case 3: return compared_date();
+        case 4: return write_changes();
+        case 5: options.reverse = true; return;
         case 6: options.comment_references = true; return;
         case 7: return indent_width();
         case 8: options.line_numbers = true; return;
@@ -150,6 +216,7 @@ void DATAL(int32_t& step) {
         case 14: return reset();
         case 15: options.reference_form = true; return;
         case 16: return extract_number();
+        case 17: return named_extract_element();
         case 18: options.extract = -1; return;
         case 19: options.session = -1; return;
         case 20: return stamp();

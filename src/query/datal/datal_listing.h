@@ -7,6 +7,7 @@
 // reference_texts.cpp; the command action in datal_action.cpp.
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -59,6 +60,10 @@ void DTLGRP();
 bool DTLTRE(int32_t& depth);
 // The index of references and names at the end of a numbered listing.
 void DTLIND();
+// Visits the current element and each element below it that the scan
+// entering only elements whose type allows descent reaches, each current
+// while visit runs; the current element and stack as they were afterwards.
+void scan_listed_hierarchy(const std::function<void()>& visit);
 
 // ---- Line pieces ---------------------------------------------------------------
 // Starts a line: its line number comment when numbers are on (entering the
@@ -87,12 +92,51 @@ bool DTLLLT(std::string_view first, std::string_view second);
 void DTLREF(int32_t attribute, bool names, bool reference_form, int32_t first, std::string& text,
             std::size_t capacity, int32_t& next, int32_t& status);
 
+// ---- The change listing ------------------------------------------------------
+// The compared state of one selected hierarchy's database (extract and
+// session) and whether the listing runs back from the current state.
+struct ChangeViews {
+    int32_t database = 0;
+    int32_t extract = 0;
+    int32_t session = 0;
+    bool reverse = false;
+};
+
+// The two sides of the listing of changes of the selection since the
+// options' compared state: the earlier side (deletions, type and name
+// changes; the members that only moved within their list into scratch),
+// then the current side (new, moved and reordered elements, changed values,
+// references, rules and locks).
+void DTLOSC(int32_t selection, int32_t count, const DatalOptions& options, std::vector<ListedElement>& scratch);
+void DTLNSC(int32_t selection, int32_t count, const DatalOptions& options, const std::vector<ListedElement>& scratch);
+// Shows the current element's database as the text finds it (DTLSW1) or as
+// it leaves it (DTLSW2); the reverse option exchanges the two.
+void DTLSW1(int32_t extract, int32_t session, bool reverse);
+void DTLSW2(int32_t extract, int32_t session, bool reverse);
+// The earlier side's writers, of the current element in the earlier view:
+// its deletion; its type change (new type 0: none) and renaming.
+void DTLDEL();
+void DTLCHG(bool was_locked, int32_t new_type, bool renamed, const std::string& new_name);
+// The current side's writers: a new element after its previous member (or
+// first in its owner); moved to its owner or reordered after its previous
+// member (null: first); the changed deferred references, rules and lock.
+void DTLPA1(const ChangeViews& views, std::span<const int32_t, 2> element);
+void DTLINC(const ChangeViews& views, std::span<const int32_t, 2> element);
+void DTLREO(const ChangeViews& views, std::span<const int32_t, 2> element);
+void DTLPA2(const ChangeViews& views, std::span<const int32_t, 2> element);
+// The trailing texts where they differ between the views; heading tells
+// whether the element's OLD line is written already.
+void DTLLNM(const ChangeViews& views, std::span<const int32_t, 2> element, bool& heading);
+// Whether the attribute's text differs between the two views.
+bool DTLCMT(const ChangeViews& views, std::span<const int32_t, 2> element, int32_t attribute);
+
 // ---- The listing's shared record -------------------------------------------
 struct ListingRecord {
     DatalOptions options;
     int32_t line = 0;
     std::vector<std::pair<ListedElement, int32_t>> index;  // NEW lines by element
     std::string text;                                      // the line being written
+    std::vector<ListedElement> reordered;                  // of a change listing: put back in order
 };
 ListingRecord& listing_record();
 // Adds to the line being written; ends it (written to the channel).

@@ -9,6 +9,7 @@
 #include "database/changes/dbgenlib/current_element_reads.h"
 #include "database/changes/dbscroutines/change_notifications.h"
 #include "database/changes/guarded_puts.h"
+#include "database/changes/dbmodact/lock_action.h"
 #include "database/changes/krvdblib/reference_queries.h"
 #include "database/changes/modification_checks.h"
 #include "database/dictionary/attlib.h"
@@ -266,6 +267,13 @@ void take_index() {
 
 void take_no_value() {
     AssignmentRecord& r = assignment_command();
+    if (r.attribute == kLockAttributeCode && r.size == 1) {
+        // LOCK alone is the command that locks the current element, as a
+        // data listing writes it.
+        r.locked_alone = true;
+        int32_t lock = 1;
+        return SETLO(lock);
+    }
     if (r.size == 1 && r.kind == kReference) {
         r.filled = 1;
         r.references[0] = 0;
@@ -294,6 +302,7 @@ void take_null_reference() {
 
 void write_values() {
     AssignmentRecord& r = assignment_command();
+    if (r.locked_alone) return;
     r.count = std::max(r.count, r.filled);
     const int32_t n = r.count;
     const int32_t a = r.attribute;

@@ -34,6 +34,7 @@ struct AssignmentRecord {
     // Also the counted text: word 0 the number of characters, then one
     // character a word.
     std::array<int32_t, kRoom + 1> integers{};
+    bool locked_alone = false;  // LOCK without a value: the lock command did it
 };
 AssignmentRecord& assignment_command();
 

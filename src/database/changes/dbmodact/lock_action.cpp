@@ -1,5 +1,7 @@
 // The LOCK and UNLOCK commands: the current element, the elements of a type
 // below it, its whole hierarchy, or every element of the last selection.
+#include "database/changes/dbmodact/lock_action.h"
+
 #include <cstdint>
 #include <vector>
 
