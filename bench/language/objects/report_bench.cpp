@@ -29,13 +29,9 @@ extern "C" {
 #include <tcl.h>
 
 #include "bench/language/macro/run_macro.h"
+#include "bench/language/objects/generated_boxes.h"
 #include "bench/module/sample_session.h"
 #include "database/kernel/interface/attribute_calls.h"
-#include "database/kernel/interface/current_element_calls.h"
-#include "database/kernel/interface/error_state.h"
-#include "database/kernel/interface/kernel_name_codes.h"
-#include "database/kernel/interface/tree_calls.h"
-#include "database/project/sysdblib/database_modes.h"
 #include "language/expressions/expression_start.h"
 #include "language/macro/command_engine.h"
 #include "language/macro/current_store.h"
@@ -67,29 +63,6 @@ std::vector<std::array<int32_t, 2>>& references() {
     return made;
 }
 
-std::string description(int32_t box) { return "box " + std::to_string(box % 997); }
-
-bool make_model() {
-    const std::string lines = "/*\nNEW SITE /TS\nNEW ZONE\nNEW EQUI\n";
-    if (krv::ZEKDO1(lines, static_cast<int32_t>(lines.size())) != 0) return false;
-    krv::SWOVWR();
-    krv::db_clear_error();
-    for (int32_t b = 0; b < kBoxes; ++b) {
-        krv::DCREAT(krv::kDbDirectionFromEnd, krv::name_code("BOX"));
-        krv::DPUTR(kXlen, static_cast<float>((b * 7919) % 500 + 1));
-        krv::DPUTR(kYlen, static_cast<float>((b * 104729) % 997 + 1));
-        int32_t stored = 0;
-        krv::DPUTS(kDesc, description(b), stored);
-        std::array<int32_t, 2> here{};
-        krv::DGETF(krv::name_code("REF"), here);
-        references().push_back(here);
-        krv::DRETUR();
-    }
-    const bool made = krv::db_last_error() == 0;
-    krv::db_clear_error();
-    return made;
-}
-
 // The model, and the value types as the library start binds them, the
 // class-based ones among them.
 krv::bench::SampleSession& session() {
@@ -102,7 +75,7 @@ krv::bench::SampleSession& session() {
         krv::install_plant_value_services();
         krv::register_geometry_methods();
         krv::CXINI();
-        return make_model();
+        return krv::bench::make_generated_boxes(kBoxes, references());
     }();
     made.ready = made.ready && model;
     return made;
@@ -189,20 +162,9 @@ void plain_entry(const std::array<int32_t, 2>& reference, std::vector<std::strin
     texts.push_back("=" + std::to_string(reference[0]) + "/" + std::to_string(reference[1]));
 }
 
-void PlainResults(benchmark::State& state) {
-    if (!session().ready) return state.SkipWithError("the model could not be made");
-    std::vector<std::string> lines;
-    std::vector<std::string> texts;
-    for (auto _ : state) {
-        lines.clear();
-        texts.clear();
-        for (const auto& reference : references()) plain_entry(reference, lines, texts);
-        benchmark::DoNotOptimize(lines.data());
-    }
-    state.SetItemsProcessed(state.iterations() * kBoxes);
-}
-
-void PlainPages(benchmark::State& state) {
+// Every entry's line, handed on a page of the size at a time (0: all at
+// once).
+void plain_loop(benchmark::State& state, int32_t page) {
     if (!session().ready) return state.SkipWithError("the model could not be made");
     std::vector<std::string> lines;
     std::vector<std::string> texts;
@@ -210,7 +172,7 @@ void PlainPages(benchmark::State& state) {
         lines.clear();
         texts.clear();
         for (const auto& reference : references()) {
-            if (static_cast<int32_t>(lines.size()) == kPage) {
+            if (page > 0 && static_cast<int32_t>(lines.size()) == page) {
                 benchmark::DoNotOptimize(lines.data());
                 lines.clear();
                 texts.clear();
@@ -221,6 +183,9 @@ void PlainPages(benchmark::State& state) {
     }
     state.SetItemsProcessed(state.iterations() * kBoxes);
 }
+
+void PlainResults(benchmark::State& state) { plain_loop(state, 0); }
+void PlainPages(benchmark::State& state) { plain_loop(state, kPage); }
 
 // The report of the global !!REPORT, made by a macro and given the report
 // of a million entries; null when it is not there.
@@ -270,9 +235,9 @@ std::vector<std::string> entry_texts(int64_t passes) {
     for (int64_t i = 0; i < passes; ++i) {
         const int32_t box = static_cast<int32_t>(i % kBoxes);
         std::string line;
-        append_real(line, static_cast<float>((box * 7919) % 500 + 1), kWidths[0]);
-        append_real(line, static_cast<float>((box * 104729) % 997 + 1), kWidths[1]);
-        append_field(line, description(box), kWidths[2]);
+        append_real(line, krv::bench::generated_length(box), kWidths[0]);
+        append_real(line, krv::bench::generated_width(box), kWidths[1]);
+        append_field(line, krv::bench::generated_description(box), kWidths[2]);
         texts.push_back(std::move(line));
     }
     return texts;

@@ -9,6 +9,7 @@
 #include "database/objects/db_ref.h"
 #include "database/project/files/db_module_table.h"
 #include "geometry/values/macro_value_calls.h"
+#include "language/expressions/operand_types.h"
 #include "language/macro/calls/code_starts.h"
 #include "language/macro/command_engine.h"
 #include "language/macro/engine_errors.h"
@@ -39,17 +40,16 @@ constexpr int32_t kArrayWithGaps = 799;
 constexpr int32_t kSuffixedPositionsModule = 79;
 constexpr int32_t kTextTypeOfNames = 11;
 
-enum AttributeType : int {
-    kInteger = 1,
-    kReal = 2,
-    kLogical = 3,
-    kText = 4,
-    kReference = 5,
-    kWord = 6,
-    kDirection = 7,
-    kPosition = 8,
-    kOrientation = 9,
-};
+// The dictionary's data types of attributes.
+using attribute_kind::kDirection;
+using attribute_kind::kInteger;
+using attribute_kind::kLogical;
+using attribute_kind::kOrientation;
+using attribute_kind::kPosition;
+using attribute_kind::kReal;
+using attribute_kind::kReference;
+using attribute_kind::kText;
+using attribute_kind::kWord;
 
 MTR_Entry trace(const char* name) { return MTR_Entry(kMacroEngineFlag, name); }
 
