@@ -314,7 +314,8 @@ TEST_F(MacroValuesOnTheSample, AttributeHandlesReadAndWriteTheModel) {
         {"!D = !Y.SIZE & ' ' & !Y.STRING()", ""},
         {"Q VAR !D", "<STRING> '50 50mm'\n"},
         {"!N = !E.ATTRIBUTE('NOSUCHATTRIBUTE')", "(2,805)   NOSUCHATTRIBUTE is not an attribute of the dictionary"},
-        {"!E.ATTRIBUTE('DESC') = 5", "(2,791)   DESC cannot be given this value by a macro"},
+        // A value of the wrong type is reported at once: the assignment ends.
+        {"!E.ATTRIBUTE('DESC') = 5", "(2,794)   The value is not of the type the attribute takes: <STRING>\n"},
         {"SAVEWORK", ""},
     });
     const HostRun again = run_on_design(project, "/E1\nQ DESC\n");
@@ -424,11 +425,12 @@ TEST_F(MacroValuesOnTheSample, HandlesReadListsAndWriteWordsAndGeometry) {
         {"!L.ATTRIBUTE('HDIR') = OBJECT DIRECTION('N')", ""},
         {"/B1", "/B1\n"},
         {"Q HDIR", "HDIR N\n"},
-        {"!L.ATTRIBUTE('HDIR') = 5", "(2,791)   HDIR cannot be given this value by a macro"},
+        {"!L.ATTRIBUTE('HDIR') = 5", "(2,794)   The value is not of the type the attribute takes: <DIRECTION>\n"},
         // The element's own structure is not a macro's to set.
         {"!L.ATTRIBUTE('OWNER') = OBJECT DBREF('/P2')", "(2,791)   OWNER cannot be given this value by a macro"},
         {"Q OWNER", "OWNER /P1\n"},
-        {"!L.ATTRIBUTE('HDIR') = OBJECT POSITION('E 5')", "(2,791)   HDIR cannot be given this value by a macro"},
+        {"!L.ATTRIBUTE('HDIR') = OBJECT POSITION('E 5')",
+         "(2,794)   The value is not of the type the attribute takes: <DIRECTION>\n"},
         {"!L.ATTRIBUTE('HCON') = 'fbd'", ""},
         {"Q HCON", "HCON FBD\n"},
         // A distance is read in the current distance unit.

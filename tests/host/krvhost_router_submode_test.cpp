@@ -135,7 +135,7 @@ TEST_F(SubModesOnTheSample, TheRoutersSettingsAndRoutingRun) {
         {"Q VAR !ORDER", "<ARRAY> - Unset and Empty\n"},
         {"Q ORDER /P2/B2", ""},
         {"Q ORDER !NEXT", ""},
-        {"Q VAR !NEXT", "<ARRAY>\n   [1]  <STRING> '=8193/35'\n"},
+        {"Q VAR !NEXT", "<ARRAY>\n   [1]  <STRING> '=8193/40'\n"},
         {"Q ORDER /P2 !POINTS",
          "(2,563)   The element is not of a type that can be used here, a port, port set or connected element cannot "
          "be found or reached, or a routing criteria list is damaged\n In line 31 of Command/Form Input\n"
@@ -169,7 +169,7 @@ TEST_F(SubModesOnTheSample, TheRoutersRulesAndRuleSets) {
         {"Q RULE VALUE INLINE", "Value 60 \n"},
         {"Q RULE VALUE BENDS", "Value 0 \n"},
         {"Q RULESET RULES INLINE !APPLY", ""},
-        {"Q VAR !APPLY", "<ARRAY>\n   [1]  <STRING> '=8193/40 PASS'\n"},
+        {"Q VAR !APPLY", "<ARRAY>\n   [1]  <STRING> '=8193/45 PASS'\n"},
         {"RSET MESSAGES MESS", ""},
         {"RULE APPLY INLINE", "Routing rule test passed for VALV /P2-V1\n"},
         // The working rule list, searched with the hierarchy off: a rule
@@ -179,9 +179,9 @@ TEST_F(SubModesOnTheSample, TheRoutersRulesAndRuleSets) {
         {"RULES HIGH /RR1 , /RR2", ""},
         {"RULES ADD LOW /RR1", ""},
         {"Q RULESET WORKING !W", ""},
-        {"Q VAR !W", "<ARRAY>\n   [1]  <STRING> '=8193/40 LOW'\n   [2]  <STRING> '=8193/41 HIGH'\n"},
+        {"Q VAR !W", "<ARRAY>\n   [1]  <STRING> '=8193/45 LOW'\n   [2]  <STRING> '=8193/46 HIGH'\n"},
         {"Q RULESET RULES !ANY", ""},
-        {"Q VAR !ANY", "<ARRAY>\n   [1]  <STRING> '=8193/40 PASS'\n"},
+        {"Q VAR !ANY", "<ARRAY>\n   [1]  <STRING> '=8193/45 PASS'\n"},
         {"RULES REMOVE /RR1 , /RR2", ""},
         {"Q RULESET WORKING !W", error_in_line(none_working, 28, "Q RULESET WORKING !W")},
         {"RULES HIGH /RR2", ""},
@@ -217,7 +217,7 @@ TEST_F(SubModesOnTheSample, TheRoutersRulesAndRuleSets) {
          "Routing rule test failed for VALV /P2-V1\n" +
              error_in_line("(2,579)   The routing rule RRUL /RR1 has no action", 50, "RULE APPLY INLINE")},
         {"Q RULESET RULES INLINE !FAILING", ""},
-        {"Q VAR !FAILING", "<ARRAY>\n   [1]  <STRING> '=8193/40 FAIL'\n"},
+        {"Q VAR !FAILING", "<ARRAY>\n   [1]  <STRING> '=8193/45 FAIL'\n"},
         {"EXIT", ""},
         {"SAVEWORK", ""},
     });
@@ -242,8 +242,8 @@ TEST_F(SubModesOnTheSample, ThePlanesRulesChooseFromAGroup) {
         {"/P2-V1", "/P2-V1\n"},
         {"Q RULESET PLANES /RG !PLANES", ""},
         {"Q VAR !PLANES",
-         "<ARRAY>\n   [1]  <STRING> '=8193/166 TRAV'\n   [2]  <STRING> '=8193/167 ENTR'\n"
-         "   [3]  <STRING> '=8193/167 EXIT'\n"},
+         "<ARRAY>\n   [1]  <STRING> '=8193/171 TRAV'\n   [2]  <STRING> '=8193/172 ENTR'\n"
+         "   [3]  <STRING> '=8193/172 EXIT'\n"},
         {"Q RULESET PLANES /P2 !PLANES",
          "(2,563)   The element is not of a type that can be used here, a port, port set or connected element cannot "
          "be found or reached, or a routing criteria list is damaged\n In line 14 of Command/Form Input\n"

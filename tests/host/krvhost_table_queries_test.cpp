@@ -12,15 +12,15 @@ TEST(TableQueriesOnTheSample, TheRowsOfASpoolTableAreAnswered) {
     SampleProject project;
     ASSERT_TRUE(project.built()) << project.build_errors();
     const std::string rows =
-        "SPLTBL \n {8193 27 0 | 1}\n {8193 27 1 | 2}\n {8193 28 0 | 3}\n {8193 28 1 | 4}\n {8193 29 0 | 5}\n";
+        "SPLTBL \n {8193 32 0 | 1}\n {8193 32 1 | 2}\n {8193 33 0 | 3}\n {8193 33 1 | 4}\n {8193 34 0 | 5}\n";
     const Exchange exchange{
         {"/P2-SP1", "/P2-SP1\n"},
         {"Q SPLTBL", rows},
         // The rows list the elements the sample lists.
-        {"Q NAME OF =8193/27", "NAME /P2-E1\n"},
-        {"Q NAME OF =8193/29", "NAME /P2-FL1\n"},
+        {"Q NAME OF =8193/32", "NAME /P2-E1\n"},
+        {"Q NAME OF =8193/34", "NAME /P2-FL1\n"},
         {"/P2-FW1", "/P2-FW1\n"},
-        {"Q SPLTBL", "SPLTBL \n {8193 33 0 | 1}\n"},
+        {"Q SPLTBL", "SPLTBL \n {8193 38 0 | 1}\n"},
     };
     const HostRun run = run_on_design(project, typed_lines(exchange) + "/P2-SP1\nQ ATT\n");
     EXPECT_EQ(run.status, 0) << run.err;

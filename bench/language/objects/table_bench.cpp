@@ -16,6 +16,7 @@
 #include <tuple>
 #include <vector>
 
+#include "bench/language/objects/generated_boxes.h"
 #include "bench/module/sample_session.h"
 #include "database/kernel/interface/attribute_calls.h"
 #include "database/kernel/interface/current_element_calls.h"
@@ -39,30 +40,9 @@ std::vector<std::array<int32_t, 2>>& references() {
     return made;
 }
 
-// The boxes made through the kernel under one EQUI: XLEN from a short cycle,
-// so that the YLEN column breaks many ties.
-bool make_model() {
-    const std::string lines = "/*\nNEW SITE /TS\nNEW ZONE\nNEW EQUI\n";
-    if (krv::ZEKDO1(lines, static_cast<int32_t>(lines.size())) != 0) return false;
-    krv::SWOVWR();
-    krv::db_clear_error();
-    for (int32_t b = 0; b < kBoxes; ++b) {
-        krv::DCREAT(krv::kDbDirectionFromEnd, krv::name_code("BOX"));
-        krv::DPUTR(kXlen, static_cast<float>((b * 7919) % 500 + 1));
-        krv::DPUTR(kYlen, static_cast<float>((b * 104729) % 997 + 1));
-        std::array<int32_t, 2> here{};
-        krv::DGETF(krv::name_code("REF"), here);
-        references().push_back(here);
-        krv::DRETUR();
-    }
-    const bool made = krv::db_last_error() == 0;
-    krv::db_clear_error();
-    return made;
-}
-
 krv::bench::SampleSession& session() {
     static krv::bench::SampleSession made("krv-table-bench-", kPassword, false);
-    static const bool model = made.ready && make_model();
+    static const bool model = made.ready && krv::bench::make_generated_boxes(kBoxes, references());
     made.ready = made.ready && model;
     return made;
 }

@@ -265,7 +265,7 @@ TEST_F(ExportOnAbc, DriverFailuresAreReportedAndTheWriteGoesOn) {
     std::vector<std::string> runs;
     for (int run = 0; run < 10; ++run) runs.push_back(run_of(log, at));
     const std::string valve = "begin group /P2-V2 ";
-    const std::string shape = "ref 8193 37 '/P2-V2'";
+    const std::string shape = "ref 8193 42 '/P2-V2'";
     for (std::size_t run = 0; run < runs.size(); ++run) {
         const bool open_failed = run == 2;
         // An open that fails with a status writes nothing but the finish; one

@@ -182,7 +182,7 @@ int value_checks() {
     go("/BX1");
     for (const std::string_view line :
          {"Q XLEN", "QUERY XLEN OF /BX1", "Q VALUE XLEN", "Q VALUE XLEN YLEN", "Q (XLEN * 2)", "Q XLEN YLEN", "Q OWNER",
-          "Q TYPE", "Q DESC", "Q /E1", "Q NOSUCH", "Q VALUE NOSUCH", "Q", "Q ALL", "Q /NOSUCH XLEN"}) {
+          "Q TYPE", "Q FUNC", "Q /E1", "Q NOSUCH", "Q VALUE NOSUCH", "Q", "Q ALL", "Q /NOSUCH XLEN"}) {
         run(line);
     }
     go("/E1");
@@ -249,7 +249,7 @@ TEST_F(QueryOnAbc, ValuesPrintWithTheirNamesUnitsAndErrors) {
     EXPECT_EQ(answer(shown, "Q VALUE XLEN YLEN"), "500\nYLEN 0mm\n") << "the next part as before: " << shown;
     EXPECT_EQ(answer(shown, "Q (XLEN * 2)"), "1000mm\n") << "an expression prints no name: " << shown;
     EXPECT_EQ(answer(shown, "Q XLEN YLEN"), "XLEN 500mm\nYLEN 0mm\n") << shown;
-    EXPECT_NE(answer(shown, "Q DESC").find("(2,201)"), std::string::npos) << "a box has no description: " << shown;
+    EXPECT_NE(answer(shown, "Q FUNC").find("(2,201)"), std::string::npos) << "a box has no function: " << shown;
     EXPECT_EQ(answer(shown, "Q NAME DESC"), "NAME /E1\nDESC \n") << "an empty description is shown empty: " << shown;
     EXPECT_EQ(answer(shown, "Q PURP"), "PURP unset\n") << shown;
     EXPECT_EQ(answer(shown, "Q ID /E2"), "/E2\n") << "an element as a value: " << shown;

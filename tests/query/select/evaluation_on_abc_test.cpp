@@ -153,16 +153,18 @@ TEST_F(SelectionsOnAbc, EveryScanEngineListsWhatTheSelectionSelects) {
     const std::string shown = run_checks(engine_queries);
     // The listing begins on a line of its own, one element a line.
     const std::vector<std::pair<std::string, std::string>> expected{
-        {"Q ALL BOX WITH XLEN GT 150 FOR /S1", " \n/X2\n/X3\n/X5\n"},
+        // The report zone's boxes come after /Z1's.
+        {"Q ALL BOX WITH XLEN GT 150 FOR /S1", " \n/X2\n/X3\n/X5\n/RB1\n/RB3\n"},
         {"Q ALL BOX FOR /Z1 EXCLUDE /E2", " \n/X1\n/X2\n/X3\n"},
         {"Q ALL BOX FOR /E1 EXCLUDE /Z1", " \n/X1\n/X2\n/X3\n"},
         {"Q ALL BOX FOR /X2", " \n/X2\n"},
         {"Q ALL BOX WITH XLEN GT 1000 FOR /S1", "None\n"},
         // /E1's view section is a member of equipment too.
-        {"Q ALL EQUI MEMBERS FOR /S1", " \n/VS1\n/X1\n/X2\n/X3\n/X4\n/X5\n"},
+        {"Q ALL EQUI MEMBERS FOR /S1", " \n/VS1\n/X1\n/X2\n/X3\n/X4\n/X5\n/RB1\n/RB2\n/RB3\n"},
         // Over the whole model: the turned site's box and the boxes of the
         // site of unturned boxes as well.
-        {"Q ALL BOX WITH XLEN GT 150", " \n/X2\n/X3\n/X5\n/BOXA\n/BC1\n/BC2\n/BC3\n/PLT1\n/CUBE\n/BC4\n/BC5\n/BC6\n/ROB1\n"},
+        {"Q ALL BOX WITH XLEN GT 150",
+         " \n/X2\n/X3\n/X5\n/RB1\n/RB3\n/BOXA\n/BC1\n/BC2\n/BC3\n/PLT1\n/CUBE\n/BC4\n/BC5\n/BC6\n/ROB1\n"},
     };
     for (const int32_t engine : {0, 1, 2}) {
         for (const auto& [line, listing] : expected) {
@@ -268,7 +270,8 @@ TEST_F(SelectionsOnAbc, OneElementIsTestedWithTheCallersKernelKept) {
     EXPECT_NE(shown.find("FOUND missing false 557 kept\n"), std::string::npos) << shown;
     EXPECT_NE(shown.find("FOUND nested changed, back yes 1 1\n"), std::string::npos) << shown;
     EXPECT_NE(shown.find("FOUND entry 0 0/0 0\nFOUND entry beyond 0/0 0\n"), std::string::npos) << shown;
-    EXPECT_NE(shown.find("FOUND handed 2 of 2, left 0, a list\n"), std::string::npos) << shown;
+    // /X2 and /X3, and the report zone's /RB1 and /RB3.
+    EXPECT_NE(shown.find("FOUND handed 4 of 4, left 0, a list\n"), std::string::npos) << shown;
 }
 
 int set_array(int32_t index, std::string_view value) { return set_macro_string("!!S", value, 2, index); }

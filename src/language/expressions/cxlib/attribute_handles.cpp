@@ -1,6 +1,7 @@
 // Attribute handles: an element and an attribute, read from the model as a
-// value of the attribute's kind and written back through the guarded puts,
-// so that access control, claims and locks refuse as for an attribute line.
+// value of the attribute's kind and written back as a command of the command
+// language (attribute_assignment.h), so that access control, claims and
+// locks refuse as for an attribute line typed.
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -12,7 +13,6 @@
 #include <vector>
 
 #include "database/access/getattlib/typed_getters.h"
-#include "database/changes/guarded_puts.h"
 #include "database/changes/krvdblib/reference_queries.h"
 #include "database/dictionary/attlib.h"
 #include "database/dictionary/user_attributes.h"
@@ -27,6 +27,7 @@
 #include "language/macro/engine_errors.h"
 #include "language/macro/macro_objects.h"
 #include "language/macro/macro_variables.h"
+#include "language/objects/attribute_assignment.h"
 #include "language/values/zizoz/value_operands.h"
 #include "system/memory/memory_areas.h"
 #include "system/memory/scratch_area.h"
@@ -370,111 +371,6 @@ int32_t dereference(const Handle& handle, int32_t token) {
     }
 }
 
-std::string_view geometric_type(int32_t kind) {
-    switch (kind) {
-        case kKindPosition: return "POSITION";
-        case kKindDirection: return "DIRECTION";
-        case kKindOrientation: return "ORIENTATION";
-        default: return {};
-    }
-}
-
-// A position, direction or orientation brought into the frame the attribute
-// is held in, the element's owner; positions in millimetres. False when the
-// value has no frame or numbers.
-bool in_attribute_frame(const Handle& handle, int32_t value, int32_t kind, std::array<float, 3>& numbers) {
-    std::array<int32_t, 2> owner{};
-    int32_t owner_type = 0;
-    int32_t status = 0;
-    DBOWNR(handle.element, handle.element_type, owner, owner_type, status);
-    if (status != 0) {
-        db_set_error(0);
-        return false;
-    }
-    const int32_t frame = ZEKCV(" ", 1, "DBREF", 5, false);
-    cx_set_reference(frame, owner, owner_type);
-    const std::array<int32_t, 2> call{value, frame};
-    int32_t moved = 0;
-    if (ZEKMIN("WRT", call, 2, moved) != 1 || moved == 0 || nx_type_name(moved) == "ERROR") return false;
-    std::array<double, 3> values{};
-    if (!cx_components(moved, values)) return false;
-    const bool inches = kind == kKindPosition && plant_value_services().distance_unit() != kPlantMillimetres;
-    for (std::size_t i = 0; i < numbers.size(); ++i) {
-        numbers[i] = static_cast<float>(inches ? values[i] * 25.4 : values[i]);
-    }
-    return true;
-}
-
-// The value written through the put of the attribute's kind; false when the
-// value is not of that kind.
-bool put_value(const Handle& handle, int32_t kind, int32_t value, bool& ok) {
-    const std::string type = nx_type_name(value);
-    double number = 0.0;
-    bool logical = false;
-    std::string text;
-    if (kind == kKindText && nx_string_value(value, text)) {
-        std::vector<int32_t> codes{static_cast<int32_t>(text.size())};
-        codes.insert(codes.end(), text.begin(), text.end());
-        BPUTTX(handle.attribute, codes, static_cast<int32_t>(text.size()), handle.element, handle.element_type, ok);
-        return true;
-    }
-    if (kind == kKindReal && type == "BORE" && ZEKGOR(value, "SIZE", number)) {
-        BPUTR(handle.attribute, static_cast<float>(number), handle.element, handle.element_type, ok);
-        return true;
-    }
-    if ((kind == kKindReal || kind == kKindInteger) && nx_real_value(value, number)) {
-        if (kind == kKindReal) {
-            // Distances are given in the current distance unit, bores in the
-            // bore unit; the model holds millimetres.
-            const PlantValueServices& services = plant_value_services();
-            const int32_t dimension = dimension_of(handle.attribute);
-            const bool inches = (dimension == kDistanceDimension && services.distance_unit() != kPlantMillimetres) ||
-                                (dimension == kBoreDimension && services.bore_unit() != kPlantMillimetres);
-            BPUTR(handle.attribute, static_cast<float>(inches ? number * 25.4 : number), handle.element,
-                  handle.element_type, ok);
-        } else {
-            BPUTI(handle.attribute, static_cast<int32_t>(number), handle.element, handle.element_type, ok);
-        }
-        return true;
-    }
-    if (kind == kKindLogical && nx_boolean_value(value, logical)) {
-        BPUTL(handle.attribute, logical ? -1 : 0, handle.element, handle.element_type, ok);
-        return true;
-    }
-    if (kind == kKindWord && nx_string_value(value, text)) {
-        std::transform(text.begin(), text.end(), text.begin(),
-                       [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-        const std::vector<int32_t> codes(text.begin(), text.end());
-        int32_t word = 0;
-        HSHPK6(codes, static_cast<int32_t>(codes.size()), word);
-        // The word put acts on the current element.
-        const CxSavedStack saved;
-        DGOTO(handle.element);
-        if (db_last_error() != 0) {
-            db_set_error(0);
-            ok = false;
-            return true;
-        }
-        BPUTW(handle.attribute, word, handle.element, handle.element_type, ok);
-        return true;
-    }
-    if (const std::string_view wanted = geometric_type(kind); !wanted.empty()) {
-        if (type != wanted) return false;
-        std::array<float, 3> numbers{};
-        if (!in_attribute_frame(handle, value, kind, numbers)) return false;
-        BPUTRA(handle.attribute, numbers, 3, handle.element, handle.element_type, ok);
-        return true;
-    }
-    std::array<int32_t, 2> reference{};
-    int32_t reference_type = 0;
-    if (kind == kKindReference && type == "DBREF") {
-        if (!cx_reference_of(value, reference, reference_type)) reference = {};
-        BPUTF(handle.attribute, reference, handle.element, handle.element_type, ok);
-        return true;
-    }
-    return false;
-}
-
 }  // namespace
 
 int32_t cx_typed_text(const std::string& text, int32_t dimension) {
@@ -537,20 +433,9 @@ int32_t CXATAS(std::span<const int32_t> tokens, int32_t& /*count*/, int32_t& /*e
             return refuse(ZEKCEO(2, 791, true));
         }
     }
-    int32_t kind = 0;
-    int32_t size = 1;
-    int32_t error = 0;
-    if (!kind_of(handle.attribute, kind, size, error)) return refuse(error);
-    bool ok = false;
-    if (!put_value(handle, kind, tokens[1], ok)) {
-        zek_set_message_name(1, attribute_name(handle.attribute));
-        return refuse(ZEKCEO(2, 791, true));
-    }
-    if (ok) return 0;
-    // The put was refused: the reason the checks kept is the handle's error.
-    int32_t reason = 0;
-    BPGETE(reason);
-    return refuse(ZEKCEO(41, reason != 0 ? reason : 356, true));
+    // The value becomes a command of the command language, which reports its
+    // own failures at once.
+    return zek_dbatt_assign(tokens.first(2), 2);
 }
 
 int32_t CXATIX(std::span<const int32_t> tokens, int32_t& /*count*/, int32_t& /*error*/) {
