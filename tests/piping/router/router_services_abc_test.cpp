@@ -16,6 +16,7 @@
 #include "database/dictionary/attribute_definitions.h"
 #include "parameter_notes.h"
 #include "piping/autorouter/branch.h"
+#include "piping/autorouter/report_output.h"
 #include "piping/autorouter/router/component_creation.h"
 #include "piping/router/router/router_module_state.h"
 #include "piping/router/objects/component_factories.h"
@@ -80,7 +81,8 @@ int service_checks() {
         elbow->putAtt(*ATT_POSI, true);
     }
     {
-        const std::unique_ptr<RR_MUVOComponent> box(RRconstructForRouter(named("/BC1")));
+        // No router class is made for a box: a nozzle's wrapper asks for it.
+        const std::unique_ptr<RR_MUVOComponent> box = std::make_unique<RR_Nozzle>(named("/BC1"));
         DB_ClientElement bc1(named("/BC1"));
         int flags = -1;
         D3_Limits first(D3_Point(1, 1, 1), D3_Point(2, 2, 2));
@@ -90,6 +92,14 @@ int service_checks() {
                  limits_text(first) + " " + limits_text(second));
         rr_clashCheck(bc1, {named("/EQC2")}, {}, flags, nullptr, nullptr);
         put_line("BC1 without EQC2 flags " + std::to_string(flags));
+        // The component's own questions, the clash told under bit 10;
+        // excluding its own equipment hides nothing.
+        rr_debugFlags() = 1 << kDebugProgress;
+        const std::unique_ptr<RR_MUVOComponent> clear(RRconstructForRouter(named("/P2-V1")));
+        put_line("component flags " + std::to_string(box->clashFlags({}, {}, nullptr, nullptr)) + " excluded " +
+                 std::to_string(box->clashFlags({named("/EQC1")}, {}, nullptr, nullptr)) + " told " +
+                 std::to_string(box->checkClash()) + " valve " + std::to_string(clear->checkClash()));
+        rr_debugFlags() = 0;
     }
     std::string found = "obstructions";
     for (const RR_Obstruction& o : rr_getObstructions(D3_Limits(D3_Point(20000, -100, 0), D3_Point(21000, 100, 600))))
@@ -124,6 +134,8 @@ int service_checks() {
         // Trial components leave the branch as it was.
         rr_getFlangeWidth(named("/P2-V1"));
         rr_getBendRuleValue(named("/P2/B1"));
+        put_line("lengths: valve " + rounded(static_cast<float>(static_cast<RR_PipingComponent*>(valve.get())->getLength())) +
+                 " reducer unstacked " + rounded(static_cast<float>(RR_Reducer(named("/R1")).getLength())));
         put_line("after trials members " + std::to_string(members_now("/P2/B1") - before));
     }
     {
@@ -147,6 +159,7 @@ class RouterServicesOnAbc : public ProjectCommands {};
 TEST_F(RouterServicesOnAbc, EndsClashesBendsTrialsAndSettings) {
     const Outcome outcome = check_on_design(service_checks);
     ASSERT_EQ(outcome.status, 0) << outcome.out << outcome.err;
+    EXPECT_NE(outcome.err.find("Clash! on element: "), std::string::npos) << outcome.err;
     // A failed p-point read is reported with the routine's status; the
     // constraint kinds are not built, so a branch that stores constraints
     // reads none yet.
@@ -159,6 +172,7 @@ TEST_F(RouterServicesOnAbc, EndsClashesBendsTrialsAndSettings) {
               "unpositioned 0 (7 7 7) plain 0 (0 2000 949.2)\n"
               "BC1 clash 0 flags 1 boxes (1 1 1)-(2 2 2) empty\n"
               "BC1 without EQC2 flags 0\n"
+              "component flags 1 excluded 1 told 1 valve 0\n"
               "obstructions /BC1 (20001 -99 1)-(20500 99 599) /BC2 (20400 -99 1)-(20999 99 599)\n"
               "nothing there 0\n"
               "(42,501)  Nothing in the specification is selected by TYPE BEND\n"
@@ -168,6 +182,7 @@ TEST_F(RouterServicesOnAbc, EndsClashesBendsTrialsAndSettings) {
               "no bend 1 members 0\n"
               "bend made RLOC 2 after valve 1 members 1\n"
               "elbow placed 1 fit of FL1's leave end 1\n"
+              "lengths: valve 178 reducer unstacked 0\n"
               "after trials members 0\n"
               "(61,725) The router ran out of memory while reading the constraints of BRAN /P2/B1\n"
               "MAP BUILD\n"
