@@ -15,6 +15,7 @@
 #include "database/access/family_registration.h"
 #include "database/dictionary/attribute_definitions.h"
 #include "parameter_notes.h"
+#include "module/krvmain/router_state.h"
 #include "piping/autorouter/branch.h"
 #include "piping/autorouter/report_output.h"
 #include "piping/autorouter/router/component_creation.h"
@@ -148,6 +149,10 @@ int service_checks() {
         put_line("constraints of B1 " + std::to_string(stored.size()) + " status " + std::to_string(status) +
                  "; of B2 " + std::to_string(none.size()) + " status " + std::to_string(none_status));
     }
+    router_settings().ranges = {{40.0F, 60.0F, 100.0F}};
+    router_settings().range_default = 50.0F;
+    put_line("min tube in a row " + rounded(static_cast<float>(rr_getMinTubeLength(60.0))) + " below every row " +
+             rounded(static_cast<float>(rr_getMinTubeLength(10.0))));
     put_line("min tube 0: " + rounded(static_cast<float>(rr_getMinTubeLength(0.0))) + " same nominal 50 50: " +
              std::to_string(rr_sameNominalBore(50.0, 50.0)) + " 50 80: " + std::to_string(rr_sameNominalBore(50.0, 80.0)));
     put_line("--- end");
@@ -187,6 +192,7 @@ TEST_F(RouterServicesOnAbc, EndsClashesBendsTrialsAndSettings) {
               "(61,725) The router ran out of memory while reading the constraints of BRAN /P2/B1\n"
               "MAP BUILD\n"
               "constraints of B1 0 status 1; of B2 0 status 0\n"
+              "min tube in a row 100.1 below every row 50.05\n"
               "min tube 0: 0 same nominal 50 50: 1 50 80: 0\n"
               "--- end\n")
         << outcome.err;
