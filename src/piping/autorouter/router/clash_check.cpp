@@ -40,14 +40,7 @@
 namespace krv {
 namespace {
 
-namespace rn = router_routine_names;
-using rn::kOwner;
-using rn::kPosition;
-using rn::kPositioned;
-using rn::kRoutingPlaneType;
-using rn::kTubeType;
-using rn::kType;
-using rn::is_piping_component_type;
+using namespace router_routine_names;
 
 constexpr int32_t kRouterModule = 61;
 constexpr int32_t kExcludedMessage = 779;

@@ -28,21 +28,14 @@
 namespace krv {
 namespace {
 
-namespace rn = router_routine_names;
-using rn::kOwner;
-using rn::kPosition;
-using rn::kPositioned;
-using rn::kRoutingPlaneType;
-using rn::kTubeType;
-using rn::kType;
-using rn::is_piping_component_type;
+using namespace router_routine_names;
 
 constexpr int32_t kHeadConnection = name_code("HCON");
 constexpr int32_t kTailConnection = name_code("TCON");
 // The implied tube after an element (a branch: its head tube).
 constexpr int32_t kLeaveTubeLength = name_code("LTLEN");
 
-using Reference = std::array<int32_t, 2>;
+using NeighbourWords = std::array<int32_t, 2>;
 
 // The neighbour member of the current element, current afterwards; the
 // branch itself when the element is at that end of it.
@@ -81,12 +74,12 @@ int32_t end_connection(bool leave) {
 // tube meets the neighbour with the type of the end it leaves from (the
 // element's leave end, a branch's head); false otherwise.
 bool tube_stands_between(int32_t& meeting) {
-    const Reference here = current_reference();
+    const NeighbourWords here = current_reference();
     const int32_t type = current_element_type();
     std::array<float, 1> length{};
     int32_t count = 0;
     int32_t status = 0;
-    GATREA(here, type, kLeaveTubeLength, 1, 1, 0, Reference{}, 0, length, count, status);
+    GATREA(here, type, kLeaveTubeLength, 1, 1, 0, NeighbourWords{}, 0, length, count, status);
     db_clear_error();
     double angle = 0.0;
     double tolerance = 0.0;
@@ -105,7 +98,7 @@ bool ROBRCN(std::span<const int32_t, 2> element, bool next) {
         db_clear_error();
         return false;
     }
-    Reference neighbour{};
+    NeighbourWords neighbour{};
     int32_t neighbour_type = 0;
     {
         const DB_StackGuard at_element;

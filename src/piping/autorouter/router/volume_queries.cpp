@@ -34,9 +34,7 @@
 namespace krv {
 namespace {
 
-namespace rn = router_routine_names;
-using rn::kPositioned;
-using rn::kTubeType;
+using namespace router_routine_names;
 
 // The dictionary's box property: the type's elements are boxed by their
 // own attributes as well as by their map entry.

@@ -16,8 +16,7 @@
 
 namespace {
 
-using krv::router_services::routine_words;
-using Words = std::array<int32_t, 2>;
+using namespace krv::router_services;
 
 constexpr int kPointFailed = 4;
 constexpr int kPlaneFailed = 5;
@@ -36,12 +35,12 @@ constexpr int kPlaneType = 560322;
 static_assert(kRackType == krv::name_code("RPLG"));
 static_assert(kPlaneType == krv::name_code("RPLA"));
 
-bool is_null(const Words& w) { return w[0] == 0 && w[1] == 0; }
+bool is_null(const RoutineWords& w) { return w[0] == 0 && w[1] == 0; }
 
 // The component a constraint lies after: null for the branch itself (the
 // point lies before the first member). False when the reference names no
 // element (805) or no member of the branch.
-bool after_component(RR_Branch& branch, int number, const Words& after, const RR_PipingComponent* start,
+bool after_component(RR_Branch& branch, int number, const RoutineWords& after, const RR_PipingComponent* start,
                      std::string_view invalid, std::string_view not_member, RR_PipingComponent*& found, int& code) {
     found = nullptr;
     const DB_Element element(DB_Ref(after[0], after[1]));
@@ -108,7 +107,7 @@ int rr_getPointConstraint(RR_Branch& branch, int number, RR_RouteConstraint*& co
     bool has_first = false;
     bool has_second = false;
     int32_t placement = 0;
-    Words after{};
+    RoutineWords after{};
     bool stored = false;
     int32_t status = 0;
     krv::QIPPNT(routine_words(branch), number, at, has_first, first, has_second, second, placement, after, stored,
@@ -146,9 +145,9 @@ int rr_getPointConstraint(RR_Branch& branch, int number, RR_RouteConstraint*& co
 
 int rr_getPlaneConstraint(RR_Branch& branch, int number, RR_RouteConstraint*& constraint) {
     constraint = nullptr;
-    Words plane{};
-    Words after{};
-    Words last{};
+    RoutineWords plane{};
+    RoutineWords after{};
+    RoutineWords last{};
     int32_t placement = 0;
     bool stored = false;
     bool second = false;

@@ -26,10 +26,7 @@
 
 namespace {
 
-using krv::router_services::kBranchType;
-using krv::router_services::kTubeType;
-using krv::router_services::routine_words;
-using Words = std::array<int32_t, 2>;
+using namespace krv::router_services;
 using Triple = std::array<float, 3>;
 
 constexpr int kArriveFailed = 12;
@@ -92,7 +89,7 @@ bool end_direction(EndQuery query, std::string_view failure, const DB_ClientElem
     return true;
 }
 
-int end_of(EndQuery query, std::string_view failure, int code, const DB_ClientElement& component,
+int end_reading(EndQuery query, std::string_view failure, int code, const DB_ClientElement& component,
            D3_Vector& direction, D3_Point& position) {
     Triple p{};
     Triple d{};
@@ -159,11 +156,11 @@ bool rr_getLeaveDirection(const DB_ClientElement& component, D3_Vector& directio
 }
 
 int rr_getArrive(const DB_ClientElement& component, D3_Vector& direction, D3_Point& position) {
-    return end_of(krv::QROPAR, "QROPAR() failed", kArriveFailed, component, direction, position);
+    return end_reading(krv::QROPAR, "QROPAR() failed", kArriveFailed, component, direction, position);
 }
 
 int rr_getLeave(const DB_ClientElement& component, D3_Vector& direction, D3_Point& position) {
-    return end_of(krv::QROPLE, "QROPLE() failed", kLeaveFailed, component, direction, position);
+    return end_reading(krv::QROPLE, "QROPLE() failed", kLeaveFailed, component, direction, position);
 }
 
 int rr_getPPoint(const DB_ClientElement& component, int number, D3_Vector* direction, D3_Point* position,
@@ -241,7 +238,7 @@ std::vector<RR_Obstruction> rr_getObstructions(const D3_Limits& volume) {
     for (int32_t at = 1; at + 2 <= words; at += 3) {
         const DB_Element element(DB_Ref(krv::HGETI1(list, at), krv::HGETI1(list, at + 1)));
         if (!element.isOK()) continue;
-        const Words reference = routine_words(element->ref());
+        const RoutineWords reference = routine_words(element->ref());
         const int type = element->hashValue();
         const DB_Element owner = element->owner();
         std::array<float, 6> box{};

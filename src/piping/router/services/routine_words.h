@@ -10,6 +10,8 @@
 
 namespace krv::router_services {
 
+using RoutineWords = std::array<int32_t, 2>;
+
 inline constexpr int32_t kTubeType = name_code("TUBI");
 inline constexpr int32_t kBranchType = name_code("BRAN");
 

@@ -24,10 +24,7 @@
 
 namespace {
 
-using krv::router_services::kBranchType;
-using krv::router_services::kTubeType;
-using krv::router_services::routine_words;
-using Words = std::array<int32_t, 2>;
+using namespace krv::router_services;
 
 constexpr double kMinimumTubeMargin = 1.001;
 constexpr int32_t kBranchOutsideDiameter = krv::name_code("PHOD");
@@ -44,13 +41,13 @@ constexpr int32_t kBranchSelection = krv::name_code("HSTU");
 constexpr int32_t kBoreQuestion = krv::name_code("PBOR");
 constexpr int32_t kMostCandidates = 20;
 constexpr int32_t kRuleNotSetUp = 580;
-constexpr int32_t kNoAction = 579;
+constexpr int32_t kRuleHasNoAction = 579;
 
 float real_attribute(const DB_ClientElement& component, int32_t attribute, int32_t qualifier, int32_t& status) {
     std::array<float, 1> value{};
     int32_t count = 0;
-    const Words words = routine_words(component);
-    krv::GATREA(words, component.hashValue(), attribute, 1, 1, qualifier, Words{}, 0, value, count, status);
+    const RoutineWords words = routine_words(component);
+    krv::GATREA(words, component.hashValue(), attribute, 1, 1, qualifier, RoutineWords{}, 0, value, count, status);
     krv::db_clear_error();
     if (status == 0 && count < 1) status = 1;
     return value[0];
@@ -65,7 +62,7 @@ bool reselect(const DB_ClientElement& component, int32_t selection) {
 
 // One non-interactive choice from the specification (null: the element's
 // own), its candidates appended.
-int choose(const DB_ClientElement& component, double bore, int qualifier, const Words& specification,
+int choose_candidates(const DB_ClientElement& component, double bore, int qualifier, const RoutineWords& specification,
            std::vector<DB_Ref>& chosen, bool first_only) {
     krv::SPINI();
     if (bore != 0.0) {
@@ -151,7 +148,7 @@ int rr_applyRule(const DB_Element& element, int rule) {
     int32_t status = 0;
     krv::GRMAIN(routine_words(element->ref()), rule, false, passed, status);
     if (status == 0) return 0;
-    return status == kNoAction ? 1 : 2;
+    return status == kRuleHasNoAction ? 1 : 2;
 }
 
 bool rr_chooseFromSpec(const DB_ClientElement& component) { return reselect(component, kFirstSelection); }
@@ -159,16 +156,16 @@ bool rr_completeSpecChoice(const DB_ClientElement& component) { return reselect(
 bool rr_chooseBranchSpec(const DB_ClientElement& component) { return reselect(component, kBranchSelection); }
 
 bool rr_chooseComponent(const DB_ClientElement& component, double bore, int qualifier, std::vector<DB_Ref>& chosen) {
-    return choose(component, bore, qualifier, Words{}, chosen, true) > 0;
+    return choose_candidates(component, bore, qualifier, RoutineWords{}, chosen, true) > 0;
 }
 
 bool rr_chooseComponents(const DB_ClientElement& component, double bore, int qualifier,
                          const DB_ClientElement* second, std::vector<DB_Ref>& chosen, int& count) {
-    count = choose(component, bore, qualifier, Words{}, chosen, false);
+    count = choose_candidates(component, bore, qualifier, RoutineWords{}, chosen, false);
     if (count == 0) return false;
     if (second == nullptr) return true;
     const DB_Element branch = second->owner();
-    Words specification{};
+    RoutineWords specification{};
     int32_t status = 0;
     krv::GATRF1(routine_words(branch->ref()), branch->hashValue(), kPipeSpecification, specification, status);
     krv::db_clear_error();
@@ -176,22 +173,22 @@ bool rr_chooseComponents(const DB_ClientElement& component, double bore, int qua
         krv::rr_reportMessage(krv::kFirstDebugMessage, "GATRF1() failed for PSPE");
         return false;
     }
-    Words owner_specification{};
+    RoutineWords owner_specification{};
     krv::GATRF1(routine_words(*second), second->hashValue(), kSpecificationOwner, owner_specification, status);
     krv::db_clear_error();
     if (status != 0) {
         krv::rr_reportMessage(krv::kFirstDebugMessage, "GATRF1() failed for SPOW");
         return false;
     }
-    count += choose(component, bore, qualifier, owner_specification, chosen, false);
+    count += choose_candidates(component, bore, qualifier, owner_specification, chosen, false);
     return true;
 }
 
 int rr_getRackPlanes(const DB_ClientElement& rack, const DB_ClientElement& component, DB_Element& travel,
                      DB_Element& entry, DB_Element& exit) {
-    Words t{};
-    Words en{};
-    Words ex{};
+    RoutineWords t{};
+    RoutineWords en{};
+    RoutineWords ex{};
     int32_t status = 0;
     krv::GRUPLN(routine_words(component), routine_words(rack), t, en, ex, status);
     switch (status) {

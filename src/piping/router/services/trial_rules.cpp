@@ -24,9 +24,7 @@
 
 namespace {
 
-using krv::router_services::kBranchType;
-using krv::router_services::kTubeType;
-using krv::router_services::routine_words;
+using namespace krv::router_services;
 
 constexpr int32_t kFlangeType = krv::name_code("FLAN");
 // The rule purposes of the three values.
