@@ -11,6 +11,14 @@
 
 #include "checks/clash/clash_start.h"
 #include "database/changes/dbgenlib/current_element_reads.h"
+#include "database/changes/element_changes.h"
+#include "database/changes/guarded_puts.h"
+#include "database/kernel/interface/kernel_name_codes.h"
+#include "language/expressions/compiled_results.h"
+#include "language/macro/command_engine.h"
+#include "module/krvmain/router_state.h"
+#include "piping/router/router/router_module_state.h"
+#include "query/selection_results.h"
 #include "database/kernel/interface/current_element_calls.h"
 #include "database/kernel/interface/error_state.h"
 #include "language/values/element_identifiers.h"
@@ -67,9 +75,69 @@ std::string found_in(const Box& volume) {
     return text;
 }
 
+// The compiled code a query leaves for the command given (a selection or an
+// expression), as the rule commands store it.
+std::vector<int32_t> compiled_selection(std::string_view text) {
+    const std::string typed = "Q " + std::string(text) + "\n";
+    ZEKDO1(typed, static_cast<int32_t>(typed.size()));
+    std::vector<int32_t> words(2000);
+    int32_t status = 0;
+    ATGTST(words, status);
+    if (status != 0) return {};
+    words.resize(static_cast<std::size_t>(words[0]));
+    return words;
+}
+
+std::vector<int32_t> compiled_test(std::string_view text) {
+    type_command_line("Q " + std::string(text));
+    std::vector<int32_t> code(2000);
+    int32_t type = 0;
+    int32_t status = -1;
+    EXGTST(code, type, status);
+    if (status != 0) return {};
+    code.resize(static_cast<std::size_t>(code[0]));
+    return code;
+}
+
+// A clash-exception rule for boxes, the only one of the working rule list.
+std::array<int32_t, 2> box_clash_exception(const std::vector<int32_t>& boxes) {
+    go_to_reference(element("/P2-RULES"));
+    const std::string name = "/RRCLEX";
+    const std::vector<int32_t> letters(name.begin(), name.end());
+    bool done = false;
+    CRNOUN(name_code("RRUL"), kDbDirectionFromEnd, letters, static_cast<int32_t>(letters.size()), done);
+    db_clear_error();
+    const std::array<int32_t, 2> rule = element(name);
+    bool ok = false;
+    BPUTIA(name_code("RRSEL"), boxes, static_cast<int32_t>(boxes.size()), rule, name_code("RRUL"), ok);
+    BPUTI(name_code("RKIND"), kClashExceptionPurpose, rule, name_code("RRUL"), ok);
+    db_clear_error();
+    int32_t area = 0;
+    HCRTAR(" ", area);
+    int32_t list = 0;
+    HCRTEL(area, 1, 0, list);
+    router_settings().work_elements = {list, 0};
+    HLENIR(list, 1);
+    HPUTI1(list, 1, 1);
+    HPUTI1(list, 0, rule[0]);
+    HPUTI1(list, 0, rule[1]);
+    HPUTI1(list, 0, 201);
+    RTSHIE(0);
+    return rule;
+}
+
+void excuse_when(std::span<const int32_t, 2> rule, const std::vector<int32_t>& test) {
+    bool ok = false;
+    BPUTIA(name_code("RRTST"), test, static_cast<int32_t>(test.size()), rule, name_code("RRUL"), ok);
+    db_clear_error();
+}
+
 int clash_service_checks() {
     DCXINI();
     type_command_line("MAP BUILD");
+    const std::array<int32_t, 2> exception = box_clash_exception(compiled_selection("ALL BOX"));
+    const std::vector<int32_t> at_bc3 = compiled_test("(NAME EQ '/BC3')");
+    const std::vector<int32_t> at_bc2 = compiled_test("(NAME EQ '/BC2')");
     put_line("--- checks");
     const std::vector<int32_t> none;
     put_line(clash("/BC1", none, 0));
@@ -82,6 +150,12 @@ int clash_service_checks() {
     // A count beyond the array, and beyond the room, is a clash, never clear.
     put_line(clash("/BC3", {eqc2[0], eqc2[1]}, 2));
     put_line(clash("/BC3", std::vector<int32_t>(2 * (kClashExclusionRoom + 1)), kClashExclusionRoom + 1));
+    // A rule excuses the clash with /BC2 only.
+    excuse_when(exception, at_bc3);
+    put_line("not excused " + clash("/BC1", none, 0));
+    excuse_when(exception, at_bc2);
+    put_line("excused " + clash("/BC1", none, 0));
+    excuse_when(exception, {});
 
     // World boxes: /BC1 spans x 19500 to 20500, /BC2 20400 to 21400.
     put_line(found_in({20450, -100, 400, 20460, 100, 600}));
@@ -139,6 +213,8 @@ TEST_F(RouterClashServicesOnAbc, ClashesVolumesConstraintsAndFits) {
               "/BC4 flags 0 status 0 boxes (0 0 0)-(0 0 0) (0 0 0)-(0 0 0)\n"
               "/BC3 flags 1 status 584 boxes (0 0 0)-(0 0 0) (0 0 0)-(0 0 0)\n"
               "/BC3 flags 1 status 584 boxes (0 0 0)-(0 0 0) (0 0 0)-(0 0 0)\n"
+              "not excused /BC1 flags 1 status 0 boxes (0 0 0)-(0 0 0) (0 0 0)-(0 0 0)\n"
+              "excused /BC1 flags 0 status 0 boxes (0 0 0)-(0 0 0) (0 0 0)-(0 0 0)\n"
               "found /BC1 /BC2\n"
               "found\n"
               "found\n"
