@@ -3,6 +3,7 @@
 #include <sstream>
 
 #include "piping/autorouter/branch.h"
+#include "piping/autorouter/constraint_makers.h"
 #include "piping/autorouter/report_output.h"
 
 namespace {
@@ -24,3 +25,46 @@ bool RR_Branch::route(RR_PipingComponent* /*headLimit*/, RR_PipingComponent* /*t
     not_routed(*this);
     return false;
 }
+
+// ---- Constraint kinds -----------------------------------------------------------------
+// The point, plane, rack and travel-plane constraints are not built: none
+// is made, and the branch that stores one is not routed.
+
+RR_RouteConstraint* rr_makePointConstraint(const D3_Point& /*position*/, const D3_Vector& /*arrive*/,
+                                           const D3_Vector& /*leave*/, RR_PipingComponent* /*after*/,
+                                           int /*number*/, bool /*stored*/) {
+    return nullptr;
+}
+
+RR_RouteConstraint* rr_makeTravelPointConstraint(const D3_Point& /*position*/, const D3_Vector& /*travel*/,
+                                                 RR_PipingComponent* /*after*/, int /*number*/, bool /*stored*/) {
+    return nullptr;
+}
+
+RR_RouteConstraint* rr_makePositionConstraint(const D3_Point& /*position*/, RR_PipingComponent* /*after*/,
+                                              int /*number*/, bool /*stored*/) {
+    return nullptr;
+}
+
+RR_RouteConstraint* rr_makeRackConstraint(RR_RoutingPlaneGroup* rack, RR_PipingComponent* /*after*/,
+                                          RR_PipingComponent* /*end_after*/, int /*number*/, RR_Branch& /*branch*/,
+                                          bool /*stored*/) {
+    delete rack;
+    return nullptr;
+}
+
+RR_RouteConstraint* rr_makePlaneConstraint(RR_RoutingPlane* plane, RR_PipingComponent* /*after*/,
+                                           RR_PipingComponent* /*end_after*/, int /*number*/, RR_Branch& /*branch*/,
+                                           bool /*stored*/) {
+    delete plane;
+    return nullptr;
+}
+
+RR_RouteConstraint* rr_makeTravelPlaneConstraint(RR_RoutingPlane* plane, RR_PipingComponent* /*after*/,
+                                                 RR_PipingComponent* /*end_after*/, int /*number*/,
+                                                 RR_Branch& /*branch*/, bool /*stored*/, bool /*second*/) {
+    delete plane;
+    return nullptr;
+}
+
+bool rr_isTravelPlane(const RR_RoutingPlane& /*plane*/) { return false; }

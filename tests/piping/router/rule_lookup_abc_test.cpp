@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "database/access/family_registration.h"
 #include "database/changes/dbgenlib/current_element_reads.h"
 #include "database/changes/element_changes.h"
 #include "database/changes/guarded_puts.h"

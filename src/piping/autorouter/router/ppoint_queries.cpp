@@ -16,6 +16,7 @@
 #include "geometry/values/mathlib_transforms.h"
 #include "model/modelling/orient/rigid_moves.h"
 #include "piping/autorouter/router/router_routine_names.h"
+#include "piping/router/router/route_constraints.h"
 #include "runtime/trace/routine_trace.h"
 
 namespace krv {
@@ -120,6 +121,59 @@ void QROTYP(std::span<const int32_t, 2> element, int32_t point, int32_t& type, i
     const DB_StackGuard kept;
     DGOTO(element);
     QIPTYP(point, type, status);
+}
+
+namespace {
+
+// The branch current, and its owner's frame, where constraints are read.
+struct ConstraintFrame {
+    std::array<int32_t, 2> frame{};
+    int32_t type = 0;
+};
+
+ConstraintFrame at_branch(std::span<const int32_t, 2> branch, int32_t& status) {
+    ConstraintFrame f;
+    DGOTO(branch);
+    status = db_last_error();
+    if (status != 0) {
+        db_clear_error();
+        return f;
+    }
+    DGETF(kOwner, f.frame);
+    {
+        const DB_StackGuard at_owner;
+        DGOTO(f.frame);
+        DGETI(kType, f.type);
+    }
+    db_clear_error();
+    return f;
+}
+
+}  // namespace
+
+void QIPPNT(std::span<const int32_t, 2> branch, int32_t n, std::span<float, 3> position, bool& has_first,
+            std::span<float, 3> first, bool& has_second, std::span<float, 3> second, int32_t& placement,
+            std::span<int32_t, 2> after, bool& stored, int32_t& status) {
+    const RoutineTrace<kActionsFlag> trace("router/QIPPNT");
+    const DB_StackGuard kept;
+    has_first = has_second = stored = false;
+    placement = 0;
+    const ConstraintFrame f = at_branch(branch, status);
+    if (status != 0) return;
+    QIPPNX(n, f.frame, f.type, position, has_first, first, has_second, second, placement, after, stored, status);
+}
+
+void QIPLNA(std::span<const int32_t, 2> branch, int32_t n, std::span<int32_t, 2> plane, std::span<int32_t, 2> after,
+            std::span<int32_t, 2> last, int32_t& placement, bool& stored, bool& infinite, int32_t& status) {
+    const RoutineTrace<kActionsFlag> trace("router/QIPLNA");
+    const DB_StackGuard kept;
+    stored = infinite = false;
+    placement = 0;
+    const ConstraintFrame f = at_branch(branch, status);
+    if (status != 0) return;
+    std::array<float, 9> vectors{};
+    float value = 0.0F;
+    QIPLNT(n, plane, f.frame, f.type, vectors, placement, after, infinite, stored, last, value, status);
 }
 
 void ROROTA(std::span<const int32_t, 2> element, int32_t type, int32_t end_selector,

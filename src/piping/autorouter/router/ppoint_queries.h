@@ -25,6 +25,13 @@ void QROLEV(std::span<const int32_t, 2> element, std::span<float, 3> position, s
 // The number of intersection points of a branch, and the type of one.
 void QRONIP(std::span<const int32_t, 2> element, int32_t& count, int32_t& status);
 void QROTYP(std::span<const int32_t, 2> element, int32_t point, int32_t& type, int32_t& status);
+// Point (plane) constraint n of the branch, evaluated in the frame of the
+// branch's owner, where the router works: as QIPPNX (QIPLNT) gives it.
+void QIPPNT(std::span<const int32_t, 2> branch, int32_t n, std::span<float, 3> position, bool& has_first,
+            std::span<float, 3> first, bool& has_second, std::span<float, 3> second, int32_t& placement,
+            std::span<int32_t, 2> after, bool& stored, int32_t& status);
+void QIPLNA(std::span<const int32_t, 2> branch, int32_t n, std::span<int32_t, 2> plane, std::span<int32_t, 2> after,
+            std::span<int32_t, 2> last, int32_t& placement, bool& stored, bool& infinite, int32_t& status);
 // ROTEL on the element.
 void ROROTA(std::span<const int32_t, 2> element, int32_t type, int32_t end_selector,
             std::span<const float, 12> transform, bool translate_only);

@@ -3,6 +3,9 @@
 // routine-layer services share.
 #include <cstdint>
 
+#include "database/changes/dbgenlib/current_element_reads.h"
+#include "database/dictionary/attlib.h"
+#include "database/kernel/interface/error_state.h"
 #include "system/text/name_codes.h"
 
 namespace krv::router_routine_names {
@@ -21,11 +24,24 @@ inline constexpr int32_t kSelectionValue = name_code("RSEL");
 inline constexpr int32_t kSpecificationKey = name_code("SPRE");
 inline constexpr int32_t kLeaveTubeKey = name_code("LSTU");
 
-inline constexpr int32_t kBranchType = name_code("BRAN");
+// One constant with the navigation's, so that both may be in scope.
+using krv::kBranchType;
 inline constexpr int32_t kBendType = name_code("BEND");
 inline constexpr int32_t kElbowType = name_code("ELBO");
 inline constexpr int32_t kTubeType = name_code("TUBI");
 inline constexpr int32_t kRoutingPlaneType = name_code("RPLA");
+
+inline constexpr int32_t kPipingComponentClass = name_code("IPCOMP");
+
+// Whether the element-type dictionary puts the type in the piping-component
+// class.
+inline bool is_piping_component_type(int32_t type) {
+    int32_t value = 0;
+    int32_t status = 0;
+    ATNINT(type, kPipingComponentClass, value, status);
+    db_clear_error();
+    return status == 0 && value != 0;
+}
 
 inline constexpr int32_t kUnknownBendSetting = 1;
 inline constexpr int32_t kAttributeNotWritten = 21;

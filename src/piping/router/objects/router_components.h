@@ -6,6 +6,7 @@
 // Implemented in router_components.cpp.
 #include <vector>
 
+#include "geometry/values/d3_limits.h"
 #include "geometry/values/d3_point_vector.h"
 #include "geometry/values/d3_transform.h"
 #include "database/dictionary/attribute_definitions.h"
@@ -14,6 +15,7 @@
 class RR_Branch;
 class RR_PlaneConstraint;
 class RR_RackConstraint;
+class RR_RouteConstraint;
 
 class RR_MUVOComponent : public DB_RouterObject {
 public:
@@ -36,6 +38,15 @@ public:
     // The world transform of the nearest owner with a position of its own;
     // the identity, after a debug message, when there is none.
     D3_Transform getWorldTransform() const;
+
+    // Clash flags of the element ignoring the two lists: 1 it clashes, 2
+    // its arrive side (boxed in arrive_box), 4 its leave side (leave_box);
+    // 0 for a null element or a check that could not start.
+    int clashFlags(const std::vector<DB_Element>& excluded1, const std::vector<DB_Element>& excluded2,
+                   D3_Limits* arrive_box, D3_Limits* leave_box) const;
+    // The same with nothing ignored; a clash is told on the error stream
+    // under debug bit 10.
+    int checkClash() const;
 };
 
 class RR_Nozzle final : public RR_MUVOComponent {
@@ -88,6 +99,16 @@ public:
     virtual bool isConnectedToHeadOf(const RR_Branch& branch) const;
     virtual bool isConnectedToTailOf(const RR_Branch& branch) const;
     virtual bool isInsertedByRouter() const { return isCreatedByRouter(); }
+    // Placement along the route: a place next to the candidates downstream
+    // (end 0) or upstream (1), with the placement status; the connection
+    // components a fixed component needs at an end, with the route
+    // constraint the route goes on to; the orientation at a side.
+    virtual int place(RR_PipingComponent* candidate, int end, bool singleTrial, RR_PipingComponent*& placedNextTo);
+    virtual int connectionComponentsForFixed(int end, RR_PipingComponent*& component, RR_RouteConstraint* workPoint);
+    virtual int orient(int side);
+    // Along the arrive direction from the leave end to the arrive end: the
+    // length of a straight component; 0 when an end cannot be read.
+    virtual double getLength() const;
 
     // Placement state.
     int placementState() const;
@@ -118,6 +139,11 @@ public:
     explicit RR_AttachmentPoint(const DB_Element& element) : RR_PipingComponent(element) {}
     void concrete() override {}
     bool isAttachmentPoint() const override { return true; }
+    // A marker on the pipe needs no connection components.
+    int connectionComponentsForFixed(int, RR_PipingComponent*& component, RR_RouteConstraint*) override {
+        component = nullptr;
+        return 0;
+    }
 };
 
 class RR_Reducer final : public RR_PipingComponent {
@@ -126,6 +152,8 @@ public:
     void concrete() override {}
     bool isStacked() const override { return stackPartner != nullptr; }
     bool isInsertedByRouter() const override { return false; }
+    int orient(int side) override;
+    double getLength() const override { return stackedLength; }
 
     RR_Reducer* stackPartner = nullptr;
     double stackedLength = 0.0;
@@ -141,6 +169,8 @@ class RR_MultiPort final : public RR_PipingComponent {
 public:
     explicit RR_MultiPort(const DB_Element& element) : RR_PipingComponent(element) {}
     void concrete() override {}
+
+    int place(RR_PipingComponent* candidate, int end, bool singleTrial, RR_PipingComponent*& placedNextTo) override;
 
     D3_Point branchPortPosition;
     D3_Vector branchPortDirection;
@@ -169,6 +199,7 @@ class RR_Elbow final : public RR_BendOrElbow {
 public:
     explicit RR_Elbow(const DB_Element& element) : RR_BendOrElbow(element) {}
     void concrete() override {}
+    int place(RR_PipingComponent* candidate, int end, bool singleTrial, RR_PipingComponent*& placedNextTo) override;
 };
 
 class RR_ConnectionComponent : public RR_PipingComponent {

@@ -40,18 +40,6 @@ constexpr std::array<PositionPurpose, 6> kPositionPurposes{{{name_code("LOCA"), 
                                                             {name_code("MAJO"), name_code("ORI")},
                                                             {name_code("MINO"), name_code("ORI")}}};
 
-// The rule's compiled expression under the attribute; empty when the rule
-// cannot be reached or has none. The current element is kept.
-std::vector<int32_t> rule_expression(std::span<const int32_t, 2> rule, int32_t attribute, bool& reached) {
-    const DB_StackGuard keep;
-    reached = go_to_reference(rule);
-    std::vector<int32_t> code;
-    if (reached) code = read_integers(attribute, kExpressionRoom);
-    db_clear_error();
-    if (!code.empty() && code[0] <= 0) code.clear();
-    return code;
-}
-
 // The rule's action; empty when the rule cannot be reached (status 0) or
 // has none (579, insert 1 the rule).
 std::vector<int32_t> rule_action(std::span<const int32_t, 2> rule, int32_t& status) {
@@ -66,6 +54,16 @@ std::vector<int32_t> rule_action(std::span<const int32_t, 2> rule, int32_t& stat
 }
 
 }  // namespace
+
+std::vector<int32_t> rule_expression(std::span<const int32_t, 2> rule, int32_t attribute, bool& reached) {
+    const DB_StackGuard keep;
+    reached = go_to_reference(rule);
+    std::vector<int32_t> code;
+    if (reached) code = read_integers(attribute, kExpressionRoom);
+    db_clear_error();
+    if (!code.empty() && code[0] <= 0) code.clear();
+    return code;
+}
 
 void GRGTRL(int32_t purpose, std::span<int32_t, 2> rule, int32_t& status) {
     const Trace trace("router/GRGTRL");

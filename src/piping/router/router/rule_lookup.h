@@ -7,6 +7,7 @@
 // Implemented in rule_lookup.cpp.
 #include <cstdint>
 #include <span>
+#include <vector>
 
 #include "system/text/name_codes.h"
 
@@ -18,6 +19,11 @@ inline constexpr int32_t kAnyRulePurpose = name_code("ALL");
 // none).
 inline constexpr int32_t kRuleTest = name_code("RRTST");
 inline constexpr int32_t kRuleAction = name_code("RRACT");
+
+// The rule's compiled expression under the attribute (at most 500 words);
+// empty when the rule cannot be reached or has none. The current element
+// is kept.
+std::vector<int32_t> rule_expression(std::span<const int32_t, 2> rule, int32_t attribute, bool& reached);
 
 // The governing rule of the current element for the purpose after rule
 // (null: the first one); null when there is none. With the rule hierarchy
