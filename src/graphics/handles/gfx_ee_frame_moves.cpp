@@ -125,7 +125,9 @@ bool GFX_EE_FrameOfRef::moveAlongToFeature(const GFX_SetIncrement& increments, c
     bool found = false;
     bool through_plane = false;
     if (feature.isSnappable() && !feature.isPipeConnectionKind()) {
-        IntersectionPlane rules(&feature, planeKind(), offsetMode());
+        IntersectionPlane rules(&feature);
+        rules.setPlaneType(planeKind());
+        rules.setOffsetSide(offsetMode());
         D3_Point at;
         D3_Plane plane;
         if (rules.intersect(origin_at_move_start_, drag_direction_, 0.0, at, plane)) {

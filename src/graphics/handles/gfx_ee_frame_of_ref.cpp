@@ -206,9 +206,11 @@ void GFX_EE_FrameOfRef::getDragDirection(D3_Vector& direction, const GFX_Movemod
 }
 
 void GFX_EE_FrameOfRef::setDerivedPlane() {
-    IntersectionPlane plane(GFX_FeatureManager::instance().currentFeature(), planeKind(), offsetMode());
-    plane.nextUsable(origin(), drag_direction_, 0);
-    setPlaneKind(plane.planeKind());
+    IntersectionPlane plane(GFX_FeatureManager::instance().currentFeature());
+    plane.setPlaneType(planeKind());
+    plane.setOffsetSide(offsetMode());
+    plane.switchPlaneType(origin(), drag_direction_, 0.0);
+    setPlaneKind(plane.getPlaneType());
 }
 
 }  // namespace krv

@@ -129,14 +129,15 @@ bool GFX_ME_FrameOfRef::calcXFormLinear(const GFX_SetIncrement& increments, cons
     D3_Point reference = defaultReference();
     bool found = false;
     if (f.isRecognisedKind()) {
-        IntersectionPlane through(&f, planeKind(), offsetMode());
-        through.firstUsable(o, dd, 0);
-        handle_.setPlaneKind(through.planeKind());
-        D3_Point at;
+        IntersectionPlane through(&f);
+        through.setPlaneType(planeKind());
+        through.setOffsetSide(offsetMode());
+        through.validate(o, dd, 0.0);
+        handle_.setPlaneKind(through.getPlaneType());
         D3_Plane plane;
         D3_Plane moved;
-        if (through.intersect(o, dd, clearance(), at, plane) &&
-            through.offsetByClearance(plane, o, dd, clearance(), moved, target)) {
+        if (through.intersect(o, dd, clearance(), target, plane) &&
+            offsetPlaneAlongRoute(plane, o, dd, clearance(), moved, target)) {
             reference = o;
             setFeaturePlane(plane);
             found = true;

@@ -197,10 +197,12 @@ void GFX_ME_FrameOfRef::nudge(double value) {
 }
 
 void GFX_ME_FrameOfRef::setDerivedPlane(int32_t /*x*/, int32_t /*y*/, V3_View* /*view*/) {
-    IntersectionPlane plane(GFX_FeatureManager::instance().currentFeature(), planeKind(), offsetMode());
-    plane.nextUsable(handle_.origin(), drag_direction_, 0);
-    setPlaneKind(plane.planeKind());
-    handle_.setPlaneKind(plane.planeKind());
+    IntersectionPlane plane(GFX_FeatureManager::instance().currentFeature());
+    plane.setPlaneType(planeKind());
+    plane.setOffsetSide(offsetMode());
+    plane.switchPlaneType(handle_.origin(), drag_direction_, 0.0);
+    setPlaneKind(plane.getPlaneType());
+    handle_.setPlaneKind(plane.getPlaneType());
 }
 
 void GFX_ME_FrameOfRef::getDragDirection(D3_Vector& direction, const GFX_Movemode* mode) const {

@@ -148,6 +148,21 @@ TEST_F(MEFrameTest, ASnappedFeatureMovesExactlyAndTheEndPlacesTheFrame) {
     EXPECT_EQ(features.currentFeature()->kind(), feature_kind::FAIL);
 }
 
+TEST_F(MEFrameTest, ALineDragThroughAFeatureStopsAtItsDerivedPlane) {
+    // A level edge across the X axis at 45 degrees: the upright plane that
+    // holds it meets the axis at x = 100, though the point the edge was
+    // picked at lies above x = 150.
+    frame().startMove(GFX_Movemode::XAxis(), true, {0, 0, 0}, GFX_Movemode::XAxis(), kDown);
+    features.setCurrent(std::make_unique<GFX_EdgeFeature>(D3_Point(150, 50, 0), D3_Vector(1, 1, 0),
+                                                          D3_Point(100, 0, 0), D3_Point(200, 100, 0),
+                                                          GFX_SegmentName{1, 0}, GFX_SegmentName{7, 7}));
+    frame().calcXForm(kIncrements, kDown);
+    const D3_Vector moved = features.currentFeature()->transform().shift();
+    EXPECT_NEAR(moved.x(), 100.0, 1e-9);
+    EXPECT_NEAR(moved.y(), 0.0, 1e-9);
+    EXPECT_EQ(frame().meHandle().planeKind(), 2) << "the upright plane, the level one missing a level drag";
+}
+
 TEST_F(MEFrameTest, NoMoveIsRefusedOnTheErrorStream) {
     frame().startMove(GFX_Movemode::NoMove(), false, {0, 0, 0}, GFX_Movemode::NoMove(), kDown);
     features.setNullFeature({5, 5, 0});
