@@ -20,7 +20,7 @@ void SPLREC(int32_t spool_word, std::string_view text, bool changed) {
     if (is_true_word(iso_shared().equipmentTrim) || options.IOPT[39] != kDrawingSpoolMode) return;
     if (spool_word % 10 != 1) return;
     TXTREC(kSpoolTextKind, text, kPipeSection);
-    if (changed && options.IOPT[88] == kComparisonRun) HIGREC(kSpoolTextKind);
+    if (changed && options.IOPT[88] == kComparisonRun) HIGREC();
 }
 
 }  // namespace krv

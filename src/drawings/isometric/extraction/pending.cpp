@@ -37,6 +37,10 @@ void BLTHLN(std::string_view /*pipe_name*/) {}
 void BLTWRT(int32_t /*number*/) {}
 void BLTRPT() {}
 void BLTCLS() {}
+bool BLTITC(std::span<const int32_t, 2> /*catalogue*/, int32_t /*attribute*/, std::string& text) {
+    text.clear();
+    return false;
+}
 
 // Until the bolt report writes into it, the file is only opened and closed.
 void BLTOPN(int32_t mode, int32_t& status) {
@@ -51,26 +55,6 @@ void BLTOPN(int32_t mode, int32_t& status) {
     FHLOSE(token, "KEEP");
     status = 0;
 }
-
-}  // namespace krv
-
-// ---- Text writers --------------------------------------------------------------------------
-// The text writers are not built: the highlight kinds and attribute entries
-// asked for are kept in order and nothing is written.
-#include "drawings/isometric/extraction/transfer_records.h"
-
-namespace krv {
-
-PendingTransferRecords& pending_transfer_records() {
-    static PendingTransferRecords records;
-    return records;
-}
-
-void HIGREC(int32_t kind) { pending_transfer_records().highlights.push_back(kind); }
-void ATTREC(int32_t entry) { pending_transfer_records().attributeEntries.push_back(entry); }
-void REVATT() {}
-void GTPMAX() {}
-void OPTXTP() {}
 
 }  // namespace krv
 
