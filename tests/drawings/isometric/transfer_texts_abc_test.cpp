@@ -9,6 +9,7 @@
 
 #include "database/changes/dbgenlib/current_element_reads.h"
 #include "drawings/isometric/extraction/attribute_values.h"
+#include "drawings/isometric/extraction/component_texts.h"
 #include "drawings/isometric/extraction/name_texts.h"
 #include "drawings/isometric/extraction/transfer_file.h"
 #include "drawings/isometric/extraction/transfer_records.h"
@@ -75,6 +76,19 @@ int attribute_value_checks() {
     DNAME(-23, std::array<int32_t, 2>{12, 345}, kPipeSection, true);  // nothing
     SYSREC(elbow);
     HIGREC();
+    // The link point at the elbow's position, its text naming it; joint
+    // letters run on, an end without a joint number has no label.
+    options.IOPT[74] = 1;
+    options.jointNumbering = -1;
+    go_to_reference(elbow);
+    const std::size_t before = HQIXIR(ISOSEC(kPipeSection)).size();
+    HYPDET(false);
+    const std::span<const int32_t> link = HQIXIR(ISOSEC(kPipeSection)).subspan(before);
+    check_output_line("link " + std::to_string(link[0]) + " " + std::to_string(link[1]) + " " +
+                      std::to_string(link[2]) + " " + std::to_string(link[3]) + " " + std::to_string(link[4]));
+    JNTREC(at, -1);
+    JNTREC(at, 1);
+    JNTREC(at, -2);
     const std::span<int32_t> words = HQIXIR(ISOSEC(kPipeSection));
     std::size_t dimension_points = 0;
     for (std::size_t at_word = 0; at_word < words.size();) {
@@ -87,7 +101,7 @@ int attribute_value_checks() {
     }
     check_output_line("dimension points " + std::to_string(dimension_points));
     for (const auto& [kind, text] : section_texts(kPipeSection)) {
-        check_output_line(std::to_string(kind) + "=[" + (kind == -39 ? std::string("a/b") : text) + "]");
+        check_output_line(std::to_string(kind) + "=[" + (kind == -39 ? std::string("a/b") : kind == -73 ? text.substr(0, 3) + text.substr(text.find(' ')) : text) + "]");
     }
     ISSEXI();
     check_output_line("--- end");
@@ -103,7 +117,8 @@ TEST_F(TransferTexts, AttributeValuesAreShownAsTheDrawingReadsThem) {
               "--- checks\n"
               "(33:534) The text ANGLE 90.00 is longer than 3 characters: it is cut\n"
               "unread length 1\n"
-              "dimension points 1\n"
+              "link 149 0 200000 100000 1\n"
+              "dimension points 4\n"
               "-37=[Y IS N AND Z IS U]\n"
               "-70=[AT E 500 N 4000 EL + 0]\n"
               "-71=[  Y]\n"
@@ -112,6 +127,9 @@ TEST_F(TransferTexts, AttributeValuesAreShownAsTheDrawingReadsThem) {
               "-23=[=12/345]\n"
               "-39=[a/b]\n"
               "-253=[]\n"
+              "-73=[##= 'P2-E1']\n"
+              "-74=[A]\n"
+              "-74=[B]\n"
               "--- end\n");
 }
 

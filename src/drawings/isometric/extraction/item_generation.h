@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <string_view>
 
 namespace krv {
 
@@ -27,5 +28,9 @@ void GETMTO(int32_t attribute, int32_t& code);
 void GETPTN(int32_t kind_code, int32_t index, int32_t& item);
 void MTLATT(int32_t category, std::span<const int32_t, 2> element, std::span<const int32_t, 2> specification);
 void CHKSPC();
+// The weld number of the current weld-table row and its text (at most
+// max_length characters); the weld-table attribute records of that weld.
+void GETWLN(int32_t& number, std::string& text, int32_t max_length);
+void WLDATT(int32_t number, std::string_view text);
 
 }  // namespace krv

@@ -113,5 +113,10 @@ void GETPTN(int32_t /*kind_code*/, int32_t /*index*/, int32_t& /*item*/) {}
 void MTLATT(int32_t /*category*/, std::span<const int32_t, 2> /*element*/,
             std::span<const int32_t, 2> /*specification*/) {}
 void CHKSPC() {}
+void GETWLN(int32_t& number, std::string& text, int32_t /*max_length*/) {
+    number = 0;
+    text.clear();
+}
+void WLDATT(int32_t /*number*/, std::string_view /*text*/) {}
 
 }  // namespace krv
