@@ -89,6 +89,14 @@ int attribute_value_checks() {
     JNTREC(at, -1);
     JNTREC(at, 1);
     JNTREC(at, -2);
+    // The pipe's name at its end; a drawing reference that cannot be read
+    // falls back to it, and an element under no pipe has none.
+    go_to_reference(elbow);
+    const std::array<int32_t, 2> none{};
+    CNTREC(1, none, none);
+    CNTREC(2, none, none);
+    go_to_reference(sample_element("/PUMPA"));
+    CNTREC(1, none, none);
     const std::span<int32_t> words = HQIXIR(ISOSEC(kPipeSection));
     std::size_t dimension_points = 0;
     for (std::size_t at_word = 0; at_word < words.size();) {
@@ -118,6 +126,8 @@ TEST_F(TransferTexts, AttributeValuesAreShownAsTheDrawingReadsThem) {
               "(33:534) The text ANGLE 90.00 is longer than 3 characters: it is cut\n"
               "unread length 1\n"
               "link 149 0 200000 100000 1\n"
+              "(33:523) No pipe of ELBO /P2-E1 gives its DRRF\n"
+              "(33:523) No pipe of EQUI /PUMPA gives its DRRF\n"
               "dimension points 4\n"
               "-37=[Y IS N AND Z IS U]\n"
               "-70=[AT E 500 N 4000 EL + 0]\n"
@@ -130,6 +140,9 @@ TEST_F(TransferTexts, AttributeValuesAreShownAsTheDrawingReadsThem) {
               "-73=[##= 'P2-E1']\n"
               "-74=[A]\n"
               "-74=[B]\n"
+              "-30=[P2]\n"
+              "-30=[P2]\n"
+              "-30=[]\n"
               "--- end\n");
 }
 

@@ -245,3 +245,55 @@ void JNTREC(IsoPoint position, int32_t end) {
 }
 
 }  // namespace krv
+
+// ---- Tags
+
+#include "drawings/isometric/extraction/attribute_values.h"
+#include "drawings/isometric/options/tag_definitions.h"
+
+namespace krv {
+namespace {
+
+constexpr int32_t kPlainTagKind = -37;
+constexpr std::size_t kTagBoxChars = 120;
+
+int32_t tag_kind(int32_t style) { return style >= 1 && style <= 5 ? -(69 + style) : kPlainTagKind; }
+
+// Attributes whose value says what it is, and texts and references, go
+// without their name before them.
+bool shown_without_name(const IsoTagAttribute& entry) {
+    return entry.attribute == name_code("LAXE") || entry.attribute == name_code("ORI") ||
+           entry.attribute == name_code("POS") || entry.attribute == name_code("TYPE") || entry.dataType == 4 ||
+           entry.dataType == 5;
+}
+
+}  // namespace
+
+void TAGREC(int32_t group, bool dimensioned, IsoPoint position, int32_t dimension_word5) {
+    if (is_true_word(iso_shared().equipmentTrim)) return;
+    const IsoTagDefinition tag = tag_definition(group);
+    if (!tag.on || !tag.hasAttributes) return;
+    bool written = dimensioned;
+    if (tag.boxWidth > 0) {
+        if (!written) {
+            DIMREC(position, dimension_word5, pack_key("    "), INFO14(0, 0));
+            written = true;
+        }
+        const std::size_t width = std::min(static_cast<std::size_t>(tag.boxWidth), kTagBoxChars);
+        TXTREC(tag_kind(tag.style), std::string(width, ' '), kPipeSection);
+    }
+    const ElementRef element = current_reference();
+    const int32_t type = current_element_type();
+    for (const IsoTagAttribute& entry : tag.attributes) {
+        std::string prefix;
+        if (!shown_without_name(entry)) {
+            prefix = entry.name;
+            if (!prefix.empty() && prefix.front() == ':') prefix.erase(0, 1);
+        }
+        int32_t length = 0;
+        ATTOUT(element, type, entry.attribute, entry.qualifier, entry.dataType, tag_kind(entry.style), 0, prefix,
+               &written, position, dimension_word5, length);
+    }
+}
+
+}  // namespace krv

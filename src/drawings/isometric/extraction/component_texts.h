@@ -1,8 +1,10 @@
 #pragma once
 // Texts that follow a component's records: its spool text, its link point
-// and text, its weld numbers and the joint labels at its ends.
-// Implemented in component_texts.cpp.
+// and text, its weld numbers, its tag and the joint labels at its ends, and
+// the connection text at a pipe end.
+// Implemented in component_texts.cpp and connection_texts.cpp.
 #include <cstdint>
+#include <span>
 #include <string_view>
 
 #include "drawings/isometric/extraction/pipe_records.h"
@@ -22,6 +24,14 @@ void COMWEL();
 // The joint label of the current component's end (1 or 2; negative takes the
 // next joint letter in place of the number) with its dimension point.
 void JNTREC(IsoPoint position, int32_t end);
+// The texts of the component group's tag: its box of blanks and its
+// attribute values, the dimension point first unless dimensioned says it
+// was written.
+void TAGREC(int32_t group, bool dimensioned, IsoPoint position, int32_t dimension_word5);
+// The connection text (kind -30) at a pipe end: with flag 2 the name of the
+// element the pipe's drawing reference names, with 1 the pipe's name, with 4
+// what the connected element is joined by (texts, bore, specification).
+void CNTREC(int32_t flags, std::span<const int32_t, 2> connected, std::span<const int32_t, 2> own_end);
 // The joint letters restart from "A".
 void reset_joint_letters();
 

@@ -61,7 +61,8 @@ void BLTOPN(int32_t mode, int32_t& status) {
 // ---- Branch walk and spool runs ---------------------------------------------------------
 // The branch walk is not built: it walks nothing and leaves the start
 // branch's visit count as it is. The spool runs draw nothing: each entry of
-// the spool add list is reported as not drawn.
+// the spool add list is reported as not drawn, and no branch end has a tube
+// specification.
 #include "drawings/isometric/extraction/branch_walk.h"
 #include "drawings/isometric/iso_util/iso_messages.h"
 #include "drawings/isometric/options/iso_shared_record.h"
@@ -91,6 +92,7 @@ void PBRAN(int32_t& interrupt) {
     interrupt = 0;
     if (pending_branch_walk() != nullptr) pending_branch_walk()(interrupt);
 }
+void CONTUB(bool /*head*/, std::array<int32_t, 2>& specification) { specification = {}; }
 void SPLISO(int32_t count) { report_spool_entries(count); }
 void SPLSYS(int32_t count) { report_spool_entries(count); }
 

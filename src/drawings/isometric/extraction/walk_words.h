@@ -1,6 +1,6 @@
 #pragma once
 // The branch walk's words that the pipe records read and clear: the flow
-// sense, the rounded origin and whether it was written, the current
+// sense, the walk's point and the branch's far end, the rounded origin and whether it was written, the current
 // component's further bores, the extra specification references of an
 // implied tube, the specification being drawn and the skewed direction of
 // the last information word.
@@ -13,6 +13,10 @@ namespace krv {
 
 struct IsoWalkWords {
     int32_t flowAgainst = 0;
+    // The walk's point, the far end of the branch and whether the walk is at it.
+    std::array<float, 3> walkPos{};
+    std::array<float, 3> farEndPos{};
+    int32_t endOfBranch = 0;
     std::array<float, 3> roundedOrigin{};
     int32_t axisWritten = 0;
     // The component's second and third bores, the bore that overrides its
