@@ -10,6 +10,7 @@
 #include "database/changes/dbgenlib/current_element_reads.h"
 #include "drawings/isometric/extraction/attribute_values.h"
 #include "drawings/isometric/extraction/component_texts.h"
+#include "model/modelling/structures/structure_reads.h"
 #include "drawings/isometric/extraction/name_texts.h"
 #include "drawings/isometric/extraction/transfer_file.h"
 #include "drawings/isometric/extraction/transfer_records.h"
@@ -97,6 +98,9 @@ int attribute_value_checks() {
     CNTREC(2, none, none);
     go_to_reference(sample_element("/PUMPA"));
     CNTREC(1, none, none);
+    const auto members = structures::members_of(sample_element("/P2/B1"));
+    check_output_line("members " + std::to_string(members.size()) + " last " +
+                      std::string(members.empty() || members.back() != sample_element("/P2-E2") ? "wrong" : "/P2-E2"));
     const std::span<int32_t> words = HQIXIR(ISOSEC(kPipeSection));
     std::size_t dimension_points = 0;
     for (std::size_t at_word = 0; at_word < words.size();) {
@@ -128,6 +132,7 @@ TEST_F(TransferTexts, AttributeValuesAreShownAsTheDrawingReadsThem) {
               "link 149 0 200000 100000 1\n"
               "(33:523) No pipe of ELBO /P2-E1 gives its DRRF\n"
               "(33:523) No pipe of EQUI /PUMPA gives its DRRF\n"
+              "members 8 last /P2-E2\n"
               "dimension points 4\n"
               "-37=[Y IS N AND Z IS U]\n"
               "-70=[AT E 500 N 4000 EL + 0]\n"

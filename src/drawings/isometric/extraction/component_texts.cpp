@@ -41,6 +41,7 @@ void SPLREC(int32_t spool_word, std::string_view text, bool changed) {
 #include "database/kernel/interface/error_state.h"
 #include "database/kernel/interface/stack_guard.h"
 #include "database/objects/change_query_entries.h"
+#include "model/modelling/structures/structure_reads.h"
 #include "drawings/isometric/extraction/item_generation.h"
 #include "drawings/isometric/extraction/iso_name_codes.h"
 #include "drawings/isometric/extraction/walk_words.h"
@@ -81,17 +82,8 @@ bool read_position(int32_t attribute, int32_t qualifier, std::array<float, 3>& v
 // The members of the current element of that type, in order.
 std::vector<std::array<int32_t, 2>> members_of_type(int32_t type) {
     std::vector<std::array<int32_t, 2>> found;
-    std::array<int32_t, 2000> references{};
-    int32_t count = static_cast<int32_t>(references.size() / 2);
-    DGETFA(name_code("MEMB"), references, count);
-    if (db_last_error() != 0) {
-        db_clear_error();
-        return found;
-    }
     const DB_StackGuard keep;
-    for (int32_t k = 0; k < std::min(count, static_cast<int32_t>(references.size() / 2)); ++k) {
-        const std::array<int32_t, 2> member{references[2 * static_cast<std::size_t>(k)],
-                                            references[2 * static_cast<std::size_t>(k) + 1]};
+    for (const std::array<int32_t, 2>& member : structures::members_of(current_reference())) {
         if (go_to_reference(member) && current_element_type() == type) found.push_back(member);
     }
     db_clear_error();

@@ -12,6 +12,7 @@
 #include "drawings/isometric/extraction/attribute_values.h"
 #include "drawings/isometric/extraction/branch_walk.h"
 #include "drawings/isometric/extraction/component_texts.h"
+#include "model/modelling/structures/structure_reads.h"
 #include "drawings/isometric/extraction/element_names.h"
 #include "drawings/isometric/extraction/iso_name_codes.h"
 #include "drawings/isometric/extraction/name_texts.h"
@@ -91,17 +92,9 @@ int32_t type_of(const Ref& element) {
 
 // The first or last member of the branch.
 Ref end_member(const Ref& branch, bool first) {
-    const DB_StackGuard keep;
-    std::array<int32_t, 2000> members{};
-    int32_t count = static_cast<int32_t>(members.size() / 2);
-    if (!go_to_reference(branch)) return {};
-    DGETFA(name_code("MEMB"), members, count);
-    if (db_last_error() != 0 || count <= 0) {
-        db_clear_error();
-        return {};
-    }
-    const auto at = first ? 0U : static_cast<std::size_t>(std::min(count, static_cast<int32_t>(members.size() / 2)) - 1);
-    return {members[2 * at], members[2 * at + 1]};
+    const std::vector<Ref> members = structures::members_of(branch);
+    if (members.empty()) return {};
+    return first ? members.front() : members.back();
 }
 
 std::string text_attribute(const Ref& element, int32_t type, int32_t attribute) {
