@@ -67,7 +67,7 @@ std::optional<std::array<float, 3>> ppoint_position(const Ref& element, int32_t 
     return position;
 }
 
-Ref reference_of(const Ref& element, int32_t attribute) {
+Ref reference_at(const Ref& element, int32_t attribute) {
     const DB_StackGuard keep;
     Ref reference{};
     if (!go_to_reference(element) || !read_reference(attribute, reference)) reference = {};
@@ -97,7 +97,7 @@ Ref end_member(const Ref& branch, bool first) {
     return first ? members.front() : members.back();
 }
 
-std::string text_attribute(const Ref& element, int32_t type, int32_t attribute) {
+std::string stand_in_text(const Ref& element, int32_t type, int32_t attribute) {
     std::array<int32_t, 256> words{};
     int32_t length = 0;
     int32_t status = 0;
@@ -123,8 +123,8 @@ Standing connected_stand_in(const Ref& connected, const Ref& own_branch, IsoPoin
     Standing standing;
     const int32_t type = type_of(connected);
     if (type == iso_names::kBranch) {
-        const Ref head = reference_of(connected, iso_names::kHeadReference);
-        const Ref tail = reference_of(connected, iso_names::kTailReference);
+        const Ref head = reference_at(connected, iso_names::kHeadReference);
+        const Ref tail = reference_at(connected, iso_names::kTailReference);
         const auto end_at = [&](bool at_head) {
             std::array<float, 3> position{};
             int32_t status = 0;
@@ -161,9 +161,9 @@ Standing connected_stand_in(const Ref& connected, const Ref& own_branch, IsoPoin
         }
     }
     if (type == name_code("BEND") || type == name_code("FTUB") || type == name_code("TEE") || type == name_code("CROS")) {
-        const Ref specification = reference_of(connected, iso_names::kSpecReference);
-        const Ref catalogue = reference_of(specification, name_code("DETA"));
-        std::string key = catalogue == Ref{} ? "    " : text_attribute(catalogue, type_of(catalogue), name_code("SKEY"));
+        const Ref specification = reference_at(connected, iso_names::kSpecReference);
+        const Ref catalogue = reference_at(specification, name_code("DETA"));
+        std::string key = catalogue == Ref{} ? "    " : stand_in_text(catalogue, type_of(catalogue), name_code("SKEY"));
         if (key.empty()) key = "    ";
         bool tube = false;
         if (type == name_code("TEE")) tube = ppoint == 3 && (key == "TESO" || key == "TERF" || key == "TPUL");
@@ -231,7 +231,7 @@ std::string connection_details(const Ref& connected, const Ref& own_branch) {
     const auto style_text = [&](const auto& attributes, int32_t style) {
         if (style < 1 || style > 3 || standing.element == Ref{}) return;
         const std::string value =
-            text_attribute(standing.element, standing.type, attributes[static_cast<std::size_t>(style - 1)]);
+            stand_in_text(standing.element, standing.type, attributes[static_cast<std::size_t>(style - 1)]);
         if (!value.empty()) text += " $" + value;
     };
     if (is_true_word(options.drawingTextOn)) style_text(kDrawingTextAttributes, options.drawingTextStyle);
@@ -240,7 +240,7 @@ std::string connection_details(const Ref& connected, const Ref& own_branch) {
     text += bore_part(bore, bore_written);
     const Ref specification_of = standing.type == iso_names::kSpecComponent
                                      ? standing.element
-                                     : reference_of(standing.element, iso_names::kSpecReference);
+                                     : reference_at(standing.element, iso_names::kSpecReference);
     Ref specification{};
     {
         const DB_StackGuard keep;
