@@ -10,6 +10,7 @@
 
 #include "command_trace.h"
 #include "database/changes/dbgenlib/current_element_reads.h"
+#include "drawings/isometric/extraction/component_texts.h"
 #include "drawings/isometric/extraction/pipe_records.h"
 #include "drawings/isometric/extraction/transfer_file.h"
 #include "drawings/isometric/extraction/walk_words.h"
@@ -191,6 +192,19 @@ TEST_F(PipeRecords, ATrimRunWritesTrimMaterialInPlaceOfComponents) {
         record_of({161, 0, 0, 0, 0, 0, 0, 16, 11, 0, 4, pack_key("BOLT"), 90, 2}),
     };
     EXPECT_EQ(section_records(), expected);
+}
+
+TEST(ComponentWeldRecords, ElevenNumbersARecordTheThirteenthInWordThreeOfTheSecond) {
+    std::vector<int32_t> numbers;
+    for (int32_t n = 1; n <= 13; ++n) numbers.push_back(100 + n);
+    const std::vector<IsoRecord> records = component_weld_records(numbers);
+    const int32_t blank = pack_char(' ');
+    const std::vector<IsoRecord> expected{
+        record_of({251, 101, 102, 103, 104, 105, 106, 107, 108, blank, 109, blank, 110, 111}),
+        record_of({251, 112, 113, 0, 0, 0, 0, 0, 0, blank, 0, blank, 0, 0}),
+    };
+    EXPECT_EQ(records, expected);
+    EXPECT_EQ(component_weld_records(std::vector<int32_t>{7}).size(), 1U);
 }
 
 // ---- read from the sample's components, in a child process

@@ -117,6 +117,20 @@ void weld_table_records(const std::vector<int32_t>& numbers) {
 
 void reset_joint_letters() { joint_letter() = 0; }
 
+std::vector<IsoRecord> component_weld_records(std::span<const int32_t> numbers) {
+    std::vector<IsoRecord> records;
+    for (std::size_t first = 0; first < numbers.size(); first += kWeldsPerRecord) {
+        IsoRecord& record = records.emplace_back();
+        record[0] = kComponentWeldKind;
+        record[9] = pack_char(' ');
+        record[11] = pack_char(' ');
+        for (std::size_t k = 0; k < kWeldsPerRecord && first + k < numbers.size(); ++k) {
+            record[kWeldWords[k]] = numbers[first + k];
+        }
+    }
+    return records;
+}
+
 void HYPDET(bool two_ends) {
     if (is_true_word(iso_shared().equipmentTrim) || ISOOPT().IOPT[iso_opt::kHyperMode] <= 0) return;
     const ElementRef reference = current_reference();
@@ -177,12 +191,8 @@ void COMWEL() {
         }
         return;
     }
-    for (std::size_t first = 0; first < n; first += kWeldsPerRecord) {
-        clear_iso_record(kComponentWeldKind);
-        IsoRecord& record = ISOREC();
-        record[9] = pack_char(' ');
-        record[11] = pack_char(' ');
-        for (std::size_t k = 0; k < kWeldsPerRecord && first + k < n; ++k) record[kWeldWords[k]] = numbers[first + k];
+    for (const IsoRecord& record : component_weld_records(numbers)) {
+        ISOREC() = record;
         BUFREC(kPipeSection);
     }
     weld_table_records(numbers);

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <span>
 #include <string_view>
+#include <vector>
 
 #include "drawings/isometric/extraction/pipe_records.h"
 
@@ -21,6 +22,9 @@ void HYPDET(bool two_ends);
 // The weld numbers of the current component (kind 251 records, 11 a record)
 // and their texts; a number below 1 fails the pipe.
 void COMWEL();
+// The kind 251 records of the weld numbers: words 2-9, 11, 13 and 14, the
+// twelfth number starting a second record.
+std::vector<IsoRecord> component_weld_records(std::span<const int32_t> numbers);
 // The joint label of the current component's end (1 or 2; negative takes the
 // next joint letter in place of the number) with its dimension point.
 void JNTREC(IsoPoint position, int32_t end);
