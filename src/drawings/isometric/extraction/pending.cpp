@@ -1,26 +1,13 @@
 // ---- Return file -------------------------------------------------------------------------
-// The return file is not read: production leaves no records behind.
+// The return file is not read: production leaves no records behind, and no
+// update is queued, so there is no macro to write.
 #include "drawings/isometric/extraction/return_file.h"
 #include "runtime/trace/routine_trace.h"
 
 namespace krv {
 
 void PRRTFN(int32_t /*failed*/) { const RoutineTrace<kIsometricExtractionFlag> trace("isolib/PRRTFN"); }
-
-}  // namespace krv
-
-// ---- Sub-module event plugs --------------------------------------------------------------
-// The stand-alone sub-module's event routines are not built: they do nothing.
-#include "drawings/isometric/extraction/event_plugs.h"
-
-namespace krv {
-
-void VISSFF(int32_t /*finishing*/) {}
-void VISSFI(int32_t /*finishing*/, int32_t& status) { status = 0; }
-void VISSLA() {}
-void VISSMV(std::span<const int32_t, 2> /*element*/, int32_t /*type*/) {}
-void VISSCM() {}
-void VISSPR() {}
+void ISOMAC() {}
 
 }  // namespace krv
 
