@@ -23,7 +23,6 @@ namespace {
 
 // The records written, the date's digits and padding masked.
 std::string header_of(std::string_view pipe) {
-    pending_transfer_records() = {};
     reset_transfer_section(kPipeSection);
     go_to_reference(sample_element(pipe));
     PIPEHD();
@@ -75,8 +74,8 @@ int header_checks() {
     shared.systemName.assign("SYS1");
     const std::string system = header_of("/P2");
     check_output_line(system.substr(0, system.find(" -6=")));
-    check_output_line("attribute entries " + std::to_string(pending_transfer_records().attributeEntries.size()) + " first " +
-                      std::to_string(pending_transfer_records().attributeEntries.at(0)));
+    // Without a drawing the system attribute has no element to show.
+    check_output_line(system.find("-2500=") == std::string::npos ? "no system attribute" : system);
     shared.systemMode = 0;
     TALVEF();
     check_output_line("entries after the reset " + std::to_string(user_positions().size()));
@@ -122,7 +121,7 @@ TEST_F(PipeHeader, ThePipesTextsFollowItsAttributesAndTheOptions) {
               "-6=/P2 -7=A?B -8=1 -10=/PZ -11=/A1 -12=0 -13=TYPE -14=dd/dd/dddd \n"
               "-6=/P2 -8=1 -10=/PZ -11=/A1 -12=0 -13=TYPE -14=dd/dd/dddd -23=3 D \n"
               "-25=SYS1 -2600=NOTE\n"
-              "attribute entries 1 first 2\n"
+              "no system attribute\n"
               "entries after the reset 0\n"
               "--- end\n");
 }

@@ -5,12 +5,14 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "command_trace.h"
 #include "database/access/masprp/mass_level.h"
+#include "drawings/isometric/extraction/event_plugs.h"
 #include "drawings/isometric/iso_util/iso_messages.h"
 #include "drawings/isometric/isometric_submode.h"
 #include "drawings/isometric/options/iso_shared_record.h"
@@ -24,6 +26,10 @@
 #include "module/sp/token_accessors.h"
 #include "runtime/messages/mr_message.h"
 #include "runtime/output/query_routines.h"
+#include "support/temp_dir.h"
+#include "system/files/binary_files.h"
+#include "system/files/file_types.h"
+#include "system/files/file_tokens.h"
 #include "system/memory/memory_areas.h"
 
 namespace krv::testing {
@@ -73,6 +79,31 @@ TEST_F(IsoSubMode, EnteringMakesTheWorkAreasAndLeavingDeletesThemOnce) {
     EXPECT_EQ(fresh, first);  // its number is free again
     HDLTAR(fresh);
     ISSEXI();  // nothing left to delete
+    EXPECT_EQ(reported_lines(), "");
+}
+
+// Saving work keeps the macro work file open for writing; leaving, saved or
+// not, deletes it and the transfer work file.
+TEST_F(IsoSubMode, TheEndPlugsDeleteTheWorkFilesAndSavingKeepsTheQueueOpen) {
+    const TempDir dir;
+    FITINI();
+    IsoSharedRecord& shared = iso_shared();
+    for (const int32_t not_saved : {0, -1}) {
+        const std::string name = dir.file("macro" + std::to_string(-not_saved) + ".wrk");
+        int32_t token = 0;
+        ASSERT_TRUE(FHFIND(name, "NEW, WRITE", "ST, VAR 256", token)) << file_status();
+        BWINIT(token);
+        shared.macroWorkToken = token;
+        VISSCM();
+        BWINT(1, shared.macroWorkToken);  // the queue takes records again
+        int32_t status = 7;
+        VISSFI(not_saved, status);
+        EXPECT_EQ(status, 0);
+        EXPECT_EQ(shared.macroWorkToken, 0);
+        EXPECT_EQ(shared.transferToken, kNoFileToken);
+        EXPECT_FALSE(std::filesystem::exists(name)) << not_saved;
+    }
+    VISSFF(-1);  // nothing left to end
     EXPECT_EQ(reported_lines(), "");
 }
 

@@ -4,6 +4,8 @@
 // written into it, and the file opened, reported and closed.
 // Implemented in pending.cpp until the bolt report is built.
 #include <cstdint>
+#include <span>
+#include <string>
 #include <string_view>
 
 namespace krv {
@@ -18,5 +20,8 @@ void BLTOPN(int32_t mode, int32_t& status);
 // The report of the bolt-report run, and the bolt file closed.
 void BLTRPT();
 void BLTCLS();
+// The bolting item-code table's value of the attribute for a catalogue
+// element; false when the table gives none.
+bool BLTITC(std::span<const int32_t, 2> catalogue, int32_t attribute, std::string& text);
 
 }  // namespace krv

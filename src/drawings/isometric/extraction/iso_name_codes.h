@@ -32,4 +32,30 @@ inline constexpr int32_t kArea = name_code("AREA");
 inline constexpr int32_t kDrawingText = name_code("CDRG");
 inline constexpr int32_t kDescription = name_code("DESC");
 
+// What the pipe records read of a component: the shop flag, the second and
+// third specification references, the p-point of its information word, the
+// extra-material references and the specification reference.
+inline constexpr int32_t kShop = name_code("SHOP");
+inline constexpr int32_t kSecondSpec = name_code("ISPE");
+inline constexpr int32_t kThirdSpec = name_code("TSPE");
+inline constexpr int32_t kInformationPoint = name_code("ISOSPT");
+inline constexpr int32_t kSpecReference = name_code("SPRE");
+// End connection types that an end weld treats apart.
+inline constexpr int32_t kUnsetConnection = name_code("UNSET");
+inline constexpr int32_t kNulConnection = name_code("NUL");
+inline constexpr int32_t kNullConnection = name_code("NULL");
+inline constexpr int32_t kSlipOnConnection = name_code("FLSO");
+inline constexpr int32_t kWeld = name_code("WELD");
+inline constexpr int32_t kImpliedTube = name_code("TUBI");
+
+// The material-take-off word, the part-number kind and the extra-material
+// references of a component; the specification and specification-component
+// types; the bore question of a specification.
+inline constexpr int32_t kMaterialTakeOff = name_code("MTOH");
+inline constexpr int32_t kPartNumber = name_code("PTNO");
+inline constexpr int32_t kExtraMaterial = name_code("XMTREF");
+inline constexpr int32_t kSpecification = name_code("SPEC");
+inline constexpr int32_t kSpecComponent = name_code("SPCO");
+inline constexpr int32_t kBoreQuestion = name_code("PBOR");
+
 }  // namespace krv::iso_names

@@ -1,26 +1,13 @@
 // ---- Return file -------------------------------------------------------------------------
-// The return file is not read: production leaves no records behind.
+// The return file is not read: production leaves no records behind, and no
+// update is queued, so there is no macro to write.
 #include "drawings/isometric/extraction/return_file.h"
 #include "runtime/trace/routine_trace.h"
 
 namespace krv {
 
 void PRRTFN(int32_t /*failed*/) { const RoutineTrace<kIsometricExtractionFlag> trace("isolib/PRRTFN"); }
-
-}  // namespace krv
-
-// ---- Sub-module event plugs --------------------------------------------------------------
-// The stand-alone sub-module's event routines are not built: they do nothing.
-#include "drawings/isometric/extraction/event_plugs.h"
-
-namespace krv {
-
-void VISSFF(int32_t /*finishing*/) {}
-void VISSFI(int32_t /*finishing*/, int32_t& status) { status = 0; }
-void VISSLA() {}
-void VISSMV(std::span<const int32_t, 2> /*element*/, int32_t /*type*/) {}
-void VISSCM() {}
-void VISSPR() {}
+void ISOMAC() {}
 
 }  // namespace krv
 
@@ -37,6 +24,10 @@ void BLTHLN(std::string_view /*pipe_name*/) {}
 void BLTWRT(int32_t /*number*/) {}
 void BLTRPT() {}
 void BLTCLS() {}
+bool BLTITC(std::span<const int32_t, 2> /*catalogue*/, int32_t /*attribute*/, std::string& text) {
+    text.clear();
+    return false;
+}
 
 // Until the bolt report writes into it, the file is only opened and closed.
 void BLTOPN(int32_t mode, int32_t& status) {
@@ -54,30 +45,11 @@ void BLTOPN(int32_t mode, int32_t& status) {
 
 }  // namespace krv
 
-// ---- Text writers --------------------------------------------------------------------------
-// The text writers are not built: the highlight kinds and attribute entries
-// asked for are kept in order and nothing is written.
-#include "drawings/isometric/extraction/transfer_records.h"
-
-namespace krv {
-
-PendingTransferRecords& pending_transfer_records() {
-    static PendingTransferRecords records;
-    return records;
-}
-
-void HIGREC(int32_t kind) { pending_transfer_records().highlights.push_back(kind); }
-void ATTREC(int32_t entry) { pending_transfer_records().attributeEntries.push_back(entry); }
-void REVATT() {}
-void GTPMAX() {}
-void OPTXTP() {}
-
-}  // namespace krv
-
 // ---- Branch walk and spool runs ---------------------------------------------------------
 // The branch walk is not built: it walks nothing and leaves the start
 // branch's visit count as it is. The spool runs draw nothing: each entry of
-// the spool add list is reported as not drawn.
+// the spool add list is reported as not drawn, and no branch end has a tube
+// specification.
 #include "drawings/isometric/extraction/branch_walk.h"
 #include "drawings/isometric/iso_util/iso_messages.h"
 #include "drawings/isometric/options/iso_shared_record.h"
@@ -107,7 +79,33 @@ void PBRAN(int32_t& interrupt) {
     interrupt = 0;
     if (pending_branch_walk() != nullptr) pending_branch_walk()(interrupt);
 }
+void CONTUB(bool /*head*/, std::array<int32_t, 2>& specification) { specification = {}; }
 void SPLISO(int32_t count) { report_spool_entries(count); }
 void SPLSYS(int32_t count) { report_spool_entries(count); }
+
+}  // namespace krv
+
+// ---- Item generation and specification checks ----------------------------------------
+// Item generation is not built: every specification gives item 0 with blank
+// texts, no component is material-less and no specification check is made.
+#include "drawings/isometric/extraction/item_generation.h"
+
+namespace krv {
+
+void GENIT1(std::span<const int32_t, 2> /*specification*/, int32_t /*itself*/, IsoItemData& data) { data = {}; }
+void GENITC(std::span<const int32_t, 2> /*specification*/, std::string& code, int32_t& error) {
+    code.clear();
+    error = 0;
+}
+void GETMTO(int32_t /*attribute*/, int32_t& code) { code = 0; }
+void GETPTN(int32_t /*kind_code*/, int32_t /*index*/, int32_t& /*item*/) {}
+void MTLATT(int32_t /*category*/, std::span<const int32_t, 2> /*element*/,
+            std::span<const int32_t, 2> /*specification*/) {}
+void CHKSPC() {}
+void GETWLN(int32_t& number, std::string& text, int32_t /*max_length*/) {
+    number = 0;
+    text.clear();
+}
+void WLDATT(int32_t /*number*/, std::string_view /*text*/) {}
 
 }  // namespace krv

@@ -49,15 +49,15 @@ void text(int32_t kind, std::string_view value) {
 
 // The highlight record after a text, when the attribute behind it changed
 // since the comparison session.
-void highlight(int32_t kind, const ElementRef& element, int32_t type, int32_t attribute) {
+void highlight(const ElementRef& element, int32_t type, int32_t attribute) {
     if (ISOOPT().IOPT[88] != kHighlightOn) return;
-    if (CSEATM(element, type, attribute, 0)) HIGREC(kind);
+    if (CSEATM(element, type, attribute, 0)) HIGREC();
 }
 
 void text_with_highlight(int32_t kind, std::string_view value, const ElementRef& element, int32_t type,
                          int32_t attribute) {
     text(kind, value);
-    highlight(kind, element, type, attribute);
+    highlight(element, type, attribute);
 }
 
 std::string element_name(const ElementRef& reference) {

@@ -19,3 +19,13 @@ void QHIGHA(int32_t /*mode*/) { QMSISG(8, true); }
 void QCUTBK(int32_t /*mode*/) { QMSISG(8, true); }
 
 }  // namespace krv
+
+// ---- Tag definitions ---------------------------------------------------------------------
+// No tag is defined yet: every group's tag is off.
+#include "drawings/isometric/options/tag_definitions.h"
+
+namespace krv {
+
+IsoTagDefinition tag_definition(int32_t /*group*/) { return {}; }
+
+}  // namespace krv

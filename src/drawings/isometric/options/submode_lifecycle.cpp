@@ -113,14 +113,7 @@ void ISSEXI() {
         shared.areas[a] = 0;
         clear_index_words(shared, a);
     }
-    int32_t status = 0;
-    MESCLS(status);
-    // The token word is -1 while no transfer work file is open: there is
-    // nothing to delete then, and after the first exit there never is.
-    if (shared.transferToken > 0) {
-        FWDEL(shared.transferToken, status);
-        shared.transferToken = kNoFileToken;
-    }
+    close_run_files();
 }
 
 void IDBINI(int32_t token) { iso_shared().macroWorkToken = token; }
