@@ -15,11 +15,9 @@ namespace krv {
 
 namespace {
 
-constexpr double kSPHalfTurn = 3.14159265358979323846;
 // At or below this cosine a line runs too nearly along a plane to meet it.
 constexpr double kSPGrazingCosine = 0.02;
 constexpr double kSPShortestAim = 0.001;
-constexpr double kSPSmallestTurn = 0.001;
 constexpr double kSPParallelArms = 0.01;
 constexpr double kSPArmNearX = 0.9;
 
@@ -41,26 +39,19 @@ D3_Vector sp_direction_of(const GFX_Feature& f, const D3_Vector& view_direction)
 
 }  // namespace
 
-void GFX_SP_FrameOfRef::keepFailure(const D3_Point& position, const D3_Point& start) {
-    GFX_FeatureManager& features = GFX_FeatureManager::instance();
-    std::unique_ptr<GFX_Feature> fail = features.newFailFeature();
-    fail->setPointA(position);
-    fail->setPointB(start);
-    fail->setTransform(D3_Transform());
-    features.wrapCurrent(std::move(fail));
-    features.highlightFeature(true);
-}
-
 void GFX_SP_FrameOfRef::keepResult(GFX_Feature& feature, bool found, const D3_Point& target, const D3_Point& start,
                                    const GFX_SetIncrement& increments) {
     if (!found) {
-        keepFailure(start, start);
+        GFX_FeatureManager::instance().wrapFailure(start, start);
         return;
     }
     D3_Point to = target;
     D3_Point from = start;
     D3_Transform move;
-    calcMove(increments, move, to, from);
+    if (!calcMove(increments, move, to, from)) {
+        GFX_FeatureManager::instance().wrapFailure(start, start);
+        return;
+    }
     feature.setPointA(to);
     feature.setPointB(from);
     feature.setTransform(move);
@@ -88,7 +79,7 @@ bool GFX_SP_FrameOfRef::calcXForm(const GFX_SetIncrement& increments, const D3_V
     }
     if (!handled) {
         std::unique_ptr<GFX_Feature> fail = features.newFailFeature();
-        keepFailure(fail->basePosition(), move_start_point_);
+        features.wrapFailure(fail->basePosition(), move_start_point_);
     }
     return handled;
 }
@@ -182,44 +173,9 @@ bool GFX_SP_FrameOfRef::rotateToFeature(const GFX_SetIncrement& increments, cons
     return true;
 }
 
-void GFX_SP_FrameOfRef::calcMove(const GFX_SetIncrement& increments, D3_Transform& transform, D3_Point& target,
+bool GFX_SP_FrameOfRef::calcMove(const GFX_SetIncrement& increments, D3_Transform& transform, D3_Point& target,
                                  D3_Point& start) {
-    const bool rounded = !fromOrigin();
-    const GFX_Movemode* mode = getMoveMode();
-    if (mode == nullptr || !mode->isRotationLike()) {
-        D3_Vector s = target - start;
-        if (rounded) {
-            D3_Vector kept;
-            for (const D3_Vector* axis : {&xAxis(), &yAxis(), &zAxis()}) kept += *axis * increments.roundToIncrement(s.dot(*axis));
-            s = kept;
-            target = start + s;
-        }
-        transform = D3_Transform(D3_IdentityMatrix, s);
-        return;
-    }
-    D3_Vector arm = start - origin_at_move_start_;
-    const D3_Vector a = arm.unit();
-    const D3_Vector b = (target - origin_at_move_start_).unit();
-    const D3_Vector& normal = drag_plane_.normal();
-    double angle = a.angle(b) * 180.0 / kSPHalfTurn;
-    if (normal.dot(a.cross(b)) < 0.0) angle = -angle;
-    if (rounded) angle = increments.roundToAngle(angle);
-    // The start moves onto the frame axis nearest to it.
-    const double length = arm.length();
-    if (!a.isZero()) arm = rotation() * inverse().applyToVector(arm).nearestAxis() * length;
-    start = origin_at_move_start_ + arm;
-    if (std::abs(angle) > kSPSmallestTurn && !normal.isZero()) {
-        const double radians = angle * kSPHalfTurn / 180.0;
-        const D3_Transform turn = gfx_axis_rotation(normal, std::sin(radians), std::cos(radians));
-        const D3_Vector to_origin = origin() - D3_Point();
-        transform = D3_Transform(D3_IdentityMatrix, to_origin) * turn * D3_Transform(D3_IdentityMatrix, -to_origin);
-        target = origin_at_move_start_ + turn.applyToVector(arm);
-    } else {
-        angle = 0.0;
-        transform = D3_Transform();
-        target = start;
-    }
-    setRotationAngle(angle);
+    return moveFromTo(increments, !fromOrigin(), drag_plane_.normal(), transform, target, start);
 }
 
 }  // namespace krv

@@ -107,17 +107,7 @@ bool GFX_SP_FrameOfRef::startMove(const GFX_Movemode& mode, bool from_origin, co
     D3_Vector third;
     if (dragGeometry(*getMoveMode(), drag_direction_, normal, third))
         drag_plane_ = D3_Plane(normal, origin_at_move_start_);
-    const D3_Vector line = view_direction.isZero() ? third : view_direction;
-    const D3_Point from = move_start_point_;
-    if (getMoveMode()->isLinear()) {
-        // The plane holds the axis and faces the viewer.
-        drag_plane_ = D3_Plane(drag_direction_.cross(line).cross(drag_direction_), origin_at_move_start_);
-        drag_plane_.intersect(from, line, move_start_point_);
-        if (!drag_direction_.isZero())
-            move_start_point_ = D3_Line(origin(), drag_direction_, 0).closestPoint(move_start_point_);
-    } else {
-        drag_plane_.intersect(from, line, move_start_point_);
-    }
+    placeDragStart(view_direction.isZero() ? third : view_direction, drag_direction_, drag_plane_);
     return true;
 }
 
@@ -146,11 +136,7 @@ void GFX_SP_FrameOfRef::makeMove() {
 
 void GFX_SP_FrameOfRef::endMove() {
     D3_Transform placed = transform();
-    D3_Transform moved;
-    if (GFX_FeatureManager::instance().getFeatureTransform(moved) && !moved.isIdentity()) {
-        placed = moved * placed;
-        setTransform(placed);
-    }
+    if (GFX_FeatureManager::instance().applyFeatureTransform(placed)) setTransform(placed);
     handle_.endMove(placed);
 }
 
@@ -187,33 +173,23 @@ void GFX_SP_FrameOfRef::nudgeAngle(double degrees, V3_View* /*view*/) {
 }
 
 void GFX_SP_FrameOfRef::getDragDirection(D3_Vector& direction, const GFX_Movemode* mode) const {
-    if (mode == nullptr || *mode == GFX_Movemode::XAxis()) {
-        direction = xAxis();
-    } else if (*mode == GFX_Movemode::YAxis()) {
-        direction = yAxis();
-    } else if (*mode == GFX_Movemode::ZAxis()) {
-        direction = zAxis();
-    } else {
-        direction = drag_direction_;
-    }
+    direction = axisOrDrag(mode, drag_direction_);
 }
 
 std::string GFX_SP_FrameOfRef::getRotationText() const {
+    // Only the plain rings and the alignment turn a section plane.
+    const struct {
+        const GFX_Movemode& mode;
+        std::string_view key;
+    } texts[] = {{GFX_Movemode::AboutX(), "ID_PRESENTATION_F_ROTATION_ABOUT_X"},
+                 {GFX_Movemode::AboutY(), "ID_PRESENTATION_F_ROTATION_ABOUT_Y"},
+                 {GFX_Movemode::AboutZ(), "ID_PRESENTATION_F_ROTATION_ABOUT_Z"},
+                 {GFX_Movemode::AxisAlign(), "ID_PRESENTATION_F_ROTATION_ABOUT_GENERAL_AXIS"}};
     const GFX_Movemode* mode = getMoveMode();
-    if (mode == nullptr) return {};
-    std::string_view key;
-    if (*mode == GFX_Movemode::AboutX()) {
-        key = "ID_PRESENTATION_F_ROTATION_ABOUT_X";
-    } else if (*mode == GFX_Movemode::AboutY()) {
-        key = "ID_PRESENTATION_F_ROTATION_ABOUT_Y";
-    } else if (*mode == GFX_Movemode::AboutZ()) {
-        key = "ID_PRESENTATION_F_ROTATION_ABOUT_Z";
-    } else if (*mode == GFX_Movemode::AxisAlign()) {
-        key = "ID_PRESENTATION_F_ROTATION_ABOUT_GENERAL_AXIS";
-    } else {
-        return {};
+    for (const auto& text : texts) {
+        if (mode != nullptr && *mode == text.mode) return gfx_resource_text(text.key, {rotationAngle()});
     }
-    return gfx_resource_text(key, {rotationAngle()});
+    return {};
 }
 
 void GFX_SP_FrameOfRef::makeHandleMenu(V3_Popup& popup) {

@@ -53,8 +53,8 @@ public:
     bool moveAlongToFeature(const GFX_SetIncrement& increments, const D3_Vector& view_direction);
     bool moveInPlaneToFeature(const GFX_SetIncrement& increments, const D3_Vector& view_direction);
     // The move from start to target, rounded unless measured from the
-    // origin; both points are moved to where the move takes them.
-    void calcMove(const GFX_SetIncrement& increments, D3_Transform& transform, D3_Point& target, D3_Point& start);
+    // origin; both points are moved to where the move takes them; false when a turn has no arm.
+    bool calcMove(const GFX_SetIncrement& increments, D3_Transform& transform, D3_Point& target, D3_Point& start);
 
     // The handle's parts, kept on the handle, which reads them as it draws.
     void setEditMode(int32_t mode) { handle_.setEditMode(mode); }
@@ -92,7 +92,6 @@ private:
     // stays at the start.
     void keepResult(GFX_Feature& feature, bool found, const D3_Point& target, const D3_Point& start,
                     const GFX_SetIncrement& increments);
-    void keepFailure(const D3_Point& position, const D3_Point& start);
 
     GFX_SP_Handle handle_;
     D3_Vector drag_direction_;
