@@ -16,11 +16,9 @@ namespace krv {
 
 namespace {
 
-constexpr double kHalfTurn = 3.14159265358979323846;
 // Below this cosine a line runs too nearly along a plane to meet_guarded it.
 constexpr double kGrazingCosine = 0.02;
 constexpr double kShortestTurnArm = 0.001;
-constexpr double kSmallestTurnAngle = 0.001;
 constexpr double kParallelTurnArms = 0.01;
 constexpr double kArmNearY = 0.9;
 
@@ -46,20 +44,10 @@ D3_Vector move_direction_of(const GFX_Feature& f, const D3_Vector& view_directio
 
 }  // namespace
 
-void GFX_EE_FrameOfRef::keepFailure(const D3_Point& position, const D3_Point& start) {
-    GFX_FeatureManager& features = GFX_FeatureManager::instance();
-    std::unique_ptr<GFX_Feature> fail = features.newFailFeature();
-    fail->setPointA(position);
-    fail->setPointB(start);
-    fail->setTransform(D3_Transform());
-    features.wrapCurrent(std::move(fail));
-    features.highlightFeature(true);
-}
-
 void GFX_EE_FrameOfRef::keepResult(GFX_Feature& feature, bool found, const D3_Point& target, const D3_Point& source,
                                    const D3_Transform& transform, const D3_Point& start) {
     if (!found) {
-        keepFailure(start, start);
+        GFX_FeatureManager::instance().wrapFailure(start, start);
         return;
     }
     feature.setPointA(target);
@@ -91,7 +79,7 @@ bool GFX_EE_FrameOfRef::calcXForm(const GFX_SetIncrement& increments, const D3_V
     }
     if (!handled) {
         std::unique_ptr<GFX_Feature> fail = features.newFailFeature();
-        keepFailure(fail->basePosition(), move_start_point_);
+        features.wrapFailure(fail->basePosition(), move_start_point_);
     }
     return handled;
 }
@@ -205,50 +193,9 @@ bool GFX_EE_FrameOfRef::rotateToFeature(const GFX_SetIncrement& increments, cons
     return true;
 }
 
-bool GFX_EE_FrameOfRef::calcMove(const GFX_SetIncrement& increments, D3_Transform& transform, D3_Point& target, D3_Point& source) {
-    const bool rounded = !fromOrigin();
-    const GFX_SetIncrement& steps = increments;
-    const GFX_Movemode* mode = getMoveMode();
-    if (mode == nullptr || !mode->isRotationLike()) {
-        D3_Vector d = target - source;
-        if (rounded) {
-            D3_Vector kept;
-            for (const D3_Vector* axis : {&xAxis(), &yAxis(), &zAxis()}) {
-                kept += *axis * steps.roundToIncrement(d.dot(*axis));
-            }
-            d = kept;
-            target = source + d;
-        }
-        transform = D3_Transform(D3_IdentityMatrix, d);
-        return true;
-    }
-    D3_Vector arm = source - origin_at_move_start_;
-    const D3_Vector u = arm.unit();
-    const D3_Vector w = (target - origin_at_move_start_).unit();
-    // The cursor on the axis leaves no arm to turn: no target, never a turn
-    // by an angle of nothing.
-    if (u.isZero() || w.isZero()) return false;
-    const D3_Vector& normal = drag_plane_.normal();
-    double angle = u.angle(w) * 180.0 / kHalfTurn;
-    if (normal.dot(u.cross(w)) < 0.0) angle = -angle;
-    if (rounded) angle = steps.roundToAngle(angle);
-    // The arm snaps to the frame axis nearest to it.
-    const double length = arm.length();
-    arm = rotation() * inverse().applyToVector(arm).nearestAxis() * length;
-    source = origin_at_move_start_ + arm;
-    if (std::abs(angle) > kSmallestTurnAngle && !normal.isZero()) {
-        const double radians = angle * kHalfTurn / 180.0;
-        const D3_Transform turn = gfx_axis_rotation(normal, std::sin(radians), std::cos(radians));
-        const D3_Vector to_origin = origin() - D3_Point();
-        transform = D3_Transform(D3_IdentityMatrix, to_origin) * turn * D3_Transform(D3_IdentityMatrix, -to_origin);
-        target = origin_at_move_start_ + turn.applyToVector(arm);
-    } else {
-        angle = 0.0;
-        transform = D3_Transform();
-        target = source;
-    }
-    setRotationAngle(angle);
-    return true;
+bool GFX_EE_FrameOfRef::calcMove(const GFX_SetIncrement& increments, D3_Transform& transform, D3_Point& target,
+                                 D3_Point& source) {
+    return moveFromTo(increments, !fromOrigin(), drag_plane_.normal(), transform, target, source);
 }
 
 }  // namespace krv

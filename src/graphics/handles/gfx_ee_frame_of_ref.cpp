@@ -91,20 +91,7 @@ bool GFX_EE_FrameOfRef::startMove(const GFX_Movemode& mode, bool from_origin, co
     D3_Vector third;
     if (dragGeometry(*getMoveMode(), drag_direction_, normal, third))
         drag_plane_ = D3_Plane(normal, origin_at_move_start_);
-    const D3_Vector line = view_direction.isZero() ? third : view_direction;
-    if (getMoveMode()->isLinear()) {
-        // The plane holds the drag line and faces the viewer; seen along the
-        // drag line it has no normal and the start stays where it is.
-        drag_plane_ = D3_Plane(drag_direction_.cross(line).cross(drag_direction_), origin_at_move_start_);
-        const D3_Point from = move_start_point_;
-        drag_plane_.intersect(from, line, move_start_point_);
-        if (!drag_direction_.isZero()) {
-            move_start_point_ = D3_Line(origin(), drag_direction_, 0).closestPoint(move_start_point_);
-        }
-    } else {
-        const D3_Point from = move_start_point_;
-        drag_plane_.intersect(from, line, move_start_point_);
-    }
+    placeDragStart(view_direction.isZero() ? third : view_direction, drag_direction_, drag_plane_);
     return true;
 }
 
@@ -194,15 +181,7 @@ void GFX_EE_FrameOfRef::nudge(double degrees) {
 }
 
 void GFX_EE_FrameOfRef::getDragDirection(D3_Vector& direction, const GFX_Movemode* mode) const {
-    if (mode == nullptr || *mode == GFX_Movemode::XAxis()) {
-        direction = xAxis();
-    } else if (*mode == GFX_Movemode::YAxis()) {
-        direction = yAxis();
-    } else if (*mode == GFX_Movemode::ZAxis()) {
-        direction = zAxis();
-    } else {
-        direction = drag_direction_;
-    }
+    direction = axisOrDrag(mode, drag_direction_);
 }
 
 void GFX_EE_FrameOfRef::setDerivedPlane() {

@@ -96,7 +96,6 @@ private:
     // the start point when there is none.
     void keepResult(GFX_Feature& feature, bool found, const D3_Point& target, const D3_Point& source,
                     const D3_Transform& transform, const D3_Point& start);
-    void keepFailure(const D3_Point& position, const D3_Point& start);
 
     GFX_EE_Handle handle_;
     D3_Vector drag_direction_;

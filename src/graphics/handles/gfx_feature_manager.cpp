@@ -143,6 +143,15 @@ void GFX_FeatureManager::wrapCurrent(std::unique_ptr<GFX_Feature> feature) {
     current_->setInner(std::move(feature));
 }
 
+void GFX_FeatureManager::wrapFailure(const D3_Point& position, const D3_Point& start) {
+    std::unique_ptr<GFX_Feature> fail = newFailFeature();
+    fail->setPointA(position);
+    fail->setPointB(start);
+    fail->setTransform(D3_Transform());
+    wrapCurrent(std::move(fail));
+    highlightFeature(true);
+}
+
 D3_Point GFX_FeatureManager::currentPosition() const { return current_ != nullptr ? current_->pointA() : D3_Point(); }
 
 D3_Point GFX_FeatureManager::currentReference() const { return current_ != nullptr ? current_->pointB() : D3_Point(); }

@@ -64,6 +64,9 @@ public:
     // The current feature wraps the one given, which answers for it until
     // the next pick; an earlier wrap goes.
     void wrapCurrent(std::unique_ptr<GFX_Feature> feature);
+    // A step that found no target: a fail feature at the position, started
+    // at the start, that does not move, wraps the current one, highlighted.
+    void wrapFailure(const D3_Point& position, const D3_Point& start);
     // Where a move goes, where it started and the feature's direction; the
     // zero point and vector without a current feature.
     D3_Point currentPosition() const;

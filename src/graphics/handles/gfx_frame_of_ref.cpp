@@ -2,12 +2,14 @@
 
 #include <cmath>
 
+#include "geometry/planar/d3_line.h"
 #include "graphics/handles/gfx_feature.h"
 #include "graphics/handles/gfx_feature_manager.h"
 #include "graphics/handles/gfx_handle.h"
 #include "graphics/handles/gfx_resource_text.h"
 #include "graphics/managers/gfx_trace.h"
 #include "graphics/managers/interaction/gfx_interaction_manager.h"
+#include "graphics/managers/valueforms/gfx_value_forms.h"
 #include "graphics/managers/views/v3_popup.h"
 #include "graphics/managers/views/v3_view.h"
 #include "runtime/trace/mtr_entry.h"
@@ -87,6 +89,66 @@ void GFX_FrameOfRef::makeHandleMenu(V3_Popup& popup) {
         popup.addPullright(gfx_resource_text("ID_PRESENTATION_CHANGE_TO", {}), true);
         popup.noop();
     }
+}
+
+bool GFX_FrameOfRef::moveFromTo(const GFX_SetIncrement& increments, bool rounded, const D3_Vector& normal,
+                                D3_Transform& transform, D3_Point& target, D3_Point& start) {
+    constexpr double kHalfTurn = 3.14159265358979323846;
+    constexpr double kSmallestTurn = 0.001;
+    if (move_mode_ == nullptr || !move_mode_->isRotationLike()) {
+        D3_Vector d = target - start;
+        if (rounded) {
+            D3_Vector kept;
+            for (const D3_Vector* axis : {&x_axis_, &y_axis_, &z_axis_}) kept += *axis * increments.roundToIncrement(d.dot(*axis));
+            d = kept;
+            target = start + d;
+        }
+        transform = D3_Transform(D3_IdentityMatrix, d);
+        return true;
+    }
+    D3_Vector arm = start - origin_at_move_start_;
+    const D3_Vector u = arm.unit();
+    const D3_Vector w = (target - origin_at_move_start_).unit();
+    // The cursor on the axis leaves no arm to turn: no target, never a turn
+    // by an angle of nothing.
+    if (u.isZero() || w.isZero()) return false;
+    double angle = u.angle(w) * 180.0 / kHalfTurn;
+    if (normal.dot(u.cross(w)) < 0.0) angle = -angle;
+    if (rounded) angle = increments.roundToAngle(angle);
+    const double length = arm.length();
+    arm = rotation_ * inverse_.applyToVector(arm).nearestAxis() * length;
+    start = origin_at_move_start_ + arm;
+    if (std::abs(angle) > kSmallestTurn && !normal.isZero()) {
+        const double radians = angle * kHalfTurn / 180.0;
+        const D3_Transform turn = gfx_axis_rotation(normal, std::sin(radians), std::cos(radians));
+        const D3_Vector to_origin = origin_ - D3_Point();
+        transform = D3_Transform(D3_IdentityMatrix, to_origin) * turn * D3_Transform(D3_IdentityMatrix, -to_origin);
+        target = origin_at_move_start_ + turn.applyToVector(arm);
+    } else {
+        angle = 0.0;
+        transform = D3_Transform();
+        target = start;
+    }
+    rotation_angle_ = angle;
+    return true;
+}
+
+void GFX_FrameOfRef::placeDragStart(const D3_Vector& line, const D3_Vector& drag_direction, D3_Plane& drag_plane) {
+    const D3_Point from = move_start_point_;
+    if (!isLinearMove()) {
+        drag_plane.intersect(from, line, move_start_point_);
+        return;
+    }
+    drag_plane = D3_Plane(drag_direction.cross(line).cross(drag_direction), origin_at_move_start_);
+    drag_plane.intersect(from, line, move_start_point_);
+    if (!drag_direction.isZero()) move_start_point_ = D3_Line(origin_, drag_direction, 0).closestPoint(move_start_point_);
+}
+
+D3_Vector GFX_FrameOfRef::axisOrDrag(const GFX_Movemode* mode, const D3_Vector& drag) const {
+    if (mode == nullptr || *mode == GFX_Movemode::XAxis()) return x_axis_;
+    if (*mode == GFX_Movemode::YAxis()) return y_axis_;
+    if (*mode == GFX_Movemode::ZAxis()) return z_axis_;
+    return drag;
 }
 
 void GFX_FrameOfRef::makeFeatureMenu(V3_Popup& popup, int32_t tag) {

@@ -117,6 +117,20 @@ public:
     void setFeaturePlane(const D3_Plane& plane) { feature_plane_ = plane; }
 
 protected:
+    // The move from start to target of the current mode, measured from the
+    // origin at the move's start: a slide rounded along the frame's axes, or
+    // a turn about the normal through the origin whose start snaps to the
+    // frame axis nearest to it; both points move to where the move takes
+    // them, and the angle is kept. False when a turn has no arm.
+    bool moveFromTo(const GFX_SetIncrement& increments, bool rounded, const D3_Vector& normal,
+                    D3_Transform& transform, D3_Point& target, D3_Point& start);
+    // The start point of a drag taken along the line of sight onto its
+    // plane; a slide's plane is made to hold the axis and face the viewer,
+    // and its start moved onto the axis. Seen along the plane the start
+    // stays where it is.
+    void placeDragStart(const D3_Vector& line, const D3_Vector& drag_direction, D3_Plane& drag_plane);
+    // The frame's axis of a linear mode (X without a mode), else the drag.
+    D3_Vector axisOrDrag(const GFX_Movemode* mode, const D3_Vector& drag) const;
     // The mode frame gives the handle it made and owns.
     void setHandle(GFX_Handle* handle) { handle_ = handle; }
 

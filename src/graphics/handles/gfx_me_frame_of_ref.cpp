@@ -206,15 +206,7 @@ void GFX_ME_FrameOfRef::setDerivedPlane(int32_t /*x*/, int32_t /*y*/, V3_View* /
 }
 
 void GFX_ME_FrameOfRef::getDragDirection(D3_Vector& direction, const GFX_Movemode* mode) const {
-    if (mode == nullptr || *mode == GFX_Movemode::XAxis()) {
-        direction = xAxis();
-    } else if (*mode == GFX_Movemode::YAxis()) {
-        direction = yAxis();
-    } else if (*mode == GFX_Movemode::ZAxis()) {
-        direction = zAxis();
-    } else {
-        direction = drag_direction_;
-    }
+    direction = axisOrDrag(mode, drag_direction_);
 }
 
 }  // namespace krv
