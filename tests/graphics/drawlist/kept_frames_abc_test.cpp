@@ -1,0 +1,101 @@
+// The world frames of drawn elements read through the kept levels of their
+// owner chains: after a move and after its undo, each update leaves /PUMP's
+// structure at the matrix that a rebuild with nothing kept gives, and the
+// kept levels follow the database's change count.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <sstream>
+#include <string>
+
+#include "database/changes/frame_transforms.h"
+#include "database/kernel/control/change_counter.h"
+#include "database/objects/undo/undo_entries.h"
+#include "draw_list_fixture.h"
+#include "graphics/drawlist/add/representation_rebuilds.h"
+#include "graphics/drawlist/change/graphics_update.h"
+#include "module/module_mode.h"
+#include "module/module_plugs.h"
+#include "project_commands_fixture.h"
+#include "ui/forms/forms_update.h"
+
+namespace krv::testing {
+namespace {
+
+// The matrix of the element's structure segment, as the forest shows it.
+std::string structure_matrix_of(const std::array<int32_t, 2>& element) {
+    std::istringstream lines(pelvane::pelvane_dump_tree());
+    const std::string words = "segment " + std::to_string(element[0]) + " " + std::to_string(element[1]) + " ";
+    for (std::string line; std::getline(lines, line);) {
+        if (line.find(words) == std::string::npos) continue;
+        const std::size_t at = line.find("matrix ");
+        return at == std::string::npos ? "no matrix" : line.substr(at);
+    }
+    return "not drawn";
+}
+
+void frame_host_command(std::string_view line) {
+    type_command_line(line);
+    FZXUPD();
+}
+
+// The matrix the update left, then whether a rebuild with nothing kept
+// leaves the same one.
+void compare_with_rebuild(std::string_view when, const std::array<int32_t, 2>& element) {
+    const std::string updated = structure_matrix_of(element);
+    set_frame_memos(false);
+    REPELE(element);
+    const std::string rebuilt = structure_matrix_of(element);
+    set_frame_memos(true);
+    check_output_line(std::string(when) + ": " + updated + (updated == rebuilt ? ", as rebuilt" : ", rebuilt " + rebuilt));
+}
+
+int kept_frame_checks() {
+    start_draw_list();
+    SETMOD(QRYMOD() | 1);
+    krv_create_graphics_mngr();
+    DEMPGI();
+    KRVPLG();
+    drawlist_add_element(sample_element("/ZONEG"));
+    check_output_line("--- checks");
+    const std::array<int32_t, 2> pump = sample_element("/PUMP");
+    frame_host_command("/PUMP");
+    compare_with_rebuild("drawn", pump);
+
+    UMMARK();
+    const uint64_t before = db_change_total();
+    frame_host_command("POS E 5250 N 3900 U 100");
+    check_output_line(std::string("the put ") + (db_change_total() != before ? "moves" : "leaves") + " the change count");
+    compare_with_rebuild("after POS", pump);
+
+    const uint64_t put = db_change_total();
+    UMUNDO();
+    FZXUPD();
+    check_output_line(std::string("the undo ") + (db_change_total() != put ? "moves" : "leaves") + " the change count");
+    compare_with_rebuild("after UNDO", pump);
+
+    // The owner moved: every level below it is read again.
+    frame_host_command("/ZONEG");
+    frame_host_command("POS E 100 N 0 U 0");
+    frame_host_command("/PUMP");
+    compare_with_rebuild("zone moved", pump);
+    return 0;
+}
+
+class KeptFramesOnAbc : public ProjectCommands {};
+
+TEST_F(KeptFramesOnAbc, UpdatesAfterAMoveAndItsUndoMatchARebuild) {
+    const Outcome outcome = check_on_design(kept_frame_checks);
+    ASSERT_EQ(outcome.status, 0) << outcome.out << outcome.err;
+    EXPECT_EQ(checks_of(outcome.out),
+              "--- checks\n"
+              "drawn: matrix 1 0 0 0 0 1 0 0 0 0 1 0 5000 4000 0 1, as rebuilt\n"
+              "the put moves the change count\n"
+              "after POS: matrix 1 0 0 0 0 1 0 0 0 0 1 0 5250 3900 100 1, as rebuilt\n"
+              "the undo moves the change count\n"
+              "after UNDO: matrix 1 0 0 0 0 1 0 0 0 0 1 0 5000 4000 0 1, as rebuilt\n"
+              "zone moved: matrix 1 0 0 0 0 1 0 0 0 0 1 0 5100 4000 0 1, as rebuilt\n");
+}
+
+}  // namespace
+}  // namespace krv::testing
