@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "bench/module/sample_session.h"
+#include "database/changes/frame_transforms.h"
 #include "database/kernel/interface/attribute_calls.h"
 #include "database/kernel/interface/current_element_calls.h"
 #include "database/kernel/interface/error_state.h"
@@ -111,8 +112,10 @@ void BM_RebuildAll(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * kEquipment);
 }
 
+// Arg 1: the owner chains' kept levels switched off, as before they were kept.
 void BM_ThousandMovesUpdate(benchmark::State& state) {
     if (!bench().ready) return state.SkipWithError("the zone could not be made");
+    krv::set_frame_memos(state.range(0) == 0);
     float shift = 0.0F;
     for (auto _ : state) {
         shift = shift == 0.0F ? 100.0F : 0.0F;
@@ -126,6 +129,7 @@ void BM_ThousandMovesUpdate(benchmark::State& state) {
         }
         krv::UPDATD();
     }
+    krv::set_frame_memos(true);
     state.SetItemsProcessed(state.iterations() * kMoved);
 }
 
@@ -139,7 +143,7 @@ void BM_ThousandRebuilds(benchmark::State& state) {
 
 BENCHMARK(BM_OneSizeUpdate)->Name("DIAM_put_UPDATD")->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_RebuildAll)->Name("REPALL_10000")->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ThousandMovesUpdate)->Name("POS_puts_1000_UPDATD")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ThousandMovesUpdate)->Name("POS_puts_1000_UPDATD")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ThousandRebuilds)->Name("REPELE_1000")->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -16,6 +16,10 @@ inline constexpr int32_t kFrameUnreachable = 1;
 // A derived position or orientation that cannot be read.
 inline constexpr int32_t kFrameNotDerived = 211;
 
+// Tests alone switch off the kept levels of owner chains that world
+// transforms are composed from, to run one drawing both ways.
+void set_frame_memos(bool on);
+
 // The current element's transform into its owner's frame.
 void GETRAM(std::span<float, 12> transform);
 // The current element's world transform; status 1, the identity, when the

@@ -3,21 +3,14 @@
 #include <algorithm>
 
 #include "database/dictionary/attlib_memo.h"
-#include "database/kernel/control/kernel_tracing.h"
+#include "database/kernel/control/change_counter.h"
 #include "database/kernel/interface/stack_guard.h"
 #include "query/element_selection.h"
 #include "query/select/selection_evaluation.h"
 #include "query/stored_selection.h"
-#include "runtime/trace/trace_flags.h"
 
 namespace krv {
 namespace {
-
-// The flags' tracers and the kernel's trace would show the decoder's steps.
-bool any_trace_on() {
-    const auto& flags = trace_flags().value;
-    return db5_tracing().tracing_on || std::any_of(flags.begin(), flags.end(), [](int32_t flag) { return flag != 0; });
-}
 
 // A class item of a type (with or without MEMBERS) or of ALL; an item that
 // names an element depends on where that element is now.
@@ -62,7 +55,7 @@ SelectionMemo& SelectionMemo::operator=(SelectionMemo&&) noexcept = default;
 SelectionMemo::~SelectionMemo() = default;
 
 const DecodedSelection* SelectionMemo::decoded_for(std::span<const int32_t> words) {
-    if (any_trace_on()) return nullptr;
+    if (db_memos_hidden_by_trace()) return nullptr;
     const uint32_t generation = attlib_memo_view().generation;
     if (made_ && generation == dictionary_generation_ && std::equal(words.begin(), words.end(), words_.begin(), words_.end())) {
         return decoded_.get();

@@ -2,6 +2,7 @@
 // element's, composed level by level up the owner chain.
 #include <algorithm>
 #include <array>
+#include <unordered_map>
 
 #include "database/access/getattlib/typed_getters.h"
 #include "database/changes/dbgenlib/current_element_reads.h"
@@ -9,7 +10,9 @@
 #include "database/changes/dbreflib/frame_reads.h"
 #include "database/changes/dbreflib/frame_roles.h"
 #include "database/changes/frame_transforms.h"
+#include "database/dictionary/attlib_memo.h"
 #include "database/dictionary/nounlib/noun_classes.h"
+#include "database/kernel/control/change_counter.h"
 #include "database/kernel/interface/error_state.h"
 #include "database/kernel/interface/stack_guard.h"
 #include "geometry/backend/pline_lookups.h"
@@ -150,21 +153,84 @@ Transform local_transform(int32_t type, std::span<const int32_t, 2> self, bool p
     return t;
 }
 
+// The levels of the owner chains climbed since the databases last changed:
+// an element's type, its local transform and the owner the climb goes on
+// to, each read once for the many elements drawn under one owner. Only the
+// levels whose transform is the element's own are kept; a derived level
+// reads its neighbours afresh. The composition is the uncached one, level by
+// level in the same order, so the world frames agree to the bit.
+struct KeptLevel {
+    int32_t type = 0;
+    bool top = false;
+    Transform level{};
+    ElementRef owner{};
+};
+
+struct FrameMemo {
+    bool on = true;
+    uint64_t changes = 0;
+    uint32_t dictionary_generation = 0;
+    std::unordered_map<uint64_t, KeptLevel> levels;
+};
+
+FrameMemo& frame_memo() {
+    static FrameMemo memo;
+    return memo;
+}
+
+uint64_t level_key(std::span<const int32_t, 2> element) {
+    return (static_cast<uint64_t>(static_cast<uint32_t>(element[0])) << 32) | static_cast<uint32_t>(element[1]);
+}
+
+// The memo when it may be read, emptied first when the databases or the
+// dictionary moved since it was filled; null while it stands aside.
+FrameMemo* usable_frame_memo() {
+    FrameMemo& memo = frame_memo();
+    if (!memo.on || db_memos_hidden_by_trace()) return nullptr;
+    const uint64_t changes = db_change_total();
+    const uint32_t generation = attlib_memo_view().generation;
+    if (changes != memo.changes || generation != memo.dictionary_generation) {
+        memo.levels.clear();
+        memo.changes = changes;
+        memo.dictionary_generation = generation;
+    }
+    return &memo;
+}
+
 // The world transform of the current element, which it leaves anywhere on
 // the owner chain: the callers keep the stack.
 bool world_transform(Transform& world) {
     world = frame_reads::identity_transform();
     ElementRef p{};
     if (!start_element(p)) return false;
+    FrameMemo* memo = usable_frame_memo();
     Transform t = frame_reads::identity_transform();
     bool derived = false;
     for (int32_t level = 0;; ++level) {
-        if (level == kMaxOwnerSteps || !go_to_reference(p)) {
+        if (level == kMaxOwnerSteps) {
+            db_clear_error();
+            return false;
+        }
+        if (memo != nullptr) {
+            const auto kept = memo->levels.find(level_key(p));
+            if (kept != memo->levels.end()) {
+                const KeptLevel& found = kept->second;
+                if (found.top) break;
+                compose(t, found.level);
+                if (found.type != roles::kLineOwner) derived = false;
+                p = found.owner;
+                continue;
+            }
+        }
+        if (!go_to_reference(p)) {
             db_clear_error();
             return false;
         }
         const int32_t type = current_element_type();
-        if (top_type(type)) break;
+        if (top_type(type)) {
+            if (memo != nullptr) memo->levels[level_key(p)] = KeptLevel{type, true, {}, {}};
+            break;
+        }
         const bool plain = plain_positioned(type);
         if (plain && type != roles::kPanel) {
             if (!derived) {
@@ -172,11 +238,15 @@ bool world_transform(Transform& world) {
                 pass_through(type);
             }
             derived = true;
+            p = current_owner();
         } else {
-            compose(t, local_transform(type, p, plain));
+            const Transform local = local_transform(type, p, plain);
+            compose(t, local);
             if (type != roles::kLineOwner) derived = false;
+            const ElementRef self = p;
+            p = current_owner();
+            if (memo != nullptr) memo->levels[level_key(self)] = KeptLevel{type, false, local, p};
         }
-        p = current_owner();
     }
     db_clear_error();
     world = t;
@@ -184,6 +254,11 @@ bool world_transform(Transform& world) {
 }
 
 }  // namespace
+
+void set_frame_memos(bool on) {
+    frame_memo().on = on;
+    frame_memo().levels.clear();
+}
 
 void GETRAM(std::span<float, 12> transform) {
     const Trace trace("dbreflib/GETRAM");

@@ -6,6 +6,7 @@
 
 #include "database/kernel/attributes/attribute_blocks.h"
 #include "database/kernel/attributes/db_attributes.h"
+#include "database/kernel/control/change_counter.h"
 #include "database/kernel/control/kernel_control.h"
 #include "database/kernel/control/kernel_tracing.h"
 #include "database/kernel/current_element/current_element.h"
@@ -59,6 +60,7 @@ bool db2_set_roots_for_mark(int32_t direction, std::span<int32_t, 2> index_befor
                             std::span<int32_t, 2> claim_before, std::span<int32_t, 2> index_after,
                             std::span<int32_t, 2> claim_after) {
     Db5Section section("2.2.8", "db2_set_roots_for_mark");
+    db_raise_every_change_count();
     const int32_t mark = db5_control().current_mark;
     const int32_t current_dbno = db4_get_current_dbno();
     for_blocks_in_use([&](db_block& block) {
@@ -77,12 +79,14 @@ bool db2_set_roots_for_mark(int32_t direction, std::span<int32_t, 2> index_befor
 
 bool db2_remove_roots_above_given_mark() {
     Db5Section section("2.2.9", "db2_remove_roots_above_given_mark");
+    db_raise_every_change_count();
     drop_all_records_above();
     return true;
 }
 
 bool db2_remove_all_but_newest_roots() {
     Db5Section section("2.2.10", "db2_remove_all_but_newest_roots");
+    db_raise_every_change_count();
     for_blocks_in_use([](db_block& block) {
         drop_records(block, block.chain.begin(), std::prev(block.chain.end()));
         block.roots = block.chain.begin();
@@ -97,6 +101,7 @@ bool db2_remove_all_but_newest_roots() {
 
 bool db2_clear_mark() {
     Db5Section section("2.2.11", "db2_clear_mark");
+    db_raise_every_change_count();
     Db5Control& control = db5_control();
     if (control.current_mark < 1) {
         db_set_error(553);

@@ -4,6 +4,7 @@
 
 #include "database/kernel/attributes/attribute_blocks.h"
 #include "database/kernel/attributes/db_attributes.h"
+#include "database/kernel/control/change_counter.h"
 #include "database/kernel/control/kernel_memory.h"
 #include "database/kernel/control/kernel_tracing.h"
 #include "database/kernel/interface/error_state.h"
@@ -79,6 +80,7 @@ bool db2_get_db_int_att(int32_t dbno, int32_t selector, int32_t& value) {
 
 bool db2_set_db_int_att(int32_t dbno, int32_t selector, int32_t value) {
     Db5Section section("2.2.2a", "db2_set_db_int_att");
+    db_raise_change_count(dbno);
     db_block* block = db2_attribute_block(dbno);
     if (block == nullptr) return false;
     if (selector == kDbSelUserTableCount) {
@@ -115,6 +117,7 @@ bool db2_get_db_arr_att(int32_t dbno, int32_t selector, std::span<int32_t> words
 bool db2_set_db_arr_att(int32_t dbno, int32_t selector, std::span<const int32_t> words,
                         int32_t& size) {
     Db5Section section("2.2.2b", "db2_set_db_arr_att");
+    db_raise_change_count(dbno);
     db_block* block = db2_attribute_block(dbno);
     if (block == nullptr) return false;
     Db2PageId* pair = block_pair(*block, selector);

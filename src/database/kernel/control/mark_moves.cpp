@@ -3,6 +3,7 @@
 #include <array>
 
 #include "database/kernel/attributes/db_attributes.h"
+#include "database/kernel/control/change_counter.h"
 #include "database/kernel/control/control_record.h"
 #include "database/kernel/control/database_control.h"
 #include "database/kernel/control/kernel_tracing.h"
@@ -83,6 +84,7 @@ bool db5_set_mark() {
 
 bool db5_move_to_adjacent_mark(int32_t direction) {
     const Db5Section section("5.1.11", "db5_move_to_adjacent_mark");
+    db_raise_every_change_count();
     Db5Control& control = db5_control();
     if (direction != kDb5MarkBack) {
         if (control.current_mark >= control.highest_mark) {

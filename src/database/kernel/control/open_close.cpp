@@ -3,6 +3,7 @@
 #include <array>
 
 #include "database/kernel/attributes/db_attributes.h"
+#include "database/kernel/control/change_counter.h"
 #include "database/kernel/control/database_control.h"
 #include "database/kernel/control/kernel_tracing.h"
 #include "database/kernel/current_element/current_element.h"
@@ -19,6 +20,7 @@ namespace {
 bool open_and_switch(int32_t dbno, int32_t access, std::span<const int32_t> tokens,
                      std::span<const int32_t> extracts, int32_t count, int32_t sesno,
                      int32_t open_mode) {
+    db_raise_change_count(dbno);
     if (!db2_open_db(dbno, access, tokens, extracts, count, sesno, open_mode)) return false;
     return db4_switch_db(dbno);
 }
@@ -60,6 +62,7 @@ bool db5_open_shared_db(int32_t dbno, int32_t access, std::span<const int32_t> t
 
 bool db5_close_db(int32_t dbno) {
     const Db5Section section("5.1.9", "db5_close_db");
+    db_raise_change_count(dbno);
     if (dbno == 0) dbno = db4_get_current_dbno();
     if (!db4_destroy_stacks_for_db(dbno)) return false;
     db4_remove_refs_for_dbno(dbno);

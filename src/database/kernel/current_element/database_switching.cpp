@@ -1,6 +1,7 @@
 // Switching the current database, and reading a database in an older session
 // through a block of its own and back.
 #include "database/kernel/attributes/db_attributes.h"
+#include "database/kernel/control/change_counter.h"
 #include "database/kernel/control/kernel_tracing.h"
 #include "database/kernel/current_element/current_element_stacks.h"
 #include "database/kernel/databases/database_blocks.h"
@@ -36,6 +37,7 @@ bool db4_switch_db(int32_t dbno) {
 
 bool db4_switch_to_old_db_block(int32_t dbno, int32_t extno, int32_t sesno) {
     const Db5Section section("2.1.9", "db4_switch_to_old_db_block");
+    db_raise_change_count(dbno);
     if (sesno == 0) return db2_fail(kDb2ParentSessionMissing);
     if (extno == 0) return db2_fail(kDb2BadExtract);
     const db_block* block = current_block(dbno);
@@ -48,6 +50,7 @@ bool db4_switch_to_old_db_block(int32_t dbno, int32_t extno, int32_t sesno) {
 
 bool db4_switch_to_original_db_block(int32_t dbno) {
     const Db5Section section("2.1.9a", "db4_switch_to_original_db_block");
+    db_raise_change_count(dbno);
     const db_block* block = current_block(dbno);
     if (block == nullptr) return false;
     // Reading the database's own block already: nothing to go back from, and

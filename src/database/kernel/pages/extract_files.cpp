@@ -1,5 +1,6 @@
 // The file tokens of (database, extract) pairs, opening an extract file, and
 // the modes, flushing and refreshing of the files.
+#include "database/kernel/control/change_counter.h"
 #include "database/kernel/pages/extract_files.h"
 
 #include <array>
@@ -226,6 +227,7 @@ bool db1_flush(int32_t database, int32_t extract) {
 
 bool db1_refresh(int32_t database, int32_t extract) {
     const Db5Section section("1.4.4b", "db1_refresh");
+    db_raise_every_change_count();
     return file_call(database, extract, FHRFSH, kRefreshRefused, "1R");
 }
 

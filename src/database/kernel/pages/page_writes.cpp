@@ -4,6 +4,7 @@
 #include <array>
 #include <span>
 
+#include "database/kernel/control/change_counter.h"
 #include "database/kernel/control/consistency_error.h"
 #include "database/kernel/control/kernel_control.h"
 #include "database/kernel/control/kernel_tracing.h"
@@ -365,6 +366,7 @@ bool db1_db_pages_are_updated(int32_t database) {
 
 void db1_lose_pages(int32_t database, int32_t extract, int32_t first_page, int32_t last_page) {
     const Db5Section section("1.3.4", "db1_lose_pages");
+    db_raise_every_change_count();
     Db1Pages& pages = db1_pages();
     for (int32_t f = kDb1FirstFrame; f <= pages.incore_pages + 1; ++f) {
         const Db1Frame& frame = db1_frame_at(pages, f);
@@ -377,6 +379,7 @@ void db1_lose_pages(int32_t database, int32_t extract, int32_t first_page, int32
 
 void db1_lose_given_page(int32_t database, DbPgid pgid) {
     const Db5Section section("1.3.4a", "db1_lose_given_page");
+    db_raise_every_change_count();
     Db1Pages& pages = db1_pages();
     if (const int32_t f = db1_plu_locate_entry(pages, pgid[kDbPgidPage], pgid[kDbPgidExtract], database)) {
         db1_free_frame(pages, f);
@@ -385,6 +388,7 @@ void db1_lose_given_page(int32_t database, DbPgid pgid) {
 
 void db1_lose_unlocked_pages(int32_t database, int32_t extract) {
     const Db5Section section("1.3.4b", "db1_lose_unlocked_pages");
+    db_raise_every_change_count();
     Db1Pages& pages = db1_pages();
     for (int32_t f = kDb1FirstFrame; f <= pages.incore_pages + 1; ++f) {
         const Db1Frame& frame = db1_frame_at(pages, f);

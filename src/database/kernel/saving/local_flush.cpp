@@ -5,6 +5,7 @@
 #include <array>
 
 #include "database/kernel/attributes/db_attributes.h"
+#include "database/kernel/control/change_counter.h"
 #include "database/kernel/control/control_record.h"
 #include "database/kernel/control/kernel_tracing.h"
 #include "database/kernel/current_element/current_element.h"
@@ -88,6 +89,7 @@ bool db5_flush_from_local_ext(int32_t dbno, std::span<const int32_t> comment, in
 
 bool db5_undo_flush_from_local_ext(int32_t dbno, int32_t sesno) {
     const Db5Section section("5.7.4", "db5_undo_flush_from_local_ext");
+    db_raise_change_count(dbno);
     int32_t extno = 0;
     if (!db2_get_db_int_att(dbno, kDbSelExtract, extno)) return false;
     if (!db1_switch_mode(kDbModeExclusiveModify, dbno, extno)) return false;

@@ -6,6 +6,7 @@
 
 #include "database/kernel/attributes/db_attributes.h"
 #include "database/kernel/claims/claim_table.h"
+#include "database/kernel/control/change_counter.h"
 #include "database/kernel/control/control_record.h"
 #include "database/kernel/control/error_list.h"
 #include "database/kernel/control/kernel_tracing.h"
@@ -160,6 +161,7 @@ bool refresh_abandon(Db5FlushWork& work, std::span<const int32_t> comment, int32
 bool db5_refresh_abandon(int32_t dbno, std::span<const int32_t> comment, int32_t kind, int32_t primary_flag,
                          Db5MergeList list, int32_t count, int32_t extno) {
     const Db5Section section("5.7.6", "db5_refresh_abandon");
+    db_raise_change_count(dbno);
     Db5FlushWork work(dbno);
     if (!work.begin()) return false;
     // Only the working extract is refreshed here: its own block is the one

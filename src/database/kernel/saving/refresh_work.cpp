@@ -3,6 +3,7 @@
 
 #include "database/kernel/attributes/db_attributes.h"
 #include "database/kernel/claims/claim_lists.h"
+#include "database/kernel/control/change_counter.h"
 #include "database/kernel/control/error_list.h"
 #include "database/kernel/control/kernel_tracing.h"
 #include "database/kernel/current_element/current_element.h"
@@ -62,6 +63,7 @@ bool refresh_one(const Db5SavedDatabase& database) {
 
 bool db5_refresh_work(int32_t dbno) {
     const Db5Section section("5.4.7", "db5_refresh_work");
+    db_raise_change_count(dbno);
     db5_empty_error_list();
     if (dbno == 0) dbno = db4_get_current_dbno();
     Db5Collection collected;

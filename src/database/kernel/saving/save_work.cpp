@@ -5,6 +5,7 @@
 
 #include "database/kernel/attributes/db_attributes.h"
 #include "database/kernel/claims/claim_lists.h"
+#include "database/kernel/control/change_counter.h"
 #include "database/kernel/control/consistency_error.h"
 #include "database/kernel/control/control_record.h"
 #include "database/kernel/control/database_control.h"
@@ -207,6 +208,7 @@ bool save_multiwrite(const Db5SavedDatabase& database, int32_t sesno, std::span<
 
 bool db5_save_work(int32_t dbno, int32_t sesno, std::span<const int32_t> comment, int32_t primary_flag) {
     const Db5Section section("5.4.4", "db5_save_work");
+    db_raise_change_count(dbno);
     db5_empty_error_list();
     if (dbno == -1 && sesno != 0) {
         db_set_error(kDb5SessionForAll);

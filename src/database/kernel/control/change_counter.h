@@ -1,0 +1,23 @@
+#pragma once
+// An in-memory count of the changes to what each open database shows: every
+// page made writable, every root or attribute of a database set, every undo,
+// redo, save, refresh and switch of its block raises it. Nothing is stored;
+// memos of data derived from the databases keep the count they were made at
+// and are stale once it has moved.
+#include <cstdint>
+
+namespace krv {
+
+// dbno 0 or less stands for the current database.
+void db_raise_change_count(int32_t dbno);
+// Raised for every database at once, where what changed is not one's own.
+void db_raise_every_change_count();
+uint64_t db_change_count(int32_t dbno);
+// Moves whenever any database's count moves.
+uint64_t db_change_total();
+
+// While the kernel's trace or any trace flag is on, memos stand aside: the
+// trace shows every step the work takes.
+bool db_memos_hidden_by_trace();
+
+}  // namespace krv

@@ -1,0 +1,163 @@
+// The world frames of drawn elements read through the kept levels of their
+// owner chains: after a move and after its undo, each update leaves /PUMP's
+// structure at the matrix that a rebuild with nothing kept gives, and the
+// kept levels follow the database's change count.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <sstream>
+#include <string>
+
+#include "database/changes/frame_transforms.h"
+#include "database/kernel/control/change_counter.h"
+#include "database/objects/undo/undo_entries.h"
+#include "draw_list_fixture.h"
+#include "graphics/drawlist/add/representation_rebuilds.h"
+#include "graphics/drawlist/change/graphics_update.h"
+#include "graphics/drawlist/draw_list.h"
+#include "module/module_mode.h"
+#include "module/module_plugs.h"
+#include "project_commands_fixture.h"
+#include "runtime/trace/trace_flags.h"
+#include "runtime/trace/tracer.h"
+#include "runtime/trace/value_tracers.h"
+#include "ui/forms/forms_update.h"
+
+namespace krv::testing {
+namespace {
+
+// The matrix of the element's structure segment, as the forest shows it.
+std::string structure_matrix_of(const std::array<int32_t, 2>& element) {
+    std::istringstream lines(pelvane::pelvane_dump_tree());
+    const std::string words = "segment " + std::to_string(element[0]) + " " + std::to_string(element[1]) + " ";
+    for (std::string line; std::getline(lines, line);) {
+        if (line.find(words) == std::string::npos) continue;
+        const std::size_t at = line.find("matrix ");
+        return at == std::string::npos ? "no matrix" : line.substr(at);
+    }
+    return "not drawn";
+}
+
+void frame_host_command(std::string_view line) {
+    type_command_line(line);
+    FZXUPD();
+}
+
+// The matrix the update left, then whether a rebuild with nothing kept
+// leaves the same one.
+void compare_with_rebuild(std::string_view when, const std::array<int32_t, 2>& element) {
+    const std::string updated = structure_matrix_of(element);
+    set_frame_memos(false);
+    REPELE(element);
+    const std::string rebuilt = structure_matrix_of(element);
+    set_frame_memos(true);
+    check_output_line(std::string(when) + ": " + updated + (updated == rebuilt ? ", as rebuilt" : ", rebuilt " + rebuilt));
+}
+
+// The whole forest after every drawn element is rebuilt, its levels kept or
+// read afresh.
+std::string rebuilt_forest(bool kept) {
+    set_frame_memos(kept);
+    REPALL();
+    set_frame_memos(true);
+    return pelvane::pelvane_dump_tree();
+}
+
+// The trace lines of /PUMP's rebuild with the frame routines traced.
+std::string traced_rebuild(const std::array<int32_t, 2>& element, bool kept) {
+    static int marks = 0;
+    const std::string mark = "@frames " + std::to_string(++marks) + "@";
+    MTRSEN(true);
+    MTRSCP(false);
+    MTRSTB(false);
+    MTRSOU(false);
+    MTRSSV(true);
+    MTRTXT(mark, "", true);
+    MTRSFL(kDatabaseAccessFlag, 1);
+    MTRSFL(kGeneralCommandsFlag, 1);
+    set_frame_memos(kept);
+    REPELE(element);
+    set_frame_memos(true);
+    MTRSFL(kGeneralCommandsFlag, 0);
+    MTRSFL(kDatabaseAccessFlag, 0);
+    const std::string saved = trace_saved_lines();
+    const std::size_t at = saved.rfind(mark);
+    return at == std::string::npos ? saved : saved.substr(saved.find('\n', at) + 1);
+}
+
+int kept_frame_checks() {
+    start_draw_list();
+    SETMOD(QRYMOD() | 1);
+    krv_create_graphics_mngr();
+    DEMPGI();
+    KRVPLG();
+    drawlist_add_element(sample_element("/ZONEG"));
+    check_output_line("--- checks");
+    const std::array<int32_t, 2> pump = sample_element("/PUMP");
+    frame_host_command("/PUMP");
+    compare_with_rebuild("drawn", pump);
+
+    UMMARK();
+    const uint64_t before = db_change_total();
+    frame_host_command("POS E 5250 N 3900 U 100");
+    check_output_line(std::string("the put ") + (db_change_total() != before ? "moves" : "leaves") + " the change count");
+    compare_with_rebuild("after POS", pump);
+
+    const uint64_t put = db_change_total();
+    UMUNDO();
+    FZXUPD();
+    check_output_line(std::string("the undo ") + (db_change_total() != put ? "moves" : "leaves") + " the change count");
+    compare_with_rebuild("after UNDO", pump);
+
+    // The owner moved: every level below it is read again.
+    frame_host_command("/ZONEG");
+    frame_host_command("POS E 100 N 0 U 0");
+    frame_host_command("/PUMP");
+    compare_with_rebuild("zone moved", pump);
+
+    const std::string forest = rebuilt_forest(true);
+    check_output_line(std::string("whole forest: ") + (forest == rebuilt_forest(false) ? "same" : "DIFFERENT"));
+    const std::string traced = traced_rebuild(pump, true);
+    check_output_line(std::string("traced: ") + (traced == traced_rebuild(pump, false) ? "same" : "DIFFERENT") +
+                      (traced.find("dbreflib/") != std::string::npos ? ", frames shown" : ", no frames shown"));
+
+    // What a memo must follow moves the count; a read leaves it.
+    for (const std::string_view line : {"Q POS", "SAVEWORK", "GETWORK", "MARK", "POS E 5300", "UNDO", "REDO"}) {
+        if (line == "MARK") {
+            UMMARK();
+            continue;
+        }
+        const uint64_t was = db_change_total();
+        type_command_line(line);
+        check_output_line(std::string(line) + (db_change_total() != was ? " moves" : " leaves") + " the change count");
+    }
+    return 0;
+}
+
+class KeptFramesOnAbc : public ProjectCommands {};
+
+TEST_F(KeptFramesOnAbc, UpdatesAfterAMoveAndItsUndoMatchARebuild) {
+    const Outcome outcome = check_on_design(kept_frame_checks);
+    ASSERT_EQ(outcome.status, 0) << outcome.out << outcome.err;
+    EXPECT_EQ(checks_of(outcome.out),
+              "--- checks\n"
+              "drawn: matrix 1 0 0 0 0 1 0 0 0 0 1 0 5000 4000 0 1, as rebuilt\n"
+              "the put moves the change count\n"
+              "after POS: matrix 1 0 0 0 0 1 0 0 0 0 1 0 5250 3900 100 1, as rebuilt\n"
+              "the undo moves the change count\n"
+              "after UNDO: matrix 1 0 0 0 0 1 0 0 0 0 1 0 5000 4000 0 1, as rebuilt\n"
+              "zone moved: matrix 1 0 0 0 0 1 0 0 0 0 1 0 5100 4000 0 1, as rebuilt\n"
+              "whole forest: same\n"
+              "traced: same, frames shown\n"
+              "\n"
+              "POS E 5000mm N 4000mm U 0mm\n"
+              "Q POS leaves the change count\n"
+              "SAVEWORK moves the change count\n"
+              "GETWORK moves the change count\n"
+              "POS E 5300 moves the change count\n"
+              "UNDO moves the change count\n"
+              "REDO moves the change count\n");
+}
+
+}  // namespace
+}  // namespace krv::testing
