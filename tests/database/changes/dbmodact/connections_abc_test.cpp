@@ -1,8 +1,8 @@
 // Connection checks and line tables on the sample project ABC, whose beam
 // /BEAM3 below /FRAME1 names the joint /J2 at its start while /J2 names
-// nothing back, and whose line owner /LINES1 holds the box /LB1 and no lines; the
-// checks run in a child that types command lines into the module's command
-// entry and reads the answers through the routines.
+// nothing back, and whose line owner /LINES1 holds no members and no lines;
+// the checks run in a child that types command lines into the module's
+// command entry and reads the answers through the routines.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -111,6 +111,7 @@ std::string found_by_line(std::string_view start, std::string_view name) {
 
 int line_checks() {
     say("--- checks");
+    for (const std::string_view line : {"/LINES1", "NEW BOX /LB1"}) type_command_line(line);
     const std::array<int32_t, 2> owner = sample_element("/LINES1");
     LineTable table;
     int32_t status = -1;
@@ -201,7 +202,8 @@ std::string membership(std::string_view element) {
 
 int line_command_checks() {
     say("--- checks");
-    for (const std::string_view line : {"/LINES1", "NEW BOX /LB2", "/LB1", "LINEMEMBER ADD /L1 VALUE 7"})
+    for (const std::string_view line : {"/LINES1", "NEW BOX /LB1", "NEW BOX /LB2", "/LB1",
+                                         "LINEMEMBER ADD /L1 VALUE 7"})
         type_command_line(line);
     say(membership("/LB1"));
     for (const std::string_view line : {"/LB2", "LINEMEMBER ADD /L1", "LINEMEMBER ADD /L2", "LINEMEMBER VALUE 5"})
@@ -228,7 +230,7 @@ TEST_F(LinesOnAbc, LineCommandKeepsTheTable) {
     const Outcome outcome = check_on_design(line_command_checks);
     ASSERT_EQ(outcome.status, 0) << outcome.out << outcome.err;
     EXPECT_EQ(checks_of(outcome.out),
-              "--- checks\n/LINES1\n/LB2\n/LB1\n"
+              "--- checks\n/LINES1\n/LB1\n/LB2\n/LB1\n"
               "/LB1 line 1 of 1, values 7\n"
               "/LB2\n(2,185)   Line L1 is already used by BOX /LB1\nLINEMEMBER ADD /L1\n"
               // A member without a value has 0 until one is set.
@@ -250,7 +252,7 @@ TEST_F(LinesOnAbc, TablesAddRenameRemoveAndFind) {
     const Outcome outcome = check_on_design(line_checks);
     ASSERT_EQ(outcome.status, 0) << outcome.out << outcome.err;
     EXPECT_EQ(checks_of(outcome.out),
-              "--- checks\n"
+              "--- checks\n/LINES1\n/LB1\n"
               "added 0 lines 2 words 4\n"
               "L1 from /LB1: 0 /E1\nSECOND-LINE from /LB1: 0 /E2\nL3 from /LB1: 180 null\n"
               // /E1 lies outside the line owner.
