@@ -23,7 +23,8 @@ namespace krv::datal_lines {
 // The current element's attribute (or rule, for a negated code) as the
 // query shows it; false when it cannot be read.
 bool query_text(int32_t attribute, std::string& text) {
-    std::vector<int32_t> words(kValueRoom);
+    std::vector<int32_t>& words = listing_record().value_words;
+    if (words.size() < kValueRoom) words.resize(kValueRoom);
     int32_t length = 0, status = 0;
     const std::array<int32_t, 3> operand{0, 1, 0};  // every value, as Q shows them
     QATTTX(attribute, operand, false, 0, words, length, status);
@@ -41,8 +42,9 @@ bool property_set(int32_t attribute, int32_t property, bool otherwise) {
 
 // Offers the line's value to the module, which may change or drop it.
 bool offered(int32_t attribute, std::string& value) {
-    std::vector<char> text(value.begin(), value.end());
-    text.resize(std::max<std::size_t>(text.size(), kValueRoom));
+    std::vector<char>& text = listing_record().value_text;
+    if (text.size() < std::max(value.size(), kValueRoom)) text.resize(std::max(value.size(), kValueRoom));
+    std::copy(value.begin(), value.end(), text.begin());
     auto length = static_cast<int32_t>(value.size());
     SCDATL(attribute, text, length);
     if (length <= 0) return false;

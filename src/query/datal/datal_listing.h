@@ -137,6 +137,10 @@ struct ListingRecord {
     std::vector<std::pair<ListedElement, int32_t>> index;  // NEW lines by element
     std::string text;                                      // the line being written
     std::vector<ListedElement> reordered;                  // of a change listing: put back in order
+    // Room for one value as the queries write it, kept from one attribute
+    // to the next rather than cleared anew for each of thousands of values.
+    std::vector<int32_t> value_words;
+    std::vector<char> value_text;
 };
 ListingRecord& listing_record();
 // Adds to the line being written; ends it (written to the channel).

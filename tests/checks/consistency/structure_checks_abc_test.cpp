@@ -112,6 +112,13 @@ TEST_F(StructureChecksOnAbc, VerticesZoneDistancesAndFittings) {
               "          SD010 CUTP is perpendicular to the axis of PJOI /J2 \n"
               "          SC070 Nothing hangs from the element, or it hangs from nothing \n"
               "          PL211 The position or reference the element is placed by cannot be read \n"
+              // The second beam names the joint, which does not name it back.
+              " SCTN 2 /BEAM3\n"
+              "         SD060 DRNS points the wrong way along the section \n"
+              "         SD060 DRNE points the wrong way along the section \n"
+              "         SC060 The element and PJOI /J2 do not name each other \n"
+              "         SC010 A reference the check needs is not set \n"
+              "         SC090 No p-line key is set \n"
               " GENSEC 1 /RAIL\n"
               "  SPINE 1 of GENSEC /RAIL\n"
               "   POINSP 1 of SPINE 1 of GENSEC /RAIL\n"

@@ -1,7 +1,8 @@
-// Connection checks and line tables on the sample project ABC, with a beam
-// /BEAM3 added below /FRAME1 whose end names the joint /J2 while /J2 names
-// nothing back; the checks run in a child that types command lines into the
-// module's command entry and reads the answers through the routines.
+// Connection checks and line tables on the sample project ABC, whose beam
+// /BEAM3 below /FRAME1 names the joint /J2 at its start while /J2 names
+// nothing back, and whose line owner /LINES1 holds no members and no lines;
+// the checks run in a child that types command lines into the module's
+// command entry and reads the answers through the routines.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -56,18 +57,18 @@ int connection_checks() {
     type_command_line("CHECK CONNECTIONS /SITEG");
     // Both sides made in the same work: which one is right is not known.
     type_command_line("CHECK CONNECTIONS CORRECT /SITEG");
-    // The beam's end set after a save: the joint is the side left behind,
+    // The beam's start set after a save: the joint is the side left behind,
     // and it is made to name the beam.
     DGOTO(sample_element("/BEAM3"));
-    DPUTF(name_code("JOIE"), std::array<int32_t, 2>{0, 0});
+    DPUTF(name_code("JOIS"), std::array<int32_t, 2>{0, 0});
     db_clear_error();
     type_command_line("SAVEWORK");
     DGOTO(sample_element("/BEAM3"));
-    DPUTF(name_code("JOIE"), sample_element("/J2"));
+    DPUTF(name_code("JOIS"), sample_element("/J2"));
     db_clear_error();
     type_command_line("CHECK CONNECTIONS CORRECT /SITEG");
     say(held("/J2", "CREF"));
-    say(held("/BEAM3", "JOIE"));
+    say(held("/BEAM3", "JOIS"));
     say("errors after " + std::to_string(connection_errors("/SITEG")));
     // A partner that is gone: the reference is reported, then unset.
     DGOTO(sample_element("/BEAM1"));
@@ -110,7 +111,7 @@ std::string found_by_line(std::string_view start, std::string_view name) {
 
 int line_checks() {
     say("--- checks");
-    for (const std::string_view line : {"/Z1", "NEW TMPL /LINES1", "NEW BOX /LB1"}) type_command_line(line);
+    for (const std::string_view line : {"/LINES1", "NEW BOX /LB1"}) type_command_line(line);
     const std::array<int32_t, 2> owner = sample_element("/LINES1");
     LineTable table;
     int32_t status = -1;
@@ -162,35 +163,20 @@ int line_checks() {
     return 0;
 }
 
-class ConnectionsOnAbc : public ProjectCommands {
-protected:
-    void SetUp() override {
-        set_up_with_edits({{"abc001.txt", [](const std::string& model) {
-                                const std::string joint = "PJOI /J2  OPDI (0 0 1)  DELP (0 0 -100)\n";
-                                std::string edited = model;
-                                const std::size_t at = edited.find(joint);
-                                if (at == std::string::npos) return edited;
-                                edited.insert(at + joint.size(),
-                                              std::string(20, ' ') +
-                                                  "SCTN /BEAM3  POSS (4000 0 3000)  POSE (4000 3000 3000)  "
-                                                  "DRNS (0 -1 0)  DRNE (0 1 0)  SPRE /STEEL-100X200  JOIE /J2\n");
-                                return edited;
-                            }}});
-    }
-};
+class ConnectionsOnAbc : public ProjectCommands {};
 
 TEST_F(ConnectionsOnAbc, OneSidedConnectionsAreFoundAndMended) {
     const Outcome outcome = check_on_design(connection_checks);
     ASSERT_EQ(outcome.status, 0) << outcome.out << outcome.err;
     EXPECT_EQ(checks_of(outcome.out),
               "--- checks\nerrors 1\n"
-              "JOIE of SCTN /BEAM3 names PJOI /J2, which does not name it back\n"
-              "JOIE of SCTN /BEAM3 names PJOI /J2, which does not name it back\n"
-              "JOIE of SCTN /BEAM3 and CREF of PJOI /J2 changed alike: which side is right cannot be decided\n"
+              "JOIS of SCTN /BEAM3 names PJOI /J2, which does not name it back\n"
+              "JOIS of SCTN /BEAM3 names PJOI /J2, which does not name it back\n"
+              "JOIS of SCTN /BEAM3 and CREF of PJOI /J2 changed alike: which side is right cannot be decided\n"
               "/BEAM3\n"
-              "JOIE of SCTN /BEAM3 names PJOI /J2, which does not name it back\n"
+              "JOIS of SCTN /BEAM3 names PJOI /J2, which does not name it back\n"
               "CREF of PJOI /J2 now names SCTN /BEAM3\n"
-              "/J2 CREF /BEAM3\n/BEAM3 JOIE /J2\nerrors after 0\n"
+              "/J2 CREF /BEAM3\n/BEAM3 JOIS /J2\nerrors after 0\n"
               "/E1\n/Z1\nto a deleted element 1\n"
               "JOIS of SCTN /BEAM1 names =8193/3, which cannot be reached\n"
               "JOIS of SCTN /BEAM1 has been unset\n"
@@ -216,7 +202,7 @@ std::string membership(std::string_view element) {
 
 int line_command_checks() {
     say("--- checks");
-    for (const std::string_view line : {"/Z1", "NEW TMPL /LINES1", "NEW BOX /LB1", "NEW BOX /LB2", "/LB1",
+    for (const std::string_view line : {"/LINES1", "NEW BOX /LB1", "NEW BOX /LB2", "/LB1",
                                          "LINEMEMBER ADD /L1 VALUE 7"})
         type_command_line(line);
     say(membership("/LB1"));
@@ -244,7 +230,7 @@ TEST_F(LinesOnAbc, LineCommandKeepsTheTable) {
     const Outcome outcome = check_on_design(line_command_checks);
     ASSERT_EQ(outcome.status, 0) << outcome.out << outcome.err;
     EXPECT_EQ(checks_of(outcome.out),
-              "--- checks\n/Z1\n/LINES1\n/LB1\n/LB2\n/LB1\n"
+              "--- checks\n/LINES1\n/LB1\n/LB2\n/LB1\n"
               "/LB1 line 1 of 1, values 7\n"
               "/LB2\n(2,185)   Line L1 is already used by BOX /LB1\nLINEMEMBER ADD /L1\n"
               // A member without a value has 0 until one is set.
@@ -266,7 +252,7 @@ TEST_F(LinesOnAbc, TablesAddRenameRemoveAndFind) {
     const Outcome outcome = check_on_design(line_checks);
     ASSERT_EQ(outcome.status, 0) << outcome.out << outcome.err;
     EXPECT_EQ(checks_of(outcome.out),
-              "--- checks\n/Z1\n/LINES1\n/LB1\n"
+              "--- checks\n/LINES1\n/LB1\n"
               "added 0 lines 2 words 4\n"
               "L1 from /LB1: 0 /E1\nSECOND-LINE from /LB1: 0 /E2\nL3 from /LB1: 180 null\n"
               // /E1 lies outside the line owner.
