@@ -51,7 +51,7 @@ int32_t MDBHAS(std::span<const int32_t, 2> reference);
 
 // Claims the element, and the members that share its claim, in its database;
 // false with the refusal kept in the bridge message. Implemented in
-// pending.cpp.
+// claim_bridges.cpp.
 int32_t MDBICL(std::span<const int32_t, 2> element, int32_t with_members);
 
 // ---- Opening and closing -------------------------------------------------------------

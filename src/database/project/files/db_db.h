@@ -145,8 +145,7 @@ public:
     // Back to the restore mode; "READ" reopens the latest session.
     bool closeRestore();
     // Gives back every claim of a multiwrite (or controlled) database open
-    // for writing; the claim table is not read yet, so nobody is told which
-    // elements came free.
+    // for writing (implemented in db_db_release.cpp).
     bool release();
     // Claims the listed elements for this session's user, into the extract
     // first (up the extract tree) where they need it and implicit allows;
@@ -165,8 +164,8 @@ public:
     // numbers of this file's elements; leaves the file closed (implemented
     // in db_db_buckets.cpp).
     bool updateBucketList();
-    // Gives the listed elements' claims back (implemented in pending.cpp:
-    // the kernel's user release alone).
+    // Gives the listed elements' claims back; the ones the kernel keeps
+    // are reported and stay claimed.
     bool release(const std::vector<DB_Element>& elements) const;
 
     // Claim lists, read from the claim table; a file of the wrong access or
@@ -212,6 +211,14 @@ protected:
     // Records the elements as claimed in this extract, with their stamps.
     bool extractClaimLocal(const std::vector<DB_Element>& elements, const std::vector<int32_t>& stamps) const;
 
+    // The kernel's release of the elements, or of every claim, with the
+    // listeners told of what came free.
+    bool internalRelease(const std::vector<DB_Element>& elements) const;
+    bool internalRelease() const;
+    // Appends the elements of the kernel's error list of a partial release;
+    // a Tellan partner released alongside is claimed again.
+    void internalReleaseFailures(std::vector<DB_Element>& failures) const;
+
     // Raises this file's header buckets to follow the highest sequence of
     // each bucket in the map, never lowering one; the buckets its header
     // does not hold stay in the map.
@@ -231,10 +238,6 @@ private:
     // The file is open for writing and uses claims (2/608 for an update file
     // that is not controlled); the errors are cleared.
     bool checkClaimsUsed() const;
-    // The steps every change of the claim table shares: the checks that the
-    // database is open for writing with claims, then the kernel's call
-    // (its answer: 0 refused), its refusal embedded in the message.
-    bool claimTableStep(const std::function<int32_t()>& kernelCall) const;
 
 public:
 

@@ -13,6 +13,7 @@
 #include "database/kernel/interface/control_calls.h"
 #include "database/kernel/interface/kernel_name_codes.h"
 #include "database/kernel/interface/value_files.h"
+#include "database/objects/db_db_plugger.h"
 #include "database/project/database_elements.h"
 #include "database/project/files/db_db.h"
 #include "database/project/files/db_latest_session.h"
@@ -118,6 +119,42 @@ TEST_F(ClaimsTest, BucketsAreNeverLoweredAndTheDatabaseNamesItsElement) {
     std::vector<int32_t> after;
     ASSERT_TRUE(model->headerInfo(1, kDbBucketListItem, after)) << model->returnError().Format();
     EXPECT_EQ(after, before);
+}
+
+// The elements the listeners are told came free.
+struct ReleaseListener : DB_DBMngr {
+    ReleaseListener() { DB_DBPlugger::instance().addPlug(this); }
+    ~ReleaseListener() override { DB_DBPlugger::instance().removePlug(this); }
+    ReleaseListener(const ReleaseListener&) = delete;
+    ReleaseListener& operator=(const ReleaseListener&) = delete;
+    void released(const DB_Element& element) override { elements.push_back(element); }
+    std::vector<DB_Element> elements;
+};
+
+TEST_F(ClaimsTest, AListReleaseFreesWhatTheKernelReleasedAndReportsTheRest) {
+    open(sites({"/S1", "/S2", "/S3"}));
+    ASSERT_FALSE(HasFatalFailure());
+    const DB_Element s1 = site("/S1");
+    const DB_Element s2 = site("/S2");
+    const DB_Element s3 = site("/S3");
+    ASSERT_TRUE(model->claim({s1, s2}, false)) << all_messages(model);
+    ReleaseListener listener;
+    ASSERT_TRUE(model->release({s1, s1})) << all_messages(model);
+    EXPECT_EQ(listener.elements, std::vector<DB_Element>{s1});
+    std::vector<DB_Element> held;
+    model->claimsLatest();
+    model->userClaims(own, held);
+    EXPECT_EQ(held, std::vector<DB_Element>{s2});
+
+    // /S3 was never claimed: the kernel keeps it back, /S2 still goes.
+    listener.elements.clear();
+    EXPECT_FALSE(model->release({s3, s2}));
+    EXPECT_EQ(listener.elements, std::vector<DB_Element>{s2});
+    EXPECT_NE(all_messages(model), "");
+    held.clear();
+    model->claimsLatest();
+    model->userClaims(own, held);
+    EXPECT_TRUE(held.empty());
 }
 
 class ExtractClaimsTest : public ClaimsTest {
