@@ -394,6 +394,48 @@ private:
     // Tells the listeners of the changes between two sessions of this extract.
     void reportSessions(int32_t from, int32_t to);
 
+    // ---- flush, issue and extract release (f-work)
+public:
+    // The extract's saved work that its parent does not hold yet becomes a
+    // new session of the parent; flush then brings the extract up to the
+    // parent's new state where the parent is primary here, the form without
+    // refresh never. Issue flushes, then gives the claims back; extract
+    // release gives them back alone (implemented in db_db_flush.cpp and
+    // db_db_extract_release.cpp).
+    bool flush(const std::string& comment);
+    bool flush(const std::vector<DB_Element>& elements, const std::string& comment);
+    bool flushWithoutRefresh(const std::string& comment);
+    bool flushWithoutRefresh(const std::vector<DB_Element>& elements, const std::string& comment);
+    bool issue(const std::string& comment);
+    bool issue(const std::vector<DB_Element>& elements, const std::string& comment);
+    bool extractRelease();
+    bool extractRelease(const std::vector<DB_Element>& elements);
+
+protected:
+    bool internalFlush(const std::string& comment, bool fromIssue);
+    bool internalFlush(const std::vector<DB_Element>& elements, const std::string& comment, bool fromIssue);
+    bool internalFlushWithoutRefresh(const std::string& comment, bool fromIssue);
+    bool internalFlushWithoutRefresh(const std::vector<DB_Element>& elements, const std::string& comment,
+                                     bool fromIssue);
+    bool internalExtractRelease(bool fromIssue);
+    bool internalExtractRelease(const std::vector<DB_Element>& elements, bool fromIssue);
+    // Appends the elements the kernel kept in the extract in a partial
+    // release (a Tellan partner recorded in the extract again is kept with
+    // them); answers how many entries the kernel listed.
+    int32_t keptInExtract(std::vector<DB_Element>& kept) const;
+    // Unsaved work (43/387 from checkNotModified), and saved work of the
+    // extract that its parent does not hold.
+    bool isModified() const;
+    bool checkNotModified() const;
+    bool isExtractModified() const;
+    // Access control of that kind on every element the extract's work
+    // changed since its base (implemented in db_db_list_checks.cpp).
+    bool checkAccessControl(int32_t kind) const;
+    // The parent extract can be written at this location.
+    bool parentPrimaryHere() const;
+    // Records the step under the command and operation of that name.
+    void storeTransaction(std::string_view name, bool failed) const;
+
     // ---- creating and rebuilding (f-work)
 public:
     // A new master file for this object's number, left open for writing.

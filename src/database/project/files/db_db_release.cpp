@@ -10,12 +10,12 @@
 #include "database/dictionary/attribute_definitions.h"
 #include "database/kernel/interface/claim_calls.h"
 #include "database/kernel/interface/error_state.h"
-#include "database/kernel/interface/value_errors.h"
 #include "database/objects/current_element_memo.h"
 #include "database/objects/db_db_plugger.h"
 #include "database/objects/db_utils.h"
 #include "database/objects/kernel_error.h"
 #include "database/project/files/db_db.h"
+#include "database/project/files/db_kernel_error_list.h"
 #include "runtime/trace/mtr_entry.h"
 #include "runtime/trace/trace_flags.h"
 #include "system/process/log_file.h"
@@ -118,17 +118,7 @@ bool DB_DB::internalRelease() const {
 }
 
 void DB_DB::internalReleaseFailures(std::vector<DB_Element>& failures) const {
-    int32_t count = 0;
-    krv::db_get_number_of_errors(count);
-    std::vector<std::pair<DB_Element, int32_t>> entries;
-    for (int32_t i = 0; i < count; ++i) {
-        std::array<int32_t, 2> reference{};
-        int32_t code = 0;
-        krv::db_get_next_error(reference, code);
-        if (code == -1) break;
-        entries.emplace_back(DB_Element(DB_Ref(reference[0], reference[1])), code);
-    }
-    for (const auto& [element, code] : entries) {
+    for (const auto& [element, code] : kernel_error_entries()) {
         failures.push_back(element);
         DB_Element partner;
         if (type_ != kTellanType || code == kReleaseNotClaimed) continue;

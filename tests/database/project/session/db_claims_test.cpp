@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "database/dictionary/attribute_definitions.h"
 #include "database/kernel/interface/control_calls.h"
 #include "database/kernel/interface/kernel_name_codes.h"
 #include "database/kernel/interface/value_files.h"
@@ -233,6 +234,58 @@ TEST_F(ExtractClaimsTest, TheClaimSessionAndTheCompletionOfAnExtractsClaims) {
     const auto table = claim_table(extract.get());
     EXPECT_EQ(table.size(), 4U);  // the world and the three sites
     EXPECT_NE(std::find(table.begin(), table.end(), std::pair<std::string, int32_t>{"/S1", own}), table.end());
+}
+
+// Flush, issue and extract release between the extract and its master.
+TEST_F(ExtractClaimsTest, AFlushMakesTheSavedWorkASessionOfTheParentAndAReleaseGivesTheClaimsBack) {
+    DB_DB* owner = extract->parentExtract();
+    ASSERT_TRUE(extract->claim({s1, s2}, true)) << all_messages(extract.get());
+    ASSERT_TRUE(s1->putAtt(*ATT_DESC, std::string("flushed")));
+    // Work must be saved first.
+    EXPECT_FALSE(extract->flush("unsaved"));
+    EXPECT_EQ(extract->returnError().MessageNumber(), 387);
+    ASSERT_TRUE(extract->saveWork("changed")) << extract->returnError().Format();
+
+    const int32_t before = owner->latestSession();
+    ASSERT_TRUE(extract->flush("up")) << all_messages(extract.get());
+    EXPECT_EQ(owner->latestSession(), before + 1);
+    // Nothing new to the parent: no session.
+    ASSERT_TRUE(extract->flush("again")) << all_messages(extract.get());
+    EXPECT_EQ(owner->latestSession(), before + 1);
+    // The claims stay in the extract until they are released.
+    EXPECT_EQ(claim_table(owner, true), (std::vector<std::pair<std::string, int32_t>>{{"/S1", -2}, {"/S2", -2}}));
+
+    ASSERT_TRUE(extract->release()) << all_messages(extract.get());
+    ASSERT_TRUE(extract->extractRelease()) << all_messages(extract.get());
+    EXPECT_TRUE(claim_table(owner, true).empty());
+    EXPECT_TRUE(claim_table(extract.get(), true).empty());
+
+    // The master's own file holds the flushed value.
+    ASSERT_TRUE(extract->close());
+    extract.reset();
+    ASSERT_TRUE(model->openRead(0)) << model->returnError().Format();
+    EXPECT_EQ(model->findElement("/S1")->getString(*ATT_DESC), "flushed");
+}
+
+TEST_F(ExtractClaimsTest, AnIssueOfAListReleasesOnlyTheFlushedElementsTheExtractHolds) {
+    DB_DB* owner = extract->parentExtract();
+    ASSERT_TRUE(extract->extractClaim({s1, s2}, false)) << all_messages(extract.get());
+    ASSERT_TRUE(extract->claim({s1}, false)) << all_messages(extract.get());
+    ASSERT_TRUE(s1->putAtt(*ATT_DESC, std::string("issued")));
+    ASSERT_TRUE(extract->saveWork("changed")) << extract->returnError().Format();
+    ASSERT_TRUE(extract->release()) << all_messages(extract.get());
+
+    const int32_t before = owner->latestSession();
+    // /S3 was never claimed into the extract: it is flushed (nothing of it
+    // changed) and not released.
+    ASSERT_TRUE(extract->issue({s1, s1, s3}, "issued")) << all_messages(extract.get());
+    EXPECT_EQ(owner->latestSession(), before + 1);
+    EXPECT_EQ(claim_table(owner, true), (std::vector<std::pair<std::string, int32_t>>{{"/S2", -2}}));
+
+    // A release of a list of elements that are all gone asks nothing.
+    EXPECT_TRUE(extract->extractRelease({}));
+    ASSERT_TRUE(extract->extractRelease({s2})) << all_messages(extract.get());
+    EXPECT_TRUE(claim_table(owner, true).empty());
 }
 
 }  // namespace
