@@ -3,10 +3,16 @@
 // half of a flush, an issue or a release of an extract whose owner is
 // primary there. Each is one request to the multi-location driver; the
 // status is 0 or the number of a message of module 1, whose inserts are set
-// for the caller to report.
+// for the caller to report. The link itself (PLZINI), the claim (GCLMEL),
+// the bucket (GGTBKT), the cancel (GCANCL) and the identifier (PLZUID) are
+// declared with their callers in plzdblib/. Implemented in remote_link.cpp,
+// remote_requests.cpp and remote_cancel.cpp.
 #include <cstdint>
 #include <span>
+#include <string>
 #include <string_view>
+
+#include "database/project/sysdblib/session_values.h"
 
 namespace krv {
 
@@ -28,5 +34,18 @@ void GXRLEL(std::span<const int32_t, 2> database, std::span<const int32_t> refer
             std::span<const int32_t> integers, int32_t length, int32_t& status);
 // Whether the daemon answers for the current location.
 bool PLZPNG(int32_t& status);
+// Registers the session with the driver.
+void PLZRPC();
+// Appends the comment part of a request text (",CMT=" and the comment, its
+// commas sent as tabs, cut to the request's 128 characters); a blank comment
+// adds nothing.
+void GXCMNT(std::string& text, std::string_view comment);
+// The location element with that identifier; null when there is none.
+void GGTLOC(std::string_view identifier, ElementWords& reference);
+// Whether the location's link allows a request (431, 432 output otherwise).
+bool LGCONN(std::string_view identifier, std::span<const int32_t, 2> location);
+// Whether the transaction may be cancelled from that location; status and
+// inserts say why not.
+bool LGCANC(std::span<const int32_t, 2> transaction, std::string_view identifier, int32_t& status);
 
 }  // namespace krv
