@@ -410,6 +410,14 @@ public:
     bool issue(const std::vector<DB_Element>& elements, const std::string& comment);
     bool extractRelease();
     bool extractRelease(const std::vector<DB_Element>& elements);
+    // The parent's sessions the extract does not hold yet come in; a full
+    // refresh does it from the top of the chain down, each level where its
+    // database is primary here. Drop throws away the extract's saved work
+    // that its parent does not hold (implemented in db_db_refresh.cpp).
+    bool refresh(const std::string& comment);
+    bool fullRefresh(const std::string& comment);
+    bool drop(const std::string& comment);
+    bool drop(const std::vector<DB_Element>& elements, const std::string& comment);
 
 protected:
     bool internalFlush(const std::string& comment, bool fromIssue);

@@ -106,8 +106,8 @@ bool DB_DB::internalExtractRelease(bool fromIssue) {
     if (krv::db_release_all_in_local_extract(number_, extractNumber_) == 0) {
         const int32_t code = krv::db_last_error();
         error_.Reset(43, 385);
-        error_.Name(1, printName());
         addErrors();
+        error_.Name(1, printName());
         messageSet = true;
         ok = false;
         if (code != kPartialRelease) return false;
@@ -117,11 +117,9 @@ bool DB_DB::internalExtractRelease(bool fromIssue) {
     if (here) {
         if (krv::db_release_all_but_in_owning_extract(number_, pairs, count, parentExtract_->extractNumber(),
                                                       extractNumber_) == 0) {
-            if (!messageSet) {
-                error_.Reset(43, 385);
-                error_.Name(1, printName());
-            }
+            if (!messageSet) error_.Reset(43, 385);
             addErrors();
+            if (!messageSet) error_.Name(1, printName());
             ok = false;
         }
         storeTransaction(fromIssue ? "Extract Issue DB" : "Extract Release DB", !ok);
@@ -166,8 +164,8 @@ bool DB_DB::internalExtractRelease(const std::vector<DB_Element>& elements, bool
     } else {
         const int32_t code = krv::db_last_error();
         error_.Reset(43, 385);
-        error_.Name(1, printName());
         addErrors();
+        error_.Name(1, printName());
         messageSet = true;
         ok = false;
         if (code == kPartialRelease) {
@@ -182,11 +180,9 @@ bool DB_DB::internalExtractRelease(const std::vector<DB_Element>& elements, bool
     if (here) {
         if (krv::db_release_element_in_owning_extract(number_, pairs, count, parentExtract_->extractNumber(),
                                                       extractNumber_) == 0) {
-            if (!messageSet) {
-                error_.Reset(43, 385);
-                error_.Name(1, printName());
-            }
+            if (!messageSet) error_.Reset(43, 385);
             addErrors();
+            if (!messageSet) error_.Name(1, printName());
             ok = false;
         }
         storeTransaction(fromIssue ? "Extract Issue" : "Extract Release", !ok);

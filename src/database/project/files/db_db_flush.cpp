@@ -151,8 +151,8 @@ bool DB_DB::internalFlush(const std::string& comment, bool fromIssue) {
         krv::db_flush_all_but(number_, text.used(), kFlushPrimaryFlag, mark.words, mark.count) != 0;
     if (!flushed) {
         error_.Reset(43, 386);
-        error_.Name(1, printName());
         addErrors();
+        error_.Name(1, printName());
     }
     if (!fromIssue || !flushed) storeTransaction("Extract Flush DB", !flushed);
     if (!flushed) return false;
@@ -173,8 +173,8 @@ bool DB_DB::internalFlush(const std::vector<DB_Element>& elements, const std::st
         DB_DBPlugger::instance().clearCache();
     } else {
         error_.Reset(43, 386);
-        error_.Name(1, printName());
         addErrors();
+        error_.Name(1, printName());
     }
     if (!fromIssue || !flushed) storeTransaction("Extract Flush", !flushed);
     return flushed;
@@ -189,8 +189,8 @@ bool DB_DB::internalFlushWithoutRefresh(const std::string& comment, bool fromIss
     if (krv::db_flush_all_but_from_local_ext(number_, text.used(), kFlushPrimaryFlag, mark.words, mark.count, first,
                                               previous) == 0) {
         error_.Reset(43, 386);
-        error_.Name(1, printName());
         addErrors();
+        error_.Name(1, printName());
         return false;
     }
     if (parentPrimaryHere()) {
@@ -198,8 +198,8 @@ bool DB_DB::internalFlushWithoutRefresh(const std::string& comment, bool fromIss
                                                                  mark.count, extractNumber_, first, previous) != 0;
         if (!flushed) {
             error_.Reset(43, 386);
-            error_.Name(1, printName());
             addErrors();
+            error_.Name(1, printName());
             krv::db_undo_failed_flush(number_, first);
         }
         if (!fromIssue || !flushed) storeTransaction("Extract Flush DB", !flushed);
@@ -231,8 +231,8 @@ bool DB_DB::internalFlushWithoutRefresh(const std::vector<DB_Element>& elements,
     int32_t previous = 0;
     if (krv::db_flush_from_local_ext(number_, text.used(), kFlushPrimaryFlag, pairs, count, first, previous) == 0) {
         error_.Reset(43, 386);
-        error_.Name(1, printName());
         addErrors();
+        error_.Name(1, printName());
         return false;
     }
     bool flushed = true;
@@ -241,8 +241,8 @@ bool DB_DB::internalFlushWithoutRefresh(const std::vector<DB_Element>& elements,
                                               first, previous) != 0;
         if (!flushed) {
             error_.Reset(43, 386);
-            error_.Name(1, printName());
             addErrors();
+            error_.Name(1, printName());
             krv::db_undo_failed_flush(number_, first);
         }
         if (!fromIssue || !flushed) storeTransaction("Extract Flush", !flushed);

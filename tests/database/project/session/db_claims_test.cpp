@@ -15,6 +15,8 @@
 #include "database/kernel/interface/kernel_name_codes.h"
 #include "database/kernel/interface/value_files.h"
 #include "database/objects/db_db_plugger.h"
+#include "database/project/bridges/database_bridge_support.h"
+#include "database/project/bridges/database_bridges.h"
 #include "database/project/database_elements.h"
 #include "database/project/files/db_db.h"
 #include "database/project/files/db_latest_session.h"
@@ -286,6 +288,35 @@ TEST_F(ExtractClaimsTest, AnIssueOfAListReleasesOnlyTheFlushedElementsTheExtract
     EXPECT_TRUE(extract->extractRelease({}));
     ASSERT_TRUE(extract->extractRelease({s2})) << all_messages(extract.get());
     EXPECT_TRUE(claim_table(owner, true).empty());
+}
+
+TEST_F(ExtractClaimsTest, ADropThrowsTheExtractsSavedWorkAwayAndTheBridgesNameTheOperationByItsWord) {
+    ASSERT_TRUE(extract->claim({s1}, true)) << all_messages(extract.get());
+    ASSERT_TRUE(s1->putAtt(*ATT_DESC, std::string("dropped")));
+    ASSERT_TRUE(extract->saveWork("changed")) << extract->returnError().Format();
+    // The user still holds /S1: the kernel refuses, and the refusal is
+    // reported, not fatal.
+    EXPECT_FALSE(extract->drop("thrown"));
+    EXPECT_EQ(extract->returnError().MessageNumber(), 381);
+    EXPECT_EQ(s1->getString(*ATT_DESC), "dropped");
+    ASSERT_TRUE(extract->release()) << all_messages(extract.get());
+    ASSERT_TRUE(extract->drop("thrown")) << all_messages(extract.get());
+    EXPECT_EQ(s1->getString(*ATT_DESC), "");
+    // Nothing new in the parent: the refresh changes nothing.
+    ASSERT_TRUE(extract->refresh("again")) << all_messages(extract.get());
+    // A master has no parent to refresh from.
+    EXPECT_FALSE(extract->parentExtract()->fullRefresh("top"));
+    EXPECT_EQ(extract->parentExtract()->returnError().MessageNumber(), 383);
+
+    // Through the routine layer's entry, by the operation's word; a word it
+    // does not take is refused.
+    ASSERT_TRUE(extract->claim({s2}, true)) << all_messages(extract.get());
+    ASSERT_TRUE(s2->putAtt(*ATT_DESC, std::string("bridged"))) << DB_ElementActual::returnError().Format();
+    ASSERT_TRUE(extract->saveWork("changed")) << extract->returnError().Format();
+    const int32_t before = extract->parentExtract()->latestSession();
+    EXPECT_EQ(EXTGO(1, "up", 2, kExtractFlush), -1) << bridges::bridge_message().Format();
+    EXPECT_EQ(extract->parentExtract()->latestSession(), before + 1);
+    EXPECT_EQ(EXTGO(1, "up", 2, kUserClaim), 0);
 }
 
 }  // namespace
