@@ -2,14 +2,12 @@
 
 #include <algorithm>
 #include <cstring>
-#include <optional>
 #include <vector>
 
-#include "platform/os/environment.h"
 #include "platform/os/shared_library.h"
 #include "platform/plurion/plzdri.h"
 #include "system/text/dates/clock_timers.h"
-#include "system/text/path_utilities.h"
+#include "system/files/installed_library.h"
 
 namespace krv {
 namespace {
@@ -75,16 +73,7 @@ std::string library_of(std::string_view name) {
     const std::size_t separator = name.find_first_of(" ,;");
     std::string stem(name.substr(0, separator));
     if (const std::size_t dot = stem.find('.'); dot != std::string::npos) stem.resize(dot);
-    const std::string file = "lib" + stem + ".so";
-    if (const std::optional<std::string> folder = os::get_environment("MUVOEXE"); folder && !folder->empty()) {
-        std::array<char, 1024> found{};
-        if (FHSRCH(*folder + "/" + file, found)) {
-            std::string path(found.data(), found.size());
-            path.erase(path.find_last_not_of(' ') + 1);
-            if (!path.empty()) return path;
-        }
-    }
-    return file;
+    return installed_library("lib" + stem + ".so");
 }
 
 }  // namespace

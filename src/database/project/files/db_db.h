@@ -441,6 +441,8 @@ protected:
     bool checkAccessControl(int32_t kind) const;
     // The parent extract can be written at this location.
     bool parentPrimaryHere() const;
+    // The other location's refusal (module 1) with the inserts it left.
+    void embedRemoteRefusal(int32_t status) const;
     // Records the step under the command and operation of that name.
     void storeTransaction(std::string_view name, bool failed) const;
 

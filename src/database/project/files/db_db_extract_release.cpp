@@ -128,9 +128,7 @@ bool DB_DB::internalExtractRelease(bool fromIssue) {
         const std::array<int32_t, 2> integers{extractNumber_, parentExtract_->extractNumber()};
         krv::GXRLDB(dbele_words(dbele()), pairs, count, integers, 2, status);
         if (status != 0) {
-            MR_Message message;
-            message.CopyFromRoutineLayer(1, status);
-            error_.EmbedMessage(message);
+            embedRemoteRefusal(status);
             ok = false;
         }
     }
@@ -190,9 +188,7 @@ bool DB_DB::internalExtractRelease(const std::vector<DB_Element>& elements, bool
         const std::array<int32_t, 2> integers{extractNumber_, parentExtract_->extractNumber()};
         krv::GXRLEL(dbele_words(dbele()), pairs, count, integers, 2, status);
         if (status != 0) {
-            MR_Message message;
-            message.CopyFromRoutineLayer(1, status);
-            error_.EmbedMessage(message);
+            embedRemoteRefusal(status);
             ok = false;
         }
     }

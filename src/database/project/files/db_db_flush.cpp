@@ -9,20 +9,19 @@
 #include <vector>
 
 #include "database/dictionary/attribute_definitions.h"
-#include "database/kernel/interface/attribute_call_values.h"
 #include "database/kernel/interface/flush_calls.h"
 #include "database/objects/current_element_memo.h"
 #include "database/objects/db_db_plugger.h"
 #include "database/objects/db_predicate_values.h"
 #include "database/objects/db_utils.h"
 #include "database/project/files/db_db.h"
+#include "database/project/files/db_packed_comment.h"
 #include "database/project/plurionlib/remote_operations.h"
 #include "database/project/plzdblib/multi_location.h"
 #include "database/project/transactions/db_transaction.h"
 #include "database/project/transactions/transaction_names.h"
 #include "runtime/trace/mtr_entry.h"
 #include "runtime/trace/trace_flags.h"
-#include "system/text/word_packing.h"
 
 namespace {
 
@@ -33,13 +32,6 @@ constexpr int32_t kFlushPrimaryFlag = 1;
 constexpr int32_t kDesignType = 1;
 // Room the remote flush of a list keeps behind the references.
 constexpr int kFlushSpareWords = 4;
-
-struct PackedComment {
-    std::array<int32_t, krv::kDbTextWords> words{};
-    int32_t count = 0;
-    explicit PackedComment(std::string_view text) : count(krv::PACKTX(text, words)) {}
-    std::span<const int32_t> used() const { return {words.data(), static_cast<std::size_t>(count)}; }
-};
 
 // The mark element's reference as the kernel's one-element list, and
 // whether there is one.
@@ -63,6 +55,12 @@ std::array<int32_t, 2> reference_words(const DB_Element& element) {
 bool DB_DB::parentPrimaryHere() const {
     // Outside a multi-location project every file is primary here.
     return parentExtract_ == nullptr || parentExtract_->plurionPrimary() || !krv::ISPLZN();
+}
+
+void DB_DB::embedRemoteRefusal(int32_t status) const {
+    MR_Message message;
+    message.CopyFromRoutineLayer(1, status);
+    error_.EmbedMessage(message);
 }
 
 void DB_DB::storeTransaction(std::string_view name, bool failed) const {
@@ -146,7 +144,7 @@ bool DB_DB::issue(const std::vector<DB_Element>& elements, const std::string& co
 bool DB_DB::internalFlush(const std::string& comment, bool fromIssue) {
     const MTR_Entry trace(krv::kDatabaseAccessFlag, "DB_DB::internalFlush");
     const MarkList mark(type_ == kDesignType ? getMark() : DB_Element());
-    const PackedComment text(comment);
+    const DB_PackedComment text(comment);
     const bool flushed =
         krv::db_flush_all_but(number_, text.used(), kFlushPrimaryFlag, mark.words, mark.count) != 0;
     if (!flushed) {
@@ -164,7 +162,7 @@ bool DB_DB::internalFlush(const std::string& comment, bool fromIssue) {
 bool DB_DB::internalFlush(const std::vector<DB_Element>& elements, const std::string& comment, bool fromIssue) {
     const MTR_Entry trace(krv::kDatabaseAccessFlag, "DB_DB::internalFlush");
     const std::vector<int32_t> pairs = DB_Utils::vectorToInt(elements, 0);
-    const PackedComment text(comment);
+    const DB_PackedComment text(comment);
     const bool flushed = krv::db_flush(number_, text.used(), kFlushPrimaryFlag, pairs,
                                        static_cast<int32_t>(elements.size())) != 0;
     if (flushed) {
@@ -183,7 +181,7 @@ bool DB_DB::internalFlush(const std::vector<DB_Element>& elements, const std::st
 bool DB_DB::internalFlushWithoutRefresh(const std::string& comment, bool fromIssue) {
     const MTR_Entry trace(krv::kDatabaseAccessFlag, "DB_DB::internalFlushWithout");
     const MarkList mark(getMark());
-    const PackedComment text(comment);
+    const DB_PackedComment text(comment);
     int32_t first = 0;
     int32_t previous = 0;
     if (krv::db_flush_all_but_from_local_ext(number_, text.used(), kFlushPrimaryFlag, mark.words, mark.count, first,
@@ -215,9 +213,7 @@ bool DB_DB::internalFlushWithoutRefresh(const std::string& comment, bool fromIss
         krv::GXFLDB(database, mark.words, mark.count, integers, 3, comment, status);
     }
     if (status == 0) return true;
-    MR_Message message;
-    message.CopyFromRoutineLayer(1, status);
-    error_.EmbedMessage(message);
+    embedRemoteRefusal(status);
     return false;
 }
 
@@ -226,7 +222,7 @@ bool DB_DB::internalFlushWithoutRefresh(const std::vector<DB_Element>& elements,
     const MTR_Entry trace(krv::kDatabaseAccessFlag, "DB_DB::internalFlushWithout");
     const std::vector<int32_t> pairs = DB_Utils::vectorToInt(elements, kFlushSpareWords);
     const int32_t count = static_cast<int32_t>(elements.size());
-    const PackedComment text(comment);
+    const DB_PackedComment text(comment);
     int32_t first = 0;
     int32_t previous = 0;
     if (krv::db_flush_from_local_ext(number_, text.used(), kFlushPrimaryFlag, pairs, count, first, previous) == 0) {
@@ -257,9 +253,7 @@ bool DB_DB::internalFlushWithoutRefresh(const std::vector<DB_Element>& elements,
             krv::GXFLEL(database, pairs, count, integers, 3, comment, status);
         }
         if (status != 0) {
-            MR_Message message;
-            message.CopyFromRoutineLayer(1, status);
-            error_.EmbedMessage(message);
+            embedRemoteRefusal(status);
             flushed = false;
         }
     }

@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "database/changes/guarded_puts.h"
-#include "database/kernel/interface/attribute_call_values.h"
 #include "database/kernel/interface/database_calls.h"
 #include "database/kernel/interface/error_state.h"
 #include "database/kernel/interface/flush_calls.h"
@@ -17,22 +16,15 @@
 #include "database/objects/db_db_plugger.h"
 #include "database/objects/db_utils.h"
 #include "database/project/files/db_db.h"
+#include "database/project/files/db_packed_comment.h"
 #include "runtime/trace/mtr_entry.h"
 #include "runtime/trace/trace_flags.h"
-#include "system/text/word_packing.h"
 
 namespace {
 
 constexpr int32_t kAccessDrop = 1;
 // The session page's primary flag of the sessions a refresh or drop writes.
 constexpr int32_t kRefreshPrimaryFlag = 1;
-
-struct CommentWords {
-    std::array<int32_t, krv::kDbTextWords> words{};
-    int32_t count = 0;
-    explicit CommentWords(std::string_view text) : count(krv::PACKTX(text, words)) {}
-    std::span<const int32_t> used() const { return {words.data(), static_cast<std::size_t>(count)}; }
-};
 
 }  // namespace
 
@@ -70,7 +62,7 @@ bool DB_DB::refresh(const std::string& comment) {
             return false;
         }
     }
-    const CommentWords text(comment);
+    const DB_PackedComment text(comment);
     const bool refreshed = krv::db_refresh_db(number_, text.used(), kRefreshPrimaryFlag, extractNumber_) != 0;
     if (!refreshed) {
         error_.Reset(43, 384);
@@ -111,7 +103,7 @@ bool DB_DB::drop(const std::string& comment) {
     krv::BTSINI();
     const DB_CurrentElementKept kept;
     if (!checkExtractWrite() || !checkAccessControl(kAccessDrop)) return false;
-    const CommentWords text(comment);
+    const DB_PackedComment text(comment);
     if (krv::db_abandon_db(number_, text.used(), kRefreshPrimaryFlag) == 0) {
         error_.Reset(43, 381);
         addErrors();
@@ -132,7 +124,7 @@ bool DB_DB::drop(const std::vector<DB_Element>& elements, const std::string& com
     std::vector<DB_Element> list;
     if (!prepareList(elements, kAccessDrop, list)) return false;
     const std::vector<int32_t> pairs = DB_Utils::vectorToInt(list, 0);
-    const CommentWords text(comment);
+    const DB_PackedComment text(comment);
     if (krv::db_abandon(number_, text.used(), kRefreshPrimaryFlag, pairs, static_cast<int32_t>(list.size())) == 0) {
         error_.Reset(43, 381);
         addErrors();

@@ -79,6 +79,16 @@ void locate_locations(const ElementWords& hub) {
     }
 }
 
+// Loads the driver; false with the loader's text as insert 1.
+bool driver_loaded() {
+    std::array<char, 256> error{};
+    MLDLOD(kDriverLoadName, static_cast<int32_t>(kDriverLoadName.size()), error);
+    const std::string loader = trimmed(std::string(error.data(), error.size()));
+    if (loader.empty()) return true;
+    MRSNCH(1, loader, -1);
+    return false;
+}
+
 // Plug F: the multi-location product's banner when the link answers.
 void banner_plug(int32_t /*what*/, int32_t& length, std::span<char> text) {
     std::fill(text.begin(), text.end(), ' ');
@@ -190,8 +200,7 @@ void PLZINI(int32_t& mode, int32_t& status) {
             MRSNCH(1, identifier, -1);
             status = kLinkFlagOff;
         } else {
-            std::array<char, 256> error{};
-            MLDLOD(kDriverLoadName, static_cast<int32_t>(kDriverLoadName.size()), error);
+            const bool loaded = driver_loaded();
             int32_t wanted = 0;
             int32_t wantedMinor = 0;
             MLDWNT(wanted, wantedMinor);
@@ -200,9 +209,7 @@ void PLZINI(int32_t& mode, int32_t& status) {
                 TTYINT(wanted, 2);
                 TTYEOL();
             }
-            const std::string loader = trimmed(std::string(error.data(), error.size()));
-            if (!loader.empty()) {
-                MRSNCH(1, loader, -1);
+            if (!loaded) {
                 status = kDriverNotLoaded;
             } else {
                 int32_t major = 0;
@@ -277,11 +284,7 @@ void PLZUID(std::span<int32_t> text, int32_t& length, int32_t& status) {
     using namespace plurion;
     length = 0;
     status = 0;
-    std::array<char, 256> error{};
-    MLDLOD(kDriverLoadName, static_cast<int32_t>(kDriverLoadName.size()), error);
-    const std::string loader = trimmed(std::string(error.data(), error.size()));
-    if (!loader.empty()) {
-        MRSNCH(1, loader, -1);
+    if (!driver_loaded()) {
         status = kDriverNotLoaded;
         return;
     }
