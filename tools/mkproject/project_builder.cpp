@@ -27,6 +27,7 @@
 #include "database/project/mdblib/mdb_worlds.h"
 #include "database/project/muvo_mrb/kernel_configuration.h"
 #include "element_writer.h"
+#include "kernel_use.h"
 #include "platform/os/environment.h"
 #include "platform/os/process.h"
 #include "runtime/messages/message_routines.h"
@@ -122,76 +123,6 @@ std::string lower(std::string text) {
     std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
     return text;
 }
-
-// The kernel's use by this run, from its configuration to its end: the
-// message and attribute files, the junk file and the schemas.
-class KernelUse {
-public:
-    bool start(Errors& errors) {
-        // A caller's message and attribute files would keep tokens that the
-        // fresh file layer hands out again.
-        krv::MRCLOS();
-        krv::ATCLOS();
-        krv::fh_configure();
-        krv::FITINI();
-        int32_t status = -1;
-        krv::MROPEN("/%MUVOEXE%/message.dat", status);
-        if (status != 0) {
-            errors.push_back("the message file %MUVOEXE%/message.dat cannot be opened");
-            return false;
-        }
-        messages_ = true;
-        krv::ATTOPE("/%MUVOEXE%/attlib.dat", status);
-        if (status != 0) {
-            errors.push_back("the attribute data file %MUVOEXE%/attlib.dat cannot be opened");
-            return false;
-        }
-        attributes_ = true;
-        const std::string junk = "%MUVOWK%/mkproject" + std::to_string(os::process_id()) + ".junk";
-        if (!krv::FHFIND(junk, "NEW,MODIFY", "DB,BL 512", junk_)) {
-            errors.push_back("the junk file " + junk + " cannot be made: " + std::string(krv::file_status()));
-            junk_ = 0;
-            return false;
-        }
-        const std::array<int32_t, 3> codes{krv::kConfigureJunkToken, krv::kConfigureIncoreWords,
-                                           krv::kConfigureMaxDatabases};
-        const std::array<int32_t, 3> values{junk_, kIncoreWords, kOpenDatabases};
-        krv::DBCNFG(codes, values, static_cast<int32_t>(codes.size()));
-        configured_ = true;
-        if (krv::db_last_error() != 0) {
-            errors.push_back("the kernel refuses its configuration: kernel error " +
-                             std::to_string(krv::db_last_error()));
-            return false;
-        }
-        schemas_ = true;
-        if (!DB_DBSchemaMngr::instance().openAllSchemas()) {
-            errors.push_back("the schema files of %MUVOEXE% cannot all be opened:");
-            add_message(DB_DBSchemaMngr::instance().returnError(), errors);
-            return false;
-        }
-        return true;
-    }
-
-    ~KernelUse() {
-        if (schemas_) DB_DBSchemaMngr::instance().closeAllSchemas();
-        if (configured_) krv::DBCEND();
-        krv::db_clear_error();
-        if (junk_ != 0) krv::FHLOSE(junk_, "DELETE");
-        if (attributes_) {
-            ATADEL();
-            ATNDEL();
-            krv::ATCLOS();
-        }
-        if (messages_) krv::MRCLOS();
-    }
-
-private:
-    bool messages_ = false;
-    bool attributes_ = false;
-    bool configured_ = false;
-    bool schemas_ = false;
-    int32_t junk_ = 0;
-};
 
 // The access word of an overwrite database in the list (0 update, 1 multiwrite).
 constexpr int32_t kOverwriteAccess = 2;
@@ -525,8 +456,8 @@ BuildResult build_from(const Sources& sources, const std::string& named_folder) 
     bool built = false;
     std::optional<std::string> password = os::get_environment(kPasswordVariable);
     {
-        KernelUse kernel;
-        if (kernel.start(errors)) {
+        tools::KernelUse kernel;
+        if (kernel.start("mkproject", kIncoreWords, kOpenDatabases, errors)) {
             DatabaseBuilder builder(sources, password);
             built = builder.build(errors);
             elements = builder.elements();
