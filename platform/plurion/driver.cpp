@@ -205,7 +205,7 @@ int32_t request(plz_driver*, const plz_request* in, char* reply, int32_t capacit
             return fail(kNoAnswer, "location " + target->id + " gave no reply within 30 seconds");
         }
         std::this_thread::sleep_for(pause);
-        pause = std::min(pause * 2, std::chrono::microseconds(5000));
+        pause = std::min(pause * 2, std::chrono::microseconds(2000));
     }
     std::error_code failure;
     fs::remove(answered, failure);

@@ -48,20 +48,12 @@ std::string kernel_failure(const std::string& what) {
     return what + " (database error " + std::to_string(code) + ")";
 }
 
-// The owner's file of a request's extract, opened here for writing while the
-// request is carried out.
-struct Family {
-    std::unique_ptr<DB_DB> owner;
-    ~Family() {
-        if (owner) static_cast<void>(owner->close());
-    }
-};
-
 }  // namespace
 
 LocationProject::LocationProject() = default;
 
 LocationProject::~LocationProject() {
+    for (auto& [number, owner] : owners_) static_cast<void>(owner->close());
     if (plurion_) static_cast<void>(plurion_->close());
     if (system_) static_cast<void>(system_->close());
 }
@@ -102,11 +94,27 @@ bool LocationProject::open(const fs::path& folder, const std::string& location, 
     return true;
 }
 
+DB_DB* LocationProject::owner_file(const DB_Element& owner, std::string& error) {
+    int32_t number = 0;
+    if (!owner->getAtt(*ATT_DBNO, number)) {
+        krv::db_clear_error();
+        error = "the owner's database number cannot be read";
+        return nullptr;
+    }
+    const auto kept = owners_.find(number);
+    if (kept != owners_.end()) return kept->second.get();
+    MR_Message message;
+    std::unique_ptr<DB_DB> file(DB_DB::construct(owner, message));
+    if (!file || !file->openWrite()) {
+        error = file ? file->returnError().Format() : message.Format();
+        return nullptr;
+    }
+    return owners_.emplace(number, std::move(file)).first->second.get();
+}
+
 plurion::ReplyRecord LocationProject::carry_out(const plurion::RequestRecord& request) {
     const Operation operation = operation_of(request.text);
     const DB_Element database(DB_Ref(request.database[0], request.database[1]));
-    MR_Message error;
-    Family family;
     int32_t number = 0;
     int32_t extract = 0;
     const bool described = !database.isNull() && database->getAtt(*ATT_DBNO, number) &&
@@ -127,11 +135,10 @@ plurion::ReplyRecord LocationProject::carry_out(const plurion::RequestRecord& re
         krv::db_clear_error();
         return refused(request, "the owner of " + name + " is not primary at " + identity_.location);
     }
-    family.owner.reset(DB_DB::construct(owner, error));
-    if (!family.owner || !family.owner->openWrite()) {
-        return refused(request, printable(family.owner ? family.owner->returnError().Format() : error.Format()));
-    }
-    DB_DB& parent = *family.owner;
+    std::string error;
+    DB_DB* opened = owner_file(owner, error);
+    if (opened == nullptr) return refused(request, printable(error));
+    DB_DB& parent = *opened;
     const std::span<const int32_t> words(request.words);
     const int32_t count = static_cast<int32_t>(words.size() / 2);
     switch (operation) {

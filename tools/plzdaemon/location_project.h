@@ -4,6 +4,7 @@
 // remote request carried out on the files of this location with the
 // database objects' and the kernel's own operations.
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "kernel_use.h"
 
 class DB_DB;
+class DB_Element;
 
 namespace plzdaemon {
 
@@ -33,7 +35,12 @@ public:
     plurion::ReplyRecord carry_out(const plurion::RequestRecord& request);
 
 private:
+    // The owner's file of a database, opened for writing at its first
+    // request and kept so for the next; null when it cannot be.
+    DB_DB* owner_file(const DB_Element& owner, std::string& error);
+
     tools::KernelUse kernel_;
+    std::map<int32_t, std::unique_ptr<DB_DB>> owners_;  // by database number
     std::unique_ptr<DB_DB> system_;
     std::unique_ptr<DB_DB> plurion_;
     Identity identity_;
