@@ -39,6 +39,11 @@ private:
     // request and kept so for the next; null when it cannot be.
     DB_DB* owner_file(const DB_Element& owner, std::string& error);
 
+    // The child's saved work merged into the owner here as a new session;
+    // the text of the reply, or false with the reason.
+    bool flush(const plurion::RequestRecord& request, const DB_Element& database, int32_t extract, DB_DB& parent,
+               std::string& text);
+
     tools::KernelUse kernel_;
     std::map<int32_t, std::unique_ptr<DB_DB>> owners_;  // by database number
     std::unique_ptr<DB_DB> system_;

@@ -34,7 +34,14 @@
 #include "system/files/file_tokens.h"
 #include "system/files/file_types.h"
 #include "system/files/project_id.h"
+#include "database/kernel/attributes/db_attributes.h"
+#include "database/kernel/control/database_control.h"
+#include "database/kernel/interface/attribute_calls.h"
+#include "database/kernel/interface/current_element_calls.h"
 #include "database/kernel/interface/error_state.h"
+#include "database/kernel/pages/page_layout.h"
+#include "database/kernel/saving/saving.h"
+#include "system/text/name_codes.h"
 
 namespace plurion::testing {
 namespace {
@@ -139,7 +146,7 @@ protected:
     }
 
     int32_t ask(const char* text, const std::vector<std::array<int32_t, 2>>& elements, std::string* reply = nullptr,
-                const std::array<int32_t, 2>* database = nullptr, int32_t extno = 2) {
+                const std::array<int32_t, 2>* database = nullptr, int32_t extno = 2, const char* file = "") {
         std::vector<int32_t> words;
         for (const auto& element : elements) words.insert(words.end(), element.begin(), element.end());
         plz_request request{};
@@ -155,6 +162,7 @@ protected:
         request.word_count = static_cast<int32_t>(words.size());
         request.words = words.data();
         request.user_name = "SYSTEM";
+        request.file = file;
         char text_out[257] = {};
         const int32_t status = driver().request(&driver(), &request, text_out, sizeof text_out);
         if (reply != nullptr) *reply = status == 0 ? text_out : last_error();
@@ -182,6 +190,46 @@ protected:
         });
     }
 
+    // At BBB, in a process of its own: the extract's work on /E1's
+    // description saved in BBB's extract file.
+    std::string describe_at_bbb(const std::string& description) {
+        const std::array<int32_t, 2> element = e1;
+        return read_at(dir.path() / "out" / "ABC-B", dir.path(), [&] {
+            int32_t child = 0;
+            int32_t owner = 0;
+            if (!krv::FHFIND("/%ABC000%/abc102", "OLD,SHARED,MODIFY", "DB,BL 512", child) ||
+                !krv::FHFIND("/%ABC000%/abc001", "OLD,SHARED,MODIFY", "DB,BL 512", owner)) {
+                return std::string("files");
+            }
+            const std::array<int32_t, 2> tokens{child, owner};
+            const std::array<int32_t, 2> extracts{2, 1};
+            if (!krv::db5_open_write_db(1, krv::kDbAccessMultiwrite, tokens, extracts, 2) ||
+                !krv::db2_set_db_int_att(1, krv::kDbSelClaimChecking, 0)) {
+                return "open " + std::to_string(krv::db_last_error());
+            }
+            krv::DGOTO(element);
+            int32_t characters = 0;
+            krv::DPUTS(krv::name_code("DESC"), description, characters);
+            if (krv::db_last_error() != 0) return "put " + std::to_string(krv::db_last_error());
+            if (!krv::db5_save_work(0, 0, {}, 0)) return "save " + std::to_string(krv::db_last_error());
+            krv::db5_close_db(1);
+            return std::string("saved");
+        });
+    }
+
+    std::string description_at_aaa() {
+        const std::array<int32_t, 2> element = e1;
+        return read_at(aaa(), dir.path(), [&] {
+            const auto model = opened("/%ABC000%/abc001");
+            if (!model) return std::string("no model");
+            krv::DGOTO(element);
+            std::array<char, 120> text{};
+            int32_t characters = 0;
+            krv::DGETS(krv::name_code("DESC"), text, characters);
+            return std::string(text.data(), static_cast<std::size_t>(std::max(characters, 0)));
+        });
+    }
+
     TempDir dir;
     DriverLibrary library{KRV_PLZDRI};
     std::unique_ptr<Child> daemon;
@@ -196,6 +244,32 @@ TEST_F(Daemon, ClaimsOfTheExtractAtBAreRecordedAndReleasedInTheOwnersFileAtA) {
     ASSERT_EQ(ask("EXTRACT RELEASE", {e1}, &reply), 0) << reply;
     EXPECT_EQ(claims_at_aaa(), "/E2 -2;");
     ASSERT_EQ(ask("EXTRACT RELEASE DB", {}, &reply), 0) << reply;
+    EXPECT_EQ(claims_at_aaa(), "");
+}
+
+TEST_F(Daemon, AFlushMergesTheSavedWorkOfBsExtractFileIntoTheMasterAtA) {
+    ASSERT_EQ(describe_at_bbb("remote"), "saved");
+    std::string reply;
+    // Only the extract's own file, whatever the request names.
+    EXPECT_EQ(ask("EXTRACT FLUSH DB NPS=1,PPS=2", {}, &reply, nullptr, 2, "abc000/abc001"), kRequestFailed);
+    EXPECT_NE(reply.find("not the extract's own"), std::string::npos) << reply;
+    EXPECT_NE(description_at_aaa(), "remote");
+    ASSERT_EQ(ask("EXTRACT FLUSH DB NPS=1,PPS=2", {}, &reply, nullptr, 2, "abc000/abc102"), 0) << reply;
+    EXPECT_EQ(description_at_aaa(), "remote") << "a reader at AAA sees BBB's work";
+    // The daemon goes on with its owner's file.
+    EXPECT_EQ(ask("CLAIM ELEMENT", {e2}, &reply), 0) << reply;
+    EXPECT_EQ(claims_at_aaa(), "/E2 -2;");
+}
+
+TEST_F(Daemon, AnIssueFlushesThenReleasesAndAFailedFlushReleasesNothing) {
+    std::string reply;
+    ASSERT_EQ(ask("CLAIM ELEMENT", {e1}, &reply), 0) << reply;
+    EXPECT_EQ(ask("EXTRACT ISSUE DB NPS=1,PPS=2", {}, &reply, nullptr, 2, "abc000/abc999"), kRequestFailed);
+    EXPECT_EQ(claims_at_aaa(), "/E1 -2;") << "the release is skipped";
+    ASSERT_EQ(describe_at_bbb("issued"), "saved");
+    ASSERT_EQ(ask("EXTRACT ISSUE DB NPS=1,PPS=2", {}, &reply, nullptr, 2, "abc000/abc102"), 0) << reply;
+    EXPECT_EQ(reply, "FLUSHED RELEASED");
+    EXPECT_EQ(description_at_aaa(), "issued");
     EXPECT_EQ(claims_at_aaa(), "");
 }
 
