@@ -24,6 +24,7 @@
 #include "database/objects/db_utils.h"
 #include "database/project/files/db_db.h"
 #include "kernel_use.h"
+#include "location_sample.h"
 #include "platform/os/shared_library.h"
 #include "system/files/project_id.h"
 #include "platform/plurion/handoff.h"
@@ -32,6 +33,10 @@
 namespace {
 
 namespace fs = std::filesystem;
+using bench_locations::finish;
+using bench_locations::locations;
+using bench_locations::Locations;
+using bench_locations::start;
 
 using Clock = std::chrono::steady_clock;
 
@@ -44,45 +49,6 @@ float timer_seconds(void*, const plz_timer* timer) {
     Clock::rep began = 0;
     std::memcpy(&began, timer->bytes, sizeof began);
     return std::chrono::duration<float>(Clock::duration(Clock::now().time_since_epoch().count() - began)).count();
-}
-
-pid_t start(const std::vector<std::string>& arguments) {
-    const pid_t child = ::fork();
-    if (child == 0) {
-        std::vector<char*> argv;
-        for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
-        argv.push_back(nullptr);
-        ::execv(argv[0], argv.data());
-        ::_exit(127);
-    }
-    return child;
-}
-
-int finish(pid_t child, bool stop) {
-    if (stop) ::kill(child, SIGTERM);
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
-
-// The two location folders, built once for the run.
-struct Locations {
-    fs::path root;
-    bool built = false;
-    Locations() {
-        root = fs::temp_directory_path() / ("plurion_bench" + std::to_string(::getpid()));
-        fs::create_directories(root / "work");
-        ::setenv("MUVOEXE", KRV_SAMPLE_EXE_DIR, 1);
-        ::setenv("MUVOWK", (root / "work").c_str(), 1);
-        built = finish(start({KRV_MKPROJECT, "--locations", KRV_SAMPLE_DATA_DIR, (root / "out").string()}), false) == 0;
-    }
-    ~Locations() { fs::remove_all(root); }
-    fs::path aaa() const { return root / "out" / "ABC-A"; }
-};
-
-Locations& locations() {
-    static Locations built;
-    return built;
 }
 
 // The extract's DB element and /E1 as AAA's files hold them, read by a
