@@ -40,6 +40,9 @@ std::size_t serve_round(const fs::path& folder, const Identity& identity, const 
             reply = carry_out(request);
         }
         if (reply.text.size() > plurion::kLongestReplyText) reply.text.resize(plurion::kLongestReplyText);
+        // A long request must not leave the heartbeat looking stale to the
+        // driver that reads this reply and sends its next request at once.
+        beat(folder);
         std::string written;
         if (plurion::write_reply(reply, written, error)) {
             static_cast<void>(plurion::put_file(plurion::reply_file(folder, id), written, error));
