@@ -11,12 +11,15 @@ namespace plzdaemon {
 
 namespace fs = std::filesystem;
 
-bool beat(const fs::path& folder) {
+void Heartbeat::beat_when_due() {
+    const auto now = std::chrono::steady_clock::now();
+    if (now - last_ < std::chrono::seconds(1)) return;
     std::string error;
-    return plurion::put_file(plurion::heartbeat_file(folder), std::to_string(os::process_id()) + "\n", error);
+    if (plurion::put_file(plurion::heartbeat_file(folder_), std::to_string(os::process_id()) + "\n", error)) last_ = now;
 }
 
-std::size_t serve_round(const fs::path& folder, const Identity& identity, const CarryOut& carry_out) {
+std::size_t serve_round(const fs::path& folder, const Identity& identity, const CarryOut& carry_out,
+                        Heartbeat& heartbeat) {
     std::size_t taken = 0;
     for (const fs::path& path : plurion::waiting_requests(folder)) {
         std::string bytes;
@@ -40,9 +43,7 @@ std::size_t serve_round(const fs::path& folder, const Identity& identity, const 
             reply = carry_out(request);
         }
         if (reply.text.size() > plurion::kLongestReplyText) reply.text.resize(plurion::kLongestReplyText);
-        // A long request must not leave the heartbeat looking stale to the
-        // driver that reads this reply and sends its next request at once.
-        beat(folder);
+        heartbeat.beat_when_due();
         std::string written;
         if (plurion::write_reply(reply, written, error)) {
             static_cast<void>(plurion::put_file(plurion::reply_file(folder, id), written, error));

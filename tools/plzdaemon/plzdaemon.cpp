@@ -55,15 +55,11 @@ int main(int argc, char** argv) {
     std::error_code failure;
     std::filesystem::create_directories(std::filesystem::path(folder) / "plurion" / "in", failure);
     const auto carry_out = [&](const plurion::RequestRecord& request) { return project.carry_out(request); };
-    auto last_beat = std::chrono::steady_clock::time_point{};
+    plzdaemon::Heartbeat heartbeat(folder);
     auto pause = std::chrono::microseconds(100);
     while (stopping == 0) {
-        const auto now = std::chrono::steady_clock::now();
-        if (now - last_beat >= std::chrono::seconds(1)) {
-            plzdaemon::beat(folder);
-            last_beat = now;
-        }
-        if (plzdaemon::serve_round(folder, project.identity(), carry_out) > 0) {
+        heartbeat.beat_when_due();
+        if (plzdaemon::serve_round(folder, project.identity(), carry_out, heartbeat) > 0) {
             pause = std::chrono::microseconds(100);
         } else {
             std::this_thread::sleep_for(pause);
