@@ -609,6 +609,23 @@ ElementLine* find_line(std::vector<ElementLine>& lines, const std::string& name,
     return nullptr;
 }
 
+// Every MDB's list of current databases that names the master names the
+// extract instead: the location that works in the extract opens it, never
+// the master primary elsewhere.
+void open_extract_in_mdbs(std::vector<ElementLine>& lines, const std::string& master, const std::string& extract) {
+    for (ElementLine& line : lines) {
+        if (line.type == "MDB") {
+            for (Setting& setting : line.settings) {
+                if (setting.attribute != "CURD") continue;
+                for (Scalar& item : setting.value.items) {
+                    if (item.kind == Scalar::Kind::reference && item.text == master) item.text = extract;
+                }
+            }
+        }
+        open_extract_in_mdbs(line.members, master, extract);
+    }
+}
+
 std::string primary_of(const LocationList& locations, const std::string& database) {
     for (const PrimaryEntry& primary : locations.primaries) {
         if (primary.database == database) return primary.location;
@@ -675,6 +692,7 @@ bool location_sources(const Sources& base, const LocationList& locations, const 
         ElementLine db = db_line(extract.line, extract.name, listed->number, extract.file_number, extract.extract,
                                  listed->type, listed->access, extract.owner, extract.location == here.id);
         siblings->push_back(std::move(db));
+        if (extract.location == here.id) open_extract_in_mdbs(content.worlds, extract.owner, extract.name);
     }
     DatabaseEntry plurion;
     plurion.line = here.line;
