@@ -9,6 +9,7 @@
 #include "database/project/backbone/banners.h"
 #include "database/project/muvo_mrb/command_history.h"
 #include "database/project/plurionlib/remote_operations.h"
+#include "database/project/plzdblib/location_folders.h"
 #include "database/project/plzdblib/multi_location.h"
 #include "database/project/plzdblib/multi_location_driver.h"
 #include "database/project/plzdblib/operation_identifiers.h"
@@ -30,8 +31,6 @@ namespace {
 using Trace = RoutineTrace<kGeneralCommandsFlag>;
 
 constexpr std::size_t kDescriptionRoom = 120;
-constexpr std::size_t kFolderRoom = 120;
-constexpr int32_t kMostLocations = 100;
 
 std::string trimmed(std::string text) {
     text.erase(text.find_last_not_of(' ') + 1);
@@ -58,24 +57,14 @@ MldSessionIdentity session_identity() {
     return identity;
 }
 
-// Tells the driver the folder of every location that names one.
-void locate_locations(const ElementWords& hub) {
-    const KeptPosition kept;
-    if (!reach_named(kMultiLocationDbno, "/*GL")) return;
-    std::array<int32_t, 2 * kMostLocations> members{};
-    int32_t count = 0;
-    DGETFA(kMembers, members, count);
-    if (take_kernel_error() != 0) return;
-    for (int32_t i = 0; i < std::min(count, kMostLocations); ++i) {
-        const ElementWords location{members[static_cast<std::size_t>(2 * i)],
-                                    members[static_cast<std::size_t>(2 * i + 1)]};
-        if (!reach(location) || current_type() != kLocationType) continue;
-        std::string identifier;
-        std::string folder;
-        if (!read_text(kLocationId, identifier, 3) || !read_text(kLocationFolder, folder, kFolderRoom)) continue;
-        if (identifier.empty() || folder.empty()) continue;
+// Tells the driver the folder of every location that names one, each
+// resolved against this location's project folder: the driver's own working
+// folder says nothing of where the project is.
+void locate_locations() {
+    for (const LocationFolder& location : location_folders()) {
+        if (location.id.empty() || location.folder.empty()) continue;
         int32_t status = 0;
-        MLDLOC(identifier, folder, location == hub, status);
+        MLDLOC(location.id, location.folder, location.hub, status);
     }
 }
 
@@ -223,7 +212,7 @@ void PLZINI(int32_t& mode, int32_t& status) {
                 if (major == wanted) {
                     link_state() = 1;
                     set_mld_session_source(session_identity);
-                    locate_locations(hub);
+                    locate_locations();
                 } else {
                     MRSINT(1, major);
                     MRSINT(2, wanted);
