@@ -172,6 +172,14 @@ bool LocationProject::flush(const plurion::RequestRecord& request, const DB_Elem
             flush.dbno = request.dbno;
             flush.comment = comment;
             flush.source_extract = extract;
+            // The extract flushed its work into a session of its own (PPS)
+            // and works on from the one after, which rests on it: the merge
+            // starts from the base that merged session had, else the copy's
+            // newest state, already its own base, would carry nothing. The
+            // chain of earlier flushes is this location's own master's,
+            // which the other location's numbers do not name.
+            const int32_t merged = flush_sessions(request.text).previous;
+            flush.sesno = merged > 0 ? merged + 1 : 0;
             flush.list = request.words;
             flush.count = static_cast<int32_t>(request.words.size() / 2);
             flush.mode = flush.count > 0 ? krv::kDb5MergeListed : krv::kDb5MergeEverything;

@@ -3,6 +3,7 @@
 // the daemon's own project and location (a blank to-location only at the
 // hub) and, where it names a file, one inside the project area. Nothing here
 // touches a database, so that the fuzz target reaches all of it.
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -20,6 +21,15 @@ enum class Operation { claim, release, release_db, flush, flush_db, issue, issue
 
 // The operation a request text names by its fixed words.
 Operation operation_of(std::string_view text);
+
+// The session numbers a flush or issue text carries ("NPS=n,PPS=p"): the
+// extract's working session before its flush and its base; 0 for a number
+// the text does not give.
+struct FlushSessions {
+    int32_t first = 0;
+    int32_t previous = 0;
+};
+FlushSessions flush_sessions(std::string_view text);
 
 // False with the reason when the bytes are not a request for this daemon.
 bool accept_request(std::string_view bytes, const Identity& identity, plurion::RequestRecord& record,

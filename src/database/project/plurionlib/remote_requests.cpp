@@ -43,6 +43,20 @@ int32_t navigation_failure(int32_t code) {
     return plurion::kKernelError;
 }
 
+// The file's name as another location finds it: relative to the project
+// folder, whose area folders are named after their variables
+// ("/%ABC000%/abc102" is "abc000/abc102"). A name of any other form is
+// sent as it stands, and the driver refuses it.
+std::string area_relative(const std::string& name) {
+    if (!name.starts_with("/%")) return name;
+    const std::size_t end = name.find("%/", 2);
+    if (end == std::string::npos) return name;
+    std::string relative = name.substr(2, end - 2);
+    std::transform(relative.begin(), relative.end(), relative.begin(),
+                   [](char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c + 32) : c; });
+    return relative + "/" + name.substr(end + 2);
+}
+
 int32_t read_identity(std::span<const int32_t, 2> database, bool with_owner, DatabaseIdentity& identity) {
     const KeptPosition kept;
     DGOTO(database);
@@ -53,7 +67,7 @@ int32_t read_identity(std::span<const int32_t, 2> database, bool with_owner, Dat
         if (const int32_t code = take_kernel_error(); code != 0) return navigation_failure(code);
     }
     if (const DB_DB* file = DB_DB::findDB(identity.integers[0], identity.integers[1]); file != nullptr) {
-        identity.file = file->getFileName();
+        identity.file = area_relative(file->getFileName());
     }
     if (!with_owner) return 0;
     std::array<int32_t, 2> owner{};
