@@ -174,6 +174,9 @@ public:
     void myClaims(std::vector<DB_Element>& elements) const;
     // The entries of the latest session held by the holder (multiwrite).
     void userClaims(int32_t holder, std::vector<DB_Element>& elements) const;
+    // Whether the latest session holds every element of the list for the
+    // child extract (multiwrite; false for an empty list).
+    bool heldForChild(const std::vector<DB_Element>& elements, int32_t childExtract) const;
     // The elements claimed to this extract, or a controlled file's named
     // claimed elements; claimsControl keeps only the named ones.
     void claimsTo(std::vector<DB_Element>& elements) const;

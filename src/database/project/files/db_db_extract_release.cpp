@@ -123,13 +123,20 @@ bool DB_DB::internalExtractRelease(bool fromIssue) {
             ok = false;
         }
         storeTransaction(fromIssue ? "Extract Issue DB" : "Extract Release DB", !ok);
-    } else if (!fromIssue) {
+    } else {
         // A remote issue has released there already.
-        const std::array<int32_t, 2> integers{extractNumber_, parentExtract_->extractNumber()};
-        krv::GXRLDB(dbele_words(dbele()), pairs, count, integers, 2, status);
+        if (!fromIssue) {
+            const std::array<int32_t, 2> integers{extractNumber_, parentExtract_->extractNumber()};
+            krv::GXRLDB(dbele_words(dbele()), pairs, count, integers, 2, status);
+        }
         if (status != 0) {
             embedRemoteRefusal(status);
             ok = false;
+        } else if (krv::db_release_all_but_in_owning_extract(number_, pairs, count, parentExtract_->extractNumber(),
+                                                             extractNumber_) == 0) {
+            // This location's copy of the parent forgets the grants too;
+            // what it never recorded is no failure.
+            krv::db_clear_error();
         }
     }
     if (controled_) {
@@ -184,12 +191,17 @@ bool DB_DB::internalExtractRelease(const std::vector<DB_Element>& elements, bool
             ok = false;
         }
         storeTransaction(fromIssue ? "Extract Issue" : "Extract Release", !ok);
-    } else if (!fromIssue) {
-        const std::array<int32_t, 2> integers{extractNumber_, parentExtract_->extractNumber()};
-        krv::GXRLEL(dbele_words(dbele()), pairs, count, integers, 2, status);
+    } else {
+        if (!fromIssue) {
+            const std::array<int32_t, 2> integers{extractNumber_, parentExtract_->extractNumber()};
+            krv::GXRLEL(dbele_words(dbele()), pairs, count, integers, 2, status);
+        }
         if (status != 0) {
             embedRemoteRefusal(status);
             ok = false;
+        } else if (krv::db_release_element_in_owning_extract(number_, pairs, count, parentExtract_->extractNumber(),
+                                                              extractNumber_) == 0) {
+            krv::db_clear_error();
         }
     }
     if (controled_) unreserve_claims(released);
