@@ -446,6 +446,11 @@ protected:
     bool parentPrimaryHere() const;
     // The other location's refusal (module 1) with the inserts it left.
     void embedRemoteRefusal(int32_t status) const;
+    // The parent's half of a release of the pairs (all but them when whole):
+    // here with its transaction, or asked of the parent's primary location
+    // and then forgotten in this location's copy of the parent.
+    bool releaseInParent(bool whole, const std::vector<int32_t>& pairs, int32_t count, bool fromIssue,
+                         bool messageSet) const;
     // Records the step under the command and operation of that name.
     void storeTransaction(std::string_view name, bool failed) const;
 

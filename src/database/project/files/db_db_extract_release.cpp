@@ -91,6 +91,45 @@ int32_t DB_DB::keptInExtract(std::vector<DB_Element>& kept) const {
     return static_cast<int32_t>(entries.size());
 }
 
+bool DB_DB::releaseInParent(bool whole, const std::vector<int32_t>& pairs, int32_t count, bool fromIssue,
+                            bool messageSet) const {
+    const int32_t parent = parentExtract_->extractNumber();
+    const auto release_in_parent_here = [&] {
+        return (whole ? krv::db_release_all_but_in_owning_extract(number_, pairs, count, parent, extractNumber_)
+                      : krv::db_release_element_in_owning_extract(number_, pairs, count, parent, extractNumber_)) != 0;
+    };
+    if (parentPrimaryHere()) {
+        const bool released = release_in_parent_here();
+        if (!released) {
+            if (!messageSet) error_.Reset(43, 385);
+            addErrors();
+            if (!messageSet) error_.Name(1, printName());
+        }
+        // A failure already reported here (messageSet) fails the operation too.
+        storeTransaction(std::string(fromIssue ? "Extract Issue" : "Extract Release") + (whole ? " DB" : ""),
+                         !released || messageSet);
+        return released;
+    }
+    // A remote issue has released there already.
+    int32_t status = 0;
+    if (!fromIssue) {
+        const std::array<int32_t, 2> integers{extractNumber_, parent};
+        if (whole) {
+            krv::GXRLDB(dbele_words(dbele()), pairs, count, integers, 2, status);
+        } else {
+            krv::GXRLEL(dbele_words(dbele()), pairs, count, integers, 2, status);
+        }
+    }
+    if (status != 0) {
+        embedRemoteRefusal(status);
+        return false;
+    }
+    // This location's copy of the parent forgets the grants too; what it
+    // never recorded is no failure.
+    if (!release_in_parent_here()) krv::db_clear_error();
+    return true;
+}
+
 bool DB_DB::internalExtractRelease(bool fromIssue) {
     const MTR_Entry trace(krv::kDatabaseAccessFlag, "DB_DB::internalExtractRelease");
     bool ok = true;
@@ -114,31 +153,7 @@ bool DB_DB::internalExtractRelease(bool fromIssue) {
         count = keptInExtract(kept);
     }
     const std::vector<int32_t> pairs = DB_Utils::vectorToInt(kept, kReleaseSpareWords);
-    if (here) {
-        if (krv::db_release_all_but_in_owning_extract(number_, pairs, count, parentExtract_->extractNumber(),
-                                                      extractNumber_) == 0) {
-            if (!messageSet) error_.Reset(43, 385);
-            addErrors();
-            if (!messageSet) error_.Name(1, printName());
-            ok = false;
-        }
-        storeTransaction(fromIssue ? "Extract Issue DB" : "Extract Release DB", !ok);
-    } else {
-        // A remote issue has released there already.
-        if (!fromIssue) {
-            const std::array<int32_t, 2> integers{extractNumber_, parentExtract_->extractNumber()};
-            krv::GXRLDB(dbele_words(dbele()), pairs, count, integers, 2, status);
-        }
-        if (status != 0) {
-            embedRemoteRefusal(status);
-            ok = false;
-        } else if (krv::db_release_all_but_in_owning_extract(number_, pairs, count, parentExtract_->extractNumber(),
-                                                             extractNumber_) == 0) {
-            // This location's copy of the parent forgets the grants too;
-            // what it never recorded is no failure.
-            krv::db_clear_error();
-        }
-    }
+    if (!releaseInParent(true, pairs, count, fromIssue, messageSet)) ok = false;
     if (controled_) {
         std::vector<DB_Element> claimed;
         claimsTo(claimed);
@@ -182,28 +197,7 @@ bool DB_DB::internalExtractRelease(const std::vector<DB_Element>& elements, bool
     }
     if (released.empty()) return ok;
     const int32_t count = static_cast<int32_t>(released.size());
-    if (here) {
-        if (krv::db_release_element_in_owning_extract(number_, pairs, count, parentExtract_->extractNumber(),
-                                                      extractNumber_) == 0) {
-            if (!messageSet) error_.Reset(43, 385);
-            addErrors();
-            if (!messageSet) error_.Name(1, printName());
-            ok = false;
-        }
-        storeTransaction(fromIssue ? "Extract Issue" : "Extract Release", !ok);
-    } else {
-        if (!fromIssue) {
-            const std::array<int32_t, 2> integers{extractNumber_, parentExtract_->extractNumber()};
-            krv::GXRLEL(dbele_words(dbele()), pairs, count, integers, 2, status);
-        }
-        if (status != 0) {
-            embedRemoteRefusal(status);
-            ok = false;
-        } else if (krv::db_release_element_in_owning_extract(number_, pairs, count, parentExtract_->extractNumber(),
-                                                              extractNumber_) == 0) {
-            krv::db_clear_error();
-        }
-    }
+    if (!releaseInParent(false, pairs, count, fromIssue, messageSet)) ok = false;
     if (controled_) unreserve_claims(released);
     return ok;
 }
