@@ -23,7 +23,7 @@ namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 
 // A guard against a session that does not end, not a speed check.
-constexpr auto kSessionGuard = 120s;
+constexpr auto kLocationSessionGuard = 120s;
 
 // The error reports of a session ("(module,number) text" lines).
 std::size_t errors_in(const std::string& out) { return count_of(out, "\n(") - count_of(out, "\n(c)"); }
@@ -156,7 +156,7 @@ TEST_F(KrvhostLocations, TwoUsersAtBAtOnceKeepBothTheirWork) {
     ASSERT_TRUE(hosts[1]->type("/E2\nEXTRACT CLAIM /E2\nEXTRACT CLAIM /E2\nDESC 'second'\nSAVEWORK\nFINISH\n"));
     for (const std::unique_ptr<PipedHost>& host : hosts) {
         host->close_input();
-        EXPECT_EQ(host->end(kSessionGuard), 0) << host->out();
+        EXPECT_EQ(host->end(kLocationSessionGuard), 0) << host->out();
         EXPECT_EQ(errors_in(host->out()), 1u) << "the one 636: " << host->out();
     }
     const HostRun issued = run_at("BBB", "EXTRACT ISSUE /E1 /E2\n");
