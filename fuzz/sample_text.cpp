@@ -1,5 +1,6 @@
-// The reader of a sample project's authored text: the list of databases and
-// a database's element tree, each from the same bytes.
+// The reader of a sample project's authored text: the list of databases, a
+// database's element tree and the list of locations, each from the same
+// bytes.
 #include <cstddef>
 #include <cstdint>
 #include <map>
@@ -85,6 +86,24 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
         std::set<std::string> names;
         collect_names(content.worlds, names);
         check_tree(content.worlds, names, content.outside, true);
+    }
+
+    mkproject::LocationList locations;
+    errors.clear();
+    const bool locations_read = mkproject::read_location_list(text, "locations.txt", locations, errors);
+    check_errors(locations_read, errors, "locations.txt");
+    if (locations_read) {
+        require(locations.locations.size() >= 2 && locations.locations.size() <= 9, "two to nine locations");
+        std::set<std::string> ids;
+        for (const mkproject::LocationEntry& location : locations.locations) {
+            require(location.id.size() == 3 && ids.insert(location.id).second, "unique three-letter identifiers");
+            require(!location.folder.empty() && location.folder.find('/') == std::string::npos &&
+                        location.folder != "..",
+                    "a folder name is no path");
+        }
+        for (const mkproject::ExtractEntry& extract : locations.extracts) {
+            require(extract.extract >= 2 && ids.count(extract.location) == 1, "an extract of a listed location");
+        }
     }
     return 0;
 }

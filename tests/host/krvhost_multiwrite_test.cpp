@@ -119,5 +119,35 @@ TEST_F(KrvhostMultiwrite, TwoUsersLockNameAndRenameAtOnceAndAReaderFindsAll) {
     EXPECT_EQ(count_of(reader.out, "LOCK false"), 1u) << reader.out;
 }
 
+// Implicit claims of two users at once: a member that is not primary is
+// claimed through its primary owner, which the other user then cannot
+// change, and both users' work is kept.
+TEST_F(KrvhostMultiwrite, ImplicitClaimsOfTwoUsersKeepBothUsersWork) {
+    std::vector<std::unique_ptr<PipedHost>> hosts;
+    for (const char* user : {"user-1", "user-2"}) {
+        project.add_environment("SYUNIQ", user);
+        hosts.push_back(std::make_unique<PipedHost>(project, login()));
+        ASSERT_TRUE(hosts.back()->started());
+    }
+    ASSERT_TRUE(hosts[0]->type("/E1\nDESC 'one'\n/SHELL\nDIAM 1100\nQ DIAM\n"));
+    ASSERT_TRUE(hosts[0]->wait_for("DIAM 1100")) << hosts[0]->out();
+    ASSERT_TRUE(hosts[1]->type("/E2\nDESC 'two'\n/VESSEL\nDESC 'stolen'\nQ NAME\n"));
+    ASSERT_TRUE(hosts[1]->wait_for("NAME /VESSEL")) << hosts[1]->out();
+    for (const std::unique_ptr<PipedHost>& host : hosts) {
+        ASSERT_TRUE(host->type("SAVEWORK\nFINISH\n"));
+        host->close_input();
+        EXPECT_EQ(host->end(kSessionGuard), 0) << host->out();
+    }
+    EXPECT_FALSE(has(hosts[0]->out(), "(2,")) << hosts[0]->out();
+    // The owner of /SHELL is held by the first user.
+    EXPECT_TRUE(has(hosts[1]->out(), "EQUI /VESSEL is claimed by User SYSTEM")) << hosts[1]->out();
+    const HostRun reader = project.run(login(), "/E1\nQ DESC\n/E2\nQ DESC\n/SHELL\nQ DIAM\n/VESSEL\nQ DESC\nFINISH\n");
+    EXPECT_EQ(reader.status, 0) << reader.out;
+    EXPECT_TRUE(has(reader.out, "DESC one")) << reader.out;
+    EXPECT_TRUE(has(reader.out, "DESC two")) << reader.out;
+    EXPECT_TRUE(has(reader.out, "DIAM 1100")) << reader.out;
+    EXPECT_FALSE(has(reader.out, "stolen")) << reader.out;
+}
+
 }  // namespace
 }  // namespace krv::testing

@@ -2,7 +2,11 @@
 // text.
 //
 //     mkproject [--empty-model] <data folder> <project folder>
+//     mkproject --locations <data folder> <folder>
 //
+// With --locations the data folder's locations.txt (its format at its head)
+// names the locations of a multi-location project, and each gets a project
+// folder of its own inside <folder>.
 // With --empty-model every design database, and the spooling and schematic
 // databases that list or name design elements, holds its world alone.
 // The data folder holds databases.txt (its format at its head) and the
@@ -20,15 +24,21 @@
 int main(int argc, char** argv) {
     mkproject::BuildOptions options;
     int first = 1;
+    bool locations = false;
     if (argc == 4 && std::string_view(argv[1]) == "--empty-model") {
         options.empty_model = true;
         first = 2;
+    } else if (argc == 4 && std::string_view(argv[1]) == "--locations") {
+        locations = true;
+        first = 2;
     }
     if (argc - first != 2) {
-        std::cerr << "usage: mkproject [--empty-model] <data folder> <project folder>\n";
+        std::cerr << "usage: mkproject [--empty-model] <data folder> <project folder>\n"
+                     "       mkproject --locations <data folder> <folder>\n";
         return 2;
     }
-    const mkproject::BuildResult result = mkproject::build_project(argv[first], argv[first + 1], options);
+    const mkproject::BuildResult result = locations ? mkproject::build_locations(argv[first], argv[first + 1], options)
+                                                    : mkproject::build_project(argv[first], argv[first + 1], options);
     if (!result.built) {
         for (const std::string& error : result.errors) std::cerr << "mkproject: " << error << '\n';
         return 1;

@@ -20,12 +20,14 @@
 #include "database/kernel/interface/current_element_calls.h"
 #include "database/kernel/interface/error_state.h"
 #include "database/kernel/interface/kernel_name_codes.h"
+#include "database/kernel/interface/value_files.h"
 #include "database/objects/db_element.h"
 #include "database/objects/db_schema_manager.h"
 #include "database/project/files/db_db.h"
 #include "database/project/mdblib/mdb_worlds.h"
 #include "database/project/muvo_mrb/kernel_configuration.h"
 #include "element_writer.h"
+#include "kernel_use.h"
 #include "platform/os/environment.h"
 #include "platform/os/process.h"
 #include "runtime/messages/message_routines.h"
@@ -55,6 +57,7 @@ using Errors = std::vector<std::string>;
 struct Sources {
     DatabaseList list;
     std::vector<DatabaseContent> contents;  // in the list's order
+    std::vector<ExtractEntry> extracts;     // made after every database
 };
 
 bool read_whole_file(const fs::path& path, std::string& text, Errors& errors) {
@@ -121,76 +124,6 @@ std::string lower(std::string text) {
     return text;
 }
 
-// The kernel's use by this run, from its configuration to its end: the
-// message and attribute files, the junk file and the schemas.
-class KernelUse {
-public:
-    bool start(Errors& errors) {
-        // A caller's message and attribute files would keep tokens that the
-        // fresh file layer hands out again.
-        krv::MRCLOS();
-        krv::ATCLOS();
-        krv::fh_configure();
-        krv::FITINI();
-        int32_t status = -1;
-        krv::MROPEN("/%MUVOEXE%/message.dat", status);
-        if (status != 0) {
-            errors.push_back("the message file %MUVOEXE%/message.dat cannot be opened");
-            return false;
-        }
-        messages_ = true;
-        krv::ATTOPE("/%MUVOEXE%/attlib.dat", status);
-        if (status != 0) {
-            errors.push_back("the attribute data file %MUVOEXE%/attlib.dat cannot be opened");
-            return false;
-        }
-        attributes_ = true;
-        const std::string junk = "%MUVOWK%/mkproject" + std::to_string(os::process_id()) + ".junk";
-        if (!krv::FHFIND(junk, "NEW,MODIFY", "DB,BL 512", junk_)) {
-            errors.push_back("the junk file " + junk + " cannot be made: " + std::string(krv::file_status()));
-            junk_ = 0;
-            return false;
-        }
-        const std::array<int32_t, 3> codes{krv::kConfigureJunkToken, krv::kConfigureIncoreWords,
-                                           krv::kConfigureMaxDatabases};
-        const std::array<int32_t, 3> values{junk_, kIncoreWords, kOpenDatabases};
-        krv::DBCNFG(codes, values, static_cast<int32_t>(codes.size()));
-        configured_ = true;
-        if (krv::db_last_error() != 0) {
-            errors.push_back("the kernel refuses its configuration: kernel error " +
-                             std::to_string(krv::db_last_error()));
-            return false;
-        }
-        schemas_ = true;
-        if (!DB_DBSchemaMngr::instance().openAllSchemas()) {
-            errors.push_back("the schema files of %MUVOEXE% cannot all be opened:");
-            add_message(DB_DBSchemaMngr::instance().returnError(), errors);
-            return false;
-        }
-        return true;
-    }
-
-    ~KernelUse() {
-        if (schemas_) DB_DBSchemaMngr::instance().closeAllSchemas();
-        if (configured_) krv::DBCEND();
-        krv::db_clear_error();
-        if (junk_ != 0) krv::FHLOSE(junk_, "DELETE");
-        if (attributes_) {
-            ATADEL();
-            ATNDEL();
-            krv::ATCLOS();
-        }
-        if (messages_) krv::MRCLOS();
-    }
-
-private:
-    bool messages_ = false;
-    bool attributes_ = false;
-    bool configured_ = false;
-    bool schemas_ = false;
-    int32_t junk_ = 0;
-};
-
 // The access word of an overwrite database in the list (0 update, 1 multiwrite).
 constexpr int32_t kOverwriteAccess = 2;
 
@@ -220,6 +153,10 @@ public:
                 built = false;
                 break;
             }
+        }
+        for (const ExtractEntry& extract : sources_.extracts) {
+            if (!built) break;
+            built = make_extract(extract, errors);
         }
         // What a failure left open, and the system database last.
         for (auto db = made_.rbegin(); db != made_.rend(); ++db) {
@@ -301,6 +238,56 @@ private:
         }
         made_.pop_back();
         return closed;
+    }
+
+    // An extract file of a master made above: the master's object is closed
+    // first, as the extract's object takes its number over, and the master's
+    // file lists its new child.
+    bool make_extract(const ExtractEntry& entry, Errors& errors) {
+        const std::string where = sources_.list.file + ": extract " + entry.name + ": ";
+        const auto element = system_names_.find(entry.name);
+        if (element == system_names_.end()) {
+            errors.push_back(where + "the system database's text makes no such DB element");
+            return false;
+        }
+        const auto master = std::find_if(sources_.list.databases.begin(), sources_.list.databases.end(),
+                                         [&](const DatabaseEntry& listed) { return listed.element == entry.owner; });
+        const int32_t number = master == sources_.list.databases.end() ? 0 : master->number;
+        for (auto db = made_.begin(); db != made_.end(); ++db) {
+            if ((*db)->number() != number) continue;
+            if (!(*db)->close()) {
+                errors.push_back(where + "its master cannot be closed:");
+                add_message((*db)->returnError(), errors);
+                return false;
+            }
+            made_.erase(db);
+            break;
+        }
+        MR_Message error;
+        std::unique_ptr<DB_DB> extract(DB_DB::construct(DB_Element(DB_Ref(element->second[0], element->second[1])), error));
+        if (!extract) {
+            errors.push_back(where + "no database object:");
+            add_message(error, errors);
+            return false;
+        }
+        if (!extract->createExtract(0)) {
+            errors.push_back(where + "cannot be created:");
+            add_message(extract->returnError(), errors);
+            return false;
+        }
+        DB_DB* owner = extract->parentExtract();
+        if (owner == nullptr || !owner->openFileWrite()) {
+            errors.push_back(where + "its owner's file cannot be opened for writing");
+            return false;
+        }
+        const bool listed = krv::db_insert_extract(extract->number(), owner->fileToken(), owner->extractNumber(),
+                                                   entry.extract) != 0;
+        krv::db_clear_error();
+        if (!owner->close() || !listed) {
+            errors.push_back(where + "its owner's file does not list it");
+            return false;
+        }
+        return true;
     }
 
     // A design database's map, built with its content and saved with it,
@@ -419,13 +406,9 @@ bool prepare_folders(const fs::path& partial, const std::string& code, Errors& e
     return true;
 }
 
-}  // namespace
-
-BuildResult build_project(const std::string& data_folder, const std::string& named_folder, const BuildOptions& options) {
+BuildResult build_from(const Sources& sources, const std::string& named_folder) {
     BuildResult result;
     Errors& errors = result.errors;
-    Sources sources;
-    if (!read_sources(data_folder, options, sources, errors)) return result;
 
     // "out/ABC/" is the folder "out/ABC", whose partial form lies beside it.
     std::string project_folder = named_folder;
@@ -473,8 +456,8 @@ BuildResult build_project(const std::string& data_folder, const std::string& nam
     bool built = false;
     std::optional<std::string> password = os::get_environment(kPasswordVariable);
     {
-        KernelUse kernel;
-        if (kernel.start(errors)) {
+        tools::KernelUse kernel;
+        if (kernel.start("mkproject", kIncoreWords, kOpenDatabases, errors)) {
             DatabaseBuilder builder(sources, password);
             built = builder.build(errors);
             elements = builder.elements();
@@ -496,6 +479,291 @@ BuildResult build_project(const std::string& data_folder, const std::string& nam
     result.summary = "project " + sources.list.project + " built in " + project_folder + ": " +
                      std::to_string(sources.list.databases.size()) + " databases, " + std::to_string(elements) +
                      " elements";
+    return result;
+}
+
+// ---- the multi-location form: one project folder a location
+
+Scalar text_scalar(std::string text) {
+    Scalar scalar;
+    scalar.kind = Scalar::Kind::text;
+    scalar.text = std::move(text);
+    return scalar;
+}
+
+Scalar reference_scalar(std::string name) {
+    Scalar scalar;
+    scalar.kind = Scalar::Kind::reference;
+    scalar.text = std::move(name);
+    return scalar;
+}
+
+Scalar integer_scalar(int32_t value) {
+    Scalar scalar;
+    scalar.kind = Scalar::Kind::integer;
+    scalar.integer = value;
+    return scalar;
+}
+
+Scalar logical_scalar(bool value) {
+    Scalar scalar;
+    scalar.kind = Scalar::Kind::logical;
+    scalar.logical = value;
+    return scalar;
+}
+
+// Sets (or replaces) one setting of an element line.
+void set(ElementLine& element, const std::string& attribute, Scalar value) {
+    Value put;
+    put.items = {std::move(value)};
+    for (Setting& setting : element.settings) {
+        if (setting.attribute == attribute) {
+            setting.value = put;
+            return;
+        }
+    }
+    element.settings.push_back({attribute, put});
+}
+
+ElementLine element_line(int line, std::string type, std::string name = {}) {
+    ElementLine element;
+    element.line = line;
+    element.type = std::move(type);
+    element.name = std::move(name);
+    return element;
+}
+
+std::string location_element(const LocationEntry& location) { return "/" + location.id; }
+std::string transaction_database(const LocationEntry& location) { return "/*TRANSACTION/" + location.id; }
+
+// The settings of a DB element line as mkproject's sample writes them.
+ElementLine db_line(int line, const std::string& name, int32_t number, int32_t file_number, int32_t extract,
+                    int32_t type, int32_t access, const std::string& owner, bool primary) {
+    ElementLine db = element_line(line, "DB", name);
+    set(db, "DBNO", integer_scalar(number));
+    set(db, "FINO", integer_scalar(file_number));
+    set(db, "AREA", integer_scalar(0));
+    set(db, "EXTNO", integer_scalar(extract));
+    set(db, "ISTYP", integer_scalar(type));
+    set(db, "CRCY", integer_scalar(2));
+    set(db, "CLAI", integer_scalar(extract == 1 ? 1 : 2));
+    set(db, "DBACC", integer_scalar(access));
+    Scalar none;
+    none.kind = Scalar::Kind::null;
+    set(db, "EXTOWN", owner.empty() ? none : reference_scalar(owner));
+    set(db, "ISPRIM", logical_scalar(primary));
+    return db;
+}
+
+// The multi-location database of every folder: the locations with their
+// folders, the hub, and the team of the transaction databases.
+DatabaseContent plurion_content(const LocationList& locations, const LocationEntry& here) {
+    DatabaseContent content;
+    content.file = locations.file;
+    const int line = here.line;
+    content.worlds.push_back(element_line(line, "WORL", "/*"));
+    content.worlds.push_back(element_line(line, "WORL", "/*GS"));
+    ElementLine teams = element_line(line, "WORL", "/*GT");
+    ElementLine team = element_line(line, "TEAM", "/*TRANSACTION");
+    ElementLine list = element_line(line, "TMDBLS");
+    for (std::size_t i = 0; i < locations.locations.size(); ++i) {
+        const LocationEntry& location = locations.locations[i];
+        const int32_t number = locations.first_transaction_database + static_cast<int32_t>(i);
+        list.members.push_back(db_line(location.line, transaction_database(location), number, number, 1, 12, 0, {},
+                                       location.id == here.id));
+    }
+    team.members.push_back(std::move(list));
+    teams.members.push_back(std::move(team));
+    content.worlds.push_back(std::move(teams));
+    content.worlds.push_back(element_line(line, "WORL", "/*GST"));
+    ElementLine world = element_line(line, "WORL", "/*GL");
+    set(world, "HUBRF", reference_scalar(location_element(locations.locations.front())));
+    ElementLine entries = element_line(line, "LOCLST");
+    for (const LocationEntry& location : locations.locations) {
+        ElementLine loc = element_line(location.line, "LOC", location_element(location));
+        set(loc, "LOCID", text_scalar(location.id));
+        set(loc, "DESC", text_scalar(location.description));
+        set(loc, "LNKSET", integer_scalar(1));
+        set(loc, "LNKFLG", logical_scalar(true));
+        set(loc, "LOCFLD", text_scalar("../" + location.folder));
+        world.members.push_back(std::move(loc));
+        ElementLine entry = element_line(location.line, "LOCENT");
+        set(entry, "LOCID", text_scalar(location.id));
+        set(entry, "LOCREF", reference_scalar(location_element(location)));
+        entries.members.push_back(std::move(entry));
+    }
+    world.members.push_back(std::move(entries));
+    content.worlds.push_back(std::move(world));
+    return content;
+}
+
+// The DB element lines of a content tree, found by name.
+ElementLine* find_line(std::vector<ElementLine>& lines, const std::string& name, std::vector<ElementLine>** holder) {
+    for (ElementLine& line : lines) {
+        if (!line.insert && line.name == name) {
+            if (holder != nullptr) *holder = &lines;
+            return &line;
+        }
+        if (ElementLine* found = find_line(line.members, name, holder)) return found;
+    }
+    return nullptr;
+}
+
+// Every MDB's list of current databases that names the master names the
+// extract instead: the location that works in the extract opens it, never
+// the master primary elsewhere.
+void open_extract_in_mdbs(std::vector<ElementLine>& lines, const std::string& master, const std::string& extract) {
+    for (ElementLine& line : lines) {
+        if (line.type == "MDB") {
+            for (Setting& setting : line.settings) {
+                if (setting.attribute != "CURD") continue;
+                for (Scalar& item : setting.value.items) {
+                    if (item.kind == Scalar::Kind::reference && item.text == master) item.text = extract;
+                }
+            }
+        }
+        open_extract_in_mdbs(line.members, master, extract);
+    }
+}
+
+std::string primary_of(const LocationList& locations, const std::string& database) {
+    for (const PrimaryEntry& primary : locations.primaries) {
+        if (primary.database == database) return primary.location;
+    }
+    return locations.locations.front().id;
+}
+
+// The sources of one location's folder: the sample's databases with the
+// multi-location and transaction databases added, the system database
+// naming its current location and the databases' primary locations, and the
+// extracts' DB elements.
+bool location_sources(const Sources& base, const LocationList& locations, const LocationEntry& here,
+                      Sources& sources, Errors& errors) {
+    sources = base;
+    sources.extracts = locations.extracts;
+    auto system = std::find_if(sources.list.databases.begin(), sources.list.databases.end(),
+                               [](const DatabaseEntry& entry) { return entry.kind == DatabaseKind::system; });
+    if (std::any_of(sources.list.databases.begin(), sources.list.databases.end(),
+                    [](const DatabaseEntry& entry) { return entry.kind == DatabaseKind::plurion; })) {
+        errors.push_back(sources.list.file + ": lists a multi-location database already");
+        return false;
+    }
+    DatabaseContent& content = sources.contents[static_cast<std::size_t>(system - sources.list.databases.begin())];
+    const std::string current = location_element(here);
+    ElementLine* status = find_line(content.worlds, "/*S", nullptr);
+    if (status == nullptr) {
+        errors.push_back(content.file + ": makes no status world /*S for the current location");
+        return false;
+    }
+    set(*status, "CURLOC", reference_scalar(current));
+    for (const LocationEntry& location : locations.locations) content.outside.emplace(location_element(location), location.line);
+    for (const DatabaseEntry& entry : base.list.databases) {
+        if (entry.kind != DatabaseKind::described) continue;
+        ElementLine* db = find_line(content.worlds, entry.element, nullptr);
+        if (db == nullptr) continue;
+        const std::string primary = primary_of(locations, entry.element);
+        set(*db, "ISPRIM", logical_scalar(primary == here.id));
+        ElementLine member = element_line(db->line, "LOCMEM");
+        const auto at = std::find_if(locations.locations.begin(), locations.locations.end(),
+                                     [&](const LocationEntry& location) { return location.id == primary; });
+        set(member, "CURLOC", reference_scalar(location_element(*at)));
+        db->members.push_back(std::move(member));
+    }
+    for (const PrimaryEntry& primary : locations.primaries) {
+        if (find_line(content.worlds, primary.database, nullptr) == nullptr) {
+            errors.push_back(locations.file + ":" + std::to_string(primary.line) + ": the system database makes no " +
+                             primary.database);
+        }
+    }
+    constexpr int32_t kMultiwrite = 1;
+    for (const ExtractEntry& extract : locations.extracts) {
+        std::vector<ElementLine>* siblings = nullptr;
+        ElementLine* owner = find_line(content.worlds, extract.owner, &siblings);
+        const auto listed = std::find_if(sources.list.databases.begin(), sources.list.databases.end(),
+                                         [&](const DatabaseEntry& entry) { return entry.element == extract.owner; });
+        if (owner == nullptr || listed == sources.list.databases.end()) {
+            errors.push_back(locations.file + ":" + std::to_string(extract.line) + ": " + extract.owner +
+                             " is no database of the list");
+            continue;
+        }
+        // Only a multiwrite file has extracts.
+        listed->access = kMultiwrite;
+        set(*owner, "DBACC", integer_scalar(kMultiwrite));
+        ElementLine db = db_line(extract.line, extract.name, listed->number, extract.file_number, extract.extract,
+                                 listed->type, listed->access, extract.owner, extract.location == here.id);
+        siblings->push_back(std::move(db));
+        if (extract.location == here.id) open_extract_in_mdbs(content.worlds, extract.owner, extract.name);
+    }
+    DatabaseEntry plurion;
+    plurion.line = here.line;
+    plurion.number = 8188;
+    plurion.kind = DatabaseKind::plurion;
+    plurion.type = 11;
+    plurion.access = 1;
+    plurion.content_file = locations.file;
+    sources.list.databases.push_back(plurion);
+    sources.contents.push_back(plurion_content(locations, here));
+    for (std::size_t i = 0; i < locations.locations.size(); ++i) {
+        DatabaseEntry transactions;
+        transactions.line = locations.locations[i].line;
+        transactions.number = locations.first_transaction_database + static_cast<int32_t>(i);
+        transactions.element = transaction_database(locations.locations[i]);
+        transactions.type = 12;
+        transactions.access = 0;
+        transactions.content_file = locations.file;
+        sources.list.databases.push_back(transactions);
+        DatabaseContent empty;
+        empty.file = locations.file;
+        empty.worlds.push_back(element_line(transactions.line, "WORL", "/*"));
+        sources.contents.push_back(std::move(empty));
+    }
+    return errors.empty();
+}
+
+}  // namespace
+
+BuildResult build_project(const std::string& data_folder, const std::string& project_folder, const BuildOptions& options) {
+    BuildResult result;
+    Sources sources;
+    if (!read_sources(data_folder, options, sources, result.errors)) return result;
+    return build_from(sources, project_folder);
+}
+
+BuildResult build_locations(const std::string& data_folder, const std::string& folder, const BuildOptions& options) {
+    BuildResult result;
+    Errors& errors = result.errors;
+    Sources base;
+    if (!read_sources(data_folder, options, base, errors)) return result;
+    std::string text;
+    const fs::path list_file = fs::path(data_folder) / "locations.txt";
+    if (!read_whole_file(list_file, text, errors)) return result;
+    LocationList locations;
+    std::vector<SourceError> faults;
+    if (!read_location_list(text, list_file.string(), locations, faults)) {
+        for (const SourceError& fault : faults) errors.push_back(describe(fault));
+        return result;
+    }
+    std::vector<Sources> each(locations.locations.size());
+    for (std::size_t i = 0; i < each.size(); ++i) {
+        if (!location_sources(base, locations, locations.locations[i], each[i], errors)) return result;
+    }
+    std::error_code failure;
+    fs::create_directories(folder, failure);
+    std::vector<fs::path> built;
+    for (std::size_t i = 0; i < each.size(); ++i) {
+        const fs::path project = fs::path(folder) / locations.locations[i].folder;
+        BuildResult one = build_from(each[i], project.string());
+        if (!one.built) {
+            // Both folders or none.
+            for (const fs::path& made : built) fs::remove_all(made, failure);
+            result.errors = std::move(one.errors);
+            return result;
+        }
+        built.push_back(project);
+        result.summary += (result.summary.empty() ? "" : "; ") + one.summary + " (location " +
+                          locations.locations[i].id + ")";
+    }
+    result.built = true;
     return result;
 }
 

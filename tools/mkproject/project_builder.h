@@ -33,4 +33,12 @@ struct BuildOptions {
 BuildResult build_project(const std::string& data_folder, const std::string& project_folder,
                           const BuildOptions& options = {});
 
+// The multi-location form: the data folder's locations.txt names the
+// locations, and each gets a project folder of its own, by the name it gives,
+// inside folder (made when missing): the sample's databases with the
+// multi-location database, a transaction database per location and the
+// extracts listed. Both folders are made or neither.
+BuildResult build_locations(const std::string& data_folder, const std::string& folder,
+                            const BuildOptions& options = {});
+
 }  // namespace mkproject

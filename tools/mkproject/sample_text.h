@@ -93,3 +93,42 @@ bool read_database_content(std::string_view text, std::string_view file, Databas
 std::string describe(const SourceError& error);
 
 }  // namespace mkproject
+
+namespace mkproject {
+
+// The locations of the multi-location form of a sample project
+// (data/sample/<code>/locations.txt, its format at its head).
+struct LocationEntry {
+    int line = 0;
+    std::string id;           // three letters A to Z
+    std::string folder;       // its project folder's name
+    std::string description;
+};
+
+struct PrimaryEntry {
+    int line = 0;
+    std::string database;  // a DB element's stored name
+    std::string location;
+};
+
+struct ExtractEntry {
+    int line = 0;
+    std::string name;   // the extract's DB element
+    int32_t extract = 0;
+    std::string owner;  // the master's DB element
+    int32_t file_number = 0;
+    std::string location;
+};
+
+struct LocationList {
+    std::string file;
+    std::vector<LocationEntry> locations;  // the hub first
+    int32_t first_transaction_database = 0;
+    std::vector<PrimaryEntry> primaries;
+    std::vector<ExtractEntry> extracts;
+};
+
+bool read_location_list(std::string_view text, std::string_view file, LocationList& list,
+                        std::vector<SourceError>& errors);
+
+}  // namespace mkproject

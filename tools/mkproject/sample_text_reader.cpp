@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <map>
@@ -571,6 +572,133 @@ bool read_database_list(std::string_view text, std::string_view file, DatabaseLi
 bool read_database_content(std::string_view text, std::string_view file, DatabaseContent& content,
                            std::vector<SourceError>& errors) {
     return ContentReader(text, file, content, errors).read();
+}
+
+namespace {
+
+constexpr std::size_t kMostLocations = 9;
+constexpr std::size_t kLongestFolder = 64;
+
+bool is_folder_name(std::string_view text) {
+    return !text.empty() && text.size() <= kLongestFolder && text != "." && text != ".." &&
+           std::all_of(text.begin(), text.end(), [](char c) {
+               return std::isalnum(static_cast<unsigned char>(c)) || c == '-' || c == '_' || c == '.';
+           });
+}
+
+bool is_location_id(const Token& token) { return !token.quoted && is_word(token.text, 3) && token.text.size() == 3; }
+
+bool known_location(const LocationList& list, std::string_view id) {
+    return std::any_of(list.locations.begin(), list.locations.end(),
+                       [&](const LocationEntry& entry) { return entry.id == id; });
+}
+
+void read_location_line(LineReader& reader, const std::vector<Token>& tokens, LocationList& list) {
+    const std::string& word = tokens[0].text;
+    const auto number_at = [&](std::size_t index, int32_t lowest, int32_t highest) -> std::optional<int32_t> {
+        const std::optional<int32_t> value = tokens[index].quoted ? std::nullopt : whole_number(tokens[index].text);
+        if (!value || *value < lowest || *value > highest) {
+            reader.error("'" + tokens[index].text + "' is not a number " + std::to_string(lowest) + " to " +
+                         std::to_string(highest));
+            return std::nullopt;
+        }
+        return value;
+    };
+    const auto location_at = [&](std::size_t index) -> bool {
+        if (!is_location_id(tokens[index]) || !known_location(list, tokens[index].text)) {
+            reader.error("'" + tokens[index].text + "' is no location listed before");
+            return false;
+        }
+        return true;
+    };
+    const auto name_at = [&](std::size_t index) -> bool {
+        if (!is_name(tokens[index]) || tokens[index].text.size() > kLongestName) {
+            reader.error("'" + tokens[index].text + "' is not a DB element's name (/..., at most 120 characters)");
+            return false;
+        }
+        return true;
+    };
+    if (word == "location") {
+        if (tokens.size() != 4 || !tokens[3].quoted) {
+            reader.error("a location line is: location <ID> <folder> \"<description>\"");
+            return;
+        }
+        if (!is_location_id(tokens[1])) {
+            reader.error("a location's identifier is three letters A to Z");
+            return;
+        }
+        if (known_location(list, tokens[1].text)) {
+            reader.error("location " + tokens[1].text + " is listed twice");
+            return;
+        }
+        if (tokens[2].quoted || !is_folder_name(tokens[2].text)) {
+            reader.error("a folder name is letters, digits, '-', '_' and '.' (at most 64, no path)");
+            return;
+        }
+        if (std::any_of(list.locations.begin(), list.locations.end(),
+                        [&](const LocationEntry& entry) { return entry.folder == tokens[2].text; })) {
+            reader.error("folder " + tokens[2].text + " belongs to another location");
+            return;
+        }
+        if (tokens[3].text.size() > kLongestName) {
+            reader.error("a description longer than 120 characters");
+            return;
+        }
+        if (list.locations.size() == kMostLocations) {
+            reader.error("more than 9 locations");
+            return;
+        }
+        list.locations.push_back({reader.line(), tokens[1].text, tokens[2].text, tokens[3].text});
+    } else if (word == "transactions") {
+        if (tokens.size() != 2) {
+            reader.error("a transactions line is: transactions <first database number>");
+            return;
+        }
+        if (const auto first = number_at(1, 1, kHighestOrdinaryDatabase - static_cast<int32_t>(kMostLocations))) {
+            list.first_transaction_database = *first;
+        }
+    } else if (word == "primary") {
+        if (tokens.size() != 3) {
+            reader.error("a primary line is: primary <DB element> <ID>");
+            return;
+        }
+        if (name_at(1) && location_at(2)) list.primaries.push_back({reader.line(), tokens[1].text, tokens[2].text});
+    } else if (word == "extract") {
+        if (tokens.size() != 6) {
+            reader.error("an extract line is: extract <DB element> <extract> <owner DB element> <file number> <ID>");
+            return;
+        }
+        if (!name_at(1) || !name_at(3)) return;
+        const auto extract = number_at(2, 2, 8191);
+        const auto file_number = number_at(4, 1, 9999);
+        if (!extract || !file_number || !location_at(5)) return;
+        list.extracts.push_back({reader.line(), tokens[1].text, *extract, tokens[3].text, *file_number, tokens[5].text});
+    } else {
+        reader.error("'" + word + "' is none of location, transactions, primary, extract");
+    }
+}
+
+}  // namespace
+
+bool read_location_list(std::string_view text, std::string_view file, LocationList& list,
+                        std::vector<SourceError>& errors) {
+    const std::size_t errors_before = errors.size();
+    list.file = std::string(file);
+    LineReader reader(text, file, errors);
+    int indent = 0;
+    std::vector<Token> tokens;
+    while (reader.next(indent, tokens)) {
+        if (indent != 0) {
+            reader.error("location lines begin in the first column");
+            continue;
+        }
+        read_location_line(reader, tokens, list);
+    }
+    if (errors.size() != errors_before) return false;
+    const int last_line = std::max(reader.line(), 1);
+    if (list.locations.size() < 2) errors.push_back({{list.file, last_line}, "a multi-location project has two locations at least"});
+    if (list.first_transaction_database == 0) errors.push_back({{list.file, last_line}, "no 'transactions' line"});
+    return errors.size() == errors_before;
 }
 
 std::string describe(const SourceError& error) {

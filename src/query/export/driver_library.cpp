@@ -5,10 +5,9 @@
 #include <optional>
 #include <string>
 
-#include "platform/os/environment.h"
 #include "platform/os/shared_library.h"
 #include "query/export/export_settings.h"
-#include "system/text/path_utilities.h"
+#include "system/files/installed_library.h"
 
 namespace krv {
 namespace {
@@ -26,20 +25,11 @@ LoadedDriver& loaded() {
     return record;
 }
 
-// The installation's driver of that name, or the plain file name for the
-// loader's own search (which never looks in the working folder by itself).
+// The installation's driver of that name.
 std::string library_to_load(std::string_view name) {
     std::string file(name);
     if (!file.ends_with(kExtension)) file += kExtension;
-    if (const std::optional<std::string> folder = os::get_environment("MUVOEXE"); folder && !folder->empty()) {
-        std::array<char, 1024> found{};
-        if (FHSRCH(*folder + "/" + file, found)) {
-            std::string path(found.data(), found.size());
-            path.erase(path.find_last_not_of(' ') + 1);
-            if (!path.empty()) return path;
-        }
-    }
-    return file;
+    return installed_library(file);
 }
 
 }  // namespace

@@ -30,6 +30,7 @@ MkprojectRun run_mkproject(const std::string& data_folder, const std::string& pr
     const std::string errors_file = streams.file("errors");
     std::vector<std::string> arguments{KRV_MKPROJECT, data_folder, project_folder};
     if (environment.empty_model) arguments.insert(arguments.begin() + 1, "--empty-model");
+    if (environment.locations) arguments.insert(arguments.begin() + 1, "--locations");
     std::vector<char*> argv;
     for (std::string& argument : arguments) argv.push_back(argument.data());
     argv.push_back(nullptr);

@@ -20,6 +20,7 @@ struct RunEnvironment {
     std::optional<std::string> muvowk;
     std::optional<std::string> password;  // MKPROJECT_PASSWORD
     bool empty_model = false;             // --empty-model
+    bool locations = false;               // --locations
 };
 
 MkprojectRun run_mkproject(const std::string& data_folder, const std::string& project_folder,

@@ -47,7 +47,10 @@ bool numbers_elsewhere(const std::array<int32_t, 2>& database_element) {
     ElementWords here{};
     CURLOC(identifier, here);
     if (same_location(here, owner)) return false;
-    GGTBKT();
+    // The request reports its own failure; the creation is refused either
+    // way, and a bucket granted serves the next one.
+    int32_t status = 0;
+    GGTBKT(database_element, 1, status);
     MRSREF(1, database_element);
     MRSREF(2, owner);
     return true;

@@ -51,8 +51,35 @@ int32_t MDBHAS(std::span<const int32_t, 2> reference);
 
 // Claims the element, and the members that share its claim, in its database;
 // false with the refusal kept in the bridge message. Implemented in
-// pending.cpp.
+// claim_bridges.cpp.
 int32_t MDBICL(std::span<const int32_t, 2> element, int32_t with_members);
+
+// ---- Extract operations ----------------------------------------------------------------
+
+// The name codes of the operations' command words.
+inline constexpr int32_t kExtractDrop = 857794;
+inline constexpr int32_t kExtractFlush = 5172585;
+inline constexpr int32_t kExtractFlushWithoutRefresh = 335197446;
+inline constexpr int32_t kExtractRefresh = 125778897;
+inline constexpr int32_t kExtractFullRefresh = 96436338;
+inline constexpr int32_t kExtractReleaseCode = 273799431;
+inline constexpr int32_t kExtractIssue = 3616362;
+inline constexpr int32_t kClaimRelease = 182642736;
+inline constexpr int32_t kExtractClaimCode = 7618377;
+inline constexpr int32_t kUserClaim = 174671121;
+inline constexpr int32_t kUndoLocalFlush = 11272680;
+
+// The operation of the code on the file, on the file of (number, extract)
+// (refresh only), on every database of the MDB; false with the reason in the
+// bridge message (implemented in extract_bridges.cpp).
+int32_t EXTGO(int32_t number, std::string_view comment, int32_t length, int32_t code);
+int32_t EXTGO2(int32_t number, int32_t extract, std::string_view comment, int32_t length, int32_t code);
+int32_t MDEXGO(std::string_view comment, int32_t length, int32_t code);
+// The operation on the elements of the memory-area list, widened with the
+// hierarchy and, in mode 1 or 2, the changed connections, on each file
+// they belong to.
+int32_t EXELGO(int32_t area, int32_t count, bool hierarchy, std::string_view comment, int32_t length, int32_t code,
+               int32_t mode);
 
 // ---- Opening and closing -------------------------------------------------------------
 

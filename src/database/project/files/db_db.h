@@ -145,8 +145,7 @@ public:
     // Back to the restore mode; "READ" reopens the latest session.
     bool closeRestore();
     // Gives back every claim of a multiwrite (or controlled) database open
-    // for writing; the claim table is not read yet, so nobody is told which
-    // elements came free.
+    // for writing (implemented in db_db_release.cpp).
     bool release();
     // Claims the listed elements for this session's user, into the extract
     // first (up the extract tree) where they need it and implicit allows;
@@ -165,8 +164,8 @@ public:
     // numbers of this file's elements; leaves the file closed (implemented
     // in db_db_buckets.cpp).
     bool updateBucketList();
-    // Gives the listed elements' claims back (implemented in pending.cpp:
-    // the kernel's user release alone).
+    // Gives the listed elements' claims back; the ones the kernel keeps
+    // are reported and stay claimed.
     bool release(const std::vector<DB_Element>& elements) const;
 
     // Claim lists, read from the claim table; a file of the wrong access or
@@ -175,6 +174,9 @@ public:
     void myClaims(std::vector<DB_Element>& elements) const;
     // The entries of the latest session held by the holder (multiwrite).
     void userClaims(int32_t holder, std::vector<DB_Element>& elements) const;
+    // Whether the latest session holds every element of the list for the
+    // child extract (multiwrite; false for an empty list).
+    bool heldForChild(const std::vector<DB_Element>& elements, int32_t childExtract) const;
     // The elements claimed to this extract, or a controlled file's named
     // claimed elements; claimsControl keeps only the named ones.
     void claimsTo(std::vector<DB_Element>& elements) const;
@@ -212,6 +214,14 @@ protected:
     // Records the elements as claimed in this extract, with their stamps.
     bool extractClaimLocal(const std::vector<DB_Element>& elements, const std::vector<int32_t>& stamps) const;
 
+    // The kernel's release of the elements, or of every claim, with the
+    // listeners told of what came free.
+    bool internalRelease(const std::vector<DB_Element>& elements) const;
+    bool internalRelease() const;
+    // Appends the elements of the kernel's error list of a partial release;
+    // a Tellan partner released alongside is claimed again.
+    void internalReleaseFailures(std::vector<DB_Element>& failures) const;
+
     // Raises this file's header buckets to follow the highest sequence of
     // each bucket in the map, never lowering one; the buckets its header
     // does not hold stay in the map.
@@ -231,10 +241,6 @@ private:
     // The file is open for writing and uses claims (2/608 for an update file
     // that is not controlled); the errors are cleared.
     bool checkClaimsUsed() const;
-    // The steps every change of the claim table shares: the checks that the
-    // database is open for writing with claims, then the kernel's call
-    // (its answer: 0 refused), its refusal embedded in the message.
-    bool claimTableStep(const std::function<int32_t()>& kernelCall) const;
 
 public:
 
@@ -390,6 +396,63 @@ private:
     int32_t advanceView();
     // Tells the listeners of the changes between two sessions of this extract.
     void reportSessions(int32_t from, int32_t to);
+
+    // ---- flush, issue and extract release (f-work)
+public:
+    // The extract's saved work that its parent does not hold yet becomes a
+    // new session of the parent; flush then brings the extract up to the
+    // parent's new state where the parent is primary here, the form without
+    // refresh never. Issue flushes, then gives the claims back; extract
+    // release gives them back alone (implemented in db_db_flush.cpp and
+    // db_db_extract_release.cpp).
+    bool flush(const std::string& comment);
+    bool flush(const std::vector<DB_Element>& elements, const std::string& comment);
+    bool flushWithoutRefresh(const std::string& comment);
+    bool flushWithoutRefresh(const std::vector<DB_Element>& elements, const std::string& comment);
+    bool issue(const std::string& comment);
+    bool issue(const std::vector<DB_Element>& elements, const std::string& comment);
+    bool extractRelease();
+    bool extractRelease(const std::vector<DB_Element>& elements);
+    // The parent's sessions the extract does not hold yet come in; a full
+    // refresh does it from the top of the chain down, each level where its
+    // database is primary here. Drop throws away the extract's saved work
+    // that its parent does not hold (implemented in db_db_refresh.cpp).
+    bool refresh(const std::string& comment);
+    bool fullRefresh(const std::string& comment);
+    bool drop(const std::string& comment);
+    bool drop(const std::vector<DB_Element>& elements, const std::string& comment);
+
+protected:
+    bool internalFlush(const std::string& comment, bool fromIssue);
+    bool internalFlush(const std::vector<DB_Element>& elements, const std::string& comment, bool fromIssue);
+    bool internalFlushWithoutRefresh(const std::string& comment, bool fromIssue);
+    bool internalFlushWithoutRefresh(const std::vector<DB_Element>& elements, const std::string& comment,
+                                     bool fromIssue);
+    bool internalExtractRelease(bool fromIssue);
+    bool internalExtractRelease(const std::vector<DB_Element>& elements, bool fromIssue);
+    // Appends the elements the kernel kept in the extract in a partial
+    // release (a Tellan partner recorded in the extract again is kept with
+    // them); answers how many entries the kernel listed.
+    int32_t keptInExtract(std::vector<DB_Element>& kept) const;
+    // Unsaved work (43/387 from checkNotModified), and saved work of the
+    // extract that its parent does not hold.
+    bool isModified() const;
+    bool checkNotModified() const;
+    bool isExtractModified() const;
+    // Access control of that kind on every element the extract's work
+    // changed since its base (implemented in db_db_list_checks.cpp).
+    bool checkAccessControl(int32_t kind) const;
+    // The parent extract can be written at this location.
+    bool parentPrimaryHere() const;
+    // The other location's refusal (module 1) with the inserts it left.
+    void embedRemoteRefusal(int32_t status) const;
+    // The parent's half of a release of the pairs (all but them when whole):
+    // here with its transaction, or asked of the parent's primary location
+    // and then forgotten in this location's copy of the parent.
+    bool releaseInParent(bool whole, const std::vector<int32_t>& pairs, int32_t count, bool fromIssue,
+                         bool messageSet) const;
+    // Records the step under the command and operation of that name.
+    void storeTransaction(std::string_view name, bool failed) const;
 
     // ---- creating and rebuilding (f-work)
 public:

@@ -1,6 +1,7 @@
 // Who holds what: the claim lists of a database file, read from its claim
 // table, most of them in the latest session with the file's own session
 // shown again afterwards.
+#include <algorithm>
 #include <vector>
 
 #include "database/dictionary/attribute_definitions.h"
@@ -34,6 +35,15 @@ void DB_DB::userClaims(int32_t holder, std::vector<DB_Element>& elements) const 
     for (DB_ClaimTableIterator entry(this); !entry.isDone(); entry.next()) {
         if (entry.user() == holder) elements.push_back(entry.dbele());
     }
+}
+
+bool DB_DB::heldForChild(const std::vector<DB_Element>& elements, int32_t childExtract) const {
+    if (elements.empty()) return false;
+    std::vector<DB_Element> held;
+    userClaims(-childExtract, held);
+    return std::all_of(elements.begin(), elements.end(), [&](const DB_Element& element) {
+        return std::find(held.begin(), held.end(), element) != held.end();
+    });
 }
 
 void DB_DB::claimsTo(std::vector<DB_Element>& elements) const {

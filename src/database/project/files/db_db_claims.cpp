@@ -222,8 +222,10 @@ bool DB_DB::extractClaimUp(std::vector<DB_Element> elements, bool implicit, std:
         error_.EmbedMessage(message);
         return false;
     }
-    // Outside a multi-location project every file is primary here.
-    if (parent.plurionPrimary() || !krv::ISPLZN()) {
+    // Outside a multi-location project every file is primary here. A claim
+    // the parent's primary location has granted is in this location's copy
+    // of the parent: it completes here without asking again.
+    if (parent.plurionPrimary() || !krv::ISPLZN() || parent.heldForChild(elements, extractNumber_)) {
         bool result = true;
         std::vector<int32_t> stamps;
         std::vector<DB_Element> needUp;
@@ -267,6 +269,14 @@ bool DB_DB::extractClaimUp(std::vector<DB_Element> elements, bool implicit, std:
     const std::vector<int32_t> pairs = DB_Utils::vectorToInt(elements, 0);
     const int32_t status = krv::GCLMEL(words(database), pairs, static_cast<int32_t>(elements.size()));
     if (status == 0) {
+        // The other location answers once it has granted the claim: its grant
+        // is kept in this location's copy of the parent, as the transfer of
+        // the parent's claims would bring it, for the claim made again.
+        std::vector<DB_Element> mirrored;
+        std::vector<int32_t> stamps;
+        std::vector<DB_Element> needUp;
+        static_cast<void>(parent.extractClaimFrom(elements, extractNumber_, linkedSession(), mirrored, stamps, needUp));
+        parent.clearErrors();
         MR_Message message = elements.size() == 1 ? MR_Message(2, 636) : MR_Message(2, 622);
         if (elements.size() == 1) {
             message.Refno(1, elements.front());

@@ -6,7 +6,11 @@
 
 #include "database/changes/access_control.h"
 #include "database/dictionary/attribute_definitions.h"
+#include "database/dictionary/element_types.h"
+#include "database/kernel/interface/database_calls.h"
+#include "database/kernel/interface/error_state.h"
 #include "database/objects/db_utils.h"
+#include "database/project/db_index_table_compare.h"
 #include "database/project/files/db_db.h"
 #include "runtime/messages/mr_message.h"
 
@@ -53,6 +57,52 @@ bool DB_DB::checkAccessControl(const std::vector<DB_Element>& elements, int32_t 
         if (!extractBase(extract, session) || !switchToOldSession(extract, session)) continue;
         if (element->isValid()) passed = allowed(element, kind, error_) && passed;
         switchBackSession();
+    }
+    return passed;
+}
+
+bool DB_DB::isModified() const {
+    int32_t changed = 0;
+    if (krv::db_db_modified(number_, changed) == 0) krv::db_clear_error();
+    return changed != 0;
+}
+
+bool DB_DB::checkNotModified() const {
+    if (!isModified()) return true;
+    error_.Reset(43, 387);
+    error_.Name(1, printName());
+    return false;
+}
+
+bool DB_DB::isExtractModified() const {
+    int32_t changed = 0;
+    if (krv::db_ext_modified(number_, extractNumber_, changed) == 0) krv::db_clear_error();
+    return changed != 0;
+}
+
+bool DB_DB::checkAccessControl(int32_t kind) const {
+    if (kind == 0) return true;
+    int32_t extract = 0;
+    int32_t session = 0;
+    if (!extractBase(extract, session)) return true;
+    bool passed = true;
+    DB_IndexTableCompare differences(this, extract, session);
+    while (differences.next()) {
+        const DB_Element element = differences.dbele();
+        if (element.isNull() || element->type() == NOUN_MNUM) continue;
+        if (differences.deleted()) {
+            // Gone in this extract's work: checked as it was at the base.
+            if (!switchToOldSession(extract, session)) continue;
+            passed = allowed(element, kind, error_) && passed;
+            switchBackSession();
+        } else if (differences.inserted()) {
+            passed = allowed(element, kind, error_) && passed;
+        } else {
+            std::vector<const DB_Attribute*> changed;
+            if (element->attributesChangedSince(extract, session, changed) && !changed.empty()) {
+                passed = allowed(element, kind, error_) && passed;
+            }
+        }
     }
     return passed;
 }

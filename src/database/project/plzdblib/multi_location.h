@@ -55,17 +55,19 @@ bool ATPRIM();
 // Cancels the pending remote operation of a transaction element at the
 // location of the identifier (length characters); with current_only the
 // location must be the current one. A failure is reported here and its
-// message number left in status. Implemented in pending.cpp.
+// message number left in status. Implemented in
+// plurionlib/remote_cancel.cpp.
 void GCANCL(std::span<const char> identifier, int32_t length, std::span<const int32_t, 2> transaction,
             bool current_only, int32_t& status);
 
 // Asks the primary location of the database element's database to claim
 // the references (count of them) into its extract; the request's status
-// (0 sent). Implemented in pending.cpp.
+// (0 sent). Implemented in plurionlib/remote_requests.cpp.
 int32_t GCLMEL(std::span<const int32_t, 2> database, std::span<const int32_t> references, int32_t count);
 
-// Asks the remote daemon for a bucket of reference numbers for the current
-// location. Implemented in pending.cpp.
-void GGTBKT();
+// Asks the remote daemon for a bucket of reference numbers (blocks of them)
+// for the database element's database at the current location; a failure
+// is output at once. Implemented in plurionlib/remote_requests.cpp.
+void GGTBKT(std::span<const int32_t, 2> database, int32_t blocks, int32_t& status);
 
 }  // namespace krv

@@ -2,14 +2,17 @@
 // The multi-location driver as the routine layer asks it: the link set up,
 // a request to another location with its key/value reply, and the report of
 // a request that failed.
-// Implemented in pending.cpp until the driver is built.
+// The link and the report are implemented in plurionlib/remote_link.cpp;
+// the request of the session queries in pending.cpp.
 #include <cstdint>
 #include <span>
 #include <string_view>
 
 namespace krv {
 
-// The link: state 3 is ready; error is the number of a failure (module 1).
+// The link, set up once per process: mode 3 active, 2 no remote link
+// needed, 1 no driver, 4 the hub's link off, 0 another failure; error is the
+// number of a failure (module 1), its inserts set.
 void PLZINI(int32_t& state, int32_t& error);
 
 // The request of the operation to the location of the three-character
@@ -25,7 +28,7 @@ inline constexpr int32_t kPlzSessionUser = 113;
 void plz_driver_request(std::string_view location, std::string_view session, int32_t operation, int32_t& context,
                         std::span<char> reply, int32_t& count, int32_t& status);
 
-// Reports the failure of a request.
+// Reports the failure of a request: its inserts, then message 1/status.
 void GERRPC(int32_t status);
 
 }  // namespace krv

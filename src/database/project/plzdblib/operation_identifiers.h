@@ -2,8 +2,8 @@
 // The unique identifier text of a multi-location operation, one character a
 // word, and its length; status 0, or the message number (module 1) of why
 // none can be made.
-// Implemented in pending.cpp until the multi-location operations are built:
-// no identifier can be made (470).
+// Implemented in plurionlib/remote_link.cpp: 470 with the loader's text
+// when the driver cannot be loaded.
 #include <cstdint>
 #include <span>
 

@@ -9,6 +9,7 @@
 // databases, the revision date and the debug print).
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -96,7 +97,21 @@ public:
     bool saveWork(const std::string& comment);
     void printDebug() const;
 
+    // ---- extract operations over all databases (db_mdb_extract_operations.cpp)
+
+    // Each on every database that is an extract open for writing; release
+    // on every database open for writing that uses claims.
+    bool flush(const std::string& comment);
+    bool flushWithoutRefresh(const std::string& comment);
+    bool issue(const std::string& comment);
+    bool drop(const std::string& comment);
+    bool refresh(const std::string& comment);
+    bool fullRefresh(const std::string& comment);
+    bool extractRelease();
+    bool release();
+
 private:
+    bool eachExtract(const std::function<bool(DB_DB&)>& operation);
     friend class krv::LastingRecord<DB_MDB>;
     DB_MDB();
 

@@ -96,6 +96,9 @@ TEST_F(LocationAttributes, AnOperationWithoutIdentifierIsReportedAtOnce) {
     // The reason was raised as an error of its own before the getter answered.
     EXPECT_EQ(mr_routine_message()->ModuleNumber(), 1);
     EXPECT_EQ(mr_routine_message()->MessageNumber(), 470);
+    // The driver library is not there: the loader says so.
+    const std::string said = mr_routine_message()->Format();
+    EXPECT_NE(said.find("libplzdri.so"), std::string::npos) << said;
 }
 
 }  // namespace

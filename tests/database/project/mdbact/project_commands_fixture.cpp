@@ -30,6 +30,7 @@
 #include "support/child_process.h"
 #include "support/temp_dir.h"
 #include "system/files/project_id.h"
+#include "system/process/log_file.h"
 #include "tests/database/project/sysdblib/sysdblib_resets.h"
 #include "tests/system/files/files_resets.h"
 
@@ -120,6 +121,10 @@ std::function<int()> ProjectCommands::session(std::string_view script_text, std:
         if (options.trace_everything) {
             ::setenv("MUVOLOG", log_file().c_str(), 1);
             ::setenv("MUVOLOGOPT", "ALL", 1);
+            // The test process may have asked for the log before it was
+            // named (a release of claims asks whether it is logged).
+            log_record().option_state = -1;
+            log_record().log_state = -1;
             MTRSEN(true);
             MTRSTB(true);
             MTRSOU(true);

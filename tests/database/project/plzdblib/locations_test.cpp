@@ -12,6 +12,7 @@
 #include "database/kernel/interface/current_element_calls.h"
 #include "database/kernel/interface/error_state.h"
 #include "database/kernel/interface/kernel_name_codes.h"
+#include "database/project/plzdblib/location_folders.h"
 #include "database/project/plzdblib/location_lists.h"
 #include "database/project/plzdblib/multi_location.h"
 #include "database/project/sysdblib/fixture/admin_databases.h"
@@ -247,6 +248,24 @@ TEST_F(TwoLocations, CollectedReferencesAreFoundInAMemoryAreaElement) {
     EXPECT_EQ(HQLNIR(element), 0) << "not a location: emptied";
     HDLTAR(area);
 }
+
+TEST_F(TwoLocations, EachLocationsFolderIsFoundBesideThisProjectsFolder) {
+    put(loc1, "LOCFLD", "../ABC-A");
+    put(loc2, "LOCFLD", "../ABC-B/");
+    DGOTO(e);
+    const std::vector<LocationFolder> folders = location_folders();
+    ASSERT_EQ(folders.size(), 2u);
+    const std::string parent = dir.path().parent_path().string();
+    EXPECT_EQ(folders[0].id, "AAA");
+    EXPECT_EQ(folders[0].folder, parent + "/ABC-A");
+    EXPECT_TRUE(folders[0].hub);
+    EXPECT_EQ(folders[1].id, "BBB");
+    EXPECT_EQ(folders[1].folder, parent + "/ABC-B/");
+    EXPECT_FALSE(folders[1].hub);
+    EXPECT_EQ(current_element(), e);
+}
+
+TEST_F(SingleLocation, NoLocationHasAFolder) { EXPECT_TRUE(location_folders().empty()); }
 
 }  // namespace
 }  // namespace krv::testing

@@ -10,9 +10,13 @@
 #include <string>
 #include <vector>
 
+#include "database/dictionary/attribute_definitions.h"
 #include "database/kernel/interface/control_calls.h"
 #include "database/kernel/interface/kernel_name_codes.h"
 #include "database/kernel/interface/value_files.h"
+#include "database/objects/db_db_plugger.h"
+#include "database/project/bridges/database_bridge_support.h"
+#include "database/project/bridges/database_bridges.h"
 #include "database/project/database_elements.h"
 #include "database/project/files/db_db.h"
 #include "database/project/files/db_latest_session.h"
@@ -120,6 +124,42 @@ TEST_F(ClaimsTest, BucketsAreNeverLoweredAndTheDatabaseNamesItsElement) {
     EXPECT_EQ(after, before);
 }
 
+// The elements the listeners are told came free.
+struct ReleaseListener : DB_DBMngr {
+    ReleaseListener() { DB_DBPlugger::instance().addPlug(this); }
+    ~ReleaseListener() override { DB_DBPlugger::instance().removePlug(this); }
+    ReleaseListener(const ReleaseListener&) = delete;
+    ReleaseListener& operator=(const ReleaseListener&) = delete;
+    void released(const DB_Element& element) override { elements.push_back(element); }
+    std::vector<DB_Element> elements;
+};
+
+TEST_F(ClaimsTest, AListReleaseFreesWhatTheKernelReleasedAndReportsTheRest) {
+    open(sites({"/S1", "/S2", "/S3"}));
+    ASSERT_FALSE(HasFatalFailure());
+    const DB_Element s1 = site("/S1");
+    const DB_Element s2 = site("/S2");
+    const DB_Element s3 = site("/S3");
+    ASSERT_TRUE(model->claim({s1, s2}, false)) << all_messages(model);
+    ReleaseListener listener;
+    ASSERT_TRUE(model->release({s1, s1})) << all_messages(model);
+    EXPECT_EQ(listener.elements, std::vector<DB_Element>{s1});
+    std::vector<DB_Element> held;
+    model->claimsLatest();
+    model->userClaims(own, held);
+    EXPECT_EQ(held, std::vector<DB_Element>{s2});
+
+    // /S3 was never claimed: the kernel keeps it back, /S2 still goes.
+    listener.elements.clear();
+    EXPECT_FALSE(model->release({s3, s2}));
+    EXPECT_EQ(listener.elements, std::vector<DB_Element>{s2});
+    EXPECT_NE(all_messages(model), "");
+    held.clear();
+    model->claimsLatest();
+    model->userClaims(own, held);
+    EXPECT_TRUE(held.empty());
+}
+
 class ExtractClaimsTest : public ClaimsTest {
 protected:
     void SetUp() override {
@@ -196,6 +236,87 @@ TEST_F(ExtractClaimsTest, TheClaimSessionAndTheCompletionOfAnExtractsClaims) {
     const auto table = claim_table(extract.get());
     EXPECT_EQ(table.size(), 4U);  // the world and the three sites
     EXPECT_NE(std::find(table.begin(), table.end(), std::pair<std::string, int32_t>{"/S1", own}), table.end());
+}
+
+// Flush, issue and extract release between the extract and its master.
+TEST_F(ExtractClaimsTest, AFlushMakesTheSavedWorkASessionOfTheParentAndAReleaseGivesTheClaimsBack) {
+    DB_DB* owner = extract->parentExtract();
+    ASSERT_TRUE(extract->claim({s1, s2}, true)) << all_messages(extract.get());
+    ASSERT_TRUE(s1->putAtt(*ATT_DESC, std::string("flushed")));
+    // Work must be saved first.
+    EXPECT_FALSE(extract->flush("unsaved"));
+    EXPECT_EQ(extract->returnError().MessageNumber(), 387);
+    ASSERT_TRUE(extract->saveWork("changed")) << extract->returnError().Format();
+
+    const int32_t before = owner->latestSession();
+    ASSERT_TRUE(extract->flush("up")) << all_messages(extract.get());
+    EXPECT_EQ(owner->latestSession(), before + 1);
+    // Nothing new to the parent: no session.
+    ASSERT_TRUE(extract->flush("again")) << all_messages(extract.get());
+    EXPECT_EQ(owner->latestSession(), before + 1);
+    // The claims stay in the extract until they are released.
+    EXPECT_EQ(claim_table(owner, true), (std::vector<std::pair<std::string, int32_t>>{{"/S1", -2}, {"/S2", -2}}));
+
+    ASSERT_TRUE(extract->release()) << all_messages(extract.get());
+    ASSERT_TRUE(extract->extractRelease()) << all_messages(extract.get());
+    EXPECT_TRUE(claim_table(owner, true).empty());
+    EXPECT_TRUE(claim_table(extract.get(), true).empty());
+
+    // The master's own file holds the flushed value.
+    ASSERT_TRUE(extract->close());
+    extract.reset();
+    ASSERT_TRUE(model->openRead(0)) << model->returnError().Format();
+    EXPECT_EQ(model->findElement("/S1")->getString(*ATT_DESC), "flushed");
+}
+
+TEST_F(ExtractClaimsTest, AnIssueOfAListReleasesOnlyTheFlushedElementsTheExtractHolds) {
+    DB_DB* owner = extract->parentExtract();
+    ASSERT_TRUE(extract->extractClaim({s1, s2}, false)) << all_messages(extract.get());
+    ASSERT_TRUE(extract->claim({s1}, false)) << all_messages(extract.get());
+    ASSERT_TRUE(s1->putAtt(*ATT_DESC, std::string("issued")));
+    ASSERT_TRUE(extract->saveWork("changed")) << extract->returnError().Format();
+    ASSERT_TRUE(extract->release()) << all_messages(extract.get());
+
+    const int32_t before = owner->latestSession();
+    // /S3 was never claimed into the extract: it is flushed (nothing of it
+    // changed) and not released.
+    ASSERT_TRUE(extract->issue({s1, s1, s3}, "issued")) << all_messages(extract.get());
+    EXPECT_EQ(owner->latestSession(), before + 1);
+    EXPECT_EQ(claim_table(owner, true), (std::vector<std::pair<std::string, int32_t>>{{"/S2", -2}}));
+
+    // A release of a list of elements that are all gone asks nothing.
+    EXPECT_TRUE(extract->extractRelease({}));
+    ASSERT_TRUE(extract->extractRelease({s2})) << all_messages(extract.get());
+    EXPECT_TRUE(claim_table(owner, true).empty());
+}
+
+TEST_F(ExtractClaimsTest, ADropThrowsTheExtractsSavedWorkAwayAndTheBridgesNameTheOperationByItsWord) {
+    ASSERT_TRUE(extract->claim({s1}, true)) << all_messages(extract.get());
+    ASSERT_TRUE(s1->putAtt(*ATT_DESC, std::string("dropped")));
+    ASSERT_TRUE(extract->saveWork("changed")) << extract->returnError().Format();
+    // The user still holds /S1: the kernel refuses, and the refusal is
+    // reported, not fatal.
+    EXPECT_FALSE(extract->drop("thrown"));
+    EXPECT_EQ(extract->returnError().MessageNumber(), 381);
+    EXPECT_EQ(s1->getString(*ATT_DESC), "dropped");
+    ASSERT_TRUE(extract->release()) << all_messages(extract.get());
+    ASSERT_TRUE(extract->drop("thrown")) << all_messages(extract.get());
+    EXPECT_EQ(s1->getString(*ATT_DESC), "");
+    // Nothing new in the parent: the refresh changes nothing.
+    ASSERT_TRUE(extract->refresh("again")) << all_messages(extract.get());
+    // A master has no parent to refresh from.
+    EXPECT_FALSE(extract->parentExtract()->fullRefresh("top"));
+    EXPECT_EQ(extract->parentExtract()->returnError().MessageNumber(), 383);
+
+    // Through the routine layer's entry, by the operation's word; a word it
+    // does not take is refused.
+    ASSERT_TRUE(extract->claim({s2}, true)) << all_messages(extract.get());
+    ASSERT_TRUE(s2->putAtt(*ATT_DESC, std::string("bridged"))) << DB_ElementActual::returnError().Format();
+    ASSERT_TRUE(extract->saveWork("changed")) << extract->returnError().Format();
+    const int32_t before = extract->parentExtract()->latestSession();
+    EXPECT_EQ(EXTGO(1, "up", 2, kExtractFlush), -1) << bridges::bridge_message().Format();
+    EXPECT_EQ(extract->parentExtract()->latestSession(), before + 1);
+    EXPECT_EQ(EXTGO(1, "up", 2, kUserClaim), 0);
 }
 
 }  // namespace

@@ -1,0 +1,170 @@
+// The two locations of the multi-location sample, each its own project
+// folder with its own daemon, worked through krvhost as users work them: at
+// BBB in the model's extract, whose owner is primary at AAA, the claims and
+// the issue carried to AAA by the real driver and daemon, and what a krvhost
+// at AAA then reads.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <csignal>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "host_run.h"
+
+namespace krv::testing {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+
+// A guard against a session that does not end, not a speed check.
+constexpr auto kLocationSessionGuard = 120s;
+
+// The error reports of a session ("(module,number) text" lines).
+std::size_t errors_in(const std::string& out) { return count_of(out, "\n(") - count_of(out, "\n(c)"); }
+
+class KrvhostLocations : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(project.built()) << project.build_errors();
+        fs::create_directories(project.dir().path() / "lockwork");
+        const std::string output = project.dir().file("locations.out");
+        const int built = run_in_child([&] {
+            ::setenv("MUVOEXE", KRV_SAMPLE_EXE_DIR, 1);
+            ::setenv("MUVOWK", project.dir().file("lockwork").c_str(), 1);
+            ::setenv("MKPROJECT_PASSWORD", SampleProject::password().c_str(), 1);
+            if (std::freopen(output.c_str(), "w", stdout) == nullptr) return 126;
+            if (std::freopen(output.c_str(), "a", stderr) == nullptr) return 126;
+            ::execl(KRV_MKPROJECT, KRV_MKPROJECT, "--locations", KRV_SAMPLE_DATA_DIR, folders().c_str(), nullptr);
+            return 127;
+        });
+        ASSERT_EQ(built, 0) << read_whole_file(output);
+        // The driver library is found as the loader finds any other.
+        project.add_environment("LD_LIBRARY_PATH", KRV_PLZDRI_DIR);
+        start_daemon("AAA", daemon_a);
+        start_daemon("BBB", daemon_b);
+    }
+
+    void TearDown() override {
+        stop(daemon_a);
+        stop(daemon_b);
+    }
+
+    std::string folders() const { return project.dir().file("locations"); }
+    std::string folder(const std::string& location) const { return folders() + "/ABC-" + location.substr(0, 1); }
+
+    void start_daemon(const std::string& location, std::unique_ptr<Child>& daemon) {
+        const std::string where = folder(location);
+        const std::string work = project.dir().file("daemon-" + location);
+        fs::create_directories(work);
+        daemon = std::make_unique<Child>([&] {
+            ::setenv("MUVOEXE", KRV_SAMPLE_EXE_DIR, 1);
+            ::setenv("MUVOWK", work.c_str(), 1);
+            ::execl(KRV_PLZDAEMON, KRV_PLZDAEMON, "--location", location.c_str(), "--folder", where.c_str(), nullptr);
+            return 127;
+        });
+        const fs::path heartbeat = fs::path(where) / "plurion" / "heartbeat";
+        // A hang guard, not a speed check.
+        for (int i = 0; i < 3000 && !fs::exists(heartbeat); ++i) std::this_thread::sleep_for(10ms);
+        ASSERT_TRUE(fs::exists(heartbeat)) << "the daemon of " << location << " did not start";
+    }
+
+    static int stop(std::unique_ptr<Child>& daemon) {
+        if (!daemon) return -1;
+        daemon->send(SIGTERM);
+        const int status = daemon->wait();
+        daemon.reset();
+        return status;
+    }
+
+    // The runs that follow work at the location.
+    void at(const std::string& location) {
+        project.add_environment("ABC000", folder(location) + "/abc000");
+        project.add_environment("ABCMAC", folder(location) + "/abcmac");
+    }
+
+    std::vector<std::string> login() const {
+        return {"--project", "ABC", "--user", "SYSTEM", "--password-file", password_file, "--mdb", "/DESIGN"};
+    }
+
+    HostRun run_at(const std::string& location, const std::string& input) {
+        at(location);
+        HostRun run = project.run(login(), input + "FINISH\n");
+        EXPECT_EQ(run.status, 0) << run.out;
+        return run;
+    }
+
+    // At BBB: /E1 claimed into the extract (sent to AAA, then claimed again
+    // once granted), described and saved.
+    void describe_e1_at_b() {
+        const HostRun run = run_at("BBB", "/E1\nEXTRACT CLAIM /E1\nEXTRACT CLAIM /E1\nDESC 'remote'\nSAVEWORK\n");
+        EXPECT_EQ(count_of(run.out, "(2,636) The claim of EQUI /E1 has been sent to the primary location of "
+                                    "*TEAM/MODEL-X1"),
+                  1u)
+            << run.out;
+        EXPECT_EQ(errors_in(run.out), 1u) << "no other error: " << run.out;
+    }
+
+    SampleProject project{SampleProject::password(), {}, SampleModel::empty};
+    std::string password_file = project.file_with("password", SampleProject::password() + "\n");
+    std::unique_ptr<Child> daemon_a;
+    std::unique_ptr<Child> daemon_b;
+};
+
+TEST_F(KrvhostLocations, WorkInTheExtractAtBIsClaimedAndIssuedAtAWhereAReaderSeesIt) {
+    describe_e1_at_b();
+    EXPECT_TRUE(has(run_at("AAA", "/E1\nQ DESC\n").out, "DESC \n")) << "nothing flushed yet";
+    const HostRun issued = run_at("BBB", "EXTRACT ISSUE /E1 COMMENT 'remote work'\n");
+    EXPECT_EQ(errors_in(issued.out), 0u) << issued.out;
+    EXPECT_TRUE(has(run_at("AAA", "/E1\nQ DESC\n").out, "DESC remote")) << "a reader at AAA sees BBB's work";
+    // Given back at AAA and forgotten at BBB: the next change at BBB asks
+    // AAA again.
+    const HostRun again = run_at("BBB", "/E1\nDESC 'again'\n");
+    EXPECT_TRUE(has(again.out, "(2,636) The claim of EQUI /E1 has been sent")) << again.out;
+}
+
+TEST_F(KrvhostLocations, WithAsDaemonStoppedTheIssueIs504AndNothingChanges) {
+    describe_e1_at_b();
+    EXPECT_EQ(stop(daemon_a), 0);
+    const HostRun refused = run_at("BBB", "EXTRACT ISSUE /E1\n/E1\nQ DESC\n");
+    EXPECT_TRUE(has(refused.out, "(1,504) The request from Location BBB of ABC was not answered")) << refused.out;
+    EXPECT_TRUE(has(refused.out, "DESC remote")) << "BBB keeps its work: " << refused.out;
+    EXPECT_TRUE(has(run_at("AAA", "/E1\nQ DESC\n").out, "DESC \n"));
+    // With AAA's daemon back, the same issue goes through.
+    start_daemon("AAA", daemon_a);
+    const HostRun issued = run_at("BBB", "EXTRACT ISSUE /E1\n");
+    EXPECT_EQ(errors_in(issued.out), 0u) << issued.out;
+    EXPECT_TRUE(has(run_at("AAA", "/E1\nQ DESC\n").out, "DESC remote"));
+}
+
+// Two users at BBB at once, each claiming and describing an element of its
+// own through AAA's daemon: one issue afterwards carries both to AAA.
+TEST_F(KrvhostLocations, TwoUsersAtBAtOnceKeepBothTheirWork) {
+    at("BBB");
+    std::vector<std::unique_ptr<PipedHost>> hosts;
+    for (const char* user : {"user-1", "user-2"}) {
+        project.add_environment("SYUNIQ", user);
+        hosts.push_back(std::make_unique<PipedHost>(project, login()));
+        ASSERT_TRUE(hosts.back()->started());
+    }
+    ASSERT_TRUE(hosts[0]->type("/E1\nEXTRACT CLAIM /E1\nEXTRACT CLAIM /E1\nDESC 'first'\nSAVEWORK\nFINISH\n"));
+    ASSERT_TRUE(hosts[1]->type("/E2\nEXTRACT CLAIM /E2\nEXTRACT CLAIM /E2\nDESC 'second'\nSAVEWORK\nFINISH\n"));
+    for (const std::unique_ptr<PipedHost>& host : hosts) {
+        host->close_input();
+        EXPECT_EQ(host->end(kLocationSessionGuard), 0) << host->out();
+        EXPECT_EQ(errors_in(host->out()), 1u) << "the one 636: " << host->out();
+    }
+    const HostRun issued = run_at("BBB", "EXTRACT ISSUE /E1 /E2\n");
+    EXPECT_EQ(errors_in(issued.out), 0u) << issued.out;
+    const HostRun reader = run_at("AAA", "/E1\nQ DESC\n/E2\nQ DESC\n");
+    EXPECT_TRUE(has(reader.out, "DESC first")) << reader.out;
+    EXPECT_TRUE(has(reader.out, "DESC second")) << reader.out;
+}
+
+}  // namespace
+}  // namespace krv::testing

@@ -1,0 +1,316 @@
+// The daemon of location AAA run as a process of its own on the folders the
+// real mkproject builds, asked through the real driver library as location
+// BBB's module asks it; what it did is read back from AAA's files by another
+// process.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <array>
+#include <chrono>
+#include <csignal>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "database/dictionary/attlib.h"
+#include "database/objects/db_element.h"
+#include "database/objects/db_schema_manager.h"
+#include "database/objects/db_utils.h"
+#include "database/project/files/db_db.h"
+#include "database/project/files/db_latest_session.h"
+#include "database/project/files/db_table_iterators.h"
+#include "database/project/muvo_mrb/kernel_configuration.h"
+#include "driver_library.h"
+#include "mkproject_run.h"
+#include "platform/plurion/handoff.h"
+#include "platform/plurion/request_record.h"
+#include "runtime/messages/message_routines.h"
+#include "support/child_process.h"
+#include "support/temp_dir.h"
+#include "system/files/file_tokens.h"
+#include "system/files/file_types.h"
+#include "system/files/project_id.h"
+#include "database/kernel/attributes/db_attributes.h"
+#include "database/kernel/control/database_control.h"
+#include "database/kernel/interface/attribute_calls.h"
+#include "database/kernel/interface/current_element_calls.h"
+#include "database/kernel/interface/error_state.h"
+#include "database/kernel/pages/page_layout.h"
+#include "database/kernel/saving/saving.h"
+#include "system/text/name_codes.h"
+
+namespace plurion::testing {
+namespace {
+
+namespace fs = std::filesystem;
+using krv::testing::Child;
+using krv::testing::TempDir;
+
+// In a child process: the kernel on a location's folder, the body's answer
+// written to a file.
+std::string read_at(const fs::path& folder, const fs::path& work, const std::function<std::string()>& body) {
+    const fs::path answer = work / "answer.txt";
+    fs::remove(work / "reader.junk");
+    const int status = krv::testing::run_in_child([&] {
+        ::setenv("ABC000", (folder / "abc000").c_str(), 1);
+        ::setenv("MUVOEXE", KRV_SAMPLE_EXE_DIR, 1);
+        const std::array<int32_t, 3> code{'A', 'B', 'C'};
+        krv::USPROJ(code);
+        krv::fh_configure();
+        krv::FITINI();
+        int32_t opened = -1;
+        krv::MROPEN("/%MUVOEXE%/message.dat", opened);
+        krv::ATTOPE("/%MUVOEXE%/attlib.dat", opened);
+        int32_t junk = 0;
+        FAIL_CHILD_IF(!krv::FHFIND((work / "reader.junk").string(), "NEW,MODIFY", "DB,BL 512", junk), 2);
+        const std::array<int32_t, 3> keys{krv::kConfigureJunkToken, krv::kConfigureIncoreWords,
+                                          krv::kConfigureMaxDatabases};
+        const std::array<int32_t, 3> values{junk, 512'000, 20};
+        krv::DBCNFG(keys, values, 3);
+        FAIL_CHILD_IF(!DB_DBSchemaMngr::instance().openAllSchemas(), 3);
+        krv::testing::write_whole_file(answer, body());
+        return 0;
+    });
+    EXPECT_EQ(status, 0);
+    return status == 0 ? krv::testing::read_whole_file(answer) : std::string("reader failed");
+}
+
+std::unique_ptr<DB_DB> opened(const std::string& name) {
+    MR_Message error;
+    std::unique_ptr<DB_DB> db(DB_DB::constructFromFileName(name, error));
+    if (db && !db->openRead(0)) db.reset();
+    return db;
+}
+
+std::string words_of(const DB_Element& element) {
+    const std::vector<int32_t> words = DB_Utils::vectorToInt({element}, 0);
+    return std::to_string(words[0]) + " " + std::to_string(words[1]);
+}
+
+class Daemon : public ::testing::Test {
+protected:
+    void SetUp() override {
+        mkproject::testing::RunEnvironment environment;
+        environment.muvowk = dir.path().string();
+        environment.locations = true;
+        const auto run = mkproject::testing::run_mkproject(KRV_SAMPLE_DATA_DIR, dir.file("out"), environment);
+        ASSERT_EQ(run.status, 0) << run.errors;
+        // The references the requests name, as AAA's files hold them.
+        std::istringstream words(read_at(aaa(), dir.path(), [] {
+            const auto system = opened("/%ABC000%/abcsys");
+            const auto model = opened("/%ABC000%/abc001");
+            if (!system || !model) return std::string("none");
+            return words_of(system->findElement("/*TEAM/MODEL-X1")) + " " +
+                   words_of(system->findElement("/*TEAM/MODEL")) + " " + words_of(model->findElement("/E1")) +
+                   " " + words_of(model->findElement("/E2"));
+        }));
+        words >> extract[0] >> extract[1] >> master[0] >> master[1] >> e1[0] >> e1[1] >> e2[0] >> e2[1];
+        ASSERT_TRUE(words) << words.str();
+        ASSERT_NE(library.driver(), nullptr) << library.error();
+        driver().locate(&driver(), "AAA", aaa().c_str(), 1);
+        driver().locate(&driver(), "BBB", (dir.path() / "out" / "ABC-B").c_str(), 0);
+        driver().register_session(&driver(), "ABC", "BBB", "Location BBB of ABC", " ");
+        start_daemon();
+    }
+
+    void TearDown() override { stop_daemon(); }
+
+    fs::path aaa() const { return dir.path() / "out" / "ABC-A"; }
+    plz_driver& driver() { return *library.driver(); }
+
+    void start_daemon() {
+        daemon = std::make_unique<Child>([this] {
+            ::setenv("MUVOEXE", KRV_SAMPLE_EXE_DIR, 1);
+            ::setenv("MUVOWK", dir.path().c_str(), 1);
+            const std::string folder = aaa().string();
+            ::execl(KRV_PLZDAEMON, KRV_PLZDAEMON, "--location", "AAA", "--folder", folder.c_str(), nullptr);
+            return 127;
+        });
+        // A hang guard, not a speed check.
+        for (int i = 0; i < 3000 && !fs::exists(heartbeat_file(aaa())); ++i) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        ASSERT_TRUE(fs::exists(heartbeat_file(aaa()))) << "the daemon did not start";
+    }
+
+    int stop_daemon() {
+        if (!daemon) return -1;
+        daemon->send(SIGTERM);
+        const int status = daemon->wait();
+        daemon.reset();
+        return status;
+    }
+
+    int32_t ask(const char* text, const std::vector<std::array<int32_t, 2>>& elements, std::string* reply = nullptr,
+                const std::array<int32_t, 2>* database = nullptr, int32_t extno = 2, const char* file = "") {
+        std::vector<int32_t> words;
+        for (const auto& element : elements) words.insert(words.end(), element.begin(), element.end());
+        plz_request request{};
+        request.from = "BBB";
+        request.text = text;
+        request.to = " ";
+        const std::array<int32_t, 2>& named = database != nullptr ? *database : extract;
+        request.database[0] = named[0];
+        request.database[1] = named[1];
+        request.dbno = 1;
+        request.extno = extno;
+        request.dbtype = 1;
+        request.word_count = static_cast<int32_t>(words.size());
+        request.words = words.data();
+        request.user_name = "SYSTEM";
+        request.file = file;
+        char text_out[257] = {};
+        const int32_t status = driver().request(&driver(), &request, text_out, sizeof text_out);
+        if (reply != nullptr) *reply = status == 0 ? text_out : last_error();
+        return status;
+    }
+
+    std::string last_error() {
+        char text[257] = {};
+        driver().last_error(&driver(), text, sizeof text);
+        return text;
+    }
+
+    // The master's claim table at AAA: element and holder, held ones only.
+    std::string claims_at_aaa() {
+        return read_at(aaa(), dir.path(), [] {
+            const auto model = opened("/%ABC000%/abc001");
+            if (!model) return std::string("no model");
+            model->claimsLatest();
+            const DB_LatestSessionShown latest(*model);
+            std::string table;
+            for (DB_ClaimTableIterator entry(model.get()); !entry.isDone(); entry.next()) {
+                if (entry.user() != 0) table += entry.dbele()->asPrintString() + " " + std::to_string(entry.user()) + ";";
+            }
+            return table;
+        });
+    }
+
+    // At BBB, in a process of its own: the extract's work on /E1's
+    // description saved in BBB's extract file.
+    std::string describe_at_bbb(const std::string& description) {
+        const std::array<int32_t, 2> element = e1;
+        return read_at(dir.path() / "out" / "ABC-B", dir.path(), [&] {
+            int32_t child = 0;
+            int32_t owner = 0;
+            if (!krv::FHFIND("/%ABC000%/abc102", "OLD,SHARED,MODIFY", "DB,BL 512", child) ||
+                !krv::FHFIND("/%ABC000%/abc001", "OLD,SHARED,MODIFY", "DB,BL 512", owner)) {
+                return std::string("files");
+            }
+            const std::array<int32_t, 2> tokens{child, owner};
+            const std::array<int32_t, 2> extracts{2, 1};
+            if (!krv::db5_open_write_db(1, krv::kDbAccessMultiwrite, tokens, extracts, 2) ||
+                !krv::db2_set_db_int_att(1, krv::kDbSelClaimChecking, 0)) {
+                return "open " + std::to_string(krv::db_last_error());
+            }
+            krv::DGOTO(element);
+            int32_t characters = 0;
+            krv::DPUTS(krv::name_code("DESC"), description, characters);
+            if (krv::db_last_error() != 0) return "put " + std::to_string(krv::db_last_error());
+            if (!krv::db5_save_work(0, 0, {}, 0)) return "save " + std::to_string(krv::db_last_error());
+            krv::db5_close_db(1);
+            return std::string("saved");
+        });
+    }
+
+    std::string description_at_aaa() {
+        const std::array<int32_t, 2> element = e1;
+        return read_at(aaa(), dir.path(), [&] {
+            const auto model = opened("/%ABC000%/abc001");
+            if (!model) return std::string("no model");
+            krv::DGOTO(element);
+            std::array<char, 120> text{};
+            int32_t characters = 0;
+            krv::DGETS(krv::name_code("DESC"), text, characters);
+            return std::string(text.data(), static_cast<std::size_t>(std::max(characters, 0)));
+        });
+    }
+
+    TempDir dir;
+    DriverLibrary library{KRV_PLZDRI};
+    std::unique_ptr<Child> daemon;
+    std::array<int32_t, 2> extract{}, master{}, e1{}, e2{};
+};
+
+TEST_F(Daemon, ClaimsOfTheExtractAtBAreRecordedAndReleasedInTheOwnersFileAtA) {
+    std::string reply;
+    ASSERT_EQ(ask("CLAIM ELEMENT", {e1, e2}, &reply), 0) << reply;
+    EXPECT_EQ(reply.rfind("CLAIMED 2", 0), 0u) << reply;
+    EXPECT_EQ(claims_at_aaa(), "/E1 -2;/E2 -2;") << "BBB's extract 2 holds them, negated";
+    ASSERT_EQ(ask("EXTRACT RELEASE", {e1}, &reply), 0) << reply;
+    EXPECT_EQ(claims_at_aaa(), "/E2 -2;");
+    ASSERT_EQ(ask("EXTRACT RELEASE DB", {}, &reply), 0) << reply;
+    EXPECT_EQ(claims_at_aaa(), "");
+}
+
+TEST_F(Daemon, AFlushMergesTheSavedWorkOfBsExtractFileIntoTheMasterAtA) {
+    ASSERT_EQ(describe_at_bbb("remote"), "saved");
+    std::string reply;
+    // Only the extract's own file, whatever the request names.
+    EXPECT_EQ(ask("EXTRACT FLUSH DB NPS=1,PPS=2", {}, &reply, nullptr, 2, "abc000/abc001"), kRequestFailed);
+    EXPECT_NE(reply.find("not the extract's own"), std::string::npos) << reply;
+    EXPECT_NE(description_at_aaa(), "remote");
+    ASSERT_EQ(ask("EXTRACT FLUSH DB NPS=1,PPS=2", {}, &reply, nullptr, 2, "abc000/abc102"), 0) << reply;
+    EXPECT_EQ(description_at_aaa(), "remote") << "a reader at AAA sees BBB's work";
+    // The daemon goes on with its owner's file.
+    EXPECT_EQ(ask("CLAIM ELEMENT", {e2}, &reply), 0) << reply;
+    EXPECT_EQ(claims_at_aaa(), "/E2 -2;");
+}
+
+TEST_F(Daemon, AnIssueFlushesThenReleasesAndAFailedFlushReleasesNothing) {
+    std::string reply;
+    ASSERT_EQ(ask("CLAIM ELEMENT", {e1}, &reply), 0) << reply;
+    EXPECT_EQ(ask("EXTRACT ISSUE DB NPS=1,PPS=2", {}, &reply, nullptr, 2, "abc000/abc999"), kRequestFailed);
+    EXPECT_EQ(claims_at_aaa(), "/E1 -2;") << "the release is skipped";
+    ASSERT_EQ(describe_at_bbb("issued"), "saved");
+    ASSERT_EQ(ask("EXTRACT ISSUE DB NPS=1,PPS=2", {}, &reply, nullptr, 2, "abc000/abc102"), 0) << reply;
+    EXPECT_EQ(reply, "FLUSHED RELEASED");
+    EXPECT_EQ(description_at_aaa(), "issued");
+    EXPECT_EQ(claims_at_aaa(), "");
+}
+
+TEST_F(Daemon, RequestsItMustNotCarryOutAreAnsweredWith501AndTheDaemonGoesOn) {
+    std::string reply;
+    // The master itself is no extract to claim for.
+    EXPECT_EQ(ask("CLAIM ELEMENT", {e1}, &reply, &master, 1), kRequestFailed);
+    EXPECT_NE(reply.find("not those of"), std::string::npos) << reply;
+    // Numbers that do not match the database named.
+    EXPECT_EQ(ask("CLAIM ELEMENT", {e1}, &reply, &extract, 3), kRequestFailed);
+    // A request handed in by hand for another project.
+    RequestRecord foreign;
+    foreign.id = "foreign-1";
+    foreign.project = "XYZ";
+    foreign.from = "BBB";
+    foreign.to = "AAA";
+    foreign.text = "CLAIM ELEMENT";
+    std::string bytes;
+    std::string error;
+    ASSERT_TRUE(write_request(foreign, bytes, error)) << error;
+    ASSERT_TRUE(put_file(request_file(aaa(), foreign.id), bytes, error)) << error;
+    for (int i = 0; i < 3000 && !fs::exists(reply_file(aaa(), foreign.id)); ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    ReplyRecord answer;
+    ASSERT_TRUE(read_reply(krv::testing::read_whole_file(reply_file(aaa(), foreign.id)), answer, error)) << error;
+    EXPECT_EQ(answer.status, kRequestFailed);
+    EXPECT_NE(answer.text.find("project XYZ"), std::string::npos) << answer.text;
+    EXPECT_EQ(claims_at_aaa(), "") << "nothing was claimed";
+    EXPECT_EQ(ask("CLAIM ELEMENT", {e1}, &reply), 0) << reply << ": it still serves";
+}
+
+TEST_F(Daemon, WithTheDaemonStoppedARequestIs504AndNothingChanges) {
+    EXPECT_EQ(stop_daemon(), 0);
+    EXPECT_FALSE(fs::exists(heartbeat_file(aaa())));
+    std::string reply;
+    EXPECT_EQ(ask("CLAIM ELEMENT", {e1}, &reply), kNoAnswer);
+    EXPECT_NE(reply.find("AAA"), std::string::npos) << reply;
+    EXPECT_TRUE(waiting_requests(aaa()).empty());
+    EXPECT_EQ(claims_at_aaa(), "");
+}
+
+}  // namespace
+}  // namespace plurion::testing

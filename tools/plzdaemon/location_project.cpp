@@ -1,0 +1,286 @@
+#include "location_project.h"
+
+#include <array>
+#include <cstdlib>
+#include <span>
+
+#include "database/dictionary/attribute_definitions.h"
+#include "database/kernel/interface/claim_calls.h"
+#include "database/kernel/interface/error_state.h"
+#include "database/kernel/control/database_control.h"
+#include "database/kernel/pages/page_layout.h"
+#include "database/kernel/saving/extract_flush.h"
+#include "database/project/plzdblib/location_folders.h"
+#include "system/files/file_tokens.h"
+#include "system/text/word_packing.h"
+#include "database/objects/db_element.h"
+#include "database/project/files/db_db.h"
+#include "platform/os/environment.h"
+#include "platform/plurion/plzdri.h"
+#include "runtime/messages/mr_message.h"
+#include "system/files/project_id.h"
+
+namespace plzdaemon {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int32_t kIncoreWords = 2'560'000;
+constexpr int32_t kOpenDatabases = 40;
+constexpr int32_t kRequestFailed = plurion::kRequestFailed;
+
+plurion::ReplyRecord refused(const plurion::RequestRecord& request, std::string text) {
+    if (text.size() > plurion::kLongestReplyText) text.resize(plurion::kLongestReplyText);
+    return {request.id, kRequestFailed, std::move(text)};
+}
+
+std::string text_of(const DB_Element& element, const DB_Attribute& attribute) {
+    std::string text;
+    if (!element.isNull() && element->getAtt(attribute, text)) return text;
+    return {};
+}
+
+// The reply's text holds printable characters only.
+std::string printable(std::string text) {
+    for (char& c : text) {
+        if (static_cast<unsigned char>(c) < 0x20 || static_cast<unsigned char>(c) >= 0x7F) c = ' ';
+    }
+    return text;
+}
+
+std::string kernel_failure(const std::string& what) {
+    const int32_t code = krv::db_last_error();
+    krv::db_clear_error();
+    return what + " (database error " + std::to_string(code) + ")";
+}
+
+}  // namespace
+
+LocationProject::LocationProject() = default;
+
+LocationProject::~LocationProject() {
+    for (auto& [number, owner] : owners_) static_cast<void>(owner->close());
+    if (plurion_) static_cast<void>(plurion_->close());
+    if (system_) static_cast<void>(system_->close());
+}
+
+bool LocationProject::open(const fs::path& folder, const std::string& location, std::vector<std::string>& errors) {
+    std::error_code failure;
+    folder_ = fs::canonical(folder, failure);
+    if (failure || !fs::is_directory(folder_ / "abc000")) {
+        errors.push_back(folder.string() + " is no project folder of ABC");
+        return false;
+    }
+    identity_.project = "ABC";
+    identity_.location = location;
+    if (!os::set_environment("ABC000", (folder_ / "abc000").string())) {
+        errors.push_back("the area variable ABC000 cannot be set");
+        return false;
+    }
+    const std::array<int32_t, 3> code{'A', 'B', 'C'};
+    krv::USPROJ(code);
+    if (!kernel_.start("plzdaemon", kIncoreWords, kOpenDatabases, errors)) return false;
+    system_ = std::make_unique<DB_DBSystem>();
+    plurion_ = std::make_unique<DB_DBPlurion>();
+    for (DB_DB* db : {system_.get(), plurion_.get()}) {
+        if (!db->openRead(0)) {
+            errors.push_back(db->returnError().Format());
+            return false;
+        }
+    }
+    // The folder's own location only: the daemon answers for no other.
+    DB_Element current;
+    if (!system_->findElement("/*S")->getAtt(*ATT_CURLOC, current) || text_of(current, *ATT_LOCID) != location) {
+        errors.push_back("location " + location + " is not the current location of " + folder_.string());
+        return false;
+    }
+    DB_Element hub;
+    identity_.hub = plurion_->findElement("/*GL")->getAtt(*ATT_HUBRF, hub) && hub == current;
+    krv::db_clear_error();
+    return true;
+}
+
+DB_DB* LocationProject::owner_file(const DB_Element& owner, std::string& error) {
+    int32_t number = 0;
+    if (!owner->getAtt(*ATT_DBNO, number)) {
+        krv::db_clear_error();
+        error = "the owner's database number cannot be read";
+        return nullptr;
+    }
+    const auto kept = owners_.find(number);
+    if (kept != owners_.end()) return kept->second.get();
+    MR_Message message;
+    std::unique_ptr<DB_DB> file(DB_DB::construct(owner, message));
+    if (!file || !file->openWrite()) {
+        error = file ? file->returnError().Format() : message.Format();
+        return nullptr;
+    }
+    return owners_.emplace(number, std::move(file)).first->second.get();
+}
+
+bool LocationProject::flush(const plurion::RequestRecord& request, const DB_Element& database, int32_t extract, DB_DB& parent,
+                            std::string& text) {
+    // Only the extract's own file, as this project's tables name it: the
+    // request's name is compared, never opened as it stands.
+    int32_t file_number = 0;
+    if (!database->getAtt(*ATT_FINO, file_number)) {
+        krv::db_clear_error();
+        text = "the extract's file number cannot be read";
+        return false;
+    }
+    char digits[16];
+    std::snprintf(digits, sizeof digits, "%03d", file_number);
+    const std::string expected = "abc000/abc" + std::string(digits);
+    if (request.file != expected) {
+        text = "the request names the file '" + request.file + "', not the extract's own";
+        return false;
+    }
+    std::filesystem::path source;
+    for (const krv::LocationFolder& location : krv::location_folders()) {
+        if (location.id == request.from && !location.folder.empty()) source = fs::path(location.folder) / expected;
+    }
+    std::error_code failure;
+    if (source.empty() || !fs::is_regular_file(source, failure)) {
+        text = "location " + request.from + " has no extract file " + expected;
+        return false;
+    }
+    // The child's work is read from a copy, so that its own file is never
+    // written from here.
+    const fs::path work = folder_ / "plurion" / "work";
+    fs::create_directories(work, failure);
+    const fs::path copy = work / (request.id + ".extract");
+    if (!fs::copy_file(source, copy, fs::copy_options::overwrite_existing, failure)) {
+        text = "the extract file cannot be read: " + failure.message();
+        return false;
+    }
+    // The owner's object lets its file go while the kernel holds the two
+    // files together; it is opened again by the next request.
+    const std::string master = parent.getFileName();
+    static_cast<void>(parent.close());
+    std::erase_if(owners_, [&](const auto& entry) { return entry.second.get() == &parent; });
+    int32_t child_token = 0;
+    int32_t master_token = 0;
+    bool flushed = false;
+    if (!master.empty() && krv::FHFIND(copy.string(), "OLD,SHARED,MODIFY", "DB,BL 512", child_token) &&
+        krv::FHFIND(master, "OLD,SHARED,MODIFY", "DB,BL 512", master_token)) {
+        const std::array<int32_t, 2> tokens{child_token, master_token};
+        const std::array<int32_t, 2> extracts{extract, 1};
+        if (krv::db5_open_write_db(request.dbno, krv::kDbAccessMultiwrite, tokens, extracts, 2)) {
+            std::vector<int32_t> comment(64);
+            comment.resize(static_cast<std::size_t>(krv::PACKTX("Flushed from " + request.from, comment)));
+            krv::Db5FlushRequest flush;
+            flush.dbno = request.dbno;
+            flush.comment = comment;
+            flush.source_extract = extract;
+            // The extract flushed its work into a session of its own (PPS)
+            // and works on from the one after, which rests on it: the merge
+            // starts from the base that merged session had, else the copy's
+            // newest state, already its own base, would carry nothing. The
+            // chain of earlier flushes is this location's own master's,
+            // which the other location's numbers do not name.
+            const int32_t merged = flush_sessions(request.text).previous;
+            flush.sesno = merged > 0 ? merged + 1 : 0;
+            flush.list = request.words;
+            flush.count = static_cast<int32_t>(request.words.size() / 2);
+            flush.mode = flush.count > 0 ? krv::kDb5MergeListed : krv::kDb5MergeEverything;
+            flushed = krv::db5_flush(flush);
+            if (!flushed) text = kernel_failure("the flush is refused");
+            static_cast<void>(krv::db5_close_db(request.dbno));
+        } else {
+            text = kernel_failure("the extract and its owner cannot be opened together");
+        }
+    } else {
+        text = "the extract and its owner cannot be opened";
+    }
+    if (child_token != 0) krv::FHLOSE(child_token, "KEEP");
+    if (master_token != 0) krv::FHLOSE(master_token, "KEEP");
+    fs::remove(copy, failure);
+    if (flushed) text = "FLUSHED";
+    return flushed;
+}
+
+plurion::ReplyRecord LocationProject::carry_out(const plurion::RequestRecord& request) {
+    const Operation operation = operation_of(request.text);
+    const DB_Element database(DB_Ref(request.database[0], request.database[1]));
+    int32_t number = 0;
+    int32_t extract = 0;
+    const bool described = !database.isNull() && database->getAtt(*ATT_DBNO, number) &&
+                           database->getAtt(*ATT_EXTNO, extract);
+    krv::db_clear_error();
+    const std::string name = described ? text_of(database, *ATT_NAME) : std::string();
+    if (!described) return refused(request, "no database of this location is named by the request");
+    if (number != request.dbno || extract != request.extno || extract < 2) {
+        return refused(request, "the request's database and extract numbers are not those of " + name);
+    }
+    DB_Element owner;
+    if (!database->getAtt(*ATT_EXTOWN, owner) || owner.isNull()) {
+        krv::db_clear_error();
+        return refused(request, name + " has no owning extract");
+    }
+    bool primary = false;
+    if (!owner->getAtt(*ATT_ISPRIM, primary) || !primary) {
+        krv::db_clear_error();
+        return refused(request, "the owner of " + name + " is not primary at " + identity_.location);
+    }
+    std::string error;
+    DB_DB* opened = owner_file(owner, error);
+    if (opened == nullptr) return refused(request, printable(error));
+    DB_DB& parent = *opened;
+    const std::span<const int32_t> words(request.words);
+    const int32_t count = static_cast<int32_t>(words.size() / 2);
+    switch (operation) {
+        case Operation::claim: {
+            std::vector<int32_t> sessions(static_cast<std::size_t>(count), 0);
+            if (krv::db_claim_element_in_owning_extract(parent.number(), words, count, parent.extractNumber(),
+                                                        extract, parent.latestSession(),
+                                                        sessions) == 0) {
+                return refused(request, kernel_failure("the claim is refused"));
+            }
+            std::string text = "CLAIMED " + std::to_string(count);
+            if (!sessions.empty()) text += " SESSION " + std::to_string(sessions.front());
+            return {request.id, 0, text};
+        }
+        case Operation::release:
+            if (krv::db_release_element_in_owning_extract(parent.number(), words, count, parent.extractNumber(),
+                                                          extract) == 0) {
+                return refused(request, kernel_failure("the release is refused"));
+            }
+            return {request.id, 0, "RELEASED " + std::to_string(count)};
+        case Operation::flush:
+        case Operation::flush_db: {
+            std::string text;
+            if (!flush(request, database, extract, parent, text)) return refused(request, text);
+            return {request.id, 0, text};
+        }
+        case Operation::issue:
+        case Operation::issue_db: {
+            // Flush, then release: a failed flush releases nothing, and a
+            // release refused after the flush keeps both the flushed session
+            // and the claims, and says so.
+            std::string text;
+            if (!flush(request, database, extract, parent, text)) return refused(request, text);
+            DB_DB* again = owner_file(owner, error);
+            const bool released =
+                again != nullptr &&
+                (operation == Operation::issue_db
+                     ? krv::db_release_all_but_in_owning_extract(again->number(), {}, 0, again->extractNumber(),
+                                                                  extract) != 0
+                     : krv::db_release_element_in_owning_extract(again->number(), words, count,
+                                                                  again->extractNumber(), extract) != 0);
+            if (released) return {request.id, 0, "FLUSHED RELEASED"};
+            return {request.id, 0, printable(again == nullptr ? "FLUSHED; the release is refused: " + error
+                                                              : kernel_failure("FLUSHED; the release is refused"))};
+        }
+        case Operation::release_db:
+            if (krv::db_release_all_but_in_owning_extract(parent.number(), {}, 0, parent.extractNumber(),
+                                                          extract) == 0) {
+                return refused(request, kernel_failure("the release is refused"));
+            }
+            return {request.id, 0, "RELEASED ALL"};
+        default:
+            break;
+    }
+    return refused(request, "'" + request.text + "' is not carried out at location " + identity_.location);
+}
+
+}  // namespace plzdaemon

@@ -1,0 +1,55 @@
+#pragma once
+// The project as the daemon of one location works on it: its folder's
+// databases opened without a user's session, and the parent's half of each
+// remote request carried out on the files of this location with the
+// database objects' and the kernel's own operations.
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/plurion/request_record.h"
+#include "request_checks.h"
+#include "kernel_use.h"
+
+class DB_DB;
+class DB_Element;
+
+namespace plzdaemon {
+
+class LocationProject {
+public:
+    LocationProject();
+    ~LocationProject();
+    LocationProject(const LocationProject&) = delete;
+    LocationProject& operator=(const LocationProject&) = delete;
+
+    // Opens the project of the folder for the location, which must be the
+    // folder's own current location; false with the reasons.
+    bool open(const std::filesystem::path& folder, const std::string& location, std::vector<std::string>& errors);
+
+    const Identity& identity() const { return identity_; }
+
+    // The parent's half of an accepted request, as the reply to send.
+    plurion::ReplyRecord carry_out(const plurion::RequestRecord& request);
+
+private:
+    // The owner's file of a database, opened for writing at its first
+    // request and kept so for the next; null when it cannot be.
+    DB_DB* owner_file(const DB_Element& owner, std::string& error);
+
+    // The child's saved work merged into the owner here as a new session;
+    // the text of the reply, or false with the reason.
+    bool flush(const plurion::RequestRecord& request, const DB_Element& database, int32_t extract, DB_DB& parent,
+               std::string& text);
+
+    tools::KernelUse kernel_;
+    std::map<int32_t, std::unique_ptr<DB_DB>> owners_;  // by database number
+    std::unique_ptr<DB_DB> system_;
+    std::unique_ptr<DB_DB> plurion_;
+    Identity identity_;
+    std::filesystem::path folder_;
+};
+
+}  // namespace plzdaemon
