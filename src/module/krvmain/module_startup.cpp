@@ -159,7 +159,7 @@ void run_directory_initialisers() {
     DCTINI();
     set_automatic_colouring(false);
     COLINI();
-    cursor_pick_record().pick_state = 0;
+    pick_state_record().kind = 0;
     ATSINI();
     install_export_drawing();
     install_selection_reader();

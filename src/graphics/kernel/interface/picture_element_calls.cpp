@@ -62,6 +62,15 @@ bool GKPICK(int32_t picture, std::span<const int32_t> specification, std::span<c
 
 void GKPOST(int32_t workstation, int32_t picture) { GUPVEW(workstation, picture); }
 
+void GKSTCP(int32_t workstation, const PickElement& item, int32_t value) { GTHITV(workstation, item, value); }
+
+void GKRBP0(int32_t workstation, int32_t x, int32_t y, float& picture_x, float& picture_y) {
+    std::array<float, 2> point{};
+    GUTPNT(workstation, {x, y}, point);
+    picture_x = point[0];
+    picture_y = point[1];
+}
+
 bool GKPCFL(int32_t file, int32_t number_in_file, int32_t picture) { return GRTPI0(file, number_in_file, picture); }
 
 }  // namespace krv

@@ -3,7 +3,8 @@
 // a segment's attribute slots (its user data words) read and replaced, the
 // search pick by position or by slot values, pictures posted again to the
 // workstations that show them, and a picture loaded from an open picture
-// file.
+// file, picked items highlighted and cursor positions taken into picture
+// coordinates.
 // Implemented in picture_element_calls.cpp.
 #include <array>
 #include <cstdint>
@@ -35,6 +36,12 @@ bool GKPICK(int32_t picture, std::span<const int32_t> specification, std::span<c
 // Posts the picture again on the workstation; workstation 0 is every
 // workstation that shows it, picture 0 every picture.
 void GKPOST(int32_t workstation, int32_t picture);
+
+// Highlights (value -1) or draws plainly again (0) a picked item on the
+// workstation, 0 every workstation; the item's first word must be above 0.
+void GKSTCP(int32_t workstation, const PickElement& item, int32_t value);
+// The picture coordinates of a cursor position in the workstation's pixels.
+void GKRBP0(int32_t workstation, int32_t x, int32_t y, float& picture_x, float& picture_y);
 
 // Loads the picture number_in_file of the open picture file into picture,
 // which must not be defined yet; false when it could not be read.
