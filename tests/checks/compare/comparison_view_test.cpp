@@ -1,0 +1,209 @@
+// The comparison view on a copy of ABC whose sheet names a picture file
+// that the check writes first: its segments tagged with /T1, /V10 and /R1
+// and a layers container with layers 1 and 3. The picture is loaded once,
+// objects take the bundles of their states, the current item survives a
+// revert and an update, layers hide, and picks answer the object's
+// reference. The font identifiers of a picture are checked in-process.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <string>
+
+#include "checks/compare/cvlib/comparison_view.h"
+#include "checks/compare/cvlib/font_names.h"
+#include "graphics/kernel/interface/interface_common.h"
+#include "graphics/kernel/interface/kernel_inquiries.h"
+#include "graphics/kernel/interface/kernel_interface.h"
+#include "graphics/kernel/interface/kernel_state.h"
+#include "graphics/kernel/interface/kernel_pictures.h"
+#include "graphics/kernel/interface/kernel_primitives.h"
+#include "project_commands_fixture.h"
+#include "system/files/file_tokens.h"
+
+namespace krv::testing {
+namespace comparison_view_checks {
+
+constexpr int32_t kSheetPicture = 77;
+
+void view_line(const std::string& line) { check_output_line(line); }
+
+int32_t tagged_segment(std::string_view position, std::array<int32_t, 4> slots, float y) {
+    int32_t segment = 0;
+    GDFSEG(position, segment);
+    GSTSGU(segment, "INSERT", 1, 4, slots);
+    GDFPGP(1);
+    GSTPRN("LINEAR", 5126);
+    const std::array<float, 4> line{10, y, 90, y};
+    GOPPLN(1, line);
+    return segment;
+}
+
+std::array<int32_t, 4> object_slots(std::string_view name) {
+    const std::array<int32_t, 2> r = sample_element(name);
+    return {view_kind::kDrawing, r[0], r[1], view_state::kUncompared};
+}
+
+// The sheet's picture: the layers container first, then the three objects
+// at y = 20, 50 and 80.
+void write_sheet_picture() {
+    GDFPIC(kSheetPicture, {0, 0, 100, 100});
+    GSTPIC(kSheetPicture);
+    const int32_t container = tagged_segment("DFIRST", {view_kind::kLayers, 0, 0, 5}, 95);
+    tagged_segment("DF", {view_kind::kLayers + 1, 0, 0, 5}, 96);
+    tagged_segment("NEXT", {view_kind::kLayers + 3, 0, 0, 5}, 97);
+    GSTCPA({container, 0, 0});
+    tagged_segment("NEXT", object_slots("/T1"), 20);
+    tagged_segment("NEXT", object_slots("/V10"), 50);
+    tagged_segment("NEXT", object_slots("/R1"), 80);
+    int32_t file = 0;
+    if (!FHFIND("/%KRV_CMDS_DIR%/sheet.pic", "NEW,MODIFY", "DB,BL 32", file)) view_line("no picture file " + FLSTXT());
+    const std::array<int32_t, 1> pictures{kSheetPicture};
+    if (!GSVPI0(file, "SHEET-1", 1, pictures)) view_line("picture not saved");
+    FHLOSE(file, "KEEP");
+    GDLPIC(kSheetPicture);
+}
+
+int32_t slot_of(int32_t segment, int32_t slot) {
+    std::array<int32_t, 1> value{};
+    int32_t status = 0;
+    GKQPEL(segment, slot, 1, value, status);
+    return value[0];
+}
+
+int32_t segment_of(int32_t picture, std::string_view name) {
+    int32_t segment = 0;
+    bool found = false;
+    CVRFPK(picture, sample_element(name), segment, found);
+    return found ? segment : 0;
+}
+
+// Each object's state and its line's bundle.
+std::string states(int32_t picture) {
+    std::string text;
+    for (const std::string_view name : {"/T1", "/V10", "/R1"}) {
+        const int32_t segment = segment_of(picture, name);
+        std::array<char, 6> kind{};
+        std::array<int32_t, 2> words{};
+        GQUPRA({segment, 1, 1}, kind, words);
+        text += std::string(text.empty() ? "" : " ") + std::string(name) + "=" +
+                std::to_string(slot_of(segment, view_slot::kState)) + "/" + std::to_string(words[0]);
+    }
+    return text;
+}
+
+std::string pick(int32_t picture, float x, float y) {
+    std::array<int32_t, 2> reference{};
+    PickElement item{};
+    int32_t found = -1;
+    int32_t kind = -1;
+    CV2DPK(picture, std::array{x, y}, 1, reference, item, found, kind);
+    if (found == 0) return "nothing";
+    for (const std::string_view name : {"/T1", "/V10", "/R1"}) {
+        if (reference == sample_element(name)) return std::string(name) + " kind " + std::to_string(kind);
+    }
+    return "another";
+}
+
+void view_kernel_errors(std::span<const char> /*names*/, int32_t /*width*/, int32_t /*index*/, int32_t count,
+                       std::span<const int32_t> pairs) {
+    for (int32_t e = 0; e < count; ++e) view_line("kernel error " + std::to_string(pairs[static_cast<std::size_t>(2 * e)]));
+}
+
+int view_checks() {
+    view_line("--- checks");
+    // A module in terminal mode leaves the kernel closed.
+    if (kernel_state().committed_state == kKernelClosed) GOPEN("", view_kernel_errors);
+    const std::array<int32_t, 2> sheet = sample_element("/SHEET-1");
+    CVINIT();
+    int32_t picture = -1;
+    std::array<float, 4> extent{};
+    int32_t status = -1;
+    CVGTPC(sheet, picture, extent, status);
+    view_line("before the file " + std::to_string(status) + " " + std::to_string(picture));
+    CVGTPC(sample_element("/T1"), picture, extent, status);
+    view_line("no picture reference " + std::to_string(status));
+    write_sheet_picture();
+    CVGTPC(sheet, picture, extent, status);
+    int32_t again = -1;
+    CVGTPC(sheet, again, extent, status);
+    view_line("loaded " + std::to_string(status) + (picture > 0 && again == picture ? " once" : " twice") + ", extent " +
+        std::to_string(static_cast<int>(extent[2])) + " x " + std::to_string(static_cast<int>(extent[3])));
+
+    CVUPDT(sample_element("/V10"), view_state::kUnmatched);
+    CVUPDT(sample_element("/T1"), view_state::kUnmatchedConnector);
+    CVUPDT(sample_element("/R1"), view_state::kUnmatchedConnector);
+    view_line("updated " + states(picture));
+    CVCURR(sample_element("/T1"));
+    view_line("current " + states(picture));
+    CVRVRT();
+    view_line("reverted " + states(picture));
+    CVUPDT(sample_element("/T1"), view_state::kMismatched);
+    view_line("current updated " + states(picture));
+    GSTPIC(picture);
+    CVUCU1();
+    view_line("unmarked " + states(picture));
+
+    CVSUND(picture, 3, false);
+    CVSUND(picture, 2, false);
+    int32_t container = 0;
+    GQUREL("PICTURE", picture, "DFIRST", container);
+    int32_t first = 0;
+    GQUREL("SEGMENT", container, "DFIRST", first);
+    int32_t second = 0;
+    GQUREL("SEGMENT", first, "NEXT", second);
+    view_line(std::string("layers ") + (GQUSGA(first, "VIS, SEG") ? "1 shown" : "1 hidden") +
+        (GQUSGA(second, "VIS, SEG") ? ", 3 shown" : ", 3 hidden"));
+
+    view_line("picks " + pick(picture, 50, 50) + ", " + pick(picture, 30, 81) + ", " + pick(picture, 50, 35));
+    CVEXIT();
+    view_line(std::string("after the exit ") + (picture_attributes(picture) == 0 ? "deleted" : "kept"));
+    view_line("--- end");
+    return 0;
+}
+
+class ComparisonView : public ProjectCommands {
+protected:
+    void SetUp() override {
+        set_up_with_edits({{"abc004.txt", [](const std::string& text) {
+                                std::string edited = text;
+                                const std::string from = "PICF \"\"  PICN 0";
+                                edited.replace(edited.find(from), from.size(),
+                                               "PICF \"/%KRV_CMDS_DIR%/sheet.pic\"  PICN 77");
+                                return edited;
+                            }}});
+    }
+};
+
+TEST_F(ComparisonView, SheetPicturesShowTheStatesOfTheirObjects) {
+    const Outcome outcome = check_on_design(view_checks);
+    ASSERT_EQ(outcome.status, 0) << outcome.out << outcome.err;
+    EXPECT_EQ(checks_of(outcome.out),
+              "--- checks\n"
+              "before the file 5 0\n"
+              "no picture reference 4\n"
+              "loaded 0 once, extent 100 x 100\n"
+              // State 1 draws with bundles 34 to 54, state 2 with 33 to 53.
+              "updated /T1=2/33 /V10=1/34 /R1=2/33\n"
+              "current /T1=6/35 /V10=1/34 /R1=2/33\n"
+              // The revert leaves the current item marked.
+              "reverted /T1=6/35 /V10=5/5126 /R1=5/5126\n"
+              "current updated /T1=6/35 /V10=5/5126 /R1=5/5126\n"
+              "unmarked /T1=3/32 /V10=5/5126 /R1=5/5126\n"
+              "layers 1 shown, 3 hidden\n"
+              "picks /V10 kind 1, /R1 kind 1, nothing\n"
+              "after the exit deleted\n"
+              "--- end\n")
+        << outcome.err;
+}
+
+TEST(ComparisonViewFonts, IdentifiersNameOnlyFilesOfTheFontsFolder) {
+    EXPECT_EQ(comparison_font_file("NAMFONT  1,IDFONT  100400001,HEXP   1.00,SKEW  0.00"),
+              "/%MUVOEXE%/f0100400001.gfb");
+    EXPECT_EQ(comparison_font_file("idfont ab_c-9"), "/%MUVOEXE%/fab_c-9.gfb");
+    for (const std::string_view bad : {"NAMFONT  1,IDFONT /../x", "NAMFONT 1", "IDFONT  a/b", "IDFONT  %MUVO%", "IDFONT "}) {
+        EXPECT_FALSE(comparison_font_file(bad).has_value()) << bad;
+    }
+}
+
+}  // namespace comparison_view_checks
+}  // namespace krv::testing
