@@ -235,6 +235,21 @@ void move(int32_t code, int32_t view, const CursorEvent& e) {
     held = picked;
 }
 
+// The release over a p-point or p-line candidate: the primitive under the
+// cursor, the cursor back to normal and the flash taken off.
+struct Refined {
+    bool same = false;
+    Name name{};
+    int32_t pick = pelvane::kNoPick;
+};
+Refined release_on_primitive(int32_t view, const CursorEvent& e, const Name& held) {
+    FSGVCU(view, cursor_shape::kNormal);
+    Refined r;
+    r.same = primitive_at(e, held, r.name, r.pick);
+    unflash_held();
+    return r;
+}
+
 // The release: true when the pick is finished and the wait ends.
 bool release(int32_t code, int32_t view, const CursorEvent& e) {
     CursorPickRecord& result = cursor_pick_record();
@@ -258,14 +273,10 @@ bool release(int32_t code, int32_t view, const CursorEvent& e) {
         return true;
     }
     if (c.point) {
-        FSGVCU(view, cursor_shape::kNormal);
-        Name refined{};
-        int32_t pick = 0;
-        const bool same = primitive_at(e, held, refined, pick);
-        unflash_held();
-        if (same && refined[1] > 0 && pick != pelvane::kNoPick) {
-            SAVNOP(pick - 1);
-            result.element = absolute(refined);
+        const Refined r = release_on_primitive(view, e, held);
+        if (r.same && r.name[1] > 0 && r.pick != pelvane::kNoPick) {
+            SAVNOP(r.pick - 1);
+            result.element = absolute(r.name);
             return true;
         }
         if (held[1] == 0 && held[0] > 0) {
@@ -276,16 +287,12 @@ bool release(int32_t code, int32_t view, const CursorEvent& e) {
         return false;
     }
     if (c.line) {
-        FSGVCU(view, cursor_shape::kNormal);
-        Name refined{};
-        int32_t pick = 0;
-        const bool same = primitive_at(e, held, refined, pick);
-        unflash_held();
-        if (!same) return false;
+        const Refined r = release_on_primitive(view, e, held);
+        if (!r.same) return false;
         int32_t key = 0;
-        GTPKEY(refined, pick, key);
-        result.pick_key = {pick, key};
-        result.element = absolute(refined);
+        GTPKEY(r.name, r.pick, key);
+        result.pick_key = {r.pick, key};
+        result.element = absolute(r.name);
         return true;
     }
     if (code == 6) {
