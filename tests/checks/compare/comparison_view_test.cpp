@@ -17,7 +17,11 @@
 #include "graphics/kernel/interface/kernel_state.h"
 #include "graphics/kernel/interface/kernel_pictures.h"
 #include "graphics/kernel/interface/kernel_primitives.h"
+#include "graphics/kernel/interface/kernel_text_routines.h"
+#include "module/font_setup.h"
+#include "platform/os/environment.h"
 #include "project_commands_fixture.h"
+#include "system/files/file_utilities.h"
 #include "system/files/file_tokens.h"
 
 namespace krv::testing {
@@ -46,8 +50,16 @@ std::array<int32_t, 4> object_slots(std::string_view name) {
 // The sheet's picture: the layers container first, then the three objects
 // at y = 20, 50 and 80.
 void write_sheet_picture() {
+    // The picture uses the sample's font 1, as a drawing program's does.
+    int32_t font = 0;
+    const std::string font_name = "/%MUVOEXE%/f0100400001.gfb";
+    std::vector<int32_t> counted{static_cast<int32_t>(font_name.size())};
+    for (const char c : font_name) counted.push_back(static_cast<unsigned char>(c));
+    GETFIL(font, counted);
+    if (font == 0 || !GADTXF(font, "NAMFONT 1,IDFONT 100400001")) view_line("no font");
     GDFPIC(kSheetPicture, {0, 0, 100, 100});
     GSTPIC(kSheetPicture);
+    GSTTXA("FONT 1,UP");
     const int32_t container = tagged_segment("DFIRST", {view_kind::kLayers, 0, 0, 5}, 95);
     tagged_segment("DF", {view_kind::kLayers + 1, 0, 0, 5}, 96);
     tagged_segment("NEXT", {view_kind::kLayers + 3, 0, 0, 5}, 97);
@@ -91,6 +103,13 @@ std::string states(int32_t picture) {
     return text;
 }
 
+int32_t picture_count() {
+    std::array<int32_t, 1> numbers{};
+    int32_t total = 0;
+    GQUPIL(1, 1, numbers, total);
+    return total;
+}
+
 std::string pick(int32_t picture, float x, float y) {
     std::array<int32_t, 2> reference{};
     PickElement item{};
@@ -127,7 +146,8 @@ int view_checks() {
     int32_t again = -1;
     CVGTPC(sheet, again, extent, status);
     view_line("loaded " + std::to_string(status) + (picture > 0 && again == picture ? " once" : " twice") + ", extent " +
-        std::to_string(static_cast<int>(extent[2])) + " x " + std::to_string(static_cast<int>(extent[3])));
+        std::to_string(static_cast<int>(extent[2])) + " x " + std::to_string(static_cast<int>(extent[3])) +
+        ", font files kept " + std::to_string(project_fonts().open_files.size()));
 
     CVUPDT(sample_element("/V10"), view_state::kUnmatched);
     CVUPDT(sample_element("/T1"), view_state::kUnmatchedConnector);
@@ -157,6 +177,17 @@ int view_checks() {
     view_line("picks " + pick(picture, 50, 50) + ", " + pick(picture, 30, 81) + ", " + pick(picture, 50, 35));
     CVEXIT();
     view_line(std::string("after the exit ") + (picture_attributes(picture) == 0 ? "deleted" : "kept"));
+
+    // Without the fonts folder the loaded picture goes again.
+    CVINIT();
+    const std::string folder = os::get_environment("MUVOEXE").value_or("");
+    os::unset_environment("MUVOEXE");
+    const int32_t before = picture_count();
+    CVGTPC(sheet, picture, extent, status);
+    view_line("no fonts folder " + std::to_string(status) + ", pictures " +
+              (picture_count() == before ? "as before" : "left behind"));
+    os::set_environment("MUVOEXE", folder);
+    CVEXIT();
     view_line("--- end");
     return 0;
 }
@@ -181,7 +212,7 @@ TEST_F(ComparisonView, SheetPicturesShowTheStatesOfTheirObjects) {
               "--- checks\n"
               "before the file 5 0\n"
               "no picture reference 4\n"
-              "loaded 0 once, extent 100 x 100\n"
+              "loaded 0 once, extent 100 x 100, font files kept 1\n"
               // State 1 draws with bundles 34 to 54, state 2 with 33 to 53.
               "updated /T1=2/33 /V10=1/34 /R1=2/33\n"
               "current /T1=6/35 /V10=1/34 /R1=2/33\n"
@@ -192,6 +223,8 @@ TEST_F(ComparisonView, SheetPicturesShowTheStatesOfTheirObjects) {
               "layers 1 shown, 3 hidden\n"
               "picks /V10 kind 1, /R1 kind 1, nothing\n"
               "after the exit deleted\n"
+              "SYSTEM ERROR - Can not find Fonts directory\n"
+              "no fonts folder 1, pictures as before\n"
               "--- end\n")
         << outcome.err;
 }

@@ -69,20 +69,21 @@ std::vector<int32_t> counted_name(std::string_view name) {
     return words;
 }
 
-// The font file of the name among those the module keeps open, else opened
-// and kept with them; 0 when it cannot be found.
+// The font file of the name among those the module keeps open, else kept
+// with them; 0 when it cannot be found. The name is opened to learn the file
+// it stands for, since the tables hold the files' full names.
 int32_t font_file(const std::string& name) {
-    ProjectFontRecord& fonts = project_fonts();
-    const std::string wanted = upper(name);
-    for (const int32_t token : fonts.open_files) {
-        std::array<char, kFileNameRoom> held{};
-        if (FHFKEY(token, "NAME", held) && upper(trim_right(std::string_view(held.data(), held.size()))) == wanted) {
-            return token;
-        }
-    }
     int32_t token = 0;
     GETFIL(token, counted_name(name));
-    if (token != 0) fonts.open_files.push_back(token);
+    if (token == 0) return 0;
+    const std::string wanted = upper(token_full_name(token));
+    ProjectFontRecord& fonts = project_fonts();
+    for (const int32_t kept : fonts.open_files) {
+        if (upper(token_full_name(kept)) != wanted) continue;
+        FHLOSE(token, "KEEP");
+        return kept;
+    }
+    fonts.open_files.push_back(token);
     return token;
 }
 
@@ -155,6 +156,8 @@ std::optional<std::string> comparison_font_file(std::string_view specification) 
 void CVGTPC(std::span<const int32_t, 2> sheet, int32_t& picture, std::array<float, 4>& extent, int32_t& status) {
     const Trace trace("cvlib/CVGTPC");
     status = kLoaded;
+    // A picture loaded without a list to keep it in would never be deleted.
+    if (comparison_view_record().area == 0) CVINIT();
     if (listed(sheet, picture)) return answer_extent(picture, extent);
     picture = 0;
     std::array<char, kFileNameRoom> name{};
