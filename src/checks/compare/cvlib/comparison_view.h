@@ -1,7 +1,8 @@
 #pragma once
 // The comparison view.
-// CVINIT, CVRVRT, CVUPDT and CVUPGR are implemented in pending.cpp until this
-// library is built: no picture is listed, so each does nothing.
+// CVINIT, CVRVRT, CVUPDT, CVUPGR, CVGTPC, CVCURR and CVSUND are implemented
+// in pending.cpp until this library is built: no picture is listed, so each
+// does nothing, and no sheet gives a picture.
 #include <cstdint>
 #include <span>
 
@@ -15,5 +16,12 @@ void CVRVRT();
 void CVUPDT(std::span<const int32_t, 2> element, int32_t state);
 // Posts every listed picture to the workstations.
 void CVUPGR();
+// The picture of the sheet, loaded first when it is not listed, with its
+// extent; status 0 on success, 4 when the sheet has no picture reference.
+void CVGTPC(std::span<const int32_t, 2> sheet, int32_t& picture, std::span<float, 4> extent, int32_t& status);
+// Makes the element the current item, marked in every listed picture.
+void CVCURR(std::span<const int32_t, 2> element);
+// Shows or hides a layer of the picture.
+void CVSUND(int32_t picture, int32_t layer, bool visible);
 
 }  // namespace krv
