@@ -24,6 +24,7 @@ void CVGTPC(std::span<const int32_t, 2> /*sheet*/, int32_t& picture, std::span<f
 }
 void CVCURR(std::span<const int32_t, 2> /*element*/) {}
 void CVSUND(int32_t /*picture*/, int32_t /*layer*/, bool /*visible*/) {}
+std::vector<PictureLayer> picture_layers(int32_t /*picture*/) { return {}; }
 
 }  // namespace krv
 

@@ -103,5 +103,55 @@ TEST_F(ComparisonGrammarTrace, SchematicSheetsAndElementsAndTheirIdentification)
     });
 }
 
+TEST_F(ComparisonGrammarTrace, TheQuerysStepsAfterTheEnableCheck) {
+    const std::string q = "<WORD>Q QUERY/1 QCOMP/42 <WORD>COMPARE ";
+    const std::string end = "QUERY/2 <NEWLINE>";
+    expect({
+        {"Q COMPARE EXCLUDED", q + "<WORD>EXCLUDED QCOMP/1 " + end, ""},
+        {"Q COMPARE OPTIONS", q + "<WORD>OPTIONS QCOMP/2 " + end, ""},
+        {"Q COMPARE REFERENCES", q + "<WORD>REFERENCES QCOMP/3 " + end, ""},
+        {"Q COMPARE REFERENCE TEAM/SCHEM", q + "<WORD>REFERENCE <WORD>TEAM QCOMP/29 <NAME>/SCHEM QCOMP/30 QCOMP/4 " + end,
+         ""},
+        {"Q COMPARE REFERENCE TEAM/SCHEM FULL",
+         q + "<WORD>REFERENCE <WORD>TEAM QCOMP/29 <NAME>/SCHEM QCOMP/30 <WORD>FULL QCOMP/28 " + end, ""},
+        {"Q COMPARE MAPS", q + "<WORD>MAPS QCOMP/5 " + end, ""},
+        {"Q COMPARE COPYMAP", q + "<WORD>COPYMAP QCOMP/6 " + end, ""},
+        {"Q COMPARE ITEM", q + "<WORD>ITEM QCOMP/41 QCOMP/7 " + end, ""},
+        {"Q COMPARE ITEM SIZE", q + "<WORD>ITEM <WORD>SIZE QCOMP/29 QCOMP/7 " + end, ""},
+        {"Q COMPARE ITEM MAPPED SIZE", q + "<WORD>ITEM <WORD>MAPPED <WORD>SIZE QCOMP/29 QCOMP/8 " + end, ""},
+        {"Q COMPARE ITEM COPYMAPPED", q + "<WORD>ITEM <WORD>COPYMAPPED QCOMP/41 QCOMP/9 " + end, ""},
+        {"Q COMPARE ITEM CONNECTIONS", q + "<WORD>ITEM <WORD>CONNECTIONS QCOMP/16 " + end, ""},
+        {"Q COMPARE ITEM MATCH", q + "<WORD>ITEM <WORD>MATCH QCOMP/17 " + end, ""},
+        {"Q COMPARE ITEM REASONS", q + "<WORD>ITEM <WORD>REASONS QCOMP/19 " + end, ""},
+        {"Q COMPARE MATCH", q + "<WORD>MATCH QCOMP/18 " + end, ""},
+        {"Q COMPARE SHEET", q + "<WORD>SHEET QCOMP/10 QCOMP/11 " + end, ""},
+        {"Q COMPARE SHEET ALL", q + "<WORD>SHEET QCOMP/10 <WORD>ALL QCOMP/36 QCOMP/11 " + end, ""},
+        {"Q COMPARE SHEET BRIEF", q + "<WORD>SHEET QCOMP/10 <WORD>BRIEF QCOMP/33 QCOMP/11 " + end, ""},
+        {"Q COMPARE SHEET IDS", q + "<WORD>SHEET QCOMP/10 <WORD>IDS QCOMP/33 QCOMP/11 " + end, ""},
+        {"Q COMPARE SHEET NAME", q + "<WORD>SHEET QCOMP/10 <WORD>NAME QCOMP/32 QCOMP/11 " + end, ""},
+        {"Q COMPARE SHEET SHORT", q + "<WORD>SHEET QCOMP/10 <WORD>SHORT QCOMP/34 QCOMP/11 " + end, ""},
+        {"Q COMPARE SHEET LONG", q + "<WORD>SHEET QCOMP/10 <WORD>LONG QCOMP/35 QCOMP/11 " + end, ""},
+        {"Q COMPARE SHEET ID 100 2",
+         expand(q + "<WORD>SHEET QCOMP/10 <WORD>ID NUM100 INT/9 QCOMP/13 NUM2 INT/9 QCOMP/14 QCOMP/37 " + end), ""},
+        {"Q COMPARE SHEET ID '100' 'A'",
+         q + "<WORD>SHEET QCOMP/10 <WORD>ID <TEXT>100 QCOMP/43 <TEXT>A QCOMP/44 QCOMP/37 " + end, ""},
+        {"Q COMPARE SHEETS", q + "<WORD>SHEETS QCOMP/12 " + end, ""},
+        {"Q COMPARE SHEETS BRIEF", q + "<WORD>SHEETS <WORD>BRIEF QCOMP/31 " + end, ""},
+        {"Q COMPARE SHEETS OF SCHEMATIC", q + "<WORD>SHEETS <WORD>OF <WORD>SCHEMATIC QCOMP/15 " + end, ""},
+        {"Q COMPARE RESULTS", q + "<WORD>RESULTS QCOMP/22 " + end, ""},
+        {"Q COMPARE TOPOLOGY", q + "<WORD>TOPOLOGY QCOMP/23 " + end, ""},
+        {"Q COMPARE MISSING", q + "<WORD>MISSING QCOMP/24 " + end, ""},
+        {"Q COMPARE EXTRA", q + "<WORD>EXTRA QCOMP/25 " + end, ""},
+        {"Q COMPARE REPORTING", q + "<WORD>REPORTING QCOMP/26 " + end, ""},
+        {"Q COMPARE SUMMARY", q + "<WORD>SUMMARY QCOMP/27 " + end, ""},
+        {"Q COMPARE SELECTED", q + "<WORD>SELECTED QCOMP/38 " + end, ""},
+        {"Q COMPARE MAP REFERENCE", q + "<WORD>MAP <WORD>REFERENCE QCOMP/39 " + end, ""},
+        {"Q COMPARE MAP MODEL", q + "<WORD>MAP <WORD>MODEL QCOMP/40 " + end, ""},
+        {"Q COMPARE LAYERS /SHEET-1", q + "<WORD>LAYERS <NAME>/SHEET-1 QCOMP/45 QCOMP/46 " + end, ""},
+        {"Q COMPARE EXCLUSIONS REFERENCE", q + "<WORD>EXCLUSIONS <WORD>REFERENCE QCOMP/47 " + end, ""},
+        {"Q COMPARE EXCLUSIONS MODEL", q + "<WORD>EXCLUSIONS <WORD>MODEL QCOMP/48 " + end, ""},
+    });
+}
+
 }  // namespace
 }  // namespace krv::testing

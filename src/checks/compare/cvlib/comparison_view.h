@@ -1,10 +1,11 @@
 #pragma once
 // The comparison view.
-// CVINIT, CVRVRT, CVUPDT, CVUPGR, CVGTPC, CVCURR and CVSUND are implemented
-// in pending.cpp until this library is built: no picture is listed, so each
+// CVINIT, CVRVRT, CVUPDT, CVUPGR, CVGTPC, CVCURR, CVSUND and picture_layers are
+// implemented in pending.cpp until this library is built: no picture is listed, so each
 // does nothing, and no sheet gives a picture.
 #include <cstdint>
 #include <span>
+#include <vector>
 
 namespace krv {
 
@@ -23,5 +24,14 @@ void CVGTPC(std::span<const int32_t, 2> sheet, int32_t& picture, std::span<float
 void CVCURR(std::span<const int32_t, 2> element);
 // Shows or hides a layer of the picture.
 void CVSUND(int32_t picture, int32_t layer, bool visible);
+
+// A layer of a picture's layers container: its number and whether it is
+// visible.
+struct PictureLayer {
+    int32_t number = 0;
+    bool visible = false;
+};
+// The layers of the picture, in order; none when it has no layers container.
+std::vector<PictureLayer> picture_layers(int32_t picture);
 
 }  // namespace krv
