@@ -4,6 +4,7 @@
 #include <array>
 
 #include "checks/compare/comparison_start.h"
+#include "checks/compare/cvlib/comparison_view.h"
 #include "checks/compare/mglib/comparison_settings.h"
 #include "database/kernel/interface/current_element_calls.h"
 #include "database/kernel/interface/error_state.h"
@@ -12,6 +13,7 @@
 #include "database/project/muvo_mrb/kernel_error_word.h"
 #include "module/sp/token_accessors.h"
 #include "runtime/messages/message_routines.h"
+#include "system/text/numbers/number_text.h"
 
 namespace krv::comparison_commands {
 namespace {
@@ -19,6 +21,7 @@ namespace {
 constexpr int32_t kNoSuchReference = 10;
 constexpr int32_t kNotEnabled = 19;
 constexpr int32_t kNoReferenceSelected = 201;
+constexpr int32_t kNoPicture = 160;
 // Element names run to at most 120 characters after the "/".
 constexpr int32_t kNameRoom = 122;
 
@@ -101,6 +104,36 @@ bool resolved_in_reference(const std::vector<int32_t>& counted, std::array<int32
         return false;
     }
     return true;
+}
+
+bool sheet_picture(const std::vector<int32_t>& counted, int32_t& picture) {
+    int32_t status = 1;
+    {
+        const KeptCurrent kept;
+        std::array<int32_t, 2> sheet{};
+        if (resolved_in_reference(counted, sheet)) {
+            std::array<float, 4> extent{};
+            CVGTPC(sheet, picture, extent, status);
+        }
+    }
+    if (status == 0) return true;
+    take_pending_error();
+    std::string bare;
+    for (std::size_t i = 1; i < counted.size(); ++i) bare.push_back(static_cast<char>(counted[i]));
+    if (!bare.empty() && bare.front() == '/') bare.erase(0, 1);
+    MRSNCH(1, bare, static_cast<int32_t>(bare.size()));
+    refuse_command(kComparisonModule, kNoPicture);
+    return false;
+}
+
+std::string value_digits() {
+    std::array<char, 16> digits{};
+    digits.fill(' ');
+    const int32_t n = std::clamp(SYFMTI(TKVALI(), " ", digits), 0, static_cast<int32_t>(digits.size()));
+    std::string text(digits.data(), static_cast<std::size_t>(n));
+    text.erase(0, text.find_first_not_of(' '));
+    text.erase(text.find_last_not_of(' ') + 1);
+    return text;
 }
 
 }  // namespace krv::comparison_commands

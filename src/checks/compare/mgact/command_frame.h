@@ -55,4 +55,12 @@ private:
 // fails.
 bool resolved_in_reference(const std::vector<int32_t>& counted, std::array<int32_t, 2>& element);
 
+// The picture the comparison view gives the sheet of the counted name in
+// the reference database; false, the command refused with (77, 160) and
+// the name without its "/", when there is none.
+bool sheet_picture(const std::vector<int32_t>& counted, int32_t& picture);
+
+// The decimal digits of the current token's integer value.
+std::string value_digits();
+
 }  // namespace krv::comparison_commands

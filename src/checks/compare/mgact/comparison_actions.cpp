@@ -35,7 +35,6 @@ namespace {
 constexpr int32_t kNoSuchReference = 10;
 constexpr int32_t kWrongVersion = 20;
 constexpr int32_t kEmptyReference = 21;
-constexpr int32_t kNoPicture = 160;
 constexpr int32_t kNoCurrentItem = 200;
 constexpr int32_t kNoPipe = 222;
 constexpr int32_t kPipeType = name_code("PIPE");
@@ -112,24 +111,8 @@ void current_pipe(bool of_item) {
 }
 
 void load_picture() {
-    const std::vector<int32_t> name = counted_name_token();
-    const std::string bare = name_without_slash();
-    std::array<int32_t, 2> sheet{};
-    int32_t status = 1;
-    {
-        const KeptCurrent kept;
-        if (resolved_in_reference(name, sheet)) {
-            std::array<float, 4> extent{};
-            int32_t picture = 0;
-            CVGTPC(sheet, picture, extent, status);
-            if (status == 0) fields().picture = picture;
-        }
-    }
-    if (status != 0) {
-        take_pending_error();
-        MRSNCH(1, bare, static_cast<int32_t>(bare.size()));
-        refuse_command(kComparisonModule, kNoPicture);
-    }
+    int32_t picture = 0;
+    if (sheet_picture(counted_name_token(), picture)) fields().picture = picture;
 }
 
 // The selection of the last SELECT, its length word first; empty, with the

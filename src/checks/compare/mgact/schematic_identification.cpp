@@ -17,7 +17,6 @@
 #include "module/sp/token_accessors.h"
 #include "runtime/messages/message_routines.h"
 #include "runtime/trace/routine_trace.h"
-#include "system/text/numbers/number_text.h"
 
 namespace krv {
 
@@ -46,15 +45,7 @@ void set_identifier(int32_t which, std::string_view text) {
     id[0] = static_cast<int32_t>(n);
 }
 
-void identifier_from_value(int32_t which) {
-    std::array<char, 16> digits{};
-    digits.fill(' ');
-    const int32_t n = std::clamp(SYFMTI(TKVALI(), " ", digits), 0, static_cast<int32_t>(digits.size()));
-    std::string text(digits.data(), static_cast<std::size_t>(n));
-    text.erase(0, text.find_first_not_of(' '));
-    text.erase(text.find_last_not_of(' ') + 1);
-    set_identifier(which, text);
-}
+void identifier_from_value(int32_t which) { set_identifier(which, value_digits()); }
 
 void identifier_as_typed(int32_t which) {
     std::array<int32_t, 256> words{};

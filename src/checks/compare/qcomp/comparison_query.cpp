@@ -5,7 +5,6 @@
 #include <string>
 
 #include "checks/compare/cblib/match_buffers.h"
-#include "checks/compare/cvlib/comparison_view.h"
 #include "checks/compare/mgact/command_frame.h"
 #include "checks/compare/mglib/comparison_settings.h"
 #include "checks/compare/qcomp/comparison_query.h"
@@ -16,7 +15,6 @@
 #include "runtime/messages/message_routines.h"
 #include "runtime/output/query_routines.h"
 #include "runtime/trace/routine_trace.h"
-#include "system/text/numbers/number_text.h"
 
 namespace krv {
 
@@ -28,7 +26,6 @@ constexpr int32_t kNoCurrentItem = 200;
 constexpr int32_t kNoBuffers = 241;
 constexpr int32_t kNotCollecting = 151;
 constexpr int32_t kNoReference = 14;
-constexpr int32_t kNoPicture = 160;
 constexpr int32_t kIdentifierCharacters = 119;
 
 using Counted = std::array<int32_t, 122>;
@@ -60,10 +57,7 @@ void take_token(Counted& counted, int32_t (*accessor)(std::span<int32_t>), int32
 }
 
 void identifier_from_value(Counted& id) {
-    std::array<char, 16> digits{};
-    digits.fill(' ');
-    const int32_t n = std::clamp(SYFMTI(TKVALI(), " ", digits), 0, static_cast<int32_t>(digits.size()));
-    put_counted(id, trimmed(std::string_view(digits.data(), static_cast<std::size_t>(n))), kIdentifierCharacters);
+    put_counted(id, comparison_commands::value_digits(), kIdentifierCharacters);
 }
 
 std::array<int32_t, 2> current_item() { return MGWORK().current_item; }
@@ -107,28 +101,12 @@ void item_attributes(int32_t table) {
     QPATT(current_item(), table, values().word);
 }
 
-void sheet_picture() {
+void picture_of_sheet() {
     QueryValues& kept = values();
     take_token(kept.name, TKNAMA, static_cast<int32_t>(kept.name.size()) - 1);
-    std::string bare;
-    for (int32_t i = 2; i <= kept.name[0]; ++i) bare.push_back(static_cast<char>(kept.name[static_cast<std::size_t>(i)]));
-    std::vector<int32_t> counted(kept.name.begin(), kept.name.begin() + kept.name[0] + 1);
-    int32_t status = 1;
-    {
-        const comparison_commands::KeptCurrent kept_element;
-        std::array<int32_t, 2> sheet{};
-        if (comparison_commands::resolved_in_reference(counted, sheet)) {
-            std::array<float, 4> extent{};
-            int32_t picture = 0;
-            CVGTPC(sheet, picture, extent, status);
-            if (status == 0) kept.picture = picture;
-        }
-    }
-    if (status != 0) {
-        comparison_commands::take_pending_error();
-        MRSNCH(1, bare, static_cast<int32_t>(bare.size()));
-        refuse_command(kComparisonModule, kNoPicture);
-    }
+    const std::vector<int32_t> counted(kept.name.begin(), kept.name.begin() + kept.name[0] + 1);
+    int32_t picture = 0;
+    if (comparison_commands::sheet_picture(counted, picture)) kept.picture = picture;
 }
 
 }  // namespace
@@ -214,7 +192,7 @@ void QCOMP(int32_t& step) {
             id[0] = n;
             return;
         }
-        case 45: return sheet_picture();
+        case 45: return picture_of_sheet();
         case 46: return QCVUND(kept.picture);
         case 47: return QEXCLE(true);
         case 48: return QEXCLE(false);
