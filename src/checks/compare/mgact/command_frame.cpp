@@ -18,7 +18,6 @@
 namespace krv::comparison_commands {
 namespace {
 
-constexpr int32_t kNoSuchReference = 10;
 constexpr int32_t kNotEnabled = 19;
 constexpr int32_t kNoReferenceSelected = 201;
 constexpr int32_t kNoPicture = 160;

@@ -15,6 +15,8 @@ namespace krv::comparison_commands {
 inline constexpr int32_t kComparisonModule = 77;
 inline constexpr int32_t kKernelModule = 41;
 inline constexpr std::size_t kTextCharacters = 120;
+// (77, 10): no reference database of that name, or a kernel error pending.
+inline constexpr int32_t kNoSuchReference = 10;
 
 // The kernel's pending error (either word), 0 when none; left pending.
 int32_t pending_kernel_error();

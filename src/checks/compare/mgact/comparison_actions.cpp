@@ -32,7 +32,6 @@ using namespace comparison_commands;
 
 namespace {
 
-constexpr int32_t kNoSuchReference = 10;
 constexpr int32_t kWrongVersion = 20;
 constexpr int32_t kEmptyReference = 21;
 constexpr int32_t kNoCurrentItem = 200;
