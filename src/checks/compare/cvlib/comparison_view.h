@@ -6,6 +6,7 @@
 // pick turned back into the schematic object's reference.
 // Implemented in cvlib/.
 #include <array>
+#include <vector>
 #include <cstdint>
 #include <span>
 
@@ -93,5 +94,15 @@ void CVRFPK(int32_t picture, std::span<const int32_t, 2> element, int32_t& segme
 // Sets the segment's display state and swaps its bundles to the state's;
 // old answers the state it had.
 void CVHLT1(int32_t segment, int32_t state, int32_t& old);
+
+// A layer of a picture's layers container: its number and whether it is
+// visible.
+struct PictureLayer {
+    int32_t number = 0;
+    bool visible = false;
+};
+// The layers of the picture, in order; none when it has no layers container.
+// Implemented in pending.cpp until the view reads a layer's visibility.
+std::vector<PictureLayer> picture_layers(int32_t picture);
 
 }  // namespace krv
