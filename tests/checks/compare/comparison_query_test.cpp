@@ -13,25 +13,11 @@
 #include "comparison_module_start.h"
 #include "map_entries.h"
 #include "project_commands_fixture.h"
-#include "runtime/output/query_routines.h"
+#include "query_answer.h"
 #include "system/memory/memory_areas.h"
 
 namespace krv::testing {
 namespace comparison_query_checks {
-
-template <class Call>
-std::string answered(int32_t mode, Call call) {
-    QUINI();
-    QUMODE(mode);
-    call();
-    std::array<int32_t, 4000> codes{};
-    int32_t n = static_cast<int32_t>(codes.size());
-    QUXSTA(codes, n);
-    std::string text;
-    for (int32_t i = 0; i < n; ++i) text.push_back(codes[static_cast<std::size_t>(i)] == 10 ? '|' : static_cast<char>(codes[static_cast<std::size_t>(i)]));
-    QUFIN();
-    return text;
-}
 
 // The model-side exclusion list holding the words given, word 1 first.
 void model_exclusions(std::initializer_list<int32_t> words) {

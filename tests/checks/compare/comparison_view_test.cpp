@@ -11,6 +11,7 @@
 
 #include "checks/compare/cvlib/comparison_view.h"
 #include "checks/compare/cvlib/font_names.h"
+#include "checks/compare/qcomp/comparison_query.h"
 #include "graphics/kernel/interface/interface_common.h"
 #include "graphics/kernel/interface/kernel_inquiries.h"
 #include "graphics/kernel/interface/kernel_interface.h"
@@ -21,6 +22,7 @@
 #include "module/font_setup.h"
 #include "platform/os/environment.h"
 #include "project_commands_fixture.h"
+#include "query_answer.h"
 #include "system/files/file_utilities.h"
 #include "system/files/file_tokens.h"
 
@@ -173,6 +175,13 @@ int view_checks() {
     GQUREL("SEGMENT", first, "NEXT", second);
     view_line(std::string("layers ") + (GQUSGA(first, "VIS, SEG") ? "1 shown" : "1 hidden") +
         (GQUSGA(second, "VIS, SEG") ? ", 3 shown" : ", 3 hidden"));
+    view_line("layers listed [" + answered(1, [&] { QCVUND(picture); }) + "]");
+    // A picture of no layers container lists nothing, not even the heading.
+    GDFPIC(kSheetPicture + 1, {0, 0, 10, 10});
+    GSTPIC(kSheetPicture + 1);
+    tagged_segment("DFIRST", object_slots("/T1"), 5);
+    view_line("no layers [" + answered(1, [] { QCVUND(kSheetPicture + 1); }) + "]");
+    GDLPIC(kSheetPicture + 1);
 
     view_line("picks " + pick(picture, 50, 50) + ", " + pick(picture, 30, 81) + ", " + pick(picture, 50, 35));
     CVEXIT();
@@ -221,6 +230,8 @@ TEST_F(ComparisonView, SheetPicturesShowTheStatesOfTheirObjects) {
               "current updated /T1=6/35 /V10=5/5126 /R1=5/5126\n"
               "unmarked /T1=3/32 /V10=5/5126 /R1=5/5126\n"
               "layers 1 shown, 3 hidden\n"
+              "layers listed [Layers: |1 visible |3 invisible |]\n"
+              "no layers []\n"
               "picks /V10 kind 1, /R1 kind 1, nothing\n"
               "after the exit deleted\n"
               "SYSTEM ERROR - Can not find Fonts directory\n"

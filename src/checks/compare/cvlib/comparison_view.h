@@ -102,7 +102,6 @@ struct PictureLayer {
     bool visible = false;
 };
 // The layers of the picture, in order; none when it has no layers container.
-// Implemented in pending.cpp until the view reads a layer's visibility.
 std::vector<PictureLayer> picture_layers(int32_t picture);
 
 }  // namespace krv

@@ -1,6 +1,7 @@
 // A picture's layers shown and hidden, and a pick in a picture turned back
 // into the schematic object it draws.
 #include <array>
+#include <vector>
 
 #include "checks/compare/cvlib/comparison_view.h"
 #include "graphics/kernel/interface/kernel_inquiries.h"
@@ -26,22 +27,39 @@ int32_t related(int32_t segment, std::string_view relation) {
     return result > 0 ? result : 0;
 }
 
-}  // namespace
-
-void CVSUND(int32_t picture, int32_t layer, bool visible) {
-    const RoutineTrace<kQueryLibrariesFlag> trace("cvlib/CVSUND");
+// Opens the picture with no segment current and answers its first top-level
+// segment of the layers kind, 0 when it has none.
+int32_t layers_container(int32_t picture) {
     GSTPIC(picture);
     GSTCPA({0, 0, 0});
     int32_t container = 0;
     GQUREL("PICTURE", picture, "DFIRST", container);
     while (container > 0 && kind_of(container) != view_kind::kLayers) container = related(container, "NEXT");
-    if (container <= 0) return;
+    return container > 0 ? container : 0;
+}
+
+}  // namespace
+
+void CVSUND(int32_t picture, int32_t layer, bool visible) {
+    const RoutineTrace<kQueryLibrariesFlag> trace("cvlib/CVSUND");
+    const int32_t container = layers_container(picture);
+    if (container == 0) return;
     for (int32_t child = related(container, "DFIRST"); child != 0; child = related(child, "NEXT")) {
         if (kind_of(child) == view_kind::kLayers + layer) {
             GSTSGA(child, "VIS", visible);
             return;
         }
     }
+}
+
+std::vector<PictureLayer> picture_layers(int32_t picture) {
+    std::vector<PictureLayer> layers;
+    const int32_t container = layers_container(picture);
+    if (container == 0) return layers;
+    for (int32_t child = related(container, "DFIRST"); child != 0; child = related(child, "NEXT")) {
+        layers.push_back({kind_of(child) - view_kind::kLayers, GQUSGA(child, "VIS, SEG")});
+    }
+    return layers;
 }
 
 void CV2DPK(int32_t picture, std::span<const float, 2> point, int32_t level, std::span<int32_t, 2> reference,
