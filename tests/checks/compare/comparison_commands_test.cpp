@@ -5,9 +5,12 @@
 // cleared.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
 
 #include "checks/compare/cminit/start_record.h"
+#include "checks/compare/comparison_items.h"
+#include "checks/compare/cvlib/comparison_view.h"
 #include "checks/compare/mgact/comparison_commands.h"
 #include "checks/compare/mglib/comparison_settings.h"
 #include "comparison_module_start.h"
@@ -49,6 +52,15 @@ int command_checks() {
     step(49);
     step(51);
     check_output_line("model list " + std::to_string(HGETI1(model, 1)) + " of " + std::to_string(HQLNIR(model)));
+
+    // PGOTO makes the identified element the current item of the view and
+    // of the component copy alike.
+    const std::array<int32_t, 2> valve = sample_element("/V10");
+    MGWORK().identified = valve;
+    s = 1;
+    PGOTO(s);
+    check_output_line(std::string("current item ") + (comparison_current_item() == valve ? "the valve" : "another") +
+                      (comparison_view_record().current == valve ? ", in the view" : ", not in the view"));
     check_output_line("--- end");
     return 0;
 }
@@ -59,7 +71,8 @@ TEST_F(ComparisonCommands, TheFrameReportsAKernelErrorAndTheStepsKeepTheirState)
     const Outcome outcome = check_on_design(command_checks);
     ASSERT_EQ(outcome.status, 0) << outcome.out << outcome.err;
     EXPECT_EQ(checks_of(outcome.out),
-              "--- checks\n** Morbeck error\npending after 0 0\nsheet 0 0\nmodel list 1 of 1\n--- end\n")
+              "--- checks\n** Morbeck error\npending after 0 0\nsheet 0 0\nmodel list 1 of 1\n"
+              "current item the valve, in the view\n--- end\n")
         << outcome.err;
 }
 
