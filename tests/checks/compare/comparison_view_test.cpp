@@ -7,11 +7,14 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cmath>
 #include <string>
+#include <vector>
 
 #include "checks/compare/cvlib/comparison_view.h"
 #include "checks/compare/cvlib/font_names.h"
 #include "checks/compare/qcomp/comparison_query.h"
+#include "graphics/drawlist/krv_devic/module_colours.h"
 #include "graphics/kernel/interface/interface_common.h"
 #include "graphics/kernel/interface/kernel_inquiries.h"
 #include "graphics/kernel/interface/kernel_interface.h"
@@ -19,7 +22,11 @@
 #include "graphics/kernel/interface/kernel_pictures.h"
 #include "graphics/kernel/interface/kernel_primitives.h"
 #include "graphics/kernel/interface/kernel_text_routines.h"
+#include "graphics/kernel/interface/kernel_views.h"
+#include "graphics/kernel/interface/workstation_manager.h"
 #include "module/font_setup.h"
+#include "platform/gdi/gdi.h"
+#include "platform/kandor/kandor.h"
 #include "platform/os/environment.h"
 #include "project_commands_fixture.h"
 #include "query_answer.h"
@@ -125,6 +132,69 @@ std::string pick(int32_t picture, float x, float y) {
     return "another";
 }
 
+// The picture shown in a view of a 400 x 300 canvas on a workstation with
+// the module's colours and the view's bundles, written to a PNG and read
+// back.
+class ShownPicture {
+public:
+    explicit ShownPicture(int32_t picture) {
+        DECLMD();
+        kandor::kandor_create_canvas(400, 300, canvas_);
+        int32_t slot = 0;
+        if (!GSTWKS(0, "", slot)) view_line("no workstation");
+        CVBUND(slot);
+        GSTVEW(canvas_, picture, {0, 0, 100, 100}, view_);
+    }
+    ~ShownPicture() {
+        GFIWKS("");
+        kandor::kandor_destroy_canvas(canvas_);
+    }
+    ShownPicture(const ShownPicture&) = delete;
+    ShownPicture& operator=(const ShownPicture&) = delete;
+
+    // The colour of each object's line where it crosses the canvas's middle
+    // column, named by the module colour it shows: the objects lie from the
+    // bottom up, /T1, /V10 and /R1.
+    std::string colours() const {
+        std::array<float, 4> window{0, 0, 100, 100};
+        GCHVEW(view_, 3, window);
+        GUPVEW(view_, 0);
+        const std::string path = os::get_environment("KRV_CMDS_DIR").value_or(".") + "/view.png";
+        gdi::Raster png;
+        if (!kandor::kandor_write_png(canvas_, path) || !kandor::kandor_read_png(path, png)) return "no png";
+        std::vector<gdi::Colour> lines;
+        gdi::Colour previous = 0;
+        for (int32_t y = png.height - 1; y >= 0; --y) {
+            const gdi::Colour c = png.pixel(png.width / 2, y);
+            if (c != 0 && previous == 0) lines.push_back(c);
+            previous = c;
+        }
+        std::string text;
+        for (std::size_t i = 0; i < 3; ++i) {
+            text += std::string(i == 0 ? "" : " ") + std::string(std::array{"/T1", "/V10", "/R1"}[i]) + "=" +
+                    (i < lines.size() ? module_colour_of(lines[i]) : "none");
+        }
+        return text;
+    }
+
+private:
+    // The module entry of that value among those the view's states use.
+    static std::string module_colour_of(gdi::Colour value) {
+        for (const int32_t entry : {185, 187, 188, 189, 190}) {
+            float red = 0;
+            float green = 0;
+            float blue = 0;
+            kandor::CT_get_actual_rgb(entry, red, green, blue);
+            const auto byte = [](float f) { return static_cast<gdi::Colour>(std::lround(f * 255.0F)); };
+            if (value == (byte(red) | byte(green) << 8 | byte(blue) << 16)) return std::to_string(entry);
+        }
+        return "another";
+    }
+
+    int32_t canvas_ = 0;
+    int32_t view_ = 0;
+};
+
 void view_kernel_errors(std::span<const char> /*names*/, int32_t /*width*/, int32_t /*index*/, int32_t count,
                        std::span<const int32_t> pairs) {
     for (int32_t e = 0; e < count; ++e) view_line("kernel error " + std::to_string(pairs[static_cast<std::size_t>(2 * e)]));
@@ -155,8 +225,13 @@ int view_checks() {
     CVUPDT(sample_element("/T1"), view_state::kUnmatchedConnector);
     CVUPDT(sample_element("/R1"), view_state::kUnmatchedConnector);
     view_line("updated " + states(picture));
-    CVCURR(sample_element("/T1"));
-    view_line("current " + states(picture));
+    {
+        const ShownPicture shown(picture);
+        view_line("drawn " + shown.colours());
+        CVCURR(sample_element("/T1"));
+        view_line("current " + states(picture));
+        view_line("drawn " + shown.colours());
+    }
     CVRVRT();
     view_line("reverted " + states(picture));
     CVUPDT(sample_element("/T1"), view_state::kMismatched);
@@ -224,7 +299,12 @@ TEST_F(ComparisonView, SheetPicturesShowTheStatesOfTheirObjects) {
               "loaded 0 once, extent 100 x 100, font files kept 1\n"
               // State 1 draws with bundles 34 to 54, state 2 with 33 to 53.
               "updated /T1=2/33 /V10=1/34 /R1=2/33\n"
+              // Drawn in the module's colours of those states: 188 orange
+              // for an unmatched connector, 187 red for unmatched, and the
+              // current item in 185.
+              "drawn /T1=188 /V10=187 /R1=188\n"
               "current /T1=6/35 /V10=1/34 /R1=2/33\n"
+              "drawn /T1=185 /V10=187 /R1=188\n"
               // The revert leaves the current item marked.
               "reverted /T1=6/35 /V10=5/5126 /R1=5/5126\n"
               "current updated /T1=6/35 /V10=5/5126 /R1=5/5126\n"
