@@ -3,7 +3,10 @@
 // and a layers container with layers 1 and 3. The picture is loaded once,
 // objects take the bundles of their states, the current item survives a
 // revert and an update, layers hide, and picks answer the object's
-// reference. The font identifiers of a picture are checked in-process.
+// reference; the sheet drawn headless shows each object in its state's
+// colour. The commands load the sheet, a comparison colours it and the
+// query lists its layers. The font identifiers of a picture are checked
+// in-process.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -11,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "checks/compare/comparison_start.h"
 #include "checks/compare/cvlib/comparison_view.h"
 #include "checks/compare/cvlib/font_names.h"
 #include "checks/compare/qcomp/comparison_query.h"
@@ -28,7 +32,9 @@
 #include "platform/gdi/gdi.h"
 #include "platform/kandor/kandor.h"
 #include "platform/os/environment.h"
+#include "comparison_module_start.h"
 #include "project_commands_fixture.h"
+#include "schematic_items.h"
 #include "query_answer.h"
 #include "system/files/file_utilities.h"
 #include "system/files/file_tokens.h"
@@ -52,7 +58,7 @@ int32_t tagged_segment(std::string_view position, std::array<int32_t, 4> slots, 
 }
 
 std::array<int32_t, 4> object_slots(std::string_view name) {
-    const std::array<int32_t, 2> r = sample_element(name);
+    const std::array<int32_t, 2> r = schematic_item(name);
     return {view_kind::kDrawing, r[0], r[1], view_state::kUncompared};
 }
 
@@ -94,7 +100,7 @@ int32_t slot_of(int32_t segment, int32_t slot) {
 int32_t segment_of(int32_t picture, std::string_view name) {
     int32_t segment = 0;
     bool found = false;
-    CVRFPK(picture, sample_element(name), segment, found);
+    CVRFPK(picture, schematic_item(name), segment, found);
     return found ? segment : 0;
 }
 
@@ -127,7 +133,7 @@ std::string pick(int32_t picture, float x, float y) {
     CV2DPK(picture, std::array{x, y}, 1, reference, item, found, kind);
     if (found == 0) return "nothing";
     for (const std::string_view name : {"/T1", "/V10", "/R1"}) {
-        if (reference == sample_element(name)) return std::string(name) + " kind " + std::to_string(kind);
+        if (reference == schematic_item(name)) return std::string(name) + " kind " + std::to_string(kind);
     }
     return "another";
 }
@@ -211,7 +217,7 @@ int view_checks() {
     int32_t status = -1;
     CVGTPC(sheet, picture, extent, status);
     view_line("before the file " + std::to_string(status) + " " + std::to_string(picture));
-    CVGTPC(sample_element("/T1"), picture, extent, status);
+    CVGTPC(schematic_item("/T1"), picture, extent, status);
     view_line("no picture reference " + std::to_string(status));
     write_sheet_picture();
     CVGTPC(sheet, picture, extent, status);
@@ -221,20 +227,20 @@ int view_checks() {
         std::to_string(static_cast<int>(extent[2])) + " x " + std::to_string(static_cast<int>(extent[3])) +
         ", font files kept " + std::to_string(project_fonts().open_files.size()));
 
-    CVUPDT(sample_element("/V10"), view_state::kUnmatched);
-    CVUPDT(sample_element("/T1"), view_state::kUnmatchedConnector);
-    CVUPDT(sample_element("/R1"), view_state::kUnmatchedConnector);
+    CVUPDT(schematic_item("/V10"), view_state::kUnmatched);
+    CVUPDT(schematic_item("/T1"), view_state::kUnmatchedConnector);
+    CVUPDT(schematic_item("/R1"), view_state::kUnmatchedConnector);
     view_line("updated " + states(picture));
     {
         const ShownPicture shown(picture);
         view_line("drawn " + shown.colours());
-        CVCURR(sample_element("/T1"));
+        CVCURR(schematic_item("/T1"));
         view_line("current " + states(picture));
         view_line("drawn " + shown.colours());
     }
     CVRVRT();
     view_line("reverted " + states(picture));
-    CVUPDT(sample_element("/T1"), view_state::kMismatched);
+    CVUPDT(schematic_item("/T1"), view_state::kMismatched);
     view_line("current updated " + states(picture));
     GSTPIC(picture);
     CVUCU1();
@@ -273,6 +279,38 @@ int view_checks() {
     os::set_environment("MUVOEXE", folder);
     CVEXIT();
     view_line("--- end");
+    return 0;
+}
+
+// The commands and the query on the sheet: its picture loaded, then a whole
+// comparison that updates the view once at its end (update mode 3), a
+// layer hidden and the layers listed.
+int command_checks() {
+    start_comparison_in_module();
+    CMSENA(true);
+    if (kernel_state().committed_state == kKernelClosed) GOPEN("", view_kernel_errors);
+    write_sheet_picture();
+    // The model's two planted faults stop a whole comparison before it starts.
+    for (const std::string_view line : {"/P3", "DELETE PIPE", "/SITEDC", "DELETE SITE",
+                                        "COMPARE REFERENCE TEAM/SCHEM", "COMPARE PICTURE /SHEET-1",
+                                        "COMPARE RESULTS NOUPDATE"}) {
+        type_command_line(line);
+    }
+    check_output_line("--- checks");
+    const std::array<int32_t, 2> sheet = sample_element("/SHEET-1");
+    int32_t picture = 0;
+    std::array<float, 4> extent{};
+    int32_t status = -1;
+    CVGTPC(sheet, picture, extent, status);
+    logged_to_report("all.txt", [] { type_command_line("COMPARE ALL"); });
+    view_line("compared " + states(picture));
+    {
+        const ShownPicture shown(picture);
+        view_line("drawn " + shown.colours());
+    }
+    type_command_line("COMPARE LAYER 3 OFF");
+    type_command_line("Q COMPARE LAYERS /SHEET-1");
+    check_output_line("--- end");
     return 0;
 }
 
@@ -327,6 +365,25 @@ TEST(ComparisonViewFonts, IdentifiersNameOnlyFilesOfTheFontsFolder) {
     for (const std::string_view bad : {"NAMFONT  1,IDFONT /../x", "NAMFONT 1", "IDFONT  a/b", "IDFONT  %MUVO%", "IDFONT "}) {
         EXPECT_FALSE(comparison_font_file(bad).has_value()) << bad;
     }
+}
+
+}  // namespace comparison_view_checks
+}  // namespace krv::testing
+
+namespace krv::testing {
+namespace comparison_view_checks {
+
+TEST_F(ComparisonView, ACommandedComparisonColoursTheLoadedSheetAndItsLayersHide) {
+    const Outcome outcome = check_on_design(command_checks);
+    ASSERT_EQ(outcome.status, 0) << outcome.out << outcome.err;
+    EXPECT_EQ(checks_of(outcome.out),
+              "--- checks\n"
+              // /V10 is unmatched; /T1 and /R1 have an unmatched connector.
+              "compared /T1=2/33 /V10=1/34 /R1=2/33\n"
+              "drawn /T1=188 /V10=187 /R1=188\n"
+              "Layers: \n1 visible \n3 invisible \n"
+              "--- end\n")
+        << outcome.err;
 }
 
 }  // namespace comparison_view_checks
