@@ -13,6 +13,7 @@
 #include "platform/pelvane/library.h"
 #include "platform/pelvane/pelvane.h"
 #include "support/view_fixture.h"
+#include "ui/forms/fmalert/status_line.h"
 #include "ui/forms/fmplug/forms_plugs.h"
 #include "ui/forms/input_modes.h"
 
@@ -131,10 +132,13 @@ TEST_F(ViewEvents, PointPicksOnTheAxesAndPinsSaveTheirNumber) {
 }
 
 TEST_F(ViewEvents, PlainPickFlashesWhileHeldAndNeverEndsAWait) {
+    VWSTLN();
     SCURIN(0);
     queue(kandor::kButtonPress, kElementPixel);
     kandor::UISTRT();
     EXPECT_TRUE(flashed({5, 1}));
+    // The press with no command waiting tells how to pick on the status line.
+    EXPECT_EQ(status_line_text(), "Pick an element: hold the button down to see what is under the cursor");
     // Moving onto another segment moves the flash.
     queue(kandor::kPointerDrag, kTubePixel);
     kandor::UISTRT();
