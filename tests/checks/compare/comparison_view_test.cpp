@@ -285,7 +285,7 @@ int view_checks() {
 // The commands and the query on the sheet: its picture loaded, then a whole
 // comparison that updates the view once at its end (update mode 3), a
 // layer hidden and the layers listed.
-int command_checks() {
+int commanded_view_checks() {
     start_comparison_in_module();
     CMSENA(true);
     if (kernel_state().committed_state == kKernelClosed) GOPEN("", view_kernel_errors);
@@ -374,7 +374,7 @@ namespace krv::testing {
 namespace comparison_view_checks {
 
 TEST_F(ComparisonView, ACommandedComparisonColoursTheLoadedSheetAndItsLayersHide) {
-    const Outcome outcome = check_on_design(command_checks);
+    const Outcome outcome = check_on_design(commanded_view_checks);
     ASSERT_EQ(outcome.status, 0) << outcome.out << outcome.err;
     EXPECT_EQ(checks_of(outcome.out),
               "--- checks\n"
