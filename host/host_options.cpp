@@ -55,13 +55,16 @@ std::optional<HostOptions> parse_options(std::span<const std::string_view> argum
     }
     bool batch_seen = false, project_seen = false, user_seen = false, file_seen = false, mdb_seen = false;
     bool graphics_seen = false, events_seen = false, snapshots_seen = false;
-    bool switch_seen = false, signal_seen = false, module_seen = false;
+    bool switch_seen = false, signal_seen = false, module_seen = false, compare_seen = false;
     for (std::size_t at = 0; at < arguments.size(); ++at) {
         const std::string_view argument = arguments[at];
         bool good = true;
         if (argument == "--batch") {
             good = !batch_seen;
             batch_seen = options.batch = true;
+        } else if (argument == "--compare") {
+            good = !compare_seen;
+            compare_seen = options.compare = true;
         } else if (argument == "--graphics") {
             good = !graphics_seen;
             graphics_seen = options.graphics = true;
@@ -91,7 +94,7 @@ std::optional<HostOptions> parse_options(std::span<const std::string_view> argum
     if (user_seen != file_seen) return std::nullopt;
     if ((user_seen || mdb_seen) && !project_seen) return std::nullopt;
     if ((events_seen || snapshots_seen) && !graphics_seen) return std::nullopt;
-    if (switch_seen && (project_seen || batch_seen)) return std::nullopt;
+    if (switch_seen && (project_seen || batch_seen || compare_seen)) return std::nullopt;
     if ((signal_seen || module_seen) && !switch_seen) return std::nullopt;
     // The standard descriptors are the module's own.
     if (signal_seen && options.switch_signal < 3) return std::nullopt;

@@ -1,6 +1,6 @@
 #pragma once
 // The options of krvhost:
-//   krvhost [--graphics [--events FILE] [--snapshots DIR]] [--batch]
+//   krvhost [--graphics [--events FILE] [--snapshots DIR]] [--batch] [--compare]
 //           [--project CODE [--user NAME --password-file FILE] [--mdb NAME]]
 //   krvhost --switch FILE [--switch-signal FD] [--module CODE] [--graphics]
 //   krvhost --help
@@ -17,6 +17,7 @@ struct HostOptions {
     bool help = false;
     bool batch = false;
     bool graphics = false;      // forms in windows, or on the headless toolkit driven by the event script
+    bool compare = false;       // the module's comparison variant, with the schematic comparison
     std::string events;         // empty: no events, the loop ends at once
     std::string snapshots;      // the folder the script's snapshots go to
     std::string project;        // empty: no project is opened
@@ -31,7 +32,7 @@ struct HostOptions {
 };
 
 inline constexpr std::string_view kUsage =
-    "usage: krvhost [--graphics [--events FILE] [--snapshots DIR]] [--batch] [--project CODE [--user NAME "
+    "usage: krvhost [--graphics [--events FILE] [--snapshots DIR]] [--batch] [--compare] [--project CODE [--user NAME "
     "--password-file FILE] [--mdb NAME]]";
 
 inline constexpr std::string_view kHelp =
@@ -40,6 +41,8 @@ inline constexpr std::string_view kHelp =
     "  --events FILE         play the event script FILE, one event a line\n"
     "  --snapshots DIR       write the script's snapshots into the folder DIR\n"
     "  --batch               run without the MDB's interactive steps\n"
+    "  --compare             start the module's comparison variant, which compares\n"
+    "                        the model with a schematic reference database\n"
     "  --project CODE        open the project of that code: three letters or digits,\n"
     "                        in either case (abc opens ABC)\n"
     "  --user NAME           log in as that user (the name in either case), with\n"
@@ -63,7 +66,8 @@ inline constexpr std::string_view kNoWindowBackend =
 // an unknown option, a missing value (or one that begins with "--"), a
 // repeated option, --user without --password-file (or the other way round),
 // --user or --mdb without --project, --switch with --project or --batch,
-// --switch-signal or --module without --switch, --events or --snapshots without
+// --switch-signal or --module without --switch, --compare with --switch (the
+// switch names the module), --events or --snapshots without
 // --graphics, or --help with anything else.
 std::optional<HostOptions> parse_options(std::span<const std::string_view> arguments);
 

@@ -42,6 +42,10 @@ constexpr int kBadOptions = 2;
 // The module this program runs, as the module table knows it.
 constexpr int kModuleCode = 'N';
 constexpr std::string_view kModuleName = "KORVAL";
+// The comparison variant of the module: the module table's module 80, whose
+// start switches the schematic comparison on.
+constexpr int kCompareModuleCode = 80;
+constexpr std::string_view kCompareModuleName = "COMPARE";
 constexpr int kStartFailed = 3;
 
 // Overwrites a text that held a password before it goes.
@@ -195,7 +199,12 @@ int main(int argc, char** argv) {
         DLL_Init::Terminate();
         return 0;
     }
-    if (!DLL_Init::Initialise(options->graphics, options->batch, true, "")) {
+    // The comparison variant starts as a switch to module 80 does, from no
+    // communications file: nothing to reopen, then the project as below.
+    const bool started = options->compare ? DLL_Init::InitialiseViaCommsFile(options->graphics, kCompareModuleCode,
+                                                                             std::string(kCompareModuleName))
+                                          : DLL_Init::Initialise(options->graphics, options->batch, true, "");
+    if (!started) {
         MR_Message error;
         DLL_Init::GetError(error);
         std::cerr << "(" << error.ModuleNumber() << "," << error.MessageNumber() << ") " << error.Format() << '\n';

@@ -52,19 +52,6 @@ bool pending_interdb_macro(int32_t& number) {
 
 }  // namespace krv
 
-// ---- Cursor pick state -------------------------------------------------------------
-// Identification by cursor is not built: the state is only kept.
-#include "module/cursor_pick.h"
-
-namespace krv {
-
-CursorPickRecord& cursor_pick_record() {
-    static CursorPickRecord record;
-    return record;
-}
-
-}  // namespace krv
-
 // ---- Program start and language editions --------------------------------------------
 // A module started as a program of its own registers as a first entry does;
 // there is one language edition, so every project's language is running.

@@ -57,6 +57,10 @@ TEST(HostOptions, AcceptsOnlyTheDocumentedForms) {
         {{"--switch", "f", "--switch-signal", "1"}, false},
         {{"--switch", "f", "--switch-signal", "x3"}, false},
         {{"--switch", "f", "--module", "99999999"}, false},
+        {{"--compare", "--project", "ABC"}, true},
+        {{"--compare", "--compare"}, false},
+        {{"--help", "--compare"}, false},
+        {{"--switch", "f", "--compare"}, false},
     };
     for (const Case& c : cases) {
         std::string shown;

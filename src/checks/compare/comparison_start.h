@@ -1,8 +1,8 @@
 #pragma once
 // The schematic-comparison facility as the module start-up sees it: its
 // flag, its start and its banner texts.
-// Implemented in cminit/, mglib/ (MGEXIT) and cblib/ (CBFIN); CMPVBS in
-// pending.cpp until the view is built.
+// Implemented in cminit/, mglib/ (MGEXIT), cblib/ (CBFIN) and cvlib/
+// (CMPVBS).
 #include <cstdint>
 #include <span>
 #include <string_view>

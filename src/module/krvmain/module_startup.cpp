@@ -65,8 +65,11 @@ constexpr int32_t kStartupMapCheck = 3;
 int32_t length_of(std::string_view text) { return static_cast<int32_t>(text.size()); }
 
 // Comparison mode needs the reference database's folder, in the variable
-// named by the project identifier and "DSM".
+// named by the project identifier and "DSM". A start that reopens no project
+// (the comparison variant started afresh, its project opened afterwards) has
+// no identifier to name the variable by.
 bool comparison_variable_set() {
+    if (!UQSETP()) return true;
     std::array<int32_t, 3> project{};
     UQPROJ(project);
     const std::string name = bytes_of_words(project) + "DSM";
@@ -159,7 +162,7 @@ void run_directory_initialisers() {
     DCTINI();
     set_automatic_colouring(false);
     COLINI();
-    cursor_pick_record().pick_state = 0;
+    pick_state_record().kind = 0;
     ATSINI();
     install_export_drawing();
     install_selection_reader();

@@ -27,6 +27,7 @@
 #include "match_listing.h"
 #include "module/sp/scanner_values.h"
 #include "project_commands_fixture.h"
+#include "schematic_items.h"
 #include "runtime/output/channels.h"
 #include "system/files/file_tokens.h"
 #include "system/memory/memory_areas.h"
@@ -40,14 +41,6 @@ void start_run() {
     start_comparison_in_module();
     CBSTAT(true, 0);
     CBSTRT(kSchematicDatabase);
-}
-
-ElementRef schematic_owner_of(std::span<const int32_t, 2> element) {
-    const ElementRef kept = current_reference();
-    go_to_reference(element);
-    const ElementRef owner = current_owner();
-    go_to_reference(kept);
-    return owner;
 }
 
 // The buffers saved, then restored into an area of another number: the
@@ -84,7 +77,7 @@ int run_checks() {
     check_output_line(std::string("current kept ") + std::to_string(current_reference() == before));
     match_listing::list_nodes();
     // The model has a /R1 too: the schematic's is the owner of its outlet.
-    const std::array<int32_t, 2> reducer = schematic_owner_of(sample_element("/R1-C2"));
+    const std::array<int32_t, 2> reducer = schematic_item("/R1");
     check_output_line("/R1 " + match_listing::reasons(reducer, reference_kind::kItem));
     check_output_line("/R1-C2 " + match_listing::reasons(sample_element("/R1-C2"), reference_kind::kConnection));
     std::array<int32_t, 2> other{};

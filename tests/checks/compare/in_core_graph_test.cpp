@@ -10,6 +10,7 @@
 #include "checks/compare/comparison_name_sets.h"
 #include "checks/compare/gh_attrlist/attribute_lists.h"
 #include "checks/compare/gh_incore/in_core_graph.h"
+#include "checks/compare/gh_internal/graph_marks.h"
 #include "checks/compare/gh_internal/graph_store.h"
 #include "checks/compare/gh_public/graph_interface.h"
 

@@ -47,6 +47,12 @@ int selection_checks() {
     print("found " + std::to_string(status) + " " + std::to_string(database));
     MGREFD(counted("*TEAM/"), counted("schem"), database, status);
     print("lower case " + std::to_string(status) + " " + std::to_string(database));
+    // As the command line gives it: without the team's marker, which it
+    // cannot type; the marker alone names nothing.
+    MGREFD(counted("TEAM"), counted("/SCHEM"), database, status);
+    print("typed " + std::to_string(status) + " " + std::to_string(database));
+    MGREFD(counted("EAM"), counted("/SCHEM"), database, status);
+    print("shorter " + std::to_string(status) + " " + std::to_string(database));
     print(std::string("empty ") + (MGEMTY(4) ? "yes" : "no") + ", model empty " + (MGEMTY(1) ? "yes" : "no"));
     for (int32_t flag : {0, 1}) {
         MTRSFL(7, flag);
@@ -73,6 +79,8 @@ TEST_F(ReferenceSelection, TheOnlySchematicDatabaseIsSelectedAtTheStart) {
               "start 0, selected 4 *TEAM/SCHEM\n"
               "found 0 4\n"
               "lower case 502 0\n"
+              "typed 0 4\n"
+              "shorter 502 0\n"
               "empty no, model empty no\n"
               "trace 7 at 0: 0, required 2, found 2, selected *TEAM/SCHEM\n"
               "trace 7 at 1: 0, required 2, found 2, selected *TEAM/SCHEM\n"
@@ -102,6 +110,8 @@ TEST_F(ReferenceWithoutMarker, IsRefusedUnlessTheFormatTestIsOff) {
               "start 1, selected 0 \n"
               "found 0 4\n"
               "lower case 502 0\n"
+              "typed 0 4\n"
+              "shorter 502 0\n"
               "empty no, model empty no\n"
               "trace 7 at 0: 1, required 2, found 1, selected \n"
               "trace 7 at 1: 0, required 2, found 1, selected *TEAM/SCHEM\n"

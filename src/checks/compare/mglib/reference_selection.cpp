@@ -55,6 +55,17 @@ int32_t counted_length(std::span<const int32_t> counted) {
     return counted.empty() ? 0 : std::clamp<int32_t>(counted[0], 0, static_cast<int32_t>(counted.size()) - 1);
 }
 
+// A team's databases are printed with the team's marker "*" in front, which
+// the command line cannot type: a name given without it names the same
+// database.
+bool same_database_name(const DatabaseName& wanted, const DatabaseName& printable) {
+    const auto n = static_cast<std::size_t>(wanted[0]);
+    if (std::equal(wanted.begin(), wanted.begin() + static_cast<std::ptrdiff_t>(n) + 1, printable.begin())) return true;
+    constexpr int32_t kTeamMarker = '*';
+    return n > 0 && wanted[1] != kTeamMarker && printable[0] == wanted[0] + 1 && printable[1] == kTeamMarker &&
+           std::equal(wanted.begin() + 1, wanted.begin() + static_cast<std::ptrdiff_t>(n) + 1, printable.begin() + 2);
+}
+
 }  // namespace
 
 void MGQREF(bool /*listing*/, int32_t& count, int32_t& only, int32_t& status) {
@@ -101,7 +112,7 @@ void MGREFD(std::span<const int32_t> word, std::span<const int32_t> name, int32_
         DGETNO(number);
         DatabaseName printable{};
         if (!printable_name(number, printable)) return;
-        if (std::equal(wanted.begin(), wanted.begin() + wanted[0] + 1, printable.begin())) {
+        if (same_database_name(wanted, printable)) {
             database = number;
             status = 0;
             return;

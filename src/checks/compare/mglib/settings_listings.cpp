@@ -14,6 +14,7 @@
 #include "checks/compare/mglib/comparison_settings.h"
 #include "checks/compare/mglib/kept_element.h"
 #include "checks/compare/mglib/log_lines.h"
+#include "checks/compare/mglib/map_columns.h"
 #include "checks/compare/txlib/edit_strings.h"
 #include "database/project/bridges/database_bridges.h"
 #include "runtime/output/channels.h"
@@ -42,14 +43,14 @@ void switch_line(std::string_view label, std::string_view value) {
 
 std::string_view on_off(bool on) { return on ? ": On" : ": Off"; }
 
-// A map column: the first 15 characters, and "..." when there are more.
-std::string shown(std::string_view text) {
+}  // namespace
+
+std::string shown_map_column(std::string_view text) {
     if (text.size() <= kShownCharacters) return std::string(text);
     return std::string(text.substr(0, kShownCharacters)) + "...";
 }
 
-// The Fix column of a record: its edit expanded, "..." for none.
-bool fix_text(int32_t program, std::string& fix, int32_t& status) {
+bool map_fix_text(int32_t program, std::string& fix, int32_t& status) {
     fix = "...";
     if (program == 0) return true;
     std::array<char, 256> text{};
@@ -65,6 +66,8 @@ bool fix_text(int32_t program, std::string& fix, int32_t& status) {
     fix.assign(text.data(), static_cast<std::size_t>(std::clamp<int32_t>(length, 0, static_cast<int32_t>(text.size()))));
     return true;
 }
+
+namespace {
 
 struct DetailLabel {
     std::string_view key;
@@ -225,13 +228,13 @@ void MGQMAP(int32_t table, int32_t& status) {
         const std::string_view name = map_text(data, name_field).substr(0, 120);
         const int32_t program = data[static_cast<std::size_t>(1 + std::clamp(data[0], 0, kMapTextWords))];
         std::string fix;
-        if (!fix_text(program, fix, status)) {
+        if (!map_fix_text(program, fix, status)) {
             OCCTAB();
             return;
         }
-        OCMEST(t + "$R", shown(name));
+        OCMEST(t + "$R", shown_map_column(name));
         OCTAB();
-        OCMEST("$R", shown(from));
+        OCMEST("$R", shown_map_column(from));
         OCTAB();
         OCMEST("$S$/", fix);
     }

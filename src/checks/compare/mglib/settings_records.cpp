@@ -37,7 +37,6 @@ std::string_view map_text(std::span<const int32_t> counted, std::span<char> fiel
 }
 
 std::array<int32_t, 2> comparison_current_item() { return MGWORK().current_item; }
-void set_comparison_current_item(std::span<const int32_t, 2> item) { MGWORK().current_item = {item[0], item[1]}; }
 
 void MGINAT(int32_t& status) {
     const RoutineTrace<kQueryLibrariesFlag> trace("mglib/MGINAT");
