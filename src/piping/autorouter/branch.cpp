@@ -4,6 +4,7 @@
 
 #include "database/dictionary/attribute_definitions.h"
 #include "piping/autorouter/report_output.h"
+#include "piping/autorouter/route_constraint.h"
 #include "piping/router/objects/component_factories.h"
 #include "system/text/name_codes.h"
 
@@ -32,6 +33,8 @@ void RR_BendLengthTable::set(double bore, double length) {
 RR_Branch::RR_Branch(const DB_Element& element) : RR_MUVOComponent(element) { initialise(); }
 
 RR_Branch::~RR_Branch() {
+    // A list left by a failed routing goes without touching the database.
+    while (tail_constraint_ptr_ != nullptr) delete tail_constraint_ptr_;
     delete head_component_ptr_;
     delete tail_component_ptr_;
     for (RR_BendOrElbow* bend : bend_pool_) delete bend;
@@ -153,4 +156,41 @@ bool RR_Branch::getWorkPointName(int index, std::string& text) const {
     }
     text = work_point_names_[static_cast<std::size_t>(index)];
     return true;
+}
+
+RR_RouteConstraint* RR_Branch::getHeadConstraintPtr() const {
+    if (head_constraint_ptr_ == nullptr)
+        krv::rr_reportMessage(krv::kFirstDebugMessage, "RR_Branch::getHeadConstraintPtr (): first constraint is NULL");
+    return head_constraint_ptr_;
+}
+
+RR_RouteConstraint* RR_Branch::getTailConstraintPtr() const {
+    if (tail_constraint_ptr_ == nullptr)
+        krv::rr_reportMessage(krv::kFirstDebugMessage, "RR_Branch::getTailConstraintPtr (): last constraint is NULL");
+    return tail_constraint_ptr_;
+}
+
+void RR_Branch::setHeadConstraintPtr(RR_RouteConstraint* constraint) {
+    head_constraint_ptr_ = constraint;
+    if (constraint == nullptr) {
+        tail_constraint_ptr_ = nullptr;
+    } else if (tail_constraint_ptr_ == nullptr) {
+        tail_constraint_ptr_ = constraint;
+    }
+}
+
+void RR_Branch::setTailConstraintPtr(RR_RouteConstraint* constraint) {
+    tail_constraint_ptr_ = constraint;
+    if (constraint == nullptr) {
+        head_constraint_ptr_ = nullptr;
+    } else if (head_constraint_ptr_ == nullptr) {
+        head_constraint_ptr_ = constraint;
+    }
+}
+
+void RR_Branch::clearConstraintList() {
+    while (RR_RouteConstraint* last = tail_constraint_ptr_) {
+        last->removeDummyBend();
+        delete last;
+    }
 }

@@ -78,7 +78,24 @@ public:
     // Entry index (from 0) of the work points' names; false and empty past the end.
     bool getWorkPointName(int index, std::string& text) const;
 
+    // The constraint list; either end null (after a debug line) when there is none.
+    RR_RouteConstraint* getHeadConstraintPtr() const;
+    RR_RouteConstraint* getTailConstraintPtr() const;
+    // Setting either end of an empty list sets both; null clears both.
+    void setHeadConstraintPtr(RR_RouteConstraint* constraint);
+    void setTailConstraintPtr(RR_RouteConstraint* constraint);
+    // From the last back to the first: dummy bends taken out, each deleted.
+    void clearConstraintList();
+    // One 90-degree elbow's length for the bore; 0 until measured.
+    double getBendLength(double bore) const { return bend_length_table_.length(bore); }
+    // The work-point component the next tail constraint takes.
+    RR_PipingComponent* getTailWorkPointPtr() const { return tail_work_point_ptr_; }
+    void setTailWorkPointPtr(RR_PipingComponent* component) { tail_work_point_ptr_ = component; }
+
 private:
+    // The list links keep the two ends right without the accessors' debug lines.
+    friend class RR_RouteConstraint;
+
     void initialise();
     DB_Element getReference(const DB_Attribute& attribute) const;
     bool isLockedHead() const { return getBool(*ATT_LHEA); }

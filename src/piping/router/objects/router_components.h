@@ -99,6 +99,10 @@ public:
     void setRouterPositioned() { putAtt(*ATT_RLOC, 1); }
     void setCreatedByRouter() { putAtt(*ATT_RLOC, 2); }
 
+    // ABOR and LBOR; 0 when unreadable.
+    double getArriveBore() const { return getDouble(*ATT_ABOR); }
+    double getLeaveBore() const { return getDouble(*ATT_LBOR); }
+
     // The branches among the component's connections: CREF when it can be
     // read (null gives none), else CRFA.
     std::vector<DB_Element> getConnectedBranches() const;

@@ -1,0 +1,164 @@
+// A branch's list of route constraints on the sample: linking at either end
+// and in the middle, refusals of what is linked already, unlinking that
+// keeps the list's two ends right, and the walk to the next route target
+// past multiport constraints that are no target of their own.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "autorouter_site.h"
+#include "piping/autorouter/branch.h"
+#include "piping/autorouter/route_constraint.h"
+#include "project_commands_fixture.h"
+#include "tests/model/modelling/check_lines.h"
+
+namespace krv::testing {
+namespace {
+
+// A constraint that only has a name, and for a multiport whether it is a
+// route target of its own.
+class Probe final : public RR_RouteConstraint {
+public:
+    explicit Probe(std::string name, int multiport = 0) : name_(std::move(name)), multiport_(multiport) {}
+    RR_PipingComponent* getLastComponentPtr() override { return nullptr; }
+    RR_PipingComponent* getFirstComponentPtr() override { return nullptr; }
+    bool getArrivePosition(D3_Point& position) override {
+        position = {100, 200, 300};
+        return true;
+    }
+    bool getArriveDirection(D3_Vector& direction) override {
+        direction = {0, 1, 0};
+        return true;
+    }
+    double getArriveMinBendLength() override { return 75; }
+    double getLeaveMinBendLength() override { return 0; }
+    double getArriveMinTubeLength() override { return 0; }
+    double getLeaveMinTubeLength() override { return 0; }
+    double getLeaveOutsideDiameter() override { return 0; }
+    double getArriveBore() override { return 0; }
+    double getLeaveBore() override { return 0; }
+    std::string& getDescription(std::string& text) override { return text = name_; }
+    bool isMultiPortConstraint() const override { return multiport_ != 0; }
+    bool isRouteTarget() const override { return multiport_ != 1; }
+
+private:
+    std::string name_;
+    int multiport_;
+};
+
+std::string name_of(RR_RouteConstraint* constraint) {
+    std::string text = "null";
+    if (constraint != nullptr) constraint->getDescription(text);
+    return text;
+}
+
+// Forwards, backwards (which must agree) and both ends.
+std::string list_of(const RR_Branch& branch) {
+    std::string forward;
+    std::string backward;
+    RR_RouteConstraint* first = branch.getHeadConstraintPtr();
+    RR_RouteConstraint* last = branch.getTailConstraintPtr();
+    for (RR_RouteConstraint* c = first; c != nullptr; c = c->getNext()) {
+        forward += name_of(c) + " ";
+        if (c->getBranch() != &branch) forward += "(foreign) ";
+    }
+    for (RR_RouteConstraint* c = last; c != nullptr; c = c->getPrevious()) backward = name_of(c) + " " + backward;
+    return forward + (forward == backward ? "" : "| " + backward) + "[" + name_of(first) + ".." + name_of(last) + "]";
+}
+
+int list_checks() {
+    put_line("--- checks");
+    RR_Branch branch(named("/AR/B3"));
+    RR_Branch other(named("/AR/B1"));
+    auto* b = new Probe("B");
+    auto* d = new Probe("D");
+    // Each answer in turn: the order of the calls matters.
+    std::string answers;
+    const auto answer = [&](bool done) { answers += done ? '1' : '0'; };
+    answer(b->appendToBranch(&branch));
+    answer(d->appendToBranch(&branch));
+    answers += " again ";
+    answer(b->appendToBranch(&branch));
+    answer(d->appendToBranch(&branch));
+    answers += " elsewhere ";
+    answer(d->appendToBranch(&other));
+    put_line("append " + answers);
+    auto* a = new Probe("A");
+    auto* c = new Probe("C");
+    auto* e = new Probe("E");
+    Probe loose("loose");
+    answers.clear();
+    answer(a->insertBefore(b));
+    answer(c->insertAfter(b));
+    answer(e->insertAfter(d));
+    answers += " linked ";
+    answer(c->insertAfter(a));
+    answer(c->insertBefore(e));
+    answers += " next to nothing ";
+    answer(loose.insertAfter(nullptr));
+    answer(loose.insertBefore(&loose));
+    put_line("insert " + answers);
+    put_line(list_of(branch));
+    delete c;
+    put_line("middle gone: " + list_of(branch));
+    delete a;
+    delete e;
+    put_line("ends gone: " + list_of(branch));
+    delete b;
+    delete d;
+    put_line("all gone: " + list_of(branch));
+
+    // A point past two multiports that are no targets: the first is handed
+    // over, the second deleted; a flagged multiport is a target itself.
+    auto* start = new Probe("start");
+    start->appendToBranch(&branch);
+    for (const char* name : {"M1", "M2"}) (new Probe(name, 1))->appendToBranch(&branch);
+    (new Probe("P"))->appendToBranch(&branch);
+    (new Probe("T", 2))->appendToBranch(&branch);
+    RR_RouteConstraint* passed = nullptr;
+    RR_RouteConstraint* target = start->getNextRouteTarget(passed);
+    put_line("target " + name_of(target) + " passed " + name_of(passed) + ": " + list_of(branch));
+    target = target->getNextRouteTarget(passed);
+    put_line("target " + name_of(target) + " passed " + name_of(passed));
+    put_line("end " + name_of(target->getNextRouteTarget(passed)) + " passed " + name_of(passed));
+    // The default arrival on a plane: one bend length back, on the axis.
+    const D3_Point on_axis = target->getArriveForPlane({0, -1, 0});
+    put_line("on the axis " + std::to_string(on_axis.x()) + " " + std::to_string(on_axis.y()) + " " +
+             std::to_string(on_axis.z()));
+    branch.clearConstraintList();
+    put_line("cleared: " + list_of(branch));
+    // A list left behind goes with its branch.
+    (new Probe("left"))->appendToBranch(&other);
+    put_line("--- end");
+    return 0;
+}
+
+class AutorouterConstraintsOnAbc : public ProjectCommands {
+protected:
+    void SetUp() override {
+        set_up_with_edits({{"abc001.txt", [](const std::string& text) { return with_autorouter_site(text); }}});
+    }
+};
+
+TEST_F(AutorouterConstraintsOnAbc, TheListKeepsItsEndsThroughLinkingAndUnlinking) {
+    const Outcome outcome = check_on_design(list_checks);
+    ASSERT_EQ(outcome.status, 0) << outcome.out << outcome.err;
+    EXPECT_EQ(checks_of(outcome.out),
+              "--- checks\n"
+              "append 11 again 00 elsewhere 0\n"
+              "insert 111 linked 00 next to nothing 00\n"
+              "A B C D E [A..E]\n"
+              "middle gone: A B D E [A..E]\n"
+              "ends gone: B D [B..D]\n"
+              "all gone: [null..null]\n"
+              "target P passed M1: start M1 P T [start..T]\n"
+              "target T passed null\n"
+              "end null passed null\n"
+              "on the axis 0.000000 275.000000 0.000000\n"
+              "cleared: [null..null]\n"
+              "--- end\n")
+        << outcome.err;
+}
+
+}  // namespace
+}  // namespace krv::testing
