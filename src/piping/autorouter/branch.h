@@ -66,6 +66,8 @@ public:
     // 2 free. The first look at a BRLO of 0 decides the locks for good.
     int headState();
     int tailState();
+    static constexpr int kFreeHeadState = 3;
+    static constexpr int kFreeTailState = 2;
     void setHeadPosition(const D3_Point& point);
     void setTailPosition(const D3_Point& point);
     void setHeadDirection(const D3_Vector& direction);

@@ -13,8 +13,8 @@ constexpr int kInvalidNozzleConnection = 814;
 
 constexpr int kConnected = 0;
 constexpr int kLocked = 1;
-constexpr int kFreeTail = 2;
-constexpr int kFreeHead = 3;
+constexpr int kFreeTail = RR_Branch::kFreeTailState;
+constexpr int kFreeHead = RR_Branch::kFreeHeadState;
 
 void count_end(RR_MUVOComponent* component) {
     if (component == nullptr) return;

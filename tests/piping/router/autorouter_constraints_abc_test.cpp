@@ -8,6 +8,7 @@
 
 #include "autorouter_site.h"
 #include "piping/autorouter/branch.h"
+#include "piping/autorouter/end_constraints.h"
 #include "piping/autorouter/route_constraint.h"
 #include "project_commands_fixture.h"
 #include "tests/model/modelling/check_lines.h"
@@ -66,7 +67,7 @@ std::string list_of(const RR_Branch& branch) {
     return forward + (forward == backward ? "" : "| " + backward) + "[" + name_of(first) + ".." + name_of(last) + "]";
 }
 
-int list_checks() {
+int constraint_list_checks() {
     put_line("--- checks");
     RR_Branch branch(named("/AR/B3"));
     RR_Branch other(named("/AR/B1"));
@@ -133,15 +134,107 @@ int list_checks() {
     return 0;
 }
 
+std::string constraint_point_text(const D3_Point& p) {
+    return rounded(static_cast<float>(p.x())) + " " + rounded(static_cast<float>(p.y())) + " " +
+           rounded(static_cast<float>(p.z()));
+}
+
+std::string vector_text(const D3_Vector& v) { return constraint_point_text(D3_Point() + v); }
+
+std::string leave_of(RR_HeadConstraint& head) {
+    D3_Point position;
+    D3_Vector direction;
+    const bool placed = head.getLeavePosition(position);
+    const bool directed = head.getLeaveDirection(direction);
+    return placed ? constraint_point_text(position) + (directed ? " along " + vector_text(direction) : "") : "none";
+}
+
+std::string arrive_of(RR_TailConstraint& tail) {
+    D3_Point position;
+    D3_Vector direction;
+    if (!tail.getArrivePosition(position)) return "none";
+    tail.getArriveDirection(direction);
+    return constraint_point_text(position) + " along " + vector_text(direction);
+}
+
+int end_constraint_checks() {
+    put_line("--- checks");
+    {
+        // The head's own end: HPOS, moved along HDIR by an end offset that
+        // is more than rounding; the direction is the nearest axis.
+        RR_Branch branch(named("/AR/B3"));
+        RR_HeadConstraint head(&branch);
+        std::string line = "/AR/B3 head " + leave_of(head);
+        head.setEndOffset(250);
+        line += ", offset 250 " + leave_of(head);
+        head.setEndOffset(1e-7);
+        line += ", offset 1e-7 " + leave_of(head);
+        put_line(line + ", arrive bore " + rounded(static_cast<float>(head.getArriveBore())) + " leave bore " +
+                 rounded(static_cast<float>(head.getLeaveBore())));
+        // The tail of a branch whose tail is free answers nothing.
+        RR_TailConstraint tail(&branch);
+        D3_Point position;
+        put_line("/AR/B3 free tail " + arrive_of(tail) + " position " + std::to_string(tail.getPosition(position)) +
+                 " plane fit " + std::to_string(tail.getPreviousPlaneFit()) + " after " +
+                 (tail.getAfterComponent() == nullptr ? "none" : "a member"));
+    }
+    {
+        // A work point naming the branch itself is accepted silently; one
+        // naming a nozzle outside the branch is reported and left out.
+        RR_Branch branch(named("/AW/B1"));
+        RR_HeadConstraint head(&branch);
+        RR_TailConstraint tail(&branch);
+        put_line("/AW/B1 head " + leave_of(head) + " tail " + arrive_of(tail) + " bores " +
+                 rounded(static_cast<float>(head.getLeaveBore())) + " " +
+                 rounded(static_cast<float>(tail.getArriveBore())) + " work points " +
+                 std::to_string(head.getLastComponentPtr() != nullptr) +
+                 std::to_string(tail.getFirstComponentPtr() != nullptr));
+    }
+    {
+        // Work points on members: the head's is where the route starts, the
+        // tail starts after the member before its own.
+        RR_Branch branch(named("/AW/B2"));
+        RR_HeadConstraint head(&branch);
+        RR_TailConstraint tail(&branch);
+        const RR_PipingComponent* first = branch.neighbourComponent(branch.lastMemberComponent(), 1);
+        put_line("/AW/B2 head work point last " +
+                 std::to_string(head.getLastComponentPtr() == branch.lastMemberComponent()) + " after it " +
+                 std::to_string(head.getAfterComponent() == head.getLastComponentPtr()) + ", tail work point first " +
+                 std::to_string(tail.getFirstComponentPtr() == first) + " after none " +
+                 std::to_string(tail.getAfterComponent() == nullptr));
+        // Without work points the tail lies after the last member.
+        branch.putAtt(*ATT_TWPT, DB_Element());
+        RR_TailConstraint plain(&branch);
+        put_line("plain tail after last " + std::to_string(plain.getAfterComponent() == branch.lastMemberComponent()));
+    }
+    {
+        // A free head (no position given) leaves from nowhere.
+        RR_Branch branch(named("/AX/BT"));
+        RR_HeadConstraint head(&branch);
+        D3_Point position;
+        put_line("/AX/BT free head " + leave_of(head) + " position " + std::to_string(head.getPosition(position)));
+    }
+    put_line("--- end");
+    return 0;
+}
+
+std::string with_work_point_pipe(const std::string& text) {
+    return with_autorouter_site(text) +
+           "            PIPE /AW  PSPE /A1\n"
+           "                BRAN /AW/B1  HPOS (100 0 0)  HDIR (0.8 0.6 0)  HBOR 50  LHEA true  TPOS (900 0 0)"
+           "  TDIR (-0.1 0 0.9)  TBOR 40  LTAI true  HWPT /AW/B1  TWPT /AN1\n"
+           "                BRAN /AW/B2  HBOR 50  HWPT /AW-V2  TWPT /AW-V1\n"
+           "                    VALV /AW-V1\n"
+           "                    VALV /AW-V2\n";
+}
+
 class AutorouterConstraintsOnAbc : public ProjectCommands {
 protected:
-    void SetUp() override {
-        set_up_with_edits({{"abc001.txt", [](const std::string& text) { return with_autorouter_site(text); }}});
-    }
+    void SetUp() override { set_up_with_edits({{"abc001.txt", with_work_point_pipe}}); }
 };
 
 TEST_F(AutorouterConstraintsOnAbc, TheListKeepsItsEndsThroughLinkingAndUnlinking) {
-    const Outcome outcome = check_on_design(list_checks);
+    const Outcome outcome = check_on_design(constraint_list_checks);
     ASSERT_EQ(outcome.status, 0) << outcome.out << outcome.err;
     EXPECT_EQ(checks_of(outcome.out),
               "--- checks\n"
@@ -156,6 +249,25 @@ TEST_F(AutorouterConstraintsOnAbc, TheListKeepsItsEndsThroughLinkingAndUnlinking
               "end null passed null\n"
               "on the axis 0.000000 275.000000 0.000000\n"
               "cleared: [null..null]\n"
+              "--- end\n")
+        << outcome.err;
+}
+
+TEST_F(AutorouterConstraintsOnAbc, EndConstraintsTakeTheBranchEndsOrTheirWorkPoints) {
+    const Outcome outcome = check_on_design(end_constraint_checks);
+    ASSERT_EQ(outcome.status, 0) << outcome.out << outcome.err;
+    // HDIR (0.8 0.6 0) leaves along X, TDIR (-0.1 0 0.9) arrives along Z;
+    // the head's arrive side has no bore.
+    EXPECT_EQ(checks_of(outcome.out),
+              "--- checks\n"
+              "/AR/B3 head 0 2000 0 along 1 0 0, offset 250 250 2000 0 along 1 0 0, offset 1e-7 0 2000 0 along 1 0 0, "
+              "arrive bore 0 leave bore 50\n"
+              "/AR/B3 free tail none position 0 plane fit 10 after none\n"
+              "(61,801) The tail work point of BRAN /AW/B1 is not a component of the branch\n"
+              "/AW/B1 head 100 0 0 along 1 0 0 tail 900 0 0 along 0 0 1 bores 50 40 work points 00\n"
+              "/AW/B2 head work point last 1 after it 1, tail work point first 1 after none 1\n"
+              "plain tail after last 1\n"
+              "/AX/BT free head none position 0\n"
               "--- end\n")
         << outcome.err;
 }

@@ -15,6 +15,9 @@ class RR_Branch;
 class RR_PlaneConstraint;
 class RR_RackConstraint;
 
+// The router's shortest tube for a bore: none for bore 0.
+double rr_minimumTubeForBore(double bore);
+
 class RR_MUVOComponent : public DB_RouterObject {
 public:
     explicit RR_MUVOComponent(const DB_Element& element) : DB_RouterObject(element) {}
@@ -32,6 +35,8 @@ public:
     virtual D3_Point getPosition() const;
     virtual D3_Point getPositionWrtWorld() const;
     virtual bool isOriented() const;
+    // The pipe's outside diameter with its insulation.
+    double getOutsideDiameter() const;
 
     // The world transform of the nearest owner with a position of its own;
     // the identity, after a debug message, when there is none.
@@ -99,9 +104,18 @@ public:
     void setRouterPositioned() { putAtt(*ATT_RLOC, 1); }
     void setCreatedByRouter() { putAtt(*ATT_RLOC, 2); }
 
+    // The ends in the owner's co-ordinates. A position needs POSI, a
+    // direction ORIL; a position moved out by its extension also needs
+    // the direction it moves along.
+    bool getArrivePosition(D3_Point& position) const;
+    bool getArriveDirection(D3_Vector& direction) const;
+    bool getLeavePosition(D3_Point& position) const;
+    bool getLeaveDirection(D3_Vector& direction) const;
     // ABOR and LBOR; 0 when unreadable.
     double getArriveBore() const { return getDouble(*ATT_ABOR); }
     double getLeaveBore() const { return getDouble(*ATT_LBOR); }
+    double getArriveMinTubeLength() const { return rr_minimumTubeForBore(getArriveBore()); }
+    double getLeaveMinTubeLength() const { return rr_minimumTubeForBore(getLeaveBore()); }
 
     // The branches among the component's connections: CREF when it can be
     // read (null gives none), else CRFA.
