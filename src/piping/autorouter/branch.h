@@ -72,6 +72,14 @@ public:
     void setTailPosition(const D3_Point& point);
     void setHeadDirection(const D3_Vector& direction);
     void setTailDirection(const D3_Vector& direction);
+    // The end's position, direction, bore and connection type from what it
+    // hangs on; false when that cannot give them.
+    bool connectToHeadComponent();
+    bool connectToTailComponent();
+    // A free tail: after the last member, or at the head when no member is placed.
+    void setTailFromLastComponent();
+    // Nothing between head and tail, and both on components of one owner.
+    bool headAndTailShareOwner() const;
 
     // Routing (both answer whether the branch was routed).
     bool prepareForRouting();

@@ -7,8 +7,10 @@
 #include <string>
 
 #include "autorouter_site.h"
+#include "database/access/family_registration.h"
 #include "piping/autorouter/branch.h"
 #include "piping/autorouter/end_constraints.h"
+#include "piping/autorouter/report_output.h"
 #include "piping/autorouter/route_constraint.h"
 #include "project_commands_fixture.h"
 #include "tests/model/modelling/check_lines.h"
@@ -218,6 +220,58 @@ int end_constraint_checks() {
     return 0;
 }
 
+std::string end_text(const RR_Branch& branch, bool head) {
+    const D3_Point position = head ? branch.getHeadPosition() : branch.getTailPosition();
+    const D3_Vector direction = head ? branch.getHeadDirection() : branch.getTailDirection();
+    return constraint_point_text(position) + " along " + vector_text(direction) + " bore " +
+           rounded(static_cast<float>(head ? branch.getHeadBore() : branch.getTailBore()));
+}
+
+int connection_checks() {
+    put_line("--- checks");
+    // The module's pseudo attributes: the world transforms.
+    KRVPPG();
+    rr_debugFlags() = 1 << kDebugProgress;
+    // A nozzle's first p-point, a tee's branch p-point and the end of the
+    // branch hung on, each brought into the branch owner's frame.
+    for (const char* name : {"/P100/B1", "/P2/B2", "/P3/B2"}) {
+        RR_Branch branch(named(name));
+        const bool connected = branch.connectToHeadComponent();
+        put_line(std::string(name) + " head " + std::to_string(connected) + ": " + end_text(branch, true));
+    }
+    {
+        RR_Branch branch(named("/P3/B2"));
+        const int state = branch.tailState();
+        const bool connected = branch.connectToTailComponent();
+        put_line("/P3/B2 tail state " + std::to_string(state) + " " + std::to_string(connected) + ": " +
+                 end_text(branch, false));
+    }
+    {
+        // No placed member: the tail turns back at the head.
+        RR_Branch branch(named("/AR/B3"));
+        branch.setTailFromLastComponent();
+        put_line("/AR/B3 free tail: " + end_text(branch, false));
+    }
+    {
+        // Head and tail on two members of one branch, nothing between.
+        RR_Branch branch(named("/AW/B3"));
+        const bool empty_list = branch.headAndTailShareOwner();
+        auto* head = new RR_HeadConstraint(&branch);
+        auto* tail = new RR_TailConstraint(&branch);
+        head->appendToBranch(&branch);
+        tail->appendToBranch(&branch);
+        const bool shared = branch.headAndTailShareOwner();
+        (new Probe("between"))->insertAfter(head);
+        put_line("/AW/B3 shares an owner " + std::to_string(empty_list) + std::to_string(shared) +
+                 std::to_string(branch.headAndTailShareOwner()));
+        RR_Branch other(named("/AR/B1"));
+        put_line("/AR/B1 shares an owner " + std::to_string(other.headAndTailShareOwner()));
+    }
+    rr_debugFlags() = 0;
+    put_line("--- end");
+    return 0;
+}
+
 std::string with_work_point_pipe(const std::string& text) {
     return with_autorouter_site(text) +
            "            PIPE /AW  PSPE /A1\n"
@@ -225,7 +279,8 @@ std::string with_work_point_pipe(const std::string& text) {
            "  TDIR (-0.1 0 0.9)  TBOR 40  LTAI true  HWPT /AW/B1  TWPT /AN1\n"
            "                BRAN /AW/B2  HBOR 50  HWPT /AW-V2  TWPT /AW-V1\n"
            "                    VALV /AW-V1\n"
-           "                    VALV /AW-V2\n";
+           "                    VALV /AW-V2\n"
+           "                BRAN /AW/B3  HREF /AW-V1  TREF /AW-V2\n";
 }
 
 class AutorouterConstraintsOnAbc : public ProjectCommands {
@@ -268,6 +323,27 @@ TEST_F(AutorouterConstraintsOnAbc, EndConstraintsTakeTheBranchEndsOrTheirWorkPoi
               "/AW/B2 head work point last 1 after it 1, tail work point first 1 after none 1\n"
               "plain tail after last 1\n"
               "/AX/BT free head none position 0\n"
+              "--- end\n")
+        << outcome.err;
+}
+
+TEST_F(AutorouterConstraintsOnAbc, BranchEndsAreTakenFromWhatTheyHangOn) {
+    const Outcome outcome = check_on_design(connection_checks);
+    ASSERT_EQ(outcome.status, 0) << outcome.out << outcome.err;
+    // The sample's ends were authored where the nozzle's and the tee's
+    // p-points lie, so reading them back changes nothing. /P3/B1's tail is
+    // not given (no LTAI): /P3/B2's head cannot be had from it. /P3/B2's
+    // tail names /N1, which /P100/B1's head meets: the tail moves there.
+    EXPECT_EQ(checks_of(outcome.out),
+              "--- checks\n"
+              "/P100/B1 head 1: 5000 2000 2200 along 0 0 1 bore 100\n"
+              "/P2/B2 head 1: 500 2000 936.5 along 0 0 -1 bore 50\n"
+              "/P3/B2 head 0: 1000 4000 0 along 1 0 0 bore 50\n"
+              "/P3/B2 tail state 0 1: 5000 2000 2200 along 0 0 1 bore 100\n"
+              "(61,754) BRAN /AR/B3 is a free branch without placed components: its tail is put at its head\n"
+              "/AR/B3 free tail: 0 2000 0 along -1 0 0 bore 50\n"
+              "/AW/B3 shares an owner 010\n"
+              "/AR/B1 shares an owner 0\n"
               "--- end\n")
         << outcome.err;
 }

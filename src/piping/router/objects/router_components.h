@@ -37,6 +37,11 @@ public:
     virtual bool isOriented() const;
     // The pipe's outside diameter with its insulation.
     double getOutsideDiameter() const;
+    // P-point number in the owner's co-ordinates, with its bore and connection type.
+    bool getPPoint(int number, D3_Point& position, D3_Vector& direction, float& bore, int& connection_type) const;
+    bool getFirstPPoint(D3_Point& position, D3_Vector& direction, float& bore, int& connection_type) const {
+        return getPPoint(1, position, direction, bore, connection_type);
+    }
 
     // The world transform of the nearest owner with a position of its own;
     // the identity, after a debug message, when there is none.
@@ -111,6 +116,13 @@ public:
     bool getArriveDirection(D3_Vector& direction) const;
     bool getLeavePosition(D3_Point& position) const;
     bool getLeaveDirection(D3_Vector& direction) const;
+    // The leave p-point as it is: no POSI or ORIL needed, no extension.
+    bool getLeave(D3_Vector& direction, D3_Point& position) const;
+    // The p-point that meets the branch: by the branch's place in CRFA when
+    // the component lists its branches, else the first that is neither
+    // the arrive nor the leave p-point. Either output may be null.
+    bool getBranchPortData(const RR_Branch& branch, D3_Point* position, D3_Vector* direction, float& bore,
+                           int& connection_type) const;
     // ABOR and LBOR; 0 when unreadable.
     double getArriveBore() const { return getDouble(*ATT_ABOR); }
     double getLeaveBore() const { return getDouble(*ATT_LBOR); }
