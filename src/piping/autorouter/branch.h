@@ -11,6 +11,7 @@
 #include "piping/router/objects/router_components.h"
 
 class RR_RouteConstraint;
+class RR_UserConstraint;
 class RR_ConnectedPlanes;
 
 // Bore to length; a bore not in the table answers 0.
@@ -85,6 +86,10 @@ public:
     bool prepareForRouting();
     bool route(RR_PipingComponent* headLimit, RR_PipingComponent* tailLimit);
 
+    // Checks that the work points of head, user constraints and tail lie in
+    // branch order and names them once, members among them: 11 in order,
+    // 5 not (each misplaced one reported), 8 out of memory.
+    int orderWorkPoints();
     // Entry index (from 0) of the work points' names; false and empty past the end.
     bool getWorkPointName(int index, std::string& text) const;
 
@@ -103,6 +108,10 @@ public:
     void setTailWorkPointPtr(RR_PipingComponent* component) { tail_work_point_ptr_ = component; }
 
 private:
+    // The branch's stored point and plane constraints in database order,
+    // owned by the caller; a non-zero status when they cannot be read.
+    std::vector<RR_UserConstraint*> readUserConstraints(int& status) const;
+
     // The list links keep the two ends right without the accessors' debug lines.
     friend class RR_RouteConstraint;
 

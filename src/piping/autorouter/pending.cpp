@@ -4,6 +4,7 @@
 
 #include "piping/autorouter/branch.h"
 #include "piping/autorouter/report_output.h"
+#include "piping/autorouter/route_constraint.h"
 
 namespace {
 
@@ -23,4 +24,12 @@ bool RR_Branch::prepareForRouting() {
 bool RR_Branch::route(RR_PipingComponent* /*headLimit*/, RR_PipingComponent* /*tailLimit*/) {
     not_routed(*this);
     return false;
+}
+
+// ---- Stored route constraints -------------------------------------------------------
+// Reading the branch's stored point and plane constraints is not built: a
+// branch has none beyond its head and tail.
+std::vector<RR_UserConstraint*> RR_Branch::readUserConstraints(int& status) const {
+    status = 0;
+    return {};
 }

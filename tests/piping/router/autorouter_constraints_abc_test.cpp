@@ -159,6 +159,13 @@ std::string arrive_of(RR_TailConstraint& tail) {
     return constraint_point_text(position) + " along " + vector_text(direction);
 }
 
+std::string work_points_of(const RR_Branch& branch) {
+    std::string line;
+    std::string name;
+    for (int i = 0; branch.getWorkPointName(i, name); ++i) line += (i == 0 ? "" : ", ") + name;
+    return line;
+}
+
 int end_constraint_checks() {
     put_line("--- checks");
     {
@@ -208,6 +215,11 @@ int end_constraint_checks() {
         branch.putAtt(*ATT_TWPT, DB_Element());
         RR_TailConstraint plain(&branch);
         put_line("plain tail after last " + std::to_string(plain.getAfterComponent() == branch.lastMemberComponent()));
+        put_line("/AW/B2 ok " + std::to_string(branch.ok()) + " work points: " + work_points_of(branch));
+    }
+    {
+        RR_Branch branch(named("/AR/B3"));
+        put_line("/AR/B3 ok " + std::to_string(branch.ok()) + " work points: " + work_points_of(branch));
     }
     {
         // A free head (no position given) leaves from nowhere.
@@ -312,16 +324,25 @@ TEST_F(AutorouterConstraintsOnAbc, EndConstraintsTakeTheBranchEndsOrTheirWorkPoi
     const Outcome outcome = check_on_design(end_constraint_checks);
     ASSERT_EQ(outcome.status, 0) << outcome.out << outcome.err;
     // HDIR (0.8 0.6 0) leaves along X, TDIR (-0.1 0 0.9) arrives along Z;
-    // the head's arrive side has no bore.
+    // the head's arrive side has no bore. Making a branch names its work
+    // points in branch order, its members among them: /AW/B1's tail is
+    // reported once there, once for the test's own tail; /AW/B2's tail
+    // work point comes before its head's, so it is not routed.
     EXPECT_EQ(checks_of(outcome.out),
               "--- checks\n"
               "/AR/B3 head 0 2000 0 along 1 0 0, offset 250 250 2000 0 along 1 0 0, offset 1e-7 0 2000 0 along 1 0 0, "
               "arrive bore 0 leave bore 50\n"
               "/AR/B3 free tail none position 0 plane fit 10 after none\n"
               "(61,801) The tail work point of BRAN /AW/B1 is not a component of the branch\n"
+              "(61,801) The tail work point of BRAN /AW/B1 is not a component of the branch\n"
               "/AW/B1 head 100 0 0 along 1 0 0 tail 900 0 0 along 0 0 1 bores 50 40 work points 00\n"
+              "(61,802) The tail work point of BRAN /AW/B2 lies before its head work point\n"
+              "(61,727) The constraints of BRAN /AW/B2 are inconsistent: the branch is not routed\n"
               "/AW/B2 head work point last 1 after it 1, tail work point first 1 after none 1\n"
               "plain tail after last 1\n"
+              "/AW/B2 ok 0 work points: Head Constraint, tail work point, =8193/190, =8193/191, head work point, "
+              "Tail Constraint\n"
+              "/AR/B3 ok 1 work points: Head Constraint, head work point, tail work point, Tail Constraint\n"
               "/AX/BT free head none position 0\n"
               "--- end\n")
         << outcome.err;
