@@ -49,7 +49,7 @@ private:
     int multiport_;
 };
 
-std::string name_of(RR_RouteConstraint* constraint) {
+std::string constraint_name(RR_RouteConstraint* constraint) {
     std::string text = "null";
     if (constraint != nullptr) constraint->getDescription(text);
     return text;
@@ -62,11 +62,11 @@ std::string list_of(const RR_Branch& branch) {
     RR_RouteConstraint* first = branch.getHeadConstraintPtr();
     RR_RouteConstraint* last = branch.getTailConstraintPtr();
     for (RR_RouteConstraint* c = first; c != nullptr; c = c->getNext()) {
-        forward += name_of(c) + " ";
+        forward += constraint_name(c) + " ";
         if (c->getBranch() != &branch) forward += "(foreign) ";
     }
-    for (RR_RouteConstraint* c = last; c != nullptr; c = c->getPrevious()) backward = name_of(c) + " " + backward;
-    return forward + (forward == backward ? "" : "| " + backward) + "[" + name_of(first) + ".." + name_of(last) + "]";
+    for (RR_RouteConstraint* c = last; c != nullptr; c = c->getPrevious()) backward = constraint_name(c) + " " + backward;
+    return forward + (forward == backward ? "" : "| " + backward) + "[" + constraint_name(first) + ".." + constraint_name(last) + "]";
 }
 
 int constraint_list_checks() {
@@ -120,10 +120,10 @@ int constraint_list_checks() {
     (new Probe("T", 2))->appendToBranch(&branch);
     RR_RouteConstraint* passed = nullptr;
     RR_RouteConstraint* target = start->getNextRouteTarget(passed);
-    put_line("target " + name_of(target) + " passed " + name_of(passed) + ": " + list_of(branch));
+    put_line("target " + constraint_name(target) + " passed " + constraint_name(passed) + ": " + list_of(branch));
     target = target->getNextRouteTarget(passed);
-    put_line("target " + name_of(target) + " passed " + name_of(passed));
-    put_line("end " + name_of(target->getNextRouteTarget(passed)) + " passed " + name_of(passed));
+    put_line("target " + constraint_name(target) + " passed " + constraint_name(passed));
+    put_line("end " + constraint_name(target->getNextRouteTarget(passed)) + " passed " + constraint_name(passed));
     // The default arrival on a plane: one bend length back, on the axis.
     const D3_Point on_axis = target->getArriveForPlane({0, -1, 0});
     put_line("on the axis " + std::to_string(on_axis.x()) + " " + std::to_string(on_axis.y()) + " " +
