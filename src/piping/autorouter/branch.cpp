@@ -4,6 +4,8 @@
 
 #include "database/dictionary/attribute_definitions.h"
 #include "piping/autorouter/report_output.h"
+#include "piping/autorouter/end_constraints.h"
+#include "piping/autorouter/route_constraint.h"
 #include "piping/router/objects/component_factories.h"
 #include "system/text/name_codes.h"
 
@@ -12,6 +14,13 @@ namespace {
 constexpr int kBranchNoun = krv::name_code("BRAN");
 constexpr int kBranchesNotHeadToTail = 834;
 constexpr int kConstraintListInconsistent = 727;
+constexpr int kListBuilt = 11;
+constexpr int kListInconsistent = 5;
+constexpr int kOutOfMemory = 8;
+constexpr int kNoMemoryStatus = 17;
+constexpr int kTailBeforeHead = 802;
+constexpr int kBeforeHead = 803;
+constexpr int kAfterTail = 804;
 
 }  // namespace
 
@@ -32,6 +41,8 @@ void RR_BendLengthTable::set(double bore, double length) {
 RR_Branch::RR_Branch(const DB_Element& element) : RR_MUVOComponent(element) { initialise(); }
 
 RR_Branch::~RR_Branch() {
+    // A list left by a failed routing goes without touching the database.
+    while (tail_constraint_ptr_ != nullptr) delete tail_constraint_ptr_;
     delete head_component_ptr_;
     delete tail_component_ptr_;
     for (RR_BendOrElbow* bend : bend_pool_) delete bend;
@@ -77,6 +88,10 @@ void RR_Branch::initialise() {
         }
     }
     if (!loadMembers()) {
+        krv::rr_reportMessage(kConstraintListInconsistent, "the constraint list is inconsistent", element());
+        ok_ = 0;
+    }
+    if (orderWorkPoints() != kListBuilt) {
         krv::rr_reportMessage(kConstraintListInconsistent, "the constraint list is inconsistent", element());
         ok_ = 0;
     }
@@ -153,4 +168,125 @@ bool RR_Branch::getWorkPointName(int index, std::string& text) const {
     }
     text = work_point_names_[static_cast<std::size_t>(index)];
     return true;
+}
+
+RR_RouteConstraint* RR_Branch::getHeadConstraintPtr() const {
+    if (head_constraint_ptr_ == nullptr)
+        krv::rr_reportMessage(krv::kFirstDebugMessage, "RR_Branch::getHeadConstraintPtr (): first constraint is NULL");
+    return head_constraint_ptr_;
+}
+
+RR_RouteConstraint* RR_Branch::getTailConstraintPtr() const {
+    if (tail_constraint_ptr_ == nullptr)
+        krv::rr_reportMessage(krv::kFirstDebugMessage, "RR_Branch::getTailConstraintPtr (): last constraint is NULL");
+    return tail_constraint_ptr_;
+}
+
+void RR_Branch::setHeadConstraintPtr(RR_RouteConstraint* constraint) {
+    head_constraint_ptr_ = constraint;
+    if (constraint == nullptr) {
+        tail_constraint_ptr_ = nullptr;
+    } else if (tail_constraint_ptr_ == nullptr) {
+        tail_constraint_ptr_ = constraint;
+    }
+}
+
+void RR_Branch::setTailConstraintPtr(RR_RouteConstraint* constraint) {
+    tail_constraint_ptr_ = constraint;
+    if (constraint == nullptr) {
+        head_constraint_ptr_ = nullptr;
+    } else if (head_constraint_ptr_ == nullptr) {
+        head_constraint_ptr_ = constraint;
+    }
+}
+
+void RR_Branch::clearConstraintList() {
+    while (RR_RouteConstraint* last = tail_constraint_ptr_) {
+        last->removeDummyBend();
+        delete last;
+    }
+}
+
+namespace {
+
+
+std::string printed_reference(const DB_RouterObject& member) {
+    const DB_Ref ref = member.ref();
+    return "=" + std::to_string(ref[0]) + "/" + std::to_string(ref[1]);
+}
+
+}  // namespace
+
+int RR_Branch::orderWorkPoints() {
+    if (!work_point_names_.empty()) return kListBuilt;
+    auto* head = new RR_HeadConstraint(this);
+    auto* tail = new RR_TailConstraint(this);
+    int status = 0;
+    std::vector<RR_UserConstraint*> user = readUserConstraints(status);
+    if (status != 0) {
+        delete head;
+        delete tail;
+        for (RR_UserConstraint* constraint : user) delete constraint;
+        return status == kNoMemoryStatus ? kOutOfMemory : kListInconsistent;
+    }
+    int result = kListBuilt;
+    std::string head_text;
+    std::string tail_text;
+    head->getDescription(head_text);
+    tail->getDescription(tail_text);
+    std::deque<RR_UserConstraint*> pending(user.begin(), user.end());
+    pending.push_front(head);
+    pending.push_back(tail);
+    bool head_seen = false;
+    const auto take_after = [&](const RR_PipingComponent* current) -> RR_UserConstraint* {
+        const auto at = std::find_if(pending.begin(), pending.end(),
+                                     [&](const RR_UserConstraint* c) { return c->getAfterComponent() == current; });
+        if (at == pending.end()) return nullptr;
+        RR_UserConstraint* taken = *at;
+        pending.erase(at);
+        return taken;
+    };
+    // Every constraint anchored after the current member (null: before the first), in list order.
+    const auto settle = [&](const RR_PipingComponent* current) {
+        while (RR_UserConstraint* c = take_after(current)) {
+            if (c->getEndAfterComponent() != current)
+                for (RR_UserConstraint* other : pending)
+                    if (other->getAfterComponent() == current) other->updateAfterComponent(c->getEndAfterComponent());
+            if (c->isHeadConstraint()) {
+                head_seen = true;
+                work_point_names_.push_back("head work point");
+            } else if (c->isTailConstraint()) {
+                if (!head_seen) {
+                    krv::rr_reportMessage(kTailBeforeHead, "tail work point is before head work point", element());
+                    result = kListInconsistent;
+                }
+                for (RR_UserConstraint* left : pending) {
+                    if (!head_seen) break;
+                    krv::rr_reportMessageInt(kAfterTail, "a constraint is after the tail work point", left->getIndex(),
+                                             element());
+                    result = kListInconsistent;
+                }
+                work_point_names_.push_back("tail work point");
+            } else {
+                if (!head_seen) {
+                    krv::rr_reportMessageInt(kBeforeHead, "constraint before head work point", c->getIndex(),
+                                             element());
+                    result = kListInconsistent;
+                }
+                std::string text;
+                work_point_names_.push_back(c->getDescription(text));
+            }
+            delete c;
+        }
+    };
+    settle(nullptr);
+    for (DB_RouterObject* member = firstMemberObject(); member != nullptr; member = member->nextObject()) {
+        if (!member->isPipingComponent()) continue;
+        work_point_names_.push_back(printed_reference(*member));
+        settle(static_cast<RR_PipingComponent*>(member));
+    }
+    work_point_names_.push_front(head_text);
+    work_point_names_.push_back(tail_text);
+    for (RR_UserConstraint* left : pending) delete left;
+    return result;
 }

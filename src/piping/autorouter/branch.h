@@ -11,6 +11,7 @@
 #include "piping/router/objects/router_components.h"
 
 class RR_RouteConstraint;
+class RR_UserConstraint;
 class RR_ConnectedPlanes;
 
 // Bore to length; a bore not in the table answers 0.
@@ -66,19 +67,54 @@ public:
     // 2 free. The first look at a BRLO of 0 decides the locks for good.
     int headState();
     int tailState();
+    static constexpr int kFreeHeadState = 3;
+    static constexpr int kFreeTailState = 2;
     void setHeadPosition(const D3_Point& point);
     void setTailPosition(const D3_Point& point);
     void setHeadDirection(const D3_Vector& direction);
     void setTailDirection(const D3_Vector& direction);
+    // The end's position, direction, bore and connection type from what it
+    // hangs on; false when that cannot give them.
+    bool connectToHeadComponent();
+    bool connectToTailComponent();
+    // A free tail: after the last member, or at the head when no member is placed.
+    void setTailFromLastComponent();
+    // Nothing between head and tail, and both on components of one owner.
+    bool headAndTailShareOwner() const;
 
     // Routing (both answer whether the branch was routed).
     bool prepareForRouting();
     bool route(RR_PipingComponent* headLimit, RR_PipingComponent* tailLimit);
 
+    // Checks that the work points of head, user constraints and tail lie in
+    // branch order and names them once, members among them: 11 in order,
+    // 5 not (each misplaced one reported), 8 out of memory.
+    int orderWorkPoints();
     // Entry index (from 0) of the work points' names; false and empty past the end.
     bool getWorkPointName(int index, std::string& text) const;
 
+    // The constraint list; either end null (after a debug line) when there is none.
+    RR_RouteConstraint* getHeadConstraintPtr() const;
+    RR_RouteConstraint* getTailConstraintPtr() const;
+    // Setting either end of an empty list sets both; null clears both.
+    void setHeadConstraintPtr(RR_RouteConstraint* constraint);
+    void setTailConstraintPtr(RR_RouteConstraint* constraint);
+    // From the last back to the first: dummy bends taken out, each deleted.
+    void clearConstraintList();
+    // One 90-degree elbow's length for the bore; 0 until measured.
+    double getBendLength(double bore) const { return bend_length_table_.length(bore); }
+    // The work-point component the next tail constraint takes.
+    RR_PipingComponent* getTailWorkPointPtr() const { return tail_work_point_ptr_; }
+    void setTailWorkPointPtr(RR_PipingComponent* component) { tail_work_point_ptr_ = component; }
+
 private:
+    // The branch's stored point and plane constraints in database order,
+    // owned by the caller; a non-zero status when they cannot be read.
+    std::vector<RR_UserConstraint*> readUserConstraints(int& status) const;
+
+    // The list links keep the two ends right without the accessors' debug lines.
+    friend class RR_RouteConstraint;
+
     void initialise();
     DB_Element getReference(const DB_Attribute& attribute) const;
     bool isLockedHead() const { return getBool(*ATT_LHEA); }

@@ -3,6 +3,7 @@
 #include "database/dictionary/attribute_definitions.h"
 #include "piping/autorouter/branch.h"
 #include "piping/autorouter/report_output.h"
+#include "piping/autorouter/route_constraint.h"
 
 namespace {
 
@@ -10,11 +11,12 @@ constexpr int kHeadLocked = 1;
 constexpr int kTailLocked = 2;
 constexpr int kLocksDecided = 4;
 constexpr int kInvalidNozzleConnection = 814;
+constexpr int kFreeBranchWithoutComponents = 754;
 
 constexpr int kConnected = 0;
 constexpr int kLocked = 1;
-constexpr int kFreeTail = 2;
-constexpr int kFreeHead = 3;
+constexpr int kFreeTail = RR_Branch::kFreeTailState;
+constexpr int kFreeHead = RR_Branch::kFreeHeadState;
 
 void count_end(RR_MUVOComponent* component) {
     if (component == nullptr) return;
@@ -129,4 +131,112 @@ void RR_Branch::setHeadDirection(const D3_Vector& direction) {
 void RR_Branch::setTailDirection(const D3_Vector& direction) {
     if ((getBranchLocks() & kTailLocked) != 0) return;
     putAtt(*ATT_TDIR, direction);
+}
+
+namespace {
+
+// Where an end component meets the branch, in that component's owner's
+// frame; false when it cannot be had.
+struct EndPoint {
+    D3_Point position;
+    D3_Vector direction;
+    float bore = 0.0F;
+    int type = 0;
+};
+
+bool end_point_of(const RR_Branch& branch, RR_MUVOComponent& component, bool head, EndPoint& end) {
+    if (component.isBranchBranchConnection()) {
+        if (!static_cast<RR_BranchBranchConnection&>(component).getConnectedEnd(end.position, end.direction,
+                                                                                end.bore, end.type))
+            return false;
+        end.direction = -end.direction;
+        return true;
+    }
+    if (component.isPipingComponent()) {
+        auto& piping = static_cast<RR_PipingComponent&>(component);
+        const auto multiport = [&] {
+            if (piping.hasConnectedBranches()) return true;
+            krv::rr_reportMessage(krv::kFirstDebugMessage,
+                                  head ? "RR_Branch::connectToHeadComponent () - head connectednon-multiport piping "
+                                         "component"
+                                       : "RR_Branch::connectToTailComponent () - tail connectednon-multiport piping "
+                                         "component");
+            return false;
+        };
+        // The two ends ask in a different order; which question fails
+        // decides whether the debug line is written.
+        if (head ? (!piping.isPositioned() || !multiport()) : (!multiport() || !piping.isPositioned())) return false;
+        return piping.getBranchPortData(branch, &end.position, &end.direction, end.bore, end.type);
+    }
+    if (component.isNozzle()) return component.getFirstPPoint(end.position, end.direction, end.bore, end.type);
+    krv::rr_reportMessage(krv::kFirstDebugMessage, head ? "unimplemented in RR_Branch::connectToHeadComponent ()"
+                                                        : "unimplemented in RR_Branch::connectToTailComponent ()");
+    return false;
+}
+
+// The end point brought from its component's owner into the branch's owner.
+void into_branch_frame(const RR_Branch& branch, const RR_MUVOComponent& component, EndPoint& end) {
+    const D3_Transform to_branch = branch.getWorldTransform().inverse() * component.getWorldTransform();
+    end.position = to_branch.apply(end.position);
+    end.direction = to_branch.applyToVector(end.direction);
+}
+
+}  // namespace
+
+bool RR_Branch::connectToHeadComponent() {
+    if (head_component_ptr_ == nullptr) return false;
+    EndPoint end;
+    if (!end_point_of(*this, *head_component_ptr_, true, end)) return false;
+    into_branch_frame(*this, *head_component_ptr_, end);
+    setHeadPosition(end.position);
+    setHeadDirection(end.direction);
+    setHeadBore(end.bore);
+    setHeadConnectionType(end.type);
+    return true;
+}
+
+bool RR_Branch::connectToTailComponent() {
+    if (tail_component_ptr_ == nullptr) return false;
+    EndPoint end;
+    if (!end_point_of(*this, *tail_component_ptr_, false, end)) return false;
+    into_branch_frame(*this, *tail_component_ptr_, end);
+    setTailPosition(end.position);
+    setTailDirection(end.direction);
+    setTailBore(end.bore);
+    setTailConnectionType(end.type);
+    return true;
+}
+
+void RR_Branch::setTailFromLastComponent() {
+    RR_PipingComponent* last = lastMemberComponent();
+    if (last == nullptr || !last->isPositioned()) {
+        krv::rr_reportMessage(kFreeBranchWithoutComponents, "#F is Free branch with no components - head & tail coincide",
+                              element());
+        setTailPosition(getHeadPosition());
+        setTailDirection(-getHeadDirection());
+        setTailBore(getHeadBore());
+        return;
+    }
+    D3_Point position;
+    D3_Vector direction;
+    last->getLeave(direction, position);
+    bool direction_written = false;
+    if (last->isBendOrElbow() && static_cast<RR_BendOrElbow*>(last)->isConstraintBend) {
+        RR_RouteConstraint* final_constraint = tail_constraint_ptr_;
+        if (final_constraint != nullptr && final_constraint->isPlaneConstraint())
+            position = position - direction * final_constraint->getArriveMinBendLength();
+        direction_written = true;
+    }
+    if (!direction_written) setTailDirection(-direction);
+    setTailPosition(position);
+    setTailBore(last->getLeaveBore());
+}
+
+bool RR_Branch::headAndTailShareOwner() const {
+    if (head_constraint_ptr_ == nullptr || head_constraint_ptr_->getNext() != tail_constraint_ptr_) return false;
+    if (head_component_ptr_ == nullptr || tail_component_ptr_ == nullptr) return false;
+    if (!head_component_ptr_->isPipingComponent() || !tail_component_ptr_->isPipingComponent()) return false;
+    const DB_Element head_owner = head_component_ptr_->element()->owner();
+    const DB_Element tail_owner = tail_component_ptr_->element()->owner();
+    return !head_owner.isNull() && !tail_owner.isNull() && head_owner->ref() == tail_owner->ref();
 }

@@ -5,6 +5,7 @@
 #include "piping/autorouter/branch.h"
 #include "piping/autorouter/constraint_makers.h"
 #include "piping/autorouter/report_output.h"
+#include "piping/autorouter/route_constraint.h"
 
 namespace {
 
@@ -68,3 +69,11 @@ RR_RouteConstraint* rr_makeTravelPlaneConstraint(RR_RoutingPlane* plane, RR_Pipi
 }
 
 bool rr_isTravelPlane(const RR_RoutingPlane& /*plane*/) { return false; }
+
+// ---- Stored route constraints -------------------------------------------------------
+// Reading the branch's stored point and plane constraints is not built: a
+// branch has none beyond its head and tail.
+std::vector<RR_UserConstraint*> RR_Branch::readUserConstraints(int& status) const {
+    status = 0;
+    return {};
+}

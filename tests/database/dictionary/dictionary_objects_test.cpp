@@ -21,7 +21,7 @@ TEST(DictionaryObjectsAtLoad, FreshProcessHoldsTheExportedObjectsUnread) {
         reset_attlib_tables();
         FAIL_CHILD_IF(DB_Noun::registered().size() != 629, 1);
         // The listed exports, ATTDAB exported beside them, and the unknown one.
-        FAIL_CHILD_IF(DB_Attribute::registered().size() != 1589, 2);
+        FAIL_CHILD_IF(DB_Attribute::registered().size() != 1591, 2);
         FAIL_CHILD_IF(DB_Noun::registered().at(0) != NOUN_UNKNOWN, 3);
         FAIL_CHILD_IF(DB_Attribute::registered().at(0) != ATT_UNKNOWN, 4);
         FAIL_CHILD_IF(ATT_MARK->hashValue() != name_code("MARK"), 5);
@@ -127,11 +127,11 @@ noun QQQ
     EXPECT_EQ(ATT_NAME->fullName(), "NAME");
     const DB_Attribute* made = nullptr;
     ASSERT_TRUE(DB_Attribute::findAttribute("ZZTOP", made));
-    EXPECT_EQ(DB_Attribute::registered().size(), 1590u);
+    EXPECT_EQ(DB_Attribute::registered().size(), 1592u);
     const DB_Attribute* again = nullptr;
     ASSERT_TRUE(DB_Attribute::findAttribute(name_code("ZZTOP"), again));
     EXPECT_EQ(again, made);
-    EXPECT_EQ(DB_Attribute::registered().size(), 1590u);
+    EXPECT_EQ(DB_Attribute::registered().size(), 1592u);
     const DB_Noun* noun = nullptr;
     ASSERT_TRUE(DB_Noun::findNoun(name_code("QQQ"), noun));
     EXPECT_EQ(DB_Noun::registered().size(), 630u);
@@ -140,7 +140,7 @@ noun QQQ
 
     ATADEL();
     ATNDEL();
-    EXPECT_EQ(DB_Attribute::registered().size(), 1589u);
+    EXPECT_EQ(DB_Attribute::registered().size(), 1591u);
     EXPECT_EQ(DB_Noun::registered().size(), 629u);
     EXPECT_EQ(DB_Attribute::registered().count(name_code("ZZTOP")), 0u);
     EXPECT_EQ(DB_Attribute::registered().at(name_code("NAME")), ATT_NAME);

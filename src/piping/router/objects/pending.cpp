@@ -39,3 +39,8 @@ int RR_MultiPort::place(RR_PipingComponent* /*candidate*/, int /*end*/, bool /*s
     placedNextTo = nullptr;
     return kNoTrialMade;
 }
+// ---- Outside diameters ------------------------------------------------------------------
+// The components do not read their outside diameter yet: every component
+// answers 0, so no clearance is added for it.
+
+double RR_MUVOComponent::getOutsideDiameter() const { return 0.0; }

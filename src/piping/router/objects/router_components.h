@@ -17,6 +17,9 @@ class RR_PlaneConstraint;
 class RR_RackConstraint;
 class RR_RouteConstraint;
 
+// The router's shortest tube for a bore: none for bore 0.
+double rr_minimumTubeForBore(double bore);
+
 class RR_MUVOComponent : public DB_RouterObject {
 public:
     explicit RR_MUVOComponent(const DB_Element& element) : DB_RouterObject(element) {}
@@ -34,6 +37,13 @@ public:
     virtual D3_Point getPosition() const;
     virtual D3_Point getPositionWrtWorld() const;
     virtual bool isOriented() const;
+    // The pipe's outside diameter with its insulation.
+    double getOutsideDiameter() const;
+    // P-point number in the owner's co-ordinates, with its bore and connection type.
+    bool getPPoint(int number, D3_Point& position, D3_Vector& direction, float& bore, int& connection_type) const;
+    bool getFirstPPoint(D3_Point& position, D3_Vector& direction, float& bore, int& connection_type) const {
+        return getPPoint(1, position, direction, bore, connection_type);
+    }
 
     // The world transform of the nearest owner with a position of its own;
     // the identity, after a debug message, when there is none.
@@ -119,6 +129,26 @@ public:
     void setPlacedByUser() { putAtt(*ATT_RLOC, 0); }
     void setRouterPositioned() { putAtt(*ATT_RLOC, 1); }
     void setCreatedByRouter() { putAtt(*ATT_RLOC, 2); }
+
+    // The ends in the owner's co-ordinates. A position needs POSI, a
+    // direction ORIL; a position moved out by its extension also needs
+    // the direction it moves along.
+    bool getArrivePosition(D3_Point& position) const;
+    bool getArriveDirection(D3_Vector& direction) const;
+    bool getLeavePosition(D3_Point& position) const;
+    bool getLeaveDirection(D3_Vector& direction) const;
+    // The leave p-point as it is: no POSI or ORIL needed, no extension.
+    bool getLeave(D3_Vector& direction, D3_Point& position) const;
+    // The p-point that meets the branch: by the branch's place in CRFA when
+    // the component lists its branches, else the first that is neither
+    // the arrive nor the leave p-point. Either output may be null.
+    bool getBranchPortData(const RR_Branch& branch, D3_Point* position, D3_Vector* direction, float& bore,
+                           int& connection_type) const;
+    // ABOR and LBOR; 0 when unreadable.
+    double getArriveBore() const { return getDouble(*ATT_ABOR); }
+    double getLeaveBore() const { return getDouble(*ATT_LBOR); }
+    double getArriveMinTubeLength() const { return rr_minimumTubeForBore(getArriveBore()); }
+    double getLeaveMinTubeLength() const { return rr_minimumTubeForBore(getLeaveBore()); }
 
     // The branches among the component's connections: CREF when it can be
     // read (null gives none), else CRFA.

@@ -32,6 +32,9 @@ void RTGREA(int32_t key, float& value);
 // for a key that names none; a distance by key, the first for any other.
 int32_t QROMWD(int32_t key, int32_t fallback);
 void QROMRL(int32_t key, float& value);
+// The bore table: the value of the first range that holds x (both ends
+// included), else the table's default.
+void QROMTL(float x, float& value);
 // The one integer setting.
 void RTSINT(int32_t value);
 int32_t RTGINT();
