@@ -141,14 +141,14 @@ std::string constraint_point_text(const D3_Point& p) {
            rounded(static_cast<float>(p.z()));
 }
 
-std::string vector_text(const D3_Vector& v) { return constraint_point_text(D3_Point() + v); }
+std::string constraint_vector_text(const D3_Vector& v) { return constraint_point_text(D3_Point() + v); }
 
 std::string leave_of(RR_HeadConstraint& head) {
     D3_Point position;
     D3_Vector direction;
     const bool placed = head.getLeavePosition(position);
     const bool directed = head.getLeaveDirection(direction);
-    return placed ? constraint_point_text(position) + (directed ? " along " + vector_text(direction) : "") : "none";
+    return placed ? constraint_point_text(position) + (directed ? " along " + constraint_vector_text(direction) : "") : "none";
 }
 
 std::string arrive_of(RR_TailConstraint& tail) {
@@ -156,7 +156,7 @@ std::string arrive_of(RR_TailConstraint& tail) {
     D3_Vector direction;
     if (!tail.getArrivePosition(position)) return "none";
     tail.getArriveDirection(direction);
-    return constraint_point_text(position) + " along " + vector_text(direction);
+    return constraint_point_text(position) + " along " + constraint_vector_text(direction);
 }
 
 std::string work_points_of(const RR_Branch& branch) {
@@ -235,7 +235,7 @@ int end_constraint_checks() {
 std::string end_text(const RR_Branch& branch, bool head) {
     const D3_Point position = head ? branch.getHeadPosition() : branch.getTailPosition();
     const D3_Vector direction = head ? branch.getHeadDirection() : branch.getTailDirection();
-    return constraint_point_text(position) + " along " + vector_text(direction) + " bore " +
+    return constraint_point_text(position) + " along " + constraint_vector_text(direction) + " bore " +
            rounded(static_cast<float>(head ? branch.getHeadBore() : branch.getTailBore()));
 }
 
