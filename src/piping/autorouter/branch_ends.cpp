@@ -175,7 +175,7 @@ bool end_point_of(const RR_Branch& branch, RR_MUVOComponent& component, bool hea
 }
 
 // The end point brought from its component's owner into the branch's owner.
-void into_branch_frame(const RR_Branch& branch, const RR_MUVOComponent& component, EndPoint& end) {
+void end_into_branch_frame(const RR_Branch& branch, const RR_MUVOComponent& component, EndPoint& end) {
     const D3_Transform to_branch = branch.getWorldTransform().inverse() * component.getWorldTransform();
     end.position = to_branch.apply(end.position);
     end.direction = to_branch.applyToVector(end.direction);
@@ -187,7 +187,7 @@ bool RR_Branch::connectToHeadComponent() {
     if (head_component_ptr_ == nullptr) return false;
     EndPoint end;
     if (!end_point_of(*this, *head_component_ptr_, true, end)) return false;
-    into_branch_frame(*this, *head_component_ptr_, end);
+    end_into_branch_frame(*this, *head_component_ptr_, end);
     setHeadPosition(end.position);
     setHeadDirection(end.direction);
     setHeadBore(end.bore);
@@ -199,7 +199,7 @@ bool RR_Branch::connectToTailComponent() {
     if (tail_component_ptr_ == nullptr) return false;
     EndPoint end;
     if (!end_point_of(*this, *tail_component_ptr_, false, end)) return false;
-    into_branch_frame(*this, *tail_component_ptr_, end);
+    end_into_branch_frame(*this, *tail_component_ptr_, end);
     setTailPosition(end.position);
     setTailDirection(end.direction);
     setTailBore(end.bore);

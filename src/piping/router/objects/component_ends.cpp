@@ -15,7 +15,7 @@ namespace {
 // The p-point of one end in the owner's co-ordinates; the query's status
 // (0 when it was read).
 template <auto Query>
-int32_t read_end(const RR_PipingComponent& component, D3_Point& position, D3_Vector& direction) {
+int32_t read_component_end(const RR_PipingComponent& component, D3_Point& position, D3_Vector& direction) {
     const DB_Ref ref = component.ref();
     const std::array<int32_t, 2> words{ref[0], ref[1]};
     std::array<float, 3> at{};
@@ -45,7 +45,7 @@ double rr_minimumTubeForBore(double bore) {
 bool RR_PipingComponent::getArrivePosition(D3_Point& position) const {
     if (!isPositioned()) return false;
     D3_Vector direction;
-    if (read_end<kArriveQuery>(*this, position, direction) != 0) return false;
+    if (read_component_end<kArriveQuery>(*this, position, direction) != 0) return false;
     if (arriveExtension <= 0.0) return true;
     D3_Vector arrive;
     const bool oriented = getArriveDirection(arrive);
@@ -56,7 +56,7 @@ bool RR_PipingComponent::getArrivePosition(D3_Point& position) const {
 bool RR_PipingComponent::getLeavePosition(D3_Point& position) const {
     if (!isPositioned()) return false;
     D3_Vector direction;
-    if (read_end<kLeaveQuery>(*this, position, direction) != 0) return false;
+    if (read_component_end<kLeaveQuery>(*this, position, direction) != 0) return false;
     if (leaveExtension <= 0.0) return true;
     D3_Vector leave;
     const bool oriented = getLeaveDirection(leave);
@@ -67,17 +67,17 @@ bool RR_PipingComponent::getLeavePosition(D3_Point& position) const {
 bool RR_PipingComponent::getArriveDirection(D3_Vector& direction) const {
     if (!isOriented()) return false;
     D3_Point position;
-    return read_end<kArriveQuery>(*this, position, direction) == 0;
+    return read_component_end<kArriveQuery>(*this, position, direction) == 0;
 }
 
 bool RR_PipingComponent::getLeaveDirection(D3_Vector& direction) const {
     if (!isOriented()) return false;
     D3_Point position;
-    return read_end<kLeaveQuery>(*this, position, direction) == 0;
+    return read_component_end<kLeaveQuery>(*this, position, direction) == 0;
 }
 
 bool RR_PipingComponent::getLeave(D3_Vector& direction, D3_Point& position) const {
-    return read_end<kLeaveQuery>(*this, position, direction) == 0;
+    return read_component_end<kLeaveQuery>(*this, position, direction) == 0;
 }
 
 bool RR_MUVOComponent::getPPoint(int number, D3_Point& position, D3_Vector& direction, float& bore,
