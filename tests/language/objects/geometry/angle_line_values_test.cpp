@@ -101,6 +101,20 @@ TEST(MthAngle, MultiplesComparisonsInterpolationAndVectorDirections) {
     EXPECT_EQ(mthAngle345.value(0), 345.0);
 }
 
+TEST(MthAngle, SharedConstantsCarryTheCosinesAndSinesTheirAnglesCompute) {
+    const mthAngle* shared[] = {&mthAngle0, &mthAngle15, &mthAngle30, &mthAngle45, &mthAngle60,
+                                &mthAngle75, &mthAngle90, &mthAngle105, &mthAngle120, &mthAngle135,
+                                &mthAngle150, &mthAngle165, &mthAngle180, &mthAngle195, &mthAngle210,
+                                &mthAngle225, &mthAngle240, &mthAngle255, &mthAngle270, &mthAngle285,
+                                &mthAngle300, &mthAngle315, &mthAngle330, &mthAngle345, &mthAngle360};
+    for (int i = 0; i < 25; ++i) {
+        const mthAngle computed(15.0 * i, mthAngle::Degrees);
+        EXPECT_EQ(shared[i]->value(mthAngle::Degrees), 15.0 * i);
+        EXPECT_EQ(shared[i]->cos(), computed.cos()) << 15 * i;
+        EXPECT_EQ(shared[i]->sin(), computed.sin()) << 15 * i;
+    }
+}
+
 TEST(Mth3Line, ConstructionsAndNearestPoints) {
     EXPECT_FALSE(mth3Line(D3_Point(0, 0, 0), D3_Point(0.00005, 0, 0), 0).isValid());
     const mth3Line x(D3_Point(0, 0, 0), D3_Point(10, 0, 0), 0);

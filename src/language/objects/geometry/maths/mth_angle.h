@@ -17,12 +17,14 @@ public:
     constexpr mthAngle() : degrees_(0.0), cos_(1.0), sin_(0.0) {}
     // An unknown mode gives 0 degrees.
     constexpr mthAngle(double value, int mode) : degrees_(fromValue(value, mode)) {}
-    // Degrees with the cosine and sine already known, for constants shared by
-    // every unit: nothing writes their caches afterwards.
-    static constexpr mthAngle known(double degrees) {
+    // Degrees with their cosine and sine given, for constants shared by every
+    // unit: constant-initialised on every compiler (the standard library's
+    // trigonometry is not constexpr), and nothing writes their caches
+    // afterwards. The values given must be what cos() and sin() would compute.
+    static constexpr mthAngle known(double degrees, double cosine, double sine) {
         mthAngle a(degrees, Degrees);
-        a.cos_ = cosineOf(fold(degrees));
-        a.sin_ = sineOf(fold(degrees));
+        a.cos_ = cosine;
+        a.sin_ = sine;
         return a;
     }
 
