@@ -23,19 +23,19 @@ CiGraphStarts::CiGraphStarts(const CommandTables& tables)
 
 namespace {
 
-constexpr int32_t kChunkAlternatives = 8;
+constexpr int32_t kAlternativesPerChunk = 8;
 
-int32_t graph_word(std::span<const int32_t> w, int32_t k) {
+int32_t chunk_graph_word(std::span<const int32_t> w, int32_t k) {
     return k >= 0 && static_cast<std::size_t>(k) < w.size() ? w[static_cast<std::size_t>(k)] : kEndOfAlternatives;
 }
 
 // The node after the alternative at node, as a failed one is skipped: past
 // its test, its steps and its terminator; the terminator's value through
 // terminator.
-int32_t next_alternative(std::span<const int32_t> w, int32_t node, int32_t& terminator) {
+int32_t chunk_next_alternative(std::span<const int32_t> w, int32_t node, int32_t& terminator) {
     int32_t k = node + 1;
-    while (graph_word(w, k) > 0) ++k;
-    terminator = graph_word(w, k);
+    while (chunk_graph_word(w, k) > 0) ++k;
+    terminator = chunk_graph_word(w, k);
     return k + 1;
 }
 
@@ -46,14 +46,14 @@ int32_t next_alternative(std::span<const int32_t> w, int32_t node, int32_t& term
 // alternatives, an open call).
 bool CiGraphStarts::add_alternative(const CommandTables& tables, int32_t node, Chunk& chunk) const {
     const std::span<const int32_t> w = tables.words;
-    const int32_t v = graph_word(w, node);
+    const int32_t v = chunk_graph_word(w, node);
     if (v == kAlwaysTest || v == kEndOfAlternatives) return false;
     if (v < 0) {
         chunk.passes.set(static_cast<std::size_t>(kClassWord));
         return true;
     }
     if (static_cast<std::size_t>(v) >= w.size()) return false;
-    if (graph_word(w, v) >= 0) {
+    if (chunk_graph_word(w, v) >= 0) {
         const int32_t slot = slot_[static_cast<std::size_t>(v)];
         if (slot == 0) return false;
         const Start& start = starts_[static_cast<std::size_t>(slot - 1)];
@@ -62,7 +62,7 @@ bool CiGraphStarts::add_alternative(const CommandTables& tables, int32_t node, C
         chunk.reach = std::max(chunk.reach, start.depth);
         return true;
     }
-    const int32_t wanted = -graph_word(w, v);
+    const int32_t wanted = -chunk_graph_word(w, v);
     for (int32_t c = 0; c < kIndexedClasses; ++c) {
         if (c == wanted || c == kClassWord || ci_class_may_pass(wanted, c)) chunk.passes.set(static_cast<std::size_t>(c));
     }
@@ -77,7 +77,7 @@ void CiGraphStarts::index_alternative_chunks(const CommandTables& tables) {
     std::vector<char> seen(w.size(), 0);
     std::vector<int32_t> lists;
     for (const int32_t header : tables.headers) {
-        if (header > 0 && static_cast<std::size_t>(header) + 2 < w.size()) lists.push_back(graph_word(w, header + 1));
+        if (header > 0 && static_cast<std::size_t>(header) + 2 < w.size()) lists.push_back(chunk_graph_word(w, header + 1));
     }
     std::vector<int32_t> nodes;
     while (!lists.empty()) {
@@ -85,10 +85,10 @@ void CiGraphStarts::index_alternative_chunks(const CommandTables& tables) {
         lists.pop_back();
         while (node > 0 && static_cast<std::size_t>(node) < w.size() && seen[static_cast<std::size_t>(node)] == 0) {
             seen[static_cast<std::size_t>(node)] = 1;
-            if (graph_word(w, node) == kEndOfAlternatives) break;
+            if (chunk_graph_word(w, node) == kEndOfAlternatives) break;
             nodes.push_back(node);
             int32_t terminator = 0;
-            const int32_t next = next_alternative(w, node, terminator);
+            const int32_t next = chunk_next_alternative(w, node, terminator);
             if (terminator < 0) lists.push_back(-terminator);
             node = next;
         }
@@ -97,9 +97,9 @@ void CiGraphStarts::index_alternative_chunks(const CommandTables& tables) {
         Chunk chunk;
         int32_t at = node;
         int32_t taken = 0;
-        while (taken < kChunkAlternatives && add_alternative(tables, at, chunk)) {
+        while (taken < kAlternativesPerChunk && add_alternative(tables, at, chunk)) {
             int32_t terminator = 0;
-            at = next_alternative(w, at, terminator);
+            at = chunk_next_alternative(w, at, terminator);
             ++taken;
         }
         if (taken < 2) continue;
