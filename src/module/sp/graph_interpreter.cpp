@@ -147,6 +147,12 @@ void GraphWalk::skip_failed_node() {
 
 Outcome GraphWalk::take_token() {
     while (true) {
+        // Alternatives the token certainly fails record nothing and move
+        // nothing: several are stepped past at once, unless a call among them
+        // would have run over the depth limit.
+        if (starts_ != nullptr && !s_.listing) {
+            s_.node = starts_->past_failing_alternatives(s_.node, token_word(0), s_.depth, depth_limit_);
+        }
         const int32_t v = t(s_.node);
         if (v == kAlwaysTest) {
             const Outcome outcome = succeed(false);

@@ -18,6 +18,95 @@ CiGraphStarts::CiGraphStarts(const CommandTables& tables)
     for (const int32_t header : tables.headers) {
         if (header > 0 && static_cast<std::size_t>(header) + 2 < tables.words.size()) build(tables, header, 0);
     }
+    index_alternative_chunks(tables);
+}
+
+namespace {
+
+constexpr int32_t kAlternativesPerChunk = 8;
+
+int32_t chunk_graph_word(std::span<const int32_t> w, int32_t k) {
+    return k >= 0 && static_cast<std::size_t>(k) < w.size() ? w[static_cast<std::size_t>(k)] : kEndOfAlternatives;
+}
+
+// The node after the alternative at node, as a failed one is skipped: past
+// its test, its steps and its terminator; the terminator's value through
+// terminator.
+int32_t chunk_next_alternative(std::span<const int32_t> w, int32_t node, int32_t& terminator) {
+    int32_t k = node + 1;
+    while (chunk_graph_word(w, k) > 0) ++k;
+    terminator = chunk_graph_word(w, k);
+    return k + 1;
+}
+
+}  // namespace
+
+// Adds the alternative at node to the chunk; false when a token could pass
+// it without its class being known here (an always node, the end of the
+// alternatives, an open call).
+bool CiGraphStarts::add_alternative(const CommandTables& tables, int32_t node, Chunk& chunk) const {
+    const std::span<const int32_t> w = tables.words;
+    const int32_t v = chunk_graph_word(w, node);
+    if (v == kAlwaysTest || v == kEndOfAlternatives) return false;
+    if (v < 0) {
+        chunk.passes.set(static_cast<std::size_t>(kClassWord));
+        return true;
+    }
+    if (static_cast<std::size_t>(v) >= w.size()) return false;
+    if (chunk_graph_word(w, v) >= 0) {
+        const int32_t slot = slot_[static_cast<std::size_t>(v)];
+        if (slot == 0) return false;
+        const Start& start = starts_[static_cast<std::size_t>(slot - 1)];
+        if (start.open) return false;
+        chunk.passes |= start.passes;
+        chunk.reach = std::max(chunk.reach, start.depth);
+        return true;
+    }
+    const int32_t wanted = -chunk_graph_word(w, v);
+    for (int32_t c = 0; c < kIndexedClasses; ++c) {
+        if (c == wanted || c == kClassWord || ci_class_may_pass(wanted, c)) chunk.passes.set(static_cast<std::size_t>(c));
+    }
+    return true;
+}
+
+// Every node a walk can stand at: the first of each graph and of each list
+// of alternatives a terminator leads to, and the alternatives after them.
+void CiGraphStarts::index_alternative_chunks(const CommandTables& tables) {
+    const std::span<const int32_t> w = tables.words;
+    chunk_slot_.assign(w.size(), 0);
+    std::vector<char> seen(w.size(), 0);
+    std::vector<int32_t> lists;
+    for (const int32_t header : tables.headers) {
+        if (header > 0 && static_cast<std::size_t>(header) + 2 < w.size()) lists.push_back(chunk_graph_word(w, header + 1));
+    }
+    std::vector<int32_t> nodes;
+    while (!lists.empty()) {
+        int32_t node = lists.back();
+        lists.pop_back();
+        while (node > 0 && static_cast<std::size_t>(node) < w.size() && seen[static_cast<std::size_t>(node)] == 0) {
+            seen[static_cast<std::size_t>(node)] = 1;
+            if (chunk_graph_word(w, node) == kEndOfAlternatives) break;
+            nodes.push_back(node);
+            int32_t terminator = 0;
+            const int32_t next = chunk_next_alternative(w, node, terminator);
+            if (terminator < 0) lists.push_back(-terminator);
+            node = next;
+        }
+    }
+    for (const int32_t node : nodes) {
+        Chunk chunk;
+        int32_t at = node;
+        int32_t taken = 0;
+        while (taken < kAlternativesPerChunk && add_alternative(tables, at, chunk)) {
+            int32_t terminator = 0;
+            at = chunk_next_alternative(w, at, terminator);
+            ++taken;
+        }
+        if (taken < 2) continue;
+        chunk.next = at;
+        chunks_.push_back(chunk);
+        chunk_slot_[static_cast<std::size_t>(node)] = static_cast<int32_t>(chunks_.size());
+    }
 }
 
 const CiGraphStarts::Start& CiGraphStarts::build(const CommandTables& tables, int32_t header, int32_t level) {

@@ -21,6 +21,20 @@ public:
     // first tests, reaching at most `depth` more graph levels on the way.
     bool certainly_fails(int32_t header, int32_t token_class, int32_t& depth) const;
 
+    // From the alternative at node, the node past the next few alternatives
+    // when a token of the class certainly fails each of them at the depth
+    // of the walk; node itself when not.
+    int32_t past_failing_alternatives(int32_t node, int32_t token_class, int32_t depth, int32_t depth_limit) const {
+        if (node <= 0 || static_cast<std::size_t>(node) >= chunk_slot_.size() || token_class < 0 ||
+            token_class >= kIndexedClasses)
+            return node;
+        const int32_t slot = chunk_slot_[static_cast<std::size_t>(node)];
+        if (slot == 0) return node;
+        const Chunk& chunk = chunks_[static_cast<std::size_t>(slot - 1)];
+        if (chunk.passes.test(static_cast<std::size_t>(token_class)) || depth + chunk.reach > depth_limit) return node;
+        return chunk.next;
+    }
+
     // The tables the index was built from.
     const int32_t* words() const { return words_; }
 
@@ -34,12 +48,25 @@ private:
         std::bitset<kIndexedClasses> passes;
     };
 
+    // A few alternatives in a row that no token of a class outside passes can
+    // pass: a keyword test, a class test, or a call whose graph is not open;
+    // reach is the deepest level a skipped call would have entered.
+    struct Chunk {
+        std::bitset<kIndexedClasses> passes;
+        int32_t next = 0;
+        int32_t reach = 0;
+    };
+
     const Start& build(const CommandTables& tables, int32_t header, int32_t level);
+    void index_alternative_chunks(const CommandTables& tables);
+    bool add_alternative(const CommandTables& tables, int32_t node, Chunk& chunk) const;
 
     const int32_t* words_;
     std::vector<int32_t> slot_;  // per word: 1 + the entry of the header there, 0 none
     std::vector<Start> starts_;
     std::vector<char> building_;
+    std::vector<int32_t> chunk_slot_;  // per node: 1 + the entry of its chunk, 0 none
+    std::vector<Chunk> chunks_;
     Start open_;
 };
 

@@ -1,5 +1,6 @@
 // Whether one element is selected by a stored selection.
 #include <algorithm>
+#include <optional>
 
 #include "database/changes/dbgenlib/current_element_reads.h"
 #include "database/kernel/interface/stack_guard.h"
@@ -34,11 +35,14 @@ bool selected(const SelectionEntry& element) {
 // each rule) need not be gone to again.
 template <typename Decode>
 bool tested_by(std::span<const int32_t, 2> element, int32_t type, int32_t& status, bool decoder_moves,
-               Decode decode) {
-    const DB_StackGuard kept;
+               Decode decode, bool test_stays = false) {
+    // A test that moves nothing leaves the stack as it found it: saving and
+    // restoring it around that test was most of a colour rule's cost.
     const SelectionEntry tested{{element[0], element[1]}, type};
-    bool answer = false;
     const bool current = !decoder_moves && current_reference() == tested.reference;
+    std::optional<DB_StackGuard> kept;
+    if (!current || !test_stays) kept.emplace();
+    bool answer = false;
     if (!current && !go_to_reference(tested.reference)) {
         status = kTestedElementNotFound;
     } else {
@@ -52,6 +56,17 @@ bool tested_by(std::span<const int32_t, 2> element, int32_t type, int32_t& statu
     state.explicit_list.clear();
     state.class_members.clear();
     return status == 0 && answer;
+}
+
+// True when the kept form refuses an element of this type on its type list
+// alone, before anything could move the current element: a list without
+// MEMBERS entries that lacks the type.
+bool refused_by_type_alone(const DecodedSelection& decoded, int32_t type) {
+    if (decoded.types.empty()) return false;
+    for (const SelectionTypeEntry& entry : decoded.types) {
+        if (entry.members || entry.type == type) return false;
+    }
+    return true;
 }
 
 bool& memos_on() {
@@ -75,10 +90,13 @@ bool LSELCE(SelectionMemo& memo, std::span<const int32_t> selection, std::span<c
     // A kept form was decoded with status 0, which the words' checks and the
     // decoder would give again.
     status = 0;
-    return tested_by(element, type, status, false, [&] {
-        decoded_selection() = *decoded;
-        record_decoded_counts();
-    });
+    return tested_by(
+        element, type, status, false,
+        [&] {
+            decoded_selection() = *decoded;
+            record_decoded_counts();
+        },
+        refused_by_type_alone(*decoded, type));
 }
 
 void set_selection_memos(bool on) { memos_on() = on; }

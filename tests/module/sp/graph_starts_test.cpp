@@ -172,6 +172,65 @@ TEST_F(WalkWithStarts, ACallChainPastTheDepthLimitStillOverflows) {
     }
 }
 
+// Runs of keyword alternatives broken by class tests, a call and an always
+// node: a text or a number goes past each run at once, a word still tries
+// every keyword, and a listing still shows each test.
+TEST_F(WalkWithStarts, KeywordRunsArePassedAsTheFullWalkFailsThem) {
+    GraphWords words;
+    words.graph("ROOT", 1);
+    words.label("start");
+    words.node(W::keyword("ALPHA", 3), {2}, W::jump("start"));
+    words.node(W::keyword("BETA", 4), {3, 4}, W::jump("start"));
+    words.node(W::keyword("GAMMA", 5), {}, W::jump("start"));
+    words.node(W::token_class(kClassText), {5}, W::jump("start"));
+    words.node(W::keyword("DELTA", 5), {6}, W::jump("start"));
+    words.node(W::call("NUM"), {7}, W::jump("start"));
+    words.node(W::keyword("EPSILON", 3), {8}, W::jump("start"));
+    words.node(W::token_class(kClassNewline), {}, W::jump("start"));
+    words.node(W::always(), {9}, W::back());
+    words.end_of_alternatives();
+    words.graph("NUM", 2, 1);
+    words.node(W::keyword("ZETA", 4), {2}, W::back());
+    words.node(W::token_class(kClassSdigit), {3}, W::back());
+    words.end_of_alternatives();
+    expect_same_walk(words.tables(), {"'a'", "GAMMA 'a' DELTA", "7 'b' EPSILON 8", "ZETA", "EPS 'x'", "BET 12",
+                                      "ALPHA OMEGA", "$Q", "'a' $Q", "12 $H", ""});
+    const CiGraphStarts starts(words.tables());
+    EXPECT_FALSE(walk(words.tables(), &starts, "'a' 7 EPSILON").parsed.delivered.empty());
+}
+
+// A call chain deeper than the limit among keyword alternatives that a text
+// fails: stepping past them together must still overflow where the full
+// walk enters the chain, and a shorter chain is stepped past with them.
+TEST_F(WalkWithStarts, AlternativesSteppedPastTogetherKeepTheDepthLimit) {
+    CISTGD(15);
+    for (const int32_t links : {5, 20}) {
+        GraphWords words;
+        words.graph("ROOT", 1);
+        words.label("start");
+        words.node(W::keyword("FIRST", 3), {}, W::jump("start"));
+        words.node(W::call("L1"), {}, W::jump("start"));
+        for (int32_t k = 1; k <= 8; ++k) words.node(W::keyword("KEY" + std::to_string(k), 4), {}, W::jump("start"));
+        words.node(W::token_class(kClassText), {2}, W::jump("start"));
+        words.node(W::token_class(kClassNewline), {}, W::jump("start"));
+        words.end_of_alternatives();
+        for (int32_t k = 1; k <= links; ++k) {
+            words.graph("L" + std::to_string(k), k + 1);
+            if (k < links) {
+                words.node(W::call("L" + std::to_string(k + 1)), {}, W::back());
+            } else {
+                words.node(W::keyword("END", 3), {}, W::back());
+            }
+            words.end_of_alternatives();
+        }
+        const CommandTables& tables = words.tables();
+        expect_same_walk(tables, {"'text'", "KEY3 'text' KEY8", "END 'text'"});
+        const CiGraphStarts starts(tables);
+        const WalkOutcome indexed = walk(tables, &starts, "'text'");
+        EXPECT_EQ(indexed.parsed.delivered.empty(), links > 15) << links;
+    }
+}
+
 // The module's own grammar, over lines of commands, macro lines, bad input
 // and listings.
 TEST_F(WalkWithStarts, TheMainGrammarDeliversTheSameWithAndWithoutTheIndex) {

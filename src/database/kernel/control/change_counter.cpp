@@ -16,6 +16,12 @@ struct ChangeCounts {
     // A database's count is the total at its last change, so that a count
     // never repeats, even for a database closed and opened again.
     uint64_t total = 1;
+    // The database raised last and its count: a create or a put raises the
+    // same database's count at every page it makes writable, and the map's
+    // hashing was a visible share of creating an element. Entries are never
+    // erased, and a map's entries stay where they are as it grows.
+    int32_t last_dbno = 0;
+    uint64_t* last_count = nullptr;
 };
 
 ChangeCounts& counts() {
@@ -29,7 +35,12 @@ int32_t database_of(int32_t dbno) { return dbno > 0 ? dbno : db4_get_current_dbn
 
 void db_raise_change_count(int32_t dbno) {
     ChangeCounts& kept = counts();
-    kept.by_database[database_of(dbno)] = ++kept.total;
+    const int32_t database = database_of(dbno);
+    if (kept.last_count == nullptr || kept.last_dbno != database) {
+        kept.last_count = &kept.by_database[database];
+        kept.last_dbno = database;
+    }
+    *kept.last_count = ++kept.total;
 }
 
 void db_raise_every_change_count() {
@@ -47,8 +58,11 @@ uint64_t db_change_count(int32_t dbno) {
 uint64_t db_change_total() { return counts().total; }
 
 bool db_memos_hidden_by_trace() {
-    const auto& flags = trace_flags().value;
-    return db5_tracing().tracing_on || std::any_of(flags.begin(), flags.end(), [](int32_t flag) { return flag != 0; });
+    // Asked at every memo look-up: the flags are folded together without a
+    // branch per flag.
+    int32_t any = 0;
+    for (const int32_t flag : trace_flags().value) any |= flag;
+    return db5_tracing().tracing_on || any != 0;
 }
 
 }  // namespace krv

@@ -11,6 +11,7 @@
 #include "database/kernel/attributes/db_attributes.h"
 #include "database/kernel/attributes/definition_checks.h"
 #include "database/kernel/attributes/element_details.h"
+#include "database/kernel/control/change_counter.h"
 #include "database/kernel/control/kernel_memory.h"
 #include "database/kernel/control/kernel_tracing.h"
 #include "database/kernel/current_element/current_element_stacks.h"
@@ -252,7 +253,10 @@ bool db4_create_element_in_list(int32_t element_type, int32_t direction, std::sp
     } else if (db4_there_is_no_ce()) {
         db_set_error(kDb4NoCurrentElement);
     } else {
-        placed = db4_insert_element(direction, element.reference, false);
+        // The row was entered above; while a trace is on, the look-up it
+        // shows is made as before.
+        placed = db_memos_hidden_by_trace() ? db4_insert_element(direction, element.reference, false)
+                                            : db4_insert_new_element(direction, element.reference, false);
     }
     if (!placed) {
         take_back(element, claimed);

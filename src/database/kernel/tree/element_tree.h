@@ -63,6 +63,9 @@ bool db4_find_att(int32_t name, int32_t data_type, int32_t direction, std::span<
 // direction and pushes it; unless no_owner is set, a list of owned members
 // becomes its owner.
 bool db4_insert_element(int32_t direction, std::span<const int32_t, 2> reference, bool no_owner);
+// The same for an element the caller has just entered in its database's
+// index table, which is not looked up there again.
+bool db4_insert_new_element(int32_t direction, std::span<const int32_t, 2> reference, bool no_owner);
 
 // Takes the member at the position out of the list. Without no_check, a member
 // that another stack passes through is refused (546) and an owned member loses

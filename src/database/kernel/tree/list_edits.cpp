@@ -63,15 +63,9 @@ bool set_owner(std::span<const int32_t, 2> owner) {
     return true;
 }
 
-}  // namespace
-
-bool db4_insert_element(int32_t direction, std::span<const int32_t, 2> reference, bool no_owner) {
-    const Db5Section section("4.8.1", "db4_insert_element");
-    if (!is_insert_direction(direction)) {
-        db_set_error(kDb4BadDirection, "4IE:Given direction is %d", direction);
-        return false;
-    }
-    if (!indexed(reference) || !db4_get_ce_members_list(true) || !db4_update_ce()) return false;
+// The insert after the reference's index row has been checked or made.
+bool insert_indexed(int32_t direction, std::span<const int32_t, 2> reference, bool no_owner) {
+    if (!db4_get_ce_members_list(true) || !db4_update_ce()) return false;
     Db4StackEntry& owner = *db4_current_entry();
     if (owner.members == nullptr) {
         db_consistency_error("4IE:No members list of =%d/%d to insert into", owner.reference[0],
@@ -84,6 +78,24 @@ bool db4_insert_element(int32_t direction, std::span<const int32_t, 2> reference
     if (!db4_set_ce_from_extref(reference, kDb4Push)) return false;
     if (no_owner || owner.definition[kDefOwnedMembers] != 1) return true;
     return set_owner(owner.reference);
+}
+
+bool checked_direction(int32_t direction) {
+    if (is_insert_direction(direction)) return true;
+    db_set_error(kDb4BadDirection, "4IE:Given direction is %d", direction);
+    return false;
+}
+
+}  // namespace
+
+bool db4_insert_element(int32_t direction, std::span<const int32_t, 2> reference, bool no_owner) {
+    const Db5Section section("4.8.1", "db4_insert_element");
+    return checked_direction(direction) && indexed(reference) && insert_indexed(direction, reference, no_owner);
+}
+
+bool db4_insert_new_element(int32_t direction, std::span<const int32_t, 2> reference, bool no_owner) {
+    const Db5Section section("4.8.1", "db4_insert_element");
+    return checked_direction(direction) && insert_indexed(direction, reference, no_owner);
 }
 
 bool db4_detach_element(bool no_check) {

@@ -154,6 +154,24 @@ int kept_selection_checks() {
     check_output_line(std::string("traced: ") + (traced == traced_redraw(few, false) ? "same" : "DIFFERENT") +
                       (traced.find("EVDECO") != std::string::npos ? ", decoding shown" : ", no decoding shown"));
 
+    // A site tested against the box rule, from a zone and from itself: the
+    // refusal leaves the current element where it was, kept form or not.
+    go_to_reference(elements[0]);
+    const int32_t site_type = current_element_type();
+    for (const bool memos : {true, false}) {
+        set_selection_memos(memos);
+        std::string line = memos ? "refused kept:" : "refused fresh:";
+        for (const std::size_t from : {std::size_t{1}, std::size_t{0}}) {
+            go_to_reference(elements[from]);
+            int32_t status = 0;
+            const bool answer = LSELCE(rules[2].selection_memo, rules[2].selection, elements[0], site_type, status);
+            line += " " + std::to_string(answer) + " " + std::to_string(status) +
+                    (current_reference() == elements[from] ? " stays" : " MOVED");
+        }
+        check_output_line(line);
+    }
+    set_selection_memos(true);
+
     // A damaged selection gives the same status either way.
     std::vector<int32_t> damaged = rules[0].selection;
     damaged[0] += 5;
@@ -180,6 +198,8 @@ TEST_F(KeptSelectionsOnAbc, KeptAndFreshColouringAgree) {
               "catch-all moved first: same 1\n"
               "selections swapped: same 1 3 12 13 14 15 18 19\n"
               "traced: same, decoding shown\n"
+              "refused kept: 0 0 stays 0 0 stays\n"
+              "refused fresh: 0 0 stays 0 0 stays\n"
               "damaged 0 551\n"
               "damaged 0 551\n");
 }
