@@ -7,6 +7,7 @@
 #include "piping/autorouter/end_constraints.h"
 #include "piping/autorouter/route_constraint.h"
 #include "piping/router/objects/component_factories.h"
+#include "piping/router/services/database_services.h"
 #include "system/text/name_codes.h"
 
 namespace {
@@ -289,4 +290,13 @@ int RR_Branch::orderWorkPoints() {
     work_point_names_.push_back(tail_text);
     for (RR_UserConstraint* left : pending) delete left;
     return result;
+}
+
+std::vector<RR_UserConstraint*> RR_Branch::readUserConstraints(int& status) {
+    std::vector<RR_UserConstraint*> user;
+    for (RR_RouteConstraint* constraint : rr_getUserConstraints(*this, status)) {
+        // Every kind read from the database is a user constraint.
+        user.push_back(static_cast<RR_UserConstraint*>(constraint));
+    }
+    return user;
 }

@@ -110,7 +110,7 @@ public:
 private:
     // The branch's stored point and plane constraints in database order,
     // owned by the caller; a non-zero status when they cannot be read.
-    std::vector<RR_UserConstraint*> readUserConstraints(int& status) const;
+    std::vector<RR_UserConstraint*> readUserConstraints(int& status);
 
     // The list links keep the two ends right without the accessors' debug lines.
     friend class RR_RouteConstraint;

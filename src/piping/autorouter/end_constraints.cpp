@@ -8,6 +8,7 @@
 #include "piping/autorouter/report_output.h"
 #include "piping/autorouter/route_geometry.h"
 #include "piping/autorouter/vector_helpers.h"
+#include "piping/router/services/rule_services.h"
 
 namespace {
 
@@ -101,7 +102,7 @@ double RR_HeadConstraint::getArriveMinTubeLength() {
 
 double RR_HeadConstraint::getLeaveMinTubeLength() {
     if (work_point_ != nullptr) return work_point_->getLeaveMinTubeLength();
-    return rr_minimumTubeForBore(head_branch_->getHeadBore());
+    return rr_getMinTubeLength(head_branch_->getHeadBore());
 }
 
 double RR_HeadConstraint::getLeaveOutsideDiameter() {
@@ -210,7 +211,7 @@ double RR_TailConstraint::getLeaveMinBendLength() {
 
 double RR_TailConstraint::getArriveMinTubeLength() {
     if (RR_PipingComponent* first = getFirstComponentPtr()) return first->getArriveMinTubeLength();
-    return rr_minimumTubeForBore(tailBranch()->getTailBore());
+    return rr_getMinTubeLength(tailBranch()->getTailBore());
 }
 
 double RR_TailConstraint::getLeaveMinTubeLength() {
