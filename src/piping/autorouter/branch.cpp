@@ -239,17 +239,9 @@ int RR_Branch::orderWorkPoints() {
     pending.push_front(head);
     pending.push_back(tail);
     bool head_seen = false;
-    const auto take_after = [&](const RR_PipingComponent* current) -> RR_UserConstraint* {
-        const auto at = std::find_if(pending.begin(), pending.end(),
-                                     [&](const RR_UserConstraint* c) { return c->getAfterComponent() == current; });
-        if (at == pending.end()) return nullptr;
-        RR_UserConstraint* taken = *at;
-        pending.erase(at);
-        return taken;
-    };
     // Every constraint anchored after the current member (null: before the first), in list order.
     const auto settle = [&](const RR_PipingComponent* current) {
-        while (RR_UserConstraint* c = take_after(current)) {
+        while (RR_UserConstraint* c = takeConstraintAfter(current, pending)) {
             if (c->getEndAfterComponent() != current)
                 for (RR_UserConstraint* other : pending)
                     if (other->getAfterComponent() == current) other->updateAfterComponent(c->getEndAfterComponent());

@@ -35,6 +35,18 @@ bool RR_Branch::route(RR_PipingComponent* /*headLimit*/, RR_PipingComponent* /*t
     return false;
 }
 
+// ---- End stacking --------------------------------------------------------------------
+// Stacking components at the branch ends is not built: no trial elbow is
+// made at either end, and none is turned.
+
+RR_BendOrElbow* RR_Branch::createHeadElbow() { return nullptr; }
+
+RR_BendOrElbow* RR_Branch::createTailElbow() { return nullptr; }
+
+bool RR_Branch::turnHead(RR_BendOrElbow* /*elbow*/, RR_PipingComponent* /*lastStacked*/) { return false; }
+
+bool RR_Branch::turnTail(RR_BendOrElbow* /*elbow*/, RR_PipingComponent* /*lastStacked*/) { return false; }
+
 // ---- Constraint kinds -----------------------------------------------------------------
 // The point, plane, rack and multiport constraints are made with their data,
 // but their geometry is not built: none can settle where the route meets it,

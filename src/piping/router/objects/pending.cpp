@@ -1,8 +1,9 @@
 // ---- Placement along the route, connection components, orientation -------------------
 // Placing a component on a laid route, inserting the connection components
-// its ends need and turning it to its rules are not built: nothing is
-// placed (no trial made), nothing is inserted (not applicable) and the
-// component keeps its orientation.
+// its ends need, elbows beside it and stacking it at a branch end, and
+// turning it to its rules are not built: nothing is placed (no trial made),
+// nothing is inserted (not applicable, or no elbow), nothing is stacked, no
+// work-point direction is found and the component keeps its orientation.
 #include "piping/router/objects/router_components.h"
 
 namespace {
@@ -25,6 +26,22 @@ int RR_PipingComponent::connectionComponentsForFixed(int /*end*/, RR_PipingCompo
 }
 
 int RR_PipingComponent::orient(int /*side*/) { return kNoTrialMade; }
+
+RR_BendOrElbow* RR_PipingComponent::insertElbow(int /*end*/) { return nullptr; }
+
+int RR_PipingComponent::insertConnectionComponentsAndPosition(int /*end*/, RR_PipingComponent*& last) {
+    last = this;
+    return kNoTrialMade;
+}
+
+void RR_PipingComponent::stackToHead() {}
+
+void RR_PipingComponent::stackToTail() {}
+
+bool RR_BendOrElbow::workPointDirection(int /*end*/, RR_RouteConstraint* /*constraint*/,
+                                        RR_PipingComponent* /*fixed*/) {
+    return false;
+}
 
 int RR_Reducer::orient(int /*side*/) { return kNoTrialMade; }
 

@@ -12,6 +12,7 @@
 #include "database/dictionary/attribute_definitions.h"
 #include "piping/router/objects/router_object.h"
 
+class RR_BendOrElbow;
 class RR_Branch;
 class RR_PlaneConstraint;
 class RR_RackConstraint;
@@ -113,6 +114,15 @@ public:
     virtual int place(RR_PipingComponent* candidate, int end, bool singleTrial, RR_PipingComponent*& placedNextTo);
     virtual int connectionComponentsForFixed(int end, RR_PipingComponent*& component, RR_RouteConstraint* workPoint);
     virtual int orient(int side);
+    // A router elbow next to this component at the end (1 before it, 0
+    // after it), in the member list; null when none can be made.
+    RR_BendOrElbow* insertElbow(int end);
+    // This free component placed against its fixed neighbour at the end with
+    // the connection components between; last the outermost on this side.
+    int insertConnectionComponentsAndPosition(int end, RR_PipingComponent*& last);
+    // The branch's first (last) member brought to the branch head (tail).
+    void stackToHead();
+    void stackToTail();
     // Along the arrive direction from the leave end to the arrive end: the
     // length of a straight component; 0 when an end cannot be read.
     virtual double getLength() const;
@@ -271,8 +281,17 @@ public:
     bool isFreeRouterBend() const override { return isCreatedByRouter() && !isConstraintBend; }
     bool isInsertedByRouter() const override { return false; }
 
+    // Whether the bend at the end can turn the route to a direction the
+    // constraint and the fixed component allow.
+    bool workPointDirection(int end, RR_RouteConstraint* constraint, RR_PipingComponent* fixed);
+
     bool isConstraintBend = false;
 };
+
+// The bend at the position (owner frame) with both p-point directions and
+// its angle; a selection value of -1 chooses none.
+bool rr_repositionBend(RR_PipingComponent& bend, const D3_Point& position, const D3_Vector& arrive,
+                       const D3_Vector& leave, double selection);
 
 class RR_Bend final : public RR_BendOrElbow {
 public:
