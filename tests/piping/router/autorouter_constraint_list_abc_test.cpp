@@ -6,6 +6,7 @@
 // its locks, its two ends and a reducer pair.
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <string>
 
 #include "autorouter_site.h"
@@ -13,8 +14,10 @@
 #include "database/access/family_registration.h"
 #include "database/dictionary/attribute_definitions.h"
 #include "piping/autorouter/branch.h"
+#include "piping/autorouter/component_constraint.h"
 #include "piping/autorouter/end_constraints.h"
 #include "piping/autorouter/plane_constraint.h"
+#include "piping/autorouter/point_constraint.h"
 #include "piping/autorouter/report_output.h"
 #include "piping/autorouter/route_constraint.h"
 #include "piping/autorouter/router/component_creation.h"
@@ -134,6 +137,54 @@ int constraint_list_walk_checks() {
     return 0;
 }
 
+std::string cl_after_text(const RR_Branch& branch, const RR_UserConstraint& constraint) {
+    const RR_PipingComponent* after = constraint.getAfterComponent();
+    return after == nullptr ? "none" : after == branch.lastMemberComponent() ? "last" : "first";
+}
+
+int constraint_matching_checks() {
+    put_line("--- checks");
+    // /AL/B6: two valves; the user's constraints point at the first.
+    RR_Branch branch(named("/AL/B6"));
+    RR_PipingComponent* first = cl_member_named(branch, "/AL-V9");
+    RR_PipingComponent* second = cl_member_named(branch, "/AL-V10");
+    {
+        // A point before the head's work point moves to it, and the one
+        // after it with the same anchor goes along; the tail stays.
+        auto* head = new RR_HeadConstraint(&branch);
+        head->appendToBranch(&branch);
+        auto* before = new RR_PointConstraint(D3_Point(), nullptr, 1);
+        auto* same = new RR_PointConstraint(D3_Point(), nullptr, 2);
+        auto* tail = new RR_TailConstraint(&branch);
+        for (RR_RouteConstraint* c : std::initializer_list<RR_RouteConstraint*>{before, same, tail})
+            c->appendToBranch(&branch);
+        head->setLastComponentPtr(second);
+        branch.matchHeadConstraintComponent();
+        put_line("head work point: points after " + cl_after_text(branch, *before) + " " +
+                 cl_after_text(branch, *same) + ", tail after " + cl_after_text(branch, *tail));
+        branch.clearConstraintList();
+    }
+    {
+        // The first valve's constraint stretches over the second: what lies
+        // after the first moves to the second, the tail starting past it.
+        auto* held = new RR_ComponentConstraint(first);
+        held->appendToBranch(&branch);
+        held->setLastComponentPtr(second);
+        auto* inside = new RR_PointConstraint(D3_Point(), first, 3);
+        inside->appendToBranch(&branch);
+        auto* tail = new RR_TailConstraint(&branch);
+        tail->updateAfterComponent(first);
+        tail->appendToBranch(&branch);
+        branch.matchConstraintComponents();
+        put_line("component stretch: point after " + cl_after_text(branch, *inside) + ", tail after " +
+                 cl_after_text(branch, *tail) + " starting at " +
+                 (tail->getFirstComponentPtr() == nullptr ? "nothing" : "a member"));
+        branch.clearConstraintList();
+    }
+    put_line("--- end");
+    return 0;
+}
+
 int locking_and_stacking_checks() {
     put_line("--- checks");
     // The module's pseudo attributes: the p-points.
@@ -195,7 +246,10 @@ std::string with_constraint_list_pipe(const std::string& text) {
            "                    REDU /AL-R2  POS (1500 9000 0)  ORI (0 0 180)  SPRE /A1-REDU-80X50  LSTU /A1-TUBE-80  ARRI 2  LEAV 1\n"
            // A stored point before the head work point.
            "                BRAN /AL/B5  PSPE /A1  HPOS (0 10000 0)  HDIR (1 0 0)  HBOR 50  LHEA true  HWPT /AL-V8\n"
-           "                    VALV /AL-V8  POS (500 10000 0)  SPRE /A1-VALV-50  LSTU /A1-TUBE-50\n";
+           "                    VALV /AL-V8  POS (500 10000 0)  SPRE /A1-VALV-50  LSTU /A1-TUBE-50\n"
+           "                BRAN /AL/B6  PSPE /A1\n"
+           "                    VALV /AL-V9  SPRE /A1-VALV-50  LSTU /A1-TUBE-50\n"
+           "                    VALV /AL-V10  SPRE /A1-VALV-50  LSTU /A1-TUBE-50\n";
 }
 
 class AutorouterConstraintListOnAbc : public ProjectCommands {
@@ -252,6 +306,23 @@ TEST_F(AutorouterConstraintListOnAbc, ComponentsFlipStackLockAndMeasureTheirGaps
               "(61,839) REDU /AL-R1 cannot be on a plane and a rack at once\n"
               "plane lock 10 null rack 0\n"
               "gap to the tail 1500 to the head 500\n"
+              "--- end\n")
+        << outcome.err;
+}
+
+}  // namespace
+}  // namespace krv::testing
+
+namespace krv::testing {
+namespace {
+
+TEST_F(AutorouterConstraintListOnAbc, UserConstraintsMoveToTheWorkPointOrPastAComponentsStretch) {
+    const Outcome outcome = check_on_design(constraint_matching_checks);
+    ASSERT_EQ(outcome.status, 0) << outcome.out << outcome.err;
+    EXPECT_EQ(checks_of(outcome.out),
+              "--- checks\n"
+              "head work point: points after last last, tail after last\n"
+              "component stretch: point after last, tail after last starting at nothing\n"
               "--- end\n")
         << outcome.err;
 }
