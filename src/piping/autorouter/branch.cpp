@@ -204,7 +204,8 @@ void RR_Branch::setTailConstraintPtr(RR_RouteConstraint* constraint) {
 void RR_Branch::clearConstraintList() {
     while (RR_RouteConstraint* last = tail_constraint_ptr_) {
         last->removeDummyBend();
-        delete last;
+        // No member stays locked on a rack or plane that is gone.
+        discardConstraint(last);
     }
 }
 

@@ -159,7 +159,7 @@ private:
 
     void initialise();
     // The constraint goes, its locks on members first.
-    void discardConstraint(RR_UserConstraint* constraint);
+    void discardConstraint(RR_RouteConstraint* constraint);
     DB_Element getReference(const DB_Attribute& attribute) const;
     bool isLockedHead() const { return getBool(*ATT_LHEA); }
     bool isLockedTail() const { return getBool(*ATT_LTAI); }

@@ -75,7 +75,7 @@ RR_UserConstraint* RR_Branch::takeConstraintAfter(const RR_PipingComponent* comp
     return taken;
 }
 
-void RR_Branch::discardConstraint(RR_UserConstraint* constraint) {
+void RR_Branch::discardConstraint(RR_RouteConstraint* constraint) {
     if (constraint == nullptr) return;
     for (RR_PipingComponent* member = next_member_component(*this, nullptr); member != nullptr;
          member = next_member_component(*this, member)) {

@@ -181,6 +181,24 @@ int constraint_matching_checks() {
                  (tail->getFirstComponentPtr() == nullptr ? "nothing" : "a member"));
         branch.clearConstraintList();
     }
+    {
+        // A stored rack over both valves locks them on it while the list
+        // stands; clearing the list frees them. The valves stand where they
+        // are, so each keeps a constraint of its own.
+        type_command_line("/AL/B6");
+        type_command_line("ROUTER");
+        type_command_line("RCONSTRAINT PLANE /RGROUP1 AFTER /AL/B6 LAST /AL-V10");
+        type_command_line("EXIT");
+        RR_Branch racked(named("/AL/B6"));
+        const int code = racked.createConstraintList(nullptr, nullptr);
+        RR_PipingComponent* v9 = cl_member_named(racked, "/AL-V9");
+        RR_PipingComponent* v10 = cl_member_named(racked, "/AL-V10");
+        const std::string locked = std::to_string(v9->isLockedOnRack()) + std::to_string(v10->isLockedOnRack()) +
+                                   " in " + cl_list_text(racked);
+        racked.clearConstraintList();
+        put_line("rack " + std::to_string(code) + " locked " + locked + " then " +
+                 std::to_string(v9->isLockedOnRack()) + std::to_string(v10->isLockedOnRack()));
+    }
     put_line("--- end");
     return 0;
 }
@@ -323,6 +341,9 @@ TEST_F(AutorouterConstraintListOnAbc, UserConstraintsMoveToTheWorkPointOrPastACo
               "--- checks\n"
               "head work point: points after last last, tail after last\n"
               "component stretch: point after last, tail after last starting at nothing\n"
+              "/AL/B6\n"
+              "rack 11 locked 11 in Head Constraint, rack , Component Constraint, Component Constraint, Tail Constraint "
+              "then 00\n"
               "--- end\n")
         << outcome.err;
 }
