@@ -42,8 +42,9 @@ void RR_BendLengthTable::set(double bore, double length) {
 RR_Branch::RR_Branch(const DB_Element& element) : RR_MUVOComponent(element) { initialise(); }
 
 RR_Branch::~RR_Branch() {
-    // A list left by a failed routing goes without touching the database.
-    while (tail_constraint_ptr_ != nullptr) delete tail_constraint_ptr_;
+    // A list left by a failed routing goes without touching the database;
+    // a member another branch end keeps is left locked on nothing.
+    while (tail_constraint_ptr_ != nullptr) discardConstraint(tail_constraint_ptr_);
     delete head_component_ptr_;
     delete tail_component_ptr_;
     for (RR_BendOrElbow* bend : bend_pool_) delete bend;
