@@ -49,6 +49,12 @@ TEST_F(AutorouterOrderOnTheSample, ABranchHangingOnAnotherIsOrderedAfterIt) {
         {"$!ORD[1]", "/AR/B1\n"},
         {"$!ORD[2]", "/AR/B3\n"},
         {"$!ORD[3]", "/AR/B2\n"},
+        // A branch's work points in branch order: its own head and tail,
+        // with no member or stored constraint between.
+        {"QUERY ORDER /AR/B3 !WP", ""},
+        {"Q VAR !WP",
+         "<ARRAY>\n   [1]  <STRING> 'Head Constraint'\n   [2]  <STRING> 'head work point'\n"
+         "   [3]  <STRING> 'tail work point'\n   [4]  <STRING> 'Tail Constraint'\n"},
         {"EXIT", ""},
     });
 }

@@ -82,11 +82,13 @@ TEST_F(SubModesOnTheSample, TheModulesOwnCommandsRunFromTheCommandLine) {
 
 TEST_F(SubModesOnTheSample, TheRoutersSettingsAndRoutingRun) {
     ASSERT_TRUE(project.built()) << project.build_errors();
-    // /P2/B1's head is neither given nor on a component: the run cannot
-    // order it. Its message goes to the report channel too while reports
-    // are on.
+    // /P2/B1 stores a plane constraint of /RPLANE1, a plane without an
+    // extent whose volume cannot be read: its constraints are refused and
+    // the run cannot order it. The messages go to the report channel too
+    // while reports are on.
     const std::string head_unknown =
-        "(61,812) The head position of BRAN /P2/B1 cannot be derived: the branch is not routed\n";
+        "(2,201) Attribute LVOL of RPLA /RPLANE1 cannot be read\n"
+        "(61,727) The constraints of BRAN /P2/B1 are inconsistent: the branch is not routed\n";
     const auto unordered = [&](int reports, int line, const std::string& typed) {
         std::string said;
         for (int i = 0; i < reports; ++i) said += head_unknown;

@@ -7,6 +7,7 @@
 #include "piping/autorouter/end_constraints.h"
 #include "piping/autorouter/route_constraint.h"
 #include "piping/router/objects/component_factories.h"
+#include "piping/router/services/database_services.h"
 #include "system/text/name_codes.h"
 
 namespace {
@@ -41,8 +42,9 @@ void RR_BendLengthTable::set(double bore, double length) {
 RR_Branch::RR_Branch(const DB_Element& element) : RR_MUVOComponent(element) { initialise(); }
 
 RR_Branch::~RR_Branch() {
-    // A list left by a failed routing goes without touching the database.
-    while (tail_constraint_ptr_ != nullptr) delete tail_constraint_ptr_;
+    // A list left by a failed routing goes without touching the database;
+    // a member another branch end keeps is left locked on nothing.
+    while (tail_constraint_ptr_ != nullptr) discardConstraint(tail_constraint_ptr_);
     delete head_component_ptr_;
     delete tail_component_ptr_;
     for (RR_BendOrElbow* bend : bend_pool_) delete bend;
@@ -203,7 +205,8 @@ void RR_Branch::setTailConstraintPtr(RR_RouteConstraint* constraint) {
 void RR_Branch::clearConstraintList() {
     while (RR_RouteConstraint* last = tail_constraint_ptr_) {
         last->removeDummyBend();
-        delete last;
+        // No member stays locked on a rack or plane that is gone.
+        discardConstraint(last);
     }
 }
 
@@ -238,17 +241,9 @@ int RR_Branch::orderWorkPoints() {
     pending.push_front(head);
     pending.push_back(tail);
     bool head_seen = false;
-    const auto take_after = [&](const RR_PipingComponent* current) -> RR_UserConstraint* {
-        const auto at = std::find_if(pending.begin(), pending.end(),
-                                     [&](const RR_UserConstraint* c) { return c->getAfterComponent() == current; });
-        if (at == pending.end()) return nullptr;
-        RR_UserConstraint* taken = *at;
-        pending.erase(at);
-        return taken;
-    };
     // Every constraint anchored after the current member (null: before the first), in list order.
     const auto settle = [&](const RR_PipingComponent* current) {
-        while (RR_UserConstraint* c = take_after(current)) {
+        while (RR_UserConstraint* c = takeConstraintAfter(current, pending)) {
             if (c->getEndAfterComponent() != current)
                 for (RR_UserConstraint* other : pending)
                     if (other->getAfterComponent() == current) other->updateAfterComponent(c->getEndAfterComponent());
@@ -289,4 +284,13 @@ int RR_Branch::orderWorkPoints() {
     work_point_names_.push_back(tail_text);
     for (RR_UserConstraint* left : pending) delete left;
     return result;
+}
+
+std::vector<RR_UserConstraint*> RR_Branch::readUserConstraints(int& status) {
+    std::vector<RR_UserConstraint*> user;
+    for (RR_RouteConstraint* constraint : rr_getUserConstraints(*this, status)) {
+        // Every kind read from the database is a user constraint.
+        user.push_back(static_cast<RR_UserConstraint*>(constraint));
+    }
+    return user;
 }

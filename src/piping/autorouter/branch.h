@@ -43,6 +43,8 @@ public:
     D3_Vector getTailDirection() const;
     double getHeadBore() const { return getDouble(*ATT_HBOR); }
     double getTailBore() const { return getDouble(*ATT_TBOR); }
+    double getHeadMinTubeLength() const;
+    double getTailMinTubeLength() const;
     void setHeadBore(double bore) { putAtt(*ATT_HBOR, bore); }
     void setTailBore(double bore) { putAtt(*ATT_TBOR, bore); }
     void setHeadConnectionType(int type) { putAtt(*ATT_HCON, type); }
@@ -56,6 +58,11 @@ public:
     RR_PipingComponent* neighbourComponent(const RR_PipingComponent* component, int direction) const;
     RR_PipingComponent* findMemberComponent(const DB_Element& element, const RR_PipingComponent* start,
                                             bool backwards) const;
+    // A new member element of the type, made by the router and given the
+    // branch's ISPE and TSPE: after the last member (atEnd 1) or as the
+    // first; its router object is in no member list yet. Null when the
+    // element cannot be made.
+    RR_PipingComponent* createMemberComponent(int type, int atEnd);
 
     RR_MUVOComponent* getHeadPtr() const { return head_component_ptr_; }
     RR_MUVOComponent* getTailPtr() const { return tail_component_ptr_; }
@@ -81,10 +88,45 @@ public:
     void setTailFromLastComponent();
     // Nothing between head and tail, and both on components of one owner.
     bool headAndTailShareOwner() const;
+    // Whether the end's connection type fits what it meets.
+    bool checkHeadConnection() const;
+    bool checkTailConnection() const;
+    // The nearest fixed point after the head constraint (before the tail
+    // constraint), with its direction; derived when a trial elbow or a
+    // multiport gave it rather than a constraint's own end. limit is the
+    // constraint a bend's work-point direction is judged against.
+    bool findFixedPointDownstream(RR_RouteConstraint* limit, D3_Point& position, D3_Vector& direction,
+                                  bool& derived);
+    bool findFixedPointUpstream(RR_RouteConstraint* limit, D3_Point& position, D3_Vector& direction, bool& derived);
+    // A trial elbow at the head (tail), made the first (last) member, and
+    // its turn towards the route.
+    RR_BendOrElbow* createHeadElbow();
+    RR_BendOrElbow* createTailElbow();
+    bool turnHead(RR_BendOrElbow* elbow, RR_PipingComponent* lastStacked);
+    bool turnTail(RR_BendOrElbow* elbow, RR_PipingComponent* lastStacked);
 
     // Routing (both answer whether the branch was routed).
     bool prepareForRouting();
     bool route(RR_PipingComponent* headLimit, RR_PipingComponent* tailLimit);
+
+    // The list from a head constraint (or the head limit's own constraint)
+    // to a tail constraint (the tail limit's), the user constraints and the
+    // constraints of fixed members between: 11 built (or there already), 5
+    // inconsistent, 8 out of memory.
+    int createConstraintList(RR_PipingComponent* headLimit, RR_PipingComponent* tailLimit);
+    // User constraints that lie before the head work point, or inside the
+    // stretch of a component's constraint, are moved to its end.
+    void matchHeadConstraintComponent();
+    void matchConstraintComponents();
+    // The constraint that holds the component in the route: null when it
+    // needs none.
+    RR_RouteConstraint* createComponentConstraint(RR_PipingComponent* component);
+    // Locks the members a rack or travel plane spans on it; false when one
+    // ends outside the branch or a lock is refused.
+    bool lockComponentsOnRacksAndPlanes(const std::deque<RR_UserConstraint*>& user, RR_PipingComponent* headLimit);
+    // Takes the first constraint of the list placed after the component.
+    static RR_UserConstraint* takeConstraintAfter(const RR_PipingComponent* component,
+                                                  std::deque<RR_UserConstraint*>& list);
 
     // Checks that the work points of head, user constraints and tail lie in
     // branch order and names them once, members among them: 11 in order,
@@ -110,12 +152,14 @@ public:
 private:
     // The branch's stored point and plane constraints in database order,
     // owned by the caller; a non-zero status when they cannot be read.
-    std::vector<RR_UserConstraint*> readUserConstraints(int& status) const;
+    std::vector<RR_UserConstraint*> readUserConstraints(int& status);
 
     // The list links keep the two ends right without the accessors' debug lines.
     friend class RR_RouteConstraint;
 
     void initialise();
+    // The constraint goes, its locks on members first.
+    void discardConstraint(RR_RouteConstraint* constraint);
     DB_Element getReference(const DB_Attribute& attribute) const;
     bool isLockedHead() const { return getBool(*ATT_LHEA); }
     bool isLockedTail() const { return getBool(*ATT_LTAI); }

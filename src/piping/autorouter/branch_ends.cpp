@@ -4,6 +4,7 @@
 #include "piping/autorouter/branch.h"
 #include "piping/autorouter/report_output.h"
 #include "piping/autorouter/route_constraint.h"
+#include "piping/router/services/rule_services.h"
 
 namespace {
 
@@ -12,6 +13,7 @@ constexpr int kTailLocked = 2;
 constexpr int kLocksDecided = 4;
 constexpr int kInvalidNozzleConnection = 814;
 constexpr int kFreeBranchWithoutComponents = 754;
+constexpr int kNoConnectionComponent = 734;
 
 constexpr int kConnected = 0;
 constexpr int kLocked = 1;
@@ -230,7 +232,27 @@ void RR_Branch::setTailFromLastComponent() {
     if (!direction_written) setTailDirection(-direction);
     setTailPosition(position);
     setTailBore(last->getLeaveBore());
+    int connection = 0;
+    if (!getAtt(*ATT_TCON, connection) || connection == 0 || checkTailConnection()) return;
+    // One shortest tube further out the tail may connect; failing that, the
+    // connection components the router put at the end are taken away in turn.
+    position = position + direction * getTailMinTubeLength();
+    for (;;) {
+        setTailPosition(position);
+        if (checkTailConnection()) return;
+        if (!last->isInsertedByRouter()) break;
+        removeMember(last);
+        last->deleteElement();
+        delete last;
+        last = lastMemberComponent();
+        if (last == nullptr || !last->getLeave(direction, position)) break;
+    }
+    krv::rr_reportMessage(kNoConnectionComponent, "No suitable connection component found", element());
 }
+
+bool RR_Branch::checkHeadConnection() const { return rr_getConnectionFit(*this, 0) != 0; }
+
+bool RR_Branch::checkTailConnection() const { return rr_getConnectionFit(*this, 1) != 0; }
 
 bool RR_Branch::headAndTailShareOwner() const {
     if (head_constraint_ptr_ == nullptr || head_constraint_ptr_->getNext() != tail_constraint_ptr_) return false;

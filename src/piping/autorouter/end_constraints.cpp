@@ -8,6 +8,8 @@
 #include "piping/autorouter/report_output.h"
 #include "piping/autorouter/route_geometry.h"
 #include "piping/autorouter/vector_helpers.h"
+#include "piping/router/services/database_services.h"
+#include "piping/router/services/rule_services.h"
 
 namespace {
 
@@ -101,7 +103,7 @@ double RR_HeadConstraint::getArriveMinTubeLength() {
 
 double RR_HeadConstraint::getLeaveMinTubeLength() {
     if (work_point_ != nullptr) return work_point_->getLeaveMinTubeLength();
-    return rr_minimumTubeForBore(head_branch_->getHeadBore());
+    return rr_getMinTubeLength(head_branch_->getHeadBore());
 }
 
 double RR_HeadConstraint::getLeaveOutsideDiameter() {
@@ -210,7 +212,7 @@ double RR_TailConstraint::getLeaveMinBendLength() {
 
 double RR_TailConstraint::getArriveMinTubeLength() {
     if (RR_PipingComponent* first = getFirstComponentPtr()) return first->getArriveMinTubeLength();
-    return rr_minimumTubeForBore(tailBranch()->getTailBore());
+    return rr_getMinTubeLength(tailBranch()->getTailBore());
 }
 
 double RR_TailConstraint::getLeaveMinTubeLength() {
@@ -237,4 +239,34 @@ int RR_TailConstraint::getPreviousPlaneFit() {
     getArrivePosition(position);
     getArriveDirection(direction);
     return plane_fit(*static_cast<RR_PlaneConstraint*>(previous), position, direction);
+}
+
+bool RR_TailConstraint::maybeCreateDummyBend() {
+    RR_Branch* branch = tailBranch();
+    if (work_point_ != nullptr || branch->tailState() == RR_Branch::kFreeTailState) return true;
+    RR_BendOrElbow* elbow = afterComponent != nullptr ? rr_createBendOrElbow(0, *afterComponent)
+                                                      : rr_createBendOrElbow(1, *branch);
+    if (elbow == nullptr) return false;
+    elbow->isConstraintBend = true;
+    dummy_elbow_ = elbow;
+    const D3_Vector arrive = branch->getTailDirection();
+    const bool along_y = krv::rr_vectorsEqual(arrive, {0, 1, 0}) || krv::rr_vectorsEqual(arrive, {0, -1, 0});
+    const D3_Vector leave = along_y ? D3_Vector(1, 0, 0) : D3_Vector(0, 1, 0);
+    rr_repositionBend(*elbow, branch->getTailPosition() - arrive * getArriveMinBendLength(), arrive, leave, -1.0);
+    if (afterComponent != nullptr) {
+        branch->insertMemberAfter(afterComponent, elbow);
+    } else {
+        branch->insertMemberFirst(elbow);
+    }
+    return true;
+}
+
+void RR_TailConstraint::removeDummyBend() {
+    if (dummy_elbow_ == nullptr) return;
+    RR_Branch* branch = tailBranch();
+    RR_PipingComponent* before = branch->neighbourComponent(dummy_elbow_, 1);
+    dummy_elbow_->deleteElement();
+    delete dummy_elbow_;
+    dummy_elbow_ = nullptr;
+    updateAfterComponent(before);
 }

@@ -60,6 +60,11 @@ public:
     double getLeaveOutsideDiameter() override;
     double getArriveBore() override;
     double getLeaveBore() override;
+    // A fixed tail without a work point arrives through an elbow of its own,
+    // one bend length back from the tail; removing it re-anchors the tail
+    // on the member before it.
+    bool maybeCreateDummyBend() override;
+    void removeDummyBend() override;
     std::string& getDescription(std::string& text) override { return text = "Tail Constraint"; }
     int getPreviousPlaneFit() override;
 

@@ -3,11 +3,19 @@
 #include <sstream>
 
 #include "piping/autorouter/branch.h"
+#include "piping/autorouter/component_constraint.h"
 #include "piping/autorouter/constraint_makers.h"
+#include "piping/autorouter/multiport_constraint.h"
+#include "piping/autorouter/plane_constraint.h"
+#include "piping/autorouter/point_constraint.h"
+#include "piping/autorouter/rack_constraint.h"
 #include "piping/autorouter/report_output.h"
 #include "piping/autorouter/route_constraint.h"
+#include "piping/router/objects/router_components.h"
 
 namespace {
+
+constexpr int kConstraintGeometryUnsettled = 727;
 
 void not_routed(const RR_Branch& branch) {
     std::ostringstream line;
@@ -27,53 +35,113 @@ bool RR_Branch::route(RR_PipingComponent* /*headLimit*/, RR_PipingComponent* /*t
     return false;
 }
 
+// ---- End stacking --------------------------------------------------------------------
+// Stacking components at the branch ends is not built: no trial elbow is
+// made at either end, and none is turned.
+
+RR_BendOrElbow* RR_Branch::createHeadElbow() { return nullptr; }
+
+RR_BendOrElbow* RR_Branch::createTailElbow() { return nullptr; }
+
+bool RR_Branch::turnHead(RR_BendOrElbow* /*elbow*/, RR_PipingComponent* /*lastStacked*/) { return false; }
+
+bool RR_Branch::turnTail(RR_BendOrElbow* /*elbow*/, RR_PipingComponent* /*lastStacked*/) { return false; }
+
 // ---- Constraint kinds -----------------------------------------------------------------
-// The point, plane, rack and travel-plane constraints are not built: none
-// is made, and the branch that stores one is not routed.
+// The point, plane, rack and multiport constraints are made with their data,
+// but their geometry is not built: none can settle where the route meets it,
+// so a branch that holds one is reported and not routed. Their lengths,
+// bores and diameters answer 0; a plane holds every position; a multiport
+// tells no position of its own. A component constraint's sides are those of
+// the components it holds.
 
-RR_RouteConstraint* rr_makePointConstraint(const D3_Point& /*position*/, const D3_Vector& /*arrive*/,
-                                           const D3_Vector& /*leave*/, RR_PipingComponent* /*after*/,
-                                           int /*number*/, bool /*stored*/) {
-    return nullptr;
+namespace {
+
+bool unresolved_constraint(RR_RouteConstraint& constraint) {
+    RR_Branch* branch = constraint.getBranch();
+    std::string text;
+    constraint.getDescription(text);
+    krv::rr_debugLine(krv::kDebugProgress, "constraint geometry not settled: " + text);
+    if (branch != nullptr)
+        krv::rr_reportMessage(kConstraintGeometryUnsettled, "the constraint list is inconsistent", branch->element());
+    return false;
 }
 
-RR_RouteConstraint* rr_makeTravelPointConstraint(const D3_Point& /*position*/, const D3_Vector& /*travel*/,
-                                                 RR_PipingComponent* /*after*/, int /*number*/, bool /*stored*/) {
-    return nullptr;
-}
+}  // namespace
 
-RR_RouteConstraint* rr_makePositionConstraint(const D3_Point& /*position*/, RR_PipingComponent* /*after*/,
-                                              int /*number*/, bool /*stored*/) {
-    return nullptr;
-}
+double RR_PointConstraint::getArriveMinBendLength() { return 0.0; }
+double RR_PointConstraint::getLeaveMinBendLength() { return 0.0; }
+double RR_PointConstraint::getArriveMinTubeLength() { return 0.0; }
+double RR_PointConstraint::getLeaveMinTubeLength() { return 0.0; }
+double RR_PointConstraint::getLeaveOutsideDiameter() { return 0.0; }
+double RR_PointConstraint::getArriveBore() { return 0.0; }
+double RR_PointConstraint::getLeaveBore() { return 0.0; }
+bool RR_PointConstraint::resolveGeometry() { return unresolved_constraint(*this); }
 
-RR_RouteConstraint* rr_makeRackConstraint(RR_RoutingPlaneGroup* rack, RR_PipingComponent* /*after*/,
-                                          RR_PipingComponent* /*end_after*/, int /*number*/, RR_Branch& /*branch*/,
-                                          bool /*stored*/) {
-    delete rack;
-    return nullptr;
-}
+bool RR_PlaneConstraint::resolveGeometry() { return unresolved_constraint(*this); }
+bool RR_PlaneConstraint::isWithinExtent(const D3_Point& /*position*/) const { return true; }
 
-RR_RouteConstraint* rr_makePlaneConstraint(RR_RoutingPlane* plane, RR_PipingComponent* /*after*/,
-                                           RR_PipingComponent* /*end_after*/, int /*number*/, RR_Branch& /*branch*/,
+double RR_RackConstraint::getArriveMinBendLength() { return 0.0; }
+double RR_RackConstraint::getLeaveMinBendLength() { return 0.0; }
+double RR_RackConstraint::getArriveMinTubeLength() { return 0.0; }
+double RR_RackConstraint::getLeaveMinTubeLength() { return 0.0; }
+double RR_RackConstraint::getLeaveOutsideDiameter() { return 0.0; }
+double RR_RackConstraint::getArriveBore() { return 0.0; }
+double RR_RackConstraint::getLeaveBore() { return 0.0; }
+bool RR_RackConstraint::resolveGeometry() { return unresolved_constraint(*this); }
+
+bool RR_MultiPortConstraint::getPosition(D3_Point& /*point*/) { return false; }
+double RR_MultiPortConstraint::getArriveMinBendLength() { return 0.0; }
+double RR_MultiPortConstraint::getLeaveMinBendLength() { return 0.0; }
+double RR_MultiPortConstraint::getArriveMinTubeLength() { return 0.0; }
+double RR_MultiPortConstraint::getLeaveMinTubeLength() { return 0.0; }
+double RR_MultiPortConstraint::getLeaveOutsideDiameter() { return 0.0; }
+double RR_MultiPortConstraint::getArriveBore() { return 0.0; }
+double RR_MultiPortConstraint::getLeaveBore() { return 0.0; }
+bool RR_MultiPortConstraint::resolveGeometry() { return unresolved_constraint(*this); }
+
+double RR_ComponentConstraint::getArriveMinBendLength() { return getBendLengthForArriveBore(first_component_); }
+double RR_ComponentConstraint::getLeaveMinBendLength() { return getBendLengthForLeaveBore(last_component_); }
+double RR_ComponentConstraint::getArriveMinTubeLength() { return first_component_->getArriveMinTubeLength(); }
+double RR_ComponentConstraint::getLeaveMinTubeLength() { return last_component_->getLeaveMinTubeLength(); }
+double RR_ComponentConstraint::getLeaveOutsideDiameter() { return last_component_->getOutsideDiameter(); }
+double RR_ComponentConstraint::getArriveBore() { return first_component_->getArriveBore(); }
+double RR_ComponentConstraint::getLeaveBore() { return last_component_->getLeaveBore(); }
+
+// The makers answer the declared kinds; each takes over the plane or rack.
+
+RR_RouteConstraint* rr_makePointConstraint(const D3_Point& position, const D3_Vector& arrive,
+                                           const D3_Vector& leave, RR_PipingComponent* after, int number,
                                            bool /*stored*/) {
-    delete plane;
-    return nullptr;
+    return new RR_PointConstraint(position, arrive, leave, after, number);
 }
 
-RR_RouteConstraint* rr_makeTravelPlaneConstraint(RR_RoutingPlane* plane, RR_PipingComponent* /*after*/,
-                                                 RR_PipingComponent* /*end_after*/, int /*number*/,
-                                                 RR_Branch& /*branch*/, bool /*stored*/, bool /*second*/) {
-    delete plane;
-    return nullptr;
+RR_RouteConstraint* rr_makeTravelPointConstraint(const D3_Point& position, const D3_Vector& travel,
+                                                 RR_PipingComponent* after, int number, bool /*stored*/) {
+    return new RR_PointConstraint(position, travel, after, number);
+}
+
+RR_RouteConstraint* rr_makePositionConstraint(const D3_Point& position, RR_PipingComponent* after, int number,
+                                              bool /*stored*/) {
+    return new RR_PointConstraint(position, after, number);
+}
+
+RR_RouteConstraint* rr_makeRackConstraint(RR_RoutingPlaneGroup* rack, RR_PipingComponent* after,
+                                          RR_PipingComponent* end_after, int number, RR_Branch& branch,
+                                          bool stored) {
+    return new RR_RackConstraint(rack, after, end_after, number, branch, stored);
+}
+
+RR_RouteConstraint* rr_makePlaneConstraint(RR_RoutingPlane* plane, RR_PipingComponent* after,
+                                           RR_PipingComponent* end_after, int number, RR_Branch& branch,
+                                           bool stored) {
+    return new RR_PlaneConstraint(plane, after, end_after, number, branch, stored);
+}
+
+RR_RouteConstraint* rr_makeTravelPlaneConstraint(RR_RoutingPlane* plane, RR_PipingComponent* after,
+                                                 RR_PipingComponent* end_after, int number, RR_Branch& branch,
+                                                 bool stored, bool second) {
+    return new RR_TravelPlaneConstraint(plane, after, end_after, number, branch, stored, second);
 }
 
 bool rr_isTravelPlane(const RR_RoutingPlane& /*plane*/) { return false; }
-
-// ---- Stored route constraints -------------------------------------------------------
-// Reading the branch's stored point and plane constraints is not built: a
-// branch has none beyond its head and tail.
-std::vector<RR_UserConstraint*> RR_Branch::readUserConstraints(int& status) const {
-    status = 0;
-    return {};
-}

@@ -155,7 +155,8 @@ TEST_F(AutorouterComponentsOnAbc, EveryTypeGetsItsClassAndBranchesLoadTheirMembe
     EXPECT_NE(outcome.err.find(unknown), std::string::npos)
         << outcome.err;
     // /B1's implied tubes get no wrapper; the vessel's first primitive has no
-    // class, so its list stays empty and the object is not valid. Elements
+    // class, so its list stays empty and the object is not valid, and it has
+    // no constraints to read either: both are reported. Elements
     // the router has just made get plain connection components; a branch and
     // a nozzle are not piping components. The turned zone and pump place the
     // box.
@@ -165,6 +166,7 @@ TEST_F(AutorouterComponentsOnAbc, EveryTypeGetsItsClassAndBranchesLoadTheirMembe
               "in place 1 foreign ref 0 foreign remove 0\n"
               "moved back: RR_Elbow RR_Reducer\n"
               "removed: RR_Elbow RR_Mul alone 1\n"
+              "(61,727) The constraints of EQUI /VESSEL are inconsistent: the branch is not routed\n"
               "(61,727) The constraints of EQUI /VESSEL are inconsistent: the branch is not routed\n"
               "/VESSEL ok 0: \n"
               "/FL1: RR_Flange / RR_ConnectionComponent\n"

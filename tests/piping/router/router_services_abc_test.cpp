@@ -165,9 +165,10 @@ TEST_F(RouterServicesOnAbc, EndsClashesBendsTrialsAndSettings) {
     const Outcome outcome = check_on_design(service_checks);
     ASSERT_EQ(outcome.status, 0) << outcome.out << outcome.err;
     EXPECT_NE(outcome.err.find("Clash! on element: "), std::string::npos) << outcome.err;
-    // A failed p-point read is reported with the routine's status; the
-    // constraint kinds are not built, so a branch that stores constraints
-    // reads none yet.
+    // A failed p-point read is reported with the routine's status. /P2/B1's
+    // stored point is read; its plane of /RPLANE1 is not, as the plane's
+    // volume cannot be read, so the list is refused and the branch, each
+    // time it is made, is not routed.
     EXPECT_EQ(without_parameter_notes(checks_of(outcome.out)),
               "--- checks\n"
               "E1 arrive at (0 2000 949.2) 1 leave (1 0 0) 1\n"
@@ -187,11 +188,16 @@ TEST_F(RouterServicesOnAbc, EndsClashesBendsTrialsAndSettings) {
               "no bend 1 members 0\n"
               "bend made RLOC 2 after valve 1 members 1\n"
               "elbow placed 1 fit of FL1's leave end 1\n"
+              "(2,201) Attribute LVOL of RPLA /RPLANE1 cannot be read\n"
+              "(61,727) The constraints of BRAN /P2/B1 are inconsistent: the branch is not routed\n"
+              "MAP BUILD\n"
               "lengths: valve 178 reducer unstacked 0\n"
               "after trials members 0\n"
-              "(61,725) The router ran out of memory while reading the constraints of BRAN /P2/B1\n"
+              "(2,201) Attribute LVOL of RPLA /RPLANE1 cannot be read\n"
+              "(61,727) The constraints of BRAN /P2/B1 are inconsistent: the branch is not routed\n"
+              "(2,201) Attribute LVOL of RPLA /RPLANE1 cannot be read\n"
               "MAP BUILD\n"
-              "constraints of B1 0 status 1; of B2 0 status 0\n"
+              "constraints of B1 1 status 1; of B2 0 status 0\n"
               "min tube in a row 100.1 below every row 50.05\n"
               "min tube 0: 0 same nominal 50 50: 1 50 80: 0\n"
               "--- end\n")

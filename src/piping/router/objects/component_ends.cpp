@@ -1,51 +1,17 @@
 // Where a component's ends are, moved out by the extensions the router gives
 // them, and the bores and shortest tubes on each side.
-#include <array>
-
+#include <cmath>
 #include <vector>
 
 #include "database/dictionary/attribute_definitions.h"
 #include "piping/autorouter/branch.h"
-#include "piping/autorouter/router/ppoint_queries.h"
+#include "piping/autorouter/route_geometry.h"
 #include "piping/router/objects/router_components.h"
-#include "piping/router/router/router_module_state.h"
-
-namespace {
-
-// The p-point of one end in the owner's co-ordinates; the query's status
-// (0 when it was read).
-template <auto Query>
-int32_t read_component_end(const RR_PipingComponent& component, D3_Point& position, D3_Vector& direction) {
-    const DB_Ref ref = component.ref();
-    const std::array<int32_t, 2> words{ref[0], ref[1]};
-    std::array<float, 3> at{};
-    std::array<float, 3> towards{};
-    int32_t status = 0;
-    Query(words, at, towards, status);
-    if (status != 0) return status;
-    position = {at[0], at[1], at[2]};
-    direction = {towards[0], towards[1], towards[2]};
-    return 0;
-}
-
-constexpr auto kArriveQuery = &krv::QROPAR;
-constexpr auto kLeaveQuery = &krv::QROPLE;
-
-}  // namespace
-
-double rr_minimumTubeForBore(double bore) {
-    if (bore == 0.0) return 0.0;
-    // The table's rows are a little short of what the fittings need.
-    constexpr double kMargin = 1.001;
-    float value = 0.0F;
-    krv::QROMTL(static_cast<float>(bore), value);
-    return value * kMargin;
-}
+#include "piping/router/services/database_services.h"
+#include "piping/router/services/rule_services.h"
 
 bool RR_PipingComponent::getArrivePosition(D3_Point& position) const {
-    if (!isPositioned()) return false;
-    D3_Vector direction;
-    if (read_component_end<kArriveQuery>(*this, position, direction) != 0) return false;
+    if (!rr_getArrivePosition(*this, position)) return false;
     if (arriveExtension <= 0.0) return true;
     D3_Vector arrive;
     const bool oriented = getArriveDirection(arrive);
@@ -54,9 +20,7 @@ bool RR_PipingComponent::getArrivePosition(D3_Point& position) const {
 }
 
 bool RR_PipingComponent::getLeavePosition(D3_Point& position) const {
-    if (!isPositioned()) return false;
-    D3_Vector direction;
-    if (read_component_end<kLeaveQuery>(*this, position, direction) != 0) return false;
+    if (!rr_getLeavePosition(*this, position)) return false;
     if (leaveExtension <= 0.0) return true;
     D3_Vector leave;
     const bool oriented = getLeaveDirection(leave);
@@ -65,38 +29,23 @@ bool RR_PipingComponent::getLeavePosition(D3_Point& position) const {
 }
 
 bool RR_PipingComponent::getArriveDirection(D3_Vector& direction) const {
-    if (!isOriented()) return false;
-    D3_Point position;
-    return read_component_end<kArriveQuery>(*this, position, direction) == 0;
+    return rr_getArriveDirection(*this, direction);
 }
 
 bool RR_PipingComponent::getLeaveDirection(D3_Vector& direction) const {
-    if (!isOriented()) return false;
-    D3_Point position;
-    return read_component_end<kLeaveQuery>(*this, position, direction) == 0;
+    return rr_getLeaveDirection(*this, direction);
 }
 
 bool RR_PipingComponent::getLeave(D3_Vector& direction, D3_Point& position) const {
-    return read_component_end<kLeaveQuery>(*this, position, direction) == 0;
+    return rr_getLeave(*this, direction, position) == 0;
 }
 
 bool RR_MUVOComponent::getPPoint(int number, D3_Point& position, D3_Vector& direction, float& bore,
                                  int& connection_type) const {
-    const DB_Ref own = ref();
-    const std::array<int32_t, 2> words{own[0], own[1]};
-    std::array<float, 3> at{};
-    std::array<float, 3> towards{};
-    float read_bore = 0.0F;
-    int32_t type = 0;
-    int32_t status = 0;
-    krv::QROPPO(words, number, at, towards, read_bore, type, status);
-    if (status != 0) return false;
-    position = {at[0], at[1], at[2]};
-    direction = {towards[0], towards[1], towards[2]};
-    bore = read_bore;
-    connection_type = type;
-    return true;
+    return rr_getPPoint(*this, number, &direction, &position, &bore, &connection_type) == 0;
 }
+
+double RR_MUVOComponent::getOutsideDiameter() const { return rr_getOutsideDiameter(*this); }
 
 bool RR_PipingComponent::getBranchPortData(const RR_Branch& branch, D3_Point* position, D3_Vector* direction,
                                            float& bore, int& connection_type) const {
@@ -123,4 +72,96 @@ bool RR_PipingComponent::getBranchPortData(const RR_Branch& branch, D3_Point* po
     if (position != nullptr) *position = at;
     if (direction != nullptr) *direction = towards;
     return true;
+}
+
+double RR_PipingComponent::getArriveMinTubeLength() const { return rr_getMinTubeLength(getArriveBore()); }
+
+double RR_PipingComponent::getLeaveMinTubeLength() const { return rr_getMinTubeLength(getLeaveBore()); }
+
+bool RR_PipingComponent::getPArrive(D3_Vector& direction, D3_Point& position, int& number, double& bore) const {
+    return rr_getPArrive(*this, &direction, &position, &number, &bore) == 0;
+}
+
+bool RR_PipingComponent::getPLeave(D3_Vector& direction, D3_Point& position, int& number, double& bore) const {
+    return rr_getPLeave(*this, &direction, &position, &number, &bore) == 0;
+}
+
+void RR_PipingComponent::getOffset(D3_Vector& offset) const {
+    D3_Point arrive_at;
+    D3_Point leave_at;
+    D3_Vector arrive;
+    getArrivePosition(arrive_at);
+    getLeavePosition(leave_at);
+    getArriveDirection(arrive);
+    const D3_Vector step = leave_at - arrive_at;
+    offset = step - arrive * step.dot(arrive);
+}
+
+bool RR_PipingComponent::isReducing() const {
+    constexpr double kNoBore = 0.000001;
+    const double arrive = getArriveBore();
+    const double leave = getLeaveBore();
+    if (std::abs(arrive) <= kNoBore || std::abs(leave) <= kNoBore) return false;
+    return !rr_sameNominalBore(arrive, leave);
+}
+
+bool RR_PipingComponent::matchesUpstreamBore(double& upstream_bore, double& arrive_bore) const {
+    arrive_bore = getArriveBore();
+    const DB_RouterObject* previous = previousObject();
+    if (previous != nullptr && previous->isPipingComponent()) {
+        upstream_bore = static_cast<const RR_PipingComponent*>(previous)->getLeaveBore();
+    } else {
+        const DB_Element branch = owner();
+        upstream_bore = branch.isNull() ? 0.0 : branch->getDouble(*ATT_HBOR);
+    }
+    return rr_sameNominalBore(upstream_bore, arrive_bore);
+}
+
+bool RR_PipingComponent::isStraight() const {
+    D3_Vector arrive;
+    D3_Vector leave;
+    D3_Point arrive_at;
+    D3_Point leave_at;
+    int number = 0;
+    double bore = 0.0;
+    getPArrive(arrive, arrive_at, number, bore);
+    getPLeave(leave, leave_at, number, bore);
+    if (!krv::rr_isZeroVector(arrive + leave)) return false;
+    if (krv::rr_pointsEqual(leave_at, arrive_at)) return true;
+    return (leave_at - arrive_at).unit() == leave;
+}
+
+double RR_PipingComponent::getGapToPositioned(int end) const {
+    constexpr double kNoRoom = -1.0;
+    const auto* branch = dynamic_cast<const RR_Branch*>(ownerObject());
+    const DB_RouterObject* far = end != 0 ? previousObject() : nextObject();
+    while (far != nullptr && !(far->isPipingComponent() && static_cast<const RR_PipingComponent*>(far)->isPositioned()))
+        far = end != 0 ? far->previousObject() : far->nextObject();
+    const auto* positioned = static_cast<const RR_PipingComponent*>(far);
+    if (end != 0) {
+        D3_Point own;
+        if (!rr_getArrivePosition(*this, own)) return kNoRoom;
+        D3_Point far_at;
+        D3_Vector far_direction;
+        if (positioned != nullptr) {
+            if (!positioned->getLeavePosition(far_at)) return kNoRoom;
+            positioned->getLeaveDirection(far_direction);
+        } else if (branch != nullptr) {
+            far_at = branch->getHeadPosition();
+            far_direction = branch->getHeadDirection();
+        }
+        return (own - far_at).dot(far_direction);
+    }
+    D3_Point own;
+    if (!rr_getLeavePosition(*this, own)) return kNoRoom;
+    D3_Vector leave;
+    getLeaveDirection(leave);
+    D3_Point far_at;
+    if (positioned != nullptr) {
+        if (!positioned->getArrivePosition(far_at)) return kNoRoom;
+        if (positioned->nextObject() == nullptr) own = own - leave * leaveExtension;
+    } else if (branch != nullptr) {
+        far_at = branch->getTailPosition();
+    }
+    return (far_at - own).dot(leave);
 }

@@ -1,8 +1,9 @@
 // ---- Placement along the route, connection components, orientation -------------------
 // Placing a component on a laid route, inserting the connection components
-// its ends need and turning it to its rules are not built: nothing is
-// placed (no trial made), nothing is inserted (not applicable) and the
-// component keeps its orientation.
+// its ends need, elbows beside it and stacking it at a branch end, and
+// turning it to its rules are not built: nothing is placed (no trial made),
+// nothing is inserted (not applicable, or no elbow), nothing is stacked, no
+// work-point direction is found and the component keeps its orientation.
 #include "piping/router/objects/router_components.h"
 
 namespace {
@@ -26,6 +27,22 @@ int RR_PipingComponent::connectionComponentsForFixed(int /*end*/, RR_PipingCompo
 
 int RR_PipingComponent::orient(int /*side*/) { return kNoTrialMade; }
 
+RR_BendOrElbow* RR_PipingComponent::insertElbow(int /*end*/) { return nullptr; }
+
+int RR_PipingComponent::insertConnectionComponentsAndPosition(int /*end*/, RR_PipingComponent*& last) {
+    last = this;
+    return kNoTrialMade;
+}
+
+void RR_PipingComponent::stackToHead() {}
+
+void RR_PipingComponent::stackToTail() {}
+
+bool RR_BendOrElbow::workPointDirection(int /*end*/, RR_RouteConstraint* /*constraint*/,
+                                        RR_PipingComponent* /*fixed*/) {
+    return false;
+}
+
 int RR_Reducer::orient(int /*side*/) { return kNoTrialMade; }
 
 int RR_Elbow::place(RR_PipingComponent* /*candidate*/, int /*end*/, bool /*singleTrial*/,
@@ -39,8 +56,23 @@ int RR_MultiPort::place(RR_PipingComponent* /*candidate*/, int /*end*/, bool /*s
     placedNextTo = nullptr;
     return kNoTrialMade;
 }
-// ---- Outside diameters ------------------------------------------------------------------
-// The components do not read their outside diameter yet: every component
-// answers 0, so no clearance is added for it.
 
-double RR_MUVOComponent::getOutsideDiameter() const { return 0.0; }
+// ---- Multiport branch ports ---------------------------------------------------------------
+// Finding where a connected branch needs a tee's branch port is not built:
+// every tee answers that the port cannot be derived (state 2), so no
+// multiport constraint is made for it, and no tee is a routing target of
+// its own.
+
+namespace {
+
+constexpr int kBranchPortNotDerived = 2;
+
+}  // namespace
+
+int RR_MultiPort::resolveBranchPort(D3_Point& /*position*/, D3_Vector& /*direction*/, unsigned char& exact) {
+    exact = 0;
+    portState = kBranchPortNotDerived;
+    return portState;
+}
+
+bool RR_MultiPort::canBeMultiPortConstraint() const { return false; }

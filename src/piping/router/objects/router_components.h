@@ -12,13 +12,11 @@
 #include "database/dictionary/attribute_definitions.h"
 #include "piping/router/objects/router_object.h"
 
+class RR_BendOrElbow;
 class RR_Branch;
 class RR_PlaneConstraint;
 class RR_RackConstraint;
 class RR_RouteConstraint;
-
-// The router's shortest tube for a bore: none for bore 0.
-double rr_minimumTubeForBore(double bore);
 
 class RR_MUVOComponent : public DB_RouterObject {
 public:
@@ -116,6 +114,15 @@ public:
     virtual int place(RR_PipingComponent* candidate, int end, bool singleTrial, RR_PipingComponent*& placedNextTo);
     virtual int connectionComponentsForFixed(int end, RR_PipingComponent*& component, RR_RouteConstraint* workPoint);
     virtual int orient(int side);
+    // A router elbow next to this component at the end (1 before it, 0
+    // after it), in the member list; null when none can be made.
+    RR_BendOrElbow* insertElbow(int end);
+    // This free component placed against its fixed neighbour at the end with
+    // the connection components between; last the outermost on this side.
+    int insertConnectionComponentsAndPosition(int end, RR_PipingComponent*& last);
+    // The branch's first (last) member brought to the branch head (tail).
+    void stackToHead();
+    void stackToTail();
     // Along the arrive direction from the leave end to the arrive end: the
     // length of a straight component; 0 when an end cannot be read.
     virtual double getLength() const;
@@ -129,6 +136,27 @@ public:
     void setPlacedByUser() { putAtt(*ATT_RLOC, 0); }
     void setRouterPositioned() { putAtt(*ATT_RLOC, 1); }
     void setCreatedByRouter() { putAtt(*ATT_RLOC, 2); }
+    void unposition() {
+        putAtt(*ATT_POSI, false);
+        putAtt(*ATT_ORIL, false);
+    }
+    bool isSelected() const;
+    bool isHrelFalse() const;
+    bool chooseFromSpec();
+    bool completeSpecChoice();
+
+    // Locks on one routing plane or one rack, never both; a refused lock is
+    // reported (827, 838, 839, 840) and changes nothing. A null rack clears
+    // the rack lock.
+    bool isLockedOnPlane() const { return planeConstraint != nullptr; }
+    bool isLockedOnRack() const { return rackConstraint != nullptr; }
+    bool lockOnPlane(RR_PlaneConstraint* plane);
+    bool lockOnRack(RR_RackConstraint* rack);
+    // End for end: ARRI and LEAV, and the two extensions, exchanged.
+    void flip();
+    // A new element of the type just before (after) this one, made by the
+    // router and given the branch's ISPE and TSPE; in no member list yet.
+    RR_PipingComponent* createAdjacentComponent(int type, bool before);
 
     // The ends in the owner's co-ordinates. A position needs POSI, a
     // direction ORIL; a position moved out by its extension also needs
@@ -139,6 +167,20 @@ public:
     bool getLeaveDirection(D3_Vector& direction) const;
     // The leave p-point as it is: no POSI or ORIL needed, no extension.
     bool getLeave(D3_Vector& direction, D3_Point& position) const;
+    bool getPArrive(D3_Vector& direction, D3_Point& position, int& number, double& bore) const;
+    bool getPLeave(D3_Vector& direction, D3_Point& position, int& number, double& bore) const;
+    // The part of the step from the arrive to the leave end across the
+    // arrive direction (its eccentricity).
+    void getOffset(D3_Vector& offset) const;
+    bool isReducing() const;
+    bool matchesUpstreamBore(double& upstream_bore, double& arrive_bore) const;
+    // The arrive and leave directions opposite and the leave end along the
+    // leave direction from the arrive end.
+    bool isStraight() const;
+    // The free length from this end (1 arrive, 0 leave) to the next
+    // positioned member that way, or the branch's end; -1 when an end
+    // cannot be read.
+    double getGapToPositioned(int end) const;
     // The p-point that meets the branch: by the branch's place in CRFA when
     // the component lists its branches, else the first that is neither
     // the arrive nor the leave p-point. Either output may be null.
@@ -147,8 +189,22 @@ public:
     // ABOR and LBOR; 0 when unreadable.
     double getArriveBore() const { return getDouble(*ATT_ABOR); }
     double getLeaveBore() const { return getDouble(*ATT_LBOR); }
-    double getArriveMinTubeLength() const { return rr_minimumTubeForBore(getArriveBore()); }
-    double getLeaveMinTubeLength() const { return rr_minimumTubeForBore(getLeaveBore()); }
+    double getArriveMinTubeLength() const;
+    double getLeaveMinTubeLength() const;
+
+    // The minimum-tube checks: false when they cannot judge, else true with
+    // ok false when the tube between is too short.
+    bool checkMinTubeAfterPrevious(bool& ok) const;
+    bool checkMinTubeAfterHead(bool& ok) const;
+    bool checkMinTubeBeforeTail(bool& ok) const;
+    bool arriveTubeClashes(const std::vector<DB_Element>& excluded) const;
+    bool leaveTubeClashes(const std::vector<DB_Element>& excluded) const;
+    // Whether this fixed component needs a constraint of its own rather than
+    // joining the constraint before it (upstream: the fixed component before).
+    bool needsOwnConstraint(RR_RouteConstraint* constraint, RR_PipingComponent* upstream, bool& tube_ok);
+    // Whether this fixed component meets the tail directly (815 when the
+    // tube between is too short).
+    bool violatesMinTubeAtTail() const;
 
     // The branches among the component's connections: CREF when it can be
     // read (null gives none), else CRFA.
@@ -181,6 +237,11 @@ public:
     explicit RR_Reducer(const DB_Element& element) : RR_PipingComponent(element) {}
     void concrete() override {}
     bool isStacked() const override { return stackPartner != nullptr; }
+    // Paired with the reducer after the straight piece that follows it when
+    // that reducer's leave bore is this one's arrive bore.
+    void stack() override;
+    // The partner, links cleared on both; this reducer when it has none.
+    RR_Reducer* unstack();
     bool isInsertedByRouter() const override { return false; }
     int orient(int side) override;
     double getLength() const override { return stackedLength; }
@@ -201,6 +262,10 @@ public:
     void concrete() override {}
 
     int place(RR_PipingComponent* candidate, int end, bool singleTrial, RR_PipingComponent*& placedNextTo) override;
+    // Where the connected branch needs the branch port: the port state.
+    int resolveBranchPort(D3_Point& position, D3_Vector& direction, unsigned char& exact);
+    // Whether the tee is a routing target of its own.
+    bool canBeMultiPortConstraint() const;
 
     D3_Point branchPortPosition;
     D3_Vector branchPortDirection;
@@ -216,8 +281,17 @@ public:
     bool isFreeRouterBend() const override { return isCreatedByRouter() && !isConstraintBend; }
     bool isInsertedByRouter() const override { return false; }
 
+    // Whether the bend at the end can turn the route to a direction the
+    // constraint and the fixed component allow.
+    bool workPointDirection(int end, RR_RouteConstraint* constraint, RR_PipingComponent* fixed);
+
     bool isConstraintBend = false;
 };
+
+// The bend at the position (owner frame) with both p-point directions and
+// its angle; a selection value of -1 chooses none.
+bool rr_repositionBend(RR_PipingComponent& bend, const D3_Point& position, const D3_Vector& arrive,
+                       const D3_Vector& leave, double selection);
 
 class RR_Bend final : public RR_BendOrElbow {
 public:

@@ -18,6 +18,7 @@
 #include "piping/router/pip/branch_ends.h"
 #include "piping/router/pip/frame_points.h"
 #include "piping/router/pip/route_realisation.h"
+#include "piping/router/pip/routing_grid.h"
 #include "piping/router/pip/route_roles.h"
 #include "piping/router/pip/router_settings.h"
 #include "runtime/messages/message_routines.h"

@@ -3,6 +3,7 @@
 // The unpacked constraint and the evaluated values live between the steps
 // of one query; a missing part is complained about only while the query
 // asks for that part alone.
+#include <algorithm>
 #include <array>
 #include <string>
 #include <vector>

@@ -1,0 +1,39 @@
+#pragma once
+// A pipe rack the route runs along: expanded into its entry, travel and
+// exit planes before routing. The constraint owns the rack's group object.
+// Implemented in route_constraint_kinds.cpp.
+#include <memory>
+
+#include "piping/autorouter/route_constraint.h"
+#include "piping/router/objects/router_components.h"
+
+class RR_RackConstraint final : public RR_UserConstraint {
+public:
+    RR_RackConstraint(RR_RoutingPlaneGroup* group, RR_PipingComponent* after, RR_PipingComponent* end_after,
+                      int index, RR_Branch& branch, bool stored)
+        : RR_UserConstraint(after, end_after, index), group_(group), branch_ptr_(&branch), stored_(stored ? 1 : 0) {}
+
+    bool isRackConstraint() const override { return true; }
+    int getIndex() const override { return index; }
+    // A rack contributes no member of its own.
+    RR_PipingComponent* getLastComponentPtr() override { return nullptr; }
+    RR_PipingComponent* getFirstComponentPtr() override { return nullptr; }
+    double getArriveMinBendLength() override;
+    double getLeaveMinBendLength() override;
+    double getArriveMinTubeLength() override;
+    double getLeaveMinTubeLength() override;
+    double getLeaveOutsideDiameter() override;
+    double getArriveBore() override;
+    double getLeaveBore() override;
+    bool resolveGeometry() override;
+    std::string& getDescription(std::string& text) override { return text = "rack "; }
+
+    RR_RoutingPlaneGroup* getGroup() const { return group_.get(); }
+    RR_Branch* getBranchPtr() const { return branch_ptr_; }
+    bool isStored() const { return stored_ != 0; }
+
+private:
+    std::unique_ptr<RR_RoutingPlaneGroup> group_;
+    RR_Branch* branch_ptr_;
+    unsigned char stored_;
+};
