@@ -54,7 +54,7 @@ DB_Element sp_find_of_type(std::string_view name, const DB_Noun* type) {
     const DB_Element found = DB_MDB::instance()->findElement(std::string(name));
     if (!gfx_sp_live(found)) return DB_Element();
     const std::array<int32_t, 2> reference{found->asPointer()[0], found->asPointer()[1]};
-    if (db_go_to_element(reference) != 0) {
+    if (db_go_to_element(reference) == 0) {
         db_clear_error();
         return DB_Element();
     }
@@ -88,31 +88,31 @@ void GFX_SP_GraphicsManager::setPmodeAttribute(const MUVO_Element& plane, const 
     sp_put_pmode(section, on ? kSpPmodeReversed : kSpPmodeNone);
 }
 
-bool GFX_SP_GraphicsManager::clipViewByPlane(const MUVO_Element& plane, bool on) {
+bool gfx_sp_clip_plane_of(const MUVO_Element& plane, D3_Point& point, D3_Vector& normal) {
     std::unique_ptr<MUVO_SectionElement> section = gfx_sp_section_of(&plane);
     if (section == nullptr) return false;
-    D3_Point point;
     const DB_Noun* type = plane.getDBType();
     if (type == NOUN_PPLA || type == NOUN_FPLA) {
         point = section->getPosition();
     } else if (type == NOUN_SPLA) {
         // Only a plane of one step stands for one clip plane.
-        MUVO_ElementList points;
-        section->getAssociatedObjects(points);
-        if (points.size() != 2) return false;
-        MUVO_Element* first = nullptr;
-        for (MUVO_Element* e = points.getFirst(); e != nullptr; e = points.getNext()) {
-            const std::unique_ptr<MUVO_Element> previous(e->prevElement());
-            if (previous == nullptr) first = e;
-        }
-        if (first == nullptr) return false;
-        point = first->getPosition();
+        const DB_Element first = plane.element()->mrbFirstMember();
+        if (!gfx_sp_live(first) || first->type() != NOUN_WPOS) return false;
+        const DB_Element second = first->mrbNext();
+        if (!gfx_sp_live(second) || second->type() != NOUN_WPOS || second->mrbNext().isOK()) return false;
+        point = MUVO_SectionElement(first).getPosition();
     } else {
         return false;
     }
-    const D3_Vector normal = section->getNormal();
-    // A plane of no direction cuts nothing: the view keeps its planes.
-    if (normal.unit() == D3_Vector()) return false;
+    normal = section->getNormal();
+    // A plane of no direction cuts nothing.
+    return normal.unit() != D3_Vector();
+}
+
+bool GFX_SP_GraphicsManager::clipViewByPlane(const MUVO_Element& plane, bool on) {
+    D3_Point point;
+    D3_Vector normal;
+    if (!gfx_sp_clip_plane_of(plane, point, normal)) return false;
     V3_View* view = V3_ViewRegistry::instance().currentView();
     if (view == nullptr) return false;
     view->setClipPlane(kSpClipPlaneNumber, point, normal, on);

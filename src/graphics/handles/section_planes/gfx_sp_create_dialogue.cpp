@@ -36,7 +36,7 @@ constexpr std::array<int32_t, 2> kSpCubeParent{28, 0};
 
 bool sp_make_current(const DB_Element& element) {
     const std::array<int32_t, 2> reference{element->asPointer()[0], element->asPointer()[1]};
-    if (db_go_to_element(reference) != 0) {
+    if (db_go_to_element(reference) == 0) {
         db_clear_error();
         return false;
     }

@@ -98,7 +98,10 @@ void GFX_SP_GraphicsManager::deleteStep(V3_View* /*view*/) {
     ClearSelection();
     const MUVO_Element* first = selected.getFirst();
     if (first == nullptr || !gfx_sp_live(first->element())) return;
-    const DB_Element owner = first->element()->mrbOwner();
+    // A stepped plane picked whole is its own plane: its owner, the
+    // library, has no points to draw.
+    const DB_Element owner =
+        first->getDBType() == NOUN_SPLA ? first->element() : first->element()->mrbOwner();
     for (MUVO_Element* e = selected.getFirst(); e != nullptr; e = selected.getNext()) {
         if (e->getDBType() != NOUN_WPOS) break;
         e->deleteElement();

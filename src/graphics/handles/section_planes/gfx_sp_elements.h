@@ -10,6 +10,8 @@
 #include "database/objects/db_element.h"
 
 class DB_Attribute;
+class D3_Point;
+class D3_Vector;
 class DB_Noun;
 class MUVO_Element;
 class MUVO_SectionElement;
@@ -33,5 +35,11 @@ bool gfx_sp_segment_exists(const DB_Element& element);
 const DB_Attribute* gfx_sp_attribute(const char* name);
 // The element the reference names, null when there is none.
 DB_Element gfx_sp_element(const int32_t* reference);
+
+// The clip plane a plane stands for: a horizontal or free plane's point and
+// normal, a stepped plane's of exactly two points its first point and
+// normal; false, nothing written, for any other and for a plane of no
+// direction. Implemented in gfx_sp_clipping.cpp.
+bool gfx_sp_clip_plane_of(const MUVO_Element& plane, D3_Point& point, D3_Vector& normal);
 
 }  // namespace krv

@@ -156,6 +156,7 @@ void GFX_SP_GraphicsManager::commitMove() {
     drawPlanesIn3DView(planes);
     frame_->endMove();
     GFX_InteractionManager::instance()->notify();
+    krv_flush_zek();
     completeUndoable(record);
 }
 
