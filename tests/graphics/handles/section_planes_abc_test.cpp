@@ -1,8 +1,9 @@
 // The section-plane manager on ABC's plane library /S1-PLANES: the planes'
 // segments, markers, outlines and arrows; the handle's parts by plane type
 // and edit kind; turns refused; the clip planes they stand for; the editing
-// operations; and a point's move with orthogonal steps, taken back by one
-// undo.
+// operations; moves of a whole plane and of a point with orthogonal steps,
+// each taken back by one undo; and the clip side of the drawing /DRW1's
+// view /VIEW1.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -420,6 +421,79 @@ TEST_F(SectionPlanesOnAbc, AMoveWithOrthogonalStepsInsertsAPointAndOneUndoTakesI
               // The old place kept by a new point, the next point following.
               "moved: (0 0 0)(1000 0 0)(1000 300 0)(1000 1300 0), kind 1\n"
               "undo 1: (0 0 0)(1000 0 0)(1000 1000 0), kind 1, selection [WPOS]\n")
+        << outcome.out;
+}
+
+int view_section_checks() {
+    BoxedPlanes& m = start_planes();
+    const DB_Element view = m.findView("/VIEW1");
+    const DB_Element section = sp_named("/VIEW1/S1");
+    const MUVO_SectionElement hp1(sp_named("/HP1"));
+    const DB_Attribute& pmod = *DB_Attribute::findAttribute(std::string("PMOD"));
+    const auto state = [&]() {
+        int value = 0;
+        DB_Element(section)->getAtt(pmod, value);
+        return "PMOD " + std::to_string(value) + " code " + std::to_string(m.getPmodeAttribute(hp1, view)) +
+               " clips " + std::to_string(m.getClipping(hp1, view));
+    };
+    check_output_line(std::string("found: view ") + (view.isOK() ? "yes" : "no") + ", a plane as a view " +
+                      (m.findView("/HP1").isOK() ? "yes" : "no") + ", library " +
+                      (m.findPlaneLibrary("/PLANES").isOK() ? "yes" : "no") + ", none " +
+                      (m.findView("/NO-SUCH-VIEW").isOK() ? "yes" : "no"));
+    check_output_line("as written: " + state());
+    m.switchClipSide(hp1, view);
+    check_output_line("flipped: " + state());
+    m.switchClipSide(hp1, view);
+    check_output_line("flipped back: " + state());
+    m.setPmodeAttribute(hp1, view, false);
+    check_output_line("switched off: " + state());
+    // A word outside the dictionary's reads as no clip; its flip writes
+    // Standard.
+    DB_Element(section)->putAtt(pmod, 7);
+    check_output_line("an unknown word: " + state());
+    m.switchClipSide(hp1, view);
+    check_output_line("its flip: " + state());
+    const MUVO_SectionElement sp1(sp_named("/SP1"));
+    check_output_line("a plane without a section: code " + std::to_string(m.getPmodeAttribute(sp1, view)) +
+                      ", of no view " + std::to_string(m.getPmodeAttribute(hp1, DB_Element())));
+    // The flip of the selection changes the section of the view the 3D view
+    // clips by, and nothing without one.
+    m.drawPlanes(view->asPointer());
+    check_output_line("the view's planes drawn: /HP1 " + plane_tree(sp_named("/HP1")) + ", /SP1 " +
+                      plane_tree(sp_named("/SP1")));
+    select_only(sp_named("/HP1"));
+    m.flipSelection();
+    check_output_line("flip without a clip view: " + state());
+    m.setClipView(view);
+    m.flipSelection();
+    check_output_line("flip by the clip view: " + state());
+    // An id list naming an element deleted since is passed over.
+    MUVO_SectionElement(sp_named("/VIEW1/IDS")->mrbFirstMember()).deleteElement_NoUpdate();
+    DB_Element(sp_named("/VIEW1/IDS"))->create(1000, NOUN_ADDE);
+    m.showClipItems(hp1, true, view);
+    check_output_line("clip items shown");
+    return 0;
+}
+
+TEST_F(SectionPlanesOnAbc, AViewsSectionGivesAndFlipsTheClipSide) {
+    const Outcome outcome = check_on_design(view_section_checks);
+    ASSERT_EQ(outcome.status, 0) << outcome.out << outcome.err;
+    // Written 2 (Standard) the code is 3 and the drawing cuts on the
+    // standard side; 3 (Reversed) gives code 2.
+    EXPECT_EQ(checks_of(outcome.out),
+              "--- checks\n"
+              "found: view yes, a plane as a view no, library yes, none no\n"
+              "as written: PMOD 2 code 3 clips 1\n"
+              "flipped: PMOD 3 code 2 clips 1\n"
+              "flipped back: PMOD 2 code 3 clips 1\n"
+              "switched off: PMOD 1 code 2 clips 0\n"
+              "an unknown word: PMOD 7 code 2 clips 0\n"
+              "its flip: PMOD 2 code 3 clips 1\n"
+              "a plane without a section: code 0, of no view 0\n"
+              "the view's planes drawn: /HP1 tag -3: 100 301 302x21 303x2, /SP1 no segment\n"
+              "flip without a clip view: PMOD 2 code 3 clips 1\n"
+              "flip by the clip view: PMOD 3 code 2 clips 1\n"
+              "clip items shown\n")
         << outcome.out;
 }
 

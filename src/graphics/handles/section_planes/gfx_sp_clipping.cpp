@@ -38,11 +38,18 @@ DB_Element sp_section_in(const DB_Element& view, const DB_Element& plane) {
     return DB_Element();
 }
 
+// The clip mode's text by the dictionary's numbers; a number outside them,
+// or none, reads as "None".
 std::string sp_pmode_text(const DB_Element& section) {
     const DB_Attribute* pmod = gfx_sp_attribute("PMOD");
-    std::string text;
-    if (pmod == nullptr || !section->getAtt(*pmod, text)) return std::string();
-    return text;
+    int value = 0;
+    if (pmod == nullptr || !section->getAtt(*pmod, value)) {
+        db_clear_error();
+        return "None";
+    }
+    if (value == kSpPmodeStandard) return "Standard";
+    if (value == kSpPmodeReversed) return "Reversed";
+    return "None";
 }
 
 void sp_put_pmode(DB_Element section, int32_t value) {

@@ -7,8 +7,6 @@
 #include <cstddef>
 
 #include "geometry/values/d3_plane.h"
-#include "language/objects/geometry/maths/intersections.h"
-#include "language/objects/geometry/maths/mth_3line.h"
 
 namespace krv {
 namespace {
@@ -20,6 +18,10 @@ constexpr double kMinimumLength = 5000.0;
 constexpr double kHalfMinimum = 2500.0;
 constexpr double kTickLength = 600.0;
 constexpr double kTickStop = 500.0;
+// Squared lengths and the sine squared below which sides count as points
+// and as parallel.
+constexpr double kShortestSide = 1.0e-8;
+constexpr double kParallelSides = 1.0e-12;
 // Far more ticks than a box of a plant holds: a box of no sensible size
 // draws no more.
 constexpr std::size_t kMostTicks = 100000;
@@ -28,25 +30,34 @@ const D3_Vector kSpX(1.0, 0.0, 0.0);
 const D3_Vector kSpY(0.0, 1.0, 0.0);
 const D3_Vector kSpZ(0.0, 0.0, 1.0);
 
+// A unit vector that can orient a plane: not the zero vector that unit()
+// gives for no direction, nor one of a direction that was not finite.
+bool sp_direction_of_plane(const D3_Vector& u) {
+    return u != D3_Vector() && std::isfinite(u.x()) && std::isfinite(u.y()) && std::isfinite(u.z());
+}
+
 bool along_axis(const D3_Vector& unit, const D3_Vector& axis) {
     return std::abs(std::abs(unit.dot(axis)) - 1.0) < kAxisTolerance;
 }
 
-// Newest first, each point once (exactly equal points are one point).
+// Newest first, each point once (exactly equal points are one point); at
+// most the twelve points of a box's edges, kept without allocation.
 class SpPointSet {
 public:
     bool add(const D3_Point& p) {
-        for (const D3_Point& q : points_) {
-            if (q == p) return false;
+        for (std::size_t i = 0; i < count_; ++i) {
+            if (points_[i] == p) return false;
         }
-        points_.insert(points_.begin(), p);
+        if (count_ == points_.size()) return false;
+        points_[count_++] = p;
         return true;
     }
-    std::size_t size() const { return points_.size(); }
-    const D3_Point& operator[](std::size_t i) const { return points_[i]; }
+    std::size_t size() const { return count_; }
+    const D3_Point& operator[](std::size_t i) const { return points_[count_ - 1 - i]; }
 
 private:
-    std::vector<D3_Point> points_;
+    std::array<D3_Point, 12> points_;
+    std::size_t count_ = 0;
 };
 
 D3_Point with_component(D3_Point p, int axis, double value) {
@@ -55,18 +66,24 @@ D3_Point with_component(D3_Point p, int axis, double value) {
 }
 
 // The corners in an order that does not cross itself: when the side from
-// V0 to V3 and the side from V1 to V2 cross between V0 and V3, the last two
-// change places.
+// V0 to V3 and the line through V1 and V2 meet strictly between V0 and V3,
+// the last two change places. The meeting point is the point of the first
+// line nearest the second (the lines' intersection when they meet), written
+// out here rather than through the macro language's line objects, which
+// allocate for every answer.
 void uncross_sp_corners(std::array<D3_Point, 4>& v) {
-    const D3_Vector a = v[3] - v[0];
-    if (std::abs(a.dot(v[2] - v[1])) <= kCrossingTolerance) return;
-    const mth3Line first(v[0], v[3], mth3Line::Infinite);
-    const mth3Line second(v[1], v[2], mth3Line::Infinite);
-    if (!first.isValid() || !second.isValid()) return;
-    std::vector<D3_Point> met;
-    if (!intersectLines3(first, second, met) || met.empty()) return;
-    const D3_Point& x = met.front();
-    if (a.dot(x - v[0]) > 0.0 && (v[0] - v[3]).dot(x - v[3]) > 0.0) std::swap(v[2], v[3]);
+    const D3_Vector u = v[3] - v[0];
+    const D3_Vector w = v[2] - v[1];
+    if (std::abs(u.dot(w)) <= kCrossingTolerance) return;
+    const double a = u.dot(u);
+    const double b = u.dot(w);
+    const double c = w.dot(w);
+    const double denominator = a * c - b * b;
+    // Parallel sides, or a side of no length, do not meet.
+    if (a < kShortestSide || c < kShortestSide || denominator <= kParallelSides * a * c) return;
+    const D3_Vector between = v[0] - v[1];
+    const double s = (b * w.dot(between) - c * u.dot(between)) / denominator;
+    if (s > 0.0 && s < 1.0) std::swap(v[2], v[3]);
 }
 
 bool axis_rectangle(const D3_Point& a, const D3_Point& b, const D3_Point& c, const D3_Vector& tick,
@@ -142,12 +159,15 @@ bool general_section(const D3_Plane& plane, const D3_Vector& u, const D3_Limits&
         {hi, kSpY},
         {hi, kSpZ},
     }};
-    SpPointSet all;
+    // Every point met, in the order met; made a set of distinct points only
+    // when the outline needs it.
+    std::array<D3_Point, 12> met_all;
+    std::size_t met_count = 0;
     SpPointSet inside;
     for (const auto& [start, direction] : edges) {
         D3_Point met;
         if (!plane.intersect(start, direction, met)) continue;
-        all.add(met);
+        met_all[met_count++] = met;
         if (box.contains(met)) inside.add(met);
         if (inside.size() == 4) break;
     }
@@ -162,6 +182,8 @@ bool general_section(const D3_Plane& plane, const D3_Vector& u, const D3_Limits&
             v = {v[0], v[0] + kMinimumLength * e, v[3] + kMinimumLength * e, v[3]};
         }
     } else {
+        SpPointSet all;
+        for (std::size_t i = 0; i < met_count; ++i) all.add(met_all[i]);
         if (all.size() < 3) return false;
         v = {all[0], all[1], all[2], all[0] + (all[2] - all[1])};
     }
@@ -175,7 +197,7 @@ bool gfx_sp_plane_outline(const D3_Vector& normal, const D3_Point& point, const 
                           GFX_SP_Outline& outline) {
     const D3_Vector u = normal.unit();
     // A plane of no direction cuts nothing.
-    if (limits.isEmpty() || u == D3_Vector() || !std::isfinite(u.length())) return false;
+    if (limits.isEmpty() || !sp_direction_of_plane(u)) return false;
     const D3_Plane plane(normal, point);
     const D3_Point lo = limits.minCorner();
     const D3_Point hi = limits.maxCorner();
@@ -202,7 +224,7 @@ bool gfx_sp_step_outline(const D3_Vector& extrusion, const D3_Point& p, const D3
     D3_Vector n = extrusion.cross(q - p).unit();
     if (!standard) n = -n;
     // A step along its own extrusion, or without one, spans no band.
-    if (limits.isEmpty() || n == D3_Vector() || !std::isfinite(n.length())) return false;
+    if (limits.isEmpty() || !sp_direction_of_plane(n)) return false;
     const D3_Vector v = extrusion.unit();
     const D3_Point lo = limits.minCorner();
     const D3_Point hi = limits.maxCorner();
@@ -215,14 +237,22 @@ bool gfx_sp_step_outline(const D3_Vector& extrusion, const D3_Point& p, const D3
         const D3_Point c = with_component(q, axis, hi.component(axis));
         return axis_rectangle(a, b, c, n, outline);
     }
-    const std::array<D3_Plane, 6> faces{D3_Plane(kSpY, lo), D3_Plane(kSpX, lo), D3_Plane(kSpZ, lo),
-                                        D3_Plane(kSpY, hi), D3_Plane(kSpX, hi), D3_Plane(kSpZ, hi)};
+    // The six faces of the box in their order (y = minY, x = minX, z =
+    // minZ, then the same at the maxima), met as a plane with the axis as
+    // normal would meet the line.
+    struct SpFace {
+        int axis;
+        double value;
+    };
+    const std::array<SpFace, 6> faces{{{1, lo.y()}, {0, lo.x()}, {2, lo.z()}, {1, hi.y()}, {0, hi.x()}, {2, hi.z()}}};
     SpPointSet found;
     for (const D3_Point& end : {p, q}) {
-        for (const D3_Plane& face : faces) {
+        for (const SpFace& face : faces) {
             if (found.size() == 4) break;
-            D3_Point met;
-            if (face.intersect(end, extrusion, met) && limits.contains(met)) found.add(met);
+            const double along = extrusion[face.axis];
+            if (along == 0.0) continue;
+            const D3_Point met = end + extrusion * ((face.value - end.component(face.axis)) / along);
+            if (limits.contains(met)) found.add(met);
         }
     }
     if (found.size() != 4) return false;
