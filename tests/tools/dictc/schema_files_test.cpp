@@ -123,7 +123,8 @@ TEST(SchemaFiles, KorvalHoldsThePlantHierarchy) {
                                  "PPLA", "VSEC", "FBLI", "CLOS", "CAP", "COUP", "CROS", "DUCT", "FILT", "VFWA",
                                  "INST", "OLET", "SHU", "PCOM", "VTWA", "TRAP", "UNIO", "VENT", "WELD", "LJSE",
                                  "RPLG", "MNUM", "SPLO", "SDLO", "RELE", "SUBS", "PCOJ", "SCOJ", "SUBJ", "CMFI",
-                                 "FIXING", "PFIT", "CMPF", "SBFR", "FITT", "SBFI", "ROD",  "LOAP"};
+                                 "FIXING", "PFIT", "CMPF", "SBFR", "FITT", "SBFI", "ROD",  "LOAP", "DRWG", "SHEE",
+                                 "VIEW", "IDLI", "ADDE", "REME"};
     const std::set<std::string> primary = {"WORL", "SITE", "ZONE", "EQUI", "PIPE", "STRU",
                                            "REST", "GPWL", "GROU", "RLWL", "RLST"};
     std::set<int32_t> noun_codes;
@@ -171,7 +172,7 @@ TEST(SchemaFiles, KorvalHoldsThePlantHierarchy) {
     EXPECT_EQ(plate_fitting.at(name_code("CFRA")).size, 10);
     EXPECT_EQ(definition_list(file.definition(name_code("WORL")), 10),
               (std::vector<int32_t>{name_code("SITE"), name_code("GPWL"), name_code("MNUM"), name_code("RLWL"),
-                                    name_code("UNIT"), name_code("PLLB")}));
+                                    name_code("UNIT"), name_code("PLLB"), name_code("DRWG")}));
 }
 
 }  // namespace
