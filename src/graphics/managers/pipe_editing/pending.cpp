@@ -15,6 +15,18 @@ void GFX_QP_GraphicsManager::switchDisplayInfoType(int32_t /*x*/, int32_t /*y*/,
 void GFX_QP_GraphicsManager::DisplayOffsetHandles(int32_t /*x*/, int32_t /*y*/, V3_View* /*view*/) {}
 void GFX_QP_GraphicsManager::SwitchPlaneOffsetFromFeature(int32_t /*x*/, int32_t /*y*/, V3_View* /*view*/) {}
 bool GFX_QP_GraphicsManager::pickHandle2(int32_t /*x*/, int32_t /*y*/, V3_View* /*view*/) { return false; }
+bool GFX_QP_GraphicsManager::getShowCompleteRouteFeedback() const { return false; }
+bool GFX_QP_GraphicsManager::inactiveHandlePicked() const { return false; }
+bool GFX_QP_GraphicsManager::isStartHandleHead() const { return false; }
+bool GFX_QP_GraphicsManager::isEndHandleTail() const { return false; }
+int32_t GFX_QP_GraphicsManager::getIntersectionsForCompleteRoute(std::vector<D3_Point>& points) {
+    points.clear();
+    return -1;
+}
+int32_t GFX_QP_GraphicsManager::getConnectAndCompleteRoutePoints(std::vector<D3_Point>& points) {
+    points.clear();
+    return -1;
+}
 
 void GFX_PCM_GraphicsManager::initialise() { resetFeatureState(); }
 void GFX_PCM_GraphicsManager::reset() {}
