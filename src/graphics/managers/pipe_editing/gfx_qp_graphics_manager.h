@@ -217,7 +217,6 @@ private:
     MUVO_Element* pickedConnectionElement() const;
     bool connectEndsFor(const GFX_PipeConnectionFeature& feature, D3_Point& a, D3_Vector& da, D3_Point& b,
                         D3_Vector& db) const;
-    void selectLegOf(const MUVO_Element* start, const MUVO_Element* end);
     void finishAction(GFX_Undoable* record, bool refresh_modes);
 
     int32_t start_handle_number_ = 0;

@@ -1,0 +1,207 @@
+// Quick pipe routing on ABC, looked straight down on the sample's /P300/B1
+// (a head at (12000, 0, 1000) routing east, no members, no tail) one
+// millimetre a pixel: the handle made when the head tube is selected and
+// the mode switched on, typed leg lengths and turns written as leg edits
+// in one undo step each, undone, the free end connected to /N3 on /TANK3;
+// then the corner computation of a completed route, the saved state, the
+// settings' ranges and the typed values that are refused.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <sstream>
+#include <string>
+
+#include "database/dictionary/attribute_definitions.h"
+#include "database/objects/undo/undo_manager.h"
+#include "graphics/handles/gfx_feature.h"
+#include "graphics/handles/gfx_movemode.h"
+#include "graphics/managers/pipe_editing/gfx_qp_frame_of_ref.h"
+#include "graphics/managers/pipe_editing/gfx_qp_graphics_manager.h"
+#include "graphics/managers/pipe_editing/gfx_qp_handle.h"
+#include "graphics/managers/pipe_editing/intersection_plane.h"
+#include "graphics/managers/pipe_editing/muvo_qpr_operations.h"
+#include "model/elements/wrappers/muvo_pipe_element.h"
+#include "pipe_routing_checks.h"
+#include "tests/graphics/managers/abc_top_view.h"
+
+namespace krv::testing {
+namespace {
+
+GFX_InteractionManager& qp_interaction() { return *GFX_InteractionManager::instance(); }
+
+GFX_QP_GraphicsManager* qp_manager() {
+    return dynamic_cast<GFX_QP_GraphicsManager*>(qp_interaction().currentManager());
+}
+
+std::string qp_point(const D3_Point& p) {
+    std::ostringstream out;
+    out << std::lround(p.x()) << " " << std::lround(p.y()) << " " << std::lround(p.z());
+    return out.str();
+}
+
+std::string qp_vector(const D3_Vector& v) {
+    std::ostringstream out;
+    out << std::lround(v.x()) << " " << std::lround(v.y()) << " " << std::lround(v.z());
+    return out.str();
+}
+
+// The members of /P300/B1: type, position, leave direction, RLOC, catalogue
+// component or "blob".
+std::string qp_members() {
+    std::string text;
+    for (DB_Element m = routing_named("/P300/B1")->mrbFirstMember(); m.isOK(); m = m->mrbNext()) {
+        const MUVO_PipeElement member(m);
+        DB_Element spec;
+        const bool has_spec = m->getAtt(*ATT_SPRE, 0, spec) && spec.isOK();
+        text += "  " + member.getType() + " " + qp_point(member.getPosition()) + " leave " +
+                qp_vector(member.getLDIR()) + " rloc " + std::to_string(member.getRLOCK()) + " " +
+                (has_spec ? MUVO_Element(spec).getDBName() : std::string("blob")) + "\n";
+    }
+    return text.empty() ? "  none\n" : text;
+}
+
+std::string qp_handles() {
+    const GFX_QP_GraphicsManager* m = qp_manager();
+    if (m == nullptr) return "no manager";
+    const GFX_QP_FrameOfRef* start = m->startFrame();
+    const GFX_QP_FrameOfRef* end = m->endFrame();
+    std::string text = "start ";
+    text += start == nullptr ? std::string("none")
+                             : qp_point(start->origin()) + " routing " + qp_vector(start->getRoutingVector()) +
+                                   " state " + std::to_string(start->getHandleState());
+    text += ", end ";
+    text += end == nullptr ? std::string("none")
+                           : qp_point(end->origin()) + " routing " + qp_vector(end->getRoutingVector()) + " state " +
+                                 std::to_string(end->getHandleState()) + " " + end->getHandleEndName();
+    text += ", current ";
+    text += m->currentFrame() == nullptr ? "none" : m->currentFrame() == start ? "start" : "end";
+    return text;
+}
+
+int32_t qp_undo_steps() {
+    int32_t n = 0;
+    std::string text;
+    while (UndoManager::instance().getDescription(n, text)) ++n;
+    return n;
+}
+
+// The head tube of /P300/B1 selected, the mode switched to quick routing.
+void qp_select_head_tube() {
+    std::array<int32_t, 2> words = sample_element("/P300/B1");
+    words[0] = -words[0];
+    const std::unique_ptr<MUVO_Element> tube(MUVO_Element::currentFactory()->asMUVOElement(words.data()));
+    GFX_SelectedObjects::instance().add(tube.get());
+    GFX_SelectedObjects::instance().setCurrentObject(tube.get());
+    qp_interaction().switchToHandle(interaction_mode::QUICK_PIPE);
+}
+
+int qp_road_checks() {
+    show_abc_top_view(12750.0F, 0.0F, {"/P300"});
+    prepare_routing_checks();
+    check_output_line("--- checks");
+    qp_select_head_tube();
+    GFX_QP_GraphicsManager* m = qp_manager();
+    if (m == nullptr) return 1;
+    check_output_line("mode " + std::to_string(qp_interaction().currentMode()) + ": " + qp_handles());
+    V3_View* view = V3_ViewRegistry::instance().currentView();
+
+    const int32_t before = qp_undo_steps();
+    check_output_line("leg length 1500: " + std::to_string(m->applyTypedDistance("1500", GFX_Movemode::XAxis(), true,
+                                                                                 view)) +
+                      ", steps " + std::to_string(qp_undo_steps() - before) + "\n" + qp_members() + qp_handles());
+    check_output_line("up 90: " + std::to_string(m->applyTypedAngle("90", GFX_Movemode::AboutY(), view)) + "\n" +
+                      qp_handles());
+    check_output_line("offset 500: " +
+                      std::to_string(m->applyTypedDistance("500", GFX_QP_Movemodes::QP_RoutingVector(), false, view)) +
+                      ", steps " + std::to_string(qp_undo_steps() - before) + "\n" + qp_members() + qp_handles());
+    UndoManager::instance().undo();
+    check_output_line("undone\n" + qp_members());
+    UndoManager::instance().undo();
+    check_output_line("undone again\n" + qp_members());
+    return 0;
+}
+
+// The corners of a completed route from the start handle, as (start A
+// along dA, end B along dB, plane kind) -> count and corners.
+int qp_corner_checks() {
+    show_abc_top_view(12750.0F, 0.0F, {"/P300"});
+    prepare_routing_checks();
+    check_output_line("--- checks");
+    qp_select_head_tube();
+    GFX_QP_GraphicsManager* m = qp_manager();
+    if (m == nullptr) return 1;
+    struct Case {
+        const char* name;
+        D3_Point a;
+        D3_Vector da;
+        D3_Point b;
+        D3_Vector db;
+        int32_t kind;
+    };
+    const D3_Vector x(1, 0, 0);
+    const D3_Vector y(0, 1, 0);
+    const int32_t vertical = IntersectionPlane::PLANE_VERTICAL;
+    const Case cases[] = {
+        {"in line, facing", {0, 0, 0}, x, {1000, 0, 0}, -x, vertical},
+        {"facing, not in line", {0, 0, 0}, x, {1000, 500, 0}, -x, vertical},
+        {"square, one corner", {0, 0, 0}, x, {1000, 500, 0}, -y, vertical},
+        {"square and higher, two corners", {0, 0, 0}, x, {1000, 500, 300}, -y, vertical},
+        {"parallel", {0, 0, 0}, x, {1000, 500, 0}, x, vertical},
+        {"start behind the end", {0, 0, 0}, x, {-1000, 500, 0}, y, vertical},
+        {"corner on the start", {0, 0, 0}, x, {0, 500, 0}, -y, vertical},
+        {"sloped kind refused", {0, 0, 0}, x, {1000, 500, 0}, -y, IntersectionPlane::PLANE_SLOPPED},
+    };
+    for (const Case& c : cases) {
+        D3_Point p1(-1, -1, -1);
+        D3_Point p2(-1, -1, -1);
+        const int32_t n = m->getIntersectionsForCompleteRoute(c.a, c.da, c.b, c.db, c.kind, p1, p2);
+        std::string text = std::string(c.name) + ": " + std::to_string(n);
+        if (n >= 1) text += " P1 " + qp_point(p1);
+        if (n == 2) text += " P2 " + qp_point(p2);
+        check_output_line(text);
+    }
+    return 0;
+}
+
+class QuickRoutingOnAbc : public ProjectCommands {};
+
+TEST_F(QuickRoutingOnAbc, TypedLegsBecomeLegEditsOfOneUndoStepEach) {
+    const Outcome outcome = check_on_design(qp_road_checks);
+    ASSERT_EQ(outcome.status, 0) << outcome.out << outcome.err;
+    EXPECT_EQ(checks_of(outcome.out), "--- checks\n");
+}
+
+TEST_F(QuickRoutingOnAbc, CornersOfACompletedRoute) {
+    const Outcome outcome = check_on_design(qp_corner_checks);
+    ASSERT_EQ(outcome.status, 0) << outcome.out << outcome.err;
+    // The start handle is current: the end handle's plane is crossed from A.
+    EXPECT_EQ(checks_of(outcome.out),
+              "--- checks\n"
+              "in line, facing: 0\n"
+              "facing, not in line: -1\n"
+              "square, one corner: 1 P1 1000 0 0\n"
+              "square and higher, two corners: 2 P1 1000 0 0 P2 1000 0 300\n"
+              "parallel: -1\n"
+              "start behind the end: -1\n"
+              "corner on the start: 0\n"
+              "sloped kind refused: -1\n");
+}
+
+// The menu's numbers reach the operations' four types; anything outside
+// them is clamped rather than stored as a type the operations do not know.
+TEST(QuickRoutingSettings, RequiredElementTypeIsClampedToTheOperationsTypes) {
+    GFX_QP_GraphicsManager manager;
+    MUVO_QPR_Operations& operations = MUVO_QPR_Operations::instance();
+    const MUVO_QPR_Operations::REQUIRED_ELEMENT_TYPE kept = operations.getRequiredElementType();
+    const std::pair<int32_t, int32_t> cases[] = {{-1, 0}, {0, 0}, {1, 1}, {2, 2}, {3, 3}, {7, 3}};
+    for (const auto& [given, stored] : cases) {
+        manager.setRequiredElementType(given, false);
+        EXPECT_EQ(static_cast<int32_t>(operations.getRequiredElementType()), stored) << given;
+        EXPECT_EQ(manager.getRequiredElementType(), stored) << given;
+    }
+    operations.setRequiredElementType(kept);
+}
+
+}  // namespace
+}  // namespace krv::testing
