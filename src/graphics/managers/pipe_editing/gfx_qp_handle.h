@@ -27,7 +27,12 @@
 namespace krv {
 
 class GFX_Feature;
+class GFX_QP_GraphicsManager;
 class V3_View;
+
+// The interaction manager's current graphics manager when it is the
+// quick-routing one, else null.
+GFX_QP_GraphicsManager* gfx_qp_current_manager();
 
 // The quick-routing move modes, made together on first use right after the
 // framework's own, and kept until the end of the process.
@@ -217,9 +222,6 @@ private:
     // The mode of the handle's list with the id, else NoMove.
     const GFX_Movemode& listedMode(int32_t id) const;
     void drawAxisArrow(const GFX_Movemode& axis, int32_t number, double length) const;
-    // The aid segment made current and cleared, made when missing.
-    void prepareAidSegmentForStep();
-    void prepareFeatureAidSegmentForStep();
     D3_Point toLocalPoint(const D3_Point& world) const { return toLocal(world); }
 
     int32_t x_colour_;

@@ -4,6 +4,8 @@
 #include <new>
 
 #include "graphics/managers/gfx_trace.h"
+#include "graphics/managers/interaction/gfx_interaction_manager.h"
+#include "graphics/managers/pipe_editing/gfx_pipe_editing_managers.h"
 #include "graphics/managers/pipe_editing/gfx_qp_handle.h"
 #include "graphics/managers/segments/gfx_segment_routines.h"
 #include "graphics/managers/views/v3_view.h"
@@ -82,6 +84,12 @@ const GFX_Movemode& GFX_QP_Movemodes::QP_Direction() { return QpMovemodeSet::get
 const GFX_Movemode& GFX_QP_Movemodes::QP_RoutingVector() { return QpMovemodeSet::get().routing_vector; }
 const GFX_Movemode& GFX_QP_Movemodes::QP_ExplicitDir() { return QpMovemodeSet::get().explicit_dir; }
 void GFX_QP_Movemodes::registerAll() { QpMovemodeSet::get(); }
+
+GFX_QP_GraphicsManager* gfx_qp_current_manager() {
+    const GFX_InteractionManager* interaction = GFX_InteractionManager::instance();
+    if (interaction == nullptr) return nullptr;
+    return dynamic_cast<GFX_QP_GraphicsManager*>(interaction->currentManager());
+}
 
 namespace {
 
