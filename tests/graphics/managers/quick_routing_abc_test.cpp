@@ -11,10 +11,12 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "database/dictionary/attribute_definitions.h"
 #include "database/objects/undo/undo_manager.h"
 #include "graphics/handles/gfx_feature.h"
+#include "graphics/handles/gfx_feature_manager.h"
 #include "graphics/handles/gfx_movemode.h"
 #include "graphics/managers/pipe_editing/gfx_qp_frame_of_ref.h"
 #include "graphics/managers/pipe_editing/gfx_qp_graphics_manager.h"
@@ -79,6 +81,24 @@ std::string qp_handles() {
     return text;
 }
 
+std::string qp_reference(const DB_Element& element, const DB_Attribute& attribute) {
+    DB_Element value;
+    if (!element->getAtt(attribute, 0, value)) return "unread";
+    return value.isNull() ? "null" : MUVO_Element(value).getDBName();
+}
+
+std::string qp_tail() {
+    const DB_Element branch = routing_named("/P300/B1");
+    D3_Point position;
+    D3_Vector direction;
+    bool connected = false;
+    branch->getAtt(*ATT_TPOS, 0, position);
+    branch->getAtt(*ATT_TDIR, 0, direction);
+    branch->getAtt(*ATT_LTAI, 0, connected);
+    return "TREF " + qp_reference(branch, *ATT_TREF) + " TPOS " + qp_point(position) + " TDIR " +
+           qp_vector(direction) + " LTAI " + std::to_string(connected);
+}
+
 int32_t qp_undo_steps() {
     int32_t n = 0;
     std::string text;
@@ -119,6 +139,33 @@ int qp_road_checks() {
     check_output_line("undone\n" + qp_members());
     UndoManager::instance().undo();
     check_output_line("undone again\n" + qp_members());
+
+    // Refused: a text that is not a number, one out of range, and a target
+    // that is not finite; nothing is written and the handle stays.
+    const int32_t kept = qp_undo_steps();
+    const bool text = m->applyTypedDistance("east", GFX_Movemode::XAxis(), true, view);
+    const bool huge = m->applyTypedDistance("1e999", GFX_Movemode::XAxis(), false, view);
+    const bool turn = m->applyTypedAngle("400", GFX_Movemode::AboutY(), view);
+    m->setHandleOnly(true);
+    m->startMove(&GFX_Movemode::PtToPt(), true);
+    m->makeMove(D3_Point(std::nan(""), 0, 1000), view);
+    m->endMove();
+    m->quitMove();
+    check_output_line("refused " + std::to_string(text) + std::to_string(huge) + std::to_string(turn) + ", steps " +
+                      std::to_string(qp_undo_steps() - kept) + "\n" + qp_members() + qp_handles());
+
+    // The free end connected to /N3's p-point 1, at the end of the
+    // nozzle's Z axis.
+    const std::unique_ptr<MUVO_Element> nozzle = abc_element("/N3");
+    const D3_Transform placed = nozzle->getTransform();
+    const D3_Point p = placed.apply(D3_Point(0, 0, 200));
+    const D3_Vector d = placed.applyToVector(D3_Vector(0, 0, 1));
+    const std::array<int32_t, 2> n3 = sample_element("/N3");
+    GFX_FeatureManager::instance().setCurrent(std::make_unique<GFX_PipeConnectionFeature>(
+        p, d, "", std::vector<D3_Point>{p, D3_Point() + d}, GFX_SegmentName{2, 0}, GFX_SegmentName{n3[0], n3[1]}));
+    m->connect();
+    check_output_line("/N3 p1 at " + qp_point(p) + " facing " + qp_vector(d) + "; connected: " + qp_tail() + "\n" +
+                      qp_handles());
     return 0;
 }
 

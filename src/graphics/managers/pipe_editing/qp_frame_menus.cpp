@@ -10,7 +10,6 @@
 #include "graphics/handles/gfx_resource_text.h"
 #include "graphics/managers/commands/gfx_command_table.h"
 #include "graphics/managers/gfx_trace.h"
-#include "graphics/managers/interaction/gfx_interaction_manager.h"
 #include "graphics/managers/pipe_editing/gfx_qp_frame_of_ref.h"
 #include "graphics/managers/pipe_editing/gfx_qp_graphics_manager.h"
 #include "graphics/managers/pipe_editing/gfx_qp_handle.h"
@@ -46,10 +45,6 @@ constexpr int32_t kQpCarryOut = 376;
 constexpr int32_t kQpConnect = 372;
 constexpr int32_t kQpConnectComplete = 374;
 constexpr int32_t kQpComplete = 375;
-
-GFX_QP_GraphicsManager* qp_menu_manager() {
-    return dynamic_cast<GFX_QP_GraphicsManager*>(gfx_current_manager());
-}
 
 // The offset command of a linear part; 0 for any other part.
 int32_t qp_offset_command(const GFX_Movemode& m) {
@@ -89,7 +84,7 @@ private:
 
 void GFX_QP_FrameOfRef::makeHandleMenu(V3_Popup& popup) {
     const MTR_Entry trace(kGfxTraceChannel, "GFX_QP_FrameOfRef::makeHandleMenu");
-    GFX_QP_GraphicsManager* manager = qp_menu_manager();
+    GFX_QP_GraphicsManager* manager = gfx_qp_current_manager();
     if (manager == nullptr) return;
     const GFX_Movemode& m = handle_.getMoveMode();
     const int32_t offset = qp_offset_command(m);
@@ -137,7 +132,7 @@ void GFX_QP_FrameOfRef::makeHandleMenu(V3_Popup& popup) {
 
 void GFX_QP_FrameOfRef::makeFeatureMenu(V3_Popup& popup, int32_t enabled_word) {
     const MTR_Entry trace(kGfxTraceChannel, "GFX_QP_FrameOfRef::makeFeatureMenu");
-    GFX_QP_GraphicsManager* manager = qp_menu_manager();
+    GFX_QP_GraphicsManager* manager = gfx_qp_current_manager();
     if (manager == nullptr) return;
     const GFX_FeatureManager& features = GFX_FeatureManager::instance();
     const bool enabled = enabled_word != 0;
@@ -187,7 +182,7 @@ std::string GFX_QP_FrameOfRef::getThroughFeatureText() const {
     if (feature == nullptr) return {};
     std::string name;
     if (dynamic_cast<const GFX_QPR_EndHandleFeature*>(feature) != nullptr) {
-        const GFX_QP_GraphicsManager* manager = qp_menu_manager();
+        const GFX_QP_GraphicsManager* manager = gfx_qp_current_manager();
         if (handle_.getEndName() == "Head") {
             name = manager != nullptr && manager->isEndHandleTail() ? "Tail" : "End";
         } else {

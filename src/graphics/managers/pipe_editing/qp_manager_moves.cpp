@@ -2,7 +2,6 @@
 // to the release, feature picking on the way, nudges and typed values, and
 // the leg edit that the release writes as one undo step.
 #include <cmath>
-#include <cstdio>
 #include <memory>
 
 #include "database/objects/db_undo.h"
@@ -28,6 +27,7 @@
 #include "model/elements/wrappers/muvo_element_list.h"
 #include "model/elements/wrappers/muvo_pipe_element.h"
 #include "platform/pelvane/pelvane.h"
+#include "runtime/console/console.h"
 #include "runtime/trace/mtr_entry.h"
 
 namespace krv {
@@ -59,20 +59,20 @@ D3_Vector qp_world_axis(const GFX_Movemode& mode) {
     return {};
 }
 
-bool qp_finite(const D3_Point& p) { return std::isfinite(p.x()) && std::isfinite(p.y()) && std::isfinite(p.z()); }
-bool qp_finite(const D3_Vector& v) { return std::isfinite(v.x()) && std::isfinite(v.y()) && std::isfinite(v.z()); }
+bool qp_target_finite(const D3_Point& p) { return std::isfinite(p.x()) && std::isfinite(p.y()) && std::isfinite(p.z()); }
+bool qp_target_finite(const D3_Vector& v) { return std::isfinite(v.x()) && std::isfinite(v.y()) && std::isfinite(v.z()); }
 
 // The element a leg edit starts from: the branch itself for a head or a
 // tail (its head tube chosen), else a copy of the pipe element.
 std::unique_ptr<MUVO_PipeElement> qp_edit_element(const MUVO_Element* element) {
     if (const auto* head = dynamic_cast<const MUVO_HposElement*>(element); head != nullptr) {
         std::unique_ptr<MUVO_PipeElement> branch(head->getBranch());
-        if (branch != nullptr && !branch->selectHSTU(-1)) std::printf("HSTU not selected\n");
+        if (branch != nullptr && !branch->selectHSTU(-1)) console_output_line("HSTU not selected");
         return branch;
     }
     if (const auto* tail = dynamic_cast<const MUVO_TposElement*>(element); tail != nullptr) {
         std::unique_ptr<MUVO_PipeElement> branch(tail->getBranch());
-        if (branch != nullptr && !branch->selectHSTU(-1)) std::printf("HSTU not selected\n");
+        if (branch != nullptr && !branch->selectHSTU(-1)) console_output_line("HSTU not selected");
         return branch;
     }
     if (const auto* pipe = dynamic_cast<const MUVO_PipeElement*>(element); pipe != nullptr) {
@@ -342,8 +342,11 @@ GFX_Undoable* GFX_QP_GraphicsManager::endMoveAtSelectedHandle(bool start_undo) {
             const D3_Vector d = (p - from).unit();
             // A target that is not finite would be stored as a position:
             // the drag is refused, and the handle goes back where it was.
-            if (!qp_finite(p) || !qp_finite(d)) {
+            if (!qp_target_finite(p) || !qp_target_finite(d) || !qp_target_finite(last_direction)) {
+                frame->createHandle(D3_Transform(D3_Matrix(), from - D3_Point()));
+                frame->setHandleRoutingVector(at_start ? start_direction_ : end_direction_);
                 picked_connection_.reset();
+                connect_pending_ = false;
                 return nullptr;
             }
             if (start_undo) record = startSaveUndoable();
@@ -672,7 +675,7 @@ bool GFX_QP_GraphicsManager::applyTypedDistance(std::string_view text, const GFX
     D3_Point target;
     const bool placed = leg_length ? checkLegLength(value, view, mode, target)
                                    : checkConstrainedMove(value, view, mode, target);
-    if (!placed || !qp_finite(target)) {
+    if (!placed || !qp_target_finite(target)) {
         krv_error_alert(147, 311);
         return false;
     }
@@ -718,11 +721,14 @@ bool GFX_QP_GraphicsManager::canCreateBendElbow() {
                                                              frame->getRoutingVector())
                            : ops.canCreate_BendElbow_FromADIR(element.get(), end_position_, frame->getRoutingVector(),
                                                              -end_direction_);
+    // The trial leaves neither a change nor a step behind. A trial that
+    // changed nothing has no mark of its own to go back to: undoing then
+    // would take back the step before it.
+    const bool changed = DB_Undo::instance()->changedSinceLastMark();
     endSaveUndoable(record);
-    // The trial leaves neither a change nor a step behind.
     if (record != nullptr) {
         UndoManager::instance().discardLast();
-        DB_Undo::instance()->undo();
+        if (changed) DB_Undo::instance()->undo();
     }
     return can;
 }

@@ -2,7 +2,6 @@
 // connection, the route between the two handles completed with up to two
 // corners, the tests the menus ask, and the handle state saved and restored
 // around an undo step.
-#include <cstdio>
 #include <memory>
 
 #include "database/dictionary/attribute_definitions.h"
@@ -28,6 +27,7 @@
 #include "model/elements/wrappers/muvo_element_list.h"
 #include "model/elements/wrappers/muvo_pipe_element.h"
 #include "runtime/messages/mr_message.h"
+#include "runtime/console/console.h"
 #include "runtime/trace/mtr_entry.h"
 
 namespace krv {
@@ -315,7 +315,7 @@ bool GFX_QP_GraphicsManager::completeRoute() {
     std::unique_ptr<MUVO_PipeElement> e;
     if (const auto* head = dynamic_cast<const MUVO_HposElement*>(start_element_.get()); head != nullptr) {
         e.reset(head->getBranch());
-        if (e != nullptr && !e->selectHSTU(-1)) std::printf("HSTU not selected\n");
+        if (e != nullptr && !e->selectHSTU(-1)) console_output_line("HSTU not selected");
     } else {
         e = qp_pipe_copy(start_element_.get());
     }
