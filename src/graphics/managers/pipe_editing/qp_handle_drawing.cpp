@@ -224,6 +224,7 @@ void GFX_QP_Handle::makeGhost(const GFX_Movemode& mode, int32_t /*argument*/) {
 }
 
 void GFX_QP_Handle::setGhostToFeature(bool on_feature) {
+    const MTR_Entry trace(kGfxTraceChannel, "GFX_QP_Handle::setGhostToFeature");
     const GFX_Movemode& current = getMoveMode();
     if (!current.isRotation()) return;
     const auto* rotation = dynamic_cast<const GFX_Movemode_Rotation*>(&current);
@@ -260,6 +261,7 @@ void GFX_QP_Handle::drawDirectionLabel(const D3_Vector& dir, bool with_end_name)
 }
 
 void GFX_QP_Handle::removeDirectionLabel() {
+    const MTR_Entry trace(kGfxTraceChannel, "GFX_QP_Handle::removeDirectionLabel");
     if (openGeometryPart(QPD::QP_Direction().id())) gfx_clear_segment_tree();
 }
 

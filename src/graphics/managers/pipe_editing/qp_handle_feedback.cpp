@@ -55,6 +55,7 @@ const D3_Point& qpf_nearer(const D3_Point& p, const D3_Point& a, const D3_Point&
 
 void GFX_QP_Handle::drawMoveRelationship(const GFX_Movemode& mode, const D3_Point& position,
                                          const D3_Point& leg_previous, const D3_Point& leg_origin) {
+    const MTR_Entry trace(kGfxTraceChannel, "GFX_QP_Handle::drawMoveRelationship");
     if (mode.isRotationLike() || !aidSegmentExists()) return;
     removeHandlePositions();
     openAid();
