@@ -124,28 +124,43 @@ bool GFX_QP_FrameOfRef::calcXForm(const GFX_SetIncrement& increment, const D3_Ve
     return true;
 }
 
-bool GFX_QP_FrameOfRef::throughFeatureCrossing(const GFX_Feature& feature, D3_Point& crossing) {
+bool GFX_QP_FrameOfRef::throughFeatureCrossing(const GFX_Feature& feature, const D3_Vector& u, D3_Point& crossing) {
     const D3_Point o = handle_.origin();
-    const D3_Vector u = handle_.direction(false);
     const double bore = handle_.getPipeBore();
     if (intersection_plane_type_ == IntersectionPlane::PLANE_UNSET) {
         intersection_plane_type_ = std::fabs(handle_.currentElevation()) > 45.0 ? IntersectionPlane::PLANE_HORIZONTAL
                                                                                : IntersectionPlane::PLANE_VERTICAL;
     }
-    IntersectionPlane plane;
-    if (auto_slope_) {
-        plane.setSlopeAllowed(true);
-        plane.setSlopeAngle(slope_);
+    // The plane keeps its own copy of the feature; a drag reuses the one
+    // under the cursor from step to step, so the copy is made again only
+    // when what the plane rules read of it has changed.
+    IntersectionPlane& plane = crossing_plane_;
+    const bool same = crossing_source_ == &feature && plane.feature() != nullptr &&
+                      plane.feature()->kind() == feature.kind() &&
+                      plane.feature()->basePosition() == feature.basePosition() &&
+                      plane.feature()->direction() == feature.direction();
+    if (!same) {
+        plane.setFeature(&feature);
+        crossing_source_ = &feature;
     }
-    plane.setFeature(&feature);
+    plane.setSlopeAllowed(auto_slope_);
+    plane.setSlopeAngle(auto_slope_ ? slope_ : 0.0);
+    // As on a new plane, a kind the plane refuses leaves it unset.
+    plane.setPlaneType(IntersectionPlane::PLANE_UNSET);
     plane.setPlaneType(intersection_plane_type_);
     const bool other_end = dynamic_cast<const GFX_QPR_EndHandleFeature*>(&feature) != nullptr;
     plane.setOffsetSide(other_end ? IntersectionPlane::ORIGINAL : plane_offset_from_feature_);
-    plane.validate(o, u, bore);
-    handle_.setIntersectionPlaneKind(plane.getPlaneType());
+    // A kind that works is what validation would keep: it is tried first,
+    // so that a drag step crosses the plane once rather than twice.
     D3_Point x;
     D3_Plane found;
-    if (!plane.intersect(o, u, bore, x, found)) return false;
+    bool crossed = plane.intersect(o, u, bore, x, found);
+    if (!crossed) {
+        plane.validate(o, u, bore);
+        crossed = plane.intersect(o, u, bore, x, found);
+    }
+    handle_.setIntersectionPlaneKind(plane.getPlaneType());
+    if (!crossed) return false;
     D3_Plane moved;
     if (!offsetPlaneAlongRoute(found, o, u, feature_offset_, moved, x)) return false;
     derived_plane_ = moved;
@@ -165,10 +180,12 @@ bool GFX_QP_FrameOfRef::calcXFormLinear(const GFX_SetIncrement& increment, const
     D3_Point t = move_start_point_;
     bool found = false;
     bool ex = exact_;
-    const D3_Plane facing(d.cross(eye).cross(d), s0);
+    const D3_Vector u = handle_.direction(false);
+    // The plane through the drag line that faces the viewer.
+    auto facing = [&] { return D3_Plane(d.cross(eye).cross(d), s0); };
     if (feature->isPointKind() || feature->isLineKind() || feature->hasDirectedKind()) {
         D3_Point x;
-        if (throughFeatureCrossing(*feature, x)) {
+        if (throughFeatureCrossing(*feature, u, x)) {
             b = s0;
             t = x;
             found = true;
@@ -176,10 +193,10 @@ bool GFX_QP_FrameOfRef::calcXFormLinear(const GFX_SetIncrement& increment, const
             const D3_Point at = feature->pointA();
             replaceWithNull(at);
             ex = false;
-            found = qpt_meet(facing, at, eye, t);
+            found = qpt_meet(facing(), at, eye, t);
         }
     } else {
-        found = qpt_meet(facing, feature->getPosition(), eye, t);
+        found = qpt_meet(facing(), feature->getPosition(), eye, t);
     }
     if (!found) {
         replaceWithFail();
@@ -195,7 +212,6 @@ bool GFX_QP_FrameOfRef::calcXFormLinear(const GFX_SetIncrement& increment, const
         } else if (handle_.getDisplayInfoType() == 0 || handle_.getDisplayInfoType() == 1) {
             const D3_Point& from = handle_.getDisplayInfoType() == 0 ? leg_origin_position_
                                                                      : leg_previous_element_position_;
-            const D3_Vector u = handle_.direction(false);
             const D3_Point k = D3_Line(b, u, 0).project(from);
             const D3_Vector w = (s0 + m) - k;
             const double r = increment.roundToIncrement(w.length());
@@ -218,7 +234,7 @@ bool GFX_QP_FrameOfRef::calcXFormThroughFeature(const GFX_SetIncrement& /*increm
         return false;
     }
     D3_Point x;
-    if (throughFeatureCrossing(*feature, x)) {
+    if (throughFeatureCrossing(*feature, handle_.direction(false), x)) {
         recordResult(x, origin_at_move_start_, qpt_translation(x - origin_at_move_start_));
     } else {
         replaceWithFail();

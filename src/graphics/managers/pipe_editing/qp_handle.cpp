@@ -196,6 +196,7 @@ void GFX_QP_Handle::setDirection(const D3_Vector& v) {
     dirToAngles(v, e, a);
     azimuth_increment_ = a - azimuth_;
     elevation_increment_ = e - elevation_;
+    current_direction_known_ = false;
 }
 
 void GFX_QP_Handle::setIncrements(double elevation_increment, double azimuth_increment) {
@@ -206,6 +207,7 @@ void GFX_QP_Handle::setIncrements(double elevation_increment, double azimuth_inc
     };
     elevation_increment_ = wrapped(elevation_, elevation_increment);
     azimuth_increment_ = wrapped(azimuth_, azimuth_increment);
+    current_direction_known_ = false;
 }
 
 void GFX_QP_Handle::normalisedIncrements(double& elevation_increment, double& azimuth_increment) const {
@@ -234,12 +236,14 @@ void GFX_QP_Handle::applyIncrements() {
     normalisedIncrements(de, da);
     elevation_ += de;
     azimuth_ += da;
+    current_direction_known_ = false;
     clearIncrements();
 }
 
 void GFX_QP_Handle::clearIncrements() {
     elevation_increment_ = 0.0;
     azimuth_increment_ = 0.0;
+    current_direction_known_ = false;
 }
 
 double GFX_QP_Handle::currentElevation() const {
@@ -258,7 +262,12 @@ double GFX_QP_Handle::currentAzimuth() const {
 
 D3_Vector GFX_QP_Handle::direction(bool committed) const {
     if (committed) return anglesToDir(elevation_, azimuth_);
-    return anglesToDir(currentElevation(), currentAzimuth());
+    // Asked several times in every drag step while the angles stay.
+    if (!current_direction_known_) {
+        current_direction_ = anglesToDir(currentElevation(), currentAzimuth());
+        current_direction_known_ = true;
+    }
+    return current_direction_;
 }
 
 D3_Vector GFX_QP_Handle::horizontalDirection(bool committed) const {
@@ -281,6 +290,7 @@ void GFX_QP_Handle::setAnglesFromAxis(const GFX_Movemode& mode) {
         if (row.mode != mode) continue;
         elevation_ = row.elevation;
         azimuth_ = row.azimuth;
+        current_direction_known_ = false;
         return;
     }
 }
