@@ -20,6 +20,7 @@
 #include "geometry/values/d3_transform.h"
 #include "graphics/handles/gfx_frame_of_ref.h"
 #include "graphics/managers/pipe_editing/gfx_qp_handle.h"
+#include "graphics/managers/pipe_editing/intersection_plane.h"
 
 namespace krv {
 
@@ -148,7 +149,7 @@ public:
 private:
     // The route's stop through the current feature's intersection plane,
     // after the clearance move; false without a crossing.
-    bool throughFeatureCrossing(const GFX_Feature& feature, D3_Point& crossing);
+    bool throughFeatureCrossing(const GFX_Feature& feature, const D3_Vector& direction, D3_Point& crossing);
     // The result of a step: target, start and transform recorded on the
     // feature the step ends with (the current one, or its replacement).
     void recordResult(const D3_Point& target, const D3_Point& start, const D3_Transform& move);
@@ -178,6 +179,10 @@ private:
     // The replacement a step made for the current feature, until the step
     // publishes it.
     std::unique_ptr<GFX_Feature> replacement_;
+    // The plane of the last through-feature crossing and the feature it
+    // was made from (compared, never followed).
+    IntersectionPlane crossing_plane_;
+    const GFX_Feature* crossing_source_ = nullptr;
 };
 
 }  // namespace krv

@@ -247,6 +247,9 @@ private:
     double pipe_bore_ = 150.0;
     int32_t handle_state_ = 0;
     std::string end_name_;
+    // The current direction, kept until the angles or increments change.
+    mutable D3_Vector current_direction_;
+    mutable bool current_direction_known_ = false;
 };
 
 }  // namespace krv

@@ -34,53 +34,112 @@ void GFX_QP_FrameOfRef::createHandle(const D3_Transform& transform) {
 }
 
 void GFX_QP_FrameOfRef::setFreeRotate(bool on) {
+    const MTR_Entry trace(kGfxTraceChannel, "GFX_QP_FrameOfRef::setFreeRotate");
     handle_.setFreeRotate(on);
     if (handle_.geometrySegmentExists()) handle_.redraw();
 }
-bool GFX_QP_FrameOfRef::getFreeRotate() const { return handle_.getFreeRotate(); }
-void GFX_QP_FrameOfRef::setAutoSlope(bool on) { auto_slope_ = on; }
-bool GFX_QP_FrameOfRef::getAutoSlope() const { return auto_slope_; }
-void GFX_QP_FrameOfRef::setSlope(double degrees) { slope_ = degrees; }
-double GFX_QP_FrameOfRef::getSlope() const { return slope_; }
-void GFX_QP_FrameOfRef::setPipeBore(double bore) { handle_.setPipeBore(bore); }
-double GFX_QP_FrameOfRef::getPipeBore() const { return handle_.getPipeBore(); }
-void GFX_QP_FrameOfRef::setInactiveModeHighlighting(bool on) { handle_.setInactiveModeHighlighting(on); }
-bool GFX_QP_FrameOfRef::getInactiveModeHighlighting() const { return handle_.getInactiveModeHighlighting(); }
-void GFX_QP_FrameOfRef::setDisplayInfoType(int32_t type) { handle_.setDisplayInfoType(type); }
-void GFX_QP_FrameOfRef::setHandleState(int32_t state) { handle_.setHandleState(state); }
-int32_t GFX_QP_FrameOfRef::getHandleState() const { return handle_.getHandleState(); }
-void GFX_QP_FrameOfRef::setLegOriginPosition(const D3_Point& position) { leg_origin_position_ = position; }
-D3_Point GFX_QP_FrameOfRef::getLegOriginPosition() const { return leg_origin_position_; }
+bool GFX_QP_FrameOfRef::getFreeRotate() const {
+    const MTR_Entry trace(kGfxTraceChannel, "GFX_QP_FrameOfRef::getFreeRotate");
+    return handle_.getFreeRotate();
+}
+void GFX_QP_FrameOfRef::setAutoSlope(bool on) {
+    const MTR_Entry trace(kGfxTraceChannel, "GFX_QP_FrameOfRef::setAutoSlope");
+    auto_slope_ = on;
+}
+bool GFX_QP_FrameOfRef::getAutoSlope() const {
+    const MTR_Entry trace(kGfxTraceChannel, "GFX_QP_FrameOfRef::getAutoSlope");
+    return auto_slope_;
+}
+void GFX_QP_FrameOfRef::setSlope(double degrees) {
+    const MTR_Entry trace(kGfxTraceChannel, "GFX_QP_FrameOfRef::setSlope");
+    slope_ = degrees;
+}
+double GFX_QP_FrameOfRef::getSlope() const {
+    const MTR_Entry trace(kGfxTraceChannel, "GFX_QP_FrameOfRef::getSlope");
+    return slope_;
+}
+void GFX_QP_FrameOfRef::setPipeBore(double bore) {
+    const MTR_Entry trace(kGfxTraceChannel, "GFX_QP_FrameOfRef::setPipeBore");
+    handle_.setPipeBore(bore);
+}
+double GFX_QP_FrameOfRef::getPipeBore() const {
+    const MTR_Entry trace(kGfxTraceChannel, "GFX_QP_FrameOfRef::getPipeBore");
+    return handle_.getPipeBore();
+}
+void GFX_QP_FrameOfRef::setInactiveModeHighlighting(bool on) {
+    const MTR_Entry trace(kGfxTraceChannel, "GFX_QP_FrameOfRef::setInactiveModeHighlighting");
+    handle_.setInactiveModeHighlighting(on);
+}
+bool GFX_QP_FrameOfRef::getInactiveModeHighlighting() const {
+    const MTR_Entry trace(kGfxTraceChannel, "GFX_QP_FrameOfRef::getInactiveModeHighlighting");
+    return handle_.getInactiveModeHighlighting();
+}
+void GFX_QP_FrameOfRef::setDisplayInfoType(int32_t type) {
+    const MTR_Entry trace(kGfxTraceChannel, "GFX_QP_FrameOfRef::setDisplayInfoType");
+    handle_.setDisplayInfoType(type);
+}
+void GFX_QP_FrameOfRef::setHandleState(int32_t state) {
+    const MTR_Entry trace(kGfxTraceChannel, "GFX_QP_FrameOfRef::setHandleState");
+    handle_.setHandleState(state);
+}
+int32_t GFX_QP_FrameOfRef::getHandleState() const {
+    const MTR_Entry trace(kGfxTraceChannel, "GFX_QP_FrameOfRef::getHandleState");
+    return handle_.getHandleState();
+}
+void GFX_QP_FrameOfRef::setLegOriginPosition(const D3_Point& position) {
+    const MTR_Entry trace(kGfxTraceChannel, "GFX_QP_FrameOfRef::setLegOriginPosition");
+    leg_origin_position_ = position;
+}
+D3_Point GFX_QP_FrameOfRef::getLegOriginPosition() const {
+    const MTR_Entry trace(kGfxTraceChannel, "GFX_QP_FrameOfRef::getLegOriginPosition");
+    return leg_origin_position_;
+}
 void GFX_QP_FrameOfRef::setLegPreviousElementPosition(const D3_Point& position) {
+    const MTR_Entry trace(kGfxTraceChannel, "GFX_QP_FrameOfRef::setLegPreviousElementPosition");
     leg_previous_element_position_ = position;
 }
-D3_Point GFX_QP_FrameOfRef::getLegPreviousElementPosition() const { return leg_previous_element_position_; }
+D3_Point GFX_QP_FrameOfRef::getLegPreviousElementPosition() const {
+    const MTR_Entry trace(kGfxTraceChannel, "GFX_QP_FrameOfRef::getLegPreviousElementPosition");
+    return leg_previous_element_position_;
+}
 
 void GFX_QP_FrameOfRef::setHandleRoutingVector(const D3_Vector& v) {
+    const MTR_Entry trace(kGfxTraceChannel, "GFX_QP_FrameOfRef::setHandleRoutingVector");
     handle_.setDirection(v);
     handle_.applyIncrements();
 }
 void GFX_QP_FrameOfRef::setHandleAngles(double elevation, double azimuth) {
+    const MTR_Entry trace(kGfxTraceChannel, "GFX_QP_FrameOfRef::setHandleAngles");
     handle_.setDirection(GFX_QP_Handle::anglesToDir(elevation, azimuth));
     handle_.applyIncrements();
 }
 void GFX_QP_FrameOfRef::getHandleAngles(double& elevation, double& azimuth) const {
+    const MTR_Entry trace(kGfxTraceChannel, "GFX_QP_FrameOfRef::getHandleAngles");
     GFX_QP_Handle::dirToAngles(handle_.direction(false), elevation, azimuth);
 }
-D3_Vector GFX_QP_FrameOfRef::getRoutingVector() const { return handle_.direction(false); }
+D3_Vector GFX_QP_FrameOfRef::getRoutingVector() const {
+    const MTR_Entry trace(kGfxTraceChannel, "GFX_QP_FrameOfRef::getRoutingVector");
+    return handle_.direction(false);
+}
 void GFX_QP_FrameOfRef::getDragDirection(D3_Vector& direction, const GFX_Movemode* /*mode*/) const {
+    const MTR_Entry trace(kGfxTraceChannel, "GFX_QP_FrameOfRef::getDragDirection");
     direction = handle_.direction(false);
 }
 void GFX_QP_FrameOfRef::getLastMovement(D3_Point& position, D3_Vector& direction) const {
+    const MTR_Entry trace(kGfxTraceChannel, "GFX_QP_FrameOfRef::getLastMovement");
     position = last_position_;
     direction = last_direction_;
 }
 
 void GFX_QP_FrameOfRef::setPlaneOffsetFromFeature(int32_t side) {
+    const MTR_Entry trace(kGfxTraceChannel, "GFX_QP_FrameOfRef::setPlaneOffsetFromFeature");
     plane_offset_from_feature_ = side;
     handle_.setPlaneOffsetChoice(side);
 }
-int32_t GFX_QP_FrameOfRef::getPlaneOffsetFromFeature() const { return plane_offset_from_feature_; }
+int32_t GFX_QP_FrameOfRef::getPlaneOffsetFromFeature() const {
+    const MTR_Entry trace(kGfxTraceChannel, "GFX_QP_FrameOfRef::getPlaneOffsetFromFeature");
+    return plane_offset_from_feature_;
+}
 void GFX_QP_FrameOfRef::switchPlaneOffsetFromFeature() {
     const MTR_Entry trace(kGfxTraceChannel, "GFX_QP_FrameOfRef::switchPlaneOffsetFromFeature");
     IntersectionPlane plane;

@@ -26,27 +26,27 @@ namespace {
 
 // A line closer to a plane than this (the cosine to its normal) is taken
 // as lying in it.
-constexpr double kQpGrazing = 0.02;
-constexpr double kQpDegreesPerRadian = 57.29577951308232;
-constexpr double kQpRadiansPerDegree = 0.017453292519943295;
-constexpr double kQpNoAngle = 0.001;
-constexpr double kQpNoArm = 0.001;
-constexpr double kQpHalfPi = 1.5707963267948966;
-const D3_Vector kQpUp{0.0, 0.0, 1.0};
+constexpr double kQptGrazing = 0.02;
+constexpr double kQptDegreesPerRadian = 57.29577951308232;
+constexpr double kQptRadiansPerDegree = 0.017453292519943295;
+constexpr double kQptNoAngle = 0.001;
+constexpr double kQptNoArm = 0.001;
+constexpr double kQptHalfPi = 1.5707963267948966;
+const D3_Vector kQptUp{0.0, 0.0, 1.0};
 
-D3_Transform qp_translation(const D3_Vector& v) { return D3_Transform(D3_IdentityMatrix, v); }
+D3_Transform qpt_translation(const D3_Vector& v) { return D3_Transform(D3_IdentityMatrix, v); }
 
-bool qp_finite(const D3_Point& p) { return std::isfinite(p.x()) && std::isfinite(p.y()) && std::isfinite(p.z()); }
+bool qpt_finite(const D3_Point& p) { return std::isfinite(p.x()) && std::isfinite(p.y()) && std::isfinite(p.z()); }
 
 // Where the line through p along d meets the plane, unless it grazes it.
-bool qp_meet(const D3_Plane& plane, const D3_Point& p, const D3_Vector& d, D3_Point& at) {
+bool qpt_meet(const D3_Plane& plane, const D3_Point& p, const D3_Vector& d, D3_Point& at) {
     const D3_Vector n = plane.normal();
-    if (n.isZero() || std::fabs(d.unit().dot(n)) <= kQpGrazing) return false;
+    if (n.isZero() || std::fabs(d.unit().dot(n)) <= kQptGrazing) return false;
     return plane.intersect(p, d, at);
 }
 
-bool qp_along_vertical(const D3_Vector& d, double tolerance) {
-    return d.isParallel(kQpUp, tolerance) || d.isAntiParallel(kQpUp, tolerance);
+bool qpt_along_vertical(const D3_Vector& d, double tolerance) {
+    return d.isParallel(kQptUp, tolerance) || d.isAntiParallel(kQptUp, tolerance);
 }
 
 }  // namespace
@@ -66,7 +66,7 @@ void GFX_QP_FrameOfRef::recordResult(const D3_Point& target, const D3_Point& sta
     D3_Transform m = move;
     // A degenerate feature must never move the handle to a point that is
     // not one: the step fails and the handle stays where the drag began.
-    if (!qp_finite(t) || !qp_finite(b) || !m.isFinite()) {
+    if (!qpt_finite(t) || !qpt_finite(b) || !m.isFinite()) {
         replaceWithFail();
         t = move_start_point_;
         b = move_start_point_;
@@ -99,7 +99,7 @@ bool GFX_QP_FrameOfRef::calcXForm(const GFX_SetIncrement& increment, const D3_Ve
         console_error_line("ERROR - dont want NO_MOVE");
     } else if (m == GFX_Movemode::PtToPt()) {
         const D3_Point target = currentFeature()->getPosition();
-        recordResult(target, origin_at_move_start_, qp_translation(target - origin_at_move_start_));
+        recordResult(target, origin_at_move_start_, qpt_translation(target - origin_at_move_start_));
         result = true;
     } else if (m.isLinear()) {
         result = calcXFormLinear(increment, eye);
@@ -124,28 +124,43 @@ bool GFX_QP_FrameOfRef::calcXForm(const GFX_SetIncrement& increment, const D3_Ve
     return true;
 }
 
-bool GFX_QP_FrameOfRef::throughFeatureCrossing(const GFX_Feature& feature, D3_Point& crossing) {
+bool GFX_QP_FrameOfRef::throughFeatureCrossing(const GFX_Feature& feature, const D3_Vector& u, D3_Point& crossing) {
     const D3_Point o = handle_.origin();
-    const D3_Vector u = handle_.direction(false);
     const double bore = handle_.getPipeBore();
     if (intersection_plane_type_ == IntersectionPlane::PLANE_UNSET) {
         intersection_plane_type_ = std::fabs(handle_.currentElevation()) > 45.0 ? IntersectionPlane::PLANE_HORIZONTAL
                                                                                : IntersectionPlane::PLANE_VERTICAL;
     }
-    IntersectionPlane plane;
-    if (auto_slope_) {
-        plane.setSlopeAllowed(true);
-        plane.setSlopeAngle(slope_);
+    // The plane keeps its own copy of the feature; a drag reuses the one
+    // under the cursor from step to step, so the copy is made again only
+    // when what the plane rules read of it has changed.
+    IntersectionPlane& plane = crossing_plane_;
+    const bool same = crossing_source_ == &feature && plane.feature() != nullptr &&
+                      plane.feature()->kind() == feature.kind() &&
+                      plane.feature()->basePosition() == feature.basePosition() &&
+                      plane.feature()->direction() == feature.direction();
+    if (!same) {
+        plane.setFeature(&feature);
+        crossing_source_ = &feature;
     }
-    plane.setFeature(&feature);
+    plane.setSlopeAllowed(auto_slope_);
+    plane.setSlopeAngle(auto_slope_ ? slope_ : 0.0);
+    // As on a new plane, a kind the plane refuses leaves it unset.
+    plane.setPlaneType(IntersectionPlane::PLANE_UNSET);
     plane.setPlaneType(intersection_plane_type_);
     const bool other_end = dynamic_cast<const GFX_QPR_EndHandleFeature*>(&feature) != nullptr;
     plane.setOffsetSide(other_end ? IntersectionPlane::ORIGINAL : plane_offset_from_feature_);
-    plane.validate(o, u, bore);
-    handle_.setIntersectionPlaneKind(plane.getPlaneType());
+    // A kind that works is what validation would keep: it is tried first,
+    // so that a drag step crosses the plane once rather than twice.
     D3_Point x;
     D3_Plane found;
-    if (!plane.intersect(o, u, bore, x, found)) return false;
+    bool crossed = plane.intersect(o, u, bore, x, found);
+    if (!crossed) {
+        plane.validate(o, u, bore);
+        crossed = plane.intersect(o, u, bore, x, found);
+    }
+    handle_.setIntersectionPlaneKind(plane.getPlaneType());
+    if (!crossed) return false;
     D3_Plane moved;
     if (!offsetPlaneAlongRoute(found, o, u, feature_offset_, moved, x)) return false;
     derived_plane_ = moved;
@@ -165,10 +180,12 @@ bool GFX_QP_FrameOfRef::calcXFormLinear(const GFX_SetIncrement& increment, const
     D3_Point t = move_start_point_;
     bool found = false;
     bool ex = exact_;
-    const D3_Plane facing(d.cross(eye).cross(d), s0);
+    const D3_Vector u = handle_.direction(false);
+    // The plane through the drag line that faces the viewer.
+    auto facing = [&] { return D3_Plane(d.cross(eye).cross(d), s0); };
     if (feature->isPointKind() || feature->isLineKind() || feature->hasDirectedKind()) {
         D3_Point x;
-        if (throughFeatureCrossing(*feature, x)) {
+        if (throughFeatureCrossing(*feature, u, x)) {
             b = s0;
             t = x;
             found = true;
@@ -176,10 +193,10 @@ bool GFX_QP_FrameOfRef::calcXFormLinear(const GFX_SetIncrement& increment, const
             const D3_Point at = feature->pointA();
             replaceWithNull(at);
             ex = false;
-            found = qp_meet(facing, at, eye, t);
+            found = qpt_meet(facing(), at, eye, t);
         }
     } else {
-        found = qp_meet(facing, feature->getPosition(), eye, t);
+        found = qpt_meet(facing(), feature->getPosition(), eye, t);
     }
     if (!found) {
         replaceWithFail();
@@ -195,7 +212,6 @@ bool GFX_QP_FrameOfRef::calcXFormLinear(const GFX_SetIncrement& increment, const
         } else if (handle_.getDisplayInfoType() == 0 || handle_.getDisplayInfoType() == 1) {
             const D3_Point& from = handle_.getDisplayInfoType() == 0 ? leg_origin_position_
                                                                      : leg_previous_element_position_;
-            const D3_Vector u = handle_.direction(false);
             const D3_Point k = D3_Line(b, u, 0).project(from);
             const D3_Vector w = (s0 + m) - k;
             const double r = increment.roundToIncrement(w.length());
@@ -207,7 +223,7 @@ bool GFX_QP_FrameOfRef::calcXFormLinear(const GFX_SetIncrement& increment, const
             m = t - b;
         }
     }
-    recordResult(t, b, qp_translation(m));
+    recordResult(t, b, qpt_translation(m));
     return true;
 }
 
@@ -218,8 +234,8 @@ bool GFX_QP_FrameOfRef::calcXFormThroughFeature(const GFX_SetIncrement& /*increm
         return false;
     }
     D3_Point x;
-    if (throughFeatureCrossing(*feature, x)) {
-        recordResult(x, origin_at_move_start_, qp_translation(x - origin_at_move_start_));
+    if (throughFeatureCrossing(*feature, handle_.direction(false), x)) {
+        recordResult(x, origin_at_move_start_, qpt_translation(x - origin_at_move_start_));
     } else {
         replaceWithFail();
         recordResult(move_start_point_, move_start_point_, D3_Transform());
@@ -251,7 +267,7 @@ bool GFX_QP_FrameOfRef::calcXFormRotation(const GFX_SetIncrement& increment, con
         }
         if (feature->isPointKind()) {
             w = n.cross((a_point - s0).cross(n));
-        } else if (qp_meet(drag_plane_, a_point, eye, t)) {
+        } else if (qpt_meet(drag_plane_, a_point, eye, t)) {
             w = t - s0;
         }
     } else if (mode == GFX_Movemode::AxisAlign()) {
@@ -265,7 +281,7 @@ bool GFX_QP_FrameOfRef::calcXFormRotation(const GFX_SetIncrement& increment, con
         }
         drag_plane_ = D3_Plane(k, s0);
     }
-    if (w.length() <= kQpNoArm) {
+    if (w.length() <= kQptNoArm) {
         replaceWithFail();
         recordResult(b, b, identity);
         return true;
@@ -277,21 +293,21 @@ bool GFX_QP_FrameOfRef::calcXFormRotation(const GFX_SetIncrement& increment, con
     const D3_Vector v = (t - s0).unit();
     double c = tu.dot(v);
     double s = tu.cross(v).length();
-    double angle = std::atan2(s, c) * kQpDegreesPerRadian;
+    double angle = std::atan2(s, c) * kQptDegreesPerRadian;
     if (drag_plane_.normal().dot(tu.cross(v)) < 0.0) {
         angle = -angle;
         s = -s;
     }
     if (!exact_) {
         angle = increment.roundToAngle(angle);
-        c = std::cos(angle * kQpRadiansPerDegree);
-        s = std::sin(angle * kQpRadiansPerDegree);
+        c = std::cos(angle * kQptRadiansPerDegree);
+        s = std::sin(angle * kQptRadiansPerDegree);
     }
     setRotationAngle(angle);
     const D3_Vector g = b - s0;
     const D3_Vector h = rotation() * inverse().applyToVector(g).nearestAxis();
     b = s0 + h * g.length();
-    if (std::fabs(angle) > kQpNoAngle) {
+    if (std::fabs(angle) > kQptNoAngle) {
         t = s0 + gfx_axis_rotation(drag_plane_.normal(), s, c).applyToVector(b - s0);
         if (mode == GFX_Movemode::AboutY()) {
             handle_.setIncrements(-angle, 0.0);
@@ -359,15 +375,15 @@ bool GFX_QP_FrameOfRef::calcXFormDirectNormalToFeature(const GFX_SetIncrement& /
     bool done = false;
     D3_Vector v;
     if (feature->isPointKind()) {
-        done = directRoutingVectorToLine(a, kQpUp, v);
+        done = directRoutingVectorToLine(a, kQptUp, v);
     } else if (feature->isLineKind() || feature->hasDirectedKind()) {
         const D3_Vector d = feature->direction().unit();
-        if (qp_along_vertical(d, kQpNoAngle)) {
+        if (qpt_along_vertical(d, kQptNoAngle)) {
             done = directRoutingVectorToLine(a, d, v);
         } else {
-            D3_Vector h = d.cross(kQpUp).unit();
+            D3_Vector h = d.cross(kQptUp).unit();
             const D3_Vector g = handle_.direction(false);
-            if (!qp_along_vertical(g, kQpNoAngle)) {
+            if (!qpt_along_vertical(g, kQptNoAngle)) {
                 const D3_Point o = handle_.origin();
                 D3_Point x;
                 if (D3_Plane(h, a).intersect(o, h, x) && h.isAntiParallel((x - o).unit(), 1e-6)) h = -h;
@@ -390,23 +406,23 @@ bool GFX_QP_FrameOfRef::directRoutingVectorToLine(const D3_Point& p, const D3_Ve
     const MTR_Entry trace(kGfxTraceChannel, "GFX_QP_FrameOfRef::directRoutingVectorToLine");
     const double s = handle_.getElevation();
     const D3_Point& s0 = origin_at_move_start_;
-    if (std::fabs(s) <= kQpNoAngle) {
+    if (std::fabs(s) <= kQptNoAngle) {
         D3_Point x;
-        if (!D3_Plane(kQpUp, s0).intersect(p, d, x)) return false;
+        if (!D3_Plane(kQptUp, s0).intersect(p, d, x)) return false;
         v = (x - s0).unit();
         return !v.isZero();
     }
-    if (std::fabs(s - 90.0) <= kQpNoAngle || std::fabs(s + 90.0) <= kQpNoAngle) {
+    if (std::fabs(s - 90.0) <= kQptNoAngle || std::fabs(s + 90.0) <= kQptNoAngle) {
         // A vertical leg meets the line only square to it, and then runs
         // along it.
-        if (d.cross((s0 - p).unit()).unit().dot(kQpUp) != 1.0) return false;
+        if (d.cross((s0 - p).unit()).unit().dot(kQptUp) != 1.0) return false;
         v = d.unit();
         return !v.isZero();
     }
-    const double alpha = (s > 0.0 ? 90.0 - s : -90.0 - s) * kQpRadiansPerDegree;
+    const double alpha = (s > 0.0 ? 90.0 - s : -90.0 - s) * kQptRadiansPerDegree;
     D3_Point x1;
     D3_Point x2;
-    if (!coneLineIntersection(s0, kQpUp, alpha, p, d, x1, x2)) return false;
+    if (!coneLineIntersection(s0, kQptUp, alpha, p, d, x1, x2)) return false;
     v = ((first_cone_crossing_ ? x1 : x2) - s0).unit();
     return !v.isZero();
 }
@@ -414,7 +430,7 @@ bool GFX_QP_FrameOfRef::directRoutingVectorToLine(const D3_Point& p, const D3_Ve
 bool GFX_QP_FrameOfRef::coneLineIntersection(const D3_Point& apex, const D3_Vector& axis, double angle,
                                              const D3_Point& q, const D3_Vector& w, D3_Point& x1, D3_Point& x2) {
     const MTR_Entry trace(kGfxTraceChannel, "GFX_QP_FrameOfRef::coneLineIntersection");
-    if (std::fabs(angle) > kQpHalfPi) return false;
+    if (std::fabs(angle) > kQptHalfPi) return false;
     const double k = std::cos(std::fabs(angle)) * std::cos(std::fabs(angle));
     const D3_Vector& a = axis;
     // w M v with M = a aT - k I.

@@ -96,16 +96,16 @@ namespace {
 using QPM = GFX_QP_Movemodes;
 using namespace segment_attribute;
 
-constexpr double kQpRadiansPerDegree = 0.017453292519943295;
-constexpr double kQpPi = 3.141592653589793;
-constexpr int32_t kQpConePrimitiveKind = 3;
+constexpr double kQphRadiansPerDegree = 0.017453292519943295;
+constexpr double kQphPi = 3.141592653589793;
+constexpr int32_t kQphConePrimitiveKind = 3;
 
-void qp_set(int32_t attribute, int32_t value) { pelvane::VRG_set_attribute(attribute, value); }
+void qph_set(int32_t attribute, int32_t value) { pelvane::VRG_set_attribute(attribute, value); }
 
 // Primitive attribute 2 of the cones of the current segment.
-void qp_set_cones(int32_t value) { pelvane::VRG_set_prim_attribute(kQpConePrimitiveKind, {0, 0}, 2, value); }
+void qph_set_cones(int32_t value) { pelvane::VRG_set_prim_attribute(kQphConePrimitiveKind, {0, 0}, 2, value); }
 
-bool qp_is_axis_mode(const GFX_Movemode& m) {
+bool qph_is_axis_mode(const GFX_Movemode& m) {
     return m == GFX_Movemode::XAxis() || m == GFX_Movemode::YAxis() || m == GFX_Movemode::ZAxis() ||
            m == GFX_Movemode::XAxisNeg() || m == GFX_Movemode::YAxisNeg() || m == GFX_Movemode::ZAxisNeg();
 }
@@ -153,8 +153,8 @@ GFX_QP_Handle::~GFX_QP_Handle() {
 
 D3_Vector GFX_QP_Handle::anglesToDir(double elevation, double azimuth) {
     const MTR_Entry trace(kGfxTraceChannel, "GFX_QP_Handle::anglesToDir");
-    const double t = (90.0 - elevation) * kQpRadiansPerDegree;
-    const double f = azimuth * kQpRadiansPerDegree;
+    const double t = (90.0 - elevation) * kQphRadiansPerDegree;
+    const double f = azimuth * kQphRadiansPerDegree;
     return D3_Vector(std::cos(f) * std::sin(t), std::sin(f) * std::sin(t), std::cos(t)).unit();
 }
 
@@ -170,9 +170,9 @@ void GFX_QP_Handle::dirToAngles(const D3_Vector& v, double& elevation, double& a
     const double x = v.x();
     const double y = v.y();
     const double z = std::fmax(-1.0, std::fmin(1.0, v.z() / length));
-    elevation = 90.0 - std::acos(z) * 180.0 / kQpPi;
+    elevation = 90.0 - std::acos(z) * 180.0 / kQphPi;
     if (x != 0.0) {
-        const double a = std::atan(y / x) * 180.0 / kQpPi;
+        const double a = std::atan(y / x) * 180.0 / kQphPi;
         if (x < 0.0) {
             azimuth = y > 0.0 ? a + 180.0 : (y == 0.0 ? 180.0 : a - 180.0);
         } else {
@@ -196,6 +196,7 @@ void GFX_QP_Handle::setDirection(const D3_Vector& v) {
     dirToAngles(v, e, a);
     azimuth_increment_ = a - azimuth_;
     elevation_increment_ = e - elevation_;
+    current_direction_known_ = false;
 }
 
 void GFX_QP_Handle::setIncrements(double elevation_increment, double azimuth_increment) {
@@ -206,6 +207,7 @@ void GFX_QP_Handle::setIncrements(double elevation_increment, double azimuth_inc
     };
     elevation_increment_ = wrapped(elevation_, elevation_increment);
     azimuth_increment_ = wrapped(azimuth_, azimuth_increment);
+    current_direction_known_ = false;
 }
 
 void GFX_QP_Handle::normalisedIncrements(double& elevation_increment, double& azimuth_increment) const {
@@ -234,12 +236,14 @@ void GFX_QP_Handle::applyIncrements() {
     normalisedIncrements(de, da);
     elevation_ += de;
     azimuth_ += da;
+    current_direction_known_ = false;
     clearIncrements();
 }
 
 void GFX_QP_Handle::clearIncrements() {
     elevation_increment_ = 0.0;
     azimuth_increment_ = 0.0;
+    current_direction_known_ = false;
 }
 
 double GFX_QP_Handle::currentElevation() const {
@@ -258,11 +262,16 @@ double GFX_QP_Handle::currentAzimuth() const {
 
 D3_Vector GFX_QP_Handle::direction(bool committed) const {
     if (committed) return anglesToDir(elevation_, azimuth_);
-    return anglesToDir(currentElevation(), currentAzimuth());
+    // Asked several times in every drag step while the angles stay.
+    if (!current_direction_known_) {
+        current_direction_ = anglesToDir(currentElevation(), currentAzimuth());
+        current_direction_known_ = true;
+    }
+    return current_direction_;
 }
 
 D3_Vector GFX_QP_Handle::horizontalDirection(bool committed) const {
-    const double f = (committed ? azimuth_ : currentAzimuth()) * kQpRadiansPerDegree;
+    const double f = (committed ? azimuth_ : currentAzimuth()) * kQphRadiansPerDegree;
     return D3_Vector(std::cos(f), std::sin(f), 0.0);
 }
 
@@ -281,6 +290,7 @@ void GFX_QP_Handle::setAnglesFromAxis(const GFX_Movemode& mode) {
         if (row.mode != mode) continue;
         elevation_ = row.elevation;
         azimuth_ = row.azimuth;
+        current_direction_known_ = false;
         return;
     }
 }
@@ -323,21 +333,21 @@ void GFX_QP_Handle::startMove(const GFX_Movemode& mode, int32_t argument) {
     const MTR_Entry trace(kGfxTraceChannel, "GFX_QP_Handle::startMove");
     if (!canStartMove(mode)) return;
     if (openModePart(*axis_mode_)) {
-        if (qp_is_axis_mode(*axis_mode_)) qp_set(COLOUR, partColour(*axis_mode_));
-        qp_set_cones(2);
+        if (qph_is_axis_mode(*axis_mode_)) qph_set(COLOUR, partColour(*axis_mode_));
+        qph_set_cones(2);
     }
     axis_mode_ = mode.clone();
     if (openModePart(mode)) {
-        if (qp_is_axis_mode(mode)) {
+        if (qph_is_axis_mode(mode)) {
             setAnglesFromAxis(mode);
-            qp_set(COLOUR, colour());
+            qph_set(COLOUR, colour());
         }
-        qp_set_cones(2);
+        qph_set_cones(2);
     }
-    if (openModePart(QPM::QP_RoutingVector())) qp_set(VISIBILITY, 2);
+    if (openModePart(QPM::QP_RoutingVector())) qph_set(VISIBILITY, 2);
     if (mode == GFX_Movemode::AboutY() || mode == GFX_Movemode::AboutZ()) {
         for (const GFX_Movemode* ring : {&GFX_Movemode::AboutY(), &GFX_Movemode::AboutZ()}) {
-            if (openModePart(*ring)) qp_set(VISIBILITY, 2);
+            if (openModePart(*ring)) qph_set(VISIBILITY, 2);
         }
     }
     if (geometrySegmentExists()) {

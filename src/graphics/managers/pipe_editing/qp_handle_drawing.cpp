@@ -21,12 +21,12 @@ namespace {
 using QPD = GFX_QP_Movemodes;
 using namespace segment_attribute;
 
-constexpr double kQpHeadFraction = 0.4;
-constexpr int32_t kQpConeKind = 3;
-constexpr int32_t kQpSphereKind = 6;
+constexpr double kQpdHeadFraction = 0.4;
+constexpr int32_t kQpdConeKind = 3;
+constexpr int32_t kQpdSphereKind = 6;
 
 void qpd_set(int32_t attribute, int32_t value) { pelvane::VRG_set_attribute(attribute, value); }
-void qpd_cones(int32_t value) { pelvane::VRG_set_prim_attribute(kQpConeKind, {0, 0}, 2, value); }
+void qpd_cones(int32_t value) { pelvane::VRG_set_prim_attribute(kQpdConeKind, {0, 0}, 2, value); }
 
 bool qpd_is_axis(const GFX_Movemode& m) {
     return m == GFX_Movemode::XAxis() || m == GFX_Movemode::YAxis() || m == GFX_Movemode::ZAxis() ||
@@ -48,12 +48,12 @@ void GFX_QP_Handle::drawGeometry() {
 }
 
 void GFX_QP_Handle::drawRoutingArrow(int32_t type, double length, int32_t number) {
-    gfx_define_arrow(type, D3_Point(), qpd_at(direction(false) * length), number, kQpHeadFraction);
+    gfx_define_arrow(type, D3_Point(), qpd_at(direction(false) * length), number, kQpdHeadFraction);
     gfx_define_sphere(D3_Point(), 0.025 * size(), number);
 }
 
 void GFX_QP_Handle::drawAxisArrow(const GFX_Movemode& axis, int32_t number, double length) const {
-    gfx_define_arrow(3, D3_Point(), qpd_at(axisVector(axis) * length), number, kQpHeadFraction);
+    gfx_define_arrow(3, D3_Point(), qpd_at(axisVector(axis) * length), number, kQpdHeadFraction);
 }
 
 void GFX_QP_Handle::drawElevationRing(int32_t number) {
@@ -117,7 +117,7 @@ void GFX_QP_Handle::drawInactiveHandle() {
     if (!defineGeometryPart(QPD::QP_Inactive().id())) return;
     const D3_Vector dir = direction(false);
     gfx_define_arrow(3, qpd_at(dir * (0.025 * size())), qpd_at(dir * (0.25 * size())), kInactiveArrowPrimitive,
-                     kQpHeadFraction);
+                     kQpdHeadFraction);
     qpd_set(COLOUR, colour());
     qpd_set(VISIBILITY, 1);
     qpd_set(PICKABLE, 1);
@@ -160,7 +160,7 @@ void GFX_QP_Handle::drawActiveHandle() {
     gfx_goto_segment(partName(kGeometryPart, 0));
     GFX_SegmentName child{};
     for (int32_t code = 300; pelvane::VRG_goto_segment(code, child) != 0; code = 301) {
-        for (int32_t kind : {kQpConeKind, kQpSphereKind}) {
+        for (int32_t kind : {kQpdConeKind, kQpdSphereKind}) {
             pelvane::VRG_set_prim_attribute(kind, {0, 0}, 3, 2);
             pelvane::VRG_set_prim_attribute(kind, {0, 0}, 2, 2);
         }
@@ -224,6 +224,7 @@ void GFX_QP_Handle::makeGhost(const GFX_Movemode& mode, int32_t /*argument*/) {
 }
 
 void GFX_QP_Handle::setGhostToFeature(bool on_feature) {
+    const MTR_Entry trace(kGfxTraceChannel, "GFX_QP_Handle::setGhostToFeature");
     const GFX_Movemode& current = getMoveMode();
     if (!current.isRotation()) return;
     const auto* rotation = dynamic_cast<const GFX_Movemode_Rotation*>(&current);
@@ -260,6 +261,7 @@ void GFX_QP_Handle::drawDirectionLabel(const D3_Vector& dir, bool with_end_name)
 }
 
 void GFX_QP_Handle::removeDirectionLabel() {
+    const MTR_Entry trace(kGfxTraceChannel, "GFX_QP_Handle::removeDirectionLabel");
     if (openGeometryPart(QPD::QP_Direction().id())) gfx_clear_segment_tree();
 }
 

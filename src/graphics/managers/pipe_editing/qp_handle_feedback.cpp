@@ -55,6 +55,7 @@ const D3_Point& qpf_nearer(const D3_Point& p, const D3_Point& a, const D3_Point&
 
 void GFX_QP_Handle::drawMoveRelationship(const GFX_Movemode& mode, const D3_Point& position,
                                          const D3_Point& leg_previous, const D3_Point& leg_origin) {
+    const MTR_Entry trace(kGfxTraceChannel, "GFX_QP_Handle::drawMoveRelationship");
     if (mode.isRotationLike() || !aidSegmentExists()) return;
     removeHandlePositions();
     openAid();
@@ -91,14 +92,17 @@ void GFX_QP_Handle::drawLinearFeedback(const D3_Point& position, const D3_Point&
     D3_Point g_world = line.project(leg_origin);
     D3_Point h_world = line.project(leg_previous);
     const D3_Point k = toLocal(k_world);
-    D3_Point g = toLocal(g_world);
     const D3_Point origin_local;
-    const D3_Vector to_origin = (origin_local - g).unit();
+    // A leg origin off the routing line (seen from the handle) says nothing
+    // about the leg: both distances are then measured from the handle. The
+    // test looks at the leg origin itself, since its foot on the line is on
+    // the line by construction.
+    const D3_Vector to_origin = (origin_local - toLocal(leg_origin)).unit();
     if (!to_origin.isParallel(b_dir, 0.1) && !to_origin.isAntiParallel(b_dir, 0.1)) {
         g_world = o_world;
         h_world = o_world;
     }
-    g = toLocal(g_world);
+    const D3_Point g = toLocal(g_world);
     const D3_Point h = toLocal(h_world);
     double value = 0.0;
     D3_Point anchor;
