@@ -47,9 +47,7 @@ protected:
                                 362, 363, 365, 370, 372, 373, 374, 375, 376, 379, 380}) {
             GFX_CommandTable::instance().add(n, std::make_unique<QpNumberedCommand>(n));
         }
-        view_object_->setShaded(true);
         owned_ = std::make_unique<GFX_QP_FrameOfRef>(kQpMenuFrameNumber);
-        owned_->createHandle(D3_Transform());
         popup.init(this);
     }
     void TearDown() override {
@@ -57,16 +55,20 @@ protected:
         owned_.reset();
         TopViewTest::TearDown();
     }
-    // The part of the mode alone under the view's centre, picked.
+    // The drawn handle picked where the part of the mode shows, found by
+    // a search over the view.
     void pickPart(const GFX_Movemode& mode) {
-        GFX_QP_Handle& handle = owned_->qpHandle();
-        for (int32_t id = 0; id <= GFX_QP_Movemodes::QP_ExplicitDir().id(); ++id) handle.deleteGeometryPart(id);
-        handle.defineGeometryPart(mode.id());
-        gfx_define_box({-10, -10, -10}, {10, 10, 10}, 1);
+        owned_->setHandleState(1);
+        owned_->setFreeRotate(true);
+        owned_->createHandle(D3_Transform());
         render();
-        owned_->pickMoveMode(200, 200, view_object_);
-        ASSERT_EQ(handle.getMoveMode(), mode) << mode.name();
-        handle.deleteGeometryPart(mode.id());
+        for (int32_t y = 0; y < 400; y += 3) {
+            for (int32_t x = 0; x < 400; x += 3) {
+                owned_->pickMoveMode(x, y, view_object_);
+                if (owned_->qpHandle().getMoveMode() == mode) return;
+            }
+        }
+        FAIL() << "no pixel shows " << mode.name();
     }
     // Each entry as its key and its command's number ("-" a separator, a
     // pull-right its key and its entries in braces); "x" marks a greyed
@@ -102,7 +104,7 @@ protected:
 using QpEntries = std::vector<std::string>;
 
 // The entries every arrow and ring shares after its own: orient, align,
-// explicit direction, the two sub-menus, the ring toggle, cancel.
+// explicit direction, the two sub-menus, the ring toggle (on), cancel.
 QpEntries qp_common_entries() {
     return {"-",
             "ID_PRESENTATION_ORIENT_TO_POINT_ 362",
@@ -125,10 +127,12 @@ QpEntries qp_joined(QpEntries first, const QpEntries& then) {
 
 TEST_F(QpFrameMenuTest, TheHandleMenuOfAnArrowOrARingOffersItsOwnEntriesThenTheCommonOnes) {
     MUVO_QPR_Operations::instance().setRequiredElementType(MUVO_QPR_Operations::ELBOW_ONLY);
-    pickPart(GFX_Movemode::ZAxisNeg());
+    // Looked at from above the Z arrows stand on end: the Y arrow towards
+    // the viewer's bottom stands for the axis arrows.
+    pickPart(GFX_Movemode::YAxisNeg());
     owned_->makeHandleMenu(popup);
     // Without a route end the distance from the origin cannot be set.
-    EXPECT_EQ(entries(popup.menu()), qp_joined({"ID_PRESENTATION_ENTER_OFFSET_ 209",
+    EXPECT_EQ(entries(popup.menu()), qp_joined({"ID_PRESENTATION_ENTER_OFFSET_ 207",
                                                 "ID_PRESENTATION_ENTER_LEG_LENGTH_ 379",
                                                 "ID_PRESENTATION_DISTANCE_FROM_ORIGIN_ 380x", "-",
                                                 "ID_PRESENTATION_EXTEND_THROUGH_FEATURE_ 365"},
@@ -143,9 +147,9 @@ TEST_F(QpFrameMenuTest, TheHandleMenuOfAnArrowOrARingOffersItsOwnEntriesThenTheC
     pickPart(GFX_Movemode::AboutY());
     owned_->makeHandleMenu(popup);
     EXPECT_EQ(entries(popup.menu()), qp_joined({"ID_PRESENTATION_ENTER_VALUE_ 347"}, qp_common_entries()));
-    // Any other part: only cancel.
+    // Away from the handle: only cancel.
     popup.clear();
-    pickPart(GFX_QP_Movemodes::QP_Inactive());
+    owned_->pickMoveMode(5, 5, view_object_);
     owned_->makeHandleMenu(popup);
     EXPECT_EQ(entries(popup.menu()), (QpEntries{"-", "ID_PRESENTATION_CANCEL 190"}));
 }

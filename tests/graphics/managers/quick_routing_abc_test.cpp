@@ -2,7 +2,7 @@
 // (a head at (12000, 0, 1000) routing east, no members, no tail) one
 // millimetre a pixel: the handle made when the head tube is selected and
 // the mode switched on, typed leg lengths and turns written as leg edits
-// in one undo step each, undone, the free end connected to /N3 on /TANK3;
+// in one undo step each, undone, the free end connected to a tee's p-point;
 // then the corner computation of a completed route, the saved state, the
 // settings' ranges and the typed values that are refused.
 #include <gtest/gtest.h>
@@ -127,21 +127,26 @@ int qp_road_checks() {
     V3_View* view = V3_ViewRegistry::instance().currentView();
 
     const int32_t before = qp_undo_steps();
-    check_output_line("leg length 1500: " + std::to_string(m->applyTypedDistance("1500", GFX_Movemode::XAxis(), true,
-                                                                                 view)) +
-                      ", steps " + std::to_string(qp_undo_steps() - before) + "\n" + qp_members() + qp_handles());
-    check_output_line("up 90: " + std::to_string(m->applyTypedAngle("90", GFX_Movemode::AboutY(), view)) + "\n" +
-                      qp_handles());
-    check_output_line("offset 500: " +
-                      std::to_string(m->applyTypedDistance("500", GFX_QP_Movemodes::QP_RoutingVector(), false, view)) +
-                      ", steps " + std::to_string(qp_undo_steps() - before) + "\n" + qp_members() + qp_handles());
+    const bool leg = m->applyTypedDistance("1500", GFX_Movemode::XAxis(), true, view);
+    check_output_line("leg length 1500: " + std::to_string(leg) + ", steps " + std::to_string(qp_undo_steps() - before));
+    check_output_line(qp_members() + qp_handles());
+    const bool up = m->applyTypedAngle("90", GFX_Movemode::AboutY(), view);
+    check_output_line("up 90: " + std::to_string(up) + ", steps " + std::to_string(qp_undo_steps() - before));
+    check_output_line(qp_handles());
+    const bool offset = m->applyTypedDistance("500", GFX_QP_Movemodes::QP_RoutingVector(), false, view);
+    check_output_line("offset 500: " + std::to_string(offset) + ", steps " + std::to_string(qp_undo_steps() - before));
+    check_output_line(qp_members() + qp_handles());
     UndoManager::instance().undo();
-    check_output_line("undone\n" + qp_members());
+    check_output_line("undone");
+    check_output_line(qp_members() + qp_handles());
     UndoManager::instance().undo();
-    check_output_line("undone again\n" + qp_members());
+    check_output_line("undone again");
+    check_output_line(qp_members() + qp_handles());
 
     // Refused: a text that is not a number, one out of range, and a target
     // that is not finite; nothing is written and the handle stays.
+    qp_select_head_tube();
+    check_output_line("again: " + qp_handles());
     const int32_t kept = qp_undo_steps();
     const bool text = m->applyTypedDistance("east", GFX_Movemode::XAxis(), true, view);
     const bool huge = m->applyTypedDistance("1e999", GFX_Movemode::XAxis(), false, view);
@@ -152,20 +157,34 @@ int qp_road_checks() {
     m->endMove();
     m->quitMove();
     check_output_line("refused " + std::to_string(text) + std::to_string(huge) + std::to_string(turn) + ", steps " +
-                      std::to_string(qp_undo_steps() - kept) + "\n" + qp_members() + qp_handles());
+                      std::to_string(qp_undo_steps() - kept));
+    check_output_line(qp_members() + qp_handles());
 
-    // The free end connected to /N3's p-point 1, at the end of the
-    // nozzle's Z axis.
-    const std::unique_ptr<MUVO_Element> nozzle = abc_element("/N3");
-    const D3_Transform placed = nozzle->getTransform();
-    const D3_Point p = placed.apply(D3_Point(0, 0, 200));
-    const D3_Vector d = placed.applyToVector(D3_Vector(0, 0, 1));
-    const std::array<int32_t, 2> n3 = sample_element("/N3");
+    // The free end connected to the free p-point 3 of the tee /T1, which
+    // the pick offers as a pipe connection: the branch's tail names it and
+    // the end handle stands there, inactive.
+    const std::array<int32_t, 2> tee = sample_element("/T1");
+    const D3_Point p(2000, 30, 0);
+    const D3_Vector d(0, 1, 0);
     GFX_FeatureManager::instance().setCurrent(std::make_unique<GFX_PipeConnectionFeature>(
-        p, d, "", std::vector<D3_Point>{p, D3_Point() + d}, GFX_SegmentName{2, 0}, GFX_SegmentName{n3[0], n3[1]}));
+        p, d, "P3", std::vector<D3_Point>{p, D3_Point() + d}, GFX_SegmentName{4, 0}, GFX_SegmentName{tee[0], tee[1]}));
+    const int32_t unconnected = qp_undo_steps();
     m->connect();
-    check_output_line("/N3 p1 at " + qp_point(p) + " facing " + qp_vector(d) + "; connected: " + qp_tail() + "\n" +
-                      qp_handles());
+    check_output_line("connected: " + qp_tail() + ", steps " + std::to_string(qp_undo_steps() - unconnected));
+    check_output_line(qp_handles());
+
+    // The state an undo record keeps, and the handles made again from it
+    // with the end handle the active one.
+    std::unique_ptr<MUVO_Element> saved_start;
+    std::unique_ptr<MUVO_Element> saved_end;
+    bool start_active = false;
+    m->saveState(saved_start, saved_end, start_active);
+    check_output_line("saved " + routing_kind(saved_start.get()) + ", " + routing_kind(saved_end.get()) + ", start active " +
+                      std::to_string(start_active));
+    m->clearHandlesAndRemoveBlobs();
+    check_output_line("cleared: " + qp_handles());
+    m->restoreState(saved_start.get(), saved_end.get(), false);
+    check_output_line("restored: " + qp_handles());
     return 0;
 }
 
@@ -216,7 +235,49 @@ class QuickRoutingOnAbc : public ProjectCommands {};
 TEST_F(QuickRoutingOnAbc, TypedLegsBecomeLegEditsOfOneUndoStepEach) {
     const Outcome outcome = check_on_design(qp_road_checks);
     ASSERT_EQ(outcome.status, 0) << outcome.out << outcome.err;
-    EXPECT_EQ(checks_of(outcome.out), "--- checks\n");
+    // The branch's head tube chosen again fails in the sample's catalogue
+    // (its specification selects nothing for a branch) and the edit goes
+    // on. Turning the handle up writes nothing; the release that follows
+    // puts an elbow at the corner (the short radius: it is chosen before
+    // its angle is set) and moves the blob. Each undo takes one step back;
+    // the plain step of the graphics does not make the handle again.
+    EXPECT_EQ(checks_of(outcome.out),
+              "--- checks\n"
+              "mode 4: start 12000 0 1000 routing 1 0 0 state 1, end none, current start\n"
+              "(42,501)  Nothing in the specification is selected by TYPE BRAN\n"
+              "HSTU not selected\n"
+              "(42,64)   No component of HSTU fits the answers given\n"
+              "(42,64)   No component of HSTU fits the answers given\n"
+              "leg length 1500: 1, steps 1\n"
+              "  ELBO 13500 0 1000 leave 1 0 0 rloc 2 blob\n"
+              "start 13500 0 1000 routing 1 0 0 state 1, end none, current start\n"
+              "up 90: 1, steps 1\n"
+              "start 13500 0 1000 routing 0 0 1 state 1, end none, current start\n"
+              "(42,53)   The answer for PBOR was not needed by the selection\n"
+              "(42,53)   The answer for PBOR was not needed by the selection\n"
+              "(42,53)   The answer for PBOR was not needed by the selection\n"
+              "offset 500: 1, steps 2\n"
+              "  ELBO 13500 0 1000 leave 0 0 1 rloc 2 /A1-ELBO-100-SR\n"
+              "  ELBO 13500 0 1500 leave 0 0 1 rloc 2 blob\n"
+              "start 13500 0 1500 routing 0 0 1 state 1, end none, current start\n"
+              "undone\n"
+              "  ELBO 13500 0 1000 leave 1 0 0 rloc 2 blob\n"
+              "start none, end none, current none\n"
+              "undone again\n"
+              "  none\n"
+              "start none, end none, current none\n"
+              "again: start 12000 0 1000 routing 1 0 0 state 1, end none, current start\n"
+              "The value typed is not a single number in range\n"
+              "The value typed is not a single number in range\n"
+              "The value typed is not a single number in range\n"
+              "refused 000, steps 0\n"
+              "  none\n"
+              "start 12000 0 1000 routing 1 0 0 state 1, end none, current start\n"
+              "connected: TREF /T1 TPOS 2000 30 0 TDIR 0 1 0 LTAI 1, steps 1\n"
+              "start 12000 0 1000 routing 1 0 0 state 1, end 2000 30 0 routing 0 1 0 state 2 Tail, current start\n"
+              "saved Hpos HPOS of Branch /P300/B1, Tpos TPOS of Branch /P300/B1, start active 1\n"
+              "cleared: start none, end none, current none\n"
+              "restored: start 12000 0 1000 routing 1 0 0 state 2, end 2000 30 0 routing 0 1 0 state 1 Tail, current end\n");
 }
 
 TEST_F(QuickRoutingOnAbc, CornersOfACompletedRoute) {

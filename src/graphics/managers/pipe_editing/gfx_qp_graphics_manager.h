@@ -157,8 +157,9 @@ public:
     // written. A text that is not one finite number gets (147, 309), one the
     // move cannot take (147, 311); either leaves the handle where it was.
     bool applyTypedDistance(std::string_view text, const GFX_Movemode& mode, bool leg_length, V3_View* view);
-    // A typed turn of the handle's direction about its ring's axis, in
-    // degrees, with the same refusals.
+    // A typed angle of the handle's direction for the ring about Y (from the
+    // horizontal) or about Z (about the vertical), in degrees, with the same
+    // refusal (147, 309).
     bool applyTypedAngle(std::string_view text, const GFX_Movemode& rotation, V3_View* view);
     bool getLegPositions(D3_Point& previous, D3_Point& origin) const;
     bool canCreateBendElbow();

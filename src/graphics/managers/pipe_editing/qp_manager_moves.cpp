@@ -5,7 +5,6 @@
 #include <memory>
 
 #include "database/objects/db_undo.h"
-#include "database/objects/undo/undo_manager.h"
 #include "graphics/drawlist/error_alerts.h"
 #include "graphics/handles/gfx_feature.h"
 #include "graphics/handles/gfx_feature_manager.h"
@@ -689,7 +688,7 @@ bool GFX_QP_GraphicsManager::applyTypedDistance(std::string_view text, const GFX
     return true;
 }
 
-bool GFX_QP_GraphicsManager::applyTypedAngle(std::string_view text, const GFX_Movemode& rotation, V3_View* view) {
+bool GFX_QP_GraphicsManager::applyTypedAngle(std::string_view text, const GFX_Movemode& rotation, V3_View* /*view*/) {
     const MTR_Entry trace(kGfxTraceChannel, "GFX_QP_GraphicsManager::applyTypedAngle");
     double value = 0.0;
     if (!gfx_read_lone_number(text, value) || !std::isfinite(value) || value <= -360.0 || value >= 360.0) {
@@ -697,14 +696,11 @@ bool GFX_QP_GraphicsManager::applyTypedAngle(std::string_view text, const GFX_Mo
         return false;
     }
     if (currentFrame() == nullptr) return false;
-    const bool was_handle_only = handle_only_;
-    setHandleOnly(true);
-    startRotate(&rotation, true, &GFX_Movemode::ZAxis());
-    makeMove(&value, view);
-    endMove();
-    quitMove();
-    setHandleOnly(was_handle_only);
-    return true;
+    // About the ring's axis: the angle from the horizontal for the ring
+    // about Y, the rotation about the vertical for the ring about Z.
+    if (rotation == GFX_Movemode::AboutY()) return setAngleFromHorizontal(value, true);
+    if (rotation == GFX_Movemode::AboutZ()) return setRotationAboutVertical(value, true);
+    return false;
 }
 
 // ---- Trial of a fitting -----------------------------------------------------------------------
@@ -715,21 +711,18 @@ bool GFX_QP_GraphicsManager::canCreateBendElbow() {
     const bool start = current_role_ == FrameRole::START;
     const std::unique_ptr<MUVO_PipeElement> element = qp_edit_element(start ? start_element_.get() : end_element_.get());
     if (element == nullptr) return false;
-    GFX_Undoable* record = startSaveUndoable();
+    // The trial runs between a database mark of its own and the undo back
+    // to it: the undo steps are not touched, so the step before keeps its
+    // marks. (A step opened, closed and dropped again would take that
+    // step's end mark with it.)
+    DB_Undo& database = *DB_Undo::instance();
+    if (!database.lowLevelMark()) return false;
     Ops& ops = Ops::instance();
     const bool can = start ? ops.canCreate_BendElbow_FromLDIR(element.get(), start_position_, -start_direction_,
                                                              frame->getRoutingVector())
                            : ops.canCreate_BendElbow_FromADIR(element.get(), end_position_, frame->getRoutingVector(),
                                                              -end_direction_);
-    // The trial leaves neither a change nor a step behind. A trial that
-    // changed nothing has no mark of its own to go back to: undoing then
-    // would take back the step before it.
-    const bool changed = DB_Undo::instance()->changedSinceLastMark();
-    endSaveUndoable(record);
-    if (record != nullptr) {
-        UndoManager::instance().discardLast();
-        if (changed) DB_Undo::instance()->undo();
-    }
+    database.undo();
     return can;
 }
 
