@@ -53,6 +53,7 @@ protected:
     void TearDown() override {
         GFX_FeatureManager::instance().setCurrent(nullptr);
         owned_.reset();
+        kandor::kandor_load_resource_texts(kandor::kandor_built_in_resource_texts());
         TopViewTest::TearDown();
     }
     // The drawn handle picked where the part of the mode shows, found by

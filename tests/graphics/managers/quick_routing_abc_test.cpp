@@ -230,6 +230,35 @@ int qp_corner_checks() {
     return 0;
 }
 
+// A tail set square to the head's leg, south of it: completing the route
+// with the upright plane kind puts one elbow at the corner and leaves no
+// blob.
+int qp_complete_checks() {
+    show_abc_top_view(12750.0F, 0.0F, {"/P300"});
+    prepare_routing_checks();
+    check_output_line("--- checks");
+    DB_Element branch = routing_named("/P300/B1");
+    branch->putAtt(*ATT_TPOS, D3_Point(13000, 500, 1000));
+    branch->putAtt(*ATT_TDIR, D3_Vector(0, -1, 0));
+    branch->putAtt(*ATT_TBOR, 100.0);
+    branch->putAtt(*ATT_LTAI, true);
+    qp_select_head_tube();
+    GFX_QP_GraphicsManager* m = qp_manager();
+    if (m == nullptr || m->currentFrame() == nullptr) return 1;
+    check_output_line(qp_handles());
+    m->currentFrame()->qpHandle().setIntersectionPlaneKind(IntersectionPlane::PLANE_VERTICAL);
+    std::vector<D3_Point> points;
+    const int32_t n = m->getIntersectionsForCompleteRoute(points);
+    std::string route = "corners " + std::to_string(n) + ":";
+    for (const D3_Point& p : points) route += " (" + qp_point(p) + ")";
+    check_output_line(route + ", can complete " + std::to_string(m->canCompleteRoute()));
+    const int32_t before = qp_undo_steps();
+    m->complete();
+    check_output_line("completed, steps " + std::to_string(qp_undo_steps() - before));
+    check_output_line(qp_members() + qp_handles());
+    return 0;
+}
+
 class QuickRoutingOnAbc : public ProjectCommands {};
 
 TEST_F(QuickRoutingOnAbc, TypedLegsBecomeLegEditsOfOneUndoStepEach) {
@@ -294,6 +323,24 @@ TEST_F(QuickRoutingOnAbc, CornersOfACompletedRoute) {
               "start behind the end: -1\n"
               "corner on the start: 0\n"
               "sloped kind refused: -1\n");
+}
+
+TEST_F(QuickRoutingOnAbc, CompletingTheRouteWritesTheCorner) {
+    const Outcome outcome = check_on_design(qp_complete_checks);
+    ASSERT_EQ(outcome.status, 0) << outcome.out << outcome.err;
+    // The leg is extended to the corner by a blob, which is turned into the
+    // elbow there; the blob that then reaches the tail is deleted.
+    EXPECT_EQ(checks_of(outcome.out),
+              "--- checks\n"
+              "start 12000 0 1000 routing 1 0 0 state 1, end 13000 500 1000 routing 0 -1 0 state 2 Tail, current start\n"
+              "corners 1: (12000 0 1000) (13000 0 1000) (13000 500 1000), can complete 1\n"
+              "(42,501)  Nothing in the specification is selected by TYPE BRAN\n"
+              "HSTU not selected\n"
+              "(42,64)   No component of HSTU fits the answers given\n"
+              "(42,64)   No component of HSTU fits the answers given\n"
+              "completed, steps 1\n"
+              "  ELBO 13000 0 1000 leave 0 1 0 rloc 2 /A1-ELBO-100-SR\n"
+              "start 12000 0 1000 routing 1 0 0 state 1, end 13000 500 1000 routing 0 -1 0 state 2 Tail, current start\n");
 }
 
 // The menu's numbers reach the operations' four types; anything outside
