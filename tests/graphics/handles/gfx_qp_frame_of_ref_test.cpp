@@ -257,5 +257,44 @@ TEST_F(QPFrameTest, TheEndOfADragMovesTheFrameAndForgetsTheOffsetPositions) {
     EXPECT_TRUE(frame().qpHandle().geometrySegmentExists());
 }
 
+TEST_F(QPFrameTest, EachDragStepDrawsTheRelationshipOfItsMode) {
+    const GFX_SetIncrement increments(50.0, 5.0);
+    auto drawn = [](int32_t child) {
+        const GFX_SegmentName name{kNumber, GFX_Handle::kAidPart + child};
+        if (!exists(name)) return false;
+        gfx_goto_segment(name);
+        GFX_SegmentName key{};
+        int32_t kind = 0;
+        return pelvane::VRG_get_primitive(0, key, kind) != 0;
+    };
+    struct Case {
+        const char* what;
+        const GFX_Movemode* mode;
+        D3_Point start;
+        bool point;  // a point feature, else a null one at the cursor
+        D3_Point cursor;
+        int32_t child;  // the aid child the relationship draws into
+    };
+    const Case cases[] = {
+        {"slide: the dimension", &GFX_Movemode::XAxis(), {50, 0, 0}, false, {320, 40, 0}, 14},
+        {"slide through a point: the patch", &GFX_Movemode::XAxis(), {50, 0, 0}, true, {500, 200, 0}, 9},
+        {"through a point: the patch", &QPM::QP_ThroughFeature(), {0, 0, 0}, true, {500, 200, 0}, 9},
+        {"turn: the ring", &GFX_Movemode::AboutZ(), {100, 0, 0}, false, {70, 70, 0}, 2},
+        {"aim at a point: the construction", &QPM::QP_DirectToFeature(), {0, 0, 0}, true, {300, 400, 0}, 4},
+    };
+    for (const Case& c : cases) {
+        frame().startMove(*c.mode, false, c.start, 0, kQpfrDown);
+        if (c.point) {
+            features.setCurrent(std::make_unique<GFX_PointFeature>(c.cursor));
+        } else {
+            features.setNullFeature(c.cursor);
+        }
+        frame().calcXForm(increments, kQpfrDown);
+        frame().makeMove();
+        EXPECT_TRUE(drawn(c.child)) << c.what;
+        frame().quitMove();
+    }
+}
+
 }  // namespace
 }  // namespace krv::testing
