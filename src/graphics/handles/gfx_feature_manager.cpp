@@ -135,6 +135,10 @@ const GFX_Feature* GFX_FeatureManager::currentFeature() const {
 
 GFX_Feature* GFX_FeatureManager::currentFeature() { return current_ != nullptr ? &current_->innermost() : nullptr; }
 
+void GFX_FeatureManager::unwrapCurrent() {
+    if (current_ != nullptr) current_->unwrap();
+}
+
 void GFX_FeatureManager::wrapCurrent(std::unique_ptr<GFX_Feature> feature) {
     if (current_ == nullptr || feature == nullptr) return;
     // Each drag step wraps its own result: one held from the step before

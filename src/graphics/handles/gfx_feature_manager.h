@@ -61,6 +61,12 @@ public:
     // The innermost feature of the current one, or null.
     const GFX_Feature* currentFeature() const;
     GFX_Feature* currentFeature();
+    // The current feature itself, whatever it wraps, or null.
+    const GFX_Feature* pickedFeature() const { return current_; }
+    GFX_Feature* pickedFeature() { return current_; }
+    // Drops what a drag step wrapped in the current feature, so that the
+    // next step starts again from the picked feature.
+    void unwrapCurrent();
     // The current feature wraps the one given, which answers for it until
     // the next pick; an earlier wrap goes.
     void wrapCurrent(std::unique_ptr<GFX_Feature> feature);

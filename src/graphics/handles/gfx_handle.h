@@ -127,6 +127,9 @@ protected:
     GFX_Segment* ghostSegment() const { return ghost_.get(); }
     void setGhostColour(int32_t colour) { ghost_colour_ = colour; }
     void setAidStyle(int32_t style) { aid_style_ = style; }
+    void setLightColour(int32_t colour) { light_colour_ = colour; }
+    // For a mode handle whose pick goes beyond the base's.
+    void setCurrentMoveMode(std::unique_ptr<GFX_Movemode> mode) { current_mode_ = std::move(mode); }
 
 private:
     // Attribute 10 of every handle segment.

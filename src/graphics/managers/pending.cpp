@@ -3,7 +3,8 @@
 
 namespace krv {
 
-// The constrained-move, leg-length, angle and distance forms are not built:
+// The constrained-move, leg-length, angle, distance and slope-angle forms
+// are not built:
 // they show nothing and move nothing.
 GFX_SetConstrainedMove::GFX_SetConstrainedMove() : GFX_SetValue("GFXSETCONSTRAINEDMOVE") {}
 void GFX_SetConstrainedMove::request(double /*value*/) {}
@@ -15,6 +16,9 @@ GFX_SetAngle::GFX_SetAngle() : GFX_SetValue("GFXSETANGLE") {}
 void GFX_SetAngle::request(std::string_view /*prompt*/, std::string_view /*label*/, Callback /*callback*/) {}
 
 GFX_SetDistance::GFX_SetDistance() : GFX_SetValue("GFXSETDISTANCE") {}
+
+GFX_SetSlopeAngle::GFX_SetSlopeAngle() : GFX_SetValue("GFXSETSLOPEANGLE") {}
+void GFX_SetSlopeAngle::display() {}
 
 }  // namespace krv
 

@@ -147,7 +147,7 @@ TEST_F(AddListOnAbc, EntriesAreAddedOnceClosedUpAndEmptied) {
               "entries 0:\n"
               "add list words 1, notices 1\n"
               "- a site adds the list tops below it and removes them\n"
-              "entries 4: /VESSEL 194 0 /PUMP 194 0 /P100/B1 194 0 /FRAME1 194 0\n"
+              "entries 6: /VESSEL 194 0 /PUMP 194 0 /P100/B1 194 0 /FRAME1 194 0 another 194 0 another 194 0\n"
               "entries 0:\n");
 }
 

@@ -318,11 +318,11 @@ TEST_F(ChangeUpdateOnAbc, UndoRebuildsTheMovedStructureAndUndoAndRedoFollowACrea
               "\n"
               "after UNDO: change list words 0\n"
               "- an undone creation leaves the draw list and tells the host nothing\n"
-              "/UNDONE drawn, entries 5\n"
-              "not drawn, entries 4, deletions told 0\n"
+              "/UNDONE drawn, entries 7\n"
+              "not drawn, entries 6, deletions told 0\n"
               "after UNDO: change list words 0\n"
               "- a redone creation is drawn again\n"
-              "/UNDONE drawn, entries 5\n"
+              "/UNDONE drawn, entries 7\n"
               "after REDO: change list words 0\n");
 }
 
@@ -332,9 +332,9 @@ TEST_F(ChangeUpdateOnAbc, NewElementsComponentsAndDeletedOnes) {
     EXPECT_EQ(checks_of(outcome.out),
               "--- checks\n"
               "- a new member is built into its drawn owner's structure\n"
-              "/NEWCYL drawn, entries 4\n"
+              "/NEWCYL drawn, entries 6\n"
               "- a new list top joins the draw list at once\n"
-              "/NEWEQ drawn, entries 5\n"
+              "/NEWEQ drawn, entries 7\n"
               "- a component's rebuild takes the tubes on both sides\n"
               "p-line flag set\n"
               // The tube arriving from the head, the elbow, the tube leaving it.

@@ -494,7 +494,7 @@ TEST_F(SelectionOnAbc, TheWholeSetIsRepairedRebuiltAndDumped) {
               "\n"
               "addObject /PUMP 1, again 1; add again 0\n"
               "current /PUMP removed: [/VESSEL] current /VESSEL\n"
-              "offspring of /ZONEG: [/VESSEL /PUMP /P100 /FRAME] current none, /PUMP edge colour 0\n"
+              "offspring of /ZONEG: [/VESSEL /PUMP /P100 /FRAME /P300 /TANK3] current none, /PUMP edge colour 0\n"
               "rebuilt: [/VESSEL /PUMP] current /SHELL\n"
               "delete /PUMP 1\n"
               "repaired 1: [/VESSEL] current /SHELL, /VESSEL edge colour " + std::to_string(kGfxMovableHighlight) + "\n"

@@ -122,17 +122,17 @@ TEST_F(SelectionObjectOnAbc, MacrosBuildAndInspectSetsOfTheirOwn) {
               "> /ZONEG\n"
               "> !s.addoffspring(!!CE)\n"
               "> !e = !s.getselection()\n"
-              "> q var !e.size()\n\n<REAL> 4\n"
+              "> q var !e.size()\n\n<REAL> 6\n"
               "> !a = !s.ancestors(!p)\n"
               "> q var !a.size()\n\n<REAL> 1\n"
               "> !g = object SELECTION()\n"
               "> !g.getall()\n"
               "> !g.getall()\n"
               "> !e = !g.getselection()\n"
-              "> q var !e.size()\n\n<REAL> 4\n"
+              "> q var !e.size()\n\n<REAL> 6\n"
               "the views' selection 0, /VESSEL edge colour 0\n"
               "> !s.setcurrent()\n"
-              "the views' selection 2, /VESSEL edge colour " + std::to_string(kGfxMovableHighlight) + "\n");
+              "the views' selection 3, /VESSEL edge colour " + std::to_string(kGfxMovableHighlight) + "\n");
 }
 
 }  // namespace

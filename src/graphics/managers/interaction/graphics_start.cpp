@@ -5,7 +5,9 @@
 #include "database/objects/undo/undo_manager.h"
 #include "graphics/drawlist/error_alerts.h"
 #include "graphics/managers/commands/gfx_command_table.h"
+#include "graphics/handles/gfx_movemode.h"
 #include "graphics/managers/interaction/gfx_interaction_manager.h"
+#include "graphics/managers/pipe_editing/gfx_qp_handle.h"
 #include "graphics/managers/selection/zek_selection.h"
 #include "graphics/managers/state/gfx_undo_observer.h"
 #include "graphics/managers/views/v3_popup.h"
@@ -22,6 +24,10 @@ bool gfx_confirm_undo(const std::string& question) {
 }
 
 void gfx_module_start() {
+    // The move modes take their ids in this order, whichever mode is used
+    // first: the framework's, then quick routing's.
+    GFX_Movemode::NoMove();
+    GFX_QP_Movemodes::registerAll();
     gfx_register_selection_object();
     if (!in_graphics_mode()) return;
     gfx_register_state_object();

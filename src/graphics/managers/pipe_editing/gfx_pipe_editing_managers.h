@@ -2,29 +2,15 @@
 // The managers of quick pipe routing (mode 4) and pipe component
 // modification (mode 5): what the graphics layer calls of them. Both
 // follow the selection like the model editor.
-// Implemented in graphics/managers/pipe_editing/pending.cpp until the modes
-// are built: their own operations do nothing and pickHandle2 hits nothing.
+// The component modification manager is implemented in
+// graphics/managers/pipe_editing/pending.cpp until its mode is built: its
+// own operations do nothing.
 #include <cstdint>
 
 #include "graphics/managers/modes/gfx_auto_manager.h"
+#include "graphics/managers/pipe_editing/gfx_qp_graphics_manager.h"
 
 namespace krv {
-
-class GFX_QP_GraphicsManager : public GFX_AutoManager {
-public:
-    void initialise() override;
-    void reset() override;
-    void clearEventHandlers() override;
-    GFX_FrameOfRef* createFrameOfRef() override;
-
-    void setShowCompleteRouteFeedback(bool on);
-    void setRoutingVectorToPickedDirection();
-    void switchDisplayInfoType(int32_t x, int32_t y, V3_View* view);
-    void DisplayOffsetHandles(int32_t x, int32_t y, V3_View* view);
-    void SwitchPlaneOffsetFromFeature(int32_t x, int32_t y, V3_View* view);
-    // The quick-routing handle's own pick.
-    bool pickHandle2(int32_t x, int32_t y, V3_View* view);
-};
 
 class GFX_PCM_GraphicsManager : public GFX_AutoManager {
 public:

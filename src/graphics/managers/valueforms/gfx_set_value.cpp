@@ -186,6 +186,7 @@ struct ValueForms {
     GFX_SetLegLength leg_length;
     GFX_SetAngle angle;
     GFX_SetDistance distance;
+    GFX_SetSlopeAngle slope_angle;
 };
 
 ValueForms& value_forms() {
@@ -203,5 +204,6 @@ GFX_SetConstrainedMove& GFX_SetConstrainedMove::instance() { return value_forms(
 GFX_SetLegLength& GFX_SetLegLength::instance() { return value_forms().leg_length; }
 GFX_SetAngle& GFX_SetAngle::instance() { return value_forms().angle; }
 GFX_SetDistance& GFX_SetDistance::instance() { return value_forms().distance; }
+GFX_SetSlopeAngle& GFX_SetSlopeAngle::instance() { return value_forms().slope_angle; }
 
 }  // namespace krv

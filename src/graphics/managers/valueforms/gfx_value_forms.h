@@ -6,7 +6,8 @@
 // Each form object binds the gadgets of its form by their names.
 // Implemented in gfx_set_value.cpp, gfx_set_increment.cpp, value_texts.cpp,
 // gfx_set_position.cpp and gfx_set_direction.cpp; the constrained-move,
-// leg-length, angle and distance forms in graphics/managers/pending.cpp.
+// leg-length, angle, distance and slope-angle forms in
+// graphics/managers/pending.cpp.
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -181,6 +182,14 @@ class GFX_SetDistance : public GFX_SetValue {
 public:
     static GFX_SetDistance& instance();
     GFX_SetDistance();
+};
+
+// The slope of quick routing's automatic sloping and sloped planes.
+class GFX_SetSlopeAngle : public GFX_SetValue {
+public:
+    static GFX_SetSlopeAngle& instance();
+    GFX_SetSlopeAngle();
+    void display() override;
 };
 
 }  // namespace krv
