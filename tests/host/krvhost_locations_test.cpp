@@ -122,6 +122,17 @@ TEST_F(KrvhostLocations, WorkInTheExtractAtBIsClaimedAndIssuedAtAWhereAReaderSee
     const HostRun issued = run_at("BBB", "EXTRACT ISSUE /E1 COMMENT 'remote work'\n");
     EXPECT_EQ(errors_in(issued.out), 0u) << issued.out;
     EXPECT_TRUE(has(run_at("AAA", "/E1\nQ DESC\n").out, "DESC remote")) << "a reader at AAA sees BBB's work";
+    // BBB records what it asked for: the claim, then the issue, complete.
+    const HostRun recorded = run_at("BBB",
+                                    "/*MS\nFIRST MEMBER\nFIRST MEMBER\nFIRST MEMBER\nFIRST MEMBER\nFIRST MEMBER\n"
+                                    "LAST MEMBER\nQ TRCNUM\nQ INCSTA\nFIRST MEMBER\nQ TRONUM\nQ OPSTAT\n");
+    EXPECT_EQ(errors_in(recorded.out), 0u) << recorded.out;
+    // The command's and operation's names as the query writes them, code by code.
+    std::string issue_codes;
+    for (const char c : std::string("Extract Issue")) issue_codes += " " + std::to_string(static_cast<int>(c));
+    EXPECT_TRUE(has(recorded.out, "TRCNUM" + issue_codes + "\n* Q INCSTA\nINCSTA Processed\n")) << recorded.out;
+    EXPECT_TRUE(has(recorded.out, "TRONUM" + issue_codes + "\n* Q OPSTAT\nOPSTAT Operation Complete\n"))
+        << recorded.out;
     // Given back at AAA and forgotten at BBB: the next change at BBB asks
     // AAA again.
     const HostRun again = run_at("BBB", "/E1\nDESC 'again'\n");
@@ -164,6 +175,26 @@ TEST_F(KrvhostLocations, TwoUsersAtBAtOnceKeepBothTheirWork) {
     const HostRun reader = run_at("AAA", "/E1\nQ DESC\n/E2\nQ DESC\n");
     EXPECT_TRUE(has(reader.out, "DESC first")) << reader.out;
     EXPECT_TRUE(has(reader.out, "DESC second")) << reader.out;
+}
+
+// The EXTRACT command's database forms and the claim lists at both
+// locations: a database primary elsewhere is refused before anything runs,
+// the refresh names an extract of the family, and each location lists the
+// claim the extract holds from its side.
+TEST_F(KrvhostLocations, DatabaseFormsAndClaimListsAtBothLocations) {
+    describe_e1_at_b();
+    const HostRun b = run_at("BBB",
+                             "Q CLAIMLIST EXTRACT\nQ CLAIMLIST\nEXTRACT REFRESH CLAIMS\n"
+                             "EXTRACT FLUSH DBELEMENT /*TEAM/MODEL\n"
+                             "EXTRACT REFRESH DB TEAM /MODEL-X1 EXTRACT 2\n"
+                             "EXTRACT REFRESH DB TEAM /MODEL-X1 EXTRACT 7\n");
+    EXPECT_TRUE(has(b.out, "* Q CLAIMLIST EXTRACT\n/E1\n* Q CLAIMLIST\nnone\n")) << b.out;
+    EXPECT_TRUE(has(b.out, "(43,425)  The database of DB /*TEAM/MODEL is primary at another location")) << b.out;
+    EXPECT_TRUE(has(b.out, "(43,388) *TEAM/MODEL-X1 has no extract 7")) << b.out;
+    EXPECT_EQ(errors_in(b.out), 2u) << b.out;
+    const HostRun a = run_at("AAA", "Q CLAIMLIST OTHERS\nQ CLAIMLIST FROM\nEXTRACT FLUSH DBELEMENT /*TEAM/MODEL-X1\n");
+    EXPECT_TRUE(has(a.out, "* Q CLAIMLIST OTHERS\n/E1 Extract\n* Q CLAIMLIST FROM\n/E1 Extract\n")) << a.out;
+    EXPECT_TRUE(has(a.out, "(43,425)  The database of DB /*TEAM/MODEL-X1 is primary at another location")) << a.out;
 }
 
 }  // namespace
