@@ -1,5 +1,6 @@
 #include "location_project.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdlib>
 #include <span>
@@ -7,6 +8,7 @@
 #include "database/dictionary/attribute_definitions.h"
 #include "database/kernel/interface/claim_calls.h"
 #include "database/kernel/interface/error_state.h"
+#include "database/kernel/interface/session_calls.h"
 #include "database/kernel/control/database_control.h"
 #include "database/kernel/pages/page_layout.h"
 #include "database/kernel/saving/extract_flush.h"
@@ -28,6 +30,8 @@ namespace fs = std::filesystem;
 constexpr int32_t kIncoreWords = 2'560'000;
 constexpr int32_t kOpenDatabases = 40;
 constexpr int32_t kRequestFailed = plurion::kRequestFailed;
+// The buckets one request may take: each is two numbers in the reply.
+constexpr int32_t kMostBucketsARequest = 8;
 
 plurion::ReplyRecord refused(const plurion::RequestRecord& request, std::string text) {
     if (text.size() > plurion::kLongestReplyText) text.resize(plurion::kLongestReplyText);
@@ -182,7 +186,13 @@ bool LocationProject::flush(const plurion::RequestRecord& request, const DB_Elem
             flush.sesno = merged > 0 ? merged + 1 : 0;
             flush.list = request.words;
             flush.count = static_cast<int32_t>(request.words.size() / 2);
-            flush.mode = flush.count > 0 ? krv::kDb5MergeListed : krv::kDb5MergeEverything;
+            // A whole extract's list is of the elements left out (its
+            // marks); an element flush's of those flushed.
+            const Operation operation = operation_of(request.text);
+            const bool whole = operation == Operation::flush_db || operation == Operation::issue_db;
+            flush.mode = flush.count == 0 ? krv::kDb5MergeEverything
+                         : whole          ? krv::kDb5MergeUnlisted
+                                          : krv::kDb5MergeListed;
             flushed = krv::db5_flush(flush);
             if (!flushed) text = kernel_failure("the flush is refused");
             static_cast<void>(krv::db5_close_db(request.dbno));
@@ -270,6 +280,23 @@ plurion::ReplyRecord LocationProject::carry_out(const plurion::RequestRecord& re
             if (released) return {request.id, 0, "FLUSHED RELEASED"};
             return {request.id, 0, printable(again == nullptr ? "FLUSHED; the release is refused: " + error
                                                               : kernel_failure("FLUSHED; the release is refused"))};
+        }
+        case Operation::bucket: {
+            // Free buckets of the master's numbers, taken here so that no
+            // other extract is given them; the extract records them itself.
+            const int32_t wanted = std::clamp(bucket_blocks(request.text), 1, kMostBucketsARequest);
+            std::string text = "BUCKET";
+            for (int32_t n = 0; n < wanted; ++n) {
+                std::array<int32_t, 2> bucket{};
+                krv::DFNDUB(parent.number(), parent.extractNumber(), bucket);
+                if (krv::db_last_error() != 0) {
+                    if (n == 0) return refused(request, kernel_failure("no bucket of numbers is free"));
+                    krv::db_clear_error();
+                    break;
+                }
+                text += " " + std::to_string(bucket[0]) + " " + std::to_string(bucket[1]);
+            }
+            return {request.id, 0, text};
         }
         case Operation::release_db:
             if (krv::db_release_all_but_in_owning_extract(parent.number(), {}, 0, parent.extractNumber(),

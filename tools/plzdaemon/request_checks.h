@@ -31,6 +31,10 @@ struct FlushSessions {
 };
 FlushSessions flush_sessions(std::string_view text);
 
+// The number of reference blocks a bucket request asks for
+// (",REFBLOCKS=n"); 0 when the text gives none.
+int32_t bucket_blocks(std::string_view text);
+
 // False with the reason when the bytes are not a request for this daemon.
 bool accept_request(std::string_view bytes, const Identity& identity, plurion::RequestRecord& record,
                     std::string& error);
