@@ -197,5 +197,33 @@ TEST_F(KrvhostLocations, DatabaseFormsAndClaimListsAtBothLocations) {
     EXPECT_TRUE(has(a.out, "(43,425)  The database of DB /*TEAM/MODEL-X1 is primary at another location")) << a.out;
 }
 
+// A session at AAA as a macro at BBB sees it, asked of AAA's daemon: in the
+// location's list while it runs, with its module, MDB and user; gone from
+// the list once it has ended.
+TEST_F(KrvhostLocations, TheSessionsOfAAreListedAndDescribedAtB) {
+    at("AAA");
+    project.add_environment("SYUNIQ", "user-at-a");
+    PipedHost host(project, login());
+    ASSERT_TRUE(host.started());
+    ASSERT_TRUE(host.type("Q 'ready'\n"));
+    ASSERT_TRUE(host.wait_for("ready")) << host.out();
+    const std::string sessions = "!l = OBJECT LOCATION('/AAA')\n!s = !l.SESSIONS()\nQ VAR !s.SIZE()\n";
+    const HostRun running = run_at("BBB", sessions +
+                                              "Q VAR !s[1].UNIQUEID\nQ VAR !s[1].ISREMOTE\nQ VAR !s[1].MODULE()\n"
+                                              "Q VAR !s[1].MDB().NAME\nQ VAR !s[1].USER().NAME\n");
+    EXPECT_EQ(errors_in(running.out), 0u) << running.out;
+    EXPECT_TRUE(has(running.out, "* Q VAR !s.SIZE()\n<REAL> 1\n* Q VAR !s[1].UNIQUEID\n<STRING> 'user-at-a"))
+        << running.out;
+    EXPECT_TRUE(has(running.out, "* Q VAR !s[1].ISREMOTE\n<BOOLEAN> TRUE\n* Q VAR !s[1].MODULE()\n<STRING> 'KORVAL'\n"
+                                 "* Q VAR !s[1].MDB().NAME\n<STRING> 'DESIGN'\n"
+                                 "* Q VAR !s[1].USER().NAME\n<STRING> 'SYSTEM'\n"))
+        << running.out;
+    ASSERT_TRUE(host.type("FINISH\n"));
+    host.close_input();
+    EXPECT_EQ(host.end(kLocationSessionGuard), 0) << host.out();
+    const HostRun ended = run_at("BBB", sessions);
+    EXPECT_TRUE(has(ended.out, "* Q VAR !s.SIZE()\n<REAL> 0\n")) << ended.out;
+}
+
 }  // namespace
 }  // namespace krv::testing

@@ -14,6 +14,7 @@
 #include "database/kernel/saving/extract_flush.h"
 #include "database/project/plzdblib/location_folders.h"
 #include "system/files/file_tokens.h"
+#include "system/text/name_codes.h"
 #include "system/text/word_packing.h"
 #include "database/objects/db_element.h"
 #include "database/project/files/db_db.h"
@@ -65,6 +66,7 @@ LocationProject::LocationProject() = default;
 LocationProject::~LocationProject() {
     for (auto& [number, owner] : owners_) static_cast<void>(owner->close());
     if (plurion_) static_cast<void>(plurion_->close());
+    if (comms_) static_cast<void>(comms_->close());
     if (system_) static_cast<void>(system_->close());
 }
 
@@ -86,7 +88,8 @@ bool LocationProject::open(const fs::path& folder, const std::string& location, 
     if (!kernel_.start("plzdaemon", kIncoreWords, kOpenDatabases, errors)) return false;
     system_ = std::make_unique<DB_DBSystem>();
     plurion_ = std::make_unique<DB_DBPlurion>();
-    for (DB_DB* db : {system_.get(), plurion_.get()}) {
+    comms_ = std::make_unique<DB_DBComms>();
+    for (DB_DB* db : {system_.get(), plurion_.get(), comms_.get()}) {
         if (!db->openRead(0)) {
             errors.push_back(db->returnError().Format());
             return false;
@@ -209,8 +212,65 @@ bool LocationProject::flush(const plurion::RequestRecord& request, const DB_Elem
     return flushed;
 }
 
+plurion::ReplyRecord LocationProject::sessions(const plurion::RequestRecord& request, Operation operation) {
+    // Sessions come and go in other processes: the slots as saved now.
+    static_cast<void>(comms_->getWork());
+    krv::db_clear_error();
+    std::vector<std::string> fields;
+    const auto add = [&](const std::string& key, std::string value) {
+        for (char& c : value) {
+            if (c == kReplyFieldSeparator) c = ' ';
+        }
+        fields.push_back(key);
+        fields.push_back(printable(std::move(value)));
+    };
+    const auto without_slash = [](std::string name) { return name.starts_with("/") ? name.substr(1) : name; };
+    std::string wanted = request.spare1;
+    wanted.erase(wanted.find_last_not_of(' ') + 1);
+    int32_t count = 0;
+    bool found = false;
+    const DB_Element world = comms_->findElement("/*C");
+    for (DB_Element slot = world.isNull() ? DB_Element() : world->firstMember(); !slot.isNull() && !found;
+         slot = slot->next()) {
+        int32_t state = 0;
+        if (!slot->getAtt(*ATT_STAT, state) || state == krv::name_code("UNUSED")) continue;
+        const std::string unique = text_of(slot, *ATT_USRN);
+        if (operation == Operation::sessions) {
+            add("USRN", unique);
+            add("RNAME", text_of(slot, *ATT_RNAME));
+            add("LOGIN", text_of(slot, *ATT_LOGIN));
+            add("HOST", text_of(slot, *ATT_HOST));
+            add("ENTIME", text_of(slot, *ATT_ENTIME));
+            ++count;
+            continue;
+        }
+        if (unique.substr(0, wanted.size()) != wanted || wanted.empty()) continue;
+        found = true;
+        DB_Element of;
+        const DB_Attribute& reference = operation == Operation::session_mdb      ? *ATT_MDBF
+                                        : operation == Operation::session_module ? *ATT_MODF
+                                                                                 : *ATT_USRF;
+        if (!slot->getAtt(reference, of) || of.isNull()) break;
+        add("NAME", without_slash(text_of(of, *ATT_NAME)));
+        if (operation != Operation::session_module) add("DESC", text_of(of, *ATT_DESC));
+        count = static_cast<int32_t>(fields.size() / 2);
+    }
+    krv::db_clear_error();
+    if (operation != Operation::sessions && !found) {
+        return refused(request, "no session '" + printable(wanted) + "' at location " + identity_.location);
+    }
+    std::string text = std::to_string(count);
+    for (const std::string& field : fields) text += kReplyFieldSeparator + field;
+    if (text.size() > plurion::kLongestReplyText) return refused(request, "the session list is too long for a reply");
+    return {request.id, 0, text};
+}
+
 plurion::ReplyRecord LocationProject::carry_out(const plurion::RequestRecord& request) {
     const Operation operation = operation_of(request.text);
+    if (operation == Operation::sessions || operation == Operation::session_mdb ||
+        operation == Operation::session_module || operation == Operation::session_user) {
+        return sessions(request, operation);
+    }
     const DB_Element database(DB_Ref(request.database[0], request.database[1]));
     int32_t number = 0;
     int32_t extract = 0;

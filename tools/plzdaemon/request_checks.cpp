@@ -11,6 +11,10 @@ Operation operation_of(std::string_view text) {
     if (text == "EXTRACT RELEASE DB") return Operation::release_db;
     if (text == "EXTRACT RELEASE") return Operation::release;
     if (text == "CANCEL") return Operation::cancel;
+    if (text == "SESSIONS") return Operation::sessions;
+    if (text == "SESSION MDB") return Operation::session_mdb;
+    if (text == "SESSION MODULE") return Operation::session_module;
+    if (text == "SESSION USER") return Operation::session_user;
     if (starts("EXTRACT FLUSH DB")) return Operation::flush_db;
     if (starts("EXTRACT ISSUE DB")) return Operation::issue_db;
     if (starts("EXTRACT FLUSH")) return Operation::flush;

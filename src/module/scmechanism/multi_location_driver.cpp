@@ -19,7 +19,7 @@ constexpr int32_t kNoAnswer = 504;
 // The widest text a request field takes, its terminator included.
 constexpr std::size_t kFieldRoom = 129;
 // A reply's text: the records' longest and its NUL.
-constexpr std::size_t kReplyRoom = 257;
+constexpr std::size_t kReplyRoom = 10001;
 constexpr std::size_t kPathRoom = 4097;
 constexpr std::size_t kCommandRoom = 1025;
 
@@ -201,7 +201,7 @@ void MLDREQ(const MldRequest& request, std::string& reply, int32_t& status) {
     sent.module[1] = identity.module[1];
     sent.command = command.c_str();
     sent.file = file.c_str();
-    std::array<char, kReplyRoom> answer{};
+    std::vector<char> answer(kReplyRoom, '\0');
     status = driver->request(driver, &sent, answer.data(), static_cast<int32_t>(answer.size()));
     // The driver ends the text within the buffer; a last NUL is kept here
     // whatever it did.
