@@ -192,7 +192,11 @@ TEST_F(KrvhostLocations, DatabaseFormsAndClaimListsAtBothLocations) {
     EXPECT_TRUE(has(b.out, "(43,425)  The database of DB /*TEAM/MODEL is primary at another location")) << b.out;
     EXPECT_TRUE(has(b.out, "(43,388) *TEAM/MODEL-X1 has no extract 7")) << b.out;
     EXPECT_EQ(errors_in(b.out), 2u) << b.out;
-    const HostRun a = run_at("AAA", "Q CLAIMLIST OTHERS\nQ CLAIMLIST FROM\nEXTRACT FLUSH DBELEMENT /*TEAM/MODEL-X1\n");
+    // The whole extract, named by its element, flushes at AAA too.
+    const HostRun flushed = run_at("BBB", "EXTRACT FLUSH DBELEMENT /*TEAM/MODEL-X1\n");
+    EXPECT_EQ(errors_in(flushed.out), 0u) << flushed.out;
+    const HostRun a = run_at("AAA", "/E1\nQ DESC\nQ CLAIMLIST OTHERS\nQ CLAIMLIST FROM\nEXTRACT FLUSH DBELEMENT /*TEAM/MODEL-X1\n");
+    EXPECT_TRUE(has(a.out, "DESC remote")) << a.out;
     EXPECT_TRUE(has(a.out, "* Q CLAIMLIST OTHERS\n/E1 Extract\n* Q CLAIMLIST FROM\n/E1 Extract\n")) << a.out;
     EXPECT_TRUE(has(a.out, "(43,425)  The database of DB /*TEAM/MODEL-X1 is primary at another location")) << a.out;
 }
