@@ -1,11 +1,10 @@
 // The session queries of another location: the live sessions there, and a
 // session's MDB, module or user, asked of that location's daemon through
 // the driver and handed back as NUL-ended key and value fields.
-#include <algorithm>
-#include <charconv>
 #include <string>
 
 #include "database/project/plurionlib/remote_link.h"
+#include "database/project/plurionlib/session_reply.h"
 #include "database/project/plzdblib/multi_location_driver.h"
 #include "module/scmechanism/multi_location_driver.h"
 #include "runtime/trace/routine_trace.h"
@@ -23,28 +22,6 @@ std::string_view session_query_text(int32_t operation) {
         case kPlzSessionUser: return "SESSION USER";
         default: return {};
     }
-}
-
-// The daemon's reply ("count|key|value|..."): the count and the fields,
-// each ended by a NUL, in the buffer (cut at its size, the last field that
-// does not fit left out); false when the reply has no count.
-bool unpack_session_reply(std::string_view text, std::span<char> reply, int32_t& count) {
-    const std::size_t bar = std::min(text.find('|'), text.size());
-    const std::string_view head = text.substr(0, bar);
-    const auto [end, failure] = std::from_chars(head.data(), head.data() + head.size(), count);
-    if (head.empty() || failure != std::errc() || end != head.data() + head.size() || count < 0) return false;
-    std::fill(reply.begin(), reply.end(), ' ');
-    std::size_t at = 0;
-    for (std::size_t from = bar; from < text.size();) {
-        const std::size_t next = std::min(text.find('|', from + 1), text.size());
-        const std::string_view field = text.substr(from + 1, next - from - 1);
-        if (at + field.size() + 1 > reply.size()) break;
-        std::copy(field.begin(), field.end(), reply.begin() + static_cast<std::ptrdiff_t>(at));
-        at += field.size();
-        reply[at++] = '\0';
-        from = next;
-    }
-    return true;
 }
 
 }  // namespace
