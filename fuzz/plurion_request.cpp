@@ -39,6 +39,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
                         (accepted.to == identity.location || (identity.hub && accepted.to == " ")) &&
                         plzdaemon::operation_of(accepted.text) != plzdaemon::Operation::unknown,
                     "the daemon takes only its own requests");
+            require(plzdaemon::bucket_blocks(accepted.text) >= 0, "a bucket count is never negative");
         }
     }
 

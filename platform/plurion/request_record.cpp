@@ -233,7 +233,7 @@ bool write_reply(const ReplyRecord& r, std::string& bytes, std::string& error) {
         return false;
     }
     if (!is_text(r.text, kLongestReplyText)) {
-        error = "the reply text is not 0 to 256 printable characters";
+        error = "the reply text is not 0 to 10000 printable characters";
         return false;
     }
     Writer w;

@@ -18,7 +18,8 @@ inline constexpr std::size_t kLongestRequestText = 128;
 inline constexpr std::size_t kLongestName = 120;
 inline constexpr std::size_t kLongestCommand = 1024;
 inline constexpr std::size_t kLongestFile = 256;
-inline constexpr std::size_t kLongestReplyText = 256;
+// A reply carries a location's session list at most.
+inline constexpr std::size_t kLongestReplyText = 10000;
 inline constexpr int32_t kMostWords = 2000;
 
 using Reference = std::array<int32_t, 2>;

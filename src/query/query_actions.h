@@ -24,5 +24,10 @@ void QATTS(int32_t& step);
 void QMUVO(int32_t& step);
 // The definition of the user-defined attribute of the current token.
 void QDEF(int32_t& step);
+// The claim lists: 1 to 6 choose the list (others', the user's own, the
+// extract's, the extract's held by others, the extract's free ones, the
+// controlled ones) for every database of the MDB, 8 names one database, 7
+// lists it.
+void QCLM(int32_t& step);
 
 }  // namespace krv

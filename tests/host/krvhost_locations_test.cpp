@@ -122,6 +122,17 @@ TEST_F(KrvhostLocations, WorkInTheExtractAtBIsClaimedAndIssuedAtAWhereAReaderSee
     const HostRun issued = run_at("BBB", "EXTRACT ISSUE /E1 COMMENT 'remote work'\n");
     EXPECT_EQ(errors_in(issued.out), 0u) << issued.out;
     EXPECT_TRUE(has(run_at("AAA", "/E1\nQ DESC\n").out, "DESC remote")) << "a reader at AAA sees BBB's work";
+    // BBB records what it asked for: the claim, then the issue, complete.
+    const HostRun recorded = run_at("BBB",
+                                    "/*MS\nFIRST MEMBER\nFIRST MEMBER\nFIRST MEMBER\nFIRST MEMBER\nFIRST MEMBER\n"
+                                    "LAST MEMBER\nQ TRCNUM\nQ INCSTA\nFIRST MEMBER\nQ TRONUM\nQ OPSTAT\n");
+    EXPECT_EQ(errors_in(recorded.out), 0u) << recorded.out;
+    // The command's and operation's names as the query writes them, code by code.
+    std::string issue_codes;
+    for (const char c : std::string("Extract Issue")) issue_codes += " " + std::to_string(static_cast<int>(c));
+    EXPECT_TRUE(has(recorded.out, "TRCNUM" + issue_codes + "\n* Q INCSTA\nINCSTA Processed\n")) << recorded.out;
+    EXPECT_TRUE(has(recorded.out, "TRONUM" + issue_codes + "\n* Q OPSTAT\nOPSTAT Operation Complete\n"))
+        << recorded.out;
     // Given back at AAA and forgotten at BBB: the next change at BBB asks
     // AAA again.
     const HostRun again = run_at("BBB", "/E1\nDESC 'again'\n");
@@ -164,6 +175,58 @@ TEST_F(KrvhostLocations, TwoUsersAtBAtOnceKeepBothTheirWork) {
     const HostRun reader = run_at("AAA", "/E1\nQ DESC\n/E2\nQ DESC\n");
     EXPECT_TRUE(has(reader.out, "DESC first")) << reader.out;
     EXPECT_TRUE(has(reader.out, "DESC second")) << reader.out;
+}
+
+// The EXTRACT command's database forms and the claim lists at both
+// locations: a database primary elsewhere is refused before anything runs,
+// the refresh names an extract of the family, and each location lists the
+// claim the extract holds from its side.
+TEST_F(KrvhostLocations, DatabaseFormsAndClaimListsAtBothLocations) {
+    describe_e1_at_b();
+    const HostRun b = run_at("BBB",
+                             "Q CLAIMLIST EXTRACT\nQ CLAIMLIST\nEXTRACT REFRESH CLAIMS\n"
+                             "EXTRACT FLUSH DBELEMENT /*TEAM/MODEL\n"
+                             "EXTRACT REFRESH DB TEAM /MODEL-X1 EXTRACT 2\n"
+                             "EXTRACT REFRESH DB TEAM /MODEL-X1 EXTRACT 7\n");
+    EXPECT_TRUE(has(b.out, "* Q CLAIMLIST EXTRACT\n/E1\n* Q CLAIMLIST\nnone\n")) << b.out;
+    EXPECT_TRUE(has(b.out, "(43,425)  The database of DB /*TEAM/MODEL is primary at another location")) << b.out;
+    EXPECT_TRUE(has(b.out, "(43,388) *TEAM/MODEL-X1 has no extract 7")) << b.out;
+    EXPECT_EQ(errors_in(b.out), 2u) << b.out;
+    // The whole extract, named by its element, flushes at AAA too.
+    const HostRun flushed = run_at("BBB", "EXTRACT FLUSH DBELEMENT /*TEAM/MODEL-X1\n");
+    EXPECT_EQ(errors_in(flushed.out), 0u) << flushed.out;
+    const HostRun a = run_at("AAA", "/E1\nQ DESC\nQ CLAIMLIST OTHERS\nQ CLAIMLIST FROM\nEXTRACT FLUSH DBELEMENT /*TEAM/MODEL-X1\n");
+    EXPECT_TRUE(has(a.out, "DESC remote")) << a.out;
+    EXPECT_TRUE(has(a.out, "* Q CLAIMLIST OTHERS\n/E1 Extract\n* Q CLAIMLIST FROM\n/E1 Extract\n")) << a.out;
+    EXPECT_TRUE(has(a.out, "(43,425)  The database of DB /*TEAM/MODEL-X1 is primary at another location")) << a.out;
+}
+
+// A session at AAA as a macro at BBB sees it, asked of AAA's daemon: in the
+// location's list while it runs, with its module, MDB and user; gone from
+// the list once it has ended.
+TEST_F(KrvhostLocations, TheSessionsOfAAreListedAndDescribedAtB) {
+    at("AAA");
+    project.add_environment("SYUNIQ", "user-at-a");
+    PipedHost host(project, login());
+    ASSERT_TRUE(host.started());
+    ASSERT_TRUE(host.type("Q 'ready'\n"));
+    ASSERT_TRUE(host.wait_for("ready")) << host.out();
+    const std::string sessions = "!l = OBJECT LOCATION('/AAA')\n!s = !l.SESSIONS()\nQ VAR !s.SIZE()\n";
+    const HostRun running = run_at("BBB", sessions +
+                                              "Q VAR !s[1].UNIQUEID\nQ VAR !s[1].ISREMOTE\nQ VAR !s[1].MODULE()\n"
+                                              "Q VAR !s[1].MDB().NAME\nQ VAR !s[1].USER().NAME\n");
+    EXPECT_EQ(errors_in(running.out), 0u) << running.out;
+    EXPECT_TRUE(has(running.out, "* Q VAR !s.SIZE()\n<REAL> 1\n* Q VAR !s[1].UNIQUEID\n<STRING> 'user-at-a"))
+        << running.out;
+    EXPECT_TRUE(has(running.out, "* Q VAR !s[1].ISREMOTE\n<BOOLEAN> TRUE\n* Q VAR !s[1].MODULE()\n<STRING> 'KORVAL'\n"
+                                 "* Q VAR !s[1].MDB().NAME\n<STRING> 'DESIGN'\n"
+                                 "* Q VAR !s[1].USER().NAME\n<STRING> 'SYSTEM'\n"))
+        << running.out;
+    ASSERT_TRUE(host.type("FINISH\n"));
+    host.close_input();
+    EXPECT_EQ(host.end(kLocationSessionGuard), 0) << host.out();
+    const HostRun ended = run_at("BBB", sessions);
+    EXPECT_TRUE(has(ended.out, "* Q VAR !s.SIZE()\n<REAL> 0\n")) << ended.out;
 }
 
 }  // namespace

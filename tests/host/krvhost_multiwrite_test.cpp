@@ -18,6 +18,14 @@ using namespace std::chrono_literals;
 // A guard against a session that does not end, not a speed check.
 constexpr auto kSessionGuard = 120s;
 
+// The output between the echo of one command and that of a later one.
+std::string answer_between(const std::string& out, const std::string& from, const std::string& to) {
+    const std::size_t start = out.find(from);
+    if (start == std::string::npos) return {};
+    const std::size_t end = out.find(to, start + from.size());
+    return out.substr(start + from.size(), end == std::string::npos ? std::string::npos : end - start - from.size());
+}
+
 // The sample with its model and isometric databases multiwrite with implicit
 // claims, so that every design session may write them at once.
 const std::vector<std::pair<std::string, std::string>> kMultiwrite{
@@ -147,6 +155,38 @@ TEST_F(KrvhostMultiwrite, ImplicitClaimsOfTwoUsersKeepBothUsersWork) {
     EXPECT_TRUE(has(reader.out, "DESC two")) << reader.out;
     EXPECT_TRUE(has(reader.out, "DIAM 1100")) << reader.out;
     EXPECT_FALSE(has(reader.out, "stolen")) << reader.out;
+}
+
+// Two users' claims at once as each sees them: the own claim in the user's
+// list and the selection of it, the other's among the others' claims with
+// its holder; both users' work kept.
+TEST_F(KrvhostMultiwrite, ClaimListsOfTwoUsersAtOnceNameEachOthersClaims) {
+    std::vector<std::unique_ptr<PipedHost>> hosts;
+    for (const char* user : {"user-1", "user-2"}) {
+        project.add_environment("SYUNIQ", user);
+        hosts.push_back(std::make_unique<PipedHost>(project, login()));
+        ASSERT_TRUE(hosts.back()->started());
+    }
+    ASSERT_TRUE(hosts[0]->type("/E1\nDESC 'one'\nQ DESC\n"));
+    ASSERT_TRUE(hosts[0]->wait_for("DESC one")) << hosts[0]->out();
+    ASSERT_TRUE(hosts[1]->type("/E2\nDESC 'two'\nQ DESC\n"));
+    ASSERT_TRUE(hosts[1]->wait_for("DESC two")) << hosts[1]->out();
+    ASSERT_TRUE(hosts[0]->type("Q CLAIMLIST OTHERS\nQ 'mine'\nQ CLAIMLIST\nQ ALL CLAIMLIST\nQ 'done'\n"));
+    ASSERT_TRUE(hosts[0]->wait_for("done")) << hosts[0]->out();
+    for (const std::unique_ptr<PipedHost>& host : hosts) {
+        ASSERT_TRUE(host->type("SAVEWORK\nFINISH\n"));
+        host->close_input();
+        EXPECT_EQ(host->end(kSessionGuard), 0) << host->out();
+        EXPECT_FALSE(has(host->out(), "(2,")) << host->out();
+    }
+    const std::string& out = hosts[0]->out();
+    EXPECT_EQ(answer_between(out, "* Q CLAIMLIST OTHERS\n", "* Q 'mine'"), "/E2 SYSTEM\n") << out;
+    EXPECT_EQ(answer_between(out, "* Q CLAIMLIST\n", "* Q ALL"), "/E1\n") << out;
+    EXPECT_TRUE(has(answer_between(out, "* Q ALL CLAIMLIST\n", "* Q 'done'"), "/E1\n")) << out;
+    EXPECT_FALSE(has(answer_between(out, "* Q ALL CLAIMLIST\n", "* Q 'done'"), "/E2")) << out;
+    const HostRun reader = project.run(login(), "/E1\nQ DESC\n/E2\nQ DESC\nFINISH\n");
+    EXPECT_TRUE(has(reader.out, "DESC one")) << reader.out;
+    EXPECT_TRUE(has(reader.out, "DESC two")) << reader.out;
 }
 
 }  // namespace

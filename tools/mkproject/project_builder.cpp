@@ -569,8 +569,10 @@ DatabaseContent plurion_content(const LocationList& locations, const LocationEnt
     for (std::size_t i = 0; i < locations.locations.size(); ++i) {
         const LocationEntry& location = locations.locations[i];
         const int32_t number = locations.first_transaction_database + static_cast<int32_t>(i);
-        list.members.push_back(db_line(location.line, transaction_database(location), number, number, 1, 12, 0, {},
-                                       location.id == here.id));
+        // Overwrite access: every session of the location records into it,
+        // each holding it for writing only while it stores a record.
+        list.members.push_back(db_line(location.line, transaction_database(location), number, number, 1, 12,
+                                       kOverwriteAccess, {}, location.id == here.id));
     }
     team.members.push_back(std::move(list));
     teams.members.push_back(std::move(team));
@@ -626,6 +628,35 @@ void open_extract_in_mdbs(std::vector<ElementLine>& lines, const std::string& ma
     }
 }
 
+// Every module that opens databases opens its location's transaction
+// database for writing too, to record the extract operations carried out
+// there; a module that names the type already keeps its own mode.
+void open_transactions_in_modules(std::vector<ElementLine>& lines) {
+    constexpr int32_t kTransactionType = 12;
+    for (ElementLine& line : lines) {
+        open_transactions_in_modules(line.members);
+        if (line.type != "RUNF") continue;
+        bool opens = false;
+        bool named = false;
+        for (const ElementLine& member : line.members) {
+            if (member.type != "CMMO") continue;
+            opens = true;
+            for (const Setting& setting : member.settings) {
+                if (setting.attribute == "TYNU" && setting.value.items.size() == 1 &&
+                    setting.value.items.front().kind == Scalar::Kind::integer &&
+                    setting.value.items.front().integer == kTransactionType) {
+                    named = true;
+                }
+            }
+        }
+        if (!opens || named) continue;
+        ElementLine mode = element_line(line.line, "CMMO");
+        set(mode, "TYNU", integer_scalar(kTransactionType));
+        set(mode, "MODE", text_scalar("Write"));
+        line.members.push_back(std::move(mode));
+    }
+}
+
 std::string primary_of(const LocationList& locations, const std::string& database) {
     for (const PrimaryEntry& primary : locations.primaries) {
         if (primary.database == database) return primary.location;
@@ -656,6 +687,7 @@ bool location_sources(const Sources& base, const LocationList& locations, const 
         return false;
     }
     set(*status, "CURLOC", reference_scalar(current));
+    open_transactions_in_modules(status->members);
     for (const LocationEntry& location : locations.locations) content.outside.emplace(location_element(location), location.line);
     for (const DatabaseEntry& entry : base.list.databases) {
         if (entry.kind != DatabaseKind::described) continue;
@@ -691,6 +723,14 @@ bool location_sources(const Sources& base, const LocationList& locations, const 
         set(*owner, "DBACC", integer_scalar(kMultiwrite));
         ElementLine db = db_line(extract.line, extract.name, listed->number, extract.file_number, extract.extract,
                                  listed->type, listed->access, extract.owner, extract.location == here.id);
+        // The extract is primary where it is worked, not where its owner is.
+        const auto at = std::find_if(locations.locations.begin(), locations.locations.end(),
+                                     [&](const LocationEntry& location) { return location.id == extract.location; });
+        if (at != locations.locations.end()) {
+            ElementLine member = element_line(extract.line, "LOCMEM");
+            set(member, "CURLOC", reference_scalar(location_element(*at)));
+            db.members.push_back(std::move(member));
+        }
         siblings->push_back(std::move(db));
         if (extract.location == here.id) open_extract_in_mdbs(content.worlds, extract.owner, extract.name);
     }
@@ -709,7 +749,7 @@ bool location_sources(const Sources& base, const LocationList& locations, const 
         transactions.number = locations.first_transaction_database + static_cast<int32_t>(i);
         transactions.element = transaction_database(locations.locations[i]);
         transactions.type = 12;
-        transactions.access = 0;
+        transactions.access = kOverwriteAccess;
         transactions.content_file = locations.file;
         sources.list.databases.push_back(transactions);
         DatabaseContent empty;

@@ -1,5 +1,6 @@
 #include "location_project.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdlib>
 #include <span>
@@ -7,11 +8,13 @@
 #include "database/dictionary/attribute_definitions.h"
 #include "database/kernel/interface/claim_calls.h"
 #include "database/kernel/interface/error_state.h"
+#include "database/kernel/interface/session_calls.h"
 #include "database/kernel/control/database_control.h"
 #include "database/kernel/pages/page_layout.h"
 #include "database/kernel/saving/extract_flush.h"
 #include "database/project/plzdblib/location_folders.h"
 #include "system/files/file_tokens.h"
+#include "system/text/name_codes.h"
 #include "system/text/word_packing.h"
 #include "database/objects/db_element.h"
 #include "database/project/files/db_db.h"
@@ -28,6 +31,8 @@ namespace fs = std::filesystem;
 constexpr int32_t kIncoreWords = 2'560'000;
 constexpr int32_t kOpenDatabases = 40;
 constexpr int32_t kRequestFailed = plurion::kRequestFailed;
+// The buckets one request may take: each is two numbers in the reply.
+constexpr int32_t kMostBucketsARequest = 8;
 
 plurion::ReplyRecord refused(const plurion::RequestRecord& request, std::string text) {
     if (text.size() > plurion::kLongestReplyText) text.resize(plurion::kLongestReplyText);
@@ -61,6 +66,7 @@ LocationProject::LocationProject() = default;
 LocationProject::~LocationProject() {
     for (auto& [number, owner] : owners_) static_cast<void>(owner->close());
     if (plurion_) static_cast<void>(plurion_->close());
+    if (comms_) static_cast<void>(comms_->close());
     if (system_) static_cast<void>(system_->close());
 }
 
@@ -82,7 +88,8 @@ bool LocationProject::open(const fs::path& folder, const std::string& location, 
     if (!kernel_.start("plzdaemon", kIncoreWords, kOpenDatabases, errors)) return false;
     system_ = std::make_unique<DB_DBSystem>();
     plurion_ = std::make_unique<DB_DBPlurion>();
-    for (DB_DB* db : {system_.get(), plurion_.get()}) {
+    comms_ = std::make_unique<DB_DBComms>();
+    for (DB_DB* db : {system_.get(), plurion_.get(), comms_.get()}) {
         if (!db->openRead(0)) {
             errors.push_back(db->returnError().Format());
             return false;
@@ -182,7 +189,13 @@ bool LocationProject::flush(const plurion::RequestRecord& request, const DB_Elem
             flush.sesno = merged > 0 ? merged + 1 : 0;
             flush.list = request.words;
             flush.count = static_cast<int32_t>(request.words.size() / 2);
-            flush.mode = flush.count > 0 ? krv::kDb5MergeListed : krv::kDb5MergeEverything;
+            // A whole extract's list is of the elements left out (its
+            // marks); an element flush's of those flushed.
+            const Operation operation = operation_of(request.text);
+            const bool whole = operation == Operation::flush_db || operation == Operation::issue_db;
+            flush.mode = flush.count == 0 ? krv::kDb5MergeEverything
+                         : whole          ? krv::kDb5MergeUnlisted
+                                          : krv::kDb5MergeListed;
             flushed = krv::db5_flush(flush);
             if (!flushed) text = kernel_failure("the flush is refused");
             static_cast<void>(krv::db5_close_db(request.dbno));
@@ -199,8 +212,65 @@ bool LocationProject::flush(const plurion::RequestRecord& request, const DB_Elem
     return flushed;
 }
 
+plurion::ReplyRecord LocationProject::sessions(const plurion::RequestRecord& request, Operation operation) {
+    // Sessions come and go in other processes: the slots as saved now.
+    static_cast<void>(comms_->getWork());
+    krv::db_clear_error();
+    std::vector<std::string> fields;
+    const auto add = [&](const std::string& key, std::string value) {
+        for (char& c : value) {
+            if (c == kReplyFieldSeparator) c = ' ';
+        }
+        fields.push_back(key);
+        fields.push_back(printable(std::move(value)));
+    };
+    const auto without_slash = [](std::string name) { return name.starts_with("/") ? name.substr(1) : name; };
+    std::string wanted = request.spare1;
+    wanted.erase(wanted.find_last_not_of(' ') + 1);
+    int32_t count = 0;
+    bool found = false;
+    const DB_Element world = comms_->findElement("/*C");
+    for (DB_Element slot = world.isNull() ? DB_Element() : world->firstMember(); !slot.isNull() && !found;
+         slot = slot->next()) {
+        int32_t state = 0;
+        if (!slot->getAtt(*ATT_STAT, state) || state == krv::name_code("UNUSED")) continue;
+        const std::string unique = text_of(slot, *ATT_USRN);
+        if (operation == Operation::sessions) {
+            add("USRN", unique);
+            add("RNAME", text_of(slot, *ATT_RNAME));
+            add("LOGIN", text_of(slot, *ATT_LOGIN));
+            add("HOST", text_of(slot, *ATT_HOST));
+            add("ENTIME", text_of(slot, *ATT_ENTIME));
+            ++count;
+            continue;
+        }
+        if (unique.substr(0, wanted.size()) != wanted || wanted.empty()) continue;
+        found = true;
+        DB_Element of;
+        const DB_Attribute& reference = operation == Operation::session_mdb      ? *ATT_MDBF
+                                        : operation == Operation::session_module ? *ATT_MODF
+                                                                                 : *ATT_USRF;
+        if (!slot->getAtt(reference, of) || of.isNull()) break;
+        add("NAME", without_slash(text_of(of, *ATT_NAME)));
+        if (operation != Operation::session_module) add("DESC", text_of(of, *ATT_DESC));
+        count = static_cast<int32_t>(fields.size() / 2);
+    }
+    krv::db_clear_error();
+    if (operation != Operation::sessions && !found) {
+        return refused(request, "no session '" + printable(wanted) + "' at location " + identity_.location);
+    }
+    std::string text = std::to_string(count);
+    for (const std::string& field : fields) text += kReplyFieldSeparator + field;
+    if (text.size() > plurion::kLongestReplyText) return refused(request, "the session list is too long for a reply");
+    return {request.id, 0, text};
+}
+
 plurion::ReplyRecord LocationProject::carry_out(const plurion::RequestRecord& request) {
     const Operation operation = operation_of(request.text);
+    if (operation == Operation::sessions || operation == Operation::session_mdb ||
+        operation == Operation::session_module || operation == Operation::session_user) {
+        return sessions(request, operation);
+    }
     const DB_Element database(DB_Ref(request.database[0], request.database[1]));
     int32_t number = 0;
     int32_t extract = 0;
@@ -270,6 +340,23 @@ plurion::ReplyRecord LocationProject::carry_out(const plurion::RequestRecord& re
             if (released) return {request.id, 0, "FLUSHED RELEASED"};
             return {request.id, 0, printable(again == nullptr ? "FLUSHED; the release is refused: " + error
                                                               : kernel_failure("FLUSHED; the release is refused"))};
+        }
+        case Operation::bucket: {
+            // Free buckets of the master's numbers, taken here so that no
+            // other extract is given them; the extract records them itself.
+            const int32_t wanted = std::clamp(bucket_blocks(request.text), 1, kMostBucketsARequest);
+            std::string text = "BUCKET";
+            for (int32_t n = 0; n < wanted; ++n) {
+                std::array<int32_t, 2> bucket{};
+                krv::DFNDUB(parent.number(), parent.extractNumber(), bucket);
+                if (krv::db_last_error() != 0) {
+                    if (n == 0) return refused(request, kernel_failure("no bucket of numbers is free"));
+                    krv::db_clear_error();
+                    break;
+                }
+                text += " " + std::to_string(bucket[0]) + " " + std::to_string(bucket[1]);
+            }
+            return {request.id, 0, text};
         }
         case Operation::release_db:
             if (krv::db_release_all_but_in_owning_extract(parent.number(), {}, 0, parent.extractNumber(),

@@ -35,6 +35,10 @@ public:
     plurion::ReplyRecord carry_out(const plurion::RequestRecord& request);
 
 private:
+    // The answer to a session query: the live sessions of this location,
+    // or one session's MDB, module or user, as key and value fields.
+    plurion::ReplyRecord sessions(const plurion::RequestRecord& request, Operation operation);
+
     // The owner's file of a database, opened for writing at its first
     // request and kept so for the next; null when it cannot be.
     DB_DB* owner_file(const DB_Element& owner, std::string& error);
@@ -48,6 +52,7 @@ private:
     std::map<int32_t, std::unique_ptr<DB_DB>> owners_;  // by database number
     std::unique_ptr<DB_DB> system_;
     std::unique_ptr<DB_DB> plurion_;
+    std::unique_ptr<DB_DB> comms_;
     Identity identity_;
     std::filesystem::path folder_;
 };

@@ -11,6 +11,10 @@ Operation operation_of(std::string_view text) {
     if (text == "EXTRACT RELEASE DB") return Operation::release_db;
     if (text == "EXTRACT RELEASE") return Operation::release;
     if (text == "CANCEL") return Operation::cancel;
+    if (text == "SESSIONS") return Operation::sessions;
+    if (text == "SESSION MDB") return Operation::session_mdb;
+    if (text == "SESSION MODULE") return Operation::session_module;
+    if (text == "SESSION USER") return Operation::session_user;
     if (starts("EXTRACT FLUSH DB")) return Operation::flush_db;
     if (starts("EXTRACT ISSUE DB")) return Operation::issue_db;
     if (starts("EXTRACT FLUSH")) return Operation::flush;
@@ -19,19 +23,26 @@ Operation operation_of(std::string_view text) {
     return Operation::unknown;
 }
 
-FlushSessions flush_sessions(std::string_view text) {
-    const auto number = [&](std::string_view key) {
-        const std::size_t at = text.find(key);
-        if (at == std::string_view::npos) return 0;
-        int32_t value = 0;
-        for (std::size_t i = at + key.size(); i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) {
-            if (value > 99'999'999) return 0;
-            value = value * 10 + (text[i] - '0');
-        }
-        return value;
-    };
-    return {number(" NPS="), number(",PPS=")};
+namespace {
+
+// The decimal number after the key; 0 when the key is missing or the
+// number too long.
+int32_t number_after(std::string_view text, std::string_view key) {
+    const std::size_t at = text.find(key);
+    if (at == std::string_view::npos) return 0;
+    int32_t value = 0;
+    for (std::size_t i = at + key.size(); i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) {
+        if (value > 99'999'999) return 0;
+        value = value * 10 + (text[i] - '0');
+    }
+    return value;
 }
+
+}  // namespace
+
+FlushSessions flush_sessions(std::string_view text) { return {number_after(text, " NPS="), number_after(text, ",PPS=")}; }
+
+int32_t bucket_blocks(std::string_view text) { return number_after(text, ",REFBLOCKS="); }
 
 bool accept_request(std::string_view bytes, const Identity& identity, plurion::RequestRecord& record,
                     std::string& error) {

@@ -17,7 +17,17 @@ struct Identity {
     bool hub = false;
 };
 
-enum class Operation { claim, release, release_db, flush, flush_db, issue, issue_db, bucket, cancel, unknown };
+enum class Operation {
+    claim, release, release_db, flush, flush_db, issue, issue_db, bucket, cancel,
+    // The session queries: the live sessions of the location, and one
+    // session's MDB, module and user (the session named by spare1).
+    sessions, session_mdb, session_module, session_user,
+    unknown
+};
+
+// The separator of a session reply's fields; the asking side turns each
+// into the NUL that ends a field. A value never holds one.
+inline constexpr char kReplyFieldSeparator = '|';
 
 // The operation a request text names by its fixed words.
 Operation operation_of(std::string_view text);
@@ -30,6 +40,10 @@ struct FlushSessions {
     int32_t previous = 0;
 };
 FlushSessions flush_sessions(std::string_view text);
+
+// The number of reference blocks a bucket request asks for
+// (",REFBLOCKS=n"); 0 when the text gives none.
+int32_t bucket_blocks(std::string_view text);
 
 // False with the reason when the bytes are not a request for this daemon.
 bool accept_request(std::string_view bytes, const Identity& identity, plurion::RequestRecord& record,

@@ -18,6 +18,8 @@ constexpr int32_t kWantedMinor = 1;
 constexpr int32_t kNoAnswer = 504;
 // The widest text a request field takes, its terminator included.
 constexpr std::size_t kFieldRoom = 129;
+// A reply's text: the records' longest and its NUL.
+constexpr std::size_t kReplyRoom = 10001;
 constexpr std::size_t kPathRoom = 4097;
 constexpr std::size_t kCommandRoom = 1025;
 
@@ -155,6 +157,12 @@ void MLDLOC(std::string_view location, std::string_view folder, bool hub, int32_
 }
 
 void MLDREQ(const MldRequest& request, int32_t& status) {
+    std::string reply;
+    MLDREQ(request, reply, status);
+}
+
+void MLDREQ(const MldRequest& request, std::string& reply, int32_t& status) {
+    reply.clear();
     status = kNoAnswer;
     LoadedDriver& record = loaded();
     plz_driver* driver = record.driver;
@@ -193,8 +201,12 @@ void MLDREQ(const MldRequest& request, int32_t& status) {
     sent.module[1] = identity.module[1];
     sent.command = command.c_str();
     sent.file = file.c_str();
-    std::array<char, kFieldRoom> reply{};
-    status = driver->request(driver, &sent, reply.data(), static_cast<int32_t>(reply.size()));
+    std::vector<char> answer(kReplyRoom, '\0');
+    status = driver->request(driver, &sent, answer.data(), static_cast<int32_t>(answer.size()));
+    // The driver ends the text within the buffer; a last NUL is kept here
+    // whatever it did.
+    answer.back() = '\0';
+    reply.assign(answer.data());
 }
 
 void MLDUID(std::span<char> text, int32_t& capacity) {

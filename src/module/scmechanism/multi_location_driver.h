@@ -44,6 +44,9 @@ struct MldRequest {
     std::string_view file;
 };
 void MLDREQ(const MldRequest& request, int32_t& status);
+// The same, with the reply's text (cut to its field) for a caller that
+// reads what the other location answered.
+void MLDREQ(const MldRequest& request, std::string& reply, int32_t& status);
 // A unique identifier of at most capacity characters; capacity becomes its
 // length.
 void MLDUID(std::span<char> text, int32_t& capacity);

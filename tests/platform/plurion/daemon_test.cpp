@@ -273,6 +273,32 @@ TEST_F(Daemon, AnIssueFlushesThenReleasesAndAFailedFlushReleasesNothing) {
     EXPECT_EQ(claims_at_aaa(), "");
 }
 
+// A bucket request takes free buckets of the master's numbers at AAA: each
+// request is given buckets of its own, never one handed out before.
+TEST_F(Daemon, BucketRequestsAreGivenTheMastersNextBucketsEachOnce) {
+    const auto buckets = [&](const char* text) {
+        std::string reply;
+        EXPECT_EQ(ask(text, {}, &reply), 0) << reply;
+        std::istringstream words(reply);
+        std::string heading;
+        words >> heading;
+        EXPECT_EQ(heading, "BUCKET") << reply;
+        std::vector<int32_t> firsts;
+        int32_t first = 0;
+        int32_t sequence = 0;
+        while (words >> first >> sequence) firsts.push_back(first);
+        return firsts;
+    };
+    const std::vector<int32_t> two = buckets("RETRIEVE BUCKET,REFBLOCKS=2");
+    ASSERT_EQ(two.size(), 2u);
+    EXPECT_NE(two[0], two[1]);
+    // No count asks for one; an absurd count is cut to the request's room.
+    const std::vector<int32_t> one = buckets("RETRIEVE BUCKET");
+    ASSERT_EQ(one.size(), 1u);
+    EXPECT_GT(one[0], std::max(two[0], two[1]));
+    EXPECT_EQ(buckets("RETRIEVE BUCKET,REFBLOCKS=99999").size(), 8u);
+}
+
 TEST_F(Daemon, RequestsItMustNotCarryOutAreAnsweredWith501AndTheDaemonGoesOn) {
     std::string reply;
     // The master itself is no extract to claim for.

@@ -125,8 +125,10 @@ TEST(SchemaFiles, KorvalHoldsThePlantHierarchy) {
                                  "RPLG", "MNUM", "SPLO", "SDLO", "RELE", "SUBS", "PCOJ", "SCOJ", "SUBJ", "CMFI",
                                  "FIXING", "PFIT", "CMPF", "SBFR", "FITT", "SBFI", "ROD",  "LOAP", "DRWG", "SHEE",
                                  "VIEW", "IDLI", "ADDE", "REME"};
+    // MNUM, the mark of a design database, is primary so that a whole
+    // extract's flush may name it as the one element left out.
     const std::set<std::string> primary = {"WORL", "SITE", "ZONE", "EQUI", "PIPE", "STRU",
-                                           "REST", "GPWL", "GROU", "RLWL", "RLST"};
+                                           "REST", "GPWL", "GROU", "RLWL", "RLST", "MNUM"};
     std::set<int32_t> noun_codes;
     for (const char* noun : nouns) noun_codes.insert(pack_name(noun));
     for (const char* noun : nouns) {

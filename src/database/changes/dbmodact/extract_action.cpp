@@ -7,11 +7,17 @@
 #include <array>
 #include <string>
 
+#include "database/changes/dbgenlib/current_element_reads.h"
+#include "database/kernel/interface/current_element_calls.h"
+#include "database/kernel/interface/error_state.h"
 #include "database/kernel/interface/flush_calls.h"
+#include "database/project/adminact/name_lookups.h"
+#include "database/project/bridges/claim_list_bridges.h"
 #include "database/project/bridges/database_bridges.h"
 #include "database/project/command_abort.h"
 #include "database/project/mdbact/named_database.h"
 #include "database/project/plzdblib/multi_location.h"
+#include "database/project/sysdblib/extract_families.h"
 #include "database/changes/dbmodact/compiled_selection.h"
 #include "module/current_element.h"
 #include "module/sp/token_accessors.h"
@@ -19,6 +25,7 @@
 #include "runtime/trace/routine_trace.h"
 #include "runtime/trace/trace_flags.h"
 #include "system/memory/memory_areas.h"
+#include "system/text/name_codes.h"
 
 namespace krv {
 namespace {
@@ -28,6 +35,8 @@ constexpr int32_t kNoElementsSelected = 606;
 constexpr int32_t kWholeMdbExtractClaim = 602;
 // MQOE: whether the owning extract is the multi-location primary.
 constexpr int32_t kOwnerPrimaryQuery = 31617961;
+constexpr int32_t kOpenForWriting = 3;
+constexpr int32_t kCurrentSessionCode = 223593202;
 
 struct ExtractCommand {
     int32_t operation = 0;
@@ -51,9 +60,27 @@ void drop_list(ExtractCommand& c) {
     c.list = 0;
 }
 
+// The database element takes extract operations here: in a multi-location
+// project its primary location is this one (43/425), and it is no database
+// of another project (43/426). A refusal is raised at once and abandons.
+bool operable_database(std::span<const int32_t, 2> element) {
+    int32_t refused = 0;
+    if (ISPLZN() && !CHPRDB(element)) {
+        refused = 425;
+    } else if (ISDBFR(element)) {
+        refused = 426;
+    }
+    db_clear_error();
+    if (refused == 0) return true;
+    MRSREF(1, element);
+    ERROR(43, refused, true);
+    LABORT();
+    return false;
+}
+
 // The database the command's team word and name token name; false
-// (reported, the command abandoned) when there is none or it is another
-// location's.
+// (reported, the command abandoned) when there is none or it takes no
+// extract operation here.
 bool named_database(ExtractCommand& c) {
     c.extract = 0;
     const bool found = c.operation == kExtractRefresh ? extract_named(c.database, c.extract)
@@ -64,15 +91,59 @@ bool named_database(ExtractCommand& c) {
     }
     std::array<int32_t, 2> element{};
     MDBELE(c.database, element);
-    if (ISPLZN() && !CHPRDB(element)) {
-        MRSREF(1, element);
-        ERROR(43, 425, true);
-        LABORT();
-        return false;
-    }
+    if (!operable_database(element)) return false;
     c.database_given = true;
     return true;
 }
+
+// The database of the DB element the command names, opened for writing
+// (it need not be one of the MDB's).
+bool database_of_element(ExtractCommand& c) {
+    std::array<int32_t, 2> element{};
+    if (!CHDB(element) || !operable_database(element)) return false;
+    if (MDBCON(element, kOpenForWriting) == 0) {
+        MDBERR();
+        LABORT();
+        return false;
+    }
+    int32_t stack = 0;
+    DSAVE(stack);
+    int32_t number = 0;
+    const bool read = go_to_reference(element) && read_integer(name_code("DBNO"), number);
+    db_clear_error();
+    DRESTO(stack);
+    db_clear_error();
+    if (!read) {
+        // Opened, yet its number unreadable: no database to act on.
+        MRSINT(1, number);
+        ERROR(43, 62, true);
+        LABORT();
+        return false;
+    }
+    c.database = number;
+    c.extract = 0;
+    c.database_given = true;
+    return true;
+}
+
+// The refresh brings up extract n of the named database's family.
+void extract_of_family(ExtractCommand& c) {
+    const int32_t extract = TKVALI();
+    int32_t value = 0;
+    int32_t flag = 0;
+    MQDBEX(c.database, extract, kCurrentSessionCode, value, flag);
+    db_clear_error();
+    if (flag != 0) {
+        MDBERR();
+        LABORT();
+        return;
+    }
+    c.extract = extract;
+}
+
+// The latest claim information of the database, or of every database of
+// the MDB for 0.
+void refresh_claims(const ExtractCommand& c) { LATCLM(c.database); }
 
 bool take_selection(ExtractCommand& c) {
     drop_list(c);
@@ -156,12 +227,14 @@ void EXTMAN(int32_t& step) {
             c = ExtractCommand{};
             return;
         case 15: c.operation = kClaimRelease; return;
+        case 16: database_of_element(c); return;
         case 17: {
             int32_t flag = 0;
             CLOSDB(c.database, flag);
             if (flag != 0) MDBERR();
             return;
         }
+        case 18: refresh_claims(c); return;
         case 19:
             c.count = -1;
             c.database_given = false;
@@ -171,6 +244,7 @@ void EXTMAN(int32_t& step) {
         case 22: c.list_mode = 2; return;
         case 23: c.plain_issue = true; return;
         case 24: c.database = 0; return;
+        case 25: extract_of_family(c); return;
         default: return;
     }
 }

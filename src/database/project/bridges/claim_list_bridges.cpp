@@ -49,6 +49,13 @@ void MYCLMS(int32_t database, int32_t& list, int32_t& count) {
     deliver(elements, list, count);
 }
 
+void CTLCLM(int32_t database, int32_t& list, int32_t& count) {
+    std::vector<DB_Element> elements;
+    over(database, [&](const DB_MDB& mdb) { mdb.myClaims(elements); },
+         [&](const DB_DB& file) { file.claimsControl(elements); });
+    deliver(elements, list, count);
+}
+
 void OTHCLM(int32_t database, bool holders, int32_t& list, int32_t& count) {
     std::vector<DB_Element> elements;
     std::vector<int32_t> words;
@@ -115,6 +122,10 @@ void FRECLM(int32_t database, int32_t& list, int32_t& count) {
     std::vector<DB_Element> free;
     DB_Utils::difference(claimed, from, free);
     deliver(free, list, count);
+}
+
+void LATCLM(int32_t database) {
+    over(database, [](const DB_MDB& mdb) { mdb.claimsLatest(); }, [](const DB_DB& file) { file.claimsLatest(); });
 }
 
 }  // namespace krv

@@ -9,6 +9,9 @@ namespace krv {
 
 // The user's own claims.
 void MYCLMS(int32_t database, int32_t& list, int32_t& count);
+// The claims of a controlled database that its document tool holds (the
+// user's own claims for the whole MDB).
+void CTLCLM(int32_t database, int32_t& list, int32_t& count);
 // Other users' claims; with holders each element's holder word follows it.
 void OTHCLM(int32_t database, bool holders, int32_t& list, int32_t& count);
 // The extract claims.
@@ -17,5 +20,7 @@ void TOCLMS(int32_t database, int32_t& list, int32_t& count);
 void FRMCLM(int32_t database, bool holders, int32_t& list, int32_t& count);
 // The extract claims that are not claimed from others.
 void FRECLM(int32_t database, int32_t& list, int32_t& count);
+// Brings the claim information up to date.
+void LATCLM(int32_t database);
 
 }  // namespace krv

@@ -120,10 +120,12 @@ bool DB_DB::releaseInParent(bool whole, const std::vector<int32_t>& pairs, int32
             krv::GXRLEL(dbele_words(dbele()), pairs, count, integers, 2, status);
         }
     }
-    if (status != 0) {
-        embedRemoteRefusal(status);
-        return false;
-    }
+    if (status != 0) embedRemoteRefusal(status);
+    // Recorded here as the operation that this location asked for: the
+    // parent's half, done at the parent's location, is recorded there.
+    storeTransaction(std::string(fromIssue ? "Extract Issue" : "Extract Release") + (whole ? " DB" : ""),
+                     status != 0 || messageSet);
+    if (status != 0) return false;
     // This location's copy of the parent forgets the grants too; what it
     // never recorded is no failure.
     if (!release_in_parent_here()) krv::db_clear_error();

@@ -212,9 +212,10 @@ bool DB_DB::internalFlushWithoutRefresh(const std::string& comment, bool fromIss
         const std::array<int32_t, 3> integers{extractNumber_, first, previous};
         krv::GXFLDB(database, mark.words, mark.count, integers, 3, comment, status);
     }
-    if (status == 0) return true;
-    embedRemoteRefusal(status);
-    return false;
+    if (status != 0) embedRemoteRefusal(status);
+    // An issue that got through is recorded with its release.
+    if (!fromIssue || status != 0) storeTransaction(fromIssue ? "Extract Issue DB" : "Extract Flush DB", status != 0);
+    return status == 0;
 }
 
 bool DB_DB::internalFlushWithoutRefresh(const std::vector<DB_Element>& elements, const std::string& comment,
@@ -256,6 +257,7 @@ bool DB_DB::internalFlushWithoutRefresh(const std::vector<DB_Element>& elements,
             embedRemoteRefusal(status);
             flushed = false;
         }
+        if (!fromIssue || !flushed) storeTransaction(fromIssue ? "Extract Issue" : "Extract Flush", !flushed);
     }
     if (flushed) {
         for (const DB_Element& element : elements) DB_DBPlugger::instance().flushed(element);

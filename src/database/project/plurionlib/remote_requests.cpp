@@ -3,6 +3,7 @@
 // buckets of reference numbers. Each is one request to the driver with the
 // identity of the database and the locations concerned.
 #include <algorithm>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "database/kernel/interface/current_element_calls.h"
 #include "database/kernel/interface/error_state.h"
 #include "database/kernel/interface/flush_calls.h"
+#include "database/kernel/interface/session_calls.h"
 #include "database/project/files/db_db.h"
 #include "database/project/plurionlib/remote_link.h"
 #include "database/project/plurionlib/remote_operations.h"
@@ -83,6 +85,21 @@ int32_t read_identity(std::span<const int32_t, 2> database, bool with_owner, Dat
     if (const int32_t code = take_kernel_error(); code != 0) return navigation_failure(code);
     if (!plurion::read_text(plurion::kLocationId, identity.owner_location, 3)) return navigation_failure(0);
     return 0;
+}
+
+// The buckets of a bucket reply ("BUCKET w s [w s ...]") recorded in this
+// location's extract, each raising its extent; a reply of another form
+// records nothing. A bucket the extract has already passed never lowers it
+// (the kernel keeps the higher one).
+void take_granted_buckets(int32_t dbno, int32_t extno, const std::string& reply) {
+    std::istringstream words(reply);
+    std::string heading;
+    if (!(words >> heading) || heading != "BUCKET") return;
+    std::array<int32_t, 2> bucket{};
+    while (words >> bucket[0] >> bucket[1]) {
+        DADJBE(dbno, extno, bucket);
+        db_clear_error();
+    }
 }
 
 void append_number(std::string& text, int32_t value) { text += std::to_string(value); }
@@ -236,7 +253,10 @@ void GGTBKT(std::span<const int32_t, 2> database, int32_t blocks, int32_t& statu
         PRMESS(1, status);
         return;
     }
-    // A database's extract 0 is its master.
+    // The extract that takes the buckets granted, before the request's own
+    // rule: a database's extract 0 is its master.
+    const int32_t dbno = identity.integers[0];
+    const int32_t extno = identity.integers[1] == 0 ? 1 : identity.integers[1];
     if (identity.integers[1] == 0) identity.integers[1] = 1;
     std::string text = "RETRIEVE BUCKET,REFBLOCKS=";
     text += std::to_string(blocks);
@@ -250,8 +270,13 @@ void GGTBKT(std::span<const int32_t, 2> database, int32_t blocks, int32_t& statu
     request.integers = identity.integers;
     request.word_count = 2;
     request.words = kBucketArea;
-    MLDREQ(request, status);
-    if (status != 0) GERRPC(status);
+    std::string reply;
+    MLDREQ(request, reply, status);
+    if (status != 0) {
+        GERRPC(status);
+        return;
+    }
+    take_granted_buckets(dbno, extno, reply);
 }
 
 }  // namespace krv

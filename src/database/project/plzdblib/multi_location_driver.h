@@ -3,7 +3,7 @@
 // a request to another location with its key/value reply, and the report of
 // a request that failed.
 // The link and the report are implemented in plurionlib/remote_link.cpp;
-// the request of the session queries in pending.cpp.
+// the request of the session queries in plurionlib/remote_sessions.cpp.
 #include <cstdint>
 #include <span>
 #include <string_view>
