@@ -6,7 +6,7 @@
 // and the flashing of exactly those, and the stack of view prompts a pick
 // mode appends its description to.
 // The decoding, descriptions, candidates and prompts are implemented in
-// feedback/; the mode handlers in pending.cpp.
+// feedback/; the mode handlers in pick_modes/ but KRV3PD, in pending.cpp.
 #include <array>
 #include <cstdint>
 #include <span>
@@ -82,6 +82,8 @@ void GTPLNS(std::span<std::array<int32_t, 2>> references, int32_t& count, bool& 
 // reference, which is all the segment library tells of a picked primitive;
 // the first listed p-line with that word answers.
 void GTPKEY(std::span<const int32_t, 2> element, int32_t pick, int32_t& key);
+// The key of a listed p-line by its reference; 0 when it is not listed.
+void GTPKEY(std::span<const int32_t, 2> pline, int32_t& key);
 // Makes exactly the accepted p-lines of the segment visible in its next
 // flash; error_object answers a qualification error (0 for none).
 void FLPLIN(std::span<const int32_t, 2> segment, bool expression_flag, std::span<const int32_t> expression,

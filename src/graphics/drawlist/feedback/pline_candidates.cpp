@@ -125,6 +125,17 @@ void GTPKEY(std::span<const int32_t, 2> /*element*/, int32_t pick, int32_t& key)
     }
 }
 
+void GTPKEY(std::span<const int32_t, 2> pline, int32_t& key) {
+    const PlineCandidates& found = pline_candidates();
+    key = 0;
+    for (int32_t i = 0; i < found.count; ++i) {
+        const std::array<int32_t, 2>& listed = found.references[static_cast<std::size_t>(i)];
+        if (listed[0] != pline[0] || listed[1] != pline[1]) continue;
+        key = found.keys[static_cast<std::size_t>(i)];
+        return;
+    }
+}
+
 void FLPLIN(std::span<const int32_t, 2> segment, bool expression_flag, std::span<const int32_t> expression,
             bool qualifier_flag, int32_t input_array, int32_t& error_object) {
     const PlineTrace trace("krv_feedback/FLPLIN");

@@ -1,0 +1,192 @@
+// The pick input modes through krvhost --graphics on the sample, as a user
+// picks in a form's view: the form !!PICKS with a view and a mode of each
+// kind, whose view callback lists the mode's DATA array. The view looks
+// down on /PUMP from a set eye, so that each pixel the script presses
+// follows from the view; each run presses, drags and releases there with
+// one mode current.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cmath>
+#include <filesystem>
+#include <numbers>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "host_run.h"
+#include "view_ids.h"
+
+namespace krv::testing {
+namespace {
+
+using Point = std::array<double, 3>;
+using Pixel = std::pair<int32_t, int32_t>;
+
+// The view the script sets: parallel, looking north and 60 degrees down
+// through a point, with a radius; its canvas is 400 pixels square.
+constexpr double kElevation = 60.0 * std::numbers::pi / 180.0;
+constexpr Point kThrough{5100, 4000, 321};
+constexpr double kRadius = 2000;
+constexpr int32_t kCanvas = 400;
+constexpr Point kPump{5000, 4000, 0};
+
+Pixel pixel_of(const Point& p) {
+    const double scale = kCanvas / (2.0 * kRadius);
+    const double east = p[0] - kThrough[0];
+    const double up = (p[1] - kThrough[1]) * std::sin(kElevation) + (p[2] - kThrough[2]) * std::cos(kElevation);
+    return {static_cast<int32_t>(std::floor(kCanvas / 2.0 + east * scale)),
+            static_cast<int32_t>(std::floor(kCanvas / 2.0 - up * scale))};
+}
+
+std::string quoted(const std::string& text) {
+    std::string out;
+    for (const char c : text) out += c == '\'' ? std::string("''") : std::string(1, c);
+    return out;
+}
+
+std::string typed(const std::string& command) {
+    return "type !!VOSKSYS.VOSKCOM '" + quoted(command) + "'\nkey !!VOSKSYS.VOSKCOM 13\n";
+}
+
+std::string pointer(const std::string& verb, const Pixel& at, const std::string& tail = "") {
+    return verb + " !!PICKS.V " + std::to_string(at.first) + " " + std::to_string(at.second) + tail + "\n";
+}
+
+// The command window's lines from the first that begins with the text on.
+std::vector<std::string> shown_lines(const std::string& dump) {
+    std::vector<std::string> found;
+    for (const std::string& line : lines_of(dump)) {
+        if (line.starts_with("    line \"") && line.ends_with("\"")) found.push_back(line.substr(10, line.size() - 11));
+    }
+    return found;
+}
+
+// A pick with a mode made current: a press, a drag over the same pixel and
+// the release, then a line that marks the end.
+struct ModePick {
+    std::string mode;
+    Pixel at;
+};
+
+std::string pick_lines(const ModePick& pick) {
+    std::string script = typed("!v = !!PICKS.V") + typed("!v.SETINMODE('" + pick.mode + "')");
+    script += pointer("press", pick.at, " LEFT") + pointer("move", pick.at) + pointer("release", pick.at);
+    return script + typed("$P -- " + pick.mode + " done");
+}
+
+// The window's lines from the first pick on, less the typed commands that
+// make a mode current and the detail mode's slots, which these modes leave
+// at their defaults.
+std::string picked_lines(const std::vector<std::string>& lines) {
+    std::string out;
+    bool started = false;
+    for (const std::string& line : lines) {
+        if (line.starts_with("$P -- ")) {
+            started = true;
+            continue;
+        }
+        if (!started && !line.starts_with("<ARRAY>")) continue;
+        started = true;
+        const bool detail_slot = line.starts_with("   [1") && line.size() > 5 && line[5] != ']';
+        if (line.starts_with("!v") || line.empty() || detail_slot || line == "no prompt") {
+            continue;
+        }
+        out += line + "\n";
+    }
+    return out;
+}
+
+class KrvhostPickModes : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(project_.built()) << project_.build_errors();
+        folder_ = project_.run_in_folder("picks");
+        std::filesystem::copy_file(std::filesystem::path(KRV_SAMPLE_FORMS_DIR) / "picks.zekfrm",
+                                   std::filesystem::path(folder_) / "picks.zekfrm");
+        snapshots_ = project_.dir().path() / "snapshots";
+        std::filesystem::create_directories(snapshots_);
+    }
+    // The script's view set up, the mode made current, then the pointer
+    // lines; the command window's lines at the end.
+    std::vector<std::string> run_with(const std::string& pointer_lines) {
+        std::string script;
+        for (const char* command :
+             {"$M picks.zekfrm", "SHOW !!PICKS", "EDIT !!PICKS.V",
+              "LIMITS E 4000 N 3000 U -500 WRT /* TO E 6000 N 5000 U 2500 WRT /*", "LOOK N 60 D",
+              "THROUGH E 5100 N 4000 U 321 WRT /*", "RADIUS 2000", "EXIT", "ADD /PUMP"}) {
+            script += typed(command);
+        }
+        script += "key !!PICKS.V 119\n" + pointer_lines + "snapshot end\n";
+        const HostRun run = project_.run({"--graphics", "--events", project_.file_with("picks.events", script),
+                                          "--snapshots", snapshots_.string(), "--project", "ABC", "--user", "SYSTEM",
+                                          "--password-file",
+                                          project_.file_with("password", SampleProject::password() + "\n"), "--mdb",
+                                          "/DESIGN"},
+                                         "");
+        EXPECT_EQ(run.status, 0) << run.err;
+        EXPECT_EQ(run.err, "");
+        return shown_lines(read_whole_file(snapshots_ / "end.dump"));
+    }
+    SampleProject project_;
+    std::string folder_;
+    std::filesystem::path snapshots_;
+};
+
+TEST_F(KrvhostPickModes, EachModeAnswersItsPickInTheDataArrayOrRunsNoCallback) {
+    // The casing's face towards the eye (the cylinder of 600 stands from
+    // 1000 to 2000 over /PUMP's origin); an aid line across the view above
+    // it, and a pixel where nothing is drawn.
+    const Pixel casing = pixel_of({kPump[0], kPump[1] - 300, 1100});
+    const Pixel aid = pixel_of({kPump[0] + 50, kPump[1] - 300, 2300});
+    const Pixel nothing{200, 5};
+    std::string picks = typed("AID LINE NUMBER 7 E 4900 N 3700 U 2300 TO E 5200 N 3700 U 2300");
+    for (const ModePick& pick : std::vector<ModePick>{
+             {"pick", casing},
+             {"navigate", casing},
+             {"any", aid},
+             {"any", casing},
+             {"point", casing},
+             {"line", casing},
+             {"pick", nothing},
+         }) {
+        picks += pick_lines(pick);
+    }
+    const std::vector<std::string> lines = run_with(picks);
+    // The casing is an element of its own; the aid is the module's line of
+    // number 7; no p-point of the casing is under the cursor; the 3D line
+    // has no element; nothing under the cursor runs no callback.
+    const std::string casing_data =
+        "<ARRAY>\n"
+        "   [1]  <STRING> 'ELEMENT'\n"
+        "   [2]  <STRING> ' '\n"
+        "   [3]  <DBREF> =8193/69\n"
+        "   [4]  <REAL> 0\n"
+        "   [5]  <STRING> ' '\n"
+        "   [6]  <STRING> ' '\n"
+        "   [7]  <POSITION> E 5005 N 3700.49 U 1109.76 WRT /*\n"
+        "   [8]  <DIRECTION> N 60 D WRT /*\n";
+    EXPECT_EQ(picked_lines(lines), casing_data + "-- pick done\n" + casing_data + "-- navigate done\n" +
+                                       "<ARRAY>\n"
+                                       "   [1]  <STRING> 'KORVALAID'\n"
+                                       "   [2]  <STRING> ' '\n"
+                                       "   [4]  <REAL> 7\n"
+                                       "   [5]  <STRING> ' '\n"
+                                       "   [6]  <STRING> 'LINE'\n"
+                                       "   [7]  <POSITION> E 5055 N 3879.33 U 2000 WRT /*\n"
+                                       "   [8]  <DIRECTION> N 60 D WRT /*\n"
+                                       "-- any done\n" +
+                                       casing_data + "-- any done\n-- point done\n" +
+                                       "<ARRAY>\n"
+                                       "   [1]  <STRING> '3D_LINE'\n"
+                                       "   [2]  <STRING> ' '\n"
+                                       "   [4]  <REAL> 0\n"
+                                       "   [5]  <STRING> ' '\n"
+                                       "   [6]  <STRING> ' '\n"
+                                       "   [7]  <POSITION> E 5005 N 3700.49 U 1109.76 WRT /*\n"
+                                       "   [8]  <DIRECTION> N 60 D WRT /*\n"
+                                       "-- line done\n-- pick done\n");
+}
+
+}  // namespace
+}  // namespace krv::testing
