@@ -2,7 +2,7 @@
 // picks in a form's view: the form !!PICKS with a view and a mode of each
 // kind, whose view callback lists the mode's DATA array. The view looks
 // down on /PUMP from a set eye, so that each pixel the script presses
-// follows from the view; each run presses, drags and releases there with
+// follows from the view; each pick presses, drags and releases there with
 // one mode current.
 #include <gtest/gtest.h>
 
@@ -75,9 +75,9 @@ std::string pick_lines(const ModePick& pick) {
     return script + typed("$P -- " + pick.mode + " done");
 }
 
-// The window's lines from the first pick on, less the typed commands that
-// make a mode current and the detail mode's slots, which these modes leave
-// at their defaults.
+// The window's lines from the first pick on, less the typed commands, the
+// detail mode's slots left at their defaults and the members of a POSITION
+// that its line shows.
 std::string picked_lines(const std::vector<std::string>& lines) {
     std::string out;
     bool started = false;
@@ -88,8 +88,12 @@ std::string picked_lines(const std::vector<std::string>& lines) {
         }
         if (!started && !line.starts_with("<ARRAY>")) continue;
         started = true;
-        const bool detail_slot = line.starts_with("   [1") && line.size() > 5 && line[5] != ']';
-        if (line.starts_with("!v") || line.empty() || detail_slot || line == "no prompt") {
+        const bool detail_slot = line.starts_with("   [1") && line.size() > 5 && line[5] != ']' &&
+                                 (line.ends_with("<STRING> ' '") || line.ends_with("<REAL> 0"));
+        const bool member = line.starts_with("   ORIGIN ") || line.starts_with("   EAST ") ||
+                            line.starts_with("   NORTH ") || line.starts_with("   UP ");
+        if (line.starts_with("!v") || line.starts_with("q var ") || line.empty() || detail_slot || member ||
+            line == "no prompt") {
             continue;
         }
         out += line + "\n";
@@ -149,13 +153,19 @@ TEST_F(KrvhostPickModes, EachModeAnswersItsPickInTheDataArrayOrRunsNoCallback) {
              {"point", casing},
              {"line", casing},
              {"pick", nothing},
+             {"detail", casing},
          }) {
         picks += pick_lines(pick);
+    }
+    // The detail's points, in the world as no frame was chosen.
+    for (const char* slot : {"13][1", "15][1", "15][2", "17][1", "17][4"}) {
+        picks += typed(std::string("q var !!PICKS.V.detail.data[") + slot + "]");
     }
     const std::vector<std::string> lines = run_with(picks);
     // The casing is an element of its own; the aid is the module's line of
     // number 7; no p-point of the casing is under the cursor; the 3D line
-    // has no element; nothing under the cursor runs no callback.
+    // has no element; nothing under the cursor runs no callback; the detail
+    // is the casing's vertex nearest the cursor with the edge and facet.
     const std::string casing_data =
         "<ARRAY>\n"
         "   [1]  <STRING> 'ELEMENT'\n"
@@ -185,7 +195,23 @@ TEST_F(KrvhostPickModes, EachModeAnswersItsPickInTheDataArrayOrRunsNoCallback) {
                                        "   [6]  <STRING> ' '\n"
                                        "   [7]  <POSITION> E 5005 N 3700.49 U 1109.76 WRT /*\n"
                                        "   [8]  <DIRECTION> N 60 D WRT /*\n"
-                                       "-- line done\n-- pick done\n");
+                                       "-- line done\n-- pick done\n" + casing_data +
+                                       "   [10]  <STRING> 'GEOM'\n"
+                                       "   [11]  <STRING> 'VERTEX'\n"
+                                       "   [12]  <REAL> 1\n"
+                                       "   [13]  <ARRAY> 1 Elements\n"
+                                       "   [14]  <REAL> 1\n"
+                                       "   [15]  <ARRAY> 2 Elements\n"
+                                       "   [16]  <REAL> 1\n"
+                                       "   [17]  <ARRAY> 4 Elements\n"
+                                       "-- detail done\n"
+                                       // The casing's front line from its foot to its top, and
+                                       // the corners of the facet it bounds.
+                                       "<POSITION> E 5000 N 3700 U 1000 WRT /*\n"
+                                       "<POSITION> E 5000 N 3700 U 2000 WRT /*\n"
+                                       "<POSITION> E 5000 N 3700 U 1000 WRT /*\n"
+                                       "<POSITION> E 5000 N 3700 U 1000 WRT /*\n"
+                                       "<POSITION> E 5000 N 3700 U 2000 WRT /*\n");
 }
 
 }  // namespace

@@ -7,13 +7,3 @@ namespace krv {
 void ADDISO(std::span<const int32_t, 2> /*element*/, int32_t /*colour*/, int32_t /*translucency*/, bool /*edges*/) {}
 
 }  // namespace krv
-
-// ---- The detail pick mode -------------------------------------------------------
-// Until the detail pick mode is built, its handler does nothing.
-#include "graphics/drawlist/pick_services.h"
-
-namespace krv {
-
-void KRV3PD(int32_t /*notification*/, int32_t /*view*/, int32_t /*event*/) {}
-
-}  // namespace krv

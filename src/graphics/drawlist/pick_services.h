@@ -6,7 +6,7 @@
 // and the flashing of exactly those, and the stack of view prompts a pick
 // mode appends its description to.
 // The decoding, descriptions, candidates and prompts are implemented in
-// feedback/; the mode handlers in pick_modes/ but KRV3PD, in pending.cpp.
+// feedback/; the mode handlers in pick_modes/.
 #include <array>
 #include <cstdint>
 #include <span>

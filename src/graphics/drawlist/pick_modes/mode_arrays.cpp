@@ -35,7 +35,7 @@ using ArrayTrace = RoutineTrace<kGeneralCommandsFlag>;
 constexpr int32_t kComparisonFormsType = 3;
 constexpr int32_t kWorldTypeCode = name_code("WORL");
 constexpr int32_t kNameTable = name_code("NAME");
-constexpr int32_t kDetailReferenceSlot = 10;
+constexpr int32_t kInputReferenceSlot = 10;
 
 struct PickModeSlot {
     int32_t slot;
@@ -64,10 +64,6 @@ constexpr std::array<std::string_view, 7> kPickModeNames{"KRV_PICK",       "KRV_
                                                          "KRV_PICK_POINT", "KRV_PICK_PLINE", "KRV_3D_LINE",
                                                          "KRV_PICK_DETAIL"};
 
-void set_text(int32_t token, std::string_view text) {
-    const std::vector<int32_t> words(text.begin(), text.end());
-    ZEKSSV(token, words, static_cast<int32_t>(words.size()));
-}
 
 // A text as DATA stores it: no trailing blanks, one blank when empty.
 std::string stored(std::string_view text) {
@@ -75,33 +71,21 @@ std::string stored(std::string_view text) {
     return trimmed.empty() ? std::string(" ") : std::string(trimmed);
 }
 
-// An object whose members were written holds a value.
-void mark_set(int32_t token) {
-    if (ZEKVariable* variable = zek_current_store().variableOfTokenChecked(token)) variable->setSetFlag(true);
-}
-
-void set_reference(int32_t dbref, std::span<const int32_t, 2> reference, int32_t type) {
-    if (dbref == 0) return;
-    ZEKSOR(dbref, "REF1", reference[0]);
-    ZEKSOR(dbref, "REF2", reference[1]);
-    ZEKSOR(dbref, "TYPE", type);
-    mark_set(dbref);
-}
 
 void set_world_origin(int32_t value, std::span<const int32_t, 2> world) {
     if (world[0] == 0 && world[1] == 0) return;
-    set_reference(ZEKGSM(value, "ORIGIN"), world, kWorldTypeCode);
+    set_data_reference(ZEKGSM(value, "ORIGIN"), world, kWorldTypeCode);
 }
 
 void fill_slots(int32_t array, std::span<const PickModeSlot> slots) {
     for (const PickModeSlot& s : slots) {
         const int32_t value = ZEKCV(" ", 1, s.type, static_cast<int32_t>(s.type.size()), false);
-        if (s.type == "STRING") set_text(value, " ");
+        if (s.type == "STRING") set_data_text(value, " ");
         if (s.type == "REAL") ZEKSRV(value, 0.0);
         if (array == 0) continue;
-        if (s.slot == kDetailReferenceSlot && s.type == "DBREF") {
+        if (s.slot == kInputReferenceSlot && s.type == "DBREF") {
             const std::array<int32_t, 2> world = world_reference();
-            if (world[0] != 0 || world[1] != 0) set_reference(value, world, kWorldTypeCode);
+            if (world[0] != 0 || world[1] != 0) set_data_reference(value, world, kWorldTypeCode);
         }
         int32_t error = 0;
         ZEKINE(array, s.slot, value, error);
@@ -109,6 +93,23 @@ void fill_slots(int32_t array, std::span<const PickModeSlot> slots) {
 }
 
 }  // namespace
+
+void set_data_text(int32_t token, std::string_view text) {
+    const std::vector<int32_t> words(text.begin(), text.end());
+    ZEKSSV(token, words, static_cast<int32_t>(words.size()));
+}
+
+void mark_data_set(int32_t token) {
+    if (ZEKVariable* variable = zek_current_store().variableOfTokenChecked(token)) variable->setSetFlag(true);
+}
+
+void set_data_reference(int32_t dbref, std::span<const int32_t, 2> reference, int32_t type) {
+    if (dbref == 0) return;
+    ZEKSOR(dbref, "REF1", reference[0]);
+    ZEKSOR(dbref, "REF2", reference[1]);
+    ZEKSOR(dbref, "TYPE", type);
+    mark_data_set(dbref);
+}
 
 std::array<int32_t, 2> world_reference() {
     std::array<int32_t, 2> world{};
@@ -153,28 +154,28 @@ void KRVPCB(int32_t mode, const PickResult& result) {
     if (QDISUN() != kMillimetreUnit) {
         for (float& p : position) p /= kMillimetresInAnInch;
     }
-    set_text(ZEKGET(data, 1), stored(result.kind));
-    set_text(ZEKGET(data, 2), stored(result.sub_kind));
+    set_data_text(ZEKGET(data, 1), stored(result.kind));
+    set_data_text(ZEKGET(data, 2), stored(result.sub_kind));
     if (const int32_t element = ZEKGET(data, 3); element != 0) {
         if (result.reference[0] != 0 || result.reference[1] != 0) {
-            set_reference(element, result.reference, result.type);
+            set_data_reference(element, result.reference, result.type);
         } else {
             ZEKUNS(element);
         }
     }
     ZEKSRV(ZEKGET(data, 4), result.number);
-    set_text(ZEKGET(data, 5), stored(result.pline_name));
-    set_text(ZEKGET(data, 6), stored(result.aid_name));
+    set_data_text(ZEKGET(data, 5), stored(result.pline_name));
+    set_data_text(ZEKGET(data, 6), stored(result.aid_name));
     const std::array<std::string_view, 3> axes{"EAST", "NORTH", "UP"};
     if (const int32_t at = ZEKGET(data, 7); at != 0) {
         for (std::size_t i = 0; i < 3; ++i) ZEKSOR(at, axes[i], position[i]);
         set_world_origin(at, world);
-        mark_set(at);
+        mark_data_set(at);
     }
     if (const int32_t along = ZEKGET(data, 8); along != 0) {
         for (std::size_t i = 0; i < 3; ++i) ZEKSOR(along, axes[i], result.direction[i]);
         set_world_origin(along, world);
-        mark_set(along);
+        mark_data_set(along);
     }
 }
 

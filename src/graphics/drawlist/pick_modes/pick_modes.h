@@ -5,7 +5,8 @@
 // flash of a candidate by the mode's INPUT array, and the result of a pick
 // computed and written into the mode's DATA array.
 // Implemented in mode_frame.cpp, mode_qualification.cpp, mode_arrays.cpp
-// and pick_result.cpp; the handlers in element_modes.cpp.
+// and pick_result.cpp; the handlers in element_modes.cpp and
+// detail_mode.cpp.
 #include <array>
 #include <cstdint>
 #include <span>
@@ -79,15 +80,58 @@ bool KRVPDT(int32_t view, std::string_view mode_name, int32_t saved_cursor, cons
             std::span<const int32_t, 2> candidate, PickResult& result);
 // Writes the result into slots 1 to 8 of the mode's DATA array.
 void KRVPCB(int32_t mode, const PickResult& result);
+// A DATA slot's STRING given the text; an object slot marked as holding a
+// value once its members are written; a DBREF slot's three members.
+void set_data_text(int32_t token, std::string_view text);
+void mark_data_set(int32_t token);
+void set_data_reference(int32_t dbref, std::span<const int32_t, 2> reference, int32_t type);
 // The element named "/*", as the DATA and INPUT arrays' origins carry it;
 // the null reference when there is none.
 std::array<int32_t, 2> world_reference();
 // The TYPE those origins carry.
 int32_t world_type_code();
 
+// The kind a segment name or a pick number decodes to, without blanks.
+std::string decoded_pick_kind(std::array<int32_t, 2> name, std::string_view option);
+
 // Refines an element candidate of "KRV_PICK_ANY" to a p-point or p-line
 // under the cursor.
 void KRVRPA(int32_t view, const PickModeEvent& e, std::array<int32_t, 2>& candidate, bool moving, bool& valid,
             int32_t& pick);
+
+// ---- The detail mode.
+
+// What a detail pick delivers besides the pick's result: the detail's kind
+// and text, its vertex, edge and face (world points; a face's four corners)
+// and the two matrices the segment library gives.
+struct DetailResult {
+    PickResult pick;
+    std::string detail_kind = " ";
+    std::string detail_text = " ";
+    int32_t vertices = 0;
+    std::array<float, 3> vertex{};
+    int32_t edges = 0;
+    std::array<float, 6> edge{};
+    int32_t faces = 0;
+    std::array<float, 12> face{};
+    std::array<float, 16> detail_matrix{};
+    std::array<float, 16> segment_matrix{};
+};
+
+// Decides and describes the detail under the cursor while the button is
+// held.
+void KRVDET(int32_t view, const PickModeEvent& e, std::array<int32_t, 2>& candidate, bool& valid);
+// Whether INPUT slot 6 lets a detail of that text be picked.
+bool EVQDET(int32_t mode, std::string_view detail_text);
+// The result of a detail pick; false when it is refused.
+bool KRVDDT(int32_t view, int32_t saved_cursor, const PickModeEvent& e, std::span<const int32_t, 2> candidate,
+            DetailResult& result);
+// The transform of world points into the frame chosen for the pick (INPUT
+// slots 11 and 10, else "/*"), with that element; status 1 when it cannot
+// be reached.
+void KRVDTR(int32_t mode, std::span<const int32_t, 2> reference, std::string_view kind, std::span<float, 12> transform,
+            std::array<int32_t, 2>& frame, int32_t& frame_type, int32_t& status);
+// Writes DATA slots 10 to 17; status as KRVDTR's, nothing written unless 0.
+void KRVDCB(int32_t mode, const DetailResult& result, int32_t& status);
 
 }  // namespace krv

@@ -37,6 +37,14 @@ std::string decoded_kind(std::array<int32_t, 2>& name, std::string_view option) 
     return std::string(trim_right(view_of(kind)));
 }
 
+}  // namespace
+
+std::string decoded_pick_kind(std::array<int32_t, 2> name, std::string_view option) {
+    return decoded_kind(name, option);
+}
+
+namespace {
+
 // The text of a listed p-line's key.
 std::string pline_key_text(std::span<const int32_t, 2> pline) {
     int32_t key = 0;

@@ -1,7 +1,7 @@
 // The pick modes' acceptance when a form defines an input mode: only the
 // seven mode names on a plain 3D view, each accepted mode with its DATA and
-// INPUT slots made at their defaults; and the result of a pick written into
-// DATA, the position in the current distance unit.
+// INPUT slots made at their defaults; the result of a pick written into
+// DATA; and the detail kinds a form lets be picked.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -109,6 +109,23 @@ TEST_F(PickModeArrays, TheResultGoesIntoTheDataSlots) {
     EXPECT_TRUE(ZEKGOR(ZEKGET(data, 7), "UP", value));
     EXPECT_FLOAT_EQ(static_cast<float>(value), -25.4F);
     EXPECT_TRUE(ZEKIST(ZEKGET(data, 8)));
+}
+
+TEST_F(PickModeArrays, TheDetailListLetsOnlyItsKindsBePicked) {
+    const int32_t mode = FDFINM(view_, "detail", "KRV_PICK_DETAIL", 1);
+    ASSERT_NE(mode, 0);
+    const int32_t kinds = ZEKGET(FQVDCB(mode), 6);
+    EXPECT_TRUE(EVQDET(mode, "FACET")) << "the default one blank lets every kind be picked";
+    const auto set = [&](std::string_view text) {
+        const std::vector<int32_t> words(text.begin(), text.end());
+        ZEKSSV(kinds, words, static_cast<int32_t>(words.size()));
+    };
+    set("vertex edge");
+    EXPECT_TRUE(EVQDET(mode, "VERTEX  "));
+    EXPECT_TRUE(EVQDET(mode, "EDGE"));
+    EXPECT_FALSE(EVQDET(mode, "FACET"));
+    set("x");
+    EXPECT_TRUE(EVQDET(mode, "FACET")) << "one character does not restrict";
 }
 
 }  // namespace
