@@ -113,7 +113,7 @@ protected:
     }
     // The script's view set up, the mode made current, then the pointer
     // lines; the command window's lines at the end.
-    std::vector<std::string> run_with(const std::string& pointer_lines) {
+    std::vector<std::string> run_with(const std::string& pointer_lines, const std::string& alerts = "") {
         std::string script;
         for (const char* command :
              {"$M picks.zekfrm", "SHOW !!PICKS", "EDIT !!PICKS.V",
@@ -129,7 +129,7 @@ protected:
                                           "/DESIGN"},
                                          "");
         EXPECT_EQ(run.status, 0) << run.err;
-        EXPECT_EQ(run.err, "");
+        EXPECT_EQ(run.err, alerts);
         return shown_lines(read_whole_file(snapshots_ / "end.dump"));
     }
     SampleProject project_;
@@ -212,6 +212,34 @@ TEST_F(KrvhostPickModes, EachModeAnswersItsPickInTheDataArrayOrRunsNoCallback) {
                                        "<POSITION> E 5000 N 3700 U 1000 WRT /*\n"
                                        "<POSITION> E 5000 N 3700 U 1000 WRT /*\n"
                                        "<POSITION> E 5000 N 3700 U 2000 WRT /*\n");
+}
+
+}  // namespace
+}  // namespace krv::testing
+
+namespace krv::testing {
+namespace {
+
+// PICK waits while the user picks in the view: the element under the
+// cursor and the pick line come back in the array; a press on nothing
+// rings the bell and waits on, and when the events run out the wait ends
+// as a cancel does.
+TEST_F(KrvhostPickModes, ThePickCommandAnswersTheElementAndThePickLineOrIsCancelled) {
+    const Pixel casing = pixel_of({kPump[0], kPump[1] - 300, 1100});
+    const Pixel nothing{200, 5};
+    std::string script = typed("$P -- picks") + typed("PICK ELEMENT !r");
+    script += pointer("press", casing, " LEFT") + pointer("release", casing) + typed("q var !r");
+    script += typed("PICK !s") + pointer("press", nothing, " LEFT") + pointer("release", nothing);
+    const std::vector<std::string> lines =
+        run_with(script, "kandor alert Error: (61,528)  No value can be taken from the cursor now\n");
+    EXPECT_EQ(picked_lines(lines),
+              "-- picks\n"
+              "PICK ELEMENT !r\n"
+              "<ARRAY>\n"
+              "   [1]  <STRING> '=8193/69'\n"
+              "   [2]  <STRING> 'N 60 D THROUGH E 5005 N 3700.49 U 1109.76'\n"
+              "PICK !s\n"
+              "Pick an element\n");
 }
 
 }  // namespace
