@@ -25,18 +25,18 @@ using Pixel = std::pair<int32_t, int32_t>;
 
 // The view the script sets: parallel, looking north and 60 degrees down
 // through a point, with a radius; its canvas is 400 pixels square.
-constexpr double kElevation = 60.0 * std::numbers::pi / 180.0;
-constexpr Point kThrough{5100, 4000, 321};
-constexpr double kRadius = 2000;
-constexpr int32_t kCanvas = 400;
-constexpr Point kPump{5000, 4000, 0};
+constexpr double kPickElevation = 60.0 * std::numbers::pi / 180.0;
+constexpr Point kPickThrough{5100, 4000, 321};
+constexpr double kPickRadius = 2000;
+constexpr int32_t kPickCanvas = 400;
+constexpr Point kPickPump{5000, 4000, 0};
 
-Pixel pixel_of(const Point& p) {
-    const double scale = kCanvas / (2.0 * kRadius);
-    const double east = p[0] - kThrough[0];
-    const double up = (p[1] - kThrough[1]) * std::sin(kElevation) + (p[2] - kThrough[2]) * std::cos(kElevation);
-    return {static_cast<int32_t>(std::floor(kCanvas / 2.0 + east * scale)),
-            static_cast<int32_t>(std::floor(kCanvas / 2.0 - up * scale))};
+Pixel pick_pixel_of(const Point& p) {
+    const double scale = kPickCanvas / (2.0 * kPickRadius);
+    const double east = p[0] - kPickThrough[0];
+    const double up = (p[1] - kPickThrough[1]) * std::sin(kPickElevation) + (p[2] - kPickThrough[2]) * std::cos(kPickElevation);
+    return {static_cast<int32_t>(std::floor(kPickCanvas / 2.0 + east * scale)),
+            static_cast<int32_t>(std::floor(kPickCanvas / 2.0 - up * scale))};
 }
 
 std::string quoted(const std::string& text) {
@@ -45,11 +45,11 @@ std::string quoted(const std::string& text) {
     return out;
 }
 
-std::string typed(const std::string& command) {
+std::string pick_typed(const std::string& command) {
     return "type !!VOSKSYS.VOSKCOM '" + quoted(command) + "'\nkey !!VOSKSYS.VOSKCOM 13\n";
 }
 
-std::string pointer(const std::string& verb, const Pixel& at, const std::string& tail = "") {
+std::string pick_pointer(const std::string& verb, const Pixel& at, const std::string& tail = "") {
     return verb + " !!PICKS.V " + std::to_string(at.first) + " " + std::to_string(at.second) + tail + "\n";
 }
 
@@ -70,9 +70,9 @@ struct ModePick {
 };
 
 std::string pick_lines(const ModePick& pick) {
-    std::string script = typed("!v = !!PICKS.V") + typed("!v.SETINMODE('" + pick.mode + "')");
-    script += pointer("press", pick.at, " LEFT") + pointer("move", pick.at) + pointer("release", pick.at);
-    return script + typed("$P -- " + pick.mode + " done");
+    std::string script = pick_typed("!v = !!PICKS.V") + pick_typed("!v.SETINMODE('" + pick.mode + "')");
+    script += pick_pointer("press", pick.at, " LEFT") + pick_pointer("move", pick.at) + pick_pointer("release", pick.at);
+    return script + pick_typed("$P -- " + pick.mode + " done");
 }
 
 // The window's lines from the first pick on, less the typed commands, the
@@ -119,7 +119,7 @@ protected:
              {"$M picks.zekfrm", "SHOW !!PICKS", "EDIT !!PICKS.V",
               "LIMITS E 4000 N 3000 U -500 WRT /* TO E 6000 N 5000 U 2500 WRT /*", "LOOK N 60 D",
               "THROUGH E 5100 N 4000 U 321 WRT /*", "RADIUS 2000", "EXIT", "ADD /PUMP"}) {
-            script += typed(command);
+            script += pick_typed(command);
         }
         script += "key !!PICKS.V 119\n" + pointer_lines + "snapshot end\n";
         const HostRun run = project_.run({"--graphics", "--events", project_.file_with("picks.events", script),
@@ -141,10 +141,10 @@ TEST_F(KrvhostPickModes, EachModeAnswersItsPickInTheDataArrayOrRunsNoCallback) {
     // The casing's face towards the eye (the cylinder of 600 stands from
     // 1000 to 2000 over /PUMP's origin); an aid line across the view above
     // it, and a pixel where nothing is drawn.
-    const Pixel casing = pixel_of({kPump[0], kPump[1] - 300, 1100});
-    const Pixel aid = pixel_of({kPump[0] + 50, kPump[1] - 300, 2300});
+    const Pixel casing = pick_pixel_of({kPickPump[0], kPickPump[1] - 300, 1100});
+    const Pixel aid = pick_pixel_of({kPickPump[0] + 50, kPickPump[1] - 300, 2300});
     const Pixel nothing{200, 5};
-    std::string picks = typed("AID LINE NUMBER 7 E 4900 N 3700 U 2300 TO E 5200 N 3700 U 2300");
+    std::string picks = pick_typed("AID LINE NUMBER 7 E 4900 N 3700 U 2300 TO E 5200 N 3700 U 2300");
     for (const ModePick& pick : std::vector<ModePick>{
              {"pick", casing},
              {"navigate", casing},
@@ -159,7 +159,7 @@ TEST_F(KrvhostPickModes, EachModeAnswersItsPickInTheDataArrayOrRunsNoCallback) {
     }
     // The detail's points, in the world as no frame was chosen.
     for (const char* slot : {"13][1", "15][1", "15][2", "17][1", "17][4"}) {
-        picks += typed(std::string("q var !!PICKS.V.detail.data[") + slot + "]");
+        picks += pick_typed(std::string("q var !!PICKS.V.detail.data[") + slot + "]");
     }
     const std::vector<std::string> lines = run_with(picks);
     // The casing is an element of its own; the aid is the module's line of
@@ -225,11 +225,11 @@ namespace {
 // rings the bell and waits on, and when the events run out the wait ends
 // as a cancel does.
 TEST_F(KrvhostPickModes, ThePickCommandAnswersTheElementAndThePickLineOrIsCancelled) {
-    const Pixel casing = pixel_of({kPump[0], kPump[1] - 300, 1100});
+    const Pixel casing = pick_pixel_of({kPickPump[0], kPickPump[1] - 300, 1100});
     const Pixel nothing{200, 5};
-    std::string script = typed("$P -- picks") + typed("PICK ELEMENT !r");
-    script += pointer("press", casing, " LEFT") + pointer("release", casing) + typed("q var !r");
-    script += typed("PICK !s") + pointer("press", nothing, " LEFT") + pointer("release", nothing);
+    std::string script = pick_typed("$P -- picks") + pick_typed("PICK ELEMENT !r");
+    script += pick_pointer("press", casing, " LEFT") + pick_pointer("release", casing) + pick_typed("q var !r");
+    script += pick_typed("PICK !s") + pick_pointer("press", nothing, " LEFT") + pick_pointer("release", nothing);
     const std::vector<std::string> lines =
         run_with(script, "kandor alert Error: (61,528)  No value can be taken from the cursor now\n");
     EXPECT_EQ(picked_lines(lines),
