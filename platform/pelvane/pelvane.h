@@ -142,6 +142,9 @@ void GLGTPK(int32_t view, int32_t& count, std::span<int32_t> buffer, int32_t x, 
 // The identifier of the primitive under the pixel in the named segment (name
 // unchanged while over it), pick number 100 when another segment is hit.
 void GLPKPR(int32_t view, SegmentName& name, int32_t& pick, int32_t x, int32_t y);
+// The same with both words of the identifier (a p-line's is its element's
+// reference): (100, 0) when another segment, or none, is hit.
+void GLPKPR(int32_t view, SegmentName& name, SegmentName& pick, int32_t x, int32_t y);
 // One detail of the primitive under the pixel, name and pick as GLPKPR: the
 // nearest mesh vertex within 5 pixels (count 1), the nearest edge of the
 // facet (count 1), the facet's points (count = points written, at most

@@ -100,6 +100,18 @@ void GLPKPR(int32_t view, SegmentName& name, int32_t& pick, int32_t x, int32_t y
     if (v != nullptr) refine(*v, name, pick, x, y, hit);
 }
 
+void GLPKPR(int32_t view, SegmentName& name, SegmentName& pick, int32_t x, int32_t y) {
+    pick = {kNoPick, 0};
+    const View* v = find_view(view);
+    const PixelId* hit = nullptr;
+    int32_t first = kNoPick;
+    // A solid's identifier (100, label) tells the element's geometry, as
+    // (100, 0) does.
+    if (v != nullptr && refine(*v, name, first, x, y, hit) != nullptr && hit != nullptr && first != kNoPick) {
+        pick = hit->identifier;
+    }
+}
+
 bool primitive_detail(const View& view, const Segment& segment, const PixelId& hit, int32_t x, int32_t y,
                       PrimitiveDetail& detail) {
     detail = {};

@@ -5,7 +5,7 @@
 // go to its drag and pick. A change of a view's input mode (forms plug 7),
 // and the comparison views cleared and their sheets shown.
 // KRVEVG to GETNOP are implemented in view_events/, CMPDRG and CMP2PK in
-// cmp_feedback/, V2PUTP and VCCALL in korvalfm/, KRVINM in pending.cpp.
+// cmp_feedback/, V2PUTP and VCCALL in korvalfm/, KRVINM in pick_modes/.
 #include <array>
 #include <cstdint>
 #include <span>

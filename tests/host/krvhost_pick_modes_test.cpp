@@ -1,0 +1,246 @@
+// The pick input modes through krvhost --graphics on the sample, as a user
+// picks in a form's view: the form !!PICKS with a view and a mode of each
+// kind, whose view callback lists the mode's DATA array. The view looks
+// down on /PUMP from a set eye, so that each pixel the script presses
+// follows from the view; each pick presses, drags and releases there with
+// one mode current.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cmath>
+#include <filesystem>
+#include <numbers>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "host_run.h"
+#include "view_ids.h"
+
+namespace krv::testing {
+namespace {
+
+using Point = std::array<double, 3>;
+using Pixel = std::pair<int32_t, int32_t>;
+
+// The view the script sets: parallel, looking north and 60 degrees down
+// through a point, with a radius; its canvas is 400 pixels square.
+constexpr double kPickElevation = 60.0 * std::numbers::pi / 180.0;
+constexpr Point kPickThrough{5100, 4000, 321};
+constexpr double kPickRadius = 2000;
+constexpr int32_t kPickCanvas = 400;
+constexpr Point kPickPump{5000, 4000, 0};
+
+Pixel pick_pixel_of(const Point& p) {
+    const double scale = kPickCanvas / (2.0 * kPickRadius);
+    const double east = p[0] - kPickThrough[0];
+    const double up = (p[1] - kPickThrough[1]) * std::sin(kPickElevation) + (p[2] - kPickThrough[2]) * std::cos(kPickElevation);
+    return {static_cast<int32_t>(std::floor(kPickCanvas / 2.0 + east * scale)),
+            static_cast<int32_t>(std::floor(kPickCanvas / 2.0 - up * scale))};
+}
+
+std::string quoted(const std::string& text) {
+    std::string out;
+    for (const char c : text) out += c == '\'' ? std::string("''") : std::string(1, c);
+    return out;
+}
+
+std::string pick_typed(const std::string& command) {
+    return "type !!VOSKSYS.VOSKCOM '" + quoted(command) + "'\nkey !!VOSKSYS.VOSKCOM 13\n";
+}
+
+std::string pick_pointer(const std::string& verb, const Pixel& at, const std::string& tail = "") {
+    return verb + " !!PICKS.V " + std::to_string(at.first) + " " + std::to_string(at.second) + tail + "\n";
+}
+
+// The command window's lines from the first that begins with the text on.
+std::vector<std::string> shown_lines(const std::string& dump) {
+    std::vector<std::string> found;
+    for (const std::string& line : lines_of(dump)) {
+        if (line.starts_with("    line \"") && line.ends_with("\"")) found.push_back(line.substr(10, line.size() - 11));
+    }
+    return found;
+}
+
+// A pick with a mode made current: a press, a drag over the same pixel and
+// the release, then a line that marks the end.
+struct ModePick {
+    std::string mode;
+    Pixel at;
+};
+
+std::string pick_lines(const ModePick& pick) {
+    std::string script = pick_typed("!v = !!PICKS.V") + pick_typed("!v.SETINMODE('" + pick.mode + "')");
+    script += pick_pointer("press", pick.at, " LEFT") + pick_pointer("move", pick.at) + pick_pointer("release", pick.at);
+    return script + pick_typed("$P -- " + pick.mode + " done");
+}
+
+// The window's lines from the first pick on, less the typed commands, the
+// detail mode's slots left at their defaults and the members of a POSITION
+// that its line shows.
+std::string picked_lines(const std::vector<std::string>& lines) {
+    std::string out;
+    bool started = false;
+    for (const std::string& line : lines) {
+        if (line.starts_with("$P -- ")) {
+            started = true;
+            continue;
+        }
+        if (!started && !line.starts_with("<ARRAY>")) continue;
+        started = true;
+        const bool detail_slot = line.starts_with("   [1") && line.size() > 5 && line[5] != ']' &&
+                                 (line.ends_with("<STRING> ' '") || line.ends_with("<REAL> 0"));
+        const bool member = line.starts_with("   ORIGIN ") || line.starts_with("   EAST ") ||
+                            line.starts_with("   NORTH ") || line.starts_with("   UP ");
+        if (line.starts_with("!v") || line.starts_with("q var ") || line.empty() || detail_slot || member ||
+            line == "no prompt") {
+            continue;
+        }
+        out += line + "\n";
+    }
+    return out;
+}
+
+class KrvhostPickModes : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(project_.built()) << project_.build_errors();
+        folder_ = project_.run_in_folder("picks");
+        std::filesystem::copy_file(std::filesystem::path(KRV_SAMPLE_FORMS_DIR) / "picks.zekfrm",
+                                   std::filesystem::path(folder_) / "picks.zekfrm");
+        snapshots_ = project_.dir().path() / "snapshots";
+        std::filesystem::create_directories(snapshots_);
+    }
+    // The script's view set up, the mode made current, then the pointer
+    // lines; the command window's lines at the end.
+    std::vector<std::string> run_with(const std::string& pointer_lines, const std::string& alerts = "") {
+        std::string script;
+        for (const char* command :
+             {"$M picks.zekfrm", "SHOW !!PICKS", "EDIT !!PICKS.V",
+              "LIMITS E 4000 N 3000 U -500 WRT /* TO E 6000 N 5000 U 2500 WRT /*", "LOOK N 60 D",
+              "THROUGH E 5100 N 4000 U 321 WRT /*", "RADIUS 2000", "EXIT", "ADD /PUMP"}) {
+            script += pick_typed(command);
+        }
+        script += "key !!PICKS.V 119\n" + pointer_lines + "snapshot end\n";
+        const HostRun run = project_.run({"--graphics", "--events", project_.file_with("picks.events", script),
+                                          "--snapshots", snapshots_.string(), "--project", "ABC", "--user", "SYSTEM",
+                                          "--password-file",
+                                          project_.file_with("password", SampleProject::password() + "\n"), "--mdb",
+                                          "/DESIGN"},
+                                         "");
+        EXPECT_EQ(run.status, 0) << run.err;
+        EXPECT_EQ(run.err, alerts);
+        return shown_lines(read_whole_file(snapshots_ / "end.dump"));
+    }
+    SampleProject project_;
+    std::string folder_;
+    std::filesystem::path snapshots_;
+};
+
+TEST_F(KrvhostPickModes, EachModeAnswersItsPickInTheDataArrayOrRunsNoCallback) {
+    // The casing's face towards the eye (the cylinder of 600 stands from
+    // 1000 to 2000 over /PUMP's origin); an aid line across the view above
+    // it, and a pixel where nothing is drawn.
+    const Pixel casing = pick_pixel_of({kPickPump[0], kPickPump[1] - 300, 1100});
+    const Pixel aid = pick_pixel_of({kPickPump[0] + 50, kPickPump[1] - 300, 2300});
+    const Pixel nothing{200, 5};
+    std::string picks = pick_typed("AID LINE NUMBER 7 E 4900 N 3700 U 2300 TO E 5200 N 3700 U 2300");
+    for (const ModePick& pick : std::vector<ModePick>{
+             {"pick", casing},
+             {"navigate", casing},
+             {"any", aid},
+             {"any", casing},
+             {"point", casing},
+             {"line", casing},
+             {"pick", nothing},
+             {"detail", casing},
+         }) {
+        picks += pick_lines(pick);
+    }
+    // The detail's points, in the world as no frame was chosen.
+    for (const char* slot : {"13][1", "15][1", "15][2", "17][1", "17][4"}) {
+        picks += pick_typed(std::string("q var !!PICKS.V.detail.data[") + slot + "]");
+    }
+    const std::vector<std::string> lines = run_with(picks);
+    // The casing is an element of its own; the aid is the module's line of
+    // number 7; no p-point of the casing is under the cursor; the 3D line
+    // has no element; nothing under the cursor runs no callback; the detail
+    // is the casing's vertex nearest the cursor with the edge and facet.
+    const std::string casing_data =
+        "<ARRAY>\n"
+        "   [1]  <STRING> 'ELEMENT'\n"
+        "   [2]  <STRING> ' '\n"
+        "   [3]  <DBREF> =8193/69\n"
+        "   [4]  <REAL> 0\n"
+        "   [5]  <STRING> ' '\n"
+        "   [6]  <STRING> ' '\n"
+        "   [7]  <POSITION> E 5005 N 3700.49 U 1109.76 WRT /*\n"
+        "   [8]  <DIRECTION> N 60 D WRT /*\n";
+    EXPECT_EQ(picked_lines(lines), casing_data + "-- pick done\n" + casing_data + "-- navigate done\n" +
+                                       "<ARRAY>\n"
+                                       "   [1]  <STRING> 'KORVALAID'\n"
+                                       "   [2]  <STRING> ' '\n"
+                                       "   [4]  <REAL> 7\n"
+                                       "   [5]  <STRING> ' '\n"
+                                       "   [6]  <STRING> 'LINE'\n"
+                                       "   [7]  <POSITION> E 5055 N 3879.33 U 2000 WRT /*\n"
+                                       "   [8]  <DIRECTION> N 60 D WRT /*\n"
+                                       "-- any done\n" +
+                                       casing_data + "-- any done\n-- point done\n" +
+                                       "<ARRAY>\n"
+                                       "   [1]  <STRING> '3D_LINE'\n"
+                                       "   [2]  <STRING> ' '\n"
+                                       "   [4]  <REAL> 0\n"
+                                       "   [5]  <STRING> ' '\n"
+                                       "   [6]  <STRING> ' '\n"
+                                       "   [7]  <POSITION> E 5005 N 3700.49 U 1109.76 WRT /*\n"
+                                       "   [8]  <DIRECTION> N 60 D WRT /*\n"
+                                       "-- line done\n-- pick done\n" + casing_data +
+                                       "   [10]  <STRING> 'GEOM'\n"
+                                       "   [11]  <STRING> 'VERTEX'\n"
+                                       "   [12]  <REAL> 1\n"
+                                       "   [13]  <ARRAY> 1 Elements\n"
+                                       "   [14]  <REAL> 1\n"
+                                       "   [15]  <ARRAY> 2 Elements\n"
+                                       "   [16]  <REAL> 1\n"
+                                       "   [17]  <ARRAY> 4 Elements\n"
+                                       "-- detail done\n"
+                                       // The casing's front line from its foot to its top, and
+                                       // the corners of the facet it bounds.
+                                       "<POSITION> E 5000 N 3700 U 1000 WRT /*\n"
+                                       "<POSITION> E 5000 N 3700 U 2000 WRT /*\n"
+                                       "<POSITION> E 5000 N 3700 U 1000 WRT /*\n"
+                                       "<POSITION> E 5000 N 3700 U 1000 WRT /*\n"
+                                       "<POSITION> E 5000 N 3700 U 2000 WRT /*\n");
+}
+
+}  // namespace
+}  // namespace krv::testing
+
+namespace krv::testing {
+namespace {
+
+// PICK waits while the user picks in the view: the element under the
+// cursor and the pick line come back in the array; a press on nothing
+// rings the bell and waits on, and when the events run out the wait ends
+// as a cancel does.
+TEST_F(KrvhostPickModes, ThePickCommandAnswersTheElementAndThePickLineOrIsCancelled) {
+    const Pixel casing = pick_pixel_of({kPickPump[0], kPickPump[1] - 300, 1100});
+    const Pixel nothing{200, 5};
+    std::string script = pick_typed("$P -- picks") + pick_typed("PICK ELEMENT !r");
+    script += pick_pointer("press", casing, " LEFT") + pick_pointer("release", casing) + pick_typed("q var !r");
+    script += pick_typed("PICK !s") + pick_pointer("press", nothing, " LEFT") + pick_pointer("release", nothing);
+    const std::vector<std::string> lines =
+        run_with(script, "kandor alert Error: (61,528)  No value can be taken from the cursor now\n");
+    EXPECT_EQ(picked_lines(lines),
+              "-- picks\n"
+              "PICK ELEMENT !r\n"
+              "<ARRAY>\n"
+              "   [1]  <STRING> '=8193/69'\n"
+              "   [2]  <STRING> 'N 60 D THROUGH E 5005 N 3700.49 U 1109.76'\n"
+              "PICK !s\n"
+              "Pick an element\n");
+}
+
+}  // namespace
+}  // namespace krv::testing
