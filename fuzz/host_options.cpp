@@ -27,10 +27,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
             "user and MDB need a project");
     require(options->graphics || (options->events.empty() && options->snapshots.empty()),
             "an event script and its snapshots need graphics");
-    for (std::string_view argument : arguments) {
-        require(argument.starts_with("--") || argument == options->project || argument == options->user ||
+    for (std::size_t at = 0; at < arguments.size(); ++at) {
+        const std::string_view argument = arguments[at];
+        // A number is kept as its value, not its text ("007" is 7): it is known by its option.
+        const bool number = at > 0 && (arguments[at - 1] == "--switch-signal" || arguments[at - 1] == "--module");
+        require(argument.starts_with("--") || number || argument == options->project || argument == options->user ||
                     argument == options->password_file || argument == options->mdb ||
-                    argument == options->events || argument == options->snapshots,
+                    argument == options->events || argument == options->snapshots ||
+                    argument == options->switch_file,
                 "every argument is an option or its value");
     }
     return 0;

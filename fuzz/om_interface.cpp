@@ -52,16 +52,18 @@ private:
     int index() { return kIndices[static_cast<std::size_t>(input_.byte()) % kIndices.size()]; }
 
     // A buffer of a random size (or a negative size, or none) with guard
-    // bytes after it; the call must leave the guards as they were.
+    // bytes after it; the call must leave the guards as they were, and one
+    // it did not refuse (it answers false when refused) leaves a text there.
+    // A refused call writes nothing at all.
     template <typename Call>
     void into_buffer(Call&& call) {
         const int size = input_.small(-2, 40);
         std::vector<char> buffer(static_cast<std::size_t>(size < 0 ? 0 : size) + kGuard, '#');
         char* start = input_.small(0, 15) == 0 ? nullptr : buffer.data();
-        call(start, size);
+        const bool answered = call(start, size);
         const std::size_t room = static_cast<std::size_t>(size < 0 ? 0 : size);
         for (std::size_t i = room; i < buffer.size(); ++i) require(buffer[i] == '#', "nothing beyond the size");
-        if (start != nullptr && size > 0) require(std::memchr(buffer.data(), '\0', room) != nullptr, "NUL within");
+        if (answered && start != nullptr && size > 0) require(std::memchr(buffer.data(), '\0', room) != nullptr, "NUL within");
     }
 
     std::vector<int> arguments() {
@@ -83,8 +85,19 @@ private:
                 keep(out);
                 break;
             }
-            case 2: into_buffer([&](char* b, int s) { keep(OMGetObject(pick(kNames), input_.small(0, 1), b, s)); }); break;
-            case 3: into_buffer([&](char* b, int s) { OMGetType(token(), b, s); }); break;
+            case 2:
+                into_buffer([&](char* b, int s) {
+                    const char* name = pick(kNames);
+                    keep(OMGetObject(name, input_.small(0, 1), b, s));
+                    return name != nullptr;
+                });
+                break;
+            case 3:
+                into_buffer([&](char* b, int s) {
+                    OMGetType(token(), b, s);
+                    return true;
+                });
+                break;
             case 4: OMSetReal(token(), static_cast<double>(input_.word()) / 7.0); break;
             case 5: OMGetReal(token(), input_.small(0, 7) == 0 ? nullptr : &real); break;
             case 6: {
@@ -95,8 +108,11 @@ private:
             case 7:
                 into_buffer([&](char* b, int s) {
                     int length = -1;
-                    OMGetString(token(), b, s, input_.small(0, 7) == 0 ? nullptr : &length);
+                    const int of = token();
+                    const bool with_length = input_.small(0, 7) != 0;
+                    OMGetString(of, b, s, with_length ? &length : nullptr);
                     require(length < 0 || length <= (s > 0 ? s - 1 : 0), "the length fits the size");
+                    return with_length;
                 });
                 break;
             case 8: OMSetBool(token(), input_.small(0, 1)); break;
@@ -117,6 +133,7 @@ private:
                     int module = 0;
                     int number = 0;
                     OMGetErrorInfo(input_.small(0, 1) == 0 ? 0 : token(), &module, &number, b, s);
+                    return true;
                 });
                 break;
             case 16: OMCopyObject(token(), token()); break;

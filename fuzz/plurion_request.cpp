@@ -2,6 +2,7 @@
 // driver's reader of a reply, and the daemon's reader of a request with its
 // checks for its own project and location, each from the same bytes. What
 // one reads must write back to bytes that read the same.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -13,6 +14,23 @@
 
 using krv::fuzzing::require;
 
+namespace {
+
+// No part of the name leads up or stays put; dots within a part's name are
+// only its name.
+bool plurion_fuzz_no_way_up(std::string_view file) {
+    std::size_t at = 0;
+    while (at <= file.size()) {
+        const std::size_t end = std::min(file.find('/', at), file.size());
+        const std::string_view part = file.substr(at, end - at);
+        if (part == "." || part == "..") return false;
+        at = end + 1;
+    }
+    return true;
+}
+
+}  // namespace
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
     std::string error;
@@ -20,7 +38,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     plurion::RequestRecord request;
     if (plurion::read_request(bytes, request, error)) {
         require(request.text.size() <= plurion::kLongestRequestText && plurion::is_identifier(request.id) &&
-                    request.file.find("..") == std::string::npos && (request.file.empty() || request.file[0] != '/'),
+                    plurion_fuzz_no_way_up(request.file) && (request.file.empty() || request.file[0] != '/'),
                 "an accepted request keeps to its fields");
         std::string again;
         require(plurion::write_request(request, again, error), "an accepted request can be written");

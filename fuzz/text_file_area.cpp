@@ -53,13 +53,23 @@ void read_to_the_end(const std::string& path, std::size_t size) {
     require(status == krv::kTextFileNotOpen, "a closed slot holds no file");
 }
 
+class TextFileFuzzFolder {
+public:
+    TextFileFuzzFolder() : started_in_(std::filesystem::current_path()) {
+        std::filesystem::current_path(krv::fuzzing::scratch_directory().file(""));
+    }
+    ~TextFileFuzzFolder() { std::filesystem::current_path(started_in_); }
+    TextFileFuzzFolder(const TextFileFuzzFolder&) = delete;
+    TextFileFuzzFolder& operator=(const TextFileFuzzFolder&) = delete;
+
+private:
+    std::filesystem::path started_in_;
+};
+
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     krv::fuzzing::discard_stream_output();
-    // Restored names are taken relative to the current folder: the scratch
-    // folder, so that no run makes files elsewhere.
-    std::filesystem::current_path(krv::fuzzing::scratch_directory().file(""));
     krv::TXFINI();
     return 0;
 }
@@ -81,6 +91,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     if (!words.empty()) std::memcpy(words.data(), data, words.size() * sizeof(int32_t));
     // A name with a folder could reach outside the scratch folder.
     if (std::any_of(words.begin(), words.end(), [](int32_t w) { return w == '/' || w == '\\'; })) return 0;
+    // Restored names are taken relative to the current folder: the scratch
+    // folder while they are open, so that no run makes files elsewhere. The
+    // fuzzer's own folders are named relative to the folder it started in,
+    // which comes back before the next input.
+    const TextFileFuzzFolder in_scratch;
     int32_t status = 0;
     krv::TXFRES(words, static_cast<int32_t>(words.size()), status);
     require(status == 0 || status == krv::kTextFileFailed, "a restore succeeds or says it failed");

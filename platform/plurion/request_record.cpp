@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <optional>
+#include <string>
 
 namespace plurion {
 namespace {
@@ -43,11 +44,12 @@ bool is_area_file(std::string_view text) {
     return true;
 }
 
+// A number only as the writer puts it: no sign before a positive one, no
+// leading zeros, no "-0", so that what is read writes back to the same bytes.
 std::optional<int32_t> whole(std::string_view text) {
     int32_t value = 0;
-    if (text.empty() || text.front() == '+') return std::nullopt;
     const auto [end, result] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (result != std::errc() || end != text.data() + text.size()) return std::nullopt;
+    if (result != std::errc() || end != text.data() + text.size() || std::to_string(value) != text) return std::nullopt;
     return value;
 }
 

@@ -1,6 +1,8 @@
 #include "graphics/handles/gfx_resource_text.h"
 
+#include <cmath>
 #include <cstdio>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -12,6 +14,16 @@ namespace {
 constexpr std::string_view kFlags = "-+ #0";
 constexpr std::string_view kConversions = "sdifFgGeE";
 
+// A whole-number conversion of a value beyond the range prints the nearest end of it
+// (no value at all prints nought) rather than converting out of range.
+long long whole_number_of_resource(double value) {
+    constexpr double kTop = 9223372036854775808.0;  // 2^63, just past the largest long long
+    if (std::isnan(value)) return 0;
+    if (value >= kTop) return std::numeric_limits<long long>::max();
+    if (value < -kTop) return std::numeric_limits<long long>::min();
+    return static_cast<long long>(value);
+}
+
 // One number by a spec built here from parsed parts only.
 std::string format_number(std::string_view spec, char conversion, double value) {
     std::string format = "%";
@@ -19,7 +31,7 @@ std::string format_number(std::string_view spec, char conversion, double value) 
     std::vector<char> buffer(64);
     if (conversion == 'd' || conversion == 'i') {
         format += "lld";
-        const auto whole = static_cast<long long>(value);
+        const auto whole = whole_number_of_resource(value);
         int n = std::snprintf(buffer.data(), buffer.size(), format.c_str(), whole);
         if (n >= static_cast<int>(buffer.size())) {
             buffer.resize(static_cast<std::size_t>(n) + 1);

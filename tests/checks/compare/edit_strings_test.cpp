@@ -75,6 +75,8 @@ TEST_F(EditStrings, ProgramsRunAndReadBack) {
         {"*d", "ABCDEFGHIJ", edit_status::kEmptyResult, "", "*d"},
         {R"(i"abc")", long118, edit_status::kTooLong, "", R"(i"abc")"},
         {"+2D  s |AB|  3 < c >", "XXABCABAB", 0, "ABCABAB", R"(2ds"AB"3<c>)"},
+        // An argument holding a double quote is written back within bars.
+        {R"(s |A"B| i"x")", R"(QA"B)", 0, R"(QxA"B)", R"(s|A"B|i"x")"},
         // Cursor moves stop at both ends of the text.
         {R"(-c i"<" *c c i">")", "ab", 0, "<ab>", R"(-ci"<"*cci">")"},
         // Backwards: a search, a deletion up to a text, an insertion that

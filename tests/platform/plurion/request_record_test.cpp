@@ -69,6 +69,7 @@ TEST(RequestRecord, ARequestBreakingARuleIsNeitherWrittenNorRead) {
         {"fewer words than counted", replaced("words=4 1 41 1 -42", "words=5 1 41 1 -42")},
         {"a word that is no number", replaced("words=4 1 41 1 -42", "words=4 1 41 1 x")},
         {"a number past 32 bits", replaced("dbno=1", "dbno=4294967297")},
+        {"a number with a leading zero", replaced("dbno=1", "dbno=01")},
         {"a file up the tree", replaced("file=abc000/abc102", "file=../ABC-A/abc000/abc001")},
         {"an absolute file", replaced("file=abc000/abc102", "file=/etc/passwd")},
         {"a location of two", replaced("from=BBB", "from=BB")},
@@ -105,6 +106,7 @@ TEST(ReplyRecord, ReadsBackAndRefusesWhatDoesNotParse) {
     for (const std::string& bad : {std::string("PLURION REPLY 1\nid=id-1\nstatus=-1\ntext=\nEND\n"),
                                    std::string("PLURION REPLY 1\nid=id-1\nstatus=0\nEND\n"),
                                    std::string("PLURION REPLY 1\nid=id-1\nstatus=0 \ntext=\nEND\n"),
+                                   std::string("PLURION REPLY 1\nid=id-1\nstatus=00\ntext=\nEND\n"),
                                    std::string("PLURION REPLY 1\nid=id 1\nstatus=0\ntext=\nEND\n")}) {
         SCOPED_TRACE(bad);
         EXPECT_FALSE(read_reply(bad, read, error));

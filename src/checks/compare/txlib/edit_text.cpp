@@ -87,9 +87,13 @@ void TXQFIX(int32_t program, std::span<char> output, int32_t& length, int32_t& s
         const char letter = static_cast<char>(action[0] | 0x20);
         text += letter;
         if (letter == 's' || letter == 'z' || letter == 'i') {
-            text += '"';
-            text += program_string(program, slot + 3);
-            text += '"';
+            // An argument may hold one kind of quote, having been closed by the other;
+            // written back within that other kind it reads the same again.
+            const std::string_view argument = program_string(program, slot + 3);
+            const char quote = argument.find('"') == std::string_view::npos ? '"' : '|';
+            text += quote;
+            text += argument;
+            text += quote;
         }
     }
     put_padded(output, text);

@@ -119,6 +119,8 @@ MUVO_ElementList elements_of(const GFX_SelectedObjects& set) {
 }
 
 ZEKVariable* construct(ZEKBaseObject* /*object*/, Arguments arguments, int32_t /*count*/) {
+    // Constructing again starts the variable afresh; the selection it held goes.
+    const std::unique_ptr<ZEKSelection> replaced(selection_of(arguments[0]->getObject()));
     arguments[0]->setObject(new ZEKSelection());
     return arguments[0];
 }

@@ -40,6 +40,8 @@ ZEKVariable* destroy_state(ZEKBaseObject* object, StateArguments /*arguments*/, 
 }
 
 ZEKVariable* construct_state(ZEKBaseObject* /*object*/, StateArguments arguments, int32_t /*count*/) {
+    // Constructing again starts the variable afresh; the state it held goes.
+    const std::unique_ptr<ZEKBaseObject> replaced(is_state(arguments[0]->getObject()) ? arguments[0]->getObject() : nullptr);
     arguments[0]->setObject(new ZEKState());
     return arguments[0];
 }

@@ -50,15 +50,19 @@ BytePair local_pair(int32_t first, int32_t second) {
 
 // A local double-byte character as the pair of an escape; false when it has no
 // place in one. A pair that would read as the closer " &" never goes in: it
-// would end the escape early and turn the rest into garbage.
+// would end the escape early and turn the rest into garbage. Nor does a pair
+// that is no Shift-JIS character (a byte out of its range): its cell or row
+// would fall among the control codes, a line end among them. Rows past the
+// printable codes (the extension leads) are kept.
 bool internal_pair(int32_t lead, int32_t trail, BytePair& pair) {
+    auto in_range = [](int32_t b) { return b >= 32 && b <= 126; };
     if (UQFMBJ()) {
         pair = shift_jis_to_jis(lead, trail);
+        if (pair.first < 32 || !in_range(pair.second)) return false;
     } else if (UQFMBT()) {
         pair = {lead, trail};
     } else {
         pair = {lead - 128, trail - 128};
-        auto in_range = [](int32_t b) { return b >= 32 && b <= 126; };
         if (!in_range(pair.first) || !in_range(pair.second)) return false;
     }
     return !(pair.first == fecs::kBlank && pair.second == fecs::kAmpersand);

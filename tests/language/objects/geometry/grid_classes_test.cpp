@@ -155,6 +155,10 @@ TEST(IrregularPolarGrid, ShapesWithFewAnglesOrRadii) {
     expectNear(out, atDegrees(7, 360));
     ASSERT_EQ(rays.snapToCentre(atDegrees(7, 90), out), GridDone);
     expectNear(out, atDegrees(7, 180));
+    // Rays all at one angle: the one sector wraps round the whole turn.
+    const mth::Irregular_Polar_Grid oneWay(mthOrientedPlane(), {}, anglesOf({30, 30}));
+    ASSERT_EQ(oneWay.snapToCentre(atDegrees(7, 100), out), GridDone);
+    expectNear(out, atDegrees(7, 210));
 
     const mth::Irregular_Polar_Grid rings(mthOrientedPlane(), {1000, 2000, 4000}, {});
     ASSERT_EQ(rings.snap(atDegrees(2900, 30), out), GridDone);

@@ -55,6 +55,10 @@ TEST_F(CodePages, JapanesePairsAndShiftJis) {
         EXPECT_EQ(local_of(text), bytes_from({c.lead, c.trail})) << c.row << "," << c.cell;
     }
     EXPECT_EQ(internal_of(bytes_from({'A', 136, 159, 'B'})), "A&~0! &B");
+    // A byte pair that is no Shift-JIS character would make a control code of
+    // its cell or row (here a line end): it is dropped.
+    EXPECT_EQ(internal_of(bytes_from({'A', 0xE9, 0x29, 'B'})), "AB");
+    EXPECT_EQ(internal_of(bytes_from({'A', 0xB5, 0xA0, 'B'})), "AB");
     EXPECT_EQ(local_of(internal_text("A&~0! &B")), bytes_from({'A', 136, 159, 'B'}));
     EXPECT_EQ(utf8_of(internal_text("&~0! &")), utf8(0x4E9C));
 }

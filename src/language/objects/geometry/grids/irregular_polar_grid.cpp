@@ -164,8 +164,9 @@ int Irregular_Polar_Grid::snapToCentre(const D2_Point& p, D2_Point& out) const {
     }
     if (na >= 2 && nr == 0) {
         const int a = sectorOf(theta);
-        const int next = static_cast<std::size_t>(a + 1) == na ? 0 : a + 1;
-        out = polar(rho, midAngle(a, angles_[a] > angles_[next]));
+        // The last sector always wraps round to the first angle, even when equal angles
+        // leave it no width; comparing the two would send it past the end.
+        out = polar(rho, midAngle(a, static_cast<std::size_t>(a) == na - 1));
         return GridDone;
     }
     if (na == 0 && nr >= 2) {
