@@ -1,99 +1,41 @@
-// A section plane clipping a shown 3D view of ABC's site of solids, drawn
-// by the draw list in a headless workstation's 400 x 400 shaded view of the
-// site's box: the horizontal plane /HP1 at U 1500 keeps the half of the
-// vessel's shell on its normal's side; the clip switched off shows the
-// picture whole again.
+// A section plane clipping a shown 3D view of ABC's site of solids, the
+// 400 x 400 shaded view of the site's box looked at from the east: the
+// horizontal plane /HP1 at U 1500 keeps the half of the vessel's shell on
+// its normal's side; the clip switched off shows the picture whole again.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <string>
 
-#include "graphics/drawlist/draw_list.h"
 #include "graphics/handles/section_planes/section_plane_manager.h"
-#include "graphics/managers/views/v3_view.h"
-#include "graphics/managers/views/v3_view_registry.h"
 #include "model/elements/wrappers/muvo_mode_factories.h"
 #include "model/elements/wrappers/muvo_section_element.h"
-#include "project_commands_fixture.h"
-#include "support/view_fixture.h"
-#include "tests/graphics/drawlist/draw_list_fixture.h"
-#include "ui/forms/fmlib/forms_store.h"
+#include "tests/graphics/managers/abc_top_view.h"
 
 namespace krv::testing {
 namespace {
 
-void sp_view_store_error(int32_t, int32_t, std::string_view message) {
-    check_output_line("forms store error " + std::string(message));
+// The shared view of ABC turned to a 400 x 400 shaded view of the site's
+// box looked at from the east, the site drawn.
+int32_t sp_show_site_view() {
+    const int32_t view = show_abc_top_view(5500.0F, 3500.0F, {"/SITEG"});
+    FSG3LM(view, Limits6{3000, 8000, 1000, 6000, 0, 3000});
+    V3THRU(view, Vector3{5500.0F, 3500.0F, 1500.0F});
+    V3RANG(view, 16000.0F);
+    V3RADI(view, 3841.0F);
+    V3DIRN(view, Vector3{-1.0F, 0.0F, 0.0F});
+    V3STYL(view, kShaded);
+    return view;
 }
 
-int32_t sp_view_gadget = 0;
-
-// A headless workstation with segment graphics and a 400 x 400 shaded view
-// of the site's box looked at from the east.
-bool sp_show_site_view() {
-    forms_store_end();
-    int32_t status = -1;
-    FMINIT("KRVTEST", &sp_view_store_error, status);
-    if (status != 0) return false;
-    FVSINI();
-    kandor::kandor_reset();
-    GKINIT("ESC 38", GKERRS);
-    FWSBEG(0, 0, kSegmentGraphicsBit, status);
-    if (status != 0) return false;
-    if (forms_record().view_popup == 0) V3CRPU(forms_record().view_popup);
-    fm_register_callbacks();
-    int32_t form = 0;
-    FDFFRM("SPVIEW", form);
-    sp_view_gadget = FDFGAD(form, "VIEW", forms_kind::GM3D);
-    FSGVSZ(sp_view_gadget, 50.0F, 26.0F);
-    FSGPSN(sp_view_gadget, kAutomaticPosition, kAutomaticPosition);
-    FFIGDT(sp_view_gadget);
-    int32_t result = 0;
-    FFIFRM(form, result);
-    if (FCHFDS(form, 0, 0, 0) != 0) return false;
-    FZSHOW();
-    const int32_t canvas = HGETI1(sp_view_gadget, gadget_word::WIDGET);
-    const int32_t number = HGETI1(sp_view_gadget, view3d_word::VIEW_NUMBER);
-    kandor::UIST2I(canvas, widget_property::SIZE, 400, 400);
-    HPUTI1(sp_view_gadget, view3d_word::AREA_WIDTH, 400);
-    HPUTI1(sp_view_gadget, view3d_word::AREA_HEIGHT, 400);
-    pelvane::GLVSIZ(number, 400, 400);
-    FSG3LM(sp_view_gadget, Limits6{3000, 8000, 1000, 6000, 0, 3000});
-    V3THRU(sp_view_gadget, Vector3{5500.0F, 3500.0F, 1500.0F});
-    V3RANG(sp_view_gadget, 16000.0F);
-    V3RADI(sp_view_gadget, 3841.0F);
-    V3DIRN(sp_view_gadget, Vector3{-1.0F, 0.0F, 0.0F});
-    V3STYL(sp_view_gadget, kShaded);
-    return V3_ViewRegistry::instance().currentView() != nullptr;
-}
-
-pelvane::ViewPicture sp_site_picture() {
-    V3_View* view = V3_ViewRegistry::instance().currentView();
-    view->mapView();
+pelvane::ViewPicture sp_site_picture(int32_t view) {
+    V3_ViewRegistry::instance().currentView()->mapView();
     pelvane::VRG_update(0);
     pelvane::ViewPicture p;
-    pelvane::pelvane_view_picture(HGETI1(sp_view_gadget, view3d_word::VIEW_NUMBER), p);
+    pelvane::pelvane_view_picture(HGETI1(view, view3d_word::VIEW_NUMBER), p);
     return p;
-}
-
-// The draw list as start_draw_list makes it, on the workstation's forest.
-void sp_start_view_draw_list() {
-    int32_t area = 0;
-    HCRTAR(" ", area);
-    HCRTEL(area, 0, 0, draw_list_record().add_list);
-    HCRTEL(area, 0, 0, draw_list_record().walk_list);
-    ADDINI();
-    HCRTEL(area, 0, 0, change_list_record().change_list);
-    CHAINI();
-    if (pelvane::VRG_query_exist({0, 1000}) == 0) {
-        pelvane::GLGOTO({0, 0});
-        pelvane::GLDFSG(pelvane::kChildSegment, {0, 1000});
-    }
-    CSSINI();
-    KRVPPG();
-    CATPPG();
-    if (ovx_current_geometry_callback() != DEWANT) ovx_push_geometry_callback(DEWANT);
 }
 
 uint32_t sp_colour_at(const pelvane::ViewPicture& p, int32_t x, int32_t y) {
@@ -105,15 +47,14 @@ std::string sp_pixel_text(uint32_t colour, uint32_t background) {
 }
 
 int site_view_clip_checks() {
-    if (!sp_show_site_view()) return 3;
-    sp_start_view_draw_list();
+    const int32_t view = sp_show_site_view();
+    if (V3_ViewRegistry::instance().currentView() == nullptr) return 3;
     static MUVO_SP_ElementFactory planes;
     MUVO_Element::setFactory(&planes);
     auto* manager = new GFX_SP_GraphicsManager;
     manager->initialise();
     check_output_line("--- checks");
-    drawlist_add_element(sample_element("/SITEG"));
-    const pelvane::ViewPicture whole = sp_site_picture();
+    const pelvane::ViewPicture whole = sp_site_picture(view);
     // The rows and columns of the shell's pixels: looked at from the east,
     // up is up, so its rows run from U 2000 to U 1000.
     const std::array<int32_t, 2> shell = sample_element("/SHELL");
@@ -137,12 +78,12 @@ int site_view_clip_checks() {
                       sp_pixel_text(sp_colour_at(whole, x, below), background));
     const MUVO_SectionElement hp1(DB_Element(DB_Ref(sample_element("/HP1")[0], sample_element("/HP1")[1])));
     check_output_line("clipped " + std::to_string(manager->clipViewByPlane(hp1, true)));
-    const pelvane::ViewPicture clipped = sp_site_picture();
+    const pelvane::ViewPicture clipped = sp_site_picture(view);
     check_output_line("by /HP1: above " + sp_pixel_text(sp_colour_at(clipped, x, above), background) +
                       (sp_colour_at(clipped, x, above) == sp_colour_at(whole, x, above) ? " as before" : " changed") +
                       ", below " + sp_pixel_text(sp_colour_at(clipped, x, below), background));
     manager->clipViewByPlane(hp1, false);
-    const pelvane::ViewPicture unclipped = sp_site_picture();
+    const pelvane::ViewPicture unclipped = sp_site_picture(view);
     check_output_line("clip off: the whole picture again " + std::to_string(unclipped.colour == whole.colour));
     return 0;
 }
