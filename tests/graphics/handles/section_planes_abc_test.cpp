@@ -2,10 +2,12 @@
 // segments, markers, outlines and arrows; the handle's parts by plane type
 // and edit kind; turns refused; the clip planes they stand for; the editing
 // operations; moves of a whole plane and of a point with orthogonal steps,
-// each taken back by one undo; and the clip side of the drawing /DRW1's
-// view /VIEW1.
+// each taken back by one undo; the clip side of the drawing /DRW1's view
+// /VIEW1; and the stepped plane /SP1 over the site of solids, whose arrow
+// and ticks turn with its clip side while its outlines stay.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <map>
 #include <memory>
@@ -179,6 +181,109 @@ TEST_F(SectionPlanesOnAbc, PlanesDrawMarkersOutlinesAndArrowsAndKeepTheirLook) {
               "is a section plane 1, of a point 1\n"
               "zero normal tag -3: 301\n"
               "after removing all: no segment, no segment\n")
+        << outcome.out;
+}
+
+// The manager with the box of the site of solids that ABC's plane library
+// /PLANES stands over.
+class SitePlanes : public GFX_SP_GraphicsManager {
+public:
+    D3_Limits planeLimits() const override { return D3_Limits(D3_Point(3000, 1000, 0), D3_Point(8000, 6000, 3000)); }
+};
+
+// The world boxes of the segment's own primitives of the identifier, as the
+// tree dump writes them, sorted; its children's are not its own.
+std::vector<std::string> sp_own_boxes(const std::array<int32_t, 2>& name, int32_t id) {
+    const std::string dump = pelvane::pelvane_dump_tree();
+    const std::string head = "segment " + std::to_string(name[0]) + " " + std::to_string(name[1]) + " kind";
+    std::vector<std::string> boxes;
+    std::size_t indent = std::string::npos;
+    std::istringstream lines(dump);
+    for (std::string line; std::getline(lines, line);) {
+        const std::size_t word = line.find_first_not_of(' ');
+        if (word == std::string::npos) continue;
+        if (indent == std::string::npos) {
+            if (line.compare(word, head.size(), head) == 0) indent = word;
+            continue;
+        }
+        if (word <= indent) break;
+        if (word != indent + 2 || line.compare(word, 10, "primitive ") != 0) continue;
+        const std::size_t identifier = line.find(" identifier ");
+        if (identifier == std::string::npos) continue;
+        // "identifier I J": the primitive's identifier is J.
+        std::istringstream words(line.substr(identifier + 12));
+        int32_t owner = 0;
+        int32_t number = 0;
+        if (!(words >> owner >> number) || number != id) continue;
+        const std::size_t box = line.find(" box ");
+        if (box != std::string::npos) boxes.push_back(line.substr(box + 5));
+    }
+    std::sort(boxes.begin(), boxes.end());
+    return boxes;
+}
+
+bool sp_boxes_share_none(const std::vector<std::string>& a, const std::vector<std::string>& b) {
+    for (const std::string& box : a) {
+        if (std::find(b.begin(), b.end(), box) != b.end()) return false;
+    }
+    return true;
+}
+
+int site_plane_drawing_checks() {
+    start_draw_list();
+    static MUVO_SP_ElementFactory planes;
+    MUVO_Element::setFactory(&planes);
+    auto* manager = new SitePlanes;
+    manager->initialise();
+    SitePlanes& m = *manager;
+    check_output_line("--- checks");
+    m.drawPlanes(sp_named("/PLANES")->asPointer());
+    const DB_Element sp1 = sp_named("/SP1");
+    check_output_line("/SP1 " + plane_tree(sp1));
+    const std::vector<DB_Element> points = points_of(sp1);
+    struct Look {
+        std::vector<std::string> outline, ticks, shaft, head;
+    };
+    const auto looks = [&]() {
+        std::vector<Look> all;
+        for (const DB_Element& p : points) {
+            const std::array<int32_t, 2> name = gfx_sp_segment_of(p);
+            all.push_back({sp_own_boxes(name, 303), sp_own_boxes(name, 302), sp_own_boxes(name, 100), sp_own_boxes(name, 304)});
+        }
+        return all;
+    };
+    const std::vector<Look> standard = looks();
+    check_output_line("first step's arrow " + (standard[0].shaft.empty() ? std::string("none") : standard[0].shaft[0]));
+    m.drawSteppedPlane(MUVO_SectionElement(sp1), false, m.planeLimits());
+    const std::vector<Look> reversed = looks();
+    check_output_line("reversed " + plane_tree(sp1));
+    check_output_line("reversed arrow " + (reversed[0].shaft.empty() ? std::string("none") : reversed[0].shaft[0]));
+    check_output_line("its head turned " + std::to_string(!standard[0].head.empty() &&
+                                                       sp_boxes_share_none(standard[0].head, reversed[0].head)));
+    // The last point starts no step.
+    for (std::size_t i = 0; i + 1 < points.size(); ++i) {
+        check_output_line("step " + std::to_string(i + 1) + ": outline kept " +
+                          std::to_string(standard[i].outline == reversed[i].outline) + ", " +
+                          std::to_string(standard[i].ticks.size()) + " ticks, every one turned " +
+                          std::to_string(sp_boxes_share_none(standard[i].ticks, reversed[i].ticks)));
+    }
+    return 0;
+}
+
+TEST_F(SectionPlanesOnAbc, TheSitesSteppedPlaneTurnsItsArrowAndTicksWithTheClipSide) {
+    const Outcome outcome = check_on_design(site_plane_drawing_checks);
+    ASSERT_EQ(outcome.status, 0) << outcome.out << outcome.err;
+    EXPECT_EQ(checks_of(outcome.out),
+              "--- checks\n"
+              // A marker at each point, a line and a strip with its ticks for
+              // each of the two steps, the arrow at the first step alone.
+              "/SP1 tag -3: - | 100 301 302x16 303x3 304 | 301 302x16 303x3 | 301\n"
+              "first step's arrow 4000 3000 0 4000 4000 0\n"
+              "reversed tag -3: - | 100 301 302x16 303x3 304 | 301 302x16 303x3 | 301\n"
+              "reversed arrow 4000 2000 0 4000 3000 0\n"
+              "its head turned 1\n"
+              "step 1: outline kept 1, 16 ticks, every one turned 1\n"
+              "step 2: outline kept 1, 16 ticks, every one turned 1\n")
         << outcome.out;
 }
 
