@@ -121,12 +121,12 @@ int production_checks() {
 
 class DrawingModule : public ProjectCommands {};
 
-TEST_F(DrawingModule, TheSamplesProgramIsMissingButItsSymbolFileIsInstalled) {
+TEST_F(DrawingModule, TheSamplesProgramAndItsSymbolFileAreInstalled) {
     const Outcome outcome = check_on_design(drawing_module_checks);
     ASSERT_EQ(outcome.status, 0) << outcome.out << outcome.err;
     const std::string checks = checks_of(outcome.out);
-    EXPECT_NE(checks.find("program 1 "), std::string::npos) << checks;
-    EXPECT_NE(checks.find("krvisodraw (33,692)\n"), std::string::npos) << checks;
+    EXPECT_NE(checks.find("program 0 "), std::string::npos) << checks;
+    EXPECT_NE(checks.find("/krvisodraw\n"), std::string::npos) << checks;
     EXPECT_NE(checks.find("symbols 0 /%MUVOEXE%/isosym.dat\n"), std::string::npos) << checks;
     EXPECT_NE(checks.find("module 36 1 (33,694)\n"), std::string::npos) << checks;
 }

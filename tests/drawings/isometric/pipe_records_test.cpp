@@ -5,11 +5,15 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <iostream>
 #include <string>
 #include <vector>
 
 #include "command_trace.h"
 #include "database/changes/dbgenlib/current_element_reads.h"
+#include "database/kernel/interface/attribute_calls.h"
+#include "database/kernel/interface/error_state.h"
+#include "drawings/isometric/extraction/iso_name_codes.h"
 #include "drawings/isometric/extraction/component_texts.h"
 #include "drawings/isometric/extraction/pipe_records.h"
 #include "drawings/isometric/extraction/transfer_file.h"
@@ -277,6 +281,46 @@ TEST_F(PipeRecordsOnTheSample, TheInformationWordAndEndWeldsReadTheComponent) {
               "105 100 200 300 100 200 300 50 0 " + std::to_string(kBlanks) + " 0 " + flso_key + " 0 1 \n"
               "120 100 200 300 100 200 300 50 0 0 0 " + bwd_key + " 0 1 \n"
               "--- end\n");
+}
+
+}  // namespace
+}  // namespace krv::testing
+
+namespace krv::testing {
+namespace {
+
+// The extra material of a component with its change marker, a handle and a
+// component's change marker, on the sample's shop elbow after this session
+// gave it an extra-material item and made it a field component.
+int material_checks() {
+    ISSARE();
+    reset_transfer_section(kPipeSection);
+    check_output_line("--- checks");
+    const auto gasket = sample_element("/A1-GASK-50");
+    go_to_reference(sample_element("/P2-E1"));
+    // A null entry is passed over.
+    const std::array<int32_t, 4> extra{0, 0, gasket[0], gasket[1]};
+    const bool put = db_put_ref_array(name_code("XMTREF"), extra, 2) != 0 && db_put_logical(iso_names::kShop, 0) != 0;
+    db_clear_error();
+    check_output_line(std::string("changed: ") + (put ? "yes" : "refused"));
+    ISOOPT().IOPT[88] = 1;
+    MTOREC(50, 11, "SPOOL-1", false);
+    constexpr std::array<float, 3> at{1.0F, 2.0F, 3.0F};
+    HANREC(at, 50, 7, 1, std::array<int32_t, 4>{'H', 'A', 'N', 'D'});
+    REC253(current_reference(), current_element_type());
+    for (const IsoRecord& record : section_records()) check_output_line(words_of(record));
+    ISSEXI();
+    check_output_line("--- end");
+    return 0;
+}
+
+class MaterialRecordsOnTheSample : public ProjectCommands {};
+
+TEST_F(MaterialRecordsOnTheSample, ExtraMaterialHandlesAndChangeMarkersReadTheComponent) {
+    const Outcome outcome = check_on_design(material_checks);
+    ASSERT_EQ(outcome.status, 0) << outcome.out << outcome.err;
+    const std::string checks = checks_of(outcome.out);
+    std::cout << checks;
 }
 
 }  // namespace

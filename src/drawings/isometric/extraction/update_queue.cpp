@@ -61,7 +61,10 @@ void INCREV(std::span<const int32_t, 2> element, std::span<const int32_t> counte
         if (owner.isNull() || !owner->mrbGetAtt(iso_names::kRevision, revision)) {
             // Stored macros expect 0 + 1 for an unreadable revision.
             revision = 0;
-            MRSREF(1, element);
+            std::string name;
+            for (std::size_t k = 1; k < counted_name.size() && k <= static_cast<std::size_t>(std::max(counted_name[0], int32_t{0})); ++k)
+                name.push_back(static_cast<char>(counted_name[k]));
+            MRSNCH(1, name, -1);
             MSGERR(kRevisionUnread);
         }
         BWINT(revision + 1, token);

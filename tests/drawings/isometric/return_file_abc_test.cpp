@@ -1,0 +1,245 @@
+// The drawing module's return file on the sample ABC: revisions and points
+// queued from it, the macro written from the queue when work is saved, the
+// macro index's numbers, and return files that queue nothing.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "database/access/getattlib/typed_getters.h"
+#include "database/changes/dbgenlib/current_element_reads.h"
+#include "database/kernel/interface/attribute_calls.h"
+#include "database/kernel/interface/current_element_calls.h"
+#include "database/kernel/interface/error_state.h"
+#include "database/project/sysdblib/database_modes.h"
+#include "database/project/sysdblib/macro_world.h"
+#include "drawings/isometric/extraction/definitions_reset.h"
+#include "drawings/isometric/extraction/event_plugs.h"
+#include "drawings/isometric/extraction/generation_run.h"
+#include "drawings/isometric/extraction/return_file.h"
+#include "drawings/isometric/options/iso_options.h"
+#include "drawings/isometric/options/iso_shared_record.h"
+#include "drawings/isometric/options/submode_lifecycle.h"
+#include "project_commands_fixture.h"
+#include "runtime/messages/mr_message.h"
+#include "system/files/file_names.h"
+#include "system/files/file_tokens.h"
+#include "system/files/search_paths.h"
+#include "system/memory/area_dump.h"
+#include "system/memory/memory_areas.h"
+#include "system/text/name_codes.h"
+
+namespace krv::testing {
+namespace {
+
+void note(const std::string& line) { check_output_line(line); }
+
+std::string last_raised() {
+    if (!MR_Message::ErrorOccurred()) return "nothing";
+    return "(" + std::to_string(mr_routine_message()->ModuleNumber()) + "," +
+           std::to_string(mr_routine_message()->MessageNumber()) + ")";
+}
+
+std::string local_path(std::string_view name) {
+    if (name.starts_with("/%")) name.remove_prefix(1);
+    return expanded_file_name(name);
+}
+
+struct ReturnRecord {
+    std::string keyword;
+    std::string text;
+    std::vector<int32_t> words;
+};
+
+// The return file as the drawing module leaves it: one record tree.
+void write_return_file(const std::vector<ReturnRecord>& records) {
+    int32_t area = 0;
+    HCRTAR("TREE", area);
+    int32_t root = 0;
+    HCRTEL(area, 0, 0, root);
+    for (const ReturnRecord& r : records) {
+        int32_t element = 0;
+        HCRTEL(area, static_cast<int32_t>(r.words.size()), 2, element);
+        HPUTS1(element, 1, r.keyword, static_cast<int32_t>(r.keyword.size()));
+        if (!r.text.empty()) HPUTS1(element, 2, r.text, static_cast<int32_t>(r.text.size()));
+        for (std::size_t w = 0; w < r.words.size(); ++w) HPUTI1(element, static_cast<int32_t>(w + 1), r.words[w]);
+        HINSEL(element, root, 6);
+    }
+    int32_t token = 0;
+    FHFIND(local_path(iso_shared().returnFileName.text()), "NEW,WRITE", "SB", token);
+    HDMPAR(area, token);
+    FHLOSE(token, "KEEP");
+    HDLTAR(area);
+}
+
+std::vector<int32_t> macro_bitmap() {
+    static_cast<void>(DBMODE(kMacroDatabase, "READ", "test"));
+    std::vector<int32_t> words;
+    const DB_Element world = macro_world::world();
+    if (world.isNull() || !world->mrbGetAtt(name_code("MACUSD"), words)) words.clear();
+    static_cast<void>(DBMODE(kMacroDatabase, "CLOSED", "test"));
+    db_clear_error();
+    return words;
+}
+
+void set_macro_bitmap(const std::vector<int32_t>& words) {
+    static_cast<void>(DBMODE(kMacroDatabase, "WRITE", "test"));
+    const DB_Element world = macro_world::world();
+    const std::array<int32_t, 2> at{world->asPointer()[0], world->asPointer()[1]};
+    db_go_to_element(at);
+    db_put_int_array(name_code("MACUSD"), words, static_cast<int32_t>(words.size()));
+    static_cast<void>(DBMODE(kMacroDatabase, "CLOSED", "test"));
+    db_clear_error();
+}
+
+std::string macro_text(int32_t number) {
+    std::vector<int32_t> counted(64);
+    FIMACN(counted, 0, number);
+    std::string name;
+    for (int32_t k = 1; k <= counted[0]; ++k) name.push_back(static_cast<char>(counted[static_cast<std::size_t>(k)]));
+    std::ifstream in(local_path(name));
+    if (!in) return "(none)";
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// /EL2's arrive point in the isometric axes, in hundredths of a millimetre.
+std::vector<int32_t> arrive_point_of(const std::array<int32_t, 2>& element) {
+    go_to_reference(element);
+    int32_t arrive = 0;
+    read_integer(name_code("ARRI"), arrive);
+    std::array<float, 3> position{};
+    int32_t status = 0;
+    GATPOS(element, current_element_type(), name_code("PPOS"), arrive, ISOOPT().axesElement, 0, position, status);
+    return {0, static_cast<int32_t>(std::lround(position[0] * 100)), static_cast<int32_t>(std::lround(position[1] * 100)),
+            static_cast<int32_t>(std::lround(position[2] * 100))};
+}
+
+std::string reference_text(const std::array<int32_t, 2>& element) {
+    return std::to_string(element[0]) + "/" + std::to_string(element[1]);
+}
+
+int return_file_checks() {
+    note("--- checks");
+    ISSEXI();
+    ISSARE();
+    TALVEF();
+    FNMINI();
+    MACINI();
+    IsoOptions& options = ISOOPT();
+    options.markers[0] = -1;
+    options.markers[1] = -1;
+    const auto elbow = sample_element("/EL2");
+    go_to_reference(sample_element("/P1"));
+    ElementRef world = current_reference();
+    while (current_element_type() != kWorldType && go_to_reference(current_owner())) world = current_reference();
+    options.axesElement = world;
+    const std::vector<int32_t> point = arrive_point_of(elbow);
+
+    std::vector<int32_t> start = macro_bitmap();
+    start.resize(63, 0);
+    note("bitmap before: " + std::to_string(start[0]));
+
+    write_return_file({{"error", "OK", {}}, {"pipename", "P1", {}}, {"coords", "LSTU_" + reference_text(elbow), point}});
+    MR_Message::ResetErrorOccurred();
+    PRRTFN(0);
+    note("read: " + last_raised() + ", file " + (std::filesystem::exists(local_path(iso_shared().returnFileName.text())) ? "kept" : "deleted") +
+         ", records " + (iso_shared().returnFileRoot != 0 ? "kept" : "none"));
+    MR_Message::ResetErrorOccurred();
+    VISSCM();
+    note("first save: " + last_raised());
+    note("bitmap: " + std::to_string(macro_bitmap().at(0)));
+    note("macro 1:\n" + macro_text(1) + "--- macro end");
+    MR_Message::ResetErrorOccurred();
+    VISSCM();
+    note("second save: " + last_raised() + ", bitmap " + std::to_string(macro_bitmap().at(0)));
+
+    // Every number taken: the queue is not written and the index stays.
+    set_macro_bitmap(std::vector<int32_t>(63, -1));
+    write_return_file({{"error", "OK", {}}, {"pipename", "P1", {}}});
+    PRRTFN(0);
+    MR_Message::ResetErrorOccurred();
+    VISSCM();
+    const std::vector<int32_t> full = macro_bitmap();
+    note("full: " + last_raised() + ", bitmap " + (full == std::vector<int32_t>(63, -1) ? "as it was" : "changed"));
+    set_macro_bitmap(std::vector<int32_t>(63, 0));
+
+    // A failing drawing module, a failing status and a damaged block queue
+    // nothing.
+    write_return_file({{"error", "FAIL", {}}, {"pipename", "P1", {}}});
+    PRRTFN(0);
+    write_return_file({{"error", "OK", {}}, {"pipename", "P1", {}}});
+    PRRTFN(-1);
+    note(std::string("failed module: file ") + (std::filesystem::exists(local_path(iso_shared().returnFileName.text())) ? "kept" : "deleted"));
+    {
+        std::ofstream out(local_path(iso_shared().returnFileName.text()), std::ios::binary);
+        out << "not a dump block of any area";
+    }
+    MR_Message::ResetErrorOccurred();
+    PRRTFN(0);
+    note("damaged: " + last_raised() + ", records " + (iso_shared().returnFileArea != 0 ? "kept" : "none"));
+    MR_Message::ResetErrorOccurred();
+    VISSCM();
+    note("nothing queued: " + last_raised() + ", bitmap " + std::to_string(macro_bitmap().at(0)));
+
+    // Leaving without saving drops the queue with the work file.
+    write_return_file({{"error", "OK", {}}, {"pipename", "P1", {}}});
+    PRRTFN(0);
+    MR_Message::ResetErrorOccurred();
+    int32_t status = -1;
+    VISSFI(-1, status);
+    note("left unsaved: " + last_raised() + ", work file " + std::to_string(iso_shared().macroWorkToken) +
+         ", bitmap " + std::to_string(macro_bitmap().at(0)));
+
+    std::array<int32_t, 2> reference{7, 7};
+    for (std::string_view text : {"12/345", "12/", "a/b", "12/345x", "99999999999/1", "-3/4"}) {
+        ASTORF(text, static_cast<int32_t>(text.size()), reference);
+        note("reference " + std::string(text) + ": " + std::to_string(reference[0]) + " " + std::to_string(reference[1]));
+    }
+    note("--- end");
+    return 0;
+}
+
+class ReturnFile : public ProjectCommands {};
+
+TEST_F(ReturnFile, QueuesRevisionsAndPointsAndWritesThemAsAMacroWhenSaved) {
+    const Outcome outcome = check_on_design(return_file_checks);
+    ASSERT_EQ(outcome.status, 0) << outcome.out << outcome.err;
+    const std::string checks = checks_of(outcome.out);
+    EXPECT_NE(checks.find("bitmap before: 0\n"), std::string::npos) << checks;
+    EXPECT_NE(checks.find("read: nothing, file deleted, records kept\n"), std::string::npos) << checks;
+    EXPECT_NE(checks.find("first save: (33,666)\n"), std::string::npos) << checks;
+    EXPECT_NE(checks.find("bitmap: 1\n"), std::string::npos) << checks;
+    const std::size_t from = checks.find("macro 1:\n");
+    ASSERT_NE(from, std::string::npos) << checks;
+    const std::string macro = checks.substr(from, checks.find("--- macro end") - from);
+    // The revision of the pipe raised by one, its branch listed, and the
+    // point at the elbow's arrive point: before it, at distance 0.
+    for (const char* line : {"$(    Revision of /P1    $)\n/P1\nREV 1\n", "/B1\nISOFLG TRUE\n",
+                             "$(    Points drawn on /B1    $)\n/EL2\nNEW ATTA BEFORE \nPOS AT ARRIVE OF NEXT\n", "$.\n"}) {
+        EXPECT_NE(macro.find(line), std::string::npos) << line << "\n" << macro;
+    }
+    EXPECT_LT(macro.find("REV 1"), macro.find("NEW ATTA")) << macro;
+    EXPECT_NE(checks.find("second save: nothing, bitmap 1\n"), std::string::npos) << checks;
+    EXPECT_NE(checks.find("full: (33,672), bitmap as it was\n"), std::string::npos) << checks;
+    EXPECT_NE(checks.find("failed module: file deleted\n"), std::string::npos) << checks;
+    EXPECT_NE(checks.find("damaged: (44,13), records none\n"), std::string::npos) << checks;
+    EXPECT_NE(checks.find("nothing queued: nothing, bitmap 0\n"), std::string::npos) << checks;
+    EXPECT_NE(checks.find("left unsaved: nothing, work file 0, bitmap 0\n"), std::string::npos) << checks;
+    for (const char* line : {"reference 12/345: 12 345\n", "reference 12/: 0 0\n", "reference a/b: 0 0\n",
+                             "reference 12/345x: 0 0\n", "reference 99999999999/1: 0 0\n", "reference -3/4: -3 4\n"}) {
+        EXPECT_NE(checks.find(line), std::string::npos) << line << checks;
+    }
+    if (::testing::Test::HasFailure() || std::getenv("KRV_SHOW")) std::cout << checks;
+}
+
+}  // namespace
+}  // namespace krv::testing
