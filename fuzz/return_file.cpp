@@ -28,7 +28,7 @@ bool one_pipe_model() {
     krv::fuzzing::make_named(krv::name_code("PIPE"), "/P1");
     krv::fuzzing::make_named(krv::name_code("BRAN"), "/P1/B1");
     krv::fuzzing::make_named(krv::name_code("ELBO"), "/E1");
-    krv::forget_error();
+    krv::db_clear_error();
     return true;
 }
 

@@ -177,7 +177,8 @@ TEST_F(DrawingModuleInstalled, ProductionRunsTheProgramThenTheCutListAndTheRetur
     const Outcome outcome = check_on_design(production_checks);
     ASSERT_EQ(outcome.status, 0) << outcome.out << outcome.err;
     const std::string checks = checks_of(outcome.out);
-    EXPECT_NE(checks.find("raised: nothing\n"), std::string::npos) << checks;
+    // A program that leaves no return file: the missing file is reported.
+    EXPECT_NE(checks.find("raised: (44,7)\n"), std::string::npos) << checks;
     const std::size_t cut = outcome.out.find("ippcut/IPPRPT");
     const std::size_t returned = outcome.out.find("isolib/PRRTFN");
     EXPECT_NE(cut, std::string::npos) << outcome.out;
@@ -195,7 +196,16 @@ TEST_F(DrawingModuleFailing, AFailedProgramIsReportedAndNoCutListRuns) {
     EXPECT_NE(outcome.out.find("isolib/PRRTFN"), std::string::npos) << outcome.out;
 }
 
-TEST_F(DrawingModule, AMissingProgramStartsNoProduction) {
+class DrawingModuleMissing : public ProjectCommands {
+protected:
+    void SetUp() override {
+        set_up_with_edits({{"abcsys.txt", [](const std::string& text) {
+                                return with_drawing_program(text, "/%MUVOEXE%/no-such-program");
+                            }}});
+    }
+};
+
+TEST_F(DrawingModuleMissing, AMissingProgramStartsNoProduction) {
     const Outcome outcome = check_on_design(production_checks);
     ASSERT_EQ(outcome.status, 0) << outcome.out << outcome.err;
     EXPECT_NE(checks_of(outcome.out).find("raised: (33,692)\n"), std::string::npos) << outcome.out;

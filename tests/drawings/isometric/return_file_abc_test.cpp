@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "database/access/getattlib/typed_getters.h"
+#include "database/access/ppoint_getters.h"
 #include "database/changes/dbgenlib/current_element_reads.h"
 #include "database/kernel/interface/attribute_calls.h"
 #include "database/kernel/interface/current_element_calls.h"
@@ -23,6 +23,7 @@
 #include "drawings/isometric/extraction/definitions_reset.h"
 #include "drawings/isometric/extraction/event_plugs.h"
 #include "drawings/isometric/extraction/generation_run.h"
+#include "drawings/isometric/extraction/ppoint_geometry.h"
 #include "drawings/isometric/extraction/return_file.h"
 #include "drawings/isometric/options/iso_options.h"
 #include "drawings/isometric/options/iso_shared_record.h"
@@ -33,6 +34,7 @@
 #include "system/files/file_tokens.h"
 #include "system/files/search_paths.h"
 #include "system/memory/area_dump.h"
+#include "system/memory/kestro_records.h"
 #include "system/memory/memory_areas.h"
 #include "system/text/name_codes.h"
 
@@ -106,21 +108,26 @@ std::string macro_text(int32_t number) {
     for (int32_t k = 1; k <= counted[0]; ++k) name.push_back(static_cast<char>(counted[static_cast<std::size_t>(k)]));
     std::ifstream in(local_path(name));
     if (!in) return "(none)";
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
+    std::string text;
+    for (std::string line; std::getline(in, line);) text += line.substr(0, line.find_last_not_of(" \r") + 1) + "\n";
+    return text;
 }
 
-// /EL2's arrive point in the isometric axes, in hundredths of a millimetre.
-std::vector<int32_t> arrive_point_of(const std::array<int32_t, 2>& element) {
+// The element's arrive or leave point in the isometric axes, in hundredths
+// of a millimetre: its own p-point through its transform to the axes.
+std::vector<int32_t> ppoint_of(const std::array<int32_t, 2>& element, int32_t which) {
     go_to_reference(element);
     int32_t arrive = 0;
-    read_integer(name_code("ARRI"), arrive);
-    std::array<float, 3> position{};
+    read_integer(which, arrive);
+    std::array<float, 3> own{};
     int32_t status = 0;
-    GATPOS(element, current_element_type(), name_code("PPOS"), arrive, ISOOPT().axesElement, 0, position, status);
-    return {0, static_cast<int32_t>(std::lround(position[0] * 100)), static_cast<int32_t>(std::lround(position[1] * 100)),
-            static_cast<int32_t>(std::lround(position[2] * 100))};
+    GTPPOS(element, current_element_type(), arrive, own, status);
+    std::array<float, 12> t{};
+    IGTRAM(t);
+    std::vector<int32_t> words{0};
+    for (std::size_t i = 0; i < 3; ++i)
+        words.push_back(static_cast<int32_t>(std::lround((t[i] * own[0] + t[3 + i] * own[1] + t[6 + i] * own[2] + t[9 + i]) * 100)));
+    return words;
 }
 
 std::string reference_text(const std::array<int32_t, 2>& element) {
@@ -130,6 +137,12 @@ std::string reference_text(const std::array<int32_t, 2>& element) {
 int return_file_checks() {
     note("--- checks");
     ISSEXI();
+    // The module's start-up gives the memory areas their default handler,
+    // which a failure in any area needs; this child did not run it.
+    if (!KESTRO().initialised) {
+        KESTRO().initialised = true;
+        KESTRO().null_area.handler = &kestro_default_handler;
+    }
     ISSARE();
     TALVEF();
     FNMINI();
@@ -137,18 +150,24 @@ int return_file_checks() {
     IsoOptions& options = ISOOPT();
     options.markers[0] = -1;
     options.markers[1] = -1;
-    const auto elbow = sample_element("/EL2");
+    const auto valve = sample_element("/V1");
+    const auto reducer = sample_element("/R1");
     go_to_reference(sample_element("/P1"));
     ElementRef world = current_reference();
     while (current_element_type() != kWorldType && go_to_reference(current_owner())) world = current_reference();
     options.axesElement = world;
-    const std::vector<int32_t> point = arrive_point_of(elbow);
+    const std::vector<int32_t> point = ppoint_of(valve, name_code("ARRI"));
+    // Half way along the tube from the valve to the reducer.
+    std::vector<int32_t> between = ppoint_of(valve, name_code("LEAV"));
+    const std::vector<int32_t> reducer_arrive = ppoint_of(reducer, name_code("ARRI"));
+    for (std::size_t i = 1; i < 4; ++i) between[i] = (between[i] + reducer_arrive[i]) / 2;
 
     std::vector<int32_t> start = macro_bitmap();
     start.resize(63, 0);
     note("bitmap before: " + std::to_string(start[0]));
 
-    write_return_file({{"error", "OK", {}}, {"pipename", "P1", {}}, {"coords", "LSTU_" + reference_text(elbow), point}});
+    write_return_file({{"error", "OK", {}}, {"pipename", "P1", {}}, {"coords", "LSTU_" + reference_text(valve), point},
+                       {"coords", reference_text(reducer), between}, {"coords", "1/2/3", point}});
     MR_Message::ResetErrorOccurred();
     PRRTFN(0);
     note("read: " + last_raised() + ", file " + (std::filesystem::exists(local_path(iso_shared().returnFileName.text())) ? "kept" : "deleted") +
@@ -216,15 +235,20 @@ TEST_F(ReturnFile, QueuesRevisionsAndPointsAndWritesThemAsAMacroWhenSaved) {
     const std::string checks = checks_of(outcome.out);
     EXPECT_NE(checks.find("bitmap before: 0\n"), std::string::npos) << checks;
     EXPECT_NE(checks.find("read: nothing, file deleted, records kept\n"), std::string::npos) << checks;
+    EXPECT_NE(checks.find("(33:432) Points drawn on pipe /P1\n"), std::string::npos) << checks;
+    EXPECT_NE(checks.find("(33:433) The element 1/2/3 of a drawn point is not found\n"), std::string::npos) << checks;
+    EXPECT_EQ(checks.find("(33:447)"), std::string::npos) << checks;
     EXPECT_NE(checks.find("first save: (33,666)\n"), std::string::npos) << checks;
     EXPECT_NE(checks.find("bitmap: 1\n"), std::string::npos) << checks;
     const std::size_t from = checks.find("macro 1:\n");
     ASSERT_NE(from, std::string::npos) << checks;
     const std::string macro = checks.substr(from, checks.find("--- macro end") - from);
     // The revision of the pipe raised by one, its branch listed, and the
-    // point at the elbow's arrive point: before it, at distance 0.
+    // points at the valve's arrive point (before it, at distance 0) and on
+    // the tube before the reducer, at a distance from the valve.
     for (const char* line : {"$(    Revision of /P1    $)\n/P1\nREV 1\n", "/B1\nISOFLG TRUE\n",
-                             "$(    Points drawn on /B1    $)\n/EL2\nNEW ATTA BEFORE \nPOS AT ARRIVE OF NEXT\n", "$.\n"}) {
+                             "$(    Points drawn on /B1    $)\n/V1\nNEW ATTA BEFORE\nPOS AT ARRIVE OF NEXT\n",
+                             "$(    Points drawn on /B1    $)\n/R1\nNEW ATTA BEFORE\nDISTANCE ", " FROM PREVIOUS\n$.\n"}) {
         EXPECT_NE(macro.find(line), std::string::npos) << line << "\n" << macro;
     }
     EXPECT_LT(macro.find("REV 1"), macro.find("NEW ATTA")) << macro;

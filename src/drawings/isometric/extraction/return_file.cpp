@@ -196,7 +196,11 @@ void PRRTFN(int32_t failed) {
     bool revised = false;
     bool points_started = false;
     const ElementRef current = current_reference();
-    for (; record != 0; record = return_relation(record, kTreeNextSibling)) {
+    // No more records than elements: a sibling chain that came back on
+    // itself would not end otherwise.
+    KestroUsage usage;
+    if (root != 0) HUSAGE(iso_shared().returnFileArea, usage);
+    for (int32_t left = usage.live_elements; record != 0 && left > 0; record = return_relation(record, kTreeNextSibling), --left) {
         const std::string keyword = return_text(record, 1);
         if (keyword == "error") {
             if (return_text(record, 2) != "OK") break;

@@ -5,10 +5,11 @@
 #include <array>
 #include <optional>
 
-#include "database/access/getattlib/typed_getters.h"
+#include "database/access/ppoint_getters.h"
 #include "database/changes/dbgenlib/current_element_reads.h"
 #include "database/kernel/interface/attribute_calls.h"
 #include "database/kernel/interface/error_state.h"
+#include "database/kernel/interface/stack_guard.h"
 #include "database/objects/db_element.h"
 #include "database/project/files/db_element_fields.h"
 #include "drawings/isometric/extraction/iso_name_codes.h"
@@ -22,36 +23,43 @@ namespace {
 
 using ReturnPoint = std::array<float, 3>;
 constexpr int32_t kReturnConnections = 10;
+constexpr int32_t kReturnBranchHead = 1;
+constexpr int32_t kReturnBranchTail = 2;
 
 int32_t returned_type_of(std::span<const int32_t, 2> reference) {
-    const DB_Element element{DB_Ref(reference[0], reference[1])};
-    if (element.isNull()) return 0;
-    int32_t type = 0;
-    if (!element->mrbGetAtt(kTypeAttribute, type)) type = 0;
-    db_clear_error();
-    return type;
+    const DB_StackGuard keep;
+    if (is_null_reference(reference) || !go_to_reference(reference)) return 0;
+    return current_element_type();
 }
 
-std::optional<ReturnPoint> returned_position(std::span<const int32_t, 2> element, int32_t attribute, int32_t qualifier) {
-    const int32_t type = returned_type_of(element);
-    if (type == 0) return std::nullopt;
-    ReturnPoint position{};
+// A p-point of the element (for a branch 1 its head and 2 its tail) in the
+// isometric axes, through the element's transform to the axes element.
+std::optional<ReturnPoint> returned_position(std::span<const int32_t, 2> element, int32_t number) {
+    const DB_StackGuard keep;
+    if (is_null_reference(element) || !go_to_reference(element)) return std::nullopt;
+    ReturnPoint own{};
     int32_t status = 0;
-    GATPOS(element, type, attribute, qualifier, ISOOPT().axesElement, 0, position, status);
+    GTPPOS(element, current_element_type(), number, own, status);
     db_clear_error();
     if (status != 0) return std::nullopt;
-    return position;
+    std::array<float, 12> transform{};
+    IGTRAM(transform);
+    ReturnPoint drawn{};
+    for (std::size_t i = 0; i < 3; ++i) {
+        drawn[i] = transform[i] * own[0] + transform[3 + i] * own[1] + transform[6 + i] * own[2] + transform[9 + i];
+    }
+    return drawn;
 }
 
 std::optional<ReturnPoint> returned_ppoint(const DB_Element& element, int32_t which) {
     if (element.isNull()) return std::nullopt;
-    int32_t number = 0;
-    if (!element->mrbGetAtt(which, number)) {
-        db_clear_error();
-        return std::nullopt;
-    }
     const std::array<int32_t, 2> reference{element->asPointer()[0], element->asPointer()[1]};
-    return returned_position(reference, name_code("PPOS"), number);
+    int32_t number = 0;
+    {
+        const DB_StackGuard keep;
+        if (!go_to_reference(reference) || !read_integer(which, number)) return std::nullopt;
+    }
+    return returned_position(reference, number);
 }
 
 ElementRef returned_reference(const DB_Element& element) {
@@ -87,12 +95,12 @@ std::vector<ElementRef> returned_connections() {
 void CONREF(std::span<const float, 3> point, std::span<const int32_t, 2> connected, int32_t& found) {
     found = 0;
     if (returned_type_of(connected) != iso_names::kBranch) return;
-    const auto head = returned_position(connected, name_code("HPOS"), 0);
+    const auto head = returned_position(connected, kReturnBranchHead);
     if (head && SAMPOS(*head, point)) {
         found = kPointAtHead;
         return;
     }
-    const auto tail = returned_position(connected, name_code("TPOS"), 0);
+    const auto tail = returned_position(connected, kReturnBranchTail);
     if (tail && SAMPOS(*tail, point)) found = kPointAtTail;
 }
 
@@ -129,9 +137,9 @@ void CRESPT(int32_t x, int32_t y, int32_t z, int32_t& status) {
     const DB_Element previous = element->mrbPrev();
     const DB_Element next = element->mrbNext();
     db_clear_error();
-    const auto start = previous.isNull() ? returned_position(branch_reference, name_code("HPOS"), 0)
+    const auto start = previous.isNull() ? returned_position(branch_reference, kReturnBranchHead)
                                          : returned_ppoint(previous, name_code("LEAV"));
-    const auto end = next.isNull() ? returned_position(branch_reference, name_code("TPOS"), 0)
+    const auto end = next.isNull() ? returned_position(branch_reference, kReturnBranchTail)
                                    : returned_ppoint(next, name_code("ARRI"));
     float distance = 0.0F;
     if (start && ONSEGM(*start, *arrive, point, distance)) {

@@ -239,7 +239,7 @@ bool open_update_macro(int32_t database) {
     if (!database_name.empty()) {
         TTYTXT("$(    ");
         MESISG(664, 0);
-        TTYTXT(database_name + "    $)");
+        TTYTXT(" " + database_name + "    $)");
         TTYEOL();
     }
     return true;
@@ -256,7 +256,9 @@ void macro_name_line(const std::string& name, const ElementRef& reference) {
 
 void macro_comment(int32_t number, const std::string& name, const ElementRef& reference) {
     TTYTXT("$(    ");
+    // The message's trailing blank is not kept.
     MESISG(number, 0);
+    TTYTXT(" ");
     if (name.empty()) {
         TTYREF(reference);
     } else {
@@ -288,6 +290,7 @@ void write_point(const QueuedUpdate& point) {
         MESISG(650, 0);
     } else if (point.distance != 0.0F) {
         MESISG(660, 0);
+        TTYTXT(" ");
         macro_distance(point.distance);
         MESISG(661, 0);
     } else {

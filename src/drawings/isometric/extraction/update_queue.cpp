@@ -7,7 +7,9 @@
 #include <vector>
 
 #include "database/changes/dbgenlib/current_element_reads.h"
+#include "database/kernel/interface/error_state.h"
 #include "database/objects/db_element.h"
+#include "database/project/mdblib/mdb_names.h"
 #include "database/project/files/db_element_fields.h"
 #include "drawings/isometric/extraction/iso_name_codes.h"
 #include "drawings/isometric/extraction/return_file.h"
@@ -24,10 +26,13 @@ namespace {
 
 constexpr int32_t kRevisionUnread = 110;
 
+// The element's name as the macro names it; empty (the macro then gives its
+// reference) when it has none.
 std::string queued_full_name(std::span<const int32_t, 2> reference) {
-    const DB_Element element{DB_Ref(reference[0], reference[1])};
     std::string name;
-    if (element.isNull() || !element->mrbGetAtt(iso_names::kFullName, name)) name.clear();
+    MDDECO(reference, name);
+    if (db_last_error() != 0) name.clear();
+    db_clear_error();
     while (!name.empty() && name.back() == ' ') name.pop_back();
     return name;
 }
