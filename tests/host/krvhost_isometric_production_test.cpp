@@ -6,7 +6,9 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <cstdlib>
 #include <fstream>
+#include <iostream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -55,6 +57,7 @@ TEST(IsometricProductionOnTheSample, ACheckRunExportsAndASavedFileIsProducedAgai
     ASSERT_EQ(check.status, 0) << check.out << check.err;
     const std::vector<std::string> lines = transfer_lines(std::filesystem::path(work) / "p1.txt");
     ASSERT_GT(lines.size(), 16U) << check.out;
+    if (std::getenv("KRV_SHOW")) std::cout << whole_file(std::filesystem::path(work) / "p1.txt");
     for (std::size_t k = 0; k < 10; ++k) {
         // 14 right-aligned fields of 8 columns; the trailing blanks are cut.
         EXPECT_LE(lines[k].size(), 14U * 8U) << k << ": " << lines[k];
@@ -68,11 +71,14 @@ TEST(IsometricProductionOnTheSample, ACheckRunExportsAndASavedFileIsProducedAgai
         return std::find(texts.begin(), texts.end(), line) - texts.begin();
     };
     EXPECT_EQ(at(" -102 /%MUVOWK%/p1"), 0) << whole_file(std::filesystem::path(work) / "p1.txt");
-    EXPECT_LT(at("   -6 P1"), static_cast<long>(texts.size()));
-    EXPECT_LT(at("  -10 PZ"), static_cast<long>(texts.size()));
-    EXPECT_LT(at("  -11 A1"), static_cast<long>(texts.size()));
-    EXPECT_LT(at("   -6 P1"), at("  -10 PZ"));
-    EXPECT_EQ(kind_of(lines.back()), "  999");
+    // The pipe's name, its zone and its specification, then the end record,
+    // which the cut-list hand-over follows.
+    const long end = std::find_if(texts.begin(), texts.end(), [](const std::string& l) { return kind_of(l) == "  999 "; }) - texts.begin();
+    EXPECT_LT(at("   -6 /P1"), at("  -10 /PZ"));
+    EXPECT_LT(at("  -10 /PZ"), at("  -11 /A1"));
+    EXPECT_LT(at("  -11 /A1"), end);
+    ASSERT_LT(end + 1, static_cast<long>(texts.size()));
+    EXPECT_EQ(texts[static_cast<std::size_t>(end + 1)], "IPPCUTP");
     const bool kind_105 = std::any_of(texts.begin(), texts.end(), [](const std::string& l) { return kind_of(l) == " -105 "; });
     EXPECT_TRUE(kind_105);
     // A check run starts no program, so no return file is left beside the work files.
@@ -88,8 +94,10 @@ TEST(IsometricProductionOnTheSample, ACheckRunExportsAndASavedFileIsProducedAgai
                                           "EXIT\n");
     ASSERT_EQ(produce.status, 0) << produce.out << produce.err;
     const std::string messages = whole_file(std::filesystem::path(work) / "iso.msg");
-    EXPECT_TRUE(has(messages, "(33:504) Drawings produced from /%MUVOWK%/p1.txt")) << messages << produce.out;
-    EXPECT_FALSE(has(produce.out, "(33:156)")) << produce.out;
+    EXPECT_TRUE(has(messages, "Drawings produced from /%MUVOWK%/p1.txt")) << messages << produce.out;
+    // The program ran to its end and left the return file that was read.
+    EXPECT_FALSE(has(produce.out + messages, "not found")) << produce.out;
+    EXPECT_FALSE(has(produce.out + messages, "did not run to its end")) << produce.out;
     // The program's return file was read and deleted.
     for (const auto& entry : std::filesystem::directory_iterator(work))
         EXPECT_FALSE(entry.path().filename().string().ends_with("-rtn")) << entry.path();

@@ -5,14 +5,15 @@
 #include <gtest/gtest.h>
 
 #include <array>
-#include <iostream>
 #include <string>
 #include <vector>
 
 #include "command_trace.h"
 #include "database/changes/dbgenlib/current_element_reads.h"
 #include "database/kernel/interface/attribute_calls.h"
+#include "database/kernel/interface/control_calls.h"
 #include "database/kernel/interface/error_state.h"
+#include "database/objects/change_query_entries.h"
 #include "drawings/isometric/extraction/iso_name_codes.h"
 #include "drawings/isometric/extraction/component_texts.h"
 #include "drawings/isometric/extraction/pipe_records.h"
@@ -297,7 +298,12 @@ int material_checks() {
     reset_transfer_section(kPipeSection);
     check_output_line("--- checks");
     const auto gasket = sample_element("/A1-GASK-50");
-    go_to_reference(sample_element("/P2-E1"));
+    const auto elbow = sample_element("/P2-E1");
+    int32_t database = 0;
+    DFTONO(elbow, database);
+    // The state the project was built in is the comparison point.
+    check_output_line(std::string("compared: ") + (CSEADD(database, 0, 1) ? "yes" : "no"));
+    go_to_reference(elbow);
     // A null entry is passed over.
     const std::array<int32_t, 4> extra{0, 0, gasket[0], gasket[1]};
     const bool put = db_put_ref_array(name_code("XMTREF"), extra, 2) != 0 && db_put_logical(iso_names::kShop, 0) != 0;
@@ -319,8 +325,21 @@ class MaterialRecordsOnTheSample : public ProjectCommands {};
 TEST_F(MaterialRecordsOnTheSample, ExtraMaterialHandlesAndChangeMarkersReadTheComponent) {
     const Outcome outcome = check_on_design(material_checks);
     ASSERT_EQ(outcome.status, 0) << outcome.out << outcome.err;
-    const std::string checks = checks_of(outcome.out);
-    std::cout << checks;
+    const std::string blanks = std::to_string(kBlanks);
+    // The item: bore 2 inches in sixteenths from its specification, item and
+    // material texts of the generator (blank while it stands in), quantity 1,
+    // "MISC", field. Its marker and the elbow's are every word 1, as the
+    // elbow was made after the comparison point; the handle's information
+    // word says field, with the flow.
+    EXPECT_EQ(checks_of(outcome.out),
+              "--- checks\n"
+              "compared: yes\n"
+              "changed: yes\n"
+              "160 0 0 0 0 0 0 32 0 " + blanks + " 1 " + std::to_string(pack_key("MISC")) + " 0 2 \n"
+              "253 1 1 1 1 1 1 1 1 " + blanks + " 1 " + blanks + " 1 1 \n"
+              "150 100 200 300 0 0 0 50 7 0 100000 " + std::to_string(pack_key("HAND")) + " 0 12 \n"
+              "253 1 1 1 1 1 1 1 1 " + blanks + " 1 " + blanks + " 1 1 \n"
+              "--- end\n");
 }
 
 }  // namespace
