@@ -4,6 +4,7 @@
 // walk must end, and the file is deleted once read.
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 
@@ -13,6 +14,7 @@
 #include "fuzz/design_database.h"
 #include "fuzz/fuzz_input.h"
 #include "fuzz/scratch_directory.h"
+#include "system/files/file_types.h"
 #include "system/memory/memory_areas.h"
 
 using krv::fuzzing::require;
@@ -35,7 +37,11 @@ bool one_pipe_model() {
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    // The return file goes by a name of the file layer, as the run names it.
+    const std::string folder = krv::fuzzing::scratch_directory().file("");
+    setenv("KRVFUZZRTN", folder.substr(0, folder.size() - 1).c_str(), 1);
     krv::fh_configure();
+    krv::FITINI();
     krv::HINIT(&krv::kestro_default_handler);
     require(one_pipe_model(), "the model is made");
     return 0;
@@ -45,7 +51,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     const krv::fuzzing::ScratchDirectory& scratch = krv::fuzzing::scratch_directory();
     const std::string file = scratch.write("transfer-rtn", {reinterpret_cast<const char*>(data), size});
     krv::IsoSharedRecord& shared = krv::iso_shared();
-    shared.returnFileName.assign(file);
+    shared.returnFileName.assign("/%KRVFUZZRTN%/transfer-rtn");
     shared.macroWorkToken = 0;
     krv::IsoOptions& options = krv::ISOOPT();
     options.markers[0] = -1;

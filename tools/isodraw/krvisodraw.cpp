@@ -182,8 +182,12 @@ int main(int argc, char** argv) {
             if (fields >> reference >> x >> y >> z) add_record(area, root, "coords", reference, {0, x, y, z});
         }
     }
+    // A return file left by an earlier run is replaced.
+    const std::string returned = path_of(transfer + "-rtn");
+    std::error_code ignored;
+    std::filesystem::remove(returned, ignored);
     int32_t token = 0;
-    if (!krv::FHFIND(path_of(transfer + "-rtn"), "NEW,WRITE", "SB", token)) {
+    if (!krv::FHFIND(returned, "NEW,WRITE", "SB", token)) {
         std::cerr << "krvisodraw: the return file cannot be written\n";
         return 1;
     }
