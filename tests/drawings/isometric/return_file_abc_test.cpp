@@ -167,7 +167,8 @@ int return_file_checks() {
     note("bitmap before: " + std::to_string(start[0]));
 
     write_return_file({{"error", "OK", {}}, {"pipename", "P1", {}}, {"coords", "LSTU_" + reference_text(valve), point},
-                       {"coords", reference_text(reducer), between}, {"coords", "1/2/3", point}});
+                       {"coords", reference_text(reducer), between}, {"coords", "1/2/3", point},
+                       {"pipename", "A1", {}}});
     MR_Message::ResetErrorOccurred();
     PRRTFN(0);
     note("read: " + last_raised() + ", file " + (std::filesystem::exists(local_path(iso_shared().returnFileName.text())) ? "kept" : "deleted") +
@@ -238,7 +239,11 @@ TEST_F(ReturnFile, QueuesRevisionsAndPointsAndWritesThemAsAMacroWhenSaved) {
     EXPECT_NE(checks.find("(33:432) Points drawn on pipe /P1\n"), std::string::npos) << checks;
     EXPECT_NE(checks.find("(33:433) The element 1/2/3 of a drawn point is not found\n"), std::string::npos) << checks;
     EXPECT_EQ(checks.find("(33:447)"), std::string::npos) << checks;
-    EXPECT_NE(checks.find("first save: (33,666)\n"), std::string::npos) << checks;
+    // The specification /A1 has no revision (read as 0) and lies in the
+    // catalogue: its record is left out of the model's macro.
+    EXPECT_NE(checks.find("(33:110) Pipe /A1 is not found or its revision cannot be read\n"), std::string::npos) << checks;
+    EXPECT_NE(checks.find("first save: (33,680)\n"), std::string::npos) << checks;
+    EXPECT_NE(checks.find("(33:676) That element is in /*TEAM/CATA\n"), std::string::npos) << checks;
     EXPECT_NE(checks.find("bitmap: 1\n"), std::string::npos) << checks;
     const std::size_t from = checks.find("macro 1:\n");
     ASSERT_NE(from, std::string::npos) << checks;
