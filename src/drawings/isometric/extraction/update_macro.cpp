@@ -20,6 +20,7 @@
 #include "database/project/bridges/database_bridges.h"
 #include "database/project/files/db_element_fields.h"
 #include "database/project/sysdblib/database_modes.h"
+#include "database/project/sysdblib/macro_numbers.h"
 #include "database/project/sysdblib/macro_world.h"
 #include "database/project/sysdblib/navigation.h"
 #include "drawings/isometric/extraction/message_file.h"
@@ -41,8 +42,6 @@
 namespace krv {
 namespace {
 
-constexpr int32_t kMacroIndexWords = 63;
-constexpr int32_t kMostMacroNumbers = 32 * kMacroIndexWords;
 constexpr std::size_t kMacroSessionDatabases = 300;
 constexpr int32_t kMacroNameRoom = 64;
 constexpr int32_t kQueuedNameRoom = 1024;
@@ -188,18 +187,10 @@ void close_macro_database() { static_cast<void>(DBMODE(kMacroDatabase, "CLOSED",
 bool open_update_macro(int32_t database) {
     if (!DBMODE(kMacroDatabase, "WRITE", "ISOMAC")) MDBERR();
     const DB_Element world = macro_world::world();
-    std::vector<int32_t> bitmap;
-    if (world.isNull() || !world->mrbGetAtt(name_code("MACUSD"), bitmap)) bitmap.clear();
-    bitmap.resize(kMacroIndexWords, 0);
-    int32_t highest = kMostMacroNumbers;
-    if (world.isNull() || !world->mrbGetAtt(name_code("MACMAX"), highest) || highest <= 0) highest = kMostMacroNumbers;
-    highest = std::min(highest, kMostMacroNumbers);
-    db_clear_error();
-    int32_t number = 0;
-    for (int32_t n = 1; n <= kMostMacroNumbers && number == 0; ++n) {
-        if ((static_cast<uint32_t>(bitmap[static_cast<std::size_t>((n - 1) / 32)]) >> ((n - 1) % 32) & 1U) == 0) number = n;
-    }
-    if (number == 0 || number > highest || world.isNull()) {
+    std::vector<int32_t> bitmap = macro_numbers::table(world);
+    const int32_t highest = macro_numbers::highest(world);
+    const int32_t number = world.isNull() ? 0 : macro_numbers::take(bitmap, highest);
+    if (number == 0) {
         MRSINT(1, highest);
         ERRFTL(672);
         close_macro_database();
@@ -222,9 +213,7 @@ bool open_update_macro(int32_t database) {
         close_macro_database();
         return false;
     }
-    bitmap[static_cast<std::size_t>((number - 1) / 32)] |= static_cast<int32_t>(1U << ((number - 1) % 32));
-    if (db_go_to_element(words_of_element(world)) != 0) db_put_int_array(name_code("MACUSD"), bitmap, kMacroIndexWords);
-    db_clear_error();
+    macro_numbers::store(world, bitmap);
     const DB_Element entry = session_database(database);
     MRSNCH(1, name, -1);
     ERRFTL(666);
