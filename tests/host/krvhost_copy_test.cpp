@@ -87,7 +87,7 @@ TEST_F(ExchangeOnTheSample, ACopyFailingPartWayLeavesNoPartialCopy) {
         {"/EX", "/EX\n"},
         {"NEW BOX", "BOX 1 of EQUI /EX\n"},
         {"/EX", "/EX\n"},
-        {"Q MEMB", "MEMB \n 1 BOX 1  =8193/177\n 2 CYLI 1  =8193/176\n 3 BOX 2  =8193/175\n 4 CONE 1  =8193/174\n \n"},
+        {"Q MEMB", "MEMB \n 1 BOX 1  =8193/196\n 2 CYLI 1  =8193/195\n 3 BOX 2  =8193/194\n 4 CONE 1  =8193/193\n \n"},
         {"/TX", "/TX\n"},
         {"COPY MEMBERS 1 TO 4 /EX", "(41,8)    No element at or above the current one can own CONE\n"
                                     " In line 18 of Command/Form Input\nCOPY MEMBERS 1 TO 4 /EX\n"},
