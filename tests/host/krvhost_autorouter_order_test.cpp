@@ -45,7 +45,7 @@ TEST_F(AutorouterOrderOnTheSample, ABranchHangingOnAnotherIsOrderedAfterIt) {
         // /AR/B1; /AR/B2 waits for /AR/B1. Each listed reference leads to
         // its branch.
         {"Q VAR !ORD",
-         "<ARRAY>\n   [1]  <STRING> '=8193/192'\n   [2]  <STRING> '=8193/194'\n   [3]  <STRING> '=8193/193'\n"},
+         "<ARRAY>\n   [1]  <STRING> '=8193/211'\n   [2]  <STRING> '=8193/213'\n   [3]  <STRING> '=8193/212'\n"},
         {"$!ORD[1]", "/AR/B1\n"},
         {"$!ORD[2]", "/AR/B3\n"},
         {"$!ORD[3]", "/AR/B2\n"},

@@ -139,9 +139,11 @@ protected:
     SpatialMapBesideAnotherSession() : SpatialMapAfterOtherSessions(kModelMultiwrite) {}
 };
 
-// A longer bend radius of the 100 elbow moves /P100/EL1's box and shortens
-// the head tube of /P100/B1 that ends at the elbow: the check of the update
-// finds those two and nothing else, and the update mends them.
+// A longer bend radius of the 100 elbow moves the boxes of its three users
+// and shortens the tubes that end at them (/P100/B1's head tube, the tube
+// from /ISO-FL1 and /ISO-P1/B2's head tube) and the tube /ISO-EL1 leaves:
+// the check of the update finds those and nothing else, and the update mends
+// them.
 TEST_F(SpatialMapAfterOtherSessions, AChangedCatalogueComponentRefilesOnlyItsUsers) {
     const HostRun changer = project.run(login(), "/C-ELBO-100-LR\nPARA 100 114.3 200\nSAVEWORK\nFINISH\n");
     ASSERT_EQ(changer.status, 0) << changer.out;
@@ -149,9 +151,14 @@ TEST_F(SpatialMapAfterOtherSessions, AChangedCatalogueComponentRefilesOnlyItsUse
         {"QUERY MAP", "The spatial map of *TEAM/MODEL is out of date and cannot be used\n"},
         {"MAP CHECK UPDATE",
          "Checking the update of the spatial map of *TEAM/MODEL\n"
+         "The map entry of ELBO /ISO-EL2 is wrong or not wanted\n"
+         "The tube entry of BRAN /ISO-P1/B2 is larger than needed\n"
+         "The map entry of ELBO /ISO-EL1 is wrong or not wanted\n"
+         "The tube entry of ELBO /ISO-EL1 is larger than needed\n"
+         "The tube entry of FLAN /ISO-FL1 is larger than needed\n"
          "The map entry of ELBO /P100/EL1 is wrong or not wanted\n"
          "The tube entry of BRAN /P100/B1 is larger than needed\n"
-         "2 differences found in the spatial map\n \n \n"
+         "7 differences found in the spatial map\n \n \n"
          "Spatial map check of the update complete\n"},
         {"QUERY MAP", "The spatial map of *TEAM/MODEL has discrepancies and cannot be used\n"},
         {"MAP UPDATE", "Updating the spatial map of *TEAM/MODEL\nSpatial map update complete\n"},

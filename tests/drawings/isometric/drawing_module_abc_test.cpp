@@ -121,12 +121,12 @@ int production_checks() {
 
 class DrawingModule : public ProjectCommands {};
 
-TEST_F(DrawingModule, TheSamplesProgramIsMissingButItsSymbolFileIsInstalled) {
+TEST_F(DrawingModule, TheSamplesProgramAndItsSymbolFileAreInstalled) {
     const Outcome outcome = check_on_design(drawing_module_checks);
     ASSERT_EQ(outcome.status, 0) << outcome.out << outcome.err;
     const std::string checks = checks_of(outcome.out);
-    EXPECT_NE(checks.find("program 1 "), std::string::npos) << checks;
-    EXPECT_NE(checks.find("krvisodraw (33,692)\n"), std::string::npos) << checks;
+    EXPECT_NE(checks.find("program 0 "), std::string::npos) << checks;
+    EXPECT_NE(checks.find("/krvisodraw\n"), std::string::npos) << checks;
     EXPECT_NE(checks.find("symbols 0 /%MUVOEXE%/isosym.dat\n"), std::string::npos) << checks;
     EXPECT_NE(checks.find("module 36 1 (33,694)\n"), std::string::npos) << checks;
 }
@@ -177,7 +177,8 @@ TEST_F(DrawingModuleInstalled, ProductionRunsTheProgramThenTheCutListAndTheRetur
     const Outcome outcome = check_on_design(production_checks);
     ASSERT_EQ(outcome.status, 0) << outcome.out << outcome.err;
     const std::string checks = checks_of(outcome.out);
-    EXPECT_NE(checks.find("raised: nothing\n"), std::string::npos) << checks;
+    // A program that leaves no return file: the missing file is reported.
+    EXPECT_NE(checks.find("raised: (44,7)\n"), std::string::npos) << checks;
     const std::size_t cut = outcome.out.find("ippcut/IPPRPT");
     const std::size_t returned = outcome.out.find("isolib/PRRTFN");
     EXPECT_NE(cut, std::string::npos) << outcome.out;
@@ -195,7 +196,16 @@ TEST_F(DrawingModuleFailing, AFailedProgramIsReportedAndNoCutListRuns) {
     EXPECT_NE(outcome.out.find("isolib/PRRTFN"), std::string::npos) << outcome.out;
 }
 
-TEST_F(DrawingModule, AMissingProgramStartsNoProduction) {
+class DrawingModuleMissing : public ProjectCommands {
+protected:
+    void SetUp() override {
+        set_up_with_edits({{"abcsys.txt", [](const std::string& text) {
+                                return with_drawing_program(text, "/%MUVOEXE%/no-such-program");
+                            }}});
+    }
+};
+
+TEST_F(DrawingModuleMissing, AMissingProgramStartsNoProduction) {
     const Outcome outcome = check_on_design(production_checks);
     ASSERT_EQ(outcome.status, 0) << outcome.out << outcome.err;
     EXPECT_NE(checks_of(outcome.out).find("raised: (33,692)\n"), std::string::npos) << outcome.out;

@@ -267,7 +267,8 @@ TEST_F(GenerationRunInstalled, TheUserTransferFileIsProducedFromAndAShortOneIsRe
     EXPECT_EQ(nine.find("isolib/PRRTFN"), std::string::npos) << nine;
     const std::string saved = checks.substr(checks.find("saved: --- from here"));
     EXPECT_NE(saved.find("isolib/PRRTFN"), std::string::npos) << saved;
-    EXPECT_NE(saved.find("saved: nothing, work file deleted\n"), std::string::npos) << saved;
+    // The stand-in program leaves no return file: its absence is reported.
+    EXPECT_NE(saved.find("saved: (44,7), work file deleted\n"), std::string::npos) << saved;
     EXPECT_NE(checks.find("broken name: 1 (33,283)\n"), std::string::npos) << checks;
     if (::testing::Test::HasFailure() || std::getenv("KRV_SHOW")) std::cout << checks;
 }

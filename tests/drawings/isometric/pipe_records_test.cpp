@@ -10,6 +10,11 @@
 
 #include "command_trace.h"
 #include "database/changes/dbgenlib/current_element_reads.h"
+#include "database/kernel/interface/attribute_calls.h"
+#include "database/kernel/interface/control_calls.h"
+#include "database/kernel/interface/error_state.h"
+#include "database/objects/change_query_entries.h"
+#include "drawings/isometric/extraction/iso_name_codes.h"
 #include "drawings/isometric/extraction/component_texts.h"
 #include "drawings/isometric/extraction/pipe_records.h"
 #include "drawings/isometric/extraction/transfer_file.h"
@@ -276,6 +281,64 @@ TEST_F(PipeRecordsOnTheSample, TheInformationWordAndEndWeldsReadTheComponent) {
               "120 100 200 300 100 200 300 50 0 0 0 " + null_key + " 0 1 \n"
               "105 100 200 300 100 200 300 50 0 " + std::to_string(kBlanks) + " 0 " + flso_key + " 0 1 \n"
               "120 100 200 300 100 200 300 50 0 0 0 " + bwd_key + " 0 1 \n"
+              "--- end\n");
+}
+
+}  // namespace
+}  // namespace krv::testing
+
+namespace krv::testing {
+namespace {
+
+// The extra material of a component with its change marker, a handle and a
+// component's change marker, on the sample's shop elbow after this session
+// gave it an extra-material item and made it a field component.
+int material_checks() {
+    ISSARE();
+    reset_transfer_section(kPipeSection);
+    check_output_line("--- checks");
+    const auto gasket = sample_element("/A1-GASK-50");
+    const auto elbow = sample_element("/P2-E1");
+    int32_t database = 0;
+    DFTONO(elbow, database);
+    // The state the project was built in is the comparison point.
+    check_output_line(std::string("compared: ") + (CSEADD(database, 0, 1) ? "yes" : "no"));
+    go_to_reference(elbow);
+    // A null entry is passed over.
+    const std::array<int32_t, 4> extra{0, 0, gasket[0], gasket[1]};
+    const bool put = db_put_ref_array(name_code("XMTREF"), extra, 2) != 0 && db_put_logical(iso_names::kShop, 0) != 0;
+    db_clear_error();
+    check_output_line(std::string("changed: ") + (put ? "yes" : "refused"));
+    ISOOPT().IOPT[88] = 1;
+    MTOREC(50, 11, "SPOOL-1", false);
+    constexpr std::array<float, 3> at{1.0F, 2.0F, 3.0F};
+    HANREC(at, 50, 7, 1, std::array<int32_t, 4>{'H', 'A', 'N', 'D'});
+    REC253(current_reference(), current_element_type());
+    for (const IsoRecord& record : section_records()) check_output_line(words_of(record));
+    ISSEXI();
+    check_output_line("--- end");
+    return 0;
+}
+
+class MaterialRecordsOnTheSample : public ProjectCommands {};
+
+TEST_F(MaterialRecordsOnTheSample, ExtraMaterialHandlesAndChangeMarkersReadTheComponent) {
+    const Outcome outcome = check_on_design(material_checks);
+    ASSERT_EQ(outcome.status, 0) << outcome.out << outcome.err;
+    const std::string blanks = std::to_string(kBlanks);
+    // The item: bore 2 inches in sixteenths from its specification, item and
+    // material texts of the generator (blank while it stands in), quantity 1,
+    // "MISC", field. Its marker and the elbow's are every word 1, as the
+    // elbow was made after the comparison point; the handle's information
+    // word says field, with the flow.
+    EXPECT_EQ(checks_of(outcome.out),
+              "--- checks\n"
+              "compared: yes\n"
+              "changed: yes\n"
+              "160 0 0 0 0 0 0 32 0 " + blanks + " 1 " + std::to_string(pack_key("MISC")) + " 0 2 \n"
+              "253 1 1 1 1 1 1 1 1 " + blanks + " 1 " + blanks + " 1 1 \n"
+              "150 100 200 300 0 0 0 50 7 0 100000 " + std::to_string(pack_key("HAND")) + " 0 12 \n"
+              "253 1 1 1 1 1 1 1 1 " + blanks + " 1 " + blanks + " 1 1 \n"
               "--- end\n");
 }
 

@@ -11,6 +11,7 @@
 #include "database/project/mdblib/mdb_worlds.h"
 #include "database/project/sysdblib/database_modes.h"
 #include "database/project/sysdblib/macro_database.h"
+#include "database/project/sysdblib/macro_numbers.h"
 #include "database/project/sysdblib/macro_world.h"
 #include "database/project/sysdblib/session_values.h"
 #include "database/project/sysdblib/sysdblib_trace.h"
@@ -27,8 +28,6 @@ constexpr int32_t kMacroNumber = name_code("MACNUM");
 constexpr int32_t kMacroTeam = name_code("MACTEM");
 constexpr int32_t kFirstDatabase = name_code("MACFDB");
 constexpr int32_t kSecondDatabase = name_code("MACSDB");
-constexpr int32_t kNumbersInUse = name_code("MACUSD");
-constexpr std::size_t kNumbersInUseLimit = 63;
 // The columns of the macro listing.
 constexpr std::size_t kFileColumnStep = 33;
 constexpr std::size_t kDatabaseColumnStep = 17;
@@ -60,15 +59,9 @@ std::string macro_file_text(int32_t macro) {
 }
 
 bool remove_number_in_use(const DB_Element& world, int32_t macro) {
-    std::vector<int32_t> numbers;
-    if (!world->mrbGetAtt(kNumbersInUse, numbers)) numbers.clear();
-    if (numbers.size() > kNumbersInUseLimit) numbers.resize(kNumbersInUseLimit);
-    std::erase(numbers, macro);
-    const std::array<int32_t, 2> words{world->asPointer()[0], world->asPointer()[1]};
-    const bool written = db_go_to_element(words) != 0 &&
-                         db_put_int_array(kNumbersInUse, numbers, static_cast<int32_t>(numbers.size())) != 0;
-    if (!written) db_clear_error();
-    return written;
+    std::vector<int32_t> table = macro_numbers::table(world);
+    macro_numbers::release(table, macro);
+    return macro_numbers::store(world, table);
 }
 
 int32_t delete_macro(int32_t macro) {

@@ -1,16 +1,3 @@
-// ---- Return file -------------------------------------------------------------------------
-// The return file is not read: production leaves no records behind, and no
-// update is queued, so there is no macro to write.
-#include "drawings/isometric/extraction/return_file.h"
-#include "runtime/trace/routine_trace.h"
-
-namespace krv {
-
-void PRRTFN(int32_t /*failed*/) { const RoutineTrace<kIsometricExtractionFlag> trace("isolib/PRRTFN"); }
-void ISOMAC() {}
-
-}  // namespace krv
-
 // ---- Bolt report ---------------------------------------------------------------------------
 // The bolt report is not built: nothing is written into it.
 #include "drawings/isometric/extraction/bolt_report.h"

@@ -13,6 +13,7 @@
 #include "database/kernel/interface/tree_calls.h"
 #include "database/project/bridges/database_bridges.h"
 #include "database/project/sysdblib/database_modes.h"
+#include "database/project/sysdblib/macro_numbers.h"
 #include "database/project/sysdblib/macro_world.h"
 #include "database/project/sysdblib/navigation.h"
 #include "database/kernel/interface/control_calls.h"
@@ -42,8 +43,6 @@ constexpr int32_t kFileNotDeleted = 18;
 constexpr int32_t kMacroFileModule = 42;
 constexpr int32_t kNoFreeNumber = 99;
 constexpr int32_t kFileNotMade = 82;
-constexpr std::size_t kNumbersInUseRoom = 63;
-constexpr int32_t kHighestMacroNumber = 2016;
 constexpr int32_t kMacroFileNameRoom = 64;
 constexpr int32_t kWriteAccess = 2;
 constexpr int32_t kMacroFileType = 17;
@@ -68,15 +67,6 @@ int32_t database_of(const std::array<int32_t, 2>& element) {
 void abandon(int32_t number) {
     ERROR(kInterDatabaseModule, number, true);
     LABORT();
-}
-
-// The lowest macro number not in use, 0 when none is left: the list holds
-// at most 63 numbers, none above 2016.
-int32_t free_macro_number(const std::vector<int32_t>& in_use) {
-    if (in_use.size() >= kNumbersInUseRoom) return 0;
-    for (int32_t number = 1; number <= kHighestMacroNumber; ++number)
-        if (std::find(in_use.begin(), in_use.end(), number) == in_use.end()) return number;
-    return 0;
 }
 
 // Whether the macro file of the number can be made: made and deleted again.
@@ -166,11 +156,9 @@ bool register_macro(const DB_Element& world, int32_t number, const DB_Element& t
 int32_t allocate_macro(const InterDatabaseMacroTable& table) {
     if (!DBMODE(kMacroDatabase, "WRITE", "IDBMAC")) MDBERR();
     const DB_Element world = macro_world::world();
-    std::vector<int32_t> in_use;
-    if (world.isNull() || !world->mrbGetAtt(name_code("MACUSD"), in_use)) in_use.clear();
-    db_clear_error();
-    const int32_t number = free_macro_number(in_use);
-    if (number == 0 || world.isNull()) {
+    std::vector<int32_t> in_use = macro_numbers::table(world);
+    const int32_t number = world.isNull() ? 0 : macro_numbers::take(in_use, macro_numbers::highest(world));
+    if (number == 0) {
         ERROR(kMacroFileModule, kNoFreeNumber, true);
         return 0;
     }
@@ -179,13 +167,10 @@ int32_t allocate_macro(const InterDatabaseMacroTable& table) {
         ERROR(kMacroFileModule, kFileNotMade, true);
         return 0;
     }
-    in_use.push_back(number);
     const DB_Element first = database_entry(table.first_database);
     const DB_Element second = database_entry(table.second_database);
     const DB_Element team = first.isNull() ? DB_Element() : team_of(first);
-    if (db_go_to_element(words_of(world)) == 0 ||
-        db_put_int_array(name_code("MACUSD"), in_use, static_cast<int32_t>(in_use.size())) == 0 ||
-        !register_macro(world, number, team, first, second)) {
+    if (!macro_numbers::store(world, in_use) || !register_macro(world, number, team, first, second)) {
         db_clear_error();
         MRSINT(1, number);
         ERROR(kMacroFileModule, kFileNotMade, true);

@@ -85,7 +85,7 @@ std::string names(const std::vector<Reference>& found) {
     std::vector<std::string> shown;
     for (const Reference& reference : found) {
         std::string name = "=" + std::to_string(reference[1]);
-        for (const char* known : {"/FL1", "/P2-FL1", "/P2-FL2", "/A1-FLAN-50", "/G1"}) {
+        for (const char* known : {"/FL1", "/P2-FL1", "/P2-FL2", "/ISO-FL1", "/ISO-FL2", "/ISO-FL3", "/A1-FLAN-50", "/G1"}) {
             if (sample_element(known) == reference) name = known;
         }
         shown.push_back(name);
@@ -172,7 +172,7 @@ TEST_F(CatalogueUsersOnAbc, DesignElementsAreFoundThroughTheCatalogueChain) {
               "--- checks\n"
               // Through /C-FLAN-50 and /A1-FLAN-50, the design elements that
               // a plain scan of the design database finds too.
-              "GATDDP 0: /FL1 /P2-FL1 /P2-FL2\n"
+              "GATDDP 0: /FL1 /ISO-FL1 /ISO-FL2 /ISO-FL3 /P2-FL1 /P2-FL2\n"
               "as scanned: same\n"
               "GATGDP CATR 0: /A1-FLAN-50\n"
               "GATGDP SPRE 242: 0\n"

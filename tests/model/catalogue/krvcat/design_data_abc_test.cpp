@@ -243,7 +243,11 @@ class CompatibilityVariants : public ProjectCommands {
 protected:
     void use_catalogue_ending(const std::string& ending) {
         set_up_with_catalogue([&ending](const std::string& catalogue) {
-            return catalogue.substr(0, catalogue.find("    CCTA /COMPAT")) + ending;
+            // The table ends at the first empty line after it; what follows
+            // it is kept.
+            const std::size_t from = catalogue.find("    CCTA /COMPAT");
+            const std::size_t to = catalogue.find("\n\n", from);
+            return catalogue.substr(0, from) + ending + (to == std::string::npos ? "" : catalogue.substr(to));
         });
     }
     void SetUp() override {}

@@ -95,15 +95,23 @@ protected:
         put("MACSDB", second);
     }
 
+    // The allocation table holds one flag a number: bit k - 1 of word w for
+    // number 32 (w - 1) + k.
     static void numbers_in_use(const std::vector<int32_t>& numbers) {
+        std::vector<int32_t> table(63, 0);
+        for (const int32_t n : numbers) table[static_cast<std::size_t>((n - 1) / 32)] |= int32_t{1} << ((n - 1) % 32);
         EXPECT_TRUE(db_go_to_element(words_of(named(kMacroDatabase, "/*X"))));
-        EXPECT_TRUE(db_put_int_array(name_code("MACUSD"), numbers, static_cast<int32_t>(numbers.size())));
+        EXPECT_TRUE(db_put_int_array(name_code("MACUSD"), table, static_cast<int32_t>(table.size())));
     }
 
     std::vector<int32_t> numbers_in_use() {
         EXPECT_TRUE(DBMODE(kMacroDatabase, "READ", "test"));
+        std::vector<int32_t> table;
+        EXPECT_TRUE(named(kMacroDatabase, "/*X")->mrbGetAtt(name_code("MACUSD"), table));
         std::vector<int32_t> numbers;
-        EXPECT_TRUE(named(kMacroDatabase, "/*X")->mrbGetAtt(name_code("MACUSD"), numbers));
+        for (std::size_t w = 0; w < table.size(); ++w)
+            for (int32_t bit = 0; bit < 32; ++bit)
+                if ((static_cast<uint32_t>(table[w]) >> bit & 1U) != 0) numbers.push_back(static_cast<int32_t>(w) * 32 + bit + 1);
         return numbers;
     }
 
@@ -124,8 +132,8 @@ TEST_F(MacroDatabase, DeletingAMacroReportsEachOutcomeAndClosesTheDatabase) {
     fill_macro_world([&] {
         make_macro(12, team, model, DB_Element());
         make_macro(13, other, model, DB_Element());
-        make_macro(14, team, model, pipes);
-        numbers_in_use({12, 13, 14});
+        make_macro(45, team, model, pipes);
+        numbers_in_use({12, 13, 45});
     });
     for (const int32_t number : {12, 13}) std::ofstream(macro_file(number)) << "macro text\n";
 
@@ -133,7 +141,7 @@ TEST_F(MacroDatabase, DeletingAMacroReportsEachOutcomeAndClosesTheDatabase) {
         int32_t macro;
         int32_t status;
     };
-    for (const Case& c : {Case{99, kNoSuchMacro}, Case{13, kMacroNotForUsersTeams}, Case{14, kMacroNotDeleted},
+    for (const Case& c : {Case{99, kNoSuchMacro}, Case{13, kMacroNotForUsersTeams}, Case{45, kMacroNotDeleted},
                           Case{12, kMacroDeleted}}) {
         SCOPED_TRACE(c.macro);
         EXPECT_EQ(DELMAC(c.macro), c.status);
@@ -142,7 +150,7 @@ TEST_F(MacroDatabase, DeletingAMacroReportsEachOutcomeAndClosesTheDatabase) {
     }
     EXPECT_FALSE(std::filesystem::exists(macro_file(12)));
     EXPECT_TRUE(std::filesystem::exists(macro_file(13)));
-    EXPECT_EQ(numbers_in_use(), (std::vector<int32_t>{13, 14}));
+    EXPECT_EQ(numbers_in_use(), (std::vector<int32_t>{13, 45}));
     std::vector<DB_Element> macros;
     const DB_Element world = named(kMacroDatabase, "/*X");
     for (DB_Element m = world->mrbFirstMember(); !m.isNull(); m = m->mrbNext()) macros.push_back(m);
