@@ -127,12 +127,9 @@ TEST_F(KrvhostLocations, WorkInTheExtractAtBIsClaimedAndIssuedAtAWhereAReaderSee
                                     "/*MS\nFIRST MEMBER\nFIRST MEMBER\nFIRST MEMBER\nFIRST MEMBER\nFIRST MEMBER\n"
                                     "LAST MEMBER\nQ TRCNUM\nQ INCSTA\nFIRST MEMBER\nQ TRONUM\nQ OPSTAT\n");
     EXPECT_EQ(errors_in(recorded.out), 0u) << recorded.out;
-    // The command's and operation's names as the query writes them, code by code.
-    std::string issue_codes;
-    for (const char c : std::string("Extract Issue")) issue_codes += " " + std::to_string(static_cast<int>(c));
-    EXPECT_TRUE(has(recorded.out, "TRCNUM" + issue_codes + "\n* Q INCSTA\nINCSTA Processed\n")) << recorded.out;
-    EXPECT_TRUE(has(recorded.out, "TRONUM" + issue_codes + "\n* Q OPSTAT\nOPSTAT Operation Complete\n"))
-        << recorded.out;
+    // The stored codes are shown by their names.
+    EXPECT_TRUE(has(recorded.out, "TRCNUM Extract Issue\n* Q INCSTA\nINCSTA Processed\n")) << recorded.out;
+    EXPECT_TRUE(has(recorded.out, "TRONUM Extract Issue\n* Q OPSTAT\nOPSTAT Operation Complete\n")) << recorded.out;
     // Given back at AAA and forgotten at BBB: the next change at BBB asks
     // AAA again.
     const HostRun again = run_at("BBB", "/E1\nDESC 'again'\n");
