@@ -127,12 +127,9 @@ TEST_F(KrvhostLocations, WorkInTheExtractAtBIsClaimedAndIssuedAtAWhereAReaderSee
                                     "/*MS\nFIRST MEMBER\nFIRST MEMBER\nFIRST MEMBER\nFIRST MEMBER\nFIRST MEMBER\n"
                                     "LAST MEMBER\nQ TRCNUM\nQ INCSTA\nFIRST MEMBER\nQ TRONUM\nQ OPSTAT\n");
     EXPECT_EQ(errors_in(recorded.out), 0u) << recorded.out;
-    // The command's and operation's names as the query writes them, code by code.
-    std::string issue_codes;
-    for (const char c : std::string("Extract Issue")) issue_codes += " " + std::to_string(static_cast<int>(c));
-    EXPECT_TRUE(has(recorded.out, "TRCNUM" + issue_codes + "\n* Q INCSTA\nINCSTA Processed\n")) << recorded.out;
-    EXPECT_TRUE(has(recorded.out, "TRONUM" + issue_codes + "\n* Q OPSTAT\nOPSTAT Operation Complete\n"))
-        << recorded.out;
+    // The stored codes are shown by their names.
+    EXPECT_TRUE(has(recorded.out, "TRCNUM Extract Issue\n* Q INCSTA\nINCSTA Processed\n")) << recorded.out;
+    EXPECT_TRUE(has(recorded.out, "TRONUM Extract Issue\n* Q OPSTAT\nOPSTAT Operation Complete\n")) << recorded.out;
     // Given back at AAA and forgotten at BBB: the next change at BBB asks
     // AAA again.
     const HostRun again = run_at("BBB", "/E1\nDESC 'again'\n");
@@ -151,6 +148,35 @@ TEST_F(KrvhostLocations, WithAsDaemonStoppedTheIssueIs504AndNothingChanges) {
     const HostRun issued = run_at("BBB", "EXTRACT ISSUE /E1\n");
     EXPECT_EQ(errors_in(issued.out), 0u) << issued.out;
     EXPECT_TRUE(has(run_at("AAA", "/E1\nQ DESC\n").out, "DESC remote"));
+}
+
+// At BBB new elements are numbered from the extract's own buckets, which
+// AAA's daemon grants when the extract has none left, and saved there; AAA
+// numbers its own from buckets BBB was not given.
+TEST_F(KrvhostLocations, ElementsMadeAtBAreNumberedFromItsBucketsSavedAndReadAgain) {
+    // The extract starts with no buckets of its own: the first creation asks
+    // AAA for one and is refused, the next is numbered from it.
+    const HostRun made = run_at("BBB", "/Z1\nEXTRACT CLAIM /Z1\nEXTRACT CLAIM /Z1\nNEW EQUI /NB1\nNEW EQUI /NB2\n"
+                                       "NEW EQUI /NB3\nSAVEWORK\n");
+    EXPECT_TRUE(has(made.out, "(2,624)   DB /*TEAM/MODEL-X1 takes its reference numbers from location LOC /AAA"))
+        << made.out;
+    EXPECT_EQ(errors_in(made.out), 2u) << "the 636 and the 624 alone: " << made.out;
+    const HostRun made_at_a = run_at("AAA", "/ZREP\nNEW EQUI /NA1\nSAVEWORK\nQ VAR !!CE\n");
+    EXPECT_EQ(errors_in(made_at_a.out), 0u) << made_at_a.out;
+    const HostRun read = run_at("BBB", "/NB2\nQ VAR !!CE\n/NB3\nQ VAR !!CE\n");
+    EXPECT_EQ(errors_in(read.out), 0u) << "a second process at BBB finds both: " << read.out;
+    const auto reference_of = [](const std::string& out, const std::string& name) {
+        const std::size_t at = out.find("* " + name + "\n");
+        const std::size_t ref = out.find("<DBREF> =", at == std::string::npos ? out.size() : at);
+        return ref == std::string::npos ? std::string() : out.substr(ref + 9, out.find(' ', ref + 9) - ref - 9);
+    };
+    const std::string second = reference_of(read.out, "/NB2");
+    const std::string third = reference_of(read.out, "/NB3");
+    const std::string at_a = reference_of(made_at_a.out, "Q VAR !!CE");
+    ASSERT_FALSE(second.empty() || third.empty() || at_a.empty()) << read.out << made_at_a.out;
+    EXPECT_NE(second, third);
+    // AAA never hands out a number of the bucket it granted BBB.
+    EXPECT_NE(second.substr(0, second.find('/')), at_a.substr(0, at_a.find('/'))) << second << " " << at_a;
 }
 
 // Two users at BBB at once, each claiming and describing an element of its

@@ -267,7 +267,12 @@ void QEXPGO(std::span<const int32_t> code, bool tube, int32_t kind, int32_t mode
             (data_code == value_code::kMembers || data_code == value_code::kReferences)) {
             data_code = value_code::kReference;
         }
-        if (data_code == value_code::kWords && kind == operand::kText) data_code = value_code::kPlainText;
+        // A code stored as an integer and shown through its plugger as a
+        // name (the transaction records' command, operation and module) is
+        // written as that name, not as character codes.
+        if ((data_code == value_code::kWords || data_code == value_code::kInteger) && kind == operand::kText) {
+            data_code = value_code::kPlainText;
+        }
         // One value of an integer array is a real of the evaluation as well.
         if (kind == operand::kReal && (data_code == value_code::kInteger || data_code == value_code::kIntegers ||
                                        data_code == value_code::kRelation)) {

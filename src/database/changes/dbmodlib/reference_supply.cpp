@@ -26,6 +26,9 @@ constexpr int32_t kNoFreeBucket = 504;
 // whose buckets it takes.
 constexpr int32_t kExtractAttribute = name_code("EXTNO");
 constexpr int32_t kBucketSupplier = name_code("BKTRF");
+constexpr int32_t kExtractOwner = name_code("EXTOWN");
+// A longer chain of extract owners comes back to itself.
+constexpr int kMostExtractOwners = 64;
 
 constexpr int32_t kSupplyRefused = 166;
 constexpr int32_t kNumbersElsewhere = 624;
@@ -36,12 +39,36 @@ constexpr int32_t kMostAdjustments = 8;
 
 bool same_location(const ElementWords& a, const ElementWords& b) { return a[0] == b[0] && a[1] == b[1]; }
 
+// The database at the top of the extract tree the current element's
+// database belongs to: its master, which numbers the family's buckets.
+bool go_to_extract_master() {
+    for (int owners = 0; owners < kMostExtractOwners; ++owners) {
+        std::array<int32_t, 2> owner{};
+        if (!read_reference(kExtractOwner, owner)) return false;
+        if (is_null_reference(owner)) return true;
+        if (!go_to_reference(owner)) return false;
+    }
+    return false;
+}
+
+// The database element at the top of the database's extract tree, whose
+// location owns the family's reference numbers; false when it cannot be read.
+bool extract_master_of(const std::array<int32_t, 2>& database_element, std::array<int32_t, 2>& master) {
+    const DB_StackGuard guard;
+    if (!go_to_reference(database_element) || !go_to_extract_master()) return false;
+    master = current_reference();
+    return true;
+}
+
 // Whether another location owns the database's reference numbers; the
-// remote daemon is asked for a bucket then.
+// remote daemon is asked for a bucket then. An extract worked here takes its
+// numbers from its master's location, wherever the extract is primary.
 bool numbers_elsewhere(const std::array<int32_t, 2>& database_element) {
     if (!ISPLZN()) return false;
+    std::array<int32_t, 2> master = database_element;
+    if (!extract_master_of(database_element, master)) db_clear_error();
     ElementWords owner{};
-    PRDLOC(database_element, owner);
+    PRDLOC(master, owner);
     std::array<char, 3> identifier{};
     if (owner[0] == 0 && owner[1] == 0) ADMLOC(identifier, owner);
     ElementWords here{};
@@ -57,18 +84,16 @@ bool numbers_elsewhere(const std::array<int32_t, 2>& database_element) {
 }
 
 // The extract numbers of the database and of its supplier of buckets (the
-// database itself when its element names none); status 0 or the read's.
+// family's master when its element names none: an extract cannot number
+// buckets itself); status 0 or the read's.
 int32_t supply_extracts(const std::array<int32_t, 2>& database_element, int32_t& extract, int32_t& supplier_extract) {
     const DB_StackGuard guard;
     std::array<int32_t, 2> supplier{};
     const bool read = go_to_reference(database_element) && read_integer(kExtractAttribute, extract) &&
                       read_reference(kBucketSupplier, supplier);
     if (!read) return kSupplyRefused;
-    if (is_null_reference(supplier)) {
-        supplier_extract = extract;
-        return 0;
-    }
-    return go_to_reference(supplier) && read_integer(kExtractAttribute, supplier_extract) ? 0 : kSupplyRefused;
+    const bool found = is_null_reference(supplier) ? go_to_extract_master() : go_to_reference(supplier);
+    return found && read_integer(kExtractAttribute, supplier_extract) ? 0 : kSupplyRefused;
 }
 
 }  // namespace

@@ -13,18 +13,21 @@ namespace {
 
 constexpr int32_t kSequenceExhausted = 1;
 
-// A new bucket's first reference from the master's bucket page, taken while
-// the master is held for writing.
+// A new bucket's first reference from the bucket page of the extract worked
+// in, taken while that file is held for writing. It is the page the save and
+// the end of the work record the reached reference in; an extract's page
+// holds the buckets its master (here or at another location) granted it, and
+// an extract with none left refuses (601) so that the caller supplies one.
 bool take_bucket(int32_t dbno, std::span<int32_t, 2> pair) {
-    int32_t master = 0;
-    if (!db2_get_db_int_att(dbno, kDbSelMasterExtract, master)) return false;
-    if (!db1_switch_mode(kDbModeExclusiveModify, dbno, master)) return false;
-    if (!db2_get_next_extref(dbno, master, pair)) {
+    int32_t working = 0;
+    if (!db2_get_db_int_att(dbno, kDbSelExtract, working)) return false;
+    if (!db1_switch_mode(kDbModeExclusiveModify, dbno, working)) return false;
+    if (!db2_get_next_extref(dbno, working, pair)) {
         const Db2FirstError first;
-        db1_switch_mode(kDbModeRead, dbno, master);
+        db1_switch_mode(kDbModeRead, dbno, working);
         return false;
     }
-    return db1_switch_mode(kDbModeRead, dbno, master);
+    return db1_switch_mode(kDbModeRead, dbno, working);
 }
 
 }  // namespace
