@@ -148,6 +148,11 @@ public:
     // The work-point component the next tail constraint takes.
     RR_PipingComponent* getTailWorkPointPtr() const { return tail_work_point_ptr_; }
     void setTailWorkPointPtr(RR_PipingComponent* component) { tail_work_point_ptr_ = component; }
+    // The tee of another branch that this branch object was made for, to
+    // find where its branch port must be; null for a branch of its own.
+    // Followed up the tees' branches, it tells a list already being built.
+    const RR_PipingComponent* resolvingFor() const { return resolving_for_; }
+    void setResolvingFor(const RR_PipingComponent* tee) { resolving_for_ = tee; }
 
 private:
     // The branch's stored point and plane constraints in database order,
@@ -169,6 +174,7 @@ private:
     RR_MUVOComponent* tail_component_ptr_ = nullptr;
     RR_PipingComponent* balanced_tee_ptr_ = nullptr;
     RR_PipingComponent* tail_work_point_ptr_ = nullptr;
+    const RR_PipingComponent* resolving_for_ = nullptr;
     unsigned char head_tail_clear_ = 1;
     RR_RouteConstraint* head_constraint_ptr_ = nullptr;
     RR_RouteConstraint* tail_constraint_ptr_ = nullptr;

@@ -56,23 +56,3 @@ int RR_MultiPort::place(RR_PipingComponent* /*candidate*/, int /*end*/, bool /*s
     placedNextTo = nullptr;
     return kNoTrialMade;
 }
-
-// ---- Multiport branch ports ---------------------------------------------------------------
-// Finding where a connected branch needs a tee's branch port is not built:
-// every tee answers that the port cannot be derived (state 2), so no
-// multiport constraint is made for it, and no tee is a routing target of
-// its own.
-
-namespace {
-
-constexpr int kBranchPortNotDerived = 2;
-
-}  // namespace
-
-int RR_MultiPort::resolveBranchPort(D3_Point& /*position*/, D3_Vector& /*direction*/, unsigned char& exact) {
-    exact = 0;
-    portState = kBranchPortNotDerived;
-    return portState;
-}
-
-bool RR_MultiPort::canBeMultiPortConstraint() const { return false; }
