@@ -43,7 +43,9 @@ bool RR_BendOrElbow::workPointDirection(int /*end*/, RR_RouteConstraint* /*const
     return false;
 }
 
-int RR_Reducer::orient(int /*side*/) { return kNoTrialMade; }
+// Offering a reducer's other specification choices in turn needs the trial
+// connector, which is not built: the reducer keeps the choice it has.
+void RR_PipingComponent::applyReducerRule(bool /*atLeave*/) {}
 
 int RR_Elbow::place(RR_PipingComponent* /*candidate*/, int /*end*/, bool /*singleTrial*/,
                     RR_PipingComponent*& placedNextTo) {

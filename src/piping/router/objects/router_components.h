@@ -154,6 +154,17 @@ public:
     bool lockOnRack(RR_RackConstraint* rack);
     // End for end: ARRI and LEAV, and the two extensions, exchanged.
     void flip();
+    // The free reducing neighbour put directly against this fixed component
+    // (end 1 the next member, 0 the previous), with the connection
+    // components between and turned to its rules; a clash where it stands
+    // is told (767) and it stays. Null when the neighbour is no such reducer.
+    RR_PipingComponent* stackReducer(int end);
+    // A free component turned by the angle (degrees) about the axis nearest
+    // its arrive (end 1) or leave direction, that end staying where it was.
+    bool turnAboutEnd(double angle, int end);
+    // A router-made reducer chosen again until its specification's reducer
+    // rule holds, the end at the leave (atLeave) or arrive staying put.
+    void applyReducerRule(bool atLeave);
     // A new element of the type just before (after) this one, made by the
     // router and given the branch's ISPE and TSPE; in no member list yet.
     RR_PipingComponent* createAdjacentComponent(int type, bool before);
