@@ -86,6 +86,30 @@ int multiport_port_checks() {
     return 0;
 }
 
+int multiport_target_checks() {
+    put_line("--- checks");
+    KRVPPG();
+    RR_Branch branch(named("/AP/B1"));
+    RR_MultiPort* first = mp_tee(branch, "/AP-T1");
+    RR_MultiPort* second = mp_tee(branch, "/AP-T2");
+    const bool second_target = second->canBeMultiPortConstraint();
+    const bool first_target = first->canBeMultiPortConstraint();
+    put_line("second " + std::to_string(second_target) + " state " + std::to_string(second->getPortState()) +
+             " first " + std::to_string(first_target) + " state " + std::to_string(first->getPortState()) +
+             " ports " + mp_ports(*first));
+    // Asked again, each answers as before.
+    const bool first_again = first->canBeMultiPortConstraint();
+    put_line("again " + std::to_string(first_again) + " " + std::to_string(second->canBeMultiPortConstraint()));
+    {
+        // /AP/B2's tail turned square to /AP/B1's: no longer side by side.
+        named("/AP/B2")->putAtt(*ATT_TDIR, D3_Vector(0, 1, 0));
+        RR_Branch fresh(named("/AP/B1"));
+        put_line("square " + std::to_string(mp_tee(fresh, "/AP-T1")->canBeMultiPortConstraint()));
+    }
+    put_line("--- end");
+    return 0;
+}
+
 std::string with_multiport_pipe(const std::string& text) {
     return with_autorouter_site(text) +
            "            PIPE /AM  PSPE /A1\n"
@@ -101,7 +125,23 @@ std::string with_multiport_pipe(const std::string& text) {
            // Leaves one tee of /AM/B3 and comes back to the other, which stands.
            "                BRAN /AM/B4  PSPE /A1  HREF /AM-T4  TREF /AM-T6  HBOR 50  TBOR 50\n"
            "                BRAN /AM/B5  PSPE /A1  HREF /AM-T5  HBOR 50\n"
-           "                    TEE /AM-T5  RLOC 1  SPRE /A1-TEE-50  LSTU /A1-TUBE-50  CREF /AM/B5\n";
+           "                    TEE /AM-T5  RLOC 1  SPRE /A1-TEE-50  LSTU /A1-TUBE-50  CREF /AM/B5\n"
+           // Three pipes side by side: /AP/B2 and /AP/B3 leave the two tees
+           // of /AP/B1 and end beside its tail, each with a valve like the
+           // one after the tees.
+           "            PIPE /AP  PSPE /A1\n"
+           "                BRAN /AP/B1  PSPE /A1  HPOS (0 16000 0)  HDIR (1 0 0)  HBOR 50  LHEA true"
+           "  TPOS (3000 16000 0)  TDIR (-1 0 0)  TBOR 50  LTAI true\n"
+           "                    TEE /AP-T1  RLOC 1  SPRE /A1-TEE-50  LSTU /A1-TUBE-50  CREF /AP/B2\n"
+           "                    TEE /AP-T2  RLOC 2  SPRE /A1-TEE-50  LSTU /A1-TUBE-50  CREF /AP/B3\n"
+           "                    VALV /AP-V1  RLOC 1  SPRE /A1-VALV-50  LSTU /A1-TUBE-50\n"
+           "                BRAN /AP/B2  PSPE /A1  HREF /AP-T1  HBOR 50  TPOS (3000 16500 0)  TDIR (-1 0 0)"
+           "  TBOR 50  LTAI true\n"
+           "                    VALV /AP-V2  RLOC 1  SPRE /A1-VALV-50  LSTU /A1-TUBE-50\n"
+           "                BRAN /AP/B3  PSPE /A1  HREF /AP-T2  HBOR 50  TPOS (3000 17000 0)  TDIR (-1 0 0)"
+           "  TBOR 50  LTAI true\n"
+           "                    VALV /AP-V3  RLOC 1  SPRE /A1-VALV-50  LSTU /A1-TUBE-50\n";
+
 }
 
 class MultiportPortsOnAbc : public ProjectCommands {
@@ -130,6 +170,21 @@ TEST_F(MultiportPortsOnAbc, TheBranchPortComesFromTheConnectedBranchAndARingEnds
               "(61,841) BRAN /AM/B5 comes back to itself through the tees of its connected branches: "
               "the branch port cannot be found\n"
               "self 2 at 0 0 0 exact 0\n"
+              "--- end\n")
+        << outcome.err;
+}
+
+TEST_F(MultiportPortsOnAbc, OfTwoTeesWhoseBranchesRunBesideOnlyOneIsATarget) {
+    const Outcome outcome = check_on_design(multiport_target_checks);
+    ASSERT_EQ(outcome.status, 0) << outcome.out << outcome.err;
+    // /AP-T2, made by the router, is passed over when /AP-T1's members are
+    // matched, so both branches qualify; /AP-T1 before it is the target.
+    // The target's branch port takes the arrive.
+    EXPECT_EQ(without_parameter_notes(checks_of(outcome.out)),
+              "--- checks\n"
+              "second 0 state -1 first 1 state 6 ports 32\n"
+              "again 1 0\n"
+              "square 0\n"
               "--- end\n")
         << outcome.err;
 }

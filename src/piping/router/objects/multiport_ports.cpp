@@ -186,6 +186,7 @@ int RR_MultiPort::resolveBranchPort(D3_Point& position, D3_Vector& direction, un
 
 bool RR_MultiPort::canBeMultiPortConstraint() {
     if (portState == kPortIsConnectedTail || portState == kPortIsConnectedHead) return true;
+    const int earlier_state = portState;
     if (hasBranchReferences() || !mp_same_bore(*this, 1, 2)) return false;
     bool result = false;
     bool alone = true;
@@ -229,7 +230,10 @@ bool RR_MultiPort::canBeMultiPortConstraint() {
     if (rival == nullptr || !buildsConstraintList(*rival)) return true;
     RR_RouteConstraint* head = rival->getHeadConstraintPtr();
     const bool direct = head != nullptr && head->getNext() != nullptr && head->getNext()->isTailConstraint();
-    return !(direct && endsAligned(*rival, head_here) && membersMatch(*rival, head_here));
+    if (!(direct && endsAligned(*rival, head_here) && membersMatch(*rival, head_here))) return true;
+    // The rival is the target: this tee must not turn into one when asked again.
+    portState = earlier_state;
+    return false;
 }
 
 bool RR_MultiPort::endsAligned(const RR_Branch& connected, bool headHere) const {
