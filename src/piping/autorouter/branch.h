@@ -54,6 +54,11 @@ public:
     bool hasSpecification() const;
     bool getReferenceAttribute(const DB_Attribute& attribute, DB_Element& element) const;
     RR_PipingComponent* lastMemberComponent() const;
+    // Along the head (tail) direction from the head (tail) to the first
+    // (last) positioned member's arrive (leave) point; -1 when none is
+    // positioned or that point cannot be had.
+    double getHeadFreeLength() const;
+    double getTailFreeLength() const;
     // The previous member for direction 1, else the next.
     RR_PipingComponent* neighbourComponent(const RR_PipingComponent* component, int direction) const;
     RR_PipingComponent* findMemberComponent(const DB_Element& element, const RR_PipingComponent* start,

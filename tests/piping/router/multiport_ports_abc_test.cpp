@@ -110,6 +110,41 @@ int multiport_target_checks() {
     return 0;
 }
 
+std::string mp_members_text(const RR_Branch& branch) {
+    std::string line;
+    for (const DB_RouterObject* m = branch.firstMemberObject(); m != nullptr; m = m->nextObject())
+        line += (line.empty() ? "" : " ") + m->element()->asPrintString();
+    return line;
+}
+
+int multiport_bend_checks() {
+    put_line("--- checks");
+    KRVPPG();
+    RR_Branch branch(named("/AT/B1"));
+    RR_MultiPort* tee = mp_tee(branch, "/AT-T1");
+    RR_PipingComponent* router_elbow = branch.findMemberComponent(named("/AT-E1"), nullptr, false);
+    RR_PipingComponent* user_elbow = branch.findMemberComponent(named("/AT-E2"), nullptr, false);
+    D3_Vector arrive;
+    D3_Vector leave;
+    router_elbow->getArriveDirection(arrive);
+    router_elbow->getLeaveDirection(leave);
+    const bool user = tee->replaceBendByTee(user_elbow, D3_Vector(0, 1, 0), D3_Point(2000, 21000, 0));
+    const bool none = tee->replaceBendByTee(nullptr, D3_Vector(0, 1, 0), D3_Point(2000, 21000, 0));
+    put_line("user elbow " + std::to_string(user) + " none " + std::to_string(none) + " members " +
+             mp_members_text(branch));
+    const DB_Element elbow_element = router_elbow->element();
+    const bool replaced = tee->replaceBendByTee(router_elbow, D3_Vector(0, 1, 0), D3_Point(1000, 21000, 0));
+    const D3_Point at = tee->getPosition();
+    D3_Vector tee_arrive;
+    tee->getArriveDirection(tee_arrive);
+    put_line("router elbow " + std::to_string(replaced) + " members " + mp_members_text(branch) + " tee at " +
+             rounded(static_cast<float>(at.x())) + " " + rounded(static_cast<float>(at.y())) + " positioned " +
+             std::to_string(tee->isPositioned()) + " arrive same " + std::to_string(tee_arrive == arrive) +
+             " ports " + mp_ports(*tee) + " elbow element gone " + std::to_string(!elbow_element->isValid()));
+    put_line("--- end");
+    return 0;
+}
+
 std::string with_multiport_pipe(const std::string& text) {
     return with_autorouter_site(text) +
            "            PIPE /AM  PSPE /A1\n"
@@ -140,7 +175,12 @@ std::string with_multiport_pipe(const std::string& text) {
            "                    VALV /AP-V2  RLOC 1  SPRE /A1-VALV-50  LSTU /A1-TUBE-50\n"
            "                BRAN /AP/B3  PSPE /A1  HREF /AP-T2  HBOR 50  TPOS (3000 17000 0)  TDIR (-1 0 0)"
            "  TBOR 50  LTAI true\n"
-           "                    VALV /AP-V3  RLOC 1  SPRE /A1-VALV-50  LSTU /A1-TUBE-50\n";
+           "                    VALV /AP-V3  RLOC 1  SPRE /A1-VALV-50  LSTU /A1-TUBE-50\n"
+           "            PIPE /AT  PSPE /A1\n"
+           "                BRAN /AT/B1  PSPE /A1  HPOS (0 20000 0)  HDIR (1 0 0)  HBOR 50  LHEA true\n"
+           "                    ELBO /AT-E1  RLOC 2  POS (1000 20000 0)  ANGL 90  SPRE /A1-ELBO-50-SR  LSTU /A1-TUBE-50\n"
+           "                    ELBO /AT-E2  POS (2000 20000 0)  ANGL 90  SPRE /A1-ELBO-50-SR  LSTU /A1-TUBE-50\n"
+           "                    TEE /AT-T1  RLOC 1  SPRE /A1-TEE-50  LSTU /A1-TUBE-50\n";
 
 }
 
@@ -185,6 +225,21 @@ TEST_F(MultiportPortsOnAbc, OfTwoTeesWhoseBranchesRunBesideOnlyOneIsATarget) {
               "second 0 state -1 first 1 state 6 ports 32\n"
               "again 1 0\n"
               "square 0\n"
+              "--- end\n")
+        << outcome.err;
+}
+
+TEST_F(MultiportPortsOnAbc, AnEqualTeeTakesTheJointOfAFreeRouterBend) {
+    const Outcome outcome = check_on_design(multiport_bend_checks);
+    ASSERT_EQ(outcome.status, 0) << outcome.out << outcome.err;
+    // The required position lies level with the elbow across its arrive
+    // direction, so the run goes on along the elbow's leave direction and
+    // the branch port (p-point 3 arriving) faces back along its arrive.
+    EXPECT_EQ(without_parameter_notes(checks_of(outcome.out)),
+              "--- checks\n"
+              "user elbow 0 none 0 members /AT-E1 /AT-E2 /AT-T1\n"
+              "router elbow 1 members /AT-E2 /AT-T1 tee at 1000 20000 positioned 1 arrive same 1 ports 31 "
+              "elbow element gone 1\n"
               "--- end\n")
         << outcome.err;
 }

@@ -123,6 +123,14 @@ public:
     // The branch's first (last) member brought to the branch head (tail).
     void stackToHead();
     void stackToTail();
+    // Connected at the side (1 the previous member, else the next); false
+    // when connected.
+    bool connectToNeighbour(int side);
+    // The trial position slid along the leg until the rules hold; near the
+    // neighbour on the candidate side, neighbour the first one the router
+    // did not insert; a free length of -1 sets no limit.
+    int moveAlongLeg(RR_PipingComponent* near, RR_PipingComponent* neighbour, int end, RR_PipingComponent*& last,
+                     double freeLength);
     // Along the arrive direction from the leave end to the arrive end: the
     // length of a straight component; 0 when an end cannot be read.
     virtual double getLength() const;
@@ -296,6 +304,15 @@ public:
     // P-point 3's distance from p-point 1 along its own direction.
     double getBranchPortOffset() const;
     int getPortState() const { return portState; }
+    // Placing the tee on the leg segments from the candidate (end 1
+    // upstream, 0 downstream): the placement status, or -1 when it took a
+    // router bend's place. A negative offset places it at no set distance
+    // along the leg; candidate becomes the tee's neighbour beyond.
+    int placeAtBranchPort(RR_PipingComponent* candidate, int end, RR_PipingComponent*& placedNextTo);
+    int placeOnLeg(RR_PipingComponent*& candidate, double offset, int end, RR_PipingComponent*& placedNextTo);
+    // A free router bend deleted and the tee put where it stood, its branch
+    // port on the side the required position lies.
+    bool replaceBendByTee(RR_PipingComponent* bend, const D3_Vector& required_direction, const D3_Point& required);
     // The placement status at the side: 5, 1 or 2 for the failing
     // orientation, elevation or horizontal-position rule, else orient's.
     int getMultiPortStatus(int side);
