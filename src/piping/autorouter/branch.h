@@ -54,6 +54,11 @@ public:
     bool hasSpecification() const;
     bool getReferenceAttribute(const DB_Attribute& attribute, DB_Element& element) const;
     RR_PipingComponent* lastMemberComponent() const;
+    // Along the head (tail) direction from the head (tail) to the first
+    // (last) positioned member's arrive (leave) point; -1 when none is
+    // positioned or that point cannot be had.
+    double getHeadFreeLength() const;
+    double getTailFreeLength() const;
     // The previous member for direction 1, else the next.
     RR_PipingComponent* neighbourComponent(const RR_PipingComponent* component, int direction) const;
     RR_PipingComponent* findMemberComponent(const DB_Element& element, const RR_PipingComponent* start,
@@ -148,6 +153,11 @@ public:
     // The work-point component the next tail constraint takes.
     RR_PipingComponent* getTailWorkPointPtr() const { return tail_work_point_ptr_; }
     void setTailWorkPointPtr(RR_PipingComponent* component) { tail_work_point_ptr_ = component; }
+    // The tee of another branch that this branch object was made for, to
+    // find where its branch port must be; null for a branch of its own.
+    // Followed up the tees' branches, it tells a list already being built.
+    const RR_PipingComponent* resolvingFor() const { return resolving_for_; }
+    void setResolvingFor(const RR_PipingComponent* tee) { resolving_for_ = tee; }
 
 private:
     // The branch's stored point and plane constraints in database order,
@@ -169,6 +179,7 @@ private:
     RR_MUVOComponent* tail_component_ptr_ = nullptr;
     RR_PipingComponent* balanced_tee_ptr_ = nullptr;
     RR_PipingComponent* tail_work_point_ptr_ = nullptr;
+    const RR_PipingComponent* resolving_for_ = nullptr;
     unsigned char head_tail_clear_ = 1;
     RR_RouteConstraint* head_constraint_ptr_ = nullptr;
     RR_RouteConstraint* tail_constraint_ptr_ = nullptr;

@@ -5,6 +5,7 @@
 // nothing is inserted (not applicable, or no elbow), nothing is stacked, no
 // work-point direction is found and the component keeps its orientation.
 #include "piping/router/objects/router_components.h"
+#include "piping/router/services/rule_services.h"
 
 namespace {
 
@@ -36,6 +37,17 @@ int RR_PipingComponent::insertConnectionComponentsAndPosition(int /*end*/, RR_Pi
 
 void RR_PipingComponent::stackToHead() {}
 
+// Sliding along the leg is not built: the trial stays where it was put.
+int RR_PipingComponent::moveAlongLeg(RR_PipingComponent* /*near*/, RR_PipingComponent* /*neighbour*/, int /*end*/,
+                                     RR_PipingComponent*& last, double /*freeLength*/) {
+    last = this;
+    return kNoTrialMade;
+}
+
+// Stepping over attachment points to the neighbour is not built: the
+// component connects to the member beside it in the database.
+bool RR_PipingComponent::connectToNeighbour(int side) { return rr_connectToNeighbour(*this, side); }
+
 void RR_PipingComponent::stackToTail() {}
 
 bool RR_BendOrElbow::workPointDirection(int /*end*/, RR_RouteConstraint* /*constraint*/,
@@ -43,7 +55,9 @@ bool RR_BendOrElbow::workPointDirection(int /*end*/, RR_RouteConstraint* /*const
     return false;
 }
 
-int RR_Reducer::orient(int /*side*/) { return kNoTrialMade; }
+// Offering a reducer's other specification choices in turn needs the trial
+// connector, which is not built: the reducer keeps the choice it has.
+void RR_PipingComponent::applyReducerRule(bool /*atLeave*/) {}
 
 int RR_Elbow::place(RR_PipingComponent* /*candidate*/, int /*end*/, bool /*singleTrial*/,
                     RR_PipingComponent*& placedNextTo) {
@@ -51,28 +65,3 @@ int RR_Elbow::place(RR_PipingComponent* /*candidate*/, int /*end*/, bool /*singl
     return kNoTrialMade;
 }
 
-int RR_MultiPort::place(RR_PipingComponent* /*candidate*/, int /*end*/, bool /*singleTrial*/,
-                        RR_PipingComponent*& placedNextTo) {
-    placedNextTo = nullptr;
-    return kNoTrialMade;
-}
-
-// ---- Multiport branch ports ---------------------------------------------------------------
-// Finding where a connected branch needs a tee's branch port is not built:
-// every tee answers that the port cannot be derived (state 2), so no
-// multiport constraint is made for it, and no tee is a routing target of
-// its own.
-
-namespace {
-
-constexpr int kBranchPortNotDerived = 2;
-
-}  // namespace
-
-int RR_MultiPort::resolveBranchPort(D3_Point& /*position*/, D3_Vector& /*direction*/, unsigned char& exact) {
-    exact = 0;
-    portState = kBranchPortNotDerived;
-    return portState;
-}
-
-bool RR_MultiPort::canBeMultiPortConstraint() const { return false; }

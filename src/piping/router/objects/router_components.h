@@ -123,6 +123,14 @@ public:
     // The branch's first (last) member brought to the branch head (tail).
     void stackToHead();
     void stackToTail();
+    // Connected at the side (1 the previous member, else the next); false
+    // when connected.
+    bool connectToNeighbour(int side);
+    // The trial position slid along the leg until the rules hold; near the
+    // neighbour on the candidate side, neighbour the first one the router
+    // did not insert; a free length of -1 sets no limit.
+    int moveAlongLeg(RR_PipingComponent* near, RR_PipingComponent* neighbour, int end, RR_PipingComponent*& last,
+                     double freeLength);
     // Along the arrive direction from the leave end to the arrive end: the
     // length of a straight component; 0 when an end cannot be read.
     virtual double getLength() const;
@@ -154,6 +162,17 @@ public:
     bool lockOnRack(RR_RackConstraint* rack);
     // End for end: ARRI and LEAV, and the two extensions, exchanged.
     void flip();
+    // The free reducing neighbour put directly against this fixed component
+    // (end 1 the next member, 0 the previous), with the connection
+    // components between and turned to its rules; a clash where it stands
+    // is told (767) and it stays. Null when the neighbour is no such reducer.
+    RR_PipingComponent* stackReducer(int end);
+    // A free component turned by the angle (degrees) about the axis nearest
+    // its arrive (end 1) or leave direction, that end staying where it was.
+    bool turnAboutEnd(double angle, int end);
+    // A router-made reducer chosen again until its specification's reducer
+    // rule holds, the end at the leave (atLeave) or arrive staying put.
+    void applyReducerRule(bool atLeave);
     // A new element of the type just before (after) this one, made by the
     // router and given the branch's ISPE and TSPE; in no member list yet.
     RR_PipingComponent* createAdjacentComponent(int type, bool before);
@@ -256,21 +275,67 @@ public:
     void concrete() override {}
 };
 
+// A tee where another branch starts or ends (p-points 1 and 2 the run, 3
+// the branch port): the connected branch decides where its branch port
+// must be. Implemented in multiport_ports.cpp.
 class RR_MultiPort final : public RR_PipingComponent {
 public:
     explicit RR_MultiPort(const DB_Element& element) : RR_PipingComponent(element) {}
     void concrete() override {}
 
     int place(RR_PipingComponent* candidate, int end, bool singleTrial, RR_PipingComponent*& placedNextTo) override;
-    // Where the connected branch needs the branch port: the port state.
+    // Where the connected branch needs the branch port: the port state
+    // (-1 not resolved, 0 from the connected branch's end, 1 no connected
+    // branch, 2 not derived, 3 the connected branch's other end waits for
+    // its component, 4 from the tee at the connected branch's other end,
+    // 5 and 6 routed as a constraint at the connected branch's tail, head).
     int resolveBranchPort(D3_Point& position, D3_Vector& direction, unsigned char& exact);
-    // Whether the tee is a routing target of its own.
-    bool canBeMultiPortConstraint() const;
+    // A router object for the first connected branch, which the caller
+    // owns; null when there is none, or when building its list would come
+    // back to a branch whose list is being built for a tee already.
+    RR_Branch* getFirstConnectedBranch() const;
+    // Whether the tee is a routing target of its own: its connected branch
+    // runs straight from its head to its tail, lies beside this branch and
+    // carries the same members. Turns the branch port to the connected side.
+    bool canBeMultiPortConstraint();
+    // ARRI 1 and LEAV 2 when the run's p-points have the same bore.
+    bool setStraightThroughPorts();
+    bool isEqualTee() const;
+    // P-point 3's distance from p-point 1 along its own direction.
+    double getBranchPortOffset() const;
+    int getPortState() const { return portState; }
+    // Placing the tee on the leg segments from the candidate (end 1
+    // upstream, 0 downstream): the placement status, or -1 when it took a
+    // router bend's place. A negative offset places it at no set distance
+    // along the leg; candidate becomes the tee's neighbour beyond.
+    int placeAtBranchPort(RR_PipingComponent* candidate, int end, RR_PipingComponent*& placedNextTo);
+    int placeOnLeg(RR_PipingComponent*& candidate, double offset, int end, RR_PipingComponent*& placedNextTo);
+    // A free router bend deleted and the tee put where it stood, its branch
+    // port on the side the required position lies.
+    bool replaceBendByTee(RR_PipingComponent* bend, const D3_Vector& required_direction, const D3_Point& required);
+    // The placement status at the side: 5, 1 or 2 for the failing
+    // orientation, elevation or horizontal-position rule, else orient's.
+    int getMultiPortStatus(int side);
+    // The tee moved along its branch port past what stands in front of the
+    // port; false, and the tee back where it was, when it then clashes.
+    bool clearObstructions();
+    // Positions and orients the tee with its branch port along
+    // branchDirection, choosing which p-points take the arrive and leave.
+    bool orientPorts(const D3_Point& position, const D3_Vector& arrive, const D3_Vector& leave,
+                     const D3_Vector& branchDirection);
 
     D3_Point branchPortPosition;
     D3_Vector branchPortDirection;
     bool branchPortExact = false;
-    int portState = 0;
+    int portState = -1;
+
+private:
+    // This branch's end against the same end of the connected branch, and
+    // the members of both from the tee on.
+    bool endsAligned(const RR_Branch& connected, bool headHere) const;
+    bool membersMatch(const RR_Branch& connected, bool headHere) const;
+    // The connected branch's list, built; false when it cannot be.
+    static bool buildsConstraintList(RR_Branch& connected);
 };
 
 class RR_BendOrElbow : public RR_PipingComponent {
