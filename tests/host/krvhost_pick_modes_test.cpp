@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <numbers>
@@ -240,6 +241,118 @@ TEST_F(KrvhostPickModes, ThePickCommandAnswersTheElementAndThePickLineOrIsCancel
               "   [2]  <STRING> 'N 60 D THROUGH E 5005 N 3700.49 U 1109.76'\n"
               "PICK !s\n"
               "Pick an element\n");
+}
+
+}  // namespace
+}  // namespace krv::testing
+
+namespace krv::testing {
+namespace {
+
+// A mode's line gives it a callback of its own, qualifiers and the frame of
+// its details; a line the mode cannot take is refused and makes no mode.
+TEST_F(KrvhostPickModes, AModeLineGivesItsOwnCallbackQualifiersAndFrameOrIsRefused) {
+    const Pixel casing = pick_pixel_of({kPickPump[0], kPickPump[1] - 300, 1100});
+    std::string script;
+    for (const char* command : {
+             "EDIT !!PICKS.V",
+             "INMODE .own 'KRV_PICK' CALLBACK '$P -- own callback'",
+             "INMODE .cyli 'KRV_PICK' QUALIFIER ELEMENT 'TYPE EQ ''CYLI''' CALLBACK '$P -- cylinder taken'",
+             "INMODE .equi 'KRV_PICK' QUALIFIER ELEMENT 'TYPE EQ ''EQUI''' CALLBACK '$P -- equipment taken'",
+             "INMODE .noframe 'KRV_PICK_DETAIL'",
+             "INMODE .badframe 'KRV_PICK_DETAIL' WRT /NOSUCH",
+             "INMODE .framedpick 'KRV_PICK' WRT /ZONEG",
+             "INMODE .unclosed 'KRV_PICK' QUALIFIER ELEMENT '(TYPE EQ ''EQUI'''",
+             "EXIT",
+         }) {
+        script += pick_typed(command);
+    }
+    script += pick_typed("$P -- modes");
+    for (const char* mode : {"own", "cyli", "equi", "framed"}) script += pick_lines({mode, casing});
+    script += pick_typed("q var !!PICKS.V.framed.data[13][1]");
+    script += pick_typed("$P -- refused modes");
+    for (const char* mode : {"noframe", "badframe", "framedpick", "unclosed"}) {
+        script += pick_typed(std::string("!v.SETINMODE('") + mode + "')");
+    }
+    std::string alerts;
+    for (const char* refused : {" The  input  mode NOFRAME could not be created",
+                                "The input mode  BADFRAME  could not be created",
+                                "The input mode FRAMEDPICK could not be created",
+                                "The input mode  UNCLOSED  could not be created"}) {
+        alerts += std::string("kandor alert Error: (61,598) ") + refused + "\n";
+    }
+    for (const char* unknown : {"noframe is not one of the words this method takes",
+                                "badframe  is  not  one  of  the words this method takes",
+                                " framedpick  is  not one of the words this method takes",
+                                "unclosed  is  not  one  of  the words this method takes"}) {
+        alerts += std::string("kandor alert Error: (61,620) ") + unknown + "\n";
+    }
+    const std::vector<std::string> lines = run_with(script, alerts);
+    // The mode's own callback runs in place of the view's; the casing (a
+    // cylinder) passes the one qualifier and not the other; the framed
+    // detail's vertex is given in /ZONEG's frame (the zone is unmoved, so
+    // the figures are the world's); the refused modes were never made.
+    const std::string picked = picked_lines(lines);
+    EXPECT_EQ(picked.substr(0, picked.find("<ARRAY>")),
+              "-- modes\n-- own callback\n-- own done\n-- cylinder taken\n-- cyli done\n-- equi done\n");
+    const std::size_t framed = picked.find("-- framed done\n");
+    ASSERT_NE(framed, std::string::npos) << picked;
+    EXPECT_EQ(picked.substr(framed),
+              "-- framed done\n"
+              "<POSITION> E 5000 N 3700 U 1000 WRT /ZONEG\n"
+              "-- refused modes\n"
+              "(61,620)  noframe is not one of the words this method takes\n"
+              " In line 37 of Command/Form Input\n"
+              "(61,620)  badframe is not one of the words this method takes\n"
+              " In line 38 of Command/Form Input\n"
+              "(61,620)  framedpick is not one of the words this method takes\n"
+              " In line 39 of Command/Form Input\n"
+              "(61,620)  unclosed is not one of the words this method takes\n"
+              " In line 40 of Command/Form Input\n");
+}
+
+}  // namespace
+}  // namespace krv::testing
+
+namespace krv::testing {
+namespace {
+
+// A tube is picked as tubing of the branch whose head it leaves (the
+// reference's first word negated, as its segment is named); navigating
+// from it climbs to the branch, /P100/B1 (=8193/71).
+TEST_F(KrvhostPickModes, ATubeIsPickedAsTubingAndNavigatesToItsBranch) {
+    const Pixel tube = pick_pixel_of({5000, 2000, 2600});
+    std::string script;
+    for (const char* command : {"EDIT !!PICKS.V", "LIMITS E 4000 N 1000 U -500 WRT /* TO E 6000 N 5000 U 3500 WRT /*",
+                                "THROUGH E 5100 N 4000 U 321 WRT /*", "RADIUS 2000", "EXIT", "ADD /P100"}) {
+        script += pick_typed(command);
+    }
+    for (const char* mode : {"pick", "navigate"}) script += pick_lines({mode, tube});
+    const std::string tail = "   [4]  <REAL> 0\n"
+                             "   [5]  <STRING> ' '\n"
+                             "   [6]  <STRING> ' '\n"
+                             "   [7]  <POSITION> E 5005 N 1943.34 U 2713.24 WRT /*\n"
+                             "   [8]  <DIRECTION> N 60 D WRT /*\n";
+    EXPECT_EQ(picked_lines(run_with(script)), "<ARRAY>\n"
+                                              "   [1]  <STRING> 'TUBING'\n"
+                                              "   [2]  <STRING> 'HEAD'\n"
+                                              "   [3]  <DBREF> =-8193/71\n" +
+                                                  tail + "-- pick done\n<ARRAY>\n"
+                                                  "   [1]  <STRING> 'ELEMENT'\n"
+                                                  "   [2]  <STRING> ' '\n"
+                                                  "   [3]  <DBREF> =8193/71\n" +
+                                                  tail + "-- navigate done\n");
+}
+
+// PICK's variable must be one it can make an array of: a form may not be
+// deleted, so the command is abandoned with the form as it was.
+TEST_F(KrvhostPickModes, ThePickCommandRefusesAVariableItCannotMakeAnArray) {
+    const std::string script = pick_typed("PICK !!PICKS") + pick_typed("$P -- after") + pick_typed("q var !!PICKS.V");
+    const std::vector<std::string> lines =
+        run_with(script, "kandor alert Error: (46,42)  Variable  !!PICKS  may  not  be deleted\n");
+    const std::string picked = picked_lines(lines);
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "(46,42)   Variable !!PICKS may not be deleted"), lines.end());
+    EXPECT_TRUE(picked.starts_with("-- after\n") && picked.find("[G3D]") != std::string::npos) << picked;
 }
 
 }  // namespace

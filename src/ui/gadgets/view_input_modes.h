@@ -17,8 +17,8 @@ enum : int32_t { DICTIONARY = 1, CURSOR = 2, REPORT = 3, DATA = 4, INPUT = 5, PR
 inline constexpr int32_t kWords = 6;
 }  // namespace input_mode_word
 namespace input_mode_string {
-enum : int32_t { NAME = 1, PROMPT = 2, HANDLER = 3 };
-inline constexpr int32_t kStrings = 3;
+enum : int32_t { NAME = 1, PROMPT = 2, HANDLER = 3, CALLBACK = 4 };
+inline constexpr int32_t kStrings = 4;
 }  // namespace input_mode_string
 
 // What a new input mode prompts until it is given a prompt.
@@ -43,6 +43,11 @@ void FDSINM(int32_t mode, int32_t view);
 // The report gadget: status 1, nothing changed, unless it is a paragraph or
 // a text field.
 void FSIRPG(int32_t mode, int32_t gadget, int32_t& status);
+
+// The mode's own callback, run after its picks in place of the view's;
+// blank when the mode has none.
+void FSINCB(int32_t mode, std::string_view text);
+std::string input_mode_callback(int32_t mode);
 
 // ---- Plain accessors.
 void FQINNM(int32_t mode, std::span<char> text, int32_t& length);

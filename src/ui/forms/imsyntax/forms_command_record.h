@@ -9,6 +9,8 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace krv {
 
@@ -153,6 +155,12 @@ struct FormsCommandRecord {
     std::string input_mode_name;
     std::string input_mode_text;
     int32_t current_input_mode = 0;
+    // What the INMODE line gives the new mode beyond its handler text: its
+    // own callback, qualifier texts by INPUT slot and the WRT element.
+    std::string input_mode_callback;
+    std::vector<std::pair<int32_t, std::string>> input_mode_qualifiers;
+    int32_t input_mode_qualifier_slot = 0;
+    std::string input_mode_frame;
 
     // ---- Lists, selectors and views.
     int32_t list_type = 1;

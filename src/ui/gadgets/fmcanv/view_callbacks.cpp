@@ -23,9 +23,12 @@ int32_t run_for_view(int32_t view, std::string_view callback, std::string_view r
     return FEXCBK(element, reason);
 }
 
+// A current input mode with a callback of its own answers for itself; the
+// view's callback answers for the others.
 int32_t run_own_callback(int32_t view, std::string_view reason) {
     if (!has_view_words(view)) return 0;
-    const std::string callback = forms_string(view, gadget_string::CALLBACK);
+    std::string callback = input_mode_callback(FQVPMD(view));
+    if (callback.empty()) callback = forms_string(view, gadget_string::CALLBACK);
     if (trim_right(callback).empty()) return 0;
     return run_for_view(view, callback, reason);
 }

@@ -132,6 +132,7 @@ int32_t copy_input_mode(int32_t view, int32_t mode) {
     const int32_t copy = FDFINM(view, name, forms_string(mode, input_mode_string::HANDLER), position);
     if (copy == 0) return 0;
     put_text(copy, input_mode_string::PROMPT, forms_string(mode, input_mode_string::PROMPT));
+    put_text(copy, input_mode_string::CALLBACK, forms_string(mode, input_mode_string::CALLBACK));
     for (const int32_t word : {input_mode_word::CURSOR, input_mode_word::REPORT, input_mode_word::PROMPT_COLOUR}) {
         HPUTI1(copy, word, forms_word(mode, word));
     }

@@ -72,6 +72,14 @@ void FSIRPG(int32_t mode, int32_t gadget, int32_t& status) {
     HPUTI1(mode, input_mode_word::REPORT, gadget);
 }
 
+void FSINCB(int32_t mode, std::string_view text) {
+    if (is_input_mode(mode)) HPUTS1(mode, input_mode_string::CALLBACK, text, narrow<int32_t>(text.size()));
+}
+
+std::string input_mode_callback(int32_t mode) {
+    return is_input_mode(mode) ? std::string(trim_right(forms_string(mode, input_mode_string::CALLBACK))) : std::string();
+}
+
 void FQINNM(int32_t mode, std::span<char> text, int32_t& length) { read_text(mode, input_mode_string::NAME, text, length); }
 
 void FSINPR(int32_t mode, std::string_view text) {
