@@ -81,7 +81,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     const std::filesystem::path target = (place == 1 ? folder / "missing" : folder) / file_name;
     if (place != 1) std::ofstream(target, std::ios::binary) << kEarlierMacro;
     if (place == 2) std::filesystem::create_directory(folder / (file_name + ".krvnew"), ignored);
-    const std::string typed = target.string();
+    // A name token keeps its leading "/" in front of the path.
+    const std::string typed = "/" + target.string();
 
     std::vector<std::string> lines;
     while (!input.empty()) {
