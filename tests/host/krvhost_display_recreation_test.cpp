@@ -77,15 +77,16 @@ const std::string kStateQueries =
 
 // krvhost with graphics on the design, running a macro of those lines; what
 // the session printed, from the alpha log of the work folder.
-std::string run_with_graphics(const SampleProject& project, const std::string& name, const std::string& lines) {
+std::string run_with_graphics(const SampleProject& project, const std::string& name, const std::string& lines,
+                              bool compare = false) {
     const std::string macro =
         project.file_with(name + ".mac", "ALPHA LOG /%MUVOWK%/" + name + ".log\n" + lines + "ALPHA LOG END\n");
     const std::string events = "type !!VOSKSYS.VOSKCOM '$M " + macro + "'\nkey !!VOSKSYS.VOSKCOM 13\n";
-    const HostRun run =
-        project.run({"--graphics", "--events", project.file_with(name + ".events", events), "--project", "ABC",
+    std::vector<std::string> arguments{"--graphics", "--events", project.file_with(name + ".events", events), "--project", "ABC",
                      "--user", "SYSTEM", "--password-file",
-                     project.file_with("password", SampleProject::password() + "\n"), "--mdb", "/DESIGN"},
-                    "");
+                     project.file_with("password", SampleProject::password() + "\n"), "--mdb", "/DESIGN"};
+    if (compare) arguments.insert(arguments.begin(), "--compare");
+    const HostRun run = project.run(arguments, "");
     EXPECT_EQ(run.status, 0) << run.out << run.err;
     const std::filesystem::path log = recreated_work_folder(project) / (name + ".log");
     const std::string printed = recreated_text(log);
@@ -122,6 +123,9 @@ TEST(DisplayRecreationOnTheSample, TheMacroRebuildsTheGraphicalState) {
         EXPECT_TRUE(has(macro, line)) << line << "\nin\n" << macro;
     }
 
+    // Without the comparison facility its section is empty.
+    EXPECT_FALSE(has(macro, "COMPARE")) << macro;
+
     // A second session runs it and writes the same macro again.
     const std::string second = run_with_graphics(
         project, "second", "$M /%MUVOWK%/state.mac\nRECREATE DISPLAY /%MUVOWK%/again.mac\n" + kStateQueries);
@@ -129,6 +133,38 @@ TEST(DisplayRecreationOnTheSample, TheMacroRebuildsTheGraphicalState) {
     ASSERT_FALSE(expected.empty()) << first;
     EXPECT_EQ(recreated_between(second, "---- state\n", "---- end"), expected) << second;
     EXPECT_EQ(recreated_text(work / "again.mac"), macro);
+}
+
+TEST(DisplayRecreationOnTheSample, TheComparisonSettingsComeBackInACompareSession) {
+    SampleProject project;
+    ASSERT_TRUE(project.built()) << project.build_errors();
+    const std::filesystem::path work = recreated_work_folder(project);
+    const std::string settings = "COMPARE REFERENCE TEAM/SCHEM\n"
+                                 "COMPARE EXCLUDE LNSPC\n"
+                                 "COMPARE MAP REFERENCE CMPSIZE FROM SIZE\n"
+                                 "COMPARE MAP MODEL A FROM B EDIT '*c -2d'\n"
+                                 "COMPARE RESULTS PAUSE\n"
+                                 "COMPARE TOPOLOGY OFF\n"
+                                 "COMPARE EXTRA ON\n"
+                                 "COMPARE REPORT FULL\n"
+                                 "COMPARE SUMMARY OFF\n";
+    const std::string queries = "$P ---- state\nQ COMPARE OPTIONS\nQ COMPARE MAP REFERENCE\nQ COMPARE MAP MODEL\n"
+                                "$P ---- end\n";
+    const std::string first =
+        run_with_graphics(project, "first", settings + "RECREATE DISPLAY /%MUVOWK%/state.mac\n" + queries, true);
+    const std::string macro = recreated_text(work / "state.mac");
+    EXPECT_TRUE(has(macro, "COMPARE REFERENCE TEAM/SCHEM\nCOMPARE EXCLUDE LNSPC\n"
+                           "COMPARE MAP REFERENCE CMPSIZE FROM SIZE\n"
+                           "COMPARE MAP MODEL A FROM B EDIT '*c-2d'\n"
+                           "COMPARE RESULTS PAUSE\nCOMPARE TOPOLOGY OFF\nCOMPARE MISSING OFF\nCOMPARE EXTRA ON\n"
+                           "COMPARE REPORT Full\nCOMPARE SUMMARY OFF\n"))
+        << macro;
+
+    // A fresh compare session running the macro has the same settings.
+    const std::string second = run_with_graphics(project, "second", "$M /%MUVOWK%/state.mac\n" + queries, true);
+    const std::string expected = recreated_between(first, "---- state\n", "---- end");
+    ASSERT_TRUE(has(expected, "LNSPC")) << first;
+    EXPECT_EQ(recreated_between(second, "---- state\n", "---- end"), expected) << second;
 }
 
 TEST(DisplayRecreationOnTheSample, AFileThatCannotBeWrittenLeavesTheOldOne) {

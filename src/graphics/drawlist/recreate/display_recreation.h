@@ -3,8 +3,8 @@
 // commands that set it, for a later session to run back. Every line is built
 // in a query buffer of its own and copied to the file at the end; the file
 // replaces one of the same name only once it is written whole.
-// Implemented in recreate_file.cpp, recreate_settings.cpp and
-// recreate_aids.cpp.
+// Implemented in recreate_file.cpp, recreate_settings.cpp,
+// recreate_aids.cpp and recreate_comparison.cpp.
 #include <cstdint>
 #include <string_view>
 
@@ -35,5 +35,7 @@ void RECTAG();
 void RECCLP();
 void RECAID();
 void RECAXE();
+// The comparison settings, only when the comparison facility is enabled.
+void RECDMG();
 
 }  // namespace krv

@@ -149,6 +149,7 @@ void DERCDI(std::string_view name) {
     RECCHO();
     RECCLP();
     RECAID();
+    RECDMG();
     RECAXE();
     DERCAD();
     // Only drawn elements take a marker: the markers follow the draw list.
