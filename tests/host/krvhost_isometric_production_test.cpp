@@ -91,6 +91,8 @@ TEST(IsometricProductionOnTheSample, ACheckRunExportsAndASavedFileIsProducedAgai
                                           "OPTION MESSAGEFILE /%MUVOWK%/iso.msg\n"
                                           "OPTION MESSAGES ON\n"
                                           "OPTION OPTIONFILE /%MUVOWK%/p1.txt\n"
+                                          "Q ISO RETURN PLOTFILES\n"
+                                          "$P ---- end\n"
                                           "EXIT\n");
     ASSERT_EQ(produce.status, 0) << produce.out << produce.err;
     const std::string messages = whole_file(std::filesystem::path(work) / "iso.msg");
@@ -98,6 +100,8 @@ TEST(IsometricProductionOnTheSample, ACheckRunExportsAndASavedFileIsProducedAgai
     // The program ran to its end and left the return file that was read.
     EXPECT_FALSE(has(produce.out + messages, "not found")) << produce.out;
     EXPECT_FALSE(has(produce.out + messages, "did not run to its end")) << produce.out;
+    // The return file's records stay for the query after the run.
+    EXPECT_TRUE(has(produce.out, "* Q ISO RETURN PLOTFILES\n1\n* $P ---- end\n")) << produce.out;
     // The program's return file was read and deleted.
     for (const auto& entry : std::filesystem::directory_iterator(work))
         EXPECT_FALSE(entry.path().filename().string().ends_with("-rtn")) << entry.path();

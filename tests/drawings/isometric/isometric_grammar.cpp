@@ -10,6 +10,7 @@
 #include "drawings/isometric/options/option_queries.h"
 #include "drawings/isometric/options/output_components.h"
 #include "drawings/isometric/options/sheet_text_positions.h"
+#include "drawings/isometric/options/submode_lifecycle.h"
 #include "language/macro/valact/value_actions.h"
 #include "query/query_actions.h"
 
@@ -26,7 +27,7 @@ const TraceGrammar& isometric_grammar() {
                  {"TABDEF", TABDEF}, {"POSSIZ", POSSIZ}, {"SORTBY", SORTBY}, {"TABLDF", TABLDF}, {"QTXTP", QTXTP},
                  {"DIRECN", DIRECN}, {"OUTCOM", OUTCOM}, {"COMPON", COMPON}, {"QOUTC", QOUTC}, {"MATLTB", MATLTB},
                  {"DDPARA", DDPARA}, {"QDDPAR", QDDPAR}, {"SKEWBX", SKEWBX}, {"DIMENS", DIMENS}, {"DIMDST", DIMDST},
-                 {"WELOPT", WELOPT}, {"ISRCMD", ISRCMD}, {"COORD", COORD}}) {
+                 {"WELOPT", WELOPT}, {"ISRCMD", ISRCMD}, {"COORD", COORD}, {"QTALVR", QTALVR}}) {
             compiled->bind(name, action);
         }
         return compiled;

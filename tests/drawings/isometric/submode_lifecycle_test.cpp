@@ -6,11 +6,14 @@
 
 #include <array>
 #include <filesystem>
+#include <initializer_list>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "command_trace.h"
+#include "isometric_grammar.h"
 #include "database/access/masprp/mass_level.h"
 #include "drawings/isometric/extraction/event_plugs.h"
 #include "drawings/isometric/iso_util/iso_messages.h"
@@ -259,6 +262,58 @@ TEST_F(ReturnFileQuery, StepsWalkPlotFilesTitlesAndTheirSheets) {
     query(12);
     GTLMES(level);
     EXPECT_EQ(level, -1);
+}
+
+// Q ISO RETURN through the sub-mode's grammar, on the same kind of tree.
+class ReturnFileQueryCommand : public IsometricCommandTest {
+protected:
+    void SetUp() override {
+        IsometricCommandTest::SetUp();
+        HCRTAR("TREE", area);
+        int32_t root = 0;
+        HCRTEL(area, 0, 0, root);
+        iso_shared().returnFileArea = area;
+        iso_shared().returnFileRoot = root;
+        const int32_t count = record(area, root, "numofplotfiles", "", {0, 2});
+        record(area, root, "error", "OK");
+        const int32_t plot = record(area, count, "plotfile", "iso/p1.plt", {0, 0, 2, 7});
+        record(area, plot, "title", "FIRST");
+        record(area, plot, "sheet", "A3");
+        record(area, plot, "fail", "", {0, 1});
+        STLMES(5);
+    }
+    void TearDown() override {
+        HDLTAR(area);
+        STLMES(0);
+        iso_shared() = IsoSharedRecord{};
+        IsometricCommandTest::TearDown();
+    }
+    static int32_t message_level() {
+        int32_t level = 0;
+        GTLMES(level);
+        return level;
+    }
+    int32_t area = 0;
+};
+
+TEST_F(ReturnFileQueryCommand, ItemsFollowTheCurrentPlotFileAndTitleAndTheLevelComesBack) {
+    EXPECT_EQ(command("Q ISO RETURN PLOTFILES"), "2\n");
+    EXPECT_EQ(message_level(), 5);
+    // The plot file and title made current hold for the items after them,
+    // in the same line and in later ones.
+    EXPECT_EQ(command("Q ISO RETURN ERROR PLOTFILE 1 NAME"), "OK/iso/p1.plt\n");
+    EXPECT_EQ(message_level(), 5);
+    for (const auto& [item, expected] : std::initializer_list<std::pair<const char*, const char*>>{
+             {"DEVICE", "PICTURE"}, {"NUMBER", "7"}, {"TITLE 1 TEXT", "FIRST"}, {"SHEET", "A3"}, {"OUTCOME", "FAILED"}}) {
+        std::string printed = command(std::string("Q ISO RETURN ") + item);
+        printed.erase(printed.find_last_not_of(" \n") + 1);
+        EXPECT_EQ(printed, expected) << item;
+    }
+    // A plot file that is not there fails the command and still restores the level.
+    const std::string missing = command("Q ISO RETURN PLOTFILE 3 NAME");
+    EXPECT_NE(missing.find("(33,701)"), std::string::npos) << missing;
+    EXPECT_EQ(missing.find("iso/p1.plt"), std::string::npos) << missing;
+    EXPECT_EQ(message_level(), 5);
 }
 
 }  // namespace
