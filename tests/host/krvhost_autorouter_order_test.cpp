@@ -1,7 +1,7 @@
-// The auto-router's routing order typed into krvhost on a fresh sample: a
-// pipe /AR is made whose second branch hangs on the tail of its first and
-// is listed before it, beside a third branch with its head given. ROUTE
-// ORDER puts the first before the second.
+// The auto-router's routing order typed into krvhost on a fresh sample: the
+// sample's pipe /AR lists its second branch, which hangs on the tail of its
+// first, before it, beside a third branch free of both. ROUTE ORDER puts the
+// first before the second, and the third names its work points.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -16,26 +16,6 @@ class AutorouterOrderOnTheSample : public ErrorsOnTheSample {};
 TEST_F(AutorouterOrderOnTheSample, ABranchHangingOnAnotherIsOrderedAfterIt) {
     ASSERT_TRUE(project.built()) << project.build_errors();
     expect_answers({
-        {"/PZ", "/PZ\n"},
-        {"NEW EQUI /AEQ1", "/AEQ1\n"},
-        {"NEW NOZZ /AN1", "/AN1\n"},
-        {"/PZ", "/PZ\n"},
-        {"NEW PIPE /AR", "/AR\n"},
-        {"PSPE /A1", ""},
-        {"NEW BRAN /AR/B1", "/AR/B1\n"},
-        {"PSPE /A1", ""},
-        {"HREF /AN1", ""},
-        {"/AR", "/AR\n"},
-        {"NEW BRAN /AR/B2 BEFORE /AR/B1", "/AR/B2\n"},
-        {"PSPE /A1", ""},
-        {"HREF /AR/B1", ""},
-        {"/AR/B1", "/AR/B1\n"},
-        {"TREF /AR/B2", ""},
-        {"/AR", "/AR\n"},
-        {"NEW BRAN /AR/B3 AFTER /AR/B1", "/AR/B3\n"},
-        {"PSPE /A1", ""},
-        {"HPOS E 0 N 2000 U 0", ""},
-        {"LHEA TRUE", ""},
         {"/AR", "/AR\n"},
         {"Q MEMB", "MEMB \n 1 BRAN 1  /AR/B2\n 2 BRAN 2  /AR/B1\n 3 BRAN 3  /AR/B3\n \n"},
         {"ROUTER", ""},
@@ -45,16 +25,19 @@ TEST_F(AutorouterOrderOnTheSample, ABranchHangingOnAnotherIsOrderedAfterIt) {
         // /AR/B1; /AR/B2 waits for /AR/B1. Each listed reference leads to
         // its branch.
         {"Q VAR !ORD",
-         "<ARRAY>\n   [1]  <STRING> '=8193/211'\n   [2]  <STRING> '=8193/213'\n   [3]  <STRING> '=8193/212'\n"},
+         "<ARRAY>\n   [1]  <STRING> '=8193/64'\n   [2]  <STRING> '=8193/65'\n   [3]  <STRING> '=8193/63'\n"},
         {"$!ORD[1]", "/AR/B1\n"},
         {"$!ORD[2]", "/AR/B3\n"},
         {"$!ORD[3]", "/AR/B2\n"},
-        // A branch's work points in branch order: its own head and tail,
-        // with no member or stored constraint between.
+        // A branch's work points in branch order: its members by reference,
+        // the head's work point after the member /AWP1 that HWPT names, the
+        // tail's after the last member.
         {"QUERY ORDER /AR/B3 !WP", ""},
         {"Q VAR !WP",
-         "<ARRAY>\n   [1]  <STRING> 'Head Constraint'\n   [2]  <STRING> 'head work point'\n"
-         "   [3]  <STRING> 'tail work point'\n   [4]  <STRING> 'Tail Constraint'\n"},
+         "<ARRAY>\n   [1]  <STRING> 'Head Constraint'\n   [2]  <STRING> '=8193/66'\n"
+         "   [3]  <STRING> 'head work point'\n   [4]  <STRING> 'tail work point'\n"
+         "   [5]  <STRING> 'Tail Constraint'\n"},
+        {"$!WP[2]", "/AWP1\n"},
         {"EXIT", ""},
     });
 }

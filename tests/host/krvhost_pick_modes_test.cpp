@@ -171,7 +171,7 @@ TEST_F(KrvhostPickModes, EachModeAnswersItsPickInTheDataArrayOrRunsNoCallback) {
         "<ARRAY>\n"
         "   [1]  <STRING> 'ELEMENT'\n"
         "   [2]  <STRING> ' '\n"
-        "   [3]  <DBREF> =8193/69\n"
+        "   [3]  <DBREF> =8193/76\n"
         "   [4]  <REAL> 0\n"
         "   [5]  <STRING> ' '\n"
         "   [6]  <STRING> ' '\n"
@@ -237,7 +237,7 @@ TEST_F(KrvhostPickModes, ThePickCommandAnswersTheElementAndThePickLineOrIsCancel
               "-- picks\n"
               "PICK ELEMENT !r\n"
               "<ARRAY>\n"
-              "   [1]  <STRING> '=8193/69'\n"
+              "   [1]  <STRING> '=8193/76'\n"
               "   [2]  <STRING> 'N 60 D THROUGH E 5005 N 3700.49 U 1109.76'\n"
               "PICK !s\n"
               "Pick an element\n");
@@ -319,7 +319,7 @@ namespace {
 
 // A tube is picked as tubing of the branch whose head it leaves (the
 // reference's first word negated, as its segment is named); navigating
-// from it climbs to the branch, /P100/B1 (=8193/71).
+// from it climbs to the branch, /P100/B1 (=8193/78).
 TEST_F(KrvhostPickModes, ATubeIsPickedAsTubingAndNavigatesToItsBranch) {
     const Pixel tube = pick_pixel_of({5000, 2000, 2600});
     std::string script;
@@ -336,11 +336,11 @@ TEST_F(KrvhostPickModes, ATubeIsPickedAsTubingAndNavigatesToItsBranch) {
     EXPECT_EQ(picked_lines(run_with(script)), "<ARRAY>\n"
                                               "   [1]  <STRING> 'TUBING'\n"
                                               "   [2]  <STRING> 'HEAD'\n"
-                                              "   [3]  <DBREF> =-8193/71\n" +
+                                              "   [3]  <DBREF> =-8193/78\n" +
                                                   tail + "-- pick done\n<ARRAY>\n"
                                                   "   [1]  <STRING> 'ELEMENT'\n"
                                                   "   [2]  <STRING> ' '\n"
-                                                  "   [3]  <DBREF> =8193/71\n" +
+                                                  "   [3]  <DBREF> =8193/78\n" +
                                                   tail + "-- navigate done\n");
 }
 

@@ -231,7 +231,7 @@ TEST_F(ModelGraph, OpensTheModelAndMakesItemsWithTheirConnectionsAndAttributes) 
               "G> ****** 3D design database inconsistent ******\n"
               "G> ERROR - CREF on </N1> does not point back to branch </P3/B2>\n"
               "G> **\n"
-              "open 0, error flag -1, items 36 connectors -1 links -1, labels 35: (201) /T1 /V1 /R1 /P2-T1 /P2-V1 /P2-V2 (8) /ISO-T1 /ISO-V1 /ISO-R1 /E1 /E2 /REQUI /RACKS /VESSEL /N1 /PUMP /TANK3 /N3 /PUMPA /EQC1 /EQC2 /EQC3 /PLATE /BIG /EQC4 /EQC5 /EQC6 /RFRAME /RPLANES /RVOLS /ROBST /EQUIP /ISO-TANK /ISO-N1 (201)\n"
+              "open 0, error flag -1, items 38 connectors -1 links -1, labels 37: (201) /T1 /V1 /R1 /P2-T1 /P2-V1 /P2-V2 (8) /ISO-T1 /ISO-V1 /ISO-R1 /E1 /E2 /REQUI /RACKS /AEQ1 /AN1 /VESSEL /N1 /PUMP /TANK3 /N3 /PUMPA /EQC1 /EQC2 /EQC3 /PLATE /BIG /EQC4 /EQC5 /EQC6 /RFRAME /RPLANES /RVOLS /ROBST /EQUIP /ISO-TANK /ISO-N1 (201)\n"
               "GTYPE KORVAL\n"
               // /T1 was made first (by its label): /V1's upstream run is its
               // back reference; /V1's downstream run is /R1's.
@@ -247,9 +247,9 @@ TEST_F(ModelGraph, OpensTheModelAndMakesItemsWithTheirConnectionsAndAttributes) 
               "follow /P2-T1 3 0: (-1,9) (-2,9)[TRUE(3) /P2(3)] (-3,9) /P2-V2\n"
               // A nozzle's run into its branch, and its connector to the
               // equipment, the same connection as the vessel's.
-              "/N1 0 connectors 2: (-1,23) P1(3) OUT(3) 100(2) (-2,22) P0(3) <DS>(3) - OWNER /VESSEL(3) CMPSIZE 100(2) LINE -\n"
-              "follow /N1 1 0: (-1,23) (-2,23)[TRUE(3) /P100(3)]\n"
-              "/VESSEL 0 connectors 1: (-1,22) P0(3) <US>(3) -\n"
+              "/N1 0 connectors 2: (-1,26) P1(3) OUT(3) 100(2) (-2,25) P0(3) <DS>(3) - OWNER /VESSEL(3) CMPSIZE 100(2) LINE -\n"
+              "follow /N1 1 0: (-1,26) (-2,26)[TRUE(3) /P100(3)]\n"
+              "/VESSEL 0 connectors 1: (-1,25) P0(3) <US>(3) -\n"
               "mark on /V1 0 1\n"
               "mark on a connector 1\n"
               "cleared 0 0\n"

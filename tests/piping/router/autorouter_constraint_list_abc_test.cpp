@@ -77,10 +77,10 @@ int constraint_list_walk_checks() {
     put_line("--- checks");
     KRVPPG();
     {
-        RR_Branch branch(named("/AR/B3"));
+        RR_Branch branch(named("/AF/B1"));
         const int first = branch.createConstraintList(nullptr, nullptr);
         const int second = branch.createConstraintList(nullptr, nullptr);
-        put_line("/AR/B3 " + std::to_string(first) + " " + std::to_string(second) + ": " + cl_list_text(branch));
+        put_line("/AF/B1 " + std::to_string(first) + " " + std::to_string(second) + ": " + cl_list_text(branch));
         const bool made = branch.getTailConstraintPtr()->maybeCreateDummyBend();
         put_line("free tail dummy " + std::to_string(made) + " members " + cl_members_text(branch));
         // The nearest fixed point: none past a free tail; a constraint that
@@ -285,7 +285,7 @@ TEST_F(AutorouterConstraintListOnAbc, TheListRunsFromHeadToTailThroughTheFixedMe
     // tail itself.
     EXPECT_EQ(without_parameter_notes(checks_of(outcome.out)),
               "--- checks\n"
-              "/AR/B3 11 11: Head Constraint, Tail Constraint\n"
+              "/AF/B1 11 11: Head Constraint, Tail Constraint\n"
               "free tail dummy 1 members \n"
               "downstream 0 then 1 at 100 200 300 derived 0\n"
               "/AL/B1 ok 1 11: Head Constraint, Component Constraint, Tail Constraint\n"
@@ -296,7 +296,7 @@ TEST_F(AutorouterConstraintListOnAbc, TheListRunsFromHeadToTailThroughTheFixedMe
               "/AL/B5\n"
               "(61,803) Constraint 1 of BRAN /AL/B5 lies before the head work point\n"
               "(61,727) The constraints of BRAN /AL/B5 are inconsistent: the branch is not routed\n"
-              "/AL/B5 ok 0: Head Constraint, point 1, =8193/244, head work point, tail work point, Tail Constraint\n"
+              "/AL/B5 ok 0: Head Constraint, point 1, =8193/248, head work point, tail work point, Tail Constraint\n"
               "dummy 1: /AL-V2 ELBO 1 of BRAN /AL/B2\n"
               "elbow at 2000 7000 0 first of tail 1\n"
               "removed: /AL-V2\n"

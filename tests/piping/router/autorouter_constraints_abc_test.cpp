@@ -71,7 +71,7 @@ std::string list_of(const RR_Branch& branch) {
 
 int constraint_list_checks() {
     put_line("--- checks");
-    RR_Branch branch(named("/AR/B3"));
+    RR_Branch branch(named("/AF/B1"));
     RR_Branch other(named("/AR/B1"));
     auto* b = new Probe("B");
     auto* d = new Probe("D");
@@ -171,9 +171,9 @@ int end_constraint_checks() {
     {
         // The head's own end: HPOS, moved along HDIR by an end offset that
         // is more than rounding; the direction is the nearest axis.
-        RR_Branch branch(named("/AR/B3"));
+        RR_Branch branch(named("/AF/B1"));
         RR_HeadConstraint head(&branch);
-        std::string line = "/AR/B3 head " + leave_of(head);
+        std::string line = "/AF/B1 head " + leave_of(head);
         head.setEndOffset(250);
         line += ", offset 250 " + leave_of(head);
         head.setEndOffset(1e-7);
@@ -183,7 +183,7 @@ int end_constraint_checks() {
         // The tail of a branch whose tail is free answers nothing.
         RR_TailConstraint tail(&branch);
         D3_Point position;
-        put_line("/AR/B3 free tail " + arrive_of(tail) + " position " + std::to_string(tail.getPosition(position)) +
+        put_line("/AF/B1 free tail " + arrive_of(tail) + " position " + std::to_string(tail.getPosition(position)) +
                  " plane fit " + std::to_string(tail.getPreviousPlaneFit()) + " after " +
                  (tail.getAfterComponent() == nullptr ? "none" : "a member"));
     }
@@ -218,8 +218,8 @@ int end_constraint_checks() {
         put_line("/AW/B2 ok " + std::to_string(branch.ok()) + " work points: " + work_points_of(branch));
     }
     {
-        RR_Branch branch(named("/AR/B3"));
-        put_line("/AR/B3 ok " + std::to_string(branch.ok()) + " work points: " + work_points_of(branch));
+        RR_Branch branch(named("/AF/B1"));
+        put_line("/AF/B1 ok " + std::to_string(branch.ok()) + " work points: " + work_points_of(branch));
     }
     {
         // A free head (no position given) leaves from nowhere.
@@ -260,9 +260,9 @@ int connection_checks() {
     }
     {
         // No placed member: the tail turns back at the head.
-        RR_Branch branch(named("/AR/B3"));
+        RR_Branch branch(named("/AF/B1"));
         branch.setTailFromLastComponent();
-        put_line("/AR/B3 free tail: " + end_text(branch, false));
+        put_line("/AF/B1 free tail: " + end_text(branch, false));
     }
     {
         // Head and tail on two members of one branch, nothing between.
@@ -330,9 +330,9 @@ TEST_F(AutorouterConstraintsOnAbc, EndConstraintsTakeTheBranchEndsOrTheirWorkPoi
     // work point comes before its head's, so it is not routed.
     EXPECT_EQ(checks_of(outcome.out),
               "--- checks\n"
-              "/AR/B3 head 0 2000 0 along 1 0 0, offset 250 250 2000 0 along 1 0 0, offset 1e-7 0 2000 0 along 1 0 0, "
+              "/AF/B1 head 0 2000 0 along 1 0 0, offset 250 250 2000 0 along 1 0 0, offset 1e-7 0 2000 0 along 1 0 0, "
               "arrive bore 0 leave bore 50\n"
-              "/AR/B3 free tail none position 0 plane fit 10 after none\n"
+              "/AF/B1 free tail none position 0 plane fit 10 after none\n"
               "(61,801) The tail work point of BRAN /AW/B1 is not a component of the branch\n"
               "(61,801) The tail work point of BRAN /AW/B1 is not a component of the branch\n"
               "/AW/B1 head 100 0 0 along 1 0 0 tail 900 0 0 along 0 0 1 bores 50 40 work points 00\n"
@@ -340,9 +340,9 @@ TEST_F(AutorouterConstraintsOnAbc, EndConstraintsTakeTheBranchEndsOrTheirWorkPoi
               "(61,727) The constraints of BRAN /AW/B2 are inconsistent: the branch is not routed\n"
               "/AW/B2 head work point last 1 after it 1, tail work point first 1 after none 1\n"
               "plain tail after last 1\n"
-              "/AW/B2 ok 0 work points: Head Constraint, tail work point, =8193/233, =8193/234, head work point, "
+              "/AW/B2 ok 0 work points: Head Constraint, tail work point, =8193/237, =8193/238, head work point, "
               "Tail Constraint\n"
-              "/AR/B3 ok 1 work points: Head Constraint, head work point, tail work point, Tail Constraint\n"
+              "/AF/B1 ok 1 work points: Head Constraint, head work point, tail work point, Tail Constraint\n"
               "/AX/BT free head none position 0\n"
               "--- end\n")
         << outcome.err;
@@ -361,8 +361,8 @@ TEST_F(AutorouterConstraintsOnAbc, BranchEndsAreTakenFromWhatTheyHangOn) {
               "/P2/B2 head 1: 500 2000 936.5 along 0 0 -1 bore 50\n"
               "/P3/B2 head 0: 1000 4000 0 along 1 0 0 bore 50\n"
               "/P3/B2 tail state 0 1: 5000 2000 2200 along 0 0 1 bore 100\n"
-              "(61,754) BRAN /AR/B3 is a free branch without placed components: its tail is put at its head\n"
-              "/AR/B3 free tail: 0 2000 0 along -1 0 0 bore 50\n"
+              "(61,754) BRAN /AF/B1 is a free branch without placed components: its tail is put at its head\n"
+              "/AF/B1 free tail: 0 2000 0 along -1 0 0 bore 50\n"
               "/AW/B3 shares an owner 010\n"
               "/AR/B1 shares an owner 0\n"
               "--- end\n")

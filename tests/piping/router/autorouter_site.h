@@ -1,7 +1,8 @@
 #pragma once
-// A site for the auto-router added at the end of the sample's model: a pipe
-// whose second branch hangs on the tail of its first, listed before it, and
-// a pipe of branches that cannot all be ordered.
+// A site for the auto-router added at the end of the sample's model, beside
+// the sample's pipe /AR (whose second branch hangs on the tail of its first,
+// listed before it): a free branch without members, a pipe of branches that
+// cannot all be ordered, and two branches each with a tee on the other.
 #include <array>
 #include <string>
 #include <string_view>
@@ -21,13 +22,10 @@ inline std::string with_autorouter_site(const std::string& model) {
     return model +
            "    SITE /AUTOROUTE\n"
            "        ZONE /AZ\n"
-           "            EQUI /AEQ1\n"
-           "                NOZZ /AN1  POS (0 0 0)  CREF /AR/B1\n"
+           "            EQUI /AEQ2\n"
            "                NOZZ /AN2  POS (0 500 0)  CREF /AR/B1\n"
-           "            PIPE /AR  PSPE /A1\n"
-           "                BRAN /AR/B2  PSPE /A1  HREF /AR/B1  HBOR 50\n"
-           "                BRAN /AR/B1  PSPE /A1  HREF /AN1  HBOR 50  TREF /AR/B2\n"
-           "                BRAN /AR/B3  PSPE /A1  HPOS (0 2000 0)  HDIR (1 0 0)  HBOR 50  LHEA true\n"
+           "            PIPE /AF  PSPE /A1\n"
+           "                BRAN /AF/B1  PSPE /A1  HPOS (0 2000 0)  HDIR (1 0 0)  HBOR 50  LHEA true\n"
            "            PIPE /AX  PSPE /A1\n"
            "                BRAN /AX/BT  HPOS (0 4000 0)\n"
            "                    TEE /AX-T1  POS (500 4000 0)  ORIL false  CREF /AX/BH\n"
