@@ -27,6 +27,7 @@
 #include "piping/router/router/rule_lookup.h"
 #include "project_commands_fixture.h"
 #include "query/selection_results.h"
+#include "rule_words.h"
 #include "system/memory/memory_areas.h"
 #include "system/text/name_codes.h"
 
@@ -34,28 +35,6 @@ namespace krv::testing {
 namespace {
 
 using Words = std::vector<int32_t>;
-
-Words selection(std::string_view text) {
-    const std::string line = "Q " + std::string(text) + "\n";
-    ZEKDO1(line, static_cast<int32_t>(line.size()));
-    Words words(2000);
-    int32_t status = 0;
-    ATGTST(words, status);
-    if (status != 0) return {};
-    words.resize(static_cast<std::size_t>(words[0]));
-    return words;
-}
-
-Words expression(std::string_view text) {
-    type_command_line("Q " + std::string(text));
-    Words code(2000);
-    int32_t type = 0;
-    int32_t status = -1;
-    EXGTST(code, type, status);
-    if (status != 0) return {};
-    code.resize(static_cast<std::size_t>(code[0]));
-    return code;
-}
 
 Words criteria(const std::vector<std::pair<Words, int32_t>>& entries) {
     Words list{0};
@@ -67,18 +46,6 @@ Words criteria(const std::vector<std::pair<Words, int32_t>>& entries) {
     return list;
 }
 
-int32_t type_of(std::string_view name) {
-    go_to_reference(sample_element(name));
-    return current_element_type();
-}
-
-void put_words(std::string_view name, std::string_view attribute, const Words& words) {
-    bool ok = false;
-    BPUTIA(pack_name(attribute), words, static_cast<int32_t>(words.size()), sample_element(name), type_of(name), ok);
-    db_clear_error();
-    if (!ok) check_output_line("(" + std::string(attribute) + " of " + std::string(name) + " not stored)");
-}
-
 void put_rules(std::string_view name, std::string_view attribute, const std::vector<std::string_view>& rules) {
     Words words;
     for (const std::string_view rule : rules) {
@@ -86,13 +53,8 @@ void put_rules(std::string_view name, std::string_view attribute, const std::vec
         words.insert(words.end(), r.begin(), r.end());
     }
     bool ok = false;
-    BPUTFA(pack_name(attribute), words, static_cast<int32_t>(rules.size()), sample_element(name), type_of(name), ok);
-    db_clear_error();
-}
-
-void put_purpose(std::string_view rule, std::string_view purpose) {
-    bool ok = false;
-    BPUTI(name_code("RKIND"), pack_name(purpose), sample_element(rule), type_of(rule), ok);
+    BPUTFA(pack_name(attribute), words, static_cast<int32_t>(rules.size()), sample_element(name),
+           rule_element_type(name), ok);
     db_clear_error();
 }
 
@@ -262,40 +224,40 @@ int lookup_checks() {
     SWOVWR();
     db_clear_error();
     make_third_rule();
-    const Words valves = selection("ALL VALV");
+    const Words valves = compiled_selection("ALL VALV");
     const Words selection_valve = valves;
-    const Words elbows = selection("ALL ELBO");
-    const Words second = selection("ALL RRUL FOR /RR2");
-    const Words all_rules = selection("ALL RRUL");
-    const Words first = selection("ALL RRUL FOR /RR1");
-    const Words third = selection("ALL RRUL FOR /RR3");
+    const Words elbows = compiled_selection("ALL ELBO");
+    const Words second = compiled_selection("ALL RRUL FOR /RR2");
+    const Words all_rules = compiled_selection("ALL RRUL");
+    const Words first = compiled_selection("ALL RRUL FOR /RR1");
+    const Words third = compiled_selection("ALL RRUL FOR /RR3");
     type_command_line("/P2-V1");
-    const Words passing = expression("(ABOR GT 40)");
-    const Words failing = expression("(ABOR GT 400)");
-    const Words doubled = expression("(ABOR * 2)");
-    const Words moved = expression("(E 100 N 200 U 300)");
-    const Words by_object = expression("('VALVERULE')");
-    const Words without_reference = expression("('NOREFRULE')");
-    const Words unknown_type = expression("('NOSUCHTYPE')");
+    const Words passing = compiled_expression("(ABOR GT 40)");
+    const Words failing = compiled_expression("(ABOR GT 400)");
+    const Words doubled = compiled_expression("(ABOR * 2)");
+    const Words moved = compiled_expression("(E 100 N 200 U 300)");
+    const Words by_object = compiled_expression("('VALVERULE')");
+    const Words without_reference = compiled_expression("('NOREFRULE')");
+    const Words unknown_type = compiled_expression("('NOSUCHTYPE')");
     // The second travel plane of the sixth group made below.
-    const Words second_plane = expression("(NAME EQ '/RG6/PL2')");
+    const Words second_plane = compiled_expression("(NAME EQ '/RG6/PL2')");
     define_rule_objects();
     check_output_line("--- checks");
-    put_words("/RR1", "RRSEL", valves);
-    put_words("/RR2", "RRSEL", elbows);
-    put_words("/RR3", "RRSEL", valves);
-    put_purpose("/RR3", "INLINE");
-    put_words("/P2", "RCRIT", criteria({{all_rules, 202}}));
+    put_rule_words("/RR1", "RRSEL", valves);
+    put_rule_words("/RR2", "RRSEL", elbows);
+    put_rule_words("/RR3", "RRSEL", valves);
+    put_rule_purpose("/RR3", "INLINE");
+    put_rule_words("/P2", "RCRIT", criteria({{all_rules, 202}}));
 
     RTSHIE(1);
     check_output_line("pipe's sets " + lookup("/P2-V1"));
     check_output_line("of the purpose " + lookup("/P2-V1", "INLINE") + ", of another " + lookup("/P2-V1", "BENDS"));
     // The branch's own sets hold no rule for valves: the pipe's are not
     // consulted.
-    put_words("/P2/B1", "RCRIT", criteria({{second, 201}}));
+    put_rule_words("/P2/B1", "RCRIT", criteria({{second, 201}}));
     check_output_line("branch's sets " + lookup("/P2-V1"));
-    put_words("/P2/B1", "RCRIT", {0});
-    put_words("/P2", "RCRIT", criteria({{third, 202}, {first, 201}}));
+    put_rule_words("/P2/B1", "RCRIT", {0});
+    put_rule_words("/P2", "RCRIT", criteria({{third, 202}, {first, 201}}));
     check_output_line("high first " + lookup("/P2-V1"));
     put_rules("/P2-V1", "RLEX", {"/RR1"});
     check_output_line("excluded " + lookup("/P2-V1"));
@@ -318,29 +280,29 @@ int lookup_checks() {
 
     // Tests and actions of /RR1 at the valve.
     check_output_line("no test " + main_entry("/P2-V1", "INLINE", false));
-    put_words("/RR1", "RRTST", passing);
+    put_rule_words("/RR1", "RRTST", passing);
     check_output_line("passing " + main_entry("/P2-V1", "INLINE", false));
-    put_words("/RR1", "RRTST", failing);
-    put_words("/RR1", "RRACT", {0});
+    put_rule_words("/RR1", "RRTST", failing);
+    put_rule_words("/RR1", "RRACT", {0});
     check_output_line("no action " + main_entry("/P2-V1", "INLINE", false) + ", real " +
                       real_value("/P2-V1", "INLINE"));
-    put_words("/RR1", "RRACT", doubled);
+    put_rule_words("/RR1", "RRACT", doubled);
     check_output_line("not a position purpose " + main_entry("/P2-V1", "INLINE", false) + ", real " +
                       real_value("/P2-V1", "INLINE"));
-    put_purpose("/RR1", "LOCA");
-    put_words("/RR1", "RRACT", moved);
+    put_rule_purpose("/RR1", "LOCA");
+    put_rule_words("/RR1", "RRACT", moved);
     check_output_line("test only " + main_entry("/P2-V1", "LOCA", true));
     check_output_line("applied " + main_entry("/P2-V1", "LOCA", false));
     check_output_line("no rule " + main_entry("/P2-E1", "LOCA", false) + ", real " + real_value("/P2-E1", "LOCA"));
     // Tests by a rule object: at the valve, at an elbow, without CEREF, of
     // a type the engine does not know.
-    put_purpose("/RR1", "INLINE");
-    put_words("/RR1", "RRSEL", valves);
+    put_rule_purpose("/RR1", "INLINE");
+    put_rule_words("/RR1", "RRSEL", valves);
     set_working({{"/RR1", 201}, {"/RR2", 201}});
     for (const auto& [label, test] : std::vector<std::pair<std::string, Words>>{
              {"object", by_object}, {"object without CEREF", without_reference}, {"unknown type", unknown_type}}) {
-        put_words("/RR1", "RRTST", test);
-        put_words("/RR2", "RRTST", test);
+        put_rule_words("/RR1", "RRTST", test);
+        put_rule_words("/RR2", "RRTST", test);
         check_output_line(label + ": valve " + tested("/P2-V1", "INLINE") + ", elbow " + tested("/P2-E1", "BENDS"));
     }
     // Plane choice without plane rules, then with a travel rule whose test
@@ -350,12 +312,12 @@ int lookup_checks() {
     check_output_line("no entry plane " + planes({{"/PL1", false}}));
     check_output_line("no travel plane " + planes({{"/PX1", true}}));
     check_output_line("two entry planes " + planes({{"/PL1", false}, {"/PX1", true}, {"/PX2", true}}));
-    put_purpose("/RR3", "TRAV");
-    put_words("/RR3", "RRSEL", selection_valve);
-    put_words("/RR3", "RRTST", second_plane);
+    put_rule_purpose("/RR3", "TRAV");
+    put_rule_words("/RR3", "RRSEL", selection_valve);
+    put_rule_words("/RR3", "RRTST", second_plane);
     set_working({{"/RR3", 201}});
     check_output_line("by rule " + planes({{"/PL1", false}, {"/PX1", true}, {"/PL2", false}}));
-    put_words("/RR3", "RRTST", {0});
+    put_rule_words("/RR3", "RRTST", {0});
     check_output_line("rule without test " + planes({{"/PL1", false}, {"/PX1", true}}));
     check_output_line("--- end");
     return 0;
