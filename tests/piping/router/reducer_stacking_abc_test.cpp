@@ -1,11 +1,12 @@
 // A reducer put against the fixed component beside it on the sample: only a
 // free reducing neighbour is taken, and downstream only one placed
-// relative to the head.
+// relative to the head (HREL true).
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "autorouter_site.h"
+#include "database/dictionary/attribute_definitions.h"
 #include "parameter_notes.h"
 #include "piping/autorouter/branch.h"
 #include "piping/router/objects/router_components.h"
@@ -36,6 +37,9 @@ int reducer_stacking_checks() {
     put_line("before the third valve " + rs_taken(member("/AQ-V3")->stackReducer(0)));
     put_line("after the first valve " + rs_taken(first->stackReducer(1)));
     put_line("before the second valve " + rs_taken(member("/AQ-V2")->stackReducer(0)));
+    // Placed relative to the head, the free reducer is taken downstream too.
+    free_reducer->putAtt(*ATT_HREL, true);
+    put_line("after the first valve, head-relative " + rs_taken(first->stackReducer(1)));
     put_line("--- end");
     return 0;
 }
@@ -67,6 +71,7 @@ TEST_F(ReducerStackingOnAbc, OnlyAFreeReducingNeighbourIsStacked) {
               "before the third valve none\n"
               "after the first valve none\n"
               "before the second valve /AQ-R1\n"
+              "after the first valve, head-relative /AQ-R1\n"
               "--- end\n")
         << outcome.err;
 }
