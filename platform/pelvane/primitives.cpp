@@ -44,7 +44,9 @@ void VRG_set_prim_attribute(int32_t kind, const SegmentName& key, int32_t number
     Segment* open = library().open;
     if (open == nullptr || number != 1) return;
     for (Primitive& primitive : open->primitives) {
-        if (in_class(kind, primitive.kind) && (key == kNullName || primitive.identifier == key)) primitive.shown = on != 0;
+        if (!in_class(kind, primitive.kind) || (key != kNullName && primitive.identifier != key)) continue;
+        if (primitive.shown != (on != 0)) ++library().shown_changes;
+        primitive.shown = on != 0;
     }
 }
 

@@ -152,7 +152,7 @@ private:
             // library draws markers in front.
             if (curve.size() == 1) {
                 LinePen dot = pen;
-                dot.bias = 1e-4F * std::abs(screen_[static_cast<std::size_t>(curve[0])].key) + 1e-6F;
+                dot.bias = frame_.marker_allowance(screen_[static_cast<std::size_t>(curve[0])].key);
                 line(curve[0], curve[0], dot);
             }
             for (std::size_t i = 1; i < curve.size(); ++i) line(curve[i - 1], curve[i], pen);
@@ -250,6 +250,7 @@ private:
 void render_view(View& view) {
     Library& lib = library();
     ++lib.counters.renders;
+    view.picture_shown_changes = lib.shown_changes;
     Picture& picture = view.picture;
     picture.width = std::clamp(view.width, 0, kLargestViewSide);
     picture.height = std::clamp(view.height, 0, kLargestViewSide);

@@ -16,6 +16,14 @@ View* find_view(int32_t number) {
     return nullptr;
 }
 
+const View* view_for_pick(int32_t number) {
+    View* view = find_view(number);
+    if (view != nullptr && view->picture.width > 0 && view->picture_shown_changes != library().shown_changes) {
+        render_view(*view);
+    }
+    return view;
+}
+
 int32_t VRG_get_window(int32_t window) { return find_view(window) != nullptr ? window : 0; }
 
 int32_t VRG_create_window(int32_t canvas_token) {
