@@ -17,6 +17,7 @@ namespace {
 
 constexpr uint32_t kWhite = 0xFFFFFF;
 constexpr uint32_t kBlack = 0x000000;
+constexpr int32_t kPlinePrimitive = 19;
 
 struct Inherited {
     int32_t colour = 0;
@@ -139,6 +140,8 @@ private:
             for (const Mesh::Triangle& t : mesh.triangles) fill(t, id, rgb, threshold, flip);
         }
         LinePen pen{rgb, id, true, mesh.dashed || state.style == 2, threshold, 0.0F};
+        // A p-line shows over the face it runs on, as a marker does.
+        if (primitive.kind == kPlinePrimitive) pen.bias = frame_.marker_allowance(screen_.empty() ? 0.0F : screen_[0].key);
         if (!mesh.triangles.empty() && !mesh.dashed && !wireline) {
             if (state.edges != 1) return;
             pen = LinePen{kBlack, id, false, false, threshold, 0.0F};
