@@ -55,7 +55,8 @@ void take_range(Library& lib, float depth, bool& any) {
 }  // namespace
 
 int32_t VRG_pick(int32_t view, int32_t x, int32_t y, std::span<int32_t> path) {
-    const View* v = view_for_pick(view);
+    const View* found = find_view(view);
+    const View* v = found != nullptr ? view_for_pick(view, x, found->picture.height - 1 - y) : nullptr;
     if (v == nullptr) return 0;
     const PixelId* hit = id_at(*v, x, v->picture.height - 1 - y);
     if (hit == nullptr) return 0;

@@ -3,6 +3,7 @@
 // matrix product per segment and per primitive over the cached shapes.
 // Markers come last, in the toolkit font, and write no ID.
 #include "platform/pelvane/render.h"
+#include "platform/pelvane/pick_detail.h"
 
 #include <algorithm>
 #include <cmath>
@@ -92,6 +93,14 @@ public:
         }
         for (const MarkerText& marker : segment.markers) markers_.push_back({transform_point(world, marker.position), marker.text, rgb});
         for (const Segment* child : segment.children) draw(*child, world, state);
+    }
+
+    // One primitive of the segment drawn over what the picture holds.
+    void draw_alone(const Segment& segment, const Primitive& primitive, const Matrix& world, const Inherited& state) {
+        uint32_t rgb = kWhite;
+        if (state.flashed) rgb = highlight_;
+        else if (!resolve_colour(state.colour, rgb)) rgb = kWhite;
+        draw_primitive(segment, primitive, multiply(primitive.matrix, world), state, primitive.flashed ? highlight_ : rgb);
     }
 
     void draw_markers() {
@@ -253,7 +262,7 @@ private:
 void render_view(View& view) {
     Library& lib = library();
     ++lib.counters.renders;
-    view.picture_shown_changes = lib.shown_changes;
+    view.picture_hidden_changes = lib.hidden_changes;
     Picture& picture = view.picture;
     picture.width = std::clamp(view.width, 0, kLargestViewSide);
     picture.height = std::clamp(view.height, 0, kLargestViewSide);
@@ -277,6 +286,25 @@ void render_view(View& view) {
     Renderer renderer(view);
     renderer.draw(*contents, owner_world, above);
     renderer.draw_markers();
+}
+
+void draw_shown_primitive(const Segment& segment, const Primitive& primitive) {
+    for (const auto& view : library().views) {
+        if (view->picture.width == 0 || !within(&segment, view->contents)) continue;
+        // The attributes in force, from the top of the tree down; a hidden
+        // segment on the way shows nothing.
+        std::vector<const Segment*> chain;
+        for (const Segment* s = &segment; s != nullptr; s = s->owner) chain.push_back(s);
+        Inherited state;
+        bool hidden = false;
+        for (auto s = chain.rbegin(); s != chain.rend(); ++s) {
+            hidden = hidden || (*s)->attributes[kAttributeVisibility] == 2;
+            state = descend(state, **s);
+        }
+        if (hidden) continue;
+        Renderer renderer(*view);
+        renderer.draw_alone(segment, primitive, world_matrix(segment), state);
+    }
 }
 
 gdi::Raster picture_raster(const Picture& picture) {
