@@ -58,7 +58,7 @@ int32_t VRG_pick_feature(int32_t view, int32_t x, int32_t y, const SegmentName& 
     Library& lib = library();
     lib.features.clear();
     lib.next_feature = 0;
-    const View* v = find_view(view);
+    const View* v = view_for_pick(view);
     if (v == nullptr || v->picture.width == 0) return 0;
     // The segments drawn near the pixel give their p-points and p-lines.
     std::set<uint64_t> seen;

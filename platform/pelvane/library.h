@@ -102,6 +102,7 @@ struct View {
     bool band = false;
     std::array<int32_t, 4> band_corners{};
     Picture picture;
+    uint64_t picture_hidden_changes = 0;  // the library's count when it was drawn
 };
 
 // One entry of a pick list: the segment, the primitive key at the pixel that
@@ -140,6 +141,10 @@ struct Library {
     int32_t printed = 0;
     Picture last_print;
     Picture clipboard;
+    // Raised whenever a primitive is hidden: a view's picture drawn at an
+    // older count may still name it at its pixels. (A primitive shown is
+    // drawn over the pictures at once.)
+    uint64_t hidden_changes = 0;
 };
 
 Library& library();
@@ -149,6 +154,12 @@ inline uint64_t name_key(const SegmentName& name) {
 }
 Segment* find_segment(const SegmentName& name);
 View* find_view(int32_t number);
+// The view for a pick at a pixel (y from the top): the screen shows a
+// primitive the moment it is shown or hidden (a flashed candidate's
+// markers), so a picture whose pixel there names a primitive hidden since it
+// was drawn is drawn again before its ID buffer is read; with no pixel given
+// any such picture is. Null for no such view.
+const View* view_for_pick(int32_t number, int32_t x = -1, int32_t row = -1);
 // Forgets every segment (the views stay, showing nothing).
 void clear_forest();
 // The segment's matrix times its owners' to the root.

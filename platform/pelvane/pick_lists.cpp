@@ -55,7 +55,8 @@ void take_range(Library& lib, float depth, bool& any) {
 }  // namespace
 
 int32_t VRG_pick(int32_t view, int32_t x, int32_t y, std::span<int32_t> path) {
-    const View* v = find_view(view);
+    const View* found = find_view(view);
+    const View* v = found != nullptr ? view_for_pick(view, x, found->picture.height - 1 - y) : nullptr;
     if (v == nullptr) return 0;
     const PixelId* hit = id_at(*v, x, v->picture.height - 1 - y);
     if (hit == nullptr) return 0;
@@ -71,7 +72,7 @@ int32_t VRG_pick(int32_t view, int32_t x, int32_t y, int32_t tolerance, const Se
                  int32_t& count) {
     Library& lib = new_list();
     count = 0;
-    const View* v = find_view(view);
+    const View* v = view_for_pick(view);
     if (v == nullptr || v->picture.width == 0) return 0;
     const ViewFrame frame(*v);
     const int32_t reach = std::clamp(tolerance, 0, kLargestTolerance);
@@ -110,7 +111,7 @@ int32_t VRG_pick_rectangle(int32_t view, int32_t x0, int32_t y0, int32_t x1, int
                            int32_t& count) {
     Library& lib = new_list();
     count = 0;
-    const View* v = find_view(view);
+    const View* v = view_for_pick(view);
     if (v == nullptr || v->picture.width == 0) return 0;
     const ViewFrame frame(*v);
     const int32_t left = std::min(x0, x1), right = std::max(x0, x1);

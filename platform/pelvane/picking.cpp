@@ -65,7 +65,8 @@ bool covers(const ScreenPoint& a, const ScreenPoint& b, const ScreenPoint& c, fl
 }  // namespace
 
 void VRG_get_pos(int32_t view, int32_t x, int32_t y, std::span<float, 3> point) {
-    const View* v = find_view(view);
+    const View* found = find_view(view);
+    const View* v = found != nullptr ? view_for_pick(view, x, found->height - 1 - y) : nullptr;
     if (v == nullptr) return;
     const ViewFrame frame(*v);
     const int32_t row = v->height - 1 - y;
@@ -95,14 +96,14 @@ void GLGTPK(int32_t view, int32_t& count, std::span<int32_t> buffer, int32_t x, 
 
 void GLPKPR(int32_t view, SegmentName& name, int32_t& pick, int32_t x, int32_t y) {
     pick = kNoPick;
-    const View* v = find_view(view);
+    const View* v = view_for_pick(view, x, y);
     const PixelId* hit = nullptr;
     if (v != nullptr) refine(*v, name, pick, x, y, hit);
 }
 
 void GLPKPR(int32_t view, SegmentName& name, SegmentName& pick, int32_t x, int32_t y) {
     pick = {kNoPick, 0};
-    const View* v = find_view(view);
+    const View* v = view_for_pick(view, x, y);
     const PixelId* hit = nullptr;
     int32_t first = kNoPick;
     // A solid's identifier (100, label) tells the element's geometry, as
@@ -213,7 +214,7 @@ void GLPKDT(int32_t view, SegmentName& name, int32_t& pick, int32_t x, int32_t y
             int32_t& face_count, std::span<float, 16> matrix) {
     vertex_count = edge_count = face_count = 0;
     pick = kNoPick;
-    const View* v = find_view(view);
+    const View* v = view_for_pick(view, x, y);
     if (v == nullptr) return;
     const PixelId* hit = nullptr;
     const Segment* segment = refine(*v, name, pick, x, y, hit);
@@ -227,7 +228,7 @@ void VRG_pick_detail(int32_t view, int32_t x, int32_t y, const SegmentName& star
                      std::span<float> face, int32_t& face_count, std::span<float, 16> matrix) {
     point_count = edge_count = face_count = 0;
     segment = kNullName;
-    const View* v = find_view(view);
+    const View* v = view_for_pick(view, x, y);
     if (v == nullptr) return;
     const PixelId* hit = id_at(*v, x, y);
     if (hit == nullptr || hit->segment == kNullName) return;

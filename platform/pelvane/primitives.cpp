@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "platform/pelvane/library.h"
+#include "platform/pelvane/render.h"
 
 namespace pelvane {
 namespace {
@@ -44,7 +45,11 @@ void VRG_set_prim_attribute(int32_t kind, const SegmentName& key, int32_t number
     Segment* open = library().open;
     if (open == nullptr || number != 1) return;
     for (Primitive& primitive : open->primitives) {
-        if (in_class(kind, primitive.kind) && (key == kNullName || primitive.identifier == key)) primitive.shown = on != 0;
+        if (!in_class(kind, primitive.kind) || (key != kNullName && primitive.identifier != key)) continue;
+        const bool was = primitive.shown;
+        primitive.shown = on != 0;
+        if (was && !primitive.shown) ++library().hidden_changes;
+        if (!was && primitive.shown) draw_shown_primitive(*open, primitive);
     }
 }
 

@@ -79,6 +79,12 @@ ScreenPoint ViewFrame::project(const Point3& p) const {
             static_cast<float>(height_ / 2.0 - scale_ * dot(d, up_)), static_cast<float>(depth(p))};
 }
 
+float ViewFrame::marker_allowance(float key) const {
+    constexpr double kPixels = 3.0;
+    const double allowance = perspective_ ? kPixels * std::abs(key) / focal_ : kPixels / scale_;
+    return static_cast<float>(allowance) + 1e-4F * std::abs(key) + 1e-6F;
+}
+
 Point3 ViewFrame::unproject(double x, double y, double key) const {
     double z = key, a = 0, b = 0;
     if (perspective_) {

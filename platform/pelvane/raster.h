@@ -41,6 +41,10 @@ public:
     // centre) and back.
     float pick_depth(float key) const;
     float key_of_pick_depth(float depth) const;
+    // How far in front a point marker may lie behind the face it marks and
+    // still show: the depth a face steeply turned from the screen changes by
+    // over a few pixels at that key.
+    float marker_allowance(float key) const;
 
 private:
     int32_t width_ = 0;

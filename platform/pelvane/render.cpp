@@ -3,6 +3,7 @@
 // matrix product per segment and per primitive over the cached shapes.
 // Markers come last, in the toolkit font, and write no ID.
 #include "platform/pelvane/render.h"
+#include "platform/pelvane/pick_detail.h"
 
 #include <algorithm>
 #include <cmath>
@@ -17,6 +18,7 @@ namespace {
 
 constexpr uint32_t kWhite = 0xFFFFFF;
 constexpr uint32_t kBlack = 0x000000;
+constexpr int32_t kPlinePrimitive = 19;
 
 struct Inherited {
     int32_t colour = 0;
@@ -93,6 +95,14 @@ public:
         for (const Segment* child : segment.children) draw(*child, world, state);
     }
 
+    // One primitive of the segment drawn over what the picture holds.
+    void draw_alone(const Segment& segment, const Primitive& primitive, const Matrix& world, const Inherited& state) {
+        uint32_t rgb = kWhite;
+        if (state.flashed) rgb = highlight_;
+        else if (!resolve_colour(state.colour, rgb)) rgb = kWhite;
+        draw_primitive(segment, primitive, multiply(primitive.matrix, world), state, primitive.flashed ? highlight_ : rgb);
+    }
+
     void draw_markers() {
         for (const Marker& marker : markers_) {
             if (frame_.depth(marker.position) < frame_.front() || frame_.depth(marker.position) > frame_.back()) continue;
@@ -139,6 +149,8 @@ private:
             for (const Mesh::Triangle& t : mesh.triangles) fill(t, id, rgb, threshold, flip);
         }
         LinePen pen{rgb, id, true, mesh.dashed || state.style == 2, threshold, 0.0F};
+        // A p-line shows over the face it runs on, as a marker does.
+        if (primitive.kind == kPlinePrimitive) pen.bias = frame_.marker_allowance(screen_.empty() ? 0.0F : screen_[0].key);
         if (!mesh.triangles.empty() && !mesh.dashed && !wireline) {
             if (state.edges != 1) return;
             pen = LinePen{kBlack, id, false, false, threshold, 0.0F};
@@ -152,7 +164,7 @@ private:
             // library draws markers in front.
             if (curve.size() == 1) {
                 LinePen dot = pen;
-                dot.bias = 1e-4F * std::abs(screen_[static_cast<std::size_t>(curve[0])].key) + 1e-6F;
+                dot.bias = frame_.marker_allowance(screen_[static_cast<std::size_t>(curve[0])].key);
                 line(curve[0], curve[0], dot);
             }
             for (std::size_t i = 1; i < curve.size(); ++i) line(curve[i - 1], curve[i], pen);
@@ -250,6 +262,7 @@ private:
 void render_view(View& view) {
     Library& lib = library();
     ++lib.counters.renders;
+    view.picture_hidden_changes = lib.hidden_changes;
     Picture& picture = view.picture;
     picture.width = std::clamp(view.width, 0, kLargestViewSide);
     picture.height = std::clamp(view.height, 0, kLargestViewSide);
@@ -273,6 +286,25 @@ void render_view(View& view) {
     Renderer renderer(view);
     renderer.draw(*contents, owner_world, above);
     renderer.draw_markers();
+}
+
+void draw_shown_primitive(const Segment& segment, const Primitive& primitive) {
+    for (const auto& view : library().views) {
+        if (view->picture.width == 0 || !within(&segment, view->contents)) continue;
+        // The attributes in force, from the top of the tree down; a hidden
+        // segment on the way shows nothing.
+        std::vector<const Segment*> chain;
+        for (const Segment* s = &segment; s != nullptr; s = s->owner) chain.push_back(s);
+        Inherited state;
+        bool hidden = false;
+        for (auto s = chain.rbegin(); s != chain.rend(); ++s) {
+            hidden = hidden || (*s)->attributes[kAttributeVisibility] == 2;
+            state = descend(state, **s);
+        }
+        if (hidden) continue;
+        Renderer renderer(*view);
+        renderer.draw_alone(segment, primitive, world_matrix(segment), state);
+    }
 }
 
 gdi::Raster picture_raster(const Picture& picture) {

@@ -12,6 +12,9 @@ namespace pelvane {
 inline constexpr int32_t kLargestViewSide = 16384;
 
 void render_view(View& view);
+// A primitive just shown drawn over the pictures of the views that show its
+// segment, as a screen shows it at once.
+void draw_shown_primitive(const Segment& segment, const Primitive& primitive);
 // The picture as an RGB raster.
 gdi::Raster picture_raster(const Picture& picture);
 // Copies the rectangle (corners included, toolkit pixels) of the view's

@@ -4,6 +4,7 @@
 #include "platform/kandor/event_script.h"
 #include "platform/pelvane/call_log.h"
 #include "platform/pelvane/library.h"
+#include "platform/pelvane/matrices.h"
 
 namespace pelvane {
 namespace {
@@ -98,7 +99,10 @@ bool GLGPPT(int32_t index, SegmentName& identifier, std::span<float, 3> point) {
     const Primitive* primitive = open_primitive(index);
     if (primitive == nullptr || primitive->kind != 10 || primitive->data.size() < 3) return false;
     identifier = primitive->identifier;
-    std::copy_n(primitive->data.begin(), 3, point.begin());
+    // Where the point stands in its segment: a marker is often defined at
+    // its own origin and placed by its matrix.
+    const Point3 placed = transform_point(primitive->matrix, {primitive->data[0], primitive->data[1], primitive->data[2]});
+    std::copy(placed.begin(), placed.end(), point.begin());
     return true;
 }
 

@@ -16,6 +16,33 @@ View* find_view(int32_t number) {
     return nullptr;
 }
 
+namespace {
+
+// Whether the pixel names a primitive that is no longer shown.
+bool names_hidden_primitive(const View& view, int32_t x, int32_t row) {
+    const Picture& p = view.picture;
+    if (x < 0 || row < 0 || x >= p.width || row >= p.height) return false;
+    const PixelId& id = p.ids[static_cast<std::size_t>(row) * static_cast<std::size_t>(p.width) + static_cast<std::size_t>(x)];
+    if (id.segment == kNullName) return false;
+    const Segment* segment = find_segment(id.segment);
+    if (segment == nullptr) return true;
+    for (const Primitive& primitive : segment->primitives) {
+        if (primitive.identifier == id.identifier && primitive.shown) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+const View* view_for_pick(int32_t number, int32_t x, int32_t row) {
+    View* view = find_view(number);
+    if (view == nullptr || view->picture.width == 0 || view->picture_hidden_changes == library().hidden_changes) {
+        return view;
+    }
+    if (x < 0 || names_hidden_primitive(*view, x, row)) render_view(*view);
+    return view;
+}
+
 int32_t VRG_get_window(int32_t window) { return find_view(window) != nullptr ? window : 0; }
 
 int32_t VRG_create_window(int32_t canvas_token) {

@@ -357,3 +357,77 @@ TEST_F(KrvhostPickModes, ThePickCommandRefusesAVariableItCannotMakeAnArray) {
 
 }  // namespace
 }  // namespace krv::testing
+
+namespace krv::testing {
+namespace {
+
+// The view on /VESSEL: the same direction, through the shell's middle.
+constexpr Point kShellThrough{5000, 2000, 1500};
+
+Pixel shell_pixel_of(const Point& p) {
+    return pick_pixel_of({p[0] - kShellThrough[0] + kPickThrough[0], p[1] - kShellThrough[1] + kPickThrough[1],
+                          p[2] - kShellThrough[2] + kPickThrough[2]});
+}
+
+std::string shell_view() {
+    std::string script;
+    for (const char* command : {"EDIT !!PICKS.V", "LIMITS E 4000 N 0 U 0 WRT /* TO E 6000 N 4000 U 3000 WRT /*",
+                                "THROUGH E 5000 N 2000 U 1500 WRT /*", "RADIUS 2000", "EXIT", "ADD /VESSEL"}) {
+        script += pick_typed(command);
+    }
+    return script;
+}
+
+// PICK PPOINT: the press shows the shell's p-points, the drag over p-point
+// 2 (the centre of its south face, at N 500) makes it the candidate, and
+// the release answers it.
+TEST_F(KrvhostPickModes, ThePickCommandAnswersAPpointUnderTheCursor) {
+    const Pixel point = shell_pixel_of({5000, 500, 1500});
+    std::string script = shell_view() + pick_typed("$P -- picks") + pick_typed("PICK PPOINT !p");
+    script += pick_pointer("press", point, " LEFT") + pick_pointer("move", point) + pick_pointer("release", point);
+    script += pick_typed("q var !p");
+    EXPECT_EQ(picked_lines(run_with(script)),
+              "-- picks\n"
+              "PICK PPOINT !p\n"
+              "<ARRAY>\n"
+              "   [1]  <STRING> 'P-point 2 of =8193/63'\n"
+              "   [2]  <STRING> 'N 60 D THROUGH E 5005 N 500 U 1528.08'\n"
+              "Pick a p-point\n");
+}
+
+}  // namespace
+}  // namespace krv::testing
+
+namespace krv::testing {
+namespace {
+
+// PICK PLINE WITH: the view looks along /BEAM1's top, so that its TOS
+// p-line runs through the view's centre; only the p-lines the expression
+// passes are offered there.
+TEST_F(KrvhostPickModes, ThePickCommandOffersOnlyThePlinesItsExpressionPasses) {
+    const Pixel top{kPickCanvas / 2, kPickCanvas / 2};
+    std::string script;
+    for (const char* command : {"EDIT !!PICKS.V", "LIMITS E 0 N -500 U 2000 WRT /* TO E 4000 N 500 U 3500 WRT /*",
+                                "THROUGH E 2000 N 0 U 3000 WRT /*", "RADIUS 500", "EXIT", "ADD /BEAM1"}) {
+        script += pick_typed(command);
+    }
+    const auto pick = [&](const std::string& key) {
+        return pick_typed("PICK PLINE WITH (PKEY EQ '" + key + "') !l") + pick_pointer("press", top, " LEFT") +
+               pick_pointer("move", top) + pick_pointer("release", top);
+    };
+    // Asked for BOS, the release over TOS finishes nothing: the events run
+    // out with the wait open, which cancels it.
+    script += pick_typed("$P -- picks") + pick("TOS") + pick_typed("q var !l") + pick("BOS");
+    const std::vector<std::string> lines =
+        run_with(script, "kandor alert Error: (61,528)  No value can be taken from the cursor now\n");
+    EXPECT_EQ(picked_lines(lines), "-- picks\n"
+                                   "PICK PLINE WITH (PKEY EQ 'TOS') !l\n"
+                                   "<ARRAY>\n"
+                                   "   [1]  <STRING> 'P-line TOS of =8193/75'\n"
+                                   "   [2]  <STRING> 'N 60 D THROUGH E 2001.25 N 1.08 U 3000.63'\n"
+                                   "PICK PLINE WITH (PKEY EQ 'BOS') !l\n"
+                                   "Pick a p-line (PLIN)\n");
+}
+
+}  // namespace
+}  // namespace krv::testing

@@ -179,6 +179,46 @@ TEST_F(ViewEvents, MarkersFlashOncePerPlace) {
         EXPECT_TRUE(s->flashed);
         pelvane::GLDELE(name);
     }
+    // Markers defined at their own origins stand where their matrices put them.
+    const SegmentName name{8, 2};
+    pelvane::GLGOTO({0, 1000});
+    pelvane::GLDFSG(pelvane::kChildSegment, name);
+    std::array<float, 16> first{};
+    pelvane::GLUNIT(first);
+    std::array<float, 16> second = first;
+    second[12] = 5.0F;
+    pelvane::GLDFPR(10, {2, 0}, {}, std::array{0.0F, 0.0F, 0.0F}, first);
+    pelvane::GLDFPR(10, {3, 0}, {}, std::array{0.0F, 0.0F, 0.0F}, second);
+    FLASHI(name);
+    const pelvane::Segment* s = pelvane::find_segment(name);
+    ASSERT_NE(s, nullptr);
+    ASSERT_EQ(s->primitives.size(), 2u);
+    EXPECT_TRUE(s->primitives[0].shown && s->primitives[1].shown);
+    pelvane::GLDELE(name);
+}
+
+// A candidate's markers shown by the flash are under the cursor at once:
+// the pick reads the picture as the screen shows it, not as last updated.
+TEST_F(ViewEvents, AFlashedMarkerIsPickedWithoutAnUpdate) {
+    const SegmentName name{5, 1};
+    pelvane::GLGOTO(name);
+    std::array<float, 16> place{};
+    pelvane::GLUNIT(place);
+    place[12] = 10.0F;
+    place[13] = 20.0F;
+    place[14] = 2.0F;
+    pelvane::GLDFPR(10, {4, 0}, {}, std::array{0.0F, 0.0F, 0.0F}, place);
+    pelvane::GLSPAT(10, {4, 0}, 1, 0);
+    pelvane::GLUPDA(view_number());
+    SegmentName refined = name;
+    int32_t pick = 0;
+    pelvane::GLPKPR(view_number(), refined, pick, kElementPixel[0], kElementPixel[1]);
+    EXPECT_NE(pick, 4);
+    FLASHI(name);
+    refined = name;
+    pelvane::GLPKPR(view_number(), refined, pick, kElementPixel[0], kElementPixel[1]);
+    EXPECT_EQ(refined, name);
+    EXPECT_EQ(pick, 4);
 }
 
 }  // namespace

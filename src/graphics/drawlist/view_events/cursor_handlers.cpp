@@ -287,12 +287,16 @@ bool release(int32_t code, int32_t view, const CursorEvent& e) {
         return false;
     }
     if (c.line) {
-        const Refined r = release_on_primitive(view, e, held);
-        if (!r.same) return false;
-        int32_t key = 0;
-        GTPKEY(r.name, r.pick, key);
-        result.pick_key = {r.pick, key};
-        result.element = absolute(r.name);
+        // The pick key is the p-line's own two-word identifier; a release
+        // over nothing drawn is no p-line, though the name stays the held one.
+        FSGVCU(view, cursor_shape::kNormal);
+        Name refined = held;
+        Name key{pelvane::kNoPick, 0};
+        pelvane::GLPKPR(e.view, refined, key, e.x, e.y);
+        unflash_held();
+        if (refined != held || key[0] == pelvane::kNoPick) return false;
+        result.pick_key = key;
+        result.element = absolute(refined);
         return true;
     }
     if (code == 6) {
