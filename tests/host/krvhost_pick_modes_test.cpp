@@ -390,7 +390,7 @@ TEST_F(KrvhostPickModes, ThePickCommandAnswersAPpointUnderTheCursor) {
               "-- picks\n"
               "PICK PPOINT !p\n"
               "<ARRAY>\n"
-              "   [1]  <STRING> 'P-point 2 of =8193/63'\n"
+              "   [1]  <STRING> 'P-point 2 of =8193/70'\n"
               "   [2]  <STRING> 'N 60 D THROUGH E 5005 N 500 U 1528.08'\n"
               "Pick a p-point\n");
 }
@@ -423,7 +423,7 @@ TEST_F(KrvhostPickModes, ThePickCommandOffersOnlyThePlinesItsExpressionPasses) {
     EXPECT_EQ(picked_lines(lines), "-- picks\n"
                                    "PICK PLINE WITH (PKEY EQ 'TOS') !l\n"
                                    "<ARRAY>\n"
-                                   "   [1]  <STRING> 'P-line TOS of =8193/75'\n"
+                                   "   [1]  <STRING> 'P-line TOS of =8193/82'\n"
                                    "   [2]  <STRING> 'N 60 D THROUGH E 2001.25 N 1.08 U 3000.63'\n"
                                    "PICK PLINE WITH (PKEY EQ 'BOS') !l\n"
                                    "Pick a p-line (PLIN)\n");
