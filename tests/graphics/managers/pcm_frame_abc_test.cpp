@@ -64,6 +64,29 @@ TEST(PcmDistanceRounding, TheFeedbackShowsTheRoundedValueOnlyWhenClose) {
     EXPECT_DOUBLE_EQ(gfx_pcm_shown_distance(200.05, increment), 200.0);
 }
 
+TEST(PcmHandleFrame, TheZAxisFromTheLeaveDirectionAndPdir) {
+    struct Case {
+        D3_Vector leave;
+        D3_Vector pdir;
+        D3_Vector z;
+    };
+    const D3_Vector x(1, 0, 0);
+    const D3_Vector y(0, 1, 0);
+    const D3_Vector z(0, 0, 1);
+    const Case cases[] = {
+        {x, y, y},   // a PDIR across the pipe is taken
+        {x, x, z},   // along the pipe: world Z
+        {x, -x, z},  // against it too
+        {z, z, y},   // a vertical leave: world Y
+        {-z, z, y},
+        {x, D3_Vector(), z},  // none read
+    };
+    for (const Case& c : cases) {
+        const D3_Vector got = gfx_pcm_handle_z_axis(c.leave, c.pdir);
+        EXPECT_TRUE(got.isParallel(c.z, 1e-9)) << got.x() << " " << got.y() << " " << got.z();
+    }
+}
+
 // ---- On ABC ---------------------------------------------------------------------------
 
 std::string pcm_text(const D3_Point& p) {

@@ -37,6 +37,11 @@ bool pcm_along(const D3_Vector& a, const D3_Vector& b) {
 
 }  // namespace
 
+D3_Vector gfx_pcm_handle_z_axis(const D3_Vector& leave, const D3_Vector& pdir) {
+    if (!pdir.isZero() && !pcm_along(pdir, leave)) return pdir;
+    return pcm_along(kPcmWorldZ, leave) ? kPcmWorldY : kPcmWorldZ;
+}
+
 GFX_PCM_FrameOfRef::GFX_PCM_FrameOfRef(int32_t segment_number) : handle_(segment_number, kHandleColour) {
     const MTR_Entry trace(kGfxTraceChannel, "GFX_PCM_FrameOfRef::GFX_PCM_FrameOfRef");
     setHandle(&handle_);
@@ -56,6 +61,7 @@ bool GFX_PCM_FrameOfRef::bindSelection() {
     MUVO_ElementList selection;
     GFX_SelectedObjects::instance().getSelectedObjects(selection);
     selected_ends_ = MUVO_SelectionEnds(selection);
+    forgetModelReads();
     MUVO_PipeBranchSegment* leg = route_.build(selection, handle_.origin(), selected_ends_, false);
     current_branch_segment_ = leg;
     bound_branch_segment_ = leg;
@@ -67,6 +73,7 @@ bool GFX_PCM_FrameOfRef::bindSelection() {
 bool GFX_PCM_FrameOfRef::setDistanceReference(int32_t kind) {
     const MTR_Entry trace(kGfxTraceChannel, "GFX_PCM_FrameOfRef::setDistanceReference");
     distance_reference_ = kind;
+    forgetModelReads();
     D3_Point point;
     D3_Point reference;
     if (measureDistance(point, reference, kind)) {
@@ -125,9 +132,7 @@ void GFX_PCM_FrameOfRef::createHandle(const D3_Transform& transform) {
         const auto* component = dynamic_cast<const MUVO_PipeElement*>(current);
         if (component != nullptr) {
             const D3_Vector x = component->getLDIR();
-            D3_Vector z = component->getPDIR();
-            if (z.isZero() || pcm_along(z, x)) z = kPcmWorldZ;
-            if (pcm_along(z, x)) z = kPcmWorldY;
+            const D3_Vector z = gfx_pcm_handle_z_axis(x, component->getPDIR());
             D3_Transform mapped;
             if (mapped.setMappingByAxes(D3_Point(), component->getPosition(), kPcmWorldX, x, kPcmWorldZ, z)) {
                 placed = mapped;
@@ -226,11 +231,13 @@ void GFX_PCM_FrameOfRef::endMove() {
     D3_Transform moved = transform();
     if (GFX_FeatureManager::instance().applyFeatureTransform(moved)) setTransform(moved);
     handle_.endMove(moved);
+    forgetModelReads();
 }
 
 void GFX_PCM_FrameOfRef::quitMove() {
     const MTR_Entry trace(kGfxTraceChannel, "GFX_PCM_FrameOfRef::quitMove");
     GFX_FeatureManager::instance().clearPossibles();
+    forgetModelReads();
     handle_.quitMove();
     drawHandle();
     setRotationAngle(0.0);
