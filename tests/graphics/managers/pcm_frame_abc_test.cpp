@@ -276,7 +276,8 @@ int pcm_frame_checks() {
             std::ostringstream angle;
             angle << frame.rotationAngle();
             if (f != nullptr) {
-                line += ", angle " + angle.str() + ", origin stays at " + pcm_text(f->transform().apply(o)) +
+                line += ", angle " + angle.str() + " \"" + frame.getRotationText() + "\", origin stays at " +
+                        pcm_text(f->transform().apply(o)) +
                         ", z to " + pcm_text(f->transform().applyToVector(D3_Vector(0, 0, 1)));
             }
             check_output_line(line);
@@ -315,11 +316,12 @@ TEST_F(PcmFrameOnAbc, BindingSlidesAndTurns) {
               "typed +437: moved 1237 2000 1000 shift 437 0 0 kind 1, run from 1237 to 1511\n"
               "typed -113: moved 687 2000 1000 shift -113 0 0 kind 1, run from 687 to 961\n"
               "typed -263 onto the tee: moved 163 2000 1000 shift -637.5 0 0 kind 1, run from 162.5 to 436.5\n"
-              "turn 40: moved 800 1929 1071 shift 0 1292.89 -1121.32 turned kind 1, angle 45, origin stays at 800 2000 "
-              "1000, z to 0 -0.707 0.707\n"
-              "turn 0.0005: moved 800 2000 1100 shift 0 0 0 kind 1, angle 0, origin stays at 800 2000 1000, z to 0 0 1\n"
-              "turn -50: moved 800 2071 1071 shift 0 -121.32 1707.11 turned kind 1, angle -45, origin stays at 800 2000 "
-              "1000, z to 0 0.707 0.707\n");
+              "turn 40: moved 800 1929 1071 shift 0 1292.89 -1121.32 turned kind 1, angle 45 "
+              "\"Rotation about pipe 45.0\", origin stays at 800 2000 1000, z to 0 -0.707 0.707\n"
+              "turn 0.0005: moved 800 2000 1100 shift 0 0 0 kind 1, angle 0 \"Rotation about pipe 0.0\", origin stays "
+              "at 800 2000 1000, z to 0 0 1\n"
+              "turn -50: moved 800 2071 1071 shift 0 -121.32 1707.11 turned kind 1, angle -45 "
+              "\"Rotation about pipe -45.0\", origin stays at 800 2000 1000, z to 0 0.707 0.707\n");
 }
 
 }  // namespace

@@ -1,7 +1,6 @@
 // The component modification frame: binding to the selection and its
 // route, the handle's placement, the move cycle, nudges and picking.
 #include <cmath>
-#include <cstdio>
 #include <memory>
 #include <string>
 
@@ -165,10 +164,7 @@ bool GFX_PCM_FrameOfRef::pickMoveMode(int32_t x, int32_t y, V3_View* view) {
 std::string GFX_PCM_FrameOfRef::getRotationText() const {
     const GFX_Movemode* m = getMoveMode();
     if (m == nullptr || (*m != GFX_Movemode::AboutX() && *m != GFX_Movemode::DirectWithFeature())) return {};
-    const std::string format = gfx_resource_text("ID_PRESENTATION_F_ROTATION_ABOUT_PIPE", {});
-    char text[256];
-    std::snprintf(text, sizeof text, format.c_str(), rotationAngle());
-    return text;
+    return gfx_resource_text("ID_PRESENTATION_F_ROTATION_ABOUT_PIPE", {rotationAngle()});
 }
 
 void GFX_PCM_FrameOfRef::getDragDirection(D3_Vector& direction, const GFX_Movemode* mode) const {

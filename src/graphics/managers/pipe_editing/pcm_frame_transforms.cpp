@@ -456,7 +456,8 @@ bool GFX_PCM_FrameOfRef::measureDistance(D3_Point& point, D3_Point& reference, i
 std::unique_ptr<MUVO_Element> GFX_PCM_FrameOfRef::findDirectionChange(const GFX_Movemode& mode) const {
     if (current_branch_segment_ == nullptr) return nullptr;
     const bool upstream = mode != GFX_Movemode::XAxisNeg();
-    const MUVO_Element* from = upstream ? current_branch_segment_->startElement() : current_branch_segment_->endElement();
+    const MUVO_PipeBranchSegment& leg = *current_branch_segment_;
+    const MUVO_Element* from = upstream ? leg.startElement() : leg.endElement();
     if (from == nullptr) return nullptr;
     std::unique_ptr<MUVO_Element> at(from->objectCopy());
     // Bounded by the branch's members, so that a member list that changes

@@ -145,7 +145,9 @@ void GFX_PCM_Handle::drawModePart(const GFX_Movemode& mode, bool large, bool hig
 void GFX_PCM_Handle::highlightMoveMode(const GFX_Movemode& mode) {
     const MTR_Entry trace(kGfxTraceChannel, "GFX_PCM_Handle::highlightMoveMode");
     const GFX_Movemode& current = getMoveMode();
-    const auto idle = [](const GFX_Movemode& m) { return m == GFX_Movemode::NoMove() || m == GFX_Movemode::LockMove(); };
+    const auto idle = [](const GFX_Movemode& m) {
+        return m == GFX_Movemode::NoMove() || m == GFX_Movemode::LockMove();
+    };
     if (current != mode && !idle(current)) {
         if (openGeometryPart(current.id())) {
             pelvane::VRG_delete_primitive(0, {0, 0});
