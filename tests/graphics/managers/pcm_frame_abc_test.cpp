@@ -9,6 +9,7 @@
 
 #include <cmath>
 #include <initializer_list>
+#include <map>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -127,6 +128,26 @@ std::string pcm_step(GFX_PCM_FrameOfRef& frame, const GFX_SetIncrement& incremen
            (t.isRotationIdentity() ? "" : " turned") + " kind " + std::to_string(f->kind());
 }
 
+// The primitives of a segment by kind, as "arc 1 line 3".
+std::string pcm_prims(const GFX_SegmentName& name) {
+    if (pelvane::VRG_query_exist(name) == 0) return "none";
+    pelvane::VRG_goto(name);
+    std::map<int32_t, int32_t> kinds;
+    GFX_SegmentName key{};
+    int32_t kind = 0;
+    for (int32_t i = 0; pelvane::VRG_get_primitive(i, key, kind) != 0; ++i) ++kinds[kind];
+    const std::map<int32_t, std::string> names{
+        {primitive_kind::CYLINDER, "cylinder"}, {primitive_kind::CONE, "cone"},     {primitive_kind::LINE, "line"},
+        {primitive_kind::ARC, "arc"},           {primitive_kind::MARKER, "marker"}, {primitive_kind::SPHERE, "sphere"}};
+    std::string text;
+    for (const auto& [k, n] : kinds) {
+        const auto named = names.find(k);
+        text += (text.empty() ? "" : " ") + (named != names.end() ? named->second : std::to_string(k)) + " " +
+                std::to_string(n);
+    }
+    return text.empty() ? "empty" : text;
+}
+
 int32_t pcm_route_look(const GFX_PCM_Handle& handle, int32_t leg) {
     const GFX_SegmentName child{handle.routeSegmentName()[0], handle.routeSegmentName()[1] + leg + 1};
     if (pelvane::VRG_query_exist(child) == 0) return -1;
@@ -202,6 +223,28 @@ int pcm_frame_checks() {
         looks += ", not picking";
         for (int32_t i = 0; i < 3; ++i) looks += " " + std::to_string(pcm_route_look(handle, i));
         check_output_line(looks);
+        std::string cylinders = "route pieces";
+        for (int32_t i = 0; i < 3; ++i) {
+            cylinders += ", " + pcm_prims({handle.routeSegmentName()[0], handle.routeSegmentName()[1] + i + 1});
+        }
+        check_output_line(cylinders);
+
+        // The feedback: the dimension from /P2-G1's leave point; a turn of
+        // half a degree about the pipe draws the arc alone, a quarter turn
+        // about a slanted axis its start marker and the axis arrow as well.
+        const int32_t feedback = GFX_PCM_Movemodes::PCM_DistanceFeedback().id();
+        writable.drawLinearFeedback(D3_Point(937, 2000, 1000), D3_Point(848, 2000, 1000), std::string(), 0, increment,
+                                    GFX_Movemode::XAxis(), false);
+        std::string drawn = "distance: " + pcm_prims(handle.partName(GFX_Handle::kAidPart, feedback));
+        const double half = 0.5 * 3.141592653589793 / 180.0;
+        writable.drawRotationRelationship(D3_Vector(1, 0, 0), D3_Vector(0, 0, 1),
+                                          D3_Vector(0, -std::sin(half), std::cos(half)));
+        const GFX_SegmentName arc_part = handle.partName(GFX_Handle::kAidPart, GFX_PCM_Handle::kRotationAidPart);
+        drawn += "; half a degree: " + pcm_prims(arc_part);
+        if (handle.openAidPart(GFX_PCM_Handle::kRotationAidPart)) pelvane::VRG_delete_primitive(0, {0, 0});
+        writable.drawRotationRelationship(D3_Vector(1, 1, 0), D3_Vector(0, 0, 1), D3_Vector(-1, 1, 0));
+        drawn += "; 90 about a slanted axis: " + pcm_prims(arc_part);
+        check_output_line(drawn);
 
         // A neighbour that gives the leg's axis no direction: no placement,
         // never a point that is not one.
@@ -299,7 +342,10 @@ TEST_F(PcmFrameOnAbc, BindingSlidesAndTurns) {
     // by kind: /P2-G1's leave point, its origin, the elbow /P2-E1;
     // downstream /P2-G2's arrive point and origin (the same point) and
     // /P2-E2. The tee /P2-T1 leaves at 563.5, so a slide keeps the run's
-    // handle (/P2-FL1's origin) a whole 50 from there: 550 and 400.
+    // handle (/P2-FL1's origin) a whole 50 from there: 550 and 400. The
+    // middle leg's free pieces that can take the valve: before the tee,
+    // between the tee and /P2-FL1, the valve's own place and after
+    // /P2-FL2.
     EXPECT_EQ(checks_of(outcome.out),
               "--- checks\n"
               "valve bound 1 leg 1 with /P2-T1 /P2-FL1 /P2-G1 /P2-G2 /P2-FL2, handle leg 1 of 3\n"
@@ -309,6 +355,8 @@ TEST_F(PcmFrameOnAbc, BindingSlidesAndTurns) {
               "XAxisNeg: 0 1026 2000 1000 1 1026 2000 1000 2 2000 2000 1000, branch end 0, change Pipe /P2-E2\n"
               "references 0 and 1 coincide 0, 2 and 2 1\n"
               "route 100 current 2, picking 22 22 11 -1, not picking 11 11 11\n"
+              "route pieces, cylinder 1, cylinder 4, cylinder 1\n"
+              "distance: line 3 marker 1; half a degree: arc 1; 90 about a slanted axis: cone 1 line 1 arc 1 marker 1\n"
               "flat leg length 0.000000: aligned 0 point 937 2000 1000 finite 1\n"
               "run at 800 2000 1000 ends 800 2000 1000 to 1074 2000 1000, last distance 237\n"
               "slide +310: moved 1114 2000 1000 shift 313.5 0 0 kind 1, run from 1113.5 to 1387.5\n"
