@@ -246,6 +246,34 @@ int pcm_frame_checks() {
         drawn += "; 90 about a slanted axis: " + pcm_prims(arc_part);
         check_output_line(drawn);
 
+        // The parts: small arrows with shafts and the arc; the part under
+        // the pointer large without its shaft; a drag hides them and shows
+        // the ghost, its end shows them again at the new place.
+        const auto part = [&](const GFX_Movemode& mode) {
+            return pcm_prims(handle.partName(GFX_Handle::kGeometryPart, mode.id()));
+        };
+        std::string parts = "parts: X " + part(GFX_Movemode::XAxis()) + "; -X " + part(GFX_Movemode::XAxisNeg()) +
+                            "; about X " + part(GFX_Movemode::AboutX());
+        writable.highlightMoveMode(GFX_Movemode::XAxis());
+        parts += "; X lit " + part(GFX_Movemode::XAxis());
+        check_output_line(parts);
+        const GFX_SegmentName geometry = handle.partName(GFX_Handle::kGeometryPart, 0);
+        const auto shown = [&] {
+            pelvane::VRG_goto(geometry);
+            return std::to_string(pelvane::VRG_get_attribute(8));
+        };
+        writable.startMove(GFX_Movemode::XAxis(), 0);
+        std::string drag = "drag: shown " + shown() + ", ghost " +
+                           pcm_prims(handle.partName(GFX_Handle::kGhostPart, GFX_Movemode::XAxis().id()));
+        D3_Transform along;
+        along.translate(D3_Vector(100, 0, 0));
+        writable.endMove(along * frame.transform());
+        writable.quitMove();
+        drag += "; ended: shown " + shown() + " at " + pcm_text(handle.origin()) + ", ghost " +
+                pcm_prims(handle.partName(GFX_Handle::kGhostPart, GFX_Movemode::XAxis().id()));
+        check_output_line(drag);
+        writable.endMove(frame.transform());
+
         // A neighbour that gives the leg's axis no direction: no placement,
         // never a point that is not one.
         const std::unique_ptr<MUVO_Element> zone = abc_element("/ZONEG");
@@ -299,6 +327,32 @@ int pcm_frame_checks() {
             check_output_line(line);
             frame.quitMove();
         }
+
+        // Nudges: by a distance along the drag from the cursor's point, or,
+        // on a snapped point, the derived plane's offset alone; by angles
+        // that add up while a feature is current.
+        pcm_cursor_at(o);
+        frame.startMove(GFX_Movemode::XAxisNeg(), false, o, GFX_Movemode::XAxisNeg(), down);
+        D3_Vector drag_direction;
+        frame.getDragDirection(drag_direction, &GFX_Movemode::XAxisNeg());
+        frame.nudgeLinear(25.0);
+        std::string nudges = "nudges: -X drags along " + pcm_text(drag_direction) + ", 25 puts the cursor at " +
+                             pcm_text(GFX_FeatureManager::instance().currentFeature()->getPosition());
+        GFX_FeatureManager::instance().setCurrent(std::make_unique<GFX_PointFeature>(D3_Point(700, 2300, 1000)));
+        frame.nudgeLinear(25.0);
+        frame.nudgeLinear(10.0);
+        nudges += ", on a point the offset is " + std::to_string(std::lround(frame.clearance())) + " and the point " +
+                  pcm_text(GFX_FeatureManager::instance().currentFeature()->getPosition());
+        frame.quitMove();
+        pcm_cursor_at(o + D3_Vector(0, 0, 100));
+        frame.startMove(GFX_Movemode::AboutX(), false, o + D3_Vector(0, 0, 100), GFX_Movemode::AboutX(),
+                        D3_Vector(1, 0, 0));
+        frame.nudgeAngle(5.0);
+        frame.nudgeAngle(5.0);
+        nudges += "; two turns of 5: " + std::to_string(std::lround(frame.rotationAngle())) + " to " +
+                  pcm_text(GFX_FeatureManager::instance().currentFeature()->getPosition());
+        frame.quitMove();
+        check_output_line(nudges);
 
         // Turning about the pipe: a drag of 40 degrees turns 45 with an
         // increment of 15, about the handle's X through its origin; a
@@ -357,6 +411,8 @@ TEST_F(PcmFrameOnAbc, BindingSlidesAndTurns) {
               "route 100 current 2, picking 22 22 11 -1, not picking 11 11 11\n"
               "route pieces, cylinder 1, cylinder 4, cylinder 1\n"
               "distance: line 3 marker 1; half a degree: arc 1; 90 about a slanted axis: cone 1 line 1 arc 1 marker 1\n"
+              "parts: X cone 2 line 1; -X cone 2 line 1; about X cone 2 line 1 arc 1; X lit cone 2\n"
+              "drag: shown 2, ghost cone 2 line 1 marker 1; ended: shown 1 at 1037 2000 1000, ghost none\n"
               "flat leg length 0.000000: aligned 0 point 937 2000 1000 finite 1\n"
               "run at 800 2000 1000 ends 800 2000 1000 to 1074 2000 1000, last distance 237\n"
               "slide +310: moved 1114 2000 1000 shift 313.5 0 0 kind 1, run from 1113.5 to 1387.5\n"
@@ -364,6 +420,8 @@ TEST_F(PcmFrameOnAbc, BindingSlidesAndTurns) {
               "typed +437: moved 1237 2000 1000 shift 437 0 0 kind 1, run from 1237 to 1511\n"
               "typed -113: moved 687 2000 1000 shift -113 0 0 kind 1, run from 687 to 961\n"
               "typed -263 onto the tee: moved 163 2000 1000 shift -637.5 0 0 kind 1, run from 162.5 to 436.5\n"
+              "nudges: -X drags along -1 0 0, 25 puts the cursor at 775 2000 1000, on a point the offset is 35 and the "
+              "point 700 2300 1000; two turns of 5: 10 to 800 1983 1098\n"
               "turn 40: moved 800 1929 1071 shift 0 1292.89 -1121.32 turned kind 1, angle 45 "
               "\"Rotation about pipe 45.0\", origin stays at 800 2000 1000, z to 0 -0.707 0.707\n"
               "turn 0.0005: moved 800 2000 1100 shift 0 0 0 kind 1, angle 0 \"Rotation about pipe 0.0\", origin stays "
