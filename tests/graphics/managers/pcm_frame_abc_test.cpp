@@ -103,16 +103,17 @@ std::string pcm_text(const D3_Vector& v) {
     return out.str();
 }
 
-// The named components selected, the last one current.
+// The named components selected, the first one current.
 void pcm_select(std::initializer_list<std::string_view> names) {
     GFX_SelectedObjects& selected = GFX_SelectedObjects::instance();
     selected.clear();
-    std::unique_ptr<MUVO_PipeElement> last;
+    std::unique_ptr<MUVO_PipeElement> first;
     for (const std::string_view name : names) {
-        last = routing_pipe(name);
-        selected.add(last.get());
+        std::unique_ptr<MUVO_PipeElement> component = routing_pipe(name);
+        selected.add(component.get());
+        if (first == nullptr) first = std::move(component);
     }
-    if (last != nullptr) selected.setCurrentObject(last.get());
+    if (first != nullptr) selected.setCurrentObject(first.get());
 }
 
 // A null feature at the point made current, as the cursor or a typed value
@@ -256,6 +257,10 @@ int pcm_frame_checks() {
                             "; about X " + part(GFX_Movemode::AboutX());
         writable.highlightMoveMode(GFX_Movemode::XAxis());
         parts += "; X lit " + part(GFX_Movemode::XAxis());
+        writable.highlightMoveMode(GFX_PCM_Movemodes::PCM_Arrive());
+        const int32_t arrive_marker = GFX_PCM_Handle::kArriveLeaveParts + GFX_PCM_Handle::kArriveSubSegment;
+        parts += "; arrive lit " + part(GFX_PCM_Movemodes::PCM_Arrive()) + " and " +
+                 pcm_prims({handle.mainName()[0], arrive_marker});
         check_output_line(parts);
         const GFX_SegmentName geometry = handle.partName(GFX_Handle::kGeometryPart, 0);
         const auto shown = [&] {
@@ -286,7 +291,7 @@ int pcm_frame_checks() {
     }
 
     // The run from /P2-FL1 to /P2-FL2 slides between the tee and /P2-E2.
-    pcm_select({"/P2-FL1", "/P2-G1", "/P2-G2", "/P2-FL2", "/P2-V1"});
+    pcm_select({"/P2-FL1", "/P2-G1", "/P2-V1", "/P2-G2", "/P2-FL2"});
     {
         GFX_PCM_FrameOfRef frame(61);
         frame.bindSelection();
@@ -411,7 +416,8 @@ TEST_F(PcmFrameOnAbc, BindingSlidesAndTurns) {
               "route 100 current 2, picking 22 22 11 -1, not picking 11 11 11\n"
               "route pieces, cylinder 1, cylinder 4, cylinder 1\n"
               "distance: line 3 marker 1; half a degree: arc 1; 90 about a slanted axis: cone 1 line 1 arc 1 marker 1\n"
-              "parts: X cone 2 line 1; -X cone 2 line 1; about X cone 2 line 1 arc 1; X lit cone 2\n"
+              "parts: X cone 2 line 1; -X cone 2 line 1; about X cone 2 line 1 arc 1; X lit cone 2; arrive lit "
+              "marker 1 and marker 1\n"
               "drag: shown 2, ghost cone 2 line 1 marker 1; ended: shown 1 at 1037 2000 1000, ghost none\n"
               "flat leg length 0.000000: aligned 0 point 937 2000 1000 finite 1\n"
               "run at 800 2000 1000 ends 800 2000 1000 to 1074 2000 1000, last distance 237\n"
