@@ -1,11 +1,13 @@
 #include "daemon_loop.h"
 
+#include <algorithm>
 #include <string>
 #include <system_error>
 
 #include "platform/os/process.h"
 #include "platform/plurion/handoff.h"
 #include "platform/plurion/plzdri.h"
+#include "request_cancel.h"
 
 namespace plzdaemon {
 
@@ -21,7 +23,11 @@ void Heartbeat::beat_when_due() {
 std::size_t serve_round(const fs::path& folder, const Identity& identity, const CarryOut& carry_out,
                         Heartbeat& heartbeat) {
     std::size_t taken = 0;
-    for (const fs::path& path : plurion::waiting_requests(folder)) {
+    // Cancels first, so that a request waiting behind them in this round is
+    // taken back before it is carried out.
+    std::vector<fs::path> waiting = plurion::waiting_requests(folder);
+    std::stable_partition(waiting.begin(), waiting.end(), [](const fs::path& path) { return is_cancel_file(path); });
+    for (const fs::path& path : waiting) {
         std::string bytes;
         std::string error;
         const plurion::Taken read = plurion::take_file(path, plurion::kMostRecordBytes, bytes, error);
