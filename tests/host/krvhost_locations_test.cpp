@@ -267,6 +267,37 @@ TEST_F(KrvhostLocations, TwoUsersAtBAtOnceKeepBothTheirWork) {
     EXPECT_TRUE(has(reader.out, "DESC second")) << reader.out;
 }
 
+// Two users at BBB issuing an element each at once: both processes record
+// their issue waiting in BBB's transaction database and settle it, and
+// neither the work nor a record is lost.
+TEST_F(KrvhostLocations, TwoIssuesAtBAtOnceKeepBothTheWorkAndBothRecords) {
+    const HostRun described = run_at("BBB", "/E1\nEXTRACT CLAIM /E1\nEXTRACT CLAIM /E1\nDESC 'first'\n"
+                                            "/E2\nEXTRACT CLAIM /E2\nEXTRACT CLAIM /E2\nDESC 'second'\nSAVEWORK\n");
+    EXPECT_EQ(errors_in(described.out), 2u) << "the two 636: " << described.out;
+    at("BBB");
+    std::vector<std::unique_ptr<PipedHost>> hosts;
+    for (const char* user : {"user-1", "user-2"}) {
+        project.add_environment("SYUNIQ", user);
+        hosts.push_back(std::make_unique<PipedHost>(project, login()));
+        ASSERT_TRUE(hosts.back()->started());
+    }
+    ASSERT_TRUE(hosts[0]->type("EXTRACT ISSUE /E1\nFINISH\n"));
+    ASSERT_TRUE(hosts[1]->type("EXTRACT ISSUE /E2\nFINISH\n"));
+    for (const std::unique_ptr<PipedHost>& host : hosts) {
+        host->close_input();
+        EXPECT_EQ(host->end(kLocationSessionGuard), 0) << host->out();
+        EXPECT_EQ(errors_in(host->out()), 0u) << host->out();
+    }
+    const HostRun reader = run_at("AAA", "/E1\nQ DESC\n/E2\nQ DESC\n");
+    EXPECT_TRUE(has(reader.out, "DESC first")) << reader.out;
+    EXPECT_TRUE(has(reader.out, "DESC second")) << reader.out;
+    // The day's records at BBB: the claims and both issues, processed.
+    std::string walk = "/*MS\nFIRST MEMBER\nFIRST MEMBER\nFIRST MEMBER\nFIRST MEMBER\nFIRST MEMBER\nFIRST MEMBER\n";
+    for (int i = 0; i < 4; ++i) walk += "Q TRCNUM\nQ INCSTA\nNEXT\n";
+    const HostRun recorded = run_at("BBB", walk);
+    EXPECT_EQ(count_of(recorded.out, "TRCNUM Extract Issue\n* Q INCSTA\nINCSTA Processed\n"), 2u) << recorded.out;
+}
+
 // The EXTRACT command's database forms and the claim lists at both
 // locations: a database primary elsewhere is refused before anything runs,
 // the refresh names an extract of the family, and each location lists the
