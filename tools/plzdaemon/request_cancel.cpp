@@ -39,11 +39,6 @@ std::string cancel_identifier() {
 
 }  // namespace
 
-bool is_cancel_file(const fs::path& path) {
-    plurion::RequestRecord record;
-    return read_waiting(path, record) && operation_of(record.text) == Operation::cancel;
-}
-
 bool take_back_request(const fs::path& folder, const plurion::RequestRecord& cancel) {
     for (const fs::path& path : plurion::waiting_requests(folder)) {
         plurion::RequestRecord waiting;

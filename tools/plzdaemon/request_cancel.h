@@ -12,9 +12,6 @@
 
 namespace plzdaemon {
 
-// Whether the file is a request that parses as a cancel.
-bool is_cancel_file(const std::filesystem::path& path);
-
 // Takes back the request waiting in the folder's inbox whose transaction
 // record is the one the cancel names, answering it as cancelled; false when
 // none waits there.
