@@ -111,7 +111,8 @@ bool LGCANC(std::span<const int32_t, 2> transaction, std::string_view identifier
         status = kCannotCancel;
         return false;
     }
-    // The owner is read first: the database's name is looked up elsewhere.
+    // Looking the database's name up moves the current element: the owner is
+    // read before it, the state once back at the transaction.
     const ElementWords owner = read_reference(plurion::kOwner);
     int32_t dbno = 0;
     DFTONO(transaction, dbno);
