@@ -176,6 +176,7 @@ int32_t request(plz_driver*, const plz_request* in, char* reply, int32_t capacit
     record.words.assign(in->words, in->words + in->word_count);
     record.user = {in->user[0], in->user[1]};
     record.module = {in->module[0], in->module[1]};
+    record.transaction = {in->transaction[0], in->transaction[1]};
     const Location* target = find_location(record.to);
     if (target == nullptr) return fail(kRequestFailed, "no folder is known for location '" + record.to + "'");
     std::string bytes;

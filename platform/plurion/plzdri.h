@@ -46,6 +46,7 @@ struct plz_request {
     int32_t module[2];
     const char* command;  // the current command line
     const char* file;     // the extract file concerned (a flush), or ""
+    int32_t transaction[2];  // the asking location's record of it, or null
 };
 
 struct plz_driver {
@@ -84,5 +85,7 @@ inline constexpr float kReplyLimitSeconds = 30.0F;
 // The statuses of the driver itself (messages of module 1).
 inline constexpr int32_t kRequestFailed = 501;
 inline constexpr int32_t kNoAnswer = 504;
+// The request was taken back, unanswered, at the asking location's wish.
+inline constexpr int32_t kRequestCancelled = 570;
 
 }  // namespace plurion

@@ -167,6 +167,7 @@ bool write_request(const RequestRecord& r, std::string& bytes, std::string& erro
     w.field("module", r.module);
     w.field("command", r.command);
     w.field("file", r.file);
+    w.field("transaction", r.transaction);
     w.bytes.append(kEnd).append("\n");
     bytes = std::move(w.bytes);
     return true;
@@ -217,7 +218,7 @@ bool read_request(std::string_view bytes, RequestRecord& r, std::string& error) 
     }
     read.words.assign(words->begin() + 1, words->end());
     if (!pair("user", read.user) || !text("username", read.user_name) || !pair("module", read.module) ||
-        !text("command", read.command) || !text("file", read.file)) {
+        !text("command", read.command) || !text("file", read.file) || !pair("transaction", read.transaction)) {
         return false;
     }
     if (!lines.line(value) || value != kEnd || !lines.at_end()) {

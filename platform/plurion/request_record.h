@@ -43,6 +43,9 @@ struct RequestRecord {
     Reference module{};
     std::string command;
     std::string file;  // a project-area file name, or empty
+    // The transaction record the request stands for at the asking location
+    // (null: none), by which a cancel names the request.
+    Reference transaction{};
 };
 
 struct ReplyRecord {

@@ -76,6 +76,8 @@ protected:
 
     static int stop(std::unique_ptr<Child>& daemon) {
         if (!daemon) return -1;
+        // A daemon a test stopped takes the termination only once going again.
+        daemon->send(SIGCONT);
         daemon->send(SIGTERM);
         const int status = daemon->wait();
         daemon.reset();
@@ -150,6 +152,68 @@ TEST_F(KrvhostLocations, WithAsDaemonStoppedTheIssueIs504AndNothingChanges) {
     EXPECT_TRUE(has(run_at("AAA", "/E1\nQ DESC\n").out, "DESC remote"));
 }
 
+// The record of an issue waiting at AAA, whose daemon is stopped, is
+// cancelled by a second user at BBB: the cancel goes to the hub, which takes
+// the request back before it is carried out. The issue ends cancelled, its
+// record reads so, AAA has applied nothing, and the record cannot be
+// cancelled twice.
+TEST_F(KrvhostLocations, AnIssueWaitingAtAStoppedDaemonIsCancelledByItsRecord) {
+    describe_e1_at_b();
+    at("BBB");
+    std::vector<std::unique_ptr<PipedHost>> hosts;
+    for (const char* user : {"issuer", "canceller"}) {
+        project.add_environment("SYUNIQ", user);
+        hosts.push_back(std::make_unique<PipedHost>(project, login()));
+        ASSERT_TRUE(hosts.back()->started());
+        ASSERT_TRUE(hosts.back()->type("Q 'ready'\n"));
+        ASSERT_TRUE(hosts.back()->wait_for("ready")) << hosts.back()->out();
+    }
+    PipedHost& issuer = *hosts[0];
+    PipedHost& canceller = *hosts[1];
+    const fs::path inbox = fs::path(folder("AAA")) / "plurion" / "in";
+    const auto waiting_until = [&](std::size_t count) {
+        // A hang guard, not a speed check.
+        for (int i = 0; i < 2000; ++i) {
+            std::size_t requests = 0;
+            for (const auto& entry : fs::directory_iterator(inbox)) requests += entry.path().extension() == ".req";
+            if (requests == count) return true;
+            std::this_thread::sleep_for(10ms);
+        }
+        return false;
+    };
+    daemon_a->send(SIGSTOP);
+    ASSERT_TRUE(issuer.type("EXTRACT ISSUE /E1\nQ 'issue ended'\n"));
+    ASSERT_TRUE(waiting_until(1)) << issuer.out();
+    // The record of the command waiting, found as the user finds it.
+    const std::string record = "/*MS\nFIRST MEMBER\nFIRST MEMBER\nFIRST MEMBER\nFIRST MEMBER\nFIRST MEMBER\n"
+                               "LAST MEMBER\n";
+    ASSERT_TRUE(canceller.type("GETWORK\n" + record + "Q INCSTA\nCANCEL CE\nQ 'cancel ended'\n"));
+    ASSERT_TRUE(canceller.wait_for("* CANCEL CE")) << canceller.out();
+    ASSERT_TRUE(waiting_until(2)) << "the cancel waits at the hub too";
+    daemon_a->send(SIGCONT);
+    EXPECT_TRUE(canceller.wait_for("cancel ended")) << canceller.out();
+    EXPECT_TRUE(issuer.wait_for("issue ended")) << issuer.out();
+    for (const std::unique_ptr<PipedHost>& host : hosts) {
+        ASSERT_TRUE(host->type("FINISH\n"));
+        host->close_input();
+        EXPECT_EQ(host->end(kLocationSessionGuard), 0) << host->out();
+    }
+    EXPECT_TRUE(has(canceller.out(), "INCSTA Acknowledged\n")) << canceller.out();
+    EXPECT_EQ(errors_in(canceller.out()), 0u) << canceller.out();
+    EXPECT_TRUE(has(issuer.out(), "(1,570) The request from Location BBB of ABC was cancelled before it was carried out"))
+        << issuer.out();
+    EXPECT_TRUE(fs::is_empty(inbox)) << "neither request nor reply is left";
+    EXPECT_TRUE(has(run_at("AAA", "/E1\nQ DESC\n").out, "DESC \n")) << "nothing applied at AAA";
+    const HostRun after = run_at("BBB", record + "Q INCSTA\nQ TRPASS\nCANCEL CE\nFIRST MEMBER\nQ OPSTAT\n");
+    EXPECT_TRUE(has(after.out, "INCSTA Cancelled\n* Q TRPASS\nTRPASS false\n")) << after.out;
+    EXPECT_TRUE(has(after.out, "(1,567) ")) << "cancelled once only: " << after.out;
+    EXPECT_TRUE(has(after.out, "OPSTAT Cancelled\n")) << after.out;
+    // BBB keeps its work, which the same issue now carries to AAA.
+    const HostRun issued = run_at("BBB", "EXTRACT ISSUE /E1\n");
+    EXPECT_EQ(errors_in(issued.out), 0u) << issued.out;
+    EXPECT_TRUE(has(run_at("AAA", "/E1\nQ DESC\n").out, "DESC remote"));
+}
+
 // At BBB new elements are numbered from the extract's own buckets, which
 // AAA's daemon grants when the extract has none left, and saved there; AAA
 // numbers its own from buckets BBB was not given.
@@ -201,6 +265,37 @@ TEST_F(KrvhostLocations, TwoUsersAtBAtOnceKeepBothTheirWork) {
     const HostRun reader = run_at("AAA", "/E1\nQ DESC\n/E2\nQ DESC\n");
     EXPECT_TRUE(has(reader.out, "DESC first")) << reader.out;
     EXPECT_TRUE(has(reader.out, "DESC second")) << reader.out;
+}
+
+// Two users at BBB issuing an element each at once: both processes record
+// their issue waiting in BBB's transaction database and settle it, and
+// neither the work nor a record is lost.
+TEST_F(KrvhostLocations, TwoIssuesAtBAtOnceKeepBothTheWorkAndBothRecords) {
+    const HostRun described = run_at("BBB", "/E1\nEXTRACT CLAIM /E1\nEXTRACT CLAIM /E1\nDESC 'first'\n"
+                                            "/E2\nEXTRACT CLAIM /E2\nEXTRACT CLAIM /E2\nDESC 'second'\nSAVEWORK\n");
+    EXPECT_EQ(errors_in(described.out), 2u) << "the two 636: " << described.out;
+    at("BBB");
+    std::vector<std::unique_ptr<PipedHost>> hosts;
+    for (const char* user : {"user-1", "user-2"}) {
+        project.add_environment("SYUNIQ", user);
+        hosts.push_back(std::make_unique<PipedHost>(project, login()));
+        ASSERT_TRUE(hosts.back()->started());
+    }
+    ASSERT_TRUE(hosts[0]->type("EXTRACT ISSUE /E1\nFINISH\n"));
+    ASSERT_TRUE(hosts[1]->type("EXTRACT ISSUE /E2\nFINISH\n"));
+    for (const std::unique_ptr<PipedHost>& host : hosts) {
+        host->close_input();
+        EXPECT_EQ(host->end(kLocationSessionGuard), 0) << host->out();
+        EXPECT_EQ(errors_in(host->out()), 0u) << host->out();
+    }
+    const HostRun reader = run_at("AAA", "/E1\nQ DESC\n/E2\nQ DESC\n");
+    EXPECT_TRUE(has(reader.out, "DESC first")) << reader.out;
+    EXPECT_TRUE(has(reader.out, "DESC second")) << reader.out;
+    // The day's records at BBB: the claims and both issues, processed.
+    std::string walk = "/*MS\nFIRST MEMBER\nFIRST MEMBER\nFIRST MEMBER\nFIRST MEMBER\nFIRST MEMBER\nFIRST MEMBER\n";
+    for (int i = 0; i < 4; ++i) walk += "Q TRCNUM\nQ INCSTA\nNEXT\n";
+    const HostRun recorded = run_at("BBB", walk);
+    EXPECT_EQ(count_of(recorded.out, "TRCNUM Extract Issue\n* Q INCSTA\nINCSTA Processed\n"), 2u) << recorded.out;
 }
 
 // The EXTRACT command's database forms and the claim lists at both

@@ -28,7 +28,8 @@ private:
     std::chrono::steady_clock::time_point last_{};
 };
 
-// One round over the folder's inbox; answers the number of requests taken.
+// One round over the folder's inbox, its cancels first; answers the number
+// of requests taken.
 // The heartbeat is kept fresh before each reply, so that a long request
 // never makes the daemon look gone to the driver's next request.
 std::size_t serve_round(const std::filesystem::path& folder, const Identity& identity, const CarryOut& carry_out,

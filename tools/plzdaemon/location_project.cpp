@@ -20,6 +20,7 @@
 #include "database/project/files/db_db.h"
 #include "platform/os/environment.h"
 #include "platform/plurion/plzdri.h"
+#include "request_cancel.h"
 #include "runtime/messages/mr_message.h"
 #include "system/files/project_id.h"
 
@@ -265,8 +266,25 @@ plurion::ReplyRecord LocationProject::sessions(const plurion::RequestRecord& req
     return {request.id, 0, text};
 }
 
+plurion::ReplyRecord LocationProject::cancel(const plurion::RequestRecord& request) {
+    const std::string named = std::to_string(request.database[0]) + "/" + std::to_string(request.database[1]);
+    if (request.database == plurion::Reference{}) return refused(request, "the cancel names no transaction");
+    if (take_back_request(folder_, request)) return {request.id, 0, "CANCELLED"};
+    // Only the hub looks further; a cancel passed on ends where it lands.
+    if (request.to == " ") {
+        for (const krv::LocationFolder& location : krv::location_folders()) {
+            if (location.id == identity_.location || location.folder.empty()) continue;
+            if (request_waits(location.folder, request.database)) {
+                return pass_cancel_on(request, location.id, location.folder, keep_alive_);
+            }
+        }
+    }
+    return refused(request, "no request of transaction " + named + " waits at location " + identity_.location);
+}
+
 plurion::ReplyRecord LocationProject::carry_out(const plurion::RequestRecord& request) {
     const Operation operation = operation_of(request.text);
+    if (operation == Operation::cancel) return cancel(request);
     if (operation == Operation::sessions || operation == Operation::session_mdb ||
         operation == Operation::session_module || operation == Operation::session_user) {
         return sessions(request, operation);

@@ -4,6 +4,7 @@
 // remote request carried out on the files of this location with the
 // database objects' and the kernel's own operations.
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -34,10 +35,18 @@ public:
     // The parent's half of an accepted request, as the reply to send.
     plurion::ReplyRecord carry_out(const plurion::RequestRecord& request);
 
+    // Called while the daemon waits on another location, so that its own
+    // heartbeat stays fresh.
+    void set_keep_alive(std::function<void()> keep_alive) { keep_alive_ = std::move(keep_alive); }
+
 private:
     // The answer to a session query: the live sessions of this location,
     // or one session's MDB, module or user, as key and value fields.
     plurion::ReplyRecord sessions(const plurion::RequestRecord& request, Operation operation);
+
+    // A cancel: the request of the transaction it names taken back here,
+    // or at the hub passed on to the location where it waits.
+    plurion::ReplyRecord cancel(const plurion::RequestRecord& request);
 
     // The owner's file of a database, opened for writing at its first
     // request and kept so for the next; null when it cannot be.
@@ -55,6 +64,7 @@ private:
     std::unique_ptr<DB_DB> comms_;
     Identity identity_;
     std::filesystem::path folder_;
+    std::function<void()> keep_alive_;
 };
 
 }  // namespace plzdaemon

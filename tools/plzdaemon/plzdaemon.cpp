@@ -56,6 +56,7 @@ int main(int argc, char** argv) {
     std::filesystem::create_directories(std::filesystem::path(folder) / "plurion" / "in", failure);
     const auto carry_out = [&](const plurion::RequestRecord& request) { return project.carry_out(request); };
     plzdaemon::Heartbeat heartbeat(folder);
+    project.set_keep_alive([&] { heartbeat.beat_when_due(); });
     auto pause = std::chrono::microseconds(100);
     while (stopping == 0) {
         heartbeat.beat_when_due();

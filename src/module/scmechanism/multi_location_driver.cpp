@@ -201,6 +201,8 @@ void MLDREQ(const MldRequest& request, std::string& reply, int32_t& status) {
     sent.module[1] = identity.module[1];
     sent.command = command.c_str();
     sent.file = file.c_str();
+    sent.transaction[0] = request.transaction[0];
+    sent.transaction[1] = request.transaction[1];
     std::vector<char> answer(kReplyRoom, '\0');
     status = driver->request(driver, &sent, answer.data(), static_cast<int32_t>(answer.size()));
     // The driver ends the text within the buffer; a last NUL is kept here

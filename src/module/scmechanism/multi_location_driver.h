@@ -42,6 +42,9 @@ struct MldRequest {
     std::span<const int32_t> words;
     // The extract file whose saved work a flush carries, or empty.
     std::string_view file;
+    // This location's transaction record of the request, by which a cancel
+    // finds it while it waits; null for none.
+    std::array<int32_t, 2> transaction{};
 };
 void MLDREQ(const MldRequest& request, int32_t& status);
 // The same, with the reply's text (cut to its field) for a caller that

@@ -122,19 +122,24 @@ protected:
     fs::path aaa() const { return dir.path() / "out" / "ABC-A"; }
     plz_driver& driver() { return *library.driver(); }
 
-    void start_daemon() {
-        daemon = std::make_unique<Child>([this] {
+    void start_daemon() { daemon = start_daemon_of("AAA", aaa()); }
+
+    std::unique_ptr<Child> start_daemon_of(const std::string& location, const fs::path& folder) {
+        const fs::path work = dir.path() / ("work-" + location);
+        fs::create_directories(work);
+        auto started = std::make_unique<Child>([&] {
             ::setenv("MUVOEXE", KRV_SAMPLE_EXE_DIR, 1);
-            ::setenv("MUVOWK", dir.path().c_str(), 1);
-            const std::string folder = aaa().string();
-            ::execl(KRV_PLZDAEMON, KRV_PLZDAEMON, "--location", "AAA", "--folder", folder.c_str(), nullptr);
+            ::setenv("MUVOWK", work.c_str(), 1);
+            ::execl(KRV_PLZDAEMON, KRV_PLZDAEMON, "--location", location.c_str(), "--folder", folder.c_str(),
+                    nullptr);
             return 127;
         });
         // A hang guard, not a speed check.
-        for (int i = 0; i < 3000 && !fs::exists(heartbeat_file(aaa())); ++i) {
+        for (int i = 0; i < 3000 && !fs::exists(heartbeat_file(folder)); ++i) {
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
         }
-        ASSERT_TRUE(fs::exists(heartbeat_file(aaa()))) << "the daemon did not start";
+        EXPECT_TRUE(fs::exists(heartbeat_file(folder))) << "the daemon of " << location << " did not start";
+        return started;
     }
 
     int stop_daemon() {
@@ -336,6 +341,48 @@ TEST_F(Daemon, WithTheDaemonStoppedARequestIs504AndNothingChanges) {
     EXPECT_NE(reply.find("AAA"), std::string::npos) << reply;
     EXPECT_TRUE(waiting_requests(aaa()).empty());
     EXPECT_EQ(claims_at_aaa(), "");
+}
+
+// A cancel goes to the hub (AAA), which passes it on to the location whose
+// inbox holds the request of the transaction it names (BBB, whose daemon
+// starts only once both wait there): the request is answered cancelled
+// there and never carried out.
+TEST_F(Daemon, TheHubPassesACancelOnToTheLocationWhereTheRequestWaits) {
+    const Reference record{8213, 9};
+    std::string reply;
+    EXPECT_EQ(ask("CANCEL", {{0, 0}}, &reply, &record), kRequestFailed);
+    EXPECT_NE(reply.find("no request of transaction 8213/9"), std::string::npos) << reply;
+    const fs::path bbb = dir.path() / "out" / "ABC-B";
+    RequestRecord waiting;
+    waiting.id = "waiting-1";
+    waiting.project = "ABC";
+    waiting.from = "BBB";
+    waiting.to = "BBB";
+    waiting.text = "EXTRACT RELEASE";
+    waiting.transaction = record;
+    std::string bytes;
+    std::string error;
+    ASSERT_TRUE(write_request(waiting, bytes, error)) << error;
+    fs::create_directories(inbox(bbb));
+    ASSERT_TRUE(put_file(request_file(bbb, waiting.id), bytes, error)) << error;
+    int32_t status = -1;
+    std::thread cancel([&] { status = ask("CANCEL", {{0, 0}}, &reply, &record); });
+    // A hang guard, not a speed check.
+    for (int i = 0; i < 2000 && waiting_requests(bbb).size() < 2; ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    EXPECT_EQ(waiting_requests(bbb).size(), 2u) << "the hub's cancel waits beside the request";
+    const std::unique_ptr<Child> daemon_b = start_daemon_of("BBB", bbb);
+    cancel.join();
+    EXPECT_EQ(status, 0) << reply;
+    EXPECT_EQ(reply, "CANCELLED");
+    ReplyRecord answer;
+    ASSERT_TRUE(read_reply(krv::testing::read_whole_file(reply_file(bbb, waiting.id)), answer, error)) << error;
+    EXPECT_EQ(answer.status, kRequestCancelled);
+    EXPECT_NE(answer.text.find("location BBB"), std::string::npos) << answer.text;
+    EXPECT_TRUE(waiting_requests(bbb).empty());
+    daemon_b->send(SIGTERM);
+    EXPECT_EQ(daemon_b->wait(), 0);
 }
 
 }  // namespace

@@ -27,6 +27,7 @@ RequestRecord claim() {
     record.module = {8191, 30};
     record.command = "EXTRACT FLUSH /E1";
     record.file = "abc000/abc102";
+    record.transaction = {8213, 9};
     return record;
 }
 
@@ -48,6 +49,7 @@ TEST(RequestRecord, AWrittenRequestReadsBackFieldForField) {
     EXPECT_EQ(read.database, claim().database);
     EXPECT_EQ(read.file, "abc000/abc102");
     EXPECT_EQ(read.user_name, "SYSTEM");
+    EXPECT_EQ(read.transaction, claim().transaction);
 }
 
 TEST(RequestRecord, ARequestBreakingARuleIsNeitherWrittenNorRead) {
@@ -72,6 +74,7 @@ TEST(RequestRecord, ARequestBreakingARuleIsNeitherWrittenNorRead) {
         {"a number with a leading zero", replaced("dbno=1", "dbno=01")},
         {"a file up the tree", replaced("file=abc000/abc102", "file=../ABC-A/abc000/abc001")},
         {"an absolute file", replaced("file=abc000/abc102", "file=/etc/passwd")},
+        {"a transaction of one word", replaced("transaction=8213 9", "transaction=8213")},
         {"a location of two", replaced("from=BBB", "from=BB")},
         {"a project of digits", replaced("project=ABC", "project=AB1")},
         {"an identifier with a slash", replaced("id=0000abcd-1", "id=../x")},

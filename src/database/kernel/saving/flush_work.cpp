@@ -14,6 +14,7 @@
 #include "database/kernel/elements/element_storage.h"
 #include "database/kernel/elements/reference_cache.h"
 #include "database/kernel/interface/kernel_name_codes.h"
+#include "database/kernel/pages/page_frames.h"
 #include "database/kernel/saving/extract_flush.h"
 #include "database/kernel/saving/saved_databases.h"
 #include "database/kernel/saving/session_page_words.h"
@@ -90,7 +91,20 @@ bool Db5FlushWork::begin() {
     index_root_ = root;
     sesno_ = std::abs(sesno);
     main_sesno_ = sesno;
+    main_extno_ = extno_;
     begun_ = true;
+    return true;
+}
+
+bool Db5FlushWork::work_on(int32_t extno) {
+    if (extno == 0 || extno == main_extno_) return true;
+    int32_t token = 0;
+    if (!db1_get_token(dbno_, extno, token)) {
+        db_set_error(kDb2BadExtract, "Extract is %d", extno);
+        return false;
+    }
+    extno_ = extno;
+    other_ = true;
     return true;
 }
 
@@ -111,9 +125,12 @@ bool Db5FlushWork::prepare(Db5MergeList list, int32_t count, int32_t sesno) {
     working_held_ = true;
     db5_discard_mark_roots();
     Db2HeldPage newest;
-    if (!db5_reread_newest(dbno_, extno_, newest) || !db5_take_session_roots(dbno_, newest, false)) return false;
+    if (!db5_reread_newest(dbno_, extno_, newest)) return false;
+    // Another extract's newest session gets a block of its own below; the
+    // working block is left on its session.
+    if (!other_ && !db5_take_session_roots(dbno_, newest, false)) return false;
     sesno_ = newest[sp::kSession];
-    if (!set_working_session(sesno_)) return false;
+    if (!other_ && !set_working_session(sesno_)) return false;
     context.working = {extno_, sesno_};
     int32_t base_word = newest[sp::kBaseSession];
     int32_t linked = newest[sp::kLinkedSession];
@@ -136,6 +153,7 @@ bool Db5FlushWork::prepare(Db5MergeList list, int32_t count, int32_t sesno) {
         if (!owner_header.read_fresh(dbno_, {kDbHeaderPage, owning})) return false;
         context.base = {owning, linked};
     }
+    if (other_ && !make_block(context.working, 0, 0, 0)) return false;
     if (!make_block(context.base, 0, 0, 0)) return false;
     db4_init_element_page();
     return db5_make_version_current(context.working);
@@ -162,7 +180,7 @@ bool Db5FlushWork::end_direct(bool write) {
 }
 
 bool Db5FlushWork::set_working_session(int32_t sesno) {
-    if (!db2_change_cur_db_block(dbno_, extno_, main_sesno_) || !db2_set_db_int_att(dbno_, kDbSelSession, sesno)) {
+    if (!db2_change_cur_db_block(dbno_, main_extno_, main_sesno_) || !db2_set_db_int_att(dbno_, kDbSelSession, sesno)) {
         return false;
     }
     main_sesno_ = sesno;
@@ -170,10 +188,10 @@ bool Db5FlushWork::set_working_session(int32_t sesno) {
 }
 
 bool Db5FlushWork::restore_working_block() {
-    if (!db2_change_cur_db_block(dbno_, extno_, main_sesno_)) return false;
+    if (!db2_change_cur_db_block(dbno_, main_extno_, main_sesno_)) return false;
     Db2HeldPage newest;
     int32_t access = 0;
-    if (!db2_read_newest_session(dbno_, extno_, newest, true) || !db5_take_session_roots(dbno_, newest, true) ||
+    if (!db2_read_newest_session(dbno_, main_extno_, newest, true) || !db5_take_session_roots(dbno_, newest, true) ||
         !db2_set_db_table_root(dbno_, kDbClaimTable, claim_root_) ||
         !db2_get_db_int_att(dbno_, kDbSelAccess, access)) {
         return false;

@@ -25,6 +25,11 @@ public:
 
     // Reads the working extract and session and keeps the claim table root.
     bool begin();
+    // Works on another extract of the database's chain than the working
+    // one (0: the working one): its file is the one held and its newest
+    // session the working version, on a read block of its own, while the
+    // working block stays as it is. 2 when the chain has no such extract.
+    bool work_on(int32_t extno);
     // The preparation of db5_prepare_for_flush_refresh, made part of this
     // work so that its end undoes it.
     bool prepare(Db5MergeList list, int32_t count, int32_t sesno);
@@ -54,7 +59,9 @@ private:
     bool restore_working_block();
 
     int32_t dbno_;
-    int32_t extno_ = 0;
+    int32_t extno_ = 0;       // the extract worked on
+    int32_t main_extno_ = 0;  // the working extract, whose block is the database's
+    bool other_ = false;      // the two differ
     int32_t sesno_ = 0;       // the working session, positive
     int32_t main_sesno_ = 0;  // the working block's session word meanwhile
     std::array<int32_t, 2> claim_root_{};

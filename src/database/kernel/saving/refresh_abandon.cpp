@@ -164,11 +164,10 @@ bool db5_refresh_abandon(int32_t dbno, std::span<const int32_t> comment, int32_t
     db_raise_change_count(dbno);
     Db5FlushWork work(dbno);
     if (!work.begin()) return false;
-    // Only the working extract is refreshed here: its own block is the one
-    // brought up.
-    if (extno != 0 && extno != work.extno()) {
+    // A refresh of another extract of the chain brings that extract's file
+    // up to its owner; the working extract stays on the session it has.
+    if (kind == kDb5RefreshFromOwner && !work.work_on(extno)) {
         work.keep();
-        db_set_error(kDb2BadExtract, "Extract is %d", extno);
         return false;
     }
     bool nothing = false;

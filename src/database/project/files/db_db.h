@@ -453,6 +453,17 @@ protected:
                          bool messageSet) const;
     // Records the step under the command and operation of that name.
     void storeTransaction(std::string_view name, bool failed) const;
+    // The record of a step whose parent's half another location carries
+    // out: made waiting before the request (unless one is under way, as an
+    // issue's flush leaves it for its release), then settled with the
+    // request's status (cancelled: taken back unanswered) and failed
+    // meaning the step failed here as well. Without a waiting record the
+    // step is recorded as storeTransaction does (implemented in
+    // db_db_flush.cpp).
+    void beginRemoteRecord(std::string_view name) const;
+    void settleRemoteRecord(std::string_view name, int32_t status, bool failed) const;
+    bool remoteRecordWaiting() const { return !remoteRecord_.isNull(); }
+    std::array<int32_t, 2> remoteRecordWords() const;
 
     // ---- creating and rebuilding (f-work)
 public:
@@ -533,6 +544,7 @@ protected:
     int32_t viewSession_ = 0;
     bool mayBeOpenedInWrite_ = false;
     // The old session shown for reading, in the leaf extract; 0 = none.
+    mutable DB_Element remoteRecord_;
     mutable int32_t switchSession_ = 0;
     mutable int32_t switchExtract_ = 0;
 

@@ -111,8 +111,11 @@ bool DB_DB::releaseInParent(bool whole, const std::vector<int32_t>& pairs, int32
         return released;
     }
     // A remote issue has released there already.
+    const std::string name = std::string(fromIssue ? "Extract Issue" : "Extract Release") + (whole ? " DB" : "");
     int32_t status = 0;
     if (!fromIssue) {
+        beginRemoteRecord(name);
+        const krv::RemoteRequestRecord record(remoteRecordWords());
         const std::array<int32_t, 2> integers{extractNumber_, parent};
         if (whole) {
             krv::GXRLDB(dbele_words(dbele()), pairs, count, integers, 2, status);
@@ -121,10 +124,10 @@ bool DB_DB::releaseInParent(bool whole, const std::vector<int32_t>& pairs, int32
         }
     }
     if (status != 0) embedRemoteRefusal(status);
-    // Recorded here as the operation that this location asked for: the
-    // parent's half, done at the parent's location, is recorded there.
-    storeTransaction(std::string(fromIssue ? "Extract Issue" : "Extract Release") + (whole ? " DB" : ""),
-                     status != 0 || messageSet);
+    // Recorded here as the operation that this location asked for (an
+    // issue's record, made by its flush, settled now): the parent's half,
+    // done at the parent's location, is recorded there.
+    settleRemoteRecord(name, status, messageSet);
     if (status != 0) return false;
     // This location's copy of the parent forgets the grants too; what it
     // never recorded is no failure.

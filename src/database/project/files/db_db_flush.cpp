@@ -16,6 +16,7 @@
 #include "database/objects/db_utils.h"
 #include "database/project/files/db_db.h"
 #include "database/project/files/db_packed_comment.h"
+#include "database/project/plurionlib/remote_link.h"
 #include "database/project/plurionlib/remote_operations.h"
 #include "database/project/plzdblib/multi_location.h"
 #include "database/project/transactions/db_transaction.h"
@@ -71,6 +72,24 @@ void DB_DB::storeTransaction(std::string_view name, bool failed) const {
     DB_Transaction::instance().store(this, command, operation, failed, error_);
 }
 
+void DB_DB::beginRemoteRecord(std::string_view name) const {
+    if (!remoteRecord_.isNull()) return;
+    remoteRecord_ = DB_Transaction::instance().storeWaiting(this, krv::DB_TransCommands::instance().findByName(name),
+                                                            krv::DB_TransOperations::instance().findByName(name));
+}
+
+void DB_DB::settleRemoteRecord(std::string_view name, int32_t status, bool failed) const {
+    if (remoteRecord_.isNull()) {
+        storeTransaction(name, status != 0 || failed);
+        return;
+    }
+    const DB_Element record = remoteRecord_;
+    remoteRecord_ = DB_Element();
+    DB_Transaction::instance().settle(record, status != 0 || failed, status == krv::plurion::kRequestCancelled, error_);
+}
+
+std::array<int32_t, 2> DB_DB::remoteRecordWords() const { return reference_words(remoteRecord_); }
+
 bool DB_DB::flush(const std::string& comment) {
     const MTR_Entry trace(krv::kDatabaseAccessFlag, "DB_DB::flush");
     clearErrors();
@@ -123,7 +142,11 @@ bool DB_DB::issue(const std::string& comment) {
     const bool flushed =
         parentPrimaryHere() ? internalFlush(comment, true) : internalFlushWithoutRefresh(comment, true);
     // A failed flush keeps the claims, so that the work can be flushed again.
-    return flushed && internalExtractRelease(true);
+    const bool issued = flushed && internalExtractRelease(true);
+    // A release that stopped before its parent's half fails the issue asked
+    // of the other location.
+    if (remoteRecordWaiting()) settleRemoteRecord("Extract Issue DB", 0, true);
+    return issued;
 }
 
 bool DB_DB::issue(const std::vector<DB_Element>& elements, const std::string& comment) {
@@ -138,7 +161,9 @@ bool DB_DB::issue(const std::vector<DB_Element>& elements, const std::string& co
     DB_Utils::filter(list, DB_PredicateAttEqual<bool>(ATT_EXCLTO, true), released);
     const bool flushed = parentPrimaryHere() ? internalFlush(list, comment, true)
                                              : internalFlushWithoutRefresh(list, comment, true);
-    return flushed && internalExtractRelease(released, true);
+    const bool issued = flushed && internalExtractRelease(released, true);
+    if (remoteRecordWaiting()) settleRemoteRecord("Extract Issue", 0, true);
+    return issued;
 }
 
 bool DB_DB::internalFlush(const std::string& comment, bool fromIssue) {
@@ -204,17 +229,22 @@ bool DB_DB::internalFlushWithoutRefresh(const std::string& comment, bool fromIss
         return flushed;
     }
     const std::array<int32_t, 2> database = reference_words(dbele());
+    const std::string_view name = fromIssue ? "Extract Issue DB" : "Extract Flush DB";
     int32_t status = 0;
-    if (fromIssue) {
-        const std::array<int32_t, 4> integers{extractNumber_, parentExtract_->extractNumber(), first, previous};
-        krv::GXISDB(database, mark.words, mark.count, integers, 4, comment, status);
-    } else {
-        const std::array<int32_t, 3> integers{extractNumber_, first, previous};
-        krv::GXFLDB(database, mark.words, mark.count, integers, 3, comment, status);
+    beginRemoteRecord(name);
+    {
+        const krv::RemoteRequestRecord record(remoteRecordWords());
+        if (fromIssue) {
+            const std::array<int32_t, 4> integers{extractNumber_, parentExtract_->extractNumber(), first, previous};
+            krv::GXISDB(database, mark.words, mark.count, integers, 4, comment, status);
+        } else {
+            const std::array<int32_t, 3> integers{extractNumber_, first, previous};
+            krv::GXFLDB(database, mark.words, mark.count, integers, 3, comment, status);
+        }
     }
     if (status != 0) embedRemoteRefusal(status);
-    // An issue that got through is recorded with its release.
-    if (!fromIssue || status != 0) storeTransaction(fromIssue ? "Extract Issue DB" : "Extract Flush DB", status != 0);
+    // An issue that got through is settled with its release.
+    if (!fromIssue || status != 0) settleRemoteRecord(name, status, false);
     return status == 0;
 }
 
@@ -245,19 +275,25 @@ bool DB_DB::internalFlushWithoutRefresh(const std::vector<DB_Element>& elements,
         if (!fromIssue || !flushed) storeTransaction("Extract Flush", !flushed);
     } else {
         const std::array<int32_t, 2> database = reference_words(dbele());
+        const std::string_view name = fromIssue ? "Extract Issue" : "Extract Flush";
         int32_t status = 0;
-        if (fromIssue) {
-            const std::array<int32_t, 4> integers{extractNumber_, parentExtract_->extractNumber(), first, previous};
-            krv::GXISEL(database, pairs, count, integers, 4, comment, status);
-        } else {
-            const std::array<int32_t, 3> integers{extractNumber_, first, previous};
-            krv::GXFLEL(database, pairs, count, integers, 3, comment, status);
+        beginRemoteRecord(name);
+        {
+            const krv::RemoteRequestRecord record(remoteRecordWords());
+            if (fromIssue) {
+                const std::array<int32_t, 4> integers{extractNumber_, parentExtract_->extractNumber(), first,
+                                                      previous};
+                krv::GXISEL(database, pairs, count, integers, 4, comment, status);
+            } else {
+                const std::array<int32_t, 3> integers{extractNumber_, first, previous};
+                krv::GXFLEL(database, pairs, count, integers, 3, comment, status);
+            }
         }
         if (status != 0) {
             embedRemoteRefusal(status);
             flushed = false;
         }
-        if (!fromIssue || !flushed) storeTransaction(fromIssue ? "Extract Issue" : "Extract Flush", !flushed);
+        if (!fromIssue || !flushed) settleRemoteRecord(name, status, false);
     }
     if (flushed) {
         for (const DB_Element& element : elements) DB_DBPlugger::instance().flushed(element);

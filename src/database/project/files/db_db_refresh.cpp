@@ -1,8 +1,8 @@
 // Refresh and drop: an extract takes in its parent's sessions that it does
 // not hold yet, the whole chain from the top when asked, or throws away its
 // own saved work that the parent does not hold. A refresh of a database with
-// a child open below it closes the child, refreshes in its place and opens
-// the child again with the claims it held.
+// a child open below it refreshes that extract's file below the child, which
+// stays as it is.
 #include <array>
 #include <span>
 #include <string>
@@ -32,33 +32,25 @@ bool DB_DB::refresh(const std::string& comment) {
     const MTR_Entry trace(krv::kDatabaseAccessFlag, "DB_DB::refresh");
     clearErrors();
     const DB_CurrentElementKept kept;
-    DB_DB* leaf = leafExtract();
-    if (leaf == nullptr) leaf = this;
+    // The child worked in, when one is open below this extract.
+    const DB_DB* leaf = static_cast<const DB_DB*>(this)->leafExtract();
     if (!leaf->checkExtractWrite()) {
         if (leaf != this) error_ = leaf->returnError();
         return false;
     }
-    std::vector<DB_Element> claims;
     if (leaf != this) {
         if (!isExtract_) {
             error_.Reset(43, 383);
             error_.Name(1, printName());
             return false;
         }
+        // The kernel refreshes this extract's file below the child worked
+        // in, which must have nothing unsaved.
         int32_t changed = 0;
         if (krv::db_db_modified(number_, changed) == 0) krv::db_clear_error();
         if (changed == 1) {
             error_.Reset(43, 387);
             error_.Name(1, printName());
-            return false;
-        }
-        leaf->myClaims(claims);
-        if (!leaf->close()) {
-            error_ = leaf->returnError();
-            return false;
-        }
-        if (!openWrite()) {
-            leaf->openWrite();
             return false;
         }
     }
@@ -68,18 +60,13 @@ bool DB_DB::refresh(const std::string& comment) {
         error_.Reset(43, 384);
         addErrors();
         error_.Name(1, printName());
+        return false;
     }
-    if (leaf == this) {
-        if (refreshed) {
-            specialCaseGetwork();
-            DB_DBPlugger::instance().clearCache();
-        }
-        return refreshed;
-    }
-    // The child is opened again, whatever the refresh answered.
-    close();
-    if (leaf->openWrite() && !claims.empty()) leaf->claim(claims, true);
-    return refreshed;
+    // The child worked in stays on its session; only its own refresh brings
+    // it onto this extract's new one.
+    if (leaf == this) specialCaseGetwork();
+    DB_DBPlugger::instance().clearCache();
+    return true;
 }
 
 bool DB_DB::fullRefresh(const std::string& comment) {

@@ -10,6 +10,7 @@
 #include "database/kernel/interface/control_calls.h"
 #include "database/kernel/interface/error_state.h"
 #include "database/project/bridges/database_bridges.h"
+#include "database/project/name_table.h"
 #include "database/project/plurionlib/remote_link.h"
 #include "database/project/plurionlib/remote_operations.h"
 #include "database/project/plzdblib/multi_location.h"
@@ -33,7 +34,7 @@ constexpr int32_t kCancelHere = 568;
 constexpr int32_t kOtherLocation = 569;
 constexpr int32_t kNotOwned = 566;
 constexpr int32_t kMostEntries = 100;
-constexpr std::size_t kNameRoom = 256;
+constexpr int32_t kNameRoom = 256;
 
 std::string identifier_of(std::span<const char> identifier, int32_t length) {
     const auto n = static_cast<std::size_t>(std::clamp<int32_t>(length, 0, static_cast<int32_t>(identifier.size())));
@@ -44,10 +45,15 @@ std::string identifier_of(std::span<const char> identifier, int32_t length) {
 
 bool ends_with(std::string_view text, std::string_view end) { return !end.empty() && text.ends_with(end); }
 
-// The name of the current element without its leading slash.
+// The name of the current element without its leading slash; names are
+// held in the name table.
 std::string current_name() {
-    std::string name;
-    plurion::read_text(plurion::kName, name, kNameRoom);
+    std::array<char, kNameRoom> field{};
+    int32_t characters = 0;
+    DGTNTS(kNameTable, field, characters);
+    if (take_kernel_error() != 0) return {};
+    std::string name(field.data(), static_cast<std::size_t>(std::clamp<int32_t>(characters, 0, kNameRoom)));
+    name.erase(name.find_last_not_of(' ') + 1);
     if (name.starts_with('/')) name.erase(0, 1);
     return name;
 }
@@ -105,6 +111,9 @@ bool LGCANC(std::span<const int32_t, 2> transaction, std::string_view identifier
         status = kCannotCancel;
         return false;
     }
+    // Looking the database's name up moves the current element: the owner is
+    // read before it, the state once back at the transaction.
+    const ElementWords owner = read_reference(plurion::kOwner);
     int32_t dbno = 0;
     DFTONO(transaction, dbno);
     std::array<int32_t, 120> printed{};
@@ -113,8 +122,16 @@ bool LGCANC(std::span<const int32_t, 2> transaction, std::string_view identifier
     MDBPNM(dbno, printed, length, flag);
     std::string database;
     for (int32_t i = 0; i < std::clamp<int32_t>(length, 0, 120); ++i) database += static_cast<char>(printed[static_cast<std::size_t>(i)]);
+    // The first entry of the integer table; none reads as 0, "Undefined".
     int32_t state = 0;
-    plurion::read_int(plurion::kState, state);
+    if (reach(transaction)) {
+        std::array<int32_t, 4> keys{};
+        int32_t key_count = static_cast<int32_t>(keys.size());
+        std::array<int32_t, 1> values{};
+        int32_t value_count = 0;
+        DGETIT(plurion::kState, 1, keys, key_count, values, value_count);
+        if (take_kernel_error() == 0 && key_count > 0) state = keys[0];
+    }
     // Waiting, pending or stalled operations can still be cancelled.
     if (state > 3 && state != 6) {
         MRSREF(1, transaction);
@@ -129,7 +146,6 @@ bool LGCANC(std::span<const int32_t, 2> transaction, std::string_view identifier
         status = kOtherLocation;
         return false;
     }
-    const ElementWords owner = read_reference(plurion::kOwner);
     if (!reach(owner)) return owner_names_fail("", status);
     const std::string ownerName = current_name();
     if (!ends_with(ownerName, identifier)) return owner_names_fail(ownerName, status);

@@ -29,6 +29,8 @@ inline constexpr int32_t kNoLinkForCancel = 478;
 inline constexpr int32_t kRequestFailed = 501;
 inline constexpr int32_t kNoAnswer = 504;
 inline constexpr int32_t kWrongVersion = 505;
+// The request was taken back unanswered: its record was cancelled.
+inline constexpr int32_t kRequestCancelled = 570;
 inline constexpr int32_t kKernelError = 377;
 
 // The attributes and element types the remote operations read.
@@ -50,7 +52,8 @@ inline constexpr int32_t kPrimaryLocation = name_code("CURLOC");
 inline constexpr int32_t kLocationReference = name_code("LOCREF");
 inline constexpr int32_t kLocationList = name_code("LOCLST");
 inline constexpr int32_t kEntryType = name_code("LOCENT");
-inline constexpr int32_t kState = name_code("OPSTAT");
+// The state of an incoming command, the record a cancel names.
+inline constexpr int32_t kState = name_code("INCSTA");
 inline constexpr int32_t kName = name_code("NAME");
 inline constexpr int32_t kSecurity = name_code("SECU");
 inline constexpr int32_t kOwner = name_code("OWNER");

@@ -7,6 +7,7 @@
 // the bucket (GGTBKT), the cancel (GCANCL) and the identifier (PLZUID) are
 // declared with their callers in plzdblib/. Implemented in remote_link.cpp,
 // remote_requests.cpp and remote_cancel.cpp.
+#include <array>
 #include <cstdint>
 #include <span>
 #include <string>
@@ -47,5 +48,23 @@ bool LGCONN(std::string_view identifier, std::span<const int32_t, 2> location);
 // Whether the transaction may be cancelled from that location; status and
 // inserts say why not.
 bool LGCANC(std::span<const int32_t, 2> transaction, std::string_view identifier, int32_t& status);
+
+// The transaction record of this location that the flush, issue and release
+// requests sent while it lives stand for: each request carries it, so that a
+// cancel naming the record finds the request while it waits. One at a time;
+// the record of the operation that made it, set around its remote half.
+class RemoteRequestRecord {
+public:
+    explicit RemoteRequestRecord(std::array<int32_t, 2> record);
+    ~RemoteRequestRecord();
+    RemoteRequestRecord(const RemoteRequestRecord&) = delete;
+    RemoteRequestRecord& operator=(const RemoteRequestRecord&) = delete;
+
+    // The record of the request under way; null when none.
+    static std::array<int32_t, 2> current();
+
+private:
+    std::array<int32_t, 2> before_{};
+};
 
 }  // namespace krv

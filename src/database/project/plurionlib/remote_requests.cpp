@@ -104,6 +104,11 @@ void take_granted_buckets(int32_t dbno, int32_t extno, const std::string& reply)
 
 void append_number(std::string& text, int32_t value) { text += std::to_string(value); }
 
+std::array<int32_t, 2>& request_record_words() {
+    static std::array<int32_t, 2> record{};
+    return record;
+}
+
 // The references as the request's words, two a reference.
 std::span<const int32_t> words_of(std::span<const int32_t> references, int32_t count) {
     const std::size_t words = std::min(references.size(), static_cast<std::size_t>(std::max(count, 0)) * 2);
@@ -146,6 +151,7 @@ void flush_request(const RemoteStep& step, std::span<const int32_t, 2> database,
     request.word_count = static_cast<int32_t>(words.size());
     request.words = words;
     request.file = identity.file;
+    request.transaction = RemoteRequestRecord::current();
     MLDREQ(request, status);
     if (status == 0) return;
     // The extract's half was done here: a refused request takes it back.
@@ -169,6 +175,7 @@ void release_request(std::string_view word, std::span<const int32_t, 2> database
     const std::span<const int32_t> words = words_of(references, count);
     request.word_count = static_cast<int32_t>(words.size());
     request.words = words;
+    request.transaction = RemoteRequestRecord::current();
     MLDREQ(request, status);
     if (status != 0) plurion::set_failure_inserts(status);
 }
@@ -278,5 +285,13 @@ void GGTBKT(std::span<const int32_t, 2> database, int32_t blocks, int32_t& statu
     }
     take_granted_buckets(dbno, extno, reply);
 }
+
+RemoteRequestRecord::RemoteRequestRecord(std::array<int32_t, 2> record) : before_(request_record_words()) {
+    request_record_words() = record;
+}
+
+RemoteRequestRecord::~RemoteRequestRecord() { request_record_words() = before_; }
+
+std::array<int32_t, 2> RemoteRequestRecord::current() { return request_record_words(); }
 
 }  // namespace krv

@@ -52,6 +52,14 @@ std::string latest_command_line() {
     return end == std::string::npos ? std::string() : line.substr(0, end + 1);
 }
 
+// A command done here is processed; one waiting at another location has
+// been acknowledged, and may still be cancelled.
+int incoming_state(bool waiting) {
+    const krv::DB_TransStates& states = krv::DB_TransStates::instance();
+    const krv::DB_TransState* state = waiting ? states.findByName("Acknowledged") : states.processed;
+    return state == nullptr ? 0 : state->code();
+}
+
 bool all_written(std::initializer_list<bool> writes) {
     return std::all_of(writes.begin(), writes.end(), [](bool written) { return written; });
 }
@@ -72,6 +80,29 @@ bool DB_Transaction::store(const DB_DB* database, const krv::DB_TransCommand* co
 bool DB_Transaction::store(const DB_DB* database, const krv::DB_TransCommand* command,
                            const krv::DB_TransOperation* operation, bool failed, const MR_Message& outcome,
                            const std::string& comment) {
+    return writeRecords(
+        [&] { return storeRecords(database, command, operation, failed, outcome, comment, false, nullptr); });
+}
+
+DB_Element DB_Transaction::storeWaiting(const DB_DB* database, const krv::DB_TransCommand* command,
+                                        const krv::DB_TransOperation* operation) {
+    const MTR_Entry trace(krv::kDatabaseAccessFlag, "DB_Transaction::storeWaiting");
+    const std::string comment = latest_command_line();
+    DB_Element made;
+    const MR_Message none;
+    if (!writeRecords([&] { return storeRecords(database, command, operation, false, none, comment, true, &made); })) {
+        return DB_Element();
+    }
+    return made;
+}
+
+bool DB_Transaction::settle(const DB_Element& command, bool failed, bool cancelled, const MR_Message& outcome) {
+    const MTR_Entry trace(krv::kDatabaseAccessFlag, "DB_Transaction::settle");
+    if (command.isNull()) return true;
+    return writeRecords([&] { return settleRecords(command, failed, cancelled, outcome); });
+}
+
+bool DB_Transaction::writeRecords(const std::function<bool()>& records_written) {
     DB_DB* records = DB_MDB::instance()->getTransDB();
     if (records == nullptr) return true;
     const DB_Element world = findMessageWorld(*records);
@@ -84,7 +115,7 @@ bool DB_Transaction::store(const DB_DB* database, const krv::DB_TransCommand* co
     if (overwrite ? !records->mayBeOpenedInWrite() : records->openMode() == "READ") return true;
     if (overwrite && !records->openWrite()) return false;
 
-    bool stored = storeRecords(database, command, operation, failed, outcome, comment);
+    bool stored = records_written();
     if (!stored) {
         records->quitWork();
     } else if (!records->saveWork(kSaveComment)) {
@@ -92,7 +123,7 @@ bool DB_Transaction::store(const DB_DB* database, const krv::DB_TransCommand* co
         // saved in between.
         stored = records->quitWork() && records->getWork();
         if (stored) {
-            static_cast<void>(storeRecords(database, command, operation, failed, outcome, comment));
+            static_cast<void>(records_written());
             stored = records->saveWork(kSaveComment);
             if (!stored) records->quitWork();
         }
@@ -111,15 +142,16 @@ bool DB_Transaction::store(const DB_DB* database, const krv::DB_TransCommand* co
 
 bool DB_Transaction::storeRecords(const DB_DB* database, const krv::DB_TransCommand* command,
                                   const krv::DB_TransOperation* operation, bool failed, const MR_Message& outcome,
-                                  const std::string& comment) {
+                                  const std::string& comment, bool waiting, DB_Element* made_out) {
     const krv::DB_TransactionDate stamp = stamp_now();
     DB_DB* records = DB_MDB::instance()->getTransDB();
     const DB_Element location = todaysLocation(*records);
     if (location.isNull()) return false;
-    const DB_Element made = createCommand(location, database, command, failed, comment, stamp);
+    const DB_Element made = createCommand(location, database, command, failed, comment, stamp, waiting);
     if (made.isNull()) return false;
-    const DB_Element step = createOperation(made, operation, failed, stamp);
+    const DB_Element step = createOperation(made, operation, failed, stamp, waiting);
     if (step.isNull()) return false;
+    if (made_out != nullptr) *made_out = made;
     if (failed) {
         const DB_Element list = createFailureList(step);
         if (!list.isNull()) static_cast<void>(storeFailures(list, outcome, stamp));
@@ -136,6 +168,40 @@ bool DB_Transaction::storeFailures(const DB_Element& list, const MR_Message& mes
     message.RetrieveEmbeddedMessages(embedded);
     for (const MR_Message& inner : embedded) {
         if (!storeFailures(list, inner, stamp)) return false;
+    }
+    return true;
+}
+
+bool DB_Transaction::settleRecords(const DB_Element& waiting, bool failed, bool cancelled,
+                                   const MR_Message& outcome) {
+    DB_Element command = waiting;
+    const krv::DB_TransStates& states = krv::DB_TransStates::instance();
+    const krv::DB_TransactionDate stamp = stamp_now();
+    const std::vector<int> moment = stamp_words(stamp);
+    const bool passed = !failed && !cancelled;
+    DB_Element step = command->firstMember();
+    const bool written = all_written({
+        command->mrbPutTableAtt(*ATT_INCSTA, (cancelled ? states.cancelled : states.processed)->code()),
+        command->mrbPutAtt(*ATT_TRPASS, passed),
+        command->mrbPutAtt(*ATT_DATEND, moment),
+        !step.isNull(),
+    });
+    if (!written) {
+        error_ = DB_ElementActual::returnError();
+        return false;
+    }
+    const bool operation_written = all_written({
+        step->mrbPutTableAtt(*ATT_OPSTAT, (cancelled ? states.cancelled : states.operationComplete)->code()),
+        step->mrbPutAtt(*ATT_TRPASS, passed),
+        step->mrbPutAtt(*ATT_DATEND, moment),
+    });
+    if (!operation_written) {
+        error_ = DB_ElementActual::returnError();
+        return false;
+    }
+    if (!passed) {
+        const DB_Element list = createFailureList(step);
+        if (!list.isNull()) static_cast<void>(storeFailures(list, outcome, stamp));
     }
     return true;
 }
@@ -257,7 +323,8 @@ DB_Element DB_Transaction::createLevel(DB_Element parent, const DB_Noun* type, c
 
 DB_Element DB_Transaction::createCommand(const DB_Element& location, const DB_DB* database,
                                          const krv::DB_TransCommand* command, bool failed,
-                                         const std::string& comment, const krv::DB_TransactionDate& stamp) {
+                                         const std::string& comment, const krv::DB_TransactionDate& stamp,
+                                         bool waiting) {
     DB_Element made = createLevel(location, NOUN_TRINCO, {});
     if (made.isNull()) return made;
     const std::string here = location_identifier();
@@ -269,7 +336,7 @@ DB_Element DB_Transaction::createCommand(const DB_Element& location, const DB_DB
         made->mrbPutAtt(*ATT_DESLOC, here),
         made->mrbPutAtt(*ATT_TRCNUM, command == nullptr ? 0 : command->code()),
         made->mrbPutAtt(*ATT_TRDBRF, dbele),
-        made->mrbPutTableAtt(*ATT_INCSTA, krv::DB_TransStates::instance().processed->code()),
+        made->mrbPutTableAtt(*ATT_INCSTA, incoming_state(waiting)),
         made->mrbPutAtt(*ATT_COMSTR, comment),
         made->mrbPutAtt(*ATT_TRMODU, module == nullptr ? 0 : module->code()),
         made->mrbPutAtt(*ATT_DATECR, moment),
@@ -286,13 +353,14 @@ DB_Element DB_Transaction::createCommand(const DB_Element& location, const DB_DB
 }
 
 DB_Element DB_Transaction::createOperation(const DB_Element& command, const krv::DB_TransOperation* operation,
-                                           bool failed, const krv::DB_TransactionDate& stamp) {
+                                           bool failed, const krv::DB_TransactionDate& stamp, bool waiting) {
     DB_Element made = createLevel(command, NOUN_TROPER, {});
     if (made.isNull()) return made;
     const std::vector<int> moment = stamp_words(stamp);
     const bool written = all_written({
         made->mrbPutAtt(*ATT_TRONUM, operation == nullptr ? 0 : operation->code()),
-        made->mrbPutTableAtt(*ATT_OPSTAT, krv::DB_TransStates::instance().operationComplete->code()),
+        made->mrbPutTableAtt(*ATT_OPSTAT, waiting ? krv::DB_TransStates::instance().wait->code()
+                                                  : krv::DB_TransStates::instance().operationComplete->code()),
         made->mrbPutAtt(*ATT_TRPASS, !failed),
         made->mrbPutAtt(*ATT_DATECR, moment),
         made->mrbPutAtt(*ATT_DATEND, moment),

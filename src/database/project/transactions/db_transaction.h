@@ -11,6 +11,7 @@
 // one command element per stored command with its one operation and, for a
 // failure, the failure list of its messages.
 // Implemented in db_transaction.cpp and db_transaction_checks.cpp.
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -45,6 +46,18 @@ public:
                bool failed, const MR_Message& outcome);
     bool store(const DB_DB* database, const krv::DB_TransCommand* command, const krv::DB_TransOperation* operation,
                bool failed, const MR_Message& outcome, const std::string& comment);
+
+    // The record of a command whose operation another location carries out:
+    // made before the request is sent, the command "Acknowledged" and its
+    // operation in "Wait", so that a cancel can name it while it waits. The
+    // null element when nothing is recorded (as store) or the record could
+    // not be written (returnError says why).
+    DB_Element storeWaiting(const DB_DB* database, const krv::DB_TransCommand* command,
+                            const krv::DB_TransOperation* operation);
+    // The outcome of a waiting record: "Processed" with its operation
+    // complete, the outcome's messages kept when it failed, or both
+    // "Cancelled" when the request was taken back unanswered.
+    bool settle(const DB_Element& command, bool failed, bool cancelled, const MR_Message& outcome);
 
     // Whether a user may put the text on the attribute of the element: only
     // OPSTAT and OUTSTA are governed, and of them only "Wait" to "Cancelled"
@@ -88,15 +101,21 @@ private:
 
     DB_Element createCommand(const DB_Element& location, const DB_DB* database,
                              const krv::DB_TransCommand* command, bool failed, const std::string& comment,
-                             const krv::DB_TransactionDate& stamp);
+                             const krv::DB_TransactionDate& stamp, bool waiting);
     DB_Element createOperation(const DB_Element& command, const krv::DB_TransOperation* operation, bool failed,
-                               const krv::DB_TransactionDate& stamp);
+                               const krv::DB_TransactionDate& stamp, bool waiting);
     DB_Element createFailureList(const DB_Element& operation);
     bool createFailure(const DB_Element& list, const MR_Message& message, const krv::DB_TransactionDate& stamp);
 
+    // Steps of every write: the transaction database opened for writing,
+    // the records written, saved (once more from the latest sessions when
+    // the save fails) and the database left as it was found. True when
+    // written or when there is nothing to record into.
+    bool writeRecords(const std::function<bool()>& records);
     bool storeRecords(const DB_DB* database, const krv::DB_TransCommand* command,
                       const krv::DB_TransOperation* operation, bool failed, const MR_Message& outcome,
-                      const std::string& comment);
+                      const std::string& comment, bool waiting, DB_Element* made);
+    bool settleRecords(const DB_Element& command, bool failed, bool cancelled, const MR_Message& outcome);
     bool storeFailures(const DB_Element& list, const MR_Message& message, const krv::DB_TransactionDate& stamp);
 
     // The state an integer table attribute holds (its first entry, 0 when

@@ -160,6 +160,60 @@ TEST_F(ClaimsTest, AListReleaseFreesWhatTheKernelReleasedAndReportsTheRest) {
     EXPECT_TRUE(held.empty());
 }
 
+// A chain of two extracts worked in the lower: the refresh of the upper one
+// brings it up to the master's new work below the open child, which goes on
+// as it was until its own refresh.
+TEST_F(ClaimsTest, ARefreshOfTheExtractAboveTheOneWorkedInLeavesTheChildOpenAndAsItWas) {
+    ProjectLayout layout = sites({"/S1", "/S2"});
+    layout.extracts = {{1, 2, 1}, {1, 3, 2}};
+    open(layout);
+    ASSERT_FALSE(HasFatalFailure());
+    // Each extract's file is made under its owner and listed in the owner's.
+    for (const int32_t number : {2, 3}) {
+        // The master's object takes its number back whenever an extract's
+        // object is deleted.
+        ASSERT_TRUE(model->close()) << model->returnError().Format();
+        MR_Message error;
+        std::unique_ptr<DB_DB> made(DB_DB::construct(extract_element(1, number), error));
+        ASSERT_NE(made, nullptr) << "extract " << number << ": " << error.Format();
+        ASSERT_TRUE(made->createExtract(0)) << made->returnError().Format();
+        DB_DB* owner = made->parentExtract();
+        ASSERT_TRUE(owner->openFileWrite()) << owner->returnError().Format();
+        ASSERT_TRUE(db_insert_extract(1, owner->fileToken(), number - 1, number));
+        ASSERT_TRUE(owner->close());
+    }
+    // New work in the master that neither extract holds yet.
+    if (model->openMode() != "WRITE") {
+        ASSERT_TRUE(model->openWrite()) << model->returnError().Format();
+    }
+    DB_Element s2 = site("/S2");
+    ASSERT_TRUE(model->claim({s2}, true)) << all_messages(model);
+    ASSERT_TRUE(s2->putAtt(*ATT_DESC, std::string("master"))) << DB_ElementActual::returnError().Format();
+    ASSERT_TRUE(model->saveWork("master")) << model->returnError().Format();
+    ASSERT_TRUE(model->release()) << all_messages(model);
+    ASSERT_TRUE(model->close());
+
+    MR_Message error;
+    std::unique_ptr<DB_DB> child(DB_DB::construct(extract_element(1, 3), error));
+    ASSERT_NE(child, nullptr) << error.Format();
+    ASSERT_TRUE(child->openWrite()) << child->returnError().Format();
+    DB_DB* upper = child->parentExtract();
+    ASSERT_NE(upper, nullptr);
+    const int32_t upper_before = upper->latestSession();
+    const int32_t child_before = child->latestSession();
+    s2 = child->findElement("/S2");
+    EXPECT_EQ(s2->getString(*ATT_DESC), "");
+    ASSERT_TRUE(upper->refresh("from the master")) << all_messages(upper);
+    EXPECT_EQ(upper->latestSession(), upper_before + 1);
+    EXPECT_EQ(child->latestSession(), child_before) << "the child is not refreshed";
+    EXPECT_EQ(child->openMode(), "WRITE") << "and stays open";
+    EXPECT_EQ(s2->getString(*ATT_DESC), "");
+    // Its own refresh takes the master's work in through the upper extract.
+    ASSERT_TRUE(child->refresh("from above")) << all_messages(child.get());
+    EXPECT_EQ(s2->getString(*ATT_DESC), "master");
+    ASSERT_TRUE(child->close());
+}
+
 class ExtractClaimsTest : public ClaimsTest {
 protected:
     void SetUp() override {

@@ -230,6 +230,65 @@ TEST_F(ExtractFlush, ARefreshTakesTheMastersNewWorkAndKeepsTheExtracts) {
     EXPECT_EQ(newest_word("extract.db", db_session_page::kLinkedSession), newest_session());
 }
 
+// A chain of three files, worked in the lowest: a refresh of the extract
+// above it brings that file up to the master while the working extract stays
+// on its session, until its own refresh takes in the master's work.
+TEST_F(ExtractFlush, ARefreshOfTheExtractAboveTheWorkingOneLeavesTheWorkingOneAsItIs) {
+    constexpr int32_t kChild = 3;
+    make_extract("extract.db", "child.db", kMwDbno, kExtract, kChild, true);
+    const auto in_child = [&](const std::function<int()>& work) {
+        return run_in_child([&] {
+            start_user("USER12", kUserA);
+            const std::array<int32_t, 3> tokens{open("child.db", "MODIFY"), open("extract.db", "MODIFY"),
+                                                open(file_name, "MODIFY")};
+            const std::array<int32_t, 3> extracts{kChild, kExtract, kMaster};
+            FAIL_CHILD_IF(!db5_open_write_db(kMwDbno, kDbAccessMultiwrite, tokens, extracts, 3) ||
+                              !db2_set_db_int_att(kMwDbno, kDbSelClaimChecking, 0),
+                          90);
+            return work();
+        });
+    };
+    EXPECT_EQ(in_child([&] {
+                  FAIL_CHILD_IF(!describe_and_save({{0, "c"}}), 2);
+                  return 0;
+              }),
+              0);
+    EXPECT_EQ(run_in_child([&] {
+                  return as_user(
+                      kUserB,
+                      [&] {
+                          FAIL_CHILD_IF(!go(equipment[2]) || !put_desc("m") || !done(), 2);
+                          FAIL_CHILD_IF(!db5_save_work(0, 0, {}, 0), 3);
+                          return 0;
+                      },
+                      false);
+              }),
+              0);
+    const int32_t child_session = newest_word("child.db", db_session_page::kSession);
+    const int32_t extract_session = newest_word("extract.db", db_session_page::kSession);
+    EXPECT_EQ(in_child([&] {
+                  FAIL_CHILD_IF(db5_refresh_abandon(kMwDbno, {}, kDb5RefreshFromOwner, 0, {}, 0, 7), 2);
+                  FAIL_CHILD_IF(take_error() != kDb2BadExtract, 3);
+                  FAIL_CHILD_IF(!db5_refresh_abandon(kMwDbno, {}, kDb5RefreshFromOwner, 0, {}, 0, kExtract), 4);
+                  // The working extract goes on as it was, and saves on it.
+                  FAIL_CHILD_IF(tree() != base_tree({"c", "base", "base", "base"}), 5);
+                  FAIL_CHILD_IF(!describe_and_save({{1, "d"}}), 6);
+                  return 0;
+              }),
+              0);
+    EXPECT_EQ(newest_word("extract.db", db_session_page::kSession), extract_session + 1);
+    EXPECT_EQ(newest_word("extract.db", db_session_page::kSessionKind), db_session_kind::kRefreshed);
+    EXPECT_EQ(newest_word("extract.db", db_session_page::kLinkedSession), newest_session());
+    EXPECT_EQ(newest_word("child.db", db_session_page::kSession), child_session + 1) << "only the save";
+    EXPECT_EQ(extract_tree_read_by_another_process(), base_tree({"base", "base", "m", "base"}));
+    EXPECT_EQ(in_child([&] {
+                  FAIL_CHILD_IF(!db5_refresh_abandon(kMwDbno, {}, kDb5RefreshFromOwner, 0, {}, 0, 0), 2);
+                  FAIL_CHILD_IF(tree() != base_tree({"c", "d", "m", "base"}), 3);
+                  return 0;
+              }),
+              0);
+}
+
 TEST_F(ExtractFlush, AbandoningTheWorkRefusesClaimedElementsAndOtherwiseResetsTheExtract) {
     EXPECT_EQ(in_extract([&] {
                   FAIL_CHILD_IF(!describe_and_save({{0, "x"}, {1, "y"}}), 2);
