@@ -97,6 +97,7 @@ public:
 
     // One primitive of the segment drawn over what the picture holds.
     void draw_alone(const Segment& segment, const Primitive& primitive, const Matrix& world, const Inherited& state) {
+        candidate_ = true;
         uint32_t rgb = kWhite;
         if (state.flashed) rgb = highlight_;
         else if (!resolve_colour(state.colour, rgb)) rgb = kWhite;
@@ -149,8 +150,14 @@ private:
             for (const Mesh::Triangle& t : mesh.triangles) fill(t, id, rgb, threshold, flip);
         }
         LinePen pen{rgb, id, true, mesh.dashed || state.style == 2, threshold, 0.0F};
-        // A p-line shows over the face it runs on, as a marker does.
-        if (primitive.kind == kPlinePrimitive) pen.bias = frame_.marker_allowance(screen_.empty() ? 0.0F : screen_[0].key);
+        // A candidate's markers and p-lines (just shown, or flashed) show over
+        // the face they mark, as the library draws them in front; drawn
+        // plainly they keep to the depth of what they mark, so that a thin
+        // plate over a beam hides the beam's p-lines.
+        const bool in_front = candidate_ || state.flashed || primitive.flashed;
+        if (in_front && primitive.kind == kPlinePrimitive) {
+            pen.bias = frame_.marker_allowance(screen_.empty() ? 0.0F : screen_[0].key);
+        }
         if (!mesh.triangles.empty() && !mesh.dashed && !wireline) {
             if (state.edges != 1) return;
             pen = LinePen{kBlack, id, false, false, threshold, 0.0F};
@@ -164,7 +171,8 @@ private:
             // library draws markers in front.
             if (curve.size() == 1) {
                 LinePen dot = pen;
-                dot.bias = frame_.marker_allowance(screen_[static_cast<std::size_t>(curve[0])].key);
+                const float key = screen_[static_cast<std::size_t>(curve[0])].key;
+                dot.bias = in_front ? frame_.marker_allowance(key) : 1e-4F * std::abs(key) + 1e-6F;
                 line(curve[0], curve[0], dot);
             }
             for (std::size_t i = 1; i < curve.size(); ++i) line(curve[i - 1], curve[i], pen);
@@ -249,6 +257,7 @@ private:
     uint32_t highlight_ = 0;
     uint32_t clip_rgb_ = 0;
     bool has_clip_colour_ = false;
+    bool candidate_ = false;  // drawing a primitive just shown
     bool user_planes_ = false;
     std::vector<Plane> planes_;
     std::vector<Point3> world_;
