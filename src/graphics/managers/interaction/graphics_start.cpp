@@ -7,6 +7,7 @@
 #include "graphics/managers/commands/gfx_command_table.h"
 #include "graphics/handles/gfx_movemode.h"
 #include "graphics/managers/interaction/gfx_interaction_manager.h"
+#include "graphics/managers/pipe_editing/gfx_pcm_handle.h"
 #include "graphics/managers/pipe_editing/gfx_qp_handle.h"
 #include "graphics/managers/selection/zek_selection.h"
 #include "graphics/managers/state/gfx_undo_observer.h"
@@ -25,9 +26,11 @@ bool gfx_confirm_undo(const std::string& question) {
 
 void gfx_module_start() {
     // The move modes take their ids in this order, whichever mode is used
-    // first: the framework's, then quick routing's.
+    // first: the framework's, then quick routing's, then component
+    // modification's.
     GFX_Movemode::NoMove();
     GFX_QP_Movemodes::registerAll();
+    GFX_PCM_Movemodes::registerAll();
     gfx_register_selection_object();
     if (!in_graphics_mode()) return;
     gfx_register_state_object();

@@ -98,6 +98,7 @@ public:
     double fineIncrement() const { return fine_enabled_ ? fine_ : 0.0; }
     double angularIncrement() const { return angular_; }
     void setLinearIncrement(double value) { linear_ = value; }
+    void setAngularIncrement(double value) { angular_ = value; }
     void setFineEnabled(bool on) { fine_enabled_ = on; }
     bool fineEnabled() const { return fine_enabled_; }
     double roundToIncrement(double x) const;
