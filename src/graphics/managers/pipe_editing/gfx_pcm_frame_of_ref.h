@@ -122,15 +122,15 @@ public:
     // The walk for the mode runs to the branch end.
     bool isBranchEndReference(const GFX_Movemode& mode) const;
     // The point moved so that the run's end lies on the axis of the leg it
-    // joins; false, the point unchanged, when no neighbour is found or the
-    // neighbour's leg has no length.
+    // joins (unchanged when no neighbour is found); false, "no placement",
+    // when the neighbour gives that axis no direction.
     bool alignWithLeg(const D3_Point& arrive, const D3_Point& leave, const MUVO_PipeBranchSegment& segment,
                       D3_Point& point) const;
     // The distance the feedback shows for a measured one: the last shown
     // while it stays in the last shown's increment band, else the rounded
     // measurement (which ends the band).
-    static double stickyDistance(double measured, double increment, float& last_distance, bool& last_valid,
-                                 const GFX_SetIncrement& rounding);
+    static double stickyDistance(double measured, const GFX_SetIncrement& increment, float last_distance,
+                                 bool& last_valid);
 
     // ---- Plain accessors ------------------------------------------------------------
     GFX_PCM_Handle& pcmHandle() { return handle_; }
@@ -153,7 +153,9 @@ private:
     // The step's result written into the current feature.
     void recordResult(const D3_Point& moved, const D3_Point& start, const D3_Transform& transform) const;
     void replaceWithFail() const;
-    void replaceWithNull(const D3_Point& point) const;
+    // The cached positions of the direction changes up and down the
+    // current leg: they stay while the leg does.
+    void directionChanges(D3_Point& upstream, D3_Point& downstream) const;
 
     GFX_PCM_Handle handle_;
     D3_Vector drag_direction_;
@@ -168,6 +170,9 @@ private:
     MUVO_SelectionEnds selected_ends_;
     int32_t distance_reference_ = kFromArriveLeave;
     bool exact_ = false;
+    mutable const MUVO_PipeBranchSegment* changes_leg_ = nullptr;
+    mutable D3_Point upstream_change_;
+    mutable D3_Point downstream_change_;
 };
 
 }  // namespace krv

@@ -41,6 +41,10 @@ struct GFX_PCM_Movemodes {
     static void registerAll();
 };
 
+// The value the distance feedback shows for a measured distance: the
+// distance rounded to the linear increment when that is within 0.1 of it.
+double gfx_pcm_shown_distance(double measured, const GFX_SetIncrement& increment);
+
 class GFX_PCM_Handle : public GFX_Handle {
 public:
     static constexpr int32_t kRouteColour = static_cast<int32_t>(0x80ffffc8U);
@@ -51,6 +55,7 @@ public:
     static constexpr int32_t kLabelAidPart = 16;
     static constexpr int32_t kArriveSubSegment = 1000;
     static constexpr int32_t kLeaveSubSegment = 1001;
+    static constexpr int32_t kArriveLeaveParts = 5000;
 
     GFX_PCM_Handle(int32_t segment_number, int32_t colour);
     ~GFX_PCM_Handle() override;
@@ -84,6 +89,8 @@ public:
     // False, unchanged, for an index that is no leg of the route.
     bool setCurrentSegment(int32_t index);
     int32_t currentSegment() const { return current_segment_; }
+    // No leg is current.
+    void clearCurrentSegment() { current_segment_ = -1; }
     void setSelectedEnds(const D3_Point& arrive, const D3_Point& leave);
     const D3_Point& arrivePoint() const { return arrive_point_; }
     const D3_Point& leavePoint() const { return leave_point_; }

@@ -1,0 +1,500 @@
+// The drag steps of the component modification frame: the slide along the
+// leg (rounded distance from the reference, clear of the components that
+// stay, on the leg's axis), the jump onto another leg, the point-to-point
+// move and the turn about the pipe; with the distance measurement the
+// feedback and the rounding share.
+#include <cmath>
+#include <memory>
+
+#include "graphics/handles/gfx_feature.h"
+#include "graphics/handles/gfx_feature_manager.h"
+#include "graphics/managers/gfx_trace.h"
+#include "graphics/managers/pipe_editing/gfx_pcm_frame_of_ref.h"
+#include "graphics/managers/pipe_editing/intersection_plane.h"
+#include "graphics/managers/pipe_editing/muvo_pipe_segments.h"
+#include "graphics/managers/segments/gfx_segment_routines.h"
+#include "model/elements/wrappers/muvo_attr_element.h"
+#include "model/elements/wrappers/muvo_element_list.h"
+#include "model/elements/wrappers/muvo_pipe_element.h"
+#include "model/elements/wrappers/muvo_tubi_element.h"
+#include "runtime/console/console.h"
+#include "runtime/trace/mtr_entry.h"
+
+namespace krv {
+
+namespace {
+
+constexpr double kPctGrazing = 0.02;
+constexpr double kPctOnLeg = 1e-6;
+constexpr double kPctNoArm = 0.001;
+constexpr double kPctNoAngle = 0.001;
+constexpr double kPctDegreesPerRadian = 180.0 / 3.141592653589793;
+constexpr double kPctRadiansPerDegree = 3.141592653589793 / 180.0;
+// Shorter than this a direction or a leg has none.
+constexpr double kPctNoLength = 1e-9;
+
+D3_Transform pct_translation(const D3_Vector& v) { return D3_Transform(D3_IdentityMatrix, v); }
+
+bool pct_finite(const D3_Point& p) { return std::isfinite(p.x()) && std::isfinite(p.y()) && std::isfinite(p.z()); }
+
+// The foot of p on the line through a along d; false, untouched, when d
+// has no length.
+bool pct_foot(const D3_Point& p, const D3_Point& a, const D3_Vector& d, D3_Point& foot) {
+    const double length = d.length();
+    if (!(length > kPctNoLength) || !std::isfinite(length)) return false;
+    const D3_Vector u = d * (1.0 / length);
+    foot = a + u * (p - a).dot(u);
+    return true;
+}
+
+// The foot of p on the leg's infinite line; false for a leg whose ends
+// coincide.
+bool pct_leg_foot(const MUVO_PipeSegment& leg, const D3_Point& p, D3_Point& foot) {
+    const D3_Point a = leg.start();
+    return pct_foot(p, a, leg.end() - a, foot);
+}
+
+// Where the line through p along d meets the plane, unless it grazes it.
+bool pct_meet(const D3_Plane& plane, const D3_Point& p, const D3_Vector& d, D3_Point& at) {
+    const D3_Vector n = plane.normal();
+    if (n.isZero() || d.isZero() || std::fabs(d.unit().dot(n.unit())) <= kPctGrazing) return false;
+    return plane.intersect(p, d, at);
+}
+
+// The neighbours findNeighbours gives, owned here when they are copies.
+struct PctNeighbours {
+    const MUVO_Element* upstream = nullptr;
+    const MUVO_Element* downstream = nullptr;
+    std::unique_ptr<MUVO_Element> owned_upstream;
+    std::unique_ptr<MUVO_Element> owned_downstream;
+
+    bool find(const MUVO_PipeRoute& route, const D3_Point& point, const MUVO_PipeBranchSegment* leg) {
+        if (leg == nullptr) return false;
+        const MUVO_ElementList nothing;
+        MUVO_Element* before = nullptr;
+        MUVO_Element* after = nullptr;
+        const bool found = route.findNeighbours(nothing, point, before, after, leg);
+        upstream = before;
+        downstream = after;
+        // A leg without constraints answers with its own end wrappers.
+        if (leg->constraintCount() != 0) {
+            owned_upstream.reset(before);
+            owned_downstream.reset(after);
+        }
+        return found && (upstream != nullptr || downstream != nullptr);
+    }
+};
+
+}  // namespace
+
+// ---- The result of a step -------------------------------------------------------------
+
+void GFX_PCM_FrameOfRef::recordResult(const D3_Point& moved, const D3_Point& start,
+                                      const D3_Transform& transform) const {
+    GFX_Feature* feature = currentFeature();
+    if (feature == nullptr) return;
+    // A degenerate placement never reaches the ghost or the database.
+    if (!pct_finite(moved) || !pct_finite(start) || !transform.isFinite()) {
+        replaceWithFail();
+        return;
+    }
+    feature->setPointA(moved);
+    feature->setPointB(start);
+    feature->setTransform(transform);
+}
+
+void GFX_PCM_FrameOfRef::replaceWithFail() const {
+    GFX_FeatureManager& features = GFX_FeatureManager::instance();
+    const std::unique_ptr<GFX_Feature> fail = features.newFailFeature();
+    features.wrapFailure(fail->getPosition(), move_start_point_);
+}
+
+void GFX_PCM_FrameOfRef::calcXFormLinearSigMove(const GFX_SetIncrement& /*increment*/, D3_Transform& transform,
+                                                D3_Point& new_point, const D3_Point& start_point) {
+    transform = pct_translation(new_point - start_point) * component_transform_;
+}
+
+// ---- Dispatch -------------------------------------------------------------------------
+
+bool GFX_PCM_FrameOfRef::calcXForm(const GFX_SetIncrement& increment, const D3_Vector& view_direction) {
+    const MTR_Entry trace(kGfxTraceChannel, "GFX_PCM_FrameOfRef::calcXForm");
+    GFX_FeatureManager& features = GFX_FeatureManager::instance();
+    if (!features.hasCurrent()) return false;
+    // Each step starts again from the picked feature, not from the failure
+    // an earlier step put in its place.
+    features.unwrapCurrent();
+    const GFX_Movemode& m = *getMoveMode();
+    bool found = false;
+    if (m == GFX_Movemode::NoMove()) {
+        console_error_line("ERROR - dont want NO_MOVE");
+    } else if (m == GFX_Movemode::PtToPt()) {
+        D3_Point new_point = currentFeature()->getPosition();
+        const D3_Point start_point = origin_at_move_start_;
+        D3_Transform moved;
+        calcXFormLinearSigMove(increment, moved, new_point, start_point);
+        recordResult(new_point, start_point, moved);
+        found = true;
+    } else if (m == GFX_Movemode::XAxis() || m == GFX_Movemode::XAxisNeg()) {
+        found = calcXFormLinear(increment, view_direction);
+    } else if (m.isRotationLike() || m == GFX_Movemode::DirectWithFeature()) {
+        found = calcXFormRotation(increment, view_direction);
+    }
+    if (!found) {
+        replaceWithFail();
+        features.highlightFeature(true);
+    }
+    return true;
+}
+
+// ---- Drag set-up ----------------------------------------------------------------------
+
+void GFX_PCM_FrameOfRef::setDragGeometry(const D3_Vector& view_direction) {
+    const MTR_Entry trace(kGfxTraceChannel, "GFX_PCM_FrameOfRef::setDragGeometry");
+    const GFX_Movemode& m = *getMoveMode();
+    const D3_Point& o = origin_at_move_start_;
+    D3_Vector d;
+    const bool linear = m == GFX_Movemode::XAxis() || m == GFX_Movemode::XAxisNeg();
+    if (m.isRotationLike() || m == GFX_Movemode::DirectWithFeature()) {
+        drag_direction_ = zAxis();
+        move_plane_ = D3_Plane(xAxis(), o);
+        d = xAxis();
+    } else if (linear) {
+        drag_direction_ = m == GFX_Movemode::XAxis() ? xAxis() : -xAxis();
+        d = yAxis();
+    } else {
+        return;
+    }
+    if (!view_direction.isZero()) d = view_direction;
+    const D3_Point from = move_start_point_;
+    if (linear) {
+        const D3_Vector& drag = drag_direction_;
+        move_plane_ = D3_Plane(drag.cross(d).cross(drag), o);
+        D3_Point on_plane = from;
+        if (pct_meet(move_plane_, from, d, on_plane)) move_start_point_ = on_plane;
+        pct_foot(move_start_point_, handle_.origin(), drag, move_start_point_);
+    } else {
+        D3_Point on_plane = from;
+        if (pct_meet(move_plane_, from, d, on_plane)) move_start_point_ = on_plane;
+    }
+    component_transform_ = D3_Transform();
+    changes_leg_ = nullptr;
+    D3_Point point;
+    D3_Point reference;
+    if (measureDistance(point, reference, distance_reference_)) {
+        last_distance_ = static_cast<float>(point.distance(reference));
+        last_distance_valid_ = true;
+    }
+}
+
+// ---- The slide ------------------------------------------------------------------------
+
+double GFX_PCM_FrameOfRef::stickyDistance(double measured, const GFX_SetIncrement& increment, float last_distance,
+                                          bool& last_valid) {
+    const double inc = increment.linearIncrement();
+    if (last_valid && inc > 0.0) {
+        const double base = std::trunc(static_cast<double>(last_distance) / inc) * inc;
+        if (base <= measured && measured < base + inc) return last_distance;
+    }
+    last_valid = false;
+    return increment.roundToIncrement(measured);
+}
+
+bool GFX_PCM_FrameOfRef::calcXFormLinear(const GFX_SetIncrement& increment, const D3_Vector& view_direction) {
+    const MTR_Entry trace(kGfxTraceChannel, "GFX_PCM_FrameOfRef::calcXFormLinear");
+    increment_.setLinearIncrement(increment.linearIncrement());
+    increment_.setAngularIncrement(increment.angularIncrement());
+    increment_.setFineEnabled(increment.fineEnabled());
+    GFX_Feature* feature = currentFeature();
+    if (feature == nullptr) return false;
+    D3_Vector v = feature->direction();
+    if (v.isZero()) v = view_direction;
+    D3_Transform t;
+    const D3_Point p0 = exact_ ? origin_at_move_start_ : move_start_point_;
+    D3_Point p = p0;
+    move_plane_ = D3_Plane(drag_direction_.cross(v).cross(drag_direction_), p0);
+    MUVO_PipeBranchSegment* s = route_.segmentAt(handle_.currentSegment());
+    const D3_Point arrive = selected_ends_.firstArrivePosition();
+    const D3_Point leave = selected_ends_.lastLeavePosition();
+    GFX_FeatureManager& features = GFX_FeatureManager::instance();
+
+    // A cursor on another highlighted leg puts the run onto it.
+    if (!features.isHighlighted() && s != nullptr && s->containsPoint(feature->getPosition(), kPctOnLeg)) {
+        p = feature->getPosition();
+        const D3_Vector d_new = (s->end() - s->start()).unit();
+        D3_Vector d_old = d_new;
+        if (current_branch_segment_ != nullptr) {
+            const D3_Vector d = (current_branch_segment_->end() - current_branch_segment_->start()).unit();
+            if (!d.isZero()) d_old = d;
+        }
+        D3_Transform j;
+        bool placed = false;
+        if (!d_new.isZero() && j.setMapping(p0, p, d_old, d_new)) {
+            D3_Point a = (j * component_transform_).apply(arrive);
+            D3_Point l = (j * component_transform_).apply(leave);
+            D3_Point a2;
+            D3_Point l2;
+            // A placement the leg's axis cannot take (a neighbour without
+            // length) leaves the run where the drag started.
+            if (s->satisfyConstraints(a, l)) {
+                placed = alignWithLeg(a, l, *s, p) && j.setMapping(p0, p, d_old, d_new);
+            } else if (s->findAlternativePosition(d_new, p, a, l, a2, l2)) {
+                p = a2 + (p - a);
+                placed = alignWithLeg(a2, l2, *s, p) && j.setMapping(p0, p, d_old, d_new);
+            }
+            if (!placed) p = p0;
+            if (placed) {
+                current_branch_segment_ = s;
+                component_transform_ = j * component_transform_;
+                t = component_transform_;
+                drag_direction_ = d_new;
+                move_plane_ = D3_Plane(d_new.cross(view_direction).cross(d_new), p);
+                move_start_point_ = p;
+                origin_at_move_start_ = p;
+                changes_leg_ = nullptr;
+            }
+        } else {
+            t = component_transform_;
+        }
+        recordResult(p, p0, t);
+        D3_Point point;
+        D3_Point reference;
+        D3_Point foot;
+        if (measureDistance(point, reference, distance_reference_) && pct_leg_foot(*s, p, foot)) {
+            last_distance_ = static_cast<float>(reference.distance(foot));
+            last_distance_valid_ = true;
+        }
+        return true;
+    }
+
+    // The target on the current leg.
+    bool target = false;
+    const bool point_like = feature->isPointKind() || feature->hasDirectedKind();
+    if (point_like) {
+        IntersectionPlane derived(feature);
+        derived.setPlaneType(planeKind());
+        derived.setOffsetSide(offsetMode());
+        derived.validate(origin_at_move_start_, drag_direction_, handle_.derivedPlaneBore());
+        setPlaneKind(derived.getPlaneType());
+        handle_.setDerivedPlaneKind(derived.getPlaneType());
+        D3_Point stop;
+        D3_Plane plane;
+        if (derived.intersect(origin_at_move_start_, drag_direction_, handle_.derivedPlaneBore(), stop, plane)) {
+            D3_Plane moved;
+            D3_Point crossing = stop;
+            if (offsetPlaneAlongRoute(plane, origin_at_move_start_, drag_direction_, clearance(), moved, crossing)) {
+                setFeaturePlane(moved);
+                p = crossing;
+                target = true;
+            }
+        }
+    }
+    if (!target) {
+        const D3_Plane facing(drag_direction_.cross(view_direction).cross(drag_direction_), origin_at_move_start_);
+        target = pct_meet(facing, feature->getPosition(), view_direction, p);
+    }
+    // Without a target the feature keeps what the last step gave it.
+    if (!target) return true;
+
+    if (current_branch_segment_ == nullptr) {
+        console_output_line("ERROR: ensure that <m_currentBranchSegment> exists");
+        recordResult(p, p0, pct_translation(p - p0) * component_transform_);
+        return true;
+    }
+    const D3_Vector off = origin_at_move_start_ - move_start_point_;
+    const D3_Vector towards = ((p + off) - handle_.currentPosition()).unit();
+    const D3_Vector move_direction = drag_direction_.dot(towards) > 0.0 ? drag_direction_ : -drag_direction_;
+    D3_Point measured;
+    D3_Point reference;
+    D3_Point q;
+    if (measureDistance(measured, reference, distance_reference_) && pct_leg_foot(*current_branch_segment_, p, q)) {
+        const double dist = reference.distance(q) - off.length();
+        const double shown = stickyDistance(dist, increment, last_distance_, last_distance_valid_);
+        const double new_dist = shown + off.length();
+        if (!point_like) p = reference - (reference - q).unit() * new_dist;
+    } else if (!pct_leg_foot(*current_branch_segment_, p, q)) {
+        // A leg without length takes no placement: the run stays.
+        p = p0;
+    }
+    D3_Transform moved = pct_translation(p - p0) * component_transform_;
+    D3_Point a = moved.apply(arrive);
+    D3_Point l = moved.apply(leave);
+    if (!current_branch_segment_->satisfyConstraints(a, l)) {
+        D3_Point a2;
+        D3_Point l2;
+        if (current_branch_segment_->findAlternativePosition(move_direction, p, a, l, a2, l2)) {
+            p = a2 + (p - a);
+        } else {
+            p = p0;
+        }
+        moved = pct_translation(p - p0) * component_transform_;
+        a = moved.apply(arrive);
+        l = moved.apply(leave);
+    }
+    D3_Point aligned = p + off;
+    p = alignWithLeg(a, l, *current_branch_segment_, aligned) ? aligned - off : p0;
+    recordResult(p, p0, pct_translation(p - p0) * component_transform_);
+    return true;
+}
+
+// ---- Leg alignment and the distance measurement ---------------------------------------
+
+bool GFX_PCM_FrameOfRef::alignWithLeg(const D3_Point& arrive, const D3_Point& leave,
+                                      const MUVO_PipeBranchSegment& segment, D3_Point& point) const {
+    PctNeighbours around;
+    if (!around.find(route_, point, &segment)) return true;
+    D3_Point foot;
+    D3_Vector shift;
+    const bool upstream_leg = bound_branch_segment_ != nullptr && segment.index() < bound_branch_segment_->index();
+    if (upstream_leg) {
+        if (around.upstream == nullptr) return true;
+        if (!pct_foot(arrive, MUVO_PipeSegment::leavePoint(around.upstream),
+                      MUVO_PipeSegment::leaveDirection(around.upstream), foot)) {
+            return false;
+        }
+        shift = foot - arrive;
+    } else {
+        if (around.downstream == nullptr) return true;
+        if (!pct_foot(leave, MUVO_PipeSegment::arrivePoint(around.downstream),
+                      MUVO_PipeSegment::arriveDirection(around.downstream), foot)) {
+            return false;
+        }
+        shift = foot - leave;
+    }
+    point = point + shift;
+    return true;
+}
+
+void GFX_PCM_FrameOfRef::directionChanges(D3_Point& upstream, D3_Point& downstream) const {
+    if (changes_leg_ != current_branch_segment_ || changes_leg_ == nullptr) {
+        const std::unique_ptr<MUVO_Element> up = findDirectionChange(GFX_Movemode::XAxis());
+        const std::unique_ptr<MUVO_Element> down = findDirectionChange(GFX_Movemode::XAxisNeg());
+        upstream_change_ = up != nullptr ? up->getPosition() : D3_Point();
+        downstream_change_ = down != nullptr ? down->getPosition() : D3_Point();
+        changes_leg_ = current_branch_segment_;
+    }
+    upstream = upstream_change_;
+    downstream = downstream_change_;
+}
+
+bool GFX_PCM_FrameOfRef::measureDistance(D3_Point& point, D3_Point& reference, int32_t kind) const {
+    point = handle_.currentPosition();
+    PctNeighbours around;
+    if (!around.find(route_, point, current_branch_segment_)) return false;
+    const MUVO_Element* u = around.upstream;
+    const MUVO_Element* d = around.downstream;
+    D3_Point a_up;
+    D3_Point a_down;
+    directionChanges(a_up, a_down);
+    if (kind == kFromOrigin) {
+        if (u != nullptr) a_up = u->getPosition();
+        if (d != nullptr) a_down = d->getPosition();
+    } else if (kind == kFromArriveLeave) {
+        if (u != nullptr) a_up = MUVO_PipeSegment::leavePoint(u);
+        if (d != nullptr) a_down = MUVO_PipeSegment::arrivePoint(d);
+    }
+    D3_Point foot = point;
+    if (getMoveMode() != nullptr && *getMoveMode() == GFX_Movemode::XAxisNeg()) {
+        reference = a_down;
+        if (d != nullptr && !pct_foot(point, a_down, MUVO_PipeSegment::arriveDirection(d), foot)) return false;
+    } else {
+        reference = a_up;
+        if (u != nullptr && !pct_foot(point, a_up, MUVO_PipeSegment::leaveDirection(u), foot)) return false;
+    }
+    point = foot;
+    return true;
+}
+
+std::unique_ptr<MUVO_Element> GFX_PCM_FrameOfRef::findDirectionChange(const GFX_Movemode& mode) const {
+    if (current_branch_segment_ == nullptr) return nullptr;
+    const bool upstream = mode != GFX_Movemode::XAxisNeg();
+    const MUVO_Element* from = upstream ? current_branch_segment_->startElement() : current_branch_segment_->endElement();
+    if (from == nullptr) return nullptr;
+    std::unique_ptr<MUVO_Element> at(from->objectCopy());
+    // Bounded by the branch's members, so that a member list that changes
+    // under the walk cannot keep it going.
+    for (int guard = 0; at != nullptr && guard < 100000; ++guard) {
+        const auto* component = dynamic_cast<const MUVO_PipeElement*>(at.get());
+        if (component == nullptr || component->behavesAsElbow()) return at;
+        const auto* tube = dynamic_cast<const MUVO_TubiElement*>(at.get());
+        if (tube != nullptr && !tube->isOrthogonal()) return at;
+        std::unique_ptr<MUVO_Element> next(upstream ? at->prevElement() : at->nextElement());
+        if (next == nullptr) return at;
+        at = std::move(next);
+    }
+    return at;
+}
+
+bool GFX_PCM_FrameOfRef::isBranchEndReference(const GFX_Movemode& mode) const {
+    const std::unique_ptr<MUVO_Element> at = findDirectionChange(mode);
+    return dynamic_cast<const MUVO_AttrElement*>(at.get()) != nullptr;
+}
+
+// ---- The turn -------------------------------------------------------------------------
+
+bool GFX_PCM_FrameOfRef::calcXFormRotation(const GFX_SetIncrement& increment, const D3_Vector& view_direction) {
+    const MTR_Entry trace(kGfxTraceChannel, "GFX_PCM_FrameOfRef::calcXFormRotation");
+    increment_.setLinearIncrement(increment.linearIncrement());
+    increment_.setAngularIncrement(increment.angularIncrement());
+    increment_.setFineEnabled(increment.fineEnabled());
+    GFX_Feature* feature = currentFeature();
+    if (feature == nullptr) return false;
+    D3_Vector v = feature->direction();
+    if (v.isZero()) v = view_direction;
+    const D3_Vector n = move_plane_.normal();
+    const D3_Point& o = origin_at_move_start_;
+    const D3_Vector ref = exact_ ? drag_direction_ : move_start_point_ - o;
+    D3_Vector w;
+    const int32_t kind = feature->kind();
+    if (feature->hasDirectedKind() || feature->isLineKind() || kind == feature_kind::PPOINT) {
+        w = n.cross(v.cross(n));
+    } else if (feature->isPointKind()) {
+        w = n.cross((feature->getPosition() - o).cross(n));
+    } else {
+        D3_Point crossing;
+        if (pct_meet(move_plane_, feature->getPosition(), view_direction, crossing)) w = crossing - o;
+    }
+    if (!(w.length() > kPctNoArm)) return false;
+    const double radius = (move_start_point_ - o).length();
+    D3_Point start_point = o + ref.unit() * radius;
+    D3_Point new_point = o + w.unit() * radius;
+    D3_Transform turned;
+    calcXFormRotationSigMove(increment, turned, new_point, start_point);
+    recordResult(new_point, start_point, turned);
+    return true;
+}
+
+void GFX_PCM_FrameOfRef::calcXFormRotationSigMove(const GFX_SetIncrement& increment, D3_Transform& transform,
+                                                  D3_Point& new_point, D3_Point& start_point) {
+    const D3_Point& o = origin_at_move_start_;
+    const D3_Vector n = move_plane_.normal().unit();
+    const D3_Vector u = (start_point - o).unit();
+    const D3_Vector w = (new_point - o).unit();
+    double cosine = u.dot(w);
+    double sine = u.cross(w).length();
+    double angle = u.angle(w) * kPctDegreesPerRadian;
+    if (n.dot(u.cross(w)) < 0.0) {
+        angle = -angle;
+        sine = -sine;
+    }
+    if (!exact_) {
+        angle = increment.roundToAngle(angle);
+        cosine = std::cos(angle * kPctRadiansPerDegree);
+        sine = std::sin(angle * kPctRadiansPerDegree);
+    }
+    const D3_Vector r_start = start_point - o;
+    const D3_Vector local_axis = inverse().applyToVector(r_start).nearestAxis();
+    const D3_Vector r = rotation() * local_axis * r_start.length();
+    start_point = o + r;
+    if (std::fabs(angle) > kPctNoAngle) {
+        setRotationAngle(angle);
+        const D3_Transform rot = gfx_axis_rotation(n, sine, cosine);
+        const D3_Vector h = origin().asVector();
+        transform = pct_translation(h) * rot * pct_translation(-h) * transform;
+        new_point = o + rot.applyToVector(r);
+    } else {
+        setRotationAngle(0.0);
+        new_point = start_point;
+    }
+}
+
+}  // namespace krv
