@@ -19,24 +19,24 @@
 namespace krv {
 namespace {
 
-constexpr int32_t kPcmAlignWithFeature = 67;
-constexpr int32_t kPcmEnterAngle = 140;
-constexpr int32_t kPcmAlignWith = 167;
-constexpr int32_t kPcmOrientToPoint = 172;
-constexpr int32_t kPcmAlignWithDirection = 186;
-constexpr int32_t kPcmMoveComplete = 187;
-constexpr int32_t kPcmCancel = 190;
-constexpr int32_t kPcmOffsetUpstream = 204;
-constexpr int32_t kPcmOffsetDownstream = 205;
-constexpr int32_t kPcmHandleToArrive = 340;
-constexpr int32_t kPcmHandleToLeave = 341;
-constexpr int32_t kPcmFeedbackFrom = 383;        // + reference 0, 1, 2
-constexpr int32_t kPcmDistanceUpstream = 386;    // + reference 0, 1, 2
-constexpr int32_t kPcmDistanceDownstream = 389;  // + reference 0, 1, 2
+constexpr int32_t kPcmMenuAlignWithFeature = 67;
+constexpr int32_t kPcmMenuEnterAngle = 140;
+constexpr int32_t kPcmMenuAlignWith = 167;
+constexpr int32_t kPcmMenuOrientToPoint = 172;
+constexpr int32_t kPcmMenuAlignWithDirection = 186;
+constexpr int32_t kPcmMenuMoveComplete = 187;
+constexpr int32_t kPcmMenuCancel = 190;
+constexpr int32_t kPcmMenuOffsetUpstream = 204;
+constexpr int32_t kPcmMenuOffsetDownstream = 205;
+constexpr int32_t kPcmMenuHandleToArrive = 340;
+constexpr int32_t kPcmMenuHandleToLeave = 341;
+constexpr int32_t kPcmMenuFeedbackFrom = 383;        // + reference 0, 1, 2
+constexpr int32_t kPcmMenuDistanceUpstream = 386;    // + reference 0, 1, 2
+constexpr int32_t kPcmMenuDistanceDownstream = 389;  // + reference 0, 1, 2
 
-class PcmMenu {
+class PcmMenuBuilder {
 public:
-    explicit PcmMenu(V3_Popup& popup) : popup_(popup) {}
+    explicit PcmMenuBuilder(V3_Popup& popup) : popup_(popup) {}
     void item(const std::string& text, int32_t command, bool enabled) {
         popup_.addItem(text, GFX_CommandTable::instance().find(command), editCommandCallback, enabled);
     }
@@ -57,14 +57,14 @@ public:
     void separator() { popup_.addSeparator(); }
     void cancel() {
         separator();
-        keyItem("ID_PRESENTATION_CANCEL", kPcmCancel, true);
+        keyItem("ID_PRESENTATION_CANCEL", kPcmMenuCancel, true);
     }
     // The arrive and leave entries that move the handle alone: never greyed,
     // the handle can always move.
     void moveHandleSubmenu() {
         const int32_t handle = pullright("ID_PRESENTATION_MOVE_HANDLE", true);
-        itemTo(handle, "ID_PRESENTATION_ARRIVE_OF_SELECTION", kPcmHandleToArrive, true);
-        itemTo(handle, "ID_PRESENTATION_LEAVE_OF_SELECTION", kPcmHandleToLeave, true);
+        itemTo(handle, "ID_PRESENTATION_ARRIVE_OF_SELECTION", kPcmMenuHandleToArrive, true);
+        itemTo(handle, "ID_PRESENTATION_LEAVE_OF_SELECTION", kPcmMenuHandleToLeave, true);
         popup_.noop();
     }
 
@@ -72,14 +72,14 @@ private:
     V3_Popup& popup_;
 };
 
-std::string pcm_error_text(const GFX_Movemode& mode, bool printed) {
+std::string pcm_menu_error_text(const GFX_Movemode& mode, bool printed) {
     if (!printed) return "Error: " + mode.name();
     std::ostringstream out;
     mode.print(out);
     return "Error: " + out.str();
 }
 
-bool pcm_selection_movable() {
+bool pcm_menu_selection_movable() {
     const GFX_InteractionManager* interaction = GFX_InteractionManager::instance();
     GFX_GraphicsManager* manager = interaction != nullptr ? interaction->currentManager() : nullptr;
     return manager == nullptr || manager->updateMovable();
@@ -87,56 +87,56 @@ bool pcm_selection_movable() {
 
 }  // namespace
 
-void GFX_PCM_FrameOfRef::makeHandleMenu(V3_Popup& popup) { makeHandleMenu(popup, pcm_selection_movable()); }
+void GFX_PCM_FrameOfRef::makeHandleMenu(V3_Popup& popup) { makeHandleMenu(popup, pcm_menu_selection_movable()); }
 
 void GFX_PCM_FrameOfRef::makeHandleMenuEndDrag(V3_Popup& popup) {
-    makeHandleMenuEndDrag(popup, pcm_selection_movable());
+    makeHandleMenuEndDrag(popup, pcm_menu_selection_movable());
 }
 
 void GFX_PCM_FrameOfRef::makeHandleMenu(V3_Popup& popup, bool enabled) {
     const MTR_Entry trace(kGfxTraceChannel, "GFX_PCM_FrameOfRef::makeHandleMenu");
     const GFX_Movemode& m = handle_.getMoveMode();
-    PcmMenu menu(popup);
+    PcmMenuBuilder menu(popup);
     const bool upstream = m == GFX_Movemode::XAxis();
     if (upstream || m == GFX_Movemode::XAxisNeg()) {
         const bool branch_end = isBranchEndReference(m);
-        menu.keyItem("ID_PRESENTATION_ENTER_OFFSET_", upstream ? kPcmOffsetUpstream : kPcmOffsetDownstream, enabled);
+        menu.keyItem("ID_PRESENTATION_ENTER_OFFSET_", upstream ? kPcmMenuOffsetUpstream : kPcmMenuOffsetDownstream, enabled);
         const int32_t distance = menu.pullright("ID_PRESENTATION_ENTER_DISTANCE_FROM", enabled);
-        const int32_t first = upstream ? kPcmDistanceUpstream : kPcmDistanceDownstream;
+        const int32_t first = upstream ? kPcmMenuDistanceUpstream : kPcmMenuDistanceDownstream;
         menu.itemTo(distance, upstream ? "ID_PRESENTATION_ARRIVE_" : "ID_PRESENTATION_LEAVE_", first, enabled);
         menu.itemTo(distance, "ID_PRESENTATION_ORIGIN_", first + 1, enabled);
         const char* end_key = upstream ? "ID_PRESENTATION_BRANCH_HEAD_" : "ID_PRESENTATION_BRANCH_TAIL_";
         menu.itemTo(distance, branch_end ? end_key : "ID_PRESENTATION_DIRECTION_CHANGE_", first + 2, enabled);
         popup.noop();
         menu.separator();
-        menu.keyItem("ID_PRESENTATION_ALIGN_WITH_FEATURE_", kPcmAlignWithFeature, enabled);
+        menu.keyItem("ID_PRESENTATION_ALIGN_WITH_FEATURE_", kPcmMenuAlignWithFeature, enabled);
         menu.separator();
         menu.moveHandleSubmenu();
         const int32_t feedback = menu.pullright("ID_PRESENTATION_DISTANCE_FEEDBACK", true);
         const int32_t reference = distanceReference();
         menu.toggleTo(feedback, upstream ? "ID_PRESENTATION_FROM_ARRIVE" : "ID_PRESENTATION_FROM_LEAVE",
-                      kPcmFeedbackFrom, reference == kFromArriveLeave);
-        menu.toggleTo(feedback, "ID_PRESENTATION_FROM_ORIGIN", kPcmFeedbackFrom + 1, reference == kFromOrigin);
+                      kPcmMenuFeedbackFrom, reference == kFromArriveLeave);
+        menu.toggleTo(feedback, "ID_PRESENTATION_FROM_ORIGIN", kPcmMenuFeedbackFrom + 1, reference == kFromOrigin);
         // The third toggle says "branch tail" for both directions.
         menu.toggleTo(feedback,
                       branch_end ? "ID_PRESENTATION_FROM_BRANCH_TAIL" : "ID_PRESENTATION_FROM_DIRECTION_CHANGE",
-                      kPcmFeedbackFrom + 2, reference == kFromDirectionChange);
+                      kPcmMenuFeedbackFrom + 2, reference == kFromDirectionChange);
         popup.noop();
     } else if (m == GFX_Movemode::AboutX()) {
-        menu.keyItem("ID_PRESENTATION_ENTER_VALUE_", kPcmEnterAngle, enabled);
+        menu.keyItem("ID_PRESENTATION_ENTER_VALUE_", kPcmMenuEnterAngle, enabled);
         menu.separator();
-        menu.keyItem("ID_PRESENTATION_ORIENT_TO_POINT_", kPcmOrientToPoint, enabled);
-        menu.keyItem("ID_PRESENTATION_ALIGN_WITH_DIRECTION_", kPcmAlignWithDirection, enabled);
+        menu.keyItem("ID_PRESENTATION_ORIENT_TO_POINT_", kPcmMenuOrientToPoint, enabled);
+        menu.keyItem("ID_PRESENTATION_ALIGN_WITH_DIRECTION_", kPcmMenuAlignWithDirection, enabled);
         menu.separator();
-        menu.keyItem("ID_PRESENTATION_ALIGN_WITH_", kPcmAlignWith, enabled);
+        menu.keyItem("ID_PRESENTATION_ALIGN_WITH_", kPcmMenuAlignWith, enabled);
         menu.separator();
         menu.moveHandleSubmenu();
     } else if (m == GFX_PCM_Movemodes::PCM_Arrive()) {
-        menu.item("Move Handle Here", kPcmHandleToArrive, enabled);
+        menu.item("Move Handle Here", kPcmMenuHandleToArrive, enabled);
     } else if (m == GFX_PCM_Movemodes::PCM_Leave()) {
-        menu.item("Move Handle Here", kPcmHandleToLeave, enabled);
+        menu.item("Move Handle Here", kPcmMenuHandleToLeave, enabled);
     } else {
-        menu.item(pcm_error_text(m, false), kPcmCancel, enabled);
+        menu.item(pcm_menu_error_text(m, false), kPcmMenuCancel, enabled);
     }
     menu.cancel();
 }
@@ -144,13 +144,13 @@ void GFX_PCM_FrameOfRef::makeHandleMenu(V3_Popup& popup, bool enabled) {
 void GFX_PCM_FrameOfRef::makeHandleMenuEndDrag(V3_Popup& popup, bool enabled) {
     const MTR_Entry trace(kGfxTraceChannel, "GFX_PCM_FrameOfRef::makeHandleMenuEndDrag");
     const GFX_Movemode& m = handle_.getMoveMode();
-    PcmMenu menu(popup);
+    PcmMenuBuilder menu(popup);
     if (m == GFX_Movemode::XAxis() || m == GFX_Movemode::XAxisNeg()) {
-        menu.keyItem("ID_PRESENTATION_MOVE", kPcmMoveComplete, enabled);
+        menu.keyItem("ID_PRESENTATION_MOVE", kPcmMenuMoveComplete, enabled);
     } else if (m == GFX_Movemode::AboutX()) {
-        menu.keyItem("ID_PRESENTATION_ROTATE", kPcmMoveComplete, enabled);
+        menu.keyItem("ID_PRESENTATION_ROTATE", kPcmMenuMoveComplete, enabled);
     } else {
-        menu.item(pcm_error_text(m, true), kPcmCancel, enabled);
+        menu.item(pcm_menu_error_text(m, true), kPcmMenuCancel, enabled);
     }
     menu.cancel();
 }

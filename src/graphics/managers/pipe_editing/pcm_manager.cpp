@@ -187,13 +187,13 @@ GFX_Undoable* GFX_PCM_GraphicsManager::startSaveUndoable() {
 
 namespace {
 
-bool pcm_is_tube(const MUVO_Element& element) { return element.getType() == "TUBI"; }
+bool pcm_mgr_is_tube(const MUVO_Element& element) { return element.getType() == "TUBI"; }
 
 // The run moved, component by component, behind the anchor (after) or in
 // front of it. The walk goes from one end of the run towards the other and
 // never takes more steps than the branch has members, so a member list
 // that changes under it cannot keep it going.
-void pcm_reorder_run(const MUVO_PipeElement& from, const MUVO_PipeElement& to, const MUVO_Element& anchor,
+void pcm_mgr_reorder_run(const MUVO_PipeElement& from, const MUVO_PipeElement& to, const MUVO_Element& anchor,
                      bool after, int32_t bound, V3_View* view, int32_t x, int32_t y) {
     const auto move = [&](MUVO_Element& e) {
         const bool moved = after ? e.reorderAfter(&anchor) : e.reorderBefore(&anchor);
@@ -204,7 +204,7 @@ void pcm_reorder_run(const MUVO_PipeElement& from, const MUVO_PipeElement& to, c
     for (int32_t steps = 0; e != nullptr && *e != to && steps < bound; ++steps) {
         // The neighbour is taken before the move changes it.
         std::unique_ptr<MUVO_Element> next(after ? e->prevElement() : e->nextElement());
-        if (!pcm_is_tube(*e) && !move(*e)) break;
+        if (!pcm_mgr_is_tube(*e) && !move(*e)) break;
         e = std::move(next);
     }
     // The first (or last) component itself, whether the walk stopped or not.
@@ -212,7 +212,7 @@ void pcm_reorder_run(const MUVO_PipeElement& from, const MUVO_PipeElement& to, c
     move(end);
 }
 
-int32_t pcm_member_count(const MUVO_Element& component) {
+int32_t pcm_mgr_member_count(const MUVO_Element& component) {
     std::unique_ptr<MUVO_Element> owner(component.owner());
     if (owner == nullptr) return 0;
     int32_t count = 0;
@@ -237,14 +237,14 @@ void GFX_PCM_GraphicsManager::reorderDBElements() {
     const std::unique_ptr<MUVO_PipeElement> first(first_raw);
     const std::unique_ptr<MUVO_PipeElement> last(last_raw);
     if (first == nullptr || last == nullptr) return;
-    const int32_t bound = pcm_member_count(*first);
+    const int32_t bound = pcm_mgr_member_count(*first);
     V3_View* view = V3_ViewRegistry::instance().currentView();
     if (after != nullptr) {
         // From the last backwards: each one put right behind the anchor
         // leaves the run in its former order.
-        pcm_reorder_run(*last, *first, *after, true, bound, view, press_x_, press_y_);
+        pcm_mgr_reorder_run(*last, *first, *after, true, bound, view, press_x_, press_y_);
     } else if (before != nullptr) {
-        pcm_reorder_run(*first, *last, *before, false, bound, view, press_x_, press_y_);
+        pcm_mgr_reorder_run(*first, *last, *before, false, bound, view, press_x_, press_y_);
     }
 }
 

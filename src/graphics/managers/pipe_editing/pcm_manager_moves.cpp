@@ -29,37 +29,34 @@
 namespace krv {
 namespace {
 
-constexpr int32_t kPcmMoveCursor = 2;
-constexpr int32_t kPcmNoFeaturePicks = 0;
-constexpr int32_t kPcmVerticesOnly = 1;
-constexpr int32_t kPcmAllFeatures = 3;
-constexpr double kPcmParallel = 1e-6;
+constexpr int32_t kPcmMgrMoveCursor = 2;
+constexpr int32_t kPcmMgrNoFeaturePicks = 0;
+constexpr int32_t kPcmMgrVerticesOnly = 1;
+constexpr int32_t kPcmMgrAllFeatures = 3;
+constexpr double kPcmMgrParallel = 1e-6;
 
-GFX_FeatureManager& pcm_features() { return GFX_FeatureManager::instance(); }
+GFX_FeatureManager& pcm_mgr_features() { return GFX_FeatureManager::instance(); }
 
-D3_Vector pcm_view_direction(const V3_View* view) {
+D3_Vector pcm_mgr_view_direction(const V3_View* view) {
     return view != nullptr ? view->viewDirection() : D3_Vector(0.0, 0.0, -1.0);
 }
 
 // The offset of a length along the mode's axis of the handle.
-D3_Vector pcm_axis_offset(const GFX_Movemode& mode, double length) {
+D3_Vector pcm_mgr_axis_offset(const GFX_Movemode& mode, double length) {
     if (mode == GFX_Movemode::XAxis() || mode == GFX_Movemode::XAxisNeg()) return {length, 0.0, 0.0};
     if (mode == GFX_Movemode::YAxis() || mode == GFX_Movemode::YAxisNeg()) return {0.0, length, 0.0};
     if (mode == GFX_Movemode::ZAxis() || mode == GFX_Movemode::ZAxisNeg()) return {0.0, 0.0, length};
     return {};
 }
 
-D3_Transform pcm_translation(const D3_Point& from, const D3_Point& to) {
+D3_Transform pcm_mgr_translation(const D3_Point& from, const D3_Point& to) {
     D3_Transform t;
     t.translate(to - from);
     return t;
 }
 
-bool pcm_parallel(const D3_Vector& a, const D3_Vector& b) {
-    const double la = a.length();
-    const double lb = b.length();
-    if (la == 0.0 || lb == 0.0) return false;
-    return a.cross(b).length() <= kPcmParallel * la * lb;
+bool pcm_mgr_parallel(const D3_Vector& a, const D3_Vector& b) {
+    return a.isParallel(b, kPcmMgrParallel) || a.isAntiParallel(b, kPcmMgrParallel);
 }
 
 }  // namespace
@@ -97,15 +94,15 @@ bool GFX_PCM_GraphicsManager::StartDragHandle(int32_t x, int32_t y, V3_View* vie
     const D3_Point start = view != nullptr ? view->cursorToModel(press_x_, press_y_) : frame->origin();
     const GFX_Movemode* mode = frame->getHandleMoveMode();
     startMove(mode != nullptr ? mode : &GFX_Movemode::NoMove(), false, start, &GFX_Movemode::NoMove(),
-              pcm_view_direction(view));
+              pcm_mgr_view_direction(view));
     pick_state_ = pick_state::MODE_DRAG;
-    const int32_t picks = frame->isRotationMode() ? kPcmVerticesOnly : kPcmAllFeatures;
+    const int32_t picks = frame->isRotationMode() ? kPcmMgrVerticesOnly : kPcmMgrAllFeatures;
     if (isInSnapRange(x, y)) {
-        pcm_features().setMode(kPcmNoFeaturePicks);
+        pcm_mgr_features().setMode(kPcmMgrNoFeaturePicks);
         dragPickAndMove(x, y, view);
-        pcm_features().setMode(picks);
+        pcm_mgr_features().setMode(picks);
     } else {
-        pcm_features().setMode(picks);
+        pcm_mgr_features().setMode(picks);
         dragPickAndMove(x, y, view);
     }
     return true;
@@ -115,7 +112,7 @@ void GFX_PCM_GraphicsManager::startMove(const GFX_Movemode* mode, bool flag, con
                                         const GFX_Movemode* second, const D3_Vector& eye) {
     const MTR_Entry trace(kGfxTraceChannel, "GFX_PCM_GraphicsManager::startMove");
     if (frame_ == nullptr || mode == nullptr) return;
-    V3_ViewRegistry::instance().setCursorStyle(kPcmMoveCursor);
+    V3_ViewRegistry::instance().setCursorStyle(kPcmMgrMoveCursor);
     GFX_SelectedObjects& selection = GFX_SelectedObjects::instance();
     if (selection.isMovable()) selection.startMove(ghost_mode_);
     // Only its message matters here: without a route the move does nothing.
@@ -145,7 +142,7 @@ void GFX_PCM_GraphicsManager::startRotate(const GFX_Movemode* rotation, bool fla
 void GFX_PCM_GraphicsManager::dragPickAndMove(int32_t x, int32_t y, V3_View* view) {
     GFX_PCM_FrameOfRef* frame = pcmFrame();
     if (frame != nullptr) {
-        GFX_FeatureManager& features = pcm_features();
+        GFX_FeatureManager& features = pcm_mgr_features();
         const D3_Point point = view != nullptr ? view->cursorToModel(x, y) : frame->origin();
         bool update = canMove();
         if (pick_state_ == pick_state::MODE_DRAG) {
@@ -185,22 +182,22 @@ void GFX_PCM_GraphicsManager::makeMove(double* value, V3_View* view) {
 
 void GFX_PCM_GraphicsManager::makeMove(const D3_Vector& direction, V3_View* view) {
     if (frame_ == nullptr) return;
-    pcm_features().setDirectionFeature(frame_->origin(), direction);
+    pcm_mgr_features().setDirectionFeature(frame_->origin(), direction);
     makeMove(view);
 }
 
 void GFX_PCM_GraphicsManager::makeMove(const D3_Point& position, V3_View* view) {
-    pcm_features().setPointFeature(position);
+    pcm_mgr_features().setPointFeature(position);
     makeMove(view);
 }
 
 void GFX_PCM_GraphicsManager::makeMove(V3_View* view) {
     const MTR_Entry trace(kGfxTraceChannel, "GFX_PCM_GraphicsManager::makeMove");
     if (isNoMove() || !canMove()) return;
-    frame_->calcXForm(GFX_SetIncrement::instance(), pcm_view_direction(view));
+    frame_->calcXForm(GFX_SetIncrement::instance(), pcm_mgr_view_direction(view));
     if (!handle_only_) {
         D3_Transform transform;
-        pcm_features().getFeatureTransform(transform);
+        pcm_mgr_features().getFeatureTransform(transform);
         GFX_SelectedObjects::instance().makeMove(transform);
     }
     frame_->makeMove();
@@ -230,13 +227,15 @@ void GFX_PCM_GraphicsManager::endMove() {
         setFrameFlag(true);
         return;
     }
-    if (selection.isMovable()) {
+    D3_Transform transform;
+    pcm_mgr_features().getFeatureTransform(transform);
+    // A move that ends where it began (a turn below a thousandth of a
+    // degree is none) writes nothing and makes no undo step.
+    if (selection.isMovable() && !transform.isIdentity()) {
         // A step that cannot be marked still writes the move; the alert has
         // told the user it cannot be undone.
         GFX_Undoable* record = startSaveUndoable();
-        V3_ViewRegistry::instance().setCursorStyle(kPcmMoveCursor);
-        D3_Transform transform;
-        pcm_features().getFeatureTransform(transform);
+        V3_ViewRegistry::instance().setCursorStyle(kPcmMgrMoveCursor);
         selection.endMove(transform);
         frame->endMove();
         reorderDBElements();
@@ -246,7 +245,7 @@ void GFX_PCM_GraphicsManager::endMove() {
         return;
     }
     selection.endMove(D3_Transform());
-    frame->setFeature(nullptr);
+    if (!selection.isMovable()) frame->setFeature(nullptr);
     frame->endMove();
 }
 
@@ -275,7 +274,7 @@ void GFX_PCM_GraphicsManager::ReverseAlignment(int32_t x, int32_t y, V3_View* vi
     const MTR_Entry trace(kGfxTraceChannel, "GFX_PCM_GraphicsManager::ReverseAlignment");
     if (frame_ == nullptr) return;
     if (const GFX_Movemode* mode = currentMoveMode(); mode != nullptr && *mode == GFX_Movemode::DirectWithFeature()) {
-        pcm_features().toggleReverse();
+        pcm_mgr_features().toggleReverse();
     }
     dragPickAndMove(x, y, view);
 }
@@ -283,8 +282,8 @@ void GFX_PCM_GraphicsManager::ReverseAlignment(int32_t x, int32_t y, V3_View* vi
 void GFX_PCM_GraphicsManager::SwitchDerivedPlane(int32_t x, int32_t y, V3_View* view) {
     const MTR_Entry trace(kGfxTraceChannel, "GFX_PCM_GraphicsManager:SwitchDerivedPlane");
     GFX_PCM_FrameOfRef* frame = pcmFrame();
-    if (frame == nullptr || !pcm_features().isHighlighted() || !frame->isLinearMove()) return;
-    if (pcm_features().pickFeature(x, y, view) != nullptr) frame->switchDerivedPlane();
+    if (frame == nullptr || !pcm_mgr_features().isHighlighted() || !frame->isLinearMove()) return;
+    if (pcm_mgr_features().pickFeature(x, y, view) != nullptr) frame->switchDerivedPlane();
     dragPickAndMove(x, y, view);
 }
 
@@ -420,7 +419,7 @@ bool GFX_PCM_GraphicsManager::setDistanceValue(double value, bool finish) {
         return false;
     }
     V3_View* view = V3_ViewRegistry::instance().currentView();
-    pcm_features().setNullFeature(position);
+    pcm_mgr_features().setNullFeature(position);
     makeMove(view);
     if (finish) {
         endMove();
@@ -448,9 +447,9 @@ bool GFX_PCM_GraphicsManager::checkConstrainedMove(double distance, V3_View* /*v
     const MUVO_PipeBranchSegment* leg = handleLeg(route, ends);
     if (leg == nullptr) return false;
     const double d = mode == GFX_Movemode::XAxisNeg() ? -distance : distance;
-    position = frame_->transform().apply(D3_Point() + pcm_axis_offset(mode, d));
+    position = frame_->transform().apply(D3_Point() + pcm_mgr_axis_offset(mode, d));
     if (distance == 0.0) return true;
-    const D3_Transform moved = pcm_translation(handlePosition(), position);
+    const D3_Transform moved = pcm_mgr_translation(handlePosition(), position);
     return leg->satisfyConstraints(moved.apply(ends.firstArrivePosition()), moved.apply(ends.lastLeavePosition()));
 }
 
@@ -463,7 +462,7 @@ bool GFX_PCM_GraphicsManager::checkLegLength(double length, V3_View* /*view*/, c
     MUVO_SelectionEnds ends;
     const MUVO_PipeBranchSegment* leg = handleLeg(route, ends);
     if (leg == nullptr) return false;
-    D3_Point q = frame_->transform().apply(D3_Point() + pcm_axis_offset(mode, length));
+    D3_Point q = frame_->transform().apply(D3_Point() + pcm_mgr_axis_offset(mode, length));
     MUVO_ElementList members;
     GFX_SelectedObjects::instance().getSelectedMembers(members);
     MUVO_Element* before_raw = nullptr;
@@ -491,10 +490,10 @@ bool GFX_PCM_GraphicsManager::checkLegLength(double length, V3_View* /*view*/, c
         D3_Vector drag;
         frame->getDragDirection(drag, mode == GFX_Movemode::XAxisNeg() ? &GFX_Movemode::XAxisNeg()
                                                                         : &GFX_Movemode::XAxis());
-        q = pcm_parallel(p2 - p1, drag) ? p2 + d2 * length : p1 + d1 * length;
+        q = pcm_mgr_parallel(p2 - p1, drag) ? p2 + d2 * length : p1 + d1 * length;
     }
     position = q;
-    const D3_Transform moved = pcm_translation(handlePosition(), position);
+    const D3_Transform moved = pcm_mgr_translation(handlePosition(), position);
     return leg->satisfyConstraints(moved.apply(ends.firstArrivePosition()), moved.apply(ends.lastLeavePosition()));
 }
 

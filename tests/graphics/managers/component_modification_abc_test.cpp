@@ -1,0 +1,187 @@
+// Pipe component modification on ABC, looked straight down on the sample's
+// /P2/B1, whose straight leg from the elbow /P2-E1 (x 0) to /P2-E2 (x 2000)
+// carries the tee /P2-T1 (500), the flange /P2-FL1, gaskets, the valve
+// /P2-V1 and the flange /P2-FL2 (1074) with free tube behind it. The flange
+// FL2 is selected and the mode switched on: its handle, typed distances
+// that are written (one undo step each) or refused, a slide past four
+// components that re-orders it behind the tee, undo and redo of that, and
+// a turn about the pipe.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "database/dictionary/attribute_definitions.h"
+#include "database/objects/undo/undo_manager.h"
+#include "graphics/handles/gfx_feature_manager.h"
+#include "graphics/handles/gfx_movemode.h"
+#include "graphics/managers/commands/gfx_command_table.h"
+#include "graphics/managers/pipe_editing/gfx_pcm_frame_of_ref.h"
+#include "graphics/managers/pipe_editing/gfx_pcm_handle.h"
+#include "graphics/managers/pipe_editing/gfx_pipe_editing_managers.h"
+#include "graphics/managers/valueforms/gfx_value_forms.h"
+#include "graphics/managers/views/v3_popup.h"
+#include "model/elements/wrappers/muvo_pipe_element.h"
+#include "platform/kandor/resource_texts.h"
+#include "platform/kandor/toolkit_state.h"
+#include "pipe_routing_checks.h"
+#include "tests/graphics/managers/abc_top_view.h"
+
+namespace krv::testing {
+namespace {
+
+GFX_InteractionManager& cm_interaction() { return *GFX_InteractionManager::instance(); }
+
+GFX_PCM_GraphicsManager* cm_manager() {
+    return dynamic_cast<GFX_PCM_GraphicsManager*>(cm_interaction().currentManager());
+}
+
+std::string cm_point(const D3_Point& p) {
+    std::ostringstream out;
+    out << std::lround(p.x()) << " " << std::lround(p.y()) << " " << std::lround(p.z());
+    return out.str();
+}
+
+std::string cm_vector(const D3_Vector& v) {
+    std::ostringstream out;
+    out << std::lround(v.x()) << " " << std::lround(v.y()) << " " << std::lround(v.z());
+    return out.str();
+}
+
+int32_t cm_undo_steps() {
+    int32_t n = 0;
+    std::string text;
+    while (UndoManager::instance().getDescription(n, text)) ++n;
+    return n;
+}
+
+// The members of /P2/B1 after the tee, by name.
+std::string cm_members() {
+    std::string text = "members";
+    for (DB_Element m = routing_named("/P2/B1")->mrbFirstMember(); m.isOK(); m = m->mrbNext()) {
+        text += " " + MUVO_Element(m).getDBName();
+    }
+    return text;
+}
+
+std::string cm_flange() {
+    const MUVO_PipeElement flange(routing_named("/P2-FL2"));
+    return "FL2 at " + cm_point(flange.getPosition());
+}
+
+std::string cm_handle(const GFX_PCM_GraphicsManager& m) {
+    const GFX_FrameOfRef* frame = m.frameOfRef();
+    if (frame == nullptr) return "no handle";
+    return "handle at " + cm_point(frame->origin()) + " X " + cm_vector(frame->xAxis()) + " Z " +
+           cm_vector(frame->zAxis());
+}
+
+std::string cm_selection() {
+    MUVO_ElementList list;
+    GFX_SelectedObjects::instance().getSelectedObjects(list);
+    std::string text = "selected";
+    for (const MUVO_Element* e = list.getFirst(); e != nullptr; e = list.getNext()) text += " " + e->getDBName();
+    return text;
+}
+
+void cm_select(std::string_view name) {
+    GFX_SelectedObjects::instance().clear();
+    const std::unique_ptr<MUVO_Element> element = abc_element(name);
+    GFX_SelectedObjects::instance().add(element.get());
+    GFX_SelectedObjects::instance().setCurrentObject(element.get());
+}
+
+// A typed distance along the handle's X axis from the origin of the move.
+bool cm_type_distance(GFX_PCM_GraphicsManager& m, double distance) {
+    m.startMove(GFX_Movemode::XAxis(), 1);
+    return m.setDistanceValue(m.currentDistance() + distance, true);
+}
+
+int cm_road_checks() {
+    const int32_t gadget = show_abc_top_view(1000.0F, 2000.0F, {"/P2"});
+    prepare_routing_checks();
+    check_output_line("--- checks");
+    cm_select("/P2-FL2");
+    cm_interaction().switchToHandle(interaction_mode::PIPE_COMPONENT);
+    GFX_PCM_GraphicsManager* m = cm_manager();
+    if (m == nullptr) return 1;
+    check_output_line("mode " + std::to_string(cm_interaction().currentMode()) + ", " + cm_handle(*m));
+
+    int32_t before = cm_undo_steps();
+    const bool written = cm_type_distance(*m, 300.0);
+    check_output_line("+300: " + std::to_string(written) + ", steps " + std::to_string(cm_undo_steps() - before) +
+                      ", " + cm_flange() + ", " + cm_members());
+    // Into the elbow at the leg's end: refused, nothing written.
+    before = cm_undo_steps();
+    const bool refused = cm_type_distance(*m, 1000.0);
+    check_output_line("+1000: " + std::to_string(refused) + ", steps " + std::to_string(cm_undo_steps() - before) +
+                      ", " + cm_flange());
+    // Back past the valve, gaskets and the other flange, into the tube
+    // after the tee: written before them, in one step.
+    before = cm_undo_steps();
+    const bool past = cm_type_distance(*m, -724.0);
+    check_output_line("-724: " + std::to_string(past) + ", steps " + std::to_string(cm_undo_steps() - before) + ", " +
+                      cm_flange() + ", " + cm_members());
+
+    UndoManager::instance().undo();
+    UndoManager::instance().undo();
+    check_output_line("undone twice: " + cm_flange() + ", " + cm_members() + ", " + cm_selection() + ", " +
+                      cm_handle(*m));
+    UndoManager::instance().redo();
+    check_output_line("redone: " + cm_flange() + ", " + cm_selection() + ", " + cm_handle(*m));
+
+    // A turn of 40 degrees about the pipe in steps of 15 becomes 45; one
+    // below a thousandth of a degree is no turn and writes nothing.
+    // Looked at along the pipe, so that the pointer's ray crosses the plane
+    // of the turn.
+    V3BEAR(gadget, 90.0F);
+    V3ELEV(gadget, -30.0F);
+    GFX_SetIncrement::instance().setAngularIncrement(15.0);
+    V3_View* view = V3_ViewRegistry::instance().currentView();
+    for (const char* typed : {"40", "0.0005"}) {
+        double angle = std::stod(typed);
+        before = cm_undo_steps();
+        m->startRotate(&GFX_Movemode::AboutX(), false, &GFX_Movemode::XAxis());
+        m->makeMove(&angle, view);
+        m->endMove();
+        m->quitMove();
+        const MUVO_PipeElement turned(routing_named("/P2-FL2"));
+        check_output_line(std::string("turned ") + typed + ": steps " + std::to_string(cm_undo_steps() - before) +
+                          ", " + cm_flange() + " leave " + cm_vector(turned.getLDIR()) + " p-direction " +
+                          cm_vector(turned.getPDIR() * 1000.0));
+    }
+    return 0;
+}
+
+class ComponentModificationOnAbc : public ProjectCommands {};
+
+TEST_F(ComponentModificationOnAbc, TypedSlidesWriteTheMoveAndReorderTheRunInOneUndoStep) {
+    const Outcome outcome = check_on_design(cm_road_checks);
+    ASSERT_EQ(outcome.status, 0) << outcome.out << outcome.err;
+    // The handle stands on the flange's position along its leave direction.
+    // The slide back stops in the tube after the tee and puts the flange
+    // behind it in the member list. Undo takes both steps back with the
+    // flange selected; redo of the first puts the handle where the flange
+    // went. The turn is rounded to 45 degrees and leaves the position.
+    EXPECT_EQ(checks_of(outcome.out),
+              "--- checks\n"
+              "mode 5, handle at 1074 2000 1000 X 1 0 0 Z 0 0 1\n"
+              "+300: 1, steps 1, FL2 at 1374 2000 1000, "
+              "members /P2-E1 /P2-T1 /P2-FL1 /P2-G1 /P2-V1 /P2-G2 /P2-FL2 /P2-E2\n"
+              "The offset or leg length typed cannot be taken by the move\n"
+              "+1000: 0, steps 0, FL2 at 1374 2000 1000\n"
+              "-724: 1, steps 1, FL2 at 650 2000 1000, "
+              "members /P2-E1 /P2-T1 /P2-FL2 /P2-FL1 /P2-G1 /P2-V1 /P2-G2 /P2-E2\n"
+              "undone twice: FL2 at 1074 2000 1000, "
+              "members /P2-E1 /P2-T1 /P2-FL1 /P2-G1 /P2-V1 /P2-G2 /P2-FL2 /P2-E2, selected /P2-FL2, "
+              "handle at 1074 2000 1000 X 1 0 0 Z 0 0 1\n"
+              "redone: FL2 at 1374 2000 1000, selected /P2-FL2, handle at 1374 2000 1000 X 1 0 0 Z 0 0 1\n"
+              "turned 40: steps 1, FL2 at 1374 2000 1000 leave 1 0 0 p-direction 0 -707 707\n"
+              "turned 0.0005: steps 0, FL2 at 1374 2000 1000 leave 1 0 0 p-direction 0 -707 707\n");
+}
+
+}  // namespace
+}  // namespace krv::testing
