@@ -27,6 +27,7 @@
 #include "model/elements/wrappers/muvo_pipe_element.h"
 #include "platform/kandor/resource_texts.h"
 #include "platform/kandor/toolkit_state.h"
+#include "platform/pelvane/pelvane.h"
 #include "pipe_routing_checks.h"
 #include "tests/graphics/managers/abc_top_view.h"
 
@@ -156,6 +157,101 @@ int cm_road_checks() {
     return 0;
 }
 
+// The command table's number of the command an entry runs.
+std::string cm_command_number(const void* handle) {
+    for (int32_t n = 1; n < 1000; ++n) {
+        if (handle != nullptr && GFX_CommandTable::instance().find(n) == handle) return std::to_string(n);
+    }
+    return "?";
+}
+
+// Each entry as its key and command number ("-" a separator, a pull-right
+// its key and entries in braces); "x" marks a greyed entry, "*" a toggle
+// that is on.
+std::string cm_entries(int32_t menu) {
+    std::string out;
+    if (kandor::find_widget(menu) == nullptr) return out;
+    for (const int32_t child : kandor::find_widget(menu)->children) {
+        const kandor::Widget& w = *kandor::find_widget(child);
+        std::string text;
+        if (w.kind == kandor::WidgetKind::separator) {
+            text = "-";
+        } else if (w.kind == kandor::WidgetKind::pull_right) {
+            text = kandor::UI_get_name(child) + " {" + cm_entries(child) + " }";
+        } else {
+            text = kandor::UI_get_name(child) + " " + cm_command_number(w.handle);
+            if (kandor::UI_get_int(child, widget_property::VALUE) != 0) text += "*";
+        }
+        if (!w.sensitive) text += "x";
+        out += " " + text;
+    }
+    return out;
+}
+
+// The handle's part of the mode picked where it shows, by a search over
+// the view; false when no pixel shows it.
+bool cm_pick_part(GFX_PCM_GraphicsManager& m, const GFX_Movemode& mode) {
+    V3_View* view = V3_ViewRegistry::instance().currentView();
+    GFX_PCM_FrameOfRef* frame = m.pcmFrame();
+    for (int32_t y = 0; y < 400; y += 2) {
+        for (int32_t x = 0; x < 400; x += 2) {
+            frame->pickMoveMode(x, y, view);
+            if (frame->pcmHandle().getMoveMode() == mode) return true;
+        }
+    }
+    return false;
+}
+
+int cm_menu_checks() {
+    const int32_t gadget = show_abc_top_view(1000.0F, 2000.0F, {"/P2"});
+    prepare_routing_checks();
+    kandor::kandor_load_resource_texts("");
+    // The commands every mode shares, as the module's graphics start makes
+    // them.
+    GFX_CommandTable::instance().buildBase();
+    check_output_line("--- checks");
+    cm_select("/P2-FL2");
+    cm_interaction().switchToHandle(interaction_mode::PIPE_COMPONENT);
+    GFX_PCM_GraphicsManager* m = cm_manager();
+    if (m == nullptr || m->pcmFrame() == nullptr) return 1;
+    V3_Popup& popup = m->popup();
+    struct Case {
+        const char* name;
+        const GFX_Movemode& mode;
+        int32_t reference;
+        bool enabled;
+    };
+    const Case cases[] = {
+        {"upstream, from the origin", GFX_Movemode::XAxis(), 1, true},
+        {"downstream, from the arrive or leave point, disabled", GFX_Movemode::XAxisNeg(), 0, false},
+        {"about the pipe", GFX_Movemode::AboutX(), 2, true},
+    };
+    for (const Case& c : cases) {
+        if (c.mode == GFX_Movemode::AboutX()) {
+            // From above the arc about the pipe stands on edge: looked at
+            // along the pipe instead.
+            V3BEAR(gadget, 90.0F);
+            V3ELEV(gadget, -30.0F);
+            V3_View* view = V3_ViewRegistry::instance().currentView();
+            view->mapView();
+            m->redrawHandle(view);
+            pelvane::VRG_update(0);
+        }
+        if (!cm_pick_part(*m, c.mode)) {
+            check_output_line(std::string(c.name) + ": no pixel shows " + c.mode.name());
+            continue;
+        }
+        m->setDistanceReference(c.reference);
+        popup.clear();
+        m->pcmFrame()->makeHandleMenu(popup, c.enabled);
+        check_output_line(std::string(c.name) + ":" + cm_entries(popup.menu()));
+        popup.clear();
+        m->pcmFrame()->makeHandleMenuEndDrag(popup, c.enabled);
+        check_output_line("  end of drag:" + cm_entries(popup.menu()));
+    }
+    return 0;
+}
+
 class ComponentModificationOnAbc : public ProjectCommands {};
 
 TEST_F(ComponentModificationOnAbc, TypedSlidesWriteTheMoveAndReorderTheRunInOneUndoStep) {
@@ -181,6 +277,37 @@ TEST_F(ComponentModificationOnAbc, TypedSlidesWriteTheMoveAndReorderTheRunInOneU
               "redone: FL2 at 1374 2000 1000, selected /P2-FL2, handle at 1374 2000 1000 X 1 0 0 Z 0 0 1\n"
               "turned 40: steps 1, FL2 at 1374 2000 1000 leave 1 0 0 p-direction 0 -707 707\n"
               "turned 0.0005: steps 0, FL2 at 1374 2000 1000 leave 1 0 0 p-direction 0 -707 707\n");
+}
+
+// The handle menu by the part picked, with the run's leg ending in an elbow
+// both ways (the direction-change keys), the distance reference's toggle on,
+// and the greyed entries of a disabled menu: the move-handle and feedback
+// sub-menus and cancel stay.
+TEST_F(ComponentModificationOnAbc, TheHandleMenusByPartReferenceAndEnabledFlag) {
+    const Outcome outcome = check_on_design(cm_menu_checks);
+    ASSERT_EQ(outcome.status, 0) << outcome.out << outcome.err;
+    EXPECT_EQ(checks_of(outcome.out),
+              "--- checks\n"
+              "upstream, from the origin: ID_PRESENTATION_ENTER_OFFSET_ 204 ID_PRESENTATION_ENTER_DISTANCE_FROM "
+              "{ ID_PRESENTATION_ARRIVE_ 386 ID_PRESENTATION_ORIGIN_ 387 ID_PRESENTATION_DIRECTION_CHANGE_ 388 } - "
+              "ID_PRESENTATION_ALIGN_WITH_FEATURE_ 67 - ID_PRESENTATION_MOVE_HANDLE "
+              "{ ID_PRESENTATION_ARRIVE_OF_SELECTION 340 ID_PRESENTATION_LEAVE_OF_SELECTION 341 } "
+              "ID_PRESENTATION_DISTANCE_FEEDBACK { ID_PRESENTATION_FROM_ARRIVE 383 ID_PRESENTATION_FROM_ORIGIN 384* "
+              "ID_PRESENTATION_FROM_DIRECTION_CHANGE 385 } - ID_PRESENTATION_CANCEL 190\n"
+              "  end of drag: ID_PRESENTATION_MOVE 187 - ID_PRESENTATION_CANCEL 190\n"
+              "downstream, from the arrive or leave point, disabled: ID_PRESENTATION_ENTER_OFFSET_ 205x "
+              "ID_PRESENTATION_ENTER_DISTANCE_FROM { ID_PRESENTATION_LEAVE_ 389x ID_PRESENTATION_ORIGIN_ 390x "
+              "ID_PRESENTATION_DIRECTION_CHANGE_ 391x }x - ID_PRESENTATION_ALIGN_WITH_FEATURE_ 67x - "
+              "ID_PRESENTATION_MOVE_HANDLE { ID_PRESENTATION_ARRIVE_OF_SELECTION 340 "
+              "ID_PRESENTATION_LEAVE_OF_SELECTION 341 } ID_PRESENTATION_DISTANCE_FEEDBACK "
+              "{ ID_PRESENTATION_FROM_LEAVE 383* ID_PRESENTATION_FROM_ORIGIN 384 "
+              "ID_PRESENTATION_FROM_DIRECTION_CHANGE 385 } - ID_PRESENTATION_CANCEL 190\n"
+              "  end of drag: ID_PRESENTATION_MOVE 187x - ID_PRESENTATION_CANCEL 190\n"
+              "about the pipe: ID_PRESENTATION_ENTER_VALUE_ 140 - ID_PRESENTATION_ORIENT_TO_POINT_ 172 "
+              "ID_PRESENTATION_ALIGN_WITH_DIRECTION_ 186 - ID_PRESENTATION_ALIGN_WITH_ 167 - "
+              "ID_PRESENTATION_MOVE_HANDLE { ID_PRESENTATION_ARRIVE_OF_SELECTION 340 "
+              "ID_PRESENTATION_LEAVE_OF_SELECTION 341 } - ID_PRESENTATION_CANCEL 190\n"
+              "  end of drag: ID_PRESENTATION_ROTATE 187 - ID_PRESENTATION_CANCEL 190\n");
 }
 
 }  // namespace
