@@ -10,6 +10,7 @@
 
 #include "bench/database/access/krvgetattlib/valve_branch.h"
 #include "graphics/managers/pipe_editing/muvo_pipe_route.h"
+#include "graphics/managers/selection/gfx_selected_objects.h"
 #include "model/elements/wrappers/muvo_element_factory.h"
 #include "model/elements/wrappers/muvo_element_list.h"
 #include "model/elements/wrappers/muvo_pipe_element.h"
@@ -37,6 +38,8 @@ RouteBench& bench() {
         const Reference& middle = generated.valves[kValves / 2];
         auto* valve = new MUVO_PipeElement(DB_Element(DB_Ref(middle[0], middle[1])));
         b.at = valve->getPosition();
+        // The route finds the run's leg by the graphics selection.
+        krv::GFX_SelectedObjects::instance().add(valve);
         b.selection.addObjectToList(valve);
         b.ready = true;
         return b;
