@@ -2,7 +2,8 @@
 // /P2/B1, whose straight leg from the elbow /P2-E1 (x 0) to /P2-E2 (x 2000)
 // carries the tee /P2-T1 (500), the flange /P2-FL1, gaskets, the valve
 // /P2-V1 and the flange /P2-FL2 (1074) with free tube behind it. The flange
-// FL2 is selected and the mode switched on: its handle, typed distances
+// Two gaskets apart are not offered the mode. FL2 is selected and the mode
+// switched on: its handle, typed distances
 // that are written (one undo step each) or refused, a slide past four
 // components that re-orders it behind the tee, undo and redo of that, and
 // a turn about the pipe.
@@ -105,6 +106,21 @@ int cm_road_checks() {
     const int32_t gadget = show_abc_top_view(1000.0F, 2000.0F, {"/P2"});
     prepare_routing_checks();
     check_output_line("--- checks");
+    // The two gaskets with the valve between them unselected are no run:
+    // the mode is not offered for them, as it is for one of them.
+    for (const auto& names : {std::vector<std::string_view>{"/P2-G1", "/P2-G2"}, {"/P2-G1"}}) {
+        GFX_SelectedObjects::instance().clear();
+        std::string text = "offered for";
+        for (const std::string_view name : names) {
+            GFX_SelectedObjects::instance().add(abc_element(name).get());
+            text += " " + std::string(name);
+        }
+        text += ":";
+        for (const int32_t mode : cm_interaction().getAvailableModesCurrentSelectionSet()) {
+            text += " " + std::to_string(mode);
+        }
+        check_output_line(text);
+    }
     cm_select("/P2-FL2");
     cm_interaction().switchToHandle(interaction_mode::PIPE_COMPONENT);
     GFX_PCM_GraphicsManager* m = cm_manager();
@@ -264,6 +280,8 @@ TEST_F(ComponentModificationOnAbc, TypedSlidesWriteTheMoveAndReorderTheRunInOneU
     // went. The turn is rounded to 45 degrees and leaves the position.
     EXPECT_EQ(checks_of(outcome.out),
               "--- checks\n"
+              "offered for /P2-G1 /P2-G2: 2\n"
+              "offered for /P2-G1: 5 2\n"
               "mode 5, handle at 1074 2000 1000 X 1 0 0 Z 0 0 1\n"
               "+300: 1, steps 1, FL2 at 1374 2000 1000, "
               "members /P2-E1 /P2-T1 /P2-FL1 /P2-G1 /P2-V1 /P2-G2 /P2-FL2 /P2-E2\n"
