@@ -268,6 +268,37 @@ int cm_menu_checks() {
     return 0;
 }
 
+// The elbow /P2-E1 deleted and the head moved to its place: the leg from
+// the head runs straight to /P2-E2, and the walk from FL2 towards the head
+// reaches the branch itself.
+int cm_branch_end_checks() {
+    show_abc_top_view(1000.0F, 2000.0F, {"/P2"});
+    prepare_routing_checks();
+    kandor::kandor_load_resource_texts("");
+    GFX_CommandTable::instance().buildBase();
+    MUVO_Element(routing_named("/P2-E1")).deleteElement();
+    DB_Element branch = routing_named("/P2/B1");
+    branch->putAtt(*ATT_HPOS, D3_Point(0, 2000, 1000));
+    branch->putAtt(*ATT_HDIR, D3_Vector(-1, 0, 0));
+    check_output_line("--- checks");
+    cm_select("/P2-FL2");
+    cm_interaction().switchToHandle(interaction_mode::PIPE_COMPONENT);
+    GFX_PCM_GraphicsManager* m = cm_manager();
+    if (m == nullptr || m->pcmFrame() == nullptr) return 1;
+    for (const GFX_Movemode* mode : {&GFX_Movemode::XAxis(), &GFX_Movemode::XAxisNeg()}) {
+        if (!cm_pick_part(*m, *mode)) {
+            check_output_line("no pixel shows " + mode->name());
+            continue;
+        }
+        m->setDistanceReference(2);
+        m->popup().clear();
+        m->pcmFrame()->makeHandleMenu(m->popup(), true);
+        check_output_line(mode->name() + " branch end " + std::to_string(m->pcmFrame()->isBranchEndReference(*mode)) +
+                          ":" + cm_entries(m->popup().menu()));
+    }
+    return 0;
+}
+
 class ComponentModificationOnAbc : public ProjectCommands {};
 
 TEST_F(ComponentModificationOnAbc, TypedSlidesWriteTheMoveAndReorderTheRunInOneUndoStep) {
@@ -326,6 +357,28 @@ TEST_F(ComponentModificationOnAbc, TheHandleMenusByPartReferenceAndEnabledFlag) 
               "ID_PRESENTATION_MOVE_HANDLE { ID_PRESENTATION_ARRIVE_OF_SELECTION 340 "
               "ID_PRESENTATION_LEAVE_OF_SELECTION 341 } - ID_PRESENTATION_CANCEL 190\n"
               "  end of drag: ID_PRESENTATION_ROTATE 187 - ID_PRESENTATION_CANCEL 190\n");
+}
+
+// Towards the head the keys name the branch head (and, as for both
+// directions, the branch tail in the feedback toggle); towards the elbow
+// the direction change.
+TEST_F(ComponentModificationOnAbc, ALegRunningStraightToTheHeadOffersTheBranchEndKeys) {
+    const Outcome outcome = check_on_design(cm_branch_end_checks);
+    ASSERT_EQ(outcome.status, 0) << outcome.out << outcome.err;
+    EXPECT_EQ(checks_of(outcome.out),
+              "--- checks\n"
+              "XAxis branch end 1: ID_PRESENTATION_ENTER_OFFSET_ 204 ID_PRESENTATION_ENTER_DISTANCE_FROM "
+              "{ ID_PRESENTATION_ARRIVE_ 386 ID_PRESENTATION_ORIGIN_ 387 ID_PRESENTATION_BRANCH_HEAD_ 388 } - "
+              "ID_PRESENTATION_ALIGN_WITH_FEATURE_ 67 - ID_PRESENTATION_MOVE_HANDLE "
+              "{ ID_PRESENTATION_ARRIVE_OF_SELECTION 340 ID_PRESENTATION_LEAVE_OF_SELECTION 341 } "
+              "ID_PRESENTATION_DISTANCE_FEEDBACK { ID_PRESENTATION_FROM_ARRIVE 383 ID_PRESENTATION_FROM_ORIGIN 384 "
+              "ID_PRESENTATION_FROM_BRANCH_TAIL 385* } - ID_PRESENTATION_CANCEL 190\n"
+              "XAxisNeg branch end 0: ID_PRESENTATION_ENTER_OFFSET_ 205 ID_PRESENTATION_ENTER_DISTANCE_FROM "
+              "{ ID_PRESENTATION_LEAVE_ 389 ID_PRESENTATION_ORIGIN_ 390 ID_PRESENTATION_DIRECTION_CHANGE_ 391 } - "
+              "ID_PRESENTATION_ALIGN_WITH_FEATURE_ 67 - ID_PRESENTATION_MOVE_HANDLE "
+              "{ ID_PRESENTATION_ARRIVE_OF_SELECTION 340 ID_PRESENTATION_LEAVE_OF_SELECTION 341 } "
+              "ID_PRESENTATION_DISTANCE_FEEDBACK { ID_PRESENTATION_FROM_LEAVE 383 ID_PRESENTATION_FROM_ORIGIN 384 "
+              "ID_PRESENTATION_FROM_DIRECTION_CHANGE 385* } - ID_PRESENTATION_CANCEL 190\n");
 }
 
 }  // namespace
