@@ -230,6 +230,14 @@ int cm_menu_checks() {
     cm_interaction().switchToHandle(interaction_mode::PIPE_COMPONENT);
     GFX_PCM_GraphicsManager* m = cm_manager();
     if (m == nullptr || m->pcmFrame() == nullptr) return 1;
+    // Key "D" steps through the references whose points differ: from the
+    // flange's leave point to its origin, the elbow and back.
+    std::string cycle = "references " + std::to_string(m->distanceReference());
+    for (int i = 0; i < 3; ++i) {
+        m->switchDistanceReference(200, 200, V3_ViewRegistry::instance().currentView());
+        cycle += " " + std::to_string(m->distanceReference());
+    }
+    check_output_line(cycle);
     V3_Popup& popup = m->popup();
     struct Case {
         const char* name;
@@ -328,7 +336,8 @@ TEST_F(ComponentModificationOnAbc, TypedSlidesWriteTheMoveAndReorderTheRunInOneU
               "turned 0.0005: steps 0, FL2 at 1374 2000 1000 leave 1 0 0 p-direction 0 -707 707\n");
 }
 
-// The handle menu by the part picked, with the run's leg ending in an elbow
+// Key "D" through the three references, then the handle menu by the part
+// picked, with the run's leg ending in an elbow
 // both ways (the direction-change keys), the distance reference's toggle on,
 // and the greyed entries of a disabled menu: the move-handle and feedback
 // sub-menus and cancel stay.
@@ -337,6 +346,7 @@ TEST_F(ComponentModificationOnAbc, TheHandleMenusByPartReferenceAndEnabledFlag) 
     ASSERT_EQ(outcome.status, 0) << outcome.out << outcome.err;
     EXPECT_EQ(checks_of(outcome.out),
               "--- checks\n"
+              "references 0 1 2 0\n"
               "upstream, from the origin: ID_PRESENTATION_ENTER_OFFSET_ 204 ID_PRESENTATION_ENTER_DISTANCE_FROM "
               "{ ID_PRESENTATION_ARRIVE_ 386 ID_PRESENTATION_ORIGIN_ 387 ID_PRESENTATION_DIRECTION_CHANGE_ 388 } - "
               "ID_PRESENTATION_ALIGN_WITH_FEATURE_ 67 - ID_PRESENTATION_MOVE_HANDLE "
