@@ -190,9 +190,9 @@ namespace {
 bool pcm_mgr_is_tube(const MUVO_Element& element) { return element.getType() == "TUBI"; }
 
 // The run moved, component by component, behind the anchor (after) or in
-// front of it. The walk goes from one end of the run towards the other and
-// never takes more steps than the branch has members, so a member list
-// that changes under it cannot keep it going.
+// front of it. The walk goes from one end of the run towards the other,
+// stops at a branch end and never takes more steps than the branch has
+// members, so a member list that changes under it cannot keep it going.
 void pcm_mgr_reorder_run(const MUVO_PipeElement& from, const MUVO_PipeElement& to, const MUVO_Element& anchor,
                      bool after, int32_t bound, V3_View* view, int32_t x, int32_t y) {
     const auto move = [&](MUVO_Element& e) {
@@ -201,7 +201,8 @@ void pcm_mgr_reorder_run(const MUVO_PipeElement& from, const MUVO_PipeElement& t
         return moved;
     };
     std::unique_ptr<MUVO_Element> e(from.objectCopy());
-    for (int32_t steps = 0; e != nullptr && *e != to && steps < bound; ++steps) {
+    for (int32_t steps = 0; dynamic_cast<const MUVO_PipeElement*>(e.get()) != nullptr && *e != to && steps < bound;
+         ++steps) {
         // The neighbour is taken before the move changes it.
         std::unique_ptr<MUVO_Element> next(after ? e->prevElement() : e->nextElement());
         if (!pcm_mgr_is_tube(*e) && !move(*e)) break;
