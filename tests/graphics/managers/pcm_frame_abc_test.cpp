@@ -9,6 +9,7 @@
 
 #include <cmath>
 #include <initializer_list>
+#include <map>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -64,6 +65,29 @@ TEST(PcmDistanceRounding, TheFeedbackShowsTheRoundedValueOnlyWhenClose) {
     EXPECT_DOUBLE_EQ(gfx_pcm_shown_distance(200.05, increment), 200.0);
 }
 
+TEST(PcmHandleFrame, TheZAxisFromTheLeaveDirectionAndPdir) {
+    struct Case {
+        D3_Vector leave;
+        D3_Vector pdir;
+        D3_Vector z;
+    };
+    const D3_Vector x(1, 0, 0);
+    const D3_Vector y(0, 1, 0);
+    const D3_Vector z(0, 0, 1);
+    const Case cases[] = {
+        {x, y, y},   // a PDIR across the pipe is taken
+        {x, x, z},   // along the pipe: world Z
+        {x, -x, z},  // against it too
+        {z, z, y},   // a vertical leave: world Y
+        {-z, z, y},
+        {x, D3_Vector(), z},  // none read
+    };
+    for (const Case& c : cases) {
+        const D3_Vector got = gfx_pcm_handle_z_axis(c.leave, c.pdir);
+        EXPECT_TRUE(got.isParallel(c.z, 1e-9)) << got.x() << " " << got.y() << " " << got.z();
+    }
+}
+
 // ---- On ABC ---------------------------------------------------------------------------
 
 std::string pcm_text(const D3_Point& p) {
@@ -79,16 +103,17 @@ std::string pcm_text(const D3_Vector& v) {
     return out.str();
 }
 
-// The named components selected, the last one current.
+// The named components selected, the first one current.
 void pcm_select(std::initializer_list<std::string_view> names) {
     GFX_SelectedObjects& selected = GFX_SelectedObjects::instance();
     selected.clear();
-    std::unique_ptr<MUVO_PipeElement> last;
+    std::unique_ptr<MUVO_PipeElement> first;
     for (const std::string_view name : names) {
-        last = routing_pipe(name);
-        selected.add(last.get());
+        std::unique_ptr<MUVO_PipeElement> component = routing_pipe(name);
+        selected.add(component.get());
+        if (first == nullptr) first = std::move(component);
     }
-    if (last != nullptr) selected.setCurrentObject(last.get());
+    if (first != nullptr) selected.setCurrentObject(first.get());
 }
 
 // A null feature at the point made current, as the cursor or a typed value
@@ -102,6 +127,26 @@ std::string pcm_step(GFX_PCM_FrameOfRef& frame, const GFX_SetIncrement& incremen
     const D3_Transform& t = f->transform();
     return "moved " + pcm_text(f->pointA()) + " shift " + pcm_text(t.shift()) +
            (t.isRotationIdentity() ? "" : " turned") + " kind " + std::to_string(f->kind());
+}
+
+// The primitives of a segment by kind, as "arc 1 line 3".
+std::string pcm_prims(const GFX_SegmentName& name) {
+    if (pelvane::VRG_query_exist(name) == 0) return "none";
+    pelvane::VRG_goto(name);
+    std::map<int32_t, int32_t> kinds;
+    GFX_SegmentName key{};
+    int32_t kind = 0;
+    for (int32_t i = 0; pelvane::VRG_get_primitive(i, key, kind) != 0; ++i) ++kinds[kind];
+    const std::map<int32_t, std::string> names{
+        {primitive_kind::CYLINDER, "cylinder"}, {primitive_kind::CONE, "cone"},     {primitive_kind::LINE, "line"},
+        {primitive_kind::ARC, "arc"},           {primitive_kind::MARKER, "marker"}, {primitive_kind::SPHERE, "sphere"}};
+    std::string text;
+    for (const auto& [k, n] : kinds) {
+        const auto named = names.find(k);
+        text += (text.empty() ? "" : " ") + (named != names.end() ? named->second : std::to_string(k)) + " " +
+                std::to_string(n);
+    }
+    return text.empty() ? "empty" : text;
 }
 
 int32_t pcm_route_look(const GFX_PCM_Handle& handle, int32_t leg) {
@@ -179,6 +224,60 @@ int pcm_frame_checks() {
         looks += ", not picking";
         for (int32_t i = 0; i < 3; ++i) looks += " " + std::to_string(pcm_route_look(handle, i));
         check_output_line(looks);
+        std::string cylinders = "route pieces";
+        for (int32_t i = 0; i < 3; ++i) {
+            cylinders += ", " + pcm_prims({handle.routeSegmentName()[0], handle.routeSegmentName()[1] + i + 1});
+        }
+        check_output_line(cylinders);
+
+        // The feedback: the dimension from /P2-G1's leave point; a turn of
+        // half a degree about the pipe draws the arc alone, a quarter turn
+        // about a slanted axis its start marker and the axis arrow as well.
+        const int32_t feedback = GFX_PCM_Movemodes::PCM_DistanceFeedback().id();
+        writable.drawLinearFeedback(D3_Point(937, 2000, 1000), D3_Point(848, 2000, 1000), std::string(), 0, increment,
+                                    GFX_Movemode::XAxis(), false);
+        std::string drawn = "distance: " + pcm_prims(handle.partName(GFX_Handle::kAidPart, feedback));
+        const double half = 0.5 * 3.141592653589793 / 180.0;
+        writable.drawRotationRelationship(D3_Vector(1, 0, 0), D3_Vector(0, 0, 1),
+                                          D3_Vector(0, -std::sin(half), std::cos(half)));
+        const GFX_SegmentName arc_part = handle.partName(GFX_Handle::kAidPart, GFX_PCM_Handle::kRotationAidPart);
+        drawn += "; half a degree: " + pcm_prims(arc_part);
+        if (handle.openAidPart(GFX_PCM_Handle::kRotationAidPart)) pelvane::VRG_delete_primitive(0, {0, 0});
+        writable.drawRotationRelationship(D3_Vector(1, 1, 0), D3_Vector(0, 0, 1), D3_Vector(-1, 1, 0));
+        drawn += "; 90 about a slanted axis: " + pcm_prims(arc_part);
+        check_output_line(drawn);
+
+        // The parts: small arrows with shafts and the arc; the part under
+        // the pointer large without its shaft; a drag hides them and shows
+        // the ghost, its end shows them again at the new place.
+        const auto part = [&](const GFX_Movemode& mode) {
+            return pcm_prims(handle.partName(GFX_Handle::kGeometryPart, mode.id()));
+        };
+        std::string parts = "parts: X " + part(GFX_Movemode::XAxis()) + "; -X " + part(GFX_Movemode::XAxisNeg()) +
+                            "; about X " + part(GFX_Movemode::AboutX());
+        writable.highlightMoveMode(GFX_Movemode::XAxis());
+        parts += "; X lit " + part(GFX_Movemode::XAxis());
+        writable.highlightMoveMode(GFX_PCM_Movemodes::PCM_Arrive());
+        const int32_t arrive_marker = GFX_PCM_Handle::kArriveLeaveParts + GFX_PCM_Handle::kArriveSubSegment;
+        parts += "; arrive lit " + part(GFX_PCM_Movemodes::PCM_Arrive()) + " and " +
+                 pcm_prims({handle.mainName()[0], arrive_marker});
+        check_output_line(parts);
+        const GFX_SegmentName geometry = handle.partName(GFX_Handle::kGeometryPart, 0);
+        const auto shown = [&] {
+            pelvane::VRG_goto(geometry);
+            return std::to_string(pelvane::VRG_get_attribute(8));
+        };
+        writable.startMove(GFX_Movemode::XAxis(), 0);
+        std::string drag = "drag: shown " + shown() + ", ghost " +
+                           pcm_prims(handle.partName(GFX_Handle::kGhostPart, GFX_Movemode::XAxis().id()));
+        D3_Transform along;
+        along.translate(D3_Vector(100, 0, 0));
+        writable.endMove(along * frame.transform());
+        writable.quitMove();
+        drag += "; ended: shown " + shown() + " at " + pcm_text(handle.origin()) + ", ghost " +
+                pcm_prims(handle.partName(GFX_Handle::kGhostPart, GFX_Movemode::XAxis().id()));
+        check_output_line(drag);
+        writable.endMove(frame.transform());
 
         // A neighbour that gives the leg's axis no direction: no placement,
         // never a point that is not one.
@@ -192,7 +291,7 @@ int pcm_frame_checks() {
     }
 
     // The run from /P2-FL1 to /P2-FL2 slides between the tee and /P2-E2.
-    pcm_select({"/P2-FL1", "/P2-G1", "/P2-G2", "/P2-FL2", "/P2-V1"});
+    pcm_select({"/P2-FL1", "/P2-G1", "/P2-V1", "/P2-G2", "/P2-FL2"});
     {
         GFX_PCM_FrameOfRef frame(61);
         frame.bindSelection();
@@ -234,6 +333,32 @@ int pcm_frame_checks() {
             frame.quitMove();
         }
 
+        // Nudges: by a distance along the drag from the cursor's point, or,
+        // on a snapped point, the derived plane's offset alone; by angles
+        // that add up while a feature is current.
+        pcm_cursor_at(o);
+        frame.startMove(GFX_Movemode::XAxisNeg(), false, o, GFX_Movemode::XAxisNeg(), down);
+        D3_Vector drag_direction;
+        frame.getDragDirection(drag_direction, &GFX_Movemode::XAxisNeg());
+        frame.nudgeLinear(25.0);
+        std::string nudges = "nudges: -X drags along " + pcm_text(drag_direction) + ", 25 puts the cursor at " +
+                             pcm_text(GFX_FeatureManager::instance().currentFeature()->getPosition());
+        GFX_FeatureManager::instance().setCurrent(std::make_unique<GFX_PointFeature>(D3_Point(700, 2300, 1000)));
+        frame.nudgeLinear(25.0);
+        frame.nudgeLinear(10.0);
+        nudges += ", on a point the offset is " + std::to_string(std::lround(frame.clearance())) + " and the point " +
+                  pcm_text(GFX_FeatureManager::instance().currentFeature()->getPosition());
+        frame.quitMove();
+        pcm_cursor_at(o + D3_Vector(0, 0, 100));
+        frame.startMove(GFX_Movemode::AboutX(), false, o + D3_Vector(0, 0, 100), GFX_Movemode::AboutX(),
+                        D3_Vector(1, 0, 0));
+        frame.nudgeAngle(5.0);
+        frame.nudgeAngle(5.0);
+        nudges += "; two turns of 5: " + std::to_string(std::lround(frame.rotationAngle())) + " to " +
+                  pcm_text(GFX_FeatureManager::instance().currentFeature()->getPosition());
+        frame.quitMove();
+        check_output_line(nudges);
+
         // Turning about the pipe: a drag of 40 degrees turns 45 with an
         // increment of 15, about the handle's X through its origin; a
         // turn below a thousandth of a degree is none.
@@ -253,7 +378,8 @@ int pcm_frame_checks() {
             std::ostringstream angle;
             angle << frame.rotationAngle();
             if (f != nullptr) {
-                line += ", angle " + angle.str() + ", origin stays at " + pcm_text(f->transform().apply(o)) +
+                line += ", angle " + angle.str() + " \"" + frame.getRotationText() + "\", origin stays at " +
+                        pcm_text(f->transform().apply(o)) +
                         ", z to " + pcm_text(f->transform().applyToVector(D3_Vector(0, 0, 1)));
             }
             check_output_line(line);
@@ -275,7 +401,10 @@ TEST_F(PcmFrameOnAbc, BindingSlidesAndTurns) {
     // by kind: /P2-G1's leave point, its origin, the elbow /P2-E1;
     // downstream /P2-G2's arrive point and origin (the same point) and
     // /P2-E2. The tee /P2-T1 leaves at 563.5, so a slide keeps the run's
-    // handle (/P2-FL1's origin) a whole 50 from there: 550 and 400.
+    // handle (/P2-FL1's origin) a whole 50 from there: 550 and 400. The
+    // middle leg's free pieces that can take the valve: before the tee,
+    // between the tee and /P2-FL1, the valve's own place and after
+    // /P2-FL2.
     EXPECT_EQ(checks_of(outcome.out),
               "--- checks\n"
               "valve bound 1 leg 1 with /P2-T1 /P2-FL1 /P2-G1 /P2-G2 /P2-FL2, handle leg 1 of 3\n"
@@ -285,6 +414,11 @@ TEST_F(PcmFrameOnAbc, BindingSlidesAndTurns) {
               "XAxisNeg: 0 1026 2000 1000 1 1026 2000 1000 2 2000 2000 1000, branch end 0, change Pipe /P2-E2\n"
               "references 0 and 1 coincide 0, 2 and 2 1\n"
               "route 100 current 2, picking 22 22 11 -1, not picking 11 11 11\n"
+              "route pieces, cylinder 1, cylinder 4, cylinder 1\n"
+              "distance: line 3 marker 1; half a degree: arc 1; 90 about a slanted axis: cone 1 line 1 arc 1 marker 1\n"
+              "parts: X cone 2 line 1; -X cone 2 line 1; about X cone 2 line 1 arc 1; X lit cone 2; arrive lit "
+              "marker 1 and marker 1\n"
+              "drag: shown 2, ghost cone 2 line 1 marker 1; ended: shown 1 at 1037 2000 1000, ghost none\n"
               "flat leg length 0.000000: aligned 0 point 937 2000 1000 finite 1\n"
               "run at 800 2000 1000 ends 800 2000 1000 to 1074 2000 1000, last distance 237\n"
               "slide +310: moved 1114 2000 1000 shift 313.5 0 0 kind 1, run from 1113.5 to 1387.5\n"
@@ -292,11 +426,14 @@ TEST_F(PcmFrameOnAbc, BindingSlidesAndTurns) {
               "typed +437: moved 1237 2000 1000 shift 437 0 0 kind 1, run from 1237 to 1511\n"
               "typed -113: moved 687 2000 1000 shift -113 0 0 kind 1, run from 687 to 961\n"
               "typed -263 onto the tee: moved 163 2000 1000 shift -637.5 0 0 kind 1, run from 162.5 to 436.5\n"
-              "turn 40: moved 800 1929 1071 shift 0 1292.89 -1121.32 turned kind 1, angle 45, origin stays at 800 2000 "
-              "1000, z to 0 -0.707 0.707\n"
-              "turn 0.0005: moved 800 2000 1100 shift 0 0 0 kind 1, angle 0, origin stays at 800 2000 1000, z to 0 0 1\n"
-              "turn -50: moved 800 2071 1071 shift 0 -121.32 1707.11 turned kind 1, angle -45, origin stays at 800 2000 "
-              "1000, z to 0 0.707 0.707\n");
+              "nudges: -X drags along -1 0 0, 25 puts the cursor at 775 2000 1000, on a point the offset is 35 and the "
+              "point 700 2300 1000; two turns of 5: 10 to 800 1983 1098\n"
+              "turn 40: moved 800 1929 1071 shift 0 1292.89 -1121.32 turned kind 1, angle 45 "
+              "\"Rotation about pipe 45.0\", origin stays at 800 2000 1000, z to 0 -0.707 0.707\n"
+              "turn 0.0005: moved 800 2000 1100 shift 0 0 0 kind 1, angle 0 \"Rotation about pipe 0.0\", origin stays "
+              "at 800 2000 1000, z to 0 0 1\n"
+              "turn -50: moved 800 2071 1071 shift 0 -121.32 1707.11 turned kind 1, angle -45 "
+              "\"Rotation about pipe -45.0\", origin stays at 800 2000 1000, z to 0 0.707 0.707\n");
 }
 
 }  // namespace

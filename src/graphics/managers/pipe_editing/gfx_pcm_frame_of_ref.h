@@ -34,6 +34,11 @@ class MUVO_PipeBranchSegment;
 class V3_Popup;
 class V3_View;
 
+// The handle's Z axis for a component's leave direction and PDIR: the
+// PDIR, world Z when that runs along the leave direction, world Y when
+// world Z does too.
+D3_Vector gfx_pcm_handle_z_axis(const D3_Vector& leave, const D3_Vector& pdir);
+
 class GFX_PCM_FrameOfRef : public GFX_FrameOfRef {
 public:
     static constexpr int32_t kHandleColour = static_cast<int32_t>(0x80de00deU);
@@ -157,6 +162,33 @@ private:
     // current leg: they stay while the leg does.
     void directionChanges(D3_Point& upstream, D3_Point& downstream) const;
 
+    // What a drag step reads of the model around the run, kept for the
+    // drag (the model does not change during one): the current leg's live
+    // ends, and the piece of it between two stations that the last point
+    // measured lay in, with those stations' ends and directions.
+    struct NeighbourPiece {
+        const MUVO_PipeBranchSegment* leg = nullptr;
+        D3_Point from;
+        D3_Point to;
+        std::unique_ptr<MUVO_Element> upstream;
+        std::unique_ptr<MUVO_Element> downstream;
+        D3_Point upstream_leave;
+        D3_Vector upstream_leave_direction;
+        D3_Point upstream_position;
+        D3_Point downstream_arrive;
+        D3_Vector downstream_arrive_direction;
+        D3_Point downstream_position;
+    };
+    // The piece of the leg the point lies in; null when no station of the
+    // leg is found around it.
+    const NeighbourPiece* neighboursAt(const D3_Point& point, const MUVO_PipeBranchSegment* leg) const;
+    // The leg's ends as the model has them.
+    void legEnds(const MUVO_PipeBranchSegment& leg, D3_Point& start, D3_Point& end) const;
+    // The foot of the point on the leg's infinite line; false for a leg
+    // whose ends coincide.
+    bool legFoot(const MUVO_PipeBranchSegment& leg, const D3_Point& point, D3_Point& foot) const;
+    void forgetModelReads() const;
+
     GFX_PCM_Handle handle_;
     D3_Vector drag_direction_;
     D3_Plane move_plane_;
@@ -171,6 +203,10 @@ private:
     int32_t distance_reference_ = kFromArriveLeave;
     bool exact_ = false;
     mutable const MUVO_PipeBranchSegment* changes_leg_ = nullptr;
+    mutable std::unique_ptr<NeighbourPiece> piece_;
+    mutable const MUVO_PipeBranchSegment* ends_leg_ = nullptr;
+    mutable D3_Point ends_start_;
+    mutable D3_Point ends_end_;
     mutable D3_Point upstream_change_;
     mutable D3_Point downstream_change_;
 };

@@ -1,7 +1,6 @@
 // The component modification frame: binding to the selection and its
 // route, the handle's placement, the move cycle, nudges and picking.
 #include <cmath>
-#include <cstdio>
 #include <memory>
 #include <string>
 
@@ -37,6 +36,11 @@ bool pcm_along(const D3_Vector& a, const D3_Vector& b) {
 
 }  // namespace
 
+D3_Vector gfx_pcm_handle_z_axis(const D3_Vector& leave, const D3_Vector& pdir) {
+    if (!pdir.isZero() && !pcm_along(pdir, leave)) return pdir;
+    return pcm_along(kPcmWorldZ, leave) ? kPcmWorldY : kPcmWorldZ;
+}
+
 GFX_PCM_FrameOfRef::GFX_PCM_FrameOfRef(int32_t segment_number) : handle_(segment_number, kHandleColour) {
     const MTR_Entry trace(kGfxTraceChannel, "GFX_PCM_FrameOfRef::GFX_PCM_FrameOfRef");
     setHandle(&handle_);
@@ -56,6 +60,7 @@ bool GFX_PCM_FrameOfRef::bindSelection() {
     MUVO_ElementList selection;
     GFX_SelectedObjects::instance().getSelectedObjects(selection);
     selected_ends_ = MUVO_SelectionEnds(selection);
+    forgetModelReads();
     MUVO_PipeBranchSegment* leg = route_.build(selection, handle_.origin(), selected_ends_, false);
     current_branch_segment_ = leg;
     bound_branch_segment_ = leg;
@@ -67,6 +72,7 @@ bool GFX_PCM_FrameOfRef::bindSelection() {
 bool GFX_PCM_FrameOfRef::setDistanceReference(int32_t kind) {
     const MTR_Entry trace(kGfxTraceChannel, "GFX_PCM_FrameOfRef::setDistanceReference");
     distance_reference_ = kind;
+    forgetModelReads();
     D3_Point point;
     D3_Point reference;
     if (measureDistance(point, reference, kind)) {
@@ -125,9 +131,7 @@ void GFX_PCM_FrameOfRef::createHandle(const D3_Transform& transform) {
         const auto* component = dynamic_cast<const MUVO_PipeElement*>(current);
         if (component != nullptr) {
             const D3_Vector x = component->getLDIR();
-            D3_Vector z = component->getPDIR();
-            if (z.isZero() || pcm_along(z, x)) z = kPcmWorldZ;
-            if (pcm_along(z, x)) z = kPcmWorldY;
+            const D3_Vector z = gfx_pcm_handle_z_axis(x, component->getPDIR());
             D3_Transform mapped;
             if (mapped.setMappingByAxes(D3_Point(), component->getPosition(), kPcmWorldX, x, kPcmWorldZ, z)) {
                 placed = mapped;
@@ -160,10 +164,7 @@ bool GFX_PCM_FrameOfRef::pickMoveMode(int32_t x, int32_t y, V3_View* view) {
 std::string GFX_PCM_FrameOfRef::getRotationText() const {
     const GFX_Movemode* m = getMoveMode();
     if (m == nullptr || (*m != GFX_Movemode::AboutX() && *m != GFX_Movemode::DirectWithFeature())) return {};
-    const std::string format = gfx_resource_text("ID_PRESENTATION_F_ROTATION_ABOUT_PIPE", {});
-    char text[256];
-    std::snprintf(text, sizeof text, format.c_str(), rotationAngle());
-    return text;
+    return gfx_resource_text("ID_PRESENTATION_F_ROTATION_ABOUT_PIPE", {rotationAngle()});
 }
 
 void GFX_PCM_FrameOfRef::getDragDirection(D3_Vector& direction, const GFX_Movemode* mode) const {
@@ -226,11 +227,13 @@ void GFX_PCM_FrameOfRef::endMove() {
     D3_Transform moved = transform();
     if (GFX_FeatureManager::instance().applyFeatureTransform(moved)) setTransform(moved);
     handle_.endMove(moved);
+    forgetModelReads();
 }
 
 void GFX_PCM_FrameOfRef::quitMove() {
     const MTR_Entry trace(kGfxTraceChannel, "GFX_PCM_FrameOfRef::quitMove");
     GFX_FeatureManager::instance().clearPossibles();
+    forgetModelReads();
     handle_.quitMove();
     drawHandle();
     setRotationAngle(0.0);

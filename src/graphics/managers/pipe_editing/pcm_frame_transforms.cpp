@@ -6,6 +6,7 @@
 #include <cmath>
 #include <memory>
 
+#include "geometry/planar/d3_line.h"
 #include "graphics/handles/gfx_feature.h"
 #include "graphics/handles/gfx_feature_manager.h"
 #include "graphics/managers/gfx_trace.h"
@@ -47,13 +48,6 @@ bool pct_foot(const D3_Point& p, const D3_Point& a, const D3_Vector& d, D3_Point
     return true;
 }
 
-// The foot of p on the leg's infinite line; false for a leg whose ends
-// coincide.
-bool pct_leg_foot(const MUVO_PipeSegment& leg, const D3_Point& p, D3_Point& foot) {
-    const D3_Point a = leg.start();
-    return pct_foot(p, a, leg.end() - a, foot);
-}
-
 // Where the line through p along d meets the plane, unless it grazes it.
 bool pct_meet(const D3_Plane& plane, const D3_Point& p, const D3_Vector& d, D3_Point& at) {
     const D3_Vector n = plane.normal();
@@ -61,31 +55,86 @@ bool pct_meet(const D3_Plane& plane, const D3_Point& p, const D3_Vector& d, D3_P
     return plane.intersect(p, d, at);
 }
 
-// The neighbours findNeighbours gives, owned here when they are copies.
-struct PctNeighbours {
-    const MUVO_Element* upstream = nullptr;
-    const MUVO_Element* downstream = nullptr;
-    std::unique_ptr<MUVO_Element> owned_upstream;
-    std::unique_ptr<MUVO_Element> owned_downstream;
-
-    bool find(const MUVO_PipeRoute& route, const D3_Point& point, const MUVO_PipeBranchSegment* leg) {
-        if (leg == nullptr) return false;
-        const MUVO_ElementList nothing;
-        MUVO_Element* before = nullptr;
-        MUVO_Element* after = nullptr;
-        const bool found = route.findNeighbours(nothing, point, before, after, leg);
-        upstream = before;
-        downstream = after;
-        // A leg without constraints answers with its own end wrappers.
-        if (leg->constraintCount() != 0) {
-            owned_upstream.reset(before);
-            owned_downstream.reset(after);
-        }
-        return found && (upstream != nullptr || downstream != nullptr);
-    }
-};
-
 }  // namespace
+
+// ---- What a drag reads of the model --------------------------------------------------
+
+bool GFX_PCM_FrameOfRef::legFoot(const MUVO_PipeBranchSegment& leg, const D3_Point& point, D3_Point& foot) const {
+    D3_Point a;
+    D3_Point b;
+    legEnds(leg, a, b);
+    return pct_foot(point, a, b - a, foot);
+}
+
+void GFX_PCM_FrameOfRef::forgetModelReads() const {
+    changes_leg_ = nullptr;
+    piece_.reset();
+    ends_leg_ = nullptr;
+}
+
+void GFX_PCM_FrameOfRef::legEnds(const MUVO_PipeBranchSegment& leg, D3_Point& start, D3_Point& end) const {
+    if (ends_leg_ != &leg) {
+        ends_start_ = leg.start();
+        ends_end_ = leg.end();
+        ends_leg_ = &leg;
+    }
+    start = ends_start_;
+    end = ends_end_;
+}
+
+const GFX_PCM_FrameOfRef::NeighbourPiece* GFX_PCM_FrameOfRef::neighboursAt(const D3_Point& point,
+                                                                          const MUVO_PipeBranchSegment* leg) const {
+    if (leg == nullptr) return nullptr;
+    // The piece found last answers while the point lies well inside it;
+    // near its ends the route decides again, as it would every time.
+    if (piece_ != nullptr && piece_->leg == leg) {
+        const D3_Vector along = piece_->to - piece_->from;
+        const double length = along.length();
+        if (length > 2.0 * MUVO_PipeSegment::tolerance) {
+            const D3_Vector u = along * (1.0 / length);
+            const double t = (point - piece_->from).dot(u);
+            const D3_Point foot = piece_->from + u * t;
+            if (t > MUVO_PipeSegment::tolerance && t < length - MUVO_PipeSegment::tolerance &&
+                foot.distance(point) <= MUVO_PipeSegment::tolerance) {
+                return piece_.get();
+            }
+        }
+    }
+    piece_.reset();
+    const MUVO_ElementList nothing;
+    MUVO_Element* before = nullptr;
+    MUVO_Element* after = nullptr;
+    route_.findNeighbours(nothing, point, before, after, leg);
+    auto piece = std::make_unique<NeighbourPiece>();
+    piece->leg = leg;
+    // A leg without constraints answers with its own end wrappers.
+    if (leg->constraintCount() == 0) {
+        if (before != nullptr) piece->upstream.reset(before->objectCopy());
+        if (after != nullptr) piece->downstream.reset(after->objectCopy());
+    } else {
+        piece->upstream.reset(before);
+        piece->downstream.reset(after);
+    }
+    if (piece->upstream == nullptr && piece->downstream == nullptr) return nullptr;
+    const MUVO_Element* u = piece->upstream.get();
+    const MUVO_Element* d = piece->downstream.get();
+    if (u != nullptr) {
+        piece->upstream_leave = MUVO_PipeSegment::leavePoint(u);
+        piece->upstream_leave_direction = MUVO_PipeSegment::leaveDirection(u);
+        piece->upstream_position = u->getPosition();
+        piece->from = piece->upstream_leave;
+    }
+    if (d != nullptr) {
+        piece->downstream_arrive = MUVO_PipeSegment::arrivePoint(d);
+        piece->downstream_arrive_direction = MUVO_PipeSegment::arriveDirection(d);
+        piece->downstream_position = d->getPosition();
+        piece->to = piece->downstream_arrive;
+    }
+    // Only a piece with both stations is kept for the next point.
+    if (u == nullptr || d == nullptr) piece->to = piece->from;
+    piece_ = std::move(piece);
+    return piece_.get();
+}
 
 // ---- The result of a step -------------------------------------------------------------
 
@@ -177,7 +226,7 @@ void GFX_PCM_FrameOfRef::setDragGeometry(const D3_Vector& view_direction) {
         if (pct_meet(move_plane_, from, d, on_plane)) move_start_point_ = on_plane;
     }
     component_transform_ = D3_Transform();
-    changes_leg_ = nullptr;
+    forgetModelReads();
     D3_Point point;
     D3_Point reference;
     if (measureDistance(point, reference, distance_reference_)) {
@@ -218,12 +267,19 @@ bool GFX_PCM_FrameOfRef::calcXFormLinear(const GFX_SetIncrement& increment, cons
     GFX_FeatureManager& features = GFX_FeatureManager::instance();
 
     // A cursor on another highlighted leg puts the run onto it.
-    if (!features.isHighlighted() && s != nullptr && s->containsPoint(feature->getPosition(), kPctOnLeg)) {
+    D3_Point s_start;
+    D3_Point s_end;
+    if (s != nullptr) legEnds(*s, s_start, s_end);
+    if (!features.isHighlighted() && s != nullptr &&
+        D3_Line(s_start, s_end, D3_Line::finite).isCloseTo(feature->getPosition(), kPctOnLeg)) {
         p = feature->getPosition();
-        const D3_Vector d_new = (s->end() - s->start()).unit();
+        const D3_Vector d_new = (s_end - s_start).unit();
         D3_Vector d_old = d_new;
         if (current_branch_segment_ != nullptr) {
-            const D3_Vector d = (current_branch_segment_->end() - current_branch_segment_->start()).unit();
+            D3_Point c_start;
+            D3_Point c_end;
+            legEnds(*current_branch_segment_, c_start, c_end);
+            const D3_Vector d = (c_end - c_start).unit();
             if (!d.isZero()) d_old = d;
         }
         D3_Transform j;
@@ -250,7 +306,6 @@ bool GFX_PCM_FrameOfRef::calcXFormLinear(const GFX_SetIncrement& increment, cons
                 move_plane_ = D3_Plane(d_new.cross(view_direction).cross(d_new), p);
                 move_start_point_ = p;
                 origin_at_move_start_ = p;
-                changes_leg_ = nullptr;
             }
         } else {
             t = component_transform_;
@@ -259,7 +314,7 @@ bool GFX_PCM_FrameOfRef::calcXFormLinear(const GFX_SetIncrement& increment, cons
         D3_Point point;
         D3_Point reference;
         D3_Point foot;
-        if (measureDistance(point, reference, distance_reference_) && pct_leg_foot(*s, p, foot)) {
+        if (measureDistance(point, reference, distance_reference_) && legFoot(*s, p, foot)) {
             last_distance_ = static_cast<float>(reference.distance(foot));
             last_distance_valid_ = true;
         }
@@ -306,12 +361,12 @@ bool GFX_PCM_FrameOfRef::calcXFormLinear(const GFX_SetIncrement& increment, cons
     D3_Point measured;
     D3_Point reference;
     D3_Point q;
-    if (measureDistance(measured, reference, distance_reference_) && pct_leg_foot(*current_branch_segment_, p, q)) {
+    if (measureDistance(measured, reference, distance_reference_) && legFoot(*current_branch_segment_, p, q)) {
         const double dist = reference.distance(q) - off.length();
         const double shown = stickyDistance(dist, increment, last_distance_, last_distance_valid_);
         const double new_dist = shown + off.length();
         if (!point_like) p = reference - (reference - q).unit() * new_dist;
-    } else if (!pct_leg_foot(*current_branch_segment_, p, q)) {
+    } else if (!legFoot(*current_branch_segment_, p, q)) {
         // A leg without length takes no placement: the run stays.
         p = p0;
     }
@@ -340,24 +395,18 @@ bool GFX_PCM_FrameOfRef::calcXFormLinear(const GFX_SetIncrement& increment, cons
 
 bool GFX_PCM_FrameOfRef::alignWithLeg(const D3_Point& arrive, const D3_Point& leave,
                                       const MUVO_PipeBranchSegment& segment, D3_Point& point) const {
-    PctNeighbours around;
-    if (!around.find(route_, point, &segment)) return true;
+    const NeighbourPiece* around = neighboursAt(point, &segment);
+    if (around == nullptr) return true;
     D3_Point foot;
     D3_Vector shift;
     const bool upstream_leg = bound_branch_segment_ != nullptr && segment.index() < bound_branch_segment_->index();
     if (upstream_leg) {
-        if (around.upstream == nullptr) return true;
-        if (!pct_foot(arrive, MUVO_PipeSegment::leavePoint(around.upstream),
-                      MUVO_PipeSegment::leaveDirection(around.upstream), foot)) {
-            return false;
-        }
+        if (around->upstream == nullptr) return true;
+        if (!pct_foot(arrive, around->upstream_leave, around->upstream_leave_direction, foot)) return false;
         shift = foot - arrive;
     } else {
-        if (around.downstream == nullptr) return true;
-        if (!pct_foot(leave, MUVO_PipeSegment::arrivePoint(around.downstream),
-                      MUVO_PipeSegment::arriveDirection(around.downstream), foot)) {
-            return false;
-        }
+        if (around->downstream == nullptr) return true;
+        if (!pct_foot(leave, around->downstream_arrive, around->downstream_arrive_direction, foot)) return false;
         shift = foot - leave;
     }
     point = point + shift;
@@ -378,27 +427,27 @@ void GFX_PCM_FrameOfRef::directionChanges(D3_Point& upstream, D3_Point& downstre
 
 bool GFX_PCM_FrameOfRef::measureDistance(D3_Point& point, D3_Point& reference, int32_t kind) const {
     point = handle_.currentPosition();
-    PctNeighbours around;
-    if (!around.find(route_, point, current_branch_segment_)) return false;
-    const MUVO_Element* u = around.upstream;
-    const MUVO_Element* d = around.downstream;
+    const NeighbourPiece* around = neighboursAt(point, current_branch_segment_);
+    if (around == nullptr) return false;
+    const bool u = around->upstream != nullptr;
+    const bool d = around->downstream != nullptr;
     D3_Point a_up;
     D3_Point a_down;
     directionChanges(a_up, a_down);
     if (kind == kFromOrigin) {
-        if (u != nullptr) a_up = u->getPosition();
-        if (d != nullptr) a_down = d->getPosition();
+        if (u) a_up = around->upstream_position;
+        if (d) a_down = around->downstream_position;
     } else if (kind == kFromArriveLeave) {
-        if (u != nullptr) a_up = MUVO_PipeSegment::leavePoint(u);
-        if (d != nullptr) a_down = MUVO_PipeSegment::arrivePoint(d);
+        if (u) a_up = around->upstream_leave;
+        if (d) a_down = around->downstream_arrive;
     }
     D3_Point foot = point;
     if (getMoveMode() != nullptr && *getMoveMode() == GFX_Movemode::XAxisNeg()) {
         reference = a_down;
-        if (d != nullptr && !pct_foot(point, a_down, MUVO_PipeSegment::arriveDirection(d), foot)) return false;
+        if (d && !pct_foot(point, a_down, around->downstream_arrive_direction, foot)) return false;
     } else {
         reference = a_up;
-        if (u != nullptr && !pct_foot(point, a_up, MUVO_PipeSegment::leaveDirection(u), foot)) return false;
+        if (u && !pct_foot(point, a_up, around->upstream_leave_direction, foot)) return false;
     }
     point = foot;
     return true;
@@ -407,7 +456,8 @@ bool GFX_PCM_FrameOfRef::measureDistance(D3_Point& point, D3_Point& reference, i
 std::unique_ptr<MUVO_Element> GFX_PCM_FrameOfRef::findDirectionChange(const GFX_Movemode& mode) const {
     if (current_branch_segment_ == nullptr) return nullptr;
     const bool upstream = mode != GFX_Movemode::XAxisNeg();
-    const MUVO_Element* from = upstream ? current_branch_segment_->startElement() : current_branch_segment_->endElement();
+    const MUVO_PipeBranchSegment& leg = *current_branch_segment_;
+    const MUVO_Element* from = upstream ? leg.startElement() : leg.endElement();
     if (from == nullptr) return nullptr;
     std::unique_ptr<MUVO_Element> at(from->objectCopy());
     // Bounded by the branch's members, so that a member list that changes

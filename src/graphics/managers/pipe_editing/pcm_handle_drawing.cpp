@@ -145,7 +145,9 @@ void GFX_PCM_Handle::drawModePart(const GFX_Movemode& mode, bool large, bool hig
 void GFX_PCM_Handle::highlightMoveMode(const GFX_Movemode& mode) {
     const MTR_Entry trace(kGfxTraceChannel, "GFX_PCM_Handle::highlightMoveMode");
     const GFX_Movemode& current = getMoveMode();
-    const auto idle = [](const GFX_Movemode& m) { return m == GFX_Movemode::NoMove() || m == GFX_Movemode::LockMove(); };
+    const auto idle = [](const GFX_Movemode& m) {
+        return m == GFX_Movemode::NoMove() || m == GFX_Movemode::LockMove();
+    };
     if (current != mode && !idle(current)) {
         if (openGeometryPart(current.id())) {
             pelvane::VRG_delete_primitive(0, {0, 0});
@@ -158,7 +160,9 @@ void GFX_PCM_Handle::highlightMoveMode(const GFX_Movemode& mode) {
         if (openAidPart(GFX_PCM_Movemodes::PCM_DistanceFeedback().id())) gfx_clear_segment_tree();
     }
     if (idle(mode)) return;
-    if (openGeometryPart(mode.id())) {
+    // The arrive and leave markers have no part until they are first lit.
+    const bool end_marker = mode == GFX_PCM_Movemodes::PCM_Arrive() || mode == GFX_PCM_Movemodes::PCM_Leave();
+    if (openGeometryPart(mode.id()) || (end_marker && defineGeometryPart(mode.id()))) {
         pelvane::VRG_delete_primitive(0, {0, 0});
         pcd_set(COLOUR, lightColour());
         drawModePart(mode, true, true);

@@ -4,7 +4,6 @@
 // right angle to a snapped point, and the arc of a turn. Geometry is made
 // in world co-ordinates and taken into the handle's before it is drawn.
 #include <cmath>
-#include <cstdio>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -32,15 +31,6 @@ constexpr double kPcfDegreesPerRadian = 180.0 / 3.141592653589793;
 void pcf_set(int32_t attribute, int32_t value) { pelvane::VRG_set_attribute(attribute, value); }
 
 D3_Point pcf_at(const D3_Vector& v) { return D3_Point() + v; }
-
-// The resource text formatted printf-style with one text argument.
-std::string pcf_formatted(std::string_view key, const std::string& value) {
-    const std::string format = gfx_resource_text(key, {});
-    if (format.find('%') == std::string::npos) return format + " " + value;
-    char text[512];
-    std::snprintf(text, sizeof text, format.c_str(), value.c_str());
-    return text;
-}
 
 // p projected along n onto the plane.
 D3_Point pcf_along_onto(const D3_Plane& plane, const D3_Point& p, const D3_Vector& n) {
@@ -93,7 +83,7 @@ void GFX_PCM_Handle::drawLinearFeedback(const D3_Point& point, const D3_Point& r
             key = mode == GFX_Movemode::XAxis() ? "ID_PRESENTATION_F_FROM_BRANCH_HEAD"
                                                 : "ID_PRESENTATION_F_FROM_BRANCH_TAIL";
         }
-        label = pcf_formatted(key, value);
+        label = gfx_resource_text(key, {value});
     }
     const double s = size();
     pcf_set(COLOUR, ghostColour());
