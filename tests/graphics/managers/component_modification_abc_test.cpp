@@ -276,6 +276,26 @@ int cm_menu_checks() {
     return 0;
 }
 
+// A run of two, the gasket /P2-G2 and the flange FL2, slid back past the
+// valve, gasket and flange before them: the two stand behind the tee in
+// their former order.
+int cm_run_checks() {
+    show_abc_top_view(1000.0F, 2000.0F, {"/P2"});
+    prepare_routing_checks();
+    check_output_line("--- checks");
+    cm_select("/P2-FL2");
+    GFX_SelectedObjects::instance().add(abc_element("/P2-G2").get());
+    cm_interaction().switchToHandle(interaction_mode::PIPE_COMPONENT);
+    GFX_PCM_GraphicsManager* m = cm_manager();
+    if (m == nullptr) return 1;
+    const int32_t before = cm_undo_steps();
+    const bool moved = cm_type_distance(*m, -400.0);
+    const MUVO_PipeElement gasket(routing_named("/P2-G2"));
+    check_output_line("-400: " + std::to_string(moved) + ", steps " + std::to_string(cm_undo_steps() - before) +
+                      ", G2 at " + cm_point(gasket.getPosition()) + ", " + cm_flange() + ", " + cm_members());
+    return 0;
+}
+
 // The elbow /P2-E1 deleted and the head moved to its place: the leg from
 // the head runs straight to /P2-E2, and the walk from FL2 towards the head
 // reaches the branch itself.
@@ -334,6 +354,15 @@ TEST_F(ComponentModificationOnAbc, TypedSlidesWriteTheMoveAndReorderTheRunInOneU
               "redone: FL2 at 1374 2000 1000, selected /P2-FL2, handle at 1374 2000 1000 X 1 0 0 Z 0 0 1\n"
               "turned 40: steps 1, FL2 at 1374 2000 1000 leave 1 0 0 p-direction 0 -707 707\n"
               "turned 0.0005: steps 0, FL2 at 1374 2000 1000 leave 1 0 0 p-direction 0 -707 707\n");
+}
+
+TEST_F(ComponentModificationOnAbc, ARunSlidPastOthersKeepsItsOrderBehindItsNewNeighbour) {
+    const Outcome outcome = check_on_design(cm_run_checks);
+    ASSERT_EQ(outcome.status, 0) << outcome.out << outcome.err;
+    EXPECT_EQ(checks_of(outcome.out),
+              "--- checks\n"
+              "-400: 1, steps 1, G2 at 626 2000 1000, FL2 at 674 2000 1000, "
+              "members /P2-E1 /P2-T1 /P2-G2 /P2-FL2 /P2-FL1 /P2-G1 /P2-V1 /P2-E2\n");
 }
 
 // Key "D" through the three references, then the handle menu by the part
