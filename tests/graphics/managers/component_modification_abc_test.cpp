@@ -296,6 +296,26 @@ int cm_run_checks() {
     return 0;
 }
 
+// The handle alone sent to the run's arrive point and to its leave point:
+// the flange stays and no step is made.
+int cm_arrive_leave_checks() {
+    show_abc_top_view(1000.0F, 2000.0F, {"/P2"});
+    prepare_routing_checks();
+    check_output_line("--- checks");
+    cm_select("/P2-FL2");
+    cm_interaction().switchToHandle(interaction_mode::PIPE_COMPONENT);
+    GFX_PCM_GraphicsManager* m = cm_manager();
+    if (m == nullptr) return 1;
+    const int32_t before = cm_undo_steps();
+    m->setHandleOnly(true);
+    for (const bool arrive : {true, false}) {
+        m->setPositionDragHandle(arrive);
+        check_output_line(std::string(arrive ? "to arrive: " : "to leave: ") + cm_handle(*m) + ", " + cm_flange() +
+                          ", steps " + std::to_string(cm_undo_steps() - before));
+    }
+    return 0;
+}
+
 // The elbow /P2-E1 deleted and the head moved to its place: the leg from
 // the head runs straight to /P2-E2, and the walk from FL2 towards the head
 // reaches the branch itself.
@@ -363,6 +383,15 @@ TEST_F(ComponentModificationOnAbc, ARunSlidPastOthersKeepsItsOrderBehindItsNewNe
               "--- checks\n"
               "-400: 1, steps 1, G2 at 626 2000 1000, FL2 at 674 2000 1000, "
               "members /P2-E1 /P2-T1 /P2-G2 /P2-FL2 /P2-FL1 /P2-G1 /P2-V1 /P2-E2\n");
+}
+
+TEST_F(ComponentModificationOnAbc, TheHandleAloneGoesToTheRunsArriveAndLeavePoints) {
+    const Outcome outcome = check_on_design(cm_arrive_leave_checks);
+    ASSERT_EQ(outcome.status, 0) << outcome.out << outcome.err;
+    EXPECT_EQ(checks_of(outcome.out),
+              "--- checks\n"
+              "to arrive: handle at 1029 2000 1000 X 1 0 0 Z 0 0 1, FL2 at 1074 2000 1000, steps 0\n"
+              "to leave: handle at 1074 2000 1000 X 1 0 0 Z 0 0 1, FL2 at 1074 2000 1000, steps 0\n");
 }
 
 // Key "D" through the three references, then the handle menu by the part
