@@ -142,16 +142,17 @@ TEST(KrvhostQuickRouting, DraggingTheStartHandleExtendsAndTurnsTheLegInStepsThat
     EXPECT_EQ(extended->segment(turn.first, turn.second), (Name{handle, 3007}));
     EXPECT_EQ(plan_pixel(13500, 295 + 500), (Pixel{275, 120})) << "the script's second release";
 
-    // The handle follows the leg's free end; the plain undo step of the
-    // graphics gives the database back and makes no handle again.
+    // The handle follows the leg's free end; each undo step gives the
+    // database back and makes the handle again on the end the step began
+    // from.
     const auto handles_at = [&](const char* stage) {
         return quick_routing_handles(read_whole_file(snapshots / (std::string(stage) + "-segments.txt")));
     };
     const std::string number = std::to_string(handle);
     EXPECT_EQ(handles_at("extended"), number + ": 13500 0 1000\n");
     EXPECT_EQ(handles_at("turned"), number + ": 13500 500 1000\n");
-    EXPECT_EQ(handles_at("undone"), "");
-    EXPECT_EQ(handles_at("empty"), "");
+    EXPECT_EQ(handles_at("undone"), number + ": 13500 0 1000\n");
+    EXPECT_EQ(handles_at("empty"), number + ": 12000 0 1000\n");
 }
 
 }  // namespace

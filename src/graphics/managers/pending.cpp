@@ -16,6 +16,8 @@ GFX_SetAngle::GFX_SetAngle() : GFX_SetValue("GFXSETANGLE") {}
 void GFX_SetAngle::request(std::string_view /*prompt*/, std::string_view /*label*/, Callback /*callback*/) {}
 
 GFX_SetDistance::GFX_SetDistance() : GFX_SetValue("GFXSETDISTANCE") {}
+void GFX_SetDistance::request(std::string_view /*title*/, std::string_view /*prompt*/, const GFX_Movemode& /*mode*/,
+                              double /*value*/, Callback /*callback*/) {}
 
 GFX_SetSlopeAngle::GFX_SetSlopeAngle() : GFX_SetValue("GFXSETSLOPEANGLE") {}
 void GFX_SetSlopeAngle::display() {}

@@ -35,8 +35,8 @@ int available_mode_checks() {
     }
     for (const std::string_view name : {"/EL2", "/P2-FL2"}) check_output_line(modes_of(manager, name, true));
     check_output_line("selection: " + std::to_string(manager.firstAvailableMode()));
-    // Pipe component modification has no manager yet: the model editor
-    // takes /EL1.
+    // Pipe component modification refuses a selection that is not one
+    // straight run: the model editor takes /EL1 alone.
     const std::array<int32_t, 2> elbow = sample_element("/EL1");
     const std::unique_ptr<MUVO_Element> element(MUVO_Element::currentFactory()->asMUVOElement(elbow.data()));
     GFX_SelectedObjects::instance().add(element.get());
@@ -72,7 +72,7 @@ TEST_F(AvailableModesOnAbc, EquipmentOffersTheEquipmentEditorAndAnyElementTheMod
               "tube after /EL2: 4\n"
               "tube after /P2-FL2: 2\n"
               "selection: 2\n"
-              "/EL1 selected: 5 2, first 2\n");
+              "/EL1 selected: 2, first 2\n");
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "graphics/handles/gfx_feature_manager.h"
 #include "graphics/managers/base/gfx_graphics_manager.h"
 #include "graphics/managers/pipe_editing/gfx_pipe_editing_managers.h"
+#include "graphics/managers/pipe_editing/gfx_qp_graphics_manager.h"
 #include "graphics/managers/views/v3_handle_event_state.h"
 
 namespace krv::testing {

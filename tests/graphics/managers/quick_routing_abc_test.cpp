@@ -2,7 +2,7 @@
 // (a head at (12000, 0, 1000) routing east, no members, no tail) one
 // millimetre a pixel: the handle made when the head tube is selected and
 // the mode switched on, typed leg lengths and turns written as leg edits
-// in one undo step each, undone, the free end connected to a tee's p-point;
+// in one undo step each, undone with the handle back, the free end connected to a tee's p-point;
 // then the corner computation of a completed route, the saved state, the
 // settings' ranges and the typed values that are refused.
 #include <gtest/gtest.h>
@@ -268,8 +268,8 @@ TEST_F(QuickRoutingOnAbc, TypedLegsBecomeLegEditsOfOneUndoStepEach) {
     // (its specification selects nothing for a branch) and the edit goes
     // on. Turning the handle up writes nothing; the release that follows
     // puts an elbow at the corner (the short radius: it is chosen before
-    // its angle is set) and moves the blob. Each undo takes one step back;
-    // the plain step of the graphics does not make the handle again.
+    // its angle is set) and moves the blob. Each undo takes one step back
+    // and makes the handle again on the route end the step began from.
     EXPECT_EQ(checks_of(outcome.out),
               "--- checks\n"
               "mode 4: start 12000 0 1000 routing 1 0 0 state 1, end none, current start\n"
@@ -291,10 +291,10 @@ TEST_F(QuickRoutingOnAbc, TypedLegsBecomeLegEditsOfOneUndoStepEach) {
               "start 13500 0 1500 routing 0 0 1 state 1, end none, current start\n"
               "undone\n"
               "  ELBO 13500 0 1000 leave 1 0 0 rloc 2 blob\n"
-              "start none, end none, current none\n"
+              "start 13500 0 1000 routing 1 0 0 state 1, end none, current start\n"
               "undone again\n"
               "  none\n"
-              "start none, end none, current none\n"
+              "start 12000 0 1000 routing 1 0 0 state 1, end none, current start\n"
               "again: start 12000 0 1000 routing 1 0 0 state 1, end none, current start\n"
               "The value typed is not a single number in range\n"
               "The value typed is not a single number in range\n"

@@ -81,7 +81,7 @@ void GFX_EE_Undoable::setRedoState() {
 
 bool GFX_EE_Undoable::step(bool forward) {
     if (!moveDatabase(forward)) return false;
-    returnToMode();
+    restoreInteractionMode();
     const bool after = forward && redoRecorded();
     const MUVO_Element* level = after ? redo_level_element_.get() : level_element_.get();
     const MUVO_Element* bottom = after ? redo_bottom_element_.get() : bottom_element_.get();
@@ -131,7 +131,7 @@ void GFX_SP_Undoable::setRedoState() {
 bool GFX_SP_Undoable::step(bool forward) {
     // The mode comes back before the database moves: its manager must be
     // current when the planes are redrawn.
-    returnToMode();
+    restoreInteractionMode();
     if (!moveDatabase(forward)) return false;
     if (GFX_SP_GraphicsManager* section = section_manager(manager_)) {
         section->setEditMode(known_edit_mode(forward && redoRecorded() ? redo_edit_mode_ : edit_mode_));

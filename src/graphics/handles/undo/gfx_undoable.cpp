@@ -109,9 +109,11 @@ std::unique_ptr<Undoable> GFX_Undoable::copy() const {
     return std::make_unique<GFX_Undoable>(*this);
 }
 
+const MR_Message& GFX_Undoable::dbUndoMessage() const { return dbMark().returnError(); }
+
 bool GFX_Undoable::moveDatabase(bool forward) {
     const bool moved = forward ? dbMark().redo() : dbMark().undo();
-    if (!moved) error_ = dbMark().returnError();
+    if (!moved) error_ = dbUndoMessage();
     return moved;
 }
 
@@ -124,7 +126,7 @@ void GFX_Undoable::restoreState(bool after) const {
     manager_->restoreSelection(existing_members(list), current, use_after ? redo_handle_transform_ : handle_transform_);
 }
 
-void GFX_Undoable::returnToMode() const {
+void GFX_Undoable::restoreInteractionMode() const {
     GFX_InteractionManager* interaction = GFX_InteractionManager::instance();
     if (interaction->currentMode() != interaction_mode_) interaction->switchToHandle(interaction_mode_);
 }
@@ -135,7 +137,7 @@ bool GFX_Undoable::undo() {
     if (!moveDatabase(false)) return false;
     KRV_Observable::instance()->Notify(nullptr);
     restoreState(false);
-    returnToMode();
+    restoreInteractionMode();
     return true;
 }
 
@@ -145,7 +147,7 @@ bool GFX_Undoable::redo() {
     if (!moveDatabase(true)) return false;
     KRV_Observable::instance()->Notify(nullptr);
     restoreState(true);
-    returnToMode();
+    restoreInteractionMode();
     return true;
 }
 

@@ -63,15 +63,20 @@ protected:
     // The name print shows; the run-time type's name would be mangled.
     virtual const char* className() const { return "GFX_Undoable"; }
     UndoableDBPart& dbMark() const { return *dbPart(); }
-    // The database moved back (or on) to the mark; on failure the mark's
-    // error becomes the step's.
+    // The database moved back (or on) to the mark; on failure
+    // dbUndoMessage becomes the step's message.
     bool moveDatabase(bool forward);
     // The selection, current element and handle given back, either the state
     // before the operation or, once recorded, the one after it. Elements
     // deleted meanwhile are left out.
     void restoreState(bool after) const;
-    // The step's mode made current unless it already is.
-    void returnToMode() const;
+    // The step's mode made current unless it already is. Every graphics
+    // step, whatever its order of restoring, comes back to its mode
+    // through this one.
+    void restoreInteractionMode() const;
+    // The text of the database mark's last failed undo or redo, which a
+    // step copies into its own message when the database does not move.
+    const MR_Message& dbUndoMessage() const;
     // The selection and its current element as they are now.
     static std::unique_ptr<MUVO_Element> copyOf(const MUVO_Element* element);
     static int32_t currentMode();

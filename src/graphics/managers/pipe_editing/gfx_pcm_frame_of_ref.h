@@ -82,6 +82,11 @@ public:
                                         D3_Point& new_point, const D3_Point& start_point);
     virtual bool calcXFormLinear(const GFX_SetIncrement& increment, const D3_Vector& view_direction);
 
+    // ---- Menus with the caller's enabled flag ----------------------------------------
+    // The slots above take the selection's movable flag.
+    void makeHandleMenu(V3_Popup& popup, bool enabled);
+    void makeHandleMenuEndDrag(V3_Popup& popup, bool enabled);
+
     // ---- Binding and the route ------------------------------------------------------
     // False when no leg of the branch holds the selection.
     bool bindSelection();

@@ -10,7 +10,7 @@
 // Implemented in qp_manager.cpp (construction, handles, settings),
 // qp_manager_moves.cpp (the move cycle and typed values) and
 // qp_manager_route.cpp (connecting, completing, the saved state); the undo
-// step in pending.cpp.
+// step in qp_undoable.cpp.
 #include <cstdint>
 #include <memory>
 #include <string_view>

@@ -7,7 +7,7 @@
 #include "graphics/handles/gfx_feature.h"
 #include "graphics/handles/gfx_feature_manager.h"
 #include "graphics/managers/gfx_trace.h"
-#include "graphics/managers/pipe_editing/gfx_pipe_editing_managers.h"
+#include "graphics/managers/pipe_editing/gfx_qp_graphics_manager.h"
 #include "graphics/managers/pipe_editing/gfx_qp_frame_of_ref.h"
 #include "graphics/managers/pipe_editing/intersection_plane.h"
 #include "graphics/managers/segments/gfx_segment_routines.h"

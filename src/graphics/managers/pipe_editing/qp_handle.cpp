@@ -5,7 +5,7 @@
 
 #include "graphics/managers/gfx_trace.h"
 #include "graphics/managers/interaction/gfx_interaction_manager.h"
-#include "graphics/managers/pipe_editing/gfx_pipe_editing_managers.h"
+#include "graphics/managers/pipe_editing/gfx_qp_graphics_manager.h"
 #include "graphics/managers/pipe_editing/gfx_qp_handle.h"
 #include "graphics/managers/segments/gfx_segment_routines.h"
 #include "graphics/managers/views/v3_view.h"

@@ -8,7 +8,7 @@
 
 #include "geometry/values/distance_formatter.h"
 #include "graphics/managers/gfx_trace.h"
-#include "graphics/managers/pipe_editing/gfx_pipe_editing_managers.h"
+#include "graphics/managers/pipe_editing/gfx_qp_graphics_manager.h"
 #include "graphics/managers/pipe_editing/gfx_qp_handle.h"
 #include "graphics/managers/segments/gfx_segment_routines.h"
 #include "platform/pelvane/pelvane.h"

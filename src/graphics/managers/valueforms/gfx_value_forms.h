@@ -181,8 +181,13 @@ public:
 
 class GFX_SetDistance : public GFX_SetValue {
 public:
+    // Takes the distance typed and whether it is the final value; false
+    // refuses it.
+    using Callback = std::function<bool(double value, bool end)>;
     static GFX_SetDistance& instance();
     GFX_SetDistance();
+    void request(std::string_view title, std::string_view prompt, const GFX_Movemode& mode, double value,
+                 Callback callback);
 };
 
 // The slope of quick routing's automatic sloping and sloped planes.

@@ -2,6 +2,7 @@
 // differs from the plain handle state and leaves the rest to it.
 #include "graphics/managers/base/gfx_graphics_manager.h"
 #include "graphics/managers/pipe_editing/gfx_pipe_editing_managers.h"
+#include "graphics/managers/pipe_editing/gfx_qp_graphics_manager.h"
 #include "graphics/managers/views/handle_event_kinds.h"
 #include "graphics/managers/views/v3_handle_event_state.h"
 #include "graphics/managers/views/v3_view_registry.h"
@@ -29,7 +30,7 @@ int32_t V3_PCM_HandleEventState::pressed(V3_View* view, const V3_Event& e) {
         return handled(view, IDLE);
     }
     if (ev::is_key(e, handle_key::D)) {
-        manager_->setHandleMoveFlag(e.x, e.y, view);
+        pcm_->switchDistanceReference(e.x, e.y, view);
         return handled(view, state_);
     }
     if (is_key_h(e)) return state_;
@@ -38,7 +39,7 @@ int32_t V3_PCM_HandleEventState::pressed(V3_View* view, const V3_Event& e) {
 
 int32_t V3_PCM_HandleEventState::dragging(V3_View* view, const V3_Event& e) {
     if (ev::is_key(e, handle_key::D)) {
-        manager_->setHandleMoveFlag(e.x, e.y, view);
+        pcm_->switchDistanceReference(e.x, e.y, view);
         return handled(view, state_);
     }
     if (is_key_h(e)) return state_;
@@ -53,7 +54,7 @@ int32_t V3_PCM_HandleEventState::featureDragging(V3_View* view, const V3_Event& 
     }
     if (ev::is_right_release(e) || is_key_h(e)) return state_;
     if (ev::is_key(e, handle_key::D)) {
-        manager_->setHandleMoveFlag(e.x, e.y, view);
+        pcm_->switchDistanceReference(e.x, e.y, view);
         return state_;
     }
     return V3_HandleEventState::featureDragging(view, e);
@@ -64,7 +65,7 @@ int32_t V3_PCM_HandleEventState::popupPressed(V3_View* view, const V3_Event& e) 
         switch (e.detail) {
             case handle_key::F: manager_->SetFeatureMove(e.x, e.y, view); return handled(view, state_);
             case handle_key::P: manager_->SwitchDerivedPlane(e.x, e.y, view); return handled(view, state_);
-            case handle_key::D: manager_->setHandleMoveFlag(e.x, e.y, view); return handled(view, state_);
+            case handle_key::D: pcm_->switchDistanceReference(e.x, e.y, view); return handled(view, state_);
             case handle_key::ESCAPE: manager_->restoreFeatureHighlight(); return handled(view, IDLE);
             default: return state_;
         }
@@ -78,7 +79,7 @@ int32_t V3_PCM_HandleEventState::popupDragging(V3_View* view, const V3_Event& e)
         return handled(view, IDLE);
     }
     if (ev::is_key(e, handle_key::D)) {
-        manager_->setHandleMoveFlag(e.x, e.y, view);
+        pcm_->switchDistanceReference(e.x, e.y, view);
         return handled(view, state_);
     }
     if (is_key_h(e)) return state_;
@@ -103,7 +104,7 @@ int32_t V3_PCM_HandleEventState::popupFeatureDragging(V3_View* view, const V3_Ev
         return handled(view, IDLE);
     }
     if (ev::is_key(e, handle_key::D)) {
-        manager_->setHandleMoveFlag(e.x, e.y, view);
+        pcm_->switchDistanceReference(e.x, e.y, view);
         return handled(view, state_);
     }
     if (ev::is_key(e, handle_key::P)) {
@@ -143,7 +144,7 @@ int32_t V3_PCM_HandleEventState::activated(V3_View* view, const V3_Event& e) {
     } else if (ev::is_key(e, handle_key::F)) {
         manager_->SetFeatureMove(e.x, e.y, view);
     } else if (ev::is_key(e, handle_key::D)) {
-        manager_->setHandleMoveFlag(e.x, e.y, view);
+        pcm_->switchDistanceReference(e.x, e.y, view);
     } else if (ev::is_key(e, handle_key::P)) {
         manager_->SwitchDerivedPlane(e.x, e.y, view);
     } else if (nudge(view, e)) {
