@@ -90,17 +90,3 @@ void GETWLN(int32_t& number, std::string& text, int32_t /*max_length*/) {
 void WLDATT(int32_t /*number*/, std::string_view /*text*/) {}
 
 }  // namespace krv
-
-// ---- Reference dimensions and detail plots ---------------------------------------------
-// Not built: no component gets a reference dimension or a data point.
-#include "drawings/isometric/extraction/reference_dimensions.h"
-
-namespace krv {
-
-void REFDM(int32_t /*selector*/, IsoPoint /*position*/, int32_t /*word*/) {}
-void REFDAT(std::span<const int32_t, 2> /*element*/, int32_t /*dimension_type*/, IsoPoint /*position*/,
-            int32_t /*word*/) {}
-void DPLREC() {}
-void DDPREC(int32_t /*index*/, int32_t /*names*/) {}
-
-}  // namespace krv
