@@ -37,33 +37,33 @@ constexpr int32_t kDetailType = name_code("SDTE");
 constexpr int32_t kPlotNumberAttribute = name_code("DPGRID");
 constexpr int32_t kWeldCountAttribute = name_code("NWELDS");
 constexpr int32_t kTypeProperty = name_code("TYPE");
-constexpr int32_t kDetailPlotTable = 5;
+constexpr int32_t kDetailPlotTableBox = 5;
 constexpr int32_t kDataPointKind = 5072;
 constexpr int32_t kDataValueKind = -173;
-constexpr std::size_t kPlotNameChars = 120;
+constexpr std::size_t kDetailPlotNameChars = 120;
 constexpr int32_t kValueChars = 120;
 constexpr int32_t kMissingPlotFile = 151;
 constexpr int32_t kNoPlotNumber = 198;
 constexpr int32_t kWeldedWithoutDataPoints = 353;
 constexpr int32_t kNoSheetTextEntries = 735;
-constexpr int32_t kComparisonHighlight = 1;
+constexpr int32_t kDetailPlotComparison = 1;
 
 bool detail_plot_table_defined() {
     for (const IsoUserPosition& entry : user_positions()) {
-        if (entry.words[1] == 1 && entry.words[2] == -kDetailPlotTable) return true;
+        if (entry.words[1] == 1 && entry.words[2] == -kDetailPlotTableBox) return true;
     }
     return false;
 }
 
 std::string plot_name_text(std::span<const int32_t, 2> element, int32_t type) {
-    std::vector<int32_t> words(kPlotNameChars + 1, 0);
+    std::vector<int32_t> words(kDetailPlotNameChars + 1, 0);
     int32_t length = 0;
     int32_t status = 0;
     GATTXT(element, type, kPlotFileAttribute, 0, words, length, status);
     db_clear_error();
     std::string text;
     if (status != 0) return text;
-    const auto n = std::min(static_cast<std::size_t>(std::max(length, int32_t{0})), kPlotNameChars);
+    const auto n = std::min(static_cast<std::size_t>(std::max(length, int32_t{0})), kDetailPlotNameChars);
     for (std::size_t i = 0; i < n; ++i) text.push_back(static_cast<char>(words[i]));
     while (!text.empty() && text.back() == ' ') text.pop_back();
     return text;
@@ -88,10 +88,10 @@ bool kept_plot_name(const std::string& name, std::string& kept) {
 }
 
 std::string plot_list_entry(int32_t names, int32_t s) {
-    std::array<char, kPlotNameChars> text{};
+    std::array<char, kDetailPlotNameChars> text{};
     int32_t length = 0;
     HGETS1(names, s, text, length);
-    std::string entry(text.data(), static_cast<std::size_t>(std::clamp(length, int32_t{0}, int32_t{kPlotNameChars})));
+    std::string entry(text.data(), static_cast<std::size_t>(std::clamp(length, int32_t{0}, int32_t{kDetailPlotNameChars})));
     while (!entry.empty() && entry.back() == ' ') entry.pop_back();
     return entry;
 }
@@ -171,7 +171,7 @@ void DPLREC() {
             } else if (const int32_t index = plot_index(kept); index > 0) {
                 DDPREC(index, shared.detailPlotNames);
                 written = true;
-                if (ISOOPT().IOPT[88] == kComparisonHighlight && CSEATM(source, source_type, kPlotFileAttribute, 0)) {
+                if (ISOOPT().IOPT[88] == kDetailPlotComparison && CSEATM(source, source_type, kPlotFileAttribute, 0)) {
                     HIGREC();
                 }
             }

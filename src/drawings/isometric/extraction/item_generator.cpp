@@ -30,6 +30,7 @@
 #include "drawings/isometric/options/iso_shared_record.h"
 #include "drawings/isometric/options/sheet_text_positions.h"
 #include "language/expressions/expression_evaluation.h"
+#include "model/catalogue/catalogue_access.h"
 #include "model/catalogue/catalogue_context.h"
 #include "model/catalogue/catalogue_values.h"
 #include "module/logical_words.h"
@@ -164,14 +165,35 @@ std::string code_with_suffixes(const std::string& code) {
     return full.substr(0, kItemCodeChars);
 }
 
+int32_t style_index(int32_t style) { return std::clamp(style, int32_t{1}, int32_t{3}) - 1; }
+
 struct CatalogueData {
     bool missing = true;
     std::array<int32_t, 4> key{' ', ' ', ' ', ' '};
     int32_t integerParameter = 0;
     float realParameter = 0.0F;
+    std::string drawingText;
+    std::string shortMaterial;
+    std::string materialText;
 };
 
-CatalogueData catalogue_data(std::span<const int32_t, 2> specification, std::span<const int32_t, 2> element) {
+// A text of the catalogue component, as an expression evaluated for the
+// element when it holds one; new lines made blanks.
+std::string catalogue_item_text(int32_t element_type, std::span<const int32_t, 2> catalogue, int32_t attribute) {
+    std::vector<int32_t> words(kItemTextRoom, 0);
+    int32_t length = static_cast<int32_t>(words.size());
+    int32_t status = 0;
+    G1TCTX(element_type, catalogue, attribute, words, length, status);
+    db_clear_error();
+    std::string text;
+    if (status != 0) return text;
+    const auto n = std::min(static_cast<std::size_t>(std::max(length, int32_t{0})), words.size());
+    for (std::size_t i = 0; i < n; ++i) text.push_back(words[i] == '\n' ? ' ' : static_cast<char>(words[i]));
+    return trimmed_right(text);
+}
+
+CatalogueData catalogue_data(std::span<const int32_t, 2> specification, std::span<const int32_t, 2> element,
+                             int32_t element_type) {
     CatalogueData data;
     const DB_StackGuard keep;
     std::array<int32_t, 2> catalogue{};
@@ -189,6 +211,13 @@ CatalogueData catalogue_data(std::span<const int32_t, 2> specification, std::spa
     data.integerParameter = NINTCL(BPARAM(iso_names::kItemCountParameter));
     data.realParameter = BPARAM(iso_names::kItemLengthParameter);
     db_clear_error();
+    const IsoOptions& options = ISOOPT();
+    data.drawingText = catalogue_item_text(
+        element_type, catalogue, iso_names::kDrawingTexts[static_cast<std::size_t>(style_index(options.drawingTextStyle))]);
+    data.shortMaterial = catalogue_item_text(element_type, catalogue, iso_names::kMaterialTexts[1]);
+    data.materialText = catalogue_item_text(
+        element_type, catalogue,
+        iso_names::kMaterialTexts[static_cast<std::size_t>(style_index(options.materialTextStyle))]);
     return data;
 }
 
@@ -197,8 +226,6 @@ int32_t packed_material(std::string_view text) {
     for (std::size_t i = 0; i < words.size() && i < text.size(); ++i) words[i] = static_cast<unsigned char>(text[i]);
     return pack_key(words);
 }
-
-int32_t style_index(int32_t style) { return std::clamp(style, int32_t{1}, int32_t{3}) - 1; }
 
 }  // namespace
 
@@ -251,23 +278,14 @@ void GENIT1(std::span<const int32_t, 2> specification, int32_t itself, IsoItemDa
         code = counted_item_text(words);
     }
 
-    const CatalogueData catalogue = catalogue_data(specification, element);
+    const CatalogueData catalogue = catalogue_data(specification, element, element_type);
     data.key = catalogue.key;
     data.integerParameter = catalogue.integerParameter;
     data.realParameter = catalogue.realParameter;
     std::string description;
-    if (!catalogue.missing && is_true_word(options.drawingTextOn)) {
-        description = item_text_attribute(element, element_type,
-                                          iso_names::kDrawingTexts[style_index(options.drawingTextStyle)],
-                                          kItemTextRoom);
-    }
-    data.material = packed_material(
-        item_text_attribute(element, element_type, iso_names::kMaterialTexts[1], kItemTextRoom));
-    if (is_true_word(options.itemCodeModes[0])) {
-        description += item_text_attribute(element, element_type,
-                                           iso_names::kMaterialTexts[style_index(options.materialTextStyle)],
-                                           kItemTextRoom);
-    }
+    if (!catalogue.missing && is_true_word(options.drawingTextOn)) description = catalogue.drawingText;
+    data.material = packed_material(catalogue.shortMaterial);
+    if (is_true_word(options.itemCodeModes[0])) description += catalogue.materialText;
     description += rules;
     description.resize(std::min(description.size(), kRuleTextBound - 1));
     code.resize(std::min(code.size(), kItemCodeChars));

@@ -28,7 +28,7 @@ constexpr int32_t kScaleOutside = 247;
 constexpr int32_t kLargestScale = 1000;
 constexpr int32_t kUnscaled = 100;
 constexpr int32_t kNumberedSheetText = 388;
-constexpr int32_t kComparisonHighlight = 1;
+constexpr int32_t kSpoolTextComparison = 1;
 constexpr int32_t kSpoolTextAttribute = name_code("SPLN");
 
 std::string spool_text_of(std::span<const int32_t, 2> element, int32_t type, int32_t attribute) {
@@ -61,7 +61,7 @@ void GETSPL(int32_t attribute, std::string& text, bool& changed) {
     const int32_t read = spool_detection ? kSpoolTextAttribute : attribute;
     const int32_t type = !spool_detection || attribute == kSpoolTextAttribute ? own_type : iso_names::kImpliedTube;
     text = spool_text_of(element, type, read);
-    changed = ISOOPT().IOPT[88] == kComparisonHighlight && CSEATM(element, type, read, 0);
+    changed = ISOOPT().IOPT[88] == kSpoolTextComparison && CSEATM(element, type, read, 0);
     db_clear_error();
 }
 

@@ -72,21 +72,13 @@ void SPLSYS(int32_t count) { report_spool_entries(count); }
 
 }  // namespace krv
 
-// ---- Part numbers, material-list attributes, weld numbers, specification checks ------
-// Not built yet: no part number is added, no material-list attribute or
-// weld-table record is written and no specification check is made.
+// ---- Specification checks and part numbers ---------------------------------------------
+// Not built yet: no specification check is made and no part number added.
 #include "drawings/isometric/extraction/item_generation.h"
 
 namespace krv {
 
-void GETPTN(int32_t /*kind_code*/, int32_t /*index*/, int32_t& /*item*/) {}
-void MTLATT(int32_t /*category*/, std::span<const int32_t, 2> /*element*/,
-            std::span<const int32_t, 2> /*specification*/) {}
 void CHKSPC() {}
-void GETWLN(int32_t& number, std::string& text, int32_t /*max_length*/) {
-    number = 0;
-    text.clear();
-}
-void WLDATT(int32_t /*number*/, std::string_view /*text*/) {}
+void GETPTN(int32_t /*kind_code*/, int32_t /*index*/, int32_t& /*item*/) {}
 
 }  // namespace krv

@@ -72,7 +72,7 @@ constexpr int32_t kLineKind = 153;
 constexpr int32_t kLabelKind = -37;
 constexpr float kLineHalfLength = 100.0F;
 constexpr std::size_t kDatumTextChars = 121;
-constexpr int32_t kComparisonHighlight = 1;
+constexpr int32_t kReferenceDimensionComparison = 1;
 
 using Vec3 = std::array<float, 3>;
 
@@ -91,7 +91,7 @@ int32_t read_type_word(int32_t word) {
 
 std::array<int32_t, 2> drawing_frame() {
     std::array<int32_t, 2> frame = ISOOPT().axesElement;
-    if (is_null_reference(frame)) world_element(frame);
+    if (is_null_reference(frame)) modelling_rows::world_element(frame);
     return frame;
 }
 
@@ -383,7 +383,7 @@ void REFDAT(std::span<const int32_t, 2> element, int32_t dimension_type, IsoPoin
     RDMREC(kFromKind, position, point, 0, pack_key("REFD"));
     RDMREC(kLineKind, line_start, line_end, sector, pack_key(label.text));
     TXTREC(kLabelKind, label.label, kPipeSection);
-    if (ISOOPT().IOPT[88] == kComparisonHighlight && !is_null_reference(label.holder) &&
+    if (ISOOPT().IOPT[88] == kReferenceDimensionComparison && !is_null_reference(label.holder) &&
         CSEATM(label.holder, label.holderType, label.holderType == kDatum ? kDatumText : kNameAttribute, 0)) {
         HIGREC();
     }
