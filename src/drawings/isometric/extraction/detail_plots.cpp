@@ -45,7 +45,8 @@ constexpr int32_t kValueChars = 120;
 constexpr int32_t kMissingPlotFile = 151;
 constexpr int32_t kNoPlotNumber = 198;
 constexpr int32_t kWeldedWithoutDataPoints = 353;
-constexpr int32_t kNoSheetTextEntries = 735;
+// 735 reports a missing removed box, so this one has its own.
+constexpr int32_t kNoSheetTextEntries = 791;
 constexpr int32_t kDetailPlotComparison = 1;
 
 bool detail_plot_table_defined() {
