@@ -72,13 +72,12 @@ void SPLSYS(int32_t count) { report_spool_entries(count); }
 
 }  // namespace krv
 
-// ---- Specification checks and part numbers ---------------------------------------------
-// Not built yet: no specification check is made and no part number added.
+// ---- Specification checks ------------------------------------------------------------
+// Not built yet: no specification check is made.
 #include "drawings/isometric/extraction/item_generation.h"
 
 namespace krv {
 
 void CHKSPC() {}
-void GETPTN(int32_t /*kind_code*/, int32_t /*index*/, int32_t& /*item*/) {}
 
 }  // namespace krv
