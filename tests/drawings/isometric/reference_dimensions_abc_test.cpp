@@ -182,5 +182,26 @@ TEST_F(ReferenceDimensions, APlotFileIsCollectedOnceAndItsIndexReused) {
               "--- end\n");
 }
 
+// The attributes the isometric texts and dimensions read answer queries on
+// the sample's elements that carry them.
+int query_checks() {
+    check_output_line("--- checks");
+    for (const char* line : {"/ISO-V1", "Q DMFA", "Q DMTY", "Q DPFN", "/ISO-P1/B1", "Q HDMF", "/C-GASK-100", "Q SKEY",
+                             "Q DTXR", "Q MTXX", "Q MTXY", "/A1-GASK-100", "Q DETA"}) {
+        type_command_line(line);
+    }
+    check_output_line("--- end");
+    return 0;
+}
+
+TEST_F(ReferenceDimensions, TheNewAttributesAnswerQueries) {
+    const Outcome outcome = check_on_design(query_checks);
+    ASSERT_EQ(outcome.status, 0) << outcome.out << outcome.err;
+    EXPECT_EQ(checks_of(outcome.out),
+              "--- checks\n/ISO-V1\nDMFA /ISO-TANK\nDMTY EAST\nDPFN unset\n/ISO-P1/B1\nHDMF unset\n/C-GASK-100\n"
+              "SKEY GASK\nDTXR GASKET\nMTXX Flat ring gasket, 3 mm, DN100\nMTXY NAF\n/A1-GASK-100\nDETA /C-GASK-100\n"
+              "--- end\n");
+}
+
 }  // namespace
 }  // namespace krv::testing
