@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "database/changes/dbgenlib/current_element_reads.h"
+#include "database/kernel/interface/attribute_calls.h"
 #include "database/kernel/interface/error_state.h"
 #include "database/kernel/lookup_tables/lookup_table.h"
 #include "drawings/isometric/extraction/definitions_reset.h"
@@ -186,6 +187,46 @@ TEST_F(ItemGeneration, AnImpliedWeldTakesTheLetterOfItsCounter) {
     const Outcome outcome = check_on_design(implied_weld_checks);
     ASSERT_EQ(outcome.status, 0) << outcome.out << outcome.err;
     EXPECT_EQ(checks_of(outcome.out), "--- checks\n-2 [B]\n(33:618) The weld number of =8193/204 cannot be read\n0 failed -1\n--- end\n");
+}
+
+// Part numbers, when the material list numbers parts: a listed one at its
+// index, a single one, a list too short for the index and a number below 1.
+int part_number_checks() {
+    ISSARE();
+    DATINI();
+    check_output_line("--- checks");
+    ISOOPT().IOPT[24] = 10;
+    go_to_reference(sample_element("/ISO-V1"));
+    DPUTIA(name_code("JNUM"), std::array<int32_t, 2>{4, 7}, 2);
+    DPUTI(name_code("ISOSPT"), 3);
+    db_clear_error();
+    const auto part_of = [](int32_t kind, int32_t index) {
+        iso_shared().pipeFailed = 0;
+        int32_t item = 12;
+        GETPTN(kind, index, item);
+        check_output_line(std::to_string(item) + " failed " + std::to_string(iso_shared().pipeFailed));
+    };
+    part_of(name_code("JNUM"), 2);
+    part_of(name_code("ISOSPT"), 0);
+    part_of(name_code("JNUM"), 3);
+    DPUTI(name_code("ISOSPT"), 0);
+    part_of(name_code("ISOSPT"), 0);
+    check_output_line("--- end");
+    return 0;
+}
+
+TEST_F(ItemGeneration, PartNumbersAreAddedInMillionsAndAShortListFailsThePipe) {
+    const Outcome outcome = check_on_design(part_number_checks);
+    ASSERT_EQ(outcome.status, 0) << outcome.out << outcome.err;
+    EXPECT_EQ(checks_of(outcome.out),
+              "--- checks\n"
+              "7000012 failed 0\n"
+              "3000012 failed 0\n"
+              "(33:608) =8193/200 has fewer than 3 part numbers JNUM\n"
+              "12 failed -1\n"
+              "(33:609) Part number ISOSPT of =8193/200 is 0: it must be above 0\n"
+              "12 failed -1\n"
+              "--- end\n");
 }
 
 }  // namespace

@@ -39,7 +39,7 @@
 #include "system/text/numbers/misc_conversions.h"
 
 namespace krv {
-namespace {
+namespace item_generator_parts {
 
 // 768 is the heading of the output-component report, so the overflow has its own.
 constexpr int32_t kRuleTextOverflow = 790;
@@ -223,9 +223,10 @@ int32_t packed_material(std::string_view text) {
     return pack_key(words);
 }
 
-}  // namespace
+}  // namespace item_generator_parts
 
 void GENIT1(std::span<const int32_t, 2> specification, int32_t itself, IsoItemData& data) {
+    using namespace item_generator_parts;
     data = {};
     if (is_null_reference(specification)) return;
     IsoSharedRecord& shared = iso_shared();

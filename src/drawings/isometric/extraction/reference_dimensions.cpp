@@ -32,7 +32,7 @@
 #include "system/text/terminal_writer.h"
 
 namespace krv {
-namespace {
+namespace reference_dimension_parts {
 
 namespace dim {
 inline constexpr int32_t kNone = name_code("NULL");
@@ -274,9 +274,10 @@ int32_t combined_type(int32_t a, int32_t b) {
     return 0;
 }
 
-}  // namespace
+}  // namespace reference_dimension_parts
 
 void REFDM(int32_t selector, IsoPoint position, int32_t word) {
+    using namespace reference_dimension_parts;
     if (is_true_word(iso_shared().equipmentTrim)) return;
     const std::array<int32_t, 2> attributes = pair_attributes(selector);
     std::array<int32_t, 4> references{};
@@ -320,6 +321,7 @@ void REFDM(int32_t selector, IsoPoint position, int32_t word) {
 }
 
 void REFDAT(std::span<const int32_t, 2> element, int32_t dimension_type, IsoPoint position, int32_t word) {
+    using namespace reference_dimension_parts;
     const DB_StackGuard keep;
     if (!go_to_reference(element)) {
         db_clear_error();

@@ -60,7 +60,7 @@ void weld_number_fault(int32_t message, int32_t number, std::span<const int32_t,
     MSGERR(message);
 }
 
-int32_t column_data_type(int32_t attribute) {
+int32_t weld_column_data_type(int32_t attribute) {
     int32_t kind = 0;
     int32_t status = 0;
     ATAINT(attribute, name_code("TYPE"), kind, status);
@@ -118,7 +118,7 @@ void WLDATT(int32_t number, std::string_view text) {
             }
             int32_t length = 0;
             const std::array<float, 3> nowhere{};
-            ATTOUT(weld, type, column.attribute, column.qualifier, column_data_type(column.attribute), code,
+            ATTOUT(weld, type, column.attribute, column.qualifier, weld_column_data_type(column.attribute), code,
                    kWeldColumnChars, "", nullptr, nowhere, 0, length);
             if (length > 0) continue;
             if (type == kModelWeldType) TXTREC(code, " ", kPipeSection);
