@@ -189,6 +189,56 @@ TEST_F(ItemGeneration, AnImpliedWeldTakesTheLetterOfItsCounter) {
     EXPECT_EQ(checks_of(outcome.out), "--- checks\n-2 [B]\n(33:618) The weld number of =8193/204 cannot be read\n0 failed -1\n--- end\n");
 }
 
+// The user's material-text rules join below 256 characters: a text that
+// would reach the bound is left out, a later one that fits is taken, and the
+// overflow is reported once per item.
+int rule_text_checks() {
+    type_command_line("ISODRAFT");
+    int32_t started = 0;
+    DTSTRT(64, 64, 0, started);
+    check_output_line("--- checks");
+    for (std::size_t length : {200U, 100U, 50U}) {
+        type_command_line("ATTEXT '" + std::string(length, 'R') + "' FOR ALL GASK");
+    }
+    IsoOptions& options = ISOOPT();
+    options.optionTrace[0] = -1;
+    options.drawingTextOn = 0;
+    options.itemCodeModes[0] = 0;
+    options.materialTableState = 0;
+    start_pipe();
+    check_output_line(items_of({"/ISO-G0", "/ISO-FL1"}));
+    const auto descriptions = [] {
+        for (const auto& [kind, text] : section_texts(kMaterialTextSection)) {
+            if (kind == kItemDescriptionKind) check_output_line("description of " + std::to_string(text.size()));
+        }
+    };
+    descriptions();
+    // With the detail and material texts before them the whole description
+    // is cut below the bound too.
+    options.drawingTextOn = -1;
+    options.itemCodeModes[0] = -1;
+    start_pipe();
+    check_output_line(items_of({"/ISO-G0"}));
+    descriptions();
+    check_output_line("--- end");
+    return 0;
+}
+
+TEST_F(ItemGeneration, RuleTextsStayBelowTheBoundAndTheOverflowIsReportedOnce) {
+    const Outcome outcome = check_on_design(rule_text_checks);
+    ASSERT_EQ(outcome.status, 0) << outcome.out << outcome.err;
+    EXPECT_EQ(checks_of(outcome.out),
+              "--- checks\n"
+              "(33:790) The material rule texts reach 256 characters: the rest is left out\n"
+              "1 2 \n"
+              "description of 250\n"
+              "description of 0\n"
+              "(33:790) The material rule texts reach 256 characters: the rest is left out\n"
+              "1 \n"
+              "description of 255\n"
+              "--- end\n");
+}
+
 // Part numbers, when the material list numbers parts: a listed one at its
 // index, a single one, a list too short for the index and a number below 1.
 int part_number_checks() {
