@@ -12,6 +12,7 @@
 #include "database/kernel/interface/error_state.h"
 #include "database/objects/change_query_entries.h"
 #include "drawings/isometric/extraction/attribute_values.h"
+#include "drawings/isometric/extraction/iso_name_codes.h"
 #include "drawings/isometric/extraction/reference_dimensions.h"
 #include "drawings/isometric/extraction/transfer_file.h"
 #include "drawings/isometric/extraction/transfer_records.h"
@@ -30,7 +31,6 @@ namespace krv {
 namespace {
 
 constexpr int32_t kPlotFileAttribute = name_code("DPFN");
-constexpr int32_t kSpecReferenceAttribute = name_code("SPRE");
 constexpr int32_t kSpecComponentType = name_code("SPCO");
 constexpr int32_t kDetailReferenceAttribute = name_code("DETR");
 constexpr int32_t kDetailType = name_code("SDTE");
@@ -146,7 +146,7 @@ void DPLREC() {
         std::array<int32_t, 2> source = element;
         int32_t source_type = type;
         std::string name = plot_name_text(source, source_type);
-        for (const auto& [reference, next_type] : {std::pair{kSpecReferenceAttribute, kSpecComponentType},
+        for (const auto& [reference, next_type] : {std::pair{iso_names::kSpecReference, kSpecComponentType},
                                                    std::pair{kDetailReferenceAttribute, kDetailType}}) {
             if (!name.empty()) break;
             std::array<int32_t, 2> next{};

@@ -17,6 +17,7 @@
 #include "database/kernel/interface/stack_guard.h"
 #include "database/objects/change_query_entries.h"
 #include "database/project/mdblib/mdb_names.h"
+#include "drawings/isometric/extraction/iso_name_codes.h"
 #include "drawings/isometric/extraction/pipe_records.h"
 #include "drawings/isometric/extraction/ppoint_geometry.h"
 #include "drawings/isometric/extraction/reference_dimensions.h"
@@ -58,7 +59,6 @@ constexpr int32_t kSectionEnd = name_code("POSE");
 constexpr int32_t kLeavePoint = name_code("LEAV");
 constexpr int32_t kOrientation = name_code("ORI");
 constexpr int32_t kDatumText = name_code("STEX");
-constexpr int32_t kOwnerText = name_code("SKEY");
 constexpr int32_t kNameAttribute = name_code("NAME");
 constexpr std::array kLabelOwnerTypes{name_code("SBEQ"), name_code("SBFR"), name_code("FRMW"),
                                       name_code("SUBS"), name_code("STRU"), name_code("DRAW"),
@@ -222,7 +222,7 @@ DimensionLabel dimension_label(std::span<const int32_t, 2> element) {
         if (std::find(kLabelOwnerTypes.begin(), kLabelOwnerTypes.end(), type) != kLabelOwnerTypes.end()) {
             std::array<char, 5> text{};
             int32_t characters = static_cast<int32_t>(text.size());
-            DGETS(kOwnerText, text, characters);
+            DGETS(iso_names::kSymbolKeyText, text, characters);
             if (db_last_error() == 0) {
                 for (std::size_t i = 0; i < 4; ++i) {
                     found.text[i] = i < static_cast<std::size_t>(std::max(characters, int32_t{0})) && text[i] != '\0'
