@@ -72,6 +72,8 @@ int item_checks() {
     // The sample's component names hold no "/", so the item codes are the
     // names as they stand.
     options.optionTrace[0] = -1;
+    // No maximum item-code length is checked (an earlier check may have left one).
+    options.materialTableState = 0;
     options.drawingTextOn = -1;
     options.drawingTextStyle = 1;
     options.itemCodeModes[0] = -1;

@@ -300,6 +300,7 @@ int material_checks() {
     reset_transfer_section(kMaterialTextSection);
     // The sample's item codes hold no "/": they are taken as they stand.
     ISOOPT().optionTrace[0] = -1;
+    ISOOPT().materialTableState = 0;
     start_pipe_items();
     check_output_line("--- checks");
     const auto gasket = sample_element("/A1-GASK-50");

@@ -258,7 +258,7 @@ void GENIT1(std::span<const int32_t, 2> specification, int32_t itself, IsoItemDa
         shared.pipeFailed = kRoutineTrue;
         if (!bolt_run_now()) {
             MRSREF(1, specification);
-            MRSREF(2, current_reference());
+            MRSREF(2, element);
             if (options.itemCodeAttribute == 0) {
                 ERRFTL(kNoItemCode);
             } else {
