@@ -7,8 +7,8 @@
 // The item counter and the identity store of the pipe's items start again
 // with every pipe.
 // Implemented in item_generator.cpp, item_codes.cpp, part_numbers.cpp,
-// material_attributes.cpp, weld_numbers.cpp and item_texts.cpp; CHKSPC
-// with the specification checks.
+// material_attributes.cpp, weld_numbers.cpp, item_texts.cpp and
+// item_store.cpp; CHKSPC with the specification checks.
 #include <array>
 #include <cstdint>
 #include <span>

@@ -3,8 +3,7 @@
 // reference attributes name, and the detail-plot data points of a
 // component: the plot file names collected in the run (detailPlotNames of
 // the shared record, which DPLWRT writes) and the data-point records.
-// Implemented in reference_dimensions.cpp, reference_targets.cpp and
-// detail_plots.cpp.
+// Implemented in reference_dimensions.cpp and detail_plots.cpp.
 #include <array>
 #include <cstdint>
 #include <span>
