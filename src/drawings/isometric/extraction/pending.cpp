@@ -72,27 +72,12 @@ void SPLSYS(int32_t count) { report_spool_entries(count); }
 
 }  // namespace krv
 
-// ---- Item generation and specification checks ----------------------------------------
-// Item generation is not built: every specification gives item 0 with blank
-// texts, no component is material-less and no specification check is made.
+// ---- Specification checks ------------------------------------------------------------
+// Not built yet: no specification check is made.
 #include "drawings/isometric/extraction/item_generation.h"
 
 namespace krv {
 
-void GENIT1(std::span<const int32_t, 2> /*specification*/, int32_t /*itself*/, IsoItemData& data) { data = {}; }
-void GENITC(std::span<const int32_t, 2> /*specification*/, std::string& code, int32_t& error) {
-    code.clear();
-    error = 0;
-}
-void GETMTO(int32_t /*attribute*/, int32_t& code) { code = 0; }
-void GETPTN(int32_t /*kind_code*/, int32_t /*index*/, int32_t& /*item*/) {}
-void MTLATT(int32_t /*category*/, std::span<const int32_t, 2> /*element*/,
-            std::span<const int32_t, 2> /*specification*/) {}
 void CHKSPC() {}
-void GETWLN(int32_t& number, std::string& text, int32_t /*max_length*/) {
-    number = 0;
-    text.clear();
-}
-void WLDATT(int32_t /*number*/, std::string_view /*text*/) {}
 
 }  // namespace krv

@@ -1,0 +1,35 @@
+// The component handlers are not built: classification writes nothing and
+// no component is multi-way.
+#include "drawings/isometric/extraction/component_handlers.h"
+
+namespace krv {
+
+bool OBJECT(int32_t, int32_t, int32_t, IsoPoint, IsoPoint, IsoPoint, int32_t) { return false; }
+int32_t BNOREL(int32_t) { return 2; }
+int32_t INSTTY(std::span<const int32_t, 4>) { return 2; }
+void SIMPLE(int32_t, int32_t, IsoPoint, IsoPoint, IsoPoint, int32_t, int32_t, int32_t) {}
+void FTUB(int32_t, int32_t, IsoPoint, IsoPoint, IsoPoint, int32_t, int32_t) {}
+bool ELBEND(int32_t, int32_t, IsoPoint, IsoPoint, IsoPoint, int32_t, int32_t) { return false; }
+void PBDPTN(int32_t&) {}
+void TEE(int32_t, int32_t, IsoPoint, IsoPoint, IsoPoint, int32_t) {}
+void OLET(int32_t, int32_t, IsoPoint, IsoPoint, IsoPoint, int32_t, int32_t) {}
+void VTWAY(int32_t, int32_t, IsoPoint, IsoPoint, IsoPoint, int32_t) {}
+void VFWAY(int32_t, int32_t, IsoPoint, IsoPoint, IsoPoint, int32_t) {}
+void CROSSS(int32_t, int32_t, IsoPoint, IsoPoint, IsoPoint, int32_t) {}
+bool INSTRU(int32_t, int32_t, IsoPoint, IsoPoint, IsoPoint, int32_t, int32_t) { return false; }
+bool REDUCE(int32_t, int32_t, IsoPoint, IsoPoint, IsoPoint, int32_t, int32_t) { return false; }
+bool FILTER(int32_t, int32_t, IsoPoint, IsoPoint, IsoPoint, int32_t, int32_t) { return false; }
+void VENT(int32_t, int32_t, IsoPoint, IsoPoint, IsoPoint, int32_t, int32_t) {}
+bool PCOMP(int32_t, int32_t, IsoPoint, IsoPoint, IsoPoint, int32_t, bool, int32_t) { return false; }
+void TTYPE(int32_t, int32_t, int32_t, int32_t) {}
+void FTYPE(int32_t, int32_t, int32_t, int32_t, std::span<const int32_t>, int32_t) {}
+bool FLANNG(int32_t, int32_t, IsoPoint, IsoPoint, int32_t, int32_t) { return false; }
+void IMPTUB(IsoPoint, IsoPoint, int32_t, int32_t, std::span<const int32_t, 2>, float, int32_t) {}
+void VALVE(int32_t, int32_t, IsoPoint, IsoPoint, IsoPoint, int32_t, int32_t) {}
+void TRAP(int32_t, int32_t, IsoPoint, IsoPoint, IsoPoint, int32_t, int32_t) {}
+void GASKT(int32_t, IsoPoint, IsoPoint) {}
+void ATTAC(IsoPoint, int32_t) {}
+void CLOSU(int32_t, IsoPoint, IsoPoint, int32_t, int32_t) {}
+void WELDS(int32_t, IsoPoint, IsoPoint) {}
+
+}  // namespace krv
