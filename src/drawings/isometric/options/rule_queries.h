@@ -1,7 +1,7 @@
 #pragma once
 // The reports of the highlight and cut-back rules, used by the full option
 // report.
-// Implemented in pending.cpp until the highlight and cut-back rules are built.
+// Implemented in highlight_rules.cpp and cut_back_rules.cpp.
 #include <cstdint>
 
 namespace krv {
