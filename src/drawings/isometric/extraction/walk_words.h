@@ -1,15 +1,32 @@
 #pragma once
-// The branch walk's words that the pipe records read and clear: the flow
-// sense, the walk's point and the branch's far end, the rounded origin and whether it was written, the current
-// component's further bores, the extra specification references of an
-// implied tube, the specification being drawn and the skewed direction of
-// the last information word.
+// The branch-walk state: the walk's moves and direction, its point and the
+// branch's far end, the connection types and end attributes, the current
+// component's transform and bores, the offleg levels with their owners and
+// deferred end welds, the tube state between components, the specification
+// last written and the item and weld letters of the pipe. The pipe records
+// read and clear some of these words; the walk, its leg ends and its saved
+// states keep the rest. References are two words, positions and directions
+// world millimetres. Logical words hold -1 for true and 0 for false.
 // Implemented in walk_words.cpp.
 #include <array>
 #include <cstdint>
 #include <string>
 
 namespace krv {
+
+inline constexpr int32_t kOfflegLevels = 20;
+inline constexpr std::size_t kTubeLabelChars = 40;
+inline constexpr std::size_t kSpecTextChars = 121;
+inline constexpr std::size_t kDeferredWeldTextChars = 120;
+
+// The end weld record of a multi-way component's continuation leg, held for
+// its level until every offleg of the level is done.
+struct IsoDeferredWeld {
+    std::array<float, 3> position{};
+    float bore = 0.0F;
+    int32_t key = 0;
+    std::string text;
+};
 
 struct IsoWalkWords {
     int32_t flowAgainst = 0;
@@ -31,6 +48,69 @@ struct IsoWalkWords {
     // The skewed direction of the last component asked, for text kind -40;
     // empty when the direction lies along a drawing axis.
     std::string skewDirection;
+
+    // Moves: the code of the next move to a member, one step along and one
+    // against the walk direction.
+    int32_t moveCode = 0;
+    int32_t stepCode = 0;
+    int32_t backStepCode = 0;
+    int32_t branchWord = 0;
+    int32_t branchStart = 0;
+    int32_t farRefAttr = 0;
+    std::array<float, 3> walkDir{};
+    std::array<float, 3> farEndDir{};
+    std::array<float, 3> compOrigin{};
+    int32_t walkConn = 0;
+    int32_t walkConnChanged = 0;
+    int32_t farConn = 0;
+    int32_t farConnChanged = 0;
+    int32_t arriveAttr = 0;
+    int32_t leaveAttr = 0;
+    float walkBore = 0.0F;
+    // Rotation by columns, then the shift.
+    std::array<float, 12> compTransform{};
+    int32_t legCounter = 0;
+    int32_t skipSpecCheck = 0;
+    // 0 normal; 2 after the walk went on into a connected element; 3 when
+    // spool detection resumes a walk.
+    int32_t restartState = 0;
+    int32_t noEndBolting = 0;
+    // The p-point status block handed to every p-point call.
+    std::array<int32_t, 3> ppStatus{};
+
+    // Offleg levels 1 to 20 (index 0 is level 1).
+    int32_t offlegDepth = 0;
+    std::array<std::array<int32_t, 2>, kOfflegLevels> levelOwner{};
+    std::array<int32_t, kOfflegLevels> levelFlagA{};
+    std::array<int32_t, kOfflegLevels> levelFlagB{};
+    std::array<IsoDeferredWeld, kOfflegLevels> deferredWeld{};
+
+    // Tube state: the implied tube being written and the next one.
+    std::array<int32_t, 2> endTubeSpec{};
+    std::array<int32_t, 2> headTubeSpec{};
+    int32_t tubeMtoCode = 0;
+    int32_t nextTubeMtoCode = 0;
+    std::string tubeLabel;
+    std::string nextTubeLabel;
+    std::array<float, 4> trimBores{};
+
+    // Specification state.
+    std::array<int32_t, 2> lastSpec{};
+    std::array<int32_t, 2> lastSpecElement{};
+    int32_t lastSpecElementType = 0;
+    std::array<int32_t, 2> lastExtraSpecA{};
+    std::array<int32_t, 2> lastExtraSpecB{};
+    std::string lastSpecText;
+    std::array<int32_t, 2> firstSpec{};
+    int32_t specMixReported = 0;
+
+    // Per pipe: the next flow arrow is due, a weld met at a connection is
+    // drawn as implied, the letters of implied welds and joints.
+    int32_t flowArrowPending = 0;
+    int32_t impliedWeld = 0;
+    int32_t impliedWeldLetter = 0;
+    int32_t jointLetterCounter = 0;
+    int32_t itemCounter = 0;
 };
 IsoWalkWords& iso_walk();
 
