@@ -34,11 +34,10 @@ bool exempt(int32_t type) {
 }
 
 // The key's group test: false when the key does not suit the type, reported.
-void group_test(const Key& key, int32_t type) {
+void group_test(const Key& key, int32_t type, int32_t index, int32_t table) {
     int32_t group = 0;
-    int32_t answer = 0;
-    int32_t word = 0;
-    LGGTYP(key, kSymbolKeyLength, type, group, answer, word);
+    int32_t answer = table;
+    LGGTYP(key, type, index, group, answer);
     if (answer != kUnsuited) return;
     MRSHSH(1, type);
     MRSHSH(2, group);
@@ -93,14 +92,14 @@ void CHSKEY(std::span<const int32_t, 2> specification, int32_t type) {
     }
     int32_t answer = 0;
     int32_t word = 0;
-    LGSKEY(key, kSymbolKeyLength, answer, word);
-    if (answer != kUnknown) return group_test(key, type);
-    Key normalised = key;
-    int32_t normalised_length = kSymbolKeyLength;
-    GETSKE(normalised, normalised_length);
-    if (normalised_length > 0 && normalised != key) {
-        LGSKEY(normalised, kSymbolKeyLength, answer, word);
-        if (answer == kLegal) return group_test(normalised, type);
+    LGSKEY(key, word, answer);
+    if (answer != kUnknown) return group_test(key, type, word, answer);
+    Key normalised;
+    GETSKE(key, normalised);
+    const bool blank = std::all_of(normalised.begin(), normalised.end(), [](int32_t c) { return c == ' '; });
+    if (!blank && normalised != key) {
+        LGSKEY(normalised, word, answer);
+        if (answer == kLegal) return group_test(normalised, type, word, answer);
         if (answer == kNotAllowed) {
             MRSNNM(1, normalised, kSymbolKeyLength);
             return COERR(195, 850);

@@ -10,7 +10,7 @@ void iso_symbol_definitions_start() {}
 
 // ---- Specification questions ---------------------------------------------------------
 // The isometric specification answers are not built: no question is answered.
-#include "drawings/isometric/question_answers.h"
+#include "drawings/isometric/symbols/symbol_helpers.h"
 
 namespace krv {
 

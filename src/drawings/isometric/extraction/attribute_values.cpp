@@ -20,7 +20,7 @@
 #include "drawings/isometric/iso_util/iso_messages.h"
 #include "drawings/isometric/options/iso_option_indices.h"
 #include "drawings/isometric/options/iso_options.h"
-#include "drawings/isometric/question_answers.h"
+#include "drawings/isometric/symbols/symbol_helpers.h"
 #include "module/logical_words.h"
 #include "runtime/messages/message_routines.h"
 #include "system/text/name_codes.h"

@@ -6,7 +6,7 @@
 #include "database/kernel/interface/attribute_calls.h"
 #include "database/kernel/interface/error_state.h"
 #include "database/kernel/interface/stack_guard.h"
-#include "drawings/isometric/question_answers.h"
+#include "drawings/isometric/symbols/symbol_helpers.h"
 #include "system/text/name_codes.h"
 
 namespace krv {

@@ -1,34 +1,33 @@
-// ---- Symbol-key tables ----------------------------------------------------------------
-// The legal-key and symbol-key tables are not built: every key that is not
-// blank is legal and suits every type, and no key is normalised.
+// ---- Symbol keys -----------------------------------------------------------------------
+// Briefly kept while the tables are written: no key is legal.
 #include <algorithm>
-
 #include "drawings/isometric/symbols/symbol_keys.h"
 
 namespace krv {
 
-void LGSKEY(std::span<const int32_t> key, int32_t length, int32_t& answer, int32_t& word) {
-    const auto used = key.first(std::min(key.size(), static_cast<std::size_t>(std::max(length, 0))));
-    const bool blank = std::all_of(used.begin(), used.end(), [](int32_t c) { return c == ' '; });
-    answer = blank ? 1 : 0;
-    word = 0;
+void LGSKEY(std::span<const int32_t, 4> /*key*/, int32_t& index, int32_t& table) {
+    index = 0;
+    table = kLegalKeyNotFound;
 }
-
-void LGGTYP(std::span<const int32_t> /*key*/, int32_t /*length*/, int32_t /*type*/, int32_t& group,
-            int32_t& answer, int32_t& word) {
-    group = 0;
-    answer = 1;
-    word = 0;
+void LGGTYP(std::span<const int32_t, 4> /*key*/, int32_t /*type*/, int32_t /*index*/, int32_t& key_type,
+            int32_t& result) {
+    key_type = 0;
+    result = 1;
 }
-
-void GETSKE(std::span<int32_t> /*key*/, int32_t& length) { length = 0; }
+int32_t ITEOL(int32_t /*type*/, std::span<const int32_t, 4> /*key*/) { return 1; }
+void GETKEY(const std::array<int32_t, 2>& /*element*/, std::span<int32_t, 4> key) { std::fill(key.begin(), key.end(), ' '); }
+void GETSKE(std::span<const int32_t, 4> key_in, std::span<int32_t, 4> key_out) {
+    std::copy(key_in.begin(), key_in.end(), key_out.begin());
+}
+void BASSYM(std::span<int32_t, 5> /*text*/, bool& found) { found = false; }
 
 }  // namespace krv
 
 // ---- Symbol definitions --------------------------------------------------------------
-// The symbol files are not read: resetting the definitions empties the store.
 #include "drawings/isometric/symbols/symbol_files.h"
 #include "drawings/isometric/symbols/symbol_store.h"
+#include "drawings/isometric/symbols/symbol_query.h"
+#include "drawings/isometric/symbols/query_message.h"
 
 namespace krv {
 
@@ -40,16 +39,6 @@ void SYMINI() {
     store.words[kSymbolAreaWord] = area;
     store.words[kSymbolStateWord] = state;
 }
-
-}  // namespace krv
-
-// ---- Symbol query ----------------------------------------------------------------------
-// No symbol file is read, so there is none to report.
-#include "drawings/isometric/symbols/query_message.h"
-#include "drawings/isometric/symbols/symbol_query.h"
-
-namespace krv {
-
 void QSYMBF(int32_t /*mode*/) { QMSISG(8, true); }
 
 }  // namespace krv

@@ -6,7 +6,7 @@
 #include "database/access/getattlib/typed_getters.h"
 #include "database/dictionary/nounlib/noun_classes.h"
 #include "database/access/masprp/mass_level.h"
-#include "drawings/isometric/question_answers.h"
+#include "drawings/isometric/symbols/symbol_helpers.h"
 #include "drawings/spool/spool_keys.h"
 #include "graphics/drawlist/build/representation_settings.h"
 #include "graphics/drawlist/build/setting_lines.h"
