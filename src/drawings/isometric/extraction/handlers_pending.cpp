@@ -4,9 +4,6 @@
 
 namespace krv {
 
-bool OBJECT(int32_t, int32_t, int32_t, IsoPoint, IsoPoint, IsoPoint, int32_t) { return false; }
-int32_t BNOREL(int32_t) { return 2; }
-int32_t INSTTY(std::span<const int32_t, 4>) { return 2; }
 void SIMPLE(int32_t, int32_t, IsoPoint, IsoPoint, IsoPoint, int32_t, int32_t, int32_t) {}
 void FTUB(int32_t, int32_t, IsoPoint, IsoPoint, IsoPoint, int32_t, int32_t) {}
 bool ELBEND(int32_t, int32_t, IsoPoint, IsoPoint, IsoPoint, int32_t, int32_t) { return false; }
