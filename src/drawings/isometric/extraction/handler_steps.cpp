@@ -152,6 +152,8 @@ void mark_element(std::span<const int32_t, 2> element, int32_t type) {
     REC253(element, type);  // HIGELE-PENDING
 }
 
+void cut_back_record() {}  // CBKREC-PENDING
+
 void type_class_unless(int32_t type, int32_t own_type, int32_t word2) {
     if (type != own_type) REC250(type, word2);
 }

@@ -72,6 +72,8 @@ int32_t handler_rounded(int32_t attribute);
 
 // HIGELE and the change marker of the element.
 void mark_element(std::span<const int32_t, 2> element, int32_t type);
+// The cut-back record of the current bend or elbow.
+void cut_back_record();
 // The type class record when the element's type is not the handler's own.
 void type_class_unless(int32_t type, int32_t own_type, int32_t word2 = 0);
 // A text record of the pipe section; nothing for an empty text.

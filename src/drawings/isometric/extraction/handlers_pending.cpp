@@ -4,10 +4,6 @@
 
 namespace krv {
 
-void SIMPLE(int32_t, int32_t, IsoPoint, IsoPoint, IsoPoint, int32_t, int32_t, int32_t) {}
-void FTUB(int32_t, int32_t, IsoPoint, IsoPoint, IsoPoint, int32_t, int32_t) {}
-bool ELBEND(int32_t, int32_t, IsoPoint, IsoPoint, IsoPoint, int32_t, int32_t) { return false; }
-void PBDPTN(int32_t&) {}
 void TEE(int32_t, int32_t, IsoPoint, IsoPoint, IsoPoint, int32_t) {}
 void OLET(int32_t, int32_t, IsoPoint, IsoPoint, IsoPoint, int32_t, int32_t) {}
 void VTWAY(int32_t, int32_t, IsoPoint, IsoPoint, IsoPoint, int32_t) {}
@@ -16,7 +12,6 @@ void CROSSS(int32_t, int32_t, IsoPoint, IsoPoint, IsoPoint, int32_t) {}
 bool INSTRU(int32_t, int32_t, IsoPoint, IsoPoint, IsoPoint, int32_t, int32_t) { return false; }
 bool REDUCE(int32_t, int32_t, IsoPoint, IsoPoint, IsoPoint, int32_t, int32_t) { return false; }
 bool FILTER(int32_t, int32_t, IsoPoint, IsoPoint, IsoPoint, int32_t, int32_t) { return false; }
-void VENT(int32_t, int32_t, IsoPoint, IsoPoint, IsoPoint, int32_t, int32_t) {}
 bool PCOMP(int32_t, int32_t, IsoPoint, IsoPoint, IsoPoint, int32_t, bool, int32_t) { return false; }
 void TTYPE(int32_t, int32_t, int32_t, int32_t) {}
 void FTYPE(int32_t, int32_t, int32_t, int32_t, std::span<const int32_t>, int32_t) {}
