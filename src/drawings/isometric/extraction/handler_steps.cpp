@@ -148,6 +148,8 @@ int32_t handler_rounded(int32_t attribute) {
     return static_cast<int32_t>(std::lround(static_cast<double>(handler_real(attribute))));
 }
 
+void highlight_element(std::span<const int32_t, 2> /*element*/, int32_t /*type*/) {}  // HIGELE-PENDING
+
 void mark_element(std::span<const int32_t, 2> element, int32_t type) {
     REC253(element, type);  // HIGELE-PENDING
 }

@@ -70,7 +70,8 @@ float handler_real(int32_t attribute);
 bool handler_real_read(int32_t attribute, float& value);
 int32_t handler_rounded(int32_t attribute);
 
-// HIGELE and the change marker of the element.
+// HIGELE alone, and with the change marker of the element.
+void highlight_element(std::span<const int32_t, 2> element, int32_t type);
 void mark_element(std::span<const int32_t, 2> element, int32_t type);
 // The cut-back record of the current bend or elbow.
 void cut_back_record();

@@ -4,11 +4,6 @@
 
 namespace krv {
 
-void TEE(int32_t, int32_t, IsoPoint, IsoPoint, IsoPoint, int32_t) {}
-void OLET(int32_t, int32_t, IsoPoint, IsoPoint, IsoPoint, int32_t, int32_t) {}
-void VTWAY(int32_t, int32_t, IsoPoint, IsoPoint, IsoPoint, int32_t) {}
-void VFWAY(int32_t, int32_t, IsoPoint, IsoPoint, IsoPoint, int32_t) {}
-void CROSSS(int32_t, int32_t, IsoPoint, IsoPoint, IsoPoint, int32_t) {}
 bool INSTRU(int32_t, int32_t, IsoPoint, IsoPoint, IsoPoint, int32_t, int32_t) { return false; }
 bool REDUCE(int32_t, int32_t, IsoPoint, IsoPoint, IsoPoint, int32_t, int32_t) { return false; }
 bool FILTER(int32_t, int32_t, IsoPoint, IsoPoint, IsoPoint, int32_t, int32_t) { return false; }
