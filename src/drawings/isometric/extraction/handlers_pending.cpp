@@ -4,10 +4,6 @@
 
 namespace krv {
 
-bool INSTRU(int32_t, int32_t, IsoPoint, IsoPoint, IsoPoint, int32_t, int32_t) { return false; }
-bool REDUCE(int32_t, int32_t, IsoPoint, IsoPoint, IsoPoint, int32_t, int32_t) { return false; }
-bool FILTER(int32_t, int32_t, IsoPoint, IsoPoint, IsoPoint, int32_t, int32_t) { return false; }
-bool PCOMP(int32_t, int32_t, IsoPoint, IsoPoint, IsoPoint, int32_t, bool, int32_t) { return false; }
 void TTYPE(int32_t, int32_t, int32_t, int32_t) {}
 void FTYPE(int32_t, int32_t, int32_t, int32_t, std::span<const int32_t>, int32_t) {}
 bool FLANNG(int32_t, int32_t, IsoPoint, IsoPoint, int32_t, int32_t) { return false; }

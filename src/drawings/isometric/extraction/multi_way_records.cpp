@@ -15,8 +15,8 @@
 namespace krv {
 namespace {
 
-constexpr int32_t kConnectionEntries = 10;
-constexpr int32_t kLegCounterFactor = 1000000;
+constexpr int32_t kMultiWayEntries = 10;
+constexpr int32_t kSetOnLegFactor = 1000000;
 
 }  // namespace
 
@@ -30,16 +30,16 @@ void set_on_item(IsoHandledComponent& component, float bore, bool add_leg_counte
     const IsoHandlerKey key = component.item.key;
     GENITM(tube, 1, component.item);
     component.item.key = key;
-    if (component.listed() && add_leg_counter) component.item.item += walk.legCounter * kLegCounterFactor;
+    if (component.listed() && add_leg_counter) component.item.item += walk.legCounter * kSetOnLegFactor;
 }
 
 void four_way_legs(int32_t arrive_ppoint, int32_t leave_ppoint, int32_t& first, int32_t& second,
                    std::array<int32_t, 2>& first_reference, std::array<int32_t, 2>& second_reference) {
     FWPPTS(arrive_ppoint, leave_ppoint, first, second);
-    std::array<int32_t, 2 * kConnectionEntries> words{};
-    int32_t count = kConnectionEntries;
+    std::array<int32_t, 2 * kMultiWayEntries> words{};
+    int32_t count = kMultiWayEntries;
     GTCRFA(words, count, arrive_ppoint, leave_ppoint);
-    std::array<IsoReference, kConnectionEntries> references{};
+    std::array<IsoReference, kMultiWayEntries> references{};
     for (int32_t k = 0; k < count; ++k) {
         const auto i = static_cast<std::size_t>(k);
         references[i] = {words[2 * i], words[2 * i + 1]};
