@@ -2,10 +2,15 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "database/changes/dbgenlib/current_element_reads.h"
 #include "database/kernel/interface/attribute_calls.h"
 #include "database/kernel/interface/error_state.h"
+#include "database/kernel/interface/stack_guard.h"
+#include "database/changes/dbgenlib/owner_chain.h"
+#include "database/changes/krvdblib/member_steps.h"
+#include "system/text/terminal_writer.h"
 #include "drawings/isometric/extraction/component_texts.h"
 #include "drawings/isometric/extraction/iso_name_codes.h"
 #include "drawings/isometric/extraction/name_texts.h"
@@ -237,6 +242,31 @@ void end_weld(IsoPoint position, float bore, int32_t connection) {
 }
 
 bool bores_differ(float a, float b, float slack) { return std::fabs(a - b) > slack; }
+
+// The member after the component in walk direction (null at the list end);
+// false, with the pipe failed, when the owner cannot be re-entered.
+bool next_member_reference(std::array<int32_t, 2>& next) {
+    next = {};
+    const DB_StackGuard keep;
+    int32_t status = 0;
+    CRETUR(status);
+    if (status != 0) {
+        const int32_t error = db_last_error();
+        db_clear_error();
+        iso_shared().pipeFailed = -1;
+        ++iso_shared().splitCount;
+        if (walk_trace_on()) TTYTRL("KERROR = " + std::to_string(error));
+        return false;
+    }
+    const std::array<int32_t, 2> owner = current_reference();
+    NATTA(iso_walk().stepCode);
+    if (db_last_error() == 0) {
+        const std::array<int32_t, 2> reached = current_reference();
+        if (reached != owner) next = reached;
+    }
+    db_clear_error();
+    return true;
+}
 
 bool walk_trace_on() { return trace_flag(kWalkTraceFlag) > 0; }
 

@@ -91,6 +91,10 @@ void own_reference_dimensions(IsoPoint origin);
 // Opens offleg level offlegDepth + 1 for the element: false, with (33, 399)
 // raised and pipeFailed set, when 20 levels are open.
 bool open_offleg_level(std::span<const int32_t, 2> owner);
+// The member after the component in walk direction (null at the list end);
+// false, with the pipe failed and splitCount raised, when the owner cannot
+// be re-entered.
+bool next_member_reference(std::array<int32_t, 2>& next);
 // True when trace flag 17 asks for the walk's debug lines.
 bool walk_trace_on();
 

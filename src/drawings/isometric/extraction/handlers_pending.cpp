@@ -6,13 +6,8 @@ namespace krv {
 
 void TTYPE(int32_t, int32_t, int32_t, int32_t) {}
 void FTYPE(int32_t, int32_t, int32_t, int32_t, std::span<const int32_t>, int32_t) {}
-bool FLANNG(int32_t, int32_t, IsoPoint, IsoPoint, int32_t, int32_t) { return false; }
 void IMPTUB(IsoPoint, IsoPoint, int32_t, int32_t, std::span<const int32_t, 2>, float, int32_t) {}
-void VALVE(int32_t, int32_t, IsoPoint, IsoPoint, IsoPoint, int32_t, int32_t) {}
-void TRAP(int32_t, int32_t, IsoPoint, IsoPoint, IsoPoint, int32_t, int32_t) {}
-void GASKT(int32_t, IsoPoint, IsoPoint) {}
 void ATTAC(IsoPoint, int32_t) {}
-void CLOSU(int32_t, IsoPoint, IsoPoint, int32_t, int32_t) {}
 void WELDS(int32_t, IsoPoint, IsoPoint) {}
 
 }  // namespace krv

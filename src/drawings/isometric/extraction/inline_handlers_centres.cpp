@@ -57,31 +57,6 @@ void centre_points(int32_t arrive_ppoint, int32_t centre_ppoint, IsoPoint arrive
     }
 }
 
-// The member after the component in walk direction (null at the list end);
-// false, with the pipe failed, when the owner cannot be re-entered.
-bool next_member_reference(std::array<int32_t, 2>& next) {
-    next = {};
-    const DB_StackGuard keep;
-    int32_t status = 0;
-    CRETUR(status);
-    if (status != 0) {
-        const int32_t error = db_last_error();
-        db_clear_error();
-        iso_shared().pipeFailed = -1;
-        ++iso_shared().splitCount;
-        if (walk_trace_on()) TTYTRL("KERROR = " + std::to_string(error));
-        return false;
-    }
-    const std::array<int32_t, 2> owner = current_reference();
-    NATTA(iso_walk().stepCode);
-    if (db_last_error() == 0) {
-        const std::array<int32_t, 2> reached = current_reference();
-        if (reached != owner) next = reached;
-    }
-    db_clear_error();
-    return true;
-}
-
 std::array<int32_t, 2> connection_at_three() {
     std::array<int32_t, 2> reference{};
     GTCREF(reference);
