@@ -114,5 +114,11 @@ inline constexpr int32_t kAttachmentReference = name_code("ATRF");
 inline constexpr int32_t kPulledBendOwnPart = name_code("PBOWN");
 inline constexpr int32_t kLeaveTubePart = name_code("LSTPTN");
 inline constexpr int32_t kPartComponentText = name_code("PCXTXT");
+// The part-number and spool-text attributes of a head tube and of a leave
+// tube, and the connection type of a fixed open end.
+inline constexpr int32_t kHeadTubePart = name_code("HSTPTN");
+inline constexpr int32_t kHeadTubeSpool = name_code("HSTSPL");
+inline constexpr int32_t kLeaveTubeSpool = name_code("LSTSPL");
+inline constexpr int32_t kOpenEndConnection = name_code("OPEN");
 
 }  // namespace krv::iso_names
