@@ -122,3 +122,31 @@ inline constexpr int32_t kLeaveTubeSpool = name_code("LSTSPL");
 inline constexpr int32_t kOpenEndConnection = name_code("OPEN");
 
 }  // namespace krv::iso_names
+
+namespace krv::iso_names {
+
+// What item generation reads: the catalogue reference, the symbol-key text,
+// the drawing texts and the material texts (three styles each) of a
+// catalogue component, the spool-code and component-specification
+// texts of a component-file run, the question whose answer is an item's
+// percentage, the two catalogue parameters of a material item, the detail
+// reference and percentage of a scaled element, the three words of a
+// material-less component, and the weld's text and number.
+inline constexpr int32_t kCatalogueReference = name_code("CATR");
+inline constexpr int32_t kSymbolKeyText = name_code("SKEY");
+inline constexpr int32_t kDrawingTexts[3] = {name_code("DTXR"), name_code("DTXS"), name_code("DTXT")};
+inline constexpr int32_t kMaterialTexts[3] = {name_code("MTXX"), name_code("MTXY"), name_code("MTXZ")};
+inline constexpr int32_t kSpoolCode = name_code("SCOD");
+inline constexpr int32_t kComponentSpec = name_code("CSPC");
+inline constexpr int32_t kPercentQuestion = name_code("PERC");
+inline constexpr int32_t kItemCountParameter = name_code("NOFF");
+inline constexpr int32_t kItemLengthParameter = name_code("BLEN");
+inline constexpr int32_t kDetailReference = name_code("DETA");
+inline constexpr int32_t kDetailPercentage = name_code("PERC");
+inline constexpr int32_t kNoMaterialWords[3] = {name_code("NOMD"), name_code("NOMU"), name_code("NOMI")};
+// The part-number kind of a component's leave tube, which may have none.
+inline constexpr int32_t kTubePartNumber = name_code("LSTPTN");
+inline constexpr int32_t kWeldText = name_code("DESC");
+inline constexpr int32_t kWeldNumber = name_code("SPLNUM");
+
+}  // namespace krv::iso_names
