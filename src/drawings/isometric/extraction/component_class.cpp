@@ -48,7 +48,10 @@ int32_t BNOREL(int32_t generic_type) {
     std::array<int32_t, 2> spec{};
     if (!read_reference(names::kSpecReference, spec)) spec = {};
     IsoHandlerKey raw{};
-    const IsoHandlerKey key = base_symbol_key(spec, raw);
+    return bend_class_of_key(base_symbol_key(spec, raw), generic_type);
+}
+
+int32_t bend_class_of_key(std::span<const int32_t, 4> key, int32_t generic_type) {
     if (key_in(key, kElbowClassKeys)) return kElbowClass;
     if (key_in(key, kBendClassKeys) || numbered_key(key, kNumberedBendShapes)) return kBendClass;
     if (key_begins(key, "BU") || key_begins(key, "PB") || key_begins(key, "TB")) return kPulledBendClass;

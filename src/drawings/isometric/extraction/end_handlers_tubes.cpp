@@ -219,7 +219,7 @@ void IMPTUB(IsoPoint start, IsoPoint end, int32_t start_connection, int32_t end_
     } else {
         head = !back && !member_before_current();
     }
-    const int32_t part_attribute = head ? names::kHeadTubePart : names::kLeaveTubePart;
+    const int32_t part_attribute = head ? names::kHeadTubePart : names::kTubePartNumber;
     const int32_t spool_attribute = head ? names::kHeadTubeSpool : names::kLeaveTubeSpool;
     if (walk.tubeMtoCode == 0) GETPTN(part_attribute, 0, item.item);
     std::string spool_text;

@@ -100,7 +100,7 @@ bool chain_part_number(int32_t point_attribute, int32_t& item) {
         if (is_null_reference(element) || type == 0) return false;
         if (type == names::kImpliedTube) {
             if (!go_to_reference(element)) return false;
-            GETPTN(names::kLeaveTubePart, 0, item);
+            GETPTN(names::kTubePartNumber, 0, item);
             return true;
         }
     }
@@ -111,7 +111,7 @@ bool chain_part_number(int32_t point_attribute, int32_t& item) {
 
 void PBDPTN(int32_t& item) {
     if (iso_shared().spoolRun == 0 || handler_real(names::kPulledBendOwnPart) >= 1.0F) {
-        GETPTN(names::kLeaveTubePart, 0, item);
+        GETPTN(names::kTubePartNumber, 0, item);
         return;
     }
     if (chain_part_number(names::kArrivePoint, item)) return;

@@ -64,7 +64,7 @@ inline constexpr int32_t kBoreQuestion = name_code("PBOR");
 // the spool text, the connected element at a p-point, the spindle p-point,
 // the flange's logical and length, the trap's length, the weld's three
 // lengths and spool reference, the attachment's kind, text and reference,
-// and the part-number attribute of a pulled bend's own tube.
+//.
 inline constexpr int32_t kElbow = name_code("ELBO");
 inline constexpr int32_t kBend = name_code("BEND");
 inline constexpr int32_t kTee = name_code("TEE");
@@ -112,7 +112,6 @@ inline constexpr int32_t kAttachmentKind = name_code("ATTY");
 inline constexpr int32_t kAttachmentText = name_code("ATTX");
 inline constexpr int32_t kAttachmentReference = name_code("ATRF");
 inline constexpr int32_t kPulledBendOwnPart = name_code("PBOWN");
-inline constexpr int32_t kLeaveTubePart = name_code("LSTPTN");
 inline constexpr int32_t kPartComponentText = name_code("PCXTXT");
 // The part-number and spool-text attributes of a head tube and of a leave
 // tube, and the connection type of a fixed open end.
