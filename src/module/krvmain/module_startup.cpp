@@ -11,7 +11,7 @@
 #include "database/access/family_registration.h"
 #include "database/objects/undo/undo_entries.h"
 #include "database/project/files/db_module_table.h"
-#include "drawings/isometric/isometric_start.h"
+#include "drawings/isometric/symbols/symbol_files.h"
 #include "drawings/spool/spool_start.h"
 #include "geometry/backend/geometry_callbacks.h"
 #include "geometry/modeller/gm_host_messages.h"
@@ -188,7 +188,8 @@ void KRVSTA() {
 
     ModuleWorkRecord& work = module_work();
     create_areas(work);
-    iso_symbol_definitions_start();
+    SYMISO();
+    SYMINI();
     start_bolting(work);
     HPLGER(work.general_area, FATSPL);
     HPLGER(work.bolting_area, FATSPL);

@@ -136,7 +136,7 @@ int run_checks() {
 
     // Split retries: none when the walk raises no split count, one per raise
     // while the branch list is long enough.
-    pending_branch_walk() = &failing_walk;
+    branch_walk_override() = &failing_walk;
     for (int r : {0, 2, 5}) {
         prepare();
         add(kAddListIndex, "/P2");
@@ -145,7 +145,7 @@ int run_checks() {
         DODETA();
         say("raises " + std::to_string(r) + ": walks " + std::to_string(walks) + ", " + raised_now());
     }
-    pending_branch_walk() = nullptr;
+    branch_walk_override() = nullptr;
 
     // A world detail reaches the pipes of every database of its type.
     prepare();

@@ -52,6 +52,27 @@ bool key_in_definitions(std::span<const int32_t> key) {
 
 }  // namespace
 
+int32_t& symbol_row_word(int32_t row, int32_t word) {
+    return iso_symbol_store().words[static_cast<std::size_t>(kSymbolDefinitionWords * row + word)];
+}
+
+std::string symbol_row_key(int32_t row, int32_t length_word) {
+    std::string key(kIsoKeyChars, ' ');
+    const int32_t length = std::clamp(symbol_row_word(row, length_word), 0, kIsoKeyChars);
+    for (int32_t i = 0; i < length; ++i)
+        key[static_cast<std::size_t>(i)] = static_cast<char>(symbol_row_word(row, length_word + 1 + i) & 0xff);
+    return key;
+}
+
+void set_symbol_row_key(int32_t row, int32_t length_word, std::string_view key) {
+    const auto length = static_cast<int32_t>(std::min(key.size(), static_cast<std::size_t>(kIsoKeyChars)));
+    symbol_row_word(row, length_word) = length;
+    for (int32_t i = 0; i < kIsoKeyChars; ++i)
+        symbol_row_word(row, length_word + 1 + i) = i < length ? static_cast<unsigned char>(key[static_cast<std::size_t>(i)]) : ' ';
+}
+
+int32_t symbol_row_count() { return std::clamp(iso_symbol_store().words[kSymbolCountWord], 0, kSymbolDefinitions); }
+
 IsoSymbolStore& iso_symbol_store() {
     static IsoSymbolStore store;
     return store;
