@@ -21,6 +21,7 @@
 #include "drawings/isometric/extraction/walk_words.h"
 #include "drawings/isometric/iso_util/iso_messages.h"
 #include "drawings/isometric/options/iso_options.h"
+#include "drawings/isometric/options/rule_queries.h"
 #include "drawings/isometric/options/iso_shared_record.h"
 #include "drawings/isometric/symbols/symbol_keys.h"
 #include "language/expressions/text_functions.h"
@@ -153,13 +154,14 @@ int32_t handler_rounded(int32_t attribute) {
     return static_cast<int32_t>(std::lround(static_cast<double>(handler_real(attribute))));
 }
 
-void highlight_element(std::span<const int32_t, 2> /*element*/, int32_t /*type*/) {}  // HIGELE-PENDING
+void highlight_element(std::span<const int32_t, 2> element, int32_t type) { HIGELE(element, type); }
 
 void mark_element(std::span<const int32_t, 2> element, int32_t type) {
-    REC253(element, type);  // HIGELE-PENDING
+    HIGELE(element, type);
+    REC253(element, type);
 }
 
-void cut_back_record() {}  // CBKREC-PENDING
+void cut_back_record() { CBKREC(); }
 
 void type_class_unless(int32_t type, int32_t own_type, int32_t word2) {
     if (type != own_type) REC250(type, word2);

@@ -17,6 +17,9 @@ namespace krv {
 
 void QHIGHA(int32_t /*mode*/) { QMSISG(8, true); }
 void QCUTBK(int32_t /*mode*/) { QMSISG(8, true); }
+// No rule marks a component and no bend is cut back.
+void HIGELE(std::span<const int32_t, 2> /*element*/, int32_t /*type*/) {}
+void CBKREC() {}
 
 }  // namespace krv
 
