@@ -53,9 +53,8 @@ void GETWLN(int32_t& number, std::string& text, int32_t max_length);
 void WLDATT(int32_t number, std::string_view text);
 
 
-// The last item number given in the pipe; the bolt items share it.
-int32_t& item_counter();
-// A pipe starts with item 0, an empty generated-items tree, an empty
+// A pipe starts with item 0 (itemCounter of the walk state, which the bolt
+// items share), an empty generated-items store, an empty
 // material item list and an empty kernel reference table, so no item number
 // of an earlier (or failed) pipe is reused. Called at every pipe start.
 void start_pipe_items();

@@ -60,57 +60,13 @@ void SPLSYS(int32_t count) { report_spool_entries(count); }
 
 }  // namespace krv
 
-// ---- Item generation and specification checks ----------------------------------------
-// Item generation is not built: every specification gives item 0 with blank
-// texts and no component is material-less.
+// ---- Specification checks and part numbers ---------------------------------------------
+// Not built yet: no part number is added.
 #include "drawings/isometric/extraction/item_generation.h"
 
 namespace krv {
 
-void GENIT1(std::span<const int32_t, 2> /*specification*/, int32_t /*itself*/, IsoItemData& data) { data = {}; }
-void GENITC(std::span<const int32_t, 2> /*specification*/, std::string& code, int32_t& error) {
-    code.clear();
-    error = 0;
-}
-void GETMTO(int32_t /*attribute*/, int32_t& code) { code = 0; }
 void GETPTN(int32_t /*kind_code*/, int32_t /*index*/, int32_t& /*item*/) {}
-void MTLATT(int32_t /*category*/, std::span<const int32_t, 2> /*element*/,
-            std::span<const int32_t, 2> /*specification*/) {}
-void GETWLN(int32_t& number, std::string& text, int32_t /*max_length*/) {
-    number = 0;
-    text.clear();
-}
-void WLDATT(int32_t /*number*/, std::string_view /*text*/) {}
-void GENITM(std::span<const int32_t, 2> /*specification*/, int32_t /*itself*/, IsoItemData& data) { data = {}; }
-void GETSPL(int32_t /*attribute*/, std::string& text, bool& changed) {
-    text.clear();
-    changed = false;
-}
-void SCAREC(std::span<const int32_t, 2> /*element*/, int32_t& /*percentage*/) {}
-void TXTUNV(int32_t /*digit*/, std::string& text) { text.clear(); }
-int32_t& item_counter() {
-    static int32_t counter = 0;
-    return counter;
-}
-void start_pipe_items() { item_counter() = 0; }
-const std::vector<int32_t>& material_item_list() {
-    static const std::vector<int32_t> none;
-    return none;
-}
-
-}  // namespace krv
-
-// ---- Reference dimensions and detail plots ---------------------------------------------
-// Not built: no component gets a reference dimension or a data point.
-#include "drawings/isometric/extraction/reference_dimensions.h"
-
-namespace krv {
-
-void REFDM(int32_t /*selector*/, IsoPoint /*position*/, int32_t /*word*/) {}
-void REFDAT(std::span<const int32_t, 2> /*element*/, int32_t /*dimension_type*/, IsoPoint /*position*/,
-            int32_t /*word*/) {}
-void DPLREC() {}
-void DDPREC(int32_t /*index*/, int32_t /*names*/) {}
 
 }  // namespace krv
 

@@ -5,8 +5,11 @@
 // the shared record, which DPLWRT writes) and the data-point records.
 // Implemented in reference_dimensions.cpp, reference_targets.cpp and
 // detail_plots.cpp.
+#include <array>
 #include <cstdint>
 #include <span>
+#include <string>
+#include <vector>
 
 #include "drawings/isometric/extraction/pipe_records.h"
 
@@ -23,5 +26,14 @@ void DPLREC();
 // The data-point records of the current component for plot file number index
 // (from 1) of the detail-plot names.
 void DDPREC(int32_t index, int32_t names);
+
+// The data-point definitions of the detail plots: per plot file (its name as
+// the run's list keeps it) definitions of six words: words 1 to 4 go into
+// the data-point record, word 5 is the attribute read, word 6 its qualifier.
+struct IsoDataPointPlot {
+    std::string plotName;
+    std::vector<std::array<int32_t, 6>> definitions;
+};
+std::vector<IsoDataPointPlot>& iso_data_point_plots();
 
 }  // namespace krv

@@ -13,6 +13,7 @@
 #include "database/kernel/interface/tree_calls.h"
 #include "drawings/isometric/extraction/bolt_report.h"
 #include "drawings/isometric/extraction/iso_name_codes.h"
+#include "drawings/isometric/extraction/item_generation.h"
 #include "drawings/isometric/iso_util/iso_messages.h"
 #include "drawings/isometric/options/iso_options.h"
 #include "drawings/isometric/options/iso_shared_record.h"
@@ -270,6 +271,8 @@ bool flags_refuse(bool all_flagged, bool any) {
 }  // namespace
 
 void PINIT() {
+    // A failed pipe's items must not leak into the next one.
+    start_pipe_items();
     IsoSharedRecord& shared = iso_shared();
     shared.walkBackward = 0;
     shared.pipeElement = current_reference();
