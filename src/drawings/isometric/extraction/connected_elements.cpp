@@ -145,6 +145,10 @@ void GETBRA(IsoReference& connected, IsoReference& own, int32_t& leg_ppoint, boo
     continue_walk = false;
     while (true) {
         own = walk_own_reference();
+        if (walk_debugging()) {
+            walk_debug("REFO = " + std::to_string(own[0]) + "/" + std::to_string(own[1]));
+            walk_debug("REFN = " + std::to_string(connected[0]) + "/" + std::to_string(connected[1]));
+        }
         if (!is_true_word(walk.noEndBolting) && !is_true_word(walk.endOfBranch) &&
             ISOOPT().IOPT[iso_opt::kBoltingMode] % 10 != 3 && !BLTCOM().fail) {
             BLTOFL(leg_ppoint);
