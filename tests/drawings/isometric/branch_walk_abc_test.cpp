@@ -56,6 +56,25 @@ std::string walk_pipe_records() {
     return line;
 }
 
+// The item numbers (word 9) of the leg records of tees and olets.
+std::string leg_items() {
+    const std::span<int32_t> words = HQIXIR(ISOSEC(kPipeSection));
+    std::string line;
+    std::size_t at = 0;
+    while (at < words.size()) {
+        if (words[at] < 0) {
+            at += 2 + static_cast<std::size_t>(words[at + 1]);
+            continue;
+        }
+        const int32_t kind = words[at];
+        if (kind == 41 || kind == 42 || kind == 46 || kind == 47) {
+            line += (line.empty() ? "" : " ") + std::to_string(kind) + ":" + std::to_string(words[at + 8]);
+        }
+        at += kIsoRecordWords;
+    }
+    return line;
+}
+
 // The catalogue's families plugged as at the module's start-up, the
 // sub-mode's areas made and the definitions reset.
 void start_walk_checks() {
@@ -63,6 +82,8 @@ void start_walk_checks() {
     CATPPG();
     ISSARE();
     TALVEF();
+    // The sample's item codes hold no "/": they are taken as they stand.
+    ISOOPT().optionTrace[0] = -1;
     check_output_line("--- checks");
 }
 
@@ -96,6 +117,7 @@ void walk_of(std::string_view pipe, bool backward = false, bool weld_numbers = f
     shared.debugLevel = 0;
     shared.weldNumbersOn = 0;
     check_output_line("=== records " + walk_pipe_records());
+    check_output_line("=== legs " + leg_items());
     std::string raised;
     if (interrupt != 0) {
         raised = " interrupted (" + std::to_string(mr_routine_message()->ModuleNumber()) + "," +
@@ -112,6 +134,8 @@ struct WalkSummary {
     std::vector<std::string> notes;
     std::vector<std::string> ends;
     std::vector<std::string> messages;
+    std::string records;
+    std::string legs;
     std::string outcome;
 };
 
@@ -135,7 +159,10 @@ WalkSummary summary_of(const std::string& out, std::string_view title) {
         } else if (line.rfind("(33:", 0) == 0 && line.find("(33:248)") == std::string::npos &&
                    line.find("(33:211)") == std::string::npos && line.find("(33:123)") == std::string::npos) {
             summary.messages.push_back(line.substr(0, line.find(')') + 1));
+        } else if (line.rfind("=== legs ", 0) == 0) {
+            summary.legs = line.substr(9);
         } else if (line.rfind("=== records ", 0) == 0) {
+            summary.records = line.substr(12);
             std::istringstream records(line.substr(12));
             std::string record;
             while (records >> record) {
@@ -183,6 +210,11 @@ TEST_F(BranchWalk, TheSamplePipeIsWalkedThroughItsTeeLegBothWays) {
     // and of B1 (both butt-welded, a type without an end kind of its own).
     EXPECT_EQ(walk_joined(forward.ends), "-31=ISO-N1, -26=A1, -36=, -36=") << outcome.out;
     EXPECT_EQ(walk_joined(forward.messages), "") << outcome.out;
+    // The gasket lies at the head: no tube of no length comes before it.
+    EXPECT_NE(forward.records.find("-31=ISO-N1 300 -26=A1 110 "), std::string::npos) << forward.records;
+    EXPECT_EQ(forward.outcome, "kept") << outcome.out;
+    // The tee's branch leg carries no item of its own.
+    EXPECT_EQ(forward.legs.substr(0, 5), "46:0 ") << forward.legs;
 
     const WalkSummary backward = summary_of(outcome.out, "/ISO-P1 backward");
     EXPECT_EQ(walk_joined(backward.components),
@@ -412,7 +444,8 @@ void specification_checks() {
     }
     walk_say("specifications: " + walk_pipe_records());
     // The first specification of the pipe is kept; another one is reported
-    // once.
+    // once (the item-list switch would pass the check over).
+    ISOOPT().optionTrace[0] = 0;
     MR_Message::ResetErrorOccurred();
     walk.firstSpec = {};
     walk.specMixReported = 0;
