@@ -185,6 +185,10 @@ void GETBRA(IsoReference& connected, IsoReference& own, int32_t& leg_ppoint, boo
         if (depth > 0 && depth <= kOfflegLevels && walk.levelOwner[static_cast<std::size_t>(depth - 1)] == own) {
             walk_debug("No more offlegs for current PCOM");
             OUTPSK(depth);
+            const auto level = static_cast<std::size_t>(depth - 1);
+            walk.levelOwner[level] = {};
+            walk.levelFlagA[level] = 0;
+            walk.levelFlagB[level] = 0;
             --walk.offlegDepth;
         }
         walk.endOfBranch = 0;

@@ -207,6 +207,21 @@ bool OFFLEG(IsoReference& connected, int32_t& leg_ppoint, IsoVector& leg_end) {
 
     const int32_t bore_word = NOMBOR(bore);
     if (c == kPartComponentStart) {
+        // The owner's first further connection opens its level; the next
+        // ones close the part component before and open theirs on it.
+        const int32_t open = walk.offlegDepth;
+        const bool owned = open > 0 && walk.levelOwner[static_cast<std::size_t>(open - 1)] == own &&
+                           is_true_word(walk.levelFlagA[static_cast<std::size_t>(open - 1)]);
+        if (!owned) {
+            if (open >= kOfflegLevels) {
+                walk_fail(kWalkLevelsFull);
+                walk.skipSpecCheck = 0;
+                return more;
+            }
+            ++walk.offlegDepth;
+            walk.levelOwner[static_cast<std::size_t>(open)] = own;
+            walk.levelFlagA[static_cast<std::size_t>(open)] = kRoutineTrue;
+        }
         walk_debug("Offleg call PCOREC");
         PCOREC(leg_end, bore_word, type, universal_text);
     } else if (c != 136 && c != 96 && c != 105) {
