@@ -124,6 +124,8 @@ bool OFFLEG(IsoReference& connected, int32_t& leg_ppoint, IsoVector& leg_end) {
         leg_end = walk.farEndPos;
     }
     ADJUST(walk.compOrigin, leg_end, leg_direction);
+    walk.walkPos = leg_end;
+    walk.walkDir = leg_direction;
 
     const IsoReference own = walk_own_reference();
     const int32_t type = walk_element_type();
