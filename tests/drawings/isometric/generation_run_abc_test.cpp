@@ -59,6 +59,9 @@ void prepare() {
     options.outputNameSet = -1;
     options.outputName.assign("/%MUVOWK%/p1");
     options.messageFileName.assign("/%MUVOWK%/iso.msg");
+    // The sample's item codes hold no "/": they are taken as they stand, so
+    // that the walked pipes are kept.
+    options.optionTrace[0] = -1;
     STLMES(-1);
     shared.checkOnly = -1;
     shared.pipeKept = 0;
@@ -136,7 +139,7 @@ int run_checks() {
 
     // Split retries: none when the walk raises no split count, one per raise
     // while the branch list is long enough.
-    pending_branch_walk() = &failing_walk;
+    branch_walk_override() = &failing_walk;
     for (int r : {0, 2, 5}) {
         prepare();
         add(kAddListIndex, "/P2");
@@ -145,7 +148,7 @@ int run_checks() {
         DODETA();
         say("raises " + std::to_string(r) + ": walks " + std::to_string(walks) + ", " + raised_now());
     }
-    pending_branch_walk() = nullptr;
+    branch_walk_override() = nullptr;
 
     // A world detail reaches the pipes of every database of its type.
     prepare();

@@ -3,7 +3,8 @@
 // walk of the current pipe from its start branch, and the extractions of the
 // spool add list, one per entry or one for all, and the tube specification
 // at a branch end.
-// Implemented in pending.cpp until the branch walk and the spool runs are built.
+// Implemented in branch_walk.cpp, end_connections.cpp and (the spool runs,
+// until they are built) pending.cpp.
 #include <array>
 #include <cstdint>
 
@@ -11,9 +12,10 @@ namespace krv {
 
 void PBRAN(int32_t& interrupt);
 
-// Until the walk is built, a test may stand in for it; null walks nothing.
-using PendingBranchWalk = void (*)(int32_t& interrupt);
-PendingBranchWalk& pending_branch_walk();
+// A test of the generation run may put its own walk in place of the pipe
+// walk; null walks the pipe.
+using BranchWalkOverride = void (*)(int32_t& interrupt);
+BranchWalkOverride& branch_walk_override();
 // The tube specification at the head (head set) or tail end of the current
 // branch; null when there is none.
 void CONTUB(bool head, std::array<int32_t, 2>& specification);

@@ -23,6 +23,8 @@ bool OBJECT(int32_t element_type, int32_t arrive_ppoint, int32_t leave_ppoint, I
             IsoPoint leave, int32_t branch_word);
 // The class of an elbow or bend: 0 bend, 1 pulled bend, 2 elbow.
 int32_t BNOREL(int32_t generic_type);
+// The class that a symbol key gives an elbow or bend of the generic type.
+int32_t bend_class_of_key(std::span<const int32_t, 4> key, int32_t generic_type);
 // The instrument class 1 to 6 of a symbol key.
 int32_t INSTTY(std::span<const int32_t, 4> key);
 

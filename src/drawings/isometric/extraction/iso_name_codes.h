@@ -58,6 +58,68 @@ inline constexpr int32_t kSpecification = name_code("SPEC");
 inline constexpr int32_t kSpecComponent = name_code("SPCO");
 inline constexpr int32_t kBoreQuestion = name_code("PBOR");
 
+// The component types the classification dispatches on and the attributes
+// its handlers read by role: the arrive and leave p-point numbers, the
+// component's angle (its rounded integer), the bend radius and bend number,
+// the spool text, the connected element at a p-point, the spindle p-point,
+// the flange's logical and length, the trap's length, the weld's three
+// lengths and spool reference, the attachment's kind, text and reference,
+//.
+inline constexpr int32_t kElbow = name_code("ELBO");
+inline constexpr int32_t kBend = name_code("BEND");
+inline constexpr int32_t kTee = name_code("TEE");
+inline constexpr int32_t kOlet = name_code("OLET");
+inline constexpr int32_t kValve = name_code("VALV");
+inline constexpr int32_t kReducer = name_code("REDU");
+inline constexpr int32_t kFlange = name_code("FLAN");
+inline constexpr int32_t kLapJoint = name_code("LJSE");
+inline constexpr int32_t kBlindFlange = name_code("FBLI");
+inline constexpr int32_t kGasket = name_code("GASK");
+inline constexpr int32_t kDuct = name_code("DUCT");
+inline constexpr int32_t kVent = name_code("VENT");
+inline constexpr int32_t kFixedTube = name_code("FTUB");
+inline constexpr int32_t kPartComponent = name_code("PCOM");
+inline constexpr int32_t kShu = name_code("SHU");
+inline constexpr int32_t kCoupling = name_code("COUP");
+inline constexpr int32_t kClosure = name_code("CLOS");
+inline constexpr int32_t kCap = name_code("CAP");
+inline constexpr int32_t kThreeWayValve = name_code("VTWA");
+inline constexpr int32_t kFourWayValve = name_code("VFWA");
+inline constexpr int32_t kTrap = name_code("TRAP");
+inline constexpr int32_t kFilter = name_code("FILT");
+inline constexpr int32_t kUnion = name_code("UNIO");
+inline constexpr int32_t kInstrument = name_code("INST");
+inline constexpr int32_t kAttachment = name_code("ATTA");
+inline constexpr int32_t kCross = name_code("CROS");
+inline constexpr int32_t kHanger = name_code("HANG");
+inline constexpr int32_t kUniversalType = name_code("UNIV");
+inline constexpr int32_t kArrivePoint = name_code("ARRI");
+inline constexpr int32_t kLeavePoint = name_code("LEAV");
+inline constexpr int32_t kComponentAngle = name_code("ANGL");
+inline constexpr int32_t kBendRadius = name_code("RADI");
+inline constexpr int32_t kBendNumber = name_code("PBENDN");
+inline constexpr int32_t kSpoolText = name_code("SPLTXT");
+inline constexpr int32_t kConnectedAtPoint = name_code("PCREF");
+inline constexpr int32_t kSpindlePoint = name_code("PSPIN");
+inline constexpr int32_t kFlangeLength = name_code("FLLEN");
+inline constexpr int32_t kFlangeLengthSet = name_code("FLLSET");
+inline constexpr int32_t kTrapLength = name_code("TRLEN");
+inline constexpr int32_t kWeldGapA = name_code("WLGAPA");
+inline constexpr int32_t kWeldGapB = name_code("WLGAPB");
+inline constexpr int32_t kWeldExtra = name_code("WLEXTR");
+inline constexpr int32_t kWeldSpool = name_code("WLSPRF");
+inline constexpr int32_t kAttachmentKind = name_code("ATTY");
+inline constexpr int32_t kAttachmentText = name_code("ATTX");
+inline constexpr int32_t kAttachmentReference = name_code("ATRF");
+inline constexpr int32_t kPulledBendOwnPart = name_code("PBOWN");
+inline constexpr int32_t kPartComponentText = name_code("PCXTXT");
+// The part-number and spool-text attributes of a head tube and of a leave
+// tube, and the connection type of a fixed open end.
+inline constexpr int32_t kHeadTubePart = name_code("HSTPTN");
+inline constexpr int32_t kHeadTubeSpool = name_code("HSTSPL");
+inline constexpr int32_t kLeaveTubeSpool = name_code("LSTSPL");
+inline constexpr int32_t kOpenEndConnection = name_code("OPEN");
+
 }  // namespace krv::iso_names
 
 namespace krv::iso_names {

@@ -32,11 +32,9 @@ void BLTOPN(int32_t mode, int32_t& status) {
 
 }  // namespace krv
 
-// ---- Branch walk and spool runs ---------------------------------------------------------
-// The branch walk is not built: it walks nothing and leaves the start
-// branch's visit count as it is. The spool runs draw nothing: each entry of
-// the spool add list is reported as not drawn, and no branch end has a tube
-// specification.
+// ---- Spool runs ------------------------------------------------------------------------
+// The spool runs draw nothing: each entry of the spool add list is reported
+// as not drawn.
 #include "drawings/isometric/extraction/branch_walk.h"
 #include "drawings/isometric/iso_util/iso_messages.h"
 #include "drawings/isometric/options/iso_shared_record.h"
@@ -57,27 +55,34 @@ void report_spool_entries(int32_t count) {
 
 }  // namespace
 
-PendingBranchWalk& pending_branch_walk() {
-    static PendingBranchWalk walk = nullptr;
-    return walk;
-}
-
-void PBRAN(int32_t& interrupt) {
-    interrupt = 0;
-    if (pending_branch_walk() != nullptr) pending_branch_walk()(interrupt);
-}
-void CONTUB(bool /*head*/, std::array<int32_t, 2>& specification) { specification = {}; }
 void SPLISO(int32_t count) { report_spool_entries(count); }
 void SPLSYS(int32_t count) { report_spool_entries(count); }
 
 }  // namespace krv
 
-// ---- Specification checks ------------------------------------------------------------
-// Not built yet: no specification check is made.
-#include "drawings/isometric/extraction/item_generation.h"
+// ---- Spool detection and flange bolting -----------------------------------------------
+// Not built: no component or tube is left out of a spool, no spool joint or
+// connection text is written, no branch end leads into a spool, and no joint
+// is bolted.
+#include "drawings/isometric/extraction/flange_bolting.h"
+#include "drawings/isometric/extraction/spool_detection.h"
 
 namespace krv {
 
-void CHKSPC() {}
+void DETSPL(bool /*tube*/, bool& /*new_chain*/, std::span<const float, 3> /*position*/,
+            std::span<const float, 3> /*direction*/, std::array<int32_t, 2>& /*connected*/,
+            std::array<int32_t, 2>& /*own*/, bool& skip) {
+    skip = false;
+}
+bool CONSPL(bool /*start_end*/, const std::array<int32_t, 2>& /*connected*/, const std::array<int32_t, 2>& /*own*/) {
+    return false;
+}
+void IWJREC(bool /*tube*/, int32_t /*ppoint_attribute*/) {}
+void IJWREC(const std::array<int32_t, 2>& /*element*/, int32_t /*element_type*/, int32_t /*end_number*/) {}
+bool LCKNXT(const std::array<int32_t, 2>& /*branch*/, const std::array<int32_t, 2>& /*connected*/) { return true; }
+void BOLTS(int32_t /*ppoint*/, int32_t /*search_move*/, int32_t /*facing_attribute*/, int32_t /*far_attribute*/) {}
+void BLTEND(int32_t /*back_move*/, int32_t /*move*/, int32_t /*arrive_attribute*/, int32_t /*leave_attribute*/,
+            const std::array<int32_t, 2>& /*branch*/) {}
+void BLTOFL(int32_t /*ppoint*/) {}
 
 }  // namespace krv

@@ -12,8 +12,7 @@
 // Implemented in branch_walk.cpp, component_loop.cpp, implied_tube.cpp,
 // connected_elements.cpp, branch_list.cpp, leg_ends.cpp,
 // end_connections.cpp, tube_state.cpp, saved_walk_states.cpp,
-// specification_records.cpp and key_helpers.cpp (stand-ins in
-// walk_pending.cpp until they are built).
+// specification_records.cpp and key_helpers.cpp.
 #include <array>
 #include <cstdint>
 #include <span>

@@ -11,6 +11,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace krv {
 
@@ -84,6 +85,9 @@ struct IsoWalkWords {
     std::array<int32_t, kOfflegLevels> levelFlagA{};
     std::array<int32_t, kOfflegLevels> levelFlagB{};
     std::array<IsoDeferredWeld, kOfflegLevels> deferredWeld{};
+    // Set while the last saved state was refused (the levels were full), so
+    // that the legs that follow it are not added to the frame below.
+    int32_t savePushRefused = 0;
 
     // Tube state: the implied tube being written and the next one.
     std::array<int32_t, 2> endTubeSpec{};
@@ -105,12 +109,18 @@ struct IsoWalkWords {
     int32_t specMixReported = 0;
 
     // Per pipe: the next flow arrow is due, a weld met at a connection is
-    // drawn as implied, the letters of implied welds and joints.
+    // drawn as implied, the letter of implied welds and the last item number
+    // (the joint letters are the joint labels').
     int32_t flowArrowPending = 0;
     int32_t impliedWeld = 0;
     int32_t impliedWeldLetter = 0;
-    int32_t jointLetterCounter = 0;
     int32_t itemCounter = 0;
+
+    // The members of the branch the walk last stepped through, so that a
+    // step costs no pass over the members list.
+    std::array<int32_t, 2> memberListOwner{};
+    std::vector<std::array<int32_t, 2>> memberList;
+    std::size_t memberIndex = 0;
 };
 IsoWalkWords& iso_walk();
 
