@@ -114,6 +114,7 @@ struct IsoWalkWords {
     int32_t flowArrowPending = 0;
     int32_t impliedWeld = 0;
     int32_t impliedWeldLetter = 0;
+    int32_t itemCounter = 0;
 
     // The members of the branch the walk last stepped through, so that a
     // step costs no pass over the members list.
