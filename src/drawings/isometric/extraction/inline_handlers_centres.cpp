@@ -251,8 +251,8 @@ bool FILTER(int32_t arrive_ppoint, int32_t leave_ppoint, IsoPoint arrive, IsoPoi
 
 bool PCOMP(int32_t arrive_ppoint, int32_t leave_ppoint, IsoPoint arrive, IsoPoint origin, IsoPoint leave,
            int32_t branch_word, bool part_component, int32_t generic_type) {
+    if (!open_offleg_level(current_reference())) return false;
     const IsoHandledComponent c = read_handled_component();
-    if (!open_offleg_level(c.own)) return false;
     const IsoComponentEnd in = component_end(arrive_ppoint);
     const IsoComponentEnd out = component_end(leave_ppoint);
     const bool universal = key_is(c.key, "UNIV");
