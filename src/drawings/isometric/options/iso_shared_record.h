@@ -82,6 +82,8 @@ struct IsoSharedRecord {
     int32_t returnFileArea = 0;
     int32_t returnFileRoot = 0;
     int32_t cutBackRules = 0;
+    // The distance of the cut-back rule being defined, in millimetres.
+    float pendingCutBack = 0.0F;
     std::array<int32_t, kDynamicDetailWords> dynamicDetail{};
     int32_t userTextRules = 0;
     int32_t itemTree = 0;
