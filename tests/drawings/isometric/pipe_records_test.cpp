@@ -14,6 +14,7 @@
 #include "database/kernel/interface/control_calls.h"
 #include "database/kernel/interface/error_state.h"
 #include "database/objects/change_query_entries.h"
+#include "drawings/isometric/extraction/item_generation.h"
 #include "drawings/isometric/extraction/iso_name_codes.h"
 #include "drawings/isometric/extraction/component_texts.h"
 #include "drawings/isometric/extraction/pipe_records.h"
@@ -296,6 +297,10 @@ namespace {
 int material_checks() {
     ISSARE();
     reset_transfer_section(kPipeSection);
+    reset_transfer_section(kMaterialTextSection);
+    // The sample's item codes hold no "/": they are taken as they stand.
+    ISOOPT().optionTrace[0] = -1;
+    start_pipe_items();
     check_output_line("--- checks");
     const auto gasket = sample_element("/A1-GASK-50");
     const auto elbow = sample_element("/P2-E1");
@@ -326,8 +331,8 @@ TEST_F(MaterialRecordsOnTheSample, ExtraMaterialHandlesAndChangeMarkersReadTheCo
     const Outcome outcome = check_on_design(material_checks);
     ASSERT_EQ(outcome.status, 0) << outcome.out << outcome.err;
     const std::string blanks = std::to_string(kBlanks);
-    // The item: bore 2 inches in sixteenths from its specification, item and
-    // material texts of the generator (blank while it stands in), quantity 1,
+    // The item: bore 2 inches in sixteenths from its specification, the
+    // pipe's first item with no short material text, quantity 1,
     // "MISC", field. Its marker and the elbow's are every word 1, as the
     // elbow was made after the comparison point; the handle's information
     // word says field, with the flow.
@@ -335,7 +340,7 @@ TEST_F(MaterialRecordsOnTheSample, ExtraMaterialHandlesAndChangeMarkersReadTheCo
               "--- checks\n"
               "compared: yes\n"
               "changed: yes\n"
-              "160 0 0 0 0 0 0 32 0 " + blanks + " 1 " + std::to_string(pack_key("MISC")) + " 0 2 \n"
+              "160 0 0 0 0 0 0 32 1 " + blanks + " 1 " + std::to_string(pack_key("MISC")) + " 0 2 \n"
               "253 1 1 1 1 1 1 1 1 " + blanks + " 1 " + blanks + " 1 1 \n"
               "150 100 200 300 0 0 0 50 7 0 100000 " + std::to_string(pack_key("HAND")) + " 0 12 \n"
               "253 1 1 1 1 1 1 1 1 " + blanks + " 1 " + blanks + " 1 1 \n"

@@ -12,6 +12,7 @@
 #include "database/kernel/interface/error_state.h"
 #include "database/objects/change_query_entries.h"
 #include "drawings/isometric/extraction/attribute_values.h"
+#include "drawings/isometric/extraction/iso_name_codes.h"
 #include "drawings/isometric/extraction/reference_dimensions.h"
 #include "drawings/isometric/extraction/transfer_file.h"
 #include "drawings/isometric/extraction/transfer_records.h"
@@ -30,7 +31,6 @@ namespace krv {
 namespace {
 
 constexpr int32_t kPlotFileAttribute = name_code("DPFN");
-constexpr int32_t kSpecReferenceAttribute = name_code("SPRE");
 constexpr int32_t kSpecComponentType = name_code("SPCO");
 constexpr int32_t kDetailReferenceAttribute = name_code("DETR");
 constexpr int32_t kDetailType = name_code("SDTE");
@@ -45,7 +45,8 @@ constexpr int32_t kValueChars = 120;
 constexpr int32_t kMissingPlotFile = 151;
 constexpr int32_t kNoPlotNumber = 198;
 constexpr int32_t kWeldedWithoutDataPoints = 353;
-constexpr int32_t kNoSheetTextEntries = 735;
+// 735 reports a missing removed box, so this one has its own.
+constexpr int32_t kNoSheetTextEntries = 791;
 constexpr int32_t kDetailPlotComparison = 1;
 
 bool detail_plot_table_defined() {
@@ -69,12 +70,7 @@ std::string plot_name_text(std::span<const int32_t, 2> element, int32_t type) {
     return text;
 }
 
-bool plot_file_exists(std::string_view name) {
-    std::vector<int32_t> counted(name.size() + 1, 0);
-    counted[0] = static_cast<int32_t>(name.size());
-    for (std::size_t i = 0; i < name.size(); ++i) counted[i + 1] = static_cast<unsigned char>(name[i]);
-    return !name.empty() && FIQXST(counted);
-}
+bool plot_file_exists(std::string_view name) { return !name.empty() && FHEXST(name); }
 
 // The name as it is kept: a name with a leading slash that exists only
 // without it is kept without it.
@@ -150,7 +146,7 @@ void DPLREC() {
         std::array<int32_t, 2> source = element;
         int32_t source_type = type;
         std::string name = plot_name_text(source, source_type);
-        for (const auto& [reference, next_type] : {std::pair{kSpecReferenceAttribute, kSpecComponentType},
+        for (const auto& [reference, next_type] : {std::pair{iso_names::kSpecReference, kSpecComponentType},
                                                    std::pair{kDetailReferenceAttribute, kDetailType}}) {
             if (!name.empty()) break;
             std::array<int32_t, 2> next{};

@@ -45,6 +45,8 @@ void GETSPL(int32_t attribute, std::string& text, bool& changed);
 // The scale percentage of the element's detail element: 100 becomes 0, a
 // value outside 0 to 1000 becomes 100 with (33, 247); read errors keep it.
 void SCAREC(std::span<const int32_t, 2> element, int32_t& percentage);
+// The percentage a detail's value gives, with (33, 247) for one outside.
+int32_t scale_percentage_of(int32_t value);
 // Sheet text 388 (the user's when set) followed by the digit.
 void TXTUNV(int32_t digit, std::string& text);
 // The weld number of the current weld-table row and its text (at most

@@ -39,9 +39,10 @@
 #include "system/text/numbers/misc_conversions.h"
 
 namespace krv {
-namespace {
+namespace item_generator_parts {
 
-constexpr int32_t kRuleTextOverflow = 768;
+// 768 is the heading of the output-component report, so the overflow has its own.
+constexpr int32_t kRuleTextOverflow = 790;
 constexpr int32_t kMissingSpecComponent = 176;
 constexpr int32_t kNoItemCode = 492;
 constexpr int32_t kNoItemCodeAttribute = 491;
@@ -53,7 +54,6 @@ constexpr int32_t kItemTextRoom = 1000;
 constexpr std::size_t kSymbolKeyRead = 5;
 constexpr std::size_t kSpecSuffixChars = 6;
 constexpr int32_t kSuffixSeparatorText = 299;
-constexpr std::size_t kSanitaryPrefixChars = 3;
 
 bool bolt_run_now() { return is_true_word(iso_shared().boltRun); }
 
@@ -151,18 +151,14 @@ std::string component_file_text(int32_t attribute, std::string_view uda_name) {
 // to the item code of the record (not of the item registered).
 std::string code_with_suffixes(const std::string& code) {
     const std::string spool_code = component_file_text(iso_names::kSpoolCode, "SCOD");
-    if (spool_code.empty()) return code;
     std::string component_spec = component_file_text(iso_names::kComponentSpec, "CSPC");
-    if (component_spec.empty()) {
+    if (component_spec.empty() && !spool_code.empty()) {
         std::string name;
         MDDECO(iso_walk().currentSpec, name);
         db_clear_error();
         if (!name.empty()) component_spec = name.substr(1, kSpecSuffixChars);
     }
-    const std::string separator = iso_sheet_text(kSuffixSeparatorText);
-    std::string full = code + separator + spool_code + separator;
-    if (spool_code.compare(0, kSanitaryPrefixChars, "SAN") != 0) full += component_spec;
-    return full.substr(0, kItemCodeChars);
+    return item_record_code(code, iso_sheet_text(kSuffixSeparatorText), spool_code, component_spec);
 }
 
 int32_t style_index(int32_t style) { return std::clamp(style, int32_t{1}, int32_t{3}) - 1; }
@@ -227,9 +223,10 @@ int32_t packed_material(std::string_view text) {
     return pack_key(words);
 }
 
-}  // namespace
+}  // namespace item_generator_parts
 
 void GENIT1(std::span<const int32_t, 2> specification, int32_t itself, IsoItemData& data) {
+    using namespace item_generator_parts;
     data = {};
     if (is_null_reference(specification)) return;
     IsoSharedRecord& shared = iso_shared();

@@ -60,6 +60,15 @@ void IsoItemStore::clear() {
     byReference_.clear();
 }
 
+std::string item_record_code(std::string_view code, std::string_view separator, std::string_view spool_code,
+                             std::string_view component_spec) {
+    std::string full(code);
+    if (spool_code.empty()) return full;
+    full.append(separator).append(spool_code).append(separator);
+    if (spool_code.substr(0, 3) != "SAN") full.append(component_spec);
+    return full.substr(0, kItemCodeChars);
+}
+
 std::string user_attribute_item_name(int32_t key) {
     std::array<int32_t, 40> name{};
     int32_t length = 0;

@@ -50,6 +50,12 @@ private:
 };
 IsoItemStore& iso_item_store();
 
+// The item code as its record shows it in a component-file run: a spool
+// code is added between two separators, followed by the component
+// specification unless the spool code begins "SAN"; at most 120 characters.
+std::string item_record_code(std::string_view code, std::string_view separator, std::string_view spool_code,
+                             std::string_view component_spec);
+
 // The UDA's name (without the colon); empty when it has none.
 std::string user_attribute_item_name(int32_t key);
 

@@ -81,14 +81,17 @@ void SCAREC(std::span<const int32_t, 2> element, int32_t& percentage) {
     if (reached) GATIN1(detail, detail_type, iso_names::kDetailPercentage, value, status);
     db_clear_error();
     if (!reached || status != 0) return;
+    percentage = scale_percentage_of(value);
+}
+
+int32_t scale_percentage_of(int32_t value) {
     if (value > kLargestScale || value < 0) {
         MRSINT(1, 0);
         MRSINT(2, kLargestScale);
         MSGERR(kScaleOutside);
-        percentage = kUnscaled;
-    } else {
-        percentage = value == kUnscaled ? 0 : value;
+        return kUnscaled;
     }
+    return value == kUnscaled ? 0 : value;
 }
 
 void TXTUNV(int32_t digit, std::string& text) {

@@ -60,16 +60,6 @@ void SPLSYS(int32_t count) { report_spool_entries(count); }
 
 }  // namespace krv
 
-// ---- Specification checks and part numbers ---------------------------------------------
-// Not built yet: no part number is added.
-#include "drawings/isometric/extraction/item_generation.h"
-
-namespace krv {
-
-void GETPTN(int32_t /*kind_code*/, int32_t /*index*/, int32_t& /*item*/) {}
-
-}  // namespace krv
-
 // ---- Spool detection and flange bolting -----------------------------------------------
 // Not built: no component or tube is left out of a spool, no spool joint or
 // connection text is written, no branch end leads into a spool, and no joint

@@ -17,6 +17,7 @@
 #include "database/kernel/interface/stack_guard.h"
 #include "database/objects/change_query_entries.h"
 #include "database/project/mdblib/mdb_names.h"
+#include "drawings/isometric/extraction/iso_name_codes.h"
 #include "drawings/isometric/extraction/pipe_records.h"
 #include "drawings/isometric/extraction/ppoint_geometry.h"
 #include "drawings/isometric/extraction/reference_dimensions.h"
@@ -32,7 +33,7 @@
 #include "system/text/terminal_writer.h"
 
 namespace krv {
-namespace {
+namespace reference_dimension_parts {
 
 namespace dim {
 inline constexpr int32_t kNone = name_code("NULL");
@@ -58,7 +59,6 @@ constexpr int32_t kSectionEnd = name_code("POSE");
 constexpr int32_t kLeavePoint = name_code("LEAV");
 constexpr int32_t kOrientation = name_code("ORI");
 constexpr int32_t kDatumText = name_code("STEX");
-constexpr int32_t kOwnerText = name_code("SKEY");
 constexpr int32_t kNameAttribute = name_code("NAME");
 constexpr std::array kLabelOwnerTypes{name_code("SBEQ"), name_code("SBFR"), name_code("FRMW"),
                                       name_code("SUBS"), name_code("STRU"), name_code("DRAW"),
@@ -222,7 +222,7 @@ DimensionLabel dimension_label(std::span<const int32_t, 2> element) {
         if (std::find(kLabelOwnerTypes.begin(), kLabelOwnerTypes.end(), type) != kLabelOwnerTypes.end()) {
             std::array<char, 5> text{};
             int32_t characters = static_cast<int32_t>(text.size());
-            DGETS(kOwnerText, text, characters);
+            DGETS(iso_names::kSymbolKeyText, text, characters);
             if (db_last_error() == 0) {
                 for (std::size_t i = 0; i < 4; ++i) {
                     found.text[i] = i < static_cast<std::size_t>(std::max(characters, int32_t{0})) && text[i] != '\0'
@@ -274,9 +274,10 @@ int32_t combined_type(int32_t a, int32_t b) {
     return 0;
 }
 
-}  // namespace
+}  // namespace reference_dimension_parts
 
 void REFDM(int32_t selector, IsoPoint position, int32_t word) {
+    using namespace reference_dimension_parts;
     if (is_true_word(iso_shared().equipmentTrim)) return;
     const std::array<int32_t, 2> attributes = pair_attributes(selector);
     std::array<int32_t, 4> references{};
@@ -320,6 +321,7 @@ void REFDM(int32_t selector, IsoPoint position, int32_t word) {
 }
 
 void REFDAT(std::span<const int32_t, 2> element, int32_t dimension_type, IsoPoint position, int32_t word) {
+    using namespace reference_dimension_parts;
     const DB_StackGuard keep;
     if (!go_to_reference(element)) {
         db_clear_error();

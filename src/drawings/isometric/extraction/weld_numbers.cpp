@@ -30,7 +30,7 @@ namespace {
 constexpr std::size_t kWeldTextChars = 5;
 constexpr int32_t kWeldColumnChars = 120;
 constexpr int32_t kUnreadWeldNumber = 618;
-constexpr int32_t kBadWeldNumber = 619;
+constexpr int32_t kWeldNumberBelowOne = 619;
 constexpr int32_t kUnwrittenWeldColumn = 620;
 constexpr int32_t kWeldTable = 4;
 constexpr int32_t kImpliedLetterBit = 1 << 3;
@@ -55,12 +55,12 @@ void weld_number_fault(int32_t message, int32_t number, std::span<const int32_t,
     IsoSharedRecord& shared = iso_shared();
     shared.pipeFailed = kRoutineTrue;
     if (is_true_word(shared.boltRun)) return;
-    if (message == kBadWeldNumber) MRSINT(1, number);
+    if (message == kWeldNumberBelowOne) MRSINT(1, number);
     MRSREF(1, weld);
     MSGERR(message);
 }
 
-int32_t column_data_type(int32_t attribute) {
+int32_t weld_column_data_type(int32_t attribute) {
     int32_t kind = 0;
     int32_t status = 0;
     ATAINT(attribute, name_code("TYPE"), kind, status);
@@ -91,10 +91,10 @@ void GETWLN(int32_t& number, std::string& text, int32_t max_length) {
         number = 0;
         return weld_number_fault(kUnreadWeldNumber, number, weld);
     }
-    if (number < 1) return weld_number_fault(kBadWeldNumber, number, weld);
+    if (number < 1) return weld_number_fault(kWeldNumberBelowOne, number, weld);
     const std::string digits = std::to_string(number);
     const int32_t room = max_length - static_cast<int32_t>(text.size()) - 1;
-    if (static_cast<int32_t>(digits.size()) > room) return weld_number_fault(kBadWeldNumber, number, weld);
+    if (static_cast<int32_t>(digits.size()) > room) return weld_number_fault(kWeldNumberBelowOne, number, weld);
     text += digits;
 }
 
@@ -118,7 +118,7 @@ void WLDATT(int32_t number, std::string_view text) {
             }
             int32_t length = 0;
             const std::array<float, 3> nowhere{};
-            ATTOUT(weld, type, column.attribute, column.qualifier, column_data_type(column.attribute), code,
+            ATTOUT(weld, type, column.attribute, column.qualifier, weld_column_data_type(column.attribute), code,
                    kWeldColumnChars, "", nullptr, nowhere, 0, length);
             if (length > 0) continue;
             if (type == kModelWeldType) TXTREC(code, " ", kPipeSection);

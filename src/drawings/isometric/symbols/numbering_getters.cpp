@@ -53,6 +53,8 @@ void PNGETA(int32_t mode, int32_t attribute, const std::array<int32_t, 2>& eleme
     count = 0;
     const auto room = std::min<std::size_t>(values.size(), kMostValues);
     if (mode <= 0) {
+        // The kernel takes the count in as the room it may fill.
+        count = static_cast<int32_t>(room);
         DGETIA(attribute, values.first(room), count);
         if (db_last_error() != 0) {
             db_clear_error();
