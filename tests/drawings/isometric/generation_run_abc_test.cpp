@@ -59,6 +59,9 @@ void prepare() {
     options.outputNameSet = -1;
     options.outputName.assign("/%MUVOWK%/p1");
     options.messageFileName.assign("/%MUVOWK%/iso.msg");
+    // The sample's item codes hold no "/": they are taken as they stand, so
+    // that the walked pipes are kept.
+    options.optionTrace[0] = -1;
     STLMES(-1);
     shared.checkOnly = -1;
     shared.pipeKept = 0;

@@ -335,11 +335,13 @@ TEST_F(MaterialRecordsOnTheSample, ExtraMaterialHandlesAndChangeMarkersReadTheCo
     // pipe's first item with no short material text, quantity 1,
     // "MISC", field. Its marker and the elbow's are every word 1, as the
     // elbow was made after the comparison point; the handle's information
-    // word says field, with the flow.
+    // word says field, with the flow. The item's specification, the first
+    // met, is named before it (kind -26, "A1").
     EXPECT_EQ(checks_of(outcome.out),
               "--- checks\n"
               "compared: yes\n"
               "changed: yes\n"
+              "-26 2 0 0 0 0 0 0 0 0 0 0 0 0 \n"
               "160 0 0 0 0 0 0 32 1 " + blanks + " 1 " + std::to_string(pack_key("MISC")) + " 0 2 \n"
               "253 1 1 1 1 1 1 1 1 " + blanks + " 1 " + blanks + " 1 1 \n"
               "150 100 200 300 0 0 0 50 7 0 100000 " + std::to_string(pack_key("HAND")) + " 0 12 \n"

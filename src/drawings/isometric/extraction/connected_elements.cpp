@@ -168,7 +168,7 @@ void GETBRA(IsoReference& connected, IsoReference& own, int32_t& leg_ppoint, boo
             end_bolting(own);
             end_record(connected, own);
         }
-        if (next_branch || continue_walk || !legs_pending() || is_true_word(iso_shared().pipeFailed)) break;
+        if (next_branch || continue_walk || !legs_pending()) break;
         IsoVector leg_end{};
         if (OFFLEG(connected, leg_ppoint, leg_end)) {
             walk_debug("GETBRA: Process offleg branch");

@@ -18,6 +18,7 @@
 #include "drawings/isometric/extraction/walk_routines.h"
 #include "drawings/isometric/extraction/walk_support.h"
 #include "drawings/isometric/extraction/walk_words.h"
+#include "drawings/isometric/options/highlight_rules.h"
 #include "drawings/isometric/options/iso_options.h"
 #include "drawings/isometric/options/iso_shared_record.h"
 #include "model/catalogue/pplib/catalogue_ppoints.h"
@@ -211,6 +212,7 @@ bool OFFLEG(IsoReference& connected, int32_t& leg_ppoint, IsoVector& leg_end) {
     } else if (c != 136 && c != 96 && c != 105) {
         BASREC(kind, walk.compOrigin, leg_end, bore_word, item, data.material, 0, data.realParameter, walk.branchWord,
                material_class, pack_key(std::span<const int32_t>(key)), rounded, information);
+        HIGELE(own, type);
         if (!is_true_word(shared.equipmentTrim) && c != 42) REC253(own, type);
         if (material_line && listed) {
             MTLATT(kMaterialLineGroup, own, spec);

@@ -109,8 +109,8 @@ struct IsoWalkWords {
     int32_t specMixReported = 0;
 
     // Per pipe: the next flow arrow is due, a weld met at a connection is
-    // drawn as implied, and the letter of implied welds (the item counter is
-    // item generation's, the joint letters the joint labels').
+    // drawn as implied, the letter of implied welds and the last item number
+    // (the joint letters are the joint labels').
     int32_t flowArrowPending = 0;
     int32_t impliedWeld = 0;
     int32_t impliedWeldLetter = 0;
