@@ -75,7 +75,14 @@ std::string section_summary() {
         if (!line.empty()) line += " ";
         if (words[at] < 0) {
             line += std::to_string(words[at]);
-            at += 2 + static_cast<std::size_t>(words[at + 1]);
+            const auto count = static_cast<std::size_t>(words[at + 1]);
+            // The radius text of a bend is shown with its characters.
+            if (words[at] == -24) {
+                line += "'";
+                for (std::size_t k = 0; k < count; ++k) line.push_back(static_cast<char>(words[at + 2 + k]));
+                line += "'";
+            }
+            at += 2 + count;
             continue;
         }
         line += std::to_string(words[at]) + ":" + std::to_string(words[at + 7]) + ":" + std::to_string(words[at + 8]);
@@ -132,6 +139,32 @@ int keyed_handler_checks() {
         start_component(name);
         show_component(name, OBJECT(current_element_type(), 1, 2, arrive, origin, leave, 0));
     }
+    // A pulled bend PB5D with no radius of its own and arrive bore 100 shows
+    // five bores, or 5 with the third bend-radius flag; its item is the
+    // tube's, on both records.
+    for (int32_t by_bore : {0, 1}) {
+        start_component("/K-PB5D");
+        ISOOPT().bendRadiusFlags = {1, 0, by_bore};
+        show_component(by_bore != 0 ? "/K-PB5D by bore" : "/K-PB5D", OBJECT(current_element_type(), 1, 2, arrive, origin, leave, 0));
+    }
+    ISOOPT().bendRadiusFlags = {};
+    // An elbow whose p-point 3 has a bore of 0.01 is a plain elbow; with a
+    // real branch bore it is a branch elbow with two legs.
+    for (std::string_view name : {"/K-ELB3", "/K-ELBB"}) {
+        start_component(name);
+        show_component(name, OBJECT(current_element_type(), 1, 2, arrive, origin, leave, 0));
+    }
+    // An implied tube between two open ends flags both in word 11.
+    for (int32_t start_type : {iso_names::kOpenEndConnection, name_code("BWD")}) {
+        start_component("/KEY-P/B1");
+        const std::array<int32_t, 2> tube = sample_element("/A1-TUBE-100");
+        IMPTUB(arrive, leave, start_type, iso_names::kOpenEndConnection, tube, 100.0F, 0);
+        const std::span<int32_t> words = HQIXIR(ISOSEC(kPipeSection));
+        std::size_t at = 0;
+        while (at < words.size() && words[at] < 0) at += 2 + static_cast<std::size_t>(words[at + 1]);
+        check_output_line("/KEY-P/B1 tube flag word: " +
+                          (at < words.size() ? std::to_string(words[at + 10] % 10) : std::string("none")));
+    }
     // A part component with three further connections.
     start_component("/K-PCOM");
     const std::array<int32_t, 2> b1 = sample_element("/ISO-P1/B1");
@@ -182,14 +215,26 @@ std::string keyed_catalogue() {
         {"FLRG", "FLAN", "80 100", "FLRG"}, {"FLBL", "FLAN", "0 100", "FLBL"},  {"FLWN", "FLAN", "100 100.9", "FLWN"},
         {"FLRD", "FLAN", "100 101.5", "FLWN"}, {"AXFL", "VALV", "100 100", "AXFL"}, {"QAXV", "VALV", "100 100", "?AX?"},
         {"PVCL", "CLOS", "100 100", "PVAB"}, {"CRSO", "CROS", "100 100", "CRSO"}, {"PCOM", "PCOM", "100 100", "PCFL"},
-        {"OLET", "OLET", "100 100", "OLFL"}};
+        {"OLET", "OLET", "100 100", "OLFL"},   {"PB5D", "BEND", "100 100", "PB5D"}};
     for (const Keyed& k : components) {
         text += std::string("                SCOM /C-KEY-") + k.name + "  GTYP \"" + k.type + "\"  PARA (" + k.bores +
                 " 50)  PTRE /C-KEY-PTS  SKEY \"" + k.key + "\"\n";
     }
+    // Elbows with a third p-point of bore PARA 4.
+    text +=
+        "                PTSE /C-KEY-PTS3\n"
+        "                    PTAX  NUMB 1  PAXI (2 1)  PDIS (0 0 0 0)  PBOR (40 1 1 0)  PCON (40 7 534 980)\n"
+        "                    PTAX  NUMB 2  PAXI (1 1)  PDIS (40 1 3 0)  PBOR (40 1 2 0)  PCON (40 7 534 980)\n"
+        "                    PTAX  NUMB 3  PAXI (3 1)  PDIS (40 1 3 0)  PBOR (40 1 4 0)  PCON (40 7 534 980)\n"
+        "                SCOM /C-KEY-ELB3  GTYP \"ELBO\"  PARA (100 100 50 0.01)  PTRE /C-KEY-PTS3  SKEY \"ELBW\"\n"
+        "                SCOM /C-KEY-ELBB  GTYP \"ELBO\"  PARA (100 100 50 50)  PTRE /C-KEY-PTS3  SKEY \"ELBW\"\n";
     text += "    SPWL /KEYSPECS\n        SPEC /KEYS\n";
+    for (const char* name : {"ELB3", "ELBB"}) {
+        text += std::string("            SPCO /KEYS/") + name + "  CATR /C-KEY-" + name + "  DETA /C-KEY-" + name + "\n";
+    }
     for (const Keyed& k : components) {
-        text += std::string("            SPCO /KEYS/") + k.name + "  CATR /C-KEY-" + k.name + "\n";
+        text += std::string("            SPCO /KEYS/") + k.name + "  CATR /C-KEY-" + k.name + "  DETA /C-KEY-" + k.name +
+                "\n";
     }
     return text;
 }
@@ -200,10 +245,17 @@ std::string keyed_model(const std::string& model) {
     std::string pipe =
         "            PIPE /KEY-P  PSPE /A1\n"
         "                BRAN /KEY-P/B1  PSPE /A1  HPOS (0 0 0)  HDIR (-1 0 0)  TPOS (1000 0 0)  TDIR (1 0 0)\n";
-    for (const char* name : {"FLRG", "FLBL", "FLWN", "FLRD", "AXFL", "QAXV", "PVCL", "CRSO", "PCOM", "OLET"}) {
+    for (const char* name :
+         {"FLRG", "FLBL", "FLWN", "FLRD", "AXFL", "QAXV", "PVCL", "CRSO", "PCOM", "OLET", "PB5D", "ELB3", "ELBB"}) {
         const std::string n(name);
-        const std::string type = n.rfind("FL", 0) == 0 ? "FLAN" : n == "PVCL" ? "CLOS" : n == "CRSO" ? "CROS"
-                                                         : n == "PCOM" ? "PCOM" : n == "OLET" ? "OLET" : "VALV";
+        const std::string type = n.rfind("FL", 0) == 0   ? "FLAN"
+                                 : n == "PVCL"          ? "CLOS"
+                                 : n == "CRSO"          ? "CROS"
+                                 : n == "PCOM"          ? "PCOM"
+                                 : n == "OLET"          ? "OLET"
+                                 : n == "PB5D"          ? "BEND"
+                                 : n.rfind("ELB", 0) == 0 ? "ELBO"
+                                                        : "VALV";
         pipe += "                    " + type + " /K-" + n + "  SPRE /KEYS/" + n + "\n";
     }
     std::string edited = model;
@@ -249,6 +301,13 @@ TEST_F(KeyedHandlers, KeysAndBoresChooseKindsBoreChangesAndLegs) {
               "/ISO-R1: -26 120:64:0 55:64:1 0:48:0 -39 120:48:0\n"
               "/ISO-EL1: -26 120:64:0 35:64:1 -39 36:64:0 120:64:0\n"
               "/ISO-T1 multi-way: -26 120:64:0 45:64:1 -39 legs 46@3+ 47@2\n"
+              // Radius texts in bores (X) or in bores of the arrive bore (D).
+              "/K-PB5D: -26 120:64:0 30:64:1 -24'500X' -39 31:64:1 120:64:0\n"
+              "/K-PB5D by bore: -26 120:64:0 30:64:1 -24'5D' -39 31:64:1 120:64:0\n"
+              "/K-ELB3: -26 120:64:0 35:64:1 -39 36:64:0 120:64:0\n"
+              "/K-ELBB multi-way: -26 70:64:1 0:64:0 -39 legs 71@3 72@2\n"
+              "/KEY-P/B1 tube flag word: 3\n"
+              "/KEY-P/B1 tube flag word: 2\n"
               "/K-PCOM multi-way: -26 120:64:0 95:64:1 250:0:0 -39 96:64:0 legs 200@5+ 200@4+ 200@3+ 96@2\n"
               "/K-OLET at 3 multi-way: -26 40:0:1 0:64:0 -39 legs 41@1 42@2\n"
               "/K-OLET at 1 multi-way: -26 -26 40:64:2000002 -39 legs -41@3 42@2\n"
