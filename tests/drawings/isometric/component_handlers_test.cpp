@@ -32,7 +32,7 @@
 namespace krv::testing {
 namespace {
 
-std::array<int32_t, 4> key_of(std::string_view text) {
+std::array<int32_t, 4> handler_test_key(std::string_view text) {
     std::array<int32_t, 4> key{' ', ' ', ' ', ' '};
     for (std::size_t i = 0; i < text.size() && i < 4; ++i) key[i] = static_cast<unsigned char>(text[i]);
     return key;
@@ -49,7 +49,7 @@ TEST(ComponentClasses, KeysChooseTheBendAndInstrumentClasses) {
                               BendCase{"BEFL", elbow, 0}, BendCase{"L5BW", elbow, 0}, BendCase{"L0BW", elbow, 2},
                               BendCase{"BUXY", elbow, 1}, BendCase{"PB5D", bend, 1}, BendCase{"TB12", elbow, 1},
                               BendCase{"T3PL", elbow, 1}, BendCase{"MIPL", bend, 1}, BendCase{"BUFL", elbow, 0}}) {
-        EXPECT_EQ(bend_class_of_key(key_of(c.key), c.type), c.bend_class) << c.key;
+        EXPECT_EQ(bend_class_of_key(handler_test_key(c.key), c.type), c.bend_class) << c.key;
     }
     struct InstrumentCase {
         std::string_view key;
@@ -59,7 +59,7 @@ TEST(ComponentClasses, KeysChooseTheBendAndInstrumentClasses) {
                                     InstrumentCase{"OPFL", 2}, InstrumentCase{"XAFL", 3}, InstrumentCase{"IRFL", 4},
                                     InstrumentCase{"DRFL", 3}, InstrumentCase{"M3FL", 5}, InstrumentCase{"S4FL", 6},
                                     InstrumentCase{"ZZZZ", 2}}) {
-        EXPECT_EQ(INSTTY(key_of(c.key)), c.instrument_class) << c.key;
+        EXPECT_EQ(INSTTY(handler_test_key(c.key)), c.instrument_class) << c.key;
     }
 }
 
