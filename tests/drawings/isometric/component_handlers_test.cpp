@@ -190,6 +190,11 @@ int keyed_handler_checks() {
     db_clear_error();
     check_output_line(std::string("/K-PCOM at 20 levels: ") + (multi_way ? "multi-way " : "") + "failed " +
                       std::to_string(iso_shared().pipeFailed) + " [" + section_summary() + "]");
+    // The attachment handler refuses any other element type.
+    start_component("/K-FLWN");
+    ATTAC(origin, iso_names::kFlange);
+    check_output_line("/K-FLWN as an attachment: failed " + std::to_string(iso_shared().pipeFailed) + " [" +
+                      section_summary() + "]");
     ISSEXI();
     check_output_line("--- end");
     return 0;
@@ -311,7 +316,8 @@ TEST_F(KeyedHandlers, KeysAndBoresChooseKindsBoreChangesAndLegs) {
               "/K-PCOM multi-way: -26 120:64:0 95:64:1 250:0:0 -39 96:64:0 legs 200@5+ 200@4+ 200@3+ 96@2\n"
               "/K-OLET at 3 multi-way: -26 40:0:1 0:64:0 -39 legs 41@1 42@2\n"
               "/K-OLET at 1 multi-way: -26 -26 40:64:2000002 -39 legs -41@3 42@2\n"
-              "/K-PCOM at 20 levels: failed -1 []\n");
+              "/K-PCOM at 20 levels: failed -1 []\n"
+              "/K-FLWN as an attachment: failed -1 []\n");
 }
 
 }  // namespace
