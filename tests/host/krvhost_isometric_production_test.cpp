@@ -46,12 +46,15 @@ TEST(IsometricProductionOnTheSample, ACheckRunExportsAndASavedFileIsProducedAgai
         if (name == "MUVOWK") work = value;
     }
     ASSERT_FALSE(work.empty());
+    // The sample's item codes hold no "/": the item list takes them as they
+    // stand, so that the walked pipe is kept.
     const HostRun check = run_on_design(project,
                                         "ISODRAFT\n"
                                         "OPTION PLOTFILE /%MUVOWK%/p1\n"
                                         "OPTION MESSAGEFILE /%MUVOWK%/iso.msg\n"
                                         "OPTION MESSAGES ON\n"
                                         "OPTION TRANSFERFILE /%MUVOWK%/p1.txt\n"
+                                        "OPTION ITEMLIST ON\n"
                                         "DETAIL CHECK /P1\n"
                                         "EXIT\n");
     ASSERT_EQ(check.status, 0) << check.out << check.err;

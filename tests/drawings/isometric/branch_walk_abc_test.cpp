@@ -56,6 +56,25 @@ std::string walk_pipe_records() {
     return line;
 }
 
+// The item numbers (word 9) of the leg records of tees and olets.
+std::string leg_items() {
+    const std::span<int32_t> words = HQIXIR(ISOSEC(kPipeSection));
+    std::string line;
+    std::size_t at = 0;
+    while (at < words.size()) {
+        if (words[at] < 0) {
+            at += 2 + static_cast<std::size_t>(words[at + 1]);
+            continue;
+        }
+        const int32_t kind = words[at];
+        if (kind == 41 || kind == 42 || kind == 46 || kind == 47) {
+            line += (line.empty() ? "" : " ") + std::to_string(kind) + ":" + std::to_string(words[at + 8]);
+        }
+        at += kIsoRecordWords;
+    }
+    return line;
+}
+
 // The catalogue's families plugged as at the module's start-up, the
 // sub-mode's areas made and the definitions reset.
 void start_walk_checks() {
@@ -63,6 +82,8 @@ void start_walk_checks() {
     CATPPG();
     ISSARE();
     TALVEF();
+    // The sample's item codes hold no "/": they are taken as they stand.
+    ISOOPT().optionTrace[0] = -1;
     check_output_line("--- checks");
 }
 
@@ -73,7 +94,7 @@ void end_walk_checks() {
 
 // The walk of one pipe after its header and start branch, as the run does
 // it, with the walk's debug lines; backward turns the start branch round.
-void walk_of(std::string_view pipe, bool backward = false) {
+void walk_of(std::string_view pipe, bool backward = false, bool weld_numbers = false) {
     IsoSharedRecord& shared = iso_shared();
     reset_transfer_section(kPipeSection);
     reset_transfer_section(kMaterialTextSection);
@@ -90,10 +111,13 @@ void walk_of(std::string_view pipe, bool backward = false) {
     }
     check_output_line("=== walk " + std::string(pipe) + (backward ? " backward" : ""));
     shared.debugLevel = 1;
+    shared.weldNumbersOn = weld_numbers ? -1 : 0;
     int32_t interrupt = 0;
     PBRAN(interrupt);
     shared.debugLevel = 0;
+    shared.weldNumbersOn = 0;
     check_output_line("=== records " + walk_pipe_records());
+    check_output_line("=== legs " + leg_items());
     std::string raised;
     if (interrupt != 0) {
         raised = " interrupted (" + std::to_string(mr_routine_message()->ModuleNumber()) + "," +
@@ -110,6 +134,8 @@ struct WalkSummary {
     std::vector<std::string> notes;
     std::vector<std::string> ends;
     std::vector<std::string> messages;
+    std::string records;
+    std::string legs;
     std::string outcome;
 };
 
@@ -133,7 +159,10 @@ WalkSummary summary_of(const std::string& out, std::string_view title) {
         } else if (line.rfind("(33:", 0) == 0 && line.find("(33:248)") == std::string::npos &&
                    line.find("(33:211)") == std::string::npos && line.find("(33:123)") == std::string::npos) {
             summary.messages.push_back(line.substr(0, line.find(')') + 1));
+        } else if (line.rfind("=== legs ", 0) == 0) {
+            summary.legs = line.substr(9);
         } else if (line.rfind("=== records ", 0) == 0) {
+            summary.records = line.substr(12);
             std::istringstream records(line.substr(12));
             std::string record;
             while (records >> record) {
@@ -181,6 +210,11 @@ TEST_F(BranchWalk, TheSamplePipeIsWalkedThroughItsTeeLegBothWays) {
     // and of B1 (both butt-welded, a type without an end kind of its own).
     EXPECT_EQ(walk_joined(forward.ends), "-31=ISO-N1, -26=A1, -36=, -36=") << outcome.out;
     EXPECT_EQ(walk_joined(forward.messages), "") << outcome.out;
+    // The gasket lies at the head: no tube of no length comes before it.
+    EXPECT_NE(forward.records.find("-31=ISO-N1 300 -26=A1 110 "), std::string::npos) << forward.records;
+    EXPECT_EQ(forward.outcome, "kept") << outcome.out;
+    // The tee's branch leg carries no item of its own.
+    EXPECT_EQ(forward.legs.substr(0, 5), "46:0 ") << forward.legs;
 
     const WalkSummary backward = summary_of(outcome.out, "/ISO-P1 backward");
     EXPECT_EQ(walk_joined(backward.components),
@@ -410,7 +444,8 @@ void specification_checks() {
     }
     walk_say("specifications: " + walk_pipe_records());
     // The first specification of the pipe is kept; another one is reported
-    // once.
+    // once (the item-list switch would pass the check over).
+    ISOOPT().optionTrace[0] = 0;
     MR_Message::ResetErrorOccurred();
     walk.firstSpec = {};
     walk.specMixReported = 0;
@@ -452,6 +487,90 @@ TEST_F(BranchWalk, SavedStatesEndConnectionsBoresAndSpecifications) {
     std::size_t mixed = 0;
     for (std::size_t at = checks.find("(33:235)"); at != std::string::npos; at = checks.find("(33:235)", at + 1)) ++mixed;
     EXPECT_EQ(mixed, 1U) << checks;
+}
+
+}  // namespace
+}  // namespace krv::testing
+
+namespace krv::testing {
+namespace {
+
+// ---- Connections to other pipes and the open point of a connection array -------------------
+
+// /ISO-P1/B1's tail connected to the head of /ISO-P7/B1, a branch of another
+// pipe whose first member is a weld at that point; a cap in /ISO-P1/B2 whose
+// connection array names an element beside its legs.
+class BranchWalkConnections : public ProjectCommands {
+protected:
+    void SetUp() override {
+        set_up_with_edits({{"abc001.txt", [](const std::string& text) {
+                                std::string edited = text;
+                                const std::string b1_tail = "TBOR 80  TCON \"BWD\"";
+                                const std::size_t b1 = edited.find(b1_tail, edited.find("BRAN /ISO-P1/B1"));
+                                edited.replace(b1, b1_tail.size(), b1_tail + "  TREF /ISO-P7/B1");
+                                const std::string elbow = "ELBO /ISO-EL2  POS (1500 -19000 2000)  ORI (90 90 0)  ANGL 90  "
+                                                          "SPRE /A1-ELBO-100-LR  LSTU /A1-TUBE-100\n";
+                                edited.insert(edited.find(elbow) + elbow.size(),
+                                              "                    CAP /ISO-C1  POS (2500 -19000 2000)  CRFA (/ISO-P1/B1)\n");
+                                const std::string pipe = "            PIPE /ISO-P1  PSPE /A1  REV 2\n";
+                                edited.insert(edited.find(pipe),
+                                              "            PIPE /ISO-P7  PSPE /A1\n"
+                                              "                BRAN /ISO-P7/B1  PSPE /A1  HPOS (1500 -16500 1000)  HDIR (0 1 0)  "
+                                              "HBOR 80  HREF /ISO-P1/B1  TPOS (1500 -15000 1000)  TDIR (0 1 0)  TBOR 80  "
+                                              "HSTU /A1-TUBE-80\n"
+                                              "                    WELD /ISO-W7  POS (1500 -16500 1000)  ORI (0 0 90)  "
+                                              "SPRE /A1-WELD-100  LSTU /A1-TUBE-80\n");
+                                return edited;
+                            }}});
+    }
+};
+
+int connection_checks() {
+    start_walk_checks();
+    IsoWalkWords& walk = iso_walk();
+    ISOOPT().optionTrace[0] = -1;
+    // Welds at connections with other branches are drawn.
+    ISOOPT().continuationBits = 1 | 8;
+    walk_of("/ISO-P1", false, true);
+    walk_say("implied weld letter " + std::to_string(walk.impliedWeldLetter) + ", implied " +
+             std::to_string(walk.impliedWeld));
+
+    // The cap is reached from B1 while the tee's two legs are saved, its
+    // branch leg last: the array names more than the cap's legs, so that leg
+    // is taken as it stands, its record written, and the walk does not go on
+    // here; the tee's continuation leg is left for the branch end.
+    IsoSharedRecord& shared = iso_shared();
+    go_to_reference(sample_element("/ISO-P1"));
+    PINIT();
+    recreate_detail_list(kPendingLegsIndex);
+    reset_transfer_section(kPipeSection);
+    go_to_reference(sample_element("/ISO-T1"));
+    walk.compOrigin = {1500.0F, -19000.0F, 1000.0F};
+    walk.restartState = 0;
+    shared.walkForward = -1;
+    shared.walkBackward = 0;
+    SAVEST();
+    SAVLEG(47, 2);
+    SAVLEG(46, 3);
+    SAVERF(sample_element("/ISO-P1/B2"));
+    const bool goes_on = NEXCOM(sample_element("/ISO-P1/B1"), sample_element("/ISO-C1"), 0);
+    walk_say(std::string("cap: ") + (goes_on ? "goes on" : "does not go on") + ", records " + walk_pipe_records() +
+             ", legs left " + (HQLNIR(shared.detailList[kPendingLegsIndex]) > 0 ? "yes" : "no"));
+    end_walk_checks();
+    return 0;
+}
+
+TEST_F(BranchWalkConnections, AWeldAtAForeignHeadIsImpliedAndAnInconsistentArrayTakesTheNextLeg) {
+    const Outcome outcome = check_on_design(connection_checks);
+    ASSERT_EQ(outcome.status, 0) << outcome.out << outcome.err;
+    const std::string checks = checks_of(outcome.out);
+    EXPECT_NE(checks.find("implied weld letter -1, implied -1\n"), std::string::npos) << checks;
+    // The weld record of the implied weld comes after B1's last component.
+    const std::size_t records = checks.find("=== records ");
+    ASSERT_NE(records, std::string::npos) << checks;
+    const std::string line = checks.substr(records, checks.find('\n', records) - records);
+    EXPECT_NE(line.rfind(" 120"), std::string::npos) << line;
+    EXPECT_NE(checks.find("cap: does not go on, records 46 120, legs left yes\n"), std::string::npos) << checks;
 }
 
 }  // namespace

@@ -20,7 +20,7 @@ constexpr int32_t kListTailUnreachable = 332;
 
 // Whether the branch end connects to a nozzle; an end that cannot be
 // reached is reported.
-bool end_on_nozzle(const IsoReference& branch, bool head) {
+bool walk_end_on_nozzle(const IsoReference& branch, bool head) {
     const DB_StackGuard keep;
     if (!walk_go_to(branch)) return false;
     const IsoReference target = walk_reference(head ? walk_names::kHeadReference : walk_names::kTailReference);
@@ -57,10 +57,10 @@ void MARKB(const IsoReference& branch, const IsoReference& walked_from, bool mod
         return;
     }
     if (mode) {
-        if (end_on_nozzle(branch, true)) {
+        if (walk_end_on_nozzle(branch, true)) {
             shared.walkForward = kRoutineTrue;
             shared.walkBackward = 0;
-        } else if (end_on_nozzle(branch, false)) {
+        } else if (walk_end_on_nozzle(branch, false)) {
             shared.walkForward = 0;
             shared.walkBackward = kRoutineTrue;
         } else {

@@ -40,7 +40,7 @@ bool walk_comparison_run() { return ISOOPT().IOPT[88] == kWalkComparisonRun; }
 
 // The connection type of a branch end and whether it changed since the
 // comparison session.
-void branch_end_connection(bool head, int32_t& connection, int32_t& changed) {
+void walk_branch_end_connection(bool head, int32_t& connection, int32_t& changed) {
     const int32_t attribute = head ? walk_names::kHeadConnection : walk_names::kTailConnection;
     connection = walk_integer(attribute);
     changed = 0;
@@ -51,7 +51,7 @@ void branch_end_connection(bool head, int32_t& connection, int32_t& changed) {
 }
 
 // The pipe's walk state before its first branch.
-void start_pipe_walk() {
+void walk_start_pipe() {
     IsoWalkWords& walk = iso_walk();
     start_pipe_items();
     for (int32_t k = kFirstWalkListIndex; k <= kLastWalkListIndex; ++k) recreate_detail_list(k);
@@ -81,7 +81,7 @@ void start_pipe_walk() {
 
 // A chain's first branch: the pipe header in a system, false when the pipe
 // is left out.
-bool system_branch_header() {
+bool walk_system_branch_header() {
     IsoSharedRecord& shared = iso_shared();
     if (!is_true_word(shared.systemMode)) return true;
     if (shared.spoolRun == 0) {
@@ -111,12 +111,12 @@ bool system_branch_header() {
 }
 
 // A new chain at the start end of the current branch.
-void start_chain(IsoReference& connected) {
+void walk_start_chain(IsoReference& connected) {
     using namespace walk_names;
     IsoWalkWords& walk = iso_walk();
     IsoSharedRecord& shared = iso_shared();
     const bool backward = walking_backward();
-    branch_end_connection(!backward, walk.walkConn, walk.walkConnChanged);
+    walk_branch_end_connection(!backward, walk.walkConn, walk.walkConnChanged);
     IGTRAM(walk.compTransform);
     const IsoReference branch = walk_own_reference();
     const IsoVector head = walk_position(kHeadPosition);
@@ -131,7 +131,7 @@ void start_chain(IsoReference& connected) {
 
 // In an equipment trim, the next branch on a nozzle not walked yet becomes
 // current with an empty leg stack; false when none is left.
-bool next_trim_branch() {
+bool walk_next_trim_branch() {
     IsoWalkWords& walk = iso_walk();
     const int32_t list = iso_shared().detailList[kBranchListIndex];
     const int32_t entries = detail_entry_count(list);
@@ -169,7 +169,7 @@ void PBRAN(int32_t& interrupt) {
     interrupt = 0;
     IsoSharedRecord& shared = iso_shared();
     IsoWalkWords& walk = iso_walk();
-    start_pipe_walk();
+    walk_start_pipe();
     if (!walk_go_to(shared.startBranch)) {
         shared.pipeFailed = kRoutineTrue;
         walk_debug("PBRAN  exit");
@@ -191,8 +191,8 @@ void PBRAN(int32_t& interrupt) {
     IsoReference connected{};
     IsoReference own{};
     while (true) {
-        if (!system_branch_header()) break;
-        if (new_chain) start_chain(connected);
+        if (!walk_system_branch_header()) break;
+        if (new_chain) walk_start_chain(connected);
         BRAINI(walking_backward());
         JNTREC(walk.walkPos, 1);
         if (is_true_word(ISOOPT().refDimensionOn)) {
@@ -205,7 +205,7 @@ void PBRAN(int32_t& interrupt) {
         new_chain = false;
         if (stop || is_true_word(shared.pipeSkipped) || interrupt != 0) break;
         if (next_branch) continue;
-        if (!is_true_word(shared.equipmentTrim) || !next_trim_branch()) break;
+        if (!is_true_word(shared.equipmentTrim) || !walk_next_trim_branch()) break;
         new_chain = true;
     }
     walk_debug("PBRAN  exit");
@@ -230,8 +230,8 @@ void BRAINI(bool backward) {
     walk.backStepCode = backward ? kNextMember : kPreviousMember;
     walk.farEndPos = walk_position(backward ? kHeadPosition : kTailPosition);
     walk.farEndDir = walk_direction(backward ? kHeadDirection : kTailDirection);
-    branch_end_connection(!backward, walk.walkConn, walk.walkConnChanged);
-    branch_end_connection(backward, walk.farConn, walk.farConnChanged);
+    walk_branch_end_connection(!backward, walk.walkConn, walk.walkConnChanged);
+    walk_branch_end_connection(backward, walk.farConn, walk.farConnChanged);
     walk.farRefAttr = backward ? kHeadReference : kTailReference;
     walk.arriveAttr = backward ? kLeave : kArrive;
     walk.leaveAttr = backward ? kArrive : kLeave;

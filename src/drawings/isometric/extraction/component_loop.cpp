@@ -38,12 +38,12 @@ bool loop_comparison_run() { return ISOOPT().IOPT[88] == kLoopComparisonRun; }
 
 // Bolting of joints is asked while the bolting mode does not end in 3 and
 // the bolting has not failed.
-bool bolting_wanted() {
+bool walk_bolting_wanted() {
     return !is_true_word(iso_walk().noEndBolting) && ISOOPT().IOPT[iso_opt::kBoltingMode] % 10 != 3 &&
            !BLTCOM().fail;
 }
 
-int32_t ppoint_changed(int32_t ppoint) {
+int32_t walk_ppoint_changed(int32_t ppoint) {
     if (!loop_comparison_run()) return 0;
     const bool changed = CSEATM(walk_own_reference(), walk_element_type(), walk_names::kPpointConnection, ppoint);
     db_clear_error();
@@ -51,7 +51,7 @@ int32_t ppoint_changed(int32_t ppoint) {
 }
 
 // The ADJUST snap with the length tolerance lowered for one call.
-void snap_tight(const IsoVector& base, IsoVector& point, IsoVector direction) {
+void walk_snap_tight(const IsoVector& base, IsoVector& point, IsoVector direction) {
     float& tolerance = ISOOPT().lengthTolerance;
     const float kept = tolerance;
     tolerance = std::min(tolerance, kSnapTolerance);
@@ -59,21 +59,21 @@ void snap_tight(const IsoVector& base, IsoVector& point, IsoVector direction) {
     tolerance = kept;
 }
 
-bool pending_legs_left() {
+bool walk_pending_legs_left() {
     const int32_t list = iso_shared().detailList[kPendingLegsIndex];
     return list != 0 && HQLNIR(list) > 0;
 }
 
 // The continuation leg's p-point of the component gives the walk's bore and
 // connection.
-void continue_from_leg(int32_t leg_ppoint) {
+void walk_continue_from_leg(int32_t leg_ppoint) {
     IsoWalkWords& walk = iso_walk();
     IsoWalkPpoint leg{};
     if (walk_ppoint(leg_ppoint, leg)) {
         walk.walkBore = leg.bore;
         walk.walkConn = leg.connection;
     }
-    walk.walkConnChanged = ppoint_changed(leg_ppoint);
+    walk.walkConnChanged = walk_ppoint_changed(leg_ppoint);
 }
 
 }  // namespace
@@ -148,7 +148,7 @@ void PBRAN2(IsoReference& connected, IsoReference& own, bool& new_chain, bool& n
             leave_ppoint = walk_integer(walk.leaveAttr);
             walk_ppoint_in(walk.compTransform, arrive_ppoint, arrive);
             walk.walkBore = arrive.bore;
-            kept_arrive_changed = ppoint_changed(arrive_ppoint);
+            kept_arrive_changed = walk_ppoint_changed(arrive_ppoint);
             TUBIMP(arrive.position, arrive.direction, arrive.connection, new_chain, connected, own, wanted, set_on);
             kept_arrive = arrive;
             kept_arrive_ppoint = arrive_ppoint;
@@ -158,7 +158,7 @@ void PBRAN2(IsoReference& connected, IsoReference& own, bool& new_chain, bool& n
                 if (skip) continue;
             }
         }
-        if (bolting_wanted()) BOLTS(arrive_ppoint, walk.backStepCode, walk.leaveAttr, walk.arriveAttr);
+        if (walk_bolting_wanted()) BOLTS(arrive_ppoint, walk.backStepCode, walk.leaveAttr, walk.arriveAttr);
 
         if (!moved) {
             JNTREC(walk.farEndPos, 2);
@@ -192,12 +192,12 @@ void PBRAN2(IsoReference& connected, IsoReference& own, bool& new_chain, bool& n
         walk_ppoint_in(walk.compTransform, leave_ppoint, leave);
         walk.walkBore = leave.bore;
         walk.walkConn = leave.connection;
-        walk.walkConnChanged = ppoint_changed(leave_ppoint);
+        walk.walkConnChanged = walk_ppoint_changed(leave_ppoint);
         IsoVector arrive_position = arrive.position;
         IsoVector leave_position = leave.position;
         if (wanted) {
             if (type == kWeld || type == kGasket) {
-                snap_tight(arrive_position, leave_position, leave.direction);
+                walk_snap_tight(arrive_position, leave_position, leave.direction);
             } else if (set_on) {
                 ADJUST(arrive_position, leave_position, leave.direction);
             } else {
@@ -218,7 +218,7 @@ void PBRAN2(IsoReference& connected, IsoReference& own, bool& new_chain, bool& n
             continue;
         }
         walk_debug("Multi-way component");
-        if (!pending_legs_left()) {
+        if (!walk_pending_legs_left()) {
             stop = true;
             return;
         }
@@ -235,7 +235,7 @@ void PBRAN2(IsoReference& connected, IsoReference& own, bool& new_chain, bool& n
             continue;
         }
         walk_debug("All offlegs processed");
-        continue_from_leg(leg_ppoint);
+        walk_continue_from_leg(leg_ppoint);
     }
 }
 

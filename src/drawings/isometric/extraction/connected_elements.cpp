@@ -44,19 +44,19 @@ constexpr int32_t kConnectedComparisonRun = 1;
 
 bool connected_bolt_run() { return is_true_word(iso_shared().boltRun); }
 
-bool end_bolting_wanted() {
+bool walk_end_bolting_wanted() {
     const IsoWalkWords& walk = iso_walk();
     return is_true_word(walk.endOfBranch) && !is_true_word(walk.noEndBolting) &&
            ISOOPT().IOPT[iso_opt::kBoltingMode] % 10 != 3 && !BLTCOM().fail;
 }
 
-void end_bolting(const IsoReference& walked_from) {
+void walk_end_bolting(const IsoReference& walked_from) {
     const IsoWalkWords& walk = iso_walk();
-    if (end_bolting_wanted()) BLTEND(walk.backStepCode, walk.moveCode, walk.arriveAttr, walk.leaveAttr, walked_from);
+    if (walk_end_bolting_wanted()) BLTEND(walk.backStepCode, walk.moveCode, walk.arriveAttr, walk.leaveAttr, walked_from);
 }
 
 // The end connection record of an element the walk does not enter.
-void end_record(const IsoReference& connected, const IsoReference& walked_from) {
+void walk_end_record(const IsoReference& connected, const IsoReference& walked_from) {
     const IsoWalkWords& walk = iso_walk();
     const int32_t spool_run = iso_shared().spoolRun;
     if (spool_run == 0 || (walk.restartState == 2 && !CONSPL(false, connected, walked_from))) {
@@ -69,7 +69,7 @@ void end_record(const IsoReference& connected, const IsoReference& walked_from) 
 
 // The message with the branch (and the element walked from) as inserts,
 // written or raised as an error; the pipe fails.
-void connection_failure(int32_t number, const IsoReference& first, const IsoReference* second, bool error) {
+void walk_connection_failure(int32_t number, const IsoReference& first, const IsoReference* second, bool error) {
     iso_shared().pipeFailed = kRoutineTrue;
     if (connected_bolt_run()) return;
     MRSREF(1, first);
@@ -81,7 +81,7 @@ void connection_failure(int32_t number, const IsoReference& first, const IsoRefe
     }
 }
 
-void set_direction(bool backward) {
+void walk_set_direction(bool backward) {
     iso_shared().walkForward = logical_word(!backward);
     iso_shared().walkBackward = logical_word(backward);
 }
@@ -94,7 +94,7 @@ int32_t connected_ppoint_changed(int32_t ppoint) {
 }
 
 // The continuation leg: its p-point gives the walk's bore and connection.
-void take_continuation(int32_t leg_ppoint) {
+void walk_take_continuation(int32_t leg_ppoint) {
     IsoWalkWords& walk = iso_walk();
     IsoWalkPpoint leg{};
     if (walk_ppoint(leg_ppoint, leg)) {
@@ -106,7 +106,7 @@ void take_continuation(int32_t leg_ppoint) {
 
 // The far end of the component's branch for the walk direction, as at the
 // branch's start.
-void reread_far_end() {
+void walk_reread_far_end() {
     using namespace walk_names;
     IsoWalkWords& walk = iso_walk();
     const bool backward = walking_backward();
@@ -128,7 +128,7 @@ void reread_far_end() {
     walk.flowAgainst = logical_word(backward ? flow != kFlowBack : flow == kFlowBack);
 }
 
-bool legs_pending() {
+bool walk_legs_pending() {
     const int32_t list = iso_shared().detailList[kPendingLegsIndex];
     return list != 0 && HQLNIR(list) > 0;
 }
@@ -145,6 +145,10 @@ void GETBRA(IsoReference& connected, IsoReference& own, int32_t& leg_ppoint, boo
     continue_walk = false;
     while (true) {
         own = walk_own_reference();
+        if (walk_debugging()) {
+            walk_debug("REFO = " + std::to_string(own[0]) + "/" + std::to_string(own[1]));
+            walk_debug("REFN = " + std::to_string(connected[0]) + "/" + std::to_string(connected[1]));
+        }
         if (!is_true_word(walk.noEndBolting) && !is_true_word(walk.endOfBranch) &&
             ISOOPT().IOPT[iso_opt::kBoltingMode] % 10 != 3 && !BLTCOM().fail) {
             BLTOFL(leg_ppoint);
@@ -161,31 +165,35 @@ void GETBRA(IsoReference& connected, IsoReference& own, int32_t& leg_ppoint, boo
                 walk_debug("Process connected branch");
                 next_branch = NEXBRA(own, connected);
             } else {
-                end_bolting(own);
+                walk_end_bolting(own);
                 continue_walk = NEXCOM(own, connected, leg_ppoint);
             }
         } else {
-            end_bolting(own);
-            end_record(connected, own);
+            walk_end_bolting(own);
+            walk_end_record(connected, own);
         }
-        if (next_branch || continue_walk || !legs_pending()) break;
+        if (next_branch || continue_walk || !walk_legs_pending()) break;
         IsoVector leg_end{};
         if (OFFLEG(connected, leg_ppoint, leg_end)) {
             walk_debug("GETBRA: Process offleg branch");
             continue;
         }
         walk_debug("GETBRA: All offlegs processed");
-        take_continuation(leg_ppoint);
+        walk_take_continuation(leg_ppoint);
         own = walk_own_reference();
         const int32_t depth = walk.offlegDepth;
         if (depth > 0 && depth <= kOfflegLevels && walk.levelOwner[static_cast<std::size_t>(depth - 1)] == own) {
             walk_debug("No more offlegs for current PCOM");
             OUTPSK(depth);
+            const auto level = static_cast<std::size_t>(depth - 1);
+            walk.levelOwner[level] = {};
+            walk.levelFlagA[level] = 0;
+            walk.levelFlagB[level] = 0;
             --walk.offlegDepth;
         }
         walk.endOfBranch = 0;
         NEWTUB();
-        reread_far_end();
+        walk_reread_far_end();
         walk_debug(walking_backward() ? "Direction Backward" : "Direction Forward");
         continue_walk = true;
         break;
@@ -202,12 +210,12 @@ bool NEXBRA(const IsoReference& walked_from, const IsoReference& branch) {
     if (walk.restartState != 3) MARKB(branch, walked_from, false, reply);
     if (walk_debugging()) walk_debug("Reply is " + std::to_string(reply));
     if (reply == 1) {
-        end_bolting(walked_from);
-        end_record(branch, walked_from);
+        walk_end_bolting(walked_from);
+        walk_end_record(branch, walked_from);
         return false;
     }
     if (reply != 3) {
-        end_bolting(walked_from);
+        walk_end_bolting(walked_from);
         return false;
     }
     if (!walk_go_to(branch)) return false;
@@ -221,14 +229,14 @@ bool NEXBRA(const IsoReference& walked_from, const IsoReference& branch) {
         walk_debug("Head and tail connected");
         if (head_here && tail_here) {
             walk_debug("Head, tail pos same");
-            connection_failure(kBothEndsAtOnePoint, branch, nullptr, false);
+            walk_connection_failure(kBothEndsAtOnePoint, branch, nullptr, false);
         } else if (head_here || tail_here) {
             walk_debug(head_here ? "Head pos same" : "Tail pos same");
             enter = true;
             backward = !head_here;
         } else {
             walk_debug("Head, tail pos diff");
-            connection_failure(kNeitherEndAtPoint, branch, nullptr, false);
+            walk_connection_failure(kNeitherEndAtPoint, branch, nullptr, false);
         }
     } else if (head_connected || tail_connected) {
         walk_debug(head_connected ? "Head connected" : "Tail connected");
@@ -237,7 +245,7 @@ bool NEXBRA(const IsoReference& walked_from, const IsoReference& branch) {
             backward = tail_connected;
         } else {
             walk_debug(head_connected ? "Head pos diff" : "Tail pos diff");
-            connection_failure(head_connected ? kHeadElsewhere : kTailElsewhere, branch, &walked_from, true);
+            walk_connection_failure(head_connected ? kHeadElsewhere : kTailElsewhere, branch, &walked_from, true);
         }
     } else {
         walk_debug("Head, tail not connected");
@@ -252,7 +260,7 @@ bool NEXBRA(const IsoReference& walked_from, const IsoReference& branch) {
         walk_go_to(walked_from);
         return false;
     }
-    set_direction(backward);
+    walk_set_direction(backward);
     return true;
 }
 
@@ -269,7 +277,7 @@ bool NEXCOM(const IsoReference& walked_from, const IsoReference& component, int3
     int32_t reply = 1;
     if (walk.restartState != 3) MARKB(branch, walked_from, false, reply);
     if (reply == 1) {
-        end_record(component, walked_from);
+        walk_end_record(component, walked_from);
         return false;
     }
     if (reply != 3) return false;
@@ -289,11 +297,11 @@ bool NEXCOM(const IsoReference& walked_from, const IsoReference& component, int3
                 walk_debug("CREF pos same");
                 TTYPE(third, arrive, leave, walk.branchWord);
             } else {
-                connection_failure(kConnectionElsewhere, reference, &walked_from, true);
+                walk_connection_failure(kConnectionElsewhere, reference, &walked_from, true);
             }
         } else {
             walk_debug("CREF not connected");
-            connection_failure(kNotConnectedHere, walked_from, &component, true);
+            walk_connection_failure(kNotConnectedHere, walked_from, &component, true);
         }
         walk_debug("NEXCOM exit");
         return false;
@@ -325,7 +333,7 @@ bool NEXCOM(const IsoReference& walked_from, const IsoReference& component, int3
         const std::span<const int32_t> array(words.data(), static_cast<std::size_t>(2 * count));
         if (leg1 && leg2 && here1 && here2) {
             walk_debug("Both legs pos same");
-            connection_failure(kBothLegsAtOnePoint, component, nullptr, false);
+            walk_connection_failure(kBothLegsAtOnePoint, component, nullptr, false);
         } else if ((leg1 && here1) || (leg2 && here2)) {
             const bool through_first = leg1 && here1;
             walk_debug(through_first ? "Leg1 pos same" : "Leg2 pos same");
@@ -335,7 +343,7 @@ bool NEXCOM(const IsoReference& walked_from, const IsoReference& component, int3
             if (shared.spoolRun != 0) IJWREC(component, walk_element_type(), entry_ppoint);
         } else if (leg1 || leg2) {
             walk_debug("Both legs pos diff");
-            connection_failure(leg1 && leg2 ? kLegsConnectedElsewhere : kLegElsewhere, component, nullptr, true);
+            walk_connection_failure(leg1 && leg2 ? kLegsConnectedElsewhere : kLegElsewhere, component, nullptr, true);
         } else {
             walk_debug("Legs not connected");
             if (!connected_bolt_run()) {
@@ -348,7 +356,7 @@ bool NEXCOM(const IsoReference& walked_from, const IsoReference& component, int3
         // The connection array names other elements too: the next saved leg
         // is taken as it stands, and only a continuation leg goes on here.
         walk_debug("Chkcrf FALSE");
-        if (legs_pending()) {
+        if (walk_legs_pending()) {
             IsoReference leg_connected{};
             int32_t leg_ppoint = 0;
             IsoVector leg_end{};
@@ -356,7 +364,7 @@ bool NEXCOM(const IsoReference& walked_from, const IsoReference& component, int3
                 walk_debug("NEXCOM : Process offleg branch");
             } else {
                 walk_debug("NEXCOM : All offlegs processed");
-                take_continuation(leg_ppoint);
+                walk_take_continuation(leg_ppoint);
                 answer = true;
             }
         }

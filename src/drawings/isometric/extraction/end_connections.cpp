@@ -38,7 +38,7 @@ constexpr int32_t kMaterialOption = 24;
 bool end_comparison_run() { return ISOOPT().IOPT[88] == kEndComparisonRun; }
 
 // The open end's text kind by its connection type.
-int32_t open_end_kind(int32_t connection) {
+int32_t walk_open_end_kind(int32_t connection) {
     using namespace walk_names;
     if (connection == kOpenEnd) return -32;
     if (connection == kClosedEnd) return -33;
@@ -47,15 +47,15 @@ int32_t open_end_kind(int32_t connection) {
     return -36;
 }
 
-void open_end() {
+void walk_open_end() {
     if (is_true_word(iso_shared().equipmentTrim)) return;
     const IsoWalkWords& walk = iso_walk();
     const bool at_end = is_true_word(walk.endOfBranch);
-    TXTREC(open_end_kind(at_end ? walk.farConn : walk.walkConn), std::string_view(), kPipeSection);
+    TXTREC(walk_open_end_kind(at_end ? walk.farConn : walk.walkConn), std::string_view(), kPipeSection);
     if (end_comparison_run() && (at_end ? walk.farConnChanged : walk.walkConnChanged) != 0) HIGREC();
 }
 
-void axis_record() {
+void walk_axis_record() {
     IsoWalkWords& walk = iso_walk();
     if (is_true_word(walk.axisWritten)) return;
     AXEREC();
@@ -72,7 +72,7 @@ struct IsoMeetingMember {
     int32_t ppoint = 0;
 };
 
-IsoMeetingMember meeting_member(const IsoReference& own, const IsoVector& point) {
+IsoMeetingMember walk_meeting_member(const IsoReference& own, const IsoVector& point) {
     using namespace walk_names;
     IsoMeetingMember found;
     if (walk_element_type() != kBranch) return found;
@@ -88,7 +88,7 @@ IsoMeetingMember meeting_member(const IsoReference& own, const IsoVector& point)
     return found;
 }
 
-IsoVector connection_point() {
+IsoVector walk_connection_point() {
     const IsoWalkWords& walk = iso_walk();
     return is_true_word(walk.endOfBranch) ? walk.farEndPos : walk.walkPos;
 }
@@ -101,7 +101,7 @@ struct IsoEndTube {
     IsoReference countElement{};
 };
 
-IsoEndTube end_tube(std::string_view end_word) {
+IsoEndTube walk_end_tube(std::string_view end_word) {
     using namespace walk_names;
     IsoEndTube tube;
     std::string word(end_word.substr(0, std::min<std::size_t>(end_word.size(), 6)));
@@ -139,8 +139,8 @@ void CONNNE(bool start_end, const IsoReference& connected, const IsoReference& o
     const IsoOptions& options = ISOOPT();
     const DB_StackGuard keep;
     if (is_null_reference(connected)) {
-        open_end();
-        if (start_end) axis_record();
+        walk_open_end();
+        if (start_end) walk_axis_record();
         return;
     }
     int32_t type = 0;
@@ -157,18 +157,18 @@ void CONNNE(bool start_end, const IsoReference& connected, const IsoReference& o
         }
     }
     if (type == -1) {
-        open_end();
-        if (start_end) axis_record();
+        walk_open_end();
+        if (start_end) walk_axis_record();
         return;
     }
     if (type == walk_names::kNozzle) {
         DNAME(kNozzleNameKind, connected, kPipeSection, false);
         if (end_comparison_run() && CSEATM(connected, type, walk_names::kName, 0)) HIGREC();
-        if (start_end) axis_record();
+        if (start_end) walk_axis_record();
         return;
     }
     if (is_true_word(shared.equipmentTrim)) {
-        if (start_end) axis_record();
+        if (start_end) walk_axis_record();
         return;
     }
     int32_t bits = options.continuationBits;
@@ -188,13 +188,13 @@ void CONNNE(bool start_end, const IsoReference& connected, const IsoReference& o
         return;
     }
     CNTREC(bits, connected, own);
-    axis_record();
+    walk_axis_record();
     weld_and_joint();
 }
 
 void CNTWLD(const IsoReference& own) {
-    const IsoVector point = connection_point();
-    const IsoMeetingMember meeting = meeting_member(own, point);
+    const IsoVector point = walk_connection_point();
+    const IsoMeetingMember meeting = walk_meeting_member(own, point);
     if (meeting.end == 0 || is_null_reference(meeting.member)) return;
     const DB_StackGuard keep;
     if (!walk_go_to(meeting.member) || walk_element_type() != walk_names::kWeld) return;
@@ -209,8 +209,8 @@ void CNTWLD(const IsoReference& own) {
 }
 
 void CNTJNT(const IsoReference& own) {
-    const IsoVector point = connection_point();
-    const IsoMeetingMember meeting = meeting_member(own, point);
+    const IsoVector point = walk_connection_point();
+    const IsoMeetingMember meeting = walk_meeting_member(own, point);
     const int32_t other_form = is_true_word(iso_walk().endOfBranch) ? -2 : -1;
     if (meeting.end == 0) return;
     if (is_null_reference(meeting.member)) {
@@ -225,7 +225,7 @@ void CNTJNT(const IsoReference& own) {
 }
 
 void CNTTUP(std::string_view end_word, int32_t material_class, IsoReference& tube_specification, int32_t& count) {
-    const IsoEndTube tube = end_tube(end_word);
+    const IsoEndTube tube = walk_end_tube(end_word);
     tube_specification = tube.specification;
     count = 0;
     if (DIGGET(ISOOPT().IOPT[kMaterialOption], 2, 1) == 0 || material_class != 0) return;

@@ -20,7 +20,7 @@ namespace {
 
 // Whether the arrive point of the next member in walk direction, when that
 // member exists and arrives elsewhere, lies on the line arriving at it.
-bool on_line_to_next_member(const IsoVector& point) {
+bool walk_on_line_to_next_member(const IsoVector& point) {
     const IsoWalkWords& walk = iso_walk();
     const DB_StackGuard keep;
     if (!walk_step(walk.stepCode)) return true;
@@ -31,7 +31,7 @@ bool on_line_to_next_member(const IsoVector& point) {
 }
 
 // The neighbour of the tube that spool detection looks at.
-void go_to_tube_neighbour(bool attachment) {
+void walk_go_to_tube_neighbour(bool attachment) {
     const IsoWalkWords& walk = iso_walk();
     const bool at_end = is_true_word(walk.endOfBranch);
     if (!walking_backward()) {
@@ -46,13 +46,13 @@ void go_to_tube_neighbour(bool attachment) {
 }
 
 // Spool detection on the tube; true when the tube is left out.
-bool tube_skipped(bool attachment, bool& new_chain, const IsoVector& position, const IsoVector& direction,
+bool walk_tube_skipped(bool attachment, bool& new_chain, const IsoVector& position, const IsoVector& direction,
                   IsoReference& connected, IsoReference& own) {
     bool skip = false;
     bool neighbour_attachment = false;
     {
         const DB_StackGuard keep;
-        go_to_tube_neighbour(attachment);
+        walk_go_to_tube_neighbour(attachment);
         neighbour_attachment = walk_element_type() == walk_names::kAttachment;
         DETSPL(true, new_chain, position, direction, connected, own, skip);
     }
@@ -80,7 +80,7 @@ void TUBIMP(IsoVector& arrive_position, IsoVector& arrive_direction, int32_t& ar
         set_on = kind == kWeld || kind == kHanger;
         forced = kind == kForcedTubeA || kind == kForcedTubeB;
         IsoVector direction = walk.walkDir;
-        tube_wanted = ARRTUB(walk.walkPos, direction, arrive_position, false) && on_line_to_next_member(arrive_position);
+        tube_wanted = ARRTUB(walk.walkPos, direction, arrive_position, false) && walk_on_line_to_next_member(arrive_position);
     }
     const bool apart = !SAMPOS(arrive_position, walk.walkPos);
     if ((tube_wanted && apart) || forced) {
@@ -90,7 +90,7 @@ void TUBIMP(IsoVector& arrive_position, IsoVector& arrive_direction, int32_t& ar
             walk.walkBore = walk_real(kHeadBore);
         }
         if (shared.spoolRun != 0 &&
-            tube_skipped(attachment, new_chain, arrive_position, arrive_direction, connected, own)) {
+            walk_tube_skipped(attachment, new_chain, arrive_position, arrive_direction, connected, own)) {
             return;
         }
         if (apart) {

@@ -34,7 +34,7 @@ using IsoKey = std::array<int32_t, 4>;
 
 // The symbol-key text of the current component's catalogue entry (at most
 // four characters) and how many characters it had.
-int32_t catalogue_key(IsoKey& key) {
+int32_t walk_catalogue_key(IsoKey& key) {
     using namespace walk_names;
     key = {' ', ' ', ' ', ' '};
     const DB_StackGuard keep;
@@ -55,7 +55,7 @@ int32_t catalogue_key(IsoKey& key) {
     return length;
 }
 
-bool is_key(const IsoKey& key, std::string_view text) {
+bool walk_key_is(const IsoKey& key, std::string_view text) {
     for (std::size_t k = 0; k < 4; ++k) {
         const char c = k < text.size() ? text[k] : ' ';
         if (key[k] != c) return false;
@@ -63,7 +63,7 @@ bool is_key(const IsoKey& key, std::string_view text) {
     return true;
 }
 
-bool blank_key(const IsoKey& key) {
+bool walk_key_blank(const IsoKey& key) {
     return std::all_of(key.begin(), key.end(), [](int32_t c) { return c == ' '; });
 }
 
@@ -106,8 +106,8 @@ int32_t GENTYP(int32_t element_type) {
         return kind;
     }
     LGSKEY(key, index, table);
-    if (table == kLegalKeyPattern && is_key(key, "UNIV")) return kUniversalKind;
-    if (table == kLegalKeyNotFound && !blank_key(key)) {
+    if (table == kLegalKeyPattern && walk_key_is(key, "UNIV")) return kUniversalKind;
+    if (table == kLegalKeyNotFound && !walk_key_blank(key)) {
         MRSNAM(std::span<const int32_t>(key), 4);
         MRSHSH(1, element_type);
         MSGERR(kKeyNotForType);
@@ -116,12 +116,12 @@ int32_t GENTYP(int32_t element_type) {
 }
 
 void GTSKEY(std::array<int32_t, 4>& key) {
-    if (catalogue_key(key) == 0) key = {'E', 'R', 'R', 'O'};
+    if (walk_catalogue_key(key) == 0) key = {'E', 'R', 'R', 'O'};
 }
 
 void GCSKEY(int32_t& key) {
     IsoKey text{};
-    if (catalogue_key(text) < 4) text = {'E', 'R', 'R', 'O'};
+    if (walk_catalogue_key(text) < 4) text = {'E', 'R', 'R', 'O'};
     key = pack_key(std::span<const int32_t>(text));
 }
 

@@ -35,7 +35,7 @@ constexpr int32_t kPartComponentStart = 200;
 
 using IsoKey = std::array<int32_t, 4>;
 
-bool code_in(int32_t code, std::initializer_list<int32_t> codes) {
+bool walk_code_in(int32_t code, std::initializer_list<int32_t> codes) {
     for (int32_t c : codes) {
         if (c == code) return true;
     }
@@ -45,7 +45,7 @@ bool code_in(int32_t code, std::initializer_list<int32_t> codes) {
 // The walk moves into the connected element at the leg end: forward when the
 // end is its head, backward at its tail. Codes of legs set on a tube take the
 // tube there. Answers whether that tube was found.
-bool enter_leg_branch(const IsoReference& connected, int32_t code, IsoVector& leg_end, IsoReference& tube,
+bool walk_enter_leg_branch(const IsoReference& connected, int32_t code, IsoVector& leg_end, IsoReference& tube,
                       int32_t material_class) {
     using namespace walk_names;
     IsoSharedRecord& shared = iso_shared();
@@ -68,7 +68,7 @@ bool enter_leg_branch(const IsoReference& connected, int32_t code, IsoVector& le
     } else {
         return false;
     }
-    if (!code_in(code, {-52, -51, -71, -46, 41})) return false;
+    if (!walk_code_in(code, {-52, -51, -71, -46, 41})) return false;
     CNTTUP(at_head ? "HEAD" : "TAIL", material_class, tube, walk.legCounter);
     leg_end = at_head ? head : tail;
     return true;
@@ -109,8 +109,8 @@ bool OFFLEG(IsoReference& connected, int32_t& leg_ppoint, IsoVector& leg_end) {
     std::string universal_text;
     if (key == IsoKey{'U', 'N', 'I', 'V'}) TXTUNV(1, universal_text);
 
-    if (code_in(code, {-152, -141, -146})) CNTTUP("LEAVE", material_class, walk.headTubeSpec, walk.legCounter);
-    if (code_in(code, {-153, -142, -147})) CNTTUP("ARRIVE", material_class, walk.headTubeSpec, walk.legCounter);
+    if (walk_code_in(code, {-152, -141, -146})) CNTTUP("LEAVE", material_class, walk.headTubeSpec, walk.legCounter);
+    if (walk_code_in(code, {-153, -142, -147})) CNTTUP("ARRIVE", material_class, walk.headTubeSpec, walk.legCounter);
 
     IsoReference leg_tube{};
     bool leg_tube_found = false;
@@ -119,11 +119,13 @@ bool OFFLEG(IsoReference& connected, int32_t& leg_ppoint, IsoVector& leg_end) {
             MRSREF(1, connected);
             MESISG(kOffLegTrace, 1);
         }
-        leg_tube_found = enter_leg_branch(connected, code, leg_end, leg_tube, material_class);
+        leg_tube_found = walk_enter_leg_branch(connected, code, leg_end, leg_tube, material_class);
     } else if (SAMPOS(leg_end, walk.farEndPos)) {
         leg_end = walk.farEndPos;
     }
     ADJUST(walk.compOrigin, leg_end, leg_direction);
+    walk.walkPos = leg_end;
+    walk.walkDir = leg_direction;
 
     const IsoReference own = walk_own_reference();
     const int32_t type = walk_element_type();
@@ -174,7 +176,7 @@ bool OFFLEG(IsoReference& connected, int32_t& leg_ppoint, IsoVector& leg_end) {
             if (listed) GETPTN(kPartNumber, 0, item);
             material_line = true;
         }
-    } else if (rule == 41 || (side_leg && code_in(rule, {-52, -51, -46, -71}))) {
+    } else if (rule == 41 || (side_leg && walk_code_in(rule, {-52, -51, -46, -71}))) {
         item = tube_item(leg_tube_found ? leg_tube : walk.headTubeSpec);
         if (listed) item += walk.legCounter * 1000000;
     } else {
@@ -188,7 +190,7 @@ bool OFFLEG(IsoReference& connected, int32_t& leg_ppoint, IsoVector& leg_end) {
 
     const int32_t depth = walk.offlegDepth;
     if (depth > 0 && depth <= kOfflegLevels && is_true_word(walk.levelFlagA[static_cast<std::size_t>(depth - 1)]) &&
-        code_in(c, {kPartComponentStart, 136, 96, 105})) {
+        walk_code_in(c, {kPartComponentStart, 136, 96, 105})) {
         const IsoReference owner = walk.levelOwner[static_cast<std::size_t>(depth - 1)];
         bool owner_head = false;
         if (own != owner) {
@@ -207,6 +209,21 @@ bool OFFLEG(IsoReference& connected, int32_t& leg_ppoint, IsoVector& leg_end) {
 
     const int32_t bore_word = NOMBOR(bore);
     if (c == kPartComponentStart) {
+        // The owner's first further connection opens its level; the next
+        // ones close the part component before and open theirs on it.
+        const int32_t open = walk.offlegDepth;
+        const bool owned = open > 0 && walk.levelOwner[static_cast<std::size_t>(open - 1)] == own &&
+                           is_true_word(walk.levelFlagA[static_cast<std::size_t>(open - 1)]);
+        if (!owned) {
+            if (open >= kOfflegLevels) {
+                walk_fail(kWalkLevelsFull);
+                walk.skipSpecCheck = 0;
+                return more;
+            }
+            ++walk.offlegDepth;
+            walk.levelOwner[static_cast<std::size_t>(open)] = own;
+            walk.levelFlagA[static_cast<std::size_t>(open)] = kRoutineTrue;
+        }
         walk_debug("Offleg call PCOREC");
         PCOREC(leg_end, bore_word, type, universal_text);
     } else if (c != 136 && c != 96 && c != 105) {

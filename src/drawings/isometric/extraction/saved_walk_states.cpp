@@ -21,15 +21,15 @@ constexpr int32_t kFrameTextLength = 40;
 constexpr int32_t kLegWords = 4;
 constexpr int32_t kLocatingWords = 2;
 
-int32_t pending_legs() { return iso_shared().detailList[kPendingLegsIndex]; }
+int32_t walk_pending_list() { return iso_shared().detailList[kPendingLegsIndex]; }
 
-int32_t one_or_zero(int32_t logical) { return is_true_word(logical) ? 1 : 0; }
-int32_t logical_of(int32_t word) { return word != 0 ? kRoutineTrue : 0; }
+int32_t walk_one_or_zero(int32_t logical) { return is_true_word(logical) ? 1 : 0; }
+int32_t walk_logical_of(int32_t word) { return word != 0 ? kRoutineTrue : 0; }
 
 // Where the top frame starts (from 1) and how many strings lie before it;
 // false when no frame is saved.
-bool top_frame(int32_t& first_word, int32_t& strings_before) {
-    const int32_t list = pending_legs();
+bool walk_top_frame(int32_t& first_word, int32_t& strings_before) {
+    const int32_t list = walk_pending_list();
     if (list == 0) return false;
     const int32_t length = HQLNIR(list);
     if (length < kFrameTextLength + kLocatingWords) return false;
@@ -39,8 +39,8 @@ bool top_frame(int32_t& first_word, int32_t& strings_before) {
 }
 
 // The frames saved, each found from the locating words of the one above.
-int32_t saved_frames() {
-    const int32_t list = pending_legs();
+int32_t walk_saved_frames() {
+    const int32_t list = walk_pending_list();
     if (list == 0) return 0;
     int32_t count = 0;
     int32_t end = HQLNIR(list);
@@ -51,7 +51,7 @@ int32_t saved_frames() {
     return count;
 }
 
-void put_reference(std::vector<int32_t>& words, const std::array<int32_t, 2>& reference) {
+void walk_put_reference(std::vector<int32_t>& words, const std::array<int32_t, 2>& reference) {
     words.push_back(reference[0]);
     words.push_back(reference[1]);
 }
@@ -60,10 +60,10 @@ void put_reference(std::vector<int32_t>& words, const std::array<int32_t, 2>& re
 
 void SAVEST() {
     IsoSharedRecord& shared = iso_shared();
-    const int32_t list = pending_legs();
+    const int32_t list = walk_pending_list();
     iso_walk().savePushRefused = kRoutineTrue;
     if (list == 0) return;
-    if (saved_frames() >= kOfflegLevels) {
+    if (walk_saved_frames() >= kOfflegLevels) {
         walk_fail(kWalkLevelsFull);
         return;
     }
@@ -72,20 +72,20 @@ void SAVEST() {
     const int32_t strings_before = HQLNSA(list);
     std::vector<int32_t> words;
     words.push_back(0);
-    put_reference(words, walk_own_reference());
-    put_reference(words, shared.currentPipe);
+    walk_put_reference(words, walk_own_reference());
+    walk_put_reference(words, shared.currentPipe);
     words.insert(words.end(), {walk.moveCode, walk.stepCode, walk.backStepCode, walk.arriveAttr, walk.leaveAttr,
-                               one_or_zero(shared.walkForward), one_or_zero(shared.walkBackward), walk.farRefAttr,
-                               one_or_zero(walk.branchStart), one_or_zero(walk.endOfBranch), walk.branchWord,
+                               walk_one_or_zero(shared.walkForward), walk_one_or_zero(shared.walkBackward), walk.farRefAttr,
+                               walk_one_or_zero(walk.branchStart), walk_one_or_zero(walk.endOfBranch), walk.branchWord,
                                walk.walkConn, walk.walkConnChanged, walk.farConn, walk.farConnChanged,
-                               one_or_zero(walk.flowAgainst), walk.nextTubeMtoCode, walk.restartState});
+                               walk_one_or_zero(walk.flowAgainst), walk.nextTubeMtoCode, walk.restartState});
     const std::size_t reals_at = words.size();
     words.resize(words.size() + 6);
-    put_reference(words, walk.endTubeSpec);
-    put_reference(words, walk.headTubeSpec);
-    put_reference(words, walk.lastSpec);
-    put_reference(words, walk.lastExtraSpecA);
-    put_reference(words, walk.lastExtraSpecB);
+    walk_put_reference(words, walk.endTubeSpec);
+    walk_put_reference(words, walk.headTubeSpec);
+    walk_put_reference(words, walk.lastSpec);
+    walk_put_reference(words, walk.lastExtraSpecA);
+    walk_put_reference(words, walk.lastExtraSpecB);
     const std::string text = walk.lastSpecText.substr(0, kSpecTextChars);
     words.push_back(static_cast<int32_t>(text.size()));
     for (char c : text) words.push_back(static_cast<unsigned char>(c));
@@ -109,10 +109,10 @@ void SAVEST() {
 }
 
 void SAVLEG(int32_t leg_code, int32_t ppoint) {
-    const int32_t list = pending_legs();
+    const int32_t list = walk_pending_list();
     int32_t first = 0;
     int32_t strings = 0;
-    if (is_true_word(iso_walk().savePushRefused) || !top_frame(first, strings)) return;
+    if (is_true_word(iso_walk().savePushRefused) || !walk_top_frame(first, strings)) return;
     HPUTI1(list, first, HGETI1(list, first) + 1);
     const int32_t locate_at = HQLNIR(list) - kLocatingWords + 1;
     const std::array<int32_t, kLegWords> leg{leg_code, ppoint, 0, 0};
@@ -120,10 +120,10 @@ void SAVLEG(int32_t leg_code, int32_t ppoint) {
 }
 
 void SAVERF(const IsoReference& reference) {
-    const int32_t list = pending_legs();
+    const int32_t list = walk_pending_list();
     int32_t first = 0;
     int32_t strings = 0;
-    if (is_true_word(iso_walk().savePushRefused) || !top_frame(first, strings)) return;
+    if (is_true_word(iso_walk().savePushRefused) || !walk_top_frame(first, strings)) return;
     if (HGETI1(list, first + kFrameLegCount - 1) < 1) return;
     const int32_t reference_at = HQLNIR(list) - kLocatingWords - 1;
     HPUTIA(list, reference_at, reference, 2);
@@ -136,10 +136,10 @@ void RESTST(int32_t& leg_code, int32_t& ppoint, IsoReference& reference, bool& m
     more_legs = false;
     IsoSharedRecord& shared = iso_shared();
     IsoWalkWords& walk = iso_walk();
-    const int32_t list = pending_legs();
+    const int32_t list = walk_pending_list();
     int32_t first = 0;
     int32_t strings_before = 0;
-    if (!top_frame(first, strings_before)) return;
+    if (!walk_top_frame(first, strings_before)) return;
     const std::span<int32_t> all = HQIXIR(list);
     const auto base = static_cast<std::size_t>(first - 1);
     auto word = [&](int32_t position) { return all[base + static_cast<std::size_t>(position - 1)]; };
@@ -152,17 +152,17 @@ void RESTST(int32_t& leg_code, int32_t& ppoint, IsoReference& reference, bool& m
     walk.backStepCode = word(8);
     walk.arriveAttr = word(9);
     walk.leaveAttr = word(10);
-    shared.walkForward = logical_of(word(11));
-    shared.walkBackward = logical_of(word(12));
+    shared.walkForward = walk_logical_of(word(11));
+    shared.walkBackward = walk_logical_of(word(12));
     walk.farRefAttr = word(13);
-    walk.branchStart = logical_of(word(14));
-    walk.endOfBranch = logical_of(word(15));
+    walk.branchStart = walk_logical_of(word(14));
+    walk.endOfBranch = walk_logical_of(word(15));
     walk.branchWord = word(16);
     walk.walkConn = word(17);
     walk.walkConnChanged = word(18);
     walk.farConn = word(19);
     walk.farConnChanged = word(20);
-    walk.flowAgainst = logical_of(word(21));
+    walk.flowAgainst = walk_logical_of(word(21));
     walk.nextTubeMtoCode = word(22);
     walk.restartState = word(23);
     for (int32_t k = 0; k < 3; ++k) {

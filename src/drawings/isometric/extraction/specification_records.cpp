@@ -40,12 +40,12 @@ bool spec_changed(const IsoReference& element, int32_t type, int32_t attribute) 
 }
 
 // The specification attribute of an element: its branch's for a branch.
-int32_t spec_attribute(int32_t type) {
+int32_t walk_spec_attribute(int32_t type) {
     return type == walk_names::kBranch ? walk_names::kPipeSpec : walk_names::kSpecReference;
 }
 
 // A changed second or third specification of the branch, written as its name.
-void extra_spec(int32_t kind, const IsoReference& spec, IsoReference& last, const IsoReference& branch,
+void walk_extra_spec(int32_t kind, const IsoReference& spec, IsoReference& last, const IsoReference& branch,
                 int32_t attribute) {
     if (spec == last) return;
     DNAME(kind, spec, kPipeSection, false);
@@ -53,7 +53,7 @@ void extra_spec(int32_t kind, const IsoReference& spec, IsoReference& last, cons
     last = spec;
 }
 
-std::string branch_spec_text() {
+std::string walk_branch_spec_text() {
     std::array<int32_t, kSpecTextRoom> words{};
     int32_t length = kSpecTextRoom;
     DGETA(walk_names::kSpecText, words, length);
@@ -87,10 +87,10 @@ void SPECHB() {
         walk.lastSpecElementType = kBranch;
     }
     if (!is_true_word(ISOOPT().specBreakFlag)) return;
-    extra_spec(kThirdSpecKind, walk.extraSpecB, walk.lastExtraSpecB, branch, kThirdSpec);
-    extra_spec(kSecondSpecKind, walk.extraSpecA, walk.lastExtraSpecA, branch, kSecondSpec);
+    walk_extra_spec(kThirdSpecKind, walk.extraSpecB, walk.lastExtraSpecB, branch, kThirdSpec);
+    walk_extra_spec(kSecondSpecKind, walk.extraSpecA, walk.lastExtraSpecA, branch, kSecondSpec);
     if (shared.spoolRun != 0) return;
-    const std::string text = branch_spec_text();
+    const std::string text = walk_branch_spec_text();
     if (text != walk.lastSpecText && !is_true_word(shared.equipmentTrim)) {
         TXTREC(kSpecTextKind, text, kPipeSection);
         if (spec_changed(branch, kBranch, kSpecText)) HIGREC();
@@ -103,8 +103,8 @@ void SPECHC(std::string_view text, const IsoReference& element, int32_t element_
     walk.currentSpec = walk_own_reference();
     if (walk.currentSpec != walk.lastSpec) {
         DNAME(kSpecNameKind, walk.currentSpec, kPipeSection, false);
-        if (spec_changed(element, element_type, spec_attribute(element_type)) ||
-            spec_changed(walk.lastSpecElement, walk.lastSpecElementType, spec_attribute(walk.lastSpecElementType))) {
+        if (spec_changed(element, element_type, walk_spec_attribute(element_type)) ||
+            spec_changed(walk.lastSpecElement, walk.lastSpecElementType, walk_spec_attribute(walk.lastSpecElementType))) {
             HIGREC();
         }
         walk.lastSpec = walk.currentSpec;

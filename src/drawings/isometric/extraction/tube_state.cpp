@@ -28,7 +28,7 @@ constexpr int32_t kBoreAnswer = name_code("PBOR");
 constexpr int32_t kTubeAnswer = name_code("TUBE");
 
 // "LSTU_a/b" or "HSTU_a/b" of the current element, blank-filled to 40.
-std::string tube_label(bool head) {
+std::string walk_tube_label(bool head) {
     const IsoReference own = walk_own_reference();
     std::string label = std::string(head ? "HSTU_" : "LSTU_") + std::to_string(own[0]) + "/" + std::to_string(own[1]);
     label.resize(kTubeLabelChars, ' ');
@@ -43,13 +43,13 @@ struct IsoTube {
 
 // The tube after the current element: its leave tube, or for a branch its
 // head tube.
-IsoTube tube_after_current(bool head) {
+IsoTube walk_tube_after_current(bool head) {
     using namespace walk_names;
     IsoTube tube;
     tube.specification = walk_reference(head ? kHeadTube : kLeaveTube);
     GETMTO(head ? kHeadTubeMto : kLeaveTubeMto, tube.mto);
     db_clear_error();
-    tube.label = tube_label(head);
+    tube.label = walk_tube_label(head);
     return tube;
 }
 
@@ -65,7 +65,7 @@ void NEWTUB() {
             walk.tubeMtoCode = walk.nextTubeMtoCode;
             return;
         }
-        const IsoTube next = tube_after_current(false);
+        const IsoTube next = walk_tube_after_current(false);
         walk.nextTubeLabel = next.label;
         walk.headTubeSpec = next.specification;
         walk.tubeMtoCode = walk.nextTubeMtoCode;
@@ -76,7 +76,7 @@ void NEWTUB() {
     walk.endTubeSpec = walk.headTubeSpec;
     walk.tubeLabel = walk.nextTubeLabel;
     if (is_true_word(walk.branchStart)) {
-        const IsoTube current = tube_after_current(at_end);
+        const IsoTube current = walk_tube_after_current(at_end);
         walk.endTubeSpec = current.specification;
         walk.tubeMtoCode = current.mto;
         walk.tubeLabel = current.label;
@@ -87,11 +87,11 @@ void NEWTUB() {
     const DB_StackGuard keep;
     IsoTube next;
     if (walk_step(walk.stepCode)) {
-        next = tube_after_current(false);
+        next = walk_tube_after_current(false);
     } else {
         const IsoReference owner = current_owner();
         db_clear_error();
-        if (walk_go_to(owner)) next = tube_after_current(true);
+        if (walk_go_to(owner)) next = walk_tube_after_current(true);
     }
     walk.headTubeSpec = next.specification;
     walk.nextTubeMtoCode = next.mto;
