@@ -5,12 +5,17 @@
 #include <utility>
 
 #include "database/project/backbone/core_actions.h"
+#include "drawings/isometric/options/cut_back_rules.h"
+#include "drawings/isometric/options/highlight_rules.h"
 #include "drawings/isometric/options/layout_options.h"
 #include "drawings/isometric/options/option_command.h"
 #include "drawings/isometric/options/option_queries.h"
 #include "drawings/isometric/options/output_components.h"
 #include "drawings/isometric/options/sheet_text_positions.h"
 #include "drawings/isometric/options/submode_lifecycle.h"
+#include "drawings/isometric/symbols/symbol_files.h"
+#include "drawings/isometric/symbols/symbol_query.h"
+#include "language/expressions/compile_actions.h"
 #include "language/macro/valact/value_actions.h"
 #include "query/query_actions.h"
 
@@ -27,7 +32,10 @@ const TraceGrammar& isometric_grammar() {
                  {"TABDEF", TABDEF}, {"POSSIZ", POSSIZ}, {"SORTBY", SORTBY}, {"TABLDF", TABLDF}, {"QTXTP", QTXTP},
                  {"DIRECN", DIRECN}, {"OUTCOM", OUTCOM}, {"COMPON", COMPON}, {"QOUTC", QOUTC}, {"MATLTB", MATLTB},
                  {"DDPARA", DDPARA}, {"QDDPAR", QDDPAR}, {"SKEWBX", SKEWBX}, {"DIMENS", DIMENS}, {"DIMDST", DIMDST},
-                 {"WELOPT", WELOPT}, {"ISRCMD", ISRCMD}, {"COORD", COORD}, {"QTALVR", QTALVR}}) {
+                 {"WELOPT", WELOPT}, {"ISRCMD", ISRCMD}, {"COORD", COORD}, {"QTALVR", QTALVR},
+                 {"SYMBF", SYMBF}, {"QSYMB", QSYMB}, {"SKEYDF", SKEYDF}, {"SYMBL", SYMBL}, {"SKYDEL", SKYDEL},
+                 {"HIGHLT", HIGHLT}, {"QHIGHL", QHIGHL}, {"VHIGHL", VHIGHL}, {"CUTBAK", CUTBAK}, {"QCTBAK", QCTBAK},
+                 {"EXPRG", EXPRG}, {"VLEXUN", VLEXUN}}) {
             compiled->bind(name, action);
         }
         return compiled;

@@ -89,6 +89,9 @@ bool OBJECT(int32_t element_type, int32_t arrive_ppoint, int32_t leave_ppoint, I
         return false;
     }
     const int32_t type = GENTYP(element_type);
+    IsoWalkWords& walk = iso_walk();
+    if (!read_reference(names::kSecondSpec, walk.extraSpecA)) walk.extraSpecA = {};
+    if (!read_reference(names::kThirdSpec, walk.extraSpecB)) walk.extraSpecB = {};
     const int32_t a = arrive_ppoint;
     const int32_t b = leave_ppoint;
     const int32_t w = branch_word;

@@ -49,7 +49,7 @@ constexpr int32_t kMarkerTextKind = -38;
 constexpr int32_t kSystemMarkerKind = -48;
 constexpr int32_t kAttachmentNameKind = -23;
 constexpr int32_t kWeldNameKind = -37;
-constexpr int32_t kWeldTextChars = 15;
+constexpr int32_t kWeldHandlerTextChars = 15;
 constexpr int32_t kImpliedWeldCode = 11;
 constexpr int32_t kComparisonState = 1;
 // No branch holds more members than this; a corrupt member list stops here.
@@ -371,7 +371,7 @@ void WELDS(int32_t arrive_ppoint, IsoPoint arrive, IsoPoint leave) {
                 MSGERR(752);
             }
         }
-        if (row) GETWLN(number, weld_text, kWeldTextChars);
+        if (row) GETWLN(number, weld_text, kWeldHandlerTextChars);
     }
     std::string spool_text;
     bool spool_changed = false;

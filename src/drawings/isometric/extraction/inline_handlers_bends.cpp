@@ -33,14 +33,14 @@ namespace {
 
 namespace names = iso_names;
 
-constexpr int32_t kPulledBendClass = 1;
-constexpr int32_t kElbowClass = 2;
+constexpr int32_t kBendsPulledClass = 1;
+constexpr int32_t kBendsElbowClass = 2;
 constexpr int32_t kBranchElbowKind = 70;
 constexpr int32_t kRadiusTextKind = -24;
 constexpr int32_t kLongBendNumberKind = -71;
 constexpr int32_t kShortBendNumberKind = -74;
 constexpr float kBranchBoreSlack = 0.01F;
-constexpr int32_t kComparisonRun = 1;
+constexpr int32_t kBendComparisonRun = 1;
 // Pulled bends have no chain of connected tubes longer than this.
 constexpr int32_t kMaxChainSteps = 1000;
 
@@ -122,10 +122,10 @@ bool ELBEND(int32_t arrive_ppoint, int32_t leave_ppoint, IsoPoint arrive, IsoPoi
             int32_t branch_word, int32_t bend_class) {
     IsoWalkWords& walk = iso_walk();
     const bool trim = is_true_word(iso_shared().equipmentTrim);
-    const bool pulled = bend_class == kPulledBendClass;
-    const int32_t first_kind = bend_class == kElbowClass ? 35 : 30;
+    const bool pulled = bend_class == kBendsPulledClass;
+    const int32_t first_kind = bend_class == kBendsElbowClass ? 35 : 30;
     const int32_t second_kind = first_kind + 1;
-    const int32_t group = bend_class == kElbowClass ? 2 : 1;
+    const int32_t group = bend_class == kBendsElbowClass ? 2 : 1;
     const int32_t material_group = pulled ? 0 : group;
 
     IsoHandledComponent c;
@@ -219,7 +219,7 @@ bool ELBEND(int32_t arrive_ppoint, int32_t leave_ppoint, IsoPoint arrive, IsoPoi
         const std::string radius = pulled_bend_radius_text(c.key, in.bore);
         if (!radius.empty() && !trim) {
             pipe_text(kRadiusTextKind, radius);
-            if (ISOOPT().IOPT[88] == kComparisonRun && CSEATM(c.own, c.type, names::kBendRadius, 0)) HIGREC();
+            if (ISOOPT().IOPT[88] == kBendComparisonRun && CSEATM(c.own, c.type, names::kBendRadius, 0)) HIGREC();
         }
     }
     bend_number_text(c.own);

@@ -21,6 +21,7 @@
 #include "drawings/isometric/extraction/walk_words.h"
 #include "drawings/isometric/options/iso_shared_record.h"
 #include "module/logical_words.h"
+#include "runtime/trace/trace_flags.h"
 #include "system/text/terminal_writer.h"
 
 namespace krv {
@@ -33,6 +34,8 @@ constexpr float kCentreBoreSlack = 0.01F;
 constexpr int32_t kUniversalTextKind = -75;
 constexpr int32_t kPartComponentLeg = 200;
 constexpr int32_t kCentreEntries = 10;
+constexpr int32_t kOffsetBlockTraceFlag = 42;
+constexpr int32_t kOffsetBlockTraceValue = 43;
 
 // A component of the second record: blank text, no material data.
 IsoHandledComponent second_record_of(const IsoHandledComponent& c) {
@@ -251,13 +254,13 @@ bool FILTER(int32_t arrive_ppoint, int32_t leave_ppoint, IsoPoint arrive, IsoPoi
 
 bool PCOMP(int32_t arrive_ppoint, int32_t leave_ppoint, IsoPoint arrive, IsoPoint origin, IsoPoint leave,
            int32_t branch_word, bool part_component, int32_t generic_type) {
+    if (!open_offleg_level(current_reference())) return false;
     const IsoHandledComponent c = read_handled_component();
-    if (!open_offleg_level(c.own)) return false;
     const IsoComponentEnd in = component_end(arrive_ppoint);
     const IsoComponentEnd out = component_end(leave_ppoint);
     const bool universal = key_is(c.key, "UNIV");
     const bool offset_block = key_begins(c.key, "BO") || key_begins(c.key, "BR");
-    if (offset_block && iso_shared().debugLevel > 0) TTYTRL("Offset blocks");
+    if (offset_block && trace_flag(kOffsetBlockTraceFlag) == kOffsetBlockTraceValue) TTYTRL("Offset blocks");
     std::array<float, 3> first_end{};
     std::array<float, 3> second_start{};
     centre_points(arrive_ppoint, offset_block ? 3 : 0, arrive, origin, leave, first_end, second_start);

@@ -77,6 +77,7 @@ void drop_pending_slot() {
 int32_t make_cut_back_rule(std::span<const int32_t> code) {
     const auto length = static_cast<int32_t>(code.size());
     int32_t rule = 0;
+    PCRTAR();
     PCRTEL(length + 1, 0, rule);
     if (rule == 0) return 0;
     HPUTIA(rule, 1, code, length);
@@ -121,6 +122,7 @@ void CUTBAK(int32_t& step) {
             shared.pendingCutBack = distance;
             if (shared.cutBackRules == 0) {
                 int32_t list = 0;
+                PCRTAR();
                 PCRTEL(kFirstListWords, 0, list);
                 if (list == 0) return;
                 HPUTI1(list, 1, 1);

@@ -68,11 +68,13 @@ void GETKEY(const std::array<int32_t, 2>& element, std::span<int32_t, 4> key) {
     if (go_to_reference(element) && read_reference(kDetailReference, detail) && !is_null_reference(detail) &&
         go_to_reference(detail)) {
         std::array<int32_t, 6> text{};
-        int32_t used = 0;
+        int32_t used = static_cast<int32_t>(text.size());
         DGETTX(kSymbolKeyText, text, used);
-        const bool empty = std::all_of(text.begin(), text.begin() + std::clamp(used, 0, 5),
-                                       [](int32_t c) { return c == ' ' || c == 0; });
-        if (db_last_error() == 0 && used > 0 && !empty) std::copy_n(text.begin(), std::min(used, 4), key.begin());
+        // A counted text of up to five characters: its length word first.
+        const int32_t length = std::clamp(text[0], 0, 5);
+        const auto chars = std::span<const int32_t>(text).subspan(1, static_cast<std::size_t>(length));
+        const bool empty = std::all_of(chars.begin(), chars.end(), [](int32_t c) { return c == ' ' || c == 0; });
+        if (db_last_error() == 0 && used > 0 && !empty) std::copy_n(chars.begin(), std::min(length, 4), key.begin());
     }
     db_clear_error();
 }

@@ -7,8 +7,11 @@
 #include "database/project/muvo_mrb/counted_text_routines.h"
 #include "drawings/isometric/symbols/symbol_helpers.h"
 #include "system/text/name_codes.h"
+#include "system/text/numbers/misc_conversions.h"
 
+#include <algorithm>
 #include <array>
+#include <span>
 
 namespace krv {
 namespace {
@@ -20,17 +23,24 @@ constexpr int32_t kOwnerReference = name_code("OWNER");
 
 int32_t answer_word() {
     std::array<int32_t, 122> text{};
-    int32_t used = 0;
+    int32_t used = static_cast<int32_t>(text.size());
     DGETTX(kTextAnswer, text, used);
-    if (db_last_error() == 0 && used > 0) {
+    // A counted text: its length word, then one character a word.
+    const int32_t length = std::clamp(text[0], 0, static_cast<int32_t>(text.size()) - 1);
+    if (db_last_error() == 0 && used > 0 && length > 0) {
         int32_t code = 0;
-        HSHPK4(text, used, code);
+        HSHPK4(std::span<const int32_t>(text).subspan(1), length, code);
         return code;
     }
     db_clear_error();
-    int32_t value = 0;
-    if (!read_integer(kIntegerAnswer, value)) value = 0;
-    return value;
+    // The numeric answer is held as a real: its word is the nearest integer.
+    float value = 0.0F;
+    DGETR(kIntegerAnswer, value);
+    if (db_last_error() != 0) {
+        db_clear_error();
+        return 0;
+    }
+    return NINTCL(value);
 }
 
 }  // namespace
