@@ -3,6 +3,7 @@
 // and the highlight records with no comparison session.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <span>
 #include <string>
 #include <vector>
@@ -112,6 +113,14 @@ TEST_F(RuleCommands, HighlightSettingsAndTheirQueries) {
     EXPECT_NE(array, 0);
     EXPECT_EQ(ZEKNSE(array), 0);
 
+
+    // Through the macro language: an empty array.
+    EXPECT_EQ(command("!RULES = HIGHLIGHTS()"), "");
+    const int32_t rules = ZEKGTK("RULES", 5, false);
+    std::array<char, 12> type{};
+    ZEKGTY(rules, type);
+    EXPECT_EQ(std::string(type.data(), 5), "ARRAY");
+    EXPECT_EQ(ZEKNSE(rules), 0);
 
     EXPECT_EQ(command("HIGHLIGHT CLEAR"), "");
     EXPECT_EQ(ISOOPT().IOPT[88], 0);

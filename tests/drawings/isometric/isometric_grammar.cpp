@@ -16,7 +16,9 @@
 #include "drawings/isometric/symbols/symbol_files.h"
 #include "drawings/isometric/symbols/symbol_query.h"
 #include "language/expressions/compile_actions.h"
+#include "language/macro/command_engine.h"
 #include "language/macro/valact/value_actions.h"
+#include "language/values/expression_actions.h"
 #include "query/query_actions.h"
 
 namespace krv::testing {
@@ -35,7 +37,8 @@ const TraceGrammar& isometric_grammar() {
                  {"WELOPT", WELOPT}, {"ISRCMD", ISRCMD}, {"COORD", COORD}, {"QTALVR", QTALVR},
                  {"SYMBF", SYMBF}, {"QSYMB", QSYMB}, {"SKEYDF", SKEYDF}, {"SYMBL", SYMBL}, {"SKYDEL", SKYDEL},
                  {"HIGHLT", HIGHLT}, {"QHIGHL", QHIGHL}, {"VHIGHL", VHIGHL}, {"CUTBAK", CUTBAK}, {"QCTBAK", QCTBAK},
-                 {"EXPRG", EXPRG}, {"VLEXUN", VLEXUN}}) {
+                 {"EXPRG", EXPRG}, {"VLEXUN", VLEXUN}, {"ZEKACT", ZEKACT}, {"NXEXP", NXEXP}, {"NXCONS", NXCONS},
+                 {"NXARGS", NXARGS}, {"NXOP", NXOP}, {"NXFUNC", NXFUNC}, {"NXOBJ", NXOBJ}, {"NXASGN", NXASGN}}) {
             compiled->bind(name, action);
         }
         return compiled;

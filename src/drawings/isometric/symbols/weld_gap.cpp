@@ -3,7 +3,7 @@
 // flanged or loose joint comes first or the walk cannot go on.
 #include <array>
 
-#include "database/changes/catalogue_ppoints.h"
+#include "database/access/ppoint_getters.h"
 #include "database/changes/dbgenlib/current_element_reads.h"
 #include "database/changes/frame_transforms.h"
 #include "database/access/getattlib/typed_getters.h"
@@ -40,10 +40,11 @@ void to_world(std::array<float, 3>& point) {
 
 // The current element's p-point in world; false when it cannot be read.
 bool world_ppoint(int32_t number, std::array<float, 3>& position, int32_t& connection) {
-    std::array<float, 3> direction{};
-    float bore = 0.0F;
+    const ElementRef element = current_reference();
+    const int32_t type = current_element_type();
     int32_t status = 0;
-    PPOINT(number, position, direction, bore, connection, 0, status);
+    GTPPOS(element, type, number, position, status);
+    if (status == 0) GTPCON(element, type, number, connection, status);
     db_clear_error();
     if (status != 0) return false;
     to_world(position);
