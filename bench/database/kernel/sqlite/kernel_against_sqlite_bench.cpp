@@ -319,6 +319,9 @@ void Create_Kernel(benchmark::State& state) {
     int64_t counted = 0;
     for (auto _ : state) {
         state.PauseTiming();
+        // The plant is made once for both stores, outside either's time: the
+        // kernel's case runs first.
+        plant();
         const bool started = start_kernel(state);
         const int64_t before = bench_allocations::count;
         state.ResumeTiming();
@@ -331,6 +334,7 @@ void Create_Kernel(benchmark::State& state) {
 }
 
 void Create_Sqlite(benchmark::State& state) {
+    plant();
     for (auto _ : state) {
         if (!sqlite_create(state)) break;
     }
