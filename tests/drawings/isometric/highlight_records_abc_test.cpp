@@ -1,9 +1,11 @@
 // The highlight records against a comparison session on the sample: with
-// highlighting on and no rules, only what was created since is marked.
+// highlighting on and no rules, only what was created since is marked; a
+// component that two rules select is marked once.
 #include <gtest/gtest.h>
 
 #include <array>
 #include <span>
+#include <sstream>
 #include <string>
 
 #include "database/access/getattlib/typed_getters.h"
@@ -15,6 +17,7 @@
 #include "drawings/isometric/options/highlight_rules.h"
 #include "drawings/isometric/options/iso_options.h"
 #include "drawings/isometric/options/submode_lifecycle.h"
+#include "language/macro/command_engine.h"
 #include "project_commands_fixture.h"
 #include "system/memory/memory_areas.h"
 #include "system/text/name_codes.h"
@@ -72,11 +75,27 @@ int highlight_checks() {
         db_clear_error();
         check_output_line(std::string(m.name) + ": " + std::to_string(highlight_records()));
     }
+    // Two rules that both select the elbow give it one record; the tank,
+    // selected by neither, none.
+    for (std::string_view selection : {"ALL ELBO", "ALL ELBO FOR /ISO-P1"}) {
+        const std::string line = "Q " + std::string(selection) + "\n";
+        ZEKDO1(line, static_cast<int32_t>(line.size()));
+        int32_t step = 3;
+        HIGHLT(step);
+    }
+    for (const Marked& m : {Marked{"elbow by two rules", elbow, name_code("ELBO")},
+                            Marked{"tank by no rule", sample_element("/ISO-TANK"), name_code("EQUI")}}) {
+        reset_transfer_section(kPipeSection);
+        HIGELE(m.element, m.type);
+        db_clear_error();
+        check_output_line(std::string(m.name) + ": " + std::to_string(highlight_records()));
+    }
     // Off, nothing is marked.
     ISOOPT().IOPT[88] = 0;
     reset_transfer_section(kPipeSection);
     HIGELE(made, name_code("EQUI"));
     check_output_line("off: " + std::to_string(highlight_records()));
+    delete_highlight_rules();
     ISSEXI();
     check_output_line("--- end");
     return 0;
@@ -87,15 +106,22 @@ class HighlightRecords : public ProjectCommands {};
 TEST_F(HighlightRecords, WithoutRulesOnlyWhatWasCreatedSinceTheSessionIsMarked) {
     const Outcome outcome = check_on_design(highlight_checks);
     ASSERT_EQ(outcome.status, 0) << outcome.out << outcome.err;
+    // The check's own lines; the queries that compile the rules' selections
+    // list what they select.
+    std::string lines;
+    std::istringstream out(checks_of(outcome.out));
+    for (std::string line; std::getline(out, line);) {
+        if (line.find(": ") != std::string::npos || line.starts_with("comparison")) lines += line + "\n";
+    }
     // The tank changed since the session but was there before it.
-    EXPECT_EQ(checks_of(outcome.out),
-              "--- checks\n"
+    EXPECT_EQ(lines,
               "comparison set yes\n"
               "elbow: 0\n"
               "new equipment: 1\n"
               "tank: 0\n"
-              "off: 0\n"
-              "--- end\n")
+              "elbow by two rules: 1\n"
+              "tank by no rule: 0\n"
+              "off: 0\n")
         << outcome.out;
 }
 
