@@ -103,7 +103,7 @@ int highlight_checks() {
 
 class HighlightRecords : public ProjectCommands {};
 
-TEST_F(HighlightRecords, WithoutRulesOnlyWhatWasCreatedSinceTheSessionIsMarked) {
+TEST_F(HighlightRecords, WhatWasCreatedSinceTheSessionOrARuleSelectsIsMarkedOnce) {
     const Outcome outcome = check_on_design(highlight_checks);
     ASSERT_EQ(outcome.status, 0) << outcome.out << outcome.err;
     // The check's own lines; the queries that compile the rules' selections
