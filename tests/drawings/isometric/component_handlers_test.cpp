@@ -135,7 +135,7 @@ int keyed_handler_checks() {
     constexpr std::array<float, 3> origin{0.0F, 50.0F, 0.0F};
     constexpr std::array<float, 3> leave{0.0F, 100.0F, 0.0F};
     for (std::string_view name : {"/K-FLRG", "/K-FLBL", "/K-FLWN", "/K-FLRD", "/K-AXFL", "/K-QAXV", "/K-PVCL",
-                                  "/K-CRSO", "/ISO-G1", "/ISO-R1", "/ISO-EL1", "/ISO-T1"}) {
+                                  "/K-CRSO", "/ISO-G1", "/ISO-R1", "/ISO-EL1", "/ISO-T1", "/K-UNIV", "/K-PCFE"}) {
         start_component(name);
         show_component(name, OBJECT(current_element_type(), 1, 2, arrive, origin, leave, 0));
     }
@@ -233,8 +233,16 @@ std::string keyed_catalogue() {
         "                    PTAX  NUMB 3  PAXI (3 1)  PDIS (40 1 3 0)  PBOR (40 1 4 0)  PCON (40 7 534 980)\n"
         "                SCOM /C-KEY-ELB3  GTYP \"ELBO\"  PARA (100 100 50 0.01)  PTRE /C-KEY-PTS3  SKEY \"ELBW\"\n"
         "                SCOM /C-KEY-ELBB  GTYP \"ELBO\"  PARA (100 100 50 50)  PTRE /C-KEY-PTS3  SKEY \"ELBW\"\n";
+    // Part components whose arrive end is flanged ("FL") and whose leave
+    // end says nothing usable ("NUL"), universal and not.
+    text +=
+        "                PTSE /C-KEY-PTSU\n"
+        "                    PTAX  NUMB 1  PAXI (2 1)  PDIS (0 0 0 0)  PBOR (40 1 1 0)  PCON (40 7 531 771)\n"
+        "                    PTAX  NUMB 2  PAXI (1 1)  PDIS (40 1 3 0)  PBOR (40 1 2 0)  PCON (40 7 540 770)\n"
+        "                SCOM /C-KEY-UNIV  GTYP \"PCOM\"  PARA (100 100 50)  PTRE /C-KEY-PTSU  SKEY \"UNIV\"\n"
+        "                SCOM /C-KEY-PCFE  GTYP \"PCOM\"  PARA (100 100 50)  PTRE /C-KEY-PTSU  SKEY \"PCFL\"\n";
     text += "    SPWL /KEYSPECS\n        SPEC /KEYS\n";
-    for (const char* name : {"ELB3", "ELBB"}) {
+    for (const char* name : {"ELB3", "ELBB", "UNIV", "PCFE"}) {
         text += std::string("            SPCO /KEYS/") + name + "  CATR /C-KEY-" + name + "  DETA /C-KEY-" + name + "\n";
     }
     for (const Keyed& k : components) {
@@ -251,12 +259,13 @@ std::string keyed_model(const std::string& model) {
         "            PIPE /KEY-P  PSPE /A1\n"
         "                BRAN /KEY-P/B1  PSPE /A1  HPOS (0 0 0)  HDIR (-1 0 0)  TPOS (1000 0 0)  TDIR (1 0 0)\n";
     for (const char* name :
-         {"FLRG", "FLBL", "FLWN", "FLRD", "AXFL", "QAXV", "PVCL", "CRSO", "PCOM", "OLET", "PB5D", "ELB3", "ELBB"}) {
+         {"FLRG", "FLBL", "FLWN", "FLRD", "AXFL", "QAXV", "PVCL", "CRSO", "PCOM", "OLET", "PB5D", "ELB3", "ELBB",
+          "UNIV", "PCFE"}) {
         const std::string n(name);
         const std::string type = n.rfind("FL", 0) == 0   ? "FLAN"
                                  : n == "PVCL"          ? "CLOS"
                                  : n == "CRSO"          ? "CROS"
-                                 : n == "PCOM"          ? "PCOM"
+                                 : n == "PCOM" || n == "UNIV" || n == "PCFE" ? "PCOM"
                                  : n == "OLET"          ? "OLET"
                                  : n == "PB5D"          ? "BEND"
                                  : n.rfind("ELB", 0) == 0 ? "ELBO"
@@ -306,6 +315,11 @@ TEST_F(KeyedHandlers, KeysAndBoresChooseKindsBoreChangesAndLegs) {
               "/ISO-R1: -26 120:64:0 55:64:1 0:48:0 -39 120:48:0\n"
               "/ISO-EL1: -26 120:64:0 35:64:1 -39 36:64:0 120:64:0\n"
               "/ISO-T1 multi-way: -26 120:64:0 45:64:1 -39 legs 46@3+ 47@2\n"
+              // A universal component's flanged end is a slip-on flange and
+              // its unusable end an unset one; elsewhere the flanged end is
+              // welded and the other has no end record.
+              "/K-UNIV: -26 105:64:0 -75 95:64:1 250:0:0 -39 96:64:0 120:64:0 -75\n"
+              "/K-PCFE: -26 120:64:0 95:64:1 250:0:0 -39 96:64:0\n"
               // Radius texts in bores (X) or in bores of the arrive bore (D).
               "/K-PB5D: -26 120:64:0 30:64:1 -24'500X' -39 31:64:1 120:64:0\n"
               "/K-PB5D by bore: -26 120:64:0 30:64:1 -24'5D' -39 31:64:1 120:64:0\n"

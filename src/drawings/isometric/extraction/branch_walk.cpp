@@ -88,26 +88,7 @@ bool walk_system_branch_header() {
         MRSREF(1, walk_own_reference());
         MSGERR(kSystemBranch);
     }
-    const IsoReference branch = walk_own_reference();
-    IsoReference pipe{};
-    {
-        const DB_StackGuard keep;
-        int32_t status = 0;
-        CLIMB(walk_names::kPipe, status);
-        if (status == 0) pipe = walk_own_reference();
-        db_clear_error();
-    }
-    if (is_null_reference(pipe)) return true;
-    if (is_true_word(shared.systemHeaderDue) || pipe != shared.currentPipe) {
-        shared.systemHeaderDue = 0;
-        {
-            const DB_StackGuard keep;
-            walk_go_to(pipe);
-            PIPEHD();
-        }
-        walk_go_to(branch);
-    }
-    return !is_true_word(shared.pipeSkipped);
+    return walk_pipe_header_of_current();
 }
 
 // A new chain at the start end of the current branch.

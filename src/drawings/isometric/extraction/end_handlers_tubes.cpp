@@ -132,6 +132,37 @@ std::array<int32_t, 2> leg_counter_member(int32_t part_attribute, bool& head) {
     return matched;
 }
 
+// Components butted to the one before them start no tube of their own: the
+// walk steps back over them, and a tube behind nothing but such members
+// starts at the branch head.
+constexpr float kButtedGap = 1.0F;
+
+float leave_gap_of_current() {
+    float gap = 0.0F;
+    int32_t status = 0;
+    GATRE1(current_reference(), current_element_type(), names::kLeaveTubeLength, gap, status);
+    db_clear_error();
+    return status == 0 ? gap : 0.0F;
+}
+
+bool butted_members_reach_branch() {
+    const DB_StackGuard keep;
+    for (int32_t step = 0; step < kMaxMemberSteps; ++step) {
+        if (leave_gap_of_current() > kButtedGap) return false;
+        const std::array<int32_t, 2> here = current_reference();
+        int32_t status = 0;
+        CRETUR(status);
+        if (status != 0) break;
+        const std::array<int32_t, 2> owner = current_reference();
+        NATTA(iso_walk().backStepCode);
+        const bool at_branch = db_last_error() != 0 || current_reference() == owner || current_reference() == here;
+        db_clear_error();
+        if (at_branch) return true;
+    }
+    db_clear_error();
+    return false;
+}
+
 std::string trimmed_label(std::string_view label) {
     std::string text(label.substr(0, std::min<std::size_t>(label.size(), kTubeLabelChars)));
     while (!text.empty() && text.back() == ' ') text.pop_back();
@@ -219,6 +250,7 @@ void IMPTUB(IsoPoint start, IsoPoint end, int32_t start_connection, int32_t end_
     } else {
         head = !back && !member_before_current();
     }
+    if (!head && butted_members_reach_branch()) head = true;
     const int32_t part_attribute = head ? names::kHeadTubePart : names::kTubePartNumber;
     const int32_t spool_attribute = head ? names::kHeadTubeSpool : names::kLeaveTubeSpool;
     if (walk.tubeMtoCode == 0) GETPTN(part_attribute, 0, item.item);
@@ -326,9 +358,9 @@ void WELDS(int32_t arrive_ppoint, IsoPoint arrive, IsoPoint leave) {
         float first = 0.0F;
         float second = 0.0F;
         int32_t status = 0;
-        GATRE1(own, names::kWeld, names::kWeldGapA, first, status);
+        GATRE1(own, names::kWeld, names::kArriveTubeLength, first, status);
         if (status != 0) first = 0.0F;
-        GATRE1(own, names::kWeld, names::kWeldGapB, second, status);
+        GATRE1(own, names::kWeld, names::kLeaveTubeLength, second, status);
         if (status != 0) second = 0.0F;
         db_clear_error();
         if (first > tolerance && second > tolerance) ppoint_word = arrive_ppoint;

@@ -13,6 +13,7 @@
 #include "drawings/isometric/extraction/component_handlers.h"
 #include "drawings/isometric/extraction/component_texts.h"
 #include "drawings/isometric/extraction/iso_name_codes.h"
+#include "system/text/name_codes.h"
 #include "drawings/isometric/extraction/multi_way_records.h"
 #include "drawings/isometric/extraction/name_texts.h"
 #include "drawings/isometric/extraction/ppoint_geometry.h"
@@ -76,6 +77,20 @@ void leave_end_weld(bool deferred, IsoPoint leave, const IsoComponentEnd& out, s
     }
     end_weld(leave, out.bore, out.connection);
     pipe_text(kUniversalTextKind, text);
+}
+
+// A universal component's ends draw as slip-on flanges where the connection
+// says flanged, and as unset where it says nothing the drawing can use.
+int32_t universal_end_connection(int32_t connection) {
+    switch (connection) {
+        case name_code("FL"): return name_code("FLSO");
+        case name_code("NULL"):
+        case name_code("NUL"):
+        case name_code("PL"):
+        case kBlankNameCode:
+        case kNoNameCode: return name_code("UNSET");
+        default: return connection;
+    }
 }
 
 }  // namespace
@@ -256,9 +271,13 @@ bool PCOMP(int32_t arrive_ppoint, int32_t leave_ppoint, IsoPoint arrive, IsoPoin
            int32_t branch_word, bool part_component, int32_t generic_type) {
     if (!open_offleg_level(current_reference())) return false;
     const IsoHandledComponent c = read_handled_component();
-    const IsoComponentEnd in = component_end(arrive_ppoint);
-    const IsoComponentEnd out = component_end(leave_ppoint);
+    IsoComponentEnd in = component_end(arrive_ppoint);
+    IsoComponentEnd out = component_end(leave_ppoint);
     const bool universal = key_is(c.key, "UNIV");
+    if (universal) {
+        in.connection = universal_end_connection(in.connection);
+        out.connection = universal_end_connection(out.connection);
+    }
     const bool offset_block = key_begins(c.key, "BO") || key_begins(c.key, "BR");
     if (offset_block && trace_flag(kOffsetBlockTraceFlag) == kOffsetBlockTraceValue) TTYTRL("Offset blocks");
     std::array<float, 3> first_end{};

@@ -20,6 +20,7 @@
 #include "drawings/isometric/extraction/reference_dimensions.h"
 #include "drawings/isometric/extraction/transfer_texts.h"
 #include "drawings/isometric/extraction/walk_routines.h"
+#include "drawings/isometric/extraction/walk_support.h"
 #include "drawings/isometric/extraction/walk_words.h"
 #include "drawings/isometric/iso_util/iso_messages.h"
 #include "drawings/isometric/options/iso_shared_record.h"
@@ -76,7 +77,8 @@ bool entry_neighbours(IsoEntryNeighbours& neighbours) {
     return true;
 }
 
-void entry_start(std::string_view trace) {
+// false when the component starts a pipe that the header leaves out.
+bool entry_start(std::string_view trace) {
     IsoSharedRecord& run = iso_shared();
     if (walk_trace_on()) {
         std::string text;
@@ -87,11 +89,13 @@ void entry_start(std::string_view trace) {
         MRSREF(1, current_owner());
         MSGERR(633);
     }
+    if (is_true_word(run.systemMode) && !walk_pipe_header_of_current()) return false;
     const DB_StackGuard keep;
     int32_t status = 0;
     CRETUR(status);
     if (status == 0) SPECHB();
     db_clear_error();
+    return true;
 }
 
 // The arrive side walked towards the arrive end, then the leave side.
@@ -144,7 +148,7 @@ void write_entry_record(const IsoHandledComponent& c, const IsoEntryRecord& plan
 }  // namespace
 
 void TTYPE(int32_t entry_ppoint, int32_t arrive_ppoint, int32_t leave_ppoint, int32_t branch_word) {
-    entry_start("TTYPE at ");
+    if (!entry_start("TTYPE at ")) return;
     IsoWalkWords& walk = iso_walk();
     IsoHandledComponent c = read_handled_component();
     const IsoComponentEnd zero = component_end(0);
@@ -199,7 +203,7 @@ void TTYPE(int32_t entry_ppoint, int32_t arrive_ppoint, int32_t leave_ppoint, in
 
 void FTYPE(int32_t entry_ppoint, int32_t other_ppoint, int32_t arrive_ppoint, int32_t leave_ppoint,
            std::span<const int32_t> connections, int32_t branch_word) {
-    entry_start("FTYPE at ");
+    if (!entry_start("FTYPE at ")) return;
     IsoWalkWords& walk = iso_walk();
     IsoHandledComponent c = read_handled_component();
     const IsoComponentEnd zero = component_end(0);

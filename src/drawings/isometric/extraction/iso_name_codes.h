@@ -106,6 +106,9 @@ inline constexpr int32_t kFlangeLengthSet = name_code("FLLSET");
 inline constexpr int32_t kTrapLength = name_code("TRLEN");
 inline constexpr int32_t kWeldGapA = name_code("WLGAPA");
 inline constexpr int32_t kWeldGapB = name_code("WLGAPB");
+// The lengths of the implied tubes before and after a component.
+inline constexpr int32_t kArriveTubeLength = name_code("ATLEN");
+inline constexpr int32_t kLeaveTubeLength = name_code("LTLEN");
 inline constexpr int32_t kWeldExtra = name_code("WLEXTR");
 inline constexpr int32_t kWeldSpool = name_code("WLSPRF");
 inline constexpr int32_t kAttachmentKind = name_code("ATTY");

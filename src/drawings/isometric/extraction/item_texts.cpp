@@ -29,7 +29,8 @@ constexpr int32_t kLargestScale = 1000;
 constexpr int32_t kUnscaled = 100;
 constexpr int32_t kNumberedSheetText = 388;
 constexpr int32_t kSpoolTextComparison = 1;
-constexpr int32_t kSpoolTextAttribute = name_code("SPLN");
+// The spool's own text that spool detection reads in place of the attribute asked.
+constexpr int32_t kDetectedSpoolText = name_code("SPLN");
 
 std::string spool_text_of(std::span<const int32_t, 2> element, int32_t type, int32_t attribute) {
     std::vector<int32_t> words(kSpoolTextChars, 0);
@@ -58,8 +59,8 @@ void GETSPL(int32_t attribute, std::string& text, bool& changed) {
     const bool spool_detection = iso_shared().spoolRun != 0;
     // In spool detection the fixed spool text is read, of the tube unless the
     // spool text itself was asked for.
-    const int32_t read = spool_detection ? kSpoolTextAttribute : attribute;
-    const int32_t type = !spool_detection || attribute == kSpoolTextAttribute ? own_type : iso_names::kImpliedTube;
+    const int32_t read = spool_detection ? kDetectedSpoolText : attribute;
+    const int32_t type = !spool_detection || attribute == iso_names::kSpoolText ? own_type : iso_names::kImpliedTube;
     text = spool_text_of(element, type, read);
     changed = ISOOPT().IOPT[88] == kSpoolTextComparison && CSEATM(element, type, read, 0);
     db_clear_error();

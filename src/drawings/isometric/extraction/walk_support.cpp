@@ -5,8 +5,11 @@
 #include "database/access/getattlib/typed_getters.h"
 #include "database/changes/catalogue_ppoints.h"
 #include "database/changes/dbgenlib/current_element_reads.h"
+#include "database/changes/dbgenlib/owner_chain.h"
 #include "database/kernel/interface/attribute_calls.h"
 #include "database/kernel/interface/error_state.h"
+#include "database/kernel/interface/stack_guard.h"
+#include "drawings/isometric/extraction/pipe_header.h"
 #include "drawings/isometric/extraction/ppoint_geometry.h"
 #include "drawings/isometric/extraction/walk_words.h"
 #include "drawings/isometric/iso_util/iso_messages.h"
@@ -183,6 +186,30 @@ bool walk_step(int32_t move_code) {
 void walk_fail(int32_t number) {
     iso_shared().pipeFailed = kRoutineTrue;
     ERRFTL(number);
+}
+
+bool walk_pipe_header_of_current() {
+    IsoSharedRecord& shared = iso_shared();
+    const IsoReference here = walk_own_reference();
+    IsoReference pipe{};
+    {
+        const DB_StackGuard keep;
+        int32_t status = 0;
+        CLIMB(walk_names::kPipe, status);
+        if (status == 0) pipe = walk_own_reference();
+        db_clear_error();
+    }
+    if (is_null_reference(pipe)) return true;
+    if (is_true_word(shared.systemHeaderDue) || pipe != shared.currentPipe) {
+        shared.systemHeaderDue = 0;
+        {
+            const DB_StackGuard keep;
+            walk_go_to(pipe);
+            PIPEHD();
+        }
+        walk_go_to(here);
+    }
+    return !is_true_word(shared.pipeSkipped);
 }
 
 }  // namespace krv

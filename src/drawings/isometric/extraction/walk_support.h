@@ -136,6 +136,11 @@ bool walk_step(int32_t move_code);
 // The members of the branch, cached for the walk of one branch.
 const std::vector<IsoReference>& walk_members(const IsoReference& branch);
 
+// In a system, an element of another pipe (or the first after the system
+// steps asked for one) starts that pipe's header; the current element is
+// left as it was. false when the header left the pipe out.
+bool walk_pipe_header_of_current();
+
 // Fails the pipe with the message raised as an error.
 void walk_fail(int32_t number);
 

@@ -9,6 +9,8 @@
 #include "database/access/getattlib/typed_getters.h"
 #include "database/changes/dbgenlib/current_element_reads.h"
 #include "database/dictionary/attlib.h"
+#include "database/dictionary/user_attributes.h"
+#include "database/kernel/interface/stack_guard.h"
 #include "database/kernel/interface/error_state.h"
 #include "drawings/isometric/extraction/attribute_values.h"
 #include "drawings/isometric/extraction/iso_name_codes.h"
@@ -36,6 +38,12 @@ constexpr int32_t kWeldTable = 4;
 constexpr int32_t kImpliedLetterBit = 1 << 3;
 constexpr std::array kWeldLikeTypes{name_code("WELD"), name_code("IWELD"), name_code("RWELD"), name_code("AWELD")};
 constexpr int32_t kModelWeldType = name_code("WELD");
+constexpr int32_t kConnectionWeldType = name_code("IWELD");
+constexpr int32_t kWeldEnds = name_code("WLDP");
+// What a connection weld answers itself; the rest describes the component it
+// joins.
+constexpr std::array kConnectionWeldOwn{name_code("NAME"), name_code("TYPE"),   name_code("OWNE"),
+                                        name_code("DESC"), name_code("WLDP"), name_code("SPLNUM")};
 
 std::string weld_text_of(std::span<const int32_t, 2> weld, int32_t type) {
     std::array<int32_t, 121> words{};
@@ -67,6 +75,40 @@ int32_t weld_column_data_type(int32_t attribute) {
     kind = std::abs(kind);
     return status != 0 || kind < attribute_kind::kInteger || kind > attribute_kind::kOrientation ? attribute_kind::kText
                                                                                                  : kind;
+}
+
+bool connection_weld_word_uda(int32_t attribute) {
+    if (attribute <= kLastPlainNameCode) return false;
+    int32_t type_word = 0;
+    int32_t status = 0;
+    LXATYP(attribute, type_word, status);
+    if (status != 0 || type_word != name_code("WORD")) return false;
+    bool carried = false;
+    LXTEST(kConnectionWeldType, attribute, carried);
+    return carried;
+}
+
+// The element whose value a connection weld's column shows, with its type: the
+// weld itself, or the component at its first end.
+void connection_weld_column_source(std::span<const int32_t, 2> weld, int32_t attribute, std::array<int32_t, 2>& source,
+                                   int32_t& type) {
+    source = {weld[0], weld[1]};
+    type = kConnectionWeldType;
+    if (std::find(kConnectionWeldOwn.begin(), kConnectionWeldOwn.end(), attribute) != kConnectionWeldOwn.end()) return;
+    if (connection_weld_word_uda(attribute)) return;
+    std::array<int32_t, 2> ends{};
+    int32_t count = 0;
+    int32_t status = 0;
+    GATINT(weld, kConnectionWeldType, kWeldEnds, 1, 2, 0, ends, count, status);
+    db_clear_error();
+    if (status != 0 || count < 2 || is_null_reference(ends)) return;
+    const DB_StackGuard keep;
+    if (!go_to_reference(ends)) {
+        db_clear_error();
+        return;
+    }
+    source = ends;
+    type = current_element_type();
 }
 
 }  // namespace
@@ -116,9 +158,12 @@ void WLDATT(int32_t number, std::string_view text) {
                 TXTREC(code, std::string(1, static_cast<char>(64 - number)), kPipeSection);
                 continue;
             }
+            std::array<int32_t, 2> source{weld[0], weld[1]};
+            int32_t source_type = type;
+            if (type == kConnectionWeldType) connection_weld_column_source(weld, column.attribute, source, source_type);
             int32_t length = 0;
             const std::array<float, 3> nowhere{};
-            ATTOUT(weld, type, column.attribute, column.qualifier, weld_column_data_type(column.attribute), code,
+            ATTOUT(source, source_type, column.attribute, column.qualifier, weld_column_data_type(column.attribute), code,
                    kWeldColumnChars, "", nullptr, nowhere, 0, length);
             if (length > 0) continue;
             if (type == kModelWeldType) TXTREC(code, " ", kPipeSection);
