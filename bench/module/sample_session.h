@@ -42,17 +42,22 @@ struct SampleSession {
     bool ready = false;
 
     SampleSession(const char* folder_prefix, std::string_view password, bool batch) : folder(folder_prefix) {
-        ready = start(password, batch);
+        ready = start(password, batch, KRV_SAMPLE_DATA_DIR);
+    }
+    // ABC built from a copy of the sample's data that a benchmark extended.
+    SampleSession(const char* folder_prefix, std::string_view password, bool batch, const std::string& data_dir)
+        : folder(folder_prefix) {
+        ready = start(password, batch, data_dir);
     }
 
-    bool start(std::string_view password, bool batch) {
+    bool start(std::string_view password, bool batch, const std::string& data_dir) {
         const std::string project = folder.file("ABC");
         if (!os::set_environment("MUVOEXE", KRV_SAMPLE_EXE_DIR) ||
             !os::set_environment("MUVOWK", folder.folder().string()) ||
             !os::set_environment("MKPROJECT_PASSWORD", std::string(password))) {
             return false;
         }
-        const mkproject::BuildResult built = mkproject::build_project(KRV_SAMPLE_DATA_DIR, project);
+        const mkproject::BuildResult built = mkproject::build_project(data_dir, project);
         for (const std::string& error : built.errors) std::fprintf(stderr, "mkproject: %s\n", error.c_str());
         if (!built.built || !os::set_environment("ABC000", project + "/abc000")) return false;
         const std::array<int32_t, 3> code{'A', 'B', 'C'};

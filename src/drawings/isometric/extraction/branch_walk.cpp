@@ -75,8 +75,7 @@ void walk_start_pipe() {
     walk.lastExtraSpecA = {};
     walk.lastExtraSpecB = {};
     walk.flowArrowPending = kRoutineTrue;
-    walk.memberListOwner = {};
-    walk.memberList.clear();
+    walk.memberLists.clear();
 }
 
 // A chain's first branch: the pipe header in a system, false when the pipe

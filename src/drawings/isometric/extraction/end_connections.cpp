@@ -80,7 +80,7 @@ IsoMeetingMember walk_meeting_member(const IsoReference& own, const IsoVector& p
     const bool tail = walk_reference(kTailReference) == own && SAMPOS(walk_position(kTailPosition), point);
     if (head == tail) return found;
     found.end = head ? -1 : -2;
-    const std::vector<IsoReference> members = walk_members(walk_own_reference());
+    const std::vector<IsoReference>& members = walk_members(walk_own_reference());
     if (members.empty()) return found;
     found.member = head ? members.front() : members.back();
     const DB_StackGuard keep;
@@ -110,7 +110,7 @@ IsoEndTube walk_end_tube(std::string_view end_word) {
     if (word == "HEAD") {
         tube = {walk_reference(kHeadTube), kHeadTubePart, own};
     } else if (word == "TAIL") {
-        const std::vector<IsoReference> members = walk_members(own);
+        const std::vector<IsoReference>& members = walk_members(own);
         const DB_StackGuard keep;
         if (!members.empty() && walk_go_to(members.back())) {
             tube = {walk_reference(kLeaveTube), kTubePart, members.back()};

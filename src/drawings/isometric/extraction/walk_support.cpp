@@ -139,29 +139,33 @@ bool walk_go_to(const IsoReference& element) {
     return ok;
 }
 
-const std::vector<IsoReference>& walk_members(const IsoReference& branch) {
-    IsoWalkWords& walk = iso_walk();
-    if (walk.memberListOwner != branch || walk.memberList.empty()) {
-        walk.memberList = structures::members_of(branch);
+namespace {
+
+IsoMemberList& walk_member_list(const IsoReference& branch) {
+    auto [at, made] = iso_walk().memberLists.try_emplace(branch);
+    if (made) {
+        at->second.members = structures::members_of(branch);
         db_clear_error();
-        walk.memberListOwner = branch;
-        walk.memberIndex = 0;
     }
-    return walk.memberList;
+    return at->second;
 }
+
+}  // namespace
+
+const std::vector<IsoReference>& walk_members(const IsoReference& branch) { return walk_member_list(branch).members; }
 
 bool walk_step(int32_t move_code) {
     using namespace walk_names;
-    IsoWalkWords& walk = iso_walk();
     const IsoReference own = walk_own_reference();
     const bool at_owner = walk_element_type() == kBranch || walk_element_type() == kHanger;
     if (move_code == kFirstMember || move_code == kLastMember) {
         if (!at_owner) return false;
-        const std::vector<IsoReference>& members = walk_members(own);
+        IsoMemberList& list = walk_member_list(own);
+        const std::vector<IsoReference>& members = list.members;
         if (members.empty()) return false;
         const std::size_t at = move_code == kFirstMember ? 0 : members.size() - 1;
         if (!walk_go_to(members[at])) return false;
-        iso_walk().memberIndex = at;
+        list.index = at;
         return true;
     }
     if (move_code != kNextMember && move_code != kPreviousMember) return false;
@@ -169,8 +173,9 @@ bool walk_step(int32_t move_code) {
     const IsoReference owner = current_owner();
     db_clear_error();
     if (is_null_reference(owner)) return false;
-    const std::vector<IsoReference>& members = walk_members(owner);
-    std::size_t at = walk.memberIndex;
+    IsoMemberList& list = walk_member_list(owner);
+    const std::vector<IsoReference>& members = list.members;
+    std::size_t at = list.index;
     if (at >= members.size() || members[at] != own) {
         const auto found = std::find(members.begin(), members.end(), own);
         if (found == members.end()) return false;
@@ -179,7 +184,7 @@ bool walk_step(int32_t move_code) {
     if (move_code == kNextMember ? at + 1 >= members.size() : at == 0) return false;
     const std::size_t target = move_code == kNextMember ? at + 1 : at - 1;
     if (!walk_go_to(members[target])) return false;
-    walk.memberIndex = target;
+    list.index = target;
     return true;
 }
 

@@ -133,7 +133,7 @@ bool walk_go_to(const IsoReference& element);
 // member of a branch, the next or previous member of the current member's
 // owner. false with nothing moved when there is no such member.
 bool walk_step(int32_t move_code);
-// The members of the branch, cached for the walk of one branch.
+// The members of the branch, read once for the walk of one pipe.
 const std::vector<IsoReference>& walk_members(const IsoReference& branch);
 
 // In a system, an element of another pipe (or the first after the system

@@ -10,6 +10,7 @@
 // Implemented in walk_words.cpp.
 #include <array>
 #include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,11 @@ struct IsoDeferredWeld {
     float bore = 0.0F;
     int32_t key = 0;
     std::string text;
+};
+
+struct IsoMemberList {
+    std::vector<std::array<int32_t, 2>> members;
+    std::size_t index = 0;
 };
 
 struct IsoWalkWords {
@@ -116,11 +122,11 @@ struct IsoWalkWords {
     int32_t impliedWeldLetter = 0;
     int32_t itemCounter = 0;
 
-    // The members of the branch the walk last stepped through, so that a
-    // step costs no pass over the members list.
-    std::array<int32_t, 2> memberListOwner{};
-    std::vector<std::array<int32_t, 2>> memberList;
-    std::size_t memberIndex = 0;
+    // The members of each branch of the pipe the walk has stepped through,
+    // with the index of the last member it stood on, so that a step costs no
+    // pass over a members list, nor a re-read of the list when the walk comes
+    // back to a branch from a leg.
+    std::map<std::array<int32_t, 2>, IsoMemberList> memberLists;
 };
 IsoWalkWords& iso_walk();
 
