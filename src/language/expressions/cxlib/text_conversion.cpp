@@ -202,16 +202,29 @@ int32_t cx_convert_text(std::string_view type, std::string_view lead, std::span<
     if (text_at >= tokens.size() || !nx_string_value(tokens[text_at], text)) return result;
     if (text.find_first_not_of(' ') == std::string::npos) return result;
     const int32_t format = text_at + 1 < tokens.size() ? tokens[text_at + 1] : cx_new_format();
+    // A floor under the FORMAT: whatever the line leaves above it is taken
+    // off again. A line can stop between the steps that push and pop (one
+    // ending in a continuation mark stops after the bore's reading FORMAT),
+    // and a refused one leaves the FORMAT itself.
+    const int32_t floor = ZEKCV(" ", 1, "REAL", 4, false);
+    ZEKPSH(kConvertStack, floor);
     ZEKPSH(kConvertStack, format);
     std::string line(lead);
     line += cx_first_line(text).substr(0, kLineLimit - lead.size());
     const int32_t failure = CIEXEC(line);
+    int32_t value = 0;
+    int32_t left = 0;
+    for (int32_t top = ZEKPOP(kConvertStack); top != 0 && top != floor; top = ZEKPOP(kConvertStack)) {
+        if (value == 0) value = top;
+        ++left;
+    }
+    ZEKDVT(floor);
     if (failure == 0) {
-        const int32_t value = ZEKPOP(kConvertStack);
+        // The value alone on the floor; anything else is a line the action
+        // did not finish.
+        if (left != 1 || value == format) return kind_error(type);
         return ZEKCPV(result, value) ? result : value_error(813);
     }
-    // A line refused before the action took the FORMAT leaves it there.
-    if (const int32_t top = ZEKPOP(kConvertStack); top != 0 && top != format) ZEKPSH(kConvertStack, top);
     int32_t module = 0;
     int32_t message = 0;
     ZEKQER(failure, module, message);
