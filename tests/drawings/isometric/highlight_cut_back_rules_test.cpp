@@ -28,6 +28,10 @@ class RuleCommands : public IsometricCommandTest {
 protected:
     void SetUp() override {
         IsometricCommandTest::SetUp();
+        // The options as the sub-mode first finds them, whatever a test of
+        // another program file left in the shared records.
+        iso_shared() = IsoSharedRecord{};
+        ISOOPT() = IsoOptions{};
         FITINI();
         ISSARE();
         reset_transfer_section(kRuleSection);
