@@ -12,7 +12,6 @@
 #include <vector>
 
 #include "database/changes/dbgenlib/current_element_reads.h"
-#include "database/dictionary/attribute_operand.h"
 #include "database/kernel/interface/attribute_calls.h"
 #include "database/kernel/interface/error_state.h"
 #include "drawings/isometric/extraction/item_generation.h"
@@ -113,18 +112,11 @@ int material_attribute_checks() {
     type_command_line("ISODRAFT");
     check_output_line("--- checks");
     ISOOPT().trueWord.assign("Y");
-    // Each column narrower than its values; the attribute each names as the
-    // attribute operand leaves it.
-    const auto column = [](std::string_view line, int32_t key, int32_t type) {
-        attribute_operand() = AttributeOperand{};
-        attribute_operand().key = key;
-        attribute_operand().type = type;
-        type_command_line(line);
-    };
-    column("MATTABLE COLUMN 1 WIDTH 3 ATTRIBUTE :TAG FOR TUBE", pack_name_or_key(":TAG"), 4);
-    column("MATTABLE COLUMN 2 WIDTH 3 ATTRIBUTE :TAG FOR BOLT", pack_name_or_key(":TAG"), 4);
-    column("MATTABLE COLUMN 3 WIDTH 3 ATTRIBUTE :TAGTUB FOR ALL", pack_name_or_key(":TAGTUB"), 4);
-    column("MATTABLE COLUMN 4 WIDTH 5 ATTRIBUTE FLLSET FOR ALL", name_code("FLLSET"), 3);
+    // Each column narrower than its values.
+    type_command_line("MATTABLE COLUMN 1 WIDTH 3 ATTRIBUTE :TAG FOR TUBE");
+    type_command_line("MATTABLE COLUMN 2 WIDTH 3 ATTRIBUTE :TAG FOR BOLT");
+    type_command_line("MATTABLE COLUMN 3 WIDTH 3 ATTRIBUTE :TAGTUB FOR ALL");
+    type_command_line("MATTABLE COLUMN 4 WIDTH 5 ATTRIBUTE FLLSET FOR ALL");
     check_output_line("tube " + material_records(kTubeCategory, "/ISO-FL1"));
     check_output_line("bolt " + material_records(kBoltCategory, "/ISO-FL1"));
     check_output_line("flange " + material_records(kFlangeCategory, "/ISO-FL1"));
