@@ -33,7 +33,8 @@ inline constexpr int32_t kDrawingText = name_code("CDRG");
 inline constexpr int32_t kDescription = name_code("DESC");
 
 // What the pipe records read of a component: the shop flag, the second and
-// third specification references, the p-point of its information word, the
+// third specification references, the p-point of its information word (whose
+// presence also asks a part component for its direction text), the
 // extra-material references and the specification reference.
 inline constexpr int32_t kShop = name_code("SHOP");
 inline constexpr int32_t kSecondSpec = name_code("ISPE");
@@ -61,10 +62,9 @@ inline constexpr int32_t kBoreQuestion = name_code("PBOR");
 // The component types the classification dispatches on and the attributes
 // its handlers read by role: the arrive and leave p-point numbers, the
 // component's angle (its rounded integer), the bend radius and bend number,
-// the spool text, the connected element at a p-point, the spindle p-point
-// (whose presence also asks a part component for its direction text), the
-// flange's logical and length, the trap's length, the weld's extra length and
-// spool reference, the attachment's kind, text and reference.
+// the spool text, the connected element at a p-point, the spindle p-point,
+// the flange's logical and length, the trap's length, the weld's extra length
+// and spool reference, the attachment's kind, text and reference.
 inline constexpr int32_t kElbow = name_code("ELBO");
 inline constexpr int32_t kBend = name_code("BEND");
 inline constexpr int32_t kTee = name_code("TEE");
