@@ -85,19 +85,72 @@ inline std::array<int32_t, 2> here() {
     return reference;
 }
 
+// A name of the index: the definition's first word (type word x 100 + the
+// shortest typed length), its name and its key.
+struct IndexName {
+    std::string name;
+    int32_t first_word = 0;
+    int32_t key = 0;
+};
+
+// The index over the names and keys given: each list's 151 bucket starts,
+// the names' hashes and records in search order, and the keys' positions in
+// the list given, in search order.
+struct DictionaryIndex {
+    std::array<int32_t, kUdaBuckets + 1> name_starts{};
+    std::vector<int32_t> hashes;
+    std::vector<int32_t> records;
+    std::array<int32_t, kUdaBuckets + 1> key_starts{};
+    std::vector<std::size_t> key_order;
+};
+
+// The names in bucket order, ascending within a bucket; the keys likewise.
+inline DictionaryIndex dictionary_index(std::vector<IndexName> names, const std::vector<int32_t>& keys) {
+    const auto compacted = [](const std::string& name) {
+        std::vector<int32_t> text(name.begin(), name.end());
+        return uda_compacted_name(text, static_cast<int32_t>(text.size()));
+    };
+    std::stable_sort(names.begin(), names.end(), [&](const IndexName& a, const IndexName& b) {
+        const int32_t ca = compacted(a.name), cb = compacted(b.name);
+        return std::pair(uda_name_bucket(ca), ca) < std::pair(uda_name_bucket(cb), cb);
+    });
+    DictionaryIndex index;
+    for (std::size_t k = 0; k < keys.size(); ++k) index.key_order.push_back(k);
+    std::stable_sort(index.key_order.begin(), index.key_order.end(), [&](std::size_t a, std::size_t b) {
+        return std::pair(uda_key_bucket(keys[a]), keys[a]) < std::pair(uda_key_bucket(keys[b]), keys[b]);
+    });
+    std::vector<int32_t> name_buckets, key_buckets;
+    for (const IndexName& n : names) {
+        const int32_t c = compacted(n.name);
+        name_buckets.push_back(uda_name_bucket(c));
+        index.hashes.push_back(c);
+        const auto words = packed_uda_name(n.name);
+        index.records.insert(index.records.end(), {n.first_word, words[0], words[1], words[2], n.key});
+    }
+    for (std::size_t k : index.key_order) key_buckets.push_back(uda_key_bucket(keys[k]));
+    index.name_starts = bucket_index(name_buckets);
+    index.key_starts = bucket_index(key_buckets);
+    return index;
+}
+
+// The record of an element type's definition listing its UDAs (keys and the
+// references of their definitions).
+inline std::vector<int32_t> type_record(const std::vector<std::pair<int32_t, std::array<int32_t, 2>>>& listed) {
+    std::vector<int32_t> record{0, 0, 0, 0, 0, kUdaTypeDefinition, 0, static_cast<int32_t>(listed.size())};
+    for (const auto& [key, reference] : listed) record.insert(record.end(), {key, reference[0], reference[1]});
+    record[0] = static_cast<int32_t>(record.size());
+    return record;
+}
+
 // Makes the definitions of the UDAs in the current element's list (a world
 // of a dictionary database), then the index element; answers the index
 // element's reference ({0, 0} on a kernel error). The current element is the
 // world again afterwards.
 inline std::array<int32_t, 2> write_dictionary(const std::vector<UdaSpec>& udas) {
-    struct Made {
-        int32_t key;
-        std::array<int32_t, 2> reference;
-        std::string name;
-        int32_t first_word;
-    };
-    std::vector<Made> made;
+    std::vector<IndexName> names;
     std::map<int32_t, std::vector<std::pair<int32_t, std::array<int32_t, 2>>>> on_type;
+    std::vector<int32_t> keys;
+    std::vector<std::array<int32_t, 2>> locators;
     for (const UdaSpec& uda : udas) {
         DCREAT(kDbDirectionFromEnd, name_code("UDA"));
         const auto own = here();
@@ -108,14 +161,14 @@ inline std::array<int32_t, 2> write_dictionary(const std::vector<UdaSpec>& udas)
         DPUTI(name_code("UTYP"), uda.type_word);
         DPUTI(name_code("ABLE"), uda.length);
         DPUTIA(name_code("ELEL"), uda.element_types, static_cast<int32_t>(uda.element_types.size()));
-        const std::vector<int32_t> record = uda_record(uda, static_cast<int32_t>(made.size()) + 1, own);
+        const std::vector<int32_t> record = uda_record(uda, static_cast<int32_t>(names.size()) + 1, own);
         DPUTIA(name_code("CMDF"), record, static_cast<int32_t>(record.size()));
         DRETUR();
-        made.push_back({key, own, uda.name, uda.type_word * 100 + uda.minimum});
+        names.push_back({uda.name, uda.type_word * 100 + uda.minimum, key});
+        keys.push_back(key);
+        locators.push_back(own);
         for (int32_t type : uda.element_types) on_type[type].push_back({key, own});
     }
-    std::vector<std::pair<int32_t, std::array<int32_t, 2>>> keys;
-    for (const Made& m : made) keys.push_back({m.key, m.reference});
     // A record holds at most 500 words, so a long list takes several
     // definitions of the element type.
     constexpr std::size_t kEntriesARecord = 160;
@@ -124,60 +177,38 @@ inline std::array<int32_t, 2> write_dictionary(const std::vector<UdaSpec>& udas)
             const std::size_t to = std::min(listed.size(), from + kEntriesARecord);
             DCREAT(kDbDirectionFromEnd, name_code("SDET"));
             const auto own = here();
-            std::vector<int32_t> record{0, 0, 0, 0, 0, kUdaTypeDefinition, 0, static_cast<int32_t>(to - from)};
-            for (std::size_t i = from; i < to; ++i) {
-                record.insert(record.end(), {listed[i].first, listed[i].second[0], listed[i].second[1]});
-            }
-            record[0] = static_cast<int32_t>(record.size());
+            const std::vector<int32_t> record =
+                type_record({listed.begin() + static_cast<std::ptrdiff_t>(from), listed.begin() + static_cast<std::ptrdiff_t>(to)});
             DPUTI(name_code("UKEY"), type);
             DPUTIA(name_code("CMDF"), record, static_cast<int32_t>(record.size()));
             DRETUR();
-            keys.push_back({type, own});
+            keys.push_back(type);
+            locators.push_back(own);
         }
     }
-    // The names in bucket order, ascending within a bucket; the keys likewise.
-    std::vector<Made> names = made;
-    const auto compacted = [](const std::string& name) {
-        std::vector<int32_t> text(name.begin(), name.end());
-        return uda_compacted_name(text, static_cast<int32_t>(text.size()));
-    };
-    std::stable_sort(names.begin(), names.end(), [&](const Made& a, const Made& b) {
-        const int32_t ca = compacted(a.name), cb = compacted(b.name);
-        return std::pair(uda_name_bucket(ca), ca) < std::pair(uda_name_bucket(cb), cb);
-    });
-    std::stable_sort(keys.begin(), keys.end(), [](const auto& a, const auto& b) {
-        return std::pair(uda_key_bucket(a.first), a.first) < std::pair(uda_key_bucket(b.first), b.first);
-    });
-    std::vector<int32_t> name_buckets, hashes, records, key_buckets, key_words, locators;
-    for (const Made& m : names) {
-        const int32_t c = compacted(m.name);
-        name_buckets.push_back(uda_name_bucket(c));
-        hashes.push_back(c);
-        const auto words = packed_uda_name(m.name);
-        records.insert(records.end(), {m.first_word, words[0], words[1], words[2], m.key});
-    }
-    for (const auto& [key, reference] : keys) {
-        key_buckets.push_back(uda_key_bucket(key));
-        key_words.push_back(key);
-        locators.insert(locators.end(), reference.begin(), reference.end());
+    const DictionaryIndex index = dictionary_index(names, keys);
+    std::vector<int32_t> key_words, reference_words;
+    for (std::size_t k : index.key_order) {
+        key_words.push_back(keys[k]);
+        reference_words.insert(reference_words.end(), locators[k].begin(), locators[k].end());
     }
     DCREAT(kDbDirectionFromEnd, name_code("UDAIDX"));
-    const auto index = here();
+    const auto made = here();
     DCREAT(kDbDirectionFromEnd, name_code("UDANAM"));
     DPUTI(name_code("NTOL"), static_cast<int32_t>(names.size()));
-    DPUTIA(name_code("QUA"), bucket_index(name_buckets), kUdaBuckets + 1);
-    DPUTIA(name_code("HASH"), hashes, static_cast<int32_t>(hashes.size()));
-    DPUTIA(name_code("VALS"), records, static_cast<int32_t>(records.size()));
+    DPUTIA(name_code("QUA"), index.name_starts, kUdaBuckets + 1);
+    DPUTIA(name_code("HASH"), index.hashes, static_cast<int32_t>(index.hashes.size()));
+    DPUTIA(name_code("VALS"), index.records, static_cast<int32_t>(index.records.size()));
     DRETUR();
     DCREAT(kDbDirectionFromEnd, name_code("UDAKEY"));
     DPUTI(name_code("NTOL"), static_cast<int32_t>(keys.size()));
-    DPUTIA(name_code("QUB"), bucket_index(key_buckets), kUdaBuckets + 1);
+    DPUTIA(name_code("QUB"), index.key_starts, kUdaBuckets + 1);
     DPUTIA(name_code("UKEYS"), key_words, static_cast<int32_t>(key_words.size()));
-    DPUTFA(name_code("UREFS"), locators, static_cast<int32_t>(keys.size()));
+    DPUTFA(name_code("UREFS"), reference_words, static_cast<int32_t>(keys.size()));
     DRETUR();
     DRETUR();
     if (db_last_error() != 0) return {0, 0};
-    return index;
+    return made;
 }
 
 // The kernel, the files and a new dictionary database with its world current.

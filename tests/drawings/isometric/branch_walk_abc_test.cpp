@@ -14,6 +14,8 @@
 
 #include "database/access/family_registration.h"
 #include "database/changes/dbgenlib/current_element_reads.h"
+#include "database/kernel/interface/attribute_calls.h"
+#include "database/kernel/interface/error_state.h"
 #include "drawings/isometric/extraction/branch_walk.h"
 #include "drawings/isometric/extraction/definitions_reset.h"
 #include "drawings/isometric/extraction/pipe_header.h"
@@ -571,6 +573,69 @@ TEST_F(BranchWalkConnections, AWeldAtAForeignHeadIsImpliedAndAnInconsistentArray
     const std::string line = checks.substr(records, checks.find('\n', records) - records);
     EXPECT_NE(line.rfind(" 120"), std::string::npos) << line;
     EXPECT_NE(checks.find("cap: does not go on, records 46 120, legs left yes\n"), std::string::npos) << checks;
+}
+
+}  // namespace
+}  // namespace krv::testing
+
+namespace krv::testing {
+namespace {
+
+// ---- The part numbers of implied tubes -----------------------------------------------------
+
+// The part number (word 9 in millions) of each implied tube in walk order.
+std::string tube_part_numbers() {
+    const std::span<int32_t> words = HQIXIR(ISOSEC(kPipeSection));
+    std::string line;
+    std::size_t at = 0;
+    while (at < words.size()) {
+        if (words[at] < 0) {
+            at += 2 + static_cast<std::size_t>(words[at + 1]);
+            continue;
+        }
+        if (words[at] == 100) line += (line.empty() ? "" : " ") + std::to_string(words[at + 8] / 1000000);
+        at += kIsoRecordWords;
+    }
+    return line;
+}
+
+// Every component of /ISO-P1 numbered 1 with a leave-tube number of its own
+// (20 and up in member order, B2's elbow 31), the branches' head tubes 5 and 6.
+int tube_part_number_checks() {
+    start_walk_checks();
+    ISOOPT().IOPT[24] = 10;
+    int32_t number = 20;
+    for (std::string_view member : {"/ISO-G0", "/ISO-FL1", "/ISO-EL1", "/ISO-T1", "/ISO-FL2", "/ISO-G1", "/ISO-V1",
+                                    "/ISO-G2", "/ISO-FL3", "/ISO-R1", "/ISO-W1", "/ISO-EL2"}) {
+        go_to_reference(sample_element(member));
+        DPUTI(name_code("PTNO"), 1);
+        DPUTI(name_code("PTNT"), member == "/ISO-EL2" ? 31 : number++);
+    }
+    go_to_reference(sample_element("/ISO-P1/B1"));
+    DPUTI(name_code("PTNH"), 5);
+    go_to_reference(sample_element("/ISO-P1/B2"));
+    DPUTI(name_code("PTNH"), 6);
+    db_clear_error();
+    walk_of("/ISO-P1");
+    walk_say("tubes " + tube_part_numbers());
+    walk_of("/ISO-P1", true);
+    walk_say("tubes " + tube_part_numbers());
+    end_walk_checks();
+    return 0;
+}
+
+// A tube is numbered by what it belongs to, not by the component it runs
+// to: the one after a component by that component (forward, the member
+// before; backward, the member itself; at the tail, the last member), the one
+// from a branch head by the branch.
+TEST_F(BranchWalk, ATubeTakesThePartNumberOfTheComponentItLeavesOrOfItsBranch) {
+    const Outcome outcome = check_on_design(tube_part_number_checks);
+    ASSERT_EQ(outcome.status, 0) << outcome.out << outcome.err;
+    const std::string checks = checks_of(outcome.out);
+    EXPECT_NE(checks.find("tubes 21 22 6 31 23 28 29 30\n"), std::string::npos) << checks;
+    EXPECT_NE(checks.find("tubes 30 29 28 23 6 31 22 21\n"), std::string::npos) << checks;
+    EXPECT_EQ(summary_of(outcome.out, "/ISO-P1").outcome, "kept") << outcome.out;
+    EXPECT_EQ(summary_of(outcome.out, "/ISO-P1 backward").outcome, "kept") << outcome.out;
 }
 
 }  // namespace

@@ -107,9 +107,9 @@ int symbol_helper_checks() {
     int32_t count = -1;
     PNGETA(1, kArrive, flange, flange_type, values, count);
     line += " array " + std::to_string(count) + ":" + std::to_string(values[0]);
-    // The one attribute read in the element's own type: its failure is
-    // raised as an error.
-    PNGETI(1, name_code("PTNO"), flange, flange_type, value, status);
+    // The one attribute read in the element's own type: its failure (here on
+    // a pipe, which carries no part number) is raised as an error.
+    PNGETI(1, name_code("PTNO"), sample_element("/ISO-P1"), name_code("PIPE"), value, status);
     line += " part number " + std::to_string(value) + "/" + std::to_string(status != 0);
     check_output_line(line);
     db_clear_error();

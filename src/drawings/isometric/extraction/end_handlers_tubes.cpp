@@ -66,9 +66,10 @@ inline constexpr int32_t kSystemMarkerAttachment = name_code("SMRK");
 
 bool highlight_by_comparison() { return ISOOPT().IOPT[88] == kComparisonState; }
 
-// Whether the current element's owner has a member before it in list order.
-bool member_before_current() {
-    const DB_StackGuard keep;
+// Makes current the member before the current element in list order: false,
+// with the owner current, when there is none.
+bool step_to_previous_member() {
+    const std::array<int32_t, 2> here = current_reference();
     int32_t status = 0;
     CRETUR(status);
     if (status != 0) {
@@ -76,15 +77,10 @@ bool member_before_current() {
         return false;
     }
     const std::array<int32_t, 2> owner = current_reference();
-    NATTA(iso_walk().backStepCode);
-    const bool found = db_last_error() == 0 && current_reference() != owner;
+    NATTA(kDbDirectionBackward);
+    const bool found = db_last_error() == 0 && current_reference() != owner && current_reference() != here;
     db_clear_error();
-    return found;
-}
-
-bool branch_has_member() {
-    const DB_StackGuard keep;
-    const bool found = move_down(kDbDirectionFromStart, 1);
+    if (!found) go_to_reference(owner);
     db_clear_error();
     return found;
 }
@@ -103,38 +99,7 @@ void read_branch_extra_specs() {
     if (!read_reference(names::kThirdSpec, walk.extraSpecB)) walk.extraSpecB = {};
 }
 
-// Steps back over the members whose part number equals legCounter; the last
-// that matched takes the material line. head becomes true when the list
-// start is reached.
-std::array<int32_t, 2> leg_counter_member(int32_t part_attribute, bool& head) {
-    IsoWalkWords& walk = iso_walk();
-    std::array<int32_t, 2> matched = current_reference();
-    const DB_StackGuard keep;
-    for (int32_t step = 0; step < kMaxMemberSteps && walk.legCounter > 0; ++step) {
-        const std::array<int32_t, 2> here = current_reference();
-        int32_t status = 0;
-        CRETUR(status);
-        if (status != 0) break;
-        const std::array<int32_t, 2> owner = current_reference();
-        NATTA(walk.backStepCode);
-        if (db_last_error() != 0 || current_reference() == owner || current_reference() == here) {
-            head = true;
-            break;
-        }
-        int32_t part = 0;
-        DGETI(part_attribute, part);
-        if (db_last_error() != 0) part = 0;
-        db_clear_error();
-        if (part != walk.legCounter) break;
-        matched = current_reference();
-    }
-    db_clear_error();
-    return matched;
-}
-
-// Components butted to the one before them start no tube of their own: the
-// walk steps back over them, and a tube behind nothing but such members
-// starts at the branch head.
+// Components butted to the one before them start no tube of their own.
 constexpr float kButtedGap = 1.0F;
 
 float leave_gap_of_current() {
@@ -145,22 +110,44 @@ float leave_gap_of_current() {
     return status == 0 ? gap : 0.0F;
 }
 
-bool butted_members_reach_branch() {
-    const DB_StackGuard keep;
-    for (int32_t step = 0; step < kMaxMemberSteps; ++step) {
-        if (leave_gap_of_current() > kButtedGap) return false;
-        const std::array<int32_t, 2> here = current_reference();
-        int32_t status = 0;
-        CRETUR(status);
-        if (status != 0) break;
-        const std::array<int32_t, 2> owner = current_reference();
-        NATTA(iso_walk().backStepCode);
-        const bool at_branch = db_last_error() != 0 || current_reference() == owner || current_reference() == here;
-        db_clear_error();
-        if (at_branch) return true;
+// The kind of the tube that ends at the current element, made current at the
+// element holding the kind's attributes: a head tube's are the branch's, a
+// leave tube's those of the component it leaves. At a branch end the branch
+// is current, elsewhere the component the tube runs to.
+bool go_to_tube_holder() {
+    const bool back = is_true_word(iso_shared().walkBackward);
+    bool head = false;
+    if (is_true_word(iso_walk().endOfBranch)) {
+        head = back || !move_down(kDbDirectionFromEnd, 1);
+    } else if (!back) {
+        head = !step_to_previous_member();
     }
     db_clear_error();
+    if (head) return true;
+    // A tube behind nothing but butted members starts at the branch head.
+    for (int32_t step = 0; step < kMaxMemberSteps && leave_gap_of_current() <= kButtedGap; ++step) {
+        if (!step_to_previous_member()) return true;
+    }
     return false;
+}
+
+// Steps back from the leave tube's component over the members whose part
+// number equals legCounter: the last that matched takes the material line.
+std::array<int32_t, 2> leg_counter_member(int32_t part_attribute) {
+    IsoWalkWords& walk = iso_walk();
+    std::array<int32_t, 2> matched = current_reference();
+    const DB_StackGuard keep;
+    for (int32_t step = 0; step < kMaxMemberSteps && walk.legCounter > 0; ++step) {
+        if (!step_to_previous_member()) break;
+        int32_t part = 0;
+        DGETI(part_attribute, part);
+        if (db_last_error() != 0) part = 0;
+        db_clear_error();
+        if (part != walk.legCounter) break;
+        matched = current_reference();
+    }
+    db_clear_error();
+    return matched;
 }
 
 std::string trimmed_label(std::string_view label) {
@@ -243,25 +230,19 @@ void IMPTUB(IsoPoint start, IsoPoint end, int32_t start_connection, int32_t end_
     GENITM(tube_spec, 1, item);
     walk.skipSpecCheck = kept_skip;
 
-    const bool back = is_true_word(iso_shared().walkBackward);
-    bool head = false;
-    if (is_true_word(walk.endOfBranch)) {
-        head = back || !branch_has_member();
-    } else {
-        head = !back && !member_before_current();
-    }
-    if (!head && butted_members_reach_branch()) head = true;
-    const int32_t part_attribute = head ? names::kHeadTubePart : names::kTubePartNumber;
-    const int32_t spool_attribute = head ? names::kHeadTubeSpool : names::kLeaveTubeSpool;
-    if (walk.tubeMtoCode == 0) GETPTN(part_attribute, 0, item.item);
     std::string spool_text;
     bool spool_changed = false;
-    GETSPL(spool_attribute, spool_text, spool_changed);
+    std::array<int32_t, 2> material_member{};
+    {
+        const DB_StackGuard keep;
+        const bool head = go_to_tube_holder();
+        const int32_t part_attribute = head ? names::kHeadTubePart : names::kTubePartNumber;
+        if (walk.tubeMtoCode == 0) GETPTN(part_attribute, 0, item.item);
+        GETSPL(head ? names::kHeadTubeSpool : names::kLeaveTubeSpool, spool_text, spool_changed);
+        walk.legCounter = item.item / kItemFactor;
+        material_member = head ? current_reference() : leg_counter_member(part_attribute);
+    }
     read_branch_extra_specs();
-
-    walk.legCounter = item.item / kItemFactor;
-    std::array<int32_t, 2> material_member = current_reference();
-    if (!head && walk.legCounter > 0) material_member = leg_counter_member(part_attribute, head);
 
     if (!is_null_reference(tube_spec)) {
         const DB_StackGuard keep;

@@ -107,10 +107,19 @@ bool chain_part_number(int32_t point_attribute, int32_t& item) {
     return false;
 }
 
+// A pulled bend with a tube after it takes that tube's part number itself.
+bool leave_tube_follows() {
+    float length = 0.0F;
+    int32_t status = 0;
+    GATRE1(current_reference(), current_element_type(), names::kLeaveTubeLength, length, status);
+    db_clear_error();
+    return status == 0 && length >= 1.0F;
+}
+
 }  // namespace
 
 void PBDPTN(int32_t& item) {
-    if (iso_shared().spoolRun == 0 || handler_real(names::kPulledBendOwnPart) >= 1.0F) {
+    if (iso_shared().spoolRun == 0 || leave_tube_follows()) {
         GETPTN(names::kTubePartNumber, 0, item);
         return;
     }

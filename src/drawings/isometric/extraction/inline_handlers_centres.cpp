@@ -325,7 +325,7 @@ bool PCOMP(int32_t arrive_ppoint, int32_t leave_ppoint, IsoPoint arrive, IsoPoin
     mark_element(c.own, generic_type);
     material_line(group, c);
     int32_t flag = 0;
-    DGETI(names::kPartComponentText, flag);
+    DGETI(names::kInformationPoint, flag);
     const bool has_text_attribute = db_last_error() == 0;
     db_clear_error();
     if (has_text_attribute || information_point == 3) direction_text();

@@ -33,7 +33,8 @@ inline constexpr int32_t kDrawingText = name_code("CDRG");
 inline constexpr int32_t kDescription = name_code("DESC");
 
 // What the pipe records read of a component: the shop flag, the second and
-// third specification references, the p-point of its information word, the
+// third specification references, the p-point of its information word (whose
+// presence also asks a part component for its direction text), the
 // extra-material references and the specification reference.
 inline constexpr int32_t kShop = name_code("SHOP");
 inline constexpr int32_t kSecondSpec = name_code("ISPE");
@@ -62,9 +63,8 @@ inline constexpr int32_t kBoreQuestion = name_code("PBOR");
 // its handlers read by role: the arrive and leave p-point numbers, the
 // component's angle (its rounded integer), the bend radius and bend number,
 // the spool text, the connected element at a p-point, the spindle p-point,
-// the flange's logical and length, the trap's length, the weld's three
-// lengths and spool reference, the attachment's kind, text and reference,
-//.
+// the flange's logical and length, the trap's length, the weld's extra length
+// and spool reference, the attachment's kind, text and reference.
 inline constexpr int32_t kElbow = name_code("ELBO");
 inline constexpr int32_t kBend = name_code("BEND");
 inline constexpr int32_t kTee = name_code("TEE");
@@ -98,15 +98,15 @@ inline constexpr int32_t kLeavePoint = name_code("LEAV");
 inline constexpr int32_t kComponentAngle = name_code("ANGL");
 inline constexpr int32_t kBendRadius = name_code("RADI");
 inline constexpr int32_t kBendNumber = name_code("PBENDN");
-inline constexpr int32_t kSpoolText = name_code("SPLTXT");
+inline constexpr int32_t kSpoolText = name_code("SPLN");
 inline constexpr int32_t kConnectedAtPoint = name_code("PCREF");
 inline constexpr int32_t kSpindlePoint = name_code("PSPIN");
 inline constexpr int32_t kFlangeLength = name_code("FLLEN");
 inline constexpr int32_t kFlangeLengthSet = name_code("FLLSET");
 inline constexpr int32_t kTrapLength = name_code("TRLEN");
-inline constexpr int32_t kWeldGapA = name_code("WLGAPA");
-inline constexpr int32_t kWeldGapB = name_code("WLGAPB");
-// The lengths of the implied tubes before and after a component.
+// The lengths of the implied tubes before and after a component: a weld
+// compares both with the length tolerance, and a pulled bend with a tube
+// after it takes that tube's part number.
 inline constexpr int32_t kArriveTubeLength = name_code("ATLEN");
 inline constexpr int32_t kLeaveTubeLength = name_code("LTLEN");
 inline constexpr int32_t kWeldExtra = name_code("WLEXTR");
@@ -114,11 +114,10 @@ inline constexpr int32_t kWeldSpool = name_code("WLSPRF");
 inline constexpr int32_t kAttachmentKind = name_code("ATTY");
 inline constexpr int32_t kAttachmentText = name_code("ATTX");
 inline constexpr int32_t kAttachmentReference = name_code("ATRF");
-inline constexpr int32_t kPulledBendOwnPart = name_code("PBOWN");
-inline constexpr int32_t kPartComponentText = name_code("PCXTXT");
-// The part-number and spool-text attributes of a head tube and of a leave
-// tube, and the connection type of a fixed open end.
-inline constexpr int32_t kHeadTubePart = name_code("HSTPTN");
+// The part-number and spool-text attributes of a head tube (on the branch)
+// and of a leave tube (on the component it leaves), and the connection type
+// of a fixed open end.
+inline constexpr int32_t kHeadTubePart = name_code("PTNH");
 inline constexpr int32_t kHeadTubeSpool = name_code("HSTSPL");
 inline constexpr int32_t kLeaveTubeSpool = name_code("LSTSPL");
 inline constexpr int32_t kOpenEndConnection = name_code("OPEN");
@@ -147,7 +146,7 @@ inline constexpr int32_t kDetailReference = name_code("DETA");
 inline constexpr int32_t kDetailPercentage = name_code("PERC");
 inline constexpr int32_t kNoMaterialWords[3] = {name_code("NOMD"), name_code("NOMU"), name_code("NOMI")};
 // The part-number kind of a component's leave tube, which may have none.
-inline constexpr int32_t kTubePartNumber = name_code("LSTPTN");
+inline constexpr int32_t kTubePartNumber = name_code("PTNT");
 inline constexpr int32_t kWeldText = name_code("DESC");
 inline constexpr int32_t kWeldNumber = name_code("SPLNUM");
 

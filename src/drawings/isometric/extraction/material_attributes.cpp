@@ -32,7 +32,6 @@ constexpr int32_t kAllCategories = 30;
 constexpr int32_t kTubeCategory = 29;
 constexpr int32_t kBoltCategory = 28;
 constexpr int32_t kFromSpecification = 1;
-constexpr int32_t kMaterialValueChars = 120;
 constexpr std::size_t kMaterialNameChars = 23;
 constexpr int32_t kTubeProperty = name_code("TUBE");
 
@@ -124,8 +123,12 @@ bool material_referenced(std::span<const int32_t, 2> source, int32_t type, int32
 
 void MTLATT(int32_t category, std::span<const int32_t, 2> element, std::span<const int32_t, 2> specification) {
     const IsoSharedRecord& shared = iso_shared();
-    const int32_t sets = std::clamp(iso_user_material_table().count, int32_t{0}, kUserMaterialColumns);
+    const IsoUserMaterialTable& table = iso_user_material_table();
+    const int32_t sets = std::clamp(table.count, int32_t{0}, kUserMaterialColumns);
     for (int32_t i = 1; i <= sets; ++i) {
+        // The column's width goes negated: the drawing program fits the value
+        // into the column itself, so nothing is cut or centred here.
+        const int32_t set_word = table.columns[static_cast<std::size_t>(i)].width;
         const int32_t list = shared.userMatColumnLists[static_cast<std::size_t>(i)];
         if (list == 0 || !HQEXST(list)) continue;
         const std::span<int32_t> words = HQIXIR(list);
@@ -170,7 +173,7 @@ void MTLATT(int32_t category, std::span<const int32_t, 2> element, std::span<con
             int32_t length = 0;
             const std::array<float, 3> nowhere{};
             // ATTOUT itself marks a value changed since the comparison session.
-            ATTOUT(source, read.type, read.attribute, qualifier, read.dataType, -1000 - i, kMaterialValueChars, "",
+            ATTOUT(source, read.type, read.attribute, qualifier, read.dataType, -1000 - i, -set_word, "",
                    nullptr, nowhere, 0, length);
             db_clear_error();
         }

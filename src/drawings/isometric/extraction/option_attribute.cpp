@@ -7,6 +7,7 @@
 
 #include "database/dictionary/attlib.h"
 #include "database/dictionary/attribute_operand.h"
+#include "database/dictionary/attribute_texts.h"
 #include "database/dictionary/user_attributes.h"
 #include "drawings/isometric/iso_util/iso_messages.h"
 #include "module/logical_words.h"
@@ -43,6 +44,26 @@ std::string code_text(int32_t code) {
         text.push_back(static_cast<char>(words[static_cast<std::size_t>(i)] & 0xff));
     }
     return text;
+}
+
+// A user-defined attribute's whole name: its key holds only the first four
+// characters.
+std::string user_attribute_name(int32_t key) {
+    std::array<int32_t, kAttributeNameChars + 8> words{};
+    int32_t length = 0;
+    int32_t index = 0;
+    int32_t status = 0;
+    LXANAM(key, words, length, index, status);
+    if (status != 0) {
+        std::string text = code_text(key);
+        if (!text.empty() && text.front() == ':') text.erase(0, 1);
+        return text;
+    }
+    std::string name;
+    for (int32_t i = 0; i < std::clamp<int32_t>(length, 0, static_cast<int32_t>(words.size())); ++i) {
+        name.push_back(static_cast<char>(words[static_cast<std::size_t>(i)] & 0xff));
+    }
+    return name;
 }
 
 }  // namespace
@@ -105,7 +126,7 @@ void ISOATT(int32_t flag, int32_t& attribute, int32_t& kind, int32_t& units, std
             error = kUnknownUserAttribute;
             return;
         }
-        put(text, ":" + code_text(key), length);
+        put(text, ":" + user_attribute_name(key), length);
         attribute_units = kind != kTextKind && count > 1;
     }
     const bool kind_units = !kind_without_units(kind);
