@@ -1,7 +1,8 @@
 // Quick pipe routing on ABC, looked straight down on the sample's /P300/B1
 // (a head at (12000, 0, 1000) routing east, no members, no tail) one
 // millimetre a pixel: the handle made when the head tube is selected and
-// the mode switched on, typed leg lengths and turns written as leg edits
+// the mode switched on, leg lengths and turns typed into the value forms
+// the manager opens, written as leg edits
 // in one undo step each, undone with the handle back, the free end connected to a tee's p-point;
 // then the corner computation of a completed route, the saved state, the
 // settings' ranges and the typed values that are refused.
@@ -11,6 +12,7 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "database/dictionary/attribute_definitions.h"
@@ -23,7 +25,9 @@
 #include "graphics/managers/pipe_editing/gfx_qp_handle.h"
 #include "graphics/managers/pipe_editing/intersection_plane.h"
 #include "graphics/managers/pipe_editing/muvo_qpr_operations.h"
+#include "graphics/managers/valueforms/gfx_value_forms.h"
 #include "model/elements/wrappers/muvo_pipe_element.h"
+#include "platform/kandor/widgets.h"
 #include "pipe_routing_checks.h"
 #include "tests/graphics/managers/abc_top_view.h"
 
@@ -116,25 +120,43 @@ void qp_select_head_tube() {
     qp_interaction().switchToHandle(interaction_mode::QUICK_PIPE);
 }
 
+// A value typed into a form the manager opened, and OK pressed.
+bool qp_type_and_confirm(GFX_SetValue& form, std::string_view gadget, std::string_view text) {
+    kandor::UI_set_char(form.gadget(gadget), kandor::property::kValue, text);
+    return form.apply();
+}
+
 int qp_road_checks() {
     show_abc_top_view(12750.0F, 0.0F, {"/P300"});
     prepare_routing_checks();
+    for (const char* form : {"gfxsetleglength", "gfxsetangle", "gfxsetconstrainedmove"}) {
+        type_command_line(std::string("$M ") + KRV_VALUE_FORMS_DIR + "/" + form + ".zekfrm");
+    }
+    // The catalogue's messages name the last line typed, which the checks
+    // leave out when it is blank.
+    type_command_line("");
     check_output_line("--- checks");
     qp_select_head_tube();
     GFX_QP_GraphicsManager* m = qp_manager();
     if (m == nullptr) return 1;
     check_output_line("mode " + std::to_string(qp_interaction().currentMode()) + ": " + qp_handles());
     V3_View* view = V3_ViewRegistry::instance().currentView();
+    GFX_SetLegLength& leg_length = GFX_SetLegLength::instance();
+    GFX_SetAngle& angle = GFX_SetAngle::instance();
+    GFX_SetConstrainedMove& offset = GFX_SetConstrainedMove::instance();
 
     const int32_t before = qp_undo_steps();
-    const bool leg = m->applyTypedDistance("1500", GFX_Movemode::XAxis(), true, view);
+    m->setLegLength(GFX_Movemode::XAxis());
+    const bool leg = qp_type_and_confirm(leg_length, "LENGTH", "1500");
     check_output_line("leg length 1500: " + std::to_string(leg) + ", steps " + std::to_string(qp_undo_steps() - before));
     check_output_line(qp_members() + qp_handles());
-    const bool up = m->applyTypedAngle("90", GFX_Movemode::AboutY(), view);
+    m->setAngleFromHorizontal();
+    const bool up = qp_type_and_confirm(angle, "ANGLE", "90");
     check_output_line("up 90: " + std::to_string(up) + ", steps " + std::to_string(qp_undo_steps() - before));
     check_output_line(qp_handles());
-    const bool offset = m->applyTypedDistance("500", GFX_QP_Movemodes::QP_RoutingVector(), false, view);
-    check_output_line("offset 500: " + std::to_string(offset) + ", steps " + std::to_string(qp_undo_steps() - before));
+    m->setConstrainedMove(GFX_QP_Movemodes::QP_RoutingVector());
+    const bool moved = qp_type_and_confirm(offset, "OFFSET", "500");
+    check_output_line("offset 500: " + std::to_string(moved) + ", steps " + std::to_string(qp_undo_steps() - before));
     check_output_line(qp_members() + qp_handles());
     UndoManager::instance().undo();
     check_output_line("undone");
@@ -148,9 +170,15 @@ int qp_road_checks() {
     qp_select_head_tube();
     check_output_line("again: " + qp_handles());
     const int32_t kept = qp_undo_steps();
-    const bool text = m->applyTypedDistance("east", GFX_Movemode::XAxis(), true, view);
-    const bool huge = m->applyTypedDistance("1e999", GFX_Movemode::XAxis(), false, view);
-    const bool turn = m->applyTypedAngle("400", GFX_Movemode::AboutY(), view);
+    m->setLegLength(GFX_Movemode::XAxis());
+    const bool text = qp_type_and_confirm(leg_length, "LENGTH", "east");
+    leg_length.cancel();
+    m->setConstrainedMove(GFX_Movemode::XAxis());
+    const bool huge = qp_type_and_confirm(offset, "OFFSET", "1e999");
+    offset.cancel();
+    m->setAngleFromHorizontal();
+    const bool turn = qp_type_and_confirm(angle, "ANGLE", "45 deg");
+    angle.cancel();
     m->setHandleOnly(true);
     m->startMove(&GFX_Movemode::PtToPt(), true);
     m->makeMove(D3_Point(std::nan(""), 0, 1000), view);
@@ -268,7 +296,9 @@ TEST_F(QuickRoutingOnAbc, TypedLegsBecomeLegEditsOfOneUndoStepEach) {
     // (its specification selects nothing for a branch) and the edit goes
     // on. Turning the handle up writes nothing; the release that follows
     // puts an elbow at the corner (the short radius: it is chosen before
-    // its angle is set) and moves the blob. Each undo takes one step back
+    // its angle is set) and moves the blob. A catalogue message repeated
+    // while a form is confirmed names the line last typed, a blank one.
+    // Each undo takes one step back
     // and makes the handle again on the route end the step began from.
     EXPECT_EQ(checks_of(outcome.out),
               "--- checks\n"
@@ -276,6 +306,7 @@ TEST_F(QuickRoutingOnAbc, TypedLegsBecomeLegEditsOfOneUndoStepEach) {
               "(42,501)  Nothing in the specification is selected by TYPE BRAN\n"
               "HSTU not selected\n"
               "(42,64)   No component of HSTU fits the answers given\n"
+              "\n"
               "(42,64)   No component of HSTU fits the answers given\n"
               "leg length 1500: 1, steps 1\n"
               "  ELBO 13500 0 1000 leave 1 0 0 rloc 2 blob\n"
@@ -284,6 +315,7 @@ TEST_F(QuickRoutingOnAbc, TypedLegsBecomeLegEditsOfOneUndoStepEach) {
               "start 13500 0 1000 routing 0 0 1 state 1, end none, current start\n"
               "(42,53)   The answer for PBOR was not needed by the selection\n"
               "(42,53)   The answer for PBOR was not needed by the selection\n"
+              "\n"
               "(42,53)   The answer for PBOR was not needed by the selection\n"
               "offset 500: 1, steps 2\n"
               "  ELBO 13500 0 1000 leave 0 0 1 rloc 2 /A1-ELBO-100-SR\n"
