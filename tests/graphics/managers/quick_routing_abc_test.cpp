@@ -20,6 +20,8 @@
 #include "graphics/handles/gfx_feature.h"
 #include "graphics/handles/gfx_feature_manager.h"
 #include "graphics/handles/gfx_movemode.h"
+#include "graphics/managers/commands/gfx_command_table.h"
+#include "graphics/managers/commands/quick_pipe_commands.h"
 #include "graphics/managers/pipe_editing/gfx_qp_frame_of_ref.h"
 #include "graphics/managers/pipe_editing/gfx_qp_graphics_manager.h"
 #include "graphics/managers/pipe_editing/gfx_qp_handle.h"
@@ -216,6 +218,79 @@ int qp_road_checks() {
     return 0;
 }
 
+// Quick routing's numbered commands on the manager the mode made, the
+// slope typed into its form, and a form whose mode was left.
+int qp_command_checks() {
+    show_abc_top_view(12750.0F, 0.0F, {"/P300"});
+    prepare_routing_checks();
+    for (const char* form : {"gfxsetleglength", "gfxsetangle", "gfxsetslopeangle"}) {
+        type_command_line(std::string("$M ") + KRV_VALUE_FORMS_DIR + "/" + form + ".zekfrm");
+    }
+    type_command_line("");
+    check_output_line("--- checks");
+    qp_select_head_tube();
+    GFX_QP_GraphicsManager* m = qp_manager();
+    if (m == nullptr) return 1;
+    const auto run = [](int32_t number) { editCommandCallback(gfx_find_command(number), 4); };
+    const auto types = [m] {
+        return "required " + std::to_string(m->getRequiredElementType()) + ", display " +
+               std::to_string(m->getDisplayInfoType());
+    };
+    run(353);
+    run(351);
+    check_output_line("353 and 351: " + types());
+    run(356);
+    run(349);
+    GFX_QPR_SetRequiredElementType(m, 7).execute(4);
+    GFX_QPR_SetDisplayInfoType(m, 5).execute(4);
+    check_output_line("356, 349, then built with 7 and 5: " + types());
+    const bool ignore = m->getIgnoreMinimumTubeLength();
+    run(352);
+    const bool flipped = m->getIgnoreMinimumTubeLength();
+    run(352);
+    check_output_line("352 flips " + std::to_string(flipped != ignore) + ", twice as before " +
+                      std::to_string(m->getIgnoreMinimumTubeLength() == ignore));
+    GFX_SetLegLength& leg_length = GFX_SetLegLength::instance();
+    for (const int32_t number : {380, 379}) {
+        run(number);
+        check_output_line(std::to_string(number) + ": reference " + std::to_string(m->getLegLengthMode()) +
+                          ", entry along the routing vector " +
+                          std::to_string(leg_length.moveMode() != nullptr &&
+                                         *leg_length.moveMode() == GFX_QP_Movemodes::QP_RoutingVector()) +
+                          ", open " + std::to_string(gfx_value_form_open()));
+        leg_length.cancel();
+    }
+    run(383);
+    check_output_line("383 here: " + types() + ", " + qp_handles());
+
+    GFX_SetSlopeAngle& slope = GFX_SetSlopeAngle::instance();
+    run(359);
+    check_output_line("slope shown " + kandor::UI_get_char(slope.gadget("SLOPEANGLE"), kandor::property::kValue));
+    for (const char* typed : {"90", "-90", "90.5", "nan", "-45 deg"}) {
+        kandor::UI_set_char(slope.gadget("SLOPEANGLE"), kandor::property::kValue, typed);
+        const bool taken = slope.acceptValue();
+        check_output_line(std::string("slope ") + typed + ": taken " + std::to_string(taken) + ", routing slope " +
+                          std::to_string(std::lround(m->getSlope())));
+    }
+    slope.cancel();
+
+    // An angle asked for in quick routing and confirmed after the switch to
+    // navigate reaches no manager; the form closes.
+    int32_t calls = 0;
+    GFX_SetAngle& angle = GFX_SetAngle::instance();
+    angle.request("Angle", "Enter value", [&calls](double, bool) { return ++calls > 0; }, 10.0);
+    check_output_line("angle shown " + kandor::UI_get_char(angle.gadget("ANGLE"), kandor::property::kValue) +
+                      ", open " + std::to_string(gfx_value_form_open()));
+    qp_interaction().switchToHandle(interaction_mode::NAVIGATE);
+    kandor::UI_set_char(angle.gadget("ANGLE"), kandor::property::kValue, "45");
+    const bool previewed = angle.preview();
+    const bool applied = angle.apply();
+    check_output_line("in mode " + std::to_string(qp_interaction().currentMode()) + ": previewed " +
+                      std::to_string(previewed) + ", applied " + std::to_string(applied) + ", calls " +
+                      std::to_string(calls) + ", open " + std::to_string(gfx_value_form_open()));
+    return 0;
+}
+
 // The corners of a completed route from the start handle, as (start A
 // along dA, end B along dB, plane kind) -> count and corners.
 int qp_corner_checks() {
@@ -339,6 +414,29 @@ TEST_F(QuickRoutingOnAbc, TypedLegsBecomeLegEditsOfOneUndoStepEach) {
               "saved Hpos HPOS of Branch /P300/B1, Tpos TPOS of Branch /P300/B1, start active 1\n"
               "cleared: start none, end none, current none\n"
               "restored: start 12000 0 1000 routing 1 0 0 state 2, end 2000 30 0 routing 0 1 0 state 1 Tail, current end\n");
+}
+
+TEST_F(QuickRoutingOnAbc, CommandsReachTheManagerAndTheSlopeFormTakesNinetyAtMost) {
+    const Outcome outcome = check_on_design(qp_command_checks);
+    ASSERT_EQ(outcome.status, 0) << outcome.out << outcome.err;
+    const std::string refused = "The value typed is not a single number in range\n";
+    EXPECT_EQ(checks_of(outcome.out),
+              "--- checks\n"
+              "353 and 351: required 3, display 2\n"
+              "356, 349, then built with 7 and 5: required 3, display 2\n"
+              "352 flips 1, twice as before 1\n"
+              "380: reference 1, entry along the routing vector 1, open 1\n"
+              "379: reference 0, entry along the routing vector 1, open 1\n"
+              "383 here: required 3, display 2, start 12000 0 1000 routing 1 0 0 state 1, end none, current start\n"
+              "slope shown 5.00\n"
+              "slope 90: taken 1, routing slope 90\n"
+              "slope -90: taken 1, routing slope -90\n" +
+                  refused + "slope 90.5: taken 0, routing slope -90\n" + refused +
+                  "slope nan: taken 0, routing slope -90\n" + refused +
+                  "slope -45 deg: taken 0, routing slope -90\n"
+                  "angle shown 10.00, open 1\n"
+                  "in mode 1: previewed 0, applied 0, calls 0, open 0\n")
+        << outcome.err;
 }
 
 TEST_F(QuickRoutingOnAbc, CornersOfACompletedRoute) {
