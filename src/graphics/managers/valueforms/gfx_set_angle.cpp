@@ -96,18 +96,18 @@ void GFX_SetDistance::request(std::string_view title, std::string_view prompt, c
     pelvane::VRG_update(0);
 }
 
-bool GFX_SetDistance::read(double& value) const {
-    if (gfx_read_distance(text("DISTANCE"), value)) return true;
-    // The manager tells of a distance it refuses; a text that is none is
-    // told here.
-    krv_error_alert(147, 309);
-    return false;
-}
+bool GFX_SetDistance::read(double& value) const { return gfx_read_distance(text("DISTANCE"), value); }
 
 bool GFX_SetDistance::preview() {
     if (closedForOtherMode()) return false;
     double value = 0.0;
-    if (!read(value) || !callback_ || mode_ == nullptr || !callback_(*mode_, value, false)) return false;
+    if (!read(value)) {
+        // The manager tells of a distance it refuses; a text that is none
+        // is told here.
+        krv_error_alert(147, 309);
+        return false;
+    }
+    if (!callback_ || mode_ == nullptr || !callback_(*mode_, value, false)) return false;
     pelvane::VRG_update(0);
     return true;
 }
@@ -115,7 +115,13 @@ bool GFX_SetDistance::preview() {
 bool GFX_SetDistance::apply() {
     if (closedForOtherMode()) return false;
     double value = 0.0;
-    if (!read(value) || !callback_ || mode_ == nullptr || !callback_(*mode_, value, true)) return false;
+    if (!read(value)) {
+        // The manager tells of a distance it refuses; a text that is none
+        // is told here.
+        krv_error_alert(147, 309);
+        return false;
+    }
+    if (!callback_ || mode_ == nullptr || !callback_(*mode_, value, true)) return false;
     gfx_set_value_form_open(false);
     hide();
     return true;

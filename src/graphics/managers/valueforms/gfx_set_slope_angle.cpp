@@ -25,8 +25,6 @@ int slope_cancel(void* handle, int32_t /*reason*/) {
     return 1;
 }
 
-constexpr double kSteepest = 90.0;
-
 }  // namespace
 
 GFX_SetSlopeAngle::GFX_SetSlopeAngle() : GFX_SetValue("GFXSETSLOPEANGLE") {}
@@ -63,8 +61,7 @@ bool GFX_SetSlopeAngle::acceptValue() {
         return false;
     }
     double value = 0.0;
-    // A NaN or an infinity is no number in range.
-    if (!gfx_read_lone_number(text("SLOPEANGLE"), value) || !(value >= -kSteepest && value <= kSteepest)) {
+    if (!gfx_read_slope_angle(text("SLOPEANGLE"), value)) {
         krv_error_alert(147, 309);
         return false;
     }
