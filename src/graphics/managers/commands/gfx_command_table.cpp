@@ -191,8 +191,12 @@ void GFX_CommandTable::buildQP(GFX_QP_GraphicsManager* manager) {
     add(347, std::make_unique<GFX_QPR_AngleFromHorizontalComm>(quick));
     add(348, std::make_unique<GFX_QPR_RotationAboutVerticalComm>(quick));
     add(352, std::make_unique<GFX_QPR_IgnoreMinimumTubeLength>(quick));
-    for (int32_t type = 0; type <= 3; ++type) add(356 - type, std::make_unique<GFX_QPR_SetRequiredElementType>(quick, type));
-    for (int32_t type = 0; type <= 2; ++type) add(349 + type, std::make_unique<GFX_QPR_SetDisplayInfoType>(quick, type));
+    for (int32_t type = 0; type <= 3; ++type) {
+        add(356 - type, std::make_unique<GFX_QPR_SetRequiredElementType>(quick, type));
+    }
+    for (int32_t type = 0; type <= 2; ++type) {
+        add(349 + type, std::make_unique<GFX_QPR_SetDisplayInfoType>(quick, type));
+    }
     add(357, std::make_unique<GFX_QPR_FreeRotateComm>(quick));
     add(358, std::make_unique<GFX_QPR_AutoSlopeComm>(quick));
     add(359, std::make_unique<GFX_QPR_SlopeComm>(quick));

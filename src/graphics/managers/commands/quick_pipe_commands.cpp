@@ -34,7 +34,9 @@ void GFX_QPR_SetRequiredElementType::execute(int32_t /*event_code*/) {
 }
 
 void GFX_QPR_SetDisplayInfoType::execute(int32_t /*event_code*/) {
-    if (GFX_QP_GraphicsManager* quick = quickPipe()) quick->setDisplayInfoType(type_ == 0 || type_ == 1 ? type_ : 2, kRefresh);
+    if (GFX_QP_GraphicsManager* quick = quickPipe()) {
+        quick->setDisplayInfoType(type_ == 0 || type_ == 1 ? type_ : 2, kRefresh);
+    }
 }
 
 void GFX_QPR_FreeRotateComm::execute(int32_t /*event_code*/) {
@@ -56,7 +58,9 @@ void GFX_QPR_ThroughFeatureComm::execute(int32_t /*event_code*/) {
 }
 
 void GFX_QPR_ThroughCardinalPlaneComm::execute(int32_t /*event_code*/) {
-    if (GFX_QP_GraphicsManager* quick = quickPipe()) quick->dragRotateTo(handle_only_, rotation_.get(), axis_.get(), pick_mode_);
+    if (GFX_QP_GraphicsManager* quick = quickPipe()) {
+        quick->dragRotateTo(handle_only_, rotation_.get(), axis_.get(), pick_mode_);
+    }
 }
 
 void GFX_QPR_ConnectComm::execute(int32_t /*event_code*/) {
