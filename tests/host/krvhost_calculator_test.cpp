@@ -51,6 +51,40 @@ TEST_F(CalculatorOnTheSample, AStoredLineServesTheQuestionsAfterIt) {
     });
 }
 
+// /EL2's arrive p-point lies at E 1021 in the world, facing east; /BEAM1's
+// top runs east at U 3000 from E 0; /PUMP's box ends at E 5300.
+TEST_F(CalculatorOnTheSample, PpointOperandsGiveTheirPositionAndAxis) {
+    expect_answers({
+        {"CALC POSITION OF AXIS PA OF /EL2", "\nPosition E 1021mm N 0mm U 0mm\n"},
+        {"CALC DIRECTION OF AXIS PA OF /EL2", "\nDirection E\n"},
+        {"CALC LINE AXIS PA OF /EL2", "\nLine direction E Through E 1021mm N 0mm U 0mm\n"},
+        {"CALC PLANE AXIS PA OF /EL2", "\nPlane normal E Through E 1021mm N 0mm U 0mm\n"},
+        {"CALC ANGLE BETWEEN AXIS PA OF /EL2 AND LINE E 0 TO N 100", "\nAngle 90\n"},
+        {"CALC DISTANCE FROM E 0 N 50 TO LINE AXIS PA OF /EL2", "\nDistance 50mm\n"},
+        {"CALC DISTANCE BETWEEN LINE N 30 TO E 100 N 30 AND AXIS PA OF /EL2", "\nDistance 30mm\n"},
+        // Planes set by a p-point's plane: through a position, on a side of
+        // an element's box (and an offset beyond it), turned round.
+        {"CALC PLANE AXIS PA OF /EL2 THROUGH E 0", "\nPlane normal E Through E 0mm N 0mm U 0mm\n"},
+        {"CALC PLANE AXIS PA OF /EL2 ABOVE /PUMP", "\nPlane normal E Through E 5300mm N 0mm U 0mm\n"},
+        {"CALC PLANE AXIS PA OF /EL2 OFFSET 10 ABOVE /PUMP", "\nPlane normal E Through E 5310mm N 0mm U 0mm\n"},
+        {"CALC PLANE AXIS PA OF /EL2 BELOW THROUGH E 0", "\nPlane normal W Through E 0mm N 0mm U 0mm\n"},
+        {"CALC POSITION OF AXIS PPLINE TOS OF /BEAM1", "\nPosition E 0mm N 0mm U 3000mm\n"},
+        {"CALC POSITION OF AXIS PPLINE TOS OF /BEAM1 PROPORTION 0.5", "\nPosition E 2000mm N 0mm U 3000mm\n"},
+        {"CALC DIRECTION OF AXIS PPLINE TOS OF /BEAM1", "\nDirection E\n"},
+        // No pin is placed: a pin has no direction to give.
+        {"CALC DIRECTION OF AXIS PIN 1", "\n"},
+    });
+}
+
+TEST_F(CalculatorOnTheSample, AnOffsetWithoutUnitsIsTakenInTheDistanceUnit) {
+    expect_answers({
+        {"UNITS INCH", ""},
+        {"CALC PLANE NORMAL U THROUGH E 0 OFFSET 10", "\nPlane normal U Through E 0in N 0in U 10in\n"},
+        {"CALC PLANE NORMAL U THROUGH E 0 OFFSET 254MM", "\nPlane normal U Through E 0in N 0in U 10in\n"},
+        {"CALC DISTANCE FROM U 0 TO U 254MM", "\nDistance 10in\n"},
+    });
+}
+
 using CalculatorRefusalsOnTheSample = ErrorsOnTheSample;
 
 TEST_F(CalculatorRefusalsOnTheSample, AQuestionWithoutAnAnswerPrintsNothing) {

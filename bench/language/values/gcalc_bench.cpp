@@ -1,6 +1,6 @@
-// Two calculator questions, the plane through three positions and the
-// meeting of a line with a plane, recorded once from their text and
-// evaluated 10,000 times with GCEVST, against the same work by hand in the
+// Two calculator questions on the sample project ABC, the plane through
+// three positions and the meeting of a line with a plane, recorded once from
+// the command typed and evaluated 10,000 times with GCEVST, against the same work by hand in the
 // same run: the same compiled positions and directions evaluated with DOEVST
 // in the world and combined with Eigen's single-precision Vector3f. Reading
 // the queue and its items should keep the calculator within three times the
@@ -15,8 +15,8 @@
 #include <string_view>
 #include <vector>
 
-#include "bench/database/bench_design_database.h"
-#include "bench/language/expressions/main_grammar.h"
+#include "bench/module/sample_session.h"
+#include "database/changes/krvdblib/reference_queries.h"
 #include "language/macro/command_engine.h"
 #include "language/values/geometric_calculator.h"
 #include "language/values/position_operands.h"
@@ -26,46 +26,43 @@ namespace {
 
 using Reference = std::array<int32_t, 2>;
 
+constexpr std::string_view kPassword = "Bench-calculator-3";
 constexpr int32_t kWorldType = krv::name_code("WORL");
 constexpr int kEvaluations = 10000;
 
-constexpr std::string_view kPlaneQuestion = "PLANE THROUGH E 0 N 0 U 0 E 100 N 0 U 0 E 0 N 100 U 0\n";
-constexpr std::string_view kMeetingQuestion = "POSITION INTERSECTION LINE E 0 TO E 100 N 100 AND PLANE E 30 NORMAL E\n";
+constexpr std::string_view kPlaneQuestion = "CALC PLANE THROUGH E 0 N 0 U 0 E 100 N 0 U 0 E 0 N 100 U 0\n";
+constexpr std::string_view kMeetingQuestion =
+    "CALC POSITION INTERSECTION LINE E 0 TO E 100 N 100 AND PLANE E 30 NORMAL E\n";
 
 struct CalculatorBench {
-    BenchWorkspace workspace{"krv-gcalc-bench-"};
-    std::unique_ptr<krv_tools::graphc::GrammarView> grammar;
+    bool ready = false;
     Reference world{};
     krv::CalcQueueCopy plane{};
     krv::CalcQueueCopy meeting{};
 };
 
-CalculatorBench& bench() {
-    static CalculatorBench record;
-    return record;
-}
-
-void syntax() { krv::CIGRAF(bench().grammar->tables()); }
-
-bool recorded(std::string_view graph, std::string_view question, krv::CalcQueueCopy& copy) {
-    bench().grammar->start_at(graph);
-    krv::ZEKDO1(question, static_cast<int32_t>(question.size()));
+// The question typed as a user types it, and the queue it left.
+bool recorded(std::string_view question, krv::CalcQueueCopy& copy) {
+    if (krv::ZEKDO1(question, static_cast<int32_t>(question.size())) != 0) return false;
     int32_t status = 0;
     krv::GCGTST(copy, status);
     return status == 0;
 }
 
-bool set_up() {
-    CalculatorBench& b = bench();
-    if (!open_design_database(b.workspace, b.world)) return false;
-    b.grammar = parse_with_main_grammar(syntax);
-    return recorded("GCPLA", kPlaneQuestion, b.plane) && recorded("GCPOS", kMeetingQuestion, b.meeting);
+const CalculatorBench& bench() {
+    static const CalculatorBench made = [] {
+        CalculatorBench b;
+        static krv::bench::SampleSession session("krv-gcalc-bench-", kPassword, true);
+        if (!session.ready) return b;
+        int32_t status = 0;
+        krv::CGETEL(kWorldType, status, b.world);
+        b.ready = status == 0 && recorded(kPlaneQuestion, b.plane) && recorded(kMeetingQuestion, b.meeting);
+        return b;
+    }();
+    return made;
 }
 
-bool ready() {
-    static const bool done = set_up();
-    return done;
-}
+bool ready() { return bench().ready; }
 
 // The compiled block of the queue item whose tag stands at the position.
 std::span<const int32_t> block_at(const krv::CalcQueueCopy& copy, int32_t& position) {

@@ -82,6 +82,15 @@ void GCGTST(CalcQueueCopy& copy, int32_t& status);
 // Reading positions count from 1 at the copy's first word; evaluation starts
 // at 2, the operation code.
 
+// The world every operand is evaluated in. GCEVST looks it up once for the
+// whole question and hands it down; a routine called on its own looks it up
+// itself.
+struct CalcWorld {
+    std::array<int32_t, 2> reference{};
+    int32_t status = 0;  // the look-up's status: no world to evaluate in
+    static CalcWorld current();
+};
+
 struct CalcAnswer {
     int32_t kind = 0;
     float value = 0.0F;       // an angle in degrees or a distance in mm
@@ -93,15 +102,20 @@ void GCEVST(std::span<const int32_t> copy, CalcAnswer& answer, int32_t& status);
 
 // The word at the reading position, which moves on by one.
 void IFRMST(std::span<const int32_t> copy, int32_t& position, int32_t& word, int32_t& status);
-void GETPSN(std::span<const int32_t> copy, int32_t& position, CalcVector& point, int32_t& status);
-void GETDRN(std::span<const int32_t> copy, int32_t& position, CalcVector& direction, int32_t& status);
+void GETPSN(std::span<const int32_t> copy, int32_t& position, CalcVector& point, int32_t& status,
+            const CalcWorld& world = CalcWorld::current());
+void GETDRN(std::span<const int32_t> copy, int32_t& position, CalcVector& direction, int32_t& status,
+            const CalcWorld& world = CalcWorld::current());
 // A construction: a point and a direction (a line) or a normal (a plane).
 void GETLP(std::span<const int32_t> copy, int32_t& position, CalcVector& point, CalcVector& direction,
-           int32_t& status);
+           int32_t& status,
+           const CalcWorld& world = CalcWorld::current());
 // A p-point operand (length, kind, words): its position and direction.
-void GCGTPP(std::span<const int32_t> operand, CalcVector& point, CalcVector& direction, int32_t& status);
+void GCGTPP(std::span<const int32_t> operand, CalcVector& point, CalcVector& direction, int32_t& status,
+            const CalcWorld& world = CalcWorld::current());
 // A tagged compiled block taken as a position, whatever its kind.
-void POS3D(std::span<const int32_t> copy, int32_t& position, CalcVector& point, int32_t& status);
+void POS3D(std::span<const int32_t> copy, int32_t& position, CalcVector& point, int32_t& status,
+           const CalcWorld& world = CalcWorld::current());
 
 // The feet of the common perpendicular of two lines, its length, and whether
 // the lines are not parallel.
@@ -112,33 +126,53 @@ void GCLTOP(const CalcVector& line_point, const CalcVector& line_direction, cons
             const CalcVector& plane_normal, CalcVector& meet, bool& meets);
 
 // The operation routines, each reading its operands from the position on.
-void ANG3PT(std::span<const int32_t> copy, int32_t& position, float& angle, int32_t& status);
-void ANG2DR(std::span<const int32_t> copy, int32_t& position, float& angle, int32_t& status);
-void ANG2LP(std::span<const int32_t> copy, int32_t& position, float& angle, int32_t& status);
-void DIS2P(std::span<const int32_t> copy, int32_t& position, float& distance, int32_t& status);
-void DISPL(std::span<const int32_t> copy, int32_t& position, float& distance, int32_t& status);
-void DIS2L(std::span<const int32_t> copy, int32_t& position, float& distance, int32_t& status);
-void DRNORT(std::span<const int32_t> copy, int32_t& position, CalcVector& direction, int32_t& status);
-void DRN2P(std::span<const int32_t> copy, int32_t& position, CalcVector& direction, int32_t& status);
-void POSNEA(std::span<const int32_t> copy, int32_t& position, CalcVector& point, int32_t& status);
-void POSINT(std::span<const int32_t> copy, int32_t& position, CalcVector& point, int32_t& status);
-void POSPPP(std::span<const int32_t> copy, int32_t& position, CalcVector& point, int32_t& status);
+void ANG3PT(std::span<const int32_t> copy, int32_t& position, float& angle, int32_t& status,
+            const CalcWorld& world = CalcWorld::current());
+void ANG2DR(std::span<const int32_t> copy, int32_t& position, float& angle, int32_t& status,
+            const CalcWorld& world = CalcWorld::current());
+void ANG2LP(std::span<const int32_t> copy, int32_t& position, float& angle, int32_t& status,
+            const CalcWorld& world = CalcWorld::current());
+void DIS2P(std::span<const int32_t> copy, int32_t& position, float& distance, int32_t& status,
+           const CalcWorld& world = CalcWorld::current());
+void DISPL(std::span<const int32_t> copy, int32_t& position, float& distance, int32_t& status,
+           const CalcWorld& world = CalcWorld::current());
+void DIS2L(std::span<const int32_t> copy, int32_t& position, float& distance, int32_t& status,
+           const CalcWorld& world = CalcWorld::current());
+void DRNORT(std::span<const int32_t> copy, int32_t& position, CalcVector& direction, int32_t& status,
+            const CalcWorld& world = CalcWorld::current());
+void DRN2P(std::span<const int32_t> copy, int32_t& position, CalcVector& direction, int32_t& status,
+           const CalcWorld& world = CalcWorld::current());
+void POSNEA(std::span<const int32_t> copy, int32_t& position, CalcVector& point, int32_t& status,
+            const CalcWorld& world = CalcWorld::current());
+void POSINT(std::span<const int32_t> copy, int32_t& position, CalcVector& point, int32_t& status,
+            const CalcWorld& world = CalcWorld::current());
+void POSPPP(std::span<const int32_t> copy, int32_t& position, CalcVector& point, int32_t& status,
+            const CalcWorld& world = CalcWorld::current());
 void LINJOI(std::span<const int32_t> copy, int32_t& position, CalcVector& point, CalcVector& direction,
-            int32_t& status);
+            int32_t& status,
+            const CalcWorld& world = CalcWorld::current());
 void LINPAR(std::span<const int32_t> copy, int32_t& position, CalcVector& point, CalcVector& direction,
-            int32_t& status);
+            int32_t& status,
+            const CalcWorld& world = CalcWorld::current());
 void LINNOR(std::span<const int32_t> copy, int32_t& position, CalcVector& point, CalcVector& direction,
-            int32_t& status);
+            int32_t& status,
+            const CalcWorld& world = CalcWorld::current());
 void LINPRJ(std::span<const int32_t> copy, int32_t& position, CalcVector& point, CalcVector& direction,
-            int32_t& status);
+            int32_t& status,
+            const CalcWorld& world = CalcWorld::current());
 void LININS(std::span<const int32_t> copy, int32_t& position, CalcVector& point, CalcVector& direction,
-            int32_t& status);
-void PLA3P(std::span<const int32_t> copy, int32_t& position, CalcVector& point, CalcVector& normal, int32_t& status);
+            int32_t& status,
+            const CalcWorld& world = CalcWorld::current());
+void PLA3P(std::span<const int32_t> copy, int32_t& position, CalcVector& point, CalcVector& normal, int32_t& status,
+           const CalcWorld& world = CalcWorld::current());
 void PLADPD(std::span<const int32_t> copy, int32_t& position, CalcVector& point, CalcVector& normal,
-            int32_t& status);
+            int32_t& status,
+            const CalcWorld& world = CalcWorld::current());
 void PLARPL(std::span<const int32_t> copy, int32_t& position, CalcVector& point, CalcVector& normal,
-            int32_t& status);
+            int32_t& status,
+            const CalcWorld& world = CalcWorld::current());
 void PLATHP(std::span<const int32_t> copy, int32_t& position, CalcVector& point, CalcVector& normal,
-            int32_t& status);
+            int32_t& status,
+            const CalcWorld& world = CalcWorld::current());
 
 }  // namespace krv

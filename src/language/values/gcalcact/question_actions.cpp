@@ -72,11 +72,11 @@ void GCANG(int32_t& step) {
         case 8: append_direction_code(true); return;
         case 9:
             r.angle_held = false;
-            append(3) && held(calc_tag::kPointLine, r.held_angle) && line();
+            append(3) && append(calc_tag::kLine) && held(calc_tag::kPointLine, r.held_angle) && line();
             return;
         case 10:
             r.angle_held = false;
-            append(3) && held(calc_tag::kPointLine, r.held_angle) && plane();
+            append(3) && append(calc_tag::kLine) && held(calc_tag::kPointLine, r.held_angle) && plane();
             return;
         case 11:
         case 12: {

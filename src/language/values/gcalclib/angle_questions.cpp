@@ -6,12 +6,13 @@ namespace krv {
 
 using namespace calc;
 
-void ANG3PT(std::span<const int32_t> copy, int32_t& position, float& angle, int32_t& status) {
+void ANG3PT(std::span<const int32_t> copy, int32_t& position, float& angle, int32_t& status,
+            const CalcWorld& world) {
     const CalcTrace trace("gcalclib/ANG3PT");
     CalcVector p1{}, p2{}, p3{};
-    GETPSN(copy, position, p1, status);
-    if (status == 0) GETPSN(copy, position, p2, status);
-    if (status == 0) GETPSN(copy, position, p3, status);
+    GETPSN(copy, position, p1, status, world);
+    if (status == 0) GETPSN(copy, position, p2, status, world);
+    if (status == 0) GETPSN(copy, position, p3, status, world);
     if (status != 0) return;
     CalcVector u = minus(p1, p2);
     CalcVector v = minus(p3, p2);
@@ -24,7 +25,8 @@ void ANG3PT(std::span<const int32_t> copy, int32_t& position, float& angle, int3
     angle = degrees_between(u, v);
 }
 
-void ANG2DR(std::span<const int32_t> copy, int32_t& position, float& angle, int32_t& status) {
+void ANG2DR(std::span<const int32_t> copy, int32_t& position, float& angle, int32_t& status,
+            const CalcWorld& world) {
     const CalcTrace trace("gcalclib/ANG2DR");
     CalcVector d1{}, d2{};
     for (CalcVector* d : {&d1, &d2}) {
@@ -36,7 +38,7 @@ void ANG2DR(std::span<const int32_t> copy, int32_t& position, float& angle, int3
             return;
         }
         --position;
-        GETDRN(copy, position, *d, status);
+        GETDRN(copy, position, *d, status, world);
         if (status != 0) return;
     }
     // The directions are taken as evaluated; the arc cosine clamps a cosine
@@ -44,7 +46,8 @@ void ANG2DR(std::span<const int32_t> copy, int32_t& position, float& angle, int3
     angle = degrees_between(d1, d2);
 }
 
-void ANG2LP(std::span<const int32_t> copy, int32_t& position, float& angle, int32_t& status) {
+void ANG2LP(std::span<const int32_t> copy, int32_t& position, float& angle, int32_t& status,
+            const CalcWorld& world) {
     const CalcTrace trace("gcalclib/ANG2LP");
     int32_t tags[2] = {0, 0};
     CalcVector directions[2]{};
@@ -56,7 +59,7 @@ void ANG2LP(std::span<const int32_t> copy, int32_t& position, float& angle, int3
             return;
         }
         CalcVector point{};
-        GETLP(copy, position, point, directions[i], status);
+        GETLP(copy, position, point, directions[i], status, world);
         if (status != 0) return;
     }
     angle = degrees_between(directions[0], directions[1]);

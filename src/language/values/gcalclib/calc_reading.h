@@ -61,7 +61,8 @@ bool skip_item(std::span<const int32_t> copy, int32_t& position, int32_t& status
 // The compiled block at the reading position evaluated in the world, and its
 // kind (1 position, 2 direction, 3 orientation); a status of the evaluation
 // is put out and returned.
-void evaluate_block(std::span<const int32_t> block, int32_t& kind, CalcVector& value, int32_t& status);
+void evaluate_block(std::span<const int32_t> block, const CalcWorld& world, int32_t& kind, CalcVector& value,
+                    int32_t& status);
 
 // A real read where an operation reads one: the world's frame, a value block
 // in millimetres.

@@ -21,11 +21,12 @@ bool read_tag(std::span<const int32_t> copy, int32_t& position, int32_t& tag, in
 
 }  // namespace
 
-void DRNORT(std::span<const int32_t> copy, int32_t& position, CalcVector& direction, int32_t& status) {
+void DRNORT(std::span<const int32_t> copy, int32_t& position, CalcVector& direction, int32_t& status,
+            const CalcWorld& world) {
     const CalcTrace trace("gcalclib/DRNORT");
     CalcVector d1{}, d2{};
-    GETDRN(copy, position, d1, status);
-    if (status == 0) GETDRN(copy, position, d2, status);
+    GETDRN(copy, position, d1, status, world);
+    if (status == 0) GETDRN(copy, position, d2, status, world);
     if (status != 0) return;
     direction = cross(d1, d2);
     if (!normalised(direction)) {
@@ -34,11 +35,12 @@ void DRNORT(std::span<const int32_t> copy, int32_t& position, CalcVector& direct
     }
 }
 
-void DRN2P(std::span<const int32_t> copy, int32_t& position, CalcVector& direction, int32_t& status) {
+void DRN2P(std::span<const int32_t> copy, int32_t& position, CalcVector& direction, int32_t& status,
+           const CalcWorld& world) {
     const CalcTrace trace("gcalclib/DRN2P");
     CalcVector p1{}, p2{};
-    GETPSN(copy, position, p1, status);
-    if (status == 0) GETPSN(copy, position, p2, status);
+    GETPSN(copy, position, p1, status, world);
+    if (status == 0) GETPSN(copy, position, p2, status, world);
     if (status != 0) return;
     direction = minus(p2, p1);
     // Two positions on top of each other point nowhere.
@@ -48,19 +50,21 @@ void DRN2P(std::span<const int32_t> copy, int32_t& position, CalcVector& directi
     }
 }
 
-void POSNEA(std::span<const int32_t> copy, int32_t& position, CalcVector& point, int32_t& status) {
+void POSNEA(std::span<const int32_t> copy, int32_t& position, CalcVector& point, int32_t& status,
+            const CalcWorld& world) {
     const CalcTrace trace("gcalclib/POSNEA");
     CalcVector p{}, q{}, d{};
     int32_t tag = 0;
-    GETPSN(copy, position, p, status);
+    GETPSN(copy, position, p, status, world);
     if (status != 0 || !read_tag(copy, position, tag, status)) return;
-    GETLP(copy, position, q, d, status);
+    GETLP(copy, position, q, d, status, world);
     if (status != 0) return;
     const CalcVector w = times(dot(minus(p, q), d), d);
     point = tag == calc_tag::kLine ? plus(q, w) : minus(p, w);
 }
 
-void POSINT(std::span<const int32_t> copy, int32_t& position, CalcVector& point, int32_t& status) {
+void POSINT(std::span<const int32_t> copy, int32_t& position, CalcVector& point, int32_t& status,
+            const CalcWorld& world) {
     const CalcTrace trace("gcalclib/POSINT");
     CalcVector p1{}, d1{}, p2{}, d2{};
     int32_t tag = 0;
@@ -69,9 +73,9 @@ void POSINT(std::span<const int32_t> copy, int32_t& position, CalcVector& point,
         status = 1;
         return;
     }
-    GETLP(copy, position, p1, d1, status);
+    GETLP(copy, position, p1, d1, status, world);
     if (status != 0 || !read_tag(copy, position, tag, status)) return;
-    GETLP(copy, position, p2, d2, status);
+    GETLP(copy, position, p2, d2, status, world);
     if (status != 0) return;
     bool met = false;
     if (tag == calc_tag::kLine) {
@@ -84,10 +88,11 @@ void POSINT(std::span<const int32_t> copy, int32_t& position, CalcVector& point,
     if (!met) status = 1;
 }
 
-void POSPPP(std::span<const int32_t> copy, int32_t& position, CalcVector& point, int32_t& status) {
+void POSPPP(std::span<const int32_t> copy, int32_t& position, CalcVector& point, int32_t& status,
+            const CalcWorld& world) {
     const CalcTrace trace("gcalclib/POSPPP");
     CalcVector q[3]{}, n[3]{};
-    for (int i = 0; i < 3 && status == 0; ++i) GETLP(copy, position, q[i], n[i], status);
+    for (int i = 0; i < 3 && status == 0; ++i) GETLP(copy, position, q[i], n[i], status, world);
     if (status != 0) return;
     CalcVector on_line{}, along{};
     int32_t ierr = 0;

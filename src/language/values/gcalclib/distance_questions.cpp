@@ -12,12 +12,12 @@ namespace {
 
 // The mode word, and for a distance along a direction that direction.
 bool read_mode(std::span<const int32_t> copy, int32_t& position, bool& along, CalcVector& direction,
-               int32_t& status) {
+               int32_t& status, const CalcWorld& world) {
     int32_t mode = 0;
     IFRMST(copy, position, mode, status);
     if (status != 0) return false;
     along = mode == kDistanceAlong;
-    if (along) GETDRN(copy, position, direction, status);
+    if (along) GETDRN(copy, position, direction, status, world);
     return status == 0;
 }
 
@@ -35,26 +35,28 @@ bool read_construction_tag(std::span<const int32_t> copy, int32_t& position, boo
 
 }  // namespace
 
-void DIS2P(std::span<const int32_t> copy, int32_t& position, float& distance, int32_t& status) {
+void DIS2P(std::span<const int32_t> copy, int32_t& position, float& distance, int32_t& status,
+           const CalcWorld& world) {
     const CalcTrace trace("gcalclib/DIS2P");
     CalcVector p1{}, p2{}, along_direction{};
     bool along = false;
-    GETPSN(copy, position, p1, status);
-    if (status == 0) GETPSN(copy, position, p2, status);
-    if (status != 0 || !read_mode(copy, position, along, along_direction, status)) return;
+    GETPSN(copy, position, p1, status, world);
+    if (status == 0) GETPSN(copy, position, p2, status, world);
+    if (status != 0 || !read_mode(copy, position, along, along_direction, status, world)) return;
     const CalcVector v = minus(p1, p2);
     distance = along ? std::fabs(dot(v, along_direction)) : length(v);
 }
 
-void DISPL(std::span<const int32_t> copy, int32_t& position, float& distance, int32_t& status) {
+void DISPL(std::span<const int32_t> copy, int32_t& position, float& distance, int32_t& status,
+           const CalcWorld& world) {
     const CalcTrace trace("gcalclib/DISPL");
     CalcVector p{}, q{}, d{}, along_direction{};
     bool plane = false;
     bool along = false;
-    GETPSN(copy, position, p, status);
+    GETPSN(copy, position, p, status, world);
     if (status != 0 || !read_construction_tag(copy, position, true, plane, status)) return;
-    GETLP(copy, position, q, d, status);
-    if (status != 0 || !read_mode(copy, position, along, along_direction, status)) return;
+    GETLP(copy, position, q, d, status, world);
+    if (status != 0 || !read_mode(copy, position, along, along_direction, status, world)) return;
     if (!along) {
         const CalcVector w = minus(q, p);
         distance = plane ? std::fabs(dot(w, d)) : length(cross(w, d));
@@ -69,16 +71,17 @@ void DISPL(std::span<const int32_t> copy, int32_t& position, float& distance, in
     distance = std::fabs(dot(minus(p, foot), along_direction));
 }
 
-void DIS2L(std::span<const int32_t> copy, int32_t& position, float& distance, int32_t& status) {
+void DIS2L(std::span<const int32_t> copy, int32_t& position, float& distance, int32_t& status,
+           const CalcWorld& world) {
     const CalcTrace trace("gcalclib/DIS2L");
     CalcVector p1{}, d1{}, p2{}, d2{}, along_direction{};
     bool plane = false;
     bool along = false;
     if (!read_construction_tag(copy, position, false, plane, status)) return;
-    GETLP(copy, position, p1, d1, status);
+    GETLP(copy, position, p1, d1, status, world);
     if (status != 0 || !read_construction_tag(copy, position, false, plane, status)) return;
-    GETLP(copy, position, p2, d2, status);
-    if (status != 0 || !read_mode(copy, position, along, along_direction, status)) return;
+    GETLP(copy, position, p2, d2, status, world);
+    if (status != 0 || !read_mode(copy, position, along, along_direction, status, world)) return;
     CalcVector f1{}, f2{};
     bool crossing = false;
     GCLINE(p1, d1, p2, d2, f1, f2, distance, crossing);

@@ -5,7 +5,6 @@
 #include <array>
 
 #include "database/access/getattlib/typed_getters.h"
-#include "database/changes/krvdblib/reference_queries.h"
 #include "database/changes/dbscroutines/module_queries.h"
 #include "geometry/backend/boxes/hierarchy_boxes.h"
 #include "geometry/values/mathlib_intersections.h"
@@ -53,7 +52,8 @@ CalcVector moved_onto(const CalcVector& q, const CalcVector& n, const CalcVector
 }
 
 // The limit point of the element the identification names, along the normal.
-void element_limit(std::span<const int32_t> list, const CalcVector& normal, CalcVector& point, int32_t& status) {
+void element_limit(std::span<const int32_t> list, const CalcVector& normal, CalcVector& point, int32_t& status,
+                   const CalcWorld& world) {
     std::array<int32_t, 2> element{};
     int32_t type = 0;
     IDEVST(list, element, type, status);
@@ -61,38 +61,37 @@ void element_limit(std::span<const int32_t> list, const CalcVector& normal, Calc
         MOLMES(status);
         return;
     }
-    std::array<int32_t, 2> world{};
-    CGETEL(kWorldType, status, world);
+    status = world.status;
     if (status != 0) {
         MOLMES(status);
         return;
     }
-    BOXLIM(element, type, world, normal, true, point, status);
+    BOXLIM(element, type, world.reference, normal, true, point, status);
 }
 
 // The limit point of a p-point's face along the normal.
-void ppoint_limit(std::span<const int32_t> operand, const CalcVector& normal, CalcVector& point, int32_t& status) {
+void ppoint_limit(std::span<const int32_t> operand, const CalcVector& normal, CalcVector& point, int32_t& status,
+                  const CalcWorld& world) {
     int32_t number = 0, qualifier = 0, type = 0, attribute = 0;
     std::array<int32_t, 2> element{};
     PPEVST(operand.subspan(2), false, number, qualifier, element, type, attribute, status);
-    std::array<int32_t, 2> world{};
-    if (status == 0) CGETEL(kWorldType, status, world);
+    if (status == 0) status = world.status;
     CalcVector at{}, along{};
-    if (status == 0) GATPOS(element, type, kPositionAttribute, number, world, 0, at, status);
-    if (status == 0) GATDIR(element, type, kDirectionAttribute, number, world, 0, along, status);
+    if (status == 0) GATPOS(element, type, kPositionAttribute, number, world.reference, 0, at, status);
+    if (status == 0) GATDIR(element, type, kDirectionAttribute, number, world.reference, 0, along, status);
     std::array<float, 1> bore{};
     int32_t count = 0;
-    if (status == 0) GATREA(element, type, kBoreAttribute, 0, 0, number, world, 0, bore, count, status);
+    if (status == 0) GATREA(element, type, kBoreAttribute, 0, 0, number, world.reference, 0, bore, count, status);
     if (status != 0) {
         MOLMES(status);
         return;
     }
-    PPLIMI(world, 0, world, 0, at, along, bore[0], normal, point);
+    PPLIMI(world.reference, 0, world.reference, 0, at, along, bore[0], normal, point);
 }
 
 // The object of a relative clause: where the plane is to touch.
 void relative_object(std::span<const int32_t> copy, int32_t& position, CalcVector& point, CalcVector& normal,
-                     int32_t& status) {
+                     int32_t& status, const CalcWorld& world) {
     int32_t object = 0;
     IFRMST(copy, position, object, status);
     if (status != 0) return;
@@ -100,7 +99,7 @@ void relative_object(std::span<const int32_t> copy, int32_t& position, CalcVecto
     switch (object) {
         case calc_tag::kElement:
             if (!item_at(copy, position, item)) break;
-            element_limit(item, normal, point, status);
+            element_limit(item, normal, point, status, world);
             if (status == 0) position += item[0];
             return;
         case calc_tag::kPointLine: {
@@ -114,14 +113,14 @@ void relative_object(std::span<const int32_t> copy, int32_t& position, CalcVecto
             } else if (item[1] == calc_tag::kPline) {
                 // The p-line is read, but the plane stays where the
                 // reference puts it.
-                GCGTPP(item, at, along, status);
+                GCGTPP(item, at, along, status, world);
             } else {
-                ppoint_limit(item, normal, point, status);
+                ppoint_limit(item, normal, point, status, world);
             }
             if (status == 0) position += item[0];
             return;
         }
-        case calc_tag::kThrough: return POS3D(copy, position, point, status);
+        case calc_tag::kThrough: return POS3D(copy, position, point, status, world);
         default: return;
     }
     status = 1;
@@ -130,27 +129,30 @@ void relative_object(std::span<const int32_t> copy, int32_t& position, CalcVecto
 }  // namespace
 
 void LINJOI(std::span<const int32_t> copy, int32_t& position, CalcVector& point, CalcVector& direction,
-            int32_t& status) {
+            int32_t& status,
+            const CalcWorld& world) {
     const CalcTrace trace("gcalclib/LINJOI");
     CalcVector p2{};
-    GETPSN(copy, position, point, status);
-    if (status == 0) GETPSN(copy, position, p2, status);
+    GETPSN(copy, position, point, status, world);
+    if (status == 0) GETPSN(copy, position, p2, status, world);
     if (status != 0) return;
     direction = minus(p2, point);
     unit(direction, status);
 }
 
 void LINPAR(std::span<const int32_t> copy, int32_t& position, CalcVector& point, CalcVector& direction,
-            int32_t& status) {
+            int32_t& status,
+            const CalcWorld& world) {
     const CalcTrace trace("gcalclib/LINPAR");
     CalcVector q{};
     if (!read_wanted_tag(copy, position, calc_tag::kLine, status)) return;
-    GETLP(copy, position, q, direction, status);
-    if (status == 0) GETPSN(copy, position, point, status);
+    GETLP(copy, position, q, direction, status, world);
+    if (status == 0) GETPSN(copy, position, point, status, world);
 }
 
 void LINNOR(std::span<const int32_t> copy, int32_t& position, CalcVector& point, CalcVector& direction,
-            int32_t& status) {
+            int32_t& status,
+            const CalcWorld& world) {
     const CalcTrace trace("gcalclib/LINNOR");
     int32_t tag = 0;
     IFRMST(copy, position, tag, status);
@@ -160,8 +162,8 @@ void LINNOR(std::span<const int32_t> copy, int32_t& position, CalcVector& point,
         return;
     }
     CalcVector q{}, d{};
-    GETLP(copy, position, q, d, status);
-    if (status == 0) GETPSN(copy, position, point, status);
+    GETLP(copy, position, q, d, status, world);
+    if (status == 0) GETPSN(copy, position, point, status, world);
     if (status != 0) return;
     if (tag == calc_tag::kPlane) {
         direction = d;
@@ -174,13 +176,14 @@ void LINNOR(std::span<const int32_t> copy, int32_t& position, CalcVector& point,
 }
 
 void LINPRJ(std::span<const int32_t> copy, int32_t& position, CalcVector& point, CalcVector& direction,
-            int32_t& status) {
+            int32_t& status,
+            const CalcWorld& world) {
     const CalcTrace trace("gcalclib/LINPRJ");
     CalcVector p{}, d{}, q{}, n{};
     if (!read_wanted_tag(copy, position, calc_tag::kLine, status)) return;
-    GETLP(copy, position, p, d, status);
+    GETLP(copy, position, p, d, status, world);
     if (status != 0 || !read_wanted_tag(copy, position, calc_tag::kPlane, status)) return;
-    GETLP(copy, position, q, n, status);
+    GETLP(copy, position, q, n, status, world);
     if (status != 0) return;
     bool meets = false;
     GCLTOP(p, d, q, n, point, meets);
@@ -199,25 +202,27 @@ void LINPRJ(std::span<const int32_t> copy, int32_t& position, CalcVector& point,
 }
 
 void LININS(std::span<const int32_t> copy, int32_t& position, CalcVector& point, CalcVector& direction,
-            int32_t& status) {
+            int32_t& status,
+            const CalcWorld& world) {
     const CalcTrace trace("gcalclib/LININS");
     CalcVector q1{}, n1{}, q2{}, n2{};
     if (!read_wanted_tag(copy, position, calc_tag::kPlane, status)) return;
-    GETLP(copy, position, q1, n1, status);
+    GETLP(copy, position, q1, n1, status, world);
     if (status != 0 || !read_wanted_tag(copy, position, calc_tag::kPlane, status)) return;
-    GETLP(copy, position, q2, n2, status);
+    GETLP(copy, position, q2, n2, status, world);
     if (status != 0) return;
     int32_t ierr = 0;
     ISPLPL(n1, dot(q1, n1), n2, dot(q2, n2), point, direction, ierr);
     if (ierr == kParallelPlanes) status = 1;
 }
 
-void PLA3P(std::span<const int32_t> copy, int32_t& position, CalcVector& point, CalcVector& normal, int32_t& status) {
+void PLA3P(std::span<const int32_t> copy, int32_t& position, CalcVector& point, CalcVector& normal, int32_t& status,
+           const CalcWorld& world) {
     const CalcTrace trace("gcalclib/PLA3P");
     CalcVector p1{}, p3{};
-    GETPSN(copy, position, p1, status);
-    if (status == 0) GETPSN(copy, position, point, status);
-    if (status == 0) GETPSN(copy, position, p3, status);
+    GETPSN(copy, position, p1, status, world);
+    if (status == 0) GETPSN(copy, position, point, status, world);
+    if (status == 0) GETPSN(copy, position, p3, status, world);
     if (status != 0) return;
     normal = cross(minus(point, p1), minus(point, p3));
     // Positions on one line span no plane.
@@ -225,10 +230,11 @@ void PLA3P(std::span<const int32_t> copy, int32_t& position, CalcVector& point, 
 }
 
 void PLADPD(std::span<const int32_t> copy, int32_t& position, CalcVector& point, CalcVector& normal,
-            int32_t& status) {
+            int32_t& status,
+            const CalcWorld& world) {
     const CalcTrace trace("gcalclib/PLADPD");
-    GETDRN(copy, position, normal, status);
-    if (status == 0) GETPSN(copy, position, point, status);
+    GETDRN(copy, position, normal, status, world);
+    if (status == 0) GETPSN(copy, position, point, status, world);
     if (status != 0) return;
     int32_t word = 0;
     const int32_t at = position;
@@ -241,11 +247,12 @@ void PLADPD(std::span<const int32_t> copy, int32_t& position, CalcVector& point,
 }
 
 void PLARPL(std::span<const int32_t> copy, int32_t& position, CalcVector& point, CalcVector& normal,
-            int32_t& status) {
+            int32_t& status,
+            const CalcWorld& world) {
     const CalcTrace trace("gcalclib/PLARPL");
     status = 0;
     CalcVector q{};
-    GETLP(copy, position, q, normal, status);
+    GETLP(copy, position, q, normal, status, world);
     if (status != 0) return;
     point = q;
     float offset = 0.0F;
@@ -262,17 +269,18 @@ void PLARPL(std::span<const int32_t> copy, int32_t& position, CalcVector& point,
     IFRMST(copy, position, sense, status);
     if (status != 0) return;
     if (sense == kBelow || sense == kUnder) normal = times(-1.0F, normal);
-    relative_object(copy, position, point, normal, status);
+    relative_object(copy, position, point, normal, status, world);
     if (status != 0) return;
     point = moved_onto(q, normal, point, offset);
 }
 
 void PLATHP(std::span<const int32_t> copy, int32_t& position, CalcVector& point, CalcVector& normal,
-            int32_t& status) {
+            int32_t& status,
+            const CalcWorld& world) {
     const CalcTrace trace("gcalclib/PLATHP");
     CalcVector q{}, through{};
-    GETLP(copy, position, q, normal, status);
-    if (status == 0) POS3D(copy, position, through, status);
+    GETLP(copy, position, q, normal, status, world);
+    if (status == 0) POS3D(copy, position, through, status, world);
     if (status != 0) return;
     point = moved_onto(q, normal, through, 0.0F);
 }

@@ -6,6 +6,8 @@
 
 #include "database/changes/krvdblib/reference_queries.h"
 #include "language/values/gcalclib/calc_reading.h"
+#include "database/access/pline_values.h"
+#include "language/values/pline_operands.h"
 #include "language/values/position_operands.h"
 #include "language/values/value_with_units.h"
 #include "model/catalogue/unit_settings.h"
@@ -37,7 +39,6 @@ constexpr float kMillimetresPerInch = 25.4F;
 constexpr int32_t kCompilerWord = 5;
 constexpr int32_t kPointSubkind = 34;
 constexpr int32_t kPpointMarker = 82;
-constexpr int32_t kPlineMarker = 86;
 constexpr int32_t kPinMarker = 87;
 constexpr std::size_t kPointHeadWords = 5;
 
@@ -61,41 +62,39 @@ bool wanted_kind(int32_t kind, int32_t wanted, int32_t& status) {
 // The compiled block at the reading position, evaluated and checked for the
 // kind; the position moves past it only when it was taken.
 void read_code(std::span<const int32_t> copy, int32_t& position, int32_t wanted, CalcVector& value,
-               int32_t& status) {
+               int32_t& status, const CalcWorld& world) {
     std::span<const int32_t> block;
     if (!calc::item_at(copy, position, block)) {
         status = 1;
         return;
     }
     int32_t kind = 0;
-    calc::evaluate_block(block, kind, value, status);
+    calc::evaluate_block(block, world, kind, value, status);
     if (status != 0 || !wanted_kind(kind, wanted, status)) return;
     position += block[0];
 }
 
 // The p-point operand at the reading position, the position moving past it.
 bool read_ppoint(std::span<const int32_t> copy, int32_t& position, CalcVector& point, CalcVector& direction,
-                 int32_t& status) {
+                 int32_t& status, const CalcWorld& world) {
     std::span<const int32_t> operand;
     if (!calc::item_at(copy, position, operand)) {
         status = 1;
         return false;
     }
-    GCGTPP(operand, point, direction, status);
+    GCGTPP(operand, point, direction, status, world);
     if (status != 0) return false;
     position += operand[0];
     return true;
 }
 
 // The point operand of a compiled block that stands for the p-point operand:
-// its position (kind 1) or its direction (kind 2), so that the p-point, p-line
-// and pin are read as every other compiled point is.
+// its position (kind 1) or its direction (kind 2), so that a p-point or a pin
+// is read as every other compiled point is.
 bool point_block(std::span<const int32_t> operand, int32_t kind,
                  std::array<int32_t, kCalculatorStoreWords + kPointHeadWords>& block, std::size_t& used) {
     if (operand.size() < 3) return false;
-    int32_t marker = kPpointMarker;
-    if (operand[1] == calc_tag::kPin) marker = kPinMarker;
-    else if (operand[1] == calc_tag::kPline) marker = kPlineMarker;
+    const int32_t marker = operand[1] == calc_tag::kPin ? kPinMarker : kPpointMarker;
     const std::size_t tail = operand.size() - 2;
     used = kPointHeadWords + tail;
     if (used > block.size()) return false;
@@ -106,6 +105,26 @@ bool point_block(std::span<const int32_t> operand, int32_t kind,
     block[4] = marker;
     std::copy(operand.begin() + 2, operand.end(), block.begin() + kPointHeadWords);
     return true;
+}
+
+// A p-line operand's point and direction in the world, as the p-line
+// getters give them.
+void pline_point(std::span<const int32_t> block, CalcVector& point, CalcVector& direction, int32_t& status,
+                 const CalcWorld& world) {
+    std::array<int32_t, kPlineRequestWords> request{};
+    PLEVST(block, request, status);
+    if (status == 0) status = world.status;
+    if (status != 0) {
+        MOLMES(status);
+        return;
+    }
+    const std::array<int32_t, 2> element{request[pline_request::kElement], request[pline_request::kElement + 1]};
+    const int32_t type = request[pline_request::kType];
+    std::array<int32_t, 9> arguments{};
+    pline_arguments_of(request, 0, arguments);
+    GATPLP(element, type, std::span<const int32_t, 8>(arguments.data(), 8), world.reference, 0, point, status);
+    if (status == 0) GATPLD(element, type, arguments, world.reference, 0, direction, status);
+    if (status != 0) MOLMES(status);
 }
 
 }  // namespace
@@ -131,15 +150,15 @@ bool skip_item(std::span<const int32_t> copy, int32_t& position, int32_t& status
     return true;
 }
 
-void evaluate_block(std::span<const int32_t> block, int32_t& kind, CalcVector& value, int32_t& status) {
-    std::array<int32_t, 2> world{};
-    CGETEL(calc::kWorldType, status, world);
+void evaluate_block(std::span<const int32_t> block, const CalcWorld& world, int32_t& kind, CalcVector& value,
+                    int32_t& status) {
+    status = world.status;
     if (status != 0) {
         MOLMES(status);
         return;
     }
     std::array<int32_t, 3> axes{};
-    DOEVST(block, world, calc::kWorldType, kind, value, axes, status);
+    DOEVST(block, world.reference, calc::kWorldType, kind, value, axes, status);
     if (status != 0) MOLMES(status);
 }
 
@@ -163,6 +182,12 @@ void value_block_offset(std::span<const int32_t> copy, int32_t& position, float&
 
 }  // namespace calc
 
+CalcWorld CalcWorld::current() {
+    CalcWorld world;
+    CGETEL(calc::kWorldType, world.status, world.reference);
+    return world;
+}
+
 void IFRMST(std::span<const int32_t> copy, int32_t& position, int32_t& word, int32_t& status) {
     // Past the recorded words the copy reads as zeros, as an empty queue would.
     word = 0;
@@ -174,9 +199,11 @@ void IFRMST(std::span<const int32_t> copy, int32_t& position, int32_t& word, int
     if (position > kCalculatorQueueWords) status = 1;
 }
 
-void GCGTPP(std::span<const int32_t> operand, CalcVector& point, CalcVector& direction, int32_t& status) {
+void GCGTPP(std::span<const int32_t> operand, CalcVector& point, CalcVector& direction, int32_t& status,
+            const CalcWorld& world) {
     const calc::CalcTrace trace("gcalclib/GCGTPP");
     status = 0;
+    if (operand.size() >= 3 && operand[1] == calc_tag::kPline) return pline_point(operand.subspan(2), point, direction, status, world);
     std::array<int32_t, kCalculatorStoreWords + kPointHeadWords> block{};
     std::size_t used = 0;
     if (!point_block(operand, kPositionKind, block, used)) {
@@ -184,65 +211,69 @@ void GCGTPP(std::span<const int32_t> operand, CalcVector& point, CalcVector& dir
         return;
     }
     int32_t kind = 0;
-    calc::evaluate_block(std::span<const int32_t>(block).first(used), kind, point, status);
+    calc::evaluate_block(std::span<const int32_t>(block).first(used), world, kind, point, status);
     if (status != 0) return;
     block[2] = kDirectionKind;
-    calc::evaluate_block(std::span<const int32_t>(block).first(used), kind, direction, status);
+    calc::evaluate_block(std::span<const int32_t>(block).first(used), world, kind, direction, status);
 }
 
-void GETPSN(std::span<const int32_t> copy, int32_t& position, CalcVector& point, int32_t& status) {
+void GETPSN(std::span<const int32_t> copy, int32_t& position, CalcVector& point, int32_t& status,
+            const CalcWorld& world) {
     int32_t tag = 0;
     IFRMST(copy, position, tag, status);
     if (status != 0) return;
     CalcVector unused{};
     switch (tag) {
-        case calc_tag::kCode: return read_code(copy, position, kPositionKind, point, status);
+        case calc_tag::kCode: return read_code(copy, position, kPositionKind, point, status, world);
         case calc_tag::kPointLine:
-        case calc_tag::kPointPosition: read_ppoint(copy, position, point, unused, status); return;
+        case calc_tag::kPointPosition: read_ppoint(copy, position, point, unused, status, world); return;
         case calc_tag::kLine:
-        case calc_tag::kPlane: return GETLP(copy, position, point, unused, status);
+        case calc_tag::kPlane: return GETLP(copy, position, point, unused, status, world);
         default: status = 1; return;
     }
 }
 
-void GETDRN(std::span<const int32_t> copy, int32_t& position, CalcVector& direction, int32_t& status) {
+void GETDRN(std::span<const int32_t> copy, int32_t& position, CalcVector& direction, int32_t& status,
+            const CalcWorld& world) {
     int32_t tag = 0;
     IFRMST(copy, position, tag, status);
     if (status != 0) return;
     CalcVector unused{};
     switch (tag) {
-        case calc_tag::kCode: return read_code(copy, position, kDirectionKind, direction, status);
+        case calc_tag::kCode: return read_code(copy, position, kDirectionKind, direction, status, world);
         case calc_tag::kPointLine:
-        case calc_tag::kPointDirection: read_ppoint(copy, position, unused, direction, status); return;
+        case calc_tag::kPointDirection: read_ppoint(copy, position, unused, direction, status, world); return;
         case calc_tag::kLine:
-        case calc_tag::kPlane: return GETLP(copy, position, unused, direction, status);
+        case calc_tag::kPlane: return GETLP(copy, position, unused, direction, status, world);
         default: status = 1; return;
     }
 }
 
 void GETLP(std::span<const int32_t> copy, int32_t& position, CalcVector& point, CalcVector& direction,
-           int32_t& status) {
+           int32_t& status,
+           const CalcWorld& world) {
     int32_t tag = 0;
     IFRMST(copy, position, tag, status);
     if (status != 0) return;
     CalcVector unused{};
     switch (tag) {
-        case calc_tag::kCode: read_code(copy, position, kDirectionKind, direction, status); break;
-        case calc_tag::kPointDirection: read_ppoint(copy, position, unused, direction, status); break;
-        case calc_tag::kPointLine: read_ppoint(copy, position, point, direction, status); return;
+        case calc_tag::kCode: read_code(copy, position, kDirectionKind, direction, status, world); break;
+        case calc_tag::kPointDirection: read_ppoint(copy, position, unused, direction, status, world); break;
+        case calc_tag::kPointLine: read_ppoint(copy, position, point, direction, status, world); return;
         default: status = 1; return;
     }
     if (status != 0) return;
     IFRMST(copy, position, tag, status);
     if (status != 0) return;
     switch (tag) {
-        case calc_tag::kCode: return read_code(copy, position, kPositionKind, point, status);
-        case calc_tag::kPointPosition: read_ppoint(copy, position, point, unused, status); return;
+        case calc_tag::kCode: return read_code(copy, position, kPositionKind, point, status, world);
+        case calc_tag::kPointPosition: read_ppoint(copy, position, point, unused, status, world); return;
         default: status = 1; return;
     }
 }
 
-void POS3D(std::span<const int32_t> copy, int32_t& position, CalcVector& point, int32_t& status) {
+void POS3D(std::span<const int32_t> copy, int32_t& position, CalcVector& point, int32_t& status,
+           const CalcWorld& world) {
     ++position;
     std::span<const int32_t> block;
     if (!calc::item_at(copy, position, block)) {
@@ -250,7 +281,7 @@ void POS3D(std::span<const int32_t> copy, int32_t& position, CalcVector& point, 
         return;
     }
     int32_t kind = 0;
-    calc::evaluate_block(block, kind, point, status);
+    calc::evaluate_block(block, world, kind, point, status);
     if (status == 0) position += block[0];
 }
 
