@@ -20,6 +20,10 @@ TEST_F(CalculatorOnTheSample, AnswersTheQuestionsOfEachKind) {
         {"CALC ANGLE BETWEEN LINE E 0 TO E 100 AND PLANE E 0 NORMAL U", "\nAngle 0\n"},
         {"CALC ANGLE BETWEEN LINE U 0 TO U 100 AND PLANE U 0 NORMAL U", "\nAngle 90\n"},
         {"CALC ANGLE E 100 AT E 0 TO N 100", "\nAngle 90\n"},
+        // Two directions: the cosine of one direction with itself, rounded
+        // past 1, is clamped; opposite directions are 180 apart.
+        {"CALC ANGLE BETWEEN N 33 E AND N 33 E", "\nAngle 0\n"},
+        {"CALC ANGLE BETWEEN E AND W", "\nAngle 180\n"},
         {"CALC DISTANCE BETWEEN LINE E 0 TO E 100 AND LINE N 30 U 40 TO E 100 N 30 U 40", "\nDistance 50mm\n"},
         {"CALC DISTANCE FROM U 50 TO PLANE E 0 NORMAL U", "\nDistance 50mm\n"},
         {"CALC DISTANCE FROM E 0 TO E 30 N 40 ALONG N", "\nDistance 40mm\n"},
