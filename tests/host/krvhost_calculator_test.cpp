@@ -109,6 +109,10 @@ TEST_F(CalculatorRefusalsOnTheSample, AQuestionWithoutAnAnswerPrintsNothing) {
         {"CALC POSITION NEAREST N 10 ON LINE E 0 ALONG E 100",
          "\n(62,338)  A direction is needed here\n In line 12 of Command/Form Input\n"
          "CALC POSITION NEAREST N 10 ON LINE E 0 ALONG E 100\n"},
+        // An offset that cannot be read refuses the plane, not only the offset.
+        {"CALC PLANE NORMAL U THROUGH E 0 OFFSET 10 'ABCDEFGHIJKLMNOPQRSTUVWXYZ'",
+         "\n(2,305)   The unit name is too long\n In line 13 of Command/Form Input\n"
+         "CALC PLANE NORMAL U THROUGH E 0 OFFSET 10 'ABCDEFGHIJKLMNOPQRSTUVWXYZ'\n"},
         // After a refused question there is nothing to print again.
         {"CALC", "\n"},
     });

@@ -22,14 +22,16 @@ bool ppoint(int32_t tag) { return append_ppoint(tag, ppoint_operand()); }
 bool held(int32_t tag, const CalcStore& operand) { return append_ppoint(tag, operand); }
 bool relative_clause() { return append_construction(record().relative); }
 
-// The value block of the offset just given; a status is put out and nothing
-// appended.
+// The value block of the offset just given. A status is put out and the
+// question refused: read without its offset, the plane would be answered
+// where the user did not ask for it.
 bool value_block() {
     std::array<int32_t, kUnitRecordWords> block{};
     int32_t status = 0;
     VLGTST(block, status);
     if (status != 0) {
         MOLMES(status);
+        void_queue();
         return false;
     }
     const auto length = static_cast<std::size_t>(std::clamp(block[0], 1, kUnitRecordWords));
