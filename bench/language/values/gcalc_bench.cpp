@@ -158,7 +158,8 @@ void BM_LineMeetsPlaneWithGCEVST(benchmark::State& state) {
     const krv::CalcAnswer answer = calculated(bench().meeting);
     const std::array<float, 3> expected = meeting_by_hand(blocks_of(bench().meeting, 4, true));
     for (int i = 0; i < 3; ++i) {
-        if (!near(answer.position[i], expected[i])) return state.SkipWithError("GCEVST and the hand arithmetic disagree");
+        if (!near(answer.position[i], expected[i]))
+            return state.SkipWithError("GCEVST and the hand arithmetic disagree");
     }
     for (auto _ : state)
         for (int i = 0; i < kEvaluations; ++i) benchmark::DoNotOptimize(calculated(bench().meeting));

@@ -18,14 +18,14 @@ inline constexpr int32_t kCalculatorStoreWords = 100;
 
 // Operand tags of the queue and of the constructions.
 namespace calc_tag {
-inline constexpr int32_t kCode = 40;          // compiled position or direction code
-inline constexpr int32_t kPointLine = 41;     // a p-point operand: its position and direction
-inline constexpr int32_t kPointPosition = 42; // a p-point operand: its position
+inline constexpr int32_t kCode = 40;           // compiled position or direction code
+inline constexpr int32_t kPointLine = 41;      // a p-point operand: its position and direction
+inline constexpr int32_t kPointPosition = 42;  // a p-point operand: its position
 inline constexpr int32_t kPointDirection = 43;
-inline constexpr int32_t kElement = 44;       // an element identification (relative clause)
-inline constexpr int32_t kPin = 45;           // p-point operand kinds
+inline constexpr int32_t kElement = 44;  // an element identification (relative clause)
+inline constexpr int32_t kPin = 45;      // p-point operand kinds
 inline constexpr int32_t kPline = 46;
-inline constexpr int32_t kThrough = 47;       // the through-position (relative clause)
+inline constexpr int32_t kThrough = 47;  // the through-position (relative clause)
 inline constexpr int32_t kPpoint = 48;
 inline constexpr int32_t kLine = 100;
 inline constexpr int32_t kPlane = 101;
@@ -50,13 +50,13 @@ using CalcQueueCopy = std::array<int32_t, kCalculatorQueueWords>;
 
 // ---- The command actions (the step of the command graph reached) ----------------
 
-void GCALC(int32_t& step);   // evaluate the question and print the answer
-void GCANG(int32_t& step);   // angles: operations 1 to 3
-void GCDIR(int32_t& step);   // directions: 9 to 11
-void GCDIS(int32_t& step);   // distances: 4 to 6
-void GCPOS(int32_t& step);   // positions: 12 to 15
-void GCLIN(int32_t& step);   // lines: 16 to 21
-void GCPLA(int32_t& step);   // planes: 22 to 26
+void GCALC(int32_t& step);  // evaluate the question and print the answer
+void GCANG(int32_t& step);  // angles: operations 1 to 3
+void GCDIR(int32_t& step);  // directions: 9 to 11
+void GCDIS(int32_t& step);  // distances: 4 to 6
+void GCPOS(int32_t& step);  // positions: 12 to 15
+void GCLIN(int32_t& step);  // lines: 16 to 21
+void GCPLA(int32_t& step);  // planes: 22 to 26
 // The stored line and plane: 1 a direction, 2 a p-point operand, 3 a position
 // appended, 4 a p-point's position appended; 5 holds the position just given
 // as the start, 6 the construction from that start towards the position just
@@ -93,9 +93,9 @@ struct CalcWorld {
 
 struct CalcAnswer {
     int32_t kind = 0;
-    float value = 0.0F;       // an angle in degrees or a distance in mm
-    CalcVector position{};    // a position, or a point of the line or plane
-    CalcVector direction{};   // a direction, or the line's direction or plane's normal
+    float value = 0.0F;      // an angle in degrees or a distance in mm
+    CalcVector position{};   // a position, or a point of the line or plane
+    CalcVector direction{};  // a direction, or the line's direction or plane's normal
 };
 
 void GCEVST(std::span<const int32_t> copy, CalcAnswer& answer, int32_t& status);
@@ -107,8 +107,7 @@ void GETPSN(std::span<const int32_t> copy, int32_t& position, CalcVector& point,
 void GETDRN(std::span<const int32_t> copy, int32_t& position, CalcVector& direction, int32_t& status,
             const CalcWorld& world = CalcWorld::current());
 // A construction: a point and a direction (a line) or a normal (a plane).
-void GETLP(std::span<const int32_t> copy, int32_t& position, CalcVector& point, CalcVector& direction,
-           int32_t& status,
+void GETLP(std::span<const int32_t> copy, int32_t& position, CalcVector& point, CalcVector& direction, int32_t& status,
            const CalcWorld& world = CalcWorld::current());
 // A p-point operand (length, kind, words): its position and direction.
 void GCGTPP(std::span<const int32_t> operand, CalcVector& point, CalcVector& direction, int32_t& status,
@@ -148,31 +147,23 @@ void POSINT(std::span<const int32_t> copy, int32_t& position, CalcVector& point,
             const CalcWorld& world = CalcWorld::current());
 void POSPPP(std::span<const int32_t> copy, int32_t& position, CalcVector& point, int32_t& status,
             const CalcWorld& world = CalcWorld::current());
-void LINJOI(std::span<const int32_t> copy, int32_t& position, CalcVector& point, CalcVector& direction,
-            int32_t& status,
+void LINJOI(std::span<const int32_t> copy, int32_t& position, CalcVector& point, CalcVector& direction, int32_t& status,
             const CalcWorld& world = CalcWorld::current());
-void LINPAR(std::span<const int32_t> copy, int32_t& position, CalcVector& point, CalcVector& direction,
-            int32_t& status,
+void LINPAR(std::span<const int32_t> copy, int32_t& position, CalcVector& point, CalcVector& direction, int32_t& status,
             const CalcWorld& world = CalcWorld::current());
-void LINNOR(std::span<const int32_t> copy, int32_t& position, CalcVector& point, CalcVector& direction,
-            int32_t& status,
+void LINNOR(std::span<const int32_t> copy, int32_t& position, CalcVector& point, CalcVector& direction, int32_t& status,
             const CalcWorld& world = CalcWorld::current());
-void LINPRJ(std::span<const int32_t> copy, int32_t& position, CalcVector& point, CalcVector& direction,
-            int32_t& status,
+void LINPRJ(std::span<const int32_t> copy, int32_t& position, CalcVector& point, CalcVector& direction, int32_t& status,
             const CalcWorld& world = CalcWorld::current());
-void LININS(std::span<const int32_t> copy, int32_t& position, CalcVector& point, CalcVector& direction,
-            int32_t& status,
+void LININS(std::span<const int32_t> copy, int32_t& position, CalcVector& point, CalcVector& direction, int32_t& status,
             const CalcWorld& world = CalcWorld::current());
 void PLA3P(std::span<const int32_t> copy, int32_t& position, CalcVector& point, CalcVector& normal, int32_t& status,
            const CalcWorld& world = CalcWorld::current());
-void PLADPD(std::span<const int32_t> copy, int32_t& position, CalcVector& point, CalcVector& normal,
-            int32_t& status,
+void PLADPD(std::span<const int32_t> copy, int32_t& position, CalcVector& point, CalcVector& normal, int32_t& status,
             const CalcWorld& world = CalcWorld::current());
-void PLARPL(std::span<const int32_t> copy, int32_t& position, CalcVector& point, CalcVector& normal,
-            int32_t& status,
+void PLARPL(std::span<const int32_t> copy, int32_t& position, CalcVector& point, CalcVector& normal, int32_t& status,
             const CalcWorld& world = CalcWorld::current());
-void PLATHP(std::span<const int32_t> copy, int32_t& position, CalcVector& point, CalcVector& normal,
-            int32_t& status,
+void PLATHP(std::span<const int32_t> copy, int32_t& position, CalcVector& point, CalcVector& normal, int32_t& status,
             const CalcWorld& world = CalcWorld::current());
 
 }  // namespace krv

@@ -90,7 +90,8 @@ void construction_step(CalcStore& construction, int32_t step) {
             direction[3] = 51;
             auto out = std::copy(start.begin() + 2, start.end(), direction.begin() + 4);
             std::copy(code.words.begin() + 2, code.words.begin() + code.length, out);
-            if (build(construction, true, calc_tag::kCode, std::span<const int32_t>(direction).first(static_cast<std::size_t>(length))))
+            if (build(construction, true, calc_tag::kCode,
+                      std::span<const int32_t>(direction).first(static_cast<std::size_t>(length))))
                 build(construction, false, calc_tag::kCode, start);
             return;
         }
@@ -141,8 +142,8 @@ Taken take_code(Wanted wanted, TakenCode& code) {
     const int32_t want = wanted == Wanted::position ? kPositionKind : kDirectionKind;
     if (kind == want) return Taken::ok;
     const int32_t number = kind == kOrientationKind ? kNoOrientation
-                           : want == kPositionKind ? kPositionWanted
-                                                   : kDirectionWanted;
+                           : want == kPositionKind  ? kPositionWanted
+                                                    : kDirectionWanted;
     ERROR(kCalculatorModule, number, true);
     return Taken::wrong_kind;
 }
@@ -266,7 +267,8 @@ void GTHPOS(int32_t& /*step*/) {
     std::array<int32_t, kCalculatorStoreWords> through{};
     through[0] = calc_tag::kCode;
     std::copy_n(code.words.begin(), code.length, through.begin() + 1);
-    calc::keep(calc::calculator_record().through, std::span<const int32_t>(through).first(static_cast<std::size_t>(code.length + 1)));
+    calc::keep(calc::calculator_record().through,
+               std::span<const int32_t>(through).first(static_cast<std::size_t>(code.length + 1)));
 }
 
 }  // namespace krv

@@ -17,7 +17,9 @@ inline constexpr int32_t kVoidQueue = -1;
 struct CalcStore {
     std::array<int32_t, kCalculatorStoreWords> words{};
     int32_t used = 0;
-    std::span<const int32_t> content() const { return std::span<const int32_t>(words).first(static_cast<std::size_t>(used)); }
+    std::span<const int32_t> content() const {
+        return std::span<const int32_t>(words).first(static_cast<std::size_t>(used));
+    }
 };
 
 struct CalculatorRecord {
@@ -29,9 +31,9 @@ struct CalculatorRecord {
     CalcStore line;
     CalcStore plane;
     CalcStore relative;
-    CalcStore ppoint;      // [length, kind, words]; used is its word 1
-    CalcStore through;     // [40, compiled position code]
-    CalcStore start;       // [40, compiled position code]: where a line or plane given by two operands starts
+    CalcStore ppoint;   // [length, kind, words]; used is its word 1
+    CalcStore through;  // [40, compiled position code]
+    CalcStore start;    // [40, compiled position code]: where a line or plane given by two operands starts
     CalcStore held_angle;
     bool angle_held = false;
     CalcStore held_direction;

@@ -23,7 +23,9 @@ struct TakenCode {
     std::array<int32_t, kPositionStreamWords> words{};
     int32_t length = 0;
     int32_t kind = 0;  // 1 position, 2 direction, 3 orientation
-    std::span<const int32_t> block() const { return std::span<const int32_t>(words).first(static_cast<std::size_t>(length)); }
+    std::span<const int32_t> block() const {
+        return std::span<const int32_t>(words).first(static_cast<std::size_t>(length));
+    }
 };
 
 enum class Taken { ok, no_operand, wrong_kind };

@@ -16,7 +16,6 @@ CalculatorRecord& calculator_record() {
 
 }  // namespace calc
 
-
 void INIQUE() {
     calc::CalculatorRecord& record = calc::calculator_record();
     record.next_free = 1;

@@ -86,8 +86,10 @@ void GCANG(int32_t& step) {
                 r.angle_held = false;
                 if (!(append(1) && held(calc_tag::kPointLine, r.held_angle))) return;
             }
-            if (step == 11) append_position_code(true);
-            else ppoint(calc_tag::kPointLine);
+            if (step == 11)
+                append_position_code(true);
+            else
+                ppoint(calc_tag::kPointLine);
             return;
         }
         default:

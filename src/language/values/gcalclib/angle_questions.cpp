@@ -6,8 +6,7 @@ namespace krv {
 
 using namespace calc;
 
-void ANG3PT(std::span<const int32_t> copy, int32_t& position, float& angle, int32_t& status,
-            const CalcWorld& world) {
+void ANG3PT(std::span<const int32_t> copy, int32_t& position, float& angle, int32_t& status, const CalcWorld& world) {
     const CalcTrace trace("gcalclib/ANG3PT");
     CalcVector p1{}, p2{}, p3{};
     GETPSN(copy, position, p1, status, world);
@@ -25,8 +24,7 @@ void ANG3PT(std::span<const int32_t> copy, int32_t& position, float& angle, int3
     angle = degrees_between(u, v);
 }
 
-void ANG2DR(std::span<const int32_t> copy, int32_t& position, float& angle, int32_t& status,
-            const CalcWorld& world) {
+void ANG2DR(std::span<const int32_t> copy, int32_t& position, float& angle, int32_t& status, const CalcWorld& world) {
     const CalcTrace trace("gcalclib/ANG2DR");
     CalcVector d1{}, d2{};
     for (CalcVector* d : {&d1, &d2}) {
@@ -46,8 +44,7 @@ void ANG2DR(std::span<const int32_t> copy, int32_t& position, float& angle, int3
     angle = degrees_between(d1, d2);
 }
 
-void ANG2LP(std::span<const int32_t> copy, int32_t& position, float& angle, int32_t& status,
-            const CalcWorld& world) {
+void ANG2LP(std::span<const int32_t> copy, int32_t& position, float& angle, int32_t& status, const CalcWorld& world) {
     const CalcTrace trace("gcalclib/ANG2LP");
     int32_t tags[2] = {0, 0};
     CalcVector directions[2]{};

@@ -48,9 +48,7 @@ inline bool normalised(CalcVector& a) {
     VNORM(a, ierr);
     return ierr == 0;
 }
-inline float degrees_between(const CalcVector& a, const CalcVector& b) {
-    return SACOS(dot(a, b)) * kDegreesPerRadian;
-}
+inline float degrees_between(const CalcVector& a, const CalcVector& b) { return SACOS(dot(a, b)) * kDegreesPerRadian; }
 
 // The item starting at the reading position: its first word is its length,
 // and all of it lies in the part of the copy that was recorded.

@@ -10,7 +10,6 @@ using namespace calc;
 
 namespace {
 
-
 bool read_tag(std::span<const int32_t> copy, int32_t& position, int32_t& tag, int32_t& status) {
     IFRMST(copy, position, tag, status);
     if (status != 0) return false;

@@ -11,8 +11,8 @@ using namespace calc;
 namespace {
 
 // The mode word, and for a distance along a direction that direction.
-bool read_mode(std::span<const int32_t> copy, int32_t& position, bool& along, CalcVector& direction,
-               int32_t& status, const CalcWorld& world) {
+bool read_mode(std::span<const int32_t> copy, int32_t& position, bool& along, CalcVector& direction, int32_t& status,
+               const CalcWorld& world) {
     int32_t mode = 0;
     IFRMST(copy, position, mode, status);
     if (status != 0) return false;
@@ -35,8 +35,7 @@ bool read_construction_tag(std::span<const int32_t> copy, int32_t& position, boo
 
 }  // namespace
 
-void DIS2P(std::span<const int32_t> copy, int32_t& position, float& distance, int32_t& status,
-           const CalcWorld& world) {
+void DIS2P(std::span<const int32_t> copy, int32_t& position, float& distance, int32_t& status, const CalcWorld& world) {
     const CalcTrace trace("gcalclib/DIS2P");
     CalcVector p1{}, p2{}, along_direction{};
     bool along = false;
@@ -47,8 +46,7 @@ void DIS2P(std::span<const int32_t> copy, int32_t& position, float& distance, in
     distance = along ? std::fabs(dot(v, along_direction)) : length(v);
 }
 
-void DISPL(std::span<const int32_t> copy, int32_t& position, float& distance, int32_t& status,
-           const CalcWorld& world) {
+void DISPL(std::span<const int32_t> copy, int32_t& position, float& distance, int32_t& status, const CalcWorld& world) {
     const CalcTrace trace("gcalclib/DISPL");
     CalcVector p{}, q{}, d{}, along_direction{};
     bool plane = false;
@@ -71,8 +69,7 @@ void DISPL(std::span<const int32_t> copy, int32_t& position, float& distance, in
     distance = std::fabs(dot(minus(p, foot), along_direction));
 }
 
-void DIS2L(std::span<const int32_t> copy, int32_t& position, float& distance, int32_t& status,
-           const CalcWorld& world) {
+void DIS2L(std::span<const int32_t> copy, int32_t& position, float& distance, int32_t& status, const CalcWorld& world) {
     const CalcTrace trace("gcalclib/DIS2L");
     CalcVector p1{}, d1{}, p2{}, d2{}, along_direction{};
     bool plane = false;

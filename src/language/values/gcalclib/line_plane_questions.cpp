@@ -128,8 +128,7 @@ void relative_object(std::span<const int32_t> copy, int32_t& position, CalcVecto
 
 }  // namespace
 
-void LINJOI(std::span<const int32_t> copy, int32_t& position, CalcVector& point, CalcVector& direction,
-            int32_t& status,
+void LINJOI(std::span<const int32_t> copy, int32_t& position, CalcVector& point, CalcVector& direction, int32_t& status,
             const CalcWorld& world) {
     const CalcTrace trace("gcalclib/LINJOI");
     CalcVector p2{};
@@ -140,8 +139,7 @@ void LINJOI(std::span<const int32_t> copy, int32_t& position, CalcVector& point,
     unit(direction, status);
 }
 
-void LINPAR(std::span<const int32_t> copy, int32_t& position, CalcVector& point, CalcVector& direction,
-            int32_t& status,
+void LINPAR(std::span<const int32_t> copy, int32_t& position, CalcVector& point, CalcVector& direction, int32_t& status,
             const CalcWorld& world) {
     const CalcTrace trace("gcalclib/LINPAR");
     CalcVector q{};
@@ -150,8 +148,7 @@ void LINPAR(std::span<const int32_t> copy, int32_t& position, CalcVector& point,
     if (status == 0) GETPSN(copy, position, point, status, world);
 }
 
-void LINNOR(std::span<const int32_t> copy, int32_t& position, CalcVector& point, CalcVector& direction,
-            int32_t& status,
+void LINNOR(std::span<const int32_t> copy, int32_t& position, CalcVector& point, CalcVector& direction, int32_t& status,
             const CalcWorld& world) {
     const CalcTrace trace("gcalclib/LINNOR");
     int32_t tag = 0;
@@ -175,8 +172,7 @@ void LINNOR(std::span<const int32_t> copy, int32_t& position, CalcVector& point,
     unit(direction, status);
 }
 
-void LINPRJ(std::span<const int32_t> copy, int32_t& position, CalcVector& point, CalcVector& direction,
-            int32_t& status,
+void LINPRJ(std::span<const int32_t> copy, int32_t& position, CalcVector& point, CalcVector& direction, int32_t& status,
             const CalcWorld& world) {
     const CalcTrace trace("gcalclib/LINPRJ");
     CalcVector p{}, d{}, q{}, n{};
@@ -201,8 +197,7 @@ void LINPRJ(std::span<const int32_t> copy, int32_t& position, CalcVector& point,
     unit(direction, status);
 }
 
-void LININS(std::span<const int32_t> copy, int32_t& position, CalcVector& point, CalcVector& direction,
-            int32_t& status,
+void LININS(std::span<const int32_t> copy, int32_t& position, CalcVector& point, CalcVector& direction, int32_t& status,
             const CalcWorld& world) {
     const CalcTrace trace("gcalclib/LININS");
     CalcVector q1{}, n1{}, q2{}, n2{};
@@ -229,8 +224,7 @@ void PLA3P(std::span<const int32_t> copy, int32_t& position, CalcVector& point, 
     unit(normal, status);
 }
 
-void PLADPD(std::span<const int32_t> copy, int32_t& position, CalcVector& point, CalcVector& normal,
-            int32_t& status,
+void PLADPD(std::span<const int32_t> copy, int32_t& position, CalcVector& point, CalcVector& normal, int32_t& status,
             const CalcWorld& world) {
     const CalcTrace trace("gcalclib/PLADPD");
     GETDRN(copy, position, normal, status, world);
@@ -246,8 +240,7 @@ void PLADPD(std::span<const int32_t> copy, int32_t& position, CalcVector& point,
     if (status == 0) point = plus(point, times(offset, normal));
 }
 
-void PLARPL(std::span<const int32_t> copy, int32_t& position, CalcVector& point, CalcVector& normal,
-            int32_t& status,
+void PLARPL(std::span<const int32_t> copy, int32_t& position, CalcVector& point, CalcVector& normal, int32_t& status,
             const CalcWorld& world) {
     const CalcTrace trace("gcalclib/PLARPL");
     status = 0;
@@ -274,8 +267,7 @@ void PLARPL(std::span<const int32_t> copy, int32_t& position, CalcVector& point,
     point = moved_onto(q, normal, point, offset);
 }
 
-void PLATHP(std::span<const int32_t> copy, int32_t& position, CalcVector& point, CalcVector& normal,
-            int32_t& status,
+void PLATHP(std::span<const int32_t> copy, int32_t& position, CalcVector& point, CalcVector& normal, int32_t& status,
             const CalcWorld& world) {
     const CalcTrace trace("gcalclib/PLATHP");
     CalcVector q{}, through{};

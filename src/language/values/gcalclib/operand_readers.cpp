@@ -51,7 +51,7 @@ int32_t recorded_end(std::span<const int32_t> copy) {
 
 bool wanted_kind(int32_t kind, int32_t wanted, int32_t& status) {
     if (kind == wanted) return true;
-    int32_t number = kind == kOrientationKind ? kNoOrientation
+    int32_t number = kind == kOrientationKind  ? kNoOrientation
                      : wanted == kPositionKind ? kPositionWanted
                                                : kDirectionWanted;
     ERROR(kCalculatorModule, number, true);
@@ -61,8 +61,8 @@ bool wanted_kind(int32_t kind, int32_t wanted, int32_t& status) {
 
 // The compiled block at the reading position, evaluated and checked for the
 // kind; the position moves past it only when it was taken.
-void read_code(std::span<const int32_t> copy, int32_t& position, int32_t wanted, CalcVector& value,
-               int32_t& status, const CalcWorld& world) {
+void read_code(std::span<const int32_t> copy, int32_t& position, int32_t wanted, CalcVector& value, int32_t& status,
+               const CalcWorld& world) {
     std::span<const int32_t> block;
     if (!calc::item_at(copy, position, block)) {
         status = 1;
@@ -203,7 +203,8 @@ void GCGTPP(std::span<const int32_t> operand, CalcVector& point, CalcVector& dir
             const CalcWorld& world) {
     const calc::CalcTrace trace("gcalclib/GCGTPP");
     status = 0;
-    if (operand.size() >= 3 && operand[1] == calc_tag::kPline) return pline_point(operand.subspan(2), point, direction, status, world);
+    if (operand.size() >= 3 && operand[1] == calc_tag::kPline)
+        return pline_point(operand.subspan(2), point, direction, status, world);
     std::array<int32_t, kCalculatorStoreWords + kPointHeadWords> block{};
     std::size_t used = 0;
     if (!point_block(operand, kPositionKind, block, used)) {
@@ -249,8 +250,7 @@ void GETDRN(std::span<const int32_t> copy, int32_t& position, CalcVector& direct
     }
 }
 
-void GETLP(std::span<const int32_t> copy, int32_t& position, CalcVector& point, CalcVector& direction,
-           int32_t& status,
+void GETLP(std::span<const int32_t> copy, int32_t& position, CalcVector& point, CalcVector& direction, int32_t& status,
            const CalcWorld& world) {
     int32_t tag = 0;
     IFRMST(copy, position, tag, status);

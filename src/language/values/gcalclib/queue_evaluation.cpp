@@ -47,30 +47,102 @@ void GCEVST(std::span<const int32_t> copy, CalcAnswer& answer, int32_t& status) 
     // One look-up of the world serves every operand of the question.
     const CalcWorld world = CalcWorld::current();
     switch (code) {
-        case 1: answer.kind = calc_result::kAngle; ANG3PT(copy, position, answer.value, status, world); break;
-        case 2: answer.kind = calc_result::kAngle; ANG2DR(copy, position, answer.value, status, world); break;
-        case 3: answer.kind = calc_result::kAngle; ANG2LP(copy, position, answer.value, status, world); break;
-        case 4: answer.kind = calc_result::kDistance; DIS2P(copy, position, answer.value, status, world); break;
-        case 5: answer.kind = calc_result::kDistance; DISPL(copy, position, answer.value, status, world); break;
-        case 6: answer.kind = calc_result::kDistance; DIS2L(copy, position, answer.value, status, world); break;
-        case 9: answer.kind = calc_result::kDirection; DRNORT(copy, position, answer.direction, status, world); break;
-        case 10: answer.kind = calc_result::kDirection; DRN2P(copy, position, answer.direction, status, world); break;
-        case 11: answer.kind = calc_result::kDirection; GETDRN(copy, position, answer.direction, status, world); break;
-        case 12: answer.kind = calc_result::kPosition; POSNEA(copy, position, answer.position, status, world); break;
-        case 13: answer.kind = calc_result::kPosition; POSINT(copy, position, answer.position, status, world); break;
-        case 14: answer.kind = calc_result::kPosition; POSPPP(copy, position, answer.position, status, world); break;
-        case 15: answer.kind = calc_result::kPosition; GETPSN(copy, position, answer.position, status, world); break;
-        case 16: answer.kind = calc_result::kLine; LINJOI(copy, position, answer.position, answer.direction, status, world); break;
-        case 17: answer.kind = calc_result::kLine; LINPAR(copy, position, answer.position, answer.direction, status, world); break;
-        case 18: answer.kind = calc_result::kLine; LINNOR(copy, position, answer.position, answer.direction, status, world); break;
-        case 19: answer.kind = calc_result::kLine; LINPRJ(copy, position, answer.position, answer.direction, status, world); break;
-        case 20: answer.kind = calc_result::kLine; LININS(copy, position, answer.position, answer.direction, status, world); break;
-        case 21: answer.kind = calc_result::kLine; GETLP(copy, position, answer.position, answer.direction, status, world); break;
-        case 22: answer.kind = calc_result::kPlane; PLA3P(copy, position, answer.position, answer.direction, status, world); break;
-        case 23: answer.kind = calc_result::kPlane; PLADPD(copy, position, answer.position, answer.direction, status, world); break;
-        case 24: answer.kind = calc_result::kPlane; GETLP(copy, position, answer.position, answer.direction, status, world); break;
-        case 25: answer.kind = calc_result::kPlane; PLARPL(copy, position, answer.position, answer.direction, status, world); break;
-        case 26: answer.kind = calc_result::kPlane; PLATHP(copy, position, answer.position, answer.direction, status, world); break;
+        case 1:
+            answer.kind = calc_result::kAngle;
+            ANG3PT(copy, position, answer.value, status, world);
+            break;
+        case 2:
+            answer.kind = calc_result::kAngle;
+            ANG2DR(copy, position, answer.value, status, world);
+            break;
+        case 3:
+            answer.kind = calc_result::kAngle;
+            ANG2LP(copy, position, answer.value, status, world);
+            break;
+        case 4:
+            answer.kind = calc_result::kDistance;
+            DIS2P(copy, position, answer.value, status, world);
+            break;
+        case 5:
+            answer.kind = calc_result::kDistance;
+            DISPL(copy, position, answer.value, status, world);
+            break;
+        case 6:
+            answer.kind = calc_result::kDistance;
+            DIS2L(copy, position, answer.value, status, world);
+            break;
+        case 9:
+            answer.kind = calc_result::kDirection;
+            DRNORT(copy, position, answer.direction, status, world);
+            break;
+        case 10:
+            answer.kind = calc_result::kDirection;
+            DRN2P(copy, position, answer.direction, status, world);
+            break;
+        case 11:
+            answer.kind = calc_result::kDirection;
+            GETDRN(copy, position, answer.direction, status, world);
+            break;
+        case 12:
+            answer.kind = calc_result::kPosition;
+            POSNEA(copy, position, answer.position, status, world);
+            break;
+        case 13:
+            answer.kind = calc_result::kPosition;
+            POSINT(copy, position, answer.position, status, world);
+            break;
+        case 14:
+            answer.kind = calc_result::kPosition;
+            POSPPP(copy, position, answer.position, status, world);
+            break;
+        case 15:
+            answer.kind = calc_result::kPosition;
+            GETPSN(copy, position, answer.position, status, world);
+            break;
+        case 16:
+            answer.kind = calc_result::kLine;
+            LINJOI(copy, position, answer.position, answer.direction, status, world);
+            break;
+        case 17:
+            answer.kind = calc_result::kLine;
+            LINPAR(copy, position, answer.position, answer.direction, status, world);
+            break;
+        case 18:
+            answer.kind = calc_result::kLine;
+            LINNOR(copy, position, answer.position, answer.direction, status, world);
+            break;
+        case 19:
+            answer.kind = calc_result::kLine;
+            LINPRJ(copy, position, answer.position, answer.direction, status, world);
+            break;
+        case 20:
+            answer.kind = calc_result::kLine;
+            LININS(copy, position, answer.position, answer.direction, status, world);
+            break;
+        case 21:
+            answer.kind = calc_result::kLine;
+            GETLP(copy, position, answer.position, answer.direction, status, world);
+            break;
+        case 22:
+            answer.kind = calc_result::kPlane;
+            PLA3P(copy, position, answer.position, answer.direction, status, world);
+            break;
+        case 23:
+            answer.kind = calc_result::kPlane;
+            PLADPD(copy, position, answer.position, answer.direction, status, world);
+            break;
+        case 24:
+            answer.kind = calc_result::kPlane;
+            GETLP(copy, position, answer.position, answer.direction, status, world);
+            break;
+        case 25:
+            answer.kind = calc_result::kPlane;
+            PLARPL(copy, position, answer.position, answer.direction, status, world);
+            break;
+        case 26:
+            answer.kind = calc_result::kPlane;
+            PLATHP(copy, position, answer.position, answer.direction, status, world);
+            break;
         default: return;
     }
     if (status == 0 && !finite(answer)) status = 1;
