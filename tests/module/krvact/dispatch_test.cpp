@@ -81,8 +81,8 @@ TEST_F(Dispatch, GraphsOutsideTheTableAndGraphsWithoutActionWriteTheirLines) {
 TEST_F(Dispatch, AGeneratedStandInSaysItIsNotAvailableAndAbandonsTheCommand) {
     EXPECT_EQ(dispatched_output(171, 1), "");
     EXPECT_NE(errors().find("Command action COMDBG is not available"), std::string::npos);
-    EXPECT_EQ(dispatched_output(479, 2), "");  // GTHP is served by GTHPOS
-    EXPECT_NE(errors().find("Command action GTHPOS is not available"), std::string::npos);
+    EXPECT_EQ(dispatched_output(329, 2), "");  // ARMUVO is served by QOLD
+    EXPECT_NE(errors().find("Command action QOLD is not available"), std::string::npos);
 }
 
 TEST_F(Dispatch, TheGateRefusesByClassAndMode) {
