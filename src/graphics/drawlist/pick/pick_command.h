@@ -31,8 +31,8 @@ void PICK(int32_t& step);
 
 // Shows prompt (61, prompt), its inserts set before, and runs the event
 // loop until the cursor handler ends it after a pick; false, with (61, 528)
-// raised, when the prompt was cancelled, and false alone when the events ran
-// out with nobody left to pick or to answer an error (a script at its end).
+// raised, when the prompt was cancelled or the events ran out with nobody
+// left to pick (a script at its end), which ends the wait as a cancel does.
 bool waited_for_pick(int32_t prompt);
 
 // The waits: status 0 after a pick, 100 when it was cancelled or gave

@@ -50,12 +50,7 @@ bool waited_for_pick(int32_t prompt) {
     kandor::kandor_set_wait_failure_hook([&ran_out] { ran_out = true; });
     kandor::UISTRT();
     kandor::kandor_set_wait_failure_hook(std::move(outer));
-    if (ran_out) {
-        // Nobody is left to answer an error box either: the wait just ends.
-        FHDCPR();
-        return false;
-    }
-    if (FQUCPR()) return true;
+    if (!ran_out && FQUCPR()) return true;
     ERROR(kWaitModule, kNoCursorValue, true);
     return false;
 }
