@@ -6,7 +6,7 @@
 #include <string>
 
 #include "database/dictionary/attribute_definitions.h"
-#include "database/objects/db_mdb_iterator.h"
+#include "database/project/session/db_mdb_iterator.h"
 #include "database/objects/selftest/self_tests.h"
 #include "database/project/files/db_db.h"
 #include "database/project/session/db_mdb.h"

@@ -1,7 +1,6 @@
-#include "database/objects/db_mdb_iterator.h"
+#include "database/project/session/db_mdb_iterator.h"
 
 #include <algorithm>
-#include <typeinfo>
 
 #include "database/kernel/interface/current_element_calls.h"
 #include "database/project/files/db_db.h"
@@ -16,8 +15,6 @@ DB_MDBPredicate* DB_MDBPredicate::clone() const { return new DB_MDBPredicate(*th
 DB_MDBPredicate* DB_MDBPredicate::create(int type) { return new DB_MDBPredicate(type); }
 
 void DB_MDBPredicate::destroy(DB_MDBPredicate* predicate) { delete predicate; }
-
-bool operator==(const DB_MDBPredicate& a, const DB_MDBPredicate& b) { return typeid(a) == typeid(b); }
 
 DB_MDBIterator::DB_MDBIterator(const DB_MDBIterator& other)
     : current_(other.current_), predicate_(other.predicate_ ? other.predicate_->clone() : nullptr) {}
@@ -72,10 +69,4 @@ void DB_MDBIterator::test_backwards() {
 void DB_MDBIterator::current() {
     int32_t number = 0;
     current_ = krv::db_get_current_dbno(number) == 1 ? DB_DB::findDB(number) : nullptr;
-}
-
-bool operator==(const DB_MDBIterator& a, const DB_MDBIterator& b) {
-    if (a.current_ != b.current_) return false;
-    if (!a.predicate_ || !b.predicate_) return !a.predicate_ && !b.predicate_;
-    return *a.predicate_ == *b.predicate_;
 }

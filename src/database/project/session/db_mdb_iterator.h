@@ -6,6 +6,7 @@
 // Implemented in db_mdb_iterator.cpp.
 #include <cstdint>
 #include <memory>
+#include <typeinfo>
 #include <vector>
 
 class DB_DB;
@@ -27,7 +28,7 @@ public:
     static void destroy(DB_MDBPredicate* predicate);
 
     // Predicates of the same kind are equal, whatever types they accept.
-    friend bool operator==(const DB_MDBPredicate& a, const DB_MDBPredicate& b);
+    friend bool operator==(const DB_MDBPredicate& a, const DB_MDBPredicate& b) { return typeid(a) == typeid(b); }
 
 private:
     std::vector<int> types_;
@@ -55,7 +56,12 @@ public:
     bool isDone() const { return current_ == nullptr; }
     DB_DB* operator*() const { return current_; }
 
-    friend bool operator==(const DB_MDBIterator& a, const DB_MDBIterator& b);
+    // On the same database, with no predicate or predicates of one kind.
+    friend bool operator==(const DB_MDBIterator& a, const DB_MDBIterator& b) {
+        if (a.current_ != b.current_) return false;
+        if (!a.predicate_ || !b.predicate_) return !a.predicate_ && !b.predicate_;
+        return *a.predicate_ == *b.predicate_;
+    }
     friend bool operator!=(const DB_MDBIterator& a, const DB_MDBIterator& b) { return !(a == b); }
 
 private:

@@ -7,7 +7,7 @@
 #include <memory>
 #include <vector>
 
-#include "database/objects/db_mdb_iterator.h"
+#include "database/project/session/db_mdb_iterator.h"
 #include "database/project/files/db_db.h"
 #include "database/project/session/db_mdb.h"
 #include "database/project/session/mdb_fixture/mdb_project.h"
