@@ -18,7 +18,7 @@ namespace {
 
 using Pixel = std::pair<int32_t, int32_t>;
 
-std::string typed(const std::string& command) {
+std::string cursor_typed(const std::string& command) {
     std::string quoted;
     for (const char c : command) quoted += c == '\'' ? std::string("''") : std::string(1, c);
     return "type !!VOSKSYS.VOSKCOM '" + quoted + "'\nkey !!VOSKSYS.VOSKCOM 13\n";
@@ -30,7 +30,7 @@ std::string click(const Pixel& at) {
 }
 
 // The command window's lines, typed commands and all.
-std::vector<std::string> shown_lines(const std::string& dump) {
+std::vector<std::string> cursor_window_lines(const std::string& dump) {
     std::vector<std::string> found;
     for (const std::string& line : lines_of(dump)) {
         if (line.starts_with("    line \"") && line.ends_with("\"")) found.push_back(line.substr(10, line.size() - 11));
@@ -39,7 +39,7 @@ std::vector<std::string> shown_lines(const std::string& dump) {
 }
 
 // The lines after the marker line "-- from" up to "-- to".
-std::vector<std::string> between(const std::vector<std::string>& lines, const std::string& from, const std::string& to) {
+std::vector<std::string> cursor_lines_between(const std::vector<std::string>& lines, const std::string& from, const std::string& to) {
     std::vector<std::string> out;
     bool in = false;
     for (const std::string& line : lines) {
@@ -66,17 +66,17 @@ protected:
                                       HostRun& run) {
         std::string script;
         for (const char* command : {"$M picks.zekfrm", "SHOW !!PICKS", "EDIT !!PICKS.V"}) {
-            script += typed(command);
+            script += cursor_typed(command);
         }
-        for (const std::string& command : view_commands) script += typed(command);
+        for (const std::string& command : view_commands) script += cursor_typed(command);
         // Shaded (F8), so that the casing's face takes the pick.
-        script += typed("EXIT") + typed("ADD /PUMP") + "key !!PICKS.V 119\n";
+        script += cursor_typed("EXIT") + cursor_typed("ADD /PUMP") + "key !!PICKS.V 119\n";
         script += lines + "snapshot end\n";
         run = project_.run({"--graphics", "--events", project_.file_with("cursor.events", script), "--snapshots",
                             snapshots_.string(), "--project", "ABC", "--user", "SYSTEM", "--password-file",
                             project_.file_with("password", SampleProject::password() + "\n"), "--mdb", "/DESIGN"},
                            "");
-        return shown_lines(read_whole_file(snapshots_ / "end.dump"));
+        return cursor_window_lines(read_whole_file(snapshots_ / "end.dump"));
     }
     SampleProject project_;
     std::string folder_;
@@ -95,13 +95,13 @@ TEST_F(KrvhostCursorIdentification, AnElementPickedForIdBecomesTheCurrentElement
     HostRun run;
     const std::vector<std::string> lines =
         run_with(kPumpView,
-                 typed("/ZONEG") + typed("ID @") + click(kCasing) + typed("$P -- from") + typed("Q REF") +
-                     typed("$P -- to"),
+                 cursor_typed("/ZONEG") + cursor_typed("ID @") + click(kCasing) + cursor_typed("$P -- from") + cursor_typed("Q REF") +
+                     cursor_typed("$P -- to"),
                  run);
     EXPECT_EQ(run.status, 0) << run.err;
     std::string all;
     for (const std::string& l : lines) all += l + "\n";
-    EXPECT_EQ(between(lines, "from", "to"), (std::vector<std::string>{"Q REF", "", "REF /CASING"})) << all << run.err;
+    EXPECT_EQ(cursor_lines_between(lines, "from", "to"), (std::vector<std::string>{"Q REF", "", "REF /CASING"})) << all << run.err;
 }
 
 // AT @ with inches as the distance unit: the pick at E 254 (the view looks
@@ -111,23 +111,23 @@ TEST_F(KrvhostCursorIdentification, APositionPickedInInchesIsWrittenInInches) {
     HostRun run;
     const std::vector<std::string> lines =
         run_with({"LIMITS E 0 N -250 U -250 WRT /* TO E 500 N 250 U 250 WRT /*", "LOOK D", "THROUGH E 254 N 0 U 0 WRT /*", "RADIUS 20"},
-                 typed("GRID 1") + typed("/PUMP") + typed("UNITS DISTANCE INCH") + typed("AT @") + click({200, 200}) +
-                     typed("UNITS MM") + typed("$P -- from") + typed("Q POS WRT /*") + typed("$P -- to"),
+                 cursor_typed("GRID 1") + cursor_typed("/PUMP") + cursor_typed("UNITS DISTANCE INCH") + cursor_typed("AT @") + click({200, 200}) +
+                     cursor_typed("UNITS MM") + cursor_typed("$P -- from") + cursor_typed("Q POS WRT /*") + cursor_typed("$P -- to"),
                  run);
     EXPECT_EQ(run.status, 0) << run.err;
-    const std::vector<std::string> answer = between(lines, "from", "to");
+    const std::vector<std::string> answer = cursor_lines_between(lines, "from", "to");
     ASSERT_EQ(answer.size(), 3U) << run.err;
     EXPECT_EQ(answer[2], "POS E 254mm N 0mm U 0mm");
 }
 
 // The script ends while ID @ waits (a click on the background before is no
-// pick): the wait ends with no value and krvhost ends well, with no error
-// box left waiting for an answer nobody can give.
+// pick): the wait ends with no value, the error told, and krvhost ends
+// well instead of waiting on an empty queue.
 TEST_F(KrvhostCursorIdentification, WithoutAPickTheWaitEndsWithTheEvents) {
     HostRun run;
-    const std::vector<std::string> lines = run_with(kPumpView, typed("/ZONEG") + typed("ID @") + click({200, 5}), run);
+    const std::vector<std::string> lines = run_with(kPumpView, cursor_typed("/ZONEG") + cursor_typed("ID @") + click({200, 5}), run);
     EXPECT_EQ(run.status, 0) << run.err;
-    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(run.err, "kandor alert Error: (61,528)  No value can be taken from the cursor now\n");
     ASSERT_FALSE(lines.empty());
     EXPECT_EQ(lines.back(), "Pick an element") << "the snapshot was taken while the pick was waited for";
 }

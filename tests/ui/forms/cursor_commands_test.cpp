@@ -104,11 +104,10 @@ TEST_F(CursorCommands, EachStepRecordsItsCode) {
         EXPECT_EQ(QCURIN(), c.code) << "step " << c.step << " wants code " << c.code;
     }
     // A marker's steps leave the code the reader keeps.
-    for (int32_t step : {1, 2, 3, 4}) {
-        SCURIN(-1);
-        CURMRK(step);
-        EXPECT_EQ(QCURIN(), -1) << "marker step " << step;
-    }
+    SCURIN(-1);
+    int32_t marker = 1;
+    CURMRK(marker);
+    EXPECT_EQ(QCURIN(), -1);
     // The type list's steps record no code.
     SCURIN(0);
     for (int32_t step : {4, 5}) CURID(step);
@@ -145,15 +144,15 @@ TEST_F(CursorCommands, CursorLinesLeaveTheCodeAndSkipTheRest) {
 
 // A cursor marker where an element (after ID), a position or a p-line
 // stands: the scanner reads it as one while a marked line is handed out (in
-// a module that takes markers), and its graph's step marks the kind.
+// a module that takes markers), and its graph takes it there.
 TEST_F(CursorCommands, ACursorMarkerStandsWhereTheValueIsWanted) {
     set_current_module(kModellingModule);
     SCURIN(-1);
     expect_main_grammar_cases("", {
-        {"ID @", "MOVID/1 <WORD>ID <AT> CURMID/1 MOVID/2 MOVE/1 <NEWLINE>", ""},
-        {"AT @", "POSIT/1 ABSOL/4 <WORD>AT DOPPOS/1 <AT> CURMAT/2 DOPPOS/3 BPOS/1 ABSOL/1 ABSOL/5 POSIT/2 <NEWLINE>", ""},
+        {"ID @", "MOVID/1 <WORD>ID <AT> CURMRK/1 MOVID/2 MOVE/1 <NEWLINE>", ""},
+        {"AT @", "POSIT/1 ABSOL/4 <WORD>AT DOPPOS/1 <AT> CURMRK/1 DOPPOS/3 BPOS/1 ABSOL/1 ABSOL/5 POSIT/2 <NEWLINE>", ""},
         {"Q PPLINE @",
-         "<WORD>Q QUERY/1 QMUVO/1 EXPRG/1 PLINE/1 <WORD>PPLINE <AT> CURMPL/4 PLINE/2 EXPP/5 EXPP/2 EXPRG/6 QMUVO/2 "
+         "<WORD>Q QUERY/1 QMUVO/1 EXPRG/1 PLINE/1 <WORD>PPLINE <AT> CURMRK/1 PLINE/2 EXPP/5 EXPP/2 EXPRG/6 QMUVO/2 "
          "QUERY/2 <NEWLINE>",
          ""},
     });
