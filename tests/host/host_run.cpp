@@ -1,5 +1,7 @@
 #include "host_run.h"
 
+#include <cctype>
+
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
@@ -17,6 +19,12 @@
 
 namespace krv::testing {
 namespace {
+
+std::string lower_case(std::string text) {
+    for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return text;
+}
+
 
 bool redirect(const std::string& file, int stream, int flags) {
     const int descriptor = ::open(file.c_str(), flags, 0600);
@@ -140,11 +148,22 @@ SampleProject::SampleProject(SampleModel model) : SampleProject(password(), {}, 
 
 SampleProject::SampleProject(const std::string& password,
                              const std::vector<std::pair<std::string, std::string>>& edits, SampleModel model) {
+    build(KRV_SAMPLE_DATA_DIR, password, edits, model);
+}
+
+SampleProject::SampleProject(const std::string& data_folder, const std::string& code,
+                             const std::vector<std::pair<std::string, std::string>>& edits)
+    : code_(code) {
+    build(data_folder, password(), edits, SampleModel::full);
+}
+
+void SampleProject::build(const std::string& data_folder, const std::string& password,
+                          const std::vector<std::pair<std::string, std::string>>& edits, SampleModel model) {
     std::filesystem::create_directories(dir_.path() / "mkwork");
-    std::string source = KRV_SAMPLE_DATA_DIR;
+    std::string source = data_folder;
     if (!edits.empty()) {
         source = dir_.file("source");
-        std::filesystem::copy(KRV_SAMPLE_DATA_DIR, source);
+        std::filesystem::copy(data_folder, source);
         for (const auto& entry : std::filesystem::directory_iterator(source)) {
             std::string text = read_whole_file(entry.path());
             for (const auto& [from, to] : edits) {
@@ -158,7 +177,7 @@ SampleProject::SampleProject(const std::string& password,
     const std::string out = dir_.file("mkproject.out");
     const std::string err = dir_.file("mkproject.err");
     write_whole_file(dir_.file("empty"), "");
-    std::vector<std::string> arguments{source, dir_.file("ABC")};
+    std::vector<std::string> arguments{source, dir_.file(code_)};
     if (model == SampleModel::empty) arguments.insert(arguments.begin(), "--empty-model");
     const int status = run_program(KRV_MKPROJECT, arguments,
                                    HostEnvironment{{{"MUVOEXE", KRV_SAMPLE_EXE_DIR},
@@ -195,8 +214,8 @@ HostEnvironment SampleProject::environment(const std::string& work_folder_name) 
     HostEnvironment environment{{{"MUVOEXE", KRV_SAMPLE_EXE_DIR},
                                  {"MUVOWK", work.string()},
                                  {"MUVOLOG", dir_.file("muvo.log")},
-                                 {"ABC000", dir_.file("ABC") + "/abc000"},
-                                 {"ABCMAC", dir_.file("ABC") + "/abcmac"},
+                                 {code_ + "000", dir_.file(code_) + "/" + lower_case(code_) + "000"},
+                                 {code_ + "MAC", dir_.file(code_) + "/" + lower_case(code_) + "mac"},
                                  {"SYUNIQ", "krvhost-test"}},
                                 dropped_};
     environment.set.insert(environment.set.end(), added_.begin(), added_.end());

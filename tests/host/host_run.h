@@ -50,6 +50,10 @@ public:
     explicit SampleProject(const std::string& password,
                            const std::vector<std::pair<std::string, std::string>>& edits = {},
                            SampleModel model = SampleModel::full);
+    // Another project of the sample's text, made the same way: the data
+    // folder, the project's code (its folders named by it) and the edits.
+    SampleProject(const std::string& data_folder, const std::string& code,
+                  const std::vector<std::pair<std::string, std::string>>& edits);
     bool built() const { return built_; }
     const std::string& build_errors() const { return errors_; }
 
@@ -90,7 +94,11 @@ public:
     const TempDir& dir() const { return dir_; }
 
 private:
+    void build(const std::string& data_folder, const std::string& password,
+               const std::vector<std::pair<std::string, std::string>>& edits, SampleModel model);
+
     TempDir dir_;
+    std::string code_ = "ABC";
     bool built_ = false;
     std::string errors_;
     std::vector<std::pair<std::string, std::string>> added_;

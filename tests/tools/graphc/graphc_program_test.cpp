@@ -86,7 +86,7 @@ TEST(MainGrammar, HoldsTheModulesGraphTable) {
     const std::string text = read_whole_file(KRV_MAIN_GRAMMAR);
     const krv_tools::graphc::CompiledTables t =
         krv_tools::graphc::compile_grammar(krv_tools::graphc::read_grammar(text));
-    ASSERT_EQ(t.headers.size(), 592u);
+    ASSERT_EQ(t.headers.size(), 593u);
     int actions = 0;
     std::vector<int> classes(17, 0);
     for (std::size_t g = 1; g <= 591; ++g) {
@@ -94,7 +94,7 @@ TEST(MainGrammar, HoldsTheModulesGraphTable) {
         ++classes[static_cast<std::size_t>(t.classes[g])];
     }
     EXPECT_EQ(actions, 533);
-    EXPECT_EQ(t.routines.size(), 427u);
+    EXPECT_EQ(t.routines.size(), 428u);
     EXPECT_EQ(classes[0], 504);
     EXPECT_EQ(classes[1], 3);
     EXPECT_EQ(classes[2], 45);
@@ -108,6 +108,7 @@ TEST(MainGrammar, HoldsTheModulesGraphTable) {
     EXPECT_EQ(name(587), "CXPPID");
     EXPECT_EQ(name(590), "PXCVPW");
     EXPECT_EQ(name(591), "PXCVRL");
+    EXPECT_EQ(name(592), "CURMRK");
     EXPECT_EQ(t.actions[591], "");
     EXPECT_EQ(t.actions[589], "PXCNVS");  // PXCNVD
     EXPECT_EQ(t.actions[206], "STID");  // QUID
