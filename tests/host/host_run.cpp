@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -140,11 +141,22 @@ SampleProject::SampleProject(SampleModel model) : SampleProject(password(), {}, 
 
 SampleProject::SampleProject(const std::string& password,
                              const std::vector<std::pair<std::string, std::string>>& edits, SampleModel model) {
+    build(KRV_SAMPLE_DATA_DIR, password, edits, model);
+}
+
+SampleProject::SampleProject(const std::string& code, const std::string& source,
+                             const std::vector<std::pair<std::string, std::string>>& edits)
+    : code_(code) {
+    build(source, password(), edits, SampleModel::full);
+}
+
+void SampleProject::build(const std::string& data, const std::string& password,
+                          const std::vector<std::pair<std::string, std::string>>& edits, SampleModel model) {
     std::filesystem::create_directories(dir_.path() / "mkwork");
-    std::string source = KRV_SAMPLE_DATA_DIR;
+    std::string source = data;
     if (!edits.empty()) {
         source = dir_.file("source");
-        std::filesystem::copy(KRV_SAMPLE_DATA_DIR, source);
+        std::filesystem::copy(data, source);
         for (const auto& entry : std::filesystem::directory_iterator(source)) {
             std::string text = read_whole_file(entry.path());
             for (const auto& [from, to] : edits) {
@@ -158,7 +170,7 @@ SampleProject::SampleProject(const std::string& password,
     const std::string out = dir_.file("mkproject.out");
     const std::string err = dir_.file("mkproject.err");
     write_whole_file(dir_.file("empty"), "");
-    std::vector<std::string> arguments{source, dir_.file("ABC")};
+    std::vector<std::string> arguments{source, dir_.file(code_)};
     if (model == SampleModel::empty) arguments.insert(arguments.begin(), "--empty-model");
     const int status = run_program(KRV_MKPROJECT, arguments,
                                    HostEnvironment{{{"MUVOEXE", KRV_SAMPLE_EXE_DIR},
@@ -192,11 +204,13 @@ std::string SampleProject::file_with(const std::string& name, const std::string&
 HostEnvironment SampleProject::environment(const std::string& work_folder_name) const {
     const std::filesystem::path work = dir_.path() / work_folder_name;
     std::filesystem::create_directories(work);
+    std::string lower = code_;
+    for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     HostEnvironment environment{{{"MUVOEXE", KRV_SAMPLE_EXE_DIR},
                                  {"MUVOWK", work.string()},
                                  {"MUVOLOG", dir_.file("muvo.log")},
-                                 {"ABC000", dir_.file("ABC") + "/abc000"},
-                                 {"ABCMAC", dir_.file("ABC") + "/abcmac"},
+                                 {code_ + "000", dir_.file(code_) + "/" + lower + "000"},
+                                 {code_ + "MAC", dir_.file(code_) + "/" + lower + "mac"},
                                  {"SYUNIQ", "krvhost-test"}},
                                 dropped_};
     environment.set.insert(environment.set.end(), added_.begin(), added_.end());

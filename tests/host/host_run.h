@@ -50,6 +50,10 @@ public:
     explicit SampleProject(const std::string& password,
                            const std::vector<std::pair<std::string, std::string>>& edits = {},
                            SampleModel model = SampleModel::full);
+    // Another project of the build's data, by its code and source folder
+    // (the self-test project CTB), with the edits made to a copy of its text.
+    SampleProject(const std::string& code, const std::string& source,
+                  const std::vector<std::pair<std::string, std::string>>& edits);
     bool built() const { return built_; }
     const std::string& build_errors() const { return errors_; }
 
@@ -97,6 +101,10 @@ private:
     std::vector<std::string> dropped_;
     std::string working_folder_;
     std::string program_ = KRV_KRVHOST;
+    std::string code_ = "ABC";
+
+    void build(const std::string& source, const std::string& password,
+               const std::vector<std::pair<std::string, std::string>>& edits, SampleModel model);
 };
 
 // Lines typed into krvhost on a sample project, each followed by the answer
