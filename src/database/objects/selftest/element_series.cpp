@@ -5,6 +5,7 @@
 #include "database/dictionary/attribute_definitions.h"
 #include "database/dictionary/element_types.h"
 #include "database/objects/selftest/element_handles.h"
+#include "database/objects/selftest/self_tests.h"
 
 namespace krv {
 namespace {

@@ -1,10 +1,9 @@
 #pragma once
-// The element layer's two built-in self-test series, run on the self-test
-// project: one through element handles (DB_Element), one through client
-// handles (DB_ClientElePtr). Each prints what every operation returned to the
-// debug stream, and a line of its own wherever a result is not the expected
-// one; nothing is thrown or returned. Both first make the fixture elements
-// that a run needs and finds missing.
+// What the two element self-test series (runDBElementTests through element
+// handles, runDBClientElementTests through client handles, self_tests.h)
+// share: the set-up that first makes the fixture elements a run needs and
+// finds missing, and the print of one iteration.
+// Implemented in element_series.cpp and element_reading_tests.cpp.
 #include <string_view>
 
 class DB_Iterator;
@@ -12,8 +11,6 @@ class DB_ClientIterator;
 
 namespace krv {
 
-void runDBElementTests();
-void runDBClientElementTests();
 void prepareTestElements();
 
 // Runs the iterator from first to its end, printing the full names under the
