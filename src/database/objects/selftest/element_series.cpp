@@ -4,6 +4,7 @@
 
 #include "database/dictionary/attribute_definitions.h"
 #include "database/dictionary/element_types.h"
+#include "database/objects/db_undo.h"
 #include "database/objects/selftest/element_handles.h"
 #include "database/objects/selftest/self_tests.h"
 
@@ -17,8 +18,13 @@ DB_Element createNamed(DB_Element& owner, const DB_Noun* type, const std::string
     return made;
 }
 
+// The series move, copy, delete and retype elements of the model: they run
+// from a mark of their own and the work is quit afterwards, so that nothing
+// they did can be saved with the work (a change the user made before it in
+// the same work goes too).
 template <class H>
 void runSeries() {
+    DB_Undo::instance()->mark();
     prepareTestElements();
     using Tests = ElementSelfTests<H>;
     Tests::construction();
@@ -37,6 +43,7 @@ void runSeries() {
     Tests::rules();
     Tests::comparison();
     Tests::otherMethods();
+    DB_MDB::instance()->quitWork();
 }
 
 }  // namespace
