@@ -1,5 +1,7 @@
 #include "host_run.h"
 
+#include <cctype>
+
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
@@ -8,7 +10,6 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <cctype>
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -18,6 +19,12 @@
 
 namespace krv::testing {
 namespace {
+
+std::string lower_case(std::string text) {
+    for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return text;
+}
+
 
 bool redirect(const std::string& file, int stream, int flags) {
     const int descriptor = ::open(file.c_str(), flags, 0600);
@@ -144,19 +151,19 @@ SampleProject::SampleProject(const std::string& password,
     build(KRV_SAMPLE_DATA_DIR, password, edits, model);
 }
 
-SampleProject::SampleProject(const std::string& code, const std::string& source,
+SampleProject::SampleProject(const std::string& data_folder, const std::string& code,
                              const std::vector<std::pair<std::string, std::string>>& edits)
     : code_(code) {
-    build(source, password(), edits, SampleModel::full);
+    build(data_folder, password(), edits, SampleModel::full);
 }
 
-void SampleProject::build(const std::string& data, const std::string& password,
+void SampleProject::build(const std::string& data_folder, const std::string& password,
                           const std::vector<std::pair<std::string, std::string>>& edits, SampleModel model) {
     std::filesystem::create_directories(dir_.path() / "mkwork");
-    std::string source = data;
+    std::string source = data_folder;
     if (!edits.empty()) {
         source = dir_.file("source");
-        std::filesystem::copy(data, source);
+        std::filesystem::copy(data_folder, source);
         for (const auto& entry : std::filesystem::directory_iterator(source)) {
             std::string text = read_whole_file(entry.path());
             for (const auto& [from, to] : edits) {
@@ -204,13 +211,11 @@ std::string SampleProject::file_with(const std::string& name, const std::string&
 HostEnvironment SampleProject::environment(const std::string& work_folder_name) const {
     const std::filesystem::path work = dir_.path() / work_folder_name;
     std::filesystem::create_directories(work);
-    std::string lower = code_;
-    for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     HostEnvironment environment{{{"MUVOEXE", KRV_SAMPLE_EXE_DIR},
                                  {"MUVOWK", work.string()},
                                  {"MUVOLOG", dir_.file("muvo.log")},
-                                 {code_ + "000", dir_.file(code_) + "/" + lower + "000"},
-                                 {code_ + "MAC", dir_.file(code_) + "/" + lower + "mac"},
+                                 {code_ + "000", dir_.file(code_) + "/" + lower_case(code_) + "000"},
+                                 {code_ + "MAC", dir_.file(code_) + "/" + lower_case(code_) + "mac"},
                                  {"SYUNIQ", "krvhost-test"}},
                                 dropped_};
     environment.set.insert(environment.set.end(), added_.begin(), added_.end());

@@ -50,9 +50,9 @@ public:
     explicit SampleProject(const std::string& password,
                            const std::vector<std::pair<std::string, std::string>>& edits = {},
                            SampleModel model = SampleModel::full);
-    // Another project of the build's data, by its code and source folder
-    // (the self-test project CTB), with the edits made to a copy of its text.
-    SampleProject(const std::string& code, const std::string& source,
+    // Another project of the sample's text, made the same way: the data
+    // folder, the project's code (its folders named by it) and the edits.
+    SampleProject(const std::string& data_folder, const std::string& code,
                   const std::vector<std::pair<std::string, std::string>>& edits);
     bool built() const { return built_; }
     const std::string& build_errors() const { return errors_; }
@@ -94,17 +94,17 @@ public:
     const TempDir& dir() const { return dir_; }
 
 private:
+    void build(const std::string& data_folder, const std::string& password,
+               const std::vector<std::pair<std::string, std::string>>& edits, SampleModel model);
+
     TempDir dir_;
+    std::string code_ = "ABC";
     bool built_ = false;
     std::string errors_;
     std::vector<std::pair<std::string, std::string>> added_;
     std::vector<std::string> dropped_;
     std::string working_folder_;
     std::string program_ = KRV_KRVHOST;
-    std::string code_ = "ABC";
-
-    void build(const std::string& source, const std::string& password,
-               const std::vector<std::pair<std::string, std::string>>& edits, SampleModel model);
 };
 
 // Lines typed into krvhost on a sample project, each followed by the answer

@@ -1,6 +1,6 @@
 // The element layer's built-in self tests through krvhost on the self-test
-// project CTB: each series prints to the debug stream (krvhost's standard
-// error) what every operation returned, and a line of its own, beginning
+// project CTB: each series prints to the debug stream (which krvhost shows on
+// its standard output) what every operation returned, and a line of its own, beginning
 // "Error - " or "error - ", wherever a result is not the expected one. On the
 // project as built no such line appears; one element of another type in the
 // fixture gives exactly one.
@@ -18,8 +18,8 @@ namespace {
 // The rules the rules test reads: a static rule on the first cylinder's
 // diameter, and one on the dish's that follows the second cylinder.
 constexpr const char* kRules =
-    "=15752/206\nRULE SET DIAM STATIC (HEIG / 2)\n"
-    "=15752/211\nRULE SET DIAM STATIC (DIAM OF /VESS1/CYLI2)\n";
+    "=15752/206\nRULE SET DIAM STATIC (HEIG / 4)\n"
+    "=15752/211\nRULE SET DIAM STATIC (DIAM OF /VESS1/CYLI2 )\n";
 constexpr const char* kElementSeries = "DBSELFTEST ELEMENTS\n";
 constexpr const char* kClientSeries = "DBSELFTEST CLIENT\n";
 
@@ -47,7 +47,7 @@ std::vector<std::string> block_after(const std::string& debug, const std::string
 class KrvhostElementSelfTests : public ::testing::Test {
 protected:
     explicit KrvhostElementSelfTests(const std::vector<std::pair<std::string, std::string>>& edits = {})
-        : project("CTB", KRV_SELFTEST_DATA_DIR, edits) {}
+        : project(KRV_SELFTEST_DATA_DIR, "CTB", edits) {}
 
     void SetUp() override { ASSERT_TRUE(project.built()) << project.build_errors(); }
 
@@ -61,44 +61,62 @@ protected:
     SampleProject project;
 };
 
-TEST_F(KrvhostElementSelfTests, TheElementSeriesFindsNoDifferenceTwiceInOneWork) {
-    // The second run finds the group world the first made and makes /VESS3
-    // again, which the first deleted.
-    const HostRun host = run(std::string(kRules) + kElementSeries + kElementSeries);
-    ASSERT_EQ(host.status, 0) << host.out << host.err;
-    EXPECT_EQ(differences(host.err), std::vector<std::string>{}) << host.err;
-    EXPECT_EQ(count_of(host.err, "Test 1- DB element construction/destruction/copy\n"), 2U) << host.err;
-    for (const char* line : {"Zero count = 0\n", "Start count (100) = 100\n", "New count (99) = 99\n",
-                             "Released count (101) = 101\n", "First member = /ZONE2\n",
-                             "Next member = /ZONE1.EQUIP\n", "Owner site = /ATEST\n", "First cylinder member = /VESS1/CYLI1\n",
-                             "Next cylinder member = /VESS1/CYLI2\n", "First nozz/cyl = /VESS1/N2\n",
-                             "above = 1\nabove()\nabove = 0\n", "exist =0\n", "exist =1\n", "isValid() =0\n",
-                             "Finished testing DB_Element::putAtt()\n", "type after = OLET\n"}) {
-        EXPECT_EQ(count_of(host.err, line), 2U) << line << host.err;
-    }
-    EXPECT_EQ(block_after(host.err, "Rtors only"), (std::vector<std::string>{"/VESS1/RTOR1", "/VESS1/RTOR2"}))
-        << host.err;
-    EXPECT_EQ(block_after(host.err, "Rtors only but excluding those below SUBEs"),
+// Each run quits the work it changed: the second starts from the model as
+// built, the rules typed again, and after it nothing the series did is left.
+TEST_F(KrvhostElementSelfTests, TheElementSeriesFindsNoDifferenceAndLeavesNothingInTheWork) {
+    const HostRun host = run(std::string(kRules) + kElementSeries + kRules + kElementSeries +
+                             "/VESS1\nQ OWNER\n=15752/360\nQ TYPE\n/VESS3\n/GPWL1\n/ZONE1.EQUIP\nQ MEMB\n");
+    ASSERT_EQ(host.status, 0) << host.out;
+    EXPECT_EQ(differences(host.out), std::vector<std::string>{}) << host.out;
+    EXPECT_EQ(count_of(host.out, "Test 1- DB element construction/destruction/copy\n"), 2U) << host.out;
+    // How often each line comes in the two runs: the navigation lines of
+    // tests 2 and 3 agree.
+    const std::vector<std::pair<std::string, std::size_t>> expected{
+        {"Zero count = 0\n", 2},
+        {"Start count (100) = 100\n", 2},
+        {"New count (99) = 99\n", 2},
+        {"Released count (101) = 101\n", 2},
+        {"First member = /ZONE2\nNext member = /ZONE1.EQUIP\nPrev member = /ZONE2\n", 4},
+        {"Owner site = /ATEST\n", 2},
+        {"First cylinder member = /VESS1/CYLI1\nNext cylinder member = /VESS1/CYLI2\n", 2},
+        {"First nozz/cyl = /VESS1/N2\n", 2},
+        {"above()\nabove = 1\nabove()\nabove = 0\n", 2},
+        {"exist =0\n", 2},
+        {"exist =1\n", 2},
+        {"changed DIAM =1000\nverifyRule()\nverify =1\n", 2},
+        {"executeRule()\nchanged DIAM =500\nshould now be the same\nverify =0\n", 2},
+        {"isValid() =0\n", 2},
+        {"Finished testing DB_Element::putAtt()\n", 2},
+        {"type before = TEE\ntype after = OLET\n", 2},
+    };
+    for (const auto& [line, count] : expected) EXPECT_EQ(count_of(host.out, line), count) << line << host.out;
+    EXPECT_EQ(block_after(host.out, "Rtors only"), (std::vector<std::string>{"/VESS1/RTOR1", "/VESS1/RTOR2"}))
+        << host.out;
+    EXPECT_EQ(block_after(host.out, "Rtors only but excluding those below SUBEs"),
               std::vector<std::string>{"/VESS1/RTOR1"})
-        << host.err;
-    EXPECT_EQ(block_after(host.err, "empty scan"), std::vector<std::string>{}) << host.err;
-    EXPECT_EQ(count_of(host.err, "empty = 1\n"), 4U) << host.err;
+        << host.out;
+    EXPECT_EQ(block_after(host.out, "empty scan"), std::vector<std::string>{}) << host.out;
+    EXPECT_EQ(count_of(host.out, "empty = 1\n"), 4U) << host.out;
+    EXPECT_TRUE(has(host.out, "OWNER /ZONE1.EQUIP\n")) << host.out;
+    EXPECT_TRUE(has(host.out, "TYPE TEE\n")) << host.out;
+    EXPECT_TRUE(has(host.out, "MEMB \n 1 EQUI 1  /VESS1\n 2 EQUI 2  /VESS2\n 3 EQUI 3  /PUMP1\n")) << host.out;
+    EXPECT_EQ(count_of(host.out, "(2,"), 2U) << "neither /VESS3 nor /GPWL1 is left" << host.out;
 }
 
 TEST_F(KrvhostElementSelfTests, TheClientSeriesCountsItsHandles) {
     const HostRun host = run(std::string(kRules) + kClientSeries);
-    ASSERT_EQ(host.status, 0) << host.out << host.err;
-    EXPECT_EQ(differences(host.err), std::vector<std::string>{}) << host.err;
-    EXPECT_TRUE(has(host.err, "Number of DB_Elements (should be 3) =3\n"
+    ASSERT_EQ(host.status, 0) << host.out;
+    EXPECT_EQ(differences(host.out), std::vector<std::string>{}) << host.out;
+    EXPECT_TRUE(has(host.out, "Number of DB_Elements (should be 3) =3\n"
                               "Number of DB_Elements (should be 4) =4\n"
                               "Number of DB_Elements (should be 3) =3\n"
                               "Increase in Number of DB_internals (should be 1) =1\n"
                               "Increase in Number of DB_internals (should be 0 - no caching) =0\n"
                               "Number of DB_Elements (should be 4) =4\n"))
-        << host.err;
-    EXPECT_FALSE(has(host.err, "Test 2- ")) << host.err;
-    EXPECT_FALSE(has(host.err, "mrbPutAtt")) << host.err;
-    EXPECT_TRUE(has(host.err, "Testing DB_ClientElePtr Other Methods")) << host.err;
+        << host.out;
+    EXPECT_FALSE(has(host.out, "Test 2- ")) << host.out;
+    EXPECT_FALSE(has(host.out, "mrbPutAtt")) << host.out;
+    EXPECT_TRUE(has(host.out, "Testing DB_ClientElePtr Other Methods")) << host.out;
 }
 
 // Without a rectangular torus below /VESS1 the walk of those tori is over
@@ -110,9 +128,9 @@ protected:
 
 TEST_F(KrvhostBrokenFixture, OneElementOfAnotherTypeGivesOneDifference) {
     const HostRun host = run(std::string(kRules) + kElementSeries);
-    ASSERT_EQ(host.status, 0) << host.out << host.err;
-    EXPECT_EQ(differences(host.err), std::vector<std::string>{"Error - iterators with different ce ARE equal"})
-        << host.err;
+    ASSERT_EQ(host.status, 0) << host.out;
+    EXPECT_EQ(differences(host.out), std::vector<std::string>{"Error - iterators with different ce ARE equal"})
+        << host.out;
 }
 
 }  // namespace
