@@ -15,11 +15,6 @@
 namespace krv::testing {
 namespace {
 
-// The rules the rules test reads: a static rule on the first cylinder's
-// diameter, and one on the dish's that follows the second cylinder.
-constexpr const char* kRules =
-    "=15752/206\nRULE SET DIAM STATIC (HEIG / 4)\n"
-    "=15752/211\nRULE SET DIAM STATIC (DIAM OF /VESS1/CYLI2 )\n";
 constexpr const char* kElementSeries = "DBSELFTEST ELEMENTS\n";
 constexpr const char* kClientSeries = "DBSELFTEST CLIENT\n";
 
@@ -62,9 +57,9 @@ protected:
 };
 
 // Each run quits the work it changed: the second starts from the model as
-// built, the rules typed again, and after it nothing the series did is left.
+// built, and after it nothing the series did is left.
 TEST_F(KrvhostElementSelfTests, TheElementSeriesFindsNoDifferenceAndLeavesNothingInTheWork) {
-    const HostRun host = run(std::string(kRules) + kElementSeries + kRules + kElementSeries +
+    const HostRun host = run(std::string(kElementSeries) + kElementSeries +
                              "/VESS1\nQ OWNER\n=15752/360\nQ TYPE\n/VESS3\n/GPWL1\n/ZONE1.EQUIP\nQ MEMB\n");
     ASSERT_EQ(host.status, 0) << host.out;
     EXPECT_EQ(differences(host.out), std::vector<std::string>{}) << host.out;
@@ -81,6 +76,7 @@ TEST_F(KrvhostElementSelfTests, TheElementSeriesFindsNoDifferenceAndLeavesNothin
         {"First cylinder member = /VESS1/CYLI1\nNext cylinder member = /VESS1/CYLI2\n", 2},
         {"First nozz/cyl = /VESS1/N2\n", 2},
         {"above()\nabove = 1\nabove()\nabove = 0\n", 2},
+        {"getRule() - rule =static rule ( ATTRIB HEIG / 4 )\n", 2},
         {"exist =0\n", 2},
         {"exist =1\n", 2},
         {"changed DIAM =1000\nverifyRule()\nverify =1\n", 2},
@@ -104,7 +100,7 @@ TEST_F(KrvhostElementSelfTests, TheElementSeriesFindsNoDifferenceAndLeavesNothin
 }
 
 TEST_F(KrvhostElementSelfTests, TheClientSeriesCountsItsHandles) {
-    const HostRun host = run(std::string(kRules) + kClientSeries);
+    const HostRun host = run(kClientSeries);
     ASSERT_EQ(host.status, 0) << host.out;
     EXPECT_EQ(differences(host.out), std::vector<std::string>{}) << host.out;
     EXPECT_TRUE(has(host.out, "Number of DB_Elements (should be 3) =3\n"
@@ -127,7 +123,7 @@ protected:
 };
 
 TEST_F(KrvhostBrokenFixture, OneElementOfAnotherTypeGivesOneDifference) {
-    const HostRun host = run(std::string(kRules) + kElementSeries);
+    const HostRun host = run(kElementSeries);
     ASSERT_EQ(host.status, 0) << host.out;
     EXPECT_EQ(differences(host.out), std::vector<std::string>{"Error - iterators with different ce ARE equal"})
         << host.out;
