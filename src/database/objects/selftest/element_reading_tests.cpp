@@ -12,7 +12,7 @@
 #include "database/objects/db_tree_definition.h"
 #include "database/objects/selftest/element_handles.h"
 #include "database/objects/selftest/element_series.h"
-#include "database/objects/selftest/selftest_output.h"
+#include "database/objects/selftest/self_test_output.h"
 #include "geometry/values/d3_matrix.h"
 #include "geometry/values/d3_point_vector.h"
 

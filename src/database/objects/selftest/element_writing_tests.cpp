@@ -10,7 +10,7 @@
 #include "database/objects/db_predicate_types.h"
 #include "database/objects/db_rule.h"
 #include "database/objects/selftest/element_handles.h"
-#include "database/objects/selftest/selftest_output.h"
+#include "database/objects/selftest/self_test_output.h"
 #include "database/project/files/db_db.h"
 #include "geometry/values/d3_point_vector.h"
 #include "runtime/messages/mr_message.h"

@@ -1,4 +1,4 @@
-#include "database/objects/selftest/selftest_output.h"
+#include "database/objects/selftest/self_test_output.h"
 
 #include <string>
 
