@@ -263,6 +263,7 @@ int32_t kandor_queued_count() { return static_cast<int32_t>(toolkit_state().queu
 void kandor_clear_queue() { toolkit_state().queue.clear(); }
 
 void kandor_set_wait_failure_hook(std::function<void()> hook) { toolkit_state().wait_failure_hook = std::move(hook); }
+std::function<void()> kandor_wait_failure_hook() { return toolkit_state().wait_failure_hook; }
 void kandor_set_event_source(std::function<bool()> source) { toolkit_state().event_source = std::move(source); }
 
 }  // namespace kandor

@@ -131,6 +131,8 @@ void kandor_clear_queue();
 // The hook a nested wait calls on an empty queue; an empty function restores
 // the default.
 void kandor_set_wait_failure_hook(std::function<void()> hook);
+// The hook set now (empty for the default), for a wait inside a wait to put back.
+std::function<void()> kandor_wait_failure_hook();
 
 // What a wait asks before it finds the queue empty: the source queues more
 // (or moves the clock) and answers true, or answers false when it has nothing

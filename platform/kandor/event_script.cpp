@@ -119,8 +119,10 @@ constexpr std::array<Form, 19> kForms{{
 const Form* form_of(const std::vector<Word>& words) {
     static constexpr Form kPointerRelease{"release", ScriptAction::pointer_release, 3};
     static constexpr Form kPopupItem{"popup", ScriptAction::popup_item, 2};
+    static constexpr Form kCanvasPick{"pick", ScriptAction::canvas_pick, 3};
     if (words[0].quoted) return nullptr;
     const std::size_t given = words.size() - 1;
+    if (words[0].text == "pick" && given == 3) return &kCanvasPick;
     if (words[0].text == "release" && given >= 3) return &kPointerRelease;
     if (words[0].text == "popup" && given == 2) return &kPopupItem;
     const auto form = std::find_if(kForms.begin(), kForms.end(), [&](const Form& f) { return words[0].text == f.verb; });
@@ -258,6 +260,7 @@ std::variant<ScriptEvent, std::string> read_event(const std::vector<Word>& words
         case ScriptAction::move:
         case ScriptAction::pointer_release:
         case ScriptAction::rest:
+        case ScriptAction::canvas_pick:
             if (auto fault = read_pointer(words, event)) return std::move(*fault);
             break;
         case ScriptAction::popup_item: {
@@ -400,6 +403,14 @@ void play(const ScriptEvent& event, const std::string& directory, int32_t& held_
             break;
         }
         case ScriptAction::rest: kandor_queue_event(widget, kPointerRests, pointer_details(widget, event)); break;
+        case ScriptAction::canvas_pick: {
+            EventDetails details = pointer_details(widget, event);
+            details.subtype = kLeftButton;
+            kandor_queue_event(widget, kButtonPress, details);
+            kandor_queue_event(widget, kPointerDrag, details);
+            kandor_queue_event(widget, kClickRelease, details);
+            break;
+        }
         default: break;
     }
 }

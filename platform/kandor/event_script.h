@@ -3,12 +3,14 @@
 // the toolkit's queue as the loop asks for more. The lines:
 //   activate W | release W | type W 'text' | set W 'text'
 //   key W code [CTRL] [SHIFT] [ALT] | wheel W UP|DOWN
-//   pick W n | close F | resize F w h | external W n 'text'
+//   pick W n | pick W x y | close F | resize F w h | external W n 'text'
 //   alert 1|2|12|'text' | snapshot NAME | advance ms | # a comment
 //   select M (a menu's entry: a pulldown opened, an entry chosen)
 //   popup W x y (the popup button at a point of W's window) | toggle W
 //   press W x y LEFT|MIDDLE|RIGHT [CTRL] [SHIFT] [ALT] | move W x y
 //   release W x y [CLICK] | rest W x y | popup W n
+// pick W x y is a user's pick on a canvas: the left button pressed, held
+// still and clicked free at that point.
 // The pointer lines act on a canvas at a point of it (clamped to the canvas
 // when played, as the toolkit delivers): a button pressed (22), the pointer
 // moved (23 while a button of the script is down, 21 otherwise), released
@@ -30,7 +32,7 @@ namespace kandor {
 
 enum class ScriptAction {
     activate, release, type, set, key, wheel, pick, close, resize, external, alert, snapshot, advance, select,
-    popup, toggle, press, move, pointer_release, rest, popup_item,
+    popup, toggle, press, move, pointer_release, rest, popup_item, canvas_pick,
 };
 
 struct ScriptEvent {

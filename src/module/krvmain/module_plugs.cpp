@@ -22,6 +22,7 @@
 #include "module/finish_plug.h"
 #include "module/krvcases/change_vetoes.h"
 #include "module/krvcases/database_event_plugs.h"
+#include "module/krvmain/cursor_identification.h"
 #include "module/module_plugs.h"
 #include "module/scmechanism/plug_table.h"
 #include "module/version_plugs.h"
@@ -73,6 +74,7 @@ void segment_library_version(std::span<char> text, int32_t width) {
 
 void KRVPLG() {
     const RoutineTrace<kGeneralCommandsFlag> trace("krvmain/KRVPLG");
+    FSTPLG(static_cast<CursorPlug>(&KRVCUR), forms_plug::kCursor);
     FSTPLG(static_cast<ViewEventPlug>(&KRVEVG), forms_plug::kViewEvent);
     FSTPLG(static_cast<InputModePlug>(&KRVINM), forms_plug::kInputMode);
     FSTPLG(static_cast<ActionPlug>(&UPDATD), forms_plug::kUpdate);

@@ -31,6 +31,9 @@ void CURPD(int32_t& step);
 void CURTH(int32_t& step);
 void CURID(int32_t& step);
 void CRPLN(int32_t& step);
+// A cursor marker where 1 an element, 2 a position, 3 a p-point, 4 a
+// p-line stands: the rest of the line handed out up to it is given up.
+void CURMRK(int32_t& step);
 void PINSTB(int32_t& step);
 void GRID(int32_t& step);
 

@@ -63,8 +63,9 @@ TEST(EventScriptReading, EveryLineFormIsReadWithItsValues) {
         "advance 250\n"
         "select !!F.M.FIELD\n"
         "popup !!F.P 12 34\n"
-        "toggle !!F.T\n");
-    ASSERT_EQ(script.events.size(), 17U);
+        "toggle !!F.T\n"
+        "pick !!F.V 120 -4\n");
+    ASSERT_EQ(script.events.size(), 18U);
     const ScriptEvent& type = script.events[2];
     EXPECT_EQ(type.action, ScriptAction::type);
     EXPECT_EQ(type.text, "it's") << "a doubled quote stands for one";
@@ -87,6 +88,10 @@ TEST(EventScriptReading, EveryLineFormIsReadWithItsValues) {
     EXPECT_EQ(script.events[15].first, 12);
     EXPECT_EQ(script.events[15].second, 34);
     EXPECT_EQ(script.events[16].action, ScriptAction::toggle);
+    EXPECT_EQ(script.events[6].action, ScriptAction::pick) << "one value picks a list line";
+    EXPECT_EQ(script.events[17].action, ScriptAction::canvas_pick) << "two pick a canvas's point";
+    EXPECT_EQ(script.events[17].first, 120);
+    EXPECT_EQ(script.events[17].second, -4);
 }
 
 TEST(EventScriptReading, AMalformedLineIsNamedWithItsNumberAndReason) {
@@ -107,6 +112,8 @@ TEST(EventScriptReading, AMalformedLineIsNamedWithItsNumberAndReason) {
         {"key !!F.T 13 CTRL CTRL\n", "events line 1: key modifiers are CTRL, SHIFT and ALT, each once"},
         {"wheel !!F LEFT\n", "events line 1: a wheel turns UP or DOWN"},
         {"pick !!F.L 0\n", "events line 1: a pick names an item from 1"},
+        {"pick !!F.V 10 x\n", "events line 1: a pointer's point is two whole numbers of pixels"},
+        {"pick !!F.V 10 20 30\n", "events line 1: pick takes 2 values"},
         {"resize !!F 0 10\n", "events line 1: a size is 1 to 16384 pixels each way"},
         {"external !!F x 'y'\n", "events line 1: external takes a number and a quoted text"},
         {"alert 3\n", "events line 1: an alert answer is 1, 2, 12 or a quoted text"},

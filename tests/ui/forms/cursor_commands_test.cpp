@@ -15,9 +15,13 @@
 #include "ui/forms/fmdevice/working_grid.h"
 #include "ui/forms/forms_start.h"
 #include "ui/forms/input_modes.h"
+#include "database/project/files/db_module_table.h"
 
 namespace krv::testing {
 namespace {
+
+// The modelling module's code, a module whose lines may hold markers.
+constexpr int32_t kModellingModule = 78;
 
 class CursorCommands : public TypeWordTraceTest {
 protected:
@@ -99,6 +103,12 @@ TEST_F(CursorCommands, EachStepRecordsItsCode) {
         c.action(step);
         EXPECT_EQ(QCURIN(), c.code) << "step " << c.step << " wants code " << c.code;
     }
+    // A marker's steps leave the code the reader keeps.
+    for (int32_t step : {1, 2, 3, 4}) {
+        SCURIN(-1);
+        CURMRK(step);
+        EXPECT_EQ(QCURIN(), -1) << "marker step " << step;
+    }
     // The type list's steps record no code.
     SCURIN(0);
     for (int32_t step : {4, 5}) CURID(step);
@@ -131,6 +141,24 @@ TEST_F(CursorCommands, CursorLinesLeaveTheCodeAndSkipTheRest) {
     EXPECT_EQ(line("CURSOR IDENTIFY FOR EQUI ELEMENT"), "");
     EXPECT_EQ(QCURIN(), 23);
     ASSERT_EQ(cursor_identify_types().size(), 1U);
+}
+
+// A cursor marker where an element (after ID), a position or a p-line
+// stands: the scanner reads it as one while a marked line is handed out (in
+// a module that takes markers), and its graph's step marks the kind.
+TEST_F(CursorCommands, ACursorMarkerStandsWhereTheValueIsWanted) {
+    set_current_module(kModellingModule);
+    SCURIN(-1);
+    expect_main_grammar_cases("", {
+        {"ID @", "MOVID/1 <WORD>ID <AT> CURMID/1 MOVID/2 MOVE/1 <NEWLINE>", ""},
+        {"AT @", "POSIT/1 ABSOL/4 <WORD>AT DOPPOS/1 <AT> CURMAT/2 DOPPOS/3 BPOS/1 ABSOL/1 ABSOL/5 POSIT/2 <NEWLINE>", ""},
+        {"Q PPLINE @",
+         "<WORD>Q QUERY/1 QMUVO/1 EXPRG/1 PLINE/1 <WORD>PPLINE <AT> CURMPL/4 PLINE/2 EXPP/5 EXPP/2 EXPRG/6 QMUVO/2 "
+         "QUERY/2 <NEWLINE>",
+         ""},
+    });
+    SCURIN(0);
+    set_current_module(kUnsetModuleCode);
 }
 
 TEST_F(CursorCommands, TheGridSpacingIsAtLeastOneMillimetre) {

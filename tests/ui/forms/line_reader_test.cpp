@@ -95,7 +95,7 @@ TEST_F(LineReader, AMarkerIsReplacedByThePickAndTheLineRunsAgain) {
     run("$P AT @ DONE");
     EXPECT_EQ(reported_lines(), "AT @\nAT E 100 N 200 DONE\n")
         << "the line up to the marker, then the whole line with the value";
-    EXPECT_EQ(pick_answer().codes, (std::vector<std::string>{"  -1"})) << "no cursor action recorded a code";
+    EXPECT_EQ(pick_answer().codes, (std::vector<std::string>{"  17"})) << "no cursor action recorded a code: AT asks for a position";
     EXPECT_EQ(QCURIN(), 0);
     EXPECT_EQ(line_reader_state().state, kReaderIdle);
 
@@ -104,6 +104,24 @@ TEST_F(LineReader, AMarkerIsReplacedByThePickAndTheLineRunsAgain) {
     run("$P FROM @ TO @");
     EXPECT_EQ(reported_lines(), "FROM @\nFROM E 1 TO @\nFROM E 1 TO E 1\n") << "one marker after the other";
     EXPECT_EQ(pick_answer().codes.size(), 2U);
+}
+
+// A marker that no cursor command stands before takes the kind of value
+// the word before it names.
+TEST_F(LineReader, AMarkerAfterItsWordAsksForThatKindOfValue) {
+    const struct {
+        const char* line;
+        const char* code;
+    } cases[] = {
+        {"$P ID @", "   4"}, {"$P CONNECT TO id @", "   4"}, {"$P AT @", "  17"},
+        {"$P Q PP @", "   7"}, {"$P Q PPLINE  @", "  19"}, {"$P NAME @", "  -1"},
+    };
+    for (const auto& c : cases) {
+        pick_answer() = {};
+        pick_answer().value = "X";
+        run(c.line);
+        EXPECT_EQ(pick_answer().codes, (std::vector<std::string>{c.code})) << c.line;
+    }
 }
 
 // The line handed back at a marker is the line as converted: its "$"

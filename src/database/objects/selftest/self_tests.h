@@ -8,12 +8,15 @@
 // runDBElementTests and runDBClientElementTests are implemented in the
 // element series' files, runDBMDBTests in mdb_tests.cpp, runDBTableTests in
 // table_tests.cpp, the project test in self_test_project.cpp.
+#include <cstdint>
 #include <string_view>
 
 namespace krv {
 
 // The code of the project whose data the series expect.
 inline constexpr std::string_view kSelfTestProject = "CTB";
+// The number of its model database, CTBATEST/KORV.
+inline constexpr int32_t kSelfTestDatabase = 7560;
 // Whether the open project is the self-test project.
 bool in_self_test_project();
 

@@ -29,6 +29,12 @@ PickCommandRecord& PICKRS();
 // p-line, 5 an element and 6 a p-point picked, 4 the answer stored.
 void PICK(int32_t& step);
 
+// Shows prompt (61, prompt), its inserts set before, and runs the event
+// loop until the cursor handler ends it after a pick; false, with (61, 528)
+// raised, when the prompt was cancelled, and false alone when the events ran
+// out with nobody left to pick or to answer an error (a script at its end).
+bool waited_for_pick(int32_t prompt);
+
 // The waits: status 0 after a pick, 100 when it was cancelled or gave
 // nothing.
 void PKPLN(std::array<int32_t, 2>& element, std::array<int32_t, 2>& pline, std::array<float, 3>& position,

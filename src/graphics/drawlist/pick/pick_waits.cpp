@@ -31,22 +31,6 @@ constexpr int32_t kPickFailed = 100;
 constexpr int32_t kPickStatusTaken = 14;
 constexpr int32_t kPlineTypeCode = name_code("PLIN");
 
-// Shows the prompt and waits for the pick; false when the prompt was
-// cancelled, or when the events ran out with nobody left to pick, which
-// ends the wait as a cancel does.
-bool waited_for_pick(int32_t prompt) {
-    FUPALL();
-    FGREYG(false);
-    CPRMPT(kWaitModule, prompt);
-    bool ran_out = false;
-    kandor::kandor_set_wait_failure_hook([&ran_out] { ran_out = true; });
-    kandor::UISTRT();
-    kandor::kandor_set_wait_failure_hook({});
-    if (!ran_out && FQUCPR()) return true;
-    ERROR(kWaitModule, kNoCursorValue, true);
-    return false;
-}
-
 void copy_pick_line(std::array<float, 3>& position, std::array<float, 3>& direction) {
     const PickStateRecord& state = pick_state_record();
     position = state.position;
@@ -54,6 +38,27 @@ void copy_pick_line(std::array<float, 3>& position, std::array<float, 3>& direct
 }
 
 }  // namespace
+
+bool waited_for_pick(int32_t prompt) {
+    FUPALL();
+    FGREYG(false);
+    CPRMPT(kWaitModule, prompt);
+    bool ran_out = false;
+    // A command run while this wait goes on may wait for a pick of its own:
+    // the hook of this wait comes back after it.
+    std::function<void()> outer = kandor::kandor_wait_failure_hook();
+    kandor::kandor_set_wait_failure_hook([&ran_out] { ran_out = true; });
+    kandor::UISTRT();
+    kandor::kandor_set_wait_failure_hook(std::move(outer));
+    if (ran_out) {
+        // Nobody is left to answer an error box either: the wait just ends.
+        FHDCPR();
+        return false;
+    }
+    if (FQUCPR()) return true;
+    ERROR(kWaitModule, kNoCursorValue, true);
+    return false;
+}
 
 void PKPLN(std::array<int32_t, 2>& element, std::array<int32_t, 2>& pline, std::array<float, 3>& position,
            std::array<float, 3>& direction, int32_t& status) {

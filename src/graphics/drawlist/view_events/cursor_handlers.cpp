@@ -268,7 +268,7 @@ bool release(int32_t code, int32_t view, const CursorEvent& e) {
         if (held[0] == 0) return false;
     }
     const Conditions c = conditions_of(code);
-    if (c.element || code == 23 || code == 4 || code == 5) {
+    if (c.element || code == 23 || code == 4 || code == 5 || code == 20 || code == 21) {
         result.element = (held[1] == 0 && held[0] > 0) ? Name{} : absolute(held);
         return true;
     }

@@ -58,7 +58,7 @@ void KRVDRG(int32_t notification, int32_t view, int32_t event) {
         switch (code) {
             case 1: case 17: case 25: KRV3DP(notification, view, event); return;
             case 13: KRVCAN(notification, view, event); return;
-            case 4: case 5: case 6: case 7: case 19: case 23: case 26: KRV3PK(notification, view, event); return;
+            case 4: case 5: case 6: case 7: case 19: case 20: case 21: case 23: case 26: KRV3PK(notification, view, event); return;
             default: break;
         }
         if (event == view_event::kEnter || event == view_event::kLeave) return;

@@ -1,6 +1,8 @@
 // The cursor commands: each records the kind of value it wants from the
 // cursor and gives up the rest of the line, where the pick takes over.
-// CURSOR IDENTIFY may first name the element types the pick may take.
+// CURSOR IDENTIFY may first name the element types the pick may take. A
+// cursor marker's own steps give up the line handed out up to it.
+
 #include "module/idact/identification_list.h"
 #include "module/sp/input_processor.h"
 #include "runtime/trace/routine_trace.h"
@@ -52,6 +54,15 @@ void CURID(int32_t& step) {
             break;
         default: wait_for(cursor_code::IDENTIFY); break;
     }
+}
+
+void CURMRK(int32_t& /*step*/) {
+    const RoutineTrace<kFormsFlag> trace("fmact/CURMRK");
+    // The line up to a marker: the reader takes the kind of value from the
+    // word before the marker and runs the line again with the value, so the
+    // steps of this part of it are given up and the cursor input is left as
+    // the reader keeps it.
+    CISKIP();
 }
 
 void CRPLN(int32_t& /*step*/) {

@@ -5,6 +5,8 @@
 // line whole: nothing is written past the room and nothing is cut.
 #include <algorithm>
 #include <array>
+#include <cctype>
+#include <string>
 #include <vector>
 
 #include "language/macro/command_engine.h"
@@ -13,12 +15,14 @@
 #include "system/text/charset/char_modes.h"
 #include "system/text/charset/escape_strings.h"
 #include "system/text/numbers/number_text.h"
+#include "ui/forms/cursor_actions.h"
 #include "ui/forms/fmcallback/callbacks.h"
 #include "ui/forms/fmform/form_building.h"
 #include "ui/forms/fmplug/forms_plugs.h"
 #include "ui/forms/fmtrack/tracking.h"
 #include "ui/forms/fmutils/forms_walks.h"
 #include "ui/forms/iminit/start_picture.h"
+#include "ui/forms/input_modes.h"
 #include "ui/gadgets/line_source.h"
 
 namespace krv {
@@ -33,8 +37,12 @@ constexpr int32_t kTracking = 564;
 constexpr int32_t kNoView = 115;
 constexpr int32_t kNoPick = 300;
 constexpr std::size_t kValueLength = 256;
+constexpr int32_t kNoCodeRecorded = -1;
 
 int32_t& at(std::span<int32_t> line, int32_t position) { return line[static_cast<std::size_t>(position - 1)]; }
+int32_t at_const(std::span<const int32_t> line, int32_t position) {
+    return line[static_cast<std::size_t>(position - 1)];
+}
 
 // Removes the character at the position, the rest moving up by one.
 void remove_at(std::span<int32_t> line, int32_t& count, int32_t position) {
@@ -56,6 +64,26 @@ std::vector<int32_t> plain_segments(std::span<const int32_t> line) {
         for (int32_t i = start; i <= end; ++i) segment[static_cast<std::size_t>(i - 1)] = number;
     }
     return segment;
+}
+
+// The kind of value a marker that no cursor command stands before wants,
+// from the word before it: an element after ID, a position after AT, a
+// p-point after PP, a p-line after PPLINE; the code as it was otherwise.
+int32_t marker_kind(std::span<const int32_t> line, int32_t count, int32_t position, int32_t code) {
+    if (code != kNoCodeRecorded) return code;
+    int32_t end = std::min(position, count) - 1;
+    while (end > 0 && at_const(line, end) == kBlank) --end;
+    int32_t start = end;
+    while (start > 0 && at_const(line, start) != kBlank) --start;
+    std::string word;
+    for (int32_t i = start + 1; i <= end; ++i) {
+        word += static_cast<char>(std::toupper(at_const(line, i) & 0xFF));
+    }
+    if (word == "ID") return cursor_code::IDENTIFY;
+    if (word == "AT") return cursor_code::THROUGH;
+    if (word == "PP") return cursor_code::PPOINT;
+    if (word == "PPLINE") return cursor_code::PLANE;
+    return code;
 }
 
 void refuse(int32_t second) {
@@ -125,7 +153,10 @@ void IMCURS(int32_t code, std::span<int32_t> line, int32_t capacity, int32_t& co
     std::array<char, kValueLength> value{};
     std::fill(value.begin(), value.end(), ' ');
     std::array<char, 4> code_text{};
-    SYFMTI(code, "R4", code_text);
+    // The view's handlers read the kind the wait is for from the cursor input.
+    const int32_t kind = marker_kind(line, count, position, code);
+    if (kind != code) SCURIN(kind);
+    SYFMTI(kind, "R4", code_text);
     int32_t words = 0;
     status = 0;
     call_cursor_plug(std::string_view(code_text.data(), code_text.size()), value, words, status);
