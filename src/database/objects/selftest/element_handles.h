@@ -64,19 +64,19 @@ H nextOf(const H& h) {
 // The tests of one series, over its handle type.
 template <class H>
 struct ElementSelfTests {
-    static void construction();
-    static void rawNavigation();
-    static void navigation(int steps);
-    static void predicateNavigation();
-    static void attributeQueries();
-    static void iterators();
-    static void putAtt();
-    static void otherQueries();
-    static void insertReorder();
-    static void copy();
-    static void createDelete();
-    static void claimRelease();
-    static void rules();
-    static void comparison();
-    static void otherMethods();
+    static void testElementConstruction();
+    static void testRawNavigation();
+    static void testNavigation(int steps);
+    static void testPredicateNavigation();
+    static void testAttributeQueries();
+    static void testIterators();
+    static void testPutAtt();
+    static void testOtherQueries();
+    static void testInsertReorder();
+    static void testCopy();
+    static void testCreateDelete();
+    static void testClaimRelease();
+    static void testRules();
+    static void testComparison();
+    static void testOtherMethods();
 };

@@ -77,7 +77,7 @@ void clientConstruction() {
 }  // namespace
 
 template <class H>
-void ElementSelfTests<H>::construction() {
+void ElementSelfTests<H>::testElementConstruction() {
     if constexpr (SelfTestHandles<H>::client)
         clientConstruction();
     else
@@ -85,7 +85,7 @@ void ElementSelfTests<H>::construction() {
 }
 
 template <class H>
-void ElementSelfTests<H>::rawNavigation() {
+void ElementSelfTests<H>::testRawNavigation() {
     SelfTestOutput out;
     DB_Element r = findNamed<DB_Element>("/ATEST");
     out.text("Test 2- DBnavigation using internal methods").flush();
@@ -119,7 +119,7 @@ void ElementSelfTests<H>::rawNavigation() {
 }
 
 template <class H>
-void ElementSelfTests<H>::navigation(int n) {
+void ElementSelfTests<H>::testNavigation(int n) {
     using S = SelfTestHandles<H>;
     SelfTestOutput out;
     out.text(n == 1 ? "Test 3- DBnavigation using normal methods"
@@ -154,7 +154,7 @@ void ElementSelfTests<H>::navigation(int n) {
 }
 
 template <class H>
-void ElementSelfTests<H>::predicateNavigation() {
+void ElementSelfTests<H>::testPredicateNavigation() {
     using S = SelfTestHandles<H>;
     SelfTestOutput out;
     out.text("Test 5- DBnavigation with predicates").flush();
@@ -193,7 +193,7 @@ void ElementSelfTests<H>::predicateNavigation() {
 }
 
 template <class H>
-void ElementSelfTests<H>::attributeQueries() {
+void ElementSelfTests<H>::testAttributeQueries() {
     using S = SelfTestHandles<H>;
     SelfTestOutput out;
     const H v = findNamed<H>("/VESS1");
@@ -265,7 +265,7 @@ void ElementSelfTests<H>::attributeQueries() {
 }
 
 template <class H>
-void ElementSelfTests<H>::iterators() {
+void ElementSelfTests<H>::testIterators() {
     using S = SelfTestHandles<H>;
     using Iterator = typename S::Iterator;
     const H r = findNamed<H>("/VESS1");
@@ -309,7 +309,7 @@ void ElementSelfTests<H>::iterators() {
 }
 
 template <class H>
-void ElementSelfTests<H>::otherQueries() {
+void ElementSelfTests<H>::testOtherQueries() {
     SelfTestOutput out;
     out.title(SelfTestHandles<H>::client ? "Testing DB_ClientElePtr Other Queries" : "Testing DB_Element Other Queries");
     const H a = findNamed<H>("/ATEST");
@@ -320,7 +320,7 @@ void ElementSelfTests<H>::otherQueries() {
 }
 
 template <class H>
-void ElementSelfTests<H>::comparison() {
+void ElementSelfTests<H>::testComparison() {
     SelfTestOutput out;
     out.title(SelfTestHandles<H>::client ? "Testing DB_ClientElePtr Comparison" : "Testing DB_Element Comparison");
     const H v = findNamed<H>("/VESS1");
@@ -349,14 +349,14 @@ void krv::printIteration(DB_ClientIterator& iterator, std::string_view title) {
 }
 
 #define KRV_READING_TESTS(H)                                  \
-    template void ElementSelfTests<H>::construction();        \
-    template void ElementSelfTests<H>::rawNavigation();       \
-    template void ElementSelfTests<H>::navigation(int);       \
-    template void ElementSelfTests<H>::predicateNavigation(); \
-    template void ElementSelfTests<H>::attributeQueries();    \
-    template void ElementSelfTests<H>::iterators();           \
-    template void ElementSelfTests<H>::otherQueries();        \
-    template void ElementSelfTests<H>::comparison();
+    template void ElementSelfTests<H>::testElementConstruction();        \
+    template void ElementSelfTests<H>::testRawNavigation();       \
+    template void ElementSelfTests<H>::testNavigation(int);       \
+    template void ElementSelfTests<H>::testPredicateNavigation(); \
+    template void ElementSelfTests<H>::testAttributeQueries();    \
+    template void ElementSelfTests<H>::testIterators();           \
+    template void ElementSelfTests<H>::testOtherQueries();        \
+    template void ElementSelfTests<H>::testComparison();
 KRV_READING_TESTS(DB_Element)
 KRV_READING_TESTS(DB_ClientElePtr)
 #undef KRV_READING_TESTS

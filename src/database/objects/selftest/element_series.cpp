@@ -27,22 +27,22 @@ void runSeries() {
     DB_Undo::instance()->mark();
     prepareTestElements();
     using Tests = ElementSelfTests<H>;
-    Tests::construction();
-    if constexpr (!SelfTestHandles<H>::client) Tests::rawNavigation();
-    Tests::navigation(1);
-    Tests::navigation(2);
-    Tests::predicateNavigation();
-    Tests::attributeQueries();
-    Tests::iterators();
-    Tests::putAtt();
-    Tests::otherQueries();
-    Tests::insertReorder();
-    Tests::copy();
-    Tests::createDelete();
-    Tests::claimRelease();
-    Tests::rules();
-    Tests::comparison();
-    Tests::otherMethods();
+    Tests::testElementConstruction();
+    if constexpr (!SelfTestHandles<H>::client) Tests::testRawNavigation();
+    Tests::testNavigation(1);
+    Tests::testNavigation(2);
+    Tests::testPredicateNavigation();
+    Tests::testAttributeQueries();
+    Tests::testIterators();
+    Tests::testPutAtt();
+    Tests::testOtherQueries();
+    Tests::testInsertReorder();
+    Tests::testCopy();
+    Tests::testCreateDelete();
+    Tests::testClaimRelease();
+    Tests::testRules();
+    Tests::testComparison();
+    Tests::testOtherMethods();
     DB_MDB::instance()->quitWork();
 }
 

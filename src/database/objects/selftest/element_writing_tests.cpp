@@ -120,7 +120,7 @@ void rawWrites(DB_Element& v, DB_Element& c1, DB_Element& f1, const DB_Element& 
 }  // namespace
 
 template <class H>
-void ElementSelfTests<H>::putAtt() {
+void ElementSelfTests<H>::testPutAtt() {
     using S = SelfTestHandles<H>;
     SelfTestOutput out;
     out.title(seriesTitle<H>("Testing DB_Element::putAtt()", "Testing putAtt()"));
@@ -223,7 +223,7 @@ void ElementSelfTests<H>::putAtt() {
 }
 
 template <class H>
-void ElementSelfTests<H>::insertReorder() {
+void ElementSelfTests<H>::testInsertReorder() {
     using S = SelfTestHandles<H>;
     SelfTestOutput out;
     out.title(seriesTitle<H>("Testing DB_Element Insert/Reorder", "Testing DB_ClientElePtr Insert/Reorder"));
@@ -274,7 +274,7 @@ void ElementSelfTests<H>::insertReorder() {
 }
 
 template <class H>
-void ElementSelfTests<H>::copy() {
+void ElementSelfTests<H>::testCopy() {
     SelfTestOutput out;
     out.title(seriesTitle<H>("Testing DB_Element Copy", "Testing DB_ClientElePtr Copy"));
     const H v1 = findNamed<H>("/VESS1");
@@ -288,7 +288,7 @@ void ElementSelfTests<H>::copy() {
 }
 
 template <class H>
-void ElementSelfTests<H>::createDelete() {
+void ElementSelfTests<H>::testCreateDelete() {
     using S = SelfTestHandles<H>;
     SelfTestOutput out;
     out.title(seriesTitle<H>("Testing DB_Element Create/Delete", "Testing DB_ClientElePtr Create/Delete"));
@@ -320,7 +320,7 @@ void ElementSelfTests<H>::createDelete() {
 }
 
 template <class H>
-void ElementSelfTests<H>::claimRelease() {
+void ElementSelfTests<H>::testClaimRelease() {
     SelfTestOutput out;
     out.title(seriesTitle<H>("Testing DB_Element Claim/Release", "Testing DB_ClientElePtr Claim/Release"));
     H p = findNamed<H>("/PUMP1");
@@ -354,7 +354,7 @@ void ElementSelfTests<H>::claimRelease() {
 }
 
 template <class H>
-void ElementSelfTests<H>::rules() {
+void ElementSelfTests<H>::testRules() {
     using S = SelfTestHandles<H>;
     SelfTestOutput out;
     out.title(seriesTitle<H>("Testing DB_Element Rules", "Testing DB_ClientElePtr Rules"));
@@ -415,7 +415,7 @@ void ElementSelfTests<H>::rules() {
 }
 
 template <class H>
-void ElementSelfTests<H>::otherMethods() {
+void ElementSelfTests<H>::testOtherMethods() {
     using S = SelfTestHandles<H>;
     SelfTestOutput out;
     out.title(seriesTitle<H>("Testing DB_Element Other Methods", "Testing DB_ClientElePtr Other Methods"));
@@ -432,13 +432,13 @@ void ElementSelfTests<H>::otherMethods() {
 }
 
 #define KRV_WRITING_TESTS(H)                            \
-    template void ElementSelfTests<H>::putAtt();        \
-    template void ElementSelfTests<H>::insertReorder(); \
-    template void ElementSelfTests<H>::copy();          \
-    template void ElementSelfTests<H>::createDelete();  \
-    template void ElementSelfTests<H>::claimRelease();  \
-    template void ElementSelfTests<H>::rules();         \
-    template void ElementSelfTests<H>::otherMethods();
+    template void ElementSelfTests<H>::testPutAtt();        \
+    template void ElementSelfTests<H>::testInsertReorder(); \
+    template void ElementSelfTests<H>::testCopy();          \
+    template void ElementSelfTests<H>::testCreateDelete();  \
+    template void ElementSelfTests<H>::testClaimRelease();  \
+    template void ElementSelfTests<H>::testRules();         \
+    template void ElementSelfTests<H>::testOtherMethods();
 KRV_WRITING_TESTS(DB_Element)
 KRV_WRITING_TESTS(DB_ClientElePtr)
 #undef KRV_WRITING_TESTS
