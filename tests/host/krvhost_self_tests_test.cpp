@@ -56,10 +56,14 @@ TEST_F(KrvhostSelfTestProject, TheTableTestsWalkTheNamesAndLeaveTheTranslationTa
     const std::vector<std::string> names = section(first.out, "DB_NameTable iteration", "DB_NameTable find()");
     std::vector<std::string> keys;
     for (const std::string& line : names) keys.push_back(line.substr(0, line.find(" = ")));
-    const std::vector<std::string> in_order{"DB_NameTable iteration", "/*",        "/**",       "/ATEST",
-                                            "/PUMP1",                 "/VESS1",    "/VESS1/N2", "/VESS1/N3",
-                                            "/VESS1/N4",              "/VESS2",    "/VESS2/N2", "/VESS2/N3",
-                                            "/ZONE1.EQUIP"};
+    const std::vector<std::string> in_order{"DB_NameTable iteration", "/*", "/**", "/ATEST", "/FILL1", "/FILL1/E",
+                                            "/FILL1/Z", "/FILL2", "/FILL2/E", "/FILL2/Z", "/PIPE1", "/PIPE1-1",
+                                            "/PIPE1-1/F1", "/PIPE1/ORIF-1", "/PIPE2", "/PIPE2-1", "/PIPE2-1/F1",
+                                            "/PIPE3", "/PIPE3-1", "/PIPE3/TEE1", "/PUMP1", "/PUMP1/N1",
+                                            "/SPECIAL1", "/VESS1", "/VESS1/CTOR1", "/VESS1/CYLI1", "/VESS1/CYLI2",
+                                            "/VESS1/DISH1", "/VESS1/N2", "/VESS1/N3", "/VESS1/N4", "/VESS1/RTOR1",
+                                            "/VESS1/RTOR2", "/VESS1/SUBE1", "/VESS1/TEXT1", "/VESS2", "/VESS2/N2",
+                                            "/VESS2/N3", "/ZONE1.EQUIP", "/ZONE2"};
     EXPECT_EQ(keys, in_order) << first.out;
     const std::vector<std::string> finds =
         section(first.out, "DB_NameTable find()", "Test DB_RefTableIterator");
@@ -96,8 +100,8 @@ TEST_F(KrvhostSelfTestProject, TheMdbSeriesFindsTheTestDatabaseByNumberAndName) 
     // The model database's name, then its world's members, an empty line
     // after them (an empty line shows as one blank).
     EXPECT_EQ(section(out, "Iterate over world members in KORV DB's", "Get first default DB"),
-              (std::vector<std::string>{"Iterate over world members in KORV DB's", "CTBATEST/KORV", "/ATEST", "/**",
-                                        " ", " "}))
+              (std::vector<std::string>{"Iterate over world members in KORV DB's", "CTBATEST/KORV", "/FILL1",
+                                        "/ATEST", "/FILL2", "/**", " ", " "}))
         << out;
     EXPECT_EQ(section(out, "Beginning DB_DB tests", "getwork for this DB"),
               (std::vector<std::string>{"Beginning DB_DB tests", "Read mode", "RW", "Is open", "yes"}))

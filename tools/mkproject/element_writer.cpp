@@ -121,6 +121,7 @@ bool ElementWriter::put(const ElementLine& element, const Setting& setting, bool
         fail(element.line, "attribute " + setting.attribute + " takes " + wanted);
         return false;
     };
+    if (setting.rule) return put_rule(element, setting, name, references);
     if ((type == krv::kDbTypeIntegerTable) != value.row) {
         return refuse(value.row ? "no table row" : "table rows {first words | second words}");
     }
@@ -246,6 +247,21 @@ bool ElementWriter::put(const ElementLine& element, const Setting& setting, bool
             return false;
     }
     return kernel_ok(element.line, "setting " + setting.attribute);
+}
+
+// The kernel keeps a rule as an integer array under the attribute's negated
+// key; the words are written as given, the expression already compiled.
+bool ElementWriter::put_rule(const ElementLine& element, const Setting& setting, int32_t name, bool references) {
+    if (references) return true;
+    const Value& value = setting.value;
+    if (value.row || !all_of_kind(value, {Scalar::Kind::integer}) || value.items.size() < 3) {
+        fail(element.line, "the rule on " + setting.attribute + " takes whole numbers: status, kind and expression");
+        return false;
+    }
+    std::vector<int32_t> words;
+    for (const Scalar& item : value.items) words.push_back(item.integer);
+    krv::DPUTIA(-name, words, static_cast<int32_t>(words.size()));
+    return kernel_ok(element.line, "setting the rule on " + setting.attribute);
 }
 
 // The file's own names first; write checked that every other one is earlier.

@@ -41,6 +41,7 @@ private:
     bool make(const ElementLine& element, bool world);
     bool put_values(const ElementLine& element, bool references, bool& deferred);
     bool put(const ElementLine& element, const Setting& setting, bool references, bool& deferred);
+    bool put_rule(const ElementLine& element, const Setting& setting, int32_t name, bool references);
     bool kernel_ok(int line, const std::string& doing);
     void fail(int line, std::string text);
 

@@ -39,9 +39,12 @@ struct Value {
     std::vector<Scalar> second;  // a row's second group
 };
 
+// An attribute's value, or with rule set the rule stored on the attribute:
+// the words of its record (status, result kind, the compiled expression).
 struct Setting {
     std::string attribute;
     Value value;
+    bool rule = false;
 };
 
 // An element line, or an insert line ("+ /name") that puts an element made

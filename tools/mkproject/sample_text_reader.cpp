@@ -364,14 +364,24 @@ private:
                 return false;
             }
             Setting setting{attribute.text, {}};
+            // RULE and an attribute: the words of the rule on it, which no
+            // attribute value can name.
+            if (attribute.text == "RULE") {
+                if (at >= tokens.size() || tokens[at].quoted || !is_word(tokens[at].text, 6)) {
+                    reader_.error("RULE takes an attribute name and the words of its rule");
+                    return false;
+                }
+                setting = Setting{tokens[at++].text, {}, true};
+            }
             if (at >= tokens.size()) {
                 reader_.error("attribute " + attribute.text + " has no value");
                 return false;
             }
             if (!value(tokens, at, setting.value)) return false;
             // Each setting of a table attribute is one more row.
-            if (!setting.value.row && !given.insert(attribute.text).second) {
-                reader_.error("attribute " + attribute.text + " is set twice");
+            const std::string key = (setting.rule ? "RULE " : "") + setting.attribute;
+            if (!setting.value.row && !given.insert(key).second) {
+                reader_.error("attribute " + key + " is set twice");
                 return false;
             }
             element.settings.push_back(std::move(setting));

@@ -440,6 +440,7 @@ TEST_F(QueryOnAbc, AttributeRuleAndMemberListings) {
               "LEVE unset\n"
               "CLASW unset\n"
               "LCLAIM false\n"
+              "BUIL false\n"
               "CMPOPT unset\n"
               "TSPE Nulref\n"
               // The user-defined attributes that the sample's dictionary

@@ -200,6 +200,11 @@ TEST(SampleText, ContentFaultsNameTheirLine) {
         {"WORL T | 2\n", 1, "outside a table row"},
         {"WORL DESC \"" + std::string(513, 'x') + "\"\n", 1, "longer than 512"},
         {"WORL DESC \"\xC3\xA9\"\n", 1, "printable ASCII"},
+        {"WORL RULE\n", 1, "RULE takes an attribute name"},
+        {"WORL RULE (0 2 3)\n", 1, "RULE takes an attribute name"},
+        {"WORL RULE DIAM\n", 1, "no value"},
+        {"WORL RULE DIAM (0 2 3) RULE DIAM (0 2 4)\n", 1, "RULE DIAM is set twice"},
+        {"WORL DIAM 1 RULE DIAM (0 2 3)\n", 0, ""},  // a value and a rule on one attribute
     };
     for (const Case& c : cases) {
         DatabaseContent content;
