@@ -220,6 +220,8 @@ private:
     double startOutsideDiameter() const;
     double startMinTubeLength() const;
     void debugPoints(const char* title) const;
+    // The limits of every leg; with onlyWhenLarge only after a move beyond reason.
+    void debugLevel2Limits(bool onlyWhenLarge) const;
     // The unit axis that a flag index names.
     bool axisShort(int axis) const { return axis_short_[axis] != 0; }
     bool axisFlat(int axis) const { return axis_flat_[axis] != 0; }
