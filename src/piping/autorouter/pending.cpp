@@ -161,21 +161,6 @@ bool RR_MultiPortConstraint::legDirectionsFit(const D3_Vector& /*toBefore*/, con
     return true;
 }
 
-// ---- Sub-route search ------------------------------------------------------------------
-// Level 3 offers no route yet: the search ends after level 2. Its set-up
-// leaves the counters where they are.
-
-void RR_SubRoute::setupLevel3Route() {}
-void RR_SubRoute::firstLevel3Case() {}
-bool RR_SubRoute::incrementLevel3Case() { return false; }
-bool RR_SubRoute::getNextLevel3Route() { return false; }
-bool RR_SubRoute::getLevel3RouteBigBox() { return false; }
-bool RR_SubRoute::getLevel3RouteSmallBox() { return false; }
-bool RR_SubRoute::getLevel3RouteFlatBox() { return false; }
-int32_t RR_SubRoute::getLevel3LegForFlatRoute(int32_t /*a*/, int32_t /*b*/) { return kNoLeg; }
-void RR_SubRoute::adjustRouteForLevel3(int32_t /*leg*/, const D3_Vector& /*move*/) {}
-bool RR_SubRoute::tryAnotherLevel3Route() { return false; }
-
 // ---- Start and end adjustment ----------------------------------------------------------
 // The ends of a sub-route are left where the constraints put them.
 

@@ -293,6 +293,70 @@ int level2_checks() {
     return 0;
 }
 
+int level3_checks() {
+    put_line("--- checks");
+    // The first leg of route 0, 0-1, blocked by a box that needs 150 to
+    // pass across -Z and 300 across -Y: case 0 takes the smaller, case 1
+    // the larger, each with half the outside diameter (50); with a bend
+    // length of 150 the smaller becomes two bend lengths.
+    for (double bend : {50.0, 150.0}) {
+        Scene scene = general_box();
+        scene.branch.setBendLengths(kBore, bend, 2.5 * bend);
+        RR_SubRoute route(&scene.branch, &scene.from, &scene.to, nullptr, false);
+        route.setClashLimitForLeg(0, D3_Limits(D3_Point(1000, -250, -100), D3_Point(1100, 250, 100)));
+        std::string line = "bend " + number(bend) + ":";
+        for (int i = 0; i < 3 && route.getLevel3RouteBigBox(); ++i)
+            line += " case " + std::to_string(route.currentLevel3Case()) + " route " +
+                    std::to_string(route.currentLevel1Route()) + " " + points_of(route) + ";";
+        put_line(line);
+    }
+    {
+        // Equal clearances both ways: both cases move along the second direction.
+        Scene scene = general_box();
+        scene.branch.setBendLengths(kBore, 50, 125);
+        RR_SubRoute route(&scene.branch, &scene.from, &scene.to, nullptr, false);
+        route.setClashLimitForLeg(0, D3_Limits(D3_Point(1000, -100, -100), D3_Point(1100, 100, 100)));
+        std::string line = "equal:";
+        for (int i = 0; i < 2 && route.getLevel3RouteBigBox(); ++i) line += " " + points_of(route).substr(0, 30);
+        put_line(line);
+    }
+    {
+        // The straight case tries its four moves shortest first.
+        Scene scene({0, 0, 0}, D3_XAxis, {2000, 0, 0}, D3_MinusXAxis);
+        scene.branch.setBendLengths(kBore, 50, 125);
+        RR_SubRoute route(&scene.branch, &scene.from, &scene.to, nullptr, false);
+        route.setBBoxForLine(D3_Limits(D3_Point(900, -100, -50), D3_Point(1000, 300, 150)));
+        std::string line = "straight:";
+        int offered = 0;
+        for (; offered < 6 && route.getLevel3RouteSmallBox(); ++offered) line += " " + points_of(route) + ";";
+        put_line(line + " offered " + std::to_string(offered));
+        route.setPointArray({route.getCornerFromID(0), route.getCornerFromID(1), route.getCornerFromID(7)});
+        route.adjustRouteForLevel3(19, D3_Vector(0, 0, 10));
+        put_line("whole flat route lifted: " + points_of(route));
+        route.adjustRouteForLevel3(5, D3_Vector(0, 0, 10));
+        put_line("leg 5 is no level-3 leg: " + points_of(route));
+    }
+    {
+        // Through levels 1 and 2 to level 3; asked for another route to
+        // compare, the general box skips to the next level-1 route.
+        Scene scene = general_box();
+        RR_SubRoute route(&scene.branch, &scene.from, &scene.to, nullptr, false);
+        route.setClashLimitForLeg(4, D3_Limits(D3_Point(1950, 375, -100), D3_Point(2050, 475, 100)));
+        int requests = 0;
+        while (requests < 2000 && route.currentState() != RR_SubRoute::kLevel3 && route.getNextRoute()) ++requests;
+        const int32_t level1 = route.currentLevel1Route();
+        put_line("level 3 reached " + std::to_string(route.currentState() == RR_SubRoute::kLevel3) + " case " +
+                 std::to_string(route.currentLevel3Case()) + " route " + std::to_string(level1));
+        const bool another = route.tryAnotherLevel3Route();
+        put_line("another " + std::to_string(another) + " case " + std::to_string(route.currentLevel3Case()));
+        const bool next = route.getNextRoute();
+        put_line("next " + std::to_string(next) + " case " + std::to_string(route.currentLevel3Case()) +
+                 " moved to a later route " + std::to_string(route.currentLevel1Route() > level1));
+    }
+    put_line("--- end");
+    return 0;
+}
+
 class SubRouteSearchOnAbc : public ProjectCommands {};
 
 TEST_F(SubRouteSearchOnAbc, Level1RoutesFollowTheShapeOfTheBox) {
@@ -365,6 +429,33 @@ TEST_F(SubRouteSearchOnAbc, Level2MovesTheMiddleLegRoundABlockedLeg) {
               // is raised to two bend lengths.
               "moved 1@2000,0,0 15@2000,0,700 16@2000,850,700 7@2000,850,1000 dmax 700 dmin 300\n"
               "further candidates below the bound 1 state 3\n"
+              "--- end\n")
+        << outcome.err;
+}
+
+TEST_F(SubRouteSearchOnAbc, Level3GoesRoundTheFirstBlockedLeg) {
+    const Outcome outcome = check_on_design(level3_checks);
+    ASSERT_EQ(outcome.status, 0) << outcome.out << outcome.err;
+    EXPECT_EQ(checks_of(outcome.out),
+              "--- checks\n"
+              "bend 50: case 0 route 0 0@50,0,0 20@50,0,-200 21@2000,0,-200 1@2000,0,0 2@2000,0,1000 "
+              "7@2000,950,1000; case 1 route 0 0@50,0,0 20@50,-350,0 21@2000,-350,0 1@2000,0,0 2@2000,0,1000 "
+              "7@2000,950,1000; case 0 route 1 0@50,0,0 20@50,0,-200 21@2000,0,-200 1@2000,0,0 3@2000,950,0 "
+              "7@2000,950,1000;\n"
+              "bend 150: case 0 route 0 0@150,0,0 20@150,0,-300 21@2000,0,-300 1@2000,0,0 2@2000,0,1000 "
+              "7@2000,850,1000; case 1 route 0 0@150,0,0 20@150,-350,0 21@2000,-350,0 1@2000,0,0 2@2000,0,1000 "
+              "7@2000,850,1000; case 0 route 1 0@150,0,0 20@150,0,-300 21@2000,0,-300 1@2000,0,0 3@2000,850,0 "
+              "7@2000,850,1000;\n"
+              "equal: 0@50,0,0 20@50,-200,0 21@2000, 0@50,0,0 20@50,-200,0 21@2000,\n"
+              "straight: 0@50,0,0 15@50,0,-150 16@1950,0,-150 7@1950,0,0; 0@50,0,0 15@50,-200,0 16@1950,-200,0 "
+              "7@1950,0,0; 0@50,0,0 15@50,0,250 16@1950,0,250 7@1950,0,0; 0@50,0,0 15@50,400,0 16@1950,400,0 "
+              "7@1950,0,0; offered 4\n"
+              "whole flat route lifted: 0@50,0,0 15@50,0,10 1@1950,0,10 16@1950,0,10 7@1950,0,0\n"
+              "leg 5 is no level-3 leg: 0@50,0,0 15@50,0,10 1@1950,0,10 16@1950,0,10 7@1950,0,0\n"
+              // Route 0 passes clear of the box on leg 1-3: route 1 goes round it.
+              "level 3 reached 1 case 0 route 1\n"
+              "another 1 case 5\n"
+              "next 0 case -1 moved to a later route 1\n"
               "--- end\n")
         << outcome.err;
 }
