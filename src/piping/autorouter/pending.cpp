@@ -69,15 +69,6 @@ bool unresolved_constraint(RR_RouteConstraint& constraint) {
 
 }  // namespace
 
-double RR_PointConstraint::getArriveMinBendLength() { return 0.0; }
-double RR_PointConstraint::getLeaveMinBendLength() { return 0.0; }
-double RR_PointConstraint::getArriveMinTubeLength() { return 0.0; }
-double RR_PointConstraint::getLeaveMinTubeLength() { return 0.0; }
-double RR_PointConstraint::getLeaveOutsideDiameter() { return 0.0; }
-double RR_PointConstraint::getArriveBore() { return 0.0; }
-double RR_PointConstraint::getLeaveBore() { return 0.0; }
-bool RR_PointConstraint::resolveGeometry() { return unresolved_constraint(*this); }
-
 bool RR_PlaneConstraint::resolveGeometry() { return unresolved_constraint(*this); }
 bool RR_PlaneConstraint::isWithinExtent(const D3_Point& /*position*/) const { return true; }
 
@@ -109,22 +100,6 @@ double RR_ComponentConstraint::getArriveBore() { return first_component_->getArr
 double RR_ComponentConstraint::getLeaveBore() { return last_component_->getLeaveBore(); }
 
 // The makers answer the declared kinds; each takes over the plane or rack.
-
-RR_RouteConstraint* rr_makePointConstraint(const D3_Point& position, const D3_Vector& arrive,
-                                           const D3_Vector& leave, RR_PipingComponent* after, int number,
-                                           bool /*stored*/) {
-    return new RR_PointConstraint(position, arrive, leave, after, number);
-}
-
-RR_RouteConstraint* rr_makeTravelPointConstraint(const D3_Point& position, const D3_Vector& travel,
-                                                 RR_PipingComponent* after, int number, bool /*stored*/) {
-    return new RR_PointConstraint(position, travel, after, number);
-}
-
-RR_RouteConstraint* rr_makePositionConstraint(const D3_Point& position, RR_PipingComponent* after, int number,
-                                              bool /*stored*/) {
-    return new RR_PointConstraint(position, after, number);
-}
 
 RR_RouteConstraint* rr_makeRackConstraint(RR_RoutingPlaneGroup* rack, RR_PipingComponent* after,
                                           RR_PipingComponent* end_after, int number, RR_Branch& branch,

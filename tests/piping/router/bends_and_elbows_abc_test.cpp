@@ -11,6 +11,7 @@
 #include "piping/autorouter/branch.h"
 #include "piping/autorouter/report_output.h"
 #include "project_commands_fixture.h"
+#include "route_lines.h"
 #include "tests/model/modelling/check_lines.h"
 
 namespace krv::testing {
@@ -27,13 +28,6 @@ std::string with_bend_pipe(const std::string& model) {
            "                    ELBO /BP-R1  RLOC 2  ANGL 90  SPRE /A1-ELBO-100-LR  LSTU /A1-TUBE-100\n"
            "                    ELBO /BP-E3  ANGL 90  SPRE /A1-ELBO-100-LR  LSTU /A1-TUBE-100\n";
 }
-
-std::string xyz(const D3_Vector& v) {
-    return rounded(static_cast<float>(v.x())) + " " + rounded(static_cast<float>(v.y())) + " " +
-           rounded(static_cast<float>(v.z()));
-}
-
-std::string xyz(const D3_Point& p) { return xyz(p - D3_Point()); }
 
 RR_BendOrElbow* bend_named(RR_Branch& branch, std::string_view name) {
     for (DB_RouterObject* m = branch.firstMemberObject(); m != nullptr; m = m->nextObject())
@@ -97,8 +91,7 @@ int takeover_checks() {
     D3_Vector leave;
     elbow->getArriveDirection(arrive);
     elbow->getLeaveDirection(leave);
-    int members = 0;
-    for (DB_Element m = named("/BP/B1")->mrbFirstMember(); !m.isNull(); m = m->mrbNext()) ++members;
+    const int members = member_count("/BP/B1");
     put_line("took over " + std::to_string(status) + " at " + xyz(elbow->getPosition()) + " arrive " + xyz(arrive) +
              " leave " + xyz(leave) + " members " + std::to_string(members) + " placed " +
              std::to_string(placed == elbow) + " after E2 " +

@@ -33,11 +33,13 @@ int RR_PipingComponent::orient(int /*side*/) { return kNoTrialMade; }
 
 RR_BendOrElbow* RR_PipingComponent::insertElbow(int /*end*/) { return nullptr; }
 
-// Without connection components the free component is set directly
-// against its neighbour: its arrive end on the previous member's leave end
-// (end 1), or its leave end on the next member's arrive end, facing it.
+// Without connection components a free bend or elbow is set directly
+// against its neighbour, its arrive end on the previous member's leave end
+// (end 1), or its leave end on the next member's arrive end, facing it;
+// any other component stays where it is.
 int RR_PipingComponent::insertConnectionComponentsAndPosition(int end, RR_PipingComponent*& last) {
     last = this;
+    if (!isBendOrElbow()) return kNoTrialMade;
     DB_RouterObject* beside = end == 1 ? previousObject() : nextObject();
     if (beside == nullptr || !beside->isPipingComponent()) return kNoTrialMade;
     const auto* neighbour = static_cast<const RR_PipingComponent*>(beside);
