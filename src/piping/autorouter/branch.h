@@ -13,6 +13,7 @@
 class RR_RouteConstraint;
 class RR_UserConstraint;
 class RR_ConnectedPlanes;
+class RR_SubRoute;
 
 // Bore to length; a bore not in the table answers 0.
 class RR_BendLengthTable {
@@ -114,6 +115,26 @@ public:
     bool prepareForRouting();
     bool route(RR_PipingComponent* headLimit, RR_PipingComponent* tailLimit);
 
+    // One sub-route searched and built from the bend pool: false when the
+    // default route was taken, or a sub-route to a multiport failed.
+    // startAfter is the member the route starts after (null: the head).
+    bool routeSubRoute(RR_SubRoute& route, RR_PipingComponent* startAfter);
+    // Candidates tried until one does not end in a new leg limit: 0 built
+    // clear, 1 limits only, 2 (3) unavoidable clash near the start (end),
+    // 5 space too constricted, 6 a bend that cannot be made.
+    int tryRoutes(RR_SubRoute& route, RR_PipingComponent* startAfter);
+    int applyRoute(RR_PipingComponent* startAfter, bool checkClashes, RR_SubRoute& route, int bendKind);
+    int tryLineRoute(RR_PipingComponent* startAfter, RR_SubRoute& route);
+    void useDefaultRoute(RR_SubRoute& route, RR_PipingComponent* startAfter);
+    void reportUnavoidableClash(RR_SubRoute& route, bool atStart);
+    // Pool bends beyond count deleted; answers 11.
+    int trimBendPool(int count);
+    bool createOrRepositionBend(const D3_Point& position, const D3_Vector& arrive, const D3_Vector& leave,
+                                int bendKind, double bore, RR_PipingComponent* after, RR_BendOrElbow*& bend);
+    void unpositionPooledBends();
+    const std::vector<RR_BendOrElbow*>& getBendPool() const { return bend_pool_; }
+    int bendsUsed() const { return bends_used_; }
+
     // The list from a head constraint (or the head limit's own constraint)
     // to a tail constraint (the tail limit's), the user constraints and the
     // constraints of fixed members between: 11 built (or there already), 5
@@ -150,6 +171,8 @@ public:
     void clearConstraintList();
     // One 90-degree elbow's length for the bore; 0 until measured.
     double getBendLength(double bore) const { return bend_length_table_.length(bore); }
+    // Two 90-degree elbows back to back for the bore; 0 until measured.
+    double getDoubleBendLength(double bore) const { return double_bend_length_table_.length(bore); }
     // The work-point component the next tail constraint takes.
     RR_PipingComponent* getTailWorkPointPtr() const { return tail_work_point_ptr_; }
     void setTailWorkPointPtr(RR_PipingComponent* component) { tail_work_point_ptr_ = component; }
