@@ -33,6 +33,8 @@ int RR_PipingComponent::orient(int /*side*/) { return kNoTrialMade; }
 
 RR_BendOrElbow* RR_PipingComponent::insertElbow(int /*end*/) { return nullptr; }
 
+int RR_PipingComponent::insertConnectionComponents(int /*end*/) { return kNotApplicable; }
+
 // Without connection components a free bend or elbow is set directly
 // against its neighbour, its arrive end on the previous member's leave end
 // (end 1), or its leave end on the next member's arrive end, facing it;

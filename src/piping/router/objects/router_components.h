@@ -117,6 +117,10 @@ public:
     // A router elbow next to this component at the end (1 before it, 0
     // after it), in the member list; null when none can be made.
     RR_BendOrElbow* insertElbow(int end);
+    // The connection components between this fixed component and its
+    // neighbour at the end (1 before it, 0 after it): 0 done, 13 failed
+    // with a message, 21 not applicable.
+    int insertConnectionComponents(int end);
     // This free component placed against its fixed neighbour at the end with
     // the connection components between; last the outermost on this side.
     int insertConnectionComponentsAndPosition(int end, RR_PipingComponent*& last);
