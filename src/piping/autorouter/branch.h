@@ -223,6 +223,12 @@ public:
     void clearConstraintList();
     // One 90-degree elbow's length for the bore; 0 until measured.
     double getBendLength(double bore) const { return bend_length_table_.getLength(bore); }
+    // A bore's two lengths given outright, for a branch whose catalogue is
+    // not measured.
+    void setBendLengths(double bore, double single, double pair) {
+        bend_length_table_.setLength(bore, single);
+        double_bend_length_table_.setLength(bore, pair);
+    }
     // Two 90-degree elbows back to back for the bore; 0 until measured.
     double getDoubleBendLength(double bore) const { return double_bend_length_table_.getLength(bore); }
     // The work-point component the next tail constraint takes.

@@ -220,6 +220,12 @@ private:
     double startOutsideDiameter() const;
     double startMinTubeLength() const;
     void debugPoints(const char* title) const;
+    // The next case or level-1 route of level 3 built into the point array;
+    // false when level 3 has no more.
+    bool stepLevel3(bool straight);
+    double roundLevel3Move(double d) const;
+    // The limits of every leg; with onlyWhenLarge only after a move beyond reason.
+    void debugLevel2Limits(bool onlyWhenLarge) const;
     // The unit axis that a flag index names.
     bool axisShort(int axis) const { return axis_short_[axis] != 0; }
     bool axisFlat(int axis) const { return axis_flat_[axis] != 0; }
