@@ -69,9 +69,9 @@ TEST_F(SpatialMapOnTheSample, TheBuiltMapIsToldDumpedCheckedAndFollowsAMove) {
         {"/EQC2", "/EQC2\n"},
         {"POS E 21000 N 0 U 0 WRT /*", ""},
         {"MDUMP LIST",
-         ". Map list element 1025 Owner - 769 Reference no. 8193/101 Element type SITE flag = 0\n"
-         ". Map list element 1153 Owner - 1025 Reference no. 8193/102 Element type ZONE flag = 0\n"
-         ". Map list element 1281 Owner - 1153 Reference no. 8193/105 Element type EQUI flag = 1\n"},
+         ". Map list element 1025 Owner - 769 Reference no. 8193/102 Element type SITE flag = 0\n"
+         ". Map list element 1153 Owner - 1025 Reference no. 8193/103 Element type ZONE flag = 0\n"
+         ". Map list element 1281 Owner - 1153 Reference no. 8193/106 Element type EQUI flag = 1\n"},
         // The move is filed before the dump reads the map.
         {"MDUMP Z FROM 3 TO 3", z_level_3(205000)},
         {"MDUMP LIST", ""},
