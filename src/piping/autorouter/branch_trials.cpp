@@ -25,6 +25,7 @@ constexpr int kSpaceConstrictedOnRack = 817;
 constexpr int kHalfTurnBend = 850;
 // Further level-3 candidates compared for a better one, at most.
 constexpr int kComparedCandidates = 64;
+constexpr int kMaxCandidates = 100000;
 
 enum TrialResult : int {
     kBuilt = 0,
@@ -81,7 +82,8 @@ bool RR_Branch::createOrRepositionBend(const D3_Point& position, const D3_Vector
     D3_Vector l = krv::rr_getOrthogonalVector(leave);
     if (krv::rr_vectorsEqual(l, a) || krv::rr_vectorsEqual(-l, a)) {
         // One bend cannot turn back or run straight on: it turns square.
-        krv::rr_reportMessage(kHalfTurnBend, "RR_Branch::createOrRepositionBend (): attempting to create a 180 degree bend");
+        krv::rr_reportMessage(kHalfTurnBend,
+                              "RR_Branch::createOrRepositionBend (): attempting to create a 180 degree bend");
         l = krv::rr_isZeroVector(a.cross(D3_XAxis)) ? D3_YAxis : D3_XAxis;
     }
     if (rr_repositionBend(*bend, position, a, l, bore)) return true;
@@ -222,7 +224,8 @@ int RR_Branch::tryLineRoute(RR_PipingComponent* startAfter, RR_SubRoute& route) 
 
 int RR_Branch::tryRoutes(RR_SubRoute& route, RR_PipingComponent* startAfter) {
     int result = kLimited;
-    while (route.getNextRoute()) {
+    // The search ends by itself; the count only guards a search that would not.
+    for (int candidate = 0; candidate < kMaxCandidates && route.getNextRoute(); ++candidate) {
         unpositionPooledBends();
         bends_used_ = 0;
         if (route.allAxesShort() && !route.allAxesFlat() && !route.collinearFacing()) {
@@ -267,7 +270,8 @@ void RR_Branch::reportUnavoidableClash(RR_SubRoute& route, bool atStart) {
     } else if (c != nullptr && c->isPointConstraint()) {
         krv::rr_reportMessage(756, "Unavoidable clash near point constraint", branch);
     } else if (c != nullptr && c->isComponentConstraint()) {
-        krv::rr_reportMessage(769, "Unavoidable clash near fixed component", element_of(c->getComponentPtr()), branch);
+        krv::rr_reportMessage(769, "Unavoidable clash near fixed component", element_of(c->getComponentPtr()),
+                              branch);
     } else if (c != nullptr && c->isMultiPortConstraint()) {
         const auto* multiport = static_cast<RR_MultiPortConstraint*>(c);
         krv::rr_reportMessage(823, "Unavoidable clash near balanced tee",

@@ -64,7 +64,8 @@ std::string at(const D3_Point& p) { return number(p.x()) + "," + number(p.y()) +
 // "id@x,y,z" for each point.
 std::string points_of(const RR_SubRoute& route) {
     std::string text;
-    for (const auto& p : route.points()) text += (text.empty() ? "" : " ") + std::to_string(p.corner) + "@" + at(p.point);
+    for (const auto& p : route.points())
+        text += (text.empty() ? "" : " ") + std::to_string(p.corner) + "@" + at(p.point);
     return text.empty() ? "none" : text;
 }
 
@@ -245,7 +246,8 @@ int cleaning_checks() {
              number(route.getClashDepthAlongLeg(c1, c3)) + " max side " +
              number(route.getMaxSideClearance(c1, c3, D3_ZAxis, 1, 3)) + " min side " +
              number(route.getMinSideClearance(c1, D3_ZAxis, 1, 3)));
-    route.setClashLimitForLeg(route.getRouteLegID(1, 3), D3_Limits(D3_Point(1950, 375, -100), D3_Point(2050, 475, 100)));
+    route.setClashLimitForLeg(route.getRouteLegID(1, 3),
+                              D3_Limits(D3_Point(1950, 375, -100), D3_Point(2050, 475, 100)));
     put_line("blocked leg 1-3: along " + number(route.getClearLengthAlongLeg(c1, c3)) + " depth " +
              number(route.getClashDepthAlongLeg(c1, c3)) + " min side +Z " +
              number(route.getMinSideClearance(c1, D3_ZAxis, 1, 3)) + " min side -Z (behind) " +
