@@ -124,6 +124,8 @@ int RR_Branch::applyRoute(RR_PipingComponent* startAfter, bool checkClashes, RR_
     const double bore = route.getBore();
     const int n = route.pointCount();
     trimBendPool(n);
+    // Every candidate starts at the pool's first bend.
+    bends_used_ = 0;
     if (n == 0) return kBuilt;
     const RR_SubRoute::PointList points = route.getPointArray();
     D3_Point previous = route.getStartPosition().point;
@@ -167,6 +169,7 @@ int RR_Branch::tryLineRoute(RR_PipingComponent* startAfter, RR_SubRoute& route) 
     if (krv::rr_isDebugBitSet(krv::kDebugProgress))
         krv::rr_debugLine(krv::kDebugProgress, "try line route through points: " + std::to_string(n));
     trimBendPool(n);
+    bends_used_ = 0;
     RR_RouteConstraint* from = route.getStartConstraint();
     RR_RouteConstraint* to = route.getEndConstraint();
     std::vector<DB_Element> first;

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "autorouter_site.h"
+#include "database/access/family_registration.h"
 #include "module/krvmain/router_state.h"
 #include "piping/autorouter/branch.h"
 #include "piping/autorouter/router/component_creation.h"
@@ -373,6 +374,7 @@ std::string members_of(const RR_Branch& branch) {
 
 int trial_checks() {
     put_line("--- checks");
+    KRVPPG();
     {
         // /AR/B3 leaves its head (1000 10000 0) along +X; the end arrives
         // from -Y at (3000 11000 1000).
@@ -385,15 +387,32 @@ int trial_checks() {
         put_line("no points: " + std::to_string(branch.applyRoute(nullptr, false, route, 0)) + " pool " +
                  std::to_string(branch.getBendPool().size()) + " members unchanged " +
                  std::to_string(members_of(branch) == before));
-        // The sample's catalogue cannot give this branch an elbow: the
-        // candidate fails on its first bend and leaves the branch as it was.
         route.getNextRoute();
         const int built = branch.applyRoute(nullptr, true, route, 0);
-        put_line("route " + points_of(route) + ": " + std::to_string(built) + " pool " +
-                 std::to_string(branch.getBendPool().size()) + " used " + std::to_string(branch.bendsUsed()) +
+        std::string bends;
+        for (RR_BendOrElbow* bend : branch.getBendPool())
+            bends += " " + at(bend->getPosition()) + (bend->isFreeRouterBend() ? " free" : " held");
+        put_line("route " + points_of(route) + ": " + std::to_string(built) + " pool" + bends + " used " +
+                 std::to_string(branch.bendsUsed()) + " members " + members_of(branch).substr(0, 1));
+        // A candidate of one corner moves the first bend and deletes the other.
+        route.setPointArray({route.getCornerFromID(2)});
+        branch.applyRoute(nullptr, false, route, 0);
+        put_line("one point: pool " + std::to_string(branch.getBendPool().size()) + " at " +
+                 at(branch.getBendPool().front()->getPosition()) + " members " + members_of(branch).substr(0, 1));
+        const int unpositioned = branch.unpositionPooledBends();
+        put_line("unpositioned " + std::to_string(unpositioned) + " positioned " +
+                 std::to_string(branch.getBendPool().front()->isPositioned()));
+        branch.trimBendPool(0);
+        put_line("trimmed: members as before " + std::to_string(members_of(branch) == before));
+
+        // With no kind of bend to make, the candidate fails on its first
+        // bend and leaves the branch as it was; the default route fails alike.
+        RTSWRD(kRouterModeKey, 0);
+        route.reset();
+        route.getNextRoute();
+        const int failed = branch.applyRoute(nullptr, true, route, 0);
+        put_line("no bend: " + std::to_string(failed) + " pool " + std::to_string(branch.getBendPool().size()) +
                  " members unchanged " + std::to_string(members_of(branch) == before));
-        // Every candidate fails alike: the default route is taken, and
-        // fails as well, leaving nothing behind.
         const bool routed = branch.routeSubRoute(route, nullptr);
         put_line("sub-route routed " + std::to_string(routed) + " members unchanged " +
                  std::to_string(members_of(branch) == before));
@@ -524,14 +543,20 @@ std::string router_lines(const std::string& out) {
     return kept;
 }
 
-TEST_F(SubRouteSearchOnAbc, FailedTrialsLeaveTheBranchAsItWas) {
+TEST_F(SubRouteSearchOnAbc, TrialsBuildCandidatesFromTheBendPoolAndFailuresLeaveNoTrace) {
     const Outcome outcome = check_on_design(trial_checks);
     ASSERT_EQ(outcome.status, 0) << outcome.out << outcome.err;
     EXPECT_EQ(router_lines(outcome.out),
               "--- checks\n"
               "no points: 0 pool 0 members unchanged 1\n"
+              // Route 0 cleaned: its two corners, each a free router elbow.
+              "route 1@3000,10000,0 2@3000,10000,1000: 0 pool 3000,10000,0 free 3000,10000,1000 free used 2 "
+              "members 3\n"
+              "one point: pool 1 at 3000,10000,1000 members 2\n"
+              "unpositioned 1 positioned 0\n"
+              "trimmed: members as before 1\n"
               "(61,836) No bend or elbow can be made after BRAN /AR/B3\n"
-              "route 1@3000,10000,0 2@3000,10000,1000: 6 pool 0 used 0 members unchanged 1\n"
+              "no bend: 6 pool 0 members unchanged 1\n"
               "(61,836) No bend or elbow can be made after BRAN /AR/B3\n"
               "(61,721) All routes of BRAN /AR/B3 failed: the default route is used\n"
               "(61,836) No bend or elbow can be made after BRAN /AR/B3\n"
