@@ -123,7 +123,9 @@ int level1_checks() {
     }
     {
         // Every extent below two bend lengths, none flat: one candidate.
-        Scene scene({0, 0, 0}, D3_XAxis, {250, 100, 100}, D3_MinusYAxis);
+        // The ends lie within a bend length of each other on every axis,
+        // so the start and end adjustment leaves them where they are.
+        Scene scene({0, 0, 0}, D3_XAxis, {100, 100, 100}, D3_MinusYAxis);
         RR_SubRoute route(&scene.branch, &scene.from, &scene.to, nullptr, false);
         put_line("short all " + std::to_string(route.allAxesShort()) + " flat " +
                  std::to_string(route.allAxesFlat()) + " " + candidates_of(route));
@@ -373,7 +375,7 @@ TEST_F(SubRouteSearchOnAbc, Level1RoutesFollowTheShapeOfTheBox) {
               "parallel r0: 1 2 7;r1: 1 3 7;r3: 0 4 6;r4: 0 5 6;r2: 0 4 2 7;r5: 0 5 3 7; state 0\n"
               "flat corners 2000,0,0 150,850,0 single flat 1\n"
               "flat r6: 1;r7: 0 2 7; state 0\n"
-              "short all 1 flat 0 r0: 1 2 7; state 0\n"
+              "short all 1 flat 0 r0:; state 0\n"
               "straight 1 r0:; state 0\n"
               "unplaced failed 1  state 0\n"
               "--- end\n")
