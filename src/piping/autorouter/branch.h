@@ -183,7 +183,8 @@ public:
     int trimBendPool(int count);
     bool createOrRepositionBend(const D3_Point& position, const D3_Vector& arrive, const D3_Vector& leave,
                                 int bendKind, double bore, RR_PipingComponent* after, RR_BendOrElbow*& bend);
-    void unpositionPooledBends();
+    // Every pooled bend unpositioned; answers their number.
+    int unpositionPooledBends();
     const std::vector<RR_BendOrElbow*>& getBendPool() const { return bend_pool_; }
     int bendsUsed() const { return bends_used_; }
 

@@ -144,27 +144,6 @@ bool RR_MultiPortConstraint::legDirectionsFit(const D3_Vector& /*toBefore*/, con
     return true;
 }
 
-// ---- Sub-route trials ------------------------------------------------------------------
-// No candidate is tried: every sub-route is left unbuilt, as the default.
-
-bool RR_Branch::routeSubRoute(RR_SubRoute& /*route*/, RR_PipingComponent* /*startAfter*/) { return false; }
-int RR_Branch::tryRoutes(RR_SubRoute& /*route*/, RR_PipingComponent* /*startAfter*/) { return 1; }
-int RR_Branch::applyRoute(RR_PipingComponent* /*startAfter*/, bool /*checkClashes*/, RR_SubRoute& /*route*/,
-                          int /*bendKind*/) {
-    return 0;
-}
-int RR_Branch::tryLineRoute(RR_PipingComponent* /*startAfter*/, RR_SubRoute& /*route*/) { return 0; }
-void RR_Branch::useDefaultRoute(RR_SubRoute& /*route*/, RR_PipingComponent* /*startAfter*/) {}
-void RR_Branch::reportUnavoidableClash(RR_SubRoute& /*route*/, bool /*atStart*/) {}
-int RR_Branch::trimBendPool(int /*count*/) { return 11; }
-bool RR_Branch::createOrRepositionBend(const D3_Point& /*position*/, const D3_Vector& /*arrive*/,
-                                       const D3_Vector& /*leave*/, int /*bendKind*/, double /*bore*/,
-                                       RR_PipingComponent* /*after*/, RR_BendOrElbow*& bend) {
-    bend = nullptr;
-    return false;
-}
-void RR_Branch::unpositionPooledBends() {}
-
 // ---- Route adjustment ------------------------------------------------------------------
 // No constraint holds a route adjustment yet: it slides along no direction
 // and keeps no distance.

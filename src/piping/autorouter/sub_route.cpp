@@ -169,9 +169,9 @@ bool RR_SubRoute::alongFlatAxis(const D3_Vector& v) const {
     return false;
 }
 
-double RR_SubRoute::extentX() const { return std::fabs(corners_[kStartCorner].point.x() - corners_[kEndCorner].point.x()); }
-double RR_SubRoute::extentY() const { return std::fabs(corners_[kStartCorner].point.y() - corners_[kEndCorner].point.y()); }
-double RR_SubRoute::extentZ() const { return std::fabs(corners_[kStartCorner].point.z() - corners_[kEndCorner].point.z()); }
+double RR_SubRoute::extentX() const { return std::fabs(boxDiagonal().x()); }
+double RR_SubRoute::extentY() const { return std::fabs(boxDiagonal().y()); }
+double RR_SubRoute::extentZ() const { return std::fabs(boxDiagonal().z()); }
 
 bool RR_SubRoute::straightCase() const {
     if (flatAxisCount() != 2) return false;

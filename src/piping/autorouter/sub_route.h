@@ -217,6 +217,7 @@ private:
     // A plane at either end moved clear, then the search starts again.
     bool retryAfterPlaneMove(bool arriveSide);
     D3_Point cornerPosition(int32_t corner) const { return getCornerFromID(corner).point; }
+    D3_Vector boxDiagonal() const { return corners_[kEndCorner].point - corners_[kStartCorner].point; }
     double startOutsideDiameter() const;
     double startMinTubeLength() const;
     void debugPoints(const char* title) const;

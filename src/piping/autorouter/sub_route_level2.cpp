@@ -169,7 +169,8 @@ void RR_SubRoute::setupLevel2Route() {
     // The same assignment as the corner resolution, whatever the state.
     static constexpr int32_t kSlots[6] = {12, 13, 14, 17, 18, 19};
     static constexpr int32_t kBoxCorner[6][3] = {{3, 2, 6}, {1, 4, 5}, {2, 6, 3}, {5, 1, 4}, {4, 5, 1}, {6, 3, 2}};
-    for (int i = 0; i < 6; ++i) further_corners_[slotIndex(kSlots[i])] = corners_[kBoxCorner[i][current_level_2_route_]];
+    for (int i = 0; i < 6; ++i)
+        further_corners_[slotIndex(kSlots[i])] = corners_[kBoxCorner[i][current_level_2_route_]];
 }
 
 void RR_SubRoute::firstLevel2Route() {

@@ -15,6 +15,8 @@
 #include "autorouter_site.h"
 #include "module/krvmain/router_state.h"
 #include "piping/autorouter/branch.h"
+#include "piping/autorouter/router/component_creation.h"
+#include "piping/router/router/router_module_state.h"
 #include "piping/autorouter/route_constraint.h"
 #include "piping/autorouter/sub_route.h"
 #include "piping/router/services/rule_services.h"
@@ -62,7 +64,8 @@ std::string at(const D3_Point& p) { return number(p.x()) + "," + number(p.y()) +
 // "id@x,y,z" for each point.
 std::string points_of(const RR_SubRoute& route) {
     std::string text;
-    for (const auto& p : route.points()) text += (text.empty() ? "" : " ") + std::to_string(p.corner) + "@" + at(p.point);
+    for (const auto& p : route.points())
+        text += (text.empty() ? "" : " ") + std::to_string(p.corner) + "@" + at(p.point);
     return text.empty() ? "none" : text;
 }
 
@@ -245,7 +248,8 @@ int cleaning_checks() {
              number(route.getClashDepthAlongLeg(c1, c3)) + " max side " +
              number(route.getMaxSideClearance(c1, c3, D3_ZAxis, 1, 3)) + " min side " +
              number(route.getMinSideClearance(c1, D3_ZAxis, 1, 3)));
-    route.setClashLimitForLeg(route.getRouteLegID(1, 3), D3_Limits(D3_Point(1950, 375, -100), D3_Point(2050, 475, 100)));
+    route.setClashLimitForLeg(route.getRouteLegID(1, 3),
+                              D3_Limits(D3_Point(1950, 375, -100), D3_Point(2050, 475, 100)));
     put_line("blocked leg 1-3: along " + number(route.getClearLengthAlongLeg(c1, c3)) + " depth " +
              number(route.getClashDepthAlongLeg(c1, c3)) + " min side +Z " +
              number(route.getMinSideClearance(c1, D3_ZAxis, 1, 3)) + " min side -Z (behind) " +
@@ -359,6 +363,58 @@ int level3_checks() {
     return 0;
 }
 
+// The branch's members in the database, by type and position.
+std::string trial_members_of(const RR_Branch& branch) {
+    std::string text;
+    int count = 0;
+    for (DB_Element m = branch.element()->mrbFirstMember(); !m.isNull() && count < 50; m = m->mrbNext(), ++count) {
+        text += " " + m->asPrintString();
+    }
+    return std::to_string(count) + text;
+}
+
+int trial_checks() {
+    put_line("--- checks");
+    {
+        // /AR/B3 leaves its head (1000 10000 0) along +X; the end arrives
+        // from -Y at (3000 11000 1000).
+        Scene scene({1000, 10000, 0}, D3_XAxis, {3000, 11000, 1000}, D3_MinusYAxis);
+        RR_Branch& branch = scene.branch;
+        RTSWRD(kRouterModeKey, kElbowsWanted);
+        RR_SubRoute route(&branch, &scene.from, &scene.to, nullptr, false);
+        const std::string before = trial_members_of(branch);
+        route.setPointArray({});
+        put_line("no points: " + std::to_string(branch.applyRoute(nullptr, false, route, 0)) + " pool " +
+                 std::to_string(branch.getBendPool().size()) + " members unchanged " +
+                 std::to_string(trial_members_of(branch) == before));
+        // The sample's catalogue cannot give this branch an elbow: the
+        // candidate fails on its first bend and leaves the branch as it was.
+        route.getNextRoute();
+        const int built = branch.applyRoute(nullptr, true, route, 0);
+        put_line("route " + points_of(route) + ": " + std::to_string(built) + " pool " +
+                 std::to_string(branch.getBendPool().size()) + " used " + std::to_string(branch.bendsUsed()) +
+                 " members unchanged " + std::to_string(trial_members_of(branch) == before));
+        // Every candidate fails alike: the default route is taken, and
+        // fails as well, leaving nothing behind.
+        const bool routed = branch.routeSubRoute(route, nullptr);
+        put_line("sub-route routed " + std::to_string(routed) + " members unchanged " +
+                 std::to_string(trial_members_of(branch) == before));
+    }
+    {
+        // Every extent below two bend lengths and the ends out of line:
+        // space too constricted, and nothing built. The ends lie within a
+        // bend length of each other, so the start and end adjustment
+        // leaves them.
+        Scene scene({1000, 10000, 0}, D3_XAxis, {1100, 10100, 100}, D3_MinusYAxis);
+        RR_SubRoute route(&scene.branch, &scene.from, &scene.to, nullptr, false);
+        const std::string before = trial_members_of(scene.branch);
+        put_line("constricted " + std::to_string(scene.branch.tryRoutes(route, nullptr)) + " members unchanged " +
+                 std::to_string(trial_members_of(scene.branch) == before));
+    }
+    put_line("--- end");
+    return 0;
+}
+
 class SubRouteSearchOnAbc : public ProjectCommands {};
 
 TEST_F(SubRouteSearchOnAbc, Level1RoutesFollowTheShapeOfTheBox) {
@@ -458,6 +514,34 @@ TEST_F(SubRouteSearchOnAbc, Level3GoesRoundTheFirstBlockedLeg) {
               "level 3 reached 1 case 0 route 1\n"
               "another 1 case 5\n"
               "next 0 case -1 moved to a later route 1\n"
+              "--- end\n")
+        << outcome.err;
+}
+
+// The lines of the router's own checks and messages; the catalogue's
+// complaints about the elbow it cannot make are left out.
+std::string router_lines(const std::string& out) {
+    std::istringstream lines(checks_of(out));
+    std::string kept;
+    for (std::string line; std::getline(lines, line);)
+        if (line.rfind("PARAM ", 0) != 0 && line.rfind("(42,", 0) != 0) kept += line + "\n";
+    return kept;
+}
+
+TEST_F(SubRouteSearchOnAbc, FailedTrialsLeaveTheBranchAsItWas) {
+    const Outcome outcome = check_on_design(trial_checks);
+    ASSERT_EQ(outcome.status, 0) << outcome.out << outcome.err;
+    EXPECT_EQ(router_lines(outcome.out),
+              "--- checks\n"
+              "no points: 0 pool 0 members unchanged 1\n"
+              "(61,836) No bend or elbow can be made after BRAN /AR/B3\n"
+              "route 1@3000,10000,0 2@3000,10000,1000: 6 pool 0 used 0 members unchanged 1\n"
+              "(61,836) No bend or elbow can be made after BRAN /AR/B3\n"
+              "(61,721) All routes of BRAN /AR/B3 failed: the default route is used\n"
+              "(61,836) No bend or elbow can be made after BRAN /AR/B3\n"
+              "sub-route routed 0 members unchanged 1\n"
+              "(61,816) Space too constricted to route BRAN /AR/B3\n"
+              "constricted 5 members unchanged 1\n"
               "--- end\n")
         << outcome.err;
 }
