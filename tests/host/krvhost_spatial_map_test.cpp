@@ -151,13 +151,13 @@ TEST_F(SpatialMapAfterOtherSessions, AChangedCatalogueComponentRefilesOnlyItsUse
         {"QUERY MAP", "The spatial map of *TEAM/MODEL is out of date and cannot be used\n"},
         {"MAP CHECK UPDATE",
          "Checking the update of the spatial map of *TEAM/MODEL\n"
+         "The map entry of ELBO /P100/EL1 is wrong or not wanted\n"
+         "The tube entry of BRAN /P100/B1 is larger than needed\n"
          "The map entry of ELBO /ISO-EL1 is wrong or not wanted\n"
          "The tube entry of ELBO /ISO-EL1 is larger than needed\n"
          "The tube entry of FLAN /ISO-FL1 is larger than needed\n"
          "The map entry of ELBO /ISO-EL2 is wrong or not wanted\n"
          "The tube entry of BRAN /ISO-P1/B2 is larger than needed\n"
-         "The map entry of ELBO /P100/EL1 is wrong or not wanted\n"
-         "The tube entry of BRAN /P100/B1 is larger than needed\n"
          "7 differences found in the spatial map\n \n \n"
          "Spatial map check of the update complete\n"},
         {"QUERY MAP", "The spatial map of *TEAM/MODEL has discrepancies and cannot be used\n"},

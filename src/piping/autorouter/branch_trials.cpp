@@ -37,7 +37,7 @@ enum TrialResult : int {
     kNoBend = 6,
 };
 
-DB_Element owner_of(const RR_MUVOComponent* component) {
+DB_Element trial_owner_of(const RR_MUVOComponent* component) {
     return component != nullptr ? component->element()->mrbOwner() : DB_Element();
 }
 
@@ -109,12 +109,12 @@ void ends_to_ignore(const RR_SubRoute& route, const RR_Branch& branch, const RR_
     first.clear();
     second.clear();
     if (branch.getHeadPtr() != nullptr) {
-        if (route.isHeadNozzlePoint(point)) first.push_back(owner_of(branch.getHeadPtr()));
-        if (route.isHeadStartPoint(point)) second.push_back(owner_of(branch.getHeadPtr()));
+        if (route.isHeadNozzlePoint(point)) first.push_back(trial_owner_of(branch.getHeadPtr()));
+        if (route.isHeadStartPoint(point)) second.push_back(trial_owner_of(branch.getHeadPtr()));
     }
     if (branch.getTailPtr() != nullptr) {
-        if (route.isTailNozzlePoint(point)) second.push_back(owner_of(branch.getTailPtr()));
-        if (route.isTailEndPoint(point)) first.push_back(owner_of(branch.getTailPtr()));
+        if (route.isTailNozzlePoint(point)) second.push_back(trial_owner_of(branch.getTailPtr()));
+        if (route.isTailEndPoint(point)) first.push_back(trial_owner_of(branch.getTailPtr()));
     }
 }
 
@@ -176,8 +176,8 @@ int RR_Branch::tryLineRoute(RR_PipingComponent* startAfter, RR_SubRoute& route) 
     std::vector<DB_Element> second;
     bool clash_seen = false;
     if (n == 0) {
-        if (from->isHeadConstraint() && getHeadPtr() != nullptr) first.push_back(owner_of(getHeadPtr()));
-        if (to->isTailConstraint() && getTailPtr() != nullptr) first.push_back(owner_of(getTailPtr()));
+        if (from->isHeadConstraint() && getHeadPtr() != nullptr) first.push_back(trial_owner_of(getHeadPtr()));
+        if (to->isTailConstraint() && getTailPtr() != nullptr) first.push_back(trial_owner_of(getTailPtr()));
         D3_Limits before_box;
         D3_Limits after_box;
         const RR_MUVOComponent& tested =

@@ -7,6 +7,7 @@
 #include "piping/autorouter/plane_constraint.h"
 #include "piping/autorouter/point_constraint.h"
 #include "piping/autorouter/rack_constraint.h"
+#include "piping/autorouter/route_adjustment.h"
 #include "piping/autorouter/report_output.h"
 #include "piping/autorouter/route_constraint.h"
 #include "piping/autorouter/sub_route.h"
@@ -143,14 +144,9 @@ bool RR_MultiPortConstraint::legDirectionsFit(const D3_Vector& /*toBefore*/, con
     return true;
 }
 
-// ---- Start and end adjustment ----------------------------------------------------------
-// The ends of a sub-route are left where the constraints put them.
+// ---- Route adjustment ------------------------------------------------------------------
+// No constraint holds a route adjustment yet: it slides along no direction
+// and keeps no distance.
 
-void RR_SubRoute::adjustStartAndEnd() {}
-bool RR_SubRoute::addExtraBend(const PointRecord& /*otherPosition*/, const D3_Vector& /*otherDirection*/,
-                               PointRecord& /*position*/, D3_Vector& /*direction*/, double& shift,
-                               unsigned char& secondBend) {
-    shift = -1.0;
-    secondBend = 0;
-    return false;
-}
+D3_Vector RR_RouteAdjustment::getDirection() const { return {}; }
+void RR_RouteAdjustment::setDistance(double /*distance*/) {}

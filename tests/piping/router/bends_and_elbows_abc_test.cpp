@@ -10,6 +10,7 @@
 #include "parameter_notes.h"
 #include "piping/autorouter/branch.h"
 #include "piping/autorouter/report_output.h"
+#include "piping/autorouter/route_constraint.h"
 #include "project_commands_fixture.h"
 #include "route_lines.h"
 #include "tests/model/modelling/check_lines.h"
@@ -26,7 +27,9 @@ std::string with_bend_pipe(const std::string& model) {
            "                    ELBO /BP-E1  ANGL 90  SPRE /A1-ELBO-100-LR  LSTU /A1-TUBE-100\n"
            "                    ELBO /BP-E2  ANGL 90  SPRE /A1-ELBO-100-LR  LSTU /A1-TUBE-100\n"
            "                    ELBO /BP-R1  RLOC 2  ANGL 90  SPRE /A1-ELBO-100-LR  LSTU /A1-TUBE-100\n"
-           "                    ELBO /BP-E3  ANGL 90  SPRE /A1-ELBO-100-LR  LSTU /A1-TUBE-100\n";
+           "                    ELBO /BP-E3  ANGL 90  SPRE /A1-ELBO-100-LR  LSTU /A1-TUBE-100\n"
+           "                BRAN /BP/B2  PSPE /A1  HPOS (0 31000 0)  HDIR (-1 0 0)  HBOR 300  LHEA true\n"
+           "                    ELBO /BP-W1  POS (0 31000 0)  ANGL 90  SPRE /A1-ELBO-100-LR  LSTU /A1-TUBE-100\n";
 }
 
 RR_BendOrElbow* bend_named(RR_Branch& branch, std::string_view name) {
@@ -100,6 +103,39 @@ int takeover_checks() {
     return 0;
 }
 
+// A point the bend's free end should set off towards, off every axis.
+class Target final : public RR_RouteConstraint {
+public:
+    bool getArrivePosition(D3_Point& position) override { return (position = D3_Point(700, 31400, 300)), true; }
+    bool getArriveDirection(D3_Vector& direction) override { return (direction = D3_Vector(-1, 0, 0)), true; }
+    bool getLeavePosition(D3_Point& position) override { return getArrivePosition(position); }
+    bool getLeaveDirection(D3_Vector& direction) override { return (direction = D3_Vector(1, 0, 0)), true; }
+    RR_PipingComponent* getLastComponentPtr() override { return nullptr; }
+    RR_PipingComponent* getFirstComponentPtr() override { return nullptr; }
+    double getArriveMinBendLength() override { return 0; }
+    double getLeaveMinBendLength() override { return 0; }
+    double getArriveMinTubeLength() override { return 0; }
+    double getLeaveMinTubeLength() override { return 0; }
+    double getLeaveOutsideDiameter() override { return 0; }
+    double getArriveBore() override { return 300; }
+    double getLeaveBore() override { return 300; }
+    std::string& getDescription(std::string& text) override { return text = "target"; }
+};
+
+int turn_checks() {
+    put_line("--- checks");
+    KRVPPG();
+    RR_Branch branch(named("/BP/B2"));
+    RR_BendOrElbow* bend = bend_named(branch, "/BP-W1");
+    if (bend == nullptr) return 1;
+    Target target;
+    // The specification has no elbow of bore 300 for any angle.
+    const bool turned = bend->workPointDirection(1, &target, nullptr);
+    put_line("turned " + std::to_string(turned));
+    put_line("--- end");
+    return 0;
+}
+
 class BendsAndElbowsOnAbc : public ProjectCommands {
 protected:
     void SetUp() override { set_up_with_edits({{"abc001.txt", with_bend_pipe}}); }
@@ -131,6 +167,22 @@ TEST_F(BendsAndElbowsOnAbc, ARightAngledElbowTakesTheCornerOfAFreeRouterBend) {
               "free bend 1 user elbow 0\n"
               "took over -1 at 2000 30000 0 arrive -1 0 0 leave 0 0 1 members 3 placed 1 after E2 1\n"
               "--- end\n")
+        << outcome.err;
+}
+
+TEST_F(BendsAndElbowsOnAbc, ABendTheSpecificationHasForNoAngleIsNotTurned) {
+    const Outcome outcome = check_on_design(turn_checks);
+    ASSERT_EQ(outcome.status, 0) << outcome.out << outcome.err;
+    // Each of the six axes is tried once and refused; the bend is told.
+    std::string refused;
+    for (int axis = 0; axis < 6; ++axis)
+        refused += "(42,66)   Nothing in the specification is selected by PBOR 0 of 300\n"
+                   "(42,64)   No component of SPRE fits the answers given\n";
+    EXPECT_EQ(without_parameter_notes(checks_of(outcome.out)),
+              "--- checks\n" + refused +
+                  "(61,747) No bend can be selected to turn ELBO /BP-W1 off its non-orthogonal head\n"
+                  "turned 0\n"
+                  "--- end\n")
         << outcome.err;
 }
 

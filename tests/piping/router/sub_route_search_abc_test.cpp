@@ -127,7 +127,9 @@ int level1_checks() {
     }
     {
         // Every extent below two bend lengths, none flat: one candidate.
-        Scene scene({0, 0, 0}, D3_XAxis, {250, 100, 100}, D3_MinusYAxis);
+        // The ends lie within a bend length of each other on every axis,
+        // so the start and end adjustment leaves them where they are.
+        Scene scene({0, 0, 0}, D3_XAxis, {100, 100, 100}, D3_MinusYAxis);
         RR_SubRoute route(&scene.branch, &scene.from, &scene.to, nullptr, false);
         put_line("short all " + std::to_string(route.allAxesShort()) + " flat " +
                  std::to_string(route.allAxesFlat()) + " " + candidates_of(route));
@@ -363,7 +365,7 @@ int level3_checks() {
 }
 
 // The branch's members in the database, by type and position.
-std::string members_of(const RR_Branch& branch) {
+std::string trial_members_of(const RR_Branch& branch) {
     std::string text;
     int count = 0;
     for (DB_Element m = branch.element()->mrbFirstMember(); !m.isNull() && count < 50; m = m->mrbNext(), ++count) {
@@ -382,28 +384,28 @@ int trial_checks() {
         RR_Branch& branch = scene.branch;
         RTSWRD(kRouterModeKey, kElbowsWanted);
         RR_SubRoute route(&branch, &scene.from, &scene.to, nullptr, false);
-        const std::string before = members_of(branch);
+        const std::string before = trial_members_of(branch);
         route.setPointArray({});
         put_line("no points: " + std::to_string(branch.applyRoute(nullptr, false, route, 0)) + " pool " +
                  std::to_string(branch.getBendPool().size()) + " members unchanged " +
-                 std::to_string(members_of(branch) == before));
+                 std::to_string(trial_members_of(branch) == before));
         route.getNextRoute();
         const int built = branch.applyRoute(nullptr, true, route, 0);
         std::string bends;
         for (RR_BendOrElbow* bend : branch.getBendPool())
             bends += " " + at(bend->getPosition()) + (bend->isFreeRouterBend() ? " free" : " held");
         put_line("route " + points_of(route) + ": " + std::to_string(built) + " pool" + bends + " used " +
-                 std::to_string(branch.bendsUsed()) + " members " + members_of(branch).substr(0, 1));
+                 std::to_string(branch.bendsUsed()) + " members " + trial_members_of(branch).substr(0, 1));
         // A candidate of one corner moves the first bend and deletes the other.
         route.setPointArray({route.getCornerFromID(2)});
         branch.applyRoute(nullptr, false, route, 0);
         put_line("one point: pool " + std::to_string(branch.getBendPool().size()) + " at " +
-                 at(branch.getBendPool().front()->getPosition()) + " members " + members_of(branch).substr(0, 1));
+                 at(branch.getBendPool().front()->getPosition()) + " members " + trial_members_of(branch).substr(0, 1));
         const int unpositioned = branch.unpositionPooledBends();
         put_line("unpositioned " + std::to_string(unpositioned) + " positioned " +
                  std::to_string(branch.getBendPool().front()->isPositioned()));
         branch.trimBendPool(0);
-        put_line("trimmed: members as before " + std::to_string(members_of(branch) == before));
+        put_line("trimmed: members as before " + std::to_string(trial_members_of(branch) == before));
 
         // With no kind of bend to make, the candidate fails on its first
         // bend and leaves the branch as it was; the default route fails alike.
@@ -412,19 +414,21 @@ int trial_checks() {
         route.getNextRoute();
         const int failed = branch.applyRoute(nullptr, true, route, 0);
         put_line("no bend: " + std::to_string(failed) + " pool " + std::to_string(branch.getBendPool().size()) +
-                 " members unchanged " + std::to_string(members_of(branch) == before));
+                 " members unchanged " + std::to_string(trial_members_of(branch) == before));
         const bool routed = branch.routeSubRoute(route, nullptr);
         put_line("sub-route routed " + std::to_string(routed) + " members unchanged " +
-                 std::to_string(members_of(branch) == before));
+                 std::to_string(trial_members_of(branch) == before));
     }
     {
         // Every extent below two bend lengths and the ends out of line:
-        // space too constricted, and nothing built.
-        Scene scene({1000, 10000, 0}, D3_XAxis, {1250, 10100, 100}, D3_MinusYAxis);
+        // space too constricted, and nothing built. The ends lie within a
+        // bend length of each other, so the start and end adjustment
+        // leaves them.
+        Scene scene({1000, 10000, 0}, D3_XAxis, {1100, 10100, 100}, D3_MinusYAxis);
         RR_SubRoute route(&scene.branch, &scene.from, &scene.to, nullptr, false);
-        const std::string before = members_of(scene.branch);
+        const std::string before = trial_members_of(scene.branch);
         put_line("constricted " + std::to_string(scene.branch.tryRoutes(route, nullptr)) + " members unchanged " +
-                 std::to_string(members_of(scene.branch) == before));
+                 std::to_string(trial_members_of(scene.branch) == before));
     }
     put_line("--- end");
     return 0;
@@ -446,7 +450,7 @@ TEST_F(SubRouteSearchOnAbc, Level1RoutesFollowTheShapeOfTheBox) {
               "parallel r0: 1 2 7;r1: 1 3 7;r3: 0 4 6;r4: 0 5 6;r2: 0 4 2 7;r5: 0 5 3 7; state 0\n"
               "flat corners 2000,0,0 150,850,0 single flat 1\n"
               "flat r6: 1;r7: 0 2 7; state 0\n"
-              "short all 1 flat 0 r0: 1 2 7; state 0\n"
+              "short all 1 flat 0 r0:; state 0\n"
               "straight 1 r0:; state 0\n"
               "unplaced failed 1  state 0\n"
               "--- end\n")
