@@ -451,12 +451,14 @@ bool RR_SubRoute::travelPlaneShortcut() {
 bool RR_SubRoute::getNextRoute() {
     // A search that fails after the start adjustment added one extra bend
     // along a short axis is reset once, so that bend turns the other way.
+    // Once only: the reset need not raise the count again.
     bool found = false;
     for (int attempt = 0; attempt < 2; ++attempt) {
         point_array_.clear();
         if (route_failed_ != 0) return false;
         found = getNextRouteInternal();
-        if (found || attempt > 0 || restart_count_ != 1) break;
+        if (found || retried_ != 0 || restart_count_ != 1) break;
+        retried_ = 1;
         reset();
     }
     if (!found) return false;

@@ -268,6 +268,8 @@ private:
     D3_Vector start_excluded_direction_;
     D3_Vector end_excluded_direction_;
     int32_t restart_count_ = 0;
+    // The one retry after a failed search has been made.
+    unsigned char retried_ = 0;
     unsigned char bore_from_end_ = 0;
     double bend_length_ = 0.0;
     double double_bend_length_ = 0.0;

@@ -142,6 +142,25 @@ int level1_checks() {
         put_line("straight " + std::to_string(route.straightCase()) + " " + candidates_of(route));
     }
     {
+        // The Y extent is short but not flat: the start adjustment turns an
+        // extra bend along Y and counts a restart. A search that then runs
+        // out is reset once, its extra bend turned the other way, and ends
+        // for good after the second pass.
+        Scene scene({0, 0, 0}, D3_XAxis, {2000, 200, 1000}, D3_MinusZAxis);
+        RR_SubRoute route(&scene.branch, &scene.from, &scene.to, nullptr, false);
+        const int32_t restarts = route.getRestartCount();
+        int offered = 0;
+        int resets = 0;
+        int32_t state = route.currentState();
+        while (offered < 5000 && route.getNextRoute()) {
+            ++offered;
+            if (state != RR_SubRoute::kLevel1 && route.currentState() == RR_SubRoute::kLevel1) ++resets;
+            state = route.currentState();
+        }
+        put_line("restart count " + std::to_string(restarts) + " ended " + std::to_string(offered < 5000) +
+                 " resets " + std::to_string(resets) + " more " + std::to_string(route.getNextRoute()));
+    }
+    {
         // A constraint without a position: no route at all.
         Scene scene = general_box();
         struct NoSides final : RR_RouteConstraint {
@@ -452,6 +471,7 @@ TEST_F(SubRouteSearchOnAbc, Level1RoutesFollowTheShapeOfTheBox) {
               "flat r6: 1;r7: 0 2 7; state 0\n"
               "short all 1 flat 0 r0:; state 0\n"
               "straight 1 r0:; state 0\n"
+              "restart count 1 ended 1 resets 1 more 0\n"
               "unplaced failed 1  state 0\n"
               "--- end\n")
         << outcome.err;
