@@ -25,7 +25,7 @@ TEST_F(AutorouterOrderOnTheSample, ABranchHangingOnAnotherIsOrderedAfterIt) {
         // /AR/B1; /AR/B2 waits for /AR/B1. Each listed reference leads to
         // its branch.
         {"Q VAR !ORD",
-         "<ARRAY>\n   [1]  <STRING> '=8193/64'\n   [2]  <STRING> '=8193/65'\n   [3]  <STRING> '=8193/63'\n"},
+         "<ARRAY>\n   [1]  <STRING> '=8193/65'\n   [2]  <STRING> '=8193/66'\n   [3]  <STRING> '=8193/64'\n"},
         {"$!ORD[1]", "/AR/B1\n"},
         {"$!ORD[2]", "/AR/B3\n"},
         {"$!ORD[3]", "/AR/B2\n"},
@@ -34,7 +34,7 @@ TEST_F(AutorouterOrderOnTheSample, ABranchHangingOnAnotherIsOrderedAfterIt) {
         // tail's after the last member.
         {"QUERY ORDER /AR/B3 !WP", ""},
         {"Q VAR !WP",
-         "<ARRAY>\n   [1]  <STRING> 'Head Constraint'\n   [2]  <STRING> '=8193/66'\n"
+         "<ARRAY>\n   [1]  <STRING> 'Head Constraint'\n   [2]  <STRING> '=8193/67'\n"
          "   [3]  <STRING> 'head work point'\n   [4]  <STRING> 'tail work point'\n"
          "   [5]  <STRING> 'Tail Constraint'\n"},
         {"$!WP[2]", "/AWP1\n"},

@@ -171,7 +171,7 @@ TEST_F(KrvhostPickModes, EachModeAnswersItsPickInTheDataArrayOrRunsNoCallback) {
         "<ARRAY>\n"
         "   [1]  <STRING> 'ELEMENT'\n"
         "   [2]  <STRING> ' '\n"
-        "   [3]  <DBREF> =8193/76\n"
+        "   [3]  <DBREF> =8193/77\n"
         "   [4]  <REAL> 0\n"
         "   [5]  <STRING> ' '\n"
         "   [6]  <STRING> ' '\n"
@@ -237,7 +237,7 @@ TEST_F(KrvhostPickModes, ThePickCommandAnswersTheElementAndThePickLineOrIsCancel
               "-- picks\n"
               "PICK ELEMENT !r\n"
               "<ARRAY>\n"
-              "   [1]  <STRING> '=8193/76'\n"
+              "   [1]  <STRING> '=8193/77'\n"
               "   [2]  <STRING> 'N 60 D THROUGH E 5005 N 3700.49 U 1109.76'\n"
               "PICK !s\n"
               "Pick an element\n");
@@ -319,7 +319,7 @@ namespace {
 
 // A tube is picked as tubing of the branch whose head it leaves (the
 // reference's first word negated, as its segment is named); navigating
-// from it climbs to the branch, /P100/B1 (=8193/78).
+// from it climbs to the branch, /P100/B1 (=8193/79).
 TEST_F(KrvhostPickModes, ATubeIsPickedAsTubingAndNavigatesToItsBranch) {
     const Pixel tube = pick_pixel_of({5000, 2000, 2600});
     std::string script;
@@ -336,11 +336,11 @@ TEST_F(KrvhostPickModes, ATubeIsPickedAsTubingAndNavigatesToItsBranch) {
     EXPECT_EQ(picked_lines(run_with(script)), "<ARRAY>\n"
                                               "   [1]  <STRING> 'TUBING'\n"
                                               "   [2]  <STRING> 'HEAD'\n"
-                                              "   [3]  <DBREF> =-8193/78\n" +
+                                              "   [3]  <DBREF> =-8193/79\n" +
                                                   tail + "-- pick done\n<ARRAY>\n"
                                                   "   [1]  <STRING> 'ELEMENT'\n"
                                                   "   [2]  <STRING> ' '\n"
-                                                  "   [3]  <DBREF> =8193/78\n" +
+                                                  "   [3]  <DBREF> =8193/79\n" +
                                                   tail + "-- navigate done\n");
 }
 
@@ -390,7 +390,7 @@ TEST_F(KrvhostPickModes, ThePickCommandAnswersAPpointUnderTheCursor) {
               "-- picks\n"
               "PICK PPOINT !p\n"
               "<ARRAY>\n"
-              "   [1]  <STRING> 'P-point 2 of =8193/70'\n"
+              "   [1]  <STRING> 'P-point 2 of =8193/71'\n"
               "   [2]  <STRING> 'N 60 D THROUGH E 5005 N 500 U 1528.08'\n"
               "Pick a p-point\n");
 }
@@ -423,7 +423,7 @@ TEST_F(KrvhostPickModes, ThePickCommandOffersOnlyThePlinesItsExpressionPasses) {
     EXPECT_EQ(picked_lines(lines), "-- picks\n"
                                    "PICK PLINE WITH (PKEY EQ 'TOS') !l\n"
                                    "<ARRAY>\n"
-                                   "   [1]  <STRING> 'P-line TOS of =8193/82'\n"
+                                   "   [1]  <STRING> 'P-line TOS of =8193/83'\n"
                                    "   [2]  <STRING> 'N 60 D THROUGH E 2001.25 N 1.08 U 3000.63'\n"
                                    "PICK PLINE WITH (PKEY EQ 'BOS') !l\n"
                                    "Pick a p-line (PLIN)\n");

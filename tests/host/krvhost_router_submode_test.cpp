@@ -115,8 +115,17 @@ TEST_F(SubModesOnTheSample, TheRoutersSettingsAndRoutingRun) {
         {"Q RSET MESSAGES", "Messages MESS \n"},
         {"ROUTE ALL BRAN FOR /P2",
          "BRAN /P2/B1\nRouting\nBRAN /P2/B2\nRouting\n" + unordered(2, 17, "ROUTE ALL BRAN FOR /P2")},
-        // The pipe itself goes to the run as a pipe, without a report.
-        {"ROUTE /P2", unordered(2, 18, "ROUTE /P2")},
+        // The pipe itself goes to the run as a pipe, without a report; its
+        // second branch is routed, but without a bend or elbow mode set no
+        // trial elbow can measure its bends.
+        {"ROUTE /P2",
+         "(2,201) Attribute LVOL of RPLA /RPLANE1 cannot be read\n"
+         "(61,727) The constraints of BRAN /P2/B1 are inconsistent: the branch is not routed\n"
+         "(2,201) Attribute LVOL of RPLA /RPLANE1 cannot be read\n"
+         "(61,836) No bend or elbow can be made after BRAN /P2/B2\n"
+         "(61,727) The constraints of BRAN /P2/B1 are inconsistent: the branch is not routed\n"
+         "(61,836) No bend or elbow can be made after BRAN /P2/B2\n"
+         " In line 18 of Command/Form Input\nROUTE /P2\n"},
         // The routed element is current again.
         {"Q OWNER", "OWNER /P2\n"},
         {"ROUTE ALL",
@@ -244,8 +253,8 @@ TEST_F(SubModesOnTheSample, ThePlanesRulesChooseFromAGroup) {
         {"/P2-V1", "/P2-V1\n"},
         {"Q RULESET PLANES /RG !PLANES", ""},
         {"Q VAR !PLANES",
-         "<ARRAY>\n   [1]  <STRING> '=8193/216 TRAV'\n   [2]  <STRING> '=8193/217 ENTR'\n"
-         "   [3]  <STRING> '=8193/217 EXIT'\n"},
+         "<ARRAY>\n   [1]  <STRING> '=8193/217 TRAV'\n   [2]  <STRING> '=8193/218 ENTR'\n"
+         "   [3]  <STRING> '=8193/218 EXIT'\n"},
         {"Q RULESET PLANES /P2 !PLANES",
          "(2,563)   The element is not of a type that can be used here, a port, port set or connected element cannot "
          "be found or reached, or a routing criteria list is damaged\n In line 14 of Command/Form Input\n"

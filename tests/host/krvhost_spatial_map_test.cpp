@@ -69,9 +69,9 @@ TEST_F(SpatialMapOnTheSample, TheBuiltMapIsToldDumpedCheckedAndFollowsAMove) {
         {"/EQC2", "/EQC2\n"},
         {"POS E 21000 N 0 U 0 WRT /*", ""},
         {"MDUMP LIST",
-         ". Map list element 1025 Owner - 769 Reference no. 8193/101 Element type SITE flag = 0\n"
-         ". Map list element 1153 Owner - 1025 Reference no. 8193/102 Element type ZONE flag = 0\n"
-         ". Map list element 1281 Owner - 1153 Reference no. 8193/105 Element type EQUI flag = 1\n"},
+         ". Map list element 1025 Owner - 769 Reference no. 8193/102 Element type SITE flag = 0\n"
+         ". Map list element 1153 Owner - 1025 Reference no. 8193/103 Element type ZONE flag = 0\n"
+         ". Map list element 1281 Owner - 1153 Reference no. 8193/106 Element type EQUI flag = 1\n"},
         // The move is filed before the dump reads the map.
         {"MDUMP Z FROM 3 TO 3", z_level_3(205000)},
         {"MDUMP LIST", ""},
@@ -151,13 +151,13 @@ TEST_F(SpatialMapAfterOtherSessions, AChangedCatalogueComponentRefilesOnlyItsUse
         {"QUERY MAP", "The spatial map of *TEAM/MODEL is out of date and cannot be used\n"},
         {"MAP CHECK UPDATE",
          "Checking the update of the spatial map of *TEAM/MODEL\n"
+         "The map entry of ELBO /P100/EL1 is wrong or not wanted\n"
+         "The tube entry of BRAN /P100/B1 is larger than needed\n"
          "The map entry of ELBO /ISO-EL1 is wrong or not wanted\n"
          "The tube entry of ELBO /ISO-EL1 is larger than needed\n"
          "The tube entry of FLAN /ISO-FL1 is larger than needed\n"
          "The map entry of ELBO /ISO-EL2 is wrong or not wanted\n"
          "The tube entry of BRAN /ISO-P1/B2 is larger than needed\n"
-         "The map entry of ELBO /P100/EL1 is wrong or not wanted\n"
-         "The tube entry of BRAN /P100/B1 is larger than needed\n"
          "7 differences found in the spatial map\n \n \n"
          "Spatial map check of the update complete\n"},
         {"QUERY MAP", "The spatial map of *TEAM/MODEL has discrepancies and cannot be used\n"},

@@ -150,6 +150,9 @@ constexpr D3_Vector::D3_Vector(const D3_Point& p, const D3_Point& q) : D3_Vector
 constexpr D3_Point D3_Vector::asPoint() const { return {c_[0], c_[1], c_[2]}; }
 
 constexpr D3_Vector operator*(double s, const D3_Vector& v) { return v * s; }
+// p moved by v, in place; p is answered (the pipe editor and the router
+// move their corners so).
+constexpr D3_Point& d3_add_in_place(D3_Point& p, const D3_Vector& v) { return p += v; }
 constexpr D3_Vector cross(const D3_Vector& a, const D3_Vector& b) { return a.cross(b); }
 
 // (1 - t) p + t q: t = 0 gives p, t = 1 gives q.

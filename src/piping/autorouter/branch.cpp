@@ -25,12 +25,12 @@ constexpr int kAfterTail = 804;
 
 }  // namespace
 
-double RR_BendLengthTable::length(double bore) const {
+double RR_BendLengthTable::getLength(double bore) const {
     const auto at = std::find_if(entries_.begin(), entries_.end(), [&](const auto& e) { return e.first == bore; });
     return at == entries_.end() ? 0.0 : at->second;
 }
 
-void RR_BendLengthTable::set(double bore, double length) {
+void RR_BendLengthTable::setLength(double bore, double length) {
     const auto at = std::find_if(entries_.begin(), entries_.end(), [&](const auto& e) { return e.first == bore; });
     if (at == entries_.end()) {
         entries_.emplace_back(bore, length);

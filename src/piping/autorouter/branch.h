@@ -13,12 +13,14 @@
 class RR_RouteConstraint;
 class RR_UserConstraint;
 class RR_ConnectedPlanes;
+class RR_SubRoute;
 
 // Bore to length; a bore not in the table answers 0.
 class RR_BendLengthTable {
 public:
-    double length(double bore) const;
-    void set(double bore, double length);
+    virtual ~RR_BendLengthTable() = default;
+    double getLength(double bore) const;
+    void setLength(double bore, double length);
 
 private:
     std::vector<std::pair<double, double>> entries_;
@@ -110,9 +112,81 @@ public:
     bool turnHead(RR_BendOrElbow* elbow, RR_PipingComponent* lastStacked);
     bool turnTail(RR_BendOrElbow* elbow, RR_PipingComponent* lastStacked);
 
-    // Routing (both answer whether the branch was routed).
+    // Routing (both answer whether the branch was routed): the stretch
+    // after headLimit (from the head when null) and before tailLimit (to
+    // the tail when null).
     bool prepareForRouting();
     bool route(RR_PipingComponent* headLimit, RR_PipingComponent* tailLimit);
+    // The set-up of route: ends connected, the branch tested, the router's
+    // earlier work taken away, reducers inserted, the list built; ok_.
+    bool doRoute(RR_PipingComponent* headLimit, RR_PipingComponent* tailLimit);
+    bool testBranch(RR_PipingComponent* headLimit, RR_PipingComponent* tailLimit);
+    bool prepareHeadBendLengths(RR_PipingComponent* headLimit);
+    bool insertReducers(RR_PipingComponent* headLimit, RR_PipingComponent* tailLimit);
+    // The bend tables measured for the bore on two trial elbows made after
+    // the component (at the head when null) and taken away again.
+    bool fillBendLengthTables(RR_PipingComponent* after, double bore);
+    // What an earlier run inserted goes, what the user placed stays, and
+    // every other member is parked out of the way for the placement.
+    void removeRoutedComponents(RR_PipingComponent* headLimit, RR_PipingComponent* tailLimit);
+    bool balanceTees();
+    // One sub-route from constraint to constraint, the members between held
+    // out of the way while it is searched and put back on it after.
+    bool routeBetween(RR_RouteConstraint* from, RR_RouteConstraint* to, RR_RouteConstraint* multiPort);
+    bool resolvePointConstraints();
+    bool resolveMultiPortConstraints();
+    bool createDummyBends();
+    // Again after a rule moved the component: from it to the constraint,
+    // from the constraint to it, or from the head.
+    bool rerouteAfterComponent(RR_PipingComponent* component, RR_PipingComponent* after, RR_RouteConstraint* to,
+                               RR_RouteConstraint* multiPort);
+    bool rerouteBeforeComponent(RR_RouteConstraint* from, RR_PipingComponent* component, RR_PipingComponent* after,
+                                RR_RouteConstraint* multiPort);
+    bool rerouteFromHead(RR_RouteConstraint* from, RR_PipingComponent*& afterComponent, RR_RouteConstraint* to);
+    // The pooled bends put after the component, in pool order, and every
+    // member up to before given its connection components.
+    void commitRouteBends(RR_PipingComponent* after, RR_PipingComponent* before);
+
+    // Of the router's later stages, not built yet (each does the least the
+    // routing needs): stacking at the ends, the connection components of
+    // fixed components at constraints, racks and planes, the free tail leg
+    // and the placement of free components along the route.
+    bool stackAtHead();
+    bool stackAtTail();
+    bool connectConstraintComponents();
+    bool expandRacks();
+    bool absorbPlaneComponentConstraints();
+    bool preparePlanes();
+    bool checkTravelPlaneComponents();
+    void placePlaneComponents();
+    void completeFromConstraint(RR_RouteConstraint* from);
+    void balanceTeeAfter(RR_RouteConstraint* from);
+    int placeComponents(RR_SubRoute& route, bool searched, RR_RouteConstraint* multiPort);
+    // A reducer from one bore to the other, made after the component (the
+    // branch's first member when null), in no member list yet; null when
+    // the specification has none.
+    RR_PipingComponent* selectReducer(RR_PipingComponent* after, double fromBore, double toBore);
+
+    // One sub-route searched and built from the bend pool: false when the
+    // default route was taken, or a sub-route to a multiport failed.
+    // startAfter is the member the route starts after (null: the head).
+    bool routeSubRoute(RR_SubRoute& route, RR_PipingComponent* startAfter);
+    // Candidates tried until one does not end in a new leg limit: 0 built
+    // clear, 1 limits only, 2 (3) unavoidable clash near the start (end),
+    // 5 space too constricted, 6 a bend that cannot be made.
+    int tryRoutes(RR_SubRoute& route, RR_PipingComponent* startAfter);
+    int applyRoute(RR_PipingComponent* startAfter, bool checkClashes, RR_SubRoute& route, int bendKind);
+    int tryLineRoute(RR_PipingComponent* startAfter, RR_SubRoute& route);
+    void useDefaultRoute(RR_SubRoute& route, RR_PipingComponent* startAfter);
+    void reportUnavoidableClash(RR_SubRoute& route, bool atStart);
+    // Pool bends beyond count deleted; answers 11.
+    int trimBendPool(int count);
+    bool createOrRepositionBend(const D3_Point& position, const D3_Vector& arrive, const D3_Vector& leave,
+                                int bendKind, double bore, RR_PipingComponent* after, RR_BendOrElbow*& bend);
+    // Every pooled bend unpositioned; answers their number.
+    int unpositionPooledBends();
+    const std::vector<RR_BendOrElbow*>& getBendPool() const { return bend_pool_; }
+    int bendsUsed() const { return bends_used_; }
 
     // The list from a head constraint (or the head limit's own constraint)
     // to a tail constraint (the tail limit's), the user constraints and the
@@ -149,7 +223,15 @@ public:
     // From the last back to the first: dummy bends taken out, each deleted.
     void clearConstraintList();
     // One 90-degree elbow's length for the bore; 0 until measured.
-    double getBendLength(double bore) const { return bend_length_table_.length(bore); }
+    double getBendLength(double bore) const { return bend_length_table_.getLength(bore); }
+    // A bore's two lengths given outright, for a branch whose catalogue is
+    // not measured.
+    void setBendLengths(double bore, double single, double pair) {
+        bend_length_table_.setLength(bore, single);
+        double_bend_length_table_.setLength(bore, pair);
+    }
+    // Two 90-degree elbows back to back for the bore; 0 until measured.
+    double getDoubleBendLength(double bore) const { return double_bend_length_table_.getLength(bore); }
     // The work-point component the next tail constraint takes.
     RR_PipingComponent* getTailWorkPointPtr() const { return tail_work_point_ptr_; }
     void setTailWorkPointPtr(RR_PipingComponent* component) { tail_work_point_ptr_ = component; }

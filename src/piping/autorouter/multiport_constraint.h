@@ -29,6 +29,14 @@ public:
     std::string& getDescription(std::string& text) override { return text = "MultiPort Constraint"; }
 
     RR_MultiPort* getMultiPort() const { return multiport; }
+    // A tee that cannot be balanced is passed over by the next sub-routes.
+    void clearRouteTarget() { routedAsConstraint = 0; }
+    // The tee's constraint placed at a corner of a sub-route; false when
+    // its branch port or port data cannot be had.
+    bool setMultiPortDirection(const D3_Point& corner);
+    // Whether the unit vectors to the corners before and after suit the
+    // sides the tee has settled.
+    bool legDirectionsFit(const D3_Vector& toBefore, const D3_Vector& toAfter) const;
 
 private:
     RR_MultiPort* multiport;

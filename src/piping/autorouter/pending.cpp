@@ -1,6 +1,4 @@
-// ---- Branch routing -----------------------------------------------------------------
-// Routing a branch is not built: every branch is left as it is, unrouted.
-#include <sstream>
+// Stand-ins of the auto-router's parts not built yet.
 
 #include "piping/autorouter/branch.h"
 #include "piping/autorouter/component_constraint.h"
@@ -9,30 +7,41 @@
 #include "piping/autorouter/plane_constraint.h"
 #include "piping/autorouter/point_constraint.h"
 #include "piping/autorouter/rack_constraint.h"
+#include "piping/autorouter/route_adjustment.h"
 #include "piping/autorouter/report_output.h"
 #include "piping/autorouter/route_constraint.h"
+#include "piping/autorouter/sub_route.h"
 #include "piping/router/objects/router_components.h"
 
 namespace {
 
 constexpr int kConstraintGeometryUnsettled = 727;
-
-void not_routed(const RR_Branch& branch) {
-    std::ostringstream line;
-    line << "branch not routed: " << branch.ref();
-    krv::rr_debugLine(krv::kDebugProgress, line.str());
-}
+constexpr int kNothingToPlace = 1;
 
 }  // namespace
 
-bool RR_Branch::prepareForRouting() {
-    not_routed(*this);
-    return false;
-}
+// ---- Later stages of routing a branch ------------------------------------------------
+// Stacking at the ends, the connection components of fixed components at
+// constraints, racks and planes, the free tail leg and the placement of
+// free components along the route are not built: each answers as if there
+// were nothing for it to do, and no reducer can be selected.
 
-bool RR_Branch::route(RR_PipingComponent* /*headLimit*/, RR_PipingComponent* /*tailLimit*/) {
-    not_routed(*this);
-    return false;
+bool RR_Branch::stackAtHead() { return true; }
+bool RR_Branch::stackAtTail() { return true; }
+bool RR_Branch::connectConstraintComponents() { return true; }
+bool RR_Branch::expandRacks() { return true; }
+bool RR_Branch::absorbPlaneComponentConstraints() { return true; }
+bool RR_Branch::preparePlanes() { return true; }
+bool RR_Branch::checkTravelPlaneComponents() { return true; }
+void RR_Branch::placePlaneComponents() {}
+void RR_Branch::completeFromConstraint(RR_RouteConstraint* /*from*/) {}
+void RR_Branch::balanceTeeAfter(RR_RouteConstraint* /*from*/) {}
+int RR_Branch::placeComponents(RR_SubRoute& /*route*/, bool /*searched*/, RR_RouteConstraint* /*multiPort*/) {
+    return kNothingToPlace;
+}
+RR_PipingComponent* RR_Branch::selectReducer(RR_PipingComponent* /*after*/, double /*fromBore*/,
+                                             double /*toBore*/) {
+    return nullptr;
 }
 
 // ---- End stacking --------------------------------------------------------------------
@@ -69,15 +78,6 @@ bool unresolved_constraint(RR_RouteConstraint& constraint) {
 
 }  // namespace
 
-double RR_PointConstraint::getArriveMinBendLength() { return 0.0; }
-double RR_PointConstraint::getLeaveMinBendLength() { return 0.0; }
-double RR_PointConstraint::getArriveMinTubeLength() { return 0.0; }
-double RR_PointConstraint::getLeaveMinTubeLength() { return 0.0; }
-double RR_PointConstraint::getLeaveOutsideDiameter() { return 0.0; }
-double RR_PointConstraint::getArriveBore() { return 0.0; }
-double RR_PointConstraint::getLeaveBore() { return 0.0; }
-bool RR_PointConstraint::resolveGeometry() { return unresolved_constraint(*this); }
-
 bool RR_PlaneConstraint::resolveGeometry() { return unresolved_constraint(*this); }
 bool RR_PlaneConstraint::isWithinExtent(const D3_Point& /*position*/) const { return true; }
 
@@ -110,22 +110,6 @@ double RR_ComponentConstraint::getLeaveBore() { return last_component_->getLeave
 
 // The makers answer the declared kinds; each takes over the plane or rack.
 
-RR_RouteConstraint* rr_makePointConstraint(const D3_Point& position, const D3_Vector& arrive,
-                                           const D3_Vector& leave, RR_PipingComponent* after, int number,
-                                           bool /*stored*/) {
-    return new RR_PointConstraint(position, arrive, leave, after, number);
-}
-
-RR_RouteConstraint* rr_makeTravelPointConstraint(const D3_Point& position, const D3_Vector& travel,
-                                                 RR_PipingComponent* after, int number, bool /*stored*/) {
-    return new RR_PointConstraint(position, travel, after, number);
-}
-
-RR_RouteConstraint* rr_makePositionConstraint(const D3_Point& position, RR_PipingComponent* after, int number,
-                                              bool /*stored*/) {
-    return new RR_PointConstraint(position, after, number);
-}
-
 RR_RouteConstraint* rr_makeRackConstraint(RR_RoutingPlaneGroup* rack, RR_PipingComponent* after,
                                           RR_PipingComponent* end_after, int number, RR_Branch& branch,
                                           bool stored) {
@@ -145,3 +129,24 @@ RR_RouteConstraint* rr_makeTravelPlaneConstraint(RR_RoutingPlane* plane, RR_Pipi
 }
 
 bool rr_isTravelPlane(const RR_RoutingPlane& /*plane*/) { return false; }
+
+// ---- Plane moves and multiport corners ------------------------------------------------
+// A plane cannot move clear of a sub-route's clash limits yet, nor transfer
+// by 45-degree bends; a multiport takes no corner of a sub-route.
+
+bool RR_PlaneConstraint::moveArriveSideClear(RR_SubRoute& /*route*/) { return false; }
+bool RR_PlaneConstraint::moveLeaveSideClear(RR_SubRoute& /*route*/) { return false; }
+void RR_PlaneConstraint::restorePlacedSlotStart() {}
+void RR_PlaneConstraint::restorePlacedSlotEnd() {}
+bool RR_TravelPlaneConstraint::try45DegreeBend(int /*side*/) { return false; }
+bool RR_MultiPortConstraint::setMultiPortDirection(const D3_Point& /*corner*/) { return false; }
+bool RR_MultiPortConstraint::legDirectionsFit(const D3_Vector& /*toBefore*/, const D3_Vector& /*toAfter*/) const {
+    return true;
+}
+
+// ---- Route adjustment ------------------------------------------------------------------
+// No constraint holds a route adjustment yet: it slides along no direction
+// and keeps no distance.
+
+D3_Vector RR_RouteAdjustment::getDirection() const { return {}; }
+void RR_RouteAdjustment::setDistance(double /*distance*/) {}

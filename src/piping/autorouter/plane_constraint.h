@@ -9,6 +9,7 @@
 #include "piping/autorouter/route_constraint.h"
 
 class RR_RoutingPlane;
+class RR_SubRoute;
 
 class RR_PlaneConstraint : public RR_UserConstraint {
 public:
@@ -36,6 +37,13 @@ public:
 
     // Whether a position in the owner's frame lies over or under the plane.
     bool isWithinExtent(const D3_Point& position) const;
+    // The arrive (leave) side moved clear of the sub-route's clash limits;
+    // false when it cannot move further.
+    bool moveArriveSideClear(RR_SubRoute& route);
+    bool moveLeaveSideClear(RR_SubRoute& route);
+    // The slot's start (end) put back where it was placed.
+    void restorePlacedSlotStart();
+    void restorePlacedSlotEnd();
     RR_RoutingPlane* getRoutingPlane() const { return routingPlane.get(); }
     RR_Branch* getBranchPtr() const { return branchPtr; }
     bool isStored() const { return stored_ != 0; }
@@ -69,6 +77,9 @@ public:
         : RR_PlaneConstraint(plane, after, end_after, index, branch, stored), second_(second ? 1 : 0) {}
     bool isTravelPlane() const override { return true; }
     bool isSecond() const { return second_ != 0; }
+    // The transfer to the next (side 0) or previous (side 1) plane by its
+    // own 45-degree bends.
+    bool try45DegreeBend(int side);
 
 private:
     unsigned char second_;

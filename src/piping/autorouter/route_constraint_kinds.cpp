@@ -26,12 +26,6 @@ RR_PointConstraint::RR_PointConstraint(const D3_Point& at, const D3_Vector& arri
     : RR_UserConstraint(after, number), position(at), arriveDirection(arrive), hasDirection(1),
       leaveDirection(leave), hasBend(krv::rr_vectorsEqual(arrive, -leave) ? 0 : 1) {}
 
-RR_PipingComponent* RR_PointConstraint::getLastComponentPtr() { return dummy_bend_ptr_; }
-
-RR_PipingComponent* RR_PointConstraint::getFirstComponentPtr() { return dummy_bend_ptr_; }
-
-std::string& RR_PointConstraint::getDescription(std::string& text) { return text = "point " + std::to_string(index); }
-
 // ---- Plane --------------------------------------------------------------------------------
 
 RR_PlaneConstraint::RR_PlaneConstraint(RR_RoutingPlane* plane, RR_PipingComponent* after,

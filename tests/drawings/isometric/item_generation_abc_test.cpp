@@ -188,7 +188,7 @@ int implied_weld_checks() {
 TEST_F(ItemGeneration, AnImpliedWeldTakesTheLetterOfItsCounter) {
     const Outcome outcome = check_on_design(implied_weld_checks);
     ASSERT_EQ(outcome.status, 0) << outcome.out << outcome.err;
-    EXPECT_EQ(checks_of(outcome.out), "--- checks\n-2 [B]\n(33:618) The weld number of =8193/211 cannot be read\n0 failed -1\n--- end\n");
+    EXPECT_EQ(checks_of(outcome.out), "--- checks\n-2 [B]\n(33:618) The weld number of =8193/212 cannot be read\n0 failed -1\n--- end\n");
 }
 
 // The user's material-text rules join below 256 characters: a text that
@@ -274,9 +274,9 @@ TEST_F(ItemGeneration, PartNumbersAreAddedInMillionsAndAShortListFailsThePipe) {
               "--- checks\n"
               "7000012 failed 0\n"
               "3000012 failed 0\n"
-              "(33:608) =8193/207 has fewer than 3 part numbers JNUM\n"
+              "(33:608) =8193/208 has fewer than 3 part numbers JNUM\n"
               "12 failed -1\n"
-              "(33:609) Part number ISOSPT of =8193/207 is 0: it must be above 0\n"
+              "(33:609) Part number ISOSPT of =8193/208 is 0: it must be above 0\n"
               "12 failed -1\n"
               "--- end\n");
 }

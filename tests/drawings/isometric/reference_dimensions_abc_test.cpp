@@ -123,7 +123,7 @@ TEST_F(ReferenceDimensions, PairsOfReferencesAndTypesGiveTheirDimensions) {
               "149(7) 151(0,-2000000,0) 153(0,0,0,0,0,0,500) -37=ISO-TANK \n"
               "|\n"
               "149(7) 151(0,0,300000) 153(-6000,-8000,300000,6000,8000,300000,0) -37=BEAM1 \n"
-              "(33:269) The reference dimension to =8193/85 runs along its own axis and is not drawn\n"
+              "(33:269) The reference dimension to =8193/86 runs along its own axis and is not drawn\n"
               "|\n"
               "--- end\n");
 }
@@ -176,7 +176,7 @@ TEST_F(ReferenceDimensions, APlotFileIsCollectedOnceAndItsIndexReused) {
               "5072(1,0) \n"
               "5072(1,0) \n"
               "5072(2,0) \n"
-              "(33:151) The plot file /nosuch of =8193/206 does not exist\n"
+              "(33:151) The plot file /nosuch of =8193/207 does not exist\n"
               "|\n"
               "plotA <folder>/plotB \n"
               "--- end\n");

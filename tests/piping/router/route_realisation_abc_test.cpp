@@ -322,7 +322,7 @@ TEST_F(RouteRealisationOnAbc, EndsJoinAtAFreeCornerOrThroughANewTee) {
               "No of Elbows  = 1\n"
               "Total Branch Length = 3300.00\n"
               "Constraints for routing BRAN /RW/BN are incomplete\n"
-              "(9,12)    TEE =8193/256 cannot be set square to the end joining BRAN /RW/BC\n"
+              "(9,12)    TEE =8193/257 cannot be set square to the end joining BRAN /RW/BC\n"
               "/RW/BN H (1000 10700 0) (0 1 0) 50 T (3000 12000 0) (-1 0 0) HSTU /A1-TUBE-50 HREF TEE 2 TREF null\n"
               "  ELBO 1 (1000 12000 0) ANGL 90 SPRE /A1-ELBO-50-LR LSTU /A1-TUBE-50 ORI (0 0 -90) ORIL 1 CREF -\n"
               "/RW/BC H (0 10000 0) - 50 T (2000 11000 0) - HSTU null HREF null TREF null\n"

@@ -161,10 +161,10 @@ TEST_F(SelectionsOnAbc, EveryScanEngineListsWhatTheSelectionSelects) {
         {"Q ALL BOX WITH XLEN GT 1000 FOR /S1", "None\n"},
         // /E1's view section is a member of equipment too.
         {"Q ALL EQUI MEMBERS FOR /S1", " \n/VS1\n/X1\n/X2\n/X3\n/X4\n/X5\n/RB1\n/RB2\n/RB3\n"},
-        // Over the whole model: the turned site's box and the boxes of the
-        // site of unturned boxes as well.
+        // Over the whole model: the piping site's obstacle, the turned
+        // site's box and the boxes of the site of unturned boxes as well.
         {"Q ALL BOX WITH XLEN GT 150",
-         " \n/X2\n/X3\n/X5\n/RB1\n/RB3\n/BOXA\n/BC1\n/BC2\n/BC3\n/PLT1\n/CUBE\n/BC4\n/BC5\n/BC6\n/ROB1\n"},
+         " \n/X2\n/X3\n/X5\n/RB1\n/RB3\n/AOB1\n/BOXA\n/BC1\n/BC2\n/BC3\n/PLT1\n/CUBE\n/BC4\n/BC5\n/BC6\n/ROB1\n"},
     };
     for (const int32_t engine : {0, 1, 2}) {
         for (const auto& [line, listing] : expected) {

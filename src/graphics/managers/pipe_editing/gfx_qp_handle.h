@@ -34,9 +34,6 @@ class V3_View;
 // quick-routing one, else null.
 GFX_QP_GraphicsManager* gfx_qp_current_manager();
 
-// p moved by v, in place; p is answered.
-D3_Point& d3_add_in_place(D3_Point& p, const D3_Vector& v);
-
 // The quick-routing move modes, made together on first use right after the
 // framework's own, and kept until the end of the process.
 struct GFX_QP_Movemodes {

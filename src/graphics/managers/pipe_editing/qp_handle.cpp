@@ -85,8 +85,6 @@ const GFX_Movemode& GFX_QP_Movemodes::QP_RoutingVector() { return QpMovemodeSet:
 const GFX_Movemode& GFX_QP_Movemodes::QP_ExplicitDir() { return QpMovemodeSet::get().explicit_dir; }
 void GFX_QP_Movemodes::registerAll() { QpMovemodeSet::get(); }
 
-D3_Point& d3_add_in_place(D3_Point& p, const D3_Vector& v) { return p += v; }
-
 GFX_QP_GraphicsManager* gfx_qp_current_manager() {
     const GFX_InteractionManager* interaction = GFX_InteractionManager::instance();
     if (interaction == nullptr) return nullptr;

@@ -2,9 +2,12 @@
 // Placing a component on a laid route, inserting the connection components
 // its ends need, elbows beside it and stacking it at a branch end, and
 // turning it to its rules are not built: nothing is placed (no trial made),
-// nothing is inserted (not applicable, or no elbow), nothing is stacked, no
-// work-point direction is found and the component keeps its orientation.
+// nothing is inserted (not applicable, or no elbow), nothing is stacked and
+// the component keeps its orientation.
+#include <cmath>
+
 #include "piping/router/objects/router_components.h"
+#include "piping/router/services/database_services.h"
 #include "piping/router/services/rule_services.h"
 
 namespace {
@@ -30,9 +33,33 @@ int RR_PipingComponent::orient(int /*side*/) { return kNoTrialMade; }
 
 RR_BendOrElbow* RR_PipingComponent::insertElbow(int /*end*/) { return nullptr; }
 
-int RR_PipingComponent::insertConnectionComponentsAndPosition(int /*end*/, RR_PipingComponent*& last) {
+int RR_PipingComponent::insertConnectionComponents(int /*end*/) { return kNotApplicable; }
+
+// Without connection components a free bend or elbow is set directly
+// against its neighbour, its arrive end on the previous member's leave end
+// (end 1), or its leave end on the next member's arrive end, facing it;
+// any other component stays where it is.
+int RR_PipingComponent::insertConnectionComponentsAndPosition(int end, RR_PipingComponent*& last) {
     last = this;
-    return kNoTrialMade;
+    if (!isBendOrElbow()) return kNoTrialMade;
+    DB_RouterObject* beside = end == 1 ? previousObject() : nextObject();
+    if (beside == nullptr || !beside->isPipingComponent()) return kNoTrialMade;
+    const auto* neighbour = static_cast<const RR_PipingComponent*>(beside);
+    D3_Point meet;
+    D3_Vector facing;
+    const bool read = end == 1 ? neighbour->getLeavePosition(meet) && neighbour->getLeaveDirection(facing)
+                               : neighbour->getArrivePosition(meet) && neighbour->getArriveDirection(facing);
+    if (!read) return kNoTrialMade;
+    const D3_Vector own = -facing;
+    D3_Vector other(1.0, 0.0, 0.0);
+    if (std::abs(own.dot(other)) > 0.5) other = D3_Vector(0.0, 1.0, 0.0);
+    const D3_Vector arrive = end == 1 ? own : other;
+    const D3_Vector leave = end == 1 ? other : own;
+    if (!rr_positionFitting(*this, meet, arrive, leave, -1.0F)) return kNoTrialMade;
+    D3_Point own_end;
+    if (!(end == 1 ? rr_getArrivePosition(*this, own_end) : rr_getLeavePosition(*this, own_end))) return kNoTrialMade;
+    if (!rr_positionFitting(*this, meet + (meet - own_end), arrive, leave, -1.0F)) return kNoTrialMade;
+    return 0;
 }
 
 void RR_PipingComponent::stackToHead() {}
@@ -50,18 +77,27 @@ bool RR_PipingComponent::connectToNeighbour(int side) { return rr_connectToNeigh
 
 void RR_PipingComponent::stackToTail() {}
 
-bool RR_BendOrElbow::workPointDirection(int /*end*/, RR_RouteConstraint* /*constraint*/,
-                                        RR_PipingComponent* /*fixed*/) {
-    return false;
-}
-
 // Offering a reducer's other specification choices in turn needs the trial
 // connector, which is not built: the reducer keeps the choice it has.
 void RR_PipingComponent::applyReducerRule(bool /*atLeave*/) {}
 
-int RR_Elbow::place(RR_PipingComponent* /*candidate*/, int /*end*/, bool /*singleTrial*/,
-                    RR_PipingComponent*& placedNextTo) {
-    placedNextTo = nullptr;
-    return kNoTrialMade;
+// Moving a component along its leg and trying its distance rules belong to
+// the placement along legs, which is not built: the component does not
+// move, every rule counts as holding and no distance rule gives a step.
+int RR_PipingComponent::moveBy(double /*distance*/, int /*end*/) { return kNoTrialMade; }
+
+bool RR_PipingComponent::testRule(int /*rule*/) const { return true; }
+
+bool RR_PipingComponent::tryDownstreamRule(const D3_Vector& /*forward*/, double /*freeLength*/, double& step,
+                                           int& steps) {
+    step = 0.0;
+    steps = 0;
+    return false;
 }
 
+bool RR_PipingComponent::tryUpstreamRule(const D3_Vector& /*forward*/, double /*freeLength*/, double& step,
+                                         int& steps) {
+    step = 0.0;
+    steps = 0;
+    return false;
+}

@@ -117,6 +117,10 @@ public:
     // A router elbow next to this component at the end (1 before it, 0
     // after it), in the member list; null when none can be made.
     RR_BendOrElbow* insertElbow(int end);
+    // The connection components between this fixed component and its
+    // neighbour at the end (1 before it, 0 after it): 0 done, 13 failed
+    // with a message, 21 not applicable.
+    int insertConnectionComponents(int end);
     // This free component placed against its fixed neighbour at the end with
     // the connection components between; last the outermost on this side.
     int insertConnectionComponentsAndPosition(int end, RR_PipingComponent*& last);
@@ -134,6 +138,15 @@ public:
     // Along the arrive direction from the leave end to the arrive end: the
     // length of a straight component; 0 when an end cannot be read.
     virtual double getLength() const;
+    // Rigidly back along the arrive direction (end 0) or the leave
+    // direction (end 1) by the distance.
+    int moveBy(double distance, int end);
+    // The rule holds, or the specification does not define it.
+    bool testRule(int rule) const;
+    // The distance rule downstream (upstream) applied: the step to move by
+    // and how many steps to try; false when the rule failed.
+    bool tryDownstreamRule(const D3_Vector& forward, double freeLength, double& step, int& steps);
+    bool tryUpstreamRule(const D3_Vector& forward, double freeLength, double& step, int& steps);
 
     // Placement state.
     int placementState() const;
@@ -350,6 +363,25 @@ public:
     // constraint and the fixed component allow.
     bool workPointDirection(int end, RR_RouteConstraint* constraint, RR_PipingComponent* fixed);
 
+    // The direction is the new leave direction, or with backward the arrive
+    // end's.
+    bool repositionBendEnd(const D3_Point& position, const D3_Vector& direction, bool backward);
+    // Arrive and leave square to each other; bore the leave p-point's.
+    bool isRightAngled(double& bore) const;
+    // Along the arrive direction, from the leave to the arrive point; an
+    // unpositioned bend is first set at its position turned +X to +Y. 0 when
+    // an end cannot be read.
+    double getBendLength();
+    // How much longer the arrive leg is than the leave leg.
+    double getArriveLegExcess() const;
+    // Between this bend and the second, which follows it in the member list,
+    // set against it with the connection components between.
+    double getDoubleBendLength(RR_BendOrElbow& second);
+    // How far the bend keeps from the component upstream (downstream) of it
+    // by that component's distance rule; the bend's extension by default.
+    double getDownstreamDistance(RR_PipingComponent* component);
+    double getUpstreamDistance(RR_PipingComponent* component);
+
     bool isConstraintBend = false;
 };
 
@@ -368,6 +400,8 @@ class RR_Elbow final : public RR_BendOrElbow {
 public:
     explicit RR_Elbow(const DB_Element& element) : RR_BendOrElbow(element) {}
     void concrete() override {}
+    // A right-angled elbow takes the place of a free router bend beside the
+    // candidate (-1); else the placement of any component.
     int place(RR_PipingComponent* candidate, int end, bool singleTrial, RR_PipingComponent*& placedNextTo) override;
 };
 

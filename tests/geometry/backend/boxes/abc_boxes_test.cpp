@@ -228,9 +228,9 @@ TEST_F(ElementBoxesOnAbc, BoxesOfTheSampleAndTheSolidsInsideThem) {
               // and each point's solid lies at twice the point's position. Faults
               // of the polygon solids, left for their owner; recorded so that a
               // change to them shows here.
-              "636109 8193/177 outside (0 0 0)-(300 400 0) (0 0 0)-(300 400 0.99)\n"
-              "813985 8193/180 outside (300 0 0)-(300 0 0) (600 0 0)-(600 0 0)\n"
-              "813985 8193/181 outside (0 400 0)-(0 400 0) (0 800 0)-(0 800 0)\n"
+              "636109 8193/178 outside (0 0 0)-(300 400 0) (0 0 0)-(300 400 0.99)\n"
+              "813985 8193/181 outside (300 0 0)-(300 0 0) (600 0 0)-(600 0 0)\n"
+              "813985 8193/182 outside (0 400 0)-(0 400 0) (0 800 0)-(0 800 0)\n"
               "built many\n"
               "--- end\n");
 }
