@@ -257,6 +257,8 @@ TEST_F(InteractionTest, EveryViewsModeParagraphShowsTheModesName) {
     for (const int32_t paragraph : paragraphs) EXPECT_EQ(shown(paragraph), "Navigate");
     interaction->switchToHandle(interaction_mode::EQUIPMENT_EDITOR);
     for (const int32_t paragraph : paragraphs) EXPECT_EQ(shown(paragraph), "Equipment editor");
+    interaction->switchToHandle(interaction_mode::TELLAN);
+    for (const int32_t paragraph : paragraphs) EXPECT_EQ(shown(paragraph), "Navigate");
 }
 
 // In graphics mode the start makes the interaction manager, in navigate
