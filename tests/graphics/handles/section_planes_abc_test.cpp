@@ -24,7 +24,10 @@
 #include "graphics/handles/section_planes/gfx_sp_frame_of_ref.h"
 #include "graphics/handles/section_planes/section_plane_manager.h"
 #include "graphics/managers/base/menu_items.h"
+#include "graphics/managers/commands/gfx_command_table.h"
+#include "graphics/managers/commands/section_plane_commands.h"
 #include "graphics/managers/interaction/gfx_interaction_manager.h"
+#include "graphics/managers/pipe_editing/gfx_qp_graphics_manager.h"
 #include "graphics/managers/segments/gfx_segment.h"
 #include "graphics/managers/selection/gfx_selected_objects.h"
 #include "model/elements/wrappers/muvo_element.h"
@@ -504,6 +507,53 @@ int orthogonal_move_checks() {
     check_output_line("undo " + std::to_string(undone) + ": " + points_text(sp1) + ", kind " +
                       std::to_string(m.editMode()) + ", selection " + selection_names());
     return 0;
+}
+
+// The numbered commands of the planes, registered for the manager: the
+// colour and transparency of every selected plane, the others' kept; a
+// command made for a manager of another class does nothing.
+int command_checks() {
+    BoxedPlanes& m = start_planes();
+    const DB_Element library = sp_named("/S1-PLANES");
+    m.drawPlanes(library->asPointer());
+    GFX_CommandTable::instance().buildSP(&m);
+    const MUVO_SectionElement pp1(sp_named("/S1-PP1"));
+    const MUVO_SectionElement fp1(sp_named("/S1-FP1"));
+    const MUVO_SectionElement sp1(sp_named("/S1-SP1"));
+    select_only(sp_named("/S1-PP1"));
+    GFX_SelectionFlags extend;
+    extend.extend = true;
+    const std::array<int32_t, 2> second = gfx_sp_segment_of(sp_named("/S1-FP1"));
+    GFX_SelectedObjects::instance().doSelection(second.data(), NOUN_WORL, extend);
+    const auto looks = [&] {
+        std::string text;
+        for (const MUVO_SectionElement* plane : {&pp1, &fp1, &sp1}) {
+            text += " " + std::to_string(m.getPlaneTransparency(*plane)) + "/" +
+                    std::to_string(m.getPlaneColour(*plane) == kMenuColours[2]);
+        }
+        return text;
+    };
+    const int32_t unselected = m.getPlaneTransparency(sp1);
+    check_output_line("selected " + selection_names());
+    editCommandCallback(gfx_find_command(403), 4);
+    editCommandCallback(gfx_find_command(394), 4);
+    check_output_line("75 and blue: transparency/blue of PP1, FP1, SP1" + looks() + ", SP1 kept " +
+                      std::to_string(m.getPlaneTransparency(sp1) == unselected));
+    GFX_QP_GraphicsManager other;
+    GFX_SetSelectionTransparency(&other, 25).execute(4);
+    check_output_line("for quick routing's manager:" + looks());
+    return 0;
+}
+
+TEST_F(SectionPlanesOnAbc, ThePlanesCommandsColourAndFadeTheSelectedPlanes) {
+    const Outcome outcome = check_on_design(command_checks);
+    ASSERT_EQ(outcome.status, 0) << outcome.out << outcome.err;
+    EXPECT_EQ(checks_of(outcome.out),
+              "--- checks\n"
+              "selected [FPLA PPLA]\n"
+              "75 and blue: transparency/blue of PP1, FP1, SP1 75/1 75/1 50/0, SP1 kept 1\n"
+              "for quick routing's manager: 75/1 75/1 50/0\n")
+        << outcome.out;
 }
 
 TEST_F(SectionPlanesOnAbc, AWholePlaneMovesEveryPointOnceAndUndoPutsThemBack) {

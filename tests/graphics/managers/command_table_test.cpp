@@ -13,7 +13,10 @@
 #include "database/objects/undo/undo_manager.h"
 #include "graphics/managers/base/gfx_graphics_manager.h"
 #include "graphics/managers/commands/gfx_command_table.h"
-#include "graphics/managers/commands/gfx_pending_command.h"
+#include "graphics/managers/commands/move_commands.h"
+#include "graphics/managers/commands/pipe_component_commands.h"
+#include "graphics/managers/commands/quick_pipe_commands.h"
+#include "graphics/managers/commands/section_plane_commands.h"
 #include "graphics/managers/interaction/gfx_interaction_manager.h"
 #include "graphics/managers/views/v3_view_commands.h"
 #include "graphics/managers/views/v3_view_registry.h"
@@ -29,15 +32,6 @@ namespace {
 
 constexpr int32_t kOrange = static_cast<int32_t>(0x80ffb400U);
 constexpr int32_t kBlue = static_cast<int32_t>(0x800000ffU);
-
-// The numbers that hold a stand-in command between first and last.
-std::set<int32_t> pending_numbers(int32_t first = 0, int32_t last = 500) {
-    std::set<int32_t> numbers;
-    for (int32_t n = first; n <= last; ++n) {
-        if (dynamic_cast<GFX_PendingCommand*>(gfx_find_command(n)) != nullptr) numbers.insert(n);
-    }
-    return numbers;
-}
 
 class CommandTableTest : public V3ViewTest {
 protected:
@@ -81,11 +75,10 @@ protected:
     int32_t popup_ = 0;
 };
 
-TEST_F(CommandTableTest, TheBuildersRegisterTheirNumbersAndEveryClassToComeHoldsAStandIn) {
+TEST_F(CommandTableTest, TheBuildersRegisterTheirNumbers) {
     EXPECT_EQ(gfx_find_command(2), nullptr);
     EXPECT_EQ(gfx_find_command(500), nullptr);
     EXPECT_NE(dynamic_cast<GFX_DoNothingComm*>(gfx_find_command(kDoNothingCommand)), nullptr);
-    // Every number of the base holds its own command.
     const std::set<int32_t> base{
         0,   1,   44,  45,  46,  65,  67,  68,  74,  87,  88,  94,  106, 107, 113, 125, 127, 129, 130, 132, 134,
         135, 137, 139, 140, 141, 142, 143, 144, 145, 146, 147, 148, 149, 150, 151, 152, 153, 154, 156, 157, 158,
@@ -94,27 +87,37 @@ TEST_F(CommandTableTest, TheBuildersRegisterTheirNumbersAndEveryClassToComeHolds
         249, 261, 262, 268, 279, 280, 282, 283, 284, 286, 287, 288, 290, 291, 292, 293, 294, 295, 296, 301, 302,
         303, 307, 311, 315, 319, 323, 327, 328, 329, 330, 331, 332, 333, 334, 335, 336, 337, 338, 339, 344, 345,
         346};
-    for (const int32_t n : base) {
-        EXPECT_NE(gfx_find_command(n), nullptr) << n;
-        EXPECT_EQ(dynamic_cast<GFX_PendingCommand*>(gfx_find_command(n)), nullptr) << n;
-    }
-    // The section-plane, quick-pipe and pipe-component numbers still hold
-    // stand-ins; the equipment editor's levels do not.
+    for (const int32_t n : base) EXPECT_NE(gfx_find_command(n), nullptr) << n;
+    // The mode builders' numbers, a spot check of each family's classes
+    // and the rest by count.
+    Command* const first_cancel = gfx_find_command(190);
     table.buildEE(nullptr);
     table.buildSP(nullptr);
     table.buildQP(nullptr);
     table.buildPCM(nullptr);
-    const std::set<int32_t> all = pending_numbers();
-    for (const int32_t n : {392, 398, 399, 404, 408, 424, 436, 204, 209, 216, 347, 359, 370, 380, 187, 217, 218, 340,
-                            341, 383, 391}) {
-        EXPECT_TRUE(all.contains(n)) << n;
+    std::set<int32_t> modes;
+    for (int32_t n = 0; n <= 500; ++n) {
+        if (gfx_find_command(n) != nullptr && !base.contains(n)) modes.insert(n);
     }
-    for (const int32_t n : {221, 222}) EXPECT_FALSE(all.contains(n)) << n;
-    // 190, the quick-pipe builder's again, holds its stand-in over the base's.
-    EXPECT_TRUE(all.contains(190));
-    EXPECT_EQ(all.size(), 89U) << "every number of the mode builders but the levels";
+    // The levels 2, the section planes 37, quick pipe 37 (190 is the base's)
+    // and the components 15 more (204 and 205 are quick pipe's too).
+    EXPECT_EQ(modes.size(), 91U);
+    EXPECT_NE(dynamic_cast<GFX_SetSelectionColour*>(gfx_find_command(398)), nullptr);
+    EXPECT_EQ(dynamic_cast<GFX_SetSelectionColour*>(gfx_find_command(398))->colour(), kMenuColours[6]);
+    EXPECT_EQ(dynamic_cast<GFX_SetSelectionTransparency*>(gfx_find_command(404))->transparency(), 99);
+    EXPECT_NE(dynamic_cast<GFX_DeleteStepSPComm*>(gfx_find_command(417)), nullptr);
+    EXPECT_NE(dynamic_cast<GFX_QPR_SetLegLengthComm*>(gfx_find_command(380)), nullptr);
+    EXPECT_NE(dynamic_cast<GFX_PCMDistanceFrom*>(gfx_find_command(391)), nullptr);
+    EXPECT_NE(dynamic_cast<GFX_MoveCompleteComm*>(gfx_find_command(187)), nullptr);
+    // 190 is the pipe-component builder's, registered last, over the base's.
+    EXPECT_NE(gfx_find_command(190), first_cancel);
+    EXPECT_NE(dynamic_cast<GFX_CancelHandleComm*>(gfx_find_command(190)), nullptr);
     EXPECT_NE(dynamic_cast<GFX_DoNothingComm*>(gfx_find_command(kDoNothingCommand)), nullptr)
         << "the pipe-component builder registers the do-nothing command again";
+    // Commands built without their manager do nothing.
+    for (const int32_t n : {399, 409, 398, 404, 347, 352, 353, 357, 359, 365, 372, 380, 340, 341, 383, 386}) {
+        EXPECT_EQ(editCommandCallback(gfx_find_command(n), 4), 1) << n;
+    }
 }
 
 TEST_F(CommandTableTest, ANumberRegisteredAgainKeepsTheCommandBoundBeforeAlive) {

@@ -28,6 +28,7 @@
 #include "model/elements/wrappers/muvo_pipe_element.h"
 #include "platform/kandor/resource_texts.h"
 #include "platform/kandor/toolkit_state.h"
+#include "platform/kandor/widgets.h"
 #include "platform/pelvane/pelvane.h"
 #include "pipe_routing_checks.h"
 #include "tests/graphics/managers/abc_top_view.h"
@@ -96,15 +97,29 @@ void cm_select(std::string_view name) {
     GFX_SelectedObjects::instance().setCurrentObject(element.get());
 }
 
-// A typed distance along the handle's X axis from the origin of the move.
+// The distance form, loaded once the view is up; the messages that name
+// the line last typed find a blank one.
+void cm_load_distance_form() {
+    type_command_line(std::string("$M ") + KRV_VALUE_FORMS_DIR + "/gfxsetdistance.zekfrm");
+    type_command_line("");
+}
+
+// A distance along the handle's X axis from the origin of the move, typed
+// into the form that command 387 opens and confirmed.
 bool cm_type_distance(GFX_PCM_GraphicsManager& m, double distance) {
-    m.startMove(GFX_Movemode::XAxis(), 1);
-    return m.setDistanceValue(m.currentDistance() + distance, true);
+    editCommandCallback(gfx_find_command(387), 4);
+    GFX_SetDistance& form = GFX_SetDistance::instance();
+    kandor::UI_set_char(form.gadget("DISTANCE"), kandor::property::kValue,
+                        std::to_string(m.currentDistance() + distance));
+    const bool taken = form.apply();
+    if (!taken) form.cancel();
+    return taken;
 }
 
 int cm_road_checks() {
     const int32_t gadget = show_abc_top_view(1000.0F, 2000.0F, {"/P2"});
     prepare_routing_checks();
+    cm_load_distance_form();
     check_output_line("--- checks");
     // The two gaskets with the valve between them unselected are no run:
     // the mode is not offered for them, as it is for one of them.
@@ -282,6 +297,7 @@ int cm_menu_checks() {
 int cm_run_checks() {
     show_abc_top_view(1000.0F, 2000.0F, {"/P2"});
     prepare_routing_checks();
+    cm_load_distance_form();
     check_output_line("--- checks");
     cm_select("/P2-FL2");
     GFX_SelectedObjects::instance().add(abc_element("/P2-G2").get());
@@ -307,9 +323,10 @@ int cm_arrive_leave_checks() {
     GFX_PCM_GraphicsManager* m = cm_manager();
     if (m == nullptr) return 1;
     const int32_t before = cm_undo_steps();
-    m->setHandleOnly(true);
+    // Commands 340 and 341 send the handle alone.
+    m->setHandleOnly(false);
     for (const bool arrive : {true, false}) {
-        m->setPositionDragHandle(arrive);
+        editCommandCallback(gfx_find_command(arrive ? 340 : 341), 4);
         check_output_line(std::string(arrive ? "to arrive: " : "to leave: ") + cm_handle(*m) + ", " + cm_flange() +
                           ", steps " + std::to_string(cm_undo_steps() - before));
     }

@@ -1,7 +1,8 @@
 // Quick pipe routing on ABC, looked straight down on the sample's /P300/B1
 // (a head at (12000, 0, 1000) routing east, no members, no tail) one
 // millimetre a pixel: the handle made when the head tube is selected and
-// the mode switched on, typed leg lengths and turns written as leg edits
+// the mode switched on, leg lengths and turns typed into the value forms
+// the manager opens, written as leg edits
 // in one undo step each, undone with the handle back, the free end connected to a tee's p-point;
 // then the corner computation of a completed route, the saved state, the
 // settings' ranges and the typed values that are refused.
@@ -11,6 +12,7 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "database/dictionary/attribute_definitions.h"
@@ -18,12 +20,16 @@
 #include "graphics/handles/gfx_feature.h"
 #include "graphics/handles/gfx_feature_manager.h"
 #include "graphics/handles/gfx_movemode.h"
+#include "graphics/managers/commands/gfx_command_table.h"
+#include "graphics/managers/commands/quick_pipe_commands.h"
 #include "graphics/managers/pipe_editing/gfx_qp_frame_of_ref.h"
 #include "graphics/managers/pipe_editing/gfx_qp_graphics_manager.h"
 #include "graphics/managers/pipe_editing/gfx_qp_handle.h"
 #include "graphics/managers/pipe_editing/intersection_plane.h"
 #include "graphics/managers/pipe_editing/muvo_qpr_operations.h"
+#include "graphics/managers/valueforms/gfx_value_forms.h"
 #include "model/elements/wrappers/muvo_pipe_element.h"
+#include "platform/kandor/widgets.h"
 #include "pipe_routing_checks.h"
 #include "tests/graphics/managers/abc_top_view.h"
 
@@ -116,25 +122,43 @@ void qp_select_head_tube() {
     qp_interaction().switchToHandle(interaction_mode::QUICK_PIPE);
 }
 
+// A value typed into a form the manager opened, and OK pressed.
+bool qp_type_and_confirm(GFX_SetValue& form, std::string_view gadget, std::string_view text) {
+    kandor::UI_set_char(form.gadget(gadget), kandor::property::kValue, text);
+    return form.apply();
+}
+
 int qp_road_checks() {
     show_abc_top_view(12750.0F, 0.0F, {"/P300"});
     prepare_routing_checks();
+    for (const char* form : {"gfxsetleglength", "gfxsetangle", "gfxsetconstrainedmove"}) {
+        type_command_line(std::string("$M ") + KRV_VALUE_FORMS_DIR + "/" + form + ".zekfrm");
+    }
+    // The catalogue's messages name the last line typed, which the checks
+    // leave out when it is blank.
+    type_command_line("");
     check_output_line("--- checks");
     qp_select_head_tube();
     GFX_QP_GraphicsManager* m = qp_manager();
     if (m == nullptr) return 1;
     check_output_line("mode " + std::to_string(qp_interaction().currentMode()) + ": " + qp_handles());
     V3_View* view = V3_ViewRegistry::instance().currentView();
+    GFX_SetLegLength& leg_length = GFX_SetLegLength::instance();
+    GFX_SetAngle& angle = GFX_SetAngle::instance();
+    GFX_SetConstrainedMove& offset = GFX_SetConstrainedMove::instance();
 
     const int32_t before = qp_undo_steps();
-    const bool leg = m->applyTypedDistance("1500", GFX_Movemode::XAxis(), true, view);
+    m->setLegLength(GFX_Movemode::XAxis());
+    const bool leg = qp_type_and_confirm(leg_length, "LENGTH", "1500");
     check_output_line("leg length 1500: " + std::to_string(leg) + ", steps " + std::to_string(qp_undo_steps() - before));
     check_output_line(qp_members() + qp_handles());
-    const bool up = m->applyTypedAngle("90", GFX_Movemode::AboutY(), view);
+    m->setAngleFromHorizontal();
+    const bool up = qp_type_and_confirm(angle, "ANGLE", "90");
     check_output_line("up 90: " + std::to_string(up) + ", steps " + std::to_string(qp_undo_steps() - before));
     check_output_line(qp_handles());
-    const bool offset = m->applyTypedDistance("500", GFX_QP_Movemodes::QP_RoutingVector(), false, view);
-    check_output_line("offset 500: " + std::to_string(offset) + ", steps " + std::to_string(qp_undo_steps() - before));
+    m->setConstrainedMove(GFX_QP_Movemodes::QP_RoutingVector());
+    const bool moved = qp_type_and_confirm(offset, "OFFSET", "500");
+    check_output_line("offset 500: " + std::to_string(moved) + ", steps " + std::to_string(qp_undo_steps() - before));
     check_output_line(qp_members() + qp_handles());
     UndoManager::instance().undo();
     check_output_line("undone");
@@ -148,9 +172,15 @@ int qp_road_checks() {
     qp_select_head_tube();
     check_output_line("again: " + qp_handles());
     const int32_t kept = qp_undo_steps();
-    const bool text = m->applyTypedDistance("east", GFX_Movemode::XAxis(), true, view);
-    const bool huge = m->applyTypedDistance("1e999", GFX_Movemode::XAxis(), false, view);
-    const bool turn = m->applyTypedAngle("400", GFX_Movemode::AboutY(), view);
+    m->setLegLength(GFX_Movemode::XAxis());
+    const bool text = qp_type_and_confirm(leg_length, "LENGTH", "east");
+    leg_length.cancel();
+    m->setConstrainedMove(GFX_Movemode::XAxis());
+    const bool huge = qp_type_and_confirm(offset, "OFFSET", "1e999");
+    offset.cancel();
+    m->setAngleFromHorizontal();
+    const bool turn = qp_type_and_confirm(angle, "ANGLE", "45 deg");
+    angle.cancel();
     m->setHandleOnly(true);
     m->startMove(&GFX_Movemode::PtToPt(), true);
     m->makeMove(D3_Point(std::nan(""), 0, 1000), view);
@@ -185,6 +215,79 @@ int qp_road_checks() {
     check_output_line("cleared: " + qp_handles());
     m->restoreState(saved_start.get(), saved_end.get(), false);
     check_output_line("restored: " + qp_handles());
+    return 0;
+}
+
+// Quick routing's numbered commands on the manager the mode made, the
+// slope typed into its form, and a form whose mode was left.
+int qp_command_checks() {
+    show_abc_top_view(12750.0F, 0.0F, {"/P300"});
+    prepare_routing_checks();
+    for (const char* form : {"gfxsetleglength", "gfxsetangle", "gfxsetslopeangle"}) {
+        type_command_line(std::string("$M ") + KRV_VALUE_FORMS_DIR + "/" + form + ".zekfrm");
+    }
+    type_command_line("");
+    check_output_line("--- checks");
+    qp_select_head_tube();
+    GFX_QP_GraphicsManager* m = qp_manager();
+    if (m == nullptr) return 1;
+    const auto run = [](int32_t number) { editCommandCallback(gfx_find_command(number), 4); };
+    const auto types = [m] {
+        return "required " + std::to_string(m->getRequiredElementType()) + ", display " +
+               std::to_string(m->getDisplayInfoType());
+    };
+    run(353);
+    run(351);
+    check_output_line("353 and 351: " + types());
+    run(356);
+    run(349);
+    GFX_QPR_SetRequiredElementType(m, 7).execute(4);
+    GFX_QPR_SetDisplayInfoType(m, 5).execute(4);
+    check_output_line("356, 349, then built with 7 and 5: " + types());
+    const bool ignore = m->getIgnoreMinimumTubeLength();
+    run(352);
+    const bool flipped = m->getIgnoreMinimumTubeLength();
+    run(352);
+    check_output_line("352 flips " + std::to_string(flipped != ignore) + ", twice as before " +
+                      std::to_string(m->getIgnoreMinimumTubeLength() == ignore));
+    GFX_SetLegLength& leg_length = GFX_SetLegLength::instance();
+    for (const int32_t number : {380, 379}) {
+        run(number);
+        check_output_line(std::to_string(number) + ": reference " + std::to_string(m->getLegLengthMode()) +
+                          ", entry along the routing vector " +
+                          std::to_string(leg_length.moveMode() != nullptr &&
+                                         *leg_length.moveMode() == GFX_QP_Movemodes::QP_RoutingVector()) +
+                          ", open " + std::to_string(gfx_value_form_open()));
+        leg_length.cancel();
+    }
+    run(383);
+    check_output_line("383 here: " + types() + ", " + qp_handles());
+
+    GFX_SetSlopeAngle& slope = GFX_SetSlopeAngle::instance();
+    run(359);
+    check_output_line("slope shown " + kandor::UI_get_char(slope.gadget("SLOPEANGLE"), kandor::property::kValue));
+    for (const char* typed : {"90", "-90", "90.5", "nan", "-45 deg"}) {
+        kandor::UI_set_char(slope.gadget("SLOPEANGLE"), kandor::property::kValue, typed);
+        const bool taken = slope.acceptValue();
+        check_output_line(std::string("slope ") + typed + ": taken " + std::to_string(taken) + ", routing slope " +
+                          std::to_string(std::lround(m->getSlope())));
+    }
+    slope.cancel();
+
+    // An angle asked for in quick routing and confirmed after the switch to
+    // navigate reaches no manager; the form closes.
+    int32_t calls = 0;
+    GFX_SetAngle& angle = GFX_SetAngle::instance();
+    angle.request("Angle", "Enter value", [&calls](double, bool) { return ++calls > 0; }, 10.0);
+    check_output_line("angle shown " + kandor::UI_get_char(angle.gadget("ANGLE"), kandor::property::kValue) +
+                      ", open " + std::to_string(gfx_value_form_open()));
+    qp_interaction().switchToHandle(interaction_mode::NAVIGATE);
+    kandor::UI_set_char(angle.gadget("ANGLE"), kandor::property::kValue, "45");
+    const bool previewed = angle.preview();
+    const bool applied = angle.apply();
+    check_output_line("in mode " + std::to_string(qp_interaction().currentMode()) + ": previewed " +
+                      std::to_string(previewed) + ", applied " + std::to_string(applied) + ", calls " +
+                      std::to_string(calls) + ", open " + std::to_string(gfx_value_form_open()));
     return 0;
 }
 
@@ -268,7 +371,9 @@ TEST_F(QuickRoutingOnAbc, TypedLegsBecomeLegEditsOfOneUndoStepEach) {
     // (its specification selects nothing for a branch) and the edit goes
     // on. Turning the handle up writes nothing; the release that follows
     // puts an elbow at the corner (the short radius: it is chosen before
-    // its angle is set) and moves the blob. Each undo takes one step back
+    // its angle is set) and moves the blob. A catalogue message repeated
+    // while a form is confirmed names the line last typed, a blank one.
+    // Each undo takes one step back
     // and makes the handle again on the route end the step began from.
     EXPECT_EQ(checks_of(outcome.out),
               "--- checks\n"
@@ -276,6 +381,7 @@ TEST_F(QuickRoutingOnAbc, TypedLegsBecomeLegEditsOfOneUndoStepEach) {
               "(42,501)  Nothing in the specification is selected by TYPE BRAN\n"
               "HSTU not selected\n"
               "(42,64)   No component of HSTU fits the answers given\n"
+              "\n"
               "(42,64)   No component of HSTU fits the answers given\n"
               "leg length 1500: 1, steps 1\n"
               "  ELBO 13500 0 1000 leave 1 0 0 rloc 2 blob\n"
@@ -284,6 +390,7 @@ TEST_F(QuickRoutingOnAbc, TypedLegsBecomeLegEditsOfOneUndoStepEach) {
               "start 13500 0 1000 routing 0 0 1 state 1, end none, current start\n"
               "(42,53)   The answer for PBOR was not needed by the selection\n"
               "(42,53)   The answer for PBOR was not needed by the selection\n"
+              "\n"
               "(42,53)   The answer for PBOR was not needed by the selection\n"
               "offset 500: 1, steps 2\n"
               "  ELBO 13500 0 1000 leave 0 0 1 rloc 2 /A1-ELBO-100-SR\n"
@@ -307,6 +414,29 @@ TEST_F(QuickRoutingOnAbc, TypedLegsBecomeLegEditsOfOneUndoStepEach) {
               "saved Hpos HPOS of Branch /P300/B1, Tpos TPOS of Branch /P300/B1, start active 1\n"
               "cleared: start none, end none, current none\n"
               "restored: start 12000 0 1000 routing 1 0 0 state 2, end 2000 30 0 routing 0 1 0 state 1 Tail, current end\n");
+}
+
+TEST_F(QuickRoutingOnAbc, CommandsReachTheManagerAndTheSlopeFormTakesNinetyAtMost) {
+    const Outcome outcome = check_on_design(qp_command_checks);
+    ASSERT_EQ(outcome.status, 0) << outcome.out << outcome.err;
+    const std::string refused = "The value typed is not a single number in range\n";
+    EXPECT_EQ(checks_of(outcome.out),
+              "--- checks\n"
+              "353 and 351: required 3, display 2\n"
+              "356, 349, then built with 7 and 5: required 3, display 2\n"
+              "352 flips 1, twice as before 1\n"
+              "380: reference 1, entry along the routing vector 1, open 1\n"
+              "379: reference 0, entry along the routing vector 1, open 1\n"
+              "383 here: required 3, display 2, start 12000 0 1000 routing 1 0 0 state 1, end none, current start\n"
+              "slope shown 5.00\n"
+              "slope 90: taken 1, routing slope 90\n"
+              "slope -90: taken 1, routing slope -90\n" +
+                  refused + "slope 90.5: taken 0, routing slope -90\n" + refused +
+                  "slope nan: taken 0, routing slope -90\n" + refused +
+                  "slope -45 deg: taken 0, routing slope -90\n"
+                  "angle shown 10.00, open 1\n"
+                  "in mode 1: previewed 0, applied 0, calls 0, open 0\n")
+        << outcome.err;
 }
 
 TEST_F(QuickRoutingOnAbc, CornersOfACompletedRoute) {

@@ -126,6 +126,53 @@ int value_form_checks() {
     return 0;
 }
 
+// The forms of a constrained offset and of a distance in the model
+// editor, whose manager takes no constrained offset.
+int constrained_form_checks() {
+    show_abc_top_view(5000.0F, 4000.0F, {"/PUMP"}, -60.0F);
+    const std::array<int32_t, 2> pump = sample_element("/PUMP");
+    GFX_SelectedObjects::instance().doSelection(pump.data(), NOUN_WORL, GFX_SelectionFlags());
+    GFX_InteractionManager::instance()->setModifyMode(true);
+    for (const char* form : {"gfxsetconstrainedmove", "gfxsetdistance"}) {
+        type_command_line(std::string("$M ") + KRV_VALUE_FORMS_DIR + "/" + form + ".zekfrm");
+    }
+    check_output_line("--- checks");
+
+    GFX_SetConstrainedMove& offset = GFX_SetConstrainedMove::instance();
+    form_manager().setConstrainedMove(GFX_Movemode::XAxis());
+    check_output_line("offset shown " + kandor::UI_get_char(offset.gadget("OFFSET"), kandor::property::kValue) +
+                      ", open " + std::to_string(gfx_value_form_open()));
+    for (const char* typed : {"100", "east"}) {
+        type_into(offset, "OFFSET", typed);
+        const bool previewed = offset.preview();
+        const bool applied = offset.apply();
+        check_output_line(std::string("offset ") + typed + ": previewed " + std::to_string(previewed) + ", applied " +
+                          std::to_string(applied) + ", pump E " + pump_east() + ", open " +
+                          std::to_string(gfx_value_form_open()));
+    }
+    offset.cancel();
+
+    // The second request's move mode replaces the first's; the callback
+    // gets it with the value.
+    GFX_SetDistance& distance = GFX_SetDistance::instance();
+    std::string got;
+    const auto callback = [&got](const GFX_Movemode& mode, double value, bool end) {
+        got = mode.name() + " " + std::to_string(std::lround(value)) + (end ? " final" : " preview");
+        return value < 1000.0;
+    };
+    distance.request("Distance", "From", GFX_Movemode::XAxis(), callback, 20.0);
+    distance.request("Distance", "From", GFX_Movemode::YAxis(), callback, 30.0);
+    check_output_line("distance shown " + kandor::UI_get_char(distance.gadget("DISTANCE"), kandor::property::kValue) +
+                      ", held " + distance.moveMode()->name());
+    for (const char* typed : {"5000", "250"}) {
+        type_into(distance, "DISTANCE", typed);
+        const bool applied = distance.apply();
+        check_output_line(std::string("distance ") + typed + ": applied " + std::to_string(applied) + ", " + got +
+                          ", open " + std::to_string(gfx_value_form_open()));
+    }
+    return 0;
+}
+
 class ValueFormsOnAbc : public ProjectCommands {};
 
 TEST_F(ValueFormsOnAbc, TypedValuesMoveThePumpAndBadTextsAreRefused) {
@@ -146,6 +193,24 @@ TEST_F(ValueFormsOnAbc, TypedValuesMoveThePumpAndBadTextsAreRefused) {
               // Half-way from 5125 (where the offset's apply left it) to 6250.
               "preview far east: through E 5625, radius over 200 1\n"
               "cancelled: through E 5125, pump E 5250\n")
+        << outcome.err;
+}
+
+TEST_F(ValueFormsOnAbc, ARefusedOffsetMovesNothingAndADistanceGoesAlongTheLastMode) {
+    const Outcome outcome = check_on_design(constrained_form_checks);
+    ASSERT_EQ(outcome.status, 0) << outcome.out << outcome.err;
+    EXPECT_EQ(checks_of(outcome.out),
+              "--- checks\n"
+              "offset shown 0, open 1\n"
+              "The offset or leg length typed cannot be taken by the move\n"
+              "The offset or leg length typed cannot be taken by the move\n"
+              "offset 100: previewed 0, applied 0, pump E 5000, open 1\n"
+              "The value typed is not a single number in range\n"
+              "The value typed is not a single number in range\n"
+              "offset east: previewed 0, applied 0, pump E 5000, open 1\n"
+              "distance shown 30mm, held YAxis\n"
+              "distance 5000: applied 0, YAxis 5000 final, open 1\n"
+              "distance 250: applied 1, YAxis 250 final, open 0\n")
         << outcome.err;
 }
 

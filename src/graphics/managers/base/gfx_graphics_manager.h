@@ -86,8 +86,16 @@ public:
     virtual void quitHandleEvent() {}                                          // 25
     virtual bool isNoMove();                                                   // 26
     virtual void ClearSelection();                                             // 27
-    virtual bool checkConstrainedMove() { return false; }                      // 28
-    virtual bool checkLegLength() { return false; }                            // 29
+    // Where a typed offset along the mode's axis, or a typed leg length,
+    // takes the handle; false when the manager's constraint refuses it.
+    virtual bool checkConstrainedMove(double /*distance*/, V3_View* /*view*/, const GFX_Movemode& /*mode*/,
+                                      D3_Point& /*position*/) {
+        return false;
+    }  // 28
+    virtual bool checkLegLength(double /*length*/, V3_View* /*view*/, const GFX_Movemode& /*mode*/,
+                                D3_Point& /*position*/) {
+        return false;
+    }  // 29
     virtual int32_t fillContextMenu(GFX_Graphical* object);                    // 30
     virtual void makeSelectionContextMenu(GFX_Graphical* object);              // 31
     virtual void Update(KRV_Observable* observable);                           // 32
@@ -138,10 +146,10 @@ public:
     virtual void modifyModeEnabledChanged(bool /*enabled*/) {}                     // 77
     virtual void dragPositionTo(bool handle_only, const GFX_Movemode* mode, int32_t feature_pick_mode);  // 78
     virtual void setDirection(const GFX_Movemode* axis, const GFX_Movemode* rotation);  // 79
-    virtual void setLegLength(double value);                                   // 80
+    virtual void setLegLength(const GFX_Movemode& mode);                       // 80
     virtual void dragRotateTo(bool handle_only, const GFX_Movemode* rotation, const GFX_Movemode* axis,
                               int32_t feature_pick_mode);                      // 81
-    virtual void setConstrainedMove(double value);                             // 82
+    virtual void setConstrainedMove(const GFX_Movemode& mode);                 // 82
     virtual void fixPosition(bool handle_only, const GFX_Movemode* mode, const D3_Point& position);  // 83
     virtual void fixPositionTo(bool handle_only, const GFX_Movemode* mode);    // 84
     virtual void setPosition(bool absolute, double value);                     // 85

@@ -141,6 +141,7 @@ void GFX_GraphicsManager::bindValueFormGadget(int32_t /*form*/, int32_t gadget, 
         {"GFXSETLEGLENGTH", [] () -> GFX_SetValue& { return GFX_SetLegLength::instance(); }},
         {"GFXSETANGLE", [] () -> GFX_SetValue& { return GFX_SetAngle::instance(); }},
         {"GFXSETDISTANCE", [] () -> GFX_SetValue& { return GFX_SetDistance::instance(); }},
+        {"GFXSETSLOPEANGLE", [] () -> GFX_SetValue& { return GFX_SetSlopeAngle::instance(); }},
     };
     for (const Binding& binding : kBindings) {
         if (name.find(binding.form) != std::string_view::npos) {

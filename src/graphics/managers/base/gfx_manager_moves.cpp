@@ -158,17 +158,17 @@ void GFX_GraphicsManager::setDirection(const GFX_Movemode* axis, const GFX_Movem
     GFX_SetDirection::instance().request(axis != nullptr ? *axis : GFX_Movemode::XAxis(), handle_only_, direction);
 }
 
-void GFX_GraphicsManager::setLegLength(double value) {
+void GFX_GraphicsManager::setLegLength(const GFX_Movemode& mode) {
     if (frame_ == nullptr) return;
     startMove(&GFX_Movemode::PtToPt(), true);
     if (V3_View* view = current_view(); view != nullptr) view->update();
-    GFX_SetLegLength::instance().request(value);
+    GFX_SetLegLength::instance().request(mode);
 }
 
-void GFX_GraphicsManager::setConstrainedMove(double value) {
+void GFX_GraphicsManager::setConstrainedMove(const GFX_Movemode& mode) {
     if (frame_ == nullptr) return;
     startMove(&GFX_Movemode::PtToPt(), true);
-    GFX_SetConstrainedMove::instance().request(value);
+    GFX_SetConstrainedMove::instance().request(mode);
 }
 
 bool GFX_GraphicsManager::rotateBy(double angle, bool end) {

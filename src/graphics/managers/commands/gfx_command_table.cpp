@@ -1,24 +1,19 @@
-// The command table and the groups of numbers its builders register. The
-// section-plane, quick-pipe and pipe-component numbers hold a stand-in
-// until their classes are added under them.
+// The command table and the groups of numbers its builders register.
 #include <array>
-#include <initializer_list>
 
 #include "graphics/managers/commands/gfx_command_table.h"
 #include "graphics/handles/gfx_movemode.h"
-#include "graphics/managers/commands/gfx_pending_command.h"
+#include "graphics/handles/section_planes/section_plane_manager.h"
 #include "graphics/managers/commands/move_commands.h"
+#include "graphics/managers/commands/pipe_component_commands.h"
+#include "graphics/managers/commands/quick_pipe_commands.h"
+#include "graphics/managers/commands/section_plane_commands.h"
 #include "graphics/managers/commands/selection_commands.h"
+#include "graphics/managers/pipe_editing/gfx_pipe_editing_managers.h"
+#include "graphics/managers/pipe_editing/gfx_qp_graphics_manager.h"
+#include "graphics/managers/pipe_editing/gfx_qp_handle.h"
 
 namespace krv {
-namespace {
-
-void pending(GFX_CommandTable& table, std::initializer_list<int32_t> numbers,
-             GFX_GraphicsManager* manager = nullptr) {
-    for (const int32_t number : numbers) table.add(number, std::make_unique<GFX_PendingCommand>(number, manager));
-}
-
-}  // namespace
 
 GFX_CommandTable& GFX_CommandTable::instance() {
     static GFX_CommandTable table;
@@ -152,23 +147,101 @@ void GFX_CommandTable::buildEE(GFX_EE_GraphicsManager* /*manager*/) {
     add(222, std::make_unique<GFX_EquiDrill>(false));
 }
 
-void GFX_CommandTable::buildSP(GFX_SP_GraphicsManager* /*manager*/) {
-    pending(*this, {399, 408, 418, 420, 422, 423, 424, 409, 410, 411, 415, 416, 417});
-    pending(*this, {392, 393, 394, 395, 396, 397, 398});       // selection colours, white to yellow
-    pending(*this, {400, 401, 402, 403, 404});                 // selection transparency
-    pending(*this, {425, 426, 427, 431, 432, 433, 434, 435, 436, 428, 429, 430});
+void GFX_CommandTable::buildSP(GFX_SP_GraphicsManager* manager) {
+    using M = GFX_Movemode;
+    GFX_GraphicsManager* planes = manager;
+    add(399, std::make_unique<GFX_RemoveSPSelectionComm>(planes));
+    add(408, std::make_unique<GFX_ClearSPSelectionComm>(planes));
+    add(418, std::make_unique<GFX_HideSPSelectionComm>(planes));
+    add(420, std::make_unique<GFX_FlipSPSelectionComm>(planes));
+    add(422, std::make_unique<GFX_AlignSPEastSelectionComm>(planes));
+    add(423, std::make_unique<GFX_AlignSPNorthSelectionComm>(planes));
+    add(424, std::make_unique<GFX_AlignSPUpSelectionComm>(planes));
+    add(409, std::make_unique<GFX_InternalEditSPComm>(planes));
+    add(410, std::make_unique<GFX_EdgeEditSPComm>(planes));
+    add(411, std::make_unique<GFX_WholeEditSPComm>(planes));
+    add(415, std::make_unique<GFX_InsertStepAfterSPComm>(planes));
+    add(416, std::make_unique<GFX_InsertStepBeforeSPComm>(planes));
+    add(417, std::make_unique<GFX_DeleteStepSPComm>(planes));
+    for (int32_t i = 0; i < 7; ++i) add(392 + i, std::make_unique<GFX_SetSelectionColour>(planes, kMenuColours[i]));
+    const int32_t transparencies[] = {0, 25, 50, 75, 99};
+    for (int32_t i = 0; i < 5; ++i) {
+        add(400 + i, std::make_unique<GFX_SetSelectionTransparency>(planes, transparencies[i]));
+    }
+    // The turns of a plane act on the current mode's manager.
+    add(425, std::make_unique<GFX_SetRotateComm>(false, M::ZAxis(), M::AboutX()));
+    add(426, std::make_unique<GFX_SetRotateComm>(false, M::XAxis(), M::AboutY()));
+    add(427, std::make_unique<GFX_SetRotateComm>(false, M::XAxis(), M::AboutZ()));
+    add(431, std::make_unique<GFX_DragRotateToComm>(false, M::AboutX(), M::ZAxis(), 1));
+    add(432, std::make_unique<GFX_DragRotateToComm>(false, M::AboutY(), M::XAxis(), 1));
+    add(433, std::make_unique<GFX_DragRotateToComm>(false, M::AboutZ(), M::XAxis(), 1));
+    add(434, std::make_unique<GFX_DragRotateToComm>(false, M::AboutX(), M::ZAxis(), 2));
+    add(435, std::make_unique<GFX_DragRotateToComm>(false, M::AboutY(), M::XAxis(), 2));
+    add(436, std::make_unique<GFX_DragRotateToComm>(false, M::AboutZ(), M::XAxis(), 2));
+    add(428, std::make_unique<GFX_SetDirComm>(false, M::ZAxis(), M::AboutX()));
+    add(429, std::make_unique<GFX_SetDirComm>(false, M::XAxis(), M::AboutY()));
+    add(430, std::make_unique<GFX_SetDirComm>(false, M::XAxis(), M::AboutZ()));
 }
 
-void GFX_CommandTable::buildQP(GFX_QP_GraphicsManager* /*manager*/) {
-    pending(*this, {190, 347, 348, 352, 356, 355, 354, 353, 349, 350, 351, 357, 358, 359});
-    pending(*this, {361, 360, 362, 363, 364, 365, 366, 367, 368, 372, 373, 374, 375, 376, 379, 380});
-    pending(*this, {216, 204, 205, 206, 207, 208, 209, 370});  // constrained moves, explicit direction
+void GFX_CommandTable::buildQP(GFX_QP_GraphicsManager* manager) {
+    using M = GFX_Movemode;
+    using Q = GFX_QP_Movemodes;
+    GFX_GraphicsManager* quick = manager;
+    add(190, std::make_unique<GFX_CancelHandleComm>());
+    add(347, std::make_unique<GFX_QPR_AngleFromHorizontalComm>(quick));
+    add(348, std::make_unique<GFX_QPR_RotationAboutVerticalComm>(quick));
+    add(352, std::make_unique<GFX_QPR_IgnoreMinimumTubeLength>(quick));
+    for (int32_t type = 0; type <= 3; ++type) {
+        add(356 - type, std::make_unique<GFX_QPR_SetRequiredElementType>(quick, type));
+    }
+    for (int32_t type = 0; type <= 2; ++type) {
+        add(349 + type, std::make_unique<GFX_QPR_SetDisplayInfoType>(quick, type));
+    }
+    add(357, std::make_unique<GFX_QPR_FreeRotateComm>(quick));
+    add(358, std::make_unique<GFX_QPR_AutoSlopeComm>(quick));
+    add(359, std::make_unique<GFX_QPR_SlopeComm>(quick));
+    add(361, std::make_unique<GFX_DirectWithFeatureComm>(true, M::ZAxis(), M::ZAxis(), 2));
+    add(360, std::make_unique<GFX_DirectWithFeatureComm>(true, M::DirectWithFeature(), M::ZAxis(), 2));
+    add(362, std::make_unique<GFX_DirectWithFeatureComm>(true, Q::QP_DirectToFeature(), M::ZAxis(), 1));
+    add(363, std::make_unique<GFX_DirectWithFeatureComm>(true, Q::QP_DirectToFeature(), M::ZAxis(), 2));
+    add(364, std::make_unique<GFX_DirectWithFeatureComm>(true, Q::QP_DirectNormalToFeature(), M::ZAxis(), 3));
+    add(365, std::make_unique<GFX_QPR_ThroughFeatureComm>(quick, true, Q::QP_ThroughFeature(), 3));
+    add(366, std::make_unique<GFX_QPR_ThroughFeatureComm>(quick, true, Q::QP_ThroughFeatureHorizontal(), 3));
+    add(367, std::make_unique<GFX_QPR_ThroughFeatureComm>(quick, true, Q::QP_ThroughFeatureVertical(), 3));
+    add(368, std::make_unique<GFX_QPR_ThroughFeatureComm>(quick, true, Q::QP_ThroughFeatureNormal(), 3));
+    add(372, std::make_unique<GFX_QPR_ConnectComm>(quick));
+    add(373, std::make_unique<GFX_QPR_ConnectToComm>(quick));
+    add(374, std::make_unique<GFX_QPR_ConnectCompleteComm>(quick));
+    add(375, std::make_unique<GFX_QPR_CompleteComm>(quick));
+    add(376, std::make_unique<GFX_QPR_ExtendComm>(quick));
+    add(379, std::make_unique<GFX_QPR_SetLegLengthComm>(quick, 0));
+    add(380, std::make_unique<GFX_QPR_SetLegLengthComm>(quick, 1));
+    const struct {
+        int32_t number;
+        const M& mode;
+    } constrained[] = {{216, Q::QP_RoutingVector()}, {204, M::XAxis()}, {205, M::XAxisNeg()}, {206, M::YAxis()},
+                       {207, M::YAxisNeg()},         {208, M::ZAxis()}, {209, M::ZAxisNeg()}};
+    for (const auto& c : constrained) add(c.number, std::make_unique<GFX_SetConstrainedMoveComm>(c.mode));
+    add(370, std::make_unique<GFX_SetDirComm>(false, M::ZAxis(), Q::QP_ExplicitDir()));
 }
 
-void GFX_CommandTable::buildPCM(GFX_PCM_GraphicsManager* /*manager*/) {
-    pending(*this, {204, 205, 217, 218, 340, 341, 187});
+void GFX_CommandTable::buildPCM(GFX_PCM_GraphicsManager* manager) {
+    using M = GFX_Movemode;
+    GFX_GraphicsManager* components = manager;
+    add(204, std::make_unique<GFX_SetConstrainedMoveComm>(M::XAxis()));
+    add(205, std::make_unique<GFX_SetConstrainedMoveComm>(M::XAxisNeg()));
+    add(217, std::make_unique<GFX_SetLegLengthComm>(false, M::XAxis()));
+    add(218, std::make_unique<GFX_SetLegLengthComm>(false, M::XAxisNeg()));
+    add(340, std::make_unique<GFX_ArriveComm>(components));
+    add(341, std::make_unique<GFX_LeaveComm>(components));
+    add(187, std::make_unique<GFX_MoveCompleteComm>(components));
     add(kDoNothingCommand, std::make_unique<GFX_DoNothingComm>());
-    pending(*this, {190, 383, 384, 385, 386, 387, 388, 389, 390, 391});
+    add(190, std::make_unique<GFX_CancelHandleComm>());
+    for (int32_t kind = 0; kind <= 2; ++kind) add(383 + kind, std::make_unique<GFX_PCMChangeDynamicFeedback>(kind));
+    for (int32_t reference = 0; reference <= 2; ++reference) {
+        add(386 + reference, std::make_unique<GFX_PCMDistanceFrom>(M::XAxis(), reference));
+        add(389 + reference, std::make_unique<GFX_PCMDistanceFrom>(M::XAxisNeg(), reference));
+    }
 }
 
 }  // namespace krv

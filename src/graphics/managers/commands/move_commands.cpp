@@ -113,14 +113,14 @@ void GFX_OrientateComm::execute(int32_t /*event_code*/) {
 }
 
 void GFX_SetConstrainedMoveComm::execute(int32_t /*event_code*/) {
-    if (GFX_GraphicsManager* manager = current()) manager->setConstrainedMove(0.0);
+    if (GFX_GraphicsManager* manager = current()) manager->setConstrainedMove(*mode_);
 }
 
 void GFX_SetLegLengthComm::execute(int32_t /*event_code*/) {
     GFX_GraphicsManager* manager = current();
     if (manager == nullptr) return;
     manager->setTemporaryHandleOnly(handle_only_);
-    manager->setLegLength(0.0);
+    manager->setLegLength(*mode_);
 }
 
 void GFX_ModifyModeComm::execute(int32_t event_code) {

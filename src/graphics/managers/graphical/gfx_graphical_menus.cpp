@@ -7,6 +7,7 @@
 
 #include "database/dictionary/element_types.h"
 #include "graphics/managers/base/menu_items.h"
+#include "graphics/managers/commands/section_plane_commands.h"
 #include "graphics/managers/graphical/gfx_graphical.h"
 #include "graphics/managers/graphical/gfx_selection_commands.h"
 #include "graphics/managers/interaction/gfx_interaction_manager.h"

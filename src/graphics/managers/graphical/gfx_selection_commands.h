@@ -2,10 +2,10 @@
 // The commands of the selection's context-menu entries that graphical
 // objects add: select an ancestor, what is connected or the straight leg of
 // the picked element, take it out of the selection, change to another
-// handle, and the step commands of
-// section planes. The element commands own a copy of their element.
-// Implemented in gfx_selection_commands.cpp; the section-plane commands'
-// execute in graphics/managers/pending.cpp.
+// handle. The element commands own a copy of their element. The step
+// commands of section planes that the entries of a plane add are in
+// graphics/managers/commands/section_plane_commands.h.
+// Implemented in gfx_selection_commands.cpp.
 #include <cstdint>
 #include <memory>
 
@@ -66,38 +66,6 @@ public:
 
 private:
     int32_t mode_;
-};
-
-// The step commands of a stepped section plane, for the section-plane
-// manager of the current mode manager.
-class GFX_InternalEditSPComm : public GFX_EditCommands {
-public:
-    using GFX_EditCommands::GFX_EditCommands;
-    void execute(int32_t event) override;
-};
-
-class GFX_WholeEditSPComm : public GFX_EditCommands {
-public:
-    using GFX_EditCommands::GFX_EditCommands;
-    void execute(int32_t event) override;
-};
-
-class GFX_InsertStepAfterSPComm : public GFX_EditCommands {
-public:
-    using GFX_EditCommands::GFX_EditCommands;
-    void execute(int32_t event) override;
-};
-
-class GFX_InsertStepBeforeSPComm : public GFX_EditCommands {
-public:
-    using GFX_EditCommands::GFX_EditCommands;
-    void execute(int32_t event) override;
-};
-
-class GFX_DeleteStepSPComm : public GFX_EditCommands {
-public:
-    using GFX_EditCommands::GFX_EditCommands;
-    void execute(int32_t event) override;
 };
 
 }  // namespace krv

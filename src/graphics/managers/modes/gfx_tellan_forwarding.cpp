@@ -144,7 +144,7 @@ void GFX_Tellan_GraphicsManager::dragRotateTo(bool handle_only, const GFX_Movemo
     current_->dragRotateTo(handle_only, rotation, axis, feature_pick_mode);
 }
 
-void GFX_Tellan_GraphicsManager::setConstrainedMove(double value) { current_->setConstrainedMove(value); }
+void GFX_Tellan_GraphicsManager::setConstrainedMove(const GFX_Movemode& mode) { current_->setConstrainedMove(mode); }
 
 void GFX_Tellan_GraphicsManager::fixPosition(bool handle_only, const GFX_Movemode* mode, const D3_Point& position) {
     current_->fixPosition(handle_only, mode, position);

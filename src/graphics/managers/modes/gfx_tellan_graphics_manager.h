@@ -130,7 +130,7 @@ public:
     void setDirection(const GFX_Movemode* axis, const GFX_Movemode* rotation) override;
     void dragRotateTo(bool handle_only, const GFX_Movemode* rotation, const GFX_Movemode* axis,
                       int32_t feature_pick_mode) override;
-    void setConstrainedMove(double value) override;
+    void setConstrainedMove(const GFX_Movemode& mode) override;
     void fixPosition(bool handle_only, const GFX_Movemode* mode, const D3_Point& position) override;
     void fixPositionTo(bool handle_only, const GFX_Movemode* mode) override;
     void setPosition(bool absolute, double value) override;

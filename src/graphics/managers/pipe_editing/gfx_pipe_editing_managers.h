@@ -50,8 +50,6 @@ public:
     void endMove() override;
     void quitMove() override;
     void quitHandleEvent() override;
-    using GFX_AutoManager::checkConstrainedMove;
-    using GFX_AutoManager::checkLegLength;
     void SetFeatureMove(int32_t x, int32_t y, V3_View* view) override;
     void featurePopup(int32_t x, int32_t y, V3_View* view) override;
     void remakeHandle(V3_View* view, const D3_Transform& transform) override;
@@ -97,10 +95,10 @@ public:
     // Whether the run moved by the distance along the mode's axis of the
     // handle stays on its leg clear of the constraints; position is where
     // the handle would go.
-    bool checkConstrainedMove(double distance, V3_View* view, const GFX_Movemode& mode, D3_Point& position);
+    bool checkConstrainedMove(double distance, V3_View* view, const GFX_Movemode& mode, D3_Point& position) override;
     // The same for a leg length from the neighbour by the distance
     // reference.
-    bool checkLegLength(double length, V3_View* view, const GFX_Movemode& mode, D3_Point& position);
+    bool checkLegLength(double length, V3_View* view, const GFX_Movemode& mode, D3_Point& position) override;
 
     // ---- Undo and the member order -----------------------------------------------------
     // One step "Pipe Component Modification" opened; null (after an alert

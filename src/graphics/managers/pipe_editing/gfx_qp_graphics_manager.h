@@ -148,19 +148,8 @@ public:
     void DisplayOffsetHandles(int32_t x, int32_t y, V3_View* view);
 
     // ---- Typed values: the target position of the handle ------------------------------
-    using GFX_AutoManager::checkConstrainedMove;
-    using GFX_AutoManager::checkLegLength;
-    bool checkConstrainedMove(double distance, V3_View* view, const GFX_Movemode& mode, D3_Point& position);
-    bool checkLegLength(double length, V3_View* view, const GFX_Movemode& mode, D3_Point& position);
-    // A value typed into a form for an offset (or, with leg_length, a leg
-    // length) along the mode's axis: the handle moved there and the move
-    // written. A text that is not one finite number gets (147, 309), one the
-    // move cannot take (147, 311); either leaves the handle where it was.
-    bool applyTypedDistance(std::string_view text, const GFX_Movemode& mode, bool leg_length, V3_View* view);
-    // A typed angle of the handle's direction for the ring about Y (from the
-    // horizontal) or about Z (about the vertical), in degrees, with the same
-    // refusal (147, 309).
-    bool applyTypedAngle(std::string_view text, const GFX_Movemode& rotation, V3_View* view);
+    bool checkConstrainedMove(double distance, V3_View* view, const GFX_Movemode& mode, D3_Point& position) override;
+    bool checkLegLength(double length, V3_View* view, const GFX_Movemode& mode, D3_Point& position) override;
     bool getLegPositions(D3_Point& previous, D3_Point& origin) const;
     bool canCreateBendElbow();
 

@@ -401,8 +401,10 @@ void GFX_PCM_GraphicsManager::startMove(const GFX_Movemode& mode, int32_t refere
     startMove(&mode, true);
     GFX_SetDistance::instance().request(kandor::UI_get_resource_string(title),
                                         kandor::UI_get_resource_string("ID_PRESENTATION_DISTANCE"), mode,
-                                        current_distance_,
-                                        [this](double value, bool finish) { return setDistanceValue(value, finish); });
+                                        [this](const GFX_Movemode& /*along*/, double value, bool finish) {
+                                            return setDistanceValue(value, finish);
+                                        },
+                                        current_distance_);
 }
 
 bool GFX_PCM_GraphicsManager::setDistanceValue(double value, bool finish) {

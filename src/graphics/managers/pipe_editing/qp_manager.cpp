@@ -407,7 +407,8 @@ void GFX_QP_GraphicsManager::setAngleFromHorizontal() {
     const MTR_Entry trace(kGfxTraceChannel, "GFX_QP_GraphicsManager::setAngleFromHorizontal");
     GFX_SetAngle::instance().request(gfx_resource_text("ID_PRESENTATION_ANGLE_FROM_HORIZONTAL", {}),
                                      gfx_resource_text("ID_PRESENTATION_ENTER_VALUE", {}),
-                                     [this](double value, bool end) { return setAngleFromHorizontal(value, end); });
+                                     [this](double value, bool end) { return setAngleFromHorizontal(value, end); },
+                                     getAngleFromHorizontal());
 }
 
 bool GFX_QP_GraphicsManager::setAngleFromHorizontal(double value, bool refresh_state) {
@@ -439,7 +440,8 @@ void GFX_QP_GraphicsManager::setRotationAboutVertical() {
     const MTR_Entry trace(kGfxTraceChannel, "GFX_QP_GraphicsManager::setRotationAboutVertical");
     GFX_SetAngle::instance().request(gfx_resource_text("ID_PRESENTATION_ROTATION_ABOUT_VERTICAL", {}),
                                      gfx_resource_text("ID_PRESENTATION_ENTER_VALUE", {}),
-                                     [this](double value, bool end) { return setRotationAboutVertical(value, end); });
+                                     [this](double value, bool end) { return setRotationAboutVertical(value, end); },
+                                     getRotationAboutVertical());
 }
 
 bool GFX_QP_GraphicsManager::setRotationAboutVertical(double value, bool refresh_state) {

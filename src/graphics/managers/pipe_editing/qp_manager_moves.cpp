@@ -18,7 +18,6 @@
 #include "graphics/managers/pipe_editing/muvo_qpr_operations.h"
 #include "graphics/managers/selection/gfx_selected_objects.h"
 #include "graphics/managers/valueforms/gfx_value_forms.h"
-#include "graphics/managers/valueforms/value_texts.h"
 #include "graphics/managers/views/v3_view.h"
 #include "graphics/managers/views/v3_view_registry.h"
 #include "model/elements/wrappers/muvo_branch_ends.h"
@@ -660,47 +659,6 @@ bool GFX_QP_GraphicsManager::checkLegLength(double length, V3_View* /*view*/, co
     position = p + offset;
     frame->setDisplayInfoType(leg_length_mode_ ? 1 : 0);
     return true;
-}
-
-bool GFX_QP_GraphicsManager::applyTypedDistance(std::string_view text, const GFX_Movemode& mode, bool leg_length,
-                                                V3_View* view) {
-    const MTR_Entry trace(kGfxTraceChannel, "GFX_QP_GraphicsManager::applyTypedDistance");
-    double value = 0.0;
-    if (!gfx_read_distance(text, value) || !std::isfinite(value)) {
-        krv_error_alert(147, 309);
-        return false;
-    }
-    if (currentFrame() == nullptr) return false;
-    D3_Point target;
-    const bool placed = leg_length ? checkLegLength(value, view, mode, target)
-                                   : checkConstrainedMove(value, view, mode, target);
-    if (!placed || !qp_target_finite(target)) {
-        krv_error_alert(147, 311);
-        return false;
-    }
-    const bool was_handle_only = handle_only_;
-    setHandleOnly(true);
-    startMove(&GFX_Movemode::PtToPt(), true);
-    makeMove(target, view);
-    endMove();
-    quitMove();
-    setHandleOnly(was_handle_only);
-    return true;
-}
-
-bool GFX_QP_GraphicsManager::applyTypedAngle(std::string_view text, const GFX_Movemode& rotation, V3_View* /*view*/) {
-    const MTR_Entry trace(kGfxTraceChannel, "GFX_QP_GraphicsManager::applyTypedAngle");
-    double value = 0.0;
-    if (!gfx_read_lone_number(text, value) || !std::isfinite(value) || value <= -360.0 || value >= 360.0) {
-        krv_error_alert(147, 309);
-        return false;
-    }
-    if (currentFrame() == nullptr) return false;
-    // About the ring's axis: the angle from the horizontal for the ring
-    // about Y, the rotation about the vertical for the ring about Z.
-    if (rotation == GFX_Movemode::AboutY()) return setAngleFromHorizontal(value, true);
-    if (rotation == GFX_Movemode::AboutZ()) return setRotationAboutVertical(value, true);
-    return false;
 }
 
 // ---- Trial of a fitting -----------------------------------------------------------------------

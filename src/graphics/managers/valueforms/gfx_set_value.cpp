@@ -84,6 +84,17 @@ void GFX_SetValue::cancel() {
     restoreView();
 }
 
+void GFX_SetValue::keepMode() { opened_mode_ = GFX_InteractionManager::instance()->currentMode(); }
+
+bool GFX_SetValue::closedForOtherMode() {
+    if (GFX_InteractionManager::instance()->currentMode() == opened_mode_) return false;
+    // The move the form was opened for belongs to the manager of that mode;
+    // the current manager has no part in it and is left alone.
+    gfx_set_value_form_open(false);
+    if (form_ != 0) FHDCOR(form_, true);
+    return true;
+}
+
 void GFX_SetValue::saveView() {
     saved_handle_ = D3_Point();
     if (const GFX_GraphicsManager* manager = gfx_current_manager(); manager != nullptr && manager->frameOfRef()) {

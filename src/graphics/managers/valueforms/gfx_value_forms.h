@@ -4,13 +4,17 @@
 // of the built-in forms, which hands the value to the current mode manager
 // as a preview (the form stays) or as the final value (the move ends).
 // Each form object binds the gadgets of its form by their names.
+// A form that hands its value to a mode manager keeps the interaction mode
+// it was opened in: confirmed or previewed in another mode it closes and
+// applies nothing, since the manager it was opened for no longer acts.
 // Implemented in gfx_set_value.cpp, gfx_set_increment.cpp, value_texts.cpp,
-// gfx_set_position.cpp and gfx_set_direction.cpp; the constrained-move,
-// leg-length, angle, distance and slope-angle forms in
-// graphics/managers/pending.cpp.
+// gfx_set_position.cpp, gfx_set_direction.cpp, gfx_set_constrained_move.cpp
+// (the constrained move and the leg length), gfx_set_angle.cpp (the angle
+// and the distance) and gfx_set_slope_angle.cpp.
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -70,8 +74,15 @@ protected:
     int32_t choice(std::string_view name) const;
     void setChoice(std::string_view name, int32_t index);
 
+    // The current interaction mode noted as the one the form works for.
+    void keepMode();
+    // True, with the form closed as cancelled, when the current mode is no
+    // longer the one kept.
+    bool closedForOtherMode();
+
     std::string form_name_;
     int32_t form_gadget_ = 0;
+    int32_t opened_mode_ = 0;
     int32_t form_ = 0;
     double saved_radius_ = 0.0;
     D3_Point saved_through_;
@@ -154,21 +165,47 @@ public:
     static bool checkDirectionText(std::string_view text);
 };
 
-// The forms of a constrained move, a leg length, an angle and a distance.
+// An offset typed along the move mode's axis, which the current mode
+// manager turns into a position under its constraint.
 class GFX_SetConstrainedMove : public GFX_SetValue {
 public:
     static GFX_SetConstrainedMove& instance();
     GFX_SetConstrainedMove();
-    void request(double value);
+    ~GFX_SetConstrainedMove() override;
+    // Cancelled at once when the selection cannot move.
+    void request(const GFX_Movemode& mode);
+    void bindGadget(int32_t gadget, std::string_view full_name) override;
+    bool preview() override;
+    bool apply() override;
+    // Where the typed offset takes the handle: false for a text that is not
+    // a distance, and, with (147, 311) shown, for one the manager refuses.
+    bool read(D3_Point& position) const;
+    // The copy of the mode of the last request, null before the first.
+    const GFX_Movemode* moveMode() const { return mode_.get(); }
+
+private:
+    std::unique_ptr<GFX_Movemode> mode_;
 };
 
+// A pipe leg's length (or, along quick routing's routing vector, an
+// explicit distance) typed for the current mode manager to place.
 class GFX_SetLegLength : public GFX_SetValue {
 public:
     static GFX_SetLegLength& instance();
     GFX_SetLegLength();
-    void request(double value);
+    ~GFX_SetLegLength() override;
+    void request(const GFX_Movemode& mode);
+    void bindGadget(int32_t gadget, std::string_view full_name) override;
+    bool preview() override;
+    bool apply() override;
+    bool read(D3_Point& position) const;
+    const GFX_Movemode* moveMode() const { return mode_.get(); }
+
+private:
+    std::unique_ptr<GFX_Movemode> mode_;
 };
 
+// An angle typed for the mode manager that asked for it.
 class GFX_SetAngle : public GFX_SetValue {
 public:
     // Takes the angle in degrees and whether it is the final value; false
@@ -176,26 +213,59 @@ public:
     using Callback = std::function<bool(double angle, bool end)>;
     static GFX_SetAngle& instance();
     GFX_SetAngle();
-    void request(std::string_view prompt, std::string_view label, Callback callback);
+    ~GFX_SetAngle() override;
+    void request(std::string_view title, std::string_view prompt, Callback callback, double value = 0.0);
+    void bindGadget(int32_t gadget, std::string_view full_name) override;
+    // A text that is not one number, or a value the callback refuses, gets
+    // (147, 309) and leaves the form open.
+    bool preview() override;
+    bool apply() override;
+    bool read(double& angle) const;
+
+private:
+    Callback callback_;
 };
 
+// A distance typed for the mode manager that asked for it, with the move
+// mode it measures along.
 class GFX_SetDistance : public GFX_SetValue {
 public:
-    // Takes the distance typed and whether it is the final value; false
-    // refuses it.
-    using Callback = std::function<bool(double value, bool end)>;
+    // Takes the request's move mode, the distance typed and whether it is
+    // the final value; false refuses it.
+    using Callback = std::function<bool(const GFX_Movemode& mode, double value, bool end)>;
     static GFX_SetDistance& instance();
     GFX_SetDistance();
-    void request(std::string_view title, std::string_view prompt, const GFX_Movemode& mode, double value,
-                 Callback callback);
+    ~GFX_SetDistance() override;
+    void request(std::string_view title, std::string_view prompt, const GFX_Movemode& mode, Callback callback,
+                 double value);
+    void bindGadget(int32_t gadget, std::string_view full_name) override;
+    bool preview() override;
+    bool apply() override;
+    bool read(double& value) const;
+    const GFX_Movemode* moveMode() const { return mode_.get(); }
+
+private:
+    Callback callback_;
+    std::unique_ptr<GFX_Movemode> mode_;
 };
 
-// The slope of quick routing's automatic sloping and sloped planes.
+// The slope of quick routing's automatic sloping and sloped planes, in
+// degrees from the horizontal.
 class GFX_SetSlopeAngle : public GFX_SetValue {
 public:
     static GFX_SetSlopeAngle& instance();
     GFX_SetSlopeAngle();
     void display() override;
+    void cancel() override;
+    void bindGadget(int32_t gadget, std::string_view full_name) override;
+    // The OK button's validating close: one number from -90 to 90 is taken
+    // and handed to quick routing; anything else gets (147, 309) and the
+    // form stays.
+    bool acceptValue();
+    double slope() const { return slope_; }
+
+private:
+    double slope_ = 5.0;
 };
 
 }  // namespace krv

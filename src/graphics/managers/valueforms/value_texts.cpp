@@ -38,6 +38,14 @@ bool gfx_read_lone_number(std::string_view text, double& value) {
     return true;
 }
 
+bool gfx_read_slope_angle(std::string_view text, double& degrees) {
+    constexpr double kSteepest = 90.0;
+    double value = 0.0;
+    if (!gfx_read_lone_number(text, value) || value < -kSteepest || value > kSteepest) return false;
+    degrees = value;
+    return true;
+}
+
 bool gfx_read_distance(std::string_view text, double& millimetres) {
     // The reader takes a leading number and drops what follows; the form
     // takes the number alone, or with the unit the formatter itself writes.

@@ -13,6 +13,8 @@ namespace krv {
 bool gfx_read_distance(std::string_view text, double& millimetres);
 // One number and nothing after it but blanks ("%f%s" reading one item).
 bool gfx_read_lone_number(std::string_view text, double& value);
+// A slope in degrees: one number from -90 to 90, both taken.
+bool gfx_read_slope_angle(std::string_view text, double& degrees);
 // A direction typed as one expression: no control character, and no
 // bracket that would close the expression before the text ends.
 bool gfx_is_one_expression(std::string_view text);
