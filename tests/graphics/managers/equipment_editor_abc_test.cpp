@@ -18,7 +18,7 @@
 #include "graphics/managers/modes/gfx_ee_graphics_manager.h"
 #include "tests/graphics/managers/abc_top_view.h"
 
-namespace krv::testing::equipment_editor_checks {
+namespace krv::testing {
 namespace {
 
 GFX_InteractionManager& interaction() { return *GFX_InteractionManager::instance(); }
@@ -269,4 +269,4 @@ TEST_F(EquipmentEditorOnAbc, LevelsDeletedSinceAreClimbedOutOf) {
 }
 
 }  // namespace
-}  // namespace krv::testing::equipment_editor_checks
+}  // namespace krv::testing

@@ -19,7 +19,7 @@
 #include "model/elements/wrappers/muvo_section_element.h"
 #include "tests/graphics/managers/abc_top_view.h"
 
-namespace krv::testing::tellan_mode_checks {
+namespace krv::testing {
 namespace {
 
 GFX_InteractionManager& interaction() { return *GFX_InteractionManager::instance(); }
@@ -195,4 +195,4 @@ TEST_F(TellanModeOnAbc, TheFirstEntrySetsTheLinearIncrementForEveryMode) {
 }
 
 }  // namespace
-}  // namespace krv::testing::tellan_mode_checks
+}  // namespace krv::testing
