@@ -222,6 +222,8 @@ int kept_state_checks() {
     check_output_line("- the equipment editor records its levels once");
     EquipmentManager equipment;
     equipment.handle = at(5100, 4000, 500);
+    // The pump's level, the one stack the step records.
+    equipment.restoreLevels(wrap("/PUMP").get(), wrap("/PUMP").get());
     GFX_EE_Undoable levels(&equipment);
     select({"/VESSEL"});
     equipment.handle = at(0, 0, 0);
@@ -235,7 +237,8 @@ int kept_state_checks() {
                       (copied_levels.levelElement() != levels.levelElement() ? "yes" : "no") + ", " +
                       copied_levels.bottomElement()->getDBName());
     GFX_SelectedObjects::instance().clear();
-    GFX_EE_Undoable none(&equipment);
+    EquipmentManager no_levels;
+    GFX_EE_Undoable none(&no_levels);
     check_output_line(std::string("empty stack: level ") + (none.levelElement() == nullptr ? "null" : "set"));
     return 0;
 }

@@ -10,6 +10,8 @@
 #include "graphics/managers/graphics_start.h"
 #include "graphics/managers/interaction/dll_interaction_manager.h"
 #include "graphics/managers/interaction/gfx_interaction_manager.h"
+#include "graphics/managers/modes/gfx_ee_graphics_manager.h"
+#include "graphics/managers/valueforms/gfx_value_forms.h"
 #include "graphics/managers/views/v3_view.h"
 #include "graphics/managers/views/v3_view_registry.h"
 #include "model/elements/wrappers/muvo_element.h"
@@ -136,8 +138,14 @@ protected:
         interaction->InitialiseMode(interaction_mode::NONE);
         interaction->setEnableModifyMode(true);
         interaction->updateModifyButton(false);
+        linear_increment_ = GFX_SetIncrement::instance().linearIncrement();
+        fine_increment_ = GFX_SetIncrement::instance().fineEnabled();
     }
     void TearDown() override {
+        // The Tellan mode's first entry sets the module's increments for
+        // every mode; the next test starts with those it had.
+        GFX_SetIncrement::instance().setLinearIncrement(linear_increment_);
+        GFX_SetIncrement::instance().setFineEnabled(fine_increment_);
         // Modify mode outlives the fixture in the singleton: the next test starts with it off.
         interaction->updateModifyButton(false);
         interaction->InitialiseMode(interaction_mode::NONE);
@@ -146,6 +154,8 @@ protected:
         V3ViewTest::TearDown();
     }
     GFX_InteractionManager* interaction = nullptr;
+    double linear_increment_ = 0.0;
+    bool fine_increment_ = true;
 };
 
 TEST_F(InteractionTest, AModeEnteredTwiceInitialisesOnceAndResetsEachTime) {
@@ -170,7 +180,7 @@ TEST_F(InteractionTest, AModeEnteredTwiceInitialisesOnceAndResetsEachTime) {
     EXPECT_EQ(interaction->getElementFactory(), automatic);
     interaction->InitialiseMode(interaction_mode::EQUIPMENT_EDITOR);
     EXPECT_NE(interaction->getElementFactory(), automatic);
-    EXPECT_EQ(interaction->currentManager(), nullptr) << "not built yet";
+    EXPECT_NE(dynamic_cast<GFX_EE_GraphicsManager*>(interaction->currentManager()), nullptr);
     interaction->InitialiseMode(9);
     EXPECT_EQ(interaction->currentMode(), 9) << "only the number changes";
     EXPECT_EQ(interaction->managerForMode(9), nullptr);
@@ -247,6 +257,8 @@ TEST_F(InteractionTest, EveryViewsModeParagraphShowsTheModesName) {
     for (const int32_t paragraph : paragraphs) EXPECT_EQ(shown(paragraph), "Navigate");
     interaction->switchToHandle(interaction_mode::EQUIPMENT_EDITOR);
     for (const int32_t paragraph : paragraphs) EXPECT_EQ(shown(paragraph), "Equipment editor");
+    interaction->switchToHandle(interaction_mode::TELLAN);
+    for (const int32_t paragraph : paragraphs) EXPECT_EQ(shown(paragraph), "Navigate");
 }
 
 // In graphics mode the start makes the interaction manager, in navigate

@@ -15,6 +15,7 @@
 #include "database/dictionary/attribute_definitions.h"
 #include "database/objects/undo/undo_manager.h"
 #include "graphics/drawlist/krv_observable.h"
+#include "graphics/handles/gfx_feature.h"
 #include "graphics/handles/gfx_feature_manager.h"
 #include "graphics/managers/pipe_editing/gfx_pipe_editing_undoables.h"
 #include "graphics/managers/pipe_editing/gfx_qp_frame_of_ref.h"

@@ -12,6 +12,7 @@
 #include "graphics/handles/gfx_feature_manager.h"
 #include "graphics/handles/gfx_movemode.h"
 #include "graphics/managers/commands/gfx_command_table.h"
+#include "graphics/managers/interaction/gfx_interaction_manager.h"
 #include "graphics/managers/pipe_editing/gfx_qp_frame_of_ref.h"
 #include "graphics/managers/pipe_editing/gfx_qp_graphics_manager.h"
 #include "graphics/managers/pipe_editing/gfx_qp_handle.h"
@@ -53,6 +54,12 @@ protected:
     void TearDown() override {
         GFX_FeatureManager::instance().setCurrent(nullptr);
         owned_.reset();
+        // The mode's own commands come back for the tests that follow: the
+        // manager, made once, does not register them again.
+        if (auto* quick = dynamic_cast<GFX_QP_GraphicsManager*>(
+                GFX_InteractionManager::instance()->managerForMode(interaction_mode::QUICK_PIPE))) {
+            GFX_CommandTable::instance().buildQP(quick);
+        }
         kandor::kandor_load_resource_texts(kandor::kandor_built_in_resource_texts());
         TopViewTest::TearDown();
     }

@@ -64,7 +64,7 @@ void GFX_EE_Undoable::setUndoState() {
     recordSelection(undo_selection_, undo_current_);
     if (const GFX_EE_GraphicsManager* editor = equipment_manager(manager_)) {
         level_element_ = copyOf(editor->levelElement());
-        bottom_element_ = copyOf(editor->firstElement());
+        bottom_element_ = copyOf(editor->topLevelElement());
     }
     interaction_mode_ = currentMode();
 }
@@ -74,7 +74,7 @@ void GFX_EE_Undoable::setRedoState() {
     if (manager_ != nullptr) redo_handle_transform_ = manager_->handleTransformOfCurrent();
     if (const GFX_EE_GraphicsManager* editor = equipment_manager(manager_)) {
         redo_level_element_ = copyOf(editor->levelElement());
-        redo_bottom_element_ = copyOf(editor->firstElement());
+        redo_bottom_element_ = copyOf(editor->topLevelElement());
     }
     redo_recorded_ = true;
 }
@@ -85,11 +85,10 @@ bool GFX_EE_Undoable::step(bool forward) {
     const bool after = forward && redoRecorded();
     const MUVO_Element* level = after ? redo_level_element_.get() : level_element_.get();
     const MUVO_Element* bottom = after ? redo_bottom_element_.get() : bottom_element_.get();
-    // A step made over an empty level stack leaves the editor's levels alone.
+    // A step made over an empty level stack leaves the editor's levels
+    // alone; levels deleted since are the editor's to climb out of.
     GFX_EE_GraphicsManager* editor = equipment_manager(manager_);
-    if (editor != nullptr && stillExists(level) && stillExists(bottom)) {
-        editor->restoreRepresentation(level, bottom);
-    }
+    if (editor != nullptr && level != nullptr && bottom != nullptr) editor->restoreLevels(level, bottom);
     restoreState(forward);
     return true;
 }

@@ -35,6 +35,7 @@ constexpr int32_t kFeedbackStyle = 1;
 constexpr int32_t kFeedbackColour = static_cast<int32_t>(0x80ff0000U);
 constexpr int32_t kFeatureOnlyFew = 34;
 constexpr int32_t kFeatureOnlyMany = 35;
+constexpr int32_t kAllFeatureKinds = 3;
 
 // The octagonal distance: max(dx, dy) + min(dx, dy) / 2, in whole pixels.
 int32_t octagonal(int32_t dx, int32_t dy) {
@@ -137,6 +138,22 @@ void GFX_GraphicsManager::dragAtEnding(int32_t x, int32_t y, V3_View* view, int3
         return;
     }
     dragPickAndMove(x, y, view);
+}
+
+void GFX_GraphicsManager::quitMoveAndRestore() {
+    V3_View* view = V3_ViewRegistry::instance().currentView();
+    if (!isNoMove() && frame_ != nullptr) {
+        frame_->pickMoveMode(press_x_, press_y_, view);
+        frame_->quitMove();
+        GFX_FeatureManager::instance().setMode(kAllFeatureKinds);
+    }
+    showFeedbackText();
+    if (view != nullptr) view->resetMouse();
+    setFeatureOnlyMode(false);
+    setFrameMode1(true);
+    setFrameMode2(true);
+    setFrameMode3(true);
+    restoreFeatureHighlight();
 }
 
 void GFX_GraphicsManager::dragAt(int32_t x, int32_t y, V3_View* view) {

@@ -274,6 +274,11 @@ protected:
     // the mode's frame, and moves that take the selection along.
     void resetFeatureState();
     void dragAtEnding(int32_t x, int32_t y, V3_View* view, int32_t ending_state);
+    // The frame's move quit; then the feedback text, the view's mouse,
+    // feature-only mode, the frame's show switches and the temporary states
+    // are given back, whether a move was going or not. The quit of the
+    // managers that edit with a tripod handle.
+    void quitMoveAndRestore();
 
     MUVO_ElementList saved_selection_;
     std::unique_ptr<MUVO_Element> saved_current_;

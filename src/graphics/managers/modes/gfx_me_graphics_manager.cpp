@@ -9,6 +9,7 @@
 #include "graphics/handles/gfx_resource_text.h"
 #include "graphics/handles/undo/gfx_undoable.h"
 #include "graphics/managers/base/menu_items.h"
+#include "graphics/managers/gfx_trace.h"
 #include "graphics/managers/graphical/gfx_selection_commands.h"
 #include "graphics/managers/interaction/gfx_interaction_manager.h"
 #include "graphics/managers/selection/gfx_selected_objects.h"
@@ -25,56 +26,28 @@ namespace krv {
 
 GFX_ME_GraphicsManager::GFX_ME_GraphicsManager() = default;
 
-GFX_ME_GraphicsManager::~GFX_ME_GraphicsManager() {
-    // The states must not stay subscribed once they are gone.
-    clearEventHandlers();
-    V3_ViewRegistry::instance().popEventState(handle_event_state_.get());
+GFX_ME_GraphicsManager::~GFX_ME_GraphicsManager() = default;
+
+std::unique_ptr<GFX_FrameOfRef> GFX_ME_GraphicsManager::newFrame() const {
+    return std::make_unique<GFX_ME_FrameOfRef>(frame_segment_);
 }
 
-void GFX_ME_GraphicsManager::initialise() {
-    box_state_ = std::make_unique<V3_BoxEventState>(this);
-    feature_state_ = std::make_unique<V3_FeatureEventState>(this);
-    selection_state_ = std::make_unique<V3_SelectionEventState>(this);
-    handle_event_state_ = std::make_unique<V3_HandleEventState>(this);
-    resetFeatureState();
+void GFX_ME_GraphicsManager::nudgeFrame(double value) { static_cast<GFX_ME_FrameOfRef*>(frame_.get())->nudge(value); }
+
+void GFX_ME_GraphicsManager::deriveFramePlane(int32_t x, int32_t y, V3_View* view) {
+    static_cast<GFX_ME_FrameOfRef*>(frame_.get())->setDerivedPlane(x, y, view);
 }
 
-void GFX_ME_GraphicsManager::reset() {
-    // Subscribed once, however often the mode is entered.
-    clearEventHandlers();
-    V3_ViewRegistry& registry = V3_ViewRegistry::instance();
-    registry.pushEventState(box_state_.get());
-    registry.pushEventState(feature_state_.get());
-    registry.pushEventState(selection_state_.get());
-}
-
-void GFX_ME_GraphicsManager::clearEventHandlers() {
-    V3_ViewRegistry& registry = V3_ViewRegistry::instance();
-    registry.popEventState(box_state_.get());
-    registry.popEventState(feature_state_.get());
-    registry.popEventState(selection_state_.get());
-}
-
-GFX_FrameOfRef* GFX_ME_GraphicsManager::createFrameOfRef() {
-    if (frame_ == nullptr) {
-        frame_ = std::make_unique<GFX_ME_FrameOfRef>(frame_segment_);
-        V3_ViewRegistry::instance().pushEventState(handle_event_state_.get());
+GFX_EditorTrace GFX_ME_GraphicsManager::traceOf(editor_trace operation) const {
+    switch (operation) {
+        case editor_trace::MAKE_MOVE: return {kGfxTraceChannel, "GFX_ME_GraphicsManager::makeMove"};
+        case editor_trace::END_MOVE: return {kGfxTraceChannel, "GFX_ME_GraphicsManager:endMove"};
+        case editor_trace::QUIT_HANDLE_EVENT: return {kGfxTraceChannel, "GFX_ME_GraphicsManager::quitHandleEvent"};
+        case editor_trace::SWITCH_DERIVED_PLANE:
+            return {kGfxTraceChannel, "GFX_ME_GraphicsManager:SwitchDerivedPlane"};
+        case editor_trace::REMAKE_HANDLE: return {};
     }
-    return frame_.get();
-}
-
-void GFX_ME_GraphicsManager::remakeHandle(V3_View* view, const D3_Transform& transform) {
-    clearHandles();
-    frame_ = std::make_unique<GFX_ME_FrameOfRef>(frame_segment_);
-    V3_ViewRegistry::instance().pushEventState(handle_event_state_.get());
-    frame_->setHandleColour(handle_colour_);
-    if (view != nullptr) frame_->setSize(view->modelSizeOfPixels());
-    frame_->createHandle(transform);
-    showFeedbackText();
-}
-
-void GFX_ME_GraphicsManager::redrawHandle(V3_View* view) {
-    if (frame_ != nullptr && view != nullptr) frame_->fitToView(*view);
+    return {};
 }
 
 void GFX_ME_GraphicsManager::createUndoable(GFX_Undoable*& record) {
@@ -103,20 +76,6 @@ int32_t GFX_ME_GraphicsManager::fillContextMenu(GFX_Graphical* object) {
         }
     }
     return GFX_GraphicsManager::fillContextMenu(object);
-}
-
-void GFX_ME_GraphicsManager::orientateToWorld() {
-    V3_View* view = V3_ViewRegistry::instance().currentView();
-    setFrameMode1(false);
-    setFrameMode2(false);
-    setFrameMode3(false);
-    startRotate(&GFX_Movemode::AxisAlign(), true, &GFX_Movemode::XAxis());
-    makeMove(D3_Vector(1.0, 0.0, 0.0), view);
-    endMove();
-    startRotate(&GFX_Movemode::AxisAlign(), true, &GFX_Movemode::YAxis());
-    makeMove(D3_Vector(0.0, 1.0, 0.0), view);
-    endMove();
-    quitMove();
 }
 
 namespace {

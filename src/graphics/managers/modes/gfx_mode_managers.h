@@ -2,8 +2,7 @@
 // The managers of the editing modes (2 model editor, 3 equipment editor,
 // 4 quick pipe routing, 5 pipe component modification, 6 Tellan), each made
 // once by the interaction manager when its mode is first used.
-// Implemented in gfx_mode_managers.cpp; the equipment editor, pipe component
-// modification and the Tellan mode have no manager yet.
+// Implemented in gfx_mode_managers.cpp.
 #include <cstdint>
 #include <memory>
 
