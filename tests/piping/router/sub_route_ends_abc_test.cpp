@@ -77,6 +77,9 @@ int adjustment_checks() {
     // the last change, the start corner is that bend again and the first
     // leg may not run back along -X.
     put_line("behind " + adjusted({0, 0, 0}, {1, 0, 0}, {-2000, 1000, 1000}, {0, -1, 0}));
+    // In one plane and out of line: the flat axis gives no end a reason to
+    // move or turn.
+    put_line("flat " + adjusted({0, 0, 0}, {1, 0, 0}, {2000, 1000, 0}, {-1, 0, 0}));
     put_line("--- end");
     return 0;
 }
@@ -91,6 +94,8 @@ TEST_F(SubRouteEndsOnAbc, EndsAreLeftOrTurnedAsTheirCornersAndDirectionsNeed) {
               "apart start 150 0 0 along 1 0 0 not 0 0 0 extra 0; end 2000 850 1000 along 0 -1 0 not 0 0 0 "
               "extra 0; restarts 0\n"
               "behind start 150 0 0 along 1 0 0 not -1 0 0 extra 0; end -2000 850 1000 along 0 -1 0 not 0 0 0 "
+              "extra 0; restarts 0\n"
+              "flat start 150 0 0 along 1 0 0 not 0 0 0 extra 0; end 1850 1000 0 along -1 0 0 not 0 0 0 "
               "extra 0; restarts 0\n"
               "--- end\n")
         << outcome.err;
