@@ -9,7 +9,13 @@
 #include <string>
 #include <vector>
 
+#include "checks/compare/comparison_start.h"
 #include "checks/compare/cvlib/comparison_view.h"
+#include "checks/compare/mglib/comparison_settings.h"
+#include "graphics/drawlist/korvalfm/view_gadgets.h"
+#include "ui/forms/imsyntax/forms_command_record.h"
+#include "graphics/drawlist/recreate/display_recreation.h"
+#include "runtime/output/query_routines.h"
 #include "graphics/drawlist/view_events.h"
 #include "graphics/kernel/interface/kernel_interface.h"
 #include "graphics/kernel/interface/kernel_pictures.h"
@@ -151,6 +157,50 @@ TEST_F(ComparisonPick, AClickGoesToThePickedObject) {
     event(view_event::kClickMouse, 50, 35);
     EXPECT_EQ(cursor_pick_record().element, (std::array<int32_t, 2>{0, 0}));
     EXPECT_EQ(cursor_pick_record().view, view_);
+}
+
+// The display-recreation macro edits each comparison view back to the sheet
+// it shows, by the view's form and name.
+TEST_F(ComparisonPick, TheRecreatedDisplayGivesTheViewItsSheetAgain) {
+    bool enabled = false;
+    CMQENA(enabled);
+    CMSENA(true);
+    QUINI();
+    RECDMG();
+    std::vector<std::string> lines;
+    std::vector<int32_t> line(200);
+    int32_t position = 0;
+    for (int guard = 0; guard < 100; ++guard) {
+        int32_t count = 0;
+        QUGTLN(static_cast<int32_t>(line.size()), line, count, position);
+        if (count == 0) break;
+        std::string text;
+        for (int32_t k = 0; k < count; ++k) text += static_cast<char>(line[static_cast<std::size_t>(k)]);
+        while (text.ends_with(' ')) text.pop_back();
+        lines.push_back(text);
+    }
+    QUFIN();
+    CMSENA(enabled);
+    const auto edit = std::find(lines.begin(), lines.end(), "EDIT !!CMP.V COMPARE SHEET =77/1");
+    ASSERT_NE(edit, lines.end()) << ::testing::PrintToString(lines);
+    ASSERT_NE(edit + 1, lines.end());
+    EXPECT_EQ(*(edit + 1), "EXIT");
+}
+
+// SHEET in a comparison view's lines shows the current comparison sheet.
+TEST_F(ComparisonPick, TheSheetLineShowsTheCurrentSheet) {
+    ContentsPair shown{};
+    FSGVCO(view_, ContentsPair{0, 0});
+    const std::array<int32_t, 2> kept = MGWORK().current_sheet;
+    MGWORK().current_sheet = kSheet;
+    const int32_t gadget = forms_command_record().current_gadget;
+    forms_command_record().current_gadget = view_;
+    int32_t step = 6;
+    FCOMP(step);
+    forms_command_record().current_gadget = gadget;
+    MGWORK().current_sheet = kept;
+    FSVWGT(view_, shown);
+    EXPECT_EQ(shown, (ContentsPair{kSheet[0], kSheet[1]}));
 }
 
 }  // namespace

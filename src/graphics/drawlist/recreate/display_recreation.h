@@ -6,6 +6,7 @@
 // Implemented in recreate_file.cpp, recreate_settings.cpp,
 // recreate_aids.cpp and recreate_comparison.cpp.
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 namespace krv {
@@ -37,5 +38,9 @@ void RECAID();
 void RECAXE();
 // The comparison settings, only when the comparison facility is enabled.
 void RECDMG();
+
+// A view gadget's form and view names as the EDIT command takes them
+// ("!!form.view").
+std::string view_gadget_name(int32_t view);
 
 }  // namespace krv

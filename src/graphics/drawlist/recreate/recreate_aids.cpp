@@ -235,7 +235,8 @@ void cylinder_aids() {
     }
 }
 
-// The form's and the view's names as the EDIT command takes them.
+}  // namespace
+
 std::string view_gadget_name(int32_t view) {
     std::string form = FQUNAM(form_of_element(view));
     if (form.empty() || form[0] != '!') form.insert(0, "!!");
@@ -243,8 +244,6 @@ std::string view_gadget_name(int32_t view) {
     if (!name.empty() && name[0] != '.') name.insert(0, ".");
     return form + name;
 }
-
-}  // namespace
 
 void RECTAG() {
     const OverlayTrace trace("recrekrv/RECTAG");

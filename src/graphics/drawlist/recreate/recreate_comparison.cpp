@@ -15,6 +15,9 @@
 #include "graphics/drawlist/recreate/display_recreation.h"
 #include "runtime/output/query_routines.h"
 #include "runtime/trace/routine_trace.h"
+#include "ui/forms/fmform/form_kinds.h"
+#include "ui/forms/fmutils/forms_walks.h"
+#include "ui/gadgets/view_words.h"
 #include "system/memory/index_records.h"
 #include "system/memory/memory_areas.h"
 
@@ -147,6 +150,35 @@ void comparison_level_lines() {
     QADNL();
 }
 
+// Each comparison view is edited by name to its sheet again; its lines
+// carry no leading COMPARE.
+void comparison_view_lines() {
+    constexpr int32_t kComparisonFormsType = 3;
+    bool flag = false;
+    int32_t view = 0;
+    int32_t index = 0;
+    int32_t form = 0;
+    for (FZNXVW(forms_kind::G2D, flag, view, index, form); flag; FZNXVW(forms_kind::G2D, flag, view, index, form)) {
+        if (FQMBTY(view) != kComparisonFormsType) continue;
+        // Each message ends with its blank.
+        QADMSG(137, kComparisonLinesModule);
+        const std::string name = view_gadget_name(view);
+        QADCHL(name, static_cast<int32_t>(name.size()));
+        QADAS1(' ');
+        QADMSG(138, kComparisonLinesModule);
+        ContentsPair sheet{};
+        FSVWGT(view, sheet);
+        if (sheet[0] != 0) {
+            QADMSG(139, kComparisonLinesModule);
+            const std::string reference = "=" + std::to_string(sheet[0]) + "/" + std::to_string(sheet[1]);
+            QADCHL(reference, static_cast<int32_t>(reference.size()));
+        }
+        QADNL();
+        QADMSG(140, kComparisonLinesModule);
+        QADNL();
+    }
+}
+
 }  // namespace
 
 void RECDMG() {
@@ -164,6 +196,7 @@ void RECDMG() {
     comparison_switch(133, options.missing_attribute);
     comparison_switch(134, options.extra_attribute);
     comparison_level_lines();
+    comparison_view_lines();
 }
 
 }  // namespace krv

@@ -12,6 +12,7 @@
 #include "graphics/drawlist/build/setting_lines.h"
 #include "graphics/drawlist/colsel/colour_rules.h"
 #include "graphics/drawlist/recreate/display_recreation.h"
+#include "model/catalogue/catalogue_definitions.h"
 #include "model/modelling/position/posit_command.h"
 #include "query/value_formatting.h"
 #include "runtime/messages/message_routines.h"
@@ -150,6 +151,7 @@ void DERCDI(std::string_view name) {
     RECCLP();
     RECAID();
     RECDMG();
+    QPTDP(12);
     RECAXE();
     DERCAD();
     // Only drawn elements take a marker: the markers follow the draw list.

@@ -31,6 +31,7 @@ TEST_F(VolumeGrammar, ViewsInAFormBodyEndAtTheirExit) {
          "<WORD>SIZE FCOMP/1 XYPOS/1 VAL/1 <SDIGIT>20 VAL/5 VAL/8 XYPOS/2 VAL/1 <SDIGIT>10 VAL/5 VAL/8 XYPOS/3 "
          "XYPOS/4 FCOMP/2 <NEWLINE>", ""},
         {"SHEET", "<WORD>SHEET FCOMP/6 <NEWLINE>", ""},
+        {"SHEET =77/1", "<WORD>SHEET <REF>77,1 FCOMP/7 FCOMP/6 <NEWLINE>", ""},
         {"EXIT", "<WORD>EXIT FVIEW/6 <NEWLINE>", ""},
         {"EXIT", "<WORD>EXIT FSETUP/8 <NEWLINE>", ""},
     });
