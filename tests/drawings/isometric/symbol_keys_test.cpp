@@ -41,6 +41,8 @@ TEST(LegalSymbolKeys, TablesAndPatterns) {
         {"WW  ", kLegalKeyPattern, 74},
         {"VVFL", kLegalKeyMain, 114},     // VV**
         {"Y2BW", kLegalKeyMain, 131},
+        {"EXBW", kLegalKeyMain, 54},      // EX** comes before its own entry at 88
+        {"INPP", kLegalKeyPattern, 75},   // the last pattern entry
     };
     for (const Case& c : cases) {
         int32_t index = -1;

@@ -2,7 +2,11 @@
 // that share a component type (named by their order of first appearance)
 // map to our component nouns in kGroupNouns; the tables keep the stored
 // order, since the first match decides (FLBL is a blind flange before it is
-// a flange, NC** a part component before anything else).
+// a flange, NC** a part component before anything else). The look-up keeps
+// that answer without scanning: every entry is also held sorted by its four
+// characters, and the wildcard entries by their fixed first character, so a
+// key meets only the wildcards that begin as it does and that come before
+// its own entry.
 #include <algorithm>
 #include <array>
 #include <string_view>
@@ -146,6 +150,81 @@ bool pattern_entry_matches(const KeyChars& entry, const KeyChars& key) {
            digit_1_to(key[1], '9');
 }
 
+// A table's entries sorted by key (the lower position first among equal
+// keys) and its wildcard entries sorted by first character, then position.
+template <std::size_t Count, std::size_t Wildcards>
+struct LegalKeyLookup {
+    struct Sorted {
+        uint32_t key;
+        int32_t index;  // 1-based position in the stored table
+    };
+    struct Wildcard {
+        char first;
+        int32_t index;
+    };
+    std::array<Sorted, Count> sorted{};
+    std::array<Wildcard, Wildcards> wildcards{};
+
+    // The first position of the table whose entry matches the key, or 0.
+    template <typename Matches>
+    int32_t first_match(const std::array<LegalKeyEntry, Count>& table, const KeyChars& key, Matches matches) const {
+        const uint32_t packed = packed_key(key);
+        const auto hit = std::lower_bound(sorted.begin(), sorted.end(), packed,
+                                          [](const Sorted& s, uint32_t k) { return s.key < k; });
+        const int32_t equal = hit != sorted.end() && hit->key == packed ? hit->index : 0;
+        auto w = std::lower_bound(wildcards.begin(), wildcards.end(), key[0],
+                                  [](const Wildcard& x, char c) { return x.first < c; });
+        for (; w != wildcards.end() && w->first == key[0] && (equal == 0 || w->index < equal); ++w) {
+            if (matches(table[static_cast<std::size_t>(w->index - 1)].key, key)) return w->index;
+        }
+        return equal;
+    }
+
+    static constexpr uint32_t packed_key(const KeyChars& key) {
+        uint32_t packed = 0;
+        for (char c : key) packed = packed << 8 | static_cast<unsigned char>(c);
+        return packed;
+    }
+};
+
+constexpr bool stars_last(const KeyChars& key) { return key[2] == '*' && key[3] == '*'; }
+// Entries that match more than their own four characters; each fixes at
+// least its first character.
+constexpr bool main_wildcard(const KeyChars& key) { return stars_last(key) || key[1] == '@'; }
+constexpr bool pattern_wildcard(const KeyChars& key) { return main_wildcard(key) || key[2] == '+'; }
+
+template <std::size_t Count>
+constexpr std::size_t wildcard_count(const std::array<LegalKeyEntry, Count>& table, bool (*wild)(const KeyChars&)) {
+    std::size_t n = 0;
+    for (const LegalKeyEntry& entry : table) n += wild(entry.key) ? 1 : 0;
+    return n;
+}
+
+template <std::size_t Wildcards, std::size_t Count>
+constexpr LegalKeyLookup<Count, Wildcards> make_lookup(const std::array<LegalKeyEntry, Count>& table,
+                                                      bool (*wild)(const KeyChars&)) {
+    using Lookup = LegalKeyLookup<Count, Wildcards>;
+    Lookup lookup;
+    std::size_t w = 0;
+    for (std::size_t i = 0; i < Count; ++i) {
+        const auto index = static_cast<int32_t>(i + 1);
+        lookup.sorted[i] = {Lookup::packed_key(table[i].key), index};
+        if (wild(table[i].key)) lookup.wildcards[w++] = {table[i].key[0], index};
+    }
+    std::sort(lookup.sorted.begin(), lookup.sorted.end(), [](const auto& a, const auto& b) {
+        return a.key != b.key ? a.key < b.key : a.index < b.index;
+    });
+    std::sort(lookup.wildcards.begin(), lookup.wildcards.end(), [](const auto& a, const auto& b) {
+        return a.first != b.first ? a.first < b.first : a.index < b.index;
+    });
+    return lookup;
+}
+
+constexpr auto kMainLookup =
+    make_lookup<wildcard_count(kMainTable, main_wildcard)>(kMainTable, main_wildcard);
+constexpr auto kPatternLookup =
+    make_lookup<wildcard_count(kPatternTable, pattern_wildcard)>(kPatternTable, pattern_wildcard);
+
 bool key_is(const KeyChars& key, std::string_view text) { return std::string_view(key.data(), 4) == text; }
 bool key_begins(const KeyChars& key, std::string_view text) {
     return std::string_view(key.data(), text.size()) == text;
@@ -177,19 +256,17 @@ bool olet_key(const KeyChars& key) {
 
 void LGSKEY(std::span<const int32_t, 4> key, int32_t& index, int32_t& table) {
     const KeyChars chars = key_chars(key);
-    for (int32_t i = 0; i < kMainKeys; ++i) {
-        if (main_entry_matches(kMainTable[static_cast<std::size_t>(i)].key, chars)) {
-            index = i + 1;
-            table = kLegalKeyMain;
-            return;
-        }
+    const int32_t main = kMainLookup.first_match(kMainTable, chars, main_entry_matches);
+    if (main != 0) {
+        index = main;
+        table = kLegalKeyMain;
+        return;
     }
-    for (int32_t i = 0; i < kPatternKeys; ++i) {
-        if (pattern_entry_matches(kPatternTable[static_cast<std::size_t>(i)].key, chars)) {
-            index = i + 1;
-            table = kLegalKeyPattern;
-            return;
-        }
+    const int32_t pattern = kPatternLookup.first_match(kPatternTable, chars, pattern_entry_matches);
+    if (pattern != 0) {
+        index = pattern;
+        table = kLegalKeyPattern;
+        return;
     }
     index = kPatternKeys;
     table = kLegalKeyNotFound;
