@@ -112,6 +112,46 @@ protected:
         EXPECT_EQ(errors_in(run.out), 1u) << "no other error: " << run.out;
     }
 
+    // The day's commands AAA received from BBB's user, in order, each as
+    // incoming() shows it.
+    HostRun incoming_at_a(int commands) {
+        std::string walk = "/*MS\nFIRST MEMBER\nFIRST MEMBER\nFIRST MEMBER\nFIRST MEMBER\nFIRST MEMBER\nQ NAME\n"
+                           "FIRST MEMBER\n";
+        for (int i = 0; i < commands; ++i) {
+            if (i > 0) walk += "NEXT\n";
+            walk += "Q TRCNUM\nQ INCSTA\nQ ORILOC\nQ DESLOC\nQ TRLOCL\nQ TRPASS\nFIRST MEMBER\nQ TRONUM\n"
+                    "Q OPSTAT\nEND\n";
+        }
+        return run_at("AAA", walk);
+    }
+
+    // A command AAA received from BBB as incoming_at_a() lists it: the
+    // command's lines, then its operation's.
+    struct Incoming {
+        std::string command;
+        std::string state;
+        bool passed;
+        std::string operation;
+        std::string operation_state;
+    };
+    // Whether the listing shows the commands in that order.
+    static bool lists_incoming(const std::string& out, const std::vector<Incoming>& commands) {
+        std::size_t at = 0;
+        for (const Incoming& c : commands) {
+            const std::vector<std::string> parts{
+                "TRCNUM " + c.command + "\n* Q INCSTA\nINCSTA " + c.state +
+                    "\n* Q ORILOC\nORILOC BBB\n* Q DESLOC\nDESLOC AAA\n* Q TRLOCL\nTRLOCL false\n* Q TRPASS\nTRPASS " +
+                    (c.passed ? "true\n" : "false\n"),
+                "TRONUM " + c.operation + "\n* Q OPSTAT\nOPSTAT " + c.operation_state + "\n"};
+            for (const std::string& part : parts) {
+                at = out.find(part, at);
+                if (at == std::string::npos) return false;
+                at += part.size();
+            }
+        }
+        return true;
+    }
+
     SampleProject project{SampleProject::password(), {}, SampleModel::empty};
     std::string password_file = project.file_with("password", SampleProject::password() + "\n");
     std::unique_ptr<Child> daemon_a;
@@ -132,6 +172,15 @@ TEST_F(KrvhostLocations, WorkInTheExtractAtBIsClaimedAndIssuedAtAWhereAReaderSee
     // The stored codes are shown by their names.
     EXPECT_TRUE(has(recorded.out, "TRCNUM Extract Issue\n* Q INCSTA\nINCSTA Processed\n")) << recorded.out;
     EXPECT_TRUE(has(recorded.out, "TRONUM Extract Issue\n* Q OPSTAT\nOPSTAT Operation Complete\n")) << recorded.out;
+    // AAA records what it carried out for BBB: the claim, then the issue,
+    // under BBB's user and location.
+    const HostRun received = incoming_at_a(2);
+    EXPECT_EQ(errors_in(received.out), 0u) << received.out;
+    EXPECT_TRUE(has(received.out, "/SYSTEM/BBB\n* FIRST MEMBER")) << received.out;
+    EXPECT_TRUE(lists_incoming(received.out,
+                               {{"Extract Claim", "Processed", true, "Claim In Owning Extract", "Operation Complete"},
+                                {"Extract Issue at Parent", "Processed", true, "Extract Issue", "Operation Complete"}}))
+        << received.out;
     // Given back at AAA and forgotten at BBB: the next change at BBB asks
     // AAA again.
     const HostRun again = run_at("BBB", "/E1\nDESC 'again'\n");
@@ -212,6 +261,15 @@ TEST_F(KrvhostLocations, AnIssueWaitingAtAStoppedDaemonIsCancelledByItsRecord) {
     const HostRun issued = run_at("BBB", "EXTRACT ISSUE /E1\n");
     EXPECT_EQ(errors_in(issued.out), 0u) << issued.out;
     EXPECT_TRUE(has(run_at("AAA", "/E1\nQ DESC\n").out, "DESC remote"));
+    // AAA received the cancel, and the issue it took back is recorded there
+    // as cancelled, apart from the issue it then carried out.
+    const HostRun received = incoming_at_a(4);
+    EXPECT_TRUE(lists_incoming(received.out,
+                               {{"Extract Claim", "Processed", true, "Claim In Owning Extract", "Operation Complete"},
+                                {"Cancel Command", "Processed", true, "Undefined", "Operation Complete"},
+                                {"Extract Issue at Parent", "Cancelled", false, "Extract Issue", "Cancelled"},
+                                {"Extract Issue at Parent", "Processed", true, "Extract Issue", "Operation Complete"}}))
+        << received.out;
 }
 
 // At BBB new elements are numbered from the extract's own buckets, which

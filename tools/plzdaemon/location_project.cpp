@@ -105,6 +105,8 @@ bool LocationProject::open(const fs::path& folder, const std::string& location, 
     DB_Element hub;
     identity_.hub = plurion_->findElement("/*GL")->getAtt(*ATT_HUBRF, hub) && hub == current;
     krv::db_clear_error();
+    std::string why;
+    if (!incoming_.open(*plurion_, location, why)) notes_.push_back("incoming commands are not recorded: " + why);
     return true;
 }
 
@@ -269,7 +271,19 @@ plurion::ReplyRecord LocationProject::sessions(const plurion::RequestRecord& req
 plurion::ReplyRecord LocationProject::cancel(const plurion::RequestRecord& request) {
     const std::string named = std::to_string(request.database[0]) + "/" + std::to_string(request.database[1]);
     if (request.database == plurion::Reference{}) return refused(request, "the cancel names no transaction");
-    if (take_back_request(folder_, request)) return {request.id, 0, "CANCELLED"};
+    plurion::RequestRecord taken;
+    if (take_back_request(folder_, request, taken)) {
+        // Taken back from this location's inbox: received here, and
+        // cancelled, when it was a request for this daemon at all.
+        std::string bytes;
+        std::string error;
+        plurion::RequestRecord accepted;
+        if (plurion::write_request(taken, bytes, error) && accept_request(bytes, identity_, accepted, error)) {
+            incoming_.answered(incoming_.received(accepted), accepted,
+                               {accepted.id, plurion::kRequestCancelled, "cancelled"});
+        }
+        return {request.id, 0, "CANCELLED"};
+    }
     // Only the hub looks further; a cancel passed on ends where it lands.
     if (request.to == " ") {
         for (const krv::LocationFolder& location : krv::location_folders()) {
@@ -283,6 +297,15 @@ plurion::ReplyRecord LocationProject::cancel(const plurion::RequestRecord& reque
 }
 
 plurion::ReplyRecord LocationProject::carry_out(const plurion::RequestRecord& request) {
+    // Settled before the reply is written: the asking location, once
+    // answered, finds the record here complete.
+    const DB_Element record = incoming_.received(request);
+    const plurion::ReplyRecord reply = answer(request);
+    incoming_.answered(record, request, reply);
+    return reply;
+}
+
+plurion::ReplyRecord LocationProject::answer(const plurion::RequestRecord& request) {
     const Operation operation = operation_of(request.text);
     if (operation == Operation::cancel) return cancel(request);
     if (operation == Operation::sessions || operation == Operation::session_mdb ||
@@ -356,8 +379,9 @@ plurion::ReplyRecord LocationProject::carry_out(const plurion::RequestRecord& re
                      : krv::db_release_element_in_owning_extract(again->number(), words, count,
                                                                   again->extractNumber(), extract) != 0);
             if (released) return {request.id, 0, "FLUSHED RELEASED"};
-            return {request.id, 0, printable(again == nullptr ? "FLUSHED; the release is refused: " + error
-                                                              : kernel_failure("FLUSHED; the release is refused"))};
+            const std::string refused_after(kReleaseRefusedAfterFlush);
+            return {request.id, 0, printable(again == nullptr ? refused_after + ": " + error
+                                                              : kernel_failure(refused_after))};
         }
         case Operation::bucket: {
             // Free buckets of the master's numbers, taken here so that no

@@ -11,8 +11,9 @@
 #include <vector>
 
 #include "platform/plurion/request_record.h"
-#include "request_checks.h"
+#include "incoming_records.h"
 #include "kernel_use.h"
+#include "request_checks.h"
 
 class DB_DB;
 class DB_Element;
@@ -31,8 +32,12 @@ public:
     bool open(const std::filesystem::path& folder, const std::string& location, std::vector<std::string>& errors);
 
     const Identity& identity() const { return identity_; }
+    // What open found amiss without failing: a location whose incoming
+    // commands cannot be recorded is still served.
+    const std::vector<std::string>& notes() const { return notes_; }
 
-    // The parent's half of an accepted request, as the reply to send.
+    // The parent's half of an accepted request, as the reply to send, with
+    // the incoming command recorded at this location.
     plurion::ReplyRecord carry_out(const plurion::RequestRecord& request);
 
     // Called while the daemon waits on another location, so that its own
@@ -40,6 +45,8 @@ public:
     void set_keep_alive(std::function<void()> keep_alive) { keep_alive_ = std::move(keep_alive); }
 
 private:
+    plurion::ReplyRecord answer(const plurion::RequestRecord& request);
+
     // The answer to a session query: the live sessions of this location,
     // or one session's MDB, module or user, as key and value fields.
     plurion::ReplyRecord sessions(const plurion::RequestRecord& request, Operation operation);
@@ -62,6 +69,8 @@ private:
     std::unique_ptr<DB_DB> system_;
     std::unique_ptr<DB_DB> plurion_;
     std::unique_ptr<DB_DB> comms_;
+    IncomingRecords incoming_;
+    std::vector<std::string> notes_;
     Identity identity_;
     std::filesystem::path folder_;
     std::function<void()> keep_alive_;

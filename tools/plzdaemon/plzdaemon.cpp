@@ -52,6 +52,7 @@ int main(int argc, char** argv) {
         for (const std::string& error : errors) std::cerr << "plzdaemon: " << error << '\n';
         return 1;
     }
+    for (const std::string& note : project.notes()) std::cerr << "plzdaemon: " << note << '\n';
     std::error_code failure;
     std::filesystem::create_directories(std::filesystem::path(folder) / "plurion" / "in", failure);
     const auto carry_out = [&](const plurion::RequestRecord& request) { return project.carry_out(request); };

@@ -39,7 +39,7 @@ std::string cancel_identifier() {
 
 }  // namespace
 
-bool take_back_request(const fs::path& folder, const plurion::RequestRecord& cancel) {
+bool take_back_request(const fs::path& folder, const plurion::RequestRecord& cancel, plurion::RequestRecord& taken) {
     for (const fs::path& path : plurion::waiting_requests(folder)) {
         plurion::RequestRecord waiting;
         if (!read_waiting(path, waiting) || !names_transaction(waiting, cancel.database)) continue;
@@ -54,6 +54,7 @@ bool take_back_request(const fs::path& folder, const plurion::RequestRecord& can
         if (plurion::write_reply(reply, bytes, error)) {
             static_cast<void>(plurion::put_file(plurion::reply_file(folder, waiting.id), bytes, error));
         }
+        taken = std::move(waiting);
         return true;
     }
     return false;

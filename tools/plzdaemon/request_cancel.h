@@ -13,9 +13,10 @@
 namespace plzdaemon {
 
 // Takes back the request waiting in the folder's inbox whose transaction
-// record is the one the cancel names, answering it as cancelled; false when
-// none waits there.
-bool take_back_request(const std::filesystem::path& folder, const plurion::RequestRecord& cancel);
+// record is the one the cancel names, answering it as cancelled, and gives
+// it as taken; false when none waits there.
+bool take_back_request(const std::filesystem::path& folder, const plurion::RequestRecord& cancel,
+                       plurion::RequestRecord& taken);
 
 // Whether a request of that transaction record waits in the folder's inbox.
 bool request_waits(const std::filesystem::path& folder, const plurion::Reference& transaction);

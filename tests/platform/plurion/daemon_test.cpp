@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "database/dictionary/attlib.h"
+#include "database/dictionary/attribute_definitions.h"
 #include "database/objects/db_element.h"
 #include "database/objects/db_schema_manager.h"
 #include "database/objects/db_utils.h"
@@ -222,6 +223,49 @@ protected:
         });
     }
 
+    // The commands AAA's transaction database holds as received from BBB's
+    // user SYSTEM: command, state, whether it passed, operation, its state,
+    // and the failures' texts.
+    std::string incoming_at_aaa() {
+        return read_at(aaa(), dir.path(), [] {
+            const auto records = opened("/%ABC000%/abc020");
+            if (!records) return std::string("no transaction database");
+            DB_Element level = records->findElement("/*MS");
+            for (int i = 0; i < 5 && !level.isNull(); ++i) level = level->firstMember();
+            std::string name;
+            if (level.isNull() || !level->mrbGetAtt(ATT_NAME->hashValue(), name)) return std::string("no levels");
+            if (!name.ends_with("/SYSTEM/BBB")) return "level " + name;
+            const auto state = [](const DB_Element& element, const DB_Attribute& attribute) {
+                std::vector<int> keys;
+                std::vector<int> data;
+                element->mrbGetTableAtt(attribute.hashValue(), keys, data);
+                return keys.empty() ? 0 : keys.front();
+            };
+            std::string listed;
+            for (DB_Element command = level->firstMember(); !command.isNull(); command = command->next()) {
+                int code = 0;
+                bool passed = false;
+                command->mrbGetAtt(ATT_TRCNUM->hashValue(), code);
+                command->mrbGetAtt(ATT_TRPASS->hashValue(), passed);
+                listed += std::to_string(code) + " " + std::to_string(state(command, *ATT_INCSTA)) + " " +
+                          (passed ? "passed" : "failed");
+                const DB_Element operation = command->firstMember();
+                if (operation.isNull()) return listed + " without operation";
+                operation->mrbGetAtt(ATT_TRONUM->hashValue(), code);
+                listed += " " + std::to_string(code) + " " + std::to_string(state(operation, *ATT_OPSTAT));
+                const DB_Element failures = operation->firstMember();
+                for (DB_Element failure = failures.isNull() ? failures : failures->firstMember(); !failure.isNull();
+                     failure = failure->next()) {
+                    std::string text;
+                    failure->mrbGetAtt(ATT_MSTEXT->hashValue(), text);
+                    listed += ": " + text;
+                }
+                listed += ";";
+            }
+            return listed;
+        });
+    }
+
     std::string description_at_aaa() {
         const std::array<int32_t, 2> element = e1;
         return read_at(aaa(), dir.path(), [&] {
@@ -264,6 +308,20 @@ TEST_F(Daemon, AFlushMergesTheSavedWorkOfBsExtractFileIntoTheMasterAtA) {
     // The daemon goes on with its owner's file.
     EXPECT_EQ(ask("CLAIM ELEMENT", {e2}, &reply), 0) << reply;
     EXPECT_EQ(claims_at_aaa(), "/E2 -2;");
+}
+
+// Each request AAA carries out is recorded there as it is answered: a
+// refusal with its reason, under the asking user and location.
+TEST_F(Daemon, TheRequestsCarriedOutAreRecordedAtAAsReceivedCommands) {
+    std::string reply;
+    ASSERT_EQ(ask("CLAIM ELEMENT", {e1}, &reply), 0) << reply;
+    EXPECT_EQ(ask("EXTRACT ISSUE DB NPS=1,PPS=2", {}, &reply, nullptr, 2, "abc000/abc999"), kRequestFailed);
+    ASSERT_EQ(ask("RETRIEVE BUCKET", {}, &reply), 0) << reply;
+    EXPECT_EQ(incoming_at_aaa(),
+              "41 50 passed 22 40;"
+              "69 50 failed 31 40: The request from BBB was refused: the request names the file "
+              "'abc000/abc999', not the extract's own;"
+              "76 50 passed 3 40;");
 }
 
 TEST_F(Daemon, AnIssueFlushesThenReleasesAndAFailedFlushReleasesNothing) {

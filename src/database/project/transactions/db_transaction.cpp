@@ -52,11 +52,8 @@ std::string latest_command_line() {
     return end == std::string::npos ? std::string() : line.substr(0, end + 1);
 }
 
-// A command done here is processed; one waiting at another location has
-// been acknowledged, and may still be cancelled.
-int incoming_state(bool waiting) {
-    const krv::DB_TransStates& states = krv::DB_TransStates::instance();
-    const krv::DB_TransState* state = waiting ? states.findByName("Acknowledged") : states.processed;
+int state_code(std::string_view name) {
+    const krv::DB_TransState* state = krv::DB_TransStates::instance().findByName(name);
     return state == nullptr ? 0 : state->code();
 }
 
@@ -77,20 +74,51 @@ bool DB_Transaction::store(const DB_DB* database, const krv::DB_TransCommand* co
     return store(database, command, operation, failed, outcome, latest_command_line());
 }
 
+DB_Transaction::Place DB_Transaction::sessionPlace() {
+    const DB_Element user = DB_System::instance()->getUser();
+    Place place;
+    if (!user.isNull()) user->mrbGetAtt(ATT_NAME->hashValue(), place.user);
+    place.location = location_identifier();
+    return place;
+}
+
+DB_Transaction::CommandFields DB_Transaction::localFields(const DB_DB* database, int32_t state) {
+    const DB_Module* module = DB_ModuleTable::instance().current();
+    CommandFields fields;
+    fields.origin = location_identifier();
+    fields.dbele = database == nullptr ? DB_Element() : database->dbele();
+    fields.module = module == nullptr ? 0 : module->code();
+    fields.state = state;
+    return fields;
+}
+
 bool DB_Transaction::store(const DB_DB* database, const krv::DB_TransCommand* command,
                            const krv::DB_TransOperation* operation, bool failed, const MR_Message& outcome,
                            const std::string& comment) {
-    return writeRecords(
-        [&] { return storeRecords(database, command, operation, failed, outcome, comment, false, nullptr); });
+    DB_DB* records = DB_MDB::instance()->getTransDB();
+    const CommandFields fields = localFields(database, krv::DB_TransStates::instance().processed->code());
+    const int32_t complete = krv::DB_TransStates::instance().operationComplete->code();
+    return writeRecords(records, [&] {
+        return storeRecords(*records, sessionPlace(), fields, command, operation, failed, outcome, comment, complete,
+                            nullptr);
+    });
 }
 
 DB_Element DB_Transaction::storeWaiting(const DB_DB* database, const krv::DB_TransCommand* command,
                                         const krv::DB_TransOperation* operation) {
     const MTR_Entry trace(krv::kDatabaseAccessFlag, "DB_Transaction::storeWaiting");
     const std::string comment = latest_command_line();
+    DB_DB* records = DB_MDB::instance()->getTransDB();
+    // Acknowledged by this location while another carries it out; its
+    // operation waits there and may still be cancelled.
+    const CommandFields fields = localFields(database, state_code("Acknowledged"));
+    const int32_t wait = krv::DB_TransStates::instance().wait->code();
     DB_Element made;
     const MR_Message none;
-    if (!writeRecords([&] { return storeRecords(database, command, operation, false, none, comment, true, &made); })) {
+    if (!writeRecords(records, [&] {
+            return storeRecords(*records, sessionPlace(), fields, command, operation, false, none, comment, wait,
+                                &made);
+        })) {
         return DB_Element();
     }
     return made;
@@ -99,11 +127,42 @@ DB_Element DB_Transaction::storeWaiting(const DB_DB* database, const krv::DB_Tra
 bool DB_Transaction::settle(const DB_Element& command, bool failed, bool cancelled, const MR_Message& outcome) {
     const MTR_Entry trace(krv::kDatabaseAccessFlag, "DB_Transaction::settle");
     if (command.isNull()) return true;
-    return writeRecords([&] { return settleRecords(command, failed, cancelled, outcome); });
+    return writeRecords(DB_MDB::instance()->getTransDB(),
+                        [&] { return settleRecords(command, failed, cancelled, outcome); });
 }
 
-bool DB_Transaction::writeRecords(const std::function<bool()>& records_written) {
-    DB_DB* records = DB_MDB::instance()->getTransDB();
+DB_Element DB_Transaction::storeReceived(DB_DB& records, const DB_ReceivedCommand& received) {
+    const MTR_Entry trace(krv::kDatabaseAccessFlag, "DB_Transaction::storeReceived");
+    Place place;
+    place.location = received.origin;
+    if (received.user.isNull() || !received.user->mrbGetAtt(ATT_NAME->hashValue(), place.user)) {
+        place.user = received.userName;
+    }
+    CommandFields fields;
+    fields.origin = received.origin;
+    fields.dbele = received.database;
+    fields.state = state_code("Received");
+    fields.local = false;
+    const int32_t ready = state_code("Operation Ready");
+    DB_Element made;
+    const MR_Message none;
+    if (!writeRecords(&records, [&] {
+            return storeRecords(records, place, fields, received.command, received.operation, false, none,
+                                received.comment, ready, &made);
+        })) {
+        return DB_Element();
+    }
+    return made;
+}
+
+bool DB_Transaction::settleReceived(DB_DB& records, const DB_Element& command, bool failed, bool cancelled,
+                                    const MR_Message& outcome) {
+    const MTR_Entry trace(krv::kDatabaseAccessFlag, "DB_Transaction::settleReceived");
+    if (command.isNull()) return true;
+    return writeRecords(&records, [&] { return settleRecords(command, failed, cancelled, outcome); });
+}
+
+bool DB_Transaction::writeRecords(DB_DB* records, const std::function<bool()>& records_written) {
     if (records == nullptr) return true;
     const DB_Element world = findMessageWorld(*records);
     bool recording = true;
@@ -140,16 +199,16 @@ bool DB_Transaction::writeRecords(const std::function<bool()>& records_written) 
     return stored;
 }
 
-bool DB_Transaction::storeRecords(const DB_DB* database, const krv::DB_TransCommand* command,
-                                  const krv::DB_TransOperation* operation, bool failed, const MR_Message& outcome,
-                                  const std::string& comment, bool waiting, DB_Element* made_out) {
+bool DB_Transaction::storeRecords(DB_DB& records, const Place& place, const CommandFields& fields,
+                                  const krv::DB_TransCommand* command, const krv::DB_TransOperation* operation,
+                                  bool failed, const MR_Message& outcome, const std::string& comment,
+                                  int32_t operationState, DB_Element* made_out) {
     const krv::DB_TransactionDate stamp = stamp_now();
-    DB_DB* records = DB_MDB::instance()->getTransDB();
-    const DB_Element location = todaysLocation(*records);
+    const DB_Element location = todaysLocation(records, place);
     if (location.isNull()) return false;
-    const DB_Element made = createCommand(location, database, command, failed, comment, stamp, waiting);
+    const DB_Element made = createCommand(location, fields, command, failed, comment, stamp);
     if (made.isNull()) return false;
-    const DB_Element step = createOperation(made, operation, failed, stamp, waiting);
+    const DB_Element step = createOperation(made, operation, failed, stamp, operationState);
     if (step.isNull()) return false;
     if (made_out != nullptr) *made_out = made;
     if (failed) {
@@ -220,16 +279,13 @@ std::string DB_Transaction::dayName(const krv::DB_TransactionDate& stamp) {
     return monthName(stamp) + "/" + QU_Buffer::Convert(stamp.hourOfMonth / 24);
 }
 
-std::string DB_Transaction::userName(const krv::DB_TransactionDate& stamp) {
-    const DB_Element user = DB_System::instance()->getUser();
-    std::string name;
-    if (!user.isNull()) user->mrbGetAtt(ATT_NAME->hashValue(), name);
+std::string DB_Transaction::userName(const krv::DB_TransactionDate& stamp, const Place& place) {
     // A user's name begins with "/" already.
-    return dayName(stamp) + name;
+    return dayName(stamp) + place.user;
 }
 
-std::string DB_Transaction::locationName(const krv::DB_TransactionDate& stamp) {
-    return userName(stamp) + "/" + location_identifier();
+std::string DB_Transaction::locationName(const krv::DB_TransactionDate& stamp, const Place& place) {
+    return userName(stamp, place) + "/" + place.location;
 }
 
 DB_Element DB_Transaction::findMessageWorld(const DB_DB& database) const {
@@ -280,30 +336,34 @@ DB_Element DB_Transaction::createDay(const DB_DB& database, const krv::DB_Transa
     return parent.isNull() ? parent : createLevel(parent, NOUN_TRDAY, dayName(stamp));
 }
 
-DB_Element DB_Transaction::findUser(const DB_DB& database, const krv::DB_TransactionDate& stamp) const {
-    return database.findElement(userName(stamp));
+DB_Element DB_Transaction::findUser(const DB_DB& database, const krv::DB_TransactionDate& stamp,
+                                    const Place& place) const {
+    return database.findElement(userName(stamp, place));
 }
 
-DB_Element DB_Transaction::createUser(const DB_DB& database, const krv::DB_TransactionDate& stamp) {
+DB_Element DB_Transaction::createUser(const DB_DB& database, const krv::DB_TransactionDate& stamp,
+                                      const Place& place) {
     DB_Element parent = findDay(database, stamp);
     if (parent.isNull()) parent = createDay(database, stamp);
-    return parent.isNull() ? parent : createLevel(parent, NOUN_TRUSER, userName(stamp));
+    return parent.isNull() ? parent : createLevel(parent, NOUN_TRUSER, userName(stamp, place));
 }
 
-DB_Element DB_Transaction::findLocation(const DB_DB& database, const krv::DB_TransactionDate& stamp) const {
-    return database.findElement(locationName(stamp));
+DB_Element DB_Transaction::findLocation(const DB_DB& database, const krv::DB_TransactionDate& stamp,
+                                        const Place& place) const {
+    return database.findElement(locationName(stamp, place));
 }
 
-DB_Element DB_Transaction::createLocation(const DB_DB& database, const krv::DB_TransactionDate& stamp) {
-    DB_Element parent = findUser(database, stamp);
-    if (parent.isNull()) parent = createUser(database, stamp);
-    return parent.isNull() ? parent : createLevel(parent, NOUN_TRLOC, locationName(stamp));
+DB_Element DB_Transaction::createLocation(const DB_DB& database, const krv::DB_TransactionDate& stamp,
+                                          const Place& place) {
+    DB_Element parent = findUser(database, stamp, place);
+    if (parent.isNull()) parent = createUser(database, stamp, place);
+    return parent.isNull() ? parent : createLevel(parent, NOUN_TRLOC, locationName(stamp, place));
 }
 
-DB_Element DB_Transaction::todaysLocation(const DB_DB& database) {
+DB_Element DB_Transaction::todaysLocation(const DB_DB& database, const Place& place) {
     const krv::DB_TransactionDate stamp = stamp_now();
-    const DB_Element found = findLocation(database, stamp);
-    return found.isNull() ? createLocation(database, stamp) : found;
+    const DB_Element found = findLocation(database, stamp, place);
+    return found.isNull() ? createLocation(database, stamp, place) : found;
 }
 
 DB_Element DB_Transaction::createLevel(DB_Element parent, const DB_Noun* type, const std::string& name) {
@@ -321,28 +381,24 @@ DB_Element DB_Transaction::createLevel(DB_Element parent, const DB_Noun* type, c
 
 // ---- The records -----------------------------------------------------------------
 
-DB_Element DB_Transaction::createCommand(const DB_Element& location, const DB_DB* database,
+DB_Element DB_Transaction::createCommand(const DB_Element& location, const CommandFields& fields,
                                          const krv::DB_TransCommand* command, bool failed,
-                                         const std::string& comment, const krv::DB_TransactionDate& stamp,
-                                         bool waiting) {
+                                         const std::string& comment, const krv::DB_TransactionDate& stamp) {
     DB_Element made = createLevel(location, NOUN_TRINCO, {});
     if (made.isNull()) return made;
-    const std::string here = location_identifier();
-    const DB_Element dbele = database == nullptr ? DB_Element() : database->dbele();
-    const DB_Module* module = DB_ModuleTable::instance().current();
     const std::vector<int> moment = stamp_words(stamp);
     const bool written = all_written({
-        made->putString(*ATT_ORILOC, here),
-        made->mrbPutAtt(*ATT_DESLOC, here),
+        made->putString(*ATT_ORILOC, fields.origin),
+        made->mrbPutAtt(*ATT_DESLOC, location_identifier()),
         made->mrbPutAtt(*ATT_TRCNUM, command == nullptr ? 0 : command->code()),
-        made->mrbPutAtt(*ATT_TRDBRF, dbele),
-        made->mrbPutTableAtt(*ATT_INCSTA, incoming_state(waiting)),
+        made->mrbPutAtt(*ATT_TRDBRF, fields.dbele),
+        made->mrbPutTableAtt(*ATT_INCSTA, fields.state),
         made->mrbPutAtt(*ATT_COMSTR, comment),
-        made->mrbPutAtt(*ATT_TRMODU, module == nullptr ? 0 : module->code()),
+        made->mrbPutAtt(*ATT_TRMODU, fields.module),
         made->mrbPutAtt(*ATT_DATECR, moment),
         made->mrbPutAtt(*ATT_DATEND, moment),
         made->mrbPutAtt(*ATT_DATECM, moment),
-        made->mrbPutAtt(*ATT_TRLOCL, true),
+        made->mrbPutAtt(*ATT_TRLOCL, fields.local),
         made->mrbPutAtt(*ATT_TRPASS, !failed),
     });
     if (!written) {
@@ -353,14 +409,13 @@ DB_Element DB_Transaction::createCommand(const DB_Element& location, const DB_DB
 }
 
 DB_Element DB_Transaction::createOperation(const DB_Element& command, const krv::DB_TransOperation* operation,
-                                           bool failed, const krv::DB_TransactionDate& stamp, bool waiting) {
+                                           bool failed, const krv::DB_TransactionDate& stamp, int32_t state) {
     DB_Element made = createLevel(command, NOUN_TROPER, {});
     if (made.isNull()) return made;
     const std::vector<int> moment = stamp_words(stamp);
     const bool written = all_written({
         made->mrbPutAtt(*ATT_TRONUM, operation == nullptr ? 0 : operation->code()),
-        made->mrbPutTableAtt(*ATT_OPSTAT, waiting ? krv::DB_TransStates::instance().wait->code()
-                                                  : krv::DB_TransStates::instance().operationComplete->code()),
+        made->mrbPutTableAtt(*ATT_OPSTAT, state),
         made->mrbPutAtt(*ATT_TRPASS, !failed),
         made->mrbPutAtt(*ATT_DATECR, moment),
         made->mrbPutAtt(*ATT_DATEND, moment),

@@ -105,6 +105,70 @@ TEST_F(TransactionTest, AFailedCommandKeepsItsMessagesDepthFirst) {
     EXPECT_EQ(numbers, (std::vector<std::vector<int>>{{43, 62}, {43, 50}, {2, 206}}));
 }
 
+// A command another location asked of this one: kept under the asking user
+// and location, not local, received until answered; then settled as
+// processed with the refusal kept, or cancelled.
+TEST_F(TransactionTest, AReceivedCommandIsKeptUnderItsAskerAndSettledWhenAnswered) {
+    struct Case {
+        DB_Element user;
+        std::string user_name;
+        bool failed;
+        bool cancelled;
+        std::string level;
+        int command_state;
+        int operation_state;
+        int message;
+        std::string text;
+    };
+    const std::string day = location_name().substr(0, location_name().find("/SYSTEM/ABC"));
+    const std::vector<Case> cases{
+        {system_element("/SYSTEM"), "/IGNORED", true, false, day + "/SYSTEM/BBB", 50, 40, 501,
+         "The request from BBB was refused: the claim is refused"},
+        // A user this location does not know is kept by the name sent.
+        {DB_Element(), "/GUEST", false, true, day + "/GUEST/BBB", 52, 52, 570,
+         "The request from BBB was cancelled before it was carried out"},
+    };
+    for (const Case& c : cases) {
+        DB_ReceivedCommand received;
+        received.origin = "BBB";
+        received.user = c.user;
+        received.userName = c.user_name;
+        received.database = db_element(1);
+        received.command = DB_TransCommands::instance().findByName("Extract Issue at Parent");
+        received.operation = DB_TransOperations::instance().extractIssue;
+        received.comment = "EXTRACT ISSUE /S1";
+        const DB_Element command = DB_Transaction::instance().storeReceived(*records(), received);
+        ASSERT_FALSE(command.isNull()) << DB_Transaction::instance().returnError().Format();
+        ASSERT_EQ(members(records()->findElement(c.level)), std::vector<DB_Element>{command}) << c.level;
+        EXPECT_EQ(raw_int(command, *ATT_TRCNUM), 68);
+        EXPECT_EQ(first_state(command, *ATT_INCSTA), 1) << "Received";
+        EXPECT_EQ(command->getString(*ATT_ORILOC), "BBB");
+        EXPECT_EQ(command->getString(*ATT_DESLOC), "ABC");
+        EXPECT_EQ(command->getString(*ATT_COMSTR), "EXTRACT ISSUE /S1");
+        EXPECT_EQ(command->getElement(*ATT_TRDBRF), db_element(1));
+        EXPECT_FALSE(command->getBool(*ATT_TRLOCL));
+        ASSERT_EQ(members(command).size(), 1U);
+        const DB_Element operation = members(command).front();
+        EXPECT_EQ(raw_int(operation, *ATT_TRONUM), 32);
+        EXPECT_EQ(first_state(operation, *ATT_OPSTAT), 11) << "Operation Ready";
+
+        MR_Message outcome(1, c.message);
+        outcome.Name(1, "BBB");
+        outcome.Name(2, "the claim is refused");
+        ASSERT_TRUE(DB_Transaction::instance().settleReceived(*records(), command, c.failed, c.cancelled, outcome));
+        EXPECT_EQ(first_state(command, *ATT_INCSTA), c.command_state);
+        EXPECT_EQ(first_state(operation, *ATT_OPSTAT), c.operation_state);
+        EXPECT_FALSE(command->getBool(*ATT_TRPASS));
+        ASSERT_EQ(members(operation).size(), 1U) << "the failure list";
+        const std::vector<DB_Element> failures = members(members(operation).front());
+        ASSERT_EQ(failures.size(), 1U);
+        std::vector<int> number;
+        EXPECT_TRUE(failures.front()->mrbGetAtt(ATT_MESNUM->hashValue(), number));
+        EXPECT_EQ(number, (std::vector<int>{1, c.message}));
+        EXPECT_EQ(failures.front()->getString(*ATT_MSTEXT), c.text);
+    }
+}
+
 TEST_F(TransactionTest, RecordingSwitchedOffRecordsNothing) {
     ASSERT_TRUE(store_flush(false, MR_Message()));
     DB_Element world = records()->findElement("/*MS");
