@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "host/host_options.h"
+#include "host/module_forms.h"
 #include "module/host_login.h"
 #include "module/krv_host.h"
 #include "module/module_switch.h"
@@ -178,6 +179,7 @@ int main(int argc, char** argv) {
         }
     }
 
+    krvhost::add_module_forms_to_library_path();
     for (int i = 0; i < argc; ++i) DLL_Init::SetArg(argv[i], i, argc);
     DLL_Init::SetVersion(KRV_MODULE_VERSION);
     // A switch to this module from another starts this program again.
