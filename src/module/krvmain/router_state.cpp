@@ -15,11 +15,12 @@ namespace {
 // (start values 100.0 and 0.0), by the keys the router's configuration
 // command stores them under: the report switch (on only while it holds
 // MESS), the order, the direction, the mode and the prompting; the spacing
-// and the rounding.
+// and the rounding. The mode starts at elbows: a router that makes no
+// component at a corner cannot route until the user picks one.
 constexpr std::array<int32_t, kRouterWordSettings> kWordKeys{
     name_code("ERRO"), name_code("ORDE"), name_code("DIR"), name_code("MODE"), name_code("PRPT")};
 constexpr std::array<int32_t, kRouterWordSettings> kWordStarts{
-    name_code("AUTO"), name_code("HORIZ"), name_code("ONE"), name_code("NONE"), name_code("ON")};
+    name_code("AUTO"), name_code("HORIZ"), name_code("ONE"), name_code("ELBO"), name_code("ON")};
 constexpr std::array<int32_t, kRouterRealSettings> kRealKeys{name_code("PRSP"), name_code("PRRO")};
 constexpr std::array<float, kRouterRealSettings> kRealStarts{100.0F, 0.0F};
 constexpr int32_t kStartCount = 5;

@@ -190,5 +190,16 @@ TEST(RouterState, SettingsByKeyKeepUnknownKeysOut) {
     router_settings() = RouterSettingsRecord{};
 }
 
+// Without elbows a fresh session's ROUTE makes no component at a corner.
+TEST(RouterState, StartMakesElbows) {
+    router_settings() = RouterSettingsRecord{};
+    router_settings_start();
+    EXPECT_EQ(router_word(name_code("MODE"), 0), name_code("ELBO"));
+    // A typed mode replaces the start value.
+    router_set_word(name_code("MODE"), name_code("NONE"));
+    EXPECT_EQ(router_word(name_code("MODE"), 0), name_code("NONE"));
+    router_settings() = RouterSettingsRecord{};
+}
+
 }  // namespace
 }  // namespace krv::testing
