@@ -101,7 +101,7 @@ TEST_F(SubModesOnTheSample, TheRoutersSettingsAndRoutingRun) {
         {"RSET COUNT 3", ""},
         {"RSET ORDER FIRST", ""},
         {"Q RSET",
-         "Messages AUTO \nOrder FIRS \nDirection ONE \nMode NONE \nCount 3 \nSpacing 2mm \nPrompting ON \n"
+         "Messages AUTO \nOrder FIRS \nDirection ONE \nMode ELBO \nCount 3 \nSpacing 2mm \nPrompting ON \n"
          "Rounding 0mm \n"},
         // A distance given in inches is kept in millimetres (50.8, shown to
         // the millimetre).
@@ -116,15 +116,12 @@ TEST_F(SubModesOnTheSample, TheRoutersSettingsAndRoutingRun) {
         {"ROUTE ALL BRAN FOR /P2",
          "BRAN /P2/B1\nRouting\nBRAN /P2/B2\nRouting\n" + unordered(2, 17, "ROUTE ALL BRAN FOR /P2")},
         // The pipe itself goes to the run as a pipe, without a report; its
-        // second branch is routed, but without a bend or elbow mode set no
-        // trial elbow can measure its bends.
+        // second branch is routed with the elbows the mode starts at.
         {"ROUTE /P2",
          "(2,201) Attribute LVOL of RPLA /RPLANE1 cannot be read\n"
          "(61,727) The constraints of BRAN /P2/B1 are inconsistent: the branch is not routed\n"
          "(2,201) Attribute LVOL of RPLA /RPLANE1 cannot be read\n"
-         "(61,836) No bend or elbow can be made after BRAN /P2/B2\n"
          "(61,727) The constraints of BRAN /P2/B1 are inconsistent: the branch is not routed\n"
-         "(61,836) No bend or elbow can be made after BRAN /P2/B2\n"
          " In line 18 of Command/Form Input\nROUTE /P2\n"},
         // The routed element is current again.
         {"Q OWNER", "OWNER /P2\n"},
@@ -151,6 +148,10 @@ TEST_F(SubModesOnTheSample, TheRoutersSettingsAndRoutingRun) {
          "(2,563)   The element is not of a type that can be used here, a port, port set or connected element cannot "
          "be found or reached, or a routing criteria list is damaged\n In line 31 of Command/Form Input\n"
          "Q ORDER /P2 !POINTS\n"},
+        // Any word is kept as the mode; one the router does not know makes
+        // no component.
+        {"RSET MODE NONE", ""},
+        {"Q RSET MODE", "Mode NONE \n"},
         {"EXIT", ""},
     });
 }

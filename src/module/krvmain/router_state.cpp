@@ -1,6 +1,7 @@
 #include "module/krvmain/router_state.h"
 
 #include <algorithm>
+#include <bit>
 
 #include "checks/clash/clash_start.h"
 #include "language/values/element_identifiers.h"
@@ -15,14 +16,18 @@ namespace {
 // (start values 100.0 and 0.0), by the keys the router's configuration
 // command stores them under: the report switch (on only while it holds
 // MESS), the order, the direction, the mode and the prompting; the spacing
-// and the rounding.
+// and the rounding. The mode starts at elbows: a router that makes no
+// component at a corner cannot route until the user picks one.
 constexpr std::array<int32_t, kRouterWordSettings> kWordKeys{
     name_code("ERRO"), name_code("ORDE"), name_code("DIR"), name_code("MODE"), name_code("PRPT")};
 constexpr std::array<int32_t, kRouterWordSettings> kWordStarts{
-    name_code("AUTO"), name_code("HORIZ"), name_code("ONE"), name_code("NONE"), name_code("ON")};
+    name_code("AUTO"), name_code("HORIZ"), name_code("ONE"), name_code("ELBO"), name_code("ON")};
 constexpr std::array<int32_t, kRouterRealSettings> kRealKeys{name_code("PRSP"), name_code("PRRO")};
 constexpr std::array<float, kRouterRealSettings> kRealStarts{100.0F, 0.0F};
 constexpr int32_t kStartCount = 5;
+// The router's distance tolerance in millimetres: closer points are one
+// point and a shorter extent is flat. At 0 no leg would ever count as flat.
+constexpr float kStartDistanceTolerance = 1.0F;
 // A new selection, and the code of a selection that has not changed.
 constexpr int32_t kSelectionStart = name_code("SELECT");
 constexpr int32_t kSelectionSame = name_code("SAME");
@@ -46,6 +51,8 @@ void router_settings_start() {
     settings.reals = kRealStarts;
     settings.count = kStartCount;
     settings.logical = kRoutineTrue;
+    // The tolerance is a single-precision real kept in the pair's first word.
+    settings.stored_reference = {std::bit_cast<int32_t>(kStartDistanceTolerance), 0};
 }
 
 void router_select_value(const std::array<int32_t, 2>& value) {

@@ -39,7 +39,8 @@ struct RouterSettingsRecord {
 RouterSettingsRecord& router_settings();
 
 // The start values: the five word settings at their initial codes, count 5,
-// logical true, reals 100.0 and 0.0.
+// logical true, reals 100.0 and 0.0, the bend mode at elbows and the
+// distance tolerance (the stored pair's second value) at 1 mm.
 void router_settings_start();
 
 // Stores the value, with the selection at its initial code and count 1.

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <bit>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -187,6 +188,23 @@ TEST(RouterState, SettingsByKeyKeepUnknownKeysOut) {
     router_select_value({3, 4});
     EXPECT_TRUE(router_selection_differs());
     EXPECT_EQ(router_settings().selection_count, 1);
+    router_settings() = RouterSettingsRecord{};
+}
+
+// Without these a fresh session's ROUTE makes no component at a corner and
+// counts no extent as flat, so it adds bends where none are needed.
+TEST(RouterState, StartMakesElbowsWithAOneMillimetreTolerance) {
+    router_settings() = RouterSettingsRecord{};
+    router_settings_start();
+    EXPECT_EQ(router_word(name_code("MODE"), 0), name_code("ELBO"));
+    float angle = -1.0F;
+    std::array<int32_t, 2> pair{};
+    QROMTO(angle, pair);
+    EXPECT_EQ(angle, 0.0F);
+    EXPECT_EQ(std::bit_cast<float>(pair[0]), 1.0F);
+    // A typed mode replaces the start value.
+    router_set_word(name_code("MODE"), name_code("NONE"));
+    EXPECT_EQ(router_word(name_code("MODE"), 0), name_code("NONE"));
     router_settings() = RouterSettingsRecord{};
 }
 

@@ -359,6 +359,10 @@ void ROCLCK(std::span<const int32_t, 2> element, std::span<const int32_t> first_
         const BranchEnds ends = ends_of(state.branch);
         before = neighbour_member(element, kDbDirectionBackward);
         near_head = near_end(before, ends.head, ends.head_distance);
+        // Before the first member the step stays at the branch, whose leave
+        // tube is the one from the head: a first bend's arrive side is
+        // checked as any other's.
+        if (is_null(before)) before = state.branch;
         near_tail = near_end(neighbour_member(element, kDbDirectionForward), ends.tail, ends.tail_distance);
         if (!is_null(before)) CLCHCK(before, true, ignored);
     }

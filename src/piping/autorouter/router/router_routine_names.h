@@ -5,6 +5,7 @@
 
 #include "database/changes/dbgenlib/current_element_reads.h"
 #include "database/dictionary/attlib.h"
+#include "database/dictionary/nounlib/noun_classes.h"
 #include "database/kernel/interface/error_state.h"
 #include "system/text/name_codes.h"
 
@@ -31,17 +32,9 @@ inline constexpr int32_t kElbowType = name_code("ELBO");
 inline constexpr int32_t kTubeType = name_code("TUBI");
 inline constexpr int32_t kRoutingPlaneType = name_code("RPLA");
 
-inline constexpr int32_t kPipingComponentClass = name_code("IPCOMP");
-
 // Whether the element-type dictionary puts the type in the piping-component
 // class.
-inline bool is_piping_component_type(int32_t type) {
-    int32_t value = 0;
-    int32_t status = 0;
-    ATNINT(type, kPipingComponentClass, value, status);
-    db_clear_error();
-    return status == 0 && value != 0;
-}
+inline bool is_piping_component_type(int32_t type) { return IPCOMP(type) > 0; }
 
 inline constexpr int32_t kUnknownBendSetting = 1;
 inline constexpr int32_t kAttributeNotWritten = 21;
