@@ -2,13 +2,25 @@
 // queued before the request: a pick of the wrong kind rings the bell and the
 // routines that may go on wait for the next pick; the positions of the two
 // picks in a view turned through a right angle, of one pick in the plane of
-// the two-dimensional origin, and of a view that looks along no axis.
+// the two-dimensional origin, and of a view that looks along no axis; an
+// element of wanted types, where a catalogue primitive stands for the
+// component of the catalogue picture.
 #include <gtest/gtest.h>
 
 #include <array>
+#include <initializer_list>
+#include <map>
 #include <string>
 #include <utility>
 
+#include "database/dictionary/nounlib/noun_classes.h"
+#include "database/dictionary/attlib.h"
+#include "database/kernel/interface/attribute_calls.h"
+#include "database/kernel/interface/current_element_calls.h"
+#include "database/kernel/interface/kernel_name_codes.h"
+#include "database/kernel/interface/tree_calls.h"
+#include "database/objects/design_fixture.h"
+#include "graphics/drawlist/draw_list.h"
 #include "graphics/drawlist/view_events.h"
 #include "module/cursor_pick.h"
 #include "model/modelling/position/positioning_state.h"
@@ -19,6 +31,7 @@
 #include "runtime/messages/message_routines.h"
 #include "runtime/messages/mr_message.h"
 #include "support/view_fixture.h"
+#include "system/text/name_codes.h"
 #include "ui/forms/fmalert/status_line.h"
 #include "ui/forms/fmdevice/working_grid.h"
 #include "ui/forms/fmplug/forms_plugs.h"
@@ -51,16 +64,8 @@ protected:
         ASSERT_NE(view_number(), 0);
         FSTPLG(static_cast<ViewEventPlug>(&KRVEVG), forms_plug::kViewEvent);
         look_down_on_red_box({5, 1});
-        // A tube piece of element (7, 2), 10 by 10 at (-20, -20).
-        pelvane::GLGOTO({0, 1000});
-        pelvane::GLDFSG(pelvane::kChildSegment, {-7, 2});
-        std::array<float, 16> place{};
-        pelvane::GLUNIT(place);
-        place[12] = -20.0F;
-        place[13] = -20.0F;
-        pelvane::GLDFPR(1, {-7, 2}, {}, std::array{10.0F, 10.0F, 4.0F}, place);
-        V3MAPV(view_);
-        pelvane::GLUPDA(view_number());
+        box({-7, 2}, -20.0F, -20.0F);  // a tube piece of element (7, 2)
+        redraw();
         held_pick_candidate() = {};
         pick_state_record().kind = 0;
         FSTBEL(true);
@@ -80,6 +85,20 @@ protected:
         SCURIN(0);
         kandor::kandor_clear_queue();
         ViewTest::TearDown();
+    }
+    // A 10 x 10 box centred at (x, y) under the views' root.
+    static void box(const SegmentName& name, float x, float y) {
+        pelvane::GLGOTO({0, 1000});
+        pelvane::GLDFSG(pelvane::kChildSegment, name);
+        std::array<float, 16> place{};
+        pelvane::GLUNIT(place);
+        place[12] = x;
+        place[13] = y;
+        pelvane::GLDFPR(1, name, {}, std::array{10.0F, 10.0F, 4.0F}, place);
+    }
+    void redraw() {
+        V3MAPV(view_);
+        pelvane::GLUPDA(view_number());
     }
     void click(const Pixel& at) {
         kandor::kandor_queue_event(canvas(), kandor::kButtonPress, {kandor::kLeftButton, 0, at[0], at[1], {}, {}});
@@ -180,6 +199,115 @@ TEST_F(CursorPicks, AViewAlongNoAxisRefusesTheDepthPicksButNotThePlainPosition) 
     EXPECT_EQ(a.status, 0);
     EXPECT_EQ(a.result, 0);
     EXPECT_EQ(a.text.rfind("E ", 0), 0U) << a.text;
+}
+
+}  // namespace
+}  // namespace krv::testing
+
+namespace krv::testing {
+namespace {
+
+// A catalogue database behind the view: /CAT > /SECT > /CATE holding the
+// component /COMP and the geometry set /GMS with its box /SBOX, which is
+// drawn at the middle of the view as in a catalogue picture.
+class CursorPicksOfTypes : public CursorPicks {
+protected:
+    void SetUp() override {
+        CursorPicks::SetUp();
+        if (HasFatalFailure()) return;
+        start_kernel(folder_, "DESIGNER", junk_);
+        if (HasFatalFailure()) return;
+        int32_t status = -1;
+        MROPEN("/" KRV_MESSAGE_FILE, status);
+        ASSERT_EQ(status, 0);
+        ATTOPE("/" KRV_ATTLIB_FILE, status);
+        ASSERT_EQ(status, 0);
+        open_new_master(folder_, "cata.db", 13, pack_name("CATA"), std::string(KRV_SCHEMA_DIR) + "/quavir.dat",
+                        schema_, master_);
+        if (HasFatalFailure()) return;
+        ASSERT_TRUE(db_create_element(kDbDirectionNoList, pack_name("WORL")));
+        make("/CAT", "CATA");
+        make("/SECT", "SECT");
+        make("/CATE", "CATE");
+        make("/COMP", "SCOM");
+        ASSERT_TRUE(db_return());
+        make("/GMS", "GMSE");
+        make("/SBOX", "SBOX");
+        box(names_.at("/SBOX"), 0.0F, 0.0F);
+        redraw();
+        shown_ = draw_list_record().catalogue_drawn;
+        cursor_types() = {};
+    }
+    void TearDown() override {
+        cursor_types() = {};
+        draw_list_record().catalogue_drawn = shown_;
+        stop_kernel(master_, schema_, junk_);
+        CursorPicks::TearDown();
+    }
+    // The element made last in the current element's list, named, current.
+    void make(const std::string& name, const char* type) {
+        ASSERT_TRUE(db_create_element(kDbDirectionFromEnd, pack_name(type))) << name;
+        int32_t characters = 0;
+        ASSERT_TRUE(db_put_name_table(pack_name("NAME"), name, characters)) << name;
+        std::array<int32_t, 2> words{};
+        ASSERT_TRUE(db_get_reference(pack_name("REF"), words)) << name;
+        names_[name] = words;
+    }
+    static void want(std::initializer_list<const char*> types) {
+        CursorTypes& wanted = cursor_types();
+        wanted = {};
+        for (const char* type : types) wanted.types[static_cast<std::size_t>(wanted.count++)] = pack_name(type);
+    }
+    TempDir folder_;
+    int32_t junk_ = 0;
+    int32_t schema_ = 0;
+    int32_t master_ = 0;
+    std::map<std::string, std::array<int32_t, 2>> names_;
+    std::array<int32_t, 2> shown_{};
+};
+
+constexpr Pixel kBoxPixel{50, 50};
+
+TEST_F(CursorPicksOfTypes, APrimitiveStandsForTheCatalogueComponentShown) {
+    ASSERT_NE(ICCOMP(name_code("SCOM")), 0);
+    draw_list_record().catalogue_drawn = names_.at("/COMP");
+    want({"SCOM"});
+    click(kBoxPixel);
+    const Answer a = request(23, "  23");
+    EXPECT_EQ(a.status, 0);
+    EXPECT_EQ(a.result, 2);
+    EXPECT_EQ(a.text, "/COMP");
+    EXPECT_EQ(a.bells, 0);
+}
+
+// Without a picture the primitive names no component: the bell, and the
+// wait goes on; the user shows the component and picks again.
+TEST_F(CursorPicksOfTypes, WithoutAPictureThePickIsRefusedAndTheNextTaken) {
+    want({"SCOM"});
+    click(kBoxPixel);
+    // The source is copied for each ask: what it did lives out here.
+    bool shown = false;
+    kandor::kandor_set_event_source([this, &shown] {
+        if (shown) return false;
+        shown = true;
+        draw_list_record().catalogue_drawn = names_.at("/COMP");
+        click(kBoxPixel);
+        return true;
+    });
+    const Answer a = request(23, "  23");
+    kandor::kandor_set_event_source({});
+    EXPECT_EQ(a.status, 0);
+    EXPECT_EQ(a.bells, 1);
+    EXPECT_EQ(a.text, "/COMP");
+}
+
+TEST_F(CursorPicksOfTypes, TheOwnerOfAWantedTypeIsClimbedTo) {
+    want({"SECT", "GMSE", "CATE"});
+    click(kBoxPixel);
+    const Answer a = request(23, "  23");
+    EXPECT_EQ(a.status, 0);
+    EXPECT_EQ(a.result, 4);
+    EXPECT_EQ(a.text, "/SECT") << "the first wanted type found climbing";
 }
 
 }  // namespace
