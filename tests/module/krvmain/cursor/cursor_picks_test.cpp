@@ -152,6 +152,19 @@ TEST_F(CursorPicks, AnElementRequestRefusesATubePieceThenGivesUpOnNone) {
     EXPECT_EQ(kandor::kandor_queued_count(), 0);
 }
 
+TEST_F(CursorPicks, KindsTwentyAndTwentyOneGiveTheSameReferenceAndDifferInTheResult) {
+    click(kElementPixel);
+    const Answer twenty = request(20, "  20");
+    click(kElementPixel);
+    const Answer twenty_one = request(21, "  21");
+    EXPECT_EQ(twenty.status, 0);
+    EXPECT_EQ(twenty_one.status, 0);
+    EXPECT_EQ(twenty.text, "=5/1");
+    EXPECT_EQ(twenty_one.text, twenty.text);
+    EXPECT_EQ(twenty.result, 0);
+    EXPECT_EQ(twenty_one.result, 1);
+}
+
 // Looking down, the first pick gives E and N; the view is turned to look
 // along E for the second, which gives U; the view looks down again after.
 TEST_F(CursorPicks, TwoPicksGiveAPositionTheSecondInTheTurnedView) {
