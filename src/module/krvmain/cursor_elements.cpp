@@ -12,6 +12,7 @@
 #include "database/dictionary/nounlib/noun_classes.h"
 #include "database/kernel/interface/error_state.h"
 #include "database/kernel/interface/stack_guard.h"
+#include "graphics/drawlist/draw_list.h"
 #include "graphics/drawlist/pick_services.h"
 #include "graphics/drawlist/view_events.h"
 #include "language/values/element_identifiers.h"
@@ -64,6 +65,11 @@ void refuse_pick(int32_t& status) {
 // Whether the element's type is one of the wanted types.
 bool wanted_type(std::span<const int32_t> wanted, int32_t type) {
     return std::find(wanted.begin(), wanted.end(), type) != wanted.end();
+}
+
+// Whether one wanted type is a catalogue component's.
+bool wanted_catalogue_component(std::span<const int32_t> wanted) {
+    return std::any_of(wanted.begin(), wanted.end(), [](int32_t type) { return ICCOMP(type) != 0; });
 }
 
 // The element's type; 0 when it cannot be read.
@@ -194,6 +200,11 @@ void DEIPLX(std::span<char> answer, int32_t& result, int32_t& status) {
             const bool graphical = IPTCOM(type) != 0 || IPLCOM(type) != 0 || IGMCOM(type) != 0 || IG2COM(type) != 0;
             if (graphical && wanted_type(wanted, type)) {
                 accepted = true;
+            } else if (graphical && wanted_catalogue_component(wanted)) {
+                // A primitive of the catalogue picture stands for the
+                // component the picture shows.
+                element = draw_list_record().catalogue_drawn;
+                accepted = !none(element);
             } else {
                 accepted = owner_of_wanted_type(element, wanted, element);
             }

@@ -45,7 +45,4 @@ void DEIS2D(std::span<char> answer, int32_t& result, int32_t& status);  // kind 
 void VP3DPT(int32_t view, std::span<const float, 3> direction, std::string_view letter,
             std::array<float, 3>& position, int32_t& status);
 
-// The position kind 25 takes its coordinate along the view's axis from.
-std::array<float, 3>& stored_cursor_position();
-
 }  // namespace krv

@@ -1,6 +1,6 @@
 // Positions picked with the cursor: the point under the cursor in a view
 // looking along an axis, its depth from a second pick in the view turned
-// through a right angle (DEIS3D) or from the stored position (DEIS2D), or
+// through a right angle (DEIS3D) or from the two-dimensional origin (DEIS2D), or
 // the point alone (DEIAX3); snapped to the working grid and written in the
 // current distance unit.
 #include <array>
@@ -8,6 +8,7 @@
 
 #include "graphics/drawlist/pick/pick_command.h"
 #include "model/catalogue/unit_settings.h"
+#include "model/modelling/position/positioning_state.h"
 #include "module/cursor_pick.h"
 #include "module/krvmain/cursor_identification.h"
 #include "module/krvmain/cursor_pick_frame.h"
@@ -30,8 +31,9 @@ constexpr int32_t kSecondPickPrompt = 525;
 constexpr int32_t kPlanePrompt = 530;
 constexpr int32_t kPositionText = 450;
 constexpr int32_t kNoAxis = 565;
-// The slot the turned view is saved in while the second pick waits.
-constexpr int32_t kSecondPickSlot = 9;
+// The slot the turned view is saved in while the second pick waits: the
+// last of the view's six, which the view's popup menu does not offer.
+constexpr int32_t kSecondPickSlot = 6;
 
 // The axis the view looks along (0 to 2), -1 when it looks along none: the
 // view's direction snapped to the nearest axis leaves a unit component.
@@ -111,7 +113,8 @@ void DEIS3D(std::span<char> answer, int32_t& result, int32_t& status) {
 
 void DEIS2D(std::span<char> answer, int32_t& result, int32_t& status) {
     const Trace trace("krvinter/DEIS2D");
-    const std::array<float, 3>& stored = stored_cursor_position();
+    // The two-dimensional origin the position commands keep (TWODP).
+    const std::array<float, 3> stored = two_dimension_settings().position;
     for (int32_t i = 0; i < 3; ++i) MRSREL(i + 1, stored[static_cast<std::size_t>(i)]);
     if (!cursor_pick_waited(kPlanePrompt, answer, status)) return;
     std::array<float, 3> position = cursor_pick_record().position;

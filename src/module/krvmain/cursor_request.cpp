@@ -34,11 +34,6 @@ int32_t request_kind(std::string_view code) {
 
 }  // namespace
 
-std::array<float, 3>& stored_cursor_position() {
-    static std::array<float, 3> position{};
-    return position;
-}
-
 bool cursor_pick_waited(int32_t prompt, std::span<char> answer, int32_t& status) {
     std::fill(answer.begin(), answer.end(), ' ');
     cursor_pick_record() = {};
