@@ -111,6 +111,24 @@ TEST_F(OutlineSplitTest, LinesThatMissTheOutlineOrRunAlongAnEdgeCutNothing) {
     EXPECT_EQ(split(square, {0, 0}, {1, 0}), SplitEnd::kUnchanged);
 }
 
+// Corner arcs that overrun each other on an edge make an outline that
+// crosses itself: it is not split. Arcs with room between them split.
+TEST_F(OutlineSplitTest, CornerArcsOverrunningAnEdgeAreRefusedAndArcsThatMeetSplit) {
+    struct Case {
+        float first;
+        float second;
+        SplitEnd end;
+    };
+    // A plate 50 wide, its two bottom corners notched or filleted.
+    for (const Case& c : {Case{-39, -39, SplitEnd::kMismatch}, Case{30, 30, SplitEnd::kMismatch},
+                          Case{-20, -20, SplitEnd::kSplit}, Case{20, 20, SplitEnd::kSplit},
+                          Case{-10, 10, SplitEnd::kSplit}}) {
+        const std::vector<Vertex> plate{{0, 0, c.first}, {50, 0, c.second}, {50, 590, 0}, {0, 590, 0}};
+        EXPECT_EQ(split(plate, {0, 300}, {1, 0}), c.end) << c.first << " " << c.second;
+        split_.free();
+    }
+}
+
 TEST_F(OutlineSplitTest, AUShapedOutlineCutAcrossBothLegsGivesThreePieces) {
     const std::vector<Vertex> u{{0, 0, 0}, {300, 0, 0}, {300, 200, 0}, {200, 200, 0},
                                 {200, 100, 0}, {100, 100, 0}, {100, 200, 0}, {0, 200, 0}};
