@@ -12,46 +12,21 @@
 #include "piping/autorouter/branch.h"
 #include "piping/autorouter/route_constraint.h"
 #include "piping/autorouter/sub_route.h"
+#include "fixed_route_end.h"
 #include "project_commands_fixture.h"
 #include "route_lines.h"
 
 namespace krv::testing {
 namespace {
 
-constexpr double kEndsBore = 100;
-constexpr double kEndsBend = 150;
-
-class AdjustedEnd final : public RR_RouteConstraint {
-public:
-    AdjustedEnd(const D3_Point& position, const D3_Vector& direction) : position_(position), direction_(direction) {}
-    bool getArrivePosition(D3_Point& position) override { return (position = position_), true; }
-    bool getArriveDirection(D3_Vector& direction) override { return (direction = direction_), true; }
-    bool getLeavePosition(D3_Point& position) override { return (position = position_), true; }
-    bool getLeaveDirection(D3_Vector& direction) override { return (direction = direction_), true; }
-    RR_PipingComponent* getLastComponentPtr() override { return nullptr; }
-    RR_PipingComponent* getFirstComponentPtr() override { return nullptr; }
-    double getArriveMinBendLength() override { return kEndsBend; }
-    double getLeaveMinBendLength() override { return kEndsBend; }
-    double getArriveMinTubeLength() override { return 0; }
-    double getLeaveMinTubeLength() override { return 0; }
-    double getLeaveOutsideDiameter() override { return 100; }
-    double getArriveBore() override { return kEndsBore; }
-    double getLeaveBore() override { return kEndsBore; }
-    std::string& getDescription(std::string& text) override { return text = "adjusted end"; }
-
-private:
-    D3_Point position_;
-    D3_Vector direction_;
-};
-
 // Both ends after the adjustment: corner, direction, excluded direction and
 // the extra bends' points, and the restart count.
 std::string adjusted(const D3_Point& start, const D3_Vector& leave, const D3_Point& end, const D3_Vector& arrive) {
     router_settings().stored_reference[0] = std::bit_cast<int32_t>(1.0F);
     RR_Branch branch(named("/AR/B3"));
-    branch.setBendLengths(kEndsBore, kEndsBend, 400);
-    AdjustedEnd from(start, leave);
-    AdjustedEnd to(end, arrive);
+    branch.setBendLengths(FixedEnd::kBore, FixedEnd::kBend, 400);
+    FixedEnd from(start, leave);
+    FixedEnd to(end, arrive);
     RR_SubRoute route(&branch, &from, &to, nullptr, false);
     const auto side = [&](int32_t corner, const D3_Vector& direction, const D3_Vector& excluded,
                           const RR_SubRoute::PointList& points) {

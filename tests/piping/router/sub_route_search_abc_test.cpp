@@ -21,38 +21,15 @@
 #include "piping/autorouter/route_constraint.h"
 #include "piping/autorouter/sub_route.h"
 #include "piping/router/services/rule_services.h"
+#include "fixed_route_end.h"
 #include "project_commands_fixture.h"
 #include "tests/model/modelling/check_lines.h"
 
 namespace krv::testing {
 namespace {
 
-constexpr double kBore = 100;
-constexpr double kBend = 150;
-
-// An end that leaves at one position and direction and arrives at another.
-class FixedEnd final : public RR_RouteConstraint {
-public:
-    FixedEnd(const D3_Point& position, const D3_Vector& direction) : position_(position), direction_(direction) {}
-    bool getArrivePosition(D3_Point& position) override { return (position = position_), true; }
-    bool getArriveDirection(D3_Vector& direction) override { return (direction = direction_), true; }
-    bool getLeavePosition(D3_Point& position) override { return (position = position_), true; }
-    bool getLeaveDirection(D3_Vector& direction) override { return (direction = direction_), true; }
-    RR_PipingComponent* getLastComponentPtr() override { return nullptr; }
-    RR_PipingComponent* getFirstComponentPtr() override { return nullptr; }
-    double getArriveMinBendLength() override { return kBend; }
-    double getLeaveMinBendLength() override { return kBend; }
-    double getArriveMinTubeLength() override { return 0; }
-    double getLeaveMinTubeLength() override { return 0; }
-    double getLeaveOutsideDiameter() override { return 100; }
-    double getArriveBore() override { return kBore; }
-    double getLeaveBore() override { return kBore; }
-    std::string& getDescription(std::string& text) override { return text = "fixed end"; }
-
-private:
-    D3_Point position_;
-    D3_Vector direction_;
-};
+constexpr double kBore = FixedEnd::kBore;
+constexpr double kBend = FixedEnd::kBend;
 
 std::string number(double value) {
     std::ostringstream text;
