@@ -16,6 +16,7 @@
 #include "database/access/family_registration.h"
 #include "module/krvmain/router_state.h"
 #include "piping/autorouter/branch.h"
+#include "piping/autorouter/candidate_choice.h"
 #include "piping/autorouter/router/component_creation.h"
 #include "piping/router/router/router_module_state.h"
 #include "piping/autorouter/route_constraint.h"
@@ -425,6 +426,45 @@ int trial_checks() {
         const std::string before = trial_members_of(scene.branch);
         put_line("constricted " + std::to_string(scene.branch.tryRoutes(route, nullptr)) + " members unchanged " +
                  std::to_string(trial_members_of(scene.branch) == before));
+        // Searched in full, it gets no default route either.
+        route.reset();
+        const bool routed = scene.branch.routeSubRoute(route, nullptr);
+        put_line("constricted sub-route routed " + std::to_string(routed) + " members unchanged " +
+                 std::to_string(trial_members_of(scene.branch) == before));
+    }
+    put_line("--- end");
+    return 0;
+}
+
+// The best of the successful candidates a search compares, from (0 0 0) to
+// (2000 1000 1000): each row's candidate is offered in turn after the one
+// kept at the start, whose corners are numbered 1.
+int candidate_choice_checks() {
+    put_line("--- checks");
+    Scene scene = general_box();
+    RR_SubRoute route(&scene.branch, &scene.from, &scene.to, nullptr, false);
+    route.setPointArray({record(1000, 0, 0, 1), record(1000, 1000, 0, 1), record(1000, 1000, 1000, 1)});
+    RR_CandidateChoice best(route);
+    put_line("kept " + number(route.getRouteLength()));
+    struct Offer {
+        const char* what;
+        std::vector<RR_SubRoute::PointRecord> points;
+    };
+    const std::vector<Offer> offers{
+        {"more points, shorter",
+         {record(1000, 500, 500, 2), record(1500, 700, 700, 2), record(1800, 900, 900, 2),
+          record(1900, 950, 950, 2)}},
+        {"fewer points, longer", {record(0, 0, 3000, 3), record(2000, 1000, 3000, 3)}},
+        {"as many points, shorter", {record(0, 0, 1000, 4), record(2000, 0, 1000, 4)}},
+        {"as many points, as long", {record(2000, 0, 0, 5), record(2000, 0, 1000, 5)}},
+        {"as many points, a millimetre longer", {record(2000, 0, 0, 6), record(2000, 0, 1001, 6)}},
+    };
+    for (const Offer& offer : offers) {
+        route.setPointArray(offer.points);
+        const bool replaced = best.offer(route);
+        put_line(std::string(offer.what) + " " + number(route.getRouteLength()) + ": replaced " +
+                 std::to_string(replaced) + " kept " + std::to_string(best.points().front().corner) + " of " +
+                 std::to_string(best.points().size()));
     }
     put_line("--- end");
     return 0;
@@ -564,6 +604,23 @@ TEST_F(SubRouteSearchOnAbc, TrialsBuildCandidatesFromTheBendPoolAndFailuresLeave
               "sub-route routed 0 members unchanged 1\n"
               "(61,816) Space too constricted to route BRAN /AR/B3\n"
               "constricted 5 members unchanged 1\n"
+              "(61,816) Space too constricted to route BRAN /AR/B3\n"
+              "constricted sub-route routed 0 members unchanged 1\n"
+              "--- end\n")
+        << outcome.err;
+}
+
+TEST_F(SubRouteSearchOnAbc, FewerPointsWinThenAStrictlyShorterRoute) {
+    const Outcome outcome = check_on_design(candidate_choice_checks);
+    ASSERT_EQ(outcome.status, 0) << outcome.out << outcome.err;
+    EXPECT_EQ(checks_of(outcome.out),
+              "--- checks\n"
+              "kept 4000\n"
+              "more points, shorter 2456.46: replaced 0 kept 1 of 3\n"
+              "fewer points, longer 7236.07: replaced 1 kept 3 of 2\n"
+              "as many points, shorter 4000: replaced 1 kept 4 of 2\n"
+              "as many points, as long 4000: replaced 0 kept 4 of 2\n"
+              "as many points, a millimetre longer 4001: replaced 0 kept 4 of 2\n"
               "--- end\n")
         << outcome.err;
 }
