@@ -17,6 +17,8 @@
 #include "module/krvmain/router_state.h"
 #include "piping/autorouter/branch.h"
 #include "piping/autorouter/candidate_choice.h"
+#include "piping/autorouter/end_constraints.h"
+#include "piping/autorouter/point_constraint.h"
 #include "piping/autorouter/router/component_creation.h"
 #include "piping/router/router/router_module_state.h"
 #include "piping/autorouter/route_constraint.h"
@@ -470,6 +472,36 @@ int candidate_choice_checks() {
     return 0;
 }
 
+// Which message a clash no candidate avoids gives, by the kind of
+// constraint at the end it lies near.
+int unavoidable_clash_checks() {
+    put_line("--- checks");
+    Scene scene = general_box();
+    RR_HeadConstraint head(&scene.branch);
+    RR_TailConstraint tail(&scene.branch);
+    RR_PointConstraint point(D3_Point(1000, 1200, 0), D3_Vector(-1, 0, 0), D3_Vector(1, 0, 0), nullptr, 1);
+    struct Case {
+        const char* what;
+        RR_RouteConstraint* from;
+        RR_RouteConstraint* to;
+        bool atStart;
+    };
+    const std::vector<Case> cases{
+        {"near the head", &head, &scene.to, true},
+        {"near the tail", &scene.from, &tail, false},
+        {"near a point at the start", &point, &scene.to, true},
+        {"near a point at the end", &scene.from, &point, false},
+        {"near another kind", &scene.from, &scene.to, true},
+    };
+    for (const Case& c : cases) {
+        put_line(c.what);
+        RR_SubRoute route(&scene.branch, c.from, c.to, nullptr, false);
+        scene.branch.reportUnavoidableClash(route, c.atStart);
+    }
+    put_line("--- end");
+    return 0;
+}
+
 class SubRouteSearchOnAbc : public ProjectCommands {};
 
 TEST_F(SubRouteSearchOnAbc, Level1RoutesFollowTheShapeOfTheBox) {
@@ -621,6 +653,26 @@ TEST_F(SubRouteSearchOnAbc, FewerPointsWinThenAStrictlyShorterRoute) {
               "as many points, shorter 4000: replaced 1 kept 4 of 2\n"
               "as many points, as long 4000: replaced 0 kept 4 of 2\n"
               "as many points, a millimetre longer 4001: replaced 0 kept 4 of 2\n"
+              "--- end\n")
+        << outcome.err;
+}
+
+TEST_F(SubRouteSearchOnAbc, AnUnavoidableClashIsReportedNearTheConstraintItLiesBy) {
+    const Outcome outcome = check_on_design(unavoidable_clash_checks);
+    ASSERT_EQ(outcome.status, 0) << outcome.out << outcome.err;
+    // The elbow of a constraint that holds none is shown as the null reference.
+    EXPECT_EQ(router_lines(outcome.out),
+              "--- checks\n"
+              "near the head\n"
+              "(61,773) Unavoidable clash near the head of BRAN /AR/B3\n"
+              "near the tail\n"
+              "(61,774) Unavoidable clash near the tail of BRAN /AR/B3\n"
+              "near a point at the start\n"
+              "(61,756) Unavoidable clash near a point constraint of BRAN /AR/B3\n"
+              "near a point at the end\n"
+              "(61,756) Unavoidable clash near a point constraint of BRAN /AR/B3\n"
+              "near another kind\n"
+              "(61,751) Unavoidable clash on the elbow =0/0 near a constraint of BRAN /AR/B3\n"
               "--- end\n")
         << outcome.err;
 }
