@@ -373,6 +373,19 @@ std::string trial_members_of(const RR_Branch& branch) {
     return std::to_string(count) + text;
 }
 
+int elements_below(const DB_Element& top) {
+    int count = 0;
+    for (DB_Element m = top->mrbFirstMember(); !m.isNull(); m = m->mrbNext()) count += 1 + elements_below(m);
+    return count;
+}
+
+// Every element of the branch's database, from the top of its hierarchy.
+int database_elements(const RR_Branch& branch) {
+    DB_Element top = branch.element();
+    for (int up = 0; up < 20 && !top->mrbOwner().isNull(); ++up) top = top->mrbOwner();
+    return 1 + elements_below(top);
+}
+
 int trial_checks() {
     put_line("--- checks");
     KRVPPG();
@@ -384,6 +397,7 @@ int trial_checks() {
         RTSWRD(kRouterModeKey, kElbowsWanted);
         RR_SubRoute route(&branch, &scene.from, &scene.to, nullptr, false);
         const std::string before = trial_members_of(branch);
+        const int elements = database_elements(branch);
         route.setPointArray({});
         put_line("no points: " + std::to_string(branch.applyRoute(nullptr, false, route, 0)) + " pool " +
                  std::to_string(branch.getBendPool().size()) + " members unchanged " +
@@ -413,10 +427,12 @@ int trial_checks() {
         route.getNextRoute();
         const int failed = branch.applyRoute(nullptr, true, route, 0);
         put_line("no bend: " + std::to_string(failed) + " pool " + std::to_string(branch.getBendPool().size()) +
-                 " members unchanged " + std::to_string(trial_members_of(branch) == before));
+                 " members unchanged " + std::to_string(trial_members_of(branch) == before) + " elements " +
+                 std::to_string(database_elements(branch) - elements));
         const bool routed = branch.routeSubRoute(route, nullptr);
         put_line("sub-route routed " + std::to_string(routed) + " members unchanged " +
-                 std::to_string(trial_members_of(branch) == before));
+                 std::to_string(trial_members_of(branch) == before) + " elements " +
+                 std::to_string(database_elements(branch) - elements));
     }
     {
         // Every extent below two bend lengths and the ends out of line:
@@ -629,11 +645,11 @@ TEST_F(SubRouteSearchOnAbc, TrialsBuildCandidatesFromTheBendPoolAndFailuresLeave
               "unpositioned 1 positioned 0\n"
               "trimmed: members as before 1\n"
               "(61,836) No bend or elbow can be made after BRAN /AR/B3\n"
-              "no bend: 6 pool 0 members unchanged 1\n"
+              "no bend: 6 pool 0 members unchanged 1 elements 0\n"
               "(61,836) No bend or elbow can be made after BRAN /AR/B3\n"
               "(61,721) All routes of BRAN /AR/B3 failed: the default route is used\n"
               "(61,836) No bend or elbow can be made after BRAN /AR/B3\n"
-              "sub-route routed 0 members unchanged 1\n"
+              "sub-route routed 0 members unchanged 1 elements 0\n"
               "(61,816) Space too constricted to route BRAN /AR/B3\n"
               "constricted 5 members unchanged 1\n"
               "(61,816) Space too constricted to route BRAN /AR/B3\n"
