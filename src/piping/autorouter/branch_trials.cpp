@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "piping/autorouter/branch.h"
+#include "piping/autorouter/candidate_choice.h"
 #include "piping/autorouter/multiport_constraint.h"
 #include "piping/autorouter/report_output.h"
 #include "piping/autorouter/route_constraint.h"
@@ -333,20 +334,12 @@ bool RR_Branch::routeSubRoute(RR_SubRoute& route, RR_PipingComponent* startAfter
     switch (a) {
     case kBuilt: {
         if (!route.tryAnotherLevel3Route()) return true;
-        RR_SubRoute::PointList best = route.getPointArray();
-        int best_count = route.pointCount();
-        double best_length = route.getRouteLength();
+        RR_CandidateChoice best(route);
         for (int compared = 0; compared < kComparedCandidates; ++compared) {
-            if (tryRoutes(route, startAfter) == kBuilt &&
-                (route.pointCount() < best_count ||
-                 (route.pointCount() == best_count && route.getRouteLength() < best_length))) {
-                best = route.getPointArray();
-                best_count = route.pointCount();
-                best_length = route.getRouteLength();
-            }
+            if (tryRoutes(route, startAfter) == kBuilt) best.offer(route);
             if (!route.tryAnotherLevel3Route()) break;
         }
-        route.setPointArray(best);
+        route.setPointArray(best.points());
         unpositionPooledBends();
         bends_used_ = 0;
         if (route.straightCase())

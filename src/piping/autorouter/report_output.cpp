@@ -27,7 +27,9 @@ void report_line(const std::string& line) {
 MR_Message router_message(int number, const DB_Element& first, const DB_Element& second) {
     MR_Message message(kAutorouterMessageModule, number);
     if (!first.isNull()) message.Refno(1, first);
-    if (!second.isNull()) message.Refno(2, second);
+    // A second insert the caller cannot name (a constraint without its
+    // bend) is shown as the null reference rather than left unfilled.
+    if (!second.isNull() || !first.isNull()) message.Refno(2, second);
     return message;
 }
 

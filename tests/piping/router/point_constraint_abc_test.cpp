@@ -1,15 +1,22 @@
 // Point constraints on a branch of the sample: where the route arrives and
-// leaves, the direction chosen for a point given without one, and the dummy
-// bend the point holds. Each check prints a line; the test compares them.
+// leaves, the direction chosen for a point given without one, the dummy
+// bend the point holds, and a branch routed through a stored point. Each
+// check prints a line; the test compares them.
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cmath>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "autorouter_site.h"
 #include "database/access/family_registration.h"
+#include "database/dictionary/attribute_definitions.h"
 #include "parameter_notes.h"
 #include "piping/autorouter/branch.h"
 #include "piping/autorouter/point_constraint.h"
+#include "module/krvmain/router_state.h"
 #include "piping/autorouter/router/component_creation.h"
 #include "piping/router/router/router_module_state.h"
 #include "project_commands_fixture.h"
@@ -89,6 +96,73 @@ int point_checks() {
     return 0;
 }
 
+// /AR/B3 of the sample from (0 10000 0) east to a tail at (2000 11000 0)
+// arrived at from the west, /AOB1 of /AEQ1 between them, and a point
+// (1000 11200 0) the route must pass through, arrived at from the west and
+// left eastwards: the directions a point given without them takes when
+// the route leaves the one before along +X.
+std::string with_point_branch(const std::string& model) {
+    const std::string from =
+        "BRAN /AR/B3  PSPE /A1  HPOS (1000 10000 0)  HDIR (1 0 0)  HBOR 100  LHEA true  HWPT /AWP1\n"
+        "                    WELD /AWP1  POS (1500 10000 0)  SPRE /A1-WELD-100\n";
+    const std::string to =
+        "BRAN /AR/B3  PSPE /A1  HPOS (0 10000 0)  HDIR (1 0 0)  HBOR 100  LHEA true"
+        "  TPOS (2000 11000 0)  TDIR (-1 0 0)  TBOR 100  LTAI true\n";
+    std::string edited = model;
+    const std::size_t at = edited.find(from);
+    if (at != std::string::npos) edited.replace(at, from.size(), to);
+    return edited;
+}
+
+// Whether p lies on the segment from a to b, within a millimetre.
+bool on_segment(const D3_Point& p, const D3_Point& a, const D3_Point& b) {
+    const D3_Vector ab = b - a;
+    const double length = ab.length();
+    if (length < 1.0) return (p - a).length() < 1.0;
+    const double t = (p - a).dot(ab) / (length * length);
+    if (t < -1e-6 || t > 1.0 + 1e-6) return false;
+    return (a + ab * t - p).length() < 1.0;
+}
+
+int point_route_checks() {
+    put_line("--- checks");
+    KRVPPG();
+    RTSWRD(kRouterModeKey, kElbowsWanted);
+    // The router's distance tolerance, 1 mm.
+    router_settings().stored_reference[0] = std::bit_cast<int32_t>(1.0F);
+    type_command_line("/AR/B3");
+    type_command_line("ROUTER");
+    type_command_line("RSET MESSAGES MESS");
+    type_command_line("RCONSTRAINT POINT E 1000 N 11200 U 0 DIRECTION W DIRECTION E AFTER /AR/B3");
+    type_command_line("ROUTE /AR/B3");
+    type_command_line("EXIT");
+    // The centre line: the head, each member's position (a bend's corner), the tail.
+    std::vector<D3_Point> line{D3_Point(0, 10000, 0)};
+    int members = 0;
+    for (DB_Element m = named("/AR/B3")->mrbFirstMember(); !m.isNull() && members < 50; m = m->mrbNext(), ++members) {
+        D3_Point position;
+        m->getAtt(*ATT_POS, position);
+        line.push_back(position);
+    }
+    line.emplace_back(2000, 11000, 0);
+    const D3_Point point(1000, 11200, 0);
+    bool through = false;
+    bool axial = true;
+    for (std::size_t leg = 0; leg + 1 < line.size(); ++leg) {
+        through = through || on_segment(point, line[leg], line[leg + 1]);
+        const D3_Vector d = line[leg + 1] - line[leg];
+        const int moving = (std::abs(d.x()) > 1.0) + (std::abs(d.y()) > 1.0) + (std::abs(d.z()) > 1.0);
+        axial = axial && moving <= 1;
+    }
+    std::string corners;
+    for (const D3_Point& p : line) corners += " (" + xyz(p) + ")";
+    put_line("route through the point " + std::to_string(through) + " legs along one axis " +
+             std::to_string(axial) + " bends at least two " + std::to_string(members >= 2));
+    put_line("centre line" + corners);
+    put_line("--- end");
+    return 0;
+}
+
 class PointConstraintOnAbc : public ProjectCommands {};
 
 TEST_F(PointConstraintOnAbc, APointGivesItsSidesChoosesItsDirectionAndHoldsItsDummyBend) {
@@ -104,6 +178,27 @@ TEST_F(PointConstraintOnAbc, APointGivesItsSidesChoosesItsDirectionAndHoldsItsDu
               "dummy made 1 again 1 first 1 members +1 then +0 falls back to after 1\n"
               "--- end\n")
         << outcome.err;
+}
+
+class PointConstraintRouteOnAbc : public ProjectCommands {
+protected:
+    void SetUp() override { set_up_with_edits({{"abc001.txt", with_point_branch}}); }
+};
+
+TEST_F(PointConstraintRouteOnAbc, TheRoutePassesThroughAPointGivenWithItsDirections) {
+    const Outcome outcome = check_on_design(point_route_checks);
+    ASSERT_EQ(outcome.status, 0) << outcome.out << outcome.err;
+    // Where the corners lie depends on what the trials meet; the router's
+    // own progress lines and the corners are shown only on a failure.
+    std::istringstream lines(checks_of(outcome.out));
+    std::string kept;
+    for (std::string line; std::getline(lines, line);)
+        if (line.rfind("--- ", 0) == 0 || line.rfind("route ", 0) == 0) kept += line + "\n";
+    EXPECT_EQ(kept,
+              "--- checks\n"
+              "route through the point 1 legs along one axis 1 bends at least two 1\n"
+              "--- end\n")
+        << outcome.out << outcome.err;
 }
 
 }  // namespace

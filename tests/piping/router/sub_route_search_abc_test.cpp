@@ -16,6 +16,9 @@
 #include "database/access/family_registration.h"
 #include "module/krvmain/router_state.h"
 #include "piping/autorouter/branch.h"
+#include "piping/autorouter/candidate_choice.h"
+#include "piping/autorouter/end_constraints.h"
+#include "piping/autorouter/point_constraint.h"
 #include "piping/autorouter/router/component_creation.h"
 #include "piping/router/router/router_module_state.h"
 #include "piping/autorouter/route_constraint.h"
@@ -370,6 +373,19 @@ std::string trial_members_of(const RR_Branch& branch) {
     return std::to_string(count) + text;
 }
 
+int elements_below(const DB_Element& top) {
+    int count = 0;
+    for (DB_Element m = top->mrbFirstMember(); !m.isNull(); m = m->mrbNext()) count += 1 + elements_below(m);
+    return count;
+}
+
+// Every element of the branch's database, from the top of its hierarchy.
+int database_elements(const RR_Branch& branch) {
+    DB_Element top = branch.element();
+    for (int up = 0; up < 20 && !top->mrbOwner().isNull(); ++up) top = top->mrbOwner();
+    return 1 + elements_below(top);
+}
+
 int trial_checks() {
     put_line("--- checks");
     KRVPPG();
@@ -381,6 +397,7 @@ int trial_checks() {
         RTSWRD(kRouterModeKey, kElbowsWanted);
         RR_SubRoute route(&branch, &scene.from, &scene.to, nullptr, false);
         const std::string before = trial_members_of(branch);
+        const int elements = database_elements(branch);
         route.setPointArray({});
         put_line("no points: " + std::to_string(branch.applyRoute(nullptr, false, route, 0)) + " pool " +
                  std::to_string(branch.getBendPool().size()) + " members unchanged " +
@@ -410,10 +427,12 @@ int trial_checks() {
         route.getNextRoute();
         const int failed = branch.applyRoute(nullptr, true, route, 0);
         put_line("no bend: " + std::to_string(failed) + " pool " + std::to_string(branch.getBendPool().size()) +
-                 " members unchanged " + std::to_string(trial_members_of(branch) == before));
+                 " members unchanged " + std::to_string(trial_members_of(branch) == before) + " elements " +
+                 std::to_string(database_elements(branch) - elements));
         const bool routed = branch.routeSubRoute(route, nullptr);
         put_line("sub-route routed " + std::to_string(routed) + " members unchanged " +
-                 std::to_string(trial_members_of(branch) == before));
+                 std::to_string(trial_members_of(branch) == before) + " elements " +
+                 std::to_string(database_elements(branch) - elements));
     }
     {
         // Every extent below two bend lengths and the ends out of line:
@@ -425,6 +444,75 @@ int trial_checks() {
         const std::string before = trial_members_of(scene.branch);
         put_line("constricted " + std::to_string(scene.branch.tryRoutes(route, nullptr)) + " members unchanged " +
                  std::to_string(trial_members_of(scene.branch) == before));
+        // Searched in full, it gets no default route either.
+        route.reset();
+        const bool routed = scene.branch.routeSubRoute(route, nullptr);
+        put_line("constricted sub-route routed " + std::to_string(routed) + " members unchanged " +
+                 std::to_string(trial_members_of(scene.branch) == before));
+    }
+    put_line("--- end");
+    return 0;
+}
+
+// The best of the successful candidates a search compares, from (0 0 0) to
+// (2000 1000 1000): each row's candidate is offered in turn after the one
+// kept at the start, whose corners are numbered 1.
+int candidate_choice_checks() {
+    put_line("--- checks");
+    Scene scene = general_box();
+    RR_SubRoute route(&scene.branch, &scene.from, &scene.to, nullptr, false);
+    route.setPointArray({record(1000, 0, 0, 1), record(1000, 1000, 0, 1), record(1000, 1000, 1000, 1)});
+    RR_CandidateChoice best(route);
+    put_line("kept " + number(route.getRouteLength()));
+    struct Offer {
+        const char* what;
+        std::vector<RR_SubRoute::PointRecord> points;
+    };
+    const std::vector<Offer> offers{
+        {"more points, shorter",
+         {record(1000, 500, 500, 2), record(1500, 700, 700, 2), record(1800, 900, 900, 2),
+          record(1900, 950, 950, 2)}},
+        {"fewer points, longer", {record(0, 0, 3000, 3), record(2000, 1000, 3000, 3)}},
+        {"as many points, shorter", {record(0, 0, 1000, 4), record(2000, 0, 1000, 4)}},
+        {"as many points, as long", {record(2000, 0, 0, 5), record(2000, 0, 1000, 5)}},
+        {"as many points, a millimetre longer", {record(2000, 0, 0, 6), record(2000, 0, 1001, 6)}},
+    };
+    for (const Offer& offer : offers) {
+        route.setPointArray(offer.points);
+        const bool replaced = best.offer(route);
+        put_line(std::string(offer.what) + " " + number(route.getRouteLength()) + ": replaced " +
+                 std::to_string(replaced) + " kept " + std::to_string(best.points().front().corner) + " of " +
+                 std::to_string(best.points().size()));
+    }
+    put_line("--- end");
+    return 0;
+}
+
+// Which message a clash no candidate avoids gives, by the kind of
+// constraint at the end it lies near.
+int unavoidable_clash_checks() {
+    put_line("--- checks");
+    Scene scene = general_box();
+    RR_HeadConstraint head(&scene.branch);
+    RR_TailConstraint tail(&scene.branch);
+    RR_PointConstraint point(D3_Point(1000, 1200, 0), D3_Vector(-1, 0, 0), D3_Vector(1, 0, 0), nullptr, 1);
+    struct Case {
+        const char* what;
+        RR_RouteConstraint* from;
+        RR_RouteConstraint* to;
+        bool atStart;
+    };
+    const std::vector<Case> cases{
+        {"near the head", &head, &scene.to, true},
+        {"near the tail", &scene.from, &tail, false},
+        {"near a point at the start", &point, &scene.to, true},
+        {"near a point at the end", &scene.from, &point, false},
+        {"near another kind", &scene.from, &scene.to, true},
+    };
+    for (const Case& c : cases) {
+        put_line(c.what);
+        RR_SubRoute route(&scene.branch, c.from, c.to, nullptr, false);
+        scene.branch.reportUnavoidableClash(route, c.atStart);
     }
     put_line("--- end");
     return 0;
@@ -557,13 +645,50 @@ TEST_F(SubRouteSearchOnAbc, TrialsBuildCandidatesFromTheBendPoolAndFailuresLeave
               "unpositioned 1 positioned 0\n"
               "trimmed: members as before 1\n"
               "(61,836) No bend or elbow can be made after BRAN /AR/B3\n"
-              "no bend: 6 pool 0 members unchanged 1\n"
+              "no bend: 6 pool 0 members unchanged 1 elements 0\n"
               "(61,836) No bend or elbow can be made after BRAN /AR/B3\n"
               "(61,721) All routes of BRAN /AR/B3 failed: the default route is used\n"
               "(61,836) No bend or elbow can be made after BRAN /AR/B3\n"
-              "sub-route routed 0 members unchanged 1\n"
+              "sub-route routed 0 members unchanged 1 elements 0\n"
               "(61,816) Space too constricted to route BRAN /AR/B3\n"
               "constricted 5 members unchanged 1\n"
+              "(61,816) Space too constricted to route BRAN /AR/B3\n"
+              "constricted sub-route routed 0 members unchanged 1\n"
+              "--- end\n")
+        << outcome.err;
+}
+
+TEST_F(SubRouteSearchOnAbc, FewerPointsWinThenAStrictlyShorterRoute) {
+    const Outcome outcome = check_on_design(candidate_choice_checks);
+    ASSERT_EQ(outcome.status, 0) << outcome.out << outcome.err;
+    EXPECT_EQ(checks_of(outcome.out),
+              "--- checks\n"
+              "kept 4000\n"
+              "more points, shorter 2456.46: replaced 0 kept 1 of 3\n"
+              "fewer points, longer 7236.07: replaced 1 kept 3 of 2\n"
+              "as many points, shorter 4000: replaced 1 kept 4 of 2\n"
+              "as many points, as long 4000: replaced 0 kept 4 of 2\n"
+              "as many points, a millimetre longer 4001: replaced 0 kept 4 of 2\n"
+              "--- end\n")
+        << outcome.err;
+}
+
+TEST_F(SubRouteSearchOnAbc, AnUnavoidableClashIsReportedNearTheConstraintItLiesBy) {
+    const Outcome outcome = check_on_design(unavoidable_clash_checks);
+    ASSERT_EQ(outcome.status, 0) << outcome.out << outcome.err;
+    // The elbow of a constraint that holds none is shown as the null reference.
+    EXPECT_EQ(router_lines(outcome.out),
+              "--- checks\n"
+              "near the head\n"
+              "(61,773) Unavoidable clash near the head of BRAN /AR/B3\n"
+              "near the tail\n"
+              "(61,774) Unavoidable clash near the tail of BRAN /AR/B3\n"
+              "near a point at the start\n"
+              "(61,756) Unavoidable clash near a point constraint of BRAN /AR/B3\n"
+              "near a point at the end\n"
+              "(61,756) Unavoidable clash near a point constraint of BRAN /AR/B3\n"
+              "near another kind\n"
+              "(61,751) Unavoidable clash on the elbow =0/0 near a constraint of BRAN /AR/B3\n"
               "--- end\n")
         << outcome.err;
 }
