@@ -25,7 +25,7 @@ constexpr std::array<const char*, 14> kKnown = {"/DECK-H", "/DECK",  "/PORTAL", 
                                                 "/BEAM1",  "/BEAM3", "/FRAME1", "/NODE2", "/J2",
                                                 "/FRAME",  "/PUMP",  "/PANP1",  "/STRP"};
 
-std::string name_of(const std::array<int32_t, 2>& reference) {
+std::string known_name_of(const std::array<int32_t, 2>& reference) {
     for (const char* name : kKnown) {
         if (sample_element(name) == reference) return name;
     }
@@ -39,7 +39,7 @@ std::string recorded_move(const char* name, int32_t type) {
     const int32_t list = change_list_record().change_list;
     std::string text;
     for (int32_t word = 1; word + 2 <= HQLNIR(list); word += 3) {
-        text += (text.empty() ? "" : ", ") + name_of({HGETI1(list, word), HGETI1(list, word + 1)}) + " " +
+        text += (text.empty() ? "" : ", ") + known_name_of({HGETI1(list, word), HGETI1(list, word + 1)}) + " " +
                 std::to_string(HGETI1(list, word + 2));
     }
     CHAINI();
