@@ -7,6 +7,7 @@
 #include "database/changes/list_tops.h"
 #include "database/dictionary/attlib.h"
 #include "database/dictionary/nounlib/noun_classes.h"
+#include "database/kernel/control/change_counter.h"
 #include "database/kernel/interface/error_state.h"
 #include "database/kernel/interface/kernel_name_codes.h"
 #include "database/kernel/interface/stack_guard.h"
@@ -60,6 +61,43 @@ ElementRef nearest_at_or_above(std::span<const int32_t, 2> element, Test passes)
     return found;
 }
 
+bool is_structure(int32_t type) { return type == kStructureType; }
+bool is_shape_owner(int32_t type) { return is_one_of(kShapeOwnerTypes, type); }
+
+// The nearest structure and shape owner at or above the element, each as
+// its own climb would find it: one climb serves both, as the climbs read
+// the same owners and nothing between them changes the databases. While a
+// trace is on each climb is taken apart, as the trace shows every step.
+struct MoveOwners {
+    ElementRef structure{};
+    ElementRef shape_owner{};
+};
+
+MoveOwners nearest_move_owners(std::span<const int32_t, 2> element) {
+    MoveOwners found{};
+    const DB_StackGuard keep;
+    ElementRef at{element[0], element[1]};
+    bool structure_found = false;
+    bool shape_owner_found = false;
+    for (int32_t step = 0; step < kMaxOwnerSteps && go_to_reference(at); ++step) {
+        const int32_t type = current_element_type();
+        if (type == kWorldType || type == 0) break;
+        if (!structure_found && is_structure(type)) {
+            found.structure = at;
+            structure_found = true;
+        }
+        if (!shape_owner_found && is_shape_owner(type)) {
+            found.shape_owner = at;
+            shape_owner_found = true;
+        }
+        if (structure_found && shape_owner_found) break;
+        at = current_owner();
+        if (is_null_reference(at)) break;
+    }
+    db_clear_error();
+    return found;
+}
+
 // Moves, kinds 3 and 4: what else the change reaches and the element that
 // carries it.
 ElementRef moved_target(std::span<const int32_t, 2> element, int32_t type, int32_t& kind) {
@@ -69,12 +107,12 @@ ElementRef moved_target(std::span<const int32_t, 2> element, int32_t type, int32
         EVALCD(element, kind);
     }
     if (!go_to_reference(element)) return target;
-    if (!is_null_reference(nearest_at_or_above(element, [](int32_t each) { return each == kStructureType; }))) {
-        ADSTCH(element);
-    }
+    const bool one_climb = !db_memos_hidden_by_trace();
+    const MoveOwners owners = one_climb ? nearest_move_owners(element) : MoveOwners{};
+    const ElementRef structure = one_climb ? owners.structure : nearest_at_or_above(element, is_structure);
+    if (!is_null_reference(structure)) ADSTCH(element);
     if (LISTOP(type)) EVALCD(element, kind);
-    const ElementRef shape_owner =
-        nearest_at_or_above(element, [](int32_t each) { return is_one_of(kShapeOwnerTypes, each); });
+    const ElementRef shape_owner = one_climb ? owners.shape_owner : nearest_at_or_above(element, is_shape_owner);
     if (!is_null_reference(shape_owner)) {
         kind = kChangeRebuild;
         return shape_owner;
