@@ -12,11 +12,13 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <unordered_map>
 #include <string_view>
 #include <vector>
 
 #include "language/macro/sources/command_text.h"
 #include "language/macro/sources/source_buffer.h"
+#include "language/macro/scopes/kept_parse.h"
 #include "system/text/dates/clock_timers.h"
 
 namespace krv {
@@ -291,6 +293,8 @@ private:
     std::string restore_unknown_type_;
     TimerRecord timer_{};
     float called_time_ = 0.0F;
+    // The parse each line had when it was read last, by line number.
+    std::unordered_map<int32_t, ZEKKeptParse> kept_parses_;
 };
 
 // The commands typed while a macro is suspended, over the macro's store.

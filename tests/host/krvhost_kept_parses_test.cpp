@@ -1,0 +1,101 @@
+// Lines a macro reads again take the parse they had the last time: the same
+// sessions run through krvhost with the kept parses and without them
+// (ZEKKEEPPARSES=OFF) on two fresh sample projects print the same, pass for
+// pass, and save the same elements, which a second session reads back.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "host_run.h"
+
+namespace krv::testing {
+namespace {
+
+using MacroFiles = std::vector<std::pair<std::string, std::string>>;
+
+// The macros beside the sample's loop: lines whose meaning changes between
+// passes, and lines that fail only on a later pass.
+const MacroFiles& macros() {
+    static const MacroFiles files = {
+        {"sums.mac",
+         "!sum = 0\n!a = ARRAY()\nDO !i FROM 1 TO 2000\n!sum = !sum + !i * 0.5\n!name = 'B' & !i\n"
+         "!k = !i - INT(!i / 100) * 100 + 1\n!a[!k] = !name\nENDDO\n!!KSUM = !sum\n!!KA = !a\n"},
+        // Another line each pass once substituted, the same line of the macro.
+        {"names.mac", "DO !i FROM 1 TO 3\n!!KV$!i = !i * 2\nENDDO\n"},
+        // !x becomes a text at pass 3.
+        {"meaning.mac",
+         "!x = 1\nDO !i FROM 1 TO 5\nIF (!i EQ 3) THEN\n!x.DELETE()\n!x = 'three'\nENDIF\n!y = !x + 1\n"
+         "$P pass $!i gives $!y\nENDDO\n"},
+        // The box of pass 2 exists already.
+        {"boxes.mac", "NEW BOX /KB2\nDO !i FROM 1 TO 4\nNEW BOX /KB$!i\nXLEN (10 * !i)\n!!KBOXES = !i\nENDDO\n"},
+        // Fail on the second pass only: a variable made a text, an array
+        // element gone, an element deleted.
+        {"text.mac", "!v = 2\nDO !i FROM 1 TO 3\n!w = !v * 2\n$P w $!w\n!v = 'abc'\nENDDO\n"},
+        {"element.mac", "!a = ARRAY()\n!a[1] = 5\nDO !i FROM 1 TO 3\n!b = !a[1] + 1\n$P b $!b\n!a = ARRAY()\nENDDO\n"},
+        {"deleted.mac",
+         "NEW BOX /KD\nDO !i FROM 1 TO 3\n/KD\nQ XLEN\n!d = !!CE.XLEN\n$P d $!d\nDELETE BOX\nENDDO\n"},
+        // Undone after the loop.
+        {"undo.mac", "DO !i FROM 1 TO 3\nNEW BOX /KU$!i\n!n = !i * 2\nXLEN (!n)\n!!KU = !n\nENDDO\n"},
+        // Read twice: the second run takes the parses the first one kept.
+        {"again.mac", "DO !i FROM 1 TO 3\n!t = 'T' & !i\n$P $!t\nENDDO\n"},
+    };
+    return files;
+}
+
+const std::string kSession =
+    "NEW SITE /KS\nNEW ZONE /KZ\nNEW EQUI /KE\n"
+    "$M loop.mac\n$M sums.mac\nQ VAR !!KSUM\nQ VAR !!KA[100]\n"
+    "$M names.mac\nQ VAR !!KV1\nQ VAR !!KV2\nQ VAR !!KV3\n$M meaning.mac\n$M boxes.mac\nQ VAR !!KBOXES\n"
+    "$M text.mac\n$M element.mac\n/KE\n$M deleted.mac\n"
+    "$M again.mac\n$M again.mac\n"
+    "/KE\n$M undo.mac\nUNDO\nQ VAR !!KU\n"
+    "$R 12\n$M again.mac\n$R 0\n$M again.mac\n"
+    "SAVEWORK\n";
+
+// What the saved work holds, element by element.
+const std::string kReadBack =
+    "/B1\nQ XLEN\n/B2\nQ XLEN\n/B3\nQ XLEN\n/KB1\nQ XLEN\n/KB2\nQ XLEN\n/KB3\nQ XLEN\n/KB4\nQ XLEN\n"
+    "/KU1\nQ XLEN\n/KU3\nQ XLEN\n/KD\n/KE\nQ XLEN\n";
+
+struct Sessions {
+    HostRun work;
+    HostRun read_back;
+};
+
+Sessions run_sessions(bool keep_parses) {
+    SampleProject project(SampleModel::empty);
+    EXPECT_TRUE(project.built()) << project.build_errors();
+    if (!keep_parses) project.add_environment("ZEKKEEPPARSES", "OFF");
+    const std::string folder = project.run_in_folder("kept");
+    std::filesystem::copy_file(KRV_SAMPLE_MACRO, std::filesystem::path(folder) / "loop.mac");
+    for (const auto& [name, text] : macros()) std::ofstream(std::filesystem::path(folder) / name) << text;
+    Sessions sessions;
+    sessions.work = run_on_design(project, kSession);
+    sessions.read_back = run_on_design(project, kReadBack);
+    return sessions;
+}
+
+TEST(KeptParses, SessionsPrintAndSaveTheSameWithAndWithout) {
+    const Sessions kept = run_sessions(true);
+    const Sessions parsed = run_sessions(false);
+    EXPECT_EQ(kept.work.status, 0) << kept.work.err;
+    EXPECT_EQ(kept.work.out, parsed.work.out);
+    EXPECT_EQ(kept.work.err, parsed.work.err);
+    EXPECT_EQ(kept.read_back.out, parsed.read_back.out);
+    // The runs did what they were meant to: the loop's sum, the failures at
+    // the pass they belong to, the boxes left by the undo.
+    EXPECT_TRUE(has(kept.work.out, "<REAL> 0.100050EX+07")) << kept.work.out;
+    EXPECT_TRUE(has(kept.work.out, "<REAL> 4\n* Q VAR !!KV3\n<REAL> 6\n")) << kept.work.out;
+    EXPECT_TRUE(has(kept.work.out, "pass 2 gives 2\n")) << kept.work.out;
+    EXPECT_FALSE(has(kept.work.out, "pass 3 gives")) << kept.work.out;
+    EXPECT_TRUE(has(kept.work.out, "w 4\n")) << kept.work.out;
+    EXPECT_TRUE(has(kept.work.out, "b 6\n")) << kept.work.out;
+    EXPECT_GE(count_of(kept.work.out, "T3\n"), 4U) << kept.work.out;
+}
+
+}  // namespace
+}  // namespace krv::testing
