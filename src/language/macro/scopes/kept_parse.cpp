@@ -49,6 +49,27 @@ struct EntryState {
     bool operator==(const EntryState&) const = default;
 };
 
+// The line buffer's words a parse leaves, without the characters: the line
+// read again holds the same ones.
+struct LineAfter {
+    int32_t length = 0;
+    int32_t read_position = 0;
+    int32_t keep_length = 0;
+    int32_t current_char = 0;
+    bool preceded_by_blank = false;
+    int32_t current_class = 0;
+    int32_t last_class = 0;
+    int32_t token_start = 0;
+    bool escape_seen = false;
+    bool offset_128 = false;
+    int32_t origin = 0;
+    int32_t escape = 0;
+    int32_t status = 0;
+    bool between_parses = false;
+    bool synonyms_on = false;
+    bool substituted = false;
+};
+
 }  // namespace kept_parse
 
 namespace {
@@ -126,7 +147,7 @@ struct ZEKKeptParse::Parse {
     std::vector<int32_t> characters;
     std::vector<int32_t> delivered;
     // What the parse leaves in the shared records.
-    CiLineBuffer line_after;
+    kept_parse::LineAfter line_after;
     std::vector<int32_t> tokens;
     int32_t tokens_used = 0;
     int32_t tokens_current = 0;
@@ -147,7 +168,8 @@ void ZEKKeptParse::clear() {
 
 namespace {
 
-void copy_line_scalars(const CiLineBuffer& from, CiLineBuffer& to) {
+template <typename From, typename To>
+void copy_line_scalars(const From& from, To& to) {
     to.length = from.length;
     to.read_position = from.read_position;
     to.keep_length = from.keep_length;

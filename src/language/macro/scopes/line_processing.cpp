@@ -294,6 +294,9 @@ void ZEKScope::process_taken_line() {
         // The kept parse stands aside while any trace or timing would show the
         // parse's own steps.
         if (state.keep_parses && !traced && !state.timing && line_pending_ && state.pending_error == 0) {
+            // A scope that reads ever new lines, as the input scope does, keeps
+            // no more than a bounded number of them.
+            if (kept_parses_.size() >= kMostKeptLines && !kept_parses_.contains(line_number_)) kept_parses_.clear();
             ZEKKeptParse& kept = kept_parses_[line_number_];
             zek_parse_line_kept(kept, work_->pairs, count, more_input, incomplete, escape_seen);
             if (state.pending_error == 0 && !state.abandon) zek_keep_last_parse(kept);

@@ -129,6 +129,7 @@ protected:
 class ZEKScope : public ZEKBaseScope {
 public:
     static constexpr int32_t kPairWords = 3'000;
+    static constexpr std::size_t kMostKeptLines = 4'096;
     static constexpr int32_t kLineCharacters = 3'997;
     static constexpr int32_t kAccumulationCharacters = 257;
 
