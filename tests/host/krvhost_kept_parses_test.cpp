@@ -26,17 +26,17 @@ const MacroFiles& macros() {
          "!sum = 0\n!a = ARRAY()\nDO !i FROM 1 TO 2000\n!sum = !sum + !i * 0.5\n!name = 'B' & !i\n"
          "!k = !i - INT(!i / 100) * 100 + 1\n!a[!k] = !name\nENDDO\n!!KSUM = !sum\n!!KA = !a\n"},
         // Another line each pass once substituted, the same line of the macro.
-        {"names.mac", "DO !i FROM 1 TO 3\n!!KV$!i = !i * 2\nENDDO\n"},
-        // !x becomes a text at pass 3.
+        {"names.mac", "DO !i FROM 1 TO 6\n!j = INT((!i - 1) / 3) + 1\n!!KV$!j = !i * 2\nENDDO\n"},
+        // !x becomes a text at pass 4, when the line using it has been kept.
         {"meaning.mac",
-         "!x = 1\nDO !i FROM 1 TO 5\nIF (!i EQ 3) THEN\n!x.DELETE()\n!x = 'three'\nENDIF\n!y = !x + 1\n"
+         "!x = 1\nDO !i FROM 1 TO 6\nIF (!i EQ 4) THEN\n!x.DELETE()\n!x = 'three'\nENDIF\n!y = !x + 1\n"
          "$P pass $!i gives $!y\nENDDO\n"},
         // The box of pass 2 exists already.
         {"boxes.mac", "NEW BOX /KB2\nDO !i FROM 1 TO 4\nNEW BOX /KB$!i\nXLEN (10 * !i)\n!!KBOXES = !i\nENDDO\n"},
-        // Fail on the second pass only: a variable made a text, an array
-        // element gone, an element deleted.
-        {"text.mac", "!v = 2\nDO !i FROM 1 TO 3\n!w = !v * 2\n$P w $!w\n!v = 'abc'\nENDDO\n"},
-        {"element.mac", "!a = ARRAY()\n!a[1] = 5\nDO !i FROM 1 TO 3\n!b = !a[1] + 1\n$P b $!b\n!a = ARRAY()\nENDDO\n"},
+        // Fail only on a late pass, their lines kept by then: a variable made
+        // a text, an array element gone; an element deleted.
+        {"text.mac", "!v = 2\nDO !i FROM 1 TO 6\n!w = !v * 2\n$P w $!w\nIF (!i EQ 4) THEN\n!v.DELETE()\n!v = 'abc'\nENDIF\nENDDO\n"},
+        {"element.mac", "!a = ARRAY()\n!a[1] = 5\nDO !i FROM 1 TO 6\n!b = !a[1] + 1\n$P b $!b\nIF (!i EQ 4) THEN\n!a = ARRAY()\nENDIF\nENDDO\n"},
         {"deleted.mac",
          "NEW BOX /KD\nDO !i FROM 1 TO 3\n/KD\nQ XLEN\n!d = !!CE.XLEN\n$P d $!d\nDELETE BOX\nENDDO\n"},
         // Undone after the loop.
@@ -50,7 +50,7 @@ const MacroFiles& macros() {
 const std::string kSession =
     "NEW SITE /KS\nNEW ZONE /KZ\nNEW EQUI /KE\n"
     "$M loop.mac\n$M sums.mac\nQ VAR !!KSUM\nQ VAR !!KA[100]\n"
-    "$M names.mac\nQ VAR !!KV1\nQ VAR !!KV2\nQ VAR !!KV3\n$M meaning.mac\n$M boxes.mac\nQ VAR !!KBOXES\n"
+    "$M names.mac\nQ VAR !!KV1\nQ VAR !!KV2\n$M meaning.mac\n$M boxes.mac\nQ VAR !!KBOXES\n"
     "$M text.mac\n$M element.mac\n/KE\n$M deleted.mac\n"
     "$M again.mac\n$M again.mac\n"
     "/KE\n$M undo.mac\nUNDO\nQ VAR !!KU\n"
@@ -90,11 +90,11 @@ TEST(KeptParses, SessionsPrintAndSaveTheSameWithAndWithout) {
     // The runs did what they were meant to: the loop's sum, the failures at
     // the pass they belong to, the boxes left by the undo.
     EXPECT_TRUE(has(kept.work.out, "<REAL> 0.100050EX+07")) << kept.work.out;
-    EXPECT_TRUE(has(kept.work.out, "<REAL> 4\n* Q VAR !!KV3\n<REAL> 6\n")) << kept.work.out;
-    EXPECT_TRUE(has(kept.work.out, "pass 2 gives 2\n")) << kept.work.out;
-    EXPECT_FALSE(has(kept.work.out, "pass 3 gives")) << kept.work.out;
-    EXPECT_TRUE(has(kept.work.out, "w 4\n")) << kept.work.out;
-    EXPECT_TRUE(has(kept.work.out, "b 6\n")) << kept.work.out;
+    EXPECT_TRUE(has(kept.work.out, "* Q VAR !!KV1\n<REAL> 6\n* Q VAR !!KV2\n<REAL> 12\n")) << kept.work.out;
+    EXPECT_TRUE(has(kept.work.out, "pass 3 gives 2\n")) << kept.work.out;
+    EXPECT_FALSE(has(kept.work.out, "pass 4 gives")) << kept.work.out;
+    EXPECT_EQ(count_of(kept.work.out, "w 4\n"), 4U) << kept.work.out;
+    EXPECT_EQ(count_of(kept.work.out, "b 6\n"), 4U) << kept.work.out;
     EXPECT_GE(count_of(kept.work.out, "T3\n"), 4U) << kept.work.out;
 }
 

@@ -140,6 +140,14 @@ bool plain_characters(std::span<const int32_t> characters) {
     return std::none_of(characters.begin(), characters.end(), [mark](int32_t c) { return c >= mark || c == '@'; });
 }
 
+// Tells a line read the same as the last time from one that changed; the
+// kept parse itself compares the characters.
+uint64_t fingerprint_of(std::span<const int32_t> characters) {
+    uint64_t hash = 14'695'981'039'346'656'037ULL;
+    for (const int32_t c : characters) hash = (hash ^ static_cast<uint32_t>(c)) * 1'099'511'628'211ULL;
+    return hash;
+}
+
 }  // namespace
 
 struct ZEKKeptParse::Parse {
@@ -260,10 +268,12 @@ void zek_parse_line_kept(ZEKKeptParse& kept, std::span<int32_t> result, int32_t&
         return;
     }
     kept.parse_.reset();
-    const bool keep = kept.read_before_ && plain_characters(characters);
+    const uint64_t fingerprint = fingerprint_of(characters);
+    const bool keep = kept.read_before_ && kept.last_read_ == fingerprint && plain_characters(characters);
     std::vector<int32_t> read;
     if (keep) read.assign(characters.begin(), characters.end());
     kept.read_before_ = true;
+    kept.last_read_ = fingerprint;
     CILINE(result, count, more_input, incomplete, escape_seen);
     if (!keep || line.status != 0 || count <= 0 || more_input || incomplete || escape_seen || tokens.used <= 0) {
         return;

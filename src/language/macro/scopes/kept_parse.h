@@ -37,9 +37,10 @@ private:
     std::unique_ptr<Parse> parse_;
     // The parse of the line just read, until the caller says it ran clean.
     std::unique_ptr<Parse> candidate_;
-    // A line is kept from its second reading on: a line read once costs
-    // nothing to keep.
+    // A line is kept once it has been read the same twice: a line that
+    // changes at every reading costs nothing to keep.
     bool read_before_ = false;
+    uint64_t last_read_ = 0;
 };
 
 // As CILINE, for a scope whose line source that offers one whole line: the kept parse is

@@ -293,9 +293,13 @@ void ZEKScope::process_taken_line() {
         bool escape_seen = false;
         // The kept parse stands aside while any trace or timing would show the
         // parse's own steps.
-        if (state.keep_parses && !traced && !state.timing && line_pending_ && state.pending_error == 0) {
-            // A scope that reads ever new lines, as the input scope does, keeps
-            // no more than a bounded number of them.
+        // Only a line read again, as a loop's are, is looked for among the
+        // kept ones: the lines typed at the prompt follow one another.
+        const bool read_again = line_number_ <= highest_line_read_;
+        highest_line_read_ = std::max(highest_line_read_, line_number_);
+        if (read_again && state.keep_parses && !traced && !state.timing && line_pending_ && state.pending_error == 0) {
+            // A scope that reads ever new lines keeps no more than a bounded
+            // number of them.
             if (kept_parses_.size() >= kMostKeptLines && !kept_parses_.contains(line_number_)) kept_parses_.clear();
             ZEKKeptParse& kept = kept_parses_[line_number_];
             zek_parse_line_kept(kept, work_->pairs, count, more_input, incomplete, escape_seen);

@@ -296,6 +296,7 @@ private:
     float called_time_ = 0.0F;
     // The parse each line had when it was read last, by line number.
     std::unordered_map<int32_t, ZEKKeptParse> kept_parses_;
+    int32_t highest_line_read_ = 0;
 };
 
 // The commands typed while a macro is suspended, over the macro's store.
