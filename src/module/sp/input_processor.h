@@ -17,6 +17,9 @@ namespace krv {
 // the next line; escape_seen: a "$" escape occurred in the line.
 void CILINE(std::span<int32_t> result, int32_t& count, bool& more_input, bool& incomplete,
             bool& escape_seen);
+// What a parse tells its caller once the line is tokenised and, when parsed
+// is set, walked; CILINE ends with it, and so does a parse taken as kept.
+void ci_line_outcome(bool parsed, bool& more_input, bool& incomplete, bool& escape_seen);
 
 // Pushes a text in front of the type-ahead queue; bit 0 of flags adds a
 // newline after it. Each "$" and the character after it become one marked

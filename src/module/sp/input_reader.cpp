@@ -282,6 +282,8 @@ void give_sentinel(int32_t& code) {
 
 }  // namespace
 
+bool ci_read_line() { return read_line(); }
+
 bool ci_function_scope_running() { return ZEKISF(); }
 
 void CICHAR(int32_t& code) {

@@ -25,6 +25,9 @@ void CIDISC();
 bool CIPLCE(std::span<const int32_t> value);
 // The current token's class, and whether it is not 0.
 bool CICLSQ(int32_t& token_class);
+// Reads the next line from the line source, as the first character read
+// past the end of a line does; false (the message raised) when it failed.
+bool ci_read_line();
 // Whether the engine is running a function: its lines take no synonyms.
 bool ci_function_scope_running();
 // Raises input-processor message n (module 47; informational, silent and

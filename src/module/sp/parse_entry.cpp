@@ -54,7 +54,7 @@ void CIERR(int32_t n) {
 void CILINE(std::span<int32_t> result, int32_t& count, bool& more_input, bool& incomplete, bool& escape_seen) {
     CiLineBuffer& line = ci_line_buffer();
     const CiTokenArray& tokens = ci_token_array();
-    CiInterpreter& state = ci_interpreter();
+    const CiInterpreter& state = ci_interpreter();
     line.status = 0;
     line.between_parses = false;
     line.escape_seen = false;
@@ -85,6 +85,12 @@ void CILINE(std::span<int32_t> result, int32_t& count, bool& more_input, bool& i
             CIDELV(result, count);
         }
     }
+    ci_line_outcome(parsed, more_input, incomplete, escape_seen);
+}
+
+void ci_line_outcome(bool parsed, bool& more_input, bool& incomplete, bool& escape_seen) {
+    CiLineBuffer& line = ci_line_buffer();
+    const CiInterpreter& state = ci_interpreter();
     const CiQueue& queue = ci_queue();
     more_input = queue.begin < queue.end || queue.overflow || line.read_position <= line.length;
     // A line without tokens leaves the state, and so this answer, as it was.

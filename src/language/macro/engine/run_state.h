@@ -49,6 +49,9 @@ struct ZekRunState {
     bool trace_all_lines = false;
     bool debug = false;
     bool debug_handle = false;
+    // Lines read again take their kept parse; off only where tests compare the
+    // two ways (ZEKKEEPPARSES=OFF).
+    bool keep_parses = true;
     ZekActionEntry action = nullptr;
     int32_t running_actions = 0;    // actions under way, nested runs included
     bool exit_registered = false;

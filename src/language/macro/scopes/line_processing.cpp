@@ -20,6 +20,7 @@
 #include "module/sp/graph_interpreter.h"
 #include "module/sp/input_processor.h"
 #include "module/sp/input_reader.h"
+#include "language/macro/scopes/kept_parse.h"
 #include "module/sp/scanner.h"
 
 namespace krv {
@@ -290,7 +291,22 @@ void ZEKScope::process_taken_line() {
         bool more_input = false;
         bool incomplete = false;
         bool escape_seen = false;
-        CILINE(work_->pairs, count, more_input, incomplete, escape_seen);
+        // The kept parse stands aside while any trace or timing would show the
+        // parse's own steps.
+        // Only a line read again, as a loop's are, is looked for among the
+        // kept ones: the lines typed at the prompt follow one another.
+        const bool read_again = line_number_ <= highest_line_read_;
+        highest_line_read_ = std::max(highest_line_read_, line_number_);
+        if (read_again && state.keep_parses && !traced && !state.timing && line_pending_ && state.pending_error == 0) {
+            // A scope that reads ever new lines keeps no more than a bounded
+            // number of them.
+            if (kept_parses_.size() >= kMostKeptLines && !kept_parses_.contains(line_number_)) kept_parses_.clear();
+            ZEKKeptParse& kept = kept_parses_[line_number_];
+            zek_parse_line_kept(kept, work_->pairs, count, more_input, incomplete, escape_seen);
+            if (state.pending_error == 0 && !state.abandon) zek_keep_last_parse(kept);
+        } else {
+            CILINE(work_->pairs, count, more_input, incomplete, escape_seen);
+        }
         same_line_again_ = more_input;
         valid_words_ = std::clamp(count, 0, kPairWords);
     }

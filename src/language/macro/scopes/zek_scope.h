@@ -12,11 +12,13 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <unordered_map>
 #include <string_view>
 #include <vector>
 
 #include "language/macro/sources/command_text.h"
 #include "language/macro/sources/source_buffer.h"
+#include "language/macro/scopes/kept_parse.h"
 #include "system/text/dates/clock_timers.h"
 
 namespace krv {
@@ -127,6 +129,7 @@ protected:
 class ZEKScope : public ZEKBaseScope {
 public:
     static constexpr int32_t kPairWords = 3'000;
+    static constexpr std::size_t kMostKeptLines = 4'096;
     static constexpr int32_t kLineCharacters = 3'997;
     static constexpr int32_t kAccumulationCharacters = 257;
 
@@ -291,6 +294,9 @@ private:
     std::string restore_unknown_type_;
     TimerRecord timer_{};
     float called_time_ = 0.0F;
+    // The parse each line had when it was read last, by line number.
+    std::unordered_map<int32_t, ZEKKeptParse> kept_parses_;
+    int32_t highest_line_read_ = 0;
 };
 
 // The commands typed while a macro is suspended, over the macro's store.

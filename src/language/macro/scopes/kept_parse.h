@@ -1,0 +1,54 @@
+#pragma once
+// A line's parse kept for the next time the same line is read: the tokens,
+// the output lists as delivered and what the tokeniser and the graphs leave
+// in the shared records. A line read into the same line buffer, from the
+// same state, under the same grammar, dictionary and databases, parses to
+// the same; the kept parse then stands for the tokeniser's and the graph
+// interpreter's work. Lines with directives, synonyms or cursor marks, lines
+// that fail, and any line while a trace flag is on are parsed as ever.
+// Implemented in kept_parse.cpp.
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "module/sp/input_records.h"
+#include "module/sp/scanner_values.h"
+
+namespace krv {
+
+class ZEKKeptParse {
+public:
+    ZEKKeptParse();
+    ~ZEKKeptParse();
+    ZEKKeptParse(ZEKKeptParse&&) noexcept;
+    ZEKKeptParse& operator=(ZEKKeptParse&&) noexcept;
+
+    void clear();
+    bool holdsParse() const { return parse_ != nullptr; }
+
+private:
+    friend void zek_parse_line_kept(ZEKKeptParse& kept, std::span<int32_t> result, int32_t& count, bool& more_input,
+                             bool& incomplete, bool& escape_seen);
+    friend void zek_keep_last_parse(ZEKKeptParse& kept);
+
+    struct Parse;
+    std::unique_ptr<Parse> parse_;
+    // The parse of the line just read, until the caller says it ran clean.
+    std::unique_ptr<Parse> candidate_;
+    // A line is kept once it has been read the same twice: a line that
+    // changes at every reading costs nothing to keep.
+    bool read_before_ = false;
+    uint64_t last_read_ = 0;
+};
+
+// As CILINE, for a scope whose line source that offers one whole line: the kept parse is
+// taken where it fits the line read; otherwise the line is parsed and its
+// parse offered for keeping.
+void zek_parse_line_kept(ZEKKeptParse& kept, std::span<int32_t> result, int32_t& count, bool& more_input, bool& incomplete,
+                  bool& escape_seen);
+// The parse just made by zek_parse_line_kept is kept: no message came of it.
+void zek_keep_last_parse(ZEKKeptParse& kept);
+
+}  // namespace krv

@@ -1,0 +1,127 @@
+// Lines a macro reads again take the parse they had the last time: the same
+// sessions run through krvhost with the kept parses and without them
+// (ZEKKEEPPARSES=OFF) on two fresh sample projects print the same, pass for
+// pass, and save the same elements, which a second session reads back.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "host_run.h"
+
+namespace krv::testing {
+namespace {
+
+using MacroFiles = std::vector<std::pair<std::string, std::string>>;
+
+// The macros beside the sample's loop: lines whose meaning changes between
+// passes, and lines that fail only on a later pass.
+const MacroFiles& macros() {
+    static const MacroFiles files = {
+        {"sums.mac",
+         "!sum = 0\n!a = ARRAY()\nDO !i FROM 1 TO 2000\n!sum = !sum + !i * 0.5\n!name = 'B' & !i\n"
+         "!k = !i - INT(!i / 100) * 100 + 1\n!a[!k] = !name\nENDDO\n!!KSUM = !sum\n!!KA = !a\n"},
+        // Another line each pass once substituted, the same line of the macro.
+        {"names.mac", "DO !i FROM 1 TO 6\n!j = INT((!i - 1) / 3) + 1\n!!KV$!j = !i * 2\nENDDO\n"},
+        // !x becomes a text at pass 4, when the line using it has been kept.
+        {"meaning.mac",
+         "!x = 1\nDO !i FROM 1 TO 6\nIF (!i EQ 4) THEN\n!x.DELETE()\n!x = 'three'\nENDIF\n!y = !x + 1\n"
+         "$P pass $!i gives $!y\nENDDO\n"},
+        // The box of pass 2 exists already.
+        {"boxes.mac", "NEW BOX /KB2\nDO !i FROM 1 TO 4\nNEW BOX /KB$!i\nXLEN (10 * !i)\n!!KBOXES = !i\nENDDO\n"},
+        // Fail only on a late pass, their lines kept by then: a variable made
+        // a text, an array element gone; an element deleted.
+        {"text.mac", "!v = 2\nDO !i FROM 1 TO 6\n!w = !v * 2\n$P w $!w\nIF (!i EQ 4) THEN\n!v.DELETE()\n!v = 'abc'\nENDIF\nENDDO\n"},
+        {"element.mac", "!a = ARRAY()\n!a[1] = 5\nDO !i FROM 1 TO 6\n!b = !a[1] + 1\n$P b $!b\nIF (!i EQ 4) THEN\n!a = ARRAY()\nENDIF\nENDDO\n"},
+        {"deleted.mac",
+         "NEW BOX /KD\nDO !i FROM 1 TO 3\n/KD\nQ XLEN\n!d = !!CE.XLEN\n$P d $!d\nDELETE BOX\nENDDO\n"},
+        // Undone after the loop.
+        {"undo.mac", "DO !i FROM 1 TO 3\nNEW BOX /KU$!i\n!n = !i * 2\nXLEN (!n)\n!!KU = !n\nENDDO\n"},
+        // Read twice: the second run takes the parses the first one kept.
+        {"again.mac", "DO !i FROM 1 TO 3\n!t = 'T' & !i\n$P $!t\nENDDO\n"},
+    };
+    return files;
+}
+
+const std::string kSession =
+    "NEW SITE /KS\nNEW ZONE /KZ\nNEW EQUI /KE\n"
+    "$M loop.mac\n$M sums.mac\nQ VAR !!KSUM\nQ VAR !!KA[100]\n"
+    "$M names.mac\nQ VAR !!KV1\nQ VAR !!KV2\n$M meaning.mac\n$M boxes.mac\nQ VAR !!KBOXES\n"
+    "$M text.mac\n$M element.mac\n/KE\n$M deleted.mac\n"
+    "$M again.mac\n$M again.mac\n"
+    "/KE\n$M undo.mac\nUNDO\nQ VAR !!KU\n"
+    "$R 12\n$M again.mac\n$R 0\n$M again.mac\n"
+    "SAVEWORK\n";
+
+// What the saved work holds, element by element.
+const std::string kReadBack =
+    "/B1\nQ XLEN\n/B2\nQ XLEN\n/B3\nQ XLEN\n/KB1\nQ XLEN\n/KB2\nQ XLEN\n/KB3\nQ XLEN\n/KB4\nQ XLEN\n"
+    "/KU1\nQ XLEN\n/KU3\nQ XLEN\n/KD\n/KE\nQ XLEN\n";
+
+struct Sessions {
+    HostRun work;
+    HostRun read_back;
+};
+
+Sessions run_sessions(bool keep_parses) {
+    SampleProject project(SampleModel::empty);
+    EXPECT_TRUE(project.built()) << project.build_errors();
+    if (!keep_parses) project.add_environment("ZEKKEEPPARSES", "OFF");
+    const std::string folder = project.run_in_folder("kept");
+    std::filesystem::copy_file(KRV_SAMPLE_MACRO, std::filesystem::path(folder) / "loop.mac");
+    for (const auto& [name, text] : macros()) std::ofstream(std::filesystem::path(folder) / name) << text;
+    Sessions sessions;
+    sessions.work = run_on_design(project, kSession);
+    sessions.read_back = run_on_design(project, kReadBack);
+    return sessions;
+}
+
+TEST(KeptParses, SessionsPrintAndSaveTheSameWithAndWithout) {
+    const Sessions kept = run_sessions(true);
+    const Sessions parsed = run_sessions(false);
+    EXPECT_EQ(kept.work.status, 0) << kept.work.err;
+    EXPECT_EQ(kept.work.out, parsed.work.out);
+    EXPECT_EQ(kept.work.err, parsed.work.err);
+    EXPECT_EQ(kept.read_back.out, parsed.read_back.out);
+    // The runs did what they were meant to: the loop's sum, the failures at
+    // the pass they belong to, the boxes left by the undo.
+    EXPECT_TRUE(has(kept.work.out, "<REAL> 0.100050EX+07")) << kept.work.out;
+    EXPECT_TRUE(has(kept.work.out, "* Q VAR !!KV1\n<REAL> 6\n* Q VAR !!KV2\n<REAL> 12\n")) << kept.work.out;
+    EXPECT_TRUE(has(kept.work.out, "pass 3 gives 2\n")) << kept.work.out;
+    EXPECT_FALSE(has(kept.work.out, "pass 4 gives")) << kept.work.out;
+    EXPECT_EQ(count_of(kept.work.out, "w 4\n"), 4U) << kept.work.out;
+    EXPECT_EQ(count_of(kept.work.out, "b 6\n"), 4U) << kept.work.out;
+    EXPECT_GE(count_of(kept.work.out, "T3\n"), 4U) << kept.work.out;
+}
+
+// The sample library's macros in one session on the full sample, each in a
+// fresh project both ways.
+HostRun run_library_macros(bool keep_parses) {
+    SampleProject project;
+    EXPECT_TRUE(project.built()) << project.build_errors();
+    if (!keep_parses) project.add_environment("ZEKKEEPPARSES", "OFF");
+    const std::filesystem::path folder = project.run_in_folder("library");
+    std::string session;
+    for (const std::string_view macro : {KRV_REPORT_MACRO, KRV_VALUES_MACRO, KRV_GEOMETRY_MACRO, KRV_PROFILES_MACRO}) {
+        const std::filesystem::path file(macro);
+        std::filesystem::copy_file(file, folder / file.filename());
+        session += "$M " + file.filename().string() + "\n";
+    }
+    return run_on_design(project, session + "SAVEWORK\n" + session);
+}
+
+TEST(KeptParses, TheSampleLibraryMacrosPrintTheSameWithAndWithout) {
+    const HostRun kept = run_library_macros(true);
+    const HostRun parsed = run_library_macros(false);
+    EXPECT_EQ(kept.status, 0) << kept.err;
+    EXPECT_EQ(kept.out, parsed.out);
+    EXPECT_EQ(kept.err, parsed.err);
+    EXPECT_TRUE(has(kept.out, "<REAL> 500000\n")) << kept.out;
+}
+
+}  // namespace
+}  // namespace krv::testing
