@@ -70,5 +70,39 @@ TEST_F(PartNumberingOnTheSample, KeepsTheLastRunsMessagesAndRefusesOtherElements
     expect_answers(run, exchange);
 }
 
+// /PDC holds no PMAX: the check reports it, with the largest number found,
+// and writes nothing; the removal clears every number of the pipe.
+TEST_F(PartNumberingOnTheSample, ChecksWithoutPmaxAndRemovesEveryNumber) {
+    ASSERT_TRUE(project.built()) << project.build_errors();
+    const Exchange exchange{
+        {"/PDC/B2", "/PDC/B2\n"},
+        {"PTNH 7", ""},
+        {"PMAX 9", ""},
+        {"PTNB 3 4", ""},
+        {"/PDC-F1", "/PDC-F1\n"},
+        {"PTNO 5", ""},
+        {"PTNT 6", ""},
+        {"PTNX 8", ""},
+        {"Q PTNX", "PTNX 8\n"},
+        {"PARTNUMBER CHECK ALL /PDC", "PMAX of PIPE /PDC has no number\n"
+                                      "The highest number of PIPE /PDC cannot be used: the largest number found is 0\n"
+                                      "(61,299)  Checking the numbers of PIPE /PDC found problems\n"
+                                      " In line 13 of Command/Form Input\nPARTNUMBER CHECK ALL /PDC\n"},
+        {"Q PARTNUMBER", "2\n"},
+        {"Q PMAX OF /PDC", "PMAX 0\n"},
+        {"Q PTNO", "PTNO 5\n"},
+        {"PARTNUMBER NUMBER ALL /PDC REMOVE", ""},
+        {"Q PTNO", "PTNO 0\n"},
+        {"Q PTNT", "PTNT 0\n"},
+        {"Q PTNX", "PTNX unset\n"},
+        {"Q PTNH OF /PDC/B2", "PTNH 0\n"},
+        {"Q PMAX OF /PDC/B2", "PMAX 0\n"},
+        {"Q PTNB OF /PDC/B2", "PTNB unset\n"},
+    };
+    const HostRun run = run_on_design(project, typed_lines(exchange));
+    EXPECT_EQ(run.status, 0) << run.err;
+    expect_answers(run, exchange);
+}
+
 }  // namespace
 }  // namespace krv::testing
