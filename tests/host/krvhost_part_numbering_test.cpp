@@ -64,6 +64,10 @@ TEST_F(PartNumberingOnTheSample, KeepsTheLastRunsMessagesAndRefusesOtherElements
         {"PARTNUMBER ALL /ZDC", "(61,281)  ZONE /ZDC cannot be numbered: it is not a branch, pipe, list or spool drawing\n"
                                 " In line 12 of Command/Form Input\nPARTNUMBER ALL /ZDC\n"},
         {"Q PMAX OF /PNUM", "PMAX 0\n"},
+        // The spool engine does not let a spool drawing be numbered yet.
+        {"PARTNUMBER ALL /P2-SD", "(83,6)    Spool drawing SPLDRG /P2-SD cannot be numbered: its spools are not complete\n"
+                                  " In line 14 of Command/Form Input\nPARTNUMBER ALL /P2-SD\n"},
+        {"Q PMAX OF /P2-SD", "PMAX 0\n"},
     };
     const HostRun run = run_on_design(project, typed_lines(exchange));
     EXPECT_EQ(run.status, 0) << run.err;
