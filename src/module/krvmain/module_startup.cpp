@@ -3,6 +3,7 @@
 #include "module/krvmain/module_startup.h"
 
 #include <array>
+#include <cstddef>
 #include <string>
 
 #include "checks/clash/clash_start.h"
@@ -12,6 +13,8 @@
 #include "database/objects/undo/undo_entries.h"
 #include "database/project/files/db_module_table.h"
 #include "drawings/isometric/symbols/symbol_files.h"
+#include "drawings/spool/prtnum/numbering_record.h"
+#include "drawings/spool/prtnum/part_entries.h"
 #include "drawings/spool/spool_start.h"
 #include "geometry/backend/geometry_callbacks.h"
 #include "geometry/modeller/gm_host_messages.h"
@@ -134,8 +137,17 @@ void create_work_elements(ModuleWorkRecord& work) {
     CLPINI();
     AIDINI();
     new_elements(area, work.numbering_lists);
+    NumberingLists& numbering = numbering_lists();
+    numbering.area = area;
+    numbering.part_list = work.numbering_lists[0];
+    numbering.branch_list = work.numbering_lists[1];
+    numbering.joint_list = work.numbering_lists[2];
     PRTINI();
     new_elements(area, work.spool_lists);
+    for (std::size_t group = 0; group < numbering.group_lists.size(); ++group) {
+        numbering.group_lists[group] = work.spool_lists[group];
+    }
+    numbering.extra_item_list = work.spool_lists[kGroupCount];
     PCRTEL(0, 0, work.scratch_element);
     // The router's lists: the first empty, the other two holding one word 0.
     new_elements(area, work.router_lists);

@@ -19,6 +19,8 @@ struct ModuleWorkRecord {
     int32_t change_list = 0;
     int32_t marker_list = 0;
     int32_t clip_list = 0;
+    // Part numbering's part, branch and joint lists; its eight group lists
+    // and its extra-item list.
     std::array<int32_t, 3> numbering_lists{};
     std::array<int32_t, 9> spool_lists{};
     int32_t scratch_element = 0;
