@@ -128,6 +128,59 @@ std::string spool_lines(const std::string& out) {
 
 class SpoolNumbering : public ProjectCommands {};
 
+int reuse_and_marker_checks() {
+    for (const std::string_view name : kFlangedRun) make_shop(name);
+    spool_numbering_record().smax = 0;
+    number(kSpoolModeUpdate, kSpoolFunctionPlain, "AB-");
+    check_output_line("--- checks");
+    // Spool 1 closes at the valve made field; the gasket after it has lost
+    // its text. The flange beyond still holds 1, the spool just closed: a
+    // new number is taken instead.
+    type_command_line("/P2-V1");
+    type_command_line("SHOP false");
+    type_command_line("/P2-G2");
+    type_command_line("SPLN ''");
+    spool_numbering_record().smax = 1;
+    number(kSpoolModeUpdate, kSpoolFunctionPlain, "AB-");
+    show({"/P2-FL1", "/P2-V1", "/P2-G2", "/P2-FL2"});
+    // With markers: the valve marked "L" ends spool 1 after itself; nothing
+    // starts before the gasket marked "A", and no marker is written.
+    type_command_line("/P2-V1");
+    type_command_line("SHOP true");
+    type_command_line("SPSP 'L'");
+    type_command_line("/P2-G2");
+    type_command_line("SPSP 'A'");
+    type_command_line("SPLN ''");
+    spool_numbering_record().smax = 1;
+    number(kSpoolModeUpdate, kSpoolFunctionMarkers, "AB-");
+    show({"/P2-FL1", "/P2-G1", "/P2-V1", "/P2-G2", "/P2-FL2"});
+    check_output_line("--- end");
+    return 0;
+}
+
+TEST_F(SpoolNumbering, ADownstreamNumberOfTheSpoolJustClosedIsNotReusedAndMarkersBreakSpools) {
+    const Outcome outcome = check_on_design(reuse_and_marker_checks);
+    ASSERT_EQ(outcome.status, 0) << outcome.out << outcome.err;
+    EXPECT_EQ(spool_lines(outcome.out),
+              "--- checks\n"
+              "/P2-V1\n"
+              "/P2-G2\n"
+              "/P2-FL1 N=AB-1 T=AB-1 M=A\n"
+              "/P2-V1 N= T= M=\n"
+              "/P2-G2 N=AB-2 T=AB-2 M=\n"
+              "/P2-FL2 N=AB-2 T= M=L\n"
+              "SMAX 2 SPLH B1=\n"
+              "/P2-V1\n"
+              "/P2-G2\n"
+              "/P2-FL1 N=AB-1 T=AB-1 M=A\n"
+              "/P2-G1 N=AB-1 T=AB-1 M=\n"
+              "/P2-V1 N=AB-1 T= M=L\n"
+              "/P2-G2 N=AB-2 T=AB-2 M=A\n"
+              "/P2-FL2 N=AB-2 T= M=L\n"
+              "SMAX 2 SPLH B1=\n"
+              "--- end\n");
+}
+
 TEST_F(SpoolNumbering, AFlangedRunOfShopPartsIsOneSpoolAndASecondRunKeepsItsNumber) {
     const Outcome outcome = check_on_design(flanged_run_checks);
     ASSERT_EQ(outcome.status, 0) << outcome.out << outcome.err;
