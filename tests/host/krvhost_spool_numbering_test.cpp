@@ -37,5 +37,21 @@ TEST_F(SpoolNumberingOnTheSample, SPLNIsTheStoredTextWhenSetElseTheSpoolsName) {
     });
 }
 
+TEST_F(SpoolNumberingOnTheSample, OnlyPipesBranchesAndListsAreNumberedAndAClearRemovesTheTexts) {
+    expect_answers({
+        {"SPOOLNUMBER /P2-E1", "(61,281)  ELBO /P2-E1 cannot be numbered: it is not a branch, pipe, list or spool drawing"},
+        {"/P2-E1", "/P2-E1\n"},
+        {"SPLN 'AB-3'", ""},
+        {"/P2", "/P2\n"},
+        {"SMAX 5", ""},
+        // An update keeps the highest number the pipe holds.
+        {"SPOOLNUMBER UPDATE /P2", ""},
+        {"Q SMAX", "SMAX 5\n"},
+        {"SPOOLNUMBER NUMBER /P2 CLEAR", ""},
+        {"Q SMAX", "SMAX 0\n"},
+        {"Q SPLN OF /P2-E1", "SPLN P2-SD12\n"},
+    });
+}
+
 }  // namespace
 }  // namespace krv::testing
