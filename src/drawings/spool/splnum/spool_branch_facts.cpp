@@ -14,6 +14,7 @@
 #include "drawings/spool/splnum/spool_component_keys.h"
 #include "drawings/spool/splnum/spool_name_codes.h"
 #include "drawings/spool/splnum/spool_number_texts.h"
+#include "drawings/spool/splnum/spool_numbering_record.h"
 #include "system/text/name_codes.h"
 
 namespace krv::spool_facts {
@@ -164,7 +165,40 @@ bool tube_is_shop(const Reference& specification) {
     return answer == spool_names::kShopAnswer || answer == spool_names::kOtherShopAnswer;
 }
 
+namespace {
+
+// The facts read in the scope open now, if any.
+std::map<Reference, BranchFacts>*& open_scope() { return spool_numbering_record().facts_read; }
+
+BranchFacts read_branch_facts(const Reference& branch);
+
+}  // namespace
+
+BranchFactsScope::BranchFactsScope() : outer_(open_scope()) { open_scope() = &facts_; }
+BranchFactsScope::~BranchFactsScope() { open_scope() = outer_; }
+
 BranchFacts branch_facts(const Reference& branch) {
+    std::map<Reference, BranchFacts>* scope = open_scope();
+    if (scope == nullptr) return read_branch_facts(branch);
+    const auto found = scope->find(branch);
+    if (found != scope->end()) return found->second;
+    return scope->emplace(branch, read_branch_facts(branch)).first->second;
+}
+
+float corrected_leave_length(const BranchFacts& branch, std::size_t index) {
+    if (index >= branch.members.size()) return 0.0F;
+    const MemberFacts& member = branch.members[index];
+    float length = member.leave_length;
+    const bool next_attachment = index + 1 < branch.members.size() && branch.members[index + 1].attachment;
+    if (!member.attachment && !next_attachment) return length;
+    const DB_StackGuard keep;
+    if (go(member.element)) SPLATC(length);
+    return length;
+}
+
+namespace {
+
+BranchFacts read_branch_facts(const Reference& branch) {
     const DB_StackGuard keep;
     BranchFacts facts;
     facts.element = branch;
@@ -186,5 +220,7 @@ BranchFacts branch_facts(const Reference& branch) {
     facts.head_length = length_of(first.element, first.type, kArriveTubeLength);
     return facts;
 }
+
+}  // namespace
 
 }  // namespace krv::spool_facts

@@ -6,6 +6,7 @@
 // Implemented in spool_branch_facts.cpp.
 #include <array>
 #include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -49,6 +50,26 @@ struct BranchFacts {
 std::vector<Reference> member_references(const Reference& element);
 // The current element's own reference, null when it cannot be read.
 Reference current_reference();
+// While a scope lives, the facts of each branch are read once: a numbering
+// run changes no fact it reads (markers are read only in the function that
+// writes none).
+class BranchFactsScope {
+public:
+    BranchFactsScope();
+    ~BranchFactsScope();
+    BranchFactsScope(const BranchFactsScope&) = delete;
+    BranchFactsScope& operator=(const BranchFactsScope&) = delete;
+
+private:
+    std::map<Reference, BranchFacts> facts_;
+    std::map<Reference, BranchFacts>* outer_ = nullptr;
+    friend BranchFacts branch_facts(const Reference& branch);
+};
+
+// The leave-tube length of member index of the branch, corrected for
+// attachments off the tube path (only read when it or the next member is one).
+float corrected_leave_length(const BranchFacts& branch, std::size_t index);
+
 // Lengths below the module's offset tolerance count as none.
 float tolerant_length(float length);
 // The facts of the branch; readable false when it cannot be reached.

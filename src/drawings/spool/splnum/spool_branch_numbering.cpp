@@ -48,15 +48,6 @@ struct Walk {
     }
 };
 
-float leave_length(const MemberFacts& member) {
-    float length = member.leave_length;
-    const DB_StackGuard keep;
-    DGOTO(member.element);
-    if (db_last_error() == 0) SPLATC(length);
-    db_clear_error();
-    return length;
-}
-
 }  // namespace
 
 void SPLCRB(const std::array<int32_t, 2>& branch, std::array<int32_t, 2>& next) {
@@ -172,7 +163,7 @@ void SPLCRB(const std::array<int32_t, 2>& branch, std::array<int32_t, 2>& next) 
             }
         }
         // e. The leave tube.
-        const float length = leave_length(m);
+        const float length = spool_facts::corrected_leave_length(facts, static_cast<std::size_t>(i));
         bool leave_written = false;
         if (m.leave_shop || length <= 0.0F) {
             if (walk.open) {
@@ -202,7 +193,7 @@ void SPLCRB(const std::array<int32_t, 2>& branch, std::array<int32_t, 2>& next) 
         }
         // f. An attachment carries its number back to a tube it cuts short.
         if (m.attachment && leave_written) {
-            if (i > 0 && leave_length(facts.members[static_cast<std::size_t>(i - 1)]) <= 0.0F) {
+            if (i > 0 && spool_facts::corrected_leave_length(facts, static_cast<std::size_t>(i - 1)) <= 0.0F) {
                 set_text(facts.members[static_cast<std::size_t>(i - 1)].element, spool_names::kLeaveText);
             } else if (i == 0 && facts.head_length <= 0.0F) {
                 set_text(branch, spool_names::kHeadText);
@@ -221,6 +212,7 @@ void SPLCRE() {
     const RoutineTrace<kGeneralCommandsFlag> trace("splnum/SPLCRE");
     const int32_t list = numbering_lists().branch_list;
     if (list == 0) return;
+    const spool_facts::BranchFactsScope once;
     const int32_t triples = HQLNIR(list) / kTripleWords;
     const auto triple = [&](int32_t t) {
         std::array<int32_t, kTripleWords> words{};

@@ -10,6 +10,8 @@
 #include <string>
 #include <string_view>
 
+#include "drawings/spool/splnum/spool_branch_facts.h"
+
 namespace krv {
 
 inline constexpr int32_t kSpoolPrefixRoom = 40;
@@ -45,6 +47,8 @@ struct SpoolNumberingRecord {
     bool check_flag = false;
     // In function 3: no spool starts before the next member marked "A".
     bool marker_pending = false;
+    // The branch facts read in this run (see BranchFactsScope), when one runs.
+    std::map<spool_facts::Reference, spool_facts::BranchFacts>* facts_read = nullptr;
 };
 
 SpoolNumberingRecord& spool_numbering_record();

@@ -227,13 +227,7 @@ void SPLSRC(const std::array<int32_t, 2>& element, SpoolSearchCode code, const s
                     return false;
                 }
             }
-            float length = m.leave_length;
-            {
-                const DB_StackGuard keep;
-                DGOTO(m.element);
-                if (db_last_error() == 0) SPLATC(length);
-                db_clear_error();
-            }
+            const float length = spool_facts::corrected_leave_length(facts, static_cast<std::size_t>(member_index));
             if (length > 0.0F) {
                 if (!m.leave_shop) return false;
                 ++pieces;
