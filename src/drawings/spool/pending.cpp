@@ -1,13 +1,3 @@
-// ---- Spooling start-up -------------------------------------------------------------
-// Spool numbering is not built: nothing to set up.
-#include "drawings/spool/spool_start.h"
-
-namespace krv {
-
-void set_spool_number_prefix(bool /*on*/) {}
-
-}  // namespace krv
-
 // ---- Spool drawing and caches ------------------------------------------------------
 // No spool drawing is shown and the spool engine keeps no caches yet.
 #include "drawings/spool/spool_drawing.h"
@@ -16,21 +6,6 @@ namespace krv {
 
 void REPISO(std::span<const int32_t, 2> /*element*/, bool /*flag*/) {}
 void spool_cache_reset() {}
-
-}  // namespace krv
-
-// ---- Spool keys and attachments ------------------------------------------------------
-// Spool numbering is not built: no key, attachment or prefix is known.
-#include "drawings/spool/spool_keys.h"
-
-namespace krv {
-
-void SPLSKE(SpoolSymbolKey& key) { key.found = false; }
-void SPLATA(bool& found, std::array<int32_t, 2>& reference) {
-    found = false;
-    reference = {};
-}
-std::string spool_number_prefix() { return {}; }
 
 }  // namespace krv
 

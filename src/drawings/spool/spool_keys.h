@@ -1,7 +1,8 @@
 #pragma once
 // What spool numbering tells the setting queries: the symbol key of a key
 // element, the spool attachment and the spool-number prefix.
-// Implemented in pending.cpp.
+// Implemented in splnum/spool_component_keys.cpp, splnum/spool_attachments.cpp
+// and splnum/spool_numbering_record.cpp.
 #include <array>
 #include <cstdint>
 #include <string>

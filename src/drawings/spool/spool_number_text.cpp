@@ -47,7 +47,9 @@ TrailingNumber scan_trailing_number(std::string_view text) {
         if (value >= 0) {
             answer.found = true;
             answer.value = static_cast<int32_t>(value);
-            answer.prefix_length = start;
+            // Blanks and a sign before the digits stay with the prefix, so
+            // that the prefix and the number give the text back.
+            answer.prefix_length = text.find_first_of("0123456789", start);
         }
     }
     return answer;

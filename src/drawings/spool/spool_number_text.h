@@ -18,7 +18,8 @@ struct TrailingNumber {
     bool found = false;
     bool overflow = false;
     int32_t value = 0;
-    // Characters before the tail that gave the answer (the text's prefix).
+    // Characters before the digits of the tail that gave the answer (the
+    // text's prefix: blanks or a sign before the digits belong to it).
     std::size_t prefix_length = 0;
 };
 

@@ -1,6 +1,6 @@
 #pragma once
 // Spooling state set at module start-up.
-// Implemented in pending.cpp.
+// Implemented in splnum/spool_numbering_record.cpp.
 
 namespace krv {
 

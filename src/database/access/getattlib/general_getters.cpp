@@ -149,10 +149,14 @@ void GATTXT(GetterElement element, int32_t type, int32_t attribute, int32_t qual
         status = kNeverAnswered;
         return;
     }
+    // A component's spool-number text, while spool numbering has not set
+    // one, is the name of the spool the spooling database puts it in.
+    constexpr int32_t kSpoolNumberText = name_code("SPLN");
     run_general(
         element, type, attribute, 1, 1, ValueKind::text, status,
         [&](int32_t resolved, bool stored, bool pseudo, int32_t& n, bool& found, int32_t& got) {
             if (stored) GATRTX(resolved, buffer, n, found, got);
+            if (found && got == 0 && n == 0 && resolved == kSpoolNumberText) found = false;
             if (got != 0 || found || !pseudo) return;
             n = 0;
             int32_t plug = 0;
