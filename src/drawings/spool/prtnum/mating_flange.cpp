@@ -285,10 +285,12 @@ void PRTBIN(int32_t which_flange, int32_t ppoint) {
         record.second_flange = flange;
         record.second_flange_ppoint = ppoint;
     }
-    // A flange whose specification bolts in the library's new style has no
-    // catalogue template: it takes the new method, any other the old one.
-    Reference spec{};
+    // The design values of the flange's branch select its bolts. A flange
+    // whose specification bolts in the library's new style has no catalogue
+    // template: it takes the new method, any other the old one.
     int32_t status = 0;
+    if (which_flange == 1) BPPTEM(flange, status);
+    Reference spec{};
     BPPSPE(flange, spec, false, status);
     const bool templated = status != 0;
     go_to_reference(flange);
