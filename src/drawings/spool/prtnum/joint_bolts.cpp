@@ -94,6 +94,8 @@ void bolt_joint(const Reference& component, int32_t ppoint, int32_t position, in
         report_existing(existing, holder);
         return;
     }
+    // The entries name the component as the walk left it current.
+    go_to_reference(component);
     int32_t first_valid = 1;
     for (int32_t k = count; k >= 1; --k) {
         if (record.bolt_lengths[static_cast<std::size_t>(k)] > 0.0F) first_valid = k;
