@@ -94,5 +94,46 @@ TEST_F(JointBolts, AJointIsBoltedOnceFromItsFirstFlange) {
               "/FL1: entries 0, runs 2, error 0\n");
 }
 
+// Without the new bolting style the joint takes the catalogue's bolt data:
+// half of each bolt set's length value (flange 18, valve 20) with nothing
+// between but the joint's own gasket gives 19, raised to a multiple of 5 as
+// the bolt set has no length table; no specification component is the bolt.
+int catalogue_joint_checks() {
+    KRVPPG();
+    CATPPG();
+    start_numbering_work();
+    check_output_line("--- checks");
+    NumberingRecord& record = numbering_record();
+    record.mode = kModeNumber;
+    record.branch_number = 1;
+    bolt_component("/FL1", 4);
+    for (int32_t slot = 1; slot <= record.entry_count; ++slot) check_output_line(entry_text(slot));
+    PRTDEL();
+    return 0;
+}
+
+class CatalogueJointBolts : public ProjectCommands {
+protected:
+    void SetUp() override {
+        set_up_with_catalogue([](const std::string& text) {
+            std::string edited = text;
+            const std::string style = "  BSTY \"NEW\"";
+            edited.erase(edited.find(style), style.size());
+            return edited;
+        });
+    }
+};
+
+TEST_F(CatalogueJointBolts, OneBoltFromBothFlangesBoltData) {
+    const Outcome outcome = check_on_design(catalogue_joint_checks);
+    EXPECT_EQ(checks_of(outcome.out),
+              "--- checks\n"
+              "Message not defined in file\nMessage number : (61:390)\n\n"
+              "The bolt length table cannot be reached: the bolt length is rounded up to 20\n"
+              "Message not defined in file\nMessage number : (33:231)\n\n"
+              "/FL1: entries 1, runs 0, error 0\n"
+              "1 3 /FL1 2 5 1 16 20 4 1 1\n");
+}
+
 }  // namespace
 }  // namespace krv::testing
