@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "database/changes/krvdblib/reference_queries.h"
-#include "drawings/spool/prtnum/message_modules.h"
+#include "drawings/spool/prtnum/numbering_messages.h"
 #include "drawings/spool/prtnum/number_order.h"
 #include "drawings/spool/prtnum/numbering_name_codes.h"
 #include "drawings/spool/prtnum/numbering_record.h"
@@ -21,10 +21,6 @@
 namespace krv {
 namespace {
 
-constexpr int32_t kComponentNumber = name_code("PTNO");
-constexpr int32_t kTubeNumber = name_code("PTNT");
-constexpr int32_t kHeadTubeNumber = name_code("PTNH");
-constexpr int32_t kBoltNumbers = name_code("PTNB");
 constexpr int32_t kHeadTubeKind = 5;
 constexpr int32_t kIndexAdded = 1000;
 
@@ -104,7 +100,7 @@ void number_components(int32_t group, std::vector<OrderedStep> (*steps_of)(const
     int32_t& count = numbering_record().group_count(group);
     const GroupEntries taken = take_list(numbering_lists().group_lists[static_cast<std::size_t>(group - 1)], count, 11, true);
     for (const OrderedStep& step : steps_of(taken.entries)) {
-        write_single(taken.entries[static_cast<std::size_t>(step.entry)], kComponentNumber, next_number());
+        write_single(taken.entries[static_cast<std::size_t>(step.entry)], numbering_names::kComponentNumber, next_number());
     }
 }
 
@@ -118,7 +114,7 @@ void PRTSTU() {
     for (const OrderedStep& step : tube_steps(taken.entries)) {
         if (step.step == NumberStep::next) number = next_number();
         const OrderEntry& entry = taken.entries[static_cast<std::size_t>(step.entry)];
-        write_single(entry, entry.words[2] == kHeadTubeKind ? kHeadTubeNumber : kTubeNumber, number);
+        write_single(entry, entry.words[2] == kHeadTubeKind ? numbering_names::kHeadTubeNumber : numbering_names::kTubeNumber, number);
     }
 }
 
@@ -148,7 +144,7 @@ void PRTSBL() {
         const int32_t index = word > kIndexAdded ? word - kIndexAdded : word;
         // The number goes back when it could not be written, so that the
         // numbers of a run have no gaps.
-        if (!write_in_array(entry, kBoltNumbers, index, next_number())) give_back_number();
+        if (!write_in_array(entry, numbering_names::kBoltNumbers, index, next_number())) give_back_number();
     }
 }
 

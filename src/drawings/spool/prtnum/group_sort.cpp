@@ -8,7 +8,7 @@
 #include "database/access/getattlib/typed_getters.h"
 #include "database/changes/krvdblib/reference_queries.h"
 #include "database/kernel/interface/error_state.h"
-#include "drawings/spool/prtnum/message_modules.h"
+#include "drawings/spool/prtnum/numbering_messages.h"
 #include "drawings/spool/prtnum/number_assignment.h"
 #include "drawings/spool/prtnum/part_entries.h"
 #include "runtime/messages/message_routines.h"

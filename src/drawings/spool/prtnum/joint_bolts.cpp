@@ -2,6 +2,7 @@
 // component, its mating flange found, the bolt items asked for, and one bolt
 // entry per item that has no number yet. The joint just bolted is
 // remembered, so that the walk does not bolt it again from the mating flange.
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <span>
@@ -12,11 +13,10 @@
 #include "database/kernel/interface/error_state.h"
 #include "database/kernel/interface/kernel_name_codes.h"
 #include "drawings/isometric/symbols/symbol_helpers.h"
-#include "drawings/spool/prtnum/message_modules.h"
+#include "drawings/spool/prtnum/numbering_messages.h"
 #include "drawings/spool/prtnum/joint_bolts.h"
 #include "drawings/spool/prtnum/joint_connections.h"
 #include "drawings/spool/prtnum/number_check.h"
-#include "drawings/spool/prtnum/numbering_messages.h"
 #include "drawings/spool/prtnum/numbering_name_codes.h"
 #include "drawings/spool/prtnum/numbering_record.h"
 #include "drawings/spool/prtnum/numbering_services.h"
@@ -42,9 +42,11 @@ bool same(const Reference& a, const Reference& b) { return a == b; }
 // found: a warning outside check mode; in check mode each number alone.
 void report_existing(std::span<const int32_t, kMaxBoltItems> existing, const Reference& element) {
     NumberingRecord& record = numbering_record();
+    if (std::all_of(existing.begin(), existing.end(), [](int32_t number) { return number == 0; })) return;
     if (record.mode != kModeCheck) {
+        // The message's text names the element as its second element.
         MRSHSH(1, names::kBoltNumbers);
-        MRSREF(1, element);
+        MRSREF(2, element);
         PRTERR(kNumberingModule, 294, -1);
         return;
     }

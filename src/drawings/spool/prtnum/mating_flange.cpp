@@ -18,7 +18,7 @@
 #include "database/kernel/interface/stack_guard.h"
 #include "database/kernel/interface/tree_calls.h"
 #include "drawings/isometric/symbols/symbol_helpers.h"
-#include "drawings/spool/prtnum/message_modules.h"
+#include "drawings/spool/prtnum/numbering_messages.h"
 #include "drawings/spool/prtnum/joint_bolts.h"
 #include "drawings/spool/prtnum/joint_connections.h"
 #include "drawings/spool/prtnum/numbering_name_codes.h"

@@ -12,6 +12,7 @@
 #include "database/changes/dbgenlib/current_element_reads.h"
 #include "database/kernel/interface/error_state.h"
 #include "drawings/spool/prtnum/joint_bolts.h"
+#include "drawings/spool/prtnum/numbering_messages.h"
 #include "drawings/spool/prtnum/numbering_record.h"
 #include "drawings/spool/prtnum/part_entries.h"
 #include "model/catalogue/bolting.h"
@@ -69,6 +70,15 @@ int joint_checks() {
     record.last_joint = {};
     bolt_component("/FL1", 4, {17, 18});
     for (int32_t slot = 1; slot <= record.entry_count; ++slot) check_output_line(entry_text(slot));
+    // A joint whose bolts cannot be found keeps a warning when numbers are
+    // stored for them, and none when there are none.
+    SPRTEL();
+    bolt_component("/V1", 6);
+    check_output_line("stored " + std::to_string(numbering_message_count()));
+    record.last_joint = sample_element("/V1");
+    record.last_joint_ppoint = 1;
+    bolt_component("/V1", 6, {0, 0, 0, 0, 5});
+    check_output_line("stored " + std::to_string(numbering_message_count()));
     PRTDEL();
     return 0;
 }
@@ -82,16 +92,25 @@ TEST_F(JointBolts, AJointIsBoltedOnceFromItsFirstFlange) {
     // shop false, group 5, spool 1, and their own index.
     EXPECT_EQ(checks_of(outcome.out),
               "--- checks\n"
-              "Message not defined in file\nMessage number : (61:389)\n\n"
+              "No bolting method is given: NEW is taken\n"
               "/FL1: entries 2, runs 1, error 0\n"
               "1 3 /FL1 2 5 1 16 3 4 1 1\n"
               "2 3 /FL1 2 5 1 16 3 4 1 2\n"
               "last joint 1 p-point 1\n"
               "/G1: entries 2, runs 1, error 0\n"
               "The element at the TAIL of VALV /V1 cannot be reached or takes no part in the joint\n"
-              "Message not defined in file\nMessage number : (61:392)\n\n"
+              "The bolting of the joint at VALV /V1 failed\n"
               "/V1: entries 2, runs 1, error 0\n"
-              "/FL1: entries 0, runs 2, error 0\n");
+              "/FL1: entries 0, runs 2, error 0\n"
+              "The element at the TAIL of VALV /V1 cannot be reached or takes no part in the joint\n"
+              "The bolting of the joint at VALV /V1 failed\n"
+              "/V1: entries 0, runs 2, error 0\n"
+              "stored 0\n"
+              "The element at the TAIL of VALV /V1 cannot be reached or takes no part in the joint\n"
+              "The bolting of the joint at VALV /V1 failed\n"
+              "The bolts of VALV /V1 cannot be found, but PTNB holds numbers\n"
+              "/V1: entries 0, runs 2, error 0\n"
+              "stored 1\n");
 }
 
 // Without the new bolting style the joint takes the catalogue's bolt data:
@@ -128,9 +147,9 @@ TEST_F(CatalogueJointBolts, OneBoltFromBothFlangesBoltData) {
     const Outcome outcome = check_on_design(catalogue_joint_checks);
     EXPECT_EQ(checks_of(outcome.out),
               "--- checks\n"
-              "Message not defined in file\nMessage number : (61:390)\n\n"
+              "No bolting method is given: OLD is taken\n"
               "The bolt length table cannot be reached: the bolt length is rounded up to 20\n"
-              "Message not defined in file\nMessage number : (33:231)\n\n"
+              "Bolt BTSE /C-FLAN-50-BS is not in the specification of flange FLAN /FL1\n"
               "/FL1: entries 1, runs 0, error 0\n"
               "1 3 /FL1 2 5 1 16 20 4 1 1\n");
 }
