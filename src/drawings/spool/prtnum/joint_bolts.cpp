@@ -17,9 +17,11 @@
 #include "drawings/spool/prtnum/joint_bolts.h"
 #include "drawings/spool/prtnum/joint_connections.h"
 #include "drawings/spool/prtnum/number_check.h"
+#include "drawings/spool/prtnum/numbering_debug.h"
 #include "drawings/spool/prtnum/numbering_name_codes.h"
 #include "drawings/spool/prtnum/numbering_record.h"
 #include "drawings/spool/prtnum/numbering_services.h"
+#include "drawings/spool/prtnum/part_class.h"
 #include "drawings/spool/prtnum/part_entries.h"
 #include "model/catalogue/bolting.h"
 #include "runtime/messages/message_routines.h"
@@ -144,10 +146,10 @@ void PRTCMB(int32_t position, int32_t index_word, const std::array<int32_t, 2>& 
             int32_t first_valid_item, const std::array<int32_t, 2>& owner) {
     const RoutineTrace<kGeneralCommandsFlag> trace("prtnum/PRTCMB");
     NumberingRecord& record = numbering_record();
-    numbering_debug_line("BOLT element PTNB$/");
+    numbering_trace("BOLT element PTNB$/");
     const bool owned = !is_null_reference(owner);
     const Reference element = owned ? owner : current_reference();
-    const int32_t part_class = part_class_of(bolt_item);
+    const int32_t part_class = specification_class(bolt_item);
     const auto valid = static_cast<std::size_t>(first_valid_item);
     const auto index = static_cast<std::size_t>(bolt_item_index);
     const std::array<int32_t, kBoltEntryWords> words{

@@ -42,7 +42,7 @@ constexpr int32_t kHeadPosition = name_code("HPOS");
 constexpr int32_t kTailPosition = name_code("TPOS");
 constexpr int32_t kHeadWord = name_code("HEAD");
 constexpr int32_t kTailWord = name_code("TAIL");
-constexpr int32_t kNozzle = name_code("NOZZ");
+constexpr int32_t kTerminal = name_code("NOZZ");
 // A joint lies across a few members and at most a branch end or two; a
 // longer search is a loop in the connections.
 constexpr int32_t kMostSearchSteps = 1000;
@@ -194,7 +194,7 @@ bool cross_branch_end(Search& search, bool& on_member, int32_t& ppoint) {
         return true;
     }
     on_member = false;
-    if (type == kNozzle) {
+    if (type == kTerminal) {
         ppoint = 1;
         return true;
     }
