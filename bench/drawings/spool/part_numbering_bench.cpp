@@ -34,7 +34,10 @@
 #include "database/kernel/interface/kernel_name_codes.h"
 #include "database/project/mdblib/mdb_names.h"
 #include "drawings/spool/prtnum/numbering_record.h"
+#include "drawings/spool/prtnum/part_entries.h"
 #include "drawings/spool/prtnum/part_numbering_command.h"
+#include "model/catalogue/bolting.h"
+#include "system/memory/memory_areas.h"
 #include "system/text/name_codes.h"
 
 namespace {
@@ -71,26 +74,26 @@ std::string branch_name(int b) { return "/PN-P1/B" + std::to_string(b); }
 std::string branch_text(int b, double x0) {
     const auto at = [&](double s) { return position(x0 + s, 0.0, 1000.0); };
     std::string text = "                BRAN " + branch_name(b) + "  PSPE /A1  HPOS " + at(0) +
-                       "  HDIR (1 0 0)  HBOR 100  HCON \"BWD\"  TPOS " + at(kBranchLength) +
-                       "  TDIR (-1 0 0)  TBOR 100  TCON \"BWD\"  HSTU /A1-TUBE-100";
+                       "  HDIR (1 0 0)  HBOR 50  HCON \"BWD\"  TPOS " + at(kBranchLength) +
+                       "  TDIR (-1 0 0)  TBOR 50  TCON \"BWD\"  HSTU /A1-TUBE-50";
     if (b > 1) text += "  HREF " + branch_name(b - 1);
     if (b < kBranches) text += "  TREF " + branch_name(b + 1);
     text += "\n";
     const std::array<std::pair<double, std::string>, kLegComponents> leg{{
-        {300.0, "ELBO  ORI (0 0 -90)  ANGL 90  SPRE /A1-ELBO-100-LR"},
-        {700.0, "TEE  ORI (90 0 0)  SPRE /A1-TEE-100"},
-        {1100.0, "FLAN  ORI (0 0 0)  SPRE /A1-FLAN-100"},
-        {1145.0, "GASK  ORI (0 0 0)  SPRE /A1-GASK-100"},
-        {1262.5, "VALV  ORI (0 0 0)  SPRE /A1-VALV-100"},
-        {1377.0, "GASK  ORI (0 0 0)  SPRE /A1-GASK-100"},
-        {1425.0, "FLAN  ORI (0 0 180)  SPRE /A1-FLAN-100  ARRI 2  LEAV 1"},
+        {300.0, "ELBO  ORI (0 0 -90)  ANGL 90  SPRE /A1-ELBO-50-SR"},
+        {700.0, "TEE  ORI (90 0 0)  SPRE /A1-TEE-50"},
+        {1100.0, "FLAN  ORI (0 0 0)  SPRE /A1-FLAN-50"},
+        {1145.0, "GASK  ORI (0 0 0)  SPRE /A1-GASK-50"},
+        {1237.0, "VALV  ORI (0 0 0)  SPRE /A1-VALV-50"},
+        {1326.0, "GASK  ORI (0 0 0)  SPRE /A1-GASK-50"},
+        {1374.0, "FLAN  ORI (0 0 180)  SPRE /A1-FLAN-50  ARRI 2  LEAV 1"},
     }};
     for (int m = 0; m < kMembers; ++m) {
         const auto& [offset, line] = leg[static_cast<std::size_t>(m % kLegComponents)];
         const double s = (m / kLegComponents) * kLegLength + offset;
         const std::size_t type_end = line.find(' ');
         text += "                    " + line.substr(0, type_end) + "  POS " + at(s) + line.substr(type_end) +
-                "  LSTU /A1-TUBE-100\n";
+                "  LSTU /A1-TUBE-50\n";
     }
     return text;
 }
@@ -109,6 +112,34 @@ std::string sample_data_with_pipe(const BenchWorkspace& folder) {
     std::ofstream model(data / "abc001.txt", std::ios::app);
     model << generated_pipe_text();
     return model.good() ? data.string() : std::string{};
+}
+
+// The bolting library's lists and the numbering work lists, as the module
+// start makes them.
+void start_numbering_work() {
+    int32_t bolting = 0;
+    krv::HCRTAR(" ", bolting);
+    krv::HTAGAR(bolting, "Bolting items");
+    krv::USLTSP(bolting);
+    int32_t list = 0;
+    krv::HCRTEL(bolting, 0, 0, list);
+    krv::USTTOT(0);
+    krv::USTLST(list);
+    krv::HCRTEL(bolting, 0, 0, list);
+    krv::USPTOT(0);
+    krv::USPLST(list);
+    krv::BLTINI();
+    krv::NumberingLists& lists = krv::numbering_lists();
+    krv::HCRTAR(" ", lists.area);
+    krv::HTAGAR(lists.area, "Numbering work");
+    for (int32_t* element : {&lists.part_list, &lists.branch_list, &lists.joint_list, &lists.extra_item_list}) {
+        krv::HCRTEL(lists.area, 0, 0, *element);
+    }
+    for (int32_t& element : lists.group_lists) krv::HCRTEL(lists.area, 0, 0, element);
+    krv::reset_numbering_record();
+    krv::PRTINI();
+    krv::PRTINL();
+    krv::PRTINX();
 }
 
 struct GeneratedPipe {
@@ -139,6 +170,7 @@ const GeneratedPipe& generated_pipe() {
         krv::db_clear_error();
         krv::KRVPPG();
         krv::CATPPG();
+        start_numbering_work();
         g.ready = g.members.size() == kBranches && g.members.back().size() == kMembers;
         return g;
     }();
