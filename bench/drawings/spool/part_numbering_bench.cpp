@@ -213,6 +213,27 @@ void PartNumberingRun(benchmark::State& state) {
     state.counters["numbers"] = static_cast<double>(highest);
 }
 
+// The same run in check mode: the walk and the bolting with the stored
+// numbers compared, no number given or written, to tell the walk's share of
+// the run from the numbering's.
+void PartNumberingCheck(benchmark::State& state) {
+    const GeneratedPipe& g = generated_pipe();
+    if (!g.ready) return state.SkipWithError("the generated pipe could not be made");
+    krv::NumberingRecord& record = krv::numbering_record();
+    for (auto _ : state) {
+        state.PauseTiming();
+        clear_numbers(g);
+        run_step(1);
+        run_step(5);
+        run_step(9);
+        record.identified_element = g.pipe;
+        record.identified_type = kPipeType;
+        state.ResumeTiming();
+        run_step(7);
+        benchmark::DoNotOptimize(record.warning_flag);
+    }
+}
+
 // The members made current, the attributes and p-points the walk reads,
 // then one sort of as many numbering tuples.
 void PlainWalkAndSort(benchmark::State& state) {
@@ -254,6 +275,7 @@ void PlainWalkAndSort(benchmark::State& state) {
 }
 
 BENCHMARK(PartNumberingRun)->Unit(benchmark::kMillisecond);
+BENCHMARK(PartNumberingCheck)->Unit(benchmark::kMillisecond);
 BENCHMARK(PlainWalkAndSort)->Unit(benchmark::kMillisecond);
 
 }  // namespace
