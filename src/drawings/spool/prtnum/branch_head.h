@@ -1,7 +1,7 @@
 #pragma once
 // A branch's head connection, its head parts and the end adjustment after
 // every branch is walked.
-// Implemented in branch_head.cpp and end_adjustment.cpp.
+// Implemented in branch_head.cpp, end_adjustment.cpp and component_classes.cpp.
 #include <array>
 #include <cstdint>
 
@@ -14,7 +14,9 @@ void PRTSPH(const std::array<int32_t, 2>& branch, const std::array<float, 3>& he
 // The head-tube entry of a branch.
 void PRTBHT(const std::array<int32_t, 2>& branch);
 // A bolt entry of the head joint, owned by the branch.
-void PRTBHB(const std::array<int32_t, 2>& branch, int32_t bolt_item_index, int32_t first_valid_item);
+// bolt_item: the item the bolting gave, whose reference classes the bolt.
+void PRTBHB(const std::array<int32_t, 2>& branch, const std::array<int32_t, 2>& bolt_item, int32_t bolt_item_index,
+            int32_t first_valid_item);
 // The end adjustment of tube ids where tube pieces meet.
 void PRTADJ();
 // Whether the current element is a tee or olet that the symbols answer olet for.

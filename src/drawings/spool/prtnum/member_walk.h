@@ -1,6 +1,7 @@
 #pragma once
 // The walk over a branch's members: component, tube and extra-item entries.
-// Implemented in member_walk.cpp, component_entries.cpp and tube_entries.cpp.
+// Implemented in member_walk.cpp, component_entries.cpp, tube_entries.cpp,
+// component_classes.cpp and spool_boundary.cpp.
 #include <array>
 #include <cstdint>
 
