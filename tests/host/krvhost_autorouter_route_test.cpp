@@ -147,7 +147,9 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_P(AutoRouterOnTheSample, RouteTakesTheBranchRoundTheBoxWithAxialLegs) {
     const Ends& ends = GetParam();
-    const SampleProject project(SampleProject::password(), branch_with(ends));
+    // The head tube is given, as the sample's other branches give theirs:
+    // the run from the head to the first elbow has its tube's section.
+    const SampleProject project(SampleProject::password(), branch_with(ends, "  HSTU /A1-TUBE-100"));
     ASSERT_TRUE(project.built()) << project.build_errors();
     const HostRun first = run_on_design(
         project, "ROUTER\nRSET MESSAGES MESS\nROUTE /AR/B3\nEXIT\nSAVEWORK\n" + kWalk + kClashCheck + "FINISH\n");

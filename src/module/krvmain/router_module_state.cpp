@@ -20,11 +20,7 @@ int32_t RTRSET() { return router_second_work_element(); }
 
 void RTCHOS(int32_t attribute) {
     ChooseRecord& record = choose_record();
-    // Both target words: the type answer the element's defaults give is
-    // "TUBE" only when the second word names a tube, and a follow-on left
-    // by an earlier CHOOSE must not run after the router's choice.
     record.target = attribute;
-    record.second_target = attribute;
     record.action = kChoiceApplied;
     record.router_choice = true;
 }

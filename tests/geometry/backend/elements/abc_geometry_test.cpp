@@ -461,18 +461,19 @@ TEST_F(ElementGeometryOnAbc, SolidsTubesClashesAndTheCallersStack) {
               "--- tubes\n"
               // The run's head piece from the nozzle to the elbow, from the
               // geometry set of the DN100 tube: its tube and line members,
-              // each offered with the member's own flags (the tube and bore
+              // each offered with the member's own flags (the tube a hard
+              // obstruction, the line none; the tube and bore
               // flags it does not carry count as on, its centre-line and
               // own flags as off).
               "/P100/B1 3 (1 0 0 0 1 0 0 0 1 0 0 0) 10{29[57.15 647.6] 39[5000 2000 2200 5000 2000 2847.6]}\n"
-              "  offered (0 10) 0 01100 631901 5\n"
+              "  offered (0 10) 2 01100 631901 5\n"
               "  offered (0 10) 0 01100 640317 5\n"
               "  cylinder at [5000 2000 2523.8] along [0 0 -1]\n"
               "  only the line 10{39[5000 2000 2200 5000 2000 2847.6]}\n"
               // The piece from the elbow to the tail, in the elbow's frame,
               // whose Y axis points east.
               "/P100/EL1 3 (1 0 0 0 1 0 0 0 1 0 0 0) 10{29[57.15 847.6] 39[0 152.4 0 0 1000 0]}\n"
-              "  offered (0 10) 0 01100 631901 5\n"
+              "  offered (0 10) 2 01100 631901 5\n"
               "  offered (0 10) 0 01100 640317 5\n"
               "  cylinder at [0 576.2 0] along [0 -1 0]\n"
               "  only the line 10{39[0 152.4 0 0 1000 0]}\n"

@@ -159,8 +159,10 @@ TEST_F(ImpliedTubesOnAbc, PiecesOfBranches) {
               "2000 2200 5000 2000 2847.6]\n"
               "/P100/B1 style 1: [primitive 2 identifier 100 0 aux - data 57.15 647.6 box 4942.85 1942.85 2200 "
               "5057.15 2057.15 2847.6]\n"
-              // The tube member has no obstruction value: nothing translucent.
-              "translucent at 50: none\n"
+              // The tube member is a hard obstruction: its cylinder is drawn
+              // translucent.
+              "translucent at 50: [primitive 2 identifier 100 0 aux - data 57.15 647.6 box 4942.85 1942.85 2200 "
+              "5057.15 2057.15 2847.6]\n"
               "obstruction bit kept: yes\n"
               "/P100/B1 style 1: [primitive 2 identifier 100 0 aux - data 57.15 647.6 box 4942.85 1942.85 2200 "
               "5057.15 2057.15 2847.6]\n"
