@@ -7,6 +7,11 @@
 namespace krv {
 
 inline constexpr int32_t kNumberingMessageLength = 560;
+// The message modules of part and spool numbering, of the spool engine and
+// of bolting.
+inline constexpr int32_t kNumberingModule = 61;
+inline constexpr int32_t kSpoolingModule = 83;
+inline constexpr int32_t kBoltingModule = 33;
 
 // A new, empty store in place of the last one.
 void SPRTEL();

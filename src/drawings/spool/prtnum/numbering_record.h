@@ -13,6 +13,8 @@ namespace krv {
 
 inline constexpr int32_t kMaxBoltItems = 20;
 inline constexpr int32_t kGroupCount = 8;
+// The kernel's status of an attribute that holds no value.
+inline constexpr int32_t kKernelNoValue = 18;
 
 // Numbering modes set by the command's options.
 inline constexpr int32_t kModeNone = 0;
