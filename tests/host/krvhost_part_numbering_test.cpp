@@ -88,11 +88,15 @@ TEST_F(PartNumberingOnTheSample, ChecksWithoutPmaxAndRemovesEveryNumber) {
         {"PTNT 6", ""},
         {"PTNX 8", ""},
         {"Q PTNX", "PTNX 8\n"},
+        // The member-less /PDC/B1 is one head tube without a number; /PDC-F1
+        // has no specification, so the walk cannot evaluate its p-points.
         {"PARTNUMBER CHECK ALL /PDC", "PMAX of PIPE /PDC has no number\n"
+                                      "PTNH of BRAN /PDC/B1 has no number\n"
                                       "The highest number of PIPE /PDC cannot be used: the largest number found is 0\n"
+                                      "(61,285)  P-point 1 of FLAN /PDC-F1 cannot be found\n"
                                       "(61,299)  Checking the numbers of PIPE /PDC found problems\n"
                                       " In line 13 of Command/Form Input\nPARTNUMBER CHECK ALL /PDC\n"},
-        {"Q PARTNUMBER", "2\n"},
+        {"Q PARTNUMBER", "3\n"},
         {"Q PMAX OF /PDC", "PMAX 0\n"},
         {"Q PTNO", "PTNO 5\n"},
         {"PARTNUMBER NUMBER ALL /PDC REMOVE", ""},
