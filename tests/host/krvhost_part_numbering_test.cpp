@@ -99,6 +99,11 @@ TEST_F(PartNumberingOnTheSample, ChecksWithoutPmaxAndRemovesEveryNumber) {
         {"Q PARTNUMBER", "3\n"},
         {"Q PMAX OF /PDC", "PMAX 0\n"},
         {"Q PTNO", "PTNO 5\n"},
+        // Removal in check or update mode changes nothing.
+        {"PARTNUMBER CHECK /PDC REMOVE", ""},
+        {"PARTNUMBER UPDATE /PDC REMOVE", ""},
+        {"Q PTNO", "PTNO 5\n"},
+        {"Q PTNH OF /PDC/B2", "PTNH 7\n"},
         {"PARTNUMBER NUMBER ALL /PDC REMOVE", ""},
         {"Q PTNO", "PTNO 0\n"},
         {"Q PTNT", "PTNT 0\n"},
