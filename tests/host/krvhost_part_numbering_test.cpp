@@ -18,7 +18,7 @@ protected:
 
 // Needs the branch walk and the sort and number assignment, which land
 // beside this command: enabled when they do.
-TEST_F(PartNumberingOnTheSample, DISABLED_NumbersTheHeadTubesOnFromPmaxLargestBoreFirst) {
+TEST_F(PartNumberingOnTheSample, NumbersTheHeadTubesOnFromPmaxLargestBoreFirst) {
     ASSERT_TRUE(project.built()) << project.build_errors();
     const Exchange exchange{
         {"PARTNUMBER ALL /PNUM", ""},
@@ -88,8 +88,8 @@ TEST_F(PartNumberingOnTheSample, ChecksWithoutPmaxAndRemovesEveryNumber) {
         {"PTNT 6", ""},
         {"PTNX 8", ""},
         {"Q PTNX", "PTNX 8\n"},
-        // /PDC-F1 has no specification: its flanged ends cannot be
-        // evaluated for bolting, an error of the walk.
+        // The member-less /PDC/B1 is one head tube without a number; /PDC-F1
+        // has no specification, so the walk cannot evaluate its p-points.
         {"PARTNUMBER CHECK ALL /PDC", "PMAX of PIPE /PDC has no number\n"
                                       "PTNH of BRAN /PDC/B1 has no number\n"
                                       "The highest number of PIPE /PDC cannot be used: the largest number found is 0\n"

@@ -17,7 +17,7 @@
 #include "database/project/mdblib/mdb_names.h"
 #include "drawings/spool/prtnum/branch_chaining.h"
 #include "drawings/spool/prtnum/branch_list.h"
-#include "drawings/spool/prtnum/numbering_debug.h"
+#include "drawings/spool/prtnum/numbering_trace.h"
 #include "drawings/spool/prtnum/numbering_name_codes.h"
 #include "drawings/spool/prtnum/numbering_record.h"
 #include "drawings/spool/prtnum/walk_reads.h"

@@ -10,7 +10,7 @@
 #include "drawings/isometric/symbols/symbol_keys.h"
 #include "drawings/spool/prtnum/branch_head.h"
 #include "drawings/spool/prtnum/member_walk.h"
-#include "drawings/spool/prtnum/numbering_debug.h"
+#include "drawings/spool/prtnum/numbering_trace.h"
 #include "drawings/spool/prtnum/numbering_name_codes.h"
 #include "drawings/spool/prtnum/numbering_services.h"
 #include "runtime/trace/routine_trace.h"

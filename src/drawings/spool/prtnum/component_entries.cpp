@@ -11,7 +11,7 @@
 #include "database/kernel/interface/error_state.h"
 #include "drawings/spool/prtnum/member_walk.h"
 #include "drawings/spool/prtnum/number_check.h"
-#include "drawings/spool/prtnum/numbering_debug.h"
+#include "drawings/spool/prtnum/numbering_trace.h"
 #include "drawings/spool/prtnum/numbering_name_codes.h"
 #include "drawings/spool/prtnum/numbering_record.h"
 #include "drawings/spool/prtnum/numbering_services.h"

@@ -12,7 +12,7 @@
 #include "drawings/spool/prtnum/branch_list.h"
 #include "drawings/spool/prtnum/member_walk.h"
 #include "drawings/spool/prtnum/number_check.h"
-#include "drawings/spool/prtnum/numbering_debug.h"
+#include "drawings/spool/prtnum/numbering_trace.h"
 #include "drawings/spool/prtnum/numbering_messages.h"
 #include "drawings/spool/prtnum/numbering_name_codes.h"
 #include "drawings/spool/prtnum/numbering_record.h"

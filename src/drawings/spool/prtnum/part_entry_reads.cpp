@@ -1,7 +1,7 @@
 #include "drawings/spool/prtnum/part_entry_reads.h"
 
 #include "drawings/spool/prtnum/number_check.h"
-#include "drawings/spool/prtnum/numbering_debug.h"
+#include "drawings/spool/prtnum/numbering_trace.h"
 #include "drawings/spool/prtnum/numbering_record.h"
 #include "drawings/spool/prtnum/part_entries.h"
 #include "runtime/trace/value_tracers.h"

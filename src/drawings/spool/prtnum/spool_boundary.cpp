@@ -21,6 +21,8 @@ namespace {
 namespace names = numbering_names;
 using Reference = std::array<int32_t, 2>;
 
+constexpr int32_t kFlow = name_code("FLOW");
+constexpr int32_t kFlowForward = name_code("FORW");
 
 bool flanged_end(int32_t attribute) {
     prtnum::OwnerPpoint ppoint;
@@ -53,21 +55,24 @@ void FLGCHK(int32_t position, const std::array<int32_t, 2>& component, bool& fla
     const int32_t type = current_element_type();
     const bool component_belongs = DELPRT(record.identified_element, component, type);
     std::vector<prtnum::Member> members;
+    int32_t flow = 0;
     {
         const DB_StackGuard at_branch;
         if (!go_to_reference(current_owner())) return;
         members = prtnum::current_members();
+        if (!read_integer(kFlow, flow)) flow = 0;
     }
+    // Across the joint lies the next member along the flow, else the one
+    // before; the other way is tried once when that one does not join.
+    const int first_step = flow == kFlowForward ? 1 : -1;
     std::size_t at = 0;
     while (at < members.size() && members[at].reference != component) ++at;
     if (at == members.size()) return;
     for (const int32_t attribute : {prtnum::kArrive, prtnum::kLeave}) {
         go_to_reference(component);
         if (!flanged_end(attribute)) continue;
-        // The schema keeps no flow direction: the neighbour is looked for
-        // forward first, then back once.
         const prtnum::Member* neighbour = nullptr;
-        for (const int step : {1, -1}) {
+        for (const int step : {first_step, -first_step}) {
             const std::ptrdiff_t index = static_cast<std::ptrdiff_t>(at) + step;
             if (index < 0 || index >= static_cast<std::ptrdiff_t>(members.size())) continue;
             const prtnum::Member& candidate = members[static_cast<std::size_t>(index)];

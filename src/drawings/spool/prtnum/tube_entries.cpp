@@ -8,7 +8,7 @@
 #include "database/changes/dbgenlib/current_element_reads.h"
 #include "database/kernel/interface/stack_guard.h"
 #include "drawings/spool/prtnum/member_walk.h"
-#include "drawings/spool/prtnum/numbering_debug.h"
+#include "drawings/spool/prtnum/numbering_trace.h"
 #include "drawings/spool/prtnum/numbering_name_codes.h"
 #include "drawings/spool/prtnum/numbering_record.h"
 #include "drawings/spool/prtnum/numbering_services.h"

@@ -68,7 +68,14 @@ std::string walk_design(const std::string& text) {
                     "  TPOS (1000 10000 0)  TBOR 50  TREF /PPB/K\n"
                     "                    ELBO /PPB-EL  POS (500 10000 0)  SPRE /A1-ELBO-50-LR  LSTU /A1-TUBE-50\n"
                     "                BRAN /PPB/K  HPOS (1000 10000 0)  HDIR (1 0 0)  HBOR 50  HSTU /A1-TUBE-50"
-                    "  HREF /PPB/H  TPOS (2000 10000 0)  TBOR 50\n");
+                    "  HREF /PPB/H  TPOS (2000 10000 0)  TBOR 50\n"
+                    // N's head meets the run of a pulled tee that ends M.
+                    "            PIPE /PTE  PSPE /A1\n"
+                    "                BRAN /PTE/M  HPOS (0 11000 0)  HDIR (1 0 0)  HBOR 50  HSTU /A1-TUBE-50"
+                    "  TPOS (1063.5 11000 0)  TDIR (-1 0 0)  TBOR 50\n"
+                    "                    TEE /PTE-T  POS (1000 11000 0)  SPRE /A1-TEE-50  CREF /PTE/N  LSTU /A1-TUBE-50\n"
+                    "                BRAN /PTE/N  HPOS (1063.5 11000 0)  HDIR (1 0 0)  HBOR 50  HSTU /A1-TUBE-50"
+                    "  HREF /PTE-T  TPOS (2000 11000 0)  TDIR (-1 0 0)  TBOR 50\n");
 }
 
 // The 50 mm elbow is a pulled bend by its symbol key.
@@ -76,8 +83,14 @@ std::string walk_catalogue(const std::string& text) {
     std::string edited = replaced(text, "SCOM /C-ELBO-50-LR  GTYP \"ELBO\"  PARA (50 60.3 76.2)  PTRE /C-ELBO-PTS  GMRE /C-ELBO-GMS",
                                   "SCOM /C-ELBO-50-LR  GTYP \"ELBO\"  PARA (50 60.3 76.2)  PTRE /C-ELBO-PTS  GMRE /C-ELBO-GMS"
                                   "  SKEY \"PB1D\"");
-    return replaced(edited, "SPCO /A1-ELBO-50-LR  CATR /C-ELBO-50-LR  ANSW 90  MAXA 90",
-                    "SPCO /A1-ELBO-50-LR  CATR /C-ELBO-50-LR  ANSW 90  MAXA 90  DETA /C-ELBO-50-LR");
+    edited = replaced(edited, "SPCO /A1-ELBO-50-LR  CATR /C-ELBO-50-LR  ANSW 90  MAXA 90",
+                      "SPCO /A1-ELBO-50-LR  CATR /C-ELBO-50-LR  ANSW 90  MAXA 90  DETA /C-ELBO-50-LR");
+    // And the 50 mm tee a pulled tee.
+    edited = replaced(edited, "SCOM /C-TEE-50  GTYP \"TEE\"  PARA (50 60.3 63.5 63.5)  PTRE /C-TEE-PTS  GMRE /C-TEE-GMS",
+                      "SCOM /C-TEE-50  GTYP \"TEE\"  PARA (50 60.3 63.5 63.5)  PTRE /C-TEE-PTS  GMRE /C-TEE-GMS"
+                      "  SKEY \"TPUL\"");
+    return replaced(edited, "SPCO /A1-TEE-50  CATR /C-TEE-50  ANSW 50  MAXA 50",
+                    "SPCO /A1-TEE-50  CATR /C-TEE-50  ANSW 50  MAXA 50  DETA /C-TEE-50");
 }
 
 // The spool drawing lists the longest branch list it may hold.
@@ -250,14 +263,15 @@ int head_tube_checks() {
     check_output_line("--- checks");
     walk("/PHT", "PIPE");
     walk("/PPB", "PIPE");
+    walk("/PTE", "PIPE", true);
     check_output_line("--- end");
     return 0;
 }
 
-TEST_F(BranchWalk, HeadTubesAndAPulledBendsTubeRunningIntoTheNextBranch) {
+TEST_F(BranchWalk, HeadTubesAndTubePiecesRunningOnIntoTheNextBranch) {
     const Outcome outcome = check_on_design(head_tube_checks);
     ASSERT_EQ(outcome.status, 0) << outcome.out << outcome.err;
-    EXPECT_EQ(checks_of(outcome.out),
+    EXPECT_EQ(walk_lines(outcome.out),
               "--- checks\n"
               // Half a millimetre is below the offset tolerance: no tube.
               "--- /PHT: 2 branches, error 0\n"
@@ -269,6 +283,19 @@ TEST_F(BranchWalk, HeadTubesAndAPulledBendsTubeRunningIntoTheNextBranch) {
               "kind 5 /PPB/H id 1 group 1 bore 50 at 0 branch 1\n"
               "kind 2 /PPB-EL id 1 group 1 bore 50 at 1 branch 1\n"
               "kind 5 /PPB/K id 1 group 1 bore 50 at 0 branch 2\n"
+              "\n"
+              // N starts a chain of its own, its head on the tee's run; the
+              // end adjustment gives M's head tube and the tee's piece N's id.
+              ".New start\n"
+              ".Processing Branch /PTE/M\n"
+              ".BRHEAD True  \n"
+              ".New start\n"
+              ".Processing Branch /PTE/N\n"
+              ".BRHEAD True  \n"
+              "--- /PTE: 2 branches, error 0\n"
+              "kind 5 /PTE/M id 2 group 1 bore 50 at 0 branch 1\n"
+              "kind 2 /PTE-T id 2 group 1 bore 50 at 1 branch 1\n"
+              "kind 5 /PTE/N id 2 group 1 bore 50 at 0 branch 2\n"
               "\n"
               "--- end\n")
         << outcome.err;
