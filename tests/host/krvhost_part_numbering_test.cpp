@@ -117,5 +117,36 @@ TEST_F(PartNumberingOnTheSample, ChecksWithoutPmaxAndRemovesEveryNumber) {
     expect_answers(run, exchange);
 }
 
+// A run that fails in the walk (a head connection that cannot be reached)
+// gives its message, leaves the element the user was at current and no part
+// entry behind: the next run numbers exactly the pipe's two head tubes.
+TEST_F(PartNumberingOnTheSample, AFailedRunLeavesNoEntryForTheNext) {
+    ASSERT_TRUE(project.built()) << project.build_errors();
+    const Exchange exchange{
+        {"/E1", "/E1\n"},
+        {"NEW BOX /PNUMGONE", "/PNUMGONE\n"},
+        {"/PNUM/B1", "/PNUM/B1\n"},
+        {"HREF /PNUMGONE", ""},
+        {"/PNUMGONE", "/PNUMGONE\n"},
+        {"DELETE BOX", "/E1\n"},
+        {"/PNUM/B2", "/PNUM/B2\n"},
+        {"PARTNUMBER ALL /PNUM",
+         "(61,284)  The head connection of BRAN /PNUM/B1 cannot be reached\n"
+         "(61,291)  No part of PIPE /PNUM is numbered: an earlier error or condition stops numbering\n"
+         " In line 11 of Command/Form Input\nPARTNUMBER ALL /PNUM\n"},
+        {"Q NAME", "NAME /PNUM/B2\n"},
+        {"Q PMAX OF /PNUM", "PMAX 40\n"},
+        {"/PNUM/B1", "/PNUM/B1\n"},
+        {"HREF UNSET", ""},
+        {"PARTNUMBER ALL /PNUM", ""},
+        {"Q PTNH OF /PNUM/B2", "PTNH 41\n"},
+        {"Q PTNH OF /PNUM/B1", "PTNH 42\n"},
+        {"Q PMAX OF /PNUM", "PMAX 42\n"},
+    };
+    const HostRun run = run_on_design(project, typed_lines(exchange));
+    EXPECT_EQ(run.status, 0) << run.err;
+    expect_answers(run, exchange);
+}
+
 }  // namespace
 }  // namespace krv::testing
