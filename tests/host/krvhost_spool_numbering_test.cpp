@@ -53,5 +53,26 @@ TEST_F(SpoolNumberingOnTheSample, OnlyPipesBranchesAndListsAreNumberedAndAClearR
     });
 }
 
+// The command's own run over /P2's branches: the flanged run made shop parts
+// is one spool between the field elbows; the elbow keeps its spool name.
+TEST_F(SpoolNumberingOnTheSample, ThePipesSpoolsAreNumberedFromTheCommand) {
+    expect_answers({
+        {"/P2-FL1", "/P2-FL1\n"}, {"SHOP true", ""},
+        {"/P2-G1", "/P2-G1\n"}, {"SHOP true", ""},
+        {"/P2-V1", "/P2-V1\n"}, {"SHOP true", ""},
+        {"/P2-G2", "/P2-G2\n"}, {"SHOP true", ""},
+        {"/P2-FL2", "/P2-FL2\n"}, {"SHOP true", ""},
+        {"SPOOLNUMBER NUMBER /P2 PREFIX 'AB-'", ""},
+        {"Q SMAX OF /P2", "SMAX 1\n"},
+        {"Q SPLN OF /P2-E1", "SPLN P2-SD12\n"},
+        {"Q SPLN OF /P2-FL1", "SPLN AB-1\n"},
+        {"Q SPLN OF /P2-V1", "SPLN AB-1\n"},
+        {"Q SPLN OF /P2-FL2", "SPLN AB-1\n"},
+        {"SPOOLNUMBER UPDATE /P2", ""},
+        {"Q SMAX OF /P2", "SMAX 1\n"},
+        {"Q SPLN OF /P2-V1", "SPLN AB-1\n"},
+    });
+}
+
 }  // namespace
 }  // namespace krv::testing
