@@ -9,6 +9,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "database/objects/undo/undo_manager.h"
 #include "graphics/managers/base/gfx_graphics_manager.h"
@@ -53,8 +54,17 @@ protected:
         V3_ViewRegistry::instance().deleteAllViews();
         GFX_InteractionManager::instance()->updateModifyButton(false);
         GFX_InteractionManager::instance()->InitialiseMode(interaction_mode::NONE);
+        // A mode's commands rebuilt here without their manager would stay
+        // bound to nothing for the tests after this one, while the mode's
+        // kept manager believes it registered them: the manager is dropped,
+        // and the next use of the mode makes one that registers them again.
+        for (const int32_t mode : modes_built_without_manager_)
+            GFX_InteractionManager::instance()->setManagerForMode(mode, nullptr);
         UndoManager::instance().clearAll();
         V3ViewTest::TearDown();
+    }
+    void built_without_manager(std::initializer_list<int32_t> modes) {
+        modes_built_without_manager_.insert(modes_built_without_manager_.end(), modes);
     }
     // A field with the callback text, its item made as a menu opens it; only
     // a field marked as a graphics command goes to the command table.
@@ -71,6 +81,7 @@ protected:
     GFX_GraphicsManager& manager() { return *gfx_current_manager(); }
 
     GFX_CommandTable& table = GFX_CommandTable::instance();
+    std::vector<int32_t> modes_built_without_manager_;
     int32_t menu_ = 0;
     int32_t popup_ = 0;
 };
@@ -91,6 +102,8 @@ TEST_F(CommandTableTest, TheBuildersRegisterTheirNumbers) {
     // The mode builders' numbers, a spot check of each family's classes
     // and the rest by count.
     Command* const first_cancel = gfx_find_command(190);
+    built_without_manager({interaction_mode::EQUIPMENT_EDITOR, interaction_mode::TELLAN, interaction_mode::QUICK_PIPE,
+                           interaction_mode::PIPE_COMPONENT});
     table.buildEE(nullptr);
     table.buildSP(nullptr);
     table.buildQP(nullptr);
@@ -129,6 +142,7 @@ TEST_F(CommandTableTest, ANumberRegisteredAgainKeepsTheCommandBoundBeforeAlive) 
     EXPECT_EQ(item(dels).handle, first);
     EXPECT_EQ(editCommandCallback(item(dels).handle, 20), 1) << "the earlier command still runs";
     Command* const cancel = gfx_find_command(190);
+    built_without_manager({interaction_mode::QUICK_PIPE});
     table.buildQP(nullptr);
     EXPECT_NE(gfx_find_command(190), cancel);
     EXPECT_EQ(editCommandCallback(cancel, 4), 1);
