@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "bench/database/bench_workspace.h"
+#include "bench/module/extended_sample.h"
 #include "bench/module/sample_session.h"
 #include "database/access/family_registration.h"
 #include "database/changes/dbgenlib/current_element_reads.h"
@@ -44,6 +45,8 @@
 
 namespace {
 
+using krv::bench::model_position;
+
 constexpr std::string_view kPassword = "Bench-branch-walk-5";
 constexpr int kComponents = 2000;
 constexpr int kLegComponents = 7;
@@ -53,16 +56,6 @@ constexpr double kShortBranchLength = 300.0;
 constexpr int32_t kTeeType = krv::name_code("TEE");
 
 using Reference = std::array<int32_t, 2>;
-
-std::string millimetres(double value) {
-    std::array<char, 32> text{};
-    std::snprintf(text.data(), text.size(), "%.1f", value);
-    return text.data();
-}
-
-std::string position(double x, double y, double z) {
-    return "(" + millimetres(x) + " " + millimetres(y) + " " + millimetres(z) + ")";
-}
 
 // The pipe's site as model text, indented as the sample's model file is: the
 // main branch /BW-P1/B1 of kComponents members, then one short branch per
@@ -81,7 +74,7 @@ std::string generated_pipe_text() {
     for (int leg = 0; made < kComponents; ++leg, along_y = !along_y) {
         const double dx = along_y ? 0.0 : 1.0;
         const double dy = along_y ? 1.0 : 0.0;
-        const auto at = [&](double s) { return position(cx + s * dx, cy + s * dy, kZ); };
+        const auto at = [&](double s) { return model_position(cx + s * dx, cy + s * dy, kZ); };
         const std::string run_ori = along_y ? "(0 0 90)" : "(0 0 0)";
         const std::string back_ori = along_y ? "(0 0 -90)" : "(0 0 180)";
         std::vector<std::string> lines;
@@ -103,8 +96,9 @@ std::string generated_pipe_text() {
             const double tx = cx + 600 * dx;
             const double ty = cy + 600 * dy;
             short_branches += "                BRAN " + branch + "  PSPE /A1  HPOS " +
-                              position(tx, ty, kZ + kTeeRunOffset) + "  HDIR (0 0 1)  HBOR 100  HCON \"BWD\"  HREF " +
-                              tee + "  LHEA true  TPOS " + position(tx, ty, kZ + kTeeRunOffset + kShortBranchLength) +
+                              model_position(tx, ty, kZ + kTeeRunOffset) +
+                              "  HDIR (0 0 1)  HBOR 100  HCON \"BWD\"  HREF " + tee + "  LHEA true  TPOS " +
+                              model_position(tx, ty, kZ + kTeeRunOffset + kShortBranchLength) +
                               "  TDIR (0 0 -1)  TBOR 100  TCON \"BWD\"  HSTU /A1-TUBE-100\n";
         }
         end_x = cx + 1600 * dx;
@@ -116,21 +110,9 @@ std::string generated_pipe_text() {
     const std::string tail_dir = along_y ? "(0 -1 0)" : "(-1 0 0)";
     return "    SITE /SITEBW\n        ZONE /ZBW\n            PIPE /BW-P1  PSPE /A1\n"
            "                BRAN /BW-P1/B1  PSPE /A1  HPOS " +
-           position(-128000.0 - 1000.0, -128000.0, kZ) +
-           "  HDIR (1 0 0)  HBOR 100  HCON \"BWD\"  LHEA true  TPOS " + position(end_x, end_y, kZ) + "  TDIR " +
+           model_position(-128000.0 - 1000.0, -128000.0, kZ) +
+           "  HDIR (1 0 0)  HBOR 100  HCON \"BWD\"  LHEA true  TPOS " + model_position(end_x, end_y, kZ) + "  TDIR " +
            tail_dir + "  TBOR 100  TCON \"BWD\"  HSTU /A1-TUBE-100\n" + main_members + short_branches;
-}
-
-// The sample's data copied into a folder of the run's own, the pipe
-// appended to its model file; empty when it could not be written.
-std::string sample_data_with_pipe(const BenchWorkspace& folder) {
-    const std::filesystem::path data = folder.folder() / "ABC-data";
-    std::error_code failed;
-    std::filesystem::copy(KRV_SAMPLE_DATA_DIR, data, std::filesystem::copy_options::recursive, failed);
-    if (failed) return {};
-    std::ofstream model(data / "abc001.txt", std::ios::app);
-    model << generated_pipe_text();
-    return model.good() ? data.string() : std::string{};
 }
 
 struct GeneratedPipe {
@@ -145,7 +127,7 @@ const GeneratedPipe& generated_pipe() {
     static const GeneratedPipe made = [] {
         GeneratedPipe g;
         static BenchWorkspace source("krv-branch-walk-data-");
-        const std::string data = sample_data_with_pipe(source);
+        const std::string data = krv::bench::sample_data_with_model(source, generated_pipe_text());
         if (data.empty()) return g;
         static krv::bench::SampleSession session("krv-branch-walk-bench-", kPassword, false, data);
         if (!session.ready) return g;

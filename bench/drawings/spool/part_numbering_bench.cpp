@@ -25,6 +25,7 @@
 #include <vector>
 
 #include "bench/database/bench_workspace.h"
+#include "bench/module/extended_sample.h"
 #include "bench/module/sample_session.h"
 #include "database/access/family_registration.h"
 #include "database/changes/catalogue_ppoints.h"
@@ -42,6 +43,8 @@
 
 namespace {
 
+using krv::bench::model_position;
+
 constexpr std::string_view kPassword = "Bench-part-numbers-3";
 constexpr int kBranches = 200;
 constexpr int kMembers = 50;
@@ -57,22 +60,12 @@ constexpr int32_t kLeave = krv::name_code("LEAV");
 
 using Reference = std::array<int32_t, 2>;
 
-std::string millimetres(double value) {
-    std::array<char, 32> text{};
-    std::snprintf(text.data(), text.size(), "%.1f", value);
-    return text.data();
-}
-
-std::string position(double x, double y, double z) {
-    return "(" + millimetres(x) + " " + millimetres(y) + " " + millimetres(z) + ")";
-}
-
 std::string branch_name(int b) { return "/PN-P1/B" + std::to_string(b); }
 
 // One branch of kMembers members along +X from x0: legs of an elbow, a tee
 // and a flanged valve between gaskets.
 std::string branch_text(int b, double x0) {
-    const auto at = [&](double s) { return position(x0 + s, 0.0, 1000.0); };
+    const auto at = [&](double s) { return model_position(x0 + s, 0.0, 1000.0); };
     std::string text = "                BRAN " + branch_name(b) + "  PSPE /A1  HPOS " + at(0) +
                        "  HDIR (1 0 0)  HBOR 50  HCON \"BWD\"  TPOS " + at(kBranchLength) +
                        "  TDIR (-1 0 0)  TBOR 50  TCON \"BWD\"  HSTU /A1-TUBE-50";
@@ -102,16 +95,6 @@ std::string generated_pipe_text() {
     std::string text = "    SITE /SITEPN\n        ZONE /ZPN\n            PIPE /PN-P1  PSPE /A1  PMAX 0\n";
     for (int b = 1; b <= kBranches; ++b) text += branch_text(b, -2.0e6 + (b - 1) * kBranchLength);
     return text;
-}
-
-std::string sample_data_with_pipe(const BenchWorkspace& folder) {
-    const std::filesystem::path data = folder.folder() / "ABC-data";
-    std::error_code failed;
-    std::filesystem::copy(KRV_SAMPLE_DATA_DIR, data, std::filesystem::copy_options::recursive, failed);
-    if (failed) return {};
-    std::ofstream model(data / "abc001.txt", std::ios::app);
-    model << generated_pipe_text();
-    return model.good() ? data.string() : std::string{};
 }
 
 // The bolting library's lists and the numbering work lists, as the module
@@ -152,7 +135,7 @@ const GeneratedPipe& generated_pipe() {
     static const GeneratedPipe made = [] {
         GeneratedPipe g;
         static BenchWorkspace source("krv-part-numbering-data-");
-        const std::string data = sample_data_with_pipe(source);
+        const std::string data = krv::bench::sample_data_with_model(source, generated_pipe_text());
         if (data.empty()) return g;
         static krv::bench::SampleSession session("krv-part-numbering-bench-", kPassword, false, data);
         if (!session.ready) return g;
