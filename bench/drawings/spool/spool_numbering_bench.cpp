@@ -18,7 +18,9 @@
 #include <vector>
 
 #include "bench/database/bench_workspace.h"
+#include "bench/module/extended_sample.h"
 #include "bench/module/sample_session.h"
+#include "database/access/family_registration.h"
 #include "database/changes/dbgenlib/current_element_reads.h"
 #include "database/kernel/interface/error_state.h"
 #include "database/kernel/interface/kernel_name_codes.h"
@@ -33,18 +35,14 @@
 
 namespace {
 
+using krv::bench::model_position;
+
 constexpr std::string_view kPassword = "Bench-spool-numbers-3";
 constexpr int kBranches = 200;
 constexpr int kGroups = 10;  // five members each
 constexpr double kPitch = 600.0;
 
 using Reference = std::array<int32_t, 2>;
-
-std::string position(double x, double y, double z) {
-    std::array<char, 96> text{};
-    std::snprintf(text.data(), text.size(), "(%.1f %.1f %.1f)", x, y, z);
-    return text.data();
-}
 
 std::string generated_pipe_text() {
     std::string text = "    SITE /SITESN\n        ZONE /ZSN\n            PIPE /SN-P1  PSPE /A1\n";
@@ -53,12 +51,12 @@ std::string generated_pipe_text() {
         const double y = -200000.0 + 1000.0 * b;
         const double x0 = -100000.0;
         const double end = x0 + kPitch * kGroups + 200.0;
-        text += "                BRAN /SN-P1/B" + std::to_string(b + 1) + "  PSPE /A1  HPOS " + position(x0, y, kZ) +
-                "  HDIR (-1 0 0)  HBOR 100  HCON \"BWD\"  TPOS " + position(end, y, kZ) +
-                "  TDIR (1 0 0)  TBOR 100  TCON \"BWD\"  HSTU /A1-TUBE-100\n";
+        text += "                BRAN /SN-P1/B" + std::to_string(b + 1) + "  PSPE /A1  HPOS " +
+                model_position(x0, y, kZ) + "  HDIR (-1 0 0)  HBOR 100  HCON \"BWD\"  TPOS " +
+                model_position(end, y, kZ) + "  TDIR (1 0 0)  TBOR 100  TCON \"BWD\"  HSTU /A1-TUBE-100\n";
         for (int g = 0; g < kGroups; ++g) {
             const double s = x0 + 200.0 + kPitch * g;
-            const auto at = [&](double d) { return position(s + d, y, kZ); };
+            const auto at = [&](double d) { return model_position(s + d, y, kZ); };
             const std::string tube = "  LSTU /A1-TUBE-100  SHOP true\n";
             text += "                    FLAN  POS " + at(0) + "  SPRE /A1-FLAN-100" + tube;
             text += "                    GASK  POS " + at(45) + "  SPRE /A1-GASK-100" + tube;
@@ -69,16 +67,6 @@ std::string generated_pipe_text() {
         }
     }
     return text;
-}
-
-std::string sample_data_with_pipe(const BenchWorkspace& folder) {
-    const std::filesystem::path data = folder.folder() / "ABC-data";
-    std::error_code failed;
-    std::filesystem::copy(KRV_SAMPLE_DATA_DIR, data, std::filesystem::copy_options::recursive, failed);
-    if (failed) return {};
-    std::ofstream model(data / "abc001.txt", std::ios::app);
-    model << generated_pipe_text();
-    return model.good() ? data.string() : std::string{};
 }
 
 struct GeneratedPipe {
@@ -92,7 +80,7 @@ const GeneratedPipe& generated_pipe() {
     static const GeneratedPipe made = [] {
         GeneratedPipe g;
         static BenchWorkspace source("krv-spool-numbering-data-");
-        const std::string data = sample_data_with_pipe(source);
+        const std::string data = krv::bench::sample_data_with_model(source, generated_pipe_text());
         if (data.empty()) return g;
         static krv::bench::SampleSession session("krv-spool-numbering-bench-", kPassword, false, data);
         if (!session.ready) return g;
@@ -103,6 +91,10 @@ const GeneratedPipe& generated_pipe() {
             krv::return_up();
         }
         krv::db_clear_error();
+        // The catalogue's families plugged as at the module's start-up, so
+        // that the members' p-points are read from their catalogue entries.
+        krv::KRVPPG();
+        krv::CATPPG();
         int32_t area = 0;
         krv::HCRTAR(" ", area);
         krv::HCRTEL(area, 0, 0, g.list);

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "database/access/family_registration.h"
 #include "database/changes/dbgenlib/current_element_reads.h"
 #include "drawings/spool/prtnum/numbering_record.h"
 #include "drawings/spool/splnum/spool_name_codes.h"
@@ -23,6 +24,13 @@ namespace krv::testing {
 namespace {
 
 constexpr std::array<std::string_view, 5> kFlangedRun{"/P2-FL1", "/P2-G1", "/P2-V1", "/P2-G2", "/P2-FL2"};
+
+// The catalogue's families plugged as at the module's start-up, so that
+// p-points are read from the components' own catalogue entries.
+void plug_catalogue() {
+    KRVPPG();
+    CATPPG();
+}
 
 void make_shop(std::string_view name) {
     type_command_line(name);
@@ -82,6 +90,7 @@ void show(std::initializer_list<std::string_view> names) {
 }
 
 int flanged_run_checks() {
+    plug_catalogue();
     for (const std::string_view name : kFlangedRun) make_shop(name);
     check_output_line("--- checks");
     spool_numbering_record().smax = 0;
@@ -106,8 +115,7 @@ int flanged_run_checks() {
     return 0;
 }
 
-// The checks' lines without the catalogue's notes on missing parameters,
-// and the message reports.
+// The checks' lines without the message reports.
 std::string spool_lines(const std::string& out) {
     std::string kept;
     std::size_t at = 0;
@@ -116,7 +124,7 @@ std::string spool_lines(const std::string& out) {
         const std::size_t end = std::min(checks.find('\n', at), checks.size());
         std::string line = checks.substr(at, end - at);
         at = end + 1;
-        if (line.starts_with("PARAM ") || line.starts_with("Message not defined") ||
+        if (line.starts_with("Message not defined") ||
             line.starts_with("Message number :"))
             continue;
         // Message reports are checked through the last message raised.
@@ -129,6 +137,7 @@ std::string spool_lines(const std::string& out) {
 class SpoolNumbering : public ProjectCommands {};
 
 int reuse_and_marker_checks() {
+    plug_catalogue();
     for (const std::string_view name : kFlangedRun) make_shop(name);
     spool_numbering_record().smax = 0;
     number(kSpoolModeUpdate, kSpoolFunctionPlain, "AB-");
