@@ -93,15 +93,32 @@ MaskedLine mask_glued_names(std::string_view line, int32_t column) {
     return out;
 }
 
+// Only a login or a name glued to a word can hide anything; most lines are
+// neither, and every kept or shown line asks.
+bool may_hide_anything(std::string_view line) {
+    const std::size_t start = skip_blanks(line, 0);
+    if (start + 1 < line.size() && upper(line[start]) == 'U' && upper(line[start + 1]) == 'S') return true;
+    for (std::size_t i = line.find('/'); i != std::string_view::npos; i = line.find('/', i + 1)) {
+        if (i + 1 < line.size() && !is_blank(line[i + 1]) && glued_to_word(line, i)) return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 MaskedLine mask_command_line(std::string_view line, int32_t column) {
+    if (!may_hide_anything(line)) {
+        return {std::string(line), static_cast<int32_t>(std::min<std::size_t>(
+                                       static_cast<std::size_t>(std::max(column, 0)), line.size()))};
+    }
     MaskedLine login;
     if (mask_login(line, column, login)) return mask_glued_names(login.text, login.column);
     return mask_glued_names(line, column);
 }
 
 std::string mask_command_line(std::string_view line) { return mask_command_line(line, 0).text; }
+
+bool command_line_may_hide(std::string_view line) { return may_hide_anything(line); }
 
 std::vector<int32_t> mask_command_words(std::span<const int32_t> line) {
     std::string bytes;

@@ -22,6 +22,10 @@ namespace krv {
 // hides; any other line comes back unchanged.
 std::string mask_command_line(std::string_view line);
 
+// False for a line the mask gives back unchanged: no login and no name glued
+// to a word. A keeper of many lines asks first and copies nothing more.
+bool command_line_may_hide(std::string_view line);
+
 // The same for a line held one character per word: the line itself unless
 // the mask hides something.
 std::vector<int32_t> mask_command_words(std::span<const int32_t> line);

@@ -75,6 +75,9 @@ TEST(CommandMask, AColumnMovesWithTheMask) {
         {"NEW/PASS", 6, "NEW/***", 3},
         {"PREV 3/4 =12/345 /E1", 17, "PREV 3/4 =12/345 /E1", 17},
         {"NEXT", 4, "NEXT", 4},
+        {"NEXT", 9, "NEXT", 4},
+        {"NEXT", -2, "NEXT", 0},
+        {"  us", 7, "  us", 4},
         {"UPDATE X/Y", 0, "UPDATE X/***", 0},
     };
     for (const auto& c : cases) {
@@ -92,6 +95,29 @@ TEST(CommandMask, NeverShowsThePasswordOrItsLength) {
     const std::vector<int32_t> words{'U', 'S', 'E', 'R', ' ', 'A', '/', 'p'};
     const std::vector<int32_t> masked = mask_command_words(words);
     EXPECT_EQ(std::string(masked.begin(), masked.end()), "USER A/***");
+}
+
+// The quick check before the mask lets no line through that the mask would
+// change, over lines made of the pieces the mask looks at.
+TEST(CommandMask, TheQuickCheckPassesNoLineTheMaskChanges) {
+    const std::string_view pieces[] = {"USER", "us", "U", "NAME/PASS", "/S1/Z1", "3/4", "=12/345", "A/ B", "X/",
+                                       "$M/m", "!a[!k]", "INT(!i / 1000)", " ", "\t", "/***", "Q/x"};
+    int32_t checked = 0;
+    for (const std::string_view a : pieces) {
+        for (const std::string_view b : pieces) {
+            for (const std::string_view c : pieces) {
+                const std::string line = std::string(a) + std::string(b) + " " + std::string(c);
+                if (!command_line_may_hide(line)) {
+                    EXPECT_EQ(mask_command_line(line), line) << line;
+                    ++checked;
+                }
+            }
+        }
+    }
+    EXPECT_GT(checked, 0);
+    EXPECT_FALSE(command_line_may_hide("!k = !i - INT(!i / 1000) * 1000 + 1"));
+    EXPECT_TRUE(command_line_may_hide("  usER SYSTEM/secret"));
+    EXPECT_TRUE(command_line_may_hide("GO A/x"));
 }
 
 }  // namespace

@@ -39,13 +39,19 @@ void give_line(std::string_view line, std::span<char> text, int32_t& length) {
 
 void CMDPUT(std::span<const int32_t> text, int32_t length) {
     const std::size_t count = clamped_length(length, text.size());
-    std::string line(count, ' ');
-    std::transform(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(count), line.begin(),
-                   [](int32_t word) { return static_cast<char>(word & 0xff); });
     CommandLineHistory& history = command_line_history();
     history.latest = history.latest % kCommandHistorySlots + 1;
-    history.slots[static_cast<std::size_t>(history.latest - 1)] = kept_line(line);
-    history.current = history.slots[static_cast<std::size_t>(history.latest - 1)];
+    // Every line a macro runs comes here: the slot's own room takes it.
+    std::string& slot = history.slots[static_cast<std::size_t>(history.latest - 1)];
+    slot.resize(count);
+    std::transform(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(count), slot.begin(),
+                   [](int32_t word) { return static_cast<char>(word & 0xff); });
+    if (command_line_may_hide(slot)) {
+        slot = kept_line(slot);
+    } else if (slot.size() > kCommandLineCharacters) {
+        slot.resize(kCommandLineCharacters);
+    }
+    history.current = slot;
 }
 
 void CMDSET(std::string_view text, int32_t length) {
