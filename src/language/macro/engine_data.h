@@ -14,6 +14,7 @@
 #include "language/macro/tables/block_pool.h"
 #include "language/macro/tables/index_storage.h"
 #include "language/macro/tables/name_tree.h"
+#include "language/macro/tables/recent_names.h"
 #include "language/macro/tables/string_to_ptr_hash.h"
 #include "language/macro/tables/token_ptr_hash.h"
 #include "language/macro/variable/object_definition.h"
@@ -88,10 +89,10 @@ struct ZekEngineData {
 
     // ---- Call state, read by the method runner ------------------------------------------
     ZEKMethod* current_overload = nullptr;
-    // The name last called and its overloads: a name once filed keeps its
-    // list for good.
-    std::string called_name;
-    const OverloadList* called_list = nullptr;
+    // The names last called and their overloads: a name once filed keeps its
+    // list for good. A loop's lines call a handful of operators and
+    // functions, one after another.
+    RecentNames<const OverloadList, 8> called_lists;
     bool form_retyped = false;
     std::string form_type_name;
 

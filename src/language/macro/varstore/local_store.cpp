@@ -39,8 +39,8 @@ ZEKLocalVariableStore::~ZEKLocalVariableStore() {
     destroy_table(named_);
     destroy_table(unnamed_);
     local_names_.clear();
+    recent_stacks_.clear();
     stacks_.clear();
-    last_stack_ = nullptr;
     std::vector<ZEKLocalVariableStore*>& stores = zek_engine_data().local_stores;
     stores.erase(std::remove(stores.begin(), stores.end(), this), stores.end());
 }
@@ -290,12 +290,9 @@ ZEKVariable* ZEKLocalVariableStore::createReference(std::string_view name, ZEKVa
 }
 
 std::vector<int32_t>* ZEKLocalVariableStore::stack_named(std::string_view name) {
-    if (last_stack_ != nullptr && name == last_stack_name_) return last_stack_;
+    if (std::vector<int32_t>* recent = recent_stacks_.find(name)) return recent;
     std::vector<int32_t>* stack = stacks_.find(name);
-    if (stack != nullptr) {
-        last_stack_name_.assign(name);
-        last_stack_ = stack;
-    }
+    if (stack != nullptr) recent_stacks_.remember(name, stack);
     return stack;
 }
 

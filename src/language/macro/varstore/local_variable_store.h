@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "language/macro/engine_data.h"
+#include "language/macro/tables/recent_names.h"
 #include "language/macro/tables/string_to_ptr_hash.h"
 #include "language/macro/tables/token_ptr_hash.h"
 #include "language/macro/varstore/variable_store.h"
@@ -85,10 +86,9 @@ private:
     TokenPtrHash unnamed_{kLocalTokenBuckets};
     StringTable<std::vector<int32_t>> stacks_{kStackBuckets};
     std::vector<std::unique_ptr<std::vector<int32_t>>> stack_storage_;
-    // The stack named last: the expression actions push and pop one stack
-    // many times a line. Stacks live as long as the store.
-    std::string last_stack_name_;
-    std::vector<int32_t>* last_stack_ = nullptr;
+    // The stacks named last: the expression actions push and pop a few
+    // stacks, in turn, many times a line. Stacks live as long as the store.
+    RecentNames<std::vector<int32_t>, 4> recent_stacks_;
     std::vector<int32_t>* stack_named(std::string_view name);
 };
 

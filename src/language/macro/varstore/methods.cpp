@@ -9,6 +9,7 @@
 #include "language/macro/diagnostics/engine_diagnostics.h"
 #include "language/macro/engine_data.h"
 #include "language/macro/engine_errors.h"
+#include "language/macro/tables/recent_names.h"
 #include "language/macro/variable/object_definition.h"
 #include "language/macro/variable/zek_variable.h"
 #include "language/macro/varstore/variable_store.h"
@@ -124,44 +125,12 @@ bool ZEKVariableStore::matches(const ZEKMethod& method, std::span<const int32_t>
     return ZEKObjectDefinition::findOverload(one, codes) != nullptr;
 }
 
-namespace {
-
-// Names are short: up to 16 bytes they are compared as two words each, which
-// overlap when the name is shorter, rather than by a call of memcmp.
-bool same_name(std::string_view name, const std::string& held) {
-    const std::size_t n = name.size();
-    if (n != held.size()) return false;
-    const char* a = name.data();
-    const char* b = held.data();
-    const auto words = [&](auto word) {
-        using Word = decltype(word);
-        Word a1, a2, b1, b2;
-        std::memcpy(&a1, a, sizeof(Word));
-        std::memcpy(&b1, b, sizeof(Word));
-        std::memcpy(&a2, a + n - sizeof(Word), sizeof(Word));
-        std::memcpy(&b2, b + n - sizeof(Word), sizeof(Word));
-        return ((a1 ^ b1) | (a2 ^ b2)) == 0;
-    };
-    if (n >= 8 && n <= 16) return words(uint64_t{});
-    if (n >= 4 && n < 8) return words(uint32_t{});
-    if (n > 16) return std::memcmp(a, b, n) == 0;
-    for (std::size_t i = 0; i < n; ++i) {
-        if (a[i] != b[i]) return false;
-    }
-    return true;
-}
-
-}  // namespace
-
 const OverloadList* ZEKVariableStore::function_list(std::string_view name) {
     ZekEngineData& engine = zek_engine_data();
     // A call in a loop of the language names the same function time after time.
-    if (engine.called_list != nullptr && same_name(name, engine.called_name)) return engine.called_list;
+    if (const OverloadList* recent = engine.called_lists.find(name)) return recent;
     const OverloadList* list = engine.functions.find(name);
-    if (list != nullptr) {
-        engine.called_name.assign(name);
-        engine.called_list = list;
-    }
+    if (list != nullptr) engine.called_lists.remember(name, list);
     return list;
 }
 
