@@ -45,7 +45,7 @@ void assign() {
     if (!usable(source)) return;
     const int32_t target = ZEKPOP("EXPRSN");
     if (!usable(target)) return;
-    const std::string target_type = nx_type_name(target);
+    const std::string_view target_type = nx_type_view(target);
     if (!ZEKLV(target) && !writes_through(target_type)) {
         zek_set_message_name(1, target_type);
         return NXABRT(NXERR(2, 760));
@@ -55,9 +55,9 @@ void assign() {
         }
         return;
     }
-    const std::string source_type = nx_type_name(source);
+    const std::string_view source_type = nx_type_view(source);
     if (target_type == "ARRAY" && source_type == "ARRAY") return NXABRT(NXERR(2, 782));
-    zek_set_message_name(1, target_type + "=" + source_type);
+    zek_set_message_name(1, std::string(target_type) + "=" + std::string(source_type));
     NXABRT(NXERR(2, 761));
 }
 

@@ -71,7 +71,7 @@ bool NXUNPK(int32_t& count, std::span<int32_t> tokens, int32_t& error) {
     bool real_error = false;
     for (int32_t i = count; i >= 1; --i) {
         int32_t token = ZEKPOP("EXPRSN");
-        std::string type = nx_type_name(token);
+        std::string_view type = nx_type_view(token);
         if (type == "UNDEFINEDRESULT") {
             token = undefined_result_error();
             type = "ERROR";

@@ -57,7 +57,7 @@ int32_t named_variable(const std::string& name, bool global) {
     return NXERR(2, 751);
 }
 
-bool is_type(int32_t token, std::string_view type) { return nx_type_name(token) == type; }
+bool is_type(int32_t token, std::string_view type) { return nx_type_view(token) == type; }
 
 // ERROR passes on, UNDEFINEDRESULT becomes (2, 766); 0 for any other value.
 int32_t unusable(int32_t token) {

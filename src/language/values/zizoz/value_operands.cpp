@@ -15,10 +15,12 @@ ZEKVariable* nx_variable(int32_t token) {
     return variable == nullptr ? nullptr : variable->resolve();
 }
 
-std::string nx_type_name(int32_t token) {
+std::string_view nx_type_view(int32_t token) {
     const ZEKVariable* variable = nx_variable(token);
-    return variable == nullptr ? std::string() : std::string(zek_trimmed(variable->typeName()));
+    return variable == nullptr ? std::string_view() : zek_trimmed(variable->typeName());
 }
+
+std::string nx_type_name(int32_t token) { return std::string(nx_type_view(token)); }
 
 bool nx_real_value(int32_t token, double& value) {
     const ZEKVariable* variable = nx_variable(token);

@@ -20,7 +20,10 @@ inline constexpr std::size_t kNxTextLimit = 256;
 // The variable of the token with its references followed; null when the
 // token names none.
 ZEKVariable* nx_variable(int32_t token);
-// Its type name, trimmed; empty when there is none.
+// Its type name, trimmed; empty when there is none. The view stays valid for
+// good: type names are built in or belong to definitions that are never
+// dropped.
+std::string_view nx_type_view(int32_t token);
 std::string nx_type_name(int32_t token);
 // Typed values: true when the variable has the type and a value.
 bool nx_real_value(int32_t token, double& value);
