@@ -220,6 +220,39 @@ void copy_walk(const CiInterpreter& from, CiInterpreter& to) {
     to.current_list = from.current_list;
 }
 
+// The token values as the kept parse left them. A text's characters past its
+// length are no value: the characters up to the longer of the two lengths
+// are put back, not the whole of each buffer.
+template <int32_t Capacity>
+void restore_text(const ValueText<Capacity>& from, ValueText<Capacity>& to) {
+    const auto used = [](int32_t length) { return static_cast<std::size_t>(std::clamp(length, 0, Capacity)); };
+    std::copy_n(from.text.begin(), std::max(used(from.length), used(to.length)), to.text.begin());
+    to.length = from.length;
+}
+
+// A field added to the token values must be put back here too.
+static_assert(sizeof(ScannerValues) == sizeof(ValueText<kWordLetters>) + sizeof(ValueText<kFileNameCharacters>) +
+                                           sizeof(ValueText<kNumberCharacters>) +
+                                           3 * sizeof(ValueText<kShortNameCharacters>) +
+                                           3 * sizeof(std::array<int32_t, 2>) + 5 * sizeof(int32_t));
+
+void restore_values(const ScannerValues& from, ScannerValues& to) {
+    restore_text(from.word, to.word);
+    restore_text(from.name, to.name);
+    restore_text(from.number, to.number);
+    restore_text(from.point, to.point);
+    restore_text(from.underscore, to.underscore);
+    restore_text(from.variable, to.variable);
+    to.reference = from.reference;
+    to.fraction = from.fraction;
+    to.time = from.time;
+    to.element_type = from.element_type;
+    to.attribute = from.attribute;
+    to.attribute_context = from.attribute_context;
+    to.text_delimiter = from.text_delimiter;
+    to.token_class = from.token_class;
+}
+
 }  // namespace
 
 void zek_parse_line_kept(ZEKKeptParse& kept, std::span<int32_t> result, int32_t& count, bool& more_input, bool& incomplete,
@@ -261,7 +294,7 @@ void zek_parse_line_kept(ZEKKeptParse& kept, std::span<int32_t> result, int32_t&
         tokens.used = parse->tokens_used;
         tokens.current = parse->tokens_current;
         copy_walk(parse->interpreter_after, ci_interpreter());
-        scanner_values() = parse->values_after;
+        restore_values(parse->values_after, scanner_values());
         std::copy(parse->delivered.begin(), parse->delivered.end(), result.begin());
         count = static_cast<int32_t>(parse->delivered.size());
         ci_line_outcome(true, more_input, incomplete, escape_seen);
