@@ -41,6 +41,11 @@ const MacroFiles& macros() {
          "NEW BOX /KD\nDO !i FROM 1 TO 3\n/KD\nQ XLEN\n!d = !!CE.XLEN\n$P d $!d\nDELETE BOX\nENDDO\n"},
         // Undone after the loop.
         {"undo.mac", "DO !i FROM 1 TO 3\nNEW BOX /KU$!i\n!n = !i * 2\nXLEN (!n)\n!!KU = !n\nENDDO\n"},
+        // An array element made at pass 2, a variable deleted at pass 2.
+        {"made.mac",
+         "!a = ARRAY()\nDO !i FROM 1 TO 4\n!d = DEFINED(!a[2])\n$P d $!d at $!i\nIF (!i EQ 2) THEN\n"
+         "!a[2] = 'made'\nENDIF\nENDDO\n"},
+        {"gone.mac", "!g = 5\nDO !i FROM 1 TO 4\n!h = !g + !i\n$P h $!h\nIF (!i EQ 2) THEN\n!g.DELETE()\nENDIF\nENDDO\n"},
         // Read twice: the second run takes the parses the first one kept.
         {"again.mac", "DO !i FROM 1 TO 3\n!t = 'T' & !i\n$P $!t\nENDDO\n"},
     };
@@ -54,6 +59,7 @@ const std::string kSession =
     "$M text.mac\n$M element.mac\n/KE\n$M deleted.mac\n"
     "$M again.mac\n$M again.mac\n"
     "/KE\n$M undo.mac\nUNDO\nQ VAR !!KU\n"
+    "$M made.mac\n$M gone.mac\n$R 12\n$M made.mac\n$M gone.mac\n$R 0\n"
     "$R 12\n$M again.mac\n$R 0\n$M again.mac\n"
     "SAVEWORK\n";
 
@@ -96,6 +102,10 @@ TEST(KeptParses, SessionsPrintAndSaveTheSameWithAndWithout) {
     EXPECT_EQ(count_of(kept.work.out, "w 4\n"), 4U) << kept.work.out;
     EXPECT_EQ(count_of(kept.work.out, "b 6\n"), 4U) << kept.work.out;
     EXPECT_GE(count_of(kept.work.out, "T3\n"), 4U) << kept.work.out;
+    EXPECT_TRUE(has(kept.work.out, "d FALSE at 2\nd TRUE at 3\n")) << kept.work.out;
+    EXPECT_TRUE(has(kept.work.out, "h 7\n(2,751)   Variable !G is not defined\n In line 3 of Macro gone.mac\n"))
+        << kept.work.out;
+    EXPECT_EQ(count_of(kept.work.out, "Variable !G is not defined"), 2U) << kept.work.out;
 }
 
 // The sample library's macros in one session on the full sample, each in a
