@@ -358,6 +358,13 @@ void substitute(std::vector<int32_t>& text, std::size_t capacity) {
 void substituteLine(std::span<int32_t> line, int32_t capacity, int32_t& length) {
     const std::size_t room = std::min(line.size(), static_cast<std::size_t>(std::max(capacity, 0)));
     const std::size_t used = std::min(room, static_cast<std::size_t>(std::max(length, 0)));
+    // Most lines hold no "$" and stay as they are; only a multibyte project
+    // changes a line without one.
+    const auto last = line.begin() + static_cast<std::ptrdiff_t>(used);
+    if (UQMBYT() <= 0 && std::find(line.begin(), last, kDollar) == last) {
+        length = static_cast<int32_t>(used);
+        return;
+    }
     std::vector<int32_t> text(line.begin(), line.begin() + static_cast<std::ptrdiff_t>(used));
     try {
         substitute(text, room);
