@@ -88,7 +88,7 @@ private:
     std::vector<std::unique_ptr<std::vector<int32_t>>> stack_storage_;
     // The stacks named last: the expression actions push and pop a few
     // stacks, in turn, many times a line. Stacks live as long as the store.
-    RecentNames<std::vector<int32_t>, 4> recent_stacks_;
+    RecentNames<std::vector<int32_t>, 6> recent_stacks_;
     std::vector<int32_t>* stack_named(std::string_view name);
 };
 
