@@ -99,9 +99,9 @@ int tube_choice_checks() {
         int32_t attribute;
         float bore;
     };
-    // The sample's 50 elbows give no catalogue parameters for their leave
+    // The sample's elbows give no catalogue parameters for their leave
     // bore, so the elbow's choice is given its bore.
-    for (const Choice& choice : {Choice{"/P2-E1", "LSTU", name_code("LSTU"), 50.0F},
+    for (const Choice& choice : {Choice{"/P100/EL1", "LSTU", name_code("LSTU"), 100.0F},
                                  Choice{"/AR/B3", "HSTU", name_code("HSTU"), -1.0F}}) {
         // Nothing chosen before: the choice is seen to fill it.
         DGOTO(sample_element(choice.element));
@@ -123,7 +123,7 @@ TEST_F(SpecificationChoiceOnAbc, TubeChoicesFindTheTubeOfTheBore) {
     ASSERT_EQ(outcome.status, 0) << outcome.out << outcome.err;
     EXPECT_EQ(without_parameter_notes(checks_of(outcome.out)),
               "--- checks\n"
-              "/P2-E1 LSTU status 0 bore 50 /A1-TUBE-50\n"
+              "/P100/EL1 LSTU status 0 bore 100 /A1-TUBE-100\n"
               "/AR/B3 HSTU status 0 bore 100 /A1-TUBE-100\n"
               "--- end\n");
 }
