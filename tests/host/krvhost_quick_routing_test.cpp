@@ -98,11 +98,9 @@ TEST(KrvhostQuickRouting, DraggingTheStartHandleExtendsAndTurnsTheLegInStepsThat
                                      "/DESIGN"},
                                     "");
     ASSERT_EQ(run.status, 0) << run.err;
-    // Every line of the script found its widget; the only alerts are the
-    // sample catalogue's two warnings of the command window.
-    EXPECT_EQ(run.err,
-              "kandor alert Error: (42,64)  No  component  of HSTU fits the answers given\n"
-              "kandor alert Error: (42,53) The  answer  for  PBOR  was  not needed by the selection\n");
+    // Every line of the script found its widget; the only alert is the
+    // sample catalogue's warning of the command window.
+    EXPECT_EQ(run.err, "kandor alert Error: (42,53)  The  answer  for  PBOR  was not needed by the selection\n");
     const Transcript expected = read_transcript(KRV_QUICK_ROUTING_WINDOW);
     ASSERT_EQ(expected.problem, "");
     expect_transcript(quick_routing_window(read_whole_file(snapshots / "empty.dump")), expected);

@@ -20,7 +20,10 @@ int32_t RTRSET() { return router_second_work_element(); }
 
 void RTCHOS(int32_t attribute) {
     ChooseRecord& record = choose_record();
+    // The second word goes with the target, so that a tube choice answers
+    // the type as a tube rather than as the element it is made for.
     record.target = attribute;
+    record.second_target = attribute;
     record.action = kChoiceApplied;
     record.router_choice = true;
 }

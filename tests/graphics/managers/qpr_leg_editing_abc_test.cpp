@@ -197,7 +197,6 @@ TEST_F(RoutingBendsOnAbc, ATurnMakesABendOfTheFactorsRadius) {
               "(1.00 0.00 0.00)\n"
               "  ELBO at (5800.00 2000.00 3000.00) rloc 2 spre none blob 1 arrive (-1.00 0.00 0.00) leave "
               "(1.00 0.00 0.00)\n\n"
-              "(42,53)   The answer for ANGL was not needed by the selection\n"
               "turned 1, minimum tube 0.00\n"
               "  ELBO at (5000.00 2000.00 3000.00) rloc -1 spre /A1-ELBO-100-LR blob 0 arrive (0.00 0.00 -1.00) leave "
               "(1.00 0.00 0.00)\n"

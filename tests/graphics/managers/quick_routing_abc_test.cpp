@@ -378,11 +378,6 @@ TEST_F(QuickRoutingOnAbc, TypedLegsBecomeLegEditsOfOneUndoStepEach) {
     EXPECT_EQ(checks_of(outcome.out),
               "--- checks\n"
               "mode 4: start 12000 0 1000 routing 1 0 0 state 1, end none, current start\n"
-              "(42,501)  Nothing in the specification is selected by TYPE BRAN\n"
-              "HSTU not selected\n"
-              "(42,64)   No component of HSTU fits the answers given\n"
-              "\n"
-              "(42,64)   No component of HSTU fits the answers given\n"
               "leg length 1500: 1, steps 1\n"
               "  ELBO 13500 0 1000 leave 1 0 0 rloc 2 blob\n"
               "start 13500 0 1000 routing 1 0 0 state 1, end none, current start\n"
@@ -464,10 +459,6 @@ TEST_F(QuickRoutingOnAbc, CompletingTheRouteWritesTheCorner) {
               "--- checks\n"
               "start 12000 0 1000 routing 1 0 0 state 1, end 13000 500 1000 routing 0 -1 0 state 2 Tail, current start\n"
               "corners 1: (12000 0 1000) (13000 0 1000) (13000 500 1000), can complete 1\n"
-              "(42,501)  Nothing in the specification is selected by TYPE BRAN\n"
-              "HSTU not selected\n"
-              "(42,64)   No component of HSTU fits the answers given\n"
-              "(42,64)   No component of HSTU fits the answers given\n"
               "completed, steps 1\n"
               "  ELBO 13000 0 1000 leave 0 1 0 rloc 2 /A1-ELBO-100-SR\n"
               "start 12000 0 1000 routing 1 0 0 state 1, end 13000 500 1000 routing 0 -1 0 state 2 Tail, current start\n");

@@ -117,7 +117,7 @@ int end_checks() {
         const D3_Point at = locked.getHeadPosition();
         put_line("locked head at " + rounded(static_cast<float>(at.z())) + " direction " +
                  rounded(static_cast<float>(locked.getHeadDirection().z())));
-        RR_Branch free_tail(named("/AR/B3"));
+        RR_Branch free_tail(named("/AR/B1"));
         free_tail.setTailPosition({5, 6, 7});
         put_line("free tail at " + rounded(static_cast<float>(free_tail.getTailPosition().z())) + " given " +
                  std::to_string(free_tail.getBool(*ATT_LTAI)));
@@ -196,7 +196,7 @@ TEST_F(AutorouterComponentsOnAbc, BranchEndsKeepWhatTheyHangOnAndDecideTheirLock
               "The connection of NOZZ /AN2 names another branch\n"
               "/AX/BN head RR_Nozzle counted 1 ok 1\n"
               "/AX/BL head 1 tail 1 BRLO 7\n"
-              "/AR/B3 head 1 tail 2 BRLO 5\n"
+              "/AR/B3 head 1 tail 1 BRLO 7\n"
               "/AR/B1 head 0 tail 2 BRLO 0\n"
               "/AR/B2 head 0 tail 2 BRLO 4\n"
               "locked head at 0 direction 0\n"

@@ -309,14 +309,11 @@ TEST_F(AutorouterConstraintListOnAbc, ComponentsFlipStackLockAndMeasureTheirGaps
     const Outcome outcome = check_on_design(locking_and_stacking_checks);
     ASSERT_EQ(outcome.status, 0) << outcome.out << outcome.err;
     // Turned, the reducer is chosen again from the specification, which has
-    // no reducer that way round; turned back, it is its own again. The pair
+    // no reducer that way round; turned back, it is its own again. Its leave
+    // tube is chosen as a tube of its leave bore, and found. The pair
     // measures the two reducers (88.9 each) and the valve between.
     EXPECT_EQ(without_parameter_notes(checks_of(outcome.out)),
               "--- checks\n"
-              "(42,66)   Nothing in the specification is selected by PBOR 2 of 80\n"
-              "(42,64)   No component of LSTU fits the answers given\n"
-              "(42,66)   Nothing in the specification is selected by PBOR 2 of 50\n"
-              "(42,64)   No component of LSTU fits the answers given\n"
               "flip 12 25 0 once 21 0 25 twice 12 25 0\n"
               "stacked 11 length 355.8 355.8 middle 178\n"
               "unstack gives the partner 1 stacked 00\n"

@@ -77,11 +77,10 @@ TEST_F(BranchRouteOnAbc, WithoutAnObstacleTwoBendsTurnTheBranchRoundItsCorners) 
     ASSERT_EQ(outcome.status, 0) << outcome.out << outcome.err;
     // The flat box between the ends: the first level-1 route of the plane
     // turns where the tail's leg begins; the head's leg runs straight on
-    // from the head. The specification has no head tube to choose.
+    // from the head. The branch's head tube is chosen from its specification
+    // without a word.
     EXPECT_EQ(without_parameter_notes(checks_of(outcome.out)),
               "--- checks\n"
-              "(42,501)  Nothing in the specification is selected by TYPE BRAN\n"
-              "(42,64)   No component of HSTU fits the answers given\n"
               "routed 1\n"
               "members 2: 1898.4 50000 0 1898.4 51000 0\n"
               "axial 1 length 3000\n"

@@ -96,15 +96,16 @@ int point_checks() {
     return 0;
 }
 
-// /AR/B3 of the sample from (0 10000 0) east to a tail at (2000 11000 0)
+// /AR/B3 of the sample, without its weld, from (0 10000 0) east to a tail at (2000 11000 0)
 // arrived at from the west, /AOB1 of /AEQ1 between them, and a point
 // (1000 11200 0) the route must pass through, arrived at from the west and
 // left eastwards: the directions a point given without them takes when
 // the route leaves the one before along +X.
 std::string with_point_branch(const std::string& model) {
     const std::string from =
-        "BRAN /AR/B3  PSPE /A1  HPOS (1000 10000 0)  HDIR (1 0 0)  HBOR 100  LHEA true  HWPT /AWP1\n"
-        "                    WELD /AWP1  POS (1500 10000 0)  SPRE /A1-WELD-100\n";
+        "BRAN /AR/B3  PSPE /A1  HPOS (0 10500 0)  HDIR (1 0 0)  HBOR 100  LHEA true  TPOS (2000 11500 0)"
+        "  TDIR (-1 0 0)  TBOR 100  LTAI true  HWPT /AWP1\n"
+        "                    WELD /AWP1  POS (0 10500 0)  SPRE /A1-WELD-100\n";
     const std::string to =
         "BRAN /AR/B3  PSPE /A1  HPOS (0 10000 0)  HDIR (1 0 0)  HBOR 100  LHEA true"
         "  TPOS (2000 11000 0)  TDIR (-1 0 0)  TBOR 100  LTAI true\n";

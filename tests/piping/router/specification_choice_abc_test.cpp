@@ -12,6 +12,7 @@
 #include "database/kernel/interface/attribute_calls.h"
 #include "database/kernel/interface/current_element_calls.h"
 #include "database/kernel/interface/error_state.h"
+#include "parameter_notes.h"
 #include "piping/router/router/specification_choice.h"
 #include "project_commands_fixture.h"
 #include "system/text/name_codes.h"
@@ -19,10 +20,10 @@
 namespace krv::testing {
 namespace {
 
-std::string chosen_of(std::string_view component) {
+std::string chosen_of(std::string_view component, int32_t attribute = name_code("SPRE")) {
     DGOTO(sample_element(component));
     std::array<int32_t, 2> reference{};
-    DGETF(name_code("SPRE"), reference);
+    DGETF(attribute, reference);
     db_clear_error();
     std::array<char, 60> text{};
     int32_t length = 0;
@@ -83,6 +84,47 @@ TEST_F(SpecificationChoiceOnAbc, AChoiceMadeOnceInARunIsAnsweredFromTheCache) {
               "/P2-E2 status 0 bore 50 /A1-ELBO-50-LR selections 3 cached 1\n"
               "/P2-E1 status 0 bore 50 /A1-ELBO-50-LR selections 4 cached 100\n"
               "/P2-E1 status 0 bore 50 /A1-ELBO-50-LR selections 5 cached 100\n"
+              "--- end\n");
+}
+
+// Tube choices answer the type as a tube: an elbow's leave tube by the
+// elbow's bore, with no word of its angle, and the head tube of a branch
+// that names none by the branch's head bore.
+int tube_choice_checks() {
+    check_output_line("--- checks");
+    ROMSLI();
+    struct Choice {
+        std::string_view element;
+        std::string_view name;
+        int32_t attribute;
+        float bore;
+    };
+    // The sample's elbows give no catalogue parameters for their leave
+    // bore, so the elbow's choice is given its bore.
+    for (const Choice& choice : {Choice{"/P100/EL1", "LSTU", name_code("LSTU"), 100.0F},
+                                 Choice{"/AR/B3", "HSTU", name_code("HSTU"), -1.0F}}) {
+        // Nothing chosen before: the choice is seen to fill it.
+        DGOTO(sample_element(choice.element));
+        DPUTF(choice.attribute, std::array<int32_t, 2>{});
+        db_clear_error();
+        int32_t status = 0;
+        float bore = choice.bore;
+        ROMSEL(sample_element(choice.element), choice.attribute, bore, true, status);
+        check_output_line(std::string(choice.element) + " " + std::string(choice.name) + " status " +
+                          std::to_string(status) + " bore " + std::to_string(static_cast<int>(bore)) + " " +
+                          chosen_of(choice.element, choice.attribute));
+    }
+    check_output_line("--- end");
+    return 0;
+}
+
+TEST_F(SpecificationChoiceOnAbc, TubeChoicesFindTheTubeOfTheBore) {
+    const Outcome outcome = check_on_design(tube_choice_checks);
+    ASSERT_EQ(outcome.status, 0) << outcome.out << outcome.err;
+    EXPECT_EQ(without_parameter_notes(checks_of(outcome.out)),
+              "--- checks\n"
+              "/P100/EL1 LSTU status 0 bore 100 /A1-TUBE-100\n"
+              "/AR/B3 HSTU status 0 bore 100 /A1-TUBE-100\n"
               "--- end\n");
 }
 

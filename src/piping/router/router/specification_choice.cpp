@@ -170,7 +170,9 @@ void ROMSEL(std::span<const int32_t, 2> element, int32_t attribute, float& bore,
     SLDEFQ(element, type);
     DGOTO(element);
     int32_t answer_status = 0;
-    if (has_angle) {
+    // A tube has no angle to ask: the elbow's angle stays in the key only,
+    // or the search would report it as an answer nothing needed.
+    if (has_angle && attribute != kLeaveTube && attribute != kHeadTube) {
         float angle = key.angle;
         SPATT(kAngle, angle, 0, answer_status);
     }

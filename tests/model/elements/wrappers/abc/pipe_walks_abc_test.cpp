@@ -228,12 +228,10 @@ TEST_F(PipeWrappersOnAbc, SecondPipe) {
               "a tee null members 0\n"
               // Its component, then its leave tube, are chosen.
               "with geometry Pipe members 1, choice of 2 code 0 bore -1.00 direction 1 words 1\n"
-              // The valve's component and leave tube are chosen from /A1; the
-              // branch's head tube is asked by the specification's TYPE
-              // question, which has no answer for a branch.
-              "(42,501)  Nothing in the specification is selected by TYPE BRAN\n"
+              // The valve's component and leave tube and the branch's head
+              // tube are chosen from /A1.
               "reposition 1 calls 1 own words 1 at (900.00 2000.00 1000.00) arrive (-1.00 0.00 0.00) real -1.00; "
-              "choices 110 head tube of the branch 1\n"
+              "choices 111 head tube of the branch 1\n"
               "/P2-E2\n"
               "BRAN 3 of PIPE /P2\n"
               "tail made current: last component 1, empty branch 1, no host 1\n"
