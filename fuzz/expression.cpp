@@ -18,8 +18,10 @@
 
 #include "database/changes/dbgenlib/current_element_reads.h"
 #include "database/changes/dbmodact/assignment_action.h"
+#include "database/changes/dbscroutines/work_notifications.h"
 #include "database/dictionary/attlib.h"
 #include "database/kernel/interface/attribute_calls.h"
+#include "database/project/files/db_module_table.h"
 #include "database/kernel/interface/current_element_calls.h"
 #include "database/kernel/interface/database_calls.h"
 #include "database/kernel/interface/error_state.h"
@@ -42,6 +44,9 @@
 #include "language/values/position_operands.h"
 #include "language/macro/command_engine.h"
 #include "module/krvact/command_dispatch.h"
+#include "module/krvmain/module_registration.h"
+#include "module/module_plugs.h"
+#include "module/scmechanism/plug_table.h"
 #include "module/sp/graph_interpreter.h"
 #include "module/sp/input_processor.h"
 #include "runtime/messages/message_routines.h"
@@ -108,7 +113,15 @@ bool set_up() {
     krv::EXINI();
     krv::CISCIN();
     krv::CISMOD(syntax, krv::KRVACT);
-    return load_grammar();
+    // The module's routine for an abandoned command, in the module's plugs
+    // as its start-up installs it: a command given up half way through an
+    // expression leaves no half stream for the next to take.
+    krv::set_current_module(krv::kModuleCode);
+    krv::STPLUG(krv::kAbandonedActionPlug, krv::plug_value(&krv::VKRVLA));
+    bool plugged = false;
+    krv::PlugValue routine{};
+    krv::GTPLUG(krv::kAbandonedActionPlug, plugged, routine);
+    return plugged && load_grammar();
 }
 
 // The suspended levels of the query buffer.

@@ -20,6 +20,7 @@
 #include "query/query_state.h"
 #include "runtime/messages/message_routines.h"
 #include "runtime/output/channels.h"
+#include "runtime/output/query_answer.h"
 #include "runtime/output/query_routines.h"
 #include "runtime/trace/routine_trace.h"
 #include "runtime/trace/trace_flags.h"
@@ -75,6 +76,12 @@ void save_identified_element() {
     state.saved_tube = type == kImpliedTubeType;
 }
 
+// The answer's level goes when the command is abandoned before writing it.
+void start_answer() {
+    QUINI();
+    query_hold_answer();
+}
+
 void save_current_element() {
     QueryStateRecord& state = query_state();
     DGETF(kOwnReferenceAttribute, state.saved_element);
@@ -92,7 +99,7 @@ void QUERY(int32_t& step) {
             QUOUT(1);
             IDREST();
             return;
-        case 3: QUINI(); return;
+        case 3: return start_answer();
         case 4:
             OCPUSH();
             OCSEL("REPORT");
@@ -101,7 +108,7 @@ void QUERY(int32_t& step) {
             IDREST();
             return;
         default:
-            QUINI();
+            start_answer();
             if (in_graphics_mode()) OCFLSH();
             return;
     }
@@ -135,7 +142,7 @@ void QGCAL(int32_t& step) {
         QUOUT(1);
         return;
     }
-    QUINI();
+    start_answer();
     OCFLSH();
 }
 

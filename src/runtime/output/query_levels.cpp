@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "module/fatal_handler.h"
+#include "runtime/output/query_answer.h"
 #include "runtime/output/query_append.h"
 #include "runtime/output/query_collection.h"
 #include "runtime/output/query_numbers.h"
@@ -128,6 +129,7 @@ void QUFIN() {
     QueryBufferRecord& record = query_buffer_record();
     const int32_t current = query_current_level();
     if (current == record.collecting_level) record.collecting_level = 0;
+    if (current == record.answer_level) record.answer_level = 0;
     if (HQLNIR(record.level_stack) == 0) {
         HLENIR(current, 0);
         record.mode = 1;
@@ -145,6 +147,7 @@ int32_t QUSAVE() {
     QueryBufferRecord& record = query_buffer_record();
     const int32_t saved = record.current;
     if (saved == record.collecting_level) record.collecting_level = 0;
+    if (saved == record.answer_level) record.answer_level = 0;
     resume_previous_level();
     return saved;
 }
@@ -227,6 +230,20 @@ void query_abandon_collection() {
     QueryBufferRecord& record = query_buffer_record();
     while (record.collecting_level != 0 && HQLNIR(record.level_stack) != 0) QUFIN();
     record.collecting_level = 0;
+}
+
+void query_hold_answer() { query_buffer_record().answer_level = query_current_level(); }
+
+void query_abandon_answer() {
+    QueryBufferRecord& record = query_buffer_record();
+    const int32_t answer = record.answer_level;
+    const std::span<const int32_t> stack = HQIXIR(record.level_stack);
+    // A level no longer among the current and the suspended ones was let go
+    // some other way: the levels there now belong to others.
+    const bool held = answer != 0 && (query_current_level() == answer ||
+                                      std::find(stack.begin(), stack.end(), answer) != stack.end());
+    while (held && record.answer_level != 0 && HQLNIR(record.level_stack) != 0) QUFIN();
+    record.answer_level = 0;
 }
 
 void QUACIN(int32_t handle) {

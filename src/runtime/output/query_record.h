@@ -46,6 +46,9 @@ struct QueryBufferRecord {
     // The level that collects what the command under way writes out, 0 when
     // none does; forgotten when that level is finished or detached.
     int32_t collecting_level = 0;
+    // The level holding the answer of the query command under way, 0 when
+    // none does; forgotten when that level is finished or detached.
+    int32_t answer_level = 0;
 };
 
 // Inline, with the record constant-initialised (plain words and a pointer: built before

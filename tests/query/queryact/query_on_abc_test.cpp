@@ -30,8 +30,10 @@
 #include "query/query_state.h"
 #include "query/value_formatting.h"
 #include "runtime/messages/mr_message.h"
+#include "runtime/output/query_record.h"
 #include "runtime/output/query_routines.h"
 #include "runtime/output/channels.h"
+#include "system/memory/memory_areas.h"
 #include "system/text/name_codes.h"
 
 namespace krv::testing {
@@ -571,6 +573,44 @@ TEST_F(QueryOnAbc, PositionsOrientationsAndTheReportChannel) {
         EXPECT_NE(shown.find(std::string(text) + "\n"), std::string::npos) << text << "\n" << shown;
     }
     EXPECT_NE(shown.find("mode 5 PURP: [unset] 223 raw 1"), std::string::npos) << "unset answered in mode 5: " << shown;
+}
+
+// After each line: how many levels of the query buffer are suspended, and
+// the text of the current one.
+int abandoned_query_checks() {
+    make("/E1", "BOX", "/BX1");
+    say("--- checks\n");
+    put_real("/BX1", "XLEN", 500.0f);
+    go("/BX1");
+    const auto levels = [] {
+        say("levels " + std::to_string(HQLNIR(query_buffer_record().level_stack)) + " current [" + buffer_text() +
+            "]\n");
+    };
+    levels();
+    // A qualifier the attribute takes none of abandons the command; so does
+    // a refused expression. The second line has composed part of its answer
+    // by then.
+    for (const std::string_view line : {"Q XLEN (XLEN 1)", "Q YLEN XLEN (XLEN 1)", "Q ('a' * 2)", "Q XLEN"}) {
+        run(line);
+        levels();
+    }
+    return 0;
+}
+
+// A query abandoned half way writes nothing of its answer and leaves the
+// buffer as it found it, so the next query answers as after a clean one.
+TEST_F(QueryOnAbc, AnAbandonedQueryLeavesNoLevelBehind) {
+    const std::string shown = run_checks(abandoned_query_checks);
+    EXPECT_NE(shown.find("levels 0 current []\n* Q XLEN (XLEN 1)\n"), std::string::npos) << shown;
+    for (const std::string line : {"Q XLEN (XLEN 1)", "Q YLEN XLEN (XLEN 1)", "Q ('a' * 2)"}) {
+        const std::string answered = answer(shown, line);
+        EXPECT_NE(answered.find("("), std::string::npos) << line << ": refused with a message\n" << shown;
+        EXPECT_EQ(answered.find("LEN 500"), std::string::npos) << line << ": nothing of the answer\n" << shown;
+        EXPECT_EQ(answered.find("LEN 0"), std::string::npos) << line << ": nothing of the answer\n" << shown;
+        // The error shows the line; the levels follow it.
+        EXPECT_NE(shown.find(line + "\nlevels 0 current []\n"), std::string::npos) << line << "\n" << shown;
+    }
+    EXPECT_EQ(answer(shown, "Q XLEN"), "XLEN 500mm\nlevels 0 current []\n") << shown;
 }
 
 }  // namespace

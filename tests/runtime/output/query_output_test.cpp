@@ -6,6 +6,7 @@
 
 #include "runtime/output/channels.h"
 #include "runtime/output/io_channel.h"
+#include "runtime/output/query_answer.h"
 #include "runtime/output/query_buffer.h"
 #include "runtime/output/query_collection.h"
 #include "runtime/output/query_fixture.h"
@@ -123,6 +124,41 @@ TEST_F(QueryOutput, AbandoningACollectionFinishesItsLevels) {
     QADCHN("printed");
     QUOUT(1);
     EXPECT_EQ(written(), (std::vector<std::string>{"printed"}));
+}
+
+// An abandoned command's answer goes unwritten with the levels opened above
+// it; an answer already written, or detached, is no longer the command's, so
+// abandoning then leaves the levels of others alone.
+TEST_F(QueryOutput, AbandoningAnAnswerFinishesItsLevelsOnly) {
+    QADCHN("kept by the caller");
+    const QueryLevelState before = query_level_state();
+    QUINI();
+    query_hold_answer();
+    QADCHN("half an answer");
+    QUINI();
+    QADCHN("a routine's own");
+    query_abandon_answer();
+    EXPECT_EQ(current_level_text(), "kept by the caller");
+    EXPECT_EQ(query_level_state(), before);
+
+    QUINI();
+    query_hold_answer();
+    QADCHN("answered");
+    QUOUT(1);
+    QUINI();
+    QADCHN("another's");
+    query_abandon_answer();
+    EXPECT_EQ(current_level_text(), "another's");
+
+    QUINI();
+    query_hold_answer();
+    int32_t saved = QUSAVE();
+    query_abandon_answer();
+    EXPECT_EQ(current_level_text(), "another's");
+    QUSDEL(saved);
+    QUFIN();
+    EXPECT_EQ(current_level_text(), "kept by the caller");
+    EXPECT_EQ(written(), (std::vector<std::string>{"answered"}));
 }
 
 TEST_F(QueryOutput, FlushingWritesAndEmptiesTheLevel) {

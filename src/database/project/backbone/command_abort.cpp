@@ -8,6 +8,7 @@
 #include "module/current_element.h"
 #include "module/sp/input_processor.h"
 #include "runtime/messages/message_routines.h"
+#include "runtime/output/query_answer.h"
 #include "runtime/output/query_collection.h"
 #include "runtime/trace/routine_trace.h"
 
@@ -20,6 +21,7 @@ void LABORT() {
     CSEBCK();
     SWOVRD();
     IDREST();
+    query_abandon_answer();
     query_abandon_collection();
 }
 
