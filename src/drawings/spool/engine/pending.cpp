@@ -192,83 +192,13 @@ SPOOL_PositionKey::SPOOL_PositionKey(const int32_t* /*words*/) {}
 bool operator<(const SPOOL_PositionKey& /*a*/, const SPOOL_PositionKey& /*b*/) { return false; }
 
 // ---- Item ends and paths -----------------------------------------------------------------
+// Built; the stand-ins below still take their declarations from here.
 #include "drawings/spool/engine/spool_item_end.h"
 #include "drawings/spool/engine/spool_path.h"
 
-SpoolItemEnd::SpoolItemEnd(const SpoolItem& item, const OptionalNumber& point) : item_(item), point_(point) {}
-bool SpoolItemEnd::isConnected() const { return false; }
-SpoolItemEnd SpoolItemEnd::connectedEnd() const { return {}; }
-bool SpoolItemEnd::isArriveEnd() const { return false; }
-bool SpoolItemEnd::isLeaveEnd() const { return false; }
-bool SpoolItemEnd::isLeading() const { return false; }
-D3_Point SpoolItemEnd::position() const { return {}; }
-void SpoolItemEnd::attachment(SpoolElementHandle& /*handle*/) const {}
-bool operator<(const SpoolItemEnd& a, const SpoolItemEnd& b) {
-    if (a.item_ < b.item_) return true;
-    if (b.item_ < a.item_) return false;
-    return a.point_ < b.point_;
-}
-bool operator==(const SpoolItemEnd& a, const SpoolItemEnd& b) { return a.item_ == b.item_ && a.point_ == b.point_; }
-
-SpoolItemEndSet::SpoolItemEndSet() = default;
-SpoolItemEndSet::SpoolItemEndSet(const SpoolItemEndSet& /*other*/) {}
-SpoolItemEndSet& SpoolItemEndSet::operator=(const SpoolItemEndSet& /*other*/) { return *this; }
-void SpoolItemEndSet::insert(const SpoolItemEnd& /*end*/) {}
-bool SpoolItemEndSet::contains(const SpoolItemEnd& /*end*/) const { return false; }
-void SpoolItemEndSet::erase(std::size_t /*position*/) {}
-void SpoolItemEndSet::clear() {}
-void SpoolItemEndSet::swap(SpoolItemEndSet& /*other*/) noexcept {}
-
-SpoolPath::SpoolPath(DB_Object* /*piece_element*/, int32_t /*piece_setting*/) {}
-SpoolPath::SpoolPath(const SpoolPiece& /*start*/, const SpoolPieceSet& /*members*/) {}
-
 // ---- Piece set membership ----------------------------------------------------------------
+// Built; the stand-ins below still take their declarations from here.
 #include "drawings/spool/engine/spool_piece_set.h"
-
-void SpoolPieceSet::collectSameDrawing(const SpoolPiece& /*piece*/, const DB_Object* /*drawing*/) {}
-void SpoolPieceSet::collectDrawings(std::vector<DB_Object*>& /*drawings*/) const {}
-bool SpoolPieceSet::holdsElement(const DB_Object* /*element*/) const { return false; }
-bool SpoolPieceSet::addPiece(const SpoolPiece& /*piece*/, int32_t /*constraint*/, const DB_Ref& /*constraint_owner*/,
-                             bool /*new_only*/, bool /*include_fields*/) {
-    return false;
-}
-bool SpoolPieceSet::canJoin(const SpoolPiece& /*piece*/, int32_t /*constraint*/, const DB_Ref& /*constraint_owner*/,
-                            bool /*new_only*/) const {
-    return false;
-}
-bool SpoolPieceSet::findRoute(const SpoolPiece& /*piece*/, int32_t /*constraint*/, const DB_Ref& /*constraint_owner*/,
-                              bool /*new_only*/, bool /*include_fields*/, SpoolPieceSet& /*route*/) const {
-    return false;
-}
-bool SpoolPieceSet::extendRoute(const SpoolPiece& /*piece*/, int32_t /*constraint*/,
-                                const DB_Ref& /*constraint_owner*/, bool /*new_only*/, bool /*include_fields*/,
-                                SpoolPieceSet& /*route*/, SpoolPieceSet& /*visited*/) const {
-    return false;
-}
-bool SpoolPieceSet::tryRemovePiece(const SpoolPiece& /*piece*/, bool /*include_fields*/, SpoolPieceSet& /*removed*/) {
-    return false;
-}
-bool SpoolPieceSet::joinSet(const SpoolPieceSet& /*other*/, bool /*include_fields*/, bool /*new_only*/) {
-    return false;
-}
-void SpoolPieceSet::findExtremity(const SpoolItem& /*item*/, int32_t /*order*/, SpoolItem& extremity) const {
-    extremity = SpoolItem();
-}
-void SpoolPieceSet::searchExtremity(const SpoolItem& /*item*/, int32_t /*order*/, bool /*short_walk*/,
-                                    SpoolItemSet& /*visited*/, SpoolItem& /*result*/) const {}
-void SpoolPieceSet::walkConnections(const SpoolItem& /*item*/, int32_t /*order*/, bool /*welds*/, bool /*joints*/,
-                                    SpoolGenerationContext& /*context*/, SpoolItemSet& /*visited*/) const {}
-void SpoolPieceSet::checkAttachments(const SpoolItem& /*item*/, const SpoolCheckContext& /*context*/, bool& weld_ok,
-                                     bool& joint_ok) const {
-    weld_ok = false;
-    joint_ok = false;
-}
-void SpoolPieceSet::orderMembers(const SpoolItem& /*item*/, int32_t /*order*/, DB_Object* /*drawing*/,
-                                 DB_Object* /*joint_owner*/) const {}
-void SpoolPieceSet::createElements(DB_Object* /*drawing*/) {}
-void SpoolPieceSet::createMissingElements(DB_Object* /*drawing*/) {}
-void SpoolPieceSet::orderElements(DB_Object* /*drawing*/) const {}
-bool SpoolPieceSet::connectionCounts(const SpoolConnection& /*connection*/) const { return false; }
 
 // ---- Item and piece sets -----------------------------------------------------------------
 #include "drawings/spool/engine/optional_number.h"
