@@ -270,67 +270,6 @@ void SpoolPieceSet::createMissingElements(DB_Object* /*drawing*/) {}
 void SpoolPieceSet::orderElements(DB_Object* /*drawing*/) const {}
 bool SpoolPieceSet::connectionCounts(const SpoolConnection& /*connection*/) const { return false; }
 
-// ---- Item and piece sets -----------------------------------------------------------------
-#include "drawings/spool/engine/optional_number.h"
-#include "drawings/spool/engine/spool_checked_drawings.h"
-
-OptionalNumber::OptionalNumber(int32_t value) : value_(value), set_(true) {}
-int32_t OptionalNumber::value() const { return value_; }
-bool operator<(const OptionalNumber& a, const OptionalNumber& b) { return a.value_ < b.value_; }
-bool operator==(const OptionalNumber& a, const OptionalNumber& b) {
-    return a.value_ == b.value_ && a.set_ == b.set_;
-}
-
-SpoolItemSet::SpoolItemSet() = default;
-SpoolItemSet::SpoolItemSet(const SpoolItemSet& /*other*/) {}
-SpoolItemSet& SpoolItemSet::operator=(const SpoolItemSet& /*other*/) { return *this; }
-void SpoolItemSet::insert(const SpoolItem& /*item*/) {}
-bool SpoolItemSet::contains(const SpoolItem& /*item*/) const { return false; }
-void SpoolItemSet::erase(std::size_t /*position*/) {}
-void SpoolItemSet::clear() {}
-const SpoolItem& SpoolItemSet::front() const {
-    static const SpoolItem empty;
-    return empty;
-}
-void SpoolItemSet::popFront() {}
-
-SpoolPieceSet::SpoolPieceSet() = default;
-SpoolPieceSet::SpoolPieceSet(const SpoolPieceSet& /*other*/) {}
-SpoolPieceSet& SpoolPieceSet::operator=(const SpoolPieceSet& /*other*/) { return *this; }
-void SpoolPieceSet::insert(const SpoolPiece& /*piece*/) {}
-bool SpoolPieceSet::contains(const SpoolPiece& /*piece*/) const { return false; }
-void SpoolPieceSet::erase(std::size_t /*position*/) {}
-bool SpoolPieceSet::remove(const SpoolPiece& /*piece*/) { return false; }
-void SpoolPieceSet::clear() {}
-const SpoolPiece& SpoolPieceSet::front() const {
-    static const SpoolPiece empty;
-    return empty;
-}
-SpoolPiece& SpoolPieceSet::modify(std::size_t position) { return pieces_[position]; }
-SpoolPieceSet SpoolPieceSet::intersection(const SpoolPieceSet& /*other*/) const { return {}; }
-bool SpoolPieceSet::containsItem(const SpoolItem& /*item*/) const { return false; }
-bool SpoolPieceSet::isConnected() const { return false; }
-bool SpoolPieceSet::matchesRegeneration(int32_t /*piece_setting*/) const { return false; }
-void SpoolPieceSet::reorderFrom(const SpoolItem& /*item*/, int32_t /*order*/) {}
-
-std::set<DB_Ref>& checkedDrawings() {
-    static std::set<DB_Ref> drawings;
-    return drawings;
-}
-std::set<DB_Ref>& weldCheckedDrawings() {
-    static std::set<DB_Ref> drawings;
-    return drawings;
-}
-std::set<DB_Ref>& jointCheckedDrawings() {
-    static std::set<DB_Ref> drawings;
-    return drawings;
-}
-std::map<DB_Ref, ExtremityRecord>& drawingExtremities() {
-    static std::map<DB_Ref, ExtremityRecord> extremities;
-    return extremities;
-}
-void spoolForgetChecks() {}
-
 // ---- Drawing editor ----------------------------------------------------------------------
 #include "drawings/spool/engine/spool_drawing_editor.h"
 
