@@ -375,38 +375,3 @@ void SpoolDrawingEditor::forgetWeldJointChecks() {}
 void SpoolDrawingEditor::saveItemData(ItemDataMap& data) const { data.clear(); }
 void SpoolDrawingEditor::restoreItemData(const ItemDataMap& /*data*/) {}
 int32_t spoolEditorPieceSetting() { return 0; }
-
-// ---- Connections -------------------------------------------------------------------------
-SpoolConnection::SpoolConnection(const SpoolItemEnd& first, const SpoolItemEnd& second)
-    : first_(first), second_(second) {}
-bool SpoolConnection::hasWeldKind() const { return false; }
-bool SpoolConnection::hasJointKind() const { return false; }
-bool SpoolConnection::isCandidate() const { return false; }
-bool SpoolConnection::isWeldConnection() const { return false; }
-bool SpoolConnection::isJointConnection() const { return false; }
-bool SpoolConnection::endQualifies(const SpoolItemEnd& /*end*/) { return false; }
-void SpoolConnection::checkAttachments(DB_Object* /*drawing*/, DB_Object* /*component*/, bool& weld_ok,
-                                       bool& joint_ok) const {
-    weld_ok = false;
-    joint_ok = false;
-}
-bool SpoolConnection::less(const SpoolConnection& a, const SpoolConnection& b) {
-    if (a.first_ < b.first_) return true;
-    if (b.first_ < a.first_) return false;
-    return a.second_ < b.second_;
-}
-
-SpoolGenerationContext::SpoolGenerationContext(DB_Object* weld_owner, DB_Object* joint_owner)
-    : weld_owner_(weld_owner), joint_owner_(joint_owner) {}
-void SpoolGenerationContext::addItem(const SpoolItem& /*item*/, bool /*welds*/, bool /*joints*/) {}
-bool SpoolGenerationContext::accepts(const SpoolConnection& /*connection*/) const { return false; }
-void SpoolGenerationContext::addConnection(const SpoolConnection& /*connection*/, bool /*welds*/, bool /*joints*/) {}
-void SpoolGenerationContext::recordExisting(const SpoolItem& /*item*/) {}
-void SpoolGenerationContext::recordAttachment(const SpoolItem& /*item*/, int32_t /*number*/) {}
-void SpoolGenerationContext::recordWeldReference(const SpoolItem& /*item*/) {}
-void SpoolGenerationContext::finish() {}
-
-void SpoolCheckContext::checkItem(const SpoolItem& /*item*/, bool& weld_ok, bool& joint_ok) const {
-    weld_ok = false;
-    joint_ok = false;
-}
