@@ -74,7 +74,11 @@ int32_t groupState(const SpoolPieceSet& pieces, int32_t setting) {
 
 extern "C" {
 
-void spoolResetChecks() { spoolForgetChecks(); }
+void spoolResetChecks() {
+    checkedDrawings().clear();
+    weldCheckedDrawings().clear();
+    jointCheckedDrawings().clear();
+}
 
 void spoolExtremity(const int32_t* element, const int32_t& type, int32_t* extremity, int32_t& tube_flag,
                     int32_t& status) {

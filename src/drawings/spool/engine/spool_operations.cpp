@@ -61,8 +61,9 @@ int32_t spoolOpExtremity(DB_Object* object, bool implied_tube, DB_Ref& element, 
             SpoolDrawingEditor editor(object, false);
             extremity = editor.extremity(order);
         }
-        // Reading the element of an empty item throws: an object of another
-        // kind, or a drawing without path, has no extremity.
+        // An object of another kind, or a drawing without path, has no
+        // extremity.
+        spoolAssert(extremity.isValid());
         element = extremity.component()->getRef();
         element_tube = extremity.isImpliedTube();
     });
