@@ -6,7 +6,6 @@
 #include "drawings/spool/engine/spool_editor_elements.h"
 #include "drawings/spool/engine/spool_exceptions.h"
 #include "drawings/spool/engine/spool_name_codes.h"
-#include "drawings/spool/krv_spool/spool_element_writes.h"
 #include "model/elements/objects/db_current_element.h"
 #include "model/elements/objects/db_object.h"
 
@@ -143,9 +142,7 @@ void SpoolDrawingEditor::saveItemData(ItemDataMap& data) const {
 }
 
 void SpoolDrawingEditor::deleteAttachmentHolders() {
-    for (DB_Object* member : spoolMembersOf(owner())) {
-        if (member->elementType() == spool_names::kAttachmentHolder) deleteSpoolElement(member);
-    }
+    spoolDeleteMembersOfType(owner(), spool_names::kAttachmentHolder);
 }
 
 void SpoolDrawingEditor::restoreItemData(const ItemDataMap& data) {

@@ -1,7 +1,9 @@
 #include "drawings/spool/engine/spool_editor_elements.h"
 
+#include "database/changes/element_changes.h"
 #include "drawings/spool/engine/spool_exceptions.h"
 #include "drawings/spool/engine/spool_name_codes.h"
+#include "model/elements/objects/db_current_element.h"
 #include "model/elements/objects/db_object.h"
 #include "model/elements/objects/db_spool_objects.h"
 
@@ -83,4 +85,16 @@ DB_Object* spoolTemporaryElementOf(DB_Object* owner) {
 void spoolMoveInto(DB_Object* target, DB_Object* member) {
     spoolAssert(target != nullptr && member != nullptr);
     spoolCheckDatabase(target->includeMember(member));
+}
+
+void spoolDeleteMembersOfType(const DB_Object* owner, int32_t type) {
+    spoolAssert(owner != nullptr);
+    for (const DB_Ref& member : memberRefs(owner->getRef())) {
+        DB_CurrentElement current;
+        if (!current.gotoElement(member) || current.currentType() != type) continue;
+        int32_t status = 0;
+        krv::ELDEL(type, status);
+        takeKernelError();
+        spoolCheckDatabase(status == 0);
+    }
 }

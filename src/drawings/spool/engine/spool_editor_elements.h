@@ -33,3 +33,6 @@ DB_Object* spoolCreateAtHead(DB_Object* owner, int32_t type);
 DB_Object* spoolTemporaryElementOf(DB_Object* owner);
 // Moves the member into the target's member list.
 void spoolMoveInto(DB_Object* target, DB_Object* member);
+// Deletes every member of the owner of the element type, read from the
+// database: the attachment holders have no objects of their own.
+void spoolDeleteMembersOfType(const DB_Object* owner, int32_t type);
