@@ -82,7 +82,9 @@ void SpoolDrawingEditor::checkWeldsAndJoints(bool welds, bool joints) {
     if (!paths_.empty()) {
         const SpoolItem start = extremity(1);
         if (start.isValid()) {
-            const SpoolCheckContext context(owner_, start.component());
+            // A joint belongs to the drawing's joint group as a weld does to
+            // the drawing.
+            const SpoolCheckContext context(owner_, joint_group);
             paths_.front().pieces().checkAttachments(start, context, weld_ok, joint_ok);
         }
     }
