@@ -12,6 +12,7 @@
 #include "drawings/spool/engine/spool_exceptions.h"
 #include "drawings/spool/engine/spool_item_end.h"
 #include "drawings/spool/engine/spool_name_codes.h"
+#include "drawings/spool/engine/spool_record_bridges.h"
 #include "drawings/spool/krv_spool/spool_element_handles.h"
 #include "drawings/spool/krv_spool/spool_piece.h"
 #include "model/elements/objects/db_current_element.h"
@@ -182,7 +183,54 @@ int locked_group_checks() {
     return 0;
 }
 
+std::string joint_ends(DB_Object* element) {
+    SpoolItemEnd first;
+    SpoolItemEnd second;
+    const int32_t status = spoolReadJointEnds(element, first, second);
+    if (status != 0) return "none (" + std::to_string(status) + ")";
+    return item_name(first.item()) + "@" + optional_text(first.point()) + " and " + item_name(second.item()) + "@" +
+           optional_text(second.point());
+}
+
+int regeneration_checks() {
+    plug_spool_catalogue();
+    check_output_line("--- checks");
+    const SpoolItem tube = sample_item("/P2-E1", true);
+    const SpoolItem tee = sample_item("/P2-T1");
+    SpoolElementHandle implied(SPOOL_ImpliedHandle(sample_object("/P2-WG"), spool_names::kImpliedWeld).element());
+    implied.fill(std::vector<SpoolItemEnd>{SpoolItemEnd(tube, OptionalNumber(2)), SpoolItemEnd(tee, OptionalNumber(1))});
+    check_output_line("new implied weld joins " + joint_ends(implied.element()));
+    implied.link({SpoolElementHandle(sample_object("/P2-W2"))});
+    DB_CurrentElement current;
+    std::vector<DB_Ref> links;
+    if (current.gotoElement(implied.element()->getRef())) current.getRefArrayAttribute(spool_names::kLinks, links);
+    check_output_line("linked to /P2-W2 " + std::to_string(links.size() == 1 && links[0] == sample_object("/P2-W2")->getRef()));
+    implied.release();
+    check_output_line("released: joins " + joint_ends(implied.element()));
+    // A real weld goes to its own record, never to the weld-and-joint table.
+    SpoolElementHandle real(sample_object("/P2-W1"));
+    real.fill(std::vector<SpoolItem>{sample_item("/ISO-W1")});
+    check_output_line("real weld given its component welds " + weld_end(SPOOL_RealWeldHandle(sample_object("/P2-W1"))));
+    real.release();
+    check_output_line("released: welds " + weld_end(SPOOL_RealWeldHandle(sample_object("/P2-W1"))));
+    check_output_line("--- end");
+    return 0;
+}
+
 class SpoolWrites : public ProjectCommands {};
+
+TEST_F(SpoolWrites, RegenerationGivesNewElementsTheirKeysAndTakesThemFromOldOnes) {
+    const Outcome outcome = check_on_design(regeneration_checks);
+    ASSERT_EQ(outcome.status, 0) << outcome.out << outcome.err;
+    EXPECT_EQ(check_lines(outcome.out),
+              "--- checks\n"
+              "new implied weld joins tube of /P2-E1@2 and /P2-T1@1\n"
+              "linked to /P2-W2 1\n"
+              "released: joins none (499)\n"
+              "real weld given its component welds /ISO-W1@1\n"
+              "released: welds none\n"
+              "--- end\n");
+}
 
 TEST_F(SpoolWrites, AGroupThatMayNotChangeGetsNoNewWeld) {
     const Outcome outcome = check_on_design(locked_group_checks);
