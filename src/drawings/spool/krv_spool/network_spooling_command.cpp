@@ -3,6 +3,7 @@
 // drawings. An engine failure is printed and the next step runs; only a
 // successful change refreshes the graphics.
 #include <array>
+#include <optional>
 
 #include "database/changes/element_changes.h"
 #include "database/dictionary/nounlib/noun_classes.h"
@@ -17,6 +18,7 @@
 #include "drawings/spool/spool_drawing.h"
 #include "module/element_identification.h"
 #include "runtime/messages/message_routines.h"
+#include "runtime/messages/mr_message.h"
 #include "runtime/trace/routine_trace.h"
 #include "ui/forms/input_modes.h"
 #include "ui/forms/tracked_names.h"
@@ -92,10 +94,23 @@ void full_refresh(const std::array<int32_t, 2>& drawing) {
 }
 
 enum class Refresh { none, tracking, full };
+enum class Protection { off, kept };
 
-// The engine's answer printed, or the graphics brought up to date.
-void finish(int32_t status, Refresh refresh, const std::array<int32_t, 2>& drawing) {
+// One engine call, with the protection off when it changes the model; its
+// failure printed, else the graphics brought up to date. A refused
+// modification answers 0 once its refusal is printed: nothing changed, so
+// nothing is drawn again.
+template <typename Call>
+void engine_call(Protection protection, Refresh refresh, const std::array<int32_t, 2>& drawing, Call call) {
+    const bool watched = !MR_Message::ErrorOccurred();
+    int32_t status = 0;
+    {
+        std::optional<ProtectionOff> off;
+        if (protection == Protection::off) off.emplace();
+        call(status);
+    }
     if (status != 0) return spoolReportCode(status);
+    if (watched && MR_Message::ErrorOccurred()) return;
     if (refresh == Refresh::full) full_refresh(drawing);
     if (refresh == Refresh::tracking) tracking_refresh();
 }
@@ -119,7 +134,7 @@ void NETSPL(int32_t& step) {
     const RoutineTrace<kGeneralCommandsFlag> trace("krv_spool/NETSPL");
     NetworkSpoolingRecord& state = network_spooling_record();
     NamedElement it;
-    int32_t status = 0;
+    const int32_t* const element = it.element.data();
     switch (step) {
         case 1:
             if (!named(Kind::drawing, it)) return LABORT();
@@ -127,64 +142,48 @@ void NETSPL(int32_t& step) {
             return;
         case 2:
             if (!named(Kind::item, it)) return;
-            {
-                const ProtectionOff off;
-                spoolAddToDrawing(state.drawing.data(), it.element.data(), it.type, status);
-            }
-            return finish(status, Refresh::full, state.drawing);
+            return engine_call(Protection::off, Refresh::full, state.drawing, [&](int32_t& status) {
+                spoolAddToDrawing(state.drawing.data(), element, it.type, status);
+            });
         case 3:
             if (named(Kind::drawing, it)) delete_members(it);
             return;
         case 4:
             if (!named(Kind::piece, it)) return;
-            {
-                const ProtectionOff off;
-                spoolRemovePiece(it.element.data(), status);
-            }
-            return finish(status, Refresh::tracking, it.element);
+            return engine_call(Protection::off, Refresh::tracking, it.element,
+                               [&](int32_t& status) { spoolRemovePiece(element, status); });
         case 5:
             if (!named(Kind::item, it)) return;
-            {
-                const ProtectionOff off;
-                spoolRemoveItem(it.element.data(), it.type, status);
-            }
-            return finish(status, Refresh::tracking, it.element);
+            return engine_call(Protection::off, Refresh::tracking, it.element,
+                               [&](int32_t& status) { spoolRemoveItem(element, it.type, status); });
         case 6: state.update = false; return;
         case 7: state.update = true; return;
         case 8:
             if (!named(Kind::drawing, it)) return;
-            {
-                const ProtectionOff off;
-                spoolDrawingCreate(it.element.data(), logical(state.update), status);
-            }
-            return finish(status, Refresh::full, it.element);
+            return engine_call(Protection::off, Refresh::full, it.element, [&](int32_t& status) {
+                spoolDrawingCreate(element, logical(state.update), status);
+            });
         case 9:
             if (!named(Kind::drawing, it)) return;
-            spoolDrawingCheck(it.element.data(), status);
-            return finish(status, Refresh::none, it.element);
+            return engine_call(Protection::kept, Refresh::none, it.element,
+                               [&](int32_t& status) { spoolDrawingCheck(element, status); });
         case 10: return set_pair(state, true, false);
         case 11: return set_pair(state, false, true);
         case 12: return set_pair(state, true, true);
         case 13:
             if (!named(Kind::drawing, it)) return;
-            {
-                spoolDrawingCheckWelds(it.element.data(), logical(state.welds), logical(state.joints), status);
-            }
-            return finish(status, Refresh::tracking, it.element);
+            return engine_call(Protection::kept, Refresh::tracking, it.element, [&](int32_t& status) {
+                spoolDrawingCheckWelds(element, logical(state.welds), logical(state.joints), status);
+            });
         case 14:
             if (!named(Kind::item_or_drawing, it)) return;
-            {
-                const ProtectionOff off;
-                spoolDrawingUpdate(it.element.data(), it.type, logical(state.welds), logical(state.joints), status);
-            }
-            return finish(status, Refresh::tracking, it.element);
+            return engine_call(Protection::off, Refresh::tracking, it.element, [&](int32_t& status) {
+                spoolDrawingUpdate(element, it.type, logical(state.welds), logical(state.joints), status);
+            });
         case 15:
             if (!named(Kind::drawing, it)) return;
-            {
-                const ProtectionOff off;
-                spoolDrawingClear(it.element.data(), status);
-            }
-            return finish(status, Refresh::tracking, it.element);
+            return engine_call(Protection::off, Refresh::tracking, it.element,
+                               [&](int32_t& status) { spoolDrawingClear(element, status); });
         default: return;
     }
 }
