@@ -89,7 +89,7 @@ Walk collect(const Piece& piece, BranchArea& area, bool deleting) {
     std::array<int32_t, 2 * kBranchRoom> references{};
     int32_t count = 0;
     int32_t status = 0;
-    GATREF(piece.element, piece.type, kListedBranches, 1, kBranchRoom, kBranch, references, count, status);
+    GATREF(piece.element, piece.type, kListedBranches, 1, kBranchRoom, spool_names::kBranch, references, count, status);
     if (status == kNoValue) {
         count = 0;
     } else if (status != 0) {

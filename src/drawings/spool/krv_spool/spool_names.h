@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <span>
 
+#include "drawings/spool/engine/spool_name_codes.h"
 #include "system/text/name_codes.h"
 
 namespace krv::spool_command_names {
@@ -15,11 +16,9 @@ inline constexpr int32_t kSpoolingModule = 83;
 inline constexpr int32_t kGeneralModule = 2;
 inline constexpr int32_t kModelMessages = 61;
 
-inline constexpr int32_t kSpool = name_code("SPOOL");
-inline constexpr int32_t kField = name_code("FIELD");
-inline constexpr int32_t kDrawing = name_code("SPLDRG");
-inline constexpr int32_t kBranch = name_code("BRAN");
-inline constexpr int32_t kTube = name_code("TUBI");
+// A tube is an implied tube, named by its component's reference.
+inline constexpr int32_t kTube = spool_names::kImpliedTube;
+inline constexpr int32_t kDrawing = spool_names::kSpoolDrawing;
 // The elements a spool or field lists, as identified elements.
 inline constexpr int32_t kListedElements = name_code("SPLIDS");
 // The branches that own what a spool or field lists.
@@ -38,7 +37,9 @@ inline constexpr int32_t kKernelStopped = 166;
 inline constexpr int32_t kWrongElement = 563;
 inline constexpr int32_t kUnreachable = 282;
 
-inline constexpr bool is_spool_element(int32_t type) { return type == kSpool || type == kField; }
+inline constexpr bool is_spool_element(int32_t type) {
+    return type == spool_names::kSpool || type == spool_names::kField;
+}
 
 // The segment name of a listed element: a tube's is its component's
 // reference with the first word negated.
