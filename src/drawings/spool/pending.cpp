@@ -1,13 +1,3 @@
-// ---- Spool drawing and caches ------------------------------------------------------
-// The spool engine keeps no caches yet.
-#include "drawings/spool/spool_drawing.h"
-
-namespace krv {
-
-void spool_cache_reset() {}
-
-}  // namespace krv
-
 // ---- Spool store ---------------------------------------------------------------------
 // The spool engine is not built: no spool drawing may be numbered, and its
 // store takes no record.

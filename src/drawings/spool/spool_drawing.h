@@ -1,7 +1,7 @@
 #pragma once
-// What the module asks of the spool engine and its drawing when the model
-// changes under them.
-// REPISO is implemented in krv_spool/, spool_cache_reset in pending.cpp.
+// What the module asks of the spool drawing's lists when the model changes
+// under them.
+// Implemented in krv_spool/spool_branch_refresh.cpp.
 #include <cstdint>
 #include <span>
 
@@ -11,7 +11,5 @@ namespace krv {
 // the element list, each once; with the flag set the current element goes
 // with its members first.
 void REPISO(std::span<const int32_t, 2> element, bool flag);
-// Empties the spool engine's three caches.
-void spool_cache_reset();
 
 }  // namespace krv
