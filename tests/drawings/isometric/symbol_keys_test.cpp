@@ -5,6 +5,7 @@
 #include <array>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "drawings/isometric/symbols/symbol_keys.h"
 #include "system/text/name_codes.h"
@@ -17,6 +18,16 @@ std::array<int32_t, 4> legal_key_words(std::string_view text) {
     key.fill(' ');
     for (std::size_t i = 0; i < std::min<std::size_t>(4, text.size()); ++i) key[i] = static_cast<unsigned char>(text[i]);
     return key;
+}
+
+// The groups the spool engine names by number come from the same table the
+// key checks use.
+TEST(LegalSymbolKeys, GroupTypes) {
+    const std::pair<int32_t, std::string_view> cases[] = {
+        {1, "CROS"}, {3, "BEND"}, {9, "OLET"}, {14, "WELD"}, {15, "ATTA"}, {20, "FLAN"}, {25, "VENT"}};
+    for (const auto& [group, noun] : cases) EXPECT_EQ(legal_key_group_type(group), pack_name(noun)) << group;
+    EXPECT_EQ(legal_key_group_type(0), 0);
+    EXPECT_EQ(legal_key_group_type(26), 0);
 }
 
 TEST(LegalSymbolKeys, TablesAndPatterns) {

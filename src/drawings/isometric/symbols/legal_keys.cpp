@@ -313,4 +313,8 @@ int32_t ITEOL(int32_t type, std::span<const int32_t, 4> key) {
     return olet != 0 ? 2 : 1;
 }
 
+int32_t legal_key_group_type(int32_t group) {
+    return group >= 1 && group <= static_cast<int32_t>(kGroupCodes.size()) ? group_noun(group) : 0;
+}
+
 }  // namespace krv

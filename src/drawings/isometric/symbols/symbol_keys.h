@@ -23,6 +23,9 @@ void LGSKEY(std::span<const int32_t, 4> key, int32_t& index, int32_t& table);
 void LGGTYP(std::span<const int32_t, 4> key, int32_t type, int32_t index, int32_t& key_type, int32_t& result);
 // 1 or 2: the two-way classification of a key for the current element.
 int32_t ITEOL(int32_t type, std::span<const int32_t, 4> key);
+// The component type of legal-key group n (1 to 25, named by the order of
+// first appearance in the tables); 0 outside that range.
+int32_t legal_key_group_type(int32_t group);
 
 // The component's key from its catalogue reference; blanks when none.
 void GETKEY(const std::array<int32_t, 2>& element, std::span<int32_t, 4> key);

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "database/objects/db_ref.h"
+#include "drawings/spool/engine/spool_lazy_set.h"
 #include "drawings/spool/krv_spool/spool_piece.h"
 
 class DB_Object;
@@ -19,31 +20,32 @@ class SpoolConnection;
 class SpoolGenerationContext;
 class SpoolCheckContext;
 
+// Pieces hash by their key and compare by their items.
+struct SpoolPieceSetTraits {
+    static int64_t hash(const SpoolPiece& piece) { return piece.key(); }
+    static bool equal(const SpoolPiece& a, const SpoolPiece& b) { return a == b; }
+};
+
 class SpoolPieceSet {
 public:
-    using const_iterator = std::vector<SpoolPiece>::const_iterator;
-
-    SpoolPieceSet();
-    SpoolPieceSet(const SpoolPieceSet& other);
-    SpoolPieceSet& operator=(const SpoolPieceSet& other);
-    SpoolPieceSet(SpoolPieceSet&&) noexcept = default;
-    SpoolPieceSet& operator=(SpoolPieceSet&&) noexcept = default;
+    using const_iterator = SpoolLazySet<SpoolPiece, SpoolPieceSetTraits>::const_iterator;
 
     // ---- The set ----
-    void insert(const SpoolPiece& piece);
-    bool contains(const SpoolPiece& piece) const;
-    void erase(std::size_t position);
+    void insert(const SpoolPiece& piece) { pieces_.insert(piece); }
+    bool contains(const SpoolPiece& piece) const { return pieces_.contains(piece); }
+    void erase(std::size_t position) { pieces_.erase(position); }
     // Removes the first piece equal to the given one; false when none is.
-    bool remove(const SpoolPiece& piece);
-    void clear();
+    bool remove(const SpoolPiece& piece) { return pieces_.removeValue(piece); }
+    void clear() { pieces_.clear(); }
     std::size_t size() const { return pieces_.size(); }
     bool empty() const { return pieces_.empty(); }
     const_iterator begin() const { return pieces_.begin(); }
     const_iterator end() const { return pieces_.end(); }
     const SpoolPiece& operator[](std::size_t position) const { return pieces_[position]; }
+    // SPOOL_InternalError on an empty set.
     const SpoolPiece& front() const;
     // The piece for modification: its key may change, so the index goes stale.
-    SpoolPiece& modify(std::size_t position);
+    SpoolPiece& modify(std::size_t position) { return pieces_.modifiable(position); }
     // The pieces of this set that the other holds, in this set's order.
     SpoolPieceSet intersection(const SpoolPieceSet& other) const;
     bool containsItem(const SpoolItem& item) const;
@@ -81,10 +83,9 @@ public:
     bool connectionCounts(const SpoolConnection& connection) const;
 
 private:
-    void rebuildIndex() const;
+    // One step of reorderFrom: places the piece holding the item at next and
+    // walks on from its exits; the next free position.
+    std::size_t reorderStep(const SpoolItem& item, std::size_t next, int32_t order);
 
-    mutable std::vector<std::vector<std::size_t>> buckets_;
-    std::vector<SpoolPiece> pieces_;
-    int32_t bucket_count_ = 10;
-    mutable bool index_stale_ = true;
+    SpoolLazySet<SpoolPiece, SpoolPieceSetTraits> pieces_;
 };

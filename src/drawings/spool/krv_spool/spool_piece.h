@@ -60,6 +60,12 @@ public:
     void rebuild(const SpoolItem& start, const SpoolItemSet& excluded, int32_t mode);
 
 private:
+    void markBoundary(const SpoolItem& item);
+    // The walk that gathers the piece's items from one of them.
+    void collect(const SpoolItem& from);
+    // The first item at a spool boundary reached from the item.
+    void searchExtremity(const SpoolItem& from, SpoolItem& result, SpoolItemSet& visited) const;
+
     SpoolItemSet items_;
     SpoolItemSet boundary_;
     DB_Object* element_ = nullptr;
