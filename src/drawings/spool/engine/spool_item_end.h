@@ -1,13 +1,14 @@
 #pragma once
 // One end of an item (the item and a p-point number), and a set of ends kept
 // like the item sets: in insertion order with a lazily built hash index.
-// Implemented in spool_item_end.cpp and spool_item_end_set.cpp.
+// Implemented in spool_item_end.cpp.
 #include <cstddef>
 #include <cstdint>
-#include <vector>
+#include <utility>
 
 #include "drawings/spool/engine/optional_number.h"
 #include "drawings/spool/engine/spool_item.h"
+#include "drawings/spool/engine/spool_lazy_set.h"
 #include "geometry/values/d3_point_vector.h"
 
 class SpoolElementHandle;
@@ -41,21 +42,21 @@ private:
     OptionalNumber point_;
 };
 
+// Ends hash by their component's identity word, like the items they are of.
+struct SpoolItemEndSetTraits {
+    static int64_t hash(const SpoolItemEnd& end) { return end.item().identity(); }
+    static bool equal(const SpoolItemEnd& a, const SpoolItemEnd& b) { return a == b; }
+};
+
 class SpoolItemEndSet {
 public:
-    using const_iterator = std::vector<SpoolItemEnd>::const_iterator;
+    using const_iterator = SpoolLazySet<SpoolItemEnd, SpoolItemEndSetTraits>::const_iterator;
 
-    SpoolItemEndSet();
-    SpoolItemEndSet(const SpoolItemEndSet& other);
-    SpoolItemEndSet& operator=(const SpoolItemEndSet& other);
-    SpoolItemEndSet(SpoolItemEndSet&&) noexcept = default;
-    SpoolItemEndSet& operator=(SpoolItemEndSet&&) noexcept = default;
-
-    void insert(const SpoolItemEnd& end);
-    bool contains(const SpoolItemEnd& end) const;
-    void erase(std::size_t position);
-    void clear();
-    void swap(SpoolItemEndSet& other) noexcept;
+    void insert(const SpoolItemEnd& end) { ends_.insert(end); }
+    bool contains(const SpoolItemEnd& end) const { return ends_.contains(end); }
+    void erase(std::size_t position) { ends_.erase(position); }
+    void clear() { ends_.clear(); }
+    void swap(SpoolItemEndSet& other) noexcept { std::swap(ends_, other.ends_); }
     std::size_t size() const { return ends_.size(); }
     bool empty() const { return ends_.empty(); }
     const_iterator begin() const { return ends_.begin(); }
@@ -63,10 +64,5 @@ public:
     const SpoolItemEnd& operator[](std::size_t position) const { return ends_[position]; }
 
 private:
-    void rebuildIndex() const;
-
-    mutable std::vector<std::vector<std::size_t>> buckets_;
-    std::vector<SpoolItemEnd> ends_;
-    int32_t bucket_count_ = 10;
-    mutable bool index_stale_ = true;
+    SpoolLazySet<SpoolItemEnd, SpoolItemEndSetTraits> ends_;
 };
