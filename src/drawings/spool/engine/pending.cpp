@@ -68,48 +68,4 @@ void spoolConnectedItem(const SpoolItem& /*item*/, const OptionalNumber& /*point
 // Built; the stand-ins below still take their declarations from here.
 #include "drawings/spool/engine/spool_piece_set.h"
 
-// ---- Drawing editor ----------------------------------------------------------------------
-#include "drawings/spool/engine/spool_drawing_editor.h"
-
-SpoolDrawingEditor::SpoolDrawingEditor(DB_Object* owner, bool /*skip_paths*/) : owner_(owner) {}
-SpoolDrawingEditor::SpoolDrawingEditor(DB_Object* owner, std::vector<DB_Object*>& /*owners*/, bool /*allow_others*/,
-                                       int32_t /*order*/)
-    : owner_(owner) {}
-DB_Object* SpoolDrawingEditor::owner() const {
-    spoolAssert(owner_ != nullptr);
-    return owner_;
-}
-void SpoolDrawingEditor::checkPaths() { throw SPOOL_InternalError(); }
-void SpoolDrawingEditor::ensureChecked() { throw SPOOL_InternalError(); }
-SpoolItem SpoolDrawingEditor::extremityFrom(const SpoolItem& /*item*/, int32_t /*order*/) {
-    throw SPOOL_InternalError();
-}
-SpoolItem SpoolDrawingEditor::extremity(int32_t /*order*/) { return {}; }
-SpoolItem SpoolDrawingEditor::rememberExtremity(const SpoolItem& /*item*/, int32_t /*order*/, bool /*overwrite*/) {
-    throw SPOOL_InternalError();
-}
-void SpoolDrawingEditor::reroot(const SpoolItem& /*item*/, int32_t /*order*/) { throw SPOOL_InternalError(); }
-void SpoolDrawingEditor::addItem(const SpoolItem& /*item*/, int32_t /*constraint*/, bool /*include_fields*/,
-                                 int32_t /*order*/) {
-    throw SPOOL_InternalError();
-}
-void SpoolDrawingEditor::removeItem(const SpoolItem& /*item*/, int32_t /*order*/) { throw SPOOL_InternalError(); }
-void SpoolDrawingEditor::removePiece(const SpoolPiece& /*piece*/, bool /*include_fields*/, int32_t /*order*/) {
-    throw SPOOL_InternalError();
-}
-void SpoolDrawingEditor::buildPieces(std::vector<DB_Object*>& /*owners*/, bool /*allow_others*/) {
-    throw SPOOL_InternalError();
-}
-void SpoolDrawingEditor::update(const SpoolItem& /*item*/, int32_t /*order*/, bool /*welds*/, bool /*joints*/) {
-    throw SPOOL_InternalError();
-}
-void SpoolDrawingEditor::checkWeldsAndJoints(bool /*welds*/, bool /*joints*/) { throw SPOOL_InternalError(); }
-bool SpoolDrawingEditor::checkGroup(DB_Object* /*group*/) { return false; }
-void SpoolDrawingEditor::clearTemporary() { throw SPOOL_InternalError(); }
-void SpoolDrawingEditor::unlink(DB_Object* /*element*/) {}
-void SpoolDrawingEditor::joinPaths(bool /*include_fields*/, bool /*new_only*/) {}
-void SpoolDrawingEditor::forgetWeldJointChecks() {}
-void SpoolDrawingEditor::saveItemData(ItemDataMap& data) const { data.clear(); }
-void SpoolDrawingEditor::restoreItemData(const ItemDataMap& /*data*/) {}
-int32_t spoolEditorPieceSetting() { return 0; }
 
