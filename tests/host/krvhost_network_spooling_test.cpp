@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "host_run.h"
 
@@ -56,6 +58,54 @@ TEST_F(SpoolingOnTheSample, AnElementOfTheWrongKindIsRefusedAndAWrongDrawingAban
         {"NETSPOOL REMOVE SPOOL /P2-E1", wrong},
         {"Q SPOOLOPTIONS EXTREMITY /P2-SD", wrong},
     });
+}
+
+// A line typed and what its answer must be: the whole answer, or for a
+// message its "(module,number)" and the texts its inserts put in (the
+// message texts are the message file's).
+struct Step {
+    std::string line;
+    std::string answer;
+    std::vector<std::string> inserts = {};
+    bool message = false;
+};
+Step says(std::string line, std::string answer) { return {std::move(line), std::move(answer)}; }
+Step reports(std::string line, std::string code, std::vector<std::string> inserts = {}) {
+    return {std::move(line), std::move(code), std::move(inserts), true};
+}
+
+void expect_steps(const SampleProject& project, const std::vector<Step>& steps) {
+    ASSERT_TRUE(project.built()) << project.build_errors();
+    std::string input;
+    for (const Step& step : steps) input += step.line + "\n";
+    const HostRun run = run_on_design(project, input);
+    EXPECT_EQ(run.status, 0) << run.err;
+    std::size_t from = 0;
+    for (const Step& step : steps) {
+        const std::string answer = answer_to(run, step.line, from);
+        if (!step.message && step.inserts.empty()) {
+            EXPECT_EQ(answer, step.answer) << step.line << "\n" << run.out;
+            continue;
+        }
+        if (!step.message) {
+            for (const std::string& piece : step.inserts) EXPECT_TRUE(has(answer, piece)) << step.line << ": " << answer;
+            continue;
+        }
+        EXPECT_TRUE(answer.starts_with(step.answer)) << step.line << ": " << answer;
+        EXPECT_EQ(count_of(answer, "\n("), 0U) << step.line << ": one message only: " << answer;
+        for (const std::string& insert : step.inserts) EXPECT_TRUE(has(answer, insert)) << step.line << ": " << answer;
+    }
+}
+
+// An index outside the twenty values is refused before anything is read or
+// written; index 0 among them.
+TEST_F(SpoolingOnTheSample, AnAttachedValueIndexOutsideOneToTwentyIsRefused) {
+    expect_steps(project, {
+                              says("/P2-E1", "/P2-E1\n"),
+                              reports("PTNSPOOL BOLTS INDEX 0 SET 5", "(2,3)", {"BOLTPA"}),
+                              reports("PTNSPOOL MTO INDEX 21 SET 5", "(2,5)", {"MTOPAR", "21"}),
+                              says("Q ABPA", "ABPA unset\n"),
+                          });
 }
 
 }  // namespace
