@@ -91,7 +91,7 @@ void expect_steps(const SampleProject& project, const std::vector<Step>& steps) 
             for (const std::string& piece : step.inserts) EXPECT_TRUE(has(answer, piece)) << step.line << ": " << answer;
             continue;
         }
-        EXPECT_TRUE(answer.starts_with(step.answer)) << step.line << ": " << answer;
+        EXPECT_TRUE(answer.starts_with(step.answer)) << step.line << ": " << answer << "\n" << run.out;
         EXPECT_EQ(count_of(answer, "\n("), 0U) << step.line << ": one message only: " << answer;
         for (const std::string& insert : step.inserts) EXPECT_TRUE(has(answer, insert)) << step.line << ": " << answer;
     }
@@ -106,6 +106,20 @@ TEST_F(SpoolingOnTheSample, AnAttachedValueIndexOutsideOneToTwentyIsRefused) {
                               reports("PTNSPOOL MTO INDEX 21 SET 5", "(2,5)", {"MTOPAR", "21"}),
                               says("Q ABPA", "ABPA unset\n"),
                           });
+}
+
+// An entry whose identification fails is refused after the failure's own
+// message, and the write then has nothing to write.
+TEST_F(SpoolingOnTheSample, ATableSetEntryThatCannotBeFoundIsRefused) {
+    ASSERT_TRUE(project.built()) << project.build_errors();
+    const std::string line = "TABLESET SPOOL ELEMENT /NOSUCH WRITE";
+    const HostRun run = run_on_design(project, "/P2-SP1\n" + line + "\nQ SPLTBL\n");
+    std::size_t from = 0;
+    const std::string answer = answer_to(run, line, from);
+    const std::size_t found = answer.find("(2,109)");
+    const std::size_t refused = answer.find("\n(83,501)");
+    EXPECT_TRUE(found != std::string::npos && refused != std::string::npos && found < refused) << answer;
+    EXPECT_EQ(count_of(answer_to(run, "Q SPLTBL", from), " | "), 5U) << run.out;
 }
 
 }  // namespace
