@@ -6,6 +6,7 @@
 #include "drawings/spool/engine/spool_editor_elements.h"
 #include "drawings/spool/engine/spool_exceptions.h"
 #include "drawings/spool/engine/spool_name_codes.h"
+#include "drawings/spool/engine/spool_object_kinds.h"
 #include "model/elements/objects/db_current_element.h"
 #include "model/elements/objects/db_object.h"
 
@@ -20,7 +21,7 @@ SpoolDrawingEditor::SpoolDrawingEditor(DB_Object* owner, bool skip_paths) : owne
     const int32_t setting = spoolEditorPieceSetting();
     SpoolPieceSet members;
     for (DB_Object* member : spoolMembersOf(owner_)) {
-        if (spoolIsPieceElement(member)) members.insert(SpoolPiece(member, setting));
+        if (spool_kinds::isSpoolOrField(member)) members.insert(SpoolPiece(member, setting));
     }
     buildPaths(members);
     if (paths_.size() >= 2) throw SPOOL_CheckFailed(owner_->getRef());
@@ -91,7 +92,7 @@ SpoolItem SpoolDrawingEditor::extremity(int32_t order) {
         start = SpoolItem();
         const int32_t setting = spoolEditorPieceSetting();
         for (DB_Object* member : spoolMembersOf(owner())) {
-            if (!spoolIsPieceElement(member)) continue;
+            if (!spool_kinds::isSpoolOrField(member)) continue;
             const SpoolPiece piece(member, setting);
             if (piece.items().empty()) continue;
             start = piece.items().front();

@@ -6,6 +6,7 @@
 #include "drawings/spool/engine/spool_editor_elements.h"
 #include "drawings/spool/engine/spool_exceptions.h"
 #include "drawings/spool/engine/spool_name_codes.h"
+#include "drawings/spool/engine/spool_object_kinds.h"
 #include "drawings/spool/krv_spool/spool_element_writes.h"
 #include "model/elements/objects/db_current_element.h"
 #include "model/elements/objects/db_object.h"
@@ -104,7 +105,7 @@ SpoolDrawingEditor::SpoolDrawingEditor(DB_Object* owner, std::vector<DB_Object*>
     ItemDataMap data;
     SpoolPieceSet members;
     for (DB_Object* member : spoolMembersOf(owner_)) {
-        if (!spoolIsPieceElement(member)) continue;
+        if (!spool_kinds::isSpoolOrField(member)) continue;
         const SpoolPiece piece(member, setting);
         for (const SpoolItem& item : piece.items()) {
             item.saveData(data[item]);
@@ -136,17 +137,17 @@ void SpoolDrawingEditor::buildPieces(std::vector<DB_Object*>& owners, bool allow
 
     DB_Object* temporary = spoolTemporaryElementOf(owner_);
     for (DB_Object* member : spoolMembersOf(temporary)) {
-        if (!spoolIsPieceElement(member)) continue;
+        if (!spool_kinds::isSpoolOrField(member)) continue;
         unlink(member);
         deleteSpoolElement(member);
     }
     for (const DB_Object* other : owners) {
         for (DB_Object* member : spoolMembersOf(other)) {
-            if (spoolIsPieceElement(member)) unlink(member);
+            if (spool_kinds::isSpoolOrField(member)) unlink(member);
         }
     }
     for (DB_Object* member : spoolMembersOf(owner_)) {
-        if (spoolIsPieceElement(member)) spoolMoveInto(temporary, member);
+        if (spool_kinds::isSpoolOrField(member)) spoolMoveInto(temporary, member);
     }
     for (SpoolPath& path : paths_) path.pieces().createElements(owner_);
     // The pieces taken over emptied the tables of the elements they came
@@ -154,7 +155,7 @@ void SpoolDrawingEditor::buildPieces(std::vector<DB_Object*>& owners, bool allow
     const int32_t setting = spoolEditorPieceSetting();
     for (const DB_Object* other : owners) {
         for (DB_Object* member : spoolMembersOf(other)) {
-            if (spoolIsPieceElement(member) && SpoolPiece(member, setting).items().empty()) {
+            if (spool_kinds::isSpoolOrField(member) && SpoolPiece(member, setting).items().empty()) {
                 spoolMoveInto(temporary, member);
             }
         }

@@ -9,6 +9,7 @@
 #include "drawings/spool/engine/spool_exceptions.h"
 #include "drawings/spool/engine/spool_item_end.h"
 #include "drawings/spool/engine/spool_name_codes.h"
+#include "drawings/spool/engine/spool_object_kinds.h"
 #include "drawings/spool/krv_spool/spool_element_writes.h"
 #include "drawings/spool/krv_spool/spool_element_handles.h"
 #include "model/elements/objects/db_current_element.h"
@@ -129,7 +130,7 @@ bool SpoolDrawingEditor::checkGroup(DB_Object* group) {
 
 void SpoolDrawingEditor::unlink(DB_Object* element) {
     if (element == nullptr) return;
-    if (spoolIsPieceElement(element)) {
+    if (spool_kinds::isSpoolOrField(element)) {
         emptyReferenceList(element, spool_names::kRelatedElements);
         spoolCheckModifiable(element->getRef(), spool_names::kPartialFlag);
         DB_CurrentElement current;
@@ -137,9 +138,9 @@ void SpoolDrawingEditor::unlink(DB_Object* element) {
                            current.putLogicalAttribute(spool_names::kPartialFlag, false));
     } else if (spoolIsWeldOrJoint(element)) {
         emptyReferenceList(element, spool_names::kLinks);
-    } else if (spoolIsWeldGroup(element) || spoolIsJointGroup(element) || spoolIsTemporaryElement(element)) {
+    } else if (spoolIsWeldGroup(element) || spoolIsJointGroup(element) || spool_kinds::isSpoolTemp(element)) {
         // Groups do not load their members when built.
-        if (!spoolIsTemporaryElement(element)) element->loadMembers();
+        if (!spool_kinds::isSpoolTemp(element)) element->loadMembers();
         for (DB_Object* member : spoolMembersOf(element)) unlink(member);
     }
 }
@@ -148,6 +149,6 @@ void SpoolDrawingEditor::clearTemporary() {
     spoolCheckModifiable(owner()->getRef(), spool_names::kChangeMembers);
     for (DB_Object* member : spoolMembersOf(owner_)) {
         unlink(member);
-        if (spoolIsTemporaryElement(member)) deleteSpoolElement(member);
+        if (spool_kinds::isSpoolTemp(member)) deleteSpoolElement(member);
     }
 }

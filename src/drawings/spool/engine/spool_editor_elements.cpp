@@ -3,43 +3,25 @@
 #include "database/changes/element_changes.h"
 #include "drawings/spool/engine/spool_exceptions.h"
 #include "drawings/spool/engine/spool_name_codes.h"
+#include "drawings/spool/engine/spool_object_kinds.h"
 #include "model/elements/objects/db_current_element.h"
 #include "model/elements/objects/db_object.h"
 #include "model/elements/objects/db_spool_objects.h"
 
-namespace {
-
-const DB_IsoElement* iso(const DB_Object* object) { return dynamic_cast<const DB_IsoElement*>(object); }
-
-}  // namespace
-
-bool spoolIsPieceElement(const DB_Object* object) {
-    const DB_IsoElement* element = iso(object);
-    return element != nullptr && element->isSpoolField();
-}
-
-bool spoolIsDrawingElement(const DB_Object* object) {
-    const DB_IsoElement* element = iso(object);
-    return element != nullptr && element->isSpoolDrawing();
-}
-
-bool spoolIsTemporaryElement(const DB_Object* object) {
-    const DB_IsoElement* element = iso(object);
-    return element != nullptr && element->isSpoolTemp();
-}
+using spool_kinds::isoElement;
 
 bool spoolIsWeldGroup(const DB_Object* object) {
-    const DB_IsoElement* element = iso(object);
+    const DB_IsoElement* element = isoElement(object);
     return element != nullptr && element->isSpoolWeldGroup();
 }
 
 bool spoolIsJointGroup(const DB_Object* object) {
-    const DB_IsoElement* element = iso(object);
+    const DB_IsoElement* element = isoElement(object);
     return element != nullptr && element->isSpoolJointGroup();
 }
 
 bool spoolIsWeldOrJoint(const DB_Object* object) {
-    const DB_IsoElement* element = iso(object);
+    const DB_IsoElement* element = isoElement(object);
     return element != nullptr && (element->isSpoolWeld() || element->isSpoolImpliedJoint());
 }
 

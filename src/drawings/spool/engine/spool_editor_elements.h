@@ -9,11 +9,8 @@
 
 class DB_Object;
 
-// The kind tests of the spooling objects; false for null and for objects
-// outside the spooling family.
-bool spoolIsPieceElement(const DB_Object* object);
-bool spoolIsDrawingElement(const DB_Object* object);
-bool spoolIsTemporaryElement(const DB_Object* object);
+// The group and weld kind tests beside those of spool_object_kinds.h; false
+// for null and for objects outside the spooling family.
 bool spoolIsWeldGroup(const DB_Object* object);
 bool spoolIsJointGroup(const DB_Object* object);
 bool spoolIsWeldOrJoint(const DB_Object* object);
