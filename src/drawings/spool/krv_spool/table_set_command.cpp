@@ -4,7 +4,6 @@
 // A record that would repeat an entry already in its table is refused whole.
 #include <algorithm>
 #include <array>
-#include <string_view>
 
 #include "database/project/mdblib/mdb_tables.h"
 #include "drawings/spool/iso_spool/spool_records.h"
@@ -58,14 +57,6 @@ TableSetState& table_set_state() {
     return kept;
 }
 
-std::string_view message_name(int32_t kind) {
-    if (kind == kJointKind) return "IJOINT";
-    if (kind == kWeldKind) return "IWELD";
-    if (kind == kRealWeldKind) return "RWELD";
-    if (kind == kAdditionalWeldKind) return "AWELD";
-    return "SPOOL/FIELD";
-}
-
 int32_t table_of(int32_t kind) {
     if (kind == kJointKind) return name_code("JNTTBL");
     if (kind == kWeldKind) return name_code("IWDTBL");
@@ -105,8 +96,9 @@ bool take_entry(TableSetState& kept, bool ppoint, int32_t number) {
 bool duplicate(const TableSetState& kept, int32_t index) {
     const TableEntry& entry = kept.entries[static_cast<std::size_t>(index)];
     if (!SPLDUP(kept.kind, entry.element, entry.tube, kept.values[static_cast<std::size_t>(index)])) return false;
-    const std::string_view name = message_name(kept.kind);
-    MRSNCH(1, name, static_cast<int32_t>(name.size()));
+    // The kind's own name tells the table: SPOOL stands for the spool and
+    // field tables.
+    MRSHSH(1, kept.kind);
     ERROR(kSpoolingModule, kDuplicateEntry, true);
     return true;
 }
