@@ -73,6 +73,8 @@ Step says(std::string line, std::string answer) { return {std::move(line), std::
 Step reports(std::string line, std::string code, std::vector<std::string> inserts = {}) {
     return {std::move(line), std::move(code), std::move(inserts), true};
 }
+// An answer that holds each of the pieces.
+Step holds(std::string line, std::vector<std::string> pieces) { return {std::move(line), "", std::move(pieces)}; }
 
 void expect_steps(const SampleProject& project, const std::vector<Step>& steps) {
     ASSERT_TRUE(project.built()) << project.build_errors();
@@ -95,6 +97,50 @@ void expect_steps(const SampleProject& project, const std::vector<Step>& steps) 
         EXPECT_EQ(count_of(answer, "\n("), 0U) << step.line << ": one message only: " << answer;
         for (const std::string& insert : step.inserts) EXPECT_TRUE(has(answer, insert)) << step.line << ": " << answer;
     }
+}
+
+// Records written by hand into the current element: a repeated entry is
+// refused whole, a joint needs exactly two ends, and the attached values
+// keep the twenty that have room.
+TEST_F(SpoolingOnTheSample, TablesWrittenByHandRefuseRepeatsAndKeepTheirRoom) {
+    std::string twenty_one_values = "PTNSPOOL BOLTS";
+    for (int value = 1; value <= 21; ++value) twenty_one_values += " VALUE " + std::to_string(value);
+    twenty_one_values += " STORE";
+    expect_steps(project, {
+                              says("/P2-SD", "/P2-SD\n"),
+                              says("NEW AWELD /P2-AW", "/P2-AW\n"),
+                              says("TABLESET AWELD ELEMENT /P2-E1 NUMBER 2 WRITE", ""),
+                              reports("TABLESET AWELD ELEMENT /P2-E1 NUMBER 2 WRITE", "(83,16)", {"AWELD"}),
+                              says("/P2-SD", "/P2-SD\n"),
+                              says("NEW IJOINT /P2-JX", "/P2-JX\n"),
+                              says("TABLESET IJOINT PPOINT 1 OF /P2-E3 WRITE", ""),
+                              says("Q JNTTBL", "JNTTBL unset\n"),
+                              says("TABLESET NONE ELEMENT /P2-E3 WRITE", ""),
+                              says("/P2-E1", "/P2-E1\n"),
+                              says(twenty_one_values, ""),
+                              says("/P2-SD", "/P2-SD\n"),
+                              says("AITEMS 1", "AITEMS 1 of SPLDRG /P2-SD\n"),
+                              says("Q ITMTBL", "ITMTBL \n {8193 32 1 | 1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16 17 18 19 20}\n"),
+                              holds("Q AWDTBL OF /P2-AW", {"AWDTBL"}),
+                          });
+}
+
+// A drawing that may not be modified stops the finish with the refusal
+// printed once; the engine answers as for nothing to report, so nothing
+// else is printed and the temporary element is still there. Unlocked, the
+// finish deletes it.
+TEST_F(SpoolingOnTheSample, ARefusedModificationChangesNothing) {
+    const std::string members =
+        "MEMB \n 1 SPOOL 1  /P2-SP1\n 2 FIELD 1  /P2-FW1\n 3 WLDGRP 1  /P2-WG\n 4 JNTGRP 1  /P2-JG\n";
+    expect_steps(project, {
+                              says("/P2-SD", "/P2-SD\n"),
+                              says("LOCK true", ""),
+                              reports("NETSPOOL FINISH /P2-SD", "(2,18)", {"/P2-SD"}),
+                              says("Q MEMB OF /P2-SD", members + " 5 SPLTMP 1  /P2-TMP\n \n"),
+                              says("LOCK false", ""),
+                              says("NETSPOOL FINISH /P2-SD", ""),
+                              says("Q MEMB OF /P2-SD", members + " \n"),
+                          });
 }
 
 // An index outside the twenty values is refused before anything is read or
