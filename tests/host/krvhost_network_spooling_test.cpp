@@ -47,7 +47,7 @@ TEST_F(SpoolingOnTheSample, OptionsAreReportedSetAndResetAndValuesOnlyGoIntoAVar
     });
 }
 
-TEST_F(SpoolingOnTheSample, AnElementOfTheWrongKindIsRefusedAndAWrongDrawingAbandonsTheCommand) {
+TEST_F(SpoolingOnTheSample, AnElementOfTheWrongKindOrNoDrawingIsRefusedAndAWrongDrawingAbandonsTheCommand) {
     ASSERT_TRUE(project.built()) << project.build_errors();
     const std::string wrong =
         "(2,563)   The element is not of a type that can be used here, a port, port set or connected element "
@@ -56,6 +56,8 @@ TEST_F(SpoolingOnTheSample, AnElementOfTheWrongKindIsRefusedAndAWrongDrawingAban
         // The rest of the line is not run once the drawing is refused.
         {"NETSPOOL SPLDRG /P2-E1 SPLDRG /P2-V1", wrong},
         {"NETSPOOL REMOVE SPOOL /P2-E1", wrong},
+        // No drawing is current yet to add to.
+        {"NETSPOOL ADD /P2-E3", "(83,18)   No spool drawing has been named"},
         {"Q SPOOLOPTIONS EXTREMITY /P2-SD", wrong},
     });
 }

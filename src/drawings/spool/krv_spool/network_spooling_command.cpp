@@ -5,6 +5,7 @@
 #include <array>
 #include <optional>
 
+#include "database/changes/dbgenlib/current_element_reads.h"
 #include "database/changes/element_changes.h"
 #include "database/dictionary/nounlib/noun_classes.h"
 #include "database/kernel/interface/current_element_calls.h"
@@ -142,6 +143,8 @@ void NETSPL(int32_t& step) {
             return;
         case 2:
             if (!named(Kind::item, it)) return;
+            // The engine would take a missing drawing for nothing to do.
+            if (is_null_reference(state.drawing)) return ERROR(kSpoolingModule, kNoDrawingNamed, true);
             return engine_call(Protection::off, Refresh::full, state.drawing, [&](int32_t& status) {
                 spoolAddToDrawing(state.drawing.data(), element, it.type, status);
             });

@@ -26,6 +26,7 @@ inline constexpr int32_t kListedBranches = name_code("SPLMEM");
 
 // Messages of the spooling module the commands and lists print.
 inline constexpr int32_t kNotSpoolingModule = 7;
+inline constexpr int32_t kNoDrawingNamed = 18;
 inline constexpr int32_t kDuplicateEntry = 16;
 inline constexpr int32_t kInternalError = 499;
 inline constexpr int32_t kEntryRefused = 501;
