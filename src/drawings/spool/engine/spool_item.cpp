@@ -472,7 +472,13 @@ DB_Ref item_owner_of(const DB_Ref& element) {
 bool SpoolItem::crossesConstraint(const SpoolItem& other, int32_t constraint) const {
     const int32_t levels = item_constraint_levels(constraint);
     if (levels == 0) return false;
-    std::array<DB_Ref, 2> references{referenceAt(0), other.referenceAt(0)};
+    // The first reference of an item is its component's branch: the owner
+    // of a component, the branch itself for a branch's head tube.
+    const auto first_reference = [](const SpoolItem& item) {
+        const DB_Ref component = item.componentRef();
+        return item_type_of(component) == spool_names::kBranch ? component : item.referenceAt(0);
+    };
+    std::array<DB_Ref, 2> references{first_reference(*this), first_reference(other)};
     std::array<bool, 2> marked{};
     for (std::size_t i = 0; i < 2; ++i) marked[i] = item_type_of(references[i]) == spool_names::kBranch;
     bool crosses = false;

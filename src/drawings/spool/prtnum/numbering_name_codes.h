@@ -28,9 +28,10 @@ inline constexpr int32_t kSpoolNumber = name_code("SPLNUM");
 // Tubes are qualified by this type where the spool store or a spool
 // reference is asked about one.
 inline constexpr int32_t kTubeType = name_code("TUBE");
-// The spool store's own codes of the bolt and extra numbers.
-inline constexpr int32_t kStoreBoltNumbers = name_code("SPLPTB");
-inline constexpr int32_t kStoreExtraNumbers = name_code("SPLPTX");
+// The attachment kinds under which the spool store keeps bolt and extra
+// numbers.
+inline constexpr int32_t kStoreBoltNumbers = name_code("BOLTPA");
+inline constexpr int32_t kStoreExtraNumbers = name_code("MTOPAR");
 
 // The number attributes.
 inline constexpr int32_t kComponentNumber = name_code("PTNO");
