@@ -1,6 +1,6 @@
 #pragma once
-// What the module asks of the spool engine and its drawing when the model
-// changes under them.
+// What the module asks of the spool drawing's lists when the model changes
+// under them.
 // Implemented in pending.cpp.
 #include <cstdint>
 #include <span>
@@ -9,7 +9,5 @@ namespace krv {
 
 // Refreshes the spool drawing's branch list after the element left it.
 void REPISO(std::span<const int32_t, 2> element, bool flag);
-// Empties the spool engine's three caches.
-void spool_cache_reset();
 
 }  // namespace krv

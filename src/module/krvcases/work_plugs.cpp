@@ -17,13 +17,14 @@
 #include "database/project/session/db_mdb.h"
 #include "database/project/sysdblib/session_values.h"
 #include "drawings/isometric/compatibility_table.h"
-#include "drawings/spool/spool_drawing.h"
+#include "drawings/spool/engine/spool_entries.h"
 #include "graphics/drawlist/change/graphics_update.h"
 #include "graphics/drawlist/draw_list.h"
 #include "graphics/drawlist/markers/axes_markers.h"
 #include "graphics/drawlist/view_events.h"
 #include "language/expressions/expression_evaluation.h"
 #include "model/catalogue/bore_tables.h"
+#include "model/elements/objects/db_object.h"
 #include "module/current_element.h"
 #include "module/font_index.h"
 #include "module/font_setup.h"
@@ -105,7 +106,10 @@ void VKRVGT(bool already_done) {
         int32_t status = 0;
         MAPSTA(kMapStartCheck, status);
     }
-    if (module == kSpoolModule) spool_cache_reset();
+    if (module == kSpoolModule) {
+        spoolResetChecks();
+        DB_Object::clearCache();
+    }
     IDGOCE();
     COMPTA();
     if (!in_graphics_mode()) return;
@@ -126,6 +130,9 @@ void VKRVMI() {
 }
 
 void VKRVME() {
+    // Drawings of this MDB are never checked ones of the next.
+    spoolResetChecks();
+    DB_Object::clearCache();
     bool comparing = false;
     CMQENA(comparing);
     if (comparing) {

@@ -1,7 +1,7 @@
 #pragma once
 // A p-point number that may be unset, and the remembered extremity of a
 // spool drawing.
-// Implemented in optional_number.cpp.
+// Implemented in optional_number.cpp (construction and the checked read).
 #include <cstdint>
 
 #include "database/objects/db_ref.h"
@@ -16,8 +16,13 @@ public:
     int32_t value() const;
 
     // By value; with equal values an unset number before a set one.
-    friend bool operator<(const OptionalNumber& a, const OptionalNumber& b);
-    friend bool operator==(const OptionalNumber& a, const OptionalNumber& b);
+    friend bool operator<(const OptionalNumber& a, const OptionalNumber& b) {
+        if (a.value_ != b.value_) return a.value_ < b.value_;
+        return !a.set_ && b.set_;
+    }
+    friend bool operator==(const OptionalNumber& a, const OptionalNumber& b) {
+        return a.value_ == b.value_ && a.set_ == b.set_;
+    }
 
 private:
     int32_t value_ = 0;

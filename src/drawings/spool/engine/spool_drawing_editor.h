@@ -51,6 +51,18 @@ public:
     void restoreItemData(const ItemDataMap& data);
 
 private:
+    // A path for every piece of the members that no path holds yet, each
+    // the members reachable from that piece.
+    void buildPaths(const SpoolPieceSet& members);
+    bool onSomePath(const SpoolItem& item) const;
+    // The item of the drawing's remembered extremity; empty when there is
+    // none or its component is gone or has lost its tube.
+    SpoolItem rememberedItem() const;
+    void deleteAttachmentHolders();
+    // Takes the piece out of the first path, SPOOL_CantRemove when the rest
+    // would fall apart, and deletes the elements of what dropped out.
+    void dropPiece(const SpoolPiece& piece, bool include_fields);
+
     std::vector<SpoolPath> paths_;
     DB_Object* owner_ = nullptr;
 };

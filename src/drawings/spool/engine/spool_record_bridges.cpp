@@ -19,35 +19,35 @@
 
 namespace {
 
-constexpr int32_t kRefused = 499;
+constexpr int32_t kBridgeRefused = 499;
 // The references a piece's related-elements list holds.
-constexpr std::size_t kMostRelated = 1000;
+constexpr std::size_t kBridgeMostRelated = 1000;
 
-DB_Ref element_of(const DB_Object* object) {
+DB_Ref bridged_element(const DB_Object* object) {
     spoolAssert(object != nullptr);
     return object->getRef();
 }
 
-std::array<int32_t, 2> words_of(const DB_Ref& reference) { return {reference[0], reference[1]}; }
+std::array<int32_t, 2> bridged_words(const DB_Ref& reference) { return {reference[0], reference[1]}; }
 
 // The table of an element's two ends: implied welds and real welds the
 // implied-weld table (which the record routines refuse on a real weld),
 // joints the joint table.
-int32_t ends_table(const DB_Object* element) {
+int32_t bridged_ends_table(const DB_Object* element) {
     const int32_t type = element->elementType();
     if (type == spool_names::kImpliedWeld || type == spool_names::kRealWeld) return spool_names::kImpliedWeldTable;
     if (type == spool_names::kImpliedJoint) return spool_names::kImpliedJointTable;
     return 0;
 }
 
-krv::SpoolEndWords end_words(const SpoolItemEnd& end) {
+krv::SpoolEndWords bridged_end_words(const SpoolItemEnd& end) {
     const DB_Ref component = end.item().componentRef();
     return {component[0], component[1], end.item().isImpliedTube() ? 1 : 0, end.point().value()};
 }
 
 // The item a stored end names; empty when its component is gone, is no
 // piping component, or has no implied tube where the end names one.
-SpoolItemEnd stored_end(const krv::SpoolEndWords& words) {
+SpoolItemEnd bridged_stored_end(const krv::SpoolEndWords& words) {
     DB_Object* component = DB_Object::find(DB_Ref(words[0], words[1]));
     if (component == nullptr || !component->isPipingComponent()) return {};
     const SpoolItem item(component, false);
@@ -57,15 +57,15 @@ SpoolItemEnd stored_end(const krv::SpoolEndWords& words) {
 }
 
 // The items as the spool table keys them, at most as many as collected.
-struct ItemWords {
+struct TableItemWords {
     std::vector<int32_t> references;
     std::vector<int32_t> tube_flags;
 };
 
-ItemWords item_words(const SpoolItemSet& items) {
-    ItemWords words;
+TableItemWords table_item_words(const SpoolItemSet& items) {
+    TableItemWords words;
     for (const SpoolItem& item : items) {
-        if (words.tube_flags.size() == kMostRelated) break;
+        if (words.tube_flags.size() == kBridgeMostRelated) break;
         const DB_Ref component = item.componentRef();
         words.references.push_back(component[0]);
         words.references.push_back(component[1]);
@@ -89,16 +89,16 @@ int32_t spoolReadItems(DB_Object* piece, SpoolItemSet& items) {
     for (int32_t i = 0; i < count; ++i) {
         const auto at = static_cast<std::size_t>(i);
         const krv::SpoolEndWords words{references[2 * at], references[2 * at + 1], tube_flags[at] != 0 ? 1 : 0, 0};
-        const SpoolItemEnd end = stored_end(words);
+        const SpoolItemEnd end = bridged_stored_end(words);
         if (end.item().isValid()) items.insert(end.item());
     }
     return 0;
 }
 
 int32_t spoolWriteItems(DB_Object* piece, const SpoolItemSet& items) {
-    const ItemWords words = item_words(items);
+    const TableItemWords words = table_item_words(items);
     int32_t status = 0;
-    krv::SPLPUT(reference_words(element_of(piece)), words.references, words.tube_flags,
+    krv::SPLPUT(reference_words(bridged_element(piece)), words.references, words.tube_flags,
                 static_cast<int32_t>(words.tube_flags.size()), status);
     // A refused write is no success, whatever the routine's reason.
     return status == 0 ? 0 : 2;
@@ -106,7 +106,7 @@ int32_t spoolWriteItems(DB_Object* piece, const SpoolItemSet& items) {
 
 int32_t spoolSetPieceFlag(DB_Object* piece, bool value) {
     DB_CurrentElement current;
-    if (!current.gotoElement(element_of(piece)) || !current.putLogicalAttribute(spool_names::kPartialFlag, value))
+    if (!current.gotoElement(bridged_element(piece)) || !current.putLogicalAttribute(spool_names::kPartialFlag, value))
         return 2;
     return 0;
 }
@@ -116,7 +116,7 @@ void spoolReadPieceRefs(DB_Object* piece, std::vector<DB_Object*>& related) {
     std::vector<DB_Ref> references;
     {
         DB_CurrentElement current;
-        if (!current.gotoElement(element_of(piece)) ||
+        if (!current.gotoElement(bridged_element(piece)) ||
             !current.getRefArrayAttribute(spool_names::kRelatedElements, references))
             return;
     }
@@ -131,26 +131,26 @@ void spoolWritePieceRefs(DB_Object* piece, const std::vector<DB_Object*>& relate
     for (const DB_Object* object : related)
         if (object != nullptr) references.push_back(object->getRef());
     // What the list cannot hold is cut, and the write reported as failed.
-    const bool fits = references.size() <= kMostRelated;
-    if (!fits) references.resize(kMostRelated);
+    const bool fits = references.size() <= kBridgeMostRelated;
+    if (!fits) references.resize(kBridgeMostRelated);
     DB_CurrentElement current;
-    spoolCheckDatabase(current.gotoElement(element_of(piece)) &&
+    spoolCheckDatabase(current.gotoElement(bridged_element(piece)) &&
                        current.putRefListAttribute(spool_names::kRelatedElements, references) && fits);
 }
 
 int32_t spoolUnsetJointEnds(DB_Object* element) {
     int32_t status = 0;
-    krv::WJTUNS(ends_table(element), reference_words(element_of(element)), status);
-    return status == 0 ? 0 : kRefused;
+    krv::WJTUNS(bridged_ends_table(element), reference_words(bridged_element(element)), status);
+    return status == 0 ? 0 : kBridgeRefused;
 }
 
 int32_t spoolWriteJointEnds(DB_Object* element, const SpoolItemEnd& first, const SpoolItemEnd& second) {
-    const DB_Ref reference = element_of(element);
-    const krv::SpoolEndWords first_words = end_words(first);
-    const krv::SpoolEndWords second_words = end_words(second);
+    const DB_Ref reference = bridged_element(element);
+    const krv::SpoolEndWords first_words = bridged_end_words(first);
+    const krv::SpoolEndWords second_words = bridged_end_words(second);
     int32_t status = 0;
-    krv::WJTPUT(ends_table(element), reference_words(reference), first_words, second_words, status);
-    return status == 0 ? 0 : kRefused;
+    krv::WJTPUT(bridged_ends_table(element), reference_words(reference), first_words, second_words, status);
+    return status == 0 ? 0 : kBridgeRefused;
 }
 
 int32_t spoolReadJointEnds(DB_Object* element, SpoolItemEnd& first, SpoolItemEnd& second) {
@@ -159,51 +159,51 @@ int32_t spoolReadJointEnds(DB_Object* element, SpoolItemEnd& first, SpoolItemEnd
     krv::SpoolEndWords first_words{};
     krv::SpoolEndWords second_words{};
     int32_t status = 0;
-    krv::WJTGET(ends_table(element), reference_words(element_of(element)), first_words, second_words, status);
-    if (status != 0) return kRefused;
-    first = stored_end(first_words);
-    second = stored_end(second_words);
+    krv::WJTGET(bridged_ends_table(element), reference_words(bridged_element(element)), first_words, second_words, status);
+    if (status != 0) return kBridgeRefused;
+    first = bridged_stored_end(first_words);
+    second = bridged_stored_end(second_words);
     return 0;
 }
 
 int32_t spoolWriteAdditionalWeld(DB_Object* element, const SpoolItemEnd& end) {
-    const DB_Ref reference = element_of(element);
-    if (end.item().isImpliedTube()) return kRefused;
-    const std::array<int32_t, 2> component = words_of(end.item().componentRef());
+    const DB_Ref reference = bridged_element(element);
+    if (end.item().isImpliedTube()) return kBridgeRefused;
+    const std::array<int32_t, 2> component = bridged_words(end.item().componentRef());
     int32_t status = 0;
     krv::AWDPUT(reference_words(reference), component, end.point().value(), status);
-    return status == 0 ? 0 : kRefused;
+    return status == 0 ? 0 : kBridgeRefused;
 }
 
 void spoolUnsetAdditionalWeld(DB_Object* element) {
     int32_t status = 0;
-    krv::AWDUNS(reference_words(element_of(element)), status);
+    krv::AWDUNS(reference_words(bridged_element(element)), status);
     spoolCheckDatabase(status == 0);
 }
 
 void spoolWriteRealWeld(DB_Object* element, const SpoolItem& component) {
-    const DB_Ref reference = element_of(element);
+    const DB_Ref reference = bridged_element(element);
     spoolAssert(!component.isImpliedTube());
     int32_t status = 0;
-    krv::RWDPUT(reference_words(reference), words_of(component.componentRef()), status);
+    krv::RWDPUT(reference_words(reference), bridged_words(component.componentRef()), status);
     spoolCheckDatabase(status == 0);
 }
 
 void spoolUnsetRealWeld(DB_Object* element) {
     int32_t status = 0;
-    krv::RWDUNS(reference_words(element_of(element)), status);
+    krv::RWDUNS(reference_words(bridged_element(element)), status);
     spoolCheckDatabase(status == 0);
 }
 
 void spoolWritePartNumber(const SpoolItem& item, int32_t number) {
     int32_t status = 0;
-    krv::PTNPUT(words_of(item.componentRef()), item.typeCode(), number, status);
+    krv::PTNPUT(bridged_words(item.componentRef()), item.typeCode(), number, status);
     spoolCheckDatabase(status == 0);
 }
 
 void spoolWriteAttachment(const SpoolItem& item, int32_t kind, const std::array<int32_t, 20>& values) {
     int32_t status = 0;
-    krv::ABPPUT(kind, words_of(item.componentRef()), item.typeCode(), values, status);
+    krv::ABPPUT(kind, bridged_words(item.componentRef()), item.typeCode(), values, status);
     spoolCheckDatabase(status == 0);
 }
 
