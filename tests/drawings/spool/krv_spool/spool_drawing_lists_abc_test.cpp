@@ -1,7 +1,7 @@
 // The spool drawing's lists on ABC: a spool put on the draw list builds the
 // segments of what it lists only in the spooling module, and the refresh of
 // a drawing's branches leaves the current element and no memory area behind
-// on every path.
+// on every path; TABLESET's entries past its number slots are refused.
 #include <gtest/gtest.h>
 
 #include <algorithm>
