@@ -76,7 +76,9 @@ Step reports(std::string line, std::string code, std::vector<std::string> insert
     return {std::move(line), std::move(code), std::move(inserts), true};
 }
 // An answer that holds each of the pieces.
-Step holds(std::string line, std::vector<std::string> pieces) { return {std::move(line), "", std::move(pieces)}; }
+Step answer_holds(std::string line, std::vector<std::string> pieces) {
+    return {std::move(line), "", std::move(pieces)};
+}
 
 void expect_steps(const SampleProject& project, const std::vector<Step>& steps) {
     ASSERT_TRUE(project.built()) << project.build_errors();
@@ -120,7 +122,7 @@ TEST_F(SpoolingOnTheSample, ADrawingSpooledByCommandIsOnePathAndRefusesARepeated
                               says("/P2-ISO", "/P2-ISO\n"),
                               says("NEW SPLDRG /P2-SDB", "/P2-SDB\n"),
                               says("NETSPOOL SPLDRG /P2-SDB ADD /P2-E3", ""),
-                              holds("Q MEMB OF /P2-SDB", {" 1 FIELD 1 "}),
+                              answer_holds("Q MEMB OF /P2-SDB", {" 1 FIELD 1 "}),
                               says("NETSPOOL CHECK /P2-SDB", ""),
                               says("NETSPOOL CHECK /P2-SDB", ""),
                               reports("NETSPOOL ADD /P2-E3", "(83,3)", {"/P2-E3", "/P2-SDB"}),
@@ -135,7 +137,7 @@ TEST_F(SpoolingOnTheSample, TheWeldAndJointGroupsOfASpooledRunAreMadeAndPassThei
                               says("NEW SPLDRG /P2-SDB", "/P2-SDB\n"),
                               says("NETSPOOL SPLDRG /P2-SDB ADD /P2-E3", ""),
                               says("NETSPOOL BOTH OPERATE /P2-SDB", ""),
-                              holds("Q MEMB OF /P2-SDB", {" FIELD 1 ", " WLDGRP 1 ", " JNTGRP 1 "}),
+                              answer_holds("Q MEMB OF /P2-SDB", {" FIELD 1 ", " WLDGRP 1 ", " JNTGRP 1 "}),
                               says("NETSPOOL BOTH CREATE /P2-SDB", ""),
                           });
 }
@@ -149,7 +151,7 @@ TEST_F(SpoolingOnTheSample, TheMiddleOfASpooledRunCannotLeaveItsPath) {
                               says("NEW SPLDRG /P2-SDB", "/P2-SDB\n"),
                               says("NETSPOOL SPLDRG /P2-SDB ADD /P2-E3", ""),
                               reports("NETSPOOL REMOVE /P2-V2", "(83,5)", {"/P2-V2"}),
-                              holds("Q MEMB OF /P2-SDB", {" FIELD 1 "}),
+                              answer_holds("Q MEMB OF /P2-SDB", {" FIELD 1 "}),
                               says("NETSPOOL REMOVE /P2-E4", ""),
                           });
 }
@@ -176,7 +178,7 @@ TEST_F(SpoolingOnTheSample, TablesWrittenByHandRefuseRepeatsAndKeepTheirRoom) {
                               says("/P2-SD", "/P2-SD\n"),
                               says("AITEMS 1", "AITEMS 1 of SPLDRG /P2-SD\n"),
                               says("Q ITMTBL", "ITMTBL \n {8193 32 1 | 1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16 17 18 19 20}\n"),
-                              holds("Q AWDTBL OF /P2-AW", {"AWDTBL"}),
+                              answer_holds("Q AWDTBL OF /P2-AW", {"AWDTBL"}),
                           });
 }
 
