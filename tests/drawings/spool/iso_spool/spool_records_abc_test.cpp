@@ -339,6 +339,20 @@ int bridge_checks() {
     spoolReadPieceRefs(field, back);
     check_output_line("one related " + std::to_string(back.size()));
 
+    // Taking over: the spool gives the flange up, and both pieces name each
+    // other as related.
+    SpoolItemSet taken;
+    taken.insert(item_of("/P2-FL2"));
+    taken.insert(item_of("/P2-FL1"));
+    const int32_t took = spoolTakeOverItems(field, taken);
+    std::vector<DB_Object*> of_spool;
+    spoolReadPieceRefs(spool, of_spool);
+    spoolReadPieceRefs(field, back);
+    check_output_line("taken over " + std::to_string(took) + " spool " + spool_rows("/P2-SP1") + " field " +
+                      spool_rows("/P2-FW1") + ", related of the field " + std::to_string(back.size()) +
+                      (back.size() == 1 && back[0] == spool ? " (the spool)" : "") + ", of the spool " +
+                      std::to_string(of_spool.size()) + (!of_spool.empty() && of_spool.back() == field ? " (the field last)" : ""));
+
     // Weld and joint ends: a real weld is refused by the ends' table.
     DB_Object* implied = DB_Object::find(DB_Ref(sample_element("/P2-W2").data()));
     DB_Object* real = DB_Object::find(DB_Ref(sample_element("/P2-W1").data()));
@@ -467,6 +481,8 @@ TEST_F(SpoolRecordsOnAbc, BridgesOfTheEngine) {
               "1001 related code 2\n"
               "related read back 1000\n"
               "one related 1\n"
+              "taken over 0 spool status 0 [/P2-E1 /P2-E1+tube /P2-T1 /P2-T1+tube] field status 0 [/P2-FL2 /P2-FL1], "
+              "related of the field 1 (the spool), of the spool 1 (the field last)\n"
               "ends of the implied weld 0, of the real weld 499\n"
               "read back 0 /P2-E1+tube 2, /P2-T1 1\n"
               "real weld of a tube code 499, of the elbow nothing thrown\n"
