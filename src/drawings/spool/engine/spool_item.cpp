@@ -1,8 +1,8 @@
 // What one item of a spool network answers: its p-points and what meets
 // them, its piece and drawing, its saved part-numbering data and the kind
-// and geometry questions the walkers ask. Every read goes through the
-// typed getters with the implied tube's type for a tube, so the kernel's
-// current element is never moved; a read that fails counts as null, 0 or
+// and geometry questions the walkers ask. Reads go through the typed
+// getters with the implied tube's type for a tube; the owner walks move the
+// current element and put it back. A read that fails counts as null, 0 or
 // false.
 #include "drawings/spool/engine/spool_item.h"
 
