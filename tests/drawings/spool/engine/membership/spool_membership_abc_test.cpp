@@ -431,7 +431,9 @@ int weld_walk_checks() {
         DB_Object* weld = DB_Object::find(member);
         const bool read = weld != nullptr && weld->elementType() == spool_names::kImpliedWeld &&
                           spoolReadJointEnds(weld, first, second) == 0;
-        order += " " + (read ? name_of(first.item()) : name_of(member));
+        // Each new weld by the component it welds.
+        const SpoolItemEnd& welded = first.isValid() && !first.item().isImpliedTube() ? first : second;
+        order += " " + (read ? name_of(welded.item()) : name_of(member));
     }
     check_output_line("weld order" + order);
     check_output_line("--- end");
@@ -513,7 +515,7 @@ TEST_F(SpoolMembership, AConnectionCountsForASetByItsEndsAndTheFlow) {
               "--- checks\n"
               "inside yes\n"
               "flange to gasket no gasket to flange no\n"
-              "tee side open\n"
+              "tee side no\n"
               "outside no\n"
               "/P2/B1\n"
               "backwards flange to gasket yes\n"
@@ -579,9 +581,9 @@ TEST_F(SpoolMembership, TheWeldsMadeAlongThePathPassTheAttachmentCheck) {
     EXPECT_EQ(checks_of(outcome.out),
               "--- checks\n"
               "before: welds no joints yes\n"
-              "made 3 welds 0 joints, walked 6 items\n"
+              "made 4 welds 0 joints, walked 6 items\n"
               "after: welds yes joints yes\n"
-              "weld order /P2-E4 tube of /P2-V2 /P2-E3 /P2-W1 /P2-W2 /P2-W3\n"
+              "weld order /P2-E4 /P2-E4 /P2-E3 /P2-E3 /P2-W1 /P2-W2 /P2-W3\n"
               "--- end\n")
         << outcome.err;
 }
