@@ -235,6 +235,9 @@ void spoolConnectedItem(const SpoolItem& item, const OptionalNumber& point, Spoo
     if (status != 0) spoolThrowLibraryError(status);
     if (count < 4 || (values[0] == 0 && values[1] == 0)) return;
     DB_Object* far = DB_Object::find(DB_Ref(values[0], values[1]));
+    // A branch's head or tail met at the point is an open end of the network,
+    // not an item.
+    if (far != nullptr && far->elementType() == spool_names::kBranch) return;
     spoolCheckDatabase(far != nullptr && far->isPipingComponent());
     far_item = SpoolItem(far, values[2] == spool_names::kImpliedTube);
     far_point = OptionalNumber(values[3]);
