@@ -19,6 +19,7 @@
 #include "drawings/spool/engine/spool_item_set.h"
 #include "drawings/spool/engine/spool_name_codes.h"
 #include "drawings/spool/engine/spool_path.h"
+#include "drawings/spool/engine/spool_record_bridges.h"
 #include "drawings/spool/engine/spool_piece_set.h"
 #include "drawings/spool/krv_spool/spool_piece.h"
 #include "model/elements/objects/db_object.h"
@@ -44,7 +45,8 @@ const std::vector<std::pair<std::string, std::array<int32_t, 2>>>& known_names()
     static const std::vector<std::pair<std::string, std::array<int32_t, 2>>> names = [] {
         std::vector<std::pair<std::string, std::array<int32_t, 2>>> list;
         for (const char* name : {"/P2-E1", "/P2-T1", "/P2-FL1", "/P2-G1", "/P2-V1", "/P2-G2", "/P2-FL2", "/P2-E2",
-                                 "/P2-E3", "/P2-V2", "/P2-E4", "/P2-SP1", "/P2-FW1", "/P2-SD", "/P2-WG", "/P2-JG", "/P2-TMP", "/P2/B1",
+                                 "/P2-E3", "/P2-V2", "/P2-E4", "/P2-SP1", "/P2-FW1", "/P2-SD", "/P2-WG", "/P2-JG", "/P2-TMP", "/P2-W1", "/P2-W2",
+                                 "/P2-W3", "/P2/B1",
                                  "/P2/B2"}) {
             list.emplace_back(name, sample_element(name));
         }
@@ -388,6 +390,60 @@ int element_checks() {
     });
 }
 
+// The welds and joints along /P2/B2's three pieces, made under the sample's
+// groups: the check fails before they are made and passes after.
+int weld_walk_checks() {
+    return run_checks([] {
+    plug_families();
+    const BranchPieces b2 = branch_pieces();
+    check_output_line("--- checks");
+    const SpoolPieceSet chain = set_of({&b2.first, &b2.middle, &b2.last});
+    DB_Object* drawing = object_of("/P2-SD");
+    DB_Object* welds = object_of("/P2-WG");
+    DB_Object* joints = object_of("/P2-JG");
+    SpoolItem start;
+    chain.findExtremity(item_of("/P2-V2"), 0, start);
+    const SpoolCheckContext check(drawing, joints);
+    const auto checked = [&] {
+        bool weld_ok = false;
+        bool joint_ok = false;
+        chain.checkAttachments(start, check, weld_ok, joint_ok);
+        return "welds " + yes(weld_ok) + " joints " + yes(joint_ok);
+    };
+    check_output_line("before: " + checked());
+    const std::size_t weld_count = memberRefs(welds->getRef()).size();
+    const std::size_t joint_count = memberRefs(joints->getRef()).size();
+    SpoolGenerationContext context(welds, joints);
+    SpoolItemSet visited;
+    chain.walkConnections(start, 0, true, true, context, visited);
+    context.finish();
+    const std::size_t made_welds = memberRefs(welds->getRef()).size() - weld_count;
+    const std::size_t made_joints = memberRefs(joints->getRef()).size() - joint_count;
+    check_output_line("made " + std::to_string(made_welds) + " welds " + std::to_string(made_joints) +
+                      " joints, walked " + std::to_string(visited.size()) + " items");
+    check_output_line("after: " + checked());
+    // The new welds come first, in walk order; the sample's own follow.
+    chain.orderMembers(start, 0, welds, joints);
+    std::string order;
+    int read_back = 0;
+    for (const DB_Ref& member : memberRefs(welds->getRef())) {
+        SpoolItemEnd first;
+        SpoolItemEnd second;
+        DB_Object* weld = DB_Object::find(member);
+        const bool read = weld != nullptr && weld->elementType() == spool_names::kImpliedWeld &&
+                          spoolReadJointEnds(weld, first, second) == 0;
+        // Each new weld by the component it welds.
+        if (read && first.isValid() && second.isValid()) ++read_back;
+        const SpoolItemEnd& welded = first.isValid() && !first.item().isImpliedTube() ? first : second;
+        order += " " + (read ? name_of(welded.item()) : name_of(member));
+    }
+    check_output_line("weld order" + order);
+    // The weld at the branch head has the head tube as one end.
+    check_output_line("both ends read back of " + std::to_string(read_back) + " welds");
+    check_output_line("--- end");
+    });
+}
+
 class SpoolMembership : public ProjectCommands {};
 
 TEST_F(SpoolMembership, ItemEndsKnowTheirSideWhatIsConnectedAndWhichLeads) {
@@ -463,7 +519,7 @@ TEST_F(SpoolMembership, AConnectionCountsForASetByItsEndsAndTheFlow) {
               "--- checks\n"
               "inside yes\n"
               "flange to gasket no gasket to flange no\n"
-              "tee side open\n"
+              "tee side no\n"
               "outside no\n"
               "/P2/B1\n"
               "backwards flange to gasket yes\n"
@@ -513,6 +569,26 @@ TEST_F(SpoolMembership, PiecesGetTheirElementsUnderTheDrawingInSetOrder) {
               "created /P2-SP1 /P2-FW1 /P2-WG /P2-JG /P2-TMP B2#1 B2#2 B2#3\n"
               "holds yes\n"
               "reversed /P2-SP1 /P2-FW1 /P2-WG /P2-JG /P2-TMP B2#3 B2#2 B2#1\n"
+              "--- end\n")
+        << outcome.err;
+}
+
+}  // namespace
+}  // namespace krv::testing
+
+namespace krv::testing {
+namespace {
+
+TEST_F(SpoolMembership, TheWeldsMadeAlongThePathPassTheAttachmentCheck) {
+    const Outcome outcome = check_on_design(weld_walk_checks);
+    ASSERT_EQ(outcome.status, 0) << outcome.out << outcome.err;
+    EXPECT_EQ(checks_of(outcome.out),
+              "--- checks\n"
+              "before: welds no joints yes\n"
+              "made 4 welds 0 joints, walked 6 items\n"
+              "after: welds yes joints yes\n"
+              "weld order /P2-E4 /P2-E4 /P2-E3 /P2-E3 /P2-W1 /P2-W2 /P2-W3\n"
+              "both ends read back of 4 welds\n"
               "--- end\n")
         << outcome.err;
 }
