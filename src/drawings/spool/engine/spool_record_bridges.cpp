@@ -235,7 +235,11 @@ void spoolConnectedItem(const SpoolItem& item, const OptionalNumber& point, Spoo
     if (status != 0) spoolThrowLibraryError(status);
     if (count < 4 || (values[0] == 0 && values[1] == 0)) return;
     DB_Object* far = DB_Object::find(DB_Ref(values[0], values[1]));
+    const bool tube = values[2] == spool_names::kImpliedTube;
+    // A branch's head tube belongs to no component, so no spool holds it:
+    // the item ends there as at an open end.
+    if (tube && far != nullptr && far->elementType() == spool_names::kBranch) return;
     spoolCheckDatabase(far != nullptr && far->isPipingComponent());
-    far_item = SpoolItem(far, values[2] == spool_names::kImpliedTube);
+    far_item = SpoolItem(far, tube);
     far_point = OptionalNumber(values[3]);
 }
