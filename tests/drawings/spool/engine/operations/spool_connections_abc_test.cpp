@@ -11,6 +11,7 @@
 
 #include "database/access/family_registration.h"
 #include "database/kernel/interface/error_state.h"
+#include "drawings/spool/engine/spool_checked_drawings.h"
 #include "drawings/spool/engine/spool_connection.h"
 #include "drawings/spool/engine/spool_entries.h"
 #include "drawings/spool/engine/spool_item_end.h"
@@ -127,7 +128,8 @@ int generation_checks() {
     int32_t state = -1;
     spoolGroupState(drawing.data(), state);
     spoolDrawingCheck(drawing.data(), status);
-    check_output_line("group state " + std::to_string(state) + ", path check " + std::to_string(status));
+    check_output_line("group state " + std::to_string(state) + ", path check " + std::to_string(status) +
+                      ", remembered " + std::to_string(checkedDrawings().count(DB_Ref(drawing[0], drawing[1]))));
     spoolDrawingUpdate(drawing.data(), name_code("SPLDRG"), -1, -1, status);
     check_output_line("update: " + std::to_string(status) + group_members(drawing));
     // The regeneration recorded its own result.
@@ -183,7 +185,7 @@ TEST_F(SpoolConnections, ADrawingBuiltByTheEntriesGetsOneWeldAndOneJointGroup) {
               "add /P2-E3: 0\n"
               "add /P2-V2: 3\n"
               "add /P2-E4: 3\n"
-              "group state 0, path check 0\n"
+              "group state 0, path check 0, remembered 1\n"
               // Butt welds at the elbows' ends; the flanged valve meets its
               // tubes in no pair of the compatibility table.
               "update: 0 1xJNTGRP( ) 1xWLDGRP( IWELD IWELD IWELD )\n"
