@@ -256,6 +256,12 @@ MR_Message* mr_routine_message() {
 
 std::string DB_MessageObject::NameText() const {
     if (!element_->isValid()) return ReferenceText();
+    // An implied tube has no name of its own: it is named by its component.
+    if (element_->ref().isPseudo()) {
+        const DB_Ref& tube = element_->ref();
+        const DB_Element component(DB_Ref(tube[0], tube[1]));
+        return "TUBI of " + component->getString(*ATT_NAMTYP, 0);
+    }
     return element_->getString(*ATT_NAMTYP, 0);
 }
 

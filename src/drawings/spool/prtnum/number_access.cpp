@@ -65,8 +65,9 @@ void PRTPTN(int32_t attribute, const std::array<int32_t, 2>& element, int32_t ty
     const RoutineTrace<kGeneralCommandsFlag> trace("prtnum/PRTPTN");
     using namespace numbering_names;
     if (numbering_spool_drawing()) {
-        // A component's own number is kept under its type, every tube's under the tube's.
-        const int32_t store_type = attribute == kComponentNumber ? type : kTubeType;
+        // A component's own number is kept under its type, every tube's as
+        // the number of the component's implied tube.
+        const int32_t store_type = attribute == kComponentNumber ? type : kImpliedTube;
         int32_t status = 0;
         PTNPUT(element, store_type, number, status);
         if (status != 0) raise_store(499, element);

@@ -28,6 +28,8 @@ inline constexpr int32_t kSpoolNumber = name_code("SPLNUM");
 // Tubes are qualified by this type where the spool store or a spool
 // reference is asked about one.
 inline constexpr int32_t kTubeType = name_code("TUBE");
+// The spool store lists the implied tube of a component under this type.
+inline constexpr int32_t kImpliedTube = name_code("TUBI");
 // The attachment kinds under which the spool store keeps bolt and extra
 // numbers.
 inline constexpr int32_t kStoreBoltNumbers = name_code("BOLTPA");

@@ -19,6 +19,10 @@
 #include "database/changes/krvdblib/reference_queries.h"
 #include "database/kernel/interface/error_state.h"
 #include "drawings/spool/engine/spool_exceptions.h"
+#include "drawings/spool/engine/spool_item_end.h"
+#include "drawings/spool/engine/spool_item_set.h"
+#include "drawings/spool/engine/spool_record_bridges.h"
+#include "model/elements/objects/db_object.h"
 #include "drawings/spool/iso_spool/spool_records.h"
 #include "database/access/isogetattlib/spool_tables.h"
 #include "drawings/spool/spool_store.h"
@@ -35,7 +39,7 @@ constexpr int32_t kMaterial = name_code("MTOPAR");
 
 std::string known(std::span<const int32_t> words) {
     if (words.size() < 2 || (words[0] == 0 && words[1] == 0)) return "null";
-    for (const char* name : {"/P2-E1", "/P2-T1", "/P2-FL1", "/P2-FL2", "/P2-V1", "/P2-SP1", "/P2-FW1", "/P2-SD"}) {
+    for (const char* name : {"/P2-E1", "/P2-T1", "/P2-FL1", "/P2-FL2", "/P2-G1", "/P2-V1", "/P2-SP1", "/P2-FW1", "/P2-SD"}) {
         const ElementRef r = sample_element(name);
         if (r[0] == words[0] && r[1] == words[1]) return name;
     }
@@ -263,6 +267,131 @@ int exception_checks() {
     return 0;
 }
 
+
+// The engine's items for sample elements, the component or its implied tube.
+SpoolItem item_of(std::string_view name, bool tube = false) {
+    return SpoolItem(DB_Object::find(DB_Ref(sample_element(name).data())), tube);
+}
+
+std::string item_name(const SpoolItem& item) {
+    if (!item.isValid()) return "none";
+    return known(std::span<const int32_t, 2>(item.componentRef().asPointer(), 2)) + (item.isImpliedTube() ? "+tube" : "");
+}
+
+std::string items_text(const SpoolItemSet& items) {
+    std::string text = "[";
+    for (const SpoolItem& item : items) text += (text.size() == 1 ? "" : " ") + item_name(item);
+    return text + "]";
+}
+
+template <typename Body>
+std::string thrown(Body body) {
+    try {
+        body();
+    } catch (const SPOOL_Exception& failure) {
+        return "code " + std::to_string(spoolExceptionCode(failure));
+    }
+    return "nothing thrown";
+}
+
+int bridge_checks() {
+    KRVPPG();
+    CATPPG();
+    ISOPPG();
+    check_output_line("--- checks");
+    DB_Object* spool = DB_Object::find(DB_Ref(sample_element("/P2-SP1").data()));
+    DB_Object* field = DB_Object::find(DB_Ref(sample_element("/P2-FW1").data()));
+
+    SpoolItemSet items;
+    spoolReadItems(spool, items);
+    check_output_line("spool's items " + items_text(items));
+
+    // Stored rows are outside input: a tube flag on a component without an
+    // implied tube, and a row of an element that is no component, are
+    // skipped.
+    const ElementRef flange = sample_element("/P2-FL2");
+    const ElementRef gasket = sample_element("/P2-G1");
+    const ElementRef drawing = sample_element("/P2-SD");
+    check_output_line(std::string("gasket's tube ") + (item_of("/P2-G1").hasImpliedTube() ? "yes" : "no"));
+    int32_t status = -1;
+    SPLPUT(sample_element("/P2-FW1"), std::array<int32_t, 6>{flange[0], flange[1], gasket[0], gasket[1], drawing[0], drawing[1]},
+           std::array<int32_t, 3>{0, 1, 0}, 3, status);
+    SpoolItemSet read;
+    spoolReadItems(field, read);
+    check_output_line("field's rows written " + status_text(status) + ", items " + items_text(read));
+
+    // Written back as read; more than the table holds is refused.
+    const int32_t rewritten = spoolWriteItems(field, read);
+    check_output_line("field rewritten " + std::to_string(rewritten) + " " + spool_rows("/P2-FW1"));
+    SpoolItemSet many;
+    for (int i = 0; i < 600; ++i) many.insert(item_of("/P2-V1"));
+    const int32_t refused = spoolWriteItems(field, many);
+    check_output_line("600 items " + std::to_string(refused) + " " + spool_rows("/P2-FW1"));
+
+    // The related pieces: a longer list than the attribute holds is cut and
+    // reported.
+    std::vector<DB_Object*> related(1001, spool);
+    check_output_line("1001 related " + thrown([&] { spoolWritePieceRefs(field, related); }));
+    std::vector<DB_Object*> back;
+    spoolReadPieceRefs(field, back);
+    check_output_line("related read back " + std::to_string(back.size()));
+    spoolWritePieceRefs(field, {spool});
+    spoolReadPieceRefs(field, back);
+    check_output_line("one related " + std::to_string(back.size()));
+
+    // Taking over: the spool gives the flange up, and both pieces name each
+    // other as related.
+    SpoolItemSet taken;
+    taken.insert(item_of("/P2-FL2"));
+    taken.insert(item_of("/P2-FL1"));
+    const int32_t took = spoolTakeOverItems(field, taken);
+    std::vector<DB_Object*> of_spool;
+    spoolReadPieceRefs(spool, of_spool);
+    spoolReadPieceRefs(field, back);
+    check_output_line("taken over " + std::to_string(took) + " spool " + spool_rows("/P2-SP1") + " field " +
+                      spool_rows("/P2-FW1") + ", related of the field " + std::to_string(back.size()) +
+                      (back.size() == 1 && back[0] == spool ? " (the spool)" : "") + ", of the spool " +
+                      std::to_string(of_spool.size()) + (!of_spool.empty() && of_spool.back() == field ? " (the field last)" : ""));
+
+    // Weld and joint ends: a real weld is refused by the ends' table.
+    DB_Object* implied = DB_Object::find(DB_Ref(sample_element("/P2-W2").data()));
+    DB_Object* real = DB_Object::find(DB_Ref(sample_element("/P2-W1").data()));
+    const SpoolItemEnd first(item_of("/P2-E1", true), OptionalNumber(2));
+    const SpoolItemEnd second(item_of("/P2-T1"), OptionalNumber(1));
+    const int32_t on_implied = spoolWriteJointEnds(implied, first, second);
+    const int32_t on_real = spoolWriteJointEnds(real, first, second);
+    check_output_line("ends of the implied weld " + std::to_string(on_implied) + ", of the real weld " +
+                      std::to_string(on_real));
+    SpoolItemEnd a;
+    SpoolItemEnd b;
+    const int32_t got = spoolReadJointEnds(implied, a, b);
+    check_output_line("read back " + std::to_string(got) + " " + item_name(a.item()) + " " +
+                      std::to_string(a.point().value()) + ", " + item_name(b.item()) + " " +
+                      std::to_string(b.point().value()));
+    const std::string of_tube = thrown([&] { spoolWriteRealWeld(real, item_of("/P2-E1", true)); });
+    const std::string of_elbow = thrown([&] { spoolWriteRealWeld(real, item_of("/P2-E1")); });
+    check_output_line("real weld of a tube " + of_tube + ", of the elbow " + of_elbow);
+    check_output_line("additional weld at a tube end " +
+                      std::to_string(spoolWriteAdditionalWeld(
+                          DB_Object::find(DB_Ref(sample_element("/P2-W3").data())), first)));
+
+    // What is connected at the elbow's leave point, and the compatibility of
+    // a flange and its gasket.
+    SpoolItem far;
+    OptionalNumber far_point;
+    spoolConnectedItem(item_of("/P2-E1"), OptionalNumber(2), far, far_point);
+    check_output_line("at the elbow's p2 " + item_name(far) + " " + std::to_string(far_point.value()));
+    int32_t kind = -1;
+    const int32_t key = spoolConnectionKey(SpoolItemEnd(item_of("/P2-FL1"), OptionalNumber(2)),
+                                           SpoolItemEnd(item_of("/P2-G1"), OptionalNumber(1)), kind);
+    check_output_line("flange to gasket " + std::to_string(key) + " kind " + std::to_string(kind));
+
+    // A failure at an implied tube names the tube of the component.
+    report("no path", [&] { throw SPOOL_NoPath(item_of("/P2-E1", true), DB_Ref(drawing.data()), name_code("ZONE")); });
+    DB_Object::clearCache();
+    return 0;
+}
+
 class SpoolRecordsOnAbc : public ProjectCommands {};
 
 TEST_F(SpoolRecordsOnAbc, FailuresReportedAsTheCommandsPrintThem) {
@@ -330,6 +459,39 @@ TEST_F(SpoolRecordsOnAbc, TablesWrittenAndReadBack) {
               "flange to gasket status 0 result 2\n"
               "flange to flanged valve status 3\n"
               "a p-point the flange lacks status 1\n")
+        << outcome.err;
+}
+
+}  // namespace
+}  // namespace krv::testing
+
+namespace krv::testing {
+namespace {
+
+TEST_F(SpoolRecordsOnAbc, BridgesOfTheEngine) {
+    const Outcome outcome = check_on_design(bridge_checks);
+    ASSERT_EQ(outcome.status, 0) << outcome.out << outcome.err;
+    EXPECT_EQ(checks_of(outcome.out),
+              "--- checks\n"
+              "spool's items [/P2-E1 /P2-E1+tube /P2-T1 /P2-T1+tube /P2-FL1]\n"
+              "gasket's tube no\n"
+              "field's rows written status 0, items [/P2-FL2]\n"
+              "field rewritten 0 status 0 [/P2-FL2]\n"
+              "600 items 2 status 0 [/P2-FL2]\n"
+              "1001 related code 2\n"
+              "related read back 1000\n"
+              "one related 1\n"
+              "taken over 0 spool status 0 [/P2-E1 /P2-E1+tube /P2-T1 /P2-T1+tube] field status 0 [/P2-FL2 /P2-FL1], "
+              "related of the field 1 (the spool), of the spool 1 (the field last)\n"
+              "ends of the implied weld 0, of the real weld 499\n"
+              "read back 0 /P2-E1+tube 2, /P2-T1 1\n"
+              "real weld of a tube code 499, of the elbow nothing thrown\n"
+              "additional weld at a tube end 499\n"
+              "at the elbow's p2 /P2-E1+tube 1\n"
+              "flange to gasket 0 kind 2\n"
+              "no path 4\n"
+              "(83,4)    TUBI of ELBO /P2-E1 cannot join the path of spool drawing SPLDRG /P2-SD within the ZONE "
+              "constraint\n")
         << outcome.err;
 }
 
