@@ -1,8 +1,8 @@
 // What one item of a spool network answers: its p-points and what meets
 // them, its piece and drawing, its saved part-numbering data and the kind
-// and geometry questions the walkers ask. Every read goes through the
-// typed getters with the implied tube's type for a tube, so the kernel's
-// current element is never moved; a read that fails counts as null, 0 or
+// and geometry questions the walkers ask. Reads go through the typed
+// getters with the implied tube's type for a tube; the owner walks move the
+// current element and put it back. A read that fails counts as null, 0 or
 // false.
 #include "drawings/spool/engine/spool_item.h"
 
@@ -52,6 +52,8 @@ constexpr int32_t kItemFlangeGroup = 20;
 constexpr std::size_t kItemAttachmentValues = spool_names::kAttachmentValues;
 // Reference lists read here hold at most this many elements.
 constexpr int32_t kItemListRoom = 1000;
+// More connection references than a component has p-points.
+constexpr int32_t kItemConnectionRoom = 20;
 
 using ItemWords = std::array<int32_t, 2>;
 
@@ -93,15 +95,16 @@ bool item_read_position(const ItemWords& element, int32_t type, int32_t point, s
     return status == 0;
 }
 
-// The references of a reference-list attribute, null entries kept in place.
-std::vector<DB_Ref> item_read_ref_list(const ItemWords& element, int32_t type, int32_t attribute) {
-    std::vector<int32_t> words(2 * kItemListRoom);
+// The references of the connection-reference array, null entries kept in
+// place; the array holds a few, so the room is on the stack.
+std::vector<DB_Ref> item_read_connections(const ItemWords& element, int32_t type) {
+    std::array<int32_t, 2 * kItemConnectionRoom> words{};
     int32_t count = 0;
     int32_t status = 0;
-    krv::GATREF(element, type, attribute, 0, 0, 0, words, count, status);
+    krv::GATREF(element, type, kItemConnectionReferences, 0, 0, 0, words, count, status);
     std::vector<DB_Ref> references;
     if (status != 0) return references;
-    count = std::clamp<int32_t>(count, 0, kItemListRoom);
+    count = std::clamp<int32_t>(count, 0, kItemConnectionRoom);
     for (int32_t i = 0; i < count; ++i)
         references.emplace_back(words[static_cast<std::size_t>(2 * i)], words[static_cast<std::size_t>(2 * i + 1)]);
     return references;
@@ -193,7 +196,7 @@ void SpoolItem::otherPoints(std::vector<int32_t>& points, const OptionalNumber& 
         points.push_back(point);
         return;
     }
-    const std::vector<DB_Ref> connections = item_read_ref_list(element, type, kItemConnectionReferences);
+    const std::vector<DB_Ref> connections = item_read_connections(element, type);
     for (std::size_t i = 0; i < connections.size(); ++i)
         if (!connections[i].isNull()) points.push_back(static_cast<int32_t>(i + 1));
 }

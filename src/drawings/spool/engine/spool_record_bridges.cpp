@@ -15,6 +15,7 @@
 #include "drawings/spool/spool_store.h"
 #include "model/elements/objects/db_current_element.h"
 #include "model/elements/objects/db_object.h"
+#include "model/elements/objects/db_piping_objects.h"
 #include "model/elements/objects/reference_words.h"
 
 namespace {
@@ -235,11 +236,14 @@ void spoolConnectedItem(const SpoolItem& item, const OptionalNumber& point, Spoo
     if (status != 0) spoolThrowLibraryError(status);
     if (count < 4 || (values[0] == 0 && values[1] == 0)) return;
     DB_Object* far = DB_Object::find(DB_Ref(values[0], values[1]));
+    spoolCheckDatabase(far != nullptr && far->isComponent());
     const bool tube = values[2] == spool_names::kImpliedTube;
-    // A branch's head tube belongs to no component, so no spool holds it:
-    // the item ends there as at an open end.
-    if (tube && far != nullptr && far->elementType() == spool_names::kBranch) return;
-    spoolCheckDatabase(far != nullptr && far->isPipingComponent());
+    // A branch's head tube is an item like any implied tube; anything else
+    // that is no piping component (a nozzle, a branch's own end) ends the
+    // network there, as an open end does.
+    const auto* as_component = dynamic_cast<const DB_Component*>(far);
+    const bool head_tube = tube && as_component != nullptr && as_component->isBranch();
+    if (!far->isPipingComponent() && !head_tube) return;
     far_item = SpoolItem(far, tube);
     far_point = OptionalNumber(values[3]);
 }
