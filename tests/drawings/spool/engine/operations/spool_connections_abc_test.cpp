@@ -186,22 +186,24 @@ TEST_F(SpoolConnections, ADrawingBuiltByTheEntriesGetsOneWeldAndOneJointGroup) {
               "add /P2-V2: 3\n"
               "add /P2-E4: 3\n"
               "group state 0, path check 0, remembered 1\n"
-              // Butt welds at the elbows' ends; the flanged valve meets its
-              // tubes in no pair of the compatibility table.
-              "update: 0 1xJNTGRP( ) 1xWLDGRP( IWELD IWELD IWELD )\n"
+              // The field made from /P2-E3 reaches through /P2/B2's head tube
+              // into /P2/B1's field work: butt welds at the elbows' and tubes'
+              // ends, a joint at each gasket of /P2-V1's flanged pair; the
+              // flanged /P2-V2 meets its tubes in no pair of the table.
+              "update: 0 1xJNTGRP( IJOINT IJOINT ) 1xWLDGRP( IWELD IWELD IWELD IWELD IWELD IWELD IWELD IWELD IWELD "
+              "IWELD )\n"
               "weld and joint check: 0\n"
               "--- end\n");
 }
 
 TEST_F(SpoolConnections, RegeneratedGroupsPassTheirCheckWhenItIsMadeAgain) {
-    GTEST_SKIP() << "an implied tube's end finds no weld: the weld reference read through the general getters "
-                    "with the tube type does not reach the spool tables' weld getter (SpoolItemEnd::attachment)";
     const Outcome outcome = check_on_design(regenerated_checks);
     ASSERT_EQ(outcome.status, 0) << outcome.out << outcome.err;
     EXPECT_EQ(checks_of(outcome.out),
               "--- checks\n"
               "checked again: 0\n"
-              "second update: 0 1xJNTGRP( ) 1xWLDGRP( IWELD IWELD IWELD )\n"
+              "second update: 0 1xJNTGRP( IJOINT IJOINT ) 1xWLDGRP( IWELD IWELD IWELD IWELD IWELD IWELD IWELD "
+              "IWELD IWELD IWELD )\n"
               "checked: 0\n"
               "--- end\n");
 }
