@@ -42,12 +42,12 @@ constexpr int kGroups = 500;
 constexpr double kPitch = 400.0;  // a flange, gasket and valve run of five every 400 mm
 
 std::string generated_branch_text() {
-    std::string text = "    SITE /SITEDC\n        ZONE /ZDC\n            PIPE /DC-P1  PSPE /A1\n";
+    std::string text = "    SITE /SITESCK\n        ZONE /ZSCK\n            PIPE /SCK-P1  PSPE /A1\n";
     constexpr double kY = -300000.0;
     constexpr double kZ = 1000.0;
     const double x0 = -100000.0;
     const double end = x0 + kPitch * 2 * kGroups + 200.0;
-    text += "                BRAN /DC-P1/B1  PSPE /A1  HPOS " + model_position(x0, kY, kZ) +
+    text += "                BRAN /SCK-P1/B1  PSPE /A1  HPOS " + model_position(x0, kY, kZ) +
             "  HDIR (-1 0 0)  HBOR 100  HCON \"BWD\"  TPOS " + model_position(end, kY, kZ) +
             "  TDIR (1 0 0)  TBOR 100  TCON \"BWD\"  HSTU /A1-TUBE-100\n";
     for (int g = 0; g < kGroups; ++g) {
@@ -97,7 +97,11 @@ int form_pieces(const Reference& drawing, const std::vector<Reference>& members)
         const SpoolItem item(component, false);
         if (covered.contains(item)) continue;
         SpoolPiece piece(item, 0);
-        if (!piece.isValidAndNotEmpty() || piece.createUnder(owner) != 0) return 0;
+        const int32_t created = piece.isValidAndNotEmpty() ? piece.createUnder(owner) : -1;
+        if (created != 0) {
+            std::fprintf(stderr, "piece %d not made: %d\n", made + 1, created);
+            return 0;
+        }
         for (const SpoolItem& held : piece.items()) covered.insert(held);
         ++made;
     }
@@ -118,7 +122,7 @@ const GeneratedDrawing& generated_drawing() {
         krv::ISOPPG();
         Reference branch{};
         Reference register_element{};
-        krv::MDENCO("/DC-P1/B1", branch);
+        krv::MDENCO("/SCK-P1/B1", branch);
         krv::MDENCO("/P2-ISO", register_element);
         if (krv::db_last_error() != 0 || !krv::go_to_reference(register_element)) return g;
         if (!krv::db_create_element(krv::kDbDirectionFromEnd, krv::name_code("SPLDRG"))) return g;

@@ -1,8 +1,7 @@
 #pragma once
 // What the isometric sub-mode sets up when the module enters it, and its
 // exit command.
-// ISOEXI is implemented in pending.cpp until the numbering and spooling
-// commands are built.
+// ISOEXI is implemented in drawings/spool/krv_isoexi/.
 #include <cstdint>
 
 #include "drawings/isometric/extraction/definitions_reset.h"

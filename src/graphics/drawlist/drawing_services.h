@@ -1,8 +1,7 @@
 #pragma once
 // What the draw list's segment and add-list routines ask of the element
-// model building and the spool drawing. Implemented in pending.cpp but for
-// the model building (build/): until the spool drawing is built, it does
-// nothing.
+// model building and the spool drawing. ADDISO is implemented in
+// drawings/spool/krv_spool/, the model building in build/.
 #include <cstdint>
 #include <span>
 
@@ -10,7 +9,8 @@
 
 namespace krv {
 
-// An element of a spool database into the spool drawing.
+// A spool or field put on the draw list: its segments and those of the
+// elements it lists, while the spooling module is current.
 void ADDISO(std::span<const int32_t, 2> element, int32_t colour, int32_t translucency, bool edges);
 
 }  // namespace krv

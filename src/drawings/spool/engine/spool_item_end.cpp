@@ -4,12 +4,17 @@
 // direction cannot be known without it.
 #include "drawings/spool/engine/spool_item_end.h"
 
+#include <array>
+
+#include "database/access/spool_getters.h"
+#include "database/kernel/interface/error_state.h"
 #include "drawings/spool/engine/spool_end_codes.h"
 #include "drawings/spool/engine/spool_exceptions.h"
 #include "drawings/spool/engine/spool_name_codes.h"
 #include "drawings/spool/krv_spool/spool_element_handles.h"
 #include "model/elements/objects/db_current_element.h"
 #include "model/elements/objects/db_object.h"
+#include "model/elements/objects/reference_words.h"
 
 SpoolItemEnd::SpoolItemEnd(const SpoolItem& item, const OptionalNumber& point) : item_(item), point_(point) {
     spoolAssert(isValid());
@@ -75,13 +80,20 @@ D3_Point SpoolItemEnd::position() const {
 void SpoolItemEnd::attachment(SpoolElementHandle& handle) const {
     handle.clear();
     if (!isValid()) return;
+    // The tables are searched directly: an implied tube has no element of
+    // its own to read an attribute of.
+    const DB_Ref component = item_.componentRef();
     DB_Ref attached;
-    {
-        DB_CurrentElement current;
-        if (!current.gotoElement(item_.componentRef())) return;
-        const bool tube = item_.isImpliedTube();
-        current.getRefAttribute(&attached, spool_end_codes::kWeldAtEnd, point_.value(), tube);
-        if (attached.isNull()) current.getRefAttribute(&attached, spool_end_codes::kJointAtEnd, point_.value(), tube);
+    for (const int32_t table : {spool_end_codes::kWeldAtEnd, spool_end_codes::kJointAtEnd}) {
+        std::array<int32_t, 2> words{};
+        int32_t count = 0;
+        int32_t status = 0;
+        krv::GATWJF(table, reference_words(component), item_.typeCode(), point_.value(), words, count, status);
+        krv::db_clear_error();
+        if (status == 0 && count > 0 && (words[0] != 0 || words[1] != 0)) {
+            attached = DB_Ref(words[0], words[1]);
+            break;
+        }
     }
     if (attached.isNull()) return;
     DB_Object* element = DB_Object::find(attached);

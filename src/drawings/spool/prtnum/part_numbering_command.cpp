@@ -11,6 +11,7 @@
 #include "drawings/spool/prtnum/numbering_messages.h"
 #include "drawings/spool/prtnum/numbering_name_codes.h"
 #include "drawings/spool/prtnum/numbering_record.h"
+#include "drawings/spool/protection_off.h"
 #include "module/element_identification.h"
 #include "runtime/messages/message_routines.h"
 #include "runtime/trace/routine_trace.h"
@@ -21,16 +22,6 @@ namespace {
 
 constexpr int32_t kRefusedType = 281;
 constexpr int32_t kUnreachable = 282;
-
-// Numbering writes what the protection would refuse; the state is 1 after
-// the run whatever the run did.
-class ProtectionOff {
-public:
-    ProtectionOff() { PROTST(0); }
-    ~ProtectionOff() { PROTST(1); }
-    ProtectionOff(const ProtectionOff&) = delete;
-    ProtectionOff& operator=(const ProtectionOff&) = delete;
-};
 
 // A command whose element was refused runs nothing more, even where the
 // abandoned command's later steps still arrive.

@@ -36,6 +36,7 @@ std::string left_behind(const ElementRef& before) {
 
 void open_sample() {
     KRVPPG();
+    CATPPG();
     ISOPPG();
     type_command_line("/P2-E1");
     db_clear_error();
@@ -109,6 +110,28 @@ int entry_checks() {
     return 0;
 }
 
+// The sample drawing's spool and field are two paths: /P2-G1, /P2-V1 and
+// /P2-G2 lie between them in no piece.
+int sample_drawing_checks() {
+    open_sample();
+    check_output_line("--- checks");
+    const Ref drawing = sample_element("/P2-SD");
+    const ElementRef before = current_reference();
+    int32_t status = -1;
+    spoolResetChecks();
+    for (int run = 1; run <= 2; ++run) {
+        spoolDrawingCheck(drawing.data(), status);
+        check_output_line("check " + std::to_string(run) + ": " + std::to_string(status) + ", remembered " +
+                          std::to_string(checkedDrawings().count(DB_Ref(drawing.data()))) + left_behind(before));
+    }
+    int32_t state = -1;
+    spoolGroupState(drawing.data(), state);
+    check_output_line(std::string("group state: ") + (state == 2 || state == 3 ? "not connected" : std::to_string(state)) +
+                      left_behind(before));
+    check_output_line("--- end");
+    return 0;
+}
+
 using SpoolEntries = ProjectCommands;
 
 TEST_F(SpoolEntries, ReferencesOfOtherKindsRememberedChecksAndListsOfTheWrongSize) {
@@ -129,6 +152,17 @@ TEST_F(SpoolEntries, ReferencesOfOtherKindsRememberedChecksAndListsOfTheWrongSiz
               "after leaving the MDB: 0\n"
               "list of 4 words: 4\n"
               "empty list: 0\n"
+              "--- end\n");
+}
+
+TEST_F(SpoolEntries, TheSampleDrawingHasTwoPathsAndAFailedCheckIsNotRemembered) {
+    const Outcome outcome = check_on_design(sample_drawing_checks);
+    ASSERT_EQ(outcome.status, 0) << outcome.out << outcome.err;
+    EXPECT_EQ(checks_of(outcome.out),
+              "--- checks\n"
+              "check 1: 6, remembered 0\n"
+              "check 2: 6, remembered 0\n"
+              "group state: not connected\n"
               "--- end\n");
 }
 
