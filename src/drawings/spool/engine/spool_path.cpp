@@ -27,8 +27,9 @@ SpoolPath::SpoolPath(const SpoolPiece& start, const SpoolPieceSet& members) {
         if (!members.contains(piece)) continue;
         // The member itself is kept: it holds the element the walker's piece
         // only finds again.
+        const int32_t key = piece.key();
         for (const SpoolPiece& member : members) {
-            if (member == piece) {
+            if (member.key() == key && member == piece) {
                 pieces_.insert(member);
                 break;
             }

@@ -40,8 +40,10 @@ void add_missing(SpoolPieceSet& set, const SpoolPieceSet& pieces) {
 
 std::size_t spoolPiecePosition(const SpoolPieceSet& set, const SpoolPiece& piece) {
     if (!set.contains(piece)) return set.size();
+    // The key is compared first: it is one word, the items a whole set.
+    const int32_t key = piece.key();
     for (std::size_t position = 0; position < set.size(); ++position) {
-        if (set[position] == piece) return position;
+        if (set[position].key() == key && set[position] == piece) return position;
     }
     return set.size();
 }

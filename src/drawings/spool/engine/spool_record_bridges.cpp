@@ -50,7 +50,11 @@ krv::SpoolEndWords bridged_end_words(const SpoolItemEnd& end) {
 // piping component, or has no implied tube where the end names one.
 SpoolItemEnd bridged_stored_end(const krv::SpoolEndWords& words) {
     DB_Object* component = DB_Object::find(DB_Ref(words[0], words[1]));
-    if (component == nullptr || !component->isPipingComponent()) return {};
+    // A branch stands in a row for its head tube, an item like any implied
+    // tube.
+    const auto* as_component = dynamic_cast<const DB_Component*>(component);
+    const bool head_tube = words[2] > 0 && as_component != nullptr && as_component->isBranch();
+    if (component == nullptr || (!component->isPipingComponent() && !head_tube)) return {};
     const SpoolItem item(component, false);
     if (words[2] <= 0) return SpoolItemEnd(item, OptionalNumber(words[3]));
     if (!item.hasImpliedTube()) return {};

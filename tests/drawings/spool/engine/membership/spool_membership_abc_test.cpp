@@ -425,6 +425,7 @@ int weld_walk_checks() {
     // The new welds come first, in walk order; the sample's own follow.
     chain.orderMembers(start, 0, welds, joints);
     std::string order;
+    int read_back = 0;
     for (const DB_Ref& member : memberRefs(welds->getRef())) {
         SpoolItemEnd first;
         SpoolItemEnd second;
@@ -432,10 +433,13 @@ int weld_walk_checks() {
         const bool read = weld != nullptr && weld->elementType() == spool_names::kImpliedWeld &&
                           spoolReadJointEnds(weld, first, second) == 0;
         // Each new weld by the component it welds.
+        if (read && first.isValid() && second.isValid()) ++read_back;
         const SpoolItemEnd& welded = first.isValid() && !first.item().isImpliedTube() ? first : second;
         order += " " + (read ? name_of(welded.item()) : name_of(member));
     }
     check_output_line("weld order" + order);
+    // The weld at the branch head has the head tube as one end.
+    check_output_line("both ends read back of " + std::to_string(read_back) + " welds");
     check_output_line("--- end");
     });
 }
@@ -584,6 +588,7 @@ TEST_F(SpoolMembership, TheWeldsMadeAlongThePathPassTheAttachmentCheck) {
               "made 4 welds 0 joints, walked 6 items\n"
               "after: welds yes joints yes\n"
               "weld order /P2-E4 /P2-E4 /P2-E3 /P2-E3 /P2-W1 /P2-W2 /P2-W3\n"
+              "both ends read back of 4 welds\n"
               "--- end\n")
         << outcome.err;
 }
