@@ -141,6 +141,10 @@ void REPISO(std::span<const int32_t, 2> element, bool flag) {
             return;
         }
         std::vector<Piece> pieces;
+        // The module's deletion plug hands over the spool or field that goes
+        // as well as whole drawings.
+        if (const int32_t type = current_element_type(); is_spool_element(type))
+            pieces.push_back({current_reference(), type});
         if (walk_members(pieces, 0) == Walk::stopped) return;
         for (const Piece& piece : pieces)
             if (collect(piece, area, flag) == Walk::stopped) return;

@@ -1,7 +1,7 @@
 // The spool drawing's lists on ABC: a spool put on the draw list builds the
 // segments of what it lists only in the spooling module, and the refresh of
 // a drawing's branches leaves the current element and no memory area behind
-// on every path.
+// on every path; TABLESET's entries past its number slots are refused.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -12,6 +12,7 @@
 #include "database/changes/dbgenlib/current_element_reads.h"
 #include "database/project/files/db_module_table.h"
 #include "draw_list_fixture.h"
+#include "drawings/spool/krv_spool/spooling_commands.h"
 #include "drawings/spool/spool_drawing.h"
 #include "graphics/drawlist/drawing_services.h"
 #include "project_commands_fixture.h"
@@ -106,6 +107,37 @@ std::string with_message_numbers(const std::string& checks) {
 }
 
 class SpoolDrawingListsOnAbc : public ProjectCommands {};
+
+// TABLESET's entries beyond the twenty number slots, which one command line
+// cannot hold: the entries of the line typed, then more of the same.
+int table_set_room_checks() {
+    check_output_line("--- checks");
+    type_command_line("TABLESET NONE ELEMENT /P2-E1");
+    for (int32_t entry = 2; entry <= 21; ++entry) {
+        int32_t step = 8;
+        TBLSET(step);
+    }
+    line("after twenty-one entries");
+    int32_t step = 16;
+    TBLSET(step);
+    line("after an entry without number");
+    return 0;
+}
+
+TEST_F(SpoolDrawingListsOnAbc, TableSetRefusesEntriesBeyondTwenty) {
+    const Outcome outcome = check_on_design(table_set_room_checks);
+    ASSERT_EQ(outcome.status, 0) << outcome.out << outcome.err;
+    EXPECT_EQ(with_message_numbers(checks_of(outcome.out)),
+              // One refusal in twenty calls: the twenty-first entry's, with
+              // the line the entries came from.
+              "--- checks\n"
+              "(83,501)\n"
+              "TABLESET NONE ELEMENT /P2-E1\n"
+              "after twenty-one entries\n"
+              "(83,501)\n"
+              "TABLESET NONE ELEMENT /P2-E1\n"
+              "after an entry without number\n");
+}
 
 TEST_F(SpoolDrawingListsOnAbc, SpoolSegmentsOnlyInTheSpoolingModuleAndTheRefreshLeavesNothing) {
     const Outcome outcome = check_on_design(drawing_list_checks);
