@@ -17,7 +17,8 @@ inline constexpr int32_t kFrameUnreachable = 1;
 inline constexpr int32_t kFrameNotDerived = 211;
 
 // Tests alone switch off the kept levels of owner chains that world
-// transforms are composed from, to run one drawing both ways.
+// transforms are composed from, and the owner steps kept for ownership
+// questions, to run one drawing or update both ways.
 void set_frame_memos(bool on);
 
 // The current element's transform into its owner's frame.

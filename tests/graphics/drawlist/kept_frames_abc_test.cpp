@@ -1,13 +1,15 @@
 // The world frames of drawn elements read through the kept levels of their
 // owner chains: after a move and after its undo, each update leaves /PUMP's
 // structure at the matrix that a rebuild with nothing kept gives, and the
-// kept levels follow the database's change count.
+// kept levels follow the database's change count. Updates with the frames,
+// owner steps and owner types kept draw and trace as with nothing kept.
 #include <gtest/gtest.h>
 
 #include <array>
 #include <sstream>
 #include <string>
 
+#include "database/changes/dbgenlib/owner_chain.h"
 #include "database/changes/frame_transforms.h"
 #include "database/kernel/control/change_counter.h"
 #include "database/objects/undo/undo_entries.h"
@@ -85,6 +87,105 @@ std::string traced_rebuild(const std::array<int32_t, 2>& element, bool kept) {
     return at == std::string::npos ? saved : saved.substr(saved.find('\n', at) + 1);
 }
 
+// The forest after each update of a move of /PUMP, of its undo, of a move of
+// its zone, of its cylinder and of their undos, the kept frames, owner steps and owner types
+// read or everything read afresh; the database ends where it started.
+std::string updated_forests(bool kept) {
+    set_frame_memos(kept);
+    std::string forests;
+    const auto update = [&forests](std::string_view line) {
+        if (line == "UNDO") {
+            UMUNDO();
+            FZXUPD();
+        } else {
+            UMMARK();
+            frame_host_command(line);
+        }
+        forests += std::string(line) + "\n" + pelvane::pelvane_dump_tree();
+    };
+    frame_host_command("/PUMP");
+    update("POS E 5250 N 3900 U 100");
+    update("UNDO");
+    frame_host_command("/ZONEG");
+    update("POS E 100 N 0 U 0");
+    frame_host_command("/PUMP");
+    update("UNDO");
+    // A primitive current inside the coloured group is lowlit in it.
+    frame_host_command("/CASING");
+    update("POS E 0 N 0 U 1600");
+    update("UNDO");
+    frame_host_command("/PUMP");
+    set_frame_memos(true);
+    return forests;
+}
+
+// The trace lines of the same updates with the frame and change routines
+// traced.
+std::string traced_updates(bool kept) {
+    static int marks = 0;
+    const std::string mark = "@updates " + std::to_string(++marks) + "@";
+    MTRSEN(true);
+    MTRSCP(false);
+    MTRSTB(false);
+    MTRSOU(false);
+    MTRSSV(true);
+    MTRTXT(mark, "", true);
+    MTRSFL(kDatabaseAccessFlag, 1);
+    MTRSFL(kGeneralCommandsFlag, 1);
+    updated_forests(kept);
+    MTRSFL(kGeneralCommandsFlag, 0);
+    MTRSFL(kDatabaseAccessFlag, 0);
+    const std::string saved = trace_saved_lines();
+    const std::size_t at = saved.rfind(mark);
+    return at == std::string::npos ? saved : saved.substr(saved.find('\n', at) + 1);
+}
+
+// Ownership answers, each asked twice with the owner steps kept (the second
+// time from the memo) and once with nothing kept.
+std::string ownership_answers(bool kept) {
+    set_frame_memos(kept);
+    struct Pair {
+        std::string_view owner;
+        std::string_view member;
+    };
+    static constexpr std::array<Pair, 6> kPairs{{{"/ZONEG", "/CASING"},
+                                                 {"/PUMP", "/CASING"},
+                                                 {"/CASING", "/PUMP"},
+                                                 {"/PUMP", "/PUMP"},
+                                                 {"/ZONEC", "/CASING"},
+                                                 {"/ZONEG", "/P100/B1"}}};
+    std::string answers;
+    for (int round = 0; round < 2; ++round) {
+        for (const Pair& pair : kPairs) {
+            answers += ISANCE(sample_element(pair.owner), sample_element(pair.member)) ? 'Y' : 'n';
+        }
+        answers += ' ';
+    }
+    set_frame_memos(true);
+    return answers;
+}
+
+int kept_update_checks() {
+    start_draw_list();
+    SETMOD(QRYMOD() | 1);
+    krv_create_graphics_mngr();
+    DEMPGI();
+    KRVPLG();
+    drawlist_add_element(sample_element("/ZONEG"));
+    check_output_line("--- checks");
+    // The first round leaves the current group where the next ones find it.
+    updated_forests(true);
+    const std::string fresh = updated_forests(false);
+    const std::string kept = updated_forests(true);
+    check_output_line(std::string("forests: ") + (kept == fresh ? "same" : "DIFFERENT\n" + kept + "\n" + fresh));
+    check_output_line(std::string("moved: ") + (fresh.find("5250 3900 100 1") != std::string::npos ? "shown" : "not shown"));
+    check_output_line("owners kept: " + ownership_answers(true) + "fresh: " + ownership_answers(false));
+    const std::string traced = traced_updates(true);
+    check_output_line(std::string("traced: ") + (traced == traced_updates(false) ? "same" : "DIFFERENT") +
+                      (traced.find("dbgenlib/ISANCE") != std::string::npos ? ", owners shown" : ", no owners shown"));
+    return 0;
+}
+
 int kept_frame_checks() {
     start_draw_list();
     SETMOD(QRYMOD() | 1);
@@ -157,6 +258,17 @@ TEST_F(KeptFramesOnAbc, UpdatesAfterAMoveAndItsUndoMatchARebuild) {
               "POS E 5300 moves the change count\n"
               "UNDO moves the change count\n"
               "REDO moves the change count\n");
+}
+
+TEST_F(KeptFramesOnAbc, UpdatesWithKeptOwnersDrawAndTraceAsWithout) {
+    const Outcome outcome = check_on_design(kept_update_checks);
+    ASSERT_EQ(outcome.status, 0) << outcome.out << outcome.err;
+    EXPECT_EQ(checks_of(outcome.out),
+              "--- checks\n"
+              "forests: same\n"
+              "moved: shown\n"
+              "owners kept: YYnnnY YYnnnY fresh: YYnnnY YYnnnY \n"
+              "traced: same, owners shown\n");
 }
 
 }  // namespace

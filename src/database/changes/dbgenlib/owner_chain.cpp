@@ -1,6 +1,9 @@
 #include "database/changes/dbgenlib/owner_chain.h"
 
+#include <unordered_map>
+
 #include "database/changes/dbgenlib/current_element_reads.h"
+#include "database/kernel/control/change_counter.h"
 #include "database/kernel/interface/error_state.h"
 #include "database/kernel/interface/kernel_name_codes.h"
 #include "database/kernel/interface/stack_guard.h"
@@ -12,14 +15,90 @@ namespace {
 
 using Trace = RoutineTrace<kDatabaseAccessFlag>;
 
+// One step up an owner chain: from the element that going to a reference
+// reaches, to the owner reached by its owner reference; ends where the
+// reference, the owner or the going fails.
+struct OwnerStep {
+    bool ends = true;
+    ElementRef reached{};
+};
+
+// The steps climbed since the databases last changed: the elements drawn or
+// coloured under one owner ask for the same owners again and again. Nothing
+// but the database moves the steps, and every write, undo, redo, save, work
+// read and refresh moves the change count.
+struct OwnerStepMemo {
+    bool on = true;
+    uint64_t changes = 0;
+    std::unordered_map<uint64_t, OwnerStep> steps;
+};
+
+OwnerStepMemo& owner_step_memo() {
+    static OwnerStepMemo memo;
+    return memo;
+}
+
+uint64_t step_key(const ElementRef& element) {
+    return (static_cast<uint64_t>(static_cast<uint32_t>(element[0])) << 32) | static_cast<uint32_t>(element[1]);
+}
+
+// The memo when it may be read, emptied first when the databases moved since
+// it was filled; null while a trace shows every step.
+OwnerStepMemo* usable_owner_step_memo() {
+    OwnerStepMemo& memo = owner_step_memo();
+    if (!memo.on || db_memos_hidden_by_trace()) return nullptr;
+    const uint64_t changes = db_change_total();
+    if (changes != memo.changes) {
+        memo.steps.clear();
+        memo.changes = changes;
+    }
+    return &memo;
+}
+
+// The owner step of the current element.
+OwnerStep step_from_current() {
+    const ElementRef owner = current_owner();
+    if (is_null_reference(owner) || !go_to_reference(owner)) return {};
+    return {false, current_reference()};
+}
+
 // Whether r is one of e's owners, walking up by owner references from e
 // made current.
-bool owned_by(std::span<const int32_t, 2> e, std::span<const int32_t, 2> r) {
+bool owned_by_walk(std::span<const int32_t, 2> e, std::span<const int32_t, 2> r) {
     if (!go_to_reference(e)) return false;
     for (int32_t step = 0; step < kMaxOwnerSteps; ++step) {
         const ElementRef owner = current_owner();
         if (is_null_reference(owner) || !go_to_reference(owner)) return false;
         if (current_reference() == ElementRef{r[0], r[1]}) return true;
+    }
+    return false;
+}
+
+// The same walk, its steps read from the memo where they were climbed
+// before; the callers keep the stack, so where the walk leaves the current
+// element is not seen.
+bool owned_by(std::span<const int32_t, 2> e, std::span<const int32_t, 2> r) {
+    OwnerStepMemo* memo = usable_owner_step_memo();
+    if (memo == nullptr) return owned_by_walk(e, r);
+    const ElementRef asked{r[0], r[1]};
+    ElementRef from{e[0], e[1]};
+    // Whether the current element is the one from reaches, so that a step
+    // not kept yet is climbed without going there again.
+    bool at_from = false;
+    for (int32_t step = 0; step < kMaxOwnerSteps; ++step) {
+        const uint64_t key = step_key(from);
+        auto kept = memo->steps.find(key);
+        if (kept == memo->steps.end()) {
+            OwnerStep climbed{};
+            if (at_from || go_to_reference(from)) climbed = step_from_current();
+            kept = memo->steps.emplace(key, climbed).first;
+            at_from = !climbed.ends;
+        } else {
+            at_from = false;
+        }
+        if (kept->second.ends) return false;
+        from = kept->second.reached;
+        if (from == asked) return true;
     }
     return false;
 }
@@ -60,6 +139,11 @@ bool BRETUR(int32_t& status) {
     const ElementRef owner = current_owner();
     status = !is_null_reference(owner) && go_to_reference(owner) ? 0 : kOwnerChainDatabaseError;
     return status != 0;
+}
+
+void set_owner_step_memos(bool on) {
+    owner_step_memo().on = on;
+    owner_step_memo().steps.clear();
 }
 
 bool ISANCE(std::span<const int32_t, 2> p, std::span<const int32_t, 2> q) {

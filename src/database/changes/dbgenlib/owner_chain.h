@@ -44,6 +44,10 @@ bool CANOWN(int32_t type);
 // status 1 and no move when there is none. Answers true on failure.
 bool BRETUR(int32_t& status);
 
+// Tests alone switch off the owner steps kept between changes of the
+// databases, to run one update both ways.
+void set_owner_step_memos(bool on);
+
 // Whether p owns q at some level (q itself does not count).
 bool ISANCE(std::span<const int32_t, 2> p, std::span<const int32_t, 2> q);
 // Whether r is p or one of its owners, and also q or one of its owners.

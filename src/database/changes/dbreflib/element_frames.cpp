@@ -258,6 +258,8 @@ bool world_transform(Transform& world) {
 void set_frame_memos(bool on) {
     frame_memo().on = on;
     frame_memo().levels.clear();
+    set_owner_step_memos(on);
+    set_owner_type_memos(on);
 }
 
 void GETRAM(std::span<float, 12> transform) {

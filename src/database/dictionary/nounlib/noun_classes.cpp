@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <array>
 #include <string_view>
+#include <unordered_map>
 #include <utility>
 
 #include "database/dictionary/attlib.h"
+#include "database/kernel/control/change_counter.h"
 #include "database/kernel/interface/attribute_calls.h"
 #include "database/kernel/interface/current_element_calls.h"
 #include "database/kernel/interface/error_state.h"
@@ -37,6 +39,45 @@ bool flag_of(int32_t type, int32_t property) {
     return status == 0 && value;
 }
 
+// The hard types of owners read since the databases last changed: the
+// members of one owner ask for it again and again while a list is drawn or
+// updated.
+struct OwnerTypeMemo {
+    bool on = true;
+    uint64_t changes = 0;
+    std::unordered_map<uint64_t, int32_t> types;
+};
+
+OwnerTypeMemo& owner_type_memo() {
+    static OwnerTypeMemo memo;
+    return memo;
+}
+
+// The memo when it may be read, emptied first when the databases moved since
+// it was filled; null while a trace shows every read.
+OwnerTypeMemo* usable_owner_type_memo() {
+    OwnerTypeMemo& memo = owner_type_memo();
+    if (!memo.on || db_memos_hidden_by_trace()) return nullptr;
+    const uint64_t changes = db_change_total();
+    if (changes != memo.changes) {
+        memo.types.clear();
+        memo.changes = changes;
+    }
+    return &memo;
+}
+
+int32_t hard_type_of(std::span<const int32_t, 2> owner) {
+    const DB_StackGuard guard;
+    int32_t type = 0;
+    DGOTO(owner);
+    if (db_last_error() == 0) DGETI(kDbSettingHardType, type);
+    if (db_last_error() != 0) {
+        db_clear_error();
+        type = 0;
+    }
+    return type;
+}
+
 // The type of the element that the current element's owner attribute names;
 // 0 when the owner is null or cannot be reached. The kernel's current element
 // stays where it was and no kernel error is left pending.
@@ -48,14 +89,14 @@ int32_t owner_type(bool null_counts_as_none) {
         return 0;
     }
     if (null_counts_as_none && owner[0] == 0 && owner[1] == 0) return 0;
-    const DB_StackGuard guard;
-    int32_t type = 0;
-    DGOTO(owner);
-    if (db_last_error() == 0) DGETI(kDbSettingHardType, type);
-    if (db_last_error() != 0) {
-        db_clear_error();
-        type = 0;
-    }
+    OwnerTypeMemo* memo = usable_owner_type_memo();
+    if (memo == nullptr) return hard_type_of(owner);
+    const uint64_t key = (static_cast<uint64_t>(static_cast<uint32_t>(owner[0])) << 32) |
+                         static_cast<uint32_t>(owner[1]);
+    const auto kept = memo->types.find(key);
+    if (kept != memo->types.end()) return kept->second;
+    const int32_t type = hard_type_of(owner);
+    memo->types.emplace(key, type);
     return type;
 }
 
@@ -88,6 +129,11 @@ KRV_CLASS_TEST(ICOCOM, "COMC")
 KRV_CLASS_TEST(IPTCOM, "PTSC")
 KRV_CLASS_TEST(IPSKEY, "PSKC")
 #undef KRV_CLASS_TEST
+
+void set_owner_type_memos(bool on) {
+    owner_type_memo().on = on;
+    owner_type_memo().types.clear();
+}
 
 bool LPOINT(int32_t type) {
     const RoutineTrace<kDatabaseAccessFlag> trace("nounlib/LPOINT");

@@ -29,6 +29,10 @@ int32_t ICOCOM(int32_t type);
 int32_t IPTCOM(int32_t type);
 int32_t IPSKEY(int32_t type);
 
+// Tests alone switch off the owners' types kept between changes of the
+// databases, to run one update both ways.
+void set_owner_type_memos(bool on);
+
 // The type's point flag.
 bool LPOINT(int32_t type);
 // A primitive: the type's primitive flag; or, the world excepted, when the
