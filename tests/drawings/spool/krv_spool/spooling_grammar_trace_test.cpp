@@ -47,6 +47,20 @@ TEST_F(SpoolingGrammarTrace, NetworkSpoolingSteps) {
          with_sd("<WORD>NETSP <WORD>WELDS NETSPL/10 <WORD>JOINTS NETSPL/11 <WORD>BOTH NETSPL/12 <WORD>CREATE",
                  "NETSPL/13 <NEWLINE>"),
          ""},
+        // A pair keyword followed by the step it qualifies: CHECK is then
+        // the weld and joint check, UPDATE the groups' update, and UPDATE
+        // OFF or ON still the pieces made anew.
+        {"NETSP JOINTS", "<WORD>NETSP <WORD>JOINTS NETSPL/11 <NEWLINE>", ""},
+        {"NETSP BOTH CHECK /P2-SD", with_sd("<WORD>NETSP <WORD>BOTH NETSPL/12 <WORD>CHECK", "NETSPL/13 <NEWLINE>"), ""},
+        {"NETSP WELDS UPDATE /P2-SD JOINTS CHECK /P2-SD",
+         with_sd(with_sd("<WORD>NETSP <WORD>WELDS NETSPL/10 <WORD>UPDATE", "NETSPL/14 <WORD>JOINTS NETSPL/11 <WORD>CHECK"),
+                 "NETSPL/13 <NEWLINE>"),
+         ""},
+        {"NETSP BOTH UPDATE OFF /P2-SD JOINTS UPDATE ON /P2-SD",
+         with_sd(with_sd("<WORD>NETSP <WORD>BOTH NETSPL/12 <WORD>UPDATE <WORD>OFF NETSPL/6",
+                         "NETSPL/8 <WORD>JOINTS NETSPL/11 <WORD>UPDATE <WORD>ON NETSPL/7"),
+                 "NETSPL/8 <NEWLINE>"),
+         ""},
         {"NETSP OPERATE /P2-SD FINISH /P2-SD",
          with_sd(with_sd("<WORD>NETSP <WORD>OPERATE", "NETSPL/14 <WORD>FINISH"), "NETSPL/15 <NEWLINE>"), ""},
         // DELETE without MEMBERS names nothing to delete.
