@@ -114,19 +114,46 @@ TEST_F(SpoolingOnTheSample, TheSampleDrawingHasTwoPathsAndAFailedCheckRunsAgain)
                           });
 }
 
-// A drawing spooled by command on /P2/B2: the elbow /P2-E3 brings its
-// piece, which is one path whose check passes, twice; the elbow cannot be
-// added again.
+// A drawing spooled by command on /P2/B2. The sample's components are not
+// made in the shop, so the run's elbows are marked here first: each then
+// brings a spool of its own and the valve between them a field.
+std::vector<Step> spooled_run_on_b2(std::vector<Step> then) {
+    std::vector<Step> steps{
+        says("/P2-E3", "/P2-E3\n"),
+        says("SHOP true", ""),
+        says("/P2-E4", "/P2-E4\n"),
+        says("SHOP true", ""),
+        says("/P2-ISO", "/P2-ISO\n"),
+        says("NEW SPLDRG /P2-SDB", "/P2-SDB\n"),
+        says("NETSPOOL SPLDRG /P2-SDB ADD /P2-E3", ""),
+        says("NETSPOOL ADD /P2-V2", ""),
+        says("NETSPOOL ADD /P2-E4", ""),
+    };
+    steps.insert(steps.end(), then.begin(), then.end());
+    return steps;
+}
+
+// The three pieces make one path whose check passes, and the second check,
+// remembered, passes too; the elbow cannot be added again.
 TEST_F(SpoolingOnTheSample, ADrawingSpooledByCommandIsOnePathAndRefusesARepeatedAdd) {
-    expect_steps(project, {
-                              says("/P2-ISO", "/P2-ISO\n"),
-                              says("NEW SPLDRG /P2-SDB", "/P2-SDB\n"),
-                              says("NETSPOOL SPLDRG /P2-SDB ADD /P2-E3", ""),
-                              answer_holds("Q MEMB OF /P2-SDB", {" 1 FIELD 1 "}),
+    expect_steps(project, spooled_run_on_b2({
+                              answer_holds("Q MEMB OF /P2-SDB", {" 1 SPOOL 1 ", " 2 FIELD 1 ", " 3 SPOOL 2 "}),
                               says("NETSPOOL CHECK /P2-SDB", ""),
                               says("NETSPOOL CHECK /P2-SDB", ""),
                               reports("NETSPOOL ADD /P2-E3", "(83,3)", {"/P2-E3", "/P2-SDB"}),
-                          });
+                          }));
+}
+
+// BOTH UPDATE makes one weld group and one joint group beside the pieces
+// and the temporary element, and BOTH CHECK then passes both checks.
+TEST_F(SpoolingOnTheSample, BothUpdateMakesOneWeldAndOneJointGroupThatPassTheirCheck) {
+    expect_steps(project, spooled_run_on_b2({
+                              says("NETSPOOL BOTH UPDATE /P2-SDB", ""),
+                              answer_holds("Q MEMB OF /P2-SDB", {" 1 JNTGRP 1 ", " 2 WLDGRP 1 ", " 3 SPLTMP 1 ",
+                                                                 " 4 SPOOL 1 ", " 5 FIELD 1 ", " 6 SPOOL 2 "}),
+                              says("NETSPOOL BOTH CHECK /P2-SDB", ""),
+                              says("NETSPOOL BOTH CHECK /P2-SDB", ""),
+                          }));
 }
 
 // The pair BOTH, then OPERATE makes the drawing's weld and joint groups,
@@ -142,18 +169,15 @@ TEST_F(SpoolingOnTheSample, TheWeldAndJointGroupsOfASpooledRunAreMadeAndPassThei
                           });
 }
 
-// Along the same run the middle item cannot leave the path; an end can.
+// Along the same run the middle item cannot leave the path; an end can,
+// with the spool that holds it.
 TEST_F(SpoolingOnTheSample, TheMiddleOfASpooledRunCannotLeaveItsPath) {
-    GTEST_SKIP() << "the engine's item removal (Algorithm 6 with the piece set's tryRemovePiece) takes the "
-                    "whole field of /P2-V2 out of /P2-SDB instead of refusing the split with (83,5)";
-    expect_steps(project, {
-                              says("/P2-ISO", "/P2-ISO\n"),
-                              says("NEW SPLDRG /P2-SDB", "/P2-SDB\n"),
-                              says("NETSPOOL SPLDRG /P2-SDB ADD /P2-E3", ""),
-                              reports("NETSPOOL REMOVE /P2-V2", "(83,5)", {"/P2-V2"}),
-                              answer_holds("Q MEMB OF /P2-SDB", {" FIELD 1 "}),
+    expect_steps(project, spooled_run_on_b2({
+                              reports("NETSPOOL REMOVE /P2-V2", "(83,5)", {"FIELD", "/P2-SDB"}),
+                              answer_holds("Q MEMB OF /P2-SDB", {" 1 SPOOL 1 ", " 2 FIELD 1 ", " 3 SPOOL 2 "}),
                               says("NETSPOOL REMOVE /P2-E4", ""),
-                          });
+                              answer_holds("Q MEMB OF /P2-SDB", {" 1 FIELD 1 ", " 2 SPOOL 1 "}),
+                          }));
 }
 
 // Records written by hand into the current element: a repeated entry is
