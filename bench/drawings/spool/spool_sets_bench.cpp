@@ -9,7 +9,9 @@
 //    with their implied tubes, in 20 pieces), beside a breadth-first search
 //    over an adjacency vector built beforehand from the same neighbours.
 //    Goal: within 3 times, the neighbour reads through the object cache
-//    included.
+//    included. The cache lives across the runs, so the walk reads the
+//    neighbour lists its components' objects kept from the first run; a
+//    third benchmark drops them before every run.
 //
 // The chain is written into a copy of the sample's model text in the run's
 // own folder before the sample builder makes ABC from it.
@@ -179,6 +181,21 @@ void PieceSetIsConnectedOverTheChain(benchmark::State& state) {
     state.counters["items"] = static_cast<double>(chain().items.size());
 }
 
+// The same walk with every kept neighbour list dropped before each run, as
+// at the start of an engine entry: each item's neighbours are read once.
+void PieceSetIsConnectedWithNeighboursDropped(benchmark::State& state) {
+    if (!chain().ready) return state.SkipWithError("the generated chain could not be made");
+    const SpoolPieceSet pieces = chain_pieces();
+    bool connected = false;
+    for (auto _ : state) {
+        DB_Object::dropMemos();
+        connected = pieces.isConnected();
+        benchmark::DoNotOptimize(connected);
+    }
+    state.counters["connected"] = connected ? 1 : 0;
+    state.counters["items"] = static_cast<double>(chain().items.size());
+}
+
 void PlainSearchOverPrebuiltAdjacency(benchmark::State& state) {
     const Chain& c = chain();
     if (!c.ready) return state.SkipWithError("the generated chain could not be made");
@@ -215,6 +232,7 @@ void PlainSearchOverPrebuiltAdjacency(benchmark::State& state) {
 BENCHMARK(SpoolItemSetInsertsThenLookUps)->Unit(benchmark::kMillisecond);
 BENCHMARK(UnorderedSetInsertsThenLookUps)->Unit(benchmark::kMillisecond);
 BENCHMARK(PieceSetIsConnectedOverTheChain)->Unit(benchmark::kMillisecond);
+BENCHMARK(PieceSetIsConnectedWithNeighboursDropped)->Unit(benchmark::kMillisecond);
 BENCHMARK(PlainSearchOverPrebuiltAdjacency)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "drawings/spool/engine/spool_exceptions.h"
 #include "drawings/spool/engine/spool_item_set.h"
 #include "drawings/spool/engine/spool_name_codes.h"
+#include "drawings/spool/engine/spool_neighbour_memo.h"
 #include "drawings/spool/engine/spool_record_bridges.h"
 #include "drawings/spool/krv_spool/spool_element_handles.h"
 #include "model/elements/objects/db_current_element.h"
@@ -222,68 +223,46 @@ void SpoolItem::connectionAt(int32_t point, SpoolItem& item, OptionalNumber& far
 
 namespace {
 
-// The items met at the arrive and leave points; empty where a point is
-// unset or open.
-std::pair<SpoolItem, SpoolItem> item_side_neighbours(const SpoolItem& item) {
-    std::pair<SpoolItem, SpoolItem> sides;
-    OptionalNumber far_point;
-    if (const OptionalNumber arrive = item.arrivePoint(); arrive.isSet())
-        item.connectionAt(arrive.value(), sides.first, far_point);
-    if (const OptionalNumber leave = item.leavePoint(); leave.isSet())
-        item.connectionAt(leave.value(), sides.second, far_point);
-    return sides;
-}
-
 void item_place(SpoolItemSet& items, const SpoolItem& item, bool include_empty) {
     if (item.isValid() || include_empty) items.insert(item);
+}
+
+// The other neighbours, open ones only when asked for.
+void item_add_others(const SpoolNeighbourSides& sides, SpoolItemSet& items, bool include_empty) {
+    for (const SpoolItem& other : sides.others) item_place(items, other, include_empty);
 }
 
 }  // namespace
 
 void SpoolItem::otherNeighbours(SpoolItemSet& items) const {
-    std::vector<int32_t> points;
-    otherPoints(points, arrivePoint(), leavePoint());
-    for (const int32_t point : points) {
-        SpoolItem far;
-        OptionalNumber far_point;
-        connectionAt(point, far, far_point);
-        items.insert(far);
-    }
+    SpoolNeighbourSides fresh;
+    for (const SpoolItem& other : spoolNeighbourSides(*this, fresh).others) items.insert(other);
 }
-
-namespace {
-
-// The other neighbours, open ones only when asked for.
-void item_add_others(const SpoolItem& item, SpoolItemSet& items, bool include_empty) {
-    SpoolItemSet others;
-    item.otherNeighbours(others);
-    for (const SpoolItem& other : others) item_place(items, other, include_empty);
-}
-
-}  // namespace
 
 void SpoolItem::neighbours(SpoolItemSet& items, int32_t order, bool include_empty) const {
     items.clear();
-    const auto [arrive_side, leave_side] = item_side_neighbours(*this);
+    SpoolNeighbourSides fresh;
+    const SpoolNeighbourSides& sides = spoolNeighbourSides(*this, fresh);
     if (order == 0) {
-        item_place(items, arrive_side, include_empty);
-        item_place(items, leave_side, include_empty);
+        item_place(items, sides.arrive, include_empty);
+        item_place(items, sides.leave, include_empty);
     } else if (order == 1) {
-        item_place(items, leave_side, include_empty);
-        item_place(items, arrive_side, include_empty);
+        item_place(items, sides.leave, include_empty);
+        item_place(items, sides.arrive, include_empty);
     }
-    item_add_others(*this, items, include_empty);
+    item_add_others(sides, items, include_empty);
 }
 
 void SpoolItem::extremityNeighbours(SpoolItemSet& items, int32_t order, bool include_empty) const {
     items.clear();
-    const auto [arrive_side, leave_side] = item_side_neighbours(*this);
-    if (order != 1) item_add_others(*this, items, include_empty);
+    SpoolNeighbourSides fresh;
+    const SpoolNeighbourSides& sides = spoolNeighbourSides(*this, fresh);
+    if (order != 1) item_add_others(sides, items, include_empty);
     if (order == 0 || order == 1) {
-        item_place(items, leave_side, include_empty);
-        item_place(items, arrive_side, include_empty);
+        item_place(items, sides.leave, include_empty);
+        item_place(items, sides.arrive, include_empty);
     }
-    if (order == 1) item_add_others(*this, items, include_empty);
+    if (order == 1) item_add_others(sides, items, include_empty);
 }
 
 // ---- Membership ----

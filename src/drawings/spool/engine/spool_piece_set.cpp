@@ -21,8 +21,12 @@ bool SpoolPieceSet::containsItem(const SpoolItem& item) const {
 
 bool SpoolPieceSet::isConnected() const {
     if (pieces_.size() <= 1) return true;
-    std::size_t total = 0;
-    for (const SpoolPiece& piece : pieces_) total += piece.items().size();
+    // One set of every piece's items: asking each piece in turn cost a
+    // look-up per piece for every item the walk met.
+    SpoolItemSet members;
+    for (const SpoolPiece& piece : pieces_)
+        for (const SpoolItem& item : piece.items()) members.insert(item);
+    const std::size_t total = members.size();
     SpoolItemSet work;
     if (!pieces_.front().items().empty()) work.insert(pieces_.front().firstItem());
     SpoolItemSet visited;
@@ -30,7 +34,7 @@ bool SpoolPieceSet::isConnected() const {
     while (!work.empty()) {
         const SpoolItem item = work.front();
         work.popFront();
-        if (visited.contains(item) || !containsItem(item)) continue;
+        if (visited.contains(item) || !members.contains(item)) continue;
         visited.insert(item);
         item.neighbours(neighbours, 0, false);
         for (const SpoolItem& next : neighbours) work.insert(next);

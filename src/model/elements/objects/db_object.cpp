@@ -5,7 +5,9 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <utility>
 
+#include "database/kernel/control/change_counter.h"
 #include "database/kernel/interface/attribute_calls.h"
 #include "database/kernel/interface/current_element_calls.h"
 #include "database/kernel/interface/kernel_name_codes.h"
@@ -27,6 +29,9 @@ struct ObjectCacheRecord {
     // The factory's type of the element being built.
     DB_Ref expected_element;
     int32_t expected_type = 0;
+    // Moves whenever an object goes or another takes its element's entry,
+    // and on every drop of the memos; a memo kept at another count is stale.
+    uint64_t object_changes = 1;
 };
 
 ObjectCacheRecord& object_cache() {
@@ -40,7 +45,9 @@ DB_Object::DB_Object(const DB_Ref& element) : element_(element) {
     if (element_.isNull()) return;
     ObjectCacheRecord& cache = object_cache();
     if (!cache.objects) cache.objects = std::make_unique<ObjectCache>();
-    (*cache.objects)[element_] = this;
+    DB_Object*& entry = (*cache.objects)[element_];
+    if (entry != nullptr) ++cache.object_changes;
+    entry = this;
     if (cache.expected_element == element_) {
         type_ = cache.expected_type;
         cache.expected_element = DB_Ref();
@@ -58,6 +65,7 @@ void DB_Object::expectType(const DB_Ref& element, int32_t type) {
 
 DB_Object::~DB_Object() {
     ObjectCacheRecord& cache = object_cache();
+    ++cache.object_changes;
     if (!cache.clearing) {
         if (previous_ == nullptr && !element_.isNull()) {
             // A head: its owner's list must start at the next one.
@@ -104,6 +112,23 @@ std::size_t DB_Object::cachedObjectCount() {
     const ObjectCacheRecord& cache = object_cache();
     return cache.objects ? cache.objects->size() : 0;
 }
+
+DB_ObjectMemo* DB_Object::memo() {
+    if (!memo_ || krv::db_memos_hidden_by_trace()) return nullptr;
+    if (memo_changes_ != krv::db_change_total() || memo_objects_ != object_cache().object_changes) {
+        memo_.reset();
+        return nullptr;
+    }
+    return memo_.get();
+}
+
+void DB_Object::keepMemo(std::unique_ptr<DB_ObjectMemo> memo) {
+    memo_ = std::move(memo);
+    memo_changes_ = krv::db_change_total();
+    memo_objects_ = object_cache().object_changes;
+}
+
+void DB_Object::dropMemos() { ++object_cache().object_changes; }
 
 DB_Ref DB_Object::ownerRef() const {
     DB_Ref owner;

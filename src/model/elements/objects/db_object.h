@@ -10,9 +10,17 @@
 // Implemented in db_object.cpp, db_object_members.cpp and db_object_factory.cpp.
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "database/objects/db_ref.h"
+
+// Data a higher layer derives from an object's element and keeps with the
+// object, so that one engine entry's walks read the element once.
+class DB_ObjectMemo {
+public:
+    virtual ~DB_ObjectMemo() = default;
+};
 
 class DB_Object {
 public:
@@ -52,6 +60,15 @@ public:
     static void clearCache();
     // The number of cached objects.
     static std::size_t cachedObjectCount();
+
+    // ---- Derived data ----
+    // The memo kept with the object; null when none is kept, while a trace
+    // is on, or once any database or any cached object has changed since it
+    // was kept (a memo may point at other cached objects).
+    DB_ObjectMemo* memo();
+    void keepMemo(std::unique_ptr<DB_ObjectMemo> memo);
+    // Every memo kept so far is stale from now on.
+    static void dropMemos();
 
     // ---- Owner and member list ----
     DB_Ref ownerRef() const;
@@ -117,6 +134,9 @@ private:
     void linkBefore(DB_Object* before, DB_Object* member);
     void linkAfter(DB_Object* after, DB_Object* member);
 
+    std::unique_ptr<DB_ObjectMemo> memo_;
+    uint64_t memo_changes_ = 0;
+    uint64_t memo_objects_ = 0;
     DB_Object* first_ = nullptr;
     DB_Object* next_ = nullptr;
     DB_Object* previous_ = nullptr;

@@ -82,6 +82,39 @@ int neighbour_checks() {
     return 0;
 }
 
+// The tee's neighbours are kept with its object once read. Emptying the
+// cache drops them with the object; a write to the tee drops them too.
+int neighbour_memo_checks() {
+    plug_spool_catalogue();
+    check_output_line("--- checks");
+    const auto kept = [](const SpoolItem& item) { return std::to_string(item.component()->memo() != nullptr); };
+    SpoolItem tee = sample_item("/P2-T1");
+    const std::string first = neighbour_names(tee, 0, false, true);
+    check_output_line("read " + first + " others " + neighbour_names(tee, 2, true, false) + " kept " + kept(tee) +
+                      " same again " + std::to_string(neighbour_names(tee, 0, false, true) == first));
+    DB_Object::clearCache();
+    tee = sample_item("/P2-T1");
+    const std::string cleared = kept(tee);
+    const bool same = neighbour_names(tee, 0, false, true) == first;
+    check_output_line("after clearing kept " + cleared + " read " + std::to_string(same) + " kept " + kept(tee));
+    // The tee turned to arrive at 2 and leave at 3: the write drops the
+    // kept lists, and what is read then is what a fresh cache reads.
+    type_command_line("/P2-T1");
+    type_command_line("ARRI 2");
+    type_command_line("LEAV 3");
+    check_output_line("after the write kept " + kept(tee) + " arrive " + optional_text(tee.arrivePoint()) +
+                      " sides " + neighbour_names(tee, 1, false, true));
+    const std::string turned = neighbour_names(tee, 2, true, false);
+    const std::string turned_sides = neighbour_names(tee, 1, false, true);
+    DB_Object::clearCache();
+    tee = sample_item("/P2-T1");
+    check_output_line("others " + turned + " fresh " +
+                      std::to_string(turned == neighbour_names(tee, 2, true, false) &&
+                                     turned_sides == neighbour_names(tee, 1, false, true)));
+    check_output_line("--- end");
+    return 0;
+}
+
 int membership_checks() {
     plug_spool_catalogue();
     check_output_line("--- checks");
@@ -190,6 +223,19 @@ TEST_F(SpoolItems, TheTwoNeighbourOrdersPlaceTheSidesAndTheOthers) {
               "extremity order 2: tube of /P2/B2\n"
               "head tube without open ends: /P2-E1\n"
               "head tube with open ends: -, /P2-E1\n"
+              "--- end\n");
+}
+
+TEST_F(SpoolItems, KeptNeighboursGoWithTheCacheAndWithAChangeOfPoints) {
+    const Outcome outcome = check_on_design(neighbour_memo_checks);
+    ASSERT_EQ(outcome.status, 0) << outcome.out << outcome.err;
+    EXPECT_EQ(check_lines(outcome.out),
+              "--- checks\n"
+              "read tube of /P2-E1, tube of /P2-T1, tube of /P2/B2 others tube of /P2/B2 kept 1 same again 1\n"
+              "after clearing kept 0 read 1 kept 1\n"
+              "/P2-T1\n"
+              "after the write kept 0 arrive 2 sides tube of /P2-T1, tube of /P2-E1, tube of /P2/B2\n"
+              "others tube of /P2/B2 fresh 1\n"
               "--- end\n");
 }
 

@@ -3,6 +3,7 @@
 // the lists follow. The owner is a branch /ME of four valves /A, /B, /C, /D.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 
 #include "model/elements/objects/db_object.h"
@@ -50,6 +51,34 @@ protected:
     DB_Object* c = nullptr;
     DB_Object* d = nullptr;
 };
+
+// A kept memo may point at other cached objects, so it is stale once any
+// object goes, as well as after any database change or an explicit drop.
+TEST_F(ObjectMembers, AKeptMemoGoesStaleWhenAnythingItMayPointAtChanges) {
+    struct Kept : DB_ObjectMemo {};
+    const auto keep = [](DB_Object* object) {
+        auto memo = std::make_unique<Kept>();
+        DB_ObjectMemo* kept = memo.get();
+        object->keepMemo(std::move(memo));
+        return kept;
+    };
+    DB_ObjectMemo* kept = keep(a);
+    EXPECT_EQ(a->memo(), kept);
+    EXPECT_EQ(a->memo(), kept) << "a look-up keeps it";
+    EXPECT_EQ(b->memo(), nullptr);
+    DB_Object::dropMemos();
+    EXPECT_EQ(a->memo(), nullptr) << "dropped";
+
+    keep(a);
+    owner->removeMember(d);
+    delete d;
+    d = nullptr;
+    EXPECT_EQ(a->memo(), nullptr) << "another object went";
+
+    keep(a);
+    make("/P1", "BRAN", "/LATER");
+    EXPECT_EQ(a->memo(), nullptr) << "a database change";
+}
 
 TEST_F(ObjectMembers, ListEditsMoveOnlyTheObjects) {
     EXPECT_EQ(list(), "/A /B /C /D");
