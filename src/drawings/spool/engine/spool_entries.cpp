@@ -131,6 +131,13 @@ void spoolDrawingUpdate(const int32_t* element, const int32_t& type, const int32
 
 void spoolDrawingCheck(const int32_t* drawing, int32_t& status) {
     const CacheEmptied cache;
+    // A drawing whose paths passed before is answered without its object:
+    // making one reads the drawing's whole member list.
+    const DB_Ref element(drawing);
+    if (checkedDrawings().count(element) != 0 && exists(element)) {
+        status = 0;
+        return;
+    }
     DB_Object* owner = objectOf(drawing);
     status = owner != nullptr ? spoolOpCheck(owner) : kNoElement;
 }
