@@ -170,10 +170,14 @@ bool numbered(int32_t& n) {
 }
 
 // Constraint n's length word in the working list, reloaded from the branch.
+// The entries are found within the 2,000 words even when the used length
+// claims more; a step that shifts words by that length would store it
+// again, so such a list is refused as damaged and left as it is.
 bool located(ConstraintWork& work, int32_t n, int32_t& position) {
     int32_t status = 0;
     QIPCOU(n, work.list, position, status);
-    return status == 0 || refuse(status);
+    if (status != 0) return refuse(status);
+    return (work.list[0] >= 2 && work.list[0] <= kIntersectionListWords) || refuse(kDamaged);
 }
 
 // Zeroes the words a shorter list no longer uses, so that no part of the
