@@ -40,6 +40,7 @@
 #include "model/catalogue/bolting.h"
 #include "system/memory/memory_areas.h"
 #include "system/text/name_codes.h"
+#include "tests/drawings/spool/number_assignment/numbering_work.h"
 
 namespace {
 
@@ -97,34 +98,6 @@ std::string generated_pipe_text() {
     return text;
 }
 
-// The bolting library's lists and the numbering work lists, as the module
-// start makes them.
-void start_numbering_work() {
-    int32_t bolting = 0;
-    krv::HCRTAR(" ", bolting);
-    krv::HTAGAR(bolting, "Bolting items");
-    krv::USLTSP(bolting);
-    int32_t list = 0;
-    krv::HCRTEL(bolting, 0, 0, list);
-    krv::USTTOT(0);
-    krv::USTLST(list);
-    krv::HCRTEL(bolting, 0, 0, list);
-    krv::USPTOT(0);
-    krv::USPLST(list);
-    krv::BLTINI();
-    krv::NumberingLists& lists = krv::numbering_lists();
-    krv::HCRTAR(" ", lists.area);
-    krv::HTAGAR(lists.area, "Numbering work");
-    for (int32_t* element : {&lists.part_list, &lists.branch_list, &lists.joint_list, &lists.extra_item_list}) {
-        krv::HCRTEL(lists.area, 0, 0, *element);
-    }
-    for (int32_t& element : lists.group_lists) krv::HCRTEL(lists.area, 0, 0, element);
-    krv::reset_numbering_record();
-    krv::PRTINI();
-    krv::PRTINL();
-    krv::PRTINX();
-}
-
 struct GeneratedPipe {
     bool ready = false;
     Reference pipe{};
@@ -153,7 +126,7 @@ const GeneratedPipe& generated_pipe() {
         krv::db_clear_error();
         krv::KRVPPG();
         krv::CATPPG();
-        start_numbering_work();
+        krv::testing::start_numbering_work();
         g.ready = g.members.size() == kBranches && g.members.back().size() == kMembers;
         return g;
     }();
