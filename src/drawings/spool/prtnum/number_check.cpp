@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "database/access/getattlib/typed_getters.h"
+#include "database/changes/dbgenlib/current_element_reads.h"
 #include "database/changes/krvdblib/reference_queries.h"
 #include "drawings/spool/prtnum/numbering_messages.h"
 #include "drawings/spool/prtnum/numbering_name_codes.h"
@@ -25,8 +26,6 @@ struct CheckTuple {
     std::array<int32_t, 2> element{};
     int32_t index = 0;
 };
-
-bool is_null(const std::array<int32_t, 2>& reference) { return reference[0] == 0 && reference[1] == 0; }
 
 std::vector<CheckTuple> collected_tuples() {
     const int32_t list = numbering_lists().part_list;
@@ -113,7 +112,7 @@ std::array<int32_t, 2> spool_owner(const std::array<int32_t, 2>& element, int32_
         std::array<int32_t, 2> member{};
         int32_t status = 0;
         GATRF1(element, type, name_code("FIRST"), member, status);
-        if (status != 0 || is_null(member)) return {};
+        if (status != 0 || is_null_reference(member)) return {};
         subject = member;
         type = CGETTY(member);
     }
@@ -122,7 +121,7 @@ std::array<int32_t, 2> spool_owner(const std::array<int32_t, 2>& element, int32_
     int32_t spool_type = 0;
     int32_t status = 0;
     GATID1(subject, type, kSpoolReference, spool, spool_type, status);
-    if (status != 0 || is_null(spool)) return {};
+    if (status != 0 || is_null_reference(spool)) return {};
     std::array<int32_t, 2> owner{};
     GATRF1(spool, spool_type, kOwner, owner, status);
     return status == 0 ? owner : std::array<int32_t, 2>{};
@@ -143,7 +142,7 @@ bool PRTDUP(const std::array<int32_t, 2>& element1, const std::array<int32_t, 2>
     if (numbering_record().identified_type != numbering_names::kSpoolDrawing) return false;
     const std::array<int32_t, 2> owner1 = spool_owner(element1, attribute1);
     const std::array<int32_t, 2> owner2 = spool_owner(element2, attribute2);
-    return !is_null(owner1) && owner1 == owner2;
+    return !is_null_reference(owner1) && owner1 == owner2;
 }
 
 void PRTCHK() {
@@ -170,11 +169,11 @@ void PRTCHK() {
         const CheckTuple& t = tuples[i];
         largest = std::max(largest, t.number);
         failed = check_alone(t, highest) || failed;
-        if (t.number <= 0 || is_null(t.element)) continue;
+        if (t.number <= 0 || is_null_reference(t.element)) continue;
         const std::vector<std::size_t>& same = by_number[t.number];
         for (auto at = std::upper_bound(same.begin(), same.end(), i); at != same.end(); ++at) {
             const CheckTuple& u = tuples[*at];
-            if (is_null(u.element) || !PRTDUP(t.element, u.element, t.attribute, u.attribute)) continue;
+            if (is_null_reference(u.element) || !PRTDUP(t.element, u.element, t.attribute, u.attribute)) continue;
             report_duplicate(t, u);
             failed = true;
         }
