@@ -3,7 +3,9 @@
 #include <array>
 
 #include "database/dictionary/attlib.h"
+#include "drawings/spool/engine/spool_entries.h"
 #include "graphics/drawlist/draw_list.h"
+#include "model/elements/objects/db_object.h"
 #include "system/text/name_codes.h"
 #include "system/text/text_toolkit.h"
 
@@ -14,6 +16,11 @@ constexpr int32_t kClassificationProperty = name_code("CLSL");
 constexpr int32_t kClassificationEntries = 13;
 
 }  // namespace
+
+void forget_spool_state() {
+    spoolResetChecks();
+    DB_Object::clearCache();
+}
 
 void set_database_changed() { draw_list_record().draw_list_changed = true; }
 

@@ -22,6 +22,9 @@ inline constexpr int32_t kSpoolModule = 83;
 inline constexpr int32_t kNoMapModule = 81;
 inline constexpr int32_t kMapCheckModules[] = {78, 80};
 
+// The spool engine's remembered checks and the element objects it cached
+// are forgotten together: both may stand for what has just changed.
+void forget_spool_state();
 // Sets the flag that the update after each command reads and clears.
 void set_database_changed();
 // "=" first word "/" second word.

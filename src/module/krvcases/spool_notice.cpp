@@ -1,8 +1,6 @@
 #include <algorithm>
 
 #include "database/project/files/db_module_table.h"
-#include "drawings/spool/engine/spool_entries.h"
-#include "model/elements/objects/db_object.h"
 #include "module/krvcases/database_event_plugs.h"
 #include "module/krvcases/plug_support.h"
 #include "runtime/messages/message_routines.h"
@@ -31,8 +29,7 @@ void SCSPOL(int32_t type, int32_t attribute) {
     const bool spool_data = std::find(list.begin(), list.end(), kSpoolDataClass) != list.end();
     if ((!list.empty() && list.front() != kSpoolDataClass) ||
         (spool_data && type == kSpoolType && attribute == kSpoolNumberAttribute)) {
-        spoolResetChecks();
-        DB_Object::clearCache();
+        forget_spool_state();
     }
 }
 

@@ -17,14 +17,12 @@
 #include "database/project/session/db_mdb.h"
 #include "database/project/sysdblib/session_values.h"
 #include "drawings/isometric/compatibility_table.h"
-#include "drawings/spool/engine/spool_entries.h"
 #include "graphics/drawlist/change/graphics_update.h"
 #include "graphics/drawlist/draw_list.h"
 #include "graphics/drawlist/markers/axes_markers.h"
 #include "graphics/drawlist/view_events.h"
 #include "language/expressions/expression_evaluation.h"
 #include "model/catalogue/bore_tables.h"
-#include "model/elements/objects/db_object.h"
 #include "module/current_element.h"
 #include "module/font_index.h"
 #include "module/font_setup.h"
@@ -107,8 +105,7 @@ void VKRVGT(bool already_done) {
         MAPSTA(kMapStartCheck, status);
     }
     if (module == kSpoolModule) {
-        spoolResetChecks();
-        DB_Object::clearCache();
+        forget_spool_state();
     }
     IDGOCE();
     COMPTA();
@@ -131,8 +128,7 @@ void VKRVMI() {
 
 void VKRVME() {
     // Drawings of this MDB are never checked ones of the next.
-    spoolResetChecks();
-    DB_Object::clearCache();
+    forget_spool_state();
     bool comparing = false;
     CMQENA(comparing);
     if (comparing) {
