@@ -144,6 +144,8 @@ void create_work_elements(ModuleWorkRecord& work) {
     numbering.joint_list = work.numbering_lists[2];
     PRTINI();
     new_elements(area, work.spool_lists);
+    static_assert(std::tuple_size_v<decltype(work.spool_lists)> == kGroupCount + 1,
+                  "the spool lists are the group lists and the extra-item list");
     for (std::size_t group = 0; group < numbering.group_lists.size(); ++group) {
         numbering.group_lists[group] = work.spool_lists[group];
     }
