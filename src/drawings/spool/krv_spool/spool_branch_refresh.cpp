@@ -145,9 +145,11 @@ void REPISO(std::span<const int32_t, 2> element, bool flag) {
         // as well as whole drawings.
         if (const int32_t type = current_element_type(); is_spool_element(type))
             pieces.push_back({current_reference(), type});
-        if (walk_members(pieces, 0) == Walk::stopped) return;
+        // A failure ends the walk, not the refresh: what the walk reached is
+        // still collected, deleted and drawn again.
+        walk_members(pieces, 0);
         for (const Piece& piece : pieces)
-            if (collect(piece, area, flag) == Walk::stopped) return;
+            if (collect(piece, area, flag) == Walk::stopped) break;
     }
     if (flag) CDELET();
     for (const Branch& branch : area.branches()) rebuild(branch);
