@@ -2,7 +2,7 @@
 // What part numbering asks of the spool engine and its store of part
 // numbers: whether a spool drawing may be numbered, and the writers of its
 // part-number, bolt-number and extra-number records.
-// Implemented in pending.cpp.
+// Implemented in iso_spool/.
 #include <array>
 #include <cstdint>
 
