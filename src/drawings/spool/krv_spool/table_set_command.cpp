@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <array>
 
-#include "database/project/mdblib/mdb_tables.h"
+#include "database/access/isogetattlib/spool_tables.h"
 #include "drawings/spool/iso_spool/spool_records.h"
 #include "drawings/spool/engine/spool_name_codes.h"
 #include "drawings/spool/krv_spool/spool_names.h"
@@ -25,7 +25,6 @@ namespace {
 using namespace spool_command_names;
 
 constexpr int32_t kSlots = 20;
-constexpr int32_t kSpoolDatabase = 6;
 
 constexpr int32_t kJointKind = name_code("IJOINT");
 constexpr int32_t kWeldKind = name_code("IWELD");
@@ -58,11 +57,11 @@ TableSetState& table_set_state() {
 }
 
 int32_t table_of(int32_t kind) {
-    if (kind == kJointKind) return name_code("JNTTBL");
-    if (kind == kWeldKind) return name_code("IWDTBL");
-    if (kind == kRealWeldKind) return name_code("RWDTBL");
-    if (kind == kAdditionalWeldKind) return name_code("AWDTBL");
-    return name_code("SPLTBL");
+    if (kind == kJointKind) return spooling::kJointTable;
+    if (kind == kWeldKind) return spooling::kWeldTable;
+    if (kind == kRealWeldKind) return spooling::kSingleTable;
+    if (kind == kAdditionalWeldKind) return spooling::kWeldDataTable;
+    return spooling::kSpoolTable;
 }
 
 bool from_ppoint(int32_t kind) { return kind == kJointKind || kind == kWeldKind; }
@@ -181,10 +180,7 @@ bool SPLDUP(int32_t kind, const std::array<int32_t, 2>& entry, int32_t tube_flag
         length = 3;
     }
     std::array<int32_t, 2> found{};
-    int32_t status = 0;
-    GTTBL1(table_of(kind), kSpoolDatabase, std::span(key).first(static_cast<std::size_t>(length)), length, found,
-           status);
-    return status == 0;
+    return spooling::find_owner(table_of(kind), std::span(key).first(static_cast<std::size_t>(length)), found);
 }
 
 void TBLSET(int32_t& step) {
