@@ -74,11 +74,7 @@ int32_t groupState(const SpoolPieceSet& pieces, int32_t setting) {
 
 extern "C" {
 
-void spoolResetChecks() {
-    checkedDrawings().clear();
-    weldCheckedDrawings().clear();
-    jointCheckedDrawings().clear();
-}
+void spoolResetChecks() { spoolForgetChecks(); }
 
 void spoolExtremity(const int32_t* element, const int32_t& type, int32_t* extremity, int32_t& tube_flag,
                     int32_t& status) {
