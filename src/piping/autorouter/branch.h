@@ -14,6 +14,7 @@ class RR_RouteConstraint;
 class RR_UserConstraint;
 class RR_ConnectedPlanes;
 class RR_SubRoute;
+class RR_ComponentConstraint;
 
 // Bore to length; a bore not in the table answers 0.
 class RR_BendLengthTable {
@@ -162,6 +163,27 @@ public:
     void completeFromConstraint(RR_RouteConstraint* from);
     void balanceTeeAfter(RR_RouteConstraint* from);
     int placeComponents(RR_SubRoute& route, bool searched, RR_RouteConstraint* multiPort);
+    // Whether the head stack must turn to reach the next constraint; false
+    // when it runs straight into the tail stack.
+    bool headNeedsTurn(RR_BendOrElbow* elbow, RR_RouteConstraint* next, RR_PipingComponent* lastStacked);
+    // The rest of the sub-route's components placed from its end backwards:
+    // 1, or the answer of the re-route when the bores of its ends differ.
+    int switchToTailRelative(RR_PipingComponent*& current, RR_PipingComponent*& after, RR_PipingComponent*& stop,
+                             RR_PipingComponent* tailAnchor, RR_ComponentConstraint*& componentConstraint,
+                             RR_RouteConstraint* multiPort, RR_SubRoute& route);
+    // A failed placement handed to a re-route, or reported; false when the
+    // placement of the sub-route ends.
+    bool adjustRoute(RR_PipingComponent* component, bool tailRelative, int status, bool& routed,
+                     RR_PipingComponent*& after, RR_RouteConstraint* report, RR_RouteConstraint* multiPort);
+    // Clashes of the router's inserted components between first and last
+    // (either may be null: from the head, to the tail).
+    void reportInsertedClashes(RR_PipingComponent* first, RR_PipingComponent* last);
+    // Every member from start on unpositioned and placed again; start
+    // becomes the member after the kept one before it.
+    void restackFrom(RR_PipingComponent*& start);
+    bool allMembersOriented(RR_PipingComponent* start);
+    // Clashes and orientation rules broken from start on.
+    void reportBreaches(RR_PipingComponent* start);
     // A reducer from one bore to the other, made after the component (the
     // branch's first member when null), in no member list yet; null when
     // the specification has none.

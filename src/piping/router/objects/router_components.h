@@ -190,6 +190,12 @@ public:
     // router and given the branch's ISPE and TSPE; in no member list yet.
     RR_PipingComponent* createAdjacentComponent(int type, bool before);
 
+    // The correction after an elevation (968441) or location (553728) rule
+    // failed: false, back where it was, when the rule's move does not hold.
+    bool adjustForRule(int rule, bool tailRelative, RR_RouteConstraint* report);
+    // The elevation change from start kept clear of a minimum tube; true.
+    bool adjustElevation(const D3_Point& start, double moved, double minTube, bool tailRelative);
+
     // The ends in the owner's co-ordinates. A position needs POSI, a
     // direction ORIL; a position moved out by its extension also needs
     // the direction it moves along.
