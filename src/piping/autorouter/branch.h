@@ -261,6 +261,8 @@ public:
     // find where its branch port must be; null for a branch of its own.
     // Followed up the tees' branches, it tells a list already being built.
     const RR_PipingComponent* resolvingFor() const { return resolving_for_; }
+    // Where a rule's correction stops walking back along the branch.
+    RR_PipingComponent* getBalancedTee() const { return balanced_tee_ptr_; }
     void setResolvingFor(const RR_PipingComponent* tee) { resolving_for_ = tee; }
 
 private:

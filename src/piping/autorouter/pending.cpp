@@ -16,45 +16,23 @@
 namespace {
 
 constexpr int kConstraintGeometryUnsettled = 727;
-constexpr int kNothingToPlace = 1;
 
 }  // namespace
 
 // ---- Later stages of routing a branch ------------------------------------------------
-// Stacking at the ends, the connection components of fixed components at
-// constraints, racks and planes, the free tail leg and the placement of
-// free components along the route are not built: each answers as if there
-// were nothing for it to do, and no reducer can be selected.
+// Racks and planes and the free tail leg are not built: each answers as if
+// there were nothing for it to do, and no reducer can be selected.
 
-bool RR_Branch::stackAtHead() { return true; }
-bool RR_Branch::stackAtTail() { return true; }
-bool RR_Branch::connectConstraintComponents() { return true; }
 bool RR_Branch::expandRacks() { return true; }
 bool RR_Branch::absorbPlaneComponentConstraints() { return true; }
 bool RR_Branch::preparePlanes() { return true; }
 bool RR_Branch::checkTravelPlaneComponents() { return true; }
 void RR_Branch::placePlaneComponents() {}
 void RR_Branch::completeFromConstraint(RR_RouteConstraint* /*from*/) {}
-void RR_Branch::balanceTeeAfter(RR_RouteConstraint* /*from*/) {}
-int RR_Branch::placeComponents(RR_SubRoute& /*route*/, bool /*searched*/, RR_RouteConstraint* /*multiPort*/) {
-    return kNothingToPlace;
-}
 RR_PipingComponent* RR_Branch::selectReducer(RR_PipingComponent* /*after*/, double /*fromBore*/,
                                              double /*toBore*/) {
     return nullptr;
 }
-
-// ---- End stacking --------------------------------------------------------------------
-// Stacking components at the branch ends is not built: no trial elbow is
-// made at either end, and none is turned.
-
-RR_BendOrElbow* RR_Branch::createHeadElbow() { return nullptr; }
-
-RR_BendOrElbow* RR_Branch::createTailElbow() { return nullptr; }
-
-bool RR_Branch::turnHead(RR_BendOrElbow* /*elbow*/, RR_PipingComponent* /*lastStacked*/) { return false; }
-
-bool RR_Branch::turnTail(RR_BendOrElbow* /*elbow*/, RR_PipingComponent* /*lastStacked*/) { return false; }
 
 // ---- Constraint kinds -----------------------------------------------------------------
 // The point, plane, rack and multiport constraints are made with their data,

@@ -35,6 +35,8 @@ RR_BendOrElbow* RR_PipingComponent::insertElbow(int /*end*/) { return nullptr; }
 
 int RR_PipingComponent::insertConnectionComponents(int /*end*/) { return kNotApplicable; }
 
+int RR_PipingComponent::connectionComponentsAtTail() { return kNotApplicable; }
+
 // Without connection components a free bend or elbow is set directly
 // against its neighbour, its arrive end on the previous member's leave end
 // (end 1), or its leave end on the next member's arrive end, facing it;

@@ -121,6 +121,9 @@ public:
     // neighbour at the end (1 before it, 0 after it): 0 done, 13 failed
     // with a message, 21 not applicable.
     int insertConnectionComponents(int end);
+    // The connection components between this last member and the branch
+    // tail: a result code as insertConnectionComponents.
+    int connectionComponentsAtTail();
     // This free component placed against its fixed neighbour at the end with
     // the connection components between; last the outermost on this side.
     int insertConnectionComponentsAndPosition(int end, RR_PipingComponent*& last);

@@ -1,0 +1,48 @@
+#pragma once
+// Small steps over a branch's member list that the stacking and placement
+// operations share: the first member, a member taken out and deleted with
+// its element, a member moved beside another in both orders, and the
+// equipment of a nozzle end, which clash tests near that end ignore.
+#include <vector>
+
+#include "piping/autorouter/branch.h"
+#include "piping/autorouter/route_constraint.h"
+
+namespace krv {
+
+// A connection type that asks for the end to face the branch end.
+inline constexpr int kFacesBranchEnd = 916680;
+
+inline RR_PipingComponent* first_member(const RR_Branch& branch) {
+    DB_RouterObject* first = branch.firstMemberObject();
+    return first != nullptr && first->isPipingComponent() ? static_cast<RR_PipingComponent*>(first) : nullptr;
+}
+
+inline void delete_member(RR_Branch& branch, RR_PipingComponent* member) {
+    if (member == nullptr) return;
+    branch.removeMember(member);
+    member->deleteElement();
+    delete member;
+}
+
+// Listed and ordered in the database just after ref (first when ref is null).
+inline void move_member_after(RR_Branch& branch, RR_PipingComponent* ref, RR_PipingComponent* member) {
+    branch.removeMember(member);
+    if (ref != nullptr)
+        branch.insertMemberAfter(ref, member);
+    else
+        branch.insertMemberFirst(member);
+    branch.reorderElementAfter(ref, member);
+}
+
+inline std::vector<DB_Element> end_owner_list(const RR_MUVOComponent* end) {
+    if (end == nullptr || !end->isNozzle()) return {};
+    return {end->owner()};
+}
+
+inline RR_PipingComponent* user_after_component(RR_RouteConstraint* constraint) {
+    if (constraint == nullptr || !constraint->isUserConstraint()) return nullptr;
+    return static_cast<RR_UserConstraint*>(constraint)->getAfterComponent();
+}
+
+}  // namespace krv
