@@ -101,3 +101,14 @@ bool RR_PipingComponent::tryUpstreamRule(const D3_Vector& /*forward*/, double /*
     steps = 0;
     return false;
 }
+
+// ---- Connection checks -------------------------------------------------------------------
+// Whether an end needs or has its connection is not asked yet: every end
+// needs one, the catalogue's fit is the answer, nothing is inserted or kept free.
+int RR_PipingComponent::connectionComponentsAtTail() { return kNotApplicable; }
+bool RR_PipingComponent::needsNoConnection(int /*end*/) const { return false; }
+int RR_PipingComponent::getConnectionCompatibility(int end) const { return rr_getConnectionFit(*this, end); }
+bool RR_PipingComponent::isUnwantedFlange(const RR_PipingComponent* /*ignored*/) const { return false; }
+void RR_PipingComponent::reserveMinTubeAtEnd(int /*end*/) {}
+bool RR_PipingComponent::connectsPastConstraintBend(int /*end*/) { return false; }
+bool RR_PipingComponent::removeInsertedConnectionComponents(int /*end*/) { return false; }
