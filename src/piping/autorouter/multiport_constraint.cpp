@@ -49,8 +49,10 @@ bool mc_side_from_port(const D3_Vector& other, const D3_Vector& own, const D3_Ve
                        D3_Vector& chosen) {
     if (krv::rr_vectorsEqual(d, -other)) {
         if (krv::rr_vectorsEqual(other, b) || krv::rr_vectorsEqual(other, -b)) return false;
-        chosen = krv::rr_getOrthogonalVector(own);
-        return true;
+        // The axis part the helper gives keeps the corner's length along it;
+        // a direction must be a unit vector.
+        chosen = krv::rr_getOrthogonalVector(own).unit();
+        return !krv::rr_isZeroVector(chosen);
     }
     D3_Vector f;
     D3_Vector g;
