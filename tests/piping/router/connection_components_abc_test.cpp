@@ -198,7 +198,7 @@ TEST_F(ConnectionComponentsOnAbc, EndsGetTheConnectionComponentsTheyNeed) {
               "closed side 1 face 0 result 0 GASK FBLI end\n"
               "unpositioned 21 VALV end\n"
               "(7,41)    The element has no arrive or leave p-point to connect by\n"
-              "(61,734) No suitable connection component is found for the tail of VALV /CP-V1\n"
+              "(61,734) No connection components can be fitted to VALV /CP-V1: none suits, four were not enough, or the fixed components stand too close\n"
               "tail 13 VALV GASK FLAN* WELD FLAN end\n"
               "unwanted flange 1 valve 0\n"
               "--- end\n")
