@@ -40,7 +40,14 @@ std::string with_leg_pipe(const std::string& model) {
            "  TPOS (4000 40000 0)  TDIR (-1 0 0)  TBOR 50  LTAI true\n"
            "                    VALV /LP-V0  POS (500 40000 0)  SPRE /A1-VALV-50  LSTU /A1-TUBE-50\n"
            "                    VALV /LP-V1  RLOC 1  POS (1000 40000 0)  SPRE /A1-VALV-50  LSTU /A1-TUBE-50\n"
-           "                    VALV /LP-V2  POS (2000 40000 0)  SPRE /A1-VALV-50  LSTU /A1-TUBE-50\n";
+           "                    VALV /LP-V2  POS (2000 40000 0)  SPRE /A1-VALV-50  LSTU /A1-TUBE-50\n"
+           "                BRAN /LP/B2  PSPE /A1  HPOS (0 41000 0)  HDIR (1 0 0)  HBOR 50  LHEA true"
+           "  TPOS (4000 41000 0)  TDIR (-1 0 0)  TBOR 50  LTAI true\n"
+           "                    VALV /LP-W0  POS (500 41000 0)  SPRE /A1-VALV-50  LSTU /A1-TUBE-50\n"
+           "                    VALV /LP-W1  POS (1000 41000 0)  SPRE /A1-VALV-50  LSTU /A1-TUBE-50\n"
+           "                    VALV /LP-W2  POS (1500 41000 0)  SPRE /A1-VALV-50  LSTU /A1-TUBE-50\n"
+           "                    VALV /LP-W3  POS (2000 41000 0)  SPRE /A1-VALV-50  LSTU /A1-TUBE-50\n"
+           "                    VALV /LP-F  RLOC 1  POSI false  ORIL false  SPRE /A1-VALV-50  LSTU /A1-TUBE-50\n";
 }
 
 RR_PipingComponent* leg_member(RR_Branch& branch, std::string_view name) {
@@ -191,6 +198,54 @@ int leg_bound_checks() {
     return 0;
 }
 
+// The user's valve put against the one before it, leaving no room.
+void leg_close_up(RR_PipingComponent& before, RR_PipingComponent& after) {
+    D3_Point leave;
+    D3_Point arrive;
+    before.getLeavePosition(leave);
+    after.getArrivePosition(arrive);
+    after.putAtt(*ATT_POS, after.getPosition() + D3_Vector(leave.x() - arrive.x(), 0, 0));
+}
+
+std::string leg_name(const RR_PipingComponent* component) {
+    return component == nullptr ? "none" : component->element()->asPrintString();
+}
+
+int leg_trial_checks() {
+    put_line("--- checks");
+    KRVPPG();
+    router_settings().stored_reference[0] = std::bit_cast<int32_t>(1.0F);
+    router_settings().ranges = {{40.0F, 60.0F, 100.0F}};
+    RR_Branch branch(named("/LP/B2"));
+    RR_PipingComponent* w0 = leg_member(branch, "/LP-W0");
+    RR_PipingComponent* w1 = leg_member(branch, "/LP-W1");
+    RR_PipingComponent* w2 = leg_member(branch, "/LP-W2");
+    RR_PipingComponent* w3 = leg_member(branch, "/LP-W3");
+    RR_PipingComponent* free = leg_member(branch, "/LP-F");
+    if (w0 == nullptr || w1 == nullptr || w2 == nullptr || w3 == nullptr || free == nullptr) return 1;
+    leg_close_up(*w0, *w1);
+    leg_close_up(*w1, *w2);
+    const int members = member_count("/LP/B2");
+    // One trial only: no room after W0; the valve goes back to being
+    // unplaced and nothing the trial put in stays.
+    RR_PipingComponent* placed = nullptr;
+    const int single = free->place(w0, 0, true, placed);
+    put_line("single trial " + std::to_string(single) + " positioned " + std::to_string(free->isPositioned()) +
+             " members " + std::to_string(member_count("/LP/B2") - members));
+    // Listed after W2, the valve is tried after W0, W1 and W2, the last
+    // candidate before its own neighbour: no room at any, and the best is
+    // the first of the equal ones.
+    leg_close_up(*w2, *w3);
+    branch.insertMemberAfter(w2, free);
+    branch.reorderElementAfter(w2, free);
+    const int best = free->place(w0, 0, false, placed);
+    RR_PipingComponent* before = branch.neighbourComponent(free, 1);
+    while (before != nullptr && before->isInsertedByRouter()) before = branch.neighbourComponent(before, 1);
+    put_line("best " + std::to_string(best) + " after " + leg_name(before));
+    put_line("--- end");
+    return 0;
+}
+
 class LegPlacementOnAbc : public ProjectCommands {
 protected:
     void SetUp() override { set_up_with_edits({{"abc001.txt", with_leg_pipe}}); }
@@ -209,6 +264,17 @@ TEST_F(LegPlacementOnAbc, TheTubeLeftDownstreamIsNoneOrOneTheBranchCanTake) {
               "shortest tube 0 moved 0\n"
               "overlap 3 moved 0\n"
               "no limit 0\n"
+              "--- end\n")
+        << outcome.err;
+}
+
+TEST_F(LegPlacementOnAbc, FailedTrialsLeaveNoTraceAndTiesKeepTheEarlierCandidate) {
+    const Outcome outcome = check_on_design(leg_trial_checks);
+    ASSERT_EQ(outcome.status, 0) << outcome.out << outcome.err;
+    EXPECT_EQ(without_connection_notes(without_parameter_notes(checks_of(outcome.out))),
+              "--- checks\n"
+              "single trial 12 positioned 0 members 0\n"
+              "best 3 after /LP-W0\n"
               "--- end\n")
         << outcome.err;
 }
