@@ -2,7 +2,6 @@
 
 #include "piping/autorouter/branch.h"
 #include "piping/autorouter/constraint_makers.h"
-#include "piping/autorouter/multiport_constraint.h"
 #include "piping/autorouter/plane_constraint.h"
 #include "piping/autorouter/point_constraint.h"
 #include "piping/autorouter/rack_constraint.h"
@@ -54,11 +53,10 @@ bool RR_Branch::turnHead(RR_BendOrElbow* /*elbow*/, RR_PipingComponent* /*lastSt
 bool RR_Branch::turnTail(RR_BendOrElbow* /*elbow*/, RR_PipingComponent* /*lastStacked*/) { return false; }
 
 // ---- Constraint kinds -----------------------------------------------------------------
-// The point, plane, rack and multiport constraints are made with their data,
-// but their geometry is not built: none can settle where the route meets it,
-// so a branch that holds one is reported and not routed. Their lengths,
-// bores and diameters answer 0; a plane holds every position; a multiport
-// tells no position of its own.
+// The plane and rack constraints are made with their data, but their
+// geometry is not built: neither can settle where the route meets it, so a
+// branch that holds one is reported and not routed. Their lengths, bores
+// and diameters answer 0; a plane holds every position.
 
 namespace {
 
@@ -86,15 +84,6 @@ double RR_RackConstraint::getArriveBore() { return 0.0; }
 double RR_RackConstraint::getLeaveBore() { return 0.0; }
 bool RR_RackConstraint::resolveGeometry() { return unresolved_constraint(*this); }
 
-bool RR_MultiPortConstraint::getPosition(D3_Point& /*point*/) { return false; }
-double RR_MultiPortConstraint::getArriveMinBendLength() { return 0.0; }
-double RR_MultiPortConstraint::getLeaveMinBendLength() { return 0.0; }
-double RR_MultiPortConstraint::getArriveMinTubeLength() { return 0.0; }
-double RR_MultiPortConstraint::getLeaveMinTubeLength() { return 0.0; }
-double RR_MultiPortConstraint::getLeaveOutsideDiameter() { return 0.0; }
-double RR_MultiPortConstraint::getArriveBore() { return 0.0; }
-double RR_MultiPortConstraint::getLeaveBore() { return 0.0; }
-bool RR_MultiPortConstraint::resolveGeometry() { return unresolved_constraint(*this); }
 
 // The makers answer the declared kinds; each takes over the plane or rack.
 
@@ -118,16 +107,12 @@ RR_RouteConstraint* rr_makeTravelPlaneConstraint(RR_RoutingPlane* plane, RR_Pipi
 
 bool rr_isTravelPlane(const RR_RoutingPlane& /*plane*/) { return false; }
 
-// ---- Plane moves and multiport corners ------------------------------------------------
+// ---- Plane moves ----------------------------------------------------------------------
 // A plane cannot move clear of a sub-route's clash limits yet, nor transfer
-// by 45-degree bends; a multiport takes no corner of a sub-route.
+// by 45-degree bends.
 
 bool RR_PlaneConstraint::moveArriveSideClear(RR_SubRoute& /*route*/) { return false; }
 bool RR_PlaneConstraint::moveLeaveSideClear(RR_SubRoute& /*route*/) { return false; }
 void RR_PlaneConstraint::restorePlacedSlotStart() {}
 void RR_PlaneConstraint::restorePlacedSlotEnd() {}
 bool RR_TravelPlaneConstraint::try45DegreeBend(int /*side*/) { return false; }
-bool RR_MultiPortConstraint::setMultiPortDirection(const D3_Point& /*corner*/) { return false; }
-bool RR_MultiPortConstraint::legDirectionsFit(const D3_Vector& /*toBefore*/, const D3_Vector& /*toAfter*/) const {
-    return true;
-}

@@ -17,7 +17,7 @@ D3_Point along_absolute_axis(const D3_Point& point, const D3_Vector& axis) {
 RR_RouteConstraint::~RR_RouteConstraint() { unlink(); }
 
 void RR_RouteConstraint::unlink() {
-    if (branch_ != nullptr) {
+    if (branch_ != nullptr && !detached_) {
         if (branch_->head_constraint_ptr_ == this) branch_->setHeadConstraintPtr(next_);
         if (previous_ != nullptr) previous_->next_ = next_;
         if (next_ != nullptr) next_->previous_ = previous_;

@@ -16,7 +16,6 @@ class RR_RouteAdjustment;
 class RR_RouteConstraint {
 public:
     RR_RouteConstraint() = default;
-    RR_RouteConstraint(const RR_RouteConstraint&) = delete;
     RR_RouteConstraint& operator=(const RR_RouteConstraint&) = delete;
     virtual ~RR_RouteConstraint();
 
@@ -90,6 +89,10 @@ public:
     static constexpr int kNoPlaneFit = 10;
 
 protected:
+    // An alternative: it sees the original's branch and neighbours, but is
+    // not in the list, so deleting it leaves the list as it is.
+    RR_RouteConstraint(const RR_RouteConstraint& original)
+        : branch_(original.branch_), previous_(original.previous_), next_(original.next_), detached_(true) {}
     void setBranch(RR_Branch* branch) { branch_ = branch; }
 
 private:
@@ -99,6 +102,7 @@ private:
     RR_Branch* branch_ = nullptr;
     RR_RouteConstraint* previous_ = nullptr;
     RR_RouteConstraint* next_ = nullptr;
+    bool detached_ = false;
 };
 
 // A constraint from the branch's data: the user's points, planes and racks,

@@ -1,0 +1,144 @@
+// A sub-route reaching or leaving a balanced tee: the tee is turned to the
+// directions settled, the reducers beside it are stacked against it, its
+// rules are applied, and the connection components on either side are
+// made again for where it now stands.
+#include "piping/autorouter/branch.h"
+#include "piping/autorouter/multiport_constraint.h"
+#include "piping/autorouter/route_geometry.h"
+#include "piping/router/objects/router_components.h"
+#include "piping/router/services/rule_services.h"
+
+namespace {
+
+constexpr int kMaPortIsConnectedTail = 5;
+constexpr int kMaPortIsConnectedHead = 6;
+constexpr int kMaElevationFailed = 1;
+constexpr int kMaHorizontalPositionFailed = 2;
+constexpr int kMaClashes = 10;
+constexpr int kMaElevationRule = 968441;
+constexpr int kMaHorizontalPositionRule = 553728;
+
+RR_PipingComponent* ma_member_beside(const DB_RouterObject* from, bool next) {
+    for (DB_RouterObject* at = next ? from->nextObject() : from->previousObject(); at != nullptr;
+         at = next ? at->nextObject() : at->previousObject())
+        if (at->isPipingComponent()) return static_cast<RR_PipingComponent*>(at);
+    return nullptr;
+}
+
+// What the router inserted between the tee and `last` (included) is taken
+// away, element and object; false, and nothing taken, when `last` is not
+// on that side of the tee.
+bool ma_remove_inserted(RR_Branch& branch, RR_PipingComponent& tee, RR_PipingComponent* last, bool next) {
+    bool reached = false;
+    for (RR_PipingComponent* at = ma_member_beside(&tee, next); at != nullptr && !reached;
+         at = ma_member_beside(at, next))
+        reached = at == last;
+    if (!reached) return false;
+    for (RR_PipingComponent* at = ma_member_beside(&tee, next); at != nullptr;) {
+        RR_PipingComponent* beyond = ma_member_beside(at, next);
+        const bool done = at == last;
+        branch.removeMember(at);
+        at->deleteElement();
+        delete at;
+        if (done) break;
+        at = beyond;
+    }
+    return true;
+}
+
+}  // namespace
+
+bool RR_MultiPortConstraint::prepareArrive() {
+    bool arrive_side = false;
+    D3_Vector branch_direction;
+    if (arriveSettled == 0) {
+        chooseArriveDirection();
+        arriveSettled = 1;
+        arrive_side = true;
+        branch_direction = -leaveDirection;
+    } else if (leaveSettled == 0) {
+        chooseLeaveDirection();
+        leaveSettled = 1;
+        branch_direction = -arriveDirection;
+    } else if (multiport->getPortState() == kMaPortIsConnectedHead) {
+        arrive_side = true;
+        branch_direction = -leaveDirection;
+    } else {
+        branch_direction = -arriveDirection;
+    }
+    const auto turn = [&] { multiport->orientPorts(position, arriveDirection, leaveDirection, branch_direction); };
+    turn();
+
+    // A reducer on the side the route does not come from is stacked
+    // against the tee; one off the run's axis moves the tee by its offset.
+    RR_Branch* branch = getBranch();
+    RR_PipingComponent* next_member = ma_member_beside(multiport, true);
+    RR_RouteConstraint* tail = branch != nullptr ? branch->getTailConstraintPtr() : nullptr;
+    const bool stacks = !arrive_side || tail == nullptr || tail->getFirstComponentPtr() != next_member;
+    const auto stack = [&]() -> RR_PipingComponent* {
+        if (!stacks) return nullptr;
+        RR_PipingComponent* reducer = multiport->stackReducer(arrive_side ? 1 : 0);
+        if (reducer != nullptr) (arrive_side ? lastComponent : firstComponent) = reducer;
+        return reducer;
+    };
+    if (RR_PipingComponent* reducer = stack(); reducer != nullptr && !reducer->isStraight()) {
+        D3_Vector offset;
+        reducer->getOffset(offset);
+        if (arrive_side) offset = -offset;
+        reducer->unposition();
+        position = position + offset;
+        turn();
+        stack();
+    }
+
+    int status = multiport->getMultiPortStatus(arrive_side ? 0 : 1);
+    D3_Vector turned;
+    if (arrive_side) {
+        if (multiport->getArriveDirection(turned) && !krv::rr_vectorsEqual(turned, arriveDirection)) {
+            alternativeArriveDirection = D3_Vector();
+            arriveDirection = turned;
+        }
+    } else if (multiport->getLeaveDirection(turned) && !krv::rr_vectorsEqual(turned, leaveDirection)) {
+        alternativeLeaveDirection = D3_Vector();
+        leaveDirection = turned;
+    }
+    if (status == kMaElevationFailed) {
+        rr_applyRule(multiport->element(), kMaElevationRule);
+        position = D3_Point(position.x(), position.y(), multiport->getPosition().z());
+        turn();
+        status = multiport->checkClash() != 0 ? kMaClashes : 0;
+    } else if (status == kMaHorizontalPositionFailed) {
+        rr_applyRule(multiport->element(), kMaHorizontalPositionRule);
+        position = multiport->getPosition();
+        if (multiport->checkClash() == 0) status = 0;
+    }
+
+    // Connection components the router put beside the tee before it moved
+    // are made again; with none left on a side the tee makes its own.
+    if (branch != nullptr) {
+        if (firstComponent != multiport && firstComponent->isInsertedByRouter() &&
+            ma_remove_inserted(*branch, *multiport, firstComponent, false))
+            firstComponent = multiport;
+        if (lastComponent != multiport && lastComponent->isInsertedByRouter() &&
+            ma_remove_inserted(*branch, *multiport, lastComponent, true))
+            lastComponent = multiport;
+    }
+    RR_PipingComponent* made = nullptr;
+    firstComponent->connectionComponentsForFixed(1, made, nullptr);
+    if (made != nullptr) firstComponent = made;
+    made = nullptr;
+    lastComponent->connectionComponentsForFixed(0, made, nullptr);
+    if (made != nullptr) lastComponent = made;
+
+    if (status == kMaClashes) return multiport->clearObstructions();
+    return status == 0;
+}
+
+void RR_MultiPortConstraint::prepareLeave() {
+    if (multiport->getPortState() != kMaPortIsConnectedTail) return;
+    RR_RouteConstraint* next = getNext();
+    if (next != nullptr && next->isUserConstraint() &&
+        static_cast<RR_UserConstraint*>(next)->getAfterComponent() == multiport)
+        return;
+    if (RR_PipingComponent* reducer = multiport->stackReducer(1); reducer != nullptr) lastComponent = reducer;
+}

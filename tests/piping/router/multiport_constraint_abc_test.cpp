@@ -1,0 +1,331 @@
+// A balanced tee's constraint on the sample: the arrive and leave
+// directions chosen towards the constraints on either side, the sides
+// settled from the connected branch's port, the second choice of direction
+// and its copy, which must turn the tee and leave the list alone.
+#include <gtest/gtest.h>
+
+#include <bit>
+#include <memory>
+#include <string>
+#include <utility>
+
+#include "autorouter_site.h"
+#include "database/dictionary/attribute_definitions.h"
+#include "module/krvmain/router_state.h"
+#include "parameter_notes.h"
+#include "piping/autorouter/branch.h"
+#include "piping/autorouter/multiport_constraint.h"
+#include "piping/autorouter/route_constraint.h"
+#include "piping/router/objects/router_components.h"
+#include "piping/router/router/router_module_state.h"
+#include "project_commands_fixture.h"
+#include "tests/model/modelling/check_lines.h"
+
+namespace krv::testing {
+namespace {
+
+// A neighbour of the tee's constraint: where it ends on the side facing the
+// tee, and its direction there.
+class Side final : public RR_RouteConstraint {
+public:
+    Side(std::string name, const D3_Point& at, const D3_Vector& direction)
+        : name_(std::move(name)), at_(at), direction_(direction) {}
+    RR_PipingComponent* getLastComponentPtr() override { return nullptr; }
+    RR_PipingComponent* getFirstComponentPtr() override { return nullptr; }
+    bool getArrivePosition(D3_Point& position) override { return (position = at_, true); }
+    bool getArriveDirection(D3_Vector& direction) override { return (direction = direction_, true); }
+    bool getLeavePosition(D3_Point& position) override { return (position = at_, true); }
+    bool getLeaveDirection(D3_Vector& direction) override { return (direction = direction_, true); }
+    double getArriveMinBendLength() override { return 0; }
+    double getLeaveMinBendLength() override { return 0; }
+    double getArriveMinTubeLength() override { return 0; }
+    double getLeaveMinTubeLength() override { return 0; }
+    double getLeaveOutsideDiameter() override { return 0; }
+    double getArriveBore() override { return 0; }
+    double getLeaveBore() override { return 0; }
+    std::string& getDescription(std::string& text) override { return text = name_; }
+
+    void set(const D3_Point& at, const D3_Vector& direction) {
+        at_ = at;
+        direction_ = direction;
+    }
+
+private:
+    std::string name_;
+    D3_Point at_;
+    D3_Vector direction_;
+};
+
+std::string vec(const D3_Vector& v) {
+    return "(" + rounded(static_cast<float>(v.x())) + " " + rounded(static_cast<float>(v.y())) + " " +
+           rounded(static_cast<float>(v.z())) + ")";
+}
+
+std::string list_text(const RR_Branch& branch) {
+    std::string line;
+    for (RR_RouteConstraint* c = branch.getHeadConstraintPtr(); c != nullptr; c = c->getNext()) {
+        std::string text;
+        line += (line.empty() ? "" : ", ") + c->getDescription(text);
+    }
+    return line;
+}
+
+// The tee's constraint between two sides on /AQ/B1, the list owned by the
+// branch.
+struct TeeOnList {
+    explicit TeeOnList(const char* tee_name) : branch(named("/AQ/B1")) {
+        tee = dynamic_cast<RR_MultiPort*>(branch.findMemberComponent(named(tee_name), nullptr, false));
+        before = new Side("before", {}, {});
+        constraint = new RR_MultiPortConstraint(tee);
+        after = new Side("after", {}, {});
+        before->appendToBranch(&branch);
+        constraint->appendToBranch(&branch);
+        after->appendToBranch(&branch);
+    }
+    RR_Branch branch;
+    RR_MultiPort* tee = nullptr;
+    Side* before = nullptr;
+    RR_MultiPortConstraint* constraint = nullptr;
+    Side* after = nullptr;
+};
+
+int direction_choice_checks() {
+    put_line("--- checks");
+    // The router's distance tolerance, 0.001 mm, as its settings hold it.
+    router_settings().stored_reference[0] = std::bit_cast<int32_t>(0.001F);
+    TeeOnList on("/AQ-T3");
+    RR_MultiPortConstraint& mp = *on.constraint;
+    const D3_Point p(1000, 24000, 0);
+    struct Case {
+        const char* what;
+        D3_Vector settled;
+        D3_Vector s;  // from the constraint on the chosen side to the tee
+        D3_Vector q;  // that constraint's direction
+    };
+    const Case cases[] = {
+        {"x run, q down", {1, 0, 0}, {0, 800, 1200}, {0, 0, -1}},
+        {"x run, y within tolerance", {1, 0, 0}, {0, 0.000001, 1200}, {0, 0, -1}},
+        {"x run, q along y", {1, 0, 0}, {0, 800, 1200}, {0, 1, 0}},
+        {"x run, q along x, z longer", {1, 0, 0}, {0, 800, 1200}, {1, 0, 0}},
+        {"y run, x longer", {0, 1, 0}, {-1500, 0, 1200}, {0, 1, 0}},
+        {"z run, no y", {0, 0, 1}, {700, 0.0001, 50}, {0, 0, 1}},
+        {"z run, q along y", {0, 0, 1}, {700, -300, 0}, {0, 1, 0}},
+    };
+    for (const Case& c : cases) {
+        mp.position = p;
+        mp.leaveDirection = c.settled;
+        mp.alternativeArriveDirection = D3_Vector(9, 9, 9);
+        on.before->set(p - c.s, c.q);
+        mp.chooseArriveDirection();
+        const std::unique_ptr<RR_RouteConstraint> copy(mp.createAlternative());
+        put_line(std::string(c.what) + ": arrive " + vec(mp.arriveDirection) + " second " +
+                 vec(mp.alternativeArriveDirection) + " copy " + (copy != nullptr ? "yes" : "no"));
+    }
+    // The leave side mirrors it, towards the next constraint.
+    mp.arriveDirection = D3_Vector(1, 0, 0);
+    on.after->set(p + D3_Vector(0, 800, 1200), D3_Vector(0, 0, 1));
+    mp.chooseLeaveDirection();
+    put_line("leave: " + vec(mp.leaveDirection) + " second " + vec(mp.alternativeLeaveDirection));
+    put_line("list " + list_text(on.branch));
+    put_line("--- end");
+    return 0;
+}
+
+int branch_port_checks() {
+    put_line("--- checks");
+    TeeOnList on("/AQ-T3");
+    RR_MultiPortConstraint& mp = *on.constraint;
+    struct Case {
+        const char* what;
+        D3_Vector a, n, d, b;
+    };
+    // a along -x settled; n the unsettled side's two axes.
+    const Case cases[] = {
+        {"port back along a, b along a", {-1, 0, 0}, {0, 0.6, 0.8}, {1, 0, 0}, {-1, 0, 0}},
+        {"port back along a, b across", {-1, 0, 0}, {0, 0.6, 0.8}, {1, 0, 0}, {0, 0, 1}},
+        {"port across, b square to it on f", {-1, 0, 0}, {0, 0.6, 0.8}, {0, 0, 1}, {0, 1, 0}},
+        {"port across, b square to it on g", {-1, 0, 0}, {0, 0.6, 0.8}, {0, 1, 0}, {0, 0, 1}},
+        {"port across, b square to neither", {-1, 0, 0}, {0, 0.6, 0.8}, {0, 1, 0}, {1, 0, 0}},
+        {"port along g, b along it", {-1, 0, 0}, {0, 0.6, -0.8}, {0, 0, -1}, {0, 0, 1}},
+        {"port off two axes facing b", {-1, 0, 0}, {0, 0.6, 0.8}, {0, 0.6, 0.8}, {0, -0.6, -0.8}},
+        {"port off two axes, b elsewhere", {-1, 0, 0}, {0, 0.6, 0.8}, {0, 0.6, 0.8}, {0, 1, 0}},
+    };
+    for (const Case& c : cases) {
+        mp.leaveDirection = D3_Vector(7, 7, 7);
+        mp.leaveSettled = 0;
+        mp.setLeaveFromBranchPort(c.a, c.n, c.d, c.b);
+        put_line(std::string(c.what) + ": leave " + vec(mp.leaveDirection) + " settled " +
+                 std::to_string(mp.leaveSettled));
+    }
+    // The mirror settles the arrive side from the leave side's corner.
+    mp.arriveSettled = 0;
+    mp.setArriveFromBranchPort({0, 0.6, 0.8}, {1, 0, 0}, {0, 0, 1}, {0, 1, 0});
+    put_line("arrive mirror " + vec(mp.arriveDirection) + " settled " + std::to_string(mp.arriveSettled));
+
+    // Settled sides bound the level-1 legs.
+    mp.arriveDirection = D3_Vector(-1, 0, 0);
+    mp.arriveSettled = 1;
+    mp.leaveSettled = 0;
+    const bool free_leave = mp.legDirectionsFit({-1, 0, 0}, {0, 0, 1});
+    const bool wrong_arrive = mp.legDirectionsFit({0, 1, 0}, {0, 0, 1});
+    mp.leaveDirection = D3_Vector(0, 1, 0);
+    mp.leaveSettled = 1;
+    const bool wrong_leave = mp.legDirectionsFit({-1, 0, 0}, {0, 0, 1});
+    const bool both = mp.legDirectionsFit({-1, 0, 0}, {0, 1, 0});
+    put_line("fits " + std::to_string(free_leave) + std::to_string(wrong_arrive) + std::to_string(wrong_leave) +
+             std::to_string(both));
+    put_line("--- end");
+    return 0;
+}
+
+int corner_checks() {
+    put_line("--- checks");
+    TeeOnList on("/AQ-T1");
+    RR_MultiPortConstraint& mp = *on.constraint;
+    D3_Point required;
+    D3_Vector port;
+    unsigned char exact = 0;
+    const int state = on.tee->resolveBranchPort(required, port, exact);
+    put_line("port state " + std::to_string(state) + " direction " + vec(port));
+    // Straight along x from the corner before; up and across to the one after.
+    const D3_Point p(2000, 23000, 0);
+    on.before->set(D3_Point(0, 23000, 0), D3_Vector(1, 0, 0));
+    on.after->set(p + D3_Vector(0, 500, 500), D3_Vector(0, -1, 0));
+    const bool set = mp.setMultiPortDirection(p);
+    put_line("corner " + std::to_string(set) + " arrive " + vec(mp.arriveDirection) + " " +
+             std::to_string(mp.arriveSettled) + " leave " + vec(mp.leaveDirection) + " " +
+             std::to_string(mp.leaveSettled));
+    // Without a connected branch there is no port to settle the leave by.
+    TeeOnList lone("/AQ-T3");
+    lone.before->set(D3_Point(0, 23000, 0), D3_Vector(1, 0, 0));
+    lone.after->set(p + D3_Vector(0, 500, 500), D3_Vector(0, -1, 0));
+    put_line("lone " + std::to_string(lone.constraint->setMultiPortDirection(p)));
+    put_line("--- end");
+    return 0;
+}
+
+int alternative_checks() {
+    put_line("--- checks");
+    TeeOnList on("/AQ-T3");
+    RR_MultiPortConstraint& mp = *on.constraint;
+    mp.position = D3_Point(1000, 24000, 0);
+    mp.arriveDirection = D3_Vector(0, -1, 0);
+    mp.alternativeArriveDirection = D3_Vector(0, 0, -1);
+    mp.leaveDirection = D3_Vector(1, 0, 0);
+    mp.arriveSettled = 1;
+    mp.leaveSettled = 1;
+    mp.restorePrimaryPlacement();
+    D3_Vector arrive;
+    on.tee->getArriveDirection(arrive);
+    put_line("primary " + vec(arrive));
+    {
+        const std::unique_ptr<RR_RouteConstraint> copy(mp.createAlternative());
+        on.tee->getArriveDirection(arrive);
+        D3_Vector seen;
+        copy->getArriveDirection(seen);
+        std::string text;
+        put_line("alternative " + vec(arrive) + " seen " + vec(seen) + " next of copy " +
+                 copy->getNext()->getDescription(text));
+        mp.restorePrimaryPlacement();
+        on.tee->getArriveDirection(arrive);
+        put_line("restored " + vec(arrive));
+    }
+    put_line("list after copy " + list_text(on.branch));
+    // A tee that is no route target of its own changes nothing.
+    const D3_Point before = mp.position;
+    const bool resolved = mp.resolveGeometry();
+    put_line("not a target " + std::to_string(mp.isRouteTarget()) + " resolved " + std::to_string(resolved) +
+             " moved " + std::to_string(!(before == mp.position)));
+    put_line("--- end");
+    return 0;
+}
+
+std::string with_tee_pipe(const std::string& text) {
+    return with_autorouter_site(text) +
+           "            PIPE /AQ  PSPE /A1\n"
+           "                BRAN /AQ/B1  PSPE /A1  HPOS (0 24000 0)  HDIR (1 0 0)  HBOR 50  LHEA true"
+           "  TPOS (3000 24000 0)  TDIR (-1 0 0)  TBOR 50  LTAI true\n"
+           "                    TEE /AQ-T3  RLOC 1  SPRE /A1-TEE-50  LSTU /A1-TUBE-50\n"
+           "                    TEE /AQ-T1  RLOC 1  SPRE /A1-TEE-50  LSTU /A1-TUBE-50  CREF /AQ/B2\n"
+           "                    TEE /AQ-T2  POS (2000 24000 0)  SPRE /A1-TEE-50  LSTU /A1-TUBE-50  CREF /AQ/B2\n"
+           // Leaves one tee of /AQ/B1 and comes back to the other, which stands.
+           "                BRAN /AQ/B2  PSPE /A1  HREF /AQ-T1  TREF /AQ-T2  HBOR 50  TBOR 50\n";
+}
+
+class MultiportConstraintOnAbc : public ProjectCommands {
+protected:
+    void SetUp() override { set_up_with_edits({{"abc001.txt", with_tee_pipe}}); }
+};
+
+TEST_F(MultiportConstraintOnAbc, ArriveAndLeaveAreChosenAlongAnAxisTowardsTheNeighbour) {
+    const Outcome outcome = check_on_design(direction_choice_checks);
+    ASSERT_EQ(outcome.status, 0) << outcome.out << outcome.err;
+    // Across the settled side two axes are left; with both parts of s beyond
+    // the tolerance the neighbour's own direction, else the longer part,
+    // decides which comes first, and only then is there a second choice.
+    EXPECT_EQ(without_parameter_notes(checks_of(outcome.out)),
+              "--- checks\n"
+              "x run, q down: arrive (0 -1 0) second (0 0 -1) copy yes\n"
+              "x run, y within tolerance: arrive (0 0 -1) second (0 0 0) copy no\n"
+              "x run, q along y: arrive (0 0 -1) second (0 -1 0) copy yes\n"
+              "x run, q along x, z longer: arrive (0 0 -1) second (0 -1 0) copy yes\n"
+              "y run, x longer: arrive (1 0 0) second (0 0 -1) copy yes\n"
+              "z run, no y: arrive (-1 0 0) second (0 0 0) copy no\n"
+              "z run, q along y: arrive (-1 0 0) second (0 1 0) copy yes\n"
+              "leave: (0 1 0) second (0 0 1)\n"
+              "list before, MultiPort Constraint, after\n"
+              "--- end\n")
+        << outcome.err;
+}
+
+TEST_F(MultiportConstraintOnAbc, TheUnsettledSideFollowsTheBranchPort) {
+    const Outcome outcome = check_on_design(branch_port_checks);
+    ASSERT_EQ(outcome.status, 0) << outcome.out << outcome.err;
+    EXPECT_EQ(without_parameter_notes(checks_of(outcome.out)),
+              "--- checks\n"
+              "port back along a, b along a: leave (7 7 7) settled 0\n"
+              "port back along a, b across: leave (0 0 1) settled 1\n"
+              "port across, b square to it on f: leave (0 0 1) settled 1\n"
+              "port across, b square to it on g: leave (0 1 0) settled 1\n"
+              "port across, b square to neither: leave (7 7 7) settled 0\n"
+              "port along g, b along it: leave (0 0 -1) settled 1\n"
+              "port off two axes facing b: leave (0 -0.6 -0.8) settled 1\n"
+              "port off two axes, b elsewhere: leave (7 7 7) settled 0\n"
+              "arrive mirror (0 0 1) settled 1\n"
+              "fits 1001\n"
+              "--- end\n")
+        << outcome.err;
+}
+
+TEST_F(MultiportConstraintOnAbc, ACornerSettlesTheAxisAlignedSideAndThePortTheOther) {
+    const Outcome outcome = check_on_design(corner_checks);
+    ASSERT_EQ(outcome.status, 0) << outcome.out << outcome.err;
+    // /AQ-T1's port must meet /AQ-T2's, straight up along y from the corner:
+    // the leave takes the corner-after's y part, the one along the port.
+    EXPECT_EQ(without_parameter_notes(checks_of(outcome.out)),
+              "--- checks\n"
+              "port state 4 direction (0 1 0)\n"
+              "corner 1 arrive (-1 0 0) 1 leave (0 1 0) 1\n"
+              "lone 0\n"
+              "--- end\n")
+        << outcome.err;
+}
+
+TEST_F(MultiportConstraintOnAbc, TheSecondChoiceTurnsTheTeeAndItsCopyLeavesTheListAlone) {
+    const Outcome outcome = check_on_design(alternative_checks);
+    ASSERT_EQ(outcome.status, 0) << outcome.out << outcome.err;
+    // The copy sees the original's neighbours; deleting it must not unlink
+    // them from the branch's list.
+    EXPECT_EQ(without_parameter_notes(checks_of(outcome.out)),
+              "--- checks\n"
+              "primary (0 -1 0)\n"
+              "alternative (0 0 -1) seen (0 0 -1) next of copy after\n"
+              "restored (0 -1 0)\n"
+              "list after copy before, MultiPort Constraint, after\n"
+              "not a target 0 resolved 1 moved 0\n"
+              "--- end\n")
+        << outcome.err;
+}
+
+}  // namespace
+}  // namespace krv::testing
