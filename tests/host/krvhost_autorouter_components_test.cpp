@@ -24,13 +24,13 @@ const std::pair<std::string, std::string> kBranchesWithComponents{
     "                BRAN /AR/B2  PSPE /A1  HBOR 100  HREF /AR/B1\n"
     "                BRAN /AR/B1  PSPE /A1  HPOS (0 10000 1200)  HDIR (0 0 1)  HBOR 100  HCON \"FBD\"  LHEA true"
     "  HREF /AN1  TREF /AR/B2  HSTU /A1-TUBE-100\n",
-    "                BRAN /AR/B2  PSPE /A1  HBOR 80  HREF /AR-T1\n"
+    "                BRAN /AR/B2  PSPE /A1  HBOR 50  HREF /AR-T1\n"
     "                BRAN /AR/B1  PSPE /A1  HPOS (0 10000 1200)  HDIR (0 0 1)  HBOR 100  HCON \"FBD\"  LHEA true"
-    "  HREF /AN1  TPOS (4000 0 1000)  TBOR 80  HSTU /A1-TUBE-100\n"
-    "                    REDU /AR-R1  RLOC 1  HREL true  POSI false  ORIL false  SPRE /A1-REDU-100X80"
-    "  LSTU /A1-TUBE-80\n"
-    "                    VALV /AR-V1  RLOC 1  HREL true  POSI false  ORIL false  SPRE /A1-VALV-80  LSTU /A1-TUBE-80\n"
-    "                    TEE /AR-T1  RLOC 1  HREL true  POSI false  ORIL false  SPRE /A1-TEE-80  LSTU /A1-TUBE-80"
+    "  HREF /AN1  TPOS (4000 0 1000)  TBOR 50  HSTU /A1-TUBE-100\n"
+    "                    REDU /AR-R1  RLOC 1  HREL true  POSI false  ORIL false  SPRE /A1-REDU-100X50"
+    "  LSTU /A1-TUBE-50\n"
+    "                    VALV /AR-V1  RLOC 1  HREL true  POSI false  ORIL false  SPRE /A1-VALV-50  LSTU /A1-TUBE-50\n"
+    "                    TEE /AR-T1  RLOC 1  HREL true  POSI false  ORIL false  SPRE /A1-TEE-50  LSTU /A1-TUBE-50"
     "  CREF /AR/B2\n"};
 
 struct Member {

@@ -13,6 +13,7 @@
 #include "parameter_notes.h"
 #include "piping/autorouter/branch.h"
 #include "piping/autorouter/branch_member_steps.h"
+#include "piping/autorouter/router/component_creation.h"
 #include "piping/router/objects/router_components.h"
 #include "piping/router/router/router_module_state.h"
 #include "project_commands_fixture.h"
