@@ -173,11 +173,9 @@ TEST_F(BendsAndElbowsOnAbc, ARightAngledElbowTakesTheCornerOfAFreeRouterBend) {
 TEST_F(BendsAndElbowsOnAbc, ABendTheSpecificationHasForNoAngleIsNotTurned) {
     const Outcome outcome = check_on_design(turn_checks);
     ASSERT_EQ(outcome.status, 0) << outcome.out << outcome.err;
-    // The elbow is first joined to the head it stands at, which refuses it.
-    // Each of the six axes is tried once and refused; the bend is told.
-    std::string refused =
-        "(7,22)    The branch end is not connectable, or the element is at neither end of its list\n"
-        "(7,14)    The target is not the neighbour of the element\n";
+    // The elbow is first joined to the head it stands at. Each of the six
+    // axes is tried once and refused; the bend is told.
+    std::string refused;
     for (int axis = 0; axis < 6; ++axis)
         refused += "(42,66)   Nothing in the specification is selected by PBOR 0 of 300\n"
                    "(42,64)   No component of SPRE fits the answers given\n";

@@ -81,12 +81,6 @@ TEST_F(BranchRouteOnAbc, WithoutAnObstacleTwoBendsTurnTheBranchRoundItsCorners) 
     // without a word.
     EXPECT_EQ(without_parameter_notes(checks_of(outcome.out)),
               "--- checks\n"
-              // The trial elbows at both ends are stacked against the head
-              // and the tail, neither of which can be connected to.
-              "(7,22)    The branch end is not connectable, or the element is at neither end of its list\n"
-              "(7,14)    The target is not the neighbour of the element\n"
-              "(7,22)    The branch end is not connectable, or the element is at neither end of its list\n"
-              "(7,14)    The target is not the neighbour of the element\n"
               "routed 1\n"
               "members 2: 1898.4 50000 0 1898.4 51000 0\n"
               "axial 1 length 3000\n"

@@ -96,10 +96,8 @@ TEST_F(EndStackingOnAbc, OnlyTheEndMemberIsStackedAndAFixedOneIsTold) {
     EXPECT_EQ(without_parameter_notes(checks_of(outcome.out)),
               "--- checks\n"
               "not at the ends 700 42000 0 / 1500 42000 0\n"
-              "(7,22)    The branch end is not connectable, or the element is at neither end of its list\n"
-              "(7,14)    The target is not the neighbour of the element\n"
               "(61,732) The head connection type of BRAN /SP/B1 is not set\n"
-              "head arrive 611 42000 0\n"
+              "head arrive 0 42000 0\n"
               "tail leave 3000 42000 0\n"
               "(61,743) VALV /SP-V3 is fixed and cannot be stacked to the head\n"
               "(61,744) VALV /SP-V4 is fixed and cannot be stacked to the tail\n"

@@ -2,7 +2,8 @@
 // rule, on a small branch of the sample: a free reducer after the head
 // belongs to the head stack only while it is placed relative to the head,
 // a free tail stacks nothing, and an elevation change too short for its
-// bends and minimum tube is lengthened to them.
+// bends and minimum tube is lengthened to them. The first member connects
+// to the head its branch is connected at.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -16,6 +17,7 @@
 #include "piping/autorouter/router/component_creation.h"
 #include "piping/router/objects/router_components.h"
 #include "piping/router/router/router_module_state.h"
+#include "piping/router/services/rule_services.h"
 #include "project_commands_fixture.h"
 #include "tests/model/modelling/check_lines.h"
 
@@ -53,6 +55,13 @@ int stacking_checks() {
     put_line("tail state " + std::to_string(branch.tailState()));
     branch.stackAtTail();
     put_line("after the tail stack: " + hs_members(branch));
+    // The first member meets the head it is connected to.
+    const bool refused = rr_connectToNeighbour(*reducer, 1);
+    D3_Point arrive;
+    reducer->getArrivePosition(arrive);
+    put_line("connected to the head " + std::to_string(!refused) + " at " +
+             rounded(static_cast<float>(arrive.x())) + " " + rounded(static_cast<float>(arrive.y())) + " " +
+             rounded(static_cast<float>(arrive.z())));
 
     // The valve stands 100 above where the rule found it; the minimum tube
     // and the bends already counted decide how far it must rise.
@@ -96,6 +105,7 @@ TEST_F(HeadTailStackingOnAbc, TrialElbowsAndTheKeptRise) {
               "not head-relative: ELBO 1 of BRAN /AS/B1 /AS-R1 /AS-V1\n"
               "tail state 2\n"
               "after the tail stack: /AS-R1 /AS-V1\n"
+              "connected to the head 1 at 0 16000 0\n"
               "too short z 200\n"
               "long enough z 0\n"
               "bends counted z 250\n"

@@ -37,6 +37,9 @@ ListEnds ends_of(const ConnectRef& ce) {
     connect_reads::reach(ce);
     connect_reads::step_from_current(kDbDirectionBackward, left);
     ends.first = left;
+    // A step out of the list leaves the current element at the owner: the
+    // ends are read from the ce's own owner.
+    connect_reads::reach(ce);
     if (connect_reads::reach(connect_reads::owner_of_current())) {
         ends.head_connected = logical_is_set(kEnds[0].connected);
         ends.tail_connected = logical_is_set(kEnds[1].connected);
