@@ -161,6 +161,18 @@ int end_connection_checks() {
     use_millimetre_tolerance();
     put_line("unwanted flange " + std::to_string(flange->isUnwantedFlange(nullptr)) + " valve " +
              std::to_string(first_valve->isUnwantedFlange(nullptr)));
+
+    // The minimum tube is kept free at an end only where nothing meets it:
+    // the flange stands on the first valve's leave end; nothing follows the
+    // last valve, and no elbow can be made there to meet it.
+    RR_PipingComponent* last_valve = touching.findMemberComponent(named("/CP-V3"), nullptr, false);
+    if (last_valve == nullptr) return 1;
+    router_settings().range_default = 100.0F;
+    first_valve->reserveMinTubeAtEnd(0);
+    last_valve->reserveMinTubeAtEnd(0);
+    put_line("extensions " + rounded(static_cast<float>(first_valve->leaveExtension)) + " " +
+             rounded(static_cast<float>(last_valve->leaveExtension)) + " shortest tube " +
+             rounded(static_cast<float>(last_valve->getLeaveMinTubeLength())));
     put_line("--- end");
     return 0;
 }
@@ -201,6 +213,8 @@ TEST_F(ConnectionComponentsOnAbc, EndsGetTheConnectionComponentsTheyNeed) {
               "(61,734) No connection components can be fitted to VALV /CP-V1: none suits, four were not enough, or the fixed components stand too close\n"
               "tail 13 VALV GASK FLAN* WELD FLAN end\n"
               "unwanted flange 1 valve 0\n"
+              "(61,836) No bend or elbow can be made after VALV /CP-V3\n"
+              "extensions 0 100.1 shortest tube 100.1\n"
               "--- end\n")
         << outcome.err;
 }
