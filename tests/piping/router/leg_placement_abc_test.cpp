@@ -75,8 +75,13 @@ void leg_leave_gap(RR_PipingComponent& free, RR_PipingComponent& next, double ga
 std::string without_connection_notes(const std::string& text) {
     std::istringstream lines(text);
     std::string kept;
-    for (std::string line; std::getline(lines, line);)
-        if (line.rfind("(61,836)", 0) != 0) kept += line + "\n";
+    bool note = false;
+    for (std::string line; std::getline(lines, line);) {
+        // A note carries the command line it was raised under.
+        if (note && (line.rfind("Q ", 0) == 0 || line.rfind(" In line", 0) == 0)) continue;
+        note = line.rfind("(61,836)", 0) == 0 || line.rfind("(61,837)", 0) == 0;
+        if (!note) kept += line + "\n";
+    }
     return kept;
 }
 
@@ -156,6 +161,17 @@ void leg_never_holding_rule(std::string_view name, std::string_view purpose) {
     put_rule_words(name, "RRACT", {0});
 }
 
+// A rule of the purpose for every valve with the test and, unless empty,
+// the action.
+void leg_rule(std::string_view name, std::string_view purpose, std::string_view test, std::string_view action) {
+    make_rule("/P2-RULES", name);
+    put_rule_words(name, "RRSEL", compiled_selection("ALL VALV"));
+    put_rule_purpose(name, purpose);
+    type_command_line("/LP-V1");
+    put_rule_words(name, "RRTST", compiled_expression(test));
+    put_rule_words(name, "RRACT", action.empty() ? RuleWords{0} : compiled_expression(action));
+}
+
 int leg_bound_checks() {
     KRVPPG();
     SWOVWR();
@@ -164,6 +180,8 @@ int leg_bound_checks() {
     RTSHIE(0);
     leg_never_holding_rule("/LP-MINO", "MINO");
     leg_never_holding_rule("/LP-DNSM", "DNSM");
+    leg_rule("/LP-ELEV", "ELEV", "(POS[1] GT 1050)", "(E 1100 N 40000 U 0)");
+    leg_rule("/LP-WEST", "DNSM", "(POS[1] LT 1050)", "");
     put_line("--- checks");
     RR_Branch branch(named("/LP/B1"));
     RR_PipingComponent* free = leg_member(branch, "/LP-V1");
@@ -194,6 +212,23 @@ int leg_bound_checks() {
     const int status = free->moveAlongLeg(next, next, 1, placed, -1.0);
     put_line("downstream correction " + std::to_string(status) + " back " +
              std::to_string(free->getPosition() == before));
+    // The elevation rule wants the valve east of 1050 and moves it to
+    // 1100: the move is kept when every rule then holds, and taken back
+    // when it breaks the downstream rule, a worse status than it mended.
+    router_settings().stored_reference[0] = std::bit_cast<int32_t>(1.0F);
+    router_settings().ranges = {{40.0F, 60.0F, 100.0F}};
+    RR_PipingComponent* fixed = leg_member(branch, "/LP-V0");
+    for (const bool downstream_rule : {false, true}) {
+        if (downstream_rule) {
+            set_working({{"/LP-ELEV", 201}, {"/LP-WEST", 201}});
+        } else {
+            set_working({{"/LP-ELEV", 201}});
+        }
+        free->setPosition(before);
+        const int corrected = free->moveAlongLeg(fixed, next, 0, placed, 800.0);
+        put_line(std::string(downstream_rule ? "worse" : "better") + " move " + std::to_string(corrected) + " at " +
+                 xyz(free->getPosition()));
+    }
     put_line("--- end");
     return 0;
 }
@@ -293,11 +328,13 @@ TEST_F(LegPlacementOnAbc, AQuarterTurnIsAboutTheNearestAxis) {
 TEST_F(LegPlacementOnAbc, RuleCorrectionsEndAndGiveUpWhereTheyStarted) {
     const Outcome outcome = check_on_design(leg_bound_checks);
     ASSERT_EQ(outcome.status, 0) << outcome.out << outcome.err;
-    EXPECT_EQ(without_parameter_notes(checks_of(outcome.out)),
+    EXPECT_EQ(without_connection_notes(without_parameter_notes(checks_of(outcome.out))),
               "--- checks\n"
               "minor orientation 4 leave 1 0 0 round 1\n"
               "downstream steps 1 10 of tube 1\n"
               "downstream correction 7 back 1\n"
+              "better move 0 at 1100 40000 0\n"
+              "worse move 1 at 1000 40000 0\n"
               "--- end\n")
         << outcome.err;
 }
