@@ -47,7 +47,13 @@ std::string with_leg_pipe(const std::string& model) {
            "                    VALV /LP-W1  POS (1000 41000 0)  SPRE /A1-VALV-50  LSTU /A1-TUBE-50\n"
            "                    VALV /LP-W2  POS (1500 41000 0)  SPRE /A1-VALV-50  LSTU /A1-TUBE-50\n"
            "                    VALV /LP-W3  POS (2000 41000 0)  SPRE /A1-VALV-50  LSTU /A1-TUBE-50\n"
-           "                    VALV /LP-F  RLOC 1  POSI false  ORIL false  SPRE /A1-VALV-50  LSTU /A1-TUBE-50\n";
+           "                    VALV /LP-F  RLOC 1  POSI false  ORIL false  SPRE /A1-VALV-50  LSTU /A1-TUBE-50\n"
+           "                BRAN /LP/B3  PSPE /A1  HPOS (0 42000 0)  HDIR (1 0 0)  HBOR 50  LHEA true"
+           "  TPOS (4000 42000 0)  TDIR (-1 0 0)  TBOR 50  LTAI true\n"
+           "                    VALV /LP-A0  POS (500 42000 0)  SPRE /A1-VALV-50  LSTU /A1-TUBE-50\n"
+           "                    ATTA /LP-AT1  POS (800 42000 0)  LSTU /A1-TUBE-50\n"
+           "                    ATTA /LP-AT2  POS (900 42000 0)  LSTU /A1-TUBE-50\n"
+           "                    VALV /LP-A1  RLOC 1  POS (1500 42000 0)  SPRE /A1-VALV-50  LSTU /A1-TUBE-50\n";
 }
 
 RR_PipingComponent* leg_member(RR_Branch& branch, std::string_view name) {
@@ -281,6 +287,24 @@ int leg_trial_checks() {
     return 0;
 }
 
+int leg_attachment_checks() {
+    put_line("--- checks");
+    KRVPPG();
+    RR_Branch branch(named("/LP/B3"));
+    RR_PipingComponent* free = leg_member(branch, "/LP-A1");
+    if (free == nullptr) return 1;
+    // Past the attachment points to the valve before them, then back onto
+    // the nearer one's end, listed where it was.
+    const bool failed = free->connectToNeighbour(1);
+    D3_Point arrive;
+    free->getArrivePosition(arrive);
+    const DB_Element before = named("/LP-A1")->prev();
+    put_line("connected " + std::to_string(!failed) + " arrive " + xyz(arrive) + " after " +
+             (before.isNull() ? std::string("none") : before->asPrintString()));
+    put_line("--- end");
+    return 0;
+}
+
 class LegPlacementOnAbc : public ProjectCommands {
 protected:
     void SetUp() override { set_up_with_edits({{"abc001.txt", with_leg_pipe}}); }
@@ -310,6 +334,16 @@ TEST_F(LegPlacementOnAbc, FailedTrialsLeaveNoTraceAndTiesKeepTheEarlierCandidate
               "--- checks\n"
               "single trial 12 positioned 0 members 0\n"
               "best 3 after /LP-W0\n"
+              "--- end\n")
+        << outcome.err;
+}
+
+TEST_F(LegPlacementOnAbc, AComponentConnectsPastTheAttachmentPointsBeforeIt) {
+    const Outcome outcome = check_on_design(leg_attachment_checks);
+    ASSERT_EQ(outcome.status, 0) << outcome.out << outcome.err;
+    EXPECT_EQ(without_parameter_notes(checks_of(outcome.out)),
+              "--- checks\n"
+              "connected 1 arrive 900 42000 0 after /LP-AT2\n"
               "--- end\n")
         << outcome.err;
 }
