@@ -47,7 +47,13 @@ std::string with_leg_pipe(const std::string& model) {
            "                    VALV /LP-W1  POS (1000 41000 0)  SPRE /A1-VALV-50  LSTU /A1-TUBE-50\n"
            "                    VALV /LP-W2  POS (1500 41000 0)  SPRE /A1-VALV-50  LSTU /A1-TUBE-50\n"
            "                    VALV /LP-W3  POS (2000 41000 0)  SPRE /A1-VALV-50  LSTU /A1-TUBE-50\n"
-           "                    VALV /LP-F  RLOC 1  POSI false  ORIL false  SPRE /A1-VALV-50  LSTU /A1-TUBE-50\n";
+           "                    VALV /LP-F  RLOC 1  POSI false  ORIL false  SPRE /A1-VALV-50  LSTU /A1-TUBE-50\n"
+           "                BRAN /LP/B3  PSPE /A1  HPOS (0 42000 0)  HDIR (1 0 0)  HBOR 50  LHEA true"
+           "  TPOS (4000 42000 0)  TDIR (-1 0 0)  TBOR 50  LTAI true\n"
+           "                    VALV /LP-A0  POS (500 42000 0)  SPRE /A1-VALV-50  LSTU /A1-TUBE-50\n"
+           "                    ATTA /LP-AT1  POS (800 42000 0)  LSTU /A1-TUBE-50\n"
+           "                    ATTA /LP-AT2  POS (900 42000 0)  LSTU /A1-TUBE-50\n"
+           "                    VALV /LP-A1  RLOC 1  POS (1500 42000 0)  SPRE /A1-VALV-50  LSTU /A1-TUBE-50\n";
 }
 
 RR_PipingComponent* leg_member(RR_Branch& branch, std::string_view name) {
@@ -75,8 +81,13 @@ void leg_leave_gap(RR_PipingComponent& free, RR_PipingComponent& next, double ga
 std::string without_connection_notes(const std::string& text) {
     std::istringstream lines(text);
     std::string kept;
-    for (std::string line; std::getline(lines, line);)
-        if (line.rfind("(61,836)", 0) != 0) kept += line + "\n";
+    bool note = false;
+    for (std::string line; std::getline(lines, line);) {
+        // A note carries the command line it was raised under.
+        if (note && (line.rfind("Q ", 0) == 0 || line.rfind(" In line", 0) == 0)) continue;
+        note = line.rfind("(61,836)", 0) == 0 || line.rfind("(61,837)", 0) == 0;
+        if (!note) kept += line + "\n";
+    }
     return kept;
 }
 
@@ -156,6 +167,17 @@ void leg_never_holding_rule(std::string_view name, std::string_view purpose) {
     put_rule_words(name, "RRACT", {0});
 }
 
+// A rule of the purpose for every valve with the test and, unless empty,
+// the action.
+void leg_rule(std::string_view name, std::string_view purpose, std::string_view test, std::string_view action) {
+    make_rule("/P2-RULES", name);
+    put_rule_words(name, "RRSEL", compiled_selection("ALL VALV"));
+    put_rule_purpose(name, purpose);
+    type_command_line("/LP-V1");
+    put_rule_words(name, "RRTST", compiled_expression(test));
+    put_rule_words(name, "RRACT", action.empty() ? RuleWords{0} : compiled_expression(action));
+}
+
 int leg_bound_checks() {
     KRVPPG();
     SWOVWR();
@@ -164,6 +186,8 @@ int leg_bound_checks() {
     RTSHIE(0);
     leg_never_holding_rule("/LP-MINO", "MINO");
     leg_never_holding_rule("/LP-DNSM", "DNSM");
+    leg_rule("/LP-ELEV", "ELEV", "(POS[1] GT 1050)", "(E 1100 N 40000 U 0)");
+    leg_rule("/LP-WEST", "DNSM", "(POS[1] LT 1050)", "");
     put_line("--- checks");
     RR_Branch branch(named("/LP/B1"));
     RR_PipingComponent* free = leg_member(branch, "/LP-V1");
@@ -194,6 +218,23 @@ int leg_bound_checks() {
     const int status = free->moveAlongLeg(next, next, 1, placed, -1.0);
     put_line("downstream correction " + std::to_string(status) + " back " +
              std::to_string(free->getPosition() == before));
+    // The elevation rule wants the valve east of 1050 and moves it to
+    // 1100: the move is kept when every rule then holds, and taken back
+    // when it breaks the downstream rule, a worse status than it mended.
+    router_settings().stored_reference[0] = std::bit_cast<int32_t>(1.0F);
+    router_settings().ranges = {{40.0F, 60.0F, 100.0F}};
+    RR_PipingComponent* fixed = leg_member(branch, "/LP-V0");
+    for (const bool downstream_rule : {false, true}) {
+        if (downstream_rule) {
+            set_working({{"/LP-ELEV", 201}, {"/LP-WEST", 201}});
+        } else {
+            set_working({{"/LP-ELEV", 201}});
+        }
+        free->setPosition(before);
+        const int corrected = free->moveAlongLeg(fixed, next, 0, placed, 800.0);
+        put_line(std::string(downstream_rule ? "worse" : "better") + " move " + std::to_string(corrected) + " at " +
+                 xyz(free->getPosition()));
+    }
     put_line("--- end");
     return 0;
 }
@@ -246,6 +287,24 @@ int leg_trial_checks() {
     return 0;
 }
 
+int leg_attachment_checks() {
+    put_line("--- checks");
+    KRVPPG();
+    RR_Branch branch(named("/LP/B3"));
+    RR_PipingComponent* free = leg_member(branch, "/LP-A1");
+    if (free == nullptr) return 1;
+    // Past the attachment points to the valve before them, then back onto
+    // the nearer one's end, listed where it was.
+    const bool failed = free->connectToNeighbour(1);
+    D3_Point arrive;
+    free->getArrivePosition(arrive);
+    const DB_Element before = named("/LP-A1")->prev();
+    put_line("connected " + std::to_string(!failed) + " arrive " + xyz(arrive) + " after " +
+             (before.isNull() ? std::string("none") : before->asPrintString()));
+    put_line("--- end");
+    return 0;
+}
+
 class LegPlacementOnAbc : public ProjectCommands {
 protected:
     void SetUp() override { set_up_with_edits({{"abc001.txt", with_leg_pipe}}); }
@@ -279,6 +338,16 @@ TEST_F(LegPlacementOnAbc, FailedTrialsLeaveNoTraceAndTiesKeepTheEarlierCandidate
         << outcome.err;
 }
 
+TEST_F(LegPlacementOnAbc, AComponentConnectsPastTheAttachmentPointsBeforeIt) {
+    const Outcome outcome = check_on_design(leg_attachment_checks);
+    ASSERT_EQ(outcome.status, 0) << outcome.out << outcome.err;
+    EXPECT_EQ(without_parameter_notes(checks_of(outcome.out)),
+              "--- checks\n"
+              "connected 1 arrive 900 42000 0 after /LP-AT2\n"
+              "--- end\n")
+        << outcome.err;
+}
+
 TEST_F(LegPlacementOnAbc, AQuarterTurnIsAboutTheNearestAxis) {
     const Outcome outcome = check_on_design(quarter_turn_checks);
     ASSERT_EQ(outcome.status, 0) << outcome.out << outcome.err;
@@ -293,11 +362,13 @@ TEST_F(LegPlacementOnAbc, AQuarterTurnIsAboutTheNearestAxis) {
 TEST_F(LegPlacementOnAbc, RuleCorrectionsEndAndGiveUpWhereTheyStarted) {
     const Outcome outcome = check_on_design(leg_bound_checks);
     ASSERT_EQ(outcome.status, 0) << outcome.out << outcome.err;
-    EXPECT_EQ(without_parameter_notes(checks_of(outcome.out)),
+    EXPECT_EQ(without_connection_notes(without_parameter_notes(checks_of(outcome.out))),
               "--- checks\n"
               "minor orientation 4 leave 1 0 0 round 1\n"
               "downstream steps 1 10 of tube 1\n"
               "downstream correction 7 back 1\n"
+              "better move 0 at 1100 40000 0\n"
+              "worse move 1 at 1000 40000 0\n"
               "--- end\n")
         << outcome.err;
 }

@@ -71,9 +71,11 @@ bool RR_PipingComponent::testRule(int rule) const { return rr_testRule(element()
 
 int RR_PipingComponent::applyRule(int rule) { return rr_applyRule(element(), rule); }
 
-// Attachment points mark places on the pipe and take no room: the component
-// is connected to the member beyond them and then slid back onto the
-// nearest one's end, keeping its own place in the database order.
+// Attachment points mark places on the pipe and take no room (both their
+// ends are where they stand, which a marker without catalogue geometry
+// still tells): the component is connected to the member beyond them and
+// then slid back onto the nearest one, keeping its own place in the
+// database order.
 bool RR_PipingComponent::connectToNeighbour(int side) {
     if (!isPositioned()) setPosition(D3_Point());
     const MoveAttachmentRun run = move_attachment_run(*this, side);
@@ -84,18 +86,16 @@ bool RR_PipingComponent::connectToNeighbour(int side) {
     if (side == 1) {
         branch->reorderElementAfter(run.beyond, this);
         failed = rr_connectToNeighbour(*this, 1);
-        D3_Point nearest_end;
+        const D3_Point nearest_end = run.nearest->getPosition();
         D3_Point own_end;
-        if (run.nearest->getLeavePosition(nearest_end) && getArrivePosition(own_end))
-            moveBy((nearest_end - own_end).length(), 0);
+        if (getArrivePosition(own_end)) moveBy((nearest_end - own_end).length(), 0);
         branch->reorderElementAfter(run.nearest, this);
     } else {
         branch->reorderElementBefore(run.beyond, this);
         failed = rr_connectToNeighbour(*this, 0);
-        D3_Point nearest_end;
+        const D3_Point nearest_end = run.nearest->getPosition();
         D3_Point own_end;
-        if (run.nearest->getArrivePosition(nearest_end) && getLeavePosition(own_end))
-            moveBy((nearest_end - own_end).length(), 1);
+        if (getLeavePosition(own_end)) moveBy((nearest_end - own_end).length(), 1);
         branch->reorderElementBefore(run.nearest, this);
     }
     return failed;
