@@ -178,7 +178,7 @@ int branch_port_checks() {
     return 0;
 }
 
-int corner_checks() {
+int multiport_corner_checks() {
     put_line("--- checks");
     TeeOnList on("/AQ-T1");
     RR_MultiPortConstraint& mp = *on.constraint;
@@ -298,7 +298,7 @@ TEST_F(MultiportConstraintOnAbc, TheUnsettledSideFollowsTheBranchPort) {
 }
 
 TEST_F(MultiportConstraintOnAbc, ACornerSettlesTheAxisAlignedSideAndThePortTheOther) {
-    const Outcome outcome = check_on_design(corner_checks);
+    const Outcome outcome = check_on_design(multiport_corner_checks);
     ASSERT_EQ(outcome.status, 0) << outcome.out << outcome.err;
     // /AQ-T1's port must meet /AQ-T2's, straight up along y from the corner:
     // the leave takes the corner-after's y part, the one along the port.
