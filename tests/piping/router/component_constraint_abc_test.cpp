@@ -11,6 +11,7 @@
 
 #include "autorouter_site.h"
 #include "checks/clash/clash_start.h"
+#include "database/access/family_registration.h"
 #include "database/dictionary/attribute_definitions.h"
 #include "parameter_notes.h"
 #include "piping/autorouter/branch.h"
@@ -125,7 +126,8 @@ int component_constraint_checks() {
         held.getLeavePosition(leave);
         D3_Point arrive;
         held.getArrivePosition(arrive);
-        std::string line = "alone " + std::to_string(held.getNextPlaneFit()) + std::to_string(held.getPreviousPlaneFit());
+        std::string line =
+            "alone " + std::to_string(held.getNextPlaneFit()) + std::to_string(held.getPreviousPlaneFit());
         held.appendToBranch(&branch);
         struct Plane {
             const char* name;
