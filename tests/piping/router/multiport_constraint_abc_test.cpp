@@ -240,16 +240,87 @@ int alternative_checks() {
     return 0;
 }
 
+std::string point_text(const D3_Point& p) {
+    return "(" + rounded(static_cast<float>(p.x())) + " " + rounded(static_cast<float>(p.y())) + " " +
+           rounded(static_cast<float>(p.z())) + ")";
+}
+
+int balanced_tee_checks() {
+    put_line("--- checks");
+    // /AP/B2 leaves /AP-T1 and ends beside /AP/B1's tail, 500 across it:
+    // the tee stands half way across, its leave turned towards /AP/B2.
+    RR_Branch branch(named("/AP/B1"));
+    branch.setBendLengths(50, 75, 400);
+    // Asked first, the tee settles as the target at /AP/B2's head, which
+    // the list then takes as a constraint of its own.
+    auto* tee = dynamic_cast<RR_MultiPort*>(branch.findMemberComponent(named("/AP-T1"), nullptr, false));
+    put_line("target first " + std::to_string(tee->canBeMultiPortConstraint()));
+    const int code = branch.createConstraintList(nullptr, nullptr);
+    put_line("list " + std::to_string(code) + ": " + list_text(branch));
+    RR_MultiPortConstraint* balanced = nullptr;
+    for (RR_RouteConstraint* c = branch.getHeadConstraintPtr(); c != nullptr; c = c->getNext())
+        if (c->isMultiPortConstraint() && c->isRouteTarget()) balanced = static_cast<RR_MultiPortConstraint*>(c);
+    if (balanced == nullptr) return 1;
+    std::string text;
+    put_line("target " + balanced->getMultiPort()->element()->asPrintString() + " before " +
+             balanced->getPrevious()->getDescription(text));
+    const bool resolved = balanced->resolveGeometry();
+    put_line("resolved " + std::to_string(resolved) + " at " + point_text(balanced->position) + " leave " +
+             vec(balanced->leaveDirection) + " " + std::to_string(balanced->leaveSettled) + " arrive settled " +
+             std::to_string(balanced->arriveSettled) + " chain " +
+             rounded(static_cast<float>(balanced->getChainOffset())));
+    put_line("--- end");
+    return 0;
+}
+
+int arrival_checks() {
+    put_line("--- checks");
+    TeeOnList on("/AQ-T3");
+    RR_MultiPortConstraint& mp = *on.constraint;
+    RR_PipingComponent* gasket = on.branch.findMemberComponent(named("/AQ-G1"), nullptr, false);
+    const DB_Element gasket_element = gasket->element();
+    mp.setFirstComponentPtr(gasket);
+    const D3_Point p(1000, 24000, 0);
+    mp.position = p;
+    mp.leaveDirection = D3_Vector(1, 0, 0);
+    mp.leaveSettled = 1;
+    on.before->set(p - D3_Vector(0, 800, 1200), D3_Vector(0, 0, -1));
+    mp.prepareArrive();
+    D3_Vector arrive;
+    D3_Vector leave;
+    on.tee->getArriveDirection(arrive);
+    on.tee->getLeaveDirection(leave);
+    put_line("arrive " + vec(mp.arriveDirection) + " settled " + std::to_string(mp.arriveSettled) + " second " +
+             vec(mp.alternativeArriveDirection) + " tee at " + point_text(on.tee->getPosition()) + " arrive " +
+             vec(arrive) + " leave " + vec(leave) + " ports " + std::to_string(on.tee->getInt(*ATT_ARRI)) +
+             std::to_string(on.tee->getInt(*ATT_LEAV)));
+    put_line("gasket gone " + std::to_string(!gasket_element->isValid()) + " first is the tee " +
+             std::to_string(mp.getFirstComponentPtr() == on.tee));
+    put_line("--- end");
+    return 0;
+}
+
 std::string with_tee_pipe(const std::string& text) {
     return with_autorouter_site(text) +
            "            PIPE /AQ  PSPE /A1\n"
            "                BRAN /AQ/B1  PSPE /A1  HPOS (0 24000 0)  HDIR (1 0 0)  HBOR 50  LHEA true"
            "  TPOS (3000 24000 0)  TDIR (-1 0 0)  TBOR 50  LTAI true\n"
+           "                    GASK /AQ-G1  RLOC 2\n"
            "                    TEE /AQ-T3  RLOC 1  SPRE /A1-TEE-50  LSTU /A1-TUBE-50\n"
            "                    TEE /AQ-T1  RLOC 1  SPRE /A1-TEE-50  LSTU /A1-TUBE-50  CREF /AQ/B2\n"
            "                    TEE /AQ-T2  POS (2000 24000 0)  SPRE /A1-TEE-50  LSTU /A1-TUBE-50  CREF /AQ/B2\n"
            // Leaves one tee of /AQ/B1 and comes back to the other, which stands.
-           "                BRAN /AQ/B2  PSPE /A1  HREF /AQ-T1  TREF /AQ-T2  HBOR 50  TBOR 50\n";
+           "                BRAN /AQ/B2  PSPE /A1  HREF /AQ-T1  TREF /AQ-T2  HBOR 50  TBOR 50\n"
+           // /AP/B2 leaves /AP-T1 and runs beside /AP/B1 with a valve like
+           // the one after the tee, so the tee is a routing target.
+           "            PIPE /AP  PSPE /A1\n"
+           "                BRAN /AP/B1  PSPE /A1  HPOS (0 16000 0)  HDIR (1 0 0)  HBOR 50  LHEA true"
+           "  TPOS (3000 16000 0)  TDIR (-1 0 0)  TBOR 50  LTAI true\n"
+           "                    TEE /AP-T1  RLOC 1  SPRE /A1-TEE-50  LSTU /A1-TUBE-50  CREF /AP/B2\n"
+           "                    VALV /AP-V1  RLOC 1  SPRE /A1-VALV-50  LSTU /A1-TUBE-50\n"
+           "                BRAN /AP/B2  PSPE /A1  HREF /AP-T1  HBOR 50  TPOS (3000 16500 0)  TDIR (-1 0 0)"
+           "  TBOR 50  LTAI true\n"
+           "                    VALV /AP-V2  RLOC 1  SPRE /A1-VALV-50  LSTU /A1-TUBE-50\n";
 }
 
 class MultiportConstraintOnAbc : public ProjectCommands {
@@ -323,6 +394,38 @@ TEST_F(MultiportConstraintOnAbc, TheSecondChoiceTurnsTheTeeAndItsCopyLeavesTheLi
               "restored (0 -1 0)\n"
               "list after copy before, MultiPort Constraint, after\n"
               "not a target 0 resolved 1 moved 0\n"
+              "--- end\n")
+        << outcome.err;
+}
+
+TEST_F(MultiportConstraintOnAbc, ABalancedTeeStandsHalfWayToItsConnectedBranch) {
+    const Outcome outcome = check_on_design(balanced_tee_checks);
+    ASSERT_EQ(outcome.status, 0) << outcome.out << outcome.err;
+    // The two tails are 500 apart across the tails' direction: the tee is
+    // put 250 from this branch's tail towards /AP/B2's, leaving towards it.
+    // No bend length or chain offset applies: the valve's bore and the
+    // tee's ports cannot be read from the sample's catalogue.
+    EXPECT_EQ(without_parameter_notes(checks_of(outcome.out)),
+              "--- checks\n"
+              "target first 1\n"
+              "list 11: Head Constraint, MultiPort Constraint, Tail Constraint\n"
+              "target /AP-T1 before Head Constraint\n"
+              "resolved 1 at (3000 16250 0) leave (0 -1 0) 1 arrive settled 0 chain 0\n"
+              "--- end\n")
+        << outcome.err;
+}
+
+TEST_F(MultiportConstraintOnAbc, ReachingTheTeeTurnsItAndTakesAwayWhatTheRouterPutBesideIt) {
+    const Outcome outcome = check_on_design(arrival_checks);
+    ASSERT_EQ(outcome.status, 0) << outcome.out << outcome.err;
+    // The arrival is chosen and settled; the branch port takes the arrive
+    // (p-point 3) since the branch direction given is minus the leave. The
+    // gasket the router had put before the tee is deleted, element too.
+    EXPECT_EQ(without_parameter_notes(checks_of(outcome.out)),
+              "--- checks\n"
+              "arrive (0 -1 0) settled 1 second (0 0 -1) tee at (1000 24000 0) arrive (0 -1 0) leave (1 0 0) "
+              "ports 31\n"
+              "gasket gone 1 first is the tee 1\n"
               "--- end\n")
         << outcome.err;
 }
