@@ -296,6 +296,13 @@ int arrival_checks() {
              std::to_string(on.tee->getInt(*ATT_LEAV)));
     put_line("gasket gone " + std::to_string(!gasket_element->isValid()) + " first is the tee " +
              std::to_string(mp.getFirstComponentPtr() == on.tee));
+    // Beyond the user's valve nothing is taken, not even the router's gasket.
+    RR_PipingComponent* far_gasket = on.branch.findMemberComponent(named("/AQ-G2"), nullptr, false);
+    mp.setFirstComponentPtr(far_gasket);
+    mp.arriveSettled = 0;
+    mp.prepareArrive();
+    put_line("past the valve kept " + std::to_string(far_gasket->element()->isValid()) + " first " +
+             mp.getFirstComponentPtr()->element()->asPrintString());
     put_line("--- end");
     return 0;
 }
@@ -305,6 +312,8 @@ std::string with_tee_pipe(const std::string& text) {
            "            PIPE /AQ  PSPE /A1\n"
            "                BRAN /AQ/B1  PSPE /A1  HPOS (0 24000 0)  HDIR (1 0 0)  HBOR 50  LHEA true"
            "  TPOS (3000 24000 0)  TDIR (-1 0 0)  TBOR 50  LTAI true\n"
+           "                    GASK /AQ-G2  RLOC 2\n"
+           "                    VALV /AQ-V9  POS (500 24000 0)\n"
            "                    GASK /AQ-G1  RLOC 2\n"
            "                    TEE /AQ-T3  RLOC 1  SPRE /A1-TEE-50  LSTU /A1-TUBE-50\n"
            "                    TEE /AQ-T1  RLOC 1  SPRE /A1-TEE-50  LSTU /A1-TUBE-50  CREF /AQ/B2\n"
@@ -426,6 +435,7 @@ TEST_F(MultiportConstraintOnAbc, ReachingTheTeeTurnsItAndTakesAwayWhatTheRouterP
               "arrive (0 -1 0) settled 1 second (0 0 -1) tee at (1000 24000 0) arrive (0 -1 0) leave (1 0 0) "
               "ports 31\n"
               "gasket gone 1 first is the tee 1\n"
+              "past the valve kept 1 first /AQ-G2\n"
               "--- end\n")
         << outcome.err;
 }
