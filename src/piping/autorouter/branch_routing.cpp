@@ -10,6 +10,7 @@
 #include "piping/autorouter/component_constraint.h"
 #include "piping/autorouter/multiport_constraint.h"
 #include "piping/autorouter/report_output.h"
+#include "piping/autorouter/route_adjustment.h"
 #include "piping/autorouter/route_constraint.h"
 #include "piping/autorouter/sub_route.h"
 #include "piping/router/objects/router_components.h"
@@ -444,9 +445,7 @@ void clear_inserted(RR_Branch& branch, RR_PipingComponent* after, RR_PipingCompo
 
 bool RR_Branch::rerouteAfterComponent(RR_PipingComponent* component, RR_PipingComponent* after,
                                       RR_RouteConstraint* to, RR_RouteConstraint* multiPort) {
-    // The slide of the component by a route adjustment is not made yet:
-    // the constraint holds the component where it stands.
-    auto* constraint = new RR_ComponentConstraint(component);
+    auto* constraint = new RR_ComponentConstraint(component, rr_makeRouteAdjustment(*this, *component));
     constraint->setLastComponentPtr(after);
     constraint->insertBefore(multiPort != nullptr ? multiPort : to);
     clear_inserted(*this, after, to->getFirstComponentPtr());

@@ -5,6 +5,7 @@
 #include "database/dictionary/attribute_definitions.h"
 #include "piping/autorouter/branch.h"
 #include "piping/autorouter/plane_constraint.h"
+#include "piping/autorouter/plane_fit.h"
 #include "piping/autorouter/report_output.h"
 #include "piping/autorouter/route_geometry.h"
 #include "piping/autorouter/vector_helpers.h"
@@ -17,22 +18,10 @@ constexpr int kHeadWorkPointOutsideBranch = 800;
 constexpr int kTailWorkPointOutsideBranch = 801;
 // Offsets below this are rounding, not a stacked end.
 constexpr double kSmallestOffset = 1e-6;
-constexpr double kSquareTolerance = 1e-6;
 
 double wrong_side(std::string_view label) {
     krv::rr_reportMessage(krv::kFirstDebugMessage, label);
     return 0.0;
-}
-
-// 0 inside the plane's span across and square to the across direction,
-// 1 inside otherwise, 2 outside.
-int plane_fit(const RR_PlaneConstraint& plane, const D3_Point& position, const D3_Vector& direction) {
-    const D3_Vector& across = plane.getAcrossDirection();
-    const double at = across.dot(position - D3_Point());
-    const double start = across.dot(plane.getStartCorner() - D3_Point());
-    const double end = across.dot(plane.getEndCorner() - D3_Point());
-    if (at < std::min(start, end) || at > std::max(start, end)) return 2;
-    return std::abs(direction.dot(across)) <= kSquareTolerance ? 0 : 1;
 }
 
 DB_Element valid_reference(const RR_Branch& branch, const DB_Attribute& attribute) {
@@ -125,7 +114,7 @@ int RR_HeadConstraint::getNextPlaneFit() {
     D3_Vector direction;
     getLeavePosition(position);
     getLeaveDirection(direction);
-    return plane_fit(*static_cast<RR_PlaneConstraint*>(next), position, direction);
+    return krv::rr_planeFit(*static_cast<RR_PlaneConstraint*>(next), position, direction);
 }
 
 // ---- Tail ------------------------------------------------------------------------------
@@ -238,7 +227,7 @@ int RR_TailConstraint::getPreviousPlaneFit() {
     D3_Vector direction;
     getArrivePosition(position);
     getArriveDirection(direction);
-    return plane_fit(*static_cast<RR_PlaneConstraint*>(previous), position, direction);
+    return krv::rr_planeFit(*static_cast<RR_PlaneConstraint*>(previous), position, direction);
 }
 
 bool RR_TailConstraint::maybeCreateDummyBend() {

@@ -1,12 +1,10 @@
 // Stand-ins of the auto-router's parts not built yet.
 
 #include "piping/autorouter/branch.h"
-#include "piping/autorouter/component_constraint.h"
 #include "piping/autorouter/constraint_makers.h"
 #include "piping/autorouter/plane_constraint.h"
 #include "piping/autorouter/point_constraint.h"
 #include "piping/autorouter/rack_constraint.h"
-#include "piping/autorouter/route_adjustment.h"
 #include "piping/autorouter/report_output.h"
 #include "piping/autorouter/route_constraint.h"
 #include "piping/autorouter/sub_route.h"
@@ -33,7 +31,6 @@ bool RR_Branch::absorbPlaneComponentConstraints() { return true; }
 bool RR_Branch::preparePlanes() { return true; }
 bool RR_Branch::checkTravelPlaneComponents() { return true; }
 void RR_Branch::placePlaneComponents() {}
-void RR_Branch::completeFromConstraint(RR_RouteConstraint* /*from*/) {}
 void RR_Branch::balanceTeeAfter(RR_RouteConstraint* /*from*/) {}
 int RR_Branch::placeComponents(RR_SubRoute& /*route*/, bool /*searched*/, RR_RouteConstraint* /*multiPort*/) {
     return kNothingToPlace;
@@ -59,8 +56,7 @@ bool RR_Branch::turnTail(RR_BendOrElbow* /*elbow*/, RR_PipingComponent* /*lastSt
 // The plane and rack constraints are made with their data, but their
 // geometry is not built: neither can settle where the route meets it, so a
 // branch that holds one is reported and not routed. Their lengths, bores
-// and diameters answer 0; a plane holds every position. A component constraint's sides are those of
-// the components it holds.
+// and diameters answer 0; a plane holds every position.
 
 namespace {
 
@@ -88,14 +84,6 @@ double RR_RackConstraint::getArriveBore() { return 0.0; }
 double RR_RackConstraint::getLeaveBore() { return 0.0; }
 bool RR_RackConstraint::resolveGeometry() { return unresolved_constraint(*this); }
 
-
-double RR_ComponentConstraint::getArriveMinBendLength() { return getBendLengthForArriveBore(first_component_); }
-double RR_ComponentConstraint::getLeaveMinBendLength() { return getBendLengthForLeaveBore(last_component_); }
-double RR_ComponentConstraint::getArriveMinTubeLength() { return first_component_->getArriveMinTubeLength(); }
-double RR_ComponentConstraint::getLeaveMinTubeLength() { return last_component_->getLeaveMinTubeLength(); }
-double RR_ComponentConstraint::getLeaveOutsideDiameter() { return last_component_->getOutsideDiameter(); }
-double RR_ComponentConstraint::getArriveBore() { return first_component_->getArriveBore(); }
-double RR_ComponentConstraint::getLeaveBore() { return last_component_->getLeaveBore(); }
 
 // The makers answer the declared kinds; each takes over the plane or rack.
 
@@ -128,10 +116,3 @@ bool RR_PlaneConstraint::moveLeaveSideClear(RR_SubRoute& /*route*/) { return fal
 void RR_PlaneConstraint::restorePlacedSlotStart() {}
 void RR_PlaneConstraint::restorePlacedSlotEnd() {}
 bool RR_TravelPlaneConstraint::try45DegreeBend(int /*side*/) { return false; }
-
-// ---- Route adjustment ------------------------------------------------------------------
-// No constraint holds a route adjustment yet: it slides along no direction
-// and keeps no distance.
-
-D3_Vector RR_RouteAdjustment::getDirection() const { return {}; }
-void RR_RouteAdjustment::setDistance(double /*distance*/) {}

@@ -1,9 +1,7 @@
-// What the point, plane, rack, multiport and component constraints know
-// from the moment they are made: their data, their names in messages, and
-// the ends of a component that keeps its place.
+// What the point, plane, rack and multiport constraints know from the
+// moment they are made: their data and their names in messages.
 #include <string>
 
-#include "piping/autorouter/component_constraint.h"
 #include "piping/autorouter/multiport_constraint.h"
 #include "piping/autorouter/plane_constraint.h"
 #include "piping/autorouter/point_constraint.h"
@@ -88,22 +86,3 @@ std::string& RR_PlaneConstraint::getDescription(std::string& text) {
 
 RR_MultiPortConstraint::RR_MultiPortConstraint(RR_MultiPort* tee)
     : multiport(tee), lastComponent(tee), firstComponent(tee), routedAsConstraint(tee->canBeMultiPortConstraint()) {}
-
-// ---- Component ----------------------------------------------------------------------------
-
-bool RR_ComponentConstraint::getArrivePosition(D3_Point& point) { return first_component_->getArrivePosition(point); }
-
-bool RR_ComponentConstraint::getArriveDirection(D3_Vector& direction) {
-    return first_component_->getArriveDirection(direction);
-}
-
-bool RR_ComponentConstraint::getLeavePosition(D3_Point& point) { return last_component_->getLeavePosition(point); }
-
-bool RR_ComponentConstraint::getLeaveDirection(D3_Vector& direction) {
-    return last_component_->getLeaveDirection(direction);
-}
-
-bool RR_ComponentConstraint::getPosition(D3_Point& point) {
-    point = component_->getPosition();
-    return true;
-}

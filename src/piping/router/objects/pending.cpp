@@ -101,3 +101,42 @@ bool RR_PipingComponent::tryUpstreamRule(const D3_Vector& /*forward*/, double /*
     steps = 0;
     return false;
 }
+
+// Placement's finer steps are not built: a free component is written where
+// it is asked, nothing else moves and every position is taken as it is.
+int RR_PipingComponent::setPosition(const D3_Point& position) {
+    if (!isFree()) return 1;
+    putAtt(*ATT_POS, position);
+    return 0;
+}
+bool RR_PipingComponent::setArriveDirection(const D3_Vector& /*direction*/) { return false; }
+bool RR_PipingComponent::setLeaveDirection(const D3_Vector& /*direction*/) { return false; }
+int RR_PipingComponent::applyRule(int /*rule*/) { return 0; }
+bool RR_PipingComponent::tryElevationRule(const D3_Vector& /*forward*/, double /*freeLength*/, double& step) {
+    step = 0.0;
+    return false;
+}
+bool RR_PipingComponent::tryLocationRule(const D3_Vector& /*forward*/, double /*freeLength*/, double& step) {
+    step = 0.0;
+    return false;
+}
+bool RR_PipingComponent::findClashFreeSteps(int /*end*/, double /*freeLength*/, double& jump, double& step,
+                                            int& steps) {
+    jump = 0.0;
+    step = 0.0;
+    steps = 0;
+    return false;
+}
+void RR_PipingComponent::shiftInsertedNeighbours(int /*end*/, double /*distance*/, RR_PipingComponent* /*stop*/) {}
+int RR_PipingComponent::getPlacementStatus(int /*ruleCode*/, RR_PipingComponent* /*neighbour*/, int /*side*/) {
+    return 0;
+}
+int RR_PipingComponent::tryPlaceNextTo(RR_PipingComponent*& /*candidate*/, RR_PipingComponent*& /*best*/,
+                                       int /*end*/, RR_PipingComponent*& firstInserted, RR_PipingComponent*& last) {
+    firstInserted = nullptr;
+    last = this;
+    return kNoTrialMade;
+}
+void RR_PipingComponent::putNextTo(RR_PipingComponent* /*other*/, int /*before*/) {}
+void RR_PipingComponent::reportPlacementFailure(int /*status*/) const {}
+void RR_PipingComponent::reportPlacementProgress(int /*status*/) const {}

@@ -141,12 +141,46 @@ public:
     // Rigidly back along the arrive direction (end 0) or the leave
     // direction (end 1) by the distance.
     int moveBy(double distance, int end);
+    // POS written only for a free component; 0 written, 1 not.
+    int setPosition(const D3_Point& position);
+    // The arrive (leave) direction turned onto the new one about the
+    // position; false for a fixed component, an unread direction or a
+    // degenerate turn.
+    bool setArriveDirection(const D3_Vector& direction);
+    bool setLeaveDirection(const D3_Vector& direction);
     // The rule holds, or the specification does not define it.
     bool testRule(int rule) const;
+    // 0 applied (or already held), 1 the rule gives no action, 2 failure.
+    int applyRule(int rule);
     // The distance rule downstream (upstream) applied: the step to move by
     // and how many steps to try; false when the rule failed.
     bool tryDownstreamRule(const D3_Vector& forward, double freeLength, double& step, int& steps);
     bool tryUpstreamRule(const D3_Vector& forward, double freeLength, double& step, int& steps);
+    // The elevation (location) rule's step along forward, the component
+    // left where it was; false when there is no step forward within the
+    // free length (-1 no limit).
+    bool tryElevationRule(const D3_Vector& forward, double freeLength, double& step);
+    bool tryLocationRule(const D3_Vector& forward, double freeLength, double& step);
+    // Clash-free steps along the leg within the free length, jumping past
+    // the clashing box on the way (jump 0 when none): false when none fit.
+    bool findClashFreeSteps(int end, double freeLength, double& jump, double& step, int& steps);
+    // The router-inserted members on the far side (not end) moved with this
+    // component by the distance up to stop, and their connections remade.
+    void shiftInsertedNeighbours(int end, double distance, RR_PipingComponent* stop);
+    // The placement status of the position: the rules but ruleCode, the
+    // orientation at the side, clashes of the inserted neighbours and the
+    // neighbour's distance rules.
+    int getPlacementStatus(int ruleCode, RR_PipingComponent* neighbour, int side);
+    // One trial next to the candidate (in/out), best the best candidate.
+    int tryPlaceNextTo(RR_PipingComponent*& candidate, RR_PipingComponent*& best, int end,
+                       RR_PipingComponent*& firstInserted, RR_PipingComponent*& last);
+    // In the member list and the database order before (before 1) or after
+    // (0) other, and connected to it (or stacked at the branch end for a
+    // null other).
+    void putNextTo(RR_PipingComponent* other, int before);
+    // The status's message with the component: a failure, or progress.
+    void reportPlacementFailure(int status) const;
+    void reportPlacementProgress(int status) const;
 
     // Placement state.
     int placementState() const;

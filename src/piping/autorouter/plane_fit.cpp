@@ -1,0 +1,24 @@
+#include "piping/autorouter/plane_fit.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "piping/autorouter/plane_constraint.h"
+
+namespace krv {
+namespace {
+
+constexpr double kSquareTolerance = 1e-6;
+
+}  // namespace
+
+int rr_planeFit(const RR_PlaneConstraint& plane, const D3_Point& position, const D3_Vector& direction) {
+    const D3_Vector& across = plane.getAcrossDirection();
+    const double at = across.dot(position - D3_Point());
+    const double start = across.dot(plane.getStartCorner() - D3_Point());
+    const double end = across.dot(plane.getEndCorner() - D3_Point());
+    if (at < std::min(start, end) || at > std::max(start, end)) return 2;
+    return std::abs(direction.dot(across)) <= kSquareTolerance ? 0 : 1;
+}
+
+}  // namespace krv
