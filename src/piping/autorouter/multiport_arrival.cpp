@@ -25,14 +25,17 @@ RR_PipingComponent* ma_member_beside(const DB_RouterObject* from, bool next) {
     return nullptr;
 }
 
-// What the router inserted between the tee and `last` (included) is taken
+// What the router made between the tee and `last` (included) is taken
 // away, element and object; false, and nothing taken, when `last` is not
-// on that side of the tee.
+// on that side of the tee or a member on the way is the user's, which
+// must not be lost.
 bool ma_remove_inserted(RR_Branch& branch, RR_PipingComponent& tee, RR_PipingComponent* last, bool next) {
     bool reached = false;
     for (RR_PipingComponent* at = ma_member_beside(&tee, next); at != nullptr && !reached;
-         at = ma_member_beside(at, next))
+         at = ma_member_beside(at, next)) {
         reached = at == last;
+        if (!reached && !at->isCreatedByRouter()) return false;
+    }
     if (!reached) return false;
     for (RR_PipingComponent* at = ma_member_beside(&tee, next); at != nullptr;) {
         RR_PipingComponent* beyond = ma_member_beside(at, next);
