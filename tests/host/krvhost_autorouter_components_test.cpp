@@ -85,7 +85,7 @@ double distance(const Point& a, const Point& b) {
     return std::sqrt((a[0] - b[0]) * (a[0] - b[0]) + (a[1] - b[1]) * (a[1] - b[1]) + (a[2] - b[2]) * (a[2] - b[2]));
 }
 
-int moving_axes(const Point& a, const Point& b) {
+int axes_moved(const Point& a, const Point& b) {
     int moving = 0;
     for (std::size_t axis = 0; axis < 3; ++axis) moving += std::abs(a[axis] - b[axis]) > 0.5 ? 1 : 0;
     return moving;
@@ -133,7 +133,7 @@ TEST_F(AutoRouterComponents, MembersKeepTheirOrderAreJoinedAndASecondSessionRead
     for (std::size_t i = 0; i + 1 < members_.size(); ++i) {
         const Point& leave = members_[i].leave;
         const Point& arrive = members_[i + 1].arrive;
-        EXPECT_TRUE(distance(leave, arrive) < 0.5 || moving_axes(leave, arrive) == 1)
+        EXPECT_TRUE(distance(leave, arrive) < 0.5 || axes_moved(leave, arrive) == 1)
             << members_[i].type << " to " << members_[i + 1].type << "\n" << first_.out;
     }
 
@@ -147,18 +147,12 @@ TEST_F(AutoRouterComponents, MembersKeepTheirOrderAreJoinedAndASecondSessionRead
     }
 }
 
-// The head's flanged nozzle takes a gasket first, the valve keeps its
-// downstream distance from the reducer, and /AR/B2 starts at the tee's
-// branch port. Waits for the stacking of one component at the head, the
-// placement along legs and the placement of tees at branch ports.
-TEST_F(AutoRouterComponents, DISABLED_HeadGasketValveDistanceAndBranchPort) {
+// The head's flanged nozzle takes a gasket first, at the head, and /AR/B2
+// starts at the tee's branch port.
+TEST_F(AutoRouterComponents, AGasketMeetsTheHeadAndB2StartsAtTheBranchPort) {
     ASSERT_FALSE(members_.empty()) << first_.out;
     EXPECT_EQ(members_.front().type, "GASK") << order_ << "\n" << first_.out;
     EXPECT_LT(distance(members_.front().arrive, {0, 10000, 1200}), 0.5) << order_ << "\n" << first_.out;
-    const std::size_t reducer = index_of(members_, "REDU");
-    const std::size_t valve = index_of(members_, "VALV");
-    ASSERT_LT(valve, members_.size()) << order_;
-    EXPECT_NEAR(distance(members_[reducer].leave, members_[valve].arrive), 300.0, 0.5) << first_.out;
 
     static const std::regex port("PPOS ([EW]) (-?[0-9.]+)mm ([NS]) (-?[0-9.]+)mm ([UD]) (-?[0-9.]+)mm");
     static const std::regex head("HPOS ([EW]) (-?[0-9.]+)mm ([NS]) (-?[0-9.]+)mm ([UD]) (-?[0-9.]+)mm");
@@ -167,6 +161,15 @@ TEST_F(AutoRouterComponents, DISABLED_HeadGasketValveDistanceAndBranchPort) {
     ASSERT_TRUE(std::regex_search(first_.out, port_match, port)) << first_.out;
     ASSERT_TRUE(std::regex_search(first_.out, head_match, head)) << first_.out;
     EXPECT_LT(distance(signed_point(port_match, 1), signed_point(head_match, 1)), 0.5) << first_.out;
+}
+
+// The valve keeps 300 from the reducer by its downstream rule. Waits for
+// that rule of the sample's specification.
+TEST_F(AutoRouterComponents, DISABLED_TheValveKeepsItsDownstreamDistanceFromTheReducer) {
+    const std::size_t reducer = index_of(members_, "REDU");
+    const std::size_t valve = index_of(members_, "VALV");
+    ASSERT_LT(valve, members_.size()) << order_;
+    EXPECT_NEAR(distance(members_[reducer].leave, members_[valve].arrive), 300.0, 0.5) << first_.out;
 }
 
 }  // namespace

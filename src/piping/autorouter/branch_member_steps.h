@@ -12,6 +12,11 @@ namespace krv {
 
 // A connection type that asks for the end to face the branch end.
 inline constexpr int kFacesBranchEnd = 916680;
+// An extension the dropped end elbow leaves its neighbour is kept above this.
+inline constexpr double kSmallestExtension = 1e-6;
+// Below it a trial end elbow's clash test also ignores the end's equipment
+// on its other side.
+inline constexpr double kRightAngle = 90.0;
 
 inline RR_PipingComponent* first_member(const RR_Branch& branch) {
     DB_RouterObject* first = branch.firstMemberObject();

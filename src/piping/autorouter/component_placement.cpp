@@ -17,7 +17,7 @@ namespace placement = krv::placement;
 namespace {
 
 constexpr int kCorruptList = 727;
-constexpr int kClashOnComponent = 739;
+constexpr int kInsertedComponentClashes = 739;
 constexpr int kDebugLabel = 850;
 constexpr int kRoutedAtTail = 5;
 constexpr int kRoutedAtHead = 6;
@@ -215,12 +215,12 @@ void RR_Branch::reportInsertedClashes(RR_PipingComponent* first, RR_PipingCompon
     }
     for (; current != nullptr && current != end; current = neighbourComponent(current, 0)) {
         if (current->isInsertedByRouter() && current->clashFlags(ignored, ignored, nullptr, nullptr) != 0)
-            krv::rr_reportMessage(kClashOnComponent, "Clash on component ", current->element());
+            krv::rr_reportMessage(kInsertedComponentClashes, "Clash on component ", current->element());
         if (current->isBendOrElbow()) ignored.clear();
     }
     if (last == nullptr && current == end && end != nullptr) {
         const std::vector<DB_Element> tail_owner = krv::end_owner_list(tail_component_ptr_);
         if (end->clashFlags(ignored, tail_owner, nullptr, nullptr) != 0)
-            krv::rr_reportMessage(kClashOnComponent, "Clash on component ", end->element());
+            krv::rr_reportMessage(kInsertedComponentClashes, "Clash on component ", end->element());
     }
 }

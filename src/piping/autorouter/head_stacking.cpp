@@ -19,11 +19,9 @@ namespace {
 constexpr int kStackedToHead = 760;
 constexpr int kNoBendForHead = 747;
 constexpr int kClashNearHead = 773;
-constexpr double kSmallestExtension = 1e-6;
-constexpr double kRightAngle = 90.0;
 
 // Both sides of a positioned member made again against its neighbours.
-void remake_connections(RR_PipingComponent& member, RR_PipingComponent*& out, RR_PipingComponent*& near) {
+void remake_head_side_connections(RR_PipingComponent& member, RR_PipingComponent*& out, RR_PipingComponent*& near) {
     member.connectionComponentsForFixed(1, out, nullptr);
     member.connectionComponentsForFixed(0, near, nullptr);
 }
@@ -52,7 +50,7 @@ bool RR_Branch::stackAtHead() {
             }
         }
         while (r != nullptr && r != elbow && r->isPositioned()) {
-            remake_connections(*r, out, near);
+            remake_head_side_connections(*r, out, near);
             last = r;
             r = following;
             following = neighbourComponent(r, 0);
@@ -81,7 +79,7 @@ bool RR_Branch::stackAtHead() {
         following = neighbourComponent(r, 0);
         if (r == nullptr) break;
         if (r->isPositioned() && r != elbow)
-            remake_connections(*r, out, near);
+            remake_head_side_connections(*r, out, near);
         else
             r->insertConnectionComponentsAndPosition(1, out);
     }
@@ -93,7 +91,7 @@ bool RR_Branch::stackAtHead() {
     } else {
         r = neighbourComponent(elbow, 1);
         const double distance = elbow->getDownstreamDistance(last);
-        if (r != nullptr && distance > kSmallestExtension) r->leaveExtension = distance;
+        if (r != nullptr && distance > krv::kSmallestExtension) r->leaveExtension = distance;
         krv::delete_member(*this, elbow);
     }
     if (head != nullptr) {
@@ -149,7 +147,7 @@ bool RR_Branch::turnHead(RR_BendOrElbow* elbow, RR_PipingComponent* lastStacked)
     if (turns) {
         const std::vector<DB_Element> first = krv::end_owner_list(head_component_ptr_);
         const std::vector<DB_Element> second =
-            elbow->getDouble(*ATT_ANGL) < kRightAngle ? first : std::vector<DB_Element>();
+            elbow->getDouble(*ATT_ANGL) < krv::kRightAngle ? first : std::vector<DB_Element>();
         if ((elbow->clashFlags(first, second, nullptr, nullptr) & 3) != 0)
             krv::rr_reportMessage(kClashNearHead, "Unavoidable clash near head", element());
     }

@@ -21,11 +21,9 @@ constexpr int kStackedToTail = 761;
 constexpr int kNoBendForTail = 748;
 constexpr int kClashNearTail = 774;
 constexpr int kTailTypeNotSet = 733;
-constexpr double kSmallestExtension = 1e-6;
 constexpr double kSmallestBore = 1e-6;
-constexpr double kRightAngle = 90.0;
 
-void remake_connections(RR_PipingComponent& member, RR_PipingComponent*& out, RR_PipingComponent*& near) {
+void remake_tail_side_connections(RR_PipingComponent& member, RR_PipingComponent*& out, RR_PipingComponent*& near) {
     member.connectionComponentsForFixed(0, out, nullptr);
     member.connectionComponentsForFixed(1, near, nullptr);
 }
@@ -54,7 +52,7 @@ bool RR_Branch::stackAtTail() {
             }
         }
         while (r != nullptr && r != elbow && !r->isRouterPositioned()) {
-            remake_connections(*r, out, near);
+            remake_tail_side_connections(*r, out, near);
             last = r;
             r = following;
             following = neighbourComponent(r, 1);
@@ -74,7 +72,7 @@ bool RR_Branch::stackAtTail() {
         following = neighbourComponent(r, 1);
         if (r == nullptr) break;
         if (r->isPositioned() && r != elbow)
-            remake_connections(*r, out, near);
+            remake_tail_side_connections(*r, out, near);
         else
             r->insertConnectionComponentsAndPosition(0, out);
     }
@@ -83,7 +81,7 @@ bool RR_Branch::stackAtTail() {
     } else {
         r = neighbourComponent(elbow, 0);
         const double distance = elbow->getUpstreamDistance(last);
-        if (r != nullptr && distance > kSmallestExtension) r->arriveExtension = distance;
+        if (r != nullptr && distance > krv::kSmallestExtension) r->arriveExtension = distance;
         krv::delete_member(*this, elbow);
     }
     if (RR_RouteConstraint* tail = getTailConstraintPtr(); tail != nullptr) tail->setFirstComponentPtr(r);
@@ -153,7 +151,7 @@ bool RR_Branch::turnTail(RR_BendOrElbow* elbow, RR_PipingComponent* lastStacked)
     if (turns) {
         const std::vector<DB_Element> second = krv::end_owner_list(tail_component_ptr_);
         const std::vector<DB_Element> first =
-            elbow->getDouble(*ATT_ANGL) < kRightAngle ? second : std::vector<DB_Element>();
+            elbow->getDouble(*ATT_ANGL) < krv::kRightAngle ? second : std::vector<DB_Element>();
         if (elbow->clashFlags(first, second, nullptr, nullptr) != 0)
             krv::rr_reportMessage(kClashNearTail, "Unavoidable clash near tail", element());
     }

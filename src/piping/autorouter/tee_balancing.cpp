@@ -15,7 +15,7 @@ namespace {
 
 constexpr int kTries = 5;
 constexpr double kQuarterTurn = 90.0;
-constexpr int kClashOnComponent = 739;
+constexpr int kRestackedMemberClashes = 739;
 constexpr int kBreaksMinor = 775;
 constexpr int kBreaksMajor = 737;
 
@@ -105,7 +105,7 @@ bool RR_Branch::allMembersOriented(RR_PipingComponent* start) {
 
 void RR_Branch::reportBreaches(RR_PipingComponent* start) {
     for (RR_PipingComponent* m = start; m != nullptr; m = neighbourComponent(m, 0)) {
-        if (m->checkClash() != 0) krv::rr_reportMessage(kClashOnComponent, "Clash on component ", m->element());
+        if (m->checkClash() != 0) krv::rr_reportMessage(kRestackedMemberClashes, "Clash on component ", m->element());
         if (m->isInsertedByRouter()) continue;
         if (!m->testRule(placement::kMinorOrientationRule))
             krv::rr_reportMessage(kBreaksMinor, "Breaking minor orientation rule ", m->element());

@@ -39,7 +39,7 @@ std::string hs_head_elbow(RR_Branch& branch) {
     return line;
 }
 
-int stacking_checks() {
+int end_elbow_checks() {
     put_line("--- checks");
     KRVPPG();
     RTSWRD(kRouterModeKey, kElbowsWanted);
@@ -81,7 +81,7 @@ int stacking_checks() {
     return 0;
 }
 
-std::string with_stacking_pipe(const std::string& text) {
+std::string with_end_elbow_pipe(const std::string& text) {
     return with_autorouter_site(text) +
            "            PIPE /AS  PSPE /A1\n"
            "                BRAN /AS/B1  PSPE /A1  HPOS (0 16000 0)  HDIR (1 0 0)  HBOR 80  LHEA true\n"
@@ -93,11 +93,11 @@ std::string with_stacking_pipe(const std::string& text) {
 
 class HeadTailStackingOnAbc : public ProjectCommands {
 protected:
-    void SetUp() override { set_up_with_edits({{"abc001.txt", with_stacking_pipe}}); }
+    void SetUp() override { set_up_with_edits({{"abc001.txt", with_end_elbow_pipe}}); }
 };
 
 TEST_F(HeadTailStackingOnAbc, TrialElbowsAndTheKeptRise) {
-    const Outcome outcome = check_on_design(stacking_checks);
+    const Outcome outcome = check_on_design(end_elbow_checks);
     ASSERT_EQ(outcome.status, 0) << outcome.out << outcome.err;
     EXPECT_EQ(without_parameter_notes(checks_of(outcome.out)),
               "--- checks\n"
