@@ -22,7 +22,7 @@ constexpr int kCap = krv::name_code("CAP");
 constexpr int kStubEnd = krv::name_code("LJSE");
 constexpr int kWeld = krv::name_code("WELD");
 constexpr int kReducer = krv::name_code("REDU");
-constexpr int kBranch = krv::name_code("BRAN");
+constexpr int kBranchEnd = krv::name_code("BRAN");
 
 // A tail with nothing to meet: no component at it and a connection type
 // that is unset or needs no connection component.
@@ -58,7 +58,7 @@ RR_TrialConnector::RR_TrialConnector(RR_PipingComponent* component, int end)
     open_end_ = end == 0 && component_->nextObject() == nullptr && is_open_tail(component_->owner());
 }
 
-RR_TrialConnector::RR_TrialConnector(RR_Branch* branch, int end) : branch_(branch), owner_type_(kBranch), end_(end) {
+RR_TrialConnector::RR_TrialConnector(RR_Branch* branch, int end) : branch_(branch), owner_type_(kBranchEnd), end_(end) {
     if (branch_ == nullptr) return;
     bore_ = end == 1 ? branch_->getTailBore() : branch_->getHeadBore();
     open_end_ = end == 1 && is_open_tail(branch_->element());
@@ -74,7 +74,7 @@ RR_TrialConnector::RR_TrialConnector(RR_PipingComponent* component, int end, int
       candidate_index_(-1) {}
 
 RR_TrialConnector::RR_TrialConnector(RR_Branch* branch, int end, int type, double bore)
-    : branch_(branch), owner_type_(kBranch), end_(end), current_type_(type), bore_(bore), candidate_index_(-1) {}
+    : branch_(branch), owner_type_(kBranchEnd), end_(end), current_type_(type), bore_(bore), candidate_index_(-1) {}
 
 RR_TrialConnector::~RR_TrialConnector() { discardTrialComponent(); }
 
