@@ -64,6 +64,9 @@ protected:
 TEST_F(ReducerStackingOnAbc, OnlyAFreeReducingNeighbourIsStacked) {
     const Outcome outcome = check_on_design(reducer_stacking_checks);
     ASSERT_EQ(outcome.status, 0) << outcome.out << outcome.err;
+    // The valves' flanged ends do not meet the reducer's welded ends: their
+    // connection components are chosen against an elbow beside the valve,
+    // which this site's bend setting cannot make (told, the reducer stays).
     EXPECT_EQ(without_parameter_notes(checks_of(outcome.out)),
               "--- checks\n"
               "reducing 1 free 1\n"
@@ -71,7 +74,9 @@ TEST_F(ReducerStackingOnAbc, OnlyAFreeReducingNeighbourIsStacked) {
               "before the reducer none\n"
               "before the third valve none\n"
               "after the first valve none\n"
+              "(61,837) No bend or elbow can be made before VALV /AQ-V2\n"
               "before the second valve /AQ-R1\n"
+              "(61,836) No bend or elbow can be made after VALV /AQ-V1\n"
               "after the first valve, head-relative /AQ-R1\n"
               "--- end\n")
         << outcome.err;

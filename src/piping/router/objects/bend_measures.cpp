@@ -24,6 +24,22 @@ void give_standard_geometry(RR_BendOrElbow& bend) {
     rr_repositionBend(bend, bend.getPosition(), D3_Vector(1.0, 0.0, 0.0), D3_Vector(0.0, 1.0, 0.0), -1.0);
 }
 
+// The second elbow turned to leave square to the first and set with its
+// arrive end on the first's leave end: connecting it alone keeps the turn
+// it had, which measures nothing.
+void set_against(RR_BendOrElbow& second, const RR_BendOrElbow& first) {
+    D3_Point meet;
+    D3_Vector facing;
+    if (!first.getLeavePosition(meet) || !first.getLeaveDirection(facing)) return;
+    const D3_Vector arrive = -facing;
+    D3_Vector leave(1.0, 0.0, 0.0);
+    if (std::abs(arrive.dot(leave)) > 0.5) leave = D3_Vector(0.0, 1.0, 0.0);
+    if (!rr_positionFitting(second, meet, arrive, leave, -1.0F)) return;
+    D3_Point own_end;
+    if (!rr_getArrivePosition(second, own_end)) return;
+    rr_positionFitting(second, meet + (meet - own_end), arrive, leave, -1.0F);
+}
+
 // Arrive point less leave point, with the arrive direction.
 bool leg_step(const RR_BendOrElbow& bend, D3_Vector& step, D3_Vector& arrive) {
     D3_Point arrive_at;
@@ -75,6 +91,7 @@ double RR_BendOrElbow::getArriveLegExcess() const {
 
 double RR_BendOrElbow::getDoubleBendLength(RR_BendOrElbow& second) {
     give_standard_geometry(*this);
+    set_against(second, *this);
     RR_PipingComponent* last = nullptr;
     second.insertConnectionComponentsAndPosition(1, last);
     return (second.getPosition() - getPosition()).length();

@@ -124,6 +124,28 @@ public:
     // This free component placed against its fixed neighbour at the end with
     // the connection components between; last the outermost on this side.
     int insertConnectionComponentsAndPosition(int end, RR_PipingComponent*& last);
+    // The same for the last member before the branch tail.
+    int connectionComponentsAtTail();
+    // The end (1 arrive, else leave) has the connection type that needs no
+    // connection component.
+    bool needsNoConnection(int end) const;
+    // What lies beyond the end: 1 its near end fits, 2 it fits turned end
+    // for end, 0 it does not fit.
+    int getConnectionCompatibility(int end) const;
+    bool connectsDirectly(int end) const { return getConnectionCompatibility(end) == 1; }
+    void setArriveExtension(double length) { arriveExtension = length; }
+    void setLeaveExtension(double length) { leaveExtension = length; }
+    // A component the router inserted that has no room: its neighbours
+    // (stepping over the one ignored) touch.
+    bool isUnwantedFlange(const RR_PipingComponent* ignored) const;
+    // The minimum tube length kept free at the end as its extension, unless
+    // the end already meets what lies beyond.
+    void reserveMinTubeAtEnd(int end);
+    // The end connects directly when the constraint bend after it is put aside.
+    bool connectsPastConstraintBend(int end);
+    // Connection components the router inserted at the end before, taken
+    // away where they have no room; true when the end then fits.
+    bool removeInsertedConnectionComponents(int end);
     // The branch's first (last) member brought to the branch head (tail).
     void stackToHead();
     void stackToTail();

@@ -501,7 +501,7 @@ TEST_F(ChoiceOnAbc, NewComponentsOfB1AreChosenForAndApplied) {
               "tee after /EL2: 0 1 /A1-TEE-50\n"
               "/EL2\n"
               "/R8\n"
-              "reducer after /EL2: 0 2 /A1-REDU-50X25 /A1-REDU-80X50\n"
+              "reducer after /EL2: 0 3 /A1-REDU-50X25 /A1-REDU-80X50 /A1-REDU-100X50\n"
               "pipe: 161 0\n"
               "unused answer: 164 0\n"
               "no such specification: 52 0\n"

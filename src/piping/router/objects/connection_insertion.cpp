@@ -1,0 +1,256 @@
+// Connection components between a component and its neighbour, offered by
+// the trial connector one after another until the ends fit. Four at one end
+// are the most a fit may take: a fifth is never inserted, so that a
+// specification that cannot close the gap ends the search.
+#include <memory>
+#include <string>
+
+#include "piping/autorouter/branch.h"
+#include "piping/autorouter/report_output.h"
+#include "piping/router/objects/connection_ends.h"
+#include "piping/router/objects/router_components.h"
+#include "piping/router/objects/traced_operation.h"
+#include "piping/router/objects/trial_connector.h"
+#include "runtime/console/console.h"
+
+namespace {
+
+constexpr int kMostConnectionComponents = 4;
+
+void report_too_many(const RR_PipingComponent& component) {
+    krv::rr_reportMessage(kConnectionMessage, "Too many connection components added", component.element());
+}
+
+void report_none_found(const RR_PipingComponent& component) {
+    krv::rr_reportMessage(kConnectionMessage, "No suitable connection component found", component.element());
+}
+
+void print_connection_end(const RR_PipingComponent& component, int end) {
+    if (!krv::rr_isDebugBitSet(krv::kDebugConnectionLines)) return;
+    krv::console_output_line(end == 0 ? "Leave of " : end == 1 ? "Arrive of " : "Sub-branch of ");
+    component.print(0);
+}
+
+// The side connectToNeighbour takes for the neighbour at the end: the
+// previous member for the arrive end, else the next.
+int side_towards(int end) { return end == 1 ? 1 : 0; }
+// The side a component beyond the end takes to meet this one.
+int side_back(int end) { return end == 1 ? 0 : 1; }
+
+// Links the taken candidate beyond last in the member list.
+bool link_beyond(RR_PipingComponent& last, RR_PipingComponent* candidate, int end) {
+    DB_RouterObject* list = last.ownerObject();
+    if (list == nullptr) return false;
+    return end == 1 ? list->insertMemberBefore(&last, candidate) : list->insertMemberAfter(&last, candidate);
+}
+
+// Every component from last back to the first one connected towards the end.
+void connect_back(RR_PipingComponent* last, const RR_PipingComponent* first, int end) {
+    for (RR_PipingComponent* c = last; c != nullptr; c = c == first ? nullptr : rr_memberAtEnd(*c, side_back(end)))
+        c->connectToNeighbour(side_towards(end));
+}
+
+}  // namespace
+
+int RR_PipingComponent::insertConnectionComponents(int end) {
+    const RR_TracedOperation traced("router/insertConnectionComponents");
+    print_connection_end(*this, end);
+    const int side = side_towards(end);
+    RR_PipingComponent* neighbour = rr_memberAtEnd(*this, side);
+    if (neighbour == nullptr || !isPositioned()) return kConnectionNotApplicable;
+    const bool neighbour_free = !neighbour->isPositioned();
+    if (connectsDirectly(side)) return kConnectionDone;
+    const double length = rr_minTubeAtEnd(*this, side);
+    if (neighbour_free) {
+        neighbour->connectToNeighbour(side_back(end));
+        if (connectsDirectly(side)) return kConnectionDone;
+        neighbour->moveBy(length, end == 1 ? 1 : 0);
+    }
+    const auto release_neighbour = [&] {
+        if (neighbour_free) neighbour->unposition();
+    };
+    RR_PipingComponent* last = this;
+    auto connector = std::make_unique<RR_TrialConnector>(last, side);
+    int count = 0;
+    for (;;) {
+        if (count >= kMostConnectionComponents) {
+            release_neighbour();
+            report_too_many(*this);
+            return kConnectionFailed;
+        }
+        bool tube = false;
+        RR_PipingComponent* candidate = connector->nextConnector(tube);
+        if (candidate == nullptr) {
+            if (!tube) {
+                release_neighbour();
+                report_none_found(*this);
+                return kConnectionFailed;
+            }
+            if (neighbour_free)
+                neighbour->moveBy(length, end == 1 ? 1 : 0);
+            else if (connectsPastConstraintBend(end))
+                return kConnectionDone;
+            if (last->connectsDirectly(side)) {
+                rr_setExtensionAtEnd(*last, side, length);
+                release_neighbour();
+                return kConnectionDone;
+            }
+            continue;
+        }
+        candidate->connectToNeighbour(side_back(end));
+        if (neighbour_free) neighbour->connectToNeighbour(side_back(end));
+        const int fit = last->getConnectionCompatibility(side);
+        if (fit == 0) continue;
+        if (fit == 2) {
+            candidate->flip();
+            candidate->connectToNeighbour(side_back(end));
+            if (neighbour_free) neighbour->connectToNeighbour(side_back(end));
+        }
+        connector->release();
+        if (!link_beyond(*last, candidate, side)) {
+            rr_deleteInserted(candidate);
+            release_neighbour();
+            report_none_found(*this);
+            return kConnectionFailed;
+        }
+        last = candidate;
+        ++count;
+        if (last->connectsDirectly(side)) {
+            release_neighbour();
+            return kConnectionDone;
+        }
+        connector = std::make_unique<RR_TrialConnector>(last, side);
+    }
+}
+
+int RR_PipingComponent::insertConnectionComponentsAndPosition(int end, RR_PipingComponent*& last) {
+    const RR_TracedOperation traced("router/insertConnectionComponentsAndPosition");
+    print_connection_end(*this, end);
+    last = this;
+    const int side = side_towards(end);
+    RR_PipingComponent* neighbour = rr_memberAtEnd(*this, side);
+    if (neighbour == nullptr) return kConnectionNotApplicable;
+    if (isPositioned()) return connectsDirectly(side) ? kConnectionDone : kConnectionNotApplicable;
+    if (!neighbour->isPositioned()) return kConnectionNotApplicable;
+    connectToNeighbour(side);
+    if (connectsDirectly(side)) return kConnectionDone;
+    const double length = rr_minTubeAtEnd(*this, side);
+    const int move_end = end != 1 ? 1 : 0;
+    moveBy(length, move_end);
+    if (connectsDirectly(side)) {
+        neighbour->insertConnectionComponents(side_back(end));
+        connectToNeighbour(side);
+        if (!connectsDirectly(side)) {
+            moveBy(length, move_end);
+            rr_setExtensionAtEnd(*this, side, length);
+        }
+        return kConnectionDone;
+    }
+    // What the router put against the fixed neighbour before gives way.
+    for (RR_PipingComponent* beyond = rr_memberAtEnd(*neighbour, side);
+         beyond != nullptr && neighbour->isInsertedByRouter(); beyond = rr_memberAtEnd(*neighbour, side)) {
+        rr_deleteInserted(neighbour);
+        neighbour = beyond;
+        connectToNeighbour(side);
+        if (connectsDirectly(side)) return kConnectionDone;
+    }
+    auto connector = std::make_unique<RR_TrialConnector>(this, side);
+    int count = 0;
+    for (;;) {
+        if (count >= kMostConnectionComponents) {
+            report_too_many(*this);
+            return kConnectionFailed;
+        }
+        bool tube = false;
+        RR_PipingComponent* candidate = connector->nextConnector(tube);
+        if (candidate == nullptr) {
+            if (!tube) {
+                report_none_found(*this);
+                return kConnectionFailed;
+            }
+            last->connectToNeighbour(side);
+            last->moveBy(length, move_end);
+            if (last->connectsDirectly(side)) {
+                neighbour->insertConnectionComponents(side_back(end));
+                last->connectToNeighbour(side);
+                last->moveBy(length, move_end);
+                connect_back(last, this, end);
+                rr_setExtensionAtEnd(*last, side, length);
+                return kConnectionDone;
+            }
+            continue;
+        }
+        // Linked while on trial: the connector's deleting a refused one
+        // takes it out of the list again.
+        if (!link_beyond(*last, candidate, side)) {
+            report_none_found(*this);
+            return kConnectionFailed;
+        }
+        candidate->connectToNeighbour(side);
+        connect_back(last, this, end);
+        const int fit = last->getConnectionCompatibility(side);
+        if (fit == 0) continue;
+        if (fit == 2) {
+            candidate->flip();
+            candidate->connectToNeighbour(side);
+            connect_back(last, this, end);
+        }
+        connector->release();
+        last = candidate;
+        if (last->connectsDirectly(side)) return kConnectionDone;
+        ++count;
+        connector = std::make_unique<RR_TrialConnector>(last, side);
+    }
+}
+
+int RR_PipingComponent::connectionComponentsAtTail() {
+    const RR_TracedOperation traced("router/connectionComponentsAtTail");
+    if (needsNoConnection(0)) return kConnectionDone;
+    if (!isPositioned()) return kConnectionNotApplicable;
+    if (connectsDirectly(0)) {
+        reserveMinTubeAtEnd(0);
+        return kConnectionDone;
+    }
+    const auto* branch = dynamic_cast<const RR_Branch*>(ownerObject());
+    const DB_Element branch_element = owner();
+    const bool open_tail = !branch_element.isNull() && branch_element->getInt(*ATT_TCON) == 0;
+    RR_PipingComponent* last = this;
+    auto connector = std::make_unique<RR_TrialConnector>(last, 0);
+    int count = 0;
+    for (;;) {
+        if (count >= kMostConnectionComponents) {
+            report_too_many(*this);
+            return kConnectionFailed;
+        }
+        bool tube = false;
+        RR_PipingComponent* candidate = connector->nextConnector(tube);
+        if (candidate == nullptr) {
+            if (!tube) {
+                report_none_found(*this);
+                return kConnectionFailed;
+            }
+            if (last->connectsDirectly(0)) {
+                last->setLeaveExtension(branch != nullptr ? branch->getTailMinTubeLength() : 0.0);
+                return kConnectionDone;
+            }
+            continue;
+        }
+        candidate->connectToNeighbour(1);
+        const int fit = last->getConnectionCompatibility(0);
+        if (fit == 0) continue;
+        if (fit == 2) {
+            candidate->flip();
+            candidate->connectToNeighbour(1);
+        }
+        connector->release();
+        if (!link_beyond(*last, candidate, 0)) {
+            rr_deleteInserted(candidate);
+            report_none_found(*this);
+            return kConnectionFailed;
+        }
+        last = candidate;
+        ++count;
+        if (last->connectsDirectly(0) || (open_tail && last->needsNoConnection(0))) return kConnectionDone;
+        connector = std::make_unique<RR_TrialConnector>(last, 0);
+    }
+}
