@@ -28,6 +28,7 @@
 #include "project_commands_fixture.h"
 #include "query/selection_results.h"
 #include "rule_words.h"
+#include "working_rules.h"
 #include "system/memory/memory_areas.h"
 #include "system/text/name_codes.h"
 
@@ -80,29 +81,6 @@ std::string lookup(std::string_view name, std::string_view purpose = "ALL") {
         if (status != 0 || is_null_reference(rule)) break;
     }
     return text;
-}
-
-// The module's working rule list, in a memory area of its own: the child
-// does not start the module's work elements.
-void make_working_list() {
-    int32_t area = 0;
-    HCRTAR(" ", area);
-    int32_t list = 0;
-    HCRTEL(area, 1, 0, list);
-    router_settings().work_elements = {list, 0};
-}
-
-// The working rule list of (rule, priority) entries.
-void set_working(const std::vector<std::pair<std::string_view, int32_t>>& entries) {
-    const int32_t list = RTRLST();
-    HLENIR(list, 1);
-    HPUTI1(list, 1, static_cast<int32_t>(entries.size()));
-    for (const auto& [rule, priority] : entries) {
-        const ElementRef r = sample_element(rule);
-        HPUTI1(list, 0, r[0]);
-        HPUTI1(list, 0, r[1]);
-        HPUTI1(list, 0, priority);
-    }
 }
 
 std::string position_of(std::string_view name) {

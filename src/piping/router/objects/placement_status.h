@@ -32,4 +32,17 @@ constexpr int kReducerRule = 947853;
 // Not a rule: limits the status to the rules and the orientation.
 constexpr int kRulesOnly = 559956;
 
+// Answers of applying a rule.
+constexpr int kRuleApplied = 0;
+constexpr int kRuleNoAction = 1;
+
+// Bits of a clash test: the component itself, its arrive side, its leave side.
+constexpr int kClashSelf = 1;
+constexpr int kClashArriveSide = 2;
+constexpr int kClashLeaveSide = 4;
+
+// The share of the free length a distance rule without an action moves by.
+constexpr double kUpstreamShare = 0.66;
+constexpr double kDownstreamShare = 0.33;
+
 }  // namespace krv::placement

@@ -1,0 +1,65 @@
+// A placed component turned about the end that faces its candidate until
+// its minor-orientation rule holds and it clears what stands around it.
+// A quarter turn at a time, four in all: a rule that never holds, or a
+// clash no turn escapes, is answered, not chased round and round.
+#include <vector>
+
+#include "piping/router/objects/member_walk.h"
+#include "piping/router/objects/placement_status.h"
+#include "piping/router/objects/router_components.h"
+
+namespace {
+
+namespace pl = krv::placement;
+
+constexpr int kOrientQuarterTurns = 4;
+constexpr double kOrientQuarterTurn = 90.0;
+constexpr int kOrientSidesClash = pl::kClashArriveSide | pl::kClashLeaveSide;
+
+bool orient_end_point(const RR_PipingComponent& component, int side, D3_Point& at) {
+    return side == 1 ? component.getArrivePosition(at) : component.getLeavePosition(at);
+}
+
+}  // namespace
+
+int RR_PipingComponent::orient(int side) {
+    int turns = 0;
+    if (!testRule(pl::kMinorOrientationRule)) {
+        D3_Point before;
+        const bool known = orient_end_point(*this, side, before);
+        switch (applyRule(pl::kMinorOrientationRule)) {
+            case pl::kRuleNoAction:
+                while (!testRule(pl::kMinorOrientationRule)) {
+                    if (turns == kOrientQuarterTurns) return pl::kMinorOrientationFails;
+                    turnAboutEnd(kOrientQuarterTurn, side);
+                    ++turns;
+                }
+                break;
+            case pl::kRuleApplied: {
+                D3_Point after;
+                if (known && orient_end_point(*this, side, after)) setPosition(getPosition() + (before - after));
+                if (!testRule(pl::kMinorOrientationRule)) return pl::kMinorOrientationFails;
+                break;
+            }
+            default:
+                return pl::kMinorOrientationFails;
+        }
+    }
+    std::vector<DB_Element> ignored;
+    if (RR_PipingComponent* other = krv::neighbour_of(this, side == 1 ? 0 : 1); other != nullptr)
+        ignored.push_back(other->element());
+    int flags = clashFlags(ignored, ignored, nullptr, nullptr);
+    if ((flags & kOrientSidesClash) != 0) return (flags & pl::kClashSelf) != 0 ? pl::kClashes : pl::kPlaced;
+    while (!testRule(pl::kMinorOrientationRule) || (flags & pl::kClashSelf) != 0) {
+        turnAboutEnd(kOrientQuarterTurn, side);
+        ++turns;
+        if (turns >= kOrientQuarterTurns) {
+            // Back to a turn the rule allows, at most once round.
+            for (int back = 0; back < kOrientQuarterTurns && !testRule(pl::kMinorOrientationRule); ++back)
+                turnAboutEnd(kOrientQuarterTurn, side);
+            return pl::kClashes;
+        }
+        flags = clashFlags(ignored, ignored, nullptr, nullptr);
+    }
+    return pl::kPlaced;
+}
