@@ -173,6 +173,16 @@ int end_connection_checks() {
     put_line("extensions " + rounded(static_cast<float>(first_valve->leaveExtension)) + " " +
              rounded(static_cast<float>(last_valve->leaveExtension)) + " shortest tube " +
              rounded(static_cast<float>(last_valve->getLeaveMinTubeLength())));
+
+    // With elbows to be had, the valve's flanged end is fitted against a
+    // trial elbow standing where the route goes on: a gasket and a turned
+    // flange, the outermost answered; the elbow goes again, and the
+    // router's flange beyond stays, as the valve after it is the user's.
+    router_settings_start();
+    use_millimetre_tolerance();
+    const int fixed = first_valve->connectionComponentsForFixed(0, out, nullptr);
+    put_line("fixed " + std::to_string(fixed) + " " + connection_member_types(touching) + " out " +
+             (out == nullptr ? std::string("null") : out->type()->name()));
     put_line("--- end");
     return 0;
 }
@@ -215,6 +225,7 @@ TEST_F(ConnectionComponentsOnAbc, EndsGetTheConnectionComponentsTheyNeed) {
               "unwanted flange 1 valve 0\n"
               "(61,836) No bend or elbow can be made after VALV /CP-V3\n"
               "extensions 0 100.1 shortest tube 100.1\n"
+              "fixed 0 VALV GASK FLAN* FLAN VALV end out FLAN\n"
               "--- end\n")
         << outcome.err;
 }

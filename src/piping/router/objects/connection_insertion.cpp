@@ -181,8 +181,8 @@ int RR_PipingComponent::insertConnectionComponentsAndPosition(int end, RR_Piping
             continue;
         }
         // Linked while on trial: the connector's deleting a refused one
-        // takes it out of the list again.
-        if (!link_beyond(*last, candidate, side)) {
+        // takes it out of the list again; its next candidate is linked already.
+        if (candidate->ownerObject() == nullptr && !link_beyond(*last, candidate, side)) {
             report_none_found(*this);
             return kConnectionFailed;
         }
