@@ -8,6 +8,7 @@
 #include <string>
 
 #include "autorouter_site.h"
+#include "database/access/family_registration.h"
 #include "parameter_notes.h"
 #include "database/dictionary/attribute_definitions.h"
 #include "piping/autorouter/branch.h"
