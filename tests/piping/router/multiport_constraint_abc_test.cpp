@@ -417,6 +417,8 @@ TEST_F(MultiportConstraintOnAbc, ABalancedTeeStandsHalfWayToItsConnectedBranch) 
     EXPECT_EQ(without_parameter_notes(checks_of(outcome.out)),
               "--- checks\n"
               "target first 1\n"
+              "(61,836) No bend or elbow can be made after TEE /AP-T1\n"
+              "(61,837) No bend or elbow can be made before VALV /AP-V1\n"
               "list 11: Head Constraint, MultiPort Constraint, Tail Constraint\n"
               "target /AP-T1 before Head Constraint\n"
               "resolved 1 at (3000 16250 0) leave (0 -1 0) 1 arrive settled 0 chain 0\n"
@@ -430,11 +432,17 @@ TEST_F(MultiportConstraintOnAbc, ReachingTheTeeTurnsItAndTakesAwayWhatTheRouterP
     // The arrival is chosen and settled; the branch port takes the arrive
     // (p-point 3) since the branch direction given is minus the leave. The
     // gasket the router had put before the tee is deleted, element too.
+    // Both sides then ask for their connection components again, which
+    // the sample's bare tee and gaskets cannot have (836, 837).
     EXPECT_EQ(without_parameter_notes(checks_of(outcome.out)),
               "--- checks\n"
+              "(61,837) No bend or elbow can be made before TEE /AQ-T3\n"
+              "(61,836) No bend or elbow can be made after TEE /AQ-T3\n"
               "arrive (0 -1 0) settled 1 second (0 0 -1) tee at (1000 24000 0) arrive (0 -1 0) leave (1 0 0) "
               "ports 31\n"
               "gasket gone 1 first is the tee 1\n"
+              "(61,837) No bend or elbow can be made before GASK /AQ-G2\n"
+              "(61,836) No bend or elbow can be made after TEE /AQ-T3\n"
               "past the valve kept 1 first /AQ-G2\n"
               "--- end\n")
         << outcome.err;
