@@ -417,8 +417,6 @@ TEST_F(MultiportConstraintOnAbc, ABalancedTeeStandsHalfWayToItsConnectedBranch) 
     EXPECT_EQ(without_parameter_notes(checks_of(outcome.out)),
               "--- checks\n"
               "target first 1\n"
-              // The trial elbows beside the tee and the valve cannot be had
-              // from the catalogue either.
               "(61,836) No bend or elbow can be made after TEE /AP-T1\n"
               "(61,837) No bend or elbow can be made before VALV /AP-V1\n"
               "list 11: Head Constraint, MultiPort Constraint, Tail Constraint\n"
@@ -434,7 +432,8 @@ TEST_F(MultiportConstraintOnAbc, ReachingTheTeeTurnsItAndTakesAwayWhatTheRouterP
     // The arrival is chosen and settled; the branch port takes the arrive
     // (p-point 3) since the branch direction given is minus the leave. The
     // gasket the router had put before the tee is deleted, element too.
-    // The trial elbows at the list's ends are refused by the catalogue.
+    // Both sides then ask for their connection components again, which
+    // the sample's bare tee and gaskets cannot have (836, 837).
     EXPECT_EQ(without_parameter_notes(checks_of(outcome.out)),
               "--- checks\n"
               "(61,837) No bend or elbow can be made before TEE /AQ-T3\n"
