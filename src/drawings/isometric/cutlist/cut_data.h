@@ -13,9 +13,27 @@
 
 namespace krv {
 
+// Where the columns of a format lie, worked out once for a whole report.
+struct IPP_ColumnLayout {
+    const IPP_Format* format = nullptr;
+    std::vector<int32_t> positions;
+    int32_t total = 0;
+    // The last column of each of these names, or -1.
+    int32_t itemCode = -1;
+    int32_t description = -1;
+    int32_t length = -1;
+    int32_t trueLength = -1;
+    // For each column the row text it shows (an index into the row's texts,
+    // -1 for none, -2 for the item code or the description), and whether it
+    // is right-aligned.
+    std::vector<int32_t> texts;
+    std::vector<bool> rightAligned;
+};
+
 // The page being written while the report runs. A row that did not fit its
 // page keeps its laid-out lines here until the next page takes them.
 struct IPP_PageState {
+    IPP_ColumnLayout layout;
     int32_t linesLeft = 0;
     int32_t pageNumber = 0;
     std::vector<std::string> held;
@@ -40,6 +58,8 @@ struct IPP_CutRow {
     IPP_CutRow() = default;
     // From a list of 10 or more fields.
     explicit IPP_CutRow(const std::vector<std::string>& fields);
+    // The same, taking the texts over.
+    explicit IPP_CutRow(std::vector<std::string>&& fields);
 
     // Lays the row out and writes it when it fits; a row that does not fit is
     // held in the page state, and a forced call writes the held lines.
