@@ -22,6 +22,13 @@ constexpr int32_t kMacroUnopened = 10;
 constexpr int32_t kMacroFailed = 11;
 constexpr int32_t kCutListOff = 12;
 
+// The control file's names are file-layer names: "/%NAME%..." is the
+// variable's folder, whether its value is absolute or not.
+std::string_view file_layer_name(std::string_view name) {
+    if (name.starts_with("/%")) name.remove_prefix(1);
+    return name;
+}
+
 std::string control_file_name(std::string_view folder, std::string_view unique) {
     return std::string(folder) + "/ippwk" + std::string(unique);
 }
@@ -92,11 +99,13 @@ int32_t ipp_runControl(std::istream& in) {
     std::array<std::string, 3> lines;
     for (std::string& line : lines) {
         if (!std::getline(in, line)) line.clear();
+        // The production step writes the control file as the file layer's text, lines ended by CR LF.
+        if (line.ends_with('\r')) line.pop_back();
     }
     int32_t code = 0;
-    const std::string cutListName = ipp_expandPath(lines[1], code);
+    const std::string cutListName = ipp_expandPath(file_layer_name(lines[1]), code);
     if (code != 0) return code;
-    const std::string formatName = ipp_expandPath(lines[2], code);
+    const std::string formatName = ipp_expandPath(file_layer_name(lines[2]), code);
     if (code != 0) return code;
     if (lines[1] == "OFF") return kCutListOff;
     IPP_CutList job(cutListName, formatName, code);
