@@ -46,7 +46,7 @@ inline IPP_CutRow row(std::string item, std::string description, std::string len
 inline IPP_CutData data_of(std::vector<IPP_CutRow> rows) {
     IPP_CutData d;
     d.date = "02/01/2027";
-    d.rows = std::move(rows);
+    d.rows.assign(rows.begin(), rows.end());
     return d;
 }
 

@@ -3,6 +3,7 @@
 // pipeline names and the rows in file order, with their report and macro
 // writers.
 #include <cstddef>
+#include <deque>
 #include <cstdint>
 #include <istream>
 #include <ostream>
@@ -74,7 +75,8 @@ struct IPP_CutData {
     std::string lengthUnits;
     std::string sizeUnits;
     std::vector<std::string> pipelineNames;
-    std::vector<IPP_CutRow> rows;
+    // A deque: a data file of many rows grows without moving the rows read.
+    std::deque<IPP_CutRow> rows;
 
     // Sets code to 7 and keeps nothing at the first line with fewer than 10
     // fields, or at a row whose texts could not be written into the macro.
