@@ -143,6 +143,20 @@ TEST_F(CutListJob, AReportThatCannotBeOpenedKeepsTheDataFile) {
     EXPECT_TRUE(fs::exists(dir.file("cut.mac")));
 }
 
+TEST_F(CutListJob, AFullDiskFailsTheOutputBeingWrittenAndKeepsTheDataFile) {
+    if (!fs::exists("/dev/full")) GTEST_SKIP() << "no /dev/full to write to";
+    write_control("%MUVOWK%/cut", "%MUVOWK%/format.txt");
+    write_inputs();
+    fs::create_symlink("/dev/full", dir.file("cut.mac"));
+    EXPECT_EQ(IPPRPT(unique), 11);
+    EXPECT_FALSE(fs::exists(dir.file("cut")));
+    EXPECT_TRUE(fs::exists(dir.file("cut.csv")));
+    fs::remove(dir.file("cut.mac"));
+    fs::create_symlink("/dev/full", dir.file("cut"));
+    EXPECT_EQ(IPPRPT(unique), 3);
+    EXPECT_TRUE(fs::exists(dir.file("cut.csv")));
+}
+
 TEST_F(CutListJob, TheInserterNamesTheFiles) {
     write_inputs();
     int32_t code = -1;
