@@ -81,5 +81,30 @@ TEST(CutListOnTheSample, ProductionWritesTheReportAndAMacroThatReadsBack) {
     EXPECT_TRUE(has(replay.out, "* q var !!ippItemcodes[9]\n<STRING> 'SUB TOTAL'\n")) << replay.out;
 }
 
+TEST(CutListOnTheSample, AMissingFormatFileIsReportedAndNothingIsWritten) {
+    SampleProject project;
+    ASSERT_TRUE(project.built()) << project.build_errors();
+    std::string work_folder;
+    for (const auto& [name, value] : project.environment().set) {
+        if (name == "MUVOWK") work_folder = value;
+    }
+    const std::filesystem::path work(work_folder);
+    const HostRun produce = run_on_design(project,
+                                          "ISODRAFT\n"
+                                          "OPTION PLOTFILE /%MUVOWK%/p1\n"
+                                          "OPTION MESSAGEFILE /%MUVOWK%/iso.msg\n"
+                                          "OPTION MESSAGES ON\n"
+                                          "OPTION ITEMLIST ON\n"
+                                          "OPTION CUTPIPE FILE /%MUVOWK%/ippcut\n"
+                                          "OPTION CUTPIPE FORMAT /%MUVOWK%/none.txt\n"
+                                          "DETAIL /ISO-P1\n"
+                                          "EXIT\n");
+    ASSERT_EQ(produce.status, 0) << produce.out << produce.err;
+    EXPECT_TRUE(has(produce.out, "(33,746)  The cut-list format file cannot be opened")) << produce.out;
+    EXPECT_TRUE(std::filesystem::exists(work / "ippcut.csv"));
+    EXPECT_FALSE(std::filesystem::exists(work / "ippcut"));
+    EXPECT_FALSE(std::filesystem::exists(work / "ippcut.mac"));
+}
+
 }  // namespace
 }  // namespace krv::testing
