@@ -65,12 +65,17 @@ std::optional<ColumnPlace> place_of(const IPP_ColumnLayout& layout, int32_t inde
     return ColumnPlace{layout.positions[k], layout.format->columns[k].width};
 }
 
+// A page of a negative length stays below zero without wrapping round.
+void take_line(const IPP_Format& format, IPP_PageState& page) {
+    if (format.paging && page.linesLeft > INT32_MIN) --page.linesLeft;
+}
+
 // One line of the report; under carriage control a line with text begins
 // with a blank.
 void put_line(std::ostream& out, std::string_view line, const IPP_Format& format, IPP_PageState& page) {
     if (format.carriageControl && !line.empty()) out << ' ';
     out << line << '\n';
-    if (format.paging) --page.linesLeft;
+    take_line(format, page);
 }
 
 void put_trimmed(std::ostream& out, const IPP_Block& block, const IPP_Format& format, IPP_PageState& page) {
@@ -209,7 +214,7 @@ void IPP_CutData::writePageHeader(std::ostream& out, const IPP_Format& format, I
             out << block[k];
             if (k == 0 && withNumber) out << page.pageNumber;
             out << '\n';
-            if (format.paging) --page.linesLeft;
+            take_line(format, page);
         }
     };
 
