@@ -5,21 +5,14 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <sstream>
 #include <string>
 
 #include "host_run.h"
+#include "support/temp_dir.h"
 
 namespace krv::testing {
 namespace {
-
-std::string whole_file(const std::filesystem::path& path) {
-    std::ifstream in(path);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 TEST(CutListOnTheSample, ProductionWritesTheReportAndAMacroThatReadsBack) {
     SampleProject project;
@@ -40,11 +33,11 @@ TEST(CutListOnTheSample, ProductionWritesTheReportAndAMacroThatReadsBack) {
                                           "DETAIL /ISO-P1\n"
                                           "EXIT\n");
     ASSERT_EQ(produce.status, 0) << produce.out << produce.err;
-    const std::string messages = whole_file(work / "iso.msg");
+    const std::string messages = read_whole_file(work / "iso.msg");
     EXPECT_FALSE(has(produce.out + messages, "cut list")) << produce.out << messages;
     EXPECT_FALSE(has(produce.out + messages, "cut-pipe")) << produce.out << messages;
 
-    const std::string report = whole_file(work / "ippcut");
+    const std::string report = read_whole_file(work / "ippcut");
     ASSERT_FALSE(report.empty()) << produce.out << messages;
     EXPECT_EQ(report.rfind("                              PIPE CUT LIST", 0), 0u) << report;
     EXPECT_TRUE(has(report, "Page   1\n")) << report;
@@ -63,7 +56,7 @@ TEST(CutListOnTheSample, ProductionWritesTheReportAndAMacroThatReadsBack) {
     EXPECT_TRUE(has(report, "\n\n" + std::string(43, ' ') + "Sub total" + std::string(11, ' ') + "4902     4902\n\n"))
         << report;
 
-    const std::string macro = whole_file(work / "ippcut.mac");
+    const std::string macro = read_whole_file(work / "ippcut.mac");
     EXPECT_EQ(macro.rfind("var !!ippItemcodes delete\nvar !!ippDescriptions delete\n", 0), 0u) << macro;
     EXPECT_TRUE(has(macro, "var !!ippLengths delete\nvar !!ippTruLengths delete\n")) << macro;
     EXPECT_TRUE(has(macro, "var !!ippSpoolNos delete\nvar !!ippItemcodes append |A1-TUBE-100|\n")) << macro;
