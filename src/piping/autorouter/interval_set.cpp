@@ -6,7 +6,7 @@
 
 namespace {
 
-constexpr double kInfinity = std::numeric_limits<double>::infinity();
+constexpr double kInfiniteEnd = std::numeric_limits<double>::infinity();
 
 }  // namespace
 
@@ -75,7 +75,7 @@ const RR_IntervalSet::SearchIndex& RR_IntervalSet::searchIndex() const {
     index_ = SearchIndex();
     index_.by_low.reserve(by_low_.size());
     index_.highest_high.reserve(by_low_.size());
-    double highest = -kInfinity;
+    double highest = -kInfiniteEnd;
     for (auto at = by_low_.begin(); at != by_low_.end(); ++at) {
         highest = std::max(highest, at->high);
         index_.by_low.push_back(at);
@@ -83,7 +83,7 @@ const RR_IntervalSet::SearchIndex& RR_IntervalSet::searchIndex() const {
     }
     index_.by_high.reserve(by_high_.size());
     index_.lowest_low.reserve(by_high_.size());
-    double lowest = kInfinity;
+    double lowest = kInfiniteEnd;
     for (auto at = by_high_.begin(); at != by_high_.end(); ++at) {
         lowest = std::min(lowest, at->low);
         index_.by_high.push_back(at);
@@ -122,7 +122,7 @@ bool RR_IntervalSet::gapAbove(double v, RR_Interval& below, RR_Interval& above) 
         return true;
     }
     // Held by a stretch taken up to plus infinity: there is nothing above.
-    if (below.high == kInfinity) return false;
+    if (below.high == kInfiniteEnd) return false;
     for (;;) {
         const RR_Interval c = nextExtendingUp(below);
         if (!c.valid) return true;
@@ -130,7 +130,7 @@ bool RR_IntervalSet::gapAbove(double v, RR_Interval& below, RR_Interval& above) 
             above = c;
             return true;
         }
-        if (c.high == kInfinity) return false;
+        if (c.high == kInfiniteEnd) return false;
         below = c;
     }
 }
@@ -143,7 +143,7 @@ bool RR_IntervalSet::gapBelow(double v, RR_Interval& below, RR_Interval& above) 
         below = firstByHigh();
         return true;
     }
-    if (above.low == -kInfinity) return false;
+    if (above.low == -kInfiniteEnd) return false;
     for (;;) {
         const RR_Interval c = nextExtendingDown(above);
         if (!c.valid) return true;
@@ -151,15 +151,15 @@ bool RR_IntervalSet::gapBelow(double v, RR_Interval& below, RR_Interval& above) 
             below = c;
             return true;
         }
-        if (c.low == -kInfinity) return false;
+        if (c.low == -kInfiniteEnd) return false;
         above = c;
     }
 }
 
 bool RR_IntervalSet::lowestGap(RR_Interval& below, RR_Interval& above) const {
-    return gapAbove(-kInfinity, below, above);
+    return gapAbove(-kInfiniteEnd, below, above);
 }
 
 bool RR_IntervalSet::highestGap(RR_Interval& below, RR_Interval& above) const {
-    return gapBelow(kInfinity, below, above);
+    return gapBelow(kInfiniteEnd, below, above);
 }

@@ -150,7 +150,9 @@ int component_constraint_checks() {
     }
     {
         // The run slides together; a component the user placed is not
-        // moved.
+        // moved. Slid into the box /AJ-BOX, the tube between the reducer
+        // and the valve clashes: that is told for the reducer, the first of
+        // the run to clash, and the run stays where it was moved.
         put_line("placed " + cc_positions(branch));
         RR_RouteAdjustment run(reducer);
         run.addComponent(valve);
@@ -164,12 +166,21 @@ int component_constraint_checks() {
         run.setDistance(100);
         const bool clear = run.apply();
         put_line("slid 100 " + std::to_string(clear) + ": " + cc_positions(branch));
+        // The clash map holds what it held when it was built: built again
+        // with the run in the box, a further slide there is checked
+        // against it.
+        run.setDistance(1890);
+        run.apply();
+        type_command_line("MAP BUILD");
+        run.setDistance(10);
+        const bool boxed = run.apply();
+        put_line("slid into the box " + std::to_string(boxed) + ": " + cc_positions(branch));
         // After a sub-route from it, a component constraint's run is moved
         // by the distance the sub-route chose.
         auto back = std::make_unique<RR_RouteAdjustment>(reducer);
         back->addComponent(valve);
         back->setDirection({0, -1, 0});
-        back->setDistance(100);
+        back->setDistance(2000);
         RR_ComponentConstraint from(reducer, std::move(back));
         branch.completeFromConstraint(&from);
         put_line("moved back: " + cc_positions(branch));
@@ -217,7 +228,9 @@ std::string with_component_constraint_pipe(const std::string& text) {
            "                    REDU /AJ-R2  RLOC 1  POS (1000 -4000 0)  ORI (0 0 90)  SPRE /A1-REDU-80X50"
            "  LSTU /A1-TUBE-80  ARRI 2  LEAV 1\n"
            "                    REDU /AJ-R3  RLOC 0  POS (1000 -3000 0)  ORI (0 0 90)  SPRE /A1-REDU-80X50"
-           "  LSTU /A1-TUBE-80\n";
+           "  LSTU /A1-TUBE-80\n"
+           "            EQUI /AJ-EQ  POS (20000 0 0)\n"
+           "                BOX /AJ-BOX  POS (0 0 500)  XLEN 1000  YLEN 1000  ZLEN 1000  OBST 2\n";
 }
 
 class ComponentConstraintOnAbc : public ProjectCommands {
@@ -240,6 +253,11 @@ TEST_F(ComponentConstraintOnAbc, SidesSlideAndFitWhileTheRunMovesAndIsChecked) {
               "placed /AJ-R1 19000 -2000 500, /AJ-V1 20000 -2000 500, /AJ-V2 21000 -2000 500\n"
               "no slide 11: /AJ-R1 19000 -2000 500, /AJ-V1 20000 -2000 500, /AJ-V2 21000 -2000 500\n"
               "slid 100 1: /AJ-R1 19000 -1900 500, /AJ-V1 20000 -1900 500, /AJ-V2 21000 -2000 500\n"
+              "Building the spatial map of *TEAM/MODEL\n"
+              "Spatial map build complete\n"
+              "(61,739) Cannot find a clash-free position for REDU /AJ-R1\n"
+              "MAP BUILD\n"
+              "slid into the box 0: /AJ-R1 19000 0 500, /AJ-V1 20000 0 500, /AJ-V2 21000 -2000 500\n"
               "moved back: /AJ-R1 19000 -2000 500, /AJ-V1 20000 -2000 500, /AJ-V2 21000 -2000 500\n"
               "slides /AJ-R2 /AJ-R2 /AJ-V4 /AJ-E1 along -1 0 0; /AJ-R3 none; /AJ-V3 none; /AJ-R1 none\n"
               "--- end\n")
