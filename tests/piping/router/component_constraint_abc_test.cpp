@@ -255,7 +255,7 @@ TEST_F(ComponentConstraintOnAbc, SidesSlideAndFitWhileTheRunMovesAndIsChecked) {
               "slid 100 1: /AJ-R1 19000 -1900 500, /AJ-V1 20000 -1900 500, /AJ-V2 21000 -2000 500\n"
               "Building the spatial map of *TEAM/MODEL\n"
               "Spatial map build complete\n"
-              "(61,739) Cannot find a clash-free position for REDU /AJ-R1\n"
+              "(61,739) No clash-free position is found for REDU /AJ-R1\n"
               "MAP BUILD\n"
               "slid into the box 0: /AJ-R1 19000 0 500, /AJ-V1 20000 0 500, /AJ-V2 21000 -2000 500\n"
               "moved back: /AJ-R1 19000 -2000 500, /AJ-V1 20000 -2000 500, /AJ-V2 21000 -2000 500\n"
