@@ -6,7 +6,6 @@
 #include "piping/autorouter/multiport_constraint.h"
 #include "piping/autorouter/route_geometry.h"
 #include "piping/router/objects/router_components.h"
-#include "piping/router/services/rule_services.h"
 
 namespace {
 
@@ -106,12 +105,12 @@ bool RR_MultiPortConstraint::prepareArrive() {
         leaveDirection = turned;
     }
     if (status == kMaElevationFailed) {
-        rr_applyRule(multiport->element(), kMaElevationRule);
+        multiport->applyRule(kMaElevationRule);
         position = D3_Point(position.x(), position.y(), multiport->getPosition().z());
         turn();
         status = multiport->checkClash() != 0 ? kMaClashes : 0;
     } else if (status == kMaHorizontalPositionFailed) {
-        rr_applyRule(multiport->element(), kMaHorizontalPositionRule);
+        multiport->applyRule(kMaHorizontalPositionRule);
         position = multiport->getPosition();
         if (multiport->checkClash() == 0) status = 0;
     }
