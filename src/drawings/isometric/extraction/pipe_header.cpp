@@ -231,7 +231,7 @@ void PIPEHD() {
 
     if (!spool) {
         text_with_highlight(-6, name, pipe, type, iso_names::kName);
-        if (is_true_word(shared.boltRun)) BLTHLN(name);
+        if (is_true_word(shared.boltRun)) BLTHLN(-6, name);
         for (int32_t list : {kAddListIndex + 1, kAddListIndex + 2}) {
             if (const std::string l = label(list, shared.currentDetail); !l.empty()) text(-99, l);
         }
