@@ -106,5 +106,35 @@ TEST(IsometricBoltsOnTheSample, EachFlangedJointOfIsoP1GetsItsBoltRecordAndTheRe
     EXPECT_TRUE(has(text, "16           3            A1-WASH-16                    0       24\n")) << text;
 }
 
+TEST(IsometricBoltsOnTheSample, AReportWithoutBoltsSaysSoAndAFileThatCannotBeMadeLeavesNoReport) {
+    SampleProject project;
+    ASSERT_TRUE(project.built()) << project.build_errors();
+    const std::string work = work_folder(project);
+    ASSERT_FALSE(work.empty());
+    {
+        std::ofstream kept(std::filesystem::path(work) / "kept.txt");
+        kept << "the user's own file\n";
+    }
+    const HostRun run = run_on_design(project, kOptions +
+                                                   "OPTION BOLTFILE /%MUVOWK%/kept.txt\n"
+                                                   "OPTION BOLTFILE CHECK\n"
+                                                   "DETAIL BOLTREPORT FILE /%MUVOWK%/none.txt /ISO-P1/B2\n"
+                                                   "DETAIL BOLTREPORT FILE /%MUVOWK%/no/such/folder/b.txt /ISO-P1\n"
+                                                   "EXIT\n");
+    ASSERT_EQ(run.status, 0) << run.out << run.err;
+    if (std::getenv("KRV_SHOW")) std::cout << run.out;
+    // The check of an existing bolt file leaves it as it was.
+    const std::vector<std::string> kept = file_lines(std::filesystem::path(work) / "kept.txt");
+    EXPECT_EQ(kept, std::vector<std::string>{"the user's own file"});
+    // The branch of the tee's leg holds one elbow and no flanged joint.
+    std::string none;
+    for (const std::string& line : file_lines(std::filesystem::path(work) / "none.txt")) none += line + "\n";
+    EXPECT_TRUE(has(none, "No bolts were found for the bolt report")) << none << run.out;
+    // A file that cannot be made is reported with its status, and no report
+    // is written.
+    EXPECT_TRUE(has(run.out, "(33:293)")) << run.out;
+    EXPECT_FALSE(std::filesystem::exists(std::filesystem::path(work) / "no")) << run.out;
+}
+
 }  // namespace
 }  // namespace krv::testing
