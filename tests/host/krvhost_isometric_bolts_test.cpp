@@ -120,6 +120,7 @@ TEST(IsometricBoltsOnTheSample, AReportWithoutBoltsSaysSoAndAFileThatCannotBeMad
                                                    "OPTION BOLTFILE CHECK\n"
                                                    "DETAIL BOLTREPORT FILE /%MUVOWK%/none.txt /ISO-P1/B2\n"
                                                    "DETAIL BOLTREPORT FILE /%MUVOWK%/no/such/folder/b.txt /ISO-P1\n"
+                                                   "DETAIL BOLTREPORT FILE /%MUVOWK%/at.txt NARROW POSITIONS ON /ISO-P1\n"
                                                    "EXIT\n");
     ASSERT_EQ(run.status, 0) << run.out << run.err;
     if (std::getenv("KRV_SHOW")) std::cout << run.out;
@@ -134,6 +135,17 @@ TEST(IsometricBoltsOnTheSample, AReportWithoutBoltsSaysSoAndAFileThatCannotBeMad
     // is written.
     EXPECT_TRUE(has(run.out, "(33:293)")) << run.out;
     EXPECT_FALSE(std::filesystem::exists(std::filesystem::path(work) / "no")) << run.out;
+    // With positions each joint's bolts are a line of their own, followed by
+    // the joint's position; the narrow report has no description.
+    std::string at;
+    for (const std::string& line : file_lines(std::filesystem::path(work) / "at.txt")) at += line + "\n";
+    if (std::getenv("KRV_SHOW")) std::cout << at;
+    // A south coordinate takes the south letter and loses its sign.
+    EXPECT_TRUE(has(at, "\n POSITIONS WRT the world axes (MM)\n")) << at;
+    EXPECT_EQ(count_of(at, "    16           55           A1-STUD-1655                  0       8\n"), 3U) << at;
+    EXPECT_TRUE(has(at, "A1-STUD-1655                  0       8\n    E703 S20000 EL +1000\n")) << at;
+    EXPECT_TRUE(has(at, "A1-STUD-1655                  0       8\n    E1500 S18220 EL +1000\n")) << at;
+    EXPECT_FALSE(has(at, "-2")) << at;
 }
 
 }  // namespace

@@ -106,8 +106,12 @@ TEST(BoltReportLines, TheBoltTextsOfAnItemAreFoundAmongTheTaggedWords) {
     EXPECT_FALSE(bolt_texts_of(words, 3, 5, code, description));
     // A count past the end stops the reading inside the list.
     const std::vector<int32_t> broken = {1, 1, 5, 2, 99, 'A'};
-    EXPECT_TRUE(bolt_texts_of(broken, 1, 5, code, description));
+    bool consistent = true;
+    EXPECT_TRUE(bolt_texts_of(broken, 1, 5, code, description, &consistent));
     EXPECT_EQ(code, "");
+    EXPECT_FALSE(consistent);
+    EXPECT_TRUE(bolt_texts_of(words, 1, 5, code, description, &consistent));
+    EXPECT_TRUE(consistent);
 }
 
 TEST(BoltReportLines, DescriptionsWrapAtFortyThenThirtySevenAndLoseATrailingAt) {

@@ -16,6 +16,7 @@
 #include "drawings/isometric/options/iso_option_indices.h"
 #include "drawings/isometric/options/iso_options.h"
 #include "drawings/isometric/options/iso_shared_record.h"
+#include "database/changes/dbgenlib/current_element_reads.h"
 #include "module/logical_words.h"
 #include "runtime/messages/message_routines.h"
 #include "runtime/output/channels.h"
@@ -158,7 +159,10 @@ bool BLTMTL(int32_t pipe, int32_t item, std::string& code, std::string& descript
     const int32_t length = list != 0 ? HQLNIR(list) : 0;
     std::vector<int32_t> words(static_cast<std::size_t>(std::max(length, 0)));
     if (length > 0) HGETIA(list, 1, words, length);
-    return bolt_texts_of(words, pipe, item, code, description);
+    bool consistent = true;
+    const bool found = bolt_texts_of(words, pipe, item, code, description, &consistent);
+    if (!consistent) TTYLIN("Errors in bolt material Kestro data");
+    return found;
 }
 
 void BLTRPT() {
@@ -173,9 +177,31 @@ void BLTRPT() {
         BLTWRT(291);
         return;
     }
+    if (length % kBoltSummaryWords != 0) {
+        // The summary is made only here: a part entry is a fault of ours,
+        // reported, and nothing is read past the entries.
+        TTYLIN("Errors in bolting Kestro data");
+        OCPOP();
+        return;
+    }
     std::vector<int32_t> words(static_cast<std::size_t>(length));
     HGETIA(summary, 1, words, length);
     const BoltReportLayout layout = report_layout();
+    if (layout.positions) {
+        const IsoOptions& options = ISOOPT();
+        std::array<char, 120> axes{};
+        int32_t axes_length = 0;
+        if (options.axesElementType == kWorldType) {
+            MRMESL(kIsoMessageModule, 296, axes, axes_length);
+        } else {
+            MRSREF(1, options.axesElement);
+            MRMESL(kIsoMessageModule, 297, axes, axes_length);
+        }
+        std::string line = bolt_heading_text(455) + " " +
+                           std::string(axes.data(), static_cast<std::size_t>(std::clamp(axes_length, 0, 120)));
+        if (!layout.feetAndInches) line += " (" + bolt_heading_text(331) + ")";
+        TTYLIN(line);
+    }
     std::vector<BoltReportLine> lines = merge_bolt_summary(
         words, layout.positions, [](int32_t pipe, int32_t item, std::string& code, std::string& description) {
             return BLTMTL(pipe, item, code, description);
@@ -194,6 +220,7 @@ void BLTRPT() {
         }
     }
     report_state().busy = false;
+    if (RPFPLN() > 0) RPFNPG();
     OCPOP();
 }
 

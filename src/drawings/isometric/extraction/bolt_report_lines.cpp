@@ -57,7 +57,12 @@ std::string length_text(int32_t length, int32_t units) {
 }  // namespace
 
 bool bolt_texts_of(std::span<const int32_t> words, int32_t pipe, int32_t item, std::string& code,
-                   std::string& description) {
+                   std::string& description, bool* consistent) {
+    if (consistent != nullptr) *consistent = true;
+    const auto broken = [&](bool found_so_far) {
+        if (consistent != nullptr) *consistent = false;
+        return found_so_far;
+    };
     code.clear();
     description.clear();
     bool found = false;
@@ -71,15 +76,15 @@ bool bolt_texts_of(std::span<const int32_t> words, int32_t pipe, int32_t item, s
     while (at < words.size()) {
         const int32_t tag = words[at];
         if (tag == 1) {
-            if (at + 2 >= words.size()) return found;
+            if (at + 2 >= words.size()) return broken(found);
             if (found) return true;
             matching = words[at + 1] == pipe && words[at + 2] == item;
             found = matching;
             at += 3;
         } else if (tag == 2 || tag == 3) {
-            if (at + 1 >= words.size()) return found;
+            if (at + 1 >= words.size()) return broken(found);
             const int32_t count = words[at + 1];
-            if (count < 0 || static_cast<std::size_t>(count) > words.size() - at - 2) return found;
+            if (count < 0 || static_cast<std::size_t>(count) > words.size() - at - 2) return broken(found);
             if (matching) {
                 std::string text = text_at(at + 2, static_cast<std::size_t>(count));
                 if (tag == 2) {
@@ -90,7 +95,7 @@ bool bolt_texts_of(std::span<const int32_t> words, int32_t pipe, int32_t item, s
             }
             at += 2 + static_cast<std::size_t>(count);
         } else {
-            return found;
+            return broken(found);
         }
     }
     return found;

@@ -44,9 +44,10 @@ using BoltTextLookup = std::function<bool(int32_t pipe, int32_t item, std::strin
 std::vector<BoltReportLine> merge_bolt_summary(std::span<const int32_t> summary, bool positions,
                                                const BoltTextLookup& texts);
 // The texts of (pipe, item) in the tagged bolt-text words; false when the
-// item has none.
+// item has none. A list that breaks off or holds an unknown tag is read up
+// to there, and consistent (when given) says so.
 bool bolt_texts_of(std::span<const int32_t> words, int32_t pipe, int32_t item, std::string& code,
-                   std::string& description);
+                   std::string& description, bool* consistent = nullptr);
 // The description's pieces: the first of at most 40 characters, the rest of
 // at most 37; a trailing "@" and the blanks before it are dropped.
 std::vector<std::string> bolt_description_rows(std::string description);
