@@ -25,15 +25,11 @@ namespace {
 
 constexpr int32_t kBoltPartNumbers = name_code("PTNB");
 constexpr int32_t kMostBoltParts = 20;
-constexpr int32_t kPartNumberFactor = 1000000;
+constexpr int32_t kBoltPartFactor = 1000000;
 constexpr int32_t kPartListOption = 24;
 
-bool part_numbers_on() {
+bool bolt_part_numbers_on() {
     return (ISOOPT().IOPT[kPartListOption] / 10) % 10 != 0 && !is_true_word(iso_shared().boltRun);
-}
-
-bool listed_branch(const IsoReference& branch) {
-    return ISSFND(branch, iso_shared().detailList[kBranchListIndex]) != 0;
 }
 
 IsoReference owner_of(const IsoReference& element) {
@@ -68,7 +64,7 @@ PartSearch regular_search(int32_t move, int32_t connected_move, bool offline) {
         if (walking_backward() && is_true_word(walk.endOfBranch)) return {0, {}, 611};
         PartSearch search = number_of(walk.boltFlange1);
         if (search.number == 0 && connected_move == walk_names::kPreviousMember) {
-            if (!listed_branch(owner_of(walk.boltFlange2))) return {0, {}, 612};
+            if (!branch_in_run(owner_of(walk.boltFlange2))) return {0, {}, 612};
             search = number_of(walk.boltFlange2);
         }
         return search;
@@ -76,13 +72,13 @@ PartSearch regular_search(int32_t move, int32_t connected_move, bool offline) {
     if (!offline && !walking_backward() && is_true_word(walk.endOfBranch)) return {0, {}, 611};
     const IsoReference mating_owner = owner_of(walk.boltFlange2);
     if (offline) {
-        if (!listed_branch(mating_owner)) return {0, {}, 612};
+        if (!branch_in_run(mating_owner)) return {0, {}, 612};
         return number_of(walk.boltFlange2);
     }
     if (mating_owner == owner_of(walk.boltFlange1)) return number_of(walk.boltFlange2);
     PartSearch search = number_of(walk.boltBranch);
     if (search.number > 0) return search;
-    if (!listed_branch(mating_owner)) return {0, {}, 612};
+    if (!branch_in_run(mating_owner)) return {0, {}, 612};
     search = number_of(walk.boltFlange2);
     if (search.number == 0 && connected_move == walk_names::kNextMember) search = number_of(mating_owner);
     return search;
@@ -100,7 +96,7 @@ int32_t BLTPAR(int32_t set) {
 
 bool BLTPTN(int32_t move, int32_t connected_move, bool offline, int32_t& item, IsoReference& carrier) {
     carrier = {};
-    if (!part_numbers_on()) return true;
+    if (!bolt_part_numbers_on()) return true;
     const DB_StackGuard keep;
     const IsoWalkWords& walk = iso_walk();
     const PartSearch search = regular_search(move, connected_move, offline);
@@ -116,7 +112,7 @@ bool BLTPTN(int32_t move, int32_t connected_move, bool offline, int32_t& item, I
         MSGERR(613);
         return false;
     }
-    item += search.number * kPartNumberFactor;
+    item += search.number * kBoltPartFactor;
     carrier = search.carrier;
     return true;
 }

@@ -49,7 +49,7 @@ std::string diameter_text(int32_t diameter, int32_t units) {
     return feet_and_inches(diameter * 25.4 / 16.0);
 }
 
-std::string length_text(int32_t length, int32_t units) {
+std::string report_length_text(int32_t length, int32_t units) {
     if (units == 1) return feet_and_inches(length * 25.4 / 16.0);
     return std::to_string(length);
 }
@@ -206,7 +206,7 @@ std::vector<std::string> bolt_report_rows(const BoltReportLine& line, const Bolt
     const auto stop = [&](std::size_t k) { return layout.narrow ? kNarrowStops[k - 1] : kWideStops[k]; };
     if (!pieces.empty()) place(rows[0], kWideStops[0], pieces[0]);
     place(rows[0], stop(1), diameter_text(line.diameter, layout.units));
-    place(rows[0], stop(2), length_text(line.length, layout.units));
+    place(rows[0], stop(2), report_length_text(line.length, layout.units));
     place(rows[0], stop(3), line.code);
     place(rows[0], stop(4), std::to_string(line.fabrication));
     place(rows[0], stop(5), std::to_string(line.erection));

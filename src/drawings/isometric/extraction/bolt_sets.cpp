@@ -52,18 +52,10 @@ constexpr int32_t kBoltRecordKind = 115;
 constexpr int32_t kItemCodeKind = -20;
 constexpr int32_t kDescriptionKind = -21;
 constexpr int32_t kChangeMarkerKind = 253;
-constexpr int32_t kHighlightOption = 88;
+constexpr int32_t kBoltHighlightOption = 88;
 
-constexpr std::array<char, 3> kNew{'N', 'E', 'W'};
 
-bool bolt_run() { return is_true_word(iso_shared().boltRun); }
 int32_t bolting_units() { return ISOOPT().IOPT[iso_opt::kBoltingMode] % 10; }
-
-bool new_method() {
-    std::array<char, 3> method{};
-    UQTMET(method);
-    return method == kNew;
-}
 
 void both_flanges() {
     MRSREF(1, iso_walk().boltFlange1);
@@ -73,7 +65,7 @@ void both_flanges() {
 // A bolt error also goes into the report of a bolt-report run.
 void bolt_error(int32_t number) {
     MSGERR(number);
-    if (bolt_run()) BLTWRT(number);
+    if (bolting_for_report()) BLTWRT(number);
 }
 
 // The flange's catalogue bolt element at its joint p-point.
@@ -286,7 +278,7 @@ void BLTREC(int32_t diameter, int32_t item, int32_t length, int32_t count, int32
 // Only a joint with a flange made since the comparison session is marked
 // (every word): the sets themselves are not computed again in that session.
 void BLT253(int32_t /*set*/, int32_t /*diameter*/, int32_t /*length*/, int32_t /*count*/) {
-    if (ISOOPT().IOPT[kHighlightOption] == 0 || bolt_run()) return;
+    if (ISOOPT().IOPT[kBoltHighlightOption] == 0 || bolting_for_report()) return;
     const IsoWalkWords& walk = iso_walk();
     bool created = false;
     for (const IsoReference& flange : {walk.boltFlange1, walk.boltFlange2}) {
@@ -306,13 +298,13 @@ void BLT253(int32_t /*set*/, int32_t /*diameter*/, int32_t /*length*/, int32_t /
 
 void BLTOUT(int32_t joint_code, int32_t move, int32_t connected_move, bool offline) {
     IsoWalkWords& walk = iso_walk();
-    const bool library = new_method();
+    const bool library = library_bolting();
     int32_t sets = 1;
     if (library) {
         int32_t status = 0;
         BPPBLT(status);
         if (status != 0) {
-            if (!bolt_run()) {
+            if (!bolting_for_report()) {
                 both_flanges();
                 ISSMES(61, 394, 0, 0);
             }
@@ -320,7 +312,7 @@ void BLTOUT(int32_t joint_code, int32_t move, int32_t connected_move, bool offli
         }
         sets = UQTTOT();
         if (sets > kMostSets) {
-            if (!bolt_run()) {
+            if (!bolting_for_report()) {
                 MRSINT(1, sets);
                 MRSINT(2, kMostSets);
                 ISSMES(61, 395, 0, 0);
@@ -358,11 +350,11 @@ void BLTOUT(int32_t joint_code, int32_t move, int32_t connected_move, bool offli
         const int32_t count = joint_code == 0 ? set->count : 0;
         BLTREC(diameter, item, length, count, index_word, joint_code);
         BLT253(n, diameter, length, count);
-        if (joint_code == 0 && !bolt_run()) MTLATT(28, part_element, set->specification);
+        if (joint_code == 0 && !bolting_for_report()) MTLATT(28, part_element, set->specification);
         SPLREC(index_word, walk.boltSpoolText, is_true_word(walk.boltSpoolChanged));
         ++written;
     }
-    if (written > 0 && joint_code == 0 && !bolt_run()) CHKSPC();
+    if (written > 0 && joint_code == 0 && !bolting_for_report()) CHKSPC();
 }
 
 // ---- Bolt items ---------------------------------------------------------------------
@@ -413,7 +405,7 @@ int32_t GETIND(const IsoReference& bolt_element, const IsoReference& specificati
     }
     std::string description;
     BoltEntry entry;
-    if (new_method() && bolt_entry(UQTNUM(), entry)) {
+    if (library_bolting() && bolt_entry(UQTNUM(), entry)) {
         for (const std::string& text : entry.strings) {
             if (!text.empty()) {
                 description = text;

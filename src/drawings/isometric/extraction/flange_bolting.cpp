@@ -43,14 +43,12 @@ constexpr int32_t kMostConnections = 10;
 constexpr int32_t kMaterialCodeJoint = 10;
 constexpr int32_t kMaterialCodeEnd = 12;
 
-constexpr std::array<char, 3> kNew{'N', 'E', 'W'};
-constexpr std::array<char, 3> kOld{'O', 'L', 'D'};
-constexpr std::array<char, 3> kBlank{' ', ' ', ' '};
-
-bool bolt_run() { return is_true_word(iso_shared().boltRun); }
+constexpr std::array<char, 3> kNewMethod{'N', 'E', 'W'};
+constexpr std::array<char, 3> kOldMethod{'O', 'L', 'D'};
+constexpr std::array<char, 3> kNoMethod{' ', ' ', ' '};
 
 void give_joint_message(int32_t number) {
-    if (!bolt_run()) MSGERR(number);
+    if (!bolting_for_report()) MSGERR(number);
 }
 
 void flange_not_bolted() {
@@ -103,11 +101,6 @@ int32_t JGETPP(const IsoReference& element) {
 // The p-point of the current component facing a branch end the search
 // comes over: the component's own p-point connected to that branch.
 int32_t facing_ppoint(const IsoReference& branch) { return JGETPP(branch); }
-
-// Whether the search has the branch in the run's branch list.
-bool listed_branch(const IsoReference& branch) {
-    return ISSFND(branch, iso_shared().detailList[kBranchListIndex]) != 0;
-}
 
 // The end at which the search enters a connected branch coming from the
 // element: its head, unless its tail meets that element at the search's
@@ -180,7 +173,7 @@ bool pass_wafer(int32_t facing, int32_t far, int32_t move) {
     IsoWalkWords& walk = iso_walk();
     const int32_t one = walk_integer(facing);
     const int32_t two = walk_integer(far);
-    if (bolting_method() == kNew) {
+    if (bolting_method() == kNewMethod) {
         const IsoReference wafer = walk_own_reference();
         bool found = false;
         int32_t status = 0;
@@ -219,7 +212,7 @@ void pass_gasket(int32_t facing, int32_t far) {
     IsoWalkWords& walk = iso_walk();
     const int32_t one = walk_integer(facing);
     const int32_t two = walk_integer(far);
-    if (bolting_method() == kNew) {
+    if (bolting_method() == kNewMethod) {
         // The library measures the gasket from its facing p-point to the
         // point given: its far one.
         IsoWalkPpoint point;
@@ -236,7 +229,7 @@ void pass_gasket(int32_t facing, int32_t far) {
 }
 
 void branch_end_failed(const IsoReference& branch, int32_t end_attribute) {
-    if (bolt_run()) return;
+    if (bolting_for_report()) return;
     MRSREF(1, iso_walk().boltFlange1);
     MSGERR(479);
     MRSREF(1, branch);
@@ -290,17 +283,17 @@ void BLTINT(int32_t end, int32_t ppoint, std::span<const float, 3> position, boo
         walk_go_to(flange);
     }
     std::array<char, 3> method = bolting_method();
-    if (method == kBlank) {
-        method = has_spec ? kNew : kOld;
+    if (method == kNoMethod) {
+        method = has_spec ? kNewMethod : kOldMethod;
         ISSMES(61, has_spec ? 389 : 390, 0, 0);
         USTMET(method);
     }
-    if ((method == kNew && !has_spec) || (method == kOld && has_spec)) {
+    if ((method == kNewMethod && !has_spec) || (method == kOldMethod && has_spec)) {
         USFATL(true);
         MRSREF(1, flange);
         MSGERR(238);
     }
-    if (method == kNew && !UQFATL()) {
+    if (method == kNewMethod && !UQFATL()) {
         const auto selection = selection_text();
         int32_t number = 0;
         if (end == 1) {
@@ -350,7 +343,12 @@ void BLTINT(int32_t end, int32_t ppoint, std::span<const float, 3> position, boo
 
 // ---- The mating flange --------------------------------------------------------------------
 
-void FLANSR(int32_t facing, int32_t far, int32_t move, int32_t first_code, bool offline, int32_t /*element_type*/) {
+namespace {
+
+// From the current element, or from the end of its branch when cross_first
+// is set (the first flange is the branch's end member).
+void search_mating_flange(int32_t facing, int32_t far, int32_t move, int32_t first_code, bool offline,
+                          bool cross_first) {
     IsoWalkWords& walk = iso_walk();
     walk.waferLength = 0.0F;
     walk.gasketLength = 0.0F;
@@ -360,7 +358,8 @@ void FLANSR(int32_t facing, int32_t far, int32_t move, int32_t first_code, bool 
     int32_t connected_move = 0;
     for (int32_t step = 0; step < kMostSearchSteps; ++step) {
         const int32_t type = walk_element_type();
-        if (type != wn::kAttachment) {
+        const bool examined = !(cross_first && step == 0);
+        if (examined && type != wn::kAttachment) {
             const int32_t ppoint = walk_integer(facing);
             const char letter = bolt_connection_class(ppoint_connection(ppoint));
             if (letter == 'F' || letter == 'L') {
@@ -373,7 +372,7 @@ void FLANSR(int32_t facing, int32_t far, int32_t move, int32_t first_code, bool 
                 pass_gasket(facing, far);
             }
         }
-        if (walk_step(move)) continue;
+        if (examined && walk_step(move)) continue;
         // The branch ends: its end reference in the search's direction.
         const IsoReference branch = current_owner();
         db_clear_error();
@@ -386,7 +385,7 @@ void FLANSR(int32_t facing, int32_t far, int32_t move, int32_t first_code, bool 
         if (is_null_reference(next) || !walk_go_to(next)) return branch_end_failed(branch, end_attribute);
         const int32_t next_type = walk_element_type();
         if (next_type == wn::kBranch) {
-            if (!listed_branch(next)) return;
+            if (!branch_in_run(next)) return;
             const BranchEntry entry = GETEND(next, branch, end_position);
             walk_go_to(next);
             if (!walk_step(entry.firstMove)) return branch_end_failed(next, end_attribute);
@@ -396,13 +395,19 @@ void FLANSR(int32_t facing, int32_t far, int32_t move, int32_t first_code, bool 
             connected_move = entry.stepMove;
             continue;
         }
-        if (next_type == wn::kGasket && !listed_branch(current_owner())) return;
+        if (next_type == wn::kGasket && !branch_in_run(current_owner())) return;
         const int32_t ppoint = branch_like_end(next_type) ? 1 : facing_ppoint(branch);
         if (ppoint <= 0 || CHKPP(next, ppoint)) return;
         const char letter = bolt_connection_class(ppoint_connection(ppoint));
         if (letter == 'F' || letter == 'L') complete_joint(ppoint, first_code, move, connected_move, offline);
         return;
     }
+}
+
+}  // namespace
+
+void FLANSR(int32_t facing, int32_t far, int32_t move, int32_t first_code, bool offline, int32_t /*element_type*/) {
+    search_mating_flange(facing, far, move, first_code, offline, false);
 }
 
 // ---- The walk's entries --------------------------------------------------------------
@@ -424,11 +429,13 @@ void BOLTS(int32_t ppoint, int32_t search_move, int32_t facing_attribute, int32_
     BLTINT(1, ppoint, point.position, !is_true_word(walk.endOfBranch));
     if (UQFAIL() || UQFATL()) return;
     if (!walk_go_to(component)) return;
-    if (!walk_step(search_move)) {
-        // The joint lies across the branch end: the search starts there.
-        if (!walk_go_to(component)) return;
+    if (walk_step(search_move)) {
+        FLANSR(facing_attribute, far_attribute, search_move, code, false, type);
+    } else if (walk_go_to(component)) {
+        // The joint lies across the branch end: the search starts there,
+        // not at the component's own other end.
+        search_mating_flange(facing_attribute, far_attribute, search_move, code, false, true);
     }
-    FLANSR(facing_attribute, far_attribute, search_move, code, false, type);
 }
 
 void BLTEND(int32_t back_move, int32_t move, int32_t arrive_attribute, int32_t leave_attribute,
@@ -478,8 +485,8 @@ void BLTOFL(int32_t ppoint) {
         db_clear_error();
         connected = walk_reference(wn::kConnection);
     }
-    if (is_null_reference(connected) || !listed_branch(connected) || !walk_go_to(connected)) {
-        if (!bolt_run()) {
+    if (is_null_reference(connected) || !branch_in_run(connected) || !walk_go_to(connected)) {
+        if (!bolting_for_report()) {
             MRSREF(1, component);
             MSGERR(479);
             MRSINT(1, ppoint);
@@ -494,6 +501,14 @@ void BLTOFL(int32_t ppoint) {
     if (!walk_go_to(connected) || !walk_step(entry.firstMove)) return;
     FLANSR(entry.facing, entry.far, entry.stepMove, code, true, walk_element_type());
 }
+
+bool bolting_for_report() { return is_true_word(iso_shared().boltRun); }
+
+bool branch_in_run(const IsoReference& branch) {
+    return ISSFND(branch, iso_shared().detailList[kBranchListIndex]) != 0;
+}
+
+bool library_bolting() { return bolting_method() == kNewMethod; }
 
 char bolt_connection_class(int32_t connection) {
     if (connection == 0) return ' ';

@@ -15,6 +15,11 @@ namespace krv {
 // The class of a connection type: its name's first letter ("F" and "L"
 // flanged, "W" wafer, "G" gasket, "B" bolted), blank for none.
 char bolt_connection_class(int32_t connection);
+// Whether the run is a bolt-report run; whether the branch is one the run
+// draws; whether the joint is bolted by the library's new method.
+bool bolting_for_report();
+bool branch_in_run(const std::array<int32_t, 2>& branch);
+bool library_bolting();
 
 // End 1 or 2 of the joint at the current element's p-point (position in
 // world millimetres); not_at_branch_end writes a changed bolting
