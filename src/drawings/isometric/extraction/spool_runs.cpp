@@ -82,13 +82,15 @@ bool listed_branch(const Ref& branch) {
 
 // The element that the first row of the piece's spool table lists; false
 // when the table has no row or the element cannot be reached.
-bool first_listed_reachable(const Ref& piece) {
+bool first_listed_reachable(const Ref& piece, int32_t type) {
+    std::array<int32_t, 3> row{};
+    int32_t count = 0;
+    int32_t status = 0;
+    GATINT(piece, type, name_code("SPLLST"), 1, 3, 0, row, count, status);
+    db_clear_error();
+    if (status != 0 || count < 2) return false;
     const DB_StackGuard keep;
-    bool reached = false;
-    if (go_to_reference(piece)) {
-        const std::vector<int32_t> row = read_integers(name_code("SPLLST"), 3);
-        reached = row.size() >= 2 && go_to_reference(std::array<int32_t, 2>{row[0], row[1]});
-    }
+    const bool reached = go_to_reference(std::array<int32_t, 2>{row[0], row[1]});
     db_clear_error();
     return reached;
 }
@@ -133,7 +135,7 @@ void SPLISO(int32_t count) {
             int32_t status = 0;
             if (shared.spoolRun == 1) {
                 spoolDrawingCheck(entry.element.data(), status);
-            } else if (!first_listed_reachable(entry.element)) {
+            } else if (!first_listed_reachable(entry.element, entry.type)) {
                 status = 1;
             }
             if (status == 0) spoolGroupState(entry.element.data(), state);

@@ -44,10 +44,11 @@ constexpr int32_t kBendMaximum = name_code("BMAX");
 constexpr int32_t kSpoolMaximum = name_code("SMAX");
 constexpr int32_t kSpoolNumberMode = 3;
 
+// An unnamed piece is named by its reference.
 std::string plain_name(const Ref& element) {
     std::string name;
     bool found = false;
-    if (!is_null_reference(element)) DNAMER(element, true, false, name, found);
+    if (!is_null_reference(element)) DNAMER(element, false, false, name, found);
     return name;
 }
 
