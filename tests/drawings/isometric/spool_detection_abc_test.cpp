@@ -5,7 +5,8 @@
 // ends; a walk that begins outside the spool starts it after the skipped
 // components; the welds of the drawing lie on the spool's ends while those
 // of another drawing are left out; a joint without a number is reported;
-// a drawing without its part maximum fails the pipe.
+// a drawing without its part maximum fails the pipe; a connected element
+// that cannot be reached is left out.
 #include <gtest/gtest.h>
 
 #include <sstream>
@@ -14,6 +15,7 @@
 
 #include "database/access/family_registration.h"
 #include "database/changes/dbgenlib/current_element_reads.h"
+#include "database/kernel/interface/error_state.h"
 #include "drawings/isometric/extraction/definitions_reset.h"
 #include "drawings/isometric/extraction/pipe_header.h"
 #include "drawings/isometric/extraction/spool_detection.h"
@@ -69,6 +71,8 @@ void start_spool_checks() {
     ISOPPG();
     ISSARE();
     TALVEF();
+    // The sheet texts' defaults, as the sub-mode's entry sets them.
+    DATINI();
     ISOOPT().optionTrace[0] = -1;
     check_output_line("--- checks");
 }
@@ -167,8 +171,10 @@ int spool_walk_checks() {
     check_output_line("=== visits " + std::to_string(HGETI1(shared.detailList[kBranchListIndex], 3)));
 
     shared.weldNumbersOn = -1;
+    options.jointNumbering = -1;
     spool_walk("forward", false);
     shared.weldNumbersOn = 0;
+    options.jointNumbering = 0;
     // Pieces drawn on their own: the shop spool, and the field piece that
     // begins after skipped components.
     draw_spool_entry("/P2-SP1");
@@ -176,7 +182,13 @@ int spool_walk_checks() {
     draw_spool_entry("/P2-FW1");
     spool_walk("field piece", false);
     check_output_line("=== joint");
-    IMJREC(sample_element("/P2-J1"));
+    IMJREC(sample_element("/P2-J3"));
+    // A connected element that another session deleted is left out.
+    reset_transfer_section(kPipeSection);
+    go_to_reference(sample_element("/P2-FL2"));
+    const bool written = CONSPL(false, {8193, 99999}, sample_element("/P2-FL2"));
+    check_output_line("=== gone " + std::string(written ? "written" : "left out") + " error " +
+                      std::to_string(db_last_error()) + " records " + spool_pipe_records());
     // A drawing whose part maximum is unset.
     draw_spool_entry("/P2-SD");
     options.IOPT[iso_opt::kMaterialListStyle] = 10;
@@ -201,6 +213,13 @@ protected:
                                 edited.replace(edited.find(weld), weld.size(),
                                                weld + "  WLDP (8193 34 808062 2 8193 35 761839 1)  IWDTBL {/P2-FL1 0 2 | 99}  "
                                                       "IWDTBL {/P2-G1 0 1 | 99}");
+                                const std::string joint = "                IJOINT /P2-J1\n";
+                                edited.replace(edited.find(joint), joint.size(),
+                                               "                IJOINT /P2-J1  IMPNUM 7  WLDP (8193 33 535241 1 0 0 0 0)  "
+                                               "JNTTBL {/P2-T1 0 1 | 99}\n"
+                                               "                IJOINT /P2-J2  IMPNUM 1234  WLDP (8193 32 828473 1 0 0 0 0)  "
+                                               "JNTTBL {/P2-E1 0 1 | 99}\n"
+                                               "                IJOINT /P2-J3\n");
                                 edited += "        SPLDRG /P2-SD2\n"
                                           "            IWELD /P2-W9  WLDP (8193 33 535241 2 8193 34 808062 1)  "
                                           "IWDTBL {/P2-T1 0 2 | 99}  IWDTBL {/P2-FL1 0 1 | 99}\n";
@@ -227,9 +246,14 @@ TEST_F(SpoolDetection, TheSpoolOfTheDrawingIsDrawnAndTheRestLeftOut) {
     EXPECT_NE(forward.records.find("-6=P2-SD -10=P2-ISO -11=A1 "), std::string::npos) << forward.records;
     EXPECT_NE(forward.records.find("120:WS  :0 -30=P2-G1 "), std::string::npos) << forward.records;
     EXPECT_EQ(forward.records.find("120:WS"), forward.records.rfind("120:WS")) << forward.records;
-    // A weld maximum of 0 is reported but keeps the pipe.
-    ASSERT_EQ(forward.messages.size(), 1U) << out;
+    // The joints on the elbow's and the tee's arrive ends: a dimension point,
+    // then the text of the default prefix and the number, short or long.
+    EXPECT_NE(forward.records.find(" 149 -71=X1234 "), std::string::npos) << forward.records;
+    EXPECT_NE(forward.records.find(" 149 -74=X7 "), std::string::npos) << forward.records;
+    // Weld and joint maxima of 0 are reported but keep the pipe.
+    ASSERT_EQ(forward.messages.size(), 2U) << out;
     EXPECT_NE(forward.messages[0].find("WMAX 0"), std::string::npos) << out;
+    EXPECT_NE(forward.messages[1].find("JMAX 0"), std::string::npos) << out;
 
     // A piece drawn on its own names the piece in its header.
     const SpoolWalk shop = spool_walk_of(out, "shop piece");
@@ -253,6 +277,7 @@ TEST_F(SpoolDetection, TheSpoolOfTheDrawingIsDrawnAndTheRestLeftOut) {
     EXPECT_EQ(field.records.substr(field.records.size() - 10), " -30=P2-E2") << field.records;
 
     EXPECT_NE(out.find("=== joint\n(33:756) The joint "), std::string::npos) << out;
+    EXPECT_NE(out.find("=== gone left out error 0 records \n"), std::string::npos) << out;
 
     // A drawing without its part maximum fails the pipe.
     const SpoolWalk unnumbered = spool_walk_of(out, "no part maximum");

@@ -39,7 +39,6 @@ constexpr int32_t kPosition = name_code("WJPOS");
 constexpr int32_t kBore = name_code("WBORE");
 constexpr int32_t kShop = name_code("WSHOP");
 constexpr int32_t kEndType = name_code("CKEY");
-constexpr int32_t kJointNumber = name_code("JNTNUM");
 constexpr int32_t kSocketWeld = name_code("SW");
 constexpr std::array kNoJointTypes{name_code("UNSE"), name_code("NUL"), name_code("NULL")};
 constexpr std::array kJointTypes{name_code("FL"), name_code("CP"), name_code("SC")};
@@ -176,7 +175,7 @@ void IMJREC(const std::array<int32_t, 2>& joint) {
     if (spool_element_type(joint) != kImpliedJoint) return;
     int32_t number = 0;
     int32_t status = 0;
-    GATIN1(joint, kImpliedJoint, kJointNumber, number, status);
+    GATIN1(joint, kImpliedJoint, spool_names::kImpliedNumber, number, status);
     db_clear_error();
     if (status != 0 || number < 1) {
         MRSREF(1, joint);
