@@ -17,7 +17,7 @@
 namespace krv::testing {
 namespace {
 
-std::string whole_file(const std::filesystem::path& path) {
+std::string transfer_text(const std::filesystem::path& path) {
     std::ifstream in(path);
     std::stringstream text;
     text << in.rdbuf();
@@ -71,8 +71,8 @@ TEST(SpoolIsometricsOnTheSample, ASpooledDrawingAndOneOfItsSpoolsAreDrawn) {
                                                    "DETAIL CHECK /P2-SD\n"
                                                    "EXIT\n");
     ASSERT_EQ(run.status, 0) << run.out << run.err;
-    const std::string drawing = whole_file(std::filesystem::path(work) / "sd.txt");
-    const std::string piece = whole_file(std::filesystem::path(work) / "s1.txt");
+    const std::string drawing = transfer_text(std::filesystem::path(work) / "sd.txt");
+    const std::string piece = transfer_text(std::filesystem::path(work) / "s1.txt");
     if (std::getenv("KRV_SHOW")) std::cout << run.out << "\n----\n" << drawing << "\n----\n" << piece;
 
     EXPECT_TRUE(has_line(drawing, "   -6 P2-SDB")) << drawing;

@@ -36,7 +36,7 @@ namespace {
 
 using Ref = std::array<int32_t, 2>;
 
-constexpr int32_t kPipeWordText = 288;
+constexpr int32_t kSpoolPipeWordText = 288;
 constexpr int32_t kNotServed = 201;
 // The bolting mode's digit that turns the bolting of joints off.
 constexpr int32_t kNoBolting = 3;
@@ -105,7 +105,7 @@ std::string pipe_name_part(const std::string& text) {
     std::string name;
     if (!is_null_reference(pipe)) PIPNAM(pipe, name);
     if ((ISOOPT().continuationBits & 2) == 0) return name;
-    return text + " $" + iso_sheet_text(kPipeWordText) + " " + name;
+    return text + " $" + iso_sheet_text(kSpoolPipeWordText) + " " + name;
 }
 
 namespace {

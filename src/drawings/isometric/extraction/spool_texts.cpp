@@ -60,7 +60,7 @@ Ref parent_of(const Ref& element, int32_t type, int32_t parent_type) {
     return status == 0 ? parent : Ref{};
 }
 
-void text(int32_t kind, const std::string& value) { TXTREC(kind, value, kPipeSection); }
+void header_text(int32_t kind, const std::string& value) { TXTREC(kind, value, kPipeSection); }
 
 // A numbering maximum of the drawing, as a text of the kind when one is
 // given; a missing one is reported, and fails the pipe when below the
@@ -71,7 +71,7 @@ void drawing_maximum(const Ref& drawing, int32_t attribute, int32_t kind, int32_
     GATIN1(drawing, spool_names::kSpoolDrawing, attribute, value, status);
     db_clear_error();
     if (status != 0) value = 0;
-    if (kind != 0) text(kind, std::to_string(value));
+    if (kind != 0) header_text(kind, std::to_string(value));
     if (value >= 1) return;
     MRSREF(1, drawing);
     MRSHSH(1, attribute);
@@ -197,12 +197,12 @@ void SPLHD(const std::array<int32_t, 2>& spool, int32_t spool_type) {
     IsoSharedRecord& shared = iso_shared();
     const IsoOptions& options = ISOOPT();
     IsoWalkWords& walk = iso_walk();
-    text(-6, plain_name(spool));
-    if (options.projectNumber.count > 0) text(-9, options.projectNumber.text());
+    header_text(-6, plain_name(spool));
+    if (options.projectNumber.count > 0) header_text(-9, options.projectNumber.text());
     if (const Ref owner = parent_of(spool, spool_type, kRegister); !is_null_reference(owner)) {
-        text(-10, plain_name(owner));
+        header_text(-10, plain_name(owner));
     }
-    text(-11, plain_name(walk.currentSpec));
+    header_text(-11, plain_name(walk.currentSpec));
     if (!is_null_reference(walk.currentSpec)) {
         const int32_t type = spool_element_type(walk.currentSpec);
         float real = 0.0F;
@@ -213,15 +213,15 @@ void SPLHD(const std::array<int32_t, 2>& spool, int32_t spool_type) {
         GATWR1(walk.currentSpec, type, iso_names::kReferenceWord, word, status);
         if (status != 0) word = 0;
         db_clear_error();
-        text(-12, std::to_string(static_cast<int64_t>(std::trunc(real))));
+        header_text(-12, std::to_string(static_cast<int64_t>(std::trunc(real))));
         std::array<int32_t, 4> characters{' ', ' ', ' ', ' '};
         int32_t length = 0;
         if (word != 0) HSHTXT(word, characters, 4, length);
         TXTREC(-13, characters, 4, kPipeSection);
     }
-    text(-14, header_date_text());
-    if (!is_null_reference(walk.extraSpecA)) text(-15, plain_name(walk.extraSpecA));
-    if (!is_null_reference(walk.extraSpecB)) text(-16, plain_name(walk.extraSpecB));
+    header_text(-14, header_date_text());
+    if (!is_null_reference(walk.extraSpecA)) header_text(-15, plain_name(walk.extraSpecA));
+    if (!is_null_reference(walk.extraSpecB)) header_text(-16, plain_name(walk.extraSpecB));
     walk.lastSpec = walk.currentSpec;
     walk.lastExtraSpecA = walk.extraSpecA;
     walk.lastExtraSpecB = walk.extraSpecB;

@@ -35,7 +35,7 @@ using Ref = std::array<int32_t, 2>;
 // The weld and the joint at an item end, asked with the end number.
 constexpr int32_t kWeldAtEnd = name_code("HWRF");
 constexpr int32_t kJointAtEnd = name_code("TWRF");
-constexpr int32_t kPosition = name_code("WJPOS");
+constexpr int32_t kWeldPosition = name_code("WJPOS");
 constexpr int32_t kBore = name_code("WBORE");
 constexpr int32_t kShop = name_code("WSHOP");
 constexpr int32_t kEndType = name_code("CKEY");
@@ -73,7 +73,7 @@ bool drawn_here(const Ref& element, int32_t asked_type) {
     return is_true_word(shared.systemMode) && ISSFND(drawing, shared.detailList[kSpoolAddListIndex]) != 0;
 }
 
-bool ppoint_position(const SpoolEndWords& end, std::array<float, 3>& position) {
+bool end_ppoint_position(const SpoolEndWords& end, std::array<float, 3>& position) {
     const Ref component{end[0], end[1]};
     const int32_t type = spool_element_type(component);
     if (type == 0) return false;
@@ -120,7 +120,7 @@ void IMWREC(const std::array<int32_t, 2>& weld) {
     if (spool_element_type(weld) != kImpliedWeld) return;
     std::array<float, 3> position{};
     int32_t status = 0;
-    GATPOS(weld, kImpliedWeld, kPosition, 0, ISOOPT().axesElement, 0, position, status);
+    GATPOS(weld, kImpliedWeld, kWeldPosition, 0, ISOOPT().axesElement, 0, position, status);
     db_clear_error();
     if (status != 0) return;
     SpoolEndWords first{};
@@ -129,7 +129,7 @@ void IMWREC(const std::array<int32_t, 2>& weld) {
     if (status == 0) {
         const bool first_usable = !(first[0] == 0 && first[1] == 0) && first[2] != 1;
         std::array<float, 3> at_end{};
-        if (ppoint_position(first_usable ? first : second, at_end)) position = at_end;
+        if (end_ppoint_position(first_usable ? first : second, at_end)) position = at_end;
     }
     float bore = 0.0F;
     GATRE1(weld, kImpliedWeld, kBore, bore, status);
@@ -195,7 +195,7 @@ void IMJREC(const std::array<int32_t, 2>& joint) {
     }
     std::string value = iso_sheet_text(sheet_text).substr(0, kJointPrefixChars) + std::to_string(number);
     std::array<float, 3> position{};
-    GATPOS(joint, kImpliedJoint, kPosition, 0, ISOOPT().axesElement, 0, position, status);
+    GATPOS(joint, kImpliedJoint, kWeldPosition, 0, ISOOPT().axesElement, 0, position, status);
     db_clear_error();
     if (status != 0) position = {};
     DIMREC(position, 1, pack_key(std::string_view("    ")), 0);
