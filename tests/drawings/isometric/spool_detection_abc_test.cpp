@@ -6,7 +6,8 @@
 // components; the welds of the drawing lie on the spool's ends while those
 // of another drawing are left out; a joint without a number is reported;
 // a drawing without its part maximum fails the pipe; a connected element
-// that cannot be reached is left out.
+// that cannot be reached is left out; the spool state is kept with a saved
+// walk state.
 #include <gtest/gtest.h>
 
 #include <sstream>
@@ -181,6 +182,22 @@ int spool_walk_checks() {
     spool_walk("shop piece", false);
     draw_spool_entry("/P2-FW1");
     spool_walk("field piece", false);
+    // The spool state goes with a saved walk state, its legs after it.
+    {
+        IsoWalkWords& walk = iso_walk();
+        go_to_reference(sample_element("/P2-T1"));
+        walk.spoolState = 2;
+        SAVEST();
+        SAVLEG(17, 3);
+        walk.spoolState = 3;
+        int32_t leg = 0;
+        int32_t ppoint = 0;
+        IsoReference reference{};
+        bool more = false;
+        RESTST(leg, ppoint, reference, more);
+        check_output_line("=== saved state " + std::to_string(walk.spoolState) + " leg " + std::to_string(leg) + " " +
+                          std::to_string(ppoint));
+    }
     check_output_line("=== joint");
     IMJREC(sample_element("/P2-J3"));
     // A connected element that another session deleted is left out.
@@ -277,6 +294,7 @@ TEST_F(SpoolDetection, TheSpoolOfTheDrawingIsDrawnAndTheRestLeftOut) {
     EXPECT_EQ(field.records.substr(field.records.size() - 10), " -30=P2-E2") << field.records;
 
     EXPECT_NE(out.find("=== joint\n(33:756) The joint "), std::string::npos) << out;
+    EXPECT_NE(out.find("=== saved state 2 leg 17 3\n"), std::string::npos) << out;
     EXPECT_NE(out.find("=== gone left out error 0 records \n"), std::string::npos) << out;
 
     // A drawing without its part maximum fails the pipe.
