@@ -84,6 +84,9 @@ struct IsoWalkWords {
     // spool detection resumes a walk.
     int32_t restartState = 0;
     int32_t noEndBolting = 0;
+    // Spool detection: 0 at the start of a chain; 1 components were left out
+    // before the spool; 2 inside the spool; 3 the spool has ended.
+    int32_t spoolState = 0;
     // The p-point status block handed to every p-point call.
     std::array<int32_t, 3> ppStatus{};
 
