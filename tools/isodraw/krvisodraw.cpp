@@ -11,9 +11,12 @@
 //   leading "/"; and, when KRVISODRAW_POINTS names a file of lines
 //   "reference x y z", a "coords" record for each line.
 // When line 2 of the newest cut-list hand-over file in the work folder is not
-// "OFF", a cut-pipe data file of that name lists the pipes.
+// "OFF", the cut-pipe data file of that name with ".csv" lists the implied
+// tubes of each pipe (item code, description, bore, length and the piece
+// number in the pipe) and a subtotal line per pipe.
 // Exit status: 0 done, 1 bad arguments, 2 malformed transfer file (nothing
 // written), 3 when KRVISODRAW_FAIL is set (nothing written).
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -23,6 +26,7 @@
 #include <sstream>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "system/files/file_tokens.h"
@@ -120,7 +124,72 @@ std::filesystem::path newest_hand_over() {
     return newest;
 }
 
-void write_cut_pipe_data(const std::vector<std::string>& pipes) {
+// One comma-separated field, quoted when it holds a comma, a quote or a line break.
+std::string csv_field(std::string_view text) {
+    if (text.find_first_of(",\"\n\r") == std::string_view::npos) return std::string(text);
+    std::string quoted = "\"";
+    for (const char c : text) {
+        if (c == '"') quoted.push_back('"');
+        quoted.push_back(c);
+    }
+    return quoted + "\"";
+}
+
+// What the cut list needs of one pipe: its name, its implied tubes and the
+// material item texts in item-number order.
+struct Tube {
+    int32_t item = 0;
+    int32_t bore = 0;
+    long length = 0;
+};
+struct CutPipe {
+    std::string name;
+    std::vector<Tube> tubes;
+    std::vector<std::pair<std::string, std::string>> items;
+};
+
+constexpr int32_t kImpliedTubeKind = 100;
+constexpr int32_t kItemCodeKind = -20;
+constexpr int32_t kItemTextKind = -21;
+constexpr int32_t kProjectNumberKind = -9;
+constexpr int32_t kDateKind = -14;
+constexpr std::size_t kNamesPerLine = 9;
+
+std::vector<CutPipe> cut_pipes(const std::vector<Record>& records) {
+    std::vector<CutPipe> pipes;
+    for (std::size_t k = kHeaderRecords; k < records.size(); ++k) {
+        const Record& r = records[k];
+        if (r[0] == kPipeNameKind) {
+            std::string name = text_at(records, k);
+            if (name.starts_with('/')) name.erase(0, 1);
+            pipes.push_back({name, {}, {}});
+        } else if (pipes.empty()) {
+            continue;
+        } else if (r[0] == kImpliedTubeKind) {
+            const double dx = r[4] - r[1];
+            const double dy = r[5] - r[2];
+            const double dz = r[6] - r[3];
+            // Positions are in hundredths of a millimetre; lengths in whole millimetres.
+            pipes.back().tubes.push_back({r[8], r[7], std::lround(std::sqrt(dx * dx + dy * dy + dz * dz) / 100.0)});
+        } else if (r[0] == kItemCodeKind) {
+            pipes.back().items.emplace_back(text_at(records, k), "");
+        } else if (r[0] == kItemTextKind && !pipes.back().items.empty()) {
+            pipes.back().items.back().second = text_at(records, k);
+        }
+    }
+    return pipes;
+}
+
+std::string first_text(const std::vector<Record>& records, int32_t kind) {
+    for (std::size_t k = kHeaderRecords; k < records.size(); ++k) {
+        if (records[k][0] == kind) return text_at(records, k);
+    }
+    return {};
+}
+
+// The cut-pipe data file: the header, the pipe names, then for each pipe one
+// line per implied tube and its subtotal.
+void write_cut_pipe_data(const std::vector<Record>& records) {
     const std::filesystem::path hand_over = newest_hand_over();
     if (hand_over.empty()) return;
     std::ifstream in(hand_over);
@@ -129,8 +198,31 @@ void write_cut_pipe_data(const std::vector<std::string>& pipes) {
     if (!std::getline(in, line)) return;
     while (!line.empty() && (line.back() == ' ' || line.back() == '\r')) line.pop_back();
     if (line.empty() || line == "OFF") return;
-    std::ofstream out(path_of(line));
-    for (const std::string& pipe : pipes) out << "PIPE " << pipe << "\n";
+    const std::vector<CutPipe> pipes = cut_pipes(records);
+
+    std::ofstream out(path_of(line + ".csv"));
+    out << csv_field(first_text(records, kProjectNumberKind)) << "," << csv_field(first_text(records, kDateKind))
+        << ",MM,MM,,,,,,\n";
+    for (std::size_t first = 0; first < pipes.size(); first += kNamesPerLine) {
+        out << "PIPELINE NAMES";
+        for (std::size_t k = first; k < first + kNamesPerLine; ++k) {
+            out << "," << (k < pipes.size() ? csv_field(pipes[k].name) : std::string());
+        }
+        out << "\n";
+    }
+    for (const CutPipe& pipe : pipes) {
+        long total = 0;
+        for (std::size_t k = 0; k < pipe.tubes.size(); ++k) {
+            const Tube& tube = pipe.tubes[k];
+            const bool known = tube.item >= 1 && static_cast<std::size_t>(tube.item) <= pipe.items.size();
+            const std::string code = known ? pipe.items[static_cast<std::size_t>(tube.item) - 1].first : "";
+            const std::string text = known ? pipe.items[static_cast<std::size_t>(tube.item) - 1].second : "";
+            out << csv_field(code) << "," << csv_field(text) << "," << tube.bore << "," << tube.length << ","
+                << tube.length << ",," << k + 1 << "," << csv_field(pipe.name) << ",,,\n";
+            total += tube.length;
+        }
+        out << "SUB TOTAL,,," << total << "," << total << ",,," << csv_field(pipe.name) << ",,,\n";
+    }
 }
 
 }  // namespace
@@ -193,6 +285,6 @@ int main(int argc, char** argv) {
     }
     krv::HDMPAR(area, token);
     krv::FHLOSE(token, "KEEP");
-    write_cut_pipe_data(pipes);
+    write_cut_pipe_data(records);
     return 0;
 }

@@ -1,8 +1,7 @@
 #pragma once
 // The pipe cut-list job that runs after the drawing program, given the
 // process-unique text of the session's hand-over file; it answers the
-// cut-list status (0 or 12: nothing to report).
-// Implemented in pending.cpp until the cut-list job is built.
+// cut-list status (0 or 12: nothing to report). Built in cutlist/.
 #include <cstdint>
 #include <string_view>
 
