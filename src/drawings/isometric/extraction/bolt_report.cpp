@@ -39,7 +39,7 @@ struct ReportState {
     bool busy = false;
 };
 
-ReportState& report_state() {
+ReportState& bolt_report_state() {
     static ReportState state;
     return state;
 }
@@ -70,7 +70,7 @@ void write_line(const std::string& line) {
     OCPUSH();
     OCSEL("REPORT");
     TTYLIN(line);
-    if (report_state().busy && RPFPLN() == 0) {
+    if (bolt_report_state().busy && RPFPLN() == 0) {
         for (const std::string& heading : bolt_column_headings(report_layout())) TTYLIN(heading);
     }
     OCPOP();
@@ -108,13 +108,13 @@ void BLTOPN(int32_t mode, int32_t& status) {
         heading.append(date.data(), static_cast<std::size_t>(std::clamp(length, 0, 11)));
     }
     RPFPAG(options.boltFileLines > 0 ? options.boltFileLines : kDefaultPageLines, width, heading);
-    report_state().busy = false;
+    bolt_report_state().busy = false;
 }
 
 void BLTCLS() { RPFCLS(); }
 
 void BLTHLN(int32_t code, std::string_view text) {
-    ReportState& state = report_state();
+    ReportState& state = bolt_report_state();
     if (code == 0) {
         constexpr std::array<int32_t, 3> numbers{252, 253, 333};
         state.headerLines = 0;
@@ -208,7 +208,7 @@ void BLTRPT() {
         });
     if (RPFLFT() >= 0 && RPFLFT() < 8) RPFNPG();
     for (const std::string& heading : bolt_column_headings(layout)) TTYLIN(heading);
-    report_state().busy = true;
+    bolt_report_state().busy = true;
     for (const BoltReportLine& line : lines) {
         const std::vector<std::string> rows = bolt_report_rows(line, layout);
         if (RPFLFT() >= 0 && RPFLFT() < static_cast<int32_t>(rows.size())) RPFNPG();
@@ -219,7 +219,7 @@ void BLTRPT() {
             }
         }
     }
-    report_state().busy = false;
+    bolt_report_state().busy = false;
     if (RPFPLN() > 0) RPFNPG();
     OCPOP();
 }
