@@ -4,6 +4,10 @@
 // B1's head, B2 taken as the tee's offline leg, the bores in sixteenths of
 // the nominal inch sizes, positions in hundredths of a world millimetre, and
 // the item numbers in first-seen order with the two equal gaskets sharing one.
+// Each of the three flanged joints is bolted at the arrive end of its second
+// flange, before that flange's own record: washers and studs M16 (diameter
+// 10 sixteenths of an inch), eight of each, the studs 55 long, their items
+// taken before the flange's.
 #include <gtest/gtest.h>
 
 #include <algorithm>

@@ -54,6 +54,16 @@ TEST_F(DetailGrammarTrace, EveryStepOfTheCommand) {
          "<WORD>DETAIL DETAIL/1 <WORD>BOLTREPORT DETAIL/51 DETAIL/52 DETAIL/54 <WORD>POSITIONS <WORD>ON DETAIL/56 "
          "GID/1 <NAME>/P1 ID/2 GID/2 DETAIL/53 <WORD>POSITIONS <WORD>OFF DETAIL/55 DETAIL/57 <NEWLINE>",
          ""},
+        // Its own file (58) and layout (59 narrow, 60 wide) come before the
+        // elements.
+        {"DETAIL BOLTREPORT FILE /%MUVOWK%/b.txt NARROW /P1",
+         "<WORD>DETAIL DETAIL/1 <WORD>BOLTREPORT DETAIL/51 DETAIL/52 DETAIL/54 <WORD>FILE <NAME>/%MUVOWK%/b.txt "
+         "DETAIL/58 <WORD>NARROW DETAIL/59 GID/1 <NAME>/P1 ID/2 GID/2 DETAIL/53 DETAIL/57 <NEWLINE>",
+         ""},
+        {"DETAIL BOLTREPORT WIDE /P1",
+         "<WORD>DETAIL DETAIL/1 <WORD>BOLTREPORT DETAIL/51 DETAIL/52 DETAIL/54 <WORD>WIDE DETAIL/60 "
+         "GID/1 <NAME>/P1 ID/2 GID/2 DETAIL/53 DETAIL/57 <NEWLINE>",
+         ""},
         {"DETAIL LABEL C 3 /P1", "", "Command not recognised here"},
         {"DETAIL REMOVE", "", "The command is not complete"},
     });

@@ -105,6 +105,7 @@ void walk_start_chain(IsoReference& connected) {
     walk.walkPos = backward ? tail : head;
     walk.walkDir = walk_direction(backward ? kTailDirection : kHeadDirection);
     walk.endOfBranch = 0;
+    walk.spoolState = 0;
     connected = walk_reference(backward ? kTailReference : kHeadReference);
     if (shared.spoolRun == 0) CONNNE(true, connected, branch);
 }

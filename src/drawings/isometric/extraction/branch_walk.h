@@ -3,8 +3,8 @@
 // walk of the current pipe from its start branch, and the extractions of the
 // spool add list, one per entry or one for all, and the tube specification
 // at a branch end.
-// Implemented in branch_walk.cpp, end_connections.cpp and (the spool runs,
-// until they are built) pending.cpp.
+// Implemented in branch_walk.cpp, end_connections.cpp and (the spool runs)
+// spool_runs.cpp.
 #include <array>
 #include <cstdint>
 

@@ -37,10 +37,11 @@ constexpr int32_t kLoopComparisonRun = 1;
 bool loop_comparison_run() { return ISOOPT().IOPT[88] == kLoopComparisonRun; }
 
 // Bolting of joints is asked while the bolting mode does not end in 3 and
-// the bolting has not failed.
+// the bolting has not been given up for the run: one joint that failed
+// leaves the next to be bolted.
 bool walk_bolting_wanted() {
     return !is_true_word(iso_walk().noEndBolting) && ISOOPT().IOPT[iso_opt::kBoltingMode] % 10 != 3 &&
-           !BLTCOM().fail;
+           !BLTCOM().fatal;
 }
 
 int32_t walk_ppoint_changed(int32_t ppoint) {

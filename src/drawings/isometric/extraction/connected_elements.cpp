@@ -47,7 +47,7 @@ bool connected_bolt_run() { return is_true_word(iso_shared().boltRun); }
 bool walk_end_bolting_wanted() {
     const IsoWalkWords& walk = iso_walk();
     return is_true_word(walk.endOfBranch) && !is_true_word(walk.noEndBolting) &&
-           ISOOPT().IOPT[iso_opt::kBoltingMode] % 10 != 3 && !BLTCOM().fail;
+           ISOOPT().IOPT[iso_opt::kBoltingMode] % 10 != 3 && !BLTCOM().fatal;
 }
 
 void walk_end_bolting(const IsoReference& walked_from) {
@@ -150,7 +150,7 @@ void GETBRA(IsoReference& connected, IsoReference& own, int32_t& leg_ppoint, boo
             walk_debug("REFN = " + std::to_string(connected[0]) + "/" + std::to_string(connected[1]));
         }
         if (!is_true_word(walk.noEndBolting) && !is_true_word(walk.endOfBranch) &&
-            ISOOPT().IOPT[iso_opt::kBoltingMode] % 10 != 3 && !BLTCOM().fail) {
+            ISOOPT().IOPT[iso_opt::kBoltingMode] % 10 != 3 && !BLTCOM().fatal) {
             BLTOFL(leg_ppoint);
         }
         int32_t type = 0;

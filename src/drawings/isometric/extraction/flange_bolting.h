@@ -2,7 +2,7 @@
 // What the branch walk asks of the bolting of flanged joints: the joint at a
 // component's arrive end, at the end of a branch the walk enters and at an
 // offline leg.
-// Implemented in pending.cpp until the bolting is built.
+// Implemented in flange_bolting.cpp.
 #include <array>
 #include <cstdint>
 

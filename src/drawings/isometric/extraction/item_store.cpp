@@ -84,7 +84,12 @@ std::string user_attribute_item_name(int32_t key) {
 }
 
 void start_pipe_items() {
-    iso_walk().itemCounter = 0;
+    IsoWalkWords& walk = iso_walk();
+    walk.itemCounter = 0;
+    walk.jointPpTable.clear();
+    walk.boltItemIndex.clear();
+    walk.boltItemCodes.clear();
+    walk.boltBranchEnds.clear();
     IsoItemStore& store = iso_item_store();
     store.clear();
     iso_shared().itemTree = kRoutineTrue;

@@ -55,7 +55,7 @@ void DNAME(int32_t kind, std::span<const int32_t, 2> reference, int32_t section,
     DNAMER(reference, no_reference_form, false, name, found);
     if (!found && no_reference_form) return;
     TXTREC(kind, name, section);
-    if (is_true_word(iso_shared().boltRun)) BLTHLN(name);
+    if (is_true_word(iso_shared().boltRun)) BLTHLN(kind, name);
 }
 
 void TNAME(bool instance) {

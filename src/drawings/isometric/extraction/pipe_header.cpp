@@ -101,15 +101,6 @@ std::string label(int32_t list_index, int32_t entry) {
     return result;
 }
 
-// "dd/mm/yyyy", the day and month right-aligned in two.
-std::string today() {
-    TimeRecord now{};
-    SYTIME(now);
-    std::array<char, 40> buffer{};
-    std::snprintf(buffer.data(), buffer.size(), "%2d/%2d/%4d", now.day, now.month, now.years_since_1900 + 1900);
-    return buffer.data();
-}
-
 std::string spool_prefix(const IsoOptions& options, const IsoSharedRecord& shared, const ElementRef& pipe) {
     if (options.spoolPrefixKind == 1) return options.spoolPrefix.text();
     if (options.spoolPrefixKind != 2) return {};
@@ -231,7 +222,7 @@ void PIPEHD() {
 
     if (!spool) {
         text_with_highlight(-6, name, pipe, type, iso_names::kName);
-        if (is_true_word(shared.boltRun)) BLTHLN(name);
+        if (is_true_word(shared.boltRun)) BLTHLN(-6, name);
         for (int32_t list : {kAddListIndex + 1, kAddListIndex + 2}) {
             if (const std::string l = label(list, shared.currentDetail); !l.empty()) text(-99, l);
         }
@@ -287,7 +278,7 @@ void PIPEHD() {
             if (word != 0) HSHTXT(word, characters, 4, length);
             TXTREC(-13, characters, 4, kPipeSection);
         }
-        text(-14, today());
+        text(-14, header_date_text());
         for (std::size_t k = 1; k < references.size(); ++k) {
             if (is_null_reference(references[k])) continue;
             text_with_highlight(k == 1 ? -15 : -16, element_name(references[k]), pipe, type, reference_attributes[k]);
@@ -318,6 +309,14 @@ void PIPEHD() {
         OPTXTP();
     }
     if (single) go_to_reference(branch);
+}
+
+std::string header_date_text() {
+    TimeRecord now{};
+    SYTIME(now);
+    std::array<char, 40> buffer{};
+    std::snprintf(buffer.data(), buffer.size(), "%2d/%2d/%4d", now.day, now.month, now.years_since_1900 + 1900);
+    return buffer.data();
 }
 
 }  // namespace krv

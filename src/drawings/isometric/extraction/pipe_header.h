@@ -1,6 +1,6 @@
 #pragma once
 // The text records that describe the pipe (or branch, or system) being
-// drawn: name, labels, spool prefix, revision, project, owner, the elements
+// drawn (and the spool headers share): name, labels, spool prefix, revision, project, owner, the elements
 // of the pipe's three references, date, texts and bend radius.
 // Implemented in pipe_header.cpp.
 #include <string>
@@ -12,5 +12,7 @@ void PIPEHD();
 // the kind word set, a hundred times it and " X" without; empty when no
 // radius is given.
 std::string bend_radius_text();
+// Today as "dd/mm/yyyy", the day and month right-aligned in two.
+std::string header_date_text();
 
 }  // namespace krv

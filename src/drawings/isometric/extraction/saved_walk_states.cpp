@@ -20,6 +20,8 @@ constexpr int32_t kFrameLegCount = 1;
 constexpr int32_t kFrameTextLength = 40;
 constexpr int32_t kLegWords = 4;
 constexpr int32_t kLocatingWords = 2;
+// After the specification text: the leg counter and the spool state.
+constexpr int32_t kFrameTailWords = 2;
 
 int32_t walk_pending_list() { return iso_shared().detailList[kPendingLegsIndex]; }
 
@@ -90,6 +92,7 @@ void SAVEST() {
     words.push_back(static_cast<int32_t>(text.size()));
     for (char c : text) words.push_back(static_cast<unsigned char>(c));
     words.push_back(walk.legCounter);
+    words.push_back(walk.spoolState);
     words.push_back(words_before);
     words.push_back(strings_before);
     HPUTIA(list, words_before + 1, words, static_cast<int32_t>(words.size()));
@@ -178,6 +181,7 @@ void RESTST(int32_t& leg_code, int32_t& ppoint, IsoReference& reference, bool& m
     walk.lastSpecText.clear();
     for (int32_t k = 1; k <= n; ++k) walk.lastSpecText.push_back(static_cast<char>(word(kFrameTextLength + k)));
     walk.legCounter = word(kFrameTextLength + n + 1);
+    walk.spoolState = word(kFrameTextLength + n + 2);
     std::array<std::string*, 2> labels{&walk.tubeLabel, &walk.nextTubeLabel};
     for (std::size_t k = 0; k < labels.size(); ++k) {
         std::array<char, kTubeLabelChars> text{};
@@ -191,7 +195,7 @@ void RESTST(int32_t& leg_code, int32_t& ppoint, IsoReference& reference, bool& m
         HLENSA(list, strings_before);
         return;
     }
-    const int32_t leg_at = first + kFrameTextLength + n + 1 + (legs - 1) * kLegWords;
+    const int32_t leg_at = first + kFrameTextLength + n + kFrameTailWords + (legs - 1) * kLegWords;
     leg_code = HGETI1(list, leg_at);
     ppoint = HGETI1(list, leg_at + 1);
     reference = {HGETI1(list, leg_at + 2), HGETI1(list, leg_at + 3)};

@@ -11,7 +11,9 @@
 #include <array>
 #include <cstdint>
 #include <map>
+#include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace krv {
@@ -82,6 +84,9 @@ struct IsoWalkWords {
     // spool detection resumes a walk.
     int32_t restartState = 0;
     int32_t noEndBolting = 0;
+    // Spool detection: 0 at the start of a chain; 1 components were left out
+    // before the spool; 2 inside the spool; 3 the spool has ended.
+    int32_t spoolState = 0;
     // The p-point status block handed to every p-point call.
     std::array<int32_t, 3> ppStatus{};
 
@@ -127,6 +132,36 @@ struct IsoWalkWords {
     // pass over a members list, nor a re-read of the list when the walk comes
     // back to a branch from a leg.
     std::map<std::array<int32_t, 2>, IsoMemberList> memberLists;
+    // The flanged joint being bolted: the flange it was found from with its
+    // joint p-point, the mating flange, the first flange's branch, spool
+    // text and joint position, the current set's length, and the wafers and
+    // gaskets met between the flanges.
+    std::array<int32_t, 2> boltFlange1{};
+    int32_t boltPp1 = 0;
+    std::array<int32_t, 2> boltFlange2{};
+    int32_t boltPp2 = 0;
+    std::array<int32_t, 2> boltBranch{};
+    std::string boltSpoolText;
+    int32_t boltSpoolChanged = 0;
+    std::array<float, 3> boltPosition{};
+    float boltLength = 0.0F;
+    float waferLength = 0.0F;
+    float gasketLength = 0.0F;
+    int32_t waferSeen = 0;
+    int32_t gasketSeen = 0;
+    int32_t gasketsMet = 0;
+    // Per pipe: the p-points (1 to 10) already bolted of each component, and
+    // the bolt items made, by bolt specification component and length.
+    std::map<std::array<int32_t, 2>, std::array<bool, 10>> jointPpTable;
+    struct BoltItem {
+        std::array<int32_t, 2> specification{};
+        float length = 0.0F;
+        int32_t item = 0;
+    };
+    std::vector<BoltItem> boltItemIndex;
+    // Branch ends a joint search has crossed (the end's reference word).
+    std::set<std::pair<std::array<int32_t, 2>, int32_t>> boltBranchEnds;
+    std::vector<std::pair<int32_t, std::string>> boltItemCodes;
 };
 IsoWalkWords& iso_walk();
 

@@ -23,6 +23,7 @@
 #include "drawings/isometric/options/iso_option_indices.h"
 #include "drawings/isometric/options/iso_options.h"
 #include "drawings/isometric/options/iso_shared_record.h"
+#include "drawings/isometric/options/option_files.h"
 #include "module/element_identification.h"
 #include "module/logical_words.h"
 #include "module/sp/input_processor.h"
@@ -35,6 +36,11 @@
 
 namespace krv {
 namespace {
+
+// The material-list option word whose value 1 makes the bolt report narrow,
+// and the page length a bolt file named without one gets.
+constexpr int32_t kNarrowReportOption = 26;
+constexpr int32_t kDetailBoltFileLines = 55;
 
 constexpr int32_t kLabelTextChars = 40;
 constexpr int32_t kNameChars = 121;
@@ -277,17 +283,41 @@ void bolt_report_run() {
     }
     const std::vector<int32_t> name = counted_text(options.boltFileName.text());
     int32_t status = 0;
-    BLTOPN(FIQXST(name) ? -4 : -2, status);
+    BLTOPN(FIQXST(name) ? 4 : 2, status);
     if (status != 0) {
         FLERRM(status);
         MRSINT(1, status);
         MSGERR(kBoltFileNotOpen);
         return;
     }
-    BLTHLN("");
+    BLTHLN(0, "");
     TQVRUN();
     BLTRPT();
     BLTCLS();
+}
+
+// The report file and layout the command names hold for its run only: the
+// options are as they were after it.
+void bolt_report_with_own_settings() {
+    IsoSharedRecord& shared = iso_shared();
+    // A file name the file layer refused has had its message: no report.
+    if (shared.boltReportFileState < 0) return;
+    IsoOptions& options = ISOOPT();
+    const IsoName kept_name = options.boltFileName;
+    const int32_t kept_set = options.boltFileSet;
+    const int32_t kept_lines = options.boltFileLines;
+    const int32_t kept_layout = options.IOPT[kNarrowReportOption];
+    if (shared.boltReportFileState == 1) {
+        options.boltFileName = shared.boltReportFile;
+        options.boltFileSet = kRoutineTrue;
+        if (options.boltFileLines <= 0) options.boltFileLines = kDetailBoltFileLines;
+    }
+    if (shared.boltReportNarrow >= 0) options.IOPT[kNarrowReportOption] = shared.boltReportNarrow;
+    bolt_report_run();
+    options.boltFileName = kept_name;
+    options.boltFileSet = kept_set;
+    options.boltFileLines = kept_lines;
+    options.IOPT[kNarrowReportOption] = kept_layout;
 }
 
 }  // namespace
@@ -373,10 +403,25 @@ void DETBLT(int32_t step) {
     case 4:
         DETCHK(9);
         iso_shared().boltPositionsOn = 0;
+        iso_shared().boltReportFileState = 0;
+        iso_shared().boltReportNarrow = -1;
         break;
     case 5: iso_shared().boltPositionsOn = 0; break;
     case 6: iso_shared().boltPositionsOn = kRoutineTrue; break;
-    case 7: bolt_report_run(); break;
+    case 7: bolt_report_with_own_settings(); break;
+    case 8: {
+        IsoName name;
+        IsoSharedRecord& shared = iso_shared();
+        if (read_file_name(name)) {
+            shared.boltReportFile = name;
+            shared.boltReportFileState = 1;
+        } else {
+            shared.boltReportFileState = -1;
+        }
+        break;
+    }
+    case 9: iso_shared().boltReportNarrow = 1; break;
+    case 10: iso_shared().boltReportNarrow = 0; break;
     default: DETCHK(4); break;
     }
 }

@@ -109,6 +109,12 @@ struct IsoSharedRecord {
     // bolt report lists bolt positions.
     int32_t ppStatus = 0;
     int32_t boltPositionsOn = 0;
+    // DETAIL BOLTREPORT's own file and layout for its run: the file state 0
+    // none named (the bolt-file option holds), 1 named, -1 refused; the
+    // layout -1 the option's, 0 wide, 1 narrow.
+    IsoCountedText<120> boltReportFile;
+    int32_t boltReportFileState = 0;
+    int32_t boltReportNarrow = -1;
     // The labels of the detail lists: while a flag is set the next entry
     // added or removed gets labelText in its label list A or B.
     int32_t labelFlagA = 0;

@@ -250,6 +250,9 @@ void check_bolt_file() {
     const bool exists = FIQXST(name);
     int32_t status = 0;
     BLTOPN(exists ? -4 : -2, status);
+    if (status == 0) BLTCLS();
+    // Only a file this check made is removed again; mode -2 opens a new
+    // file only, so an existing one of that name was never touched.
     if (status == 0 && !exists) FIDEL(name, status);
     if (status == 0) return;
     FLSNAM(name);

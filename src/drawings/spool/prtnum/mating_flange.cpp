@@ -291,7 +291,9 @@ void PRTBIN(int32_t which_flange, int32_t ppoint) {
     int32_t status = 0;
     if (which_flange == 1) BPPTEM(flange, status);
     Reference spec{};
-    BPPSPE(flange, spec, false, status);
+    // A nozzle takes the bolting specification of the branch it heads,
+    // which the library gives only when asked to report.
+    BPPSPE(flange, spec, true, status);
     const bool templated = status != 0;
     go_to_reference(flange);
     Method method = bolting_method();

@@ -203,8 +203,6 @@ TEST_F(ContractOnAbc, EveryPseudoAttributeAtEveryElement) {
     ASSERT_NE(at, std::string::npos) << outcome.out << outcome.err;
     EXPECT_EQ(outcome.out.substr(at),
               "--- checks\n"
-              // The catalogue gives the DN100 valve no bolt set.
-              "VALV /ISO-V1 has no bolt set\n"
               "elements many, attributes many, some answered yes\n"
               "problems 0\n"
               "--- end\n")

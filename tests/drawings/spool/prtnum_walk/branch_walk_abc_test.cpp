@@ -317,20 +317,10 @@ TEST_F(BranchWalk, TheSamplePipesMembersAndAFullSpoolDrawingList) {
         drawing += "kind 5 /PHT/LONG id 1 group 1 bore 80 at 0 branch " + std::to_string(branch) + "\n";
     EXPECT_EQ(checks_of(outcome.out),
               "--- checks\n"
-              // The pipe's flanges of bore 100 have no bolt sets in the
-              // catalogue: each joint reports it and gets no bolts. A joint
-              // that failed at its first flange is no last joint, so the
-              // valve tries the joint at its arrive end again.
+              // The pipe's three flanged joints of bore 100 take their bolt
+              // sets from the catalogue, the nozzle's joint that of the branch
+              // it heads: each is bolted without a message.
               "No bolting method is given: NEW is taken\n"
-              "FLAN /ISO-FL1 has no bolt set\n"
-              "FLAN /ISO-FL2 has no bolt set\n"
-              "The bolting of the joint at FLAN /ISO-FL2 failed\n"
-              "VALV /ISO-V1 has no bolt set\n"
-              "The bolting of the joint at VALV /ISO-V1 failed\n"
-              "VALV /ISO-V1 has no bolt set\n"
-              "The bolting of the joint at VALV /ISO-V1 failed\n"
-              "FLAN /ISO-FL3 has no bolt set\n"
-              "The bolting of the joint at FLAN /ISO-FL3 failed\n"
               "--- /ISO-P1: 2 branches, error 0\n"
               // A component entry each; a tube entry for the tube that leaves
               // a flange, an elbow, the tee's run, the reducer (its leave bore)

@@ -1,0 +1,426 @@
+// The bolt sets of a joint: the library's sets on its new method, or one set
+// from the two flanges' catalogue bolt elements; each set's material item,
+// its record (or its bolt-summary entry in a bolt-report run) and spool text.
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "database/changes/dbgenlib/current_element_reads.h"
+#include "database/changes/dbgenlib/owner_chain.h"
+#include "database/kernel/interface/attribute_calls.h"
+#include "database/kernel/interface/error_state.h"
+#include "database/kernel/interface/stack_guard.h"
+#include "database/objects/change_query_entries.h"
+#include "drawings/isometric/extraction/bolt_lengths.h"
+#include "drawings/isometric/extraction/bolt_report.h"
+#include "drawings/isometric/extraction/bolt_report_lines.h"
+#include "drawings/isometric/extraction/catalogue_lookups.h"
+#include "drawings/isometric/extraction/component_texts.h"
+#include "drawings/isometric/extraction/flange_joint.h"
+#include "drawings/isometric/extraction/item_generation.h"
+#include "drawings/isometric/extraction/iso_name_codes.h"
+#include "drawings/isometric/extraction/pipe_records.h"
+#include "drawings/isometric/extraction/transfer_file.h"
+#include "drawings/isometric/extraction/walk_support.h"
+#include "drawings/isometric/extraction/walk_words.h"
+#include "drawings/isometric/iso_util/iso_messages.h"
+#include "drawings/isometric/options/iso_option_indices.h"
+#include "drawings/isometric/options/iso_shared_record.h"
+#include "model/catalogue/bolting.h"
+#include "module/logical_words.h"
+#include "runtime/messages/message_routines.h"
+#include "system/memory/memory_areas.h"
+#include "system/text/name_codes.h"
+
+namespace krv {
+namespace {
+
+constexpr int32_t kBoltReference = name_code("BLRF");
+constexpr int32_t kCatalogueReference = name_code("CATR");
+constexpr int32_t kBoltComponentReference = name_code("BLCR");
+constexpr int32_t kDiameter = name_code("BDIA");
+constexpr int32_t kBoltCount = name_code("NOFF");
+constexpr int32_t kBoltLength = name_code("BTHK");
+constexpr int32_t kLengthTable = name_code("BLRT");
+constexpr int32_t kLengths = name_code("BLNS");
+constexpr int32_t kMostSets = 20;
+constexpr int32_t kMostBoltReferences = 10;
+constexpr int32_t kBoltRecordKind = 115;
+constexpr int32_t kItemCodeKind = -20;
+constexpr int32_t kDescriptionKind = -21;
+constexpr int32_t kChangeMarkerKind = 253;
+constexpr int32_t kBoltHighlightOption = 88;
+
+
+int32_t bolting_units() { return ISOOPT().IOPT[iso_opt::kBoltingMode] % 10; }
+
+void both_flanges() {
+    MRSREF(1, iso_walk().boltFlange1);
+    MRSREF(2, iso_walk().boltFlange2);
+}
+
+// A bolt error also goes into the report of a bolt-report run.
+void bolt_error(int32_t number) {
+    MSGERR(number);
+    if (bolting_for_report()) BLTWRT(number);
+}
+
+// The flange's catalogue bolt element at its joint p-point.
+bool GETBLT(const IsoReference& flange, int32_t ppoint, IsoReference& bolt) {
+    const DB_StackGuard keep;
+    bolt = {};
+    IsoReference component{};
+    if (!walk_go_to(flange) || is_null_reference(component = walk_reference(walk_names::kSpecReference))) {
+        MRSREF(1, flange);
+        bolt_error(199);
+        return false;
+    }
+    const IsoReference catalogue = walk_go_to(component) ? walk_reference(kCatalogueReference) : IsoReference{};
+    if (!walk_go_to(catalogue)) {
+        MRSREF(1, component);
+        bolt_error(174);
+        return false;
+    }
+    std::array<int32_t, 2 * kMostBoltReferences> sets{};
+    int32_t count = kMostBoltReferences;
+    DGETFA(kBoltReference, sets, count);
+    if (db_last_error() != 0) {
+        db_clear_error();
+        count = 0;
+    }
+    count = std::clamp(count, 0, kMostBoltReferences);
+    const int32_t index = count == 1 ? 1 : ppoint;
+    if (index >= 1 && index <= count) {
+        bolt = {sets[static_cast<std::size_t>(2 * index - 2)], sets[static_cast<std::size_t>(2 * index - 1)]};
+    }
+    if (is_null_reference(bolt) || !walk_go_to(bolt)) {
+        MRSREF(1, component);
+        bolt_error(175);
+        bolt = {};
+        return false;
+    }
+    return true;
+}
+
+IsoBoltElement bolt_element_data(const IsoReference& bolt) {
+    const DB_StackGuard keep;
+    IsoBoltElement data;
+    if (!walk_go_to(bolt)) return data;
+    data.diameter = walk_real(kDiameter);
+    data.count = walk_integer(kBoltCount);
+    data.halfLength = walk_real(kBoltLength) / 2.0F;
+    return data;
+}
+
+// The standard lengths of the bolt element's table; nullopt without one.
+std::optional<std::vector<float>> standard_lengths(const IsoReference& bolt, IsoReference& table) {
+    const DB_StackGuard keep;
+    table = {};
+    if (!walk_go_to(bolt)) return std::nullopt;
+    table = walk_reference(kLengthTable);
+    if (!walk_go_to(table)) return std::nullopt;
+    std::vector<float> lengths(kMostStandardBoltLengths);
+    int32_t count = kMostStandardBoltLengths;
+    DGETRA(kLengths, lengths, count);
+    if (db_last_error() != 0) {
+        db_clear_error();
+        count = 0;
+    }
+    lengths.resize(static_cast<std::size_t>(std::clamp(count, 0, kMostStandardBoltLengths)));
+    return lengths;
+}
+
+// The bolt specification component whose bolt component is the bolt, in
+// the mating flange's specification or else the first flange's.
+IsoReference BLTSPE(const IsoReference& bolt) {
+    const DB_StackGuard keep;
+    const IsoWalkWords& walk = iso_walk();
+    for (const IsoReference& flange : {walk.boltFlange2, walk.boltFlange1}) {
+        if (!walk_go_to(flange)) continue;
+        const IsoReference component = walk_reference(walk_names::kSpecReference);
+        if (!walk_go_to(component)) continue;
+        int32_t status = 0;
+        CLIMB(iso_names::kSpecification, status);
+        db_clear_error();
+        if (status != 0) continue;
+        IsoReference spec{};
+        BPPSPE(flange, spec, false, status);
+        if (status != 0 || is_null_reference(spec)) spec = walk_own_reference();
+        int32_t found_status = 0;
+        walk_go_to(spec);
+        const IsoReference found = [&] {
+            // The bolt components of a bolting specification name their
+            // bolt element; the first that names this one is the item.
+            std::vector<IsoReference> pending{spec};
+            for (std::size_t k = 0; k < pending.size() && k < 4096; ++k) {
+                if (!walk_go_to(pending[k])) continue;
+                if (walk_reference(kBoltComponentReference) == bolt || walk_reference(kCatalogueReference) == bolt) {
+                    return pending[k];
+                }
+                for (int32_t n = 1; move_down(1, n); ++n) {
+                    pending.push_back(walk_own_reference());
+                    walk_go_to(pending[k]);
+                }
+                db_clear_error();
+            }
+            return IsoReference{};
+        }();
+        (void)found_status;
+        if (!is_null_reference(found)) return found;
+    }
+    MRSREF(1, bolt);
+    MRSREF(2, walk.boltFlange1);
+    bolt_error(231);
+    return {};
+}
+
+struct BoltSet {
+    IsoReference specification{};
+    IsoReference bolt{};
+    float diameter = 0.0F;
+    float length = 0.0F;
+    int32_t count = 0;
+    bool fixed = false;
+};
+
+std::optional<BoltSet> old_method_set() {
+    IsoWalkWords& walk = iso_walk();
+    IsoReference first{};
+    IsoReference second{};
+    const bool have_first = GETBLT(walk.boltFlange1, walk.boltPp1, first);
+    const bool have_second = GETBLT(walk.boltFlange2, walk.boltPp2, second);
+    if (!have_first && !have_second) return std::nullopt;
+    if (!have_first) first = second;
+    if (!have_second) second = first;
+    const IsoBoltElement one = bolt_element_data(first);
+    const IsoBoltElement two = bolt_element_data(second);
+    IsoReference table{};
+    const std::optional<std::vector<float>> lengths = standard_lengths(second, table);
+    std::optional<std::span<const float>> table_span;
+    if (lengths) table_span = std::span<const float>(*lengths);
+    const IsoOldBoltLength length =
+        old_bolt_length(one, two, first == second, is_true_word(walk.waferSeen) || is_true_word(walk.gasketSeen),
+                        walk.waferLength, walk.gasketLength, table_span);
+    if (length.message == 690) {
+        MRSREF(1, first);
+        MRSREF(2, second);
+        bolt_error(690);
+        MRSREF(1, walk.boltFlange1);
+        MSGERR(479);
+        return std::nullopt;
+    }
+    if (length.message == 172) {
+        MRSREL(1, length.length);
+        MSGERR(172);
+    } else if (length.message == 173) {
+        MRSREF(1, table);
+        bolt_error(173);
+    }
+    BoltSet set;
+    set.bolt = first;
+    set.diameter = one.diameter;
+    set.count = one.count;
+    set.length = length.length;
+    set.specification = BLTSPE(first);
+    if (is_null_reference(set.specification)) return std::nullopt;
+    return set;
+}
+
+void add_summary(int32_t diameter, int32_t item, int32_t length, int32_t count, int32_t index_word) {
+    IsoSharedRecord& shared = iso_shared();
+    const int32_t summary = shared.boltReportLists[0];
+    if (summary == 0) return;
+    const IsoWalkWords& walk = iso_walk();
+    const bool positions = is_true_word(shared.boltPositionsOn);
+    const int32_t fabrication = index_word % 10 == 1 ? 1 : 2;
+    std::array<int32_t, kBoltSummaryWords> entry{shared.boltPipeCount, diameter, item, 0, count, 0, length, fabrication,
+                                             positions ? static_cast<int32_t>(std::lround(walk.boltPosition[0])) : 0,
+                                             positions ? static_cast<int32_t>(std::lround(walk.boltPosition[1])) : 0,
+                                             positions ? static_cast<int32_t>(std::lround(walk.boltPosition[2])) : 0};
+    const int32_t entries = HQLNIR(summary) / kBoltSummaryWords;
+    for (int32_t k = 0; k < entries; ++k) {
+        std::array<int32_t, kBoltSummaryWords> held{};
+        HGETIA(summary, k * kBoltSummaryWords + 1, held, kBoltSummaryWords);
+        if (held[0] == entry[0] && held[1] == entry[1] && held[2] == entry[2] && held[6] == entry[6] &&
+            held[7] == entry[7] && (!positions || (held[8] == entry[8] && held[9] == entry[9] && held[10] == entry[10]))) {
+            HPUTI1(summary, k * kBoltSummaryWords + 5, held[4] + count);
+            return;
+        }
+    }
+    HADDIA(summary, HQLNIR(summary) + 1, entry, kBoltSummaryWords);
+}
+
+}  // namespace
+
+void BLTREC(int32_t diameter, int32_t item, int32_t length, int32_t count, int32_t index_word, int32_t joint_code) {
+    IsoSharedRecord& shared = iso_shared();
+    if (is_true_word(shared.boltRun)) {
+        add_summary(diameter, item, length, count, index_word);
+        return;
+    }
+    if (is_true_word(shared.equipmentTrim)) {
+        if (joint_code == 0) TRMREC(kBoltRecordKind, iso_walk().boltPosition, iso_walk().boltPosition, 0, item, 0, count, static_cast<float>(length));
+        return;
+    }
+    clear_iso_record(kBoltRecordKind);
+    IsoRecord& record = ISOREC();
+    record[7] = diameter;
+    record[8] = item;
+    record[10] = count;
+    record[12] = length;
+    record[13] = index_word;
+    BUFREC(kPipeSection);
+}
+
+// Only a joint with a flange made since the comparison session is marked
+// (every word): the sets themselves are not computed again in that session.
+void BLT253(int32_t /*set*/, int32_t /*diameter*/, int32_t /*length*/, int32_t /*count*/) {
+    if (ISOOPT().IOPT[kBoltHighlightOption] == 0 || bolting_for_report()) return;
+    const IsoWalkWords& walk = iso_walk();
+    bool created = false;
+    for (const IsoReference& flange : {walk.boltFlange1, walk.boltFlange2}) {
+        const DB_StackGuard keep;
+        if (!walk_go_to(flange)) continue;
+        created = created || CSECRE(flange, walk_element_type());
+        db_clear_error();
+    }
+    if (!created) return;
+    clear_iso_record(kChangeMarkerKind);
+    IsoRecord& record = ISOREC();
+    for (std::size_t w = 1; w < kIsoRecordWords; ++w) record[w] = 1;
+    record[9] = pack_key("    ");
+    record[11] = pack_key("    ");
+    BUFREC(kPipeSection);
+}
+
+void BLTOUT(int32_t joint_code, int32_t move, int32_t connected_move, bool offline) {
+    IsoWalkWords& walk = iso_walk();
+    const bool library = library_bolting();
+    int32_t sets = 1;
+    if (library) {
+        int32_t status = 0;
+        BPPBLT(status);
+        if (status != 0) {
+            if (!bolting_for_report()) {
+                both_flanges();
+                ISSMES(61, 394, 0, 0);
+            }
+            return;
+        }
+        sets = UQTTOT();
+        if (sets > kMostSets) {
+            if (!bolting_for_report()) {
+                MRSINT(1, sets);
+                MRSINT(2, kMostSets);
+                ISSMES(61, 395, 0, 0);
+            }
+            sets = kMostSets;
+        }
+    }
+    const int32_t units = bolting_units();
+    int32_t written = 0;
+    for (int32_t n = 1; n <= sets; ++n) {
+        USTNUM(n);
+        std::optional<BoltSet> set;
+        if (library) {
+            BoltEntry entry;
+            if (!bolt_entry(n, entry)) break;
+            set = BoltSet{};
+            set->specification = entry.component;
+            set->bolt = entry.component;
+            set->diameter = entry.diameter;
+            set->length = entry.length;
+            set->count = entry.number_off;
+            set->fixed = entry.kind != 0;
+            if (!walk_go_to(set->specification)) set->specification = {};
+        } else {
+            set = old_method_set();
+        }
+        if (!set) continue;
+        walk.boltLength = set->length;
+        int32_t item = GETIND(set->bolt, set->specification, set->fixed);
+        IsoReference part_element{};
+        if (joint_code == 0 && !BLTPTN(move, connected_move, offline, item, part_element)) continue;
+        const int32_t index_word = ISPCSH(set->specification, 0);
+        const int32_t diameter = BLTNIN(set->diameter, units);
+        const int32_t length = bolt_length_word(set->length, units);
+        const int32_t count = joint_code == 0 ? set->count : 0;
+        BLTREC(diameter, item, length, count, index_word, joint_code);
+        BLT253(n, diameter, length, count);
+        if (joint_code == 0 && !bolting_for_report()) MTLATT(28, part_element, set->specification);
+        SPLREC(index_word, walk.boltSpoolText, is_true_word(walk.boltSpoolChanged));
+        ++written;
+    }
+    if (written > 0 && joint_code == 0 && !bolting_for_report()) CHKSPC();
+}
+
+// ---- Bolt items ---------------------------------------------------------------------
+
+bool BLTINS(std::string& code, std::string_view length_text, std::string_view marker) {
+    const std::size_t at = marker.empty() ? std::string::npos : code.find(marker);
+    if (at == std::string::npos) {
+        MRSNCH(1, marker, static_cast<int32_t>(marker.size()));
+        MSGERR(252);
+        return false;
+    }
+    code.replace(at, marker.size(), length_text);
+    return true;
+}
+
+int32_t GETIND(const IsoReference& bolt_element, const IsoReference& specification, bool fixed_length) {
+    IsoWalkWords& walk = iso_walk();
+    IsoSharedRecord& shared = iso_shared();
+    const float length = walk.boltLength;
+    for (const auto& known : walk.boltItemIndex) {
+        if (known.specification == specification && known.length == length) return known.item;
+    }
+    std::string code;
+    int32_t error = 0;
+    if (!is_null_reference(specification)) GENITC(specification, code, error);
+    if (error != 0) {
+        MRSREF(1, specification);
+        MSGERR(494);
+        code.clear();
+    }
+    const std::string length_text =
+        length > 0.0F && !fixed_length ? std::to_string(std::lround(length)) : std::string();
+    const std::string identity = code + length_text;
+    for (const auto& [number, held] : walk.boltItemCodes) {
+        if (!identity.empty() && held == identity) return number;
+    }
+    const int32_t item = ++walk.itemCounter;
+    walk.boltItemCodes.emplace_back(item, identity);
+    if (length >= 0.0F) walk.boltItemIndex.push_back({specification, length, item});
+    const IsoOptions& options = ISOOPT();
+    if (!length_text.empty() && ISOOPT().itemCodeAttribute == 0) {
+        if (options.boltingFlags[1] == 1) {
+            code += length_text;
+        } else if (options.boltingFlags[1] == 2) {
+            const std::string marker = options.boltingName.text();
+            if (!BLTINS(code, length_text, marker)) code += length_text;
+        }
+    }
+    std::string description;
+    BoltEntry entry;
+    if (library_bolting() && bolt_entry(UQTNUM(), entry)) {
+        for (const std::string& text : entry.strings) {
+            if (!text.empty()) {
+                description = text;
+                break;
+            }
+        }
+    }
+    (void)bolt_element;
+    if (options.boltingFlags[0] != 0 && !length_text.empty()) {
+        description = description.empty() ? length_text : length_text + " " + description;
+    }
+    TXTREC(kItemCodeKind, code, kMaterialTextSection);
+    TXTREC(kDescriptionKind, description, kMaterialTextSection);
+    if (is_true_word(shared.boltRun)) add_bolt_texts(shared.boltPipeCount, item, code, description);
+    return item;
+}
+
+}  // namespace krv
