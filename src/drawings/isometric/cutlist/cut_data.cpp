@@ -26,20 +26,7 @@ bool fits_macro(const IPP_CutRow& row) {
 
 }  // namespace
 
-IPP_CutRow::IPP_CutRow(const std::vector<std::string>& fields)
-    : subtotal(fields.at(0) == "SUB TOTAL"), itemCode(fields[0]), description(fields.at(1)), size(fields.at(2)),
-      length(fields.at(3)) {
-    std::size_t next = 4;
-    if (fields.size() == kFieldsWithTrueLength) trueLength = fields[next++];
-    specReq = fields.at(next);
-    pieceNo = fields.at(next + 1);
-    pipeName = fields.at(next + 2);
-    batchRef = fields.at(next + 3);
-    endPreps = fields.at(next + 4);
-    spoolNo = fields.at(next + 5);
-}
-
-IPP_CutRow::IPP_CutRow(std::vector<std::string>&& fields)
+IPP_CutRow::IPP_CutRow(std::vector<std::string> fields)
     : subtotal(fields.at(0) == "SUB TOTAL"), itemCode(std::move(fields[0])), description(std::move(fields.at(1))),
       size(std::move(fields.at(2))), length(std::move(fields.at(3))) {
     std::size_t next = 4;

@@ -57,10 +57,8 @@ struct IPP_CutRow {
     std::string spoolNo;
 
     IPP_CutRow() = default;
-    // From a list of 10 or more fields.
-    explicit IPP_CutRow(const std::vector<std::string>& fields);
-    // The same, taking the texts over.
-    explicit IPP_CutRow(std::vector<std::string>&& fields);
+    // From a list of 10 or more fields, taking the texts over.
+    explicit IPP_CutRow(std::vector<std::string> fields);
 
     // Lays the row out and writes it when it fits; a row that does not fit is
     // held in the page state, and a forced call writes the held lines.
