@@ -1,6 +1,5 @@
 #include "drawings/isometric/cutlist/cut_csv.h"
 
-#include <array>
 #include <streambuf>
 
 namespace krv {
@@ -54,32 +53,9 @@ private:
     bool sawNewLine_ = false;
 };
 
-// Collects a field's characters in runs, so that the field grows a run at a time.
-class FieldBuilder {
-public:
-    explicit FieldBuilder(std::string& field) : field_(field) {}
-    ~FieldBuilder() { flush(); }
-    FieldBuilder(const FieldBuilder&) = delete;
-    FieldBuilder& operator=(const FieldBuilder&) = delete;
-    void put(int c) {
-        if (used_ == run_.size()) flush();
-        run_[used_++] = static_cast<char>(c);
-    }
-
-private:
-    void flush() {
-        field_.append(run_.data(), used_);
-        used_ = 0;
-    }
-    std::string& field_;
-    std::array<char, 128> run_{};
-    std::size_t used_ = 0;
-};
-
 // A quoted field after its opening quote: true when a comma ended it, so
 // that another field follows.
-bool read_quoted(LineReader& line, std::string& text) {
-    FieldBuilder field(text);
+bool read_quoted(LineReader& line, std::string& field) {
     for (int c = line.next(); c != Traits::eof(); c = line.next()) {
         if (c == '"') {
             const int after = line.peek();
@@ -89,11 +65,11 @@ bool read_quoted(LineReader& line, std::string& text) {
                 return true;
             }
             if (after == '"') line.next();
-            field.put('"');
+            field.push_back('"');
         } else if (c == ',' && line.peek() == Traits::eof()) {
             return true;
         } else {
-            field.put(c);
+            field.push_back(static_cast<char>(c));
         }
         if (line.count() > kIppLineLimit) return false;
     }
@@ -101,12 +77,11 @@ bool read_quoted(LineReader& line, std::string& text) {
     return false;
 }
 
-bool read_plain(LineReader& line, std::string& text, int first) {
-    FieldBuilder field(text);
+bool read_plain(LineReader& line, std::string& field, int first) {
     for (int c = first; c != Traits::eof(); c = line.next()) {
         if (c == ',') return true;
         if (c == '"' && line.peek() == Traits::eof()) return true;
-        field.put(c);
+        field.push_back(static_cast<char>(c));
         if (line.count() > kIppLineLimit) return false;
     }
     return false;
