@@ -189,7 +189,7 @@ std::string first_text(const std::vector<Record>& records, int32_t kind) {
 
 // The cut-pipe data file: the header, the pipe names, then for each pipe one
 // line per implied tube and its subtotal.
-void write_cut_pipe_data(const std::vector<Record>& records) {
+void write_cut_pipe_data(const std::vector<Record>& records, const std::vector<CutPipe>& pipes) {
     const std::filesystem::path hand_over = newest_hand_over();
     if (hand_over.empty()) return;
     std::ifstream in(hand_over);
@@ -198,7 +198,6 @@ void write_cut_pipe_data(const std::vector<Record>& records) {
     if (!std::getline(in, line)) return;
     while (!line.empty() && (line.back() == ' ' || line.back() == '\r')) line.pop_back();
     if (line.empty() || line == "OFF") return;
-    const std::vector<CutPipe> pipes = cut_pipes(records);
 
     std::ofstream out(path_of(line + ".csv"));
     out << csv_field(first_text(records, kProjectNumberKind)) << "," << csv_field(first_text(records, kDateKind))
@@ -241,15 +240,10 @@ int main(int argc, char** argv) {
         return kMalformed;
     }
     std::string plot_file;
-    std::vector<std::string> pipes;
-    for (std::size_t k = kHeaderRecords; k < records.size(); ++k) {
-        if (records[k][0] == kPlotFileKind && plot_file.empty()) plot_file = text_at(records, k);
-        if (records[k][0] == kPipeNameKind) {
-            std::string name = text_at(records, k);
-            if (name.starts_with('/')) name.erase(0, 1);
-            pipes.push_back(name);
-        }
+    for (std::size_t k = kHeaderRecords; k < records.size() && plot_file.empty(); ++k) {
+        if (records[k][0] == kPlotFileKind) plot_file = text_at(records, k);
     }
+    const std::vector<CutPipe> pipes = cut_pipes(records);
 
     krv::HINIT(area_failure);
     int32_t area = 0;
@@ -262,7 +256,7 @@ int main(int argc, char** argv) {
     const int32_t plot_record = add_record(area, count, "plotfile", plot, {0, 0, 1, 1});
     add_record(area, plot_record, "title", "1", {});
     add_record(area, plot_record, "sheet", "1", {});
-    for (const std::string& pipe : pipes) add_record(area, root, "pipename", pipe, {});
+    for (const CutPipe& pipe : pipes) add_record(area, root, "pipename", pipe.name, {});
     if (const char* points = std::getenv("KRVISODRAW_POINTS")) {
         std::ifstream in(points);
         for (std::string line; std::getline(in, line);) {
@@ -285,6 +279,6 @@ int main(int argc, char** argv) {
     }
     krv::HDMPAR(area, token);
     krv::FHLOSE(token, "KEEP");
-    write_cut_pipe_data(records);
+    write_cut_pipe_data(records, pipes);
     return 0;
 }
