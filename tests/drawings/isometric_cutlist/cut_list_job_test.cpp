@@ -157,6 +157,29 @@ TEST_F(CutListJob, AFullDiskFailsTheOutputBeingWrittenAndKeepsTheDataFile) {
     EXPECT_TRUE(fs::exists(dir.file("cut.csv")));
 }
 
+TEST_F(CutListJob, AJobWhoseInputsWereNotReadWritesNothingAndSaysWhy) {
+    const struct {
+        const char* dataName;
+        const char* formatName;
+        std::string format;
+        int32_t code;
+    } cases[] = {
+        {"none", "format.txt", kFormat, 8},
+        {"cut", "none.txt", kFormat, 9},
+        {"cut", "format.txt", kFormat + "Column,short\n", 7},
+    };
+    for (const auto& c : cases) {
+        write_inputs(kData, c.format);
+        int32_t code = -1;
+        IPP_CutList job(dir.file(c.dataName), dir.file(c.formatName), code);
+        EXPECT_EQ(code, c.code) << c.dataName << " " << c.formatName;
+        EXPECT_EQ(job.write(), c.code) << c.dataName << " " << c.formatName;
+        EXPECT_TRUE(fs::exists(dir.file("cut.csv")));
+        EXPECT_FALSE(fs::exists(dir.file("cut.mac")));
+        EXPECT_FALSE(fs::exists(dir.file("cut")));
+    }
+}
+
 TEST_F(CutListJob, TheInserterNamesTheFiles) {
     write_inputs();
     int32_t code = -1;

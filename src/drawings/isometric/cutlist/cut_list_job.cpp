@@ -38,26 +38,27 @@ std::string control_file_name(std::string_view folder, std::string_view unique) 
 IPP_CutList::IPP_CutList(std::string cutListName, std::string formatFileName, int32_t& code)
     : reportFile_(cutListName), dataFile_(cutListName + ".csv"), macroFile_(cutListName + ".mac"),
       formatFile_(std::move(formatFileName)) {
-    code = 0;
+    readCode_ = read();
+    code = readCode_;
+}
+
+int32_t IPP_CutList::read() {
     const std::unique_ptr<std::istream> dataIn = os::open_read_stream(dataFile_);
-    if (!dataIn) {
-        code = kDataFileUnopened;
-        return;
-    }
+    if (!dataIn) return kDataFileUnopened;
     const std::unique_ptr<std::istream> formatIn = os::open_read_stream(formatFile_);
-    if (!formatIn) {
-        code = kFormatFileUnopened;
-        return;
-    }
+    if (!formatIn) return kFormatFileUnopened;
+    int32_t code = 0;
     data_ = std::make_unique<IPP_CutData>();
     data_->read(*dataIn, code);
-    if (code != 0) return;
+    if (code != 0) return code;
     format_ = std::make_unique<IPP_Format>();
     format_->read(*formatIn, code);
+    return code;
 }
 
 int32_t IPP_CutList::write() {
-    if (!data_ || !format_) return kMacroUnopened;
+    // Inputs that were not read whole give nothing to write: the job keeps answering why.
+    if (readCode_ != 0) return readCode_;
     if (format_->macroData) {
         const std::unique_ptr<std::ostream> out = os::open_write_stream(macroFile_, os::WriteStart::empty);
         if (!out) return kMacroUnopened;

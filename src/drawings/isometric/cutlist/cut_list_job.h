@@ -20,7 +20,8 @@ public:
     IPP_CutList(std::string cutListName, std::string formatFileName, int32_t& code);
 
     // The macro file, the report, then the data file deleted unless kept:
-    // 0, 3, 4, 10 or 11.
+    // 0, 3, 4, 10 or 11; a job whose inputs were not read answers the
+    // constructor's code again and writes nothing.
     int32_t write();
 
     const std::string& reportFileName() const { return reportFile_; }
@@ -31,12 +32,15 @@ public:
     const IPP_Format* format() const { return format_.get(); }
 
 private:
+    int32_t read();
+
     std::string reportFile_;
     std::string dataFile_;
     std::string macroFile_;
     std::string formatFile_;
     std::unique_ptr<IPP_CutData> data_;
     std::unique_ptr<IPP_Format> format_;
+    int32_t readCode_ = 0;
 };
 
 std::ostream& operator<<(std::ostream& out, const IPP_CutList& job);
