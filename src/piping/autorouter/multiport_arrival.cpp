@@ -5,6 +5,7 @@
 #include "piping/autorouter/branch.h"
 #include "piping/autorouter/multiport_constraint.h"
 #include "piping/autorouter/route_geometry.h"
+#include "piping/router/objects/member_walk.h"
 #include "piping/router/objects/router_components.h"
 
 namespace {
@@ -17,27 +18,20 @@ constexpr int kMaClashes = 10;
 constexpr int kMaElevationRule = 968441;
 constexpr int kMaHorizontalPositionRule = 553728;
 
-RR_PipingComponent* ma_member_beside(const DB_RouterObject* from, bool next) {
-    for (DB_RouterObject* at = next ? from->nextObject() : from->previousObject(); at != nullptr;
-         at = next ? at->nextObject() : at->previousObject())
-        if (at->isPipingComponent()) return static_cast<RR_PipingComponent*>(at);
-    return nullptr;
-}
-
 // What the router made between the tee and `last` (included) is taken
 // away, element and object; false, and nothing taken, when `last` is not
 // on that side of the tee or a member on the way is the user's, which
 // must not be lost.
 bool ma_remove_inserted(RR_Branch& branch, RR_PipingComponent& tee, RR_PipingComponent* last, bool next) {
     bool reached = false;
-    for (RR_PipingComponent* at = ma_member_beside(&tee, next); at != nullptr && !reached;
-         at = ma_member_beside(at, next)) {
+    for (RR_PipingComponent* at = krv::piping_member_beside(&tee, next); at != nullptr && !reached;
+         at = krv::piping_member_beside(at, next)) {
         reached = at == last;
         if (!reached && !at->isCreatedByRouter()) return false;
     }
     if (!reached) return false;
-    for (RR_PipingComponent* at = ma_member_beside(&tee, next); at != nullptr;) {
-        RR_PipingComponent* beyond = ma_member_beside(at, next);
+    for (RR_PipingComponent* at = krv::piping_member_beside(&tee, next); at != nullptr;) {
+        RR_PipingComponent* beyond = krv::piping_member_beside(at, next);
         const bool done = at == last;
         branch.removeMember(at);
         at->deleteElement();
@@ -74,7 +68,7 @@ bool RR_MultiPortConstraint::prepareArrive() {
     // A reducer on the side the route does not come from is stacked
     // against the tee; one off the run's axis moves the tee by its offset.
     RR_Branch* branch = getBranch();
-    RR_PipingComponent* next_member = ma_member_beside(multiport, true);
+    RR_PipingComponent* next_member = krv::piping_member_beside(multiport, true);
     RR_RouteConstraint* tail = branch != nullptr ? branch->getTailConstraintPtr() : nullptr;
     const bool stacks = !arrive_side || tail == nullptr || tail->getFirstComponentPtr() != next_member;
     const auto stack = [&]() -> RR_PipingComponent* {

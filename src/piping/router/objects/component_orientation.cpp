@@ -4,7 +4,7 @@
 // clash no turn escapes, is answered, not chased round and round.
 #include <vector>
 
-#include "piping/router/objects/member_walk.h"
+#include "piping/autorouter/branch.h"
 #include "piping/router/objects/placement_status.h"
 #include "piping/router/objects/router_components.h"
 
@@ -46,7 +46,7 @@ int RR_PipingComponent::orient(int side) {
         }
     }
     std::vector<DB_Element> ignored;
-    if (RR_PipingComponent* other = krv::neighbour_of(this, side == 1 ? 0 : 1); other != nullptr)
+    if (RR_PipingComponent* other = RR_Branch::neighbourComponent(this, side == 1 ? 0 : 1); other != nullptr)
         ignored.push_back(other->element());
     int flags = clashFlags(ignored, ignored, nullptr, nullptr);
     if ((flags & kOrientSidesClash) != 0) return (flags & pl::kClashSelf) != 0 ? pl::kClashes : pl::kPlaced;

@@ -9,11 +9,6 @@
 #include "piping/router/services/database_services.h"
 #include "piping/router/services/rule_services.h"
 
-RR_PipingComponent* rr_memberAtEnd(const RR_PipingComponent& component, int end) {
-    DB_RouterObject* beside = end == 1 ? component.previousObject() : component.nextObject();
-    return beside != nullptr && beside->isPipingComponent() ? static_cast<RR_PipingComponent*>(beside) : nullptr;
-}
-
 bool rr_pointAtEnd(const RR_PipingComponent& component, int end, D3_Point& position) {
     return end == 1 ? component.getArrivePosition(position) : component.getLeavePosition(position);
 }
@@ -58,11 +53,11 @@ RR_BendOrElbow* RR_PipingComponent::insertElbow(int end) {
 bool RR_PipingComponent::isUnwantedFlange(const RR_PipingComponent* ignored) const {
     const RR_TracedOperation traced("router/isUnwantedFlange");
     if (!isInsertedByRouter()) return false;
-    const RR_PipingComponent* previous = rr_memberAtEnd(*this, 1);
-    const RR_PipingComponent* next = rr_memberAtEnd(*this, 0);
+    const RR_PipingComponent* previous = RR_Branch::neighbourComponent(this, 1);
+    const RR_PipingComponent* next = RR_Branch::neighbourComponent(this, 0);
     if (previous == nullptr || next == nullptr) return false;
-    if (previous == ignored) previous = rr_memberAtEnd(*previous, 1);
-    if (next == ignored) next = rr_memberAtEnd(*next, 0);
+    if (previous == ignored) previous = RR_Branch::neighbourComponent(previous, 1);
+    if (next == ignored) next = RR_Branch::neighbourComponent(next, 0);
     if (previous == nullptr || next == nullptr) return false;
     if (!previous->isPositioned() || !next->isPositioned()) return false;
     D3_Point leave;
@@ -74,7 +69,7 @@ bool RR_PipingComponent::isUnwantedFlange(const RR_PipingComponent* ignored) con
 void RR_PipingComponent::reserveMinTubeAtEnd(int end) {
     D3_Point far;
     bool far_read = false;
-    if (const RR_PipingComponent* beside = rr_memberAtEnd(*this, end); beside != nullptr) {
+    if (const RR_PipingComponent* beside = RR_Branch::neighbourComponent(this, end); beside != nullptr) {
         far_read = end == 1 ? beside->getLeavePosition(far) : beside->getArrivePosition(far);
     } else if (const auto* branch = dynamic_cast<const RR_Branch*>(ownerObject()); branch != nullptr) {
         far = end == 1 ? branch->getHeadPosition() : branch->getTailPosition();
@@ -94,7 +89,7 @@ void RR_PipingComponent::reserveMinTubeAtEnd(int end) {
 
 bool RR_PipingComponent::connectsPastConstraintBend(int end) {
     if (end == 1) return false;
-    auto* bend = dynamic_cast<RR_BendOrElbow*>(rr_memberAtEnd(*this, 0));
+    auto* bend = dynamic_cast<RR_BendOrElbow*>(RR_Branch::neighbourComponent(this, 0));
     if (bend == nullptr || !bend->isConstraintBend) return false;
     if (bend->nextObject() == nullptr) {
         const DB_Element branch = owner();
@@ -109,8 +104,8 @@ bool RR_PipingComponent::connectsPastConstraintBend(int end) {
 }
 
 bool RR_PipingComponent::removeInsertedConnectionComponents(int end) {
-    RR_PipingComponent* first = rr_memberAtEnd(*this, end);
-    RR_PipingComponent* second = first == nullptr ? nullptr : rr_memberAtEnd(*first, end);
+    RR_PipingComponent* first = RR_Branch::neighbourComponent(this, end);
+    RR_PipingComponent* second = first == nullptr ? nullptr : RR_Branch::neighbourComponent(first, end);
     if (first == nullptr || second == nullptr || !first->isInsertedByRouter() || !second->isInsertedByRouter())
         return false;
     // The own end against the same end of the inserted ones: where one of
@@ -127,7 +122,7 @@ bool RR_PipingComponent::removeInsertedConnectionComponents(int end) {
         second->connectionComponentsForFixed(far_end, removed, nullptr);
         return false;
     }
-    RR_PipingComponent* third = rr_memberAtEnd(*second, end);
+    RR_PipingComponent* third = RR_Branch::neighbourComponent(second, end);
     if (third == nullptr || !third->isInsertedByRouter()) return false;
     if (!rr_pointAtEnd(*second, kind, at) || at.distance(own) >= rr_getTolerance()) return false;
     rr_deleteInserted(first);

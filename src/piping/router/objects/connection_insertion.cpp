@@ -46,7 +46,8 @@ bool link_beyond(RR_PipingComponent& last, RR_PipingComponent* candidate, int en
 
 // Every component from last back to the first one connected towards the end.
 void connect_back(RR_PipingComponent* last, const RR_PipingComponent* first, int end) {
-    for (RR_PipingComponent* c = last; c != nullptr; c = c == first ? nullptr : rr_memberAtEnd(*c, side_back(end)))
+    for (RR_PipingComponent* c = last; c != nullptr;
+         c = c == first ? nullptr : RR_Branch::neighbourComponent(c, side_back(end)))
         c->connectToNeighbour(side_towards(end));
 }
 
@@ -56,7 +57,7 @@ int RR_PipingComponent::insertConnectionComponents(int end) {
     const RR_TracedOperation traced("router/insertConnectionComponents");
     print_connection_end(*this, end);
     const int side = side_towards(end);
-    RR_PipingComponent* neighbour = rr_memberAtEnd(*this, side);
+    RR_PipingComponent* neighbour = RR_Branch::neighbourComponent(this, side);
     if (neighbour == nullptr || !isPositioned()) return kConnectionNotApplicable;
     const bool neighbour_free = !neighbour->isPositioned();
     if (connectsDirectly(side)) return kConnectionDone;
@@ -128,7 +129,7 @@ int RR_PipingComponent::insertConnectionComponentsAndPosition(int end, RR_Piping
     print_connection_end(*this, end);
     last = this;
     const int side = side_towards(end);
-    RR_PipingComponent* neighbour = rr_memberAtEnd(*this, side);
+    RR_PipingComponent* neighbour = RR_Branch::neighbourComponent(this, side);
     if (neighbour == nullptr) return kConnectionNotApplicable;
     if (isPositioned()) return connectsDirectly(side) ? kConnectionDone : kConnectionNotApplicable;
     if (!neighbour->isPositioned()) return kConnectionNotApplicable;
@@ -147,8 +148,9 @@ int RR_PipingComponent::insertConnectionComponentsAndPosition(int end, RR_Piping
         return kConnectionDone;
     }
     // What the router put against the fixed neighbour before gives way.
-    for (RR_PipingComponent* beyond = rr_memberAtEnd(*neighbour, side);
-         beyond != nullptr && neighbour->isInsertedByRouter(); beyond = rr_memberAtEnd(*neighbour, side)) {
+    for (RR_PipingComponent* beyond = RR_Branch::neighbourComponent(neighbour, side);
+         beyond != nullptr && neighbour->isInsertedByRouter();
+         beyond = RR_Branch::neighbourComponent(neighbour, side)) {
         rr_deleteInserted(neighbour);
         neighbour = beyond;
         connectToNeighbour(side);

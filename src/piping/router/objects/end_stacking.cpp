@@ -24,7 +24,8 @@ constexpr int kMostOffers = 1000;
 // (not including) the component.
 double length_up_to(RR_PipingComponent* first, int direction, const RR_PipingComponent* component) {
     double total = 0.0;
-    for (RR_PipingComponent* at = first; at != nullptr && at != component; at = krv::neighbour_of(at, direction))
+    for (RR_PipingComponent* at = first; at != nullptr && at != component;
+         at = RR_Branch::neighbourComponent(at, direction))
         total += at->getLength();
     return total;
 }
@@ -86,7 +87,8 @@ void RR_PipingComponent::stackToHead() {
         const D3_Point remembered = first->getPosition();
         first->connectToNeighbour(1);
         if (rr_getConnectionFit(*first, 1) == kFits) {
-            for (RR_PipingComponent* at = krv::neighbour_of(first, 0); at != nullptr; at = krv::neighbour_of(at, 0)) {
+            for (RR_PipingComponent* at = RR_Branch::neighbourComponent(first, 0); at != nullptr;
+                 at = RR_Branch::neighbourComponent(at, 0)) {
                 at->connectToNeighbour(1);
                 if (at == this) break;
             }
@@ -94,7 +96,8 @@ void RR_PipingComponent::stackToHead() {
         }
         first->setPosition(remembered);
         const double total = length_up_to(first, 0, this);
-        for (RR_PipingComponent* at = this; at != nullptr; at = krv::neighbour_of(at, 1)) at->moveBy(total, 0);
+        for (RR_PipingComponent* at = this; at != nullptr; at = RR_Branch::neighbourComponent(at, 1))
+            at->moveBy(total, 0);
         return;
     }
     RR_PipingComponent* chosen = fitting_end_component(*branch, 0);
@@ -133,7 +136,8 @@ void RR_PipingComponent::stackToTail() {
         connectionComponentsForFixed(0, last, nullptr);
         if (last == nullptr || last == this) return;
         const double total = length_up_to(last, 1, this);
-        for (RR_PipingComponent* at = this; at != nullptr; at = krv::neighbour_of(at, 0)) at->moveBy(total, 1);
+        for (RR_PipingComponent* at = this; at != nullptr; at = RR_Branch::neighbourComponent(at, 0))
+            at->moveBy(total, 1);
         return;
     }
     RR_PipingComponent* chosen = fitting_end_component(*branch, 1);
