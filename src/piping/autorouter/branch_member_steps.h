@@ -23,6 +23,16 @@ inline RR_PipingComponent* first_member(const RR_Branch& branch) {
     return first != nullptr && first->isPipingComponent() ? static_cast<RR_PipingComponent*>(first) : nullptr;
 }
 
+// The sum of the members' lengths from first towards the direction, up to
+// (not including) the component.
+inline double length_up_to(RR_PipingComponent* first, int direction, const RR_PipingComponent* component) {
+    double total = 0.0;
+    for (RR_PipingComponent* at = first; at != nullptr && at != component;
+         at = RR_Branch::neighbourComponent(at, direction))
+        total += at->getLength();
+    return total;
+}
+
 inline void delete_member(RR_Branch& branch, RR_PipingComponent* member) {
     if (member == nullptr) return;
     branch.removeMember(member);

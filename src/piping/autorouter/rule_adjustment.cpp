@@ -21,16 +21,6 @@ constexpr double kAcrossLeg = 1e-6;
 constexpr double kSmallestMove = 1e-9;
 const D3_Vector kUp(0.0, 0.0, 1.0);
 
-// From the outermost connection component up to the component, which is
-// not counted, walking in direction.
-double length_up_to(const RR_Branch& branch, RR_PipingComponent* outermost, const RR_PipingComponent* component,
-                    int direction) {
-    double length = 0.0;
-    for (RR_PipingComponent* m = outermost; m != nullptr && m != component; m = branch.neighbourComponent(m, direction))
-        length += m->getLength();
-    return length;
-}
-
 }  // namespace
 
 bool RR_PipingComponent::adjustForRule(int rule, bool tailRelative, RR_RouteConstraint* report) {
@@ -89,7 +79,7 @@ bool RR_PipingComponent::adjustForRule(int rule, bool tailRelative, RR_RouteCons
                 n->connectionComponentsForFixed(tailRelative ? 1 : 0, outermost, nullptr);
                 if (outermost != nullptr && outermost != n)
                     total += (tailRelative ? outermost->arriveExtension : outermost->leaveExtension) +
-                             length_up_to(*branch, outermost, n, towards);
+                             krv::length_up_to(outermost, towards, n);
             } else if (n->isReducing() && n->isRouterPositioned() && all_reducing) {
                 gap = n->getLength() + bend_length(n, tailRelative) - bend_length(n, !tailRelative);
             }
@@ -137,7 +127,7 @@ bool RR_PipingComponent::adjustForRule(int rule, bool tailRelative, RR_RouteCons
         connectionComponentsForFixed(tailRelative ? 0 : 1, outermost, nullptr);
         if (outermost != nullptr && outermost != this)
             total += (tailRelative ? outermost->leaveExtension : outermost->arriveExtension) +
-                     length_up_to(*branch, outermost, this, tailRelative ? 1 : 0);
+                     krv::length_up_to(outermost, tailRelative ? 1 : 0, this);
         moved += bl;
     }
     moveBy(total, tailRelative ? 1 : 0);

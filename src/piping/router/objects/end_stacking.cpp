@@ -2,6 +2,7 @@
 // against the tail: flipped to face it, connected, and either set off by the
 // shortest tube with the connection components the end needs, or, at a
 // free end, given a connection component that fits, found by trial.
+#include "piping/autorouter/branch_member_steps.h"
 #include "piping/autorouter/end_constraints.h"
 #include "piping/autorouter/report_output.h"
 #include "piping/router/objects/member_walk.h"
@@ -19,16 +20,6 @@ constexpr int kNoConnectionComponent = 734;
 constexpr int kFixedToHead = 743;
 constexpr int kFixedToTail = 744;
 constexpr int kMostOffers = 1000;
-
-// The sum of the members' lengths from first towards the direction, up to
-// (not including) the component.
-double length_up_to(RR_PipingComponent* first, int direction, const RR_PipingComponent* component) {
-    double total = 0.0;
-    for (RR_PipingComponent* at = first; at != nullptr && at != component;
-         at = RR_Branch::neighbourComponent(at, direction))
-        total += at->getLength();
-    return total;
-}
 
 // The first candidate of the end's connection search whose end towards the
 // branch end fits it (flipped once when it fits the other way round); the
@@ -95,7 +86,7 @@ void RR_PipingComponent::stackToHead() {
             return;
         }
         first->setPosition(remembered);
-        const double total = length_up_to(first, 0, this);
+        const double total = krv::length_up_to(first, 0, this);
         for (RR_PipingComponent* at = this; at != nullptr; at = RR_Branch::neighbourComponent(at, 1))
             at->moveBy(total, 0);
         return;
@@ -135,7 +126,7 @@ void RR_PipingComponent::stackToTail() {
         RR_PipingComponent* last = nullptr;
         connectionComponentsForFixed(0, last, nullptr);
         if (last == nullptr || last == this) return;
-        const double total = length_up_to(last, 1, this);
+        const double total = krv::length_up_to(last, 1, this);
         for (RR_PipingComponent* at = this; at != nullptr; at = RR_Branch::neighbourComponent(at, 0))
             at->moveBy(total, 1);
         return;

@@ -3,6 +3,7 @@
 // every rule holding wins; a failed trial leaves no trace (the component
 // unpositioned, what the trial inserted deleted), and when none wins the
 // component is put next to the best candidate, ties keeping the earlier.
+#include "piping/autorouter/branch_member_steps.h"
 #include "piping/autorouter/report_output.h"
 #include "piping/router/objects/member_walk.h"
 #include "piping/router/objects/placement_status.h"
@@ -43,9 +44,7 @@ const TrialStatusMessage* trial_status_message(int status) {
 }
 
 RR_PipingComponent* trial_end_member(const RR_Branch& branch, int end) {
-    if (end == 1) return branch.lastMemberComponent();
-    DB_RouterObject* first = branch.firstMemberObject();
-    return first != nullptr && first->isPipingComponent() ? static_cast<RR_PipingComponent*>(first) : nullptr;
+    return end == 1 ? branch.lastMemberComponent() : krv::first_member(branch);
 }
 
 // The router-inserted members from first on towards the direction, up to
