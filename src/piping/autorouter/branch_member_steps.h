@@ -10,8 +10,6 @@
 
 namespace krv {
 
-// A connection type that asks for the end to face the branch end.
-inline constexpr int kFacesBranchEnd = 916680;
 // An extension the dropped end elbow leaves its neighbour is kept above this.
 inline constexpr double kSmallestExtension = 1e-6;
 // Below it a trial end elbow's clash test also ignores the end's equipment

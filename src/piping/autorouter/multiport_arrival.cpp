@@ -6,17 +6,15 @@
 #include "piping/autorouter/multiport_constraint.h"
 #include "piping/autorouter/route_geometry.h"
 #include "piping/router/objects/member_walk.h"
+#include "piping/router/objects/placement_status.h"
 #include "piping/router/objects/router_components.h"
 
 namespace {
 
+namespace pl = krv::placement;
+
 constexpr int kMaPortIsConnectedTail = 5;
 constexpr int kMaPortIsConnectedHead = 6;
-constexpr int kMaElevationFailed = 1;
-constexpr int kMaHorizontalPositionFailed = 2;
-constexpr int kMaClashes = 10;
-constexpr int kMaElevationRule = 968441;
-constexpr int kMaHorizontalPositionRule = 553728;
 
 // What the router made between the tee and `last` (included) is taken
 // away, element and object; false, and nothing taken, when `last` is not
@@ -98,13 +96,13 @@ bool RR_MultiPortConstraint::prepareArrive() {
         alternativeLeaveDirection = D3_Vector();
         leaveDirection = turned;
     }
-    if (status == kMaElevationFailed) {
-        multiport->applyRule(kMaElevationRule);
+    if (status == pl::kElevationFails) {
+        multiport->applyRule(pl::kElevationRule);
         position = D3_Point(position.x(), position.y(), multiport->getPosition().z());
         turn();
-        status = multiport->checkClash() != 0 ? kMaClashes : 0;
-    } else if (status == kMaHorizontalPositionFailed) {
-        multiport->applyRule(kMaHorizontalPositionRule);
+        status = multiport->checkClash() != 0 ? pl::kClashes : 0;
+    } else if (status == pl::kLocationFails) {
+        multiport->applyRule(pl::kLocationRule);
         position = multiport->getPosition();
         if (multiport->checkClash() == 0) status = 0;
     }
@@ -126,7 +124,7 @@ bool RR_MultiPortConstraint::prepareArrive() {
     lastComponent->connectionComponentsForFixed(0, made, nullptr);
     if (made != nullptr) lastComponent = made;
 
-    if (status == kMaClashes) return multiport->clearObstructions();
+    if (status == pl::kClashes) return multiport->clearObstructions();
     return status == 0;
 }
 

@@ -6,6 +6,7 @@
 #include "piping/autorouter/branch_member_steps.h"
 #include "piping/autorouter/report_output.h"
 #include "piping/autorouter/route_constraint.h"
+#include "piping/router/objects/connection_ends.h"
 #include "piping/router/objects/placement_status.h"
 #include "piping/router/services/database_services.h"
 
@@ -78,7 +79,7 @@ void RR_Branch::restackFrom(RR_PipingComponent*& start) {
             x->stackToHead();
             at_head = false;
         } else {
-            if (x->getInt(*ATT_ACON) == krv::kFacesBranchEnd) x->flip();
+            if (x->getInt(*ATT_ACON) == kNoConnectionType) x->flip();
             x->insertConnectionComponentsAndPosition(1, out);
             if (out == nullptr) out = x;
         }

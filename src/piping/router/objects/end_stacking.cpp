@@ -5,6 +5,7 @@
 #include "piping/autorouter/branch_member_steps.h"
 #include "piping/autorouter/end_constraints.h"
 #include "piping/autorouter/report_output.h"
+#include "piping/router/objects/connection_ends.h"
 #include "piping/router/objects/member_walk.h"
 #include "piping/router/objects/router_components.h"
 #include "piping/router/objects/trial_connector.h"
@@ -12,11 +13,8 @@
 
 namespace {
 
-// A component end of this type is to face the branch end.
-constexpr int kFacesBranchEnd = 916680;
 constexpr int kFits = 1;
 constexpr int kHeadTypeNotSet = 732;
-constexpr int kNoConnectionComponent = 734;
 constexpr int kFixedToHead = 743;
 constexpr int kFixedToTail = 744;
 constexpr int kMostOffers = 1000;
@@ -54,11 +52,11 @@ void RR_PipingComponent::stackToHead() {
     if (branch == nullptr) return;
     const bool movable = isFree();
     if (movable) {
-        if (getInt(*ATT_LCON) == kFacesBranchEnd && nextObject() != nullptr) flip();
+        if (getInt(*ATT_LCON) == kNoConnectionType && nextObject() != nullptr) flip();
         connectToNeighbour(1);
     }
     if (branch->getInt(*ATT_HCON) == 0) {
-        if (!isCreatedByRouter() && getInt(*ATT_ACON) != kFacesBranchEnd)
+        if (!isCreatedByRouter() && getInt(*ATT_ACON) != kNoConnectionType)
             krv::rr_reportMessage(kHeadTypeNotSet, "Head connection-type not set for Branch ", branch->element());
         return;
     }
@@ -93,7 +91,7 @@ void RR_PipingComponent::stackToHead() {
     }
     RR_PipingComponent* chosen = fitting_end_component(*branch, 0);
     if (chosen == nullptr) {
-        krv::rr_reportMessage(kNoConnectionComponent, "No suitable connection component found", element());
+        krv::rr_reportMessage(kConnectionMessage, "No suitable connection component found", element());
         return;
     }
     branch->insertMemberFirst(chosen);
@@ -109,7 +107,7 @@ void RR_PipingComponent::stackToTail() {
     if (branch == nullptr) return;
     const bool movable = isFree();
     if (movable) {
-        if (getInt(*ATT_ACON) == kFacesBranchEnd) flip();
+        if (getInt(*ATT_ACON) == kNoConnectionType) flip();
         connectToNeighbour(0);
     }
     if (branch->getInt(*ATT_TCON) == 0) return;
@@ -133,7 +131,7 @@ void RR_PipingComponent::stackToTail() {
     }
     RR_PipingComponent* chosen = fitting_end_component(*branch, 1);
     if (chosen == nullptr) {
-        krv::rr_reportMessage(kNoConnectionComponent, "No suitable connection component found", element());
+        krv::rr_reportMessage(kConnectionMessage, "No suitable connection component found", element());
         return;
     }
     branch->appendMember(chosen);
