@@ -31,9 +31,10 @@ inline double length_up_to(RR_PipingComponent* first, int direction, const RR_Pi
     return total;
 }
 
-inline void delete_member(RR_Branch& branch, RR_PipingComponent* member) {
+// The member goes from its list and from the database.
+inline void delete_member(RR_PipingComponent* member) {
     if (member == nullptr) return;
-    branch.removeMember(member);
+    if (DB_RouterObject* list = member->ownerObject()) list->removeMember(member);
     member->deleteElement();
     delete member;
 }

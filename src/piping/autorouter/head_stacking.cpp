@@ -47,7 +47,7 @@ bool RR_Branch::stackAtHead() {
             if (stand_in != nullptr) {
                 insertMemberFirst(stand_in);
                 stand_in->stackToHead();
-                krv::delete_member(*this, stand_in);
+                krv::delete_member(stand_in);
             }
         }
         while (r != nullptr && r != elbow && r->isPositioned()) {
@@ -95,7 +95,7 @@ bool RR_Branch::stackAtHead() {
         r = neighbourComponent(elbow, 1);
         const double distance = elbow->getDownstreamDistance(last);
         if (r != nullptr && distance > krv::kSmallestExtension) r->leaveExtension = distance;
-        krv::delete_member(*this, elbow);
+        krv::delete_member(elbow);
     }
     if (head != nullptr) {
         head->setLastComponentPtr(r);
@@ -187,7 +187,7 @@ bool RR_Branch::headNeedsTurn(RR_BendOrElbow* elbow, RR_RouteConstraint* next, R
             lastStacked != nullptr ? neighbourComponent(lastStacked, 0) : krv::first_member(*this);
         while (between != nullptr && between != elbow) {
             RR_PipingComponent* after = neighbourComponent(between, 0);
-            krv::delete_member(*this, between);
+            krv::delete_member(between);
             between = after;
         }
         head_tail_clear_ = 0;

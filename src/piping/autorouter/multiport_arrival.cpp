@@ -3,6 +3,7 @@
 // rules are applied, and the connection components on either side are
 // made again for where it now stands.
 #include "piping/autorouter/branch.h"
+#include "piping/autorouter/branch_member_steps.h"
 #include "piping/autorouter/multiport_constraint.h"
 #include "piping/autorouter/route_geometry.h"
 #include "piping/router/objects/member_walk.h"
@@ -20,7 +21,7 @@ constexpr int kMaPortIsConnectedHead = 6;
 // away, element and object; false, and nothing taken, when `last` is not
 // on that side of the tee or a member on the way is the user's, which
 // must not be lost.
-bool ma_remove_inserted(RR_Branch& branch, RR_PipingComponent& tee, RR_PipingComponent* last, bool next) {
+bool ma_remove_inserted(RR_PipingComponent& tee, RR_PipingComponent* last, bool next) {
     bool reached = false;
     for (RR_PipingComponent* at = krv::piping_member_beside(&tee, next); at != nullptr && !reached;
          at = krv::piping_member_beside(at, next)) {
@@ -31,9 +32,7 @@ bool ma_remove_inserted(RR_Branch& branch, RR_PipingComponent& tee, RR_PipingCom
     for (RR_PipingComponent* at = krv::piping_member_beside(&tee, next); at != nullptr;) {
         RR_PipingComponent* beyond = krv::piping_member_beside(at, next);
         const bool done = at == last;
-        branch.removeMember(at);
-        at->deleteElement();
-        delete at;
+        krv::delete_member(at);
         if (done) break;
         at = beyond;
     }
@@ -111,10 +110,10 @@ bool RR_MultiPortConstraint::prepareArrive() {
     // are made again; with none left on a side the tee makes its own.
     if (branch != nullptr) {
         if (firstComponent != multiport && firstComponent->isInsertedByRouter() &&
-            ma_remove_inserted(*branch, *multiport, firstComponent, false))
+            ma_remove_inserted(*multiport, firstComponent, false))
             firstComponent = multiport;
         if (lastComponent != multiport && lastComponent->isInsertedByRouter() &&
-            ma_remove_inserted(*branch, *multiport, lastComponent, true))
+            ma_remove_inserted(*multiport, lastComponent, true))
             lastComponent = multiport;
     }
     RR_PipingComponent* made = nullptr;

@@ -58,7 +58,7 @@ bool RR_PipingComponent::adjustForRule(int rule, bool tailRelative, RR_RouteCons
         while (r != nullptr && r->isInsertedByRouter() && branch->neighbourComponent(r, towards) != nullptr) {
             RR_PipingComponent* next = branch->neighbourComponent(r, towards);
             total -= r->getLength();
-            krv::delete_member(*branch, r);
+            krv::delete_member(r);
             r = next;
         }
         RR_PipingComponent* const balanced = branch->getBalancedTee();
@@ -66,7 +66,7 @@ bool RR_PipingComponent::adjustForRule(int rule, bool tailRelative, RR_RouteCons
             RR_PipingComponent* next = branch->neighbourComponent(r, towards);
             if (r->isBendOrElbow() && r->isCreatedByRouter()) {
                 straight = false;
-                if (!static_cast<RR_BendOrElbow*>(r)->isConstraintBend) krv::delete_member(*branch, r);
+                if (!static_cast<RR_BendOrElbow*>(r)->isConstraintBend) krv::delete_member(r);
             } else if (straight && !r->isReducing()) {
                 all_reducing = false;
             }

@@ -49,7 +49,7 @@ bool RR_Branch::stackAtTail() {
             if (stand_in != nullptr) {
                 appendMember(stand_in);
                 stand_in->stackToTail();
-                krv::delete_member(*this, stand_in);
+                krv::delete_member(stand_in);
             }
         }
         while (r != nullptr && r != elbow && !r->isRouterPositioned()) {
@@ -83,7 +83,7 @@ bool RR_Branch::stackAtTail() {
         r = neighbourComponent(elbow, 0);
         const double distance = elbow->getUpstreamDistance(last);
         if (r != nullptr && distance > krv::kSmallestExtension) r->arriveExtension = distance;
-        krv::delete_member(*this, elbow);
+        krv::delete_member(elbow);
     }
     if (RR_RouteConstraint* tail = getTailConstraintPtr(); tail != nullptr) tail->setFirstComponentPtr(r);
     return true;

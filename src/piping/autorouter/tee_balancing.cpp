@@ -46,7 +46,7 @@ void RR_Branch::balanceTeeAfter(RR_RouteConstraint* from) {
         else
             appendMember(elbow);
         if (!rr_repositionBend(*elbow, D3_Point(), D3_Vector(1.0, 0.0, 0.0), D3_Vector(0.0, 1.0, 0.0), -1.0)) {
-            krv::delete_member(*this, elbow);
+            krv::delete_member(elbow);
             elbow = nullptr;
             break;
         }
@@ -59,7 +59,7 @@ void RR_Branch::balanceTeeAfter(RR_RouteConstraint* from) {
     if (tries == kTries) {
         // Five quarter turns found no clear, upright run: the elbow goes and
         // the run is stacked once more without it.
-        krv::delete_member(*this, elbow);
+        krv::delete_member(elbow);
         restackFrom(start);
     }
     reportBreaches(start);

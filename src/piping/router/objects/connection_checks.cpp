@@ -3,6 +3,7 @@
 // an end, and the connection components the router put in earlier that
 // have no room any more.
 #include "piping/autorouter/branch.h"
+#include "piping/autorouter/branch_member_steps.h"
 #include "piping/router/objects/connection_ends.h"
 #include "piping/router/objects/router_components.h"
 #include "piping/router/objects/traced_operation.h"
@@ -22,12 +23,6 @@ void rr_setExtensionAtEnd(RR_PipingComponent& component, int end, double length)
 
 double rr_minTubeAtEnd(const RR_PipingComponent& component, int end) {
     return end == 1 ? component.getArriveMinTubeLength() : component.getLeaveMinTubeLength();
-}
-
-void rr_deleteInserted(RR_PipingComponent* component) {
-    if (component == nullptr) return;
-    component->deleteElement();
-    delete component;
 }
 
 bool RR_PipingComponent::needsNoConnection(int end) const {
@@ -81,7 +76,7 @@ void RR_PipingComponent::reserveMinTubeAtEnd(int end) {
     bool meets_elbow = false;
     if (RR_BendOrElbow* elbow = insertElbow(end); elbow != nullptr) {
         meets_elbow = connectsDirectly(end);
-        rr_deleteInserted(elbow);
+        krv::delete_member(elbow);
         if (meets_elbow) return;
     }
     rr_setExtensionAtEnd(*this, end, rr_minTubeAtEnd(*this, end));
@@ -117,7 +112,7 @@ bool RR_PipingComponent::removeInsertedConnectionComponents(int end) {
     RR_PipingComponent* removed = nullptr;
     D3_Point at;
     if (rr_pointAtEnd(*first, kind, at) && at.distance(own) < rr_getTolerance()) {
-        rr_deleteInserted(first);
+        krv::delete_member(first);
         if (connectsDirectly(end)) return true;
         second->connectionComponentsForFixed(far_end, removed, nullptr);
         return false;
@@ -125,8 +120,8 @@ bool RR_PipingComponent::removeInsertedConnectionComponents(int end) {
     RR_PipingComponent* third = RR_Branch::neighbourComponent(second, end);
     if (third == nullptr || !third->isInsertedByRouter()) return false;
     if (!rr_pointAtEnd(*second, kind, at) || at.distance(own) >= rr_getTolerance()) return false;
-    rr_deleteInserted(first);
-    rr_deleteInserted(second);
+    krv::delete_member(first);
+    krv::delete_member(second);
     if (connectsDirectly(end)) return true;
     third->connectionComponentsForFixed(far_end, removed, nullptr);
     return false;

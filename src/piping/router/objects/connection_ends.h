@@ -19,5 +19,3 @@ class RR_PipingComponent;
 bool rr_pointAtEnd(const RR_PipingComponent& component, int end, D3_Point& position);
 void rr_setExtensionAtEnd(RR_PipingComponent& component, int end, double length);
 double rr_minTubeAtEnd(const RR_PipingComponent& component, int end);
-// A component the router inserted goes from the database and its list.
-void rr_deleteInserted(RR_PipingComponent* component);

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "piping/autorouter/branch.h"
+#include "piping/autorouter/branch_member_steps.h"
 #include "piping/autorouter/report_output.h"
 #include "piping/router/objects/connection_ends.h"
 #include "piping/router/objects/router_components.h"
@@ -109,7 +110,7 @@ int RR_PipingComponent::insertConnectionComponents(int end) {
         }
         connector->release();
         if (!link_beyond(*last, candidate, side)) {
-            rr_deleteInserted(candidate);
+            krv::delete_member(candidate);
             release_neighbour();
             report_none_found(*this);
             return kConnectionFailed;
@@ -151,7 +152,7 @@ int RR_PipingComponent::insertConnectionComponentsAndPosition(int end, RR_Piping
     for (RR_PipingComponent* beyond = RR_Branch::neighbourComponent(neighbour, side);
          beyond != nullptr && neighbour->isInsertedByRouter();
          beyond = RR_Branch::neighbourComponent(neighbour, side)) {
-        rr_deleteInserted(neighbour);
+        krv::delete_member(neighbour);
         neighbour = beyond;
         connectToNeighbour(side);
         if (connectsDirectly(side)) return kConnectionDone;
@@ -246,7 +247,7 @@ int RR_PipingComponent::connectionComponentsAtTail() {
         }
         connector->release();
         if (!link_beyond(*last, candidate, 0)) {
-            rr_deleteInserted(candidate);
+            krv::delete_member(candidate);
             report_none_found(*this);
             return kConnectionFailed;
         }

@@ -54,8 +54,7 @@ void trial_delete_inserted(RR_PipingComponent* first, int direction, const RR_Pi
     RR_PipingComponent* at = first;
     while (at != nullptr && at != limit && at->isInsertedByRouter()) {
         RR_PipingComponent* next = RR_Branch::neighbourComponent(at, direction);
-        at->deleteElement();
-        delete at;
+        krv::delete_member(at);
         at = next;
     }
 }
