@@ -24,8 +24,9 @@ const D3_Vector kUp(0.0, 0.0, 1.0);
 }  // namespace
 
 bool RR_PipingComponent::adjustForRule(int rule, bool tailRelative, RR_RouteConstraint* report) {
+    // The side the component is placed from, and the direction its
+    // neighbours on that side lie in.
     const int side = tailRelative ? 0 : 1;
-    const int towards = tailRelative ? 0 : 1;
     const D3_Point p0 = getPosition();
     applyRule(rule);
     D3_Point p1 = getPosition();
@@ -52,18 +53,18 @@ bool RR_PipingComponent::adjustForRule(int rule, bool tailRelative, RR_RouteCons
         return leave ? report->getBendLengthForLeaveBore(c) : report->getBendLengthForArriveBore(c);
     };
 
-    RR_PipingComponent* r = branch != nullptr ? branch->neighbourComponent(this, towards) : nullptr;
+    RR_PipingComponent* r = branch != nullptr ? branch->neighbourComponent(this, side) : nullptr;
     if (r != nullptr) {
         // What the router inserted on that side is laid again with the route.
-        while (r != nullptr && r->isInsertedByRouter() && branch->neighbourComponent(r, towards) != nullptr) {
-            RR_PipingComponent* next = branch->neighbourComponent(r, towards);
+        while (r != nullptr && r->isInsertedByRouter() && branch->neighbourComponent(r, side) != nullptr) {
+            RR_PipingComponent* next = branch->neighbourComponent(r, side);
             total -= r->getLength();
             krv::delete_member(r);
             r = next;
         }
         RR_PipingComponent* const balanced = branch->getBalancedTee();
         while (r != nullptr && r != balanced) {
-            RR_PipingComponent* next = branch->neighbourComponent(r, towards);
+            RR_PipingComponent* next = branch->neighbourComponent(r, side);
             if (r->isBendOrElbow() && r->isCreatedByRouter()) {
                 straight = false;
                 if (!static_cast<RR_BendOrElbow*>(r)->isConstraintBend) krv::delete_member(r);
@@ -72,14 +73,14 @@ bool RR_PipingComponent::adjustForRule(int rule, bool tailRelative, RR_RouteCons
             }
             r = next;
         }
-        RR_PipingComponent* n = branch->neighbourComponent(this, towards);
+        RR_PipingComponent* n = branch->neighbourComponent(this, side);
         if (n != nullptr) {
             if (straight) {
                 RR_PipingComponent* outermost = nullptr;
                 n->connectionComponentsForFixed(tailRelative ? 1 : 0, outermost, nullptr);
                 if (outermost != nullptr && outermost != n)
                     total += (tailRelative ? outermost->arriveExtension : outermost->leaveExtension) +
-                             krv::length_up_to(outermost, towards, n);
+                             krv::length_up_to(outermost, side, n);
             } else if (n->isReducing() && n->isRouterPositioned() && all_reducing) {
                 gap = n->getLength() + bend_length(n, tailRelative) - bend_length(n, !tailRelative);
             }
