@@ -1,8 +1,9 @@
 #pragma once
 // Small steps over a branch's member list that the stacking and placement
-// operations share: the first member, a member taken out and deleted with
-// its element, a member moved beside another in both orders, and the
-// equipment of a nozzle end, which clash tests near that end ignore.
+// operations share: the first member, the length of the members up to a
+// component, a member taken out and deleted with its element, a member
+// moved beside another in both orders, and the equipment of a nozzle end,
+// which clash tests near that end ignore.
 #include <vector>
 
 #include "piping/autorouter/branch.h"
