@@ -144,7 +144,7 @@ RR_PipingComponent* RR_Branch::lastMemberComponent() const {
     return last != nullptr && last->isPipingComponent() ? static_cast<RR_PipingComponent*>(last) : nullptr;
 }
 
-RR_PipingComponent* RR_Branch::neighbourComponent(const RR_PipingComponent* component, int direction) const {
+RR_PipingComponent* RR_Branch::neighbourComponent(const RR_PipingComponent* component, int direction) {
     if (component == nullptr) return nullptr;
     DB_RouterObject* neighbour = direction == 1 ? component->previousObject() : component->nextObject();
     return neighbour != nullptr && neighbour->isPipingComponent() ? static_cast<RR_PipingComponent*>(neighbour)

@@ -62,8 +62,10 @@ public:
     // positioned or that point cannot be had.
     double getHeadFreeLength() const;
     double getTailFreeLength() const;
-    // The previous member for direction 1, else the next.
-    RR_PipingComponent* neighbourComponent(const RR_PipingComponent* component, int direction) const;
+    // The previous member for direction 1, else the next; null when there
+    // is none or it is no piping component. Needs no branch: the links are
+    // the component's own.
+    static RR_PipingComponent* neighbourComponent(const RR_PipingComponent* component, int direction);
     RR_PipingComponent* findMemberComponent(const DB_Element& element, const RR_PipingComponent* start,
                                             bool backwards) const;
     // A new member element of the type, made by the router and given the

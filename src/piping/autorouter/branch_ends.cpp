@@ -4,6 +4,7 @@
 #include "piping/autorouter/branch.h"
 #include "piping/autorouter/report_output.h"
 #include "piping/autorouter/route_constraint.h"
+#include "piping/router/objects/connection_ends.h"
 #include "piping/router/services/rule_services.h"
 
 namespace {
@@ -13,7 +14,6 @@ constexpr int kTailLocked = 2;
 constexpr int kLocksDecided = 4;
 constexpr int kInvalidNozzleConnection = 814;
 constexpr int kFreeBranchWithoutComponents = 754;
-constexpr int kNoConnectionComponent = 734;
 
 constexpr int kConnected = 0;
 constexpr int kLocked = 1;
@@ -247,7 +247,7 @@ void RR_Branch::setTailFromLastComponent() {
         last = lastMemberComponent();
         if (last == nullptr || !last->getLeave(direction, position)) break;
     }
-    krv::rr_reportMessage(kNoConnectionComponent, "No suitable connection component found", element());
+    krv::rr_reportMessage(kConnectionMessage, "No suitable connection component found", element());
 }
 
 bool RR_Branch::checkHeadConnection() const { return rr_getConnectionFit(*this, 0) != 0; }

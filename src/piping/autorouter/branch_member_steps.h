@@ -1,8 +1,9 @@
 #pragma once
 // Small steps over a branch's member list that the stacking and placement
-// operations share: the first member, a member taken out and deleted with
-// its element, a member moved beside another in both orders, and the
-// equipment of a nozzle end, which clash tests near that end ignore.
+// operations share: the first member, the length of the members up to a
+// component, a member taken out and deleted with its element, a member
+// moved beside another in both orders, and the equipment of a nozzle end,
+// which clash tests near that end ignore.
 #include <vector>
 
 #include "piping/autorouter/branch.h"
@@ -10,8 +11,6 @@
 
 namespace krv {
 
-// A connection type that asks for the end to face the branch end.
-inline constexpr int kFacesBranchEnd = 916680;
 // An extension the dropped end elbow leaves its neighbour is kept above this.
 inline constexpr double kSmallestExtension = 1e-6;
 // Below it a trial end elbow's clash test also ignores the end's equipment
@@ -23,9 +22,20 @@ inline RR_PipingComponent* first_member(const RR_Branch& branch) {
     return first != nullptr && first->isPipingComponent() ? static_cast<RR_PipingComponent*>(first) : nullptr;
 }
 
-inline void delete_member(RR_Branch& branch, RR_PipingComponent* member) {
+// The sum of the members' lengths from first towards the direction, up to
+// (not including) the component.
+inline double length_up_to(RR_PipingComponent* first, int direction, const RR_PipingComponent* component) {
+    double total = 0.0;
+    for (RR_PipingComponent* at = first; at != nullptr && at != component;
+         at = RR_Branch::neighbourComponent(at, direction))
+        total += at->getLength();
+    return total;
+}
+
+// The member goes from its list and from the database.
+inline void delete_member(RR_PipingComponent* member) {
     if (member == nullptr) return;
-    branch.removeMember(member);
+    if (DB_RouterObject* list = member->ownerObject()) list->removeMember(member);
     member->deleteElement();
     delete member;
 }

@@ -3,7 +3,6 @@
 #include <string_view>
 #include <utility>
 
-#include "piping/autorouter/plane_constraint.h"
 #include "piping/autorouter/plane_fit.h"
 #include "piping/autorouter/report_output.h"
 #include "piping/router/objects/router_components.h"
@@ -85,22 +84,6 @@ double RR_ComponentConstraint::getLeaveBore() {
                   [&] { return last_component_->getLeaveBore(); });
 }
 
-int RR_ComponentConstraint::getNextPlaneFit() {
-    RR_RouteConstraint* next = getNext();
-    if (next == nullptr || !next->isPlaneConstraint()) return kNoPlaneFit;
-    D3_Point position;
-    D3_Vector direction;
-    getLeavePosition(position);
-    getLeaveDirection(direction);
-    return krv::rr_planeFit(*static_cast<RR_PlaneConstraint*>(next), position, direction);
-}
+int RR_ComponentConstraint::getNextPlaneFit() { return krv::rr_neighbourPlaneFit(*this, true); }
 
-int RR_ComponentConstraint::getPreviousPlaneFit() {
-    RR_RouteConstraint* previous = getPrevious();
-    if (previous == nullptr || !previous->isPlaneConstraint()) return kNoPlaneFit;
-    D3_Point position;
-    D3_Vector direction;
-    getArrivePosition(position);
-    getArriveDirection(direction);
-    return krv::rr_planeFit(*static_cast<RR_PlaneConstraint*>(previous), position, direction);
-}
+int RR_ComponentConstraint::getPreviousPlaneFit() { return krv::rr_neighbourPlaneFit(*this, false); }

@@ -107,15 +107,7 @@ double RR_HeadConstraint::getLeaveBore() {
     return head_branch_->getHeadBore();
 }
 
-int RR_HeadConstraint::getNextPlaneFit() {
-    RR_RouteConstraint* next = getNext();
-    if (next == nullptr || !next->isPlaneConstraint()) return kNoPlaneFit;
-    D3_Point position;
-    D3_Vector direction;
-    getLeavePosition(position);
-    getLeaveDirection(direction);
-    return krv::rr_planeFit(*static_cast<RR_PlaneConstraint*>(next), position, direction);
-}
+int RR_HeadConstraint::getNextPlaneFit() { return krv::rr_neighbourPlaneFit(*this, true); }
 
 // ---- Tail ------------------------------------------------------------------------------
 
@@ -221,13 +213,7 @@ double RR_TailConstraint::getLeaveBore() { return wrong_side("getLeaveBore () on
 
 int RR_TailConstraint::getPreviousPlaneFit() {
     if (tailBranch()->tailState() == RR_Branch::kFreeTailState) return kNoPlaneFit;
-    RR_RouteConstraint* previous = getPrevious();
-    if (previous == nullptr || !previous->isPlaneConstraint()) return kNoPlaneFit;
-    D3_Point position;
-    D3_Vector direction;
-    getArrivePosition(position);
-    getArriveDirection(direction);
-    return krv::rr_planeFit(*static_cast<RR_PlaneConstraint*>(previous), position, direction);
+    return krv::rr_neighbourPlaneFit(*this, false);
 }
 
 bool RR_TailConstraint::maybeCreateDummyBend() {

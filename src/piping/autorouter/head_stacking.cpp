@@ -8,6 +8,7 @@
 #include "piping/autorouter/route_constraint.h"
 #include "piping/autorouter/route_geometry.h"
 #include "piping/autorouter/vector_helpers.h"
+#include "piping/router/objects/connection_ends.h"
 #include "piping/router/objects/placement_status.h"
 #include "piping/router/services/database_services.h"
 #include "piping/router/services/rule_services.h"
@@ -46,7 +47,7 @@ bool RR_Branch::stackAtHead() {
             if (stand_in != nullptr) {
                 insertMemberFirst(stand_in);
                 stand_in->stackToHead();
-                krv::delete_member(*this, stand_in);
+                krv::delete_member(stand_in);
             }
         }
         while (r != nullptr && r != elbow && r->isPositioned()) {
@@ -61,7 +62,9 @@ bool RR_Branch::stackAtHead() {
     while (r != nullptr && r != elbow) {
         krv::rr_reportInfo(kStackedToHead, "Component stacked to head", r->element(), DB_Element());
         int status = r->moveAlongLeg(near, last, 0, out, -1.0);
-        if (status == placement::kClashes && (r->clashFlags(ignored, ignored, nullptr, nullptr) & 1) == 0) status = 0;
+        if (status == placement::kClashes &&
+            (r->clashFlags(ignored, ignored, nullptr, nullptr) & placement::kClashSelf) == 0)
+            status = 0;
         if (status != 0) {
             // A reducer that cannot stand before the elbow goes beyond it,
             // where the route's bore already is its leave bore.
@@ -92,7 +95,7 @@ bool RR_Branch::stackAtHead() {
         r = neighbourComponent(elbow, 1);
         const double distance = elbow->getDownstreamDistance(last);
         if (r != nullptr && distance > krv::kSmallestExtension) r->leaveExtension = distance;
-        krv::delete_member(*this, elbow);
+        krv::delete_member(elbow);
     }
     if (head != nullptr) {
         head->setLastComponentPtr(r);
@@ -106,7 +109,7 @@ RR_BendOrElbow* RR_Branch::createHeadElbow() {
     RR_PipingComponent* p = head != nullptr ? head->getLastComponentPtr() : nullptr;
     RR_PipingComponent* q = krv::first_member(*this);
     if (q != nullptr) {
-        if (p == nullptr && q->getInt(*ATT_ACON) == krv::kFacesBranchEnd) p = q;
+        if (p == nullptr && q->getInt(*ATT_ACON) == kNoConnectionType) p = q;
         if (p != nullptr) q = neighbourComponent(p, 0);
         // A reducer right after the stack belongs to it unless a user
         // constraint holds the route to the stack's own bore.
@@ -148,7 +151,8 @@ bool RR_Branch::turnHead(RR_BendOrElbow* elbow, RR_PipingComponent* lastStacked)
         const std::vector<DB_Element> first = krv::end_owner_list(head_component_ptr_);
         const std::vector<DB_Element> second =
             elbow->getDouble(*ATT_ANGL) < krv::kRightAngle ? first : std::vector<DB_Element>();
-        if ((elbow->clashFlags(first, second, nullptr, nullptr) & 3) != 0)
+        if ((elbow->clashFlags(first, second, nullptr, nullptr) &
+             (placement::kClashSelf | placement::kClashArriveSide)) != 0)
             krv::rr_reportMessage(kClashNearHead, "Unavoidable clash near head", element());
     }
     return turns;
@@ -183,7 +187,7 @@ bool RR_Branch::headNeedsTurn(RR_BendOrElbow* elbow, RR_RouteConstraint* next, R
             lastStacked != nullptr ? neighbourComponent(lastStacked, 0) : krv::first_member(*this);
         while (between != nullptr && between != elbow) {
             RR_PipingComponent* after = neighbourComponent(between, 0);
-            krv::delete_member(*this, between);
+            krv::delete_member(between);
             between = after;
         }
         head_tail_clear_ = 0;

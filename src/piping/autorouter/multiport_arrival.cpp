@@ -3,45 +3,36 @@
 // rules are applied, and the connection components on either side are
 // made again for where it now stands.
 #include "piping/autorouter/branch.h"
+#include "piping/autorouter/branch_member_steps.h"
 #include "piping/autorouter/multiport_constraint.h"
 #include "piping/autorouter/route_geometry.h"
+#include "piping/router/objects/member_walk.h"
+#include "piping/router/objects/placement_status.h"
 #include "piping/router/objects/router_components.h"
 
 namespace {
 
+namespace pl = krv::placement;
+
 constexpr int kMaPortIsConnectedTail = 5;
 constexpr int kMaPortIsConnectedHead = 6;
-constexpr int kMaElevationFailed = 1;
-constexpr int kMaHorizontalPositionFailed = 2;
-constexpr int kMaClashes = 10;
-constexpr int kMaElevationRule = 968441;
-constexpr int kMaHorizontalPositionRule = 553728;
-
-RR_PipingComponent* ma_member_beside(const DB_RouterObject* from, bool next) {
-    for (DB_RouterObject* at = next ? from->nextObject() : from->previousObject(); at != nullptr;
-         at = next ? at->nextObject() : at->previousObject())
-        if (at->isPipingComponent()) return static_cast<RR_PipingComponent*>(at);
-    return nullptr;
-}
 
 // What the router made between the tee and `last` (included) is taken
 // away, element and object; false, and nothing taken, when `last` is not
 // on that side of the tee or a member on the way is the user's, which
 // must not be lost.
-bool ma_remove_inserted(RR_Branch& branch, RR_PipingComponent& tee, RR_PipingComponent* last, bool next) {
+bool ma_remove_inserted(RR_PipingComponent& tee, RR_PipingComponent* last, bool next) {
     bool reached = false;
-    for (RR_PipingComponent* at = ma_member_beside(&tee, next); at != nullptr && !reached;
-         at = ma_member_beside(at, next)) {
+    for (RR_PipingComponent* at = krv::piping_member_beside(&tee, next); at != nullptr && !reached;
+         at = krv::piping_member_beside(at, next)) {
         reached = at == last;
         if (!reached && !at->isCreatedByRouter()) return false;
     }
     if (!reached) return false;
-    for (RR_PipingComponent* at = ma_member_beside(&tee, next); at != nullptr;) {
-        RR_PipingComponent* beyond = ma_member_beside(at, next);
+    for (RR_PipingComponent* at = krv::piping_member_beside(&tee, next); at != nullptr;) {
+        RR_PipingComponent* beyond = krv::piping_member_beside(at, next);
         const bool done = at == last;
-        branch.removeMember(at);
-        at->deleteElement();
-        delete at;
+        krv::delete_member(at);
         if (done) break;
         at = beyond;
     }
@@ -74,7 +65,7 @@ bool RR_MultiPortConstraint::prepareArrive() {
     // A reducer on the side the route does not come from is stacked
     // against the tee; one off the run's axis moves the tee by its offset.
     RR_Branch* branch = getBranch();
-    RR_PipingComponent* next_member = ma_member_beside(multiport, true);
+    RR_PipingComponent* next_member = krv::piping_member_beside(multiport, true);
     RR_RouteConstraint* tail = branch != nullptr ? branch->getTailConstraintPtr() : nullptr;
     const bool stacks = !arrive_side || tail == nullptr || tail->getFirstComponentPtr() != next_member;
     const auto stack = [&]() -> RR_PipingComponent* {
@@ -104,13 +95,13 @@ bool RR_MultiPortConstraint::prepareArrive() {
         alternativeLeaveDirection = D3_Vector();
         leaveDirection = turned;
     }
-    if (status == kMaElevationFailed) {
-        multiport->applyRule(kMaElevationRule);
+    if (status == pl::kElevationFails) {
+        multiport->applyRule(pl::kElevationRule);
         position = D3_Point(position.x(), position.y(), multiport->getPosition().z());
         turn();
-        status = multiport->checkClash() != 0 ? kMaClashes : 0;
-    } else if (status == kMaHorizontalPositionFailed) {
-        multiport->applyRule(kMaHorizontalPositionRule);
+        status = multiport->checkClash() != 0 ? pl::kClashes : 0;
+    } else if (status == pl::kLocationFails) {
+        multiport->applyRule(pl::kLocationRule);
         position = multiport->getPosition();
         if (multiport->checkClash() == 0) status = 0;
     }
@@ -119,10 +110,10 @@ bool RR_MultiPortConstraint::prepareArrive() {
     // are made again; with none left on a side the tee makes its own.
     if (branch != nullptr) {
         if (firstComponent != multiport && firstComponent->isInsertedByRouter() &&
-            ma_remove_inserted(*branch, *multiport, firstComponent, false))
+            ma_remove_inserted(*multiport, firstComponent, false))
             firstComponent = multiport;
         if (lastComponent != multiport && lastComponent->isInsertedByRouter() &&
-            ma_remove_inserted(*branch, *multiport, lastComponent, true))
+            ma_remove_inserted(*multiport, lastComponent, true))
             lastComponent = multiport;
     }
     RR_PipingComponent* made = nullptr;
@@ -132,7 +123,7 @@ bool RR_MultiPortConstraint::prepareArrive() {
     lastComponent->connectionComponentsForFixed(0, made, nullptr);
     if (made != nullptr) lastComponent = made;
 
-    if (status == kMaClashes) return multiport->clearObstructions();
+    if (status == pl::kClashes) return multiport->clearObstructions();
     return status == 0;
 }
 

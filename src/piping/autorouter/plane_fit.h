@@ -6,9 +6,14 @@
 #include "geometry/values/d3_point_vector.h"
 
 class RR_PlaneConstraint;
+class RR_RouteConstraint;
 
 namespace krv {
 
 int rr_planeFit(const RR_PlaneConstraint& plane, const D3_Point& position, const D3_Vector& direction);
+// The fit of the constraint's leave side to the next constraint (next) or
+// of its arrive side to the previous one; kNoPlaneFit when that neighbour
+// is no plane constraint.
+int rr_neighbourPlaneFit(RR_RouteConstraint& constraint, bool next);
 
 }  // namespace krv

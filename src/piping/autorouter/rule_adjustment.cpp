@@ -21,21 +21,12 @@ constexpr double kAcrossLeg = 1e-6;
 constexpr double kSmallestMove = 1e-9;
 const D3_Vector kUp(0.0, 0.0, 1.0);
 
-// From the outermost connection component up to the component, which is
-// not counted, walking in direction.
-double length_up_to(const RR_Branch& branch, RR_PipingComponent* outermost, const RR_PipingComponent* component,
-                    int direction) {
-    double length = 0.0;
-    for (RR_PipingComponent* m = outermost; m != nullptr && m != component; m = branch.neighbourComponent(m, direction))
-        length += m->getLength();
-    return length;
-}
-
 }  // namespace
 
 bool RR_PipingComponent::adjustForRule(int rule, bool tailRelative, RR_RouteConstraint* report) {
+    // The side the component is placed from, and the direction its
+    // neighbours on that side lie in.
     const int side = tailRelative ? 0 : 1;
-    const int towards = tailRelative ? 0 : 1;
     const D3_Point p0 = getPosition();
     applyRule(rule);
     D3_Point p1 = getPosition();
@@ -62,34 +53,34 @@ bool RR_PipingComponent::adjustForRule(int rule, bool tailRelative, RR_RouteCons
         return leave ? report->getBendLengthForLeaveBore(c) : report->getBendLengthForArriveBore(c);
     };
 
-    RR_PipingComponent* r = branch != nullptr ? branch->neighbourComponent(this, towards) : nullptr;
+    RR_PipingComponent* r = branch != nullptr ? branch->neighbourComponent(this, side) : nullptr;
     if (r != nullptr) {
         // What the router inserted on that side is laid again with the route.
-        while (r != nullptr && r->isInsertedByRouter() && branch->neighbourComponent(r, towards) != nullptr) {
-            RR_PipingComponent* next = branch->neighbourComponent(r, towards);
+        while (r != nullptr && r->isInsertedByRouter() && branch->neighbourComponent(r, side) != nullptr) {
+            RR_PipingComponent* next = branch->neighbourComponent(r, side);
             total -= r->getLength();
-            krv::delete_member(*branch, r);
+            krv::delete_member(r);
             r = next;
         }
         RR_PipingComponent* const balanced = branch->getBalancedTee();
         while (r != nullptr && r != balanced) {
-            RR_PipingComponent* next = branch->neighbourComponent(r, towards);
+            RR_PipingComponent* next = branch->neighbourComponent(r, side);
             if (r->isBendOrElbow() && r->isCreatedByRouter()) {
                 straight = false;
-                if (!static_cast<RR_BendOrElbow*>(r)->isConstraintBend) krv::delete_member(*branch, r);
+                if (!static_cast<RR_BendOrElbow*>(r)->isConstraintBend) krv::delete_member(r);
             } else if (straight && !r->isReducing()) {
                 all_reducing = false;
             }
             r = next;
         }
-        RR_PipingComponent* n = branch->neighbourComponent(this, towards);
+        RR_PipingComponent* n = branch->neighbourComponent(this, side);
         if (n != nullptr) {
             if (straight) {
                 RR_PipingComponent* outermost = nullptr;
                 n->connectionComponentsForFixed(tailRelative ? 1 : 0, outermost, nullptr);
                 if (outermost != nullptr && outermost != n)
                     total += (tailRelative ? outermost->arriveExtension : outermost->leaveExtension) +
-                             length_up_to(*branch, outermost, n, towards);
+                             krv::length_up_to(outermost, side, n);
             } else if (n->isReducing() && n->isRouterPositioned() && all_reducing) {
                 gap = n->getLength() + bend_length(n, tailRelative) - bend_length(n, !tailRelative);
             }
@@ -137,7 +128,7 @@ bool RR_PipingComponent::adjustForRule(int rule, bool tailRelative, RR_RouteCons
         connectionComponentsForFixed(tailRelative ? 0 : 1, outermost, nullptr);
         if (outermost != nullptr && outermost != this)
             total += (tailRelative ? outermost->leaveExtension : outermost->arriveExtension) +
-                     length_up_to(*branch, outermost, this, tailRelative ? 1 : 0);
+                     krv::length_up_to(outermost, tailRelative ? 1 : 0, this);
         moved += bl;
     }
     moveBy(total, tailRelative ? 1 : 0);

@@ -9,6 +9,7 @@
 #include "piping/autorouter/report_output.h"
 #include "piping/autorouter/route_constraint.h"
 #include "piping/autorouter/vector_helpers.h"
+#include "piping/router/objects/connection_ends.h"
 #include "piping/router/objects/placement_status.h"
 #include "piping/router/services/database_services.h"
 #include "piping/router/services/rule_services.h"
@@ -48,7 +49,7 @@ bool RR_Branch::stackAtTail() {
             if (stand_in != nullptr) {
                 appendMember(stand_in);
                 stand_in->stackToTail();
-                krv::delete_member(*this, stand_in);
+                krv::delete_member(stand_in);
             }
         }
         while (r != nullptr && r != elbow && !r->isRouterPositioned()) {
@@ -82,7 +83,7 @@ bool RR_Branch::stackAtTail() {
         r = neighbourComponent(elbow, 0);
         const double distance = elbow->getUpstreamDistance(last);
         if (r != nullptr && distance > krv::kSmallestExtension) r->arriveExtension = distance;
-        krv::delete_member(*this, elbow);
+        krv::delete_member(elbow);
     }
     if (RR_RouteConstraint* tail = getTailConstraintPtr(); tail != nullptr) tail->setFirstComponentPtr(r);
     return true;
@@ -95,7 +96,7 @@ RR_BendOrElbow* RR_Branch::createTailElbow() {
     RR_PipingComponent* s = lastMemberComponent();
     RR_PipingComponent* p2 = s;
     if (s != nullptr) {
-        if (r == nullptr && s->getInt(*ATT_LCON) == krv::kFacesBranchEnd &&
+        if (r == nullptr && s->getInt(*ATT_LCON) == kNoConnectionType &&
             (head == nullptr || head->getLastComponentPtr() != s))
             r = s;
         if (r != nullptr) p2 = neighbourComponent(r, 1);
@@ -108,7 +109,7 @@ RR_BendOrElbow* RR_Branch::createTailElbow() {
             }
         }
     }
-    if (getInt(*ATT_TCON) == 0 && r != nullptr && (s == nullptr || s->getInt(*ATT_LCON) != krv::kFacesBranchEnd))
+    if (getInt(*ATT_TCON) == 0 && r != nullptr && (s == nullptr || s->getInt(*ATT_LCON) != kNoConnectionType))
         krv::rr_reportMessage(kTailTypeNotSet, "Tail connection type not set for Branch ", element());
     if (r == nullptr && head_tail_clear_ == 0 && checkTailConnection()) return nullptr;
     // A bore change before the tail stack is bridged by a trial reducer,

@@ -6,6 +6,7 @@
 #include "piping/autorouter/branch_member_steps.h"
 #include "piping/autorouter/report_output.h"
 #include "piping/autorouter/route_constraint.h"
+#include "piping/router/objects/connection_ends.h"
 #include "piping/router/objects/placement_status.h"
 #include "piping/router/services/database_services.h"
 
@@ -45,7 +46,7 @@ void RR_Branch::balanceTeeAfter(RR_RouteConstraint* from) {
         else
             appendMember(elbow);
         if (!rr_repositionBend(*elbow, D3_Point(), D3_Vector(1.0, 0.0, 0.0), D3_Vector(0.0, 1.0, 0.0), -1.0)) {
-            krv::delete_member(*this, elbow);
+            krv::delete_member(elbow);
             elbow = nullptr;
             break;
         }
@@ -58,7 +59,7 @@ void RR_Branch::balanceTeeAfter(RR_RouteConstraint* from) {
     if (tries == kTries) {
         // Five quarter turns found no clear, upright run: the elbow goes and
         // the run is stacked once more without it.
-        krv::delete_member(*this, elbow);
+        krv::delete_member(elbow);
         restackFrom(start);
     }
     reportBreaches(start);
@@ -78,7 +79,7 @@ void RR_Branch::restackFrom(RR_PipingComponent*& start) {
             x->stackToHead();
             at_head = false;
         } else {
-            if (x->getInt(*ATT_ACON) == krv::kFacesBranchEnd) x->flip();
+            if (x->getInt(*ATT_ACON) == kNoConnectionType) x->flip();
             x->insertConnectionComponentsAndPosition(1, out);
             if (out == nullptr) out = x;
         }

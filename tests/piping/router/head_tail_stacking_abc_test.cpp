@@ -35,7 +35,7 @@ std::string hs_head_elbow(RR_Branch& branch) {
     RR_BendOrElbow* elbow = branch.createHeadElbow();
     if (elbow == nullptr) return "no elbow";
     const std::string line = hs_members(branch);
-    delete_member(branch, elbow);
+    delete_member(elbow);
     return line;
 }
 

@@ -21,10 +21,10 @@ struct MoveAttachmentRun {
 
 MoveAttachmentRun move_attachment_run(const RR_PipingComponent& component, int side) {
     MoveAttachmentRun run;
-    RR_PipingComponent* at = krv::neighbour_of(&component, side);
+    RR_PipingComponent* at = RR_Branch::neighbourComponent(&component, side);
     while (at != nullptr && at->isAttachmentPoint()) {
         if (run.nearest == nullptr) run.nearest = at;
-        at = krv::neighbour_of(at, side);
+        at = RR_Branch::neighbourComponent(at, side);
     }
     run.beyond = at;
     return run;

@@ -4,7 +4,8 @@
 // clash no turn escapes, is answered, not chased round and round.
 #include <vector>
 
-#include "piping/router/objects/member_walk.h"
+#include "piping/autorouter/branch.h"
+#include "piping/router/objects/connection_ends.h"
 #include "piping/router/objects/placement_status.h"
 #include "piping/router/objects/router_components.h"
 
@@ -16,17 +17,13 @@ constexpr int kOrientQuarterTurns = 4;
 constexpr double kOrientQuarterTurn = 90.0;
 constexpr int kOrientSidesClash = pl::kClashArriveSide | pl::kClashLeaveSide;
 
-bool orient_end_point(const RR_PipingComponent& component, int side, D3_Point& at) {
-    return side == 1 ? component.getArrivePosition(at) : component.getLeavePosition(at);
-}
-
 }  // namespace
 
 int RR_PipingComponent::orient(int side) {
     int turns = 0;
     if (!testRule(pl::kMinorOrientationRule)) {
         D3_Point before;
-        const bool known = orient_end_point(*this, side, before);
+        const bool known = rr_pointAtEnd(*this, side, before);
         switch (applyRule(pl::kMinorOrientationRule)) {
             case pl::kRuleNoAction:
                 while (!testRule(pl::kMinorOrientationRule)) {
@@ -37,7 +34,7 @@ int RR_PipingComponent::orient(int side) {
                 break;
             case pl::kRuleApplied: {
                 D3_Point after;
-                if (known && orient_end_point(*this, side, after)) setPosition(getPosition() + (before - after));
+                if (known && rr_pointAtEnd(*this, side, after)) setPosition(getPosition() + (before - after));
                 if (!testRule(pl::kMinorOrientationRule)) return pl::kMinorOrientationFails;
                 break;
             }
@@ -46,7 +43,7 @@ int RR_PipingComponent::orient(int side) {
         }
     }
     std::vector<DB_Element> ignored;
-    if (RR_PipingComponent* other = krv::neighbour_of(this, side == 1 ? 0 : 1); other != nullptr)
+    if (RR_PipingComponent* other = RR_Branch::neighbourComponent(this, side == 1 ? 0 : 1); other != nullptr)
         ignored.push_back(other->element());
     int flags = clashFlags(ignored, ignored, nullptr, nullptr);
     if ((flags & kOrientSidesClash) != 0) return (flags & pl::kClashSelf) != 0 ? pl::kClashes : pl::kPlaced;

@@ -3,16 +3,12 @@
 // an end, and the connection components the router put in earlier that
 // have no room any more.
 #include "piping/autorouter/branch.h"
+#include "piping/autorouter/branch_member_steps.h"
 #include "piping/router/objects/connection_ends.h"
 #include "piping/router/objects/router_components.h"
 #include "piping/router/objects/traced_operation.h"
 #include "piping/router/services/database_services.h"
 #include "piping/router/services/rule_services.h"
-
-RR_PipingComponent* rr_memberAtEnd(const RR_PipingComponent& component, int end) {
-    DB_RouterObject* beside = end == 1 ? component.previousObject() : component.nextObject();
-    return beside != nullptr && beside->isPipingComponent() ? static_cast<RR_PipingComponent*>(beside) : nullptr;
-}
 
 bool rr_pointAtEnd(const RR_PipingComponent& component, int end, D3_Point& position) {
     return end == 1 ? component.getArrivePosition(position) : component.getLeavePosition(position);
@@ -27,12 +23,6 @@ void rr_setExtensionAtEnd(RR_PipingComponent& component, int end, double length)
 
 double rr_minTubeAtEnd(const RR_PipingComponent& component, int end) {
     return end == 1 ? component.getArriveMinTubeLength() : component.getLeaveMinTubeLength();
-}
-
-void rr_deleteInserted(RR_PipingComponent* component) {
-    if (component == nullptr) return;
-    component->deleteElement();
-    delete component;
 }
 
 bool RR_PipingComponent::needsNoConnection(int end) const {
@@ -58,11 +48,11 @@ RR_BendOrElbow* RR_PipingComponent::insertElbow(int end) {
 bool RR_PipingComponent::isUnwantedFlange(const RR_PipingComponent* ignored) const {
     const RR_TracedOperation traced("router/isUnwantedFlange");
     if (!isInsertedByRouter()) return false;
-    const RR_PipingComponent* previous = rr_memberAtEnd(*this, 1);
-    const RR_PipingComponent* next = rr_memberAtEnd(*this, 0);
+    const RR_PipingComponent* previous = RR_Branch::neighbourComponent(this, 1);
+    const RR_PipingComponent* next = RR_Branch::neighbourComponent(this, 0);
     if (previous == nullptr || next == nullptr) return false;
-    if (previous == ignored) previous = rr_memberAtEnd(*previous, 1);
-    if (next == ignored) next = rr_memberAtEnd(*next, 0);
+    if (previous == ignored) previous = RR_Branch::neighbourComponent(previous, 1);
+    if (next == ignored) next = RR_Branch::neighbourComponent(next, 0);
     if (previous == nullptr || next == nullptr) return false;
     if (!previous->isPositioned() || !next->isPositioned()) return false;
     D3_Point leave;
@@ -74,7 +64,7 @@ bool RR_PipingComponent::isUnwantedFlange(const RR_PipingComponent* ignored) con
 void RR_PipingComponent::reserveMinTubeAtEnd(int end) {
     D3_Point far;
     bool far_read = false;
-    if (const RR_PipingComponent* beside = rr_memberAtEnd(*this, end); beside != nullptr) {
+    if (const RR_PipingComponent* beside = RR_Branch::neighbourComponent(this, end); beside != nullptr) {
         far_read = end == 1 ? beside->getLeavePosition(far) : beside->getArrivePosition(far);
     } else if (const auto* branch = dynamic_cast<const RR_Branch*>(ownerObject()); branch != nullptr) {
         far = end == 1 ? branch->getHeadPosition() : branch->getTailPosition();
@@ -86,7 +76,7 @@ void RR_PipingComponent::reserveMinTubeAtEnd(int end) {
     bool meets_elbow = false;
     if (RR_BendOrElbow* elbow = insertElbow(end); elbow != nullptr) {
         meets_elbow = connectsDirectly(end);
-        rr_deleteInserted(elbow);
+        krv::delete_member(elbow);
         if (meets_elbow) return;
     }
     rr_setExtensionAtEnd(*this, end, rr_minTubeAtEnd(*this, end));
@@ -94,7 +84,7 @@ void RR_PipingComponent::reserveMinTubeAtEnd(int end) {
 
 bool RR_PipingComponent::connectsPastConstraintBend(int end) {
     if (end == 1) return false;
-    auto* bend = dynamic_cast<RR_BendOrElbow*>(rr_memberAtEnd(*this, 0));
+    auto* bend = dynamic_cast<RR_BendOrElbow*>(RR_Branch::neighbourComponent(this, 0));
     if (bend == nullptr || !bend->isConstraintBend) return false;
     if (bend->nextObject() == nullptr) {
         const DB_Element branch = owner();
@@ -109,8 +99,8 @@ bool RR_PipingComponent::connectsPastConstraintBend(int end) {
 }
 
 bool RR_PipingComponent::removeInsertedConnectionComponents(int end) {
-    RR_PipingComponent* first = rr_memberAtEnd(*this, end);
-    RR_PipingComponent* second = first == nullptr ? nullptr : rr_memberAtEnd(*first, end);
+    RR_PipingComponent* first = RR_Branch::neighbourComponent(this, end);
+    RR_PipingComponent* second = first == nullptr ? nullptr : RR_Branch::neighbourComponent(first, end);
     if (first == nullptr || second == nullptr || !first->isInsertedByRouter() || !second->isInsertedByRouter())
         return false;
     // The own end against the same end of the inserted ones: where one of
@@ -122,16 +112,16 @@ bool RR_PipingComponent::removeInsertedConnectionComponents(int end) {
     RR_PipingComponent* removed = nullptr;
     D3_Point at;
     if (rr_pointAtEnd(*first, kind, at) && at.distance(own) < rr_getTolerance()) {
-        rr_deleteInserted(first);
+        krv::delete_member(first);
         if (connectsDirectly(end)) return true;
         second->connectionComponentsForFixed(far_end, removed, nullptr);
         return false;
     }
-    RR_PipingComponent* third = rr_memberAtEnd(*second, end);
+    RR_PipingComponent* third = RR_Branch::neighbourComponent(second, end);
     if (third == nullptr || !third->isInsertedByRouter()) return false;
     if (!rr_pointAtEnd(*second, kind, at) || at.distance(own) >= rr_getTolerance()) return false;
-    rr_deleteInserted(first);
-    rr_deleteInserted(second);
+    krv::delete_member(first);
+    krv::delete_member(second);
     if (connectsDirectly(end)) return true;
     third->connectionComponentsForFixed(far_end, removed, nullptr);
     return false;

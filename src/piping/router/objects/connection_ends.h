@@ -16,10 +16,6 @@ inline constexpr int kNoConnectionType = krv::name_code("CLOS");
 
 class RR_PipingComponent;
 
-// The member beside the end; null when there is none or it is no piping component.
-RR_PipingComponent* rr_memberAtEnd(const RR_PipingComponent& component, int end);
 bool rr_pointAtEnd(const RR_PipingComponent& component, int end, D3_Point& position);
 void rr_setExtensionAtEnd(RR_PipingComponent& component, int end, double length);
 double rr_minTubeAtEnd(const RR_PipingComponent& component, int end);
-// A component the router inserted goes from the database and its list.
-void rr_deleteInserted(RR_PipingComponent* component);

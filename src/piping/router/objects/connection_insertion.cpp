@@ -3,9 +3,12 @@
 // are the most a fit may take: a fifth is never inserted, so that a
 // specification that cannot close the gap ends the search.
 #include <memory>
+#include <optional>
 #include <string>
+#include <utility>
 
 #include "piping/autorouter/branch.h"
+#include "piping/autorouter/branch_member_steps.h"
 #include "piping/autorouter/report_output.h"
 #include "piping/router/objects/connection_ends.h"
 #include "piping/router/objects/router_components.h"
@@ -46,8 +49,58 @@ bool link_beyond(RR_PipingComponent& last, RR_PipingComponent* candidate, int en
 
 // Every component from last back to the first one connected towards the end.
 void connect_back(RR_PipingComponent* last, const RR_PipingComponent* first, int end) {
-    for (RR_PipingComponent* c = last; c != nullptr; c = c == first ? nullptr : rr_memberAtEnd(*c, side_back(end)))
+    for (RR_PipingComponent* c = last; c != nullptr;
+         c = c == first ? nullptr : RR_Branch::neighbourComponent(c, side_back(end)))
         c->connectToNeighbour(side_towards(end));
+}
+
+// The connection search from the component towards the side: candidates
+// are offered one after another and each that fits is linked beyond the
+// last one taken, until one closes the gap. Its users differ in how a
+// candidate is connected, what a plain tube does, when the gap is closed
+// and what a failure undoes.
+template <class Connect, class OnTube, class Closes, class OnFail>
+int search_connection(RR_PipingComponent& component, int side, const Connect& connect, const OnTube& onTube,
+                      const Closes& closes, const OnFail& onFail) {
+    RR_PipingComponent* last = &component;
+    std::optional<RR_TrialConnector> connector(std::in_place, last, side);
+    int count = 0;
+    for (;;) {
+        if (count >= kMostConnectionComponents) {
+            onFail();
+            report_too_many(component);
+            return kConnectionFailed;
+        }
+        bool tube = false;
+        RR_PipingComponent* candidate = connector->nextConnector(tube);
+        if (candidate == nullptr) {
+            if (!tube) {
+                onFail();
+                report_none_found(component);
+                return kConnectionFailed;
+            }
+            if (const std::optional<int> answer = onTube(*last)) return *answer;
+            continue;
+        }
+        connect(*candidate);
+        const int fit = last->getConnectionCompatibility(side);
+        if (fit == 0) continue;
+        if (fit == 2) {
+            candidate->flip();
+            connect(*candidate);
+        }
+        connector->release();
+        if (!link_beyond(*last, candidate, side)) {
+            krv::delete_member(candidate);
+            onFail();
+            report_none_found(component);
+            return kConnectionFailed;
+        }
+        last = candidate;
+        ++count;
+        if (closes(*last)) return kConnectionDone;
+        connector.emplace(last, side);
+    }
 }
 
 }  // namespace
@@ -56,7 +109,7 @@ int RR_PipingComponent::insertConnectionComponents(int end) {
     const RR_TracedOperation traced("router/insertConnectionComponents");
     print_connection_end(*this, end);
     const int side = side_towards(end);
-    RR_PipingComponent* neighbour = rr_memberAtEnd(*this, side);
+    RR_PipingComponent* neighbour = RR_Branch::neighbourComponent(this, side);
     if (neighbour == nullptr || !isPositioned()) return kConnectionNotApplicable;
     const bool neighbour_free = !neighbour->isPositioned();
     if (connectsDirectly(side)) return kConnectionDone;
@@ -69,58 +122,28 @@ int RR_PipingComponent::insertConnectionComponents(int end) {
     const auto release_neighbour = [&] {
         if (neighbour_free) neighbour->unposition();
     };
-    RR_PipingComponent* last = this;
-    auto connector = std::make_unique<RR_TrialConnector>(last, side);
-    int count = 0;
-    for (;;) {
-        if (count >= kMostConnectionComponents) {
-            release_neighbour();
-            report_too_many(*this);
-            return kConnectionFailed;
-        }
-        bool tube = false;
-        RR_PipingComponent* candidate = connector->nextConnector(tube);
-        if (candidate == nullptr) {
-            if (!tube) {
-                release_neighbour();
-                report_none_found(*this);
-                return kConnectionFailed;
-            }
+    return search_connection(
+        *this, side,
+        [&](RR_PipingComponent& candidate) {
+            candidate.connectToNeighbour(side_back(end));
+            if (neighbour_free) neighbour->connectToNeighbour(side_back(end));
+        },
+        [&](RR_PipingComponent& last) -> std::optional<int> {
             if (neighbour_free)
                 neighbour->moveBy(length, end == 1 ? 1 : 0);
             else if (connectsPastConstraintBend(end))
                 return kConnectionDone;
-            if (last->connectsDirectly(side)) {
-                rr_setExtensionAtEnd(*last, side, length);
-                release_neighbour();
-                return kConnectionDone;
-            }
-            continue;
-        }
-        candidate->connectToNeighbour(side_back(end));
-        if (neighbour_free) neighbour->connectToNeighbour(side_back(end));
-        const int fit = last->getConnectionCompatibility(side);
-        if (fit == 0) continue;
-        if (fit == 2) {
-            candidate->flip();
-            candidate->connectToNeighbour(side_back(end));
-            if (neighbour_free) neighbour->connectToNeighbour(side_back(end));
-        }
-        connector->release();
-        if (!link_beyond(*last, candidate, side)) {
-            rr_deleteInserted(candidate);
-            release_neighbour();
-            report_none_found(*this);
-            return kConnectionFailed;
-        }
-        last = candidate;
-        ++count;
-        if (last->connectsDirectly(side)) {
+            if (!last.connectsDirectly(side)) return std::nullopt;
+            rr_setExtensionAtEnd(last, side, length);
             release_neighbour();
             return kConnectionDone;
-        }
-        connector = std::make_unique<RR_TrialConnector>(last, side);
-    }
+        },
+        [&](RR_PipingComponent& last) {
+            if (!last.connectsDirectly(side)) return false;
+            release_neighbour();
+            return true;
+        },
+        release_neighbour);
 }
 
 int RR_PipingComponent::insertConnectionComponentsAndPosition(int end, RR_PipingComponent*& last) {
@@ -128,7 +151,7 @@ int RR_PipingComponent::insertConnectionComponentsAndPosition(int end, RR_Piping
     print_connection_end(*this, end);
     last = this;
     const int side = side_towards(end);
-    RR_PipingComponent* neighbour = rr_memberAtEnd(*this, side);
+    RR_PipingComponent* neighbour = RR_Branch::neighbourComponent(this, side);
     if (neighbour == nullptr) return kConnectionNotApplicable;
     if (isPositioned()) return connectsDirectly(side) ? kConnectionDone : kConnectionNotApplicable;
     if (!neighbour->isPositioned()) return kConnectionNotApplicable;
@@ -147,9 +170,10 @@ int RR_PipingComponent::insertConnectionComponentsAndPosition(int end, RR_Piping
         return kConnectionDone;
     }
     // What the router put against the fixed neighbour before gives way.
-    for (RR_PipingComponent* beyond = rr_memberAtEnd(*neighbour, side);
-         beyond != nullptr && neighbour->isInsertedByRouter(); beyond = rr_memberAtEnd(*neighbour, side)) {
-        rr_deleteInserted(neighbour);
+    for (RR_PipingComponent* beyond = RR_Branch::neighbourComponent(neighbour, side);
+         beyond != nullptr && neighbour->isInsertedByRouter();
+         beyond = RR_Branch::neighbourComponent(neighbour, side)) {
+        krv::delete_member(neighbour);
         neighbour = beyond;
         connectToNeighbour(side);
         if (connectsDirectly(side)) return kConnectionDone;
@@ -214,43 +238,15 @@ int RR_PipingComponent::connectionComponentsAtTail() {
     const auto* branch = dynamic_cast<const RR_Branch*>(ownerObject());
     const DB_Element branch_element = owner();
     const bool open_tail = !branch_element.isNull() && branch_element->getInt(*ATT_TCON) == 0;
-    RR_PipingComponent* last = this;
-    auto connector = std::make_unique<RR_TrialConnector>(last, 0);
-    int count = 0;
-    for (;;) {
-        if (count >= kMostConnectionComponents) {
-            report_too_many(*this);
-            return kConnectionFailed;
-        }
-        bool tube = false;
-        RR_PipingComponent* candidate = connector->nextConnector(tube);
-        if (candidate == nullptr) {
-            if (!tube) {
-                report_none_found(*this);
-                return kConnectionFailed;
-            }
-            if (last->connectsDirectly(0)) {
-                last->setLeaveExtension(branch != nullptr ? branch->getTailMinTubeLength() : 0.0);
-                return kConnectionDone;
-            }
-            continue;
-        }
-        candidate->connectToNeighbour(1);
-        const int fit = last->getConnectionCompatibility(0);
-        if (fit == 0) continue;
-        if (fit == 2) {
-            candidate->flip();
-            candidate->connectToNeighbour(1);
-        }
-        connector->release();
-        if (!link_beyond(*last, candidate, 0)) {
-            rr_deleteInserted(candidate);
-            report_none_found(*this);
-            return kConnectionFailed;
-        }
-        last = candidate;
-        ++count;
-        if (last->connectsDirectly(0) || (open_tail && last->needsNoConnection(0))) return kConnectionDone;
-        connector = std::make_unique<RR_TrialConnector>(last, 0);
-    }
+    return search_connection(
+        *this, 0, [](RR_PipingComponent& candidate) { candidate.connectToNeighbour(1); },
+        [&](RR_PipingComponent& last) -> std::optional<int> {
+            if (!last.connectsDirectly(0)) return std::nullopt;
+            last.setLeaveExtension(branch != nullptr ? branch->getTailMinTubeLength() : 0.0);
+            return kConnectionDone;
+        },
+        [&](const RR_PipingComponent& last) {
+            return last.connectsDirectly(0) || (open_tail && last.needsNoConnection(0));
+        },
+        [] {});
 }

@@ -2,8 +2,10 @@
 // against the tail: flipped to face it, connected, and either set off by the
 // shortest tube with the connection components the end needs, or, at a
 // free end, given a connection component that fits, found by trial.
+#include "piping/autorouter/branch_member_steps.h"
 #include "piping/autorouter/end_constraints.h"
 #include "piping/autorouter/report_output.h"
+#include "piping/router/objects/connection_ends.h"
 #include "piping/router/objects/member_walk.h"
 #include "piping/router/objects/router_components.h"
 #include "piping/router/objects/trial_connector.h"
@@ -11,23 +13,11 @@
 
 namespace {
 
-// A component end of this type is to face the branch end.
-constexpr int kFacesBranchEnd = 916680;
 constexpr int kFits = 1;
 constexpr int kHeadTypeNotSet = 732;
-constexpr int kNoConnectionComponent = 734;
 constexpr int kFixedToHead = 743;
 constexpr int kFixedToTail = 744;
 constexpr int kMostOffers = 1000;
-
-// The sum of the members' lengths from first towards the direction, up to
-// (not including) the component.
-double length_up_to(RR_PipingComponent* first, int direction, const RR_PipingComponent* component) {
-    double total = 0.0;
-    for (RR_PipingComponent* at = first; at != nullptr && at != component; at = krv::neighbour_of(at, direction))
-        total += at->getLength();
-    return total;
-}
 
 // The first candidate of the end's connection search whose end towards the
 // branch end fits it (flipped once when it fits the other way round); the
@@ -62,11 +52,11 @@ void RR_PipingComponent::stackToHead() {
     if (branch == nullptr) return;
     const bool movable = isFree();
     if (movable) {
-        if (getInt(*ATT_LCON) == kFacesBranchEnd && nextObject() != nullptr) flip();
+        if (getInt(*ATT_LCON) == kNoConnectionType && nextObject() != nullptr) flip();
         connectToNeighbour(1);
     }
     if (branch->getInt(*ATT_HCON) == 0) {
-        if (!isCreatedByRouter() && getInt(*ATT_ACON) != kFacesBranchEnd)
+        if (!isCreatedByRouter() && getInt(*ATT_ACON) != kNoConnectionType)
             krv::rr_reportMessage(kHeadTypeNotSet, "Head connection-type not set for Branch ", branch->element());
         return;
     }
@@ -86,20 +76,22 @@ void RR_PipingComponent::stackToHead() {
         const D3_Point remembered = first->getPosition();
         first->connectToNeighbour(1);
         if (rr_getConnectionFit(*first, 1) == kFits) {
-            for (RR_PipingComponent* at = krv::neighbour_of(first, 0); at != nullptr; at = krv::neighbour_of(at, 0)) {
+            for (RR_PipingComponent* at = RR_Branch::neighbourComponent(first, 0); at != nullptr;
+                 at = RR_Branch::neighbourComponent(at, 0)) {
                 at->connectToNeighbour(1);
                 if (at == this) break;
             }
             return;
         }
         first->setPosition(remembered);
-        const double total = length_up_to(first, 0, this);
-        for (RR_PipingComponent* at = this; at != nullptr; at = krv::neighbour_of(at, 1)) at->moveBy(total, 0);
+        const double total = krv::length_up_to(first, 0, this);
+        for (RR_PipingComponent* at = this; at != nullptr; at = RR_Branch::neighbourComponent(at, 1))
+            at->moveBy(total, 0);
         return;
     }
     RR_PipingComponent* chosen = fitting_end_component(*branch, 0);
     if (chosen == nullptr) {
-        krv::rr_reportMessage(kNoConnectionComponent, "No suitable connection component found", element());
+        krv::rr_reportMessage(kConnectionMessage, "No suitable connection component found", element());
         return;
     }
     branch->insertMemberFirst(chosen);
@@ -115,7 +107,7 @@ void RR_PipingComponent::stackToTail() {
     if (branch == nullptr) return;
     const bool movable = isFree();
     if (movable) {
-        if (getInt(*ATT_ACON) == kFacesBranchEnd) flip();
+        if (getInt(*ATT_ACON) == kNoConnectionType) flip();
         connectToNeighbour(0);
     }
     if (branch->getInt(*ATT_TCON) == 0) return;
@@ -132,13 +124,14 @@ void RR_PipingComponent::stackToTail() {
         RR_PipingComponent* last = nullptr;
         connectionComponentsForFixed(0, last, nullptr);
         if (last == nullptr || last == this) return;
-        const double total = length_up_to(last, 1, this);
-        for (RR_PipingComponent* at = this; at != nullptr; at = krv::neighbour_of(at, 0)) at->moveBy(total, 1);
+        const double total = krv::length_up_to(last, 1, this);
+        for (RR_PipingComponent* at = this; at != nullptr; at = RR_Branch::neighbourComponent(at, 0))
+            at->moveBy(total, 1);
         return;
     }
     RR_PipingComponent* chosen = fitting_end_component(*branch, 1);
     if (chosen == nullptr) {
-        krv::rr_reportMessage(kNoConnectionComponent, "No suitable connection component found", element());
+        krv::rr_reportMessage(kConnectionMessage, "No suitable connection component found", element());
         return;
     }
     branch->appendMember(chosen);

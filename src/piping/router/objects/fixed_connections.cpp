@@ -3,6 +3,8 @@
 // points off every axis towards the route constraint the route goes on to.
 // The elbow is the neighbour the connection components are chosen against;
 // it stays only when it turns the route to the constraint.
+#include "piping/autorouter/branch.h"
+#include "piping/autorouter/branch_member_steps.h"
 #include "piping/autorouter/report_output.h"
 #include "piping/autorouter/vector_helpers.h"
 #include "piping/router/objects/connection_ends.h"
@@ -41,13 +43,13 @@ int RR_PipingComponent::connectionComponentsForFixed(int end, RR_PipingComponent
         elbow->unposition();
         result = insertConnectionComponents(side);
         const int towards_this = side == 1 ? 0 : 1;
-        component = rr_memberAtEnd(*elbow, towards_this);
+        component = RR_Branch::neighbourComponent(elbow, towards_this);
         if (component != nullptr && component != this && component->isUnwantedFlange(elbow)) {
-            rr_deleteInserted(component);
-            component = rr_memberAtEnd(*elbow, towards_this);
+            krv::delete_member(component);
+            component = RR_Branch::neighbourComponent(elbow, towards_this);
             if (!connectsDirectly(side)) {
                 krv::rr_reportMessage(kConnectionMessage, "Fixed components too close ", element());
-                rr_deleteInserted(elbow);
+                krv::delete_member(elbow);
                 component = this;
                 return kConnectionFailed;
             }
@@ -66,6 +68,6 @@ int RR_PipingComponent::connectionComponentsForFixed(int end, RR_PipingComponent
             krv::rr_reportMessage(kNoTurningBend, "Could not select bend to turn non-orthogonal component",
                                   element());
     }
-    if (!turned) rr_deleteInserted(elbow);
+    if (!turned) krv::delete_member(elbow);
     return result;
 }

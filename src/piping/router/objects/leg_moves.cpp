@@ -112,20 +112,20 @@ void RR_PipingComponent::shiftInsertedNeighbours(int end, double distance, RR_Pi
     const int away = end == 0 ? 1 : 0;
     RR_PipingComponent* current = this;
     if (rr_getConnectionFit(*this, away) != 1) {
-        current = krv::neighbour_of(this, away);
+        current = RR_Branch::neighbourComponent(this, away);
         const DB_Noun* moved_type = nullptr;
         while (current != nullptr && current != stop && current->isInsertedByRouter() &&
                current->type() != moved_type) {
             current->moveBy(distance, end);
             moved_type = current->type();
-            current = krv::neighbour_of(current, away);
+            current = RR_Branch::neighbourComponent(current, away);
         }
     }
     if (current != nullptr) {
         if (current != this) {
             RR_PipingComponent* outermost = nullptr;
             current->connectionComponentsForFixed(end, outermost, nullptr);
-            if (outermost != nullptr) current = krv::neighbour_of(outermost, end);
+            if (outermost != nullptr) current = RR_Branch::neighbourComponent(outermost, end);
         }
         if (current != nullptr) {
             RR_PipingComponent* outermost = nullptr;
@@ -166,8 +166,8 @@ int RR_PipingComponent::getPlacementStatus(int ruleCode, RR_PipingComponent* nei
         if (check.rule != ruleCode && !testRule(check.rule)) return check.status;
     if (const int oriented = orient(side); oriented != 0) return oriented;
     if (ruleCode == pl::kRulesOnly) return pl::kPlaced;
-    for (RR_PipingComponent* at = krv::neighbour_of(this, side); at != nullptr && at->isInsertedByRouter();
-         at = krv::neighbour_of(at, side))
+    for (RR_PipingComponent* at = RR_Branch::neighbourComponent(this, side); at != nullptr && at->isInsertedByRouter();
+         at = RR_Branch::neighbourComponent(at, side))
         if ((at->checkClash() & pl::kClashSelf) != 0) return pl::kClashes;
     if (neighbour == nullptr) return pl::kPlaced;
     const int theirs = neighbour->getPlacementStatus(0, nullptr, side);
@@ -239,10 +239,11 @@ int RR_PipingComponent::moveAlongLeg(RR_PipingComponent* near, RR_PipingComponen
             if (freeLength <= 0.0 || !findClashFreeSteps(end, freeLength, jump, step, steps)) return status;
             if (jump > 0.0) {
                 double lengths = 0.0;
-                RR_PipingComponent* stop = krv::neighbour_of(this, away);
-                while (stop != nullptr && stop->isInsertedByRouter() && krv::neighbour_of(stop, away) != nullptr) {
+                RR_PipingComponent* stop = RR_Branch::neighbourComponent(this, away);
+                while (stop != nullptr && stop->isInsertedByRouter() &&
+                       RR_Branch::neighbourComponent(stop, away) != nullptr) {
                     lengths += stop->getLength();
-                    stop = krv::neighbour_of(stop, away);
+                    stop = RR_Branch::neighbourComponent(stop, away);
                 }
                 const double distance = jump - step + kLegClearOfBox + lengths;
                 moveBy(distance, end);

@@ -1,6 +1,6 @@
 #pragma once
-// The branch a router component is a member of, and its neighbours there:
-// direction 1 the previous member (upstream), any other the next.
+// The branch a router component is a member of, and the piping member
+// beside an object, passing over members that are no piping component.
 #include "piping/autorouter/branch.h"
 #include "piping/router/objects/router_components.h"
 
@@ -10,10 +10,11 @@ inline RR_Branch* owning_branch(const RR_PipingComponent& component) {
     return dynamic_cast<RR_Branch*>(component.ownerObject());
 }
 
-inline RR_PipingComponent* neighbour_of(const RR_PipingComponent* component, int direction) {
-    if (component == nullptr) return nullptr;
-    const RR_Branch* branch = owning_branch(*component);
-    return branch == nullptr ? nullptr : branch->neighbourComponent(component, direction);
+inline RR_PipingComponent* piping_member_beside(const DB_RouterObject* from, bool next) {
+    for (DB_RouterObject* at = next ? from->nextObject() : from->previousObject(); at != nullptr;
+         at = next ? at->nextObject() : at->previousObject())
+        if (at->isPipingComponent()) return static_cast<RR_PipingComponent*>(at);
+    return nullptr;
 }
 
 }  // namespace krv

@@ -15,6 +15,7 @@
 #include "piping/autorouter/route_geometry.h"
 #include "piping/autorouter/vector_helpers.h"
 #include "piping/router/objects/component_factories.h"
+#include "piping/router/objects/member_walk.h"
 #include "piping/router/objects/router_components.h"
 #include "piping/router/services/database_services.h"
 #include "piping/router/services/rule_services.h"
@@ -93,21 +94,15 @@ bool mp_same_specification(const RR_PipingComponent& a, const RR_PipingComponent
     return !has_first || first->ref() == second->ref();
 }
 
-RR_PipingComponent* mp_member_beside(const DB_RouterObject* from, bool next) {
-    for (DB_RouterObject* at = next ? from->nextObject() : from->previousObject(); at != nullptr;
-         at = next ? at->nextObject() : at->previousObject())
-        if (at->isPipingComponent()) return static_cast<RR_PipingComponent*>(at);
-    return nullptr;
-}
-
 RR_PipingComponent* mp_first_member(const RR_Branch& branch) {
     DB_RouterObject* first = branch.firstMemberObject();
     if (first == nullptr) return nullptr;
-    return first->isPipingComponent() ? static_cast<RR_PipingComponent*>(first) : mp_member_beside(first, true);
+    return first->isPipingComponent() ? static_cast<RR_PipingComponent*>(first)
+                                      : krv::piping_member_beside(first, true);
 }
 
 RR_PipingComponent* mp_skip_router_made(RR_PipingComponent* member, bool next) {
-    while (member != nullptr && member->isCreatedByRouter()) member = mp_member_beside(member, next);
+    while (member != nullptr && member->isCreatedByRouter()) member = krv::piping_member_beside(member, next);
     return member;
 }
 
@@ -224,7 +219,7 @@ bool RR_MultiPort::canBeMultiPortConstraint() {
     if (!result || !alone) return result;
     // Two tees of one specification side by side serving branches that both
     // qualify: only the one the other does not lean on becomes a target.
-    RR_PipingComponent* neighbour = mp_member_beside(this, !head_here);
+    RR_PipingComponent* neighbour = krv::piping_member_beside(this, !head_here);
     if (neighbour == nullptr || !mp_same_specification(*neighbour, *this)) return true;
     const std::unique_ptr<RR_Branch> rival = mp_connected_branch(*neighbour);
     if (rival == nullptr || !buildsConstraintList(*rival)) return true;
@@ -251,15 +246,15 @@ bool RR_MultiPort::endsAligned(const RR_Branch& connected, bool headHere) const 
 }
 
 bool RR_MultiPort::membersMatch(const RR_Branch& connected, bool headHere) const {
-    RR_PipingComponent* mine = mp_skip_router_made(mp_member_beside(this, headHere), headHere);
+    RR_PipingComponent* mine = mp_skip_router_made(krv::piping_member_beside(this, headHere), headHere);
     RR_PipingComponent* theirs =
         mp_skip_router_made(headHere ? mp_first_member(connected) : connected.lastMemberComponent(), headHere);
     while (mine != nullptr && theirs != nullptr) {
         if (mine->isPositioned() && !mine->isRouterPositioned()) return false;
         if (theirs->isPositioned() && !theirs->isRouterPositioned()) return false;
         if (!mp_same_specification(*mine, *theirs)) return false;
-        mine = mp_skip_router_made(mp_member_beside(mine, headHere), headHere);
-        theirs = mp_skip_router_made(mp_member_beside(theirs, headHere), headHere);
+        mine = mp_skip_router_made(krv::piping_member_beside(mine, headHere), headHere);
+        theirs = mp_skip_router_made(krv::piping_member_beside(theirs, headHere), headHere);
     }
     return mine == nullptr && theirs == nullptr;
 }

@@ -3,6 +3,7 @@
 // every rule holding wins; a failed trial leaves no trace (the component
 // unpositioned, what the trial inserted deleted), and when none wins the
 // component is put next to the best candidate, ties keeping the earlier.
+#include "piping/autorouter/branch_member_steps.h"
 #include "piping/autorouter/report_output.h"
 #include "piping/router/objects/member_walk.h"
 #include "piping/router/objects/placement_status.h"
@@ -43,9 +44,7 @@ const TrialStatusMessage* trial_status_message(int status) {
 }
 
 RR_PipingComponent* trial_end_member(const RR_Branch& branch, int end) {
-    if (end == 1) return branch.lastMemberComponent();
-    DB_RouterObject* first = branch.firstMemberObject();
-    return first != nullptr && first->isPipingComponent() ? static_cast<RR_PipingComponent*>(first) : nullptr;
+    return end == 1 ? branch.lastMemberComponent() : krv::first_member(branch);
 }
 
 // The router-inserted members from first on towards the direction, up to
@@ -54,15 +53,14 @@ RR_PipingComponent* trial_end_member(const RR_Branch& branch, int end) {
 void trial_delete_inserted(RR_PipingComponent* first, int direction, const RR_PipingComponent* limit) {
     RR_PipingComponent* at = first;
     while (at != nullptr && at != limit && at->isInsertedByRouter()) {
-        RR_PipingComponent* next = krv::neighbour_of(at, direction);
-        at->deleteElement();
-        delete at;
+        RR_PipingComponent* next = RR_Branch::neighbourComponent(at, direction);
+        krv::delete_member(at);
         at = next;
     }
 }
 
 RR_PipingComponent* trial_first_not_inserted(RR_PipingComponent* from, int direction) {
-    while (from != nullptr && from->isInsertedByRouter()) from = krv::neighbour_of(from, direction);
+    while (from != nullptr && from->isInsertedByRouter()) from = RR_Branch::neighbourComponent(from, direction);
     return from;
 }
 
@@ -136,7 +134,7 @@ int RR_PipingComponent::tryPlaceNextTo(RR_PipingComponent*& candidate, RR_Piping
         }
     } else {
         if (candidate->isBendOrElbow()) {
-            if (RR_PipingComponent* beyond = krv::neighbour_of(candidate, away); beyond != nullptr) {
+            if (RR_PipingComponent* beyond = RR_Branch::neighbourComponent(candidate, away); beyond != nullptr) {
                 RR_PipingComponent* given = nullptr;
                 beyond->connectionComponentsForFixed(end, given, nullptr);
                 if (beyond == best && given != nullptr) best = given;
@@ -146,13 +144,14 @@ int RR_PipingComponent::tryPlaceNextTo(RR_PipingComponent*& candidate, RR_Piping
         }
         free = candidate->getGapToPositioned(end);
         const double extra1 = candidate->isInsertedByRouter() ? candidate->getLength() : 0.0;
-        RR_PipingComponent* beside = krv::neighbour_of(this, end);
+        RR_PipingComponent* beside = RR_Branch::neighbourComponent(this, end);
         const double extra2 = beside != nullptr && beside->isInsertedByRouter() ? beside->getLength() : 0.0;
         if (getLength() > free + extra1 + extra2) {
             status = pl::kNoRoom;
         } else if (!useDistanceRule) {
             insertConnectionComponentsAndPosition(away, firstInserted);
-            RR_PipingComponent* met = krv::neighbour_of(firstInserted != nullptr ? firstInserted : this, away);
+            RR_PipingComponent* met =
+                RR_Branch::neighbourComponent(firstInserted != nullptr ? firstInserted : this, away);
             if (met != nullptr && met != candidate) {
                 if (best == candidate) best = met;
                 candidate = met;
@@ -168,7 +167,7 @@ int RR_PipingComponent::tryPlaceNextTo(RR_PipingComponent*& candidate, RR_Piping
     }
     if (status == pl::kUndecided) {
         status = moveAlongLeg(candidate, far, end, last, free);
-        if (candidate != nullptr) firstInserted = krv::neighbour_of(candidate, end);
+        if (candidate != nullptr) firstInserted = RR_Branch::neighbourComponent(candidate, end);
     }
     return status;
 }
@@ -179,13 +178,14 @@ int RR_PipingComponent::place(RR_PipingComponent* candidate, int end, bool singl
     if (isPositioned()) return pl::kFixed;
     RR_Branch* branch = krv::owning_branch(*this);
     if (branch == nullptr) return pl::kNoTrialMade;
-    RR_PipingComponent* const stop = krv::neighbour_of(this, end);
+    RR_PipingComponent* const stop = RR_Branch::neighbourComponent(this, end);
     useDistanceRule = false;
     int best_status = pl::kNoTrialMade;
     RR_PipingComponent* best = candidate;
     for (bool last_pass = false; !last_pass;) {
-        RR_PipingComponent* next = candidate != nullptr ? krv::neighbour_of(candidate, end) : trial_end_member(*branch, end);
-        if (next == this) next = krv::neighbour_of(this, end);
+        RR_PipingComponent* next =
+            candidate != nullptr ? RR_Branch::neighbourComponent(candidate, end) : trial_end_member(*branch, end);
+        if (next == this) next = RR_Branch::neighbourComponent(this, end);
         last_pass = next == stop;
         RR_PipingComponent* first_inserted = nullptr;
         int status = tryPlaceNextTo(candidate, best, end, first_inserted, placedNextTo);
@@ -197,7 +197,7 @@ int RR_PipingComponent::place(RR_PipingComponent* candidate, int end, bool singl
         unposition();
         // What the trial put in on the candidate side, then beyond the component.
         if (first_inserted != nullptr) trial_delete_inserted(first_inserted, end, this);
-        trial_delete_inserted(krv::neighbour_of(this, end), end, next);
+        trial_delete_inserted(RR_Branch::neighbourComponent(this, end), end, next);
         placedNextTo = this;
         if (singleTrial) return pl::kSingleTrialFailed;
         if (status < best_status) {
@@ -208,8 +208,9 @@ int RR_PipingComponent::place(RR_PipingComponent* candidate, int end, bool singl
     }
     placedNextTo = this;
     putNextTo(best, end);
-    RR_PipingComponent* far = trial_first_not_inserted(krv::neighbour_of(this, end), end);
-    if (best_status == pl::kNoRoom) moveAlongLeg(krv::neighbour_of(this, end), far, end, placedNextTo, -1.0);
+    RR_PipingComponent* far = trial_first_not_inserted(RR_Branch::neighbourComponent(this, end), end);
+    if (best_status == pl::kNoRoom)
+        moveAlongLeg(RR_Branch::neighbourComponent(this, end), far, end, placedNextTo, -1.0);
     krv::rr_reportInfo(kTrialBestAvailablePlace, "Putting in best available place", element(),
                        far != nullptr ? far->element() : DB_Element());
     return best_status;

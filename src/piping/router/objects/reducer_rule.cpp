@@ -2,6 +2,7 @@
 // specification's reducer rule holds, the end that meets its neighbour
 // staying where it was.
 #include "piping/autorouter/report_output.h"
+#include "piping/router/objects/connection_ends.h"
 #include "piping/router/objects/placement_status.h"
 #include "piping/router/objects/router_components.h"
 #include "piping/router/objects/trial_connector.h"
@@ -10,16 +11,13 @@ namespace {
 
 constexpr int kNoReducerObeysRule = 820;
 
-bool kept_end(const RR_PipingComponent& reducer, bool atLeave, D3_Point& at) {
-    return atLeave ? reducer.getLeavePosition(at) : reducer.getArrivePosition(at);
-}
-
 }  // namespace
 
 void RR_PipingComponent::applyReducerRule(bool atLeave) {
+    const int kept = atLeave ? 0 : 1;
     if (testRule(krv::placement::kReducerRule)) return;
     D3_Point before;
-    const bool known = kept_end(*this, atLeave, before);
+    const bool known = rr_pointAtEnd(*this, kept, before);
     const D3_Point position = getPosition();
     RR_TrialConnector connector(this);
     bool holds = false;
@@ -30,5 +28,5 @@ void RR_PipingComponent::applyReducerRule(bool atLeave) {
         return;
     }
     D3_Point after;
-    if (known && kept_end(*this, atLeave, after)) setPosition(position + (before - after));
+    if (known && rr_pointAtEnd(*this, kept, after)) setPosition(position + (before - after));
 }
