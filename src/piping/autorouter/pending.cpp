@@ -17,18 +17,14 @@ constexpr int kConstraintGeometryUnsettled = 727;
 }  // namespace
 
 // ---- Later stages of routing a branch ------------------------------------------------
-// Racks and planes and the free tail leg are not built: each answers as if
-// there were nothing for it to do, and no reducer can be selected.
+// Racks and planes are not built: each answers as if there were nothing
+// for it to do.
 
 bool RR_Branch::expandRacks() { return true; }
 bool RR_Branch::absorbPlaneComponentConstraints() { return true; }
 bool RR_Branch::preparePlanes() { return true; }
 bool RR_Branch::checkTravelPlaneComponents() { return true; }
 void RR_Branch::placePlaneComponents() {}
-RR_PipingComponent* RR_Branch::selectReducer(RR_PipingComponent* /*after*/, double /*fromBore*/,
-                                             double /*toBore*/) {
-    return nullptr;
-}
 
 // ---- Constraint kinds -----------------------------------------------------------------
 // The plane and rack constraints are made with their data, but their

@@ -239,6 +239,41 @@ int leg_bound_checks() {
     return 0;
 }
 
+// A failed elevation rule keeps only the rise of the rule's move, a failed
+// location rule the whole of it; either holds once the valve is 200 up. A
+// move after which the rule still fails is taken back.
+int leg_rule_adjustment_checks() {
+    KRVPPG();
+    SWOVWR();
+    db_clear_error();
+    make_working_list();
+    RTSHIE(0);
+    leg_rule("/LP-RISE", "ELEV", "(POS[3] GT 200)", "(E 1100 N 40000 U 300)");
+    leg_rule("/LP-SHIFT", "LOCA", "(POS[3] GT 200)", "(E 1100 N 40000 U 300)");
+    leg_rule("/LP-SHORT", "ELEV", "(POS[3] GT 500)", "(E 1100 N 40000 U 300)");
+    put_line("--- checks");
+    RR_Branch branch(named("/LP/B1"));
+    RR_PipingComponent* free = leg_member(branch, "/LP-V1");
+    if (free == nullptr) return 1;
+    const D3_Point before = free->getPosition();
+    struct Adjustment {
+        const char* rule;
+        int code;
+    };
+    for (const Adjustment& a : {Adjustment{"/LP-SHORT", pl::kElevationRule}, Adjustment{"/LP-SHIFT", pl::kLocationRule},
+                                Adjustment{"/LP-RISE", pl::kElevationRule}}) {
+        set_working({{a.rule, 201}});
+        free->setPosition(before);
+        const bool adjusted = free->adjustForRule(a.code, false, nullptr);
+        const D3_Point at = free->getPosition();
+        put_line(std::string(a.rule) + " " + std::to_string(adjusted) + " at " + rounded(static_cast<float>(at.x())) +
+                 " " + rounded(static_cast<float>(at.y())) + " raised " + std::to_string(at.z() > 299.999) +
+                 " limit " + std::to_string(free->isRouteLimit));
+    }
+    put_line("--- end");
+    return 0;
+}
+
 // The user's valve put against the one before it, leaving no room.
 void leg_close_up(RR_PipingComponent& before, RR_PipingComponent& after) {
     D3_Point leave;
@@ -369,6 +404,20 @@ TEST_F(LegPlacementOnAbc, RuleCorrectionsEndAndGiveUpWhereTheyStarted) {
               "downstream correction 7 back 1\n"
               "better move 0 at 1100 40000 0\n"
               "worse move 1 at 1000 40000 0\n"
+              "--- end\n")
+        << outcome.err;
+}
+
+TEST_F(LegPlacementOnAbc, AFailedElevationRuleKeepsOnlyTheRise) {
+    const Outcome outcome = check_on_design(leg_rule_adjustment_checks);
+    ASSERT_EQ(outcome.status, 0) << outcome.out << outcome.err;
+    EXPECT_EQ(without_connection_notes(without_parameter_notes(checks_of(outcome.out))),
+              "--- checks\n"
+              "(61,752) No position of VALV /LP-V1 has the elevation its rule asks for\n"
+              "Q (E 1100 N 40000 U 300)\n"
+              "/LP-SHORT 0 at 1000 40000 raised 0 limit 0\n"
+              "/LP-SHIFT 1 at 1100 40000 raised 1 limit 1\n"
+              "/LP-RISE 1 at 1000 40000 raised 1 limit 1\n"
               "--- end\n")
         << outcome.err;
 }
