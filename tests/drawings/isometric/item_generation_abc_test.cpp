@@ -181,6 +181,13 @@ int implied_weld_checks() {
     walk.impliedWeld = 0;
     GETWLN(number, text, 120);
     check_output_line(std::to_string(number) + " failed " + std::to_string(iso_shared().pipeFailed));
+    // A weld the spooling made is numbered by its implied number.
+    iso_shared().pipeFailed = 0;
+    go_to_reference(sample_element("/P2-W2"));
+    DPUTI(name_code("IMPNUM"), 5);
+    db_clear_error();
+    GETWLN(number, text, 120);
+    check_output_line(std::to_string(number) + " [" + text + "] failed " + std::to_string(iso_shared().pipeFailed));
     check_output_line("--- end");
     return 0;
 }
@@ -188,7 +195,7 @@ int implied_weld_checks() {
 TEST_F(ItemGeneration, AnImpliedWeldTakesTheLetterOfItsCounter) {
     const Outcome outcome = check_on_design(implied_weld_checks);
     ASSERT_EQ(outcome.status, 0) << outcome.out << outcome.err;
-    EXPECT_EQ(checks_of(outcome.out), "--- checks\n-2 [B]\n(33:618) The weld number of =8193/212 cannot be read\n0 failed -1\n--- end\n");
+    EXPECT_EQ(checks_of(outcome.out), "--- checks\n-2 [B]\n(33:618) The weld number of =8193/212 cannot be read\n0 failed -1\n5 [5] failed 0\n--- end\n");
 }
 
 // The user's material-text rules join below 256 characters: a text that

@@ -5,6 +5,7 @@
 #include <array>
 #include <optional>
 
+#include "database/access/getattlib/getter_checks.h"
 #include "database/access/getattlib/typed_getters.h"
 #include "database/access/isogetattlib/spool_tables.h"
 #include "database/access/spool_getters.h"
@@ -32,13 +33,33 @@ struct WeldEnd {
 
 bool is_weld(int32_t type) { return type == kWeld || type == kJoint; }
 
-// A weld's two ends as it holds them; none when they cannot be read.
+// The two ends that the spooling keeps as the rows of a weld's or joint's
+// own table (element, tube flag, end); none when a row cannot be read.
+std::optional<std::array<WeldEnd, 2>> table_ends(std::span<const int32_t, 2> element, int32_t type) {
+    const GetterFrame frame;
+    if (!go_to_reference(element)) return std::nullopt;
+    std::array<WeldEnd, 2> ends{};
+    for (std::size_t k = 0; k < 2; ++k) {
+        TableRow row;
+        int32_t code = 0;
+        if (read_row(type == kWeld ? kWeldTable : kJointTable, static_cast<int32_t>(k) + 1, row, code) !=
+                RowRead::found ||
+            row.key_count < 4)
+            return std::nullopt;
+        const ElementRef reference = row.reference();
+        ends[k] = {reference, listed_type(reference, row.key(2)), row.key(3)};
+    }
+    return ends;
+}
+
+// A weld's two ends as it holds them: its end list, or the rows the
+// spooling wrote when it has none; none when neither can be read.
 std::optional<std::array<WeldEnd, 2>> weld_ends(std::span<const int32_t, 2> element, int32_t type) {
     std::array<int32_t, 8> words{};
     int32_t count = 0;
     int32_t status = 0;
     GATINT(element, type, kWeldEnds, 1, 8, 0, words, count, status);
-    if (status != 0 || count < 8) return std::nullopt;
+    if (status != 0 || count < 8) return table_ends(element, type);
     std::array<WeldEnd, 2> ends{};
     for (std::size_t k = 0; k < 2; ++k) ends[k] = {{words[4 * k], words[4 * k + 1]}, words[4 * k + 2], words[4 * k + 3]};
     return ends;

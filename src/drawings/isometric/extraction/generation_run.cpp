@@ -401,7 +401,7 @@ void TQVRUN() {
     reset_transfer_section(kWholeFileSection);
     if (shared.detailPlotNames != 0 && HQEXST(shared.detailPlotNames)) HLENSA(shared.detailPlotNames, 0);
     shared.plotNumberWanted = 0;
-    shared.componentWeldNumbers = 0;
+    shared.weldNumbersOn = 0;
     if (!is_true_word(shared.boltRun)) DUMPOP();
     if (!is_true_word(shared.runStopped)) DODETA();
     options.IOPT[iso_opt::kMaterialListCount] = material_count;

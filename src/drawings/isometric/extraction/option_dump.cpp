@@ -208,7 +208,7 @@ void DUMPOP() {
     if (DIGGET(material, 2, 1) >= 1 && DIGGET(material, 3, 1) == 1 && iopt(kSpoolMode) != 3) stop_with(kSpoolModeMaterialList);
     header_records();
     const int32_t welds = iopt(kWeldNumbering);
-    shared.componentWeldNumbers = logical_word(DIGGET(welds, 1, 1) == 1 && DIGGET(welds, 3, 1) == 2);
+    shared.weldNumbersOn = logical_word(DIGGET(welds, 1, 1) == 1 && DIGGET(welds, 3, 1) == 2);
     file_texts();
     if (is_true_word(o.weldFileSet)) {
         if (DIGGET(welds, 1, 1) == 0) stop_with(kWeldFileWithoutNumbers);

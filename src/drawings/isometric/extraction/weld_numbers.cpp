@@ -39,6 +39,7 @@ constexpr int32_t kImpliedLetterBit = 1 << 3;
 constexpr std::array kWeldLikeTypes{name_code("WELD"), name_code("IWELD"), name_code("RWELD"), name_code("AWELD")};
 constexpr int32_t kModelWeldType = name_code("WELD");
 constexpr int32_t kConnectionWeldType = name_code("IWELD");
+constexpr std::array kSpoolingWelds{name_code("IWELD"), name_code("RWELD")};
 constexpr int32_t kWeldEnds = name_code("WLDP");
 // What a connection weld answers itself; the rest describes the component it
 // joins.
@@ -111,6 +112,14 @@ void connection_weld_column_source(std::span<const int32_t, 2> weld, int32_t att
     type = current_element_type();
 }
 
+// The welds and joints the spooling makes hold no number of their own: they
+// carry the implied number the spooling gives them.
+int32_t weld_number_attribute(int32_t type) {
+    return std::find(kSpoolingWelds.begin(), kSpoolingWelds.end(), type) != kSpoolingWelds.end()
+               ? name_code("IMPNUM")
+               : iso_names::kWeldNumber;
+}
+
 }  // namespace
 
 void GETWLN(int32_t& number, std::string& text, int32_t max_length) {
@@ -127,7 +136,7 @@ void GETWLN(int32_t& number, std::string& text, int32_t max_length) {
     }
     int32_t status = 0;
     number = 0;
-    GATIN1(weld, type, iso_names::kWeldNumber, number, status);
+    GATIN1(weld, type, weld_number_attribute(type), number, status);
     db_clear_error();
     if (status != 0) {
         number = 0;

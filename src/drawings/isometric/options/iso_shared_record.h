@@ -54,12 +54,11 @@ struct IsoSharedRecord {
     int32_t spoolRun = 0;
     int32_t boltPipeCount = 0;
     int32_t debugLevel = 0;
-    // The weld numbering of spool drawings.
+    // The run writes weld numbers: component welds, spool welds and joints
+    // (set by the option dump).
     int32_t weldNumbersOn = 0;
     int32_t weldJointMode = 0;
     int32_t weldNumberSetting = 0;
-    // The run numbers the welds of its components (set by the option dump).
-    int32_t componentWeldNumbers = 0;
 
     // Work areas, 0 when not made, and the handles that index them.
     std::array<int32_t, kIsoTaggedAreas> areas{};

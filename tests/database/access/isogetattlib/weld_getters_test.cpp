@@ -61,6 +61,25 @@ ElementRef made_weld(int32_t type, const std::vector<int32_t>& ends) {
     return weld;
 }
 
+// A weld as the spooling makes it: no end list, its ends the two rows
+// (reference, tube flag, end number) of its table.
+ElementRef spooled_weld(const std::vector<int32_t>& first, const std::vector<int32_t>& second) {
+    go_to_reference(sample_element("/P2-SD"));
+    DCREAT(kDbDirectionFromEnd, name_code("IWELD"));
+    const ElementRef weld = current_reference();
+    const std::array<int32_t, 1> data{99};
+    DPUTIT(name_code("IWDTBL"), 1, first, 4, data, 1);
+    DPUTIT(name_code("IWDTBL"), 2, second, 4, data, 1);
+    if (db_last_error() != 0) check_output_line("(weld not made: " + std::to_string(db_last_error()) + ")");
+    db_clear_error();
+    return weld;
+}
+
+std::vector<int32_t> row_words(std::string_view name, int32_t tube_flag, int32_t end) {
+    const ElementRef r = sample_element(name);
+    return {r[0], r[1], tube_flag, end};
+}
+
 std::vector<int32_t> end_words(std::string_view name, std::string_view type, int32_t end) {
     const ElementRef r = sample_element(name);
     return {r[0], r[1], pack_name(type), end};
@@ -146,6 +165,10 @@ int weld_checks() {
     check_output_line("tee p1 " + weld_row(second_only, joint));
     check_output_line("elbow's tube, tee p1 " + weld_row(on_tube, joint));
     check_output_line("no ends " + weld_row(without_ends, weld));
+    check_output_line("rows elbow p2, tee p1 " +
+                      weld_row(spooled_weld(row_words("/P2-E1", 0, 2), row_words("/P2-T1", 0, 1)), weld));
+    check_output_line("rows elbow's tube, tee p1 " +
+                      weld_row(spooled_weld(row_words("/P2-E1", 1, 2), row_words("/P2-T1", 0, 1)), weld));
     check_output_line("single " + weld_row(single, name_code("RWELD")));
     check_output_line("weld data " + weld_row(data, name_code("AWELD")));
     check_output_line("spool " + weld_row(sample_element("/P2-SP1"), name_code("SPOOL")));
@@ -186,6 +209,9 @@ TEST_F(WeldGettersOnAbc, WeldedElementsAndSpoolsAsAWhole) {
               "tee p1 bore 50.0 0, spec /A1 found 0, shop false 0, at (436.5 2000.0 1000.0) 0 | 50.0 0, /A1 0, false 0, (436.5 2000.0 1000.0) 0\n"
               "elbow's tube, tee p1 bore 50.0 0, spec /A1 found 0, shop false 0, at (243.6 2000.0 1000.0) 0 | 50.0 0, /A1 0, false 0, (243.6 2000.0 1000.0) 0\n"
               "no ends bore 0.0 201, spec null not found 201, shop false 201, at (0.0 0.0 0.0) 201 | 0.0 201, null 201, false 201, (0.0 0.0 0.0) 201\n"
+              // Without an end list the rows of the weld's table are its ends.
+              "rows elbow p2, tee p1 bore 50.0 0, spec /A1 found 0, shop false 0, at (243.6 2000.0 1000.0) 0 | 50.0 0, /A1 0, false 0, (243.6 2000.0 1000.0) 0\n"
+              "rows elbow's tube, tee p1 bore 50.0 0, spec /A1 found 0, shop false 0, at (243.6 2000.0 1000.0) 0 | 50.0 0, /A1 0, false 0, (243.6 2000.0 1000.0) 0\n"
               // A single weld's element is read as an attachment at its end
               // 1: the elbow's bore and origin there, its branch's
               // specification and its own shop flag (stored true).
