@@ -190,12 +190,17 @@ TEST_F(AutoRouterComponents, AGasketMeetsTheHeadAndB2StartsAtTheBranchPort) {
 }
 
 // The valve, placed downstream of the reducer, keeps 300 from it by its
-// upstream-distance rule.
+// upstream-distance rule, and the gasket and flange its flanged end took
+// move with it: the tube lies between the reducer and the flange.
 TEST_F(AutoRouterComponents, TheValveKeepsItsUpstreamDistanceFromTheReducer) {
     const std::size_t reducer = index_of(members_, "REDU");
     const std::size_t valve = index_of(members_, "VALV");
     ASSERT_LT(valve, members_.size()) << order_;
     EXPECT_NEAR(distance(members_[reducer].leave, members_[valve].arrive), 300.0, 0.5) << first_.out;
+    ASSERT_EQ(valve, reducer + 3) << order_;
+    EXPECT_EQ(members_[valve - 1].type, "GASK") << order_;
+    EXPECT_LT(distance(members_[valve - 1].leave, members_[valve].arrive), 0.5) << first_.out;
+    EXPECT_LT(distance(members_[valve - 2].leave, members_[valve - 1].arrive), 0.5) << first_.out;
 }
 
 }  // namespace
