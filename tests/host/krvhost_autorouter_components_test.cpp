@@ -3,8 +3,8 @@
 // head of /AR/B2) and ends free: the members come out head first with the
 // connection components the head's flanged nozzle needs, each positioned,
 // every pair meeting or joined by a straight leg, the valve 300 after the
-// reducer by its downstream rule, /AR/B2 starting at the tee's branch port,
-// and a second session reads the same.
+// reducer by its upstream-distance rule, /AR/B2 starting at the tee's branch
+// port, and a second session reads the same.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -45,6 +45,31 @@ std::string member_walk() {
     for (int i = 0; i < 12; ++i) walk += "Q TYPE\nQ APOS WRT /*\nQ LPOS WRT /*\nNEXT\n";
     return walk;
 }
+
+// /AR's rule set takes the valves' upstream-distance rule of its own rule
+// list. The rule, as the router's RULE command stores it:
+//   RULE SELECT ALL VALV
+//   RULE TEST (COMP (PL OF PREV REDU PDIR) OF (PA PPOS) - COMP (PL OF PREV REDU PDIR) OF (PL OF PREV REDU PPOS)
+//              GE 299.5)
+//   RULE ACTION (POLAR PL OF PREV REDU DIST (300 + COMP (PL OF PREV REDU PDIR) OF (ATTRIB POS)
+//                - COMP (PL OF PREV REDU PDIR) OF (PA PPOS)) FROM PL OF PREV REDU)
+// that is: the valve's arrive point at least 300 along the leg from the
+// leave point of the reducer before it, and else its origin put where that
+// arrive point lies 300 from it. A valve placed downstream is corrected by
+// this rule, the one that looks back along the branch.
+const std::pair<std::string, std::string> kValveDistanceRuleSet{
+    "            PIPE /AR  PSPE /A1\n",
+    "            PIPE /AR  PSPE /A1  RCRIT (22 20 100016 1 100009 16 100001 14 2 47 65 82 45 86 45 85 80 83 77 10 4 201)\n"};
+const std::pair<std::string, std::string> kValveDistanceRule{
+    "                    WELD /AWP1  POS (0 10500 0)  SPRE /A1-WELD-100\n",
+    "                    WELD /AWP1  POS (0 10500 0)  SPRE /A1-WELD-100\n"
+    "            RLST /AR-RULES\n"
+    "                RRUL /AR-V-UPSM  RKIND \"UPSM\"  RRSEL (7 100016 1 100009 3 100007 973264)"
+    "  RRTST (55 1 112 10 2 2 5 2 10 947853 6 20 892420 1701 112 4 1 20 916801 1701 1101 112 10 2 2 5 2 10 947853 6 20"
+    " 892420 1701 112 10 2 2 5 2 10 947853 6 20 916801 1701 1101 803 101 6 19168 0 9 0 6 605)"
+    "  RRACT (79 1 107 76 5 1 84 2 34 82 8 2 2 5 2 10 947853 6 51 1 101 6 19200 0 9 0 6 112 10 2 2 5 2 10 947853 6 20"
+    " 892420 1701 106 8 545713 1 3 0 1601 1701 1101 802 112 10 2 2 5 2 10 947853 6 20 892420 1701 112 4 1 20 916801"
+    " 1701 1101 803 73 82 8 2 2 5 2 10 947853 6)\n"};
 
 const std::string kTeeBranchPort = "/AR-T1\nQ PPOS 3 WRT /*\n/AR/B2\nQ HPOS WRT /*\n";
 
@@ -115,7 +140,8 @@ protected:
         order_ = types_of(members_);
     }
 
-    const SampleProject project_{SampleProject::password(), {kBranchesWithComponents}};
+    const SampleProject project_{SampleProject::password(),
+                                 {kBranchesWithComponents, kValveDistanceRuleSet, kValveDistanceRule}};
     HostRun first_;
     std::vector<Member> members_;
     std::string order_;
@@ -163,13 +189,18 @@ TEST_F(AutoRouterComponents, AGasketMeetsTheHeadAndB2StartsAtTheBranchPort) {
     EXPECT_LT(distance(signed_point(port_match, 1), signed_point(head_match, 1)), 0.5) << first_.out;
 }
 
-// The valve keeps 300 from the reducer by its downstream rule. Waits for
-// that rule of the sample's specification.
-TEST_F(AutoRouterComponents, DISABLED_TheValveKeepsItsDownstreamDistanceFromTheReducer) {
+// The valve, placed downstream of the reducer, keeps 300 from it by its
+// upstream-distance rule, and the gasket and flange its flanged end took
+// move with it: the tube lies between the reducer and the flange.
+TEST_F(AutoRouterComponents, TheValveKeepsItsUpstreamDistanceFromTheReducer) {
     const std::size_t reducer = index_of(members_, "REDU");
     const std::size_t valve = index_of(members_, "VALV");
     ASSERT_LT(valve, members_.size()) << order_;
     EXPECT_NEAR(distance(members_[reducer].leave, members_[valve].arrive), 300.0, 0.5) << first_.out;
+    ASSERT_EQ(valve, reducer + 3) << order_;
+    EXPECT_EQ(members_[valve - 1].type, "GASK") << order_;
+    EXPECT_LT(distance(members_[valve - 1].leave, members_[valve].arrive), 0.5) << first_.out;
+    EXPECT_LT(distance(members_[valve - 2].leave, members_[valve - 1].arrive), 0.5) << first_.out;
 }
 
 }  // namespace

@@ -111,7 +111,10 @@ bool RR_PipingComponent::findClashFreeSteps(int end, double freeLength, double& 
 void RR_PipingComponent::shiftInsertedNeighbours(int end, double distance, RR_PipingComponent* stop) {
     const int away = end == 0 ? 1 : 0;
     RR_PipingComponent* current = this;
-    if (rr_getConnectionFit(*this, away) != 1) {
+    // The router's connection components that the component fits are its
+    // own joint and go along with it; left behind, a gasket would face bare
+    // tube. A component that fits nothing there remakes its joint instead.
+    if (rr_getConnectionFit(*this, away) == 1) {
         current = RR_Branch::neighbourComponent(this, away);
         const DB_Noun* moved_type = nullptr;
         while (current != nullptr && current != stop && current->isInsertedByRouter() &&
