@@ -31,7 +31,7 @@ std::string transfer_text(const std::filesystem::path& path) {
 const std::string kSpooledRun =
     "/P2-E3\nSHOP true\n/P2-E4\nSHOP true\n/P2-ISO\nNEW SPLDRG /P2-SDB\n"
     "NETSPOOL SPLDRG /P2-SDB ADD /P2-E3\nNETSPOOL ADD /P2-V2\nNETSPOOL ADD /P2-E4\n"
-    "NETSPOOL BOTH UPDATE /P2-SDB\n/P2-SDB\nSPLPAR /P2/B2\nSPOOL 1\nSPLPAR /P2/B2\n";
+    "NETSPOOL BOTH UPDATE /P2-SDB\n";
 
 std::string detail_options(std::string_view file) {
     return "ISODRAFT\n"
@@ -96,12 +96,11 @@ TEST(SpoolIsometricsOnTheSample, ASpooledDrawingAndOneOfItsSpoolsAreDrawn) {
 // match what the spooling makes of their items, so the commands replace
 // them (the shop elbow /P2-E1 a spool of its own, the rest of /P2 a field)
 // and generate its welds. The new spool takes the old spool's name once the
-// drawing is finished; the branch lists are named by hand.
+// drawing is finished.
 std::string sample_drawing_spooled() {
     std::string commands =
         "NETSPOOL UPDATE /P2-SD\nNETSPOOL BOTH UPDATE /P2-SD\nNETSPOOL FINISH /P2-SD\n"
-        "/P2-SD\nSPLPAR /P2/B1 /P2/B2\nSPOOL 1\nNAME /P2-SP1\nSPLPAR /P2/B1\n"
-        "FIELD 1\nSPLPAR /P2/B1 /P2/B2\n";
+        "/P2-SD\nSPOOL 1\nNAME /P2-SP1\n";
     // The spooling makes twelve welds; part numbering stops short of this
     // drawing (it has no spool maximum), so they are numbered in their order.
     for (int k = 1; k <= 12; ++k) {

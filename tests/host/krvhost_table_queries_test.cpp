@@ -16,6 +16,8 @@ TEST(TableQueriesOnTheSample, TheRowsOfASpoolTableAreAnswered) {
     const Exchange exchange{
         {"/P2-SP1", "/P2-SP1\n"},
         {"Q SPLTBL", rows},
+        // Its branches are those of the elements it lists.
+        {"Q SPLPAR", "SPLPAR /P2/B1\n"},
         // The rows list the elements the sample lists.
         {"Q NAME OF =8193/32", "NAME /P2-E1\n"},
         {"Q NAME OF =8193/34", "NAME /P2-FL1\n"},
@@ -25,8 +27,9 @@ TEST(TableQueriesOnTheSample, TheRowsOfASpoolTableAreAnswered) {
     const HostRun run = run_on_design(project, typed_lines(exchange) + "/P2-SP1\nQ ATT\n");
     EXPECT_EQ(run.status, 0) << run.err;
     expect_answers(run, exchange);
-    // The branches the spool is made of are not set in the sample.
-    EXPECT_TRUE(has(run.out, "SPLNUM 12\nSPLPAR unset\n" + rows)) << run.out;
+    // The branches the spool is made of are computed, never held, so the
+    // attribute list goes from its number straight to its rows.
+    EXPECT_TRUE(has(run.out, "SPLNUM 12\n" + rows)) << run.out;
 }
 
 }  // namespace

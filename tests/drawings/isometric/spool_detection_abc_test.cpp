@@ -224,8 +224,6 @@ protected:
         // holds a weld on the tee's leave end.
         set_up_with_edits({{"abc003.txt", [](const std::string& text) {
                                 std::string edited = text;
-                                const std::string drawing = "SPLDRG /P2-SD  SPLP \"P2-SD\"";
-                                edited.replace(edited.find(drawing), drawing.size(), drawing + "  SPLPAR /P2/B1");
                                 const std::string weld = "IWELD /P2-W2";
                                 edited.replace(edited.find(weld), weld.size(),
                                                weld + "  WLDP (8193 34 808062 2 8193 35 761839 1)  IWDTBL {/P2-FL1 0 2 | 99}  "

@@ -24,7 +24,7 @@ constexpr int32_t kSpoolEntries = name_code("SPLIDS");
 constexpr int32_t kWeldEntries = name_code("IWDIDS");
 constexpr int32_t kJointEntries = name_code("JNTIDS");
 constexpr int32_t kWeldSpecification = name_code("WSPEC");
-constexpr int32_t kSpoolOwners = name_code("SPLMEM");
+constexpr int32_t kSpoolBranches = name_code("SPLPAR");
 
 // The table a row attribute reads: the weld's or the joint's.
 int32_t table_of(int32_t attribute) {
@@ -50,7 +50,7 @@ void ISOPRF(GetterElement element, int32_t type, int32_t attribute, int32_t qual
             std::copy(reference.begin(), reference.end(), values.begin());
             count = 1;
         }
-    } else if (attribute == kSpoolOwners) {
+    } else if (attribute == kSpoolBranches) {
         GATSBR(element, type, qualifier, values, count, status);
     } else {
         pseudo_not_served(found, status);

@@ -53,7 +53,7 @@ std::vector<Ref> entry_branches(const Ref& element, int32_t type) {
     std::vector<int32_t> words(2 * kSpoolRows, 0);
     int32_t count = 0;
     int32_t status = 0;
-    GATREF(element, type, name_code("SPLPAR"), 1, kSpoolRows, 0, words, count, status);
+    GATREF(element, type, name_code("SPLPAR"), 1, kSpoolRows, iso_names::kBranch, words, count, status);
     db_clear_error();
     std::vector<Ref> branches;
     if (status != 0) return branches;

@@ -22,7 +22,7 @@ inline constexpr int32_t kDrawing = spool_names::kSpoolDrawing;
 // The elements a spool or field lists, as identified elements.
 inline constexpr int32_t kListedElements = name_code("SPLIDS");
 // The branches that own what a spool or field lists.
-inline constexpr int32_t kListedBranches = name_code("SPLMEM");
+inline constexpr int32_t kListedBranches = name_code("SPLPAR");
 
 // Messages of the spooling module the commands and lists print.
 inline constexpr int32_t kNotSpoolingModule = 7;

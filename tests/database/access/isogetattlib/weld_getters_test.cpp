@@ -188,7 +188,8 @@ int weld_checks() {
     std::array<int32_t, 20> words{};
     int32_t count = -1;
     int32_t status = -1;
-    GATREF(sample_element("/P2-SP1"), name_code("SPOOL"), name_code("SPLMEM"), 0, 0, 0, words, count, status);
+    GATREF(sample_element("/P2-SP1"), name_code("SPOOL"), name_code("SPLPAR"), 0, 0, name_code("BRAN"), words, count,
+           status);
     check_output_line("family owners status " + std::to_string(status) + " count " + std::to_string(count) + " " +
                       known_name(std::span<const int32_t, 2>(words.data(), 2)));
     check_output_line("box of the spool " + spool_box("/P2-SP1", name_code("SPOOL")));

@@ -93,17 +93,10 @@ std::string walk_catalogue(const std::string& text) {
                     "SPCO /A1-TEE-50  CATR /C-TEE-50  ANSW 50  MAXA 50  DETA /C-TEE-50");
 }
 
-// The spool drawing lists the longest branch list it may hold.
-std::string walk_spooling(const std::string& text) {
-    std::string branches;
-    for (int i = 0; i < 500; ++i) branches += i == 0 ? "/PHT/LONG" : " /PHT/LONG";
-    return replaced(text, "SPLDRG /P2-SD  SPLP \"P2-SD\"", "SPLDRG /P2-SD  SPLP \"P2-SD\"  SPLPAR (" + branches + ")");
-}
-
 class BranchWalk : public ProjectCommands {
 protected:
     void SetUp() override {
-        set_up_with_edits({{"abc001.txt", walk_design}, {"abc002.txt", walk_catalogue}, {"abc003.txt", walk_spooling}});
+        set_up_with_edits({{"abc001.txt", walk_design}, {"abc002.txt", walk_catalogue}});
     }
 };
 
@@ -177,9 +170,11 @@ void make_work_lists() {
 // emptied after.
 void walk(std::string_view name, std::string_view type, bool traced = false) {
     // As the module start does: the catalogue's attribute families, which
-    // the p-points are evaluated through.
+    // the p-points are evaluated through, and the spooling's, which answer
+    // a drawing's branches.
     KRVPPG();
     CATPPG();
+    ISOPPG();
     PPIHIB(true);
     make_work_lists();
     reset_numbering_record();
@@ -309,12 +304,9 @@ int sample_pipe_checks() {
     return 0;
 }
 
-TEST_F(BranchWalk, TheSamplePipesMembersAndAFullSpoolDrawingList) {
+TEST_F(BranchWalk, TheSamplePipesMembersAndTheBranchesOfASpoolDrawing) {
     const Outcome outcome = check_on_design(sample_pipe_checks);
     ASSERT_EQ(outcome.status, 0) << outcome.out << outcome.err;
-    std::string drawing;
-    for (int branch = 1; branch <= 500; ++branch)
-        drawing += "kind 5 /PHT/LONG id 1 group 1 bore 80 at 0 branch " + std::to_string(branch) + "\n";
     EXPECT_EQ(checks_of(outcome.out),
               "--- checks\n"
               // The pipe's three flanged joints of bore 100 take their bolt
@@ -348,12 +340,17 @@ TEST_F(BranchWalk, TheSamplePipesMembersAndAFullSpoolDrawingList) {
               "kind 1 /ISO-EL2 id 19 group 3 bores 100/0/0 at 1 branch 2\n"
               "kind 2 /ISO-EL2 id 20 group 1 bore 100 at 1 branch 2\n"
               "\n"
-              // All 500 references of the drawing's list, walked in list
-              // order without chaining.
-              "--- /P2-SD: 500 branches, error 0\n" +
-                  drawing +
-                  "\n"
-                  "--- end\n")
+              // The drawing's branches are those its spools' elements
+              // belong to: /P2/B1 alone, walked for the drawing's own items.
+              "The element at the TAIL of FLAN /P2-FL2 cannot be reached or takes no part in the joint\n"
+              "The bolting of the joint at FLAN /P2-FL2 failed\n"
+              "--- /P2-SD: 1 branches, error 0\n"
+              "kind 5 /P2/B1 id 1 group 1 bore 50 at 0 branch 1\n"
+              "kind 1 /P2-E1 id 2 group 3 bores 50/0/0 at 1 branch 1\n"
+              "kind 1 /P2-FL1 id 3 group 6 bores 50/0/0 at 3 branch 1\n"
+              "kind 1 /P2-FL2 id 4 group 6 bores 50/0/0 at 7 branch 1\n"
+              "\n"
+              "--- end\n")
         << outcome.err;
 }
 
