@@ -98,7 +98,7 @@ protected:
 // 2908), the placement from the end handing on the flange after /PC-A as
 // the member /PC-C was placed next to, and the sub-route is laid anew by
 // its default route (721).
-TEST_F(ComponentPlacementOnAbc, DISABLED_AComponentNotHeadRelativeTurnsTheRestToTheEnd) {
+TEST_F(ComponentPlacementOnAbc, AComponentNotHeadRelativeTurnsTheRestToTheEnd) {
     const Outcome outcome = check_on_design(head_then_tail_relative_checks);
     ASSERT_EQ(outcome.status, 0) << outcome.out << outcome.err;
     EXPECT_EQ(without_parameter_notes(checks_of(outcome.out)),
