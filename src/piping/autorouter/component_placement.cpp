@@ -204,8 +204,10 @@ bool RR_Branch::adjustRoute(RR_PipingComponent* component, bool tailRelative, in
         return true;
     }
     if (status != 0 && component == after) {
+        // The next component is placed beyond these connection components.
         RR_PipingComponent* outermost = nullptr;
         component->connectionComponentsForFixed(tailRelative ? 1 : 0, outermost, nullptr);
+        if (outermost != nullptr) after = outermost;
     }
     auto reroute = [&]() {
         const bool rerouted = tailRelative ? rerouteBeforeComponent(report, component, after, multiPort)
