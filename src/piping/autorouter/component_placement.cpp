@@ -39,6 +39,16 @@ RR_PipingComponent* back_over_inserted(const RR_Branch& branch, RR_PipingCompone
     return member;
 }
 
+// The last of the router-inserted members next to the component towards
+// the direction, or the component itself when it has none there.
+RR_PipingComponent* outermost_inserted(const RR_Branch& branch, RR_PipingComponent* component, int direction) {
+    RR_PipingComponent* outermost = component;
+    for (RR_PipingComponent* m = branch.neighbourComponent(component, direction); m != nullptr && m->isInsertedByRouter();
+         m = branch.neighbourComponent(m, direction))
+        outermost = m;
+    return outermost;
+}
+
 }  // namespace
 
 int RR_Branch::placeComponents(RR_SubRoute& route, bool routed, RR_RouteConstraint* multiPort) {
@@ -117,9 +127,15 @@ int RR_Branch::placeComponents(RR_SubRoute& route, bool routed, RR_RouteConstrai
                 balanced_tee_ptr_ = balanced;
                 answer = 0;
                 ended = true;
-            } else if (!adjustRoute(current, tail_relative, status, routed, after, report, multiPort)) {
-                answer = 0;
-                ended = true;
+            } else {
+                // The route is adjusted from the member the component was
+                // placed next to now, its outermost connection component.
+                after = out;
+                if (!adjustRoute(current, tail_relative, status, routed, after, report, multiPort)) {
+                    answer = 0;
+                    ended = true;
+                }
+                out = after;
             }
             if (ended) break;
             after = out;
@@ -188,12 +204,19 @@ bool RR_Branch::adjustRoute(RR_PipingComponent* component, bool tailRelative, in
         return true;
     }
     if (status != 0 && component == after) {
+        // The next component is placed beyond these connection components.
         RR_PipingComponent* outermost = nullptr;
         component->connectionComponentsForFixed(tailRelative ? 1 : 0, outermost, nullptr);
+        if (outermost != nullptr) after = outermost;
     }
     auto reroute = [&]() {
-        return tailRelative ? rerouteBeforeComponent(report, component, after, multiPort)
-                            : rerouteAfterComponent(component, after, report, multiPort);
+        const bool rerouted = tailRelative ? rerouteBeforeComponent(report, component, after, multiPort)
+                                           : rerouteAfterComponent(component, after, report, multiPort);
+        // The re-route may have deleted or remade the connection components
+        // beside the component, after among them: the placement goes on
+        // from the outermost one it has now.
+        after = outermost_inserted(*this, component, tailRelative ? 1 : 0);
+        return rerouted;
     };
     if (status == placement::kNoRoom) return reroute();
     if (status == placement::kClashes || status == placement::kNoRoomAtLast) routed = false;

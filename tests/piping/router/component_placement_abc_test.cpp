@@ -94,11 +94,12 @@ protected:
     void SetUp() override { set_up_with_edits({{"abc001.txt", with_placement_pipe}}); }
 };
 
-// Disabled until mended: /PC-B comes out where /PC-C stands (both 2730 to
-// 2908), the placement from the end handing on the flange after /PC-A as
-// the member /PC-C was placed next to, and the sub-route is laid anew by
-// its default route (721).
-TEST_F(ComponentPlacementOnAbc, DISABLED_AComponentNotHeadRelativeTurnsTheRestToTheEnd) {
+// /PC-A and /PC-C are head-relative, so each placement re-lays the route
+// beside the component: from the connection component it was placed next
+// to. Measured from the member it was placed against instead, the re-route
+// took away /PC-A's flanges, /PC-B came out over /PC-C and the sub-route
+// fell back to its default route (721).
+TEST_F(ComponentPlacementOnAbc, AComponentNotHeadRelativeTurnsTheRestToTheEnd) {
     const Outcome outcome = check_on_design(head_then_tail_relative_checks);
     ASSERT_EQ(outcome.status, 0) << outcome.out << outcome.err;
     EXPECT_EQ(without_parameter_notes(checks_of(outcome.out)),
