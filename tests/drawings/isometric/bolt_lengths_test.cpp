@@ -68,6 +68,27 @@ TEST(BoltLengths, RecordUnitsFollowTheBoltingModeDigit) {
     EXPECT_EQ(bolt_length_word(101.6F, kBoltUnitsSixteenths), 102);
 }
 
+TEST(BoltItemCodeTable, TheCodeIsTheWordAtThePlaceOfTheFirstLengthInTableOrderAcrossTexts) {
+    // Table order, not the smallest length: the codes are listed beside the
+    // lengths as the table holds them.
+    const std::vector<float> table{50, 40, 60};
+    EXPECT_EQ(bolt_length_place(table, 45.0F), 1);
+    EXPECT_EQ(bolt_length_place(table, 60.0F), 3);
+    EXPECT_EQ(bolt_length_place(table, 60.5F), std::nullopt);
+    EXPECT_EQ(bolt_length_place({}, 1.0F), std::nullopt);
+
+    // The words run on from one text into the next; blanks of any number
+    // part them.
+    int32_t place = 4;
+    std::string word = "kept";
+    EXPECT_FALSE(word_at_place("  B40   B45 ", place, word));
+    EXPECT_EQ(place, 2);
+    EXPECT_EQ(word, "kept");
+    EXPECT_FALSE(word_at_place("", place, word));
+    EXPECT_TRUE(word_at_place("B50 B55 B60", place, word));
+    EXPECT_EQ(word, "B55");
+}
+
 std::vector<int32_t> summary_entry(int32_t pipe, int32_t diameter, int32_t item, int32_t count, int32_t length,
                                    int32_t fabrication, std::array<int32_t, 3> position = {}) {
     return {pipe, diameter, item, 0, count, 0, length, fabrication, position[0], position[1], position[2]};
