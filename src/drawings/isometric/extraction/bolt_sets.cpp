@@ -482,8 +482,8 @@ int32_t GETIND(const IsoReference& bolt_element, const IsoReference& specificati
         BLTITC(bolt_element, length, fixed_length, code, table, attribute_name, error);
         if (error != 0 && !bolting_for_report()) {
             MRSNCH(1, ":" + attribute_name, -1);
-            MRSREF(2, table);
-            MRSREF(3, specification);
+            MRSREF(1, table);
+            MRSREF(2, specification);
             MSGERR(493);
         }
     } else {
