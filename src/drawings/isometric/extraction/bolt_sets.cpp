@@ -185,7 +185,7 @@ IsoReference BLTSPE(const IsoReference& bolt) {
 
 // A text attribute of the current element, blank-trimmed at its end;
 // nullopt when the element has none of that name or it is not a text.
-std::optional<std::string> text_attribute(int32_t key) {
+std::optional<std::string> bolt_text_attribute(int32_t key) {
     std::vector<int32_t> words(static_cast<std::size_t>(kAttributeTextRoom));
     int32_t count = kAttributeTextRoom;
     int32_t status = 0;
@@ -200,7 +200,7 @@ std::optional<std::string> text_attribute(int32_t key) {
     return text;
 }
 
-int32_t attribute_key(std::string_view name) {
+int32_t numbered_attribute_key(std::string_view name) {
     const std::vector<int32_t> characters(name.begin(), name.end());
     int32_t definition_type = 0;
     int32_t key = 0;
@@ -218,7 +218,7 @@ int32_t numbered_item_code(const IsoReference& bolt, int32_t base, float length,
     const std::string base_name = user_attribute_item_name(base);
     attribute_name = base_name;
     if (fixed_length) {
-        const std::optional<std::string> value = text_attribute(base);
+        const std::optional<std::string> value = bolt_text_attribute(base);
         if (!value) return 1;
         code = *value;
         return 0;
@@ -233,9 +233,9 @@ int32_t numbered_item_code(const IsoReference& bolt, int32_t base, float length,
     for (int32_t n = 1; n <= kMostNumberedAttributes; ++n) {
         attribute_name = base_name + std::to_string(n);
         if (attribute_name.size() > kLongestNumberedName) return 1;
-        const int32_t key = attribute_key(attribute_name);
+        const int32_t key = numbered_attribute_key(attribute_name);
         if (key == 0) return 1;
-        const std::optional<std::string> value = text_attribute(key);
+        const std::optional<std::string> value = bolt_text_attribute(key);
         if (!value) return 1;
         if (word_at_place(*value, words_left, code)) return 0;
     }
