@@ -170,6 +170,7 @@ bool BLTPTN(int32_t move, int32_t connected_move, bool offline, int32_t& item, I
     if (message == 0 && search.number <= 0) message = 610;
     if (message != 0) {
         MRSREF(1, search.carrier);
+        MRSHSH(1, kBoltPartNumbers);
         MRSINT(1, search.number);
         MRSINT(2, UQTNUM());
         MSGERR(message);
