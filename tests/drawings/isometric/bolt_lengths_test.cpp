@@ -10,6 +10,11 @@
 
 #include "drawings/isometric/extraction/bolt_lengths.h"
 #include "drawings/isometric/extraction/bolt_report_lines.h"
+#include "drawings/isometric/extraction/flange_joint.h"
+#include "drawings/isometric/extraction/walk_words.h"
+#include "drawings/isometric/options/iso_shared_record.h"
+#include "module/logical_words.h"
+#include "system/memory/memory_areas.h"
 
 namespace krv::testing {
 namespace {
@@ -66,6 +71,27 @@ TEST(BoltLengths, RecordUnitsFollowTheBoltingModeDigit) {
     EXPECT_EQ(bolt_length_word(101.6F, kBoltUnitsMetric), 102);
     EXPECT_EQ(BLTNIN(16.0F, kBoltUnitsSixteenths), 10);
     EXPECT_EQ(bolt_length_word(101.6F, kBoltUnitsSixteenths), 102);
+}
+
+TEST(BoltItemCodeTable, TheCodeIsTheWordAtThePlaceOfTheFirstLengthInTableOrderAcrossTexts) {
+    // Table order, not the smallest length: the codes are listed beside the
+    // lengths as the table holds them.
+    const std::vector<float> table{50, 40, 60};
+    EXPECT_EQ(bolt_length_place(table, 45.0F), 1);
+    EXPECT_EQ(bolt_length_place(table, 60.0F), 3);
+    EXPECT_EQ(bolt_length_place(table, 60.5F), std::nullopt);
+    EXPECT_EQ(bolt_length_place({}, 1.0F), std::nullopt);
+
+    // The words run on from one text into the next; blanks of any number
+    // part them.
+    int32_t place = 4;
+    std::string word = "kept";
+    EXPECT_FALSE(word_at_place("  B40   B45 ", place, word));
+    EXPECT_EQ(place, 2);
+    EXPECT_EQ(word, "kept");
+    EXPECT_FALSE(word_at_place("", place, word));
+    EXPECT_TRUE(word_at_place("B50 B55 B60", place, word));
+    EXPECT_EQ(word, "B55");
 }
 
 std::vector<int32_t> summary_entry(int32_t pipe, int32_t diameter, int32_t item, int32_t count, int32_t length,
@@ -171,6 +197,45 @@ TEST(BoltReportLines, NarrowAndWideLayoutsAndPositionsWithoutSign) {
     EXPECT_EQ(narrow[0].substr(0, 5), "   16");
     EXPECT_EQ(narrow[0].find("Stud"), std::string::npos);
     EXPECT_EQ(narrow[1], "   W1500 N19000 EL -1000");
+}
+
+// A bolt-report run sums the sets into the summary: an equal set of the
+// same pipe adds its bolts to the entry, a set that differs in length,
+// fabrication or pipe, or (with positions on) in position, makes its own.
+TEST(BoltSummary, EqualSetsOfOnePipeMakeOneEntryWithTheirBoltsAdded) {
+    int32_t area = 0;
+    HCRTAR(" ", area);
+    ASSERT_NE(area, 0);
+    int32_t summary = 0;
+    HCRTEL(area, 0, 0, summary);
+    IsoSharedRecord& shared = iso_shared();
+    const IsoSharedRecord kept = shared;
+    shared.boltRun = kRoutineTrue;
+    shared.boltReportLists[0] = summary;
+    shared.boltPositionsOn = 0;
+    shared.boltPipeCount = 1;
+    iso_walk().boltPosition = {1000.4F, -2000.6F, 3.0F};
+    BLTREC(16, 3, 55, 8, 2, 0);
+    BLTREC(16, 3, 55, 8, 2, 0);
+    BLTREC(16, 3, 60, 8, 2, 0);   // another length
+    BLTREC(16, 3, 55, 4, 1, 0);   // a shop item
+    shared.boltPipeCount = 2;
+    BLTREC(16, 3, 55, 8, 2, 0);   // another pipe
+    shared.boltPositionsOn = kRoutineTrue;
+    BLTREC(16, 3, 55, 8, 2, 0);   // positions now told apart
+    BLTREC(16, 3, 55, 8, 2, 0);
+
+    std::vector<int32_t> words(static_cast<std::size_t>(HQLNIR(summary)));
+    HGETIA(summary, 1, words, static_cast<int32_t>(words.size()));
+    std::vector<int32_t> expected;
+    for (const auto& entry : {summary_entry(1, 16, 3, 16, 55, 2), summary_entry(1, 16, 3, 8, 60, 2),
+                              summary_entry(1, 16, 3, 4, 55, 1), summary_entry(2, 16, 3, 8, 55, 2),
+                              summary_entry(2, 16, 3, 16, 55, 2, {1000, -2001, 3})}) {
+        expected.insert(expected.end(), entry.begin(), entry.end());
+    }
+    EXPECT_EQ(words, expected);
+    shared = kept;
+    HDLTAR(area);
 }
 
 }  // namespace

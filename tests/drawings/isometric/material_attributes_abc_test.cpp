@@ -17,8 +17,8 @@
 #include "drawings/isometric/extraction/item_generation.h"
 #include "drawings/isometric/extraction/transfer_file.h"
 #include "drawings/isometric/options/iso_options.h"
-#include "fuzz/dictionary_database.h"
 #include "project_commands_fixture.h"
+#include "sample_user_attributes.h"
 #include "system/text/name_codes.h"
 #include "transfer_section_texts.h"
 
@@ -29,65 +29,9 @@ constexpr int32_t kFlangeCategory = 9;
 constexpr int32_t kBoltCategory = 28;
 constexpr int32_t kTubeCategory = 29;
 
-std::string word_list(std::span<const int32_t> words) {
-    std::string text = "(";
-    for (int32_t w : words) text += (text.size() > 1 ? " " : "") + std::to_string(w);
-    return text + ")";
-}
-
-// The sample's dictionary with :TAGTUB and :TAGBLT on flanges: their
-// definitions and the flange's list of them after the sample's elements (the
-// world is element 0, its definitions run to 8), the index made again over
-// the sample's names and keys and theirs.
+// The sample's dictionary with :TAGTUB and :TAGBLT on flanges.
 std::string with_tube_and_bolt_tags(const std::string& text) {
-    constexpr int32_t kDatabase = 8197;
-    const int32_t flange = name_code("FLAN");
-    const std::vector<fuzzing::UdaSpec> added{{"TAGTUB", kUdaText, 20, {}, "", 4, {flange}},
-                                              {"TAGBLT", kUdaText, 20, {}, "", 4, {flange}}};
-    std::vector<fuzzing::IndexName> names{{"TAG", kUdaText * 100 + 3, pack_name_or_key(":TAG")},
-                                          {"WEIGHT", kUdaReal * 100 + 4, pack_name_or_key(":WEIGHT")},
-                                          {"RATED", kUdaInteger * 100 + 4, pack_name_or_key(":RATED")}};
-    std::vector<int32_t> keys{name_code("EQUI"), pack_name_or_key(":WEIGHT"), name_code("PIPE"),
-                              pack_name_or_key(":TAG"), pack_name_or_key(":RATED")};
-    std::vector<std::string> holders{"/SDET-EQUI", "/UDA-WEIGHT", "/SDET-PIPE", "/UDA-TAG", "/UDA-RATED"};
-    std::string definitions;
-    std::vector<std::pair<int32_t, std::array<int32_t, 2>>> listed;
-    for (std::size_t k = 0; k < added.size(); ++k) {
-        const fuzzing::UdaSpec& uda = added[k];
-        const std::array<int32_t, 2> own{kDatabase, 9 + static_cast<int32_t>(k)};
-        const int32_t key = fuzzing::uda_key_of(uda);
-        names.push_back({uda.name, uda.type_word * 100 + uda.minimum, key});
-        keys.push_back(key);
-        holders.push_back("/UDA-" + uda.name);
-        listed.push_back({key, own});
-        definitions += "    UDA /UDA-" + uda.name + "  UKEY " + std::to_string(key) + "  UDNA \"" + uda.name +
-                       "\"  UTYP " + std::to_string(uda.type_word) + "  ABLE 20  ELEL (\"FLAN\")  CMDF " +
-                       word_list(fuzzing::uda_record(uda, 4 + static_cast<int32_t>(k), own)) + "\n";
-    }
-    definitions += "    SDET /SDET-FLAN  UKEY " + std::to_string(flange) + "  ELEL (\"FLAN\")  CMDF " +
-                   word_list(fuzzing::type_record(listed)) + "\n";
-    keys.push_back(flange);
-    holders.push_back("/SDET-FLAN");
-    const fuzzing::DictionaryIndex index = fuzzing::dictionary_index(names, keys);
-    std::vector<int32_t> key_words;
-    std::string references = "(";
-    for (std::size_t k : index.key_order) {
-        key_words.push_back(keys[k]);
-        references += (references.size() > 1 ? " " : "") + holders[k];
-    }
-    const std::string name_line = "        UDANAM  NTOL " + std::to_string(names.size()) + "  TABA /*  QUA " +
-                                  word_list(index.name_starts) + "  HASH " + word_list(index.hashes) + "  VALS " +
-                                  word_list(index.records) + "\n";
-    const std::string key_line = "        UDAKEY  NTOL " + std::to_string(keys.size()) + "  TABB /*  QUB " +
-                                 word_list(index.key_starts) + "  UKEYS " + word_list(key_words) + "  UREFS " +
-                                 references + ")\n";
-    std::string edited = text;
-    for (const auto& [start, line] : {std::pair{"        UDANAM ", name_line}, std::pair{"        UDAKEY ", key_line}}) {
-        const std::size_t at = edited.find(start);
-        edited.replace(at, edited.find('\n', at) + 1 - at, line);
-    }
-    if (edited.back() != '\n') edited += '\n';
-    return edited + definitions;
+    return with_user_attributes(text, {{"TAGTUB", "FLAN", 20, ""}, {"TAGBLT", "FLAN", 20, ""}});
 }
 
 std::string material_records(int32_t category, std::string_view component) {

@@ -1,5 +1,6 @@
 #include "drawings/isometric/extraction/bolt_lengths.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace krv {
@@ -28,6 +29,26 @@ std::optional<float> fitted_bolt_length(std::span<const float> table, float leng
         if (standard >= length && (!best || standard < *best)) best = standard;
     }
     return best;
+}
+
+std::optional<int32_t> bolt_length_place(std::span<const float> table, float length) {
+    for (std::size_t k = 0; k < table.size(); ++k) {
+        if (table[k] >= length) return static_cast<int32_t>(k + 1);
+    }
+    return std::nullopt;
+}
+
+bool word_at_place(std::string_view text, int32_t& place, std::string& word) {
+    std::size_t at = 0;
+    while ((at = text.find_first_not_of(' ', at)) != std::string_view::npos) {
+        const std::size_t end = std::min(text.find(' ', at), text.size());
+        if (--place == 0) {
+            word.assign(text.substr(at, end - at));
+            return true;
+        }
+        at = end;
+    }
+    return false;
 }
 
 IsoOldBoltLength old_bolt_length(const IsoBoltElement& first, const IsoBoltElement& second, bool same_element,

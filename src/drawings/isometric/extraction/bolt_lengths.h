@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <string>
+#include <string_view>
 
 namespace krv {
 
@@ -47,5 +49,12 @@ IsoOldBoltLength old_bolt_length(const IsoBoltElement& first, const IsoBoltEleme
                                  std::optional<std::span<const float>> table);
 // The smallest standard length not below the length; nullopt when none is.
 std::optional<float> fitted_bolt_length(std::span<const float> table, float length);
+// The place (from 1) of the first standard length, in table order, not below
+// the length; nullopt when none is.
+std::optional<int32_t> bolt_length_place(std::span<const float> table, float length);
+// The word at the place (from 1) among the blank-separated words of the
+// text; when the text runs out first, false with place lowered by the words
+// it held, so that the search goes on in the next text.
+bool word_at_place(std::string_view text, int32_t& place, std::string& word);
 
 }  // namespace krv

@@ -2,11 +2,13 @@
 // on the flange (or branch) that carries the joint's bolts, added to the
 // item number times a million.
 #include <array>
+#include <string>
 
 #include "database/changes/dbgenlib/current_element_reads.h"
 #include "database/kernel/interface/error_state.h"
 #include "database/kernel/interface/stack_guard.h"
 
+#include "drawings/isometric/extraction/element_names.h"
 #include "drawings/isometric/extraction/flange_joint.h"
 #include "drawings/isometric/extraction/walk_support.h"
 #include "drawings/isometric/extraction/walk_words.h"
@@ -27,6 +29,7 @@ constexpr int32_t kBoltPartNumbers = name_code("PTNB");
 constexpr int32_t kMostBoltParts = 20;
 constexpr int32_t kBoltPartFactor = 1000000;
 constexpr int32_t kPartListOption = 24;
+constexpr int32_t kMostMembersTried = 100000;
 
 bool bolt_part_numbers_on() {
     return (ISOOPT().IOPT[kPartListOption] / 10) % 10 != 0 && !is_true_word(iso_shared().boltRun);
@@ -55,6 +58,63 @@ PartSearch number_of(const IsoReference& element) {
     }
     search.number = BLTPAR(UQTNUM());
     return search;
+}
+
+std::string element_text(const IsoReference& element) {
+    std::string name;
+    bool named = false;
+    DNAMER(element, false, false, name, named);
+    return name;
+}
+
+int32_t step_against(int32_t move) {
+    return move == walk_names::kNextMember || move == walk_names::kFirstMember ? walk_names::kPreviousMember
+                                                                               : walk_names::kNextMember;
+}
+
+int32_t step_along(int32_t move) {
+    return move == walk_names::kNextMember || move == walk_names::kFirstMember ? walk_names::kNextMember
+                                                                               : walk_names::kPreviousMember;
+}
+
+// The part number of the current element, traced as it is tried.
+int32_t tried_number() {
+    const int32_t number = BLTPAR(UQTNUM());
+    if (walk_debugging()) {
+        walk_debug("Bolt part number " + std::to_string(number) + " found on component " +
+                   element_text(walk_own_reference()));
+    }
+    return number;
+}
+
+// A spool's joint takes the part number of any member between its flanges:
+// the spooling may have numbered whichever of them it met first.
+PartSearch spool_search(int32_t move, int32_t connected_move, bool offline) {
+    const IsoWalkWords& walk = iso_walk();
+    const bool from_mating = offline || connected_move == 0;
+    const IsoReference start = from_mating ? walk.boltFlange2 : walk.boltFlange1;
+    const IsoReference stop = from_mating ? walk.boltFlange1 : walk.boltFlange2;
+    const int32_t step = from_mating ? step_against(move) : step_along(move);
+    if (!walk_go_to(start)) return {};
+    bool stopped = false;
+    for (int32_t guard = 0; guard < kMostMembersTried; ++guard) {
+        const int32_t number = tried_number();
+        if (number > 0) return {number, walk_own_reference(), 0};
+        if (walk_own_reference() == stop) {
+            stopped = true;
+            break;
+        }
+        if (!walk_step(step)) break;
+    }
+    if (stopped || connected_move == 0 || !walk_go_to(walk.boltFlange2)) return {};
+    // The mating flange lies in the connected branch: its members back to
+    // the branch end are tried too.
+    const int32_t back = step_against(connected_move);
+    for (int32_t guard = 0; guard < kMostMembersTried && walk_step(back); ++guard) {
+        const int32_t number = tried_number();
+        if (number > 0) return {number, walk_own_reference(), 0};
+    }
+    return {};
 }
 
 PartSearch regular_search(int32_t move, int32_t connected_move, bool offline) {
@@ -99,11 +159,18 @@ bool BLTPTN(int32_t move, int32_t connected_move, bool offline, int32_t& item, I
     if (!bolt_part_numbers_on()) return true;
     const DB_StackGuard keep;
     const IsoWalkWords& walk = iso_walk();
-    const PartSearch search = regular_search(move, connected_move, offline);
+    if (walk_debugging()) {
+        walk_debug("Look for bolt part numbers between :- " + element_text(walk.boltFlange1) + " " +
+                   element_text(walk.boltFlange2));
+    }
+    PartSearch search;
+    if (iso_shared().spoolRun != 0) search = spool_search(move, connected_move, offline);
+    if (search.number <= 0) search = regular_search(move, connected_move, offline);
     int32_t message = search.message;
     if (message == 0 && search.number <= 0) message = 610;
     if (message != 0) {
         MRSREF(1, search.carrier);
+        MRSHSH(1, kBoltPartNumbers);
         MRSINT(1, search.number);
         MRSINT(2, UQTNUM());
         MSGERR(message);

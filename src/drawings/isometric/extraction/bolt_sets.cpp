@@ -10,6 +10,7 @@
 
 #include "database/changes/dbgenlib/current_element_reads.h"
 #include "database/changes/dbgenlib/owner_chain.h"
+#include "database/dictionary/user_attributes.h"
 #include "database/kernel/interface/attribute_calls.h"
 #include "database/kernel/interface/error_state.h"
 #include "database/kernel/interface/stack_guard.h"
@@ -21,6 +22,7 @@
 #include "drawings/isometric/extraction/component_texts.h"
 #include "drawings/isometric/extraction/flange_joint.h"
 #include "drawings/isometric/extraction/item_generation.h"
+#include "drawings/isometric/extraction/item_store.h"
 #include "drawings/isometric/extraction/iso_name_codes.h"
 #include "drawings/isometric/extraction/pipe_records.h"
 #include "drawings/isometric/extraction/transfer_file.h"
@@ -30,6 +32,8 @@
 #include "drawings/isometric/options/iso_option_indices.h"
 #include "drawings/isometric/options/iso_shared_record.h"
 #include "model/catalogue/bolting.h"
+#include "model/catalogue/bore_tables.h"
+#include "model/catalogue/unit_settings.h"
 #include "module/logical_words.h"
 #include "runtime/messages/message_routines.h"
 #include "system/memory/memory_areas.h"
@@ -49,10 +53,12 @@ constexpr int32_t kLengths = name_code("BLNS");
 constexpr int32_t kMostSets = 20;
 constexpr int32_t kMostBoltReferences = 10;
 constexpr int32_t kBoltRecordKind = 115;
-constexpr int32_t kItemCodeKind = -20;
 constexpr int32_t kDescriptionKind = -21;
 constexpr int32_t kChangeMarkerKind = 253;
 constexpr int32_t kBoltHighlightOption = 88;
+constexpr int32_t kMostNumberedAttributes = 99;
+constexpr std::size_t kLongestNumberedName = 11;
+constexpr int32_t kAttributeTextRoom = 4096;
 
 
 int32_t bolting_units() { return ISOOPT().IOPT[iso_opt::kBoltingMode] % 10; }
@@ -175,6 +181,75 @@ IsoReference BLTSPE(const IsoReference& bolt) {
     MRSREF(2, walk.boltFlange1);
     bolt_error(231);
     return {};
+}
+
+// A text attribute of the current element, blank-trimmed at its end;
+// nullopt when the element has none of that name or it is not a text.
+std::optional<std::string> bolt_text_attribute(int32_t key) {
+    std::vector<int32_t> words(static_cast<std::size_t>(kAttributeTextRoom));
+    int32_t count = kAttributeTextRoom;
+    int32_t status = 0;
+    LXGETT(key, words, count, status);
+    db_clear_error();
+    if (status != 0) return std::nullopt;
+    std::string text;
+    for (int32_t i = 0; i < std::clamp(count, 0, kAttributeTextRoom); ++i) {
+        text.push_back(static_cast<char>(words[static_cast<std::size_t>(i)]));
+    }
+    while (!text.empty() && text.back() == ' ') text.pop_back();
+    return text;
+}
+
+int32_t numbered_attribute_key(std::string_view name) {
+    const std::vector<int32_t> characters(name.begin(), name.end());
+    int32_t definition_type = 0;
+    int32_t key = 0;
+    if (!LXNAME(characters, static_cast<int32_t>(characters.size()), definition_type, key)) return 0;
+    return key;
+}
+
+// The item code of the bolt from the numbered attributes named after the
+// base attribute; 0 when found, else 1 with the attribute last tried named.
+int32_t numbered_item_code(const IsoReference& bolt, int32_t base, float length, bool fixed_length,
+                           std::string& code, IsoReference& table, std::string& attribute_name) {
+    const DB_StackGuard keep;
+    code.clear();
+    table = {};
+    const std::string base_name = user_attribute_item_name(base);
+    attribute_name = base_name;
+    if (fixed_length) {
+        const std::optional<std::string> value = bolt_text_attribute(base);
+        if (!value) return 1;
+        code = *value;
+        return 0;
+    }
+    const std::optional<std::vector<float>> lengths = standard_lengths(bolt, table);
+    if (!lengths) return 1;
+    const std::optional<int32_t> place = bolt_length_place(*lengths, length);
+    if (!place || !walk_go_to(table)) return 1;
+    // The words run on from one numbered attribute into the next, so that a
+    // long table of codes can be spread over several texts.
+    int32_t words_left = *place;
+    for (int32_t n = 1; n <= kMostNumberedAttributes; ++n) {
+        attribute_name = base_name + std::to_string(n);
+        if (attribute_name.size() > kLongestNumberedName) return 1;
+        const int32_t key = numbered_attribute_key(attribute_name);
+        if (key == 0) return 1;
+        const std::optional<std::string> value = bolt_text_attribute(key);
+        if (!value) return 1;
+        if (word_at_place(*value, words_left, code)) return 0;
+    }
+    return 1;
+}
+
+// The library's bolts are of the catalogue's standard, metric or imperial:
+// a size is taken to the standard of the record units through the bolt
+// tables, so that an M20 reads as 3/4" in sixteenths and the other way round.
+float library_bolt_size(int32_t table, float millimetres, bool metric_records) {
+    float converted = millimetres;
+    bool found = false;
+    NBRBOL(table, metric_records ? kMillimetreUnit : kInchUnit, millimetres, converted, found);
+    return converted;
 }
 
 struct BoltSet {
@@ -331,8 +406,8 @@ void BLTOUT(int32_t joint_code, int32_t move, int32_t connected_move, bool offli
             set = BoltSet{};
             set->specification = entry.component;
             set->bolt = entry.component;
-            set->diameter = entry.diameter;
-            set->length = entry.length;
+            set->diameter = library_bolt_size(kBoltDiameterTable, entry.diameter, units == kBoltUnitsMetric);
+            set->length = library_bolt_size(kBoltLengthTable, entry.length, units != kBoltUnitsImperial);
             set->count = entry.number_off;
             set->fixed = entry.kind != 0;
             if (!walk_go_to(set->specification)) set->specification = {};
@@ -359,6 +434,21 @@ void BLTOUT(int32_t joint_code, int32_t move, int32_t connected_move, bool offli
 
 // ---- Bolt items ---------------------------------------------------------------------
 
+void BLTITC(const IsoReference& bolt_element, float length, bool fixed_length, std::string& code, IsoReference& table,
+            std::string& attribute_name, int32_t& error) {
+    error = numbered_item_code(bolt_element, ISOOPT().itemCodeAttribute, length, fixed_length, code, table,
+                               attribute_name);
+}
+
+// The material table asks for an attribute of a bolt's catalogue element as
+// the numbered attributes give it for the bolt length in hand.
+bool BLTITC(std::span<const int32_t, 2> catalogue, int32_t attribute, std::string& text) {
+    IsoReference table{};
+    std::string name;
+    return numbered_item_code({catalogue[0], catalogue[1]}, attribute, iso_walk().boltLength, false, text, table,
+                              name) == 0;
+}
+
 bool BLTINS(std::string& code, std::string_view length_text, std::string_view marker) {
     const std::size_t at = marker.empty() ? std::string::npos : code.find(marker);
     if (at == std::string::npos) {
@@ -377,25 +467,42 @@ int32_t GETIND(const IsoReference& bolt_element, const IsoReference& specificati
     for (const auto& known : walk.boltItemIndex) {
         if (known.specification == specification && known.length == length) return known.item;
     }
-    std::string code;
-    int32_t error = 0;
-    if (!is_null_reference(specification)) GENITC(specification, code, error);
-    if (error != 0) {
-        MRSREF(1, specification);
-        MSGERR(494);
-        code.clear();
-    }
+    const IsoOptions& options = ISOOPT();
+    const bool numbered_codes = options.itemCodeAttribute != 0;
     const std::string length_text =
         length > 0.0F && !fixed_length ? std::to_string(std::lround(length)) : std::string();
-    const std::string identity = code + length_text;
+    std::string code;
+    int32_t error = 0;
+    const DB_StackGuard keep;
+    if (!walk_go_to(specification)) {
+        error = 1;
+    } else if (numbered_codes) {
+        IsoReference table{};
+        std::string attribute_name;
+        BLTITC(bolt_element, length, fixed_length, code, table, attribute_name, error);
+        if (error != 0 && !bolting_for_report()) {
+            MRSNCH(1, ":" + attribute_name, -1);
+            MRSREF(1, table);
+            MRSREF(2, specification);
+            MSGERR(493);
+        }
+    } else {
+        GENITC(specification, code, error);
+        if (error != 0 && !bolting_for_report()) {
+            MRSREF(1, specification);
+            MSGERR(494);
+        }
+    }
+    if (error != 0) code.clear();
+    // The numbered attributes already name the item of this length.
+    const std::string identity = numbered_codes ? code : code + length_text;
     for (const auto& [number, held] : walk.boltItemCodes) {
         if (!identity.empty() && held == identity) return number;
     }
     const int32_t item = ++walk.itemCounter;
     walk.boltItemCodes.emplace_back(item, identity);
     if (length >= 0.0F) walk.boltItemIndex.push_back({specification, length, item});
-    const IsoOptions& options = ISOOPT();
-    if (!length_text.empty() && ISOOPT().itemCodeAttribute == 0) {
+    if (!length_text.empty() && !numbered_codes) {
         if (options.boltingFlags[1] == 1) {
             code += length_text;
         } else if (options.boltingFlags[1] == 2) {
@@ -413,7 +520,6 @@ int32_t GETIND(const IsoReference& bolt_element, const IsoReference& specificati
             }
         }
     }
-    (void)bolt_element;
     if (options.boltingFlags[0] != 0 && !length_text.empty()) {
         description = description.empty() ? length_text : length_text + " " + description;
     }

@@ -27,7 +27,9 @@
 #include "model/catalogue/bolting.h"
 #include "module/logical_words.h"
 #include "runtime/messages/message_routines.h"
+#include "runtime/trace/trace_flags.h"
 #include "system/text/name_codes.h"
+#include "system/text/terminal_writer.h"
 
 namespace krv {
 namespace {
@@ -39,6 +41,7 @@ constexpr int32_t kSpoolTextAttribute = name_code("SPLN");
 // A joint lies across a few members and a branch end or two; a longer
 // search is a loop in the connections.
 constexpr int32_t kMostSearchSteps = 1000;
+constexpr int32_t kWaferTraceFlag = 7;
 constexpr int32_t kMostConnections = 10;
 constexpr int32_t kMaterialCodeJoint = 10;
 constexpr int32_t kMaterialCodeEnd = 12;
@@ -193,6 +196,7 @@ bool pass_wafer(int32_t facing, int32_t far, int32_t move) {
                 return false;
             }
             ULTWLN(a.position, b.position);
+            if (trace_flag(kWaferTraceFlag) > 0) TTYTRL("Total Wafer length " + std::to_string(UQTWLN()));
         }
         return true;
     }
@@ -459,7 +463,24 @@ void BLTEND(int32_t back_move, int32_t move, int32_t arrive_attribute, int32_t l
                 return;
             }
         }
-        if (!walk_step(back_move)) return;
+        if (walk_step(back_move)) continue;
+        // The members run out: a drawn branch at the end in this direction
+        // carries the search on from the end at which it meets this one.
+        const IsoReference owner = current_owner();
+        db_clear_error();
+        if (!walk_go_to(owner)) return;
+        const bool toward_head = back_move == wn::kPreviousMember;
+        const IsoReference next = walk_reference(toward_head ? wn::kHeadReference : wn::kTailReference);
+        const IsoVector end_position = walk_position(toward_head ? wn::kHeadPosition : wn::kTailPosition);
+        if (is_null_reference(next) || !branch_in_run(next) || !walk_go_to(next)) return;
+        if (walk_element_type() != wn::kBranch) return;
+        const BranchEntry entry = GETEND(next, owner, end_position);
+        if (!walk_go_to(next) || !walk_step(entry.firstMove)) return;
+        // The p-point that faces where the search came from keeps the role
+        // of the leave p-point.
+        leave_attribute = entry.facing;
+        arrive_attribute = entry.far;
+        back_move = entry.stepMove;
     }
 }
 

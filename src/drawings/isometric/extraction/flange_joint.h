@@ -34,6 +34,13 @@ void BLT253(int32_t set, int32_t diameter, int32_t length, int32_t count);
 // record), made on first use.
 int32_t GETIND(const std::array<int32_t, 2>& bolt_element, const std::array<int32_t, 2>& specification,
                bool fixed_length);
+// The bolt's item code from the numbered item-code attributes (the option's
+// attribute name followed by 1 to 99) of its length table: the word at the
+// place of the first standard length not below the length; with a fixed
+// length the item-code attribute of the current element. error is nonzero,
+// with the table and the attribute name last tried, when there is none.
+void BLTITC(const std::array<int32_t, 2>& bolt_element, float length, bool fixed_length, std::string& code,
+            std::array<int32_t, 2>& table, std::string& attribute_name, int32_t& error);
 // The item code with the length text at the marker's first place; false
 // with message (33, 252) when the marker is absent.
 bool BLTINS(std::string& code, std::string_view length_text, std::string_view marker);
