@@ -174,7 +174,9 @@ void SPLCON(bool end_flag) {
         if (previous_gasket) {
             // Only the stop flag ends bolting for the run; a joint that merely failed leaves the next one to try.
             if (DIGGET(ISOOPT().IOPT[iso_opt::kBoltingMode], 2, 1) != kNoBolting && !UQFATL()) {
-                walk_debug("Look for bolts for :- " + spool_item_name(current.element, current.type));
+                if (walk_debugging()) {
+                    walk_debug("Look for bolts for :- " + spool_item_name(current.element, current.type));
+                }
                 BOLTS(walk_integer(walk.arriveAttr), walk.backStepCode, walk.leaveAttr, walk.arriveAttr);
             }
             IWJREC(false, walk.arriveAttr);
@@ -192,7 +194,7 @@ void SPLCON(bool end_flag) {
     if ((bits & 1) != 0) text = pipe_name_part(text);
     TXTREC(kSpoolConnectionKind, text, kPipeSection);
     if (end_flag && !is_true_word(walk.axisWritten)) AXEREC();
-    walk_debug("SPLCON Connected component:- " + spool_item_name(named.element, named.type));
+    if (walk_debugging()) walk_debug("SPLCON Connected component:- " + spool_item_name(named.element, named.type));
 }
 
 void DETSPL(bool tube, bool& new_chain, std::span<const float, 3> position, std::span<const float, 3> direction,

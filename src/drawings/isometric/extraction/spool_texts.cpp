@@ -188,7 +188,7 @@ bool CONSPL(bool start_end, const std::array<int32_t, 2>& connected, const std::
     if ((bits & 1) != 0) value = pipe_name_part(value);
     TXTREC(kSpoolConnectionKind, value, kPipeSection);
     if (start_end && !is_true_word(iso_walk().axisWritten)) AXEREC();
-    walk_debug("CONSPL Connected component:- " + spool_item_name(named, named_type));
+    if (walk_debugging()) walk_debug("CONSPL Connected component:- " + spool_item_name(named, named_type));
     return true;
 }
 
