@@ -202,7 +202,6 @@ std::vector<std::string> bolt_report_rows(const BoltReportLine& line, const Bolt
     std::vector<std::string> rows(1);
     const std::vector<std::string> pieces =
         layout.narrow ? std::vector<std::string>{} : bolt_description_rows(line.description);
-    const std::size_t shift = layout.narrow ? 1 : 0;
     const auto stop = [&](std::size_t k) { return layout.narrow ? kNarrowStops[k - 1] : kWideStops[k]; };
     if (!pieces.empty()) place(rows[0], kWideStops[0], pieces[0]);
     place(rows[0], stop(1), diameter_text(line.diameter, layout.units));
@@ -210,7 +209,6 @@ std::vector<std::string> bolt_report_rows(const BoltReportLine& line, const Bolt
     place(rows[0], stop(3), line.code);
     place(rows[0], stop(4), std::to_string(line.fabrication));
     place(rows[0], stop(5), std::to_string(line.erection));
-    (void)shift;
     for (std::size_t k = 1; k < pieces.size(); ++k) {
         std::string row;
         place(row, kWideStops[0], "   " + pieces[k]);

@@ -149,8 +149,6 @@ IsoReference BLTSPE(const IsoReference& bolt) {
         IsoReference spec{};
         BPPSPE(flange, spec, false, status);
         if (status != 0 || is_null_reference(spec)) spec = walk_own_reference();
-        int32_t found_status = 0;
-        walk_go_to(spec);
         const IsoReference found = [&] {
             // The bolt components of a bolting specification name their
             // bolt element; the first that names this one is the item.
@@ -168,7 +166,6 @@ IsoReference BLTSPE(const IsoReference& bolt) {
             }
             return IsoReference{};
         }();
-        (void)found_status;
         if (!is_null_reference(found)) return found;
     }
     MRSREF(1, bolt);
