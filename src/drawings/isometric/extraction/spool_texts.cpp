@@ -21,6 +21,7 @@
 #include "drawings/isometric/extraction/transfer_records.h"
 #include "drawings/isometric/extraction/walk_support.h"
 #include "drawings/isometric/extraction/walk_words.h"
+#include "drawings/isometric/iso_util/iso_keys.h"
 #include "drawings/isometric/iso_util/iso_messages.h"
 #include "drawings/isometric/options/iso_option_indices.h"
 #include "drawings/isometric/options/iso_options.h"
@@ -233,7 +234,7 @@ void SPLHD(const std::array<int32_t, 2>& spool, int32_t spool_type) {
     const Ref drawing =
         spool_type == spool_names::kSpoolDrawing ? spool : parent_of(spool, spool_type, spool_names::kSpoolDrawing);
     if (!is_null_reference(drawing)) {
-        if ((options.IOPT[iso_opt::kMaterialListStyle] / 10) % 10 != 0) drawing_maximum(drawing, kPartMaximum, -1021, 1);
+        if (DIGGET(options.IOPT[iso_opt::kMaterialListStyle], 2, 1) != 0) drawing_maximum(drawing, kPartMaximum, -1021, 1);
         if (is_true_word(shared.weldNumbersOn)) drawing_maximum(drawing, kWeldMaximum, -1121, 0);
         if (is_true_word(options.jointNumbering)) drawing_maximum(drawing, kJointMaximum, 0, 0);
         if (is_true_word(options.bendNumbering)) drawing_maximum(drawing, kBendMaximum, 0, 0);
