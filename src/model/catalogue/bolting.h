@@ -71,6 +71,11 @@ using BoltTexts = std::array<std::string, 6>;
 
 void USTMET(std::span<const char, 3> method);
 void UQTMET(std::span<char, 3> method);
+// The method UQTMET gives, as a value.
+std::array<char, 3> bolting_method();
+// The current element's bolt selection as a counted text: its length, then
+// its characters one a word, trailing blanks left out.
+std::array<int32_t, kSelectionTextLength + 1> bolt_selection_text();
 void USTNUM(int32_t entry);
 int32_t UQTNUM();
 void USTTOT(int32_t total);

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -236,6 +237,40 @@ TEST(BoltSummary, EqualSetsOfOnePipeMakeOneEntryWithTheirBoltsAdded) {
     EXPECT_EQ(words, expected);
     shared = kept;
     HDLTAR(area);
+}
+
+// In the imperial units the diameter and the length are feet and inches to
+// a sixteenth, without the "0'" and "0." of a size under a foot or an inch;
+// positions keep their feet.
+TEST(BoltReportLines, ImperialSizesAreFeetAndInchesWithoutLeadingNoughts) {
+    struct Case {
+        int32_t diameter;
+        int32_t length;
+        const char* diameter_text;
+        const char* length_text;
+    };
+    for (const Case& c : {Case{10, 56, "5/8", "3.1/2"}, Case{32, 200, "2", "1'0.1/2"}, Case{16, 0, "1", "0"}}) {
+        BoltReportLine line;
+        line.diameter = c.diameter;
+        line.length = c.length;
+        line.code = "STUD";
+        line.position = {0, 254, 3048};
+        BoltReportLayout layout;
+        layout.units = kBoltUnitsImperial;
+        layout.narrow = true;
+        layout.positions = true;
+        layout.feetAndInches = true;
+        layout.headingText = heading;
+        const std::vector<std::string> rows = bolt_report_rows(line, layout);
+        ASSERT_EQ(rows.size(), 2U);
+        std::istringstream words(rows[0]);
+        std::string diameter;
+        std::string length;
+        words >> diameter >> length;
+        EXPECT_EQ(diameter, c.diameter_text) << rows[0];
+        EXPECT_EQ(length, c.length_text) << rows[0];
+        EXPECT_EQ(rows[1], "   E0'0 N0'10 EL +10'0") << rows[1];
+    }
 }
 
 }  // namespace

@@ -7,9 +7,11 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <span>
 #include <string>
 #include <vector>
 
+#include "drawings/isometric/extraction/attribute_values.h"
 #include "drawings/isometric/extraction/bolt_lengths.h"
 #include "drawings/isometric/extraction/bolt_report_lines.h"
 #include "drawings/isometric/iso_util/iso_messages.h"
@@ -44,16 +46,6 @@ ReportState& bolt_report_state() {
     return state;
 }
 
-std::string sheet_text(int32_t number) {
-    const IsoOptions& options = ISOOPT();
-    const std::size_t slot = static_cast<std::size_t>(number - kFirstUserSheetText + 1);
-    if (slot < options.userSheetTextSet.size() && is_true_word(options.userSheetTextSet[slot])) {
-        return options.userSheetText[slot].text();
-    }
-    if (slot < ISOTXT().slots.size()) return ISOTXT().slots[slot].text();
-    return {};
-}
-
 bool narrow_report() { return ISOOPT().IOPT[kNarrowOption] == 1; }
 
 BoltReportLayout report_layout() {
@@ -80,7 +72,7 @@ void write_line(const std::string& line) {
 
 std::string bolt_heading_text(int32_t number) {
     if (std::abs(number) < 201 || std::abs(number) > 500) return {};
-    const std::string text = sheet_text(std::abs(number));
+    const std::string text = iso_sheet_text(std::abs(number));
     if (number > 0) return text;
     return std::string(text.size(), '-');
 }
@@ -152,17 +144,30 @@ void add_bolt_texts(int32_t pipe, int32_t item, std::string_view code, std::stri
     HADDIA(list, HQLNIR(list) + 1, words, static_cast<int32_t>(words.size()));
 }
 
-bool BLTMTL(int32_t pipe, int32_t item, std::string& code, std::string& description) {
+namespace {
+
+std::vector<int32_t> bolt_text_words() {
     const int32_t list = iso_shared().boltReportLists[1];
-    code.clear();
-    description.clear();
     const int32_t length = list != 0 ? HQLNIR(list) : 0;
     std::vector<int32_t> words(static_cast<std::size_t>(std::max(length, 0)));
     if (length > 0) HGETIA(list, 1, words, length);
+    return words;
+}
+
+bool bolt_texts_in(std::span<const int32_t> words, int32_t pipe, int32_t item, std::string& code,
+                   std::string& description) {
+    code.clear();
+    description.clear();
     bool consistent = true;
     const bool found = bolt_texts_of(words, pipe, item, code, description, &consistent);
     if (!consistent) TTYLIN("Errors in bolt material Kestro data");
     return found;
+}
+
+}  // namespace
+
+bool BLTMTL(int32_t pipe, int32_t item, std::string& code, std::string& description) {
+    return bolt_texts_in(bolt_text_words(), pipe, item, code, description);
 }
 
 void BLTRPT() {
@@ -202,9 +207,11 @@ void BLTRPT() {
         if (!layout.feetAndInches) line += " (" + bolt_heading_text(331) + ")";
         TTYLIN(line);
     }
+    // The text list is read once for the report, not once per summary entry.
+    const std::vector<int32_t> text_words = bolt_text_words();
     std::vector<BoltReportLine> lines = merge_bolt_summary(
-        words, layout.positions, [](int32_t pipe, int32_t item, std::string& code, std::string& description) {
-            return BLTMTL(pipe, item, code, description);
+        words, layout.positions, [&](int32_t pipe, int32_t item, std::string& code, std::string& description) {
+            return bolt_texts_in(text_words, pipe, item, code, description);
         });
     if (RPFLFT() >= 0 && RPFLFT() < 8) RPFNPG();
     for (const std::string& heading : bolt_column_headings(layout)) TTYLIN(heading);

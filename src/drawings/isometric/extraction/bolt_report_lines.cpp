@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "model/catalogue/unit_settings.h"
+
 namespace krv {
 namespace {
 
@@ -24,33 +26,33 @@ std::string trimmed(std::string text) {
     return text;
 }
 
-// Feet and inches to a sixteenth: 1'-2 3/16" style, the "0." never shown.
-std::string feet_and_inches(double millimetres) {
-    const long sixteenths = std::lround(millimetres * 16.0 / 25.4);
-    const long inches = sixteenths / 16;
-    const long fraction = sixteenths % 16;
+// Feet and inches to a sixteenth of an inch, as the unit settings write them.
+std::string feet_and_inches(double millimetres, bool drop_feet) {
+    std::array<int32_t, 32> words{};
+    int32_t count = 0;
+    MMTOFI(static_cast<float>(millimetres), 16, drop_feet, words, count);
     std::string text;
-    if (inches >= 12) text = std::to_string(inches / 12) + "'-";
-    text += std::to_string(inches % 12);
-    if (fraction != 0) {
-        long numerator = fraction;
-        long denominator = 16;
-        while (numerator % 2 == 0) {
-            numerator /= 2;
-            denominator /= 2;
-        }
-        text += " " + std::to_string(numerator) + "/" + std::to_string(denominator);
+    for (int32_t i = 0; i < std::clamp(count, 0, static_cast<int32_t>(words.size())); ++i) {
+        text += static_cast<char>(words[static_cast<std::size_t>(i)]);
     }
-    return text + "\"";
+    return text;
+}
+
+// A bolt dimension under a foot loses its "0'" and then its "0." too: 5/8 for
+// 0'0.5/8; a bare 0 stays.
+std::string bolt_size_text(double millimetres) {
+    std::string text = feet_and_inches(millimetres, true);
+    if (text.size() > 1 && text.starts_with("0.")) text.erase(0, 2);
+    return text;
 }
 
 std::string diameter_text(int32_t diameter, int32_t units) {
     if (units == 2) return std::to_string(diameter);
-    return feet_and_inches(diameter * 25.4 / 16.0);
+    return bolt_size_text(diameter * 25.4 / 16.0);
 }
 
 std::string report_length_text(int32_t length, int32_t units) {
-    if (units == 1) return feet_and_inches(length * 25.4 / 16.0);
+    if (units == 1) return bolt_size_text(length * 25.4 / 16.0);
     return std::to_string(length);
 }
 
@@ -202,7 +204,6 @@ std::vector<std::string> bolt_report_rows(const BoltReportLine& line, const Bolt
     std::vector<std::string> rows(1);
     const std::vector<std::string> pieces =
         layout.narrow ? std::vector<std::string>{} : bolt_description_rows(line.description);
-    const std::size_t shift = layout.narrow ? 1 : 0;
     const auto stop = [&](std::size_t k) { return layout.narrow ? kNarrowStops[k - 1] : kWideStops[k]; };
     if (!pieces.empty()) place(rows[0], kWideStops[0], pieces[0]);
     place(rows[0], stop(1), diameter_text(line.diameter, layout.units));
@@ -210,7 +211,6 @@ std::vector<std::string> bolt_report_rows(const BoltReportLine& line, const Bolt
     place(rows[0], stop(3), line.code);
     place(rows[0], stop(4), std::to_string(line.fabrication));
     place(rows[0], stop(5), std::to_string(line.erection));
-    (void)shift;
     for (std::size_t k = 1; k < pieces.size(); ++k) {
         std::string row;
         place(row, kWideStops[0], "   " + pieces[k]);
@@ -222,7 +222,7 @@ std::vector<std::string> bolt_report_rows(const BoltReportLine& line, const Bolt
         for (std::size_t axis = 0; axis < 3; ++axis) {
             const int32_t value = line.position[axis];
             row += " " + text(value >= 0 ? headings[axis][0] : headings[axis][1]);
-            row += layout.feetAndInches ? feet_and_inches(std::abs(value)) : std::to_string(std::abs(value));
+            row += layout.feetAndInches ? feet_and_inches(std::abs(value), false) : std::to_string(std::abs(value));
         }
         rows.push_back(row);
     }

@@ -34,6 +34,7 @@
 #include "model/catalogue/bolting.h"
 #include "model/catalogue/bore_tables.h"
 #include "model/catalogue/unit_settings.h"
+#include "model/catalogue/catalogue_queries.h"
 #include "module/logical_words.h"
 #include "runtime/messages/message_routines.h"
 #include "system/memory/memory_areas.h"
@@ -155,8 +156,6 @@ IsoReference BLTSPE(const IsoReference& bolt) {
         IsoReference spec{};
         BPPSPE(flange, spec, false, status);
         if (status != 0 || is_null_reference(spec)) spec = walk_own_reference();
-        int32_t found_status = 0;
-        walk_go_to(spec);
         const IsoReference found = [&] {
             // The bolt components of a bolting specification name their
             // bolt element; the first that names this one is the item.
@@ -174,7 +173,6 @@ IsoReference BLTSPE(const IsoReference& bolt) {
             }
             return IsoReference{};
         }();
-        (void)found_status;
         if (!is_null_reference(found)) return found;
     }
     MRSREF(1, bolt);
@@ -350,22 +348,100 @@ void BLTREC(int32_t diameter, int32_t item, int32_t length, int32_t count, int32
     BUFREC(kPipeSection);
 }
 
-// Only a joint with a flange made since the comparison session is marked
-// (every word): the sets themselves are not computed again in that session.
-void BLT253(int32_t /*set*/, int32_t /*diameter*/, int32_t /*length*/, int32_t /*count*/) {
+namespace {
+
+// A set's diameter, length and number of bolts as its records hold them.
+struct SetWords {
+    int32_t diameter = 0;
+    int32_t length = 0;
+    int32_t count = 0;
+};
+
+// The catalogue method's set again, as the comparison session had it; the
+// standard length is the first in the table's order that is not shorter.
+std::optional<SetWords> old_method_words(int32_t units) {
+    const IsoWalkWords& walk = iso_walk();
+    IsoReference first{};
+    IsoReference second{};
+    const bool have_first = GETBLT(walk.boltFlange1, walk.boltPp1, first);
+    const bool have_second = GETBLT(walk.boltFlange2, walk.boltPp2, second);
+    if (!have_first && !have_second) return std::nullopt;
+    if (!have_first) first = second;
+    if (!have_second) second = first;
+    const IsoBoltElement one = bolt_element_data(first);
+    const IsoBoltElement two = bolt_element_data(second);
+    IsoReference table{};
+    const std::optional<std::vector<float>> lengths = standard_lengths(second, table);
+    const bool between = is_true_word(walk.waferSeen) || is_true_word(walk.gasketSeen);
+    // An empty table fits nothing, so it answers the length the flanges need.
+    const std::optional<std::span<const float>> no_fit =
+        lengths ? std::optional<std::span<const float>>(std::span<const float>()) : std::nullopt;
+    const IsoOldBoltLength needed =
+        old_bolt_length(one, two, first == second, between, walk.waferLength, walk.gasketLength, no_fit);
+    if (!needed.made) return std::nullopt;
+    float length = needed.length;
+    if (lengths && !(first == second && !between)) {
+        const auto fits = std::find_if(lengths->begin(), lengths->end(), [&](float l) { return l >= needed.length; });
+        if (fits != lengths->end()) length = *fits;
+    }
+    return SetWords{BLTNIN(one.diameter, units), bolt_length_word(length, units), one.count};
+}
+
+// The library's set n again, as the comparison session had it.
+std::optional<SetWords> library_words(int32_t set, int32_t type, int32_t units) {
+    const IsoWalkWords& walk = iso_walk();
+    float diameter = 0.0F;
+    float length = 0.0F;
+    int32_t count = 0;
+    std::array<int32_t, 3> status{};
+    // The joint held is the current session's: it is set up afresh.
+    BPPINI(1);
+    BGTDI(walk.boltFlange1, type, walk.boltPp1, set, diameter, status[0]);
+    BGTLEN(walk.boltFlange1, type, walk.boltPp1, set, length, status[1]);
+    BGTNOF(walk.boltFlange1, type, walk.boltPp1, set, count, status[2]);
+    if (status != std::array<int32_t, 3>{}) return std::nullopt;
+    return SetWords{BLTNIN(diameter, units), bolt_length_word(length, units), count};
+}
+
+}  // namespace
+
+void BLT253(int32_t set, int32_t diameter, int32_t length, int32_t count) {
     if (ISOOPT().IOPT[kBoltHighlightOption] == 0 || bolting_for_report()) return;
     const IsoWalkWords& walk = iso_walk();
     bool created = false;
+    int32_t type = 0;
     for (const IsoReference& flange : {walk.boltFlange1, walk.boltFlange2}) {
         const DB_StackGuard keep;
         if (!walk_go_to(flange)) continue;
+        if (flange == walk.boltFlange1) type = walk_element_type();
         created = created || CSECRE(flange, walk_element_type());
         db_clear_error();
     }
-    if (!created) return;
+    if (created) {
+        write_created_marker();
+        return;
+    }
+    const int32_t units = bolting_units();
+    const bool library = library_bolting();
+    std::optional<SetWords> before;
+    in_comparison_session([&] {
+        const DB_StackGuard keep;
+        before = library ? library_words(set, type, units) : old_method_words(units);
+        db_clear_error();
+    });
+    if (library) {
+        // The sets after this one are read from the library's joint of now.
+        int32_t status = 0;
+        BPPINI(1);
+        BLTSET(walk.boltFlange1, type, walk.boltPp1, set, status);
+        db_clear_error();
+    }
     clear_iso_record(kChangeMarkerKind);
     IsoRecord& record = ISOREC();
-    for (std::size_t w = 1; w < kIsoRecordWords; ++w) record[w] = 1;
+    record[4] = !before || before->diameter != diameter ? 1 : 0;
+    record[5] = !before || before->count != count ? 1 : 0;
+    record[10] = !before || before->length != length ? 1 : 0;
+    if (record[4] == 0 && record[5] == 0 && record[10] == 0) return;
     record[9] = pack_key("    ");
     record[11] = pack_key("    ");
     BUFREC(kPipeSection);
@@ -424,7 +500,7 @@ void BLTOUT(int32_t joint_code, int32_t move, int32_t connected_move, bool offli
         const int32_t length = bolt_length_word(set->length, units);
         const int32_t count = joint_code == 0 ? set->count : 0;
         BLTREC(diameter, item, length, count, index_word, joint_code);
-        BLT253(n, diameter, length, count);
+        BLT253(n, diameter, length, set->count);
         if (joint_code == 0 && !bolting_for_report()) MTLATT(28, part_element, set->specification);
         SPLREC(index_word, walk.boltSpoolText, is_true_word(walk.boltSpoolChanged));
         ++written;

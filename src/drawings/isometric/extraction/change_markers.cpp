@@ -38,12 +38,10 @@ bool item_code_changed(std::span<const int32_t, 2> element) {
     const DB_StackGuard keep;
     if (!go_to_reference(element)) return false;
     const std::string now = item_code_of_specification();
-    const bool items = CSETGT(kItemDatabaseType);
-    const bool models = CSETGT(kModelDatabaseType);
     std::string before = now;
-    if (go_to_reference(element)) before = item_code_of_specification();
-    if (models) CSETGT(kModelDatabaseType);
-    if (items) CSETGT(kItemDatabaseType);
+    in_comparison_session([&] {
+        if (go_to_reference(element)) before = item_code_of_specification();
+    });
     db_clear_error();
     return before != now;
 }
@@ -67,19 +65,33 @@ int32_t first_other_ppoint(std::span<const int32_t, 2> element) {
 
 }  // namespace
 
+void in_comparison_session(const std::function<void()>& reading) {
+    const bool items = CSETGT(kItemDatabaseType);
+    const bool models = CSETGT(kModelDatabaseType);
+    reading();
+    if (models) CSETGT(kModelDatabaseType);
+    if (items) CSETGT(kItemDatabaseType);
+}
+
+void write_created_marker() {
+    clear_iso_record(kMarkerKind);
+    IsoRecord& record = ISOREC();
+    for (std::size_t w = 1; w < kIsoRecordWords; ++w) record[w] = 1;
+    record[9] = pack_key("    ");
+    record[11] = pack_key("    ");
+    BUFREC(kPipeSection);
+}
+
 void REC253(std::span<const int32_t, 2> element, int32_t element_type) {
     const IsoOptions& options = ISOOPT();
     if (options.IOPT[88] == 0) return;
+    if (CSECRE(element, element_type)) {
+        write_created_marker();
+        return;
+    }
     clear_iso_record(kMarkerKind);
     IsoRecord& record = ISOREC();
     const int32_t blanks = pack_key("    ");
-    if (CSECRE(element, element_type)) {
-        for (std::size_t w = 1; w < kIsoRecordWords; ++w) record[w] = 1;
-        record[9] = blanks;
-        record[11] = blanks;
-        BUFREC(kPipeSection);
-        return;
-    }
     const auto changed = [&](int32_t attribute, int32_t qualifier = 0) {
         return CSEATM(element, element_type, attribute, qualifier) ? 1 : 0;
     };

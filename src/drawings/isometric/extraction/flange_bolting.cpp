@@ -36,7 +36,6 @@ namespace {
 
 namespace wn = walk_names;
 
-constexpr int32_t kSelectionText = name_code("BSEL");
 constexpr int32_t kSpoolTextAttribute = name_code("SPLN");
 // A joint lies across a few members and a branch end or two; a longer
 // search is a loop in the connections.
@@ -135,28 +134,6 @@ bool CHKPP(const IsoReference& component, int32_t ppoint) {
     if (mark) return true;
     mark = true;
     return false;
-}
-
-std::array<int32_t, kSelectionTextLength + 1> selection_text() {
-    std::array<int32_t, kSelectionTextLength + 1> counted{};
-    std::array<char, kSelectionTextLength + 1> text{};
-    int32_t characters = 0;
-    DGETS(kSelectionText, text, characters);
-    if (db_last_error() != 0) {
-        db_clear_error();
-        characters = 0;
-    }
-    characters = std::clamp(characters, 0, kSelectionTextLength);
-    while (characters > 0 && text[static_cast<std::size_t>(characters - 1)] == ' ') --characters;
-    counted[0] = characters;
-    for (int32_t i = 0; i < characters; ++i) counted[static_cast<std::size_t>(i + 1)] = text[static_cast<std::size_t>(i)];
-    return counted;
-}
-
-std::array<char, 3> bolting_method() {
-    std::array<char, 3> method{};
-    UQTMET(method);
-    return method;
 }
 
 // A flanged p-point reached on the current element completes the joint.
@@ -298,7 +275,7 @@ void BLTINT(int32_t end, int32_t ppoint, std::span<const float, 3> position, boo
         MSGERR(238);
     }
     if (method == kNewMethod && !UQFATL()) {
-        const auto selection = selection_text();
+        const auto selection = bolt_selection_text();
         int32_t number = 0;
         if (end == 1) {
             USSELB(selection);

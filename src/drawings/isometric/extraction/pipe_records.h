@@ -8,6 +8,7 @@
 // Implemented in component_records.cpp, point_records.cpp,
 // material_records.cpp and change_markers.cpp.
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <string_view>
 
@@ -65,6 +66,12 @@ int32_t material_quantity_word(float real_parameter, int32_t integer_parameter);
 void MTOREC(int32_t bore, int32_t information, std::string_view spool_text, bool changed);
 void REC250(int32_t element_type, int32_t word2);
 void REC253(std::span<const int32_t, 2> element, int32_t element_type);
+// The change marker of something made since the comparison session: every
+// word marked.
+void write_created_marker();
+// Runs the reading with the item and model databases in the comparison
+// session's state, and puts them back after it.
+void in_comparison_session(const std::function<void()>& reading);
 void AXEREC();
 
 }  // namespace krv

@@ -23,6 +23,7 @@
 #include "drawings/isometric/extraction/walk_routines.h"
 #include "drawings/isometric/extraction/walk_support.h"
 #include "drawings/isometric/extraction/walk_words.h"
+#include "drawings/isometric/iso_util/iso_keys.h"
 #include "drawings/isometric/options/iso_option_indices.h"
 #include "drawings/isometric/options/iso_options.h"
 #include "drawings/isometric/options/iso_shared_record.h"
@@ -40,8 +41,6 @@ constexpr int32_t kSpoolPipeWordText = 288;
 constexpr int32_t kNotServed = 201;
 // The bolting mode's digit that turns the bolting of joints off.
 constexpr int32_t kNoBolting = 3;
-
-int32_t tens_digit(int32_t value) { return (value / 10) % 10; }
 
 }  // namespace
 
@@ -173,8 +172,11 @@ void SPLCON(bool end_flag) {
     const IsoSpoolItem& named = end_flag ? previous : current;
     if (!end_flag) {
         if (previous_gasket) {
-            if (tens_digit(ISOOPT().IOPT[iso_opt::kBoltingMode]) != kNoBolting && !BLTCOM().fail) {
-                walk_debug("Look for bolts for :- " + spool_item_name(current.element, current.type));
+            // Only the stop flag ends bolting for the run; a joint that merely failed leaves the next one to try.
+            if (DIGGET(ISOOPT().IOPT[iso_opt::kBoltingMode], 2, 1) != kNoBolting && !UQFATL()) {
+                if (walk_debugging()) {
+                    walk_debug("Look for bolts for :- " + spool_item_name(current.element, current.type));
+                }
                 BOLTS(walk_integer(walk.arriveAttr), walk.backStepCode, walk.leaveAttr, walk.arriveAttr);
             }
             IWJREC(false, walk.arriveAttr);
@@ -192,7 +194,7 @@ void SPLCON(bool end_flag) {
     if ((bits & 1) != 0) text = pipe_name_part(text);
     TXTREC(kSpoolConnectionKind, text, kPipeSection);
     if (end_flag && !is_true_word(walk.axisWritten)) AXEREC();
-    walk_debug("SPLCON Connected component:- " + spool_item_name(named.element, named.type));
+    if (walk_debugging()) walk_debug("SPLCON Connected component:- " + spool_item_name(named.element, named.type));
 }
 
 void DETSPL(bool tube, bool& new_chain, std::span<const float, 3> position, std::span<const float, 3> direction,

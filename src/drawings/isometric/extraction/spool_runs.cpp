@@ -12,6 +12,7 @@
 #include "database/kernel/interface/error_state.h"
 #include "database/kernel/interface/stack_guard.h"
 #include "drawings/isometric/extraction/branch_walk.h"
+#include "drawings/isometric/extraction/flange_joint.h"
 #include "drawings/isometric/extraction/generation_run.h"
 #include "drawings/isometric/extraction/iso_name_codes.h"
 #include "drawings/isometric/extraction/spool_detection.h"
@@ -73,11 +74,6 @@ void add_branch(const Ref& branch) {
     if (list == 0) return;
     const std::array<int32_t, kDetailEntryWords> entry{branch[0], branch[1], 1};
     HADDIA(list, 0, entry, kDetailEntryWords);
-}
-
-bool listed_branch(const Ref& branch) {
-    const int32_t list = iso_shared().detailList[kBranchListIndex];
-    return list != 0 && ISSFND(branch, list) != 0;
 }
 
 // The element that the first row of the piece's spool table lists; false
@@ -170,7 +166,7 @@ void SPLSYS(int32_t count) {
     for (int32_t k = 1; k <= count; ++k) {
         const SpoolEntry entry = spool_entry(k);
         for (const Ref& branch : entry_branches(entry.element, entry.type)) {
-            if (listed_branch(branch)) continue;
+            if (branch_in_run(branch)) continue;
             if (walk_debugging()) {
                 std::string name;
                 PIPNAM(branch, name);

@@ -21,6 +21,7 @@
 #include "drawings/isometric/extraction/transfer_records.h"
 #include "drawings/isometric/extraction/walk_support.h"
 #include "drawings/isometric/extraction/walk_words.h"
+#include "drawings/isometric/iso_util/iso_keys.h"
 #include "drawings/isometric/iso_util/iso_messages.h"
 #include "drawings/isometric/options/iso_option_indices.h"
 #include "drawings/isometric/options/iso_options.h"
@@ -188,7 +189,7 @@ bool CONSPL(bool start_end, const std::array<int32_t, 2>& connected, const std::
     if ((bits & 1) != 0) value = pipe_name_part(value);
     TXTREC(kSpoolConnectionKind, value, kPipeSection);
     if (start_end && !is_true_word(iso_walk().axisWritten)) AXEREC();
-    walk_debug("CONSPL Connected component:- " + spool_item_name(named, named_type));
+    if (walk_debugging()) walk_debug("CONSPL Connected component:- " + spool_item_name(named, named_type));
     return true;
 }
 
@@ -233,7 +234,7 @@ void SPLHD(const std::array<int32_t, 2>& spool, int32_t spool_type) {
     const Ref drawing =
         spool_type == spool_names::kSpoolDrawing ? spool : parent_of(spool, spool_type, spool_names::kSpoolDrawing);
     if (!is_null_reference(drawing)) {
-        if ((options.IOPT[iso_opt::kMaterialListStyle] / 10) % 10 != 0) drawing_maximum(drawing, kPartMaximum, -1021, 1);
+        if (DIGGET(options.IOPT[iso_opt::kMaterialListStyle], 2, 1) != 0) drawing_maximum(drawing, kPartMaximum, -1021, 1);
         if (is_true_word(shared.weldNumbersOn)) drawing_maximum(drawing, kWeldMaximum, -1121, 0);
         if (is_true_word(options.jointNumbering)) drawing_maximum(drawing, kJointMaximum, 0, 0);
         if (is_true_word(options.bendNumbering)) drawing_maximum(drawing, kBendMaximum, 0, 0);

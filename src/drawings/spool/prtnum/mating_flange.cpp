@@ -35,7 +35,6 @@ namespace {
 
 namespace names = numbering_names;
 
-constexpr int32_t kSelectionText = name_code("BSEL");
 constexpr int32_t kHeadReference = name_code("HREF");
 constexpr int32_t kTailReference = name_code("TREF");
 constexpr int32_t kHeadPosition = name_code("HPOS");
@@ -54,33 +53,11 @@ constexpr Method kNew{'N', 'E', 'W'};
 constexpr Method kOld{'O', 'L', 'D'};
 constexpr Method kBlank{' ', ' ', ' '};
 
-Method bolting_method() {
-    Method method{};
-    UQTMET(method);
-    return method;
-}
-
-// The current element's bolt selection as a counted text.
-std::array<int32_t, kSelectionTextLength + 1> selection_text() {
-    std::array<int32_t, kSelectionTextLength + 1> counted{};
-    std::array<char, kSelectionTextLength> text{};
-    int32_t characters = 0;
-    DGETS(kSelectionText, text, characters);
-    if (db_last_error() != 0) {
-        db_clear_error();
-        characters = 0;
-    }
-    while (characters > 0 && text[static_cast<std::size_t>(characters - 1)] == ' ') --characters;
-    counted[0] = characters;
-    for (int32_t i = 0; i < characters; ++i) counted[static_cast<std::size_t>(i + 1)] = text[static_cast<std::size_t>(i)];
-    return counted;
-}
-
 // Step 3 of a flange on the library's new method: the selection set or
 // compared, the flange's end of the joint and its bolt set recorded.
 void start_new_method(int32_t which, const Reference& flange, int32_t ppoint, const Reference& spec) {
     NumberingRecord& record = numbering_record();
-    const auto selection = selection_text();
+    const auto selection = bolt_selection_text();
     if (which == 1) {
         USSELB(selection);
         int32_t side = 0;

@@ -115,6 +115,19 @@ bool read_text(int32_t attribute, std::string& text) {
     return true;
 }
 
+std::array<int32_t, kSelectionTextLength + 1> bolt_selection_text() {
+    std::array<int32_t, kSelectionTextLength + 1> counted{};
+    std::array<char, kSelectionTextLength> text{};
+    int32_t characters = 0;
+    DGETS(bolt_names::kSelectionText, text, characters);
+    if (!kernel_ok()) characters = 0;
+    characters = std::clamp(characters, 0, kSelectionTextLength);
+    while (characters > 0 && text[static_cast<std::size_t>(characters - 1)] == ' ') --characters;
+    counted[0] = characters;
+    for (int32_t i = 0; i < characters; ++i) counted[static_cast<std::size_t>(i + 1)] = text[static_cast<std::size_t>(i)];
+    return counted;
+}
+
 BoltReference here_reference() {
     BoltReference own{};
     read_reference(bolt_names::kOwnReference, own);

@@ -64,6 +64,7 @@ void count_bolting_run() { ++runs(); }
 
 void USTMET(std::span<const char, 3> method) { std::copy(method.begin(), method.end(), BLTCOM().method.begin()); }
 void UQTMET(std::span<char, 3> method) { std::copy(BLTCOM().method.begin(), BLTCOM().method.end(), method.begin()); }
+std::array<char, 3> bolting_method() { return BLTCOM().method; }
 void USTNUM(int32_t entry) { BLTCOM().current_entry = entry; }
 int32_t UQTNUM() { return BLTCOM().current_entry; }
 void USTTOT(int32_t total) { BLTCOM().entry_count = total; }
