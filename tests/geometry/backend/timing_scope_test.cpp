@@ -44,7 +44,10 @@ TEST_F(TimingScopeTest, OuterCountsSubCallsOfItsInnerScopes) {
     EXPECT_EQ(outer->total.nesting, 0);
     EXPECT_EQ(outer->exclusive.nesting, 0);
     EXPECT_GE(outer->total.read(gm_timing_clock()), 0.0F);
-    EXPECT_GE(outer->total.read(gm_timing_clock()), outer->exclusive.read(gm_timing_clock()));
+    // The exclusive time is summed in single precision from the pieces
+    // between the inner scopes, so it may pass the whole by a rounding step.
+    const float total = outer->total.read(gm_timing_clock());
+    EXPECT_LE(outer->exclusive.read(gm_timing_clock()), total + total * 1e-5F + 1e-9F);
     EXPECT_NE(timing_oldest_node(), nullptr);
 }
 
