@@ -259,24 +259,45 @@ struct BoltSet {
     bool fixed = false;
 };
 
-std::optional<BoltSet> old_method_set() {
-    IsoWalkWords& walk = iso_walk();
+// The bolt elements of the joint's two flanges (one standing for both when
+// only one names any) and the standard lengths of the second's table.
+struct JointBolts {
     IsoReference first{};
     IsoReference second{};
-    const bool have_first = GETBLT(walk.boltFlange1, walk.boltPp1, first);
-    const bool have_second = GETBLT(walk.boltFlange2, walk.boltPp2, second);
-    if (!have_first && !have_second) return std::nullopt;
-    if (!have_first) first = second;
-    if (!have_second) second = first;
-    const IsoBoltElement one = bolt_element_data(first);
-    const IsoBoltElement two = bolt_element_data(second);
+    IsoBoltElement one;
+    IsoBoltElement two;
     IsoReference table{};
-    const std::optional<std::vector<float>> lengths = standard_lengths(second, table);
+    std::optional<std::vector<float>> lengths;
+    bool between = false;  // a wafer or gasket stands between the flanges
+};
+
+std::optional<JointBolts> joint_bolts() {
+    const IsoWalkWords& walk = iso_walk();
+    JointBolts joint;
+    const bool have_first = GETBLT(walk.boltFlange1, walk.boltPp1, joint.first);
+    const bool have_second = GETBLT(walk.boltFlange2, walk.boltPp2, joint.second);
+    if (!have_first && !have_second) return std::nullopt;
+    if (!have_first) joint.first = joint.second;
+    if (!have_second) joint.second = joint.first;
+    joint.one = bolt_element_data(joint.first);
+    joint.two = bolt_element_data(joint.second);
+    joint.lengths = standard_lengths(joint.second, joint.table);
+    joint.between = is_true_word(walk.waferSeen) || is_true_word(walk.gasketSeen);
+    return joint;
+}
+
+std::optional<BoltSet> old_method_set() {
+    const IsoWalkWords& walk = iso_walk();
+    const std::optional<JointBolts> joint = joint_bolts();
+    if (!joint) return std::nullopt;
+    const IsoReference& first = joint->first;
+    const IsoReference& second = joint->second;
+    const IsoBoltElement& one = joint->one;
+    const IsoReference& table = joint->table;
     std::optional<std::span<const float>> table_span;
-    if (lengths) table_span = std::span<const float>(*lengths);
-    const IsoOldBoltLength length =
-        old_bolt_length(one, two, first == second, is_true_word(walk.waferSeen) || is_true_word(walk.gasketSeen),
-                        walk.waferLength, walk.gasketLength, table_span);
+    if (joint->lengths) table_span = std::span<const float>(*joint->lengths);
+    const IsoOldBoltLength length = old_bolt_length(one, joint->two, first == second, joint->between,
+                                                    walk.waferLength, walk.gasketLength, table_span);
     if (length.message == 690) {
         MRSREF(1, first);
         MRSREF(2, second);
@@ -361,26 +382,20 @@ struct SetWords {
 // standard length is the first in the table's order that is not shorter.
 std::optional<SetWords> old_method_words(int32_t units) {
     const IsoWalkWords& walk = iso_walk();
-    IsoReference first{};
-    IsoReference second{};
-    const bool have_first = GETBLT(walk.boltFlange1, walk.boltPp1, first);
-    const bool have_second = GETBLT(walk.boltFlange2, walk.boltPp2, second);
-    if (!have_first && !have_second) return std::nullopt;
-    if (!have_first) first = second;
-    if (!have_second) second = first;
-    const IsoBoltElement one = bolt_element_data(first);
-    const IsoBoltElement two = bolt_element_data(second);
-    IsoReference table{};
-    const std::optional<std::vector<float>> lengths = standard_lengths(second, table);
-    const bool between = is_true_word(walk.waferSeen) || is_true_word(walk.gasketSeen);
+    const std::optional<JointBolts> joint = joint_bolts();
+    if (!joint) return std::nullopt;
+    const bool same = joint->first == joint->second;
+    const bool between = joint->between;
+    const IsoBoltElement& one = joint->one;
+    const std::optional<std::vector<float>>& lengths = joint->lengths;
     // An empty table fits nothing, so it answers the length the flanges need.
     const std::optional<std::span<const float>> no_fit =
         lengths ? std::optional<std::span<const float>>(std::span<const float>()) : std::nullopt;
     const IsoOldBoltLength needed =
-        old_bolt_length(one, two, first == second, between, walk.waferLength, walk.gasketLength, no_fit);
+        old_bolt_length(one, joint->two, same, between, walk.waferLength, walk.gasketLength, no_fit);
     if (!needed.made) return std::nullopt;
     float length = needed.length;
-    if (lengths && !(first == second && !between)) {
+    if (lengths && !(same && !between)) {
         const auto fits = std::find_if(lengths->begin(), lengths->end(), [&](float l) { return l >= needed.length; });
         if (fits != lengths->end()) length = *fits;
     }
