@@ -171,10 +171,12 @@ bool ZEKLV(int32_t token) {
 }
 
 bool ZEKCPV(int32_t left, int32_t right) {
-    const std::string pair = std::to_string(left) + " " + std::to_string(right);
-    if (zek_entry_tracing()) zek_entry_trace(".(ZEKCPV  ->  [" + pair + " ] )");
+    // The trace's text is made only for the trace: every attribute read
+    // from a macro copies its element reference through here.
+    const auto pair = [&] { return std::to_string(left) + " " + std::to_string(right); };
+    if (zek_entry_tracing()) zek_entry_trace(".(ZEKCPV  ->  [" + pair() + " ] )");
     const bool copied = zek_current_store().copyValue(left, right);
-    if (zek_entry_tracing()) zek_entry_trace(".(ZEKCPV  <-  [" + pair + " ]" + (copied ? " OK" : " FAILED") + ")");
+    if (zek_entry_tracing()) zek_entry_trace(".(ZEKCPV  <-  [" + pair() + " ]" + (copied ? " OK" : " FAILED") + ")");
     return copied;
 }
 
