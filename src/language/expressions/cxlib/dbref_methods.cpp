@@ -16,6 +16,7 @@
 #include "database/dictionary/user_attributes.h"
 #include "database/kernel/interface/current_element_calls.h"
 #include "database/kernel/interface/error_state.h"
+#include "language/expressions/attribute_shortcuts.h"
 #include "language/expressions/cxlib/value_members.h"
 #include "language/expressions/plant_value_methods.h"
 #include "language/macro/command_engine.h"
@@ -97,6 +98,25 @@ bool dictionary_handle(int32_t code, std::string_view& handle, int32_t& error) {
     return true;
 }
 
+// The owner's reference into the new handle's REF. The assignment of
+// references (CXRFAS) copies the three members one by one once it has seen
+// that the target is not the current element, which a new handle's member
+// never is; the short way copies them without the dispatch.
+void copy_reference(int32_t member, int32_t owner) {
+    if (!cx_attribute_shortcuts_usable()) {
+        ZEKCPV(member, owner);
+        return;
+    }
+    for (const std::string_view name : {"REF1", "REF2", "TYPE"}) {
+        double value = 0.0;
+        if (ZEKGOR(owner, name, value)) {
+            ZEKSOR(member, name, value);
+        } else if (const int32_t target = ZEKGSM(member, name); target != 0) {
+            ZEKUNS(target);
+        }
+    }
+}
+
 }  // namespace
 
 int32_t CXRFMM(std::span<const int32_t> tokens, int32_t& /*count*/, int32_t& /*error*/) {
@@ -131,6 +151,9 @@ int32_t CXRFMM(std::span<const int32_t> tokens, int32_t& /*count*/, int32_t& /*e
         const bool single_kind = type == 4 || type == 7 || type == 8 || type == 9;
         handle = size > 1 && !single_kind ? "DBARRATT" : "DBATT";
         code = key;
+    } else if (const CxAttributeWord* kept = cx_kept_attribute_word(name)) {
+        code = kept->code;
+        handle = kept->handle;
     } else {
         const Codes given = codes_of(name);
         int32_t type = 0;
@@ -142,9 +165,10 @@ int32_t CXRFMM(std::span<const int32_t> tokens, int32_t& /*count*/, int32_t& /*e
         }
         int32_t error = 0;
         if (!dictionary_handle(code, handle, error)) return error;
+        cx_keep_attribute_word(name, code, handle);
     }
     const int32_t result = ZEKCV(" ", 1, handle, static_cast<int32_t>(handle.size()), false);
-    if (const int32_t member = ZEKGSM(result, "REF"); member != 0) ZEKCPV(member, tokens[0]);
+    if (const int32_t member = ZEKGSM(result, "REF"); member != 0) copy_reference(member, tokens[0]);
     ZEKSOR(result, "HASH", code);
     return result;
 }

@@ -2,6 +2,7 @@
 #include <optional>
 #include <string>
 
+#include "language/expressions/attribute_shortcuts.h"
 #include "language/macro/command_engine.h"
 #include "language/macro/diagnostics/engine_diagnostics.h"
 #include "language/macro/engine/run_state.h"
@@ -55,6 +56,7 @@ void zek_start_engine(void (*fatal)()) {
     state.debug_handle = environment_is("ZEKDEBUGHANDLE", "ON");
     state.debug = environment_is("ZEKDEBUG", "ON");
     state.keep_parses = !environment_is("ZEKKEEPPARSES", "OFF");
+    set_attribute_shortcuts(!environment_is("ZEKATTSHORTCUTS", "OFF"));
     zek_top_scope().store().defineBuiltInTypes(fatal);
     zek_take_waiting_error();
 }
