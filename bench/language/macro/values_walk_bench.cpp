@@ -18,6 +18,7 @@ extern "C" {
 
 #include "bench/language/macro/run_macro.h"
 #include "bench/module/sample_session.h"
+#include "language/expressions/attribute_shortcuts.h"
 #include "module/library_start.h"
 #include "language/macro/macro_variables.h"
 
@@ -69,17 +70,25 @@ const std::vector<std::string>& walk_lines() {
     return lines;
 }
 
-void MacroValuesWalk(benchmark::State& state) {
+void walk(benchmark::State& state, bool shortcuts) {
     if (!zone().ready) {
         state.SkipWithError("the sample zone could not be made");
         return;
     }
+    krv::set_attribute_shortcuts(shortcuts);
     for (auto _ : state) krv::bench::run_macro(walk_lines());
+    krv::set_attribute_shortcuts(true);
     if (global_real("WALKCOUNT") != kEquipment || global_text("WALKLAST") != kLast) {
         state.SkipWithError("the macro's results are wrong");
     }
     state.SetItemsProcessed(state.iterations() * kEquipment);
 }
+
+void MacroValuesWalk(benchmark::State& state) { walk(state, true); }
+
+// The same the long way: every attribute word resolved through the
+// dictionary again and the handle's reference copied by its assignment.
+void MacroValuesWalkLongWay(benchmark::State& state) { walk(state, false); }
 
 constexpr const char* kLuaWalk = R"(
 local list = ...
@@ -130,6 +139,7 @@ void LuaValuesWalk(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(MacroValuesWalk)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(MacroValuesWalkLongWay)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(LuaValuesWalk)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();
