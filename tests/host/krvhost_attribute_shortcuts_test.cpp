@@ -22,7 +22,7 @@ using MacroFiles = std::vector<std::pair<std::string, std::string>>;
 // A walk over elements of several types: words every one has, one a box
 // alone has, one only equipment has, words in small letters, a word no
 // attribute has, each read guarded so that the walk goes on.
-const MacroFiles& macros() {
+const MacroFiles& shortcut_macros() {
     static const MacroFiles files = {
         {"walk.mac",
          "DO !e VALUES !!L\n"
@@ -52,33 +52,33 @@ const std::string kModel =
     "NEW SITE /WS\nNEW ZONE /WZ\nNEW EQUI /WE1\nDESC 'one'\nFUNC 'Pump'\nNEW BOX /WB1\nXLEN 100\n"
     "/WZ\nNEW EQUI /WE2\nDESC 'two'\n/WZ\nNEW EQUI /WE3\n";
 
-const std::string kSession = kModel +
+const std::string kShortcutSession = kModel +
                              "$M passes.mac\n$M unknown.mac\n$M boxonly.mac\n"
                              "$R 12\n$M walk.mac\n$R 0\n$M walk.mac\nUNDO\n$M walk.mac\nSAVEWORK\n";
 
-const std::string kReadBack = "/WE1\nQ DESC\nQ FUNC\n/WE3R\nQ DESC\n/WB1\nQ XLEN\n";
+const std::string kShortcutReadBack = "/WE1\nQ DESC\nQ FUNC\n/WE3R\nQ DESC\n/WB1\nQ XLEN\n";
 
-struct Sessions {
+struct ShortcutSessions {
     HostRun work;
     HostRun read_back;
 };
 
-Sessions run_sessions(bool shortcuts, const std::string& session, const std::string& trace) {
+ShortcutSessions run_shortcut_sessions(bool shortcuts, const std::string& session, const std::string& trace) {
     SampleProject project(SampleModel::empty);
     EXPECT_TRUE(project.built()) << project.build_errors();
     if (!shortcuts) project.add_environment("ZEKATTSHORTCUTS", "OFF");
     if (!trace.empty()) project.add_environment("MUVO_TRACE", trace);
     const std::string folder = project.run_in_folder("words");
-    for (const auto& [name, text] : macros()) std::ofstream(std::filesystem::path(folder) / name) << text;
-    Sessions sessions;
+    for (const auto& [name, text] : shortcut_macros()) std::ofstream(std::filesystem::path(folder) / name) << text;
+    ShortcutSessions sessions;
     sessions.work = run_on_design(project, session);
-    if (trace.empty()) sessions.read_back = run_on_design(project, kReadBack);
+    if (trace.empty()) sessions.read_back = run_on_design(project, kShortcutReadBack);
     return sessions;
 }
 
 TEST(AttributeShortcuts, WalksPrintAndSaveTheSameWithAndWithout) {
-    const Sessions kept = run_sessions(true, kSession, "");
-    const Sessions resolved = run_sessions(false, kSession, "");
+    const ShortcutSessions kept = run_shortcut_sessions(true, kShortcutSession, "");
+    const ShortcutSessions resolved = run_shortcut_sessions(false, kShortcutSession, "");
     EXPECT_EQ(kept.work.status, 0) << kept.work.err;
     EXPECT_EQ(kept.work.out, resolved.work.out);
     EXPECT_EQ(kept.work.err, resolved.work.err);
@@ -101,8 +101,8 @@ TEST(AttributeShortcuts, WalksPrintAndSaveTheSameWithAndWithout) {
 // way runs in both sessions, the tracer's switches on as well.
 TEST(AttributeShortcuts, TracedSessionsAreTheSameWithAndWithout) {
     const std::string session = kModel + "TRACE ON\n$M passes.mac\nTRACE OFF\n";
-    const Sessions kept = run_sessions(true, session, "10 1");
-    const Sessions resolved = run_sessions(false, session, "10 1");
+    const ShortcutSessions kept = run_shortcut_sessions(true, session, "10 1");
+    const ShortcutSessions resolved = run_shortcut_sessions(false, session, "10 1");
     EXPECT_EQ(kept.work.status, 0) << kept.work.err;
     EXPECT_EQ(kept.work.out, resolved.work.out);
     EXPECT_EQ(kept.work.err, resolved.work.err);
@@ -111,7 +111,7 @@ TEST(AttributeShortcuts, TracedSessionsAreTheSameWithAndWithout) {
 
 // The sample library's macros, which read attributes of the full sample's
 // elements, in a fresh project both ways.
-HostRun run_library_macros(bool shortcuts) {
+HostRun run_shortcut_library_macros(bool shortcuts) {
     SampleProject project;
     EXPECT_TRUE(project.built()) << project.build_errors();
     if (!shortcuts) project.add_environment("ZEKATTSHORTCUTS", "OFF");
@@ -126,8 +126,8 @@ HostRun run_library_macros(bool shortcuts) {
 }
 
 TEST(AttributeShortcuts, TheSampleLibraryMacrosPrintTheSameWithAndWithout) {
-    const HostRun kept = run_library_macros(true);
-    const HostRun resolved = run_library_macros(false);
+    const HostRun kept = run_shortcut_library_macros(true);
+    const HostRun resolved = run_shortcut_library_macros(false);
     EXPECT_EQ(kept.status, 0) << kept.err;
     EXPECT_EQ(kept.out, resolved.out);
     EXPECT_EQ(kept.err, resolved.err);
