@@ -55,6 +55,7 @@ void zek_start_engine(void (*fatal)()) {
     state.debug_handle = environment_is("ZEKDEBUGHANDLE", "ON");
     state.debug = environment_is("ZEKDEBUG", "ON");
     state.keep_parses = !environment_is("ZEKKEEPPARSES", "OFF");
+    state.compile_lines = !environment_is("ZEKCOMPILEDLINES", "OFF");
     zek_top_scope().store().defineBuiltInTypes(fatal);
     zek_take_waiting_error();
 }

@@ -260,6 +260,9 @@ private:
     bool read_and_filter();
     void process_taken_line();
     bool run_records();
+    // Only the records that set the current token, as the actions would
+    // find them.
+    void run_token_records(std::span<const int32_t> pairs);
     bool filter_line(bool& replaced);
     void replace_line(std::string_view text);
     void end_of_source();
@@ -297,6 +300,8 @@ private:
     // The parse each line had when it was read last, by line number.
     std::unordered_map<int32_t, ZEKKeptParse> kept_parses_;
     int32_t highest_line_read_ = 0;
+    // The compiled work of the line just read, when it has one.
+    ZEKCompiledAssignment* compiled_line_ = nullptr;
 };
 
 // The commands typed while a macro is suspended, over the macro's store.
