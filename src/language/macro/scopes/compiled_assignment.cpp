@@ -15,6 +15,7 @@
 #include "language/macro/engine_data.h"
 #include "language/macro/macro_variables.h"
 #include "language/macro/variable/zek_variable.h"
+#include "language/macro/scopes/kept_parse.h"
 #include "language/macro/varstore/local_variable_store.h"
 #include "language/values/zizoz/real_checks.h"
 #include "language/values/zizoz/value_operands.h"
@@ -395,6 +396,7 @@ void ZEKCompiledAssignment::commit() {
     const int32_t first = engine.token_counter;
     engine.token_counter += token_step_;
     engine.serial_counter += serial_step_;
+    zek_restore_token_values(values_after_);
     NxLibraryRecord& record = nx_record();
     record.access_path = path_after_;
     if (path_takes_index_) record.access_path.index = static_cast<int32_t>(index_);
@@ -441,6 +443,7 @@ void ZEKCompiledAssignment::endProof(bool clean) {
     token_step_ = engine.token_counter - tokens_before_;
     serial_step_ = engine.serial_counter - serials_before_;
     path_after_ = record.access_path;
+    values_after_ = scanner_values();
     path_takes_index_ = path_indexed;
     register_moves_ = moved;
     register_offset_ = record.result_register - tokens_before_;

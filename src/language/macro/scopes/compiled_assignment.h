@@ -7,7 +7,9 @@
 // The compiled form stands for the actions only once one pass has shown it
 // right: on that pass it is evaluated beside the full path, and it is kept
 // only when the target then holds what it foresaw, the named stacks are as
-// they were and the access path is the one the line's text foretells; what the full
+// they were and the access path is the one the line's text foretells;
+// the token values the line's records set are a function of the kept parse
+// and are put back as that pass left them; what the full
 // path leaves besides (the tokens and serial numbers its temporaries took,
 // the access path) is noted and left alike by every later pass. A pass whose
 // variables are missing, unset, of other types than on that pass, or whose
@@ -21,6 +23,7 @@
 #include <vector>
 
 #include "language/values/zizoz/library_record.h"
+#include "module/sp/scanner_values.h"
 
 namespace krv {
 
@@ -43,7 +46,8 @@ public:
     // The value the line would assign and its target, touching nothing;
     // false for anything the full path must do.
     bool evaluate();
-    // What evaluate() found, written as the full path writes it.
+    // What evaluate() found, written as the full path writes it, with the
+    // token values left as the line's token records leave them.
     void commit();
 
     // Around the full path's run of a pass that evaluate() foresaw: the
@@ -77,6 +81,7 @@ private:
     int32_t token_step_ = 0;
     uint64_t serial_step_ = 0;
     NxAccessPath path_after_;
+    ScannerValues values_after_;
     bool path_takes_index_ = false;
     bool register_moves_ = false;
     int32_t register_offset_ = 0;

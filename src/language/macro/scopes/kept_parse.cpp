@@ -329,6 +329,8 @@ void zek_parse_line_kept(ZEKKeptParse& kept, std::span<int32_t> result, int32_t&
     kept.candidate_ = std::move(parse);
 }
 
+void zek_restore_token_values(const ScannerValues& from) { restore_values(from, scanner_values()); }
+
 void zek_keep_last_parse(ZEKKeptParse& kept, bool compile) {
     if (kept.candidate_ == nullptr) return;
     kept.parse_ = std::move(kept.candidate_);

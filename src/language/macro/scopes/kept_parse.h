@@ -55,6 +55,10 @@ private:
 // parse offered for keeping.
 void zek_parse_line_kept(ZEKKeptParse& kept, std::span<int32_t> result, int32_t& count, bool& more_input, bool& incomplete,
                   bool& escape_seen);
+// The token values as from left them, the characters of a text past its
+// length aside.
+void zek_restore_token_values(const ScannerValues& from);
+
 // The parse just made by zek_parse_line_kept is kept: no message came of it.
 // With compile, an assignment line of the compiled shape is compiled too.
 void zek_keep_last_parse(ZEKKeptParse& kept, bool compile);

@@ -318,34 +318,16 @@ void ZEKScope::process_taken_line() {
     if (traced) zek_line_trace().printLine();
 }
 
-void ZEKScope::run_token_records(std::span<const int32_t> pairs) {
-    while (pair_index_ < valid_words_) {
-        const int32_t first = pairs[static_cast<std::size_t>(pair_index_)];
-        const int32_t second = pair_index_ + 1 < valid_words_ ? pairs[static_cast<std::size_t>(pair_index_) + 1] : 0;
-        if (first > 0) {
-            pair_index_ += 2;
-            continue;
-        }
-        const int32_t n = std::abs(second);
-        const int32_t start = pair_index_ + 2;
-        const int32_t words = std::clamp(n, 0, std::max(valid_words_ - start, 0));
-        CICURT(-first, second, pairs.subspan(static_cast<std::size_t>(std::min(start, valid_words_)),
-                                             static_cast<std::size_t>(words)));
-        pair_index_ = start + n;
-    }
-}
-
 bool ZEKScope::run_records() {
     ZekRunState& state = zek_run_state();
     const std::span<const int32_t> pairs(work_->pairs.data(), static_cast<std::size_t>(valid_words_));
-    // A compiled line stands for its actions only where they would run and
-    // their own checks would pass; the token records run either way.
+    // A compiled line stands for its records only where their actions would
+    // run and their own checks would pass.
     ZEKCompiledAssignment* compiled = std::exchange(compiled_line_, nullptr);
     bool proving = false;
     if (compiled != nullptr && pair_index_ == 0 && state.action != nullptr && actions_open() &&
         compiled->evaluate()) {
         if (compiled->proven()) {
-            run_token_records(pairs);
             compiled->commit();
             ++state.compiled_lines_run;
             valid_words_ = 0;

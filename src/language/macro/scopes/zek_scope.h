@@ -260,9 +260,6 @@ private:
     bool read_and_filter();
     void process_taken_line();
     bool run_records();
-    // Only the records that set the current token, as the actions would
-    // find them.
-    void run_token_records(std::span<const int32_t> pairs);
     bool filter_line(bool& replaced);
     void replace_line(std::string_view text);
     void end_of_source();

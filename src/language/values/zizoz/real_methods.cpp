@@ -22,6 +22,9 @@ constexpr double kDegreesPerRadian = 57.295780181884766;
 constexpr double kRadiansPerDegree = 0.01745329238474369;
 constexpr double kBaseOfAlog = 2.7182817459106445;
 constexpr double kTolerance = 1e-06;
+// Two decimal magnitudes of at most 18 each stay well under the exponent
+// limit whatever the logarithm's rounding.
+constexpr double kPlainMagnitude = 1e18;
 // Beyond this a whole part no longer goes through a 32-bit signed integer.
 constexpr double kWholeNumberBound = 2147483647.0;
 
@@ -120,11 +123,15 @@ int32_t nx_difference_failure(double a, double b) {
 }
 
 int32_t nx_product_failure(double a, double b) {
+    // Operands this small keep the sum of their magnitudes far below the
+    // bound: the logarithms are not needed to know it.
+    if (std::abs(a) <= kPlainMagnitude && std::abs(b) <= kPlainMagnitude) return 0;
     return a != 0 && b != 0 && decimal_magnitude(a) + decimal_magnitude(b) > kDecimalExponentLimit ? 429 : 0;
 }
 
 int32_t nx_quotient_failure(double a, double b) {
     if (b == 0) return 430;
+    if (std::abs(a) <= kPlainMagnitude && std::abs(b) >= 1.0 / kPlainMagnitude) return 0;
     return a != 0 && decimal_magnitude(a) - decimal_magnitude(b) > kDecimalExponentLimit ? 429 : 0;
 }
 
