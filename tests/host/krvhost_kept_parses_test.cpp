@@ -48,6 +48,25 @@ const MacroFiles& macros() {
         {"gone.mac", "!g = 5\nDO !i FROM 1 TO 4\n!h = !g + !i\n$P h $!h\nIF (!i EQ 2) THEN\n!g.DELETE()\nENDIF\nENDDO\n"},
         // Read twice: the second run takes the parses the first one kept.
         {"again.mac", "DO !i FROM 1 TO 3\n!t = 'T' & !i\n$P $!t\nENDDO\n"},
+        // Assignments of the compiled shape whose meaning changes once they
+        // run compiled: a type change, a deleted variable, an element made
+        // late and one removed, arithmetic that fails on a late pass.
+        {"ctext.mac",
+         "!x = 1\nDO !i FROM 1 TO 10\n!y = !x * 2 + !i\n$P y $!y at $!i\nIF (!i EQ 7) THEN\n!x.DELETE()\n!x = 'now'\n"
+         "ENDIF\nENDDO\n"},
+        {"cgone.mac", "!gc = 5\nDO !i FROM 1 TO 10\n!h = !gc - !i / 4\n$P h $!h\nIF (!i EQ 7) THEN\n!gc.DELETE()\nENDIF\nENDDO\n"},
+        {"celement.mac",
+         "!a = ARRAY()\n!a[1] = 'p'\n!a[2] = 'q'\n!t = 'x'\nDO !i FROM 1 TO 6\n!k = INT(!i / 2) + 1\n"
+         "!a[!k] = !t & !i\n$P a $!a[1] $!a[2]\nIF (!i EQ 3) THEN\n!a[2].DELETE()\nENDIF\nENDDO\n$P $!a\n"},
+        {"czero.mac", "DO !i FROM 1 TO 10\n!q = 6 / (!i - 8)\n$P q $!q\nENDDO\n"},
+        {"cwhole.mac", "!big = 300000000\nDO !i FROM 1 TO 10\n!n = INT(!big * !i) + 1\n$P n $!n\nENDDO\n"},
+        {"clong.mac", "!s = ''\nDO !i FROM 1 TO 40\n!s = !s & 'abcdefgh'\n!m = !s + 'z'\nENDDO\n$P $!s\n"},
+        // Reals written by & as they come: fractions, large values, the
+        // index of an element a fraction.
+        {"cformat.mac",
+         "!r = ARRAY()\n!w = 0\nDO !i FROM 1 TO 8\n!w = !w * 10 + !i / 3\n!t = 'v' & !w & ' ' & (!w * 1000000)\n"
+         "$P $!t\n!r[!i] = !t\n!r[!i / 2] = !t\nENDDO\n$P $!r[8]\n"},
+        {"cmixed.mac", "!Mix = 2\nDO !i FROM 1 TO 4\n!mix = !MIX * !i + 0.25\n$P m $!mix\nENDDO\n"},
     };
     return files;
 }
@@ -61,6 +80,8 @@ const std::string kSession =
     "/KE\n$M undo.mac\nUNDO\nQ VAR !!KU\n"
     "$M made.mac\n$M gone.mac\n$R 12\n$M made.mac\n$M gone.mac\n$R 0\n"
     "$R 12\n$M again.mac\n$R 0\n$M again.mac\n"
+    "$M ctext.mac\n$M cgone.mac\n$M celement.mac\n$M czero.mac\n$M cwhole.mac\n$M clong.mac\n"
+    "$M cformat.mac\n$M cmixed.mac\n$R 2\n$M ctext.mac\n$M cformat.mac\n$R 0\n"
     "SAVEWORK\n";
 
 // What the saved work holds, element by element.
@@ -73,10 +94,15 @@ struct Sessions {
     HostRun read_back;
 };
 
-Sessions run_sessions(bool keep_parses) {
+// How a line read again is run: parsed again, from its kept parse through
+// the records' actions, or compiled where it has the shape.
+enum class Keeping { none, parses, compiled };
+
+Sessions run_sessions(Keeping keeping) {
     SampleProject project(SampleModel::empty);
     EXPECT_TRUE(project.built()) << project.build_errors();
-    if (!keep_parses) project.add_environment("ZEKKEEPPARSES", "OFF");
+    if (keeping == Keeping::none) project.add_environment("ZEKKEEPPARSES", "OFF");
+    if (keeping == Keeping::parses) project.add_environment("ZEKCOMPILEDLINES", "OFF");
     const std::string folder = project.run_in_folder("kept");
     std::filesystem::copy_file(KRV_SAMPLE_MACRO, std::filesystem::path(folder) / "loop.mac");
     for (const auto& [name, text] : macros()) std::ofstream(std::filesystem::path(folder) / name) << text;
@@ -87,12 +113,15 @@ Sessions run_sessions(bool keep_parses) {
 }
 
 TEST(KeptParses, SessionsPrintAndSaveTheSameWithAndWithout) {
-    const Sessions kept = run_sessions(true);
-    const Sessions parsed = run_sessions(false);
+    const Sessions kept = run_sessions(Keeping::compiled);
+    const Sessions parsed = run_sessions(Keeping::none);
+    const Sessions uncompiled = run_sessions(Keeping::parses);
     EXPECT_EQ(kept.work.status, 0) << kept.work.err;
     EXPECT_EQ(kept.work.out, parsed.work.out);
     EXPECT_EQ(kept.work.err, parsed.work.err);
     EXPECT_EQ(kept.read_back.out, parsed.read_back.out);
+    EXPECT_EQ(uncompiled.work.out, parsed.work.out);
+    EXPECT_EQ(uncompiled.read_back.out, parsed.read_back.out);
     // The runs did what they were meant to: the loop's sum, the failures at
     // the pass they belong to, the boxes left by the undo.
     EXPECT_TRUE(has(kept.work.out, "<REAL> 0.100050EX+07")) << kept.work.out;
@@ -106,6 +135,12 @@ TEST(KeptParses, SessionsPrintAndSaveTheSameWithAndWithout) {
     EXPECT_TRUE(has(kept.work.out, "h 7\n(2,751)   Variable !G is not defined\n In line 3 of Macro gone.mac\n"))
         << kept.work.out;
     EXPECT_EQ(count_of(kept.work.out, "Variable !G is not defined"), 2U) << kept.work.out;
+    // The compiled lines fail at the pass their full path fails at.
+    EXPECT_TRUE(has(kept.work.out, "y 9 at 7\n(2,779)")) << kept.work.out;
+    EXPECT_TRUE(has(kept.work.out, "h 3.25\n(2,751)   Variable !GC is not defined")) << kept.work.out;
+    EXPECT_TRUE(has(kept.work.out, "q -6\n(2,430)   Division by zero")) << kept.work.out;
+    EXPECT_TRUE(has(kept.work.out, "(2,437)")) << kept.work.out;
+    EXPECT_TRUE(has(kept.work.out, "(2,442)")) << kept.work.out;
 }
 
 // The sample library's macros in one session on the full sample, each in a

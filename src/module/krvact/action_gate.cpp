@@ -74,6 +74,8 @@ bool ACTCHK(std::string_view name, int32_t graph_class, int32_t step) {
     return ok;
 }
 
+bool actions_open() { return QACTFL() == 0 && !QCURIN(); }
+
 int32_t QACTFL() { return action_gate_state().action_flags; }
 
 int32_t SACTFL(int32_t value) {

@@ -20,6 +20,10 @@ inline constexpr int32_t kGraphInvalidIfReadOnly = 16;
 // read-only user raises its message at once and abandons the command.
 bool ACTCHK(std::string_view name, int32_t graph_class, int32_t step);
 
+// Whether an ordinary step would run now (actions on, no cursor input),
+// asked without a trace or a message.
+bool actions_open();
+
 // The action-mode flag word (any bit set: actions off).
 int32_t QACTFL();
 // Stores value as the flag word; answers the previous word.

@@ -57,6 +57,7 @@ void zek_start_engine(void (*fatal)()) {
     state.debug = environment_is("ZEKDEBUG", "ON");
     state.keep_parses = !environment_is("ZEKKEEPPARSES", "OFF");
     set_attribute_shortcuts(!environment_is("ZEKATTSHORTCUTS", "OFF"));
+    state.compile_lines = !environment_is("ZEKCOMPILEDLINES", "OFF");
     zek_top_scope().store().defineBuiltInTypes(fatal);
     zek_take_waiting_error();
 }

@@ -171,6 +171,8 @@ ZEKKeptParse& ZEKKeptParse::operator=(ZEKKeptParse&&) noexcept = default;
 void ZEKKeptParse::clear() {
     parse_.reset();
     candidate_.reset();
+    compiled_.reset();
+    taken_ = false;
     read_before_ = false;
 }
 
@@ -258,6 +260,7 @@ void restore_values(const ScannerValues& from, ScannerValues& to) {
 void zek_parse_line_kept(ZEKKeptParse& kept, std::span<int32_t> result, int32_t& count, bool& more_input, bool& incomplete,
                   bool& escape_seen) {
     kept.candidate_.reset();
+    kept.taken_ = false;
     if (!keeping_possible()) {
         kept.clear();
         CILINE(result, count, more_input, incomplete, escape_seen);
@@ -298,9 +301,11 @@ void zek_parse_line_kept(ZEKKeptParse& kept, std::span<int32_t> result, int32_t&
         std::copy(parse->delivered.begin(), parse->delivered.end(), result.begin());
         count = static_cast<int32_t>(parse->delivered.size());
         ci_line_outcome(true, more_input, incomplete, escape_seen);
+        kept.taken_ = true;
         return;
     }
     kept.parse_.reset();
+    kept.compiled_.reset();
     const uint64_t fingerprint = fingerprint_of(characters);
     const bool keep = kept.read_before_ && kept.last_read_ == fingerprint && plain_characters(characters);
     std::vector<int32_t> read;
@@ -324,8 +329,22 @@ void zek_parse_line_kept(ZEKKeptParse& kept, std::span<int32_t> result, int32_t&
     kept.candidate_ = std::move(parse);
 }
 
-void zek_keep_last_parse(ZEKKeptParse& kept) {
-    if (kept.candidate_ != nullptr) kept.parse_ = std::move(kept.candidate_);
+void zek_restore_token_values(const ScannerValues& from) { restore_values(from, scanner_values()); }
+
+void zek_keep_last_parse(ZEKKeptParse& kept, bool compile) {
+    if (kept.candidate_ == nullptr) return;
+    kept.parse_ = std::move(kept.candidate_);
+    kept.compiled_.reset();
+    if (!compile) return;
+    const std::vector<int32_t>& characters = kept.parse_->characters;
+    std::string text;
+    text.reserve(characters.size());
+    for (const int32_t c : characters) {
+        // Only the plain characters of the compiled shape.
+        if (c <= 0 || c > 126) return;
+        text += static_cast<char>(c);
+    }
+    kept.compiled_ = ZEKCompiledAssignment::compile(text);
 }
 
 }  // namespace krv

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "language/macro/scopes/compiled_assignment.h"
 #include "module/sp/input_records.h"
 #include "module/sp/scanner_values.h"
 
@@ -27,11 +28,14 @@ public:
 
     void clear();
     bool holdsParse() const { return parse_ != nullptr; }
+    // The compiled work of the line when its last reading took the kept
+    // parse; null otherwise.
+    ZEKCompiledAssignment* compiledWork() const { return taken_ ? compiled_.get() : nullptr; }
 
 private:
     friend void zek_parse_line_kept(ZEKKeptParse& kept, std::span<int32_t> result, int32_t& count, bool& more_input,
                              bool& incomplete, bool& escape_seen);
-    friend void zek_keep_last_parse(ZEKKeptParse& kept);
+    friend void zek_keep_last_parse(ZEKKeptParse& kept, bool compile);
 
     struct Parse;
     std::unique_ptr<Parse> parse_;
@@ -41,6 +45,9 @@ private:
     // changes at every reading costs nothing to keep.
     bool read_before_ = false;
     uint64_t last_read_ = 0;
+    // The kept parse's line compiled, living and dying with it.
+    std::unique_ptr<ZEKCompiledAssignment> compiled_;
+    bool taken_ = false;
 };
 
 // As CILINE, for a scope whose line source that offers one whole line: the kept parse is
@@ -48,7 +55,12 @@ private:
 // parse offered for keeping.
 void zek_parse_line_kept(ZEKKeptParse& kept, std::span<int32_t> result, int32_t& count, bool& more_input, bool& incomplete,
                   bool& escape_seen);
+// The token values as from left them, the characters of a text past its
+// length aside.
+void zek_restore_token_values(const ScannerValues& from);
+
 // The parse just made by zek_parse_line_kept is kept: no message came of it.
-void zek_keep_last_parse(ZEKKeptParse& kept);
+// With compile, an assignment line of the compiled shape is compiled too.
+void zek_keep_last_parse(ZEKKeptParse& kept, bool compile);
 
 }  // namespace krv

@@ -21,6 +21,8 @@
 #include "module/sp/input_processor.h"
 #include "module/sp/input_reader.h"
 #include "language/macro/scopes/kept_parse.h"
+#include "language/values/zizoz/library_record.h"
+#include "module/krvact/action_gate.h"
 #include "module/sp/scanner.h"
 
 namespace krv {
@@ -283,6 +285,7 @@ void ZEKScope::process_taken_line() {
     pair_index_ = 0;
     valid_words_ = 0;
     same_line_again_ = false;
+    compiled_line_ = nullptr;
     if (convert_current_line()) {
         // A line that starts a command resets what the command language keeps
         // per command; a nested run must not reset the command that started it.
@@ -303,7 +306,9 @@ void ZEKScope::process_taken_line() {
             if (kept_parses_.size() >= kMostKeptLines && !kept_parses_.contains(line_number_)) kept_parses_.clear();
             ZEKKeptParse& kept = kept_parses_[line_number_];
             zek_parse_line_kept(kept, work_->pairs, count, more_input, incomplete, escape_seen);
-            if (state.pending_error == 0 && !state.abandon) zek_keep_last_parse(kept);
+            if (state.pending_error == 0 && !state.abandon) zek_keep_last_parse(kept, state.compile_lines);
+            // The library's own trace shows every action's steps.
+            if (state.compile_lines && nx_record().trace_word == 0) compiled_line_ = kept.compiledWork();
         } else {
             CILINE(work_->pairs, count, more_input, incomplete, escape_seen);
         }
@@ -316,6 +321,24 @@ void ZEKScope::process_taken_line() {
 bool ZEKScope::run_records() {
     ZekRunState& state = zek_run_state();
     const std::span<const int32_t> pairs(work_->pairs.data(), static_cast<std::size_t>(valid_words_));
+    // A compiled line stands for its records only where their actions would
+    // run and their own checks would pass.
+    ZEKCompiledAssignment* compiled = std::exchange(compiled_line_, nullptr);
+    bool proving = false;
+    if (compiled != nullptr && pair_index_ == 0 && state.action != nullptr && actions_open() &&
+        compiled->evaluate()) {
+        if (compiled->proven()) {
+            compiled->commit();
+            ++state.compiled_lines_run;
+            valid_words_ = 0;
+            pair_index_ = 0;
+            lineDone();
+            zek_complete_pending_error();
+            return !finished_;
+        }
+        compiled->beginProof();
+        proving = true;
+    }
     while (pair_index_ < valid_words_) {
         const int32_t first = pairs[static_cast<std::size_t>(pair_index_)];
         int32_t second = pair_index_ + 1 < valid_words_ ? pairs[static_cast<std::size_t>(pair_index_) + 1] : 0;
@@ -330,6 +353,7 @@ bool ZEKScope::run_records() {
             // An abandon from a run the action started ends this scope's
             // lines too: the enclosing driver then takes it off.
             if (finished_ || state.abandon) {
+                if (proving) compiled->endProof(false);
                 zek_complete_pending_error();
                 return false;
             }
@@ -342,6 +366,7 @@ bool ZEKScope::run_records() {
                                              static_cast<std::size_t>(words)));
         pair_index_ = start + n;
     }
+    if (proving) compiled->endProof(state.pending_error == 0 && !state.abandon && !finished_);
     valid_words_ = 0;
     pair_index_ = 0;
     lineDone();
@@ -383,3 +408,4 @@ void ZEKScope::readLine(std::span<int32_t> buffer, int32_t& length) {
 }
 
 }  // namespace krv
+

@@ -297,6 +297,8 @@ private:
     // The parse each line had when it was read last, by line number.
     std::unordered_map<int32_t, ZEKKeptParse> kept_parses_;
     int32_t highest_line_read_ = 0;
+    // The compiled work of the line just read, when it has one.
+    ZEKCompiledAssignment* compiled_line_ = nullptr;
 };
 
 // The commands typed while a macro is suspended, over the macro's store.

@@ -215,6 +215,8 @@ public:
     // The words of a STRING, one character code each, valid until the text
     // changes.
     std::span<const int32_t> characters() const;
+    // Whether the text is held in words rather than in bytes.
+    bool wideText() const { return wide_text_; }
     int32_t stringCapacity() const { return type_ == zek_type::string ? value_.text.capacity : 0; }
 
     // ---- Copies -----------------------------------------------------------------------------

@@ -306,6 +306,12 @@ void ZEKLocalVariableStore::pushOnStack(std::string_view name, int32_t token) {
     stack->push_back(token);
 }
 
+std::size_t ZEKLocalVariableStore::stackedTokens() const {
+    std::size_t total = 0;
+    for (const auto& stack : stack_storage_) total += stack->size();
+    return total;
+}
+
 int32_t ZEKLocalVariableStore::popFromStack(std::string_view name) {
     std::vector<int32_t>* stack = stack_named(name);
     if (stack == nullptr || stack->empty()) return 0;

@@ -58,6 +58,8 @@ public:
     // A local REFERENCE of that name to target, which takes a deletion hold.
     ZEKVariable* createReference(std::string_view name, ZEKVariable& target);
     void pushOnStack(std::string_view name, int32_t token);
+    // How many tokens the named stacks hold together.
+    std::size_t stackedTokens() const;
     // The last token pushed, taken off; 0 when the stack is missing or empty.
     int32_t popFromStack(std::string_view name);
 

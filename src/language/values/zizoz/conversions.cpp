@@ -13,6 +13,7 @@
 #include "language/macro/variable/zek_variable.h"
 #include "language/values/expression_errors.h"
 #include "language/values/zizoz/method_routines.h"
+#include "language/values/zizoz/real_checks.h"
 #include "language/values/zizoz/value_operands.h"
 #include "system/text/numbers/number_text.h"
 
@@ -75,7 +76,7 @@ std::string formatted(double value, std::string_view format) {
     return std::string(text.substr(0, text.find_last_not_of(' ') + 1));
 }
 
-std::string real_text(double value) {
+std::string single_real_text(double value) {
     std::string text = formatted(value, " ");
     if (const std::size_t e = text.find('E'); e != std::string::npos) {
         text.insert(e + 1, 1, 'X');
@@ -172,7 +173,7 @@ int32_t NXSTRG(std::span<const int32_t> tokens, int32_t& /*count*/, int32_t& /*e
         if (!source->isSet()) return set_text(result, "");
         if (type == zek_type::string) return set_text(result, source->stringValue());
         if (type == zek_type::boolean) return set_text(result, source->boolValue() ? "TRUE" : "FALSE");
-        return set_text(result, real_text(source->realValue()));
+        return set_text(result, single_real_text(source->realValue()));
     }
     if (nx_type_name(conversion.source) == "BLOCK") {
         std::array<int32_t, kNxTextLimit> words{};
@@ -184,5 +185,7 @@ int32_t NXSTRG(std::span<const int32_t> tokens, int32_t& /*count*/, int32_t& /*e
     }
     return text_of_object(result, conversion.source);
 }
+
+std::string nx_real_text(double value) { return single_real_text(value); }
 
 }  // namespace krv

@@ -9,6 +9,7 @@
 
 #include "language/values/expression_errors.h"
 #include "language/values/zizoz/method_routines.h"
+#include "language/values/zizoz/real_checks.h"
 #include "language/values/zizoz/value_operands.h"
 
 namespace krv {
@@ -21,6 +22,9 @@ constexpr double kDegreesPerRadian = 57.295780181884766;
 constexpr double kRadiansPerDegree = 0.01745329238474369;
 constexpr double kBaseOfAlog = 2.7182817459106445;
 constexpr double kTolerance = 1e-06;
+// Two decimal magnitudes of at most 18 each stay well under the exponent
+// limit whatever the logarithm's rounding.
+constexpr double kPlainMagnitude = 1e18;
 // Beyond this a whole part no longer goes through a 32-bit signed integer.
 constexpr double kWholeNumberBound = 2147483647.0;
 
@@ -86,36 +90,6 @@ int32_t checked_unary(std::span<const int32_t> tokens, std::string_view name, in
     return nx_new_real(rule(a[0]));
 }
 
-double decimal_magnitude(double value) { return std::log10(std::abs(value)); }
-
-int32_t sum_check(double a, double b) {
-    const bool same_sign = (a > 0 && b > 0) || (a < 0 && b < 0);
-    return same_sign && std::abs(a) + std::abs(b) > kSumBound ? 429 : 0;
-}
-
-int32_t difference_check(double a, double b) {
-    if (a > 0 && b < 0 && a > b + kSumBound) return 429;
-    if (a < 0 && b > 0 && b > a + kSumBound) return 429;
-    return 0;
-}
-
-int32_t product_check(double a, double b) {
-    return a != 0 && b != 0 && decimal_magnitude(a) + decimal_magnitude(b) > kDecimalExponentLimit ? 429 : 0;
-}
-
-int32_t quotient_check(double a, double b) {
-    if (b == 0) return 430;
-    return a != 0 && decimal_magnitude(a) - decimal_magnitude(b) > kDecimalExponentLimit ? 429 : 0;
-}
-
-int32_t power_check(double a, double b) {
-    if (a > 0) return std::log10(a) * b > kDecimalExponentLimit ? 439 : 0;
-    if (a == 0) return b <= 0 ? 440 : 0;
-    if (std::fmod(b, 1.0) != 0) return 438;
-    return std::log10(-a) * b > kDecimalExponentLimit ? 439 : 0;
-}
-
-int32_t whole_number_check(double a) { return std::abs(a) >= kWholeNumberBound ? 437 : 0; }
 int32_t unit_range_check(double a) { return a < -1 || a > 1 ? 432 : 0; }
 
 // The first operand's own token when keep says so, else the second's.
@@ -126,26 +100,61 @@ int32_t chosen(std::span<const int32_t> tokens, std::string_view name, Test keep
     return keep_first(ab[0], ab[1]) ? tokens[0] : tokens[1];
 }
 
+double decimal_magnitude(double value) { return std::log10(std::abs(value)); }
+
+int32_t power_check(double a, double b) {
+    if (a > 0) return std::log10(a) * b > kDecimalExponentLimit ? 439 : 0;
+    if (a == 0) return b <= 0 ? 440 : 0;
+    if (std::fmod(b, 1.0) != 0) return 438;
+    return std::log10(-a) * b > kDecimalExponentLimit ? 439 : 0;
+}
+
 }  // namespace
+
+int32_t nx_sum_failure(double a, double b) {
+    const bool same_sign = (a > 0 && b > 0) || (a < 0 && b < 0);
+    return same_sign && std::abs(a) + std::abs(b) > kSumBound ? 429 : 0;
+}
+
+int32_t nx_difference_failure(double a, double b) {
+    if (a > 0 && b < 0 && a > b + kSumBound) return 429;
+    if (a < 0 && b > 0 && b > a + kSumBound) return 429;
+    return 0;
+}
+
+int32_t nx_product_failure(double a, double b) {
+    // Operands this small keep the sum of their magnitudes far below the
+    // bound: the logarithms are not needed to know it.
+    if (std::abs(a) <= kPlainMagnitude && std::abs(b) <= kPlainMagnitude) return 0;
+    return a != 0 && b != 0 && decimal_magnitude(a) + decimal_magnitude(b) > kDecimalExponentLimit ? 429 : 0;
+}
+
+int32_t nx_quotient_failure(double a, double b) {
+    if (b == 0) return 430;
+    if (std::abs(a) <= kPlainMagnitude && std::abs(b) >= 1.0 / kPlainMagnitude) return 0;
+    return a != 0 && decimal_magnitude(a) - decimal_magnitude(b) > kDecimalExponentLimit ? 429 : 0;
+}
+
+int32_t nx_whole_number_failure(double a) { return std::abs(a) >= kWholeNumberBound ? 437 : 0; }
 
 int32_t NXPLUS(std::span<const int32_t> tokens, int32_t& /*count*/, int32_t& /*error*/) {
     const NxTrace trace("NXPLUS");
-    return binary_real(tokens, "+", sum_check, [](double a, double b) { return a + b; });
+    return binary_real(tokens, "+", nx_sum_failure, [](double a, double b) { return a + b; });
 }
 
 int32_t NXMNUS(std::span<const int32_t> tokens, int32_t& /*count*/, int32_t& /*error*/) {
     const NxTrace trace("NXMNUS");
-    return binary_real(tokens, "-", difference_check, [](double a, double b) { return a - b; });
+    return binary_real(tokens, "-", nx_difference_failure, [](double a, double b) { return a - b; });
 }
 
 int32_t NXMULT(std::span<const int32_t> tokens, int32_t& /*count*/, int32_t& /*error*/) {
     const NxTrace trace("NXMULT");
-    return binary_real(tokens, "*", product_check, [](double a, double b) { return a * b; });
+    return binary_real(tokens, "*", nx_product_failure, [](double a, double b) { return a * b; });
 }
 
 int32_t NXDIVD(std::span<const int32_t> tokens, int32_t& /*count*/, int32_t& /*error*/) {
     const NxTrace trace("NXDIVD");
-    return binary_real(tokens, "/", quotient_check, [](double a, double b) { return a / b; });
+    return binary_real(tokens, "/", nx_quotient_failure, [](double a, double b) { return a / b; });
 }
 
 int32_t NXUMNS(std::span<const int32_t> tokens, int32_t& /*count*/, int32_t& /*error*/) {
@@ -160,13 +169,13 @@ int32_t NXABS(std::span<const int32_t> tokens, int32_t& /*count*/, int32_t& /*er
 
 int32_t NXINT(std::span<const int32_t> tokens, int32_t& /*count*/, int32_t& /*error*/) {
     const NxTrace trace("NXINT");
-    return checked_unary(tokens, "INT", whole_number_check,
+    return checked_unary(tokens, "INT", nx_whole_number_failure,
                          [](double a) { return static_cast<double>(static_cast<int32_t>(a)); });
 }
 
 int32_t NXNINT(std::span<const int32_t> tokens, int32_t& /*count*/, int32_t& /*error*/) {
     const NxTrace trace("NXNINT");
-    return checked_unary(tokens, "NINT", whole_number_check,
+    return checked_unary(tokens, "NINT", nx_whole_number_failure,
                          [](double a) { return static_cast<double>(static_cast<int32_t>(std::round(a))); });
 }
 

@@ -1,0 +1,455 @@
+// Compiled assignments: a small reader of the line's text into postfix
+// code, its evaluation on doubles and texts, and the proof against the full
+// path. Anything the reader does not know for sure leaves the line to the
+// full path.
+#include "language/macro/scopes/compiled_assignment.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <limits>
+#include <utility>
+#include <cstdio>
+
+#include "language/macro/current_store.h"
+#include "language/macro/engine_data.h"
+#include "language/macro/macro_variables.h"
+#include "language/macro/variable/zek_variable.h"
+#include "language/macro/scopes/kept_parse.h"
+#include "language/macro/varstore/local_variable_store.h"
+#include "language/values/zizoz/real_checks.h"
+#include "language/values/zizoz/value_operands.h"
+
+namespace krv {
+
+struct ZEKCompiledAssignment::Op {
+    enum class Kind { variable, number, text, add, subtract, multiply, divide, concatenate, whole };
+    Kind kind = Kind::number;
+    double number = 0.0;
+    std::string text;
+    std::size_t slot = 0;
+};
+
+struct ZEKCompiledAssignment::Slot {
+    std::string name;
+    int32_t token = 0;
+    // The type the proven pass read it as.
+    int32_t type = -1;
+};
+
+struct ZEKCompiledAssignment::Value {
+    bool is_text = false;
+    double real = 0.0;
+    std::string text;
+};
+
+namespace {
+
+using Op = ZEKCompiledAssignment::Op;
+using Kind = ZEKCompiledAssignment::Op::Kind;
+
+// Longer plain numbers are left to the number reader.
+constexpr std::size_t kMostNumberCharacters = 8;
+// A whole number from which no single-precision value is exact.
+constexpr double kExactSingleBound = 16777216.0;
+constexpr std::size_t kNameLimit = 64;
+
+bool is_name_character(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
+}
+
+class Reader {
+public:
+    Reader(std::string_view text, std::vector<ZEKCompiledAssignment::Slot>& slots) : text_(text), slots_(slots) {}
+
+    bool at_end() {
+        skip_blanks();
+        return position_ == text_.size();
+    }
+    bool take(char c) {
+        skip_blanks();
+        if (position_ < text_.size() && text_[position_] == c) {
+            ++position_;
+            return true;
+        }
+        return false;
+    }
+    bool peek(char c) {
+        skip_blanks();
+        return position_ < text_.size() && text_[position_] == c;
+    }
+
+    // A local variable's name after its mark; its slot.
+    bool variable(std::size_t& slot) {
+        skip_blanks();
+        if (position_ + 1 >= text_.size() || text_[position_] != '!' || text_[position_ + 1] == '!') return false;
+        std::size_t end = position_ + 1;
+        while (end < text_.size() && is_name_character(text_[end])) ++end;
+        if (end == position_ + 1 || end - position_ - 1 > kNameLimit) return false;
+        // A member, a method or a name glued to more is more than a variable.
+        if (end < text_.size() && (text_[end] == '.' || text_[end] == '(' || text_[end] == '!')) return false;
+        // Names are held in capitals, as the scanner reads them.
+        std::string name(text_.substr(position_ + 1, end - position_ - 1));
+        for (char& c : name) {
+            if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+        }
+        position_ = end;
+        for (std::size_t i = 0; i < slots_.size(); ++i) {
+            if (slots_[i].name == name) {
+                slot = i;
+                return true;
+            }
+        }
+        slots_.push_back(ZEKCompiledAssignment::Slot{std::move(name), 0, -1});
+        slot = slots_.size() - 1;
+        return true;
+    }
+
+    bool expression(std::vector<Op>& code) {
+        if (!term(code)) return false;
+        // The text operator is not mixed with + and - without brackets: the
+        // reader claims no precedence between them.
+        bool additive = false;
+        bool textual = false;
+        while (true) {
+            Kind kind{};
+            if (take('+')) {
+                kind = Kind::add;
+                additive = true;
+            } else if (take('-')) {
+                kind = Kind::subtract;
+                additive = true;
+            } else if (take('&')) {
+                kind = Kind::concatenate;
+                textual = true;
+            } else {
+                return true;
+            }
+            if (additive && textual) return false;
+            if (signed_number_follows()) return false;
+            if (!term(code)) return false;
+            code.push_back(Op{kind, 0.0, {}, 0});
+        }
+    }
+
+private:
+    void skip_blanks() {
+        while (position_ < text_.size() && (text_[position_] == ' ' || text_[position_] == '\t')) ++position_;
+    }
+
+    // "+1" or "-.5" after an operator may be read as a signed number.
+    bool signed_number_follows() const {
+        const std::size_t at = position_;
+        return at < text_.size() && ((text_[at] >= '0' && text_[at] <= '9') || text_[at] == '.');
+    }
+
+    bool term(std::vector<Op>& code) {
+        if (!factor(code)) return false;
+        while (true) {
+            Kind kind{};
+            if (take('*')) {
+                kind = Kind::multiply;
+            } else if (take('/')) {
+                kind = Kind::divide;
+            } else {
+                return true;
+            }
+            if (signed_number_follows()) return false;
+            if (!factor(code)) return false;
+            code.push_back(Op{kind, 0.0, {}, 0});
+        }
+    }
+
+    bool factor(std::vector<Op>& code) {
+        skip_blanks();
+        if (position_ >= text_.size()) return false;
+        const char c = text_[position_];
+        if (c == '!') {
+            std::size_t slot = 0;
+            if (!variable(slot) || peek('[')) return false;
+            code.push_back(Op{Kind::variable, 0.0, {}, slot});
+            return true;
+        }
+        if (c == '(') {
+            ++position_;
+            return expression(code) && take(')');
+        }
+        if (c == '\'') return text(code);
+        if ((c >= '0' && c <= '9') || c == '.') return number(code);
+        if (text_.substr(position_).starts_with("INT")) {
+            position_ += 3;
+            if (!take('(') || !expression(code) || !take(')')) return false;
+            code.push_back(Op{Kind::whole, 0.0, {}, 0});
+            return true;
+        }
+        return false;
+    }
+
+    bool text(std::vector<Op>& code) {
+        const std::size_t close = text_.find('\'', position_ + 1);
+        if (close == std::string_view::npos) return false;
+        const std::string_view body = text_.substr(position_ + 1, close - position_ - 1);
+        // A doubled quote and the texts' other marks are the scanner's to read.
+        if (close + 1 < text_.size() && text_[close + 1] == '\'') return false;
+        if (body.size() > kNxTextLimit || body.find_first_of("|$") != std::string_view::npos) return false;
+        position_ = close + 1;
+        code.push_back(Op{Kind::text, 0.0, std::string(body), 0});
+        return true;
+    }
+
+    // Only a number whose value single precision holds exactly: whatever
+    // way the number reader rounds, it reads that value.
+    bool number(std::vector<Op>& code) {
+        std::size_t end = position_;
+        bool point = false;
+        while (end < text_.size() && ((text_[end] >= '0' && text_[end] <= '9') || (text_[end] == '.' && !point))) {
+            point = point || text_[end] == '.';
+            ++end;
+        }
+        // Units, exponents and other marks glued to the number are not plain.
+        if (end < text_.size() && !(text_[end] == ' ' || text_[end] == '\t' || text_[end] == ')' ||
+                                    text_[end] == ']' || text_[end] == '+' || text_[end] == '-' ||
+                                    text_[end] == '*' || text_[end] == '/' || text_[end] == '&')) {
+            return false;
+        }
+        const std::string digits(text_.substr(position_, end - position_));
+        if (digits.size() > kMostNumberCharacters || digits == ".") return false;
+        char* stop = nullptr;
+        const double value = std::strtod(digits.c_str(), &stop);
+        if (stop != digits.c_str() + digits.size() || !(value < kExactSingleBound)) return false;
+        if (static_cast<double>(static_cast<float>(value)) != value) return false;
+        position_ = end;
+        code.push_back(Op{Kind::number, value, {}, 0});
+        return true;
+    }
+
+    std::string_view text_;
+    std::vector<ZEKCompiledAssignment::Slot>& slots_;
+    std::size_t position_ = 0;
+};
+
+}  // namespace
+
+ZEKCompiledAssignment::ZEKCompiledAssignment() = default;
+ZEKCompiledAssignment::~ZEKCompiledAssignment() = default;
+
+std::unique_ptr<ZEKCompiledAssignment> ZEKCompiledAssignment::compile(std::string_view line) {
+    while (!line.empty() && (line.back() == '\n' || line.back() == '\r' || line.back() == ' ' || line.back() == '\t')) {
+        line.remove_suffix(1);
+    }
+    auto compiled = std::make_unique<ZEKCompiledAssignment>();
+    Reader reader(line, compiled->slots_);
+    if (!reader.variable(compiled->target_slot_)) return nullptr;
+    if (reader.take('[')) {
+        compiled->indexed_ = true;
+        if (!reader.expression(compiled->index_code_) || !reader.take(']')) return nullptr;
+    }
+    if (!reader.take('=') || reader.peek('=')) return nullptr;
+    if (!reader.expression(compiled->code_) || !reader.at_end()) return nullptr;
+    return compiled;
+}
+
+bool ZEKCompiledAssignment::read_slot(Slot& slot, ZEKVariable*& variable) {
+    ZEKLocalVariableStore& store = zek_current_store();
+    variable = slot.token != 0 ? store.variableOfToken(slot.token) : nullptr;
+    if (variable == nullptr) {
+        // Made again or never found: looked for by its name once more.
+        variable = store.variableOfName(slot.name, false);
+        slot.token = variable != nullptr ? variable->token() : 0;
+        if (variable == nullptr) return false;
+    }
+    const int32_t type = variable->typeCode();
+    if (state_ == State::proven ? type != slot.type : false) return false;
+    slot.type = type;
+    return true;
+}
+
+bool ZEKCompiledAssignment::run(const std::vector<Op>& code, std::size_t& depth) {
+    const auto operand_text = [](Value& value) {
+        if (value.is_text) return;
+        value.text = nx_real_text(value.real);
+        if (value.text.size() > kNxTextLimit) value.text.resize(kNxTextLimit);
+        value.is_text = true;
+    };
+    for (const Op& op : code) {
+        if (op.kind == Kind::variable || op.kind == Kind::number || op.kind == Kind::text) {
+            if (stack_.size() <= depth) stack_.resize(depth + 1);
+            Value& value = stack_[depth];
+            if (op.kind == Kind::number) {
+                value.is_text = false;
+                value.real = op.number;
+            } else if (op.kind == Kind::text) {
+                value.is_text = true;
+                value.text = op.text;
+            } else {
+                ZEKVariable* variable = nullptr;
+                if (!read_slot(slots_[op.slot], variable) || !variable->isSet()) return false;
+                if (variable->typeCode() == zek_type::real) {
+                    value.is_text = false;
+                    value.real = variable->realValue();
+                } else if (variable->typeCode() == zek_type::string) {
+                    // The expressions read at most a value's length of it, and
+                    // a text goes through the compiled form as characters: only
+                    // plain ones come back as the words they were.
+                    if (variable->wideText()) return false;
+                    value.is_text = true;
+                    value.text = variable->stringValue();
+                    if (value.text.size() > kNxTextLimit ||
+                        std::any_of(value.text.begin(), value.text.end(), [](char c) { return c < 1 || c > 126; })) {
+                        return false;
+                    }
+                } else {
+                    return false;
+                }
+            }
+            ++depth;
+            continue;
+        }
+        if (op.kind == Kind::whole) {
+            Value& a = stack_[depth - 1];
+            if (a.is_text || nx_whole_number_failure(a.real) != 0) return false;
+            a.real = static_cast<double>(static_cast<int32_t>(a.real));
+            continue;
+        }
+        Value& a = stack_[depth - 2];
+        Value& b = stack_[depth - 1];
+        --depth;
+        const bool texts = a.is_text && b.is_text;
+        if (op.kind == Kind::concatenate || (op.kind == Kind::add && texts)) {
+            if (op.kind == Kind::add && !texts) return false;
+            operand_text(a);
+            operand_text(b);
+            if (a.text.size() + b.text.size() > kNxTextLimit) return false;
+            a.text += b.text;
+            continue;
+        }
+        if (a.is_text || b.is_text) return false;
+        double result = 0.0;
+        switch (op.kind) {
+            case Kind::add:
+                if (nx_sum_failure(a.real, b.real) != 0) return false;
+                result = a.real + b.real;
+                break;
+            case Kind::subtract:
+                if (nx_difference_failure(a.real, b.real) != 0) return false;
+                result = a.real - b.real;
+                break;
+            case Kind::multiply:
+                if (nx_product_failure(a.real, b.real) != 0) return false;
+                result = a.real * b.real;
+                break;
+            case Kind::divide:
+                if (nx_quotient_failure(a.real, b.real) != 0) return false;
+                result = a.real / b.real;
+                break;
+            default: return false;
+        }
+        a.real = result;
+    }
+    return true;
+}
+
+bool ZEKCompiledAssignment::evaluate() {
+    target_ = nullptr;
+    target_token_ = 0;
+    if (state_ == State::refused) return false;
+    ZekEngineData& engine = zek_engine_data();
+    // The counters are moved as the full path's temporaries would move them,
+    // which holds only while every token is fresh.
+    if (engine.tokens_wrapped || engine.token_counter > std::numeric_limits<int32_t>::max() - token_step_) return false;
+    ZEKLocalVariableStore& store = zek_current_store();
+    ZEKVariable* target = nullptr;
+    if (!read_slot(slots_[target_slot_], target)) return false;
+    int32_t target_token = target->token();
+    std::size_t depth = 0;
+    if (indexed_) {
+        if (target->typeCode() != zek_type::array) return false;
+        if (!run(index_code_, depth) || depth != 1 || stack_[0].is_text) return false;
+        const double index = stack_[0].real;
+        index_ = index;
+        if (!(index >= 1.0 && index <= static_cast<double>(std::numeric_limits<int32_t>::max())) ||
+            index != std::floor(index)) {
+            return false;
+        }
+        target_token = store.getElement(target_token, static_cast<int32_t>(index));
+        target = target_token != 0 ? store.variableOfToken(target_token) : nullptr;
+        if (target == nullptr) return false;
+        depth = 0;
+    }
+    if (!run(code_, depth) || depth != 1) return false;
+    const int32_t wanted = stack_[0].is_text ? zek_type::string : zek_type::real;
+    if (target->typeCode() != wanted || !store.isValidLValue(target_token)) return false;
+    target_ = target;
+    target_token_ = target_token;
+    return true;
+}
+
+void ZEKCompiledAssignment::commit() {
+    const Value& value = stack_[0];
+    if (value.is_text) {
+        target_->setValue(value.text);
+    } else {
+        target_->setReal(value.real);
+    }
+    target_->setSetFlag(true);
+    ZekEngineData& engine = zek_engine_data();
+    const int32_t first = engine.token_counter;
+    engine.token_counter += token_step_;
+    engine.serial_counter += serial_step_;
+    zek_restore_token_values(values_after_);
+    NxLibraryRecord& record = nx_record();
+    record.access_path = path_after_;
+    if (path_takes_index_) record.access_path.index = static_cast<int32_t>(index_);
+    if (register_moves_) record.result_register = first + register_offset_;
+    target_ = nullptr;
+}
+
+void ZEKCompiledAssignment::beginProof() {
+    const ZekEngineData& engine = zek_engine_data();
+    tokens_before_ = engine.token_counter;
+    serials_before_ = engine.serial_counter;
+    stacked_before_ = zek_current_store().stackedTokens();
+    register_before_ = nx_record().result_register;
+}
+
+void ZEKCompiledAssignment::endProof(bool clean) {
+    const ZekEngineData& engine = zek_engine_data();
+    const NxLibraryRecord& record = nx_record();
+    ZEKLocalVariableStore& store = zek_current_store();
+    const Value& foreseen = stack_[0];
+    ZEKVariable* target = store.variableOfToken(target_token_);
+    bool same = clean && target == target_ && target != nullptr && target->isSet() && !engine.tokens_wrapped &&
+                engine.token_counter >= tokens_before_ && engine.serial_counter >= serials_before_ &&
+                store.stackedTokens() == stacked_before_;
+    // The source is read first and the target last: an indexed target's
+    // index ends the access path.
+    const bool path_indexed = record.access_path.index_flag == 1 && indexed_ &&
+                              record.access_path.index == static_cast<int32_t>(index_);
+    if (record.access_path.index_flag != 0 && !path_indexed) same = false;
+    if (same) {
+        same = foreseen.is_text ? target->typeCode() == zek_type::string && target->stringValue() == foreseen.text
+                                : target->typeCode() == zek_type::real && target->realValue() == foreseen.real;
+    }
+    const bool moved = record.result_register != register_before_;
+    if (same && moved &&
+        !(record.result_register > tokens_before_ && record.result_register <= engine.token_counter)) {
+        same = false;
+    }
+    target_ = nullptr;
+    if (!same) {
+        state_ = State::refused;
+        return;
+    }
+    token_step_ = engine.token_counter - tokens_before_;
+    serial_step_ = engine.serial_counter - serials_before_;
+    path_after_ = record.access_path;
+    values_after_ = scanner_values();
+    path_takes_index_ = path_indexed;
+    register_moves_ = moved;
+    register_offset_ = record.result_register - tokens_before_;
+    state_ = State::proven;
+}
+
+}  // namespace krv
+
+

@@ -1,0 +1,95 @@
+#pragma once
+// The work of a kept assignment line of the commonest shape, `!v = <expr>`
+// or `!a[<expr>] = <expr>`, whose expression holds local variables, plain
+// numbers, quoted texts, + - * / & and INT(): compiled once from the line's
+// text and run directly on later passes in place of the records' actions.
+//
+// The compiled form stands for the actions only once one pass has shown it
+// right: on that pass it is evaluated beside the full path, and it is kept
+// only when the target then holds what it foresaw, the named stacks are as
+// they were and the access path is the one the line's text foretells;
+// the token values the line's records set are a function of the kept parse
+// and are put back as that pass left them; what the full
+// path leaves besides (the tokens and serial numbers its temporaries took,
+// the access path) is noted and left alike by every later pass. A pass whose
+// variables are missing, unset, of other types than on that pass, or whose
+// arithmetic would fail, runs the full path: its message and point are the
+// full path's own.
+// Implemented in compiled_assignment.cpp.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "language/values/zizoz/library_record.h"
+#include "module/sp/scanner_values.h"
+
+namespace krv {
+
+class ZEKVariable;
+
+class ZEKCompiledAssignment {
+public:
+    // Null when the line is not of the shape.
+    static std::unique_ptr<ZEKCompiledAssignment> compile(std::string_view line);
+
+    ZEKCompiledAssignment();
+    ~ZEKCompiledAssignment();
+    ZEKCompiledAssignment(const ZEKCompiledAssignment&) = delete;
+    ZEKCompiledAssignment& operator=(const ZEKCompiledAssignment&) = delete;
+
+    // Whether a pass has shown the compiled form right.
+    bool proven() const { return state_ == State::proven; }
+    bool refused() const { return state_ == State::refused; }
+
+    // The value the line would assign and its target, touching nothing;
+    // false for anything the full path must do.
+    bool evaluate();
+    // What evaluate() found, written as the full path writes it, with the
+    // token values left as the line's token records leave them.
+    void commit();
+
+    // Around the full path's run of a pass that evaluate() foresaw: the
+    // state before it, then whether the run matched (clean: it gave no
+    // error and finished the line).
+    void beginProof();
+    void endProof(bool clean);
+
+    struct Op;
+    struct Slot;
+    struct Value;
+
+private:
+    enum class State { unproven, proven, refused };
+
+    bool read_slot(Slot& slot, ZEKVariable*& variable);
+    bool run(const std::vector<Op>& code, std::size_t& depth);
+
+    State state_ = State::unproven;
+    std::vector<Op> index_code_;
+    std::vector<Op> code_;
+    std::vector<Slot> slots_;
+    std::size_t target_slot_ = 0;
+    bool indexed_ = false;
+    std::vector<Value> stack_;
+    // What evaluate() found.
+    ZEKVariable* target_ = nullptr;
+    int32_t target_token_ = 0;
+    double index_ = 0.0;
+    // What the proven pass left.
+    int32_t token_step_ = 0;
+    uint64_t serial_step_ = 0;
+    NxAccessPath path_after_;
+    ScannerValues values_after_;
+    bool path_takes_index_ = false;
+    bool register_moves_ = false;
+    int32_t register_offset_ = 0;
+    // The state before the pass under proof.
+    int32_t tokens_before_ = 0;
+    uint64_t serials_before_ = 0;
+    std::size_t stacked_before_ = 0;
+    int32_t register_before_ = 0;
+};
+
+}  // namespace krv

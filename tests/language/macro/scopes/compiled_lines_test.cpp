@@ -1,0 +1,169 @@
+// Kept assignment lines run compiled: which lines the reader takes, and
+// loops that run compiled leaving what the records' actions leave, down to
+// the pass where a line stops fitting and the full path takes over.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "language/macro/engine/run_state.h"
+#include "language/macro/scopes/compiled_assignment.h"
+#include "language/values/expression_library.h"
+#include "macro_run.h"
+
+namespace krv::testing {
+namespace {
+
+TEST(CompiledAssignment, TheReaderTakesOnlyTheCompiledShape) {
+    struct Case {
+        std::string line;
+        bool compiled;
+    };
+    const std::vector<Case> cases = {
+        {"!sum = !sum + !i * 0.5\n", true},
+        {"!name = 'B' & !i", true},
+        {"!k = !i - INT(!i / 1000) * 1000 + 1", true},
+        {"!a[!k] = !name", true},
+        {"!a[INT(!i / 2) + 1] = ('x' & !i) & 'y'", true},
+        {"!t = (!a + 1) & 'z'", true},
+        // Globals, members, methods, calls and other functions.
+        {"!!g = 1", false},
+        {"!g = !!h", false},
+        {"!x = !a.SIZE()", false},
+        {"!x = !o.NAME", false},
+        {"!x = !a[1]", false},
+        {"!x = SQRT(!a)", false},
+        {"!x = int(!a)", false},
+        // Numbers single precision holds only near, units, signs glued on.
+        {"!x = 0.1", false},
+        {"!x = 16777216", false},
+        {"!x = 10mm", false},
+        {"!x = 1E3", false},
+        {"!x = !a -1", false},
+        {"!x = -!a", false},
+        // Texts with marks the scanner reads, & beside + without brackets.
+        {"!x = 'it''s'", false},
+        {"!x = |bar|", false},
+        {"!x = 'a' & !b + 1", false},
+        // Not an assignment, or more after it.
+        {"!x == 1", false},
+        {"!x = 1 2", false},
+        {"!x = (1", false},
+        {"!x.y = 1", false},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(ZEKCompiledAssignment::compile(c.line) != nullptr, c.compiled) << c.line;
+    }
+}
+
+class CompiledLines : public MacroRunTest {
+protected:
+    // The macro run with the compiled lines, then without, in fresh globals:
+    // what each reported and left in the globals named.
+    struct Run {
+        std::string reported;
+        std::vector<std::string> globals;
+        uint64_t compiled = 0;
+    };
+    Run run(const Lines& lines, const std::vector<std::string>& names, bool compile) {
+        ZekRunState& state = zek_run_state();
+        const bool was = state.compile_lines;
+        state.compile_lines = compile;
+        const uint64_t before = state.compiled_lines_run;
+        Run result;
+        result.reported = run_macro(lines);
+        result.compiled = state.compiled_lines_run - before;
+        for (const std::string& name : names) {
+            result.globals.push_back(global(name));
+            if (const int32_t token = ZEKGTK(name, static_cast<int32_t>(name.size()), true)) ZEKDVT(token);
+        }
+        state.compile_lines = was;
+        return result;
+    }
+    void expect_same(const Lines& lines, const std::vector<std::string>& names, bool runs_compiled) {
+        const Run compiled = run(lines, names, true);
+        const Run full = run(lines, names, false);
+        EXPECT_EQ(compiled.reported, full.reported);
+        EXPECT_EQ(compiled.globals, full.globals);
+        EXPECT_EQ(full.compiled, 0U);
+        if (runs_compiled) {
+            EXPECT_GT(compiled.compiled, 0U);
+        } else {
+            EXPECT_EQ(compiled.compiled, 0U);
+        }
+    }
+};
+
+TEST_F(CompiledLines, TheBenchmarkLoopRunsCompiledToTheSameResults) {
+    const Lines loop = {"!sum = 0", "!a = ARRAY()", "DO !i FROM 1 TO 3000", "!sum = !sum + !i * 0.5",
+                        "!name = 'B' & !i", "!k = !i - INT(!i / 1000) * 1000 + 1", "!a[!k] = !name", "ENDDO",
+                        "!!CSUM = !sum", "!!CA1 = !a[1]", "!!CA1000 = !a[1000]", "!!CN = !name"};
+    const Run compiled = run(loop, {"CSUM", "CA1", "CA1000", "CN"}, true);
+    EXPECT_EQ(compiled.reported, "");
+    EXPECT_EQ(compiled.globals, (std::vector<std::string>{"2250750", "'B3000'", "'B2999'", "'B3000'"}));
+    // Every pass of the three plain lines after their first few, and of the
+    // element's line once the elements are there.
+    EXPECT_GT(compiled.compiled, 3U * 2990U + 1990U);
+    expect_same(loop, {"CSUM", "CA1", "CA1000", "CN"}, true);
+}
+
+TEST_F(CompiledLines, ALineThatStopsFittingFailsAtThePassTheFullPathFailsAt) {
+    struct Case {
+        std::string what;
+        Lines lines;
+        bool fails;
+    };
+    // Each line is kept by its third pass and runs compiled from its fourth;
+    // it stops fitting at the seventh or later.
+    const std::vector<Case> cases = {
+        {"made a text",
+         {"!x = 1", "DO !i FROM 1 TO 10", "!y = !x * 2 + !i", "!!CY = !y", "IF (!i EQ 7) THEN", "!x.DELETE()",
+          "!x = 'now'", "ENDIF", "ENDDO"},
+         true},
+        {"deleted",
+         {"!g = 5", "DO !i FROM 1 TO 10", "!h = !g - !i / 4", "!!CY = !h", "IF (!i EQ 7) THEN", "!g.DELETE()",
+          "ENDIF", "ENDDO"},
+         true},
+        // The full path makes the element again where the compiled form
+        // finds none.
+        {"element removed",
+         {"!a = ARRAY()", "!a[1] = 'p'", "DO !i FROM 1 TO 10", "!a[1] = 'x' & !i", "!!CY = !a[1]",
+          "IF (!i EQ 7) THEN", "!a[1].DELETE()", "ENDIF", "ENDDO", "!!CY = !!CY & !a.SIZE()"},
+         false},
+        {"target made a text",
+         {"!t = 0", "DO !i FROM 1 TO 10", "!t = !i * 2", "!!CY = !t", "IF (!i EQ 7) THEN", "!t.DELETE()",
+          "!t = 'text'", "ENDIF", "ENDDO"},
+         true},
+        {"divided by nothing", {"DO !i FROM 1 TO 10", "!q = 6 / (!i - 8)", "!!CY = !q", "ENDDO"}, true},
+        {"past a whole number",
+         {"!big = 300000000", "DO !i FROM 1 TO 10", "!n = INT(!big * !i) + 1", "!!CY = !n", "ENDDO"}, true},
+        {"text too long", {"!s = ''", "DO !i FROM 1 TO 40", "!s = !s & 'abcdefgh'", "!!CY = !s", "ENDDO"}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Run compiled = run(c.lines, {"CY"}, true);
+        const Run full = run(c.lines, {"CY"}, false);
+        EXPECT_EQ(compiled.reported.empty(), !c.fails) << compiled.reported;
+        EXPECT_EQ(compiled.reported, full.reported);
+        EXPECT_EQ(compiled.globals, full.globals);
+        EXPECT_GT(compiled.compiled, 0U);
+    }
+}
+
+TEST_F(CompiledLines, RealsWrittenByTextLikeTheFullPath) {
+    expect_same({"!!CT = ''", "!w = 0", "!r = ARRAY()", "DO !i FROM 1 TO 12", "!w = !w * 10 + !i / 3",
+                 "!t = 'v' & !w & ' ' & (!w * 1000000) & ' ' & (!i / 7)", "!!CT = !!CT & !t", "!r[!i] = !t",
+                 "ENDDO", "!!CR = !r[12]", "!!CW = !w"},
+                {"CT", "CR", "CW"}, true);
+}
+
+TEST_F(CompiledLines, NotRunCompiledWhileTheLibraryTraces) {
+    NXFLAG(1);
+    const Run traced = run({"DO !i FROM 1 TO 20", "!x = !i * 2", "ENDDO", "!!CX = !x"}, {"CX"}, true);
+    NXFLAG(0);
+    EXPECT_EQ(traced.compiled, 0U);
+    EXPECT_EQ(traced.globals, (std::vector<std::string>{"40"}));
+}
+
+}  // namespace
+}  // namespace krv::testing
