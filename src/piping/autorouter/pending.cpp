@@ -49,6 +49,105 @@ bool unresolved_constraint(RR_RouteConstraint& constraint) {
 bool RR_PlaneConstraint::resolveGeometry() { return unresolved_constraint(*this); }
 bool RR_PlaneConstraint::isWithinExtent(const D3_Point& /*position*/) const { return true; }
 
+// ---- Plane constraint: slot and bends --------------------------------------------------
+// Until the slot is built the plane gives no positions of its own.
+
+bool RR_PlaneConstraint::getArrivePosition(D3_Point& /*position*/) { return false; }
+bool RR_PlaneConstraint::getArriveDirection(D3_Vector& /*direction*/) { return false; }
+bool RR_PlaneConstraint::getLeavePosition(D3_Point& /*position*/) { return false; }
+bool RR_PlaneConstraint::getLeaveDirection(D3_Vector& /*direction*/) { return false; }
+bool RR_PlaneConstraint::getPosition(D3_Point& /*position*/) { return false; }
+D3_Point RR_PlaneConstraint::getArriveForPlane(const D3_Vector& axis) { return RR_UserConstraint::getArriveForPlane(axis); }
+D3_Point RR_PlaneConstraint::getLeaveForPlane(const D3_Vector& axis) { return RR_UserConstraint::getLeaveForPlane(axis); }
+void RR_PlaneConstraint::prepareLeave() {}
+bool RR_PlaneConstraint::prepareArrive() { return true; }
+bool RR_PlaneConstraint::maybeCreateDummyBend() { return true; }
+void RR_PlaneConstraint::removeDummyBend() {}
+bool RR_PlaneConstraint::getPlanePosition(D3_Point& position) const {
+    position = D3_Point();
+    return true;
+}
+const D3_Point& RR_PlaneConstraint::getEntryEndPosition() const { return isExitPlane() ? endCorner : startCorner; }
+const D3_Point& RR_PlaneConstraint::getExitEndPosition() const { return isExitPlane() ? startCorner : endCorner; }
+D3_Point RR_PlaneConstraint::getEntryEndFor(const D3_Vector& /*d*/) const { return startCorner; }
+D3_Point RR_PlaneConstraint::getExitEndFor(const D3_Vector& /*d*/) const { return endCorner; }
+bool RR_PlaneConstraint::isBeyondAlongTravel(const D3_Point& /*position*/) const { return false; }
+D3_Vector RR_PlaneConstraint::getPipeOffset() { return D3_Vector(); }
+D3_Vector RR_PlaneConstraint::getFarSideOffset() { return D3_Vector(); }
+D3_Point RR_PlaneConstraint::getSlotStartPosition() { return D3_Point(); }
+D3_Point RR_PlaneConstraint::getSlotEndPosition() { return D3_Point(); }
+void RR_PlaneConstraint::positionArriveBend() {}
+void RR_PlaneConstraint::positionLeaveBend() {}
+void RR_PlaneConstraint::updateSlotBends() {}
+bool RR_PlaneConstraint::ensureMinimumSlotLength() { return false; }
+bool RR_PlaneConstraint::isOwnBend(const RR_PipingComponent* /*component*/) const { return false; }
+void RR_PlaneConstraint::setUpAxes(const D3_Point& /*arrive_reference*/, const D3_Point& /*leave_reference*/) {}
+void RR_PlaneConstraint::orientAxis(D3_Vector& /*axis*/, bool /*across*/, const D3_Point& /*arrive_reference*/,
+                                    const D3_Point& /*leave_reference*/) {}
+void RR_PlaneConstraint::placeSlot() {}
+void RR_PlaneConstraint::computeBendDirections() {}
+
+// ---- Plane constraint: lane packing ----------------------------------------------------
+// No lane is packed: the lane stays on the lane base.
+
+double RR_PlaneConstraint::getLaneHalfWidth() { return getLeaveOutsideDiameter() / 2.0 + 1.0; }
+double RR_PlaneConstraint::getLaneWidth() const { return (laneLimit - laneBase).length(); }
+int RR_PlaneConstraint::getEffectivePackingMethod() const { return kDefaultPacking; }
+bool RR_PlaneConstraint::getCentreRule() { return true; }
+void RR_PlaneConstraint::buildOccupancy() {}
+void RR_PlaneConstraint::reserveFixedComponentLane(RR_PipingComponent* /*component*/) {}
+bool RR_PlaneConstraint::placeLane() { return true; }
+bool RR_PlaneConstraint::findLaneOffset(D3_Vector& offset) {
+    offset = D3_Vector();
+    return true;
+}
+bool RR_PlaneConstraint::nextGap(RR_Interval& /*lower*/, RR_Interval& /*upper*/, bool& from_below, bool& centred) {
+    from_below = true;
+    centred = false;
+    return false;
+}
+bool RR_PlaneConstraint::gapFits(const RR_Interval& lower, const RR_Interval& upper) {
+    return upper.low - lower.high >= 2.0 * getLaneHalfWidth();
+}
+void RR_PlaneConstraint::occupy(double /*low*/, double /*high*/) {}
+bool RR_PlaneConstraint::checkLaneAgainstNeighbour(double /*edge*/, double /*half_width*/) { return false; }
+void RR_PlaneConstraint::warnPackingMethod() {}
+bool RR_PlaneConstraint::reserveLaneRange(double /*v*/) { return false; }
+void RR_PlaneConstraint::restartLaneRangeAtLane() {}
+
+// ---- Travel plane ----------------------------------------------------------------------
+
+bool RR_PlaneConstraint::checkFixedComponentOffset(RR_PipingComponent* /*component*/) { return false; }
+RR_PipingComponent* RR_TravelPlaneConstraint::getLastComponentPtr() {
+    return slot_end_bend_ptr_ != nullptr ? slot_end_bend_ptr_ : endAfterComponent;
+}
+double RR_TravelPlaneConstraint::roundGap(double position, double half_space, bool /*round_up*/, double /*limit*/) {
+    return position + half_space;
+}
+bool RR_TravelPlaneConstraint::canUse45DegreeBend(int /*side*/, double& offset, double& angle) {
+    offset = 0.0;
+    angle = 45.0;
+    return false;
+}
+
+// ---- Entry and exit planes -------------------------------------------------------------
+
+RR_EntryPlaneConstraint::RR_EntryPlaneConstraint(RR_RoutingPlane* plane, RR_PipingComponent* after,
+                                                 RR_PipingComponent* end_after, int index, RR_Branch& branch,
+                                                 bool stored)
+    : RR_PlaneConstraint(plane, after, end_after, index, branch, stored) {}
+RR_EntryPlaneConstraint::~RR_EntryPlaneConstraint() = default;
+bool RR_EntryPlaneConstraint::isEntryPlane() const { return true; }
+bool RR_EntryPlaneConstraint::isExitPlane() const { return false; }
+
+RR_ExitPlaneConstraint::RR_ExitPlaneConstraint(RR_RoutingPlane* plane, RR_PipingComponent* after,
+                                               RR_PipingComponent* end_after, int index, RR_Branch& branch,
+                                               bool stored)
+    : RR_PlaneConstraint(plane, after, end_after, index, branch, stored) {}
+RR_ExitPlaneConstraint::~RR_ExitPlaneConstraint() = default;
+bool RR_ExitPlaneConstraint::isEntryPlane() const { return false; }
+bool RR_ExitPlaneConstraint::isExitPlane() const { return true; }
+
 double RR_RackConstraint::getArriveMinBendLength() { return 0.0; }
 double RR_RackConstraint::getLeaveMinBendLength() { return 0.0; }
 double RR_RackConstraint::getArriveMinTubeLength() { return 0.0; }
