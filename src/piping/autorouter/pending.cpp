@@ -156,6 +156,11 @@ double RR_RackConstraint::getLeaveOutsideDiameter() { return 0.0; }
 double RR_RackConstraint::getArriveBore() { return 0.0; }
 double RR_RackConstraint::getLeaveBore() { return 0.0; }
 bool RR_RackConstraint::resolveGeometry() { return unresolved_constraint(*this); }
+std::string& RR_RackConstraint::getDescription(std::string& text) { return text = "rack "; }
+std::vector<std::unique_ptr<RR_RouteConstraint>> RR_RackConstraint::createPlaneConstraints() { return {}; }
+bool RR_RackConstraint::choosePlanes(DB_Element& /*entry*/, DB_Element& /*travel*/, DB_Element& /*exit*/) {
+    return false;
+}
 
 
 // The makers answer the declared kinds; each takes over the plane or rack.
@@ -178,7 +183,6 @@ RR_RouteConstraint* rr_makeTravelPlaneConstraint(RR_RoutingPlane* plane, RR_Pipi
     return new RR_TravelPlaneConstraint(plane, after, end_after, number, branch, stored, second);
 }
 
-bool rr_isTravelPlane(const RR_RoutingPlane& /*plane*/) { return false; }
 
 // ---- Plane moves ----------------------------------------------------------------------
 // A plane cannot move clear of a sub-route's clash limits yet, nor transfer
