@@ -46,53 +46,13 @@ bool unresolved_constraint(RR_RouteConstraint& constraint) {
 
 }  // namespace
 
-bool RR_PlaneConstraint::resolveGeometry() { return unresolved_constraint(*this); }
-bool RR_PlaneConstraint::isWithinExtent(const D3_Point& /*position*/) const { return true; }
-
-// ---- Plane constraint: slot and bends --------------------------------------------------
-// Until the slot is built the plane gives no positions of its own.
-
-bool RR_PlaneConstraint::getArrivePosition(D3_Point& /*position*/) { return false; }
-bool RR_PlaneConstraint::getArriveDirection(D3_Vector& /*direction*/) { return false; }
-bool RR_PlaneConstraint::getLeavePosition(D3_Point& /*position*/) { return false; }
-bool RR_PlaneConstraint::getLeaveDirection(D3_Vector& /*direction*/) { return false; }
-bool RR_PlaneConstraint::getPosition(D3_Point& /*position*/) { return false; }
-D3_Point RR_PlaneConstraint::getArriveForPlane(const D3_Vector& axis) { return RR_UserConstraint::getArriveForPlane(axis); }
-D3_Point RR_PlaneConstraint::getLeaveForPlane(const D3_Vector& axis) { return RR_UserConstraint::getLeaveForPlane(axis); }
-void RR_PlaneConstraint::prepareLeave() {}
-bool RR_PlaneConstraint::prepareArrive() { return true; }
-bool RR_PlaneConstraint::maybeCreateDummyBend() { return true; }
-void RR_PlaneConstraint::removeDummyBend() {}
-bool RR_PlaneConstraint::getPlanePosition(D3_Point& position) const {
-    position = D3_Point();
-    return true;
-}
-const D3_Point& RR_PlaneConstraint::getEntryEndPosition() const { return isExitPlane() ? endCorner : startCorner; }
-const D3_Point& RR_PlaneConstraint::getExitEndPosition() const { return isExitPlane() ? startCorner : endCorner; }
-D3_Point RR_PlaneConstraint::getEntryEndFor(const D3_Vector& /*d*/) const { return startCorner; }
-D3_Point RR_PlaneConstraint::getExitEndFor(const D3_Vector& /*d*/) const { return endCorner; }
-bool RR_PlaneConstraint::isBeyondAlongTravel(const D3_Point& /*position*/) const { return false; }
-D3_Vector RR_PlaneConstraint::getPipeOffset() { return D3_Vector(); }
-D3_Vector RR_PlaneConstraint::getFarSideOffset() { return D3_Vector(); }
-D3_Point RR_PlaneConstraint::getSlotStartPosition() { return D3_Point(); }
-D3_Point RR_PlaneConstraint::getSlotEndPosition() { return D3_Point(); }
-void RR_PlaneConstraint::positionArriveBend() {}
-void RR_PlaneConstraint::positionLeaveBend() {}
-void RR_PlaneConstraint::updateSlotBends() {}
-bool RR_PlaneConstraint::ensureMinimumSlotLength() { return false; }
-bool RR_PlaneConstraint::isOwnBend(const RR_PipingComponent* /*component*/) const { return false; }
-void RR_PlaneConstraint::setUpAxes(const D3_Point& /*arrive_reference*/, const D3_Point& /*leave_reference*/) {}
-void RR_PlaneConstraint::orientAxis(D3_Vector& /*axis*/, bool /*across*/, const D3_Point& /*arrive_reference*/,
-                                    const D3_Point& /*leave_reference*/) {}
-void RR_PlaneConstraint::placeSlot() {}
-void RR_PlaneConstraint::computeBendDirections() {}
 
 // ---- Plane constraint: lane packing ----------------------------------------------------
 // No lane is packed: the lane stays on the lane base.
 
 double RR_PlaneConstraint::getLaneHalfWidth() { return getLeaveOutsideDiameter() / 2.0 + 1.0; }
 double RR_PlaneConstraint::getLaneWidth() const { return (laneLimit - laneBase).length(); }
-int RR_PlaneConstraint::getEffectivePackingMethod() const { return kDefaultPacking; }
+int RR_PlaneConstraint::getEffectivePackingMethod() const { return routing_plane_codes::kDefaultPacking; }
 bool RR_PlaneConstraint::getCentreRule() { return true; }
 void RR_PlaneConstraint::buildOccupancy() {}
 void RR_PlaneConstraint::reserveFixedComponentLane(RR_PipingComponent* /*component*/) {}
@@ -190,6 +150,4 @@ RR_RouteConstraint* rr_makeTravelPlaneConstraint(RR_RoutingPlane* plane, RR_Pipi
 
 bool RR_PlaneConstraint::moveArriveSideClear(RR_SubRoute& /*route*/) { return false; }
 bool RR_PlaneConstraint::moveLeaveSideClear(RR_SubRoute& /*route*/) { return false; }
-void RR_PlaneConstraint::restorePlacedSlotStart() {}
-void RR_PlaneConstraint::restorePlacedSlotEnd() {}
 bool RR_TravelPlaneConstraint::try45DegreeBend(int /*side*/) { return false; }

@@ -21,13 +21,6 @@ class RR_SubRoute;
 
 class RR_PlaneConstraint : public RR_UserConstraint {
 public:
-    // Name codes of the routing plane's pipe placement and packing method.
-    static constexpr int kPipesOnTop = 975457;
-    static constexpr int kPipesBelow = 835571;
-    static constexpr int kWeightedPacking = 675941;
-    static constexpr int kDefaultPacking = 886613;
-    static constexpr int kNoFlangeAllowance = 532085;
-
     RR_PlaneConstraint(RR_RoutingPlane* plane, RR_PipingComponent* after, RR_PipingComponent* end_after, int index,
                        RR_Branch& branch, bool stored);
     ~RR_PlaneConstraint() override;
@@ -207,7 +200,9 @@ protected:
     void setUpAxes(const D3_Point& arrive_reference, const D3_Point& leave_reference);
     void orientAxis(D3_Vector& axis, bool across, const D3_Point& arrive_reference,
                     const D3_Point& leave_reference);
-    void placeSlot();
+    // False, reported, when the plane is too short for the slot's bends.
+    bool placeSlot();
+    void narrowLaneRange();
     void computeBendDirections();
 
     RR_PipingComponent* slot_start_bend_ptr_ = nullptr;

@@ -231,7 +231,7 @@ int locking_and_stacking_checks() {
     put_line("unstack gives the partner " + std::to_string(partner) + " stacked " +
              std::to_string(first->isStacked()) + std::to_string(second->isStacked()));
     // One plane lock only; a rack lock is refused beside it.
-    RR_PlaneConstraint plane(RRconstructRoutingPlaneForRouter(named("/RPLANE1")), nullptr, nullptr, 1, branch, false);
+    RR_PlaneConstraint plane(RRconstructRoutingPlaneForRouter(named("/AL-RPLA")), nullptr, nullptr, 1, branch, false);
     const bool once = first->lockOnPlane(&plane);
     const bool twice = first->lockOnPlane(&plane);
     const bool rack = first->lockOnRack(nullptr);
@@ -267,7 +267,10 @@ std::string with_constraint_list_pipe(const std::string& text) {
            "                    VALV /AL-V8  POS (500 10000 0)  SPRE /A1-VALV-50  LSTU /A1-TUBE-50\n"
            "                BRAN /AL/B6  PSPE /A1\n"
            "                    VALV /AL-V9  SPRE /A1-VALV-50  LSTU /A1-TUBE-50\n"
-           "                    VALV /AL-V10  SPRE /A1-VALV-50  LSTU /A1-TUBE-50\n";
+           "                    VALV /AL-V10  SPRE /A1-VALV-50  LSTU /A1-TUBE-50\n"
+           // A plane under /AL/B4 that its reducer can be locked on.
+           "            EQUI /AL-PLANES\n"
+           "                RPLA /AL-RPLA  POS (1500 9000 -500)  XLEN 4000  YLEN 2000\n";
 }
 
 class AutorouterConstraintListOnAbc : public ProjectCommands {
