@@ -166,7 +166,16 @@ int plane_geometry_checks() {
         const std::string kept = route.slot();
         route.before->moveTo(D3_Point(2850, 2000, 3500));
         route.on->prepareArrive();
-        put_line("arrive before " + kept + " inside " + route.slot());
+        const std::string moved = route.slot();
+        route.on->restorePlacedSlotStart();
+        put_line("arrive before " + kept + " inside " + moved + " restored " + route.slot());
+        // Before the sub-route that starts on it: the slot ends where the
+        // next constraint is met, until the placed end is put back.
+        route.after->moveTo(D3_Point(2000, 2000, 3500));
+        route.on->prepareLeave();
+        const std::string trimmed = route.slot();
+        route.on->restorePlacedSlotEnd();
+        put_line("leave inside " + trimmed + " restored " + route.slot());
     }
     put_line("--- end");
     return 0;
@@ -241,7 +250,8 @@ TEST_F(PlaneConstraintOnAbc, ThePlaneTakesItsAxesAndSlotFromTheRouteAndKeepsTheS
               "too short 0\n"
               "(61,727) The constraints of BRAN /AF/B1 are inconsistent: the branch is not routed\n"
               "no travel 0\n"
-              "arrive before slot -1000 to 3000 inside slot 2950 to 3150\n"
+              "arrive before slot -1000 to 3000 inside slot 2950 to 3150 restored slot -1000 to 3150\n"
+              "leave inside slot -1000 to 1900 restored slot -1000 to 3000\n"
               "--- end\n")
         << outcome.err;
 }
