@@ -94,7 +94,9 @@ struct Rack {
         rr_repositionBend(*e3, D3_Point(4000, 0, 3000), D3_Vector(-1, 0, 0), D3_Vector(0, 0, 1), -1);
         rr_repositionBend(*e4, D3_Point(4000, 0, 3000 + drop), D3_Vector(0, 0, -1), D3_Vector(1, 0, 0), -1);
     }
-    RR_PipingComponent* member(const char* name) const { return branch.findMemberComponent(named(name), nullptr, false); }
+    RR_PipingComponent* member(const char* name) const {
+        return branch.findMemberComponent(named(name), nullptr, false);
+    }
 };
 
 int gap_rounding_checks() {
@@ -155,6 +157,17 @@ int transfer_judgement_checks() {
         const std::string before = bend_text(*rack.e3);
         put_line("travel after travel " + std::to_string(rack.travel->try45DegreeBend(0)) + " bend kept " +
                  std::to_string(bend_text(*rack.e3) == before));
+    }
+    {
+        // The last member: the slot end bend, else the end-after component.
+        Rack rack(300);
+        RR_PipingComponent* valve = rack.member("/TV-V2");
+        TravelPlane plane(routing_plane("/TV-TRAVEL"), rack.e1, valve, 5, rack.branch, false, false);
+        plane.setSlotBends(rack.e2, rack.e3);
+        const bool bend = plane.getLastComponentPtr() == rack.e3;
+        plane.setSlotBends(rack.e2, nullptr);
+        put_line("last member the slot end bend " + std::to_string(bend) + ", without it the end-after component " +
+                 std::to_string(plane.getLastComponentPtr() == valve));
     }
     put_line("--- end");
     return 0;
@@ -217,6 +230,23 @@ int fixed_component_checks() {
     check("again", valve);
     check("the first again", level);
     for (RR_PipingComponent* c : {valve, level, across, outside}) c->planeConstraint = nullptr;
+    // Pipes of the valves' outside diameter on top of or below the plane: a
+    // valve 20 further out than the pipe level takes the level out by 20,
+    // whichever side it is on.
+    for (const char* name : {"/TV-ABOVE", "/TV-BELOW"}) {
+        TravelPlane plane(routing_plane(name), level, level, 5, rack.branch, false, false);
+        valve->planeConstraint = &plane;
+        const double pipe_level = plane.getPipeOffset().z();
+        const double extra = plane.getExtraPipeOffset();
+        const double out = pipe_level > 0 ? 20 : -20;
+        valve->putAtt(*ATT_POS, D3_Point(2000, 0, 3000 + pipe_level + out));
+        const bool answer = plane.checkFixedComponentOffset(valve);
+        put_line(std::string(name) + " " + std::to_string(answer) + " level off the plane by at least a radius " +
+                 std::to_string(std::fabs(pipe_level) >= 50) + " extra offset +" +
+                 rounded(static_cast<float>(plane.getExtraPipeOffset() - extra)) + " level meets the valve " +
+                 std::to_string(std::fabs(plane.getPipeOffset().z() - (pipe_level + out)) < 0.01));
+        valve->planeConstraint = nullptr;
+    }
     put_line("--- end");
     return 0;
 }
@@ -230,6 +260,8 @@ std::string with_travel_site(const std::string& model) {
            "                    RPLA /TV-ENTRY  POS (0 0 3300)  XLEN 6000  YLEN 1000\n"
            "                    RPLA /TV-TRAVEL  POS (0 0 3000)  XLEN 6000  YLEN 1000\n"
            "                    RPLA /TV-EXIT  POS (0 0 3300)  XLEN 6000  YLEN 1000\n"
+           "                    RPLA /TV-ABOVE  POS (0 0 3000)  XLEN 6000  YLEN 1000  PLPP \"ABOV\"\n"
+           "                    RPLA /TV-BELOW  POS (0 0 3000)  XLEN 6000  YLEN 1000  PLPP \"BELO\"\n"
            "            PIPE /TVP  PSPE /A1\n"
            "                BRAN /TVP/B1  PSPE /A1  HPOS (0 0 3300)  HDIR (1 0 0)  HBOR 100  LHEA true"
            "  TPOS (6000 0 3300)  TDIR (-1 0 0)  TBOR 100  LTAI true\n"
@@ -290,6 +322,7 @@ TEST_F(TravelPlaneOnAbc, TheDropToANeighbourIsJudgedForFortyFiveDegreeBends) {
               "(61,816) Space too constricted to route BRAN /TVP/B1\n"
               "drop 20: from the entry 0 offset 20, to the exit 0 offset -20 angle 45 members +0\n"
               "travel after travel 0 bend kept 1\n"
+              "last member the slot end bend 1, without it the end-after component 1\n"
               "--- end\n")
         << outcome.err;
 }
@@ -332,6 +365,10 @@ TEST_F(TravelPlaneOnAbc, AComponentFixedOffThePipeLevelMovesTheLevelToIt) {
               "again 1 extra offset 50\n"
               "Fixed component VALV /TV-V2 is vertically offset 0mm from the plane...\n"
               "the first again 1 extra offset 0\n"
+              "Fixed component VALV /TV-V1 is vertically offset 77mm from the plane...\n"
+              "/TV-ABOVE 1 level off the plane by at least a radius 1 extra offset +20 level meets the valve 1\n"
+              "Fixed component VALV /TV-V1 is vertically offset -77mm from the plane...\n"
+              "/TV-BELOW 1 level off the plane by at least a radius 1 extra offset +20 level meets the valve 1\n"
               "--- end\n")
         << outcome.err;
 }
