@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "piping/autorouter/plane_constraint.h"
+#include "piping/autorouter/plane_projection.h"
 #include "piping/autorouter/report_output.h"
 #include "piping/autorouter/route_constraint.h"
 #include "piping/autorouter/route_geometry.h"
@@ -23,16 +24,19 @@ RR_PlaneConstraint* cp_plane(RR_RouteConstraint* constraint) {
                                                                     : nullptr;
 }
 
-// The point P taken along the unit direction d.
-D3_Point cp_along(const D3_Point& p, const D3_Vector& d) { return (d * p.asVector().dot(d)).asPoint(); }
-
-double cp_dot(const D3_Point& p, const D3_Vector& d) { return p.asVector().dot(d); }
-
 bool cp_carries(const D3_Vector& a, const D3_Vector& b) { return std::abs(a.dot(b)) > kConnectedTolerance; }
 
 DB_Element cp_plane_element(const RR_PlaneConstraint& plane) {
     const RR_RoutingPlane* routing_plane = plane.getRoutingPlane();
     return routing_plane != nullptr ? routing_plane->element() : DB_Element();
+}
+
+// The lane is still carried over; the user is only told the planes differ.
+void cp_warn(int number, const RR_PlaneConstraint& neighbour, const RR_PlaneConstraint& current) {
+    krv::rr_reportInfo(number,
+                       number == kDifferentNormals ? "Warning - planes #F and #F have different z - directions"
+                                                   : "Warning - planes #F and #F have different widths",
+                       cp_plane_element(neighbour), cp_plane_element(current));
 }
 
 }  // namespace
@@ -153,7 +157,7 @@ int RR_ConnectedPlanes::sideOfTurn() {
     }
     const D3_Point q = n->getEntryEndFor(d);
     const D3_Point r = n->getExitEndFor(d);
-    const D3_Point s = cp_along(e, d);
+    const D3_Point s = krv::rr_pointAlong(e, d);
     if ((s - q).dot(s - r) <= 0.0) return 1;
     return (s - q).dot(d) >= 0.0 ? 0 : 2;
 }
@@ -181,9 +185,7 @@ void RR_ConnectedPlanes::placeAtTurn() {
     RR_PlaneConstraint& c = *current_;
     c.slotPlaced = 0;
     if (atSameLevel(*n, c)) {
-        if (!krv::rr_vectorsEqual(n->normal, c.normal))
-            krv::rr_reportInfo(kDifferentNormals, "Warning - planes #F and #F have different z - directions",
-                               cp_plane_element(*n), cp_plane_element(c));
+        if (!krv::rr_vectorsEqual(n->normal, c.normal)) cp_warn(kDifferentNormals, *n, c);
         const D3_Vector tn = signedTravel(*n);
         const D3_Vector tc = signedTravel(c);
         const bool positive = tn.cross(tc).dot(getTurnNormal()) > 0.0;
@@ -194,8 +196,7 @@ void RR_ConnectedPlanes::placeAtTurn() {
             const D3_Vector u = positive ? tn : -tn;
             lane = g + u * (n->lanePoint - f).length();
         } else {
-            krv::rr_reportInfo(kDifferentWidths, "Warning - planes #F and #F have different widths",
-                               cp_plane_element(*n), cp_plane_element(c));
+            cp_warn(kDifferentWidths, *n, c);
             lane = positive ? c.getEntryEndFor(tn) : c.getExitEndFor(tn);
         }
         c.lanePoint = lane;
@@ -225,12 +226,8 @@ void RR_ConnectedPlanes::placeSideBySide() {
     RR_PlaneConstraint& c = *current_;
     c.slotPlaced = 0;
     if (atSameLevel(*n, c)) {
-        if (!krv::rr_vectorsEqual(n->normal, c.normal))
-            krv::rr_reportInfo(kDifferentNormals, "Warning - planes #F and #F have different z - directions",
-                               cp_plane_element(*n), cp_plane_element(c));
-        if (std::abs(getPlaneWidth(*n) - getPlaneWidth(c)) > kConnectedTolerance)
-            krv::rr_reportInfo(kDifferentWidths, "Warning - planes #F and #F have different widths",
-                               cp_plane_element(*n), cp_plane_element(c));
+        if (!krv::rr_vectorsEqual(n->normal, c.normal)) cp_warn(kDifferentNormals, *n, c);
+        if (std::abs(getPlaneWidth(*n) - getPlaneWidth(c)) > kConnectedTolerance) cp_warn(kDifferentWidths, *n, c);
 
         // The lane keeps its distance from the edge the two planes share the sense of.
         D3_Point c_min = c.acrossMin;
@@ -276,37 +273,18 @@ void RR_ConnectedPlanes::finishPlane() {
     const D3_Vector& t = c.travelDirection;
     if (RR_RouteConstraint* previous = c.getPrevious()) {
         const D3_Point a = previous->getLeaveForPlane(-t);
-        if (cp_dot(c.slotStart, t) < cp_dot(a, t)) c.slotStart = a;
+        if (krv::rr_coordinateAlong(c.slotStart, t) < krv::rr_coordinateAlong(a, t)) c.slotStart = a;
     }
     if (RR_RouteConstraint* next = c.getNext()) {
         const D3_Point b = next->getArriveForPlane(t);
-        if (cp_dot(c.slotEnd, t) > cp_dot(b, t)) c.slotEnd = b;
+        if (krv::rr_coordinateAlong(c.slotEnd, t) > krv::rr_coordinateAlong(b, t)) c.slotEnd = b;
     }
-    lengthenShortSlot(c);
+    // A plane too short for the slot was refused when its geometry was
+    // resolved; here it keeps the slot its neighbours left.
+    c.keepSlotOfFourBends();
     c.placedSlotStart = c.slotStart;
     c.placedSlotEnd = c.slotEnd;
     c.buildOccupancy();
     c.placeLane();
     c.laneOffset = (c.laneBase - c.lanePoint).length();
-}
-
-void RR_ConnectedPlanes::lengthenShortSlot(RR_PlaneConstraint& plane) {
-    const D3_Vector& t = plane.travelDirection;
-    const double room = 4.0 * plane.getLeaveMinBendLength();
-    if (room <= (plane.slotEnd - plane.slotStart).dot(t)) return;
-    if (krv::rr_pointsEqual(plane.slotStart, plane.travelMin))
-        plane.slotEnd = plane.slotStart + t * room;
-    else
-        plane.slotStart = plane.slotEnd - t * room;
-    // Lengthened past an end of the plane, the slot is moved back onto it;
-    // a plane shorter than the slot's four bends gives its whole length.
-    const double low = cp_dot(plane.travelMin, t);
-    const double high = cp_dot(plane.travelMax, t);
-    if (cp_dot(plane.slotEnd, t) > high) {
-        plane.slotEnd = plane.travelMax;
-        plane.slotStart = high - room < low ? plane.travelMin : plane.travelMax - t * room;
-    } else if (cp_dot(plane.slotStart, t) < low) {
-        plane.slotStart = plane.travelMin;
-        plane.slotEnd = low + room > high ? plane.travelMax : plane.travelMin + t * room;
-    }
 }

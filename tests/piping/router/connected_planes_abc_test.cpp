@@ -15,6 +15,7 @@
 #include "piping/autorouter/branch.h"
 #include "piping/autorouter/connected_planes.h"
 #include "piping/autorouter/plane_constraint.h"
+#include "piping/autorouter/plane_projection.h"
 #include "piping/router/objects/component_factories.h"
 #include "piping/router/objects/router_components.h"
 #include "piping/router/router/router_module_state.h"
@@ -48,11 +49,11 @@ public:
         acrossDirection = across;
         normal = up;
         absNormal = D3_Vector(std::abs(up.x()), std::abs(up.y()), std::abs(up.z()));
-        travelMin = on(startCorner, travel);
-        travelMax = on(endCorner, travel);
-        acrossMin = on(startCorner, across);
-        acrossMax = on(endCorner, across);
-        levelPoint = on(startCorner, absNormal);
+        travelMin = rr_pointAlong(startCorner, travel);
+        travelMax = rr_pointAlong(endCorner, travel);
+        acrossMin = rr_pointAlong(startCorner, across);
+        acrossMax = rr_pointAlong(endCorner, across);
+        levelPoint = rr_pointAlong(startCorner, absNormal);
         slotStart = placedSlotStart = travelMin;
         slotEnd = placedSlotEnd = travelMax;
         laneBase = lanePoint = acrossMin;
@@ -64,9 +65,6 @@ public:
         lanePoint = laneBase + acrossDirection * offset;
         return *this;
     }
-
-private:
-    static D3_Point on(const D3_Point& p, const D3_Vector& d) { return (d * p.asVector().dot(d)).asPoint(); }
 };
 
 // The constraint before or after the run: where the route leaves or
@@ -78,7 +76,7 @@ public:
     RR_PipingComponent* getFirstComponentPtr() override { return nullptr; }
     bool getArrivePosition(D3_Point& position) override { return (position = at_, true); }
     bool getLeavePosition(D3_Point& position) override { return (position = at_, true); }
-    D3_Point getArriveForPlane(const D3_Vector& axis) override { return (axis * (at_ - D3_Point()).dot(axis)).asPoint(); }
+    D3_Point getArriveForPlane(const D3_Vector& axis) override { return rr_pointAlong(at_, axis); }
     D3_Point getLeaveForPlane(const D3_Vector& axis) override { return getArriveForPlane(axis); }
     int getNextPlaneFit() override { return fit_; }
     int getPreviousPlaneFit() override { return fit_; }
@@ -139,6 +137,8 @@ int cp_classification_checks() {
         {"turn within the level", y, x, z},
         {"riser across the same edge", z, y, x},
         {"riser turned", z, x, y},
+        // Every direction carries over a little: no classification, and
+        // since the group starts at 0, a repeat from the first pair on.
         {"skew", {0.6, 0.8, 0}, {-0.8, 0.6, 0}, z},
     };
     for (const Case& c : cases) {
@@ -165,12 +165,6 @@ int cp_classification_checks() {
              std::to_string(run.last->hasConnectedPlanes()));
     put_line("--- end");
     return 0;
-}
-
-std::size_t cp_count(const std::string& text, const std::string& part) {
-    std::size_t count = 0;
-    for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++count;
-    return count;
 }
 
 std::string cp_lane(const CpPlane& plane) {
@@ -264,12 +258,14 @@ int cp_solve_checks() {
         put_line("one plane: slot " + xyz(only.getSlotStart()) + " to " + xyz(only.getSlotEnd()) + " placed " +
                  xyz(only.getPlacedSlotStart()) + " to " + xyz(only.getPlacedSlotEnd()));
     }
-    // Lengthened past an end of the plane, the slot is moved back onto it;
-    // a plane shorter than four bend lengths gives its whole length.
+    // Lengthened back from its end, the slot stays on the plane, moved
+    // forward where it would start before it; a plane shorter than four bend lengths is told of and keeps the
+    // slot its neighbours left, never one that runs off the plane.
     struct Short {
         double length, head, tail;
     };
-    for (const Short& c : {Short{4000, 3900, 20000}, Short{500, 400, 20000}, Short{500, -1000, 100}}) {
+    for (const Short& c :
+         {Short{4000, 3900, 20000}, Short{700, 300, 400}, Short{500, 400, 20000}, Short{500, -1000, 100}}) {
         CpRun run({c.head, 300, kLevel}, {c.tail, 300, kLevel});
         CpPlane& only = run.add("/CP-A").lay({0, 0, kLevel}, x, c.length, y, 1000);
         RR_ConnectedPlanes group = run.group();
@@ -307,7 +303,7 @@ TEST_F(ConnectedPlanesOnAbc, APairIsClassifiedByWhichDirectionsCarryOver) {
               "turn within the level: code 3 again 3 repeats 1\n"
               "riser across the same edge: code 4 again 4 repeats 1\n"
               "riser turned: code 2 again 2 repeats 1\n"
-              "skew: code 0 again 0 repeats 1\n"
+              "skew: code 0 again 0 repeats 2\n"
               "tied 11\n"
               "untied 00\n"
               "--- end\n")
@@ -317,30 +313,32 @@ TEST_F(ConnectedPlanesOnAbc, APairIsClassifiedByWhichDirectionsCarryOver) {
 TEST_F(ConnectedPlanesOnAbc, PlanesSideBySideOrInLineCarryTheLaneFromTheSharedEdge) {
     const Outcome outcome = check_on_design(cp_side_by_side_checks);
     ASSERT_EQ(outcome.status, 0) << outcome.out << outcome.err;
-    const std::string checks = without_parameter_notes(checks_of(outcome.out));
-    EXPECT_NE(checks.find("in line: lane 0 300 0 slot start 5000 0 0 placed 1\n"), std::string::npos) << checks;
-    EXPECT_NE(checks.find("in line, across reversed: lane 0 300 0 slot start 5000 0 0 placed 1\n"),
-              std::string::npos)
-        << checks;
-    EXPECT_NE(checks.find("in line, narrower: lane 0 300 0 slot start 5000 0 0 placed 1\n"), std::string::npos)
-        << checks;
-    EXPECT_NE(checks.find("beside: lane 0 1800 0 slot start 4700 0 0 placed 1\n"), std::string::npos) << checks;
-    EXPECT_NE(checks.find("higher: lane 0 0 0 slot start 5000 0 0 placed 1\n"), std::string::npos) << checks;
-    // Only the narrower plane is told of, once, with both planes named.
-    EXPECT_EQ(cp_count(checks, "have different widths"), 1u) << checks;
-    EXPECT_NE(checks.find("/CP-A and /CP-B have different widths"), std::string::npos) << checks;
+    // Only the narrower plane is told of, on the report channel, with both
+    // planes named; its lane is carried over all the same.
+    EXPECT_EQ(without_parameter_notes(checks_of(outcome.out)),
+              "--- checks\n"
+              "in line: lane 0 300 0 slot start 5000 0 0 placed 1\n"
+              "in line, across reversed: lane 0 300 0 slot start 5000 0 0 placed 1\n"
+              "Warning - planes RPLA /CP-A and RPLA /CP-B have different widths\n"
+              "in line, narrower: lane 0 300 0 slot start 5000 0 0 placed 1\n"
+              "beside: lane 0 1800 0 slot start 4700 0 0 placed 1\n"
+              "higher: lane 0 0 0 slot start 5000 0 0 placed 1\n"
+              "--- end\n")
+        << outcome.err;
 }
 
 TEST_F(ConnectedPlanesOnAbc, AtATurnTheLaneKeepsItsDistanceFromTheOuterEdge) {
     const Outcome outcome = check_on_design(cp_turn_checks);
     ASSERT_EQ(outcome.status, 0) << outcome.out << outcome.err;
-    const std::string checks = without_parameter_notes(checks_of(outcome.out));
-    EXPECT_NE(checks.find("width 600 code 3\nwidth 600: lane 3800 0 0 slot start 0 1000 0 side 1\n"),
-              std::string::npos)
-        << checks;
-    EXPECT_NE(checks.find("width 800 code 3\n"), std::string::npos) << checks;
-    EXPECT_NE(checks.find("width 800: lane 3200 0 0 slot start 0 1000 0 side 1\n"), std::string::npos) << checks;
-    EXPECT_EQ(cp_count(checks, "/CP-A and /CP-B have different widths"), 1u) << checks;
+    EXPECT_EQ(without_parameter_notes(checks_of(outcome.out)),
+              "--- checks\n"
+              "width 600 code 3\n"
+              "width 600: lane 3800 0 0 slot start 0 1000 0 side 1\n"
+              "width 800 code 3\n"
+              "Warning - planes RPLA /CP-A and RPLA /CP-B have different widths\n"
+              "width 800: lane 3200 0 0 slot start 0 1000 0 side 1\n"
+              "--- end\n")
+        << outcome.err;
 }
 
 TEST_F(ConnectedPlanesOnAbc, ThePassRunsFromTheBetterFittingEndAndEachPlaneFinishesItsSlot) {
@@ -354,8 +352,11 @@ TEST_F(ConnectedPlanesOnAbc, ThePassRunsFromTheBetterFittingEndAndEachPlaneFinis
               "head better: backward 0 first lane 0 0 0 slot start 0 0 0, last lane 0 0 0 slot start 5000 0 0\n"
               "one plane: slot 600 0 0 to 1200 0 0 placed 600 0 0 to 1200 0 0\n"
               "plane 4000 from 3900 to 20000: slot 3400 0 0 to 4000 0 0\n"
-              "plane 500 from 400 to 20000: slot 0 0 0 to 500 0 0\n"
-              "plane 500 from -1000 to 100: slot 0 0 0 to 500 0 0\n"
+              "plane 700 from 300 to 400: slot 0 0 0 to 600 0 0\n"
+              "(61,816) Space too constricted to route BRAN /AR/B1\n"
+              "plane 500 from 400 to 20000: slot 400 0 0 to 500 0 0\n"
+              "(61,816) Space too constricted to route BRAN /AR/B1\n"
+              "plane 500 from -1000 to 100: slot 0 0 0 to 100 0 0\n"
               "--- end\n")
         << outcome.err;
 }
