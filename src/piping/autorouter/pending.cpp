@@ -16,16 +16,6 @@ constexpr int kConstraintGeometryUnsettled = 727;
 
 }  // namespace
 
-// ---- Later stages of routing a branch ------------------------------------------------
-// Racks and planes are not built: each answers as if there were nothing
-// for it to do.
-
-bool RR_Branch::expandRacks() { return true; }
-bool RR_Branch::absorbPlaneComponentConstraints() { return true; }
-bool RR_Branch::preparePlanes() { return true; }
-bool RR_Branch::checkTravelPlaneComponents() { return true; }
-void RR_Branch::placePlaneComponents() {}
-
 // ---- Constraint kinds -----------------------------------------------------------------
 // The plane and rack constraints are made with their data, but their
 // geometry is not built: neither can settle where the route meets it, so a

@@ -162,6 +162,10 @@ public:
     bool isArriveTurnFixed() const { return arriveTurnFixed != 0; }
     bool isLeaveTurnFixed() const { return leaveTurnFixed != 0; }
     void clearLeaveTurnFixed() { leaveTurnFixed = 0; }
+    // The slot start (end) bend taken from the branch and deleted when it is
+    // the constraint's own, standing where its neighbour already turns.
+    void removeOwnSlotStartBend();
+    void removeOwnSlotEndBend();
 
     // ---- Lane packing and clearance ----
     // The lane's half width h: half the outside diameter, the pipe gap, the
