@@ -65,21 +65,6 @@ void RR_PlaneConstraint::warnPackingMethod() {}
 bool RR_PlaneConstraint::reserveLaneRange(double /*v*/) { return false; }
 void RR_PlaneConstraint::restartLaneRangeAtLane() {}
 
-// ---- Travel plane ----------------------------------------------------------------------
-
-bool RR_PlaneConstraint::checkFixedComponentOffset(RR_PipingComponent* /*component*/) { return false; }
-RR_PipingComponent* RR_TravelPlaneConstraint::getLastComponentPtr() {
-    return slot_end_bend_ptr_ != nullptr ? slot_end_bend_ptr_ : endAfterComponent;
-}
-double RR_TravelPlaneConstraint::roundGap(double position, double half_space, bool /*round_up*/, double /*limit*/) {
-    return position + half_space;
-}
-bool RR_TravelPlaneConstraint::canUse45DegreeBend(int /*side*/, double& offset, double& angle) {
-    offset = 0.0;
-    angle = 45.0;
-    return false;
-}
-
 // ---- Entry and exit planes -------------------------------------------------------------
 
 RR_EntryPlaneConstraint::RR_EntryPlaneConstraint(RR_RoutingPlane* plane, RR_PipingComponent* after,
@@ -135,10 +120,7 @@ RR_RouteConstraint* rr_makeTravelPlaneConstraint(RR_RoutingPlane* plane, RR_Pipi
 
 
 // ---- Plane moves ----------------------------------------------------------------------
-// A plane cannot move clear of a sub-route's clash limits yet, nor transfer
-// by 45-degree bends.
+// A plane cannot move clear of a sub-route's clash limits yet.
 
 bool RR_PlaneConstraint::moveArriveSideClear(RR_SubRoute& /*route*/) { return false; }
 bool RR_PlaneConstraint::moveLeaveSideClear(RR_SubRoute& /*route*/) { return false; }
-bool RR_TravelPlaneConstraint::try45DegreeBend(int /*side*/) { return false; }
-
