@@ -57,7 +57,13 @@ public:
     int getCurrentCode() const { return current_code_; }
 
 private:
+    // Each plane of the run, first to last.
+    template <typename F>
+    void forEachPlane(F&& step);
     RR_PlaneConstraint* neighbour() const;
+    // The plane's travel direction as the pass runs.
+    D3_Vector signedTravel(const RR_PlaneConstraint& plane) const;
+    static bool atSameLevel(const RR_PlaneConstraint& neighbour, const RR_PlaneConstraint& current);
 
     RR_RouteConstraint* first_;
     RR_RouteConstraint* last_;

@@ -1,7 +1,6 @@
 // Stand-ins of the auto-router's parts not built yet.
 
 #include "piping/autorouter/branch.h"
-#include "piping/autorouter/connected_planes.h"
 #include "piping/autorouter/constraint_makers.h"
 #include "piping/autorouter/plane_constraint.h"
 #include "piping/autorouter/point_constraint.h"
@@ -88,22 +87,3 @@ RR_RouteConstraint* rr_makeTravelPlaneConstraint(RR_RoutingPlane* plane, RR_Pipi
 
 bool RR_PlaneConstraint::moveArriveSideClear(RR_SubRoute& /*route*/) { return false; }
 bool RR_PlaneConstraint::moveLeaveSideClear(RR_SubRoute& /*route*/) { return false; }
-
-// ---- Connected planes -----------------------------------------------------------------
-// A group leaves every plane of its run to place its own lane.
-
-RR_ConnectedPlanes::RR_ConnectedPlanes(RR_RouteConstraint* first, RR_RouteConstraint* last, int backward)
-    : first_(first), last_(last), backward_(backward) {}
-RR_ConnectedPlanes::~RR_ConnectedPlanes() = default;
-void RR_ConnectedPlanes::solve() {}
-void RR_ConnectedPlanes::processPair() {}
-int RR_ConnectedPlanes::classifyPair() { return 0; }
-int RR_ConnectedPlanes::sideOfTurn() { return 0; }
-D3_Vector RR_ConnectedPlanes::getTurnNormal() { return turn_normal_; }
-void RR_ConnectedPlanes::placeAtTurn() {}
-void RR_ConnectedPlanes::placeAcrossLevels() {}
-void RR_ConnectedPlanes::placeSideBySide() {}
-void RR_ConnectedPlanes::startFromLast() {}
-void RR_ConnectedPlanes::finishPlane() {}
-double RR_ConnectedPlanes::getPlaneWidth(const RR_PlaneConstraint& /*plane*/) { return 0.0; }
-RR_PlaneConstraint* RR_ConnectedPlanes::neighbour() const { return nullptr; }

@@ -207,6 +207,9 @@ protected:
                     const D3_Point& leave_reference);
     // False, reported, when the plane is too short for the slot's bends.
     bool placeSlot();
+    // The slot lengthened to four bend lengths where it is shorter, on the
+    // plane; false, reported, when the plane is too short for them.
+    bool keepSlotOfFourBends();
     void narrowLaneRange();
     void computeBendDirections();
 
