@@ -5,36 +5,9 @@
 #include "piping/autorouter/plane_constraint.h"
 #include "piping/autorouter/point_constraint.h"
 #include "piping/autorouter/rack_constraint.h"
-#include "piping/autorouter/report_output.h"
 #include "piping/autorouter/route_constraint.h"
 #include "piping/autorouter/sub_route.h"
 #include "piping/router/objects/router_components.h"
-
-namespace {
-
-constexpr int kConstraintGeometryUnsettled = 727;
-
-}  // namespace
-
-// ---- Constraint kinds -----------------------------------------------------------------
-// The plane constraints are made with their data, but their geometry is
-// not built: none can settle where the route meets it, so a branch that
-// holds one is reported and not routed; a plane holds every position.
-
-namespace {
-
-bool unresolved_constraint(RR_RouteConstraint& constraint) {
-    RR_Branch* branch = constraint.getBranch();
-    std::string text;
-    constraint.getDescription(text);
-    krv::rr_debugLine(krv::kDebugProgress, "constraint geometry not settled: " + text);
-    if (branch != nullptr)
-        krv::rr_reportMessage(kConstraintGeometryUnsettled, "the constraint list is inconsistent", branch->element());
-    return false;
-}
-
-}  // namespace
-
 
 // ---- Plane constraint: lane packing ----------------------------------------------------
 // No lane is packed: the lane stays on the lane base.
