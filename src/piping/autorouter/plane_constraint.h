@@ -163,6 +163,10 @@ public:
     bool isArriveTurnFixed() const { return arriveTurnFixed != 0; }
     bool isLeaveTurnFixed() const { return leaveTurnFixed != 0; }
     void clearLeaveTurnFixed() { leaveTurnFixed = 0; }
+    // The slot start (end) bend taken from the branch and deleted when it is
+    // the constraint's own, standing where its neighbour already turns.
+    void removeOwnSlotStartBend();
+    void removeOwnSlotEndBend();
 
     // ---- Lane packing and clearance ----
     // The lane's half width h: half the outside diameter, the pipe gap, the
@@ -203,6 +207,9 @@ protected:
                     const D3_Point& leave_reference);
     // False, reported, when the plane is too short for the slot's bends.
     bool placeSlot();
+    // The slot lengthened to four bend lengths where it is shorter, on the
+    // plane; false, reported, when the plane is too short for them.
+    bool keepSlotOfFourBends();
     void narrowLaneRange();
     void computeBendDirections();
 
