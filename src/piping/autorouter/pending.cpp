@@ -27,10 +27,9 @@ bool RR_Branch::checkTravelPlaneComponents() { return true; }
 void RR_Branch::placePlaneComponents() {}
 
 // ---- Constraint kinds -----------------------------------------------------------------
-// The plane and rack constraints are made with their data, but their
-// geometry is not built: neither can settle where the route meets it, so a
-// branch that holds one is reported and not routed. Their lengths, bores
-// and diameters answer 0; a plane holds every position.
+// The plane constraints are made with their data, but their geometry is
+// not built: none can settle where the route meets it, so a branch that
+// holds one is reported and not routed; a plane holds every position.
 
 namespace {
 
@@ -62,46 +61,10 @@ bool RR_TravelPlaneConstraint::canUse45DegreeBend(int /*side*/, double& offset, 
     return false;
 }
 
-// ---- Entry and exit planes -------------------------------------------------------------
-
-RR_EntryPlaneConstraint::RR_EntryPlaneConstraint(RR_RoutingPlane* plane, RR_PipingComponent* after,
-                                                 RR_PipingComponent* end_after, int index, RR_Branch& branch,
-                                                 bool stored)
-    : RR_PlaneConstraint(plane, after, end_after, index, branch, stored) {}
-RR_EntryPlaneConstraint::~RR_EntryPlaneConstraint() = default;
-bool RR_EntryPlaneConstraint::isEntryPlane() const { return true; }
-bool RR_EntryPlaneConstraint::isExitPlane() const { return false; }
-
-RR_ExitPlaneConstraint::RR_ExitPlaneConstraint(RR_RoutingPlane* plane, RR_PipingComponent* after,
-                                               RR_PipingComponent* end_after, int index, RR_Branch& branch,
-                                               bool stored)
-    : RR_PlaneConstraint(plane, after, end_after, index, branch, stored) {}
-RR_ExitPlaneConstraint::~RR_ExitPlaneConstraint() = default;
-bool RR_ExitPlaneConstraint::isEntryPlane() const { return false; }
-bool RR_ExitPlaneConstraint::isExitPlane() const { return true; }
-
-double RR_RackConstraint::getArriveMinBendLength() { return 0.0; }
-double RR_RackConstraint::getLeaveMinBendLength() { return 0.0; }
-double RR_RackConstraint::getArriveMinTubeLength() { return 0.0; }
-double RR_RackConstraint::getLeaveMinTubeLength() { return 0.0; }
-double RR_RackConstraint::getLeaveOutsideDiameter() { return 0.0; }
-double RR_RackConstraint::getArriveBore() { return 0.0; }
-double RR_RackConstraint::getLeaveBore() { return 0.0; }
-bool RR_RackConstraint::resolveGeometry() { return unresolved_constraint(*this); }
-std::string& RR_RackConstraint::getDescription(std::string& text) { return text = "rack "; }
-std::vector<std::unique_ptr<RR_RouteConstraint>> RR_RackConstraint::createPlaneConstraints() { return {}; }
-bool RR_RackConstraint::choosePlanes(DB_Element& /*entry*/, DB_Element& /*travel*/, DB_Element& /*exit*/) {
-    return false;
-}
 
 
 // The makers answer the declared kinds; each takes over the plane or rack.
 
-RR_RouteConstraint* rr_makeRackConstraint(RR_RoutingPlaneGroup* rack, RR_PipingComponent* after,
-                                          RR_PipingComponent* end_after, int number, RR_Branch& branch,
-                                          bool stored) {
-    return new RR_RackConstraint(rack, after, end_after, number, branch, stored);
-}
 
 RR_RouteConstraint* rr_makePlaneConstraint(RR_RoutingPlane* plane, RR_PipingComponent* after,
                                            RR_PipingComponent* end_after, int number, RR_Branch& branch,

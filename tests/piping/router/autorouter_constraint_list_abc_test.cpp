@@ -299,7 +299,7 @@ TEST_F(AutorouterConstraintListOnAbc, TheListRunsFromHeadToTailThroughTheFixedMe
               "/AL/B5\n"
               "(61,803) Constraint 1 of BRAN /AL/B5 lies before the head work point\n"
               "(61,727) The constraints of BRAN /AL/B5 are inconsistent: the branch is not routed\n"
-              "/AL/B5 ok 0: Head Constraint, point 1, =8193/254, head work point, tail work point, Tail Constraint\n"
+              "/AL/B5 ok 0: Head Constraint, point 1, =8193/269, head work point, tail work point, Tail Constraint\n"
               "dummy 1: /AL-V2 ELBO 1 of BRAN /AL/B2\n"
               "elbow at 2000 7000 0 first of tail 1\n"
               "removed: /AL-V2\n"
@@ -342,7 +342,7 @@ TEST_F(AutorouterConstraintListOnAbc, UserConstraintsMoveToTheWorkPointOrPastACo
               "head work point: points after last last, tail after last\n"
               "component stretch: point after last, tail after last starting at nothing\n"
               "/AL/B6\n"
-              "rack 11 locked 11 in Head Constraint, rack , Component Constraint, Component Constraint, Tail Constraint "
+              "rack 11 locked 11 in Head Constraint, rack 1 /RGROUP1, Component Constraint, Component Constraint, Tail Constraint "
               "then 00\n"
               "--- end\n")
         << outcome.err;
