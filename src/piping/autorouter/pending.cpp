@@ -10,33 +10,6 @@
 #include "piping/autorouter/sub_route.h"
 #include "piping/router/objects/router_components.h"
 
-namespace {
-
-constexpr int kConstraintGeometryUnsettled = 727;
-
-}  // namespace
-
-// ---- Constraint kinds -----------------------------------------------------------------
-// The plane and rack constraints are made with their data, but their
-// geometry is not built: neither can settle where the route meets it, so a
-// branch that holds one is reported and not routed. Their lengths, bores
-// and diameters answer 0; a plane holds every position.
-
-namespace {
-
-bool unresolved_constraint(RR_RouteConstraint& constraint) {
-    RR_Branch* branch = constraint.getBranch();
-    std::string text;
-    constraint.getDescription(text);
-    krv::rr_debugLine(krv::kDebugProgress, "constraint geometry not settled: " + text);
-    if (branch != nullptr)
-        krv::rr_reportMessage(kConstraintGeometryUnsettled, "the constraint list is inconsistent", branch->element());
-    return false;
-}
-
-}  // namespace
-
-
 // ---- Plane constraint: lane packing ----------------------------------------------------
 // No lane is packed: the lane stays on the lane base.
 
@@ -65,46 +38,8 @@ void RR_PlaneConstraint::warnPackingMethod() {}
 bool RR_PlaneConstraint::reserveLaneRange(double /*v*/) { return false; }
 void RR_PlaneConstraint::restartLaneRangeAtLane() {}
 
-// ---- Entry and exit planes -------------------------------------------------------------
-
-RR_EntryPlaneConstraint::RR_EntryPlaneConstraint(RR_RoutingPlane* plane, RR_PipingComponent* after,
-                                                 RR_PipingComponent* end_after, int index, RR_Branch& branch,
-                                                 bool stored)
-    : RR_PlaneConstraint(plane, after, end_after, index, branch, stored) {}
-RR_EntryPlaneConstraint::~RR_EntryPlaneConstraint() = default;
-bool RR_EntryPlaneConstraint::isEntryPlane() const { return true; }
-bool RR_EntryPlaneConstraint::isExitPlane() const { return false; }
-
-RR_ExitPlaneConstraint::RR_ExitPlaneConstraint(RR_RoutingPlane* plane, RR_PipingComponent* after,
-                                               RR_PipingComponent* end_after, int index, RR_Branch& branch,
-                                               bool stored)
-    : RR_PlaneConstraint(plane, after, end_after, index, branch, stored) {}
-RR_ExitPlaneConstraint::~RR_ExitPlaneConstraint() = default;
-bool RR_ExitPlaneConstraint::isEntryPlane() const { return false; }
-bool RR_ExitPlaneConstraint::isExitPlane() const { return true; }
-
-double RR_RackConstraint::getArriveMinBendLength() { return 0.0; }
-double RR_RackConstraint::getLeaveMinBendLength() { return 0.0; }
-double RR_RackConstraint::getArriveMinTubeLength() { return 0.0; }
-double RR_RackConstraint::getLeaveMinTubeLength() { return 0.0; }
-double RR_RackConstraint::getLeaveOutsideDiameter() { return 0.0; }
-double RR_RackConstraint::getArriveBore() { return 0.0; }
-double RR_RackConstraint::getLeaveBore() { return 0.0; }
-bool RR_RackConstraint::resolveGeometry() { return unresolved_constraint(*this); }
-std::string& RR_RackConstraint::getDescription(std::string& text) { return text = "rack "; }
-std::vector<std::unique_ptr<RR_RouteConstraint>> RR_RackConstraint::createPlaneConstraints() { return {}; }
-bool RR_RackConstraint::choosePlanes(DB_Element& /*entry*/, DB_Element& /*travel*/, DB_Element& /*exit*/) {
-    return false;
-}
-
-
+// ---- Constraint kinds -----------------------------------------------------------------
 // The makers answer the declared kinds; each takes over the plane or rack.
-
-RR_RouteConstraint* rr_makeRackConstraint(RR_RoutingPlaneGroup* rack, RR_PipingComponent* after,
-                                          RR_PipingComponent* end_after, int number, RR_Branch& branch,
-                                          bool stored) {
-    return new RR_RackConstraint(rack, after, end_after, number, branch, stored);
-}
 
 RR_RouteConstraint* rr_makePlaneConstraint(RR_RoutingPlane* plane, RR_PipingComponent* after,
                                            RR_PipingComponent* end_after, int number, RR_Branch& branch,
@@ -117,7 +52,6 @@ RR_RouteConstraint* rr_makeTravelPlaneConstraint(RR_RoutingPlane* plane, RR_Pipi
                                                  bool stored, bool second) {
     return new RR_TravelPlaneConstraint(plane, after, end_after, number, branch, stored, second);
 }
-
 
 // ---- Plane moves ----------------------------------------------------------------------
 // A plane cannot move clear of a sub-route's clash limits yet.

@@ -2,7 +2,7 @@
 // A pipe rack the route runs along: expanded into its entry, travel and
 // exit planes before routing. The constraint owns the rack's group object
 // until the expansion, which is its last use.
-// Implemented in rack_expansion.cpp.
+// Implemented in rack_constraint.cpp.
 #include <memory>
 #include <vector>
 
@@ -20,14 +20,14 @@ public:
     // A rack contributes no member of its own.
     RR_PipingComponent* getLastComponentPtr() override { return nullptr; }
     RR_PipingComponent* getFirstComponentPtr() override { return nullptr; }
-    double getArriveMinBendLength() override;
-    double getLeaveMinBendLength() override;
-    double getArriveMinTubeLength() override;
-    double getLeaveMinTubeLength() override;
-    double getLeaveOutsideDiameter() override;
-    double getArriveBore() override;
-    double getLeaveBore() override;
-    bool resolveGeometry() override;
+    // A rack is expanded before routing: it has no measures of its own.
+    double getArriveMinBendLength() override { return 0.0; }
+    double getLeaveMinBendLength() override { return 0.0; }
+    double getArriveMinTubeLength() override { return 0.0; }
+    double getLeaveMinTubeLength() override { return 0.0; }
+    double getLeaveOutsideDiameter() override { return 0.0; }
+    double getArriveBore() override { return 0.0; }
+    double getLeaveBore() override { return 0.0; }
     // "rack ", the index and the group's print string.
     std::string& getDescription(std::string& text) override;
 

@@ -342,7 +342,7 @@ TEST_F(AutorouterConstraintListOnAbc, UserConstraintsMoveToTheWorkPointOrPastACo
               "head work point: points after last last, tail after last\n"
               "component stretch: point after last, tail after last starting at nothing\n"
               "/AL/B6\n"
-              "rack 11 locked 11 in Head Constraint, rack , Component Constraint, Component Constraint, Tail Constraint "
+              "rack 11 locked 11 in Head Constraint, rack 1 /RGROUP1, Component Constraint, Component Constraint, Tail Constraint "
               "then 00\n"
               "--- end\n")
         << outcome.err;
