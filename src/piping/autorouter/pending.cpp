@@ -10,32 +10,6 @@
 #include "piping/autorouter/sub_route.h"
 #include "piping/router/objects/router_components.h"
 
-namespace {
-
-constexpr int kConstraintGeometryUnsettled = 727;
-
-}  // namespace
-
-// ---- Constraint kinds -----------------------------------------------------------------
-// The plane constraints are made with their data, but their geometry is
-// not built: none can settle where the route meets it, so a branch that
-// holds one is reported and not routed; a plane holds every position.
-
-namespace {
-
-bool unresolved_constraint(RR_RouteConstraint& constraint) {
-    RR_Branch* branch = constraint.getBranch();
-    std::string text;
-    constraint.getDescription(text);
-    krv::rr_debugLine(krv::kDebugProgress, "constraint geometry not settled: " + text);
-    if (branch != nullptr)
-        krv::rr_reportMessage(kConstraintGeometryUnsettled, "the constraint list is inconsistent", branch->element());
-    return false;
-}
-
-}  // namespace
-
-
 // ---- Plane constraint: lane packing ----------------------------------------------------
 // No lane is packed: the lane stays on the lane base.
 
@@ -68,12 +42,6 @@ void RR_PlaneConstraint::restartLaneRangeAtLane() {}
 
 // The makers answer the declared kinds; each takes over the plane or rack.
 
-
-RR_RouteConstraint* rr_makePlaneConstraint(RR_RoutingPlane* plane, RR_PipingComponent* after,
-                                           RR_PipingComponent* end_after, int number, RR_Branch& branch,
-                                           bool stored) {
-    return new RR_PlaneConstraint(plane, after, end_after, number, branch, stored);
-}
 
 RR_RouteConstraint* rr_makeTravelPlaneConstraint(RR_RoutingPlane* plane, RR_PipingComponent* after,
                                                  RR_PipingComponent* end_after, int number, RR_Branch& branch,
