@@ -5,13 +5,7 @@
 #include "piping/autorouter/plane_constraint.h"
 #include "piping/router/objects/router_components.h"
 
-// The makers answer the declared kinds; each takes over the plane.
-
-RR_RouteConstraint* rr_makePlaneConstraint(RR_RoutingPlane* plane, RR_PipingComponent* after,
-                                           RR_PipingComponent* end_after, int number, RR_Branch& branch,
-                                           bool stored) {
-    return new RR_PlaneConstraint(plane, after, end_after, number, branch, stored);
-}
+// The maker answers the declared kind; it takes over the plane.
 
 RR_RouteConstraint* rr_makeTravelPlaneConstraint(RR_RoutingPlane* plane, RR_PipingComponent* after,
                                                  RR_PipingComponent* end_after, int number, RR_Branch& branch,
