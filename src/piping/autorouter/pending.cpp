@@ -10,12 +10,6 @@
 #include "piping/autorouter/sub_route.h"
 #include "piping/router/objects/router_components.h"
 
-namespace {
-
-constexpr int kConstraintGeometryUnsettled = 727;
-
-}  // namespace
-
 // ---- Later stages of routing a branch ------------------------------------------------
 // Racks and planes are not built: each answers as if there were nothing
 // for it to do.
@@ -25,26 +19,6 @@ bool RR_Branch::absorbPlaneComponentConstraints() { return true; }
 bool RR_Branch::preparePlanes() { return true; }
 bool RR_Branch::checkTravelPlaneComponents() { return true; }
 void RR_Branch::placePlaneComponents() {}
-
-// ---- Constraint kinds -----------------------------------------------------------------
-// The plane constraints are made with their data, but their geometry is
-// not built: none can settle where the route meets it, so a branch that
-// holds one is reported and not routed; a plane holds every position.
-
-namespace {
-
-bool unresolved_constraint(RR_RouteConstraint& constraint) {
-    RR_Branch* branch = constraint.getBranch();
-    std::string text;
-    constraint.getDescription(text);
-    krv::rr_debugLine(krv::kDebugProgress, "constraint geometry not settled: " + text);
-    if (branch != nullptr)
-        krv::rr_reportMessage(kConstraintGeometryUnsettled, "the constraint list is inconsistent", branch->element());
-    return false;
-}
-
-}  // namespace
-
 
 // ---- Travel plane ----------------------------------------------------------------------
 
