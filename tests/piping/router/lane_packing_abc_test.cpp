@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "autorouter_site.h"
+#include "checks/clash/clash_start.h"
 #include "database/access/family_registration.h"
 #include "parameter_notes.h"
 #include "piping/autorouter/branch.h"
@@ -97,6 +98,8 @@ bool lane_taken_by(const std::vector<RR_Interval>& all, const char* name) {
 
 int lane_checks() {
     put_line("--- checks");
+    // The spatial map boxes the branches' members and tubes, as a session does.
+    MPCNIT();
     KRVPPG();
     RTSWRD(kRouterModeKey, kElbowsWanted);
     RR_Branch branch(named("/LR/B1"));
