@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "database/dictionary/attribute_definitions.h"
+#include "piping/autorouter/connected_planes.h"
 #include "piping/autorouter/report_output.h"
 #include "piping/autorouter/end_constraints.h"
 #include "piping/autorouter/route_constraint.h"

@@ -7,7 +7,8 @@
 // plane and the occupied intervals of its lane range.
 // The slot and its bends are in plane_constraint.cpp, plane_slot.cpp and
 // plane_slot_bends.cpp; the lane packing in plane_lane_packing.cpp and
-// plane_clearance.cpp; the travel plane in travel_plane_constraint.cpp.
+// plane_clearance.cpp; the travel plane in travel_plane_constraint.cpp; the check of a
+// component fixed on the plane in plane_fixed_component_offset.cpp.
 #include <memory>
 #include <vector>
 
@@ -162,6 +163,10 @@ public:
     bool isArriveTurnFixed() const { return arriveTurnFixed != 0; }
     bool isLeaveTurnFixed() const { return leaveTurnFixed != 0; }
     void clearLeaveTurnFixed() { leaveTurnFixed = 0; }
+    // The slot start (end) bend taken from the branch and deleted when it is
+    // the constraint's own, standing where its neighbour already turns.
+    void removeOwnSlotStartBend();
+    void removeOwnSlotEndBend();
 
     // ---- Lane packing and clearance ----
     // The lane's half width h: half the outside diameter, the pipe gap, the
@@ -202,6 +207,9 @@ protected:
                     const D3_Point& leave_reference);
     // False, reported, when the plane is too short for the slot's bends.
     bool placeSlot();
+    // The slot lengthened to four bend lengths where it is shorter, on the
+    // plane; false, reported, when the plane is too short for them.
+    bool keepSlotOfFourBends();
     void narrowLaneRange();
     void computeBendDirections();
 
@@ -250,7 +258,7 @@ protected:
 
 // A plane the route travels along, alone or between a rack's entry and
 // exit planes. Implemented in travel_plane_constraint.cpp.
-class RR_TravelPlaneConstraint final : public RR_PlaneConstraint {
+class RR_TravelPlaneConstraint : public RR_PlaneConstraint {
 public:
     RR_TravelPlaneConstraint(RR_RoutingPlane* plane, RR_PipingComponent* after, RR_PipingComponent* end_after,
                              int index, RR_Branch& branch, bool stored, bool second)

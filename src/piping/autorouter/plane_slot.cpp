@@ -211,24 +211,11 @@ void RR_PlaneConstraint::orientAxis(D3_Vector& axis, bool across, const D3_Point
     if ((r - rr_pointAlong(p, d)).dot(d) < 0.0) axis = -axis;
 }
 
-bool RR_PlaneConstraint::placeSlot() {
+// Two bends and the room between them need four bend lengths of slot.
+// The lengthened slot stays on the plane: it slides back inside the
+// travel extent, and a plane too short for it is refused.
+bool RR_PlaneConstraint::keepSlotOfFourBends() {
     const D3_Vector& t = travelDirection;
-    RR_RouteConstraint* previous = getPrevious();
-    RR_RouteConstraint* next = getNext();
-    slotStart = travelMin;
-    slotEnd = travelMax;
-    if (previous != nullptr) {
-        const D3_Point leave = previous->getLeaveForPlane(-t);
-        if (rr_coordinateAlong(slotStart, t) < rr_coordinateAlong(leave, t)) slotStart = leave;
-    }
-    if (next != nullptr) {
-        const D3_Point arrive = next->getArriveForPlane(t);
-        if (rr_coordinateAlong(slotEnd, t) > rr_coordinateAlong(arrive, t)) slotEnd = arrive;
-    }
-
-    // Two bends and the room between them need four bend lengths of slot.
-    // The lengthened slot stays on the plane: it slides back inside the
-    // travel extent, and a plane too short for it is refused.
     const double four_bends = 4.0 * getLeaveMinBendLength();
     const double low = rr_coordinateAlong(travelMin, t);
     const double high = rr_coordinateAlong(travelMax, t);
@@ -252,6 +239,25 @@ bool RR_PlaneConstraint::placeSlot() {
             slotEnd = slotStart + t * four_bends;
         }
     }
+    return true;
+}
+
+bool RR_PlaneConstraint::placeSlot() {
+    const D3_Vector& t = travelDirection;
+    RR_RouteConstraint* previous = getPrevious();
+    RR_RouteConstraint* next = getNext();
+    slotStart = travelMin;
+    slotEnd = travelMax;
+    if (previous != nullptr) {
+        const D3_Point leave = previous->getLeaveForPlane(-t);
+        if (rr_coordinateAlong(slotStart, t) < rr_coordinateAlong(leave, t)) slotStart = leave;
+    }
+    if (next != nullptr) {
+        const D3_Point arrive = next->getArriveForPlane(t);
+        if (rr_coordinateAlong(slotEnd, t) > rr_coordinateAlong(arrive, t)) slotEnd = arrive;
+    }
+
+    if (!keepSlotOfFourBends()) return false;
 
     laneBase = acrossMin;
     laneLimit = acrossMax;

@@ -11,6 +11,7 @@
 namespace {
 
 constexpr double kRightAngleLimit = 89.0;
+constexpr double kRightAngle = 90.0;
 constexpr double kNoSelection = -1.0;
 
 bool turns_a_right_angle(const RR_PipingComponent& bend) {
@@ -32,6 +33,16 @@ void put_after(RR_Branch& branch, RR_PipingComponent* after, RR_PipingComponent*
         branch.insertMemberAfter(after, member);
     else
         branch.insertMemberFirst(member);
+}
+
+// A slot bend turns a right angle until a 45-degree transfer makes it
+// less; a bend fresh from its specification has no angle yet.
+RR_BendOrElbow* new_slot_bend(RR_PipingComponent* after, RR_Branch& branch) {
+    RR_BendOrElbow* bend = after != nullptr ? rr_createBendOrElbow(0, *after) : rr_createBendOrElbow(0, branch);
+    if (bend == nullptr) return nullptr;
+    bend->isConstraintBend = true;
+    bend->putAtt(*ATT_ANGL, kRightAngle);
+    return bend;
 }
 
 void delete_bend(RR_PipingComponent*& bend) {
@@ -157,20 +168,14 @@ bool RR_PlaneConstraint::maybeCreateDummyBend() {
         if (afterComponent != nullptr && previous != nullptr && previous->isPlaneConstraint() &&
             previous->isTravelPlane() && previous->getLastComponentPtr() != nullptr)
             after = previous->getLastComponentPtr();
-        RR_BendOrElbow* bend =
-            after != nullptr ? rr_createBendOrElbow(0, *after) : rr_createBendOrElbow(0, branch);
-        if (bend == nullptr) return false;
-        bend->isConstraintBend = true;
-        slot_start_bend_ptr_ = bend;
+        slot_start_bend_ptr_ = new_slot_bend(after, branch);
+        if (slot_start_bend_ptr_ == nullptr) return false;
     }
     if (slot_end_bend_ptr_ == nullptr) {
         RR_PipingComponent* after =
             endAfterComponent == afterComponent ? slot_start_bend_ptr_ : endAfterComponent;
-        RR_BendOrElbow* bend =
-            after != nullptr ? rr_createBendOrElbow(0, *after) : rr_createBendOrElbow(0, branch);
-        if (bend == nullptr) return false;
-        bend->isConstraintBend = true;
-        slot_end_bend_ptr_ = bend;
+        slot_end_bend_ptr_ = new_slot_bend(after, branch);
+        if (slot_end_bend_ptr_ == nullptr) return false;
     }
     updateSlotBends();
     put_after(branch, afterComponent, slot_start_bend_ptr_);
