@@ -14,6 +14,7 @@
 #include "parameter_notes.h"
 #include "piping/autorouter/branch.h"
 #include "piping/autorouter/connected_planes.h"
+#include "piping/autorouter/constraint_makers.h"
 #include "piping/autorouter/plane_constraint.h"
 #include "piping/autorouter/plane_projection.h"
 #include "piping/router/objects/component_factories.h"
@@ -279,13 +280,40 @@ int cp_solve_checks() {
     return 0;
 }
 
+// Two routing planes of the site as travel planes of /AR/B1, met at a
+// right angle: the branch groups them, resolves each and packs the group.
+int cp_branch_checks() {
+    put_line("--- checks");
+    RR_Branch branch(named("/AR/B1"));
+    (new CpEnd({-1000, 200, 90000}, RR_RouteConstraint::kNoPlaneFit, 150))->appendToBranch(&branch);
+    RR_RouteConstraint* first = rr_makeTravelPlaneConstraint(RRconstructRoutingPlaneForRouter(named("/CP-T1")),
+                                                            nullptr, nullptr, 1, branch, false, false);
+    RR_RouteConstraint* second = rr_makeTravelPlaneConstraint(RRconstructRoutingPlaneForRouter(named("/CP-T2")),
+                                                             nullptr, nullptr, 2, branch, false, false);
+    first->appendToBranch(&branch);
+    second->appendToBranch(&branch);
+    (new CpEnd({3700, 7000, 90000}, RR_RouteConstraint::kNoPlaneFit, 150))->appendToBranch(&branch);
+    const int status = branch.preparePlanes();
+    for (RR_RouteConstraint* c : {first, second}) {
+        const auto& plane = *static_cast<RR_PlaneConstraint*>(c);
+        put_line("travel " + xyz(plane.getTravelDirection()) + " across " + xyz(plane.getAcrossDirection()) +
+                 " lane " + xyz(plane.getLanePoint()) + " slot " + xyz(plane.getSlotStart()) + " to " +
+                 xyz(plane.getSlotEnd()) + " grouped " + std::to_string(plane.hasConnectedPlanes()));
+    }
+    put_line("prepared " + std::to_string(status));
+    put_line("--- end");
+    return 0;
+}
+
 std::string cp_with_planes(const std::string& model) {
     return model +
            "    SITE /CONNECTED\n"
            "        ZONE /CPZ\n"
            "            EQUI /CPEQ\n"
            "                RPLA /CP-A  POS (0 0 -90000)  XLEN 4000  YLEN 1000\n"
-           "                RPLA /CP-B  POS (5000 0 -90000)  XLEN 4000  YLEN 1000\n";
+           "                RPLA /CP-B  POS (5000 0 -90000)  XLEN 4000  YLEN 1000\n"
+           "                RPLA /CP-T1  POS (2000 300 90000)  XLEN 4000  YLEN 600\n"
+           "                RPLA /CP-T2  POS (3700 3000 90000)  ORI (0 0 90)  XLEN 4000  YLEN 600\n";
 }
 
 class ConnectedPlanesOnAbc : public ProjectCommands {
@@ -357,6 +385,21 @@ TEST_F(ConnectedPlanesOnAbc, ThePassRunsFromTheBetterFittingEndAndEachPlaneFinis
               "plane 500 from 400 to 20000: slot 400 0 0 to 500 0 0\n"
               "(61,816) Space too constricted to route BRAN /AR/B1\n"
               "plane 500 from -1000 to 100: slot 0 0 0 to 100 0 0\n"
+              "--- end\n")
+        << outcome.err;
+}
+
+TEST_F(ConnectedPlanesOnAbc, ABranchPacksItsRunOfTravelPlanesAsOneGroup) {
+    const Outcome outcome = check_on_design(cp_branch_checks);
+    ASSERT_EQ(outcome.status, 0) << outcome.out << outcome.err;
+    // The pipe leaves the head 200 from the first plane's outer edge (y 0)
+    // and keeps that distance from the second's (x 4000) round the turn;
+    // the groups are gone once packed.
+    EXPECT_EQ(without_parameter_notes(checks_of(outcome.out)),
+              "--- checks\n"
+              "travel 1 0 0 across 0 1 0 lane 0 200 0 slot 0 0 0 to 3700 0 0 grouped 0\n"
+              "travel 0 1 0 across -1 0 0 lane 3800 0 0 slot 0 1000 0 to 0 5000 0 grouped 0\n"
+              "prepared 11\n"
               "--- end\n")
         << outcome.err;
 }
