@@ -38,20 +38,17 @@ void RR_PlaneConstraint::warnPackingMethod() {}
 bool RR_PlaneConstraint::reserveLaneRange(double /*v*/) { return false; }
 void RR_PlaneConstraint::restartLaneRangeAtLane() {}
 
-// ---- Constraint kinds -----------------------------------------------------------------
+
+
 // The makers answer the declared kinds; each takes over the plane or rack.
 
-RR_RouteConstraint* rr_makePlaneConstraint(RR_RoutingPlane* plane, RR_PipingComponent* after,
-                                           RR_PipingComponent* end_after, int number, RR_Branch& branch,
-                                           bool stored) {
-    return new RR_PlaneConstraint(plane, after, end_after, number, branch, stored);
-}
 
 RR_RouteConstraint* rr_makeTravelPlaneConstraint(RR_RoutingPlane* plane, RR_PipingComponent* after,
                                                  RR_PipingComponent* end_after, int number, RR_Branch& branch,
                                                  bool stored, bool second) {
     return new RR_TravelPlaneConstraint(plane, after, end_after, number, branch, stored, second);
 }
+
 
 // ---- Plane moves ----------------------------------------------------------------------
 // A plane cannot move clear of a sub-route's clash limits yet.

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "piping/autorouter/branch.h"
+#include "piping/autorouter/constraint_makers.h"
 #include "piping/autorouter/plane_projection.h"
 #include "piping/router/objects/router_components.h"
 #include "piping/router/services/rule_services.h"
@@ -42,6 +43,12 @@ RR_PlaneConstraint::RR_PlaneConstraint(RR_RoutingPlane* plane, RR_PipingComponen
 }
 
 RR_PlaneConstraint::~RR_PlaneConstraint() = default;
+
+RR_RouteConstraint* rr_makePlaneConstraint(RR_RoutingPlane* plane, RR_PipingComponent* after,
+                                           RR_PipingComponent* end_after, int number, RR_Branch& branch,
+                                           bool stored) {
+    return new RR_PlaneConstraint(plane, after, end_after, number, branch, stored);
+}
 
 bool RR_PlaneConstraint::isOwnBend(const RR_PipingComponent* component) const {
     return component != nullptr && component->isBendOrElbow() &&
