@@ -11,12 +11,14 @@
 #include <utility>
 
 #include "autorouter_site.h"
+#include "database/access/family_registration.h"
 #include "parameter_notes.h"
 #include "piping/autorouter/branch.h"
 #include "piping/autorouter/connected_planes.h"
 #include "piping/autorouter/constraint_makers.h"
 #include "piping/autorouter/plane_constraint.h"
 #include "piping/autorouter/plane_projection.h"
+#include "piping/autorouter/router/component_creation.h"
 #include "piping/router/objects/component_factories.h"
 #include "piping/router/objects/router_components.h"
 #include "piping/router/router/router_module_state.h"
@@ -232,6 +234,9 @@ int cp_turn_checks() {
 
 int cp_solve_checks() {
     put_line("--- checks");
+    // The lane packing asks its rules of a trial elbow.
+    KRVPPG();
+    RTSWRD(kRouterModeKey, kElbowsWanted);
     const D3_Vector x(1, 0, 0);
     const D3_Vector y(0, 1, 0);
     struct Case {
@@ -284,6 +289,9 @@ int cp_solve_checks() {
 // right angle: the branch groups them, resolves each and packs the group.
 int cp_branch_checks() {
     put_line("--- checks");
+    // The lane packing asks its rules of a trial elbow.
+    KRVPPG();
+    RTSWRD(kRouterModeKey, kElbowsWanted);
     RR_Branch branch(named("/AR/B1"));
     (new CpEnd({-1000, 200, 90000}, RR_RouteConstraint::kNoPlaneFit, 150))->appendToBranch(&branch);
     RR_RouteConstraint* first = rr_makeTravelPlaneConstraint(RRconstructRoutingPlaneForRouter(named("/CP-T1")),
