@@ -228,6 +228,22 @@ int cp_turn_checks() {
         put_line("width " + rounded(static_cast<float>(width)) + ": " + cp_lane(second) + " side " +
                  std::to_string(group.getTurnSide()));
     }
+    // Backward from the tail, which arrives 200 from the second plane's
+    // outer edge: the first plane's lane comes back 200 from its own.
+    {
+        CpRun run({-1000, 500, kLevel}, {3800, 20000, kLevel});
+        CpPlane& first = run.add("/CP-A").lay({0, 0, kLevel}, x, 4000, y, 600);
+        CpPlane& second = run.add("/CP-B").lay({3400, 1000, kLevel}, y, 4000, x, 600);
+        RR_ConnectedPlanes group = run.group();
+        group.setBackward(1);
+        group.setCurrent(&second);
+        group.startFromLast();
+        group.setCurrent(&first);
+        put_line("backward code " + std::to_string(group.classifyPair()));
+        group.placeAtTurn();
+        put_line("backward: last " + cp_lane(second) + ", first " + cp_lane(first) + " side " +
+                 std::to_string(group.getTurnSide()));
+    }
     put_line("--- end");
     return 0;
 }
@@ -373,6 +389,8 @@ TEST_F(ConnectedPlanesOnAbc, AtATurnTheLaneKeepsItsDistanceFromTheOuterEdge) {
               "width 800 code 3\n"
               "Warning - planes RPLA /CP-A and RPLA /CP-B have different widths\n"
               "width 800: lane 3200 0 0 slot start 0 1000 0 side 1\n"
+              "backward code 3\n"
+              "backward: last lane 3800 0 0 slot start 0 1000 0, first lane 0 200 0 slot start 0 0 0 side 1\n"
               "--- end\n")
         << outcome.err;
 }
