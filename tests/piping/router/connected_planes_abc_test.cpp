@@ -248,6 +248,30 @@ int cp_turn_checks() {
     return 0;
 }
 
+int cp_level_checks() {
+    put_line("--- checks");
+    const D3_Vector x(1, 0, 0);
+    const D3_Vector y(0, 1, 0);
+    const D3_Vector z(0, 0, 1);
+    // A riser beyond the end of a level plane, across the same way: the
+    // lane leaves the level plane 300 across and goes on up there, when
+    // the riser spans that far across.
+    for (const double riser_from : {0.0, 2000.0}) {
+        CpRun run({-1000, 300, kLevel}, {4500, 300, kLevel + 9000});
+        run.add("/CP-A").lay({0, 0, kLevel}, x, 4000, y, 1000).laneAt(300);
+        CpPlane& riser = run.add("/CP-B").lay({4500, riser_from, kLevel + 500}, z, 4000, y, 1000, x);
+        RR_ConnectedPlanes group = run.group();
+        group.setCurrent(&riser);
+        put_line("riser from " + rounded(static_cast<float>(riser_from)) + " code " +
+                 std::to_string(group.classifyPair()));
+        group.placeAcrossLevels();
+        put_line("riser from " + rounded(static_cast<float>(riser_from)) + ": lane " + xyz(riser.getLanePoint()) +
+                 " placed " + std::to_string(riser.isSlotPlaced()));
+    }
+    put_line("--- end");
+    return 0;
+}
+
 int cp_solve_checks() {
     put_line("--- checks");
     // The lane packing asks its rules of a trial elbow.
@@ -391,6 +415,19 @@ TEST_F(ConnectedPlanesOnAbc, AtATurnTheLaneKeepsItsDistanceFromTheOuterEdge) {
               "width 800: lane 3200 0 0 slot start 0 1000 0 side 1\n"
               "backward code 3\n"
               "backward: last lane 3800 0 0 slot start 0 1000 0, first lane 0 200 0 slot start 0 0 0 side 1\n"
+              "--- end\n")
+        << outcome.err;
+}
+
+TEST_F(ConnectedPlanesOnAbc, AcrossLevelsTheLaneIsTakenWhereTheNextPlaneSpansIt) {
+    const Outcome outcome = check_on_design(cp_level_checks);
+    ASSERT_EQ(outcome.status, 0) << outcome.out << outcome.err;
+    EXPECT_EQ(without_parameter_notes(checks_of(outcome.out)),
+              "--- checks\n"
+              "riser from 0 code 4\n"
+              "riser from 0: lane 0 300 0 placed 1\n"
+              "riser from 2000 code 4\n"
+              "riser from 2000: lane 0 2000 0 placed 1\n"
               "--- end\n")
         << outcome.err;
 }
