@@ -3,14 +3,9 @@
 #include "piping/autorouter/branch.h"
 #include "piping/autorouter/constraint_makers.h"
 #include "piping/autorouter/plane_constraint.h"
-#include "piping/autorouter/point_constraint.h"
-#include "piping/autorouter/rack_constraint.h"
-#include "piping/autorouter/report_output.h"
-#include "piping/autorouter/route_constraint.h"
-#include "piping/autorouter/sub_route.h"
 #include "piping/router/objects/router_components.h"
 
-// The makers answer the declared kinds; each takes over the plane or rack.
+// The maker answers the declared kind; it takes over the plane.
 
 RR_RouteConstraint* rr_makeTravelPlaneConstraint(RR_RoutingPlane* plane, RR_PipingComponent* after,
                                                  RR_PipingComponent* end_after, int number, RR_Branch& branch,
