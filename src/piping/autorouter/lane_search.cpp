@@ -4,13 +4,13 @@
 
 namespace {
 
-constexpr double kUnbounded = std::numeric_limits<double>::infinity();
+constexpr double kOpenLaneEnd = std::numeric_limits<double>::infinity();
 
 }  // namespace
 
-double rr_gapFloor(const RR_Interval& lower) { return lower.valid ? lower.high : -kUnbounded; }
+double rr_gapFloor(const RR_Interval& lower) { return lower.valid ? lower.high : -kOpenLaneEnd; }
 
-double rr_gapCeiling(const RR_Interval& upper) { return upper.valid ? upper.low : kUnbounded; }
+double rr_gapCeiling(const RR_Interval& upper) { return upper.valid ? upper.low : kOpenLaneEnd; }
 
 bool rr_nextLaneGap(const RR_IntervalSet& occupancy, RR_GapOrder order, double width, RR_Interval& lower,
                     RR_Interval& upper, bool& from_below, bool& centred) {

@@ -30,17 +30,17 @@ constexpr int32_t kBranchNoun = krv::name_code("BRAN");
 constexpr int32_t kBendNoun = krv::name_code("BEND");
 constexpr int32_t kTubeNoun = krv::name_code("TUBI");
 constexpr int32_t kElbowNoun = krv::name_code("ELBO");
-const D3_Vector kUp(0.0, 0.0, 1.0);
+const D3_Vector kLaneUp(0.0, 0.0, 1.0);
 
-D3_Vector along(const D3_Point& p) { return p.asVector(); }
+D3_Vector along_axis(const D3_Point& p) { return p.asVector(); }
 
-bool owned_by_branch(const DB_Element& element) {
+bool member_of_a_branch(const DB_Element& element) {
     const DB_Element owner = element->owner();
     return owner.isOK() && owner->hashValue() == kBranchNoun;
 }
 
 // The element, or its owner, is the branch being routed.
-bool is_own(const RR_Obstruction& obstruction, const DB_Element& branch) {
+bool is_routed_branchs(const RR_Obstruction& obstruction, const DB_Element& branch) {
     if (obstruction.element == branch) return true;
     const DB_Element owner = obstruction.element->owner();
     return owner.isOK() && owner == branch;
@@ -80,7 +80,7 @@ int RR_PlaneConstraint::getEffectivePackingMethod() const {
     const int method = routingPlane->getPackingMethod();
     if (method != codes::kWeightedPacking) return codes::kDefaultPacking;
     if (isEntryPlane() || isExitPlane()) return codes::kDefaultPacking;
-    if (!krv::rr_isZero(routingPlane->getTravelDirectionWrtWorld().dot(kUp))) return codes::kDefaultPacking;
+    if (!krv::rr_isZero(routingPlane->getTravelDirectionWrtWorld().dot(kLaneUp))) return codes::kDefaultPacking;
     return codes::kWeightedPacking;
 }
 
@@ -103,10 +103,10 @@ namespace {
 RR_GapOrder gap_order(RR_PlaneConstraint& plane) {
     if (plane.getEffectivePackingMethod() != codes::kWeightedPacking) return RR_GapOrder::lowest;
     const bool centre = plane.getCentreRule();
-    if (!krv::rr_isZero(plane.getRoutingPlane()->getPerpDirWrtWorld().dot(kUp)))
+    if (!krv::rr_isZero(plane.getRoutingPlane()->getPerpDirWrtWorld().dot(kLaneUp)))
         return centre ? RR_GapOrder::centre : RR_GapOrder::outermost;
     // A vertical plane: the lane goes to the top or the bottom.
-    const double rise = plane.getAcrossDirection().dot(kUp);
+    const double rise = plane.getAcrossDirection().dot(kLaneUp);
     if ((!centre && rise <= 0.0) || (centre && rise >= 0.0)) return RR_GapOrder::highest;
     return RR_GapOrder::lowest;
 }
@@ -118,7 +118,7 @@ void RR_PlaneConstraint::warnPackingMethod() {
     if (isEntryPlane() || isExitPlane()) {
         krv::rr_reportMessage(kWeightedOnEntryOrExit, "Weighted packing method on Entry / Exit plane",
                               routingPlane->element());
-    } else if (!krv::rr_isZero(routingPlane->getTravelDirectionWrtWorld().dot(kUp))) {
+    } else if (!krv::rr_isZero(routingPlane->getTravelDirectionWrtWorld().dot(kLaneUp))) {
         krv::rr_reportMessage(kWeightedOnSlopingPlane, "Weighted packing method on plane with vertical travel dir",
                               routingPlane->element());
     }
@@ -143,13 +143,13 @@ void RR_PlaneConstraint::reserveFixedComponentLane(RR_PipingComponent* component
     occupancy.insert(RR_Interval(at + h, kOpenEnd));
 
     const double across = n.dot(position.asVector());
-    const D3_Point first = D3_Point() + along(levelPoint) + n * (across - h) + along(placedSlotStart);
+    const D3_Point first = D3_Point() + along_axis(levelPoint) + n * (across - h) + along_axis(placedSlotStart);
     const D3_Point second =
-        D3_Point() + along(levelPoint) + getFarSideOffset() + n * (across + h) + along(placedSlotEnd);
+        D3_Point() + along_axis(levelPoint) + getFarSideOffset() + n * (across + h) + along_axis(placedSlotEnd);
     obstructions = rr_getObstructions(branchPtr->getWorldTransform().applyToLimits(D3_Limits(first, second)));
     const DB_Element branch = branchPtr->element();
     for (const RR_Obstruction& obstruction : obstructions) {
-        if (is_own(obstruction, branch)) continue;
+        if (is_routed_branchs(obstruction, branch)) continue;
         krv::rr_reportMessage(kFixedSlotClashes, "Slot for a fixed component clashes", component->element());
     }
 }
@@ -185,9 +185,9 @@ void RR_PlaneConstraint::buildOccupancy() {
     }
 
     const D3_Point first_corner =
-        D3_Point() + along(levelPoint) + along(laneBase) - n * h + along(placedSlotStart);
+        D3_Point() + along_axis(levelPoint) + along_axis(laneBase) - n * h + along_axis(placedSlotStart);
     const D3_Point second_corner =
-        D3_Point() + along(levelPoint) + along(laneLimit) + n * h + along(placedSlotEnd) + getFarSideOffset();
+        D3_Point() + along_axis(levelPoint) + along_axis(laneLimit) + n * h + along_axis(placedSlotEnd) + getFarSideOffset();
     // The plane's own slot bends stand aside, or the query would find them.
     if (slot_start_bend_ptr_ != nullptr) {
         slot_start_bend_ptr_->setCreatedByRouter();
@@ -205,9 +205,9 @@ void RR_PlaneConstraint::buildOccupancy() {
     const DB_Element rules = rule_element(slot_start_bend_ptr_, afterComponent, branchPtr);
     const double base = n.dot(laneBase.asVector());
     for (const RR_Obstruction& obstruction : obstructions) {
-        if (is_own(obstruction, branch)) continue;
+        if (is_routed_branchs(obstruction, branch)) continue;
         const int type = obstruction.element->hashValue();
-        const bool on_branch = owned_by_branch(obstruction.element);
+        const bool on_branch = member_of_a_branch(obstruction.element);
         if (on_branch && type != kBendNoun && type != kTubeNoun && type != kElbowNoun) continue;
         const double allowance =
             on_branch || type == kTubeNoun ? routingPlane->getSpacingAllowance(rules, obstruction.element) : 0.0;
@@ -223,12 +223,12 @@ void RR_PlaneConstraint::buildOccupancy() {
     if (!isTravelPlane() || entry == nullptr || !entry->isEntryPlane()) return;
     const double span = std::fabs(n.dot(laneLimit - laneBase));
     const D3_Point riser_low =
-        D3_Point() + along(levelPoint) + along(laneBase) - n * h + along(placedSlotStart) - t * h;
+        D3_Point() + along_axis(levelPoint) + along_axis(laneBase) - n * h + along_axis(placedSlotStart) - t * h;
     const D3_Point riser_high =
-        D3_Point() + along(entry->levelPoint) + along(laneLimit) + n * h + along(placedSlotStart) + t * h;
+        D3_Point() + along_axis(entry->levelPoint) + along_axis(laneLimit) + n * h + along_axis(placedSlotStart) + t * h;
     obstructions = rr_getObstructions(to_world.applyToLimits(D3_Limits(riser_low, riser_high)));
     for (const RR_Obstruction& obstruction : obstructions) {
-        if (is_own(obstruction, branch)) continue;
+        if (is_routed_branchs(obstruction, branch)) continue;
         double low = 0.0;
         double high = 0.0;
         box_extent_along(to_branch.applyToLimits(obstruction.box), n, low, high);

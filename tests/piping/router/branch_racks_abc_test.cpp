@@ -9,6 +9,7 @@
 #include <string>
 
 #include "autorouter_site.h"
+#include "parameter_notes.h"
 #include "piping/autorouter/branch.h"
 #include "piping/autorouter/branch_member_steps.h"
 #include "piping/autorouter/constraint_makers.h"
@@ -43,10 +44,10 @@ std::string with_rack_join_site(const std::string& model) {
            rack_group("JA", "0 0", "") + rack_group("JB", "3600 3500", turned) + rack_group("JC", "6100 0", "") +
            rack_group("JD", "3800 3500", turned) +
            "            PIPE /JP  PSPE /A1\n"
-           "                BRAN /JP/B1  PSPE /A1  HPOS (-2000 -2000 6000)  HDIR (1 0 0)  HBOR 50  LHEA true"
+           "                BRAN /JP/B1  PSPE /A1  HPOS (-2000 -2000 6000)  HDIR (1 0 0)  HBOR 50  LHEA true  HSTU /A1-TUBE-50"
            "  TPOS (3600 8000 3000)  TDIR (0 -1 0)  TBOR 50  LTAI true\n"
            "                    VALV /JV1  POS (-1000 0 5000)  ORI (0 0 0)  SPRE /A1-VALV-50  LSTU /A1-TUBE-50\n"
-           "                BRAN /JP/B2  PSPE /A1  HPOS (-5000 0 5000)  HDIR (1 0 0)  HBOR 50  LHEA true\n"
+           "                BRAN /JP/B2  PSPE /A1  HPOS (-5000 0 5000)  HDIR (1 0 0)  HBOR 50  LHEA true  HSTU /A1-TUBE-50\n"
            "                    VALV /JV2  POS (-2000 0 5000)  ORI (0 0 0)  SPRE /A1-VALV-50  LSTU /A1-TUBE-50\n"
            "                    ELBO /JE1  POS (0 0 5000)  ORI (0 0 0)  ANGL 90  SPRE /A1-ELBO-50-SR  LSTU /A1-TUBE-50\n"
            "                    VALV /JV3  POS (2000 0 5000)  ORI (0 0 0)  SPRE /A1-VALV-50  LSTU /A1-TUBE-50\n";
@@ -133,13 +134,14 @@ int rack_checks() {
 RR_RoutingPlane* routing_plane(const char* name) { return RRconstructRoutingPlaneForRouter(named(name)); }
 
 // A rack's three planes as its expansion makes them, between the head and
-// the tail, on the branch.
+// the tail, on the branch. They follow its first member, whose rules size
+// their lanes.
 void list_planes(RR_Branch& branch) {
+    RR_PipingComponent* after = next_piping_member(branch, nullptr);
     (new RR_HeadConstraint(&branch))->appendToBranch(&branch);
-    (new RR_EntryPlaneConstraint(routing_plane("/JA-EN"), nullptr, nullptr, 0, branch, false))->appendToBranch(&branch);
-    rr_makeTravelPlaneConstraint(routing_plane("/JA-T"), nullptr, nullptr, 0, branch, false, false)
-        ->appendToBranch(&branch);
-    (new RR_ExitPlaneConstraint(routing_plane("/JA-EX"), nullptr, nullptr, 0, branch, false))->appendToBranch(&branch);
+    (new RR_EntryPlaneConstraint(routing_plane("/JA-EN"), after, after, 0, branch, false))->appendToBranch(&branch);
+    rr_makeTravelPlaneConstraint(routing_plane("/JA-T"), after, after, 0, branch, false, false)->appendToBranch(&branch);
+    (new RR_ExitPlaneConstraint(routing_plane("/JA-EX"), after, after, 0, branch, false))->appendToBranch(&branch);
     (new RR_TailConstraint(&branch))->appendToBranch(&branch);
 }
 
@@ -208,7 +210,7 @@ TEST_F(BranchRacksOnAbc, RacksExpandJoinAtRightAnglesAndDropTheSecondOtherwise) 
 TEST_F(BranchRacksOnAbc, EntryAndExitPlanesTheRouteDoesNotNeedGo) {
     const Outcome outcome = check_on_design(unneeded_plane_checks);
     ASSERT_EQ(outcome.status, 0) << outcome.out << outcome.err;
-    EXPECT_EQ(checks_of(outcome.out),
+    EXPECT_EQ(without_parameter_notes(checks_of(outcome.out)),
               "--- checks\n"
               "/JP/B2: head, travel /JA-T, tail [head..tail]\n"
               "/JP/B1: head, entry /JA-EN, travel /JA-T, exit /JA-EX, tail [head..tail]\n"
@@ -219,18 +221,12 @@ TEST_F(BranchRacksOnAbc, EntryAndExitPlanesTheRouteDoesNotNeedGo) {
 TEST_F(BranchRacksOnAbc, ComponentsOnATravelPlaneMustLieInLineOnIt) {
     const Outcome outcome = check_on_design(travel_component_checks);
     ASSERT_EQ(outcome.status, 0) << outcome.out << outcome.err;
-    // The valves' catalogue has no parameters for their p-points here: the
-    // test of the valve in line says so each time.
-    const std::string valve_parameters =
-        "PARAM 1 is missing for VALV /JV2 in catalogue element PTAX =8194/74\n"
-        "PARAM 3 is missing for VALV /JV2 in catalogue element PTAX =8194/74\n"
-        "PARAM 1 is missing for VALV /JV2 in catalogue element PTAX =8194/75\n"
-        "PARAM 3 is missing for VALV /JV2 in catalogue element PTAX =8194/75\n";
-    EXPECT_EQ(checks_of(outcome.out), "--- checks\n" + valve_parameters + "valve alone 1 locked 1\n" +
-                                          valve_parameters +
-                                          "(61,825) Found non-inline component on a plane\n"
-                                          "fixed bend 0\n"
-                                          "--- end\n")
+    EXPECT_EQ(without_parameter_notes(checks_of(outcome.out)),
+              "--- checks\n"
+              "valve alone 1 locked 1\n"
+              "(61,825) Found non-inline component on a plane\n"
+              "fixed bend 0\n"
+              "--- end\n")
         << outcome.err;
 }
 

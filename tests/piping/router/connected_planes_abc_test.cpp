@@ -11,11 +11,14 @@
 #include <utility>
 
 #include "autorouter_site.h"
+#include "database/access/family_registration.h"
 #include "parameter_notes.h"
 #include "piping/autorouter/branch.h"
 #include "piping/autorouter/connected_planes.h"
+#include "piping/autorouter/constraint_makers.h"
 #include "piping/autorouter/plane_constraint.h"
 #include "piping/autorouter/plane_projection.h"
+#include "piping/autorouter/router/component_creation.h"
 #include "piping/router/objects/component_factories.h"
 #include "piping/router/objects/router_components.h"
 #include "piping/router/router/router_module_state.h"
@@ -225,12 +228,55 @@ int cp_turn_checks() {
         put_line("width " + rounded(static_cast<float>(width)) + ": " + cp_lane(second) + " side " +
                  std::to_string(group.getTurnSide()));
     }
+    // Backward from the tail, which arrives 200 from the second plane's
+    // outer edge: the first plane's lane comes back 200 from its own.
+    {
+        CpRun run({-1000, 500, kLevel}, {3800, 20000, kLevel});
+        CpPlane& first = run.add("/CP-A").lay({0, 0, kLevel}, x, 4000, y, 600);
+        CpPlane& second = run.add("/CP-B").lay({3400, 1000, kLevel}, y, 4000, x, 600);
+        RR_ConnectedPlanes group = run.group();
+        group.setBackward(1);
+        group.setCurrent(&second);
+        group.startFromLast();
+        group.setCurrent(&first);
+        put_line("backward code " + std::to_string(group.classifyPair()));
+        group.placeAtTurn();
+        put_line("backward: last " + cp_lane(second) + ", first " + cp_lane(first) + " side " +
+                 std::to_string(group.getTurnSide()));
+    }
+    put_line("--- end");
+    return 0;
+}
+
+int cp_level_checks() {
+    put_line("--- checks");
+    const D3_Vector x(1, 0, 0);
+    const D3_Vector y(0, 1, 0);
+    const D3_Vector z(0, 0, 1);
+    // A riser beyond the end of a level plane, across the same way: the
+    // lane leaves the level plane 300 across and goes on up there, when
+    // the riser spans that far across.
+    for (const double riser_from : {0.0, 2000.0}) {
+        CpRun run({-1000, 300, kLevel}, {4500, 300, kLevel + 9000});
+        run.add("/CP-A").lay({0, 0, kLevel}, x, 4000, y, 1000).laneAt(300);
+        CpPlane& riser = run.add("/CP-B").lay({4500, riser_from, kLevel + 500}, z, 4000, y, 1000, x);
+        RR_ConnectedPlanes group = run.group();
+        group.setCurrent(&riser);
+        put_line("riser from " + rounded(static_cast<float>(riser_from)) + " code " +
+                 std::to_string(group.classifyPair()));
+        group.placeAcrossLevels();
+        put_line("riser from " + rounded(static_cast<float>(riser_from)) + ": lane " + xyz(riser.getLanePoint()) +
+                 " placed " + std::to_string(riser.isSlotPlaced()));
+    }
     put_line("--- end");
     return 0;
 }
 
 int cp_solve_checks() {
     put_line("--- checks");
+    // The lane packing asks its rules of a trial elbow.
+    KRVPPG();
+    RTSWRD(kRouterModeKey, kElbowsWanted);
     const D3_Vector x(1, 0, 0);
     const D3_Vector y(0, 1, 0);
     struct Case {
@@ -279,13 +325,43 @@ int cp_solve_checks() {
     return 0;
 }
 
+// Two routing planes of the site as travel planes of /AR/B1, met at a
+// right angle: the branch groups them, resolves each and packs the group.
+int cp_branch_checks() {
+    put_line("--- checks");
+    // The lane packing asks its rules of a trial elbow.
+    KRVPPG();
+    RTSWRD(kRouterModeKey, kElbowsWanted);
+    RR_Branch branch(named("/AR/B1"));
+    (new CpEnd({-1000, 200, 90000}, RR_RouteConstraint::kNoPlaneFit, 150))->appendToBranch(&branch);
+    RR_RouteConstraint* first = rr_makeTravelPlaneConstraint(RRconstructRoutingPlaneForRouter(named("/CP-T1")),
+                                                            nullptr, nullptr, 1, branch, false, false);
+    RR_RouteConstraint* second = rr_makeTravelPlaneConstraint(RRconstructRoutingPlaneForRouter(named("/CP-T2")),
+                                                             nullptr, nullptr, 2, branch, false, false);
+    first->appendToBranch(&branch);
+    second->appendToBranch(&branch);
+    (new CpEnd({3700, 7000, 90000}, RR_RouteConstraint::kNoPlaneFit, 150))->appendToBranch(&branch);
+    const int status = branch.preparePlanes();
+    for (RR_RouteConstraint* c : {first, second}) {
+        const auto& plane = *static_cast<RR_PlaneConstraint*>(c);
+        put_line("travel " + xyz(plane.getTravelDirection()) + " across " + xyz(plane.getAcrossDirection()) +
+                 " lane " + xyz(plane.getLanePoint()) + " slot " + xyz(plane.getSlotStart()) + " to " +
+                 xyz(plane.getSlotEnd()) + " grouped " + std::to_string(plane.hasConnectedPlanes()));
+    }
+    put_line("prepared " + std::to_string(status));
+    put_line("--- end");
+    return 0;
+}
+
 std::string cp_with_planes(const std::string& model) {
     return model +
            "    SITE /CONNECTED\n"
            "        ZONE /CPZ\n"
            "            EQUI /CPEQ\n"
            "                RPLA /CP-A  POS (0 0 -90000)  XLEN 4000  YLEN 1000\n"
-           "                RPLA /CP-B  POS (5000 0 -90000)  XLEN 4000  YLEN 1000\n";
+           "                RPLA /CP-B  POS (5000 0 -90000)  XLEN 4000  YLEN 1000\n"
+           "                RPLA /CP-T1  POS (2000 300 90000)  XLEN 4000  YLEN 600\n"
+           "                RPLA /CP-T2  POS (3700 3000 90000)  ORI (0 0 90)  XLEN 4000  YLEN 600\n";
 }
 
 class ConnectedPlanesOnAbc : public ProjectCommands {
@@ -337,6 +413,21 @@ TEST_F(ConnectedPlanesOnAbc, AtATurnTheLaneKeepsItsDistanceFromTheOuterEdge) {
               "width 800 code 3\n"
               "Warning - planes RPLA /CP-A and RPLA /CP-B have different widths\n"
               "width 800: lane 3200 0 0 slot start 0 1000 0 side 1\n"
+              "backward code 3\n"
+              "backward: last lane 3800 0 0 slot start 0 1000 0, first lane 0 200 0 slot start 0 0 0 side 1\n"
+              "--- end\n")
+        << outcome.err;
+}
+
+TEST_F(ConnectedPlanesOnAbc, AcrossLevelsTheLaneIsTakenWhereTheNextPlaneSpansIt) {
+    const Outcome outcome = check_on_design(cp_level_checks);
+    ASSERT_EQ(outcome.status, 0) << outcome.out << outcome.err;
+    EXPECT_EQ(without_parameter_notes(checks_of(outcome.out)),
+              "--- checks\n"
+              "riser from 0 code 4\n"
+              "riser from 0: lane 0 300 0 placed 1\n"
+              "riser from 2000 code 4\n"
+              "riser from 2000: lane 0 2000 0 placed 1\n"
               "--- end\n")
         << outcome.err;
 }
@@ -357,6 +448,21 @@ TEST_F(ConnectedPlanesOnAbc, ThePassRunsFromTheBetterFittingEndAndEachPlaneFinis
               "plane 500 from 400 to 20000: slot 400 0 0 to 500 0 0\n"
               "(61,816) Space too constricted to route BRAN /AR/B1\n"
               "plane 500 from -1000 to 100: slot 0 0 0 to 100 0 0\n"
+              "--- end\n")
+        << outcome.err;
+}
+
+TEST_F(ConnectedPlanesOnAbc, ABranchPacksItsRunOfTravelPlanesAsOneGroup) {
+    const Outcome outcome = check_on_design(cp_branch_checks);
+    ASSERT_EQ(outcome.status, 0) << outcome.out << outcome.err;
+    // The pipe leaves the head 200 from the first plane's outer edge (y 0)
+    // and keeps that distance from the second's (x 4000) round the turn;
+    // the groups are gone once packed.
+    EXPECT_EQ(without_parameter_notes(checks_of(outcome.out)),
+              "--- checks\n"
+              "travel 1 0 0 across 0 1 0 lane 0 200 0 slot 0 0 0 to 3700 0 0 grouped 0\n"
+              "travel 0 1 0 across -1 0 0 lane 3800 0 0 slot 0 1000 0 to 0 5000 0 grouped 0\n"
+              "prepared 11\n"
               "--- end\n")
         << outcome.err;
 }

@@ -6,10 +6,13 @@
 // prints a line; the test compares them.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "autorouter_site.h"
+#include "checks/clash/clash_start.h"
 #include "database/access/family_registration.h"
 #include "parameter_notes.h"
 #include "piping/autorouter/branch.h"
@@ -25,14 +28,15 @@ namespace krv::testing {
 namespace {
 
 // A plane 6000 along X and 2000 across Y, 20 m up and clear of the sample, crossed by a box of
-// an equipment, a valve and an elbow of another pipe, with a valve of the
-// routed branch on it too.
+// an equipment, a valve and an elbow of another pipe, with two valves of
+// the routed branch on it too; and the same plane packed by weight.
 std::string with_lane_site(const std::string& model) {
     return model +
            "    SITE /LANES\n"
            "        ZONE /LZ\n"
            "            EQUI /LEQ  POS (0 0 20000)\n"
            "                RPLA /LP1  XLEN 6000  YLEN 2000\n"
+           "                RPLA /LPW  XLEN 6000  YLEN 2000  PLPM \"WEIG\"\n"
            "                BOX /LBOX  POS (0 300 0)  XLEN 100  YLEN 100  ZLEN 100\n"
            "            PIPE /LO  PSPE /A1\n"
            "                BRAN /LO/B1  PSPE /A1  HPOS (-1000 -600 19200)  HDIR (0 0 1)  HBOR 50  TPOS (-1000 -600 20800)"
@@ -44,7 +48,8 @@ std::string with_lane_site(const std::string& model) {
            "            PIPE /LR  PSPE /A1\n"
            "                BRAN /LR/B1  PSPE /A1  HPOS (-3000 -100 20000)  HDIR (1 0 0)  HBOR 50  TPOS (3000 -100 20000)"
            "  TDIR (-1 0 0)  TBOR 50\n"
-           "                    VALV /LR-V1  POS (2000 -100 20000)  SPRE /A1-VALV-50  LSTU /A1-TUBE-50\n";
+           "                    VALV /LR-V1  POS (2000 -100 20000)  SPRE /A1-VALV-50  LSTU /A1-TUBE-50\n"
+           "                    VALV /LR-V2  POS (2500 300 20000)  SPRE /A1-VALV-50  LSTU /A1-TUBE-50\n";
 }
 
 // The plane as the slot placement leaves it: travel along X over the whole
@@ -52,8 +57,8 @@ std::string with_lane_site(const std::string& model) {
 // pipe's sizes are given, not asked of neighbours.
 class PlaneUnderTest final : public RR_PlaneConstraint {
 public:
-    PlaneUnderTest(RR_Branch& branch, double low, double high)
-        : RR_PlaneConstraint(new RR_RoutingPlane(named("/LP1")), nullptr, nullptr, 1, branch, false) {
+    PlaneUnderTest(RR_Branch& branch, double low, double high, const char* plane = "/LP1", bool entry = false)
+        : RR_PlaneConstraint(new RR_RoutingPlane(named(plane)), nullptr, nullptr, 1, branch, false), entry_(entry) {
         travelDirection = D3_Vector(1, 0, 0);
         acrossDirection = D3_Vector(0, 1, 0);
         normal = D3_Vector(0, 0, 1);
@@ -66,11 +71,16 @@ public:
         placedSlotEnd = slotEnd = D3_Point(3000, 0, 0);
         slotPlaced = 1;
     }
+    // An entry plane of a rack, as the packing sees it.
+    bool isEntryPlane() const override { return entry_; }
     double getLeaveOutsideDiameter() override { return 60.3; }
     double getLeaveMinBendLength() override { return 76.0; }
     double getLeaveMinTubeLength() override { return 100.0; }
     int adjustCount() const { return arriveAdjustCount; }
     void backToLaneBase() { lanePoint = laneBase; }
+
+private:
+    bool entry_;
 };
 
 std::vector<RR_Interval> held_intervals(const RR_IntervalSet& set) {
@@ -88,6 +98,8 @@ bool lane_taken_by(const std::vector<RR_Interval>& all, const char* name) {
 
 int lane_checks() {
     put_line("--- checks");
+    // The spatial map boxes the branches' members and tubes, as a session does.
+    MPCNIT();
     KRVPPG();
     RTSWRD(kRouterModeKey, kElbowsWanted);
     RR_Branch branch(named("/LR/B1"));
@@ -122,6 +134,29 @@ int lane_checks() {
                  std::to_string(plane.getLanePoint().y() == 260.0));
     }
     {
+        // Packed by weight on a level plane: the lane is centred in its
+        // range, unless the plane is a rack's entry plane, which is packed
+        // from its base.
+        PlaneUnderTest weighted(branch, -1000, -200, "/LPW");
+        weighted.buildOccupancy();
+        const bool centred = weighted.placeLane() && std::abs(weighted.getLanePoint().y() + 600.0) < 1e-6;
+        PlaneUnderTest entry(branch, -1000, -200, "/LPW", true);
+        entry.buildOccupancy();
+        const bool from_base = entry.placeLane() && entry.getLanePoint().y() == -1000.0;
+        put_line("weighted centred " + std::to_string(centred) + " entry plane from its base " +
+                 std::to_string(from_base));
+    }
+    {
+        // A component fixed on the plane keeps the only free lane, its
+        // own; its slot runs through the equipment's box.
+        PlaneUnderTest plane(branch, -1000, 1000);
+        RR_PrincipalPipingComponent valve(named("/LR-V2"));
+        plane.reserveFixedComponentLane(&valve);
+        const bool fixed_placed = plane.placeLane();
+        put_line("fixed lane placed " + std::to_string(fixed_placed) + " at the component " +
+                 std::to_string(std::abs(plane.getLanePoint().y() - 300.0) < 1e-6));
+    }
+    {
         // A clash 200..300 across moves the lane past it, nine times in a
         // row; the tenth call refuses and starts the count again.
         PlaneUnderTest plane(branch, 0, 1000);
@@ -145,16 +180,32 @@ protected:
     void SetUp() override { set_up_with_edits({{"abc001.txt", with_lane_site}}); }
 };
 
+// The report of a fixed component's clashing slot by its number and
+// element: its text is the message file's.
+std::string with_reports_by_number(const std::string& text) {
+    std::istringstream lines(text);
+    std::string kept;
+    for (std::string line; std::getline(lines, line);) {
+        if (line.rfind("(61,841) ", 0) == 0) line = line.substr(0, line.find(' ', line.find(' ', 9) + 1));
+        kept += line + "\n";
+    }
+    return kept;
+}
+
 TEST_F(LanePackingOnAbc, ThePlanesOccupantsFreeGapsAndMovesClearOfClashes) {
     const Outcome outcome = check_on_design(lane_checks);
     ASSERT_EQ(outcome.status, 0) << outcome.out << outcome.err;
-    EXPECT_EQ(without_parameter_notes(checks_of(outcome.out)),
+    EXPECT_EQ(with_reports_by_number(without_parameter_notes(checks_of(outcome.out))),
               "--- checks\n"
               "box 1 at 1250..1350 1 elbow 1 valve of another pipe found 1 taken 0 own valve 0\n"
               "outside the range taken 1\n"
               "lane placed 1 centre 1\n"
               "(61,750) Unavoidable clash on the routing plane: no lane is free for BRAN /LR/B1\n"
               "narrow range placed 0 stays 1\n"
+              "(61,811) Weighted packing is not used on the entry or exit plane RPLA /LPW\n"
+              "weighted centred 1 entry plane from its base 1\n"
+              "(61,841) VALV /LR-V2\n"
+              "fixed lane placed 1 at the component 1\n"
               "moves 11111111101 count 1 lane past the clash 1\n"
               "--- end\n")
         << outcome.err;
