@@ -19,7 +19,7 @@ namespace {
 
 namespace codes = routing_plane_codes;
 
-constexpr double kOutsideLanes = std::numeric_limits<double>::infinity();
+constexpr double kOpenEnd = std::numeric_limits<double>::infinity();
 constexpr int kNoLaneFree = 750;
 constexpr int kWeightedOnSlopingPlane = 810;
 constexpr int kWeightedOnEntryOrExit = 811;
@@ -139,8 +139,8 @@ void RR_PlaneConstraint::reserveFixedComponentLane(RR_PipingComponent* component
     const D3_Vector& n = acrossDirection;
     const D3_Point position = component->getPosition();
     const double at = n.dot(position - laneBase);
-    occupancy.insert(RR_Interval(-kOutsideLanes, at - h));
-    occupancy.insert(RR_Interval(at + h, kOutsideLanes));
+    occupancy.insert(RR_Interval(-kOpenEnd, at - h));
+    occupancy.insert(RR_Interval(at + h, kOpenEnd));
 
     const double across = n.dot(position.asVector());
     const D3_Point first = D3_Point() + along_axis(levelPoint) + n * (across - h) + along_axis(placedSlotStart);
@@ -200,8 +200,8 @@ void RR_PlaneConstraint::buildOccupancy() {
     obstructions = rr_getObstructions(to_world.applyToLimits(D3_Limits(first_corner, second_corner)));
 
     const double width = getLaneWidth();
-    occupancy.insert(RR_Interval(-kOutsideLanes, -h));
-    occupancy.insert(RR_Interval(width + h, kOutsideLanes));
+    occupancy.insert(RR_Interval(-kOpenEnd, -h));
+    occupancy.insert(RR_Interval(width + h, kOpenEnd));
     const DB_Element rules = rule_element(slot_start_bend_ptr_, afterComponent, branchPtr);
     const double base = n.dot(laneBase.asVector());
     for (const RR_Obstruction& obstruction : obstructions) {

@@ -98,6 +98,8 @@ struct PcPlaneOnRoute {
 int plane_geometry_checks() {
     put_line("--- checks");
     KRVPPG();
+    // The lane's half width asks the bend rule of an elbow the branch makes.
+    RTSWRD(kRouterModeKey, kElbowsWanted);
     {
         PcPlaneOnRoute route(-2000, 5000, 1, 100);
         RR_PlaneConstraint& p = *route.on;
