@@ -123,7 +123,8 @@ std::vector<std::pair<std::string, std::string>> locked_ends() {
 TEST(RackRouteOnTheSample, TheBranchesRunSideBySideInLanesOfTheTravelPlane) {
     const SampleProject project(SampleProject::password(), locked_ends());
     ASSERT_TRUE(project.built()) << project.build_errors();
-    const HostRun first = run_on_design(project, "ROUTER\n" + kSettings + "ROUTE /RACKR\nEXIT\nSAVEWORK\n" + walks() + "FINISH\n");
+    const HostRun first =
+        run_on_design(project, "ROUTER\n" + kSettings + "ROUTE /RACKR\nEXIT\nSAVEWORK\n" + walks() + "FINISH\n");
     ASSERT_EQ(first.status, 0) << first.err;
 
     std::vector<double> lanes;
