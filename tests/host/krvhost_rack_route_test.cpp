@@ -61,7 +61,7 @@ std::string walks() {
 
 // The member positions the walk of the branch reads, up to the step past
 // its last member.
-std::vector<Point> members_in(const std::string& out, const Branch& branch) {
+std::vector<Point> rack_members_in(const std::string& out, const Branch& branch) {
     static const std::regex pos("POS E (-?[0-9.]+)mm N (-?[0-9.]+)mm U (-?[0-9.]+)mm|"
                                 "POS W (-?[0-9.]+)mm N (-?[0-9.]+)mm U (-?[0-9.]+)mm");
     const std::string marker = std::string("* ") + branch.name + "\n";
@@ -103,7 +103,7 @@ int leg_along(const std::vector<Point>& corners, std::size_t axis, double level,
     return -1;
 }
 
-std::string text_of(const std::vector<Point>& corners) {
+std::string corners_text(const std::vector<Point>& corners) {
     std::string text;
     for (const Point& p : corners)
         text += "(" + std::to_string(p[0]) + " " + std::to_string(p[1]) + " " + std::to_string(p[2]) + ") ";
@@ -129,8 +129,8 @@ TEST(RackRouteOnTheSample, TheBranchesRunSideBySideInLanesOfTheTravelPlane) {
 
     std::vector<double> lanes;
     for (const Branch& branch : kBranches) {
-        const std::vector<Point> corners = corners_of(members_in(first.out, branch), branch);
-        SCOPED_TRACE(std::string(branch.name) + ": " + text_of(corners));
+        const std::vector<Point> corners = corners_of(rack_members_in(first.out, branch), branch);
+        SCOPED_TRACE(std::string(branch.name) + ": " + corners_text(corners));
         // The pipes lie centred on the plane surfaces: along north on the
         // entry plane, east on the travel plane, north on the exit plane.
         const int entry = leg_along(corners, 1, kEntryLevel);
@@ -153,7 +153,7 @@ TEST(RackRouteOnTheSample, TheBranchesRunSideBySideInLanesOfTheTravelPlane) {
     const HostRun second = run_on_design(project, walks() + "FINISH\n");
     ASSERT_EQ(second.status, 0) << second.err;
     for (const Branch& branch : kBranches)
-        EXPECT_EQ(members_in(second.out, branch), members_in(first.out, branch)) << branch.name;
+        EXPECT_EQ(rack_members_in(second.out, branch), rack_members_in(first.out, branch)) << branch.name;
 }
 
 // A valve the user put on /RACKR/B1 without a place, the rack constraint
@@ -171,7 +171,7 @@ TEST(RackRouteOnTheSample, AComponentOnTheRackIsPlacedOnTheTravelLeg) {
                                                    kSettings + "ROUTE /RACKR/B1\nEXIT\n" + walk_of(branch) +
                                                    "FINISH\n");
     ASSERT_EQ(run.status, 0) << run.err;
-    const std::vector<Point> corners = corners_of(members_in(run.out, branch), branch);
+    const std::vector<Point> corners = corners_of(rack_members_in(run.out, branch), branch);
     const int travel = leg_along(corners, 0, kTravelLevel);
     ASSERT_GE(travel, 0) << run.out;
     // The leg's last point before it turns down is its slot end bend.

@@ -22,10 +22,10 @@ namespace {
 
 constexpr int kInconsistentConstraints = 727;
 constexpr int kSpaceTooConstricted = 816;
-constexpr double kSquareTolerance = 0.000001;
+constexpr double kSlotSquareTolerance = 0.000001;
 constexpr int kFreeTailState = 2;
 
-RR_PlaneConstraint* as_plane(RR_RouteConstraint* c) {
+RR_PlaneConstraint* neighbour_plane_of(RR_RouteConstraint* c) {
     return c != nullptr && c->isPlaneConstraint() ? static_cast<RR_PlaneConstraint*>(c) : nullptr;
 }
 
@@ -82,7 +82,7 @@ bool RR_PlaneConstraint::resolveGeometry() {
     RR_RouteConstraint* c = getPrevious();
     while (c != nullptr && (c->isPlaneConstraint() || !c->getLeavePosition(arrive_reference))) c = c->getPrevious();
     if (c == nullptr) return false;
-    if (RR_PlaneConstraint* q = as_plane(getPrevious())) arrive_reference = adjusted_reference(arrive_reference, *q, *this);
+    if (RR_PlaneConstraint* q = neighbour_plane_of(getPrevious())) arrive_reference = adjusted_reference(arrive_reference, *q, *this);
 
     D3_Point leave_reference;
     RR_PlaneConstraint* first_travel = nullptr;
@@ -90,7 +90,7 @@ bool RR_PlaneConstraint::resolveGeometry() {
     bool in_first_run = true;
     bool found = false;
     for (c = getNext(); c != nullptr && !found; c = c->getNext()) {
-        if (RR_PlaneConstraint* p = as_plane(c)) {
+        if (RR_PlaneConstraint* p = neighbour_plane_of(c)) {
             if (in_first_run && first_travel == nullptr && p->isTravelPlane()) first_travel = p;
             last_passed = p;
             continue;
@@ -143,10 +143,10 @@ void RR_PlaneConstraint::setUpAxes(const D3_Point& arrive_reference, const D3_Po
     orientAxis(travelDirection, false, arrive_reference, leave_reference);
     orientAxis(acrossDirection, true, arrive_reference, leave_reference);
 
-    RR_PlaneConstraint* previous = as_plane(getPrevious());
+    RR_PlaneConstraint* previous = neighbour_plane_of(getPrevious());
     RR_RouteConstraint* next = getNext();
     if (isTravelPlane() && is_travel_plane(previous) && is_plane(next) &&
-        std::abs(previous->acrossDirection.dot(acrossDirection)) <= kSquareTolerance) {
+        std::abs(previous->acrossDirection.dot(acrossDirection)) <= kSlotSquareTolerance) {
         const D3_Vector w = previous->acrossDirection + (travelDirection - previous->travelDirection)
                                                             .cross(previous->travelDirection.cross(previous->acrossDirection));
         if (w.dot(acrossDirection) > 0.0) acrossDirection = -acrossDirection;
@@ -174,7 +174,7 @@ void RR_PlaneConstraint::orientAxis(D3_Vector& axis, bool across, const D3_Point
     RR_RouteConstraint* previous = getPrevious();
     RR_RouteConstraint* next = getNext();
     if (across && next != nullptr && next->isTailConstraint() && branchPtr->tailState() == kFreeTailState) {
-        if (RR_PlaneConstraint* p = as_plane(previous); p != nullptr && p->travelDirection.dot(axis) > 0.0) axis = -axis;
+        if (RR_PlaneConstraint* p = neighbour_plane_of(previous); p != nullptr && p->travelDirection.dot(axis) > 0.0) axis = -axis;
         return;
     }
     if ((leave_reference - arrive_reference).dot(axis) < 0.0) axis = -axis;
@@ -281,8 +281,8 @@ void RR_PlaneConstraint::narrowLaneRange() {
     const D3_Vector& n = acrossDirection;
     RR_RouteConstraint* previous = getPrevious();
     RR_RouteConstraint* next = getNext();
-    RR_PlaneConstraint* previous_plane = as_plane(previous);
-    RR_PlaneConstraint* next_plane = as_plane(next);
+    RR_PlaneConstraint* previous_plane = neighbour_plane_of(previous);
+    RR_PlaneConstraint* next_plane = neighbour_plane_of(next);
     D3_Point low;
     bool swapped = false;
     if (previous != nullptr && (previous_plane == nullptr || parallel(previous_plane->acrossDirection, n))) {
@@ -367,7 +367,7 @@ void RR_PlaneConstraint::prepareLeave() {
     if (!(rr_coordinateAlong(slotStart, t) <= at && at < rr_coordinateAlong(slotEnd, t))) return;
     slotEnd = r;
     if (ensureMinimumSlotLength()) {
-        RR_PlaneConstraint* next_plane = as_plane(next);
+        RR_PlaneConstraint* next_plane = neighbour_plane_of(next);
         if (next_plane != nullptr && rr_vectorsEqual(next_plane->acrossDirection, t)) {
             // The lengthened slot reaches across the next plane's lanes: that
             // stretch, as offsets from the next plane's lane base, is taken.

@@ -55,7 +55,7 @@ std::string with_rack_join_site(const std::string& model) {
            "                    VALV /JV3  POS (2000 0 5000)  ORI (0 0 0)  SPRE /A1-VALV-50  LSTU /A1-TUBE-50\n";
 }
 
-std::string plane_name(RR_PlaneConstraint& plane) {
+std::string routing_plane_name(RR_PlaneConstraint& plane) {
     const RR_RoutingPlane* routing = plane.getRoutingPlane();
     return routing != nullptr ? routing->element()->asPrintString() : "no plane";
 }
@@ -68,7 +68,7 @@ std::string constraint_text(RR_RouteConstraint* c) {
     if (!c->isPlaneConstraint()) return "other";
     auto* plane = static_cast<RR_PlaneConstraint*>(c);
     const char* kind = c->isTravelPlane() ? "travel " : c->isEntryPlane() ? "entry " : c->isExitPlane() ? "exit " : "";
-    return kind + plane_name(*plane);
+    return kind + routing_plane_name(*plane);
 }
 
 // Forwards, and backwards when the two walks disagree, with both ends.
@@ -133,7 +133,7 @@ int rack_checks() {
     return 0;
 }
 
-RR_RoutingPlane* routing_plane(const char* name) { return RRconstructRoutingPlaneForRouter(named(name)); }
+RR_RoutingPlane* rack_routing_plane(const char* name) { return RRconstructRoutingPlaneForRouter(named(name)); }
 
 // A rack's three planes as its expansion makes them, between the head and
 // the tail, on the branch. They follow its first member, whose rules size
@@ -141,9 +141,9 @@ RR_RoutingPlane* routing_plane(const char* name) { return RRconstructRoutingPlan
 void list_planes(RR_Branch& branch) {
     RR_PipingComponent* after = next_piping_member(branch, nullptr);
     (new RR_HeadConstraint(&branch))->appendToBranch(&branch);
-    (new RR_EntryPlaneConstraint(routing_plane("/JA-EN"), after, after, 0, branch, false))->appendToBranch(&branch);
-    rr_makeTravelPlaneConstraint(routing_plane("/JA-T"), after, after, 0, branch, false, false)->appendToBranch(&branch);
-    (new RR_ExitPlaneConstraint(routing_plane("/JA-EX"), after, after, 0, branch, false))->appendToBranch(&branch);
+    (new RR_EntryPlaneConstraint(rack_routing_plane("/JA-EN"), after, after, 0, branch, false))->appendToBranch(&branch);
+    rr_makeTravelPlaneConstraint(rack_routing_plane("/JA-T"), after, after, 0, branch, false, false)->appendToBranch(&branch);
+    (new RR_ExitPlaneConstraint(rack_routing_plane("/JA-EX"), after, after, 0, branch, false))->appendToBranch(&branch);
     (new RR_TailConstraint(&branch))->appendToBranch(&branch);
 }
 
@@ -166,7 +166,7 @@ int unneeded_plane_checks() {
         RR_RouteConstraint* entry = branch.getHeadConstraintPtr()->getNext();
         auto* travel = static_cast<RR_PlaneConstraint*>(entry->getNext());
         auto* second = static_cast<RR_PlaneConstraint*>(
-            rr_makeTravelPlaneConstraint(routing_plane("/JB-T"), nullptr, nullptr, 0, branch, false, false));
+            rr_makeTravelPlaneConstraint(rack_routing_plane("/JB-T"), nullptr, nullptr, 0, branch, false, false));
         second->insertAfter(travel);
         branch.groupConnectedPlanes();
         const bool in_rack = travel->getConnectedPlanes() != nullptr || second->getConnectedPlanes() != nullptr;
@@ -192,7 +192,7 @@ int absorption_checks() {
         RR_PipingComponent* elbow = next_piping_member(branch, valve);
         (new RR_HeadConstraint(&branch))->appendToBranch(&branch);
         auto* travel = static_cast<RR_TravelPlaneConstraint*>(
-            rr_makeTravelPlaneConstraint(routing_plane("/JA-T"), nullptr, valve, 0, branch, false, false));
+            rr_makeTravelPlaneConstraint(rack_routing_plane("/JA-T"), nullptr, valve, 0, branch, false, false));
         travel->appendToBranch(&branch);
         auto* fixed = new RR_ComponentConstraint(valve);
         fixed->setLastComponentPtr(elbow);
@@ -214,7 +214,7 @@ int absorption_checks() {
         RR_PipingComponent* valve = next_piping_member(branch, nullptr);
         RR_RouteConstraint* rack = rack_of(branch, "/JA", valve);
         list_racks(branch, {rack});
-        RR_PlaneConstraint other(routing_plane("/JB-T"), nullptr, nullptr, 0, branch, false);
+        RR_PlaneConstraint other(rack_routing_plane("/JB-T"), nullptr, nullptr, 0, branch, false);
         valve->rackConstraint = static_cast<RR_RackConstraint*>(rack);
         valve->planeConstraint = &other;
         const bool expanded = branch.expandRacks();
