@@ -32,7 +32,16 @@ namespace {
 // their names give, for branches that come down from U 6000 to U 3000 or
 // go up the other way.
 std::string rp_with_plane_site(const std::string& model) {
-    return model +
+    // Two valves of /P2, whose rules measure flanges, of bores 100 and 80.
+    std::string edited = model;
+    const std::size_t rules = edited.find("            RLST /P2-RULES\n");
+    if (rules != std::string::npos)
+        edited.insert(rules,
+                      "                BRAN /P2/B9  PSPE /A1  HPOS (0 9000 0)  HDIR (1 0 0)  HBOR 100"
+                      "  TPOS (3000 9000 0)  TDIR (-1 0 0)  TBOR 80\n"
+                      "                    VALV /P2-V100  POS (1000 9000 0)  SPRE /A1-VALV-100  LSTU /A1-TUBE-100\n"
+                      "                    VALV /P2-V80  POS (2000 9000 0)  SPRE /A1-VALV-80  LSTU /A1-TUBE-80\n");
+    return edited +
            "    SITE /PLANESITE\n"
            "        ZONE /PLZ\n"
            "            EQUI /PLE\n"
@@ -120,6 +129,7 @@ int rp_spacing_checks() {
     put_rule_purpose("/RR1", "FLWD");
     put_rule_words("/RR1", "RRSEL", compiled_selection("ALL FLAN"));
     put_rule_words("/RR1", "RRACT", compiled_expression("(45)"));
+    const RuleWords by_bore = compiled_expression("(ABOR * 1.5)");
     type_command_line("/P2-V1");
     RTSHIE(1);
     put_line("--- checks");
@@ -136,6 +146,14 @@ int rp_spacing_checks() {
         put_line(std::string(c.plane) + " own " + (*c.own == '\0' ? "none" : c.own) + " other " + c.other + ": " +
                  rounded(static_cast<float>(plane.getSpacingAllowance(own, named(c.other)))));
     }
+    // Flanges 150 and 120 wide: the difference counts only where the other
+    // pipe's flange is the wider.
+    put_rule_words("/RR1", "RRACT", by_bore);
+    const RR_RoutingPlane difference(named("/PL-BELO"));
+    put_line("by bore: own 150 other 120 " +
+             rounded(static_cast<float>(difference.getSpacingAllowance(named("/P2-V100"), named("/P2-V80")))) +
+             ", own 120 other 150 " +
+             rounded(static_cast<float>(difference.getSpacingAllowance(named("/P2-V80"), named("/P2-V100")))));
     put_line("--- end");
     return 0;
 }
@@ -227,6 +245,7 @@ TEST_F(RoutingPlanesOnAbc, AnotherPipesComponentClaimsItsFlangeByTheFlangeMode) 
               "/PL-BELO own /P2-V1 other /P2-V1: 0\n"
               "/PL-T own none other /P2-V1: 0\n"
               "/PL-ABOV own none other /PL-T: 0\n"
+              "by bore: own 150 other 120 0, own 120 other 150 30\n"
               "--- end\n")
         << outcome.err;
 }
