@@ -31,8 +31,17 @@ namespace {
 // quarter about U and moved 10000 east; racks of planes at the elevations
 // their names give, for branches that come down from U 6000 to U 3000 or
 // go up the other way.
-std::string with_plane_site(const std::string& model) {
-    return model +
+std::string rp_with_plane_site(const std::string& model) {
+    // Two valves of /P2, whose rules measure flanges, of bores 100 and 80.
+    std::string edited = model;
+    const std::size_t rules = edited.find("            RLST /P2-RULES\n");
+    if (rules != std::string::npos)
+        edited.insert(rules,
+                      "                BRAN /P2/B9  PSPE /A1  HPOS (0 9000 0)  HDIR (1 0 0)  HBOR 100"
+                      "  TPOS (3000 9000 0)  TDIR (-1 0 0)  TBOR 80\n"
+                      "                    VALV /P2-V100  POS (1000 9000 0)  SPRE /A1-VALV-100  LSTU /A1-TUBE-100\n"
+                      "                    VALV /P2-V80  POS (2000 9000 0)  SPRE /A1-VALV-80  LSTU /A1-TUBE-80\n");
+    return edited +
            "    SITE /PLANESITE\n"
            "        ZONE /PLZ\n"
            "            EQUI /PLE\n"
@@ -73,14 +82,14 @@ std::string with_plane_site(const std::string& model) {
            "  TDIR (0 0 1)  TBOR 100\n";
 }
 
-std::string plane_frame(const char* name) {
+std::string rp_plane_frame(const char* name) {
     const RR_RoutingPlane plane(named(name));
     return std::string(name) + " travel " + xyz(plane.getTravelDirectionWrtWorld()) + " perpendicular " +
            xyz(plane.getPerpDirWrtWorld()) + " start " + xyz(plane.getStartPositionWrtWorld()) + " end " +
            xyz(plane.getEndPositionWrtWorld()) + " travel plane " + std::to_string(plane.isTravelPlane());
 }
 
-std::string code_name(int code) {
+std::string rp_code_name(int code) {
     using namespace routing_plane_codes;
     if (code == kPipesAbove) return "ABOV";
     if (code == kPipesBelow) return "BELO";
@@ -92,19 +101,19 @@ std::string code_name(int code) {
     return std::to_string(code);
 }
 
-int plane_checks() {
+int rp_plane_checks() {
     put_line("--- checks");
     KRVPPG();
-    put_line(plane_frame("/PL-T"));
-    put_line(plane_frame("/PL-P"));
-    put_line(plane_frame("/PL-R"));
+    put_line(rp_plane_frame("/PL-T"));
+    put_line(rp_plane_frame("/PL-P"));
+    put_line(rp_plane_frame("/PL-R"));
     // A pipe has no ORI: every direction and corner is empty, said only
     // while debugging.
-    put_line(plane_frame("/RKP"));
+    put_line(rp_plane_frame("/RKP"));
     for (const char* name : {"/PL-T", "/PL-ABOV", "/PL-BELO", "/PL-ODD"}) {
         const RR_RoutingPlane plane(named(name));
-        put_line(std::string(name) + " placement " + code_name(plane.getPipePlacement()) + " flanges " +
-                 code_name(plane.getFlangeAllowanceMode()) + " packing " + code_name(plane.getPackingMethod()));
+        put_line(std::string(name) + " placement " + rp_code_name(plane.getPipePlacement()) + " flanges " +
+                 rp_code_name(plane.getFlangeAllowanceMode()) + " packing " + rp_code_name(plane.getPackingMethod()));
     }
     put_line("--- end");
     return 0;
@@ -113,13 +122,14 @@ int plane_checks() {
 // /RR1 of the sample measures the trial flange after /P2-V1 as 45 wide: the
 // allowance a valve of another pipe claims beside the own component, by
 // the flange mode; an element outside a branch claims nothing.
-int spacing_checks() {
+int rp_spacing_checks() {
     KRVPPG();
     SWOVWR();
     db_clear_error();
     put_rule_purpose("/RR1", "FLWD");
     put_rule_words("/RR1", "RRSEL", compiled_selection("ALL FLAN"));
     put_rule_words("/RR1", "RRACT", compiled_expression("(45)"));
+    const RuleWords by_bore = compiled_expression("(ABOR * 1.5)");
     type_command_line("/P2-V1");
     RTSHIE(1);
     put_line("--- checks");
@@ -136,11 +146,19 @@ int spacing_checks() {
         put_line(std::string(c.plane) + " own " + (*c.own == '\0' ? "none" : c.own) + " other " + c.other + ": " +
                  rounded(static_cast<float>(plane.getSpacingAllowance(own, named(c.other)))));
     }
+    // Flanges 150 and 120 wide: the difference counts only where the other
+    // pipe's flange is the wider.
+    put_rule_words("/RR1", "RRACT", by_bore);
+    const RR_RoutingPlane difference(named("/PL-BELO"));
+    put_line("by bore: own 150 other 120 " +
+             rounded(static_cast<float>(difference.getSpacingAllowance(named("/P2-V100"), named("/P2-V80")))) +
+             ", own 120 other 150 " +
+             rounded(static_cast<float>(difference.getSpacingAllowance(named("/P2-V80"), named("/P2-V100")))));
     put_line("--- end");
     return 0;
 }
 
-std::string plane_name(RR_RouteConstraint& constraint) {
+std::string rp_plane_name(RR_RouteConstraint& constraint) {
     auto& plane = static_cast<RR_PlaneConstraint&>(constraint);
     std::string kind = plane.isEntryPlane() ? "entry" : plane.isExitPlane() ? "exit" : plane.isTravelPlane() ? "travel"
                                                                                                            : "plane";
@@ -148,7 +166,7 @@ std::string plane_name(RR_RouteConstraint& constraint) {
 }
 
 // The rack's planes for the branch, in the order the expansion lists them.
-std::string expanded(const char* rack, const char* branch_name) {
+std::string rp_expanded(const char* rack, const char* branch_name) {
     RR_Branch branch(named(branch_name));
     RR_RackConstraint constraint(RRconstructRoutingPlaneGroupForRouter(named(rack)), nullptr, nullptr, 3, branch,
                                  false);
@@ -156,26 +174,26 @@ std::string expanded(const char* rack, const char* branch_name) {
     std::string line = std::string(branch_name) + " on " + constraint.getDescription(text) + ":";
     const std::vector<std::unique_ptr<RR_RouteConstraint>> planes = constraint.createPlaneConstraints();
     if (planes.empty()) line += " none";
-    for (const auto& plane : planes) line += " " + plane_name(*plane);
+    for (const auto& plane : planes) line += " " + rp_plane_name(*plane);
     return line + (constraint.getGroup() == nullptr ? "; released" : "; kept");
 }
 
-int rack_checks() {
+int rp_rack_checks() {
     put_line("--- checks");
     KRVPPG();
     // The sample's rack for its own pipe, then both ways through it.
-    put_line(expanded("/RACKG1", "/RACKR/B1"));
-    put_line(expanded("/RACKG1", "/RKP/UP"));
+    put_line(rp_expanded("/RACKG1", "/RACKR/B1"));
+    put_line(rp_expanded("/RACKG1", "/RKP/UP"));
     // The lowest of two planes above; a plane level with the travel plane
     // counts as below; with planes above alone, entry and exit are one.
-    put_line(expanded("/RK-HIGH", "/RKP/DOWN"));
-    put_line(expanded("/RK-LEVEL", "/RKP/DOWN"));
-    put_line(expanded("/RK-LEVEL", "/RKP/UP"));
-    put_line(expanded("/RK-ABOVE", "/RKP/DOWN"));
+    put_line(rp_expanded("/RK-HIGH", "/RKP/DOWN"));
+    put_line(rp_expanded("/RK-LEVEL", "/RKP/DOWN"));
+    put_line(rp_expanded("/RK-LEVEL", "/RKP/UP"));
+    put_line(rp_expanded("/RK-ABOVE", "/RKP/DOWN"));
     // The rule offers the first travel plane; the one between the ends is taken.
-    put_line(expanded("/RK-TWO", "/RKP/UP"));
+    put_line(rp_expanded("/RK-TWO", "/RKP/UP"));
     // No entry or exit plane at all: the rule refuses.
-    put_line(expanded("/RK-TRAVEL", "/RKP/DOWN"));
+    put_line(rp_expanded("/RK-TRAVEL", "/RKP/DOWN"));
     {
         // A group deleted since the constraint was read: the rule answers
         // no planes to take as they are, and the expansion says what is missing.
@@ -195,11 +213,11 @@ int rack_checks() {
 
 class RoutingPlanesOnAbc : public ProjectCommands {
 protected:
-    void SetUp() override { set_up_with_edits({{"abc001.txt", with_plane_site}}); }
+    void SetUp() override { set_up_with_edits({{"abc001.txt", rp_with_plane_site}}); }
 };
 
 TEST_F(RoutingPlanesOnAbc, APlaneGivesItsFrameCornersAndSettingsInWorldCoordinates) {
-    const Outcome outcome = check_on_design(plane_checks);
+    const Outcome outcome = check_on_design(rp_plane_checks);
     ASSERT_EQ(outcome.status, 0) << outcome.out << outcome.err;
     EXPECT_EQ(checks_of(outcome.out),
               "--- checks\n"
@@ -217,7 +235,7 @@ TEST_F(RoutingPlanesOnAbc, APlaneGivesItsFrameCornersAndSettingsInWorldCoordinat
 }
 
 TEST_F(RoutingPlanesOnAbc, AnotherPipesComponentClaimsItsFlangeByTheFlangeMode) {
-    const Outcome outcome = check_on_design(spacing_checks);
+    const Outcome outcome = check_on_design(rp_spacing_checks);
     ASSERT_EQ(outcome.status, 0) << outcome.out << outcome.err;
     EXPECT_EQ(checks_of(outcome.out),
               "--- checks\n"
@@ -227,13 +245,14 @@ TEST_F(RoutingPlanesOnAbc, AnotherPipesComponentClaimsItsFlangeByTheFlangeMode) 
               "/PL-BELO own /P2-V1 other /P2-V1: 0\n"
               "/PL-T own none other /P2-V1: 0\n"
               "/PL-ABOV own none other /PL-T: 0\n"
+              "by bore: own 150 other 120 0, own 120 other 150 30\n"
               "--- end\n")
         << outcome.err;
 }
 
 // The checks with the deleted group's reference, which moves with the
 // sample's element count, shown as <group>.
-std::string with_group_shown(std::string checks) {
+std::string rp_with_group_shown(std::string checks) {
     const std::size_t at = checks.find("group =");
     if (at == std::string::npos) return checks;
     const std::size_t end = checks.find('\n', at);
@@ -245,9 +264,9 @@ std::string with_group_shown(std::string checks) {
 }
 
 TEST_F(RoutingPlanesOnAbc, ARackChoosesItsEntryTravelAndExitPlanesByElevation) {
-    const Outcome outcome = check_on_design(rack_checks);
+    const Outcome outcome = check_on_design(rp_rack_checks);
     ASSERT_EQ(outcome.status, 0) << outcome.out << outcome.err;
-    EXPECT_EQ(with_group_shown(checks_of(outcome.out)),
+    EXPECT_EQ(rp_with_group_shown(checks_of(outcome.out)),
               "--- checks\n"
               "/RACKR/B1 on rack 3 /RACKG1: entry /RACKG1-ENTR travel /RACKG1-TRAV exit /RACKG1-EXIT; released\n"
               "/RKP/UP on rack 3 /RACKG1: entry /RACKG1-EXIT travel /RACKG1-TRAV exit /RACKG1-ENTR; released\n"
