@@ -5,8 +5,10 @@
 // boxes and the pipes before it, and its lane search, which fills the gaps
 // too narrow for the pipe as it meets them; against a plain greedy first
 // fit over one vector of occupied stretches sorted by low and scanned from
-// its start for every pipe. Both lay every pipe at the same lane edge.
-// Goal: the lane search at least 10 times faster.
+// its start for every pipe, and the same first fit with the vector gathered
+// and sorted afresh for each pipe, as each pipe's plane gathers its
+// occupants. All lay every pipe at the same lane edge. Goal: the lane
+// search at least 10 times faster.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -23,7 +25,7 @@ namespace {
 
 constexpr int kPipes = 300;
 constexpr int kObstructions = 50;
-constexpr double kLaneWidth = 40000.0;
+constexpr double kLaneWidth = 120000.0;
 constexpr double kPipeGap = 25.0;
 constexpr double kInfinity = std::numeric_limits<double>::infinity();
 constexpr double kNoLane = std::numeric_limits<double>::quiet_NaN();
@@ -112,14 +114,46 @@ std::vector<double> pack_by_first_fit() {
     return edges;
 }
 
-// Both ways must lay every pipe alike before either is timed.
+// The plain way as each pipe's plane would do it: the boxes and the pipes
+// before it gathered, sorted and scanned afresh.
+std::vector<double> pack_by_rebuilt_first_fit() {
+    const auto before = [](const Stretch& a, const Stretch& b) {
+        return a.low < b.low || (a.low == b.low && a.high < b.high);
+    };
+    std::vector<Stretch> laid;
+    std::vector<double> edges;
+    edges.reserve(kPipes);
+    for (const double h : scene().half_widths) {
+        std::vector<Stretch> by_low{{-kInfinity, 0.0}, {kLaneWidth, kInfinity}};
+        by_low.insert(by_low.end(), scene().obstructions.begin(), scene().obstructions.end());
+        by_low.insert(by_low.end(), laid.begin(), laid.end());
+        std::sort(by_low.begin(), by_low.end(), before);
+        double reach = -kInfinity;
+        double edge = kNoLane;
+        for (const Stretch& s : by_low) {
+            if (s.low > reach && s.low - reach >= 2.0 * h) {
+                edge = reach;
+                break;
+            }
+            reach = std::max(reach, s.high);
+            if (reach == kInfinity) break;
+        }
+        edges.push_back(edge);
+        if (edge == edge) laid.push_back({edge, edge + 2.0 * h});
+    }
+    return edges;
+}
+
+// All ways must lay every pipe alike before any is timed.
 void check_agreement() {
     static const bool checked = [] {
         const std::vector<double> searched = pack_by_lane_search();
         const std::vector<double> fitted = pack_by_first_fit();
+        const std::vector<double> rebuilt = pack_by_rebuilt_first_fit();
         int laid = 0;
         for (std::size_t i = 0; i < searched.size(); ++i) {
-            const bool same = searched[i] == fitted[i] || (searched[i] != searched[i] && fitted[i] != fitted[i]);
+            const auto alike = [](double a, double b) { return a == b || (a != a && b != b); };
+            const bool same = alike(searched[i], fitted[i]) && alike(rebuilt[i], fitted[i]);
             if (!same) {
                 std::fprintf(stderr, "pipe %zu: lane edge %f by the lane search, %f by first fit\n", i, searched[i],
                              fitted[i]);
@@ -145,8 +179,15 @@ void FirstFitPacking(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * kPipes);
 }
 
+void RebuiltFirstFitPacking(benchmark::State& state) {
+    check_agreement();
+    for (auto _ : state) benchmark::DoNotOptimize(pack_by_rebuilt_first_fit());
+    state.SetItemsProcessed(state.iterations() * kPipes);
+}
+
 BENCHMARK(LaneSearchPacking)->Unit(benchmark::kMicrosecond);
 BENCHMARK(FirstFitPacking)->Unit(benchmark::kMicrosecond);
+BENCHMARK(RebuiltFirstFitPacking)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -17,6 +17,7 @@
 #include "parameter_notes.h"
 #include "piping/autorouter/branch.h"
 #include "piping/autorouter/plane_constraint.h"
+#include "piping/autorouter/point_constraint.h"
 #include "piping/autorouter/router/component_creation.h"
 #include "piping/autorouter/sub_route.h"
 #include "piping/router/objects/router_components.h"
@@ -157,6 +158,24 @@ int lane_checks() {
                  std::to_string(std::abs(plane.getLanePoint().y() - 300.0) < 1e-6));
     }
     {
+        // The route comes to the plane from a point on the lane base's edge,
+        // running along the plane: a lane in line with it is taken, one
+        // less than two bends off it is pushed out to two bend lengths
+        // (2 x 76), where the pipe can turn across to it.
+        RR_Branch routed(named("/LR/B1"));
+        auto* point = new RR_PointConstraint(D3_Point(-3000, -1000, 20000), D3_Vector(1, 0, 0), nullptr, 1);
+        auto* plane = new PlaneUnderTest(routed, -1000, 1000);
+        point->appendToBranch(&routed);
+        plane->appendToBranch(&routed);
+        plane->buildOccupancy();
+        const bool in_line = plane->placeLane() && plane->getLanePoint().y() == -1000.0;
+        const double h = plane->getLaneHalfWidth();
+        plane->occupy(-h, 20.0);
+        const bool pushed = plane->placeLane() && std::abs(plane->getLanePoint().y() + 1000.0 - 152.0) < 1e-6;
+        put_line("in line with the point " + std::to_string(in_line) + " pushed to two bends " +
+                 std::to_string(pushed));
+    }
+    {
         // A clash 200..300 across moves the lane past it, nine times in a
         // row; the tenth call refuses and starts the count again.
         PlaneUnderTest plane(branch, 0, 1000);
@@ -206,6 +225,7 @@ TEST_F(LanePackingOnAbc, ThePlanesOccupantsFreeGapsAndMovesClearOfClashes) {
               "weighted centred 1 entry plane from its base 1\n"
               "(61,841) VALV /LR-V2\n"
               "fixed lane placed 1 at the component 1\n"
+              "in line with the point 1 pushed to two bends 1\n"
               "moves 11111111101 count 1 lane past the clash 1\n"
               "--- end\n")
         << outcome.err;
