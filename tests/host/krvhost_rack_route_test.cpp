@@ -6,6 +6,7 @@
 // lanes are spaced by the pipes' outside diameter and the pipe gap, on the
 // gap unit's grid from the plane's edge: the first pipe on the empty plane
 // lies on its lane base, the plane's edge. A second session reads the same.
+// A valve the rack spans is placed on the travel leg.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -122,7 +123,8 @@ std::vector<std::pair<std::string, std::string>> locked_ends() {
 TEST(RackRouteOnTheSample, TheBranchesRunSideBySideInLanesOfTheTravelPlane) {
     const SampleProject project(SampleProject::password(), locked_ends());
     ASSERT_TRUE(project.built()) << project.build_errors();
-    const HostRun first = run_on_design(project, "ROUTER\n" + kSettings + "ROUTE /RACKR\nEXIT\nSAVEWORK\n" + walks() + "FINISH\n");
+    const HostRun first =
+        run_on_design(project, "ROUTER\n" + kSettings + "ROUTE /RACKR\nEXIT\nSAVEWORK\n" + walks() + "FINISH\n");
     ASSERT_EQ(first.status, 0) << first.err;
 
     std::vector<double> lanes;
@@ -152,6 +154,40 @@ TEST(RackRouteOnTheSample, TheBranchesRunSideBySideInLanesOfTheTravelPlane) {
     ASSERT_EQ(second.status, 0) << second.err;
     for (const Branch& branch : kBranches)
         EXPECT_EQ(members_in(second.out, branch), members_in(first.out, branch)) << branch.name;
+}
+
+// A valve the user put on /RACKR/B1 without a place, the rack constraint
+// typed to span it: the valve moves from the rack to its travel plane and
+// is placed on the leg along the travel plane, between its slot bends.
+TEST(RackRouteOnTheSample, AComponentOnTheRackIsPlacedOnTheTravelLeg) {
+    std::vector<std::pair<std::string, std::string>> edits = locked_ends();
+    edits.emplace_back("HSTU /A1-TUBE-100  IPLA (30 1 27 103 111 11 2 47 82 65 67 75 71 49 7 4 106 13 2 47 82 65 67 75 82 "
+                       "47 66 49 9 4)\n",
+                       "HSTU /A1-TUBE-100\n                    VALV /RRV1  RLOC 1  SPRE /A1-VALV-100  LSTU /A1-TUBE-100\n");
+    const SampleProject project(SampleProject::password(), edits);
+    ASSERT_TRUE(project.built()) << project.build_errors();
+    const Branch& branch = kBranches[0];
+    const HostRun run = run_on_design(project, "/RACKR/B1\nROUTER\nRCONSTRAINT PLANE /RACKG1 AFTER /RACKR/B1 LAST /RRV1\n" +
+                                                   kSettings + "ROUTE /RACKR/B1\nEXIT\n" + walk_of(branch) +
+                                                   "FINISH\n");
+    ASSERT_EQ(run.status, 0) << run.err;
+    const std::vector<Point> corners = corners_of(members_in(run.out, branch), branch);
+    const int travel = leg_along(corners, 0, kTravelLevel);
+    ASSERT_GE(travel, 0) << run.out;
+    // The leg's last point before it turns down is its slot end bend.
+    auto end = static_cast<std::size_t>(travel);
+    while (end + 1 < corners.size() && near(corners[end + 1][2], kTravelLevel)) ++end;
+    const Point& start_bend = corners[static_cast<std::size_t>(travel)];
+    const Point& end_bend = corners[end];
+
+    static const std::regex valve("\n/RRV1\n\\* Q POS\nPOS E (-?[0-9.]+)mm N (-?[0-9.]+)mm U (-?[0-9.]+)mm");
+    std::smatch found;
+    ASSERT_TRUE(std::regex_search(run.out, found, valve)) << run.out;
+    const Point at{std::stod(found[1]), std::stod(found[2]), std::stod(found[3])};
+    EXPECT_NEAR(at[2], kTravelLevel, 0.5) << run.out;
+    EXPECT_NEAR(at[1], start_bend[1], 0.5) << run.out;
+    EXPECT_GT(at[0], start_bend[0]) << run.out;
+    EXPECT_LT(at[0], end_bend[0]) << run.out;
 }
 
 }  // namespace

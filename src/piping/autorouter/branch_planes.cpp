@@ -25,7 +25,7 @@ constexpr int kNotInlineWithPrevious = 829;
 // The bore argument that keeps a bend's own selection when it is placed again.
 constexpr double kKeepSelection = -1.0;
 
-RR_PlaneConstraint* plane_of(RR_RouteConstraint* constraint) {
+RR_PlaneConstraint* plane_constraint_of(RR_RouteConstraint* constraint) {
     return constraint != nullptr && constraint->isPlaneConstraint() ? static_cast<RR_PlaneConstraint*>(constraint)
                                                                      : nullptr;
 }
@@ -74,13 +74,15 @@ int RR_Branch::preparePlanes() {
         RR_RouteConstraint* previous = c->getPrevious();
         if (c->isEntryPlane()) {
             D3_Point leave;
-            if (previous != nullptr && previous->getLeavePosition(leave) && plane_covers(plane_of(next), leave))
+            if (previous != nullptr && previous->getLeavePosition(leave) &&
+                plane_covers(plane_constraint_of(next), leave))
                 discardConstraint(c);
         } else if (c->isExitPlane()) {
             D3_Point arrive;
             if (next != nullptr && next->isTailConstraint() && tailState() == kFreeTailState)
                 discardConstraint(c);
-            else if (next != nullptr && next->getArrivePosition(arrive) && plane_covers(plane_of(previous), arrive))
+            else if (next != nullptr && next->getArrivePosition(arrive) &&
+                     plane_covers(plane_constraint_of(previous), arrive))
                 discardConstraint(c);
         }
     }
@@ -88,7 +90,7 @@ int RR_Branch::preparePlanes() {
     for (RR_RouteConstraint* c = getHeadConstraintPtr(); c != nullptr; c = c->getNext()) {
         if (!c->isPlaneConstraint()) continue;
         // An entry plane's slot runs to its travel plane's, which is settled first.
-        RR_RouteConstraint* travel = c->isEntryPlane() ? plane_of(c->getNext()) : nullptr;
+        RR_RouteConstraint* travel = c->isEntryPlane() ? plane_constraint_of(c->getNext()) : nullptr;
         bool resolved = travel == nullptr || travel->resolveGeometry();
         resolved = resolved && c->resolveGeometry();
         if (!resolved) {
@@ -213,6 +215,8 @@ void RR_Branch::placeComponentsOnPlane(RR_TravelPlaneConstraint& plane) {
         if (m == last) break;
     }
 
+    // The last of the run is placed against what follows the plane.
+    RR_PipingComponent* const beyond = end != nullptr ? end : neighbourComponent(last, 0);
     RR_PipingComponent* anchor = start;
     RR_PipingComponent* placed_next_to = nullptr;
     for (std::size_t i = 0; i < on_plane.size();) {
@@ -229,7 +233,7 @@ void RR_Branch::placeComponentsOnPlane(RR_TravelPlaneConstraint& plane) {
         std::size_t stop = i;
         while (stop < on_plane.size() && !on_plane[stop]->isPlacedByUser()) ++stop;
         for (std::size_t k = stop; k-- > i;) {
-            RR_PipingComponent* against = k + 1 < on_plane.size() ? on_plane[k + 1] : end;
+            RR_PipingComponent* against = k + 1 < on_plane.size() ? on_plane[k + 1] : beyond;
             const int status = on_plane[k]->place(against, 1, false, placed_next_to);
             if (status != 0) on_plane[k]->reportPlacementFailure(status);
         }

@@ -7,6 +7,7 @@
 #include <numbers>
 
 #include "piping/autorouter/branch.h"
+#include "piping/autorouter/constraint_makers.h"
 #include "piping/autorouter/plane_constraint.h"
 #include "piping/autorouter/report_output.h"
 #include "piping/autorouter/route_geometry.h"
@@ -46,6 +47,12 @@ DB_Element plane_branch_element(const RR_PlaneConstraint& plane) {
 }
 
 }  // namespace
+
+RR_RouteConstraint* rr_makeTravelPlaneConstraint(RR_RoutingPlane* plane, RR_PipingComponent* after,
+                                                 RR_PipingComponent* end_after, int number, RR_Branch& branch,
+                                                 bool stored, bool second) {
+    return new RR_TravelPlaneConstraint(plane, after, end_after, number, branch, stored, second);
+}
 
 RR_PipingComponent* RR_TravelPlaneConstraint::getLastComponentPtr() {
     return slot_end_bend_ptr_ != nullptr ? slot_end_bend_ptr_ : endAfterComponent;

@@ -12,6 +12,8 @@
 #include "parameter_notes.h"
 #include "piping/autorouter/branch.h"
 #include "piping/autorouter/branch_member_steps.h"
+#include "piping/autorouter/component_constraint.h"
+#include "piping/autorouter/connected_planes.h"
 #include "piping/autorouter/constraint_makers.h"
 #include "piping/autorouter/end_constraints.h"
 #include "piping/autorouter/plane_constraint.h"
@@ -156,6 +158,70 @@ int unneeded_plane_checks() {
         branch.preparePlanes();
         put_line(std::string(name) + ": " + list_text(branch));
     }
+    {
+        // Travel planes in a row are grouped unless a rack's entry or exit
+        // plane holds them.
+        RR_Branch branch(named("/JP/B1"));
+        list_planes(branch);
+        RR_RouteConstraint* entry = branch.getHeadConstraintPtr()->getNext();
+        auto* travel = static_cast<RR_PlaneConstraint*>(entry->getNext());
+        auto* second = static_cast<RR_PlaneConstraint*>(
+            rr_makeTravelPlaneConstraint(routing_plane("/JB-T"), nullptr, nullptr, 0, branch, false, false));
+        second->insertAfter(travel);
+        branch.groupConnectedPlanes();
+        const bool in_rack = travel->getConnectedPlanes() != nullptr || second->getConnectedPlanes() != nullptr;
+        delete entry;
+        delete travel->getNext()->getNext();
+        branch.groupConnectedPlanes();
+        put_line("grouped in a rack " + std::to_string(in_rack) + ", alone " +
+                 std::to_string(travel->getConnectedPlanes() != nullptr &&
+                                travel->getConnectedPlanes() == second->getConnectedPlanes()));
+    }
+    put_line("--- end");
+    return 0;
+}
+
+int absorption_checks() {
+    put_line("--- checks");
+    {
+        // The constraint of a valve fixed on the travel plane goes; the
+        // plane holds the valve as its first and last fixed component and
+        // ends where the constraint's components end.
+        RR_Branch branch(named("/JP/B2"));
+        RR_PipingComponent* valve = next_piping_member(branch, nullptr);
+        RR_PipingComponent* elbow = next_piping_member(branch, valve);
+        (new RR_HeadConstraint(&branch))->appendToBranch(&branch);
+        auto* travel = static_cast<RR_TravelPlaneConstraint*>(
+            rr_makeTravelPlaneConstraint(routing_plane("/JA-T"), nullptr, valve, 0, branch, false, false));
+        travel->appendToBranch(&branch);
+        auto* fixed = new RR_ComponentConstraint(valve);
+        fixed->setLastComponentPtr(elbow);
+        fixed->appendToBranch(&branch);
+        (new RR_TailConstraint(&branch))->appendToBranch(&branch);
+        valve->hasComponentConstraint = true;
+        const bool locked = valve->lockOnPlane(travel);
+        branch.absorbPlaneComponentConstraints();
+        put_line("locked " + std::to_string(locked) + " absorbed: " + list_text(branch) + " first " +
+                 std::to_string(travel->getFirstFixedComponent() == valve) + " last " +
+                 std::to_string(travel->getLastFixedComponent() == valve) + " plane ends at the elbow " +
+                 std::to_string(travel->getEndAfterComponent() == elbow));
+    }
+    {
+        // A component on the rack that is held on another plane cannot move
+        // to the travel plane: the expansion fails and the rack is not left
+        // in the list to be routed to.
+        RR_Branch branch(named("/JP/B1"));
+        RR_PipingComponent* valve = next_piping_member(branch, nullptr);
+        RR_RouteConstraint* rack = rack_of(branch, "/JA", valve);
+        list_racks(branch, {rack});
+        RR_PlaneConstraint other(routing_plane("/JB-T"), nullptr, nullptr, 0, branch, false);
+        valve->rackConstraint = static_cast<RR_RackConstraint*>(rack);
+        valve->planeConstraint = &other;
+        const bool expanded = branch.expandRacks();
+        valve->planeConstraint = nullptr;
+        put_line("held elsewhere " + std::to_string(expanded) + ": " + list_text(branch) + " on the rack " +
+                 std::to_string(valve->isLockedOnRack()));
+    }
     put_line("--- end");
     return 0;
 }
@@ -207,13 +273,27 @@ TEST_F(BranchRacksOnAbc, RacksExpandJoinAtRightAnglesAndDropTheSecondOtherwise) 
         << outcome.err;
 }
 
-TEST_F(BranchRacksOnAbc, EntryAndExitPlanesTheRouteDoesNotNeedGo) {
+TEST_F(BranchRacksOnAbc, EntryAndExitPlanesTheRouteDoesNotNeedGoAndTravelPlanesOutsideRacksAreGrouped) {
     const Outcome outcome = check_on_design(unneeded_plane_checks);
     ASSERT_EQ(outcome.status, 0) << outcome.out << outcome.err;
     EXPECT_EQ(without_parameter_notes(checks_of(outcome.out)),
               "--- checks\n"
               "/JP/B2: head, travel /JA-T, tail [head..tail]\n"
               "/JP/B1: head, entry /JA-EN, travel /JA-T, exit /JA-EX, tail [head..tail]\n"
+              "grouped in a rack 0, alone 1\n"
+              "--- end\n")
+        << outcome.err;
+}
+
+TEST_F(BranchRacksOnAbc, ConstraintsOfComponentsFixedOnAPlaneGoToThePlane) {
+    const Outcome outcome = check_on_design(absorption_checks);
+    ASSERT_EQ(outcome.status, 0) << outcome.out << outcome.err;
+    EXPECT_EQ(without_parameter_notes(checks_of(outcome.out)),
+              "--- checks\n"
+              "locked 1 absorbed: head, travel /JA-T, tail [head..tail] first 1 last 1 plane ends at the elbow 1\n"
+              "(61,839) VALV /JV1 cannot be on a plane and a rack at once\n"
+              "(61,838) VALV /JV1 is already on another plane\n"
+              "held elsewhere 0: head, entry /JA-EN, travel /JA-T, exit /JA-EX, tail [head..tail] on the rack 0\n"
               "--- end\n")
         << outcome.err;
 }
