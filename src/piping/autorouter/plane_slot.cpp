@@ -24,7 +24,7 @@ constexpr int kInconsistentConstraints = 727;
 constexpr int kSpaceTooConstricted = 816;
 constexpr double kPerpendicularTolerance = 0.000001;
 
-RR_PlaneConstraint* plane_constraint_of(RR_RouteConstraint* c) {
+RR_PlaneConstraint* slot_neighbour_plane(RR_RouteConstraint* c) {
     return c != nullptr && c->isPlaneConstraint() ? static_cast<RR_PlaneConstraint*>(c) : nullptr;
 }
 
@@ -82,7 +82,7 @@ bool RR_PlaneConstraint::resolveGeometry() {
     RR_RouteConstraint* c = getPrevious();
     while (c != nullptr && (c->isPlaneConstraint() || !c->getLeavePosition(arrive_reference))) c = c->getPrevious();
     if (c == nullptr) return false;
-    if (RR_PlaneConstraint* q = plane_constraint_of(getPrevious()))
+    if (RR_PlaneConstraint* q = slot_neighbour_plane(getPrevious()))
         arrive_reference = adjusted_reference(arrive_reference, *q, *this);
 
     D3_Point leave_reference;
@@ -91,7 +91,7 @@ bool RR_PlaneConstraint::resolveGeometry() {
     bool in_first_run = true;
     bool found = false;
     for (c = getNext(); c != nullptr && !found; c = c->getNext()) {
-        if (RR_PlaneConstraint* p = plane_constraint_of(c)) {
+        if (RR_PlaneConstraint* p = slot_neighbour_plane(c)) {
             if (in_first_run && first_travel == nullptr && p->isTravelPlane()) first_travel = p;
             last_passed = p;
             continue;
@@ -144,7 +144,7 @@ void RR_PlaneConstraint::setUpAxes(const D3_Point& arrive_reference, const D3_Po
     orientAxis(travelDirection, false, arrive_reference, leave_reference);
     orientAxis(acrossDirection, true, arrive_reference, leave_reference);
 
-    RR_PlaneConstraint* previous = plane_constraint_of(getPrevious());
+    RR_PlaneConstraint* previous = slot_neighbour_plane(getPrevious());
     RR_RouteConstraint* next = getNext();
     if (isTravelPlane() && is_travel_plane(previous) && is_plane(next) &&
         std::abs(previous->acrossDirection.dot(acrossDirection)) <= kPerpendicularTolerance) {
@@ -176,7 +176,7 @@ void RR_PlaneConstraint::orientAxis(D3_Vector& axis, bool across, const D3_Point
     RR_RouteConstraint* previous = getPrevious();
     RR_RouteConstraint* next = getNext();
     if (across && next != nullptr && next->isTailConstraint() && branchPtr->tailState() == RR_Branch::kFreeTailState) {
-        if (RR_PlaneConstraint* p = plane_constraint_of(previous); p != nullptr && p->travelDirection.dot(axis) > 0.0)
+        if (RR_PlaneConstraint* p = slot_neighbour_plane(previous); p != nullptr && p->travelDirection.dot(axis) > 0.0)
             axis = -axis;
         return;
     }
@@ -284,8 +284,8 @@ void RR_PlaneConstraint::narrowLaneRange() {
     const D3_Vector& n = acrossDirection;
     RR_RouteConstraint* previous = getPrevious();
     RR_RouteConstraint* next = getNext();
-    RR_PlaneConstraint* previous_plane = plane_constraint_of(previous);
-    RR_PlaneConstraint* next_plane = plane_constraint_of(next);
+    RR_PlaneConstraint* previous_plane = slot_neighbour_plane(previous);
+    RR_PlaneConstraint* next_plane = slot_neighbour_plane(next);
     D3_Point low;
     bool swapped = false;
     if (previous != nullptr && (previous_plane == nullptr || parallel(previous_plane->acrossDirection, n))) {
@@ -370,7 +370,7 @@ void RR_PlaneConstraint::prepareLeave() {
     if (!(rr_coordinateAlong(slotStart, t) <= at && at < rr_coordinateAlong(slotEnd, t))) return;
     slotEnd = r;
     if (ensureMinimumSlotLength()) {
-        RR_PlaneConstraint* next_plane = plane_constraint_of(next);
+        RR_PlaneConstraint* next_plane = slot_neighbour_plane(next);
         if (next_plane != nullptr && rr_vectorsEqual(next_plane->acrossDirection, t)) {
             // The lengthened slot reaches across the next plane's lanes: that
             // stretch, as offsets from the next plane's lane base, is taken.
