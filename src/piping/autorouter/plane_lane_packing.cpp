@@ -26,7 +26,7 @@ constexpr int kWeightedOnEntryOrExit = 811;
 constexpr int kFixedSlotClashes = 841;
 // The weighted packing's rule: centre the pipe across the plane.
 constexpr int kCentreRule = codes::kWeightedPacking;
-constexpr int32_t kOwningBranchNoun = krv::name_code("BRAN");
+constexpr int32_t kBranchOwnerNoun = krv::name_code("BRAN");
 constexpr int32_t kBendNoun = krv::name_code("BEND");
 constexpr int32_t kTubeNoun = krv::name_code("TUBI");
 constexpr int32_t kElbowNoun = krv::name_code("ELBO");
@@ -36,7 +36,7 @@ D3_Vector along_axis(const D3_Point& p) { return p.asVector(); }
 
 bool member_of_a_branch(const DB_Element& element) {
     const DB_Element owner = element->owner();
-    return owner.isOK() && owner->hashValue() == kOwningBranchNoun;
+    return owner.isOK() && owner->hashValue() == kBranchOwnerNoun;
 }
 
 // The element, or its owner, is the branch being routed.

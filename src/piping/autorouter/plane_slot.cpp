@@ -22,10 +22,9 @@ namespace {
 
 constexpr int kInconsistentConstraints = 727;
 constexpr int kSpaceTooConstricted = 816;
-constexpr double kSlotSquareTolerance = 0.000001;
-constexpr int kFreeTailState = 2;
+constexpr double kPerpendicularTolerance = 0.000001;
 
-RR_PlaneConstraint* neighbour_plane_of(RR_RouteConstraint* c) {
+RR_PlaneConstraint* slot_neighbour_plane(RR_RouteConstraint* c) {
     return c != nullptr && c->isPlaneConstraint() ? static_cast<RR_PlaneConstraint*>(c) : nullptr;
 }
 
@@ -45,15 +44,16 @@ D3_Point with_coordinate(const D3_Point& r, const D3_Vector& t, double value) {
 // A plane next to the reference moves it along travel: to the start of a
 // plane standing across the travel, or to the middle of a parallel plane
 // that does not overlap this one along travel.
-D3_Point adjusted_reference(const D3_Point& reference, const RR_PlaneConstraint& q,
-                                   const RR_PlaneConstraint& plane) {
+D3_Point adjusted_reference(const D3_Point& reference, const RR_PlaneConstraint& q, const RR_PlaneConstraint& plane) {
     const D3_Vector& t = plane.getTravelDirection();
     if (parallel(q.getAbsNormal(), t)) return with_coordinate(reference, t, rr_coordinateAlong(q.getStartCorner(), t));
     if (!parallel(q.getAbsNormal(), plane.getAbsNormal())) return reference;
     const double q1 = rr_coordinateAlong(q.getStartCorner(), t);
     const double q2 = rr_coordinateAlong(q.getEndCorner(), t);
-    const double s1 = std::min(rr_coordinateAlong(plane.getStartCorner(), t), rr_coordinateAlong(plane.getEndCorner(), t));
-    const double s2 = std::max(rr_coordinateAlong(plane.getStartCorner(), t), rr_coordinateAlong(plane.getEndCorner(), t));
+    const double s1 =
+        std::min(rr_coordinateAlong(plane.getStartCorner(), t), rr_coordinateAlong(plane.getEndCorner(), t));
+    const double s2 =
+        std::max(rr_coordinateAlong(plane.getStartCorner(), t), rr_coordinateAlong(plane.getEndCorner(), t));
     if ((q1 >= s2 && q2 >= s2) || (q1 <= s1 && q2 <= s1)) return with_coordinate(reference, t, (q1 + q2) / 2.0);
     return reference;
 }
@@ -82,7 +82,8 @@ bool RR_PlaneConstraint::resolveGeometry() {
     RR_RouteConstraint* c = getPrevious();
     while (c != nullptr && (c->isPlaneConstraint() || !c->getLeavePosition(arrive_reference))) c = c->getPrevious();
     if (c == nullptr) return false;
-    if (RR_PlaneConstraint* q = neighbour_plane_of(getPrevious())) arrive_reference = adjusted_reference(arrive_reference, *q, *this);
+    if (RR_PlaneConstraint* q = slot_neighbour_plane(getPrevious()))
+        arrive_reference = adjusted_reference(arrive_reference, *q, *this);
 
     D3_Point leave_reference;
     RR_PlaneConstraint* first_travel = nullptr;
@@ -90,7 +91,7 @@ bool RR_PlaneConstraint::resolveGeometry() {
     bool in_first_run = true;
     bool found = false;
     for (c = getNext(); c != nullptr && !found; c = c->getNext()) {
-        if (RR_PlaneConstraint* p = neighbour_plane_of(c)) {
+        if (RR_PlaneConstraint* p = slot_neighbour_plane(c)) {
             if (in_first_run && first_travel == nullptr && p->isTravelPlane()) first_travel = p;
             last_passed = p;
             continue;
@@ -143,17 +144,18 @@ void RR_PlaneConstraint::setUpAxes(const D3_Point& arrive_reference, const D3_Po
     orientAxis(travelDirection, false, arrive_reference, leave_reference);
     orientAxis(acrossDirection, true, arrive_reference, leave_reference);
 
-    RR_PlaneConstraint* previous = neighbour_plane_of(getPrevious());
+    RR_PlaneConstraint* previous = slot_neighbour_plane(getPrevious());
     RR_RouteConstraint* next = getNext();
     if (isTravelPlane() && is_travel_plane(previous) && is_plane(next) &&
-        std::abs(previous->acrossDirection.dot(acrossDirection)) <= kSlotSquareTolerance) {
-        const D3_Vector w = previous->acrossDirection + (travelDirection - previous->travelDirection)
-                                                            .cross(previous->travelDirection.cross(previous->acrossDirection));
+        std::abs(previous->acrossDirection.dot(acrossDirection)) <= kPerpendicularTolerance) {
+        const D3_Vector w =
+            previous->acrossDirection + (travelDirection - previous->travelDirection)
+                                            .cross(previous->travelDirection.cross(previous->acrossDirection));
         if (w.dot(acrossDirection) > 0.0) acrossDirection = -acrossDirection;
     }
-    if (isExitPlane() || (!is_plane(next) && previous != nullptr &&
-                          !rr_vectorsEqual(previous->travelDirection, travelDirection) &&
-                          !rr_vectorsEqual(previous->acrossDirection, acrossDirection)))
+    if (isExitPlane() ||
+        (!is_plane(next) && previous != nullptr && !rr_vectorsEqual(previous->travelDirection, travelDirection) &&
+         !rr_vectorsEqual(previous->acrossDirection, acrossDirection)))
         acrossDirection = -acrossDirection;
 
     // The start corner becomes the lowest along travel, then along across.
@@ -173,8 +175,9 @@ void RR_PlaneConstraint::orientAxis(D3_Vector& axis, bool across, const D3_Point
                                     const D3_Point& leave_reference) {
     RR_RouteConstraint* previous = getPrevious();
     RR_RouteConstraint* next = getNext();
-    if (across && next != nullptr && next->isTailConstraint() && branchPtr->tailState() == kFreeTailState) {
-        if (RR_PlaneConstraint* p = neighbour_plane_of(previous); p != nullptr && p->travelDirection.dot(axis) > 0.0) axis = -axis;
+    if (across && next != nullptr && next->isTailConstraint() && branchPtr->tailState() == RR_Branch::kFreeTailState) {
+        if (RR_PlaneConstraint* p = slot_neighbour_plane(previous); p != nullptr && p->travelDirection.dot(axis) > 0.0)
+            axis = -axis;
         return;
     }
     if ((leave_reference - arrive_reference).dot(axis) < 0.0) axis = -axis;
@@ -281,8 +284,8 @@ void RR_PlaneConstraint::narrowLaneRange() {
     const D3_Vector& n = acrossDirection;
     RR_RouteConstraint* previous = getPrevious();
     RR_RouteConstraint* next = getNext();
-    RR_PlaneConstraint* previous_plane = neighbour_plane_of(previous);
-    RR_PlaneConstraint* next_plane = neighbour_plane_of(next);
+    RR_PlaneConstraint* previous_plane = slot_neighbour_plane(previous);
+    RR_PlaneConstraint* next_plane = slot_neighbour_plane(next);
     D3_Point low;
     bool swapped = false;
     if (previous != nullptr && (previous_plane == nullptr || parallel(previous_plane->acrossDirection, n))) {
@@ -367,7 +370,7 @@ void RR_PlaneConstraint::prepareLeave() {
     if (!(rr_coordinateAlong(slotStart, t) <= at && at < rr_coordinateAlong(slotEnd, t))) return;
     slotEnd = r;
     if (ensureMinimumSlotLength()) {
-        RR_PlaneConstraint* next_plane = neighbour_plane_of(next);
+        RR_PlaneConstraint* next_plane = slot_neighbour_plane(next);
         if (next_plane != nullptr && rr_vectorsEqual(next_plane->acrossDirection, t)) {
             // The lengthened slot reaches across the next plane's lanes: that
             // stretch, as offsets from the next plane's lane base, is taken.

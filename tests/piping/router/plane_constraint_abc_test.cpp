@@ -224,7 +224,7 @@ int plane_bend_checks() {
     return 0;
 }
 
-std::string with_plane_site(const std::string& model) {
+std::string with_plane_constraint_site(const std::string& model) {
     return with_autorouter_site(model) +
            "            EQUI /PC-PLANES\n"
            "                RPLA /PC-FLAT  POS (1000 2000 3000)  XLEN 4000  YLEN 600\n";
@@ -232,7 +232,7 @@ std::string with_plane_site(const std::string& model) {
 
 class PlaneConstraintOnAbc : public ProjectCommands {
 protected:
-    void SetUp() override { set_up_with_edits({{"abc001.txt", with_plane_site}}); }
+    void SetUp() override { set_up_with_edits({{"abc001.txt", with_plane_constraint_site}}); }
 };
 
 TEST_F(PlaneConstraintOnAbc, ThePlaneTakesItsAxesAndSlotFromTheRouteAndKeepsTheSlotOnThePlane) {
