@@ -110,18 +110,8 @@ std::string corners_text(const std::vector<Point>& corners) {
     return text;
 }
 
-// The branches' ends are locked where the sample puts them: a free end
-// would be derived, and these have nothing to derive it from.
-std::vector<std::pair<std::string, std::string>> locked_ends() {
-    std::vector<std::pair<std::string, std::string>> edits;
-    for (const Branch& branch : kBranches)
-        edits.emplace_back(std::string("BRAN ") + branch.name + "  PSPE /A1  HPOS",
-                           std::string("BRAN ") + branch.name + "  PSPE /A1  LHEA true  LTAI true  HPOS");
-    return edits;
-}
-
 TEST(RackRouteOnTheSample, TheBranchesRunSideBySideInLanesOfTheTravelPlane) {
-    const SampleProject project(SampleProject::password(), locked_ends());
+    const SampleProject project;
     ASSERT_TRUE(project.built()) << project.build_errors();
     const HostRun first =
         run_on_design(project, "ROUTER\n" + kSettings + "ROUTE /RACKR\nEXIT\nSAVEWORK\n" + walks() + "FINISH\n");
@@ -160,7 +150,7 @@ TEST(RackRouteOnTheSample, TheBranchesRunSideBySideInLanesOfTheTravelPlane) {
 // typed to span it: the valve moves from the rack to its travel plane and
 // is placed on the leg along the travel plane, between its slot bends.
 TEST(RackRouteOnTheSample, AComponentOnTheRackIsPlacedOnTheTravelLeg) {
-    std::vector<std::pair<std::string, std::string>> edits = locked_ends();
+    std::vector<std::pair<std::string, std::string>> edits;
     edits.emplace_back("HSTU /A1-TUBE-100  IPLA (30 1 27 103 111 11 2 47 82 65 67 75 71 49 7 4 106 13 2 47 82 65 67 75 82 "
                        "47 66 49 9 4)\n",
                        "HSTU /A1-TUBE-100\n                    VALV /RRV1  RLOC 1  SPRE /A1-VALV-100  LSTU /A1-TUBE-100\n");
