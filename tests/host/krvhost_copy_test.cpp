@@ -87,7 +87,7 @@ TEST_F(ExchangeOnTheSample, ACopyFailingPartWayLeavesNoPartialCopy) {
         {"/EX", "/EX\n"},
         {"NEW BOX", "BOX 1 of EQUI /EX\n"},
         {"/EX", "/EX\n"},
-        {"Q MEMB", "MEMB \n 1 BOX 1  =8193/226\n 2 CYLI 1  =8193/225\n 3 BOX 2  =8193/224\n 4 CONE 1  =8193/223\n \n"},
+        {"Q MEMB", "MEMB \n 1 BOX 1  =8193/241\n 2 CYLI 1  =8193/240\n 3 BOX 2  =8193/239\n 4 CONE 1  =8193/238\n \n"},
         {"/TX", "/TX\n"},
         {"COPY MEMBERS 1 TO 4 /EX", "(41,8)    No element at or above the current one can own CONE\n"
                                     " In line 18 of Command/Form Input\nCOPY MEMBERS 1 TO 4 /EX\n"},

@@ -24,7 +24,7 @@ TEST_F(PipeRouterOnTheSample, ABranchIsRoutedReportedAndKept) {
         {"FIRST MEMBER", "ELBO 1 of BRAN /RP/B1\n"},
         {"Q POS", "POS E 0mm N 2000mm U 0mm\n"},
         // The elbow is the branch's only member.
-        {"NEXT", "(2,113)   No element found from ELBO =8193/221\n In line 11 of Command/Form Input\nNEXT\n"},
+        {"NEXT", "(2,113)   No element found from ELBO =8193/236\n In line 11 of Command/Form Input\nNEXT\n"},
         // The second branch's tail leads onto the first: it joins it halfway
         // along its first leg through a tee, and ends on the tee's branch.
         {"PIPEROUTE ROUTE /RP/B2", "Branch /RP/B2 \nNo of Elbows  = 0\nTotal Branch Length = 500.00\n"},

@@ -254,8 +254,8 @@ TEST_F(SubModesOnTheSample, ThePlanesRulesChooseFromAGroup) {
         {"/P2-V1", "/P2-V1\n"},
         {"Q RULESET PLANES /RG !PLANES", ""},
         {"Q VAR !PLANES",
-         "<ARRAY>\n   [1]  <STRING> '=8193/222 TRAV'\n   [2]  <STRING> '=8193/223 ENTR'\n"
-         "   [3]  <STRING> '=8193/223 EXIT'\n"},
+         "<ARRAY>\n   [1]  <STRING> '=8193/237 TRAV'\n   [2]  <STRING> '=8193/238 ENTR'\n"
+         "   [3]  <STRING> '=8193/238 EXIT'\n"},
         {"Q RULESET PLANES /P2 !PLANES",
          "(2,563)   The element is not of a type that can be used here, a port, port set or connected element cannot "
          "be found or reached, or a routing criteria list is damaged\n In line 14 of Command/Form Input\n"

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "database/dictionary/attribute_definitions.h"
+#include "piping/autorouter/connected_planes.h"
 #include "piping/autorouter/report_output.h"
 #include "piping/autorouter/end_constraints.h"
 #include "piping/autorouter/route_constraint.h"
@@ -43,7 +44,9 @@ RR_Branch::RR_Branch(const DB_Element& element) : RR_MUVOComponent(element) { in
 
 RR_Branch::~RR_Branch() {
     // A list left by a failed routing goes without touching the database;
-    // a member another branch end keeps is left locked on nothing.
+    // a member another branch end keeps is left locked on nothing. Groups
+    // of its planes go first: they let go of the planes they hold.
+    connected_planes_.clear();
     while (tail_constraint_ptr_ != nullptr) discardConstraint(tail_constraint_ptr_);
     delete head_component_ptr_;
     delete tail_component_ptr_;
@@ -203,6 +206,7 @@ void RR_Branch::setTailConstraintPtr(RR_RouteConstraint* constraint) {
 }
 
 void RR_Branch::clearConstraintList() {
+    connected_planes_.clear();
     while (RR_RouteConstraint* last = tail_constraint_ptr_) {
         last->removeDummyBend();
         // No member stays locked on a rack or plane that is gone.

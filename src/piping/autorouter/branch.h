@@ -5,6 +5,7 @@
 // Implemented in branch.cpp, branch_ends.cpp.
 #include <cstdint>
 #include <deque>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,9 @@ class RR_UserConstraint;
 class RR_ConnectedPlanes;
 class RR_SubRoute;
 class RR_ComponentConstraint;
+class RR_PlaneConstraint;
+class RR_RackConstraint;
+class RR_TravelPlaneConstraint;
 
 // Bore to length; a bore not in the table answers 0.
 class RR_BendLengthTable {
@@ -150,18 +154,31 @@ public:
     // member up to before given its connection components.
     void commitRouteBends(RR_PipingComponent* after, RR_PipingComponent* before);
 
-    // Of the router's later stages, not built yet (each does the least the
-    // routing needs): stacking at the ends, the connection components of
-    // fixed components at constraints, racks and planes, the free tail leg
-    // and the placement of free components along the route.
+    // Stacking at the ends and the connection components of fixed
+    // components at constraints.
     bool stackAtHead();
     bool stackAtTail();
     bool connectConstraintComponents();
+    // Racks and planes. Each rack becomes its entry, travel and exit planes
+    // (false when a component cannot move from the rack to its travel
+    // plane), and adjacent racks are joined; the rack's components move to
+    // the travel plane; the exit plane starts after the travel plane's last
+    // component or the connection components of its constraint.
     bool expandRacks();
-    bool absorbPlaneComponentConstraints();
-    bool preparePlanes();
+    bool lockComponentsOnRack(RR_RackConstraint* rack, RR_PlaneConstraint* travel);
+    void setExitPlaneAfterComponent(RR_PlaneConstraint* travel, RR_PlaneConstraint* exit);
+    // The constraints of components fixed on planes are handed to the planes.
+    void absorbPlaneComponentConstraints();
+    // Unneeded entry and exit planes dropped and every plane's geometry
+    // resolved: 11, or 5 when a plane's cannot be.
+    int preparePlanes();
+    // Runs of travel planes outside racks grouped, then packed together; 11.
+    int groupConnectedPlanes();
+    int packConnectedPlanes();
+    // The components on each travel plane lie in line on it (825, 826, 829).
     bool checkTravelPlaneComponents();
-    void placePlaneComponents();
+    // The free components on travel planes placed along their slots; 11.
+    int placePlaneComponents();
     void completeFromConstraint(RR_RouteConstraint* from);
     void balanceTeeAfter(RR_RouteConstraint* from);
     int placeComponents(RR_SubRoute& route, bool searched, RR_RouteConstraint* multiPort);
@@ -278,6 +295,10 @@ private:
     void initialise();
     // The constraint goes, its locks on members first.
     void discardConstraint(RR_RouteConstraint* constraint);
+    // An exit plane followed by an entry and a travel plane: the two racks
+    // are joined when they meet at right angles, else the second is dropped.
+    void joinAdjacentRacks();
+    void placeComponentsOnPlane(RR_TravelPlaneConstraint& plane);
     DB_Element getReference(const DB_Attribute& attribute) const;
     bool isLockedHead() const { return getBool(*ATT_LHEA); }
     bool isLockedTail() const { return getBool(*ATT_LTAI); }
@@ -296,5 +317,5 @@ private:
     std::deque<std::string> work_point_names_;
     RR_BendLengthTable bend_length_table_;
     RR_BendLengthTable double_bend_length_table_;
-    std::vector<RR_ConnectedPlanes*> connected_planes_;
+    std::vector<std::unique_ptr<RR_ConnectedPlanes>> connected_planes_;
 };

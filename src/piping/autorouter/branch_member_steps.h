@@ -22,6 +22,14 @@ inline RR_PipingComponent* first_member(const RR_Branch& branch) {
     return first != nullptr && first->isPipingComponent() ? static_cast<RR_PipingComponent*>(first) : nullptr;
 }
 
+// The piping member after current (the first when current is null),
+// passing over members that are no piping component.
+inline RR_PipingComponent* next_piping_member(const RR_Branch& branch, const RR_PipingComponent* current) {
+    DB_RouterObject* next = current == nullptr ? branch.firstMemberObject() : current->nextObject();
+    while (next != nullptr && !next->isPipingComponent()) next = next->nextObject();
+    return static_cast<RR_PipingComponent*>(next);
+}
+
 // The sum of the members' lengths from first towards the direction, up to
 // (not including) the component.
 inline double length_up_to(RR_PipingComponent* first, int direction, const RR_PipingComponent* component) {

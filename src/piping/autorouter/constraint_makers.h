@@ -4,8 +4,7 @@
 // of travel, or with its position alone), a rack, a routing plane and a
 // travel plane. Each maker owns the plane or rack object it is given and
 // answers the new constraint, or null when none could be made.
-// The kinds are made with their data; their geometry is not built yet, and
-// their makers are in pending.cpp.
+// Each maker lives beside the construction of its kind.
 #include "geometry/values/d3_point_vector.h"
 
 class RR_Branch;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <limits>
 
 namespace {
@@ -20,6 +21,42 @@ void RR_IntervalSet::insert(const RR_Interval& interval) {
     if (!by_low_.insert(interval).second) return;
     by_high_.insert(interval);
     index_.current = false;
+    addToRuns(interval);
+}
+
+void RR_IntervalSet::addToRuns(const RR_Interval& interval) {
+    double low = interval.low;
+    double reach = interval.high;
+    RR_Interval topmost = interval;
+    RR_Interval bottommost = interval;
+    // The runs it touches or overlaps start at or below its high and reach
+    // its low; they lie together just below the first run starting above.
+    for (auto at = runs_.upper_bound(reach); at != runs_.begin();) {
+        const auto run = std::prev(at);
+        if (run->second.reach < low) break;
+        const Run& merged = run->second;
+        if (merged.reach > reach || (merged.reach == reach && merged.topmost.low < topmost.low)) {
+            reach = merged.reach;
+            topmost = merged.topmost;
+        }
+        if (run->first < low || (run->first == low && merged.bottommost.high > bottommost.high)) {
+            low = run->first;
+            bottommost = merged.bottommost;
+        }
+        at = runs_.erase(run);
+    }
+    runs_.emplace(low, Run{reach, topmost, bottommost});
+}
+
+const std::pair<const double, RR_IntervalSet::Run>* RR_IntervalSet::runAtOrBelow(double v) const {
+    const auto above = runs_.upper_bound(v);
+    return above == runs_.begin() ? nullptr : &*std::prev(above);
+}
+
+const std::pair<const double, RR_IntervalSet::Run>* RR_IntervalSet::runAtOrAbove(double v) const {
+    const auto above = runs_.upper_bound(v);
+    if (above != runs_.begin() && std::prev(above)->second.reach >= v) return &*std::prev(above);
+    return above == runs_.end() ? nullptr : &*above;
 }
 
 void RR_IntervalSet::clear() {
@@ -28,6 +65,7 @@ void RR_IntervalSet::clear() {
     cursor_by_low_ = by_low_.end();
     cursor_by_high_ = by_high_.end();
     index_ = SearchIndex();
+    runs_.clear();
 }
 
 RR_Interval RR_IntervalSet::firstByLow() const { return by_low_.empty() ? RR_Interval() : *by_low_.begin(); }
@@ -113,47 +151,61 @@ RR_Interval RR_IntervalSet::findFromBelow(double v) const {
     return *index.by_low[static_cast<std::size_t>(first - index.highest_high.begin())];
 }
 
+// The walk of the gap search starts from the interval findFromAbove gives
+// and steps by low to each interval reaching higher, until one starts past
+// the reach so far. It crosses exactly the run that holds its start, and
+// stops on the first interval by low reaching the run's top; or, when an
+// interval starting at or below v reaches the top, on the one it started
+// from: the last of those by high.
 bool RR_IntervalSet::gapAbove(double v, RR_Interval& below, RR_Interval& above) const {
     below = RR_Interval();
     above = RR_Interval();
-    below = findFromAbove(v);
-    if (!below.valid) {
+    const auto* run = runAtOrBelow(v);
+    if (run == nullptr) {
         above = firstByLow();
         return true;
     }
-    // Held by a stretch taken up to plus infinity: there is nothing above.
-    if (below.high == kInfiniteEnd) return false;
-    for (;;) {
-        const RR_Interval c = nextExtendingUp(below);
-        if (!c.valid) return true;
-        if (c.low > below.high) {
-            above = c;
-            return true;
-        }
-        if (c.high == kInfiniteEnd) return false;
-        below = c;
-    }
+    const double reach = run->second.reach;
+    // Taken up to plus infinity: there is nothing above.
+    if (reach == kInfiniteEnd) return false;
+    RR_Interval start;
+    start.low = v;
+    start.high = reach;
+    start.valid = true;
+    const auto from = by_high_.lower_bound(start);
+    below = from != by_high_.end() && from->high == reach ? *from : run->second.topmost;
+    RR_Interval past;
+    past.low = reach;
+    past.high = kInfiniteEnd;
+    past.valid = true;
+    const auto next = by_low_.upper_bound(past);
+    if (next != by_low_.end()) above = *next;
+    return true;
 }
 
 bool RR_IntervalSet::gapBelow(double v, RR_Interval& below, RR_Interval& above) const {
     below = RR_Interval();
     above = RR_Interval();
-    above = findFromBelow(v);
-    if (!above.valid) {
+    const auto* run = runAtOrAbove(v);
+    if (run == nullptr) {
         below = firstByHigh();
         return true;
     }
-    if (above.low == -kInfiniteEnd) return false;
-    for (;;) {
-        const RR_Interval c = nextExtendingDown(above);
-        if (!c.valid) return true;
-        if (c.high < above.low) {
-            below = c;
-            return true;
-        }
-        if (c.low == -kInfiniteEnd) return false;
-        above = c;
-    }
+    const double bottom = run->first;
+    if (bottom == -kInfiniteEnd) return false;
+    RR_Interval start;
+    start.low = bottom;
+    start.high = v;
+    start.valid = true;
+    const auto from = by_low_.lower_bound(start);
+    above = from != by_low_.end() && from->low == bottom ? *from : run->second.bottommost;
+    RR_Interval past;
+    past.low = -kInfiniteEnd;
+    past.high = bottom;
+    past.valid = true;
+    const auto next = by_high_.upper_bound(past);
+    if (next != by_high_.end()) below = *next;
+    return true;
 }
 
 bool RR_IntervalSet::lowestGap(RR_Interval& below, RR_Interval& above) const {

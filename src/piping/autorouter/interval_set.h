@@ -5,7 +5,9 @@
 // an infinite end. A plane constraint holds one.
 // Implemented in interval_set.cpp.
 #include <cstddef>
+#include <map>
 #include <set>
+#include <utility>
 #include <vector>
 
 #include "database/objects/db_element.h"
@@ -102,9 +104,26 @@ private:
     };
     const SearchIndex& searchIndex() const;
 
+    // The runs of touching or overlapping intervals, by their lowest end:
+    // the gap searches step over a run at once where a walk of the orders
+    // would visit each of its intervals. A run keeps its highest end, the
+    // first interval by low reaching it, and the interval reaching highest
+    // among those starting at the lowest end: where the walks stop.
+    struct Run {
+        double reach;
+        RR_Interval topmost;
+        RR_Interval bottommost;
+    };
+    void addToRuns(const RR_Interval& interval);
+    // The run holding v or lying below it nearest (above it nearest); null
+    // when none.
+    const std::pair<const double, Run>* runAtOrBelow(double v) const;
+    const std::pair<const double, Run>* runAtOrAbove(double v) const;
+
     LowOrder by_low_;
     HighOrder by_high_;
     LowOrder::const_iterator cursor_by_low_ = by_low_.end();
     HighOrder::const_iterator cursor_by_high_ = by_high_.end();
     mutable SearchIndex index_;
+    std::map<double, Run> runs_;
 };

@@ -1,8 +1,10 @@
 #pragma once
 // A pipe rack the route runs along: expanded into its entry, travel and
-// exit planes before routing. The constraint owns the rack's group object.
-// Implemented in route_constraint_kinds.cpp.
+// exit planes before routing. The constraint owns the rack's group object
+// until the expansion, which is its last use.
+// Implemented in rack_constraint.cpp.
 #include <memory>
+#include <vector>
 
 #include "piping/autorouter/route_constraint.h"
 #include "piping/router/objects/router_components.h"
@@ -18,15 +20,25 @@ public:
     // A rack contributes no member of its own.
     RR_PipingComponent* getLastComponentPtr() override { return nullptr; }
     RR_PipingComponent* getFirstComponentPtr() override { return nullptr; }
-    double getArriveMinBendLength() override;
-    double getLeaveMinBendLength() override;
-    double getArriveMinTubeLength() override;
-    double getLeaveMinTubeLength() override;
-    double getLeaveOutsideDiameter() override;
-    double getArriveBore() override;
-    double getLeaveBore() override;
-    bool resolveGeometry() override;
-    std::string& getDescription(std::string& text) override { return text = "rack "; }
+    // A rack is expanded before routing: it has no measures of its own.
+    double getArriveMinBendLength() override { return 0.0; }
+    double getLeaveMinBendLength() override { return 0.0; }
+    double getArriveMinTubeLength() override { return 0.0; }
+    double getLeaveMinTubeLength() override { return 0.0; }
+    double getLeaveOutsideDiameter() override { return 0.0; }
+    double getArriveBore() override { return 0.0; }
+    double getLeaveBore() override { return 0.0; }
+    // "rack ", the index and the group's print string.
+    std::string& getDescription(std::string& text) override;
+
+    // The entry, travel and exit plane constraints of the rack, in that
+    // order, for the caller to own; empty when the planes cannot be chosen
+    // (after message 777 when the group lacks one). Releases the group.
+    std::vector<std::unique_ptr<RR_RouteConstraint>> createPlaneConstraints();
+    // The three planes by the rack-plane rule, or by elevation where the
+    // rule leaves the choice to the router; false when the rule refuses.
+    // A group without a travel plane answers true with travel null.
+    bool choosePlanes(DB_Element& entry, DB_Element& travel, DB_Element& exit);
 
     RR_RoutingPlaneGroup* getGroup() const { return group_.get(); }
     RR_Branch* getBranchPtr() const { return branch_ptr_; }

@@ -120,6 +120,7 @@ public:
     RR_PipingComponent* getEndAfterComponent() const { return endAfterComponent; }
     // A constraint without length keeps its end on its start.
     void updateAfterComponent(RR_PipingComponent* component);
+    void setEndAfterComponent(RR_PipingComponent* component) { endAfterComponent = component; }
 
 protected:
     RR_PipingComponent* afterComponent;

@@ -231,7 +231,7 @@ TEST_F(ModelGraph, OpensTheModelAndMakesItemsWithTheirConnectionsAndAttributes) 
               "G> ****** 3D design database inconsistent ******\n"
               "G> ERROR - CREF on </N1> does not point back to branch </P3/B2>\n"
               "G> **\n"
-              "open 0, error flag -1, items 38 connectors -1 links -1, labels 37: (201) /T1 /V1 /R1 /P2-T1 /P2-V1 /P2-V2 (8) /ISO-T1 /ISO-V1 /ISO-R1 /E1 /E2 /REQUI /RACKS /AEQ1 /AN1 /VESSEL /N1 /PUMP /TANK3 /N3 /PUMPA /EQC1 /EQC2 /EQC3 /PLATE /BIG /EQC4 /EQC5 /EQC6 /RFRAME /RPLANES /RVOLS /ROBST /EQUIP /ISO-TANK /ISO-N1 (201)\n"
+              "open 0, error flag -1, items 39 connectors -1 links -1, labels 38: (201) /T1 /V1 /R1 /P2-T1 /P2-V1 /P2-V2 (8) /ISO-T1 /ISO-V1 /ISO-R1 /E1 /E2 /REQUI /RACKS /AEQ1 /AN1 /VESSEL /N1 /PUMP /TANK3 /N3 /PUMPA /EQC1 /EQC2 /EQC3 /PLATE /BIG /EQC4 /EQC5 /EQC6 /RFRAME /RPLANES /RVOLS /ROBST /EQUIP /ISO-TANK /ISO-N1 /RACKE (201)\n"
               "GTYPE KORVAL\n"
               // /T1 was made first (by its label): /V1's upstream run is its
               // back reference; /V1's downstream run is /R1's.

@@ -231,7 +231,7 @@ int locking_and_stacking_checks() {
     put_line("unstack gives the partner " + std::to_string(partner) + " stacked " +
              std::to_string(first->isStacked()) + std::to_string(second->isStacked()));
     // One plane lock only; a rack lock is refused beside it.
-    RR_PlaneConstraint plane(RRconstructRoutingPlaneForRouter(named("/RPLANE1")), nullptr, nullptr, 1, branch, false);
+    RR_PlaneConstraint plane(RRconstructRoutingPlaneForRouter(named("/AL-RPLA")), nullptr, nullptr, 1, branch, false);
     const bool once = first->lockOnPlane(&plane);
     const bool twice = first->lockOnPlane(&plane);
     const bool rack = first->lockOnRack(nullptr);
@@ -267,7 +267,10 @@ std::string with_constraint_list_pipe(const std::string& text) {
            "                    VALV /AL-V8  POS (500 10000 0)  SPRE /A1-VALV-50  LSTU /A1-TUBE-50\n"
            "                BRAN /AL/B6  PSPE /A1\n"
            "                    VALV /AL-V9  SPRE /A1-VALV-50  LSTU /A1-TUBE-50\n"
-           "                    VALV /AL-V10  SPRE /A1-VALV-50  LSTU /A1-TUBE-50\n";
+           "                    VALV /AL-V10  SPRE /A1-VALV-50  LSTU /A1-TUBE-50\n"
+           // A plane under /AL/B4 that its reducer can be locked on.
+           "            EQUI /AL-PLANES\n"
+           "                RPLA /AL-RPLA  POS (1500 9000 -500)  XLEN 4000  YLEN 2000\n";
 }
 
 class AutorouterConstraintListOnAbc : public ProjectCommands {
@@ -296,7 +299,7 @@ TEST_F(AutorouterConstraintListOnAbc, TheListRunsFromHeadToTailThroughTheFixedMe
               "/AL/B5\n"
               "(61,803) Constraint 1 of BRAN /AL/B5 lies before the head work point\n"
               "(61,727) The constraints of BRAN /AL/B5 are inconsistent: the branch is not routed\n"
-              "/AL/B5 ok 0: Head Constraint, point 1, =8193/254, head work point, tail work point, Tail Constraint\n"
+              "/AL/B5 ok 0: Head Constraint, point 1, =8193/269, head work point, tail work point, Tail Constraint\n"
               "dummy 1: /AL-V2 ELBO 1 of BRAN /AL/B2\n"
               "elbow at 2000 7000 0 first of tail 1\n"
               "removed: /AL-V2\n"
@@ -339,7 +342,7 @@ TEST_F(AutorouterConstraintListOnAbc, UserConstraintsMoveToTheWorkPointOrPastACo
               "head work point: points after last last, tail after last\n"
               "component stretch: point after last, tail after last starting at nothing\n"
               "/AL/B6\n"
-              "rack 11 locked 11 in Head Constraint, rack , Component Constraint, Component Constraint, Tail Constraint "
+              "rack 11 locked 11 in Head Constraint, rack 1 /RGROUP1, Component Constraint, Component Constraint, Tail Constraint "
               "then 00\n"
               "--- end\n")
         << outcome.err;

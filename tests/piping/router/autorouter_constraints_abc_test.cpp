@@ -340,7 +340,7 @@ TEST_F(AutorouterConstraintsOnAbc, EndConstraintsTakeTheBranchEndsOrTheirWorkPoi
               "(61,727) The constraints of BRAN /AW/B2 are inconsistent: the branch is not routed\n"
               "/AW/B2 head work point last 1 after it 1, tail work point first 1 after none 1\n"
               "plain tail after last 1\n"
-              "/AW/B2 ok 0 work points: Head Constraint, tail work point, =8193/243, =8193/244, head work point, "
+              "/AW/B2 ok 0 work points: Head Constraint, tail work point, =8193/258, =8193/259, head work point, "
               "Tail Constraint\n"
               "/AF/B1 ok 1 work points: Head Constraint, head work point, tail work point, Tail Constraint\n"
               "/AX/BT free head none position 0\n"

@@ -189,4 +189,81 @@ TEST(IntervalSet, FindsAgreeWithAWalkOfEachOrderAcrossInserts) {
     }
 }
 
+// The gap searches as they are described: from the find, a walk of the
+// steps to each interval reaching further, until one starts past the reach.
+std::string walked_gap_above(std::vector<RR_Interval> all, double v) {
+    std::sort(all.begin(), all.end(), [](const RR_Interval& a, const RR_Interval& b) {
+        return a.low < b.low || (a.low == b.low && a.high < b.high);
+    });
+    RR_Interval below = walked_from_above(all, v);
+    if (!below.valid) return "gap empty " + text(all.empty() ? RR_Interval() : all.front());
+    if (below.high == kInf) return "none";
+    for (;;) {
+        auto at = std::find(all.begin(), all.end(), below);
+        RR_Interval c;
+        for (++at; at != all.end(); ++at)
+            if (at->high > below.high) {
+                c = *at;
+                break;
+            }
+        if (!c.valid) return "gap " + text(below) + " empty";
+        if (c.low > below.high) return "gap " + text(below) + " " + text(c);
+        if (c.high == kInf) return "none";
+        below = c;
+    }
+}
+
+std::string walked_gap_below(std::vector<RR_Interval> all, double v) {
+    std::sort(all.begin(), all.end(), [](const RR_Interval& a, const RR_Interval& b) {
+        return a.high > b.high || (a.high == b.high && a.low > b.low);
+    });
+    RR_Interval above = walked_from_below(all, v);
+    if (!above.valid) return "gap " + text(all.empty() ? RR_Interval() : all.front()) + " empty";
+    if (above.low == -kInf) return "none";
+    for (;;) {
+        auto at = std::find(all.begin(), all.end(), above);
+        RR_Interval c;
+        for (++at; at != all.end(); ++at)
+            if (at->low < above.low) {
+                c = *at;
+                break;
+            }
+        if (!c.valid) return "gap empty " + text(above);
+        if (c.high < above.low) return "gap " + text(c) + " " + text(above);
+        if (c.low == -kInf) return "none";
+        above = c;
+    }
+}
+
+// The searches step over whole runs of touching and overlapping intervals;
+// they must stop on the very intervals the walk stops on.
+TEST(IntervalSet, GapSearchesAgreeWithTheWalkAcrossInserts) {
+    std::mt19937 random(31113);
+    std::uniform_int_distribution<int> at(0, 80);
+    std::uniform_int_distribution<int> width(0, 9);
+    std::uniform_int_distribution<int> kind(0, 19);
+    for (int round = 0; round < 30; ++round) {
+        RR_IntervalSet set;
+        std::vector<RR_Interval> held;
+        for (int n = 0; n < 30; ++n) {
+            const double low = at(random);
+            const int k = kind(random);
+            // Now and then a stretch out to either infinity.
+            const RR_Interval interval =
+                k == 0 ? RR_Interval(-kInf, low) : k == 1 ? RR_Interval(low, kInf) : RR_Interval(low, low + width(random));
+            set.insert(interval);
+            if (std::none_of(held.begin(), held.end(), [&](const RR_Interval& h) {
+                    return h.low == interval.low && h.high == interval.high;
+                }))
+                held.push_back(interval);
+            for (double v = -2.0; v <= 92.0; v += 1.5) {
+                const std::string above = walked_gap_above(held, v);
+                const std::string below = walked_gap_below(held, v);
+                ASSERT_EQ(gap_above(set, v).substr(0, above.size()), above) << round << " " << v;
+                ASSERT_EQ(gap_below(set, v).substr(0, below.size()), below) << round << " " << v;
+            }
+        }
+    }
+}
+
 }  // namespace

@@ -11,6 +11,7 @@
 #include "geometry/values/d3_transform.h"
 #include "database/dictionary/attribute_definitions.h"
 #include "piping/router/objects/router_object.h"
+#include "system/text/name_codes.h"
 
 class RR_BendOrElbow;
 class RR_Branch;
@@ -69,12 +70,50 @@ public:
     int branchEndCount = 0;
 };
 
+// A routing plane (RPLA): a rectangle centred on POS in the owner's frame,
+// its local axes the columns of ORI, Z its normal. Pipes travel along local
+// X, or along Y on an entry or exit plane (PURP PREX). Every answer reads
+// the attributes afresh. Implemented in routing_plane.cpp.
 class RR_RoutingPlane final : public RR_MUVOComponent {
 public:
     explicit RR_RoutingPlane(const DB_Element& element) : RR_MUVOComponent(element) {}
     void concrete() override {}
     bool isRoutingPlane() const override { return true; }
+
+    // The local axes in the owner's frame; false, the outputs untouched,
+    // when ORI cannot be read.
+    bool getOrientation(D3_Vector& x_axis, D3_Vector& y_axis, D3_Vector& z_axis) const;
+    // Owner's frame; the zero vector when ORI cannot be read.
+    D3_Vector getTravelDirection() const;
+    D3_Vector getTravelDirectionWrtWorld() const;
+    D3_Vector getPerpDirWrtWorld() const;
+    // The +X +Y corner and the -X -Y corner; the origin when ORI cannot be read.
+    D3_Point getStartPositionWrtWorld() const;
+    D3_Point getEndPositionWrtWorld() const;
+    bool isTravelPlane() const;
+    // PLPP as stored: ABOV pipes on top, BELO below, else centred; 0 unset.
+    int getPipePlacement() const;
+    // PLWW when it is WF or FF, else WW.
+    int getFlangeAllowanceMode() const;
+    // PLPM when it is WEIG, else NEAR.
+    int getPackingMethod() const;
+    // The side distance a component of another pipe on this plane claims
+    // beside the own component: its flange part by the flange mode plus
+    // its bend rule value.
+    double getSpacingAllowance(const DB_Element& own, const DB_Element& other) const;
 };
+
+// The name codes the plane's settings take.
+namespace routing_plane_codes {
+inline constexpr int kEntryOrExitPurpose = krv::name_code("PREX");
+inline constexpr int kPipesAbove = krv::name_code("ABOV");
+inline constexpr int kPipesBelow = krv::name_code("BELO");
+inline constexpr int kFlangeOtherOnly = krv::name_code("FF");
+inline constexpr int kFlangeDifference = krv::name_code("WF");
+inline constexpr int kFlangeNone = krv::name_code("WW");
+inline constexpr int kWeightedPacking = krv::name_code("WEIG");
+inline constexpr int kDefaultPacking = krv::name_code("NEAR");
+}  // namespace routing_plane_codes
 
 // The branch B that the end of the routed branch hangs on: wraps B's
 // element and keeps the routed branch's.

@@ -330,14 +330,14 @@ TEST_F(GenericSectionsOnAbc, SolidsLinesMitresAndFailures) {
               "mirrored, turned 0 (0 0)-(200 100) top 0 origin (-50 -100)\n"
               // Each pass of the build meets the fold; the section is drawn
               // by its centre lines and leaves nothing behind.
-              "Two spine segments of =8193/226 meet at less than 5 degrees\n"
+              "Two spine segments of =8193/241 meet at less than 5 degrees\n"
               "!!! setMitrePlanes, ierr = 1\n"
-              "Two spine segments of =8193/226 meet at less than 5 degrees\n"
+              "Two spine segments of =8193/241 meet at less than 5 degrees\n"
               "!!! setMitrePlanes, ierr = 1\n"
               "/FOLD 4 10{39 39}\n"
               "--- traced\n"
               "--- untraced fold 1\n"
-              "A spine curve of =8193/231 has no spine point before and after it\n"
+              "A spine curve of =8193/246 has no spine point before and after it\n"
               "/TWOCURVES 0 0\n"
               "--- end\n");
 }
