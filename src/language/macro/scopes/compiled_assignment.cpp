@@ -251,7 +251,9 @@ std::unique_ptr<ZEKCompiledAssignment> ZEKCompiledAssignment::compile(std::strin
 
 bool ZEKCompiledAssignment::read_slot(Slot& slot, ZEKVariable*& variable) {
     ZEKLocalVariableStore& store = zek_current_store();
-    variable = slot.token != 0 ? store.variableOfToken(slot.token) : nullptr;
+    // Only the named locals of this store: a restore of globals may have
+    // renumbered the local, and its old token may now be a global's.
+    variable = slot.token != 0 ? store.namedOfToken(slot.token) : nullptr;
     if (variable == nullptr) {
         // Made again or never found: looked for by its name once more.
         variable = store.variableOfName(slot.name, false);
