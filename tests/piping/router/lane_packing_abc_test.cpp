@@ -199,22 +199,10 @@ protected:
     void SetUp() override { set_up_with_edits({{"abc001.txt", with_lane_site}}); }
 };
 
-// The report of a fixed component's clashing slot by its number and
-// element: its text is the message file's.
-std::string with_reports_by_number(const std::string& text) {
-    std::istringstream lines(text);
-    std::string kept;
-    for (std::string line; std::getline(lines, line);) {
-        if (line.rfind("(61,841) ", 0) == 0) line = line.substr(0, line.find(' ', line.find(' ', 9) + 1));
-        kept += line + "\n";
-    }
-    return kept;
-}
-
 TEST_F(LanePackingOnAbc, ThePlanesOccupantsFreeGapsAndMovesClearOfClashes) {
     const Outcome outcome = check_on_design(lane_checks);
     ASSERT_EQ(outcome.status, 0) << outcome.out << outcome.err;
-    EXPECT_EQ(with_reports_by_number(without_parameter_notes(checks_of(outcome.out))),
+    EXPECT_EQ(without_parameter_notes(checks_of(outcome.out)),
               "--- checks\n"
               "box 1 at 1250..1350 1 elbow 1 valve of another pipe found 1 taken 0 own valve 0\n"
               "outside the range taken 1\n"
@@ -223,7 +211,7 @@ TEST_F(LanePackingOnAbc, ThePlanesOccupantsFreeGapsAndMovesClearOfClashes) {
               "narrow range placed 0 stays 1\n"
               "(61,811) Weighted packing is not used on the entry or exit plane RPLA /LPW\n"
               "weighted centred 1 entry plane from its base 1\n"
-              "(61,841) VALV /LR-V2\n"
+              "(61,841) The slot for the fixed component VALV /LR-V2 clashes on its routing plane\n"
               "fixed lane placed 1 at the component 1\n"
               "in line with the point 1 pushed to two bends 1\n"
               "moves 11111111101 count 1 lane past the clash 1\n"

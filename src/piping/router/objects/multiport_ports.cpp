@@ -2,7 +2,7 @@
 // whether the tee can be a routing target of its own. Both build the
 // connected branch's constraint list, whose tees may in turn build their
 // connected branches' lists; a chain that comes back to a branch already
-// being built is cut with message 841, so tees joined in a ring cannot
+// being built is cut with message 842, so tees joined in a ring cannot
 // recurse without end.
 #include <array>
 #include <cmath>
@@ -31,7 +31,7 @@ constexpr int kPortFromOtherTee = 4;
 constexpr int kPortIsConnectedTail = 5;
 constexpr int kPortIsConnectedHead = 6;
 constexpr int kListBuilt = 11;
-constexpr int kTeeRing = 841;
+constexpr int kTeeRing = 842;
 constexpr int kBranchPortNumber = 3;
 // No real plant nests tees this deep; a chain this long is taken as a ring.
 constexpr int kLongestTeeChain = 64;
