@@ -155,12 +155,7 @@ void RR_PlaneConstraint::reserveFixedComponentLane(RR_PipingComponent* component
 }
 
 void RR_PlaneConstraint::buildOccupancy() {
-    const double h = getLaneHalfWidth();
-    const D3_Vector& n = acrossDirection;
     const D3_Vector& t = travelDirection;
-    const DB_Element branch = branchPtr->element();
-    const D3_Transform to_world = branchPtr->getWorldTransform();
-    const D3_Transform to_branch = to_world.inverse();
 
     // Components fixed on a travel plane hold the lane and the slot's ends.
     if (auto* travel = dynamic_cast<RR_TravelPlaneConstraint*>(this);
@@ -183,6 +178,14 @@ void RR_PlaneConstraint::buildOccupancy() {
         }
         return;
     }
+
+    // The half width tries a flange and an elbow on the model, so it is
+    // only worked out where the free lane is packed.
+    const double h = getLaneHalfWidth();
+    const D3_Vector& n = acrossDirection;
+    const DB_Element branch = branchPtr->element();
+    const D3_Transform to_world = branchPtr->getWorldTransform();
+    const D3_Transform to_branch = to_world.inverse();
 
     const D3_Point first_corner =
         D3_Point() + along_axis(levelPoint) + along_axis(laneBase) - n * h + along_axis(placedSlotStart);
