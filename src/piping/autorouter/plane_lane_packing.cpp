@@ -3,7 +3,6 @@
 // the stretches the neighbouring constraints need for their bends.
 #include <cmath>
 #include <limits>
-#include <memory>
 
 #include "piping/autorouter/branch.h"
 #include "piping/autorouter/lane_search.h"
@@ -13,6 +12,7 @@
 #include "piping/router/objects/router_components.h"
 #include "piping/router/services/database_services.h"
 #include "piping/router/services/rule_services.h"
+#include "piping/router/services/trial_component.h"
 #include "system/text/name_codes.h"
 
 namespace {
@@ -90,11 +90,8 @@ bool RR_PlaneConstraint::getCentreRule() {
     if (branchPtr == nullptr) return true;
     // Nothing of the branch stands on the plane yet: ask the rule of the
     // elbow the branch would make.
-    std::unique_ptr<RR_BendOrElbow> trial(rr_createBendOrElbow(0, *branchPtr));
-    if (trial == nullptr) return true;
-    const bool holds = trial->testRule(kCentreRule);
-    trial->deleteElement();
-    return holds;
+    const RR_TrialComponent<RR_BendOrElbow> trial(rr_createBendOrElbow(0, *branchPtr));
+    return !trial || trial->testRule(kCentreRule);
 }
 
 namespace {
