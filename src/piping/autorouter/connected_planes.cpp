@@ -239,7 +239,10 @@ void RR_ConnectedPlanes::placeSideBySide() {
         // Planes beside each other: the slot starts as far past the turn
         // as the lane lies from the edge nearest the other plane, so that
         // the pipes turning across do not cross. Planes in line share that
-        // edge's place and keep the slot start they were given.
+        // edge's place and keep the slot start they were given. The turn
+        // normal is taken for either, since a pair in line starts the
+        // repeat that the side-by-side pair after it keeps the normal of.
+        const D3_Vector turn_normal = getTurnNormal();
         const D3_Vector beside = c_min - n->acrossMin;
         if (!krv::rr_isZeroVector(beside)) {
             const D3_Vector tn = signedTravel(*n);
@@ -255,7 +258,7 @@ void RR_ConnectedPlanes::placeSideBySide() {
                 t2 = o + tc * width;
             }
             const D3_Vector w = beside.unit();
-            const bool positive = tn.cross(w).dot(getTurnNormal()) > 0.0;
+            const bool positive = tn.cross(w).dot(turn_normal) > 0.0;
             const D3_Point edge = positive ? n->getExitEndFor(w) : n->getEntryEndFor(w);
             const D3_Point base = positive ? o : t2;
             const D3_Vector u = positive ? tn : -tn;

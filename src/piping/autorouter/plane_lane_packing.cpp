@@ -3,7 +3,6 @@
 // the stretches the neighbouring constraints need for their bends.
 #include <cmath>
 #include <limits>
-#include <memory>
 
 #include "piping/autorouter/branch.h"
 #include "piping/autorouter/lane_search.h"
@@ -13,6 +12,7 @@
 #include "piping/router/objects/router_components.h"
 #include "piping/router/services/database_services.h"
 #include "piping/router/services/rule_services.h"
+#include "piping/router/services/trial_component.h"
 #include "system/text/name_codes.h"
 
 namespace {
@@ -90,11 +90,8 @@ bool RR_PlaneConstraint::getCentreRule() {
     if (branchPtr == nullptr) return true;
     // Nothing of the branch stands on the plane yet: ask the rule of the
     // elbow the branch would make.
-    std::unique_ptr<RR_BendOrElbow> trial(rr_createBendOrElbow(0, *branchPtr));
-    if (trial == nullptr) return true;
-    const bool holds = trial->testRule(kCentreRule);
-    trial->deleteElement();
-    return holds;
+    const RR_TrialComponent<RR_BendOrElbow> trial(rr_createBendOrElbow(0, *branchPtr));
+    return !trial || trial->testRule(kCentreRule);
 }
 
 namespace {
@@ -155,12 +152,7 @@ void RR_PlaneConstraint::reserveFixedComponentLane(RR_PipingComponent* component
 }
 
 void RR_PlaneConstraint::buildOccupancy() {
-    const double h = getLaneHalfWidth();
-    const D3_Vector& n = acrossDirection;
     const D3_Vector& t = travelDirection;
-    const DB_Element branch = branchPtr->element();
-    const D3_Transform to_world = branchPtr->getWorldTransform();
-    const D3_Transform to_branch = to_world.inverse();
 
     // Components fixed on a travel plane hold the lane and the slot's ends.
     if (auto* travel = dynamic_cast<RR_TravelPlaneConstraint*>(this);
@@ -183,6 +175,14 @@ void RR_PlaneConstraint::buildOccupancy() {
         }
         return;
     }
+
+    // The half width tries a flange and an elbow on the model, so it is
+    // only worked out where the free lane is packed.
+    const double h = getLaneHalfWidth();
+    const D3_Vector& n = acrossDirection;
+    const DB_Element branch = branchPtr->element();
+    const D3_Transform to_world = branchPtr->getWorldTransform();
+    const D3_Transform to_branch = to_world.inverse();
 
     const D3_Point first_corner =
         D3_Point() + along_axis(levelPoint) + along_axis(laneBase) - n * h + along_axis(placedSlotStart);

@@ -3,7 +3,6 @@
 // 45-degree bends where two right-angled bends with the minimum tube between
 // do not fit, and its last member when it has no slot end bend.
 #include <cmath>
-#include <memory>
 #include <numbers>
 
 #include "piping/autorouter/branch.h"
@@ -14,6 +13,7 @@
 #include "piping/router/objects/router_components.h"
 #include "piping/router/services/database_services.h"
 #include "piping/router/services/rule_services.h"
+#include "piping/router/services/trial_component.h"
 
 namespace {
 
@@ -23,18 +23,6 @@ constexpr int kUsingFortyFiveDegreeBends = 819;
 constexpr double kTransferAngle = 45.0;
 constexpr double kUntransferredAngle = 90.0;
 constexpr double kNoBendSelection = -1.0;
-
-// A trial elbow is measured and then taken out of the model again, whatever
-// the measurement gave.
-struct TrialTransferElbow {
-    std::unique_ptr<RR_BendOrElbow> elbow;
-    TrialTransferElbow(const TrialTransferElbow&) = delete;
-    TrialTransferElbow& operator=(const TrialTransferElbow&) = delete;
-    explicit TrialTransferElbow(RR_BendOrElbow* made) : elbow(made) {}
-    ~TrialTransferElbow() {
-        if (elbow) elbow->deleteElement();
-    }
-};
 
 DB_Element routing_plane_element(const RR_PlaneConstraint& plane) {
     const RR_RoutingPlane* routing = plane.getRoutingPlane();
@@ -95,13 +83,13 @@ bool RR_TravelPlaneConstraint::canUse45DegreeBend(int side, double& offset, doub
     if (tube + 2.0 * bend <= drop) return false;
     if (drop - 2.0 * bend > 0.0 && rr_getTolerance() > drop - 2.0 * bend) return false;
 
-    const TrialTransferElbow trial(rr_createBendOrElbow(0, *own_bend));
-    if (!trial.elbow) return false;
-    if (!rr_repositionBend(*trial.elbow, D3_Point(), D3_Vector(1, 0, 0), D3_Vector(0, 1, 0), kNoBendSelection))
+    const RR_TrialComponent<RR_BendOrElbow> trial(rr_createBendOrElbow(0, *own_bend));
+    if (!trial) return false;
+    if (!rr_repositionBend(*trial, D3_Point(), D3_Vector(1, 0, 0), D3_Vector(0, 1, 0), kNoBendSelection))
         return false;
-    trial.elbow->putAtt(*ATT_ANGL, angle);
-    if (!trial.elbow->chooseFromSpec()) return false;
-    const double excess = trial.elbow->getArriveLegExcess();
+    trial->putAtt(*ATT_ANGL, angle);
+    if (!trial->chooseFromSpec()) return false;
+    const double excess = trial->getArriveLegExcess();
 
     if (drop < std::sin(kTransferAngle * std::numbers::pi / 180.0) * (excess + bend)) {
         krv::rr_reportMessage(kTransferTooConstricted, "canUse45DegreeBend(): space too constricted to route",

@@ -209,6 +209,29 @@ int cp_side_by_side_checks() {
     return 0;
 }
 
+// A run of three planes: the second in line with the first, the third
+// beside the second and running back. The in-line pair sets the turn
+// normal that the side-by-side pair after it, classified alike, keeps.
+int cp_in_line_then_beside_checks() {
+    put_line("--- checks");
+    const D3_Vector x(1, 0, 0);
+    const D3_Vector y(0, 1, 0);
+    CpRun run({-1000, 300, kLevel}, {-1000, 1800, kLevel});
+    run.add("/CP-A").lay({0, 0, kLevel}, x, 4000, y, 1000).laneAt(300);
+    CpPlane& second = run.add("/CP-B").lay({5000, 0, kLevel}, x, 4000, y, 1000);
+    CpPlane& third = run.add("/CP-A").lay({9000, 1500, kLevel}, -x, 4000, y, 1000);
+    RR_ConnectedPlanes group = run.group();
+    for (CpPlane* plane : {&second, &third}) {
+        group.setCurrent(plane);
+        group.processPair();
+        put_line("code " + std::to_string(group.getCurrentCode()) + " repeats " +
+                 std::to_string(group.getRepeatCount()) + " side " + std::to_string(group.getTurnSide()) + ": " +
+                 cp_lane(*plane));
+    }
+    put_line("--- end");
+    return 0;
+}
+
 int cp_turn_checks() {
     put_line("--- checks");
     RTSWRD(kRouterReportKey, kRouterReportsOn);
@@ -399,6 +422,20 @@ TEST_F(ConnectedPlanesOnAbc, PlanesSideBySideOrInLineCarryTheLaneFromTheSharedEd
               "in line, narrower: lane 0 300 0 slot start 5000 0 0 placed 1\n"
               "beside: lane 0 1800 0 slot start 4700 0 0 placed 1\n"
               "higher: lane 0 0 0 slot start 5000 0 0 placed 1\n"
+              "--- end\n")
+        << outcome.err;
+}
+
+TEST_F(ConnectedPlanesOnAbc, ASideBySidePairAfterOneInLineKeepsTheTurnNormalOfThatPair) {
+    const Outcome outcome = check_on_design(cp_in_line_then_beside_checks);
+    ASSERT_EQ(outcome.status, 0) << outcome.out << outcome.err;
+    // The head lies behind the first plane (side 2), which turns the
+    // normal up: the third plane's slot starts at the second's end, 700
+    // (the lane's distance from the facing edge) on past it.
+    EXPECT_EQ(without_parameter_notes(checks_of(outcome.out)),
+              "--- checks\n"
+              "code 12 repeats 0 side 2: lane 0 300 0 slot start 5000 0 0\n"
+              "code 12 repeats 1 side 2: lane 0 1800 0 slot start 9700 0 0\n"
               "--- end\n")
         << outcome.err;
 }

@@ -20,6 +20,7 @@
 #include "piping/router/services/database_services.h"
 #include "piping/router/services/routine_words.h"
 #include "piping/router/services/rule_services.h"
+#include "piping/router/services/trial_component.h"
 #include "system/text/name_codes.h"
 
 namespace {
@@ -33,16 +34,7 @@ constexpr int32_t kFlangeWidthRule = krv::name_code("FLWD");
 constexpr int32_t kBendRule = krv::name_code("BNDR");
 constexpr int kNegativeWidthMessage = 831;
 
-// A trial component, its element deleted with it.
-struct Trial {
-    std::unique_ptr<RR_PipingComponent> component;
-    Trial() = default;
-    Trial(Trial&&) = default;
-    Trial& operator=(Trial&&) = delete;
-    ~Trial() {
-        if (component) component->deleteElement();
-    }
-};
+using Trial = RR_TrialComponent<RR_PipingComponent>;
 
 // A flange after the element, or a branch's first member.
 Trial trial_flange(const DB_Element& next_to) {
@@ -55,8 +47,8 @@ Trial trial_flange(const DB_Element& next_to) {
     krv::db_clear_error();
     if (status != 0 || (made[0] == 0 && made[1] == 0)) return trial;
     const DB_Element flange(DB_Ref(made[0], made[1]));
-    trial.component.reset(RRconstructPipingComponentForRouter(flange));
-    if (!trial.component) {
+    trial.reset(RRconstructPipingComponentForRouter(flange));
+    if (!trial) {
         int32_t deleted = 0;
         krv::RODELE(made, deleted);
     }
@@ -87,18 +79,18 @@ double rr_getFlangeOffset(const RR_PipingComponent* component, const RR_Branch* 
                                                     : DB_Element();
     if (next_to.isNull()) return 0.0;
     const Trial trial = trial_flange(next_to);
-    if (!trial.component || !rr_chooseFromSpec(*trial.component)) return 0.0;
+    if (!trial || !rr_chooseFromSpec(*trial)) return 0.0;
     double value = 0.0;
-    return rule_value(*trial.component, kFlangeOffsetRule, value) ? std::fabs(value) : 0.0;
+    return rule_value(*trial, kFlangeOffsetRule, value) ? std::fabs(value) : 0.0;
 }
 
 double rr_getFlangeWidth(const DB_Element& given) {
     const DB_Element element = without_tube(given);
     if (element.isNull() || !element->isValid()) return 0.0;
     const Trial trial = trial_flange(element);
-    if (!trial.component || !rr_chooseFromSpec(*trial.component)) return 0.0;
+    if (!trial || !rr_chooseFromSpec(*trial)) return 0.0;
     double value = 0.0;
-    if (!rule_value(*trial.component, kFlangeWidthRule, value)) return 0.0;
+    if (!rule_value(*trial, kFlangeWidthRule, value)) return 0.0;
     if (value >= 0.0) return value;
     krv::rr_reportInfo(kNegativeWidthMessage, "rr_getFlangeWidth(): negative flange width", element, DB_Element());
     return 0.0;
@@ -115,7 +107,7 @@ double rr_getBendRuleValue(const DB_Element& given) {
     const std::unique_ptr<RR_Branch> branch(RRconstructBranchForRouter(element));
     if (!branch) return 0.0;
     Trial trial;
-    trial.component.reset(rr_createBendOrElbow(0, *branch));
-    if (!trial.component || !rr_chooseFromSpec(*trial.component)) return 0.0;
-    return rule_value(*trial.component, kBendRule, value) ? std::fabs(value) : 0.0;
+    trial.reset(rr_createBendOrElbow(0, *branch));
+    if (!trial || !rr_chooseFromSpec(*trial)) return 0.0;
+    return rule_value(*trial, kBendRule, value) ? std::fabs(value) : 0.0;
 }
