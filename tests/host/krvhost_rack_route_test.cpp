@@ -1,8 +1,9 @@
 // ROUTE typed into the router sub-mode on the sample's rack pipe /RACKR,
 // whose three DN100 branches come down south of the rack /RACKG1 and end
-// below it to the north, each constrained to the rack: every branch enters
-// by the rack's entry plane at U 5800, runs east along the travel plane at
-// U 5000 in a lane of its own, and leaves by the exit plane at U 4200. The
+// below it to the north, each constrained to the rack: ROUTE prints no
+// error, every leg runs along an axis, and every branch enters by the
+// rack's entry plane at U 5800, runs east along the travel plane at U 5000
+// in a lane of its own, and leaves by the exit plane at U 4200. The
 // lanes are spaced by the pipes' outside diameter and the pipe gap, on the
 // gap unit's grid from the plane's edge: the first pipe on the empty plane
 // lies on its lane base, the plane's edge. A second session reads the same.
@@ -31,9 +32,9 @@ struct Branch {
 
 // As the sample has them, in world co-ordinates.
 const std::array<Branch, 3> kBranches{{
-    {"/RACKR/B1", {-2500, 29200, 6000}, {1500, 30800, 3000}},
-    {"/RACKR/B2", {-2000, 29200, 6000}, {2000, 30800, 3000}},
-    {"/RACKR/B3", {-1500, 29200, 6000}, {2500, 30800, 3000}},
+    {"/RACKR/B1", {-2500, 28500, 6000}, {1500, 30800, 3000}},
+    {"/RACKR/B2", {-2000, 28500, 6000}, {2000, 30800, 3000}},
+    {"/RACKR/B3", {-1500, 28500, 6000}, {2500, 30800, 3000}},
 }};
 
 // The rack's planes: levels, and the travel plane's south edge.
@@ -103,6 +104,37 @@ int leg_along(const std::vector<Point>& corners, std::size_t axis, double level,
     return -1;
 }
 
+// The legs between corners that are not parallel to an axis.
+std::vector<std::size_t> off_axis_legs(const std::vector<Point>& corners) {
+    std::vector<std::size_t> legs;
+    for (std::size_t leg = 0; leg + 1 < corners.size(); ++leg) {
+        int changed = 0;
+        for (std::size_t axis = 0; axis < 3; ++axis)
+            if (!near(corners[leg][axis], corners[leg + 1][axis])) ++changed;
+        if (changed > 1) legs.push_back(leg);
+    }
+    return legs;
+}
+
+// The lines the command printed that tell of a connection or a route that
+// could not be made: the connection operations' refusals (7, n), and the
+// router's 734 (no connection components), 750 and 817 (space too
+// constricted).
+std::vector<std::string> route_errors(const std::string& out, const std::string& command) {
+    static const std::regex error(R"(^\((7,[0-9]+|[0-9]+,(734|750|817))\).*)");
+    const std::string typed = "* " + command + "\n";
+    const std::size_t at = out.find(typed);
+    if (at == std::string::npos) return {"<" + command + " not typed>"};
+    const std::size_t from = at + typed.size();
+    const std::string printed = out.substr(from, out.find("\n* ", from) - from);
+    std::vector<std::string> found;
+    const std::regex line_end("\n");
+    for (auto it = std::sregex_token_iterator(printed.begin(), printed.end(), line_end, -1);
+         it != std::sregex_token_iterator(); ++it)
+        if (std::regex_match(it->str(), error)) found.push_back(it->str());
+    return found;
+}
+
 std::string corners_text(const std::vector<Point>& corners) {
     std::string text;
     for (const Point& p : corners)
@@ -116,11 +148,13 @@ TEST(RackRouteOnTheSample, TheBranchesRunSideBySideInLanesOfTheTravelPlane) {
     const HostRun first =
         run_on_design(project, "ROUTER\n" + kSettings + "ROUTE /RACKR\nEXIT\nSAVEWORK\n" + walks() + "FINISH\n");
     ASSERT_EQ(first.status, 0) << first.err;
+    EXPECT_EQ(route_errors(first.out, "ROUTE /RACKR"), std::vector<std::string>{}) << first.out;
 
     std::vector<double> lanes;
     for (const Branch& branch : kBranches) {
         const std::vector<Point> corners = corners_of(rack_members_in(first.out, branch), branch);
         SCOPED_TRACE(std::string(branch.name) + ": " + corners_text(corners));
+        EXPECT_EQ(off_axis_legs(corners), std::vector<std::size_t>{});
         // The pipes lie centred on the plane surfaces: along north on the
         // entry plane, east on the travel plane, north on the exit plane.
         const int entry = leg_along(corners, 1, kEntryLevel);
@@ -161,7 +195,9 @@ TEST(RackRouteOnTheSample, AComponentOnTheRackIsPlacedOnTheTravelLeg) {
                                                    kSettings + "ROUTE /RACKR/B1\nEXIT\n" + walk_of(branch) +
                                                    "FINISH\n");
     ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(route_errors(run.out, "ROUTE /RACKR/B1"), std::vector<std::string>{}) << run.out;
     const std::vector<Point> corners = corners_of(rack_members_in(run.out, branch), branch);
+    EXPECT_EQ(off_axis_legs(corners), std::vector<std::size_t>{}) << corners_text(corners);
     const int travel = leg_along(corners, 0, kTravelLevel);
     ASSERT_GE(travel, 0) << run.out;
     // The leg's last point before it turns down is its slot end bend.
