@@ -120,14 +120,23 @@ int rack_checks() {
         put_line(std::string("with ") + second + " " + std::to_string(expanded) + ": " + list_text(branch));
     }
     {
-        // The exit plane starts after the rack's last component.
-        RR_Branch branch(named("/JP/B1"));
+        // The rack ends at a valve whose component constraint runs on to the
+        // elbow: the exit plane starts after the elbow, not the valve.
+        RR_Branch branch(named("/JP/B2"));
         RR_PipingComponent* valve = next_piping_member(branch, nullptr);
-        list_racks(branch, {rack_of(branch, "/JA", valve)});
-        branch.expandRacks();
-        RR_RouteConstraint* exit = branch.getTailConstraintPtr()->getPrevious();
-        put_line("exit after the valve " +
-                 std::to_string(static_cast<RR_UserConstraint*>(exit)->getAfterComponent() == valve));
+        RR_PipingComponent* elbow = next_piping_member(branch, valve);
+        (new RR_HeadConstraint(&branch))->appendToBranch(&branch);
+        rack_of(branch, "/JA", valve)->appendToBranch(&branch);
+        auto* held = new RR_ComponentConstraint(valve);
+        held->setLastComponentPtr(elbow);
+        held->appendToBranch(&branch);
+        (new RR_TailConstraint(&branch))->appendToBranch(&branch);
+        const bool expanded = branch.expandRacks();
+        RR_PipingComponent* after = nullptr;
+        for (RR_RouteConstraint* c = branch.getHeadConstraintPtr(); c != nullptr; c = c->getNext())
+            if (c->isExitPlane()) after = static_cast<RR_UserConstraint*>(c)->getAfterComponent();
+        put_line("expanded " + std::to_string(expanded) + " exit after the elbow " + std::to_string(after == elbow) +
+                 " after the valve " + std::to_string(after == valve));
     }
     put_line("--- end");
     return 0;
@@ -268,7 +277,7 @@ TEST_F(BranchRacksOnAbc, RacksExpandJoinAtRightAnglesAndDropTheSecondOtherwise) 
               "with /JD 1: " + first_rack +
               "(61,764) Pipe-racks are not orthogonal.\n"
               "with /JC 1: " + first_rack +
-              "exit after the valve 1\n"
+              "expanded 1 exit after the elbow 1 after the valve 0\n"
               "--- end\n")
         << outcome.err;
 }
