@@ -52,7 +52,10 @@ std::string with_rack_join_site(const std::string& model) {
            "                BRAN /JP/B2  PSPE /A1  HPOS (-5000 0 5000)  HDIR (1 0 0)  HBOR 50  LHEA true  HSTU /A1-TUBE-50\n"
            "                    VALV /JV2  POS (-2000 0 5000)  ORI (0 0 0)  SPRE /A1-VALV-50  LSTU /A1-TUBE-50\n"
            "                    ELBO /JE1  POS (0 0 5000)  ORI (0 0 0)  ANGL 90  SPRE /A1-ELBO-50-SR  LSTU /A1-TUBE-50\n"
-           "                    VALV /JV3  POS (2000 0 5000)  ORI (0 0 0)  SPRE /A1-VALV-50  LSTU /A1-TUBE-50\n";
+           "                    VALV /JV3  POS (2000 0 5000)  ORI (0 0 0)  SPRE /A1-VALV-50  LSTU /A1-TUBE-50\n"
+           "                BRAN /JP/B3  PSPE /A1  HPOS (-3000 0 5000)  HDIR (1 0 0)  HBOR 50  LHEA true  HSTU /A1-TUBE-50\n"
+           "                    VALV /JV4  POS (-2000 0 5000)  ORI (0 0 0)  SPRE /A1-VALV-50  LSTU /A1-TUBE-50\n"
+           "                    ELBO /JE2  POS (0 0 5000)  ORI (0 0 0)  ANGL 90  SPRE /A1-ELBO-50-SR  LSTU /A1-TUBE-50\n";
 }
 
 std::string routing_plane_name(RR_PlaneConstraint& plane) {
@@ -258,6 +261,27 @@ int travel_component_checks() {
     return 0;
 }
 
+int plane_run_checks() {
+    put_line("--- checks");
+    {
+        // A free tail at a plane's own end bend moves back off the bend, and
+        // the plane no longer holds the turn it leaves by.
+        RR_Branch branch(named("/JP/B3"));
+        RR_PipingComponent* valve = next_piping_member(branch, nullptr);
+        auto* bend = static_cast<RR_BendOrElbow*>(next_piping_member(branch, valve));
+        bend->isConstraintBend = true;
+        (new RR_HeadConstraint(&branch))->appendToBranch(&branch);
+        auto* plane = static_cast<RR_PlaneConstraint*>(
+            rr_makePlaneConstraint(rack_routing_plane("/JA-EX"), valve, bend, 0, branch, false));
+        plane->appendToBranch(&branch);
+        const bool fixed = plane->isLeaveTurnFixed();
+        branch.setTailFromLastComponent();
+        put_line("leave turn fixed " + std::to_string(fixed) + std::to_string(plane->isLeaveTurnFixed()));
+    }
+    put_line("--- end");
+    return 0;
+}
+
 class BranchRacksOnAbc : public ProjectCommands {
 protected:
     void SetUp() override { set_up_with_edits({{"abc001.txt", with_rack_join_site}}); }
@@ -315,6 +339,16 @@ TEST_F(BranchRacksOnAbc, ComponentsOnATravelPlaneMustLieInLineOnIt) {
               "valve alone 1 locked 1\n"
               "(61,825) Found non-inline component on a plane\n"
               "fixed bend 0\n"
+              "--- end\n")
+        << outcome.err;
+}
+
+TEST_F(BranchRacksOnAbc, ATailOnAPlanesEndBendFreesTheTurn) {
+    const Outcome outcome = check_on_design(plane_run_checks);
+    ASSERT_EQ(outcome.status, 0) << outcome.out << outcome.err;
+    EXPECT_EQ(without_parameter_notes(checks_of(outcome.out)),
+              "--- checks\n"
+              "leave turn fixed 10\n"
               "--- end\n")
         << outcome.err;
 }
