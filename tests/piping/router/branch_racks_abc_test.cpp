@@ -264,6 +264,22 @@ int travel_component_checks() {
 int plane_run_checks() {
     put_line("--- checks");
     {
+        // A travel plane without slot bends that starts after the first
+        // valve places the members after that valve only.
+        RR_Branch branch(named("/JP/B2"));
+        RR_PipingComponent* valve = next_piping_member(branch, nullptr);
+        RR_PipingComponent* elbow = next_piping_member(branch, valve);
+        RR_PipingComponent* last = next_piping_member(branch, elbow);
+        (new RR_HeadConstraint(&branch))->appendToBranch(&branch);
+        rr_makeTravelPlaneConstraint(rack_routing_plane("/JA-T"), valve, last, 0, branch, false, false)
+            ->appendToBranch(&branch);
+        (new RR_TailConstraint(&branch))->appendToBranch(&branch);
+        // Unpositioned, the valve would be placed by any run that took it in.
+        valve->unposition();
+        branch.placePlaneComponents();
+        put_line("valve before the plane placed " + std::to_string(valve->isPositioned()));
+    }
+    {
         // A free tail at a plane's own end bend moves back off the bend, and
         // the plane no longer holds the turn it leaves by.
         RR_Branch branch(named("/JP/B3"));
@@ -343,11 +359,12 @@ TEST_F(BranchRacksOnAbc, ComponentsOnATravelPlaneMustLieInLineOnIt) {
         << outcome.err;
 }
 
-TEST_F(BranchRacksOnAbc, ATailOnAPlanesEndBendFreesTheTurn) {
+TEST_F(BranchRacksOnAbc, PlaneRunsStartAfterThePlanesComponentAndATailOnItsEndBendFreesTheTurn) {
     const Outcome outcome = check_on_design(plane_run_checks);
     ASSERT_EQ(outcome.status, 0) << outcome.out << outcome.err;
     EXPECT_EQ(without_parameter_notes(checks_of(outcome.out)),
               "--- checks\n"
+              "valve before the plane placed 0\n"
               "leave turn fixed 10\n"
               "--- end\n")
         << outcome.err;
