@@ -9,6 +9,7 @@
 #include "database/dictionary/attribute_definitions.h"
 #include "database/dictionary/element_types.h"
 #include "piping/autorouter/branch.h"
+#include "piping/autorouter/branch_member_steps.h"
 #include "piping/autorouter/component_constraint.h"
 #include "piping/autorouter/end_constraints.h"
 #include "piping/autorouter/multiport_constraint.h"
@@ -34,12 +35,6 @@ constexpr int kMinorOrientationRule = 837148;
 constexpr int kPortFromConnectedEnd = 0;
 constexpr int kPortIsConnectedTail = 5;
 constexpr int kPortIsConnectedHead = 6;
-
-RR_PipingComponent* next_member_component(const RR_Branch& branch, const RR_PipingComponent* current) {
-    DB_RouterObject* next = current == nullptr ? branch.firstMemberObject() : current->nextObject();
-    while (next != nullptr && !next->isPipingComponent()) next = next->nextObject();
-    return static_cast<RR_PipingComponent*>(next);
-}
 
 RR_UserConstraint* as_user_constraint(RR_RouteConstraint* constraint) {
     return constraint != nullptr && constraint->isUserConstraint() ? static_cast<RR_UserConstraint*>(constraint)
@@ -77,8 +72,8 @@ RR_UserConstraint* RR_Branch::takeConstraintAfter(const RR_PipingComponent* comp
 
 void RR_Branch::discardConstraint(RR_RouteConstraint* constraint) {
     if (constraint == nullptr) return;
-    for (RR_PipingComponent* member = next_member_component(*this, nullptr); member != nullptr;
-         member = next_member_component(*this, member)) {
+    for (RR_PipingComponent* member = krv::next_piping_member(*this, nullptr); member != nullptr;
+         member = krv::next_piping_member(*this, member)) {
         if (static_cast<RR_RouteConstraint*>(member->planeConstraint) == constraint) member->planeConstraint = nullptr;
         if (static_cast<RR_RouteConstraint*>(member->rackConstraint) == constraint) member->rackConstraint = nullptr;
     }
@@ -99,8 +94,8 @@ bool RR_Branch::lockComponentsOnRacksAndPlanes(const std::deque<RR_UserConstrain
             return false;
         }
         if (last == after) continue;
-        for (RR_PipingComponent* member = next_member_component(*this, after); member != nullptr;
-             member = next_member_component(*this, member)) {
+        for (RR_PipingComponent* member = krv::next_piping_member(*this, after); member != nullptr;
+             member = krv::next_piping_member(*this, member)) {
             const bool locked = rack ? member->lockOnRack(static_cast<RR_RackConstraint*>(constraint))
                                      : member->lockOnPlane(static_cast<RR_PlaneConstraint*>(constraint));
             if (!locked) return false;
@@ -210,14 +205,15 @@ int RR_Branch::createConstraintList(RR_PipingComponent* headLimit, RR_PipingComp
                 delete pending;
             } else if (taken->getEndAfterComponent() != current) {
                 for (RR_UserConstraint* other : user)
-                    if (other->getAfterComponent() == current) other->updateAfterComponent(taken->getEndAfterComponent());
+                    if (other->getAfterComponent() == current)
+                        other->updateAfterComponent(taken->getEndAfterComponent());
             }
             taken->appendToBranch(this);
             pending = nullptr;
             previous_fixed = nullptr;
             last = taken;
         }
-        current = next_member_component(*this, current);
+        current = krv::next_piping_member(*this, current);
         if (headLimit != nullptr && current == headLimit) inside = true;
     } while ((tail == nullptr || last != tail) && current != nullptr);
     // What the walk left goes; so does an end constraint it never linked.
@@ -249,8 +245,8 @@ void RR_Branch::matchHeadConstraintComponent() {
     if (work_point == nullptr || user == nullptr) return;
     const RR_PipingComponent* anchor = user->getAfterComponent();
     bool before = anchor == nullptr;
-    RR_PipingComponent* member = next_member_component(*this, nullptr);
-    for (; member != nullptr && member != work_point; member = next_member_component(*this, member))
+    RR_PipingComponent* member = krv::next_piping_member(*this, nullptr);
+    for (; member != nullptr && member != work_point; member = krv::next_piping_member(*this, member))
         if (member == anchor) before = true;
     if (member == nullptr) {
         krv::rr_reportMessageInt(kConstraintOffBranch, "Constraint refers to component which cannot be found on Branch",
@@ -263,7 +259,7 @@ void RR_Branch::matchHeadConstraintComponent() {
 }
 
 void RR_Branch::matchConstraintComponents() {
-    RR_PipingComponent* walk_from = next_member_component(*this, nullptr);
+    RR_PipingComponent* walk_from = krv::next_piping_member(*this, nullptr);
     for (RR_RouteConstraint* constraint = head_constraint_ptr_; constraint != nullptr;
          constraint = constraint->getNext()) {
         if (constraint->getComponentPtr() == nullptr) continue;
@@ -273,7 +269,7 @@ void RR_Branch::matchConstraintComponents() {
             const RR_PipingComponent* anchor = user->getAfterComponent();
             bool inside = false;
             RR_PipingComponent* member = walk_from;
-            for (; member != nullptr && member != stretch_end; member = next_member_component(*this, member))
+            for (; member != nullptr && member != stretch_end; member = krv::next_piping_member(*this, member))
                 if (member == anchor) inside = true;
             if (member == nullptr) {
                 krv::rr_reportMessageInt(kConstraintOffBranch,
@@ -287,7 +283,7 @@ void RR_Branch::matchConstraintComponents() {
             }
             for (; user != nullptr && user->getAfterComponent() == anchor; user = as_user_constraint(user->getNext())) {
                 user->updateAfterComponent(stretch_end);
-                if (user->isTailConstraint()) user->setFirstComponentPtr(next_member_component(*this, stretch_end));
+                if (user->isTailConstraint()) user->setFirstComponentPtr(krv::next_piping_member(*this, stretch_end));
             }
         }
     }

@@ -2,6 +2,7 @@
 // positions come from a component, are locked by the user or are free.
 #include "database/dictionary/attribute_definitions.h"
 #include "piping/autorouter/branch.h"
+#include "piping/autorouter/plane_constraint.h"
 #include "piping/autorouter/report_output.h"
 #include "piping/autorouter/route_constraint.h"
 #include "piping/router/objects/connection_ends.h"
@@ -225,8 +226,12 @@ void RR_Branch::setTailFromLastComponent() {
     bool direction_written = false;
     if (last->isBendOrElbow() && static_cast<RR_BendOrElbow*>(last)->isConstraintBend) {
         RR_RouteConstraint* final_constraint = tail_constraint_ptr_;
-        if (final_constraint != nullptr && final_constraint->isPlaneConstraint())
+        if (final_constraint != nullptr && final_constraint->isPlaneConstraint()) {
             position = position - direction * final_constraint->getArriveMinBendLength();
+            // The tail now stands where the bend would turn off the plane:
+            // that turn is no longer the plane's to hold.
+            static_cast<RR_PlaneConstraint*>(final_constraint)->clearLeaveTurnFixed();
+        }
         direction_written = true;
     }
     if (!direction_written) setTailDirection(-direction);

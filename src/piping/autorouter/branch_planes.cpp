@@ -206,6 +206,10 @@ void RR_Branch::placeComponentsOnPlane(RR_TravelPlaneConstraint& plane) {
         }
     }
 
+    // Without a start bend the run starts at the plane's own start, as the
+    // checks of its components do.
+    if (start == nullptr) start = plane.getAfterComponent();
+
     // Taken before any is placed: placing inserts connection components.
     std::vector<RR_PipingComponent*> on_plane;
     RR_PipingComponent* const last = plane.getEndAfterComponent();

@@ -35,8 +35,8 @@ RR_PlaneConstraint::RR_PlaneConstraint(RR_RoutingPlane* plane, RR_PipingComponen
     travelDirection = to_owner.applyToVector(routingPlane->getTravelDirectionWrtWorld());
     startCorner = to_owner.apply(routingPlane->getStartPositionWrtWorld());
     endCorner = to_owner.apply(routingPlane->getEndPositionWrtWorld());
-    const int placement = routingPlane->getPipePlacement();
-    if (placement == routing_plane_codes::kPipesAbove || placement == routing_plane_codes::kPipesBelow)
+    pipePlacement = routingPlane->getPipePlacement();
+    if (pipePlacement == routing_plane_codes::kPipesAbove || pipePlacement == routing_plane_codes::kPipesBelow)
         extraPipeOffset = rr_getFlangeOffset(after, &branch);
     arriveOffPlaneDirection = absNormal;
     leaveOffPlaneDirection = absNormal;
@@ -194,17 +194,15 @@ bool RR_PlaneConstraint::isBeyondAlongTravel(const D3_Point& position) const {
 
 D3_Vector RR_PlaneConstraint::getPipeOffset() {
     const double diameter = getLeaveOutsideDiameter();
-    const int placement = routingPlane != nullptr ? routingPlane->getPipePlacement() : 0;
-    if (placement == routing_plane_codes::kPipesBelow) return normal * -(diameter / 2.0 + extraPipeOffset);
-    if (placement == routing_plane_codes::kPipesAbove) return normal * (diameter / 2.0 + extraPipeOffset);
+    if (pipePlacement == routing_plane_codes::kPipesBelow) return normal * -(diameter / 2.0 + extraPipeOffset);
+    if (pipePlacement == routing_plane_codes::kPipesAbove) return normal * (diameter / 2.0 + extraPipeOffset);
     return normal * extraPipeOffset;
 }
 
 D3_Vector RR_PlaneConstraint::getFarSideOffset() {
     const double diameter = getLeaveOutsideDiameter();
-    const int placement = routingPlane != nullptr ? routingPlane->getPipePlacement() : 0;
-    if (placement == routing_plane_codes::kPipesBelow) return normal * -(diameter + extraPipeOffset);
-    if (placement == routing_plane_codes::kPipesAbove) return normal * (diameter + extraPipeOffset);
+    if (pipePlacement == routing_plane_codes::kPipesBelow) return normal * -(diameter + extraPipeOffset);
+    if (pipePlacement == routing_plane_codes::kPipesAbove) return normal * (diameter + extraPipeOffset);
     return normal * (extraPipeOffset + diameter / 2.0);
 }
 

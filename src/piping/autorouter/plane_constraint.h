@@ -216,6 +216,8 @@ protected:
     RR_PipingComponent* slot_start_bend_ptr_ = nullptr;
     RR_PipingComponent* slot_end_bend_ptr_ = nullptr;
     double extraPipeOffset = 0.0;
+    // How pipes sit on the plane, read once: every slot position asks it.
+    int pipePlacement = 0;
     D3_Point levelPoint;
     D3_Point lanePoint;
     D3_Point slotStart;

@@ -11,9 +11,11 @@
 #include "piping/autorouter/plane_projection.h"
 #include "piping/autorouter/report_output.h"
 #include "piping/autorouter/route_geometry.h"
+#include "piping/autorouter/vector_helpers.h"
 #include "piping/router/objects/router_components.h"
 #include "piping/router/services/rule_services.h"
 
+using krv::isParallel;
 using krv::rr_coordinateAlong;
 using krv::rr_pointAlong;
 using krv::rr_vectorsEqual;
@@ -32,8 +34,6 @@ bool is_plane(const RR_RouteConstraint* c) { return c != nullptr && c->isPlaneCo
 
 bool is_travel_plane(const RR_RouteConstraint* c) { return is_plane(c) && c->isTravelPlane(); }
 
-bool parallel(const D3_Vector& a, const D3_Vector& b) { return rr_vectorsEqual(a, b) || rr_vectorsEqual(a, -b); }
-
 D3_Vector absolute(const D3_Vector& v) { return {std::abs(v.x()), std::abs(v.y()), std::abs(v.z())}; }
 
 // R with its co-ordinate along t replaced by value.
@@ -46,8 +46,9 @@ D3_Point with_coordinate(const D3_Point& r, const D3_Vector& t, double value) {
 // that does not overlap this one along travel.
 D3_Point adjusted_reference(const D3_Point& reference, const RR_PlaneConstraint& q, const RR_PlaneConstraint& plane) {
     const D3_Vector& t = plane.getTravelDirection();
-    if (parallel(q.getAbsNormal(), t)) return with_coordinate(reference, t, rr_coordinateAlong(q.getStartCorner(), t));
-    if (!parallel(q.getAbsNormal(), plane.getAbsNormal())) return reference;
+    if (isParallel(q.getAbsNormal(), t))
+        return with_coordinate(reference, t, rr_coordinateAlong(q.getStartCorner(), t));
+    if (!isParallel(q.getAbsNormal(), plane.getAbsNormal())) return reference;
     const double q1 = rr_coordinateAlong(q.getStartCorner(), t);
     const double q2 = rr_coordinateAlong(q.getEndCorner(), t);
     const double s1 =
@@ -58,12 +59,6 @@ D3_Point adjusted_reference(const D3_Point& reference, const RR_PlaneConstraint&
     return reference;
 }
 
-// The part of d along the normal, as a unit vector; the normal itself when
-// d has none.
-D3_Vector off_plane(const D3_Vector& d, const D3_Vector& normal) {
-    const D3_Vector part = normal * d.dot(normal);
-    return krv::rr_isZeroVector(part) ? normal : part.unit();
-}
 
 }  // namespace
 
@@ -278,7 +273,7 @@ bool RR_PlaneConstraint::placeSlot() {
 }
 
 void RR_PlaneConstraint::narrowLaneRange() {
-    if (getEffectivePackingMethod() == routing_plane_codes::kWeightedPacking && routingPlane != nullptr &&
+    if (getEffectivePackingMethod() == routing_plane_codes::kWeightedPacking &&
         krv::rr_isZero(routingPlane->getPerpDirWrtWorld().dot(D3_Vector(0.0, 0.0, 1.0))))
         return;
     const D3_Vector& n = acrossDirection;
@@ -288,10 +283,10 @@ void RR_PlaneConstraint::narrowLaneRange() {
     RR_PlaneConstraint* next_plane = slot_neighbour_plane(next);
     D3_Point low;
     bool swapped = false;
-    if (previous != nullptr && (previous_plane == nullptr || parallel(previous_plane->acrossDirection, n))) {
+    if (previous != nullptr && (previous_plane == nullptr || isParallel(previous_plane->acrossDirection, n))) {
         low = previous->getLeaveForPlane(-n);
     } else if (next_plane != nullptr) {
-        if (parallel(next_plane->absNormal, travelDirection) && parallel(next_plane->travelDirection, absNormal) &&
+        if (isParallel(next_plane->absNormal, travelDirection) && isParallel(next_plane->travelDirection, absNormal) &&
             !is_plane(next_plane->getNext())) {
             low = rr_pointAlong(endCorner, n);
             swapped = true;
@@ -332,7 +327,7 @@ D3_Point RR_PlaneConstraint::getArriveForPlane(const D3_Vector& axis) {
     D3_Point reference = startCorner;
     if (slotPlaced != 0)
         reference = getSlotStartPosition();
-    else if (parallel(axis, absNormal))
+    else if (isParallel(axis, absNormal))
         reference = startCorner;
     else if (is_plane(getNext()))
         reference = getExitEndFor(axis);
@@ -345,7 +340,7 @@ D3_Point RR_PlaneConstraint::getLeaveForPlane(const D3_Vector& axis) {
     D3_Point reference = startCorner;
     if (slotPlaced != 0)
         reference = getSlotEndPosition();
-    else if (parallel(axis, absNormal))
+    else if (isParallel(axis, absNormal))
         reference = startCorner;
     else if (is_plane(getPrevious()))
         reference = getExitEndFor(axis);
@@ -362,7 +357,7 @@ void RR_PlaneConstraint::prepareLeave() {
     if (isOwnBend(slot_end_bend_ptr_)) {
         D3_Point arrive;
         next->getArrivePosition(arrive);
-        leaveOffPlaneDirection = off_plane(arrive - getSlotEndPosition(), absNormal);
+        leaveOffPlaneDirection = krv::offPlaneDirection(arrive - getSlotEndPosition(), absNormal, absNormal);
     }
     const D3_Vector& t = travelDirection;
     const D3_Point r = next->getArriveForPlane(t);
@@ -387,7 +382,7 @@ bool RR_PlaneConstraint::prepareArrive() {
     if (isOwnBend(slot_start_bend_ptr_)) {
         D3_Point leave;
         previous->getLeavePosition(leave);
-        arriveOffPlaneDirection = -off_plane(getSlotStartPosition() - leave, absNormal);
+        arriveOffPlaneDirection = -krv::offPlaneDirection(getSlotStartPosition() - leave, absNormal, absNormal);
     }
     const D3_Vector& t = travelDirection;
     const D3_Point r = previous->getLeaveForPlane(-t);

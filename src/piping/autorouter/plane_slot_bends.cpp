@@ -1,38 +1,31 @@
 // The two bends of a plane's slot: which way each turns, where they stand,
 // the placeholders made for them before routing and taken away after, and
 // the slot's ends put back where the placement left them.
+#include <utility>
+
 #include "piping/autorouter/branch.h"
+#include "piping/autorouter/branch_member_steps.h"
 #include "piping/autorouter/plane_constraint.h"
 #include "piping/autorouter/report_output.h"
 #include "piping/autorouter/route_geometry.h"
+#include "piping/autorouter/vector_helpers.h"
 #include "piping/router/objects/router_components.h"
 #include "piping/router/services/database_services.h"
 
 namespace {
 
 constexpr double kRightAngleLimit = 89.0;
-constexpr double kRightAngle = 90.0;
 constexpr double kNoSelection = -1.0;
 
 bool turns_a_right_angle(const RR_PipingComponent& bend) {
     return bend.getDouble(*ATT_ANGL) > kRightAngleLimit;
 }
 
-// The unit part of d along the axis, pointing back when back is set; the
-// fallback when d has none.
-D3_Vector off_plane_part(const D3_Vector& d, const D3_Vector& axis, const D3_Vector& fallback) {
-    const D3_Vector part = axis * d.dot(axis);
-    return krv::rr_isZeroVector(part) ? fallback : part.unit();
-}
-
-// Moves a member to stand right after another (first for none).
+// Moves a member to stand right after another in the list and in the
+// database; first when the other is none or not the branch's.
 void put_after(RR_Branch& branch, RR_PipingComponent* after, RR_PipingComponent* member) {
     if (member == after) return;
-    if (member->ownerObject() == &branch) branch.removeMember(member);
-    if (after != nullptr && after->ownerObject() == &branch)
-        branch.insertMemberAfter(after, member);
-    else
-        branch.insertMemberFirst(member);
+    krv::move_member_after(branch, after != nullptr && after->ownerObject() == &branch ? after : nullptr, member);
 }
 
 // A slot bend turns a right angle until a 45-degree transfer makes it
@@ -41,14 +34,8 @@ RR_BendOrElbow* new_slot_bend(RR_PipingComponent* after, RR_Branch& branch) {
     RR_BendOrElbow* bend = after != nullptr ? rr_createBendOrElbow(0, *after) : rr_createBendOrElbow(0, branch);
     if (bend == nullptr) return nullptr;
     bend->isConstraintBend = true;
-    bend->putAtt(*ATT_ANGL, kRightAngle);
+    bend->putAtt(*ATT_ANGL, krv::kRightAngle);
     return bend;
-}
-
-void delete_bend(RR_PipingComponent*& bend) {
-    bend->deleteElement();
-    delete bend;
-    bend = nullptr;
 }
 
 }  // namespace
@@ -67,7 +54,7 @@ void RR_PlaneConstraint::computeBendDirections() {
             previous->getLeaveDirection(leaving);
         }
         const D3_Vector d = getSlotStartPosition() - (leave + leaving * bend_length);
-        arriveOffPlaneDirection = -off_plane_part(d, arriveOffPlaneAxis, -absNormal);
+        arriveOffPlaneDirection = -krv::offPlaneDirection(d, arriveOffPlaneAxis, -absNormal);
         const bool previous_plane = previous != nullptr && previous->isPlaneConstraint();
         arriveTurnFixed = previous_plane ? (previous->isEntryPlane() || isExitPlane()) : weighted;
     } else {
@@ -85,7 +72,7 @@ void RR_PlaneConstraint::computeBendDirections() {
             next->getArriveDirection(arriving);
         }
         const D3_Vector d = (arrive + arriving * bend_length) - getSlotEndPosition();
-        leaveOffPlaneDirection = off_plane_part(d, leaveOffPlaneAxis, absNormal);
+        leaveOffPlaneDirection = krv::offPlaneDirection(d, leaveOffPlaneAxis, absNormal);
         const bool next_plane = next != nullptr && next->isPlaneConstraint();
         leaveTurnFixed = next_plane ? (next->isExitPlane() || isEntryPlane()) : weighted;
     } else {
@@ -161,7 +148,8 @@ void RR_PlaneConstraint::restorePlacedSlotEnd() {
 
 bool RR_PlaneConstraint::maybeCreateDummyBend() {
     RR_Branch& branch = *branchPtr;
-    if (slot_start_bend_ptr_ == nullptr) {
+    const bool made_start = slot_start_bend_ptr_ == nullptr;
+    if (made_start) {
         // After a travel plane the start bend follows that plane's last member.
         RR_PipingComponent* after = afterComponent;
         RR_RouteConstraint* previous = getPrevious();
@@ -175,7 +163,11 @@ bool RR_PlaneConstraint::maybeCreateDummyBend() {
         RR_PipingComponent* after =
             endAfterComponent == afterComponent ? slot_start_bend_ptr_ : endAfterComponent;
         slot_end_bend_ptr_ = new_slot_bend(after, branch);
-        if (slot_end_bend_ptr_ == nullptr) return false;
+        if (slot_end_bend_ptr_ == nullptr) {
+            // A start bend made just now would be left behind with its element.
+            if (made_start) krv::delete_member(std::exchange(slot_start_bend_ptr_, nullptr));
+            return false;
+        }
     }
     updateSlotBends();
     put_after(branch, afterComponent, slot_start_bend_ptr_);
@@ -187,7 +179,7 @@ bool RR_PlaneConstraint::maybeCreateDummyBend() {
 
 void RR_PlaneConstraint::removeDummyBend() {
     if (slot_start_bend_ptr_ != nullptr && arriveTurnFixed == 0 && isOwnBend(slot_start_bend_ptr_))
-        delete_bend(slot_start_bend_ptr_);
+        krv::delete_member(std::exchange(slot_start_bend_ptr_, nullptr));
     if (slot_end_bend_ptr_ != nullptr && leaveTurnFixed == 0 && isOwnBend(slot_end_bend_ptr_))
-        delete_bend(slot_end_bend_ptr_);
+        krv::delete_member(std::exchange(slot_end_bend_ptr_, nullptr));
 }

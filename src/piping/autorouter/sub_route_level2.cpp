@@ -14,8 +14,10 @@
 #include "piping/autorouter/route_geometry.h"
 #include "piping/autorouter/sub_route.h"
 #include "piping/autorouter/sub_route_debug.h"
+#include "piping/autorouter/vector_helpers.h"
 #include "piping/router/services/rule_services.h"
 
+using krv::isParallel;
 using krv::rr_vectorsEqual;
 using krv::sub_route_fault;
 using krv::sub_route_line;
@@ -28,8 +30,6 @@ constexpr double kDistanceEqual = 0.00001;
 constexpr double kLargeMove = 100000.0;
 // Routes times cases times interactions times level-1 routes, with room.
 constexpr int kLevel2Steps = 3 * 3 * 11 * 20;
-
-bool isParallel(const D3_Vector& u, const D3_Vector& v) { return rr_vectorsEqual(u, v) || rr_vectorsEqual(u, -v); }
 
 }  // namespace
 

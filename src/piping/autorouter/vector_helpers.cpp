@@ -5,6 +5,7 @@
 #include <cmath>
 #include <ostream>
 
+#include "piping/autorouter/route_geometry.h"
 #include "piping/autorouter/route_point.h"
 
 namespace krv {
@@ -48,6 +49,13 @@ void sortByLength(std::span<D3_Vector> vectors) { std::stable_sort(vectors.begin
 
 std::ostream& operator<<(std::ostream& os, const RR_RoutePoint& point) {
     return os << point.point.x() << ", " << point.point.y() << ", " << point.point.z() << " (" << point.corner << ")";
+}
+
+bool isParallel(const D3_Vector& u, const D3_Vector& v) { return rr_vectorsEqual(u, v) || rr_vectorsEqual(u, -v); }
+
+D3_Vector offPlaneDirection(const D3_Vector& d, const D3_Vector& axis, const D3_Vector& fallback) {
+    const D3_Vector part = axis * d.dot(axis);
+    return rr_isZeroVector(part) ? fallback : part.unit();
 }
 
 }  // namespace krv

@@ -52,7 +52,10 @@ std::string with_rack_join_site(const std::string& model) {
            "                BRAN /JP/B2  PSPE /A1  HPOS (-5000 0 5000)  HDIR (1 0 0)  HBOR 50  LHEA true  HSTU /A1-TUBE-50\n"
            "                    VALV /JV2  POS (-2000 0 5000)  ORI (0 0 0)  SPRE /A1-VALV-50  LSTU /A1-TUBE-50\n"
            "                    ELBO /JE1  POS (0 0 5000)  ORI (0 0 0)  ANGL 90  SPRE /A1-ELBO-50-SR  LSTU /A1-TUBE-50\n"
-           "                    VALV /JV3  POS (2000 0 5000)  ORI (0 0 0)  SPRE /A1-VALV-50  LSTU /A1-TUBE-50\n";
+           "                    VALV /JV3  POS (2000 0 5000)  ORI (0 0 0)  SPRE /A1-VALV-50  LSTU /A1-TUBE-50\n"
+           "                BRAN /JP/B3  PSPE /A1  HPOS (-3000 0 5000)  HDIR (1 0 0)  HBOR 50  LHEA true  HSTU /A1-TUBE-50\n"
+           "                    VALV /JV4  POS (-2000 0 5000)  ORI (0 0 0)  SPRE /A1-VALV-50  LSTU /A1-TUBE-50\n"
+           "                    ELBO /JE2  POS (0 0 5000)  ORI (0 0 0)  ANGL 90  SPRE /A1-ELBO-50-SR  LSTU /A1-TUBE-50\n";
 }
 
 std::string routing_plane_name(RR_PlaneConstraint& plane) {
@@ -120,14 +123,23 @@ int rack_checks() {
         put_line(std::string("with ") + second + " " + std::to_string(expanded) + ": " + list_text(branch));
     }
     {
-        // The exit plane starts after the rack's last component.
-        RR_Branch branch(named("/JP/B1"));
+        // The rack ends at a valve whose component constraint runs on to the
+        // elbow: the exit plane starts after the elbow, not the valve.
+        RR_Branch branch(named("/JP/B2"));
         RR_PipingComponent* valve = next_piping_member(branch, nullptr);
-        list_racks(branch, {rack_of(branch, "/JA", valve)});
-        branch.expandRacks();
-        RR_RouteConstraint* exit = branch.getTailConstraintPtr()->getPrevious();
-        put_line("exit after the valve " +
-                 std::to_string(static_cast<RR_UserConstraint*>(exit)->getAfterComponent() == valve));
+        RR_PipingComponent* elbow = next_piping_member(branch, valve);
+        (new RR_HeadConstraint(&branch))->appendToBranch(&branch);
+        rack_of(branch, "/JA", valve)->appendToBranch(&branch);
+        auto* held = new RR_ComponentConstraint(valve);
+        held->setLastComponentPtr(elbow);
+        held->appendToBranch(&branch);
+        (new RR_TailConstraint(&branch))->appendToBranch(&branch);
+        const bool expanded = branch.expandRacks();
+        RR_PipingComponent* after = nullptr;
+        for (RR_RouteConstraint* c = branch.getHeadConstraintPtr(); c != nullptr; c = c->getNext())
+            if (c->isExitPlane()) after = static_cast<RR_UserConstraint*>(c)->getAfterComponent();
+        put_line("expanded " + std::to_string(expanded) + " exit after the elbow " + std::to_string(after == elbow) +
+                 " after the valve " + std::to_string(after == valve));
     }
     put_line("--- end");
     return 0;
@@ -249,6 +261,43 @@ int travel_component_checks() {
     return 0;
 }
 
+int plane_run_checks() {
+    put_line("--- checks");
+    {
+        // A travel plane without slot bends that starts after the first
+        // valve places the members after that valve only.
+        RR_Branch branch(named("/JP/B2"));
+        RR_PipingComponent* valve = next_piping_member(branch, nullptr);
+        RR_PipingComponent* elbow = next_piping_member(branch, valve);
+        RR_PipingComponent* last = next_piping_member(branch, elbow);
+        (new RR_HeadConstraint(&branch))->appendToBranch(&branch);
+        rr_makeTravelPlaneConstraint(rack_routing_plane("/JA-T"), valve, last, 0, branch, false, false)
+            ->appendToBranch(&branch);
+        (new RR_TailConstraint(&branch))->appendToBranch(&branch);
+        // Unpositioned, the valve would be placed by any run that took it in.
+        valve->unposition();
+        branch.placePlaneComponents();
+        put_line("valve before the plane placed " + std::to_string(valve->isPositioned()));
+    }
+    {
+        // A free tail at a plane's own end bend moves back off the bend, and
+        // the plane no longer holds the turn it leaves by.
+        RR_Branch branch(named("/JP/B3"));
+        RR_PipingComponent* valve = next_piping_member(branch, nullptr);
+        auto* bend = static_cast<RR_BendOrElbow*>(next_piping_member(branch, valve));
+        bend->isConstraintBend = true;
+        (new RR_HeadConstraint(&branch))->appendToBranch(&branch);
+        auto* plane = static_cast<RR_PlaneConstraint*>(
+            rr_makePlaneConstraint(rack_routing_plane("/JA-EX"), valve, bend, 0, branch, false));
+        plane->appendToBranch(&branch);
+        const bool fixed = plane->isLeaveTurnFixed();
+        branch.setTailFromLastComponent();
+        put_line("leave turn fixed " + std::to_string(fixed) + std::to_string(plane->isLeaveTurnFixed()));
+    }
+    put_line("--- end");
+    return 0;
+}
+
 class BranchRacksOnAbc : public ProjectCommands {
 protected:
     void SetUp() override { set_up_with_edits({{"abc001.txt", with_rack_join_site}}); }
@@ -268,7 +317,7 @@ TEST_F(BranchRacksOnAbc, RacksExpandJoinAtRightAnglesAndDropTheSecondOtherwise) 
               "with /JD 1: " + first_rack +
               "(61,764) Pipe-racks are not orthogonal.\n"
               "with /JC 1: " + first_rack +
-              "exit after the valve 1\n"
+              "expanded 1 exit after the elbow 1 after the valve 0\n"
               "--- end\n")
         << outcome.err;
 }
@@ -306,6 +355,17 @@ TEST_F(BranchRacksOnAbc, ComponentsOnATravelPlaneMustLieInLineOnIt) {
               "valve alone 1 locked 1\n"
               "(61,825) Found non-inline component on a plane\n"
               "fixed bend 0\n"
+              "--- end\n")
+        << outcome.err;
+}
+
+TEST_F(BranchRacksOnAbc, PlaneRunsStartAfterThePlanesComponentAndATailOnItsEndBendFreesTheTurn) {
+    const Outcome outcome = check_on_design(plane_run_checks);
+    ASSERT_EQ(outcome.status, 0) << outcome.out << outcome.err;
+    EXPECT_EQ(without_parameter_notes(checks_of(outcome.out)),
+              "--- checks\n"
+              "valve before the plane placed 0\n"
+              "leave turn fixed 10\n"
               "--- end\n")
         << outcome.err;
 }
