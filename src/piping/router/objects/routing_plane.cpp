@@ -16,6 +16,21 @@ constexpr int kImpliedTubeNoun = krv::name_code("TUBI");
 // its answer is empty.
 void report_no_orientation(std::string_view label) { krv::rr_reportMessage(krv::kFirstDebugMessage, label); }
 
+// The corner half the diagonal from POS: side +1 the start corner, -1 the
+// end corner.
+D3_Point corner_wrt_world(const RR_RoutingPlane& plane, double side, std::string_view failure) {
+    D3_Vector x_axis;
+    D3_Vector y_axis;
+    D3_Vector z_axis;
+    if (!plane.getOrientation(x_axis, y_axis, z_axis)) {
+        report_no_orientation(failure);
+        return D3_Point(0.0, 0.0, 0.0);
+    }
+    const D3_Point corner = plane.getPosition() + x_axis * (side * plane.getDouble(*ATT_XLEN) / 2.0) +
+                            y_axis * (side * plane.getDouble(*ATT_YLEN) / 2.0);
+    return plane.getWorldTransform().apply(corner);
+}
+
 }  // namespace
 
 bool RR_RoutingPlane::getOrientation(D3_Vector& x_axis, D3_Vector& y_axis, D3_Vector& z_axis) const {
@@ -56,29 +71,11 @@ D3_Vector RR_RoutingPlane::getPerpDirWrtWorld() const {
 }
 
 D3_Point RR_RoutingPlane::getStartPositionWrtWorld() const {
-    D3_Vector x_axis;
-    D3_Vector y_axis;
-    D3_Vector z_axis;
-    if (!getOrientation(x_axis, y_axis, z_axis)) {
-        report_no_orientation("RR_RoutingPlane::getStartPositionWrtWorld (): morbeck error");
-        return D3_Point(0.0, 0.0, 0.0);
-    }
-    const D3_Point corner =
-        getPosition() + x_axis * (getDouble(*ATT_XLEN) / 2.0) + y_axis * (getDouble(*ATT_YLEN) / 2.0);
-    return getWorldTransform().apply(corner);
+    return corner_wrt_world(*this, 1.0, "RR_RoutingPlane::getStartPositionWrtWorld (): morbeck error");
 }
 
 D3_Point RR_RoutingPlane::getEndPositionWrtWorld() const {
-    D3_Vector x_axis;
-    D3_Vector y_axis;
-    D3_Vector z_axis;
-    if (!getOrientation(x_axis, y_axis, z_axis)) {
-        report_no_orientation("RR_RoutingPlane::getEndPositionWrtWorld (): morbeck error");
-        return D3_Point(0.0, 0.0, 0.0);
-    }
-    const D3_Point corner =
-        getPosition() - x_axis * (getDouble(*ATT_XLEN) / 2.0) - y_axis * (getDouble(*ATT_YLEN) / 2.0);
-    return getWorldTransform().apply(corner);
+    return corner_wrt_world(*this, -1.0, "RR_RoutingPlane::getEndPositionWrtWorld (): morbeck error");
 }
 
 bool RR_RoutingPlane::isTravelPlane() const {
