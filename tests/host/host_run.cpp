@@ -402,6 +402,20 @@ HostRun run_on_design(const SampleProject& project, const std::string& input) {
                        input);
 }
 
+HostRun run_sample_library_macros(std::string_view switched_off) {
+    SampleProject project;
+    EXPECT_TRUE(project.built()) << project.build_errors();
+    if (!switched_off.empty()) project.add_environment(std::string(switched_off), "OFF");
+    const std::filesystem::path folder = project.run_in_folder("library");
+    std::string session;
+    for (const std::string_view macro : {KRV_REPORT_MACRO, KRV_VALUES_MACRO, KRV_GEOMETRY_MACRO, KRV_PROFILES_MACRO}) {
+        const std::filesystem::path file(macro);
+        std::filesystem::copy_file(file, folder / file.filename());
+        session += "$M " + file.filename().string() + "\n";
+    }
+    return run_on_design(project, session + "SAVEWORK\n" + session);
+}
+
 std::string typed_lines(const Exchange& exchange) {
     std::string lines;
     for (const auto& [line, answer] : exchange) lines += line + "\n";

@@ -113,6 +113,10 @@ using Exchange = std::vector<std::pair<std::string, std::string>>;
 // krvhost logged in as SYSTEM on the MDB /DESIGN of the project, the input
 // on its standard input.
 HostRun run_on_design(const SampleProject& project, const std::string& input);
+// The sample library's macros run on the full sample, then again after a
+// SAVEWORK, in a fresh project; switched_off names an engine switch set to
+// OFF for the session (none when empty).
+HostRun run_sample_library_macros(std::string_view switched_off);
 // The lines of the exchange as one input.
 std::string typed_lines(const Exchange& exchange);
 // What krvhost printed after the prompt and the line typed, up to the next

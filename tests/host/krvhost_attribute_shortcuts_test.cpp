@@ -109,25 +109,9 @@ TEST(AttributeShortcuts, TracedSessionsAreTheSameWithAndWithout) {
     EXPECT_TRUE(has(kept.work.out, "pass 5\n/WE1 changed Valve\n")) << kept.work.out;
 }
 
-// The sample library's macros, which read attributes of the full sample's
-// elements, in a fresh project both ways.
-HostRun run_shortcut_library_macros(bool shortcuts) {
-    SampleProject project;
-    EXPECT_TRUE(project.built()) << project.build_errors();
-    if (!shortcuts) project.add_environment("ZEKATTSHORTCUTS", "OFF");
-    const std::filesystem::path folder = project.run_in_folder("library");
-    std::string session;
-    for (const std::string_view macro : {KRV_REPORT_MACRO, KRV_VALUES_MACRO, KRV_GEOMETRY_MACRO, KRV_PROFILES_MACRO}) {
-        const std::filesystem::path file(macro);
-        std::filesystem::copy_file(file, folder / file.filename());
-        session += "$M " + file.filename().string() + "\n";
-    }
-    return run_on_design(project, session + "SAVEWORK\n" + session);
-}
-
 TEST(AttributeShortcuts, TheSampleLibraryMacrosPrintTheSameWithAndWithout) {
-    const HostRun kept = run_shortcut_library_macros(true);
-    const HostRun resolved = run_shortcut_library_macros(false);
+    const HostRun kept = run_sample_library_macros("");
+    const HostRun resolved = run_sample_library_macros("ZEKATTSHORTCUTS");
     EXPECT_EQ(kept.status, 0) << kept.err;
     EXPECT_EQ(kept.out, resolved.out);
     EXPECT_EQ(kept.err, resolved.err);

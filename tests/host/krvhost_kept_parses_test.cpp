@@ -143,25 +143,9 @@ TEST(KeptParses, SessionsPrintAndSaveTheSameWithAndWithout) {
     EXPECT_TRUE(has(kept.work.out, "(2,442)")) << kept.work.out;
 }
 
-// The sample library's macros in one session on the full sample, each in a
-// fresh project both ways.
-HostRun run_library_macros(bool keep_parses) {
-    SampleProject project;
-    EXPECT_TRUE(project.built()) << project.build_errors();
-    if (!keep_parses) project.add_environment("ZEKKEEPPARSES", "OFF");
-    const std::filesystem::path folder = project.run_in_folder("library");
-    std::string session;
-    for (const std::string_view macro : {KRV_REPORT_MACRO, KRV_VALUES_MACRO, KRV_GEOMETRY_MACRO, KRV_PROFILES_MACRO}) {
-        const std::filesystem::path file(macro);
-        std::filesystem::copy_file(file, folder / file.filename());
-        session += "$M " + file.filename().string() + "\n";
-    }
-    return run_on_design(project, session + "SAVEWORK\n" + session);
-}
-
 TEST(KeptParses, TheSampleLibraryMacrosPrintTheSameWithAndWithout) {
-    const HostRun kept = run_library_macros(true);
-    const HostRun parsed = run_library_macros(false);
+    const HostRun kept = run_sample_library_macros("");
+    const HostRun parsed = run_sample_library_macros("ZEKKEEPPARSES");
     EXPECT_EQ(kept.status, 0) << kept.err;
     EXPECT_EQ(kept.out, parsed.out);
     EXPECT_EQ(kept.err, parsed.err);
