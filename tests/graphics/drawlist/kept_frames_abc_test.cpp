@@ -12,6 +12,10 @@
 #include "database/changes/dbgenlib/owner_chain.h"
 #include "database/changes/frame_transforms.h"
 #include "database/kernel/control/change_counter.h"
+#include "database/kernel/interface/stack_guard.h"
+#include "database/kernel/interface/current_element_calls.h"
+#include "database/kernel/interface/kernel_name_codes.h"
+#include "database/kernel/interface/tree_calls.h"
 #include "database/objects/undo/undo_entries.h"
 #include "draw_list_fixture.h"
 #include "graphics/drawlist/add/representation_rebuilds.h"
@@ -87,9 +91,32 @@ std::string traced_rebuild(const std::array<int32_t, 2>& element, bool kept) {
     return at == std::string::npos ? saved : saved.substr(saved.find('\n', at) + 1);
 }
 
-// The forest after each update of a move of /PUMP, of its undo, of a move of
-// its zone, of its cylinder and of their undos, the kept frames, owner steps and owner types
-// read or everything read afresh; the database ends where it started.
+// The world frames, each read twice (the second time from what the first
+// kept), of equipment whose orientation is held (/VESSEL) and not held
+// (/PUMP, /TANK3), of a cylinder below one, of their zone and of the spine
+// of /RAIL, whose owner's level is derived and never kept, as text.
+std::string world_frames() {
+    const DB_StackGuard keep;
+    std::string frames;
+    for (const std::string_view name : {"/VESSEL", "/PUMP", "/TANK3", "/CASING", "/ZONEG", "/RAIL"}) {
+        for (int round = 0; round < 2; ++round) {
+            DGOTO(sample_element(name));
+            if (name == "/RAIL") DFIND(kDbDirectionFromStart, 1);
+            std::array<float, 12> world{};
+            int32_t status = 0;
+            WSTRAM(world, status);
+            frames += std::string(name) + " " + std::to_string(status);
+            for (const float value : world) frames += " " + std::to_string(value);
+            frames += "\n";
+        }
+    }
+    return frames;
+}
+
+// The forest and the world frames after each update of a move of /PUMP, of
+// its undo, of its first orientation and that undo, of a move of its zone,
+// of its cylinder and of their undos, the kept frames, owner steps and owner
+// types read or everything read afresh; the database ends where it started.
 std::string updated_forests(bool kept) {
     set_frame_memos(kept);
     std::string forests;
@@ -101,10 +128,12 @@ std::string updated_forests(bool kept) {
             UMMARK();
             frame_host_command(line);
         }
-        forests += std::string(line) + "\n" + pelvane::pelvane_dump_tree();
+        forests += std::string(line) + "\n" + pelvane::pelvane_dump_tree() + world_frames();
     };
     frame_host_command("/PUMP");
     update("POS E 5250 N 3900 U 100");
+    update("UNDO");
+    update("ORI Y IS E AND Z IS U");
     update("UNDO");
     frame_host_command("/ZONEG");
     update("POS E 100 N 0 U 0");

@@ -13,6 +13,7 @@
 #include "database/dictionary/attlib_memo.h"
 #include "database/dictionary/nounlib/noun_classes.h"
 #include "database/kernel/control/change_counter.h"
+#include "database/kernel/interface/attribute_calls.h"
 #include "database/kernel/interface/error_state.h"
 #include "database/kernel/interface/stack_guard.h"
 #include "geometry/backend/pline_lookups.h"
@@ -78,11 +79,13 @@ void pass_through(int32_t type) {
 }
 
 // The element whose frame the current element's world frame starts from:
-// itself, or the element that a reference-positioned type names.
-bool start_element(ElementRef& start) {
+// itself (then current), or the element that a reference-positioned type
+// names.
+bool start_element(ElementRef& start, bool& current) {
     start = current_reference();
     const int32_t type = current_element_type();
-    if (!roles::one_of(roles::kReferencePositioned, type)) return !is_null_reference(start);
+    current = !roles::one_of(roles::kReferencePositioned, type);
+    if (current) return !is_null_reference(start);
     std::array<int32_t, 2> named{};
     int32_t count = 0;
     int32_t status = 0;
@@ -95,14 +98,87 @@ bool start_element(ElementRef& start) {
 
 bool top_type(int32_t type) { return type == roles::kWorld || roles::is(roles::kSecondTop, type); }
 
+// The levels of the owner chains climbed since the databases last changed:
+// an element's type, its local transform and the owner the climb goes on
+// to, each read once for the many elements drawn under one owner. Only the
+// levels whose transform is the element's own are kept; a derived level
+// reads its neighbours afresh. The composition is the uncached one, level by
+// level in the same order, so the world frames agree to the bit.
+struct KeptLevel {
+    int32_t type = 0;
+    bool top = false;
+    Transform level{};
+    ElementRef owner{};
+};
+
+struct FrameMemo {
+    bool on = true;
+    uint64_t changes = 0;
+    uint32_t dictionary_generation = 0;
+    std::unordered_map<uint64_t, KeptLevel> levels;
+    std::unordered_map<int32_t, Matrix> unheld_rotations;
+};
+
+FrameMemo& frame_memo() {
+    static FrameMemo memo;
+    return memo;
+}
+
+uint64_t level_key(std::span<const int32_t, 2> element) {
+    return (static_cast<uint64_t>(static_cast<uint32_t>(element[0])) << 32) | static_cast<uint32_t>(element[1]);
+}
+
+// The memo when it may be read, emptied first when the databases or the
+// dictionary moved since it was filled; null while it stands aside.
+FrameMemo* usable_frame_memo() {
+    FrameMemo& memo = frame_memo();
+    if (!memo.on || db_memos_hidden_by_trace()) return nullptr;
+    const uint64_t changes = db_change_total();
+    const uint32_t generation = attlib_memo_view().generation;
+    if (changes != memo.changes || generation != memo.dictionary_generation) {
+        memo.levels.clear();
+        memo.unheld_rotations.clear();
+        memo.changes = changes;
+        memo.dictionary_generation = generation;
+    }
+    return &memo;
+}
+
+// The orientation the typed getters give an element whose orientation holds
+// no values: they answer it from the element's type alone (the stored reader
+// turns the zero angles by the unit transform), so within one state of the
+// databases the first element of a type asks them and the others take their
+// answer. Only answers given without a failure are kept, as a failure leaves
+// the getters' message inserts behind.
+Matrix unheld_rotation(int32_t type) {
+    FrameMemo* memo = usable_frame_memo();
+    Matrix rotation{};
+    int32_t status = 0;
+    if (memo == nullptr) {
+        GTDORI(roles::kOrientation, rotation, status);
+        return rotation;
+    }
+    const auto kept = memo->unheld_rotations.find(type);
+    if (kept != memo->unheld_rotations.end()) return kept->second;
+    GTDORI(roles::kOrientation, rotation, status);
+    if (status == 0) memo->unheld_rotations.emplace(type, rotation);
+    return rotation;
+}
+
 // A position or orientation that the element holds is what the typed getters
 // would answer for it; they are asked only for what it does not hold, which
 // may be a pseudo attribute.
-void stored_or_getter_rotation(Transform& t) {
+void stored_or_getter_rotation(Transform& t, int32_t type) {
     Vector angles{};
+    int32_t count = 3;
+    DGETRA(roles::kOrientation, angles, count);
+    const bool read = db_last_error() == 0;
+    db_clear_error();
     Matrix rotation{};
-    if (frame_reads::three_reals(roles::kOrientation, angles)) {
+    if (read && count == 3) {
         GTORI1(rotation, angles);
+    } else if (read && count == 0) {
+        rotation = unheld_rotation(type);
     } else {
         int32_t status = 0;
         GTDORI(roles::kOrientation, rotation, status);
@@ -145,7 +221,7 @@ Transform local_transform(int32_t type, std::span<const int32_t, 2> self, bool p
         }
         set_rotation(t, rotation);
     } else {
-        stored_or_getter_rotation(t);
+        stored_or_getter_rotation(t, type);
         stored_or_getter_shift(self, type, shift);
     }
     db_clear_error();
@@ -153,57 +229,16 @@ Transform local_transform(int32_t type, std::span<const int32_t, 2> self, bool p
     return t;
 }
 
-// The levels of the owner chains climbed since the databases last changed:
-// an element's type, its local transform and the owner the climb goes on
-// to, each read once for the many elements drawn under one owner. Only the
-// levels whose transform is the element's own are kept; a derived level
-// reads its neighbours afresh. The composition is the uncached one, level by
-// level in the same order, so the world frames agree to the bit.
-struct KeptLevel {
-    int32_t type = 0;
-    bool top = false;
-    Transform level{};
-    ElementRef owner{};
-};
-
-struct FrameMemo {
-    bool on = true;
-    uint64_t changes = 0;
-    uint32_t dictionary_generation = 0;
-    std::unordered_map<uint64_t, KeptLevel> levels;
-};
-
-FrameMemo& frame_memo() {
-    static FrameMemo memo;
-    return memo;
-}
-
-uint64_t level_key(std::span<const int32_t, 2> element) {
-    return (static_cast<uint64_t>(static_cast<uint32_t>(element[0])) << 32) | static_cast<uint32_t>(element[1]);
-}
-
-// The memo when it may be read, emptied first when the databases or the
-// dictionary moved since it was filled; null while it stands aside.
-FrameMemo* usable_frame_memo() {
-    FrameMemo& memo = frame_memo();
-    if (!memo.on || db_memos_hidden_by_trace()) return nullptr;
-    const uint64_t changes = db_change_total();
-    const uint32_t generation = attlib_memo_view().generation;
-    if (changes != memo.changes || generation != memo.dictionary_generation) {
-        memo.levels.clear();
-        memo.changes = changes;
-        memo.dictionary_generation = generation;
-    }
-    return &memo;
-}
-
 // The world transform of the current element, which it leaves anywhere on
 // the owner chain: the callers keep the stack.
 bool world_transform(Transform& world) {
     world = frame_reads::identity_transform();
     ElementRef p{};
-    if (!start_element(p)) return false;
+    bool start_current = false;
+    if (!start_element(p, start_current)) return false;
     FrameMemo* memo = usable_frame_memo();
+    // Going again to the element already current reads nothing new.
+    bool at_p = start_current && memo != nullptr;
     Transform t = frame_reads::identity_transform();
     bool derived = false;
     for (int32_t level = 0;; ++level) {
@@ -219,13 +254,15 @@ bool world_transform(Transform& world) {
                 compose(t, found.level);
                 if (found.type != roles::kLineOwner) derived = false;
                 p = found.owner;
+                at_p = false;
                 continue;
             }
         }
-        if (!go_to_reference(p)) {
+        if (!at_p && !go_to_reference(p)) {
             db_clear_error();
             return false;
         }
+        at_p = false;
         const int32_t type = current_element_type();
         if (top_type(type)) {
             if (memo != nullptr) memo->levels[level_key(p)] = KeptLevel{type, true, {}, {}};
@@ -258,6 +295,7 @@ bool world_transform(Transform& world) {
 void set_frame_memos(bool on) {
     frame_memo().on = on;
     frame_memo().levels.clear();
+    frame_memo().unheld_rotations.clear();
     set_owner_step_memos(on);
     set_owner_type_memos(on);
 }
