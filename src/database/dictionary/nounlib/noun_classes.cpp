@@ -53,6 +53,10 @@ OwnerTypeMemo& owner_type_memo() {
     return memo;
 }
 
+uint64_t owner_key(std::span<const int32_t, 2> owner) {
+    return (static_cast<uint64_t>(static_cast<uint32_t>(owner[0])) << 32) | static_cast<uint32_t>(owner[1]);
+}
+
 // The memo when it may be read, emptied first when the databases moved since
 // it was filled; null while a trace shows every read.
 OwnerTypeMemo* usable_owner_type_memo() {
@@ -91,8 +95,7 @@ int32_t owner_type(bool null_counts_as_none) {
     if (null_counts_as_none && owner[0] == 0 && owner[1] == 0) return 0;
     OwnerTypeMemo* memo = usable_owner_type_memo();
     if (memo == nullptr) return hard_type_of(owner);
-    const uint64_t key = (static_cast<uint64_t>(static_cast<uint32_t>(owner[0])) << 32) |
-                         static_cast<uint32_t>(owner[1]);
+    const uint64_t key = owner_key(owner);
     const auto kept = memo->types.find(key);
     if (kept != memo->types.end()) return kept->second;
     const int32_t type = hard_type_of(owner);
@@ -133,6 +136,11 @@ KRV_CLASS_TEST(IPSKEY, "PSKC")
 void set_owner_type_memos(bool on) {
     owner_type_memo().on = on;
     owner_type_memo().types.clear();
+}
+
+void note_owner_type(std::span<const int32_t, 2> owner, int32_t hard_type) {
+    OwnerTypeMemo* memo = usable_owner_type_memo();
+    if (memo != nullptr) memo->types.emplace(owner_key(owner), hard_type);
 }
 
 bool LPOINT(int32_t type) {

@@ -32,6 +32,10 @@ int32_t IPSKEY(int32_t type);
 // Tests alone switch off the owners' types kept between changes of the
 // databases, to run one update both ways.
 void set_owner_type_memos(bool on);
+// Keeps the hard type of an owner that a climb has just read, for the owner
+// questions asked before the databases next change; nothing is kept while
+// the owners' types are not.
+void note_owner_type(std::span<const int32_t, 2> owner, int32_t hard_type);
 
 // The type's point flag.
 bool LPOINT(int32_t type);

@@ -79,8 +79,11 @@ MoveOwners nearest_move_owners(std::span<const int32_t, 2> element) {
     ElementRef at{element[0], element[1]};
     bool structure_found = false;
     bool shape_owner_found = false;
-    for (int32_t step = 0; step < kMaxOwnerSteps && go_to_reference(at); ++step) {
+    // The moved element is current already: the climb starts by reading it.
+    for (int32_t step = 0; step < kMaxOwnerSteps && (step == 0 || go_to_reference(at)); ++step) {
         const int32_t type = current_element_type();
+        // The list-top question asked after the climb wants this owner's type.
+        if (step == 1) note_owner_type(at, type);
         if (type == kWorldType || type == 0) break;
         if (!structure_found && is_structure(type)) {
             found.structure = at;
