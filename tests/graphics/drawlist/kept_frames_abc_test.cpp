@@ -11,6 +11,7 @@
 
 #include "database/changes/dbgenlib/owner_chain.h"
 #include "database/changes/frame_transforms.h"
+#include "database/changes/list_tops.h"
 #include "database/kernel/control/change_counter.h"
 #include "database/kernel/interface/stack_guard.h"
 #include "database/kernel/interface/current_element_calls.h"
@@ -194,6 +195,25 @@ std::string ownership_answers(bool kept) {
     return answers;
 }
 
+// The list tops of a primitive, of equipment, of a pipe component, of a
+// section, of a template and of a zone, each asked twice with the owners'
+// types kept (the second time from the memo) and once with nothing kept.
+std::string list_tops(bool kept) {
+    set_frame_memos(kept);
+    std::string answers;
+    for (int round = 0; round < 2; ++round) {
+        for (const std::string_view name : {"/CASING", "/PUMP", "/P100/EL1", "/RAIL", "/LINES1", "/ZONEG"}) {
+            const DB_StackGuard keep;
+            DGOTO(sample_element(name));
+            std::array<int32_t, 2> top{};
+            FNDTOP(false, top);
+            answers += std::to_string(top[0]) + "/" + std::to_string(top[1]) + " ";
+        }
+    }
+    set_frame_memos(true);
+    return answers;
+}
+
 int kept_update_checks() {
     start_draw_list();
     SETMOD(QRYMOD() | 1);
@@ -209,6 +229,7 @@ int kept_update_checks() {
     check_output_line(std::string("forests: ") + (kept == fresh ? "same" : "DIFFERENT\n" + kept + "\n" + fresh));
     check_output_line(std::string("moved: ") + (fresh.find("5250 3900 100 1") != std::string::npos ? "shown" : "not shown"));
     check_output_line("owners kept: " + ownership_answers(true) + "fresh: " + ownership_answers(false));
+    check_output_line("list tops kept: " + list_tops(true) + "fresh: " + list_tops(false));
     const std::string traced = traced_updates(true);
     check_output_line(std::string("traced: ") + (traced == traced_updates(false) ? "same" : "DIFFERENT") +
                       (traced.find("dbgenlib/ISANCE") != std::string::npos ? ", owners shown" : ", no owners shown"));
@@ -297,6 +318,8 @@ TEST_F(KeptFramesOnAbc, UpdatesWithKeptOwnersDrawAndTraceAsWithout) {
               "forests: same\n"
               "moved: shown\n"
               "owners kept: YYnnnY YYnnnY fresh: YYnnnY YYnnnY \n"
+              "list tops kept: 8193/76 8193/76 8193/79 8193/82 0/0 0/0 8193/76 8193/76 8193/79 8193/82 0/0 0/0 "
+              "fresh: 8193/76 8193/76 8193/79 8193/82 0/0 0/0 8193/76 8193/76 8193/79 8193/82 0/0 0/0 \n"
               "traced: same, owners shown\n");
 }
 

@@ -1,6 +1,7 @@
 #include "database/changes/list_tops.h"
 
 #include <array>
+#include <optional>
 
 #include "database/changes/dbgenlib/current_element_reads.h"
 #include "database/changes/dbgenlib/owner_chain.h"
@@ -29,12 +30,14 @@ void set(std::span<int32_t, 2> out, const ElementRef& value) {
 }
 
 // The nearest element at or above the current one that heads a list, made
-// current; the null reference when the climb reaches a world or fails.
-ElementRef climb_to_list_top(bool implied_tube) {
+// current; the null reference when the climb reaches a world or fails. The
+// stack is kept from the first step up, which is where the climb first moves.
+ElementRef climb_to_list_top(bool implied_tube, std::optional<DB_StackGuard>& keep) {
     int32_t type = implied_tube ? kImpliedTubeType : current_element_type();
     for (int32_t step = 0; step < kMaxOwnerSteps; ++step) {
         if (type == 0 || type == kWorldType) return {};
         if (LISTOP(type) || (implied_tube && type == kBranchType)) return current_reference();
+        if (!keep) keep.emplace();
         int32_t status = 0;
         CRETUR(status);
         if (status != 0) return {};
@@ -47,13 +50,21 @@ ElementRef climb_to_list_top(bool implied_tube) {
 
 void FNDTOP(bool implied_tube, std::span<int32_t, 2> top) {
     const Trace trace("dbgenlib/FNDTOP");
-    const DB_StackGuard keep;
-    ElementRef reached = climb_to_list_top(implied_tube);
+    // While the owners' types are kept, a list top that is the element itself
+    // is found without moving, and the stack is kept only once the climb
+    // moves; otherwise, as a trace shows it, from the start.
+    std::optional<DB_StackGuard> keep;
+    if (!owner_types_kept()) keep.emplace();
+    ElementRef reached = climb_to_list_top(implied_tube, keep);
     if (!is_null_reference(reached)) {
         const ElementRef owner = current_owner();
-        if (!is_null_reference(owner) && go_to_reference(owner) &&
-            current_element_type() == kLineOwnerType) {
-            reached = owner;
+        std::optional<int32_t> kept;
+        if (!is_null_reference(owner) && !keep) kept = kept_hard_type_of(owner);
+        if (kept) {
+            if (*kept == kLineOwnerType) reached = owner;
+        } else if (!is_null_reference(owner)) {
+            if (!keep) keep.emplace();
+            if (go_to_reference(owner) && current_element_type() == kLineOwnerType) reached = owner;
         }
     }
     db_clear_error();

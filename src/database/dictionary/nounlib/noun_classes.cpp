@@ -93,14 +93,8 @@ int32_t owner_type(bool null_counts_as_none) {
         return 0;
     }
     if (null_counts_as_none && owner[0] == 0 && owner[1] == 0) return 0;
-    OwnerTypeMemo* memo = usable_owner_type_memo();
-    if (memo == nullptr) return hard_type_of(owner);
-    const uint64_t key = owner_key(owner);
-    const auto kept = memo->types.find(key);
-    if (kept != memo->types.end()) return kept->second;
-    const int32_t type = hard_type_of(owner);
-    memo->types.emplace(key, type);
-    return type;
+    const std::optional<int32_t> kept = kept_hard_type_of(owner);
+    return kept ? *kept : hard_type_of(owner);
 }
 
 bool one_of(int32_t type, std::initializer_list<int32_t> types) {
@@ -137,6 +131,19 @@ void set_owner_type_memos(bool on) {
     owner_type_memo().on = on;
     owner_type_memo().types.clear();
 }
+
+std::optional<int32_t> kept_hard_type_of(std::span<const int32_t, 2> element) {
+    OwnerTypeMemo* memo = usable_owner_type_memo();
+    if (memo == nullptr) return std::nullopt;
+    const uint64_t key = owner_key(element);
+    const auto kept = memo->types.find(key);
+    if (kept != memo->types.end()) return kept->second;
+    const int32_t type = hard_type_of(element);
+    memo->types.emplace(key, type);
+    return type;
+}
+
+bool owner_types_kept() { return usable_owner_type_memo() != nullptr; }
 
 void note_owner_type(std::span<const int32_t, 2> owner, int32_t hard_type) {
     OwnerTypeMemo* memo = usable_owner_type_memo();

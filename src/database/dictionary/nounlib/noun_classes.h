@@ -5,6 +5,7 @@
 // dictionary cannot answer for is in no class.
 // Implemented in noun_classes.cpp.
 #include <cstdint>
+#include <optional>
 #include <span>
 
 namespace krv {
@@ -36,6 +37,12 @@ void set_owner_type_memos(bool on);
 // questions asked before the databases next change; nothing is kept while
 // the owners' types are not.
 void note_owner_type(std::span<const int32_t, 2> owner, int32_t hard_type);
+// The hard type that going to the element would read, 0 when it cannot be
+// reached, from the owners' types kept; null while they are not kept or a
+// trace shows every read, for the callers to go there themselves.
+std::optional<int32_t> kept_hard_type_of(std::span<const int32_t, 2> element);
+// Whether the owners' types are kept now.
+bool owner_types_kept();
 
 // The type's point flag.
 bool LPOINT(int32_t type);
