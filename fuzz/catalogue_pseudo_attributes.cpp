@@ -5,6 +5,7 @@
 // and p-point set references back to the component. Each answer keeps the
 // contract: the current element, the depth of the kernel's stacks and its
 // error word are as they were, and a failed position is zero.
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstddef>
@@ -45,8 +46,10 @@ const std::vector<Computed>& computed() {
     static const std::vector<Computed> list = [] {
         std::vector<Computed> found;
         std::vector<int32_t> codes(4000);
-        int32_t count = 0;
-        krv::ATALIS(1, codes, count);
+        int32_t available = 0;
+        int32_t listed = 0;
+        krv::ATALIS(1, codes, available, listed);
+        const int32_t count = listed == 0 ? std::min(available, static_cast<int32_t>(codes.size())) : 0;
         for (int32_t i = 0; i < count; ++i) {
             const int32_t code = codes[static_cast<std::size_t>(i)];
             int32_t definition = 0;

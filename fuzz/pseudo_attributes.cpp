@@ -74,9 +74,10 @@ Tree build_tree() {
     krv::fuzzing::make_named(krv::pack_name("BRAN"), "/B2");
     tree.elements.push_back(current_element());
     std::vector<int32_t> codes(5000);
-    int32_t n = 0;
-    krv::ATALIS(1, codes, n);
-    codes.resize(static_cast<std::size_t>(std::clamp(n, 0, 5000)));
+    int32_t available = 0;
+    int32_t status = 0;
+    krv::ATALIS(1, codes, available, status);
+    codes.resize(static_cast<std::size_t>(status == 0 ? std::clamp(available, 0, 5000) : 0));
     for (const int32_t code : codes) {
         const int32_t definition = property(code, krv::name_code("DEFI"));
         if (definition == 4 || definition == 5) tree.pseudo.emplace_back(code, property(code, krv::name_code("TYPE")));

@@ -1,23 +1,3 @@
-// ---- Fatal memory-area error handler ---------------------------------------
-// The full handler will close the fonts, log the message and ask whether to
-// save the work before leaving; until then a memory-area failure reports the
-// manager's message and ends the program through the fatal exit.
-#include "module/fatal_handler.h"
-#include "platform/os/process.h"
-#include "runtime/console/console.h"
-#include "system/process/error_exit.h"
-
-namespace krv {
-
-void FATSPL(int32_t /*routine*/, int32_t /*error*/, std::string_view message) {
-    console_error_line(std::string(message));
-    SYFATL("Fatal KESTRO Error");
-    // The fatal exit returns in no-exit mode, but the failing routine cannot go on.
-    os::end_process_now(3);
-}
-
-}  // namespace krv
-
 // ---- Trace-flag side effects -----------------------------------------------
 // The command scanner will switch the file layer's debug output and list open
 // files and memory use for the flags that ask for it; until it exists a flag

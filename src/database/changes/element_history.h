@@ -4,7 +4,7 @@
 // moment a date attribute holds, the elements it connects to, its links, the connection check, and the weight
 // and centre of gravity of branches and piping elements.
 // Implemented in dbmodlib/modification_sessions.cpp, dbgenlib/connected_elements.cpp,
-// dbgenlib/connection_checks.cpp, krvdblib/element_links.cpp, krvdblib/branch_weights.cpp and pending.cpp.
+// dbgenlib/connection_checks.cpp, krvdblib/element_links.cpp, krvdblib/branch_weights.cpp and dbmodlib/date_attribute_text.cpp.
 #include <cstdint>
 #include <span>
 #include <vector>

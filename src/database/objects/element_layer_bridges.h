@@ -4,7 +4,7 @@
 // through the string plugs, the dictionary's attribute list, and the element
 // layer's last message, which the bridges keep on failure.
 // Implemented in history_routines.cpp, attribute_plug_bridges.cpp and
-// pending.cpp.
+// attribute_list_routine.cpp.
 #include <cstdint>
 #include <span>
 
@@ -38,8 +38,10 @@ bool USTXPS(std::span<const int32_t, 2> element, int32_t type, int32_t attribute
             int32_t characters);
 // Prints the element layer's last message.
 void USERRP();
-// The attribute codes of the dictionary from entry first (from 1) on, as
-// many as codes holds; count is how many were written.
-void ATALIS(int32_t first, std::span<int32_t> codes, int32_t& count);
+// The dictionary's attribute codes from position start (from 1) on, as many
+// as values holds; available is how many there are from start (count - start
+// + 1, always written); status 1, nothing copied, when start is past the end
+// or before the first.
+void ATALIS(int32_t start, std::span<int32_t> values, int32_t& available, int32_t& status);
 
 }  // namespace krv

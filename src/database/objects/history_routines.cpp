@@ -73,6 +73,12 @@ void changed_keys(const char* name, std::span<const int32_t, 2> words, int32_t e
 
 }  // namespace
 
+bool ELECHG(std::span<const int32_t, 2> element, int32_t extract, int32_t session, int32_t& status) {
+    return history_answer("ELECHG", element, status, [&](const DB_Element& e, bool& answer) {
+        return e->hasElementChangedSince(extract, session, answer);
+    });
+}
+
 bool ELECRE(std::span<const int32_t, 2> element, int32_t extract, int32_t session, int32_t& status) {
     return history_answer("ELECRE", element, status, [&](const DB_Element& e, bool& answer) {
         return e->hasElementBeenCreatedSince(extract, session, answer);

@@ -10,11 +10,9 @@
 #include "graphics/kernel/interface/kernel_interface.h"
 #include "module/fatal_handler.h"
 #include "module/font_setup.h"
-#include "platform/os/process.h"
 #include "runtime/messages/message_routines.h"
 #include "runtime/output/channels.h"
 #include "runtime/trace/trace_flags.h"
-#include "system/process/error_exit.h"
 #include "system/process/log_file.h"
 #include "system/text/fixed_text.h"
 
@@ -102,9 +100,7 @@ void FATGTI(std::span<const char> names, int32_t name_width, int32_t index, std:
     OCTEXT("FATAL ERROR " + code_text + " LOCATION " + routine);
     OCFLSH();
     PRMESN(61, 190);
-    SYFATL("Fatal BALDUN Error");
-    // The fatal exit returns in no-exit mode, but the kernel cannot go on.
-    os::end_process_now(3);
+    fatal_save_question("Fatal BALDUN Error");
 }
 
 void GKERRS(std::span<const char> names, int32_t name_width, int32_t index, int32_t count,

@@ -46,8 +46,12 @@ struct Outcome {
 Outcome in_child(const std::function<void()>& body) {
     const TempDir dir;
     const std::string out = dir.file("out");
+    // The fatal question finds no reply: the end of its input.
+    const std::string in = dir.file("in");
+    write_whole_file(in, "");
     Outcome outcome;
     outcome.status = run_in_child([&] {
+        FAIL_CHILD_IF(std::freopen(in.c_str(), "r", stdin) == nullptr, 89);
         FAIL_CHILD_IF(std::freopen(out.c_str(), "w", stdout) == nullptr, 90);
         RIOSET();
         RIOTTY();
@@ -112,6 +116,7 @@ TEST(GraphicsKernelErrors, AFatalErrorEndsTheModule) {
     });
     EXPECT_NE(outcome.status, 0) << outcome.out;
     EXPECT_NE(outcome.out.find("FATAL ERROR 12   LOCATION GTCALL"), std::string::npos) << outcome.out;
+    EXPECT_NE(outcome.out.find(" *** ERROR IN READING INPUT IN SYERPR ***"), std::string::npos) << outcome.out;
     EXPECT_EQ(outcome.out.find("went on"), std::string::npos) << outcome.out;
 }
 

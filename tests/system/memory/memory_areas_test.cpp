@@ -379,11 +379,17 @@ TEST_F(MemoryAreas, VersionIsSixBThree) {
     EXPECT_EQ(std::string(text.data(), text.size()), "6B3  ");
 }
 
-// Runs body in a child whose standard output and error go to a file, and
-// answers the child's status; the file's content comes back in output.
+// Runs body in a child whose input is empty and whose standard output and
+// error go to a file, and answers the child's status; the file's content
+// comes back in output.
 int run_capturing(const TempDir& dir, const std::function<void()>& body, std::string& output) {
     const std::string path = dir.file("out.txt");
+    // A handler's question finds the end of its input, never the terminal.
+    const std::string in = dir.file("in.txt");
+    write_whole_file(in, "");
     const int status = run_in_child([&] {
+        const int input = ::open(in.c_str(), O_RDONLY);
+        ::dup2(input, 0);
         const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
         ::dup2(fd, 1);
         ::dup2(fd, 2);

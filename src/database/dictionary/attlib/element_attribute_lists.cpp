@@ -115,9 +115,11 @@ private:
 // Every attribute the dictionary defines.
 std::vector<int32_t> dictionary_attributes() {
     std::vector<int32_t> dictionary(kMostDictionary);
-    int32_t count = 0;
-    ATALIS(1, dictionary, count);
-    dictionary.resize(static_cast<std::size_t>(std::clamp(count, 0, kMostDictionary)));
+    int32_t available = 0;
+    int32_t status = 0;
+    ATALIS(1, dictionary, available, status);
+    const int32_t copied = status == 0 ? std::min(available, kMostDictionary) : 0;
+    dictionary.resize(static_cast<std::size_t>(copied));
     return dictionary;
 }
 

@@ -158,9 +158,10 @@ int sweep_checks() {
     CATPPG();
     sweep_line("--- checks");
     std::vector<int32_t> codes(5000);
-    int32_t n = 0;
-    ATALIS(1, codes, n);
-    codes.resize(static_cast<std::size_t>(std::clamp(n, 0, 5000)));
+    int32_t available = 0;
+    int32_t status = 0;
+    ATALIS(1, codes, available, status);
+    codes.resize(static_cast<std::size_t>(status == 0 ? std::clamp(available, 0, 5000) : 0));
     std::vector<std::pair<int32_t, int32_t>> pseudo;
     for (const int32_t code : codes) {
         const int32_t definition = integer_property(code, name_code("DEFI"));

@@ -14,6 +14,7 @@
 #include "database/dictionary/attribute_definitions.h"
 #include "database/dictionary/element_types.h"
 #include "database/objects/change_query_entries.h"
+#include "database/objects/change_query_errors.h"
 #include "database/objects/db_comparison_entries.h"
 #include "database/objects/db_comparison_session.h"
 #include "database/objects/db_element.h"
@@ -255,13 +256,13 @@ TEST_F(ChangeQueryEntries, TheHistorySinceASessionOfTheExtract) {
     struct Case {
         const char* name;
         DB_Element* element;
-        bool created, deleted, described;
+        bool created, deleted, described, changed;
     };
     const Case cases[] = {
-        {"described anew", &t1, false, false, true},
+        {"described anew", &t1, false, false, true, true},
         // Neither was ever described.
-        {"deleted", &t2, false, true, false},
-        {"made", &t3, true, false, false},
+        {"deleted", &t2, false, true, false, true},
+        {"made", &t3, true, false, false, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -269,6 +270,8 @@ TEST_F(ChangeQueryEntries, TheHistorySinceASessionOfTheExtract) {
         EXPECT_EQ(ELECRE(words(*c.element), extract, made, status), c.created);
         EXPECT_EQ(status, 0);
         EXPECT_EQ(ELEDEL(words(*c.element), extract, made, status), c.deleted);
+        EXPECT_EQ(ELECHG(words(*c.element), extract, made, status), c.changed);
+        EXPECT_EQ(status, 0);
         EXPECT_EQ(ATTCHG(words(*c.element), desc, extract, made, status), c.described);
         EXPECT_FALSE(RULCHG(words(*c.element), desc, extract, made, status));
         EXPECT_EQ(status, 0);
@@ -286,6 +289,10 @@ TEST_F(ChangeQueryEntries, TheHistorySinceASessionOfTheExtract) {
     EXPECT_NE(reason().second, 0);
     ATCHNG(words(t1), extract, made + 40, keys, count, status);
     EXPECT_EQ(std::make_pair(count, status), std::make_pair(0, 1));
+    change_query_error().Reset(0, 0);
+    EXPECT_FALSE(ELECHG(words(t1), extract, made + 40, status));
+    EXPECT_EQ(status, 1);
+    EXPECT_NE(reason().second, 0);
 }
 
 TEST_F(ChangeQueryEntries, ListsReplaceWhatTheAreaHeld) {

@@ -5,12 +5,15 @@
 // veto tests reach them.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <string>
 #include <vector>
 
+#include "database/dictionary/attlib_tables.h"
 #include "database/dictionary/attribute_definitions.h"
 #include "database/dictionary/element_types.h"
+#include "database/objects/element_layer_bridges.h"
 #include "database/objects/transaction_checks.h"
 #include "database/project/files/db_db.h"
 #include "database/project/files/db_module_table.h"
@@ -315,6 +318,47 @@ TEST_F(TransactionTest, TheListingOfItsFileAndSizeLeavesItOpen) {
         EXPECT_EQ(records()->openMode(), "WRITE") << option;
     }
     EXPECT_TRUE(store_flush(false, MR_Message()));
+}
+
+// The dictionary's attribute codes paged out by position: slices join into
+// the whole list, the last position gives one code, one past it none.
+TEST_F(TransactionTest, TheAttributeCodesComeOutInSlices) {
+    const int32_t count = attlib_tables().attributes.index_count;
+    ASSERT_GT(count, 10);
+    std::vector<int32_t> whole(static_cast<std::size_t>(count) + 5, -1);
+    int32_t available = 0;
+    int32_t status = -1;
+    ATALIS(1, whole, available, status);
+    EXPECT_EQ(std::make_pair(available, status), std::make_pair(count, 0));
+    EXPECT_EQ(whole[static_cast<std::size_t>(count)], -1);  // nothing past the list
+    std::vector<int32_t> paged;
+    for (int32_t start = 1; start <= count; start += 7) {
+        std::array<int32_t, 7> slice{};
+        ATALIS(start, slice, available, status);
+        ASSERT_EQ(status, 0);
+        EXPECT_EQ(available, count - start + 1);
+        paged.insert(paged.end(), slice.begin(), slice.begin() + std::min(available, 7));
+    }
+    EXPECT_EQ(paged, std::vector<int32_t>(whole.begin(), whole.begin() + count));
+
+    struct Case {
+        int32_t start;
+        std::size_t capacity;
+        int32_t available, status, copied;
+    };
+    const Case cases[] = {
+        {count, 4, 1, 0, 1},
+        {count + 1, 4, 0, 1, 0},
+        {1, 0, count, 0, 0},
+        {0, 4, count + 1, 1, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.start);
+        std::vector<int32_t> values(c.capacity, -1);
+        ATALIS(c.start, values, available, status);
+        EXPECT_EQ(std::make_pair(available, status), std::make_pair(c.available, c.status));
+        EXPECT_EQ(std::count(values.begin(), values.end(), -1), static_cast<long>(c.capacity) - c.copied);
+    }
 }
 
 }  // namespace

@@ -1,7 +1,5 @@
-// ---- History and piping sums ------------------------------------------
-// A date attribute is read as it is stored (201 when it cannot be).
+// A date attribute of an element as the text the session listings show.
 #include <algorithm>
-
 #include <array>
 
 #include "database/changes/element_history.h"
