@@ -52,7 +52,7 @@ struct ZekRunState {
     // Lines read again take their kept parse; off only where tests compare the
     // two ways (ZEKKEEPPARSES=OFF).
     bool keep_parses = true;
-    // Kept assignment lines run compiled; off only where tests compare the
+    // Kept assignment and APPEND lines run compiled; off only where tests compare the
     // two ways (ZEKCOMPILEDLINES=OFF, or ZEKKEEPPARSES=OFF with the parses).
     bool compile_lines = true;
     uint64_t compiled_lines_run = 0;  // lines whose compiled work stood for their actions
