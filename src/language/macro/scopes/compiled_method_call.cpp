@@ -149,6 +149,9 @@ void ZEKCompiledMethodCall::commit() {
     const std::array<int32_t, 2> tokens = {array_variable_->token(), argument_variable_->token()};
     int32_t count = 2;
     int32_t error = 0;
+    // The method look-up's own answers, as the dispatch leaves them for a
+    // method of the language's own.
+    engine.form_retyped = false;
     NXARAP(std::span<const int32_t>(tokens), count, error);
     engine.token_counter = first + token_step_;
     engine.serial_counter = first_serial + serial_step_;
