@@ -59,7 +59,7 @@ const MacroFiles& call_macros() {
     return files;
 }
 
-std::string model() {
+std::string call_model() {
     std::string lines = "NEW SITE /CS\nNEW ZONE /CZ\n";
     std::string list = "!!L = ARRAY()\n";
     for (int e = 1; e <= 8; ++e) {
@@ -70,11 +70,11 @@ std::string model() {
     return lines + list;
 }
 
-const std::string kMacros =
+const std::string kCallMacros =
     "$M walk.mac\n$M text3.mac\n$M text6.mac\n$M nothing.mac\n$M unset.mac\n$M gone.mac\n$M changed.mac\n"
     "$M grows.mac\n$M breaks.mac\n";
 
-const std::string kReadBack = "/CE2\nQ DESC\n/CE7\nQ DESC\n";
+const std::string kCallReadBack = "/CE2\nQ DESC\n/CE7\nQ DESC\n";
 
 enum class Compiling { compiled, parses_only, none };
 
@@ -93,23 +93,23 @@ CallSessions run_call_sessions(Compiling compiling, const std::string& session, 
     for (const auto& [name, text] : call_macros()) std::ofstream(std::filesystem::path(folder) / name) << text;
     CallSessions sessions;
     sessions.work = run_on_design(project, session);
-    if (trace.empty()) sessions.read_back = run_on_design(project, kReadBack);
+    if (trace.empty()) sessions.read_back = run_on_design(project, kCallReadBack);
     return sessions;
 }
 
-void expect_same(const CallSessions& compiled, const CallSessions& other) {
+void expect_same_calls(const CallSessions& compiled, const CallSessions& other) {
     EXPECT_EQ(compiled.work.out, other.work.out);
     EXPECT_EQ(compiled.work.err, other.work.err);
     EXPECT_EQ(compiled.read_back.out, other.read_back.out);
 }
 
 TEST(CompiledCalls, SessionsPrintAndSaveTheSameThreeWays) {
-    const std::string session = model() + kMacros + "$R 6\n$M walk.mac\n$M text6.mac\n$M unset.mac\n$R 0\n" +
+    const std::string session = call_model() + kCallMacros + "$R 6\n$M walk.mac\n$M text6.mac\n$M unset.mac\n$R 0\n" +
                                 "$M walk.mac\nSAVEWORK\n";
     const CallSessions compiled = run_call_sessions(Compiling::compiled, session, "");
     EXPECT_EQ(compiled.work.status, 0) << compiled.work.err;
-    expect_same(compiled, run_call_sessions(Compiling::parses_only, session, ""));
-    expect_same(compiled, run_call_sessions(Compiling::none, session, ""));
+    expect_same_calls(compiled, run_call_sessions(Compiling::parses_only, session, ""));
+    expect_same_calls(compiled, run_call_sessions(Compiling::none, session, ""));
     // The runs did what they were meant to: the walk's texts, the failures
     // at the pass they belong to, the lists changed while walked.
     const std::string& out = compiled.work.out;
@@ -131,12 +131,12 @@ TEST(CompiledCalls, SessionsPrintAndSaveTheSameThreeWays) {
 // With trace flags on (the engine's and the dictionary's) every line runs
 // the full path in each session.
 TEST(CompiledCalls, TracedSessionsAreTheSameThreeWays) {
-    const std::string session = model() + "TRACE ON\n$M walk.mac\n$M text6.mac\n$M breaks.mac\nTRACE OFF\n";
+    const std::string session = call_model() + "TRACE ON\n$M walk.mac\n$M text6.mac\n$M breaks.mac\nTRACE OFF\n";
     const CallSessions compiled = run_call_sessions(Compiling::compiled, session, "10 1 28 3");
     EXPECT_EQ(compiled.work.status, 0) << compiled.work.err;
     EXPECT_TRUE(has(compiled.work.out, "'/CE8 Equipment 8 Pump'")) << compiled.work.out;
-    expect_same(compiled, run_call_sessions(Compiling::parses_only, session, "10 1 28 3"));
-    expect_same(compiled, run_call_sessions(Compiling::none, session, "10 1 28 3"));
+    expect_same_calls(compiled, run_call_sessions(Compiling::parses_only, session, "10 1 28 3"));
+    expect_same_calls(compiled, run_call_sessions(Compiling::none, session, "10 1 28 3"));
 }
 
 }  // namespace
