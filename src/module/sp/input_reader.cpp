@@ -80,6 +80,13 @@ bool apply_line_escapes(CiLineBuffer& line) {
     const int32_t end = line.length;  // the newline
     auto& chars = line.chars;
     auto at = [&](int32_t i) -> int32_t& { return chars[static_cast<std::size_t>(i)]; };
+    // Most lines hold no escape and no offset is set: every character stays.
+    if (!line.offset_128 && from <= end &&
+        std::find(chars.begin() + from, chars.begin() + end, line.escape) == chars.begin() + end) {
+        at(end) = kNewlineCode;
+        line.length = end;
+        return false;
+    }
     while (in < end) {
         const int32_t c = at(in);
         if (c != line.escape || in + 1 >= end) {

@@ -52,8 +52,9 @@ struct ZekRunState {
     // Lines read again take their kept parse; off only where tests compare the
     // two ways (ZEKKEEPPARSES=OFF).
     bool keep_parses = true;
-    // Kept assignment lines run compiled; off only where tests compare the
-    // two ways (ZEKCOMPILEDLINES=OFF, or ZEKKEEPPARSES=OFF with the parses).
+    // Kept assignment and APPEND lines run compiled; off only where tests
+    // compare the two ways (ZEKCOMPILEDLINES=OFF, or ZEKKEEPPARSES=OFF with
+    // the parses).
     bool compile_lines = true;
     uint64_t compiled_lines_run = 0;  // lines whose compiled work stood for their actions
     ZekActionEntry action = nullptr;

@@ -172,6 +172,7 @@ void ZEKKeptParse::clear() {
     parse_.reset();
     candidate_.reset();
     compiled_.reset();
+    compiled_call_.reset();
     taken_ = false;
     read_before_ = false;
 }
@@ -306,6 +307,7 @@ void zek_parse_line_kept(ZEKKeptParse& kept, std::span<int32_t> result, int32_t&
     }
     kept.parse_.reset();
     kept.compiled_.reset();
+    kept.compiled_call_.reset();
     const uint64_t fingerprint = fingerprint_of(characters);
     const bool keep = kept.read_before_ && kept.last_read_ == fingerprint && plain_characters(characters);
     std::vector<int32_t> read;
@@ -335,6 +337,7 @@ void zek_keep_last_parse(ZEKKeptParse& kept, bool compile) {
     if (kept.candidate_ == nullptr) return;
     kept.parse_ = std::move(kept.candidate_);
     kept.compiled_.reset();
+    kept.compiled_call_.reset();
     if (!compile) return;
     const std::vector<int32_t>& characters = kept.parse_->characters;
     std::string text;
@@ -345,6 +348,7 @@ void zek_keep_last_parse(ZEKKeptParse& kept, bool compile) {
         text += static_cast<char>(c);
     }
     kept.compiled_ = ZEKCompiledAssignment::compile(text);
+    if (kept.compiled_ == nullptr) kept.compiled_call_ = ZEKCompiledMethodCall::compile(text);
 }
 
 }  // namespace krv

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "language/macro/scopes/compiled_assignment.h"
+#include "language/macro/scopes/compiled_method_call.h"
 #include "module/sp/input_records.h"
 #include "module/sp/scanner_values.h"
 
@@ -31,6 +32,7 @@ public:
     // The compiled work of the line when its last reading took the kept
     // parse; null otherwise.
     ZEKCompiledAssignment* compiledWork() const { return taken_ ? compiled_.get() : nullptr; }
+    ZEKCompiledMethodCall* compiledCall() const { return taken_ ? compiled_call_.get() : nullptr; }
 
 private:
     friend void zek_parse_line_kept(ZEKKeptParse& kept, std::span<int32_t> result, int32_t& count, bool& more_input,
@@ -47,6 +49,7 @@ private:
     uint64_t last_read_ = 0;
     // The kept parse's line compiled, living and dying with it.
     std::unique_ptr<ZEKCompiledAssignment> compiled_;
+    std::unique_ptr<ZEKCompiledMethodCall> compiled_call_;
     bool taken_ = false;
 };
 
@@ -60,7 +63,8 @@ void zek_parse_line_kept(ZEKKeptParse& kept, std::span<int32_t> result, int32_t&
 void zek_restore_token_values(const ScannerValues& from);
 
 // The parse just made by zek_parse_line_kept is kept: no message came of it.
-// With compile, an assignment line of the compiled shape is compiled too.
+// With compile, an assignment or method-call line of a compiled shape is
+// compiled too.
 void zek_keep_last_parse(ZEKKeptParse& kept, bool compile);
 
 }  // namespace krv

@@ -60,6 +60,27 @@ struct LineHead {
     }
 };
 
+// A line's compiled work, when it has one, stands for its records once
+// proven; before that the records run under its proof. True when it stood
+// for them.
+template <typename Compiled>
+bool compiled_stands(Compiled* work, bool& proving) {
+    if (work == nullptr || !work->evaluate()) return false;
+    if (work->proven()) {
+        work->commit();
+        return true;
+    }
+    work->beginProof();
+    proving = true;
+    return false;
+}
+
+// A line has one compiled work at most: the one that was proving ends its proof.
+template <typename Compiled>
+void end_proof(Compiled* work, bool proving, bool clean) {
+    if (proving && work != nullptr) work->endProof(clean);
+}
+
 bool tracing_lines() {
     const ZekRunState& state = zek_run_state();
     return state.trace_run_lines || state.trace_all_lines;
@@ -286,6 +307,7 @@ void ZEKScope::process_taken_line() {
     valid_words_ = 0;
     same_line_again_ = false;
     compiled_line_ = nullptr;
+    compiled_call_ = nullptr;
     if (convert_current_line()) {
         // A line that starts a command resets what the command language keeps
         // per command; a nested run must not reset the command that started it.
@@ -308,7 +330,10 @@ void ZEKScope::process_taken_line() {
             zek_parse_line_kept(kept, work_->pairs, count, more_input, incomplete, escape_seen);
             if (state.pending_error == 0 && !state.abandon) zek_keep_last_parse(kept, state.compile_lines);
             // The library's own trace shows every action's steps.
-            if (state.compile_lines && nx_record().trace_word == 0) compiled_line_ = kept.compiledWork();
+            if (state.compile_lines && nx_record().trace_word == 0) {
+                compiled_line_ = kept.compiledWork();
+                compiled_call_ = kept.compiledCall();
+            }
         } else {
             CILINE(work_->pairs, count, more_input, incomplete, escape_seen);
         }
@@ -324,20 +349,16 @@ bool ZEKScope::run_records() {
     // A compiled line stands for its records only where their actions would
     // run and their own checks would pass.
     ZEKCompiledAssignment* compiled = std::exchange(compiled_line_, nullptr);
+    ZEKCompiledMethodCall* call = std::exchange(compiled_call_, nullptr);
     bool proving = false;
-    if (compiled != nullptr && pair_index_ == 0 && state.action != nullptr && actions_open() &&
-        compiled->evaluate()) {
-        if (compiled->proven()) {
-            compiled->commit();
-            ++state.compiled_lines_run;
-            valid_words_ = 0;
-            pair_index_ = 0;
-            lineDone();
-            zek_complete_pending_error();
-            return !finished_;
-        }
-        compiled->beginProof();
-        proving = true;
+    if (pair_index_ == 0 && state.action != nullptr && (compiled != nullptr || call != nullptr) && actions_open() &&
+        (compiled_stands(compiled, proving) || compiled_stands(call, proving))) {
+        ++state.compiled_lines_run;
+        valid_words_ = 0;
+        pair_index_ = 0;
+        lineDone();
+        zek_complete_pending_error();
+        return !finished_;
     }
     while (pair_index_ < valid_words_) {
         const int32_t first = pairs[static_cast<std::size_t>(pair_index_)];
@@ -353,7 +374,8 @@ bool ZEKScope::run_records() {
             // An abandon from a run the action started ends this scope's
             // lines too: the enclosing driver then takes it off.
             if (finished_ || state.abandon) {
-                if (proving) compiled->endProof(false);
+                end_proof(compiled, proving, false);
+                end_proof(call, proving, false);
                 zek_complete_pending_error();
                 return false;
             }
@@ -366,7 +388,9 @@ bool ZEKScope::run_records() {
                                              static_cast<std::size_t>(words)));
         pair_index_ = start + n;
     }
-    if (proving) compiled->endProof(state.pending_error == 0 && !state.abandon && !finished_);
+    const bool clean = state.pending_error == 0 && !state.abandon && !finished_;
+    end_proof(compiled, proving, clean);
+    end_proof(call, proving, clean);
     valid_words_ = 0;
     pair_index_ = 0;
     lineDone();

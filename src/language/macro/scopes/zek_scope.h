@@ -299,6 +299,7 @@ private:
     int32_t highest_line_read_ = 0;
     // The compiled work of the line just read, when it has one.
     ZEKCompiledAssignment* compiled_line_ = nullptr;
+    ZEKCompiledMethodCall* compiled_call_ = nullptr;
 };
 
 // The commands typed while a macro is suspended, over the macro's store.

@@ -1,0 +1,218 @@
+// Compiled method calls: the line's text read for the one shape taken, the
+// call's preconditions checked as the method checks them, the method run on
+// the variables themselves, and the proof against the full path.
+#include "language/macro/scopes/compiled_method_call.h"
+
+#include <array>
+#include <limits>
+#include <span>
+#include <utility>
+
+#include "language/macro/current_store.h"
+#include "language/macro/engine/run_state.h"
+#include "language/macro/engine_data.h"
+#include "language/macro/scopes/kept_parse.h"
+#include "language/macro/variable/zek_variable.h"
+#include "language/macro/varstore/local_variable_store.h"
+#include "language/values/zizoz/method_routines.h"
+
+namespace krv {
+namespace {
+
+constexpr std::size_t kCallNameLimit = 64;
+
+bool is_call_name_character(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
+}
+
+char upper_case(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
+
+class CallReader {
+public:
+    explicit CallReader(std::string_view text) : text_(text) {}
+
+    void skip_blanks() {
+        while (position_ < text_.size() && (text_[position_] == ' ' || text_[position_] == '\t')) ++position_;
+    }
+    bool at_end() {
+        skip_blanks();
+        return position_ == text_.size();
+    }
+    bool take(char c) {
+        if (position_ < text_.size() && text_[position_] == c) {
+            ++position_;
+            return true;
+        }
+        return false;
+    }
+    // A name in capitals, as the scanner reads names.
+    bool name(std::string& out) {
+        std::size_t end = position_;
+        while (end < text_.size() && is_call_name_character(text_[end])) ++end;
+        if (end == position_ || end - position_ > kCallNameLimit) return false;
+        out.clear();
+        for (std::size_t i = position_; i < end; ++i) out += upper_case(text_[i]);
+        position_ = end;
+        return true;
+    }
+    // A local variable after its single mark.
+    bool variable(std::string& out) {
+        if (position_ + 1 >= text_.size() || text_[position_] != '!' || text_[position_ + 1] == '!') return false;
+        ++position_;
+        return name(out);
+    }
+
+private:
+    std::string_view text_;
+    std::size_t position_ = 0;
+};
+
+// The argument types whose operand the full path passes as it is: no
+// DEREFERENCE method runs for them, and their copy is their value.
+bool plain_argument_type(int32_t type) {
+    return type == zek_type::real || type == zek_type::string || type == zek_type::boolean;
+}
+
+}  // namespace
+
+ZEKCompiledMethodCall::ZEKCompiledMethodCall() = default;
+ZEKCompiledMethodCall::~ZEKCompiledMethodCall() = default;
+
+std::unique_ptr<ZEKCompiledMethodCall> ZEKCompiledMethodCall::compile(std::string_view line) {
+    while (!line.empty() && (line.back() == '\n' || line.back() == '\r' || line.back() == ' ' || line.back() == '\t')) {
+        line.remove_suffix(1);
+    }
+    auto compiled = std::make_unique<ZEKCompiledMethodCall>();
+    CallReader reader(line);
+    reader.skip_blanks();
+    std::string method;
+    if (!reader.variable(compiled->array_.name) || !reader.take('.') || !reader.name(method) || method != "APPEND") {
+        return nullptr;
+    }
+    if (!reader.take('(')) return nullptr;
+    reader.skip_blanks();
+    if (!reader.variable(compiled->argument_.name)) return nullptr;
+    reader.skip_blanks();
+    if (!reader.take(')') || !reader.at_end()) return nullptr;
+    return compiled;
+}
+
+bool ZEKCompiledMethodCall::read_slot(Slot& slot, ZEKVariable*& variable) const {
+    ZEKLocalVariableStore& store = zek_current_store();
+    // Only the named locals of this store: a restore of globals may have
+    // renumbered the local, and its old token may now be a global's.
+    variable = slot.token != 0 ? store.namedOfToken(slot.token) : nullptr;
+    if (variable == nullptr) {
+        variable = store.variableOfName(slot.name, false);
+        slot.token = variable != nullptr ? variable->token() : 0;
+        if (variable == nullptr) return false;
+    }
+    return state_ != State::proven || variable->typeCode() == slot.type;
+}
+
+bool ZEKCompiledMethodCall::evaluate() {
+    array_variable_ = nullptr;
+    argument_variable_ = nullptr;
+    if (state_ == State::refused) return false;
+    const ZekEngineData& engine = zek_engine_data();
+    // The counters are moved as the full path's temporaries would move them,
+    // which holds only while every token is fresh.
+    if (engine.tokens_wrapped || engine.token_counter > std::numeric_limits<int32_t>::max() - token_step_) return false;
+    ZEKVariable* array = nullptr;
+    ZEKVariable* argument = nullptr;
+    if (!read_slot(array_, array) || !read_slot(argument_, argument)) return false;
+    if (array->typeCode() != zek_type::array || !plain_argument_type(argument->typeCode()) || !argument->isSet()) {
+        return false;
+    }
+    if (array == argument) return false;
+    // The method's own preconditions: an array that may be changed and has
+    // no element 0; an index past the highest that can be had.
+    ZEKLocalVariableStore& store = zek_current_store();
+    if (!store.isValidLValue(array->token()) || store.getElement(array->token(), 0) != 0) return false;
+    const int32_t highest = std::max(store.arrayHighestIndex(array->token()), 0);
+    if (highest == std::numeric_limits<int32_t>::max()) return false;
+    array_.type = array->typeCode();
+    argument_.type = argument->typeCode();
+    array_variable_ = array;
+    argument_variable_ = argument;
+    highest_ = highest;
+    return true;
+}
+
+void ZEKCompiledMethodCall::commit() {
+    ZekEngineData& engine = zek_engine_data();
+    const int32_t first = engine.token_counter;
+    const uint64_t first_serial = engine.serial_counter;
+    // The copy takes the token and serial number the full path's copy takes.
+    engine.token_counter = first + copy_token_offset_ - 1;
+    engine.serial_counter = first_serial + copy_serial_offset_ - 1;
+    const std::array<int32_t, 2> tokens = {array_variable_->token(), argument_variable_->token()};
+    int32_t count = 2;
+    int32_t error = 0;
+    // The method look-up's own answers, as the dispatch leaves them for a
+    // method of the language's own.
+    engine.form_retyped = false;
+    NXARAP(std::span<const int32_t>(tokens), count, error);
+    engine.token_counter = first + token_step_;
+    engine.serial_counter = first_serial + serial_step_;
+    zek_restore_token_values(values_after_);
+    NxLibraryRecord& record = nx_record();
+    record.access_path = path_after_;
+    if (register_moves_) record.result_register = first + register_offset_;
+    array_variable_ = nullptr;
+    argument_variable_ = nullptr;
+}
+
+void ZEKCompiledMethodCall::beginProof() {
+    const ZekEngineData& engine = zek_engine_data();
+    tokens_before_ = engine.token_counter;
+    serials_before_ = engine.serial_counter;
+    stacked_before_ = zek_current_store().stackedTokens();
+    register_before_ = nx_record().result_register;
+    function_result_before_ = zek_run_state().function_result;
+}
+
+void ZEKCompiledMethodCall::endProof(bool clean) {
+    const ZekEngineData& engine = zek_engine_data();
+    const NxLibraryRecord& record = nx_record();
+    ZEKLocalVariableStore& store = zek_current_store();
+    ZEKVariable* array = array_variable_;
+    ZEKVariable* argument = argument_variable_;
+    array_variable_ = nullptr;
+    argument_variable_ = nullptr;
+    bool same = clean && !engine.tokens_wrapped && engine.token_counter >= tokens_before_ &&
+                engine.serial_counter >= serials_before_ && store.stackedTokens() == stacked_before_ &&
+                zek_run_state().function_result == function_result_before_;
+    // The variables are still the ones found, of the types found.
+    same = same && store.namedOfToken(array_.token) == array && store.namedOfToken(argument_.token) == argument &&
+           array->typeCode() == array_.type && argument->typeCode() == argument_.type;
+    ZEKVariable* copy = nullptr;
+    if (same) {
+        const int32_t token = store.getElement(array->token(), highest_ + 1);
+        copy = token != 0 ? store.variableOfToken(token) : nullptr;
+        same = store.arrayHighestIndex(array->token()) == highest_ + 1 && copy != nullptr && copy != argument &&
+               token > tokens_before_ && token <= engine.token_counter && copy->serial() > serials_before_ &&
+               copy->serial() <= engine.serial_counter && copy->typeCode() == argument->typeCode() &&
+               copy->isSet() && copy->isEqual(*argument);
+    }
+    const bool moved = record.result_register != register_before_;
+    if (same && moved &&
+        !(record.result_register > tokens_before_ && record.result_register <= engine.token_counter)) {
+        same = false;
+    }
+    if (!same) {
+        state_ = State::refused;
+        return;
+    }
+    token_step_ = engine.token_counter - tokens_before_;
+    serial_step_ = engine.serial_counter - serials_before_;
+    copy_token_offset_ = copy->token() - tokens_before_;
+    copy_serial_offset_ = copy->serial() - serials_before_;
+    path_after_ = record.access_path;
+    values_after_ = scanner_values();
+    register_moves_ = moved;
+    register_offset_ = record.result_register - tokens_before_;
+    state_ = State::proven;
+}
+
+}  // namespace krv

@@ -1,0 +1,143 @@
+// APPEND lines a macro reads again run compiled once a pass has shown them
+// right: the same sessions through krvhost with the compiled lines, with the
+// kept parses alone (ZEKCOMPILEDLINES=OFF) and with neither (ZEKKEEPPARSES=OFF)
+// print the same, pass for pass, with `$R 6` and with the engine's trace on,
+// and save the same elements, which a second session reads back.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "host_run.h"
+
+namespace krv::testing {
+namespace {
+
+using MacroFiles = std::vector<std::pair<std::string, std::string>>;
+
+const MacroFiles& call_macros() {
+    static const MacroFiles files = {
+        // A form's walk: three attributes read, a text built and appended;
+        // one element written from the array afterwards.
+        {"walk.mac",
+         "!out = ARRAY()\nDO !e VALUES !!L\n!t = !e.NAME & ' ' & !e.DESC & ' ' & !e.FUNC\n!out.APPEND(!t)\nENDDO\n"
+         "!n = !out.SIZE()\n$P walked $!n\nQ VAR !out\n!f = !!L[2]\n!f.DESC = !out[7]\n"},
+        // The array made a text at pass 3 (while the line is proved) and at
+        // pass 6 (while it runs compiled).
+        {"text3.mac",
+         "!a = ARRAY()\nDO !e VALUES !!L\n!t = !e.NAME\n!a.APPEND(!t)\n$P pass $!t\nIF (!t EQ '/CE3') THEN\n"
+         "!a.DELETE()\n!a = 'now a text'\nENDIF\nENDDO\n"},
+        {"text6.mac",
+         "!a = ARRAY()\nDO !e VALUES !!L\n!t = !e.NAME\n!a.APPEND(!t)\n$P pass $!t\nIF (!t EQ '/CE6') THEN\n"
+         "!a.DELETE()\n!a = 'now a text'\nENDIF\nENDDO\n"},
+        // An array never made, an argument left without a value at pass 5.
+        {"nothing.mac", "!t = 'x'\nDO !e VALUES !!L\n$P before $!t\n!nothing.APPEND(!t)\nENDDO\n"},
+        {"unset.mac",
+         "!a = ARRAY()\n!u = 'u'\nDO !e VALUES !!L\n!a.APPEND(!u)\n!n = !a.SIZE()\n$P size $!n\n"
+         "IF (!n EQ 5) THEN\n!u.DELETE()\n!u = STRING()\nENDIF\nENDDO\nQ VAR !a\n"},
+        {"gone.mac",
+         "!a = ARRAY()\n!u = 'u'\nDO !e VALUES !!L\n!a.APPEND(!u)\n!n = !a.SIZE()\n$P size $!n\n"
+         "IF (!n EQ 5) THEN\n!u.DELETE()\nENDIF\nENDDO\n"},
+        // The walked list changed inside the loop: an element ahead removed,
+        // one added past the end; then a list that grows as it is walked.
+        {"changed.mac",
+         "!l = ARRAY()\n!l[1] = 'a'\n!l[2] = 'b'\n!l[3] = 'c'\n!l[4] = 'd'\n!l[5] = 'e'\n!l[6] = 'f'\n"
+         "!out = ARRAY()\n!n = 0\nDO !x VALUES !l\n!n = !n + 1\n!y = !x & !n\n!out.APPEND(!y)\n"
+         "IF (!n EQ 4) THEN\n!l[5].DELETE()\n!l[8] = 'h'\nENDIF\nENDDO\nQ VAR !out\n"},
+        {"grows.mac",
+         "!l = ARRAY()\n!l[1] = 'a'\n!n = 0\nDO !x VALUES !l\n!n = !n + 1\n!y = 'b' & !n\n!l.APPEND(!y)\n"
+         "BREAK IF (!n GE 9)\nENDDO\nQ VAR !l\n"},
+        // A pass skipped before the APPEND and the loop left after it.
+        {"breaks.mac",
+         "!out = ARRAY()\n!n = 0\nDO !e VALUES !!L\n!n = !n + 1\nSKIP IF (!n EQ 5)\n!t = !e.NAME\n!out.APPEND(!t)\n"
+         "BREAK IF (!n EQ 7)\nENDDO\nQ VAR !out\n"},
+    };
+    return files;
+}
+
+std::string call_model() {
+    std::string lines = "NEW SITE /CS\nNEW ZONE /CZ\n";
+    std::string list = "!!L = ARRAY()\n";
+    for (int e = 1; e <= 8; ++e) {
+        const std::string n = std::to_string(e);
+        lines += "NEW EQUI /CE" + n + "\nDESC 'Equipment " + n + "'\nFUNC 'Pump'\n/CZ\n";
+        list += "!!L[" + n + "] = /CE" + n + "\n";
+    }
+    return lines + list;
+}
+
+const std::string kCallMacros =
+    "$M walk.mac\n$M text3.mac\n$M text6.mac\n$M nothing.mac\n$M unset.mac\n$M gone.mac\n$M changed.mac\n"
+    "$M grows.mac\n$M breaks.mac\n";
+
+const std::string kCallReadBack = "/CE2\nQ DESC\n/CE7\nQ DESC\n";
+
+enum class Compiling { compiled, parses_only, none };
+
+struct CallSessions {
+    HostRun work;
+    HostRun read_back;
+};
+
+CallSessions run_call_sessions(Compiling compiling, const std::string& session, const std::string& trace) {
+    SampleProject project(SampleModel::empty);
+    EXPECT_TRUE(project.built()) << project.build_errors();
+    if (compiling == Compiling::parses_only) project.add_environment("ZEKCOMPILEDLINES", "OFF");
+    if (compiling == Compiling::none) project.add_environment("ZEKKEEPPARSES", "OFF");
+    if (!trace.empty()) project.add_environment("MUVO_TRACE", trace);
+    const std::string folder = project.run_in_folder("calls");
+    for (const auto& [name, text] : call_macros()) std::ofstream(std::filesystem::path(folder) / name) << text;
+    CallSessions sessions;
+    sessions.work = run_on_design(project, session);
+    if (trace.empty()) sessions.read_back = run_on_design(project, kCallReadBack);
+    return sessions;
+}
+
+void expect_same_calls(const CallSessions& compiled, const CallSessions& other) {
+    EXPECT_EQ(compiled.work.out, other.work.out);
+    EXPECT_EQ(compiled.work.err, other.work.err);
+    EXPECT_EQ(compiled.read_back.out, other.read_back.out);
+}
+
+TEST(CompiledCalls, SessionsPrintAndSaveTheSameThreeWays) {
+    const std::string session = call_model() + kCallMacros + "$R 6\n$M walk.mac\n$M text6.mac\n$M unset.mac\n$R 0\n" +
+                                "$M walk.mac\nSAVEWORK\n";
+    const CallSessions compiled = run_call_sessions(Compiling::compiled, session, "");
+    EXPECT_EQ(compiled.work.status, 0) << compiled.work.err;
+    expect_same_calls(compiled, run_call_sessions(Compiling::parses_only, session, ""));
+    expect_same_calls(compiled, run_call_sessions(Compiling::none, session, ""));
+    // The runs did what they were meant to: the walk's texts, the failures
+    // at the pass they belong to, the lists changed while walked.
+    const std::string& out = compiled.work.out;
+    EXPECT_EQ(count_of(out, "walked 8\n"), 3U) << out;
+    // The traced walk shows its APPEND line at every pass.
+    EXPECT_GE(count_of(out, "\n!out.APPEND(!t)\n"), 8U) << out;
+    EXPECT_TRUE(has(out, "'/CE8 Equipment 8 Pump'")) << out;
+    EXPECT_TRUE(has(out, "pass /CE3\n(2,779)   No method fits the call <STRING>.APPEND(<STRING>)")) << out;
+    EXPECT_TRUE(has(out, "pass /CE6\n(2,779)   No method fits the call <STRING>.APPEND(<STRING>)")) << out;
+    EXPECT_FALSE(has(out, "pass /CE7")) << out;
+    EXPECT_TRUE(has(out, "before x\n(2,751)   Variable !NOTHING is not defined")) << out;
+    EXPECT_TRUE(has(out, "size 5\n(2,751)   Variable !U is not defined")) << out;
+    EXPECT_TRUE(has(out, "'b9'")) << out;
+    EXPECT_TRUE(has(out, "'h6'")) << out;
+    EXPECT_FALSE(has(out, "'e5'")) << out;
+    EXPECT_TRUE(has(compiled.read_back.out, "Equipment 7 Pump")) << compiled.read_back.out;
+}
+
+// With trace flags on (the engine's and the dictionary's) every line runs
+// the full path in each session.
+TEST(CompiledCalls, TracedSessionsAreTheSameThreeWays) {
+    const std::string session = call_model() + "TRACE ON\n$M walk.mac\n$M text6.mac\n$M breaks.mac\nTRACE OFF\n";
+    const CallSessions compiled = run_call_sessions(Compiling::compiled, session, "10 1 28 3");
+    EXPECT_EQ(compiled.work.status, 0) << compiled.work.err;
+    EXPECT_TRUE(has(compiled.work.out, "'/CE8 Equipment 8 Pump'")) << compiled.work.out;
+    expect_same_calls(compiled, run_call_sessions(Compiling::parses_only, session, "10 1 28 3"));
+    expect_same_calls(compiled, run_call_sessions(Compiling::none, session, "10 1 28 3"));
+}
+
+}  // namespace
+}  // namespace krv::testing

@@ -1,0 +1,162 @@
+// Kept method-call lines run compiled: which lines the reader takes, and
+// loops whose APPEND runs compiled leaving what the method dispatch leaves,
+// down to the pass where the line stops fitting and the full path takes over.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "language/macro/engine/run_state.h"
+#include "language/macro/engine_data.h"
+#include "language/macro/scopes/compiled_method_call.h"
+#include "macro_run.h"
+
+namespace krv::testing {
+namespace {
+
+TEST(CompiledMethodCall, TheReaderTakesOnlyTheCompiledShape) {
+    struct Case {
+        std::string line;
+        bool compiled;
+    };
+    const std::vector<Case> cases = {
+        {"!out.APPEND(!t)\n", true},
+        {"  !out.append( !t )  ", true},
+        {"!Out_2.Append(!T9)", true},
+        // Globals, other methods, other arguments, results used.
+        {"!!out.APPEND(!t)", false},
+        {"!out.APPEND(!!t)", false},
+        {"!out.APPENDARRAY(!t)", false},
+        {"!out.SIZE()", false},
+        {"!out.APPEND('x')", false},
+        {"!out.APPEND(!t, !u)", false},
+        {"!out.APPEND(!t.NAME)", false},
+        {"!out.APPEND(!a[1])", false},
+        {"!out[1].APPEND(!t)", false},
+        {"!n = !out.APPEND(!t)", false},
+        {"!out.APPEND(!t) !x", false},
+        {"!out.APPEND(!t", false},
+        {"!out .APPEND(!t)", false},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(ZEKCompiledMethodCall::compile(c.line) != nullptr, c.compiled) << c.line;
+    }
+}
+
+class CompiledMethodCalls : public MacroRunTest {
+protected:
+    struct Run {
+        std::string reported;
+        std::vector<std::string> globals;
+        uint64_t compiled = 0;
+        // How far the token and serial counters moved: the compiled line
+        // takes its copy's token where the full path takes it.
+        int64_t tokens = 0;
+        uint64_t serials = 0;
+    };
+    // The macro run with the compiled lines or without, the named globals
+    // read and deleted after it.
+    Run run(const Lines& lines, const std::vector<std::string>& names, bool compile) {
+        ZekRunState& state = zek_run_state();
+        const bool was = state.compile_lines;
+        state.compile_lines = compile;
+        const uint64_t before = state.compiled_lines_run;
+        const ZekEngineData& engine = zek_engine_data();
+        const int32_t tokens_before = engine.token_counter;
+        const uint64_t serials_before = engine.serial_counter;
+        Run result;
+        result.reported = run_macro(lines);
+        result.compiled = state.compiled_lines_run - before;
+        result.tokens = int64_t{engine.token_counter} - tokens_before;
+        result.serials = engine.serial_counter - serials_before;
+        for (const std::string& name : names) {
+            result.globals.push_back(global(name));
+            if (const int32_t token = ZEKGTK(name, static_cast<int32_t>(name.size()), true)) ZEKDVT(token);
+        }
+        state.compile_lines = was;
+        return result;
+    }
+};
+
+TEST_F(CompiledMethodCalls, AnAppendLoopRunsCompiledToTheSameArray) {
+    // The array's elements and the tokens they took: a later line made from
+    // a fresh token shows whether the counters moved as the full path's do.
+    const Lines loop = {"!out = ARRAY()", "!t = 'x'", "!r = 0", "!b = TRUE",
+                        "DO !i FROM 1 TO 200", "!t = 'v' & !i", "!out.APPEND(!t)", "!r = !i / 4", "!out.APPEND(!r)",
+                        "!out.APPEND(!b)", "ENDDO", "!!AN = !out.SIZE()", "!!A1 = !out[1]", "!!A599 = !out[599]",
+                        "!!A600 = !out[600]", "!!A2 = !out[2]", "!!AS = !out.STRING()"};
+    const std::vector<std::string> names = {"AN", "A1", "A599", "A600", "A2", "AS"};
+    const Run compiled = run(loop, names, true);
+    const Run full = run(loop, names, false);
+    EXPECT_EQ(compiled.reported, "");
+    EXPECT_EQ(compiled.reported, full.reported);
+    EXPECT_EQ(compiled.globals, full.globals);
+    EXPECT_EQ(compiled.tokens, full.tokens);
+    EXPECT_EQ(compiled.serials, full.serials);
+    EXPECT_EQ(compiled.globals[0], "600");
+    EXPECT_EQ(compiled.globals[2], "50");
+    EXPECT_EQ(compiled.globals[3], "TRUE");
+    EXPECT_EQ(full.compiled, 0U);
+    // The three APPEND lines of nearly every pass, besides the assignments.
+    EXPECT_GT(compiled.compiled, 3U * 190U);
+}
+
+TEST_F(CompiledMethodCalls, ALineThatStopsFittingFailsAtThePassTheFullPathFailsAt) {
+    struct Case {
+        std::string what;
+        Lines lines;
+        bool fails;
+    };
+    // The APPEND line is kept by its second pass, proved on its third and
+    // runs compiled from its fourth; it stops fitting at the third or later.
+    const std::vector<Case> cases = {
+        {"target made a text at pass 3",
+         {"!a = ARRAY()", "!v = 'x'", "DO !i FROM 1 TO 8", "!a.APPEND(!v)", "!!CY = !i", "IF (!i EQ 3) THEN",
+          "!a.DELETE()", "!a = 'text'", "ENDIF", "ENDDO"},
+         true},
+        {"target made a text at pass 6",
+         {"!a = ARRAY()", "!v = 'x'", "DO !i FROM 1 TO 8", "!a.APPEND(!v)", "!!CY = !i", "IF (!i EQ 6) THEN",
+          "!a.DELETE()", "!a = 'text'", "ENDIF", "ENDDO"},
+         true},
+        {"argument made a number",
+         {"!a = ARRAY()", "!v = 'x'", "DO !i FROM 1 TO 8", "!a.APPEND(!v)", "IF (!i EQ 5) THEN", "!v.DELETE()",
+          "!v = 7", "ENDIF", "ENDDO", "!!CY = !a.STRING()"},
+         false},
+        {"argument deleted",
+         {"!a = ARRAY()", "!v = 'x'", "DO !i FROM 1 TO 8", "!a.APPEND(!v)", "!!CY = !a.SIZE()", "IF (!i EQ 5) THEN",
+          "!v.DELETE()", "ENDIF", "ENDDO"},
+         true},
+        {"target deleted",
+         {"!a = ARRAY()", "!v = 'x'", "DO !i FROM 1 TO 8", "!a.APPEND(!v)", "!!CY = !i", "IF (!i EQ 5) THEN",
+          "!a.DELETE()", "ENDIF", "ENDDO"},
+         true},
+        {"target never made", {"!v = 'x'", "DO !i FROM 1 TO 8", "!!CY = !i", "!u.APPEND(!v)", "ENDDO"}, true},
+        {"argument unset",
+         {"!a = ARRAY()", "!v = 'x'", "DO !i FROM 1 TO 8", "!a.APPEND(!v)", "!!CY = !a.SIZE()", "IF (!i EQ 5) THEN",
+          "!v.DELETE()", "!v = STRING()", "ENDIF", "ENDDO"},
+         false},
+        {"element 0 made",
+         {"!a = ARRAY()", "!v = 'x'", "DO !i FROM 1 TO 8", "!a.APPEND(!v)", "!!CY = !a.SIZE()", "IF (!i EQ 5) THEN",
+          "!a[0] = 'zero'", "ENDIF", "ENDDO"},
+         true},
+        {"the walked list grown",
+         {"!l = ARRAY()", "!l[1] = 'a'", "!n = 0", "DO !x VALUES !l", "!n = !n + 1", "!y = 'b' & !n",
+          "!l.APPEND(!y)", "BREAK IF (!n GE 9)", "ENDDO", "!!CY = !l.STRING()"},
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        // What the engine makes once, at its first error, is made before.
+        run(c.lines, {"CY"}, false);
+        const Run compiled = run(c.lines, {"CY"}, true);
+        const Run full = run(c.lines, {"CY"}, false);
+        EXPECT_EQ(compiled.reported.empty(), !c.fails) << compiled.reported;
+        EXPECT_EQ(compiled.reported, full.reported);
+        EXPECT_EQ(compiled.globals, full.globals);
+        EXPECT_EQ(compiled.tokens, full.tokens);
+        EXPECT_EQ(compiled.serials, full.serials);
+    }
+}
+
+}  // namespace
+}  // namespace krv::testing
