@@ -17,7 +17,6 @@
 #include "system/text/fixed_text.h"
 
 namespace krv {
-namespace banners {
 namespace {
 
 constexpr int32_t kVersionLength = 96;
@@ -128,11 +127,5 @@ void QBANN(int32_t& step) {
         default: return add_banner(1, false);
     }
 }
-
-}  // namespace banners
-
-// Each file's helpers keep to a namespace of their own, so that the files
-// of the folder may be compiled as one unit.
-void QBANN(int32_t& step) { banners::QBANN(step); }
 
 }  // namespace krv

@@ -19,10 +19,9 @@
 #include "system/text/fixed_text.h"
 
 namespace krv {
-namespace directories {
 namespace {
 
-constexpr int32_t kQueryMessages = 62;
+constexpr int32_t kEntryHeadings = 62;
 constexpr int32_t kCountHeading = 255;
 constexpr int32_t kEntryHeading = 256;
 constexpr int32_t kListingMessages = 61;
@@ -60,14 +59,14 @@ void count_entries() {
     int32_t status = 0;
     MEMLST(directory_query().kind * 10 + kCount, typed, entry, count, status);
     if (status != listing_status::done) return cannot_list(typed);
-    QADMSQ(kCountHeading, kQueryMessages);
+    QADMSQ(kCountHeading, kEntryHeadings);
     const std::array<int32_t, 1> values{count};
     QADIA(values, 1);
     QADNL();
 }
 
 void add_entry(const std::string& typed, std::string_view entry) {
-    QADMSQ(kEntryHeading, kQueryMessages);
+    QADMSQ(kEntryHeading, kEntryHeadings);
     switch (directory_query().form) {
         case EntryForm::plain: QADCHS(entry); break;
         case EntryForm::file_name: QADCHS("/" + std::string(entry)); break;
@@ -112,11 +111,5 @@ void QDREC(int32_t& step) {
         default: q.form = EntryForm::plain; return;
     }
 }
-
-}  // namespace directories
-
-// Each file's helpers keep to a namespace of their own, so that the files
-// of the folder may be compiled as one unit.
-void QDREC(int32_t& step) { directories::QDREC(step); }
 
 }  // namespace krv

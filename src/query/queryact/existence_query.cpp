@@ -21,7 +21,6 @@
 #include "runtime/trace/trace_flags.h"
 
 namespace krv {
-namespace existence {
 namespace {
 
 constexpr std::size_t kNameRoom = 120;
@@ -104,11 +103,5 @@ void QEXST(int32_t& step) {
         default: return look_up_name();
     }
 }
-
-}  // namespace existence
-
-// Each file's helpers keep to a namespace of their own, so that the files
-// of the folder may be compiled as one unit.
-void QEXST(int32_t& step) { existence::QEXST(step); }
 
 }  // namespace krv

@@ -9,6 +9,7 @@
 #include "database/project/backbone/name_token.h"
 #include "database/project/sysdblib/session_queries.h"
 #include "module/sp/token_accessors.h"
+#include "query/file_query_headings.h"
 #include "query/query_actions.h"
 #include "runtime/messages/message_routines.h"
 #include "runtime/output/query_append.h"
@@ -23,18 +24,12 @@
 #include "system/text/fixed_text.h"
 
 namespace krv {
-namespace files_and_system {
 namespace {
 
 constexpr int32_t kMessages = 41;
 constexpr int32_t kNotFound = 323;
 constexpr int32_t kBadName = 79;
-constexpr int32_t kNameHeading = 329;
-constexpr int32_t kFullNameHeading = 338;
 constexpr int32_t kFileNameHeading = 348;
-constexpr int32_t kSizeHeading = 339;
-constexpr int32_t kChangedHeading = 342;
-constexpr int32_t kOwnerHeading = 343;
 constexpr int32_t kSortHeading = 328;
 constexpr int32_t kDirectoryHeading = 371;
 constexpr int32_t kUserHeading = 344;
@@ -75,7 +70,7 @@ void name_file() {
     q.typed.clear();
 }
 
-void add_key(int32_t heading, std::string_view keyword) {
+void add_file_key(int32_t heading, std::string_view keyword) {
     const FileQuery& q = file_query();
     QADMSQ(heading, kMessages);
     std::array<char, kAnswerRoom> answer{};
@@ -95,18 +90,18 @@ void add_file_part(int32_t step) {
     if (q.typed.empty()) return;
     switch (step) {
         case 2:
-            QADMSQ(kNameHeading, kMessages);
+            QADMSQ(kFileNameHeading, kMessages);
             QADCHS(q.full);
             return;
-        case 3: return add_key(kFullNameHeading, "FULLNAME");
+        case 3: return add_file_key(kFileFullNameHeading, "FULLNAME");
         case 4:
             QADMSQ(kFileNameHeading, kMessages);
             QADCHS(q.typed);
             return;
-        case 5: return add_key(kSizeHeading, "SIZE");
-        case 6: return add_key(kChangedHeading, "DTM");
-        case 7: return add_key(kOwnerHeading, "OWNER");
-        case 15: return add_key(kSortHeading, "SORT");
+        case 5: return add_file_key(kFileSizeHeading, "SIZE");
+        case 6: return add_file_key(kFileChangedHeading, "DTM");
+        case 7: return add_file_key(kFileOwnerHeading, "OWNER");
+        case 15: return add_file_key(kSortHeading, "SORT");
         default: return add_leading_part();
     }
 }
@@ -169,11 +164,5 @@ void QMISC(int32_t& step) {
         default: return;
     }
 }
-
-}  // namespace files_and_system
-
-// Each file's helpers keep to a namespace of their own, so that the files
-// of the folder may be compiled as one unit.
-void QMISC(int32_t& step) { files_and_system::QMISC(step); }
 
 }  // namespace krv

@@ -28,7 +28,6 @@
 #include "system/text/terminal_writer.h"
 
 namespace krv {
-namespace fonts {
 namespace {
 
 constexpr int32_t kFontMessages = 1;
@@ -92,7 +91,7 @@ void find_font_set() {
     q.found = true;
 }
 
-std::string read_text(int32_t attribute) {
+std::string read_font_text(int32_t attribute) {
     std::string text(kFontFileNameLength, ' ');
     int32_t characters = 0;
     DGETS(attribute, text, characters);
@@ -121,7 +120,7 @@ std::vector<ProjectFont> fonts_of_set() {
             ProjectFont font;
             font.family = read_number(kFamily, 0);
             font.style = read_number(kStyle, 0);
-            for (std::size_t i = 0; i < kFiles.size(); ++i) font.files[i] = read_text(kFiles[i]);
+            for (std::size_t i = 0; i < kFiles.size(); ++i) font.files[i] = read_font_text(kFiles[i]);
             font.style_word = read_number(kStyleNumber, kDefaultFontStyleWord);
             fonts.push_back(font);
         }
@@ -196,11 +195,5 @@ void QFON(int32_t& step) {
         default: return;
     }
 }
-
-}  // namespace fonts
-
-// Each file's helpers keep to a namespace of their own, so that the files
-// of the folder may be compiled as one unit.
-void QFON(int32_t& step) { fonts::QFON(step); }
 
 }  // namespace krv

@@ -14,7 +14,6 @@
 #include "runtime/trace/trace_flags.h"
 
 namespace krv {
-namespace old_session {
 namespace {
 
 constexpr int32_t kEntriesModule = 43;
@@ -43,11 +42,5 @@ void QOLD(int32_t& step) {
     CSEBCK();
     IDREST();
 }
-
-}  // namespace old_session
-
-// Each file's helpers keep to a namespace of their own, so that the files
-// of the folder may be compiled as one unit.
-void QOLD(int32_t& step) { old_session::QOLD(step); }
 
 }  // namespace krv

@@ -22,13 +22,12 @@
 #include "system/text/name_codes.h"
 
 namespace krv {
-namespace project_query {
 namespace {
 
 constexpr int32_t kProjectMessages = 39;
-constexpr int32_t kQueryMessages = 62;
+constexpr int32_t kUnsetModule = 62;
 constexpr int32_t kUnset = 220;
-constexpr int32_t kFontMessages = 1;
+constexpr int32_t kEditionFontMessages = 1;
 constexpr int32_t kCodeHeading = 166;
 constexpr int32_t kEditionHeading = 167;
 constexpr int32_t kCharacterSetHeading = 171;
@@ -37,8 +36,8 @@ constexpr std::array<int32_t, 3> kTextHeadings{158, 159, 160};
 // The description, purpose and name of the project's status element.
 constexpr std::array<int32_t, 3> kProjectTexts{name_code("DESC"), name_code("PURP"), name_code("NAME")};
 constexpr int32_t kOtherValueWord = 88;
-constexpr int32_t kFileWord = 98;
-constexpr int32_t kSecondFileWord = 258;
+constexpr int32_t kEditionFileWord = 98;
+constexpr int32_t kEditionSecondFileWord = 258;
 // The font listing's word for a font without a file; the message the
 // edition would take otherwise says something else in this module.
 constexpr int32_t kNoFontText = 107;
@@ -49,18 +48,13 @@ constexpr std::size_t kTextRoom = 120;
 // The multibyte edition's font is the project's last.
 constexpr int32_t kMultibyteFont = kProjectFonts;
 
-void add_integer(int32_t value) {
-    const std::array<int32_t, 1> values{value};
-    QADIA(values, 1);
-}
-
 void add_text_or_unset(std::string_view text) {
-    if (text.empty()) return QADMSG(kUnset, kQueryMessages);
+    if (text.empty()) return QADMSG(kUnset, kUnsetModule);
     QADCHS(text);
 }
 
 // A text of the current element; empty when it cannot be read.
-std::string read_text(int32_t attribute) {
+std::string read_status_text(int32_t attribute) {
     std::string text(kTextRoom, ' ');
     int32_t characters = 0;
     DGETS(attribute, text, characters);
@@ -82,7 +76,7 @@ void add_status_text(bool system_status, int32_t heading, int32_t attribute) {
         GOGSTA(limit_attribute);
     }
     std::string text;
-    if (db_last_error() == 0) text = read_text(attribute);
+    if (db_last_error() == 0) text = read_status_text(attribute);
     db_clear_error();
     DRESTO(stack);
     db_clear_error();
@@ -108,38 +102,38 @@ int32_t multibyte_edition_code() {
 void add_edition() {
     QADMSQ(kEditionHeading, kProjectMessages);
     switch (const int32_t edition = multibyte_edition_code()) {
-        case 0: QADMSG(kUnset, kQueryMessages); break;
+        case 0: QADMSG(kUnset, kUnsetModule); break;
         case 87: QADCHN("Japanese"); break;
         case 58: QADCHN("Chinese"); break;
         case 149: QADCHN("Korean"); break;
         case 84: QADCHN("TChinese"); break;
-        default: add_integer(edition); break;
+        default: QADI1(edition); break;
     }
     const ProjectFont& font = project_fonts().fonts[static_cast<std::size_t>(kMultibyteFont - 1)];
     if (!font.files[0].empty()) {
-        QADMSG(kFileWord, kFontMessages);
+        QADMSG(kEditionFileWord, kEditionFontMessages);
         QADCHS(font.files[0]);
         if (!font.files[1].empty()) {
-            QADMSG(kSecondFileWord, kFontMessages);
+            QADMSG(kEditionSecondFileWord, kEditionFontMessages);
             QADCHS(font.files[1]);
         }
     } else {
-        QADMSG(kNoFontText, kFontMessages);
+        QADMSG(kNoFontText, kEditionFontMessages);
     }
-    QADMSG(kFontNumberWord, kFontMessages);
-    add_integer(kMultibyteFont);
+    QADMSG(kFontNumberWord, kEditionFontMessages);
+    QADI1(kMultibyteFont);
 }
 
 void add_character_set() {
     QADMSQ(kCharacterSetHeading, kProjectMessages);
     const int32_t set = multibyte_edition_code() == 0 ? UQCSET() : 0;
     switch (set) {
-        case 0: QADMSG(kUnset, kQueryMessages); break;
+        case 0: QADMSG(kUnset, kUnsetModule); break;
         case kLatin2: QADCHN("Latin 2"); break;
         case kLatinCyrillic: QADCHN("Latin Cyrillic"); break;
         default:
-            QADMSG(kOtherValueWord, kFontMessages);
-            add_integer(set);
+            QADMSG(kOtherValueWord, kEditionFontMessages);
+            QADI1(set);
             break;
     }
 }
@@ -162,11 +156,5 @@ void QPROJ(int32_t& step) {
     }
     QADNL();
 }
-
-}  // namespace project_query
-
-// Each file's helpers keep to a namespace of their own, so that the files
-// of the folder may be compiled as one unit.
-void QPROJ(int32_t& step) { project_query::QPROJ(step); }
 
 }  // namespace krv

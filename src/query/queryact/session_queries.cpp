@@ -26,7 +26,6 @@
 #include "system/text/name_codes.h"
 
 namespace krv {
-namespace session_query {
 namespace {
 
 using Trace = RoutineTrace<kActionsFlag>;
@@ -34,11 +33,6 @@ using Trace = RoutineTrace<kActionsFlag>;
 constexpr int32_t kOwnExtractQuery = name_code("EXTNO");
 constexpr int32_t kStampForm = 4;
 constexpr int32_t kMarkRoom = 256;
-
-void add_integer(int32_t value) {
-    const std::array<int32_t, 1> values{value};
-    QADIA(values, 1);
-}
 
 // The session in force at the command's date, or the first one after it.
 void add_session_at_date() {
@@ -52,7 +46,7 @@ void add_session_at_date() {
     int32_t session = 0;
     SESDAT(database, extract, date, false, session);
     db_clear_error();
-    add_integer(session);
+    QADI1(session);
 }
 
 // Whether the compared session (true) or extract (false) is asked for.
@@ -67,7 +61,7 @@ void add_compared_state() {
     int32_t extract = 0;
     int32_t session = 0;
     CSEINL(database, extract, session);
-    add_integer(session_asked() ? session : extract);
+    QADI1(session_asked() ? session : extract);
 }
 
 void add_comparison_stamp() {
@@ -93,7 +87,7 @@ void list_marks() {
     int32_t length = 0;
     for (int32_t index = 0; UMDESC(index, text, kMarkRoom, length) != 0; ++index) {
         QADCHN("Mark ");
-        add_integer(index + 1);
+        QADI1(index + 1);
         QADCHN(" ");
         QADASC(text, length);
         QADNL();
@@ -131,13 +125,5 @@ void QCMDAT(int32_t& step) {
         default: session_asked() = true; return;
     }
 }
-
-}  // namespace session_query
-
-// Each file's helpers keep to a namespace of their own, so that the files
-// of the folder may be compiled as one unit.
-void QSESSN(int32_t& step) { session_query::QSESSN(step); }
-void QMARK(int32_t& step) { session_query::QMARK(step); }
-void QCMDAT(int32_t& step) { session_query::QCMDAT(step); }
 
 }  // namespace krv

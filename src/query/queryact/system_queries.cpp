@@ -31,12 +31,11 @@
 #include "ui/forms/input_modes.h"
 
 namespace krv {
-namespace system_query {
 namespace {
 
 using Trace = RoutineTrace<kActionsFlag>;
 
-constexpr int32_t kQueryMessages = 62;
+constexpr int32_t kSystemHeadings = 62;
 constexpr int32_t kMarkerHeading = 208;
 constexpr int32_t kPromptHeading = 210;
 constexpr int32_t kNavigationHeading = 211;
@@ -51,14 +50,9 @@ constexpr int32_t kTerminalDevice = 11;
 constexpr std::size_t kPromptLength = 121;
 constexpr int32_t kFixedArea = -1;
 
-void add_integer(int32_t value) {
-    const std::array<int32_t, 1> values{value};
-    QADIA(values, 1);
-}
-
 void add_database_marker() {
     if (query_mode() == 1) {
-        QADMSG(kMarkerHeading, kQueryMessages);
+        QADMSG(kMarkerHeading, kSystemHeadings);
         QADNL();
     }
     std::array<int32_t, 4> marker{};
@@ -68,12 +62,12 @@ void add_database_marker() {
         const int32_t type = DTYPCD(MDBTYP(current_reference()));
         if (type != kNoDatabaseTypeCode) {
             QADHS1(type);
-            QADMSG(kMarkerWord, kQueryMessages);
+            QADMSG(kMarkerWord, kSystemHeadings);
             QADIA(marker, 2);
             QADCHN("/");
-            add_integer(marker[2]);
+            QADI1(marker[2]);
             QADCHN("/");
-            add_integer(marker[3]);
+            QADI1(marker[3]);
         }
     }
     QADNL();
@@ -81,14 +75,14 @@ void add_database_marker() {
 }
 
 void add_prompt() {
-    QADMSQ(kPromptHeading, kQueryMessages);
+    QADMSQ(kPromptHeading, kSystemHeadings);
     QADCHS(kCommandPrompt.substr(0, kPromptLength));
     QADNL();
 }
 
 void add_navigation() {
-    QADMSQ(kNavigationHeading, kQueryMessages);
-    QADMSG(IDQFOR() ? kForwards : kBackwards, kQueryMessages);
+    QADMSQ(kNavigationHeading, kSystemHeadings);
+    QADMSG(IDQFOR() ? kForwards : kBackwards, kSystemHeadings);
     QADNL();
 }
 
@@ -151,16 +145,5 @@ void COMDBG(int32_t& step) {
         default: return SYSUSE(0, 0);
     }
 }
-
-}  // namespace system_query
-
-// Each file's helpers keep to a namespace of their own, so that the files
-// of the folder may be compiled as one unit.
-void QSYST(int32_t& step) { system_query::QSYST(step); }
-void QCNTR(int32_t& step) { system_query::QCNTR(step); }
-void QDEV(int32_t& step) { system_query::QDEV(step); }
-void QBFLFT(int32_t& step) { system_query::QBFLFT(step); }
-void QACT(int32_t& step) { system_query::QACT(step); }
-void COMDBG(int32_t& step) { system_query::COMDBG(step); }
 
 }  // namespace krv
