@@ -29,7 +29,7 @@ namespace {
 constexpr int32_t kMessages = 41;
 constexpr int32_t kNotFound = 323;
 constexpr int32_t kBadName = 79;
-constexpr int32_t kFileNameHeading = 348;
+constexpr int32_t kProgramNameHeading = 348;
 constexpr int32_t kSortHeading = 328;
 constexpr int32_t kDirectoryHeading = 371;
 constexpr int32_t kUserHeading = 344;
@@ -95,7 +95,7 @@ void add_file_part(int32_t step) {
             return;
         case 3: return add_file_key(kFileFullNameHeading, "FULLNAME");
         case 4:
-            QADMSQ(kFileNameHeading, kMessages);
+            QADMSQ(kProgramNameHeading, kMessages);
             QADCHS(q.typed);
             return;
         case 5: return add_file_key(kFileSizeHeading, "SIZE");
