@@ -138,7 +138,8 @@ TEST_F(SystemQueriesOnTheSample, FontsProjectAndBanners) {
     ASSERT_TRUE(project.built()) << project.build_errors();
     const HostRun run = run_on_design(project,
                                       "Q FONTS\nQ FONTS 2\nQ FONTS 9\nQ FONTS DIRECTORY\nQ PROJECT\n"
-                                      "Q PROJECT EDITION\nQ PROJECT CHARSET\nQ BANNER COMPONENTS\nQ BUFFERS\n");
+                                      "Q PROJECT EDITION\nQ PROJECT CHARSET\nQ BANNER COMPONENTS\nQ BUFFERS\n"
+                                      "$T8+\nQ FONTS 6\nQ FONTS\n$T8-\nQ AREAS\nQ AREAS 2\n");
     EXPECT_EQ(run.status, 0) << run.err;
     std::size_t from = 0;
     // The sample's one font is given by its family and style.
@@ -161,6 +162,14 @@ TEST_F(SystemQueriesOnTheSample, FontsProjectAndBanners) {
     EXPECT_TRUE(std::regex_search(components, std::regex("\nAttribute Data File \\S.*  \\S.*\n$"))) << components;
     EXPECT_TRUE(std::regex_match(answer_to(run, "Q BUFFERS", from),
                                  std::regex("[0-9]+ database buffer pages are left\n")));
+    // The memory-area flag lists the two fonts kept for the editions too.
+    EXPECT_EQ(answer_to(run, "Q FONTS 6", from), "Font   6 Code     0 Style   0 Number  17\n");
+    const std::string six = answer_to(run, "Q FONTS", from);
+    EXPECT_TRUE(six.starts_with("Font   1 ") && has(six, "\nFont   5 ") && six.ends_with("Number  17\n")) << six;
+    EXPECT_EQ(count_of(six, "\n"), 6u) << six;
+    const std::string areas = answer_to(run, "Q AREAS", from);
+    EXPECT_TRUE(areas.starts_with("Kestro Areas (bytes):\n") && has(areas, "\nArea 2 Query Area")) << areas;
+    EXPECT_TRUE(has(answer_to(run, "Q AREAS 2", from), "Query Area")) << run.out;
 }
 
 }  // namespace
