@@ -26,6 +26,10 @@ TEST_F(SystemQueriesOnTheSample, TheSessionsStateIsAnswered) {
         {"Q DEVICE", "TTY\n"},
         {"Q ACTIONS", "Actions are on\n"},
         {"Q SLOT", "1\n"},
+        // The model has no marker; the schematic's gives its format.
+        {"Q DBMARKER", "Database marker \n \n"},
+        {"/V10", "/V10\n"},
+        {"Q DBMARKER", "Database marker \nCOMP marker 201 0/0/0\n"},
     });
 }
 
