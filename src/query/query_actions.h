@@ -30,4 +30,44 @@ void QDEF(int32_t& step);
 // lists it.
 void QCLM(int32_t& step);
 
+// The query in the old session of the comparison: 1 (and any step but 2)
+// goes to the current element there, 2 comes back.
+void QOLD(int32_t& step);
+// The system: 1 the database marker, 2 the units, 3 the prompt, 4 the
+// navigation direction, 5 a command line n back, 6 the latest one.
+void QSYST(int32_t& step);
+// The working grid: 2 its origin, any other step its spacing.
+void QCNTR(int32_t& step);
+// Whether an element exists (1 by name, 2 by reference), is of the type
+// given (3) and writable (4, 5); 6 answers, 7 keeps the current element.
+void QEXST(int32_t& step);
+// The sessions: 1 the current one, 2 the last n, 3 down to session n, 4 the
+// one in force at the command's date.
+void QSESSN(int32_t& step);
+// The undo marks: 2 whether there are any, any other step each of them.
+void QMARK(int32_t& step);
+// The comparison point: 1 and 2 choose the session or the extract, 3 of the
+// database named, 4 its stamp, 5 its date.
+void QCMDAT(int32_t& step);
+void QDEV(int32_t& step);
+void QBFLFT(int32_t& step);
+// The project's fonts, on the terminal line: 1 finds them, 2 puts the
+// current element back, 3 lists every font (5) or font n (6), 4 the font
+// start-up's text.
+void QFON(int32_t& step);
+// The project: 1 to 4 its texts, 5 its code, 6 the language edition, 7 the
+// single-byte character set.
+void QPROJ(int32_t& step);
+// A directory's entries: 1, 4, 5 the form, 6 to 8 the kind, 2 counted, 3
+// listed.
+void QDREC(int32_t& step);
+void QACT(int32_t& step);
+// The banners: 1 and 4 the first text, 2 the product, 3 the components'
+// versions, 6 and 7 the second and third texts.
+void QBANN(int32_t& step);
+// Files, system and environment (steps as the command graph names them).
+void QMISC(int32_t& step);
+// Memory-area usage: 1 every area, 2 area n, 3 element n.
+void COMDBG(int32_t& step);
+
 }  // namespace krv

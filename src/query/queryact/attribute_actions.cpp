@@ -9,6 +9,7 @@
 #include "language/expressions/opcodes.h"
 #include "language/expressions/operand_list.h"
 #include "module/current_element.h"
+#include "module/sp/scanner_values.h"
 #include "module/sp/token_accessors.h"
 #include "query/query_codes.h"
 #include "query/attribute_queries.h"
@@ -29,7 +30,6 @@ using ActionTrace = RoutineTrace<kActionsFlag>;
 
 constexpr int32_t kAttributesHeading = 207;
 constexpr int32_t kTubeHasNoRules = 228;
-constexpr int32_t kWordLetters = 120;
 
 int32_t buffer_mode() {
     int32_t mode = 0;

@@ -7,6 +7,7 @@
 
 #include "language/objects/text_files.h"
 #include "module/sp/token_accessors.h"
+#include "query/file_query_headings.h"
 #include "query/text_file_queries.h"
 #include "runtime/output/query_routines.h"
 #include "runtime/trace/routine_trace.h"
@@ -16,14 +17,9 @@ namespace krv {
 namespace {
 
 constexpr int32_t kOpenFileHeadings = 41;
-constexpr int32_t kNameHeading = 329;
 constexpr int32_t kModeHeading = 330;
 constexpr int32_t kAreaHeading = 331;
 constexpr int32_t kFirstModeWord = 332;
-constexpr int32_t kFullNameHeading = 338;
-constexpr int32_t kSizeHeading = 339;
-constexpr int32_t kChangedHeading = 342;
-constexpr int32_t kOwnerHeading = 343;
 constexpr int32_t kLockedHeading = 349;
 constexpr int32_t kLockedWord = 350;
 
@@ -67,7 +63,7 @@ void list_open_files() {
     for (const OpenTextFile& file : open_files()) {
         if (!first) QADNL();
         first = false;
-        QADMSG(kNameHeading, kOpenFileHeadings);
+        QADMSG(kFileNameHeading, kOpenFileHeadings);
         QADCHS(file.name);
         QADCHS("   ");
         QADMSG(kModeHeading, kOpenFileHeadings);
@@ -109,7 +105,7 @@ void QTXFI(int32_t& step) {
     if (!file) return;
     switch (step) {
         case 2:
-            QADMSG(kNameHeading, kOpenFileHeadings);
+            QADMSG(kFileNameHeading, kOpenFileHeadings);
             QADCHS(file->name);
             QADCHS("   ");
             QADMSG(kModeHeading, kOpenFileHeadings);
@@ -117,7 +113,7 @@ void QTXFI(int32_t& step) {
             break;
         case 3:
         case 6:
-            QADMSQ(kNameHeading, kOpenFileHeadings);
+            QADMSQ(kFileNameHeading, kOpenFileHeadings);
             QADCHS(file->name);
             break;
         case 4:
@@ -125,12 +121,12 @@ void QTXFI(int32_t& step) {
             add_mode(file->mode);
             break;
         case 5:
-            QADMSQ(kFullNameHeading, kOpenFileHeadings);
+            QADMSQ(kFileFullNameHeading, kOpenFileHeadings);
             QADCHS(token_full_name(file->token));
             break;
-        case 7: add_key(*file, kSizeHeading, "SIZE"); break;
-        case 8: add_key(*file, kChangedHeading, "DTM"); break;
-        case 9: add_key(*file, kOwnerHeading, "OWNER"); break;
+        case 7: add_key(*file, kFileSizeHeading, "SIZE"); break;
+        case 8: add_key(*file, kFileChangedHeading, "DTM"); break;
+        case 9: add_key(*file, kFileOwnerHeading, "OWNER"); break;
         case 10:
             if (file->locked) add_lock();
             break;

@@ -9,7 +9,7 @@
 #include "checks/compare/cmlib/comparison_helpers.h"
 #include "checks/compare/cmlib/routine_cells.h"
 #include "checks/compare/comparison_area.h"
-#include "checks/compare/database_marker.h"
+#include "database/project/mdblib/database_marker.h"
 #include "database/dictionary/attlib.h"
 #include "database/kernel/interface/attribute_calls.h"
 #include "database/kernel/interface/current_element_calls.h"

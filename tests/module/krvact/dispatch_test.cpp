@@ -79,10 +79,10 @@ TEST_F(Dispatch, GraphsOutsideTheTableAndGraphsWithoutActionWriteTheirLines) {
 }
 
 TEST_F(Dispatch, AGeneratedStandInSaysItIsNotAvailableAndAbandonsTheCommand) {
-    EXPECT_EQ(dispatched_output(171, 1), "");
-    EXPECT_NE(errors().find("Command action COMDBG is not available"), std::string::npos);
-    EXPECT_EQ(dispatched_output(329, 2), "");  // ARMUVO is served by QOLD
-    EXPECT_NE(errors().find("Command action QOLD is not available"), std::string::npos);
+    EXPECT_EQ(dispatched_output(512, 1), "");
+    EXPECT_NE(errors().find("Command action DUMZEK is not available"), std::string::npos);
+    EXPECT_EQ(dispatched_output(424, 2), "");
+    EXPECT_NE(errors().find("Command action SDJC is not available"), std::string::npos);
 }
 
 TEST_F(Dispatch, TheGateRefusesByClassAndMode) {

@@ -9,7 +9,7 @@
 #include "command_trace.h"
 
 namespace krv {
-void QMISC(int32_t& step);  // a generated stand-in of the main module
+void DUMZEK(int32_t& step);  // a generated stand-in of the main module
 }
 
 namespace krv::testing {
@@ -37,13 +37,13 @@ TEST_F(TraceDispatch, AGeneratedRoutineAbandonsItsCommandAndTheNextCommandRuns) 
               "graph GEN\n 'GEN' @1 <3> @2\nend\n"
               "graph OK\n 'OK' @1 [ <3> @2 ]\nend\n",
         "dispatch.grm");
-    grammar.bind("GEN", &QMISC);
+    grammar.bind("GEN", &DUMZEK);
     grammar.bind("OK", &count_step);
     install(grammar);
     counted().clear();
     std::string errors;
     EXPECT_EQ(run_commands("GEN 1\nOK 5\n", errors), 1);
-    EXPECT_NE(errors.find("Command action QMISC is not available"), std::string::npos) << errors;
+    EXPECT_NE(errors.find("Command action DUMZEK is not available"), std::string::npos) << errors;
     EXPECT_TRUE(counted().empty()) << "the error ends the command";
 
     counted().clear();

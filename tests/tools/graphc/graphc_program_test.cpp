@@ -79,7 +79,7 @@ TEST(GraphcProgram, WritesTheTablesAndStandInsWithTheStampOfSourceDateEpoch) {
     EXPECT_NE(text.find("\"(Linux AMD64)  (18 Nov 2004 : 14:44)   \""), std::string::npos);
     EXPECT_NE(text.find("const CommandTables& main_command_tables()"), std::string::npos);
     const std::string routines = read_whole_file(stand_ins);
-    EXPECT_NE(routines.find("void QMISC(int32_t& /*step*/) { action_not_available(\"QMISC\"); }"), std::string::npos);
+    EXPECT_NE(routines.find("void DUMZEK(int32_t& /*step*/) { action_not_available(\"DUMZEK\"); }"), std::string::npos);
 }
 
 TEST(MainGrammar, HoldsTheModulesGraphTable) {

@@ -103,6 +103,8 @@ void MAP(int32_t& step) {
 
 void QMAP(int32_t& /*step*/) {
     const RoutineTrace<kClashDetectionFlag> trace("maplib/QMAP");
+    // Filing walks the model; the query leaves the current element as it was.
+    const DB_StackGuard keep;
     // The changes still listed are filed first, so that the state told is
     // that of the model as it stands.
     VDEMPR();

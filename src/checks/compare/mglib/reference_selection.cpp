@@ -6,7 +6,7 @@
 #include <array>
 
 #include "checks/compare/cmlib/comparison_helpers.h"
-#include "checks/compare/database_marker.h"
+#include "database/project/mdblib/database_marker.h"
 #include "checks/compare/mglib/comparison_settings.h"
 #include "checks/compare/mglib/kept_element.h"
 #include "database/changes/dbgenlib/current_element_reads.h"

@@ -1,6 +1,6 @@
 #pragma once
 // The marker of a schematic database: the integer array on its element "/**".
-// Implemented in cmlib/database_marker.cpp.
+// Implemented in mdblib/database_marker.cpp.
 #include <cstdint>
 #include <span>
 

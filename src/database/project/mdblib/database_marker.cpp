@@ -2,7 +2,7 @@
 #include <algorithm>
 #include <array>
 
-#include "checks/compare/database_marker.h"
+#include "database/project/mdblib/database_marker.h"
 #include "database/changes/dbgenlib/current_element_reads.h"
 #include "database/kernel/interface/attribute_calls.h"
 #include "database/kernel/interface/current_element_calls.h"
