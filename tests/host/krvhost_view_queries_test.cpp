@@ -176,5 +176,45 @@ TEST(ViewQueriesOnTheSample, TheMassOfAPrimitiveInItsOwnFrameAnotherFrameAndInch
               "(62,340)  The operand is too long for the calculator to keep\nQ MASS\n")) << printed;
 }
 
+TEST(ViewQueriesOnTheSample, TheSpecificationPathOfAComponentLevelByLevel) {
+    SampleProject project;
+    ASSERT_TRUE(project.built()) << project.build_errors();
+    const std::string printed = printed_by_view_queries(
+        project,
+        "Q SPECPATH OF /A1-ELBO-25-LR WALK LEVELS ALL QUESTION 1 ANSWER 1 QUESTION 2 ANSWER 2 ANSWER 4 SECOND 4 BACK\n"
+        "Q SPECPATH OF /A1-ELBO-25-LR WALK ASK ANGL 0 FIND BACK\n"
+        "Q SPECPATH OF /A1-ELBO-25-LR WALK ASK BORE 0 FIND\n"
+        "Q SPECPATH OF /A1-ELBO-25-LR WALK QUESTION 5\n"
+        "/EL1\n"
+        "Q SPECPATH SPREF WALK LEVELS BACK\n"
+        "Q SPECPATH ISPEC\n"
+        "Q SPECPATH OF /PUMPA\n"
+        "Q NAME\n");
+    // Message 88 of module 61 is worded for another check: only its number is compared.
+    std::string compared;
+    std::istringstream lines(printed);
+    for (std::string line; std::getline(lines, line);) compared += (line.starts_with("(61,88)") ? "(61,88)" : line) + "\n";
+    EXPECT_EQ(compared, std::string("\nLevels 4\n"
+                                    "Level 1 question TYPE  answered ELBO\n"
+                                    "Level 2 question PBOR 0 answered 25mm\n"
+                                    "Level 3 question STYP  answered LR\n"
+                                    "Level 4 question ANGL  answered 90\n"
+                                    // Level 1 is the specification; the last level's values are the
+                                    // component's own.
+                                    "Level 1 question TYPE\nLevel 1 answer ELBO\n"
+                                    "Level 2 question PBOR 0\nLevel 2 answer 25mm\n"
+                                    "Level 4 answer 90\nLevel 4 second answer 90\n\n"
+                                    "ANGL answered 90\n\n"
+                                    "(62,585)  No level asks BORE\nQ SPECPATH OF /A1-ELBO-25-LR WALK ASK BORE 0 FIND\n\n"
+                                    "(62,584)  The level must lie between 1 and 4\nQ SPECPATH OF /A1-ELBO-25-LR WALK QUESTION 5\n\n"
+                                    "Levels 4\n\n"
+                                    // A specification where a component is wanted, and an element
+                                    // that is no component; the current element is kept.
+                                    "(61,88)\nQ SPECPATH ISPEC\n\n"
+                                    "(61,88)\nQ SPECPATH OF /PUMPA\n\n"
+                                    "NAME /EL1\n"))
+        << printed;
+}
+
 }  // namespace
 }  // namespace krv::testing
