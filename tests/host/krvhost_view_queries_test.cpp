@@ -216,5 +216,43 @@ TEST(ViewQueriesOnTheSample, TheSpecificationPathOfAComponentLevelByLevel) {
         << printed;
 }
 
+TEST(ViewQueriesOnTheSample, TheMassOfANegativePrimitiveAndOfASection) {
+    SampleProject project;
+    ASSERT_TRUE(project.built()) << project.build_errors();
+    const std::string printed = printed_by_view_queries(project,
+                                           "/BORE\n"
+                                           "Q MASS\n"
+                                           "/BEAM1\n"
+                                           "Q GCOFG\nQ NCOFG\n"
+                                           "Q MASS\n"
+                                           "Q MASS GROSS\n"
+                                           "Q MASS COARSE\n"
+                                           "/COL1\n"
+                                           "Q MASS\n");
+    EXPECT_EQ(printed, std::string("\nSurface area 8040328.5sq mm\nVolume 1406339712cu mm\nCentre of gravity 0mm  0mm   1500mm\n"
+              "Inertia 79937.75sq mm  0sq mm  0sq mm\n"
+              "              0sq mm   693302.25sq mm  0sq mm\n"
+              "              0sq mm   0sq mm  693302.25sq mm\n\n"
+              // The beam's centre agrees with its centre-of-gravity attributes; its
+              // moments are about that centre, the same in each form.
+              "GCOFG E 2000mm S 100mm U 2900mm\n\nNCOFG E 2000mm S 100mm U 2900mm\n\n"
+              "Surface area 2440000sq mm\nVolume 80000000cu mm\nCentre of gravity 2000mm   -100mm  2900mm\n"
+              "Inertia 4167sq mm  0sq mm  0sq mm\n"
+              "              0sq mm   1336667sq mm  0sq mm\n"
+              "              0sq mm   0sq mm  1334166.5sq mm\n\n"
+              "Surface area 2440000sq mm\nVolume 80000000cu mm\nCentre of gravity 2000mm   -100mm  2900mm\n"
+              "Inertia 4167sq mm  0sq mm  0sq mm\n"
+              "              0sq mm   1336667sq mm  0sq mm\n"
+              "              0sq mm   0sq mm  1334166.5sq mm\n\n"
+              "Surface area 2440000sq mm\nVolume 80000000cu mm\nCentre of gravity 2000mm   -100mm  2900mm\n"
+              "Inertia 4167sq mm  0sq mm  0sq mm\n"
+              "              0sq mm   1336667sq mm  0sq mm\n"
+              "              0sq mm   0sq mm  1334166.5sq mm\n\n"
+              "Surface area 1840000sq mm\nVolume 60000000cu mm\nCentre of gravity 0mm  0mm   1500mm\n"
+              "Inertia 753333.25sq mm   0sq mm  0sq mm\n"
+              "              0sq mm   750833.25sq mm  0sq mm\n"
+              "              0sq mm   0sq mm  4166.67sq mm\n")) << printed;
+}
+
 }  // namespace
 }  // namespace krv::testing

@@ -185,11 +185,15 @@ int32_t QMASS2(std::span<const int32_t, 2> frame, bool geometry, float tolerance
 
     GMQMAS(measured, results.volume, results.area, results.centre, results.matrix);
     if (own_frame) {
+        // The tensor was measured about the solid's own origin: it is taken
+        // to the centre found there, before the centre moves to the
+        // element's origin, or a shifted section would show a negative
+        // moment.
+        mass_inertia_to_centre(results.centre, results.matrix);
         if (std::fabs(results.volume) > kSmallestVolume && (type == kSectionType || type == kGenericSectionType)) {
             const std::array<float, 3> centre = results.centre;
             TRAVEC(results.centre, offset, centre);
         }
-        mass_inertia_to_centre(results.centre, results.matrix);
     }
     return 0;
 }
