@@ -70,4 +70,20 @@ void QMISC(int32_t& step);
 // Memory-area usage: 1 every area, 2 area n, 3 element n.
 void COMDBG(int32_t& step);
 
+// The draw list: 1 the number of drawn elements, 2 every drawn element with
+// its settings, 3 their names, 4 the element of the identification, 5 whether
+// it or an ancestor is drawn, 6 and 7 that entry's colour and translucency.
+void QDRA(int32_t& step);
+// The clip box: 1 to 3 its sides, 4 its orientation, 5 its centre, 6 the
+// centre along the view's axis, 7 whether clipping is on.
+void QCLIP(int32_t& step);
+// The mass properties of the current element: 1, 2 and 5 choose the
+// geometry and tolerance, 3 the frame element, 4 computes and prints them.
+void QMASS(int32_t& step);
+// The specification selection path of a component.
+void QSELE(int32_t& step);
+// The construction aids: the selected number, the aids of each kind, the
+// next free numbers and the aids' translucency.
+void QAIDS(int32_t& step);
+
 }  // namespace krv

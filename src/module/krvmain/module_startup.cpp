@@ -40,6 +40,7 @@
 #include "module/module_end.h"
 #include "module/module_plugs.h"
 #include "module/krvmain/export_drawing_plugs.h"
+#include "module/krvmain/view_query_plugs.h"
 #include "query/export_start.h"
 #include "runtime/messages/message_routines.h"
 #include "runtime/output/routing.h"
@@ -179,6 +180,7 @@ void run_directory_initialisers() {
     pick_state_record().kind = 0;
     ATSINI();
     install_export_drawing();
+    install_view_query_sources();
     install_selection_reader();
     install_external_request_variables();
     DEXINI();

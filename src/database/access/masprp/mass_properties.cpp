@@ -32,9 +32,27 @@ constexpr int32_t kHolesKept = 0;
 constexpr int32_t kHolesMerged = 2;
 constexpr float kSmallestVolume = 0.001F;
 
+// The item measured: for the negative primitives the first primitive among
+// the members of the built item, which is otherwise empty space.
+int32_t measured_item(int32_t item, int32_t type) {
+    if (INCOMP(type) <= 0) return item;
+    const int32_t members = GMQNOP(item);
+    for (int32_t index = 1; index <= members; ++index) {
+        const int32_t member = GMQOPI(item, index);
+        if (member != 0 && ovx_kind_is_primitive(GMQTYP(member))) return member;
+    }
+    return item;
+}
+
+}  // namespace
+
+bool mass_free_type(int32_t type) {
+    return std::find(kMasslessTypes.begin(), kMasslessTypes.end(), type) != kMasslessTypes.end();
+}
+
 // The section's solid is built about its neutral axis: Rt (P - O) carries
 // the measured centre back to the element's own origin.
-std::array<float, 3> section_offset() {
+std::array<float, 3> mass_section_offset() {
     std::array<float, 3> origin{};
     std::array<float, 3> section{};
     std::array<float, 9> axes{};
@@ -51,19 +69,7 @@ std::array<float, 3> section_offset() {
     return offset;
 }
 
-// The item measured: for the negative primitives the first primitive among
-// the members of the built item, which is otherwise empty space.
-int32_t measured_item(int32_t item, int32_t type) {
-    if (INCOMP(type) <= 0) return item;
-    const int32_t members = GMQNOP(item);
-    for (int32_t index = 1; index <= members; ++index) {
-        const int32_t member = GMQOPI(item, index);
-        if (member != 0 && ovx_kind_is_primitive(GMQTYP(member))) return member;
-    }
-    return item;
-}
-
-void move_to_centre(std::span<const float, 3> centre, std::span<float, 9> inertia) {
+void mass_inertia_to_centre(std::span<const float, 3> centre, std::span<float, 9> inertia) {
     const float x = centre[0];
     const float y = centre[1];
     const float z = centre[2];
@@ -78,8 +84,6 @@ void move_to_centre(std::span<const float, 3> centre, std::span<float, 9> inerti
     inertia[7] = inertia[5];
 }
 
-}  // namespace
-
 void MASSP(int32_t mode, float& surface, float& volume, std::span<float, 3> centre, std::span<float, 9> inertia,
            int32_t& status) {
     const RoutineTrace<kDatabaseAccessFlag> trace("masslib/MASSP");
@@ -89,7 +93,7 @@ void MASSP(int32_t mode, float& surface, float& volume, std::span<float, 3> cent
     std::fill(inertia.begin(), inertia.end(), 0.0F);
     status = kNoMassProperties;
     const int32_t type = current_element_type();
-    if (std::find(kMasslessTypes.begin(), kMasslessTypes.end(), type) != kMasslessTypes.end()) return;
+    if (mass_free_type(type)) return;
 
     std::array<float, 3> offset{};
     if (type == kStraightSection) {
@@ -97,7 +101,7 @@ void MASSP(int32_t mode, float& surface, float& volume, std::span<float, 3> cent
             status = 0;
             return;
         }
-        offset = section_offset();
+        offset = mass_section_offset();
     }
 
     int32_t item = 0;
@@ -117,7 +121,7 @@ void MASSP(int32_t mode, float& surface, float& volume, std::span<float, 3> cent
             status = kNoMassProperties;
         } else {
             for (std::size_t k = 0; k < 3; ++k) centre[k] = measured[k] + offset[k];
-            move_to_centre(centre, inertia);
+            mass_inertia_to_centre(centre, inertia);
         }
     }
     // The whole tree goes: removing the top object alone would leave its
