@@ -86,16 +86,26 @@ TEST_F(CatalogueValuesOnTheSample, PlainValuesOfEachForm) {
     });
 }
 
-// The compiled direction of a p-point is read as code under its own name.
-TEST_F(CatalogueValuesOnTheSample, ADirectExpressionIsHeldUnderItsOwnNameAndClearedEmpty) {
+// The compiled position and direction of a p-point are read as code under
+// their own names; given as a position or direction, each takes only its own
+// kind.
+TEST_F(CatalogueValuesOnTheSample, APointsCompiledPositionAndDirectionAreHeldUnderTheirOwnNames) {
     expect_answers({
         {"/C-ELBO-PTS", "/C-ELBO-PTS\n"},
-        {"NEW PTCA", "PTCA 1 of PTSE /C-ELBO-PTS\n"},
+        {"NEW PTPOS", "PTPOS 1 of PTSE /C-ELBO-PTS\n"},
         {"CATSET PTCD (PARA[1])", ""},
         {"Q PTCD", "PTCD 10 1 106 2 564289 1 1 0 1601 1701\n"},
         {"CATSET PTCD CLEAR", ""},
         {"Q PTCD", "PTCD unset\n"},
-        {"CATSET PTCD CATALOGUE (PARA[1])", ""},
+        {"CATSET PDIRECTION N", ""},
+        {"Q PTCD", "PTCD 6 5 2 21 13 61\n"},
+        {"CATSET PDIRECTION E 100", "(2,561)   A position is given where a direction is needed, or a direction "
+                                    "where a position is needed"},
+        {"CATSET PPOSITION E 100", ""},
+        {"Q PTCP", "PTCP 16 5 1 31 11 9 1 101 6 25600 0 7 0 6 61 71\n"},
+        {"CATSET PPOSITION AT /EL1", "(16,33)   The value reads an attribute of another element: it is not kept"},
+        {"Q PTCP", "PTCP 16 5 1 31 11 9 1 101 6 25600 0 7 0 6 61 71\n"},
+        {"CATSET PTCP CATALOGUE (PARA[1])", ""},
         {"/EL1", "/EL1\n"},
         {"CATSET PTCD CATALOGUE (PARA[1])", "(16,255)  The expression may be given only in a catalogue database"},
     });
@@ -107,7 +117,7 @@ TEST_F(CatalogueValuesOnTheSample, TheConnectionExpressionReadsOnlyItsOwnElement
         {"CATSET CONNECTION ('BWD')", "(41,232)  PCON is not an attribute of this element"},
         {"FIRST MEMBER", "PTAX 1 of PTSE /C-ELBO-PTS\n"},
         {"CATSET CONNECTION (CWEI OF /C-ELBO-50-LR )",
-         "(16,33)   The connection expression reads an attribute of another element: it is not kept"},
+         "(16,33)   The value reads an attribute of another element: it is not kept"},
         {"CATSET CONNECTION (NAME OF /C-ELBO-50-LR )",
          "(16,40)   NAME is not a catalogue parameter: the expression is not kept"},
         {"CATSET CONNECTION ('BWD')", ""},

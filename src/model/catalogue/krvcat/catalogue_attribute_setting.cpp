@@ -19,6 +19,7 @@
 #include "database/project/mdblib/mdb_queries.h"
 #include "language/expressions/compile_state.h"
 #include "language/expressions/compiled_results.h"
+#include "language/values/position_operands.h"
 #include "model/catalogue/catalogue_attribute_setting.h"
 #include "model/catalogue/catalogue_definitions.h"
 #include "model/catalogue/expression_checks.h"
@@ -29,6 +30,7 @@
 #include "runtime/messages/message_routines.h"
 #include "runtime/trace/routine_trace.h"
 #include "runtime/trace/trace_flags.h"
+#include "system/memory/memory_areas.h"
 #include "system/text/name_codes.h"
 
 namespace krv {
@@ -56,6 +58,12 @@ constexpr int32_t kCodeRoom = 1000;
 constexpr int32_t kTextRoom = 256;
 constexpr int32_t kSteepestAngle = 89;
 constexpr int32_t kCodeListEnd = 1000;
+constexpr int32_t kPositionKind = 1;
+constexpr int32_t kDirectionKind = 2;
+constexpr int32_t kWrongPointKind = 561;
+// An entry of the list of attributes a position evaluation read: the
+// attribute, the element's two words and its type.
+constexpr std::size_t kOperandEntryWords = 4;
 // Kernel errors a read of a valid but unset attribute answers.
 constexpr std::array<int32_t, 2> kUnsetReads{17, 23};
 
@@ -65,6 +73,9 @@ constexpr int32_t kCheckFlag = name_code("ECHK");
 constexpr int32_t kBoltThickness = name_code("BTHK");
 constexpr int32_t kBoltDiameter = name_code("BDIA");
 constexpr int32_t kBoltType = name_code("BTYP");
+// The p-point's direction and position when given as a direction or position.
+constexpr int32_t kPointDirection = name_code("PTCD");
+constexpr int32_t kPointPosition = name_code("PTCP");
 // Read as compiled code under their own codes.
 constexpr std::array<int32_t, 2> kDirectExpressions{name_code("PTCD"), name_code("PTCP")};
 // The unit keywords of steps 3 to 6.
@@ -273,6 +284,53 @@ void switch_checks_on() {
     put_or_abandon(ok);
 }
 
+// Whether every attribute the last position evaluation read belongs to the
+// element.
+bool reads_only(std::span<const int32_t, 2> element) {
+    int32_t list = 0;
+    DOATST(list);
+    if (list == 0 || !HQEXST(list)) return true;
+    bool own = true;
+    {
+        const std::span<const int32_t> words = HQIXIR(list);
+        for (std::size_t at = 0; at + kOperandEntryWords <= words.size(); at += kOperandEntryWords) {
+            if (words[at + 1] != element[0] || words[at + 2] != element[1]) own = false;
+        }
+    }
+    HDLTEL(list);
+    return own;
+}
+
+// Step 31: the p-point's direction takes a direction, its position a
+// position, reading nothing but the element itself.
+void point_code() {
+    const CatalogueSettingRecord& r = catalogue_setting();
+    std::vector<int32_t> code(kCodeRoom, 0);
+    int32_t kind = 0;
+    int32_t status = 0;
+    DOGTST(code, kind, status);
+    if (status != 0) {
+        ERROR(2, status, true);
+        return LABORT();
+    }
+    const int32_t length = std::clamp(code[0], 0, kCodeRoom);
+    code.resize(static_cast<std::size_t>(length));
+    std::array<float, 3> value{};
+    std::array<int32_t, 3> flags{};
+    int32_t evaluated_kind = 0;
+    DOEVST(code, r.element, r.type, evaluated_kind, value, flags, status);
+    db_clear_error();
+    if (!reads_only(r.element)) return refuse(kForeignConnection);
+    const int32_t wanted = r.attribute == kPointDirection ? kDirectionKind : kPositionKind;
+    if (kind != wanted) {
+        ERROR(2, kWrongPointKind, true);
+        return LABORT();
+    }
+    bool ok = false;
+    BPUTIA(r.attribute, code, length, r.element, r.type, ok);
+    put_or_abandon(ok);
+}
+
 // ---- Lists of reals --------------------------------------------------------------------
 
 void append_value(float value) {
@@ -384,6 +442,8 @@ void SDJC(int32_t& step) {
         case 49: return take_target(kBoltThickness);
         case 65: return take_target(kBoltDiameter);
         case 66: return take_target(kBoltType);
+        case 70: return take_target(kPointDirection);
+        case 71: return take_target(kPointPosition);
         // Plain values.
         case 3:
         case 4:
@@ -431,6 +491,7 @@ void SDJC(int32_t& step) {
         case 23: return set_position(TKVALI());
         case 24: return write_list();
         case 32: return put_integers(catalogue_definitions().item_for_setting);
+        case 31: return point_code();
         case 33: {
             const CatalogueDefinitionRecord& d = catalogue_definitions();
             bool ok = false;
