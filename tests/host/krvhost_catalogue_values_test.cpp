@@ -120,9 +120,27 @@ TEST_F(CatalogueValuesOnTheSample, TheConnectionExpressionReadsOnlyItsOwnElement
          "(16,33)   The value reads an attribute of another element: it is not kept"},
         {"CATSET CONNECTION (NAME OF /C-ELBO-50-LR )",
          "(16,40)   NAME is not a catalogue parameter: the expression is not kept"},
-        {"CATSET CONNECTION ('BWD')", ""},
+        {"/EL1", "/EL1\n"},
+        {"Q PPCO 1", "PPCO BWD\n"},
+        {"/C-ELBO-PTS", "/C-ELBO-PTS\n"},
+        {"FIRST MEMBER", "PTAX 1 of PTSE /C-ELBO-PTS\n"},
+        // The design elbow reads the expression first, which gives a text
+        // where the connection type is evaluated as a number.
+        {"CATSET CONNECTION ('FBD')", ""},
+        {"/EL1", "/EL1\n"},
+        {"Q PPCO 1", "Attribute PCON of catalogue element PTAX =8194/18 cannot be evaluated for ELBO /EL1\nPPCO unset\n"},
+        {"/C-ELBO-PTS", "/C-ELBO-PTS\n"},
+        {"FIRST MEMBER", "PTAX 1 of PTSE /C-ELBO-PTS\n"},
+        {"CATSET CONNECTION TYPE GBD", ""},
+        {"Q PCON", "PCON 40 7 534 418\n"},
+        {"/EL1", "/EL1\n"},
+        {"Q PPCO 1", "PPCO GBD\n"},
+        {"/C-ELBO-PTS", "/C-ELBO-PTS\n"},
+        {"FIRST MEMBER", "PTAX 1 of PTSE /C-ELBO-PTS\n"},
+        {"CATSET CONNECTION ('FBD')", ""},
         {"CATSET CONNECTION CLEAR", ""},
-        {"Q PCON", "PCON 40 7 534 980\n"},
+        {"/EL1", "/EL1\n"},
+        {"Q PPCO 1", "PPCO GBD\n"},
     });
 }
 

@@ -58,6 +58,8 @@ constexpr int32_t kCodeRoom = 1000;
 constexpr int32_t kTextRoom = 256;
 constexpr int32_t kSteepestAngle = 89;
 constexpr int32_t kCodeListEnd = 1000;
+constexpr int32_t kWordItemScale = 40;
+constexpr int32_t kWordItemKind = 7;
 constexpr int32_t kPositionKind = 1;
 constexpr int32_t kDirectionKind = 2;
 constexpr int32_t kWrongPointKind = 561;
@@ -331,6 +333,16 @@ void point_code() {
     put_or_abandon(ok);
 }
 
+// Step 28: the parameter item made from a word becomes the p-point's
+// connection type.
+void write_item() {
+    const CatalogueSettingRecord& r = catalogue_setting();
+    remove_expression_form(kConnection);
+    bool ok = false;
+    BPUTIA(kConnection, r.item, static_cast<int32_t>(r.item.size()), r.element, r.type, ok);
+    put_or_abandon(ok);
+}
+
 // ---- Lists of reals --------------------------------------------------------------------
 
 void append_value(float value) {
@@ -491,6 +503,14 @@ void SDJC(int32_t& step) {
         case 23: return set_position(TKVALI());
         case 24: return write_list();
         case 32: return put_integers(catalogue_definitions().item_for_setting);
+        case 27: {
+            // A word as a parameter item: scale 1, the word's code split at
+            // 1000 into the two argument words.
+            const int32_t word = TKWRDH();
+            r.item = {kWordItemScale, kWordItemKind, word / 1000, word % 1000};
+            return;
+        }
+        case 28: return write_item();
         case 31: return point_code();
         case 33: {
             const CatalogueDefinitionRecord& d = catalogue_definitions();
