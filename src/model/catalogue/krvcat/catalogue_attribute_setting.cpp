@@ -39,7 +39,7 @@ namespace {
 constexpr int32_t kModule = catalogue_messages::kModule;
 constexpr int32_t kMoreThanSixCodes = 2;
 constexpr int32_t kTooManyValues = 18;
-constexpr int32_t kForeignConnection = 33;
+constexpr int32_t kForeignValue = 33;
 constexpr int32_t kForeignReuse = 34;
 constexpr int32_t kForeignExpression = 35;
 constexpr int32_t kTextualReuse = 38;
@@ -106,40 +106,57 @@ bool put_or_abandon(bool ok) {
     return ok;
 }
 
-// A missing expression form is no error.
-void remove_expression_form(int32_t attribute) {
+// A missing expression form is no error; one that cannot be removed is
+// reported and abandons the command.
+bool remove_expression_form(int32_t attribute) {
     const CatalogueSettingRecord& r = catalogue_setting();
     const DB_StackGuard keep;
-    if (go_to_reference(r.element)) DRMUDA(-attribute);
+    if (!go_to_reference(r.element)) {
+        db_clear_error();
+        return true;
+    }
+    std::vector<int32_t> held(kCodeRoom);
+    int32_t count = kCodeRoom;
+    DGETIA(-attribute, held, count);
+    if (db_last_error() != 0) {
+        db_clear_error();
+        return true;
+    }
+    DRMUDA(-attribute);
+    const int32_t error = db_last_error();
+    if (error == 0) return true;
     db_clear_error();
+    MOLMES(error);
+    LABORT();
+    return false;
 }
 
 void put_integer(int32_t value) {
     const CatalogueSettingRecord& r = catalogue_setting();
     bool ok = false;
     BPUTI(r.attribute, value, r.element, r.type, ok);
-    if (put_or_abandon(ok)) remove_expression_form(r.attribute);
+    if (put_or_abandon(ok)) (void)remove_expression_form(r.attribute);
 }
 
 void put_integers(std::span<const int32_t> values) {
     const CatalogueSettingRecord& r = catalogue_setting();
     bool ok = false;
     BPUTIA(r.attribute, values, static_cast<int32_t>(values.size()), r.element, r.type, ok);
-    if (put_or_abandon(ok)) remove_expression_form(r.attribute);
+    if (put_or_abandon(ok)) (void)remove_expression_form(r.attribute);
 }
 
 void put_word(int32_t word) {
     const CatalogueSettingRecord& r = catalogue_setting();
     bool ok = false;
     BPUTW(r.attribute, word, r.element, r.type, ok);
-    if (put_or_abandon(ok)) remove_expression_form(r.attribute);
+    if (put_or_abandon(ok)) (void)remove_expression_form(r.attribute);
 }
 
 void put_reals(int32_t attribute, std::span<const float> values) {
     const CatalogueSettingRecord& r = catalogue_setting();
     bool ok = false;
     BPUTRA(attribute, values, static_cast<int32_t>(values.size()), r.element, r.type, ok);
-    if (put_or_abandon(ok)) remove_expression_form(attribute);
+    if (put_or_abandon(ok)) (void)remove_expression_form(attribute);
 }
 
 // The last compiled expression; false, with its error printed, when there
@@ -183,7 +200,7 @@ void put_expression(std::span<const int32_t> code, int32_t result_type) {
         put_reuse_expression(r.attribute, code, result_type, r.element, r.type, ok);
     } else if (direct_expression(r.attribute)) {
         BPUTIA(r.attribute, code, static_cast<int32_t>(code.size()), r.element, r.type, ok);
-        if (ok) remove_expression_form(r.attribute);
+        if (ok && !remove_expression_form(r.attribute)) return;
     } else {
         BPUTIA(-r.attribute, code, static_cast<int32_t>(code.size()), r.element, r.type, ok);
     }
@@ -213,7 +230,7 @@ void connection_expression() {
     int32_t result_type = 0;
     if (!compiled_expression(code, result_type)) return;
     const CheckResult c = check(code);
-    if (c.foreign && !c.textual) return refuse(kForeignConnection);
+    if (c.foreign && !c.textual) return refuse(kForeignValue);
     if (c.badattr) return refuse_operand(kBadOperand, c.attribute);
     put_expression(code, result_type);
 }
@@ -254,7 +271,7 @@ void catalogue_only_expression() {
 // Step 60.
 void clear_target() {
     const CatalogueSettingRecord& r = catalogue_setting();
-    remove_expression_form(r.attribute);
+    if (!remove_expression_form(r.attribute)) return;
     if (direct_expression(r.attribute)) {
         bool ok = false;
         BPUTIA(r.attribute, std::span<const int32_t>{}, 0, r.element, r.type, ok);
@@ -322,7 +339,7 @@ void point_code() {
     int32_t evaluated_kind = 0;
     DOEVST(code, r.element, r.type, evaluated_kind, value, flags, status);
     db_clear_error();
-    if (!reads_only(r.element)) return refuse(kForeignConnection);
+    if (!reads_only(r.element)) return refuse(kForeignValue);
     const int32_t wanted = r.attribute == kPointDirection ? kDirectionKind : kPositionKind;
     if (kind != wanted) {
         ERROR(2, kWrongPointKind, true);
@@ -337,7 +354,7 @@ void point_code() {
 // connection type.
 void write_item() {
     const CatalogueSettingRecord& r = catalogue_setting();
-    remove_expression_form(kConnection);
+    if (!remove_expression_form(kConnection)) return;
     bool ok = false;
     BPUTIA(kConnection, r.item, static_cast<int32_t>(r.item.size()), r.element, r.type, ok);
     put_or_abandon(ok);
@@ -424,7 +441,7 @@ void write_text() {
     const CatalogueSettingRecord& r = catalogue_setting();
     std::array<int32_t, kTextRoom + 1> text{};
     text[0] = std::clamp(TKNUMA(std::span<int32_t>(text).subspan(1)), 0, kTextRoom);
-    remove_expression_form(r.attribute);
+    if (!remove_expression_form(r.attribute)) return;
     bool ok = false;
     BPUTTX(r.attribute, text, text[0], r.element, r.type, ok);
     put_or_abandon(ok);
