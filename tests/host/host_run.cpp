@@ -444,14 +444,26 @@ void ExchangeOnTheSample::expect_answers(const Exchange& exchange) {
     testing::expect_answers(run, exchange);
 }
 
-void ErrorsOnTheSample::expect_answers(Exchange exchange) {
+const std::vector<std::pair<std::string, std::string>>& catalogue_written() {
+    static const std::vector<std::pair<std::string, std::string>> edits{
+        {"MODACC  TYNU 2  MACCV 1", "MODACC  TYNU 2  MACCV 3"},
+        {"CMMO  TYNU 2  MODE \"R\"", "CMMO  TYNU 2  MODE \"Write\""},
+    };
+    return edits;
+}
+
+Exchange with_line_reports(Exchange exchange) {
     for (std::size_t i = 0; i < exchange.size(); ++i) {
         auto& [line, answer] = exchange[i];
         if (answer.starts_with("(") && !answer.ends_with("\n")) {
             answer += "\n In line " + std::to_string(i + 4) + " of Command/Form Input\n" + line + "\n";
         }
     }
-    ExchangeOnTheSample::expect_answers(exchange);
+    return exchange;
+}
+
+void ErrorsOnTheSample::expect_answers(Exchange exchange) {
+    ExchangeOnTheSample::expect_answers(with_line_reports(std::move(exchange)));
 }
 
 }  // namespace krv::testing

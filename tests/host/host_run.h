@@ -136,6 +136,13 @@ protected:
     SampleProject project;
 };
 
+// The edits of the sample that give the module write access to the
+// catalogue (a SampleProject's edits).
+const std::vector<std::pair<std::string, std::string>>& catalogue_written();
+// The exchange with each answer given as "(m,n)   text" alone completed by
+// the report of the line typed (the session's first three lines log in).
+Exchange with_line_reports(Exchange exchange);
+
 // The same, where an answer given as "(m,n)   text" alone is an error report:
 // the line number and the line follow it (the session's first three lines
 // log in).

@@ -105,11 +105,6 @@ TEST_F(SpatialMapOnTheSample, ADatabaseIsNamedByTeamAndName) {
     EXPECT_EQ(count_of(run.out, kUpToDate + "Spatial map update complete\n"), 1U) << run.out;
 }
 
-// The sample with the module given write access to the catalogue.
-const std::vector<std::pair<std::string, std::string>> kCatalogueWritten{
-    {"MODACC  TYNU 2  MACCV 1", "MODACC  TYNU 2  MACCV 3"},
-    {"CMMO  TYNU 2  MODE \"R\"", "CMMO  TYNU 2  MODE \"Write\""},
-};
 // The sample with its model and isometric databases multiwrite with
 // implicit claims, so that design sessions may write them at once.
 const std::vector<std::pair<std::string, std::string>> kModelMultiwrite{
@@ -122,7 +117,7 @@ const std::vector<std::pair<std::string, std::string>> kModelMultiwrite{
 class SpatialMapAfterOtherSessions : public ::testing::Test {
 protected:
     explicit SpatialMapAfterOtherSessions(const std::vector<std::pair<std::string, std::string>>& edits =
-                                              kCatalogueWritten)
+                                              catalogue_written())
         : project(SampleProject::password(), edits) {}
     void SetUp() override { ASSERT_TRUE(project.built()) << project.build_errors(); }
 

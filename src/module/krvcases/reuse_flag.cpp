@@ -26,9 +26,15 @@ constexpr std::size_t kLongestRule = 1000;
 // A rule record: its status, its form, then the compiled code.
 constexpr std::size_t kRuleCodeWord = 2;
 
-// The compiled code of the attribute's rule on the current element; empty
-// when there is none.
-std::vector<int32_t> reuse_expression(int32_t attribute) {
+}  // namespace
+
+bool is_reuse_expression(int32_t attribute) {
+    return std::ranges::find(kReuseExpressions, attribute) != kReuseExpressions.end();
+}
+
+std::span<const int32_t, 2> reuse_expressions() { return kReuseExpressions; }
+
+std::vector<int32_t> reuse_expression_code(int32_t attribute) {
     std::vector<int32_t> record(kLongestRule);
     int32_t count = static_cast<int32_t>(record.size());
     DGETIA(-attribute, record, count);
@@ -41,7 +47,18 @@ std::vector<int32_t> reuse_expression(int32_t attribute) {
     return {record.begin() + kRuleCodeWord, record.begin() + count};
 }
 
-}  // namespace
+void put_reuse_expression(int32_t attribute, std::span<const int32_t> code, int32_t result_type,
+                          std::span<const int32_t, 2> element, int32_t type, bool& ok) {
+    ok = false;
+    if (code.empty() || code[0] <= 0 || static_cast<std::size_t>(code[0]) > code.size()) return;
+    const auto length = static_cast<std::size_t>(code[0]);
+    if (length + kRuleCodeWord > kLongestRule) return;
+    // An active rule of the expression's result type, as the rule command
+    // stores one.
+    std::vector<int32_t> record{0, result_type};
+    record.insert(record.end(), code.begin(), code.begin() + static_cast<std::ptrdiff_t>(length));
+    BPUTIA(-attribute, record, static_cast<int32_t>(record.size()), element, type, ok);
+}
 
 void SCRUSE(std::span<const int32_t, 2> element) {
     const PlugTrace trace("krvcases/SCRUSE");
@@ -51,7 +68,7 @@ void SCRUSE(std::span<const int32_t, 2> element) {
     bool held = false;
     bool shared = true;
     for (const int32_t attribute : kReuseExpressions) {
-        const std::vector<int32_t> code = reuse_expression(attribute);
+        const std::vector<int32_t> code = reuse_expression_code(attribute);
         if (code.empty() || code[0] <= 0) continue;
         held = true;
         bool textual = false;
