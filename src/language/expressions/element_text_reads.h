@@ -16,10 +16,6 @@ namespace krv {
 // DBATT of the text kind that holds no typed value; 0 otherwise.
 int32_t cx_kept_text_attribute(const std::string& word);
 
-// The element reference and type a DBREF holds; false when one is unset.
-// Nothing is asked of the kernel.
-bool cx_dbref_element(int32_t dbref, std::array<int32_t, 2>& element, int32_t& type);
-
 // The reads of one evaluation. The element read is made current once and
 // stays so while the databases are unchanged; the caller's current element
 // is brought back when the reads end.

@@ -3,7 +3,6 @@
 #include "language/expressions/element_text_reads.h"
 
 #include <algorithm>
-#include <cmath>
 #include <span>
 
 #include "database/access/getattlib/getter_statuses.h"
@@ -13,7 +12,6 @@
 #include "database/kernel/interface/current_element_calls.h"
 #include "database/kernel/interface/error_state.h"
 #include "language/expressions/attribute_shortcuts.h"
-#include "language/macro/macro_objects.h"
 #include "system/text/name_codes.h"
 
 namespace krv {
@@ -40,16 +38,6 @@ int32_t cx_kept_text_attribute(const std::string& word) {
     ATAHAS(kept->code, kTextReadUnitProperty, unit, status);
     if (status == 0 && unit == kTextReadTypedDimension) return 0;
     return kept->code;
-}
-
-bool cx_dbref_element(int32_t dbref, std::array<int32_t, 2>& element, int32_t& type) {
-    double first = 0.0;
-    double second = 0.0;
-    double code = 0.0;
-    if (!ZEKGOR(dbref, "REF1", first) || !ZEKGOR(dbref, "REF2", second) || !ZEKGOR(dbref, "TYPE", code)) return false;
-    element = {static_cast<int32_t>(std::trunc(first)), static_cast<int32_t>(std::trunc(second))};
-    type = static_cast<int32_t>(std::trunc(code));
-    return true;
 }
 
 CxElementTextReads::~CxElementTextReads() {

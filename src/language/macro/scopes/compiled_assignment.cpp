@@ -15,7 +15,6 @@
 #include "database/kernel/control/change_counter.h"
 #include "language/expressions/attribute_shortcuts.h"
 #include "language/expressions/element_text_reads.h"
-#include "language/macro/macro_objects.h"
 
 #include "language/macro/current_store.h"
 #include "language/macro/engine_data.h"
@@ -320,6 +319,36 @@ bool ZEKCompiledAssignment::read_slot(Slot& slot, ZEKVariable*& variable) {
     return true;
 }
 
+namespace {
+
+// A DBREF's number member as the member entries read it; false when it is
+// missing, unset or no number.
+bool number_member(const ZEKVariable& object, std::string_view name, double& value) {
+    const ZEKVariable* member = object.findMember(name);
+    if (member == nullptr) return false;
+    const ZEKVariable* held = member->resolve();
+    if (held->typeCode() != zek_type::real || !held->isSet()) return false;
+    value = held->realValue();
+    return true;
+}
+
+// The element reference and type a DBREF holds, read from its members
+// directly rather than through their tokens.
+bool element_of(const ZEKVariable& dbref, std::array<int32_t, 2>& element, int32_t& type) {
+    double first = 0.0;
+    double second = 0.0;
+    double code = 0.0;
+    if (!number_member(dbref, "REF1", first) || !number_member(dbref, "REF2", second) ||
+        !number_member(dbref, "TYPE", code)) {
+        return false;
+    }
+    element = {static_cast<int32_t>(std::trunc(first)), static_cast<int32_t>(std::trunc(second))};
+    type = static_cast<int32_t>(std::trunc(code));
+    return true;
+}
+
+}  // namespace
+
 bool ZEKCompiledAssignment::read_member(Op& op, Value& value) {
     ZEKVariable* owner = nullptr;
     Slot& slot = slots_[op.slot];
@@ -339,18 +368,18 @@ bool ZEKCompiledAssignment::read_member(Op& op, Value& value) {
         if (op.attribute == 0) return false;
     }
     // The value a reference variable stands for holds the element.
-    const int32_t held = owner->resolve()->token();
+    const ZEKVariable& held = *owner->resolve();
     if (state_ != State::proven) {
         // Only an element reference whose own members do not take the word
         // reads it as an attribute.
-        if (owner->resolve()->typeName() != "DBREF" || ZEKGSM(held, op.text) != 0) return false;
+        if (held.typeName() != "DBREF" || held.findMember(op.text) != nullptr) return false;
         slot.owner_type = owner_type;
         op.no_member_of_word = true;
     } else if (!op.no_member_of_word) {
         return false;
     }
     if (slot.read_in != evaluation_) {
-        if (!cx_dbref_element(held, slot.element, slot.element_type)) return false;
+        if (!element_of(held, slot.element, slot.element_type)) return false;
         slot.read_in = evaluation_;
     }
     value.is_text = true;
