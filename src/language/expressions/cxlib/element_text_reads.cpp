@@ -37,6 +37,15 @@ int32_t cx_kept_text_attribute(const std::string& word) {
     int32_t unit = 0;
     ATAHAS(kept->code, kTextReadUnitProperty, unit, status);
     if (status == 0 && unit == kTextReadTypedDimension) return 0;
+    // A text answered by the object layer runs code of its own, which the
+    // compiled line's proving pass would run twice; one answered by a
+    // synonym is left to the handle too.
+    int32_t plug = 0;
+    ATAINT(kept->code, getter_property::object_layer, plug, status);
+    if (status != 0 || plug != 0) return 0;
+    int32_t synonym = 0;
+    ATAHAS(kept->code, getter_property::synonym, synonym, status);
+    if (status == 0 && synonym != 0) return 0;
     return kept->code;
 }
 
