@@ -45,8 +45,9 @@ const MacroFiles& shortcut_macros() {
         // Unguarded, each stops its macro with its message.
         {"unknown.mac", "DO !e VALUES !!L\n!w = !e.NOSUCHWORD\n$P read $!w\nENDDO\n"},
         {"boxonly.mac", "DO !e VALUES !!L\n!x = !e.XLEN\n$P xlen $!x\nENDDO\n"},
-        // A longer walk, so that its reading line runs compiled for most
-        // passes: a box's read fails at pass 3 and again at pass 9; between
+        // A longer walk, so that its reading lines run compiled for most
+        // passes, texts and a whole number: a box's read fails at pass 3 and
+        // again at pass 9; between
         // passes an attribute changes, an element goes and one is renamed;
         // !g, read beside the loop's element, is made a text at pass 10. The
         // current element is shown after every pass.
@@ -54,8 +55,9 @@ const MacroFiles& shortcut_macros() {
          "!g = /CE1\n!n = 0\nDO !e VALUES !!C\n!n = !n + 1\n"
          "!t = !e.NAME & ' ' & !e.DESC & ' ' & !e.FUNC\nHANDLE ANY\n!t = 'unreadable'\nENDHANDLE\n"
          "!u = !g.NAME & '-' & !e.function\nHANDLE ANY\n!u = 'no g'\nENDHANDLE\n"
-         "!c = !!CE.NAME\n$P $!n $!t | $!u at $!c\n"
-         "IF (!n EQ 5) THEN\n/CE5\nDESC 'changed'\nENDIF\n"
+         "!k = !e.OBST * 2 + !n\nHANDLE ANY\n!k = -1\nENDHANDLE\n"
+         "!c = !!CE.NAME\n$P $!n $!t | $!u at $!c\n$P k $!k\n"
+         "IF (!n EQ 5) THEN\n/CE5\nDESC 'changed'\nOBST 0\nENDIF\n"
          "IF (!n EQ 6) THEN\n/CE6\nDELETE EQUI\nENDIF\n"
          "IF (!n EQ 7) THEN\n/CE7\nNAME /CE7R\nENDIF\n"
          "IF (!n EQ 10) THEN\n!g.DELETE()\n!g = 'now a text'\nENDIF\n"
@@ -78,7 +80,7 @@ std::string walk_model() {
         "/WZ\nNEW EQUI /WE2\nDESC 'two'\n/WZ\nNEW EQUI /WE3\n/WS\nNEW ZONE /CZ\n";
     for (int e = 1; e <= 9; ++e) {
         const std::string n = std::to_string(e);
-        model += "/CZ\nNEW EQUI /CE" + n + "\nDESC 'c" + n + "'\nFUNC 'F" + n + "'\n";
+        model += "/CZ\nNEW EQUI /CE" + n + "\nDESC 'c" + n + "'\nFUNC 'F" + n + "'\nOBST " + std::to_string(e % 2 + 1) + "\n";
     }
     model += "/CZ\nNEW EQUI /CEB\nNEW BOX /CB1\nXLEN 10\n/CEB\nNEW BOX /CB2\nXLEN 20\n";
     const char* walked[] = {"CE1", "CE2", "CB1", "CE3", "CE4", "CE5", "CE6", "CE7", "CB2", "CE8", "CE9", "CE1"};
@@ -153,13 +155,15 @@ TEST(AttributeShortcuts, WalksPrintAndSaveTheSameWithAndWithout) {
     EXPECT_FALSE(has(out, "read ")) << out;
     // The longer walk saw each change at the pass after it, and the current
     // element stayed where the session put it.
-    EXPECT_TRUE(has(out, "1 /CE1 c1 F1 | /CE1-F1 at /CEB\n2 /CE2 c2 F2 | /CE1-F2 at /CEB\n"
+    EXPECT_TRUE(has(out, "1 /CE1 c1 F1 | /CE1-F1 at /CEB\nk 5\n2 /CE2 c2 F2 | /CE1-F2 at /CEB\nk 4\n"
                          "3 unreadable | no g at /CEB\n"))
         << out;
-    EXPECT_TRUE(has(out, "5 /CE4 c4 F4 | /CE1-F4 at /CEB\n/CE5\n6 /CE5 changed F5 | /CE1-F5 at /CE5\n/CE6\n/CZ\n"
-                         "7 unreadable | no g at /CZ\n/CE7\n8 /CE7R c7 F7 | /CE1-F7 at /CE7R\n"
-                         "9 unreadable | no g at /CE7R\n10 /CE8 c8 F8 | /CE1-F8 at /CE7R\n"
-                         "11 /CE9 c9 F9 | no g at /CE7R\n12 /CE1 c1 F1 | no g at /CE7R\n"))
+    EXPECT_TRUE(has(out, "5 /CE4 c4 F4 | /CE1-F4 at /CEB\nk 7\n/CE5\n6 /CE5 changed F5 | /CE1-F5 at /CE5\nk 6\n"
+                         "/CE6\n/CZ\n7 unreadable | no g at /CZ\nk -1\n/CE7\n8 /CE7R c7 F7 | /CE1-F7 at /CE7R\nk 12\n"
+                         "9 unreadable | no g at /CE7R\n"))
+        << out;
+    EXPECT_TRUE(has(out, "10 /CE8 c8 F8 | /CE1-F8 at /CE7R\nk 12\n11 /CE9 c9 F9 | no g at /CE7R\nk 15\n"
+                         "12 /CE1 c1 F1 | no g at /CE7R\nk 16\n"))
         << out;
     EXPECT_EQ(count_of(out, "(2,201)   Attribute FUNC of BOX /CB2 cannot be read\n In line 2 of Macro cstop.mac"), 3U)
         << out;

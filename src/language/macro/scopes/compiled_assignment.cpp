@@ -14,7 +14,7 @@
 #include "database/dictionary/attlib_memo.h"
 #include "database/kernel/control/change_counter.h"
 #include "language/expressions/attribute_shortcuts.h"
-#include "language/expressions/element_text_reads.h"
+#include "language/expressions/element_attribute_reads.h"
 
 #include "language/macro/current_store.h"
 #include "language/macro/engine_data.h"
@@ -37,6 +37,7 @@ struct ZEKCompiledAssignment::Op {
     // A member's attribute, as resolved while the dictionary and the
     // databases stood as they were when it was.
     int32_t attribute = 0;
+    bool attribute_text = true;
     uint32_t dictionary_generation = 0;
     uint64_t changes = 0;
     // Whether the owner's type was seen to have no member of the word.
@@ -362,7 +363,9 @@ bool ZEKCompiledAssignment::read_member(Op& op, Value& value) {
     const uint64_t changes = db_change_total();
     if (!cx_attribute_shortcuts_usable()) return false;
     if (op.attribute == 0 || op.dictionary_generation != generation || op.changes != changes) {
-        op.attribute = cx_kept_text_attribute(op.text);
+        const CxPlainAttribute plain = cx_kept_plain_attribute(op.text);
+        op.attribute = plain.code;
+        op.attribute_text = plain.text;
         op.dictionary_generation = generation;
         op.changes = changes;
         if (op.attribute == 0) return false;
@@ -382,7 +385,8 @@ bool ZEKCompiledAssignment::read_member(Op& op, Value& value) {
         if (!element_of(held, slot.element, slot.element_type)) return false;
         slot.read_in = evaluation_;
     }
-    value.is_text = true;
+    value.is_text = op.attribute_text;
+    if (!op.attribute_text) return reads_->read(slot.element, slot.element_type, op.attribute, value.real);
     return reads_->read(slot.element, slot.element_type, op.attribute, value.text) &&
            value.text.size() <= kNxTextLimit;
 }
@@ -485,7 +489,7 @@ bool ZEKCompiledAssignment::evaluate() {
     ZEKLocalVariableStore& store = zek_current_store();
     // The elements the members name are made current once each; the
     // caller's current element comes back when this evaluation ends.
-    std::optional<CxElementTextReads> reads;
+    std::optional<CxElementAttributeReads> reads;
     if (has_members_) {
         reads.emplace();
         ++evaluation_;

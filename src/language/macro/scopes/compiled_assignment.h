@@ -27,7 +27,7 @@
 
 namespace krv {
 
-class CxElementTextReads;
+class CxElementAttributeReads;
 class ZEKLocalVariableStore;
 class ZEKVariable;
 
@@ -79,7 +79,7 @@ private:
     bool has_members_ = false;
     std::vector<Value> stack_;
     // The element reads of the evaluation under way, and its number.
-    CxElementTextReads* reads_ = nullptr;
+    CxElementAttributeReads* reads_ = nullptr;
     uint64_t evaluation_ = 0;
     // What evaluate() found.
     ZEKVariable* target_ = nullptr;

@@ -1,6 +1,6 @@
-// Text attributes read for the compiled assignment lines, as the attribute
-// handle's DEREFERENCE reads them, without the handle.
-#include "language/expressions/element_text_reads.h"
+// Text and whole-number attributes read for the compiled assignment lines,
+// as the attribute handle's DEREFERENCE reads them, without the handle.
+#include "language/expressions/element_attribute_reads.h"
 
 #include <algorithm>
 #include <span>
@@ -20,6 +20,7 @@ namespace {
 constexpr int32_t kTextReadTypeProperty = name_code("TYPE");
 constexpr int32_t kTextReadUnitProperty = name_code("UNIT");
 constexpr int32_t kTextReadKind = 4;
+constexpr int32_t kIntegerReadKind = 1;
 // Texts of this dimension are read as the value they hold.
 constexpr int32_t kTextReadTypedDimension = name_code("EVAL");
 // The handle's read room.
@@ -27,35 +28,37 @@ constexpr std::size_t kTextReadRoom = 256;
 
 }  // namespace
 
-int32_t cx_kept_text_attribute(const std::string& word) {
+CxPlainAttribute cx_kept_plain_attribute(const std::string& word) {
     const CxAttributeWord* kept = cx_kept_attribute_word(word);
-    if (kept == nullptr || kept->handle != "DBATT") return 0;
+    if (kept == nullptr || kept->handle != "DBATT") return {};
     int32_t kind = 0;
     int32_t status = 0;
     ATAINT(kept->code, kTextReadTypeProperty, kind, status);
-    if (status != 0 || kind != kTextReadKind) return 0;
-    int32_t unit = 0;
-    ATAHAS(kept->code, kTextReadUnitProperty, unit, status);
-    if (status == 0 && unit == kTextReadTypedDimension) return 0;
+    if (status != 0 || (kind != kTextReadKind && kind != kIntegerReadKind)) return {};
+    if (kind == kTextReadKind) {
+        int32_t unit = 0;
+        ATAHAS(kept->code, kTextReadUnitProperty, unit, status);
+        if (status == 0 && unit == kTextReadTypedDimension) return {};
+    }
     // A text answered by the object layer runs code of its own, which the
     // compiled line's proving pass would run twice; one answered by a
     // synonym is left to the handle too.
     int32_t plug = 0;
     ATAINT(kept->code, getter_property::object_layer, plug, status);
-    if (status != 0 || plug != 0) return 0;
+    if (status != 0 || plug != 0) return {};
     int32_t synonym = 0;
     ATAHAS(kept->code, getter_property::synonym, synonym, status);
-    if (status == 0 && synonym != 0) return 0;
-    return kept->code;
+    if (status == 0 && synonym != 0) return {};
+    return CxPlainAttribute{kept->code, kind == kTextReadKind};
 }
 
-CxElementTextReads::~CxElementTextReads() {
+CxElementAttributeReads::~CxElementAttributeReads() {
     if (!saved_) return;
     DRESTO(stack_);
     db_clear_error();
 }
 
-bool CxElementTextReads::reach(const std::array<int32_t, 2>& element) {
+bool CxElementAttributeReads::reach(const std::array<int32_t, 2>& element) {
     if (reached_ && current_ == element && changes_ == db_change_total()) return true;
     reached_ = false;
     if (!saved_) {
@@ -79,7 +82,7 @@ bool CxElementTextReads::reach(const std::array<int32_t, 2>& element) {
     return true;
 }
 
-bool CxElementTextReads::read(const std::array<int32_t, 2>& element, int32_t type, int32_t attribute,
+bool CxElementAttributeReads::read(const std::array<int32_t, 2>& element, int32_t type, int32_t attribute,
                               std::string& text) {
     if (!reach(element)) return false;
     std::array<int32_t, kTextReadRoom> codes{};
@@ -97,6 +100,21 @@ bool CxElementTextReads::read(const std::array<int32_t, 2>& element, int32_t typ
         if (c < 1 || c > 126) return false;
         text[i] = static_cast<char>(c);
     }
+    return true;
+}
+
+bool CxElementAttributeReads::read(const std::array<int32_t, 2>& element, int32_t type, int32_t attribute,
+                                   double& number) {
+    if (!reach(element)) return false;
+    std::array<int32_t, 1> values{};
+    int32_t count = 0;
+    int32_t status = 0;
+    GATINT(element, type, attribute, 1, 1, 0, values, count, status);
+    if (status != 0 || count < 1) {
+        db_clear_error();
+        return false;
+    }
+    number = values[0];
     return true;
 }
 
