@@ -1,8 +1,9 @@
 // Attribute words read from element references (`!e.NAME`) are resolved once
-// and kept while the dictionary and the databases stay as they were: the same
-// sessions through krvhost with the kept words and without them
-// (ZEKATTSHORTCUTS=OFF) print the same, with and without traces, and save the
-// same elements.
+// and kept while the dictionary and the databases stay as they were, and a
+// kept assignment line reads them without a handle: the same sessions through
+// krvhost with the kept words and without them (ZEKATTSHORTCUTS=OFF), and
+// with the lines' compiled work and without it (ZEKCOMPILEDLINES=OFF), print
+// the same, with and without traces, and save the same elements.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -44,29 +45,82 @@ const MacroFiles& shortcut_macros() {
         // Unguarded, each stops its macro with its message.
         {"unknown.mac", "DO !e VALUES !!L\n!w = !e.NOSUCHWORD\n$P read $!w\nENDDO\n"},
         {"boxonly.mac", "DO !e VALUES !!L\n!x = !e.XLEN\n$P xlen $!x\nENDDO\n"},
+        // A longer walk, so that its reading lines run compiled for most
+        // passes, texts and a whole number: a box's read fails at pass 3 and
+        // again at pass 9; between
+        // passes an attribute changes, an element goes and one is renamed;
+        // !g, read beside the loop's element, is made a text at pass 10. The
+        // current element is shown after every pass.
+        {"cwalk.mac",
+         "!g = /CE1\n!n = 0\nDO !e VALUES !!C\n!n = !n + 1\n"
+         "!t = !e.NAME & ' ' & !e.DESC & ' ' & !e.FUNC\nHANDLE ANY\n!t = 'unreadable'\nENDHANDLE\n"
+         "!u = !g.NAME & '-' & !e.function\nHANDLE ANY\n!u = 'no g'\nENDHANDLE\n"
+         "!k = !e.OBST * 2 + !n\nHANDLE ANY\n!k = -1\nENDHANDLE\n"
+         "!c = !!CE.NAME\n$P $!n $!t | $!u at $!c\n$P k $!k\n"
+         "IF (!n EQ 5) THEN\n/CE5\nDESC 'changed'\nOBST 0\nENDIF\n"
+         "IF (!n EQ 6) THEN\n/CE6\nDELETE EQUI\nENDIF\n"
+         "IF (!n EQ 7) THEN\n/CE7\nNAME /CE7R\nENDIF\n"
+         "IF (!n EQ 10) THEN\n!g.DELETE()\n!g = 'now a text'\nENDIF\n"
+         "ENDDO\n"},
+        // Unguarded: a box's read stops the walk at pass 7; a variable made
+        // a text stops the loop at the pass after.
+        {"cstop.mac", "DO !e VALUES !!S\n!t = !e.NAME & '.' & !e.FUNC\n$P $!t\nENDDO\n"},
+        {"ctext.mac",
+         "!f = /CE2\nDO !i FROM 1 TO 9\n!t = !f.DESC & ' ' & !i\n$P $!t\nIF (!i EQ 6) THEN\n!f.DELETE()\n"
+         "!f = 'text'\nENDIF\nENDDO\n"},
     };
     return files;
 }
 
-const std::string kModel =
-    "NEW SITE /WS\nNEW ZONE /WZ\nNEW EQUI /WE1\nDESC 'one'\nFUNC 'Pump'\nNEW BOX /WB1\nXLEN 100\n"
-    "/WZ\nNEW EQUI /WE2\nDESC 'two'\n/WZ\nNEW EQUI /WE3\n";
+// Besides the first walk's elements, nine equipment and two boxes of a tenth
+// in a zone of their own, and the lists the longer walks take.
+std::string walk_model() {
+    std::string model =
+        "NEW SITE /WS\nNEW ZONE /WZ\nNEW EQUI /WE1\nDESC 'one'\nFUNC 'Pump'\nNEW BOX /WB1\nXLEN 100\n"
+        "/WZ\nNEW EQUI /WE2\nDESC 'two'\n/WZ\nNEW EQUI /WE3\n/WS\nNEW ZONE /CZ\n";
+    for (int e = 1; e <= 9; ++e) {
+        const std::string n = std::to_string(e);
+        model += "/CZ\nNEW EQUI /CE" + n + "\nDESC 'c" + n + "'\nFUNC 'F" + n + "'\nOBST " + std::to_string(e % 2 + 1) + "\n";
+    }
+    model += "/CZ\nNEW EQUI /CEB\nNEW BOX /CB1\nXLEN 10\n/CEB\nNEW BOX /CB2\nXLEN 20\n";
+    const char* walked[] = {"CE1", "CE2", "CB1", "CE3", "CE4", "CE5", "CE6", "CE7", "CB2", "CE8", "CE9", "CE1"};
+    model += "!!C = ARRAY()\n";
+    for (std::size_t i = 0; i < std::size(walked); ++i) {
+        model += "!!C[" + std::to_string(i + 1) + "] = /" + walked[i] + "\n";
+    }
+    const char* stopped[] = {"CE1", "CE2", "CE3", "CE4", "CE5", "CE8", "CB2", "CE9"};
+    model += "!!S = ARRAY()\n";
+    for (std::size_t i = 0; i < std::size(stopped); ++i) {
+        model += "!!S[" + std::to_string(i + 1) + "] = /" + stopped[i] + "\n";
+    }
+    return model;
+}
+
+const std::string kModel = walk_model();
 
 const std::string kShortcutSession = kModel +
                              "$M passes.mac\n$M unknown.mac\n$M boxonly.mac\n"
-                             "$R 12\n$M walk.mac\n$R 0\n$M walk.mac\nUNDO\n$M walk.mac\nSAVEWORK\n";
+                             "$R 12\n$M walk.mac\n$R 0\n$M walk.mac\nUNDO\n$M walk.mac\n"
+                             "/CEB\n$M cwalk.mac\n$M cstop.mac\n$M ctext.mac\n$R 6\n$M cstop.mac\n$R 0\n"
+                             "UNDO\n$M cstop.mac\nSAVEWORK\n";
 
-const std::string kShortcutReadBack = "/WE1\nQ DESC\nQ FUNC\n/WE3R\nQ DESC\n/WB1\nQ XLEN\n";
+const std::string kShortcutReadBack =
+    "/WE1\nQ DESC\nQ FUNC\n/WE3R\nQ DESC\n/WB1\nQ XLEN\n/CE5\nQ DESC\n/CE7R\nQ FUNC\n/CE6\nQ DESC\n";
 
 struct ShortcutSessions {
     HostRun work;
     HostRun read_back;
 };
 
-ShortcutSessions run_shortcut_sessions(bool shortcuts, const std::string& session, const std::string& trace) {
+// The attribute reads the short ways with the kept lines' compiled work, the
+// long way, or the short ways without the compiled work.
+enum class Reads { short_ways, long_way, uncompiled };
+
+ShortcutSessions run_shortcut_sessions(Reads reads, const std::string& session, const std::string& trace) {
     SampleProject project(SampleModel::empty);
     EXPECT_TRUE(project.built()) << project.build_errors();
-    if (!shortcuts) project.add_environment("ZEKATTSHORTCUTS", "OFF");
+    if (reads == Reads::long_way) project.add_environment("ZEKATTSHORTCUTS", "OFF");
+    if (reads == Reads::uncompiled) project.add_environment("ZEKCOMPILEDLINES", "OFF");
     if (!trace.empty()) project.add_environment("MUVO_TRACE", trace);
     const std::string folder = project.run_in_folder("words");
     for (const auto& [name, text] : shortcut_macros()) std::ofstream(std::filesystem::path(folder) / name) << text;
@@ -77,12 +131,16 @@ ShortcutSessions run_shortcut_sessions(bool shortcuts, const std::string& sessio
 }
 
 TEST(AttributeShortcuts, WalksPrintAndSaveTheSameWithAndWithout) {
-    const ShortcutSessions kept = run_shortcut_sessions(true, kShortcutSession, "");
-    const ShortcutSessions resolved = run_shortcut_sessions(false, kShortcutSession, "");
+    const ShortcutSessions kept = run_shortcut_sessions(Reads::short_ways, kShortcutSession, "");
+    const ShortcutSessions resolved = run_shortcut_sessions(Reads::long_way, kShortcutSession, "");
+    const ShortcutSessions uncompiled = run_shortcut_sessions(Reads::uncompiled, kShortcutSession, "");
     EXPECT_EQ(kept.work.status, 0) << kept.work.err;
     EXPECT_EQ(kept.work.out, resolved.work.out);
     EXPECT_EQ(kept.work.err, resolved.work.err);
     EXPECT_EQ(kept.read_back.out, resolved.read_back.out);
+    EXPECT_EQ(uncompiled.work.out, resolved.work.out);
+    EXPECT_EQ(uncompiled.work.err, resolved.work.err);
+    EXPECT_EQ(uncompiled.read_back.out, resolved.read_back.out);
     const std::string& out = kept.work.out;
     // The walks saw each change at the pass after it was made.
     EXPECT_TRUE(has(out, "pass 1\n/WE1 one Pump\nx -1\nu one/WE1\nw no word\n/WE2 two \n")) << out;
@@ -95,17 +153,38 @@ TEST(AttributeShortcuts, WalksPrintAndSaveTheSameWithAndWithout) {
     EXPECT_TRUE(has(out, "(2,805)   NOSUCHWORD is not an attribute of the dictionary")) << out;
     EXPECT_TRUE(has(out, "(2,201)   Attribute XLEN of EQUI /WE1 cannot be read")) << out;
     EXPECT_FALSE(has(out, "read ")) << out;
+    // The longer walk saw each change at the pass after it, and the current
+    // element stayed where the session put it.
+    EXPECT_TRUE(has(out, "1 /CE1 c1 F1 | /CE1-F1 at /CEB\nk 5\n2 /CE2 c2 F2 | /CE1-F2 at /CEB\nk 4\n"
+                         "3 unreadable | no g at /CEB\n"))
+        << out;
+    EXPECT_TRUE(has(out, "5 /CE4 c4 F4 | /CE1-F4 at /CEB\nk 7\n/CE5\n6 /CE5 changed F5 | /CE1-F5 at /CE5\nk 6\n"
+                         "/CE6\n/CZ\n7 unreadable | no g at /CZ\nk -1\n/CE7\n8 /CE7R c7 F7 | /CE1-F7 at /CE7R\nk 12\n"
+                         "9 unreadable | no g at /CE7R\n"))
+        << out;
+    EXPECT_TRUE(has(out, "10 /CE8 c8 F8 | /CE1-F8 at /CE7R\nk 12\n11 /CE9 c9 F9 | no g at /CE7R\nk 15\n"
+                         "12 /CE1 c1 F1 | no g at /CE7R\nk 16\n"))
+        << out;
+    EXPECT_EQ(count_of(out, "(2,201)   Attribute FUNC of BOX /CB2 cannot be read\n In line 2 of Macro cstop.mac"), 3U)
+        << out;
+    EXPECT_FALSE(has(out, "/CE9.F9")) << out;
+    EXPECT_TRUE(has(out, "c2 6\n(")) << out;
+    EXPECT_FALSE(has(out, "c2 7")) << out;
 }
 
 // With the dictionary's trace flag on the short ways stand aside: the long
 // way runs in both sessions, the tracer's switches on as well.
 TEST(AttributeShortcuts, TracedSessionsAreTheSameWithAndWithout) {
-    const std::string session = kModel + "TRACE ON\n$M passes.mac\nTRACE OFF\n";
-    const ShortcutSessions kept = run_shortcut_sessions(true, session, "10 1");
-    const ShortcutSessions resolved = run_shortcut_sessions(false, session, "10 1");
+    const std::string session = kModel + "TRACE ON\n$M passes.mac\n$M cwalk.mac\nTRACE OFF\n";
+    const ShortcutSessions kept = run_shortcut_sessions(Reads::short_ways, session, "10 1");
+    const ShortcutSessions resolved = run_shortcut_sessions(Reads::long_way, session, "10 1");
+    const ShortcutSessions uncompiled = run_shortcut_sessions(Reads::uncompiled, session, "10 1");
     EXPECT_EQ(kept.work.status, 0) << kept.work.err;
     EXPECT_EQ(kept.work.out, resolved.work.out);
     EXPECT_EQ(kept.work.err, resolved.work.err);
+    EXPECT_EQ(uncompiled.work.out, resolved.work.out);
+    EXPECT_EQ(uncompiled.work.err, resolved.work.err);
+    EXPECT_TRUE(has(kept.work.out, "8 /CE7R c7 F7 | /CE1-F7 at /CE7R\n")) << kept.work.out;
     EXPECT_TRUE(has(kept.work.out, "pass 5\n/WE1 changed Valve\n")) << kept.work.out;
 }
 

@@ -20,6 +20,7 @@ extern "C" {
 #include "bench/module/sample_session.h"
 #include "language/expressions/attribute_shortcuts.h"
 #include "module/library_start.h"
+#include "language/macro/engine/run_state.h"
 #include "language/macro/macro_variables.h"
 
 namespace {
@@ -70,13 +71,17 @@ const std::vector<std::string>& walk_lines() {
     return lines;
 }
 
-void walk(benchmark::State& state, bool shortcuts) {
+void walk(benchmark::State& state, bool shortcuts, bool compiled = true) {
     if (!zone().ready) {
         state.SkipWithError("the sample zone could not be made");
         return;
     }
     krv::set_attribute_shortcuts(shortcuts);
+    krv::ZekRunState& run = krv::zek_run_state();
+    const bool compiling = run.compile_lines;
+    run.compile_lines = compiled;
     for (auto _ : state) krv::bench::run_macro(walk_lines());
+    run.compile_lines = compiling;
     krv::set_attribute_shortcuts(true);
     if (global_real("WALKCOUNT") != kEquipment || global_text("WALKLAST") != kLast) {
         state.SkipWithError("the macro's results are wrong");
@@ -89,6 +94,10 @@ void MacroValuesWalk(benchmark::State& state) { walk(state, true); }
 // The same the long way: every attribute word resolved through the
 // dictionary again and the handle's reference copied by its assignment.
 void MacroValuesWalkLongWay(benchmark::State& state) { walk(state, false); }
+
+// The same with the short ways but without the kept lines' compiled work:
+// every read makes its attribute handle.
+void MacroValuesWalkUncompiled(benchmark::State& state) { walk(state, true, false); }
 
 constexpr const char* kLuaWalk = R"(
 local list = ...
@@ -140,6 +149,7 @@ void LuaValuesWalk(benchmark::State& state) {
 
 BENCHMARK(MacroValuesWalk)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(MacroValuesWalkLongWay)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(MacroValuesWalkUncompiled)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(LuaValuesWalk)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

@@ -8,8 +8,13 @@
 #include <cmath>
 #include <cstdlib>
 #include <limits>
+#include <optional>
 #include <utility>
-#include <cstdio>
+
+#include "database/dictionary/attlib_memo.h"
+#include "database/kernel/control/change_counter.h"
+#include "language/expressions/attribute_shortcuts.h"
+#include "language/expressions/element_attribute_reads.h"
 
 #include "language/macro/current_store.h"
 #include "language/macro/engine_data.h"
@@ -23,11 +28,20 @@
 namespace krv {
 
 struct ZEKCompiledAssignment::Op {
-    enum class Kind { variable, number, text, add, subtract, multiply, divide, concatenate, whole };
+    enum class Kind { variable, member, number, text, add, subtract, multiply, divide, concatenate, whole };
     Kind kind = Kind::number;
     double number = 0.0;
+    // A text, or a member's word in capitals.
     std::string text;
     std::size_t slot = 0;
+    // A member's attribute, as resolved while the dictionary and the
+    // databases stood as they were when it was.
+    int32_t attribute = 0;
+    bool attribute_text = true;
+    uint32_t dictionary_generation = 0;
+    uint64_t changes = 0;
+    // Whether the owner's type was seen to have no member of the word.
+    bool no_member_of_word = false;
 };
 
 struct ZEKCompiledAssignment::Slot {
@@ -35,6 +49,12 @@ struct ZEKCompiledAssignment::Slot {
     int32_t token = 0;
     // The type the proven pass read it as.
     int32_t type = -1;
+    // As the owner of members: its type's code once seen to be a DBREF, and
+    // the element it held in the evaluation that read it last.
+    int32_t owner_type = -1;
+    uint64_t read_in = 0;
+    std::array<int32_t, 2> element{};
+    int32_t element_type = 0;
 };
 
 struct ZEKCompiledAssignment::Value {
@@ -54,8 +74,16 @@ constexpr std::size_t kMostNumberCharacters = 8;
 constexpr double kExactSingleBound = 16777216.0;
 constexpr std::size_t kNameLimit = 64;
 
-bool is_name_character(char c) {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
+bool is_letter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+
+bool is_name_character(char c) { return is_letter(c) || (c >= '0' && c <= '9') || c == '_'; }
+
+std::string capitals(std::string_view text) {
+    std::string name(text);
+    for (char& c : name) {
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    }
+    return name;
 }
 
 class Reader {
@@ -79,20 +107,37 @@ public:
         return position_ < text_.size() && text_[position_] == c;
     }
 
-    // A local variable's name after its mark; its slot.
-    bool variable(std::size_t& slot) {
+    // A local variable's name after its mark; its slot. With a word, the
+    // variable may be followed by one plain member word, returned in
+    // capitals.
+    bool variable(std::size_t& slot, std::string* word = nullptr) {
         skip_blanks();
         if (position_ + 1 >= text_.size() || text_[position_] != '!' || text_[position_ + 1] == '!') return false;
         std::size_t end = position_ + 1;
         while (end < text_.size() && is_name_character(text_[end])) ++end;
         if (end == position_ + 1 || end - position_ - 1 > kNameLimit) return false;
+        std::size_t name_end = end;
+        if (word != nullptr && end < text_.size() && text_[end] == '.') {
+            // Letters alone: a member word of attribute names and their
+            // abbreviations, ended by neither a method's bracket, another
+            // member, an index, nor a name glued on.
+            std::size_t word_end = end + 1;
+            while (word_end < text_.size() && is_letter(text_[word_end])) ++word_end;
+            if (word_end == end + 1 || word_end - end - 1 > kNameLimit) return false;
+            if (word_end < text_.size() && (is_name_character(text_[word_end]) || text_[word_end] == '.' ||
+                                            text_[word_end] == '(' || text_[word_end] == '[' ||
+                                            text_[word_end] == '!')) {
+                return false;
+            }
+            *word = capitals(text_.substr(end + 1, word_end - end - 1));
+            end = word_end;
+        } else if (word != nullptr) {
+            word->clear();
+        }
         // A member, a method or a name glued to more is more than a variable.
         if (end < text_.size() && (text_[end] == '.' || text_[end] == '(' || text_[end] == '!')) return false;
         // Names are held in capitals, as the scanner reads them.
-        std::string name(text_.substr(position_ + 1, end - position_ - 1));
-        for (char& c : name) {
-            if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-        }
+        std::string name = capitals(text_.substr(position_ + 1, name_end - position_ - 1));
         position_ = end;
         for (std::size_t i = 0; i < slots_.size(); ++i) {
             if (slots_[i].name == name) {
@@ -166,8 +211,13 @@ private:
         const char c = text_[position_];
         if (c == '!') {
             std::size_t slot = 0;
-            if (!variable(slot) || peek('[')) return false;
-            code.push_back(Op{Kind::variable, 0.0, {}, slot});
+            std::string word;
+            if (!variable(slot, &word) || peek('[')) return false;
+            Op op;
+            op.kind = word.empty() ? Kind::variable : Kind::member;
+            op.text = std::move(word);
+            op.slot = slot;
+            code.push_back(std::move(op));
             return true;
         }
         if (c == '(') {
@@ -246,6 +296,10 @@ std::unique_ptr<ZEKCompiledAssignment> ZEKCompiledAssignment::compile(std::strin
     }
     if (!reader.take('=') || reader.peek('=')) return nullptr;
     if (!reader.expression(compiled->code_) || !reader.at_end()) return nullptr;
+    for (const std::vector<Op>* code : {&compiled->index_code_, &compiled->code_}) {
+        compiled->has_members_ = compiled->has_members_ ||
+                                 std::any_of(code->begin(), code->end(), [](const Op& op) { return op.kind == Kind::member; });
+    }
     return compiled;
 }
 
@@ -266,18 +320,91 @@ bool ZEKCompiledAssignment::read_slot(Slot& slot, ZEKVariable*& variable) {
     return true;
 }
 
-bool ZEKCompiledAssignment::run(const std::vector<Op>& code, std::size_t& depth) {
+namespace {
+
+// A DBREF's number member as the member entries read it; false when it is
+// missing, unset or no number.
+bool number_member(const ZEKVariable& object, std::string_view name, double& value) {
+    const ZEKVariable* member = object.findMember(name);
+    if (member == nullptr) return false;
+    const ZEKVariable* held = member->resolve();
+    if (held->typeCode() != zek_type::real || !held->isSet()) return false;
+    value = held->realValue();
+    return true;
+}
+
+// The element reference and type a DBREF holds, read from its members
+// directly rather than through their tokens.
+bool element_of(const ZEKVariable& dbref, std::array<int32_t, 2>& element, int32_t& type) {
+    double first = 0.0;
+    double second = 0.0;
+    double code = 0.0;
+    if (!number_member(dbref, "REF1", first) || !number_member(dbref, "REF2", second) ||
+        !number_member(dbref, "TYPE", code)) {
+        return false;
+    }
+    element = {static_cast<int32_t>(std::trunc(first)), static_cast<int32_t>(std::trunc(second))};
+    type = static_cast<int32_t>(std::trunc(code));
+    return true;
+}
+
+}  // namespace
+
+bool ZEKCompiledAssignment::read_member(Op& op, Value& value) {
+    ZEKVariable* owner = nullptr;
+    Slot& slot = slots_[op.slot];
+    // The owner is an object: its members, not a set flag, hold its value.
+    if (reads_ == nullptr || !read_slot(slot, owner)) return false;
+    const int32_t owner_type = owner->resolvedType();
+    if (state_ == State::proven ? owner_type != slot.owner_type : owner_type < zek_type::first_object) return false;
+    // The dictionary's word as the attribute shortcuts keep it; a change of
+    // either drops what was resolved from it.
+    const uint32_t generation = attlib_memo_view().generation;
+    const uint64_t changes = db_change_total();
+    if (!cx_attribute_shortcuts_usable()) return false;
+    if (op.attribute == 0 || op.dictionary_generation != generation || op.changes != changes) {
+        const CxPlainAttribute plain = cx_kept_plain_attribute(op.text);
+        op.attribute = plain.code;
+        op.attribute_text = plain.text;
+        op.dictionary_generation = generation;
+        op.changes = changes;
+        if (op.attribute == 0) return false;
+    }
+    // The value a reference variable stands for holds the element.
+    const ZEKVariable& held = *owner->resolve();
+    if (state_ != State::proven) {
+        // Only an element reference whose own members do not take the word
+        // reads it as an attribute.
+        if (held.typeName() != "DBREF" || held.findMember(op.text) != nullptr) return false;
+        slot.owner_type = owner_type;
+        op.no_member_of_word = true;
+    } else if (!op.no_member_of_word) {
+        return false;
+    }
+    if (slot.read_in != evaluation_) {
+        if (!element_of(held, slot.element, slot.element_type)) return false;
+        slot.read_in = evaluation_;
+    }
+    value.is_text = op.attribute_text;
+    if (!op.attribute_text) return reads_->read(slot.element, slot.element_type, op.attribute, value.real);
+    return reads_->read(slot.element, slot.element_type, op.attribute, value.text) &&
+           value.text.size() <= kNxTextLimit;
+}
+
+bool ZEKCompiledAssignment::run(std::vector<Op>& code, std::size_t& depth) {
     const auto operand_text = [](Value& value) {
         if (value.is_text) return;
         value.text = nx_real_text(value.real);
         if (value.text.size() > kNxTextLimit) value.text.resize(kNxTextLimit);
         value.is_text = true;
     };
-    for (const Op& op : code) {
-        if (op.kind == Kind::variable || op.kind == Kind::number || op.kind == Kind::text) {
+    for (Op& op : code) {
+        if (op.kind == Kind::variable || op.kind == Kind::member || op.kind == Kind::number || op.kind == Kind::text) {
             if (stack_.size() <= depth) stack_.resize(depth + 1);
             Value& value = stack_[depth];
-            if (op.kind == Kind::number) {
+            if (op.kind == Kind::member) {
+                if (!read_member(op, value)) return false;
+            } else if (op.kind == Kind::number) {
                 value.is_text = false;
                 value.real = op.number;
             } else if (op.kind == Kind::text) {
@@ -360,6 +487,20 @@ bool ZEKCompiledAssignment::evaluate() {
     // which holds only while every token is fresh.
     if (engine.tokens_wrapped || engine.token_counter > std::numeric_limits<int32_t>::max() - token_step_) return false;
     ZEKLocalVariableStore& store = zek_current_store();
+    // The elements the members name are made current once each; the
+    // caller's current element comes back when this evaluation ends.
+    std::optional<CxElementAttributeReads> reads;
+    if (has_members_) {
+        reads.emplace();
+        ++evaluation_;
+    }
+    reads_ = reads ? &*reads : nullptr;
+    const bool found = evaluate_with_reads(store);
+    reads_ = nullptr;
+    return found;
+}
+
+bool ZEKCompiledAssignment::evaluate_with_reads(ZEKLocalVariableStore& store) {
     ZEKVariable* target = nullptr;
     if (!read_slot(slots_[target_slot_], target)) return false;
     int32_t target_token = target->token();

@@ -27,6 +27,8 @@
 
 namespace krv {
 
+class CxElementAttributeReads;
+class ZEKLocalVariableStore;
 class ZEKVariable;
 
 class ZEKCompiledAssignment {
@@ -64,7 +66,9 @@ private:
     enum class State { unproven, proven, refused };
 
     bool read_slot(Slot& slot, ZEKVariable*& variable);
-    bool run(const std::vector<Op>& code, std::size_t& depth);
+    bool read_member(Op& op, Value& value);
+    bool run(std::vector<Op>& code, std::size_t& depth);
+    bool evaluate_with_reads(ZEKLocalVariableStore& store);
 
     State state_ = State::unproven;
     std::vector<Op> index_code_;
@@ -72,7 +76,11 @@ private:
     std::vector<Slot> slots_;
     std::size_t target_slot_ = 0;
     bool indexed_ = false;
+    bool has_members_ = false;
     std::vector<Value> stack_;
+    // The element reads of the evaluation under way, and its number.
+    CxElementAttributeReads* reads_ = nullptr;
+    uint64_t evaluation_ = 0;
     // What evaluate() found.
     ZEKVariable* target_ = nullptr;
     int32_t target_token_ = 0;

@@ -26,11 +26,19 @@ TEST(CompiledAssignment, TheReaderTakesOnlyTheCompiledShape) {
         {"!a[!k] = !name", true},
         {"!a[INT(!i / 2) + 1] = ('x' & !i) & 'y'", true},
         {"!t = (!a + 1) & 'z'", true},
-        // Globals, members, methods, calls and other functions.
+        // Plain member words of element references, read as attributes.
+        {"!t = !e.NAME & ' ' & !e.DESC & ' ' & !e.FUNC", true},
+        {"!t = !e.descr&!f.Name", true},
+        // Globals, members of more, methods, calls and other functions.
         {"!!g = 1", false},
         {"!g = !!h", false},
         {"!x = !a.SIZE()", false},
-        {"!x = !o.NAME", false},
+        {"!x = !o.NAME.X", false},
+        {"!x = !o.NAME[1]", false},
+        {"!x = !o.NAME2", false},
+        {"!x = !o.:USER", false},
+        {"!x = !o.", false},
+        {"!x = !!o.NAME", false},
         {"!x = !a[1]", false},
         {"!x = SQRT(!a)", false},
         {"!x = int(!a)", false},
