@@ -3,7 +3,10 @@
 // element's primary element.
 #include <array>
 
+#include "database/kernel/attributes/attribute_blocks.h"
 #include "database/kernel/attributes/db_attributes.h"
+#include "database/kernel/control/change_counter.h"
+#include "database/kernel/control/kernel_shortcuts.h"
 #include "database/kernel/control/kernel_tracing.h"
 #include "database/kernel/current_element/current_element_stacks.h"
 #include "database/kernel/databases/database_blocks.h"
@@ -88,11 +91,26 @@ bool db4_ce_update_ok(int32_t attribute, bool mode_only) {
     const Db4StackEntry* current = db4_current_entry_or_fail();
     if (current == nullptr) return false;
     const int32_t dbno = current->dbno;
+    // Every put asks: the block's settings are read at once where no trace
+    // shows each read; nothing below changes them.
+    const db_block* block = nullptr;
+    if (db_kernel_shortcuts_on() && !db_memos_hidden_by_trace()) {
+        block = db2_attribute_block(dbno);
+        if (block == nullptr) return false;
+    }
+    const auto setting = [&](int32_t selector, int32_t& value) {
+        if (block == nullptr) return db2_get_db_int_att(dbno, selector, value);
+        switch (selector) {
+            case kDbSelOpenMode: value = block->open_mode; break;
+            case kDbSelMain: value = block->main; break;
+            case kDbSelAccess: value = block->access; break;
+            default: value = block->claim_checking; break;
+        }
+        return true;
+    };
     int32_t open_mode = 0;
     int32_t main = 0;
-    if (!db2_get_db_int_att(dbno, kDbSelOpenMode, open_mode) || !db2_get_db_int_att(dbno, kDbSelMain, main)) {
-        return false;
-    }
+    if (!setting(kDbSelOpenMode, open_mode) || !setting(kDbSelMain, main)) return false;
     if (open_mode == kDb2OpenRead) return refuse_change(main == 1 ? kDb4ReadOnly : kDb4OldSessionReadOnly, dbno);
     if (mode_only) return true;
     const std::span<const int32_t> definition = current->definition;
@@ -114,14 +132,14 @@ bool db4_ce_update_ok(int32_t attribute, bool mode_only) {
         }
     }
     int32_t access = 0;
-    if (!db2_get_db_int_att(dbno, kDbSelAccess, access)) return false;
+    if (!setting(kDbSelAccess, access)) return false;
     if (access != kDbAccessMultiwrite) {
         bool answer = false;
         if (!changed_without_claims(dbno, current->extno, answer)) return false;
         if (answer) return true;
     }
     int32_t checking = 1;
-    if (!db2_get_db_int_att(dbno, kDbSelClaimChecking, checking)) return false;
+    if (!setting(kDbSelClaimChecking, checking)) return false;
     if (checking == 0) return true;
 
     const std::array<int32_t, 2> own = current->reference;
