@@ -3,7 +3,6 @@
 // element's primary element.
 #include <array>
 
-#include "database/kernel/attributes/attribute_blocks.h"
 #include "database/kernel/attributes/db_attributes.h"
 #include "database/kernel/control/change_counter.h"
 #include "database/kernel/control/kernel_shortcuts.h"
@@ -93,24 +92,19 @@ bool db4_ce_update_ok(int32_t attribute, bool mode_only) {
     const int32_t dbno = current->dbno;
     // Every put asks: the block's settings are read at once where no trace
     // shows each read; nothing below changes them.
-    const db_block* block = nullptr;
-    if (db_kernel_shortcuts_on() && !db_memos_hidden_by_trace()) {
-        block = db2_attribute_block(dbno);
-        if (block == nullptr) return false;
-    }
-    const auto setting = [&](int32_t selector, int32_t& value) {
-        if (block == nullptr) return db2_get_db_int_att(dbno, selector, value);
-        switch (selector) {
-            case kDbSelOpenMode: value = block->open_mode; break;
-            case kDbSelMain: value = block->main; break;
-            case kDbSelAccess: value = block->access; break;
-            default: value = block->claim_checking; break;
-        }
-        return true;
-    };
+    const bool at_once = db_kernel_shortcuts_on() && !db_memos_hidden_by_trace();
     int32_t open_mode = 0;
     int32_t main = 0;
-    if (!setting(kDbSelOpenMode, open_mode) || !setting(kDbSelMain, main)) return false;
+    int32_t access = 0;
+    int32_t checking = 1;
+    if (at_once) {
+        if (!db2_get_db_int_atts(dbno, {{kDbSelOpenMode, open_mode}, {kDbSelMain, main}, {kDbSelAccess, access},
+                                        {kDbSelClaimChecking, checking}})) {
+            return false;
+        }
+    } else if (!db2_get_db_int_att(dbno, kDbSelOpenMode, open_mode) || !db2_get_db_int_att(dbno, kDbSelMain, main)) {
+        return false;
+    }
     if (open_mode == kDb2OpenRead) return refuse_change(main == 1 ? kDb4ReadOnly : kDb4OldSessionReadOnly, dbno);
     if (mode_only) return true;
     const std::span<const int32_t> definition = current->definition;
@@ -131,15 +125,13 @@ bool db4_ce_update_ok(int32_t attribute, bool mode_only) {
             return false;
         }
     }
-    int32_t access = 0;
-    if (!setting(kDbSelAccess, access)) return false;
+    if (!at_once && !db2_get_db_int_att(dbno, kDbSelAccess, access)) return false;
     if (access != kDbAccessMultiwrite) {
         bool answer = false;
         if (!changed_without_claims(dbno, current->extno, answer)) return false;
         if (answer) return true;
     }
-    int32_t checking = 1;
-    if (!setting(kDbSelClaimChecking, checking)) return false;
+    if (!at_once && !db2_get_db_int_att(dbno, kDbSelClaimChecking, checking)) return false;
     if (checking == 0) return true;
 
     const std::array<int32_t, 2> own = current->reference;

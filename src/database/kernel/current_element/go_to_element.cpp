@@ -191,8 +191,7 @@ bool db4_set_ce_from_extref(std::span<const int32_t, 2> reference, int32_t mode)
     const Db5Section section("4.4.1", "db4_set_ce_from_extref");
     if (!db4_check_reference(reference, "4SCEFER")) return false;
     Target target{reference, db_ref_database(reference[0])};
-    if (!db2_get_db_int_att(target.dbno, kDbSelExtract, target.extno) ||
-        !db2_get_db_int_att(target.dbno, kDbSelSession, target.sesno)) {
+    if (!db2_get_db_int_atts(target.dbno, {{kDbSelExtract, target.extno}, {kDbSelSession, target.sesno}})) {
         return false;
     }
     Db4Stacks& stacks = db4_stacks();

@@ -54,9 +54,9 @@ bool own_page_type(std::span<const int32_t> definition) {
 
 bool read_definition(int32_t element_type, NewElement& element) {
     int32_t template_type = 0;
-    if (!db2_get_db_int_att(element.dbno, kDbSelTemplateType, template_type) ||
-        !db2_get_db_int_att(element.dbno, kDbSelExtract, element.extno) ||
-        !db2_get_db_int_att(element.dbno, kDbSelSession, element.sesno)) {
+    if (!db2_get_db_int_atts(element.dbno, {{kDbSelTemplateType, template_type},
+                                            {kDbSelExtract, element.extno},
+                                            {kDbSelSession, element.sesno}})) {
         return false;
     }
     std::span<const int32_t> unused;
@@ -205,8 +205,7 @@ bool register_element(const NewElement& element, std::span<const int32_t, 2> add
     db4_insert_ref(element.reference, element.extno, element.sesno, address, frame, element.definition);
     int32_t access = kDbAccessUpdate;
     int32_t checking = 0;
-    if (!db2_get_db_int_att(element.dbno, kDbSelAccess, access) ||
-        !db2_get_db_int_att(element.dbno, kDbSelClaimChecking, checking)) {
+    if (!db2_get_db_int_atts(element.dbno, {{kDbSelAccess, access}, {kDbSelClaimChecking, checking}})) {
         return false;
     }
     if (access != kDbAccessMultiwrite || checking == 0 || element.definition[kDefPrimary] == 0) return true;
