@@ -8,7 +8,6 @@
 // one block of that number whose current flag is set; 0 stands for the current
 // database where said. No such block: error 41, "Dbno is %d".
 #include <cstdint>
-#include <initializer_list>
 #include <span>
 
 namespace krv {
@@ -35,14 +34,6 @@ enum DbAttributeSelector : int32_t {
 // Single-word selectors (0, 1, 2, 9 to 17); 10 and 16 cannot be set. Any other
 // selector: error 507, "Attribute name is %s".
 bool db2_get_db_int_att(int32_t dbno, int32_t selector, int32_t& value);
-// Several single-word selectors of one database, in the order given, as
-// that many calls of db2_get_db_int_att would read them and failing where
-// they would; while no trace shows each call, the block is found once.
-struct Db2IntRead {
-    int32_t selector;
-    int32_t& value;
-};
-bool db2_get_db_int_atts(int32_t dbno, std::initializer_list<Db2IntRead> reads);
 bool db2_set_db_int_att(int32_t dbno, int32_t selector, int32_t value);
 
 // Two-word selectors 3, 5 and 7 (others: 507, size untouched). The size is set

@@ -6,7 +6,6 @@
 #include "database/kernel/attributes/db_attributes.h"
 #include "database/kernel/control/change_counter.h"
 #include "database/kernel/control/kernel_memory.h"
-#include "database/kernel/control/kernel_shortcuts.h"
 #include "database/kernel/control/kernel_tracing.h"
 #include "database/kernel/interface/error_state.h"
 
@@ -76,30 +75,6 @@ bool db2_get_db_int_att(int32_t dbno, int32_t selector, int32_t& value) {
         return false;
     }
     value = *field;
-    return true;
-}
-
-bool db2_get_db_int_atts(int32_t dbno, std::initializer_list<Db2IntRead> reads) {
-    if (!db_kernel_shortcuts_on() || db_memos_hidden_by_trace()) {
-        for (const Db2IntRead& read : reads) {
-            if (!db2_get_db_int_att(dbno, read.selector, read.value)) return false;
-        }
-        return true;
-    }
-    db_block* block = db2_attribute_block(dbno);
-    if (block == nullptr) return false;
-    for (const Db2IntRead& read : reads) {
-        if (read.selector == kDbSelUserTableCount) {
-            read.value = static_cast<int32_t>(block->roots_in_force().user_tables.size());
-            continue;
-        }
-        const int32_t* field = block_field(*block, read.selector);
-        if (field == nullptr) {
-            refuse_selector(read.selector);
-            return false;
-        }
-        read.value = *field;
-    }
     return true;
 }
 

@@ -3,8 +3,8 @@
 // element's primary element.
 #include <array>
 
+#include "database/kernel/attributes/attribute_blocks.h"
 #include "database/kernel/attributes/db_attributes.h"
-#include "database/kernel/control/change_counter.h"
 #include "database/kernel/control/kernel_shortcuts.h"
 #include "database/kernel/control/kernel_tracing.h"
 #include "database/kernel/current_element/current_element_stacks.h"
@@ -92,16 +92,18 @@ bool db4_ce_update_ok(int32_t attribute, bool mode_only) {
     const int32_t dbno = current->dbno;
     // Every put asks: the block's settings are read at once where no trace
     // shows each read; nothing below changes them.
-    const bool at_once = db_kernel_shortcuts_on() && !db_memos_hidden_by_trace();
+    const bool at_once = db_kernel_shortcuts_taken();
     int32_t open_mode = 0;
     int32_t main = 0;
     int32_t access = 0;
     int32_t checking = 1;
     if (at_once) {
-        if (!db2_get_db_int_atts(dbno, {{kDbSelOpenMode, open_mode}, {kDbSelMain, main}, {kDbSelAccess, access},
-                                        {kDbSelClaimChecking, checking}})) {
-            return false;
-        }
+        const db_block* block = db2_attribute_block(dbno);
+        if (block == nullptr) return false;
+        open_mode = block->open_mode;
+        main = block->main;
+        access = block->access;
+        checking = block->claim_checking;
     } else if (!db2_get_db_int_att(dbno, kDbSelOpenMode, open_mode) || !db2_get_db_int_att(dbno, kDbSelMain, main)) {
         return false;
     }

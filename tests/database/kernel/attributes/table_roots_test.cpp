@@ -9,13 +9,11 @@
 
 #include "database/kernel/attributes/db_attributes.h"
 #include "database/kernel/control/control_record.h"
-#include "database/kernel/control/kernel_shortcuts.h"
 #include "database/kernel/databases/database_blocks.h"
 #include "database/kernel/interface/error_state.h"
 #include "database/kernel/interface/kernel_name_codes.h"
 #include "database/kernel/interface/mark_calls.h"
 #include "database/kernel/interface/operation_names.h"
-#include "database/kernel/pages/page_layout.h"
 #include "system/text/name_codes.h"
 
 namespace {
@@ -283,40 +281,6 @@ TEST_F(TableRoots, SelectorsReadAndSetTheBlock) {
     EXPECT_FALSE(krv::db2_get_db_int_att(9, krv::kDbSelExtract, value));
     EXPECT_EQ(db_last_error(), 41);
     EXPECT_EQ(std::string(db_error_detail()), "Dbno is 9");
-}
-
-// Several selectors read together give what one call each gives, and fail
-// where that call would, whether the block is found once or for each.
-TEST_F(TableRoots, SelectorsReadTogetherReadAsOneCallEach) {
-    krv::db_block& block = open_block(0, 7, {{kPipes, {5, 1}}});
-    block.sesno = 3;
-    block.access = krv::kDbAccessMultiwrite;
-    for (const bool at_once : {true, false}) {
-        krv::db_set_kernel_shortcuts(at_once);
-        int32_t session = 0;
-        int32_t access = 0;
-        int32_t tables = 0;
-        ASSERT_TRUE(krv::db2_get_db_int_atts(
-            7, {{krv::kDbSelSession, session}, {krv::kDbSelAccess, access}, {krv::kDbSelUserTableCount, tables}}));
-        EXPECT_EQ(session, 3);
-        EXPECT_EQ(access, krv::kDbAccessMultiwrite);
-        EXPECT_EQ(tables, 1);
-
-        session = -1;
-        int32_t unread = -1;
-        EXPECT_FALSE(krv::db2_get_db_int_atts(7, {{krv::kDbSelSession, session}, {5, access}, {krv::kDbSelMain, unread}}));
-        EXPECT_EQ(db_last_error(), 507);
-        EXPECT_EQ(std::string(db_error_detail()), "Attribute name is ");
-        EXPECT_EQ(session, 3);   // read before the refused selector
-        EXPECT_EQ(unread, -1);   // and nothing after it
-        krv::db_clear_error();
-
-        EXPECT_FALSE(krv::db2_get_db_int_atts(9, {{krv::kDbSelExtract, session}}));
-        EXPECT_EQ(db_last_error(), 41);
-        EXPECT_EQ(std::string(db_error_detail()), "Dbno is 9");
-        krv::db_clear_error();
-    }
-    krv::db_set_kernel_shortcuts(true);
 }
 
 TEST_F(TableRoots, UserTableCountSetBySelectorNeverReachesPastTheList) {
