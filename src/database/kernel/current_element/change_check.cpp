@@ -3,7 +3,9 @@
 // element's primary element.
 #include <array>
 
+#include "database/kernel/attributes/attribute_blocks.h"
 #include "database/kernel/attributes/db_attributes.h"
+#include "database/kernel/control/kernel_shortcuts.h"
 #include "database/kernel/control/kernel_tracing.h"
 #include "database/kernel/current_element/current_element_stacks.h"
 #include "database/kernel/databases/database_blocks.h"
@@ -88,9 +90,21 @@ bool db4_ce_update_ok(int32_t attribute, bool mode_only) {
     const Db4StackEntry* current = db4_current_entry_or_fail();
     if (current == nullptr) return false;
     const int32_t dbno = current->dbno;
+    // Every put asks: the block's settings are read at once where no trace
+    // shows each read; nothing below changes them.
+    const bool at_once = db_kernel_shortcuts_taken();
     int32_t open_mode = 0;
     int32_t main = 0;
-    if (!db2_get_db_int_att(dbno, kDbSelOpenMode, open_mode) || !db2_get_db_int_att(dbno, kDbSelMain, main)) {
+    int32_t access = 0;
+    int32_t checking = 1;
+    if (at_once) {
+        const db_block* block = db2_attribute_block(dbno);
+        if (block == nullptr) return false;
+        open_mode = block->open_mode;
+        main = block->main;
+        access = block->access;
+        checking = block->claim_checking;
+    } else if (!db2_get_db_int_att(dbno, kDbSelOpenMode, open_mode) || !db2_get_db_int_att(dbno, kDbSelMain, main)) {
         return false;
     }
     if (open_mode == kDb2OpenRead) return refuse_change(main == 1 ? kDb4ReadOnly : kDb4OldSessionReadOnly, dbno);
@@ -113,15 +127,13 @@ bool db4_ce_update_ok(int32_t attribute, bool mode_only) {
             return false;
         }
     }
-    int32_t access = 0;
-    if (!db2_get_db_int_att(dbno, kDbSelAccess, access)) return false;
+    if (!at_once && !db2_get_db_int_att(dbno, kDbSelAccess, access)) return false;
     if (access != kDbAccessMultiwrite) {
         bool answer = false;
         if (!changed_without_claims(dbno, current->extno, answer)) return false;
         if (answer) return true;
     }
-    int32_t checking = 1;
-    if (!db2_get_db_int_att(dbno, kDbSelClaimChecking, checking)) return false;
+    if (!at_once && !db2_get_db_int_att(dbno, kDbSelClaimChecking, checking)) return false;
     if (checking == 0) return true;
 
     const std::array<int32_t, 2> own = current->reference;

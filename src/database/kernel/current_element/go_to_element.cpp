@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <array>
 
+#include "database/kernel/attributes/attribute_blocks.h"
 #include "database/kernel/attributes/db_attributes.h"
 #include "database/kernel/attributes/definition_checks.h"
 #include "database/kernel/attributes/element_details.h"
 #include "database/kernel/control/consistency_error.h"
 #include "database/kernel/control/control_record.h"
+#include "database/kernel/control/kernel_shortcuts.h"
 #include "database/kernel/control/kernel_tracing.h"
 #include "database/kernel/current_element/current_element_stacks.h"
 #include "database/kernel/databases/database_blocks.h"
@@ -191,8 +193,15 @@ bool db4_set_ce_from_extref(std::span<const int32_t, 2> reference, int32_t mode)
     const Db5Section section("4.4.1", "db4_set_ce_from_extref");
     if (!db4_check_reference(reference, "4SCEFER")) return false;
     Target target{reference, db_ref_database(reference[0])};
-    if (!db2_get_db_int_att(target.dbno, kDbSelExtract, target.extno) ||
-        !db2_get_db_int_att(target.dbno, kDbSelSession, target.sesno)) {
+    // Every go reads them: the block is found once while the kernel's trace,
+    // which shows each read, is off.
+    if (db_kernel_shortcuts_taken()) {
+        const db_block* block = db2_attribute_block(target.dbno);
+        if (block == nullptr) return false;
+        target.extno = block->extno;
+        target.sesno = block->sesno;
+    } else if (!db2_get_db_int_att(target.dbno, kDbSelExtract, target.extno) ||
+               !db2_get_db_int_att(target.dbno, kDbSelSession, target.sesno)) {
         return false;
     }
     Db4Stacks& stacks = db4_stacks();

@@ -8,11 +8,13 @@
 #include <new>
 #include <vector>
 
+#include "database/kernel/attributes/attribute_blocks.h"
 #include "database/kernel/attributes/db_attributes.h"
 #include "database/kernel/attributes/definition_checks.h"
 #include "database/kernel/attributes/element_details.h"
 #include "database/kernel/control/change_counter.h"
 #include "database/kernel/control/kernel_memory.h"
+#include "database/kernel/control/kernel_shortcuts.h"
 #include "database/kernel/control/kernel_tracing.h"
 #include "database/kernel/current_element/current_element_stacks.h"
 #include "database/kernel/element_attributes/attribute_access.h"
@@ -54,9 +56,17 @@ bool own_page_type(std::span<const int32_t> definition) {
 
 bool read_definition(int32_t element_type, NewElement& element) {
     int32_t template_type = 0;
-    if (!db2_get_db_int_att(element.dbno, kDbSelTemplateType, template_type) ||
-        !db2_get_db_int_att(element.dbno, kDbSelExtract, element.extno) ||
-        !db2_get_db_int_att(element.dbno, kDbSelSession, element.sesno)) {
+    // Read for every element made: the block is found once while the
+    // kernel's trace, which shows each read, is off.
+    if (db_kernel_shortcuts_taken()) {
+        const db_block* block = db2_attribute_block(element.dbno);
+        if (block == nullptr) return false;
+        template_type = block->template_type;
+        element.extno = block->extno;
+        element.sesno = block->sesno;
+    } else if (!db2_get_db_int_att(element.dbno, kDbSelTemplateType, template_type) ||
+               !db2_get_db_int_att(element.dbno, kDbSelExtract, element.extno) ||
+               !db2_get_db_int_att(element.dbno, kDbSelSession, element.sesno)) {
         return false;
     }
     std::span<const int32_t> unused;
@@ -205,8 +215,13 @@ bool register_element(const NewElement& element, std::span<const int32_t, 2> add
     db4_insert_ref(element.reference, element.extno, element.sesno, address, frame, element.definition);
     int32_t access = kDbAccessUpdate;
     int32_t checking = 0;
-    if (!db2_get_db_int_att(element.dbno, kDbSelAccess, access) ||
-        !db2_get_db_int_att(element.dbno, kDbSelClaimChecking, checking)) {
+    if (db_kernel_shortcuts_taken()) {
+        const db_block* block = db2_attribute_block(element.dbno);
+        if (block == nullptr) return false;
+        access = block->access;
+        checking = block->claim_checking;
+    } else if (!db2_get_db_int_att(element.dbno, kDbSelAccess, access) ||
+               !db2_get_db_int_att(element.dbno, kDbSelClaimChecking, checking)) {
         return false;
     }
     if (access != kDbAccessMultiwrite || checking == 0 || element.definition[kDefPrimary] == 0) return true;

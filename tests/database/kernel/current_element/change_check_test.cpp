@@ -1,8 +1,10 @@
 // Whether the current element may be changed: open modes, the database being
-// overwritten, and the claims of a multiwrite database.
+// overwritten, and the claims of a multiwrite database; each case the short
+// way that reads the database's settings at once and the long way.
 #include <gtest/gtest.h>
 
 #include "database/kernel/attributes/db_attributes.h"
+#include "database/kernel/control/kernel_shortcuts.h"
 #include "database/kernel/current_element/current_element_stacks.h"
 #include "element_files.h"
 
@@ -14,8 +16,16 @@ constexpr int32_t kNoClaim = name_code("NOCL");
 constexpr int32_t kDesc = name_code("DESC");
 constexpr int32_t kKnam = name_code("KNAM");
 
-class ChangeCheck : public ElementFiles {
+class ChangeCheck : public ElementFiles, public ::testing::WithParamInterface<bool> {
 protected:
+    void SetUp() override {
+        db_set_kernel_shortcuts(GetParam());
+        ElementFiles::SetUp();
+    }
+    void TearDown() override {
+        ElementFiles::TearDown();
+        db_set_kernel_shortcuts(true);
+    }
     static void go(const Ref& reference) {
         ASSERT_TRUE(db4_set_ce_from_extref(reference, kDb4GoTo)) << db_last_error() << " " << db_error_detail();
     }
@@ -34,7 +44,7 @@ protected:
     }
 };
 
-TEST_F(ChangeCheck, ADatabaseOpenForReadingRefusesEveryChange) {
+TEST_P(ChangeCheck, ADatabaseOpenForReadingRefusesEveryChange) {
     make_database(kDbAccessMultiwrite);
     ASSERT_TRUE(open_database(kDbAccessMultiwrite, 0)) << db_last_error();
     EXPECT_EQ(check(kIntA), 538);
@@ -45,7 +55,7 @@ TEST_F(ChangeCheck, ADatabaseOpenForReadingRefusesEveryChange) {
     EXPECT_EQ(check(kDbMembersAttribute), 91);
 }
 
-TEST_F(ChangeCheck, AnOlderSessionIsReadOnly) {
+TEST_P(ChangeCheck, AnOlderSessionIsReadOnly) {
     make_database(kDbAccessUpdate);
     ASSERT_TRUE(open_database(kDbAccessUpdate, 1)) << db_last_error();
     go(kK1);
@@ -72,7 +82,7 @@ TEST_F(ChangeCheck, AnOlderSessionIsReadOnly) {
     EXPECT_EQ(check(kIntA), 0);
 }
 
-TEST_F(ChangeCheck, SharedModeChangesOnlyElementsOnPagesOfTheirOwn) {
+TEST_P(ChangeCheck, SharedModeChangesOnlyElementsOnPagesOfTheirOwn) {
     make_database(kDbAccessUpdate);
     ASSERT_TRUE(open_database(kDbAccessUpdate, 2)) << db_last_error();
     go(kK1);
@@ -83,7 +93,7 @@ TEST_F(ChangeCheck, SharedModeChangesOnlyElementsOnPagesOfTheirOwn) {
     EXPECT_EQ(check(kDesc), 18);  // no such attribute on the type
 }
 
-TEST_F(ChangeCheck, AnotherDatabaseBeingOverwrittenRefusesChanges) {
+TEST_P(ChangeCheck, AnotherDatabaseBeingOverwrittenRefusesChanges) {
     make_database(kDbAccessUpdate);
     ASSERT_TRUE(open_database(kDbAccessUpdate, 1)) << db_last_error();
     go(kK1);
@@ -94,7 +104,7 @@ TEST_F(ChangeCheck, AnotherDatabaseBeingOverwrittenRefusesChanges) {
     db1_unset_keep_incore_flag();
 }
 
-TEST_F(ChangeCheck, AnUpdateDatabaseNeedsNoClaims) {
+TEST_P(ChangeCheck, AnUpdateDatabaseNeedsNoClaims) {
     make_database(kDbAccessUpdate);
     ASSERT_TRUE(open_database(kDbAccessUpdate, 1)) << db_last_error();
     for (const Ref& element : {kW1, kK1, kT1, kH1}) {
@@ -103,7 +113,7 @@ TEST_F(ChangeCheck, AnUpdateDatabaseNeedsNoClaims) {
     }
 }
 
-TEST_F(ChangeCheck, AMultiwriteDatabaseChecksThePrimaryElementsClaim) {
+TEST_P(ChangeCheck, AMultiwriteDatabaseChecksThePrimaryElementsClaim) {
     make_database(kDbAccessMultiwrite);
     ASSERT_TRUE(open_database(kDbAccessMultiwrite, 1)) << db_last_error();
     // K1 held by user 12; W1 claimed by nobody in session 1.
@@ -143,7 +153,7 @@ TEST_F(ChangeCheck, AMultiwriteDatabaseChecksThePrimaryElementsClaim) {
     EXPECT_EQ(check(kIntA), 0);
 }
 
-TEST_F(ChangeCheck, NoPrimaryOwnerIsAnError) {
+TEST_P(ChangeCheck, NoPrimaryOwnerIsAnError) {
     make_database(kDbAccessMultiwrite);
     ASSERT_TRUE(open_database(kDbAccessMultiwrite, 1)) << db_last_error();
     go(kT1);
@@ -154,6 +164,9 @@ TEST_F(ChangeCheck, NoPrimaryOwnerIsAnError) {
     EXPECT_EQ(check(kIntA), 565);
     EXPECT_EQ(db4_stacks().current->top_entry().reference, kT1);
 }
+
+INSTANTIATE_TEST_SUITE_P(BothWays, ChangeCheck, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& info) { return info.param ? "Short" : "Long"; });
 
 }  // namespace
 }  // namespace krv::testing

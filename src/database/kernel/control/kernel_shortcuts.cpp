@@ -1,0 +1,21 @@
+#include "database/kernel/control/kernel_shortcuts.h"
+
+#include "database/kernel/control/kernel_tracing.h"
+
+namespace krv {
+namespace {
+
+bool& shortcuts() {
+    static bool on = true;
+    return on;
+}
+
+}  // namespace
+
+void db_set_kernel_shortcuts(bool on) { shortcuts() = on; }
+
+bool db_kernel_shortcuts_on() { return shortcuts(); }
+
+bool db_kernel_shortcuts_taken() { return shortcuts() && !db5_tracing().tracing_on; }
+
+}  // namespace krv

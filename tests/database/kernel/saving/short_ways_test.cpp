@@ -1,0 +1,97 @@
+// The kernel's short ways through creation give the file the long ways give:
+// one plant, with names, numbers and rows of integer tables inserted out of
+// key order, made and saved in frames it overflows, once each way from the
+// same new file; the saved files must agree byte for byte but for the date
+// of the session saved.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <filesystem>
+#include <string>
+
+#include "database/kernel/control/kernel_shortcuts.h"
+#include "database/kernel/saving/saving.h"
+#include "plant_kernel.h"
+#include "support/child_process.h"
+
+namespace krv::testing {
+namespace {
+
+constexpr int32_t kFewFrames = 60;
+constexpr int32_t kRowsTable = name_code("KINT");
+
+class ShortWays : public PlantKernel {
+protected:
+    static bool put_number(int32_t value) {
+        int32_t count = 1;
+        return db4_set_ce_att(kNumber, kDbTypeInteger, std::array<int32_t, 1>{value}, count);
+    }
+
+    // Three sites of four zones of 150 named, numbered items; each zone has a
+    // table holder whose rows go in out of their keys' order.
+    static bool make_plant_contents() {
+        if (!db4_create_element_in_list(name_code("WORL"), kDbDirectionNoList, {})) return false;
+        for (int32_t s = 0; s < 3; ++s) {
+            if (!create_plant_member(name_code("SITE")) || !put_name("S" + std::to_string(s))) return false;
+            for (int32_t z = 0; z < 4; ++z) {
+                const std::string zone = "S" + std::to_string(s) + "Z" + std::to_string(z);
+                if (!create_plant_member(name_code("ZONE")) || !put_name(zone)) return false;
+                for (int32_t e = 0; e < 150; ++e) {
+                    if (!create_plant_member(name_code("EQUI")) || !put_name(zone + "E" + std::to_string(e)) ||
+                        !put_number(s * 10000 + z * 100 + e) || !db4_pop_ce_stack()) {
+                        return false;
+                    }
+                }
+                if (!create_plant_member(name_code("TABQ")) || !put_name(zone + "T")) return false;
+                for (const int32_t n : {3, 1, 2}) {
+                    int32_t two = 2;
+                    if (!db4_set_ce_table_att(kRowsTable, n, kDbTypeIntegerTable, std::array<int32_t, 2>{s, z * n}, two,
+                                              std::array<int32_t, 1>{s + z + n})) {
+                        return false;
+                    }
+                }
+                if (!db4_pop_ce_stack() || !db4_pop_ce_stack()) return false;
+            }
+            if (!db4_pop_ce_stack()) return false;
+        }
+        return db4_destroy_stacks_for_db(kPlantDbno);
+    }
+
+    int make_and_save(const std::string& name, bool shortcuts) {
+        return run_in_child([&] {
+            db_set_kernel_shortcuts(shortcuts);
+            start_plant_kernel(kFewFrames);
+            FAIL_CHILD_IF(!open_plant(1, name), 2);
+            FAIL_CHILD_IF(!make_plant_contents(), 3);
+            FAIL_CHILD_IF(!db5_save_work(0, 0, {}, 0), 4);
+            FAIL_CHILD_IF(!db5_close_db(kPlantDbno), 5);
+            return 0;
+        });
+    }
+
+    // The file's words with every session page's date cleared.
+    PlantWords undated(const std::string& name) const {
+        PlantWords words = file_words(path(name));
+        for (std::size_t page = 0; page + kPageWords <= words.size(); page += kPageWords) {
+            if (words[page + kDbPageKindWord] != kDbSessionPageKind) continue;
+            for (int32_t w = 0; w < 4; ++w) words[page + db_session_page::kDate + static_cast<std::size_t>(w)] = 0;
+        }
+        return words;
+    }
+};
+
+TEST_F(ShortWays, SaveTheSameFileAsTheLongWays) {
+    start_plant_kernel();
+    make_plant("new.db");
+    std::filesystem::copy_file(path("new.db"), path("short.db"));
+    std::filesystem::copy_file(path("new.db"), path("long.db"));
+    ASSERT_EQ(make_and_save("short.db", true), 0) << db_last_error();
+    ASSERT_EQ(make_and_save("long.db", false), 0) << db_last_error();
+    const PlantWords short_way = undated("short.db");
+    // Far beyond the frames: pages were evicted and written in runs.
+    EXPECT_GT(short_way.size(), static_cast<std::size_t>(4 * kFewFrames * kPageWords));
+    EXPECT_TRUE(short_way == undated("long.db"));
+}
+
+}  // namespace
+}  // namespace krv::testing
