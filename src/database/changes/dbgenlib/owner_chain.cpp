@@ -83,8 +83,9 @@ bool owned_by(std::span<const int32_t, 2> e, std::span<const int32_t, 2> r) {
     const ElementRef asked{r[0], r[1]};
     ElementRef from{e[0], e[1]};
     // Whether the current element is the one from reaches, so that a step
-    // not kept yet is climbed without going there again.
-    bool at_from = false;
+    // not kept yet is climbed without going there again: a colour set on the
+    // current element asks whether it lies inside itself.
+    bool at_from = current_reference() == from;
     for (int32_t step = 0; step < kMaxOwnerSteps; ++step) {
         const uint64_t key = step_key(from);
         auto kept = memo->steps.find(key);
