@@ -91,10 +91,13 @@ std::string traced_rebuild(const std::array<int32_t, 2>& element, bool kept) {
 }
 
 // The forest after each update of a move of /PUMP, of its undo, of a move of
-// its zone, of its cylinder and of their undos, the kept frames, owner steps and owner types
-// read or everything read afresh; the database ends where it started.
+// its zone, of its cylinder and of their undos, the kept frames, owner steps
+// and owner types read and the members walked by counting, or everything
+// read afresh and walked by the tree scan; the database ends where it
+// started.
 std::string updated_forests(bool kept) {
     set_frame_memos(kept);
+    set_counted_member_walks(kept);
     std::string forests;
     const auto update = [&forests](std::string_view line) {
         if (line == "UNDO") {
@@ -118,6 +121,7 @@ std::string updated_forests(bool kept) {
     update("POS E 0 N 0 U 1600");
     update("UNDO");
     frame_host_command("/PUMP");
+    set_counted_member_walks(true);
     set_frame_memos(true);
     return forests;
 }
@@ -272,6 +276,7 @@ void move_many(int shift, std::string& forests) {
 std::string many_moved_forests(bool kept) {
     set_frame_memos(kept);
     set_drawn_entry_memos(kept);
+    set_counted_member_walks(kept);
     std::string forests;
     move_many(50, forests);
     UMUNDO();
@@ -287,6 +292,7 @@ std::string many_moved_forests(bool kept) {
     DRWREM(recoloured);
     DRWADD(recoloured, 2, 0, false, true);
     move_many(0, forests);
+    set_counted_member_walks(true);
     set_drawn_entry_memos(true);
     set_frame_memos(true);
     return forests;
