@@ -10,9 +10,11 @@
 #include <sstream>
 #include <string>
 
+#include "database/changes/dbgenlib/current_element_reads.h"
 #include "database/changes/dbgenlib/owner_chain.h"
 #include "database/changes/frame_transforms.h"
 #include "database/kernel/control/change_counter.h"
+#include "database/kernel/interface/current_element_calls.h"
 #include "database/objects/undo/undo_entries.h"
 #include "draw_list_fixture.h"
 #include "graphics/drawlist/add/representation_rebuilds.h"
@@ -148,7 +150,8 @@ std::string traced_updates(bool kept) {
 }
 
 // Ownership answers, each asked twice with the owner steps kept (the second
-// time from the memo) and once with nothing kept.
+// time from the memo) and once with nothing kept, then with the member
+// current, where the climb starts without going to it.
 std::string ownership_answers(bool kept) {
     set_frame_memos(kept);
     struct Pair {
@@ -168,6 +171,13 @@ std::string ownership_answers(bool kept) {
         }
         answers += ' ';
     }
+    for (const Pair& pair : kPairs) {
+        const std::array<int32_t, 2> member = sample_element(pair.member);
+        DGOTO(member);
+        const bool inside = ISANCE(sample_element(pair.owner), member);
+        answers += inside && current_reference() == ElementRef{member[0], member[1]} ? 'Y' : (inside ? '?' : 'n');
+    }
+    answers += ' ';
     set_frame_memos(true);
     return answers;
 }
@@ -371,7 +381,7 @@ TEST_F(KeptFramesOnAbc, UpdatesWithKeptOwnersDrawAndTraceAsWithout) {
               "--- checks\n"
               "forests: same\n"
               "moved: shown\n"
-              "owners kept: YYnnnY YYnnnY fresh: YYnnnY YYnnnY \n"
+              "owners kept: YYnnnY YYnnnY YYnnnY fresh: YYnnnY YYnnnY YYnnnY \n"
               "traced: same, owners shown\n");
 }
 
