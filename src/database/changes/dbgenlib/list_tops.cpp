@@ -1,6 +1,7 @@
 #include "database/changes/list_tops.h"
 
 #include <array>
+#include <optional>
 
 #include "database/changes/dbgenlib/current_element_reads.h"
 #include "database/changes/dbgenlib/owner_chain.h"
@@ -30,11 +31,15 @@ void set(std::span<int32_t, 2> out, const ElementRef& value) {
 
 // The nearest element at or above the current one that heads a list, made
 // current; the null reference when the climb reaches a world or fails.
-ElementRef climb_to_list_top(bool implied_tube) {
+// by_type tells whether the element heads its list by its type, which it
+// never does inside a line owner. The stack is kept from the first move on.
+ElementRef climb_to_list_top(bool implied_tube, bool& by_type, std::optional<DB_StackGuard>& keep) {
     int32_t type = implied_tube ? kImpliedTubeType : current_element_type();
     for (int32_t step = 0; step < kMaxOwnerSteps; ++step) {
         if (type == 0 || type == kWorldType) return {};
-        if (LISTOP(type) || (implied_tube && type == kBranchType)) return current_reference();
+        by_type = LISTOP(type);
+        if (by_type || (implied_tube && type == kBranchType)) return current_reference();
+        if (!keep) keep.emplace();
         int32_t status = 0;
         CRETUR(status);
         if (status != 0) return {};
@@ -47,9 +52,17 @@ ElementRef climb_to_list_top(bool implied_tube) {
 
 void FNDTOP(bool implied_tube, std::span<int32_t, 2> top) {
     const Trace trace("dbgenlib/FNDTOP");
-    const DB_StackGuard keep;
-    ElementRef reached = climb_to_list_top(implied_tube);
-    if (!is_null_reference(reached)) {
+    // Only a branch reached as the top of an implied tube may lie in a line
+    // owner: one that heads its list by its type is not owned by one, so its
+    // owner is not looked at while ownership answers may be kept, and a list
+    // top found where the climb starts keeps no stack.
+    const bool kept = owner_steps_kept();
+    std::optional<DB_StackGuard> keep;
+    if (!kept) keep.emplace();
+    bool by_type = false;
+    ElementRef reached = climb_to_list_top(implied_tube, by_type, keep);
+    if (!is_null_reference(reached) && !(by_type && kept)) {
+        if (!keep) keep.emplace();
         const ElementRef owner = current_owner();
         if (!is_null_reference(owner) && go_to_reference(owner) &&
             current_element_type() == kLineOwnerType) {

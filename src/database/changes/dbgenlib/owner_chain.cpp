@@ -170,6 +170,8 @@ void set_owner_step_memos(bool on) {
     owner_step_memo().steps.clear();
 }
 
+bool owner_steps_kept() { return owner_step_memo().on && !db_memos_hidden_by_trace(); }
+
 bool ISANCE(std::span<const int32_t, 2> p, std::span<const int32_t, 2> q) {
     const Trace trace("dbgenlib/ISANCE");
     std::optional<DB_StackGuard> keep;
