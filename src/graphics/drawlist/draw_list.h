@@ -80,6 +80,10 @@ struct DrawListEntry {
     bool visible = false;
 };
 DrawListEntry draw_list_entry(int32_t position);
+// The words of every entry in place, six an entry from the first (untraced:
+// the callers that may read it stand aside while a trace is on); valid until
+// the list next changes.
+std::span<const int32_t> draw_list_entry_words();
 
 // The element walked with ADDELE and the settings.
 void drawlist_add_walk(DrawListRef element, int32_t colour, int32_t translucency, bool edges);

@@ -2,13 +2,15 @@
 // owner chains: after a move and after its undo, each update leaves /PUMP's
 // structure at the matrix that a rebuild with nothing kept gives, and the
 // kept levels follow the database's change count. Updates with the frames,
-// owner steps and owner types kept draw and trace as with nothing kept.
+// owner steps and owner types kept draw and trace as with nothing kept, and
+// so do updates of many moves with the draw list's entries kept between them.
 #include <gtest/gtest.h>
 
 #include <array>
 #include <sstream>
 #include <string>
 
+#include "database/changes/dbgenlib/current_element_reads.h"
 #include "database/changes/dbgenlib/owner_chain.h"
 #include "database/changes/frame_transforms.h"
 #include "database/changes/list_tops.h"
@@ -20,11 +22,13 @@
 #include "database/objects/undo/undo_entries.h"
 #include "draw_list_fixture.h"
 #include "graphics/drawlist/add/representation_rebuilds.h"
+#include "graphics/drawlist/change/change_support.h"
 #include "graphics/drawlist/change/graphics_update.h"
 #include "graphics/drawlist/draw_list.h"
 #include "module/module_mode.h"
 #include "module/module_plugs.h"
 #include "project_commands_fixture.h"
+#include "runtime/trace/mtr_tracer.h"
 #include "runtime/trace/trace_flags.h"
 #include "runtime/trace/tracer.h"
 #include "runtime/trace/value_tracers.h"
@@ -117,9 +121,11 @@ std::string world_frames() {
 // The forest and the world frames after each update of a move of /PUMP, of
 // its undo, of its first orientation and that undo, of a move of its zone,
 // of its cylinder and of their undos, the kept frames, owner steps and owner
-// types read or everything read afresh; the database ends where it started.
+// types read and the members walked by counting, or everything read afresh
+// and walked by the tree scan; the database ends where it started.
 std::string updated_forests(bool kept) {
     set_frame_memos(kept);
+    set_counted_member_walks(kept);
     std::string forests;
     const auto update = [&forests](std::string_view line) {
         if (line == "UNDO") {
@@ -145,6 +151,7 @@ std::string updated_forests(bool kept) {
     update("POS E 0 N 0 U 1600");
     update("UNDO");
     frame_host_command("/PUMP");
+    set_counted_member_walks(true);
     set_frame_memos(true);
     return forests;
 }
@@ -171,7 +178,8 @@ std::string traced_updates(bool kept) {
 }
 
 // Ownership answers, each asked twice with the owner steps kept (the second
-// time from the memo) and once with nothing kept.
+// time from the memo) and once with nothing kept, then with the member
+// current, where the climb starts without going to it.
 std::string ownership_answers(bool kept) {
     set_frame_memos(kept);
     struct Pair {
@@ -191,6 +199,13 @@ std::string ownership_answers(bool kept) {
         }
         answers += ' ';
     }
+    for (const Pair& pair : kPairs) {
+        const std::array<int32_t, 2> member = sample_element(pair.member);
+        DGOTO(member);
+        const bool inside = ISANCE(sample_element(pair.owner), member);
+        answers += inside && current_reference() == ElementRef{member[0], member[1]} ? 'Y' : (inside ? '?' : 'n');
+    }
+    answers += ' ';
     set_frame_memos(true);
     return answers;
 }
@@ -285,6 +300,103 @@ int kept_frame_checks() {
     return 0;
 }
 
+// Equipment enough in one zone that an update of their moves takes the draw
+// list's entries as a map rather than searching the list for each.
+constexpr int kManyEquipment = 24;
+
+std::string many_name(int k) { return "/EQMANY" + std::to_string(k); }
+
+void make_many_equipment() {
+    frame_host_command("/ZONEC");
+    for (int k = 1; k <= kManyEquipment; ++k) {
+        type_command_line("NEW EQUI " + many_name(k) + " POS E " + std::to_string(1000 * k) + " N 9000 U 0");
+        type_command_line("NEW BOX XLEN 300 YLEN 300 ZLEN 300");
+        type_command_line("/ZONEC");
+    }
+    FZXUPD();
+}
+
+// Every one of the equipment moved in one command (its undo, the same) and
+// updated once.
+void move_many(int shift, std::string& forests) {
+    UMMARK();
+    for (int k = 1; k <= kManyEquipment; ++k) {
+        type_command_line(many_name(k));
+        type_command_line("POS E " + std::to_string(1000 * k + shift) + " N 9000 U 0");
+    }
+    FZXUPD();
+    forests += "moved " + std::to_string(shift) + "\n" + pelvane::pelvane_dump_tree();
+}
+
+// The forest after each of several such updates, the draw list's entries
+// changing between them (an entry's colour, an entry removed), with the
+// frames, owner steps, owner types and drawn entries kept, or nothing kept.
+std::string many_moved_forests(bool kept) {
+    set_frame_memos(kept);
+    set_drawn_entry_memos(kept);
+    set_counted_member_walks(kept);
+    std::string forests;
+    move_many(50, forests);
+    UMUNDO();
+    FZXUPD();
+    forests += "undone\n" + pelvane::pelvane_dump_tree();
+    const std::array<int32_t, 2> recoloured = sample_element(many_name(5));
+    DRWREM(recoloured);
+    DRWADD(recoloured, 7, 0, false, true);
+    move_many(80, forests);
+    drawlist_remove_element(sample_element(many_name(9)));
+    move_many(120, forests);
+    drawlist_add_element(sample_element(many_name(9)));
+    DRWREM(recoloured);
+    DRWADD(recoloured, 2, 0, false, true);
+    move_many(0, forests);
+    set_counted_member_walks(true);
+    set_drawn_entry_memos(true);
+    set_frame_memos(true);
+    return forests;
+}
+
+// The same updates with the frame and change routines traced, every line
+// written to the debug stream between the marks.
+void traced_many_moves(bool kept, std::string_view mark) {
+    write_to_debug_stream(mark);
+    MTRSEN(true);
+    MTRSCP(false);
+    MTRSTB(true);
+    MTRSOU(true);
+    MTRSSV(false);
+    MTRSFL(kDatabaseAccessFlag, 1);
+    MTRSFL(kGeneralCommandsFlag, 1);
+    many_moved_forests(kept);
+    MTRSFL(kGeneralCommandsFlag, 0);
+    MTRSFL(kDatabaseAccessFlag, 0);
+    MTRSTB(false);
+    MTRSOU(false);
+    write_to_debug_stream(mark);
+}
+
+int kept_many_moves_checks() {
+    start_draw_list();
+    SETMOD(QRYMOD() | 1);
+    krv_create_graphics_mngr();
+    DEMPGI();
+    KRVPLG();
+    drawlist_add_element(sample_element("/ZONEC"));
+    make_many_equipment();
+    check_output_line("--- checks");
+    check_output_line("drawn: " + std::to_string(DRLLEN()));
+    // The first round leaves the current group where the next ones find it.
+    many_moved_forests(true);
+    const std::string fresh = many_moved_forests(false);
+    const std::string kept = many_moved_forests(true);
+    check_output_line(std::string("forests: ") + (kept == fresh ? "same" : "DIFFERENT\n" + kept + "\n" + fresh));
+    const std::string moved = "matrix 1 0 0 0 0 1 0 0 0 0 1 0 5080 9000 0 1";
+    check_output_line(std::string("moved: ") + (fresh.find(moved) != std::string::npos ? "shown" : "not shown"));
+    traced_many_moves(true, "@@ kept");
+    traced_many_moves(false, "@@ fresh");
+    return 0;
+}
+
 class KeptFramesOnAbc : public ProjectCommands {};
 
 TEST_F(KeptFramesOnAbc, UpdatesAfterAMoveAndItsUndoMatchARebuild) {
@@ -317,10 +429,32 @@ TEST_F(KeptFramesOnAbc, UpdatesWithKeptOwnersDrawAndTraceAsWithout) {
               "--- checks\n"
               "forests: same\n"
               "moved: shown\n"
-              "owners kept: YYnnnY YYnnnY fresh: YYnnnY YYnnnY \n"
+              "owners kept: YYnnnY YYnnnY YYnnnY fresh: YYnnnY YYnnnY YYnnnY \n"
               "list tops kept: 8193/76 8193/76 8193/79 8193/82 0/0 0/0 8193/76 8193/76 8193/79 8193/82 0/0 0/0 "
               "fresh: 8193/76 8193/76 8193/79 8193/82 0/0 0/0 8193/76 8193/76 8193/79 8193/82 0/0 0/0 \n"
               "traced: same, owners shown\n");
+}
+
+TEST_F(KeptFramesOnAbc, ManyMovesWithKeptDrawnEntriesDrawAndTraceAsWithout) {
+    const Outcome outcome = check_on_design(kept_many_moves_checks);
+    ASSERT_EQ(outcome.status, 0) << outcome.out << outcome.err;
+    // The traces follow the checks on the debug stream.
+    const std::string checks = checks_of(outcome.out);
+    EXPECT_EQ(checks.substr(0, checks.find("@@ kept")),
+              "--- checks\n"
+              "drawn: 32\n"
+              "forests: same\n"
+              "moved: shown\n");
+    const auto between = [&outcome](std::string_view mark) {
+        const std::size_t from = outcome.out.find(mark);
+        const std::size_t to = from == std::string::npos ? from : outcome.out.find(mark, from + mark.size());
+        return to == std::string::npos ? std::string("no trace") : outcome.out.substr(from, to - from);
+    };
+    const std::string kept = between("@@ kept");
+    const std::string fresh = between("@@ fresh");
+    EXPECT_NE(kept.find("add/QDLIST"), std::string::npos) << "the entries were not taken";
+    EXPECT_NE(kept.find("css/STRTRA"), std::string::npos);
+    EXPECT_EQ(kept.substr(kept.find('\n')), fresh.substr(fresh.find('\n')));
 }
 
 }  // namespace

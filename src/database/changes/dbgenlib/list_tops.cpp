@@ -30,13 +30,15 @@ void set(std::span<int32_t, 2> out, const ElementRef& value) {
 }
 
 // The nearest element at or above the current one that heads a list, made
-// current; the null reference when the climb reaches a world or fails. The
-// stack is kept from the first step up, which is where the climb first moves.
-ElementRef climb_to_list_top(bool implied_tube, std::optional<DB_StackGuard>& keep) {
+// current; the null reference when the climb reaches a world or fails.
+// by_type tells whether the element heads its list by its type, which it
+// never does inside a line owner. The stack is kept from the first move on.
+ElementRef climb_to_list_top(bool implied_tube, bool& by_type, std::optional<DB_StackGuard>& keep) {
     int32_t type = implied_tube ? kImpliedTubeType : current_element_type();
     for (int32_t step = 0; step < kMaxOwnerSteps; ++step) {
         if (type == 0 || type == kWorldType) return {};
-        if (LISTOP(type) || (implied_tube && type == kBranchType)) return current_reference();
+        by_type = LISTOP(type);
+        if (by_type || (implied_tube && type == kBranchType)) return current_reference();
         if (!keep) keep.emplace();
         int32_t status = 0;
         CRETUR(status);
@@ -50,18 +52,22 @@ ElementRef climb_to_list_top(bool implied_tube, std::optional<DB_StackGuard>& ke
 
 void FNDTOP(bool implied_tube, std::span<int32_t, 2> top) {
     const Trace trace("dbgenlib/FNDTOP");
-    // While the owners' types are kept, a list top that is the element itself
-    // is found without moving, and the stack is kept only once the climb
-    // moves; otherwise, as a trace shows it, from the start.
+    // Only a branch reached as the top of an implied tube may lie in a line
+    // owner: one that heads its list by its type is not owned by one, so its
+    // owner is not looked at while ownership answers may be kept, and a list
+    // top found where the climb starts keeps no stack; an owner whose type is
+    // kept is not gone to.
+    const bool kept = owner_steps_kept();
     std::optional<DB_StackGuard> keep;
-    if (!owner_types_kept()) keep.emplace();
-    ElementRef reached = climb_to_list_top(implied_tube, keep);
-    if (!is_null_reference(reached)) {
+    if (!kept) keep.emplace();
+    bool by_type = false;
+    ElementRef reached = climb_to_list_top(implied_tube, by_type, keep);
+    if (!is_null_reference(reached) && !(by_type && kept)) {
         const ElementRef owner = current_owner();
-        std::optional<int32_t> kept;
-        if (!is_null_reference(owner) && !keep) kept = kept_hard_type_of(owner);
-        if (kept) {
-            if (*kept == kLineOwnerType) reached = owner;
+        std::optional<int32_t> owner_type;
+        if (!is_null_reference(owner) && !keep) owner_type = kept_hard_type_of(owner);
+        if (owner_type) {
+            if (*owner_type == kLineOwnerType) reached = owner;
         } else if (!is_null_reference(owner)) {
             if (!keep) keep.emplace();
             if (go_to_reference(owner) && current_element_type() == kLineOwnerType) reached = owner;

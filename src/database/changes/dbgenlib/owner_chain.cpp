@@ -1,5 +1,6 @@
 #include "database/changes/dbgenlib/owner_chain.h"
 
+#include <optional>
 #include <unordered_map>
 
 #include "database/changes/dbgenlib/current_element_reads.h"
@@ -74,25 +75,48 @@ bool owned_by_walk(std::span<const int32_t, 2> e, std::span<const int32_t, 2> r)
     return false;
 }
 
+// The step from the current element when its owner's own step is kept and
+// goes on: going there reached it before, so it is not gone to again.
+bool kept_step_from_current(const OwnerStepMemo& memo, OwnerStep& climbed) {
+    const ElementRef owner = current_owner();
+    if (is_null_reference(owner)) return false;
+    const auto kept = memo.steps.find(step_key(owner));
+    if (kept == memo.steps.end() || kept->second.ends) return false;
+    climbed = {false, owner};
+    return true;
+}
+
 // The same walk, its steps read from the memo where they were climbed
-// before; the callers keep the stack, so where the walk leaves the current
-// element is not seen.
-bool owned_by(std::span<const int32_t, 2> e, std::span<const int32_t, 2> r) {
+// before. The kernel's stack is kept from the first move on (keep is made
+// then), so a question the memo answers whole moves nothing.
+bool owned_by(std::span<const int32_t, 2> e, std::span<const int32_t, 2> r, std::optional<DB_StackGuard>& keep) {
     OwnerStepMemo* memo = usable_owner_step_memo();
-    if (memo == nullptr) return owned_by_walk(e, r);
+    const auto moving = [&keep] {
+        if (!keep) keep.emplace();
+    };
+    if (memo == nullptr) {
+        moving();
+        return owned_by_walk(e, r);
+    }
     const ElementRef asked{r[0], r[1]};
     ElementRef from{e[0], e[1]};
     // Whether the current element is the one from reaches, so that a step
-    // not kept yet is climbed without going there again.
-    bool at_from = false;
+    // not kept yet is climbed without going there again: a colour set on the
+    // current element asks whether it lies inside itself.
+    bool at_from = current_reference() == from;
     for (int32_t step = 0; step < kMaxOwnerSteps; ++step) {
         const uint64_t key = step_key(from);
         auto kept = memo->steps.find(key);
         if (kept == memo->steps.end()) {
             OwnerStep climbed{};
-            if (at_from || go_to_reference(from)) climbed = step_from_current();
+            if (at_from && kept_step_from_current(*memo, climbed)) {
+                at_from = false;
+            } else {
+                moving();
+                if (at_from || go_to_reference(from)) climbed = step_from_current();
+                at_from = !climbed.ends;
+            }
             kept = memo->steps.emplace(key, climbed).first;
-            at_from = !climbed.ends;
         } else {
             at_from = false;
         }
@@ -103,8 +127,8 @@ bool owned_by(std::span<const int32_t, 2> e, std::span<const int32_t, 2> r) {
     return false;
 }
 
-bool at_or_above(std::span<const int32_t, 2> e, std::span<const int32_t, 2> r) {
-    return (e[0] == r[0] && e[1] == r[1]) || owned_by(e, r);
+bool at_or_above(std::span<const int32_t, 2> e, std::span<const int32_t, 2> r, std::optional<DB_StackGuard>& keep) {
+    return (e[0] == r[0] && e[1] == r[1]) || owned_by(e, r, keep);
 }
 
 }  // namespace
@@ -146,16 +170,18 @@ void set_owner_step_memos(bool on) {
     owner_step_memo().steps.clear();
 }
 
+bool owner_steps_kept() { return owner_step_memo().on && !db_memos_hidden_by_trace(); }
+
 bool ISANCE(std::span<const int32_t, 2> p, std::span<const int32_t, 2> q) {
     const Trace trace("dbgenlib/ISANCE");
-    const DB_StackGuard guard;
-    return owned_by(q, p);
+    std::optional<DB_StackGuard> keep;
+    return owned_by(q, p, keep);
 }
 
 bool COMOWN(std::span<const int32_t, 2> p, std::span<const int32_t, 2> q, std::span<const int32_t, 2> r) {
     const Trace trace("dbgenlib/COMOWN");
-    const DB_StackGuard guard;
-    return at_or_above(p, r) && at_or_above(q, r);
+    std::optional<DB_StackGuard> keep;
+    return at_or_above(p, r, keep) && at_or_above(q, r, keep);
 }
 
 }  // namespace krv

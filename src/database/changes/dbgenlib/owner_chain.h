@@ -47,6 +47,9 @@ bool BRETUR(int32_t& status);
 // Tests alone switch off the owner steps kept between changes of the
 // databases, to run one update both ways.
 void set_owner_step_memos(bool on);
+// Whether ownership questions may be answered from what was climbed before:
+// the kept steps switched on and no trace showing every step.
+bool owner_steps_kept();
 
 // Whether p owns q at some level (q itself does not count).
 bool ISANCE(std::span<const int32_t, 2> p, std::span<const int32_t, 2> q);

@@ -130,6 +130,16 @@ DrawListEntry draw_list_entry(int32_t position) {
     return entry;
 }
 
+std::span<const int32_t> draw_list_entry_words() {
+    const int32_t entries = stored_entries();
+    if (entries == 0) return {};
+    const std::span<const int32_t> words = kestro_view(add_list()).words();
+    const auto first = static_cast<std::size_t>(entry_word(1) - 1);
+    const auto count = static_cast<std::size_t>(entries * kEntryWords);
+    if (words.size() < first + count) return {};
+    return words.subspan(first, count);
+}
+
 void drawlist_change_notice(int32_t kind) {
     const int32_t mode = krv_module_mode();
     if (mode != 1 && mode != 2 && mode != 5) return;

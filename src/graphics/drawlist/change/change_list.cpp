@@ -4,6 +4,8 @@
 #include <array>
 #include <vector>
 
+#include "database/kernel/control/change_counter.h"
+#include "graphics/drawlist/add/draw_list_words.h"
 #include "graphics/drawlist/change/change_support.h"
 #include "graphics/drawlist/draw_list.h"
 #include "graphics/drawlist/drawlist_start.h"
@@ -74,8 +76,24 @@ bool change_drawn_colour(std::span<const int32_t, 2> element, int32_t& colour) {
     return true;
 }
 
-void change_take_drawn_entries() {
-    ChangeListRecord& record = change_list_record();
+namespace {
+
+// The map of the drawn entries is made again only when the list's words are
+// no longer those it was made from: one update after another over an
+// unchanged list of thousands of entries compares them instead of hashing
+// every entry. While a trace is on every entry is read as before.
+struct DrawnEntriesMemo {
+    bool on = true;
+    std::vector<int32_t> words;
+    bool valid = false;
+};
+
+DrawnEntriesMemo& drawn_entries_memo() {
+    static DrawnEntriesMemo memo;
+    return memo;
+}
+
+void take_entry_by_entry(ChangeListRecord& record) {
     record.drawn.clear();
     const int32_t entries = DRLLEN();
     record.drawn.reserve(static_cast<std::size_t>(entries));
@@ -83,12 +101,48 @@ void change_take_drawn_entries() {
         const DrawListEntry entry = draw_list_entry(k);
         record.drawn.emplace(drawn_key(entry.element), entry.colour);
     }
+}
+
+// The same map from the words in place; false when they cannot be read so.
+bool take_from_words(ChangeListRecord& record, DrawnEntriesMemo& memo) {
+    const std::span<const int32_t> words = draw_list_entry_words();
+    if (words.size() != static_cast<std::size_t>(DRLLEN()) * draw_list_words::kEntryWords) return false;
+    if (memo.valid && std::equal(words.begin(), words.end(), memo.words.begin(), memo.words.end())) return true;
+    record.drawn.clear();
+    record.drawn.reserve(words.size() / draw_list_words::kEntryWords);
+    for (std::size_t at = 0; at < words.size(); at += draw_list_words::kEntryWords) {
+        const std::array<int32_t, 2> element{words[at], words[at + 1]};
+        record.drawn.emplace(drawn_key(element), words[at + 2]);
+    }
+    memo.words.assign(words.begin(), words.end());
+    memo.valid = true;
+    return true;
+}
+
+}  // namespace
+
+void set_drawn_entry_memos(bool on) {
+    DrawnEntriesMemo& memo = drawn_entries_memo();
+    memo.on = on;
+    memo.valid = false;
+    memo.words.clear();
+}
+
+void change_take_drawn_entries() {
+    ChangeListRecord& record = change_list_record();
+    DrawnEntriesMemo& memo = drawn_entries_memo();
+    const bool kept = memo.on && !db_memos_hidden_by_trace() && take_from_words(record, memo);
+    if (!kept) {
+        memo.valid = false;
+        take_entry_by_entry(record);
+    }
     record.drawn_taken = true;
 }
 
 void change_drop_drawn_entries() {
     ChangeListRecord& record = change_list_record();
-    record.drawn.clear();
+    // A kept map stays for the next update, which checks it against the list.
+    if (!drawn_entries_memo().valid) record.drawn.clear();
     record.drawn_taken = false;
 }
 

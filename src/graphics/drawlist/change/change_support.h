@@ -27,5 +27,8 @@ inline bool change_on_draw_list(std::span<const int32_t, 2> element) {
 // Takes the copy of the entries (again, after the list changed), and drops it.
 void change_take_drawn_entries();
 void change_drop_drawn_entries();
+// Tests alone switch off the map of the entries kept from one update to the
+// next, to run one update both ways.
+void set_drawn_entry_memos(bool on);
 
 }  // namespace krv

@@ -14,6 +14,9 @@ void UPDATD();
 void UPGRPH();
 // Re-sends the transformation of every drawn element below the current one.
 void TRASCN();
+// Tests alone switch TRASCN's counted walk of the members off, to compare it
+// with the tree scan.
+void set_counted_member_walks(bool on);
 // Opens the tube-piece segment of the element when it exists, else its own;
 // found tells whether one was opened.
 void SOPNDM(std::span<const int32_t, 2> name, bool& found);

@@ -6,6 +6,7 @@
 #include "database/changes/krvdblib/tree_scans.h"
 #include "database/changes/list_tops.h"
 #include "database/dictionary/nounlib/noun_classes.h"
+#include "database/kernel/control/change_counter.h"
 #include "database/kernel/interface/error_state.h"
 #include "database/kernel/interface/kernel_name_codes.h"
 #include "database/kernel/interface/stack_guard.h"
@@ -76,6 +77,50 @@ void rebuild_component_tubes(std::span<const int32_t, 2> element, std::span<cons
     if (!is_null_reference(arriving)) SADREP(owner, false, found, tube_piece_of(arriving));
     if (with_element) SADREP(owner, false, found, element);
     SADREP(owner, false, found, tube_piece_of(element));
+}
+
+// Every moved list top walks its members for list tops drawn below it; the
+// members are visited in the tree scan's order by the same steps, its depth
+// counted here instead of marking the stack's start and keeping the stack
+// around the scan. While a trace is on the scan runs as before, its steps
+// shown; tests switch the counted walk off to compare both.
+bool& member_walks_counted() {
+    static bool counted = true;
+    return counted;
+}
+
+template <typename Visit>
+void visit_members_counted(Visit visit) {
+    const ElementRef start = current_reference();
+    int32_t depth = 0;
+    bool broken = false;
+    if (move_down(kDbDirectionForward, 1)) {
+        depth = 1;
+        while (depth > 0) {
+            visit(current_element_type());
+            if (move_down(kDbDirectionForward, 1)) {
+                ++depth;
+                continue;
+            }
+            // No member: on to the next one, up as many lists as have ended.
+            for (;;) {
+                if (!return_up()) {
+                    broken = true;
+                    break;
+                }
+                --depth;
+                if (move_down(kDbDirectionForward, 1)) {
+                    ++depth;
+                    break;
+                }
+                if (depth == 0) break;
+            }
+            if (broken) break;
+        }
+    }
+    db_clear_error();
+    if (broken) go_to_reference(start);
+    db_clear_error();
 }
 
 // The markers of the owner's members and of their members.
@@ -159,6 +204,8 @@ void rebuilt(std::span<const int32_t, 2> element, int32_t type, const ElementRef
 
 }  // namespace
 
+void set_counted_member_walks(bool on) { member_walks_counted() = on; }
+
 void UPGRPH() {
     const Trace trace("change/UPGRPH");
     const int32_t list = change_list_record().change_list;
@@ -193,7 +240,7 @@ void UPGRPH() {
 
 void TRASCN() {
     const Trace trace("change/TRASCN");
-    visit_tree_below([](int32_t type) {
+    const auto transform = [](int32_t type) {
         if (!LISTOP(type)) return;
         const ElementRef element = current_reference();
         if (!change_on_draw_list(element)) return;
@@ -203,7 +250,12 @@ void TRASCN() {
         } else {
             STRTRA(element);
         }
-    });
+    };
+    if (db_memos_hidden_by_trace() || !member_walks_counted()) {
+        visit_tree_below(transform);
+    } else {
+        visit_members_counted(transform);
+    }
 }
 
 void SOPNDM(std::span<const int32_t, 2> name, bool& found) {
