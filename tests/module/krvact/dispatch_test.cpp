@@ -81,8 +81,9 @@ TEST_F(Dispatch, GraphsOutsideTheTableAndGraphsWithoutActionWriteTheirLines) {
 TEST_F(Dispatch, AGeneratedStandInSaysItIsNotAvailableAndAbandonsTheCommand) {
     EXPECT_EQ(dispatched_output(512, 1), "");
     EXPECT_NE(errors().find("Command action DUMZEK is not available"), std::string::npos);
-    EXPECT_EQ(dispatched_output(424, 2), "");
-    EXPECT_NE(errors().find("Command action SDJC is not available"), std::string::npos);
+    // A later step of it says so too, not only the first.
+    EXPECT_EQ(dispatched_output(512, 2), "");
+    EXPECT_NE(errors().find("Command action DUMZEK is not available"), std::string::npos);
 }
 
 TEST_F(Dispatch, TheGateRefusesByClassAndMode) {
