@@ -32,19 +32,11 @@ bool pending_interdb_macro(int32_t& number) {
 
 }  // namespace krv
 
-// ---- Program start and language editions --------------------------------------------
-// A module started as a program of its own registers as a first entry does;
-// there is one language edition, so every project's language is running.
+// ---- Language editions ---------------------------------------------------------------
+// There is one language edition, so every project's language is running.
 #include "module/module_register.h"
-#include "module/logical_words.h"
 
 namespace krv {
-
-void MODSTA(std::string_view name, int32_t length, int32_t module, int32_t manager_logical, CiSyntaxEntry syntax,
-            CiActionEntry action) {
-    StatusPair status;
-    MODREG(name, length, module, manager_logical, syntax, action, 0, status);
-}
 
 void LNGCHK() {}
 
