@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <cstdio>
 #include <optional>
 #include <string>
@@ -125,8 +126,20 @@ std::string database_name(const DB_Element& entry) {
 struct MacroPair {
     int32_t first = 0;
     int32_t second = 0;
+    int32_t number = 0;
     std::string file;
+    // A file that could not be made may be another macro's: it is never
+    // appended to.
+    bool made = false;
 };
+
+// The message of a macro file that cannot be opened names the file and its
+// macro.
+void file_not_opened(const MacroPair& pair) {
+    MRSNCH(1, pair.file, -1);
+    MRSINT(1, pair.number);
+    ERROR(kMacroModule, kFileNotOpened, true);
+}
 
 // One run over the work file.
 class MacroRun {
@@ -176,11 +189,11 @@ bool MacroRun::select_pair(const MacroWorkRecord& record) {
         const auto index = static_cast<std::size_t>(found - pairs_.begin());
         if (current_ == index) return true;
         detach();
+        if (!found->made) return true;
         if (RPFOPN(found->file, static_cast<int32_t>(found->file.size()), "OLD:AP", kReportWidth)) {
             current_ = index;
         } else {
-            MRSNCH(1, found->file, -1);
-            ERROR(kMacroModule, kFileNotOpened, true);
+            file_not_opened(*found);
         }
         return true;
     }
@@ -205,16 +218,16 @@ bool MacroRun::open_new_pair(const MacroWorkRecord& record, int32_t first, int32
     for (int32_t k = 1; k <= std::clamp(counted[0], int32_t{0}, kMacroNameRoom - 1); ++k) {
         file.push_back(static_cast<char>(counted[static_cast<std::size_t>(k)]));
     }
-    pairs_.push_back({first, second, file});
+    pairs_.push_back({first, second, number, file});
     const DB_Element first_entry = macro_world::session_database_entry(first);
     const DB_Element second_entry = second == 0 ? DB_Element() : macro_world::session_database_entry(second);
     if (!RPFOPN(file, static_cast<int32_t>(file.size()), "NE:WR", kReportWidth)) {
-        MRSNCH(1, file, -1);
-        ERROR(kMacroModule, kFileNotOpened, true);
+        file_not_opened(pairs_.back());
         write_opening(record, first_entry, second_entry);
         return true;
     }
     current_ = pairs_.size() - 1;
+    pairs_.back().made = true;
     // A database of another location is told by its location code: read
     // from the end of its extract chain, then from the entry itself.
     std::vector<int32_t> code;
@@ -252,6 +265,12 @@ bool MacroRun::move_to_location_file(int32_t number, const std::vector<int32_t>&
     current_.reset();
     std::string location;
     for (int32_t word : code) location.push_back(static_cast<char>(word + 32));
+    // The code names a file in the work directory: a code that is not
+    // letters and digits could name one elsewhere.
+    if (!std::ranges::all_of(location, [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; })) {
+        ERROR(kMacroModule, kLocationFileNotMade, true);
+        return false;
+    }
     std::array<char, 4> digits{};
     std::snprintf(digits.data(), digits.size(), "%03d", number % 1000);
     const std::string named = "/%MUVOWK%/" + location + digits.data() + ".mac";
@@ -359,9 +378,9 @@ void MacroRun::write_record(const MacroWorkRecord& record) {
 void MacroRun::close_pairs() {
     detach();
     for (const MacroPair& pair : pairs_) {
+        if (!pair.made) continue;
         if (!RPFOPN(pair.file, static_cast<int32_t>(pair.file.size()), "OLD:AP", kReportWidth)) {
-            MRSNCH(1, pair.file, -1);
-            ERROR(kMacroModule, kFileNotOpened, true);
+            file_not_opened(pair);
             continue;
         }
         OCSEL("REPORT");

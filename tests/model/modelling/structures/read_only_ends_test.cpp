@@ -20,6 +20,7 @@
 #include "database/project/sysdblib/database_modes.h"
 #include "database/project/sysdblib/macro_numbers.h"
 #include "database/project/sysdblib/macro_world.h"
+#include "language/macro/command_engine.h"
 #include "module/interdb_macros.h"
 #include "runtime/output/routing.h"
 #include "system/text/name_codes.h"
@@ -314,6 +315,38 @@ TEST_F(ReadOnlyEnds, WhatCannotBeWrittenNowBecomesAnInterDatabaseMacro) {
               "ZDIS 350.00\n"
               "$.\n"
               "no macro file 4\n");
+}
+
+int taken_file_checks() {
+    open_connection_work_file();
+    std::vector<int32_t> counted(64);
+    FIMACN(counted, 0, 1);
+    std::string name;
+    for (int32_t k = 1; k <= counted[0]; ++k) name.push_back(static_cast<char>(counted[static_cast<std::size_t>(k)]));
+    std::ofstream(expanded_file_name(name)) << "another macro\n";
+    std::fputs("--- checks\n", stdout);
+    typed({"/RC1", "SCONNECT START MOVEMEMBERS TO /RJ1"});
+    std::fputs("--- macros\n", stdout);
+    MACROS();
+    // The error left pending is shown when the next command line runs.
+    ZEKDO1("", 0);
+    std::fputs(macro_file_text(1).c_str(), stdout);
+    macro_work_file_end();
+    return 0;
+}
+
+// A macro file that is there already is not made over nor appended to.
+TEST_F(ReadOnlyEnds, AMacroFileThatIsThereAlreadyIsLeftAlone) {
+    const Outcome outcome = check_on_design(taken_file_checks);
+    ASSERT_EQ(outcome.status, 0) << outcome.out << outcome.err;
+    const std::string all = outcome.out + outcome.err;
+    EXPECT_NE(all.find("(42,82)   The file of inter-database macro 1 cannot be made"), std::string::npos) << all;
+    // Its lines have nowhere to go but the terminal, and the file there
+    // gets no closing line either.
+    const std::string out = checks_of(outcome.out);
+    EXPECT_NE(out.find("$( Inter-database macro for database /*OTHER/STEEL\n"), std::string::npos) << out;
+    EXPECT_NE(out.find("macro 1:\nanother macro\n"), std::string::npos) << out;
+    EXPECT_EQ(out.find("$."), std::string::npos) << out;
 }
 
 }  // namespace
