@@ -7,4 +7,9 @@ int32_t& interdb_macro_number() {
     return number;
 }
 
+bool pending_interdb_macro(int32_t& number) {
+    number = interdb_macro_number();
+    return number != 0;
+}
+
 }  // namespace krv

@@ -3,9 +3,9 @@
 // a sub-module that starts as a module of its own: the registration, the
 // start as a program of its own, the start after a module switch and the
 // check of the project's language edition.
-// MODREG and MODCFR are implemented in krvmain/module_registration.cpp and
-// krvmain/module_starts.cpp; MODSTA and LNGCHK in pending.cpp until the
-// program start and the language editions are built.
+// MODREG, MODCFR and PRGSTA are implemented in krvmain/module_registration.cpp,
+// krvmain/module_starts.cpp and krvmain/program_start.cpp; LNGCHK in
+// pending.cpp until the language editions are built.
 #include <cstdint>
 #include <string_view>
 
@@ -24,9 +24,17 @@ namespace krv {
 // start in graphics form, else (0, 0).
 void MODREG(std::string_view name, int32_t length, int32_t module, int32_t manager_logical,
             CiSyntaxEntry syntax, CiActionEntry action, int32_t graphics, StatusPair& status);
-// The registration of a module that runs as a program of its own.
-void MODSTA(std::string_view name, int32_t length, int32_t module, int32_t manager_logical,
-            CiSyntaxEntry syntax, CiActionEntry action);
+// A module's own start-up, run once it is registered.
+using ModuleStartRoutine = void (*)();
+// The start of a module that runs as a program of its own: registered as
+// MODREG does, its options and entry macro read from the argument vector
+// (STAOPT), at a first entry with options the current MDB selected, after a
+// switch the communications file read and the project reopened; then the
+// module's own start and the interaction manager's start in the mode the
+// device type gives. A failure of the forms layer ends the process; one of
+// the workstation falls back to terminal mode.
+void PRGSTA(std::string_view name, int32_t length, int32_t module, int32_t manager_logical,
+            CiSyntaxEntry syntax, CiActionEntry action, ModuleStartRoutine start);
 // After a module switch: the communications file read, the interaction
 // manager started again, the project opened; the statuses of MODREG.
 void MODCFR(int32_t manager_logical, StatusPair& status);

@@ -10,41 +10,11 @@ void TRCACT(int32_t /*flag*/, int32_t /*unused*/, int32_t /*value*/) {}
 
 }  // namespace krv
 
-// ---- Inter-database macros -----------------------------------------------------------
-// No inter-database macro is collected yet: the calls are only counted.
-#include "module/interdb_macros.h"
-
-namespace krv {
-
-InterDatabaseMacroCalls& interdb_macro_calls() {
-    static InterDatabaseMacroCalls calls;
-    return calls;
-}
-
-void MACROS() { ++interdb_macro_calls().written; }
-void macro_work_file_reopen() { ++interdb_macro_calls().reopened; }
-int32_t macro_work_file_token() { return 0; }
-void macro_work_file_end() { ++interdb_macro_calls().ended; }
-bool pending_interdb_macro(int32_t& number) {
-    number = interdb_macro_number();
-    return number != 0;
-}
-
-}  // namespace krv
-
-// ---- Program start and language editions --------------------------------------------
-// A module started as a program of its own registers as a first entry does;
-// there is one language edition, so every project's language is running.
+// ---- Language editions ---------------------------------------------------------------
+// There is one language edition, so every project's language is running.
 #include "module/module_register.h"
-#include "module/logical_words.h"
 
 namespace krv {
-
-void MODSTA(std::string_view name, int32_t length, int32_t module, int32_t manager_logical, CiSyntaxEntry syntax,
-            CiActionEntry action) {
-    StatusPair status;
-    MODREG(name, length, module, manager_logical, syntax, action, 0, status);
-}
 
 void LNGCHK() {}
 

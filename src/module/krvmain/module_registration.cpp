@@ -1,5 +1,6 @@
 // The registration of a module with the command interpreter.
 #include "module/krvmain/module_registration.h"
+#include "module/krvmain/registration_steps.h"
 
 #include <algorithm>
 #include <array>
@@ -33,8 +34,11 @@ namespace {
 
 constexpr int32_t kEventApplication = 4;
 constexpr std::string_view kEventApplicationName = "MUVO";
-constexpr std::string_view kExecutableDirectory = "%MUVOEXE%";
 constexpr std::string_view kGraphicsKernelOptions = "ESC 38";
+
+void store_version_plug(int32_t plug, VersionPlugRoutine routine) { STPLUG(plug, plug_value(routine)); }
+
+}  // namespace
 
 std::string product_line_name() {
     std::array<char, kProductNameLength> text{};
@@ -43,18 +47,12 @@ std::string product_line_name() {
     return std::string(text.data(), static_cast<std::size_t>(std::clamp<int32_t>(length, 0, kProductNameLength)));
 }
 
-void start_interaction_manager(int32_t graphics, int32_t manager_logical, int32_t& status) {
-    UNINIT(product_line_name(), graphics, manager_logical, logical_word(UQFENT()), kExecutableDirectory, status);
+void start_interaction_manager(int32_t graphics, int32_t manager_logical, int32_t start_screen, int32_t& status) {
+    UNINIT(product_line_name(), graphics, manager_logical, start_screen, kExecutableDirectory, status);
 }
 
-void store_version_plug(int32_t plug, VersionPlugRoutine routine) { STPLUG(plug, plug_value(routine)); }
-
-}  // namespace
-
-void MODREG(std::string_view name, int32_t length, int32_t module, int32_t manager_logical,
-            CiSyntaxEntry syntax, CiActionEntry action, int32_t graphics, StatusPair& status) {
-    const RoutineTrace<kGeneralCommandsFlag> trace("krvmain/MODREG");
-    status = {};
+void register_module_services(std::string_view name, int32_t length, int32_t module, int32_t manager_logical,
+                              CiSyntaxEntry syntax, CiActionEntry action) {
     BASINI(name, length, module);
     DBLINI();
     FSEVAP(kEventApplication, kEventApplicationName);
@@ -62,13 +60,27 @@ void MODREG(std::string_view name, int32_t length, int32_t module, int32_t manag
     int32_t manager_status = 0;
     // Its status is not examined: the terminal form is the fallback of every
     // later failure.
-    start_interaction_manager(0, manager_logical, manager_status);
+    start_interaction_manager(0, manager_logical, logical_word(UQFENT()), manager_status);
     CLINI();
     CISCIN();
     CISMOD(syntax, action);
     FVSINI();
     LIBINI();
     GKINIT(kGraphicsKernelOptions, GKERRS);
+}
+
+void store_version_plugs() {
+    OCSEL("RQUEST");
+    store_version_plug(kFormsVersionPlug, forms_library_version);
+    store_version_plug(kPlotVersionPlug, plot_library_version);
+    store_version_plug(kToolkitVersionPlug, kandor::UIVRSN);
+}
+
+void MODREG(std::string_view name, int32_t length, int32_t module, int32_t manager_logical,
+            CiSyntaxEntry syntax, CiActionEntry action, int32_t graphics, StatusPair& status) {
+    const RoutineTrace<kGeneralCommandsFlag> trace("krvmain/MODREG");
+    status = {};
+    register_module_services(name, length, module, manager_logical, syntax, action);
     if (UQFENT()) {
         log_module_entry();
         print_message_of_the_day();
@@ -78,7 +90,8 @@ void MODREG(std::string_view name, int32_t length, int32_t module, int32_t manag
     // A terminal start has already started the manager in its only form; a
     // failure can only be one of the graphics start.
     if (UQFENT() && graphics_mode) {
-        start_interaction_manager(graphics, manager_logical, manager_status);
+        int32_t manager_status = 0;
+        start_interaction_manager(graphics, manager_logical, logical_word(true), manager_status);
         if (manager_status == kManagerFormsFailed) {
             MRSNCH(1, "VOSKSYS", -1);
             status = {kStartModule, kFormsLayerFailed};
@@ -86,10 +99,7 @@ void MODREG(std::string_view name, int32_t length, int32_t module, int32_t manag
             status = {kStartModule, kWorkstationFailed};
         }
     }
-    OCSEL("RQUEST");
-    store_version_plug(kFormsVersionPlug, forms_library_version);
-    store_version_plug(kPlotVersionPlug, plot_library_version);
-    store_version_plug(kToolkitVersionPlug, kandor::UIVRSN);
+    store_version_plugs();
 }
 
 }  // namespace krv

@@ -13,10 +13,17 @@
 #include <string>
 #include <vector>
 
+#include "database/project/muvo_mrb/first_entry.h"
 #include "database/project/sysdblib/session_values.h"
 #include "language/macro/command_engine.h"
 #include "language/macro/engine_switch.h"
+#include "drawings/isometric/options/standalone_entries.h"
+#include "module/krvact/command_dispatch.h"
+#include "module/logical_words.h"
+#include "module/module_register.h"
 #include "module/module_switch.h"
+#include "module/program_arguments.h"
+#include "runtime/console/console.h"
 #include "runtime/trace/trace_flags.h"
 #include "module/krvmain/module_registration.h"
 #include "module/scmechanism/plug_table.h"
@@ -300,6 +307,144 @@ TEST_F(ModuleStart, StartAfterASwitchRefusesADamagedFile) {
         return 0;
     }), 0) << out;
     EXPECT_NE(out.find("Unable to open communications file to read"), std::string::npos) << out;
+}
+
+// A module started as a program of its own, with the program's arguments:
+// the options chosen, the entry macro run before the module's own start.
+void own_start() { CONOUT("own start"); }
+
+int program_start(const std::vector<std::string>& arguments) {
+    const auto count = static_cast<int32_t>(arguments.size() + 1);
+    set_program_argument("prog", 0, count);
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        set_program_argument(arguments[i], static_cast<int32_t>(i + 1), count);
+    }
+    PRGSTA(kModuleName, static_cast<int32_t>(kModuleName.size()), kModuleCode, kRoutineTrue, KRVSYN, KRVACT,
+           own_start);
+    return 0;
+}
+
+TEST_F(ModuleStart, ProgramStartRunsTheEntryMacroWithItsArgumentsAppended) {
+    write_motd("Welcome to the plant\n");
+    const fs::path wizard = dir.path() / "ui" / "WZD" / "ADMIN";
+    fs::create_directories(wizard);
+    write_whole_file(wizard / "LOGINX", "$P Entered with $1 and $2\n");
+    const int status = run(
+        [] {
+            FAIL_CHILD_IF(program_start({"TTY", "FIRST", "X", " hello", " there"}) != 0, 10);
+            FAIL_CHILD_IF((QRYMOD() & 1) != 0, 11);
+            FAIL_CHILD_IF(QRYDEV() != kTerminalDeviceType, 12);
+            FAIL_CHILD_IF(!UQFENT(), 13);
+            bool found = false;
+            PlugValue value{};
+            GTPLUG(kFormsVersionPlug, found, value);
+            FAIL_CHILD_IF(!found, 14);
+            return 0;
+        },
+        [&] { ::setenv("MUVOUI", (dir.path() / "ui").c_str(), 1); });
+    EXPECT_EQ(status, 0) << out;
+    const std::size_t entered = out.find("Entered with hello and there\n");
+    EXPECT_NE(entered, std::string::npos) << out;
+    EXPECT_LT(entered, out.find("own start")) << out;
+    EXPECT_NE(out.find("Welcome to the plant"), std::string::npos) << out;
+    EXPECT_NE(log().find("Entering MUVO on TESTNODE, running "), std::string::npos) << log();
+}
+
+// The interaction manager starts in the mode the options chose; a batch
+// start is a terminal one whatever follows it.
+TEST_F(ModuleStart, ProgramStartStartsTheManagerInTheModeOfTheOptions) {
+    struct Case {
+        std::vector<std::string> arguments;
+        int32_t mode;
+        int32_t device;
+        bool batch;
+    };
+    for (const Case& c : {Case{{"FIRST", "X"}, 1, kGraphicsDeviceType, false},
+                          Case{{"NOG"}, 0, kTerminalDeviceType, false},
+                          Case{{"BATCH", "GRA"}, 0, kTerminalDeviceType, true}}) {
+        SCOPED_TRACE(c.arguments.front());
+        const int status = run([&] {
+            FAIL_CHILD_IF(program_start(c.arguments) != 0, 10);
+            FAIL_CHILD_IF((QRYMOD() & 1) != c.mode, 11);
+            FAIL_CHILD_IF(QRYDEV() != c.device, 12);
+            FAIL_CHILD_IF(UQBATC() != c.batch, 13);
+            return 0;
+        });
+        EXPECT_EQ(status, 0) << out;
+    }
+}
+
+// "-modswitch" is a start after a switch: the communications file is read
+// back and nobody is greeted.
+TEST_F(ModuleStart, ProgramStartAfterASwitchReadsTheCommunicationsFile) {
+    const std::string kept = (work_dir() / "comms-written").string();
+    ASSERT_EQ(run([&] {
+        FAIL_CHILD_IF(first_start() != 0, 10);
+        ZEKDO1("!!keep = 42", 11);
+        WRCOMF(kModuleCode);
+        fs::copy_file(written_comms_file(), kept);
+        return 0;
+    }), 0) << out;
+    write_motd("Welcome to the plant\n");
+    const int status = run([&] {
+        switch_start().comms_file = kept;
+        FAIL_CHILD_IF(program_start({"-modswitch"}) != 0, 10);
+        FAIL_CHILD_IF(!comms_file_read(), 20);
+        FAIL_CHILD_IF(UQFENT(), 21);
+        ZEKDO1("Q VAR !!keep", 12);
+        return 0;
+    });
+    EXPECT_EQ(status, 0) << out;
+    EXPECT_NE(out.find("<REAL> 42"), std::string::npos) << out;
+    EXPECT_EQ(out.find("Welcome to the plant"), std::string::npos) << out;
+}
+
+// The isometric sub-module's program entry, run as its program runs it: the
+// entry macro, the sub-module's own start and banner, then the commands typed
+// until FINISH ends the process.
+TEST_F(ModuleStart, IsometricProgramStartsOnItsArgumentsAndRunsTypedCommands) {
+    const fs::path wizard = dir.path() / "ui" / "WZD" / "ADMIN";
+    fs::create_directories(wizard);
+    write_whole_file(wizard / "LOGIN", "$P login wizard for $1\n");
+    const std::string input = dir.file("input.txt");
+    write_whole_file(input, "$P typed in\nFINISH\n");
+    const int status = run(
+        [&] {
+            if (std::freopen(input.c_str(), "r", stdin) == nullptr) return 92;
+            const std::vector<std::string> arguments{"prog", "TTY", "FIRST", " plant"};
+            for (std::size_t i = 0; i < arguments.size(); ++i) {
+                set_program_argument(arguments[i], static_cast<int32_t>(i), static_cast<int32_t>(arguments.size()));
+            }
+            ISSMAI();
+            return 60;
+        },
+        [&] { ::setenv("MUVOUI", (dir.path() / "ui").c_str(), 1); });
+    EXPECT_EQ(status, 0) << out;
+    const std::size_t login = out.find("login wizard for plant\n");
+    const std::size_t banner = out.find("SOLTIRA MUVO Talverin");
+    const std::size_t typed = out.find("\ntyped in\n");
+    EXPECT_NE(login, std::string::npos) << out;
+    EXPECT_NE(typed, std::string::npos) << out;
+    EXPECT_LT(login, banner) << out;
+    EXPECT_LT(banner, typed) << out;
+    EXPECT_NE(log().find("Entering MUVO on TESTNODE"), std::string::npos) << log();
+}
+
+TEST_F(ModuleStart, ProgramStartWithoutArgumentsGreetsNoOneAndRunsNoMacro) {
+    write_motd("Welcome to the plant\n");
+    const std::string probe = dir.file("probe");
+    const int status = run(
+        [] {
+            FAIL_CHILD_IF(program_start({}) != 0, 10);
+            FAIL_CHILD_IF(UQFENT(), 11);
+            return 0;
+        },
+        [&] { ::setenv("MUVOENTRYMACRO", ("/" + probe).c_str(), 1); });
+    EXPECT_EQ(status, 0) << out;
+    EXPECT_NE(out.find("own start"), std::string::npos) << out;
+    EXPECT_EQ(out.find("Welcome to the plant"), std::string::npos) << out;
+    EXPECT_EQ(out.find("probe"), std::string::npos) << out;
+    EXPECT_EQ(log().find("Entering MUVO"), std::string::npos) << log();
 }
 
 }  // namespace

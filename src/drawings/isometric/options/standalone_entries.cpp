@@ -59,8 +59,7 @@ void ISSLOP() {
 }
 
 void ISSMAI() {
-    MODSTA(kStandaloneModuleName, kNameLength, kStandaloneModuleCode, kRoutineTrue, ISSSYN, ISSACT);
-    ISSSTA();
+    PRGSTA(kStandaloneModuleName, kNameLength, kStandaloneModuleCode, kRoutineTrue, ISSSYN, ISSACT, ISSSTA);
     int32_t done = 0;
     FMSTRT(done);
     if (done != 0) SYFATL("Failed to start/restart event loop");

@@ -14,6 +14,7 @@
 #include "database/project/bridges/database_bridges.h"
 #include "database/project/sysdblib/database_modes.h"
 #include "database/project/sysdblib/macro_numbers.h"
+#include "database/project/sysdblib/macro_registrations.h"
 #include "database/project/sysdblib/macro_world.h"
 #include "database/project/sysdblib/navigation.h"
 #include "database/kernel/interface/control_calls.h"
@@ -46,7 +47,6 @@ constexpr int32_t kFileNotMade = 82;
 constexpr int32_t kMacroFileNameRoom = 64;
 constexpr int32_t kWriteAccess = 2;
 constexpr int32_t kMacroFileType = 17;
-constexpr std::size_t kSessionDatabases = 300;
 constexpr int32_t kMostExtractLevels = 100;
 
 // The identified element, null when the identification names none (its
@@ -82,28 +82,6 @@ bool macro_file_can_be_made(int32_t number) {
     return true;
 }
 
-// The session's current databases (the entries of its slot), by number.
-DB_Element database_entry(int32_t number) {
-    GOCOMM();
-    std::array<int32_t, 2> slot{};
-    DGETF(name_code("REF"), slot);
-    db_clear_error();
-    std::vector<DB_Element> entries;
-    if (!DB_Element(DB_Ref(slot[0], slot[1]))->mrbGetAtt(name_code("UCURD"), entries)) entries.clear();
-    if (entries.size() > kSessionDatabases) entries.resize(kSessionDatabases);
-    for (const DB_Element& entry : entries) {
-        int32_t held = 0;
-        if (!entry.isNull() && entry->mrbGetAtt(name_code("DBNO"), held) && held == number) return entry;
-    }
-    db_clear_error();
-    return DB_Element();
-}
-
-std::array<int32_t, 2> words_of(const DB_Element& element) {
-    if (element.isNull()) return {};
-    return {element->asPointer()[0], element->asPointer()[1]};
-}
-
 // The team a database belongs to: from the master of its extracts, through
 // its team's list of databases.
 DB_Element team_of(const DB_Element& entry) {
@@ -119,35 +97,6 @@ DB_Element team_of(const DB_Element& entry) {
         team = DB_Element();
     db_clear_error();
     return team;
-}
-
-// The registration record of the macro below "/*X": a free one (no team),
-// else a new one.
-bool register_macro(const DB_Element& world, int32_t number, const DB_Element& team, const DB_Element& first,
-                    const DB_Element& second) {
-    DB_Element record;
-    for (const DB_Element& candidate : macro_world::members(world, name_code("IDMAC"))) {
-        if (macro_world::reference(candidate, name_code("MACTEM")).isNull()) {
-            record = candidate;
-            break;
-        }
-    }
-    if (record.isNull()) {
-        if (db_go_to_element(words_of(world)) == 0 || db_create_element(kDbDirectionFromEnd, name_code("IDMAC")) == 0) {
-            db_clear_error();
-            return false;
-        }
-        std::array<int32_t, 2> made{};
-        db_get_reference(name_code("REF"), made);
-        record = DB_Element(DB_Ref(made[0], made[1]));
-    }
-    const bool written = db_go_to_element(words_of(record)) != 0 &&
-                         db_put_reference(name_code("MACTEM"), words_of(team)) != 0 &&
-                         db_put_integer(name_code("MACNUM"), number) != 0 &&
-                         db_put_reference(name_code("MACFDB"), words_of(first)) != 0 &&
-                         (second.isNull() || db_put_reference(name_code("MACSDB"), words_of(second)) != 0);
-    db_clear_error();
-    return written;
 }
 
 // Allocates the macro of the pair: its number among those in use, the proof
@@ -167,10 +116,10 @@ int32_t allocate_macro(const InterDatabaseMacroTable& table) {
         ERROR(kMacroFileModule, kFileNotMade, true);
         return 0;
     }
-    const DB_Element first = database_entry(table.first_database);
-    const DB_Element second = database_entry(table.second_database);
+    const DB_Element first = macro_world::session_database_entry(table.first_database);
+    const DB_Element second = macro_world::session_database_entry(table.second_database);
     const DB_Element team = first.isNull() ? DB_Element() : team_of(first);
-    if (!macro_numbers::store(world, in_use) || !register_macro(world, number, team, first, second)) {
+    if (!macro_numbers::store(world, in_use) || !macro_world::register_macro(world, number, team, first, second)) {
         db_clear_error();
         MRSINT(1, number);
         ERROR(kMacroFileModule, kFileNotMade, true);
