@@ -311,7 +311,9 @@ void MacroRun::write_record(const MacroWorkRecord& record) {
     TTYEOL();
     switch (record.kind) {
         case MacroRecordKind::geometry: {
-            const auto& [x, y, z] = record.direction;
+            const float x = record.direction[0];
+            const float y = record.direction[1];
+            const float z = record.direction[2];
             item(command_text(kNew));
             item(record.attribute);
             TTYEOL();
