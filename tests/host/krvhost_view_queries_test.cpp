@@ -126,19 +126,19 @@ TEST(ViewQueriesOnTheSample, TheAidsOfANumberOrEveryAidOfAKindAndTheNextFreeNumb
                                            "Q AIDS TRANSLUCENCY\n");
     EXPECT_EQ(printed, std::string("\nNext free box aid 1\n\n"
               "(41,6)    No aid of this kind has that number\nQ AIDS ALL BOXES\n\n"
-              "Index Search E 0mm N 0mm U 0mm To E 1000mm N 0mm U 0mm Style dashed\n\n"
+              "Line Number 3 E 0mm N 0mm U 0mm To E 1000mm N 0mm U 0mm Style dashed\n\n"
               // The missing number is reported and the command goes on.
-              "Index Search E 0mm N 0mm U 0mm To E 1000mm N 0mm U 0mm Style dashed\n"
-              "Index E 0mm N 0mm U 0mm To E 0mm N 1000mm U 0mm\n"
+              "Line Number 3 E 0mm N 0mm U 0mm To E 1000mm N 0mm U 0mm Style dashed\n"
+              "Line E 0mm N 0mm U 0mm To E 0mm N 1000mm U 0mm\n"
               "(41,6)    No aid of this kind has that number\n"
               "Q AIDS NUMBER 7 LINES AIDS LINES ALL\n\n"
-              "Index E 0mm N 0mm U 0mm To E 0mm N 1000mm U 0mm\n\n"
-              "About ( ATTRIB NAME ) At E 5mm N 5mm U 5mm\n\n"
+              "Line E 0mm N 0mm U 0mm To E 0mm N 1000mm U 0mm\n\n"
+              "Text ( ATTRIB NAME ) At E 5mm N 5mm U 5mm\n\n"
               "Arrow At E 1mm N 2mm U 3mm Direction N Height 300mm Head 0.5\n\n"
-              "Box Search At E 2mm N 2mm U 2mm Orientation Y is N and Z is U Xlength 10mm Ylength 20mm Zlength 30mm\n\n"
-              "Box Search At E 1mm N 1mm U 1mm Orientation Y is N and Z is U Xlength 10mm Ylength 20mm Zlength 30mm\n"
-              "Box Search At E 2mm N 2mm U 2mm Orientation Y is N and Z is U Xlength 10mm Ylength 20mm Zlength 30mm\n"
-              "Box Search At E 4mm N 4mm U 4mm Orientation Y is N and Z is U Xlength 10mm Ylength 20mm Zlength 30mm\n\n"
+              "Box Number 2 At E 2mm N 2mm U 2mm Orientation Y is N and Z is U Xlength 10mm Ylength 20mm Zlength 30mm\n\n"
+              "Box Number 1 At E 1mm N 1mm U 1mm Orientation Y is N and Z is U Xlength 10mm Ylength 20mm Zlength 30mm\n"
+              "Box Number 2 At E 2mm N 2mm U 2mm Orientation Y is N and Z is U Xlength 10mm Ylength 20mm Zlength 30mm\n"
+              "Box Number 4 At E 4mm N 4mm U 4mm Orientation Y is N and Z is U Xlength 10mm Ylength 20mm Zlength 30mm\n\n"
               // Boxes 1, 2 and 4 leave 3 free; kinds without aids start at 1.
               "Next free box aid 3\n\nNext free text aid 1\n\nNext free cylinder aid 1\n\n"
               "Aid translucency 0\n")) << printed;
