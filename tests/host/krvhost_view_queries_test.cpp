@@ -173,7 +173,7 @@ TEST(ViewQueriesOnTheSample, TheMassOfAPrimitiveInItsOwnFrameAnotherFrameAndInch
               "              0sq in   6.13sq in   0sq in\n"
               "              0sq in   0sq in  6.13sq in\n\n"
               // A zone has no mass of its own.
-              "(62,340)  The operand is too long for the calculator to keep\nQ MASS\n")) << printed;
+              "(62,340)  The element has no mass properties\nQ MASS\n")) << printed;
 }
 
 TEST(ViewQueriesOnTheSample, TheSpecificationPathOfAComponentLevelByLevel) {
