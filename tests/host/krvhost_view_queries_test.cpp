@@ -189,12 +189,9 @@ TEST(ViewQueriesOnTheSample, TheSpecificationPathOfAComponentLevelByLevel) {
         "Q SPECPATH SPREF WALK LEVELS BACK\n"
         "Q SPECPATH ISPEC\n"
         "Q SPECPATH OF /PUMPA\n"
+        "Q SPECPATH OF /NOSUCH\n"
         "Q NAME\n");
-    // Message 88 of module 61 is worded for another check: only its number is compared.
-    std::string compared;
-    std::istringstream lines(printed);
-    for (std::string line; std::getline(lines, line);) compared += (line.starts_with("(61,88)") ? "(61,88)" : line) + "\n";
-    EXPECT_EQ(compared, std::string("\nLevels 4\n"
+    EXPECT_EQ(printed, std::string("\nLevels 4\n"
                                     "Level 1 question TYPE  answered ELBO\n"
                                     "Level 2 question PBOR 0 answered 25mm\n"
                                     "Level 3 question STYP  answered LR\n"
@@ -208,10 +205,14 @@ TEST(ViewQueriesOnTheSample, TheSpecificationPathOfAComponentLevelByLevel) {
                                     "(62,585)  No level asks BORE\nQ SPECPATH OF /A1-ELBO-25-LR WALK ASK BORE 0 FIND\n\n"
                                     "(62,584)  The level must lie between 1 and 4\nQ SPECPATH OF /A1-ELBO-25-LR WALK QUESTION 5\n\n"
                                     "Levels 4\n\n"
-                                    // A specification where a component is wanted, and an element
-                                    // that is no component; the current element is kept.
-                                    "(61,88)\nQ SPECPATH ISPEC\n\n"
-                                    "(61,88)\nQ SPECPATH OF /PUMPA\n\n"
+                                    // An unset reference where a component is wanted, and an
+                                    // element that is no component; the current element is kept.
+                                    "(61,88)   No usable specification for ELBO /EL1: =0/0 cannot be read as one\n"
+                                    "Q SPECPATH ISPEC\n\n"
+                                    "(61,88)   No usable specification for ELBO /EL1: EQUI /PUMPA cannot be read as one\n"
+                                    "Q SPECPATH OF /PUMPA\n\n"
+                                    // A name that identifies nothing.
+                                    "(41,19)   The element given cannot be used here\nQ SPECPATH OF /NOSUCH\n\n"
                                     "NAME /EL1\n"))
         << printed;
 }
