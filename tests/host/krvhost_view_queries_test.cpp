@@ -126,19 +126,19 @@ TEST(ViewQueriesOnTheSample, TheAidsOfANumberOrEveryAidOfAKindAndTheNextFreeNumb
                                            "Q AIDS TRANSLUCENCY\n");
     EXPECT_EQ(printed, std::string("\nNext free box aid 1\n\n"
               "(41,6)    No aid of this kind has that number\nQ AIDS ALL BOXES\n\n"
-              "Index Search E 0mm N 0mm U 0mm To E 1000mm N 0mm U 0mm Style dashed\n\n"
+              "Line Number 3 E 0mm N 0mm U 0mm To E 1000mm N 0mm U 0mm Style dashed\n\n"
               // The missing number is reported and the command goes on.
-              "Index Search E 0mm N 0mm U 0mm To E 1000mm N 0mm U 0mm Style dashed\n"
-              "Index E 0mm N 0mm U 0mm To E 0mm N 1000mm U 0mm\n"
+              "Line Number 3 E 0mm N 0mm U 0mm To E 1000mm N 0mm U 0mm Style dashed\n"
+              "Line E 0mm N 0mm U 0mm To E 0mm N 1000mm U 0mm\n"
               "(41,6)    No aid of this kind has that number\n"
               "Q AIDS NUMBER 7 LINES AIDS LINES ALL\n\n"
-              "Index E 0mm N 0mm U 0mm To E 0mm N 1000mm U 0mm\n\n"
-              "About ( ATTRIB NAME ) At E 5mm N 5mm U 5mm\n\n"
+              "Line E 0mm N 0mm U 0mm To E 0mm N 1000mm U 0mm\n\n"
+              "Text ( ATTRIB NAME ) At E 5mm N 5mm U 5mm\n\n"
               "Arrow At E 1mm N 2mm U 3mm Direction N Height 300mm Head 0.5\n\n"
-              "Box Search At E 2mm N 2mm U 2mm Orientation Y is N and Z is U Xlength 10mm Ylength 20mm Zlength 30mm\n\n"
-              "Box Search At E 1mm N 1mm U 1mm Orientation Y is N and Z is U Xlength 10mm Ylength 20mm Zlength 30mm\n"
-              "Box Search At E 2mm N 2mm U 2mm Orientation Y is N and Z is U Xlength 10mm Ylength 20mm Zlength 30mm\n"
-              "Box Search At E 4mm N 4mm U 4mm Orientation Y is N and Z is U Xlength 10mm Ylength 20mm Zlength 30mm\n\n"
+              "Box Number 2 At E 2mm N 2mm U 2mm Orientation Y is N and Z is U Xlength 10mm Ylength 20mm Zlength 30mm\n\n"
+              "Box Number 1 At E 1mm N 1mm U 1mm Orientation Y is N and Z is U Xlength 10mm Ylength 20mm Zlength 30mm\n"
+              "Box Number 2 At E 2mm N 2mm U 2mm Orientation Y is N and Z is U Xlength 10mm Ylength 20mm Zlength 30mm\n"
+              "Box Number 4 At E 4mm N 4mm U 4mm Orientation Y is N and Z is U Xlength 10mm Ylength 20mm Zlength 30mm\n\n"
               // Boxes 1, 2 and 4 leave 3 free; kinds without aids start at 1.
               "Next free box aid 3\n\nNext free text aid 1\n\nNext free cylinder aid 1\n\n"
               "Aid translucency 0\n")) << printed;
@@ -173,7 +173,7 @@ TEST(ViewQueriesOnTheSample, TheMassOfAPrimitiveInItsOwnFrameAnotherFrameAndInch
               "              0sq in   6.13sq in   0sq in\n"
               "              0sq in   0sq in  6.13sq in\n\n"
               // A zone has no mass of its own.
-              "(62,340)  The operand is too long for the calculator to keep\nQ MASS\n")) << printed;
+              "(62,340)  The element has no mass properties\nQ MASS\n")) << printed;
 }
 
 TEST(ViewQueriesOnTheSample, TheSpecificationPathOfAComponentLevelByLevel) {
@@ -189,12 +189,9 @@ TEST(ViewQueriesOnTheSample, TheSpecificationPathOfAComponentLevelByLevel) {
         "Q SPECPATH SPREF WALK LEVELS BACK\n"
         "Q SPECPATH ISPEC\n"
         "Q SPECPATH OF /PUMPA\n"
+        "Q SPECPATH OF /NOSUCH\n"
         "Q NAME\n");
-    // Message 88 of module 61 is worded for another check: only its number is compared.
-    std::string compared;
-    std::istringstream lines(printed);
-    for (std::string line; std::getline(lines, line);) compared += (line.starts_with("(61,88)") ? "(61,88)" : line) + "\n";
-    EXPECT_EQ(compared, std::string("\nLevels 4\n"
+    EXPECT_EQ(printed, std::string("\nLevels 4\n"
                                     "Level 1 question TYPE  answered ELBO\n"
                                     "Level 2 question PBOR 0 answered 25mm\n"
                                     "Level 3 question STYP  answered LR\n"
@@ -208,10 +205,14 @@ TEST(ViewQueriesOnTheSample, TheSpecificationPathOfAComponentLevelByLevel) {
                                     "(62,585)  No level asks BORE\nQ SPECPATH OF /A1-ELBO-25-LR WALK ASK BORE 0 FIND\n\n"
                                     "(62,584)  The level must lie between 1 and 4\nQ SPECPATH OF /A1-ELBO-25-LR WALK QUESTION 5\n\n"
                                     "Levels 4\n\n"
-                                    // A specification where a component is wanted, and an element
-                                    // that is no component; the current element is kept.
-                                    "(61,88)\nQ SPECPATH ISPEC\n\n"
-                                    "(61,88)\nQ SPECPATH OF /PUMPA\n\n"
+                                    // An unset reference where a component is wanted, and an
+                                    // element that is no component; the current element is kept.
+                                    "(61,88)   No usable specification for ELBO /EL1: =0/0 cannot be read as one\n"
+                                    "Q SPECPATH ISPEC\n\n"
+                                    "(61,88)   No usable specification for ELBO /EL1: EQUI /PUMPA cannot be read as one\n"
+                                    "Q SPECPATH OF /PUMPA\n\n"
+                                    // A name that identifies nothing.
+                                    "(41,19)   The element given cannot be used here\nQ SPECPATH OF /NOSUCH\n\n"
                                     "NAME /EL1\n"))
         << printed;
 }

@@ -3,8 +3,8 @@
 // the modelling library. Mode 1 is the net form (holes kept), mode 2 the
 // coarse form (facet tolerance 10.0), any other the gross form. Status 220
 // for the types that have no mass, no geometry or no volume; a section whose
-// ends coincide gives zeros with status 0. The inertia is moved to the
-// centre of gravity.
+// ends coincide gives zeros with status 0. The inertia is about the centre
+// of gravity.
 // Implemented in masprp/mass_properties.cpp.
 #include <array>
 #include <cstdint>

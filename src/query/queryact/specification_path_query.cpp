@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <span>
 #include <string>
 
 #include "database/changes/dbgenlib/current_element_reads.h"
@@ -97,12 +98,22 @@ void save_base(SpecificationPath& path) {
     db_clear_error();
 }
 
+// The message is shared with the angle check of the orientation, which
+// words it for the element and the specification it could not use.
+void no_usable_specification(SpecificationPath& path, std::span<const int32_t, 2> element,
+                             std::span<const int32_t, 2> reached) {
+    MRSREF(1, element);
+    MRSREF(2, reached);
+    fail(path, 88, 61);
+}
+
 // Makes the component reached current, or fails.
 void move_to_component(SpecificationPath& path, std::span<const int32_t, 2> component) {
+    const std::array<int32_t, 2> from = current_reference();
     DGOTO(component);
     if (db_last_error() != 0 || current_element_type() != kComponentType) {
         db_clear_error();
-        fail(path, 88, 61);
+        no_usable_specification(path, from, component);
     }
 }
 
@@ -146,7 +157,7 @@ void walk_up(SpecificationPath& path) {
         if (db_last_error() == 0) DGOTO(owner);
         if (db_last_error() != 0) {
             db_clear_error();
-            return fail(path, 88, 61);
+            return no_usable_specification(path, path.elements[static_cast<std::size_t>(slot)], owner);
         }
         if (current_element_type() == kSpecificationType) break;
     }

@@ -120,8 +120,11 @@ void MASSP(int32_t mode, float& surface, float& volume, std::span<float, 3> cent
         if (std::fabs(volume) < kSmallestVolume) {
             status = kNoMassProperties;
         } else {
+            // The tensor was measured about the solid's own origin: it goes
+            // to the centre found there before the centre moves by the
+            // offset, or a shifted section would show a negative moment.
+            mass_inertia_to_centre(measured, inertia);
             for (std::size_t k = 0; k < 3; ++k) centre[k] = measured[k] + offset[k];
-            mass_inertia_to_centre(centre, inertia);
         }
     }
     // The whole tree goes: removing the top object alone would leave its

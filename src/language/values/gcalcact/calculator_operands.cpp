@@ -20,7 +20,7 @@ namespace {
 constexpr int32_t kPositionWanted = 337;
 constexpr int32_t kDirectionWanted = 338;
 constexpr int32_t kNoOrientation = 339;
-constexpr int32_t kOperandTooLong = 340;
+constexpr int32_t kOperandTooLong = 786;
 constexpr int32_t kQuestionTooLong = 341;
 
 constexpr int32_t kPositionKind = 1;

@@ -39,18 +39,16 @@ constexpr int32_t kHelpContents = 5;
 constexpr int32_t kHelpOnHelp = 6;
 constexpr int32_t kHelpSearch = 7;
 constexpr std::string_view kAboutForm = "VOSKABOUT";
-constexpr int32_t kLabelModule = 62;
 
 struct HelpField {
-    int32_t label;
-    std::string_view fallback;
+    std::string_view label;
     std::string_view action;
 };
 constexpr std::array<HelpField, 4> kHelpFields{{
-    {630, "Contents", "CONTENTS"},
-    {631, "Index", "INDEX"},
-    {632, "Search", "SEARCH"},
-    {633, "About", "ABOUT"},
+    {"Contents", "CONTENTS"},
+    {"Index", "INDEX"},
+    {"Search", "SEARCH"},
+    {"About", "ABOUT"},
 }};
 
 std::string trimmed(int32_t element, int32_t string) {
@@ -205,12 +203,8 @@ void FDMHLP(int32_t element, std::string_view name) {
     FDFMNU(element, name, menu_type::MAIN, menu, result);
     if (result != 0 || menu == 0) return;
     for (const HelpField& help_field : kHelpFields) {
-        std::array<char, 64> text{};
-        const int32_t length = MRMESS(kLabelModule, help_field.label, text);
-        const std::string label = length > 0 ? std::string(trim_right(std::string_view(text.data(), length)))
-                                             : std::string(help_field.fallback);
         int32_t field = 0;
-        FAPMFL(menu, "", label, help_field.action, "HELP", field, result);
+        FAPMFL(menu, "", help_field.label, help_field.action, "HELP", field, result);
     }
 }
 

@@ -53,6 +53,21 @@ std::string measured(std::string_view name, int32_t mode) {
            (kept ? "" : " MOVED");
 }
 
+// The moments of MASSP at the element, each rounded: the diagonal, then the
+// values above it.
+std::string moments(std::string_view name, int32_t mode) {
+    go_to_reference(sample_element(name));
+    float surface = 0.0F;
+    float volume = 0.0F;
+    std::array<float, 3> centre{};
+    std::array<float, 9> inertia{};
+    int32_t status = -1;
+    MASSP(mode, surface, volume, centre, inertia, status);
+    return std::string(name) + " mode " + std::to_string(mode) + ": status " + std::to_string(status) + " moments " +
+           rounded(inertia[0]) + " " + rounded(inertia[4]) + " " + rounded(inertia[8]) + " products " +
+           rounded(inertia[3]) + " " + rounded(inertia[6]) + " " + rounded(inertia[7]);
+}
+
 std::string height_at(std::string_view name) {
     const ElementRef reference = sample_element(name);
     go_to_reference(reference);
@@ -151,6 +166,12 @@ int mass_checks() {
     GATCTL(name_code("STLE"), beam, section, length, status);
     check_output_line("beam steel " + rounded(length) + " status " + std::to_string(status));
 
+    // The beams hang 100 below their top p-line: the moments stay those of
+    // the 100 x 200 profile about its own centre, along X and along Y.
+    check_output_line(moments("/BEAM1", 0));
+    check_output_line(moments("/BEAM1", 2));
+    check_output_line(moments("/BEAM3", 0));
+
     // The beam's top p-line half way along, and its offset from the bottom
     // one, in the world's frame; a p-line the profile lacks.
     go_to_reference(beam);
@@ -235,6 +256,12 @@ TEST_F(MassPropertiesOnAbc, MeasuresTheEquipmentAndLeavesNothingBehind) {
               // now exists: the beam lies along X, so the height is its
               // 200 depth.
               "beam steel 200 status 0\n"
+              // (100² + 200²) / 12 about the beam's own axis; (4000² + 200²) / 12
+              // and (4000² + 100²) / 12 across it; 3000 long along Y for the
+              // second beam.
+              "/BEAM1 mode 0: status 0 moments 4167 1336667 1334167 products 0 0 0\n"
+              "/BEAM1 mode 2: status 0 moments 4167 1336667 1334167 products 0 0 0\n"
+              "/BEAM3 mode 0: status 0 moments 753333 4166 750834 products 0 0 0\n"
               "top half way 2000 0 3000 status 0\n"
               "top from bottom 0 0 200 status 0\n"
               "no such p-line 224\n"

@@ -202,7 +202,7 @@ TEST_F(SchematicCopy, AnItemBecomesAComponentAfterTheCurrentElement) {
               "no SPREF: 1, current /FL1; /EL1 /EL2 /T1 /FL1 (new /A1-FLAN-50) /G1 /V1 /R1\n"
               "(77,205)  SCITEM /F-NEW gives no SPRE\n"
               "no component: 1, current /FL1; /EL1 /EL2 /T1 /FL1 (new /A1-FLAN-50) /G1 /V1 /R1\n"
-              "(41,19)   The item identified is not one this kind of highlight takes\n"
+              "(41,19)   The element given cannot be used here\n"
               "unknown SPREF: 1, current /FL1; /EL1 /EL2 /T1 /FL1 (new /A1-FLAN-50) /G1 /V1 /R1\n"
               "(77,204)  SPRE /NOSUCH cannot be found\n"
               "bad SIZE: 1, current /FL1; /EL1 /EL2 /T1 /FL1 (new /A1-FLAN-50) /G1 /V1 /R1\n"
