@@ -165,8 +165,10 @@ int plug_checks() {
     check_output_line("VKRVGT(false): " + flag());
 
     check_output_line("- savework");
-    // What the macros write in batch mode and out of it is shown by the
-    // host's inter-database macro checks; here the work file stays open.
+    // What savework writes in batch mode and out of it, and that the work
+    // file starts afresh either way, is shown with another team's database
+    // in ReadOnlyEnds (read_only_ends_test.cpp); here the work file stays
+    // open and the host hears of the save.
     const int32_t work_file = macro_work_file_token();
     const bool batch = USBATC(true);
     VKRVCM();

@@ -21,7 +21,9 @@
 #include "database/project/sysdblib/macro_numbers.h"
 #include "database/project/sysdblib/macro_world.h"
 #include "language/macro/command_engine.h"
+#include "database/project/sysdblib/session_values.h"
 #include "module/interdb_macros.h"
+#include "module/krvcases/database_event_plugs.h"
 #include "runtime/output/routing.h"
 #include "system/text/name_codes.h"
 #include "system/files/binary_files.h"
@@ -315,6 +317,70 @@ TEST_F(ReadOnlyEnds, WhatCannotBeWrittenNowBecomesAnInterDatabaseMacro) {
               "ZDIS 350.00\n"
               "$.\n"
               "no macro file 4\n");
+}
+
+int savework_checks() {
+    open_connection_work_file();
+    std::fputs("--- checks\n", stdout);
+    typed({"/RC1", "SCONNECT START MOVEMEMBERS TO /RJ1"});
+    // A batch run writes no macros; its savework still starts the work file
+    // afresh, so what it recorded is dropped, not kept for a later savework.
+    std::fputs("--- savework in batch mode\n", stdout);
+    const bool batch = USBATC(true);
+    VKRVCM();
+    std::fputs(macro_file_text(1).c_str(), stdout);
+    USBATC(false);
+    std::fputs("--- savework out of batch mode\n", stdout);
+    VKRVCM();
+    std::fputs(macro_file_text(1).c_str(), stdout);
+    typed({"/ZONEG", "NEW STRU /F3", "NEW FRMW /F3-F", "INSERT SECTION /C30 BETWEEN /RN1 AND /RN2"});
+    VKRVCM();
+    USBATC(batch);
+    std::fputs(macro_file_text(1).c_str(), stdout);
+    macro_work_file_end();
+    return 0;
+}
+
+TEST_F(ReadOnlyEnds, SaveworkInBatchModeWritesNoMacroAndDropsTheRecords) {
+    EXPECT_EQ(run_checks(savework_checks),
+              "--- checks\n"
+              "> /RC1\n"
+              "/RC1\n"
+              "> SCONNECT START MOVEMEMBERS TO /RJ1\n"
+              "The database of a connected element is not open for writing: its connection is not changed now\n"
+              "--- savework in batch mode\n"
+              "no macro file 1\n"
+              "--- savework out of batch mode\n"
+              "no macro file 1\n"
+              "> /ZONEG\n"
+              "/ZONEG\n"
+              "> NEW STRU /F3\n"
+              "/F3\n"
+              "> NEW FRMW /F3-F\n"
+              "/F3-F\n"
+              "> INSERT SECTION /C30 BETWEEN /RN1 AND /RN2\n"
+              "The database of a connected element is not open for writing: its connection is not changed now\n"
+              "/C30\n"
+              "Inter-database macro written to /%ABCMAC%/abc001.mac\n"
+              // Only what came after the batch savework.
+              "macro 1:\n"
+              "Inter-database macro written to /%ABCMAC%/abc001.mac\n"
+              "$( Inter-database macro for database /*OTHER/STEEL\n"
+              "following the changes in database /*TEAM/MODEL    $)\n"
+              "$( Members that could not be made at the ends of sections $)\n"
+              "/RN1\n"
+              "NEW PJOI\n"
+              "$( made at the end of the section named last $)\n"
+              "DIRECTION E 0.00 N 0.00 U 1.00\n"
+              "POSITION E 0.00 N 0.00 U 1.00\n"
+              "CONNECT TO /C30 STAR\n"
+              "/RN2\n"
+              "NEW PJOI\n"
+              "$( made at the end of the section named last $)\n"
+              "DIRECTION E 0.00 N 0.00 U -1.00\n"
+              "POSITION E 0.00 N 0.00 U -1.00\n"
+              "CONNECT TO /C30 END\n"
+              "$.\n");
 }
 
 int taken_file_checks() {
