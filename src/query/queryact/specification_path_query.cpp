@@ -67,8 +67,11 @@ SpecificationPath& specification_path() {
     return record;
 }
 
+// Every slot that holds a stack, not only those of the levels now counted:
+// a walk cut short by another step leaves its deeper slots behind, and the
+// stacks they hold would stay taken.
 void forget_slots(SpecificationPath& path) {
-    for (int32_t slot = 1; slot <= path.levels && slot <= kMostSteps; ++slot) {
+    for (int32_t slot = 1; slot <= kMostSteps; ++slot) {
         if (path.stacks[static_cast<std::size_t>(slot)] != 0) DDEST(path.stacks[static_cast<std::size_t>(slot)]);
         path.stacks[static_cast<std::size_t>(slot)] = 0;
     }
@@ -129,6 +132,7 @@ void follow_reference(SpecificationPath& path, int32_t step) {
 }
 
 void go_to_identified(SpecificationPath& path) {
+    forget_slots(path);
     path.asked_answer = 0;
     path.levels = 1;
     std::array<int32_t, 2> component{};
@@ -150,6 +154,9 @@ void walk_up(SpecificationPath& path) {
             return fail(path, 588, kPathModule);
         }
         DSAVE(path.stacks[static_cast<std::size_t>(slot)]);
+        // A stack that could not be saved holds nothing to give back later.
+        if (db_last_error() != 0) path.stacks[static_cast<std::size_t>(slot)] = 0;
+        db_clear_error();
         path.elements[static_cast<std::size_t>(slot)] = current_reference();
         path.levels = slot;
         std::array<int32_t, 2> owner{};
