@@ -14,6 +14,7 @@
 #include "language/macro/scopes/kept_parse.h"
 #include "language/macro/variable/zek_variable.h"
 #include "language/macro/varstore/local_variable_store.h"
+#include "language/macro/varstore/variable_store.h"
 #include "language/values/zizoz/method_routines.h"
 
 namespace krv {
@@ -130,7 +131,9 @@ bool ZEKCompiledMethodCall::evaluate() {
     ZEKLocalVariableStore& store = zek_current_store();
     if (!store.isValidLValue(array->token()) || store.getElement(array->token(), 0) != 0) return false;
     const int32_t highest = std::max(store.arrayHighestIndex(array->token()), 0);
-    if (highest == std::numeric_limits<int32_t>::max()) return false;
+    // An array already at the store's highest index refuses the append with
+    // its own message, which only the full path gives.
+    if (highest >= kZekHighestStoreIndex) return false;
     array_.type = array->typeCode();
     argument_.type = argument->typeCode();
     array_variable_ = array;
