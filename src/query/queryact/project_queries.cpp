@@ -77,17 +77,13 @@ void add_project_code() {
     QADASC(code, 3);
 }
 
-int32_t multibyte_edition_code() {
-    if (UQFMBJ()) return 87;
-    if (UQFMBC()) return 58;
-    if (UQFMBK()) return 149;
-    if (UQFMBT()) return 84;
-    return 0;
-}
+// The character-set word holds the edition's code in a multibyte edition and
+// the single-byte code page otherwise.
+bool multibyte_edition() { return UQMBYT() >= 1; }
 
 void add_edition() {
     QADMSQ(kEditionHeading, kProjectMessages);
-    switch (const int32_t edition = multibyte_edition_code()) {
+    switch (const int32_t edition = multibyte_edition() ? UQCSET() : 0) {
         case 0: QADMSG(kUnset, kUnsetModule); break;
         case 87: QADCHN("Japanese"); break;
         case 58: QADCHN("Chinese"); break;
@@ -112,7 +108,7 @@ void add_edition() {
 
 void add_character_set() {
     QADMSQ(kCharacterSetHeading, kProjectMessages);
-    const int32_t set = multibyte_edition_code() == 0 ? UQCSET() : 0;
+    const int32_t set = multibyte_edition() ? 0 : UQCSET();
     switch (set) {
         case 0: QADMSG(kUnset, kUnsetModule); break;
         case kLatin2: QADCHN("Latin 2"); break;
