@@ -13,19 +13,11 @@
 
 #include <string_view>
 
+#include "database/project/sysdblib/font_set.h"
+
 namespace krv {
 
-inline constexpr int32_t kProjectFonts = 6;
-inline constexpr int32_t kDefaultFontStyleWord = 17;
-inline constexpr std::size_t kFontFileNameLength = 120;
 inline constexpr std::size_t kFontDirectoryLength = 33;
-
-struct ProjectFont {
-    int32_t family = 0;
-    int32_t style = 0;
-    std::array<std::string, 2> files;  // the name font's and the extended font's; empty: none
-    int32_t style_word = kDefaultFontStyleWord;
-};
 
 // One record, shared by the readers of the settings and the index.
 struct ProjectFontRecord {

@@ -10,8 +10,9 @@
 #include "database/kernel/interface/attribute_calls.h"
 #include "database/kernel/interface/current_element_calls.h"
 #include "database/kernel/interface/error_state.h"
+#include "database/project/sysdblib/attribute_reads.h"
+#include "database/project/sysdblib/font_set.h"
 #include "database/project/sysdblib/kept_position.h"
-#include "database/project/sysdblib/member_walk.h"
 #include "database/project/sysdblib/navigation.h"
 #include "graphics/kernel/graphics_kernel.h"
 #include "module/font_index.h"
@@ -36,37 +37,13 @@ using Trace = RoutineTrace<kGeneralCommandsFlag>;
 constexpr int32_t kCharacterSet = name_code("CHRSET");
 constexpr int32_t kTextMode = name_code("CHMODE");
 constexpr int32_t kFontWorld = name_code("FTWL");
-constexpr int32_t kFont = name_code("FNTF");
 constexpr int32_t kFontDirectory = name_code("FNTDIR");
-constexpr int32_t kFamily = name_code("FNTFAM");
-constexpr int32_t kStyle = name_code("FNTSTY");
-constexpr std::array<int32_t, 2> kFiles{name_code("FNTFLA"), name_code("FNTFLB")};
-constexpr int32_t kStyleWord = name_code("FNTSTW");
 
 constexpr int32_t kLatin2 = 885'902;
 constexpr int32_t kCyrillic = 885'905;
 constexpr int32_t kSixthFontType = 2;
 constexpr std::size_t kKeywordListLength = 40;
 constexpr std::string_view kFontFileExtension = ".gfb";
-
-// An integer attribute of the current element; fallback (the error cleared)
-// when it cannot be read.
-int32_t read_integer(int32_t attribute, int32_t fallback) {
-    int32_t value = 0;
-    DGETI(attribute, value);
-    return take_kernel_error() == 0 ? value : fallback;
-}
-
-// A text attribute up to its last non-blank; empty (the error cleared) when
-// it cannot be read.
-std::string read_text(int32_t attribute, std::size_t capacity) {
-    std::string text(capacity, ' ');
-    int32_t characters = 0;
-    DGETS(attribute, text, characters);
-    if (take_kernel_error() != 0) return {};
-    text.resize(std::clamp<std::size_t>(static_cast<std::size_t>(std::max(characters, 0)), 0, capacity));
-    return std::string(trim_right(text));
-}
 
 void apply_character_set(int32_t character_set, int32_t text_mode) {
     USCSET(character_set);
@@ -78,16 +55,10 @@ void apply_character_set(int32_t character_set, int32_t text_mode) {
 
 void read_fonts(ProjectFontRecord& record) {
     if (!down_to_first(kFontWorld)) return;
-    record.directory = read_text(kFontDirectory, kFontDirectoryLength);
-    walk_members([&] {
-        if (current_type() != kFont) return true;
-        ProjectFont& font = record.fonts[static_cast<std::size_t>(record.count)];
-        font.family = read_integer(kFamily, 0);
-        font.style = read_integer(kStyle, 0);
-        for (std::size_t i = 0; i < kFiles.size(); ++i) font.files[i] = read_text(kFiles[i], kFontFileNameLength);
-        font.style_word = read_integer(kStyleWord, kDefaultFontStyleWord);
-        return ++record.count < kProjectFonts;
-    });
+    record.directory = read_text_attribute(kFontDirectory, kFontDirectoryLength);
+    const std::vector<ProjectFont> fonts = read_font_set();
+    std::copy(fonts.begin(), fonts.end(), record.fonts.begin());
+    record.count = static_cast<int32_t>(fonts.size());
     DRETUR();
 }
 
@@ -141,8 +112,8 @@ void FONINI() {
     int32_t limit_attribute = 0;
     GOGSTA(limit_attribute);
     const bool at_status = take_kernel_error() == 0;
-    record.character_set = at_status ? read_integer(kCharacterSet, 0) : 0;
-    record.text_mode = at_status ? read_integer(kTextMode, 0) : 0;
+    record.character_set = at_status ? read_integer_attribute(kCharacterSet, 0) : 0;
+    record.text_mode = at_status ? read_integer_attribute(kTextMode, 0) : 0;
     apply_character_set(record.character_set, record.text_mode);
     clear_font_count();
     record.directory.clear();

@@ -161,6 +161,8 @@ void QMISC(int32_t& step) {
             const std::array<int32_t, 1> slot{UQRNUM()};
             return QADIA(slot, 1);
         }
+        // Step 14 asks for the toolkit's own text, which this module has
+        // nothing of, so it answers nothing.
         default: return;
     }
 }

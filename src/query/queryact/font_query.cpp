@@ -1,19 +1,17 @@
 // QFON: the project's fonts as the system database holds them, printed on
 // the terminal line.
-#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "database/changes/dbgenlib/current_element_reads.h"
-#include "database/kernel/interface/attribute_calls.h"
 #include "database/kernel/interface/current_element_calls.h"
 #include "database/kernel/interface/error_state.h"
 #include "database/kernel/interface/kernel_name_codes.h"
 #include "database/kernel/interface/tree_calls.h"
 #include "database/project/command_abort.h"
+#include "database/project/sysdblib/font_set.h"
 #include "database/project/sysdblib/navigation.h"
 #include "module/font_setup.h"
 #include "module/sp/input_processor.h"
@@ -44,11 +42,6 @@ constexpr int32_t kSecondFileWord = 258;
 constexpr int32_t kDirectoryWord = 84;
 constexpr int32_t kNoDirectory = 107;
 constexpr int32_t kFontWorld = name_code("FTWL");
-constexpr int32_t kFont = name_code("FNTF");
-constexpr int32_t kFamily = name_code("FNTFAM");
-constexpr int32_t kStyle = name_code("FNTSTY");
-constexpr std::array<int32_t, 2> kFiles{name_code("FNTFLA"), name_code("FNTFLB")};
-constexpr int32_t kStyleNumber = name_code("FNTSTW");
 // Fonts 5 and 6 are listed only while the memory-area flag is up.
 constexpr int32_t kListedFonts = 4;
 constexpr int32_t kMemoryAreaFlag = 8;
@@ -91,47 +84,6 @@ void find_font_set() {
     q.found = true;
 }
 
-std::string read_font_text(int32_t attribute) {
-    std::string text(kFontFileNameLength, ' ');
-    int32_t characters = 0;
-    DGETS(attribute, text, characters);
-    if (db_last_error() != 0) {
-        db_clear_error();
-        return {};
-    }
-    text.resize(static_cast<std::size_t>(std::clamp<int32_t>(characters, 0, kFontFileNameLength)));
-    return std::string(trim_right(text));
-}
-
-int32_t read_number(int32_t attribute, int32_t fallback) {
-    int32_t value = 0;
-    DGETI(attribute, value);
-    if (db_last_error() == 0) return value;
-    db_clear_error();
-    return fallback;
-}
-
-// The fonts of the font set, which is current, in their order.
-std::vector<ProjectFont> fonts_of_set() {
-    std::vector<ProjectFont> fonts;
-    DFIND(kDbDirectionFromStart, 1);
-    while (db_last_error() == 0 && fonts.size() < static_cast<std::size_t>(kProjectFonts)) {
-        if (current_element_type() == kFont) {
-            ProjectFont font;
-            font.family = read_number(kFamily, 0);
-            font.style = read_number(kStyle, 0);
-            for (std::size_t i = 0; i < kFiles.size(); ++i) font.files[i] = read_font_text(kFiles[i]);
-            font.style_word = read_number(kStyleNumber, kDefaultFontStyleWord);
-            fonts.push_back(font);
-        }
-        DRETUR();
-        if (db_last_error() != 0) break;
-        DFIND(kDbDirectionForward, 1);
-    }
-    db_clear_error();
-    return fonts;
-}
-
 void list_font(int32_t number, const ProjectFont& font) {
     put_message(kFontWord);
     TTYINT(number, 4);
@@ -158,7 +110,7 @@ void list_fonts() {
     if (!q.found) return;
     const int32_t limit = trace_flag(kMemoryAreaFlag) != 0 ? kProjectFonts : kListedFonts;
     if (q.requested < 0 || q.requested > limit) return PRMESN(kFontMessages, kFontOutOfRange);
-    const std::vector<ProjectFont> fonts = fonts_of_set();
+    const std::vector<ProjectFont> fonts = read_font_set();
     for (int32_t number = 1; number <= limit; ++number) {
         if (q.requested != 0 && number != q.requested) continue;
         const auto index = static_cast<std::size_t>(number - 1);

@@ -1,14 +1,13 @@
 // QPROJ: the project's texts from its status elements, its code, and the
 // language edition and character set its texts are written in.
-#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
 
-#include "database/kernel/interface/attribute_calls.h"
 #include "database/kernel/interface/current_element_calls.h"
 #include "database/kernel/interface/error_state.h"
+#include "database/project/sysdblib/attribute_reads.h"
 #include "database/project/sysdblib/navigation.h"
 #include "module/font_setup.h"
 #include "query/query_actions.h"
@@ -17,8 +16,8 @@
 #include "runtime/trace/routine_trace.h"
 #include "runtime/trace/trace_flags.h"
 #include "system/files/project_id.h"
+#include "system/text/charset/char_modes.h"
 #include "system/text/charset/character_set.h"
-#include "system/text/fixed_text.h"
 #include "system/text/name_codes.h"
 
 namespace krv {
@@ -53,19 +52,6 @@ void add_text_or_unset(std::string_view text) {
     QADCHS(text);
 }
 
-// A text of the current element; empty when it cannot be read.
-std::string read_status_text(int32_t attribute) {
-    std::string text(kTextRoom, ' ');
-    int32_t characters = 0;
-    DGETS(attribute, text, characters);
-    if (db_last_error() != 0) {
-        db_clear_error();
-        return {};
-    }
-    text.resize(static_cast<std::size_t>(std::clamp<int32_t>(characters, 0, kTextRoom)));
-    return std::string(trim_right(text));
-}
-
 void add_status_text(bool system_status, int32_t heading, int32_t attribute) {
     int32_t stack = 0;
     DSAVE(stack);
@@ -76,7 +62,7 @@ void add_status_text(bool system_status, int32_t heading, int32_t attribute) {
         GOGSTA(limit_attribute);
     }
     std::string text;
-    if (db_last_error() == 0) text = read_status_text(attribute);
+    if (db_last_error() == 0) text = read_text_attribute(attribute, kTextRoom);
     db_clear_error();
     DRESTO(stack);
     db_clear_error();
@@ -91,17 +77,13 @@ void add_project_code() {
     QADASC(code, 3);
 }
 
-int32_t multibyte_edition_code() {
-    if (UQFMBJ()) return 87;
-    if (UQFMBC()) return 58;
-    if (UQFMBK()) return 149;
-    if (UQFMBT()) return 84;
-    return 0;
-}
+// The character-set word holds the edition's code in a multibyte edition and
+// the single-byte code page otherwise.
+bool multibyte_edition() { return UQMBYT() >= 1; }
 
 void add_edition() {
     QADMSQ(kEditionHeading, kProjectMessages);
-    switch (const int32_t edition = multibyte_edition_code()) {
+    switch (const int32_t edition = multibyte_edition() ? UQCSET() : 0) {
         case 0: QADMSG(kUnset, kUnsetModule); break;
         case 87: QADCHN("Japanese"); break;
         case 58: QADCHN("Chinese"); break;
@@ -126,7 +108,7 @@ void add_edition() {
 
 void add_character_set() {
     QADMSQ(kCharacterSetHeading, kProjectMessages);
-    const int32_t set = multibyte_edition_code() == 0 ? UQCSET() : 0;
+    const int32_t set = multibyte_edition() ? 0 : UQCSET();
     switch (set) {
         case 0: QADMSG(kUnset, kUnsetModule); break;
         case kLatin2: QADCHN("Latin 2"); break;
