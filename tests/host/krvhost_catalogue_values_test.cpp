@@ -115,6 +115,8 @@ TEST_F(CatalogueValuesOnTheSample, TheConnectionExpressionReadsOnlyItsOwnElement
     expect_answers({
         {"/C-ELBO-PTS", "/C-ELBO-PTS\n"},
         {"CATSET CONNECTION ('BWD')", "(41,232)  PCON is not an attribute of this element"},
+        // Only a p-point holds a connection type.
+        {"CATSET CONNECTION TYPE GBD", "(16,302)  PTSE takes no connection type: nothing is written"},
         {"FIRST MEMBER", "PTAX 1 of PTSE /C-ELBO-PTS\n"},
         {"CATSET CONNECTION (CWEI OF /C-ELBO-50-LR )",
          "(16,33)   The value reads an attribute of another element: it is not kept"},

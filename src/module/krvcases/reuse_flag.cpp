@@ -25,6 +25,8 @@ constexpr int32_t kReuseFlag = name_code("REUSE");
 constexpr std::size_t kLongestRule = 1000;
 // A rule record: its status, its form, then the compiled code.
 constexpr std::size_t kRuleCodeWord = 2;
+// The kernel's error for more values than an attribute holds.
+constexpr int32_t kTooManyValues = 23;
 
 }  // namespace
 
@@ -52,7 +54,13 @@ void put_reuse_expression(int32_t attribute, std::span<const int32_t> code, int3
     ok = false;
     if (code.empty() || code[0] <= 0 || static_cast<std::size_t>(code[0]) > code.size()) return;
     const auto length = static_cast<std::size_t>(code[0]);
-    if (length + kRuleCodeWord > kLongestRule) return;
+    if (length + kRuleCodeWord > kLongestRule) {
+        // Refused before the kernel sees it, yet reported as the put reports
+        // a record too long, so the command does not end in silence.
+        db_set_error(kTooManyValues);
+        BPUERR(attribute);
+        return;
+    }
     // An active rule of the expression's result type, as the rule command
     // stores one.
     std::vector<int32_t> record{0, result_type};

@@ -6,12 +6,14 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cstdio>
 #include <string>
 #include <vector>
 
 #include "database/changes/dbgenlib/current_element_reads.h"
 #include "database/kernel/interface/attribute_calls.h"
 #include "database/kernel/interface/error_state.h"
+#include "language/macro/macro_errors.h"
 #include "model/catalogue/expression_checks.h"
 #include "module/krvcases/plug_support.h"
 #include "module/reuse_flag.h"
@@ -96,6 +98,26 @@ int reuse_checks() {
     return 0;
 }
 
+// A rule record holds 1000 words, two of them before the code: a code of 998
+// words fits, one of 999 is refused with the put's own message.
+int longest_reuse_expression() {
+    typed("/C-TUBE-50");
+    check_output_line("--- checks");
+    const std::array<int32_t, 2> element = sample_element("/C-TUBE-50");
+    for (const int32_t length : {998, 999}) {
+        std::vector<int32_t> code(static_cast<std::size_t>(length), 0);
+        code[0] = length;
+        bool ok = true;
+        put_reuse_expression(kReuseA, code, 2, element, current_element_type(), ok);
+        zek_report_pending_error();
+        std::fflush(stdout);
+        go_to_reference(element);
+        check_output_line(std::to_string(length) + " words: ok " + std::to_string(ok) + ", held " +
+                          std::to_string(reuse_expression_code(kReuseA).size()));
+    }
+    return 0;
+}
+
 // ABC with its catalogue open for writing in the module.
 class ReuseFlagOnAbc : public ProjectCommands {
 protected:
@@ -129,6 +151,18 @@ TEST_F(ReuseFlagOnAbc, TheFlagFollowsTheReuseExpressions) {
               "another component's parameter: textual 0, foreign 1, bad 0 none\n"
               "none left: 0\n"
               "an elbow's design element: unset\n")
+        << outcome.err;
+}
+
+TEST_F(ReuseFlagOnAbc, AnExpressionTooLongForTheRuleRecordIsRefusedWithAMessage) {
+    const Outcome outcome = check_on_design(longest_reuse_expression);
+    ASSERT_EQ(outcome.status, 0) << outcome.out << outcome.err;
+    EXPECT_EQ(checks_of(outcome.out),
+              "--- checks\n"
+              "998 words: ok 1, held 998\n"
+              "(41,303)  Too many values, or a text too long, for REUSEA\n"
+              "/C-TUBE-50\n"
+              "999 words: ok 0, held 998\n")
         << outcome.err;
 }
 

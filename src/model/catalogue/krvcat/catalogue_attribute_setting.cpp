@@ -51,6 +51,7 @@ constexpr int32_t kNotThreeWay = 207;
 constexpr int32_t kUpperBelowLower = 208;
 constexpr int32_t kParametersUnreadable = 211;
 constexpr int32_t kCatalogueOnly = 255;
+constexpr int32_t kNoConnectionType = 302;
 
 constexpr int32_t kCatalogueDatabase = 2;
 constexpr int32_t kTextResult = 3;
@@ -71,6 +72,9 @@ constexpr std::array<int32_t, 2> kUnsetReads{17, 23};
 
 constexpr int32_t kParameters = name_code("PARA");
 constexpr int32_t kConnection = name_code("PCON");
+// The p-point types, the only ones that hold a connection type.
+constexpr std::array<int32_t, 4> kConnectionHolders{name_code("PTCA"), name_code("PTMI"), name_code("PTAX"),
+                                                    name_code("PTPOS")};
 constexpr int32_t kCheckFlag = name_code("ECHK");
 constexpr int32_t kBoltThickness = name_code("BTHK");
 constexpr int32_t kBoltDiameter = name_code("BDIA");
@@ -351,9 +355,14 @@ void point_code() {
 }
 
 // Step 28: the parameter item made from a word becomes the p-point's
-// connection type.
+// connection type. No other element type carries a connection type, so one
+// is refused there before anything is removed.
 void write_item() {
     const CatalogueSettingRecord& r = catalogue_setting();
+    if (std::ranges::find(kConnectionHolders, r.type) == kConnectionHolders.end()) {
+        MRSHSH(1, r.type);
+        return refuse(kNoConnectionType);
+    }
     if (!remove_expression_form(kConnection)) return;
     bool ok = false;
     BPUTIA(kConnection, r.item, static_cast<int32_t>(r.item.size()), r.element, r.type, ok);
