@@ -433,7 +433,9 @@ int32_t macro_work_file_token() { return connection_file().token; }
 void MACROS() {
     const RoutineTrace<kGeneralCommandsFlag> trace("krvcases/MACROS");
     const int32_t token = macro_work_file_token();
-    if (token == 0) return;
+    // A work file whose buffer was taken back holds no record that could be
+    // read to its end: there is nothing to write.
+    if (token == 0 || !binary_buffer_attached(token)) return;
     // The end marker: a zero word and a null reference.
     for (int32_t k = 0; k < 3; ++k) BWINT(0, token);
     BWEND(token);

@@ -265,4 +265,6 @@ void BREND(int32_t token) {
 
 int32_t BRWERR() { return binary_buffer_pool().last_error; }
 
+bool binary_buffer_attached(int32_t token) { return BRWSLT(token) != 0; }
+
 }  // namespace krv

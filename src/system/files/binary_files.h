@@ -60,4 +60,7 @@ void BREND(int32_t token);
 // The file error number of the last failed block transfer, 0 when none.
 int32_t BRWERR();
 
+// Whether the token has a buffer attached for writing or reading.
+bool binary_buffer_attached(int32_t token);
+
 }  // namespace krv
