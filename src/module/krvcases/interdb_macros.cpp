@@ -228,13 +228,10 @@ bool MacroRun::open_new_pair(const MacroWorkRecord& record, int32_t first, int32
     }
     current_ = pairs_.size() - 1;
     pairs_.back().made = true;
-    // A database of another location is told by its location code: read
-    // from the end of its extract chain, then from the entry itself.
+    // A database of another location is told by its location code, as its
+    // own entry holds it.
     std::vector<int32_t> code;
     if (!first_entry.isNull()) {
-        DB_Element master = first_entry;
-        for (DB_Element owner; master->mrbGetAtt(name_code("EXTOWN"), owner) && !owner.isNull();) master = owner;
-        if (!master->mrbGetAtt(name_code("PROJ"), code)) code.clear();
         if (!first_entry->mrbGetAtt(name_code("PROJ"), code)) code.clear();
         db_clear_error();
     }
