@@ -16,7 +16,6 @@
 #include "database/kernel/interface/error_state.h"
 #include "database/objects/db_element.h"
 #include "database/project/bridges/database_bridges.h"
-#include "database/project/files/db_element_fields.h"
 #include "database/project/sysdblib/database_modes.h"
 #include "database/project/sysdblib/macro_numbers.h"
 #include "database/project/sysdblib/macro_registrations.h"
@@ -114,13 +113,6 @@ int32_t database_number(const std::array<int32_t, 2>& element) {
     DFTONO(element, number);
     db_clear_error();
     return number;
-}
-
-std::string database_name(const DB_Element& entry) {
-    if (entry.isNull()) return {};
-    std::string name = dbele_name(entry);
-    db_clear_error();
-    return name;
 }
 
 struct MacroPair {
@@ -228,13 +220,10 @@ bool MacroRun::open_new_pair(const MacroWorkRecord& record, int32_t first, int32
     }
     current_ = pairs_.size() - 1;
     pairs_.back().made = true;
-    // A database of another location is told by its location code: read
-    // from the end of its extract chain, then from the entry itself.
+    // A database of another location is told by its location code, as its
+    // own entry holds it.
     std::vector<int32_t> code;
     if (!first_entry.isNull()) {
-        DB_Element master = first_entry;
-        for (DB_Element owner; master->mrbGetAtt(name_code("EXTOWN"), owner) && !owner.isNull();) master = owner;
-        if (!master->mrbGetAtt(name_code("PROJ"), code)) code.clear();
         if (!first_entry->mrbGetAtt(name_code("PROJ"), code)) code.clear();
         db_clear_error();
     }
@@ -293,13 +282,13 @@ bool MacroRun::move_to_location_file(int32_t number, const std::vector<int32_t>&
 void MacroRun::write_opening(const MacroWorkRecord& record, const DB_Element& first, const DB_Element& second) {
     OCSEL("REPORT");
     item(command_text(kFor));
-    TTYTXT(database_name(first));
+    TTYTXT(macro_world::database_name(first));
     TTYEOL();
     if (record.related[0] == 0 && record.related[1] == 0) {
         TTYLIN("    $) ");
     } else {
         item(command_text(kFollowing));
-        TTYTXT(database_name(second));
+        TTYTXT(macro_world::database_name(second));
         TTYLIN("    $)");
     }
     if (record.kind == MacroRecordKind::geometry) TTYLIN(command_text(kMembersFollow));

@@ -70,7 +70,7 @@ void read_value(int32_t token, MacroWorkRecord& record, bool& whole) {
     BRINT(end, token);
 }
 
-void read_plain(int32_t token, MacroWorkRecord& record) {
+void read_plain(int32_t token, MacroWorkRecord& record, bool& whole) {
     BRINT(record.code, token);
     if (record.code == kRecordEnd) return;
     if (record.code == kRecordEndWithName) {
@@ -80,7 +80,7 @@ void read_plain(int32_t token, MacroWorkRecord& record) {
     if (record.code == kRecordWithTwoNames) record.second_name = read_code(token);
     record.further_attribute = read_code(token);
     record.further = read_reference(token);
-    read_name(token, record.further_name);
+    whole = read_name(token, record.further_name);
 }
 
 }  // namespace
@@ -126,7 +126,7 @@ bool read_macro_work_record(int32_t token, MacroWorkRecord& record) {
             record.side = work_records::read_code(token);
             break;
         case MacroRecordKind::attribute: work_records::read_value(token, record, whole); break;
-        case MacroRecordKind::plain: work_records::read_plain(token, record); break;
+        case MacroRecordKind::plain: work_records::read_plain(token, record, whole); break;
     }
     return whole && BRWERR() == 0;
 }

@@ -8,6 +8,7 @@
 #include "database/kernel/interface/error_state.h"
 #include "database/kernel/interface/kernel_name_codes.h"
 #include "database/kernel/interface/tree_calls.h"
+#include "database/project/files/db_element_fields.h"
 #include "database/project/sysdblib/macro_world.h"
 #include "database/project/sysdblib/navigation.h"
 #include "system/text/name_codes.h"
@@ -38,6 +39,13 @@ DB_Element session_database_entry(int32_t number) {
     }
     db_clear_error();
     return DB_Element();
+}
+
+std::string database_name(const DB_Element& entry) {
+    if (entry.isNull()) return {};
+    std::string name = dbele_name(entry);
+    db_clear_error();
+    return name;
 }
 
 bool register_macro(const DB_Element& world, int32_t number, const DB_Element& team, const DB_Element& first,

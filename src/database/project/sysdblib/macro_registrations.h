@@ -4,6 +4,7 @@
 // Implemented in macro_registrations.cpp.
 #include <array>
 #include <cstdint>
+#include <string>
 
 #include "database/objects/db_element.h"
 
@@ -12,6 +13,9 @@ namespace krv::macro_world {
 // The entry of the session's current databases (at most the first 300) that
 // has that database number; null when none has.
 DB_Element session_database_entry(int32_t number);
+
+// The name of a session database entry; empty for a null entry.
+std::string database_name(const DB_Element& entry);
 
 // Registers the macro of the number for the team (the link) and the two
 // databases (the second may be null): on the world's member whose link is

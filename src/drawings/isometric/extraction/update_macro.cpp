@@ -18,9 +18,9 @@
 #include "database/kernel/interface/tree_calls.h"
 #include "database/objects/db_element.h"
 #include "database/project/bridges/database_bridges.h"
-#include "database/project/files/db_element_fields.h"
 #include "database/project/sysdblib/database_modes.h"
 #include "database/project/sysdblib/macro_numbers.h"
+#include "database/project/sysdblib/macro_registrations.h"
 #include "database/project/sysdblib/macro_world.h"
 #include "database/project/sysdblib/navigation.h"
 #include "drawings/isometric/extraction/message_file.h"
@@ -42,7 +42,6 @@
 namespace krv {
 namespace {
 
-constexpr std::size_t kMacroSessionDatabases = 300;
 constexpr int32_t kMacroNameRoom = 64;
 constexpr int32_t kQueuedNameRoom = 1024;
 constexpr int32_t kMacroOpenFailed = 12;
@@ -119,67 +118,6 @@ int32_t database_number_of(const ElementRef& element) {
     return database;
 }
 
-ElementRef words_of_element(const DB_Element& element) {
-    if (element.isNull()) return {};
-    return {element->asPointer()[0], element->asPointer()[1]};
-}
-
-// The session's database element of that number; null when there is none.
-DB_Element session_database(int32_t number) {
-    GOCOMM();
-    ElementRef slot{};
-    DGETF(name_code("REF"), slot);
-    db_clear_error();
-    std::vector<DB_Element> entries;
-    if (!DB_Element(DB_Ref(slot[0], slot[1]))->mrbGetAtt(name_code("UCURD"), entries)) entries.clear();
-    if (entries.size() > kMacroSessionDatabases) entries.resize(kMacroSessionDatabases);
-    for (const DB_Element& entry : entries) {
-        int32_t held = 0;
-        if (!entry.isNull() && entry->mrbGetAtt(name_code("DBNO"), held) && held == number) return entry;
-    }
-    db_clear_error();
-    return DB_Element();
-}
-
-std::string database_name_of(const DB_Element& database) {
-    if (database.isNull()) return {};
-    std::string name = dbele_name(database);
-    db_clear_error();
-    return name;
-}
-
-// The macro entry under "/*X": a free one, else a new one after the last.
-void register_update_macro(const DB_Element& world, int32_t number, const DB_Element& database) {
-    DB_Element owner = database.isNull() ? DB_Element() : database->mrbOwner();
-    if (!owner.isNull()) owner = owner->mrbOwner();
-    db_clear_error();
-    DB_Element entry;
-    for (const DB_Element& candidate : macro_world::members(world, name_code("IDMAC"))) {
-        if (macro_world::reference(candidate, name_code("MACTEM")).isNull()) {
-            entry = candidate;
-            break;
-        }
-    }
-    if (entry.isNull()) {
-        if (db_go_to_element(words_of_element(world)) == 0 ||
-            db_create_element(kDbDirectionFromEnd, name_code("IDMAC")) == 0) {
-            db_clear_error();
-            return;
-        }
-        ElementRef made{};
-        db_get_reference(name_code("REF"), made);
-        entry = DB_Element(DB_Ref(made[0], made[1]));
-    }
-    const ElementRef database_words = words_of_element(database);
-    if (db_go_to_element(words_of_element(entry)) != 0) {
-        db_put_reference(name_code("MACTEM"), words_of_element(owner));
-        db_put_integer(name_code("MACNUM"), number);
-        db_put_reference(name_code("MACFDB"), database_words);
-        db_put_reference(name_code("MACSDB"), database_words);
-    }
-    db_clear_error();
-}
-
 void close_macro_database() { static_cast<void>(DBMODE(kMacroDatabase, "CLOSED", "ISOMAC")); }
 
 // Steps 3 to 6 of the macro: its number, its file open on "REPORT" and its
@@ -214,12 +152,16 @@ bool open_update_macro(int32_t database) {
         return false;
     }
     macro_numbers::store(world, bitmap);
-    const DB_Element entry = session_database(database);
+    const DB_Element entry = macro_world::session_database_entry(database);
     MRSNCH(1, name, -1);
     ERRFTL(666);
-    register_update_macro(world, number, entry);
+    DB_Element team = entry.isNull() ? DB_Element() : entry->mrbOwner();
+    if (!team.isNull()) team = team->mrbOwner();
+    db_clear_error();
+    // The macro concerns one database: it is both the first and the second.
+    static_cast<void>(macro_world::register_macro(world, number, team, entry, entry));
     close_macro_database();
-    const std::string database_name = database_name_of(entry);
+    const std::string database_name = macro_world::database_name(entry);
     if (!database_name.empty()) {
         MRSNCH(1, database_name, -1);
         MSGERR(665);
@@ -327,7 +269,7 @@ void ISOMAC() {
             OCSEL("RQUEST");
             MRSREF(1, update.element);
             ERRFTL(update.kind == kQueuedPoint ? 663 : 680);
-            const std::string name = database_name_of(session_database(own));
+            const std::string name = macro_world::database_name(macro_world::session_database_entry(own));
             if (!name.empty()) {
                 MRSNCH(1, name, -1);
                 MSGERR(676);
