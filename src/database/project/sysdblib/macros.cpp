@@ -98,7 +98,7 @@ void pad_to_step(std::string& line, std::size_t step) {
 }
 
 // The database's name less its leading slash; empty when it has none.
-std::string database_name(const DB_Element& database) {
+std::string unslashed_database_name(const DB_Element& database) {
     if (database.isNull()) return {};
     const std::string name = dbele_name(database);
     return name.empty() ? name : name.substr(1);
@@ -136,7 +136,7 @@ void RDMAC() {
         for (const DB_Element& team : macro_world::user_teams(user)) {
             for (const DB_Element& macro : macros) {
                 if (!(macro_world::reference(macro, kMacroTeam) == team)) continue;
-                const std::string first = database_name(macro_world::reference(macro, kFirstDatabase));
+                const std::string first = unslashed_database_name(macro_world::reference(macro, kFirstDatabase));
                 if (first.empty()) continue;
                 if (!listed) {
                     TTYLIN("");
@@ -146,7 +146,7 @@ void RDMAC() {
                     TTYLIN("");
                     listed = true;
                 }
-                std::string second = database_name(macro_world::reference(macro, kSecondDatabase));
+                std::string second = unslashed_database_name(macro_world::reference(macro, kSecondDatabase));
                 if (second.empty() || second == first) second = "   -";
                 int32_t number = 0;
                 static_cast<void>(macro->mrbGetAtt(kMacroNumber, number));
