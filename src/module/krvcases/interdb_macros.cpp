@@ -260,8 +260,9 @@ bool MacroRun::move_to_location_file(int32_t number, const std::vector<int32_t>&
         ERROR(kMacroModule, kLocationFileNotMade, true);
         return false;
     }
-    std::array<char, 4> digits{};
-    std::snprintf(digits.data(), digits.size(), "%03d", number % 1000);
+    // Three decimal digits of the macro number (numbers are positive).
+    std::array<char, 12> digits{};
+    std::snprintf(digits.data(), digits.size(), "%03d", (number % 1000 + 1000) % 1000);
     const std::string named = "/%MUVOWK%/" + location + digits.data() + ".mac";
     if (!RPFOPN(named, static_cast<int32_t>(named.size()), "NE:WR", kReportWidth)) {
         ERROR(kMacroModule, kLocationFileNotMade, true);
