@@ -20,6 +20,7 @@
 #include "language/macro/engine_data.h"
 #include "language/macro/macro_variables.h"
 #include "language/macro/variable/zek_variable.h"
+#include "language/macro/scopes/compiled_line_locals.h"
 #include "language/macro/scopes/kept_parse.h"
 #include "language/macro/varstore/local_variable_store.h"
 #include "language/values/zizoz/real_checks.h"
@@ -284,9 +285,7 @@ ZEKCompiledAssignment::ZEKCompiledAssignment() = default;
 ZEKCompiledAssignment::~ZEKCompiledAssignment() = default;
 
 std::unique_ptr<ZEKCompiledAssignment> ZEKCompiledAssignment::compile(std::string_view line) {
-    while (!line.empty() && (line.back() == '\n' || line.back() == '\r' || line.back() == ' ' || line.back() == '\t')) {
-        line.remove_suffix(1);
-    }
+    line = compiled_line_text(line);
     auto compiled = std::make_unique<ZEKCompiledAssignment>();
     Reader reader(line, compiled->slots_);
     if (!reader.variable(compiled->target_slot_)) return nullptr;
@@ -304,16 +303,8 @@ std::unique_ptr<ZEKCompiledAssignment> ZEKCompiledAssignment::compile(std::strin
 }
 
 bool ZEKCompiledAssignment::read_slot(Slot& slot, ZEKVariable*& variable) {
-    ZEKLocalVariableStore& store = zek_current_store();
-    // Only the named locals of this store: a restore of globals may have
-    // renumbered the local, and its old token may now be a global's.
-    variable = slot.token != 0 ? store.namedOfToken(slot.token) : nullptr;
-    if (variable == nullptr) {
-        // Made again or never found: looked for by its name once more.
-        variable = store.variableOfName(slot.name, false);
-        slot.token = variable != nullptr ? variable->token() : 0;
-        if (variable == nullptr) return false;
-    }
+    variable = compiled_line_local(slot.name, slot.token);
+    if (variable == nullptr) return false;
     const int32_t type = variable->typeCode();
     if (state_ == State::proven ? type != slot.type : false) return false;
     slot.type = type;

@@ -11,6 +11,7 @@
 #include "language/macro/current_store.h"
 #include "language/macro/engine/run_state.h"
 #include "language/macro/engine_data.h"
+#include "language/macro/scopes/compiled_line_locals.h"
 #include "language/macro/scopes/kept_parse.h"
 #include "language/macro/variable/zek_variable.h"
 #include "language/macro/varstore/local_variable_store.h"
@@ -80,9 +81,7 @@ ZEKCompiledMethodCall::ZEKCompiledMethodCall() = default;
 ZEKCompiledMethodCall::~ZEKCompiledMethodCall() = default;
 
 std::unique_ptr<ZEKCompiledMethodCall> ZEKCompiledMethodCall::compile(std::string_view line) {
-    while (!line.empty() && (line.back() == '\n' || line.back() == '\r' || line.back() == ' ' || line.back() == '\t')) {
-        line.remove_suffix(1);
-    }
+    line = compiled_line_text(line);
     auto compiled = std::make_unique<ZEKCompiledMethodCall>();
     CallReader reader(line);
     reader.skip_blanks();
@@ -99,15 +98,8 @@ std::unique_ptr<ZEKCompiledMethodCall> ZEKCompiledMethodCall::compile(std::strin
 }
 
 bool ZEKCompiledMethodCall::read_slot(Slot& slot, ZEKVariable*& variable) const {
-    ZEKLocalVariableStore& store = zek_current_store();
-    // Only the named locals of this store: a restore of globals may have
-    // renumbered the local, and its old token may now be a global's.
-    variable = slot.token != 0 ? store.namedOfToken(slot.token) : nullptr;
-    if (variable == nullptr) {
-        variable = store.variableOfName(slot.name, false);
-        slot.token = variable != nullptr ? variable->token() : 0;
-        if (variable == nullptr) return false;
-    }
+    variable = compiled_line_local(slot.name, slot.token);
+    if (variable == nullptr) return false;
     return state_ != State::proven || variable->typeCode() == slot.type;
 }
 

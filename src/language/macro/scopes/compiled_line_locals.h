@@ -1,0 +1,33 @@
+#pragma once
+// What the compiled lines share: the line's text without its end, and a
+// local variable found by the token it had the last time, else by its name.
+#include <cstdint>
+#include <string_view>
+
+#include "language/macro/current_store.h"
+#include "language/macro/variable/zek_variable.h"
+#include "language/macro/varstore/local_variable_store.h"
+
+namespace krv {
+
+inline std::string_view compiled_line_text(std::string_view line) {
+    while (!line.empty() && (line.back() == '\n' || line.back() == '\r' || line.back() == ' ' || line.back() == '\t')) {
+        line.remove_suffix(1);
+    }
+    return line;
+}
+
+// Only the named locals of the current store: a restore of globals may have
+// renumbered the local, and its old token may now be a global's. A local made
+// again or never found is looked for by its name once more; token follows.
+inline ZEKVariable* compiled_line_local(std::string_view name, int32_t& token) {
+    ZEKLocalVariableStore& store = zek_current_store();
+    ZEKVariable* variable = token != 0 ? store.namedOfToken(token) : nullptr;
+    if (variable == nullptr) {
+        variable = store.variableOfName(name, false);
+        token = variable != nullptr ? variable->token() : 0;
+    }
+    return variable;
+}
+
+}  // namespace krv
