@@ -10,6 +10,8 @@
 #include <cstdint>
 #include <string>
 
+#include "database/access/getattlib/kept_text_reads.h"
+
 namespace krv {
 
 // An attribute whose handle's read gives a plain value.
@@ -39,6 +41,9 @@ public:
     // no value); false when the element cannot be reached, the getter
     // reports, or the text holds characters past plain ones.
     bool read(const std::array<int32_t, 2>& element, int32_t type, int32_t attribute, std::string& text);
+    // The same with what the caller keeps of the attribute between reads.
+    bool read(const std::array<int32_t, 2>& element, int32_t type, int32_t attribute, GetterKeptText& kept,
+              std::string& text);
     // The whole number as the handle's read gives it; false as above, and
     // when the attribute holds no value.
     bool read(const std::array<int32_t, 2>& element, int32_t type, int32_t attribute, double& number);

@@ -83,17 +83,24 @@ bool CxElementAttributeReads::reach(const std::array<int32_t, 2>& element) {
 }
 
 bool CxElementAttributeReads::read(const std::array<int32_t, 2>& element, int32_t type, int32_t attribute,
-                              std::string& text) {
+                                   std::string& text) {
+    GetterKeptText kept;
+    return read(element, type, attribute, kept, text);
+}
+
+bool CxElementAttributeReads::read(const std::array<int32_t, 2>& element, int32_t type, int32_t attribute,
+                                   GetterKeptText& kept, std::string& text) {
     if (!reach(element)) return false;
-    std::array<int32_t, kTextReadRoom> codes{};
+    std::array<int32_t, kTextReadRoom> codes;
     int32_t length = 0;
     int32_t status = 0;
-    GATTXT(element, type, attribute, 0, codes, length, status);
+    getter_read_kept_text(kept, element, type, attribute, codes, length, status);
     if (status != 0 && status != getter_status::no_value) {
         db_clear_error();
         return false;
     }
     const auto n = static_cast<std::size_t>(std::clamp<int32_t>(length, 0, static_cast<int32_t>(codes.size())));
+    // Sized once: the characters are written where they go.
     text.resize(n);
     for (std::size_t i = 0; i < n; ++i) {
         const int32_t c = codes[i];

@@ -2,6 +2,7 @@
 #include <optional>
 #include <string>
 
+#include "database/access/getattlib/kept_text_reads.h"
 #include "language/expressions/attribute_shortcuts.h"
 #include "language/macro/command_engine.h"
 #include "language/macro/diagnostics/engine_diagnostics.h"
@@ -57,6 +58,7 @@ void zek_start_engine(void (*fatal)()) {
     state.debug = environment_is("ZEKDEBUG", "ON");
     state.keep_parses = !environment_is("ZEKKEEPPARSES", "OFF");
     set_attribute_shortcuts(!environment_is("ZEKATTSHORTCUTS", "OFF"));
+    set_getter_kept_texts(!environment_is("ZEKKEPTTEXTREADS", "OFF"));
     state.compile_lines = !environment_is("ZEKCOMPILEDLINES", "OFF");
     zek_top_scope().store().defineBuiltInTypes(fatal);
     zek_take_waiting_error();

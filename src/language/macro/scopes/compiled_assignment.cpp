@@ -43,6 +43,8 @@ struct ZEKCompiledAssignment::Op {
     uint64_t changes = 0;
     // Whether the owner's type was seen to have no member of the word.
     bool no_member_of_word = false;
+    // What the getter keeps of a text attribute between passes.
+    GetterKeptText kept_text{};
 };
 
 struct ZEKCompiledAssignment::Slot {
@@ -378,7 +380,7 @@ bool ZEKCompiledAssignment::read_member(Op& op, Value& value) {
     }
     value.is_text = op.attribute_text;
     if (!op.attribute_text) return reads_->read(slot.element, slot.element_type, op.attribute, value.real);
-    return reads_->read(slot.element, slot.element_type, op.attribute, value.text) &&
+    return reads_->read(slot.element, slot.element_type, op.attribute, op.kept_text, value.text) &&
            value.text.size() <= kNxTextLimit;
 }
 
