@@ -2,8 +2,10 @@
 // and kept while the dictionary and the databases stay as they were, and a
 // kept assignment line reads them without a handle: the same sessions through
 // krvhost with the kept words and without them (ZEKATTSHORTCUTS=OFF), and
-// with the lines' compiled work and without it (ZEKCOMPILEDLINES=OFF), print
-// the same, with and without traces, and save the same elements.
+// with the lines' compiled work and without it (ZEKCOMPILEDLINES=OFF), and
+// with the getter's kept answers for texts and without them
+// (ZEKKEPTTEXTREADS=OFF), print the same, with and without traces, and save
+// the same elements.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -65,6 +67,10 @@ const MacroFiles& shortcut_macros() {
         // Unguarded: a box's read stops the walk at pass 7; a variable made
         // a text stops the loop at the pass after.
         {"cstop.mac", "DO !e VALUES !!S\n!t = !e.NAME & '.' & !e.FUNC\n$P $!t\nENDDO\n"},
+        // Names held, absent and held again, read by one kept line.
+        {"uwalk.mac",
+         "DO !e VALUES !!U\n!t = !e.NAME & '|' & !e.DESC\nHANDLE ANY\n!t = 'nameless'\nENDHANDLE\n$P $!t\n"
+         "ENDDO\n"},
         {"ctext.mac",
          "!f = /CE2\nDO !i FROM 1 TO 9\n!t = !f.DESC & ' ' & !i\n$P $!t\nIF (!i EQ 6) THEN\n!f.DELETE()\n"
          "!f = 'text'\nENDIF\nENDDO\n"},
@@ -88,6 +94,9 @@ std::string walk_model() {
     for (std::size_t i = 0; i < std::size(walked); ++i) {
         model += "!!C[" + std::to_string(i + 1) + "] = /" + walked[i] + "\n";
     }
+    // Two equipment without names between named ones.
+    model += "/CZ\nNEW EQUI\nDESC 'unnamed a'\n!!U = ARRAY()\n!!U[2] = !!CE\n/CZ\nNEW EQUI\n!!U[4] = !!CE\n"
+             "!!U[1] = /CE1\n!!U[3] = /CE2\n!!U[5] = /CE3\n!!U[6] = !!U[2]\n";
     const char* stopped[] = {"CE1", "CE2", "CE3", "CE4", "CE5", "CE8", "CB2", "CE9"};
     model += "!!S = ARRAY()\n";
     for (std::size_t i = 0; i < std::size(stopped); ++i) {
@@ -102,7 +111,7 @@ const std::string kShortcutSession = kModel +
                              "$M passes.mac\n$M unknown.mac\n$M boxonly.mac\n"
                              "$R 12\n$M walk.mac\n$R 0\n$M walk.mac\nUNDO\n$M walk.mac\n"
                              "/CEB\n$M cwalk.mac\n$M cstop.mac\n$M ctext.mac\n$R 6\n$M cstop.mac\n$R 0\n"
-                             "UNDO\n$M cstop.mac\nSAVEWORK\n";
+                             "UNDO\n$M cstop.mac\n$M uwalk.mac\n/CE2\nNAME /CE2N\n$M uwalk.mac\nSAVEWORK\n";
 
 const std::string kShortcutReadBack =
     "/WE1\nQ DESC\nQ FUNC\n/WE3R\nQ DESC\n/WB1\nQ XLEN\n/CE5\nQ DESC\n/CE7R\nQ FUNC\n/CE6\nQ DESC\n";
@@ -113,14 +122,16 @@ struct ShortcutSessions {
 };
 
 // The attribute reads the short ways with the kept lines' compiled work, the
-// long way, or the short ways without the compiled work.
-enum class Reads { short_ways, long_way, uncompiled };
+// long way, the short ways without the compiled work, or with it but without
+// the getter's kept answers for texts.
+enum class Reads { short_ways, long_way, uncompiled, texts_unkept };
 
 ShortcutSessions run_shortcut_sessions(Reads reads, const std::string& session, const std::string& trace) {
     SampleProject project(SampleModel::empty);
     EXPECT_TRUE(project.built()) << project.build_errors();
     if (reads == Reads::long_way) project.add_environment("ZEKATTSHORTCUTS", "OFF");
     if (reads == Reads::uncompiled) project.add_environment("ZEKCOMPILEDLINES", "OFF");
+    if (reads == Reads::texts_unkept) project.add_environment("ZEKKEPTTEXTREADS", "OFF");
     if (!trace.empty()) project.add_environment("MUVO_TRACE", trace);
     const std::string folder = project.run_in_folder("words");
     for (const auto& [name, text] : shortcut_macros()) std::ofstream(std::filesystem::path(folder) / name) << text;
@@ -134,6 +145,7 @@ TEST(AttributeShortcuts, WalksPrintAndSaveTheSameWithAndWithout) {
     const ShortcutSessions kept = run_shortcut_sessions(Reads::short_ways, kShortcutSession, "");
     const ShortcutSessions resolved = run_shortcut_sessions(Reads::long_way, kShortcutSession, "");
     const ShortcutSessions uncompiled = run_shortcut_sessions(Reads::uncompiled, kShortcutSession, "");
+    const ShortcutSessions unkept = run_shortcut_sessions(Reads::texts_unkept, kShortcutSession, "");
     EXPECT_EQ(kept.work.status, 0) << kept.work.err;
     EXPECT_EQ(kept.work.out, resolved.work.out);
     EXPECT_EQ(kept.work.err, resolved.work.err);
@@ -141,6 +153,9 @@ TEST(AttributeShortcuts, WalksPrintAndSaveTheSameWithAndWithout) {
     EXPECT_EQ(uncompiled.work.out, resolved.work.out);
     EXPECT_EQ(uncompiled.work.err, resolved.work.err);
     EXPECT_EQ(uncompiled.read_back.out, resolved.read_back.out);
+    EXPECT_EQ(unkept.work.out, resolved.work.out);
+    EXPECT_EQ(unkept.work.err, resolved.work.err);
+    EXPECT_EQ(unkept.read_back.out, resolved.read_back.out);
     const std::string& out = kept.work.out;
     // The walks saw each change at the pass after it was made.
     EXPECT_TRUE(has(out, "pass 1\n/WE1 one Pump\nx -1\nu one/WE1\nw no word\n/WE2 two \n")) << out;
@@ -170,6 +185,9 @@ TEST(AttributeShortcuts, WalksPrintAndSaveTheSameWithAndWithout) {
     EXPECT_FALSE(has(out, "/CE9.F9")) << out;
     EXPECT_TRUE(has(out, "c2 6\n(")) << out;
     EXPECT_FALSE(has(out, "c2 7")) << out;
+    // The nameless elements' reads, between named ones and after a rename.
+    EXPECT_EQ(count_of(out, "/CE1|c1\n"), 2U) << out;
+    EXPECT_TRUE(has(out, "/CE2N|c2\n")) << out;
 }
 
 // With the dictionary's trace flag on the short ways stand aside: the long
@@ -179,11 +197,14 @@ TEST(AttributeShortcuts, TracedSessionsAreTheSameWithAndWithout) {
     const ShortcutSessions kept = run_shortcut_sessions(Reads::short_ways, session, "10 1");
     const ShortcutSessions resolved = run_shortcut_sessions(Reads::long_way, session, "10 1");
     const ShortcutSessions uncompiled = run_shortcut_sessions(Reads::uncompiled, session, "10 1");
+    const ShortcutSessions unkept = run_shortcut_sessions(Reads::texts_unkept, session, "10 1");
     EXPECT_EQ(kept.work.status, 0) << kept.work.err;
     EXPECT_EQ(kept.work.out, resolved.work.out);
     EXPECT_EQ(kept.work.err, resolved.work.err);
     EXPECT_EQ(uncompiled.work.out, resolved.work.out);
     EXPECT_EQ(uncompiled.work.err, resolved.work.err);
+    EXPECT_EQ(unkept.work.out, resolved.work.out);
+    EXPECT_EQ(unkept.work.err, resolved.work.err);
     EXPECT_TRUE(has(kept.work.out, "8 /CE7R c7 F7 | /CE1-F7 at /CE7R\n")) << kept.work.out;
     EXPECT_TRUE(has(kept.work.out, "pass 5\n/WE1 changed Valve\n")) << kept.work.out;
 }
