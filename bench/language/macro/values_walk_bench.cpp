@@ -18,6 +18,7 @@ extern "C" {
 
 #include "bench/language/macro/run_macro.h"
 #include "bench/module/sample_session.h"
+#include "database/access/getattlib/kept_text_reads.h"
 #include "language/expressions/attribute_shortcuts.h"
 #include "module/library_start.h"
 #include "language/macro/engine/run_state.h"
@@ -71,18 +72,20 @@ const std::vector<std::string>& walk_lines() {
     return lines;
 }
 
-void walk(benchmark::State& state, bool shortcuts, bool compiled = true) {
+void walk(benchmark::State& state, bool shortcuts, bool compiled = true, bool kept_texts = true) {
     if (!zone().ready) {
         state.SkipWithError("the sample zone could not be made");
         return;
     }
     krv::set_attribute_shortcuts(shortcuts);
+    krv::set_getter_kept_texts(kept_texts);
     krv::ZekRunState& run = krv::zek_run_state();
     const bool compiling = run.compile_lines;
     run.compile_lines = compiled;
     for (auto _ : state) krv::bench::run_macro(walk_lines());
     run.compile_lines = compiling;
     krv::set_attribute_shortcuts(true);
+    krv::set_getter_kept_texts(true);
     if (global_real("WALKCOUNT") != kEquipment || global_text("WALKLAST") != kLast) {
         state.SkipWithError("the macro's results are wrong");
     }
@@ -98,6 +101,10 @@ void MacroValuesWalkLongWay(benchmark::State& state) { walk(state, false); }
 // The same with the short ways but without the kept lines' compiled work:
 // every read makes its attribute handle.
 void MacroValuesWalkUncompiled(benchmark::State& state) { walk(state, true, false); }
+
+// The same compiled, every text read asking the dictionary again and a name
+// refused as a plain text first.
+void MacroValuesWalkTextsUnkept(benchmark::State& state) { walk(state, true, true, false); }
 
 constexpr const char* kLuaWalk = R"(
 local list = ...
@@ -150,6 +157,7 @@ void LuaValuesWalk(benchmark::State& state) {
 BENCHMARK(MacroValuesWalk)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(MacroValuesWalkLongWay)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(MacroValuesWalkUncompiled)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(MacroValuesWalkTextsUnkept)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(LuaValuesWalk)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();
