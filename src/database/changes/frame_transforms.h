@@ -20,6 +20,9 @@ inline constexpr int32_t kFrameNotDerived = 211;
 // transforms are composed from, and the owner steps kept for ownership
 // questions, to run one drawing or update both ways.
 void set_frame_memos(bool on);
+// Whether world transforms are composed from the kept levels now: not while
+// a trace shows every read, nor once tests switched the memos off.
+bool frame_memos_kept();
 
 // The current element's transform into its owner's frame.
 void GETRAM(std::span<float, 12> transform);

@@ -300,6 +300,8 @@ void set_frame_memos(bool on) {
     set_owner_type_memos(on);
 }
 
+bool frame_memos_kept() { return frame_memo().on && !db_memos_hidden_by_trace(); }
+
 void GETRAM(std::span<float, 12> transform) {
     const Trace trace("dbreflib/GETRAM");
     const int32_t type = current_element_type();
