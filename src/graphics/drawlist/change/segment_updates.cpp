@@ -82,8 +82,9 @@ void rebuild_component_tubes(std::span<const int32_t, 2> element, std::span<cons
 // Every moved list top walks its members for list tops drawn below it; the
 // members are visited in the tree scan's order by the same steps, its depth
 // counted here instead of marking the stack's start and keeping the stack
-// around the scan. While a trace is on the scan runs as before, its steps
-// shown; tests switch the counted walk off to compare both.
+// around the scan, and a member whose type can hold no list top (a
+// primitive) is not gone into. While a trace is on the scan runs as before,
+// its steps shown; tests switch the counted walk off to compare both.
 bool& member_walks_counted() {
     static bool counted = true;
     return counted;
@@ -94,11 +95,12 @@ void visit_members_counted(Visit visit) {
     const ElementRef start = current_reference();
     int32_t depth = 0;
     bool broken = false;
-    if (move_down(kDbDirectionForward, 1)) {
+    if (may_hold_list_tops(current_element_type()) && move_down(kDbDirectionForward, 1)) {
         depth = 1;
         while (depth > 0) {
-            visit(current_element_type());
-            if (move_down(kDbDirectionForward, 1)) {
+            const int32_t type = current_element_type();
+            visit(type);
+            if (may_hold_list_tops(type) && move_down(kDbDirectionForward, 1)) {
                 ++depth;
                 continue;
             }
