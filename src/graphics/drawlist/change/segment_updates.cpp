@@ -4,6 +4,7 @@
 #include "database/changes/dbgenlib/owner_chain.h"
 #include "database/changes/krvdblib/member_steps.h"
 #include "database/changes/krvdblib/tree_scans.h"
+#include "database/changes/frame_transforms.h"
 #include "database/changes/list_tops.h"
 #include "database/dictionary/nounlib/noun_classes.h"
 #include "database/kernel/control/change_counter.h"
@@ -234,7 +235,11 @@ void UPGRPH() {
             rebuilt(element, type, top, drawn, notes);
         }
         db_clear_error();
-        if (go_to_reference(element)) COLRES(element, false, type);
+        // A move's steps each keep the stack: the element is current again,
+        // and going there once more reads nothing new.
+        const bool still_current =
+            kind == kChangeMoved && frame_memos_kept() && current_reference() == element;
+        if (still_current || go_to_reference(element)) COLRES(element, false, type);
         db_clear_error();
     }
     change_drop_drawn_entries();
