@@ -17,9 +17,13 @@ inline constexpr int32_t kFrameUnreachable = 1;
 inline constexpr int32_t kFrameNotDerived = 211;
 
 // Tests alone switch off the kept levels of owner chains that world
-// transforms are composed from, and the owner steps kept for ownership
-// questions, to run one drawing or update both ways.
+// transforms are composed from, the owner steps kept for ownership
+// questions and the update's shortcuts that stand on them, to run one
+// drawing or update both ways.
 void set_frame_memos(bool on);
+// Whether world transforms are composed from the kept levels now: not while
+// a trace shows every read, nor once tests switched the memos off.
+bool frame_memos_kept();
 
 // The current element's transform into its owner's frame.
 void GETRAM(std::span<float, 12> transform);

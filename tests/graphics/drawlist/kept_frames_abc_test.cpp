@@ -306,11 +306,19 @@ constexpr int kManyEquipment = 24;
 
 std::string many_name(int k) { return "/EQMANY" + std::to_string(k); }
 
+constexpr int kEquipmentWithSub = 3;
+
 void make_many_equipment() {
     frame_host_command("/ZONEC");
     for (int k = 1; k <= kManyEquipment; ++k) {
         type_command_line("NEW EQUI " + many_name(k) + " POS E " + std::to_string(1000 * k) + " N 9000 U 0");
         type_command_line("NEW BOX XLEN 300 YLEN 300 ZLEN 300");
+        if (k == kEquipmentWithSub) {
+            // A list top below a moved one, which its walk must still find.
+            type_command_line(many_name(k));
+            type_command_line("NEW SUBE POS E 0 N 0 U 500");
+            type_command_line("NEW CYLI DIAM 100 HEIG 200");
+        }
         type_command_line("/ZONEC");
     }
     FZXUPD();
@@ -392,6 +400,8 @@ int kept_many_moves_checks() {
     check_output_line(std::string("forests: ") + (kept == fresh ? "same" : "DIFFERENT\n" + kept + "\n" + fresh));
     const std::string moved = "matrix 1 0 0 0 0 1 0 0 0 0 1 0 5080 9000 0 1";
     check_output_line(std::string("moved: ") + (fresh.find(moved) != std::string::npos ? "shown" : "not shown"));
+    const std::string sub_moved = "matrix 1 0 0 0 0 1 0 0 0 0 1 0 3050 9000 500 1";
+    check_output_line(std::string("below it: ") + (kept.find(sub_moved) != std::string::npos ? "moved" : "not moved"));
     traced_many_moves(true, "@@ kept");
     traced_many_moves(false, "@@ fresh");
     return 0;
@@ -442,9 +452,10 @@ TEST_F(KeptFramesOnAbc, ManyMovesWithKeptDrawnEntriesDrawAndTraceAsWithout) {
     const std::string checks = checks_of(outcome.out);
     EXPECT_EQ(checks.substr(0, checks.find("@@ kept")),
               "--- checks\n"
-              "drawn: 32\n"
+              "drawn: 33\n"
               "forests: same\n"
-              "moved: shown\n");
+              "moved: shown\n"
+              "below it: moved\n");
     const auto between = [&outcome](std::string_view mark) {
         const std::size_t from = outcome.out.find(mark);
         const std::size_t to = from == std::string::npos ? from : outcome.out.find(mark, from + mark.size());

@@ -2,6 +2,7 @@
 // element's, composed level by level up the owner chain.
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <unordered_map>
 
 #include "database/access/getattlib/typed_getters.h"
@@ -78,14 +79,31 @@ void pass_through(int32_t type) {
     if (current_element_type() != roles::kPassThroughOwner) go_to_reference(self);
 }
 
+// Keeps the caller's stack from the first step that may move the current
+// element: a world frame read from the current element and kept levels
+// moves nothing and keeps no stack. Without a place for the guard the
+// caller keeps the stack itself.
+class StackKeptOnMove {
+public:
+    StackKeptOnMove() = default;
+    explicit StackKeptOnMove(std::optional<DB_StackGuard>& keep) : keep_(&keep) {}
+    void operator()() const {
+        if (keep_ != nullptr && !*keep_) keep_->emplace();
+    }
+
+private:
+    std::optional<DB_StackGuard>* keep_ = nullptr;
+};
+
 // The element whose frame the current element's world frame starts from:
 // itself (then current), or the element that a reference-positioned type
 // names.
-bool start_element(ElementRef& start, bool& current) {
+bool start_element(ElementRef& start, bool& current, const StackKeptOnMove& moving) {
     start = current_reference();
     const int32_t type = current_element_type();
     current = !roles::one_of(roles::kReferencePositioned, type);
     if (current) return !is_null_reference(start);
+    moving();
     std::array<int32_t, 2> named{};
     int32_t count = 0;
     int32_t status = 0;
@@ -97,6 +115,7 @@ bool start_element(ElementRef& start, bool& current) {
 }
 
 bool top_type(int32_t type) { return type == roles::kWorld || roles::is(roles::kSecondTop, type); }
+
 
 // The levels of the owner chains climbed since the databases last changed:
 // an element's type, its local transform and the owner the climb goes on
@@ -150,16 +169,18 @@ FrameMemo* usable_frame_memo() {
 // databases the first element of a type asks them and the others take their
 // answer. Only answers given without a failure are kept, as a failure leaves
 // the getters' message inserts behind.
-Matrix unheld_rotation(int32_t type) {
+Matrix unheld_rotation(int32_t type, const StackKeptOnMove& moving) {
     FrameMemo* memo = usable_frame_memo();
     Matrix rotation{};
     int32_t status = 0;
     if (memo == nullptr) {
+        moving();
         GTDORI(roles::kOrientation, rotation, status);
         return rotation;
     }
     const auto kept = memo->unheld_rotations.find(type);
     if (kept != memo->unheld_rotations.end()) return kept->second;
+    moving();
     GTDORI(roles::kOrientation, rotation, status);
     if (status == 0) memo->unheld_rotations.emplace(type, rotation);
     return rotation;
@@ -168,7 +189,7 @@ Matrix unheld_rotation(int32_t type) {
 // A position or orientation that the element holds is what the typed getters
 // would answer for it; they are asked only for what it does not hold, which
 // may be a pseudo attribute.
-void stored_or_getter_rotation(Transform& t, int32_t type) {
+void stored_or_getter_rotation(Transform& t, int32_t type, const StackKeptOnMove& moving) {
     Vector angles{};
     int32_t count = 3;
     DGETRA(roles::kOrientation, angles, count);
@@ -178,16 +199,19 @@ void stored_or_getter_rotation(Transform& t, int32_t type) {
     if (read && count == 3) {
         GTORI1(rotation, angles);
     } else if (read && count == 0) {
-        rotation = unheld_rotation(type);
+        rotation = unheld_rotation(type, moving);
     } else {
+        moving();
         int32_t status = 0;
         GTDORI(roles::kOrientation, rotation, status);
     }
     set_rotation(t, rotation);
 }
 
-void stored_or_getter_shift(std::span<const int32_t, 2> self, int32_t type, Vector& shift) {
+void stored_or_getter_shift(std::span<const int32_t, 2> self, int32_t type, Vector& shift,
+                            const StackKeptOnMove& moving) {
     if (frame_reads::three_reals(roles::kPosition, shift)) return;
+    moving();
     int32_t status = 0;
     GATPS1(self, type, roles::kPosition, shift, status);
     if (status != 0) shift = {0.0F, 0.0F, 0.0F};
@@ -195,9 +219,11 @@ void stored_or_getter_shift(std::span<const int32_t, 2> self, int32_t type, Vect
 
 // The local transform of the current element, of that type and reference,
 // and whether the type is plainly positioned.
-Transform local_transform(int32_t type, std::span<const int32_t, 2> self, bool plain) {
+Transform local_transform(int32_t type, std::span<const int32_t, 2> self, bool plain,
+                          const StackKeptOnMove& moving = {}) {
     Transform t = frame_reads::identity_transform();
     Vector shift{};
+    if (plain || roles::one_of(roles::kPlineData, type)) moving();
     if (plain) {
         Matrix rotation{};
         int32_t status = 0;
@@ -221,8 +247,8 @@ Transform local_transform(int32_t type, std::span<const int32_t, 2> self, bool p
         }
         set_rotation(t, rotation);
     } else {
-        stored_or_getter_rotation(t, type);
-        stored_or_getter_shift(self, type, shift);
+        stored_or_getter_rotation(t, type, moving);
+        stored_or_getter_shift(self, type, shift, moving);
     }
     db_clear_error();
     set_shift(t, shift);
@@ -230,12 +256,13 @@ Transform local_transform(int32_t type, std::span<const int32_t, 2> self, bool p
 }
 
 // The world transform of the current element, which it leaves anywhere on
-// the owner chain: the callers keep the stack.
-bool world_transform(Transform& world) {
+// the owner chain: the callers keep the stack, or have it kept from the
+// first move.
+bool world_transform(Transform& world, const StackKeptOnMove& moving = {}) {
     world = frame_reads::identity_transform();
     ElementRef p{};
     bool start_current = false;
-    if (!start_element(p, start_current)) return false;
+    if (!start_element(p, start_current, moving)) return false;
     FrameMemo* memo = usable_frame_memo();
     // Going again to the element already current reads nothing new.
     bool at_p = start_current && memo != nullptr;
@@ -258,6 +285,7 @@ bool world_transform(Transform& world) {
                 continue;
             }
         }
+        if (!at_p) moving();
         if (!at_p && !go_to_reference(p)) {
             db_clear_error();
             return false;
@@ -271,13 +299,14 @@ bool world_transform(Transform& world) {
         const bool plain = plain_positioned(type);
         if (plain && type != roles::kPanel) {
             if (!derived) {
+                moving();
                 compose(t, derived_level(p, type));
                 pass_through(type);
             }
             derived = true;
             p = current_owner();
         } else {
-            const Transform local = local_transform(type, p, plain);
+            const Transform local = local_transform(type, p, plain, moving);
             compose(t, local);
             if (type != roles::kLineOwner) derived = false;
             const ElementRef self = p;
@@ -300,6 +329,8 @@ void set_frame_memos(bool on) {
     set_owner_type_memos(on);
 }
 
+bool frame_memos_kept() { return frame_memo().on && !db_memos_hidden_by_trace(); }
+
 void GETRAM(std::span<float, 12> transform) {
     const Trace trace("dbreflib/GETRAM");
     const int32_t type = current_element_type();
@@ -309,9 +340,12 @@ void GETRAM(std::span<float, 12> transform) {
 
 void WSTRAM(std::span<float, 12> transform, int32_t& status) {
     const Trace trace("dbreflib/WSTRAM");
-    const DB_StackGuard keep;
+    std::optional<DB_StackGuard> keep;
+    // While the levels are not kept every read may move: the stack is kept
+    // from the start, as before.
+    if (usable_frame_memo() == nullptr) keep.emplace();
     Transform world{};
-    status = world_transform(world) ? 0 : kFrameUnreachable;
+    status = world_transform(world, StackKeptOnMove(keep)) ? 0 : kFrameUnreachable;
     std::copy(world.begin(), world.end(), transform.begin());
 }
 

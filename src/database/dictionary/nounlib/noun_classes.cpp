@@ -7,6 +7,8 @@
 #include <utility>
 
 #include "database/dictionary/attlib.h"
+#include "database/dictionary/attlib_memo.h"
+#include "database/dictionary/nounlib/noun_lists.h"
 #include "database/kernel/control/change_counter.h"
 #include "database/kernel/interface/attribute_calls.h"
 #include "database/kernel/interface/current_element_calls.h"
@@ -183,6 +185,40 @@ bool LISTOP(int32_t type) {
     if (!read) db_clear_error();
     if (!read || (owner[0] == 0 && owner[1] == 0)) return true;
     return owner_type(false) != kTemplate;
+}
+
+bool may_hold_list_tops(int32_t type) {
+    struct Kept {
+        uint64_t changes = 0;
+        uint32_t generation = 0;
+        std::unordered_map<int32_t, bool> answers;
+    };
+    static Kept kept;
+    const uint64_t changes = db_change_total();
+    const uint32_t generation = attlib_memo_view().generation;
+    if (changes != kept.changes || generation != kept.generation) {
+        kept.answers.clear();
+        kept.changes = changes;
+        kept.generation = generation;
+    }
+    if (const auto found = kept.answers.find(type); found != kept.answers.end()) return found->second;
+    constexpr int32_t kBelowRoom = 400;
+    std::array<int32_t, kBelowRoom> below{};
+    int32_t count = kBelowRoom;
+    int32_t status = 0;
+    const std::array<int32_t, 1> given{type};
+    GTHLIS(kDbListMembers, given, 1, true, below, count, status);
+    db_clear_error();
+    bool may = status != 0;
+    for (int32_t i = 0; i < count && !may; ++i) {
+        const int32_t member = below[static_cast<std::size_t>(i)];
+        // LISTOP's two ways to head a list, without the owner it also asks.
+        may = flag_of(member, kTopLevelFlag) ||
+              (one_of(member, {name_code("DRAW"), name_code("RPLA"), name_code("PVOL")}) &&
+               flag_of(member, kPrimitiveFlag));
+    }
+    kept.answers.emplace(type, may);
+    return may;
 }
 
 void CONHOL(int32_t& type) {

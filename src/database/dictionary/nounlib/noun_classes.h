@@ -53,6 +53,12 @@ bool LPRMTV(int32_t type);
 // The top of a list: the type's top-level flag, except below a template;
 // a drawing, plane or volume primitive under a site or zone also counts.
 bool LISTOP(int32_t type);
+// Whether an element of the type may hold, at some level below it, an
+// element that heads its list, by the member lists the dictionary allows:
+// a walk below an element need not go into members that cannot. Kept while
+// the databases and the dictionary stand still; true when the lists cannot
+// be made.
+bool may_hold_list_tops(int32_t type);
 
 // A negative primitive becomes its positive counterpart; any other type is
 // left as it is.

@@ -4,6 +4,7 @@
 #include "database/changes/dbgenlib/owner_chain.h"
 #include "database/changes/krvdblib/member_steps.h"
 #include "database/changes/krvdblib/tree_scans.h"
+#include "database/changes/frame_transforms.h"
 #include "database/changes/list_tops.h"
 #include "database/dictionary/nounlib/noun_classes.h"
 #include "database/kernel/control/change_counter.h"
@@ -82,8 +83,9 @@ void rebuild_component_tubes(std::span<const int32_t, 2> element, std::span<cons
 // Every moved list top walks its members for list tops drawn below it; the
 // members are visited in the tree scan's order by the same steps, its depth
 // counted here instead of marking the stack's start and keeping the stack
-// around the scan. While a trace is on the scan runs as before, its steps
-// shown; tests switch the counted walk off to compare both.
+// around the scan, and a member whose type can hold no list top (a
+// primitive) is not gone into. While a trace is on the scan runs as before,
+// its steps shown; tests switch the counted walk off to compare both.
 bool& member_walks_counted() {
     static bool counted = true;
     return counted;
@@ -94,11 +96,12 @@ void visit_members_counted(Visit visit) {
     const ElementRef start = current_reference();
     int32_t depth = 0;
     bool broken = false;
-    if (move_down(kDbDirectionForward, 1)) {
+    if (may_hold_list_tops(current_element_type()) && move_down(kDbDirectionForward, 1)) {
         depth = 1;
         while (depth > 0) {
-            visit(current_element_type());
-            if (move_down(kDbDirectionForward, 1)) {
+            const int32_t type = current_element_type();
+            visit(type);
+            if (may_hold_list_tops(type) && move_down(kDbDirectionForward, 1)) {
                 ++depth;
                 continue;
             }
@@ -232,7 +235,11 @@ void UPGRPH() {
             rebuilt(element, type, top, drawn, notes);
         }
         db_clear_error();
-        if (go_to_reference(element)) COLRES(element, false, type);
+        // A move's steps each keep the stack: the element is current again,
+        // and going there once more reads nothing new.
+        const bool still_current =
+            kind == kChangeMoved && frame_memos_kept() && current_reference() == element;
+        if (still_current || go_to_reference(element)) COLRES(element, false, type);
         db_clear_error();
     }
     change_drop_drawn_entries();

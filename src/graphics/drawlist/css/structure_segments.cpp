@@ -24,7 +24,23 @@ constexpr pelvane::SegmentName kStructuresParent{1, 0};
 
 // The world frame the structure of the element takes: its own, or that of
 // the owner its type is placed by. False when the element cannot be reached.
+// The type's structure lies in its own frame, with no owner to climb to.
+bool own_frame_type(int32_t type) {
+    if (type_roles::is(roles::kPlacedByReferenceType, type)) return false;
+    if (IFCOMP(type) == 1 && !type_roles::is(roles::kFrameClimbException, type)) return false;
+    return IPFCOM(type) == 0;
+}
+
 bool structure_frame(std::span<const int32_t, 2> element, std::array<float, 12>& transform) {
+    // An update sends the frames of elements it has made current: the world
+    // frame keeps the stack itself, and going there again reads nothing new.
+    if (frame_memos_kept() && current_reference() == ElementRef{element[0], element[1]} &&
+        own_frame_type(current_element_type())) {
+        int32_t status = 0;
+        WSTRAM(transform, status);
+        db_clear_error();
+        return true;
+    }
     const DB_StackGuard keep;
     if (!go_to_reference(element)) return false;
     int32_t type = current_element_type();
