@@ -24,6 +24,7 @@
 #include "graphics/drawlist/add/representation_rebuilds.h"
 #include "graphics/drawlist/change/change_support.h"
 #include "graphics/drawlist/change/graphics_update.h"
+#include "graphics/drawlist/change/type_decided_moves.h"
 #include "graphics/drawlist/draw_list.h"
 #include "module/module_mode.h"
 #include "module/module_plugs.h"
@@ -121,11 +122,13 @@ std::string world_frames() {
 // The forest and the world frames after each update of a move of /PUMP, of
 // its undo, of its first orientation and that undo, of a move of its zone,
 // of its cylinder and of their undos, the kept frames, owner steps and owner
-// types read and the members walked by counting, or everything read afresh
-// and walked by the tree scan; the database ends where it started.
+// types read, the members walked by counting and the changes the moved
+// types decide recorded without a climb, or everything read afresh, walked
+// by the tree scan and climbed; the database ends where it started.
 std::string updated_forests(bool kept) {
     set_frame_memos(kept);
     set_counted_member_walks(kept);
+    set_type_decided_moves(kept);
     std::string forests;
     const auto update = [&forests](std::string_view line) {
         if (line == "UNDO") {
@@ -151,6 +154,7 @@ std::string updated_forests(bool kept) {
     update("POS E 0 N 0 U 1600");
     update("UNDO");
     frame_host_command("/PUMP");
+    set_type_decided_moves(true);
     set_counted_member_walks(true);
     set_frame_memos(true);
     return forests;
@@ -330,11 +334,13 @@ void move_many(int shift, std::string& forests) {
 
 // The forest after each of several such updates, the draw list's entries
 // changing between them (an entry's colour, an entry removed), with the
-// frames, owner steps, owner types and drawn entries kept, or nothing kept.
+// frames, owner steps, owner types and drawn entries kept and the moves'
+// types deciding their changes, or nothing kept and every move climbed.
 std::string many_moved_forests(bool kept) {
     set_frame_memos(kept);
     set_drawn_entry_memos(kept);
     set_counted_member_walks(kept);
+    set_type_decided_moves(kept);
     std::string forests;
     move_many(50, forests);
     UMUNDO();
@@ -350,6 +356,7 @@ std::string many_moved_forests(bool kept) {
     DRWREM(recoloured);
     DRWADD(recoloured, 2, 0, false, true);
     move_many(0, forests);
+    set_type_decided_moves(true);
     set_counted_member_walks(true);
     set_drawn_entry_memos(true);
     set_frame_memos(true);

@@ -53,6 +53,9 @@ bool LPRMTV(int32_t type);
 // The top of a list: the type's top-level flag, except below a template;
 // a drawing, plane or volume primitive under a site or zone also counts.
 bool LISTOP(int32_t type);
+// LISTOP's answer for every element of the type whose owner is of one of the
+// owner types (or has none): none when it hangs on which of them owns it.
+std::optional<bool> list_top_of_type(int32_t type, std::span<const int32_t> owner_types);
 
 // A negative primitive becomes its positive counterpart; any other type is
 // left as it is.
