@@ -172,6 +172,8 @@ bool record_type_decided_move(std::span<const int32_t, 2> element, int32_t type,
     if (move.list_top) EVALCD(element, kind);
     // Recording the element again at the same kind finds it recorded.
     if (!move.list_top || type == kSpinePointType) EVALCD(element, type == kSpinePointType ? kChangeRebuild : kind);
+    // The long way leaves no kernel error pending either.
+    db_clear_error();
     return true;
 }
 
