@@ -291,15 +291,19 @@ int kept_frame_checks() {
     check_output_line(std::string("traced: ") + (traced == traced_rebuild(pump, false) ? "same" : "DIFFERENT") +
                       (traced.find("dbreflib/") != std::string::npos ? ", frames shown" : ", no frames shown"));
 
-    // What a memo must follow moves the count; a read leaves it.
+    // What a memo must follow moves the count; a read leaves it. What the
+    // element definitions alone decide follows the openings, which no change
+    // of an element moves.
     for (const std::string_view line : {"Q POS", "SAVEWORK", "GETWORK", "MARK", "POS E 5300", "UNDO", "REDO"}) {
         if (line == "MARK") {
             UMMARK();
             continue;
         }
         const uint64_t was = db_change_total();
+        const uint64_t opened = db_openings();
         type_command_line(line);
-        check_output_line(std::string(line) + (db_change_total() != was ? " moves" : " leaves") + " the change count");
+        check_output_line(std::string(line) + (db_change_total() != was ? " moves" : " leaves") + " the change count" +
+                          (db_openings() != opened ? ", moves" : ", leaves") + " the openings");
     }
     return 0;
 }
@@ -421,12 +425,12 @@ TEST_F(KeptFramesOnAbc, UpdatesAfterAMoveAndItsUndoMatchARebuild) {
               "traced: same, frames shown\n"
               "\n"
               "POS E 5000mm N 4000mm U 0mm\n"
-              "Q POS leaves the change count\n"
-              "SAVEWORK moves the change count\n"
-              "GETWORK moves the change count\n"
-              "POS E 5300 moves the change count\n"
-              "UNDO moves the change count\n"
-              "REDO moves the change count\n");
+              "Q POS leaves the change count, leaves the openings\n"
+              "SAVEWORK moves the change count, leaves the openings\n"
+              "GETWORK moves the change count, leaves the openings\n"
+              "POS E 5300 moves the change count, leaves the openings\n"
+              "UNDO moves the change count, leaves the openings\n"
+              "REDO moves the change count, leaves the openings\n");
 }
 
 TEST_F(KeptFramesOnAbc, UpdatesWithKeptOwnersDrawAndTraceAsWithout) {
