@@ -24,6 +24,7 @@
 #include "graphics/drawlist/add/representation_rebuilds.h"
 #include "graphics/drawlist/change/change_support.h"
 #include "graphics/drawlist/change/graphics_update.h"
+#include "graphics/drawlist/change/type_decided_moves.h"
 #include "graphics/drawlist/draw_list.h"
 #include "module/module_mode.h"
 #include "module/module_plugs.h"
@@ -121,11 +122,13 @@ std::string world_frames() {
 // The forest and the world frames after each update of a move of /PUMP, of
 // its undo, of its first orientation and that undo, of a move of its zone,
 // of its cylinder and of their undos, the kept frames, owner steps and owner
-// types read and the members walked by counting, or everything read afresh
-// and walked by the tree scan; the database ends where it started.
+// types read, the members walked by counting and the changes the moved
+// types decide recorded without a climb, or everything read afresh, walked
+// by the tree scan and climbed; the database ends where it started.
 std::string updated_forests(bool kept) {
     set_frame_memos(kept);
     set_counted_member_walks(kept);
+    set_type_decided_moves(kept);
     std::string forests;
     const auto update = [&forests](std::string_view line) {
         if (line == "UNDO") {
@@ -151,6 +154,7 @@ std::string updated_forests(bool kept) {
     update("POS E 0 N 0 U 1600");
     update("UNDO");
     frame_host_command("/PUMP");
+    set_type_decided_moves(true);
     set_counted_member_walks(true);
     set_frame_memos(true);
     return forests;
@@ -287,15 +291,19 @@ int kept_frame_checks() {
     check_output_line(std::string("traced: ") + (traced == traced_rebuild(pump, false) ? "same" : "DIFFERENT") +
                       (traced.find("dbreflib/") != std::string::npos ? ", frames shown" : ", no frames shown"));
 
-    // What a memo must follow moves the count; a read leaves it.
+    // What a memo must follow moves the count; a read leaves it. What the
+    // element definitions alone decide follows the openings, which no change
+    // of an element moves.
     for (const std::string_view line : {"Q POS", "SAVEWORK", "GETWORK", "MARK", "POS E 5300", "UNDO", "REDO"}) {
         if (line == "MARK") {
             UMMARK();
             continue;
         }
         const uint64_t was = db_change_total();
+        const uint64_t opened = db_openings();
         type_command_line(line);
-        check_output_line(std::string(line) + (db_change_total() != was ? " moves" : " leaves") + " the change count");
+        check_output_line(std::string(line) + (db_change_total() != was ? " moves" : " leaves") + " the change count" +
+                          (db_openings() != opened ? ", moves" : ", leaves") + " the openings");
     }
     return 0;
 }
@@ -338,11 +346,13 @@ void move_many(int shift, std::string& forests) {
 
 // The forest after each of several such updates, the draw list's entries
 // changing between them (an entry's colour, an entry removed), with the
-// frames, owner steps, owner types and drawn entries kept, or nothing kept.
+// frames, owner steps, owner types and drawn entries kept and the moves'
+// types deciding their changes, or nothing kept and every move climbed.
 std::string many_moved_forests(bool kept) {
     set_frame_memos(kept);
     set_drawn_entry_memos(kept);
     set_counted_member_walks(kept);
+    set_type_decided_moves(kept);
     std::string forests;
     move_many(50, forests);
     UMUNDO();
@@ -358,6 +368,7 @@ std::string many_moved_forests(bool kept) {
     DRWREM(recoloured);
     DRWADD(recoloured, 2, 0, false, true);
     move_many(0, forests);
+    set_type_decided_moves(true);
     set_counted_member_walks(true);
     set_drawn_entry_memos(true);
     set_frame_memos(true);
@@ -424,12 +435,12 @@ TEST_F(KeptFramesOnAbc, UpdatesAfterAMoveAndItsUndoMatchARebuild) {
               "traced: same, frames shown\n"
               "\n"
               "POS E 5000mm N 4000mm U 0mm\n"
-              "Q POS leaves the change count\n"
-              "SAVEWORK moves the change count\n"
-              "GETWORK moves the change count\n"
-              "POS E 5300 moves the change count\n"
-              "UNDO moves the change count\n"
-              "REDO moves the change count\n");
+              "Q POS leaves the change count, leaves the openings\n"
+              "SAVEWORK moves the change count, leaves the openings\n"
+              "GETWORK moves the change count, leaves the openings\n"
+              "POS E 5300 moves the change count, leaves the openings\n"
+              "UNDO moves the change count, leaves the openings\n"
+              "REDO moves the change count, leaves the openings\n");
 }
 
 TEST_F(KeptFramesOnAbc, UpdatesWithKeptOwnersDrawAndTraceAsWithout) {

@@ -103,6 +103,10 @@ bool one_of(int32_t type, std::initializer_list<int32_t> types) {
     return std::find(types.begin(), types.end(), type) != types.end();
 }
 
+// Drawings, planes and volumes head their lists when a site or zone holds
+// them.
+bool is_sheet_type(int32_t type) { return one_of(type, {name_code("DRAW"), name_code("RPLA"), name_code("PVOL")}); }
+
 }  // namespace
 
 #define KRV_CLASS_TEST(NAME, PROPERTY)                              \
@@ -171,10 +175,7 @@ bool LISTOP(int32_t type) {
     const RoutineTrace<kDatabaseAccessFlag> trace("nounlib/LISTOP");
     const bool top = flag_of(type, kTopLevelFlag);
     if (!top) {
-        // Drawings, planes and volumes head their lists when a site or zone
-        // holds them.
-        const bool sheet = one_of(type, {name_code("DRAW"), name_code("RPLA"), name_code("PVOL")});
-        if (!sheet || !flag_of(type, kPrimitiveFlag)) return false;
+        if (!is_sheet_type(type) || !flag_of(type, kPrimitiveFlag)) return false;
         const int32_t owner = owner_type(false);
         return owner == name_code("SITE") || owner == name_code("ZONE");
     }
@@ -219,6 +220,21 @@ bool may_hold_list_tops(int32_t type) {
     }
     kept.answers.emplace(type, may);
     return may;
+}
+
+std::optional<bool> list_top_of_type(int32_t type, std::span<const int32_t> owner_types) {
+    const auto may_own = [&owner_types](int32_t owner) {
+        return std::find(owner_types.begin(), owner_types.end(), owner) != owner_types.end();
+    };
+    if (!flag_of(type, kTopLevelFlag)) {
+        if (!is_sheet_type(type) || !flag_of(type, kPrimitiveFlag)) return false;
+        if (may_own(name_code("SITE")) || may_own(name_code("ZONE"))) return std::nullopt;
+        return false;
+    }
+    if (type == kWorld) return true;
+    // A missing or unreadable owner heads the list as well.
+    if (may_own(kTemplate)) return std::nullopt;
+    return true;
 }
 
 void CONHOL(int32_t& type) {

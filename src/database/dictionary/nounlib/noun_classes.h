@@ -59,6 +59,9 @@ bool LISTOP(int32_t type);
 // the databases and the dictionary stand still; true when the lists cannot
 // be made.
 bool may_hold_list_tops(int32_t type);
+// LISTOP's answer for every element of the type whose owner is of one of the
+// owner types (or has none): none when it hangs on which of them owns it.
+std::optional<bool> list_top_of_type(int32_t type, std::span<const int32_t> owner_types);
 
 // A negative primitive becomes its positive counterpart; any other type is
 // left as it is.

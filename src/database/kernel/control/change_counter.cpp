@@ -22,6 +22,7 @@ struct ChangeCounts {
     // erased, and a map's entries stay where they are as it grows.
     int32_t last_dbno = 0;
     uint64_t* last_count = nullptr;
+    uint64_t openings = 0;
 };
 
 ChangeCounts& counts() {
@@ -56,6 +57,10 @@ uint64_t db_change_count(int32_t dbno) {
 }
 
 uint64_t db_change_total() { return counts().total; }
+
+void db_raise_openings() { ++counts().openings; }
+
+uint64_t db_openings() { return counts().openings; }
 
 bool db_memos_hidden_by_trace() {
     // Asked at every memo look-up: the flags are folded together without a

@@ -16,6 +16,12 @@ uint64_t db_change_count(int32_t dbno);
 // Moves whenever any database's count moves.
 uint64_t db_change_total();
 
+// Moves whenever a database opens or closes, and with it the set of element
+// definitions the open templates give; what is derived from the definitions
+// alone (not from any element) follows it rather than the change counts.
+void db_raise_openings();
+uint64_t db_openings();
+
 // While the kernel's trace or any trace flag is on, memos stand aside: the
 // trace shows every step the work takes.
 bool db_memos_hidden_by_trace();

@@ -21,6 +21,7 @@ bool open_and_switch(int32_t dbno, int32_t access, std::span<const int32_t> toke
                      std::span<const int32_t> extracts, int32_t count, int32_t sesno,
                      int32_t open_mode) {
     db_raise_change_count(dbno);
+    db_raise_openings();
     if (!db2_open_db(dbno, access, tokens, extracts, count, sesno, open_mode)) return false;
     return db4_switch_db(dbno);
 }
@@ -63,6 +64,7 @@ bool db5_open_shared_db(int32_t dbno, int32_t access, std::span<const int32_t> t
 bool db5_close_db(int32_t dbno) {
     const Db5Section section("5.1.9", "db5_close_db");
     db_raise_change_count(dbno);
+    db_raise_openings();
     if (dbno == 0) dbno = db4_get_current_dbno();
     if (!db4_destroy_stacks_for_db(dbno)) return false;
     db4_remove_refs_for_dbno(dbno);

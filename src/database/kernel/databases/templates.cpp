@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string_view>
 
+#include "database/kernel/control/change_counter.h"
 #include "database/kernel/control/kernel_memory.h"
 #include "database/kernel/control/kernel_tracing.h"
 #include "database/kernel/databases/held_page.h"
@@ -126,6 +127,7 @@ Db2Template* db2_find_template(int32_t template_type) {
 
 bool db2_open_template_db(int32_t template_type, int32_t token) {
     const Db5Section section("2.1.1", "db2_open_template_db");
+    db_raise_openings();
     std::array<int32_t, db_template_header::kWordsRead> header{};
     if (!FHRREC(token, 1, header, db_template_header::kWordsRead)) {
         return read_failed(token, template_type, 1);
@@ -172,6 +174,7 @@ bool db2_open_template_db(int32_t template_type, int32_t token) {
 
 bool db2_close_template_db(int32_t template_type) {
     const Db5Section section("2.1.9", "db2_close_template_db");
+    db_raise_openings();
     for (const db_block& block : db2_state().dblu) {
         if (block.dbno != kDb2FreeBlock && block.template_type == template_type) {
             return db2_fail(kDb2TemplateInUse);

@@ -14,6 +14,7 @@
 #include "graphics/drawlist/build/representation_settings.h"
 #include "graphics/drawlist/change/change_list.h"
 #include "graphics/drawlist/change/change_support.h"
+#include "graphics/drawlist/change/type_decided_moves.h"
 #include "graphics/drawlist/draw_list.h"
 #include "graphics/drawlist/drawlist_name_codes.h"
 #include "graphics/drawlist/markers/axes_markers.h"
@@ -158,6 +159,24 @@ ElementRef widened_target(const ElementRef& target, int32_t kind) {
     return target;
 }
 
+// A move of the current element whose targets its type decides: the same
+// triples as moved_target and widened_target record, without a step through
+// the owners or the stack. False, with nothing recorded, when the long way
+// must run.
+bool record_type_decided_move(std::span<const int32_t, 2> element, int32_t type, int32_t kind) {
+    const TypeDecidedMove move = type_decided_move(type);
+    if (!move.decided) return false;
+    if (move.holes_walked && (representation_settings().words[0] & kRepHolesCut) == 0) return false;
+    // The climbs read the element's own type, which the caller's may not be.
+    if (current_reference() != ElementRef{element[0], element[1]} || current_element_type() != type) return false;
+    if (move.list_top) EVALCD(element, kind);
+    // Recording the element again at the same kind finds it recorded.
+    if (!move.list_top || type == kSpinePointType) EVALCD(element, type == kSpinePointType ? kChangeRebuild : kind);
+    // The long way leaves no kernel error pending either.
+    db_clear_error();
+    return true;
+}
+
 }  // namespace
 
 void EVALNW(std::span<const int32_t, 2> element, int32_t type) {
@@ -194,6 +213,7 @@ void EVALAT(std::span<const int32_t, 2> element, int32_t type, int32_t attribute
         kind = IDCHNG(attribute);
     }
     if (kind == kChangeNone) return;
+    if (kind != kChangeAdjacent && kind != kChangeFull && record_type_decided_move(element, type, kind)) return;
     const DB_StackGuard keep;
     ElementRef target{element[0], element[1]};
     if (kind == kChangeAdjacent) {

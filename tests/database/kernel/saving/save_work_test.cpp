@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "database/kernel/control/change_counter.h"
 #include "database/kernel/control/error_list.h"
 #include "database/kernel/interface/database_calls.h"
 #include "database/kernel/sessions/header_values.h"
@@ -94,6 +95,23 @@ TEST_F(SaveWork, SessionsFollowOneAnotherAndQuitGoesBackToTheLast) {
     ASSERT_TRUE(close_database());
     expect_file_content("master.db", third);
     EXPECT_NE(second, third);
+}
+
+// What the element definitions alone decide is kept until a database or a
+// template opens or closes; work in a database and its save leave it.
+TEST_F(SaveWork, OpeningsMoveWithDatabasesAndTemplatesOnly) {
+    uint64_t was = db_openings();
+    ASSERT_TRUE(open_as(1)) << db_last_error() << " " << db_error_detail();
+    EXPECT_NE(db_openings(), was) << "open";
+    was = db_openings();
+    ASSERT_TRUE(do_work(1, 40, 99)) << db_last_error() << " " << db_error_detail();
+    ASSERT_TRUE(save("work")) << db_last_error() << " " << db_error_detail();
+    EXPECT_EQ(db_openings(), was) << "work and save";
+    ASSERT_TRUE(close_database()) << db_last_error();
+    EXPECT_NE(db_openings(), was) << "close";
+    was = db_openings();
+    restart_kernel();
+    EXPECT_NE(db_openings(), was) << "template";
 }
 
 TEST_F(SaveWork, AnUnchangedDatabaseSavesNothing) {
