@@ -75,15 +75,16 @@ bool write_intermediate(Db1Pages& pages, int32_t g, int32_t token) {
 
 // Where runs are allowed, pages go to their file in runs of consecutive
 // pages, one transfer each, rather than one call for each page.
-constexpr int32_t kRunPages = 32;
+constexpr int32_t kRunPages = 64;
 static_assert(kRunPages <= static_cast<int32_t>(kFhMostBlocks));
 
 bool runs_written() { return db1_runs_allowed(db1_pages()); }
 
-// Runs that end where a run's worth of the file ends: the system's page
-// cache then takes each run as whole pages of its own memory, where a run
-// that straddles them costs it a page and its bookkeeping more, and the
-// file's bytes are the same. A kernel short way, which tests switch off.
+// Runs that end where a run's worth of the file ends (every 128 KB of 2 KB
+// pages): the system's page cache then takes each run as whole large pages
+// of its own memory, where a run that straddles them costs it smaller ones
+// and their bookkeeping, and the file's bytes are the same. A kernel short
+// way, which tests switch off.
 bool runs_aligned() { return db_kernel_shortcuts_on(); }
 
 // The pages of a run that starts at start: up to the next run boundary when

@@ -133,21 +133,21 @@ TEST_F(DirectMode, RewritingInPlaceNeedsOnlyTheToken) {
     EXPECT_EQ(file_word(file_bytes("master.db"), 1, db_header::kLastWriter), 42);
 }
 
-// Runs end where the file's runs of 32 pages end, the short way; the long
-// way counts 32 pages from the run's first. Either way every page reaches its
+// Runs end where the file's runs of 64 pages end, the short way; the long
+// way counts 64 pages from the run's first. Either way every page reaches its
 // own block.
 TEST_F(AlignedRuns, AnEvictedPagesRunEndsAtTheBoundaryOfItsRunOfTheFile) {
     for (const bool aligned : {true, false}) {
         SCOPED_TRACE(aligned);
         db_set_kernel_shortcuts(aligned);
         db1_finish();
-        start(60);
-        const std::vector<int32_t> frames = new_pages(40);
+        start(100);
+        const std::vector<int32_t> frames = new_pages(70);
         ASSERT_TRUE(db1_write_page(frames[0]));
         ASSERT_TRUE(db1_write_page(frames[1]));
         ASSERT_TRUE(db1_write_page_and_run(frames[20])) << detail();
         const std::string bytes = file_bytes(work_file);
-        ASSERT_EQ(bytes.size(), (aligned ? 32u : 34u) * 2048);
+        ASSERT_EQ(bytes.size(), (aligned ? 64u : 66u) * 2048);
         for (int32_t p = 0; p < static_cast<int32_t>(bytes.size() / 2048); ++p) {
             EXPECT_EQ(file_word(bytes, p + 1, 0), p + 100);
         }
@@ -156,32 +156,34 @@ TEST_F(AlignedRuns, AnEvictedPagesRunEndsAtTheBoundaryOfItsRunOfTheFile) {
 }
 
 TEST_F(AlignedRuns, ReassignedPagesGoToTheFileWhenTheirRunOfTheFileIsFull) {
-    open_master(29);
-    const std::vector<int32_t> frames = new_pages(40);
-    const std::array<int32_t, 2> first_new{30, 1};
+    db1_finish();
+    start(100);
+    open_master(61);
+    const std::vector<int32_t> frames = new_pages(72);
+    const std::array<int32_t, 2> first_new{62, 1};
     ASSERT_TRUE(db1_set_update_db_direct(7, 1, first_new, first_new));
     const auto reassign = [&](int32_t from, int32_t to) {
         for (int32_t t = from; t < to; ++t) {
             std::array<int32_t, 2> id{};
             ASSERT_TRUE(db1_reassign_page(frames[static_cast<std::size_t>(t)], id)) << detail();
-            EXPECT_EQ(id, pgid(t + 30, 1));
+            EXPECT_EQ(id, pgid(t + 62, 1));
         }
     };
     const auto file_pages = [&] { return file_bytes("master.db").size() / 2048; };
-    // New page 30 waits; page 31 fills the file's first run of 32.
+    // New page 62 waits; page 63 fills the file's first run.
     reassign(0, 1);
-    EXPECT_EQ(file_pages(), 30u);
+    EXPECT_EQ(file_pages(), 62u);
     reassign(1, 2);
-    EXPECT_EQ(file_pages(), 32u);
-    reassign(2, 33);
-    EXPECT_EQ(file_pages(), 32u);
-    reassign(33, 34);
     EXPECT_EQ(file_pages(), 64u);
-    reassign(34, 40);
+    reassign(2, 65);
+    EXPECT_EQ(file_pages(), 64u);
+    reassign(65, 66);
+    EXPECT_EQ(file_pages(), 128u);
+    reassign(66, 72);
     ASSERT_TRUE(db1_unset_update_db_direct(1)) << detail();
     const std::string bytes = file_bytes("master.db");
-    ASSERT_EQ(bytes.size(), 70u * 2048);
-    for (int32_t t = 0; t < 40; ++t) EXPECT_EQ(file_word(bytes, t + 31, 0), t + 100);
+    ASSERT_EQ(bytes.size(), 134u * 2048);
+    for (int32_t t = 0; t < 72; ++t) EXPECT_EQ(file_word(bytes, t + 63, 0), t + 100);
 }
 
 int disc_full_calls = 0;
