@@ -7,6 +7,7 @@
 #include "database/kernel/control/change_counter.h"
 #include "database/kernel/control/consistency_error.h"
 #include "database/kernel/control/kernel_control.h"
+#include "database/kernel/control/kernel_shortcuts.h"
 #include "database/kernel/control/kernel_tracing.h"
 #include "database/kernel/interface/error_state.h"
 #include "database/kernel/interface/kernel_callbacks.h"
@@ -74,10 +75,21 @@ bool write_intermediate(Db1Pages& pages, int32_t g, int32_t token) {
 
 // Where runs are allowed, pages go to their file in runs of consecutive
 // pages, one transfer each, rather than one call for each page.
-constexpr int32_t kRunPages = 32;
+constexpr int32_t kRunPages = 64;
 static_assert(kRunPages <= static_cast<int32_t>(kFhMostBlocks));
 
 bool runs_written() { return db1_runs_allowed(db1_pages()); }
+
+// Runs that end where a run's worth of the file ends (every 128 KB of 2 KB
+// pages): the system's page cache then takes each run as whole large pages
+// of its own memory, where a run that straddles them costs it smaller ones
+// and their bookkeeping, and the file's bytes are the same. A kernel short
+// way, which tests switch off.
+bool runs_aligned() { return db_kernel_shortcuts_on(); }
+
+// The pages of a run that starts at start: up to the next run boundary when
+// runs are aligned.
+int32_t run_room(int32_t start) { return runs_aligned() ? kRunPages - start % kRunPages : kRunPages; }
 
 // The pages first to last of a file (key is their lookup database), written
 // in runs: each from its frame, or as zeros when it is a temporary page not in
@@ -87,8 +99,8 @@ bool write_range(Db1Pages& pages, int32_t token, int32_t key, int32_t extract, i
                  int32_t& high_water) {
     std::array<const int32_t*, kRunPages> words{};
     std::array<int32_t, kRunPages> frames{};
-    for (int32_t start = first; start <= last; start += kRunPages) {
-        const int32_t count = std::min(kRunPages, last - start + 1);
+    for (int32_t start = first, count = 0; start <= last; start += count) {
+        count = std::min(run_room(start), last - start + 1);
         for (int32_t i = 0; i < count; ++i) {
             const int32_t g = db1_plu_locate_entry(pages, start + i, extract, key);
             frames[static_cast<std::size_t>(i)] = g;
@@ -118,7 +130,13 @@ int32_t run_end(const Db1Pages& pages, int32_t first, int32_t page, int32_t extr
     // The temporary file is this process's own: any of its pages may be
     // written early.
     const bool new_only = extract != kDbTemporaryExtract;
-    while (last + 1 - first < kRunPages && (!new_only || last + 1 >= high_water)) {
+    // Aligned, the run goes on to the end of the page's own run of the file;
+    // write_range cuts what lies below it at the boundaries.
+    const bool aligned = runs_aligned();
+    const auto has_room = [&](int32_t next) {
+        return aligned ? next % kRunPages != 0 : next - first < kRunPages;
+    };
+    while (has_room(last + 1) && (!new_only || last + 1 >= high_water)) {
         const int32_t g = db1_plu_locate_entry(pages, last + 1, extract, key);
         if (g == 0 || !db1_updated(g) || db1_lock_count(g) != 0) break;
         ++last;
@@ -263,7 +281,8 @@ bool db1_reassign_page(int32_t f, DbPgidOut pgid) {
         // the file is flushed: every page of the file from its high-water mark
         // on is in memory and updated.
         db1_flags(f) |= kDb1Updated;
-        if (direct.next_new_page - direct.file_size < kRunPages) return true;
+        const bool at_boundary = runs_aligned() && direct.next_new_page % kRunPages == 0;
+        if (direct.next_new_page - direct.file_size < kRunPages && !at_boundary) return true;
         int32_t token = 0;
         if (!db1_find_token(pages, frame.database, frame.extract, token)) {
             db_set_error(kDb1NoToken, "Dbno is %d, extno is %d", frame.database, frame.extract);

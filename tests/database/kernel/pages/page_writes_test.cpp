@@ -3,6 +3,8 @@
 #include <cerrno>
 
 #include "database/kernel/control/kernel_control.h"
+#include "database/kernel/control/kernel_shortcuts.h"
+#include "database/kernel/pages/frame_table.h"
 #include "page_fixture.h"
 #include "support/child_process.h"
 
@@ -14,6 +16,7 @@ using testing::pgid;
 using GapFreeWrites = testing::PageFrames;
 using DirectMode = testing::PageFrames;
 using WriteFailures = testing::PageFrames;
+using AlignedRuns = testing::PageFrames;
 
 // Word w of block b (from 1) of a file's bytes, most significant byte first.
 int32_t file_word(const std::string& bytes, int32_t block, int32_t w) {
@@ -128,6 +131,59 @@ TEST_F(DirectMode, RewritingInPlaceNeedsOnlyTheToken) {
     words[db_header::kLastWriter] = 42;
     ASSERT_TRUE(db1_write_db_page(f)) << detail();
     EXPECT_EQ(file_word(file_bytes("master.db"), 1, db_header::kLastWriter), 42);
+}
+
+// Runs end where the file's runs of 64 pages end, the short way; the long
+// way counts 64 pages from the run's first. Either way every page reaches its
+// own block.
+TEST_F(AlignedRuns, AnEvictedPagesRunEndsAtTheBoundaryOfItsRunOfTheFile) {
+    for (const bool aligned : {true, false}) {
+        SCOPED_TRACE(aligned);
+        db_set_kernel_shortcuts(aligned);
+        db1_finish();
+        start(100);
+        const std::vector<int32_t> frames = new_pages(70);
+        ASSERT_TRUE(db1_write_page(frames[0]));
+        ASSERT_TRUE(db1_write_page(frames[1]));
+        ASSERT_TRUE(db1_write_page_and_run(frames[20])) << detail();
+        const std::string bytes = file_bytes(work_file);
+        ASSERT_EQ(bytes.size(), (aligned ? 64u : 66u) * 2048);
+        for (int32_t p = 0; p < static_cast<int32_t>(bytes.size() / 2048); ++p) {
+            EXPECT_EQ(file_word(bytes, p + 1, 0), p + 100);
+        }
+    }
+    db_set_kernel_shortcuts(true);
+}
+
+TEST_F(AlignedRuns, ReassignedPagesGoToTheFileWhenTheirRunOfTheFileIsFull) {
+    db1_finish();
+    start(100);
+    open_master(61);
+    const std::vector<int32_t> frames = new_pages(72);
+    const std::array<int32_t, 2> first_new{62, 1};
+    ASSERT_TRUE(db1_set_update_db_direct(7, 1, first_new, first_new));
+    const auto reassign = [&](int32_t from, int32_t to) {
+        for (int32_t t = from; t < to; ++t) {
+            std::array<int32_t, 2> id{};
+            ASSERT_TRUE(db1_reassign_page(frames[static_cast<std::size_t>(t)], id)) << detail();
+            EXPECT_EQ(id, pgid(t + 62, 1));
+        }
+    };
+    const auto file_pages = [&] { return file_bytes("master.db").size() / 2048; };
+    // New page 62 waits; page 63 fills the file's first run.
+    reassign(0, 1);
+    EXPECT_EQ(file_pages(), 62u);
+    reassign(1, 2);
+    EXPECT_EQ(file_pages(), 64u);
+    reassign(2, 65);
+    EXPECT_EQ(file_pages(), 64u);
+    reassign(65, 66);
+    EXPECT_EQ(file_pages(), 128u);
+    reassign(66, 72);
+    ASSERT_TRUE(db1_unset_update_db_direct(1)) << detail();
+    const std::string bytes = file_bytes("master.db");
+    ASSERT_EQ(bytes.size(), 134u * 2048);
+    for (int32_t t = 0; t < 72; ++t) EXPECT_EQ(file_word(bytes, t + 63, 0), t + 100);
 }
 
 int disc_full_calls = 0;
