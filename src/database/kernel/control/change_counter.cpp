@@ -51,7 +51,10 @@ DatabaseCounts& raised(int32_t dbno) {
 
 const DatabaseCounts* counts_of(int32_t dbno) {
     const ChangeCounts& kept = counts();
-    const auto found = kept.by_database.find(database_of(dbno));
+    const int32_t database = database_of(dbno);
+    // The database raised last is the one asked after most.
+    if (kept.last_count != nullptr && kept.last_dbno == database) return kept.last_count;
+    const auto found = kept.by_database.find(database);
     return found == kept.by_database.end() ? nullptr : &found->second;
 }
 

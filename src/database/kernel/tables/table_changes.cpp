@@ -154,7 +154,7 @@ bool insert_into_kept_leaf(int32_t dbno, int32_t table, const Db3KeptLeaf& kept,
                            std::span<const int32_t> data, bool& ok) {
     ok = false;
     Db3Level leaf;
-    if (!db3_fetch_page(dbno, kept.leaf, 1, table, &kept.parent, kChangePrefix, leaf)) return true;
+    if (!db3_fetch_page(dbno, kept.leaf, 1, table, &kept.parent, kChangePrefix, leaf, false)) return true;
     const auto release = [&](bool done) {
         db3_release_level(leaf);
         return done;
