@@ -117,7 +117,12 @@ bool db2_get_db_arr_att(int32_t dbno, int32_t selector, std::span<int32_t> words
 bool db2_set_db_arr_att(int32_t dbno, int32_t selector, std::span<const int32_t> words,
                         int32_t& size) {
     Db5Section section("2.2.2b", "db2_set_db_arr_att");
-    db_raise_change_count(dbno);
+    // Every new element moves the next reference, which no table page holds.
+    if (selector == kDbSelNextReference) {
+        db_raise_change_count_only(dbno);
+    } else {
+        db_raise_change_count(dbno);
+    }
     db_block* block = db2_attribute_block(dbno);
     if (block == nullptr) return false;
     Db2PageId* pair = block_pair(*block, selector);

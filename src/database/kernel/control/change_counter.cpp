@@ -11,8 +11,15 @@
 namespace krv {
 namespace {
 
+// A database's counts: every raise moves count, all but the page and setting
+// raises move tables.
+struct DatabaseCounts {
+    uint64_t count = 0;
+    uint64_t tables = 0;
+};
+
 struct ChangeCounts {
-    std::unordered_map<int32_t, uint64_t> by_database;
+    std::unordered_map<int32_t, DatabaseCounts> by_database;
     // A database's count is the total at its last change, so that a count
     // never repeats, even for a database closed and opened again.
     uint64_t total = 1;
@@ -21,7 +28,7 @@ struct ChangeCounts {
     // hashing was a visible share of creating an element. Entries are never
     // erased, and a map's entries stay where they are as it grows.
     int32_t last_dbno = 0;
-    uint64_t* last_count = nullptr;
+    DatabaseCounts* last_count = nullptr;
     uint64_t openings = 0;
 };
 
@@ -32,28 +39,49 @@ ChangeCounts& counts() {
 
 int32_t database_of(int32_t dbno) { return dbno > 0 ? dbno : db4_get_current_dbno(); }
 
-}  // namespace
-
-void db_raise_change_count(int32_t dbno) {
+DatabaseCounts& raised(int32_t dbno) {
     ChangeCounts& kept = counts();
     const int32_t database = database_of(dbno);
     if (kept.last_count == nullptr || kept.last_dbno != database) {
         kept.last_count = &kept.by_database[database];
         kept.last_dbno = database;
     }
-    *kept.last_count = ++kept.total;
+    kept.last_count->count = ++kept.total;
+    return *kept.last_count;
 }
+
+const DatabaseCounts* counts_of(int32_t dbno) {
+    const ChangeCounts& kept = counts();
+    const int32_t database = database_of(dbno);
+    // The database raised last is the one asked after most.
+    if (kept.last_count != nullptr && kept.last_dbno == database) return kept.last_count;
+    const auto found = kept.by_database.find(database);
+    return found == kept.by_database.end() ? nullptr : &found->second;
+}
+
+}  // namespace
+
+void db_raise_change_count(int32_t dbno) {
+    DatabaseCounts& database = raised(dbno);
+    database.tables = database.count;
+}
+
+void db_raise_change_count_only(int32_t dbno) { raised(dbno); }
 
 void db_raise_every_change_count() {
     ChangeCounts& kept = counts();
     ++kept.total;
-    for (auto& [dbno, count] : kept.by_database) count = kept.total;
+    for (auto& [dbno, database] : kept.by_database) database.count = database.tables = kept.total;
 }
 
 uint64_t db_change_count(int32_t dbno) {
-    const ChangeCounts& kept = counts();
-    const auto found = kept.by_database.find(database_of(dbno));
-    return found == kept.by_database.end() ? 0 : found->second;
+    const DatabaseCounts* database = counts_of(dbno);
+    return database == nullptr ? 0 : database->count;
+}
+
+uint64_t db_table_count(int32_t dbno) {
+    const DatabaseCounts* database = counts_of(dbno);
+    return database == nullptr ? 0 : database->tables;
 }
 
 uint64_t db_change_total() { return counts().total; }

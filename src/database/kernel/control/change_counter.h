@@ -13,6 +13,14 @@ void db_raise_change_count(int32_t dbno);
 // Raised for every database at once, where what changed is not one's own.
 void db_raise_every_change_count();
 uint64_t db_change_count(int32_t dbno);
+
+// The table count of a database moves with its change count at every raise
+// but those made here: a page made writable, whose words only its writer
+// changes, and a setting that no table page depends on. The table layer
+// follows its own page changes, and keys what it keeps of a table's pages to
+// this count.
+void db_raise_change_count_only(int32_t dbno);
+uint64_t db_table_count(int32_t dbno);
 // Moves whenever any database's count moves.
 uint64_t db_change_total();
 

@@ -65,7 +65,7 @@ void db1_lock_page(int32_t f) {
 
 void db1_set_update_flag_on_page(int32_t f) {
     const Db5Section section("1.2.7", "db1_set_update_flag_on_page");
-    db_raise_change_count(0);
+    db_raise_change_count_only(0);
     if (frame_in_use(db1_pages(), f) != nullptr) db1_flags(f) |= kDb1Updated;
 }
 
@@ -95,7 +95,7 @@ bool db1_page_may_be_updated(int32_t f) {
 
 bool db1_update_page(int32_t f, int32_t& moved, DbPgidOut pgid) {
     const Db5Section section("1.2.4", "db1_update_page");
-    db_raise_change_count(0);
+    db_raise_change_count_only(0);
     Db1Pages& pages = db1_pages();
     if (db1_page_may_be_updated(f)) {
         const Db1Frame& frame = pages.frames[static_cast<std::size_t>(f)];

@@ -11,6 +11,7 @@
 #include "database/kernel/interface/kernel_name_codes.h"
 #include "database/kernel/pages/page_frames.h"
 #include "database/kernel/tables/entry_starts.h"
+#include "database/kernel/tables/kept_leaves.h"
 #include "database/kernel/tables/kernel_tables.h"
 #include "database/kernel/tables/table_page.h"
 #include "database/kernel/tables/table_state.h"
@@ -111,6 +112,7 @@ bool db3_init() {
     for (Db3SearchToken& token : state.tokens) free_token(token);
     state.tokens.clear();
     db3_clear_entry_starts();
+    db3_forget_kept_leaf(0, 0);
     db3_tables().comparison_state = kDb3NoComparison;
     return db5_resize(state.tokens, kFirstTokens, kTokenLabel);
 }
@@ -127,6 +129,7 @@ void db3_finish() {
     }
     if (!state.tokens.empty()) db5_release(state.tokens, kTokenLabel);
     db3_clear_entry_starts();
+    db3_forget_kept_leaf(0, 0);
     db3_tables().comparison_state = kDb3NoComparison;
     if (in_use) db_set_error(kDb3SearchesAtFinish);
 }

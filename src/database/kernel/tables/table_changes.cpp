@@ -11,6 +11,7 @@
 #include "database/kernel/control/kernel_tracing.h"
 #include "database/kernel/interface/error_state.h"
 #include "database/kernel/tables/entry_starts.h"
+#include "database/kernel/tables/kept_leaves.h"
 #include "database/kernel/tables/kernel_tables.h"
 #include "database/kernel/tables/table_page.h"
 #include "database/kernel/tables/table_walk.h"
@@ -34,6 +35,7 @@ public:
     ChangePath& operator=(const ChangePath&) = delete;
 
     Db3Level& operator[](int32_t d) { return levels_[static_cast<std::size_t>(d)]; }
+    std::span<const Db3Level> levels() const { return {levels_.data(), static_cast<std::size_t>(count_)}; }
     Db3Level& push() { return *std::construct_at(&levels_[static_cast<std::size_t>(count_++)]); }
     int32_t deepest() const { return count_ - 1; }
 
@@ -73,14 +75,16 @@ bool descend(int32_t dbno, int32_t table, const Db3Level& parent, Db3Level& belo
 // The entry's place in the tree is new: split pages from the leaf up while
 // they are full, giving each parent the first key of the page split off.
 bool insert_splitting(int32_t dbno, int32_t table, ChangePath& path, std::span<const int32_t> key,
-                      std::span<const int32_t> data) {
+                      std::span<const int32_t> data, bool& split) {
     std::array<int32_t, kDb3MaxKeyWords> node_key;  // its first words only are used
     std::array<int32_t, 2> node_child{};
+    split = false;
     for (int32_t d = path.deepest();; --d) {
         const Db3Page page(path[d]);
         bool full = false;
         if (!db3_insert_page_entry(page, key, data, full)) return false;
         if (!full) return true;
+        split = true;
         if (d == 0) {
             std::array<int32_t, 2> new_root{};
             return db3_split_root(path[0].pgid, page, key, data, new_root) &&
@@ -140,6 +144,40 @@ bool remove(int32_t dbno, int32_t table, ChangePath& path, std::span<const int32
         db3_remove_level_n_current_page_entry(parent, position, empty);
     }
     return true;
+}
+
+// The insert into the leaf kept for the key (kept_leaves.h): done, with its
+// outcome in ok, or not taken, with nothing changed that the long way would
+// not change the same, when the leaf is no longer where it was kept, the
+// entry does not suit the table or has no room there.
+bool insert_into_kept_leaf(int32_t dbno, int32_t table, const Db3KeptLeaf& kept, std::span<const int32_t> key,
+                           std::span<const int32_t> data, bool& ok) {
+    ok = false;
+    Db3Level leaf;
+    if (!db3_fetch_page(dbno, kept.leaf, 1, table, &kept.parent, kChangePrefix, leaf, false)) return true;
+    const auto release = [&](bool done) {
+        db3_release_level(leaf);
+        return done;
+    };
+    const Db3Page page(leaf);
+    const auto key_words = static_cast<int32_t>(key.size());
+    const auto data_words = static_cast<int32_t>(data.size());
+    if (leaf.frame != kept.frame || (!page.varying_keys() && key_words != page.key_length()) ||
+        (!page.varying_data() && data_words != page.data_length()) ||
+        std::max(db3_leaf_entry_words(page, key_words, data_words), db3_node_entry_words(page, key_words)) >
+            (page.size() - kDb3FirstEntry) / 4) {
+        return release(false);
+    }
+    // A leaf that would have to move to be written is named in its parent,
+    // which only the walk down reaches.
+    if (!db1_page_may_be_updated(leaf.frame)) return release(db_last_error() != 0);
+    int32_t moved = 0;
+    std::array<int32_t, 2> pgid{};
+    if (!db1_update_page(leaf.frame, moved, pgid)) return release(true);
+    bool full = false;
+    if (!db3_insert_page_entry(page, key, data, full)) return release(true);
+    ok = !full;
+    return release(!full);
 }
 
 }  // namespace
@@ -204,6 +242,14 @@ bool db3_change_table_entry(int32_t table, int32_t database, std::span<const int
         db3_check_table_modified(dbno, root);
         db3_invalidate_compare(dbno, root);
     }
+    const bool keeping = db3_leaves_kept();
+    if (keeping && operation == kDb3Insert) {
+        if (const Db3KeptLeaf* kept = db3_kept_leaf_for(dbno, table, root, key)) {
+            bool ok = false;
+            if (insert_into_kept_leaf(dbno, table, *kept, key, data, ok)) return ok;
+        }
+    }
+    db3_forget_kept_leaf(dbno, table);
     ChangePath path;
     if (!db3_fetch_page(dbno, root, 1, table, nullptr, kChangePrefix, path.push())) return false;
     const Db3Page root_page(path[0].page);
@@ -234,8 +280,12 @@ bool db3_change_table_entry(int32_t table, int32_t database, std::span<const int
     switch (operation) {
         case kDb3Replace:
             return db3_update_page_entry(leaf, key, data);
-        case kDb3Insert:
-            return insert_splitting(dbno, table, path, key, data);
+        case kDb3Insert: {
+            bool split = false;
+            if (!insert_splitting(dbno, table, path, key, data, split)) return false;
+            if (keeping && !split) db3_keep_leaf(dbno, table, path[0].pgid, path.levels());
+            return true;
+        }
         case kDb3Remove:
             return remove(dbno, table, path, key);
         default:

@@ -46,10 +46,30 @@ struct Db3EntryStarts {
     std::vector<uint16_t> starts;
 };
 
+// The leaf of a table that the last change of the table through its root
+// reached, with the bounds of the keys that reach it from the root: the
+// highest key of an entry taken on the way down and the lowest of an entry
+// after one, none for a first or last entry all the way up. Kept while the
+// database's table count stands (kept_leaves.h).
+struct Db3KeptLeaf {
+    int32_t database = 0;  // 0: none kept
+    int32_t table = 0;
+    std::array<int32_t, 2> root{};
+    std::array<int32_t, 2> leaf{};
+    int32_t frame = 0;  // the frame that held the leaf
+    uint64_t table_count = 0;
+    Db3Shape parent{};
+    bool has_lower = false;
+    bool has_upper = false;
+    std::vector<int32_t> lower;
+    std::vector<int32_t> upper;
+};
+
 struct Db3State {
     std::vector<Db3SearchToken> tokens;  // "tst"
     std::vector<Db3EntryStarts> entry_starts;  // a place for each address hashed
     std::array<Db3CompareSide, 2> sides;
+    std::array<Db3KeptLeaf, 4> kept_leaves;  // one for each table changed lately
     int32_t compare_database = 0;
     int32_t compare_keep = 0;
     // A difference refused for the caller's sizes is handed out again by the

@@ -21,7 +21,7 @@ bool db3_table_definition(int32_t dbno, int32_t table, std::span<const int32_t>&
 }
 
 bool db3_fetch_page(int32_t dbno, std::span<const int32_t, 2> pgid, int32_t lock, int32_t table,
-                    const Db3Shape* parent, const char* prefix, Db3Level& level) {
+                    const Db3Shape* parent, const char* prefix, Db3Level& level, bool ahead) {
     DbPageBuffer buffer;
     const int32_t frame = db1_get_page(dbno, pgid, lock, 0, buffer);
     if (frame == 0) {
@@ -37,7 +37,7 @@ bool db3_fetch_page(int32_t dbno, std::span<const int32_t, 2> pgid, int32_t lock
     // first, since a page that has lain in its frame a while is rarely still
     // in the processor's caches.
     constexpr std::size_t kLineWords = 16;
-    const std::size_t prefetched = std::min<std::size_t>(buffer.size(), 64 * kLineWords);
+    const std::size_t prefetched = ahead ? std::min<std::size_t>(buffer.size(), 64 * kLineWords) : 0;
     for (std::size_t word = 0; word < prefetched; word += kLineWords) __builtin_prefetch(buffer.data() + word);
     level.page = buffer;
     level.pgid = {pgid[0], pgid[1]};

@@ -19,8 +19,11 @@ bool db3_table_definition(int32_t dbno, int32_t table, std::span<const int32_t>&
 // root when parent is none, else as a child of a page of that shape. Its
 // entries are walked once for each page its frame takes; the frame is then
 // marked checked. A page refused is unlocked again; level's frame is then 0.
+// With ahead the page's words are asked for from memory first; without, the
+// caller expects them in the processor's caches still (the leaf the table's
+// last change reached).
 bool db3_fetch_page(int32_t dbno, std::span<const int32_t, 2> pgid, int32_t lock, int32_t table,
-                    const Db3Shape* parent, const char* prefix, Db3Level& level);
+                    const Db3Shape* parent, const char* prefix, Db3Level& level, bool ahead = true);
 
 // Unlocks the level's page when it is locked.
 void db3_release_level(Db3Level& level);
