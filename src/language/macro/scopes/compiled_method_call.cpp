@@ -147,16 +147,7 @@ void ZEKCompiledMethodCall::commit() {
     // The method look-up's own answers, as the dispatch leaves them for a
     // method of the language's own.
     engine.form_retyped = false;
-    const int32_t copy_token = engine.token_counter + 1;
     NXARAP(std::span<const int32_t>(tokens), count, error);
-    // A loop's copies take tokens a pass apart, and the global token table's
-    // place for the next one is seldom in the cache when its pass comes:
-    // it is fetched a pass ahead.
-    if (last_copy_token_ > 0 && copy_token > last_copy_token_) {
-        const int32_t step = copy_token - last_copy_token_;
-        if (copy_token <= std::numeric_limits<int32_t>::max() - step) engine.global_tokens.prefetch(copy_token + step);
-    }
-    last_copy_token_ = copy_token;
     engine.token_counter = first + token_step_;
     engine.serial_counter = first_serial + serial_step_;
     zek_restore_token_values(values_after_);

@@ -81,8 +81,6 @@ private:
     ScannerValues values_after_;
     bool register_moves_ = false;
     int32_t register_offset_ = 0;
-    // The token the last committed copy took, for foreseeing the next one.
-    int32_t last_copy_token_ = 0;
     // The state before the pass under proof.
     int32_t tokens_before_ = 0;
     uint64_t serials_before_ = 0;

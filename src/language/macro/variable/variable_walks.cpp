@@ -6,7 +6,6 @@
 #include <array>
 #include <cmath>
 #include <cstddef>
-#include <limits>
 #include <memory>
 #include <new>
 #include <string>
@@ -180,7 +179,6 @@ struct VariableWalks {
         WorkList<EmptyingFrame> work;
         begin_emptying(variable, work);
         TokenPtrHash& globals = zek_engine_data().global_tokens;
-        int32_t last_token = 0;
         while (!work.empty()) {
             ZEKVariable* child = next_child(work.back().children);
             if (child == nullptr) {
@@ -189,18 +187,6 @@ struct VariableWalks {
                 finish_emptying(done);
                 continue;
             }
-            // An array filled by a loop holds tokens a steady step apart, and
-            // its table order takes them in short runs of one step: the global
-            // token table's places a few elements on along the run are fetched
-            // while these are taken out.
-            if (const int32_t token = child->token_; token > 0 && last_token > 0) {
-                constexpr int64_t kAhead = 2;
-                const int64_t ahead = token + kAhead * (int64_t{token} - last_token);
-                if (ahead > 0 && ahead <= std::numeric_limits<int32_t>::max()) {
-                    globals.prefetch(static_cast<int32_t>(ahead));
-                }
-            }
-            last_token = child->token_;
             // Deleted as the store deletes a variable: destructor, out of the
             // global token table, then emptied.
             child->owner_ = nullptr;
