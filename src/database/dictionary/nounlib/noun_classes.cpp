@@ -203,6 +203,12 @@ bool may_hold_list_tops(int32_t type) {
         kept.generation = generation;
     }
     if (const auto found = kept.answers.find(type); found != kept.answers.end()) return found->second;
+    // Only a primitive is answered by its lists: a type the dictionary does
+    // not know gives empty lists.
+    if (!flag_of(type, kPrimitiveFlag)) {
+        kept.answers.emplace(type, true);
+        return true;
+    }
     constexpr int32_t kBelowRoom = 400;
     std::array<int32_t, kBelowRoom> below{};
     int32_t count = kBelowRoom;

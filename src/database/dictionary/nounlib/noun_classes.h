@@ -54,10 +54,11 @@ bool LPRMTV(int32_t type);
 // a drawing, plane or volume primitive under a site or zone also counts.
 bool LISTOP(int32_t type);
 // Whether an element of the type may hold, at some level below it, an
-// element that heads its list, by the member lists the dictionary allows:
-// a walk below an element need not go into members that cannot. Kept while
-// the databases and the dictionary stand still; true when the lists cannot
-// be made.
+// element that heads its list: false only for a primitive whose member lists
+// the dictionary allows (all levels down) hold no type that can head a list,
+// so that a walk below an element need not go into it. Kept while the
+// databases and the dictionary stand still; true when the lists cannot be
+// made.
 bool may_hold_list_tops(int32_t type);
 // LISTOP's answer for every element of the type whose owner is of one of the
 // owner types (or has none): none when it hangs on which of them owns it.
