@@ -72,12 +72,12 @@ const std::vector<std::string>& walk_lines() {
 }
 
 // The walk with some of its lines left out, to show what each line's pass
-// costs beside the whole: the loop alone, the APPEND of a short text made
-// before the loop, and the assignment alone.
+// costs beside the whole: the loop alone, the APPEND of a text as long as the
+// walk's last, made before the loop, and the assignment alone.
 const std::vector<std::string>& part_lines(std::string_view part) {
     static const std::vector<std::string> loop{"!out = ARRAY()", "DO !e VALUES !!LIST", "ENDDO",
                                                "!!WALKCOUNT = !out.SIZE()"};
-    static const std::vector<std::string> append{"!out = ARRAY()", "!t = 'Pump'", "DO !e VALUES !!LIST",
+    static const std::vector<std::string> append{"!out = ARRAY()", "!t = '/VE10000 Equipment 10000 Pump'", "DO !e VALUES !!LIST",
                                                  "!out.APPEND(!t)", "ENDDO", "!!WALKCOUNT = !out.SIZE()"};
     static const std::vector<std::string> assignment{"!out = ARRAY()", "DO !e VALUES !!LIST",
                                                      "!t = !e.NAME & ' ' & !e.DESC & ' ' & !e.FUNC", "ENDDO",
