@@ -72,24 +72,56 @@ const std::vector<std::string>& walk_lines() {
     return lines;
 }
 
-void walk(benchmark::State& state, bool shortcuts, bool compiled = true, bool kept_texts = true) {
-    if (!zone().ready) {
-        state.SkipWithError("the sample zone could not be made");
-        return;
-    }
+// The walk with some of its lines left out, to show what each line's pass
+// costs beside the whole: the loop alone, the APPEND of a text as long as the
+// walk's last, made before the loop, and the assignment alone.
+const std::vector<std::string>& part_lines(std::string_view part) {
+    static const std::vector<std::string> loop{"!out = ARRAY()", "DO !e VALUES !!LIST", "ENDDO",
+                                               "!!WALKCOUNT = !out.SIZE()"};
+    static const std::vector<std::string> append{"!out = ARRAY()", "!t = '/VE10000 Equipment 10000 Pump'", "DO !e VALUES !!LIST",
+                                                 "!out.APPEND(!t)", "ENDDO", "!!WALKCOUNT = !out.SIZE()"};
+    static const std::vector<std::string> assignment{"!out = ARRAY()", "DO !e VALUES !!LIST",
+                                                     "!t = !e.NAME & ' ' & !e.DESC & ' ' & !e.FUNC", "ENDDO",
+                                                     "!!WALKCOUNT = !out.SIZE()"};
+    if (part == "loop") return loop;
+    if (part == "append") return append;
+    return assignment;
+}
+
+void run_walk(benchmark::State& state, bool shortcuts, bool compiled, const std::vector<std::string>& lines,
+              bool kept_texts = true) {
     krv::set_attribute_shortcuts(shortcuts);
     krv::set_getter_kept_texts(kept_texts);
     krv::ZekRunState& run = krv::zek_run_state();
     const bool compiling = run.compile_lines;
     run.compile_lines = compiled;
-    for (auto _ : state) krv::bench::run_macro(walk_lines());
+    for (auto _ : state) krv::bench::run_macro(lines);
     run.compile_lines = compiling;
     krv::set_attribute_shortcuts(true);
     krv::set_getter_kept_texts(true);
+    state.SetItemsProcessed(state.iterations() * kEquipment);
+}
+
+void walk(benchmark::State& state, bool shortcuts, bool compiled = true, bool kept_texts = true) {
+    if (!zone().ready) {
+        state.SkipWithError("the sample zone could not be made");
+        return;
+    }
+    run_walk(state, shortcuts, compiled, walk_lines(), kept_texts);
     if (global_real("WALKCOUNT") != kEquipment || global_text("WALKLAST") != kLast) {
         state.SkipWithError("the macro's results are wrong");
     }
-    state.SetItemsProcessed(state.iterations() * kEquipment);
+}
+
+void walk_part(benchmark::State& state, std::string_view part) {
+    if (!zone().ready) {
+        state.SkipWithError("the sample zone could not be made");
+        return;
+    }
+    run_walk(state, true, true, part_lines(part));
+    if (global_real("WALKCOUNT") != (part == "append" ? kEquipment : 0)) {
+        state.SkipWithError("the macro's results are wrong");
+    }
 }
 
 void MacroValuesWalk(benchmark::State& state) { walk(state, true); }
@@ -105,6 +137,10 @@ void MacroValuesWalkUncompiled(benchmark::State& state) { walk(state, true, fals
 // The same compiled, every text read asking the dictionary again and a name
 // refused as a plain text first.
 void MacroValuesWalkTextsUnkept(benchmark::State& state) { walk(state, true, true, false); }
+
+void MacroValuesWalkLoopAlone(benchmark::State& state) { walk_part(state, "loop"); }
+void MacroValuesWalkAppendAlone(benchmark::State& state) { walk_part(state, "append"); }
+void MacroValuesWalkAssignmentAlone(benchmark::State& state) { walk_part(state, "assignment"); }
 
 constexpr const char* kLuaWalk = R"(
 local list = ...
@@ -158,6 +194,9 @@ BENCHMARK(MacroValuesWalk)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(MacroValuesWalkLongWay)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(MacroValuesWalkUncompiled)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(MacroValuesWalkTextsUnkept)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(MacroValuesWalkLoopAlone)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(MacroValuesWalkAppendAlone)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(MacroValuesWalkAssignmentAlone)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(LuaValuesWalk)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();
