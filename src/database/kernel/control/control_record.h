@@ -33,17 +33,15 @@ struct Db5Settings {
     int32_t session_cache_size = 10;
 };
 
-// Counts since the last db5_get_statistics. The current-element layer counts
-// how it found an element by reference, the page layer how it answered a
-// page request.
+// Counts since the last db5_get_statistics of how the current-element layer
+// found an element by reference; the page layer counts its answers to page
+// requests in its own view.
 struct Db5Statistics {
     int32_t found_as_current = 0;
     int32_t found_on_current_stack = 0;
     int32_t found_in_other_stack = 0;
     int32_t found_in_reference_cache = 0;
     int32_t found_the_hard_way = 0;  // through the index table
-    int32_t pages_from_lookup = 0;   // already in a page frame
-    int32_t pages_from_file = 0;
 };
 
 // One element refused by an operation that visits many.

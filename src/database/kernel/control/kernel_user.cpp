@@ -5,6 +5,7 @@
 #include "database/kernel/control/kernel_control.h"
 #include "database/kernel/control/kernel_tracing.h"
 #include "database/kernel/interface/error_state.h"
+#include "database/kernel/pages/page_frames.h"
 
 namespace krv {
 
@@ -32,9 +33,12 @@ bool db5_get_statistics(std::span<int32_t, 5> element_counts, std::span<int32_t,
     element_counts[2] = counts.found_in_other_stack;
     element_counts[3] = counts.found_in_reference_cache;
     element_counts[4] = counts.found_the_hard_way;
-    page_counts[0] = counts.pages_from_lookup;
-    page_counts[1] = counts.pages_from_file;
+    // The page layer keeps its own counts, where it answers each request.
+    Db1PageCounts& pages = db1_page_counts();
+    page_counts[0] = pages.hits;
+    page_counts[1] = pages.reads;
     counts = {};
+    pages = {};
     return true;
 }
 

@@ -8,6 +8,7 @@
 #include "database/kernel/control/kernel_control.h"
 #include "database/kernel/interface/control_calls.h"
 #include "database/kernel/interface/error_state.h"
+#include "database/kernel/pages/page_frames.h"
 #include "kernel_test_support.h"
 
 namespace {
@@ -22,7 +23,8 @@ protected:
 };
 
 TEST_F(ControlCalls, StatisticsAreTheCountsSinceThePreviousCall) {
-    krv::db5_control().statistics = {1, 2, 3, 4, 5, 6, 7};
+    krv::db5_control().statistics = {1, 2, 3, 4, 5};
+    krv::db1_page_counts() = {6, 7};
     std::array<int32_t, 5> elements{};
     std::array<int32_t, 2> pages{};
     krv::DSTOUT(elements, pages);

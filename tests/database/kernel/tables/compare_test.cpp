@@ -94,7 +94,14 @@ TEST_F(Compare, AChangedEntryAnAddedAndARemovedOneComeInKeyOrderWithFewPageReque
         {kDb3NoMoreDifferences, {}, {}, {}},
     };
     EXPECT_EQ(seen, expected);
-    EXPECT_LE(pages[0] + pages[1], 48);
+    // The three changed paths of both versions and the leaves beside them,
+    // some asked for again: about a hundred requests, where a walk of every
+    // leaf of the 100,000 entries would ask for many hundreds.
+    EXPECT_GT(pages[0] + pages[1], 0);
+    EXPECT_LE(pages[0] + pages[1], 120);
+    // The counts start again from nothing after each reading.
+    db5_get_statistics(elements, pages);
+    EXPECT_EQ(pages, (std::array<int32_t, 2>{0, 0}));
     EXPECT_EQ(lock_count(first), 0);
     EXPECT_EQ(lock_count(second), 0);
     // After the end, no comparison.
