@@ -1,7 +1,6 @@
 // Text attributes read in place with the dictionary's answers kept: the
 // walks of the macro language read a few attributes of thousands of
-// elements, and each read asked the dictionary the same three questions and,
-// for a name, was first refused it as a plain text.
+// elements, and each read asked the dictionary the same three questions.
 #include "database/access/getattlib/kept_text_reads.h"
 
 #include <algorithm>
@@ -55,30 +54,23 @@ int32_t kept_resolution(GetterKeptText& kept, int32_t type, int32_t attribute) {
     const uint64_t changes = db_change_total();
     if (!kept.known || kept.type != type || kept.attribute != attribute ||
         kept.dictionary_generation != generation || kept.changes != changes) {
-        kept = GetterKeptText{type, attribute, generation, changes, true, stored_text_attribute(attribute), false};
+        kept = GetterKeptText{type, attribute, generation, changes, true, stored_text_attribute(attribute)};
     }
     return kept.resolved;
 }
 
-// The kernel's read of the text in the form it holds it; the error of the
-// read left pending as the plain read followed by the name's leaves it.
-void read_either_form(GetterKeptText& kept, int32_t resolved, std::span<int32_t> buffer, int32_t& n) {
+// The kernel's read as GATTXT makes it: the plain text, and a name when the
+// kernel holds the attribute in that form. Asking for the name first would
+// spare the refusal, but the refusal is the kernel's error report, which the
+// error word, the call count and the ring of recent calls show.
+void read_either_form(int32_t resolved, std::span<int32_t> buffer, int32_t& n) {
     const auto room = static_cast<int32_t>(buffer.size());
-    if (kept.name_form) {
-        n = room;
-        DGTNTA(resolved, buffer, n);
-        // Only a text held plainly after all is asked for again.
-        if (db_last_error() != kKeptOtherForm) return;
-        db_clear_error();
-        kept.name_form = false;
-    }
     n = room;
     DGETA(resolved, buffer, n);
     if (db_last_error() != kKeptOtherForm) return;
     db_clear_error();
     n = room;
     DGTNTA(resolved, buffer, n);
-    kept.name_form = db_last_error() == 0;
 }
 
 }  // namespace
@@ -96,7 +88,7 @@ void getter_read_kept_text(GetterKeptText& kept, GetterElement element, int32_t 
     }
     std::array<int32_t, kGetterTextRoom> buffer;
     int32_t n = 0;
-    read_either_form(kept, kept.resolved, buffer, n);
+    read_either_form(kept.resolved, buffer, n);
     status = 0;
     length = 0;
     bool found = true;

@@ -1,9 +1,8 @@
 #pragma once
 // A text attribute of elements read one after another as GATTXT reads it
 // where the element stands, for callers that read the same attribute of
-// many elements: what the dictionary says of the attribute is asked once,
-// and a text the kernel holds as a name is asked for in that form at once
-// instead of after the plain text's refusal. The answer, the status, the
+// many elements: what the dictionary says of the attribute is asked once.
+// The answer, the status, the
 // message inserts and the kernel's error state afterwards are GATTXT's own;
 // whatever GATTXT would not read in place is handed to GATTXT.
 // Implemented in kept_text_reads.cpp.
@@ -25,8 +24,6 @@ struct GetterKeptText {
     // The attribute that answers, when it is stored only and of the text
     // kind; 0 when GATTXT is left to read it.
     int32_t resolved = 0;
-    // The kernel refused the plain text and gave it as a name.
-    bool name_form = false;
 };
 
 // GATTXT(element, type, attribute, 0, text, length, status), the dictionary's

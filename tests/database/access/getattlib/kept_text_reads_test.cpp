@@ -88,7 +88,7 @@ TEST_F(KeptTextReads, AnswerAsTheGetterAcrossElementsWithOneKeptEach) {
             }
         }
     }
-    // The kept form is the name's after the first name read of a current
+    // What the dictionary said is kept after the first read of a current
     // element, and the answers above came from it.
     GetterKeptText kept;
     ASSERT_EQ(db_go_to_element(e1), 1);
@@ -97,10 +97,9 @@ TEST_F(KeptTextReads, AnswerAsTheGetterAcrossElementsWithOneKeptEach) {
     int32_t status = 0;
     getter_read_kept_text(kept, e1, 0, name_code("NAME"), words, length, status);
     EXPECT_EQ(status, 0);
-    EXPECT_TRUE(kept.name_form);
     EXPECT_EQ(kept.resolved, name_code("NAME"));
     getter_read_kept_text(kept, e1, 0, name_code("DESC"), words, length, status);
-    EXPECT_FALSE(kept.name_form);
+    EXPECT_EQ(kept.resolved, name_code("DESC"));
     // A write moves the change count: what was kept is asked again.
     const uint64_t before = kept.changes;
     int32_t characters = 0;
