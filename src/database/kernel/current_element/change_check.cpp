@@ -31,11 +31,21 @@ bool refuse_change(int32_t code, int32_t dbno) {
 
 // Whether the extract's header page says its elements are changed without
 // claims: a file not made as an extract, or a variant without children.
-bool changed_without_claims(int32_t dbno, int32_t extno, bool& answer) {
-    Db2HeldPage header;
-    if (!header.read(dbno, {kDbHeaderPage, extno})) return false;
-    answer = header[db_header::kExtractFlag] == 0 ||
-             (header[db_header::kVariant] != 0 && header[db_header::kChildCount] == 0);
+bool changed_without_claims(int32_t dbno, int32_t extno, bool at_once, bool& answer) {
+    const auto answer_of = [&answer](const auto& header) {
+        answer = header[db_header::kExtractFlag] == 0 ||
+                 (header[db_header::kVariant] != 0 && header[db_header::kChildCount] == 0);
+    };
+    const std::array<int32_t, 2> pgid{kDbHeaderPage, extno};
+    // Every put reads the header page: when its frame holds it, its words are
+    // read there without the lock that the read below gives back at once.
+    if (const int32_t* header = at_once ? db1_page_words_at_once(dbno, pgid) : nullptr) {
+        answer_of(header);
+        return true;
+    }
+    Db2HeldPage page;
+    if (!page.read(dbno, pgid)) return false;
+    answer_of(page);
     return true;
 }
 
@@ -130,7 +140,7 @@ bool db4_ce_update_ok(int32_t attribute, bool mode_only) {
     if (!at_once && !db2_get_db_int_att(dbno, kDbSelAccess, access)) return false;
     if (access != kDbAccessMultiwrite) {
         bool answer = false;
-        if (!changed_without_claims(dbno, current->extno, answer)) return false;
+        if (!changed_without_claims(dbno, current->extno, at_once, answer)) return false;
         if (answer) return true;
     }
     if (!at_once && !db2_get_db_int_att(dbno, kDbSelClaimChecking, checking)) return false;

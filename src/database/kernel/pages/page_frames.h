@@ -198,6 +198,25 @@ inline int32_t db1_get_page(int32_t database, DbPgid pgid, int32_t lock, int32_t
     return got.frame;
 }
 
+// The words of a page found at once in its frame, marked and counted as
+// db1_get_page's hit marks them but not locked: for a reader done with them
+// before its next page request, which would have given its lock straight
+// back. Null for anything db1_get_page would not answer on its hit path (a
+// miss, tracing, trampling, a lock count at its limit): the caller then asks
+// db1_get_page.
+inline const int32_t* db1_page_words_at_once(int32_t database, DbPgid pgid) {
+    Db1FrameView& view = db1_frame_view();
+    if (view.whole_path) [[unlikely]] return nullptr;
+    const int32_t extract = pgid[kDbPgidExtract];
+    int32_t f = 0;
+    Db1Frame* const frame =
+        db1_find_frame(view, pgid[kDbPgidPage], db1_owner_key(extract, db1_key_database(database, extract)), f);
+    if (frame == nullptr || (frame->flags & kDb1LockMask) == kDb1LockMask) [[unlikely]] return nullptr;
+    frame->flags |= kDb1Referenced;
+    ++view.counts.hits;
+    return frame->buffer;
+}
+
 inline bool db1_unlock_page(int32_t frame) {
     const Db1FrameView& view = db1_frame_view();
     if (static_cast<uint32_t>(frame) - kDb1FirstFrame < view.frame_count &&

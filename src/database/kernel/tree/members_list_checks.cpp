@@ -2,9 +2,11 @@
 
 #include <array>
 
+#include "database/kernel/attributes/attribute_blocks.h"
 #include "database/kernel/attributes/db_attributes.h"
 #include "database/kernel/attributes/definition_checks.h"
 #include "database/kernel/attributes/element_details.h"
+#include "database/kernel/control/kernel_shortcuts.h"
 #include "database/kernel/control/kernel_tracing.h"
 #include "database/kernel/current_element/current_element_stacks.h"
 #include "database/kernel/databases/database_blocks.h"
@@ -42,14 +44,21 @@ bool list_may_change() {
 }
 
 // The current database is open for changes; a database open for reading
-// refuses as the change check does.
-bool current_database_writable(int32_t& dbno) {
+// refuses as the change check does. Every creation asks: where no trace shows
+// each read of the block's settings, the block is found once and given back
+// for the creation's other reads of it.
+bool current_database_writable(int32_t& dbno, const db_block*& block) {
     dbno = db4_get_current_dbno();
     if (dbno < 0) {
         db_set_error(kNoCurrentDatabase);
         return false;
     }
-    const int32_t mode = open_mode_of(dbno);
+    block = nullptr;
+    if (db_kernel_shortcuts_taken()) {
+        block = db2_attribute_block(dbno);
+        if (block == nullptr) return false;
+    }
+    const int32_t mode = block != nullptr ? block->open_mode : open_mode_of(dbno);
     if (mode < 0) return false;
     if (mode != kDb2OpenRead) return true;
     int32_t main = 1;
@@ -63,7 +72,8 @@ bool current_database_writable(int32_t& dbno) {
 bool db5_el_creation_ok(int32_t element_type, int32_t direction) {
     const Db5Section section("5.3.5", "db5_el_creation_ok");
     int32_t dbno = -1;
-    if (!current_database_writable(dbno)) return false;
+    const db_block* block = nullptr;
+    if (!current_database_writable(dbno, block)) return false;
     const bool in_list = direction != kDbDirectionNoList;
     if (in_list && db4_current_entry_or_fail() == nullptr) return false;
     if (!db4_is_creation_direction(direction)) {
@@ -71,7 +81,11 @@ bool db5_el_creation_ok(int32_t element_type, int32_t direction) {
         return false;
     }
     int32_t template_type = 0;
-    if (!db2_get_db_int_att(dbno, kDbSelTemplateType, template_type)) return false;
+    if (block != nullptr) {
+        template_type = block->template_type;
+    } else if (!db2_get_db_int_att(dbno, kDbSelTemplateType, template_type)) {
+        return false;
+    }
     std::span<const int32_t> definition;
     std::span<const int32_t> unused;
     if (!db2_get_element_details(template_type, element_type, 0, definition, unused)) return false;

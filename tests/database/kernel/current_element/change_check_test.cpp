@@ -6,6 +6,8 @@
 #include "database/kernel/attributes/db_attributes.h"
 #include "database/kernel/control/kernel_shortcuts.h"
 #include "database/kernel/current_element/current_element_stacks.h"
+#include "database/kernel/databases/held_page.h"
+#include "database/kernel/pages/page_layout.h"
 #include "element_files.h"
 
 namespace krv::testing {
@@ -150,6 +152,35 @@ TEST_P(ChangeCheck, AMultiwriteDatabaseChecksThePrimaryElementsClaim) {
 
     ASSERT_TRUE(db2_set_db_int_att(kDbno, kDbSelClaimChecking, 0));
     go(kK1);
+    EXPECT_EQ(check(kIntA), 0);
+}
+
+// A database that is not multiwrite needs claims only in a file made as an
+// extract, unless it is a variant without children: the check reads the
+// header page's words every time, in its frame or from the file again.
+TEST_P(ChangeCheck, TheHeaderPageSaysWhetherAnUpdateDatabaseNeedsClaims) {
+    make_database(kDbAccessUpdate);
+    ASSERT_TRUE(open_database(kDbAccessUpdate, 1)) << db_last_error();
+    claim(kK1, 12, 1);
+    go(kK1);
+    const Db2PageId header_pgid{kDbHeaderPage, db4_stacks().current->top_entry().extno};
+    const auto set_header = [&](int32_t extract_flag, int32_t variant, int32_t children) {
+        Db2HeldPage header;
+        ASSERT_TRUE(header.read(kDbno, header_pgid)) << db_last_error();
+        header[db_header::kExtractFlag] = extract_flag;
+        header[db_header::kVariant] = variant;
+        header[db_header::kChildCount] = children;
+    };
+    struct Case {
+        int32_t extract_flag, variant, children, answer;
+    };
+    for (const Case& c : {Case{1, 0, 0, 558}, Case{1, 5, 0, 0}, Case{1, 5, 1, 558}, Case{0, 5, 1, 0}, Case{1, 0, 0, 558}}) {
+        set_header(c.extract_flag, c.variant, c.children);
+        EXPECT_EQ(check(kIntA), c.answer) << c.extract_flag << " " << c.variant << " " << c.children;
+    }
+    // Dropped from its frame, the page is read from the file, which was made
+    // as no extract.
+    db1_lose_given_page(kDbno, header_pgid);
     EXPECT_EQ(check(kIntA), 0);
 }
 

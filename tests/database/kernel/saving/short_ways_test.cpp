@@ -11,6 +11,8 @@
 
 #include "database/kernel/control/database_control.h"
 #include "database/kernel/control/kernel_shortcuts.h"
+#include "database/kernel/interface/attribute_calls.h"
+#include "database/kernel/interface/tree_calls.h"
 #include "database/kernel/saving/saving.h"
 #include "plant_kernel.h"
 #include "support/child_process.h"
@@ -23,9 +25,22 @@ constexpr int32_t kRowsTable = name_code("KINT");
 
 class ShortWays : public PlantKernel {
 protected:
+    // Whether the items are made and named through the calls that check each
+    // creation and change first, rather than the layer below them.
+    static bool& through_calls() {
+        static bool calls = false;
+        return calls;
+    }
     static bool put_number(int32_t value) {
+        if (through_calls()) return db_put_integer(kNumber, value) != 0;
         int32_t count = 1;
         return db4_set_ce_att(kNumber, kDbTypeInteger, std::array<int32_t, 1>{value}, count);
+    }
+    static bool make_item(const std::string& name, int32_t value) {
+        if (!through_calls()) return create_plant_member(name_code("EQUI")) && put_name(name) && put_number(value);
+        int32_t characters = static_cast<int32_t>(name.size());
+        return db_create_element(kDbDirectionFromEnd, name_code("EQUI")) != 0 &&
+               db_put_name_table(kPlantName, name, characters) != 0 && put_number(value);
     }
 
     // A site of four zones of 150 named, numbered items below the current
@@ -37,8 +52,7 @@ protected:
             const std::string zone = "S" + std::to_string(s) + "Z" + std::to_string(z);
             if (!create_plant_member(name_code("ZONE")) || !put_name(zone)) return false;
             for (int32_t e = 0; e < 150; ++e) {
-                if (!create_plant_member(name_code("EQUI")) || !put_name(zone + "E" + std::to_string(e)) ||
-                    !put_number(s * 10000 + z * 100 + e) || !db4_pop_ce_stack()) {
+                if (!make_item(zone + "E" + std::to_string(e), s * 10000 + z * 100 + e) || !db4_pop_ce_stack()) {
                     return false;
                 }
             }
@@ -68,9 +82,10 @@ protected:
         return db4_destroy_stacks_for_db(kPlantDbno);
     }
 
-    int make_and_save(const std::string& name, bool shortcuts, bool undo = false) {
+    int make_and_save(const std::string& name, bool shortcuts, bool undo = false, bool calls = false) {
         return run_in_child([&] {
             db_set_kernel_shortcuts(shortcuts);
+            through_calls() = calls;
             start_plant_kernel(kFewFrames);
             FAIL_CHILD_IF(!open_plant(1, name), 2);
             FAIL_CHILD_IF(!make_plant_contents(undo), 3);
@@ -113,6 +128,18 @@ TEST_F(ShortWays, SaveTheSameFileAfterAnUndo) {
     std::filesystem::copy_file(path("new.db"), path("long.db"));
     ASSERT_EQ(make_and_save("short.db", true, true), 0) << db_last_error();
     ASSERT_EQ(make_and_save("long.db", false, true), 0) << db_last_error();
+    EXPECT_TRUE(undated("short.db") == undated("long.db"));
+}
+
+// Through the calls, every creation and every change asks first whether the
+// database, the owner's list and the element may change.
+TEST_F(ShortWays, SaveTheSameFileThroughTheCheckingCalls) {
+    start_plant_kernel();
+    make_plant("new.db");
+    std::filesystem::copy_file(path("new.db"), path("short.db"));
+    std::filesystem::copy_file(path("new.db"), path("long.db"));
+    ASSERT_EQ(make_and_save("short.db", true, true, true), 0) << db_last_error();
+    ASSERT_EQ(make_and_save("long.db", false, true, true), 0) << db_last_error();
     EXPECT_TRUE(undated("short.db") == undated("long.db"));
 }
 
