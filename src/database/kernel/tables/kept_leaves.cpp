@@ -21,7 +21,10 @@ void take_key(std::vector<int32_t>& kept, std::span<const int32_t> key) { kept.a
 }  // namespace
 
 bool db3_leaves_kept() {
-    return db_kernel_shortcuts_on() && !db_memos_hidden_by_trace() && !db1_pages().direct.on;
+    // Trampling checks the frames at every page request, which a kept leaf
+    // would spare.
+    const Db1Pages& pages = db1_pages();
+    return db_kernel_shortcuts_on() && !db_memos_hidden_by_trace() && !pages.direct.on && !pages.trampling;
 }
 
 const Db3KeptLeaf* db3_kept_leaf_for(int32_t dbno, int32_t table, std::span<const int32_t, 2> root,
