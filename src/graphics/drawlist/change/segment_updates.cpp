@@ -15,6 +15,7 @@
 #include "graphics/drawlist/change/change_list.h"
 #include "graphics/drawlist/change/change_support.h"
 #include "graphics/drawlist/change/graphics_update.h"
+#include "graphics/drawlist/change/type_decided_moves.h"
 #include "graphics/drawlist/css/element_segments.h"
 #include "graphics/drawlist/draw_list.h"
 #include "graphics/drawlist/drawlist_name_codes.h"
@@ -205,9 +206,28 @@ void rebuilt(std::span<const int32_t, 2> element, int32_t type, const ElementRef
     notes.store(element);
 }
 
+// A moved element whose type heads its list whatever owns it (no template
+// may hold it, by the open definitions) is its own top: the climb would
+// stop where it starts and, with no template above, look no further. The
+// decision stands aside while a trace shows the climb.
+bool& list_tops_by_type() {
+    static bool by_type = true;
+    return by_type;
+}
+
+bool own_top_by_type(int32_t kind, int32_t type, ElementRef& top) {
+    if (!list_tops_by_type() || kind != kChangeMoved || type == kImpliedTubeType) return false;
+    const TypeDecidedMove move = type_decided_move(type);
+    if (!move.decided || !move.list_top) return false;
+    top = current_reference();
+    return !is_null_reference(top);
+}
+
 }  // namespace
 
 void set_counted_member_walks(bool on) { member_walks_counted() = on; }
+
+void set_list_tops_by_type(bool on) { list_tops_by_type() = on; }
 
 void UPGRPH() {
     const Trace trace("change/UPGRPH");
@@ -226,7 +246,7 @@ void UPGRPH() {
         }
         const int32_t type = current_element_type();
         ElementRef top{};
-        FNDTOP(type == kImpliedTubeType, top);
+        if (!own_top_by_type(kind, type, top)) FNDTOP(type == kImpliedTubeType, top);
         db_clear_error();
         const bool drawn = !is_null_reference(top) && change_on_draw_list(top);
         if (kind == kChangeMoved) {
