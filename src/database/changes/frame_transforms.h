@@ -30,6 +30,10 @@ void GETRAM(std::span<float, 12> transform);
 // The current element's world transform; status 1, the identity, when the
 // element its frame hangs on cannot be reached or the owners never end.
 void WSTRAM(std::span<float, 12> transform, int32_t& status);
+// WSTRAM of the current element whose reference and type the caller has
+// just read, so that they are not read again.
+void world_frame_of_current(std::span<const int32_t, 2> self, int32_t type, std::span<float, 12> transform,
+                            int32_t& status);
 // The transform from b's frame into a's; the unit transform when both are
 // the same element; status 1 for an element that cannot be reached.
 void CSTRAM(std::span<float, 12> transform, std::span<const int32_t, 2> a, std::span<const int32_t, 2> b,

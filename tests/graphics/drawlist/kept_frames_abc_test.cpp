@@ -122,12 +122,14 @@ std::string world_frames() {
 // The forest and the world frames after each update of a move of /PUMP, of
 // its undo, of its first orientation and that undo, of a move of its zone,
 // of its cylinder and of their undos, the kept frames, owner steps and owner
-// types read, the members walked by counting and the changes the moved
-// types decide recorded without a climb, or everything read afresh, walked
-// by the tree scan and climbed; the database ends where it started.
+// types read, the members walked by counting, the changes the moved types
+// decide recorded without a climb and their list tops taken from the type,
+// or everything read afresh, walked by the tree scan and climbed; the
+// database ends where it started.
 std::string updated_forests(bool kept) {
     set_frame_memos(kept);
     set_counted_member_walks(kept);
+    set_list_tops_by_type(kept);
     set_type_decided_moves(kept);
     std::string forests;
     const auto update = [&forests](std::string_view line) {
@@ -155,6 +157,7 @@ std::string updated_forests(bool kept) {
     update("UNDO");
     frame_host_command("/PUMP");
     set_type_decided_moves(true);
+    set_list_tops_by_type(true);
     set_counted_member_walks(true);
     set_frame_memos(true);
     return forests;
@@ -352,6 +355,7 @@ std::string many_moved_forests(bool kept) {
     set_frame_memos(kept);
     set_drawn_entry_memos(kept);
     set_counted_member_walks(kept);
+    set_list_tops_by_type(kept);
     set_type_decided_moves(kept);
     std::string forests;
     move_many(50, forests);
@@ -369,6 +373,7 @@ std::string many_moved_forests(bool kept) {
     DRWADD(recoloured, 2, 0, false, true);
     move_many(0, forests);
     set_type_decided_moves(true);
+    set_list_tops_by_type(true);
     set_counted_member_walks(true);
     set_drawn_entry_memos(true);
     set_frame_memos(true);

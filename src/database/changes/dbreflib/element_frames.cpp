@@ -98,9 +98,17 @@ private:
 // The element whose frame the current element's world frame starts from:
 // itself (then current), or the element that a reference-positioned type
 // names.
-bool start_element(ElementRef& start, bool& current, const StackKeptOnMove& moving) {
-    start = current_reference();
-    const int32_t type = current_element_type();
+// The caller may give the current element's reference and type it has just
+// read, which are not read again.
+struct KnownCurrent {
+    ElementRef reference{};
+    int32_t type = 0;
+};
+
+bool start_element(ElementRef& start, bool& current, const StackKeptOnMove& moving,
+                   const std::optional<KnownCurrent>& known) {
+    start = known ? known->reference : current_reference();
+    const int32_t type = known ? known->type : current_element_type();
     current = !roles::one_of(roles::kReferencePositioned, type);
     if (current) return !is_null_reference(start);
     moving();
@@ -258,14 +266,18 @@ Transform local_transform(int32_t type, std::span<const int32_t, 2> self, bool p
 // The world transform of the current element, which it leaves anywhere on
 // the owner chain: the callers keep the stack, or have it kept from the
 // first move.
-bool world_transform(Transform& world, const StackKeptOnMove& moving = {}) {
+bool world_transform(Transform& world, const StackKeptOnMove& moving = {},
+                     const std::optional<KnownCurrent>& known = std::nullopt) {
     world = frame_reads::identity_transform();
     ElementRef p{};
     bool start_current = false;
-    if (!start_element(p, start_current, moving)) return false;
+    if (!start_element(p, start_current, moving, known)) return false;
     FrameMemo* memo = usable_frame_memo();
-    // Going again to the element already current reads nothing new.
+    // Going again to the element already current reads nothing new, nor
+    // does reading again the type already known.
     bool at_p = start_current && memo != nullptr;
+    std::optional<int32_t> type_at_p;
+    if (at_p && known) type_at_p = known->type;
     Transform t = frame_reads::identity_transform();
     bool derived = false;
     for (int32_t level = 0;; ++level) {
@@ -282,6 +294,7 @@ bool world_transform(Transform& world, const StackKeptOnMove& moving = {}) {
                 if (found.type != roles::kLineOwner) derived = false;
                 p = found.owner;
                 at_p = false;
+                type_at_p.reset();
                 continue;
             }
         }
@@ -291,7 +304,8 @@ bool world_transform(Transform& world, const StackKeptOnMove& moving = {}) {
             return false;
         }
         at_p = false;
-        const int32_t type = current_element_type();
+        const int32_t type = type_at_p ? *type_at_p : current_element_type();
+        type_at_p.reset();
         if (top_type(type)) {
             if (memo != nullptr) memo->levels[level_key(p)] = KeptLevel{type, true, {}, {}};
             break;
@@ -338,15 +352,26 @@ void GETRAM(std::span<float, 12> transform) {
     std::copy(t.begin(), t.end(), transform.begin());
 }
 
-void WSTRAM(std::span<float, 12> transform, int32_t& status) {
+namespace {
+
+void world_frame(std::span<float, 12> transform, int32_t& status, const std::optional<KnownCurrent>& known) {
     const Trace trace("dbreflib/WSTRAM");
     std::optional<DB_StackGuard> keep;
     // While the levels are not kept every read may move: the stack is kept
     // from the start, as before.
     if (usable_frame_memo() == nullptr) keep.emplace();
     Transform world{};
-    status = world_transform(world, StackKeptOnMove(keep)) ? 0 : kFrameUnreachable;
+    status = world_transform(world, StackKeptOnMove(keep), known) ? 0 : kFrameUnreachable;
     std::copy(world.begin(), world.end(), transform.begin());
+}
+
+}  // namespace
+
+void WSTRAM(std::span<float, 12> transform, int32_t& status) { world_frame(transform, status, std::nullopt); }
+
+void world_frame_of_current(std::span<const int32_t, 2> self, int32_t type, std::span<float, 12> transform,
+                            int32_t& status) {
+    world_frame(transform, status, KnownCurrent{{self[0], self[1]}, type});
 }
 
 void CSTRAM(std::span<float, 12> transform, std::span<const int32_t, 2> a, std::span<const int32_t, 2> b,

@@ -17,6 +17,9 @@ void TRASCN();
 // Tests alone switch TRASCN's counted walk of the members off, to compare it
 // with the tree scan.
 void set_counted_member_walks(bool on);
+// Tests alone switch off taking a moved element whose type heads its list
+// whatever owns it as its own list top, to compare it with the climb.
+void set_list_tops_by_type(bool on);
 // Opens the tube-piece segment of the element when it exists, else its own;
 // found tells whether one was opened.
 void SOPNDM(std::span<const int32_t, 2> name, bool& found);

@@ -1,4 +1,5 @@
 #include <array>
+#include <optional>
 
 #include "database/changes/dbgenlib/current_element_reads.h"
 #include "database/changes/dbgenlib/owner_chain.h"
@@ -15,6 +16,7 @@
 #include "graphics/drawlist/change/change_list.h"
 #include "graphics/drawlist/change/change_support.h"
 #include "graphics/drawlist/change/graphics_update.h"
+#include "graphics/drawlist/change/type_decided_moves.h"
 #include "graphics/drawlist/css/element_segments.h"
 #include "graphics/drawlist/draw_list.h"
 #include "graphics/drawlist/drawlist_name_codes.h"
@@ -91,12 +93,20 @@ bool& member_walks_counted() {
     return counted;
 }
 
+// The current element's reference and type as the caller has just read
+// them, not read again.
+struct CurrentRead {
+    ElementRef reference{};
+    int32_t type = 0;
+};
+
 template <typename Visit>
-void visit_members_counted(Visit visit) {
-    const ElementRef start = current_reference();
+void visit_members_counted(Visit visit, const std::optional<CurrentRead>& known) {
+    const ElementRef start = known ? known->reference : current_reference();
     int32_t depth = 0;
     bool broken = false;
-    if (may_hold_list_tops(current_element_type()) && move_down(kDbDirectionForward, 1)) {
+    const int32_t start_type = known ? known->type : current_element_type();
+    if (may_hold_list_tops(start_type) && move_down(kDbDirectionForward, 1)) {
         depth = 1;
         while (depth > 0) {
             const int32_t type = current_element_type();
@@ -126,6 +136,8 @@ void visit_members_counted(Visit visit) {
     db_clear_error();
 }
 
+void transform_list_tops_below(const std::optional<CurrentRead>& known);
+
 // The markers of the owner's members and of their members.
 void refresh_member_markers() {
     for (bool found = move_down(kDbDirectionFromStart, 1); found; found = CFIND(kDbDirectionForward)) {
@@ -141,7 +153,7 @@ void refresh_member_markers() {
 
 // Kind 3: transformations re-sent; a grouping member rebuilds its owner.
 void moved(std::span<const int32_t, 2> element, int32_t type, const ElementRef& top, bool drawn,
-           const ObserverNotes& notes) {
+           const ObserverNotes& notes, bool top_read_current) {
     const ElementRef self{element[0], element[1]};
     if (type == kGroupingType) {
         if (!drawn) return;
@@ -153,7 +165,9 @@ void moved(std::span<const int32_t, 2> element, int32_t type, const ElementRef& 
         return;
     }
     if (top == self) {
-        TRASCN();
+        // A top taken from the type is the current element read just now.
+        transform_list_tops_below(top_read_current ? std::optional<CurrentRead>(CurrentRead{top, type})
+                                                   : std::nullopt);
         if (!drawn) return;
         bool found = false;
         const ElementRef tube = tube_piece_of(element);
@@ -205,9 +219,28 @@ void rebuilt(std::span<const int32_t, 2> element, int32_t type, const ElementRef
     notes.store(element);
 }
 
+// A moved element whose type heads its list whatever owns it (no template
+// may hold it, by the open definitions) is its own top: the climb would
+// stop where it starts and, with no template above, look no further. The
+// decision stands aside while a trace shows the climb.
+bool& list_tops_by_type() {
+    static bool by_type = true;
+    return by_type;
+}
+
+bool own_top_by_type(int32_t kind, int32_t type, ElementRef& top) {
+    if (!list_tops_by_type() || kind != kChangeMoved || type == kImpliedTubeType) return false;
+    const TypeDecidedMove move = type_decided_move(type);
+    if (!move.decided || !move.list_top) return false;
+    top = current_reference();
+    return !is_null_reference(top);
+}
+
 }  // namespace
 
 void set_counted_member_walks(bool on) { member_walks_counted() = on; }
+
+void set_list_tops_by_type(bool on) { list_tops_by_type() = on; }
 
 void UPGRPH() {
     const Trace trace("change/UPGRPH");
@@ -226,11 +259,12 @@ void UPGRPH() {
         }
         const int32_t type = current_element_type();
         ElementRef top{};
-        FNDTOP(type == kImpliedTubeType, top);
+        const bool top_by_type = own_top_by_type(kind, type, top);
+        if (!top_by_type) FNDTOP(type == kImpliedTubeType, top);
         db_clear_error();
         const bool drawn = !is_null_reference(top) && change_on_draw_list(top);
         if (kind == kChangeMoved) {
-            moved(element, type, top, drawn, notes);
+            moved(element, type, top, drawn, notes, top_by_type);
         } else if (kind == kChangeRebuild) {
             rebuilt(element, type, top, drawn, notes);
         }
@@ -245,7 +279,11 @@ void UPGRPH() {
     change_drop_drawn_entries();
 }
 
-void TRASCN() {
+void TRASCN() { transform_list_tops_below(std::nullopt); }
+
+namespace {
+
+void transform_list_tops_below(const std::optional<CurrentRead>& known) {
     const Trace trace("change/TRASCN");
     const auto transform = [](int32_t type) {
         if (!LISTOP(type)) return;
@@ -261,9 +299,11 @@ void TRASCN() {
     if (db_memos_hidden_by_trace() || !member_walks_counted()) {
         visit_tree_below(transform);
     } else {
-        visit_members_counted(transform);
+        visit_members_counted(transform, known);
     }
 }
+
+}  // namespace
 
 void SOPNDM(std::span<const int32_t, 2> name, bool& found) {
     const Trace trace("change/SOPNDM");

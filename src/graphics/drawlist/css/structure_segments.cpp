@@ -34,12 +34,17 @@ bool own_frame_type(int32_t type) {
 bool structure_frame(std::span<const int32_t, 2> element, std::array<float, 12>& transform) {
     // An update sends the frames of elements it has made current: the world
     // frame keeps the stack itself, and going there again reads nothing new.
-    if (frame_memos_kept() && current_reference() == ElementRef{element[0], element[1]} &&
-        own_frame_type(current_element_type())) {
-        int32_t status = 0;
-        WSTRAM(transform, status);
-        db_clear_error();
-        return true;
+    if (frame_memos_kept()) {
+        const ElementRef current = current_reference();
+        if (current == ElementRef{element[0], element[1]}) {
+            const int32_t type = current_element_type();
+            if (own_frame_type(type)) {
+                int32_t status = 0;
+                world_frame_of_current(current, type, transform, status);
+                db_clear_error();
+                return true;
+            }
+        }
     }
     const DB_StackGuard keep;
     if (!go_to_reference(element)) return false;
