@@ -1,6 +1,7 @@
 #include "database/kernel/control/kernel_shortcuts.h"
 
 #include "database/kernel/control/kernel_tracing.h"
+#include "database/kernel/pages/frame_view.h"
 
 namespace krv {
 namespace {
@@ -12,7 +13,10 @@ bool& shortcuts() {
 
 }  // namespace
 
-void db_set_kernel_shortcuts(bool on) { shortcuts() = on; }
+void db_set_kernel_shortcuts(bool on) {
+    shortcuts() = on;
+    db1_frame_view().updates_at_once = on;
+}
 
 bool db_kernel_shortcuts_on() { return shortcuts(); }
 

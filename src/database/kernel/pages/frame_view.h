@@ -61,6 +61,8 @@ struct Db1FrameView {
     // Trampling or any kernel tracing: every request takes the whole path.
     // One flag, so that a hit and its unlock test one byte.
     bool whole_path = false;
+    // The kernel's short ways: off, the update check takes the whole path.
+    bool updates_at_once = true;
     Db1PageCounts counts;  // the cache statistics' counts of pages
 };
 

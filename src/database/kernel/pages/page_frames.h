@@ -16,6 +16,7 @@
 #include <span>
 #include <string>
 
+#include "database/kernel/control/control_record.h"
 #include "database/kernel/control/kernel_tracing.h"
 #include "database/kernel/pages/frame_view.h"
 #include "database/kernel/pages/page_layout.h"
@@ -50,7 +51,7 @@ int32_t db1_is_page_incore(int32_t database, DbPgid pgid, int32_t& lock_count, D
 // Changing pages. db1_update_page makes the frame's page one that may be
 // written (copy-on-write): moved 1 and the new page id when it had to move.
 bool db1_update_page(int32_t frame, int32_t& moved, DbPgidOut pgid);
-bool db1_page_may_be_updated(int32_t frame);
+bool db1_page_may_be_updated_in_full(int32_t frame);
 
 // Lock counts and the update flag. A second unlock after one lock is an
 // internal consistency error (406).
@@ -225,6 +226,25 @@ inline bool db1_unlock_page(int32_t frame) {
         return true;
     }
     return db1_unlock_page_in_full(frame);
+}
+
+// Whether the frame's page may be written where it stands, setting its update
+// flag if so. A temporary page is answered here, as the whole path answers it
+// whatever the direct mode; any other page, a frame number out of range,
+// tracing, trampling or the short ways switched off take the whole path.
+// Every change of an element asks it several times.
+inline bool db1_page_may_be_updated(int32_t frame) {
+    Db1FrameView& view = db1_frame_view();
+    if (static_cast<uint32_t>(frame) - kDb1FirstFrame < view.frame_count && !view.whole_path &&
+        view.updates_at_once) [[likely]] {
+        Db1Frame& record = view.frames[frame];
+        if (record.extract == kDbTemporaryExtract && record.in_use()) [[likely]] {
+            if (record.page < db5_control().first_temp_page_of_mark) return false;
+            record.flags |= kDb1Updated;
+            return true;
+        }
+    }
+    return db1_page_may_be_updated_in_full(frame);
 }
 
 }  // namespace krv

@@ -69,7 +69,7 @@ void db1_set_update_flag_on_page(int32_t f) {
     if (frame_in_use(db1_pages(), f) != nullptr) db1_flags(f) |= kDb1Updated;
 }
 
-bool db1_page_may_be_updated(int32_t f) {
+bool db1_page_may_be_updated_in_full(int32_t f) {
     const Db5Section section("1.2.4a", "db1_page_may_be_updated");
     Db1Pages& pages = db1_pages();
     Db1Frame* frame = frame_in_use(pages, f);

@@ -2,6 +2,8 @@
 // hold in core going back to their chunks.
 #include <gtest/gtest.h>
 
+#include "database/kernel/control/control_record.h"
+#include "database/kernel/control/kernel_shortcuts.h"
 #include "database/kernel/current_element/current_element_stacks.h"
 #include "database/kernel/elements/element_layer.h"
 #include "element_files.h"
@@ -76,6 +78,37 @@ TEST_F(RecordChanges, AChangeInOneSessionCopiesTheRecordOnce) {
     ASSERT_TRUE(db4_destroy_stacks_for_db(kDbno));
     go(kK1);
     EXPECT_EQ(top().address, moved);
+}
+
+// A temporary page's check is answered at once with the short ways on: the
+// same answer and update flag as the whole path, on either side of a mark.
+TEST_F(RecordChanges, ATemporaryPageIsWritableSinceTheMarkBothWays) {
+    go(kK1);
+    const int32_t old_frame = top().frame;
+    ASSERT_TRUE(db4_update_ce()) << db_last_error() << " " << db_error_detail();
+    const int32_t f = top().frame;
+    const int32_t page = db1_frame_view().frames[f].page;
+    Db5Control& control = db5_control();
+    const int32_t mark = control.first_temp_page_of_mark;
+    struct Case {
+        int32_t first_of_mark;
+        bool writable;
+    };
+    for (const Case c : {Case{page, true}, Case{page + 1, false}, Case{-1, true}}) {
+        for (const bool short_ways : {true, false}) {
+            SCOPED_TRACE(::testing::Message() << "mark " << c.first_of_mark << " short ways " << short_ways);
+            db_set_kernel_shortcuts(short_ways);
+            control.first_temp_page_of_mark = c.first_of_mark;
+            db1_flags(f) &= ~kDb1Updated;
+            EXPECT_EQ(db1_page_may_be_updated(f), c.writable);
+            EXPECT_EQ(db1_updated(f), c.writable);
+            EXPECT_FALSE(db1_page_may_be_updated(old_frame));
+            EXPECT_EQ(db_last_error(), 0);
+        }
+    }
+    control.first_temp_page_of_mark = mark;
+    db1_flags(f) |= kDb1Updated;
+    db_set_kernel_shortcuts(true);
 }
 
 TEST_F(RecordChanges, ACopiedRecordsListsGoToNewChunksWhenReleased) {
