@@ -38,10 +38,9 @@ public:
     CxElementAttributeReads& operator=(const CxElementAttributeReads&) = delete;
 
     // The attribute's text as the handle's read gives it (empty when it has
-    // no value); false when the element cannot be reached, the getter
-    // reports, or the text holds characters past plain ones.
-    bool read(const std::array<int32_t, 2>& element, int32_t type, int32_t attribute, std::string& text);
-    // The same with what the caller keeps of the attribute between reads.
+    // no value), with what the caller keeps of the attribute between reads;
+    // false when the element cannot be reached, the getter reports, or the
+    // text holds characters past plain ones.
     bool read(const std::array<int32_t, 2>& element, int32_t type, int32_t attribute, GetterKeptText& kept,
               std::string& text);
     // The whole number as the handle's read gives it; false as above, and

@@ -83,12 +83,6 @@ bool CxElementAttributeReads::reach(const std::array<int32_t, 2>& element) {
 }
 
 bool CxElementAttributeReads::read(const std::array<int32_t, 2>& element, int32_t type, int32_t attribute,
-                                   std::string& text) {
-    GetterKeptText kept;
-    return read(element, type, attribute, kept, text);
-}
-
-bool CxElementAttributeReads::read(const std::array<int32_t, 2>& element, int32_t type, int32_t attribute,
                                    GetterKeptText& kept, std::string& text) {
     if (!reach(element)) return false;
     std::array<int32_t, kTextReadRoom> codes;

@@ -77,18 +77,6 @@ constexpr std::size_t kMostNumberCharacters = 8;
 constexpr double kExactSingleBound = 16777216.0;
 constexpr std::size_t kNameLimit = 64;
 
-bool is_letter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
-
-bool is_name_character(char c) { return is_letter(c) || (c >= '0' && c <= '9') || c == '_'; }
-
-std::string capitals(std::string_view text) {
-    std::string name(text);
-    for (char& c : name) {
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    }
-    return name;
-}
-
 class Reader {
 public:
     Reader(std::string_view text, std::vector<ZEKCompiledAssignment::Slot>& slots) : text_(text), slots_(slots) {}
@@ -117,7 +105,7 @@ public:
         skip_blanks();
         if (position_ + 1 >= text_.size() || text_[position_] != '!' || text_[position_ + 1] == '!') return false;
         std::size_t end = position_ + 1;
-        while (end < text_.size() && is_name_character(text_[end])) ++end;
+        while (end < text_.size() && compiled_line_name_character(text_[end])) ++end;
         if (end == position_ + 1 || end - position_ - 1 > kNameLimit) return false;
         std::size_t name_end = end;
         if (word != nullptr && end < text_.size() && text_[end] == '.') {
@@ -125,14 +113,14 @@ public:
             // abbreviations, ended by neither a method's bracket, another
             // member, an index, nor a name glued on.
             std::size_t word_end = end + 1;
-            while (word_end < text_.size() && is_letter(text_[word_end])) ++word_end;
+            while (word_end < text_.size() && compiled_line_letter(text_[word_end])) ++word_end;
             if (word_end == end + 1 || word_end - end - 1 > kNameLimit) return false;
-            if (word_end < text_.size() && (is_name_character(text_[word_end]) || text_[word_end] == '.' ||
+            if (word_end < text_.size() && (compiled_line_name_character(text_[word_end]) || text_[word_end] == '.' ||
                                             text_[word_end] == '(' || text_[word_end] == '[' ||
                                             text_[word_end] == '!')) {
                 return false;
             }
-            *word = capitals(text_.substr(end + 1, word_end - end - 1));
+            *word = compiled_line_capitals(text_.substr(end + 1, word_end - end - 1));
             end = word_end;
         } else if (word != nullptr) {
             word->clear();
@@ -140,7 +128,7 @@ public:
         // A member, a method or a name glued to more is more than a variable.
         if (end < text_.size() && (text_[end] == '.' || text_[end] == '(' || text_[end] == '!')) return false;
         // Names are held in capitals, as the scanner reads them.
-        std::string name = capitals(text_.substr(position_ + 1, name_end - position_ - 1));
+        std::string name = compiled_line_capitals(text_.substr(position_ + 1, name_end - position_ - 1));
         position_ = end;
         for (std::size_t i = 0; i < slots_.size(); ++i) {
             if (slots_[i].name == name) {

@@ -1,7 +1,9 @@
 #pragma once
-// What the compiled lines share: the line's text without its end, and a
+// What the compiled lines share: the line's text without its end, the
+// characters of a name and its capitals as the scanner reads them, and a
 // local variable found by the token it had the last time, else by its name.
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 #include "language/macro/current_store.h"
@@ -15,6 +17,20 @@ inline std::string_view compiled_line_text(std::string_view line) {
         line.remove_suffix(1);
     }
     return line;
+}
+
+inline bool compiled_line_letter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+
+inline bool compiled_line_name_character(char c) {
+    return compiled_line_letter(c) || (c >= '0' && c <= '9') || c == '_';
+}
+
+inline std::string compiled_line_capitals(std::string_view text) {
+    std::string name(text);
+    for (char& c : name) {
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    }
+    return name;
 }
 
 // Only the named locals of the current store: a restore of globals may have

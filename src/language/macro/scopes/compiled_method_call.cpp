@@ -23,12 +23,6 @@ namespace {
 
 constexpr std::size_t kCallNameLimit = 64;
 
-bool is_call_name_character(char c) {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
-}
-
-char upper_case(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
-
 class CallReader {
 public:
     explicit CallReader(std::string_view text) : text_(text) {}
@@ -50,10 +44,9 @@ public:
     // A name in capitals, as the scanner reads names.
     bool name(std::string& out) {
         std::size_t end = position_;
-        while (end < text_.size() && is_call_name_character(text_[end])) ++end;
+        while (end < text_.size() && compiled_line_name_character(text_[end])) ++end;
         if (end == position_ || end - position_ > kCallNameLimit) return false;
-        out.clear();
-        for (std::size_t i = position_; i < end; ++i) out += upper_case(text_[i]);
+        out = compiled_line_capitals(text_.substr(position_, end - position_));
         position_ = end;
         return true;
     }
