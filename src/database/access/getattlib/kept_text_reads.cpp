@@ -6,11 +6,11 @@
 #include <algorithm>
 #include <array>
 
-#include "database/dictionary/attlib.h"
 #include "database/dictionary/attlib_memo.h"
 #include "database/kernel/control/change_counter.h"
-#include "database/kernel/interface/attribute_calls.h"
 #include "database/kernel/interface/error_state.h"
+#include "database/access/getattlib/database_readers.h"
+#include "database/access/getattlib/getter_checks.h"
 #include "database/access/getattlib/typed_getters.h"
 #include "system/text/name_codes.h"
 
@@ -19,9 +19,6 @@ namespace {
 
 constexpr int32_t kKeptPassword = name_code("PASS");
 constexpr int32_t kKeptSpoolNumber = name_code("SPLN");
-constexpr int32_t kKeptOtherForm = 17;  // the kernel holds the attribute in the other form
-constexpr int32_t kKeptTooSmall = 23;   // the text does not fit the room given
-constexpr int32_t kKeptStoredOnly = 1;
 
 bool& kept_texts_on() {
     static bool on = true;
@@ -32,21 +29,12 @@ bool& kept_texts_on() {
 // any other answer, which GATTXT then gives with its own messages.
 int32_t stored_text_attribute(int32_t attribute) {
     int32_t resolved = attribute;
-    int32_t synonym = 0;
-    int32_t read = 0;
-    ATAHAS(attribute, getter_property::synonym, synonym, read);
-    if (read == 0 && synonym != 0) resolved = synonym;
-    int32_t definition = 0;
-    if (attribute_integer(resolved, getter_property::definition, definition) != 0 || definition != kKeptStoredOnly) {
-        return 0;
-    }
-    int32_t kind = 0;
-    if (attribute_integer(resolved, getter_property::kind, kind) != 0 ||
-        kind != static_cast<int32_t>(ValueKind::text)) {
-        return 0;
-    }
+    bool stored = false;
+    bool pseudo = false;
+    int32_t typed = 0;
+    GATTYP(attribute, ValueKind::text, resolved, stored, pseudo, typed);
     // A spool number's empty text is answered by the spooling database.
-    return resolved == kKeptSpoolNumber ? 0 : resolved;
+    return typed == 0 && stored && !pseudo && resolved != kKeptSpoolNumber ? resolved : 0;
 }
 
 int32_t kept_resolution(GetterKeptText& kept, int32_t type, int32_t attribute) {
@@ -57,20 +45,6 @@ int32_t kept_resolution(GetterKeptText& kept, int32_t type, int32_t attribute) {
         kept = GetterKeptText{type, attribute, generation, changes, true, stored_text_attribute(attribute)};
     }
     return kept.resolved;
-}
-
-// The kernel's read as GATTXT makes it: the plain text, and a name when the
-// kernel holds the attribute in that form. Asking for the name first would
-// spare the refusal, but the refusal is the kernel's error report, which the
-// error word, the call count and the ring of recent calls show.
-void read_either_form(int32_t resolved, std::span<int32_t> buffer, int32_t& n) {
-    const auto room = static_cast<int32_t>(buffer.size());
-    n = room;
-    DGETA(resolved, buffer, n);
-    if (db_last_error() != kKeptOtherForm) return;
-    db_clear_error();
-    n = room;
-    DGTNTA(resolved, buffer, n);
 }
 
 }  // namespace
@@ -86,17 +60,13 @@ void getter_read_kept_text(GetterKeptText& kept, GetterElement element, int32_t 
         GATTXT(element, type, attribute, 0, text, length, status);
         return;
     }
+    // GATTXT's read where the element stands, with the attribute it resolved.
     std::array<int32_t, kGetterTextRoom> buffer;
     int32_t n = 0;
-    read_either_form(kept.resolved, buffer, n);
+    bool found = false;
     status = 0;
     length = 0;
-    bool found = true;
-    if (const int32_t error = db_last_error(); error != 0) {
-        found = false;
-        if (error == kKeptTooSmall) status = getter_status::too_small;
-        db_clear_error();
-    }
+    GATRTX(kept.resolved, buffer, n, found, status);
     if (status == 0 && !found) status = getter_status::not_answered;
     if (status == 0) {
         length = std::clamp(n, 0, kGetterTextRoom);
