@@ -192,9 +192,14 @@ bool may_hold_list_tops(int32_t type) {
     struct Kept {
         uint64_t changes = 0;
         uint32_t generation = 0;
-        std::unordered_map<int32_t, bool> answers;
+        // By database and type: the member lists are read from the current
+        // database's definitions.
+        std::unordered_map<uint64_t, bool> answers;
     };
     static Kept kept;
+    int32_t dbno = 0;
+    DGETNO(dbno);
+    const uint64_t key = (static_cast<uint64_t>(static_cast<uint32_t>(dbno)) << 32) | static_cast<uint32_t>(type);
     const uint64_t changes = db_change_total();
     const uint32_t generation = attlib_memo_view().generation;
     if (changes != kept.changes || generation != kept.generation) {
@@ -202,11 +207,11 @@ bool may_hold_list_tops(int32_t type) {
         kept.changes = changes;
         kept.generation = generation;
     }
-    if (const auto found = kept.answers.find(type); found != kept.answers.end()) return found->second;
+    if (const auto found = kept.answers.find(key); found != kept.answers.end()) return found->second;
     // Only a primitive is answered by its lists: a type the dictionary does
     // not know gives empty lists.
     if (!flag_of(type, kPrimitiveFlag)) {
-        kept.answers.emplace(type, true);
+        kept.answers.emplace(key, true);
         return true;
     }
     constexpr int32_t kBelowRoom = 400;
@@ -220,11 +225,9 @@ bool may_hold_list_tops(int32_t type) {
     for (int32_t i = 0; i < count && !may; ++i) {
         const int32_t member = below[static_cast<std::size_t>(i)];
         // LISTOP's two ways to head a list, without the owner it also asks.
-        may = flag_of(member, kTopLevelFlag) ||
-              (one_of(member, {name_code("DRAW"), name_code("RPLA"), name_code("PVOL")}) &&
-               flag_of(member, kPrimitiveFlag));
+        may = flag_of(member, kTopLevelFlag) || (is_sheet_type(member) && flag_of(member, kPrimitiveFlag));
     }
-    kept.answers.emplace(type, may);
+    kept.answers.emplace(key, may);
     return may;
 }
 
