@@ -30,6 +30,7 @@ struct ChangeCounts {
     int32_t last_dbno = 0;
     DatabaseCounts* last_count = nullptr;
     uint64_t openings = 0;
+    uint64_t every_raises = 0;
 };
 
 ChangeCounts& counts() {
@@ -71,6 +72,7 @@ void db_raise_change_count_only(int32_t dbno) { raised(dbno); }
 void db_raise_every_change_count() {
     ChangeCounts& kept = counts();
     ++kept.total;
+    ++kept.every_raises;
     for (auto& [dbno, database] : kept.by_database) database.count = database.tables = kept.total;
 }
 
@@ -89,6 +91,8 @@ uint64_t db_change_total() { return counts().total; }
 void db_raise_openings() { ++counts().openings; }
 
 uint64_t db_openings() { return counts().openings; }
+
+uint64_t db_every_change_raises() { return counts().every_raises; }
 
 bool db_memos_hidden_by_trace() {
     // Asked at every memo look-up: the flags are folded together without a

@@ -29,6 +29,10 @@ uint64_t db_change_total();
 // alone (not from any element) follows it rather than the change counts.
 void db_raise_openings();
 uint64_t db_openings();
+// Moves with every raise of every database at once (undo, redo, marks,
+// getwork, refresh, extracts), where pages of any database, its definitions'
+// among them, may be read again: what follows the openings drops with it too.
+uint64_t db_every_change_raises();
 
 // While the kernel's trace or any trace flag is on, memos stand aside: the
 // trace shows every step the work takes.

@@ -25,6 +25,7 @@ constexpr std::size_t kOwnerTypeRoom = 200;
 struct DecidedMoves {
     bool on = true;
     uint64_t openings = 0;
+    uint64_t every_raises = 0;
     uint32_t dictionary = 0;
     // By the database the definitions were read in and the type.
     std::map<std::pair<int32_t, int32_t>, TypeDecidedMove> kept;
@@ -82,9 +83,11 @@ TypeDecidedMove decide(int32_t type) {
 TypeDecidedMove type_decided_move(int32_t type) {
     DecidedMoves& memo = decided_moves();
     if (!memo.on || db_memos_hidden_by_trace()) return {};
-    if (memo.openings != db_openings() || memo.dictionary != attlib_memo_view().generation) {
+    if (memo.openings != db_openings() || memo.every_raises != db_every_change_raises() ||
+        memo.dictionary != attlib_memo_view().generation) {
         memo.kept.clear();
         memo.openings = db_openings();
+        memo.every_raises = db_every_change_raises();
         memo.dictionary = attlib_memo_view().generation;
     }
     int32_t dbno = -1;
