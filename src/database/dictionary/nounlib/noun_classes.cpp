@@ -10,6 +10,7 @@
 #include "database/dictionary/attlib_memo.h"
 #include "database/dictionary/nounlib/noun_lists.h"
 #include "database/kernel/control/change_counter.h"
+#include "database/kernel/current_element/current_element.h"
 #include "database/kernel/interface/attribute_calls.h"
 #include "database/kernel/interface/current_element_calls.h"
 #include "database/kernel/interface/error_state.h"
@@ -197,8 +198,9 @@ bool may_hold_list_tops(int32_t type) {
         std::unordered_map<uint64_t, bool> answers;
     };
     static Kept kept;
-    int32_t dbno = 0;
-    DGETNO(dbno);
+    // Asked for every member walked: the current database is read straight
+    // from the current-element layer, as no trace is on here to show a call.
+    const int32_t dbno = db4_get_current_dbno();
     const uint64_t key = (static_cast<uint64_t>(static_cast<uint32_t>(dbno)) << 32) | static_cast<uint32_t>(type);
     const uint64_t changes = db_change_total();
     const uint32_t generation = attlib_memo_view().generation;
