@@ -1,12 +1,16 @@
 // APPEND lines a macro reads again run compiled once a pass has shown them
-// right: the same sessions through krvhost with the compiled lines, with the
-// kept parses alone (ZEKCOMPILEDLINES=OFF) and with neither (ZEKKEEPPARSES=OFF)
-// print the same, pass for pass, with `$R 6` and with the engine's trace on,
-// and save the same elements, which a second session reads back.
+// right: the same sessions through krvhost with the compiled lines, with
+// their copies made as temporaries moved into the array (ZEKDIRECTAPPENDS=OFF),
+// with the kept parses alone (ZEKCOMPILEDLINES=OFF) and with neither
+// (ZEKKEEPPARSES=OFF) print the same, pass for pass, with `$R 6` and with the
+// engine's trace on, and save the same elements, which a second session reads
+// back; the variables' dump after APPENDs into arrays with holes, inside
+// nested loops, is the same with the copies made in place or moved there.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -52,6 +56,18 @@ const MacroFiles& call_macros() {
          "!l = ARRAY()\n!l[1] = 'a'\n!n = 0\nDO !x VALUES !l\n!n = !n + 1\n!y = 'b' & !n\n!l.APPEND(!y)\n"
          "BREAK IF (!n GE 9)\nENDDO\nQ VAR !l\n"},
         // A pass skipped before the APPEND and the loop left after it.
+        // APPENDs into an array with holes, from nested loops left and
+        // skipped, with the array's last element and one between deleted
+        // while the line runs compiled; then a value that changes kind
+        // between passes. The variables' dump shows each element's token, owner,
+        // hold count and assignability.
+        {"elements.mac",
+         "!a = ARRAY()\n!a[3] = 'c'\n!a[10] = 'j'\n!v = 'x'\n!r = 1.5\n!b = FALSE\nDO !i FROM 1 TO 6\n"
+         "!v = 'v' & !i\n!a.APPEND(!v)\n!a.APPEND(!r)\nIF (!i EQ 3) THEN\n!a[22].DELETE()\n!a[12].DELETE()\nENDIF\n"
+         "DO !j FROM 1 TO 3\n!b = (!j EQ 2)\n!a.APPEND(!b)\nSKIP IF (!j EQ 1)\nBREAK IF (!i EQ 5)\nENDDO\nENDDO\n"
+         "Q VAR !a\n!m = ARRAY()\n!m[1] = 1\n!m[2] = 2\n!m[3] = 3\n!m[4] = 4\n!m[5] = 'five'\n!m[6] = 'six'\n"
+         "!m[7] = 'seven'\n!m[8] = TRUE\n!m[9] = 9\n!k = ARRAY()\nDO !x VALUES !m\n!y = !x\n!k.APPEND(!y)\n"
+         "!y.DELETE()\nENDDO\nQ VAR !k\nDUMP VARIABLES\n"},
         {"breaks.mac",
          "!out = ARRAY()\n!n = 0\nDO !e VALUES !!L\n!n = !n + 1\nSKIP IF (!n EQ 5)\n!t = !e.NAME\n!out.APPEND(!t)\n"
          "BREAK IF (!n EQ 7)\nENDDO\nQ VAR !out\n"},
@@ -76,16 +92,18 @@ const std::string kCallMacros =
 
 const std::string kCallReadBack = "/CE2\nQ DESC\n/CE7\nQ DESC\n";
 
-enum class Compiling { compiled, parses_only, none };
+enum class Compiling { compiled, moved_copies, parses_only, none };
 
 struct CallSessions {
     HostRun work;
     HostRun read_back;
+    std::string dump;  // the file "vars" a DUMP VARIABLES wrote, if any
 };
 
 CallSessions run_call_sessions(Compiling compiling, const std::string& session, const std::string& trace) {
     SampleProject project(SampleModel::empty);
     EXPECT_TRUE(project.built()) << project.build_errors();
+    if (compiling == Compiling::moved_copies) project.add_environment("ZEKDIRECTAPPENDS", "OFF");
     if (compiling == Compiling::parses_only) project.add_environment("ZEKCOMPILEDLINES", "OFF");
     if (compiling == Compiling::none) project.add_environment("ZEKKEEPPARSES", "OFF");
     if (!trace.empty()) project.add_environment("MUVO_TRACE", trace);
@@ -94,6 +112,8 @@ CallSessions run_call_sessions(Compiling compiling, const std::string& session, 
     CallSessions sessions;
     sessions.work = run_on_design(project, session);
     if (trace.empty()) sessions.read_back = run_on_design(project, kCallReadBack);
+    std::ifstream dump(std::filesystem::path(folder) / "vars");
+    sessions.dump.assign(std::istreambuf_iterator<char>(dump), std::istreambuf_iterator<char>());
     return sessions;
 }
 
@@ -108,6 +128,7 @@ TEST(CompiledCalls, SessionsPrintAndSaveTheSameThreeWays) {
                                 "$M walk.mac\nSAVEWORK\n";
     const CallSessions compiled = run_call_sessions(Compiling::compiled, session, "");
     EXPECT_EQ(compiled.work.status, 0) << compiled.work.err;
+    expect_same_calls(compiled, run_call_sessions(Compiling::moved_copies, session, ""));
     expect_same_calls(compiled, run_call_sessions(Compiling::parses_only, session, ""));
     expect_same_calls(compiled, run_call_sessions(Compiling::none, session, ""));
     // The runs did what they were meant to: the walk's texts, the failures
@@ -135,8 +156,37 @@ TEST(CompiledCalls, TracedSessionsAreTheSameThreeWays) {
     const CallSessions compiled = run_call_sessions(Compiling::compiled, session, "10 1 28 3");
     EXPECT_EQ(compiled.work.status, 0) << compiled.work.err;
     EXPECT_TRUE(has(compiled.work.out, "'/CE8 Equipment 8 Pump'")) << compiled.work.out;
+    expect_same_calls(compiled, run_call_sessions(Compiling::moved_copies, session, "10 1 28 3"));
     expect_same_calls(compiled, run_call_sessions(Compiling::parses_only, session, "10 1 28 3"));
     expect_same_calls(compiled, run_call_sessions(Compiling::none, session, "10 1 28 3"));
+}
+
+// The copies made in place leave every variable as the moved copies do:
+// the same output and the same dump, with the engine's trace as without it.
+TEST(CompiledCalls, AppendedCopiesLeaveTheSameVariables) {
+    const std::string session = call_model() + "$M elements.mac\n";
+    for (const std::string trace : {"", "10 1 28 3"}) {
+        SCOPED_TRACE(trace);
+        const CallSessions in_place = run_call_sessions(Compiling::compiled, session, trace);
+        EXPECT_EQ(in_place.work.status, 0) << in_place.work.err;
+        const CallSessions moved = run_call_sessions(Compiling::moved_copies, session, trace);
+        expect_same_calls(in_place, moved);
+        EXPECT_EQ(in_place.dump, moved.dump);
+        expect_same_calls(in_place, run_call_sessions(Compiling::none, session, trace));
+        EXPECT_TRUE(has(in_place.dump, "entries in global token/ptr table")) << in_place.dump;
+        const std::string& out = in_place.work.out;
+        EXPECT_TRUE(has(out, "'v6'")) << out;
+        EXPECT_TRUE(has(out, "'five'")) << out;
+        EXPECT_FALSE(has(out, "(2,")) << out;
+    }
+}
+
+TEST(CompiledCalls, TheSampleLibraryMacrosPrintTheSameWithCopiesMoved) {
+    const HostRun in_place = run_sample_library_macros("");
+    const HostRun moved = run_sample_library_macros("ZEKDIRECTAPPENDS");
+    EXPECT_EQ(in_place.status, 0) << in_place.err;
+    EXPECT_EQ(in_place.out, moved.out);
+    EXPECT_EQ(in_place.err, moved.err);
 }
 
 }  // namespace

@@ -60,6 +60,7 @@ void zek_start_engine(void (*fatal)()) {
     set_attribute_shortcuts(!environment_is("ZEKATTSHORTCUTS", "OFF"));
     set_getter_kept_texts(!environment_is("ZEKKEPTTEXTREADS", "OFF"));
     state.compile_lines = !environment_is("ZEKCOMPILEDLINES", "OFF");
+    state.direct_appends = !environment_is("ZEKDIRECTAPPENDS", "OFF");
     zek_top_scope().store().defineBuiltInTypes(fatal);
     zek_take_waiting_error();
 }

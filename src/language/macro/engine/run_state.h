@@ -56,6 +56,10 @@ struct ZekRunState {
     // compare the two ways (ZEKCOMPILEDLINES=OFF, or ZEKKEEPPARSES=OFF with
     // the parses).
     bool compile_lines = true;
+    // A compiled APPEND makes its copy in its place in the array rather than
+    // as a temporary moved there; off only where tests compare the two ways
+    // (ZEKDIRECTAPPENDS=OFF).
+    bool direct_appends = true;
     uint64_t compiled_lines_run = 0;  // lines whose compiled work stood for their actions
     ZekActionEntry action = nullptr;
     int32_t running_actions = 0;    // actions under way, nested runs included

@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "language/macro/current_store.h"
+#include "language/macro/diagnostics/engine_diagnostics.h"
 #include "language/macro/engine/run_state.h"
 #include "language/macro/engine_data.h"
 #include "language/macro/scopes/compiled_line_locals.h"
@@ -134,13 +135,22 @@ void ZEKCompiledMethodCall::commit() {
     // The copy takes the token and serial number the full path's copy takes.
     engine.token_counter = first + copy_token_offset_ - 1;
     engine.serial_counter = first_serial + copy_serial_offset_ - 1;
-    const std::array<int32_t, 2> tokens = {array_variable_->token(), argument_variable_->token()};
-    int32_t count = 2;
-    int32_t error = 0;
     // The method look-up's own answers, as the dispatch leaves them for a
     // method of the language's own.
     engine.form_retyped = false;
-    NXARAP(std::span<const int32_t>(tokens), count, error);
+    // The method routine's steps show in the engine's trace; without it the
+    // copy is made where the method would leave it, at the index evaluate()
+    // found free.
+    if (zek_run_state().direct_appends && !zek_tracing()) {
+        // The token is fresh (evaluate() saw the counter short of its end),
+        // so the token table takes it.
+        zek_current_store().appendCopy(*array_variable_, highest_ + 1, *argument_variable_);
+    } else {
+        const std::array<int32_t, 2> tokens = {array_variable_->token(), argument_variable_->token()};
+        int32_t count = 2;
+        int32_t error = 0;
+        NXARAP(std::span<const int32_t>(tokens), count, error);
+    }
     engine.token_counter = first + token_step_;
     engine.serial_counter = first_serial + serial_step_;
     zek_restore_token_values(values_after_);

@@ -245,6 +245,10 @@ public:
     // (null: only the move). An owned element changes nothing. False after an
     // internal error when the run would pass 2,147,483,647.
     bool insertAt(int32_t index, ZEKVariable* element);
+    // An element of no owner entered at an index the caller knows is free and
+    // above every used one: insertAt's search for the run above it would find
+    // nothing to move.
+    void enterAboveHighest(int32_t index, ZEKVariable* element) { enter_element(index, element); }
     // The element displaced (owner cleared), or null.
     ZEKVariable* replace(int32_t index, ZEKVariable* element);
     // Taken out with its owner cleared; not deleted.

@@ -98,6 +98,23 @@ bool ZEKVariableStore::setElement(ZEKVariable& array_variable, int32_t index, ZE
     return true;
 }
 
+ZEKVariable* ZEKVariableStore::appendCopy(ZEKVariable& array, int32_t index, ZEKVariable& value) {
+    ZekEngineData& engine = zek_engine_data();
+    ZEKVariable* copy = engine.variables.take();
+    if (copy->token() > 0) zek_fatal_error("NEW VARIABLE FROM FREE-LIST ALREADY IN USE", 785, "varstore");
+    const int32_t token = nextToken();
+    copy->issue(token, ++engine.serial_counter);
+    copy->setType(zek_type::untyped);
+    if (!engine.global_tokens.insert(copy)) {
+        copy->reset();
+        return nullptr;
+    }
+    copy->cloneTypeAndValue(value, *this);
+    copy->setlValue(array.isLValue());
+    array.enterAboveHighest(index, copy);
+    return copy;
+}
+
 void ZEKVariableStore::removeElements(int32_t array_token, int32_t start, int32_t count) {
     ZEKVariable* holder = variableOfToken(array_token);
     ZEKVariable* array = holder == nullptr ? nullptr : holder->resolve();

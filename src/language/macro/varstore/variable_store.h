@@ -159,6 +159,13 @@ public:
     bool insertElement(int32_t array, int32_t index, int32_t element, int32_t& error);
     bool replaceElement(int32_t array, int32_t index, int32_t element, int32_t& error);
     bool setElement(ZEKVariable& array, int32_t index, ZEKVariable& element);
+    // APPEND's copy of a plain value (REAL, STRING or BOOLEAN) at index, an
+    // index above the array's highest: the variable a temporary copy put
+    // into the array would end as (the next token and creation number, the
+    // value's type and value, global, the array's assignability), made in its
+    // place at once. The caller has made APPEND's own checks; null, with
+    // nothing changed, when the token table refuses the token.
+    ZEKVariable* appendCopy(ZEKVariable& array, int32_t index, ZEKVariable& value);
     void removeElements(int32_t array, int32_t start, int32_t count);
     int32_t getElement(int32_t array, int32_t index) const;
     void clearArray(int32_t array);

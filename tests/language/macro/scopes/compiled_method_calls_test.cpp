@@ -56,10 +56,12 @@ protected:
     };
     // The macro run with the compiled lines or without, the named globals
     // read and deleted after it.
-    Run run(const Lines& lines, const std::vector<std::string>& names, bool compile) {
+    Run run(const Lines& lines, const std::vector<std::string>& names, bool compile, bool in_place = true) {
         ZekRunState& state = zek_run_state();
         const bool was = state.compile_lines;
+        const bool was_in_place = state.direct_appends;
         state.compile_lines = compile;
+        state.direct_appends = in_place;
         const uint64_t before = state.compiled_lines_run;
         const ZekEngineData& engine = zek_engine_data();
         const int32_t tokens_before = engine.token_counter;
@@ -74,6 +76,7 @@ protected:
             if (const int32_t token = ZEKGTK(name, static_cast<int32_t>(name.size()), true)) ZEKDVT(token);
         }
         state.compile_lines = was;
+        state.direct_appends = was_in_place;
         return result;
     }
 };
@@ -159,6 +162,49 @@ TEST_F(CompiledMethodCalls, ALineThatStopsFittingFailsAtThePassTheFullPathFailsA
         EXPECT_EQ(compiled.globals, full.globals);
         EXPECT_EQ(compiled.tokens, full.tokens);
         EXPECT_EQ(compiled.serials, full.serials);
+    }
+}
+
+TEST_F(CompiledMethodCalls, CopiesMadeInPlaceLeaveWhatMovedCopiesLeave) {
+    struct Case {
+        std::string what;
+        Lines lines;
+    };
+    // Each ends with the array's elements and indices shown in one text.
+    const std::vector<Case> cases = {
+        {"holes before and the last and a middle element deleted while compiled",
+         {"!a = ARRAY()", "!a[3] = 'c'", "!a[10] = 'j'", "!v = 'x'", "!r = 2", "DO !i FROM 1 TO 9", "!v = 'v' & !i",
+          "!a.APPEND(!v)", "!a.APPEND(!r)", "IF (!i EQ 6) THEN", "!a[22].DELETE()", "!a[13].DELETE()", "ENDIF",
+          "ENDDO", "!!CY = !a.STRING()", "!!CI = !a.INDICES().STRING()"}},
+        {"nested loops left and skipped",
+         {"!a = ARRAY()", "!b = TRUE", "DO !i FROM 1 TO 6", "DO !j FROM 1 TO 4", "!b = (!j EQ 2)", "!a.APPEND(!b)",
+          "SKIP IF (!j EQ 1)", "BREAK IF (!i GE 4)", "ENDDO", "!a.APPEND(!b)", "ENDDO", "!!CY = !a.STRING()",
+          "!!CI = !a.SIZE()"}},
+        {"a value that changes kind between passes",
+         {"!m = ARRAY()", "!m[1] = 1", "!m[2] = 2", "!m[3] = 3", "!m[4] = 4", "!m[5] = 5", "!m[6] = 'six'",
+          "!m[7] = 'seven'", "!m[8] = 'eight'", "!m[9] = 'nine'", "!m[10] = TRUE", "!m[11] = 11", "!k = ARRAY()",
+          "DO !x VALUES !m", "!y = !x", "!k.APPEND(!y)", "!y.DELETE()", "ENDDO", "!!CY = !k.STRING()",
+          "!!CI = !k.SIZE()"}},
+        {"the array emptied and made again between passes",
+         {"!a = ARRAY()", "!v = 'x'", "DO !i FROM 1 TO 8", "!a.APPEND(!v)", "IF (!i EQ 5) THEN", "!a.CLEAR()",
+          "ENDIF", "ENDDO", "!!CY = !a.STRING()", "!!CI = !a.INDICES().STRING()"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        run(c.lines, {"CY", "CI"}, false);
+        const Run in_place = run(c.lines, {"CY", "CI"}, true, true);
+        const Run moved = run(c.lines, {"CY", "CI"}, true, false);
+        const Run full = run(c.lines, {"CY", "CI"}, false);
+        EXPECT_EQ(in_place.reported, "");
+        EXPECT_EQ(in_place.reported, moved.reported);
+        EXPECT_EQ(in_place.globals, moved.globals);
+        EXPECT_EQ(in_place.globals, full.globals);
+        EXPECT_EQ(in_place.tokens, moved.tokens);
+        EXPECT_EQ(in_place.serials, moved.serials);
+        EXPECT_EQ(in_place.tokens, full.tokens);
+        EXPECT_EQ(in_place.compiled, moved.compiled);
+        EXPECT_GT(in_place.compiled, 0U);
+        EXPECT_NE(in_place.globals[0], "absent");
     }
 }
 
