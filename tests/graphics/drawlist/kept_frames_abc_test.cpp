@@ -433,7 +433,7 @@ int kept_many_moves_checks() {
     const std::string with_zone = "matrix 1 0 0 0 0 1 0 0 0 0 1 0 3100 9200 800 1";
     const std::string sub_back = "matrix 1 0 0 0 0 1 0 0 0 0 1 0 3000 9000 500 1";
     check_output_line(std::string("below the moved zone: ") +
-                      (zone_moved.find(with_zone) != std::string::npos ? "moved" : "not moved:\n" + zone_moved) +
+                      (zone_moved.find(with_zone) != std::string::npos ? "moved" : "not moved") +
                       (kept.substr(undone_at).find(sub_back) != std::string::npos ? ", back after its undo"
                                                                                   : ", not back after its undo"));
     traced_many_moves(true, "@@ kept");
