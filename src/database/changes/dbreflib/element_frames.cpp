@@ -136,6 +136,11 @@ struct KeptLevel {
     bool top = false;
     Transform level{};
     ElementRef owner{};
+    // The owner's kept level once a climb has found it: the many elements
+    // under one owner climb the rest of the chain without looking each level
+    // up again. The levels are dropped all at once, so a link never outlives
+    // the level it names.
+    KeptLevel* owner_level = nullptr;
 };
 
 struct FrameMemo {
@@ -294,24 +299,32 @@ bool world_transform(Transform& world, FrameMemo* memo, const StackKeptOnMove& m
     if (at_p && known) type_at_p = known->type;
     Transform t = frame_reads::identity_transform();
     bool derived = false;
+    // The kept level just composed, whose owner p is.
+    KeptLevel* below = nullptr;
     for (int32_t level = 0;; ++level) {
         if (level == kMaxOwnerSteps) {
             db_clear_error();
             return false;
         }
         if (memo != nullptr) {
-            const auto kept = memo->levels.find(level_key(p));
-            if (kept != memo->levels.end()) {
-                const KeptLevel& found = kept->second;
-                if (found.top) break;
-                compose(t, found.level);
-                if (found.type != roles::kLineOwner) derived = false;
-                p = found.owner;
+            KeptLevel* found = below != nullptr ? below->owner_level : nullptr;
+            if (found == nullptr) {
+                const auto kept = memo->levels.find(level_key(p));
+                if (kept != memo->levels.end()) found = &kept->second;
+                if (found != nullptr && below != nullptr) below->owner_level = found;
+            }
+            if (found != nullptr) {
+                if (found->top) break;
+                compose(t, found->level);
+                if (found->type != roles::kLineOwner) derived = false;
+                p = found->owner;
+                below = found;
                 at_p = false;
                 type_at_p.reset();
                 continue;
             }
         }
+        below = nullptr;
         if (!at_p) moving();
         if (!at_p && !go_to_reference(p)) {
             db_clear_error();
@@ -339,7 +352,11 @@ bool world_transform(Transform& world, FrameMemo* memo, const StackKeptOnMove& m
             if (type != roles::kLineOwner) derived = false;
             const ElementRef self = p;
             p = current_owner();
-            if (memo != nullptr) memo->levels[level_key(self)] = KeptLevel{type, false, local, p};
+            if (memo != nullptr) {
+                KeptLevel& made = memo->levels[level_key(self)];
+                made = KeptLevel{type, false, local, p};
+                below = &made;
+            }
         }
     }
     db_clear_error();
