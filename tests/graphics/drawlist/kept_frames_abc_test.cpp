@@ -372,6 +372,15 @@ std::string many_moved_forests(bool kept) {
     DRWREM(recoloured);
     DRWADD(recoloured, 2, 0, false, true);
     move_many(0, forests);
+    // Their zone moved and that undone: the walk below it sends every
+    // equipment's matrix and the sub-equipment's below one of them.
+    UMMARK();
+    frame_host_command("/ZONEC");
+    frame_host_command("POS E 100 N 200 U 300");
+    forests += "zone moved\n" + pelvane::pelvane_dump_tree();
+    UMUNDO();
+    FZXUPD();
+    forests += "zone undone\n" + pelvane::pelvane_dump_tree();
     set_type_decided_moves(true);
     set_list_tops_by_type(true);
     set_counted_member_walks(true);
@@ -418,6 +427,15 @@ int kept_many_moves_checks() {
     check_output_line(std::string("moved: ") + (fresh.find(moved) != std::string::npos ? "shown" : "not shown"));
     const std::string sub_moved = "matrix 1 0 0 0 0 1 0 0 0 0 1 0 3050 9000 500 1";
     check_output_line(std::string("below it: ") + (kept.find(sub_moved) != std::string::npos ? "moved" : "not moved"));
+    const std::size_t zone_at = kept.find("zone moved\n");
+    const std::size_t undone_at = kept.find("zone undone\n");
+    const std::string zone_moved = kept.substr(zone_at, undone_at - zone_at);
+    const std::string with_zone = "matrix 1 0 0 0 0 1 0 0 0 0 1 0 3100 9200 800 1";
+    const std::string sub_back = "matrix 1 0 0 0 0 1 0 0 0 0 1 0 3000 9000 500 1";
+    check_output_line(std::string("below the moved zone: ") +
+                      (zone_moved.find(with_zone) != std::string::npos ? "moved" : "not moved") +
+                      (kept.substr(undone_at).find(sub_back) != std::string::npos ? ", back after its undo"
+                                                                                  : ", not back after its undo"));
     traced_many_moves(true, "@@ kept");
     traced_many_moves(false, "@@ fresh");
     return 0;
@@ -471,7 +489,8 @@ TEST_F(KeptFramesOnAbc, ManyMovesWithKeptDrawnEntriesDrawAndTraceAsWithout) {
               "drawn: 33\n"
               "forests: same\n"
               "moved: shown\n"
-              "below it: moved\n");
+              "below it: moved\n"
+              "below the moved zone: moved, back after its undo\n");
     const auto between = [&outcome](std::string_view mark) {
         const std::size_t from = outcome.out.find(mark);
         const std::size_t to = from == std::string::npos ? from : outcome.out.find(mark, from + mark.size());

@@ -136,6 +136,11 @@ struct KeptLevel {
     bool top = false;
     Transform level{};
     ElementRef owner{};
+    // The owner's kept level once a climb has found it: the many elements
+    // under one owner climb the rest of the chain without looking each level
+    // up again. The levels are dropped all at once, so a link never outlives
+    // the level it names.
+    KeptLevel* owner_level = nullptr;
 };
 
 struct FrameMemo {
@@ -171,14 +176,29 @@ FrameMemo* usable_frame_memo() {
     return &memo;
 }
 
+// The memo a world frame being composed found usable (or none), handed down
+// to its levels' reads; nothing they read changes the databases, so it stays
+// what usable_frame_memo would give. A lone level's read asks for it only
+// when it needs it.
+class MemoAtHand {
+public:
+    MemoAtHand() = default;
+    explicit MemoAtHand(FrameMemo* memo) : known_(true), memo_(memo) {}
+    FrameMemo* get() const { return known_ ? memo_ : usable_frame_memo(); }
+
+private:
+    bool known_ = false;
+    FrameMemo* memo_ = nullptr;
+};
+
 // The orientation the typed getters give an element whose orientation holds
 // no values: they answer it from the element's type alone (the stored reader
 // turns the zero angles by the unit transform), so within one state of the
 // databases the first element of a type asks them and the others take their
 // answer. Only answers given without a failure are kept, as a failure leaves
 // the getters' message inserts behind.
-Matrix unheld_rotation(int32_t type, const StackKeptOnMove& moving) {
-    FrameMemo* memo = usable_frame_memo();
+Matrix unheld_rotation(int32_t type, const StackKeptOnMove& moving, const MemoAtHand& at_hand) {
+    FrameMemo* memo = at_hand.get();
     Matrix rotation{};
     int32_t status = 0;
     if (memo == nullptr) {
@@ -197,7 +217,7 @@ Matrix unheld_rotation(int32_t type, const StackKeptOnMove& moving) {
 // A position or orientation that the element holds is what the typed getters
 // would answer for it; they are asked only for what it does not hold, which
 // may be a pseudo attribute.
-void stored_or_getter_rotation(Transform& t, int32_t type, const StackKeptOnMove& moving) {
+void stored_or_getter_rotation(Transform& t, int32_t type, const StackKeptOnMove& moving, const MemoAtHand& memo) {
     Vector angles{};
     int32_t count = 3;
     DGETRA(roles::kOrientation, angles, count);
@@ -207,7 +227,7 @@ void stored_or_getter_rotation(Transform& t, int32_t type, const StackKeptOnMove
     if (read && count == 3) {
         GTORI1(rotation, angles);
     } else if (read && count == 0) {
-        rotation = unheld_rotation(type, moving);
+        rotation = unheld_rotation(type, moving, memo);
     } else {
         moving();
         int32_t status = 0;
@@ -227,7 +247,7 @@ void stored_or_getter_shift(std::span<const int32_t, 2> self, int32_t type, Vect
 
 // The local transform of the current element, of that type and reference,
 // and whether the type is plainly positioned.
-Transform local_transform(int32_t type, std::span<const int32_t, 2> self, bool plain,
+Transform local_transform(int32_t type, std::span<const int32_t, 2> self, bool plain, const MemoAtHand& memo,
                           const StackKeptOnMove& moving = {}) {
     Transform t = frame_reads::identity_transform();
     Vector shift{};
@@ -255,7 +275,7 @@ Transform local_transform(int32_t type, std::span<const int32_t, 2> self, bool p
         }
         set_rotation(t, rotation);
     } else {
-        stored_or_getter_rotation(t, type, moving);
+        stored_or_getter_rotation(t, type, moving, memo);
         stored_or_getter_shift(self, type, shift, moving);
     }
     db_clear_error();
@@ -266,13 +286,12 @@ Transform local_transform(int32_t type, std::span<const int32_t, 2> self, bool p
 // The world transform of the current element, which it leaves anywhere on
 // the owner chain: the callers keep the stack, or have it kept from the
 // first move.
-bool world_transform(Transform& world, const StackKeptOnMove& moving = {},
+bool world_transform(Transform& world, FrameMemo* memo, const StackKeptOnMove& moving = {},
                      const std::optional<KnownCurrent>& known = std::nullopt) {
     world = frame_reads::identity_transform();
     ElementRef p{};
     bool start_current = false;
     if (!start_element(p, start_current, moving, known)) return false;
-    FrameMemo* memo = usable_frame_memo();
     // Going again to the element already current reads nothing new, nor
     // does reading again the type already known.
     bool at_p = start_current && memo != nullptr;
@@ -280,24 +299,32 @@ bool world_transform(Transform& world, const StackKeptOnMove& moving = {},
     if (at_p && known) type_at_p = known->type;
     Transform t = frame_reads::identity_transform();
     bool derived = false;
+    // The kept level just composed, whose owner p is.
+    KeptLevel* below = nullptr;
     for (int32_t level = 0;; ++level) {
         if (level == kMaxOwnerSteps) {
             db_clear_error();
             return false;
         }
         if (memo != nullptr) {
-            const auto kept = memo->levels.find(level_key(p));
-            if (kept != memo->levels.end()) {
-                const KeptLevel& found = kept->second;
-                if (found.top) break;
-                compose(t, found.level);
-                if (found.type != roles::kLineOwner) derived = false;
-                p = found.owner;
+            KeptLevel* found = below != nullptr ? below->owner_level : nullptr;
+            if (found == nullptr) {
+                const auto kept = memo->levels.find(level_key(p));
+                if (kept != memo->levels.end()) found = &kept->second;
+                if (found != nullptr && below != nullptr) below->owner_level = found;
+            }
+            if (found != nullptr) {
+                if (found->top) break;
+                compose(t, found->level);
+                if (found->type != roles::kLineOwner) derived = false;
+                p = found->owner;
+                below = found;
                 at_p = false;
                 type_at_p.reset();
                 continue;
             }
         }
+        below = nullptr;
         if (!at_p) moving();
         if (!at_p && !go_to_reference(p)) {
             db_clear_error();
@@ -320,12 +347,16 @@ bool world_transform(Transform& world, const StackKeptOnMove& moving = {},
             derived = true;
             p = current_owner();
         } else {
-            const Transform local = local_transform(type, p, plain, moving);
+            const Transform local = local_transform(type, p, plain, MemoAtHand(memo), moving);
             compose(t, local);
             if (type != roles::kLineOwner) derived = false;
             const ElementRef self = p;
             p = current_owner();
-            if (memo != nullptr) memo->levels[level_key(self)] = KeptLevel{type, false, local, p};
+            if (memo != nullptr) {
+                KeptLevel& made = memo->levels[level_key(self)];
+                made = KeptLevel{type, false, local, p};
+                below = &made;
+            }
         }
     }
     db_clear_error();
@@ -348,7 +379,7 @@ bool frame_memos_kept() { return frame_memo().on && !db_memos_hidden_by_trace();
 void GETRAM(std::span<float, 12> transform) {
     const Trace trace("dbreflib/GETRAM");
     const int32_t type = current_element_type();
-    const Transform t = local_transform(type, current_reference(), plain_positioned(type));
+    const Transform t = local_transform(type, current_reference(), plain_positioned(type), MemoAtHand());
     std::copy(t.begin(), t.end(), transform.begin());
 }
 
@@ -359,9 +390,10 @@ void world_frame(std::span<float, 12> transform, int32_t& status, const std::opt
     std::optional<DB_StackGuard> keep;
     // While the levels are not kept every read may move: the stack is kept
     // from the start, as before.
-    if (usable_frame_memo() == nullptr) keep.emplace();
+    FrameMemo* memo = usable_frame_memo();
+    if (memo == nullptr) keep.emplace();
     Transform world{};
-    status = world_transform(world, StackKeptOnMove(keep), known) ? 0 : kFrameUnreachable;
+    status = world_transform(world, memo, StackKeptOnMove(keep), known) ? 0 : kFrameUnreachable;
     std::copy(world.begin(), world.end(), transform.begin());
 }
 
@@ -383,7 +415,8 @@ void CSTRAM(std::span<float, 12> transform, std::span<const int32_t, 2> a, std::
     const DB_StackGuard keep;
     Transform from_b{};
     Transform from_a{};
-    const bool both = go_to_reference(b) && world_transform(from_b) && go_to_reference(a) && world_transform(from_a);
+    const bool both = go_to_reference(b) && world_transform(from_b, usable_frame_memo()) && go_to_reference(a) &&
+                      world_transform(from_a, usable_frame_memo());
     db_clear_error();
     if (!both) {
         status = kFrameUnreachable;

@@ -100,8 +100,9 @@ struct CurrentRead {
     int32_t type = 0;
 };
 
+// True when the walk ends with the element it started from current again.
 template <typename Visit>
-void visit_members_counted(Visit visit, const std::optional<CurrentRead>& known) {
+bool visit_members_counted(Visit visit, const std::optional<CurrentRead>& known) {
     const ElementRef start = known ? known->reference : current_reference();
     int32_t depth = 0;
     bool broken = false;
@@ -116,13 +117,15 @@ void visit_members_counted(Visit visit, const std::optional<CurrentRead>& known)
                 continue;
             }
             // No member: on to the next one, up as many lists as have ended.
+            // After a list's last member the step on would fail and change
+            // nothing; it is not asked.
             for (;;) {
                 if (!return_up()) {
                     broken = true;
                     break;
                 }
                 --depth;
-                if (move_down(kDbDirectionForward, 1)) {
+                if (!forward_member_known_missing() && move_down(kDbDirectionForward, 1)) {
                     ++depth;
                     break;
                 }
@@ -132,11 +135,14 @@ void visit_members_counted(Visit visit, const std::optional<CurrentRead>& known)
         }
     }
     db_clear_error();
-    if (broken) go_to_reference(start);
+    const bool back = !broken || go_to_reference(start);
     db_clear_error();
+    return back;
 }
 
-void transform_list_tops_below(const std::optional<CurrentRead>& known);
+// True when the counted walk ran and left the element it started from
+// current.
+bool transform_list_tops_below(const std::optional<CurrentRead>& known);
 
 // The markers of the owner's members and of their members.
 void refresh_member_markers() {
@@ -166,13 +172,20 @@ void moved(std::span<const int32_t, 2> element, int32_t type, const ElementRef& 
     }
     if (top == self) {
         // A top taken from the type is the current element read just now.
-        transform_list_tops_below(top_read_current ? std::optional<CurrentRead>(CurrentRead{top, type})
-                                                   : std::nullopt);
+        const bool back = transform_list_tops_below(
+            top_read_current ? std::optional<CurrentRead>(CurrentRead{top, type}) : std::nullopt);
         if (!drawn) return;
         bool found = false;
         const ElementRef tube = tube_piece_of(element);
         SEGOPN(tube, found);
-        STRTRA(found ? std::span<const int32_t, 2>(tube) : element);
+        const std::span<const int32_t, 2> name = found ? std::span<const int32_t, 2>(tube) : element;
+        // The walk came back to the element whose reference and type the
+        // update read: the matrix starts from them.
+        if (top_read_current && back) {
+            structure_matrix_of_current(name, self, type);
+        } else {
+            STRTRA(name);
+        }
         return;
     }
     if (!LPRMTV(type)) {
@@ -283,24 +296,34 @@ void TRASCN() { transform_list_tops_below(std::nullopt); }
 
 namespace {
 
-void transform_list_tops_below(const std::optional<CurrentRead>& known) {
+bool transform_list_tops_below(const std::optional<CurrentRead>& known) {
     const Trace trace("change/TRASCN");
-    const auto transform = [](int32_t type) {
-        if (!LISTOP(type)) return;
-        const ElementRef element = current_reference();
-        if (!change_on_draw_list(element)) return;
-        const ElementRef tube = tube_piece_of(element);
-        if (has_segment(tube) && !is_one_of(kBranchLikeTypes, type)) {
-            STRTRA(tube);
-        } else {
-            STRTRA(element);
-        }
-    };
     if (db_memos_hidden_by_trace() || !member_walks_counted()) {
-        visit_tree_below(transform);
-    } else {
-        visit_members_counted(transform, known);
+        visit_tree_below([](int32_t type) {
+            if (!LISTOP(type)) return;
+            const ElementRef element = current_reference();
+            if (!change_on_draw_list(element)) return;
+            const ElementRef tube = tube_piece_of(element);
+            if (has_segment(tube) && !is_one_of(kBranchLikeTypes, type)) {
+                STRTRA(tube);
+            } else {
+                STRTRA(element);
+            }
+        });
+        return false;
     }
+    // The counted walk: the member visited is current, its reference read
+    // here and its type by the walk, which the matrix starts from.
+    return visit_members_counted(
+        [](int32_t type) {
+            if (!LISTOP(type)) return;
+            const ElementRef element = current_reference();
+            if (!change_on_draw_list(element)) return;
+            const ElementRef tube = tube_piece_of(element);
+            const bool by_tube = has_segment(tube) && !is_one_of(kBranchLikeTypes, type);
+            structure_matrix_of_current(by_tube ? std::span<const int32_t, 2>(tube) : element, element, type);
+        },
+        known);
 }
 
 }  // namespace

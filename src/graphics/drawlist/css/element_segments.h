@@ -35,6 +35,10 @@ int32_t css_next_segment_number();
 void STRCRE(SegmentWords name, int32_t colour, int32_t translucency, bool edges);
 // The structure segment's matrix from the element's world transform.
 void STRTRA(SegmentWords name);
+// STRTRA of the named element's segment, the element current with the
+// reference and type the caller has just read, so that they are not read
+// again.
+void structure_matrix_of_current(SegmentWords name, std::span<const int32_t, 2> self, int32_t type);
 // The colour attribute of the open segment.
 void COLREP(int32_t colour);
 

@@ -31,19 +31,22 @@ bool own_frame_type(int32_t type) {
     return IPFCOM(type) == 0;
 }
 
+// An update sends the frames of elements it has made current: the world
+// frame keeps the stack itself, and going there again reads nothing new.
+bool structure_frame_of_current(std::span<const int32_t, 2> self, int32_t type, std::array<float, 12>& transform) {
+    if (!own_frame_type(type)) return false;
+    int32_t status = 0;
+    world_frame_of_current(self, type, transform, status);
+    db_clear_error();
+    return true;
+}
+
 bool structure_frame(std::span<const int32_t, 2> element, std::array<float, 12>& transform) {
-    // An update sends the frames of elements it has made current: the world
-    // frame keeps the stack itself, and going there again reads nothing new.
     if (frame_memos_kept()) {
         const ElementRef current = current_reference();
-        if (current == ElementRef{element[0], element[1]}) {
-            const int32_t type = current_element_type();
-            if (own_frame_type(type)) {
-                int32_t status = 0;
-                world_frame_of_current(current, type, transform, status);
-                db_clear_error();
-                return true;
-            }
+        if (current == ElementRef{element[0], element[1]} &&
+            structure_frame_of_current(current, current_element_type(), transform)) {
+            return true;
         }
     }
     const DB_StackGuard keep;
@@ -86,6 +89,18 @@ void STRTRA(SegmentWords name) {
     const bool reached = structure_frame(roles::element_of(name), transform);
     segment_debug::line("Transform segment Refno $S ", name[0], name[1]);
     // An element that cannot be reached keeps the matrix it had.
+    if (!reached) return;
+    set_segment_matrix(name, transform);
+}
+
+void structure_matrix_of_current(SegmentWords name, std::span<const int32_t, 2> self, int32_t type) {
+    const Trace trace("css/STRTRA");
+    std::array<float, 12> transform{};
+    const ElementRef element = roles::element_of(name);
+    const bool known = frame_memos_kept() && element == ElementRef{self[0], self[1]} &&
+                       structure_frame_of_current(self, type, transform);
+    const bool reached = known || structure_frame(element, transform);
+    segment_debug::line("Transform segment Refno $S ", name[0], name[1]);
     if (!reached) return;
     set_segment_matrix(name, transform);
 }
