@@ -13,13 +13,19 @@
 namespace krv {
 namespace {
 
+void write_wrong_type(const DbDeferredDetail& detail, std::span<char> text) {
+    std::snprintf(text.data(), text.size(), "%s:Actual type is %s", detail.prefix, db4_type_text(detail.first).c_str());
+}
+
 // The type asked of an ordinary attribute must be its own; a reference may be
-// read from a reference table.
+// read from a reference table. A name read first as a plain text is refused
+// so at every read, its caller asking again unread: the text is written when
+// it is read.
 bool type_fits(const Db4Descriptor& descriptor, int32_t type, const char* prefix) {
     if (type == descriptor.type() || (type == kDbTypeReference && descriptor.type() == kDbTypeReferenceTable)) {
         return true;
     }
-    db_set_error(kDb4WrongType, "%s:Actual type is %s", prefix, db4_type_text(descriptor.type()).c_str());
+    db_set_error_deferred(kDb4WrongType, {write_wrong_type, prefix, descriptor.type(), 0});
     return false;
 }
 
