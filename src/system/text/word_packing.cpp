@@ -1,6 +1,8 @@
 #include "system/text/word_packing.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstring>
 
 namespace krv {
 namespace {
@@ -48,8 +50,20 @@ int32_t unpack(std::span<const int32_t> words, std::size_t room, Writer put, boo
 }  // namespace
 
 int32_t PACKTX(std::string_view text, std::span<int32_t> words) {
-    return pack(text.size(), [&](std::size_t i) { return static_cast<uint32_t>(static_cast<unsigned char>(text[i])); },
-                words);
+    // Every name and text put passes here: whole words of four characters are
+    // taken at once, the first character the most significant byte.
+    const std::size_t whole = std::min(words.size(), text.size() / 4);
+    for (std::size_t w = 0; w < whole; ++w) {
+        uint32_t word = 0;
+        std::memcpy(&word, text.data() + 4 * w, 4);
+        if constexpr (std::endian::native == std::endian::little) word = __builtin_bswap32(word);
+        words[w] = static_cast<int32_t>(word);
+    }
+    const std::string_view rest = text.substr(4 * whole);
+    const int32_t rest_words =
+        pack(rest.size(), [&](std::size_t i) { return static_cast<uint32_t>(static_cast<unsigned char>(rest[i])); },
+             words.subspan(whole));
+    return static_cast<int32_t>(whole) + rest_words;
 }
 
 int32_t PACKWD(std::span<const int32_t> characters, std::span<int32_t> words) {

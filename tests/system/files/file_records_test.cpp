@@ -236,22 +236,26 @@ TEST_F(DirectBlocks, ByteOrderFollowsThePermanence) {
 }
 
 TEST_F(DirectBlocks, EveryWordOfALongFileBlockIsTurnedAround) {
-    // 21 words: runs of eight, of four and single words.
-    int32_t file = open(path("long.db"), "NEW,MODIFY", "DB,BL 21");
-    std::array<int32_t, 21> words{};
-    for (std::size_t i = 0; i < words.size(); ++i) words[i] = static_cast<int32_t>(0x01020304u * (i + 1));
-    ASSERT_TRUE(FHWREC(file, 1, words, 21));
-    ASSERT_TRUE(FHSWIT(file, "READ"));
-    const std::string bytes = read_whole_file(path("long.db"));
-    ASSERT_EQ(bytes.size(), 84u);
-    for (std::size_t i = 0; i < words.size(); ++i) {
-        uint32_t word = 0;
-        for (std::size_t b = 0; b < 4; ++b) word = word << 8 | static_cast<unsigned char>(bytes[4 * i + b]);
-        EXPECT_EQ(word, static_cast<uint32_t>(words[i])) << i;
+    // 21 words: runs of eight, of four and single words; 77 words: two runs
+    // of 32 besides.
+    for (const int32_t length : {21, 77}) {
+        const std::string name = "long" + std::to_string(length) + ".db";
+        int32_t file = open(path(name), "NEW,MODIFY", "DB,BL " + std::to_string(length));
+        std::vector<int32_t> words(static_cast<std::size_t>(length));
+        for (std::size_t i = 0; i < words.size(); ++i) words[i] = static_cast<int32_t>(0x01020304u * (i + 1));
+        ASSERT_TRUE(FHWREC(file, 1, words, length));
+        ASSERT_TRUE(FHSWIT(file, "READ"));
+        const std::string bytes = read_whole_file(path(name));
+        ASSERT_EQ(bytes.size(), 4 * words.size());
+        for (std::size_t i = 0; i < words.size(); ++i) {
+            uint32_t word = 0;
+            for (std::size_t b = 0; b < 4; ++b) word = word << 8 | static_cast<unsigned char>(bytes[4 * i + b]);
+            EXPECT_EQ(word, static_cast<uint32_t>(words[i])) << length << " word " << i;
+        }
+        std::vector<int32_t> back(words.size());
+        ASSERT_TRUE(FHRREC(file, 1, back, length));
+        EXPECT_EQ(back, words) << length;
     }
-    std::array<int32_t, 21> back{};
-    ASSERT_TRUE(FHRREC(file, 1, back, 21));
-    EXPECT_EQ(back, words);
 }
 
 TEST_F(DirectBlocks, ChecksOfBlockTransfers) {

@@ -9,7 +9,7 @@
 
 namespace krv {
 
-db_block* db2_attribute_block(int32_t dbno, bool plain) {
+db_block* db2_attribute_block_in_full(int32_t dbno, bool plain) {
     const int32_t wanted = dbno == 0 ? db4_get_current_dbno() : dbno;
     db_block* block = wanted <= 0 ? nullptr : db2_find_current_block(wanted);
     if (block == nullptr) {

@@ -11,7 +11,14 @@ namespace krv {
 
 // The current block of the database; 0 stands for the current database. None:
 // error 41 with "Dbno is %d", or without a detail text when plain is set.
-db_block* db2_attribute_block(int32_t dbno, bool plain = false);
+// A database's own number is answered here, the rest by the whole path.
+db_block* db2_attribute_block_in_full(int32_t dbno, bool plain);
+inline db_block* db2_attribute_block(int32_t dbno, bool plain = false) {
+    if (dbno > 0) {
+        if (db_block* block = db2_find_current_block(dbno)) return block;
+    }
+    return db2_attribute_block_in_full(dbno, plain);
+}
 
 // The letters of a name code, for detail texts.
 std::string db2_code_text(int32_t code);

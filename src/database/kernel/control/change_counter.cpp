@@ -5,7 +5,7 @@
 #include <unordered_map>
 
 #include "database/kernel/control/kernel_tracing.h"
-#include "database/kernel/current_element/current_element.h"
+#include "database/kernel/current_element/current_element_stacks.h"
 #include "runtime/trace/trace_flags.h"
 
 namespace krv {
@@ -38,15 +38,21 @@ ChangeCounts& counts() {
     return kept;
 }
 
-int32_t database_of(int32_t dbno) { return dbno > 0 ? dbno : db4_get_current_dbno(); }
+// The current database as db4_get_current_dbno answers it, read in place:
+// every page made writable raises the current database's count.
+int32_t database_of(int32_t dbno) { return dbno > 0 ? dbno : db4_stacks().current_dbno; }
+
+// Apart from the raise, which every page made writable makes, so that the
+// raise of the database raised last is a few instructions.
+[[gnu::noinline]] void remember_database(ChangeCounts& kept, int32_t database) {
+    kept.last_count = &kept.by_database[database];
+    kept.last_dbno = database;
+}
 
 DatabaseCounts& raised(int32_t dbno) {
     ChangeCounts& kept = counts();
     const int32_t database = database_of(dbno);
-    if (kept.last_count == nullptr || kept.last_dbno != database) {
-        kept.last_count = &kept.by_database[database];
-        kept.last_dbno = database;
-    }
+    if (kept.last_count == nullptr || kept.last_dbno != database) [[unlikely]] remember_database(kept, database);
     kept.last_count->count = ++kept.total;
     return *kept.last_count;
 }

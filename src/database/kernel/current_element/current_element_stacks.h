@@ -110,8 +110,14 @@ inline Db4StackEntry* db4_current_entry() {
     return stack == nullptr || stack->empty() ? nullptr : &stack->top_entry();
 }
 
-// The top entry, or none with 538.
-Db4StackEntry* db4_current_entry_or_fail();
+// None with 538.
+Db4StackEntry* db4_no_current_entry();
+
+// The top entry, or none with 538. Asked by every change of an element.
+inline Db4StackEntry* db4_current_entry_or_fail() {
+    if (Db4StackEntry* entry = db4_current_entry()) return entry;
+    return db4_no_current_entry();
+}
 
 // A record from the free chain or a new one, put at the head of the in-use
 // chain, empty. None with 51 or 106.

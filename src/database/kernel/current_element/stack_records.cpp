@@ -101,10 +101,9 @@ void db4_finish_stacks() {
     db4_stacks().max_stacks = 0;
 }
 
-Db4StackEntry* db4_current_entry_or_fail() {
-    Db4StackEntry* entry = db4_current_entry();
-    if (entry == nullptr) db_set_error(kDb4NoCurrentElement);
-    return entry;
+Db4StackEntry* db4_no_current_entry() {
+    db_set_error(kDb4NoCurrentElement);
+    return nullptr;
 }
 
 Db4Stack* db4_take_stack_record() {

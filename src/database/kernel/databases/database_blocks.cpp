@@ -17,11 +17,6 @@ constexpr std::size_t kFirstTemplates = 10;
 
 }  // namespace
 
-Db2State& db2_state() {
-    static Db2State record;
-    return record;
-}
-
 bool db2_init(int32_t configuration_value) {
     const Db5Section section("2.1.10", "db2_init");
     Db2State& state = db2_state();
@@ -68,13 +63,6 @@ db_block* db2_find_block(int32_t dbno, int32_t extno, int32_t sesno) {
         if (block.in_use() && block.dbno == dbno && block.extno == extno && block.sesno == sesno) {
             return &block;
         }
-    }
-    return nullptr;
-}
-
-db_block* db2_find_current_block(int32_t dbno) {
-    for (db_block& block : db2_state().dblu) {
-        if (block.in_use() && block.dbno == dbno && block.current == 1) return &block;
     }
     return nullptr;
 }

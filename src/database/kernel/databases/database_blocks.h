@@ -116,7 +116,12 @@ struct Db2State {
     bool started = false;
 };
 
-Db2State& db2_state();
+// Constant-initialised and reached without a call: the block search below
+// runs about ten times for every element made.
+inline Db2State& db2_state() {
+    static constinit Db2State record{};
+    return record;
+}
 
 // Start and end of layer 2: the block table (30 free records) and the
 // template table (10 free entries); finish releases every block's roots and
@@ -151,6 +156,11 @@ bool db2_suspend_db(int32_t dbno);
 bool db2_restore_db();
 
 // The current block of a database (any number but 0), or none.
-db_block* db2_find_current_block(int32_t dbno);
+inline db_block* db2_find_current_block(int32_t dbno) {
+    for (db_block& block : db2_state().dblu) {
+        if (block.in_use() && block.dbno == dbno && block.current == 1) return &block;
+    }
+    return nullptr;
+}
 
 }  // namespace krv

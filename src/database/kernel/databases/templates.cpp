@@ -118,13 +118,6 @@ Db2Template* free_entry() {
 
 }  // namespace
 
-Db2Template* db2_find_template(int32_t template_type) {
-    for (Db2Template& entry : db2_state().otdbt) {
-        if (entry.in_use() && entry.type == template_type) return &entry;
-    }
-    return nullptr;
-}
-
 bool db2_open_template_db(int32_t template_type, int32_t token) {
     const Db5Section section("2.1.1", "db2_open_template_db");
     db_raise_openings();

@@ -11,6 +11,19 @@
 #include "database/kernel/pages/page_frames.h"
 
 namespace krv {
+namespace {
+
+// std::lround of a positive item's words, without the library call that
+// every scalar put and read made: below 2^31 the integer part and the
+// fraction of a float are exact, and a half rounds up as lround rounds it.
+int32_t words_per_item(float words) {
+    if (!(words < 2147483648.0f)) return static_cast<int32_t>(std::lround(words));
+    auto whole = static_cast<int32_t>(words);
+    if (words - static_cast<float>(whole) >= 0.5f) ++whole;
+    return whole;
+}
+
+}  // namespace
 
 int32_t db4_words_for_values(int32_t type, int32_t count) {
     if (type < 0 || type > kDb5HighestTypeCode) return 0;
@@ -21,7 +34,7 @@ int32_t db4_words_for_values(int32_t type, int32_t count) {
         const auto items = static_cast<int32_t>(per_word);
         return db4_is_scalar_type(type) ? 1 : (count + items - 1) / items;
     }
-    return count * static_cast<int32_t>(std::lround(1.0f / per_word));
+    return count * words_per_item(1.0f / per_word);
 }
 
 int32_t db4_value_words(int32_t type, int32_t count, const Db4Descriptor* descriptor) {

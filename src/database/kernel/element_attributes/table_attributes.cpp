@@ -3,11 +3,13 @@
 // database table of the attribute's name.
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <vector>
 
 #include "database/kernel/attributes/db_attributes.h"
 #include "database/kernel/control/kernel_tracing.h"
 #include "database/kernel/element_attributes/attribute_access.h"
+#include "database/kernel/element_attributes/key_words.h"
 #include "database/kernel/pages/page_frames.h"
 #include "database/kernel/pages/page_layout.h"
 #include "database/kernel/tables/kernel_tables.h"
@@ -60,39 +62,41 @@ bool replace_row(int32_t dbno, int32_t name, std::span<const int32_t> key, std::
     return insert_row(dbno, name, key, value);
 }
 
+// The old key of a change, when the old value had a row.
+std::optional<std::span<const int32_t>> old_row(bool had_row, const Db4KeyWords& key) {
+    if (!had_row) return std::nullopt;
+    return key.words();
+}
+
 // Moves the row from the old key to the new one, or replaces its value. An
 // empty key is an empty text of a table not keyed with the element: no row.
-bool change_row(int32_t dbno, int32_t name, const std::vector<int32_t>* old_key, const std::vector<int32_t>& new_key,
-                std::span<const int32_t> value) {
-    if (old_key != nullptr && old_key->empty()) old_key = nullptr;
-    if (old_key != nullptr && *old_key == new_key) return replace_row(dbno, name, new_key, value);
-    if (old_key != nullptr && !ignoring(delete_row(dbno, name, *old_key), {kDb4EntryAbsent, kTableMissing})) {
+bool change_row(int32_t dbno, int32_t name, std::optional<std::span<const int32_t>> old_key,
+                std::span<const int32_t> new_key, std::span<const int32_t> value) {
+    if (old_key && old_key->empty()) old_key.reset();
+    if (old_key && std::ranges::equal(*old_key, new_key)) return replace_row(dbno, name, new_key, value);
+    if (old_key && !ignoring(delete_row(dbno, name, *old_key), {kDb4EntryAbsent, kTableMissing})) {
         return false;
     }
     return new_key.empty() || insert_row(dbno, name, new_key, value);
 }
 
-std::vector<int32_t> with_element(std::span<const int32_t> words, const Db4StackEntry& top) {
-    std::vector<int32_t> key;
-    // Room for the entry number that an integer table's key takes too: one
-    // allocation a lookup.
-    key.reserve(words.size() + 3);
-    key.assign(words.begin(), words.end());
+Db4KeyWords with_element(std::span<const int32_t> words, const Db4StackEntry& top) {
+    Db4KeyWords key(words);
     key.push_back(top.reference[0]);
     key.push_back(top.reference[1]);
     return key;
 }
 
-std::vector<int32_t> integer_key(std::span<const int32_t> entry_words, const Db4StackEntry& top, int32_t entry) {
-    std::vector<int32_t> key = with_element(entry_words, top);
+Db4KeyWords integer_key(std::span<const int32_t> entry_words, const Db4StackEntry& top, int32_t entry) {
+    Db4KeyWords key = with_element(entry_words, top);
     key.push_back(entry - 1);
     return key;
 }
 
-std::vector<int32_t> name_key(std::span<const int32_t> text_words, const Db4StackEntry& top,
-                              std::span<const int32_t> table_definition) {
+Db4KeyWords name_key(std::span<const int32_t> text_words, const Db4StackEntry& top,
+                     std::span<const int32_t> table_definition) {
     if (keyed_with_owner(table_definition)) return with_element(text_words, top);
-    return {text_words.begin(), text_words.end()};
+    return Db4KeyWords(text_words);
 }
 
 // An integer table's words as the element holds them; present is false for
@@ -136,10 +140,10 @@ bool stored_reference(int32_t name, std::array<int32_t, 2>& reference) {
 
 // The stored text of a name table as words, with its characters; present is
 // false when the element has none.
-bool stored_text(int32_t name, const Db4Descriptor& descriptor, std::vector<int32_t>& words, int32_t& characters,
+bool stored_text(int32_t name, const Db4Descriptor& descriptor, Db4KeyWords& words, int32_t& characters,
                  bool& present) {
     words.assign(static_cast<std::size_t>(db4_words_for_values(kDbTypeNameTable, descriptor.size())), 0);
-    present = db4_get_ce_att(name, kDbTypeNameTable, static_cast<int32_t>(words.size()), words, characters);
+    present = db4_get_ce_att(name, kDbTypeNameTable, static_cast<int32_t>(words.size()), words.words(), characters);
     if (present) {
         words.resize(static_cast<std::size_t>(db4_words_for_values(kDbTypeNameTable, characters)));
         return true;
@@ -303,12 +307,12 @@ bool db4_set_ce_table_att(int32_t name, int32_t entry, int32_t table_type, std::
                 return false;
             }
             const std::span<const int32_t> text = keys.first(static_cast<std::size_t>(text_words));
-            std::vector<int32_t> old_text;
+            Db4KeyWords old_text;
             int32_t old_characters = 0;
             bool present = false;
             if (!stored_text(name, descriptor, old_text, old_characters, present)) return false;
-            const std::vector<int32_t> old_key = name_key(old_text, top, table_definition);
-            if (!change_row(top.dbno, name, present ? &old_key : nullptr, name_key(text, top, table_definition), value)) {
+            const Db4KeyWords old_key = name_key(old_text, top, table_definition);
+            if (!change_row(top.dbno, name, old_row(present, old_key), name_key(text, top, table_definition), value)) {
                 return false;
             }
             return db4_set_ce_att(name, kDbTypeNameTable, text, count);
@@ -326,8 +330,8 @@ bool db4_set_ce_table_att(int32_t name, int32_t entry, int32_t table_type, std::
             if (!stored_reference(name, old_reference)) return false;
             if (reference_rows_kept(table_definition)) {
                 const bool present = old_reference[0] != 0 || old_reference[1] != 0;
-                const std::vector<int32_t> old_key = with_element(old_reference, top);
-                if (!change_row(top.dbno, name, present ? &old_key : nullptr, with_element(reference, top), value)) {
+                const Db4KeyWords old_key = with_element(old_reference, top);
+                if (!change_row(top.dbno, name, old_row(present, old_key), with_element(reference, top), value)) {
                     return false;
                 }
             }
@@ -345,9 +349,9 @@ bool db4_set_ce_table_att(int32_t name, int32_t entry, int32_t table_type, std::
             if (!read_integer_table(name, descriptor, table, present)) return false;
             const std::span<int32_t> words = entry_words(table, descriptor, entry);
             const std::span<const int32_t> new_words = keys.first(static_cast<std::size_t>(count));
-            const std::vector<int32_t> old_key = integer_key(words, top, entry);
+            const Db4KeyWords old_key = integer_key(words, top, entry);
             const bool old_used = present && db4_entry_in_use(words);
-            if (!change_row(top.dbno, name, old_used ? &old_key : nullptr, integer_key(new_words, top, entry), value)) {
+            if (!change_row(top.dbno, name, old_row(old_used, old_key), integer_key(new_words, top, entry), value)) {
                 return false;
             }
             std::copy(new_words.begin(), new_words.end(), words.begin());
@@ -369,7 +373,7 @@ bool db4_remove_ce_table_att(int32_t name, int32_t entry, int32_t table_type) {
 
     switch (table_type) {
         case kDbTypeNameTable: {
-            std::vector<int32_t> text;
+            Db4KeyWords text;
             int32_t characters = 0;
             bool present = false;
             if (!stored_text(name, descriptor, text, characters, present)) return false;

@@ -108,7 +108,10 @@ void Db4VisitedChunks::add_to_many(uint64_t key) {
         zero_seen_ = true;
         return;
     }
-    constexpr std::size_t kFirstSlots = 1024;
+    // Room for the few and a few more: the table doubles as a walk goes on,
+    // and a members list of a hundred chunks, which the save reads for every
+    // owner, filled a larger first table with zeros for little.
+    constexpr std::size_t kFirstSlots = 64;
     if (2 * (many_count_ + 1) > many_.size()) {
         std::vector<uint64_t> grown(std::max(kFirstSlots, 2 * many_.size()), 0);
         for (const uint64_t held : many_) {

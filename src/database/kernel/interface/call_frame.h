@@ -21,7 +21,7 @@
 
 #include "database/kernel/control/kernel_control.h"
 #include "database/kernel/control/kernel_tracing.h"
-#include "database/kernel/current_element/current_element.h"
+#include "database/kernel/current_element/current_element_stacks.h"
 #include "database/kernel/interface/error_state.h"
 
 namespace krv {
@@ -55,7 +55,11 @@ int32_t db_call_frame(int32_t operation, Work&& work) {
     if (state.db_error_code != 0) [[unlikely]] db5_report_pending_error();
 
     DbCallSlot& slot = state.db_call_ring.advance();
-    db4_get_ce_extref(slot.reference);
+    // The current element's reference as db4_get_ce_extref gives it, read in
+    // place: every call records it.
+    const Db4StackEntry* current = db4_current_entry();
+    slot.reference[0] = current == nullptr ? 0 : current->reference[0];
+    slot.reference[1] = current == nullptr ? 0 : current->reference[1];
     slot.operation = operation;
 
     std::forward<Work>(work)();

@@ -30,6 +30,7 @@ void free_token(Db3SearchToken& token) {
         db3_release_level(token.stack[static_cast<std::size_t>(d)]);
     }
     if (!token.stack.empty()) db5_release(token.stack, kSearchStackLabel);
+    if (token.in_use()) --db3_state().tokens_in_use;
     token = Db3SearchToken{};
 }
 
@@ -111,6 +112,7 @@ bool db3_init() {
     Db3State& state = db3_state();
     for (Db3SearchToken& token : state.tokens) free_token(token);
     state.tokens.clear();
+    state.tokens_in_use = 0;
     db3_clear_entry_starts();
     db3_forget_kept_leaf(0, 0);
     db3_tables().comparison_state = kDb3NoComparison;
@@ -164,6 +166,7 @@ bool db3_create_search_token(int32_t database, std::span<const int32_t, 2> root,
     const auto levels = static_cast<std::size_t>(Db3Page(root_page).level() + 1);
     if (!db5_resize(token.stack, levels, kSearchStackLabel)) return false;
     token.database = database;
+    ++db3_state().tokens_in_use;
     token.root = {root[0], root[1]};
     token.table = table;
     token.top = 0;
@@ -198,7 +201,9 @@ void db3_get_nsearch_toks_in_use(int32_t& count) {
 
 void db3_check_table_modified(int32_t database, std::span<const int32_t, 2> root) {
     const Db5Section section("3.1.6", "db3_check_table_modified");
-    for (Db3SearchToken& token : db3_state().tokens) {
+    Db3State& state = db3_state();
+    if (state.tokens_in_use == 0) return;
+    for (Db3SearchToken& token : state.tokens) {
         if (token.database == database && token.root[0] == root[0] && token.root[1] == root[1] &&
             (token.flags & kDb3KeepFlag) == 0) {
             token.flags |= kDb3ModifiedFlag;

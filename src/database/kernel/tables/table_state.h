@@ -67,6 +67,9 @@ struct Db3KeptLeaf {
 
 struct Db3State {
     std::vector<Db3SearchToken> tokens;  // "tst"
+    // The tokens in use: every change of a table asks whether a search stands
+    // on it, and mostly none is open.
+    int32_t tokens_in_use = 0;
     std::vector<Db3EntryStarts> entry_starts;  // a place for each address hashed
     std::array<Db3CompareSide, 2> sides;
     std::array<Db3KeptLeaf, 4> kept_leaves;  // one for each table changed lately

@@ -312,6 +312,38 @@ TEST_F(Btree, ChangesDuringASearchStopItUnlessItIsKept) {
     EXPECT_EQ(take_error(), kDb3BadToken);
 }
 
+// Searches ended beside one still open, by deletion or by reaching the end,
+// leave it told of the next change.
+TEST_F(Btree, ASearchLeftOpenBesideEndedOnesSeesAChange) {
+    make_table(kPairs, 2, 2, 0);
+    for (int32_t i = 1; i <= 20; ++i) {
+        const std::array<int32_t, 2> key{i, 0};
+        ASSERT_TRUE(change(kPairs, key, key, kDb3Insert));
+    }
+    const std::array<int32_t, 2> start{1, 0};
+    std::array<int32_t, 2> key{};
+    std::array<int32_t, 2> data{};
+    int32_t key_size = 2;
+    int32_t data_size = 2;
+    int32_t end = 0;
+    int32_t deleted = -1;
+    int32_t open = -1;
+    int32_t walked = -1;
+    ASSERT_TRUE(db3_start_table_search(kDbno, kPairs, start, 0, deleted));
+    ASSERT_TRUE(db3_start_table_search(kDbno, kPairs, start, 0, open));
+    ASSERT_TRUE(db3_delete_search_token(deleted));
+    ASSERT_TRUE(db3_start_table_search(kDbno, kPairs, start, 0, walked));
+    while (end == 0) ASSERT_TRUE(db3_get_next_table_entry(walked, key, key_size, data, data_size, end));
+    EXPECT_FALSE(db3_delete_search_token(walked));
+    EXPECT_EQ(take_error(), kDb3BadToken);
+
+    const std::array<int32_t, 2> added{100, 0};
+    ASSERT_TRUE(change(kPairs, added, added, kDb3Insert));
+    EXPECT_FALSE(db3_get_next_table_entry(open, key, key_size, data, data_size, end));
+    EXPECT_EQ(take_error(), kDb3TableChanged);
+    EXPECT_TRUE(db3_delete_search_token(open));
+}
+
 TEST_F(Btree, TheTokenTableGrowsToAThousand) {
     std::vector<int32_t> tokens;
     const std::array<int32_t, 1> marker{kDbLowKeyMarker};
