@@ -42,7 +42,8 @@ bool inside_coloured(const ElementRef& named, const ElementRef& c) {
         db_clear_error();
         if (status == 0 && !is_null_reference(stands_for)) return stands_for == c || ISANCE(stands_for, c);
     }
-    return ISANCE(named, c);
+    // Every element recoloured as it is updated is current: its own chain.
+    return named == c ? current_inside_itself(c) : ISANCE(named, c);
 }
 
 }  // namespace
