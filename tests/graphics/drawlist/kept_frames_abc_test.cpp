@@ -17,11 +17,14 @@
 #include "database/kernel/control/change_counter.h"
 #include "database/kernel/interface/stack_guard.h"
 #include "database/kernel/interface/current_element_calls.h"
+#include "database/kernel/interface/error_state.h"
 #include "database/kernel/interface/kernel_name_codes.h"
 #include "database/kernel/interface/tree_calls.h"
 #include "database/objects/undo/undo_entries.h"
 #include "draw_list_fixture.h"
 #include "graphics/drawlist/add/representation_rebuilds.h"
+#include "graphics/drawlist/change/change_list.h"
+#include "graphics/drawlist/change/change_stack.h"
 #include "graphics/drawlist/change/change_support.h"
 #include "graphics/drawlist/change/graphics_update.h"
 #include "graphics/drawlist/change/type_decided_moves.h"
@@ -131,6 +134,8 @@ std::string updated_forests(bool kept) {
     set_counted_member_walks(kept);
     set_list_tops_by_type(kept);
     set_type_decided_moves(kept);
+    set_ending_owner_memos(kept);
+    set_change_stack_kept_once(kept);
     std::string forests;
     const auto update = [&forests](std::string_view line) {
         if (line == "UNDO") {
@@ -156,6 +161,8 @@ std::string updated_forests(bool kept) {
     update("POS E 0 N 0 U 1600");
     update("UNDO");
     frame_host_command("/PUMP");
+    set_change_stack_kept_once(true);
+    set_ending_owner_memos(true);
     set_type_decided_moves(true);
     set_list_tops_by_type(true);
     set_counted_member_walks(true);
@@ -357,6 +364,8 @@ std::string many_moved_forests(bool kept) {
     set_counted_member_walks(kept);
     set_list_tops_by_type(kept);
     set_type_decided_moves(kept);
+    set_ending_owner_memos(kept);
+    set_change_stack_kept_once(kept);
     std::string forests;
     move_many(50, forests);
     UMUNDO();
@@ -372,6 +381,8 @@ std::string many_moved_forests(bool kept) {
     DRWREM(recoloured);
     DRWADD(recoloured, 2, 0, false, true);
     move_many(0, forests);
+    set_change_stack_kept_once(true);
+    set_ending_owner_memos(true);
     set_type_decided_moves(true);
     set_list_tops_by_type(true);
     set_counted_member_walks(true);
@@ -399,6 +410,38 @@ void traced_many_moves(bool kept, std::string_view mark) {
     write_to_debug_stream(mark);
 }
 
+// One update of a change list that mixes moves with a rebuild, an element
+// gone and an element not drawn, walked from a stack three deep, the stack
+// kept once around the walk or around each change: the forest, then the
+// current element and each one the stack returns to.
+std::string mixed_changes(bool kept_once) {
+    set_change_stack_kept_once(kept_once);
+    const std::array<int32_t, 2> pump = sample_element("/PUMP");
+    const std::array<int32_t, 2> gone{pump[0], 999999};
+    const std::array<int32_t, 2> changes[][2] = {
+        {sample_element("/TANK3"), {kChangeMoved}},  {gone, {kChangeMoved}},
+        {sample_element("/VESSEL"), {kChangeRebuild}}, {pump, {kChangeMoved}},
+        {sample_element("/CASING"), {kChangeMoved}}, {sample_element("/EQMANY1"), {kChangeMoved}},
+        {sample_element("/EQMANY2"), {kChangeRebuild}}, {sample_element("/EQMANY3"), {kChangeMoved}},
+        {sample_element("/ZONEG"), {kChangeMoved}},
+    };
+    DGOTO(sample_element("/ZONEG"));
+    DFIND(kDbDirectionFromStart, 1);
+    DFIND(kDbDirectionFromStart, 1);
+    for (const auto& change : changes) EVALCD(change[0], change[1][0]);
+    UPDATD();
+    std::string seen = pelvane::pelvane_dump_tree() + "stack:";
+    for (;;) {
+        const ElementRef here = current_reference();
+        seen += " " + std::to_string(here[0]) + "/" + std::to_string(here[1]);
+        DRETUR();
+        if (db_last_error() != 0) break;
+    }
+    db_clear_error();
+    set_change_stack_kept_once(true);
+    return seen;
+}
+
 int kept_many_moves_checks() {
     start_draw_list();
     SETMOD(QRYMOD() | 1);
@@ -418,6 +461,14 @@ int kept_many_moves_checks() {
     check_output_line(std::string("moved: ") + (fresh.find(moved) != std::string::npos ? "shown" : "not shown"));
     const std::string sub_moved = "matrix 1 0 0 0 0 1 0 0 0 0 1 0 3050 9000 500 1";
     check_output_line(std::string("below it: ") + (kept.find(sub_moved) != std::string::npos ? "moved" : "not moved"));
+    const std::string walked_once = mixed_changes(true);
+    const std::string walked_each = mixed_changes(false);
+    const std::size_t stack_once = walked_once.find("stack:");
+    const std::size_t stack_each = walked_each.find("stack:");
+    check_output_line(std::string("mixed changes: ") +
+                      (walked_once.substr(0, stack_once) == walked_each.substr(0, stack_each) ? "same forest, "
+                                                                                               : "DIFFERENT forest, ") +
+                      walked_once.substr(stack_once) + ", each kept " + walked_each.substr(stack_each));
     traced_many_moves(true, "@@ kept");
     traced_many_moves(false, "@@ fresh");
     return 0;
@@ -471,7 +522,8 @@ TEST_F(KeptFramesOnAbc, ManyMovesWithKeptDrawnEntriesDrawAndTraceAsWithout) {
               "drawn: 33\n"
               "forests: same\n"
               "moved: shown\n"
-              "below it: moved\n");
+              "below it: moved\n"
+              "mixed changes: same forest, stack: 8193/71 8193/70 8193/69, each kept stack: 8193/71 8193/70 8193/69\n");
     const auto between = [&outcome](std::string_view mark) {
         const std::size_t from = outcome.out.find(mark);
         const std::size_t to = from == std::string::npos ? from : outcome.out.find(mark, from + mark.size());
