@@ -7,6 +7,7 @@
 #include <string>
 
 #include "graphics/drawlist/change/change_list.h"
+#include "graphics/drawlist/change/triple_positions.h"
 #include "graphics/drawlist/css/element_segments.h"
 #include "project_commands_fixture.h"
 #include "system/memory/memory_areas.h"
@@ -80,6 +81,34 @@ TEST_F(ChangeListTriples, AnElementStandsOnceWithTheLargestKind) {
         "0 4 kept\n"
         "words 17 5 4 17 6 4\n";
     EXPECT_EQ(checks_of(outcome.out), "--- checks\n" + steps + steps + "words 17 6 4 17 5 4\n");
+}
+
+TEST(TriplePositions, FindWhatWasPutThroughGrowthAndAfterEmptying) {
+    // Keys as the list makes them: both reference words, either negative,
+    // many sharing one half, enough to grow the slots several times.
+    const auto key = [](int32_t first, int32_t second) {
+        return (static_cast<int64_t>(first) << 32) | static_cast<uint32_t>(second);
+    };
+    TriplePositions positions;
+    EXPECT_EQ(positions.find(key(8193, 1)), 0) << "nothing indexed";
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        constexpr int32_t kElements = 3000;
+        for (int32_t k = 0; k < kElements; ++k) {
+            const int32_t first = k % 3 == 0 ? -8193 : 8193;
+            positions.insert(key(first, k), 1 + 3 * k + round);
+        }
+        int32_t wrong = 0;
+        for (int32_t k = 0; k < kElements; ++k) {
+            const int32_t first = k % 3 == 0 ? -8193 : 8193;
+            if (positions.find(key(first, k)) != 1 + 3 * k + round) ++wrong;
+            if (positions.find(key(-first, k)) != 0) ++wrong;
+        }
+        EXPECT_EQ(wrong, 0);
+        EXPECT_EQ(positions.find(key(0, 0)), 0);
+        positions.clear();
+        EXPECT_EQ(positions.find(key(8193, 1)), 0) << "emptied";
+    }
 }
 
 TEST(TemporarySegmentNumbers, CountDownFromTheResetAndStopAtTheSmallestName) {

@@ -43,19 +43,18 @@ bool record_indexed(int32_t list, std::span<const int32_t, 2> element, int32_t k
         for (int32_t word = 1; word + kChangeTripleWords - 1 <= length; word += kChangeTripleWords) {
             const std::array<int32_t, 2> stored{words[static_cast<std::size_t>(word - 1)],
                                                 words[static_cast<std::size_t>(word)]};
-            record.positions.emplace(drawn_key(stored), word);
+            if (record.positions.find(drawn_key(stored)) == 0) record.positions.insert(drawn_key(stored), word);
         }
         record.indexed_words = length;
     }
-    const auto found = record.positions.find(drawn_key(element));
-    if (found != record.positions.end()) {
-        if (HGETI1(list, found->second + 2) >= kind) return false;
-        HPUTI1(list, found->second + 2, kind);
+    if (const int32_t found = record.positions.find(drawn_key(element)); found != 0) {
+        if (HGETI1(list, found + 2) >= kind) return false;
+        HPUTI1(list, found + 2, kind);
         return true;
     }
     const std::array<int32_t, kChangeTripleWords> triple{element[0], element[1], kind};
     HPUTIA(list, length + 1, triple, kChangeTripleWords);
-    record.positions.emplace(drawn_key(element), length + 1);
+    record.positions.insert(drawn_key(element), length + 1);
     record.indexed_words = length + kChangeTripleWords;
     return true;
 }

@@ -9,6 +9,8 @@
 #include <span>
 #include <unordered_map>
 
+#include "graphics/drawlist/change/triple_positions.h"
+
 namespace krv {
 
 // Change kinds: no graphical effect, full change (of the adjacent member for
@@ -39,7 +41,7 @@ struct ChangeListRecord {
     bool drawn_taken = false;
     // Where each element's triple starts, valid while the list has the
     // length it had when indexed.
-    std::unordered_map<int64_t, int32_t> positions;
+    TriplePositions positions;
     int32_t indexed_words = -1;
 };
 ChangeListRecord& change_list_record();
