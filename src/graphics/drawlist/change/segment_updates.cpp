@@ -276,7 +276,11 @@ void UPGRPH() {
         // and going there once more reads nothing new.
         const bool still_current =
             kind == kChangeMoved && frame_memos_kept() && current_reference() == element;
-        if (still_current || go_to_reference(element)) COLRES(element, false, type);
+        if (still_current) {
+            restore_colour_of_current(element, type);
+        } else if (go_to_reference(element)) {
+            COLRES(element, false, type);
+        }
         db_clear_error();
     }
     change_drop_drawn_entries();
