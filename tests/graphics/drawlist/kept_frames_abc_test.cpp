@@ -355,7 +355,8 @@ void move_many(int shift, std::string& forests) {
 }
 
 // The forest after each of several such updates, the draw list's entries
-// changing between them (an entry's colour, an entry removed), with the
+// changing between them (an entry's colour, an entry removed, entries
+// coloured by colour rules that change), with the
 // frames, owner steps, owner types and drawn entries kept and the moves'
 // types deciding their changes, or nothing kept and every move climbed.
 std::string many_moved_forests(bool kept) {
@@ -366,6 +367,11 @@ std::string many_moved_forests(bool kept) {
     set_type_decided_moves(kept);
     set_ending_owner_memos(kept);
     set_change_stack_kept_once(kept);
+    // Colour rules by position colour the equipment added again between
+    // the updates; the rules change between them too.
+    type_command_line("AUTOCOLOUR RESET");
+    type_command_line("AUTOCOLOUR ALL EQUI COLOUR (POS[1] / 1000)");
+    type_command_line("AUTOCOLOUR ON");
     std::string forests;
     move_many(50, forests);
     UMUNDO();
@@ -374,10 +380,19 @@ std::string many_moved_forests(bool kept) {
     const std::array<int32_t, 2> recoloured = sample_element(many_name(5));
     DRWREM(recoloured);
     DRWADD(recoloured, 7, 0, false, true);
+    drawlist_remove_element(sample_element(many_name(11)));
+    drawlist_add_element(sample_element(many_name(11)));
     move_many(80, forests);
     drawlist_remove_element(sample_element(many_name(9)));
+    type_command_line("AUTOCOLOUR RESET");
+    type_command_line("AUTOCOLOUR ALL EQUI COLOUR 4");
+    type_command_line("AUTOCOLOUR ON");
+    drawlist_remove_element(sample_element(many_name(12)));
+    drawlist_add_element(sample_element(many_name(12)));
     move_many(120, forests);
     drawlist_add_element(sample_element(many_name(9)));
+    type_command_line("AUTOCOLOUR OFF");
+    type_command_line("AUTOCOLOUR RESET");
     DRWREM(recoloured);
     DRWADD(recoloured, 2, 0, false, true);
     move_many(0, forests);
@@ -461,6 +476,14 @@ int kept_many_moves_checks() {
     check_output_line(std::string("moved: ") + (fresh.find(moved) != std::string::npos ? "shown" : "not shown"));
     const std::string sub_moved = "matrix 1 0 0 0 0 1 0 0 0 0 1 0 3050 9000 500 1";
     check_output_line(std::string("below it: ") + (kept.find(sub_moved) != std::string::npos ? "moved" : "not moved"));
+    // /EQMANY11 at E 11080 takes colour 11 by the first rule, /EQMANY12
+    // colour 4 by the second.
+    const std::string eleven = "segment " + std::to_string(sample_element(many_name(11))[0]) + " " +
+                               std::to_string(sample_element(many_name(11))[1]) + " kind 300 attributes 1=11 ";
+    const std::string twelve = "segment " + std::to_string(sample_element(many_name(12))[0]) + " " +
+                               std::to_string(sample_element(many_name(12))[1]) + " kind 300 attributes 1=4 ";
+    check_output_line(std::string("by the rules: ") + (kept.find(eleven) != std::string::npos ? "11" : "not 11") +
+                      (kept.find(twelve) != std::string::npos ? ", 4" : ", not 4"));
     const std::string walked_once = mixed_changes(true);
     const std::string walked_each = mixed_changes(false);
     const std::size_t stack_once = walked_once.find("stack:");
@@ -523,6 +546,7 @@ TEST_F(KeptFramesOnAbc, ManyMovesWithKeptDrawnEntriesDrawAndTraceAsWithout) {
               "forests: same\n"
               "moved: shown\n"
               "below it: moved\n"
+              "by the rules: 11, 4\n"
               "mixed changes: same forest, stack: 8193/71 8193/70 8193/69, each kept stack: 8193/71 8193/70 8193/69\n");
     const auto between = [&outcome](std::string_view mark) {
         const std::size_t from = outcome.out.find(mark);
