@@ -1,6 +1,6 @@
 #include "graphics/drawlist/change/change_stack.h"
 
-#include "database/kernel/control/change_counter.h"
+#include "database/changes/frame_transforms.h"
 #include "graphics/drawlist/change/change_list.h"
 
 namespace krv {
@@ -16,7 +16,8 @@ bool& kept_once() {
 void set_change_stack_kept_once(bool on) { kept_once() = on; }
 
 ChangeStack::ChangeStack() {
-    if (kept_once() && !db_memos_hidden_by_trace()) kept_.emplace();
+    // Stands aside with the frames read afresh too: the long way as it was.
+    if (kept_once() && frame_memos_kept()) kept_.emplace();
 }
 
 // The stack as the walk found it is current again, and kept again for the

@@ -6,7 +6,8 @@
 // left, and the stack is kept once around the walk instead of once a change.
 // After any other change, and after a goto that failed, the stack kept is
 // brought back before the next goto, as it would have been. While a trace
-// shows the stack's saves every change keeps its own.
+// shows the stack's saves, and while the frames are read afresh, every
+// change keeps its own.
 #include <cstdint>
 #include <optional>
 
