@@ -123,6 +123,12 @@ struct FeatureHit {
 
 struct Library {
     std::unordered_map<uint64_t, std::unique_ptr<Segment>> segments;
+    // The last look-up's answer (null: no such segment), forgotten whenever
+    // a segment is made or deleted: a segment is asked for and then opened,
+    // and updates do so for thousands of segments of a large forest.
+    uint64_t looked_up_key = 0;
+    Segment* looked_up = nullptr;
+    bool looked_up_kept = false;
     std::vector<Segment*> roots;
     Segment* open = nullptr;
     std::vector<std::unique_ptr<View>> views;

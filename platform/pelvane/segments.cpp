@@ -22,6 +22,7 @@ bool inside(const Segment* segment, const Segment& top) {
 void erase_subtree(Library& lib, Segment& segment) {
     for (Segment* child : segment.children) erase_subtree(lib, *child);
     ++lib.counters.segments_deleted;
+    lib.looked_up_kept = false;
     lib.segments.erase(name_key(segment.name));
 }
 
@@ -34,12 +35,18 @@ Library& library() {
 
 Segment* find_segment(const SegmentName& name) {
     Library& lib = library();
-    const auto found = lib.segments.find(name_key(name));
-    return found == lib.segments.end() ? nullptr : found->second.get();
+    const uint64_t key = name_key(name);
+    if (lib.looked_up_kept && lib.looked_up_key == key) return lib.looked_up;
+    const auto found = lib.segments.find(key);
+    lib.looked_up = found == lib.segments.end() ? nullptr : found->second.get();
+    lib.looked_up_key = key;
+    lib.looked_up_kept = true;
+    return lib.looked_up;
 }
 
 void clear_forest() {
     Library& lib = library();
+    lib.looked_up_kept = false;
     lib.segments.clear();
     lib.roots.clear();
     lib.open = nullptr;
@@ -114,6 +121,7 @@ int32_t VRG_define_segment(int32_t code, const SegmentName& name) {
         std::vector<Segment*>& siblings = siblings_of(lib, *lib.open);
         siblings.insert(std::find(siblings.begin(), siblings.end(), lib.open) + 1, segment);
     }
+    lib.looked_up_kept = false;
     lib.segments.emplace(name_key(name), std::move(made));
     lib.open = segment;
     ++lib.counters.segments_defined;

@@ -17,11 +17,14 @@
 #include "database/kernel/control/change_counter.h"
 #include "database/kernel/interface/stack_guard.h"
 #include "database/kernel/interface/current_element_calls.h"
+#include "database/kernel/interface/error_state.h"
 #include "database/kernel/interface/kernel_name_codes.h"
 #include "database/kernel/interface/tree_calls.h"
 #include "database/objects/undo/undo_entries.h"
 #include "draw_list_fixture.h"
 #include "graphics/drawlist/add/representation_rebuilds.h"
+#include "graphics/drawlist/change/change_list.h"
+#include "graphics/drawlist/change/change_stack.h"
 #include "graphics/drawlist/change/change_support.h"
 #include "graphics/drawlist/change/graphics_update.h"
 #include "graphics/drawlist/change/type_decided_moves.h"
@@ -131,6 +134,8 @@ std::string updated_forests(bool kept) {
     set_counted_member_walks(kept);
     set_list_tops_by_type(kept);
     set_type_decided_moves(kept);
+    set_ending_owner_memos(kept);
+    set_change_stack_kept_once(kept);
     std::string forests;
     const auto update = [&forests](std::string_view line) {
         if (line == "UNDO") {
@@ -156,6 +161,8 @@ std::string updated_forests(bool kept) {
     update("POS E 0 N 0 U 1600");
     update("UNDO");
     frame_host_command("/PUMP");
+    set_change_stack_kept_once(true);
+    set_ending_owner_memos(true);
     set_type_decided_moves(true);
     set_list_tops_by_type(true);
     set_counted_member_walks(true);
@@ -348,7 +355,8 @@ void move_many(int shift, std::string& forests) {
 }
 
 // The forest after each of several such updates, the draw list's entries
-// changing between them (an entry's colour, an entry removed), with the
+// changing between them (an entry's colour, an entry removed, entries
+// coloured by colour rules that change), with the
 // frames, owner steps, owner types and drawn entries kept and the moves'
 // types deciding their changes, or nothing kept and every move climbed.
 std::string many_moved_forests(bool kept) {
@@ -357,6 +365,13 @@ std::string many_moved_forests(bool kept) {
     set_counted_member_walks(kept);
     set_list_tops_by_type(kept);
     set_type_decided_moves(kept);
+    set_ending_owner_memos(kept);
+    set_change_stack_kept_once(kept);
+    // Colour rules by position colour the equipment added again between
+    // the updates; the rules change between them too.
+    type_command_line("AUTOCOLOUR RESET");
+    type_command_line("AUTOCOLOUR ALL EQUI COLOUR (POS[1] / 1000)");
+    type_command_line("AUTOCOLOUR ON");
     std::string forests;
     move_many(50, forests);
     UMUNDO();
@@ -365,10 +380,19 @@ std::string many_moved_forests(bool kept) {
     const std::array<int32_t, 2> recoloured = sample_element(many_name(5));
     DRWREM(recoloured);
     DRWADD(recoloured, 7, 0, false, true);
+    drawlist_remove_element(sample_element(many_name(11)));
+    drawlist_add_element(sample_element(many_name(11)));
     move_many(80, forests);
     drawlist_remove_element(sample_element(many_name(9)));
+    type_command_line("AUTOCOLOUR RESET");
+    type_command_line("AUTOCOLOUR ALL EQUI COLOUR 4");
+    type_command_line("AUTOCOLOUR ON");
+    drawlist_remove_element(sample_element(many_name(12)));
+    drawlist_add_element(sample_element(many_name(12)));
     move_many(120, forests);
     drawlist_add_element(sample_element(many_name(9)));
+    type_command_line("AUTOCOLOUR OFF");
+    type_command_line("AUTOCOLOUR RESET");
     DRWREM(recoloured);
     DRWADD(recoloured, 2, 0, false, true);
     move_many(0, forests);
@@ -381,6 +405,8 @@ std::string many_moved_forests(bool kept) {
     UMUNDO();
     FZXUPD();
     forests += "zone undone\n" + pelvane::pelvane_dump_tree();
+    set_change_stack_kept_once(true);
+    set_ending_owner_memos(true);
     set_type_decided_moves(true);
     set_list_tops_by_type(true);
     set_counted_member_walks(true);
@@ -406,6 +432,38 @@ void traced_many_moves(bool kept, std::string_view mark) {
     MTRSTB(false);
     MTRSOU(false);
     write_to_debug_stream(mark);
+}
+
+// One update of a change list that mixes moves with a rebuild, an element
+// gone and an element not drawn, walked from a stack three deep, the stack
+// kept once around the walk or around each change: the forest, then the
+// current element and each one the stack returns to.
+std::string mixed_changes(bool kept_once) {
+    set_change_stack_kept_once(kept_once);
+    const std::array<int32_t, 2> pump = sample_element("/PUMP");
+    const std::array<int32_t, 2> gone{pump[0], 999999};
+    const std::array<int32_t, 2> changes[][2] = {
+        {sample_element("/TANK3"), {kChangeMoved}},  {gone, {kChangeMoved}},
+        {sample_element("/VESSEL"), {kChangeRebuild}}, {pump, {kChangeMoved}},
+        {sample_element("/CASING"), {kChangeMoved}}, {sample_element("/EQMANY1"), {kChangeMoved}},
+        {sample_element("/EQMANY2"), {kChangeRebuild}}, {sample_element("/EQMANY3"), {kChangeMoved}},
+        {sample_element("/ZONEG"), {kChangeMoved}},
+    };
+    DGOTO(sample_element("/ZONEG"));
+    DFIND(kDbDirectionFromStart, 1);
+    DFIND(kDbDirectionFromStart, 1);
+    for (const auto& change : changes) EVALCD(change[0], change[1][0]);
+    UPDATD();
+    std::string seen = pelvane::pelvane_dump_tree() + "stack:";
+    for (;;) {
+        const ElementRef here = current_reference();
+        seen += " " + std::to_string(here[0]) + "/" + std::to_string(here[1]);
+        DRETUR();
+        if (db_last_error() != 0) break;
+    }
+    db_clear_error();
+    set_change_stack_kept_once(true);
+    return seen;
 }
 
 int kept_many_moves_checks() {
@@ -436,6 +494,22 @@ int kept_many_moves_checks() {
                       (zone_moved.find(with_zone) != std::string::npos ? "moved" : "not moved") +
                       (kept.substr(undone_at).find(sub_back) != std::string::npos ? ", back after its undo"
                                                                                   : ", not back after its undo"));
+    // /EQMANY11 at E 11080 takes colour 11 by the first rule, /EQMANY12
+    // colour 4 by the second.
+    const std::string eleven = "segment " + std::to_string(sample_element(many_name(11))[0]) + " " +
+                               std::to_string(sample_element(many_name(11))[1]) + " kind 300 attributes 1=11 ";
+    const std::string twelve = "segment " + std::to_string(sample_element(many_name(12))[0]) + " " +
+                               std::to_string(sample_element(many_name(12))[1]) + " kind 300 attributes 1=4 ";
+    check_output_line(std::string("by the rules: ") + (kept.find(eleven) != std::string::npos ? "11" : "not 11") +
+                      (kept.find(twelve) != std::string::npos ? ", 4" : ", not 4"));
+    const std::string walked_once = mixed_changes(true);
+    const std::string walked_each = mixed_changes(false);
+    const std::size_t stack_once = walked_once.find("stack:");
+    const std::size_t stack_each = walked_each.find("stack:");
+    check_output_line(std::string("mixed changes: ") +
+                      (walked_once.substr(0, stack_once) == walked_each.substr(0, stack_each) ? "same forest, "
+                                                                                               : "DIFFERENT forest, ") +
+                      walked_once.substr(stack_once) + ", each kept " + walked_each.substr(stack_each));
     traced_many_moves(true, "@@ kept");
     traced_many_moves(false, "@@ fresh");
     return 0;
@@ -490,7 +564,9 @@ TEST_F(KeptFramesOnAbc, ManyMovesWithKeptDrawnEntriesDrawAndTraceAsWithout) {
               "forests: same\n"
               "moved: shown\n"
               "below it: moved\n"
-              "below the moved zone: moved, back after its undo\n");
+              "below the moved zone: moved, back after its undo\n"
+              "by the rules: 11, 4\n"
+              "mixed changes: same forest, stack: 8193/71 8193/70 8193/69, each kept stack: 8193/71 8193/70 8193/69\n");
     const auto between = [&outcome](std::string_view mark) {
         const std::size_t from = outcome.out.find(mark);
         const std::size_t to = from == std::string::npos ? from : outcome.out.find(mark, from + mark.size());

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "graphics/drawlist/change/change_list.h"
+#include "graphics/drawlist/change/reference_table.h"
 #include "graphics/drawlist/css/element_segments.h"
 #include "project_commands_fixture.h"
 #include "system/memory/memory_areas.h"
@@ -80,6 +81,38 @@ TEST_F(ChangeListTriples, AnElementStandsOnceWithTheLargestKind) {
         "0 4 kept\n"
         "words 17 5 4 17 6 4\n";
     EXPECT_EQ(checks_of(outcome.out), "--- checks\n" + steps + steps + "words 17 6 4 17 5 4\n");
+}
+
+TEST(ReferenceTable, FindsWhatWasPutThroughGrowthAndAfterEmptying) {
+    // Keys as the lists make them: both reference words, either negative,
+    // many sharing one half, enough to grow the slots several times; values
+    // of either sign and 0, the first one put for a key kept.
+    const auto key = [](int32_t first, int32_t second) {
+        return (static_cast<int64_t>(first) << 32) | static_cast<uint32_t>(second);
+    };
+    const auto value = [](int32_t k, int round) { return (k % 5 - 2) * (k + round); };
+    ReferenceTable table;
+    EXPECT_EQ(table.find(key(8193, 1)), nullptr) << "nothing put";
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        constexpr int32_t kElements = 3000;
+        for (int32_t k = 0; k < kElements; ++k) {
+            const int32_t first = k % 3 == 0 ? -8193 : 8193;
+            table.insert(key(first, k), value(k, round));
+            table.insert(key(first, k), 77);
+        }
+        int32_t wrong = 0;
+        for (int32_t k = 0; k < kElements; ++k) {
+            const int32_t first = k % 3 == 0 ? -8193 : 8193;
+            const int32_t* found = table.find(key(first, k));
+            if (found == nullptr || *found != value(k, round)) ++wrong;
+            if (table.find(key(-first, k)) != nullptr) ++wrong;
+        }
+        EXPECT_EQ(wrong, 0);
+        EXPECT_EQ(table.find(key(0, 0)), nullptr);
+        table.clear();
+        EXPECT_EQ(table.find(key(8193, 1)), nullptr) << "emptied";
+    }
 }
 
 TEST(TemporarySegmentNumbers, CountDownFromTheResetAndStopAtTheSmallestName) {

@@ -77,6 +77,29 @@ TEST(PelvaneTree, ChildrenSiblingsAndMissingNames) {
     pelvane::GLSTOP();
 }
 
+TEST(PelvaneTree, AnAnswerAskedAgainFollowsEveryDefinitionAndDeletion) {
+    // Each name is asked for just before the forest changes and again just
+    // after, as an update asks for a segment and then opens it.
+    pelvane::GLINIT(0, 0);
+    EXPECT_EQ(GLXIST({5, 0}), 0);
+    GLDFSG(300, {5, 0});
+    EXPECT_EQ(GLXIST({5, 0}), 1);
+    EXPECT_EQ(GLXIST({6, 0}), 0);
+    GLDFSG(300, {6, 0});
+    EXPECT_EQ(GLXIST({6, 0}), 1);
+    GLGOTO({6, 0});
+    EXPECT_EQ(GLXIST({6, 0}), 1);
+    pelvane::GLDELE({5, 0});  // with its child (6, 0)
+    EXPECT_EQ(GLXIST({6, 0}), 0);
+    EXPECT_EQ(GLXIST({5, 0}), 0);
+    GLDFSG(300, {6, 0});
+    EXPECT_EQ(GLXIST({6, 0}), 1);
+    pelvane::GLSTOP();
+    pelvane::GLINIT(0, 0);
+    EXPECT_EQ(GLXIST({6, 0}), 0) << "a new forest";
+    pelvane::GLSTOP();
+}
+
 TEST(PelvaneTree, DumpShowsAttributesMatricesPrimitivesAndWorldBoxes) {
     pelvane::GLINIT(0, 0);
     GLDFSG(300, {0, 1000});

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "database/changes/dbgenlib/current_element_reads.h"
 #include "database/kernel/control/change_counter.h"
@@ -32,7 +33,15 @@ struct OwnerStepMemo {
     bool on = true;
     uint64_t changes = 0;
     std::unordered_map<uint64_t, OwnerStep> steps;
+    // Owners whose kept steps were followed to a step that ends: no element
+    // owned by one of them lies inside itself.
+    std::unordered_set<uint64_t> ending;
 };
+
+bool& ending_owners_kept() {
+    static bool kept = true;
+    return kept;
+}
 
 OwnerStepMemo& owner_step_memo() {
     static OwnerStepMemo memo;
@@ -51,6 +60,7 @@ OwnerStepMemo* usable_owner_step_memo() {
     const uint64_t changes = db_change_total();
     if (changes != memo.changes) {
         memo.steps.clear();
+        memo.ending.clear();
         memo.changes = changes;
     }
     return &memo;
@@ -127,6 +137,25 @@ bool owned_by(std::span<const int32_t, 2> e, std::span<const int32_t, 2> r, std:
     return false;
 }
 
+// Whether the kept steps from the owner reach a step that ends: a chain
+// that comes back on itself never does, and one not climbed whole yet is
+// not known to.
+bool kept_chain_ends(OwnerStepMemo& memo, const ElementRef& owner) {
+    const uint64_t first = step_key(owner);
+    if (memo.ending.contains(first)) return true;
+    uint64_t key = first;
+    for (int32_t step = 0; step < kMaxOwnerSteps; ++step) {
+        const auto kept = memo.steps.find(key);
+        if (kept == memo.steps.end()) return false;
+        if (kept->second.ends) {
+            memo.ending.insert(first);
+            return true;
+        }
+        key = step_key(kept->second.reached);
+    }
+    return false;
+}
+
 bool at_or_above(std::span<const int32_t, 2> e, std::span<const int32_t, 2> r, std::optional<DB_StackGuard>& keep) {
     return (e[0] == r[0] && e[1] == r[1]) || owned_by(e, r, keep);
 }
@@ -168,7 +197,10 @@ bool BRETUR(int32_t& status) {
 void set_owner_step_memos(bool on) {
     owner_step_memo().on = on;
     owner_step_memo().steps.clear();
+    owner_step_memo().ending.clear();
 }
+
+void set_ending_owner_memos(bool on) { ending_owners_kept() = on; }
 
 bool owner_steps_kept() { return owner_step_memo().on && !db_memos_hidden_by_trace(); }
 
@@ -176,6 +208,17 @@ bool ISANCE(std::span<const int32_t, 2> p, std::span<const int32_t, 2> q) {
     const Trace trace("dbgenlib/ISANCE");
     std::optional<DB_StackGuard> keep;
     return owned_by(q, p, keep);
+}
+
+bool current_inside_itself(std::span<const int32_t, 2> current) {
+    // Its first step reaches its owner; if the owner's kept chain ends, the
+    // chain does not come back to it (coming back, it would go round for
+    // ever), so the question that would climb it again is answered false.
+    if (OwnerStepMemo* memo = usable_owner_step_memo(); memo != nullptr && ending_owners_kept()) {
+        const ElementRef owner = current_owner();
+        if (is_null_reference(owner) || kept_chain_ends(*memo, owner)) return false;
+    }
+    return ISANCE(current, current);
 }
 
 bool COMOWN(std::span<const int32_t, 2> p, std::span<const int32_t, 2> q, std::span<const int32_t, 2> r) {

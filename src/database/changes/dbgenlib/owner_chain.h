@@ -53,6 +53,15 @@ bool owner_steps_kept();
 
 // Whether p owns q at some level (q itself does not count).
 bool ISANCE(std::span<const int32_t, 2> p, std::span<const int32_t, 2> q);
+// ISANCE of the current element, given, and itself: whether its owner chain
+// comes back to it. While the owner steps are kept, an element whose owner's
+// kept chain ends is answered with no step and no kept step of its own; else
+// ISANCE asks.
+bool current_inside_itself(std::span<const int32_t, 2> current);
+// Tests alone switch off the owners known to end their chains, to run one
+// update both ways.
+void set_ending_owner_memos(bool on);
+
 // Whether r is p or one of its owners, and also q or one of its owners.
 bool COMOWN(std::span<const int32_t, 2> p, std::span<const int32_t, 2> q, std::span<const int32_t, 2> r);
 

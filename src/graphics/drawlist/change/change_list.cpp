@@ -43,19 +43,18 @@ bool record_indexed(int32_t list, std::span<const int32_t, 2> element, int32_t k
         for (int32_t word = 1; word + kChangeTripleWords - 1 <= length; word += kChangeTripleWords) {
             const std::array<int32_t, 2> stored{words[static_cast<std::size_t>(word - 1)],
                                                 words[static_cast<std::size_t>(word)]};
-            record.positions.emplace(drawn_key(stored), word);
+            record.positions.insert(drawn_key(stored), word);
         }
         record.indexed_words = length;
     }
-    const auto found = record.positions.find(drawn_key(element));
-    if (found != record.positions.end()) {
-        if (HGETI1(list, found->second + 2) >= kind) return false;
-        HPUTI1(list, found->second + 2, kind);
+    if (const int32_t* found = record.positions.find(drawn_key(element)); found != nullptr) {
+        if (HGETI1(list, *found + 2) >= kind) return false;
+        HPUTI1(list, *found + 2, kind);
         return true;
     }
     const std::array<int32_t, kChangeTripleWords> triple{element[0], element[1], kind};
     HPUTIA(list, length + 1, triple, kChangeTripleWords);
-    record.positions.emplace(drawn_key(element), length + 1);
+    record.positions.insert(drawn_key(element), length + 1);
     record.indexed_words = length + kChangeTripleWords;
     return true;
 }
@@ -70,9 +69,9 @@ bool change_drawn_colour(std::span<const int32_t, 2> element, int32_t& colour) {
         bool edges = false;
         return LADDED(element, word, colour, translucency, edges);
     }
-    const auto found = record.drawn.find(drawn_key(element));
-    if (found == record.drawn.end()) return false;
-    colour = found->second;
+    const int32_t* found = record.drawn.find(drawn_key(element));
+    if (found == nullptr) return false;
+    colour = *found;
     return true;
 }
 
@@ -96,10 +95,9 @@ DrawnEntriesMemo& drawn_entries_memo() {
 void take_entry_by_entry(ChangeListRecord& record) {
     record.drawn.clear();
     const int32_t entries = DRLLEN();
-    record.drawn.reserve(static_cast<std::size_t>(entries));
     for (int32_t k = 1; k <= entries; ++k) {
         const DrawListEntry entry = draw_list_entry(k);
-        record.drawn.emplace(drawn_key(entry.element), entry.colour);
+        record.drawn.insert(drawn_key(entry.element), entry.colour);
     }
 }
 
@@ -109,10 +107,9 @@ bool take_from_words(ChangeListRecord& record, DrawnEntriesMemo& memo) {
     if (words.size() != static_cast<std::size_t>(DRLLEN()) * draw_list_words::kEntryWords) return false;
     if (memo.valid && std::equal(words.begin(), words.end(), memo.words.begin(), memo.words.end())) return true;
     record.drawn.clear();
-    record.drawn.reserve(words.size() / draw_list_words::kEntryWords);
     for (std::size_t at = 0; at < words.size(); at += draw_list_words::kEntryWords) {
         const std::array<int32_t, 2> element{words[at], words[at + 1]};
-        record.drawn.emplace(drawn_key(element), words[at + 2]);
+        record.drawn.insert(drawn_key(element), words[at + 2]);
     }
     memo.words.assign(words.begin(), words.end());
     memo.valid = true;

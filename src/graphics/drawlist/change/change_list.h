@@ -7,7 +7,8 @@
 #include <array>
 #include <cstdint>
 #include <span>
-#include <unordered_map>
+
+#include "graphics/drawlist/change/reference_table.h"
 
 namespace krv {
 
@@ -35,11 +36,11 @@ struct ChangeListRecord {
     // While a long change list is walked: the draw list's entries by
     // element (both reference words in one key) with their colours, so that
     // each triple does not search the whole list.
-    std::unordered_map<int64_t, int32_t> drawn;
+    ReferenceTable drawn;
     bool drawn_taken = false;
     // Where each element's triple starts, valid while the list has the
     // length it had when indexed.
-    std::unordered_map<int64_t, int32_t> positions;
+    ReferenceTable positions;
     int32_t indexed_words = -1;
 };
 ChangeListRecord& change_list_record();

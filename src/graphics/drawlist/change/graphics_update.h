@@ -31,6 +31,8 @@ void SADREP(std::span<const int32_t, 2> name, bool tube, bool& found, std::span<
 void UPCACP();
 // The element's own colour again (or its lowlight).
 void COLRES(std::span<const int32_t, 2> element, bool lowlight, int32_t type);
+// COLRES of the current element, its reference just read by the caller.
+void restore_colour_of_current(std::span<const int32_t, 2> element, int32_t type);
 // The current group's colour.
 void COLACT(std::span<const int32_t, 2> element);
 

@@ -95,6 +95,19 @@ GroupChoice choose_group(const ElementRef& current, int32_t type) {
 
 }  // namespace
 
+namespace {
+
+// The element's own colour; 0 lets a member with no entry of its own take
+// its top's.
+int32_t own_colour(std::span<const int32_t, 2> element, int32_t type) {
+    int32_t colour = 0;
+    if (node_colour(type, colour)) return colour;
+    if (!change_drawn_colour(element, colour)) colour = 0;
+    return std::abs(colour);
+}
+
+}  // namespace
+
 void COLRES(std::span<const int32_t, 2> element, bool lowlight, int32_t type) {
     const Trace trace("change/COLRES");
     if (is_null_reference(element) || clash_coloured(element)) return;
@@ -102,13 +115,13 @@ void COLRES(std::span<const int32_t, 2> element, bool lowlight, int32_t type) {
         SEGLOL(element);
         return;
     }
-    int32_t colour = 0;
-    if (!node_colour(type, colour)) {
-        // A member has no entry of its own: colour 0 lets it take its top's.
-        if (!change_drawn_colour(element, colour)) colour = 0;
-        colour = std::abs(colour);
-    }
-    SEGCOL(element, colour);
+    SEGCOL(element, own_colour(element, type));
+}
+
+void restore_colour_of_current(std::span<const int32_t, 2> element, int32_t type) {
+    const Trace trace("change/COLRES");
+    if (is_null_reference(element) || clash_coloured(element)) return;
+    colour_segment_with_current(element, own_colour(element, type), element);
 }
 
 void COLACT(std::span<const int32_t, 2> element) {

@@ -14,6 +14,7 @@
 #include "database/kernel/interface/stack_guard.h"
 #include "graphics/drawlist/add/representation_rebuilds.h"
 #include "graphics/drawlist/change/change_list.h"
+#include "graphics/drawlist/change/change_stack.h"
 #include "graphics/drawlist/change/change_support.h"
 #include "graphics/drawlist/change/graphics_update.h"
 #include "graphics/drawlist/change/type_decided_moves.h"
@@ -260,11 +261,13 @@ void UPGRPH() {
     const int32_t list = change_list_record().change_list;
     const ObserverNotes notes;
     if (HQLNIR(list) > kChangeTripleWords * kTriplesSearchedDirectly) change_take_drawn_entries();
+    ChangeStack stack;
     for (int32_t word = 1; word + kChangeTripleWords - 1 <= HQLNIR(list); word += kChangeTripleWords) {
         const ElementRef element{HGETI1(list, word), HGETI1(list, word + 1)};
         const int32_t kind = HGETI1(list, word + 2);
-        const DB_StackGuard keep;
+        ChangeStack::Change keep(stack, kind);
         if (!go_to_reference(element)) {
+            keep.goto_failed();
             // Deleted later in the same command: nothing to draw.
             db_clear_error();
             notes.store(element);
@@ -286,7 +289,11 @@ void UPGRPH() {
         // and going there once more reads nothing new.
         const bool still_current =
             kind == kChangeMoved && frame_memos_kept() && current_reference() == element;
-        if (still_current || go_to_reference(element)) COLRES(element, false, type);
+        if (still_current) {
+            restore_colour_of_current(element, type);
+        } else if (go_to_reference(element)) {
+            COLRES(element, false, type);
+        }
         db_clear_error();
     }
     change_drop_drawn_entries();

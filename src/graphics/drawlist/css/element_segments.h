@@ -67,6 +67,9 @@ void SEGHIL(SegmentWords name);
 // Colours the segment; the current element's segment, when it lies inside
 // the named element, goes back to its own colour.
 void SEGCOL(SegmentWords name, int32_t colour);
+// The same, by a caller that has just read the current element's reference:
+// it is not read again.
+void colour_segment_with_current(SegmentWords name, int32_t colour, SegmentWords current);
 // The translucency of the element's segment (of its tube-piece segment for
 // a type drawn by its tube piece).
 void SEGTRN(SegmentWords name, int32_t level);

@@ -42,7 +42,8 @@ bool inside_coloured(const ElementRef& named, const ElementRef& c) {
         db_clear_error();
         if (status == 0 && !is_null_reference(stands_for)) return stands_for == c || ISANCE(stands_for, c);
     }
-    return ISANCE(named, c);
+    // Every element recoloured as it is updated is current: its own chain.
+    return named == c ? current_inside_itself(c) : ISANCE(named, c);
 }
 
 }  // namespace
@@ -91,15 +92,27 @@ void SEGHIL(SegmentWords name) {
     set_when_present(name, pelvane::kAttributeColour, kHighlightColour);
 }
 
-void SEGCOL(SegmentWords name, int32_t colour) {
-    const Trace trace("css/SEGCOL");
-    const ElementRef current = current_reference();
+namespace {
+
+void colour_segment(SegmentWords name, int32_t colour, const ElementRef& current) {
     segment_debug::line("Change segment Refno $S ", name[0], name[1], segment_debug::Setting{" to colour $S ", colour});
     set_when_present(name, pelvane::kAttributeColour, colour);
     if (is_null_reference(current) || !inside_coloured({name[0], name[1]}, current)) return;
     if (pelvane::GLXIST({current[0], current[1]}) != 1) return;
     segment_debug::line("Lowlight segment Refno $S ", current[0], current[1]);
     set_when_present(current, pelvane::kAttributeColour, kOwnColour);
+}
+
+}  // namespace
+
+void SEGCOL(SegmentWords name, int32_t colour) {
+    const Trace trace("css/SEGCOL");
+    colour_segment(name, colour, current_reference());
+}
+
+void colour_segment_with_current(SegmentWords name, int32_t colour, SegmentWords current) {
+    const Trace trace("css/SEGCOL");
+    colour_segment(name, colour, {current[0], current[1]});
 }
 
 void SEGTRN(SegmentWords name, int32_t level) {

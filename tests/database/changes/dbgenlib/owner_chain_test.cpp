@@ -227,5 +227,42 @@ TEST_F(OwnerChain, OwnerWalksEndOnACycleOfOwners) {
     EXPECT_EQ(db_last_error(), 0);
 }
 
+TEST_F(OwnerChain, TheCurrentElementLiesInsideItselfOnlyWhereItsChainComesBack) {
+    // /B1 and /B1C1 owning each other: the chain of /B1C2, owned by /B1,
+    // goes round without coming back to it.
+    go("/B1");
+    ASSERT_TRUE(db4_update_ce());
+    const std::span<int32_t> branch = db4_current_entry()->record();
+    branch[db4_record::kOwner] = words("/B1C1")[0];
+    branch[db4_record::kOwner + 1] = words("/B1C1")[1];
+    struct Case {
+        std::string_view element;
+        bool inside;
+    };
+    // Siblings in turn: the second is answered from what the first climbed.
+    const Case cases[] = {{"/B1C1", true}, {"/B1", true},    {"/B1C2", false}, {"/B1C3", false},
+                          {"/B2C1", false}, {"/B2C2", false}, {"/E1", false},   {"world", false}};
+    for (const bool ending_kept : {true, false}) {
+        for (const bool steps_kept : {true, false}) {
+            set_owner_step_memos(steps_kept);
+            set_ending_owner_memos(ending_kept);
+            for (int round = 0; round < 2; ++round) {
+                for (const Case& c : cases) {
+                    SCOPED_TRACE(std::string(c.element) + (steps_kept ? ", steps kept" : ", no steps kept") +
+                                 (ending_kept ? ", endings kept" : ", no endings kept") + ", round " +
+                                 std::to_string(round));
+                    go(c.element);
+                    EXPECT_EQ(current_inside_itself(words(c.element)), c.inside);
+                    EXPECT_EQ(ISANCE(words(c.element), words(c.element)), c.inside);
+                    EXPECT_EQ(here(), c.element);
+                    EXPECT_EQ(db_last_error(), 0);
+                }
+            }
+        }
+    }
+    set_ending_owner_memos(true);
+    set_owner_step_memos(true);
+}
+
 }  // namespace
 }  // namespace krv::testing

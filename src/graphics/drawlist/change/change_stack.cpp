@@ -1,0 +1,47 @@
+#include "graphics/drawlist/change/change_stack.h"
+
+#include "database/changes/frame_transforms.h"
+#include "graphics/drawlist/change/change_list.h"
+
+namespace krv {
+namespace {
+
+bool& kept_once() {
+    static bool once = true;
+    return once;
+}
+
+}  // namespace
+
+void set_change_stack_kept_once(bool on) { kept_once() = on; }
+
+ChangeStack::ChangeStack() {
+    // Stands aside with the frames read afresh too: the long way as it was.
+    if (kept_once() && frame_memos_kept()) kept_.emplace();
+}
+
+// The stack as the walk found it is current again, and kept again for the
+// changes that follow.
+void ChangeStack::bring_back() {
+    kept_.reset();
+    kept_.emplace();
+    restore_first_ = false;
+}
+
+ChangeStack::Change::Change(ChangeStack& stack, int32_t kind) : stack_(stack), kind_(kind) {
+    if (!stack_.kept_) {
+        own_.emplace();
+        return;
+    }
+    if (stack_.restore_first_) stack_.bring_back();
+}
+
+ChangeStack::Change::~Change() {
+    if (stack_.kept_ && kind_ != kChangeMoved) stack_.restore_first_ = true;
+}
+
+void ChangeStack::Change::goto_failed() {
+    if (stack_.kept_) stack_.bring_back();
+}
+
+}  // namespace krv
