@@ -7,7 +7,6 @@
 #include "database/kernel/interface/error_state.h"
 #include "database/kernel/interface/kernel_name_codes.h"
 #include "database/kernel/interface/tree_calls.h"
-#include "database/kernel/tree/element_tree.h"
 
 namespace krv {
 namespace {
@@ -81,8 +80,6 @@ bool return_up() {
     DRETUR();
     return worked();
 }
-
-bool forward_member_known_missing() { return db4_forward_move_finds_none(); }
 
 bool at_component_list_owner() {
     const int32_t type = current_element_type();

@@ -53,11 +53,6 @@ bool go_to_reference(std::span<const int32_t, 2> reference);
 bool move_down(int32_t direction, int32_t count);
 // Returns from the current element; false at the bottom of the stack.
 bool return_up();
-// Whether a move down forward by one is known to find no member, the list's
-// position standing on its last member or after it: read from the kernel's
-// stack without a call, so that a walk makes no step that can only fail.
-// False when the step must be asked.
-bool forward_member_known_missing();
 // Whether the current element is a branch or a hanger, the two owners of
 // component lists.
 bool at_component_list_owner();

@@ -41,12 +41,6 @@ constexpr bool db4_is_creation_direction(int32_t direction) {
 // type the template does not know is passed over in the same direction.
 bool db4_move_down(int32_t direction, int32_t step, bool skip);
 
-// Whether db4_move_down forward by one from the current element would find
-// no member and change nothing: its members list held in core, its type
-// allowing members, and the position on or after the last member. False when
-// the list is not held or the move would have members to try.
-bool db4_forward_move_finds_none();
-
 // The position: state -1 before the first member (number: the member count),
 // 1 after the last (the member count), else 0 and the member's number. An
 // element without members list: -1 and 0.

@@ -52,12 +52,6 @@ bool db4_move_down(int32_t direction, int32_t step, bool skip) {
     }
 }
 
-bool db4_forward_move_finds_none() {
-    const Db4StackEntry* current = db4_current_entry();
-    if (current == nullptr || current->members == nullptr || current->definition[kDefMemberCount] == 0) return false;
-    return current->position >= db4_member_count(*current);
-}
-
 bool db4_get_current_pos(int32_t& state, int32_t& number) {
     const Db5Section section("4.7.5", "db4_get_current_pos");
     if (!db4_get_ce_members_list(false)) return false;

@@ -118,15 +118,13 @@ bool visit_members_counted(Visit visit, const std::optional<CurrentRead>& known)
                 continue;
             }
             // No member: on to the next one, up as many lists as have ended.
-            // After a list's last member the step on would fail and change
-            // nothing; it is not asked.
             for (;;) {
                 if (!return_up()) {
                     broken = true;
                     break;
                 }
                 --depth;
-                if (!forward_member_known_missing() && move_down(kDbDirectionForward, 1)) {
+                if (move_down(kDbDirectionForward, 1)) {
                     ++depth;
                     break;
                 }

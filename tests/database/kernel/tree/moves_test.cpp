@@ -53,32 +53,6 @@ TEST_F(Moves, EveryDirectionCountsFromThePosition) {
     }
 }
 
-TEST_F(Moves, AForwardMoveKnownToFindNoneIsOneThatFailsAndChangesNothing) {
-    // W1's members are K1, T1, O1.
-    for (int32_t p = 0; p <= 4; ++p) {
-        SCOPED_TRACE(::testing::Message() << "position " << p);
-        at_w1(p);
-        const bool none = db4_forward_move_finds_none();
-        EXPECT_EQ(none, p >= 3);
-        const bool moved = db4_move_down(kNext, 1, true);
-        EXPECT_EQ(moved, !none);
-        if (moved) continue;
-        EXPECT_EQ(take_error(), 6);
-        EXPECT_EQ(stack(), (std::vector<Ref>{kW1}));
-        EXPECT_EQ(position(), p);
-    }
-    // Not known, so the move is asked: the list not held yet, a type that
-    // allows no members, no current element.
-    db4_destroy_stack(nullptr);
-    go(kW1);
-    EXPECT_FALSE(db4_forward_move_finds_none());
-    go(kH1);
-    EXPECT_FALSE(db4_forward_move_finds_none());
-    db4_destroy_stack(nullptr);
-    EXPECT_FALSE(db4_forward_move_finds_none());
-    EXPECT_EQ(db_last_error(), 0);
-}
-
 TEST_F(Moves, RefusalsOfAMove) {
     go(kW1);
     EXPECT_FALSE(db4_move_down(12345, 1, true));
