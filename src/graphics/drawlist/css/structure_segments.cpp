@@ -69,6 +69,13 @@ bool structure_frame(std::span<const int32_t, 2> element, std::array<float, 12>&
     return true;
 }
 
+// An element that cannot be reached keeps the matrix it had.
+void send_structure_matrix(SegmentWords name, bool reached, const std::array<float, 12>& transform) {
+    segment_debug::line("Transform segment Refno $S ", name[0], name[1]);
+    if (!reached) return;
+    set_segment_matrix(name, transform);
+}
+
 }  // namespace
 
 void STRCRE(SegmentWords name, int32_t colour, int32_t translucency, bool edges) {
@@ -87,10 +94,7 @@ void STRTRA(SegmentWords name) {
     const Trace trace("css/STRTRA");
     std::array<float, 12> transform{};
     const bool reached = structure_frame(roles::element_of(name), transform);
-    segment_debug::line("Transform segment Refno $S ", name[0], name[1]);
-    // An element that cannot be reached keeps the matrix it had.
-    if (!reached) return;
-    set_segment_matrix(name, transform);
+    send_structure_matrix(name, reached, transform);
 }
 
 void structure_matrix_of_current(SegmentWords name, std::span<const int32_t, 2> self, int32_t type) {
@@ -100,9 +104,7 @@ void structure_matrix_of_current(SegmentWords name, std::span<const int32_t, 2> 
     const bool known = frame_memos_kept() && element == ElementRef{self[0], self[1]} &&
                        structure_frame_of_current(self, type, transform);
     const bool reached = known || structure_frame(element, transform);
-    segment_debug::line("Transform segment Refno $S ", name[0], name[1]);
-    if (!reached) return;
-    set_segment_matrix(name, transform);
+    send_structure_matrix(name, reached, transform);
 }
 
 void COLREP(int32_t colour) {
