@@ -10,6 +10,8 @@ public:
     ~DB_StackGuard();
     DB_StackGuard(const DB_StackGuard&) = delete;
     DB_StackGuard& operator=(const DB_StackGuard&) = delete;
+    // Whether the kernel had a stack record to save into.
+    bool saved() const { return saved_; }
 
 private:
     // The kernel's number of the saved stack, when it could save one.

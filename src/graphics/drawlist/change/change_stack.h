@@ -5,9 +5,12 @@
 // stand in: after a move the next change's goto starts from whatever the move
 // left, and the stack is kept once around the walk instead of once a change.
 // After any other change, and after a goto that failed, the stack kept is
-// brought back before the next goto, as it would have been. While a trace
-// shows the stack's saves, and while the frames are read afresh, every
-// change keeps its own.
+// brought back before the next goto, as it would have been. The stack is
+// first saved by the first change, as each change would save it; when the
+// kernel has no stack record left for it, that save fails as the first
+// change's own would, and every change after keeps its own, so each failing
+// save is still made and reported. While a trace shows the stack's saves,
+// and while the frames are read afresh, every change keeps its own.
 #include <cstdint>
 #include <optional>
 
@@ -35,12 +38,14 @@ public:
     private:
         ChangeStack& stack_;
         int32_t kind_;
+        bool failed_ = false;
         std::optional<DB_StackGuard> own_;
     };
 
 private:
     void bring_back();
 
+    bool once_ = false;
     std::optional<DB_StackGuard> kept_;
     bool restore_first_ = false;
 };
