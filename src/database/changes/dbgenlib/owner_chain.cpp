@@ -23,6 +23,9 @@ using Trace = RoutineTrace<kDatabaseAccessFlag>;
 struct OwnerStep {
     bool ends = true;
     ElementRef reached{};
+    // A going failed, and reported so: such a step is not kept, so that
+    // asked again it is gone again and fails and reports again.
+    bool failed = false;
 };
 
 // The steps climbed since the databases last changed: the elements drawn or
@@ -69,7 +72,8 @@ OwnerStepMemo* usable_owner_step_memo() {
 // The owner step of the current element.
 OwnerStep step_from_current() {
     const ElementRef owner = current_owner();
-    if (is_null_reference(owner) || !go_to_reference(owner)) return {};
+    if (is_null_reference(owner)) return {};
+    if (!go_to_reference(owner)) return {.failed = true};
     return {false, current_reference()};
 }
 
@@ -123,9 +127,14 @@ bool owned_by(std::span<const int32_t, 2> e, std::span<const int32_t, 2> r, std:
                 at_from = false;
             } else {
                 moving();
-                if (at_from || go_to_reference(from)) climbed = step_from_current();
+                if (at_from || go_to_reference(from)) {
+                    climbed = step_from_current();
+                } else {
+                    climbed.failed = true;
+                }
                 at_from = !climbed.ends;
             }
+            if (climbed.failed) return false;
             kept = memo->steps.emplace(key, climbed).first;
         } else {
             at_from = false;

@@ -14,6 +14,7 @@
 #include "database/kernel/current_element/current_element_stacks.h"
 #include "database/kernel/elements/element_storage.h"
 #include "database/kernel/interface/error_state.h"
+#include "database/kernel/interface/kernel_callbacks.h"
 #include "database/kernel/interface/kernel_name_codes.h"
 #include "system/text/name_codes.h"
 
@@ -262,6 +263,40 @@ TEST_F(OwnerChain, TheCurrentElementLiesInsideItselfOnlyWhereItsChainComesBack) 
     }
     set_ending_owner_memos(true);
     set_owner_step_memos(true);
+}
+
+int32_t error_reports = 0;
+
+void count_report(int32_t, std::string_view, int32_t, std::span<const int32_t, 2>) { ++error_reports; }
+
+TEST_F(OwnerChain, AnOwnerThatCannotBeReachedIsGoneToAgainWhenAskedAgain) {
+    // /B1C2 names an owner that is not there. Asked from that owner first,
+    // and then twice whether /B1C2 lies inside itself, each going to the
+    // owner is made, fails and is reported, with the memos as without them.
+    go("/B1C2");
+    ASSERT_TRUE(db4_update_ce());
+    const std::array<int32_t, 2> missing{words("/B1")[0], 999999};
+    const std::span<int32_t> record = db4_current_entry()->record();
+    record[db4_record::kOwner] = missing[0];
+    record[db4_record::kOwner + 1] = missing[1];
+    const DbErrorCallback before = db_callbacks().db_error_callback;
+    db_callbacks().db_error_callback = count_report;
+    std::vector<int32_t> reported;
+    for (const bool kept : {true, false}) {
+        set_owner_step_memos(kept);
+        set_ending_owner_memos(kept);
+        error_reports = 0;
+        EXPECT_FALSE(ISANCE(missing, words("/Z1")));
+        go("/B1C2");
+        for (int round = 0; round < 2; ++round) EXPECT_FALSE(current_inside_itself(words("/B1C2")));
+        EXPECT_EQ(here(), "/B1C2");
+        reported.push_back(error_reports);
+    }
+    db_callbacks().db_error_callback = before;
+    set_ending_owner_memos(true);
+    set_owner_step_memos(true);
+    EXPECT_EQ(reported[0], reported[1]);
+    EXPECT_GT(reported[1], 0);
 }
 
 }  // namespace
