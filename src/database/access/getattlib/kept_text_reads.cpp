@@ -12,6 +12,7 @@
 #include "database/access/getattlib/database_readers.h"
 #include "database/access/getattlib/getter_checks.h"
 #include "database/access/getattlib/typed_getters.h"
+#include "database/access/getattlib/value_selection.h"
 #include "system/text/name_codes.h"
 
 namespace krv {
@@ -50,7 +51,6 @@ int32_t kept_resolution(GetterKeptText& kept, int32_t type, int32_t attribute) {
 }  // namespace
 
 void set_getter_kept_texts(bool on) { kept_texts_on() = on; }
-bool getter_kept_texts() { return kept_texts_on(); }
 
 void getter_read_kept_text(GetterKeptText& kept, GetterElement element, int32_t type, int32_t attribute,
                            std::span<int32_t> text, int32_t& length, int32_t& status) {
@@ -62,19 +62,16 @@ void getter_read_kept_text(GetterKeptText& kept, GetterElement element, int32_t 
     }
     // GATTXT's read where the element stands, with the attribute it resolved.
     std::array<int32_t, kGetterTextRoom> buffer;
-    int32_t n = 0;
-    bool found = false;
-    status = 0;
     length = 0;
-    GATRTX(kept.resolved, buffer, n, found, status);
-    if (status == 0 && !found) status = getter_status::not_answered;
-    if (status == 0) {
-        length = std::clamp(n, 0, kGetterTextRoom);
-        std::copy_n(buffer.begin(), std::min(text.size(), static_cast<std::size_t>(length)), text.begin());
-    } else {
-        getter_inserts(element, attribute);
-    }
-    db_clear_error();
+    read_stored_in_place(
+        element, attribute, kept.resolved, status,
+        [&buffer](int32_t resolved, bool, bool, int32_t& n, bool& found, int32_t& read_status) {
+            GATRTX(resolved, buffer, n, found, read_status);
+        },
+        [&](int32_t n, int32_t&) {
+            length = std::clamp(n, 0, kGetterTextRoom);
+            std::copy_n(buffer.begin(), std::min(text.size(), static_cast<std::size_t>(length)), text.begin());
+        });
 }
 
 }  // namespace krv

@@ -33,6 +33,23 @@ void select_values(std::span<const Value> obtained, int32_t n, int32_t per_value
     std::copy_n(obtained.begin() + static_cast<std::ptrdiff_t>(begin), words, room.begin());
 }
 
+// A stored attribute read where the element stands, resolved already:
+// read(resolved, stored, pseudo, n, found, status), nothing held answered as
+// not answered, deliver(n, status) with the n values obtained, the inserts of
+// a failure, and the kernel's error cleared.
+template <typename Read, typename Deliver>
+void read_stored_in_place(GetterElement element, int32_t attribute, int32_t resolved, int32_t& status, Read read,
+                          Deliver deliver) {
+    status = 0;
+    int32_t n = 0;
+    bool found = false;
+    read(resolved, true, false, n, found, status);
+    if (status == 0 && !found) status = getter_status::not_answered;
+    if (status == 0) deliver(n, status);
+    if (status != 0) getter_inserts(element, attribute);
+    db_clear_error();
+}
+
 // Runs the flow: read(resolved, stored, pseudo, n, found, status) is called
 // after the dictionary checks, uda(n, status) for a UDA code, and
 // deliver(n, status) with the n values obtained; a non-zero status then gets
@@ -50,14 +67,7 @@ void run_general(GetterElement element, int32_t type, int32_t attribute, int32_t
         int32_t typed = 0;
         GATTYP(attribute, kind, resolved, stored, pseudo, typed);
         if (typed == 0 && stored && !pseudo) {
-            status = 0;
-            int32_t n = 0;
-            bool found = false;
-            read(resolved, stored, pseudo, n, found, status);
-            if (status == 0 && !found) status = getter_status::not_answered;
-            if (status == 0) deliver(n, status);
-            if (status != 0) getter_inserts(element, attribute);
-            db_clear_error();
+            read_stored_in_place(element, attribute, resolved, status, read, deliver);
             return;
         }
     }
