@@ -33,6 +33,5 @@ void getter_read_kept_text(GetterKeptText& kept, GetterElement element, int32_t 
 
 // Tests compare both ways (ZEKKEPTTEXTREADS=OFF): off, every read is GATTXT's.
 void set_getter_kept_texts(bool on);
-bool getter_kept_texts();
 
 }  // namespace krv
