@@ -16,6 +16,7 @@
 #include "language/expressions/attribute_shortcuts.h"
 #include "language/expressions/element_attribute_reads.h"
 
+#include "language/macro/calls/code_starts.h"
 #include "language/macro/current_store.h"
 #include "language/macro/engine_data.h"
 #include "language/macro/macro_variables.h"
@@ -120,7 +121,7 @@ public:
                                             text_[word_end] == '!')) {
                 return false;
             }
-            *word = compiled_line_capitals(text_.substr(end + 1, word_end - end - 1));
+            *word = zek_upper_case(text_.substr(end + 1, word_end - end - 1));
             end = word_end;
         } else if (word != nullptr) {
             word->clear();
@@ -128,7 +129,7 @@ public:
         // A member, a method or a name glued to more is more than a variable.
         if (end < text_.size() && (text_[end] == '.' || text_[end] == '(' || text_[end] == '!')) return false;
         // Names are held in capitals, as the scanner reads them.
-        std::string name = compiled_line_capitals(text_.substr(position_ + 1, name_end - position_ - 1));
+        std::string name = zek_upper_case(text_.substr(position_ + 1, name_end - position_ - 1));
         position_ = end;
         for (std::size_t i = 0; i < slots_.size(); ++i) {
             if (slots_[i].name == name) {

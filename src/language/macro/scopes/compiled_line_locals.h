@@ -25,14 +25,6 @@ inline bool compiled_line_name_character(char c) {
     return compiled_line_letter(c) || (c >= '0' && c <= '9') || c == '_';
 }
 
-inline std::string compiled_line_capitals(std::string_view text) {
-    std::string name(text);
-    for (char& c : name) {
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    }
-    return name;
-}
-
 // Only the named locals of the current store: a restore of globals may have
 // renumbered the local, and its old token may now be a global's. A local made
 // again or never found is looked for by its name once more; token follows.

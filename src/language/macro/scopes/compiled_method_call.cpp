@@ -8,6 +8,7 @@
 #include <span>
 #include <utility>
 
+#include "language/macro/calls/code_starts.h"
 #include "language/macro/current_store.h"
 #include "language/macro/diagnostics/engine_diagnostics.h"
 #include "language/macro/engine/run_state.h"
@@ -47,7 +48,7 @@ public:
         std::size_t end = position_;
         while (end < text_.size() && compiled_line_name_character(text_[end])) ++end;
         if (end == position_ || end - position_ > kCallNameLimit) return false;
-        out = compiled_line_capitals(text_.substr(position_, end - position_));
+        out = zek_upper_case(text_.substr(position_, end - position_));
         position_ = end;
         return true;
     }
