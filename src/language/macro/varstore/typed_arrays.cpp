@@ -99,16 +99,8 @@ bool ZEKVariableStore::setElement(ZEKVariable& array_variable, int32_t index, ZE
 }
 
 ZEKVariable* ZEKVariableStore::appendCopy(ZEKVariable& array, int32_t index, ZEKVariable& value) {
-    ZekEngineData& engine = zek_engine_data();
-    ZEKVariable* copy = engine.variables.take();
-    if (copy->token() > 0) zek_fatal_error("NEW VARIABLE FROM FREE-LIST ALREADY IN USE", 785, "varstore");
-    const int32_t token = nextToken();
-    copy->issue(token, ++engine.serial_counter);
-    copy->setType(zek_type::untyped);
-    if (!engine.global_tokens.insert(copy)) {
-        copy->reset();
-        return nullptr;
-    }
+    ZEKVariable* copy = CreateVariable({}, {}, true);
+    if (copy == nullptr) return nullptr;
     copy->cloneTypeAndValue(value, *this);
     copy->setlValue(array.isLValue());
     array.enterAboveHighest(index, copy);
