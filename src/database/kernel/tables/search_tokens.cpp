@@ -195,8 +195,7 @@ bool db3_delete_search_token(int32_t number) {
 
 void db3_get_nsearch_toks_in_use(int32_t& count) {
     const Db5Section section("3.1.3", "db3_get_nsearch_toks_in_use");
-    const std::vector<Db3SearchToken>& tokens = db3_state().tokens;
-    count = static_cast<int32_t>(std::count_if(tokens.begin(), tokens.end(), [](const auto& t) { return t.in_use(); }));
+    count = db3_state().tokens_in_use;
 }
 
 void db3_check_table_modified(int32_t database, std::span<const int32_t, 2> root) {
