@@ -303,32 +303,22 @@ namespace {
 
 bool transform_list_tops_below(const std::optional<CurrentRead>& known) {
     const Trace trace("change/TRASCN");
+    // The member visited is current; its matrix starts from its reference and
+    // the type the walk read, and is read the long way while a trace is on or
+    // the frames are not kept.
+    const auto send_matrix = [](int32_t type) {
+        if (!LISTOP(type)) return;
+        const ElementRef element = current_reference();
+        if (!change_on_draw_list(element)) return;
+        const ElementRef tube = tube_piece_of(element);
+        const bool by_tube = has_segment(tube) && !is_one_of(kBranchLikeTypes, type);
+        structure_matrix_of_current(by_tube ? std::span<const int32_t, 2>(tube) : element, element, type);
+    };
     if (db_memos_hidden_by_trace() || !member_walks_counted()) {
-        visit_tree_below([](int32_t type) {
-            if (!LISTOP(type)) return;
-            const ElementRef element = current_reference();
-            if (!change_on_draw_list(element)) return;
-            const ElementRef tube = tube_piece_of(element);
-            if (has_segment(tube) && !is_one_of(kBranchLikeTypes, type)) {
-                STRTRA(tube);
-            } else {
-                STRTRA(element);
-            }
-        });
+        visit_tree_below(send_matrix);
         return false;
     }
-    // The counted walk: the member visited is current, its reference read
-    // here and its type by the walk, which the matrix starts from.
-    return visit_members_counted(
-        [](int32_t type) {
-            if (!LISTOP(type)) return;
-            const ElementRef element = current_reference();
-            if (!change_on_draw_list(element)) return;
-            const ElementRef tube = tube_piece_of(element);
-            const bool by_tube = has_segment(tube) && !is_one_of(kBranchLikeTypes, type);
-            structure_matrix_of_current(by_tube ? std::span<const int32_t, 2>(tube) : element, element, type);
-        },
-        known);
+    return visit_members_counted(send_matrix, known);
 }
 
 }  // namespace
