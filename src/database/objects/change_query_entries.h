@@ -97,6 +97,8 @@ void CXRECN(std::span<const int32_t, 2> element, int32_t area, int32_t& count);
 // Whether the attribute changed since the session the element's extract was
 // taken from; false too when that cannot be told.
 bool ATCHEX(std::span<const int32_t, 2> element, int32_t attribute);
+// Whether some element below the element, at any depth, is of a primary type
+// (the pseudo attribute PRMMEM).
 bool PRIMEM(std::span<const int32_t, 2> element);
 
 // ---- pseudo attributes answered by the object layer's plug registries

@@ -22,7 +22,6 @@
 #include "database/kernel/interface/kernel_name_codes.h"
 #include "database/objects/change_query_entries.h"
 #include "database/objects/element_layer_bridges.h"
-#include "database/objects/element_membership.h"
 #include "database/project/bridges/database_bridges.h"
 #include "runtime/trace/routine_trace.h"
 
@@ -162,7 +161,7 @@ bool logicals_answer(GetterElement element, int32_t type, Logical row, int32_t a
             DGETEL(0, kDbSettingPrimary, value);
             return db_last_error() == 0 && value != 0;
         }
-        case Logical::primary_member: return PRMMBR(element);
+        case Logical::primary_member: return PRIMEM(element);
         case Logical::writable: return query_is(kModeQuery, kWritableMode);
         case Logical::controlled: return query_is(kControlledQuery, 1);
         case Logical::variant: return query_is(kVariantQuery, 1);

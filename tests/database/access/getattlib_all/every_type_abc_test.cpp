@@ -167,6 +167,8 @@ void show_every_type() {
     put_line("DBWRIT " + logical(motor, name_code("DBWRIT"), 0));
     put_line("LCLM " + logical(motor, name_code("LCLM"), 0));
     put_line("MODATT POS " + logical(motor, name_code("MODATT"), name_code("POS")));
+    put_line("PRMMEM ZONE " + logical(element("/ZONEA"), name_code("PRMMEM"), 0));
+    put_line("PRMMEM " + logical(motor, name_code("PRMMEM"), 0));
     put_line("TYSEQU " + integers(element("/PUMPA"), name_code("TYSEQU"), 0));
     put_line("HARDTY " + words_of(motor, name_code("HARDTY"), 1) +
              (words_of(motor, name_code("HARDTY"), 1) == "0 " + std::to_string(name_code("CYLI")) ? " CYLI" : ""));
@@ -295,6 +297,10 @@ TEST_F(FamiliesOnAbc, EveryTypeCatalogueAndTextRows) {
               // ABC's model database takes no claims.
               "LCLM 0 -1\n"
               "MODATT POS 0 -1\n"
+              // The zone holds equipment, a primary type; nothing below the
+              // motor is primary.
+              "PRMMEM ZONE 0 -1\n"
+              "PRMMEM 0 0\n"
               "TYSEQU 0 1\n"
               "HARDTY 0 718014 CYLI\n"
               "RCKTXT 3 0 \"\"\n"
