@@ -1,17 +1,8 @@
-// ---- Trace-flag side effects -----------------------------------------------
-// The command scanner will switch the file layer's debug output and list open
-// files and memory use for the flags that ask for it; until it exists a flag
-// brings nothing beyond its own value.
-#include "module/trace_action.h"
-
-namespace krv {
-
-void TRCACT(int32_t /*flag*/, int32_t /*unused*/, int32_t /*value*/) {}
-
-}  // namespace krv
-
 // ---- Language editions ---------------------------------------------------------------
-// There is one language edition, so every project's language is running.
+// This program is the one edition it is built as: no multibyte edition word is
+// ever set, and which edition a project's language would need, and how the
+// program is to end when that one is not running, is the product's packaging
+// rather than the module's. The check therefore finds nothing to refuse.
 #include "module/module_register.h"
 
 namespace krv {

@@ -34,12 +34,14 @@
 #include "module/fatal_handler.h"
 #include "module/font_setup.h"
 #include "module/library_start.h"
+#include "module/sp/input_directives.h"
 #include "query/queryact/trace_flag_query.h"
 #include "query/selection_results.h"
 #include "query/selection_start.h"
 #include "runtime/output/query_routines.h"
 #include "runtime/output/routing.h"
 #include "runtime/trace/routine_trace.h"
+#include "runtime/trace/trace_environment.h"
 #include "runtime/trace/trace_flags.h"
 #include "system/files/file_types.h"
 #include "system/memory/memory_areas.h"
@@ -84,6 +86,8 @@ void install_wrapper_plugs() {
 }
 
 void BASINI(std::string_view name, int32_t length, int32_t module) {
+    // Before anything reads MUVO_TRACE, so that its flags act as $T's do.
+    set_trace_flag_change(CIFLAG);
     SYEXON();
     FITINI();
     HINIT(FATSPL);

@@ -2,7 +2,6 @@
 
 #include <array>
 
-#include "module/trace_action.h"
 #include "runtime/trace/trace_flags.h"
 #include "system/text/environment_text.h"
 #include "system/text/fixed_text.h"
@@ -12,6 +11,11 @@ namespace krv {
 namespace {
 
 constexpr std::size_t kValueLength = 120;
+
+TraceFlagChange& trace_flag_change() {
+    static TraceFlagChange change = nullptr;
+    return change;
+}
 
 // Reads the next integer after blanks; false at the end or at anything that
 // is not an integer.
@@ -37,6 +41,8 @@ std::vector<std::pair<int32_t, int32_t>> trace_settings(std::string_view text) {
     return settings;
 }
 
+void set_trace_flag_change(TraceFlagChange change) { trace_flag_change() = change; }
+
 void TRCENV() {
     for (int32_t flag = 1; flag <= kTraceFlagCount; ++flag) MTRSFL(flag, 0);
     std::array<char, kValueLength> value;
@@ -44,7 +50,10 @@ void TRCENV() {
     // The flag is set again after its side effects, which may have changed it.
     for (const auto& [flag, setting] : trace_settings(view_of(value))) {
         MTRSFL(flag, setting);
-        TRCACT(flag, 0, setting);
+        if (const TraceFlagChange change = trace_flag_change()) {
+            int32_t changed = setting;
+            change(flag, 0, changed);
+        }
         MTRSFL(flag, setting);
     }
 }

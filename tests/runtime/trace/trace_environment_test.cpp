@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <tuple>
 
 #include "runtime/trace/trace_flags.h"
 #include "trace_fixture.h"
@@ -46,6 +47,26 @@ TEST_F(EnvironmentTest, FlagsComeFromMuvoTrace) {
     ASSERT_EQ(::unsetenv("MUVO_TRACE"), 0);
     TRCENV();
     EXPECT_EQ(trace_flags().value, (std::array<int32_t, kTraceFlagCount>{}));
+}
+
+// What the change hook saw: the flag, the old value it was given, the new
+// value, and the flag's own value at the call.
+using Seen = std::vector<std::tuple<int32_t, int32_t, int32_t, int32_t>>;
+Seen seen_changes;
+
+TEST_F(EnvironmentTest, EachFlagGoesThroughTheChangeHookAndKeepsTheValueNamed) {
+    seen_changes.clear();
+    set_trace_flag_change([](int32_t flag, int32_t old_value, int32_t& value) {
+        seen_changes.emplace_back(flag, old_value, value, trace_flag(flag));
+        value = 77;  // as a one-time report puts the old value back
+    });
+    ASSERT_EQ(::setenv("MUVO_TRACE", "11 100 8 8 60 1", 1), 0);
+    TRCENV();
+    set_trace_flag_change(nullptr);
+    ASSERT_EQ(::unsetenv("MUVO_TRACE"), 0);
+    EXPECT_EQ(seen_changes, (Seen{{11, 0, 100, 100}, {8, 0, 8, 8}}));
+    EXPECT_EQ(trace_flag(11), 100);
+    EXPECT_EQ(trace_flag(8), 8);
 }
 
 }  // namespace

@@ -14,7 +14,9 @@
 #include "module/sp/input_directives.h"
 #include "module/sp/input_processor.h"
 #include "module/sp/input_records.h"
+#include "runtime/trace/trace_environment.h"
 #include "runtime/trace/trace_flags.h"
+#include "system/files/debug_output.h"
 #include "support/temp_dir.h"
 
 namespace krv::testing {
@@ -156,6 +158,27 @@ TEST_F(Directives, WidthAndTraceFlags) {
     EXPECT_EQ(run_macro({"$T2/4"}), "");
     EXPECT_EQ(trace_flag(2), 4);
     EXPECT_EQ(run_macro({"$T2/" + std::to_string(flag2)}), "");
+}
+
+// MUVO_TRACE's flags bring what $T's bring: flag 11 switches the file layer's
+// debug output; a listing value stays in the flag, as the variable names it.
+TEST_F(Directives, TraceFlagsFromTheEnvironmentActAsTheDirectiveDoes) {
+    const auto flags = trace_flags().value;
+    set_trace_flag_change(CIFLAG);
+    const auto start_with = [](const char* value) {
+        ::setenv("MUVO_TRACE", value, 1);
+        TRCENV();
+    };
+    start_with("11 5");
+    EXPECT_TRUE(mn_debug_selected("FHEXST"));
+    start_with("11 100");
+    EXPECT_TRUE(mn_debug_selected("FHEXST"));
+    EXPECT_EQ(trace_flag(11), 100);
+    start_with("11 0");
+    EXPECT_FALSE(mn_debug_selected("FHEXST"));
+    ::unsetenv("MUVO_TRACE");
+    set_trace_flag_change(nullptr);
+    for (int32_t flag = 1; flag <= kTraceFlagCount; ++flag) MTRSFL(flag, flags[static_cast<std::size_t>(flag - 1)]);
 }
 
 TEST_F(Directives, MacroTraceOptions) {
