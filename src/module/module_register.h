@@ -5,7 +5,7 @@
 // check of the project's language edition.
 // MODREG, MODCFR and PRGSTA are implemented in krvmain/module_registration.cpp,
 // krvmain/module_starts.cpp and krvmain/program_start.cpp; LNGCHK in
-// pending.cpp until the language editions are built.
+// pending.cpp, where it finds nothing to refuse.
 #include <cstdint>
 #include <string_view>
 

@@ -65,11 +65,13 @@ void ZEKABN();
 // request back from the topmost scope that has one.
 void ZEKSUS();
 void ZEKRES();
-// Marks the running macro as waiting for a form shown in wait mode (a
-// stand-in in pending.cpp until the main loop resumes it).
+// Called when a form is shown in wait mode, to mark the running macro as
+// waiting; a scope keeps no such mark and nothing would read one, so it does
+// nothing (pending.cpp).
 void ZEKWAT();
-// From the innermost scope outward, clears the first pending update request
-// found (a stand-in in pending.cpp until scopes hold such requests).
+// Called before the deferred updates run, to clear the innermost pending
+// update request of the scopes; no scope holds such a request, so it does
+// nothing (pending.cpp).
 void ZEKCUR();
 // The current scope drops the rest of the current line's records and puts
 // the graph interpreter back to the start of the line.

@@ -1,6 +1,7 @@
 // ---- Waiting for a form --------------------------------------------------------------
-// Until the main loop holds a macro while its blocking form is up, the
-// macro goes on at once.
+// The forms layer records a form shown in wait mode in its own blocking state;
+// a scope keeps no waiting mark (its fields, saved across a module switch,
+// have none) and nothing reads one, so there is nothing to set.
 #include "language/macro/command_engine.h"
 
 namespace krv {
@@ -10,7 +11,8 @@ void ZEKWAT() {}
 }  // namespace krv
 
 // ---- Update requests of scopes -----------------------------------------------------
-// No scope holds an update request yet, so there is none to clear.
+// No scope ever holds an update request: the deferred updates are asked for
+// by the forms layer's own flag, so there is none to clear.
 #include "language/macro/command_engine.h"
 
 namespace krv {

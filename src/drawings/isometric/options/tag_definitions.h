@@ -1,7 +1,8 @@
 #pragma once
 // The tag definitions of the component groups: whether a group's tag is on,
 // the width and style of its box and the attributes it shows.
-// Implemented in pending.cpp until the tag definitions are built.
+// Implemented in pending.cpp: no command or file defines a group's tag, so
+// every tag is off.
 #include <cstdint>
 #include <string>
 #include <vector>
