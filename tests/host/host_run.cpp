@@ -416,6 +416,12 @@ HostRun run_sample_library_macros(std::string_view switched_off) {
     return run_on_design(project, session + "SAVEWORK\n" + session);
 }
 
+std::string without_clock_readings(const std::string& output) {
+    static const std::regex milliseconds(R"(\[[0-9]+msec\])");
+    static const std::regex banner_time(R"(\([0-9]{2} [A-Z][a-z]{2} [0-9]{4} : [0-9]{2}:[0-9]{2}\))");
+    return std::regex_replace(std::regex_replace(output, milliseconds, "[msec]"), banner_time, "(date : time)");
+}
+
 std::string typed_lines(const Exchange& exchange) {
     std::string lines;
     for (const auto& [line, answer] : exchange) lines += line + "\n";

@@ -119,6 +119,11 @@ HostRun run_on_design(const SampleProject& project, const std::string& input);
 HostRun run_sample_library_macros(std::string_view switched_off);
 // The lines of the exchange as one input.
 std::string typed_lines(const Exchange& exchange);
+// An output with what the clock put in it made the same for every run: the
+// milliseconds the engine's entry trace shows after a call, and the date and
+// time of the banner. Two sessions run one after the other compare equal
+// through it at any time of day.
+std::string without_clock_readings(const std::string& output);
 // What krvhost printed after the prompt and the line typed, up to the next
 // prompt; the search starts at from, which moves past the answer.
 // "<not asked>" when the line is not in the output.

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "host_run.h"
+#include "tests/support/texts.h"
 
 namespace krv::testing {
 namespace {
@@ -137,6 +138,10 @@ ShortcutSessions run_shortcut_sessions(Reads reads, const std::string& session, 
     for (const auto& [name, text] : shortcut_macros()) std::ofstream(std::filesystem::path(folder) / name) << text;
     ShortcutSessions sessions;
     sessions.work = run_on_design(project, session);
+    // A traced session shows the clock's readings; they are no part of what
+    // the ways compared must share.
+    sessions.work.out = without_clock_readings(sessions.work.out);
+    sessions.work.err = without_clock_readings(sessions.work.err);
     if (trace.empty()) sessions.read_back = run_on_design(project, kShortcutReadBack);
     return sessions;
 }
@@ -206,7 +211,13 @@ TEST(AttributeShortcuts, TracedSessionsAreTheSameWithAndWithout) {
     EXPECT_EQ(unkept.work.out, resolved.work.out);
     EXPECT_EQ(unkept.work.err, resolved.work.err);
     EXPECT_TRUE(has(kept.work.out, "8 /CE7R c7 F7 | /CE1-F7 at /CE7R\n")) << kept.work.out;
-    EXPECT_TRUE(has(kept.work.out, "pass 5\n/WE1 changed Valve\n")) << kept.work.out;
+    // The dictionary's trace writes its lines (each opening with a point)
+    // between the macro's own.
+    std::string untraced;
+    for (const std::string& line : lines_of(kept.work.out)) {
+        if (!line.starts_with('.')) untraced += line + "\n";
+    }
+    EXPECT_TRUE(has(untraced, "pass 5\n/WE1 changed Valve\n")) << untraced;
 }
 
 TEST(AttributeShortcuts, TheSampleLibraryMacrosPrintTheSameWithAndWithout) {

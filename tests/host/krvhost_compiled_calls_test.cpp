@@ -111,6 +111,10 @@ CallSessions run_call_sessions(Compiling compiling, const std::string& session, 
     for (const auto& [name, text] : call_macros()) std::ofstream(std::filesystem::path(folder) / name) << text;
     CallSessions sessions;
     sessions.work = run_on_design(project, session);
+    // A traced session shows the clock's readings; they are no part of what
+    // the ways compared must share.
+    sessions.work.out = without_clock_readings(sessions.work.out);
+    sessions.work.err = without_clock_readings(sessions.work.err);
     if (trace.empty()) sessions.read_back = run_on_design(project, kCallReadBack);
     std::ifstream dump(std::filesystem::path(folder) / "vars");
     sessions.dump.assign(std::istreambuf_iterator<char>(dump), std::istreambuf_iterator<char>());
