@@ -51,6 +51,7 @@
 #include "ui/forms/fmgadget/gadget_values.h"
 #include "ui/forms/input_modes.h"
 #include "system/process/error_exit.h"
+#include "system/process/terminal_input.h"
 #include "system/text/charset/character_set.h"
 #include "system/text/terminal_writer.h"
 #include "ui/forms/forms_update.h"
@@ -89,6 +90,7 @@ void BASINI(std::string_view name, int32_t length, int32_t module) {
     // Before anything reads MUVO_TRACE, so that its flags act as $T's do.
     set_trace_flag_change(CIFLAG);
     SYEXON();
+    FILINI();
     FITINI();
     HINIT(FATSPL);
     PCRTAR();
