@@ -1,4 +1,4 @@
-#include "graphics/drawlist/change/reference_table.h"
+#include "system/memory/reference_table.h"
 
 namespace krv {
 namespace {
