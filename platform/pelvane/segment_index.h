@@ -1,0 +1,44 @@
+#pragma once
+// The segments of the forest by name, owning them: open addressing over a
+// power-of-two number of slots, grown at half full, an entry taken out by
+// moving back those after it. An update finds thousands of segments of a
+// large forest one after another; each look-up reads one slot and the
+// segment, instead of a bucket, a chain node and the segment.
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+namespace pelvane {
+
+struct Segment;
+
+class SegmentIndex {
+public:
+    SegmentIndex();
+    ~SegmentIndex();
+    SegmentIndex(const SegmentIndex&) = delete;
+    SegmentIndex& operator=(const SegmentIndex&) = delete;
+
+    // The segment of that name key; null when there is none.
+    Segment* find(uint64_t key) const;
+    // Takes the segment in under its key, which no segment holds yet.
+    void insert(uint64_t key, std::unique_ptr<Segment> segment);
+    // Deletes the segment of that key, if any.
+    void erase(uint64_t key);
+    void clear();
+    std::size_t size() const { return used_; }
+
+private:
+    struct Slot {
+        uint64_t key = 0;
+        std::unique_ptr<Segment> segment;
+    };
+    static uint32_t home(uint64_t key);
+    void grow();
+    void place(Slot slot);
+
+    std::vector<Slot> slots_;
+    std::size_t used_ = 0;
+};
+
+}  // namespace pelvane
