@@ -261,8 +261,11 @@ void UPGRPH() {
     if (HQLNIR(list) > kChangeTripleWords * kTriplesSearchedDirectly) change_take_drawn_entries();
     ChangeStack stack;
     for (int32_t word = 1; word + kChangeTripleWords - 1 <= HQLNIR(list); word += kChangeTripleWords) {
-        const ElementRef element{HGETI1(list, word), HGETI1(list, word + 1)};
-        const int32_t kind = HGETI1(list, word + 2);
+        // The whole triple lies within the list: one read finds the list once.
+        std::array<int32_t, kChangeTripleWords> triple{};
+        HGETIA(list, word, triple, kChangeTripleWords);
+        const ElementRef element{triple[0], triple[1]};
+        const int32_t kind = triple[2];
         ChangeStack::Change keep(stack, kind);
         if (!go_to_reference(element)) {
             keep.goto_failed();
