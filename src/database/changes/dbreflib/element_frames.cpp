@@ -168,11 +168,11 @@ struct FrameMemo {
         const int32_t* kept = level_index.find(level_key(element));
         return kept != nullptr ? *kept : kNoLevel;
     }
-    // Keeps the level of an element that has none kept yet.
+    // Keeps the level of an element just found with none kept.
     int32_t keep(std::span<const int32_t, 2> element, const KeptLevel& level) {
         const auto at = static_cast<int32_t>(levels.size());
         levels.push_back(level);
-        level_index.insert(level_key(element), at);
+        level_index.insert_absent(level_key(element), at);
         return at;
     }
     void clear() {
