@@ -240,11 +240,13 @@ bool& list_tops_by_type() {
     return by_type;
 }
 
-bool own_top_by_type(int32_t kind, int32_t type, ElementRef& top) {
+// The element has just been gone to: the current element is the one of that
+// reference, which is not read again.
+bool own_top_by_type(const ElementRef& element, int32_t kind, int32_t type, ElementRef& top) {
     if (!list_tops_by_type() || kind != kChangeMoved || type == kImpliedTubeType) return false;
     const TypeDecidedMove move = type_decided_move(type);
     if (!move.decided || !move.list_top) return false;
-    top = current_reference();
+    top = element;
     return !is_null_reference(top);
 }
 
@@ -276,7 +278,7 @@ void UPGRPH() {
         }
         const int32_t type = current_element_type();
         ElementRef top{};
-        const bool top_by_type = own_top_by_type(kind, type, top);
+        const bool top_by_type = own_top_by_type(element, kind, type, top);
         if (!top_by_type) FNDTOP(type == kImpliedTubeType, top);
         db_clear_error();
         const bool drawn = !is_null_reference(top) && change_on_draw_list(top);
