@@ -24,26 +24,28 @@ uint32_t SegmentIndex::home(uint64_t key) {
     return static_cast<uint32_t>(key);
 }
 
+uint64_t SegmentIndex::key_of(const Slot& slot) { return name_key(slot->name); }
+
 Segment* SegmentIndex::find(uint64_t key) const {
     if (slots_.empty()) return nullptr;
     const auto mask = static_cast<uint32_t>(slots_.size() - 1);
     for (uint32_t at = home(key) & mask;; at = (at + 1) & mask) {
         const Slot& slot = slots_[at];
-        if (slot.segment == nullptr) return nullptr;
-        if (slot.key == key) return slot.segment.get();
+        if (slot == nullptr) return nullptr;
+        if (key_of(slot) == key) return slot.get();
     }
 }
 
 void SegmentIndex::place(Slot slot) {
     const auto mask = static_cast<uint32_t>(slots_.size() - 1);
-    uint32_t at = home(slot.key) & mask;
-    while (slots_[at].segment != nullptr) at = (at + 1) & mask;
+    uint32_t at = home(key_of(slot)) & mask;
+    while (slots_[at] != nullptr) at = (at + 1) & mask;
     slots_[at] = std::move(slot);
 }
 
-void SegmentIndex::insert(uint64_t key, std::unique_ptr<Segment> segment) {
+void SegmentIndex::insert(std::unique_ptr<Segment> segment) {
     if ((used_ + 1) * 2 > slots_.size()) grow();
-    place({key, std::move(segment)});
+    place(std::move(segment));
     ++used_;
 }
 
@@ -51,7 +53,7 @@ void SegmentIndex::grow() {
     std::vector<Slot> old(slots_.empty() ? kFirstSlots : slots_.size() * 2);
     old.swap(slots_);
     for (Slot& slot : old) {
-        if (slot.segment != nullptr) place(std::move(slot));
+        if (slot != nullptr) place(std::move(slot));
     }
 }
 
@@ -60,14 +62,14 @@ void SegmentIndex::erase(uint64_t key) {
     const auto mask = static_cast<uint32_t>(slots_.size() - 1);
     uint32_t gap = home(key) & mask;
     for (;; gap = (gap + 1) & mask) {
-        if (slots_[gap].segment == nullptr) return;
-        if (slots_[gap].key == key) break;
+        if (slots_[gap] == nullptr) return;
+        if (key_of(slots_[gap]) == key) break;
     }
-    slots_[gap].segment.reset();
+    slots_[gap].reset();
     --used_;
     // The entries after the gap that would no longer be found move back.
-    for (uint32_t at = (gap + 1) & mask; slots_[at].segment != nullptr; at = (at + 1) & mask) {
-        const uint32_t wanted = home(slots_[at].key) & mask;
+    for (uint32_t at = (gap + 1) & mask; slots_[at] != nullptr; at = (at + 1) & mask) {
+        const uint32_t wanted = home(key_of(slots_[at])) & mask;
         const bool reachable = gap <= at ? (gap < wanted && wanted <= at) : (gap < wanted || wanted <= at);
         if (reachable) continue;
         slots_[gap] = std::move(slots_[at]);
@@ -76,7 +78,7 @@ void SegmentIndex::erase(uint64_t key) {
 }
 
 void SegmentIndex::clear() {
-    for (Slot& slot : slots_) slot = Slot{};
+    for (Slot& slot : slots_) slot.reset();
     used_ = 0;
 }
 

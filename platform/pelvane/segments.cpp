@@ -121,7 +121,7 @@ int32_t VRG_define_segment(int32_t code, const SegmentName& name) {
         siblings.insert(std::find(siblings.begin(), siblings.end(), lib.open) + 1, segment);
     }
     lib.looked_up_kept = false;
-    lib.segments.insert(name_key(name), std::move(made));
+    lib.segments.insert(std::move(made));
     lib.open = segment;
     ++lib.counters.segments_defined;
     return 0;

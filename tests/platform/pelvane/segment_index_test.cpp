@@ -30,8 +30,9 @@ TEST(SegmentIndex, FindsWhatIsHeldThroughGrowthAndDeletion) {
             }
         } else {
             auto made = std::make_unique<pelvane::Segment>();
+            made->name = {static_cast<int32_t>(number % 7), static_cast<int32_t>(number)};
             held[key] = made.get();
-            index.insert(key, std::move(made));
+            index.insert(std::move(made));
         }
         if (round % 4000 == 0 || round == 39999) {
             ASSERT_EQ(index.size(), held.size());
