@@ -14,6 +14,7 @@
 #include "platform/os/files.h"
 #include "platform/pelvane/matrices.h"
 #include "platform/pelvane/pelvane.h"
+#include "platform/pelvane/segment_index.h"
 #include "platform/pelvane/shapes.h"
 
 namespace pelvane {
@@ -122,7 +123,7 @@ struct FeatureHit {
 };
 
 struct Library {
-    std::unordered_map<uint64_t, std::unique_ptr<Segment>> segments;
+    SegmentIndex segments;
     // The last look-up's answer (null: no such segment), forgotten whenever
     // a segment is made or deleted: a segment is asked for and then opened,
     // and updates do so for thousands of segments of a large forest.

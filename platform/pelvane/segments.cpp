@@ -37,8 +37,7 @@ Segment* find_segment(const SegmentName& name) {
     Library& lib = library();
     const uint64_t key = name_key(name);
     if (lib.looked_up_kept && lib.looked_up_key == key) return lib.looked_up;
-    const auto found = lib.segments.find(key);
-    lib.looked_up = found == lib.segments.end() ? nullptr : found->second.get();
+    lib.looked_up = lib.segments.find(key);
     lib.looked_up_key = key;
     lib.looked_up_kept = true;
     return lib.looked_up;
@@ -122,7 +121,7 @@ int32_t VRG_define_segment(int32_t code, const SegmentName& name) {
         siblings.insert(std::find(siblings.begin(), siblings.end(), lib.open) + 1, segment);
     }
     lib.looked_up_kept = false;
-    lib.segments.emplace(name_key(name), std::move(made));
+    lib.segments.insert(std::move(made));
     lib.open = segment;
     ++lib.counters.segments_defined;
     return 0;

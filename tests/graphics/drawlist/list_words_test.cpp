@@ -7,7 +7,7 @@
 #include <string>
 
 #include "graphics/drawlist/change/change_list.h"
-#include "graphics/drawlist/change/reference_table.h"
+#include "system/memory/reference_table.h"
 #include "graphics/drawlist/css/element_segments.h"
 #include "project_commands_fixture.h"
 #include "system/memory/memory_areas.h"

@@ -4,6 +4,7 @@
 #include <array>
 #include <optional>
 #include <unordered_map>
+#include <vector>
 
 #include "database/access/getattlib/typed_getters.h"
 #include "database/changes/dbgenlib/current_element_reads.h"
@@ -23,6 +24,7 @@
 #include "geometry/values/mathlib_matrices.h"
 #include "geometry/values/mathlib_transforms.h"
 #include "runtime/trace/routine_trace.h"
+#include "system/memory/reference_table.h"
 
 namespace krv {
 namespace {
@@ -125,6 +127,13 @@ bool start_element(ElementRef& start, bool& current, const StackKeptOnMove& movi
 bool top_type(int32_t type) { return type == roles::kWorld || roles::is(roles::kSecondTop, type); }
 
 
+constexpr int32_t kNoLevel = -1;
+
+int64_t level_key(std::span<const int32_t, 2> element) {
+    return static_cast<int64_t>((static_cast<uint64_t>(static_cast<uint32_t>(element[0])) << 32) |
+                                static_cast<uint32_t>(element[1]));
+}
+
 // The levels of the owner chains climbed since the databases last changed:
 // an element's type, its local transform and the owner the climb goes on
 // to, each read once for the many elements drawn under one owner. Only the
@@ -140,24 +149,42 @@ struct KeptLevel {
     // under one owner climb the rest of the chain without looking each level
     // up again. The levels are dropped all at once, so a link never outlives
     // the level it names.
-    KeptLevel* owner_level = nullptr;
+    int32_t owner_level = kNoLevel;
 };
 
+// The levels in the order they were read, found by element through the
+// index: every put moves the change count and empties them, so neither
+// gives its room back nor allocates for each level kept again.
 struct FrameMemo {
     bool on = true;
     uint64_t changes = 0;
     uint32_t dictionary_generation = 0;
-    std::unordered_map<uint64_t, KeptLevel> levels;
+    std::vector<KeptLevel> levels;
+    ReferenceTable level_index;
     std::unordered_map<int32_t, Matrix> unheld_rotations;
+
+    // The element's kept level, if any.
+    int32_t find(std::span<const int32_t, 2> element) const {
+        const int32_t* kept = level_index.find(level_key(element));
+        return kept != nullptr ? *kept : kNoLevel;
+    }
+    // Keeps the level of an element just found with none kept.
+    int32_t keep(std::span<const int32_t, 2> element, const KeptLevel& level) {
+        const auto at = static_cast<int32_t>(levels.size());
+        levels.push_back(level);
+        level_index.insert_absent(level_key(element), at);
+        return at;
+    }
+    void clear() {
+        levels.clear();
+        level_index.clear();
+        unheld_rotations.clear();
+    }
 };
 
 FrameMemo& frame_memo() {
     static FrameMemo memo;
     return memo;
-}
-
-uint64_t level_key(std::span<const int32_t, 2> element) {
-    return (static_cast<uint64_t>(static_cast<uint32_t>(element[0])) << 32) | static_cast<uint32_t>(element[1]);
 }
 
 // The memo when it may be read, emptied first when the databases or the
@@ -168,8 +195,7 @@ FrameMemo* usable_frame_memo() {
     const uint64_t changes = db_change_total();
     const uint32_t generation = attlib_memo_view().generation;
     if (changes != memo.changes || generation != memo.dictionary_generation) {
-        memo.levels.clear();
-        memo.unheld_rotations.clear();
+        memo.clear();
         memo.changes = changes;
         memo.dictionary_generation = generation;
     }
@@ -300,31 +326,33 @@ bool world_transform(Transform& world, FrameMemo* memo, const StackKeptOnMove& m
     Transform t = frame_reads::identity_transform();
     bool derived = false;
     // The kept level just composed, whose owner p is.
-    KeptLevel* below = nullptr;
+    int32_t below = kNoLevel;
     for (int32_t level = 0;; ++level) {
         if (level == kMaxOwnerSteps) {
             db_clear_error();
             return false;
         }
         if (memo != nullptr) {
-            KeptLevel* found = below != nullptr ? below->owner_level : nullptr;
-            if (found == nullptr) {
-                const auto kept = memo->levels.find(level_key(p));
-                if (kept != memo->levels.end()) found = &kept->second;
-                if (found != nullptr && below != nullptr) below->owner_level = found;
+            int32_t found = below != kNoLevel ? memo->levels[static_cast<std::size_t>(below)].owner_level : kNoLevel;
+            if (found == kNoLevel) {
+                found = memo->find(p);
+                if (found != kNoLevel && below != kNoLevel) {
+                    memo->levels[static_cast<std::size_t>(below)].owner_level = found;
+                }
             }
-            if (found != nullptr) {
-                if (found->top) break;
-                compose(t, found->level);
-                if (found->type != roles::kLineOwner) derived = false;
-                p = found->owner;
+            if (found != kNoLevel) {
+                const KeptLevel& kept = memo->levels[static_cast<std::size_t>(found)];
+                if (kept.top) break;
+                compose(t, kept.level);
+                if (kept.type != roles::kLineOwner) derived = false;
+                p = kept.owner;
                 below = found;
                 at_p = false;
                 type_at_p.reset();
                 continue;
             }
         }
-        below = nullptr;
+        below = kNoLevel;
         if (!at_p) moving();
         if (!at_p && !go_to_reference(p)) {
             db_clear_error();
@@ -334,7 +362,7 @@ bool world_transform(Transform& world, FrameMemo* memo, const StackKeptOnMove& m
         const int32_t type = type_at_p ? *type_at_p : current_element_type();
         type_at_p.reset();
         if (top_type(type)) {
-            if (memo != nullptr) memo->levels[level_key(p)] = KeptLevel{type, true, {}, {}};
+            if (memo != nullptr) memo->keep(p, KeptLevel{type, true, {}, {}});
             break;
         }
         const bool plain = plain_positioned(type);
@@ -352,11 +380,7 @@ bool world_transform(Transform& world, FrameMemo* memo, const StackKeptOnMove& m
             if (type != roles::kLineOwner) derived = false;
             const ElementRef self = p;
             p = current_owner();
-            if (memo != nullptr) {
-                KeptLevel& made = memo->levels[level_key(self)];
-                made = KeptLevel{type, false, local, p};
-                below = &made;
-            }
+            if (memo != nullptr) below = memo->keep(self, KeptLevel{type, false, local, p});
         }
     }
     db_clear_error();
@@ -368,8 +392,7 @@ bool world_transform(Transform& world, FrameMemo* memo, const StackKeptOnMove& m
 
 void set_frame_memos(bool on) {
     frame_memo().on = on;
-    frame_memo().levels.clear();
-    frame_memo().unheld_rotations.clear();
+    frame_memo().clear();
     set_owner_step_memos(on);
     set_owner_type_memos(on);
 }

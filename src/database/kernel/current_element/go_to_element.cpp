@@ -34,10 +34,11 @@ bool refuse_reference(std::span<const int32_t, 2> reference) {
     return false;
 }
 
-// The stack entry for a record whose page is locked in frame.
-Db4StackEntry make_entry(const Target& target, std::span<const int32_t> definition, DbPageBuffer page,
-                         std::span<const int32_t, 2> address, int32_t frame) {
-    Db4StackEntry entry;
+// The stack entry for a record whose page is locked in frame, written in
+// the place it takes: every go passes here, and an entry made aside and
+// copied in was read back from words just written one by one.
+void fill_entry(Db4StackEntry& entry, const Target& target, std::span<const int32_t> definition,
+                DbPageBuffer page, std::span<const int32_t, 2> address, int32_t frame) {
     entry.definition = definition;
     entry.page = page;
     entry.reference = {target.reference[0], target.reference[1]};
@@ -48,13 +49,15 @@ Db4StackEntry make_entry(const Target& target, std::span<const int32_t> definiti
     entry.frame = frame;
     entry.offset = db_address_offset(address[1]);
     entry.length = db4_chunk_length(page[static_cast<std::size_t>(entry.offset)]);
-    return entry;
+    entry.members = nullptr;
+    entry.da = nullptr;
+    entry.position = 0;
 }
 
-void push(Db4Stack& stack, const Db4StackEntry& entry) {
+// The entry above the top, which becomes the top.
+Db4StackEntry& pushed(Db4Stack& stack) {
     ++stack.top;
-    stack.top_entry() = entry;
-    stack.top_entry().position = 0;
+    return stack.top_entry();
 }
 
 // Reads the record's page locked and checks the record's place in it. The
@@ -236,10 +239,13 @@ bool db4_set_ce_from_extref(std::span<const int32_t, 2> reference, int32_t mode)
     Db4Stack& stack = *stacks.current;
     const auto empty_if_asked = [&] { return !empty_first || db4_clear_stack(&stack, kDb4ClearAll, 0); };
 
-    Db4StackEntry entry;
     if (const Db4StackEntry* found = find_on_stacks(target)) {
-        entry = *found;
+        // Found on another stack (the current one was searched above, or is
+        // not emptied): emptying the current stack leaves it where it is.
         if (!empty_if_asked()) return false;
+        Db4StackEntry& entry = pushed(stack);
+        entry = *found;
+        entry.position = 0;
         if (entry.members != nullptr) ++entry.members->use_count;
         if (entry.da != nullptr) ++entry.da->use_count;
         db1_lock_page(entry.frame);
@@ -255,7 +261,7 @@ bool db4_set_ce_from_extref(std::span<const int32_t, 2> reference, int32_t mode)
             if (frame == 0) return false;
             if (frame != hint) db4_insert_ref(reference, target.extno, target.sesno, address, frame, definition);
             ++counts.found_in_reference_cache;
-            entry = make_entry(target, definition, page, address, frame);
+            fill_entry(pushed(stack), target, definition, page, address, frame);
         } else {
             if (!look_up_index(target, address) || !empty_if_asked()) return false;
             DbPageBuffer page;
@@ -268,10 +274,9 @@ bool db4_set_ce_from_extref(std::span<const int32_t, 2> reference, int32_t mode)
             }
             db4_insert_ref(reference, target.extno, target.sesno, address, frame, definition);
             ++counts.found_the_hard_way;
-            entry = make_entry(target, definition, page, address, frame);
+            fill_entry(pushed(stack), target, definition, page, address, frame);
         }
     }
-    push(stack, entry);
     return finish_at_top(stack);
 }
 

@@ -36,7 +36,10 @@ bool release_entries(Db4Stack& stack, Selected selected) {
         if (kept != i) stack.entries[static_cast<std::size_t>(kept)] = stack.entries[static_cast<std::size_t>(i)];
         ++kept;
     }
-    for (int32_t i = kept; i <= stack.top; ++i) stack.entries[static_cast<std::size_t>(i)] = Db4StackEntry{};
+    // Copied from an empty entry rather than made afresh: a string store,
+    // slow to start, would clear each entry of every go and return.
+    static const Db4StackEntry kEmpty{};
+    for (int32_t i = kept; i <= stack.top; ++i) stack.entries[static_cast<std::size_t>(i)] = kEmpty;
     stack.top = kept - 1;
     return failed_at < 0;
 }

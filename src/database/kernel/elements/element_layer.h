@@ -4,6 +4,7 @@
 // element page and the scratch list.
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <string_view>
 #include <vector>
@@ -64,6 +65,9 @@ struct Db4Elements {
     Db4NewElementPage nep;
     Db4List scratch;
     bool scratch_allocated = false;
+    // Lists let go, with their words' room, for the next lists read: a walk
+    // reads and lets go of a members list for every element it goes into.
+    std::vector<std::unique_ptr<Db4List>> spare_lists;
 };
 
 // Never destroyed: the kernel may be finished while the process ends.

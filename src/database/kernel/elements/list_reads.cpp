@@ -4,6 +4,7 @@
 #include <new>
 
 #include "database/kernel/control/kernel_memory.h"
+#include "database/kernel/control/kernel_shortcuts.h"
 #include "database/kernel/elements/chunk_chain.h"
 #include "database/kernel/elements/element_layer.h"
 #include "database/kernel/interface/error_state.h"
@@ -12,6 +13,20 @@ namespace krv {
 namespace {
 
 constexpr std::string_view kListLabel = "da/members list";
+// The spare lists kept, and the most words of room one may keep: a list of
+// a few long members lists is not held for the many short ones.
+constexpr std::size_t kSpareLists = 16;
+constexpr std::size_t kSpareListWords = 4096;
+
+// A list as new: a spare one keeps only the room of its words, so it is
+// sized exactly as one just made.
+std::unique_ptr<Db4List> new_list() {
+    std::vector<std::unique_ptr<Db4List>>& spare = db4_elements().spare_lists;
+    if (spare.empty() || !db_kernel_shortcuts_taken()) return std::make_unique<Db4List>();
+    std::unique_ptr<Db4List> list = std::move(spare.back());
+    spare.pop_back();
+    return list;
+}
 
 std::size_t list_bytes(const Db4List& list) { return static_cast<std::size_t>(list.capacity) * sizeof(int32_t); }
 
@@ -97,8 +112,17 @@ Db4List& db4_scratch_list() { return db4_elements().scratch; }
 void db4_free_list(Db4List*& list) {
     if (list == nullptr) return;
     db5_trace_free(kListLabel, list_bytes(*list), list->words.data());
-    const std::unique_ptr<Db4List> owned(list);
+    std::unique_ptr<Db4List> owned(list);
     list = nullptr;
+    std::vector<std::unique_ptr<Db4List>>& spare = db4_elements().spare_lists;
+    if (spare.size() < kSpareLists && owned->words.capacity() <= kSpareListWords && db_kernel_shortcuts_taken()) {
+        owned->changed = 0;
+        owned->use_count = 0;
+        owned->used = 0;
+        owned->capacity = 0;
+        owned->words.clear();
+        spare.push_back(std::move(owned));
+    }
 }
 
 bool db4_get_list(std::span<const int32_t> record, int32_t kind, bool grow, Db4List* scratch,
@@ -124,7 +148,7 @@ bool db4_get_list(std::span<const int32_t> record, int32_t kind, bool grow, Db4L
         if (!size_list(*scratch, capacity, kDb4ScratchLabel, scratch->capacity == 0)) return false;
     } else {
         try {
-            owned = std::make_unique<Db4List>();
+            owned = new_list();
         } catch (const std::bad_alloc&) {
             db_set_error(kDbOutOfMemory);
             return false;

@@ -192,7 +192,9 @@ void DBERRC(int32_t code, std::string_view name_field, int32_t name_length, std:
     if (!state.report_guard) {
         return;
     }
-    const std::string routine = routine_name(name_field, name_length);
+    // Every clear of an error reports here with no routine to name: the name
+    // is made only for a report that shows it.
+    const auto routine = [&] { return routine_name(name_field, name_length); };
     if (code == kUserExpunged) {
         forget_lost_slot();
         SYFATL("User has been expunged from Database");
@@ -200,7 +202,7 @@ void DBERRC(int32_t code, std::string_view name_field, int32_t name_length, std:
     }
     if (std::find(kLoggedCodes.begin(), kLoggedCodes.end(), code) != kLoggedCodes.end()) {
         state.report_guard = false;
-        log_line("Database error " + std::to_string(code) + " from " + routine);
+        log_line("Database error " + std::to_string(code) + " from " + routine());
         if (const std::string message = kernel_message_text(code); !message.empty()) {
             log_line(" - " + message);
         }
@@ -220,7 +222,7 @@ void DBERRC(int32_t code, std::string_view name_field, int32_t name_length, std:
     ++state.call_counter;
     const int32_t flag26 = trace_flag<kKernelErrorReportFlag>();
     if (KERGET() != 0 && (flag26 == 1 || flag26 == code)) {
-        write_debug_report(code, routine);
+        write_debug_report(code, routine());
     }
 }
 

@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <span>
 
-#include "graphics/drawlist/change/reference_table.h"
+#include "system/memory/reference_table.h"
 
 namespace krv {
 

@@ -240,11 +240,13 @@ bool& list_tops_by_type() {
     return by_type;
 }
 
-bool own_top_by_type(int32_t kind, int32_t type, ElementRef& top) {
+// The element has just been gone to: the current element is the one of that
+// reference, which is not read again.
+bool own_top_by_type(const ElementRef& element, int32_t kind, int32_t type, ElementRef& top) {
     if (!list_tops_by_type() || kind != kChangeMoved || type == kImpliedTubeType) return false;
     const TypeDecidedMove move = type_decided_move(type);
     if (!move.decided || !move.list_top) return false;
-    top = current_reference();
+    top = element;
     return !is_null_reference(top);
 }
 
@@ -261,8 +263,11 @@ void UPGRPH() {
     if (HQLNIR(list) > kChangeTripleWords * kTriplesSearchedDirectly) change_take_drawn_entries();
     ChangeStack stack;
     for (int32_t word = 1; word + kChangeTripleWords - 1 <= HQLNIR(list); word += kChangeTripleWords) {
-        const ElementRef element{HGETI1(list, word), HGETI1(list, word + 1)};
-        const int32_t kind = HGETI1(list, word + 2);
+        // The whole triple lies within the list: one read finds the list once.
+        std::array<int32_t, kChangeTripleWords> triple{};
+        HGETIA(list, word, triple, kChangeTripleWords);
+        const ElementRef element{triple[0], triple[1]};
+        const int32_t kind = triple[2];
         ChangeStack::Change keep(stack, kind);
         if (!go_to_reference(element)) {
             keep.goto_failed();
@@ -273,7 +278,7 @@ void UPGRPH() {
         }
         const int32_t type = current_element_type();
         ElementRef top{};
-        const bool top_by_type = own_top_by_type(kind, type, top);
+        const bool top_by_type = own_top_by_type(element, kind, type, top);
         if (!top_by_type) FNDTOP(type == kImpliedTubeType, top);
         db_clear_error();
         const bool drawn = !is_null_reference(top) && change_on_draw_list(top);

@@ -1,8 +1,10 @@
 // Lists read from and stored into chunks on element pages.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <numeric>
 
+#include "database/kernel/control/kernel_shortcuts.h"
 #include "element_fixture.h"
 
 namespace krv::testing {
@@ -69,6 +71,50 @@ TEST_F(ElementLists, AnEmptyCountGivesNoListOrAnEmptyOneToGrow) {
     EXPECT_EQ(list->use_count, 0);
     EXPECT_EQ(std::vector<int32_t>(list->data().begin(), list->data().end()), members(40));
     db4_free_list(list);
+}
+
+// Lists let go are kept for the next reads: a list read after a longer one
+// was let go, changed and shared, is the same as one read with nothing kept.
+TEST_F(ElementLists, AListReadAfterOthersWereLetGoIsAsOneJustMade) {
+    const Placed long_one = place(1);
+    const Placed short_one = place(2);
+    const Db4List many = list_of(members(300));
+    const Db4List few = list_of(members(6));
+    ASSERT_TRUE(db4_store_list(&many, long_one.record(), kDb4MembersChunk, false, long_one.frame, 7));
+    ASSERT_TRUE(db4_store_list(&few, short_one.record(), kDb4MembersChunk, false, short_one.frame, 7));
+    struct Seen {
+        int32_t used, capacity, changed, use_count;
+        std::vector<int32_t> words;
+        bool operator==(const Seen&) const = default;
+    };
+    const auto read_after_others = [&](bool grow) {
+        for (const Placed* other : {&long_one, &short_one, &long_one}) {
+            Db4List* list = nullptr;
+            EXPECT_TRUE(db4_get_list(other->record(), kDb4MembersChunk, true, nullptr, list));
+            list->changed = 1;
+            list->use_count = 3;
+            std::fill(list->words.begin(), list->words.end(), -1);
+            db4_free_list(list);
+        }
+        Db4List* list = nullptr;
+        EXPECT_TRUE(db4_get_list(short_one.record(), kDb4MembersChunk, grow, nullptr, list));
+        const Seen seen{list->used, list->capacity, list->changed, list->use_count, list->words};
+        db4_free_list(list);
+        return seen;
+    };
+    for (const bool grow : {false, true}) {
+        SCOPED_TRACE(grow);
+        db_set_kernel_shortcuts(false);
+        const Seen fresh = read_after_others(grow);
+        db_set_kernel_shortcuts(true);
+        const Seen kept = read_after_others(grow);
+        EXPECT_EQ(kept, fresh);
+        std::vector<int32_t> words = members(6);
+        words.resize(static_cast<std::size_t>(grow ? 6 + 1 : 6), 0);
+        EXPECT_EQ(fresh.words, words);
+        EXPECT_EQ(fresh.changed, 0);
+        EXPECT_EQ(fresh.use_count, 0);
+    }
 }
 
 TEST_F(ElementLists, StoringAnEmptyListLeavesNoAddressAndNoCount) {

@@ -1,4 +1,4 @@
-#include "graphics/drawlist/change/reference_table.h"
+#include "system/memory/reference_table.h"
 
 namespace krv {
 namespace {
@@ -34,7 +34,10 @@ void ReferenceTable::place(const Slot& slot) {
 }
 
 void ReferenceTable::insert(int64_t key, int32_t value) {
-    if (find(key) != nullptr) return;
+    if (find(key) == nullptr) insert_absent(key, value);
+}
+
+void ReferenceTable::insert_absent(int64_t key, int32_t value) {
     if ((used_.size() + 1) * 2 > slots_.size()) grow();
     place({key, value, true});
 }

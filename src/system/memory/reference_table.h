@@ -5,7 +5,8 @@
 // indexed so: a command records thousands of elements and every update
 // empties the list again, and an update of thousands of moves looks up each
 // moved element's entry, so neither allocates nor follows a chain for each
-// element.
+// element. So are the world frames' levels kept while the databases stand
+// still.
 #include <cstdint>
 #include <vector>
 
@@ -17,6 +18,8 @@ public:
     const int32_t* find(int64_t key) const;
     // The key's value, when it has none yet: the first value put stays.
     void insert(int64_t key, int32_t value);
+    // The value of a key that the caller has just found without one.
+    void insert_absent(int64_t key, int32_t value);
     void clear();
 
 private:
