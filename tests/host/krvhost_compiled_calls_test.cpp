@@ -68,6 +68,22 @@ const MacroFiles& call_macros() {
          "Q VAR !a\n!m = ARRAY()\n!m[1] = 1\n!m[2] = 2\n!m[3] = 3\n!m[4] = 4\n!m[5] = 'five'\n!m[6] = 'six'\n"
          "!m[7] = 'seven'\n!m[8] = TRUE\n!m[9] = 9\n!k = ARRAY()\nDO !x VALUES !m\n!y = !x\n!k.APPEND(!y)\n"
          "!y.DELETE()\nENDDO\nQ VAR !k\nDUMP VARIABLES\n"},
+        // More elements than the global token table keeps in chains, so that
+        // freed arrays leave it by runs: a global array of them kept, a
+        // global one made anew while it holds plain values, a local one
+        // deleted, a nested array and an array with holes, then a macro's
+        // local array of mixed values freed at its end with the line trace
+        // on, and the dump after.
+        {"big.mac",
+         "!big = ARRAY()\n!x = 'x'\nDO !i FROM 1 TO 33000\n!big.APPEND(!x)\nENDDO\n!!BIG = !big\n!g = ARRAY()\n"
+         "DO !i FROM 1 TO 40\n!y = 'g' & !i\n!g.APPEND(!y)\n!g.APPEND(!i)\nENDDO\n!g[7].DELETE()\n!!GONE = !g\n"
+         "!g.DELETE()\n!!GONE = ARRAY()\n!!GONE[3] = 'again'\n!n = !!BIG.SIZE()\n$P big $!n\n"},
+        {"freed.mac",
+         "!a = ARRAY()\n!inner = ARRAY()\n!inner[1] = 'in'\n!inner[2] = 2\nDO !i FROM 1 TO 30\n!v = 'v' & !i\n"
+         "!a.APPEND(!v)\n!b = (!i GT 15)\n!a.APPEND(!b)\nENDDO\n!a[100] = !inner\n!a[9].DELETE()\n!a[101] = 1.5\n"
+         "!e = !!BIG[5]\n!a[102] = !e\n!u = STRING()\n!a[103] = !u\n!s = !a.SIZE()\n$P freed $!s\n"},
+        {"after.mac",
+         "!c = ARRAY()\n!c[1] = 'after'\n!c.APPEND(!c[1])\nQ VAR !c\nQ VAR !!GONE\nDUMP VARIABLES\n"},
         {"breaks.mac",
          "!out = ARRAY()\n!n = 0\nDO !e VALUES !!L\n!n = !n + 1\nSKIP IF (!n EQ 5)\n!t = !e.NAME\n!out.APPEND(!t)\n"
          "BREAK IF (!n EQ 7)\nENDDO\nQ VAR !out\n"},
@@ -92,7 +108,7 @@ const std::string kCallMacros =
 
 const std::string kCallReadBack = "/CE2\nQ DESC\n/CE7\nQ DESC\n";
 
-enum class Compiling { compiled, moved_copies, parses_only, none };
+enum class Compiling { compiled, moved_copies, parses_only, none, token_runs_off };
 
 struct CallSessions {
     HostRun work;
@@ -106,6 +122,7 @@ CallSessions run_call_sessions(Compiling compiling, const std::string& session, 
     if (compiling == Compiling::moved_copies) project.add_environment("ZEKDIRECTAPPENDS", "OFF");
     if (compiling == Compiling::parses_only) project.add_environment("ZEKCOMPILEDLINES", "OFF");
     if (compiling == Compiling::none) project.add_environment("ZEKKEEPPARSES", "OFF");
+    if (compiling == Compiling::token_runs_off) project.add_environment("ZEKTOKENRUNS", "OFF");
     if (!trace.empty()) project.add_environment("MUVO_TRACE", trace);
     const std::string folder = project.run_in_folder("calls");
     for (const auto& [name, text] : call_macros()) std::ofstream(std::filesystem::path(folder) / name) << text;
@@ -183,6 +200,26 @@ TEST(CompiledCalls, AppendedCopiesLeaveTheSameVariables) {
         EXPECT_TRUE(has(out, "'five'")) << out;
         EXPECT_FALSE(has(out, "(2,")) << out;
     }
+}
+
+// Freed arrays' elements leave a large global token table by runs in token
+// order: the output, the line trace, the dump (every variable and the token
+// table in its walk order) and the saved work are those of removes one by
+// one.
+TEST(CompiledCalls, FreedElementsLeaveTheTokenTableAsOneByOne) {
+    const std::string session = call_model() + "$M big.mac\n$R 6\n$M freed.mac\n$R 0\n$M freed.mac\n$M after.mac\n" +
+                                "/CE2\nDESC 'kept'\nSAVEWORK\n";
+    const CallSessions by_runs = run_call_sessions(Compiling::compiled, session, "");
+    EXPECT_EQ(by_runs.work.status, 0) << by_runs.work.err;
+    const CallSessions one_by_one = run_call_sessions(Compiling::token_runs_off, session, "");
+    expect_same_calls(by_runs, one_by_one);
+    EXPECT_EQ(by_runs.dump, one_by_one.dump);
+    const std::string& out = by_runs.work.out;
+    EXPECT_TRUE(has(out, "big 33000\n")) << out.substr(0, 4000);
+    EXPECT_EQ(count_of(out, "freed 63\n"), 2U) << out.substr(0, 4000);
+    EXPECT_TRUE(has(out, "'again'")) << out.substr(0, 4000);
+    EXPECT_TRUE(has(by_runs.dump, "entries in global token/ptr table")) << by_runs.dump.substr(0, 2000);
+    EXPECT_TRUE(has(by_runs.read_back.out, "kept")) << by_runs.read_back.out;
 }
 
 TEST(CompiledCalls, TheSampleLibraryMacrosPrintTheSameWithCopiesMoved) {

@@ -86,6 +86,10 @@ struct ZekEngineData {
     int32_t public_error_code = -1;
     int32_t reported_token = -1;
     ZekTerminationRoutine termination = nullptr;
+    // A freed container's plain elements leave a large global token table
+    // together, in token order; off only where tests compare the two ways
+    // (ZEKTOKENRUNS=OFF).
+    bool token_runs = true;
 
     // ---- Call state, read by the method runner ------------------------------------------
     ZEKMethod* current_overload = nullptr;

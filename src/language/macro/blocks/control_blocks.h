@@ -157,7 +157,8 @@ protected:
     explicit ZEKDoArrayBlock(int32_t kind) : ZEKDoBlock(kind) {}
     ZEKDoArrayBlock(int32_t kind, ZEKDoBlock& source) : ZEKDoBlock(kind, source) {}
     // The next defined index after the current one; false when none is left.
-    bool advance();
+    // The element there is answered too when asked for.
+    bool advance(ZEKVariable** element = nullptr);
 
 private:
     ZEKBlockVariable array_;
@@ -183,9 +184,10 @@ public:
     bool restoreFrom(ZEKBinaryStream& in, int32_t depth) override;
 
 private:
-    // The loop variable refers to element index of the array; an element that
-    // is a REFERENCE itself raises (46, 41) and changes nothing.
-    void bind_element();
+    // The loop variable refers to the element at index, the one the step
+    // there found; an element that is a REFERENCE itself raises (46, 41) and
+    // changes nothing.
+    void bind_element(ZEKVariable* element);
 };
 
 // One alternative of a HANDLE block.

@@ -98,10 +98,10 @@ void ZEKDoArrayBlock::initialiseLoopVariable() {
     index = -1;
 }
 
-bool ZEKDoArrayBlock::advance() {
+bool ZEKDoArrayBlock::advance(ZEKVariable** element) {
     const ZEKVariable* walked = array();
     if (walked == nullptr || walked->resolvedType() != zek_type::array) return false;
-    const int32_t next = walked->resolve()->nextDefinedIndex(index);
+    const int32_t next = walked->resolve()->nextDefinedIndex(index, element);
     if (next < 0) return false;
     index = next;
     return true;
@@ -148,12 +148,9 @@ void ZEKDoIndexBlock::firstIteration() {
     if (ZEKVariable* walked = array()) walked->setDeletable(false);
 }
 
-void ZEKDoValuesBlock::bind_element() {
+void ZEKDoValuesBlock::bind_element(ZEKVariable* element) {
     ZEKVariable* variable = loopVariable();
-    const ZEKVariable* walked = array();
-    if (variable == nullptr || walked == nullptr) return;
-    ZEKVariable* element = walked->resolve()->element(index);
-    if (element == nullptr) return;
+    if (variable == nullptr || array() == nullptr || element == nullptr) return;
     if (element->typeCode() == zek_type::reference) {
         zek_raise_engine_error(41);
         return;
@@ -167,18 +164,20 @@ void ZEKDoValuesBlock::bind_element() {
 bool ZEKDoValuesBlock::returnToDo() {
     ZEKVariable* variable = loopVariable();
     if (variable == nullptr) return false;
-    if (!advance()) {
+    ZEKVariable* element = nullptr;
+    if (!advance(&element)) {
         let_go(*variable);
         return false;
     }
-    bind_element();
+    bind_element(element);
     return true;
 }
 
 void ZEKDoValuesBlock::firstIteration() {
     index = -1;
-    if (!advance()) return;
-    bind_element();
+    ZEKVariable* element = nullptr;
+    if (!advance(&element)) return;
+    bind_element(element);
     if (ZEKVariable* variable = loopVariable()) variable->setDeletable(false);
 }
 

@@ -7,6 +7,7 @@
 #include "language/macro/command_engine.h"
 #include "language/macro/diagnostics/engine_diagnostics.h"
 #include "language/macro/engine/run_state.h"
+#include "language/macro/engine_data.h"
 #include "language/macro/macro_trace.h"
 #include "language/macro/scopes/line_trace.h"
 #include "language/macro/sources/file_manager.h"
@@ -61,6 +62,7 @@ void zek_start_engine(void (*fatal)()) {
     set_getter_kept_texts(!environment_is("ZEKKEPTTEXTREADS", "OFF"));
     state.compile_lines = !environment_is("ZEKCOMPILEDLINES", "OFF");
     state.direct_appends = !environment_is("ZEKDIRECTAPPENDS", "OFF");
+    zek_engine_data().token_runs = !environment_is("ZEKTOKENRUNS", "OFF");
     zek_top_scope().store().defineBuiltInTypes(fatal);
     zek_take_waiting_error();
 }

@@ -105,6 +105,11 @@ public:
     // A present key's new value; the old one is answered.
     ZEKVariable* replace(Slot& slot, ZEKVariable* value);
     Slot* slot_to_change(int32_t key) { return const_cast<Slot*>(slot_of(key)); }
+    // Takes out, in ascending key order, every entry whose key's slot holds
+    // the value given with it, and answers how many; those that do not stay
+    // in entries, in that order. A run of rising keys reads the key index
+    // from one end towards the other instead of at random.
+    int32_t remove_held(std::vector<Sorted>& entries);
     bool exact() const { return sorted_valid_ && exact_changes_ == changes; }
 
     // The step of a walk in index order that follows the last one, when the

@@ -174,6 +174,22 @@ ZEKVariable* LargeIndex::remove(Slot& slot) {
     return value;
 }
 
+int32_t LargeIndex::remove_held(std::vector<Sorted>& entries) {
+    sort_by_key(entries);
+    int32_t removed = 0;
+    std::size_t kept = 0;
+    for (const Sorted& entry : entries) {
+        if (Slot* slot = slot_to_change(entry.key); slot != nullptr && slot->value == entry.value) {
+            remove(*slot);
+            ++removed;
+        } else {
+            entries[kept++] = entry;
+        }
+    }
+    entries.resize(kept);
+    return removed;
+}
+
 ZEKVariable* LargeIndex::replace(Slot& slot, ZEKVariable* value) {
     ZEKVariable* old = slot.value;
     slot.value = value;

@@ -89,6 +89,15 @@ ZEKVariable* TokenPtrHash::remove(int32_t token) {
     return variable;
 }
 
+// The order of the removes leaves no trace in what the table answers or
+// walks: the walks follow the log, which keeps the order of entry.
+void TokenPtrHash::eraseRun(std::vector<LargeIndex::Sorted>& run) {
+    count_ -= large_->remove_held(run);
+    // A token whose entry is another variable's: what a remove by token does.
+    for (const LargeIndex::Sorted& entry : run) remove(entry.key);
+    run.clear();
+}
+
 // A destructor may take other variables of the table with it, this one
 // included, or enter new ones: each round starts again from the bucket's
 // newest variable, found from the last one's place while nothing was entered.

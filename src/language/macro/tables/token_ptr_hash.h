@@ -12,6 +12,7 @@
 // Implemented in token_ptr_hash.cpp.
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "language/macro/tables/index_storage.h"
 #include "language/macro/variable/zek_variable.h"
@@ -53,6 +54,14 @@ public:
             unlink(variable);
         }
     }
+    // Whether the table takes variables out by runs (eraseRun): only the large
+    // form finds an entry without reading the variable.
+    bool takesRuns() const { return large_ != nullptr; }
+    // Takes out, as remove would one by one, the variables of a run known to
+    // have been entered under the tokens given with them; they may have been
+    // emptied back into the pool since. The run is emptied. A large table
+    // only (takesRuns).
+    void eraseRun(std::vector<LargeIndex::Sorted>& run);
     // Every variable, bucket by bucket from each chain's head: its destructor
     // runs, it leaves the table and it is emptied back into the pool.
     void clear();

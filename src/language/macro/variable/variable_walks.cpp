@@ -178,22 +178,41 @@ struct VariableWalks {
         }
         WorkList<EmptyingFrame> work;
         begin_emptying(variable, work);
-        TokenPtrHash& globals = zek_engine_data().global_tokens;
+        ZekEngineData& engine = zek_engine_data();
+        TokenPtrHash& globals = engine.global_tokens;
+        // The elements of a large array lie in the global table in the order
+        // of their tokens, not of the array's table: taken out one by one in
+        // the walk's order, each would read the table at another place.
+        std::vector<LargeIndex::Sorted> run;
+        const bool by_runs = engine.token_runs && globals.takesRuns();
         while (!work.empty()) {
             ZEKVariable* child = next_child(work.back().children);
             if (child == nullptr) {
                 ZEKVariable* done = work.back().variable;
                 work.pop_back();
+                if (!run.empty()) globals.eraseRun(run);
                 finish_emptying(done);
                 continue;
             }
             // Deleted as the store deletes a variable: destructor, out of the
-            // global token table, then emptied.
+            // global token table, then emptied. A plain value has no
+            // destructor and its emptying reads no table, so nothing can see
+            // it in the table once emptied until the run leaves it.
             child->owner_ = nullptr;
+            if (by_runs && is_plain(*child)) {
+                run.push_back({child->token_, child});
+                begin_emptying(child, work);
+                continue;
+            }
+            if (!run.empty()) globals.eraseRun(run);
             child->destruct();
             globals.remove(child->token_);
             begin_emptying(child, work);
         }
+    }
+
+    static bool is_plain(const ZEKVariable& variable) {
+        return variable.token_ > 0 && variable.type_ >= zek_type::untyped && variable.type_ <= zek_type::boolean;
     }
 
     // ---- The set test -------------------------------------------------------------------------

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <limits>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -317,6 +318,104 @@ TEST_F(Variables, ALargeTokenTableKeepsTheOrderOfItsChains) {
     table.clear();
     EXPECT_EQ(table.count(), 0);
     for (ZEKVariable* cleared : entered) EXPECT_LT(cleared->token(), 0) << "cleared into the pool";
+}
+
+// A run of removes leaves a large table as the same removes one by one do:
+// the same count, finds and walk, then and after later entries. The run is
+// taken in no order, across holes and entries made again; some of its
+// variables are back in the pool first, and one names a token whose entry
+// is another variable, which goes as a remove by token takes it.
+TEST_F(Variables, ARunOfRemovesLeavesALargeTokenTableAsRemovesOneByOne) {
+    constexpr int32_t kBuckets = 64;
+    constexpr std::size_t kTokens = 2000;
+    TokenPtrHash by_run(kBuckets);
+    TokenPtrHash one_by_one(kBuckets);
+    std::vector<int32_t> tokens;
+    std::vector<ZEKVariable*> runs_own;
+    std::vector<ZEKVariable*> ones_own;
+    const auto make = [](int32_t token) {
+        ZEKVariable* variable = ZEKVariable::getNewVariable();
+        variable->issue(token);
+        variable->setType(zek_type::real);
+        return variable;
+    };
+    for (std::size_t i = 0; i < kTokens; ++i) {
+        tokens.push_back(ZEKVariableStore::nextToken());
+        runs_own.push_back(make(tokens.back()));
+        ones_own.push_back(make(tokens.back()));
+    }
+    const auto both = [&](auto change) {
+        change(by_run, runs_own);
+        change(one_by_one, ones_own);
+    };
+    both([](TokenPtrHash& table, std::vector<ZEKVariable*>& own) {
+        for (ZEKVariable* variable : own) ASSERT_TRUE(table.insert(variable));
+        // Holes, and entries made again out of order.
+        for (std::size_t i = 0; i < kTokens; i += 5) table.remove(own[i]->token());
+        for (std::size_t i = kTokens; i > 0; i -= 10) table.insert(own[i - 10]);
+    });
+    ASSERT_TRUE(by_run.takesRuns());
+
+    std::vector<std::size_t> taken;
+    for (std::size_t i = 0; i < kTokens; ++i) {
+        if (i % 3 == 0 || (i >= 500 && i < 900)) taken.push_back(i);
+    }
+    std::shuffle(taken.begin(), taken.end(), std::mt19937(7));
+    // A variable under a token of the run that is not the one the table holds.
+    ZEKVariable* stranger = make(tokens[1]);
+    std::vector<LargeIndex::Sorted> run;
+    for (const std::size_t i : taken) {
+        if (by_run.find(tokens[i]) == runs_own[i]) run.push_back({tokens[i], runs_own[i]});
+        if (one_by_one.find(tokens[i]) == ones_own[i]) one_by_one.remove(tokens[i]);
+    }
+    run.push_back({tokens[1], stranger});
+    one_by_one.remove(tokens[1]);
+    // Half of the run emptied back into the pool before it leaves the table.
+    for (std::size_t i = 0; i < run.size(); i += 2) {
+        if (run[i].value != stranger) run[i].value->reset();
+    }
+    by_run.eraseRun(run);
+    EXPECT_TRUE(run.empty());
+
+    const auto walk_of = [](const TokenPtrHash& table) {
+        std::vector<int32_t> walked;
+        TokenPtrHashIterator walk(table);
+        int32_t token = 0;
+        ZEKVariable* variable = nullptr;
+        while (walk.next(token, variable)) walked.push_back(token);
+        return walked;
+    };
+    const auto expect_same = [&] {
+        EXPECT_EQ(by_run.count(), one_by_one.count());
+        EXPECT_EQ(walk_of(by_run), walk_of(one_by_one));
+        for (std::size_t i = 0; i < kTokens; ++i) {
+            EXPECT_EQ(by_run.find(tokens[i]) == runs_own[i], one_by_one.find(tokens[i]) == ones_own[i]) << i;
+        }
+    };
+    expect_same();
+    EXPECT_EQ(by_run.find(tokens[1]), nullptr);
+    // Later entries: some taken by the run made again, in another order.
+    both([&taken, &tokens, &make](TokenPtrHash& table, std::vector<ZEKVariable*>& own) {
+        for (std::size_t i = 0; i < 60; ++i) {
+            const std::size_t at = taken[i];
+            // One emptied into the pool comes back as a new record.
+            if (own[at]->token() < 0) own[at] = make(tokens[at]);
+            table.insert(own[at]);
+        }
+    });
+    expect_same();
+    // Whatever no table holds goes back to the pool; the tables clear the rest.
+    for (auto* own : {&runs_own, &ones_own}) {
+        const TokenPtrHash& table = own == &runs_own ? by_run : one_by_one;
+        for (std::size_t i = 0; i < kTokens; ++i) {
+            ZEKVariable* variable = (*own)[i];
+            if (variable->token() > 0 && table.find(variable->token()) != variable) variable->reset();
+        }
+    }
+    stranger->reset();
+    by_run.clear();
+    one_by_one.clear();
+    EXPECT_EQ(by_run.count(), 0);
 }
 
 TEST_F(Variables, DumpLinesShowTypeFlagsOwnerTokenAndText) {

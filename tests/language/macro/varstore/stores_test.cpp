@@ -2,13 +2,17 @@
 // named stacks, listings and the end of a store.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
+#include <span>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "language/macro/diagnostics/engine_diagnostics.h"
+#include "language/macro/engine_data.h"
 #include "language/macro/engine_test.h"
+#include "language/macro/tables/token_ptr_hash.h"
 #include "language/macro/variable/object_definition.h"
 #include "platform/os/files.h"
 
@@ -245,6 +249,86 @@ TEST_F(Stores, TheExitCleanUpDestroysEveryGlobalOnce) {
     EXPECT_EXIT(std::exit(clean_up()), ::testing::ExitedWithCode(0), "");
     store().releaseToken(named);
     store().releaseToken(unnamed);
+}
+
+// What each destructor of a freed array's elements saw of the global token
+// table: the object's place, the table's count and, for every element,
+// whether it was found.
+std::vector<std::string>& seen_at_destruction() {
+    static std::vector<std::string> record;
+    return record;
+}
+std::vector<int32_t>& watched_tokens() {
+    static std::vector<int32_t> tokens;
+    return tokens;
+}
+
+int32_t note_what_is_seen(std::span<const int32_t> arguments, int32_t&, int32_t&) {
+    const TokenPtrHash& globals = zek_engine_data().global_tokens;
+    const std::vector<int32_t>& watched = watched_tokens();
+    std::string seen = std::to_string(std::find(watched.begin(), watched.end(), arguments[0]) - watched.begin()) + ":" +
+                       std::to_string(globals.count()) + ":";
+    for (const int32_t token : watched) seen += globals.find(token) != nullptr ? '1' : '0';
+    seen_at_destruction().push_back(seen);
+    return 0;
+}
+
+// A freed array's plain elements leave a large global token table by runs;
+// the destructors of the objects between them, nested ones included, see the
+// table as removes one by one leave it, in the same order, and the table is
+// left as it was, walk for walk.
+TEST_F(Stores, AFreedArraysElementsLeaveALargeGlobalTableAsOneByOne) {
+    store().beginDefinition("SEEN_FREED", kZekProgramKind);
+    store().setDestructor(note_what_is_seen);
+    store().endDefinition();
+    output();
+    ZekEngineData& engine = zek_engine_data();
+    // Enough globals that the table takes its large form.
+    std::vector<int32_t> fillers;
+    for (int32_t i = 0; i <= ZekEngineData::kGlobalTokenBuckets * 4; ++i) {
+        fillers.push_back(store().CreateVariable("", "REAL", true)->token());
+    }
+    ASSERT_TRUE(engine.global_tokens.takesRuns());
+    const auto walk_of_table = [&engine] {
+        std::vector<int32_t> walked;
+        TokenPtrHashIterator walk(engine.global_tokens);
+        int32_t token = 0;
+        ZEKVariable* variable = nullptr;
+        while (walk.next(token, variable)) walked.push_back(token);
+        return walked;
+    };
+    const std::vector<int32_t> before = walk_of_table();
+    const auto free_an_array = [&](bool by_runs) {
+        engine.token_runs = by_runs;
+        seen_at_destruction().clear();
+        watched_tokens().clear();
+        ZEKVariable* array = store().CreateVariable("", "ARRAY", true);
+        ZEKVariable* nested = store().CreateVariable("", "ARRAY", true);
+        const auto put = [&](ZEKVariable* into, int32_t index, std::string_view type) {
+            ZEKVariable* element = store().CreateVariable("", type, true);
+            if (type == "REAL") element->setReal(index);
+            watched_tokens().push_back(element->token());
+            into->insertAt(index, element);
+        };
+        for (int32_t index = 1; index <= 300; ++index) {
+            if (index % 7 == 0) continue;  // holes
+            put(array, index, index % 50 == 0 ? "SEEN_FREED" : index % 3 == 0 ? "STRING" : "REAL");
+        }
+        for (int32_t index = 1; index <= 40; ++index) put(nested, index, index == 20 ? "SEEN_FREED" : "REAL");
+        watched_tokens().push_back(nested->token());
+        array->insertAt(1000, nested);
+        put(array, 1001, "SEEN_FREED");
+        store().releaseToken(array->token());
+        engine.token_runs = true;
+        return seen_at_destruction();
+    };
+    const std::vector<std::string> by_runs = free_an_array(true);
+    EXPECT_EQ(walk_of_table(), before);
+    const std::vector<std::string> one_by_one = free_an_array(false);
+    EXPECT_EQ(walk_of_table(), before);
+    EXPECT_EQ(by_runs.size(), 8U);
+    EXPECT_EQ(by_runs, one_by_one);
+    for (const int32_t token : fillers) store().releaseToken(token);
 }
 
 TEST_F(Stores, ReleasingAnElementTakesItOutOfItsArray) {
