@@ -72,6 +72,14 @@ const MacroFiles& shortcut_macros() {
         {"uwalk.mac",
          "DO !e VALUES !!U\n!t = !e.NAME & '|' & !e.DESC\nHANDLE ANY\n!t = 'nameless'\nENDHANDLE\n$P $!t\n"
          "ENDDO\n"},
+        // One reference read by a kept line while it changes between
+        // passes: made another element's by a name, then by another
+        // reference's value, and that element deleted.
+        {"rmembers.mac",
+         "!r = /RE1\nDO !i FROM 1 TO 8\n!t = !r.NAME & ' ' & !r.DESC\nHANDLE ANY\n!t = 'unread'\nENDHANDLE\n"
+         "$P r $!i $!t\nIF (!i EQ 2) THEN\n!r = /RE2\nENDIF\n"
+         "IF (!i EQ 4) THEN\n!s = /RE3\n!r = !s\nENDIF\n"
+         "IF (!i EQ 6) THEN\n/RE3\nDELETE EQUI\nENDIF\nENDDO\n"},
         {"ctext.mac",
          "!f = /CE2\nDO !i FROM 1 TO 9\n!t = !f.DESC & ' ' & !i\n$P $!t\nIF (!i EQ 6) THEN\n!f.DELETE()\n"
          "!f = 'text'\nENDIF\nENDDO\n"},
@@ -103,6 +111,7 @@ std::string walk_model() {
     for (std::size_t i = 0; i < std::size(stopped); ++i) {
         model += "!!S[" + std::to_string(i + 1) + "] = /" + stopped[i] + "\n";
     }
+    model += "/CZ\nNEW EQUI /RE1\nDESC 'r1'\n/CZ\nNEW EQUI /RE2\nDESC 'r2'\n/CZ\nNEW EQUI /RE3\nDESC 'r3'\n";
     return model;
 }
 
@@ -112,7 +121,8 @@ const std::string kShortcutSession = kModel +
                              "$M passes.mac\n$M unknown.mac\n$M boxonly.mac\n"
                              "$R 12\n$M walk.mac\n$R 0\n$M walk.mac\nUNDO\n$M walk.mac\n"
                              "/CEB\n$M cwalk.mac\n$M cstop.mac\n$M ctext.mac\n$R 6\n$M cstop.mac\n$R 0\n"
-                             "UNDO\n$M cstop.mac\n$M uwalk.mac\n/CE2\nNAME /CE2N\n$M uwalk.mac\nSAVEWORK\n";
+                             "UNDO\n$M cstop.mac\n$M uwalk.mac\n/CE2\nNAME /CE2N\n$M uwalk.mac\n/CEB\n$M rmembers.mac\n"
+                             "SAVEWORK\n";
 
 const std::string kShortcutReadBack =
     "/WE1\nQ DESC\nQ FUNC\n/WE3R\nQ DESC\n/WB1\nQ XLEN\n/CE5\nQ DESC\n/CE7R\nQ FUNC\n/CE6\nQ DESC\n";
@@ -193,12 +203,16 @@ TEST(AttributeShortcuts, WalksPrintAndSaveTheSameWithAndWithout) {
     // The nameless elements' reads, between named ones and after a rename.
     EXPECT_EQ(count_of(out, "/CE1|c1\n"), 2U) << out;
     EXPECT_TRUE(has(out, "/CE2N|c2\n")) << out;
+    // The reference's own changes were seen at the pass after each.
+    EXPECT_TRUE(has(out, "r 2 /RE1 r1\nr 3 /RE2 r2\nr 4 /RE2 r2\nr 5 /RE3 r3\nr 6 /RE3 r3\n/RE3\n/CZ\n"
+                         "r 7 unread\nr 8 unread\n"))
+        << out;
 }
 
 // With the dictionary's trace flag on the short ways stand aside: the long
 // way runs in both sessions, the tracer's switches on as well.
 TEST(AttributeShortcuts, TracedSessionsAreTheSameWithAndWithout) {
-    const std::string session = kModel + "TRACE ON\n$M passes.mac\n$M cwalk.mac\nTRACE OFF\n";
+    const std::string session = kModel + "TRACE ON\n$M passes.mac\n$M cwalk.mac\n$M rmembers.mac\nTRACE OFF\n";
     const ShortcutSessions kept = run_shortcut_sessions(Reads::short_ways, session, "10 1");
     const ShortcutSessions resolved = run_shortcut_sessions(Reads::long_way, session, "10 1");
     const ShortcutSessions uncompiled = run_shortcut_sessions(Reads::uncompiled, session, "10 1");

@@ -60,16 +60,21 @@ void getter_read_kept_text(GetterKeptText& kept, GetterElement element, int32_t 
         GATTXT(element, type, attribute, 0, text, length, status);
         return;
     }
-    // GATTXT's read where the element stands, with the attribute it resolved.
+    // GATTXT's read where the element stands, with the attribute it resolved,
+    // into the caller's room when it is as large as GATTXT's own: the copy
+    // out of a buffer of that room was a good part of a short text's read.
     std::array<int32_t, kGetterTextRoom> buffer;
+    const bool in_place = text.size() >= buffer.size();
+    const std::span<int32_t> room = in_place ? text.first(buffer.size()) : std::span<int32_t>(buffer);
     length = 0;
     read_stored_in_place(
         element, attribute, kept.resolved, status,
-        [&buffer](int32_t resolved, bool, bool, int32_t& n, bool& found, int32_t& read_status) {
-            GATRTX(resolved, buffer, n, found, read_status);
+        [room](int32_t resolved, bool, bool, int32_t& n, bool& found, int32_t& read_status) {
+            GATRTX(resolved, room, n, found, read_status);
         },
         [&](int32_t n, int32_t&) {
             length = std::clamp(n, 0, kGetterTextRoom);
+            if (in_place) return;
             std::copy_n(buffer.begin(), std::min(text.size(), static_cast<std::size_t>(length)), text.begin());
         });
 }

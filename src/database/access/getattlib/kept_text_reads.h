@@ -27,7 +27,9 @@ struct GetterKeptText {
 };
 
 // GATTXT(element, type, attribute, 0, text, length, status), the dictionary's
-// answers and the form taken from kept.
+// answers and the form taken from kept. A text room of kGetterTextRoom words
+// or more is read into directly: after a failed read its words are not
+// GATTXT's (which leaves them alone), only the length, status and the rest.
 void getter_read_kept_text(GetterKeptText& kept, GetterElement element, int32_t type, int32_t attribute,
                            std::span<int32_t> text, int32_t& length, int32_t& status);
 

@@ -85,7 +85,9 @@ bool CxElementAttributeReads::reach(const std::array<int32_t, 2>& element) {
 bool CxElementAttributeReads::read(const std::array<int32_t, 2>& element, int32_t type, int32_t attribute,
                                    GetterKeptText& kept, std::string& text) {
     if (!reach(element)) return false;
-    std::array<int32_t, kTextReadRoom> codes;
+    // As large as the getter's own room, so that the text is read where it
+    // is converted; the handle keeps its own room's worth.
+    std::array<int32_t, kGetterTextRoom> codes;
     int32_t length = 0;
     int32_t status = 0;
     getter_read_kept_text(kept, element, type, attribute, codes, length, status);
@@ -93,7 +95,7 @@ bool CxElementAttributeReads::read(const std::array<int32_t, 2>& element, int32_
         db_clear_error();
         return false;
     }
-    const auto n = static_cast<std::size_t>(std::clamp<int32_t>(length, 0, static_cast<int32_t>(codes.size())));
+    const auto n = static_cast<std::size_t>(std::clamp<int32_t>(length, 0, static_cast<int32_t>(kTextReadRoom)));
     // Sized once: the characters are written where they go.
     text.resize(n);
     for (std::size_t i = 0; i < n; ++i) {

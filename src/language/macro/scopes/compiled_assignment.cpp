@@ -333,17 +333,28 @@ bool element_of(const ZEKVariable& dbref, std::array<int32_t, 2>& element, int32
 }  // namespace
 
 bool ZEKCompiledAssignment::read_member(Op& op, Value& value) {
-    ZEKVariable* owner = nullptr;
+    if (reads_ == nullptr || !shortcuts_usable_) return false;
     Slot& slot = slots_[op.slot];
-    // The owner is an object: its members, not a set flag, hold its value.
-    if (reads_ == nullptr || !read_slot(slot, owner)) return false;
-    const int32_t owner_type = owner->resolvedType();
-    if (state_ == State::proven ? owner_type != slot.owner_type : owner_type < zek_type::first_object) return false;
+    // A proven line's owner read once this evaluation stands for its later
+    // reads: the reads between change neither the variables nor the trace.
+    const bool owner_read = state_ == State::proven && slot.read_in == evaluation_;
+    const ZEKVariable* held = nullptr;
+    int32_t owner_type = slot.owner_type;
+    if (!owner_read) {
+        ZEKVariable* owner = nullptr;
+        // The owner is an object: its members, not a set flag, hold its value.
+        if (!read_slot(slot, owner)) return false;
+        owner_type = owner->resolvedType();
+        if (state_ == State::proven ? owner_type != slot.owner_type : owner_type < zek_type::first_object) {
+            return false;
+        }
+        // The value a reference variable stands for holds the element.
+        held = owner->resolve();
+    }
     // The dictionary's word as the attribute shortcuts keep it; a change of
     // either drops what was resolved from it.
     const uint32_t generation = attlib_memo_view().generation;
     const uint64_t changes = db_change_total();
-    if (!cx_attribute_shortcuts_usable()) return false;
     if (op.attribute == 0 || op.dictionary_generation != generation || op.changes != changes) {
         const CxPlainAttribute plain = cx_kept_plain_attribute(op.text);
         op.attribute = plain.code;
@@ -352,19 +363,17 @@ bool ZEKCompiledAssignment::read_member(Op& op, Value& value) {
         op.changes = changes;
         if (op.attribute == 0) return false;
     }
-    // The value a reference variable stands for holds the element.
-    const ZEKVariable& held = *owner->resolve();
     if (state_ != State::proven) {
         // Only an element reference whose own members do not take the word
         // reads it as an attribute.
-        if (held.typeName() != "DBREF" || held.findMember(op.text) != nullptr) return false;
+        if (held->typeName() != "DBREF" || held->findMember(op.text) != nullptr) return false;
         slot.owner_type = owner_type;
         op.no_member_of_word = true;
     } else if (!op.no_member_of_word) {
         return false;
     }
     if (slot.read_in != evaluation_) {
-        if (!element_of(held, slot.element, slot.element_type)) return false;
+        if (!element_of(*held, slot.element, slot.element_type)) return false;
         slot.read_in = evaluation_;
     }
     value.is_text = op.attribute_text;
@@ -475,6 +484,8 @@ bool ZEKCompiledAssignment::evaluate() {
     if (has_members_) {
         reads.emplace();
         ++evaluation_;
+        // Asked once for all the line's reads: none of them moves a trace.
+        shortcuts_usable_ = cx_attribute_shortcuts_usable();
     }
     reads_ = reads ? &*reads : nullptr;
     const bool found = evaluate_with_reads(store);

@@ -81,6 +81,7 @@ private:
     // The element reads of the evaluation under way, and its number.
     CxElementAttributeReads* reads_ = nullptr;
     uint64_t evaluation_ = 0;
+    bool shortcuts_usable_ = false;
     // What evaluate() found.
     ZEKVariable* target_ = nullptr;
     int32_t target_token_ = 0;

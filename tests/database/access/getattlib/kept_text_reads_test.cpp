@@ -6,9 +6,11 @@
 
 #include <algorithm>
 #include <array>
+#include <span>
 #include <string>
 #include <vector>
 
+#include "database/access/getattlib/getter_statuses.h"
 #include "database/access/getattlib/kept_text_reads.h"
 #include "database/access/getattlib/typed_getters.h"
 #include "getters_fixture.h"
@@ -39,14 +41,15 @@ protected:
         bool operator==(const Answer&) const = default;
     };
 
+    // room: the caller's text room in words.
     template <typename Read>
-    static Answer answer_of(Read read) {
+    static Answer answer_of(Read read, std::size_t room) {
         Answer a;
         // No insert of an earlier read is taken for this one's.
         MRSHSH(1, 0);
-        std::array<int32_t, 256> words{};
-        read(words, a.length, a.status);
-        for (int32_t i = 0; i < std::min<int32_t>(a.length, 256); ++i) {
+        std::vector<int32_t> words(room);
+        read(std::span<int32_t>(words), a.length, a.status);
+        for (int32_t i = 0; i < std::min(a.length, static_cast<int32_t>(room)); ++i) {
             a.text += static_cast<char>(words[static_cast<std::size_t>(i)]);
         }
         a.insert = a.status == 0 ? 0 : name_insert();
@@ -66,25 +69,30 @@ TEST_F(KeptTextReads, AnswerAsTheGetterAcrossElementsWithOneKeptEach) {
     const std::vector<int32_t> attributes{name_code("NAME"),   name_code("DESC"), name_code("PSTEXT"),
                                           name_code("NUMB"),   name_code("NOSUCH"), name_code("PASS")};
     const std::vector<Ref> elements{e1, e2, world, e3, e1, dangling, e2, e3};
-    for (const bool current : {true, false}) {
-        for (const int32_t attribute : attributes) {
-            GetterKeptText kept;
-            for (std::size_t i = 0; i < elements.size(); ++i) {
-                SCOPED_TRACE(std::to_string(attribute) + " element " + std::to_string(i) +
-                             (current ? " current" : " from S1"));
-                const Ref element = elements[i];
-                const Ref from = current && element != dangling ? element : s1;
-                ASSERT_EQ(db_go_to_element(from), 1);
-                const Answer full = answer_of(
-                    [&](std::span<int32_t> text, int32_t& length, int32_t& status) {
-                        GATTXT(element, 0, attribute, 0, text, length, status);
-                    });
-                ASSERT_EQ(db_go_to_element(from), 1);
-                const Answer short_way = answer_of(
-                    [&](std::span<int32_t> text, int32_t& length, int32_t& status) {
-                        getter_read_kept_text(kept, element, 0, attribute, text, length, status);
-                    });
-                EXPECT_EQ(short_way, full);
+    // A room smaller than the getter's own, and one it reads into directly.
+    for (const std::size_t room : {std::size_t{256}, static_cast<std::size_t>(kGetterTextRoom)}) {
+        for (const bool current : {true, false}) {
+            for (const int32_t attribute : attributes) {
+                GetterKeptText kept;
+                for (std::size_t i = 0; i < elements.size(); ++i) {
+                    SCOPED_TRACE(std::to_string(attribute) + " element " + std::to_string(i) +
+                                 (current ? " current" : " from S1") + " room " + std::to_string(room));
+                    const Ref element = elements[i];
+                    const Ref from = current && element != dangling ? element : s1;
+                    ASSERT_EQ(db_go_to_element(from), 1);
+                    const Answer full = answer_of(
+                        [&](std::span<int32_t> text, int32_t& length, int32_t& status) {
+                            GATTXT(element, 0, attribute, 0, text, length, status);
+                        },
+                        room);
+                    ASSERT_EQ(db_go_to_element(from), 1);
+                    const Answer short_way = answer_of(
+                        [&](std::span<int32_t> text, int32_t& length, int32_t& status) {
+                            getter_read_kept_text(kept, element, 0, attribute, text, length, status);
+                        },
+                        room);
+                    EXPECT_EQ(short_way, full);
+                }
             }
         }
     }
