@@ -47,7 +47,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     (void)ready;
     krv::fuzzing::FuzzInput input(data, size);
     std::string text;
-    while (!input.rest().empty()) {
+    while (!input.empty()) {
         const uint8_t byte = input.byte();
         if (byte < kPieces.size()) {
             text += kPieces[byte];

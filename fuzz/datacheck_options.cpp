@@ -80,7 +80,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     krv::db_clear_error();
     krv::db_go_to_element(model().world);
     krv::NEWCE2(model().world, krv::name_code("WORL"));
-    while (!input.rest().empty()) {
+    while (!input.empty()) {
         const std::string_view command = kCommands[static_cast<std::size_t>(input.small(0, 5))];
         const std::string line = std::string(command) + std::string(input.text_until('\n'));
         const int32_t result = krv::ZEKDO1(line, static_cast<int32_t>(line.size()));

@@ -61,7 +61,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     krv::fuzzing::FuzzInput input(data, size);
     const int32_t capacity = 16 * input.byte();
     std::string text;
-    while (!input.rest().empty()) {
+    while (!input.empty()) {
         const uint8_t byte = input.byte();
         if (byte < kPieces.size()) {
             text += kPieces[byte];

@@ -95,7 +95,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     krv::NEWCE2(model().world, krv::name_code("WORL"));
     if (input.byte() % 4 == 0) {
         // Raw steps for the operand actions, with the token cells they read.
-        while (!input.rest().empty()) {
+        while (!input.empty()) {
             const bool special = input.byte() % 2 == 0;
             int32_t step = input.small(-2, 180);
             krv::TKSVLI(input.small(-3, 1200));
