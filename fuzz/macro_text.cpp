@@ -22,6 +22,7 @@
 #include "language/macro/scopes/zek_scope.h"
 #include "language/macro/sources/file_manager.h"
 #include "module/krvact/command_dispatch.h"
+#include "module/library_start.h"
 #include "module/sp/graph_interpreter.h"
 #include "module/sp/input_processor.h"
 
@@ -58,7 +59,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     krv::fuzzing::discard_stream_output_once();
     krv::fuzzing::FuzzInput input(data, size);
     std::string text;
-    for (uint8_t byte = input.byte(); byte != 0 || !input.rest().empty(); byte = input.byte()) {
+    for (uint8_t byte = input.byte(); byte != 0 || !input.empty(); byte = input.byte()) {
         if (byte < kWords.size()) {
             text += kWords[byte];
         } else if (byte >= 128 && byte - 128U < kStatementWords.size()) {
@@ -72,6 +73,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     static const bool attributes = [] {
         int32_t status = -1;
         krv::ATTOPE("/" KRV_ATTLIB_FILE, status);
+        // The module's start installs what the expressions ask of the plant
+        // (units, the element an identification names).
+        krv::install_plant_value_services();
         return status == 0;
     }();
     (void)attributes;
