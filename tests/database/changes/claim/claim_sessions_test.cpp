@@ -287,7 +287,12 @@ TEST_F(ControlledClaims, TheLinkCommandKeepsEveryArgumentWhole) {
     const std::string record = dir.file("edms_calls.txt");
     const std::filesystem::path tool = reserving_link_program(dir, record);
     ::setenv("EDMSPATH", tool.c_str(), 1);
-    const Outcome outcome = run_script(opened(), "", checking(link_commands));
+    // The link writes its answer, and a hostile name would write its file,
+    // into the folder the session runs in.
+    const Outcome outcome = [&] {
+        const WorkingFolder here(dir.path());
+        return run_script(opened(), "", checking(link_commands));
+    }();
     ::unsetenv("EDMSPATH");
     EXPECT_EQ(outcome.status, 0) << outcome.out << outcome.err;
     EXPECT_NE(outcome.out.find("FOUND reserve 0\nFOUND hostile 0\n"), std::string::npos) << outcome.out;
@@ -477,7 +482,10 @@ TEST_F(ControlledClaims, AnElementTellsTheSessionItWasClaimedIn) {
     // tool has reserved it.
     const std::filesystem::path tool = reserving_link_program(dir, dir.file("edms_calls.txt"));
     ::setenv("EDMSPATH", tool.c_str(), 1);
-    const std::string out = session_output(claim_sessions);
+    const std::string out = [&] {
+        const WorkingFolder here(dir.path());
+        return session_output(claim_sessions);
+    }();
     ::unsetenv("EDMSPATH");
     // The commands echo the current element between the lines.
     for (const char* line : {"FOUND claimed yes /E1 0, /E2 0\n", "FOUND saved /E1 3, /E2 0 at 3\n",
