@@ -51,17 +51,23 @@ std::string primitives_of(const Name& name) {
     return out;
 }
 
-// The primitive's kind and, for a cone, its data and box.
-std::string kinds_of(const Name& name) {
+// Each primitive of the segment: its kind and the words of its line after it.
+template <typename Visit>
+void each_primitive(const Name& name, Visit visit) {
     std::istringstream lines(primitives_of(name));
-    std::string out;
     for (std::string line; std::getline(lines, line);) {
         std::istringstream words(line);
         std::string word;
         std::string kind;
         words >> word >> kind;
-        out += (out.empty() ? "" : " ") + kind;
+        visit(kind, words);
     }
+}
+
+// The primitive's kind and, for a cone, its data and box.
+std::string kinds_of(const Name& name) {
+    std::string out;
+    each_primitive(name, [&](const std::string& kind, std::istringstream&) { out += (out.empty() ? "" : " ") + kind; });
     return out.empty() ? "none" : out;
 }
 
@@ -229,24 +235,18 @@ int model_checks() {
 // Of each extrusion outline (kind 16) of the segment, the heights of each
 // point's bottom and top, to the millimetre.
 std::string outline_heights(const Name& name) {
-    std::istringstream lines(primitives_of(name));
     std::string out;
-    for (std::string line; std::getline(lines, line);) {
-        std::istringstream words(line);
-        std::string word;
-        std::string kind;
-        words >> word >> kind;
-        if (kind != "16") continue;
-        while (words >> word && word != "data") {
+    each_primitive(name, [&](const std::string& kind, std::istringstream& words) {
+        if (kind != "16") return;
+        for (std::string word; words >> word && word != "data";) {
         }
         // Twelve reals a point: bottom (x, y, z), top (x, y, z), two normals.
         std::vector<double> data;
         for (double value = 0; words >> value;) data.push_back(value);
-        if (data.size() < 24) continue;
         const auto mm = [](double v) { return std::to_string(static_cast<long>(std::lround(v))); };
         out += out.empty() ? "" : ",";
         for (std::size_t at = 0; at + 12 <= data.size(); at += 12) out += " " + mm(data[at + 2]) + ".." + mm(data[at + 5]);
-    }
+    });
     return out;
 }
 
