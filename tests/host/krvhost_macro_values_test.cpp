@@ -291,6 +291,27 @@ TEST_F(MacroValuesOnTheSample, ElementReferencesCountMoveAndEvaluate) {
     });
 }
 
+// A method, member or index of a global runs as a statement as a local's
+// does, its value dropped; an array of element references lists each.
+TEST_F(MacroValuesOnTheSample, AGlobalsMethodIsAStatementAndArraysListTheirReferences) {
+    expect_answers({
+        {"!!X = ARRAY()", ""},
+        {"!!X.APPEND('z')", ""},
+        {"!!X[1].UPCASE()", ""},
+        {"!!X", ""},
+        {"Q VAR !!X", "<ARRAY>\n   [1]  <STRING> 'z'\n"},
+        {"!!L = ARRAY()", ""},
+        {"!!L.APPEND(OBJECT DBREF('/Z1'))", ""},
+        {"!!L[3] = OBJECT DBREF('/E1')", ""},
+        {"!!L.SIZE()", ""},
+        {"!!L[4] = OBJECT DBREF('')", ""},
+        // The unset reference is no set element of the array.
+        {"Q VAR !!L", "<ARRAY>\n   [1]  <DBREF> =8193/2\n   [3]  <DBREF> =8193/3\n"},
+        {"!!NOSUCH.SIZE()", "(2,751)   Variable !!NOSUCH is not defined\n In line 15 of Command/Form Input\n"
+                            "!!NOSUCH.SIZE()\n"},
+    });
+}
+
 // A handle writes through the guarded puts, and what it wrote is saved.
 TEST_F(MacroValuesOnTheSample, AttributeHandlesReadAndWriteTheModel) {
     expect_answers({
