@@ -144,6 +144,13 @@ TEST_F(MacroGrammarTrace, OperandsAndFunctions) {
                                    local_target, ""},
         {"!x = OBJECT ARRAY()", source + "<WORD>OBJECT <WORD>ARRAY NXFUNC/48 <LPAREN> <RPAREN> NXARGS/1 NXFUNC/49" +
                                         local_target, ""},
+        // A constructed object's members and method calls, as a variable's.
+        {"!x = OBJECT ARRAY().SIZE()[1].m", source + "<WORD>OBJECT <WORD>ARRAY NXFUNC/48 <LPAREN> <RPAREN> NXARGS/1 "
+                                                    "NXFUNC/49 <PTNAME>SIZE NXOMEM/8 <LPAREN> <RPAREN> NXARGS/1 "
+                                                    "NXOMEM/9 <LBRACKET> NUM1 <RBRACKET> NXOMEM/7 <PTNAME>M NXOMEM/8 "
+                                                    "NXOMEM/10 NXOMEM/17" +
+                                                        local_target,
+         ""},
         {"!x = DLENGTH('a')", source + "<WORD>DLENGTH <LPAREN> <TEXT>a NXCONS/5 NXARGS/2 <RPAREN> NXFUNC/31" +
                                       local_target, ""},
         {"!x = VLOGICAL('a')", source + "<WORD>VLOGICAL <LPAREN> <TEXT>a NXCONS/5 NXARGS/2 <RPAREN> NXFUNC/46" +
