@@ -37,6 +37,7 @@ public:
         if (master_ < 0 || ::grantpt(master_) != 0 || ::unlockpt(master_) != 0) return;
         const std::string terminal = ::ptsname(master_);
         const HostEnvironment environment = project.environment();
+        const std::string folder = project.working_folder();
         std::vector<std::string> words{KRV_KRVHOST};
         words.insert(words.end(), arguments.begin(), arguments.end());
         child_.emplace([&, words]() mutable {
@@ -51,6 +52,7 @@ public:
                 if (::dup2(slave, stream) < 0) return 122;
             }
             if (!environment.apply()) return 124;
+            if (!folder.empty() && ::chdir(folder.c_str()) != 0) return 125;
             ::execv(KRV_KRVHOST, argv.data());
             return 127;
         });
@@ -193,6 +195,29 @@ TEST_F(KrvhostTerminal, ALineLongerThanTheEditorHoldsIsRefusedWholeAndNothingMov
     ASSERT_TRUE(session.wait_for("\n* ")) << session.shown();
     EXPECT_NE(session.shown().find("Q NAME\r\r\nNAME /E1\r\n"), std::string::npos) << session.shown();
     EXPECT_EQ(session.shown().find("/E2"), std::string::npos) << session.shown();
+}
+
+// A file named with a slash is no password: the line is echoed, kept and
+// recalled as typed, and runs again from the history.
+TEST_F(KrvhostTerminal, ALineNamingAFileWithASlashIsKeptAndRecalledAsTyped) {
+    project.run_in_folder("session");
+    std::filesystem::create_directories(project.working_folder() + "/macros");
+    write_whole_file(project.working_folder() + "/macros/where.mac", "Q NAME\n");
+    TerminalSession session(project, logged_in());
+    ASSERT_TRUE(session.started());
+    ASSERT_TRUE(session.wait_for("\n* ")) << session.shown();
+    session.type("/E1\r");
+    ASSERT_TRUE(session.wait_for("/E1\r\r\n/E1\r\n* ")) << session.shown();
+    session.type("$M macros/where.mac\r");
+    ASSERT_TRUE(session.wait_for("$M macros/where.mac\r\r\nNAME /E1\r\n* ")) << session.shown();
+    session.type("NEXT\r");
+    ASSERT_TRUE(session.wait_for("NEXT\r\r\n/E2\r\n* ")) << session.shown();
+    session.type("\x1b[A\x1b[A");
+    ASSERT_TRUE(session.wait_for("$M macros/where.mac")) << session.shown();
+    session.type("\r");
+    ASSERT_TRUE(session.wait_for("\r\r\nNAME /E2\r\n* ")) << session.shown();
+    EXPECT_EQ(session.shown().find("/***"), std::string::npos) << session.shown();
+    EXPECT_EQ(session.shown().find("(44,33)"), std::string::npos) << session.shown();
 }
 
 TEST_F(KrvhostTerminal, TheLoginAtTheTerminalShowsThePasswordNowhere) {
