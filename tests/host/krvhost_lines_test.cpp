@@ -24,11 +24,13 @@ protected:
 };
 
 // The offset directive shifts what the end of input puts in the line to
-// close the comment; the comment must still close, once.
+// close the comment; the comment must still close, once, and at the prompt,
+// where there is no command file to end, with that one message alone.
 TEST_F(KrvhostLines, ACommentThatInputEndsUnderTheOffsetDirectiveIsReportedOnceAndTheSessionGoesOn) {
     const HostRun run = run_on_design(project, "$X+$(\n$X-\n/E1\nQ NAME\n");
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(count_of(run.out, "(47,65)"), 1u) << run.out.substr(0, 2'000);
+    EXPECT_FALSE(has(run.out, "(47,12)")) << run.out.substr(0, 2'000);
     EXPECT_TRUE(has(run.out, "* Q NAME\nNAME /E1\n")) << run.out.substr(0, 2'000);
     EXPECT_FALSE(has(run.err, "AddressSanitizer")) << run.err;
 }
