@@ -35,6 +35,15 @@ TEST_F(KrvhostLines, ACommentThatInputEndsUnderTheOffsetDirectiveIsReportedOnceA
     EXPECT_FALSE(has(run.err, "AddressSanitizer")) << run.err;
 }
 
+// $P prints the whole rest of its line, however long the substitutions
+// made it.
+TEST_F(KrvhostLines, APrintLongerThanItsLineWasTypedIsPrintedWhole) {
+    const std::string text = std::string(199, 'p') + "Z";
+    const HostRun run = run_on_design(project, "!t = '" + text + "'\n$P $!t$!t$!t END\n");
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_TRUE(has(run.out, "\n" + text + text + text + " END\n")) << run.out;
+}
+
 // The refused line is a line of the input: the report counts and quotes it,
 // and the next line's report names the line after it.
 TEST_F(KrvhostLines, ALineTooLongIsCountedAndQuotedInTheReports) {
