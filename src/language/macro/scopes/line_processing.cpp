@@ -94,6 +94,7 @@ void ZEKScope::pushLine(const CommandText& line, bool converted) {
     current_line_ = line;
     read_line_ = line;
     replaced_ = false;
+    refused_line_ = false;
     line_pending_ = true;
     pending_line_converted_ = converted;
 }
@@ -141,6 +142,7 @@ bool ZEKScope::read_and_filter() {
         int32_t number = 0;
         line_pending_ = source_.nextLine(current_line_, number);
         pending_line_converted_ = false;
+        refused_line_ = line_pending_ && source_.lineRefused(number);
         if (line_pending_) line_number_ = number;
         if (!line_pending_) {
             end_of_source();
@@ -284,8 +286,9 @@ void ZEKScope::end_of_source() {
 
 bool ZEKScope::convert_current_line() {
     const int32_t length = current_line_.length();
-    if (length > kLineCharacters) {
-        // Cut, the rest of the line would run as a command of its own.
+    if (length > kLineCharacters || (refused_line_ && !replaced_)) {
+        // Cut, the rest of the line would run as a command of its own, or
+        // what its file held of it would run as the whole.
         line_pending_ = false;
         converted_count_ = 0;
         CIERR(14);
@@ -421,6 +424,12 @@ void ZEKScope::readLine(std::span<int32_t> buffer, int32_t& length) {
     current_line_ = next;
     read_line_ = next;
     line_number_ = number;
+    // A line its file held too long to read whole is refused as one that
+    // does not fit.
+    if (source_.lineRefused(number)) {
+        length = static_cast<int32_t>(buffer.size()) + 1;
+        return;
+    }
     if (!substitutesVariables()) return;
     if (next.length() > kLineCharacters) {
         length = static_cast<int32_t>(std::max<std::size_t>(buffer.size(), static_cast<std::size_t>(kLineCharacters))) + 1;
