@@ -24,6 +24,7 @@
 #include "language/values/zizoz/library_record.h"
 #include "module/krvact/action_gate.h"
 #include "module/sp/scanner.h"
+#include "system/process/process_exit.h"
 
 namespace krv {
 namespace {
@@ -135,7 +136,20 @@ void ZEKScope::processLines() {
     }
 }
 
+// Ctrl-C at the terminal between two lines of a macro or function abandons
+// every macro running, as an error does, with its message.
+bool ZEKScope::interrupted() {
+    if (isCommand() || !SYINTR()) return false;
+    zek_routine_error(46, 104, true);
+    // Reported where it stopped, before the scopes go.
+    zek_report_pending_error();
+    finish();
+    zek_run_state().abandon = true;
+    return true;
+}
+
 bool ZEKScope::read_and_filter() {
+    if (interrupted()) return false;
     while (true) {
         // The number stays the last line's at the end: reports name the line
         // they show.

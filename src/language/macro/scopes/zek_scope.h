@@ -257,6 +257,7 @@ protected:
     bool finished_ = false;
 
 private:
+    bool interrupted();
     bool read_and_filter();
     void process_taken_line();
     bool run_records();
