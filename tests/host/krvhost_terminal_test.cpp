@@ -277,6 +277,39 @@ TEST_F(KrvhostTerminal, ALoginTheProjectRefusesAtThePromptShowsItsReasonOnce) {
     EXPECT_EQ(count_of(log, "Exiting : (98,204) Too many users"), 1u) << log;
 }
 
+// A module switch at the terminal: the new process keeps the terminal, in
+// the settings the line editor needs, until it ends; the one that started
+// it, which the shell waits for, ends after it with its status.
+TEST_F(KrvhostTerminal, TheModuleSwitchedToKeepsTheTerminalUntilItEnds) {
+    TerminalSession session(project, logged_in());
+    ASSERT_TRUE(session.started());
+    ASSERT_TRUE(session.wait_for("\n* ")) << session.shown();
+    session.type("/E1\r");
+    ASSERT_TRUE(session.wait_for("/E1\r\r\n/E1\r\n* ")) << session.shown();
+    session.type("MODULE KORVAL\r");
+    ASSERT_TRUE(session.wait_for("MODULE KORVAL\r\r\n")) << session.shown();
+    ASSERT_TRUE(session.wait_for("All rights reserved.")) << session.shown();
+    ASSERT_TRUE(session.wait_for("\n* ")) << session.shown();
+    session.type("/E2\r");
+    ASSERT_TRUE(session.wait_for("/E2\r\r\n/E2\r\n* ")) << session.shown();
+    session.type("Q NAME\r");
+    ASSERT_TRUE(session.wait_for("Q NAME\r\r\nNAME /E2\r\n* ")) << session.shown();
+    // The first process is still there for the shell.
+    EXPECT_FALSE(session.end(0ms).has_value()) << session.shown();
+    session.type("FINISH\r");
+    // A guard against a program that goes on waiting, not a speed check.
+    const std::optional<int> status = session.end(30s);
+    ASSERT_TRUE(status.has_value()) << "krvhost did not end: " << session.shown();
+    EXPECT_EQ(*status, 0) << session.shown();
+    const std::string log = read_whole_file(project.dir().file("muvo.log"));
+    EXPECT_EQ(count_of(log, "Leaving MUVO"), 2u) << log;
+    EXPECT_EQ(count_of(log, "Exiting"), 0u) << log;
+    // The session gave its slot back: the next login finds no dead one.
+    const HostRun next = run_on_design(project, "Q NAME\n");
+    EXPECT_EQ(next.status, 0) << next.out;
+    EXPECT_FALSE(has(next.out, "dead")) << next.out;
+}
+
 // A termination request while krvhost waits at the prompt ends it at once,
 // through the exit procedure run once; a line typed after it does not run,
 // and the session leaves no work file.
