@@ -23,6 +23,7 @@
 #include "database/kernel/tree/element_tree.h"
 #include "plant_kernel.h"
 #include "platform/os/faults.h"
+#include "platform/os/mapped_reads.h"
 #include "support/child_process.h"
 #include "system/files/token_table.h"
 
@@ -41,7 +42,11 @@ class SaveKills : public PlantKernel {
 protected:
     // In a child: from now on the token's file is a copy of it made now, under
     // the copy's name, so that what this process writes reaches the copy
-    // alone. The copy's descriptor takes the place of the original's.
+    // alone. The copy's descriptor takes the place of the original's, and the
+    // mapping that served reads of the original goes first: read through it,
+    // pages this process writes to the copy would come back as the original
+    // held them, as a save that writes and reads again pages of the work file
+    // found.
     static bool use_copy(int32_t token, const std::string& copy) {
         const std::string original(token_name(token));
         std::error_code failed;
@@ -49,6 +54,7 @@ protected:
         if (failed) return false;
         const int descriptor = ::open(copy.c_str(), O_RDWR | O_CLOEXEC);
         if (descriptor < 0) return false;
+        os::forget_mapping(token_entry(token).handle);
         const bool moved = ::dup2(descriptor, token_entry(token).handle) >= 0;
         ::close(descriptor);
         set_token_name(token, copy);
