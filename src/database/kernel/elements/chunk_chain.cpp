@@ -18,16 +18,9 @@ bool bad_chunk(std::span<const int32_t, 2> address) {
     return false;
 }
 
-// The table's first slot for the key, from the high half of its product with
-// the golden ratio, as chunk addresses of one page differ only in their low
-// words.
-std::size_t home_slot(uint64_t key, std::size_t slots) {
-    return static_cast<std::size_t>((key * 0x9E3779B97F4A7C15ULL) >> 32) & (slots - 1);
-}
-
 void place_key(Db4VisitedRoom& room, uint64_t key) {
     const std::size_t mask = room.slots.size() - 1;
-    std::size_t slot = home_slot(key, room.slots.size());
+    std::size_t slot = db4_home_slot(key, room.slots.size());
     while (room.slots[slot].stamp == room.stamp) slot = (slot + 1) & mask;
     room.slots[slot] = {key, room.stamp};
 }
@@ -84,8 +77,7 @@ Db4VisitedChunks::~Db4VisitedChunks() {
 }
 
 bool Db4VisitedChunks::first_visit(std::span<const int32_t, 2> address) {
-    const uint64_t key = (static_cast<uint64_t>(static_cast<uint32_t>(address[0])) << 32) |
-                         static_cast<uint32_t>(address[1]);
+    const uint64_t key = db4_member_key(address[0], address[1]);
     if (spilled_) {
         if (seen_among_many(key)) return bad_chunk(address);
         add_to_many(key);
@@ -117,7 +109,7 @@ bool Db4VisitedChunks::seen_among_many(uint64_t key) const {
     const std::vector<Db4VisitedRoom::Slot>& slots = room_->slots;
     if (slots.empty()) return false;
     const std::size_t mask = slots.size() - 1;
-    for (std::size_t slot = home_slot(key, slots.size()); slots[slot].stamp == room_->stamp;
+    for (std::size_t slot = db4_home_slot(key, slots.size()); slots[slot].stamp == room_->stamp;
          slot = (slot + 1) & mask) {
         if (slots[slot].key == key) return true;
     }
