@@ -100,10 +100,11 @@ struct Db4List {
     // Beside the four words, for the short ways alone (list_index.h): the
     // data words from the start that its chunks hold as they stand here,
     // while changed is 0 or kDb4ChangedFromStored; the index of a long
-    // members list; whether the kept lists own it (kept_lists.h).
+    // members list; the reference (two words as one) under which the kept
+    // lists own it, 0 when they do not (kept_lists.h).
     int32_t stored = 0;
     std::unique_ptr<Db4ListIndex> index;
-    bool kept = false;
+    uint64_t kept_as = 0;
 
     std::span<int32_t> data() { return {words.data(), static_cast<std::size_t>(used)}; }
     std::span<const int32_t> data() const { return {words.data(), static_cast<std::size_t>(used)}; }

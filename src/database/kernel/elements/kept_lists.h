@@ -12,7 +12,6 @@
 // in place by others keeps none.
 #include <array>
 #include <cstdint>
-#include <list>
 #include <memory>
 #include <span>
 #include <unordered_map>
@@ -36,16 +35,17 @@ struct Db4ListOwner {
 struct Db4KeptList {
     std::unique_ptr<Db4List> list;
     Db4ListOwner owner;
-    std::array<int32_t, 3> record_words{};  // list address and counts word
+    std::array<int32_t, 3> record_words{};  // list address and members count
     uint64_t table_count = 0;
-    int64_t words = 0;  // held, for the bound on them all
+    int64_t words = 0;     // held, for the bound on them all
+    uint64_t used_at = 0;  // when taken or kept last
 };
 
-// The layer's kept lists, the one taken or kept last first.
+// The layer's kept lists, by their element's reference.
 struct Db4KeptLists {
-    std::list<Db4KeptList> order;
-    std::unordered_map<uint64_t, std::list<Db4KeptList>::iterator> by_reference;
+    std::unordered_map<uint64_t, Db4KeptList> by_reference;
     int64_t words = 0;
+    uint64_t clock = 0;
     int64_t taken = 0;
     int64_t disproven = 0;
 };
@@ -57,6 +57,7 @@ bool db4_keep_list(const Db4ListOwner& owner, std::span<const int32_t> record, D
 
 // The element's kept members list when it is proven to hold what the
 // record's chunks hold; none otherwise, and a list disproven is dropped.
+// A record whose count is short of a kept list's is not looked for.
 Db4List* db4_kept_list(const Db4ListOwner& owner, std::span<const int32_t> record);
 
 // A members list is being stored for the element of record: a kept list of

@@ -112,7 +112,7 @@ Db4List& db4_scratch_list() { return db4_elements().scratch; }
 
 void db4_free_list(Db4List*& list) {
     if (list == nullptr) return;
-    if (list->kept) db4_unkeep_list(list);
+    if (list->kept_as != 0) db4_unkeep_list(list);
     db5_trace_free(kListLabel, list_bytes(*list), list->words.data());
     std::unique_ptr<Db4List> owned(list);
     list = nullptr;
