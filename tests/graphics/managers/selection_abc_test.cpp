@@ -595,12 +595,15 @@ TEST_F(SelectionOnAbc, AHangerComponentBringsItsHangersMembersHeadAndTail) {
                                       "pick /H2-A1: 4 [" + hanger + " /H2-A1] current /H2-A1\n");
 }
 
+// A fence over the whole view keeps the pipe, as a click on its elbow does;
+// /B1's head comes in with its tube, its arrive angle being within the
+// angle tolerance.
 TEST_F(SelectionOnAbc, AFenceSelectsThePipeAsAClickDoes) {
     const Outcome outcome = check_on_design(fence_checks);
     ASSERT_EQ(outcome.status, 0) << outcome.out << outcome.err;
     EXPECT_EQ(checks_of(outcome.out),
               "--- checks\n"
-              "fence: [/P1 TUBI TUBI] current /P1\n"
+              "fence: [/P1 HPOS of Branch /B1 TUBI TUBI] current /P1\n"
               "click /EL1: [/P1] current /EL1\n");
 }
 
