@@ -15,6 +15,7 @@
 
 #include "host/host_options.h"
 #include "host_run.h"
+#include "platform/os/host.h"
 
 namespace krv::testing {
 namespace {
@@ -285,11 +286,15 @@ TEST_F(Krvhost, TheBannerShowsTheModulesVersion) {
 }
 
 TEST_F(Krvhost, StartsLogsInAndOpensTheMdbThenEndsAtTheEndOfInput) {
+    // Without USERNAME the log names the account krvhost runs under.
+    project.drop_environment("USERNAME");
+    project.add_environment("USER", "somebody-else");
     const HostRun run = project.run(login(right_password_file()), "");
     EXPECT_EQ(run.status, 0) << run.out << run.err;
     EXPECT_TRUE(has(run.out, "KORVAL")) << run.out;
     EXPECT_EQ(count_of(run.out, "* "), 1u) << run.out;
     EXPECT_TRUE(has(run.log, "Entering MUVO on ")) << run.log;
+    EXPECT_EQ(count_of(run.log, " " + os::login_name() + ":"), 2U) << run.log;
     EXPECT_FALSE(has(run.out + run.err, SampleProject::password()));
 }
 
