@@ -113,5 +113,15 @@ TEST_F(KrvhostSchematicComparison, ANameMapIsListedAndShownInTheComparison) {
     EXPECT_TRUE(has(block, "A>       CMPSIZE             100 (from att SIZE, value 100)")) << block;
 }
 
+// The texts of schematic elements are counted: what is shown is their
+// characters, not the count before them.
+TEST_F(KrvhostSchematicComparison, ConnectionLabelsAndSheetTextsShowTheirCharactersOnly) {
+    const HostRun run = project.run(compare, "COMPARE REFERENCE TEAM/SCHEM\nPGOTO /R1\nQ COMPARE ITEM CONNECTIONS\n"
+                                             "SCHEMATIC SHEET /SHEET-1\nQ COMPARE SHEET SHORT\n");
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_TRUE(has(run.out, "* Q COMPARE ITEM CONNECTIONS\nConnections: \nP2 (/R1-C1)\nP1 (/R1-C2)\n")) << run.out;
+    EXPECT_TRUE(has(run.out, "* Q COMPARE SHEET SHORT\nShort text: P1 feed\n")) << run.out;
+}
+
 }  // namespace
 }  // namespace krv::testing

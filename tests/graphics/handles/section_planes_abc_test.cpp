@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <map>
 #include <memory>
 #include <sstream>
@@ -487,6 +488,31 @@ int move_checks() {
     return 0;
 }
 
+// A typed turn of the free plane /S1-FP1 about the handle's Z axis turns its
+// normal, as one undo step, and keeps its position.
+int typed_turn_checks() {
+    BoxedPlanes& m = start_planes();
+    const DB_Element fp1 = sp_named("/S1-FP1");
+    m.drawPlanes(fp1->asPointer());
+    select_only(fp1);
+    const MUVO_SectionElement plane(fp1);
+    m.remakeHandle(nullptr, &plane);
+    const DB_Attribute& normal = *DB_Attribute::findAttribute(std::string("NORM"));
+    const auto state = [&] {
+        D3_Vector n;
+        fp1->getAtt(normal, n);
+        const auto r = [](double v) { return static_cast<double>(std::lround(v * 1000.0)) / 1000.0; };
+        return "NORM " + point_text(D3_Point(r(n.x()), r(n.y()), r(n.z()))) + " POS " + point_text(plane.getPosition());
+    };
+    check_output_line("before: " + state());
+    m.startRotate(&GFX_Movemode::AboutZ(), true, &GFX_Movemode::XAxis());
+    const bool turned = m.rotatePlaneBy(90.0, true);
+    check_output_line("turned 90 " + std::to_string(turned) + ": " + state());
+    const int32_t undone = UMUNDO();
+    check_output_line("undo " + std::to_string(undone) + ": " + state());
+    return 0;
+}
+
 int orthogonal_move_checks() {
     BoxedPlanes& m = start_planes();
     const DB_Element sp1 = sp_named("/S1-SP1");
@@ -576,6 +602,17 @@ TEST_F(SectionPlanesOnAbc, AMoveWithOrthogonalStepsInsertsAPointAndOneUndoTakesI
               // The old place kept by a new point, the next point following.
               "moved: (0 0 0)(1000 0 0)(1000 300 0)(1000 1300 0), kind 1\n"
               "undo 1: (0 0 0)(1000 0 0)(1000 1000 0), kind 1, selection [WPOS]\n")
+        << outcome.out;
+}
+
+TEST_F(SectionPlanesOnAbc, ATypedTurnTurnsTheFreePlanesNormalAndOneUndoTakesItBack) {
+    const Outcome outcome = check_on_design(typed_turn_checks);
+    ASSERT_EQ(outcome.status, 0) << outcome.out << outcome.err;
+    EXPECT_EQ(checks_of(outcome.out),
+              "--- checks\n"
+              "before: NORM (0 1 0) POS (0 0 500)\n"
+              "turned 90 1: NORM (-1 0 0) POS (0 0 500)\n"
+              "undo 1: NORM (0 1 0) POS (0 0 500)\n")
         << outcome.out;
 }
 
