@@ -189,6 +189,10 @@ TEST_F(Krvhost, WrongValuesAreNamedBeforeTheModuleStarts) {
     ::chmod(shared.c_str(), 0644);
     const std::string group = project.file_with("group-password", SampleProject::password() + "\n");
     ::chmod(group.c_str(), 0640);
+    const std::string group_written = project.file_with("group-written-password", SampleProject::password() + "\n");
+    ::chmod(group_written.c_str(), 0620);
+    const std::string world_written = project.file_with("world-written-password", SampleProject::password() + "\n");
+    ::chmod(world_written.c_str(), 0602);
     const auto with_password_file = [](const std::string& file) {
         return std::vector<std::string>{"--project", "ABC", "--user", "SYSTEM", "--password-file", file};
     };
@@ -208,6 +212,8 @@ TEST_F(Krvhost, WrongValuesAreNamedBeforeTheModuleStarts) {
         {with_password_file(carriage_return), {"password file " + carriage_return, "line end"}},
         {with_password_file(shared), {"password file " + shared, "others may read it", "chmod 600"}},
         {with_password_file(group), {"password file " + group, "others may read it"}},
+        {with_password_file(group_written), {"password file " + group_written, "others may write it", "chmod 600"}},
+        {with_password_file(world_written), {"password file " + world_written, "others may write it"}},
     };
     const auto before = contents_of(project.dir().path() / "ABC");
     for (const Case& c : cases) {
