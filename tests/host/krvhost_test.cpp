@@ -266,6 +266,21 @@ TEST_F(Krvhost, TheBannerShowsTheModulesVersion) {
     EXPECT_TRUE(has(run.out, std::string("KORVAL Mk") + KRV_MODULE_VERSION + "  ")) << run.out;
 }
 
+// A log file that cannot be written is said once, as the module starts, and
+// the session goes on; one that can be written is not mentioned.
+TEST_F(Krvhost, ALogFileThatCannotBeWrittenIsSaidOnceAtTheStart) {
+    const std::string missing = project.dir().file("no-such-folder/muvo.log");
+    const std::string warning = "(99,332) The log file " + missing + " that MUVOLOG names cannot be written";
+    project.add_environment("MUVOLOG", missing);
+    const HostRun run = project.run(login(right_password_file()), "Q NAME\nSAVEWORK\nFINISH\n");
+    EXPECT_EQ(run.status, 0) << run.out << run.err;
+    EXPECT_EQ(count_of(run.out + run.err, warning), 1u) << run.out << run.err;
+    EXPECT_TRUE(has(run.out, "NAME /*")) << run.out;
+    project.add_environment("MUVOLOG", project.dir().file("muvo.log"));
+    const HostRun logged = project.run(login(right_password_file()), "FINISH\n");
+    EXPECT_FALSE(has(logged.out + logged.err, "(99,332)")) << logged.out << logged.err;
+}
+
 TEST_F(Krvhost, StartsLogsInAndOpensTheMdbThenEndsAtTheEndOfInput) {
     const HostRun run = project.run(login(right_password_file()), "");
     EXPECT_EQ(run.status, 0) << run.out << run.err;
