@@ -201,7 +201,10 @@ bool db1_settle_journal(int32_t token) {
     const KeptFileStatus kept;
     if (!FHEXST(name)) return true;
     // The file is held for modification while the journal is read, so that
-    // no writer of another process is between the two steps of its write.
+    // no writer of another process is between the two steps of its write. A
+    // file this process reads under the shared queue lock would wait for
+    // itself: its journal is left for the next opener.
+    if (db1_token_mode(token) == "QSREAD") return true;
     int32_t own = 0;
     const bool through_own = !open_for_modification(token);
     if (through_own && !FHFIND(token_name(token), "OLD,QXMODIFY,QUEUED", layout(page_size), own)) return true;
