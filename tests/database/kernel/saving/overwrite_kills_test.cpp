@@ -19,12 +19,7 @@ constexpr int kOverwriteKilledStatus = 1000 + SIGKILL;
 
 class OverwriteKills : public SavingFiles {
 protected:
-    void SetUp() override {
-        ElementFiles::SetUp();
-        make_database(kDbAccessOverwrite);
-        poke(path("master.db"), kDbMasterFirstSessionPage, db_session_page::kLastPage, kElementPage);
-        access = kDbAccessOverwrite;
-    }
+    void SetUp() override { set_up(kDbAccessOverwrite); }
 
     // In a child: the work saved into a copy of the file named name, killed
     // after the nth call of the kind when nth is above 0. A save that ends
@@ -60,12 +55,7 @@ protected:
 };
 
 TEST_F(OverwriteKills, AReaderFindsTheStateBeforeOrAfterASaveKilledAtAnyWriteOrSync) {
-    const std::vector<int32_t> before = [&] {
-        EXPECT_TRUE(open_as(0));
-        std::vector<int32_t> seen = content();
-        EXPECT_TRUE(close_database());
-        return seen;
-    }();
+    const std::vector<int32_t> before = content_read();
     ASSERT_EQ(run_in_child([&] { return save_copy("complete.db", os::FaultedCall::write, 0); }), 0);
     const std::vector<int32_t> calls = file_words(path("calls"));
     ASSERT_EQ(calls.size(), 2u);
@@ -103,12 +93,7 @@ TEST_F(OverwriteKills, AReaderFindsTheStateBeforeOrAfterASaveKilledAtAnyWriteOrS
 }
 
 TEST_F(OverwriteKills, ADamagedJournalIsDroppedAndTheFileReadAsItWas) {
-    const std::vector<int32_t> before = [&] {
-        EXPECT_TRUE(open_as(0));
-        std::vector<int32_t> seen = content();
-        EXPECT_TRUE(close_database());
-        return seen;
-    }();
+    const std::vector<int32_t> before = content_read();
     // A journal sealed and then damaged where a disk lost a block of it: its
     // sum no longer agrees, so none of it is put in place.
     ASSERT_EQ(run_in_child([&] {
