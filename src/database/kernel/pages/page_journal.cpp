@@ -128,9 +128,21 @@ bool put_in_place(int32_t token, int32_t page_size, const JournalPages& pages) {
     return true;
 }
 
-bool open_for_modification(int32_t token) {
+// Holds the file of token against the writers in place and the settlers of
+// journals of other processes, who all hold it so: where the token itself
+// holds it in the queue for modification, nothing more (own 0); else through
+// a token of its own, which waits its turn in the queue. False where it
+// cannot be held: this process reads it under the shared queue lock (it
+// would wait for itself), or may not modify it.
+bool hold_file(int32_t token, int32_t page_size, int32_t& own) {
+    own = 0;
     const std::string mode = db1_token_mode(token);
-    return mode == "MODIFY" || mode == "QXMODIFY";
+    if (mode == "QXMODIFY") return true;
+    if (mode == "QSREAD") return false;
+    const KeptFileStatus kept;
+    if (FHFIND(token_name(token), "OLD,QXMODIFY,QUEUED", layout(page_size), own)) return true;
+    own = 0;
+    return false;
 }
 
 }  // namespace
@@ -140,14 +152,16 @@ std::string db1_journal_name(int32_t token) { return std::string(token_name(toke
 Db1Journal::~Db1Journal() {
     // A journal not ended: unsealed it is of no use, sealed it must stay.
     if (token_ != 0) FHLOSE(token_, sealed_ ? "KEEP" : "DELETE");
+    if (hold_ != 0) FHLOSE(hold_, "KEEP");
 }
 
 bool Db1Journal::begin(int32_t token, int32_t page_size, std::span<const int32_t* const> pages,
                        std::span<const int32_t> numbers) {
+    // A file that cannot be held is written in place as before, unjournalled.
+    if (!hold_file(token, page_size, hold_)) return true;
     const std::string name = db1_journal_name(token);
     {
-        // One left behind was settled at the open; one made since by a
-        // writer that did not hold the file as this one does is of no use.
+        // One left behind was settled at the open of the file.
         const KeptFileStatus kept;
         FHDELT(name);
     }
@@ -192,7 +206,9 @@ bool Db1Journal::begin(int32_t token, int32_t page_size, std::span<const int32_t
 
 bool Db1Journal::end() {
     sealed_ = false;
-    return token_ == 0 || FHLOSE(token_, "DELETE");
+    const bool deleted = token_ == 0 || FHLOSE(token_, "DELETE");
+    if (hold_ != 0) FHLOSE(hold_, "KEEP");
+    return deleted;
 }
 
 bool db1_settle_journal(int32_t token) {
@@ -200,15 +216,12 @@ bool db1_settle_journal(int32_t token) {
     const std::string name = db1_journal_name(token);
     const KeptFileStatus kept;
     if (!FHEXST(name)) return true;
-    // The file is held for modification while the journal is read, so that
-    // no writer of another process is between the two steps of its write. A
-    // file this process reads under the shared queue lock would wait for
-    // itself: its journal is left for the next opener.
-    if (db1_token_mode(token) == "QSREAD") return true;
+    // The file is held while the journal is read, so that no writer of
+    // another process is between the two steps of its write; a journal of a
+    // file that cannot be held is left for an opener that can.
     int32_t own = 0;
-    const bool through_own = !open_for_modification(token);
-    if (through_own && !FHFIND(token_name(token), "OLD,QXMODIFY,QUEUED", layout(page_size), own)) return true;
-    const int32_t writer = through_own ? own : token;
+    if (!hold_file(token, page_size, own)) return true;
+    const int32_t writer = own != 0 ? own : token;
     bool settled = true;
     int32_t journal = 0;
     if (FHEXST(name) && FHFIND(name, "OLD,READ", layout(page_size), journal)) {
@@ -217,7 +230,7 @@ bool db1_settle_journal(int32_t token) {
         settled = !sealed || put_in_place(writer, page_size, pages);
         FHLOSE(journal, settled ? "DELETE" : "KEEP");
     }
-    if (through_own) FHLOSE(own, "KEEP");
+    if (own != 0) FHLOSE(own, "KEEP");
     return settled;
 }
 

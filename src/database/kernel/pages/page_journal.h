@@ -21,11 +21,13 @@ inline constexpr std::string_view kDb1JournalSuffix = "-journal";
 // The journal's name for the file of the token.
 std::string db1_journal_name(int32_t token);
 
-// A journal being written for the file of token: begin writes the pages
-// (database, extract, page numbers as stored in their frames) and seals the
-// journal; end, once the pages are in place and synced, deletes it. A
-// journal that was sealed but whose write in place did not end stays, for
-// the next opener to finish.
+// A journal being written for the file of token: begin holds the file
+// against the writers and settlers of other processes, writes the pages
+// (their words and page numbers) and seals the journal; end, once the pages
+// are in place and synced, deletes it and lets the file go. A journal that
+// was sealed but whose write in place did not end stays, for the next opener
+// to finish. A file that cannot be held (this process reads it under the
+// shared queue lock, or may not modify it) gets no journal.
 class Db1Journal {
 public:
     Db1Journal() = default;
@@ -38,14 +40,14 @@ public:
     bool end();
 
 private:
-    int32_t token_ = 0;
+    int32_t token_ = 0;  // the journal's
+    int32_t hold_ = 0;   // a token of the file's own that holds it; 0 where the writer's does
     bool sealed_ = false;
 };
 
-// Settles a journal that a writer of the token's file left behind: sealed,
-// its pages are written into the file (through the token when it is open
-// for modification, else through a token of its own that waits for any
-// writer of the file to finish) and synced; unsealed, it is deleted. True
+// Settles a journal that a writer of the token's file left behind, the file
+// held as a journal's writer holds it: sealed, its pages are written into the
+// file and synced; unsealed, it is deleted. True
 // when there was none or it is settled; false with the kernel's write error
 // when its pages could not be put in place. A journal this process may not
 // change is left for one that may.
