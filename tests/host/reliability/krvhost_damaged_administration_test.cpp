@@ -6,7 +6,9 @@
 // an unnumbered note, garbled names in its status, or a crash. Damage that
 // leaves every record sound (a value changed within its range) cannot be
 // told from data and is not looked for. KRV_DAMAGED_COPIES sets how many
-// copies are tried (the suite tries a few dozen; a longer run once, by hand).
+// copies are made (the suite tries a few dozen; a longer run once, by hand),
+// and KRV_DAMAGED_FROM the first of them that is tried, each damaged as in a
+// whole run.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -26,10 +28,10 @@ namespace {
 constexpr std::size_t kPageBytes = 2048;
 constexpr int kSuiteCopies = 36;
 
-int copies_to_try() {
-    const char* asked = std::getenv("KRV_DAMAGED_COPIES");
-    const int count = asked != nullptr ? std::atoi(asked) : 0;
-    return count > 0 ? count : kSuiteCopies;
+int setting(const char* name, int fallback) {
+    const char* asked = std::getenv(name);
+    const int value = asked != nullptr ? std::atoi(asked) : 0;
+    return value > 0 ? value : fallback;
 }
 
 // One copy's damage: words of the file changed in place, and what was done.
@@ -44,8 +46,14 @@ std::string damage(std::string& bytes, int copy, std::mt19937& random) {
     switch (copy % 3) {
         case 0: {
             const std::size_t count = 1 + below(8);
-            for (std::size_t n = 0; n < count; ++n) put_word(4 * below(words), static_cast<uint32_t>(random()));
-            return std::to_string(count) + " words";
+            std::string done = "words";
+            for (std::size_t n = 0; n < count; ++n) {
+                const auto value = static_cast<uint32_t>(random());
+                const std::size_t at = below(words);
+                put_word(4 * at, value);
+                done += " " + std::to_string(at);
+            }
+            return done;
         }
         case 1: {
             const std::size_t length = 10 + below(290);
@@ -84,17 +92,18 @@ TEST(DamagedAdministrationDatabases, EachCopyWorksOrSaysWhatIsDamagedWithANumber
 
     const std::regex numbered(R"(\(\d+,\d+\) )");
     std::mt19937 random(20270102);
-    const int copies = copies_to_try();
+    const int copies = setting("KRV_DAMAGED_COPIES", kSuiteCopies);
+    const int first = setting("KRV_DAMAGED_FROM", 0);
     int worked = 0;
     int refused = 0;
     for (int copy = 0; copy < copies; ++copy) {
+        const std::string file = std::uniform_int_distribution<int>(0, 1)(random) == 0 ? "abcsys" : "abccom";
+        std::string bytes = read_whole_file(pristine + "/abc000/" + file);
+        const std::string done = damage(bytes, copy, random);
+        if (copy < first) continue;
         std::filesystem::remove_all(project.dir().file("ABC"));
         std::filesystem::copy(pristine, project.dir().file("ABC"), std::filesystem::copy_options::recursive);
-        const std::string file = std::uniform_int_distribution<int>(0, 1)(random) == 0 ? "abcsys" : "abccom";
-        const std::string path = project.dir().file("ABC/abc000/" + file);
-        std::string bytes = read_whole_file(path);
-        const std::string done = damage(bytes, copy, random);
-        write_whole_file(path, bytes);
+        write_whole_file(project.dir().file("ABC/abc000/" + file), bytes);
         SCOPED_TRACE("copy " + std::to_string(copy) + ": " + file + ", " + done);
 
         const HostRun run = run_on_design(project, input);
@@ -116,7 +125,7 @@ TEST(DamagedAdministrationDatabases, EachCopyWorksOrSaysWhatIsDamagedWithANumber
             ++worked;
         }
     }
-    std::cout << copies << " damaged copies: " << worked << " sessions worked, " << refused
+    std::cout << copies - std::min(first, copies) << " damaged copies: " << worked << " sessions worked, " << refused
               << " were refused or cut short with a numbered message\n";
 }
 
