@@ -9,6 +9,7 @@
 #include "checks/clash/clx_check/check_driver.h"
 #include "checks/clash/clx_check/pair_decision.h"
 #include "checks/clash/maplib/map_bands.h"
+#include "checks/clash/maplib/map_snapshots.h"
 #include "database/changes/dbgenlib/current_element_reads.h"
 #include "database/changes/krvdblib/reference_queries.h"
 #include "database/kernel/interface/current_element_calls.h"
@@ -144,31 +145,53 @@ void CLCMAP(int32_t dbno, std::span<const int32_t> items, int32_t axis, int32_t 
         MTRINT(", MMAX=", upper, true);
         MTRIAR("Pointers", items);
     }
+    // Whether every item of the window lies apart from the box, or is the
+    // entry's own element: nothing is then asked of the entry's element.
+    const auto apart_from_all = [&](std::span<const int32_t> words, const std::array<int32_t, 2>& other) {
+        return std::all_of(items.begin(), items.end(), [&](int32_t index) {
+            const ClashItem& item = work.batch[static_cast<std::size_t>(index)];
+            return apart(item, words, work.boxMargin) || item.reference == other;
+        });
+    };
+    const auto visit = [&](std::span<const int32_t, 2> element, int32_t number, std::span<const int32_t> words,
+                           bool met) {
+        if (words.size() < static_cast<std::size_t>(kBoxRecordWords)) return;
+        const std::array<int32_t, 2> other{element[0] < 0 ? -element[0] : element[0], element[1]};
+        if (trace >= 2) MTRREF("Ref ", other, true);
+        if (words[6] == 0 || outside_limits(words)) return;
+        if (met && apart_from_all(words, other)) return;
+        if (!go_to_reference(other)) {
+            db_clear_error();
+            return;
+        }
+        const bool other_in_site = site_above();
+        std::array<int32_t, kBoxRecordWords> record{};
+        std::copy(words.begin(), words.begin() + kBoxRecordWords, record.begin());
+        for (const int32_t index : items) {
+            const ClashItem& item = work.batch[static_cast<std::size_t>(index)];
+            if (apart(item, words, work.boxMargin) || item.reference == other) continue;
+            if (!go_to_reference(item.reference)) {
+                db_clear_error();
+                continue;
+            }
+            if (site_above() != other_in_site) continue;
+            CLCDET(item, other, number == 2, record);
+        }
+    };
+    // Where the map is kept in memory, only the entries that meet an item
+    // are visited, in the band's order; the trace shows the band's walk.
+    if (trace == 0) {
+        std::vector<std::array<int32_t, 6>> boxes;
+        for (const int32_t index : items) boxes.push_back(work.batch[static_cast<std::size_t>(index)].box);
+        std::vector<const MapSnapshotEntry*> met;
+        if (map_entries_meeting(dbno, axis, level, lower, upper, boxes, work.boxMargin, met)) {
+            for (const MapSnapshotEntry* entry : met) visit(entry->element, entry->number, entry->values(), true);
+            return;
+        }
+    }
     walk_map_band(dbno, axis, level, lower, upper,
                   [&](int32_t /*key*/, std::span<const int32_t, 2> element, int32_t number,
-                      std::span<const int32_t> words) {
-                      if (words.size() < static_cast<std::size_t>(kBoxRecordWords)) return;
-                      const std::array<int32_t, 2> other{element[0] < 0 ? -element[0] : element[0], element[1]};
-                      if (trace >= 2) MTRREF("Ref ", other, true);
-                      if (words[6] == 0 || outside_limits(words)) return;
-                      if (!go_to_reference(other)) {
-                          db_clear_error();
-                          return;
-                      }
-                      const bool other_in_site = site_above();
-                      std::array<int32_t, kBoxRecordWords> record{};
-                      std::copy(words.begin(), words.begin() + kBoxRecordWords, record.begin());
-                      for (const int32_t index : items) {
-                          const ClashItem& item = work.batch[static_cast<std::size_t>(index)];
-                          if (apart(item, words, work.boxMargin) || item.reference == other) continue;
-                          if (!go_to_reference(item.reference)) {
-                              db_clear_error();
-                              continue;
-                          }
-                          if (site_above() != other_in_site) continue;
-                          CLCDET(item, other, number == 2, record);
-                      }
-                  });
+                      std::span<const int32_t> words) { visit(element, number, words, false); });
 }
 
 }  // namespace krv
