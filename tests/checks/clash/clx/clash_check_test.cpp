@@ -286,10 +286,10 @@ int kept_map_finds_what_the_band_walks_find() {
     DCXINI();
     silence_report();
     line("--- checks");
-    // Forty more equipment in a row at one height, each box 10 mm into its
+    // A row of 320 more equipment at one height, each box 10 mm into its
     // east neighbour's: their entries share one band on Z and one minimum.
     type_command_line("/ZONEC");
-    for (int n = 0; n < 40; ++n) {
+    for (int n = 0; n < 320; ++n) {
         for (const std::string& typed : {std::string("NEW EQUI"), "POS E " + std::to_string(40000 + 90 * n) + " N 20000 U 0",
                                          std::string("NEW BOX XLEN 100 YLEN 100 ZLEN 100"), std::string("/ZONEC")}) {
             type_command_line(typed);
@@ -318,6 +318,19 @@ int kept_map_finds_what_the_band_walks_find() {
     set_clash_record_indexes(true);
     line(lists[0] == lists[1] ? "the same lists" : "the lists differ:\n" + lists[0] + "and\n" + lists[1]);
     line("records " + std::to_string(std::count(lists[0].begin(), lists[0].end(), '\n')));
+    // The zone's members as the obstruction list, more than the check
+    // searches from one by one: their database's world is searched, and
+    // the zone's clashes are those found with every element an obstruction.
+    type_command_line("CLASH /ZONEC");
+    clash_store().report_series_base = series;
+    type_command_line("CLASH BOX CHECK");
+    const std::string with_all = whole_clash_list();
+    type_command_line("CLASH ALL REMOVE OBSTRUCTION");
+    type_command_line("CLASH /ZONEC OBSTRUCTION ADD");
+    clash_store().report_series_base = series;
+    type_command_line("CLASH BOX CHECK");
+    line(with_all == whole_clash_list() ? "the zone's obstructions find the same" : "the zone's obstructions differ");
+    line("roots " + std::to_string(clash_check_work().searchRoots.size()));
     line("--- end");
     return 0;
 }
@@ -331,6 +344,7 @@ TEST_F(ClashCheck, TheMapKeptInMemoryFindsWhatTheBandWalksFind) {
     ASSERT_EQ(outcome.status, 0) << outcome.out << outcome.err;
     const std::string checks = checks_of(outcome.out);
     EXPECT_NE(checks.find("the same lists\n"), std::string::npos) << checks << outcome.err;
+    EXPECT_NE(checks.find("the zone's obstructions find the same\nroots 1\n"), std::string::npos) << checks;
     EXPECT_NE(checks.find("records "), std::string::npos) << checks;
     EXPECT_EQ(checks.find("records 8\n"), std::string::npos) << "nothing found: " << checks;
 }
