@@ -56,6 +56,44 @@ bool apart(const ClashItem& item, std::span<const int32_t> box, int32_t margin) 
     return false;
 }
 
+// The places of the entries each item of the batch meets, found once a
+// flush from the map kept in memory and shared by the windows of every band.
+struct ItemMeetings {
+    uint64_t made = 0;
+    int32_t dbno = 0;
+    std::vector<std::vector<int32_t>> places;
+    std::vector<bool> known;
+    std::vector<int32_t> window;
+};
+
+ItemMeetings& item_meetings() {
+    static ItemMeetings meetings;
+    return meetings;
+}
+
+void forget_item_meetings() {
+    ItemMeetings& meetings = item_meetings();
+    meetings.made = 0;
+    meetings.known.clear();
+}
+
+const std::vector<int32_t>& places_meeting(const MapSnapshot& map, int32_t dbno, int32_t index) {
+    ItemMeetings& meetings = item_meetings();
+    const ClashCheckWork& work = clash_check_work();
+    if (meetings.made != map.made || meetings.dbno != dbno || meetings.known.size() != work.batch.size()) {
+        meetings.made = map.made;
+        meetings.dbno = dbno;
+        meetings.known.assign(work.batch.size(), false);
+        meetings.places.resize(work.batch.size());
+    }
+    const auto at = static_cast<std::size_t>(index);
+    if (!meetings.known[at]) {
+        map.meeting(work.batch[at].box, work.boxMargin, meetings.places[at]);
+        meetings.known[at] = true;
+    }
+    return meetings.places[at];
+}
+
 void search_windows(int32_t dbno, const std::vector<int32_t>& order, int32_t axis, int32_t level) {
     const ClashCheckWork& work = clash_check_work();
     const int32_t cell = kLevelCells[static_cast<std::size_t>(level)];
@@ -102,6 +140,7 @@ void CLCSOR(std::array<std::vector<int32_t>, 3>& order) {
 void CLCBOX() {
     ClashCheckWork& work = clash_check_work();
     if (work.batch.empty()) return;
+    forget_item_meetings();
     {
         const DB_StackGuard kept;
         std::array<std::vector<int32_t>, 3> order;
@@ -128,6 +167,7 @@ void CLCBOX() {
             }
         }
     }
+    forget_item_meetings();
     for (ClashItem& item : work.batch) {
         if (item.exclusions != 0 && HQEXST(item.exclusions)) HDLTEL(item.exclusions);
         item.exclusions = 0;
@@ -180,14 +220,23 @@ void CLCMAP(int32_t dbno, std::span<const int32_t> items, int32_t axis, int32_t 
     };
     // Where the map is kept in memory, only the entries that meet an item
     // are visited, in the band's order; the trace shows the band's walk.
-    if (trace == 0) {
-        std::vector<std::array<int32_t, 6>> boxes;
-        for (const int32_t index : items) boxes.push_back(work.batch[static_cast<std::size_t>(index)].box);
-        std::vector<const MapSnapshotEntry*> met;
-        if (map_entries_meeting(dbno, axis, level, lower, upper, boxes, work.boxMargin, met)) {
-            for (const MapSnapshotEntry* entry : met) visit(entry->element, entry->number, entry->values(), true);
-            return;
+    if (const MapSnapshot* map = trace == 0 ? map_snapshot(dbno) : nullptr) {
+        const auto [first, end] = map->band_places(axis, level, lower, upper);
+        std::vector<int32_t>& places = item_meetings().window;
+        places.clear();
+        for (const int32_t index : items) {
+            const std::vector<int32_t>& met = places_meeting(*map, dbno, index);
+            const auto from = std::lower_bound(met.begin(), met.end(), static_cast<int32_t>(first));
+            const auto to = std::lower_bound(from, met.end(), static_cast<int32_t>(end));
+            places.insert(places.end(), from, to);
         }
+        std::sort(places.begin(), places.end());
+        places.erase(std::unique(places.begin(), places.end()), places.end());
+        for (const int32_t place : places) {
+            const MapSnapshotEntry& entry = map->entries[static_cast<std::size_t>(place)];
+            visit(entry.element, entry.number, entry.values(), true);
+        }
+        return;
     }
     walk_map_band(dbno, axis, level, lower, upper,
                   [&](int32_t /*key*/, std::span<const int32_t, 2> element, int32_t number,

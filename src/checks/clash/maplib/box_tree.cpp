@@ -6,7 +6,7 @@
 namespace krv {
 namespace {
 
-constexpr std::size_t kFanOut = 16;
+constexpr std::size_t kFanOut = BoxTree::kFanOut;
 
 int64_t centre(const BoxTree::Box& box, std::size_t axis) {
     return static_cast<int64_t>(box[axis]) + static_cast<int64_t>(box[axis + 3]);

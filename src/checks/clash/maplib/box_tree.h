@@ -26,10 +26,13 @@ public:
     template <typename Found>
     void meeting(const Box& asked, Found&& found) const {
         if (boxes_.empty()) return;
-        std::vector<int32_t> pending{root_};
-        while (!pending.empty()) {
-            const Node& node = nodes_[static_cast<std::size_t>(pending.back())];
-            pending.pop_back();
+        // A level adds at most a node's children to what is pending, and no
+        // tree of 32-bit counts has more levels than kLevels.
+        std::array<int32_t, kFanOut * kLevels> pending;
+        std::size_t waiting = 0;
+        pending[waiting++] = root_;
+        while (waiting > 0) {
+            const Node& node = nodes_[static_cast<std::size_t>(pending[--waiting])];
             if (!meets(node.box, asked)) continue;
             const int32_t end = node.first + node.count;
             if (node.leaf) {
@@ -38,7 +41,7 @@ public:
                     if (meets(box, asked)) found(number);
                 }
             } else {
-                for (int32_t at = node.first; at < end; ++at) pending.push_back(at);
+                for (int32_t at = node.first; at < end; ++at) pending[waiting++] = at;
             }
         }
     }
@@ -47,7 +50,11 @@ public:
         return a[3] >= b[0] && a[0] <= b[3] && a[4] >= b[1] && a[1] <= b[4] && a[5] >= b[2] && a[2] <= b[5];
     }
 
+    static constexpr std::size_t kFanOut = 16;
+
 private:
+    static constexpr std::size_t kLevels = 9;
+
     struct Node {
         Box box;
         int32_t first;  // of the boxes for a leaf, of the nodes otherwise

@@ -3,10 +3,9 @@
 #include <algorithm>
 #include <limits>
 #include <map>
-#include <utility>
+#include <optional>
 
 #include "checks/clash/clash_name_codes.h"
-#include "checks/clash/maplib/box_tree.h"
 #include "checks/clash/maplib/spatial_map_keys.h"
 #include "database/kernel/control/change_counter.h"
 #include "database/kernel/interface/error_state.h"
@@ -15,25 +14,11 @@
 namespace krv {
 namespace {
 
-constexpr int64_t kKeysABand = 100000000;
-
-// The entries of one band, [first, end) of the snapshot's, and their boxes.
-struct Band {
-    std::size_t first = 0;
-    std::size_t end = 0;
-    BoxTree boxes;
-};
-
-struct Snapshot {
-    bool usable = false;
-    std::vector<MapSnapshotEntry> entries;
-    std::vector<Band> bands;
-};
-
 struct SnapshotMemo {
     bool on = true;
     uint64_t changes = 0;
-    std::map<int32_t, Snapshot> databases;
+    uint64_t made = 0;
+    std::map<int32_t, std::optional<MapSnapshot>> databases;
 };
 
 SnapshotMemo& snapshot_memo() {
@@ -41,15 +26,11 @@ SnapshotMemo& snapshot_memo() {
     return memo;
 }
 
-int64_t band_of(int32_t key) {
-    const int64_t k = key;
-    return k >= 0 ? k / kKeysABand : -((-k + kKeysABand - 1) / kKeysABand);
-}
-
 // The whole table, as the band walks read it: from the lowest key on.
-Snapshot read_snapshot(int32_t dbno) {
-    Snapshot snapshot;
-    snapshot.usable = true;
+// Nothing when its order is not its keys'.
+std::optional<MapSnapshot> read_snapshot(int32_t dbno) {
+    MapSnapshot snapshot;
+    snapshot.made = ++snapshot_memo().made;
     const std::array<int32_t, 1> lowest{std::numeric_limits<int32_t>::min()};
     int32_t token = 0;
     DITSRC(dbno, clash_codes::kMapTable, lowest, 1, token);
@@ -57,6 +38,8 @@ Snapshot read_snapshot(int32_t dbno) {
         db_clear_error();
         return snapshot;
     }
+    std::vector<std::pair<BoxTree::Box, int32_t>> boxes;
+    bool ordered = true;
     for (;;) {
         MapSnapshotEntry entry;
         std::array<int32_t, 1> key{};
@@ -69,33 +52,51 @@ Snapshot read_snapshot(int32_t dbno) {
         }
         entry.key = key[0];
         entry.word_count = std::clamp(entry_count, 0, kMapEntryWords);
-        // A table not in its keys' order cannot have its ranges cut by key.
-        if (!snapshot.entries.empty() && entry.key < snapshot.entries.back().key) snapshot.usable = false;
+        if (!snapshot.entries.empty() && entry.key < snapshot.entries.back().key) ordered = false;
+        // An entry without its whole record is passed over by the check.
+        if (entry.word_count == kMapEntryWords) {
+            const auto& w = entry.words;
+            boxes.push_back({{w[0], w[1], w[2], w[3], w[4], w[5]}, static_cast<int32_t>(snapshot.entries.size())});
+        }
         snapshot.entries.push_back(entry);
     }
-    if (!snapshot.usable) return snapshot;
-    for (std::size_t first = 0; first < snapshot.entries.size();) {
-        const int64_t band = band_of(snapshot.entries[first].key);
-        std::size_t end = first;
-        std::vector<std::pair<BoxTree::Box, int32_t>> boxes;
-        for (; end < snapshot.entries.size() && band_of(snapshot.entries[end].key) == band; ++end) {
-            const MapSnapshotEntry& entry = snapshot.entries[end];
-            // An entry without its whole record is passed over by the check.
-            if (entry.word_count < kMapEntryWords) continue;
-            boxes.push_back({{entry.words[0], entry.words[1], entry.words[2], entry.words[3], entry.words[4],
-                              entry.words[5]},
-                             static_cast<int32_t>(end)});
-        }
-        Band& kept = snapshot.bands.emplace_back();
-        kept.first = first;
-        kept.end = end;
-        kept.boxes.build(std::move(boxes));
-        first = end;
-    }
+    if (!ordered) return std::nullopt;
+    snapshot.boxes.build(std::move(boxes));
     return snapshot;
 }
 
-const Snapshot* snapshot_of(int32_t dbno) {
+int32_t grown(int32_t value, int64_t by) {
+    return static_cast<int32_t>(std::clamp<int64_t>(static_cast<int64_t>(value) + by,
+                                                    std::numeric_limits<int32_t>::min(),
+                                                    std::numeric_limits<int32_t>::max()));
+}
+
+}  // namespace
+
+std::pair<std::size_t, std::size_t> MapSnapshot::band_places(int32_t axis, int32_t level, int32_t from,
+                                                             int32_t to) const {
+    int32_t low = 0;
+    int32_t high = 0;
+    MAPKY2(axis, level, from, low);
+    MAPKY2(axis, level, to, high);
+    const auto first = std::lower_bound(entries.begin(), entries.end(), low,
+                                        [](const MapSnapshotEntry& entry, int32_t key) { return entry.key < key; });
+    const auto end = std::upper_bound(entries.begin(), entries.end(), high,
+                                      [](int32_t key, const MapSnapshotEntry& entry) { return key < entry.key; });
+    const auto start = static_cast<std::size_t>(first - entries.begin());
+    return {start, std::max(start, static_cast<std::size_t>(end - entries.begin()))};
+}
+
+void MapSnapshot::meeting(const std::array<int32_t, 6>& box, int32_t margin, std::vector<int32_t>& places) const {
+    places.clear();
+    const int64_t by = margin;
+    const BoxTree::Box asked{grown(box[0], -by), grown(box[1], -by), grown(box[2], -by),
+                             grown(box[3], by),  grown(box[4], by),  grown(box[5], by)};
+    boxes.meeting(asked, [&places](int32_t place) { places.push_back(place); });
+    std::sort(places.begin(), places.end());
+}
+
+const MapSnapshot* map_snapshot(int32_t dbno) {
     SnapshotMemo& memo = snapshot_memo();
     if (!memo.on || db_memos_hidden_by_trace()) return nullptr;
     if (const uint64_t changes = db_change_total(); changes != memo.changes) {
@@ -104,51 +105,7 @@ const Snapshot* snapshot_of(int32_t dbno) {
     }
     auto kept = memo.databases.find(dbno);
     if (kept == memo.databases.end()) kept = memo.databases.emplace(dbno, read_snapshot(dbno)).first;
-    return kept->second.usable ? &kept->second : nullptr;
-}
-
-int32_t grown(int32_t value, int64_t by) {
-    return static_cast<int32_t>(std::clamp<int64_t>(static_cast<int64_t>(value) + by, std::numeric_limits<int32_t>::min(),
-                                                    std::numeric_limits<int32_t>::max()));
-}
-
-}  // namespace
-
-bool map_entries_meeting(int32_t dbno, int32_t axis, int32_t level, int32_t from, int32_t to,
-                         std::span<const std::array<int32_t, 6>> boxes, int32_t margin,
-                         std::vector<const MapSnapshotEntry*>& found) {
-    found.clear();
-    const Snapshot* snapshot = snapshot_of(dbno);
-    if (snapshot == nullptr) return false;
-    int32_t low = 0;
-    int32_t high = 0;
-    MAPKY2(axis, level, from, low);
-    MAPKY2(axis, level, to, high);
-    const auto& entries = snapshot->entries;
-    const auto by_key = [](const MapSnapshotEntry& entry, int32_t key) { return entry.key < key; };
-    const auto first = static_cast<std::size_t>(std::lower_bound(entries.begin(), entries.end(), low, by_key) - entries.begin());
-    const auto end = static_cast<std::size_t>(
-        std::upper_bound(entries.begin(), entries.end(), high,
-                         [](int32_t key, const MapSnapshotEntry& entry) { return key < entry.key; }) -
-        entries.begin());
-    if (first >= end) return true;
-    std::vector<int32_t> places;
-    for (const Band& band : snapshot->bands) {
-        if (band.end <= first || band.first >= end) continue;
-        for (const std::array<int32_t, 6>& box : boxes) {
-            const BoxTree::Box asked{grown(box[0], -int64_t{margin}), grown(box[1], -int64_t{margin}),
-                                     grown(box[2], -int64_t{margin}), grown(box[3], margin),
-                                     grown(box[4], margin),           grown(box[5], margin)};
-            band.boxes.meeting(asked, [&](int32_t place) {
-                if (static_cast<std::size_t>(place) >= first && static_cast<std::size_t>(place) < end) places.push_back(place);
-            });
-        }
-    }
-    std::sort(places.begin(), places.end());
-    places.erase(std::unique(places.begin(), places.end()), places.end());
-    found.reserve(places.size());
-    for (const int32_t place : places) found.push_back(&entries[static_cast<std::size_t>(place)]);
-    return true;
+    return kept->second ? &*kept->second : nullptr;
 }
 
 void set_map_snapshots(bool on) {
