@@ -303,7 +303,12 @@ public:
         timed("clash", plain("CLASH " + model_.site + "\nCLASH CHECK"));
         check("clash", expect_count("clashes", count_before(output, "hard/hard clashes"), model_.clashes()));
         figures.peak_kib = host.peak_kib();
-        host.finish(options_.limit);
+        // A session still at a step past the limit is ended at once.
+        if (figures.over_limit) {
+            host.end();
+        } else {
+            host.finish(options_.limit);
+        }
         return figures;
     }
 
