@@ -176,6 +176,14 @@ WaitResult wait_process(int pid, std::optional<std::chrono::milliseconds> timeou
     }
 }
 
+bool send_signal(int pid, int signal) {
+    if (pid <= 0 || ::kill(static_cast<pid_t>(pid), signal) != 0) {
+        set_last_error(pid <= 0 ? ESRCH : errno);
+        return false;
+    }
+    return true;
+}
+
 bool raise_priority() {
     errno = 0;
     int now = ::getpriority(PRIO_PROCESS, 0);

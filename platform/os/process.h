@@ -60,6 +60,10 @@ struct WaitResult {
 // A process that is still running after the time-out stays running.
 WaitResult wait_process(int pid, std::optional<std::chrono::milliseconds> timeout = std::nullopt);
 
+// Sends the signal to a started process. False with last_error() set when
+// the system refuses (the process is gone).
+bool send_signal(int pid, int signal);
+
 // Raises this process's scheduling priority. False with last_error() set when
 // the system refuses (an unprivileged process may not raise it).
 bool raise_priority();

@@ -82,7 +82,7 @@ bool standard_input_is_pipe() {
     return ::fstat(standard_input, &st) == 0 && S_ISFIFO(st.st_mode);
 }
 
-bool set_terminal_echo(bool on) {
+bool set_terminal_echo(bool on, bool interrupt_as_key) {
     if (!::isatty(standard_input)) return true;
     std::optional<termios>& saved = saved_terminal();
     if (on) {
@@ -97,6 +97,8 @@ bool set_terminal_echo(bool on) {
     settings.c_lflag &= ~static_cast<tcflag_t>(ECHO | ICANON);
     settings.c_cc[VMIN] = 1;
     settings.c_cc[VTIME] = 0;
+    // The other signal keys (suspend, quit) keep their meaning.
+    if (interrupt_as_key) settings.c_cc[VINTR] = _POSIX_VDISABLE;
     return ::tcsetattr(standard_input, TCSANOW, &settings) == 0;
 }
 

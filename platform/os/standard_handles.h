@@ -50,9 +50,11 @@ bool give_back_standard_input(std::size_t count);
 bool standard_input_is_pipe();
 
 // When the standard input is a terminal: off reads keys one at a time without
-// echo, on gives the terminal back the settings it had before. Without a
-// terminal nothing happens. False when the terminal refuses the change.
-bool set_terminal_echo(bool on);
+// echo, on gives the terminal back the settings it had before. With
+// interrupt_as_key the interrupt key (Ctrl-C) comes as a key while keys are
+// read, not as the keyboard interrupt. Without a terminal nothing happens.
+// False when the terminal refuses the change.
+bool set_terminal_echo(bool on, bool interrupt_as_key = false);
 
 // The standard output and error descriptors as they were before a redirection;
 // -1 when nothing is kept.

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 #include "host_run.h"
 
@@ -38,6 +39,32 @@ TEST_F(BoltingOnTheSample, TheJointsBoltsAnswerFromEitherEnd) {
     const HostRun run = run_on_design(project, typed_lines(exchange));
     EXPECT_EQ(run.status, 0) << run.err;
     expect_answers(run, exchange);
+}
+
+// A joint whose specification keeps bolting of the old style has no bolts
+// to give, and says whose specification it is; a flange without a
+// specification says it has none.
+TEST(BoltingWithoutANewStyleSpecification, TheJointNamesWhatItLacks) {
+    const struct {
+        std::pair<std::string, std::string> edit;
+        std::string answer;
+    } cases[] = {
+        {{"BSTY \"NEW\"", "BSTY \"OLD\""}, "(2,246)   The bolting of SPEC /A1 is not of the new style\n"},
+        {{"FLAN /FL1  POS (3000 0 0)  SPRE /A1-FLAN-50", "FLAN /FL1  POS (3000 0 0)"},
+         "(2,247)   No bolting specification is found for FLAN /FL1\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.edit.second);
+        const SampleProject project(SampleProject::password(), {c.edit});
+        ASSERT_TRUE(project.built()) << project.build_errors();
+        const Exchange exchange{
+            {"/FL1", "/FL1\n"},
+            {"Q BTOT 2", c.answer + " In line 5 of Command/Form Input\nQ BTOT 2\n"},
+        };
+        const HostRun run = run_on_design(project, typed_lines(exchange));
+        EXPECT_EQ(run.status, 0) << run.err;
+        expect_answers(run, exchange);
+    }
 }
 
 }  // namespace

@@ -62,6 +62,25 @@ TEST_F(KrvhostComparison, ARefusedSettingLeavesThePointAsItWas) {
     EXPECT_EQ(count_of(reader.out, "ELEMOC true"), 1U) << reader.out;
 }
 
+// A stamp by name sets every database it lists to its session: the sample's
+// stamp holds the session that built the model, since which /E1 was
+// described; the comparison query names the stamp and the session, and the
+// listing heads with the stamp.
+TEST_F(KrvhostComparison, AStampSetsThePointAndTheQueryNamesIt) {
+    const HostRun reader = run("Q COMPARISON STAMP\nSETCOMPARISON STAMP /ABC-BUILT\nQ COMPARISON STAMP\n"
+                               "Q COMPARISON SESSION TEAM /MODEL\n/E1\nQ ELEMOC\n"
+                               "DIFFERENCES /E1 SINCE STAMP /ABC-BUILT\n");
+    EXPECT_EQ(reader.status, 0) << reader.out;
+    std::size_t from = 0;
+    EXPECT_EQ(answer_to(reader, "Q COMPARISON STAMP", from), "unset\n") << reader.out;
+    EXPECT_EQ(answer_to(reader, "Q COMPARISON STAMP", from), "/ABC-BUILT\n") << reader.out;
+    EXPECT_EQ(answer_to(reader, "Q COMPARISON SESSION TEAM /MODEL", from), "2\n") << reader.out;
+    EXPECT_TRUE(has(reader.out, "ELEMOC true")) << reader.out;
+    EXPECT_TRUE(has(reader.out, "Comparison since /ABC-BUILT for Database items")) << reader.out;
+    EXPECT_TRUE(has(reader.out, "] has been modified")) << reader.out;
+    EXPECT_TRUE(has(reader.out, "1 changed element found")) << reader.out;
+}
+
 // By date every database is compared with its last session, in which /E1
 // was described already; an extract given by number; OFF for the one
 // database named.

@@ -144,6 +144,26 @@ TEST_F(KrvhostDatal, TheFormOfTheListingAndItsReadBack) {
     EXPECT_TRUE(has(copy.out, "LOCK true")) << copy.out;
 }
 
+// A text holding dollars, which a macro would read as its directives, and a
+// text of one blank, which is not the empty default, read back as they were.
+TEST_F(KrvhostDatal, TextsWithDollarsAndABlankTextReadBackAsTheyWere) {
+    // Typed, a dollar is doubled; "$0" inside a text is kept as it stands.
+    const HostRun original = run(abc, "/Z1\nNEW EQUI /DD1\nDESC 'a $0 b $$ c$$'\n/Z1\nNEW EQUI /DD2\nDESC ' '\n"
+                                      "ALPHA REPORT /%DATALDIR%/texts.txt OVERWRITE\nDATAL /DD1\nDATAL /DD2\n"
+                                      "ALPHA REPORT END\n/DD1\nQ DESC\n");
+    ASSERT_EQ(original.status, 0) << original.out;
+    ASSERT_TRUE(has(original.out, "DESC a $0 b $ c$\n")) << original.out;
+    const std::string listing = report_text(folder / "texts.txt");
+    EXPECT_TRUE(has(listing, "DESC ' '\n")) << listing;
+
+    SampleProject empty(SampleModel::empty);
+    std::ofstream(folder / "readback.mac") << "NEW SITE /S1\nNEW ZONE /Z1\n" << listing;
+    const HostRun copy = run(empty, "$M /%DATALDIR%/readback.mac\n/DD1\nQ DESC\n/DD2\nQ DESC\n");
+    ASSERT_EQ(copy.status, 0) << copy.out;
+    EXPECT_TRUE(has(copy.out, "* Q DESC\nDESC a $0 b $ c$\n* /DD2\n/DD2\n* Q DESC\nDESC  \n")) << copy.out;
+    EXPECT_FALSE(has(copy.out, "texts.txt")) << copy.out;
+}
+
 // A group is ended like any element (nothing can be made inside it), and
 // its members are added in pass 2, once they exist.
 TEST_F(KrvhostDatal, AGroupEndsInPassOneAndGetsItsMembersInPassTwo) {

@@ -61,11 +61,20 @@ TEST(KrvhostFileNames, AFileNameLongerThanTheFileLayerTakesIsRefusedAsAFileName)
     ASSERT_TRUE(project.built()) << project.build_errors();
     const std::string folder = deep_folder(project);
     const std::string macro = folder + "/long.mac";
-    write_whole_file(macro, "ALPHA LOG " + named(folder, "log", 1'100) + "\n");
+    // A file line holds 1,000 characters: the name is put together in the
+    // line by substitution.
+    const std::string name = named(folder, "log", 1'100);
+    std::string parts;
+    std::string text;
+    for (std::size_t at = 0, part = 1; at < name.size(); at += 250, ++part) {
+        text += "!P" + std::to_string(part) + " = '" + name.substr(at, 250) + "'\n";
+        parts += "$!P" + std::to_string(part);
+    }
+    write_whole_file(macro, text + "ALPHA LOG " + parts + "\n");
     const HostRun run = run_on_design(project, "$M " + macro + "\nSTATUS\n");
     EXPECT_EQ(run.status, 0) << run.out << run.err;
-    // The macro's line reaches the scanner or the file layer cut to what
-    // either takes: both refuse it as a file name.
+    // The line reaches the scanner or the file layer cut to what either
+    // takes: both refuse it as a file name.
     EXPECT_TRUE(has(run.out, "A file name is longer than 1024 characters") || has(run.out, "File name too long"))
         << run.out;
     EXPECT_FALSE(has(run.out, "element name")) << run.out;

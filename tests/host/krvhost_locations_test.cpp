@@ -408,5 +408,26 @@ TEST_F(KrvhostLocations, TheSessionsOfAAreListedAndDescribedAtB) {
     EXPECT_TRUE(has(ended.out, "* Q VAR !s.SIZE()\n<REAL> 0\n")) << ended.out;
 }
 
+// A record's codes and states are set by their names, in any case, as they
+// are shown; a state change the record's rule does not allow is refused by
+// its name, and is made with the repair flag up.
+TEST_F(KrvhostLocations, ARecordsCodesAndStatesAreSetByTheirNames) {
+    describe_e1_at_b();
+    const HostRun run = run_at("BBB",
+                               "/*MS\nFIRST MEMBER\nFIRST MEMBER\nFIRST MEMBER\nFIRST MEMBER\nFIRST MEMBER\n"
+                               "LAST MEMBER\nTRCNUM 'extract issue'\nQ TRCNUM\nTRMODU 'KORVAL'\nQ TRMODU\n"
+                               "TRCNUM 'no such command'\nFIRST MEMBER\nTRONUM 'Extract Issue'\nQ TRONUM\n"
+                               "OPSTAT 'Cancelled'\n$T8+\nOPSTAT 'Cancelled'\n$T8-\nQ OPSTAT\n");
+    EXPECT_TRUE(has(run.out, "* Q TRCNUM\nTRCNUM Extract Issue\n* TRMODU 'KORVAL'\n* Q TRMODU\nTRMODU KORVAL\n"))
+        << run.out;
+    EXPECT_TRUE(has(run.out, "* TRCNUM 'no such command'\n(143,56)")) << run.out;
+    EXPECT_TRUE(has(run.out, "* Q TRONUM\nTRONUM Extract Issue\n")) << run.out;
+    EXPECT_TRUE(has(run.out, "* OPSTAT 'Cancelled'\n(143,53)  The state of this transaction record cannot be "
+                             "changed to Cancelled\n"))
+        << run.out;
+    EXPECT_TRUE(has(run.out, "* Q OPSTAT\nOPSTAT Cancelled\n")) << run.out;
+    EXPECT_EQ(errors_in(run.out), 2u) << run.out;
+}
+
 }  // namespace
 }  // namespace krv::testing

@@ -225,6 +225,31 @@ TEST_F(MacroValuesOnTheSample, GeometricValuesCompareInTheOwnersFrame) {
 // The texts the module's queries write (positions in the query buffer's
 // command mode, without unit words); under a FORMAT, numbers are REAL's
 // STRING method's.
+// A WRT belongs to the direction it follows: in an orientation of two axes
+// a trailing WRT turns the last axis's direction only, in ORI as in the
+// constructor. /ZONEA is turned 90 degrees about U: its N is W of the world.
+TEST_F(MacroValuesOnTheSample, AWrtTurnsOnlyTheDirectionItFollows) {
+    expect_answers({
+        {"!O = OBJECT ORIENTATION('Y IS N AND Z IS U WRT /ZONEA')", ""},
+        {"!Y = !O.YDIR()", ""},
+        {"!G = !Y.EAST & ' ' & !Y.NORTH", ""},
+        {"Q VAR !G", "<STRING> '0 1'\n"},
+        {"!O = OBJECT ORIENTATION('Y IS N WRT /ZONEA AND Z IS U WRT /ZONEA')", ""},
+        {"!Y = !O.YDIR()", ""},
+        {"!G = !Y.EAST & ' ' & !Y.NORTH", ""},
+        {"Q VAR !G", "<STRING> '-1 0'\n"},
+        {"/E1", "/E1\n"},
+        {"ORI Y IS N AND Z IS U WRT /ZONEA", ""},
+        {"Q ORI", "ORI Y is N and Z is U\n"},
+        {"ORI Y IS N WRT /ZONEA AND Z IS U WRT /ZONEA", ""},
+        {"Q ORI", "ORI Y is W and Z is U\n"},
+        // Read as binding both, this would be Y north and Z west; it is Y
+        // east and Z west, which no orientation gives.
+        {"ORI Y IS E AND Z IS N WRT /ZONEA", "(2,358)   No orientation can be formed from these directions\n"
+                                             " In line 17 of Command/Form Input\nORI Y IS E AND Z IS N WRT /ZONEA\n"},
+    });
+}
+
 TEST_F(MacroValuesOnTheSample, ValuesPrintAsTheQueriesDo) {
     expect_answers({
         {"!B = OBJECT BORE(50)", ""},
@@ -266,6 +291,9 @@ TEST_F(MacroValuesOnTheSample, ElementReferencesCountMoveAndEvaluate) {
         {"!S = OBJECT DBREF('/S1')", ""},
         {"!A = !Z.MCOUNT('EQUI') & ' ' & !S.MCOUNT('PIPE') & ' ' & !Z.BADREF() & ' ' & !Z.SET()", ""},
         {"Q VAR !A", "<STRING> '3 0 FALSE TRUE'\n"},
+        // A method called on the object as it is made.
+        {"!M = OBJECT DBREF('/Z1').MCOUNT('EQUI') + 1", ""},
+        {"Q VAR !M", "<REAL> 4\n"},
         {"!N = OBJECT DBREF('')", ""},
         {"!B = !N.STRING() & ' ' & !N.BADREF() & ' ' & !N.SET()", ""},
         {"Q VAR !B", "<STRING> 'Unset TRUE FALSE'\n"},
@@ -279,7 +307,7 @@ TEST_F(MacroValuesOnTheSample, ElementReferencesCountMoveAndEvaluate) {
         {"Q NAME", "NAME /E1\n"},
         {"!R = !E.EVALUATE(OBJECT BLOCK('!!CE.STRING() EQ !E.STRING()'))", "/E2\n/E1\n"},
         {"Q VAR !R", "<BOOLEAN> TRUE\n"},
-        {"!R = !E.EVALUATE(OBJECT BLOCK('1 / 0'))", "/E2\n/E1\n(2,430)   Division by zero\n In line 19 of "
+        {"!R = !E.EVALUATE(OBJECT BLOCK('1 / 0'))", "/E2\n/E1\n(2,430)   Division by zero\n In line 21 of "
                                                     "Command/Form Input\n!R = !E.EVALUATE(OBJECT BLOCK('1 / 0'))\n"},
         {"Q NAME", "NAME /E1\n"},
         {"!L = !E.ATTRIBUTES()", ""},
@@ -288,6 +316,27 @@ TEST_F(MacroValuesOnTheSample, ElementReferencesCountMoveAndEvaluate) {
         {"!X = !!CE.DELETE()", "(46,76)   The variable is held and may not be deleted"},
         {"!Q = OBJECT DBREF('/NOSUCH')", "(2,109)   /NOSUCH cannot be found\n In line 1 of Internal Command Internal "
                                          "Command\nVOSKCXCNVS DBREF /NOSUCH\n"},
+    });
+}
+
+// A method, member or index of a global runs as a statement as a local's
+// does, its value dropped; an array of element references lists each.
+TEST_F(MacroValuesOnTheSample, AGlobalsMethodIsAStatementAndArraysListTheirReferences) {
+    expect_answers({
+        {"!!X = ARRAY()", ""},
+        {"!!X.APPEND('z')", ""},
+        {"!!X[1].UPCASE()", ""},
+        {"!!X", ""},
+        {"Q VAR !!X", "<ARRAY>\n   [1]  <STRING> 'z'\n"},
+        {"!!L = ARRAY()", ""},
+        {"!!L.APPEND(OBJECT DBREF('/Z1'))", ""},
+        {"!!L[3] = OBJECT DBREF('/E1')", ""},
+        {"!!L.SIZE()", ""},
+        {"!!L[4] = OBJECT DBREF('')", ""},
+        // The unset reference is no set element of the array.
+        {"Q VAR !!L", "<ARRAY>\n   [1]  <DBREF> =8193/2\n   [3]  <DBREF> =8193/3\n"},
+        {"!!NOSUCH.SIZE()", "(2,751)   Variable !!NOSUCH is not defined\n In line 15 of Command/Form Input\n"
+                            "!!NOSUCH.SIZE()\n"},
     });
 }
 

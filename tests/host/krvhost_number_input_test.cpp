@@ -1,7 +1,8 @@
 // Numbers typed into krvhost on a fresh sample project: the command line
-// reads digit strings, so a letter that touches one (no blank) is a unit or a
-// coordinate word, or else a syntax error at that letter, and a command
-// refused there changes nothing. A pin number out of range is refused alone.
+// reads digit strings, so a letter that touches one (no blank) is a unit, a
+// coordinate word or the exponent marker EX the module prints, or else a
+// syntax error at that letter, and a command refused there changes nothing.
+// A pin number out of range is refused alone.
 #include <gtest/gtest.h>
 
 #include "host_run.h"
@@ -22,12 +23,9 @@ TEST(NumberInputOnTheSample, AnExponentIsRefusedAtItsLetterAndChangesNothing) {
         {"MOVE N DISTANCE 1E3",
          "(47,15)   Command not recognised here\n In line 9 of Command/Form Input\nMOVE N DISTANCE 1^^E3\n"},
         {"Q POS", "POS E 0mm N 0mm U 250mm\n"},
-        // The number as printed, with its exponent marker, is no input either.
-        {"XLEN 0.214748EX+10",
-         "(47,15)   Command not recognised here\n In line 11 of Command/Form Input\nXLEN 0.214748^^EX+10\n"},
-        {"!A = 1E3", "(47,15)   Command not recognised here\n In line 12 of Command/Form Input\n!A = 1^^E3\n"},
-        {"!X = 3E38", "(47,15)   Command not recognised here\n In line 13 of Command/Form Input\n!X = 3^^E38\n"},
-        {"$P $!A", "(46,28)   The variable does not exist\n In line 14 of Command/Form Input\n$P $!A\n"},
+        {"!A = 1E3", "(47,15)   Command not recognised here\n In line 11 of Command/Form Input\n!A = 1^^E3\n"},
+        {"!X = 3E38", "(47,15)   Command not recognised here\n In line 12 of Command/Form Input\n!X = 3^^E38\n"},
+        {"$P $!A", "(46,28)   The variable does not exist\n In line 13 of Command/Form Input\n$P $!A\n"},
         // A text converted to a number reads the marker back.
         {"!Y = REAL(|0.25EX+03|) + 1", ""},
         {"$P $!Y", "251\n"},
@@ -36,6 +34,40 @@ TEST(NumberInputOnTheSample, AnExponentIsRefusedAtItsLetterAndChangesNothing) {
         {"Q XLEN YLEN", "XLEN 100mm\nYLEN 1000mm\n"},
         {"AT E100N200U300", ""},
         {"Q POS", "POS E 100mm N 200mm U 300mm\n"},
+    };
+    const HostRun run = run_on_design(project, typed_lines(exchange));
+    EXPECT_EQ(run.status, 0) << run.err;
+    expect_answers(run, exchange);
+}
+
+// A real the module prints with its exponent marker EX reads back as the
+// value's decimal exponent, typed or substituted; one beyond the largest
+// decimal exponent is refused with the range message, and so is a digit
+// string beyond what a real holds. Within the range a value is held, as
+// every real is, in single precision.
+TEST(NumberInputOnTheSample, ANumberAsTheModulePrintsItReadsBackAndOneOutOfRangeIsRefused) {
+    SampleProject project;
+    ASSERT_TRUE(project.built()) << project.build_errors();
+    const std::string too_many_digits = "1" + std::string(39, '0');
+    const Exchange exchange{
+        {"/BOXA", "/BOXA\n"},
+        {"!B = 2147483647 + 1", ""},
+        {"$P $!B", "0.214748EX+10\n"},
+        {"XLEN $!B", ""},
+        {"Q XLEN", "XLEN 2147480064mm\n"},
+        {"YLEN 0.214748EX+10", ""},
+        {"Q YLEN", "YLEN 2147480064mm\n"},
+        {"ZLEN 1.5 EX -1 M", ""},
+        {"Q ZLEN", "ZLEN 150mm\n"},
+        {"!C = 0.25EX2 + 1", ""},
+        {"$P $!C", "26\n"},
+        {"XLEN 1EX38",
+         "(2,303)   The number is too large or too small\n In line 15 of Command/Form Input\nXLEN 1EX38\n"},
+        {"XLEN " + too_many_digits,
+         "(47,41)   Not a number\n In line 16 of Command/Form Input\nXLEN " + too_many_digits + "\n"},
+        {"Q XLEN", "XLEN 2147480064mm\n"},
+        {"XLEN 99999999999999999999", ""},
+        {"Q XLEN", "XLEN 100000002004087734272mm\n"},
     };
     const HostRun run = run_on_design(project, typed_lines(exchange));
     EXPECT_EQ(run.status, 0) << run.err;

@@ -42,5 +42,32 @@ TEST_F(PpointValuesOnTheSample, PpointAttributesAreTheirValuesInExpressions) {
     expect_answers(run, exchange);
 }
 
+// A nozzle is placed by its own geometry but names a catalogue component, by
+// its CATR (/N1) or only through its specification (/N3): its p-points, bores
+// and directions are the catalogue's. A primitive of its own geometry still
+// has no bore.
+TEST_F(PpointValuesOnTheSample, NozzlesTakeTheirPpointsFromTheirCatalogue) {
+    ASSERT_TRUE(project.built()) << project.build_errors();
+    const Exchange exchange{
+        {"/N1", "/N1\n"},
+        {"Q PPOS 1", "PPOS E 0mm N 0mm U 2200mm\n"},
+        {"Q PPBO 1", "PPBO 100mm\n"},
+        {"Q PDIR 1", "PDIR U\n"},
+        // Where /P100/B1's head meets it.
+        {"Q PPOS 1 WRT /*", "PPOS E 5000mm N 2000mm U 2200mm\n"},
+        {"/N3", "/N3\n"},
+        {"Q PPBO 1", "PPBO 100mm\n"},
+        {"Q PDIR 1 WRT /*", "PDIR S\n"},
+        {"Q PPOS 2", "(2,201)   Attribute PPOS of NOZZ /N3 cannot be read\n In line 12 of Command/Form Input\n"
+                     "Q PPOS 2\n"},
+        {"/SHELL", "/SHELL\n"},
+        {"Q PPBO 1", "(2,201)   Attribute PPBO of CYLI /SHELL cannot be read\n In line 14 of Command/Form Input\n"
+                     "Q PPBO 1\n"},
+    };
+    const HostRun run = run_on_design(project, typed_lines(exchange));
+    EXPECT_EQ(run.status, 0) << run.err;
+    expect_answers(run, exchange);
+}
+
 }  // namespace
 }  // namespace krv::testing

@@ -12,7 +12,6 @@
 
 #include <chrono>
 #include <filesystem>
-#include <functional>
 #include <optional>
 #include <string>
 #include <thread>
@@ -37,6 +36,7 @@ public:
         if (master_ < 0 || ::grantpt(master_) != 0 || ::unlockpt(master_) != 0) return;
         const std::string terminal = ::ptsname(master_);
         const HostEnvironment environment = project.environment();
+        const std::string folder = project.working_folder();
         std::vector<std::string> words{KRV_KRVHOST};
         words.insert(words.end(), arguments.begin(), arguments.end());
         child_.emplace([&, words]() mutable {
@@ -51,6 +51,7 @@ public:
                 if (::dup2(slave, stream) < 0) return 122;
             }
             if (!environment.apply()) return 124;
+            if (!folder.empty() && ::chdir(folder.c_str()) != 0) return 125;
             ::execv(KRV_KRVHOST, argv.data());
             return 127;
         });
@@ -76,6 +77,11 @@ public:
                std::chrono::steady_clock::now() < give_up) {
             std::this_thread::sleep_for(10ms);
         }
+        type_at_once(keys);
+    }
+
+    // Types while a command runs, in the terminal's own settings.
+    void type_at_once(std::string_view keys) {
         while (!keys.empty()) {
             const ssize_t written = ::write(master_, keys.data(), keys.size());
             if (written <= 0) return;
@@ -195,6 +201,29 @@ TEST_F(KrvhostTerminal, ALineLongerThanTheEditorHoldsIsRefusedWholeAndNothingMov
     EXPECT_EQ(session.shown().find("/E2"), std::string::npos) << session.shown();
 }
 
+// A file named with a slash is no password: the line is echoed, kept and
+// recalled as typed, and runs again from the history.
+TEST_F(KrvhostTerminal, ALineNamingAFileWithASlashIsKeptAndRecalledAsTyped) {
+    project.run_in_folder("session");
+    std::filesystem::create_directories(project.working_folder() + "/macros");
+    write_whole_file(project.working_folder() + "/macros/where.mac", "Q NAME\n");
+    TerminalSession session(project, logged_in());
+    ASSERT_TRUE(session.started());
+    ASSERT_TRUE(session.wait_for("\n* ")) << session.shown();
+    session.type("/E1\r");
+    ASSERT_TRUE(session.wait_for("/E1\r\r\n/E1\r\n* ")) << session.shown();
+    session.type("$M macros/where.mac\r");
+    ASSERT_TRUE(session.wait_for("$M macros/where.mac\r\r\nNAME /E1\r\n* ")) << session.shown();
+    session.type("NEXT\r");
+    ASSERT_TRUE(session.wait_for("NEXT\r\r\n/E2\r\n* ")) << session.shown();
+    session.type("\x1b[A\x1b[A");
+    ASSERT_TRUE(session.wait_for("$M macros/where.mac")) << session.shown();
+    session.type("\r");
+    ASSERT_TRUE(session.wait_for("\r\r\nNAME /E2\r\n* ")) << session.shown();
+    EXPECT_EQ(session.shown().find("/***"), std::string::npos) << session.shown();
+    EXPECT_EQ(session.shown().find("(44,33)"), std::string::npos) << session.shown();
+}
+
 TEST_F(KrvhostTerminal, TheLoginAtTheTerminalShowsThePasswordNowhere) {
     TerminalSession session(project, {"--project", "ABC"});
     ASSERT_TRUE(session.started());
@@ -248,43 +277,93 @@ TEST_F(KrvhostTerminal, ALoginTheProjectRefusesAtThePromptShowsItsReasonOnce) {
     EXPECT_EQ(count_of(log, "Exiting : (98,204) Too many users"), 1u) << log;
 }
 
-// Ctrl-C or a termination request while krvhost waits at the prompt ends it
-// at once, through the exit procedure run once; a line typed after it does
-// not run, and the session leaves no work file.
-TEST_F(KrvhostTerminal, AnInterruptOrTerminationAtThePromptEndsTheProgramAtOnce) {
-    struct Case {
-        std::string name;
-        std::function<void(TerminalSession&)> interrupt;
-        int status;
-        std::string logged;
-    };
-    const std::vector<Case> cases = {
-        {"Ctrl-C", [](TerminalSession& session) { session.type("\x03"); }, 1000 + SIGINT,
-         "Exiting : Signal 2 trapped"},
-        {"SIGTERM", [](TerminalSession& session) { session.send(SIGTERM); }, 1000 + SIGTERM,
-         "Exiting : Signal 15 trapped"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        std::filesystem::remove(project.dir().file("muvo.log"));
-        TerminalSession session(project, logged_in());
-        ASSERT_TRUE(session.started());
-        ASSERT_TRUE(session.wait_for("\n* ")) << session.shown();
-        session.type("/E1\r");
-        ASSERT_TRUE(session.wait_for("/E1\r\r\n/E1\r\n* ")) << session.shown();
-        c.interrupt(session);
-        session.type("/E2\r");
-        // A guard against a program that goes on waiting, not a speed check.
-        const std::optional<int> status = session.end(15s);
-        ASSERT_TRUE(status.has_value()) << "krvhost did not end: " << session.shown();
-        EXPECT_EQ(*status, c.status) << session.shown();
-        const std::string log = read_whole_file(project.dir().file("muvo.log"));
-        EXPECT_EQ(count_of(log, "Exiting : "), 1u) << log;
-        EXPECT_EQ(count_of(log, "Leaving MUVO"), 0u) << log;
-        EXPECT_NE(log.find(c.logged), std::string::npos) << log;
-        EXPECT_EQ(session.shown().find("/E2"), std::string::npos) << session.shown();
-        EXPECT_TRUE(std::filesystem::is_empty(project.dir().path() / "work"));
-    }
+// A module switch at the terminal: the new process keeps the terminal, in
+// the settings the line editor needs, until it ends; the one that started
+// it, which the shell waits for, ends after it with its status.
+TEST_F(KrvhostTerminal, TheModuleSwitchedToKeepsTheTerminalUntilItEnds) {
+    TerminalSession session(project, logged_in());
+    ASSERT_TRUE(session.started());
+    ASSERT_TRUE(session.wait_for("\n* ")) << session.shown();
+    session.type("/E1\r");
+    ASSERT_TRUE(session.wait_for("/E1\r\r\n/E1\r\n* ")) << session.shown();
+    session.type("MODULE KORVAL\r");
+    ASSERT_TRUE(session.wait_for("MODULE KORVAL\r\r\n")) << session.shown();
+    ASSERT_TRUE(session.wait_for("All rights reserved.")) << session.shown();
+    ASSERT_TRUE(session.wait_for("\n* ")) << session.shown();
+    session.type("/E2\r");
+    ASSERT_TRUE(session.wait_for("/E2\r\r\n/E2\r\n* ")) << session.shown();
+    session.type("Q NAME\r");
+    ASSERT_TRUE(session.wait_for("Q NAME\r\r\nNAME /E2\r\n* ")) << session.shown();
+    // The first process is still there for the shell.
+    EXPECT_FALSE(session.end(0ms).has_value()) << session.shown();
+    session.type("FINISH\r");
+    // A guard against a program that goes on waiting, not a speed check.
+    const std::optional<int> status = session.end(30s);
+    ASSERT_TRUE(status.has_value()) << "krvhost did not end: " << session.shown();
+    EXPECT_EQ(*status, 0) << session.shown();
+    const std::string log = read_whole_file(project.dir().file("muvo.log"));
+    EXPECT_EQ(count_of(log, "Leaving MUVO"), 2u) << log;
+    EXPECT_EQ(count_of(log, "Exiting"), 0u) << log;
+    // The session gave its slot back: the next login finds no dead one.
+    const HostRun next = run_on_design(project, "Q NAME\n");
+    EXPECT_EQ(next.status, 0) << next.out;
+    EXPECT_FALSE(has(next.out, "dead")) << next.out;
+}
+
+// A termination request while krvhost waits at the prompt ends it at once,
+// through the exit procedure run once; a line typed after it does not run,
+// and the session leaves no work file.
+TEST_F(KrvhostTerminal, ATerminationRequestAtThePromptEndsTheProgramAtOnce) {
+    TerminalSession session(project, logged_in());
+    ASSERT_TRUE(session.started());
+    ASSERT_TRUE(session.wait_for("\n* ")) << session.shown();
+    session.type("/E1\r");
+    ASSERT_TRUE(session.wait_for("/E1\r\r\n/E1\r\n* ")) << session.shown();
+    session.send(SIGTERM);
+    session.type("/E2\r");
+    // A guard against a program that goes on waiting, not a speed check.
+    const std::optional<int> status = session.end(15s);
+    ASSERT_TRUE(status.has_value()) << "krvhost did not end: " << session.shown();
+    EXPECT_EQ(*status, 1000 + SIGTERM) << session.shown();
+    const std::string log = read_whole_file(project.dir().file("muvo.log"));
+    EXPECT_EQ(count_of(log, "Exiting : "), 1u) << log;
+    EXPECT_EQ(count_of(log, "Leaving MUVO"), 0u) << log;
+    EXPECT_NE(log.find("Exiting : Signal 15 trapped"), std::string::npos) << log;
+    EXPECT_EQ(session.shown().find("/E2"), std::string::npos) << session.shown();
+    EXPECT_TRUE(std::filesystem::is_empty(project.dir().path() / "work"));
+}
+
+// At the terminal Ctrl-C never ends the session: at the prompt, empty or
+// with a line half typed, it throws the line away; while a macro runs it
+// abandons the macro with its message. The work since the last save is
+// still there after all three.
+TEST_F(KrvhostTerminal, CtrlCThrowsTheLineAwayOrStopsTheMacroAndTheSessionGoesOn) {
+    const std::string macro =
+        project.file_with("long.mac", "$P looping\nDO !I FROM 1 TO 100000000\n!J = !I\nENDDO\n$P finished\n");
+    TerminalSession session(project, logged_in());
+    ASSERT_TRUE(session.started());
+    ASSERT_TRUE(session.wait_for("\n* ")) << session.shown();
+    session.type("/E1\r");
+    ASSERT_TRUE(session.wait_for("/E1\r\r\n/E1\r\n* ")) << session.shown();
+    session.type("NEW BOX /KEEPME\r");
+    ASSERT_TRUE(session.wait_for("/KEEPME\r\n* ")) << session.shown();
+    session.type("\x03");
+    ASSERT_TRUE(session.wait_for("^C\r\r\n* ")) << session.shown();
+    session.type("END\x1b[D\x03");
+    ASSERT_TRUE(session.wait_for("END\bD^C\r\r\n* ")) << session.shown();
+    session.type("$M " + macro + "\r");
+    ASSERT_TRUE(session.wait_for("looping")) << session.shown();
+    session.type_at_once("\x03");
+    ASSERT_TRUE(session.wait_for("(46,104)")) << session.shown();
+    ASSERT_TRUE(session.wait_for("\n* ")) << session.shown();
+    session.type("Q NAME OF /KEEPME\r");
+    ASSERT_TRUE(session.wait_for("Q NAME OF /KEEPME\r\r\nNAME /KEEPME\r\n* ")) << session.shown();
+    // The thrown-away END did not run: the box is still current.
+    session.type("Q NAME\r");
+    ASSERT_TRUE(session.wait_for("Q NAME\r\r\nNAME /KEEPME\r\n* ")) << session.shown();
+    EXPECT_EQ(session.shown().find("finished"), std::string::npos) << session.shown();
+    EXPECT_EQ(session.shown().find("trapped"), std::string::npos) << session.shown();
+    EXPECT_FALSE(session.end(0ms).has_value()) << session.shown();
 }
 
 }  // namespace

@@ -364,7 +364,7 @@ TEST(KrvhostPasswords, APipedLoginsPasswordIsShownNowhere) {
     for (int flag = 1; flag <= 50; ++flag) every_trace += std::to_string(flag) + " 1 ";
     project.add_environment("MUVO_TRACE", every_trace);
     const std::string input = "ALPHA LOG " + project.dir().file("alpha") + "\nUSER SYSTEM/" + password +
-                              " NXET\nUSER SYSTEM/" + password + "\nNXET SYSTEM/" + password + "\nSTATUS\n";
+                              " NXET\nUSER SYSTEM/" + password + "\nNXET USER SYSTEM/" + password + "\nSTATUS\n";
     const HostRun run = project.run({"--project", "ABC"}, input);
     EXPECT_EQ(run.status, 0) << run.out << run.err;
     EXPECT_TRUE(has(run.out, "* USER SYSTEM/***\n")) << run.out;

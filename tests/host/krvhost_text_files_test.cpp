@@ -91,7 +91,7 @@ TEST(TextFilesOnTheSample, AFailedOpenTakesNoSlot) {
                                       "CLOSEFILE $!b\n");
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_TRUE(has(run.out, "(41,323)  /%KRVPRJ%/absent.txt not found")) << run.out;
-    EXPECT_TRUE(has(run.out, "(41,314)")) << run.out;
+    EXPECT_TRUE(has(run.out, "(41,314)  The variable !!HELD cannot be set to a text\n")) << run.out;
     // Neither the missing file nor the variable that refused the slot keeps one.
     EXPECT_TRUE(has(run.out, "<STRING> '1'")) << run.out;
     EXPECT_EQ(content_of(project.dir().path() / "made.txt"), "kept\n");
@@ -112,7 +112,7 @@ TEST(TextFilesOnTheSample, ComposedColumnsGoToTheFileNamedForOutput) {
                                       "COMPOSE COLUMN 'one two three' WIDTH 7\n"
                                       "CLOSEFILE $!n\n");
     EXPECT_EQ(run.status, 0) << run.err;
-    EXPECT_TRUE(has(run.out, "(41,312)")) << run.out;
+    EXPECT_TRUE(has(run.out, "(41,312)  The variable !NOTHING does not exist\n")) << run.out;
     EXPECT_TRUE(has(run.out, "(2,546)")) << run.out;
     EXPECT_EQ(content_of(project.dir().path() / "composed.txt"),
               "  abc   |     abc  \"abc\"\n"

@@ -33,18 +33,19 @@ TEST(BranchWeightsOnTheSample, ComponentsTubesBranchesAndPipesAddUp) {
     EXPECT_TRUE(has(out, "/PDC/B1\n* Q BRWEIG\nBRWEIG 0.272\n")) << out;
 }
 
-// What cannot be weighed: a branch whose head tube has no specification,
-// equipment, a fluid the pipe does not name, and the centre of a zone that
-// holds no piping.
-TEST(BranchWeightsOnTheSample, WhatCannotBeWeighedHasNoValue) {
+// What cannot be weighed says why, as the weighing found it: a branch whose
+// head tube has no specification, equipment, and a fluid the pipe does not
+// name; a zone that holds no piping weighs nothing and has no centre.
+TEST(BranchWeightsOnTheSample, WhatCannotBeWeighedSaysWhy) {
     SampleProject project;
     const HostRun run = run_on_design(project, "/B1\nQ BRWEIG\n/EQUIP\nQ BRWEIG\n/P2-V1\nQ BRWWEI\nQ BRWEIG\n"
                                                "/ZONEA\nQ BRWEIG\nQ BRCOG\n");
     EXPECT_EQ(run.status, 0) << run.err;
     const std::string& out = run.out;
-    EXPECT_TRUE(has(out, "/B1\n* Q BRWEIG\nBRWEIG unset\n")) << out;
-    EXPECT_TRUE(has(out, "/EQUIP\n* Q BRWEIG\nBRWEIG unset\n")) << out;
-    EXPECT_TRUE(has(out, "/P2-V1\n* Q BRWWEI\nBRWWEI unset\n* Q BRWEIG\nBRWEIG 12\n")) << out;
+    EXPECT_TRUE(has(out, "/B1\n* Q BRWEIG\n(2,244)   BRWEIG of =8193/22 is not set\n")) << out;
+    EXPECT_TRUE(has(out, "/EQUIP\n* Q BRWEIG\n(2,563)   The element is not of a type that can be used here")) << out;
+    EXPECT_TRUE(has(out, "/P2-V1\n* Q BRWWEI\n(2,244)   BRWWEI of =8193/36 is not set\n")) << out;
+    EXPECT_TRUE(has(out, "Q BRWWEI\n* Q BRWEIG\nBRWEIG 12\n")) << out;
     EXPECT_TRUE(has(out, "/ZONEA\n* Q BRWEIG\nBRWEIG 0\n* Q BRCOG\nBRCOG unset\n")) << out;
 }
 

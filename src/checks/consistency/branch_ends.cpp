@@ -205,19 +205,30 @@ void ENDBRA() {
     bool fault = false;
     float a = kHalfTurn;
     if (angle_between(state.branchTailDir, state.prevDir, a) && kHalfTurn - a > tolerance) fault = true;
+    // The debug values: the gap's cosine with the tail direction, the
+    // misalignment of the open end's direction and of the gap with it.
+    const float end_misalignment = kHalfTurn - a;
+    float u = 1.0F;
+    float gap_misalignment = 0.0F;
     if (d > 1.0F && !fault) {
         const Vector gap = unit({state.branchTailPos[0] - state.prevPos[0], state.branchTailPos[1] - state.prevPos[1],
                                  state.branchTailPos[2] - state.prevPos[2]});
-        const float u = gap[0] * state.branchTailDir[0] + gap[1] * state.branchTailDir[1] +
-                        gap[2] * state.branchTailDir[2];
+        u = gap[0] * state.branchTailDir[0] + gap[1] * state.branchTailDir[1] + gap[2] * state.branchTailDir[2];
+        a = kHalfTurn;
+        const bool gap_measured = angle_between(state.branchTailDir, gap, a);
+        if (gap_measured) gap_misalignment = kHalfTurn - a;
         if (1.0F - u * u > 0.00001F && std::sqrt(1.0F - u * u) * d > GETTOL() + 0.001F) {
             fault = true;
-        } else if (angle_between(state.branchTailDir, gap, a) && kHalfTurn - a > tolerance) {
+        } else if (gap_measured && gap_misalignment > tolerance) {
             fault = true;
         } else if (!tested && angle_between(state.branchTailDir, state.branchHeadDir, a) && kHalfTurn - a > tolerance) {
             fault = true;
         }
     }
+    datacon_debug(" R1 = ", u);
+    datacon_debug(" A1= ", end_misalignment);
+    datacon_debug(" A = ", gap_misalignment);
+    datacon_debug(" DISTANCE= ", d);
     if (fault) report(51, 710, 82, 510);
     if (std::abs(state.prevBore - state.branchTailBore) >= kBoreSlack) report(52, 720, 83, 520);
     if (incompatible(state.prevConn, state.branchTailConn)) report(53, 730, 84, 530);

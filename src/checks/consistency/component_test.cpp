@@ -104,6 +104,7 @@ void meet_open_end(const PointEnd& arrive) {
     const Vector position = own_point(arrive.position);
     const Vector direction = own_direction(arrive.direction);
     const float d = distance(position, state.prevPos);
+    datacon_debug(" DISTANCE P1,P2 ", d);
     if (d > 1.0F && d < TUBE(state.prevBore)) {
         COERR(-38, 400);
         if (report_mode) {

@@ -36,6 +36,10 @@ void BPUTFA(int32_t attribute, std::span<const int32_t> values, int32_t count, E
 // text: word 0 the number of characters, then one character a word.
 void BPUTTX(int32_t attribute, std::span<const int32_t> text, int32_t count, ElementWordsIn element,
             int32_t type, bool& ok);
+// Whether the attribute is a text pseudo attribute that the element layer's
+// string plugs set (a code shown by its name): its stored size is no bound
+// on the text given.
+bool settable_pseudo_text(int32_t attribute);
 // The element's name, one character a word; count 0 removes it.
 void BPUTNA(std::span<const int32_t> text, int32_t count, ElementWordsIn element, int32_t type, bool& ok);
 

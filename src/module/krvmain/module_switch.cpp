@@ -34,6 +34,7 @@
 #include "platform/os/files.h"
 #include "platform/os/pipes.h"
 #include "platform/os/process.h"
+#include "platform/os/standard_handles.h"
 #include "runtime/console/console.h"
 #include "runtime/messages/message_routines.h"
 #include "runtime/output/channels.h"
@@ -41,6 +42,7 @@
 #include "system/files/project_id.h"
 #include "system/process/error_exit.h"
 #include "system/process/log_file.h"
+#include "system/process/process_exit.h"
 #include "system/text/name_codes.h"
 #include "ui/forms/fmscreen/workstation.h"
 #include "ui/forms/input_modes.h"
@@ -252,8 +254,10 @@ void FIRES(std::string_view executable, int32_t target, int32_t& done) {
     done = 1;
     if (SYLOGQ("MODSW")) SYLOGW("Switching to " + std::string(executable));
     const std::optional<os::AnonymousPipe> pipe = os::create_anonymous_pipe();
-    // What the console read ahead of the standard input is the next module's.
+    // What the console read ahead of the standard input is the next module's,
+    // and so is a terminal, in its own settings.
     console_give_back_input();
+    CONECH();
     os::flush_streams();
     constexpr int kHanded = 3;
     const int pid = pipe ? os::spawn_handing(start_arguments(executable, target, kHanded), {pipe->write_end, kHanded})
@@ -271,6 +275,9 @@ void FIRES(std::string_view executable, int32_t target, int32_t& done) {
         return;
     }
     if (!os::raise_priority()) OCTEXT("Couldn't boost priority");
+    // The shell waits for this process, and takes its terminal back when this
+    // one ends: it ends once the next module has.
+    if (os::standard_input_is_terminal()) sy_wait_for_successor(pid);
     leave_for_next_module();
     done = 0;
     MVFIN();

@@ -51,6 +51,7 @@ void router_settings_start() {
     settings.reals = kRealStarts;
     settings.count = kStartCount;
     settings.logical = kRoutineTrue;
+    settings.stored_real = kRouterStartAngleTolerance;
     // The tolerance is a single-precision real kept in the pair's first word.
     settings.stored_reference = {std::bit_cast<int32_t>(kStartDistanceTolerance), 0};
 }

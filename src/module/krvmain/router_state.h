@@ -19,6 +19,11 @@ struct RouterRange {
     float value = 0.0F;
 };
 
+// The module's angle tolerance in radians, the first of the stored pair:
+// directions closer than it are one direction (a straight leg goes on
+// through them). At 0 a leg would end at the first bend of any angle.
+inline constexpr float kRouterStartAngleTolerance = 0.001F;
+
 // The router settings (a shared record).
 struct RouterSettingsRecord {
     std::array<int32_t, kRouterWordSettings> words{};
@@ -30,7 +35,7 @@ struct RouterSettingsRecord {
     std::array<int32_t, 2> selected_value{};
     int32_t selection_code = 0;
     int32_t selection_count = 0;
-    float stored_real = 0.0F;
+    float stored_real = kRouterStartAngleTolerance;
     std::array<int32_t, 2> stored_reference{};
     int32_t word_15 = 0;
     // The two work elements of the module start-up that the router uses.
@@ -39,8 +44,9 @@ struct RouterSettingsRecord {
 RouterSettingsRecord& router_settings();
 
 // The start values: the five word settings at their initial codes, count 5,
-// logical true, reals 100.0 and 0.0, the bend mode at elbows and the
-// distance tolerance (the stored pair's second value) at 1 mm.
+// logical true, reals 100.0 and 0.0, the bend mode at elbows, the angle
+// tolerance (the stored real) at 0.001 radian and the distance tolerance
+// (the stored pair's second value) at 1 mm.
 void router_settings_start();
 
 // Stores the value, with the selection at its initial code and count 1.

@@ -15,7 +15,6 @@
 namespace krv {
 namespace {
 
-constexpr int32_t kLongestPrint = 399;
 constexpr int32_t kMacroGraphDepth = 200;
 
 // Lines on "CPMES", the channel put back afterwards.
@@ -87,7 +86,7 @@ void CIPRNT() {
     CICHAR(code);
     if (code == ' ') CICHAR(code);
     while (code != kNewlineCode && code != kEndOfLineSentinel) {
-        if (static_cast<int32_t>(text.size()) < kLongestPrint) text.push_back(code);
+        text.push_back(code);
         CICHAR(code);
     }
     if (code == kEndOfLineSentinel) return end_directive(kClassFailed);

@@ -149,7 +149,13 @@ void end_of_input(CiLineBuffer& line) {
     line.length = line.read_position - 1;
     if (line.current_class == kClassComment) {
         CIERR(65);
-        set_marked_line(line, {')', '.'});
+        // The comment is closed; only a command file has a level to end, and
+        // ending one where there is none would be a second, unrelated error.
+        if (counted_level) {
+            set_marked_line(line, {')', '.'});
+        } else {
+            set_marked_line(line, {')'});
+        }
         return;
     }
     if (line.current_class == 6) {

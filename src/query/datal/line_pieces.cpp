@@ -183,7 +183,9 @@ bool command_text(int32_t attribute, std::string& value) {
         // A control character would end or change the command on read-back.
         if (static_cast<unsigned char>(c) < ' ' || c == 127) return false;
         quoted.push_back(c);
-        if (c == '\'') quoted.push_back('\'');
+        // A quote doubled stays in the text; a dollar doubled is read back
+        // as the one dollar, not as the start of a directive.
+        if (c == '\'' || c == '$') quoted.push_back(c);
     }
     value = quoted + "'";
     return true;

@@ -36,6 +36,18 @@ int32_t call_on(std::string_view method, int32_t token, int32_t& result) {
 // An ARRAY holding elements counts as set, whatever its own flag says.
 bool has_value(int32_t token) { return ZEKIST(token) || ZEKNSE(token) > 0; }
 
+// An array's element is described when it has a value: a set value, an
+// array holding elements, or an object of another type (a DBREF, a gadget)
+// whose SET method says it has one; its own flag is not kept for those.
+bool element_has_value(int32_t token) {
+    if (has_value(token)) return true;
+    const std::string type = variable_type_name(token);
+    if (type.empty() || type == "STRING" || type == "REAL" || type == "BOOLEAN" || type == "ARRAY") return false;
+    int32_t set = 0;
+    bool is_set = false;
+    return call_on("SET", token, set) == 1 && ZEKGBV(set, is_set) && is_set;
+}
+
 bool abandon_with(int32_t error, std::string_view method, int32_t token) {
     const std::array<int32_t, 1> arguments{token};
     ZEKSER(error != 0 ? error : NXERNM(method, static_cast<int32_t>(method.size()), arguments, 1));
@@ -73,7 +85,7 @@ bool describe_array(bool full, int32_t token, int32_t depth) {
             first = false;
         }
         QADCHN("   [" + std::to_string(index) + "]  ");
-        if (element != 0 && has_value(element)) {
+        if (element != 0 && element_has_value(element)) {
             if (!describe(false, element, variable_type_name(element), depth + 1)) return false;
         } else {
             QADNL();

@@ -144,7 +144,7 @@ void set_echo(bool on) {
         send_control(on ? "MUVO_ECHO" : "MUVO_NOECHO");
     }
     if (console.reading_keys == on) {
-        os::set_terminal_echo(on);
+        os::set_terminal_echo(on, console.interrupt_key);
         console.reading_keys = !on;
     }
 }
@@ -256,6 +256,8 @@ bool CONNOE() {
 }
 
 void CONECH() { set_echo(true); }
+
+void console_take_interrupt_key(bool as_key) { console_state().interrupt_key = as_key; }
 
 int32_t CONMSG(std::string_view text) {
     text = text.substr(0, std::min(text.size(), kLongestMessage));

@@ -16,6 +16,7 @@ struct ConsoleRecord {
     bool echo = false;              // the console was last told to echo typed characters
     bool program_attached = false;  // a console program reads the control texts
     bool reading_keys = false;      // a terminal on the standard input reads keys without echo
+    bool interrupt_key = false;     // ... and gives the interrupt key (Ctrl-C) as the key 3
     // Bytes read from the standard input ahead of the console's readers, the
     // next of them to give, and a byte put back to be given first (-1: none).
     std::string input;
@@ -66,6 +67,12 @@ int32_t CONKEY(int32_t& status);
 // Echo off (answers true) and echo on.
 bool CONNOE();
 void CONECH();
+
+// The interrupt key (Ctrl-C) typed while keys are read comes as the key 3
+// (kInterruptKey) rather than as the keyboard interrupt: the command prompt
+// of an interactive session takes it to throw away the line typed.
+inline constexpr int32_t kInterruptKey = 3;
+void console_take_interrupt_key(bool as_key);
 
 // The message box of this platform: the text (at most 999 characters) under the
 // caption "ZOVAN console message" on the standard error. Answers the button, 1 (OK).

@@ -1,5 +1,5 @@
 // The one mask of command lines: a login's rule for lines that look like a
-// login, and glued names anywhere else.
+// login, and for a USER login later on a line.
 #include "system/process/command_mask.h"
 
 #include <algorithm>
@@ -28,6 +28,11 @@ std::size_t name_end(std::string_view line, std::size_t at) {
     return at;
 }
 
+MaskedLine unchanged(std::string_view line, int32_t column) {
+    return {std::string(line),
+            static_cast<int32_t>(std::min<std::size_t>(static_cast<std::size_t>(std::max(column, 0)), line.size()))};
+}
+
 // A login line: everything after the first word and the user name is hidden;
 // a name that starts with the slash is no name, so the whole rest is hidden.
 // The column moves to the start of the "/***" when it stood in what is hidden.
@@ -41,8 +46,7 @@ bool mask_login(std::string_view line, int32_t column, MaskedLine& out) {
         (name_start < line.size() && line[name_start] == '/') ? name_start : name_end(line, name_start);
     const std::size_t kept = name_stop > name_start ? name_stop : end;
     if (skip_blanks(line, kept) == line.size()) {
-        out.text.assign(line);
-        out.column = column;
+        out = unchanged(line, column);
         return true;
     }
     out.text.assign(line.substr(0, kept));
@@ -51,69 +55,92 @@ bool mask_login(std::string_view line, int32_t column, MaskedLine& out) {
     return true;
 }
 
-// Whether the "/" at i is glued to a word: a run of letters and digits that
-// begins with a letter and stands at the start of the line or after a blank.
-bool glued_to_word(std::string_view line, std::size_t i) {
-    std::size_t start = i;
-    while (start > 0 && is_word_character(line[start - 1])) --start;
-    return start < i && std::isalpha(static_cast<unsigned char>(line[start])) != 0 &&
-           (start == 0 || is_blank(line[start - 1]));
+// Where the word USER stands on its own after the first word ("Q USER ...",
+// "PROJECT ABC USER ..."): from there a login may follow on the same line.
+// npos when it does not.
+std::size_t later_user_word(std::string_view line, std::size_t from) {
+    constexpr std::string_view kUser = "USER";
+    for (std::size_t at = from; at + kUser.size() <= line.size(); ++at) {
+        if (at > 0 && !is_blank(line[at - 1])) continue;
+        bool same = true;
+        for (std::size_t k = 0; k < kUser.size() && same; ++k) same = upper(line[at + k]) == kUser[k];
+        const std::size_t end = at + kUser.size();
+        if (same && end < line.size() && is_blank(line[end])) return at;
+    }
+    return std::string_view::npos;
 }
 
-MaskedLine mask_glued_names(std::string_view line, int32_t column) {
-    MaskedLine out;
-    const auto at = static_cast<std::size_t>(std::max(column, 0));
-    int64_t shift = 0;
-    bool placed = false;
-    std::size_t i = 0;
-    while (i < line.size()) {
-        const bool hide = line[i] == '/' && i + 1 < line.size() && !is_blank(line[i + 1]) &&
-                          line.substr(i, kHidden.size()) != kHidden && glued_to_word(line, i);
-        if (!hide) {
-            out.text.push_back(line[i++]);
-            continue;
-        }
-        std::size_t end = i + 1;
-        while (end < line.size() && !is_blank(line[end])) ++end;
-        if (!placed && at < i) {
-            out.column = static_cast<int32_t>(static_cast<int64_t>(at) + shift);
-            placed = true;
-        } else if (!placed && at < end) {
-            out.column = static_cast<int32_t>(out.text.size());
-            placed = true;
-        }
+// A login after the first word: USER, a name and a password written after a
+// slash (glued to the name or after blanks). What follows the name is hidden
+// as on a login line; a USER whose name no slash follows hides nothing.
+bool mask_later_login(std::string_view line, int32_t column, MaskedLine& out) {
+    const std::size_t first_word_end = name_end(line, skip_blanks(line, 0));
+    for (std::size_t user = later_user_word(line, first_word_end); user != std::string_view::npos;
+         user = later_user_word(line, user + 1)) {
+        const std::size_t name_start = skip_blanks(line, user + 4);
+        const std::size_t name_stop = name_end(line, name_start);
+        const std::size_t slash = skip_blanks(line, name_stop);
+        if (name_stop == name_start || slash >= line.size() || line[slash] != '/') continue;
+        out.text.assign(line.substr(0, name_stop));
         out.text += kHidden;
-        shift += static_cast<int64_t>(kHidden.size()) - static_cast<int64_t>(end - i);
-        i = end;
-    }
-    if (!placed) {
-        out.column = static_cast<int32_t>(
-            std::min<int64_t>(static_cast<int64_t>(at) + shift, static_cast<int64_t>(out.text.size())));
-    }
-    return out;
-}
-
-// Only a login or a name glued to a word can hide anything; most lines are
-// neither, and every kept or shown line asks.
-bool may_hide_anything(std::string_view line) {
-    const std::size_t start = skip_blanks(line, 0);
-    if (start + 1 < line.size() && upper(line[start]) == 'U' && upper(line[start + 1]) == 'S') return true;
-    for (std::size_t i = line.find('/'); i != std::string_view::npos; i = line.find('/', i + 1)) {
-        if (i + 1 < line.size() && !is_blank(line[i + 1]) && glued_to_word(line, i)) return true;
+        out.column = static_cast<std::size_t>(std::max(column, 0)) < name_stop
+                         ? std::max(column, 0)
+                         : static_cast<int32_t>(name_stop);
+        return true;
     }
     return false;
+}
+
+// Only a line that begins like a login, or holds the word USER and a slash,
+// can hide anything; most lines are neither, and every kept or shown line asks.
+bool line_may_hide(std::string_view line) {
+    const std::size_t start = skip_blanks(line, 0);
+    if (start + 1 < line.size() && upper(line[start]) == 'U' && upper(line[start + 1]) == 'S') return true;
+    return line.find('/') != std::string_view::npos && later_user_word(line, 0) != std::string_view::npos;
+}
+
+MaskedLine mask_one_line(std::string_view line, int32_t column) {
+    if (!line_may_hide(line)) return unchanged(line, column);
+    MaskedLine masked;
+    if (mask_login(line, column, masked) || mask_later_login(line, column, masked)) return masked;
+    return unchanged(line, column);
+}
+
+// A text of several lines (the commands a caller hands over at once) is
+// masked line by line.
+template <typename Each>
+void for_each_line(std::string_view text, Each each) {
+    for (std::size_t start = 0;;) {
+        const std::size_t end = text.find('\n', start);
+        if (!each(text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start))) return;
+        if (end == std::string_view::npos) return;
+        start = end + 1;
+    }
+}
+
+bool may_hide_anything(std::string_view text) {
+    bool may = false;
+    for_each_line(text, [&](std::string_view line) { return !(may = line_may_hide(line)); });
+    return may;
 }
 
 }  // namespace
 
 MaskedLine mask_command_line(std::string_view line, int32_t column) {
-    if (!may_hide_anything(line)) {
-        return {std::string(line), static_cast<int32_t>(std::min<std::size_t>(
-                                       static_cast<std::size_t>(std::max(column, 0)), line.size()))};
-    }
-    MaskedLine login;
-    if (mask_login(line, column, login)) return mask_glued_names(login.text, login.column);
-    return mask_glued_names(line, column);
+    if (line.find('\n') == std::string_view::npos) return mask_one_line(line, column);
+    if (!may_hide_anything(line)) return unchanged(line, column);
+    MaskedLine masked;
+    for_each_line(line, [&](std::string_view piece) {
+        if (piece.data() != line.data()) masked.text.push_back('\n');
+        const auto at = static_cast<int32_t>(piece.data() - line.data());
+        const MaskedLine one = mask_one_line(piece, column - at);
+        if (column >= at && column <= at + static_cast<int32_t>(piece.size())) {
+            masked.column = static_cast<int32_t>(masked.text.size()) + one.column;
+        }
+        masked.text += one.text;
+        return true;
+    });
+    return masked;
 }
 
 std::string mask_command_line(std::string_view line) { return mask_command_line(line, 0).text; }

@@ -1,8 +1,8 @@
 #pragma once
 // Command lines are echoed, kept, logged and marked where they fail; a line
-// may carry a password (a login, a mistyped login, a name and password glued
-// with a slash) that must never reach any of them. Every place that keeps or
-// shows a command line passes it through this one mask first.
+// may carry a password (a login, a mistyped login) that must never reach any
+// of them. Every place that keeps or shows a command line passes it through
+// this one mask first.
 // Implemented in command_mask.cpp.
 #include <cstdint>
 #include <span>
@@ -14,16 +14,16 @@ namespace krv {
 
 // A line whose first word begins with "US" (USER, or a mistyped USER, in any
 // case) keeps that word and the user name; whatever follows the name becomes
-// "/***". Elsewhere a name glued to a word with a slash ("NAME/PASS", the
-// word standing at the start of the line or after a blank and beginning with
-// a letter) shows as the word and "/***", up to the next blank; names that
-// begin with a slash ("/S1/Z1"), references ("=12/345"), fractions and
-// directives ("$M/file") stay. The mask's length never depends on what it
-// hides; any other line comes back unchanged.
+// "/***". Later on a line, the word USER, a name and a slash ("Q USER
+// SYSTEM/PASS", "PROJECT ABC USER SYSTEM /PASS") hide what follows the name
+// the same way. Anything else written with a slash (file names, references,
+// fractions, "TEAM/NAME" database names) is no password and stays. The
+// mask's length never depends on what it hides; any other line comes back
+// unchanged.
 std::string mask_command_line(std::string_view line);
 
-// False for a line the mask gives back unchanged: no login and no name glued
-// to a word. A keeper of many lines asks first and copies nothing more.
+// False for a line the mask gives back unchanged: no login anywhere on it.
+// A keeper of many lines asks first and copies nothing more.
 bool command_line_may_hide(std::string_view line);
 
 // The same for a line held one character per word: the line itself unless

@@ -66,6 +66,13 @@ public:
         echo_.put(kLineFeed);
         echo_.flush();
     }
+    // The line is thrown away: "^C" after what it shows, and a new line.
+    void interrupt() {
+        echo_.put(text(cursor_, count_));
+        echo_.put('^');
+        echo_.put('C');
+        end_line();
+    }
     void flush() { echo_.flush(); }
 
 private:
@@ -327,6 +334,12 @@ void TTYEDL(std::span<int32_t> line, int32_t capacity, int32_t& count) {
         if (status == -1 && code != kEndOfText) {
             input_ended = true;
             break;
+        }
+        if (status == 0 && code == kInterruptKey) {
+            // Ctrl-C throws the line away, as a shell's prompt does.
+            editor.interrupt();
+            count = 0;
+            return;
         }
         if (!editor.key(code, status)) break;
         editor.flush();

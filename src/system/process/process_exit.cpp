@@ -10,6 +10,7 @@
 #include "system/text/fixed_text.h"
 
 #include <charconv>
+#include <chrono>
 #include <cstdio>
 #include <string>
 
@@ -213,11 +214,14 @@ void sy_configure_exit() {
     record.interrupted = 0;
     record.trapping = false;
     record.hold_off = 0;
+    record.successor = 0;
     // Without the watcher a request still ends the process at the next safe point.
     os::start_signal_watcher(watch_requests);
     for (int signal : os::fatal_signals()) hand_to_fatal_handler(signal);
     hand_to_fatal_handler(os::broken_pipe_signal);
 }
+
+void sy_wait_for_successor(int process) { exit_record().successor = process; }
 
 void sy_signal_point() {
     ExitRecord& record = exit_record();
@@ -261,6 +265,20 @@ void SYEXPR(std::string_view message, int32_t manner, int32_t status) {
 
 namespace {
 
+// The exit code once the successor has ended (its own), or code when there
+// is none to wait for.
+int successor_end(ExitRecord& record, int code) {
+    if (record.successor <= 0) return code;
+    for (;;) {
+        const os::WaitResult waited = os::wait_process(record.successor, std::chrono::milliseconds(kWatchStep * 10));
+        if (waited.outcome == os::WaitOutcome::exited) return waited.exit_code;
+        if (waited.outcome == os::WaitOutcome::failed) return code;
+        if (const int signal = record.requested_signal.exchange(0); signal != 0) {
+            os::send_signal(record.successor, signal);
+        }
+    }
+}
+
 void run_procedure(ExitRecord& record, std::string_view message, int32_t manner, int32_t status, bool in_order) {
     record.message = std::string(message);
     record.status = status;
@@ -281,7 +299,7 @@ void run_procedure(ExitRecord& record, std::string_view message, int32_t manner,
     if (!shown.empty()) CONTXT("\n" + std::string(shown) + "\n");
 
     switch (manner) {
-        case 0: os::exit_process(exit_code_for_status(status));
+        case 0: os::exit_process(successor_end(record, exit_code_for_status(status)));
         case 1: abnormal_end();
         default:
             os::flush_streams();

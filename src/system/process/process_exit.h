@@ -53,6 +53,7 @@ struct ExitRecord {
     int32_t status = 0;
     std::string status_text = "AOK";  // the exit status text, at most 64 characters
 
+    int successor = 0;                           // the process the session went on in, waited for at the end
     std::atomic<int> interrupted{0};             // a keyboard interrupt came while trapping
     bool trapping = false;
     int32_t hold_off = 0;                        // 0: interrupts act normally
@@ -62,6 +63,13 @@ ExitRecord& exit_record();
 // Exit status "AOK", empty handler list, flags cleared, fatal-signal handlers
 // installed. Called by the file layer's configuration.
 void sy_configure_exit();
+
+// A module switch at a terminal: the session goes on in that process, which
+// reads the same terminal. The shell that started this process gives the
+// terminal back to itself once this process ends, so the end of the exit
+// procedure waits for the successor's end and ends with its status; a
+// termination request meanwhile is passed on to it.
+void sy_wait_for_successor(int process);
 
 // A safe point of the routine layer's thread: a noted interrupt or
 // termination request runs the exit procedure and ends the process here.

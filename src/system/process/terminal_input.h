@@ -60,7 +60,9 @@ int32_t TTYGTL(std::span<char> text);
 // line's length on return. A key that finds the line full rings the bell, and
 // unless the line is then emptied it comes back as kLineTooLong, neither
 // remembered nor logged. Control keys other than the editing keys are
-// ignored. When the input has ended for good, an empty line ends the session
+// ignored. The interrupt key (Ctrl-C, when the console gives it as a key)
+// throws the line away: "^C", a new line and count 0, nothing remembered.
+// When the input has ended for good, an empty line ends the session
 // through the fatal exit with "OK", as the end of piped input does (in no-exit
 // mode it comes back with count 0).
 void TTYEDL(std::span<int32_t> line, int32_t capacity, int32_t& count);

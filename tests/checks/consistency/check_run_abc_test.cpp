@@ -12,6 +12,7 @@
 #include "tests/checks/consistency/check_run_lines.h"
 #include "database/access/family_registration.h"
 #include "project_commands_fixture.h"
+#include "runtime/trace/trace_flags.h"
 #include "tests/model/modelling/check_lines.h"
 
 namespace krv::testing {
@@ -44,7 +45,36 @@ int run_checks() {
     return 0;
 }
 
+// A branch checked while the general commands' trace flag is set, then
+// again once it is clear.
+int traced_checks() {
+    KRVPPG();
+    CATPPG();
+    put_line("--- checks");
+    MTRSFL(kGeneralCommandsFlag, 1);
+    type_command_line("DATACHECK /P2/B2");
+    MTRSFL(kGeneralCommandsFlag, 0);
+    put_line("--- untraced");
+    type_command_line("DATACHECK /P2/B2");
+    return 0;
+}
+
 class CheckRunOnAbc : public ProjectCommands {};
+
+// The gap at each open end and, at the tail, the alignment values go to the
+// trace output as labelled reals while the flag is set, and only then.
+TEST_F(CheckRunOnAbc, DebugValuesOfTheGapsWhileTheGeneralFlagIsSet) {
+    const Outcome outcome = check_on_design(traced_checks);
+    ASSERT_EQ(outcome.status, 0) << outcome.out << outcome.err;
+    const std::size_t untraced = outcome.out.find("--- untraced");
+    ASSERT_NE(untraced, std::string::npos) << outcome.out;
+    const std::string traced = outcome.out.substr(0, untraced);
+    for (const char* label : {" DISTANCE P1,P2 ", " R1 = ", " A1= ", " A = ", " DISTANCE= "}) {
+        const std::regex value(std::regex_replace(label, std::regex("[,.]"), "\\$&") + " *-?[0-9]+\\.[0-9]{2}");
+        EXPECT_TRUE(std::regex_search(traced, value)) << label << "\n" << traced;
+        EXPECT_EQ(outcome.out.find(label, untraced), std::string::npos) << label;
+    }
+}
 
 TEST_F(CheckRunOnAbc, ElementsGatheredAndReportFramed) {
     const Outcome outcome = check_on_design(run_checks);

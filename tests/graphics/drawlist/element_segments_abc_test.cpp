@@ -181,11 +181,13 @@ TEST_F(ElementSegmentsOnAbc, FixedTreeStructureSegmentsAndMissingNames) {
               "        primitive 10 identifier 5 0 aux - data 0 0 0 box 5000 2940 500 5000 2940 500\n"
               "        primitive 10 identifier 6 0 aux - data 0 0 0 box 5400 3000 500 5400 3000 500\n"
               "        primitive 10 identifier 7 0 aux - data 0 0 0 box 5000 3000 0 5000 3000 0\n"
-              // The nozzle's catalogue cylinder, its parameters found.
+              // The nozzle's catalogue cylinder, its parameters found, and
+              // its origin and its catalogue p-point at the cylinder's end.
               "      segment /N1 kind 300 attributes 2=1 matrix 1 0 0 0 0 1 0 0 0 0 1 0 0 0 2000 1\n"
               "        primitive 2 identifier 100 42 aux - data 57.15 200 box 4942.85 1942.85 2000 5057.15 2057.15 "
               "2200\n"
               "        primitive 10 identifier 1 0 aux - data 0 0 0 box 5000 2000 2000 5000 2000 2000\n"
+              "        primitive 10 identifier 2 0 aux - data 0 0 0 box 5000 2000 2200 5000 2000 2200\n"
               "  segment 28 0 kind 301 attributes -\n"
               "  segment 29 0 kind 301 attributes -\n"
               "  segment 30 0 kind 301 attributes -\n"

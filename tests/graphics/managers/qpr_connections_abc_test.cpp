@@ -33,18 +33,37 @@ std::string reference_name(std::string_view name, const DB_Attribute& attribute)
     return value.isNull() ? "null" : MUVO_Element(value).getDBName();
 }
 
-std::string head_of(std::string_view branch) {
+struct EndNames {
+    const char* prefix;
+    const DB_Attribute* reference;
+    const DB_Attribute* position;
+    const DB_Attribute* direction;
+    const DB_Attribute* bore;
+    const DB_Attribute* connected;
+};
+
+std::string end_of(std::string_view branch, const EndNames& end) {
     const DB_Element element = routing_named(branch);
     D3_Point position;
     D3_Vector direction;
     double bore = 0.0;
     bool connected = false;
-    element->getAtt(*ATT_HPOS, 0, position);
-    element->getAtt(*ATT_HDIR, 0, direction);
-    element->getAtt(*ATT_HBOR, 0, bore);
-    element->getAtt(*ATT_LHEA, 0, connected);
-    return "HREF " + reference_name(branch, *ATT_HREF) + " HPOS " + routing_text(position) + " HDIR " +
-           routing_text(direction) + " HBOR " + routing_text(bore) + " LHEA " + std::to_string(connected);
+    element->getAtt(*end.position, 0, position);
+    element->getAtt(*end.direction, 0, direction);
+    element->getAtt(*end.bore, 0, bore);
+    element->getAtt(*end.connected, 0, connected);
+    const std::string p = end.prefix;
+    return p + "REF " + reference_name(branch, *end.reference) + " " + p + "POS " + routing_text(position) + " " + p +
+           "DIR " + routing_text(direction) + " " + p + "BOR " + routing_text(bore) + " L" +
+           (p == "H" ? "HEA " : "TAI ") + std::to_string(connected);
+}
+
+std::string head_of(std::string_view branch) {
+    return end_of(branch, {"H", ATT_HREF, ATT_HPOS, ATT_HDIR, ATT_HBOR, ATT_LHEA});
+}
+
+std::string tail_of(std::string_view branch) {
+    return end_of(branch, {"T", ATT_TREF, ATT_TPOS, ATT_TDIR, ATT_TBOR, ATT_LTAI});
 }
 
 int connection_checks() {
@@ -84,10 +103,18 @@ int connection_checks() {
                       ", /P2-E2 leave " + std::to_string(operations.isPLeaveConnected(last.get())));
     prepare_routing_checks();
 
-    // A nozzle whose connection is gone is free.
+    // A nozzle whose connection is gone is free, and a branch tail may end
+    // on it at its catalogue p-point.
     DB_Element n1 = routing_named("/N1");
     n1->putAtt(*ATT_CREF, DB_Element());
     check_output_line("/N1 without CREF " + end_state("/N1", 1));
+    {
+        const std::unique_ptr<MUVO_PipeElement> tail_branch = routing_pipe("/PDC/B1");
+        const bool ended =
+            operations.connectBranchTailToElement(tail_branch.get(), nozzle.get(), 1, {5000, 2000, 2200}, {0, 0, 1}, 100.0);
+        check_output_line("tail on /N1 " + std::to_string(ended) + ": " + tail_of("/PDC/B1") + "; /N1 CREF " +
+                          reference_name("/N1", *ATT_CREF) + " state " + end_state("/N1", 1));
+    }
 
     // The long form sets the reference both ways and the head's values; a
     // second branch may not take the same end.
@@ -129,16 +156,16 @@ class RoutingConnectionsOnAbc : public ProjectCommands {};
 TEST_F(RoutingConnectionsOnAbc, PipeEndsBoresAndConnections) {
     const Outcome outcome = check_on_design(connection_checks);
     ASSERT_EQ(outcome.status, 0) << outcome.out << outcome.err;
-    // The sample's nozzle p-point bores cannot be read through the getters
-    // yet: the nozzle is no pipe end, and says why.
-    const std::string unread = "ERROR PPBO : Attribute PPBO of NOZZ /N1 cannot be read\n";
+    // The nozzle's one p-point and its bore come from its catalogue
+    // component (its CATR); p-point 7 is none of its.
     EXPECT_EQ(checks_of(outcome.out),
-              "--- checks\n" + unread +
-                  "nozzle /N1 22, tee /T1 110, tee /P2-T1 1, branch 2, null 2\n"
-                  "bores: /N1 0 0.00, /P2-V1 as nozzle 0 0.00, /T1 p3 1 50.00, p9 0 0.00; ends /N1 0 /T1 3\n"
-                  "without branch ends: /EL1 arrive 0, /P2-E1 arrive 1, /P2-E2 leave 1\n" +
-                  unread +
-                  "/N1 without CREF 2\n"
+              "--- checks\n"
+              "nozzle /N1 12, tee /T1 110, tee /P2-T1 1, branch 2, null 2\n"
+              "bores: /N1 1 100.00, /P2-V1 as nozzle 0 0.00, /T1 p3 1 50.00, p9 0 0.00; ends /N1 1 /T1 3\n"
+              "without branch ends: /EL1 arrive 0, /P2-E1 arrive 1, /P2-E2 leave 1\n"
+              "/N1 without CREF 0\n"
+              "tail on /N1 1: TREF /N1 TPOS (5000.00 2000.00 2200.00) TDIR (0.00 0.00 1.00) TBOR 100.00 LTAI 1; "
+              "/N1 CREF /PDC/B1 state 1\n"
                   "connected 10: HREF /T1 HPOS (2000.00 30.00 0.00) HDIR (0.00 1.00 0.00) HBOR 50.00 LHEA 1; /T1 "
                   "CREF /PDC/B2 state 1\n");
 }

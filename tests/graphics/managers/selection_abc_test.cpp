@@ -449,9 +449,10 @@ TEST_F(SelectionOnAbc, APickReplacesExtendsTogglesOrMovesTheCurrentElementDown) 
 }
 
 // A component picked in the navigate mode selects its pipe. An orthogonal
-// tube takes its straight leg (the leg from /P2-T1 to /P2-E2 has two tube
-// pieces) and gives it back on a second pick with Control; quick pipe
-// routing refuses a Control-pick while anything is selected.
+// tube takes its straight leg (the leg from /P2-E1 to /P2-E2 runs on through
+// the tee, whose run does not turn, and has three tube pieces) and gives it
+// back on a second pick with Control; quick pipe routing refuses a
+// Control-pick while anything is selected.
 TEST_F(SelectionOnAbc, APickedTubeTakesItsLegAndQuickPipeRefusesExtending) {
     const Outcome outcome = check_on_design(tube_checks);
     ASSERT_EQ(outcome.status, 0) << outcome.out << outcome.err;
@@ -459,16 +460,17 @@ TEST_F(SelectionOnAbc, APickedTubeTakesItsLegAndQuickPipeRefusesExtending) {
               "--- checks\n"
               "click /EL1: [/P1] current /EL1\n"
               "control-click /EL2: [] current none\n"
-              "click the tube after /P2-FL2: [TUBI TUBI] current \n"
+              "click the tube after /P2-FL2: [TUBI TUBI TUBI] current \n"
               "control-click it again: [] current none\n"
               "quick pipe, control-click /P2-V1: [/P1] current /EL1\n"
               "quick pipe, empty, control-click /P2-V1: [/P2] current /P2\n");
 }
 
 // The tube between /P2-E1 and /P2-T1 comes along once both are selected
-// and stays when /P2-T1 goes; an area selection brings the associates
-// (the head of /P2/B2, which /P2-T1 branches into) and a subtracting one
-// takes them away again without adding tubes.
+// and stays when /P2-T1 goes; an area selection brings the associates (the
+// head of /P2/B2, which /P2-T1 branches into, and the head of /P2/B1 with
+// the tube to it, which /P2-E1 meets within the angle tolerance) and a
+// subtracting one takes them away again without adding tubes.
 TEST_F(SelectionOnAbc, ATubeBetweenSelectedComponentsComesAlongButNotWhenSubtracting) {
     const Outcome outcome = check_on_design(component_tube_checks);
     ASSERT_EQ(outcome.status, 0) << outcome.out << outcome.err;
@@ -476,8 +478,9 @@ TEST_F(SelectionOnAbc, ATubeBetweenSelectedComponentsComesAlongButNotWhenSubtrac
               "--- checks\n"
               "/P2-E1, control /P2-T1: 3 [/P2-E1 TUBI /P2-T1] current /P2-E1\n"
               "control /P2-T1 again: 2 [/P2-E1 TUBI] current /P2-E1\n"
-              "area /P2-E1 /P2-T1: 4 [/P2-E1 TUBI /P2-T1 HPOS of Branch /P2/B2] current /P2-E1\n"
-              "area subtract /P2-T1: 2 [/P2-E1 TUBI] current /P2-E1\n");
+              "area /P2-E1 /P2-T1: 6 [HPOS of Branch /P2/B1 TUBI /P2-E1 TUBI /P2-T1 HPOS of Branch /P2/B2] current "
+              "HPOS of Branch /P2/B1\n"
+              "area subtract /P2-T1: 4 [HPOS of Branch /P2/B1 TUBI /P2-E1 TUBI] current HPOS of Branch /P2/B1\n");
 }
 
 TEST_F(SelectionOnAbc, TheWholeSetIsRepairedRebuiltAndDumped) {

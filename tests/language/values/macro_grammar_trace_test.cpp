@@ -47,13 +47,21 @@ TEST_F(MacroGrammarTrace, StatementsOperatorsConstantsAndArguments) {
     const std::string local_target = " NXGORF/14 NXASGN/11 NXASGN/514849 <LOCALVAR>X NXOLDO/5 <EQUALS> NXGORF/14 NXASGN/4";
     expect_macro_cases({
         {"!x = 1", source + "NUM1" + local_target, ""},
-        {"!!g = 1", source + "NUM1 NXGORF/14 NXASGN/11 NXASGN/514849 <GLOBVAR>G NXASGN/1 <EQUALS> NXIOBJ/4 NXIOBJ/12 "
-                              "NXGORF/14 NXASGN/4", ""},
-        {"!!g[2].m = 1", source + "NUM1 NXGORF/14 NXASGN/11 NXASGN/514849 <GLOBVAR>G NXASGN/1 <LBRACKET> NXIOBJ/4 "
-                                   "NXIOBJ/12 NUM2 <RBRACKET> NXIOBJ/7 <PTNAME>M NXIOBJ/8 NXIOBJ/10 <EQUALS> "
+        {"!!g = 1", source + "NUM1 NXGORF/14 NXASGN/11 NXASGN/514849 <GLOBVAR>G NXASGN/1 NXSOBJ/4 NXSOBJ/12 "
+                              "<EQUALS> NXGORF/14 NXASGN/4", ""},
+        {"!!g[2].m = 1", source + "NUM1 NXGORF/14 NXASGN/11 NXASGN/514849 <GLOBVAR>G NXASGN/1 <LBRACKET> NXSOBJ/4 "
+                                   "NXSOBJ/12 NUM2 <RBRACKET> NXSOBJ/7 <PTNAME>M NXSOBJ/8 NXSOBJ/10 <EQUALS> "
                                    "NXGORF/14 NXASGN/4", ""},
-        {"!!g.m = 1", source + "NUM1 NXGORF/14 NXASGN/11 NXASGN/514849 <GLOBVAR>G NXASGN/1 <PTNAME>M NXIOBJ/4 "
-                                "NXIOBJ/12 NXIOBJ/8 NXIOBJ/10 <EQUALS> NXGORF/14 NXASGN/4", ""},
+        {"!!g.m = 1", source + "NUM1 NXGORF/14 NXASGN/11 NXASGN/514849 <GLOBVAR>G NXASGN/1 <PTNAME>M NXSOBJ/4 "
+                                "NXSOBJ/12 NXSOBJ/8 NXSOBJ/10 <EQUALS> NXGORF/14 NXASGN/4", ""},
+        // A global's method, member or index with no "=" is a statement, as
+        // a local's is.
+        {"!!g.m(1)", "<GLOBVAR>G NXASGN/1 <PTNAME>M NXSOBJ/4 NXSOBJ/12 NXSOBJ/8 <LPAREN> NUM1 NXARGS/2 <RPAREN> "
+                     "NXSOBJ/9 NXASGN/9", ""},
+        {"!x.m(1)", "<LOCALVAR>X NXOLDO/5 <PTNAME>M NXOLDO/8 <LPAREN> NUM1 NXARGS/2 <RPAREN> NXOLDO/9 NXASGN/9", ""},
+        {"!!g[2].m", "<GLOBVAR>G NXASGN/1 <LBRACKET> NXSOBJ/4 NXSOBJ/12 NUM2 <RBRACKET> NXSOBJ/7 <PTNAME>M NXSOBJ/8 "
+                     "NXSOBJ/10 NXASGN/9", ""},
+        {"!!g", "<GLOBVAR>G NXASGN/1 NXSOBJ/4 NXSOBJ/12 NXASGN/9", ""},
         {"CALL !!f(1, 2)", "<WORD>CALL <GLOBVAR>F NXASGN/1 <LPAREN> NUM1 NXARGS/2 <COMMA> NUM2 NXARGS/3 <RPAREN> "
                            "NXASGN/2 NXASGN/3", ""},
         {"!!f()", "<GLOBVAR>F NXASGN/1 <LPAREN> <RPAREN> NXARGS/1 NXASGN/2 NXASGN/3", ""},
@@ -136,6 +144,13 @@ TEST_F(MacroGrammarTrace, OperandsAndFunctions) {
                                    local_target, ""},
         {"!x = OBJECT ARRAY()", source + "<WORD>OBJECT <WORD>ARRAY NXFUNC/48 <LPAREN> <RPAREN> NXARGS/1 NXFUNC/49" +
                                         local_target, ""},
+        // A constructed object's members and method calls, as a variable's.
+        {"!x = OBJECT ARRAY().SIZE()[1].m", source + "<WORD>OBJECT <WORD>ARRAY NXFUNC/48 <LPAREN> <RPAREN> NXARGS/1 "
+                                                    "NXFUNC/49 <PTNAME>SIZE NXOMEM/8 <LPAREN> <RPAREN> NXARGS/1 "
+                                                    "NXOMEM/9 <LBRACKET> NUM1 <RBRACKET> NXOMEM/7 <PTNAME>M NXOMEM/8 "
+                                                    "NXOMEM/10 NXOMEM/17" +
+                                                        local_target,
+         ""},
         {"!x = DLENGTH('a')", source + "<WORD>DLENGTH <LPAREN> <TEXT>a NXCONS/5 NXARGS/2 <RPAREN> NXFUNC/31" +
                                       local_target, ""},
         {"!x = VLOGICAL('a')", source + "<WORD>VLOGICAL <LPAREN> <TEXT>a NXCONS/5 NXARGS/2 <RPAREN> NXFUNC/46" +

@@ -35,8 +35,8 @@ std::string name_of(const CommandTables& tables, int32_t graph) {
 TEST(SubModeTables, NumberTheirGraphsInTheirOwnOrderAndTakeTheModulesRoutines) {
     const CommandTables& router = router_command_tables();
     const CommandTables& iso = isometric_command_tables();
-    EXPECT_EQ(router.graph_count, 523);
-    EXPECT_EQ(iso.graph_count, 427);
+    EXPECT_EQ(router.graph_count, 525);
+    EXPECT_EQ(iso.graph_count, 429);
     const std::map<int32_t, std::string> router_names = {
         {1, "ROUT"}, {12, "QRBANN"}, {13, "INTMAN"}, {14, "ZEK"}, {16, "ZEKDEF"}, {512, "ROXCNS"}, {522, "CXCNVS"}};
     for (const auto& [graph, name] : router_names) EXPECT_EQ(name_of(router, graph), name) << graph;
@@ -62,7 +62,7 @@ TEST(SubModeTables, NumberTheirGraphsInTheirOwnOrderAndTakeTheModulesRoutines) {
             }
         }
     }
-    EXPECT_EQ(shared, 508 + 375);
+    EXPECT_EQ(shared, 510 + 377);
     // The macro scope's steps reach the engine in the sub-modes too.
     EXPECT_EQ(router.actions[14], main.actions[2]);
     EXPECT_EQ(iso.actions[4], main.actions[4]);
@@ -72,9 +72,9 @@ TEST(SubModeTables, NumberTheirGraphsInTheirOwnOrderAndTakeTheModulesRoutines) {
 }
 
 TEST(SubModeDispatch, WritesItsOwnNameInTheErrorLines) {
-    EXPECT_EQ(dispatched(ROUACT, 524, 1), "ERROR! Action routine ROUACT called with illegal graph number 524\n");
+    EXPECT_EQ(dispatched(ROUACT, 526, 1), "ERROR! Action routine ROUACT called with illegal graph number 526\n");
     EXPECT_EQ(dispatched(ROUACT, 0, 1), "ERROR! Action routine ROUACT called with illegal graph number 0\n");
-    EXPECT_EQ(dispatched(ISSACT, 428, 1), "ERROR! Action routine ISSACT called with illegal graph number 428\n");
+    EXPECT_EQ(dispatched(ISSACT, 430, 1), "ERROR! Action routine ISSACT called with illegal graph number 430\n");
     EXPECT_EQ(dispatched(ROUACT, 3, 1),
               "ERROR! Action routine ROUACT\ncalled with graph QROUT \nbut no actions were expected for this graph\n");
     EXPECT_EQ(dispatched(ISSACT, 356, 1),

@@ -192,15 +192,16 @@ TEST(RouterState, SettingsByKeyKeepUnknownKeysOut) {
 }
 
 // Without these a fresh session's ROUTE makes no component at a corner and
-// counts no extent as flat, so it adds bends where none are needed.
-TEST(RouterState, StartMakesElbowsWithAOneMillimetreTolerance) {
+// counts no extent as flat, so it adds bends where none are needed, and a
+// straight leg ends at the first component of any direction.
+TEST(RouterState, StartMakesElbowsWithAOneMillimetreAndMilliradianTolerance) {
     router_settings() = RouterSettingsRecord{};
     router_settings_start();
     EXPECT_EQ(router_word(name_code("MODE"), 0), name_code("ELBO"));
     float angle = -1.0F;
     std::array<int32_t, 2> pair{};
     QROMTO(angle, pair);
-    EXPECT_EQ(angle, 0.0F);
+    EXPECT_EQ(angle, 0.001F);
     EXPECT_EQ(std::bit_cast<float>(pair[0]), 1.0F);
     // A typed mode replaces the start value.
     router_set_word(name_code("MODE"), name_code("NONE"));

@@ -115,7 +115,7 @@ TEST_F(Runner, AnEngineScopeActionTheScopeDoesNotTakeAbandons) {
 }
 
 TEST_F(Runner, FailingLoginLinesShowNoPassword) {
-    for (std::string_view line : {"USER SYSTEM/secret", "USR SYSTEM /secret", "GO SYSTEM/secret X"}) {
+    for (std::string_view line : {"USER SYSTEM/secret", "USR SYSTEM /secret", "Q USER SYSTEM/secret X"}) {
         EXPECT_EQ(run(line), 1) << line;
         const std::string report = errors();
         EXPECT_EQ(report.find("secret"), std::string::npos) << report;

@@ -35,6 +35,7 @@ std::string with_trial_connection_site(const std::string& model) {
            "                BRAN /CP/B2  PSPE /A1  HPOS (0 41000 0)  HDIR (-1 0 0)  HBOR 50  LHEA true\n"
            "                    GASK /CP-G1  POS (500 41000 0)  SPRE /A1-GASK-50  LSTU /A1-TUBE-50\n"
            "                    FBLI /CP-F1  POS (600 41000 0)  SPRE /A1-FBLI-50\n"
+           "                    GASK /CP-G2  POS (700 41000 0)  SPRE /A1-GASK-50  LSTU /A1-TUBE-50\n"
            "                BRAN /CP/B3  PSPE /A1  HPOS (0 42000 0)  HDIR (-1 0 0)  HBOR 50  LHEA true\n"
            "                    VALV /CP-V2  POS (500 42000 0)  SPRE /A1-VALV-50  LSTU /A1-TUBE-50\n"
            "                    FLAN /CP-L1  RLOC 2  POS (589 42000 0)  SPRE /A1-FLAN-50  LSTU /A1-TUBE-50\n"
@@ -133,12 +134,14 @@ int end_connection_checks() {
     RR_PipingComponent* blind = closed_branch.findMemberComponent(named("/CP-F1"), nullptr, false);
     if (valve == nullptr || blind == nullptr) return 1;
 
-    // The blind flange's closed side needs nothing.
+    // The blind flange's closed side needs nothing, whatever stands beyond
+    // it.
     RR_PipingComponent* out = nullptr;
     const int closed = blind->connectionComponentsForFixed(0, out, nullptr);
+    const int inserted = blind->insertConnectionComponents(0);
     put_line("closed side " + std::to_string(blind->needsNoConnection(0)) + " face " +
-             std::to_string(blind->needsNoConnection(1)) + " result " + std::to_string(closed) + " " +
-             connection_member_types(closed_branch));
+             std::to_string(blind->needsNoConnection(1)) + " result " + std::to_string(closed) + " inserting " +
+             std::to_string(inserted) + " " + connection_member_types(closed_branch));
 
     // A fixed component that is not positioned is left alone.
     valve->unposition();
@@ -217,7 +220,7 @@ TEST_F(ConnectionComponentsOnAbc, EndsGetTheConnectionComponentsTheyNeed) {
     // to connect by and is refused; the four at the tail are told.
     EXPECT_EQ(without_parameter_notes(checks_of(outcome.out)),
               "--- checks\n"
-              "closed side 1 face 0 result 0 GASK FBLI end\n"
+              "closed side 1 face 0 result 0 inserting 0 GASK FBLI GASK end\n"
               "unpositioned 21 VALV end\n"
               "(7,41)    The element has no arrive or leave p-point to connect by\n"
               "(61,734) No connection components can be fitted to VALV /CP-V1: none suits, four were not enough, or the fixed components stand too close\n"

@@ -129,6 +129,14 @@ int32_t valve_rule(std::span<const int32_t> arguments, int32_t& /*count*/, int32
     return 0;
 }
 
+// RULEMETHOD of the action's rule object: counts the elements it was run
+// for.
+int moves_run = 0;
+int32_t move_rule(std::span<const int32_t> /*arguments*/, int32_t& /*count*/, int32_t& /*error*/) {
+    ++moves_run;
+    return 0;
+}
+
 void define_rule_objects() {
     ZEKDFO("VALVERULE");
     ZEKDMB("CEREF", "DBREF");
@@ -139,6 +147,10 @@ void define_rule_objects() {
     ZEKDMB("RESULT", "BOOLEAN");
     ZEKEDO();
     zek_define_method("RULEMETHOD", "NOREFRULE", "", valve_rule);
+    ZEKDFO("MOVERULE");
+    ZEKDMB("CEREF", "DBREF");
+    ZEKEDO();
+    zek_define_method("RULEMETHOD", "MOVERULE", "", move_rule);
 }
 
 void make_third_rule() {
@@ -215,6 +227,8 @@ int lookup_checks() {
     const Words doubled = compiled_expression("(ABOR * 2)");
     const Words moved = compiled_expression("(E 100 N 200 U 300)");
     const Words by_object = compiled_expression("('VALVERULE')");
+    const Words by_mover = compiled_expression("('MOVERULE')");
+    const Words moved_far = compiled_expression("(E 500 N 500 U 500)");
     const Words without_reference = compiled_expression("('NOREFRULE')");
     const Words unknown_type = compiled_expression("('NOSUCHTYPE')");
     // The second travel plane of the sixth group made below.
@@ -272,6 +286,20 @@ int lookup_checks() {
     check_output_line("test only " + main_entry("/P2-V1", "LOCA", true));
     check_output_line("applied " + main_entry("/P2-V1", "LOCA", false));
     check_output_line("no rule " + main_entry("/P2-E1", "LOCA", false) + ", real " + real_value("/P2-E1", "LOCA"));
+    // The preparation and finishing rules evaluate their action and put it
+    // nowhere; a rule object's method does their work, and an action that
+    // gives no position answers its status.
+    for (const char* purpose : {"PRPR", "POPR"}) {
+        put_rule_purpose("/RR1", purpose);
+        put_rule_words("/RR1", "RRACT", moved_far);
+        check_output_line(std::string(purpose) + " position " + main_entry("/P2-V1", purpose, false));
+        put_rule_words("/RR1", "RRACT", by_mover);
+        moves_run = 0;
+        const std::string line = main_entry("/P2-V1", purpose, false);
+        check_output_line(std::string(purpose) + " object " + line + ", method run " + std::to_string(moves_run));
+        put_rule_words("/RR1", "RRACT", doubled);
+        check_output_line(std::string(purpose) + " real " + main_entry("/P2-V1", purpose, false));
+    }
     // Tests by a rule object: at the valve, at an elbow, without CEREF, of
     // a type the engine does not know.
     put_rule_purpose("/RR1", "INLINE");
@@ -325,6 +353,13 @@ TEST_F(RuleLookupOnAbc, GoverningRuleTestsAndActions) {
               "test only failed status 0 at (937 2000 1000)\n"
               "applied failed status 0 at (100 200 300)\n"
               "no rule passed status 0 at (0 2000 1000), real 0 status 0\n"
+              // The position stays where the last put left it.
+              "PRPR position failed status 0 at (100 200 300)\n"
+              "PRPR object failed status 0 at (100 200 300), method run 1\n"
+              "PRPR real failed status 425 at (100 200 300)\n"
+              "POPR position failed status 0 at (100 200 300)\n"
+              "POPR object failed status 0 at (100 200 300), method run 1\n"
+              "POPR real failed status 425 at (100 200 300)\n"
               "object: valve /RR1 passed status 0, elbow /RR2 failed status 0\n"
               // The error raised is shown once the line is written: the
               // second test's.

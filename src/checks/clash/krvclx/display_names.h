@@ -17,5 +17,9 @@ inline constexpr int32_t kSecondDrawnMemberType = name_code("PAVE");
 // The logical of the element a tube's end reaches that tells whether the
 // tube goes on to the run's tail.
 inline constexpr int32_t kTubeToTailLogical = name_code("LTAI");
+// In the spooling module an element is shown as a piece of the spool that
+// lists it: its highlighting goes with that spool's.
+inline constexpr int32_t kSpoolingModule = 'S';
+inline constexpr int32_t kShownAsPieceOf = name_code("SPLREF");
 
 }  // namespace krv::display_names

@@ -9,14 +9,17 @@
 #include "checks/clash/clx_clash/clash_store.h"
 #include "checks/clash/krvclx/display_names.h"
 #include "checks/clash/krvclx/highlight_list.h"
+#include "database/access/getattlib/typed_getters.h"
 #include "database/changes/dbgenlib/current_element_reads.h"
 #include "database/changes/dbgenlib/owner_chain.h"
+#include "database/changes/krvdblib/reference_queries.h"
 #include "database/changes/krvdblib/tree_scans.h"
 #include "database/changes/list_tops.h"
 #include "database/dictionary/nounlib/noun_classes.h"
 #include "database/kernel/interface/error_state.h"
 #include "database/kernel/interface/kernel_name_codes.h"
 #include "database/kernel/interface/stack_guard.h"
+#include "database/project/files/db_module_table.h"
 #include "graphics/drawlist/css/element_segments.h"
 #include "graphics/drawlist/draw_list.h"
 
@@ -91,9 +94,22 @@ void restore(const HighlightRecord& record, const ElementRef& noted) {
     SEGLOL(record.reference);
 }
 
+// The element a record's highlighting belongs to: in the spooling module
+// the spool that lists the record's element (or its tube), when one does.
+ElementRef compared_element(const HighlightRecord& record) {
+    const ElementRef element{std::abs(record.reference[0]), record.reference[1]};
+    if (current_module_code() != kSpoolingModule) return element;
+    const int32_t type = record.reference[0] < 0 ? kImpliedTubeType : CGETTY(element);
+    ElementRef spool{};
+    int32_t status = 0;
+    GATRF1(element, type, kShownAsPieceOf, spool, status);
+    db_clear_error();
+    return status == 0 && !is_null_reference(spool) ? spool : element;
+}
+
 bool below_or_at(std::span<const int32_t, 2> reference, const HighlightRecord& record) {
     if (reference[0] < 0) return record.reference == ElementRef{reference[0], reference[1]};
-    const ElementRef element{std::abs(record.reference[0]), record.reference[1]};
+    const ElementRef element = compared_element(record);
     return element == ElementRef{reference[0], reference[1]} || ISANCE(reference, element);
 }
 

@@ -310,7 +310,7 @@ bool delegated_real_rows(RealRequest& request) {
         one_real(request, value, status);
     } else if (serves(Codes::branch_weights, a)) {
         BRWGHT(request.element, type, a, value, status);
-        one_real(request, value, status == 0 ? 0 : getter_status::no_value);
+        one_real(request, value, status);
     } else if (serves(Codes::areas, a)) {
         massprop_area(request.element, a, value);
         one_real(request, value, status);

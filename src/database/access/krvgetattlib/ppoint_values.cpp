@@ -146,7 +146,11 @@ PpointValue ppoint_value(std::span<const int32_t, 2> element, int32_t type, Quan
         // tube's own catalogue.
         from_catalogue(element, type, quantity, number, value, status);
     } else if (ppoint_derived(type)) {
-        from_own_geometry(type, quantity, number, value, status);
+        // An element of its own geometry that names a catalogue component
+        // (a nozzle through its catalogue reference) has the catalogue's
+        // p-points, bores and connections, as CPOINX gives them.
+        if (current_element_names_catalogue()) from_catalogue(element, type, quantity, number, value, status);
+        else from_own_geometry(type, quantity, number, value, status);
     } else {
         status = getter_status::not_answered;
     }

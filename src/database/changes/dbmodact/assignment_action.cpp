@@ -134,6 +134,9 @@ void start_assignment() {
     ATAINT(r.attribute, kSizeProperty, r.size, status);
     if (status != 0) return abandon_with(status);
     r.limit = std::clamp(r.size, 0, AssignmentRecord::kRoom);
+    // A code shown and set by its name takes a name of any length the
+    // command holds; its plug refuses a name it does not know.
+    if (r.kind == kText && settable_pseudo_text(r.attribute)) r.limit = AssignmentRecord::kRoom;
     prepare_fill(r);
 }
 

@@ -236,6 +236,13 @@ void EXTMAN(int32_t& step) {
         }
         case 18: refresh_claims(c); return;
         case 19:
+            // An extract claim takes elements only: the whole MDB is refused
+            // as a selection that means it is.
+            if (c.operation == kExtractClaimCode) {
+                MOLMES(kWholeMdbExtractClaim);
+                LABORT();
+                return;
+            }
             c.count = -1;
             c.database_given = false;
             return;

@@ -71,12 +71,12 @@ bool same_text(int32_t attribute) {
     if (!read_ok()) return false;
     DGETDS(attribute, fallback, length_default);
     if (!read_ok()) return false;
-    const auto trimmed = [](const std::array<char, 256>& text, int32_t n) {
-        auto end = static_cast<std::size_t>(std::clamp(n, 0, static_cast<int32_t>(text.size())));
-        while (end > 0 && (text[end - 1] == ' ' || text[end - 1] == '\0')) --end;
-        return std::string(text.data(), end);
+    // A text of blanks is a value of its own, not the empty default: the
+    // lengths must agree as well as the blank-padded texts.
+    const auto held = [](const std::array<char, 256>& text, int32_t n) {
+        return std::string(text.data(), static_cast<std::size_t>(std::clamp(n, 0, static_cast<int32_t>(text.size()))));
     };
-    return trimmed(value, length) == trimmed(fallback, length_default);
+    return length == length_default && held(value, length) == held(fallback, length_default);
 }
 
 // A compiled rule is stored under the negated code: more than one word of

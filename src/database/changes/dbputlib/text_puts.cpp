@@ -24,13 +24,6 @@ namespace {
 constexpr int32_t kSetterProperty = name_code("WDEFI");
 constexpr int32_t kSettablePseudoText = 4;
 
-bool settable_pseudo_text(int32_t attribute) {
-    int32_t setter = 0;
-    int32_t status = 0;
-    ATAINT(attribute, kSetterProperty, setter, status);
-    return status == 0 && setter == kSettablePseudoText;
-}
-
 // The text's characters (after its count word).
 std::span<const int32_t> characters_of(std::span<const int32_t> text, int32_t count) {
     if (text.empty()) return {};
@@ -38,6 +31,13 @@ std::span<const int32_t> characters_of(std::span<const int32_t> text, int32_t co
 }
 
 }  // namespace
+
+bool settable_pseudo_text(int32_t attribute) {
+    int32_t setter = 0;
+    int32_t status = 0;
+    ATAINT(attribute, kSetterProperty, setter, status);
+    return status == 0 && setter == kSettablePseudoText;
+}
 
 void APUTTX(int32_t attribute, std::span<const int32_t> text, int32_t count, ElementWordsIn element, int32_t type,
             bool& ok) {

@@ -59,15 +59,6 @@ bool is_own_geometry_user(int32_t type) {
     return IECOMP(type) > 0 || INCOMP(type) > 0 || LPOINT(type) || type == roles::kFlatPanel;
 }
 
-// An unset reference is none.
-bool has_catalogue_reference() {
-    std::array<int32_t, 2> reference{};
-    for (const int32_t attribute : {roles::kSpecReference, roles::kCatalogueReference}) {
-        if (read_reference(attribute, reference) && !is_null_reference(reference)) return true;
-    }
-    return false;
-}
-
 // Places a p-point of a p-line-placed element by the placement its p-lines
 // derive for it.
 void apply_derived_placement(const ElementRef& self, int32_t type, Point& p) {
@@ -106,7 +97,7 @@ int32_t point_of(int32_t number, int32_t type, const ElementRef& self, bool quie
         return kNoMessage;
     }
     if (is_own_geometry_user(type)) {
-        if (has_catalogue_reference()) {
+        if (current_element_names_catalogue()) {
             return catalogue_point(number, p, status) ? kNoMessage : roles::kCataloguePpointFailed;
         }
         ECPP1(type, number, p.direction, p.position, quiet, status);
@@ -148,6 +139,15 @@ void copy_out(const Point& p, std::span<float, 3> direction, std::span<float, 3>
 }
 
 }  // namespace
+
+bool current_element_names_catalogue() {
+    // An unset reference is none.
+    std::array<int32_t, 2> reference{};
+    for (const int32_t attribute : {roles::kSpecReference, roles::kCatalogueReference}) {
+        if (read_reference(attribute, reference) && !is_null_reference(reference)) return true;
+    }
+    return false;
+}
 
 void CPOINX(int32_t number, std::span<float, 3> direction, std::span<float, 3> position, float& bore,
             int32_t& connection, bool quiet, bool derived, int32_t& status) {

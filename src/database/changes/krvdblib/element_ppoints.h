@@ -26,6 +26,11 @@ void CPOIN1(int32_t number, std::span<float, 3> direction, std::span<float, 3> p
 void CPOIN2(int32_t number, std::span<float, 3> direction, std::span<float, 3> position, float& bore,
             int32_t& connection, bool quiet, int32_t& status);
 
+// Whether the current element names a catalogue component, by its
+// specification or its own catalogue reference: an element of its own
+// geometry (a nozzle, say) that does takes its p-points from the catalogue.
+bool current_element_names_catalogue();
+
 // The p-point of a primitive of the type (the current element) from its own
 // attributes; a negative primitive is taken as its positive pair with every
 // direction reversed. Status 1 when the type or number has none.

@@ -3,6 +3,8 @@
 // sent as the user wrote it.
 #include <algorithm>
 #include <array>
+#include <cstddef>
+#include <vector>
 
 #include "database/project/command_abort.h"
 #include "database/project/extcom/external_commands.h"
@@ -138,7 +140,16 @@ void write_handle(const ExternalCommandRecord& state) {
         variable_writer()(state.result_variable, words, status);
     }
     if (status == 0) return;
-    if (state.result_variable.size() >= 3) MRSNNR(1, std::span<const int32_t>(state.result_variable).subspan(2));
+    if (state.result_variable.size() >= 3) {
+        // The messages' texts take the name set off by a blank either side:
+        // a counted text, its count first.
+        const std::span<const int32_t> counted = std::span<const int32_t>(state.result_variable).subspan(2);
+        const int32_t length = std::clamp<int32_t>(counted[0], 0, static_cast<int32_t>(counted.size()) - 1);
+        std::vector<int32_t> name{length + 2, ' '};
+        name.insert(name.end(), counted.begin() + 1, counted.begin() + 1 + static_cast<std::ptrdiff_t>(length));
+        name.push_back(' ');
+        MRSNNR(1, name);
+    }
     if (status == 3) ERROR(41, 311, true);
     else if (status == 5) ERROR(41, 314, true);
     else if (status == 6) ERROR(41, 313, true);

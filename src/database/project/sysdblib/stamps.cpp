@@ -19,7 +19,7 @@ namespace krv {
 namespace {
 
 constexpr int32_t kStampType = name_code("STAMP");
-constexpr int32_t kEntryDatabase = name_code("STDB");
+constexpr int32_t kEntryDatabase = name_code("STLSF");
 constexpr int32_t kEntrySession = name_code("STSESS");
 
 // Calls visit with each entry's database reference and session, the entry

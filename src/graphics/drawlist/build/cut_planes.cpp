@@ -23,8 +23,12 @@ std::span<const float, 3> cut_plane_2_point() { return cut_planes().planes[1].po
 std::span<const float, 3> cut_plane_2_normal() { return cut_planes().planes[1].normal; }
 
 CutPlane cut_plane_of(std::span<const float, 12> transform) {
-    // The surface's rotation applied to (0, 0, 1) is its third column.
-    return CutPlane{{transform[9], transform[10], transform[11]}, {transform[6], transform[7], transform[8]}, true};
+    // A cut surface without points of its own, as the geometry back end
+    // makes them, cuts away the side x >= 0 of its own frame: its plane is
+    // x = 0 with the outward normal along its X axis, the rotation's first
+    // column. (Its Z axis lies in that plane: the prism the library cuts
+    // with runs along it.)
+    return CutPlane{{transform[9], transform[10], transform[11]}, {transform[0], transform[1], transform[2]}, true};
 }
 
 CutPlane plane_in_frame(const CutPlane& plane, std::span<const float, 12> t) {

@@ -52,7 +52,8 @@ std::span<const float, 3> cut_plane_2_point();
 std::span<const float, 3> cut_plane_2_normal();
 
 // The plane of a cut surface placed by that transform: its shift and its
-// rotation applied to (0, 0, 1); and a plane taken into the frame of a
+// rotation applied to (1, 0, 0), the outward normal of the plane x = 0 that
+// the modelling library cuts along; and a plane taken into the frame of a
 // transform (the point relative to its shift, both by its inverse rotation).
 CutPlane cut_plane_of(std::span<const float, 12> transform);
 CutPlane plane_in_frame(const CutPlane& plane, std::span<const float, 12> transform);

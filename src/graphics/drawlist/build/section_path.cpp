@@ -145,7 +145,7 @@ void draw_extrusion(const Step& extrusion, int32_t profile, const std::vector<Cu
 
 void draw_section(SectionWalk& walk, const Step& section, bool now) {
     const SectionMembers members = read_members(walk, section);
-    if (section.kind == item_kind::kSectionOfTen || !members.complete) return;
+    if (!members.complete) return;
     if (members.collar) {
         std::array<float, 16> matrix = item_matrix(section.transform);
         draw_facetted_item(section.item, true, matrix, false, now);
@@ -188,7 +188,10 @@ void draw_section_path(int32_t item, bool now) {
                 draw_negative_below(walk, *step, now);
                 return;
             }
-            draw_section(walk, *step, now);
+            // A section of kind 10 (the whole member, or a run of its spine)
+            // draws nothing itself: the walk goes on into the sections and
+            // curves it holds.
+            if (step->kind != item_kind::kSectionOfTen) draw_section(walk, *step, now);
         } else if (step->kind == item_kind::kStraight || step->kind == item_kind::kArc) {
             draw_curve(*step, now);
         }

@@ -191,7 +191,9 @@ void QINSU(int32_t& /*step*/) {
 void QAUCL(int32_t& /*step*/) {
     const Trace trace("build/QAUCL");
     QADMSQ(kAutocolourHeading, kSettingWords);
-    append_on_off(colour_rule_set(kDisplayRuleSet).on);
+    // The set the query named: the display set, or with EXPORT the export
+    // set.
+    append_on_off(colour_rule_set(colour_rule_record().current_set).on);
     QADNL();
 }
 

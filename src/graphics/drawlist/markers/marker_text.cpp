@@ -11,6 +11,7 @@
 #include "database/kernel/interface/attribute_calls.h"
 #include "database/kernel/interface/error_state.h"
 #include "database/kernel/interface/stack_guard.h"
+#include "geometry/backend/section_frames.h"
 #include "geometry/backend/tubes/tube_pieces.h"
 #include "graphics/drawlist/drawlist_name_codes.h"
 #include "graphics/drawlist/markers/axes_markers.h"
@@ -89,14 +90,29 @@ Point tube_middle(std::span<const int32_t, 2> element) {
 
 // A section's segment keeps the frame of the structure around it: without
 // a catalogue reference it has no geometry, and with one its item tree holds
-// the section's own frame. Its marker goes to the section's start. Every
-// other structural element's segment stands at the element already (joints
-// at their node), and nodes have no segment.
+// the section's own frame. Its marker goes to the section's start. A fixing
+// builds no item tree of its own, so its segment keeps that frame too: its
+// marker goes to the origin of its reference position, where its catalogue
+// geometry would stand. Every other structural element's segment stands at
+// the element already, with or without a catalogue reference: a generic
+// section and a panel at their position, joints at their node or along
+// their section, fittings where their section or plate places them,
+// negatives in their owner; nodes have no segment.
 constexpr int32_t kSectionType = names::kStraightSectionType;
 constexpr int32_t kSectionStart = name_code("POSS");
+constexpr int32_t kFixingType = name_code("FIXING");
+
+Point reference_origin() {
+    Point origin{};
+    int32_t status = 0;
+    PICOPS(origin, status);
+    db_clear_error();
+    return status == 0 ? origin : Point{};
+}
 
 Point marker_position(int32_t type) {
     if (type == kSectionType) return read_position(kSectionStart);
+    if (type == kFixingType) return reference_origin();
     return Point{};
 }
 

@@ -12,6 +12,7 @@
 
 #include "graphics/kernel/driver/device_tables.h"
 #include "graphics/kernel/driver/hatching.h"
+#include "graphics/kernel/driver/primitive_definitions.h"
 #include "graphics/kernel/geometry/kernel_geometry.h"
 
 namespace krv {
@@ -139,6 +140,9 @@ struct CanvasDriverState {
     int32_t view_table = 0;
     int32_t picture_list = 0;
     std::array<int32_t, kPrnKinds> prns{};
+    // The definitions bound by "Define primitive attributes", a record list
+    // per attribute kind (1 to 10).
+    std::array<int32_t, kPrimitiveAttributeKinds> primitive_bundles{};
     int32_t transient = kNormalDrawing;
     int32_t exclusive_or = 0;
     int32_t segment_highlight = 2;

@@ -95,6 +95,7 @@ void GKDVOP(int32_t& status, int32_t /*scratch*/, int32_t options) {
     d.saved_outputs.clear();
     HCRTEL(area, 1, 0, d.saved_value);
     make_prn_lists();
+    for (int32_t& bundle : d.primitive_bundles) HCRTEL(area, 0, 0, bundle);
     d.transient = kNormalDrawing;
     d.exclusive_or = 0;
     d.segment_highlight = 2;

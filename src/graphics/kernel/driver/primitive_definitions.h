@@ -1,35 +1,26 @@
 #pragma once
-// "Define primitive attributes" (view control operation 21): the records
-// (count, code, value, items) the kernel sends, code 2 to 10 an attribute
-// list and raised by 20 for a device-specific attribute with its items.
+// "Define primitive attributes" (view control operation 21): the element of
+// records (length, code, value, items) that the interface routine read from
+// its text, handed to the bundle edit list check as edit items of the
+// driver's kinds: code 2 to 10 an attribute list, raised by 20 for the items
+// the text marked DEVICE, which the edit list takes as releases.
 // Implemented in primitive_definitions.cpp.
 #include <cstdint>
-#include <functional>
-#include <span>
 
 namespace krv {
 
-inline constexpr int32_t kDeviceSpecificRaise = 20;
+// The kinds of the driver's edit lists: the attribute lists 1 to 10 and their
+// device-specific raises.
+inline constexpr int32_t kPrimitiveAttributeKinds = 10;
 
-struct PrimitiveDefinition {
-    int32_t code = 0;  // as sent, raised when device-specific
-    bool device_specific = false;
-    int32_t value = 0;
-    std::span<const float> items;
-};
+// Checks the definitions against the driver's kinds and binds them to the
+// driver's record of each kind: nothing the canvas draws changes, so the
+// driver's own check accepts every item and its apply has nothing to do.
+// Faults are queued under the driver's name. The number of items bound.
+int32_t define_primitive_attributes(int32_t definitions);
 
-// The check answers false to stop the definitions (none is applied); the
-// apply sets its second argument to nonzero when it changed something.
-using DefinitionCheck = std::function<bool(const PrimitiveDefinition&)>;
-using DefinitionApply = std::function<void(const PrimitiveDefinition&, int32_t&)>;
-
-// Checks every record of the element: an attribute the device does not know
-// (97), a record too short for its code and value (98), longer than its
-// attribute takes or past the element's end (99), an attribute the device
-// keeps no table for (125), a value with no entry in the device's table
-// (124), each reported with severity 2 and the driver's name. Only when all
-// pass and the check accepts each are they applied in order; answers how
-// many the apply reported done.
-int32_t GKPADF(int32_t definitions, const DefinitionCheck& check, const DefinitionApply& apply);
+// The driver's bound-definition records of a kind, made when the driver
+// opens (0 for a kind outside 1 to 10).
+int32_t primitive_attribute_bundle(int32_t kind);
 
 }  // namespace krv

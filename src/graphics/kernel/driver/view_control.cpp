@@ -357,11 +357,7 @@ void GCCVMZ(int32_t operation, std::span<int32_t> ints, std::span<float> reals) 
             GKBTDW(int_at(ints, 0), int_at(ints, 1));
             return mark_all_views();
         case 21:
-            // The canvas keeps no device-specific attributes: the records are
-            // only checked, and a good set changes nothing but the marks.
-            GKPADF(
-                int_at(ints, 0), [](const PrimitiveDefinition&) { return true; },
-                [](const PrimitiveDefinition&, int32_t& done) { done = 0; });
+            define_primitive_attributes(int_at(ints, 0));
             return mark_all_views();
         case 22:
             redefine_prn(ints);

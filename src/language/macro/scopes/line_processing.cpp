@@ -24,6 +24,7 @@
 #include "language/values/zizoz/library_record.h"
 #include "module/krvact/action_gate.h"
 #include "module/sp/scanner.h"
+#include "system/process/process_exit.h"
 
 namespace krv {
 namespace {
@@ -94,6 +95,7 @@ void ZEKScope::pushLine(const CommandText& line, bool converted) {
     current_line_ = line;
     read_line_ = line;
     replaced_ = false;
+    refused_line_ = false;
     line_pending_ = true;
     pending_line_converted_ = converted;
 }
@@ -134,13 +136,27 @@ void ZEKScope::processLines() {
     }
 }
 
+// Ctrl-C at the terminal between two lines of a macro or function abandons
+// every macro running, as an error does, with its message.
+bool ZEKScope::interrupted() {
+    if (isCommand() || !SYINTR()) return false;
+    zek_routine_error(46, 104, true);
+    // Reported where it stopped, before the scopes go.
+    zek_report_pending_error();
+    finish();
+    zek_run_state().abandon = true;
+    return true;
+}
+
 bool ZEKScope::read_and_filter() {
+    if (interrupted()) return false;
     while (true) {
         // The number stays the last line's at the end: reports name the line
         // they show.
         int32_t number = 0;
         line_pending_ = source_.nextLine(current_line_, number);
         pending_line_converted_ = false;
+        refused_line_ = line_pending_ && source_.lineRefused(number);
         if (line_pending_) line_number_ = number;
         if (!line_pending_) {
             end_of_source();
@@ -284,8 +300,9 @@ void ZEKScope::end_of_source() {
 
 bool ZEKScope::convert_current_line() {
     const int32_t length = current_line_.length();
-    if (length > kLineCharacters) {
-        // Cut, the rest of the line would run as a command of its own.
+    if (length > kLineCharacters || (refused_line_ && !replaced_)) {
+        // Cut, the rest of the line would run as a command of its own, or
+        // what its file held of it would run as the whole.
         line_pending_ = false;
         converted_count_ = 0;
         CIERR(14);
@@ -421,6 +438,12 @@ void ZEKScope::readLine(std::span<int32_t> buffer, int32_t& length) {
     current_line_ = next;
     read_line_ = next;
     line_number_ = number;
+    // A line its file held too long to read whole is refused as one that
+    // does not fit.
+    if (source_.lineRefused(number)) {
+        length = static_cast<int32_t>(buffer.size()) + 1;
+        return;
+    }
     if (!substitutesVariables()) return;
     if (next.length() > kLineCharacters) {
         length = static_cast<int32_t>(std::max<std::size_t>(buffer.size(), static_cast<std::size_t>(kLineCharacters))) + 1;

@@ -257,6 +257,7 @@ protected:
     bool finished_ = false;
 
 private:
+    bool interrupted();
     bool read_and_filter();
     void process_taken_line();
     bool run_records();
@@ -276,6 +277,8 @@ private:
     CommandText current_line_;
     CommandText read_line_;      // the line as read, before a replacement
     bool replaced_ = false;
+    // The line read is one its file held too long to read whole.
+    bool refused_line_ = false;
     int32_t converted_count_ = 0;
     int32_t line_number_ = 0;
     std::string accumulation_;

@@ -1,6 +1,8 @@
 #include "language/macro/sources/source_buffer.h"
 
+#include <algorithm>
 #include <array>
+#include <string_view>
 #include <utility>
 
 #include "language/macro/diagnostics/engine_diagnostics.h"
@@ -12,8 +14,10 @@
 namespace krv {
 namespace {
 
-// The longest line the file layer reads.
+// The longest line the file layer reads, and what marks a longer one held
+// as its start.
 constexpr std::size_t kLongestFileLine = 1'000;
+constexpr std::string_view kCutMark = "...";
 
 }  // namespace
 
@@ -39,15 +43,27 @@ bool SourceBuffer::load(int32_t n) {
         lines_.erase(lines_.begin(), lines_.end() - 1);
     }
     if (!file_open_) return static_cast<uint32_t>(n - first_line_) < lines_.size();
-    std::array<int32_t, kLongestFileLine> codes{};
+    std::array<int32_t, kLongestFileLine + kCutMark.size()> codes{};
     while (static_cast<uint32_t>(n - first_line_) >= lines_.size()) {
         int32_t count = 0;
         int32_t status = 0;
-        FSIN(file_token_, codes, count, status);
+        // The read answers a longer line as a good one, cut: only the file
+        // layer's status tells.
+        FHSETS("AOK");
+        FSIN(file_token_, std::span<int32_t>(codes).first(kLongestFileLine), count, status);
         if (status != 0) break;
+        if (file_status().starts_with("RSE")) {
+            refused_.push_back(first_line_ + static_cast<int32_t>(lines_.size()));
+            while (count > 0 && codes[static_cast<std::size_t>(count - 1)] == ' ') --count;
+            for (const char c : kCutMark) codes[static_cast<std::size_t>(count++)] = c;
+        }
         lines_.emplace_back(std::span<const int32_t>(codes).first(static_cast<std::size_t>(count)));
     }
     return static_cast<uint32_t>(n - first_line_) < lines_.size();
+}
+
+bool SourceBuffer::refused(int32_t n) const {
+    return !refused_.empty() && std::binary_search(refused_.begin(), refused_.end(), n);
 }
 
 void SourceBuffer::clear(int32_t first_line) {

@@ -6,6 +6,8 @@
 // their own; the file manager deletes a buffer when its last iterator lets
 // go. While nothing could jump back, a buffer keeps only the last hundred or
 // so lines; from the first line a jump could return to, it keeps every line.
+// A file line longer than the file layer reads is refused, never cut: the
+// scope that reaches it reports it by its file and number.
 // Implemented in source_buffer.cpp.
 #include <cstdint>
 #include <string>
@@ -35,6 +37,9 @@ public:
     // false when there is no such line.
     bool getLine(int32_t n, CommandText& out);
     void appendLine(const CommandText& text) { lines_.push_back(text); }
+    // True for a line of the file longer than the file layer reads: it is
+    // held as its start, marked as cut, and must never run.
+    bool refused(int32_t n) const;
     // Drops every held line; reading goes on at first_line.
     void clear(int32_t first_line);
     void addIterator();
@@ -54,6 +59,8 @@ private:
     int32_t first_line_ = 1;
     bool keep_ = false;
     std::vector<CommandText> lines_;
+    // The numbers of the refused lines, in order.
+    std::vector<int32_t> refused_;
     bool file_open_ = false;
     int32_t file_token_ = 0;
     std::string name_;
@@ -88,6 +95,7 @@ public:
     void stepBack() { --current_; }
     void keepLines();
     void appendLine(const CommandText& text);
+    bool lineRefused(int32_t line) const { return buffer_ != nullptr && buffer_->refused(line); }
     // The buffer drops every held line; reading goes on at the current line.
     void clear();
 

@@ -93,7 +93,9 @@ void fail(int32_t status, const Descriptor& named) {
     const int32_t message = status_message(status);
     var_command::finish_query_buffer();
     if (message == 0) return LABORT();
-    MRSNCH(1, name, static_cast<int32_t>(name.size()));
+    // The messages' texts take the name set off by a blank either side.
+    const std::string insert = " " + name + " ";
+    MRSNCH(1, insert, static_cast<int32_t>(insert.size()));
     refuse_command(41, message);
 }
 

@@ -90,7 +90,9 @@ void resolve_array(ComposeRecord& record) {
     std::array<char, 32> type{};
     record.token = ZEKGTO(bare, static_cast<int32_t>(bare.size()), global, type);
     if (record.token == 0) {
-        MRSNCH(1, std::string_view(name).substr(0, std::min(name.size(), kNameInsert)), -1);
+        // The message's text takes the name set off by a blank either side.
+        const std::string insert = " " + name.substr(0, std::min(name.size(), kNameInsert)) + " ";
+        MRSNCH(1, insert, static_cast<int32_t>(insert.size()));
         ERROR(kVariableModule, kNoSuchVariable, true);
         return abandon_compose();
     }

@@ -59,7 +59,10 @@ bool set_variable(std::span<const int32_t> text) {
                            : status == 6              ? kVariableNotArray
                                                       : kVariableNotSet;
     if (descriptor.size() > 3) {
-        const std::span<const int32_t> name = std::span<const int32_t>(descriptor).subspan(3);
+        // The messages' texts take the name set off by a blank either side.
+        std::vector<int32_t> name{' '};
+        name.insert(name.end(), descriptor.begin() + 3, descriptor.end());
+        name.push_back(' ');
         MRSNNM(1, name, static_cast<int32_t>(name.size()));
     }
     ERROR(kVariableModule, number, true);

@@ -23,8 +23,12 @@ namespace {
 // The result and the value converted: in the constructor case token 1 is
 // the result and token 2 the value, otherwise a new temporary of the type
 // is the result and token 1 the value (0 when there is nothing to convert).
+// The value is written into the variable token 1 stands for, but the token
+// answered is token 1 as given: a function's argument refers to its caller's
+// variable, whose own token the function's store does not hold.
 struct Conversion {
     ZEKVariable* result = nullptr;
+    int32_t token = 0;  // the result's token, as the caller knows it
     int32_t source = 0;
     std::size_t next = 1;  // the first further argument
 };
@@ -34,11 +38,13 @@ Conversion conversion_of(std::span<const int32_t> tokens, int32_t type_code, std
     ZEKVariable* first = tokens.empty() ? nullptr : nx_variable(tokens[0]);
     if (first != nullptr && first->typeCode() == type_code) {
         conversion.result = first;
+        conversion.token = tokens[0];
         conversion.source = tokens.size() > 1 ? tokens[1] : 0;
         conversion.next = 2;
         return conversion;
     }
-    conversion.result = nx_variable(nx_new_unset(type));
+    conversion.token = nx_new_unset(type);
+    conversion.result = nx_variable(conversion.token);
     conversion.source = tokens.empty() ? 0 : tokens[0];
     return conversion;
 }
@@ -96,14 +102,14 @@ std::string real_text(double value, std::string format) {
     return text;
 }
 
-int32_t set_text(ZEKVariable& result, std::string_view text) {
-    result.setValue(std::string(text.substr(0, kNxTextLimit)));
-    return result.token();
+int32_t set_text(const Conversion& conversion, std::string_view text) {
+    conversion.result->setValue(std::string(text.substr(0, kNxTextLimit)));
+    return conversion.token;
 }
 
 // STRING of a value of a type without its own conversion here: what its
 // dereference gives, or its type name.
-int32_t text_of_object(ZEKVariable& result, int32_t source) {
+int32_t text_of_object(const Conversion& conversion, int32_t source) {
     int32_t value = 0;
     if (ZEKDRF(source, value) && value != 0) {
         if (nx_type_name(value) == "ERROR") return value;
@@ -111,7 +117,7 @@ int32_t text_of_object(ZEKVariable& result, int32_t source) {
         const std::array<int32_t, 1> arguments{value};
         if (ZEKMIN("STRING", arguments, 1, text) == 1 && text != 0) return text;
     }
-    return set_text(result, nx_type_name(source));
+    return set_text(conversion, nx_type_name(source));
 }
 
 }  // namespace
@@ -130,7 +136,7 @@ int32_t NXBOOL(std::span<const int32_t> tokens, int32_t& /*count*/, int32_t& /*e
         if (logical < 0) return text_error(775, text);
         result.setBool(logical == 1);
     }
-    return result.token();
+    return conversion.token;
 }
 
 int32_t NXREAL(std::span<const int32_t> tokens, int32_t& /*count*/, int32_t& /*error*/) {
@@ -151,39 +157,38 @@ int32_t NXREAL(std::span<const int32_t> tokens, int32_t& /*count*/, int32_t& /*e
         if (!TXTTOR(number, value)) return text_error(441, text);
         result.setReal(static_cast<double>(value));
     }
-    return result.token();
+    return conversion.token;
 }
 
 int32_t NXSTRG(std::span<const int32_t> tokens, int32_t& /*count*/, int32_t& /*error*/) {
     const NxTrace trace("NXSTRG");
     const Conversion conversion = conversion_of(tokens, zek_type::string, "STRING");
     if (conversion.result == nullptr) return 0;
-    ZEKVariable& result = *conversion.result;
     const ZEKVariable* source = nx_variable(conversion.source);
-    if (source == nullptr) return result.token();
+    if (source == nullptr) return conversion.token;
     const int32_t type = source->typeCode();
     if (type == zek_type::real && conversion.next < tokens.size()) {
         std::string format;
         if (!nx_string_value(tokens[conversion.next], format)) return NXERUS(2, "STRING", 6);
         double value = 0.0;
-        if (!nx_real_value(conversion.source, value)) return set_text(result, "");
-        return set_text(result, real_text(value, format));
+        if (!nx_real_value(conversion.source, value)) return set_text(conversion, "");
+        return set_text(conversion, real_text(value, format));
     }
     if (type == zek_type::real || type == zek_type::string || type == zek_type::boolean) {
-        if (!source->isSet()) return set_text(result, "");
-        if (type == zek_type::string) return set_text(result, source->stringValue());
-        if (type == zek_type::boolean) return set_text(result, source->boolValue() ? "TRUE" : "FALSE");
-        return set_text(result, single_real_text(source->realValue()));
+        if (!source->isSet()) return set_text(conversion, "");
+        if (type == zek_type::string) return set_text(conversion, source->stringValue());
+        if (type == zek_type::boolean) return set_text(conversion, source->boolValue() ? "TRUE" : "FALSE");
+        return set_text(conversion, single_real_text(source->realValue()));
     }
     if (nx_type_name(conversion.source) == "BLOCK") {
         std::array<int32_t, kNxTextLimit> words{};
         int32_t length = 0;
-        if (!ZEKGOS(conversion.source, "EXPRESSION", words, kNxTextLimit, length)) return set_text(result, "");
+        if (!ZEKGOS(conversion.source, "EXPRESSION", words, kNxTextLimit, length)) return set_text(conversion, "");
         std::string text;
         for (int32_t i = 0; i < length; ++i) text += static_cast<char>(words[static_cast<std::size_t>(i)]);
-        return set_text(result, text);
+        return set_text(conversion, text);
     }
-    return text_of_object(result, conversion.source);
+    return text_of_object(conversion, conversion.source);
 }
 
 std::string nx_real_text(double value) { return single_real_text(value); }

@@ -147,8 +147,11 @@ void BPPSPE(std::span<const int32_t, 2> element, std::span<int32_t, 2> spec, boo
     }
     status = 1;
     if (report) {
+        // Insert 2 as well: a getter that reports the status names its own
+        // element in insert 1.
         status = kStyleNotNew;
         MRSREF(1, own);
+        MRSREF(2, own);
     }
 }
 

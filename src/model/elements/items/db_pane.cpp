@@ -106,7 +106,8 @@ int32_t DB_Pane::DB_makeCSG(D3_Transform& transform) {
         D3_Transform placement;
         const int32_t hole = negative->primitiveModel(placement);
         m_scan->setCurrentItem(this);
-        if (hole != 0) cut = m_scan->addMemberWithTransform(cut, hole, placement);
+        // Into the difference: without holes it keeps the plate alone.
+        if (hole != 0) cut = m_scan->addMemberWithTransformUnlessFull(cut, hole, placement);
     }
     int32_t cell = 0;
     if (m_parent != nullptr && m_parent->type() == codes::kTemplate) {

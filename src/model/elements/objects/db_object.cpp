@@ -1,6 +1,8 @@
 #include "model/elements/objects/db_object.h"
 
+#include <algorithm>
 #include <array>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <sstream>
@@ -18,7 +20,11 @@
 
 namespace {
 
-using ObjectCache = std::map<DB_Ref, DB_Object*>;
+// Every live object of a non-null reference under it, in the order they
+// were made: the last of an element's is the one find answers. A caller's
+// second object of an element thus hides the first until it goes, and the
+// first stays the cache's to free.
+using ObjectCache = std::multimap<DB_Ref, DB_Object*>;
 
 // The cache record: the map exists only while an object of a non-null
 // reference lives; clearing marks the deletion of every object at once,
@@ -45,9 +51,9 @@ DB_Object::DB_Object(const DB_Ref& element) : element_(element) {
     if (element_.isNull()) return;
     ObjectCacheRecord& cache = object_cache();
     if (!cache.objects) cache.objects = std::make_unique<ObjectCache>();
-    DB_Object*& entry = (*cache.objects)[element_];
-    if (entry != nullptr) ++cache.object_changes;
-    entry = this;
+    if (cache.objects->count(element_) != 0) ++cache.object_changes;
+    // A multimap puts the new object after the element's others.
+    cache.objects->emplace(element_, this);
     if (cache.expected_element == element_) {
         type_ = cache.expected_type;
         cache.expected_element = DB_Ref();
@@ -84,9 +90,11 @@ DB_Object::~DB_Object() {
         if (next_ != nullptr) next_->previous_ = previous_;
     }
     if (!element_.isNull() && cache.objects) {
-        const auto at = cache.objects->find(element_);
-        // A newer object of the same element keeps its entry.
-        if (at != cache.objects->end() && at->second == this) cache.objects->erase(at);
+        // Only this object's entry goes: another object of the element, newer
+        // or older, keeps its own.
+        const auto [first, last] = cache.objects->equal_range(element_);
+        const auto at = std::find_if(first, last, [this](const auto& entry) { return entry.second == this; });
+        if (at != last) cache.objects->erase(at);
         if (cache.objects->empty()) cache.objects.reset();
     }
 }
@@ -94,8 +102,8 @@ DB_Object::~DB_Object() {
 DB_Object* DB_Object::find(const DB_Ref& element, bool lookup_only) {
     const ObjectCacheRecord& cache = object_cache();
     if (cache.objects) {
-        const auto at = cache.objects->find(element);
-        if (at != cache.objects->end()) return at->second;
+        const auto [first, last] = cache.objects->equal_range(element);
+        if (first != last) return std::prev(last)->second;
     }
     return lookup_only ? nullptr : create(element);
 }

@@ -3,7 +3,8 @@
 // stands for one element of the model or spooling database, known only by
 // its reference, with the member list of its owner-to-member links kept in
 // the element's database order. A process-wide cache maps each reference to
-// its one object and owns every object of a non-null reference; the list
+// its object (the newest, while a caller keeps a second one of the element)
+// and owns every object of a non-null reference; the list
 // links are plain pointers. Every element access saves the current element,
 // makes the object's element current and brings the saved one back on every
 // path out (DB_CurrentElement).

@@ -108,6 +108,8 @@ int search_connection(RR_PipingComponent& component, int side, const Connect& co
 int RR_PipingComponent::insertConnectionComponents(int end) {
     const RR_TracedOperation traced("router/insertConnectionComponents");
     print_connection_end(*this, end);
+    // A closed end meets nothing: nothing is inserted against it.
+    if (needsNoConnection(end)) return kConnectionDone;
     const int side = side_towards(end);
     RR_PipingComponent* neighbour = RR_Branch::neighbourComponent(this, side);
     if (neighbour == nullptr || !isPositioned()) return kConnectionNotApplicable;

@@ -29,16 +29,21 @@ constexpr int32_t kNoValueOfKind = 425;
 constexpr std::size_t kExpressionRoom = 500;
 
 // The purposes whose action is a position, and the attribute it goes into.
+// The preparation and finishing rules that a route applies to each member
+// before and after it do their work through the rule object their action
+// names, so their position goes nowhere (attribute 0).
 struct PositionPurpose {
     int32_t purpose;
     int32_t attribute;
 };
-constexpr std::array<PositionPurpose, 6> kPositionPurposes{{{name_code("LOCA"), name_code("POS")},
+constexpr std::array<PositionPurpose, 8> kPositionPurposes{{{name_code("LOCA"), name_code("POS")},
                                                             {name_code("ELEV"), name_code("POS")},
                                                             {name_code("DNSM"), name_code("POS")},
                                                             {name_code("UPSM"), name_code("POS")},
                                                             {name_code("MAJO"), name_code("ORI")},
-                                                            {name_code("MINO"), name_code("ORI")}}};
+                                                            {name_code("MINO"), name_code("ORI")},
+                                                            {name_code("PRPR"), 0},
+                                                            {name_code("POPR"), 0}}};
 
 // The rule's action; empty when the rule cannot be reached (status 0) or
 // has none (579, insert 1 the rule).
@@ -110,7 +115,7 @@ void GRAPP(std::span<const int32_t, 2> rule, int32_t purpose, int32_t& status) {
         GRZEKR(action, current_reference(), current_element_type(), status);
         return;
     }
-    if (status != 0) return;
+    if (status != 0 || target->attribute == 0) return;
     bool ok = false;
     BPUTRA(target->attribute, position, 3, current_reference(), current_element_type(), ok);
     db_clear_error();

@@ -38,7 +38,9 @@ bool GRSELE(std::span<const int32_t, 2> rule, std::span<int32_t, 2> previous, in
 // has no test passes.
 void GRTEST(std::span<const int32_t, 2> rule, bool& passed, int32_t& status);
 // Applies the rule's action to the current element: only the position
-// purposes put a position into the element.
+// purposes evaluate it, and all but the preparation and finishing purposes
+// (PRPR, POPR), whose rule objects do the work, put the position into the
+// element.
 void GRAPP(std::span<const int32_t, 2> rule, int32_t purpose, int32_t& status);
 // The rule's action as a real at the current element.
 void GRACT(std::span<const int32_t, 2> rule, float& value, int32_t& status);

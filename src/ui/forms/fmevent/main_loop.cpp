@@ -14,6 +14,7 @@
 #include "runtime/messages/message_routines.h"
 #include "support/narrow.h"
 #include "system/process/command_mask.h"
+#include "system/process/process_exit.h"
 #include "system/process/terminal_input.h"
 #include "system/text/fixed_text.h"
 #include "system/text/passwords.h"
@@ -44,10 +45,19 @@ void refuse_long_line(std::string_view start) {
     zek_report_pending_error();
 }
 
+// At a terminal Ctrl-C never ends the session: at the prompt it throws the
+// line typed away, and while a line runs it is the keyboard interrupt that
+// macros and long commands look for and stop at.
 [[noreturn]] void terminal_loop() {
+    SYTRPI();
+    console_take_interrupt_key(true);
     std::array<char, kCommandLineLength> text{};
     while (true) {
         const int32_t count = TTYGTL(text);
+        // The terminal's own settings while the line runs: Ctrl-C is the
+        // keyboard interrupt again, and one that came before is forgotten.
+        CONECH();
+        SYINTR();
         if (count == kLineTooLong) {
             refuse_long_line(std::string_view(text.data(), text.size()));
             continue;

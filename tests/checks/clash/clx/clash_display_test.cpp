@@ -12,6 +12,7 @@
 #include "checks/clash/clash_display.h"
 #include "checks/clash/clx_action/clash_settings.h"
 #include "clash_child_checks.h"
+#include "database/project/files/db_module_table.h"
 #include "graphics/drawlist/build/representation_settings.h"
 #include "project_commands_fixture.h"
 #include "runtime/output/query_routines.h"
@@ -120,7 +121,50 @@ int display_checks() {
     return 0;
 }
 
+// Unhighlighting a spool takes the highlighting of the pieces it lists in
+// the spooling module; elsewhere that of the elements below it only.
+int spool_piece_checks() {
+    start_draw_list();
+    DCXINI();
+    SETMOD(QRYMOD() | 1);
+    type_command_line("ADD /P2");
+    line("--- checks");
+    const int32_t modelling = current_module_code();
+    const auto both = [] {
+        CHLHIL(sample_element("/P2-E1"), false, kClashColourCode);
+        CHLHIL(sample_element("/P2-V1"), false, kClashColourCode);
+    };
+    both();
+    CHLITM(sample_element("/P2-SP1"));
+    line("modelling, the spool: " + colours({"/P2-E1", "/P2-V1"}));
+    set_current_module('S');
+    CHLITM(sample_element("/P2-SP1"));
+    line("spooling, the spool: " + colours({"/P2-E1", "/P2-V1"}));
+    // An element no spool lists goes with its owners there too.
+    CHLITM(sample_element("/P2/B1"));
+    line("spooling, the branch: " + colours({"/P2-V1"}));
+    both();
+    CHLITM(sample_element("/P2/B1"));
+    line("spooling, the branch of a listed piece: " + colours({"/P2-E1"}));
+    set_current_module(modelling);
+    line("--- end");
+    return 0;
+}
+
 using ClashDisplay = ProjectCommands;
+
+TEST_F(ClashDisplay, ASpoolsPiecesGoWithItInTheSpoolingModule) {
+    const Outcome outcome = check_on_design(spool_piece_checks);
+    ASSERT_EQ(outcome.status, 0) << outcome.out << outcome.err;
+    EXPECT_EQ(checks_of(outcome.out),
+              "--- checks\n"
+              "modelling, the spool: count 2 /P2-E1 1=192 2=1 /P2-V1 1=192 2=1\n"
+              "spooling, the spool: count 1 /P2-E1 2=1 /P2-V1 1=192 2=1\n"
+              "spooling, the branch: count 0 /P2-V1 2=1\n"
+              "spooling, the branch of a listed piece: count 1 /P2-E1 1=192 2=1\n"
+              "--- end\n")
+        << outcome.err;
+}
 
 TEST_F(ClashDisplay, HighlightsPairsLengthsAndRenewsThemAfterAMove) {
     const Outcome outcome = check_on_design(display_checks);

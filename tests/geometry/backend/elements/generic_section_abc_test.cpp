@@ -348,7 +348,14 @@ TEST_F(GenericSectionsOnAbc, SolidsLinesMitresAndFailures) {
 int portal_placement_checks() {
     KRVPPG();
     check_output_line("--- checks");
-    for (const char* name : {"/BEAM2", "/COL2", "/KNEE", "/PJ2", "/DECK"}) {
+    struct Build {
+        const char* name;
+        int32_t hole_mode;
+    };
+    for (const Build build : {Build{"/BEAM2", 0}, Build{"/COL2", 0}, Build{"/KNEE", 0}, Build{"/PJ2", 0},
+                              Build{"/DECK", 0}, Build{"/DECK", 2}}) {
+        const char* name = build.name;
+        ovx_set_scan_options(0, build.hole_mode, 0, 0, 0, 0);
         DGOTO(sample_element(name));
         Twelve placement{};
         int32_t id = 0;
@@ -358,11 +365,13 @@ int portal_placement_checks() {
         std::array<float, 3> low{};
         std::array<float, 3> high{};
         GMQLIM(id, placement, low, high);
-        check_output_line(std::string(name) + " " + std::to_string(code) + " volume " +
+        check_output_line(std::string(name) + (build.hole_mode == 0 ? "" : " hole mode 2") + " " +
+                          std::to_string(code) + " volume " +
                           rounded_to(solid_volume(id), 1.0) + " " + triple(low[0], low[1], low[2], 0.01) + "-" +
                           triple(high[0], high[1], high[2], 0.01));
         gm_RemoveTree(id);
     }
+    ovx_set_scan_options(0, 0, 0, 0, 0, 0);
     db_clear_error();
     return 0;
 }
@@ -377,7 +386,9 @@ TEST_F(GenericSectionsOnAbc, PortalMembersStandWhereTheirPlacementPutsThem) {
               "/KNEE 4 volume 42000000 (0 1900 -200)-(1100 3000 0)\n"
               // The joint plate stands on its node, the deck is holed.
               "/PJ2 4 volume 1800000 (-150 -150 2990)-(150 150 3010)\n"
-              "/DECK 4 volume 39686240 (0 -500 3000)-(4000 500 3010)\n");
+              "/DECK 4 volume 39686240 (0 -500 3000)-(4000 500 3010)\n"
+              // Without holes the plate is whole.
+              "/DECK hole mode 2 4 volume 40000000 (0 -500 3000)-(4000 500 3010)\n");
 }
 
 }  // namespace

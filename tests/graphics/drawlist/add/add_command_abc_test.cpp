@@ -132,7 +132,52 @@ int add_command_checks() {
     return 0;
 }
 
+// The add list's entries, each as its element's name among those named,
+// and its settings.
+std::string entries(std::initializer_list<std::string_view> names) {
+    std::string text = "entries:";
+    for (int32_t k = 1; k <= DRLLEN(); ++k) {
+        const DrawListEntry entry = draw_list_entry(k);
+        std::string name = "?";
+        for (const std::string_view each : names) {
+            if (sample_element(each) == entry.element) name = each;
+        }
+        text += " " + name + " " + std::to_string(entry.colour) + " " + std::to_string(entry.translucency) +
+                (entry.edges ? " edges" : "");
+    }
+    return text;
+}
+
+// A selection's implied tube is added as the component it leaves, with the
+// settings of each of the three adding phrases.
+int implied_tube_adding_checks() {
+    start_draw_list();
+    SETMOD(QRYMOD() | 1);
+    check_output_line("--- checks");
+    for (const char* phrase : {" COLOUR 5", " COLOUR 5 TRANSLUCENCY 30 EDGES ON", " COLOUR 5 TRANSLUCENCY 40"}) {
+        for (const char* selection : {"ALL TUBI FOR /P100/B1", "/P100/EL1"}) {
+            type_command_line(std::string("ADD ") + selection + phrase);
+            check_output_line(std::string(selection) + phrase + ": " + entries({"/P100", "/P100/B1", "/P100/EL1"}));
+            REMALL();
+        }
+    }
+    return 0;
+}
+
 class AddCommandOnAbc : public ProjectCommands {};
+
+TEST_F(AddCommandOnAbc, AnImpliedTubeIsAddedAsItsComponent) {
+    const Outcome outcome = check_on_design(implied_tube_adding_checks);
+    ASSERT_EQ(outcome.status, 0) << outcome.out << outcome.err;
+    EXPECT_EQ(checks_of(outcome.out),
+              "--- checks\n"
+              "ALL TUBI FOR /P100/B1 COLOUR 5: entries: /P100/B1 5 0\n"
+              "/P100/EL1 COLOUR 5: entries: /P100/B1 5 0\n"
+              "ALL TUBI FOR /P100/B1 COLOUR 5 TRANSLUCENCY 30 EDGES ON: entries: /P100/B1 5 30 edges\n"
+              "/P100/EL1 COLOUR 5 TRANSLUCENCY 30 EDGES ON: entries: /P100/B1 5 30 edges\n"
+              "ALL TUBI FOR /P100/B1 COLOUR 5 TRANSLUCENCY 40: entries: /P100/B1 5 40\n"
+              "/P100/EL1 COLOUR 5 TRANSLUCENCY 40: entries: /P100/B1 5 40\n");
+}
 
 TEST_F(AddCommandOnAbc, CommandsSettingsHighlightRebuildAndDump) {
     const Outcome outcome = check_on_design(add_command_checks);

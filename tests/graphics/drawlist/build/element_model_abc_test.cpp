@@ -7,11 +7,13 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "graphics/drawlist/build/element_model.h"
 #include "graphics/drawlist/build/implied_tubes.h"
@@ -49,17 +51,23 @@ std::string primitives_of(const Name& name) {
     return out;
 }
 
-// The primitive's kind and, for a cone, its data and box.
-std::string kinds_of(const Name& name) {
+// Each primitive of the segment: its kind and the words of its line after it.
+template <typename Visit>
+void each_primitive(const Name& name, Visit visit) {
     std::istringstream lines(primitives_of(name));
-    std::string out;
     for (std::string line; std::getline(lines, line);) {
         std::istringstream words(line);
         std::string word;
         std::string kind;
         words >> word >> kind;
-        out += (out.empty() ? "" : " ") + kind;
+        visit(kind, words);
     }
+}
+
+// The primitive's kind and, for a cone, its data and box.
+std::string kinds_of(const Name& name) {
+    std::string out;
+    each_primitive(name, [&](const std::string& kind, std::istringstream&) { out += (out.empty() ? "" : " ") + kind; });
     return out.empty() ? "none" : out;
 }
 
@@ -224,7 +232,63 @@ int model_checks() {
     return 0;
 }
 
+// Of each extrusion outline (kind 16) of the segment, the heights of each
+// point's bottom and top, to the millimetre.
+std::string outline_heights(const Name& name) {
+    std::string out;
+    each_primitive(name, [&](const std::string& kind, std::istringstream& words) {
+        if (kind != "16") return;
+        for (std::string word; words >> word && word != "data";) {
+        }
+        // Twelve reals a point: bottom (x, y, z), top (x, y, z), two normals.
+        std::vector<double> data;
+        for (double value = 0; words >> value;) data.push_back(value);
+        const auto mm = [](double v) { return std::to_string(static_cast<long>(std::lround(v))); };
+        out += out.empty() ? "" : ",";
+        for (std::size_t at = 0; at + 12 <= data.size(); at += 12) out += " " + mm(data[at + 2]) + ".." + mm(data[at + 5]);
+    });
+    return out;
+}
+
+// Generic sections with holes not cut, as at start-up, and cut: the knee's
+// two mitred runs and the rail's arc along the section path, then the knee
+// faceted.
+int generic_section_checks() {
+    start_draw_list();
+    check_output_line("--- checks");
+    const Name knee = sample_element("/KNEE");
+    const Name rail = sample_element("/RAIL");
+    for (const bool holes : {false, true}) {
+        int32_t& word = representation_settings().words[0];
+        word = holes ? (word | kRepHolesCut) : (word & ~kRepHolesCut);
+        drawlist_add_element(sample_element("/PORTAL"));
+        drawlist_add_element(sample_element("/FRAME"));
+        check_output_line(std::string(holes ? "holes cut" : "holes not cut") + ": /KNEE " + kinds_of(knee) +
+                          ", /RAIL " + kinds_of(rail));
+        // The outlines' heights along the knee's two runs: from its square
+        // ends up to or down from the mitre between them.
+        if (!holes) check_output_line("outline heights" + outline_heights(knee));
+        REMALL();
+        word &= ~kRepHolesCut;
+    }
+    return 0;
+}
+
 class ElementModelOnAbc : public ProjectCommands {};
+
+TEST_F(ElementModelOnAbc, GenericSectionsAlongTheSectionPathUnlessHolesAreCut) {
+    const Outcome outcome = check_on_design(generic_section_checks);
+    ASSERT_EQ(outcome.status, 0) << outcome.out << outcome.err;
+    EXPECT_EQ(checks_of(outcome.out),
+              "--- checks\n"
+              // Each run's extrusion and the piece out to its mitre, with
+              // the p-lines of both runs; the rail's arc.
+              "holes not cut: /KNEE 16 16 16 16 19 19 19 19 19 19 19 19 19 19, /RAIL 20\n"
+              "outline heights 0..1100 0..1000 0..1000 0..1100, 0..100 0..0 0..0 0..100,"
+              " -100..1000 0..1000 0..1000 -100..1000, 0..100 100..100 100..100 0..100\n"
+              "holes cut: /KNEE 18 19 19 19 19 19 19 19 19 19 19, /RAIL 20\n")
+        << outcome.err;
+}
 
 TEST_F(ElementModelOnAbc, ArrowsHolesInsulationAndMessages) {
     const std::filesystem::path dir = std::filesystem::temp_directory_path() /

@@ -242,19 +242,19 @@ TEST_F(ItemPrimitives, CurveItems) {
 TEST_F(ItemPrimitives, SectionsBetweenCutSurfaces) {
     const int32_t section = gm_CreateSection(gm_CreateExtrusion(square_profile(100), 100), 2, 0);
     ASSERT_NE(section, 0);
+    // Plane cuts as the geometry back end makes them: no points, the side
+    // x >= 0 of each cut's own frame cut away, its X axis turned outward
+    // (down at the bottom, up at the top).
     const int32_t lower = gm_CreateCutSurface();
     const int32_t upper = gm_CreateCutSurface();
-    for (const int32_t cut : {lower, upper}) {
-        for (const D2_Point& p :
-             {D2_Point(-500, -500), D2_Point(500, -500), D2_Point(500, 500), D2_Point(-500, 500)}) {
-            gm_AddCutProfilePoint(p, cut);
-        }
-    }
     const int32_t down = gm_CreateTransform();
-    gm_RotateTransform(down, 1, 180);
+    gm_RotateTransform(down, 2, 90);
     gm_ShiftTransform(down, D3_Vector(0, 0, 10));
+    const int32_t up = gm_CreateTransform();
+    gm_RotateTransform(up, 2, -90);
+    gm_ShiftTransform(up, D3_Vector(0, 0, 90));
     ASSERT_GT(gm_AddMember(lower, down, section), 0);
-    ASSERT_GT(gm_AddMember(upper, shifted(0, 0, 90), section), 0);
+    ASSERT_GT(gm_AddMember(upper, up, section), 0);
 
     bool collar = true;
     collect_cut_planes(section, collar);

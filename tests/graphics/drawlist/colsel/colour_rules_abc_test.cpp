@@ -122,11 +122,13 @@ int colour_rule_checks() {
     reset_with({"ALL EQUI COLOUR (POS[2] / 1000) TRANSLUCENCY 30 EDGES ON"});
     typed("AUTOCOLOUR UPDATE ON");
     typed("Q AUTOCOLOUR");
+    typed("Q AUTOCOLOUR RULES");
     typed("Q AUTOCOLOUR RULE 1");
     typed("Q AUTOCOLOUR FOR /PUMP");
     typed("Q AUTOCOLOUR UPDATE");
     typed("Q AUTOCOLOUR RULE 2");
     typed("Q EXPORT AUTOCOLOUR");
+    typed("Q EXPORT AUTOCOLOUR RULES");
     typed("Q EXPORT AUTOCOLOUR FOR /PUMP");
 
     check_output_line("- written back");
@@ -216,12 +218,14 @@ TEST_F(ColourRulesOnAbc, RulesColourTheEquipment) {
               "count 200\n"
               "count 200\n"
               "- queries\n"
+              "Autocolour ON\n"
               "On 1\n"
               " ALL EQUI COLOUR ( ATTRIB POS[2 ] / 1000 ) TRANSLUCENCY ( 30 ) EDGES ON\n"
               "4 30 On\n"
               "On\n"
               "(61,622)  There is no colour rule 2: a set holds rules 1 to its count, at most 200\n"
               "Q AUTOCOLOUR RULE 2\n"
+              "Autocolour OFF\n"
               "Off 0\n"
               "none\n"
               "- written back\n"

@@ -185,31 +185,86 @@ int marker_checks() {
     return 0;
 }
 
+// The segment's markers placed in the world by the segment's matrix, to
+// the millimetre, or "missing".
+void show_world_markers(const std::string& label, const std::array<int32_t, 2>& segment) {
+    std::string line = label + ":";
+    if (pelvane::GLXIST(segment) != 1) {
+        check_output_line(line + " missing");
+        return;
+    }
+    std::array<float, 16> m{};
+    pelvane::GLGMAT(segment, pelvane::kNullName, m);
+    for (const std::string& each : dump_lines_of(segment)) {
+        if (each.rfind("marker ", 0) != 0) continue;
+        std::istringstream words(each.substr(7));
+        std::array<double, 3> p{};
+        words >> p[0] >> p[1] >> p[2];
+        line += " (";
+        for (std::size_t axis = 0; axis < 3; ++axis) {
+            const double world = m[axis] * p[0] + m[4 + axis] * p[1] + m[8 + axis] * p[2] + m[12 + axis];
+            line += (axis == 0 ? "" : " ") + std::to_string(std::lround(world));
+        }
+        line += ") " + each.substr(each.find('"'));
+    }
+    check_output_line(line);
+}
+
+// Structural elements of each kind, marked where they stand in the world:
+// made on the portal where the sample has none of the kind.
 int structure_marker_checks() {
     start_draw_list();
     SETMOD(QRYMOD() | 1);
     check_output_line("--- checks");
     type_command_line("/PORTAL-F");
     type_command_line("NEW SCTN /LOOSE POSS E 100 N 200 U 300 POSE E 100 N 200 U 900");
-    type_command_line("ADD /PORTAL");
-    check_output_line("- a section without a catalogue reference is marked at its start");
-    type_command_line("MARK /LOOSE");
-    show_markers("/LOOSE", sample_element("/LOOSE"));
-    show_matrix(sample_element("/LOOSE"));
-    check_output_line("- a joint's segment stands at its node; a placed section is marked at its start too");
-    for (const char* name : {"/PJ2", "/COL2"}) {
-        type_command_line(std::string("MARK ") + name);
-        show_markers(name, sample_element(name));
-        show_matrix(sample_element(name));
+    type_command_line("/COL1");
+    type_command_line("NEW FITT /FT1 ZDIS 1000");
+    type_command_line("/COL1");
+    type_command_line("NEW CMFI /CF1 ZDIS 800");
+    type_command_line("/COL1");
+    type_command_line("NEW SNOD /SN1 ZDIS 1500");
+    type_command_line("NEW SJOI /SJ1");
+    type_command_line("/DECK");
+    type_command_line("NEW PFIT /PF1 POS E 1000 N 200 U 10");
+    type_command_line("/DECK");
+    type_command_line("NEW CMPF /CP1 POS E 500 N 100 U 10");
+    type_command_line("/PN1");
+    type_command_line("NEW FIXING /FX1 POS E 5 N 6 U 7");
+    type_command_line("ADD /PORTAL /FRAME");
+    struct Kind {
+        const char* label;
+        const char* name;
+    };
+    const Kind kinds[] = {
+        {"a section without a catalogue reference, at its start", "/LOOSE"},
+        {"a section with one, at its start", "/COL2"},
+        {"a generic section with one, at its position", "/KNEE"},
+        {"a generic section without one", "/RAIL"},
+        {"a panel", "/DECK"},
+        {"a joint at its node, with a catalogue reference", "/PJ2"},
+        {"a joint without one, moved from its node", "/J2"},
+        {"a joint along its section", "/SJ1"},
+        {"a fitting along its section", "/FT1"},
+        {"a compound fitting along its section", "/CF1"},
+        {"a plate fitting on its plate", "/PF1"},
+        {"a compound plate fitting", "/CP1"},
+        {"a fixing, at its reference position", "/FX1"},
+        {"a negative in its panel", "/DECK-H"},
+        {"a node: no segment", "/SN1"},
+    };
+    for (const Kind& kind : kinds) {
+        check_output_line("- " + std::string(kind.label));
+        type_command_line(std::string("MARK ") + kind.name);
+        show_world_markers(kind.name, sample_element(kind.name));
     }
-    check_output_line("- a catalogue reference leaves the marker at the section's start");
+    check_output_line("- a catalogue reference leaves the section's marker at its start");
     type_command_line("/LOOSE");
     type_command_line("SPRE /STEEL-100X200");
     type_command_line("REMOVE /LOOSE");
     type_command_line("ADD /LOOSE");
     type_command_line("MARK WITH 'placed' /LOOSE");
-    show_markers("/LOOSE", sample_element("/LOOSE"));
-    show_matrix(sample_element("/LOOSE"));
+    show_world_markers("/LOOSE", sample_element("/LOOSE"));
     return 0;
 }
 
@@ -316,17 +371,39 @@ TEST_F(AxesMarkersOnAbc, StructuralMarkersStandWhereTheElementIsPlaced) {
     ASSERT_EQ(outcome.status, 0) << outcome.out << outcome.err;
     EXPECT_EQ(checks_of(outcome.out),
               "--- checks\n"
-              "- a section without a catalogue reference is marked at its start\n"
+              "- a section without a catalogue reference, at its start\n"
               "/LOOSE: (100 200 300) \"/LOOSE\"\n"
-              "translation 0 0 0\n"
-              "- a joint's segment stands at its node; a placed section is marked at its start too\n"
-              "/PJ2: (0 0 0) \"/PJ2\"\n"
-              "translation 0 0 3000\n"
+              "- a section with one, at its start\n"
               "/COL2: (4000 0 0) \"/COL2\"\n"
-              "translation 0 0 0\n"
-              "- a catalogue reference leaves the marker at the section's start\n"
-              "/LOOSE: (100 200 300) \"placed\"\n"
-              "translation 0 0 0\n");
+              "- a generic section with one, at its position\n"
+              "/KNEE: (0 2000 0) \"/KNEE\"\n"
+              "- a generic section without one\n"
+              "/RAIL: (0 5000 3000) \"/RAIL\"\n"
+              "- a panel\n"
+              "/DECK: (0 -500 3000) \"/DECK\"\n"
+              "- a joint at its node, with a catalogue reference\n"
+              "/PJ2: (0 0 3000) \"/PJ2\"\n"
+              "- a joint without one, moved from its node\n"
+              "/J2: (4000 0 2900) \"/J2\"\n"
+              "- a joint along its section\n"
+              "/SJ1: (0 0 1500) \"/SJ1\"\n"
+              "- a fitting along its section\n"
+              "/FT1: (0 0 1000) \"/FT1\"\n"
+              "- a compound fitting along its section\n"
+              "/CF1: (0 0 800) \"/CF1\"\n"
+              // On the plate's face.
+              "- a plate fitting on its plate\n"
+              "/PF1: (1000 -300 3000) \"/PF1\"\n"
+              "- a compound plate fitting\n"
+              "/CP1: (500 -400 3000) \"/CP1\"\n"
+              "- a fixing, at its reference position\n"
+              "/FX1: (5 6 7) \"/FX1\"\n"
+              "- a negative in its panel\n"
+              "/DECK-H: (2000 0 3005) \"/DECK-H\"\n"
+              "- a node: no segment\n"
+              "/SN1: missing\n"
+              "- a catalogue reference leaves the section's marker at its start\n"
+              "/LOOSE: (100 200 300) \"placed\"\n");
 }
 
 TEST_F(AxesMarkersOnAbc, DeletingTheGridOriginMovesItToTheWorld) {

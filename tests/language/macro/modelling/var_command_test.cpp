@@ -114,6 +114,7 @@ int var_checks() {
     say("--- refusals");
     run_lines({"VAR !!s APPEND 'more'"});
     run_lines({"VAR !!s SPLIT 'p q'"});
+    run_lines({"VAR !!c COMPOSE !!nosuch"});
     // The name without its marks and the member make 64 characters: one too many.
     run_lines({"VAR !!aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa.bb 'x'"});
     run_lines({"VAR !!aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa.bb 'x'"});
@@ -147,8 +148,9 @@ TEST_F(VarCommand, SetsSplitsAppendsDeletesCapturesAndSortsThenRefusesWhatCannot
               // 40 + 10 and 20 + 30, at each group's end or its start.
               "--- sums\n!!ATEND: -|50|-|50\n!!ATSTART: 50|-|50\n"
               "--- refusals\n"
-              "(41,313)  The variable!!Sis not an array\n In line 1 of Macro MAC\nVAR !!s APPEND 'more'\n"
-              "(41,313)  The variable!!Sis not an array\n In line 1 of Macro MAC\nVAR !!s SPLIT 'p q'\n"
+              "(41,313)  The variable !!S is not an array\n In line 1 of Macro MAC\nVAR !!s APPEND 'more'\n"
+              "(41,313)  The variable !!S is not an array\n In line 1 of Macro MAC\nVAR !!s SPLIT 'p q'\n"
+              "(41,312)  The variable !!NOSUCH does not exist\n In line 1 of Macro MAC\nVAR !!c COMPOSE !!nosuch\n"
               "(46,29)   Variable name !!AAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAA is longer than 64 "
               "characters\n In line 1 of Macro MAC\n"
               "VAR !!aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa.bb 'x'\n"

@@ -69,6 +69,23 @@ TEST_F(LibraryCode, AFunctionIsFoundByItsNameInLowerCaseAndHandsBackACopy) {
     EXPECT_EQ(global("G"), "5");
 }
 
+// An argument stands for the caller's value: its text is substituted into a
+// line and its own conversion answers it, whether the caller passed a
+// literal or a variable of its own.
+TEST_F(LibraryCode, ArgumentsAreSubstitutedAndConvertedAsTheirCallersValues) {
+    files({{"fe.zekfnc",
+            {"DEFINE FUNCTION !!Fe(!action IS STRING, !n IS REAL, !b IS BOOLEAN)", "!!T = '$!action $!n $!b'",
+             "!!U = !action.string()", "!!V = !n.real()", "!!W = !b.boolean()", "ENDFUNCTION"}}});
+    EXPECT_EQ(run_macro({"!!Fe('x1', 2.5, TRUE)"}), "");
+    EXPECT_EQ(global("T"), "'x1 2.5 TRUE'");
+    EXPECT_EQ(global("U"), "'x1'");
+    EXPECT_EQ(global("V"), "2.5");
+    EXPECT_EQ(global("W"), "TRUE");
+    EXPECT_EQ(run_macro({"!s = 'held'", "!!Fe(!s, 1, FALSE)"}), "");
+    EXPECT_EQ(global("T"), "'held 1 FALSE'");
+    EXPECT_EQ(global("U"), "'held'");
+}
+
 TEST_F(LibraryCode, ArgumentsAndNamesThatDoNotFitTheHeader) {
     files({{"two.zekfnc", kTwo},
            {"other.zekfnc", {"DEFINE FUNCTION !!another()", "!!T = 'ran'", "ENDFUNCTION"}},

@@ -1,8 +1,7 @@
 // Statements whose condition, loop value or assignment target is malformed:
-// the graph that reads a statement's object serves both a global target
-// (after "!!name": "=", "[" or a member) and a condition or loop value, so a
-// target's shape where a value belongs, or a value where a target belongs,
-// must give an error and run nothing on a value left from an earlier line.
+// a target's shape ("=", "[" or a member) where a value belongs, or a value
+// where a target belongs, must give an error and run nothing on a value left
+// from an earlier line.
 #include <gtest/gtest.h>
 
 #include "macro_run.h"
@@ -17,30 +16,28 @@ TEST_F(OddStatements, AMisplacedObjectGivesAnErrorAndRunsNoBranch) {
         Lines lines;  // after lines that leave a TRUE variable as the last result
         std::string error;
     };
-    // A target's shape where a value belongs passes the parse and is refused
-    // by the action; the rest fail the parse at their word.
+    // A target's shape where a value belongs fails the parse at its word; a
+    // global's value where a target belongs is a statement of its own.
     const std::string refused = "(47,15)   Command not recognised here\n";
-    const std::string incomplete = "(47,62)   The command is not complete\n";
     const std::vector<Case> cases = {
-        {{"IF = THEN", "!!T = 'ran'", "ENDIF"}, refused + " In line 4 of Macro MAC\nIF = THEN\n"},
-        {{"IF [1] THEN", "!!T = 'ran'", "ENDIF"}, refused + " In line 4 of Macro MAC\nIF [1] ^^THEN\n"},
-        {{"IF .A = THEN", "!!T = 'ran'", "ENDIF"}, refused + " In line 4 of Macro MAC\nIF .A = THEN\n"},
+        {{"IF = THEN", "!!T = 'ran'", "ENDIF"}, refused + " In line 4 of Macro MAC\nIF ^^= THEN\n"},
+        {{"IF [1] THEN", "!!T = 'ran'", "ENDIF"}, refused + " In line 4 of Macro MAC\nIF ^^[1] THEN\n"},
+        {{"IF .A = THEN", "!!T = 'ran'", "ENDIF"}, refused + " In line 4 of Macro MAC\nIF ^^.A = THEN\n"},
         {{"IF (FALSE) THEN", "ELSEIF = THEN", "!!T = 'ran'", "ENDIF"},
-         refused + " In line 5 of Macro MAC\nELSEIF = THEN\n"},
-        {{"DO FROM = 1", "!!T = 'ran'", "BREAK", "ENDDO"}, refused + " In line 4 of Macro MAC\nDO FROM = 1\n"},
+         refused + " In line 5 of Macro MAC\nELSEIF ^^= THEN\n"},
+        {{"DO FROM = 1", "!!T = 'ran'", "BREAK", "ENDDO"}, refused + " In line 4 of Macro MAC\nDO FROM ^^= 1\n"},
         {{"DO !i FROM 1 TO =", "!!T = 'ran'", "BREAK", "ENDDO"},
-         refused + " In line 4 of Macro MAC\nDO !i FROM 1 TO =\n"},
-        {{"!!T + 1"}, incomplete + " In line 4 of Macro MAC\n!!T + 1^^\n"},
+         refused + " In line 4 of Macro MAC\nDO !i FROM 1 TO ^^=\n"},
+        {{"!!T + 1"}, "(2,751)   Variable !!T is not defined\n In line 4 of Macro MAC\n!!T + 1\n"},
         {{"DO !i FROM 1 TO 2", "BREAK IF .A", "!!T = 'ran'", "ENDDO"},
-         incomplete + " In line 5 of Macro MAC\nBREAK IF .A^^\n"},
+         refused + " In line 5 of Macro MAC\nBREAK IF ^^.A\n"},
         {{"DO !i FROM 1 TO 2", "SKIP IF =", "!!T = 'ran'", "ENDDO"},
-         refused + " In line 5 of Macro MAC\nSKIP IF =\n"},
-        {{"GOLABEL /L IF =", "!!T = 'ran'", "LABEL /L"}, refused + " In line 4 of Macro MAC\nGOLABEL /L IF =\n"},
+         refused + " In line 5 of Macro MAC\nSKIP IF ^^=\n"},
+        {{"GOLABEL /L IF =", "!!T = 'ran'", "LABEL /L"}, refused + " In line 4 of Macro MAC\nGOLABEL /L IF ^^=\n"},
         // An abandoned statement leaves none of its operands for the next.
         {{"!x = 'abc' & !!NOSUCH(!UNSET)", "HANDLE ANY", "ENDHANDLE", "IF = THEN", "!!T = 'ran'", "ENDIF"},
-         refused + " In line 7 of Macro MAC\nIF = THEN\n"},
-        {{"GOLABEL /L IF [2]", "!!T = 'ran'", "LABEL /L"},
-         incomplete + " In line 4 of Macro MAC\nGOLABEL /L IF [2]^^\n"},
+         refused + " In line 7 of Macro MAC\nIF ^^= THEN\n"},
+        {{"GOLABEL /L IF [2]", "!!T = 'ran'", "LABEL /L"}, refused + " In line 4 of Macro MAC\nGOLABEL /L IF ^^[2]\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.lines.front());

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <typeinfo>
 #include <vector>
@@ -171,6 +172,23 @@ TEST_F(ObjectFactory, AnOlderObjectsDeletionKeepsTheNewerOnesEntry) {
     EXPECT_EQ(DB_Object::find(object_ref("/C-VALV"), true), second);
     DB_Object::clearCache();
     EXPECT_EQ(DB_Object::cachedObjectCount(), 0U);
+}
+
+// The other order: the second object's going gives the entry back to the
+// factory's object, which the cache still holds and frees (no leak).
+TEST_F(ObjectFactory, ANewerObjectsDeletionGivesTheEntryBackToTheOlder) {
+    DB_Object* first = DB_Object::find(object_ref("/C-VALV"));
+    ASSERT_NE(first, nullptr);
+    auto second = std::make_unique<DB_Valve>(object_ref("/C-VALV"));
+    EXPECT_EQ(DB_Object::find(object_ref("/C-VALV"), true), second.get());
+    EXPECT_EQ(DB_Object::cachedObjectCount(), 2U);
+    second.reset();
+    EXPECT_EQ(DB_Object::find(object_ref("/C-VALV"), true), first);
+    EXPECT_EQ(DB_Object::find(object_ref("/C-VALV")), first) << "not built again";
+    EXPECT_EQ(DB_Object::cachedObjectCount(), 1U);
+    DB_Object::clearCache();
+    EXPECT_EQ(DB_Object::cachedObjectCount(), 0U);
+    EXPECT_EQ(DB_Object::find(object_ref("/C-VALV"), true), nullptr);
 }
 
 TEST_F(ObjectFactory, ObjectsLeaveTheCurrentElementAsTheyFoundIt) {

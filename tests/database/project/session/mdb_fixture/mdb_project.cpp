@@ -73,7 +73,7 @@ std::string mdb_text(const SetUpLayout& setup) {
     for (const LayoutStamp& stamp : setup.stamps) {
         text += "    STAMP " + stamp.name + "\n";
         for (const LayoutStamp::Entry& entry : stamp.entries) {
-            text += "        STPENT  STDB " + db_name(entry.database) + "  STSESS " + std::to_string(entry.session) + "\n";
+            text += "        STPENT  STLSF " + db_name(entry.database) + "  STSESS " + std::to_string(entry.session) + "\n";
         }
     }
     if (setup.user_security) {

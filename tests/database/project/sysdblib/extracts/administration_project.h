@@ -40,13 +40,13 @@ inline constexpr std::string_view kAdministrationContent =
     "            DB /*TEAM/W0  DBNO 1  FINO 1  EXTNO 0  EXTOWN /*TEAM/MODEL\n"
     "WORL /*ST\n"
     "    STAMP /S1\n"
-    "        STPENT  STDB /*TEAM/MODEL  STSESS 5\n"
-    "        STPENT  STDB /*TEAM/X1  STSESS 3\n"
+    "        STPENT  STLSF /*TEAM/MODEL  STSESS 5\n"
+    "        STPENT  STLSF /*TEAM/X1  STSESS 3\n"
     "    STAMP /S2\n"
-    "        STPENT  STDB /*TEAM/MODEL  STSESS 5\n"
-    "        STPENT  STDB /*TEAM/MODEL  STSESS 9\n"
+    "        STPENT  STLSF /*TEAM/MODEL  STSESS 5\n"
+    "        STPENT  STLSF /*TEAM/MODEL  STSESS 9\n"
     "    STAMP /S3\n"
-    "        STPENT  STDB /*TEAM/MODEL  STSESS 2\n";
+    "        STPENT  STLSF /*TEAM/MODEL  STSESS 2\n";
 
 class AdministrationProject : public SystemProject {
 protected:

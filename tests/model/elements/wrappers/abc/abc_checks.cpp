@@ -19,11 +19,15 @@
 
 namespace krv::testing {
 
-void prepare_wrapper_checks() {
+void prepare_wrapper_families() {
     KRVPPG();
     CATPPG();
     PPIHIB(true);
     COMPTA();
+}
+
+void prepare_wrapper_checks() {
+    prepare_wrapper_families();
     // The router's tolerances, as routing sets them: half a degree (kept in
     // radians) and one millimetre (a real held in a word).
     RouterSettingsRecord& settings = router_settings();

@@ -18,6 +18,8 @@ namespace krv::testing {
 
 // Registers the getter families and the automatic factory for a check.
 void prepare_wrapper_checks();
+// The getter families alone, the router's tolerances left as they stand.
+void prepare_wrapper_families();
 DB_Element named(std::string_view name);
 std::array<int32_t, 2> sample_words(std::string_view name);
 // The wrapper's class and name ("Pipe /P2-E1"), or "null".

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cstdio>
 #include <memory>
 #include <string>
 
@@ -20,6 +21,8 @@
 #include "model/elements/wrappers/muvo_tubi_element.h"
 #include "piping/autorouter/router/component_placing.h"
 #include "piping/router/router/specification_choice.h"
+#include "module/krvmain/router_state.h"
+#include "geometry/values/router_angles.h"
 #include "project_commands_fixture.h"
 
 namespace krv::testing {
@@ -197,7 +200,39 @@ int pipe_walk_checks() {
     return 0;
 }
 
+// The straight leg through /P2-V1 with the tolerances the module starts
+// with: its elbows bend by far more than 0.001 radian, its flanges, gaskets
+// and valve not at all.
+int fresh_leg_checks() {
+    prepare_wrapper_families();
+    router_settings_start();
+    MUVO_Auto_ElementFactory automatic;
+    MUVO_Element::setFactory(&automatic);
+    check_output_line("--- checks");
+    double angle = -1.0;
+    double distance = -1.0;
+    qromto_degrees(angle, distance);
+    char tolerances[80];
+    std::snprintf(tolerances, sizeof tolerances, "tolerances %.4f degrees %.1f mm", angle, distance);
+    check_output_line(tolerances);
+    MUVO_ElementList list;
+    MUVO_PipeElement(named("/P2-V1")).getLegItems(list);
+    check_output_line("leg of /P2-V1 (" + std::to_string(list.size()) + "): " + listed(list));
+    MUVO_Element::setFactory(nullptr);
+    return 0;
+}
+
 class PipeWrappersOnAbc : public ProjectCommands {};
+
+TEST_F(PipeWrappersOnAbc, AFreshSessionsStraightLegRunsFromBendToBend) {
+    const Outcome outcome = check_on_design(fresh_leg_checks);
+    ASSERT_EQ(outcome.status, 0) << outcome.out << outcome.err;
+    EXPECT_EQ(checks_of(outcome.out),
+              "--- checks\n"
+              "tolerances 0.0573 degrees 1.0 mm\n"
+              "leg of /P2-V1 (11): Tubi tube of /P2-E1; Pipe /P2-E1; Tubi tube of /P2-T1; Pipe /P2-T1; Pipe /P2-FL1; "
+              "Pipe /P2-G1; Pipe /P2-V1; Pipe /P2-G2; Pipe /P2-FL2; Tubi tube of /P2-FL2; Pipe /P2-E2\n");
+}
 
 TEST_F(PipeWrappersOnAbc, SecondPipe) {
     const Outcome outcome = check_on_design(pipe_walk_checks);
