@@ -30,7 +30,6 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
-#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -79,6 +78,10 @@ std::vector<std::string> split(const std::string& text) {
     return words;
 }
 
+bool wanted(const Options& options, const std::string& step) {
+    return std::find(options.steps.begin(), options.steps.end(), step) != options.steps.end();
+}
+
 bool parse(int argc, char** argv, Options& options) {
     for (int n = 1; n < argc; ++n) {
         const std::string word = argv[n];
@@ -106,14 +109,7 @@ bool parse(int argc, char** argv, Options& options) {
         }
     }
     // The DO VALUES walk goes on from the collection the gathering made.
-    const auto has = [&options](const char* step) {
-        return std::find(options.steps.begin(), options.steps.end(), step) != options.steps.end();
-    };
-    return !has("values") || has("gather");
-}
-
-bool wanted(const Options& options, const std::string& step) {
-    return std::find(options.steps.begin(), options.steps.end(), step) != options.steps.end();
+    return !wanted(options, "values") || wanted(options, "gather");
 }
 
 std::string read_password(const std::string& file) {
