@@ -55,7 +55,7 @@ bool& indexes_on() {
 }
 
 // The key a record holds; false for a record not written yet.
-bool record_key(int32_t record, std::array<int32_t, 2>& key) {
+bool key_held(int32_t record, std::array<int32_t, 2>& key) {
     if (!HQEXST(record) || HQLNIR(record) < 2) return false;
     key = {HGETI1(record, 1), HGETI1(record, 2)};
     return true;
@@ -95,7 +95,7 @@ void know_bucket(ClashRecordIndex& index, int32_t b, int32_t head, Also also) {
     index.largest[at] = std::numeric_limits<int32_t>::min();
     each_below(head, [&](int32_t record) {
         std::array<int32_t, 2> key{};
-        if (!record_key(record, key)) return;
+        if (!key_held(record, key)) return;
         index.largest[at] = std::max(index.largest[at], key[1]);
         also(record, key);
     });
@@ -154,7 +154,7 @@ bool indexed_record(const ClashRecordList& list, ClashRecordIndex& index, std::s
         const auto found = index.records.find(key_of(key));
         if (found == index.records.end()) return false;
         std::array<int32_t, 2> held{};
-        if (record_key(found->second, held) && held[0] == key[0] && held[1] == key[1] &&
+        if (key_held(found->second, held) && held[0] == key[0] && held[1] == key[1] &&
             head_of(found->second) == list.buckets[static_cast<std::size_t>(clash_bucket(key) - 1)]) {
             record = found->second;
             return true;
@@ -184,7 +184,7 @@ void filed(ClashRecordIndex& index, int32_t b, int32_t head, std::span<const int
 // in (an index of another list finds it gone when it asks).
 void forget_record(int32_t record) {
     std::array<int32_t, 2> key{};
-    if (!record_key(record, key)) return;
+    if (!key_held(record, key)) return;
     const int32_t head = head_of(record);
     ClashStore& store = clash_store();
     const auto forget = [&](ClashRecordList& list) {

@@ -13,9 +13,9 @@
 namespace krv {
 namespace {
 
-using Box = BoxTree::Box;
+using TreeBox = BoxTree::Box;
 
-Box box_at(std::mt19937& random, int32_t spread, int32_t size) {
+TreeBox box_at(std::mt19937& random, int32_t spread, int32_t size) {
     std::uniform_int_distribution<int32_t> place(-spread, spread);
     std::uniform_int_distribution<int32_t> extent(0, size);
     const int32_t x = place(random);
@@ -27,12 +27,12 @@ Box box_at(std::mt19937& random, int32_t spread, int32_t size) {
 TEST(BoxTree, FindsEveryBoxThatMeetsTheQuestionOnce) {
     std::mt19937 random(20270102);
     for (const int count : {0, 1, 16, 17, 300, 5000}) {
-        std::vector<std::pair<Box, int32_t>> boxes;
+        std::vector<std::pair<TreeBox, int32_t>> boxes;
         for (int n = 0; n < count; ++n) {
             // Mostly small boxes, some long ones, a few that span the lot, and
             // boxes that share their minimum on Z.
             const int32_t size = n % 50 == 0 ? 2000000 : n % 7 == 0 ? 60000 : 600;
-            Box box = box_at(random, 1000000, size);
+            TreeBox box = box_at(random, 1000000, size);
             if (n % 3 == 0) {
                 box[2] = -500;
                 box[5] = 500;
@@ -43,7 +43,7 @@ TEST(BoxTree, FindsEveryBoxThatMeetsTheQuestionOnce) {
         tree.build(boxes);
         EXPECT_EQ(tree.empty(), count == 0);
         for (int q = 0; q < 200; ++q) {
-            Box asked = box_at(random, 1000000, q % 4 == 0 ? 100000 : 2000);
+            TreeBox asked = box_at(random, 1000000, q % 4 == 0 ? 100000 : 2000);
             // A question narrower than nothing meets no box.
             if (q % 10 == 0) std::swap(asked[0], asked[3]);
             std::vector<int32_t> expected;
