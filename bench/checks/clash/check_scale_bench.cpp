@@ -1,9 +1,10 @@
 // The clash check of 100,000 equipment against a broad phase of its own: an
 // R-tree of the map's boxes asked for each box, with the same pair decision
 // over the pairs it finds. A design database holds the scale model
-// (bench/module/scale/scale_model.h): equipment of one 100 mm box each in
-// rows of 1,000, 90 mm apart, 100 to a zone, every box 10 mm into its east
-// neighbour's, filed in the database's spatial map. The check runs as CLASH
+// (bench/module/scale/scale_model.h) twice, filed in the database's spatial
+// map: equipment of one 100 mm box each in rows of 1,000, 90 mm apart,
+// every box 10 mm into its east neighbour's, in one site 100 to a zone and
+// in another, 200 m further north, all in one zone (argument 1). The check runs as CLASH
 // CHECK does without its report: CLCINI, CLCHCK of the site against the
 // site as obstruction, and the primitive tests of every pair the map search
 // finds. The baseline starts the same, reads the map's entries into a
@@ -12,7 +13,8 @@
 // the tree finds to the same pair decision (CLCDET). Both count the clash
 // list's pairs: N less one a row.
 //
-// Goal: the check at most 3 times the baseline.
+// Goals: the check at most 3 times the baseline; the check of the site all
+// in one zone at most 1.5 times that of the site in zones of 100.
 #include <benchmark/benchmark.h>
 
 #include <array>
@@ -54,48 +56,67 @@ using Reference = std::array<int32_t, 2>;
 
 constexpr int kFullCheck = 1;
 
-struct Fixture {
-    BenchWorkspace workspace{"check_scale"};
+constexpr float kSiteSpacing = 200000.0F;
+
+// One site of the model, its boxes and their equipment.
+struct Site {
     krv::bench::ScaleModel model;
-    Reference world{};
     Reference site{};
     std::vector<Reference> boxes;
     std::vector<Reference> equipment;
+};
+
+struct Fixture {
+    BenchWorkspace workspace{"check_scale"};
+    Reference world{};
+    std::array<Site, 2> sites;
     bool ready = false;
 
-    Fixture() {
-        model.equipment = 100000;
-        model.per_zone = 100;
-        if (!open_design_database(workspace, world)) return;
-        krv::KRVPPG();
-        krv::MPCNIT();
-        krv::DCXINI();
-        krv::GMSNMT(0.01F);
-        site = bench_make("SITE");
+    void make_site(Site& made, int64_t per_zone, float north) {
+        made.model.equipment = 100000;
+        made.model.per_zone = per_zone;
+        krv::DGOTO(world);
+        made.site = bench_make("SITE");
         Reference zone{};
-        for (int64_t e = 0; e < model.equipment; ++e) {
-            if (e % model.per_zone == 0) {
-                krv::DGOTO(site);
+        for (int64_t e = 0; e < made.model.equipment; ++e) {
+            if (e % made.model.per_zone == 0) {
+                krv::DGOTO(made.site);
                 zone = bench_make("ZONE");
             }
             krv::DGOTO(zone);
-            equipment.push_back(bench_make("EQUI"));
+            made.equipment.push_back(bench_make("EQUI"));
             const float x = static_cast<float>(e % krv::bench::kScaleRowLength) * 90.0F;
-            const float y = static_cast<float>(e / krv::bench::kScaleRowLength) * 1000.0F;
+            const float y = north + static_cast<float>(e / krv::bench::kScaleRowLength) * 1000.0F;
             krv::db_put_real_array(krv::name_code("POS"), std::array<float, 3>{x, y, 0.0F}, 3);
-            boxes.push_back(bench_make("BOX"));
+            made.boxes.push_back(bench_make("BOX"));
             for (const char* length : {"XLEN", "YLEN", "ZLEN"}) krv::db_put_real(krv::pack_name(length), 100.0F);
             krv::db_put_integer(krv::name_code("OBST"), 2);
             krv::MAPINS(std::array<float, 6>{x - 50.0F, y - 50.0F, -50.0F, x + 50.0F, y + 50.0F, 50.0F},
                         std::array<int32_t, 3>{0, -1, 0}, false);
         }
+    }
+
+    Fixture() {
+        if (!open_design_database(workspace, world)) return;
+        krv::KRVPPG();
+        krv::MPCNIT();
+        krv::DCXINI();
+        krv::GMSNMT(0.01F);
+        make_site(sites[0], 100, 0.0F);
+        make_site(sites[1], 100000, kSiteSpacing);
         krv::db_clear_error();
-        krv::ClashSettings& settings = krv::clash_settings();
-        settings.overrideMapCheck = true;
+        krv::clash_settings().overrideMapCheck = true;
+        ready = krv::db_last_error() == 0;
+    }
+
+    // The site of the layout as the check's obstruction.
+    const Site& obstruction(int64_t layout) {
+        const Site& site = sites[static_cast<std::size_t>(layout)];
         krv::CLONON(krv::kObstructionList);
         int32_t status = 0;
-        krv::CLOBS(site, false, krv::kObstructionList, status);
-        ready = status == 0 && krv::db_last_error() == 0;
+        krv::CLOBS(site.site, false, krv::kObstructionList, status);
+        if (status != 0) ready = false;
+        return site;
     }
 };
 
@@ -115,19 +136,20 @@ int64_t clash_list_pairs() {
 
 void BM_ClashCheck(benchmark::State& state) {
     Fixture& f = fixture();
+    const Site& site = f.obstruction(state.range(0));
     if (!f.ready) return state.SkipWithError("no design database");
     int64_t pairs = 0;
     for (auto _ : state) {
         krv::CLCINI(kFullCheck);
         int32_t status = 0;
-        krv::CLCHCK(f.site, false, status);
+        krv::CLCHCK(site.site, false, status);
         pairs = clash_list_pairs();
         krv::CLCLCA();
     }
     state.counters["pairs"] = static_cast<double>(pairs);
-    if (pairs != f.model.clashes()) state.SkipWithError("not the model's clashes");
+    if (pairs != site.model.clashes()) state.SkipWithError("not the model's clashes");
 }
-BENCHMARK(BM_ClashCheck)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
+BENCHMARK(BM_ClashCheck)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
 
 struct Entry {
     Reference element;
@@ -156,6 +178,7 @@ std::vector<Entry> map_entries() {
 
 void BM_RTreeAndPairDecision(benchmark::State& state) {
     Fixture& f = fixture();
+    const Site& site = f.obstruction(state.range(0));
     if (!f.ready) return state.SkipWithError("no design database");
     using Value = std::pair<RBox, std::size_t>;
     const krv::ClashSettings& settings = krv::clash_settings();
@@ -172,8 +195,8 @@ void BM_RTreeAndPairDecision(benchmark::State& state) {
             values.emplace_back(RBox(Point(r[0], r[1], r[2]), Point(r[3], r[4], r[5])), i);
         }
         const bgi::rtree<Value, bgi::quadratic<16>> tree(values.begin(), values.end());
-        for (std::size_t b = 0; b < f.boxes.size(); ++b) {
-            const Reference& box = f.boxes[b];
+        for (std::size_t b = 0; b < site.boxes.size(); ++b) {
+            const Reference& box = site.boxes[b];
             krv::DGOTO(box);
             std::array<int32_t, krv::kBoxRecordWords> record{};
             if (!krv::map_entry_record(false, record)) continue;
@@ -184,7 +207,7 @@ void BM_RTreeAndPairDecision(benchmark::State& state) {
             krv::CONALL(krv::pack_name("BOX"), settings.branchCheckOption == 2, settings.sectionConnectionMode,
                         item.exclusions);
             int32_t members = 0;
-            krv::CLCMEM(f.equipment[b], krv::pack_name("EQUI"), members);
+            krv::CLCMEM(site.equipment[b], krv::pack_name("EQUI"), members);
             krv::CLCLST(box, krv::pack_name("BOX"), record, members, 0, item.exclusions, 0, chain, item);
             if (members != 0) krv::HDLTEL(members);
             hits.clear();
@@ -204,9 +227,9 @@ void BM_RTreeAndPairDecision(benchmark::State& state) {
         krv::CLCLCA();
     }
     state.counters["pairs"] = static_cast<double>(pairs);
-    if (pairs != f.model.clashes()) state.SkipWithError("not the model's clashes");
+    if (pairs != site.model.clashes()) state.SkipWithError("not the model's clashes");
 }
-BENCHMARK(BM_RTreeAndPairDecision)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
+BENCHMARK(BM_RTreeAndPairDecision)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
 
 }  // namespace
 
