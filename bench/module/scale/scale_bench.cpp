@@ -287,9 +287,16 @@ public:
             return host.send(model_.walk_command()) && host.wait_for("@@SCALE-GATHERED@@", options_.limit, out);
         });
         check("gather", "");
-        timed("values", plain("Q VAR !!SCALEGATHERED\nQ VAR !!SCALEWALKED"));
-        const std::vector<int64_t> counts = reals(output);
-        check("values", counts.size() == 2 && counts[0] == model_.elements() && counts[1] == model_.elements()
+        // Q VAR shows six figures of a real: each count comes in thousands
+        // and the rest.
+        std::string asked;
+        for (const char* count : {"!!SCALEGATHERED", "!!SCALEWALKED"}) {
+            asked += std::string("!k = INT(") + count + " / 1000)\n!u = " + count + " - !k * 1000\nQ VAR !k\nQ VAR !u\n";
+        }
+        timed("values", plain(asked));
+        const std::vector<int64_t> parts = reals(output);
+        const auto count = [&parts](std::size_t at) { return parts[at] * 1000 + parts[at + 1]; };
+        check("values", parts.size() == 4 && count(0) == model_.elements() && count(2) == model_.elements()
                             ? ""
                             : "gathered and walked not " + std::to_string(model_.elements()));
         timed("query", plain("Q ALL BOX WITH XLEN GT 50 FOR " + model_.site));
