@@ -19,6 +19,14 @@
 
 namespace krv::bench {
 
+// Pointers to the texts, ended by a null one, for execve.
+inline std::vector<char*> exec_words(std::vector<std::string>& texts) {
+    std::vector<char*> words;
+    for (std::string& text : texts) words.push_back(text.data());
+    words.push_back(nullptr);
+    return words;
+}
+
 class HostSession {
 public:
     HostSession() = default;
@@ -39,13 +47,9 @@ public:
             return false;
         }
         std::vector<std::string> words = arguments;
-        std::vector<char*> argv;
-        for (std::string& word : words) argv.push_back(word.data());
-        argv.push_back(nullptr);
         std::vector<std::string> variables = environment;
-        std::vector<char*> envp;
-        for (std::string& variable : variables) envp.push_back(variable.data());
-        envp.push_back(nullptr);
+        const std::vector<char*> argv = exec_words(words);
+        const std::vector<char*> envp = exec_words(variables);
         std::fflush(stdout);
         pid_ = ::fork();
         if (pid_ == 0) {

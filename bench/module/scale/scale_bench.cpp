@@ -128,13 +128,9 @@ std::vector<std::string> base_environment(const Options& options, const std::str
 // Runs a program to its end; its exit status, or -1.
 int run_program(const std::vector<std::string>& arguments, const std::vector<std::string>& environment) {
     std::vector<std::string> words = arguments;
-    std::vector<char*> argv;
-    for (std::string& word : words) argv.push_back(word.data());
-    argv.push_back(nullptr);
     std::vector<std::string> variables = environment;
-    std::vector<char*> envp;
-    for (std::string& variable : variables) envp.push_back(variable.data());
-    envp.push_back(nullptr);
+    const std::vector<char*> argv = krv::bench::exec_words(words);
+    const std::vector<char*> envp = krv::bench::exec_words(variables);
     std::fflush(stdout);
     const pid_t pid = ::fork();
     if (pid == 0) {
