@@ -27,6 +27,7 @@
 #include "language/macro/command_engine.h"
 #include "module/krvact/command_dispatch.h"
 #include "module/sp/graph_interpreter.h"
+#include "module/sp/graph_starts.h"
 #include "module/sp/input_processor.h"
 
 namespace {
@@ -38,6 +39,9 @@ constexpr int32_t kBox = krv::name_code("BOX");
 struct ExpressionBench {
     BenchWorkspace workspace{"krv-expression-bench-"};
     std::unique_ptr<krv_tools::graphc::GrammarView> grammar;
+    // Built once from the constant tables, as the module's syntax entry
+    // builds its own: the interpreter steps past calls a token cannot begin.
+    std::unique_ptr<krv::CiGraphStarts> starts;
     std::array<int32_t, 2> box{};
     bool ready = false;
 };
@@ -47,7 +51,7 @@ ExpressionBench& bench() {
     return record;
 }
 
-void syntax() { krv::CIGRAF(bench().grammar->tables()); }
+void syntax() { krv::CIGRAF(bench().grammar->tables(), bench().starts.get()); }
 
 // A box /B1 of XLEN 300 and YLEN 200 below /S1, /Z1 and /E1, as in ABC.
 bool set_up() {
@@ -61,6 +65,7 @@ bool set_up() {
     krv::db_put_real(krv::name_code("XLEN"), 300.0f);
     krv::db_put_real(krv::name_code("YLEN"), 200.0f);
     b.grammar = parse_with_main_grammar(syntax);
+    b.starts = std::make_unique<krv::CiGraphStarts>(b.grammar->tables());
     return krv::db_last_error() == 0;
 }
 
