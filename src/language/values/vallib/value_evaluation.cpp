@@ -7,6 +7,7 @@
 #include <limits>
 
 #include "language/values/unit_settings.h"
+#include "language/values/vallib/binary_scale.h"
 #include "language/values/value_with_units.h"
 #include "model/catalogue/unit_settings.h"
 #include "runtime/trace/routine_trace.h"
@@ -144,7 +145,7 @@ void VLEVST(std::span<const int32_t> block, int32_t& dimension, float& value, in
     if (scaled != 0.0 && small_powers(exponent, w(4))) {
         // Small exponent words cannot leave a double: the range is tested on
         // the product itself, as its logarithm would be.
-        const double result = std::ldexp(scaled, w(4)) * kPowersOfTen[exponent + kSmallExponent] + offset;
+        const double result = scale_by_two(scaled, w(4)) * kPowersOfTen[exponent + kSmallExponent] + offset;
         const double size = std::fabs(result - offset);
         if (!in_range(size) || !std::isfinite(result) || std::fabs(result) > std::numeric_limits<float>::max()) {
             power = 0;
@@ -167,7 +168,7 @@ void VLEVST(std::span<const int32_t> block, int32_t& dimension, float& value, in
     double result = 0.0;
     if (scaled != 0.0) {
         const bool moderate = std::abs(exponent) <= 300 && std::abs(w(4)) <= 900;
-        result = moderate ? std::ldexp(scaled, w(4)) * std::pow(10.0, exponent)
+        result = moderate ? scale_by_two(scaled, w(4)) * std::pow(10.0, exponent)
                           : std::copysign(std::pow(10.0, magnitude_of(scaled, exponent, w(4))), scaled);
     }
     result += offset;

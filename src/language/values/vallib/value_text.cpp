@@ -9,6 +9,7 @@
 #include <string>
 
 #include "language/values/value_with_units.h"
+#include "language/values/vallib/binary_scale.h"
 #include "runtime/trace/routine_trace.h"
 #include "support/narrow.h"
 #include "system/text/fixed_text.h"
@@ -23,7 +24,7 @@ constexpr float kWholeNumberBound = 1.0e7F;
 
 // The block's mantissa as a float; false when it is no real.
 bool mantissa_value(std::span<const int32_t> w, float& real) {
-    const double mantissa = std::ldexp(w[1] / 32768.0 + w[2] / 1073741824.0, std::clamp(w[3], -2000, 2000));
+    const double mantissa = scale_by_two(w[1] / 32768.0 + w[2] / 1073741824.0, std::clamp(w[3], -2000, 2000));
     if (!std::isfinite(mantissa) || std::fabs(mantissa) > std::numeric_limits<float>::max()) return false;
     real = static_cast<float>(mantissa);
     return true;

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cmath>
+#include <limits>
 #include <cstdio>
 #include <string>
 #include <string_view>
@@ -21,6 +22,7 @@
 #include "database/project/sysdblib/database_modes.h"
 #include "language/macro/valact/value_actions.h"
 #include "language/values/unit_settings.h"
+#include "language/values/vallib/binary_scale.h"
 #include "language/values/value_with_units.h"
 #include "model/catalogue/unit_settings.h"
 #include "project_commands_fixture.h"
@@ -339,6 +341,30 @@ TEST_F(UnitsOnAbc, TheUnitsElementGivesTheUnitsAndNamesUnits) {
               "unknown: 306 0.00 " + unkn + " 0\n"
               "still at /E1: yes\n")
         << outcome.err;
+}
+
+// The mantissa's scaling by a multiplication is ldexp's result bit for bit,
+// in and out of the tabled exponents and for the values that must go
+// through ldexp (tiny, huge, zeros, infinities, NaN).
+TEST(BinaryScale, GivesLdexpsResultForEveryValueAndExponent) {
+    std::vector<double> values{0.0, -0.0, 1.0, -1.0, 0x1p-30, 65537.99, -123.456789, 1.0 / 3.0,
+                               0x1p-900, 0x1.fffffp-901, 0x1p900, 0x1.00001p900, 1e-310, -1e300,
+                               std::numeric_limits<double>::denorm_min(), std::numeric_limits<double>::max(),
+                               std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity(),
+                               std::numeric_limits<double>::quiet_NaN()};
+    for (int32_t w = -40000; w <= 40000; w += 997) values.push_back(w / 32768.0 + (w * 7919) / 1073741824.0);
+    for (const double value : values) {
+        for (int32_t exponent = -2000; exponent <= 2000; ++exponent) {
+            const double expected = std::ldexp(value, exponent);
+            const double got = scale_by_two(value, exponent);
+            if (std::isnan(expected)) {
+                ASSERT_TRUE(std::isnan(got)) << value << " " << exponent;
+                continue;
+            }
+            ASSERT_EQ(std::signbit(got), std::signbit(expected)) << value << " " << exponent;
+            ASSERT_EQ(got, expected) << value << " " << exponent;
+        }
+    }
 }
 
 }  // namespace
