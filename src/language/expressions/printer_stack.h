@@ -13,6 +13,9 @@
 #include <string>
 #include <string_view>
 
+#include "language/expressions/evaluation_stacks.h"
+#include "runtime/trace/routine_trace.h"
+
 namespace krv {
 
 inline constexpr int32_t kPrinterPoolCharacters = 1000;
@@ -40,6 +43,9 @@ struct PrinterStackRecord {
     std::array<PrinterEntry, kPrinterEntries> entries{};
     int32_t count = 0;  // entries held
     int32_t used = 0;   // pool characters held
+    // Tests only: every operator's text put together the general way, so
+    // that the two ways can be compared.
+    bool general_splices = false;
 };
 PrinterStackRecord& printer_stack();
 
@@ -53,8 +59,18 @@ void EXINIT();
 // Pushes a text with its priority.
 void EXPUTX(std::string_view text, int32_t priority);
 // Pushes the text a caller wrote itself at the pool's free end (from
-// `used`, length characters), as EXPUTX would push a copy of it.
-void push_written_text(int32_t length, int32_t priority);
+// `used`, length characters), as EXPUTX would push a copy of it. Inline:
+// the printer pushes every operand's and operator's text this way.
+inline void push_written_text(int32_t length, int32_t priority) {
+    const RoutineTrace<kDatabaseAccessFlag, 2> trace("exprlib/EXPUTX");
+    PrinterStackRecord& p = printer_stack();
+    if (p.count >= kPrinterEntries || length < 0 || length > kPrinterPoolCharacters - p.used) {
+        return stop_printing(kDamagedEvaluation);
+    }
+    p.entries[static_cast<std::size_t>(p.count)] = {p.used, length, priority};
+    p.used += length;
+    ++p.count;
+}
 // Pops the top text and its priority (empty and 0 when there is none).
 void EXPOTX(std::string& text, int32_t& length, int32_t& priority);
 // Encloses the text in "( " and " )".

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
-#include <optional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -113,11 +113,22 @@ public:
             for (std::size_t i = 0; i < count_; ++i) whole.add({parts_[i].data, parts_[i].size});
             return whole.push(priority);
         }
+        // An operand that stays where it lies (the left one, unbracketed) is
+        // not moved; the words between, a few characters each, are written
+        // without a call.
         for (std::size_t i = count_; i-- > 0;) {
-            if (in_pool(parts_[i])) std::memmove(base + at[i], parts_[i].data, parts_[i].size);
+            if (in_pool(parts_[i]) && base + at[i] != parts_[i].data) {
+                std::memmove(base + at[i], parts_[i].data, parts_[i].size);
+            }
         }
         for (std::size_t i = 0; i < count_; ++i) {
-            if (!in_pool(parts_[i])) std::copy_n(parts_[i].data, parts_[i].size, base + at[i]);
+            if (in_pool(parts_[i])) continue;
+            char* const to = base + at[i];
+            if (parts_[i].size <= kShortPart) {
+                for (std::size_t k = 0; k < parts_[i].size; ++k) to[k] = parts_[i].data[k];
+            } else {
+                std::copy_n(parts_[i].data, parts_[i].size, to);
+            }
         }
         push_written_text(static_cast<int32_t>(total), priority);
     }
@@ -129,16 +140,54 @@ private:
     };
     // A six-operand function form: its name, six texts and what lies between.
     static constexpr std::size_t kParts = 16;
+    static constexpr std::size_t kShortPart = 16;
     std::array<Part, kParts> parts_;
     std::size_t count_ = 0;
 };
 
 // left op right: brackets round the left one below left_below, round the
 // right one below right_below.
+//
+// The two lie one after the other at the pool's free end: the right one is
+// moved up past the operator first, then the left one into its brackets, and
+// the words are written between, as the Splice writes them. A text that
+// would not fit goes the Splice's way.
 void binary(std::string_view op, int32_t priority, int32_t left_below, int32_t right_below) {
     std::array<Piece, 2> pieces;
     if (!take(pieces)) return;
-    Splice().operand(pieces[0], left_below).add(op).operand(pieces[1], right_below).push(priority);
+    const Piece& left = pieces[0];
+    const Piece& right = pieces[1];
+    PrinterStackRecord& p = printer_stack();
+    char* const base = p.pool.data() + p.used;
+    const bool left_brackets = left.priority < left_below;
+    const bool right_brackets = right.priority < right_below;
+    const std::size_t left_size = left.text.size() + (left_brackets ? 4 : 0);
+    const std::size_t total = left_size + op.size() + right.text.size() + (right_brackets ? 4 : 0);
+    const auto room = static_cast<std::size_t>(kPrinterPoolCharacters - p.used);
+    if (p.general_splices || left.text.data() != base || right.text.data() != base + left.text.size() ||
+        total > room || total > kPrinterTextCharacters) {
+        Splice().operand(left, left_below).add(op).operand(right, right_below).push(priority);
+        return;
+    }
+    char* const right_at = base + left_size + op.size() + (right_brackets ? 2 : 0);
+    const std::size_t right_size = right.text.size();
+    std::memmove(right_at, right.text.data(), right_size);
+    if (left_brackets) {
+        const std::size_t n = left.text.size();
+        std::memmove(base + 2, base, n);
+        base[0] = '(';
+        base[1] = ' ';
+        base[n + 2] = ' ';
+        base[n + 3] = ')';
+    }
+    for (std::size_t k = 0; k < op.size(); ++k) base[left_size + k] = op[k];
+    if (right_brackets) {
+        right_at[-2] = '(';
+        right_at[-1] = ' ';
+        right_at[right_size] = ' ';
+        right_at[right_size + 1] = ')';
+    }
+    push_written_text(static_cast<int32_t>(total), priority);
 }
 
 void unary(std::string_view op, int32_t priority, int32_t below) {
@@ -455,9 +504,11 @@ void EXRTXT(std::span<const int32_t> code, std::span<char> text, int32_t& used, 
     const int32_t outer_error = s.error;
     s.error = 0;
     // A stream nested in an operand (a p-line's distance) is printed while
-    // the outer one's texts are pending: they are set aside meanwhile.
-    std::optional<PrinterStackRecord> outer;
-    if (printer_stack().count > 0) outer = printer_stack();
+    // the outer one's texts are pending: they are set aside meanwhile. Only
+    // then is a record made (an empty optional of it would be cleared whole
+    // at every call).
+    std::unique_ptr<PrinterStackRecord> outer;
+    if (printer_stack().count > 0) outer = std::make_unique<PrinterStackRecord>(printer_stack());
     EXINIT();
     const std::span<const int32_t> stream = readable_stream(code);
     if (stream.empty()) stop_printing(kDamagedEvaluation);

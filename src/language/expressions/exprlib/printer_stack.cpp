@@ -44,17 +44,6 @@ void EXPUTX(std::string_view text, int32_t priority) {
     ++p.count;
 }
 
-void push_written_text(int32_t length, int32_t priority) {
-    const PrinterTrace trace("exprlib/EXPUTX");
-    PrinterStackRecord& p = printer_stack();
-    if (p.count >= kPrinterEntries || length < 0 || length > kPrinterPoolCharacters - p.used) {
-        return stop_printing(kDamagedEvaluation);
-    }
-    p.entries[static_cast<std::size_t>(p.count)] = {p.used, length, priority};
-    p.used += length;
-    ++p.count;
-}
-
 void EXPOTX(std::string& text, int32_t& length, int32_t& priority) {
     const PrinterTrace trace("exprlib/EXPOTX");
     PrinterStackRecord& p = printer_stack();

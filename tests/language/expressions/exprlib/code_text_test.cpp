@@ -186,6 +186,57 @@ TEST_F(CodeText, StreamsWithoutATextFormAreRefused) {
     EXINIT();
 }
 
+// Operators whose two texts are put together where they lie print as the
+// general way puts them together: the brackets, the cut at the longest
+// working text and the full pool alike.
+TEST_F(CodeText, OperatorsPutTogetherInPlacePrintAsTheGeneralWay) {
+    // A text constant of n characters, its own quote among them.
+    const auto text = [](std::vector<int32_t>& words, std::size_t n, char c) {
+        words.insert(words.end(), {op::kText, static_cast<int32_t>(n)});
+        for (std::size_t i = 0; i < n; ++i) words.push_back(i == n / 2 ? '\'' : c);
+    };
+    std::vector<std::vector<int32_t>> streams;
+    for (const std::size_t n : {1U, 120U, 240U, 300U, 320U, 330U, 490U, 495U, 496U, 497U, 499U}) {
+        for (const auto& shape : std::vector<std::vector<int32_t>>{
+                 {-1, -2, op::kPlus},
+                 {-1, -2, op::kPlus, -3, op::kTimes},
+                 {-1, -2, -3, op::kPlus, op::kMinus},
+                 {-1, -2, op::kMinus, -3, -1, op::kPlus, op::kDivide},
+                 {-1, -2, op::kOr, -3, op::kAnd, op::kNot},
+                 {-1, -2, op::kConcatenate, -3, 408},
+             }) {
+            std::vector<int32_t> words{0, kExpressionStreamKind};
+            for (const int32_t w : shape) {
+                if (w < 0) text(words, n + static_cast<std::size_t>(-w), static_cast<char>('A' - w));
+                else words.push_back(w);
+            }
+            words[0] = static_cast<int32_t>(words.size());
+            streams.push_back(words);
+        }
+    }
+    for (const char* line : {"(1 + 2 * 3 - (4 - 5) / 6 GT MAX (7, 8) * SIN (9) AND LEN ('abc' + 'de') LE 14)",
+                             "(-(1 + 2) * (3 - 4) / (5 * 6))", "(TRUE AND (FALSE OR TRUE) OR NOT TRUE EQ FALSE)",
+                             "(XLEN OF /B1 + 1 GT 2 * (3 + 4))", "(2 INSET (1, 2, 3) AND 'A' + 'B' NEQ 'AB')"}) {
+        const Compiled c = compile(line);
+        ASSERT_EQ(c.status, 0) << line << c.errors;
+        streams.push_back(c.words);
+    }
+    std::size_t cut = 0;
+    std::size_t refused = 0;
+    for (const std::vector<int32_t>& code : streams) {
+        printer_stack().general_splices = true;
+        const Printed general = print(code);
+        printer_stack().general_splices = false;
+        const Printed in_place = print(code);
+        EXPECT_EQ(in_place.status, general.status) << ::testing::PrintToString(code);
+        EXPECT_EQ(in_place.text, general.text);
+        if (general.status == 0 && general.text.size() == kPrinterTextCharacters) ++cut;
+        if (general.status != 0) ++refused;
+    }
+    EXPECT_GT(cut, 0U) << "some texts reach the longest working text";
+    EXPECT_GT(refused, 0U) << "some texts overflow the pool";
+}
+
 TEST_F(CodeText, PhraseTexts) {
     const int32_t na = name_code("NA");
     const std::vector<int32_t> five = compile("(5)").words;
