@@ -17,6 +17,7 @@
 #include <queue>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "bench/module/sample_elements.h"
@@ -95,19 +96,28 @@ void RunOrdersTheChain(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * branches);
 }
 
-// The branch objects the run makes, with what it asks of each end, alone.
+// The branch objects the run makes, last first, with what it asks of each
+// end; into objects, or let go of at once. False when one was not made.
+bool make_branch_objects(const Chain& made, std::vector<std::unique_ptr<RR_Branch>>& objects, bool keep) {
+    for (auto at = made.branches.rbegin(); at != made.branches.rend(); ++at) {
+        std::unique_ptr<RR_Branch> branch(RRconstructBranchForRouter(handle(*at)));
+        if (branch == nullptr || !branch->ok()) return false;
+        benchmark::DoNotOptimize(branch->getHeadPtr());
+        benchmark::DoNotOptimize(branch->getTailPtr());
+        benchmark::DoNotOptimize(branch->headState() + branch->tailState());
+        if (keep) objects.push_back(std::move(branch));
+    }
+    return true;
+}
+
+// The branch objects alone.
 void MakeTheBranchObjects(benchmark::State& state) {
     const int branches = static_cast<int>(state.range(0));
     if (!session().ready || !chain(branches).ready) return state.SkipWithError("the chain could not be made");
     const Chain& made = chain(branches);
+    std::vector<std::unique_ptr<RR_Branch>> none;
     for (auto _ : state) {
-        for (auto at = made.branches.rbegin(); at != made.branches.rend(); ++at) {
-            const std::unique_ptr<RR_Branch> branch(RRconstructBranchForRouter(handle(*at)));
-            if (branch == nullptr || !branch->ok()) return state.SkipWithError("a branch object was not made");
-            benchmark::DoNotOptimize(branch->getHeadPtr());
-            benchmark::DoNotOptimize(branch->getTailPtr());
-            benchmark::DoNotOptimize(branch->headState() + branch->tailState());
-        }
+        if (!make_branch_objects(made, none, false)) return state.SkipWithError("a branch object was not made");
     }
     state.SetItemsProcessed(state.iterations() * branches);
 }
@@ -162,14 +172,7 @@ void MakeTheBranchObjectsThenSort(benchmark::State& state) {
     for (auto _ : state) {
         std::vector<std::unique_ptr<RR_Branch>> objects;
         objects.reserve(made.branches.size());
-        for (auto at = made.branches.rbegin(); at != made.branches.rend(); ++at) {
-            objects.emplace_back(RRconstructBranchForRouter(handle(*at)));
-            RR_Branch* branch = objects.back().get();
-            if (branch == nullptr || !branch->ok()) return state.SkipWithError("a branch object was not made");
-            benchmark::DoNotOptimize(branch->getHeadPtr());
-            benchmark::DoNotOptimize(branch->getTailPtr());
-            benchmark::DoNotOptimize(branch->headState() + branch->tailState());
-        }
+        if (!make_branch_objects(made, objects, true)) return state.SkipWithError("a branch object was not made");
         const std::vector<int> order = sorted(branches, pairs);
         benchmark::DoNotOptimize(order.data());
     }
