@@ -1,6 +1,7 @@
 // The data consistency checks through krvhost on the sample project: the
 // report of the planted faults of /PDC, the same faults in macro arrays, and
-// the report of /P2/B2 (data/sample/datacheck.txt and its transcript).
+// the reports of /P2/B2 and of /SITEG (data/sample/datacheck.txt and its
+// transcript).
 #include <gtest/gtest.h>
 
 #include <string>

@@ -4,8 +4,10 @@
 // branch. Timed with the making of the branch objects, against a plain
 // topological sort (Kahn's algorithm on a vector) over the same dependency
 // pairs, and against the making of the branch objects alone with their ends
-// asked once, which the run cannot do without. Goals: within 10 times the
-// plain sort, and linear from 500 to 5,000.
+// asked once, which the run cannot do without, and against that making
+// followed by the plain sort: the ordering's required work done the plainest
+// way. Goals: within 10 times the plain sort with the making, and linear
+// from 500 to 5,000.
 #include <benchmark/benchmark.h>
 
 #include <array>
@@ -15,6 +17,7 @@
 #include <queue>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "bench/module/sample_elements.h"
@@ -93,49 +96,87 @@ void RunOrdersTheChain(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * branches);
 }
 
-// The branch objects the run makes, with what it asks of each end, alone.
+// The branch objects the run makes, last first, with what it asks of each
+// end; into objects, or let go of at once. False when one was not made.
+bool make_branch_objects(const Chain& made, std::vector<std::unique_ptr<RR_Branch>>& objects, bool keep) {
+    for (auto at = made.branches.rbegin(); at != made.branches.rend(); ++at) {
+        std::unique_ptr<RR_Branch> branch(RRconstructBranchForRouter(handle(*at)));
+        if (branch == nullptr || !branch->ok()) return false;
+        benchmark::DoNotOptimize(branch->getHeadPtr());
+        benchmark::DoNotOptimize(branch->getTailPtr());
+        benchmark::DoNotOptimize(branch->headState() + branch->tailState());
+        if (keep) objects.push_back(std::move(branch));
+    }
+    return true;
+}
+
+// The branch objects alone.
 void MakeTheBranchObjects(benchmark::State& state) {
     const int branches = static_cast<int>(state.range(0));
     if (!session().ready || !chain(branches).ready) return state.SkipWithError("the chain could not be made");
     const Chain& made = chain(branches);
+    std::vector<std::unique_ptr<RR_Branch>> none;
     for (auto _ : state) {
-        for (auto at = made.branches.rbegin(); at != made.branches.rend(); ++at) {
-            const std::unique_ptr<RR_Branch> branch(RRconstructBranchForRouter(handle(*at)));
-            if (branch == nullptr || !branch->ok()) return state.SkipWithError("a branch object was not made");
-            benchmark::DoNotOptimize(branch->getHeadPtr());
-            benchmark::DoNotOptimize(branch->getTailPtr());
-            benchmark::DoNotOptimize(branch->headState() + branch->tailState());
-        }
+        if (!make_branch_objects(made, none, false)) return state.SkipWithError("a branch object was not made");
     }
     state.SetItemsProcessed(state.iterations() * branches);
 }
 
 // The same pairs (branch n waits for n - 1), added last first.
-void PlainTopologicalSort(benchmark::State& state) {
-    const int kBranches = static_cast<int>(state.range(0));
+std::vector<std::array<int, 2>> chain_pairs(int branches) {
     std::vector<std::array<int, 2>> pairs;
-    for (int n = kBranches - 1; n >= 1; --n) pairs.push_back({n - 1, n});
+    for (int n = branches - 1; n >= 1; --n) pairs.push_back({n - 1, n});
+    return pairs;
+}
+
+// Kahn's algorithm on vectors over the pairs.
+std::vector<int> sorted(int count, const std::vector<std::array<int, 2>>& pairs) {
+    std::vector<std::vector<int>> after(count);
+    std::vector<int> waiting(count, 0);
+    for (const auto& [first, then] : pairs) {
+        after[static_cast<std::size_t>(first)].push_back(then);
+        ++waiting[static_cast<std::size_t>(then)];
+    }
+    std::queue<int> ready;
+    for (int n = count - 1; n >= 0; --n)
+        if (waiting[static_cast<std::size_t>(n)] == 0) ready.push(n);
+    std::vector<int> order;
+    while (!ready.empty()) {
+        const int n = ready.front();
+        ready.pop();
+        order.push_back(n);
+        for (const int then : after[static_cast<std::size_t>(n)])
+            if (--waiting[static_cast<std::size_t>(then)] == 0) ready.push(then);
+    }
+    return order;
+}
+
+void PlainTopologicalSort(benchmark::State& state) {
+    const int branches = static_cast<int>(state.range(0));
+    const std::vector<std::array<int, 2>> pairs = chain_pairs(branches);
     for (auto _ : state) {
-        std::vector<std::vector<int>> after(kBranches);
-        std::vector<int> waiting(kBranches, 0);
-        for (const auto& [first, then] : pairs) {
-            after[static_cast<std::size_t>(first)].push_back(then);
-            ++waiting[static_cast<std::size_t>(then)];
-        }
-        std::queue<int> ready;
-        for (int n = kBranches - 1; n >= 0; --n)
-            if (waiting[static_cast<std::size_t>(n)] == 0) ready.push(n);
-        std::vector<int> order;
-        while (!ready.empty()) {
-            const int n = ready.front();
-            ready.pop();
-            order.push_back(n);
-            for (const int then : after[static_cast<std::size_t>(n)])
-                if (--waiting[static_cast<std::size_t>(then)] == 0) ready.push(then);
-        }
+        const std::vector<int> order = sorted(branches, pairs);
         benchmark::DoNotOptimize(order.data());
     }
-    state.SetItemsProcessed(state.iterations() * kBranches);
+    state.SetItemsProcessed(state.iterations() * branches);
+}
+
+// The branch objects made as the run makes them, their ends asked once, kept,
+// then the plain sort over the pairs: what the ordering must do, with nothing
+// asked again.
+void MakeTheBranchObjectsThenSort(benchmark::State& state) {
+    const int branches = static_cast<int>(state.range(0));
+    if (!session().ready || !chain(branches).ready) return state.SkipWithError("the chain could not be made");
+    const Chain& made = chain(branches);
+    const std::vector<std::array<int, 2>> pairs = chain_pairs(branches);
+    for (auto _ : state) {
+        std::vector<std::unique_ptr<RR_Branch>> objects;
+        objects.reserve(made.branches.size());
+        if (!make_branch_objects(made, objects, true)) return state.SkipWithError("a branch object was not made");
+        const std::vector<int> order = sorted(branches, pairs);
+        benchmark::DoNotOptimize(order.data());
+    }
+    state.SetItemsProcessed(state.iterations() * branches);
 }
 
 }  // namespace
@@ -143,5 +184,6 @@ void PlainTopologicalSort(benchmark::State& state) {
 BENCHMARK(RunOrdersTheChain)->Arg(500)->Arg(5000)->Unit(benchmark::kMillisecond);
 BENCHMARK(MakeTheBranchObjects)->Arg(500)->Arg(5000)->Unit(benchmark::kMillisecond);
 BENCHMARK(PlainTopologicalSort)->Arg(500)->Arg(5000)->Unit(benchmark::kMillisecond);
+BENCHMARK(MakeTheBranchObjectsThenSort)->Arg(500)->Arg(5000)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

@@ -8,6 +8,7 @@
 #include "query/selection_results.h"
 #include "runtime/messages/message_routines.h"
 #include "runtime/output/query_routines.h"
+#include "runtime/output/query_send_out.h"
 #include "runtime/trace/routine_trace.h"
 #include "runtime/trace/trace_flags.h"
 #include "system/text/name_codes.h"
@@ -34,6 +35,9 @@ void QALL(int32_t /*mode*/) {
         int32_t type = 0;
         EVAGET(i, reference, type);
         QADNL();
+        // A selection of a whole plant names more than a level holds: its
+        // finished lines go out as they grow.
+        query_send_out_when_full();
         if (type == kImpliedTubeType) QADCHN("ILeave tube of ");
         QADRFF(reference, 3, kFullNameFlag);
     }

@@ -12,12 +12,12 @@
 #include <string>
 #include <string_view>
 
-#include "checks/consistency/element_walks.h"
 #include "database/access/family_registration.h"
 #include "database/kernel/interface/current_element_calls.h"
 #include "database/kernel/interface/error_state.h"
 #include "database/kernel/interface/tree_calls.h"
 #include "database/kernel/interface/kernel_name_codes.h"
+#include "runtime/output/query_send_out.h"
 #include "project_commands_fixture.h"
 #include "tests/model/modelling/check_lines.h"
 
@@ -74,13 +74,12 @@ int report_checks() {
     KRVPPG();
     CATPPG();
     put_line("--- checks");
-    constexpr std::size_t kHeld = 16777215 - 65536;
-    for (const std::size_t words : {kHeld, std::size_t{1}}) {
-        set_report_flush_words(words);
+    for (const std::size_t words : {kQueryHeldWords, std::size_t{1}}) {
+        set_query_held_words(words);
         put_line(words == 1 ? "line by line:" : "held:");
         for (const char* checked : {"DATACHECK /PIPING /SITEDC", "DATACHECK /SITES"}) type_command_line(checked);
     }
-    set_report_flush_words(kHeld);
+    set_query_held_words(kQueryHeldWords);
     put_line("--- end");
     return 0;
 }

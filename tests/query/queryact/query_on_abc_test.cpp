@@ -32,6 +32,7 @@
 #include "runtime/messages/mr_message.h"
 #include "runtime/output/query_record.h"
 #include "runtime/output/query_routines.h"
+#include "runtime/output/query_send_out.h"
 #include "runtime/output/channels.h"
 #include "system/memory/memory_areas.h"
 #include "system/text/name_codes.h"
@@ -614,6 +615,44 @@ TEST_F(QueryOnAbc, AnAbandonedQueryLeavesNoLevelBehind) {
         EXPECT_NE(shown.find(line + "\nlevels 0 current []\n"), std::string::npos) << line << "\n" << shown;
     }
     EXPECT_EQ(answer(shown, "Q XLEN"), "XLEN 500mm\nlevels 0 current []\n") << shown;
+}
+
+// The selections asked with the answer held whole, then with a level that
+// holds a word before its finished lines go out, as a plant's answer does.
+int large_answer_checks() {
+    make("/E1", "BOX", "/BX1");
+    make("/E2", "BOX", "/BX2");
+    make("/E2", "BOX", "/BX3");
+    put_real("/BX1", "XLEN", 500.0f);
+    put_real("/BX3", "XLEN", 80.0f);
+    say("--- checks\n");
+    for (const std::size_t words : {kQueryHeldWords, std::size_t{1}}) {
+        set_query_held_words(words);
+        say(words == 1 ? "sent out:\n" : "held:\n");
+        for (const std::string_view line : {"Q ALL FOR /S1", "Q ALL BOX WITH XLEN GT 50 FOR /S1", "Q ALL PIPE FOR /S1"}) {
+            run(line);
+        }
+    }
+    set_query_held_words(kQueryHeldWords);
+    say("--- end\n");
+    return 0;
+}
+
+// An answer too large for one level goes out in parts as it grows, and reads
+// as the one held whole.
+TEST_F(QueryOnAbc, ASelectionsAnswerSentOutAsItGrowsIsTheAnswerHeldWhole) {
+    const std::string shown = run_checks(large_answer_checks);
+    const std::size_t held = shown.find("held:\n");
+    const std::size_t sent = shown.find("sent out:\n");
+    const std::size_t end = shown.find("--- end\n");
+    ASSERT_NE(held, std::string::npos) << shown;
+    ASSERT_NE(sent, std::string::npos) << shown;
+    ASSERT_NE(end, std::string::npos) << shown;
+    const std::string whole = shown.substr(held + 6, sent - held - 6);
+    EXPECT_EQ(shown.substr(sent + 10, end - sent - 10), whole);
+    EXPECT_NE(whole.find("/BX1\n/BX3"), std::string::npos) << whole;
+    EXPECT_NE(whole.find("/E1\n/VS1\n/BX1\n/E2\n/BX2\n/BX3\nEQUI 3 of ZONE /Z1\n"), std::string::npos) << whole;
+    EXPECT_NE(whole.find("None"), std::string::npos) << whole;
 }
 
 }  // namespace

@@ -123,13 +123,22 @@ std::vector<std::array<int32_t, 2>> obstruction_roots() {
     Roots roots;
     Roots worlds;
     WorldClimbs climbs;
+    // The first word of a reference names the element's database, all of
+    // whose elements stand below one world: once the list is too long to
+    // search element by element, an element of a database whose world is
+    // already a root adds nothing, and is not gone to.
+    std::unordered_set<int32_t> databases_with_world;
     const DB_StackGuard kept;
     for (int32_t record = 0; CLISTN(clash_store().lists[kObstructionList], record);) {
         const ClashKey key{{HGETI1(record, 1), HGETI1(record, 2)}};
+        if (roots.size() > kMostSearchRoots && databases_with_world.contains(key.reference()[0])) continue;
         if (go_to_reference(key.reference())) {
             roots.add(key.reference());
             // Kept for a list too long to search element by element.
-            if (const auto world = world_above(climbs)) worlds.add(*world);
+            if (const auto world = world_above(climbs)) {
+                worlds.add(*world);
+                databases_with_world.insert(key.reference()[0]);
+            }
         }
         db_clear_error();
     }
