@@ -16,6 +16,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <optional>
 #include <regex>
 #include <utility>
@@ -220,10 +221,23 @@ protected:
     // shows may take the keyboard focus: each line gives it back first.
     void type_line(const std::string& window, const std::string& command) const {
         on_display("timeout 60 xdotool windowfocus --sync " + window);
+        type_here(command);
+    }
+
+    // The command typed and Enter, on whichever window has the keyboard.
+    void type_here(const std::string& command) const {
         std::string quoted;
         for (const char c : command) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
         on_display("xdotool type '" + quoted + "'");
         on_display("xdotool key Return");
+    }
+
+    // Whether the window has the keyboard within a few looks.
+    bool has_keyboard(const std::string& window) const {
+        for (int look = 0; look < 200; ++look) {
+            if (on_display("xdotool getwindowfocus") == window + "\n") return true;
+        }
+        return false;
     }
 
     // A shown window of krvhost's other than the one, once there is one; a
@@ -470,6 +484,112 @@ TEST_F(KrvhostWindows, TheMouseOnAViewTurnsAndZoomsItAsScriptedPointerEventsDo) 
     }
 }
 
+// Every move of a middle drag turns the view, before an alert and after it,
+// and a left drag's fence goes when the button comes up: the command window
+// answers Q VOLUME as a script of the same pointer lines makes it answer,
+// and the view shows the headless render, no fence left on it. The drags
+// are made on the form's window while the command window has the keyboard,
+// as it has after each command typed.
+TEST_F(KrvhostWindows, EveryMoveOfADragTurnsTheViewAndAFenceGoesWhenLetGo) {
+    const std::string folder = project.run_in_folder("drags");
+    std::filesystem::copy_file(std::filesystem::path(KRV_SAMPLE_FORMS_DIR) / "navigate.zekfrm",
+                               std::filesystem::path(folder) / "navigate.zekfrm");
+    const std::vector<std::string> setup = {
+        "$M navigate.zekfrm", "SHOW !!NAV", "AUTOLIMITS E 4000 N 500 U 0 WRT /* TO E 6000 N 3500 U 2000 WRT /*",
+        "ADD /VESSEL",        "EDIT !!NAV.V", "LOOK ISO", "EXIT"};
+    const std::vector<std::string> query = {"EDIT !!NAV.V", "Q VOLUME", "EXIT"};
+    // A drag: the button, the points it goes down on, moves to and comes up
+    // on, and the snapshot of the view after its first move.
+    struct Drag {
+        std::string button;
+        std::vector<std::pair<int32_t, int32_t>> points;
+        std::string first;
+    };
+    const Drag across{"MIDDLE", {{100, 100}, {110, 100}, {130, 100}, {150, 100}}, "across"};
+    const Drag fence{"LEFT", {{20, 20}, {60, 22}, {200, 24}}, ""};
+    const Drag down{"MIDDLE", {{150, 100}, {150, 110}, {150, 130}, {150, 150}}, "down"};
+    const auto scripted = [](const Drag& drag) {
+        const auto at = [](const std::pair<int32_t, int32_t>& p) {
+            return std::to_string(p.first) + " " + std::to_string(p.second);
+        };
+        std::string lines = "move !!NAV.V " + at(drag.points.front()) + "\npress !!NAV.V " + at(drag.points.front()) +
+                            " " + drag.button + "\n";
+        for (std::size_t i = 1; i < drag.points.size(); ++i) {
+            lines += "move !!NAV.V " + at(drag.points[i]) + "\n";
+            if (i == 1 && !drag.first.empty()) lines += "snapshot " + drag.first + "\n";
+        }
+        return lines + "release !!NAV.V " + at(drag.points.back()) + "\n";
+    };
+    std::string dump;
+    const gdi::Raster form = headless_form(command_window_lines(setup) + "snapshot ready\n" + scripted(across) +
+                                               command_window_lines({"NXET", "Q NAME"}) + scripted(fence) +
+                                               "snapshot fenced\n" +
+                                               scripted(down) + command_window_lines(query),
+                                           "VOSKSYS", &dump);
+    // The drags turned the view by every move: 22.5 degrees each way.
+    ASSERT_TRUE(has(dump, "Direction S 22.5 E 57.764 D")) << dump;
+    const auto view = dumped_place(dump, "!!NAV.V");
+    ASSERT_TRUE(view.has_value()) << dump;
+    // The form's window with the view's picture at a snapshot.
+    const auto view_at = [&](const std::string& snapshot) {
+        gdi::Raster drawn_form;
+        gdi::Raster picture;
+        const std::filesystem::path snapshots = project.dir().path() / "snapshots";
+        EXPECT_TRUE(kandor::kandor_read_png((snapshots / (snapshot + "-NAV.png")).string(), drawn_form));
+        EXPECT_TRUE(kandor::kandor_read_png((snapshots / (snapshot + "-view1.png")).string(), picture));
+        return with_picture(drawn_form, picture, *view);
+    };
+    std::map<std::string, gdi::Raster> views;
+    for (const char* snapshot : {"ready", "across", "fenced", "down", "form"}) views[snapshot] = view_at(snapshot);
+
+    const std::string window = start_on_display();
+    ASSERT_FALSE(window.empty()) << "no window of the form's title; krvhost said: " << (host ? host->err() : "");
+    type_line(window, setup[0]);
+    type_line(window, setup[1]);
+    const std::string navigate = other_window(window);
+    ASSERT_FALSE(navigate.empty()) << "no window of the form; krvhost said: " << host->err();
+    on_display("xdotool windowmove --sync " + navigate + " 0 400");
+    for (std::size_t i = 2; i < setup.size(); ++i) type_line(window, setup[i]);
+    // A drag begins once the session has done all before it, and goes on
+    // once its first move has turned the view, as a user's does.
+    const auto shows = [&](const std::string& snapshot) {
+        return shown_as(navigate, views[snapshot]) == views[snapshot];
+    };
+    ASSERT_TRUE(shows("ready")) << "the view's pixels differ from the headless render";
+    const auto drag_on_display = [&](const Drag& drag) {
+        const std::string button = drag.button == "LEFT" ? "1" : "2";
+        const auto to = [&](const std::pair<int32_t, int32_t>& p) {
+            return "xdotool mousemove --window " + navigate + " " + std::to_string(view->first + p.first) + " " +
+                   std::to_string(view->second + p.second);
+        };
+        // A hand's drag: the moves come a moment apart, after the press has
+        // been taken in.
+        on_display(to(drag.points.front()) + " mousedown " + button + " sleep 0.2");
+        for (std::size_t i = 1; i < drag.points.size(); ++i) {
+            on_display(to(drag.points[i]) + " sleep 0.05");
+            if (i == 1 && !drag.first.empty()) {
+                EXPECT_TRUE(shows(drag.first)) << "the first move turned the view";
+            }
+        }
+        on_display("xdotool mouseup " + button);
+    };
+    drag_on_display(across);
+    type_line(window, "NXET");
+    const std::string alert = window_by_name("^Error$", true);
+    ASSERT_FALSE(alert.empty()) << "no alert window; krvhost said: " << host->err();
+    ASSERT_TRUE(has_keyboard(alert));
+    on_display("xdotool key Return");
+    ASSERT_TRUE(gone(alert));
+    type_line(window, "Q NAME");
+    drag_on_display(fence);
+    EXPECT_TRUE(shows("fenced")) << "the fence's band is still on the view";
+    drag_on_display(down);
+    for (const std::string& command : query) type_line(window, command);
+    EXPECT_TRUE(shown_as(window, form) == form) << "the window's pixels differ from the headless snapshot's; krvhost said: "
+                                                << host->err();
+    EXPECT_TRUE(shows("form")) << "the view's pixels differ from the headless render";
+}
+
 // A resizable form whose view is anchored on every side: the user's resize
 // of its window lays the form out anew, and the view renders at its new
 // size, as the scripted resize makes it.
@@ -610,6 +730,61 @@ TEST_F(KrvhostWindows, AlertsOpenModalWindowsThatTheUserAnswers) {
     EXPECT_TRUE(shown == form) << "the window's pixels differ from the headless snapshot's; krvhost said: "
                                << host->err();
     EXPECT_FALSE(has(host->err(), "kandor alert")) << host->err();
+}
+
+// A typing error's alert takes nothing of the line typed on behind it, and
+// gives the keyboard back to the command window when it is answered: the
+// user types on without a window manager to give it back, and the command
+// window shows what a scripted session shows after the same lines.
+TEST_F(KrvhostWindows, AnAlertKeepsTheLineTypedAheadAndGivesTheKeyboardBack) {
+    const std::vector<std::string> commands = {"NXET", "Q NAME", "/E1", "Q NAME"};
+    const gdi::Raster form = headless_form(command_window_lines(commands));
+
+    const std::string window = start_on_display();
+    ASSERT_FALSE(window.empty()) << "no window of the form's title; krvhost said: " << (host ? host->err() : "");
+    on_display("timeout 60 xdotool windowfocus --sync " + window);
+    // Q NAME follows at once, before the alert is up or into it.
+    type_here(commands[0]);
+    type_here(commands[1]);
+    const std::string alert = window_by_name("^Error$", true);
+    ASSERT_FALSE(alert.empty()) << "no alert window; krvhost said: " << host->err();
+    ASSERT_TRUE(has_keyboard(alert));
+    on_display("xdotool key Return");
+    EXPECT_TRUE(gone(alert)) << "Enter answered the alert";
+    EXPECT_TRUE(has_keyboard(window)) << "the command window has the keyboard again";
+    type_here(commands[2]);
+    type_here(commands[3]);
+    EXPECT_TRUE(shown_as(window, form) == form) << "the window's pixels differ from the headless snapshot's; krvhost said: "
+                                                << host->err();
+}
+
+// Typing on a form window without a field of its own goes to the command
+// window's line, and a click on a window gives it the keyboard (there is no
+// window manager to do it): the command window then shows what the same
+// commands show in a scripted session.
+TEST_F(KrvhostWindows, TypingOnAFormOfViewsGoesToTheCommandLineAndAClickTakesTheKeyboard) {
+    const std::string folder = project.run_in_folder("typing");
+    std::filesystem::copy_file(std::filesystem::path(KRV_SAMPLE_FORMS_DIR) / "navigate.zekfrm",
+                               std::filesystem::path(folder) / "navigate.zekfrm");
+    const std::vector<std::string> commands = {"$M navigate.zekfrm", "SHOW !!NAV", "/E1", "Q NAME", "/E2", "Q NAME"};
+    const gdi::Raster form = headless_form(command_window_lines(commands));
+
+    const std::string window = start_on_display();
+    ASSERT_FALSE(window.empty()) << "no window of the form's title; krvhost said: " << (host ? host->err() : "");
+    type_line(window, commands[0]);
+    type_line(window, commands[1]);
+    // The form's window takes the keyboard as it opens.
+    const std::string navigate = other_window(window);
+    ASSERT_FALSE(navigate.empty()) << "no window of the form; krvhost said: " << host->err();
+    on_display("xdotool windowmove --sync " + navigate + " 0 400");
+    type_here(commands[2]);
+    type_here(commands[3]);
+    on_display("xdotool mousemove --window " + window + " 20 20 click 1");
+    EXPECT_TRUE(has_keyboard(window)) << "the click gave the command window the keyboard";
+    type_here(commands[4]);
+    type_here(commands[5]);
+    EXPECT_TRUE(shown_as(window, form) == form) << "the window's pixels differ from the headless snapshot's; krvhost said: "
+                                                << host->err();
 }
 
 // A form worked with the mouse: a click on a field gives it the typing, a
