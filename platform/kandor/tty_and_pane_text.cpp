@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/kandor/gadget_widgets.h"
+#include "platform/kandor/tag_layout.h"
 
 namespace kandor {
 namespace {
@@ -58,7 +59,7 @@ std::string tty_input(const Widget& tty, std::string_view text) {
 }
 
 std::vector<std::string> drawn_rows(const Widget& w) {
-    const int32_t room = std::max(0, (w.rect.height - 2 * kRowInset) / kCharacterHeight);
+    const int32_t room = std::max(0, (tag_place(w).box.height - 2 * kRowInset) / kCharacterHeight);
     auto rows = static_cast<std::size_t>(room);
     if (w.kind == WidgetKind::text_pane) {
         std::vector<std::string> lines = pane_lines(value(w));

@@ -47,7 +47,7 @@ public:
                 ::dup2(quiet, 2);
             }
             const std::string fd = std::to_string(ends[1]);
-            ::execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1280x1024x24", "-nolisten", "tcp",
+            ::execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1600x1200x24", "-nolisten", "tcp",
                      static_cast<char*>(nullptr));
             ::_exit(127);
         }
@@ -658,8 +658,9 @@ TEST_F(KrvhostWindows, ClicksPickListLinesAndOptionItems) {
         on_display("xdotool mousemove --window " + picks + " " + std::to_string(at.first + 8) + " " +
                    std::to_string(at.second + down) + " click 1");
     };
-    // The second line: below the list's 2-pixel inset and the first line.
-    click(*items, 2 + 16 + 8);
+    // The second line: below the list's tag row, its 2-pixel inset and the
+    // first line.
+    click(*items, 16 + 2 + 16 + 8);
     click(*kind, 4);
     EXPECT_TRUE(shown_as(picks, form) == form) << "the form's pixels differ from the scripted picks'";
 }
