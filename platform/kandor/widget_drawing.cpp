@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/kandor/gadget_widgets.h"
 #include "platform/kandor/kandor.h"
 #include "platform/kandor/list_lines.h"
 #include "platform/kandor/raster_canvas.h"
@@ -33,6 +34,24 @@ void draw_lines(const Widget& w, int32_t x, int32_t y, bool sensitive, Canvas& c
         canvas.text(x + kTextInset, top, w.items[i], selected ? kWhite : ink);
         top += kCharacterHeight;
     }
+}
+
+// A TTY window's input line: ruled off from the lines above it, a caret
+// after the text typed; and when it keeps more lines than it shows, a bar
+// down its right side of the part it shows.
+void draw_input_line(const Widget& w, const WidgetRect& box, const std::string& typed, gdi::Colour ink,
+                     Canvas& canvas) {
+    const TtyScroll scroll = tty_scroll(w);
+    const int32_t input_top = box.y + kTextInset + scroll.rows * kCharacterHeight;
+    canvas.fill({box.x + 1, input_top - 2, std::max(box.width - 2, 0), 1}, ink);
+    const auto caret = box.x + kTextInset + static_cast<int32_t>(typed.size()) * kCharacterWidth;
+    if (caret + 2 < box.x + box.width) canvas.fill({caret, input_top + 1, 2, kCharacterHeight - 2}, ink);
+    if (scroll.lines <= scroll.rows || scroll.rows <= 0) return;
+    const int32_t track = scroll.rows * kCharacterHeight;
+    const int32_t length = std::max(4, track * scroll.rows / scroll.lines);
+    const int32_t end = scroll.lines - scroll.back;  // the last line shown, from 1
+    const int32_t bottom = box.y + kTextInset + track * end / scroll.lines;
+    canvas.fill({box.x + box.width - 4, std::max(box.y + kTextInset, bottom - length), 2, length}, ink);
 }
 
 uint8_t channel(float fraction) { return static_cast<uint8_t>(std::lround(255.0F * fraction)); }
@@ -155,10 +174,12 @@ void draw(const Widget& w, int32_t x, int32_t y, bool sensitive, Canvas& canvas)
     }
     if (is_text_window(w)) {
         int32_t row = box.y + kTextInset;
-        for (const std::string& line : drawn_rows(w)) {
+        const std::vector<std::string> rows = drawn_rows(w);
+        for (const std::string& line : rows) {
             canvas.text(box.x + kTextInset, row, line, ink);
             row += kCharacterHeight;
         }
+        if (w.kind == WidgetKind::tty && integer_of(w, kTtyKind) == kTtyWithInput && !rows.empty()) draw_input_line(w, box, rows.back(), ink, canvas);
     } else if (w.kind != WidgetKind::panel && w.kind != WidgetKind::main_window && !shown.empty()) {
         const int32_t inset = w.kind == WidgetKind::label ? 0 : kTextInset;
         const int32_t top = box.height > kCharacterHeight ? (box.height - kCharacterHeight) / 2 : 0;

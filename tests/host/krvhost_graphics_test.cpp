@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -310,6 +311,66 @@ TEST_F(KrvhostGraphics, ACommandEnteredInTheCommandWindowIsEchoedAboveItsAnswer)
     EXPECT_EQ(shown, (std::vector<std::string>{"\"Q NAME\"", "\"\"", "\"NAME /*\"", "\"NOSUCHWORD\"",
                                                "\"(47,15)   Command not recognised here\"", "\"^^NOSUCHWORD\"",
                                                "\"/E1\"", "\"Q NAME\"", "\"\"", "\"NAME /E1\""}));
+}
+
+// The command window shows the line being typed after the prompt, and
+// scrolls through the lines it keeps: Page Up a page back, the wheel three
+// lines a step, and typing there brings its end back in sight.
+TEST_F(KrvhostGraphics, TheCommandWindowShowsTheTypedLineAndScrollsThroughItsLines) {
+    const std::string on = "type !!VOSKSYS.VOSKCOM 'Q ATT'\nkey !!VOSKSYS.VOSKCOM 13\n";
+    const std::string wheel = "wheel !!VOSKSYS.VOSKCOM DOWN\n";
+    const HostRun run = run_script(on + on + "snapshot end\ntype !!VOSKSYS.VOSKCOM 'Q'\nsnapshot typed\n" +
+                                   "set !!VOSKSYS.VOSKCOM ''\nkey !!VOSKSYS.VOSKCOM 33\nsnapshot back\n" +
+                                   wheel + wheel + wheel + wheel + wheel + wheel + "snapshot wheeled\n" +
+                                   "key !!VOSKSYS.VOSKCOM 33\n" +
+                                   "type !!VOSKSYS.VOSKCOM 'Q'\nset !!VOSKSYS.VOSKCOM ''\nsnapshot again\n");
+    ASSERT_EQ(run.status, 0) << run.err;
+    std::map<std::string, gdi::Raster> shown;
+    for (const char* snapshot : {"end", "typed", "back", "wheeled", "again"}) {
+        ASSERT_TRUE(kandor::kandor_read_png((snapshots_ / (std::string(snapshot) + "-VOSKSYS.png")).string(),
+                                            shown[snapshot]))
+            << snapshot;
+    }
+    EXPECT_TRUE(has(read_whole_file(snapshots_ / "typed.dump"), "    input \"Q\"\n"));
+    // The input line is the window's last row: only it changes as Q is typed.
+    const gdi::Raster& end = shown["end"];
+    const auto rows_differ = [&](const gdi::Raster& a, const gdi::Raster& b, int32_t from, int32_t to) {
+        for (int32_t y = from; y < to; ++y) {
+            for (int32_t x = 0; x < a.width; ++x) {
+                if (a.pixel(x, y) != b.pixel(x, y)) return true;
+            }
+        }
+        return false;
+    };
+    const int32_t input_top = end.height - 4 - 4 - 16;
+    EXPECT_TRUE(rows_differ(end, shown["typed"], input_top, end.height)) << "the typed Q shows";
+    EXPECT_FALSE(rows_differ(end, shown["typed"], 0, input_top - 2)) << "the lines above stay";
+    EXPECT_TRUE(rows_differ(end, shown["back"], 0, input_top - 2)) << "Page Up showed earlier lines";
+    EXPECT_TRUE(shown["wheeled"] == end) << "six steps of the wheel towards the user came back a page";
+    EXPECT_TRUE(shown["again"] == end) << "typing brought the end back";
+}
+
+// A click that picks an element in a view makes it the current element, and
+// the command window says so as Q NAME typed there answers: the vessel's
+// shell, whose segment the click hit (the vessel itself is selected).
+TEST_F(KrvhostGraphics, APickInAViewAnswersAsQNameWould) {
+    const std::string folder = project.run_in_folder("pick");
+    std::filesystem::copy_file(std::filesystem::path(KRV_SAMPLE_FORMS_DIR) / "navigate.zekfrm",
+                               std::filesystem::path(folder) / "navigate.zekfrm");
+    std::string script;
+    for (const char* command : {"$M navigate.zekfrm", "SHOW !!NAV",
+                                "AUTOLIMITS E 4000 N 500 U 0 WRT /* TO E 6000 N 3500 U 2000 WRT /*", "ADD /VESSEL",
+                                "EDIT !!NAV.V", "LOOK ISO", "EXIT"}) {
+        script += "type !!VOSKSYS.VOSKCOM '" + std::string(command) + "'\nkey !!VOSKSYS.VOSKCOM 13\n";
+    }
+    const HostRun run = run_script(script +
+                                   "move !!NAV.V 200 150\npress !!NAV.V 200 150 LEFT\nrelease !!NAV.V 200 150 CLICK\n"
+                                   "type !!VOSKSYS.VOSKCOM 'Q NAME'\nkey !!VOSKSYS.VOSKCOM 13\nsnapshot picked\n");
+    ASSERT_EQ(run.status, 0) << run.err;
+    const std::string dump = read_whole_file(snapshots_ / "picked.dump");
+    EXPECT_TRUE(has(dump, "    line \"EXIT\"\n    line \"\"\n    line \"NAME /SHELL\"\n    line \"Q NAME\"\n"
+                          "    line \"\"\n    line \"NAME /SHELL\"\n"))
+        << dump;
 }
 
 // ADD typed into the command window builds the element's segments in the

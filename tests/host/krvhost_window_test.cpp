@@ -350,6 +350,22 @@ TEST_F(KrvhostWindows, CommandsTypedOnTheWindowRunAsInTheCommandWindow) {
                                << host->err();
 }
 
+// The wheel over the command window and Page Up on its line scroll it back
+// through the lines it keeps, as the script's wheel and key lines do.
+TEST_F(KrvhostWindows, TheWheelAndPageUpScrollTheCommandWindowBack) {
+    const std::string commands = command_window_lines({"Q ATT", "/E1", "Q ATT"});
+    const gdi::Raster form = headless_form(commands + "wheel !!VOSKSYS.VOSKCOM UP\nwheel !!VOSKSYS.VOSKCOM UP\n"
+                                                      "key !!VOSKSYS.VOSKCOM 33\n");
+    ASSERT_FALSE(headless_form(commands) == form) << "the script scrolled the window";
+    const std::string window = start_on_display();
+    ASSERT_FALSE(window.empty()) << "no window of the form's title; krvhost said: " << (host ? host->err() : "");
+    for (const char* command : {"Q ATT", "/E1", "Q ATT"}) type_line(window, command);
+    on_display("xdotool mousemove --window " + window + " 100 100 click 4 click 4");
+    on_display("xdotool key Page_Up");
+    EXPECT_TRUE(shown_as(window, form) == form) << "the window's pixels differ from the headless snapshot's; krvhost said: "
+                                                << host->err();
+}
+
 // Control C copies the command line's text, typed just before, to the
 // clipboard; Control V types it back after the line was emptied.
 TEST_F(KrvhostWindows, CopyAndPasteOnTheCommandLineGoThroughTheClipboard) {

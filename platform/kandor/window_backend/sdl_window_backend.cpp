@@ -488,17 +488,25 @@ private:
         }
     }
 
-    // A wheel step over a canvas: 37 turned away from the user, 38 towards.
+    // A wheel step over a canvas: 37 turned away from the user, 38 towards;
+    // over a TTY window a scroll.
     void wheel_turned(const SDL_MouseWheelEvent& event) {
         const auto found = window_of(event.windowID);
         int steps = event.direction == SDL_MOUSEWHEEL_FLIPPED ? -event.y : event.y;
         if (found == windows_.end() || steps == 0) return;
         // Where the pointer was at the step, not where it is now.
         const PointedWidget pointed = widget_at(found->first, event.mouseX, event.mouseY);
-        if (pointed.widget == 0 || UI_get_kind(pointed.widget) != WidgetKind::canvas) return;
+        if (pointed.widget == 0) return;
+        // Over a TTY window the wheel scrolls through the lines it keeps.
+        const WidgetKind kind = UI_get_kind(pointed.widget);
+        if (kind != WidgetKind::canvas && kind != WidgetKind::tty) return;
         // A fast spin is a few steps at once, each zooming once.
         for (steps = std::clamp(steps, -kMostWheelSteps, kMostWheelSteps); steps != 0; steps -= steps > 0 ? 1 : -1) {
-            kandor_queue_event(pointed.widget, steps > 0 ? 37 : 38, pointer_details(pointed, 0));
+            if (kind == WidgetKind::tty) {
+                kandor_queue_wheel(pointed.widget, steps < 0, pointed.x, pointed.y);
+            } else {
+                kandor_queue_event(pointed.widget, steps > 0 ? 37 : 38, pointer_details(pointed, 0));
+            }
         }
     }
 
