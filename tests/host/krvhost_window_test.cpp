@@ -845,6 +845,73 @@ TEST_F(KrvhostWindows, ClicksOnAFormChooseItsFieldsAndPressItsButtons) {
                                << host->err();
 }
 
+// A click on a piping component in a view selects it, and Modify from the
+// form's Edit menu then enters pipe component modification for it: the
+// form's mode paragraph says so, the handle stands on the valve, and the
+// command window has said what the click made current. The windows show
+// what the same pointer lines and picks show in a scripted session.
+TEST_F(KrvhostWindows, AClickOnAValveAndModifyEnterPipeComponentModification) {
+    const std::string folder = project.run_in_folder("components");
+    std::ofstream(std::filesystem::path(folder) / "pcm.zekfrm")
+        << "SETUP FORM !!PCM\nTITLE 'Components'\nBAR\nADD 'Edit' MENU .edit\nEXIT\nMENU .edit\n"
+           "ADD 'Modify' .moed TOGGLE 'E.MOED' COMMAND\nEXIT\nPARAGRAPH .mode TEXT 'none' WIDTH 30\n"
+           "VIEW .V VOLUME SIZE 50 26\nEXIT\nEXIT\n!!PCM.V.prompt = !!PCM.mode\n";
+    // Straight down on /P2's leg along E at N 2000, 5 mm a pixel: its valve
+    // /P2-V1 at E 937 is 12 pixels west of the canvas's middle.
+    const std::vector<std::string> setup = {"$M pcm.zekfrm",
+                                            "SHOW !!PCM",
+                                            "EDIT !!PCM.V",
+                                            "LIMITS E -500 N 1000 U 0 WRT /* TO E 2500 N 3000 U 2000 WRT /*",
+                                            "LOOK D",
+                                            "THROUGH E 1000 N 2000 U 1000 WRT /*",
+                                            "RADIUS 1000",
+                                            "EXIT",
+                                            "ADD /P2"};
+    const std::pair<int32_t, int32_t> valve{188, 200};
+    const std::string click = "press !!PCM.V 188 200 LEFT\nrelease !!PCM.V 188 200 CLICK\n";
+    std::string layout;
+    headless_form(command_window_lines(setup) + click + "select !!PCM.BAR.EDIT\n", "PCM", &layout);
+    const auto edit = dumped_place(layout, "!!PCM.BAR.EDIT");
+    const auto modify = dumped_place(layout, "!!PCM.EDIT.MOED");
+    const auto view = dumped_place(layout, "!!PCM.V");
+    ASSERT_TRUE(edit && modify && view) << layout;
+    std::string dump;
+    const gdi::Raster system = headless_form(command_window_lines(setup) + "snapshot shown\n" + click +
+                                                 "select !!PCM.BAR.EDIT\nselect !!PCM.EDIT.MOED\n",
+                                             "VOSKSYS", &dump);
+    EXPECT_TRUE(has(dump, "    line \"Pipe component modification\"\n")) << dump;
+    EXPECT_TRUE(has(dump, "    line \"NAME /P2-V1\"\n")) << dump;
+    const auto form_at = [&](const std::string& snapshot) {
+        gdi::Raster drawn_form;
+        gdi::Raster picture;
+        const std::filesystem::path snapshots = project.dir().path() / "snapshots";
+        EXPECT_TRUE(kandor::kandor_read_png((snapshots / (snapshot + "-PCM.png")).string(), drawn_form));
+        EXPECT_TRUE(kandor::kandor_read_png((snapshots / (snapshot + "-view1.png")).string(), picture));
+        return with_picture(drawn_form, picture, *view);
+    };
+    const gdi::Raster shown = form_at("shown");
+    const gdi::Raster modified = form_at("form");
+
+    const std::string window = start_on_display();
+    ASSERT_FALSE(window.empty()) << "no window of the form's title; krvhost said: " << (host ? host->err() : "");
+    type_line(window, setup[0]);
+    type_line(window, setup[1]);
+    const std::string components = window_named("Components");
+    ASSERT_FALSE(components.empty()) << "no window of the form; krvhost said: " << host->err();
+    on_display("xdotool windowmove --sync " + components + " 0 400");
+    for (std::size_t i = 2; i < setup.size(); ++i) type_line(window, setup[i]);
+    ASSERT_TRUE(shown_as(components, shown) == shown) << "the view's pixels differ from the headless render";
+    const auto click_at = [&](const std::pair<int32_t, int32_t>& at) {
+        on_display("xdotool mousemove --window " + components + " " + std::to_string(at.first) + " " +
+                   std::to_string(at.second) + " click 1");
+    };
+    click_at({view->first + valve.first, view->second + valve.second});
+    click_at({edit->first + 2, edit->second + 2});
+    click_at({modify->first + 2, modify->second + 2});
+    EXPECT_TRUE(shown_as(components, modified) == modified) << "the form's pixels differ from the scripted session's";
+    EXPECT_TRUE(shown_as(window, system) == system) << "the command window differs from the scripted session's";
+}
+
 // The main window's close button, with another form's window open, ends the
 // session as FINISH ends it: the work kept as FINISH keeps it, the end logged
 // once, the session slot given back and the work folder left empty.

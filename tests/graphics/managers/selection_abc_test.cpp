@@ -458,12 +458,13 @@ TEST_F(SelectionOnAbc, APickedTubeTakesItsLegAndQuickPipeRefusesExtending) {
     ASSERT_EQ(outcome.status, 0) << outcome.out << outcome.err;
     EXPECT_EQ(checks_of(outcome.out),
               "--- checks\n"
-              "click /EL1: [/P1] current /EL1\n"
-              "control-click /EL2: [] current none\n"
-              "click the tube after /P2-FL2: [TUBI TUBI TUBI] current \n"
+              "click /EL1: [/EL1] current /EL1\n"
+              "control-click /EL2: [/EL1 /EL2] current /EL1\n"
+              "click the tube after /P2-FL2: [/P2-E1 TUBI /P2-T1 TUBI /P2-FL1 /P2-G1 /P2-V1 /P2-G2 /P2-FL2 TUBI "
+              "/P2-E2] current \n"
               "control-click it again: [] current none\n"
-              "quick pipe, control-click /P2-V1: [/P1] current /EL1\n"
-              "quick pipe, empty, control-click /P2-V1: [/P2] current /P2\n");
+              "quick pipe, control-click /P2-V1: [/EL1] current /EL1\n"
+              "quick pipe, empty, control-click /P2-V1: [/P2-V1] current /P2-V1\n");
 }
 
 // The tube between /P2-E1 and /P2-T1 comes along once both are selected
@@ -479,8 +480,8 @@ TEST_F(SelectionOnAbc, ATubeBetweenSelectedComponentsComesAlongButNotWhenSubtrac
               "/P2-E1, control /P2-T1: 3 [/P2-E1 TUBI /P2-T1] current /P2-E1\n"
               "control /P2-T1 again: 2 [/P2-E1 TUBI] current /P2-E1\n"
               "area /P2-E1 /P2-T1: 6 [HPOS of Branch /P2/B1 TUBI /P2-E1 TUBI /P2-T1 HPOS of Branch /P2/B2] current "
-              "HPOS of Branch /P2/B1\n"
-              "area subtract /P2-T1: 4 [HPOS of Branch /P2/B1 TUBI /P2-E1 TUBI] current HPOS of Branch /P2/B1\n");
+              "/P2-E1\n"
+              "area subtract /P2-T1: 4 [HPOS of Branch /P2/B1 TUBI /P2-E1 TUBI] current /P2-E1\n");
 }
 
 TEST_F(SelectionOnAbc, TheWholeSetIsRepairedRebuiltAndDumped) {
@@ -497,7 +498,10 @@ TEST_F(SelectionOnAbc, TheWholeSetIsRepairedRebuiltAndDumped) {
               "\n"
               "addObject /PUMP 1, again 1; add again 0\n"
               "current /PUMP removed: [/VESSEL] current /VESSEL\n"
-              "offspring of /ZONEG: [/VESSEL /PUMP /P100 /FRAME /P300 /TANK3] current none, /PUMP edge colour 0\n"
+              // A pipe is not picked whole: its components are, with its
+              // branch's head and tail and its tubes.
+              "offspring of /ZONEG: [/VESSEL /PUMP TPOS of Branch /P100/B1 HPOS of Branch /P100/B1 TUBI /P100/EL1 "
+              "TUBI /FRAME /TANK3] current none, /PUMP edge colour 0\n"
               "rebuilt: [/VESSEL /PUMP] current /SHELL\n"
               "delete /PUMP 1\n"
               "repaired 1: [/VESSEL] current /SHELL, /VESSEL edge colour " + std::to_string(kGfxMovableHighlight) + "\n"
@@ -519,7 +523,11 @@ TEST_F(SelectionOnAbc, ObjectsOfferTheirAncestorsConnectionsLegsAndSteps) {
               "/PUMP 0: \n"
               "SPLA 2: entry Edit steps;separator;\n"
               "WPOS 4: entry Insert step after;entry Insert step before;entry Delete step;entry Exit;\n"
-              "ancestor chosen: [/P2] current /P2\n");
+              // The pipe chosen selects what is picked of it: its components,
+              // branch ends and tubes.
+              "ancestor chosen: [TPOS of Branch /P2/B1 HPOS of Branch /P2/B1 TUBI /P2-E1 TUBI /P2-T1 TUBI /P2-FL1 "
+              "/P2-G1 /P2-V1 /P2-G2 /P2-FL2 TUBI /P2-E2 TUBI TPOS of Branch /P2/B2 HPOS of Branch /P2/B2 TUBI /P2-E3 "
+              "TUBI /P2-V2 TUBI /P2-E4 TUBI] current HPOS of Branch /P2/B1\n");
 }
 
 // A member drawn in its owner's segment adds none of its own; the two
