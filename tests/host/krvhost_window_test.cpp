@@ -845,6 +845,74 @@ TEST_F(KrvhostWindows, ClicksOnAFormChooseItsFieldsAndPressItsButtons) {
                                << host->err();
 }
 
+// The README's recipe of the model in a window, typed as it stands there on
+// a session started as scripts/sample-session.sh --graphics starts it (ZEKLIB
+// at the sample's forms), without a window manager: the form it shows takes
+// the keyboard and the typing goes on into the command window. The view
+// shows the model; a click on the vessel, a middle drag across it and a
+// wheel step then leave both windows as the same lines of a script do.
+TEST_F(KrvhostWindows, TheReadmesRecipeShowsTheModelInAWindow) {
+    // The recipe: the block of lines after the README's "See the model"
+    // that the command window is given.
+    std::vector<std::string> recipe;
+    bool in_section = false;
+    bool in_block = false;
+    for (const std::string& line : lines_of(read_whole_file(KRV_README))) {
+        if (line.starts_with("#")) in_section = line == "#### See the model";
+        if (!in_section) continue;
+        if (has(line, "each line followed by Enter:")) in_block = true;
+        if (!in_block) continue;
+        if (line.starts_with("    ")) {
+            recipe.push_back(line.substr(4));
+        } else if (!recipe.empty()) {
+            break;
+        }
+    }
+    ASSERT_GE(recipe.size(), 3U) << "the README gives the recipe";
+    project.add_environment("ZEKLIB", KRV_SAMPLE_FORMS_DIR);
+    const std::string mouse =
+        "move !!MODEL.V 300 230\npress !!MODEL.V 300 230 LEFT\nrelease !!MODEL.V 300 230 CLICK\n"
+        "move !!MODEL.V 300 400\npress !!MODEL.V 300 400 MIDDLE\nmove !!MODEL.V 320 400\nmove !!MODEL.V 340 400\n"
+        "move !!MODEL.V 360 400\nrelease !!MODEL.V 360 400\nmove !!MODEL.V 300 300\nwheel !!MODEL.V UP\n";
+    std::string dump;
+    const gdi::Raster system =
+        headless_form(command_window_lines(recipe) + "snapshot shown\n" + mouse, "VOSKSYS", &dump);
+    EXPECT_TRUE(has(dump, "    line \"NAME /SHELL\"\n")) << dump;
+    const auto view = dumped_place(dump, "!!MODEL.V");
+    ASSERT_TRUE(view.has_value()) << dump;
+    const auto form_at = [&](const std::string& snapshot) {
+        gdi::Raster drawn_form;
+        gdi::Raster picture;
+        const std::filesystem::path snapshots = project.dir().path() / "snapshots";
+        EXPECT_TRUE(kandor::kandor_read_png((snapshots / (snapshot + "-MODEL.png")).string(), drawn_form));
+        EXPECT_TRUE(kandor::kandor_read_png((snapshots / (snapshot + "-view1.png")).string(), picture));
+        EXPECT_GT(colours_in(picture), 4U) << snapshot << ": the view shows the model, not its background alone";
+        return with_picture(drawn_form, picture, *view);
+    };
+    const gdi::Raster shown = form_at("shown");
+    const gdi::Raster turned = form_at("form");
+
+    const std::string window = start_on_display();
+    ASSERT_FALSE(window.empty()) << "no window of the form's title; krvhost said: " << (host ? host->err() : "");
+    on_display("timeout 60 xdotool windowfocus --sync " + window);
+    for (const std::string& line : recipe) type_here(line);
+    const std::string model = window_by_name("^Model$", true);
+    ASSERT_FALSE(model.empty()) << "no window of the form; krvhost said: " << host->err();
+    on_display("xdotool windowmove --sync " + model + " 0 400");
+    ASSERT_TRUE(shown_as(model, shown) == shown) << "the form's pixels differ from the scripted session's";
+    const auto at = [&](int32_t x, int32_t y) {
+        return "xdotool mousemove --window " + model + " " + std::to_string(view->first + x) + " " +
+               std::to_string(view->second + y);
+    };
+    on_display(at(300, 230) + " click 1");
+    on_display(at(300, 400) + " mousedown 2 sleep 0.2");
+    for (const int32_t x : {320, 340, 360}) on_display(at(x, 400) + " sleep 0.05");
+    on_display("xdotool mouseup 2");
+    on_display(at(300, 300) + " click 4");
+    EXPECT_TRUE(shown_as(model, turned) == turned) << "the form's pixels differ from the scripted session's";
+    EXPECT_TRUE(shown_as(window, system) == system) << "the command window differs from the scripted session's";
+}
+
 // A click on a piping component in a view selects it, and Modify from the
 // form's Edit menu then enters pipe component modification for it: the
 // form's mode paragraph says so, the handle stands on the valve, and the
