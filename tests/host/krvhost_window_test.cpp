@@ -199,6 +199,18 @@ protected:
         return form;
     }
 
+    // A form's window at a snapshot of the headless run, as a screen shows
+    // it: the form with the picture of its (first) view in the view's place.
+    gdi::Raster form_with_view(const std::string& snapshot, const std::string& form,
+                               const std::pair<int32_t, int32_t>& view) const {
+        const std::filesystem::path snapshots = project.dir().path() / "snapshots";
+        gdi::Raster drawn_form;
+        gdi::Raster picture;
+        EXPECT_TRUE(kandor::kandor_read_png((snapshots / (snapshot + "-" + form + ".png")).string(), drawn_form));
+        EXPECT_TRUE(kandor::kandor_read_png((snapshots / (snapshot + "-view1.png")).string(), picture));
+        return with_picture(drawn_form, picture, view);
+    }
+
     // krvhost --graphics on the test's own display; the system form's window
     // once it shows, empty when none does.
     std::string start_on_display() {
@@ -546,17 +558,10 @@ TEST_F(KrvhostWindows, EveryMoveOfADragTurnsTheViewAndAFenceGoesWhenLetGo) {
     ASSERT_TRUE(has(dump, "Direction S 22.5 E 57.764 D")) << dump;
     const auto view = dumped_place(dump, "!!NAV.V");
     ASSERT_TRUE(view.has_value()) << dump;
-    // The form's window with the view's picture at a snapshot.
-    const auto view_at = [&](const std::string& snapshot) {
-        gdi::Raster drawn_form;
-        gdi::Raster picture;
-        const std::filesystem::path snapshots = project.dir().path() / "snapshots";
-        EXPECT_TRUE(kandor::kandor_read_png((snapshots / (snapshot + "-NAV.png")).string(), drawn_form));
-        EXPECT_TRUE(kandor::kandor_read_png((snapshots / (snapshot + "-view1.png")).string(), picture));
-        return with_picture(drawn_form, picture, *view);
-    };
     std::map<std::string, gdi::Raster> views;
-    for (const char* snapshot : {"ready", "across", "fenced", "down", "form"}) views[snapshot] = view_at(snapshot);
+    for (const char* snapshot : {"ready", "across", "fenced", "down", "form"}) {
+        views[snapshot] = form_with_view(snapshot, "NAV", *view);
+    }
 
     const std::string window = start_on_display();
     ASSERT_FALSE(window.empty()) << "no window of the form's title; krvhost said: " << (host ? host->err() : "");
@@ -880,17 +885,14 @@ TEST_F(KrvhostWindows, TheReadmesRecipeShowsTheModelInAWindow) {
     EXPECT_TRUE(has(dump, "    line \"NAME /SHELL\"\n")) << dump;
     const auto view = dumped_place(dump, "!!MODEL.V");
     ASSERT_TRUE(view.has_value()) << dump;
-    const auto form_at = [&](const std::string& snapshot) {
-        gdi::Raster drawn_form;
+    for (const char* snapshot : {"shown", "form"}) {
         gdi::Raster picture;
-        const std::filesystem::path snapshots = project.dir().path() / "snapshots";
-        EXPECT_TRUE(kandor::kandor_read_png((snapshots / (snapshot + "-MODEL.png")).string(), drawn_form));
-        EXPECT_TRUE(kandor::kandor_read_png((snapshots / (snapshot + "-view1.png")).string(), picture));
+        EXPECT_TRUE(kandor::kandor_read_png(
+            (project.dir().path() / "snapshots" / (std::string(snapshot) + "-view1.png")).string(), picture));
         EXPECT_GT(colours_in(picture), 4U) << snapshot << ": the view shows the model, not its background alone";
-        return with_picture(drawn_form, picture, *view);
-    };
-    const gdi::Raster shown = form_at("shown");
-    const gdi::Raster turned = form_at("form");
+    }
+    const gdi::Raster shown = form_with_view("shown", "MODEL", *view);
+    const gdi::Raster turned = form_with_view("form", "MODEL", *view);
 
     const std::string window = start_on_display();
     ASSERT_FALSE(window.empty()) << "no window of the form's title; krvhost said: " << (host ? host->err() : "");
@@ -949,16 +951,8 @@ TEST_F(KrvhostWindows, AClickOnAValveAndModifyEnterPipeComponentModification) {
                                              "VOSKSYS", &dump);
     EXPECT_TRUE(has(dump, "    line \"Pipe component modification\"\n")) << dump;
     EXPECT_TRUE(has(dump, "    line \"NAME /P2-V1\"\n")) << dump;
-    const auto form_at = [&](const std::string& snapshot) {
-        gdi::Raster drawn_form;
-        gdi::Raster picture;
-        const std::filesystem::path snapshots = project.dir().path() / "snapshots";
-        EXPECT_TRUE(kandor::kandor_read_png((snapshots / (snapshot + "-PCM.png")).string(), drawn_form));
-        EXPECT_TRUE(kandor::kandor_read_png((snapshots / (snapshot + "-view1.png")).string(), picture));
-        return with_picture(drawn_form, picture, *view);
-    };
-    const gdi::Raster shown = form_at("shown");
-    const gdi::Raster modified = form_at("form");
+    const gdi::Raster shown = form_with_view("shown", "PCM", *view);
+    const gdi::Raster modified = form_with_view("form", "PCM", *view);
 
     const std::string window = start_on_display();
     ASSERT_FALSE(window.empty()) << "no window of the form's title; krvhost said: " << (host ? host->err() : "");
