@@ -28,6 +28,7 @@
 #include "module/krv_host.h"
 #include "module/module_switch.h"
 #include "platform/os/process.h"
+#include "platform/os/environment.h"
 #include "platform/os/errors.h"
 #include "platform/kandor/event_script.h"
 #include "platform/kandor/window_backend/window_backend.h"
@@ -159,6 +160,9 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (const std::string fault = krvhost::value_fault(*options); !fault.empty()) return refuse(fault);
+    if (const std::optional<std::string> folder = os::get_environment("MUVOEXE"); !folder || folder->empty()) {
+        return refuse("krvhost: " + std::string(krvhost::kNoInstallation));
+    }
     std::optional<kandor::EventScript> script;
     if (!take_script(*options, script)) return kBadOptions;
     if (const std::string_view fault =

@@ -189,5 +189,27 @@ TEST_F(KrvhostMultiwrite, ClaimListsOfTwoUsersAtOnceNameEachOthersClaims) {
     EXPECT_TRUE(has(reader.out, "DESC two")) << reader.out;
 }
 
+// A session counts the slots as they are now: one that logged in after it
+// is counted too.
+TEST_F(KrvhostMultiwrite, ActiveSessionsCountASessionThatLoggedInLater) {
+    project.add_environment("SYUNIQ", "user-1");
+    PipedHost first(project, login());
+    ASSERT_TRUE(first.started());
+    ASSERT_TRUE(first.type("Q ACTIVE\n"));
+    ASSERT_TRUE(first.wait_for("Active sessions: 1\n")) << first.out();
+    project.add_environment("SYUNIQ", "user-2");
+    PipedHost second(project, login());
+    ASSERT_TRUE(second.started());
+    ASSERT_TRUE(second.type("Q ACTIVE\n"));
+    ASSERT_TRUE(second.wait_for("Active sessions: 2\n")) << second.out();
+    ASSERT_TRUE(first.type("Q ACTIVE\n"));
+    EXPECT_TRUE(first.wait_for("Active sessions: 2\n")) << first.out();
+    for (PipedHost* host : {&second, &first}) {
+        ASSERT_TRUE(host->type("FINISH\n"));
+        host->close_input();
+        EXPECT_EQ(host->end(kSessionGuard), 0) << host->out() << host->err();
+    }
+}
+
 }  // namespace
 }  // namespace krv::testing

@@ -15,6 +15,7 @@
 
 #include "host/host_options.h"
 #include "host_run.h"
+#include "platform/os/host.h"
 
 namespace krv::testing {
 namespace {
@@ -243,7 +244,31 @@ TEST_F(Krvhost, HelpShowsTheFormsOfTheValues) {
     EXPECT_TRUE(has(run.out, "three letters or digits")) << run.out;
     EXPECT_TRUE(has(run.out, "either case")) << run.out;
     EXPECT_TRUE(has(run.out, "/DESIGN")) << run.out;
+    // The variables the module runs on, each with what it names.
+    for (const std::string variable : {"MUVOEXE", "MUVOWK", "ABC000, ABCMAC", "ZEKLIB", "MUVOLOG", "MUVOLOGOPT"}) {
+        EXPECT_TRUE(has(run.out, "\n  " + variable + " ")) << variable << "\n" << run.out;
+    }
     EXPECT_EQ(run.err, "");
+}
+
+// Without its installation folder the module would fail on the first file it
+// opens there; the variable is named instead, before anything starts.
+TEST_F(Krvhost, WithoutMuvoexeTheVariableIsNamedBeforeTheModuleStarts) {
+    const std::string password_file = right_password_file();
+    // Empty first (the later value wins), then taken away altogether.
+    for (const bool empty : {true, false}) {
+        SCOPED_TRACE(empty ? "empty" : "unset");
+        if (empty) {
+            project.add_environment("MUVOEXE", "");
+        } else {
+            project.drop_environment("MUVOEXE");
+        }
+        const HostRun run = project.run(login(password_file), "STATUS\n");
+        EXPECT_EQ(run.status, 2);
+        EXPECT_EQ(run.out, "");
+        EXPECT_EQ(run.err, "krvhost: MUVOEXE is not set: it must name the installation folder, which holds the schema "
+                           "files, attlib.dat and message.dat\n");
+    }
 }
 
 TEST_F(Krvhost, LowerCaseProjectCodeAndUserNameAreTaken) {
@@ -261,11 +286,15 @@ TEST_F(Krvhost, TheBannerShowsTheModulesVersion) {
 }
 
 TEST_F(Krvhost, StartsLogsInAndOpensTheMdbThenEndsAtTheEndOfInput) {
+    // Without USERNAME the log names the account krvhost runs under.
+    project.drop_environment("USERNAME");
+    project.add_environment("USER", "somebody-else");
     const HostRun run = project.run(login(right_password_file()), "");
     EXPECT_EQ(run.status, 0) << run.out << run.err;
     EXPECT_TRUE(has(run.out, "KORVAL")) << run.out;
     EXPECT_EQ(count_of(run.out, "* "), 1u) << run.out;
     EXPECT_TRUE(has(run.log, "Entering MUVO on ")) << run.log;
+    EXPECT_EQ(count_of(run.log, " " + os::login_name() + ":"), 2U) << run.log;
     EXPECT_FALSE(has(run.out + run.err, SampleProject::password()));
 }
 

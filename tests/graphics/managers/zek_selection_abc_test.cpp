@@ -91,7 +91,8 @@ class SelectionObjectOnAbc : public ProjectCommands {};
 // word is the most negative number has no absolute value and names
 // nothing; ADDOFFSPRING adds /ZONEG's significant members without
 // highlighting them; SETCURRENT makes the set the views' selection, of
-// which what is on the draw list stays, highlighted.
+// which what is on the draw list stays, highlighted: all six, the pipes
+// through their branches' entries.
 TEST_F(SelectionObjectOnAbc, MacrosBuildAndInspectSetsOfTheirOwn) {
     const Outcome outcome = check_on_design(selection_object_checks);
     ASSERT_EQ(outcome.status, 0) << outcome.out << outcome.err;
