@@ -62,10 +62,14 @@ std::optional<std::string> read_password(const std::string& file_name, std::stri
     const os::Handle file = os::open_file(file_name, os::Access::read, os::Existence::open_existing);
     if (file == os::invalid_handle) return os::error_text(os::last_error());
     // As with a private key: a password others could have read is no secret
-    // any more, and taking it would hide that.
+    // any more, and taking it would hide that; one others could have written
+    // may be theirs, not the owner's.
     if (const std::optional<os::FileInfo> info = os::file_info(file); info && info->others_may_read) {
         os::close_file(file);
         return std::string("others may read it: make it readable by its owner alone (chmod 600)");
+    } else if (info && info->others_may_write) {
+        os::close_file(file);
+        return std::string("others may write it: make it writable by its owner alone (chmod 600)");
     }
     std::string text;
     std::array<char, 256> bytes{};

@@ -190,6 +190,10 @@ TEST_F(Krvhost, WrongValuesAreNamedBeforeTheModuleStarts) {
     ::chmod(shared.c_str(), 0644);
     const std::string group = project.file_with("group-password", SampleProject::password() + "\n");
     ::chmod(group.c_str(), 0640);
+    const std::string group_written = project.file_with("group-written-password", SampleProject::password() + "\n");
+    ::chmod(group_written.c_str(), 0620);
+    const std::string world_written = project.file_with("world-written-password", SampleProject::password() + "\n");
+    ::chmod(world_written.c_str(), 0602);
     const auto with_password_file = [](const std::string& file) {
         return std::vector<std::string>{"--project", "ABC", "--user", "SYSTEM", "--password-file", file};
     };
@@ -209,6 +213,8 @@ TEST_F(Krvhost, WrongValuesAreNamedBeforeTheModuleStarts) {
         {with_password_file(carriage_return), {"password file " + carriage_return, "line end"}},
         {with_password_file(shared), {"password file " + shared, "others may read it", "chmod 600"}},
         {with_password_file(group), {"password file " + group, "others may read it"}},
+        {with_password_file(group_written), {"password file " + group_written, "others may write it", "chmod 600"}},
+        {with_password_file(world_written), {"password file " + world_written, "others may write it"}},
     };
     const auto before = contents_of(project.dir().path() / "ABC");
     for (const Case& c : cases) {
@@ -283,6 +289,21 @@ TEST_F(Krvhost, TheBannerShowsTheModulesVersion) {
     const HostRun run = project.run({"--project", "ABC"}, "");
     EXPECT_EQ(run.status, 0) << run.out << run.err;
     EXPECT_TRUE(has(run.out, std::string("KORVAL Mk") + KRV_MODULE_VERSION + "  ")) << run.out;
+}
+
+// A log file that cannot be written is said once, as the module starts, and
+// the session goes on; one that can be written is not mentioned.
+TEST_F(Krvhost, ALogFileThatCannotBeWrittenIsSaidOnceAtTheStart) {
+    const std::string missing = project.dir().file("no-such-folder/muvo.log");
+    const std::string warning = "(99,332) The log file " + missing + " that MUVOLOG names cannot be written";
+    project.add_environment("MUVOLOG", missing);
+    const HostRun run = project.run(login(right_password_file()), "Q NAME\nSAVEWORK\nFINISH\n");
+    EXPECT_EQ(run.status, 0) << run.out << run.err;
+    EXPECT_EQ(count_of(run.out + run.err, warning), 1u) << run.out << run.err;
+    EXPECT_TRUE(has(run.out, "NAME /*")) << run.out;
+    project.add_environment("MUVOLOG", project.dir().file("muvo.log"));
+    const HostRun logged = project.run(login(right_password_file()), "FINISH\n");
+    EXPECT_FALSE(has(logged.out + logged.err, "(99,332)")) << logged.out << logged.err;
 }
 
 TEST_F(Krvhost, StartsLogsInAndOpensTheMdbThenEndsAtTheEndOfInput) {
