@@ -426,9 +426,10 @@ int movable_selection_field_checks() {
     return 0;
 }
 
-// A fence over the whole view of /P1's head, as a click on /EL1 does,
-// selects the pipe, with the tubes the fence touches: the pipe has no
-// draw-list entry of its own, its branch has.
+// A fence over the whole view of /P1's head selects what a click on each
+// part selects: the elbow /EL1 itself, with the branch's head and the tubes
+// the fence holds; the pipe has no draw-list entry of its own, its branch
+// has.
 int fence_checks() {
     show_abc_top_view(0.0F, 0.0F, {"/P1"});
     check_output_line("--- checks");
@@ -603,16 +604,16 @@ TEST_F(SelectionOnAbc, AHangerComponentBringsItsHangersMembersHeadAndTail) {
                                       "pick /H2-A1: 4 [" + hanger + " /H2-A1] current /H2-A1\n");
 }
 
-// A fence over the whole view keeps the pipe, as a click on its elbow does;
-// /B1's head comes in with its tube, its arrive angle being within the
-// angle tolerance.
-TEST_F(SelectionOnAbc, AFenceSelectsThePipeAsAClickDoes) {
+// A fence over the whole view keeps the elbow, as a click on it does, not
+// its pipe; /B1's head comes in with its tube, its arrive angle being
+// within the angle tolerance.
+TEST_F(SelectionOnAbc, AFenceSelectsTheElbowAsAClickDoes) {
     const Outcome outcome = check_on_design(fence_checks);
     ASSERT_EQ(outcome.status, 0) << outcome.out << outcome.err;
     EXPECT_EQ(checks_of(outcome.out),
               "--- checks\n"
-              "fence: [/P1 HPOS of Branch /B1 TUBI TUBI] current /P1\n"
-              "click /EL1: [/P1] current /EL1\n");
+              "fence: [HPOS of Branch /B1 TUBI /EL1 TUBI] current HPOS of Branch /B1\n"
+              "click /EL1: [/EL1] current /EL1\n");
 }
 
 }  // namespace
