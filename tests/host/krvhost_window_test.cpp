@@ -255,13 +255,14 @@ protected:
     // A shown window of krvhost's other than the one, once there is one; a
     // few looks, as a guard.
     // Without a window manager SDL gives a window it shows the keyboard
-    // focus, a moment after it is visible: the window is taken once it has
-    // it, so that the focus moves no more behind the test's back.
+    // focus, a moment after it is visible (a long one on a loaded machine):
+    // the window is taken once it has it, so that the focus moves no more
+    // behind the test's back.
     std::string other_window(const std::string& window) const {
         for (int look = 0; look < 200; ++look) {
             for (const std::string& found : lines_of(on_display("xdotool search --onlyvisible --classname krvhost"))) {
                 if (found.empty() || found == window) continue;
-                for (int again = 0; again < 200; ++again) {
+                for (int again = 0; again < 2000; ++again) {
                     if (on_display("xdotool getwindowfocus") == found + "\n") return found;
                 }
                 return {};
@@ -897,9 +898,14 @@ TEST_F(KrvhostWindows, TheReadmesRecipeShowsTheModelInAWindow) {
     const std::string window = start_on_display();
     ASSERT_FALSE(window.empty()) << "no window of the form's title; krvhost said: " << (host ? host->err() : "");
     on_display("timeout 60 xdotool windowfocus --sync " + window);
-    for (const std::string& line : recipe) type_here(line);
-    const std::string model = window_by_name("^Model$", true);
+    // The user types on once the form is up and has taken the keyboard: a
+    // key typed in the very moment it takes it may be lost below krvhost,
+    // between the X server and SDL (it never reaches the module's events).
+    ASSERT_TRUE(recipe.front().starts_with("SHOW ")) << "the recipe shows the form first";
+    type_here(recipe.front());
+    const std::string model = window_named("Model");
     ASSERT_FALSE(model.empty()) << "no window of the form; krvhost said: " << host->err();
+    for (std::size_t i = 1; i < recipe.size(); ++i) type_here(recipe[i]);
     on_display("xdotool windowmove --sync " + model + " 0 400");
     ASSERT_TRUE(shown_as(model, shown) == shown) << "the form's pixels differ from the scripted session's";
     const auto at = [&](int32_t x, int32_t y) {
