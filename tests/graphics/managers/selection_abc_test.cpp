@@ -142,6 +142,10 @@ int tube_checks() {
     check_output_line("click the tube after /P2-FL2: " + state(selection()));
     pick("/P2-FL2", true, false, true);
     check_output_line("control-click it again: " + state(selection()));
+    pick("/P2-V1", false);
+    check_output_line("click /P2-V1: " + state(selection()));
+    pick("/P2-V1", false);
+    check_output_line("click /P2-V1 again: " + state(selection()));
     pick("/EL1", false);
     GFX_InteractionManager::instance()->InitialiseMode(interaction_mode::QUICK_PIPE);
     pick("/P2-V1", true);
@@ -470,7 +474,8 @@ TEST_F(SelectionOnAbc, APickReplacesExtendsTogglesOrMovesTheCurrentElementDown) 
               "looks as before: yes\n");
 }
 
-// A component picked in the navigate mode selects its pipe. An orthogonal
+// A component picked in the navigate mode is selected by itself, not its
+// pipe, and stays selected when picked again. An orthogonal
 // tube takes its straight leg (the leg from /P2-E1 to /P2-E2 runs on through
 // the tee, whose run does not turn, and has three tube pieces) and gives it
 // back on a second pick with Control; quick pipe routing refuses a
@@ -485,6 +490,8 @@ TEST_F(SelectionOnAbc, APickedTubeTakesItsLegAndQuickPipeRefusesExtending) {
               "click the tube after /P2-FL2: [/P2-E1 TUBI /P2-T1 TUBI /P2-FL1 /P2-G1 /P2-V1 /P2-G2 /P2-FL2 TUBI "
               "/P2-E2] current \n"
               "control-click it again: [] current none\n"
+              "click /P2-V1: [/P2-V1] current /P2-V1\n"
+              "click /P2-V1 again: [/P2-V1] current /P2-V1\n"
               "quick pipe, control-click /P2-V1: [/EL1] current /EL1\n"
               "quick pipe, empty, control-click /P2-V1: [/P2-V1] current /P2-V1\n");
 }
