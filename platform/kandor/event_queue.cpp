@@ -80,12 +80,37 @@ void idle() {
     if (callback != nullptr) callback(0, kDeferredUpdates);
 }
 
+// A TTY window that the user types on or enters a line in shows its end.
+void back_to_the_end(int32_t widget) {
+    if (Widget* w = find_widget(widget); w != nullptr && w->kind == WidgetKind::tty) w->integers[kTtyScrolledBack] = 0;
+}
+
 void text_event(int32_t widget, std::string text, bool append) {
     queue(widget, false, 16, {}, [widget, text = std::move(text), append] {
         const std::string value = append ? UI_get_char(widget, property::kValue) + text : text;
         UI_set_char(widget, property::kValue, value);
+        back_to_the_end(widget);
     });
 }
+
+// A step of the toolkit's own on a TTY window: it scrolls back by the lines
+// the step gives (on for fewer than none).
+void scroll_step(int32_t widget, std::function<int32_t(const Widget&)> lines) {
+    QueuedEvent event{widget, false, 0, {}, [widget, lines = std::move(lines)] {
+                          if (Widget* w = find_widget(widget)) scroll_tty(*w, lines(*w));
+                      }, {}};
+    event.handed_on = false;
+    toolkit_state().queue.push_back(std::move(event));
+}
+
+bool is_tty(int32_t widget) {
+    const Widget* w = find_widget(widget);
+    return w != nullptr && w->kind == WidgetKind::tty;
+}
+
+constexpr int32_t kPageUpKey = 33;
+constexpr int32_t kPageDownKey = 34;
+constexpr int32_t kWheelLines = 3;
 
 }  // namespace
 
@@ -179,6 +204,7 @@ void kandor_queue_backspace(int32_t widget) {
         std::string value = UI_get_char(widget, property::kValue);
         if (!value.empty()) value.pop_back();
         UI_set_char(widget, property::kValue, value);
+        back_to_the_end(widget);
     });
 }
 
@@ -193,9 +219,15 @@ void kandor_queue_copy_text(int32_t widget, std::function<void(const std::string
 void kandor_queue_key(int32_t widget, int32_t key, int32_t modifiers) {
     if (key == kEnterKey && kandor_has_input_line(widget)) {
         // Enter on an input line hands its line on and empties it for the next.
-        QueuedEvent event{widget, false, 4, {}, {}, {}};
+        QueuedEvent event{widget, false, 4, {}, [widget] { back_to_the_end(widget); }, {}};
         event.finish = [widget] { UI_set_char(widget, property::kValue, ""); };
         toolkit_state().queue.push_back(std::move(event));
+        return;
+    }
+    // Page Up and Page Down scroll a TTY window through the lines it keeps.
+    if ((key == kPageUpKey || key == kPageDownKey) && is_tty(widget)) {
+        const int32_t way = key == kPageUpKey ? 1 : -1;
+        scroll_step(widget, [way](const Widget& w) { return way * tty_page(w); });
         return;
     }
     EventDetails details;
@@ -205,6 +237,12 @@ void kandor_queue_key(int32_t widget, int32_t key, int32_t modifiers) {
 }
 
 void kandor_queue_wheel(int32_t widget, bool towards_user, int32_t x, int32_t y) {
+    // Over a TTY window the wheel scrolls it: away from the user back
+    // towards its oldest lines.
+    if (is_tty(widget)) {
+        scroll_step(widget, [towards_user](const Widget&) { return towards_user ? -kWheelLines : kWheelLines; });
+        return;
+    }
     EventDetails details;
     details.x = x;
     details.y = y;

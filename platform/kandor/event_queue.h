@@ -61,6 +61,9 @@ inline constexpr int32_t kPointerDrag = 23;
 inline constexpr int32_t kPointerMotion = 21;
 inline constexpr int32_t kButtonRelease = 24;
 inline constexpr int32_t kClickRelease = 25;
+// What a held button was doing on a canvas is called off (it was let go
+// where the canvas could not see it).
+inline constexpr int32_t kPointerCancelled = 36;
 inline constexpr int32_t kPointerRests = 39;
 
 // What the toolkit reports of an event while it is handled: the subtype (the

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/kandor/list_lines.h"
+#include "platform/kandor/tag_layout.h"
 #include "platform/kandor/toolkit_state.h"
 #include "platform/kandor/tty_and_pane_text.h"
 
@@ -30,6 +31,16 @@ int32_t sized(WidgetKind kind, int32_t parent, int32_t client, std::string_view 
 int32_t tagged(WidgetKind kind, int32_t parent, int32_t client, std::string_view name, int32_t x, int32_t y,
                std::string_view tag) {
     return sized(kind, parent, client, name, x, y, tag, length_of(tag), 1);
+}
+
+// A widget of lines whose tag stands in a row above them.
+int32_t tagged_above(WidgetKind kind, int32_t parent, int32_t client, std::string_view name, int32_t x, int32_t y,
+                     std::string_view tag, int32_t characters, int32_t lines) {
+    WidgetRect r = kandor_sample_size(kind, characters, lines);
+    r.x = x;
+    r.y = y;
+    r.height += tag_row_height(kind, shows_tag(tag));
+    return UI_create_widget(kind, parent, client, name, tag, r);
 }
 
 // A menu bar's entries stand side by side in its one row, the first 8
@@ -78,19 +89,21 @@ int32_t UIALST(int32_t parent, int32_t client, std::string_view name, int32_t x,
 
 int32_t UIAFLD(int32_t parent, int32_t client, std::string_view name, int32_t x, int32_t y, std::string_view tag,
                std::string_view initial, int32_t width) {
-    const int32_t field = sized(WidgetKind::text_field, parent, client, name, x, y, tag, std::max(0, width), 1);
+    const int32_t field =
+        sized(WidgetKind::text_field, parent, client, name, x, y, tag, std::max(0, width) + length_of(tag), 1);
     if (field != 0) UI_set_char(field, property::kValue, initial);
     return field;
 }
 
 int32_t UIATXP(int32_t parent, int32_t client, std::string_view name, int32_t x, int32_t y, int32_t width,
                int32_t height, std::string_view tag) {
-    return sized(WidgetKind::text_pane, parent, client, name, x, y, tag, std::max(0, width), std::max(0, height));
+    return tagged_above(WidgetKind::text_pane, parent, client, name, x, y, tag, std::max(0, width), std::max(0, height));
 }
 
 int32_t UIATTY(int32_t parent, int32_t client, std::string_view name, int32_t x, int32_t y, int32_t width,
                int32_t height, int32_t kept, int32_t kind, std::string_view tag) {
-    const int32_t tty = sized(WidgetKind::tty, parent, client, name, x, y, tag, std::max(0, width), std::max(0, height));
+    const int32_t tty =
+        tagged_above(WidgetKind::tty, parent, client, name, x, y, tag, std::max(0, width), std::max(0, height));
     if (tty == 0) return 0;
     UI_set_int(tty, kTtyKind, kind);
     UI_set_int(tty, kTtyKept, std::max(1, kept));
@@ -99,8 +112,11 @@ int32_t UIATTY(int32_t parent, int32_t client, std::string_view name, int32_t x,
 
 int32_t UIARDG(int32_t parent, int32_t client, std::string_view name, int32_t x, int32_t y, std::string_view tag,
                int32_t style) {
-    const WidgetKind kind = style == 2 ? WidgetKind::framed_radio_group : WidgetKind::radio_group;
-    return sized(kind, parent, client, name, x, y, tag, length_of(tag), 0);
+    // A group with a title is framed, the title above its buttons.
+    const WidgetKind kind = shows_tag(tag) ? WidgetKind::framed_radio_group : WidgetKind::radio_group;
+    const int32_t group = sized(kind, parent, client, name, x, y, tag, length_of(tag), 0);
+    if (group != 0) UI_set_int(group, kGroupDirection, style);
+    return group;
 }
 
 int32_t UIARDB(int32_t group, int32_t client, std::string_view name, std::string_view tag) {
@@ -109,11 +125,20 @@ int32_t UIARDB(int32_t group, int32_t client, std::string_view name, std::string
         report_unknown_widget(group, "UIARDB");
         return 0;
     }
-    const int32_t row = static_cast<int32_t>(owner->children.size());
     const int32_t top = owner->kind == WidgetKind::framed_radio_group ? kCharacterHeight : 0;
     WidgetRect r = kandor_sample_size(WidgetKind::radio_button, length_of(tag), 1);
+    // Side by side or one below the other, the group's spacing apart.
     r.x = 4;
-    r.y = top + 4 + row * r.height;
+    r.y = top + 4;
+    if (!owner->children.empty()) {
+        const WidgetRect last = UI_get_rect(owner->children.back());
+        const int32_t spacing = std::max(0, UI_get_int(group, kGroupSpacing));
+        if (UI_get_int(group, kGroupDirection) == kHorizontalGroup) {
+            r.x = last.x + last.width + spacing;
+        } else {
+            r.y = last.y + last.height + spacing;
+        }
+    }
     const int32_t button = UI_create_widget(WidgetKind::radio_button, group, client, name, tag, r);
     if (button == 0) return 0;
     // The group grows to hold its buttons.

@@ -20,8 +20,8 @@ int32_t UIACYC(int32_t parent, int32_t client, std::string_view name, int32_t x,
 // A list of width x height pixels; flag 1 lets the user pick several lines.
 int32_t UIALST(int32_t parent, int32_t client, std::string_view name, int32_t x, int32_t y, int32_t width,
                int32_t height, std::string_view tag, int32_t flag);
-// A text field whose entry area is width characters wide; its value (text
-// property 10) starts as the initial text.
+// A text field whose entry area is width characters wide, its tag beside
+// it; its value (text property 10) starts as the initial text.
 int32_t UIAFLD(int32_t parent, int32_t client, std::string_view name, int32_t x, int32_t y, std::string_view tag,
                std::string_view initial, int32_t width);
 // A text pane of width characters and height lines; its text (property 10)
@@ -40,7 +40,12 @@ int32_t UIATTY(int32_t parent, int32_t client, std::string_view name, int32_t x,
                int32_t height, int32_t kept, int32_t kind, std::string_view tag);
 // The lines a TTY window keeps, oldest first.
 std::vector<std::string> kandor_tty_lines(int32_t tty);
-// A radio group: style 1 plain, 2 framed; its buttons stack below each other.
+// A radio group whose buttons stand side by side (style 1) or one below the
+// other (style 2), integer property 22 pixels apart; a group with a title
+// is framed, its title above its buttons.
+inline constexpr int32_t kGroupDirection = 'd';
+inline constexpr int32_t kHorizontalGroup = 1;
+inline constexpr int32_t kGroupSpacing = 22;
 int32_t UIARDG(int32_t parent, int32_t client, std::string_view name, int32_t x, int32_t y, std::string_view tag,
                int32_t style);
 int32_t UIARDB(int32_t group, int32_t client, std::string_view name, std::string_view tag);

@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "platform/kandor/gadget_widgets.h"
+#include "platform/kandor/tag_layout.h"
 
 namespace kandor {
 namespace {
@@ -21,7 +22,7 @@ bool picks_several(const Widget& list) {
 }
 
 int32_t list_lines_top(const Widget& list) {
-    return 2 + (list.texts.contains(property::kHeadings) ? kCharacterHeight : 0);
+    return tag_place(list).box.y + 2 + (list.texts.contains(property::kHeadings) ? kCharacterHeight : 0);
 }
 
 int32_t list_line_at(const Widget& list, int32_t y) {
@@ -58,6 +59,8 @@ std::string list_lines_dump(const Widget& w, int32_t depth) {
     }
     return text;
 }
+
+std::string option_shown_item(const Widget& option) { return std::string(shown_item(option)); }
 
 std::string option_shown_text(const Widget& option) {
     const std::string_view item = shown_item(option);

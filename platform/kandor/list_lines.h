@@ -26,5 +26,7 @@ int32_t list_line_at(const Widget& list, int32_t y);
 std::string list_lines_dump(const Widget& w, int32_t depth);
 // The text an option shows: its tag and the shown item's text.
 std::string option_shown_text(const Widget& option);
+// The item an option shows, without its tag.
+std::string option_shown_item(const Widget& option);
 
 }  // namespace kandor

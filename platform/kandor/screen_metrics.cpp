@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <tuple>
 
+#include "platform/kandor/tag_layout.h"
 #include "platform/kandor/toolkit_state.h"
 
 namespace kandor {
@@ -70,8 +71,10 @@ WidgetRect kandor_sample_size(WidgetKind kind, int32_t characters, int32_t lines
         case WidgetKind::pixmap_button: return {0, 0, 4, 4};
         case WidgetKind::toggle:
         case WidgetKind::radio_button: return {0, 0, n + 24, kToggleHeight};
-        case WidgetKind::text_field: return {0, 0, n + 8, kButtonHeight};
-        case WidgetKind::option: return {0, 0, n + 24, kButtonHeight};
+        // A field and an option leave room between a tag beside them and
+        // their box.
+        case WidgetKind::text_field: return {0, 0, n + 8 + kTagGap, kButtonHeight};
+        case WidgetKind::option: return {0, 0, n + 24 + kTagGap, kButtonHeight};
         case WidgetKind::label: return {0, 0, n, kCharacterHeight};
         case WidgetKind::list:
         case WidgetKind::text_pane:

@@ -1,8 +1,10 @@
 #include "platform/kandor/tty_and_pane_text.h"
 
 #include <algorithm>
+#include <climits>
 
 #include "platform/kandor/gadget_widgets.h"
+#include "platform/kandor/tag_layout.h"
 
 namespace kandor {
 namespace {
@@ -45,10 +47,37 @@ void quoted(std::string_view word, std::string_view line, int32_t depth, std::st
 
 bool is_text_window(const Widget& w) { return w.kind == WidgetKind::tty || w.kind == WidgetKind::text_pane; }
 
+int32_t output_rows(const Widget& w) {
+    const int32_t room = std::max(0, (tag_place(w).box.height - 2 * kRowInset) / kCharacterHeight);
+    return has_input(w) && room > 0 ? room - 1 : room;
+}
+
+// The lines scrolled back from the end, within those the window can show.
+int32_t scrolled_back(const Widget& w) {
+    const auto lines = static_cast<int32_t>(w.lines.size());
+    return std::clamp(integer(w, kTtyScrolledBack), 0, std::max(0, lines - output_rows(w)));
+}
+
 void append_tty_line(Widget& tty, std::string_view line) {
     tty.lines.emplace_back(line);
     const auto kept = static_cast<std::size_t>(std::max(1, integer(tty, kTtyKept)));
     while (tty.lines.size() > kept) tty.lines.pop_front();
+    // A window scrolled back keeps showing the lines it showed.
+    if (const int32_t back = integer(tty, kTtyScrolledBack); back > 0) {
+        tty.integers[kTtyScrolledBack] = back + 1;
+        tty.integers[kTtyScrolledBack] = scrolled_back(tty);
+    }
+}
+
+void scroll_tty(Widget& tty, int32_t lines) {
+    tty.integers[kTtyScrolledBack] = std::clamp(integer(tty, kTtyScrolledBack), 0, INT32_MAX / 2) + lines;
+    tty.integers[kTtyScrolledBack] = scrolled_back(tty);
+}
+
+int32_t tty_page(const Widget& tty) { return std::max(1, output_rows(tty) - 1); }
+
+TtyScroll tty_scroll(const Widget& tty) {
+    return {static_cast<int32_t>(tty.lines.size()), output_rows(tty), scrolled_back(tty)};
 }
 
 std::string tty_input(const Widget& tty, std::string_view text) {
@@ -58,19 +87,24 @@ std::string tty_input(const Widget& tty, std::string_view text) {
 }
 
 std::vector<std::string> drawn_rows(const Widget& w) {
-    const int32_t room = std::max(0, (w.rect.height - 2 * kRowInset) / kCharacterHeight);
-    auto rows = static_cast<std::size_t>(room);
+    const int32_t room = std::max(0, (tag_place(w).box.height - 2 * kRowInset) / kCharacterHeight);
     if (w.kind == WidgetKind::text_pane) {
         std::vector<std::string> lines = pane_lines(value(w));
-        if (lines.size() > rows) lines.resize(rows);
+        if (lines.size() > static_cast<std::size_t>(room)) lines.resize(static_cast<std::size_t>(room));
         return lines;
     }
-    if (has_input(w) && rows > 0) --rows;
-    const std::size_t first = w.lines.size() > rows ? w.lines.size() - rows : 0;
-    std::vector<std::string> lines(w.lines.begin() + static_cast<std::ptrdiff_t>(first), w.lines.end());
+    const auto rows = static_cast<std::size_t>(output_rows(w));
+    const std::size_t end = w.lines.size() - static_cast<std::size_t>(scrolled_back(w));
+    const std::size_t first = end > rows ? end - rows : 0;
+    std::vector<std::string> lines(w.lines.begin() + static_cast<std::ptrdiff_t>(first),
+                                   w.lines.begin() + static_cast<std::ptrdiff_t>(end));
     if (has_input(w) && room > 0) {
         lines.resize(rows, std::string());
-        lines.emplace_back(value(w));
+        // The line being typed after the prompt, its end in sight.
+        std::string typed = std::string(kTtyPrompt) + std::string(value(w));
+        const auto columns = static_cast<std::size_t>(std::max(2, (w.rect.width - 2 * kRowInset) / kCharacterWidth));
+        if (typed.size() > columns - 1) typed.erase(0, typed.size() - (columns - 1));
+        lines.push_back(std::move(typed));
     }
     return lines;
 }

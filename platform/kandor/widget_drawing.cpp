@@ -6,9 +6,11 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/kandor/gadget_widgets.h"
 #include "platform/kandor/kandor.h"
 #include "platform/kandor/list_lines.h"
 #include "platform/kandor/raster_canvas.h"
+#include "platform/kandor/tag_layout.h"
 #include "platform/kandor/toolkit_state.h"
 #include "platform/kandor/tty_and_pane_text.h"
 
@@ -19,12 +21,12 @@ constexpr int32_t kPictureInset = 4;
 constexpr int32_t kTextInset = 4;
 
 
-// A list's headings and lines from its top, one character row each; the
-// selected lines white on black.
+// A list's headings and lines from the top of its box, one character row
+// each; the selected lines white on black.
 void draw_lines(const Widget& w, int32_t x, int32_t y, bool sensitive, Canvas& canvas) {
     const gdi::Colour ink = sensitive ? kBlack : kGrey;
     const auto headings = w.texts.find(property::kHeadings);
-    if (headings != w.texts.end()) canvas.text(x + kTextInset, y + 2, headings->second, ink);
+    if (headings != w.texts.end()) canvas.text(x + kTextInset, y + tag_place(w).box.y + 2, headings->second, ink);
     int32_t top = y + list_lines_top(w);
     for (std::size_t i = 0; i < w.items.size() && top + kCharacterHeight <= y + w.rect.height; ++i) {
         const bool selected = line_selected(w, static_cast<int32_t>(i));
@@ -32,6 +34,24 @@ void draw_lines(const Widget& w, int32_t x, int32_t y, bool sensitive, Canvas& c
         canvas.text(x + kTextInset, top, w.items[i], selected ? kWhite : ink);
         top += kCharacterHeight;
     }
+}
+
+// A TTY window's input line: ruled off from the lines above it, a caret
+// after the text typed; and when it keeps more lines than it shows, a bar
+// down its right side of the part it shows.
+void draw_input_line(const Widget& w, const WidgetRect& box, const std::string& typed, gdi::Colour ink,
+                     Canvas& canvas) {
+    const TtyScroll scroll = tty_scroll(w);
+    const int32_t input_top = box.y + kTextInset + scroll.rows * kCharacterHeight;
+    canvas.fill({box.x + 1, input_top - 2, std::max(box.width - 2, 0), 1}, ink);
+    const auto caret = box.x + kTextInset + static_cast<int32_t>(typed.size()) * kCharacterWidth;
+    if (caret + 2 < box.x + box.width) canvas.fill({caret, input_top + 1, 2, kCharacterHeight - 2}, ink);
+    if (scroll.lines <= scroll.rows || scroll.rows <= 0) return;
+    const int32_t track = scroll.rows * kCharacterHeight;
+    const int32_t length = std::max(4, track * scroll.rows / scroll.lines);
+    const int32_t end = scroll.lines - scroll.back;  // the last line shown, from 1
+    const int32_t bottom = box.y + kTextInset + track * end / scroll.lines;
+    canvas.fill({box.x + box.width - 4, std::max(box.y + kTextInset, bottom - length), 2, length}, ink);
 }
 
 uint8_t channel(float fraction) { return static_cast<uint8_t>(std::lround(255.0F * fraction)); }
@@ -127,18 +147,25 @@ void draw(const Widget& w, int32_t x, int32_t y, bool sensitive, Canvas& canvas)
     if (is_menu_entry(w.kind) || is_menu_holder(w.kind)) return;
     const auto colour = w.integers.find(property::kColour);
     const bool coloured = colour != w.integers.end() && colour->second > 0;
+    const gdi::Colour ink = sensitive ? kBlack : kGrey;
+    // A tag of its own stands beside or above the widget's box.
+    const TagPlace place = tag_place(w);
+    const WidgetRect box{x + place.box.x, y + place.box.y, place.box.width, place.box.height};
     if (w.kind == WidgetKind::panel) {
         canvas.fill(at, coloured ? table_colour(colour->second) : kWhite);
     } else {
-        // A text field's rectangle is its entry area, which shows its colour.
-        if (w.kind == WidgetKind::text_field && coloured) canvas.fill(at, table_colour(colour->second));
-        canvas.outline(at);
+        // A text field's box is its entry area, which shows its colour.
+        if (w.kind == WidgetKind::text_field && coloured) canvas.fill(box, table_colour(colour->second));
+        canvas.outline(box);
     }
+    if (place.apart) canvas.text(x + place.tag.x, y + place.tag.y, w.text, ink);
     if (w.pixmap) canvas.picture(x + kPictureInset, y + kPictureInset, *w.pixmap);
-    // A text field shows its value, an option its tag and chosen item, every
-    // other widget its text (a list's above its lines).
-    std::string_view shown = w.text;
-    const std::string option_text = w.kind == WidgetKind::option ? option_shown_text(w) : std::string();
+    // A text field shows its value, an option its chosen item (after its
+    // tag when that is inside it), a widget whose tag stands apart nothing
+    // more, every other widget its text.
+    std::string_view shown = place.apart ? std::string_view() : std::string_view(w.text);
+    const std::string option_text =
+        w.kind == WidgetKind::option ? (place.apart ? option_shown_item(w) : option_shown_text(w)) : std::string();
     if (w.kind == WidgetKind::option) shown = option_text;
     if (w.kind == WidgetKind::list && !w.items.empty()) shown = {};
     if (w.kind == WidgetKind::text_field) {
@@ -146,16 +173,17 @@ void draw(const Widget& w, int32_t x, int32_t y, bool sensitive, Canvas& canvas)
         shown = value != w.texts.end() ? std::string_view(value->second) : std::string_view();
     }
     if (is_text_window(w)) {
-        const gdi::Colour ink = sensitive ? kBlack : kGrey;
-        int32_t row = y + kTextInset;
-        for (const std::string& line : drawn_rows(w)) {
-            canvas.text(x + kTextInset, row, line, ink);
+        int32_t row = box.y + kTextInset;
+        const std::vector<std::string> rows = drawn_rows(w);
+        for (const std::string& line : rows) {
+            canvas.text(box.x + kTextInset, row, line, ink);
             row += kCharacterHeight;
         }
+        if (w.kind == WidgetKind::tty && integer_of(w, kTtyKind) == kTtyWithInput && !rows.empty()) draw_input_line(w, box, rows.back(), ink, canvas);
     } else if (w.kind != WidgetKind::panel && w.kind != WidgetKind::main_window && !shown.empty()) {
         const int32_t inset = w.kind == WidgetKind::label ? 0 : kTextInset;
-        const int32_t top = w.rect.height > kCharacterHeight ? (w.rect.height - kCharacterHeight) / 2 : 0;
-        canvas.text(x + inset, y + top, shown, sensitive ? kBlack : kGrey);
+        const int32_t top = box.height > kCharacterHeight ? (box.height - kCharacterHeight) / 2 : 0;
+        canvas.text(box.x + inset, box.y + top, shown, ink);
     }
     if (w.kind == WidgetKind::list) draw_lines(w, x, y, sensitive, canvas);
     // An option shows its chosen item, not all of them.

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/kandor/list_lines.h"
+#include "platform/kandor/tag_layout.h"
 #include "platform/kandor/toolkit_state.h"
 #include "platform/kandor/tty_and_pane_text.h"
 
@@ -42,6 +43,14 @@ void dump_widget(int32_t widget, int32_t depth, std::string& text) {
     text += w->mapped ? " mapped=1" : " mapped=0";
     text += w->sensitive ? " sensitive=1" : " sensitive=0";
     text += " text=\"" + w->text + "\"";
+    // A tag apart from its box: both, where the x and y above count from.
+    if (const TagPlace place = tag_place(*w); place.apart) {
+        const auto rect = [&](const WidgetRect& r) {
+            return std::to_string(w->rect.x + r.x) + "," + std::to_string(w->rect.y + r.y) + "," +
+                   std::to_string(r.width) + "," + std::to_string(r.height);
+        };
+        text += " tag=" + rect(place.tag) + " box=" + rect(place.box);
+    }
     text += graphics_properties(*w) + "\n";
     for (const int32_t child : w->children) dump_widget(child, depth + 1, text);
     dump_text(*w, depth + 1, text);

@@ -2,7 +2,11 @@
 // script read whole before the module starts, with snapshots of the screen.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <map>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -185,6 +189,109 @@ TEST_F(KrvhostGraphics, TheMembersMacroReadsAndSetsTheFormsMembers) {
         << dump;
 }
 
+// A rectangle of the widget dump, in the pixels of the window.
+struct DumpRect {
+    int32_t x = 0, y = 0, w = 0, h = 0;
+    bool overlaps(const DumpRect& o) const { return x < o.x + o.w && o.x < x + w && y < o.y + o.h && o.y < y + h; }
+};
+
+// A widget of a dump: its name, its rectangle, and its tag's and box's
+// when the tag stands apart; the window's own corner counts as 0, 0.
+struct DumpedWidget {
+    std::string name;
+    std::size_t depth = 0;
+    DumpRect rect;
+    std::optional<DumpRect> tag;
+    DumpRect box;
+    std::vector<std::size_t> ancestors;  // indices, the window first
+};
+
+std::vector<DumpedWidget> dumped_widgets(const std::string& dump, const std::string& window) {
+    const auto word = [](const std::string& line, const std::string& key) -> std::optional<std::string> {
+        const std::size_t at = line.find(" " + key + "=");
+        if (at == std::string::npos) return std::nullopt;
+        const std::size_t start = at + key.size() + 2;
+        return line.substr(start, line.find(' ', start) - start);
+    };
+    const auto rect_of = [](const std::string& text, int32_t dx, int32_t dy) {
+        DumpRect r;
+        std::istringstream in(text);
+        char comma = 0;
+        in >> r.x >> comma >> r.y >> comma >> r.w >> comma >> r.h;
+        r.x += dx;
+        r.y += dy;
+        return r;
+    };
+    std::vector<DumpedWidget> widgets;
+    std::vector<std::size_t> path;  // the widget at each depth
+    bool inside = false;
+    for (const std::string& line : lines_of(dump)) {
+        const std::size_t depth = line.find_first_not_of(' ') / 2;
+        if (depth == 0) inside = has(line, " \"" + window + "\" ");
+        if (!inside || !word(line, "x")) continue;
+        DumpedWidget w;
+        w.name = line.substr(line.find('"') + 1, line.find('"', line.find('"') + 1) - line.find('"') - 1);
+        w.depth = depth;
+        path.resize(depth);
+        w.ancestors = path;
+        // Offsets inside the window: the window's own corner left out.
+        int32_t dx = 0, dy = 0;
+        for (const std::size_t up : path) {
+            if (widgets[up].depth == 0) continue;
+            dx = widgets[up].rect.x;
+            dy = widgets[up].rect.y;
+        }
+        w.rect = depth == 0 ? DumpRect{0, 0, std::stoi(*word(line, "w")), std::stoi(*word(line, "h"))}
+                            : DumpRect{std::stoi(*word(line, "x")) + dx, std::stoi(*word(line, "y")) + dy,
+                                       std::stoi(*word(line, "w")), std::stoi(*word(line, "h"))};
+        w.box = w.rect;
+        if (const auto tag = word(line, "tag")) {
+            w.tag = rect_of(*tag, dx, dy);
+            w.box = rect_of(*word(line, "box"), dx, dy);
+        }
+        path.push_back(widgets.size());
+        widgets.push_back(std::move(w));
+    }
+    return widgets;
+}
+
+// Every tag of a form stands apart from its box, beside or above it as the
+// form's layout made room for it, and clear of every other gadget of the
+// form; a frame's gadgets lie in its box, below its tag: in the sample's
+// forms, and in one of every kind whose tag stands apart.
+TEST_F(KrvhostGraphics, NoTagLiesUnderItsFieldOrAnotherGadget) {
+    project.add_environment("ZEKLIB", KRV_SAMPLE_FORMS_DIR);
+    const std::string folder = project.run_in_folder("tags");
+    std::ofstream(std::filesystem::path(folder) / "tags.zekfrm")
+        << "SETUP FORM !!TAGS DIALOG\nTITLE 'Tags'\nFRAME .box 'Values'\nTEXT .name 'Name' WIDTH 10 IS STRING\n"
+           "OPTION .kind 'Kind' WIDTH 6\nEXIT\nLIST .items 'Items' WIDTH 12 HEIGHT 3\n"
+           "TEXTPANE .notes 'Notes' WIDTH 20 HEIGHT 2\nRGROUP .size 'Size' HORIZONTAL ADD TAG 'Small' ADD TAG 'Large'\n"
+           "TEXT .count 'Count' WIDTH 4 IS REAL\nEXIT\n";
+    std::string script;
+    for (const char* command : {"SHOW !!demo", "SHOW !!MENUS", "SHOW !!MEMBERS", "$M tags.zekfrm", "SHOW !!TAGS"}) {
+        script += "type !!VOSKSYS.VOSKCOM '" + std::string(command) + "'\nkey !!VOSKSYS.VOSKCOM 13\n";
+    }
+    const HostRun run = run_script(script + "snapshot forms\n");
+    ASSERT_EQ(run.status, 0) << run.err;
+    const std::string dump = read_whole_file(snapshots_ / "forms.dump");
+    std::size_t tags = 0;
+    for (const char* form : {"!!DEMO", "!!MENUS", "!!MEMBERS", "!!TAGS"}) {
+        const std::vector<DumpedWidget> widgets = dumped_widgets(dump, form);
+        ASSERT_FALSE(widgets.empty()) << form << "\n" << dump;
+        for (const DumpedWidget& w : widgets) {
+            if (!w.tag) continue;
+            ++tags;
+            EXPECT_FALSE(w.tag->overlaps(w.box)) << w.name << " under its box";
+            for (std::size_t i = 0; i < widgets.size(); ++i) {
+                const DumpedWidget& other = widgets[i];
+                if (&other == &w || std::find(w.ancestors.begin(), w.ancestors.end(), i) != w.ancestors.end()) continue;
+                EXPECT_FALSE(w.tag->overlaps(other.rect)) << w.name << "'s tag under " << other.name;
+            }
+        }
+    }
+    EXPECT_GE(tags, 14U) << "every tag that stands apart was found\n" << dump;
+}
+
 // Each line entered in the command window shows there before what it answers;
 // Enter on an empty line runs and shows nothing.
 TEST_F(KrvhostGraphics, ACommandEnteredInTheCommandWindowIsEchoedAboveItsAnswer) {
@@ -204,6 +311,66 @@ TEST_F(KrvhostGraphics, ACommandEnteredInTheCommandWindowIsEchoedAboveItsAnswer)
     EXPECT_EQ(shown, (std::vector<std::string>{"\"Q NAME\"", "\"\"", "\"NAME /*\"", "\"NOSUCHWORD\"",
                                                "\"(47,15)   Command not recognised here\"", "\"^^NOSUCHWORD\"",
                                                "\"/E1\"", "\"Q NAME\"", "\"\"", "\"NAME /E1\""}));
+}
+
+// The command window shows the line being typed after the prompt, and
+// scrolls through the lines it keeps: Page Up a page back, the wheel three
+// lines a step, and typing there brings its end back in sight.
+TEST_F(KrvhostGraphics, TheCommandWindowShowsTheTypedLineAndScrollsThroughItsLines) {
+    const std::string on = "type !!VOSKSYS.VOSKCOM 'Q ATT'\nkey !!VOSKSYS.VOSKCOM 13\n";
+    const std::string wheel = "wheel !!VOSKSYS.VOSKCOM DOWN\n";
+    const HostRun run = run_script(on + on + "snapshot end\ntype !!VOSKSYS.VOSKCOM 'Q'\nsnapshot typed\n" +
+                                   "set !!VOSKSYS.VOSKCOM ''\nkey !!VOSKSYS.VOSKCOM 33\nsnapshot back\n" +
+                                   wheel + wheel + wheel + wheel + wheel + wheel + "snapshot wheeled\n" +
+                                   "key !!VOSKSYS.VOSKCOM 33\n" +
+                                   "type !!VOSKSYS.VOSKCOM 'Q'\nset !!VOSKSYS.VOSKCOM ''\nsnapshot again\n");
+    ASSERT_EQ(run.status, 0) << run.err;
+    std::map<std::string, gdi::Raster> shown;
+    for (const char* snapshot : {"end", "typed", "back", "wheeled", "again"}) {
+        ASSERT_TRUE(kandor::kandor_read_png((snapshots_ / (std::string(snapshot) + "-VOSKSYS.png")).string(),
+                                            shown[snapshot]))
+            << snapshot;
+    }
+    EXPECT_TRUE(has(read_whole_file(snapshots_ / "typed.dump"), "    input \"Q\"\n"));
+    // The input line is the window's last row: only it changes as Q is typed.
+    const gdi::Raster& end = shown["end"];
+    const auto rows_differ = [&](const gdi::Raster& a, const gdi::Raster& b, int32_t from, int32_t to) {
+        for (int32_t y = from; y < to; ++y) {
+            for (int32_t x = 0; x < a.width; ++x) {
+                if (a.pixel(x, y) != b.pixel(x, y)) return true;
+            }
+        }
+        return false;
+    };
+    const int32_t input_top = end.height - 4 - 4 - 16;
+    EXPECT_TRUE(rows_differ(end, shown["typed"], input_top, end.height)) << "the typed Q shows";
+    EXPECT_FALSE(rows_differ(end, shown["typed"], 0, input_top - 2)) << "the lines above stay";
+    EXPECT_TRUE(rows_differ(end, shown["back"], 0, input_top - 2)) << "Page Up showed earlier lines";
+    EXPECT_TRUE(shown["wheeled"] == end) << "six steps of the wheel towards the user came back a page";
+    EXPECT_TRUE(shown["again"] == end) << "typing brought the end back";
+}
+
+// A click that picks an element in a view makes it the current element, and
+// the command window says so as Q NAME typed there answers: the vessel's
+// shell, whose segment the click hit (the vessel itself is selected).
+TEST_F(KrvhostGraphics, APickInAViewAnswersAsQNameWould) {
+    const std::string folder = project.run_in_folder("pick");
+    std::filesystem::copy_file(std::filesystem::path(KRV_SAMPLE_FORMS_DIR) / "navigate.zekfrm",
+                               std::filesystem::path(folder) / "navigate.zekfrm");
+    std::string script;
+    for (const char* command : {"$M navigate.zekfrm", "SHOW !!NAV",
+                                "AUTOLIMITS E 4000 N 500 U 0 WRT /* TO E 6000 N 3500 U 2000 WRT /*", "ADD /VESSEL",
+                                "EDIT !!NAV.V", "LOOK ISO", "EXIT"}) {
+        script += "type !!VOSKSYS.VOSKCOM '" + std::string(command) + "'\nkey !!VOSKSYS.VOSKCOM 13\n";
+    }
+    const HostRun run = run_script(script +
+                                   "move !!NAV.V 200 150\npress !!NAV.V 200 150 LEFT\nrelease !!NAV.V 200 150 CLICK\n"
+                                   "type !!VOSKSYS.VOSKCOM 'Q NAME'\nkey !!VOSKSYS.VOSKCOM 13\nsnapshot picked\n");
+    ASSERT_EQ(run.status, 0) << run.err;
+    const std::string dump = read_whole_file(snapshots_ / "picked.dump");
+    EXPECT_TRUE(has(dump, "    line \"EXIT\"\n    line \"\"\n    line \"NAME /SHELL\"\n    line \"Q NAME\"\n"
+                          "    line \"\"\n    line \"NAME /SHELL\"\n"))
+        << dump;
 }
 
 // ADD typed into the command window builds the element's segments in the

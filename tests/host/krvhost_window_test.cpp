@@ -16,6 +16,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <optional>
 #include <regex>
 #include <utility>
@@ -46,7 +47,7 @@ public:
                 ::dup2(quiet, 2);
             }
             const std::string fd = std::to_string(ends[1]);
-            ::execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1280x1024x24", "-nolisten", "tcp",
+            ::execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1600x1200x24", "-nolisten", "tcp",
                      static_cast<char*>(nullptr));
             ::_exit(127);
         }
@@ -198,6 +199,18 @@ protected:
         return form;
     }
 
+    // A form's window at a snapshot of the headless run, as a screen shows
+    // it: the form with the picture of its (first) view in the view's place.
+    gdi::Raster form_with_view(const std::string& snapshot, const std::string& form,
+                               const std::pair<int32_t, int32_t>& view) const {
+        const std::filesystem::path snapshots = project.dir().path() / "snapshots";
+        gdi::Raster drawn_form;
+        gdi::Raster picture;
+        EXPECT_TRUE(kandor::kandor_read_png((snapshots / (snapshot + "-" + form + ".png")).string(), drawn_form));
+        EXPECT_TRUE(kandor::kandor_read_png((snapshots / (snapshot + "-view1.png")).string(), picture));
+        return with_picture(drawn_form, picture, view);
+    }
+
     // krvhost --graphics on the test's own display; the system form's window
     // once it shows, empty when none does.
     std::string start_on_display() {
@@ -220,22 +233,36 @@ protected:
     // shows may take the keyboard focus: each line gives it back first.
     void type_line(const std::string& window, const std::string& command) const {
         on_display("timeout 60 xdotool windowfocus --sync " + window);
+        type_here(command);
+    }
+
+    // The command typed and Enter, on whichever window has the keyboard.
+    void type_here(const std::string& command) const {
         std::string quoted;
         for (const char c : command) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
         on_display("xdotool type '" + quoted + "'");
         on_display("xdotool key Return");
     }
 
+    // Whether the window has the keyboard within a few looks.
+    bool has_keyboard(const std::string& window) const {
+        for (int look = 0; look < 200; ++look) {
+            if (on_display("xdotool getwindowfocus") == window + "\n") return true;
+        }
+        return false;
+    }
+
     // A shown window of krvhost's other than the one, once there is one; a
     // few looks, as a guard.
     // Without a window manager SDL gives a window it shows the keyboard
-    // focus, a moment after it is visible: the window is taken once it has
-    // it, so that the focus moves no more behind the test's back.
+    // focus, a moment after it is visible (a long one on a loaded machine):
+    // the window is taken once it has it, so that the focus moves no more
+    // behind the test's back.
     std::string other_window(const std::string& window) const {
         for (int look = 0; look < 200; ++look) {
             for (const std::string& found : lines_of(on_display("xdotool search --onlyvisible --classname krvhost"))) {
                 if (found.empty() || found == window) continue;
-                for (int again = 0; again < 200; ++again) {
+                for (int again = 0; again < 2000; ++again) {
                     if (on_display("xdotool getwindowfocus") == found + "\n") return found;
                 }
                 return {};
@@ -334,6 +361,22 @@ TEST_F(KrvhostWindows, CommandsTypedOnTheWindowRunAsInTheCommandWindow) {
     const gdi::Raster shown = shown_as(window, form);
     EXPECT_TRUE(shown == form) << "the window's pixels differ from the headless snapshot's; krvhost said: "
                                << host->err();
+}
+
+// The wheel over the command window and Page Up on its line scroll it back
+// through the lines it keeps, as the script's wheel and key lines do.
+TEST_F(KrvhostWindows, TheWheelAndPageUpScrollTheCommandWindowBack) {
+    const std::string commands = command_window_lines({"Q ATT", "/E1", "Q ATT"});
+    const gdi::Raster form = headless_form(commands + "wheel !!VOSKSYS.VOSKCOM UP\nwheel !!VOSKSYS.VOSKCOM UP\n"
+                                                      "key !!VOSKSYS.VOSKCOM 33\n");
+    ASSERT_FALSE(headless_form(commands) == form) << "the script scrolled the window";
+    const std::string window = start_on_display();
+    ASSERT_FALSE(window.empty()) << "no window of the form's title; krvhost said: " << (host ? host->err() : "");
+    for (const char* command : {"Q ATT", "/E1", "Q ATT"}) type_line(window, command);
+    on_display("xdotool mousemove --window " + window + " 100 100 click 4 click 4");
+    on_display("xdotool key Page_Up");
+    EXPECT_TRUE(shown_as(window, form) == form) << "the window's pixels differ from the headless snapshot's; krvhost said: "
+                                                << host->err();
 }
 
 // Control C copies the command line's text, typed just before, to the
@@ -470,6 +513,105 @@ TEST_F(KrvhostWindows, TheMouseOnAViewTurnsAndZoomsItAsScriptedPointerEventsDo) 
     }
 }
 
+// Every move of a middle drag turns the view, before an alert and after it,
+// and a left drag's fence goes when the button comes up: the command window
+// answers Q VOLUME as a script of the same pointer lines makes it answer,
+// and the view shows the headless render, no fence left on it. The drags
+// are made on the form's window while the command window has the keyboard,
+// as it has after each command typed.
+TEST_F(KrvhostWindows, EveryMoveOfADragTurnsTheViewAndAFenceGoesWhenLetGo) {
+    const std::string folder = project.run_in_folder("drags");
+    std::filesystem::copy_file(std::filesystem::path(KRV_SAMPLE_FORMS_DIR) / "navigate.zekfrm",
+                               std::filesystem::path(folder) / "navigate.zekfrm");
+    const std::vector<std::string> setup = {
+        "$M navigate.zekfrm", "SHOW !!NAV", "AUTOLIMITS E 4000 N 500 U 0 WRT /* TO E 6000 N 3500 U 2000 WRT /*",
+        "ADD /VESSEL",        "EDIT !!NAV.V", "LOOK ISO", "EXIT"};
+    const std::vector<std::string> query = {"EDIT !!NAV.V", "Q VOLUME", "EXIT"};
+    // A drag: the button, the points it goes down on, moves to and comes up
+    // on, and the snapshot of the view after its first move.
+    struct Drag {
+        std::string button;
+        std::vector<std::pair<int32_t, int32_t>> points;
+        std::string first;
+    };
+    const Drag across{"MIDDLE", {{100, 100}, {110, 100}, {130, 100}, {150, 100}}, "across"};
+    const Drag fence{"LEFT", {{20, 20}, {60, 22}, {200, 24}}, ""};
+    const Drag down{"MIDDLE", {{150, 100}, {150, 110}, {150, 130}, {150, 150}}, "down"};
+    const auto scripted = [](const Drag& drag) {
+        const auto at = [](const std::pair<int32_t, int32_t>& p) {
+            return std::to_string(p.first) + " " + std::to_string(p.second);
+        };
+        std::string lines = "move !!NAV.V " + at(drag.points.front()) + "\npress !!NAV.V " + at(drag.points.front()) +
+                            " " + drag.button + "\n";
+        for (std::size_t i = 1; i < drag.points.size(); ++i) {
+            lines += "move !!NAV.V " + at(drag.points[i]) + "\n";
+            if (i == 1 && !drag.first.empty()) lines += "snapshot " + drag.first + "\n";
+        }
+        return lines + "release !!NAV.V " + at(drag.points.back()) + "\n";
+    };
+    std::string dump;
+    const gdi::Raster form = headless_form(command_window_lines(setup) + "snapshot ready\n" + scripted(across) +
+                                               command_window_lines({"NXET", "Q NAME"}) + scripted(fence) +
+                                               "snapshot fenced\n" +
+                                               scripted(down) + command_window_lines(query),
+                                           "VOSKSYS", &dump);
+    // The drags turned the view by every move: 22.5 degrees each way.
+    ASSERT_TRUE(has(dump, "Direction S 22.5 E 57.764 D")) << dump;
+    const auto view = dumped_place(dump, "!!NAV.V");
+    ASSERT_TRUE(view.has_value()) << dump;
+    std::map<std::string, gdi::Raster> views;
+    for (const char* snapshot : {"ready", "across", "fenced", "down", "form"}) {
+        views[snapshot] = form_with_view(snapshot, "NAV", *view);
+    }
+
+    const std::string window = start_on_display();
+    ASSERT_FALSE(window.empty()) << "no window of the form's title; krvhost said: " << (host ? host->err() : "");
+    type_line(window, setup[0]);
+    type_line(window, setup[1]);
+    const std::string navigate = other_window(window);
+    ASSERT_FALSE(navigate.empty()) << "no window of the form; krvhost said: " << host->err();
+    on_display("xdotool windowmove --sync " + navigate + " 0 400");
+    for (std::size_t i = 2; i < setup.size(); ++i) type_line(window, setup[i]);
+    // A drag begins once the session has done all before it, and goes on
+    // once its first move has turned the view, as a user's does.
+    const auto shows = [&](const std::string& snapshot) {
+        return shown_as(navigate, views[snapshot]) == views[snapshot];
+    };
+    ASSERT_TRUE(shows("ready")) << "the view's pixels differ from the headless render";
+    const auto drag_on_display = [&](const Drag& drag) {
+        const std::string button = drag.button == "LEFT" ? "1" : "2";
+        const auto to = [&](const std::pair<int32_t, int32_t>& p) {
+            return "xdotool mousemove --window " + navigate + " " + std::to_string(view->first + p.first) + " " +
+                   std::to_string(view->second + p.second);
+        };
+        // A hand's drag: the moves come a moment apart, after the press has
+        // been taken in.
+        on_display(to(drag.points.front()) + " mousedown " + button + " sleep 0.2");
+        for (std::size_t i = 1; i < drag.points.size(); ++i) {
+            on_display(to(drag.points[i]) + " sleep 0.05");
+            if (i == 1 && !drag.first.empty()) {
+                EXPECT_TRUE(shows(drag.first)) << "the first move turned the view";
+            }
+        }
+        on_display("xdotool mouseup " + button);
+    };
+    drag_on_display(across);
+    type_line(window, "NXET");
+    const std::string alert = window_by_name("^Error$", true);
+    ASSERT_FALSE(alert.empty()) << "no alert window; krvhost said: " << host->err();
+    ASSERT_TRUE(has_keyboard(alert));
+    on_display("xdotool key Return");
+    ASSERT_TRUE(gone(alert));
+    type_line(window, "Q NAME");
+    drag_on_display(fence);
+    EXPECT_TRUE(shows("fenced")) << "the fence's band is still on the view";
+    drag_on_display(down);
+    for (const std::string& command : query) type_line(window, command);
+    EXPECT_TRUE(shown_as(window, form) == form) << "the window's pixels differ from the headless snapshot's; krvhost said: "
+                                                << host->err();
+    EXPECT_TRUE(shows("form")) << "the view's pixels differ from the headless render";
+}
+
 // A resizable form whose view is anchored on every side: the user's resize
 // of its window lays the form out anew, and the view renders at its new
 // size, as the scripted resize makes it.
@@ -538,8 +680,9 @@ TEST_F(KrvhostWindows, ClicksPickListLinesAndOptionItems) {
         on_display("xdotool mousemove --window " + picks + " " + std::to_string(at.first + 8) + " " +
                    std::to_string(at.second + down) + " click 1");
     };
-    // The second line: below the list's 2-pixel inset and the first line.
-    click(*items, 2 + 16 + 8);
+    // The second line: below the list's tag row, its 2-pixel inset and the
+    // first line.
+    click(*items, 16 + 2 + 16 + 8);
     click(*kind, 4);
     EXPECT_TRUE(shown_as(picks, form) == form) << "the form's pixels differ from the scripted picks'";
 }
@@ -612,6 +755,61 @@ TEST_F(KrvhostWindows, AlertsOpenModalWindowsThatTheUserAnswers) {
     EXPECT_FALSE(has(host->err(), "kandor alert")) << host->err();
 }
 
+// A typing error's alert takes nothing of the line typed on behind it, and
+// gives the keyboard back to the command window when it is answered: the
+// user types on without a window manager to give it back, and the command
+// window shows what a scripted session shows after the same lines.
+TEST_F(KrvhostWindows, AnAlertKeepsTheLineTypedAheadAndGivesTheKeyboardBack) {
+    const std::vector<std::string> commands = {"NXET", "Q NAME", "/E1", "Q NAME"};
+    const gdi::Raster form = headless_form(command_window_lines(commands));
+
+    const std::string window = start_on_display();
+    ASSERT_FALSE(window.empty()) << "no window of the form's title; krvhost said: " << (host ? host->err() : "");
+    on_display("timeout 60 xdotool windowfocus --sync " + window);
+    // Q NAME follows at once, before the alert is up or into it.
+    type_here(commands[0]);
+    type_here(commands[1]);
+    const std::string alert = window_by_name("^Error$", true);
+    ASSERT_FALSE(alert.empty()) << "no alert window; krvhost said: " << host->err();
+    ASSERT_TRUE(has_keyboard(alert));
+    on_display("xdotool key Return");
+    EXPECT_TRUE(gone(alert)) << "Enter answered the alert";
+    EXPECT_TRUE(has_keyboard(window)) << "the command window has the keyboard again";
+    type_here(commands[2]);
+    type_here(commands[3]);
+    EXPECT_TRUE(shown_as(window, form) == form) << "the window's pixels differ from the headless snapshot's; krvhost said: "
+                                                << host->err();
+}
+
+// Typing on a form window without a field of its own goes to the command
+// window's line, and a click on a window gives it the keyboard (there is no
+// window manager to do it): the command window then shows what the same
+// commands show in a scripted session.
+TEST_F(KrvhostWindows, TypingOnAFormOfViewsGoesToTheCommandLineAndAClickTakesTheKeyboard) {
+    const std::string folder = project.run_in_folder("typing");
+    std::filesystem::copy_file(std::filesystem::path(KRV_SAMPLE_FORMS_DIR) / "navigate.zekfrm",
+                               std::filesystem::path(folder) / "navigate.zekfrm");
+    const std::vector<std::string> commands = {"$M navigate.zekfrm", "SHOW !!NAV", "/E1", "Q NAME", "/E2", "Q NAME"};
+    const gdi::Raster form = headless_form(command_window_lines(commands));
+
+    const std::string window = start_on_display();
+    ASSERT_FALSE(window.empty()) << "no window of the form's title; krvhost said: " << (host ? host->err() : "");
+    type_line(window, commands[0]);
+    type_line(window, commands[1]);
+    // The form's window takes the keyboard as it opens.
+    const std::string navigate = other_window(window);
+    ASSERT_FALSE(navigate.empty()) << "no window of the form; krvhost said: " << host->err();
+    on_display("xdotool windowmove --sync " + navigate + " 0 400");
+    type_here(commands[2]);
+    type_here(commands[3]);
+    on_display("xdotool mousemove --window " + window + " 20 20 click 1");
+    EXPECT_TRUE(has_keyboard(window)) << "the click gave the command window the keyboard";
+    type_here(commands[4]);
+    type_here(commands[5]);
+    EXPECT_TRUE(shown_as(window, form) == form) << "the window's pixels differ from the headless snapshot's; krvhost said: "
+                                                << host->err();
+}
+
 // A form worked with the mouse: a click on a field gives it the typing, a
 // click on OK presses it; the form and then the command window show what
 // the sample's scripted session on the same form shows.
@@ -651,6 +849,135 @@ TEST_F(KrvhostWindows, ClicksOnAFormChooseItsFieldsAndPressItsButtons) {
     const gdi::Raster shown = shown_as(window, form);
     EXPECT_TRUE(shown == form) << "the window's pixels differ from the headless snapshot's; krvhost said: "
                                << host->err();
+}
+
+// The README's recipe of the model in a window, typed as it stands there on
+// a session started as scripts/sample-session.sh --graphics starts it (ZEKLIB
+// at the sample's forms), without a window manager: the form it shows takes
+// the keyboard and the typing goes on into the command window. The view
+// shows the model; a click on the vessel, a middle drag across it and a
+// wheel step then leave both windows as the same lines of a script do.
+TEST_F(KrvhostWindows, TheReadmesRecipeShowsTheModelInAWindow) {
+    // The recipe: the block of lines after the README's "See the model"
+    // that the command window is given.
+    std::vector<std::string> recipe;
+    bool in_section = false;
+    bool in_block = false;
+    for (const std::string& line : lines_of(read_whole_file(KRV_README))) {
+        if (line.starts_with("#")) in_section = line == "#### See the model";
+        if (!in_section) continue;
+        if (has(line, "each line followed by Enter:")) in_block = true;
+        if (!in_block) continue;
+        if (line.starts_with("    ")) {
+            recipe.push_back(line.substr(4));
+        } else if (!recipe.empty()) {
+            break;
+        }
+    }
+    ASSERT_GE(recipe.size(), 3U) << "the README gives the recipe";
+    project.add_environment("ZEKLIB", KRV_SAMPLE_FORMS_DIR);
+    const std::string mouse =
+        "move !!MODEL.V 300 230\npress !!MODEL.V 300 230 LEFT\nrelease !!MODEL.V 300 230 CLICK\n"
+        "move !!MODEL.V 300 400\npress !!MODEL.V 300 400 MIDDLE\nmove !!MODEL.V 320 400\nmove !!MODEL.V 340 400\n"
+        "move !!MODEL.V 360 400\nrelease !!MODEL.V 360 400\nmove !!MODEL.V 300 300\nwheel !!MODEL.V UP\n";
+    std::string dump;
+    const gdi::Raster system =
+        headless_form(command_window_lines(recipe) + "snapshot shown\n" + mouse, "VOSKSYS", &dump);
+    EXPECT_TRUE(has(dump, "    line \"NAME /SHELL\"\n")) << dump;
+    const auto view = dumped_place(dump, "!!MODEL.V");
+    ASSERT_TRUE(view.has_value()) << dump;
+    for (const char* snapshot : {"shown", "form"}) {
+        gdi::Raster picture;
+        EXPECT_TRUE(kandor::kandor_read_png(
+            (project.dir().path() / "snapshots" / (std::string(snapshot) + "-view1.png")).string(), picture));
+        EXPECT_GT(colours_in(picture), 4U) << snapshot << ": the view shows the model, not its background alone";
+    }
+    const gdi::Raster shown = form_with_view("shown", "MODEL", *view);
+    const gdi::Raster turned = form_with_view("form", "MODEL", *view);
+
+    const std::string window = start_on_display();
+    ASSERT_FALSE(window.empty()) << "no window of the form's title; krvhost said: " << (host ? host->err() : "");
+    on_display("timeout 60 xdotool windowfocus --sync " + window);
+    // The user types on once the form is up and has taken the keyboard: a
+    // key typed in the very moment it takes it may be lost below krvhost,
+    // between the X server and SDL (it never reaches the module's events).
+    ASSERT_TRUE(recipe.front().starts_with("SHOW ")) << "the recipe shows the form first";
+    type_here(recipe.front());
+    const std::string model = window_named("Model");
+    ASSERT_FALSE(model.empty()) << "no window of the form; krvhost said: " << host->err();
+    for (std::size_t i = 1; i < recipe.size(); ++i) type_here(recipe[i]);
+    on_display("xdotool windowmove --sync " + model + " 0 400");
+    ASSERT_TRUE(shown_as(model, shown) == shown) << "the form's pixels differ from the scripted session's";
+    const auto at = [&](int32_t x, int32_t y) {
+        return "xdotool mousemove --window " + model + " " + std::to_string(view->first + x) + " " +
+               std::to_string(view->second + y);
+    };
+    on_display(at(300, 230) + " click 1");
+    on_display(at(300, 400) + " mousedown 2 sleep 0.2");
+    for (const int32_t x : {320, 340, 360}) on_display(at(x, 400) + " sleep 0.05");
+    on_display("xdotool mouseup 2");
+    on_display(at(300, 300) + " click 4");
+    EXPECT_TRUE(shown_as(model, turned) == turned) << "the form's pixels differ from the scripted session's";
+    EXPECT_TRUE(shown_as(window, system) == system) << "the command window differs from the scripted session's";
+}
+
+// A click on a piping component in a view selects it, and Modify from the
+// form's Edit menu then enters pipe component modification for it: the
+// form's mode paragraph says so, the handle stands on the valve, and the
+// command window has said what the click made current. The windows show
+// what the same pointer lines and picks show in a scripted session.
+TEST_F(KrvhostWindows, AClickOnAValveAndModifyEnterPipeComponentModification) {
+    const std::string folder = project.run_in_folder("components");
+    std::ofstream(std::filesystem::path(folder) / "pcm.zekfrm")
+        << "SETUP FORM !!PCM\nTITLE 'Components'\nBAR\nADD 'Edit' MENU .edit\nEXIT\nMENU .edit\n"
+           "ADD 'Modify' .moed TOGGLE 'E.MOED' COMMAND\nEXIT\nPARAGRAPH .mode TEXT 'none' WIDTH 30\n"
+           "VIEW .V VOLUME SIZE 50 26\nEXIT\nEXIT\n!!PCM.V.prompt = !!PCM.mode\n";
+    // Straight down on /P2's leg along E at N 2000, 5 mm a pixel: its valve
+    // /P2-V1 at E 937 is 12 pixels west of the canvas's middle.
+    const std::vector<std::string> setup = {"$M pcm.zekfrm",
+                                            "SHOW !!PCM",
+                                            "EDIT !!PCM.V",
+                                            "LIMITS E -500 N 1000 U 0 WRT /* TO E 2500 N 3000 U 2000 WRT /*",
+                                            "LOOK D",
+                                            "THROUGH E 1000 N 2000 U 1000 WRT /*",
+                                            "RADIUS 1000",
+                                            "EXIT",
+                                            "ADD /P2"};
+    const std::pair<int32_t, int32_t> valve{188, 200};
+    const std::string click = "press !!PCM.V 188 200 LEFT\nrelease !!PCM.V 188 200 CLICK\n";
+    std::string layout;
+    headless_form(command_window_lines(setup) + click + "select !!PCM.BAR.EDIT\n", "PCM", &layout);
+    const auto edit = dumped_place(layout, "!!PCM.BAR.EDIT");
+    const auto modify = dumped_place(layout, "!!PCM.EDIT.MOED");
+    const auto view = dumped_place(layout, "!!PCM.V");
+    ASSERT_TRUE(edit && modify && view) << layout;
+    std::string dump;
+    const gdi::Raster system = headless_form(command_window_lines(setup) + "snapshot shown\n" + click +
+                                                 "select !!PCM.BAR.EDIT\nselect !!PCM.EDIT.MOED\n",
+                                             "VOSKSYS", &dump);
+    EXPECT_TRUE(has(dump, "    line \"Pipe component modification\"\n")) << dump;
+    EXPECT_TRUE(has(dump, "    line \"NAME /P2-V1\"\n")) << dump;
+    const gdi::Raster shown = form_with_view("shown", "PCM", *view);
+    const gdi::Raster modified = form_with_view("form", "PCM", *view);
+
+    const std::string window = start_on_display();
+    ASSERT_FALSE(window.empty()) << "no window of the form's title; krvhost said: " << (host ? host->err() : "");
+    type_line(window, setup[0]);
+    type_line(window, setup[1]);
+    const std::string components = window_named("Components");
+    ASSERT_FALSE(components.empty()) << "no window of the form; krvhost said: " << host->err();
+    on_display("xdotool windowmove --sync " + components + " 0 400");
+    for (std::size_t i = 2; i < setup.size(); ++i) type_line(window, setup[i]);
+    ASSERT_TRUE(shown_as(components, shown) == shown) << "the view's pixels differ from the headless render";
+    const auto click_at = [&](const std::pair<int32_t, int32_t>& at) {
+        on_display("xdotool mousemove --window " + components + " " + std::to_string(at.first) + " " +
+                   std::to_string(at.second) + " click 1");
+    };
+    click_at({view->first + valve.first, view->second + valve.second});
+    click_at({edit->first + 2, edit->second + 2});
+    click_at({modify->first + 2, modify->second + 2});
+    EXPECT_TRUE(shown_as(components, modified) == modified) << "the form's pixels differ from the scripted session's";
+    EXPECT_TRUE(shown_as(window, system) == system) << "the command window differs from the scripted session's";
 }
 
 // The main window's close button, with another form's window open, ends the

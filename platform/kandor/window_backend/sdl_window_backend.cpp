@@ -18,6 +18,7 @@
 #include "platform/kandor/list_picks.h"
 #include "platform/kandor/widget_drawing.h"
 #include "platform/kandor/widgets.h"
+#include "platform/kandor/window_backend/kept_input.h"
 #include "platform/kandor/window_backend/pointing.h"
 #include "platform/kandor/window_backend/sdl_keys.h"
 #include "platform/kandor/window_backend/typing.h"
@@ -63,11 +64,16 @@ public:
             // is the session's main window.
             if (main_ == 0 && mapped.contains(token)) main_ = token;
         }
+        bool keyboard_gone = false;
         std::erase_if(windows_, [&](auto& entry) {
             if (mapped.contains(entry.first)) return false;
+            keyboard_gone = keyboard_gone || SDL_GetKeyboardFocus() == entry.second.window;
             SDL_DestroyWindow(entry.second.window);
             return true;
         });
+        // Without a window manager the keyboard would go nowhere with the
+        // window that had it.
+        if (keyboard_gone) give_keyboard(main_window());
     }
 
     // The toolkit's events of one thing the user did; false once the
@@ -77,7 +83,7 @@ public:
     // user waits.
     bool take_events() {
         SDL_Event event;
-        if (SDL_PollEvent(&event) == 0) {
+        if (!kept_.take(event) && SDL_PollEvent(&event) == 0) {
             show_mapped();
             if (SDL_WaitEvent(&event) == 0) return false;
         }
@@ -104,18 +110,27 @@ public:
     // presses the first button, Escape and the close button cancel (or take
     // the only button), a click takes the button under it; an input alert
     // takes the typing. The other windows take nothing meanwhile but are
-    // kept drawn.
+    // kept drawn. What the user did before the alert came up, and what is
+    // typed blind on an alert that takes no text (a line and its Enter), is
+    // kept for the window that had the keyboard, which has it again once the
+    // alert is answered.
     int32_t answer_alert(const AlertRecord& alert, std::string* typed) {
+        kept_.keep_queued();
         show_mapped();
+        SDL_Window* before = SDL_GetKeyboardFocus();
+        if (before == nullptr) before = main_window();
+        const Uint32 before_id = before != nullptr ? SDL_GetWindowID(before) : 0;
         AlertPicture picture = draw_alert(alert, typed);
         ShownWindow shown;
         shown.window = SDL_CreateWindow(alert.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                         picture.raster.width * scale_, picture.raster.height * scale_, 0);
         if (shown.window == nullptr) return kNoAnswer;
         const Uint32 id = SDL_GetWindowID(shown.window);
+        SDL_RaiseWindow(shown.window);
         present(shown, picture.raster);
         std::optional<int32_t> answer;
         int32_t pressed = 0;  // the answer of the button pressed on, till released
+        bool typing_on = false;  // a line typed blind on the alert, not yet ended
         SDL_Event event;
         while (!answer && SDL_WaitEvent(&event) != 0) {
             if (event.type == SDL_QUIT) {
@@ -142,22 +157,33 @@ public:
                     if (event.window.event == SDL_WINDOWEVENT_EXPOSED) redraw = true;
                     break;
                 case SDL_TEXTINPUT:
-                    if (event.text.windowID == id && typed != nullptr) {
+                    if (event.text.windowID != id) break;
+                    if (typed != nullptr) {
                         *typed += toolkit_text(event.text.text);
                         redraw = true;
+                    } else if (before_id != 0) {
+                        kept_.keep_for(event, before_id);
+                        typing_on = true;
                     }
                     break;
-                case SDL_KEYDOWN:
+                case SDL_KEYDOWN: {
                     if (event.key.windowID != id) break;
-                    if (event.key.keysym.sym == SDLK_RETURN || event.key.keysym.sym == SDLK_KP_ENTER) {
+                    const SDL_Keycode key = event.key.keysym.sym;
+                    const bool enter = key == SDLK_RETURN || key == SDLK_KP_ENTER;
+                    if (typing_on && (enter || key == SDLK_BACKSPACE)) {
+                        // The line typed blind goes on, and ends, where it was meant.
+                        kept_.keep_for(event, before_id);
+                        typing_on = !enter;
+                    } else if (enter) {
                         answer = kFirstButton;
-                    } else if (event.key.keysym.sym == SDLK_ESCAPE) {
+                    } else if (key == SDLK_ESCAPE) {
                         answer = alert_escape_answer(alert);
-                    } else if (event.key.keysym.sym == SDLK_BACKSPACE && typed != nullptr && !typed->empty()) {
+                    } else if (key == SDLK_BACKSPACE && typed != nullptr && !typed->empty()) {
                         typed->pop_back();
                         redraw = true;
                     }
                     break;
+                }
                 case SDL_MOUSEBUTTONDOWN:
                     if (event.button.windowID == id && event.button.button == SDL_BUTTON_LEFT) {
                         pressed = alert_button_at(picture, event.button.x, event.button.y);
@@ -179,10 +205,31 @@ public:
             }
         }
         SDL_DestroyWindow(shown.window);
+        give_keyboard(before);
+        // A button held when the alert came up was let go on the alert: what
+        // it was doing is called off.
+        if (held_.widget != 0) {
+            const Held held = std::exchange(held_, Held{});
+            if (!held.menu && UI_widget_exists(held.widget) && UI_get_kind(held.widget) == WidgetKind::canvas) {
+                kandor_queue_event(held.widget, kPointerCancelled, {});
+            }
+        }
         return answer.value_or(kNoAnswer);
     }
 
 private:
+    SDL_Window* main_window() const {
+        const auto found = windows_.find(main_);
+        return found != windows_.end() ? found->second.window : nullptr;
+    }
+
+    // The window takes the keyboard, and comes to the front as it does.
+    static void give_keyboard(SDL_Window* window) {
+        if (window == nullptr || SDL_GetKeyboardFocus() == window) return;
+        SDL_RaiseWindow(window);
+        SDL_SetWindowInputFocus(window);
+    }
+
     static int32_t alert_button_at(const AlertPicture& picture, int32_t x, int32_t y) {
         for (const AlertButton& button : picture.buttons) {
             if (x >= button.rect.x && y >= button.rect.y && x < button.rect.x + button.rect.width &&
@@ -263,12 +310,20 @@ private:
                             [id](const auto& entry) { return SDL_GetWindowID(entry.second.window) == id; });
     }
 
-    // The field that typing on the window goes to; 0 for none.
+    // The field that typing on the window goes to; 0 for none. A window
+    // without a field of its own (a form of views, say) hands the typing on
+    // to the command line of the main window.
     int32_t typing_field(Uint32 id) {
         const auto found = window_of(id);
         if (found == windows_.end()) return 0;
-        ShownWindow& shown = found->second;
-        if (!takes_typing(shown.focus)) shown.focus = first_typing_field(found->first);
+        const int32_t own = own_typing_field(found->first, found->second);
+        if (own != 0 || found->first == main_) return own;
+        const auto main = windows_.find(main_);
+        return main != windows_.end() ? own_typing_field(main->first, main->second) : 0;
+    }
+
+    static int32_t own_typing_field(int32_t window, ShownWindow& shown) {
+        if (!takes_typing(shown.focus)) shown.focus = first_typing_field(window);
         return shown.focus;
     }
 
@@ -353,17 +408,21 @@ private:
     void button_pressed(const SDL_MouseButtonEvent& event) {
         const auto found = window_of(event.windowID);
         const int32_t button = toolkit_button(event.button);
-        if (found == windows_.end() || button == 0 || held_.widget != 0) return;
+        if (found == windows_.end()) return;
+        // Without a window manager a click is the only way the keyboard
+        // comes to a window.
+        give_keyboard(found->second.window);
+        if (button == 0 || held_.widget != 0) return;
         // Open menus and menu bars are drawn over the rest.
         if (const int32_t entry = button == kLeftButton ? menu_entry_at(found->first, event.x, event.y) : 0) {
-            held_ = {found->first, entry, event.button, button, false, true};
+            held_ = {found->first, entry, event.button, button, false, true, {}};
             return;
         }
         const PointedWidget pointed = widget_at(found->first, event.x, event.y);
         if (pointed.widget == 0) return;
-        held_ = {found->first, pointed.widget, event.button, button, false, false};
+        held_ = {found->first, pointed.widget, event.button, button, false, false, pointer_details(pointed, button)};
         if (UI_get_kind(pointed.widget) == WidgetKind::canvas) {
-            kandor_queue_event(pointed.widget, kButtonPress, pointer_details(pointed, button));
+            kandor_queue_event(pointed.widget, kButtonPress, held_.last);
         } else if (button == kLeftButton && takes_typing(pointed.widget)) {
             found->second.focus = pointed.widget;
         } else if (button == kRightButton) {
@@ -375,8 +434,15 @@ private:
     void button_released(const SDL_MouseButtonEvent& event) {
         if (held_.widget == 0 || event.button != held_.sdl_button) return;
         const Held held = std::exchange(held_, Held{});
+        if (!UI_widget_exists(held.widget)) return;
         const auto found = window_of(event.windowID);
-        if (found == windows_.end() || found->first != held.window || !UI_widget_exists(held.widget)) return;
+        if (found == windows_.end() || found->first != held.window) {
+            // Let go elsewhere: a canvas's drag ends where it was last seen.
+            if (!held.menu && UI_get_kind(held.widget) == WidgetKind::canvas) {
+                kandor_queue_event(held.widget, held.moved ? kButtonRelease : kClickRelease, held.last);
+            }
+            return;
+        }
         if (held.menu) {
             if (menu_entry_at(held.window, event.x, event.y) == held.widget) kandor_queue_menu_select(held.widget);
             return;
@@ -412,7 +478,8 @@ private:
             }
             held_.moved = true;
             const PointedWidget pointed = point_in(held_.window, held_.widget, event.x, event.y);
-            kandor_queue_event(held_.widget, kPointerDrag, pointer_details(pointed, held_.button));
+            held_.last = pointer_details(pointed, held_.button);
+            kandor_queue_event(held_.widget, kPointerDrag, held_.last);
             return;
         }
         const PointedWidget pointed = widget_at(found->first, event.x, event.y);
@@ -421,17 +488,25 @@ private:
         }
     }
 
-    // A wheel step over a canvas: 37 turned away from the user, 38 towards.
+    // A wheel step over a canvas: 37 turned away from the user, 38 towards;
+    // over a TTY window a scroll.
     void wheel_turned(const SDL_MouseWheelEvent& event) {
         const auto found = window_of(event.windowID);
         int steps = event.direction == SDL_MOUSEWHEEL_FLIPPED ? -event.y : event.y;
         if (found == windows_.end() || steps == 0) return;
         // Where the pointer was at the step, not where it is now.
         const PointedWidget pointed = widget_at(found->first, event.mouseX, event.mouseY);
-        if (pointed.widget == 0 || UI_get_kind(pointed.widget) != WidgetKind::canvas) return;
+        if (pointed.widget == 0) return;
+        // Over a TTY window the wheel scrolls through the lines it keeps.
+        const WidgetKind kind = UI_get_kind(pointed.widget);
+        if (kind != WidgetKind::canvas && kind != WidgetKind::tty) return;
         // A fast spin is a few steps at once, each zooming once.
         for (steps = std::clamp(steps, -kMostWheelSteps, kMostWheelSteps); steps != 0; steps -= steps > 0 ? 1 : -1) {
-            kandor_queue_event(pointed.widget, steps > 0 ? 37 : 38, pointer_details(pointed, 0));
+            if (kind == WidgetKind::tty) {
+                kandor_queue_wheel(pointed.widget, steps < 0, pointed.x, pointed.y);
+            } else {
+                kandor_queue_event(pointed.widget, steps > 0 ? 37 : 38, pointer_details(pointed, 0));
+            }
         }
     }
 
@@ -472,11 +547,13 @@ private:
         int32_t button = 0;
         bool moved = false;
         bool menu = false;  // a menu entry, not a widget of the window's own
+        EventDetails last;  // where the canvas saw the pointer last
     };
     static constexpr int kMostWheelSteps = 10;
 
     std::map<int32_t, ShownWindow> windows_;
     Held held_;
+    KeptInput kept_;
     std::function<void()> main_closed_;
     int32_t main_ = 0;       // the toolkit window whose close ends the session
     int32_t modifiers_ = 0;  // the toolkit's modifier word of the keys held
@@ -493,6 +570,12 @@ std::optional<std::string> kandor_open_display() {
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     // A click that brings a window to the front works what it hits too.
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    // X holds the pointer for the window a button went down on till it
+    // comes up. SDL's own capture on top of it holds the pointer for the
+    // window that has the keyboard: a drag on a form's window while the
+    // command window has the keyboard then went on in the command window's
+    // pixels, lost to the form's view, its release too.
+    SDL_SetHint(SDL_HINT_MOUSE_AUTO_CAPTURE, "0");
     std::string fault;
     if (!window_scale_setting(fault)) return fault;
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return std::string(SDL_GetError());

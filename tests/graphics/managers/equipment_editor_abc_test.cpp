@@ -236,6 +236,8 @@ TEST_F(EquipmentEditorOnAbc, LevelEntriesConfinedPicksAndTheLevelCommands) {
               "/VESSEL with /PUMP: refused\n"
               "entered: mode 3, levels 1 [/VESSEL], selected []\n"
               "menu of /VESSEL: Edit EQUI|Exit equipment editor|-|Deselect all|-|Hide|Remove from draw list|-\n"
+              // The command window's answer to the pick, as Q NAME's.
+              "\nNAME /SHELL\n"
               "pick on the shell: [/SHELL]\n"
               "pick on /PUMP: []\n"
               "pick on /PUMP with the menu flag: taken, menu items shown, selected []\n"

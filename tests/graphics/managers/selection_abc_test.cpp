@@ -142,6 +142,10 @@ int tube_checks() {
     check_output_line("click the tube after /P2-FL2: " + state(selection()));
     pick("/P2-FL2", true, false, true);
     check_output_line("control-click it again: " + state(selection()));
+    pick("/P2-V1", false);
+    check_output_line("click /P2-V1: " + state(selection()));
+    pick("/P2-V1", false);
+    check_output_line("click /P2-V1 again: " + state(selection()));
     pick("/EL1", false);
     GFX_InteractionManager::instance()->InitialiseMode(interaction_mode::QUICK_PIPE);
     pick("/P2-V1", true);
@@ -426,9 +430,10 @@ int movable_selection_field_checks() {
     return 0;
 }
 
-// A fence over the whole view of /P1's head, as a click on /EL1 does,
-// selects the pipe, with the tubes the fence touches: the pipe has no
-// draw-list entry of its own, its branch has.
+// A fence over the whole view of /P1's head selects what a click on each
+// part selects: the elbow /EL1 itself, with the branch's head and the tubes
+// the fence holds; the pipe has no draw-list entry of its own, its branch
+// has.
 int fence_checks() {
     show_abc_top_view(0.0F, 0.0F, {"/P1"});
     check_output_line("--- checks");
@@ -469,7 +474,8 @@ TEST_F(SelectionOnAbc, APickReplacesExtendsTogglesOrMovesTheCurrentElementDown) 
               "looks as before: yes\n");
 }
 
-// A component picked in the navigate mode selects its pipe. An orthogonal
+// A component picked in the navigate mode is selected by itself, not its
+// pipe, and stays selected when picked again. An orthogonal
 // tube takes its straight leg (the leg from /P2-E1 to /P2-E2 runs on through
 // the tee, whose run does not turn, and has three tube pieces) and gives it
 // back on a second pick with Control; quick pipe routing refuses a
@@ -479,12 +485,15 @@ TEST_F(SelectionOnAbc, APickedTubeTakesItsLegAndQuickPipeRefusesExtending) {
     ASSERT_EQ(outcome.status, 0) << outcome.out << outcome.err;
     EXPECT_EQ(checks_of(outcome.out),
               "--- checks\n"
-              "click /EL1: [/P1] current /EL1\n"
-              "control-click /EL2: [] current none\n"
-              "click the tube after /P2-FL2: [TUBI TUBI TUBI] current \n"
+              "click /EL1: [/EL1] current /EL1\n"
+              "control-click /EL2: [/EL1 /EL2] current /EL1\n"
+              "click the tube after /P2-FL2: [/P2-E1 TUBI /P2-T1 TUBI /P2-FL1 /P2-G1 /P2-V1 /P2-G2 /P2-FL2 TUBI "
+              "/P2-E2] current \n"
               "control-click it again: [] current none\n"
-              "quick pipe, control-click /P2-V1: [/P1] current /EL1\n"
-              "quick pipe, empty, control-click /P2-V1: [/P2] current /P2\n");
+              "click /P2-V1: [/P2-V1] current /P2-V1\n"
+              "click /P2-V1 again: [/P2-V1] current /P2-V1\n"
+              "quick pipe, control-click /P2-V1: [/EL1] current /EL1\n"
+              "quick pipe, empty, control-click /P2-V1: [/P2-V1] current /P2-V1\n");
 }
 
 // The tube between /P2-E1 and /P2-T1 comes along once both are selected
@@ -500,8 +509,8 @@ TEST_F(SelectionOnAbc, ATubeBetweenSelectedComponentsComesAlongButNotWhenSubtrac
               "/P2-E1, control /P2-T1: 3 [/P2-E1 TUBI /P2-T1] current /P2-E1\n"
               "control /P2-T1 again: 2 [/P2-E1 TUBI] current /P2-E1\n"
               "area /P2-E1 /P2-T1: 6 [HPOS of Branch /P2/B1 TUBI /P2-E1 TUBI /P2-T1 HPOS of Branch /P2/B2] current "
-              "HPOS of Branch /P2/B1\n"
-              "area subtract /P2-T1: 4 [HPOS of Branch /P2/B1 TUBI /P2-E1 TUBI] current HPOS of Branch /P2/B1\n");
+              "/P2-E1\n"
+              "area subtract /P2-T1: 4 [HPOS of Branch /P2/B1 TUBI /P2-E1 TUBI] current /P2-E1\n");
 }
 
 TEST_F(SelectionOnAbc, TheWholeSetIsRepairedRebuiltAndDumped) {
@@ -518,7 +527,10 @@ TEST_F(SelectionOnAbc, TheWholeSetIsRepairedRebuiltAndDumped) {
               "\n"
               "addObject /PUMP 1, again 1; add again 0\n"
               "current /PUMP removed: [/VESSEL] current /VESSEL\n"
-              "offspring of /ZONEG: [/VESSEL /PUMP /P100 /FRAME /P300 /TANK3] current none, /PUMP edge colour 0\n"
+              // A pipe is not picked whole: its components are, with its
+              // branch's head and tail and its tubes.
+              "offspring of /ZONEG: [/VESSEL /PUMP TPOS of Branch /P100/B1 HPOS of Branch /P100/B1 TUBI /P100/EL1 "
+              "TUBI /FRAME /TANK3] current none, /PUMP edge colour 0\n"
               "rebuilt: [/VESSEL /PUMP] current /SHELL\n"
               "delete /PUMP 1\n"
               "repaired 1: [/VESSEL] current /SHELL, /VESSEL edge colour " + std::to_string(kGfxMovableHighlight) + "\n"
@@ -540,7 +552,11 @@ TEST_F(SelectionOnAbc, ObjectsOfferTheirAncestorsConnectionsLegsAndSteps) {
               "/PUMP 0: \n"
               "SPLA 2: entry Edit steps;separator;\n"
               "WPOS 4: entry Insert step after;entry Insert step before;entry Delete step;entry Exit;\n"
-              "ancestor chosen: [/P2] current /P2\n");
+              // The pipe chosen selects what is picked of it: its components,
+              // branch ends and tubes.
+              "ancestor chosen: [TPOS of Branch /P2/B1 HPOS of Branch /P2/B1 TUBI /P2-E1 TUBI /P2-T1 TUBI /P2-FL1 "
+              "/P2-G1 /P2-V1 /P2-G2 /P2-FL2 TUBI /P2-E2 TUBI TPOS of Branch /P2/B2 HPOS of Branch /P2/B2 TUBI /P2-E3 "
+              "TUBI /P2-V2 TUBI /P2-E4 TUBI] current HPOS of Branch /P2/B1\n");
 }
 
 // A member drawn in its owner's segment adds none of its own; the two
@@ -595,16 +611,16 @@ TEST_F(SelectionOnAbc, AHangerComponentBringsItsHangersMembersHeadAndTail) {
                                       "pick /H2-A1: 4 [" + hanger + " /H2-A1] current /H2-A1\n");
 }
 
-// A fence over the whole view keeps the pipe, as a click on its elbow does;
-// /B1's head comes in with its tube, its arrive angle being within the
-// angle tolerance.
-TEST_F(SelectionOnAbc, AFenceSelectsThePipeAsAClickDoes) {
+// A fence over the whole view keeps the elbow, as a click on it does, not
+// its pipe; /B1's head comes in with its tube, its arrive angle being
+// within the angle tolerance.
+TEST_F(SelectionOnAbc, AFenceSelectsTheElbowAsAClickDoes) {
     const Outcome outcome = check_on_design(fence_checks);
     ASSERT_EQ(outcome.status, 0) << outcome.out << outcome.err;
     EXPECT_EQ(checks_of(outcome.out),
               "--- checks\n"
-              "fence: [/P1 HPOS of Branch /B1 TUBI TUBI] current /P1\n"
-              "click /EL1: [/P1] current /EL1\n");
+              "fence: [HPOS of Branch /B1 TUBI /EL1 TUBI] current HPOS of Branch /B1\n"
+              "click /EL1: [/EL1] current /EL1\n");
 }
 
 }  // namespace

@@ -169,12 +169,17 @@ TEST_F(TellanModeOnAbc, PressesOnPlanesAndBoxSelectionsChooseTheManager) {
               "--- checks\n"
               "entered: mode 6, current draw list, modify off\n"
               "plane in the row: yes\n"
+              // The command window's answer to each pick that selects, as
+              // Q NAME's.
+              "\nNAME /PUMP\n"
               "pick of /PUMP: current draw list, selected [/PUMP]\n"
               "state takes the plane yes, /PUMP no\n"
               "pressed on the plane: current section planes, selected []\n"
+              "\nNAME /S1-PP1\n"
               "released with modifier 1: [/S1-PP1], state 0\n"
               "again with modifier 1: []\n"
               "with modifiers 2 and 4: []\n"
+              "\nNAME /S1-PP1\n"
               "plain: [/S1-PP1]\n"
               "escape: state 0, [/S1-PP1]\n"
               "box selection: handle before yes, after no, current draw list, selected []\n"

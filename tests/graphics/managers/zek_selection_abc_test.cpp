@@ -91,8 +91,8 @@ class SelectionObjectOnAbc : public ProjectCommands {};
 // word is the most negative number has no absolute value and names
 // nothing; ADDOFFSPRING adds /ZONEG's significant members without
 // highlighting them; SETCURRENT makes the set the views' selection, of
-// which what is on the draw list stays, highlighted: all six, the pipes
-// through their branches' entries.
+// which what is on the draw list stays, highlighted: all nine, the parts
+// of the pipes through their branches' entries.
 TEST_F(SelectionObjectOnAbc, MacrosBuildAndInspectSetsOfTheirOwn) {
     const Outcome outcome = check_on_design(selection_object_checks);
     ASSERT_EQ(outcome.status, 0) << outcome.out << outcome.err;
@@ -121,19 +121,22 @@ TEST_F(SelectionObjectOnAbc, MacrosBuildAndInspectSetsOfTheirOwn) {
               "> q var !s.inselection(!b)\n\n<BOOLEAN> Unset\n"
               "> !s.remove(!b)\n" + no_element + "!s.remove(!b)\n" + no_element +
               "> /ZONEG\n"
+              // The zone's offspring: its equipment and structure, and the
+              // picked parts of its pipes (components, branch ends, tubes).
               "> !s.addoffspring(!!CE)\n"
               "> !e = !s.getselection()\n"
-              "> q var !e.size()\n\n<REAL> 6\n"
+              "> q var !e.size()\n\n<REAL> 9\n"
               "> !a = !s.ancestors(!p)\n"
               "> q var !a.size()\n\n<REAL> 1\n"
               "> !g = object SELECTION()\n"
               "> !g.getall()\n"
               "> !g.getall()\n"
+              // Everything drawn that is picked whole: a pipe drawn is not.
               "> !e = !g.getselection()\n"
-              "> q var !e.size()\n\n<REAL> 6\n"
+              "> q var !e.size()\n\n<REAL> 4\n"
               "the views' selection 0, /VESSEL edge colour 0\n"
               "> !s.setcurrent()\n"
-              "the views' selection 6, /VESSEL edge colour " + std::to_string(kGfxMovableHighlight) + "\n");
+              "the views' selection 9, /VESSEL edge colour " + std::to_string(kGfxMovableHighlight) + "\n");
 }
 
 }  // namespace

@@ -45,15 +45,27 @@ TEST_F(GadgetWidgets, CreatorsGiveKindsSizesAndClientData) {
     EXPECT_EQ(UI_get_client_data(button), 21);
     EXPECT_EQ(UI_get_rect(button).x, 4);
     EXPECT_EQ(UI_get_rect(button).width, kandor_sample_size(WidgetKind::button, 5, 1).width);
+    // A field's tag stands beside its entry area of 12 characters.
     const int32_t field = UIAFLD(panel_, 22, "!!F.T", 10, 40, "Name", "abc", 12);
-    EXPECT_EQ(UI_get_rect(field).width, kandor_sample_size(WidgetKind::text_field, 12, 1).width);
+    EXPECT_EQ(UI_get_rect(field).width, kandor_sample_size(WidgetKind::text_field, 12 + 4, 1).width);
     EXPECT_EQ(UI_get_char(field, property::kValue), "abc");
 
+    // Style 2 stacks a group's buttons down it, style 1 sets them side by
+    // side; a titled group is framed.
     const int32_t group = UIARDG(panel_, 23, "!!F.R", 100, 0, "Pick", 2);
+    EXPECT_EQ(UI_get_kind(group), WidgetKind::framed_radio_group);
     const int32_t first = UIARDB(group, 24, "!!F.R.1", "One");
     const int32_t second = UIARDB(group, 25, "!!F.R.2", "Two");
     EXPECT_GT(UI_get_rect(second).y, UI_get_rect(first).y) << "buttons stack down the group";
     EXPECT_GE(UI_get_rect(group).height, UI_get_rect(second).y + UI_get_rect(second).height);
+    const int32_t row = UIARDG(panel_, 35, "!!F.W", 100, 100, "", 1);
+    EXPECT_EQ(UI_get_kind(row), WidgetKind::radio_group);
+    UI_set_int(row, kGroupSpacing, 6);
+    const int32_t left = UIARDB(row, 36, "!!F.W.1", "One");
+    const int32_t right = UIARDB(row, 37, "!!F.W.2", "Two");
+    EXPECT_EQ(UI_get_rect(right).y, UI_get_rect(left).y) << "buttons side by side";
+    EXPECT_EQ(UI_get_rect(right).x, UI_get_rect(left).x + UI_get_rect(left).width + 6);
+    EXPECT_GE(UI_get_rect(row).width, UI_get_rect(right).x + UI_get_rect(right).width);
     EXPECT_EQ(UIARDB(987654, 0, "x", "x"), 0);
 
     const int32_t slider = UIASLD(panel_, 26, "!!F.S", 0, 80, "", 1, 150, 0, 100);
@@ -138,7 +150,10 @@ TEST_F(GadgetWidgets, ATextFieldShowsItsValueOnItsColour) {
     const int32_t field = UIAFLD(panel_, 2, "!!F.T", 10, 10, "Tag", "", 10);
     UISTIN(field, property::kColour, 9);
     const gdi::Raster empty = drawn();
-    EXPECT_EQ(empty.pixel(12, 12), 0x00D7FFU) << "gold in the entry area";
+    // The entry area begins a character after the tag's three.
+    const int32_t entry = 10 + 4 * 8;
+    EXPECT_EQ(empty.pixel(entry + 2, 12), 0x00D7FFU) << "gold in the entry area";
+    EXPECT_NE(empty.pixel(entry - 2, 12), 0x00D7FFU) << "the tag beside it is not";
     UISTCH(field, property::kValue, "WWWW");
     const gdi::Raster typed = drawn();
     int differing = 0;

@@ -120,9 +120,11 @@ TEST_F(WidgetTable, TheDumpIsATreeInCreationOrder) {
     UISTIN(frame, property::kSensitive, 0);
     EXPECT_EQ(kandor_dump(),
               "Panel \"!!F\" client=3 x=580 y=470 w=112 h=56 mapped=0 sensitive=1 text=\"F\"\n"
-              "  Frame \"!!F.A\" client=4 x=4 y=4 w=32 h=24 mapped=1 sensitive=0 text=\"OK\"\n"
+              "  Frame \"!!F.A\" client=4 x=4 y=4 w=32 h=24 mapped=1 sensitive=0 text=\"OK\" tag=4,4,16,16 "
+              "box=4,20,32,8\n"
               "    Label \"!!F.A.L\" client=0 x=1 y=2 w=8 h=16 mapped=1 sensitive=1 text=\"x\"\n"
-              "  Frame \"!!F.B\" client=6 x=44 y=4 w=64 h=24 mapped=1 sensitive=1 text=\"Cancel\"\n");
+              "  Frame \"!!F.B\" client=6 x=44 y=4 w=64 h=24 mapped=1 sensitive=1 text=\"Cancel\" tag=44,4,48,16 "
+              "box=44,20,64,8\n");
     EXPECT_EQ(kandor_dump(frame).substr(0, 5), "Frame");
 }
 
@@ -178,16 +180,18 @@ TEST_F(WidgetTable, WindowsAreDrawnByFixedRules) {
     const gdi::Raster picture = drawn(panel);
     ASSERT_EQ(picture.width, 100);
     EXPECT_EQ(picture.pixel(2, 2), 0xD0E040U) << "the panel's colour";
-    EXPECT_EQ(picture.pixel(4, 4), 0U) << "outline corners";
+    // A frame's tag stands in a row above its box.
+    EXPECT_EQ(picture.pixel(4, 4 + 16), 0U) << "outline corners";
     EXPECT_EQ(picture.pixel(43, 27), 0U);
     EXPECT_EQ(picture.pixel(20, 27), 0U);
-    EXPECT_EQ(picture.pixel(5, 5), 0xD0E040U) << "a frame is not filled";
+    EXPECT_EQ(picture.pixel(4, 4), 0xD0E040U) << "no outline round the tag";
+    EXPECT_EQ(picture.pixel(5, 21), 0xD0E040U) << "a frame is not filled";
     // "I" is a bar in the middle of its cell: black when sensitive, grey when not.
-    EXPECT_EQ(picture.pixel(4 + 4 + 3, 4 + 4 + 6), 0U);
-    EXPECT_EQ(picture.pixel(50 + 4 + 3, 4 + 4 + 6), 0x808080U);
-    EXPECT_EQ(picture.pixel(4, 32), 0xD0E040U) << "an unmapped widget is not drawn";
+    EXPECT_EQ(picture.pixel(4 + 3, 4 + 6), 0U);
+    EXPECT_EQ(picture.pixel(50 + 3, 4 + 6), 0x808080U);
+    EXPECT_EQ(picture.pixel(4, 32 + 16), 0xD0E040U) << "an unmapped widget is not drawn";
     UISTIN(panel, property::kSensitive, 0);
-    EXPECT_EQ(drawn(panel).pixel(4 + 4 + 3, 4 + 4 + 6), 0x808080U) << "inside an insensitive window";
+    EXPECT_EQ(drawn(panel).pixel(4 + 3, 4 + 6), 0x808080U) << "inside an insensitive window";
     // Windows without an inside, or absurdly large, are not written.
     const std::string path = scratch("krv_not_drawn");
     for (const WidgetRect& r : {WidgetRect{0, 0, 0, 10}, WidgetRect{0, 0, 100000, 100000}}) {

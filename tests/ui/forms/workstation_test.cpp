@@ -51,8 +51,8 @@ TEST_F(Workstation, StartMeasuresTheScreenCellAndWidgets) {
         float vertical;
     };
     for (const Expected& e : {Expected{MeasuredWidget::text_button, 16, 24}, Expected{MeasuredWidget::label, 0, 16},
-                              Expected{MeasuredWidget::toggle, 24, 20}, Expected{MeasuredWidget::text, 8, 24},
-                              Expected{MeasuredWidget::option, 24, 24}, Expected{MeasuredWidget::list, 16, 8},
+                              Expected{MeasuredWidget::toggle, 24, 20}, Expected{MeasuredWidget::text, 16, 24},
+                              Expected{MeasuredWidget::option, 32, 24}, Expected{MeasuredWidget::list, 16, 8},
                               Expected{MeasuredWidget::text_pane, 16, 8}, Expected{MeasuredWidget::tty, 16, 8},
                               Expected{MeasuredWidget::pixmap_button, 4, 4}, Expected{MeasuredWidget::slider, 16, 16},
                               Expected{MeasuredWidget::canvas, 16, 16}}) {
@@ -212,16 +212,18 @@ TEST_F(Workstation, ProbesFindColoursInADrawnWindow) {
     kandor::UISTIN(frame, 11, 0);
     const gdi::Raster picture = window_picture(panel);
     EXPECT_EQ(picture.pixel(1, 1), entry_colour(204)) << "the panel in gold";
+    // The frame's box lies below the row of its tag.
     const gdi::Rect outline = box_of_colour(picture, kBlackPixel);
     EXPECT_EQ(outline.left, 10);
-    EXPECT_EQ(outline.top, 6);
+    EXPECT_EQ(outline.top, 6 + 16);
     EXPECT_EQ(outline.right, 70);
     EXPECT_EQ(outline.bottom, 34);
-    // The insensitive frame's tag is grey, inside the frame from its text inset.
+    // The insensitive frame's tag is grey, in that row.
     const gdi::Rect tag = box_of_colour(picture, kGreyPixel);
-    EXPECT_GE(tag.left, 14);
-    EXPECT_LE(tag.right, 14 + 4 * 8);
+    EXPECT_GE(tag.left, 10);
+    EXPECT_LE(tag.right, 10 + 4 * 8);
     EXPECT_GT(tag.bottom, tag.top);
+    EXPECT_LE(tag.bottom, 6 + 16);
     EXPECT_EQ(box_of_colour(picture, kWhitePixel).right, 0) << "nothing is left white";
 }
 

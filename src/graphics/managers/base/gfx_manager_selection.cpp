@@ -18,11 +18,13 @@
 #include "graphics/managers/selection/gfx_selected_objects.h"
 #include "graphics/managers/views/v3_view.h"
 #include "graphics/managers/views/v3_view_registry.h"
+#include "language/macro/command_engine.h"
 #include "model/elements/wrappers/muvo_element.h"
 #include "model/elements/wrappers/muvo_element_factory.h"
 #include "platform/pelvane/pelvane.h"
 #include "runtime/console/console.h"
 #include "runtime/trace/mtr_entry.h"
+#include "ui/forms/input_modes.h"
 
 namespace krv {
 namespace {
@@ -169,9 +171,15 @@ void GFX_GraphicsManager::StopSelect(int32_t x, int32_t y, V3_View* view, bool e
     saveSelection();
     const bool traced = MTR_Entry::TestFlagBit(kGfxTraceChannel, kSelectionTraceBit);
     if (traced) print_selection();
-    if (!selectItem(x, y, view, extend, menu_pick) && !extend) clearSelect();
+    const bool picked = selectItem(x, y, view, extend, menu_pick);
+    if (!picked && !extend) clearSelect();
     if (traced) print_selection();
     notify_and_refresh();
+    // The command window says what a pick that selected made the current
+    // element, as Q NAME typed there would.
+    if (picked && !menu_pick && !GFX_SelectedObjects::instance().isEmpty() && (QRYMOD() & 1) != 0) {
+        static_cast<void>(ZEKRIC("Q NAME"));
+    }
 }
 
 void GFX_GraphicsManager::discardSelection(bool keep) {

@@ -99,6 +99,11 @@ void FZBPGR(int32_t paragraph, int32_t& status) {
                                 HGETI1(paragraph, paragraph_word::HEIGHT), kNoTag);
         HPUTI1(paragraph, gadget_word::WIDGET, widget);
         if (widget == 0) return;
+        // The pane is as wide as the paragraph's laid-out text: no wider than
+        // the room the gadgets beside it leave.
+        const auto laid_out = static_cast<int32_t>(
+            std::lround(HGETRF(paragraph, gadget_word::WIDTH) * workstation_record().character_width));
+        if (laid_out > 0) kandor::UISTIN(widget, kandor::property::kWidth, laid_out);
         kandor::UISTIN(widget, kTextPaneMode, 1);
         if (const int32_t colour = HGETI1(paragraph, gadget_word::COLOUR); colour > 0) {
             kandor::UISTIN(widget, widget_property::COLOUR, colour);

@@ -42,6 +42,10 @@ void FZBTEX(int32_t field, int32_t& status) {
     kandor::WidgetRect rect = kandor::kandor_sample_size(kandor::WidgetKind::text_field, width, 1);
     rect.x = x;
     rect.y = y;
+    // The widget takes the field's laid-out width: its tag beside the entry
+    // area.
+    rect.width = std::max(rect.width, static_cast<int32_t>(std::lround(HGETRF(field, gadget_word::WIDTH) *
+                                                                      m.character_width)));
     const int32_t widget = kandor::UI_create_widget(kandor::WidgetKind::text_field, parent, field,
                                                     toolkit_name(field),
                                                     forms_string(field, gadget_string::TAG), rect);

@@ -35,8 +35,10 @@ TEST_F(ElementFactory, ThePickedWordsSignsSayWhatWasPicked) {
         {"the implied tube a component carries", {-component[0], component[1]}, tube},
         {"a component's insulation", {component[0], -component[1]}, element("/B1C1")},
         {"the insulation of a component's tube", {-component[0], -component[1]}, tube},
-        {"the component itself: its topmost significant owner", component, element("/P1")},
-        {"a branch: its pipe", branch, element("/P1")},
+        // Piping components are picked one by one; their branches and pipes
+        // are not significant, so nothing above the component is.
+        {"the component itself: the topmost significant element on its way up", component, element("/B1C1")},
+        {"a branch: nothing significant", branch, DB_Element()},
         {"a branch's implied tube", {-branch[0], branch[1]}, branch_tube},
         {"the insulation of a branch's tube", {-branch[0], -branch[1]}, branch_tube},
         {"equipment's primitive", words("/E1X"), element("/E1")},
@@ -61,8 +63,8 @@ TEST_F(ElementFactory, ThePickedWordsSignsSayWhatWasPicked) {
     }
     EXPECT_EQ(db_last_error(), 0) << "no kernel error is left behind";
     const auto through_world = owned(factory.asSignificantElement(component.data()));
-    EXPECT_EQ(name_of(through_world.get()), "/P1");
-    EXPECT_EQ(name_of(owned(factory.asSignificantElement(component.data(), NOUN_PIPE)).get()), "/B1");
+    EXPECT_EQ(name_of(through_world.get()), "/B1C1");
+    EXPECT_EQ(name_of(owned(factory.asSignificantElement(component.data(), NOUN_PIPE)).get()), "/B1C1");
 
     const std::array<int32_t, 2> tube_pick{-component[0], component[1]};
     const auto tube_wrapper = owned(factory.asMUVOElement(tube_pick.data()));
@@ -99,14 +101,14 @@ TEST_F(ElementFactory, TheSignificantElementOfAWrapperIsTheTopmostBelowTheStopTy
         const char* expected;
     };
     const Case cases[] = {
-        {"/B1C2", NOUN_WORL, "/P1"}, {"/B1C2", NOUN_PIPE, "/B1"}, {"/P1", NOUN_WORL, "/P1"},
+        {"/B1C2", NOUN_WORL, "/B1C2"}, {"/B1C2", NOUN_PIPE, "/B1C2"}, {"/P1", NOUN_WORL, "(null)"},
         {"/Z1", NOUN_WORL, "(null)"}, {"/E1X", NOUN_WORL, "/E1"},
     };
     for (const Case& c : cases) {
         const auto from = wrap(c.from);
         EXPECT_EQ(name_of(owned(factory.asSignificantElement(from.get(), c.stop)).get()), c.expected) << c.from;
     }
-    EXPECT_EQ(name_of(owned(factory.asSignificantElement(wrap("/B1C2").get())).get()), "/P1");
+    EXPECT_EQ(name_of(owned(factory.asSignificantElement(wrap("/B1C2").get())).get()), "/B1C2");
     EXPECT_EQ(owned(factory.asSignificantElement(static_cast<const MUVO_Element*>(nullptr), NOUN_WORL)), nullptr);
 }
 
@@ -137,14 +139,12 @@ TEST_F(ElementFactory, BelowATopElementTheMemberOfTheTopOnThePathIsMeant) {
               nullptr);
 }
 
-TEST_F(ElementFactory, APipeListsCopiesOfItsSignificantMembersAndABranchNothing) {
+TEST_F(ElementFactory, APipeListsOnlyItsSignificantMembersAndABranchNothing) {
     MUVO_ElementList list;
+    // A pipe's branches are not significant: a pick takes their components.
+    list.addObjectToList(wrap("/S1").release());
     factory.asSignificantElements(wrap("/P1").get(), list);
-    std::vector<std::string> names;
-    for (const MUVO_Element* member = list.getFirst(); member != nullptr; member = list.getNext()) {
-        names.push_back(member->getDBName());
-    }
-    EXPECT_EQ(names, (std::vector<std::string>{"/B1", "/B2"}));
+    EXPECT_TRUE(list.empty());
 
     for (const char* name : {"/B1", "/E1", "/B1C1", "/Z1"}) {
         list.addObjectToList(wrap("/S1").release());
@@ -154,8 +154,8 @@ TEST_F(ElementFactory, APipeListsCopiesOfItsSignificantMembersAndABranchNothing)
 }
 
 TEST_F(ElementFactory, TheElementTestsAndTheBranchEnds) {
-    EXPECT_TRUE(factory.isSignificantElement(wrap("/B1").get()));
-    EXPECT_FALSE(factory.isSignificantElement(wrap("/B1C1").get()));
+    EXPECT_FALSE(factory.isSignificantElement(wrap("/B1").get()));
+    EXPECT_TRUE(factory.isSignificantElement(wrap("/B1C1").get()));
     EXPECT_TRUE(factory.isSignificantElement(words("/E1").data()));
     EXPECT_FALSE(factory.isSignificantElement(static_cast<const MUVO_Element*>(nullptr)));
 

@@ -269,7 +269,9 @@ TEST_F(ElementWrapper, SubSelectableObjectsAreTheSignificantMembersDeeperOnesFir
         names.push_back(wrapper->getDBName());
         std::unique_ptr<MUVO_Element> owned(wrapper);
     }
-    EXPECT_EQ(names, (std::vector<std::string>{"/E1", "/E2", "/B1", "/B2", "/P1"}));
+    // Equipment and piping components are picked; pipes and branches are
+    // not, their components are.
+    EXPECT_EQ(names, (std::vector<std::string>{"/E1", "/E2", "/B1C1", "/B1C2", "/B1C3", "/B2C1", "/B2C2"}));
 
     MUVO_Element::setFactory(nullptr);
     found.clear();

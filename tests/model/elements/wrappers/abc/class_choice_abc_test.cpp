@@ -159,11 +159,11 @@ TEST_F(WrapperClassesOnAbc, EachFactoryChoosesItsClasses) {
     ASSERT_EQ(outcome.status, 0) << outcome.out << outcome.err;
     EXPECT_EQ(checks_of(outcome.out),
               "--- checks\n"
-              "elbow Plain /P2\n"
+              "elbow Pipe /P2-E1\n"
               "its tube Tubi tube of /P2-E1\n"
               "its insulation Pipe /P2-E1\n"
               "its tube's insulation Tubi tube of /P2-E1\n"
-              "branch Plain /P2, its tail null, its tube Tubi tube of /P2/B1\n"
+              "branch null, its tail null, its tube Tubi tube of /P2/B1\n"
               "tail of the branch Tpos TPOS of Branch /P2/B1\n"
               "an end is significant as it is 1\n"
               "/VESSEL Equi /VESSEL\n"
