@@ -22,7 +22,7 @@
 #include "drawings/isometric/extraction/start_branch.h"
 #include "drawings/isometric/extraction/transfer_file.h"
 #include "drawings/isometric/extraction/walk_routines.h"
-#include "drawings/isometric/extraction/walk_shortcuts.h"
+#include "drawings/isometric/extraction/iso_shortcuts.h"
 #include "drawings/isometric/extraction/walk_words.h"
 #include "drawings/isometric/options/iso_options.h"
 #include "drawings/isometric/options/iso_shared_record.h"
@@ -233,7 +233,7 @@ TEST_F(BranchWalk, TheSamplePipeIsWalkedThroughItsTeeLegBothWays) {
 int both_ways_walk_checks() {
     start_walk_checks();
     for (const bool shortcuts : {false, true}) {
-        iso_set_walk_shortcuts(shortcuts);
+        iso_set_shortcuts(shortcuts);
         check_output_line(shortcuts ? "--- looked up" : "--- searched");
         walk_of("/ISO-P1");
         walk_of("/ISO-P1", true);
@@ -241,7 +241,7 @@ int both_ways_walk_checks() {
         for (const auto& [branch, list] : iso_walk().memberLists) looked_up += list.places.size();
         check_output_line("places " + std::string(looked_up > 0 ? "made" : "none"));
     }
-    iso_set_walk_shortcuts(true);
+    iso_set_shortcuts(true);
     end_walk_checks();
     return 0;
 }

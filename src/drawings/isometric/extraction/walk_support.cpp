@@ -9,9 +9,9 @@
 #include "database/kernel/interface/attribute_calls.h"
 #include "database/kernel/interface/error_state.h"
 #include "database/kernel/interface/stack_guard.h"
+#include "drawings/isometric/extraction/iso_shortcuts.h"
 #include "drawings/isometric/extraction/pipe_header.h"
 #include "drawings/isometric/extraction/ppoint_geometry.h"
-#include "drawings/isometric/extraction/walk_shortcuts.h"
 #include "drawings/isometric/extraction/walk_words.h"
 #include "drawings/isometric/iso_util/iso_messages.h"
 #include "drawings/isometric/options/iso_options.h"
@@ -154,7 +154,7 @@ IsoMemberList& walk_member_list(const IsoReference& branch) {
 // The first place of the member in the list: false when it is not there.
 bool member_place(IsoMemberList& list, const IsoReference& member, std::size_t& at) {
     const std::vector<IsoReference>& members = list.members;
-    if (!iso_walk_shortcuts_on()) {
+    if (!iso_shortcuts_on()) {
         const auto found = std::find(members.begin(), members.end(), member);
         if (found == members.end()) return false;
         at = static_cast<std::size_t>(found - members.begin());
