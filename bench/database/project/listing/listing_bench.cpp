@@ -25,6 +25,7 @@
 #include "database/kernel/interface/table_calls.h"
 #include "database/kernel/interface/tree_calls.h"
 #include "database/project/adminact/administration_commands.h"
+#include "database/project/adminlib/listing_support.h"
 #include "database/project/files/db_db.h"
 #include "database/project/support/project_start.h"
 #include "database/project/sysdblib/kept_position.h"
@@ -134,6 +135,14 @@ void BM_XlistOfUsersAndMdbs(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_XlistOfUsersAndMdbs)->Arg(0)->Arg(2)->Arg(3)->Unit(benchmark::kMillisecond);
+
+// Both listings with every name read again, as before the listings kept them.
+void BM_XlistNamesReadAgain(benchmark::State& state) {
+    listing::set_kept_names(false);
+    BM_XlistOfUsersAndMdbs(state);
+    listing::set_kept_names(true);
+}
+BENCHMARK(BM_XlistNamesReadAgain)->Arg(0)->Unit(benchmark::kMillisecond);
 
 int walk_names(const ElementWords& world) {
     int count = 0;
