@@ -30,6 +30,7 @@
 #include "database/project/mdblib/mdb_names.h"
 #include "drawings/isometric/extraction/definitions_reset.h"
 #include "drawings/isometric/extraction/flange_bolting.h"
+#include "drawings/isometric/extraction/iso_shortcuts.h"
 #include "drawings/isometric/extraction/item_generation.h"
 #include "drawings/isometric/extraction/transfer_file.h"
 #include "drawings/isometric/extraction/walk_support.h"
@@ -110,7 +111,10 @@ const GeneratedPipe& generated_pipe() {
 
 // Each joint bolted from its second flange's arrive end, as the walk does,
 // into a pipe section made empty first; the words written.
+// Arg 0 takes the extraction's long ways, as the walk did before its short
+// ways (a step's member searched for in its branch's list).
 void BoltSetsOfTheJoints(benchmark::State& state) {
+    krv::iso_set_shortcuts(state.range(0) != 0);
     const GeneratedPipe& g = generated_pipe();
     if (!g.ready) return state.SkipWithError("the generated pipe could not be made");
     std::size_t words = 0;
@@ -126,6 +130,7 @@ void BoltSetsOfTheJoints(benchmark::State& state) {
         if (words == 0) return state.SkipWithError("no bolt record was written");
         benchmark::DoNotOptimize(words);
     }
+    krv::iso_set_shortcuts(true);
     state.counters["joints"] = kJoints;
     state.counters["words"] = static_cast<double>(words);
 }
@@ -183,7 +188,7 @@ void PlainLengthsOfTheSameJoints(benchmark::State& state) {
     state.counters["joints"] = static_cast<double>(lengths.size());
 }
 
-BENCHMARK(BoltSetsOfTheJoints)->Unit(benchmark::kMillisecond);
+BENCHMARK(BoltSetsOfTheJoints)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
 BENCHMARK(PlainLengthsOfTheSameJoints)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -30,12 +30,14 @@
 #include "database/kernel/interface/error_state.h"
 #include "database/kernel/interface/kernel_name_codes.h"
 #include "database/project/mdblib/mdb_names.h"
+#include "drawings/isometric/extraction/bolt_lengths.h"
 #include "drawings/isometric/extraction/branch_walk.h"
 #include "drawings/isometric/extraction/definitions_reset.h"
 #include "drawings/isometric/extraction/pipe_header.h"
 #include "drawings/isometric/extraction/ppoint_geometry.h"
 #include "drawings/isometric/extraction/start_branch.h"
 #include "drawings/isometric/extraction/transfer_file.h"
+#include "drawings/isometric/options/iso_option_indices.h"
 #include "drawings/isometric/options/iso_options.h"
 #include "drawings/isometric/options/iso_shared_record.h"
 #include "drawings/isometric/options/submode_lifecycle.h"
@@ -195,6 +197,27 @@ void PipeRecordsByTheBranchWalk(benchmark::State& state) {
     state.counters["words"] = static_cast<double>(words);
 }
 
+// The same walk with bolting off for the run: the work the plain walk
+// below matches. The joints' bolting (the bolt sets selected from the
+// bolting specifications, their extra items and fitted lengths) is what the
+// full walk does beyond it, and is timed apart by the bolt sets' benchmark.
+void PipeRecordsWithoutBolting(benchmark::State& state) {
+    const GeneratedPipe& g = generated_pipe();
+    if (!g.ready) return state.SkipWithError("the generated pipe could not be made");
+    int32_t& mode = krv::ISOOPT().IOPT[krv::iso_opt::kBoltingMode];
+    const int32_t kept = mode;
+    mode = mode / 10 * 10 + krv::kBoltingOff;
+    std::size_t words = 0;
+    for (auto _ : state) {
+        words = walk_generated_pipe(g);
+        if (words == 0) break;
+        benchmark::DoNotOptimize(words);
+    }
+    mode = kept;
+    if (words == 0) return state.SkipWithError("the walk of the generated pipe failed");
+    state.counters["words"] = static_cast<double>(words);
+}
+
 // Each member made current once, its transform into world read, each of its
 // p-points read and placed, and one record of its type, p-point positions
 // (x 100) and bores appended.
@@ -237,6 +260,7 @@ void PlainWalkOfTheSameMembers(benchmark::State& state) {
 }
 
 BENCHMARK(PipeRecordsByTheBranchWalk)->Unit(benchmark::kMillisecond);
+BENCHMARK(PipeRecordsWithoutBolting)->Unit(benchmark::kMillisecond);
 BENCHMARK(PlainWalkOfTheSameMembers)->Unit(benchmark::kMillisecond);
 
 }  // namespace

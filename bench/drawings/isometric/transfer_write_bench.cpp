@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "drawings/isometric/extraction/iso_shortcuts.h"
 #include "drawings/isometric/extraction/transfer_file.h"
 #include "drawings/isometric/options/iso_shared_record.h"
 #include "drawings/isometric/options/submode_lifecycle.h"
@@ -63,7 +64,9 @@ void make_section() {
     krv::HADDIA(krv::ISOSEC(1), 0, words, static_cast<int32_t>(words.size()));
 }
 
+// Arg 0 writes block by block, as TIDYUP did before it gathered blocks.
 void Tidyup(benchmark::State& state) {
+    krv::iso_set_shortcuts(state.range(0) != 0);
     make_section();
     krv::IsoSharedRecord& shared = krv::iso_shared();
     const std::string file = scratch("krv-transfer-bench.trn");
@@ -78,8 +81,9 @@ void Tidyup(benchmark::State& state) {
         krv::HLENIR(krv::ISOSEC(1), length);
         std::filesystem::remove(file);
     }
+    krv::iso_set_shortcuts(true);
 }
-BENCHMARK(Tidyup)->Unit(benchmark::kMillisecond);
+BENCHMARK(Tidyup)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
 
 void PlainWrite(benchmark::State& state) {
     make_section();

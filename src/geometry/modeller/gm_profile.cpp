@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 #include <memory>
+#include <numbers>
 #include <ostream>
 
 #include "geometry/modeller/circle_segments.h"
@@ -149,10 +150,17 @@ void GM_Profile::computeSegmentCounts() {
     // A huge radius over a fine tolerance can ask for hundreds of millions of
     // outline points, which no check of the outline could finish with. Past
     // the facet budget of one solid the outline is an internal fault of the
-    // faceting source and is made of the first counts instead.
-    int64_t total = 0;
-    for (int32_t count : segmentCounts_) total += count;
-    if (total > gm_facet_budget) {
+    // faceting source and is made of the first counts instead. A count is of
+    // the whole circle: an arc takes the share of it that its sweep is.
+    double points = 0.0;
+    for (int32_t i = 1; i <= n; ++i) {
+        const D2_Span span = profile_.span(i);
+        if (span.isClosed()) continue;
+        const double sweep = span.isStraight() ? 0.0 : 4.0 * std::atan(std::abs(span.bulge()));
+        const double share = sweep / (2.0 * std::numbers::pi);
+        points += std::ceil(segmentCounts_[static_cast<std::size_t>(i)] * share) + 1.0;
+    }
+    if (points > static_cast<double>(gm_facet_budget)) {
         gm_internal_fault(__FILE__, __LINE__);
         segmentCounts_.assign(size, kFirstSegmentCount);
     }

@@ -22,6 +22,7 @@
 #include "drawings/isometric/extraction/start_branch.h"
 #include "drawings/isometric/extraction/transfer_file.h"
 #include "drawings/isometric/extraction/walk_routines.h"
+#include "drawings/isometric/extraction/iso_shortcuts.h"
 #include "drawings/isometric/extraction/walk_words.h"
 #include "drawings/isometric/options/iso_options.h"
 #include "drawings/isometric/options/iso_shared_record.h"
@@ -225,6 +226,41 @@ TEST_F(BranchWalk, TheSamplePipeIsWalkedThroughItsTeeLegBothWays) {
         << outcome.out;
     EXPECT_EQ(backward.ends.front(), "-36=") << outcome.out;
     EXPECT_EQ(backward.ends.back(), "-31=ISO-N1") << outcome.out;
+}
+
+// The walk both ways: a member's place in its branch found by the long
+// search, then looked up; the second time the walks must write the same.
+int both_ways_walk_checks() {
+    start_walk_checks();
+    for (const bool shortcuts : {false, true}) {
+        iso_set_shortcuts(shortcuts);
+        check_output_line(shortcuts ? "--- looked up" : "--- searched");
+        walk_of("/ISO-P1");
+        walk_of("/ISO-P1", true);
+        std::size_t looked_up = 0;
+        for (const auto& [branch, list] : iso_walk().memberLists) looked_up += list.places.size();
+        check_output_line("places " + std::string(looked_up > 0 ? "made" : "none"));
+    }
+    iso_set_shortcuts(true);
+    end_walk_checks();
+    return 0;
+}
+
+TEST_F(BranchWalk, AMembersPlaceLookedUpWalksAsTheSearchDid) {
+    const Outcome outcome = check_on_design(both_ways_walk_checks);
+    ASSERT_EQ(outcome.status, 0) << outcome.out << outcome.err;
+    const std::size_t searched = outcome.out.find("--- searched");
+    const std::size_t looked_up = outcome.out.find("--- looked up");
+    ASSERT_NE(searched, std::string::npos) << outcome.out;
+    ASSERT_NE(looked_up, std::string::npos) << outcome.out;
+    std::string first = outcome.out.substr(searched + 12, looked_up - searched - 12);
+    std::string second = outcome.out.substr(looked_up + 13, outcome.out.find("--- end") - looked_up - 13);
+    EXPECT_NE(first.find("places none"), std::string::npos) << first;
+    EXPECT_NE(second.find("places made"), std::string::npos) << second;
+    first.resize(first.find("places "));
+    second.resize(second.find("places "));
+    EXPECT_EQ(first, second);
+    EXPECT_NE(first.find("=== kept"), std::string::npos) << first;
 }
 
 // ---- The walk's faults -------------------------------------------------------------------

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "command_trace.h"
+#include "drawings/isometric/extraction/iso_shortcuts.h"
 #include "drawings/isometric/extraction/transfer_file.h"
 #include "drawings/isometric/options/iso_options.h"
 #include "drawings/isometric/options/iso_shared_record.h"
@@ -18,6 +19,7 @@
 #include "platform/os/faults.h"
 #include "support/temp_dir.h"
 #include "system/files/file_types.h"
+#include "system/files/file_utilities.h"
 #include "system/memory/memory_areas.h"
 #include "transfer_section_texts.h"
 
@@ -152,6 +154,37 @@ TEST_F(TransferFile, TheFileIsTheHeaderTheRecordsAndTheEndRecord) {
     IsoRecord end{};
     end[0] = 999;
     EXPECT_EQ(records[12], end);
+}
+
+// Long enough for several of the short way's pieces and a part one, with
+// texts between the records: written both ways, the files are the same.
+TEST_F(TransferFile, TheFileGatheredForFewerWritesIsTheBlockByBlockFile) {
+    for (int32_t r = 0; r < 5000; ++r) {
+        if (r % 7 == 0) {
+            TXTREC(-6, "TEXT " + std::to_string(r), 1);
+            continue;
+        }
+        clear_iso_record(105);
+        for (std::size_t w = 1; w < kIsoRecordWords; ++w) ISOREC()[w] = r * 16 + static_cast<int32_t>(w);
+        BUFREC(1);
+    }
+    const int32_t length = HQLNIR(ISOSEC(1));
+    std::vector<std::string> files;
+    for (const bool shortcuts : {false, true}) {
+        iso_set_shortcuts(shortcuts);
+        iso_shared().pipeKept = -1;
+        TIDYUP();
+        int32_t status = 0;
+        FICLU(iso_shared().transferToken, status);
+        iso_shared().transferToken = kNoFileToken;
+        HLENIR(ISOSEC(1), length);
+        files.push_back(read_whole_file("p1.trn"));
+        std::filesystem::remove("p1.trn");
+    }
+    iso_set_shortcuts(true);
+    EXPECT_EQ(reported_lines(), "");
+    EXPECT_GT(files[0].size(), 56U * 5000);
+    EXPECT_TRUE(files[0] == files[1]);
 }
 
 TEST_F(TransferFile, NoKeptPipeWritesNoFile) {

@@ -5,6 +5,7 @@
 #include "geometry/modeller/gm_faceting_guard.h"
 #include "geometry/modeller/gm_object_registry.h"
 #include "geometry/modeller/gm_profile.h"
+#include "budget_half_circle.h"
 #include "modeller_fixture.h"
 #include "profile_steps.h"
 
@@ -62,6 +63,26 @@ TEST_F(FacetBudgetTest, AHugeProfileOutlineIsMadeOfTheFirstCounts) {
     ASSERT_FALSE(messages().empty());
     EXPECT_EQ(messages()[0].code, 2999);
     EXPECT_EQ(messages()[0].text.rfind("Internal fault detected, please report: ", 0), 0U);
+}
+
+}  // namespace
+
+namespace {
+
+// A count is of the whole circle: a half circle's outline takes half of it,
+// so the largest half circle the budget allows (the profile validation
+// benchmark's) is outlined in full, without a fault.
+TEST_F(FacetBudgetTest, AnArcIsMeasuredByTheShareOfTheCircleItSweeps) {
+    const auto chord = static_cast<double>(gm_testing::budget_half_circle_chord(1e-6));
+    ASSERT_GT(static_cast<int64_t>(gm_circleSegments(chord / 2.0, 1e-6)), gm_facet_budget);
+    auto* profile = gm_make<GM_Profile>(D2_Point(0, 0), 1, 1e-6);
+    profile->addSpan(1.0, D2_Point(chord, 0));
+    profile->close(0.0);
+    const std::size_t points = profile->facetedOutline().points.size();
+    EXPECT_GT(points, static_cast<std::size_t>(gm_facet_budget) * 999 / 1000);
+    EXPECT_LE(points, static_cast<std::size_t>(gm_facet_budget) + 1);
+    EXPECT_TRUE(messages().empty()) << messages()[0].text;
+    gm_destroy(profile);
 }
 
 }  // namespace

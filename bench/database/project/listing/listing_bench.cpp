@@ -1,10 +1,14 @@
 // XLIST USERS and XLIST MDBS over a system database of 1,000 users (each in
 // one team) and 100 MDBs (each of five databases), into a query buffer that
 // is dropped each round; beside a plain walk of the same users and MDBs
-// reading each one's name through the kernel. The goal is within 2 times:
-// the listing is one walk with the query buffer's appends.
+// reading each one's name through the kernel, and beside plain kernel reads
+// of every part the listing shows (each user's security, teams, description
+// and extract list; each MDB's current databases with their modes, its
+// deferred members and description). The goal is within 2 times of the
+// second: the listing is one walk with the query buffer's appends.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdlib>
 #include <filesystem>
@@ -21,9 +25,12 @@
 #include "database/kernel/interface/table_calls.h"
 #include "database/kernel/interface/tree_calls.h"
 #include "database/project/adminact/administration_commands.h"
+#include "database/project/adminlib/listing_support.h"
 #include "database/project/files/db_db.h"
 #include "database/project/support/project_start.h"
+#include "database/project/sysdblib/kept_position.h"
 #include "database/project/sysdblib/session_values.h"
+#include "database/project/sysdblib/slot_walk.h"
 #include "platform/os/process.h"
 #include "runtime/output/query_routines.h"
 #include "system/text/name_codes.h"
@@ -129,6 +136,14 @@ void BM_XlistOfUsersAndMdbs(benchmark::State& state) {
 }
 BENCHMARK(BM_XlistOfUsersAndMdbs)->Arg(0)->Arg(2)->Arg(3)->Unit(benchmark::kMillisecond);
 
+// Both listings with every name read again, as before the listings kept them.
+void BM_XlistNamesReadAgain(benchmark::State& state) {
+    listing::set_kept_names(false);
+    BM_XlistOfUsersAndMdbs(state);
+    listing::set_kept_names(true);
+}
+BENCHMARK(BM_XlistNamesReadAgain)->Arg(0)->Unit(benchmark::kMillisecond);
+
 int walk_names(const ElementWords& world) {
     int count = 0;
     DGOTO(world);
@@ -160,6 +175,129 @@ void BM_PlainWalkOfTheSameElements(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_PlainWalkOfTheSameElements)->Unit(benchmark::kMillisecond);
+
+// The same parts as the listing reads, read through plain kernel calls: each
+// user's name, security, the name of each team its team list names, its
+// description and whether it has an extract list; each MDB's name, the
+// name, type, access and claim of each current database, the name of each
+// member the current list leaves out and its description. Nothing is
+// laid out: what XLIST adds beyond it is the listing's own machinery.
+void read_text(int32_t attribute) {
+    std::array<char, 120> text{};
+    int32_t characters = 0;
+    DGETS(attribute, text, characters);
+    benchmark::DoNotOptimize(text);
+    db_clear_error();
+}
+
+int names_read = 0;
+
+void read_name() {
+    std::array<char, 120> name{};
+    int32_t characters = 0;
+    DGTNTS(kName, name, characters);
+    benchmark::DoNotOptimize(name);
+    if (db_last_error() == 0 && characters > 0) ++names_read;
+}
+
+int32_t read_integer(int32_t attribute) {
+    int32_t value = 0;
+    DGETI(attribute, value);
+    db_clear_error();
+    return value;
+}
+
+void user_parts(const ElementWords& user) {
+    read_name();
+    benchmark::DoNotOptimize(read_integer(name_code("SECU")));
+    DFINDI(kDbDirectionFromStart, kDbSettingSoftType, name_code("USTMLS"), name_code("USTMLS"));
+    if (db_last_error() == 0) {
+        DFIND(kDbDirectionFromStart, 1);
+        while (db_last_error() == 0) {
+            ElementWords team{};
+            DGETF(name_code("TEAMRF"), team);
+            const ElementWords entry = current_element();
+            if (db_last_error() == 0) {
+                DGOTO(team);
+                read_name();
+                DGOTO(entry);
+            }
+            DFIND(kDbDirectionForward, 1);
+        }
+    }
+    db_clear_error();
+    DGOTO(user);
+    read_text(name_code("DESC"));
+    DFINDI(kDbDirectionFromStart, kDbSettingSoftType, name_code("EXTLI"), name_code("EXTLI"));
+    db_clear_error();
+    DGOTO(user);
+}
+
+void mdb_parts(const ElementWords& mdb) {
+    read_name();
+    std::array<int32_t, 2 * 100> words{};
+    int32_t count = 100;
+    DGETFA(name_code("CURD"), words, count);
+    db_clear_error();
+    std::vector<ElementWords> current;
+    for (int32_t i = 0; i < count; ++i) current.push_back({words[2 * i], words[2 * i + 1]});
+    for (const ElementWords& database : current) {
+        DGOTO(database);
+        read_name();
+        benchmark::DoNotOptimize(read_integer(name_code("ISTYP")));
+        benchmark::DoNotOptimize(read_integer(name_code("DBACC")));
+        benchmark::DoNotOptimize(read_integer(name_code("CLAI")));
+    }
+    DGOTO(mdb);
+    DFIND(kDbDirectionFromStart, 1);
+    while (db_last_error() == 0) {
+        ElementWords member{};
+        DGETF(kDbSettingReference, member);
+        db_clear_error();
+        if (std::find(current.begin(), current.end(), member) == current.end() && !is_null_reference(member)) {
+            const ElementWords entry = current_element();
+            DGOTO(member);
+            read_name();
+            DGOTO(entry);
+        }
+        DFIND(kDbDirectionForward, 1);
+    }
+    db_clear_error();
+    DGOTO(mdb);
+    read_text(name_code("DESC"));
+}
+
+int walk_parts(const ElementWords& world, void (*parts)(const ElementWords&)) {
+    int count = 0;
+    DGOTO(world);
+    DFIND(kDbDirectionFromStart, 1);
+    while (db_last_error() == 0) {
+        ++count;
+        parts(current_element());
+        DGOTO(world);
+        DFIND(kDbDirectionFromStart, count + 1);
+    }
+    db_clear_error();
+    return count;
+}
+
+void BM_PlainReadsOfTheSameParts(benchmark::State& state) {
+    ListingProject project;
+    if (!project.ready()) {
+        state.SkipWithError("the project cannot be made");
+        return;
+    }
+    for (auto _ : state) {
+        names_read = 0;
+        if (walk_parts(project.users(), user_parts) != kUsers || walk_parts(project.mdbs(), mdb_parts) != kMdbs) {
+            state.SkipWithError("the walk did not see every element");
+            break;
+        }
+    }
+    // Users, their teams, MDBs and their current databases.
+    state.counters["names"] = names_read;
+}
+BENCHMARK(BM_PlainReadsOfTheSameParts)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -8,12 +8,12 @@
 #include <array>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "bench/database/bench_workspace.h"
+#include "bench/database/project/mdb/mdb_bench_data.h"
 #include "database/dictionary/attlib.h"
 #include "database/dictionary/attribute_definitions.h"
 #include "database/kernel/interface/attribute_calls.h"
@@ -46,34 +46,14 @@ struct Project {
 
     Project() { ready = build(); }
 
-    bool write_data(const std::string& data) const {
-        std::string list = "project ABC\n8191 system 10 multiwrite sys.txt\n8190 comms 3 overwrite com.txt\n";
-        std::string team;
-        for (int32_t n = 1; n <= kDatabases; ++n) {
-            const std::string name = "/*TEAM/D" + std::to_string(n);
-            const std::string content = "db" + std::to_string(n) + ".txt";
-            list += std::to_string(n) + " " + name + " 1 update " + content + "\n";
-            std::ofstream(data + "/" + content) << "WORL /*\n    SITE\n";
-            team += "            DB " + name + "  DBNO " + std::to_string(n) + "  FINO " + std::to_string(n) +
-                    "  AREA 0  EXTNO 1  ISTYP 1  CRCY 2  CLAI 1  ACCEDB \"Update\"  EXTOWN null\n";
-        }
-        std::ofstream(data + "/databases.txt") << list;
-        std::ofstream(data + "/com.txt") << "WORL /*\nWORL /*C\n    COMM\n";
-        std::ofstream(data + "/sys.txt") << "WORL /*\nWORL /*T\n    TEAM /*TEAM  PREFIX \"/*TEAM\"\n        TMDBLS\n"
-                                          << team
-                                          << "WORL /*S\n    RFWL\n        RUNF /KORVAL*  SMNO 78\n"
-                                             "            CMMO  TYNU 1  MODE \"Default\"\n"
-                                             "            CMMO  TYNU 1  MODE \"Write\"\n";
-        return true;
-    }
-
     bool build() {
         const std::string data = folder.file("data");
         std::filesystem::create_directories(data);
         if (!os::set_environment("MUVOEXE", KRV_SAMPLE_EXE_DIR) ||
-            !os::set_environment("MUVOWK", folder.folder().string()) || !write_data(data)) {
+            !os::set_environment("MUVOWK", folder.folder().string())) {
             return false;
         }
+        write_mdb_bench_data(data, kDatabases);
         const std::string project = folder.file("ABC");
         const mkproject::BuildResult built = mkproject::build_project(data, project);
         for (const std::string& error : built.errors) std::fprintf(stderr, "mkproject: %s\n", error.c_str());

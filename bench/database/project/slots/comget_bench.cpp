@@ -1,9 +1,13 @@
 // COMGET in a comms database of 1,000 slots, all of this host and login and
 // all alive (their process is this one), the last one this process's own so
 // that every round takes it again; beside a plain walk of the same slots
-// reading the same attributes through the kernel. The goal is within 3 times.
+// reading the same attributes through the kernel, and beside the two plain
+// walks with the process checks that COMGET must make (the dead selves'
+// search asks for each slot's process). The goal is within 3 times of the
+// second.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <cstdlib>
@@ -11,6 +15,7 @@
 #include <fstream>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "../../bench_workspace.h"
 #include "system/text/name_codes.h"
@@ -108,6 +113,9 @@ private:
     ElementWords world_{};
 };
 
+ElementWords world_of_slots{};
+int processes_running = 0;
+
 void BM_ComgetOverAThousandSlots(benchmark::State& state) {
     SlotsProject project;
     if (!project.ready()) {
@@ -157,6 +165,55 @@ void BM_PlainWalkOfTheSameSlots(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_PlainWalkOfTheSameSlots)->Unit(benchmark::kMillisecond);
+
+// The work COMGET cannot go without, in plain kernel calls: a walk of the
+// slots asking for the process each names (whether it is a dead self), then
+// a second walk reading what the choice reads. It leaves out the switch of
+// the communication database to writing and back, and the saves.
+int plain_slot_walk(bool ask_processes) {
+    int slots = 0;
+    DGOTO(world_of_slots);
+    DFIND(kDbDirectionFromStart, 1);
+    while (db_last_error() == 0) {
+        ++slots;
+        int32_t state_word = 0;
+        DGETI(kSlotState, state_word);
+        for (int32_t attribute : {kSlotUnique, kSlotLogin, kSlotHost, kSlotEntryTime}) {
+            std::array<char, 50> text{};
+            int32_t characters = 0;
+            DGETS(attribute, text, characters);
+            benchmark::DoNotOptimize(text);
+            if (ask_processes && attribute == kSlotUnique) {
+                const std::string_view unique(text.data(), static_cast<std::size_t>(std::max(characters, 0)));
+                const std::string digits(unique.substr(0, unique.find('-')));
+                const auto pid = static_cast<int>(std::strtol(digits.c_str(), nullptr, 16));
+                if (os::process_presence(pid) == os::ProcessPresence::running) ++processes_running;
+            }
+        }
+        DRETUR();
+        DFIND(kDbDirectionForward, 1);
+    }
+    db_clear_error();
+    return slots;
+}
+
+void BM_PlainWalksAndProcessChecks(benchmark::State& state) {
+    SlotsProject project;
+    if (!project.ready()) {
+        state.SkipWithError("the project cannot be made");
+        return;
+    }
+    world_of_slots = project.world();
+    for (auto _ : state) {
+        processes_running = 0;
+        if (plain_slot_walk(true) != kSlots || plain_slot_walk(false) != kSlots) {
+            state.SkipWithError("the walk did not see every slot");
+            break;
+        }
+    }
+    state.counters["running"] = processes_running;
+}
+BENCHMARK(BM_PlainWalksAndProcessChecks)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

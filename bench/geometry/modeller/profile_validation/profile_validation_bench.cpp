@@ -8,30 +8,23 @@
 // checked to agree first.
 #include <benchmark/benchmark.h>
 
-#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <iostream>
 #include <memory>
-#include <numbers>
 #include <vector>
 
-#include "geometry/modeller/gm_faceting_guard.h"
 #include "geometry/modeller/gm_object_registry.h"
 #include "geometry/modeller/gm_profile.h"
 #include "geometry/values/d2_polygon.h"
+#include "tests/geometry/modeller/budget_half_circle.h"
 #include "tests/geometry/values/poly_line_pairwise.h"
 
 namespace {
 
 constexpr double kTolerance = 1e-6;
 
-// The chord whose half circle facets to as many segments as the budget has
-// facets: a full circle of twice that many.
-int64_t budget_chord() {
-    const double half_step = std::numbers::pi / (2.0 * static_cast<double>(gm_facet_budget));
-    return static_cast<int64_t>(2.0 * kTolerance / (1.0 - std::cos(half_step)));
-}
+int64_t budget_chord() { return gm_testing::budget_half_circle_chord(kTolerance); }
 
 GM_Profile& half_circle(const benchmark::State& state) {
     auto* profile = gm_make<GM_Profile>(D2_Point(0, 0), 1, kTolerance);
@@ -59,8 +52,8 @@ D2_PolyLine half_circle_outline(const benchmark::State& state) {
 void BM_Validate(benchmark::State& state) {
     GM_Profile& profile = half_circle(state);
     profile.validate();
-    if (profile.stateWord() != GM_Profile::kStateClosed) {
-        std::cerr << "the half circle is not a valid closed profile\n";
+    if (profile.stateWord() != GM_Profile::kStateClosed || outline_of(profile).numberOfPoints() < 1000) {
+        std::cerr << "the half circle is not a closed profile outlined as finely as its tolerance asks\n";
         std::abort();
     }
     for (auto _ : state) {

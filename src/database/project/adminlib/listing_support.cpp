@@ -2,9 +2,12 @@
 
 #include <algorithm>
 #include <array>
+#include <map>
 
 #include "database/access/getattlib/typed_getters.h"
+#include "database/kernel/control/change_counter.h"
 #include "database/kernel/interface/attribute_calls.h"
+#include "database/kernel/interface/error_state.h"
 #include "database/project/muvo_mrb/database_type_codes.h"
 #include "database/project/sysdblib/kept_position.h"
 #include "database/project/sysdblib/slot_walk.h"
@@ -57,10 +60,57 @@ void wrapped_names(const std::vector<std::string>& names, int32_t step) {
     }
 }
 
+// The names a listing has read, kept while the databases' change count and
+// openings stand: a listing of users names the same few teams again for
+// each user. Only names read whole with no kernel error standing are kept,
+// and none while a trace is on, which shows every read.
+struct KeptNames {
+    bool on = true;
+    uint64_t changes = 0;
+    uint64_t openings = 0;
+    std::map<ElementWords, std::string> names;
+};
+
+KeptNames& kept_names() {
+    static KeptNames made;
+    return made;
+}
+
+// A listing meets a few hundred elements; past this many the names go.
+constexpr std::size_t kMostKeptNames = 4096;
+
+KeptNames* usable_kept_names() {
+    KeptNames& kept = kept_names();
+    if (!kept.on || db_memos_hidden_by_trace() || db_last_error() != 0) return nullptr;
+    if (kept.changes != db_change_total() || kept.openings != db_openings() || kept.names.size() >= kMostKeptNames) {
+        kept.names.clear();
+        kept.changes = db_change_total();
+        kept.openings = db_openings();
+    }
+    return &kept;
+}
+
 std::string stored_name_of(std::span<const int32_t, 2> element) {
-    const KeptPosition kept;
-    if (is_null_reference(element) || !reach(element)) return {};
-    return current_name();
+    KeptNames* kept_by_listing = usable_kept_names();
+    const ElementWords key{element[0], element[1]};
+    if (kept_by_listing != nullptr) {
+        if (const auto found = kept_by_listing->names.find(key); found != kept_by_listing->names.end()) {
+            return found->second;
+        }
+    }
+    std::string name;
+    {
+        const KeptPosition kept;
+        if (is_null_reference(element) || !reach(element)) return {};
+        name = current_name();
+    }
+    if (kept_by_listing != nullptr && !name.empty() && db_last_error() == 0) kept_by_listing->names.emplace(key, name);
+    return name;
+}
+
+void set_kept_names(bool on) {
+    kept_names().on = on;
+    kept_names().names.clear();
 }
 
 std::string name_less(std::span<const int32_t, 2> element, std::size_t characters) {

@@ -30,6 +30,8 @@ void wrapped_names(const std::vector<std::string>& names, int32_t step);
 // The stored name of the element; empty when it cannot be reached. The
 // current element is kept.
 std::string stored_name_of(std::span<const int32_t, 2> element);
+// Tests alone switch the keeping of read names off, to list both ways.
+void set_kept_names(bool on);
 // The stored name less its first characters; empty when it cannot be read.
 std::string name_less(std::span<const int32_t, 2> element, std::size_t characters);
 // The current element's stored name less its first characters.

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <string>
 
+#include "drawings/isometric/extraction/iso_shortcuts.h"
 #include "drawings/isometric/extraction/transfer_texts.h"
 #include "drawings/isometric/iso_util/iso_messages.h"
 #include "drawings/isometric/options/iso_shared_record.h"
@@ -48,12 +49,17 @@ void trace_header(const IsoRecord& record) {
     TTYTRL(line);
 }
 
+// Records go out in blocks of this many words; the short way gathers many
+// blocks for one write, the same bytes in far fewer system calls.
 constexpr std::size_t kBlockWords = 440;
+constexpr std::size_t kGatheredWords = 64 * kBlockWords;
+
+std::size_t flush_words() { return iso_shortcuts_on() ? kGatheredWords : kBlockWords; }
 
 std::vector<int32_t>& pending_words() {
     static std::vector<int32_t> words = [] {
         std::vector<int32_t> v;
-        v.reserve(kBlockWords);
+        v.reserve(kGatheredWords);
         return v;
     }();
     return words;
@@ -162,7 +168,7 @@ bool flush_transfer_records() {
 
 bool put_transfer_record(const IsoRecord& record) {
     std::vector<int32_t>& words = pending_words();
-    if (words.size() + kIsoRecordWords > kBlockWords && !flush_transfer_records()) return false;
+    if (words.size() + kIsoRecordWords > flush_words() && !flush_transfer_records()) return false;
     words.insert(words.end(), record.begin(), record.end());
     return true;
 }

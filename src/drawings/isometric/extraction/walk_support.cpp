@@ -9,6 +9,7 @@
 #include "database/kernel/interface/attribute_calls.h"
 #include "database/kernel/interface/error_state.h"
 #include "database/kernel/interface/stack_guard.h"
+#include "drawings/isometric/extraction/iso_shortcuts.h"
 #include "drawings/isometric/extraction/pipe_header.h"
 #include "drawings/isometric/extraction/ppoint_geometry.h"
 #include "drawings/isometric/extraction/walk_words.h"
@@ -150,6 +151,24 @@ IsoMemberList& walk_member_list(const IsoReference& branch) {
     return at->second;
 }
 
+// The first place of the member in the list: false when it is not there.
+bool member_place(IsoMemberList& list, const IsoReference& member, std::size_t& at) {
+    const std::vector<IsoReference>& members = list.members;
+    if (!iso_shortcuts_on()) {
+        const auto found = std::find(members.begin(), members.end(), member);
+        if (found == members.end()) return false;
+        at = static_cast<std::size_t>(found - members.begin());
+        return true;
+    }
+    if (list.places.empty()) {
+        for (std::size_t i = 0; i < members.size(); ++i) list.places.try_emplace(members[i], i);
+    }
+    const auto found = list.places.find(member);
+    if (found == list.places.end()) return false;
+    at = found->second;
+    return true;
+}
+
 }  // namespace
 
 const std::vector<IsoReference>& walk_members(const IsoReference& branch) { return walk_member_list(branch).members; }
@@ -177,9 +196,7 @@ bool walk_step(int32_t move_code) {
     const std::vector<IsoReference>& members = list.members;
     std::size_t at = list.index;
     if (at >= members.size() || members[at] != own) {
-        const auto found = std::find(members.begin(), members.end(), own);
-        if (found == members.end()) return false;
-        at = static_cast<std::size_t>(found - members.begin());
+        if (!member_place(list, own, at)) return false;
     }
     if (move_code == kNextMember ? at + 1 >= members.size() : at == 0) return false;
     const std::size_t target = move_code == kNextMember ? at + 1 : at - 1;

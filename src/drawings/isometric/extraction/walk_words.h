@@ -35,6 +35,9 @@ struct IsoDeferredWeld {
 struct IsoMemberList {
     std::vector<std::array<int32_t, 2>> members;
     std::size_t index = 0;
+    // Each member's first place in the list, made when a step first starts
+    // away from the index (a search across the joint ahead, say).
+    std::map<std::array<int32_t, 2>, std::size_t> places;
 };
 
 struct IsoWalkWords {

@@ -4,11 +4,15 @@
 // the sessions of two processes at once.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "database/project/adminact/administration_commands.h"
+#include "database/project/adminlib/listing_support.h"
 #include "project_commands_fixture.h"
+#include "runtime/output/query_routines.h"
 #include "support/child_process.h"
 #include "support/texts.h"
 
@@ -44,6 +48,47 @@ TEST_F(Administration, QueriesListTheUsersMdbsDatabasesAndTeams) {
     EXPECT_TRUE(has(out, "Teams of project ABC \nTEAM\n")) << out;
     EXPECT_TRUE(has(out, "Databases of project ABC \n")) << out;
     EXPECT_TRUE(has(out, padded("TEAM/SCHEM", 16) + "COMP Number:   4")) << out;
+}
+
+// XLIST USERS and MDBS straight after login, with the read names kept and
+// not: the listings are the same, the second kept one reading the names the
+// first kept.
+std::string listing_of(int32_t listing) {
+    int32_t start = 1;
+    XLIST(start);
+    int32_t step = listing;
+    XLIST(step);
+    int32_t length = 0;
+    QULENG(length);
+    std::vector<int32_t> words(static_cast<std::size_t>(std::max(length, 0)));
+    int32_t n = length;
+    QUXSTA(words, n);
+    QUFIN();
+    std::string text;
+    for (int32_t i = 0; i < n; ++i) text.push_back(static_cast<char>(words[static_cast<std::size_t>(i)]));
+    return text;
+}
+
+int listings_both_ways() {
+    std::vector<std::string> listed;
+    for (const bool kept : {false, true, true}) {
+        listing::set_kept_names(kept);
+        listed.push_back(listing_of(2) + listing_of(3));
+    }
+    listing::set_kept_names(true);
+    check_output_line("--- read");
+    check_output_line(listed[0]);
+    check_output_line(listed[1] == listed[0] ? "--- kept: the same" : "--- kept:\n" + listed[1]);
+    check_output_line(listed[2] == listed[0] ? "--- kept again: the same" : "--- kept again:\n" + listed[2]);
+    return 0;
+}
+
+TEST_F(Administration, ListingsWithTheirNamesKeptAreTheSame) {
+    const Outcome outcome = check_on_design(listings_both_ways);
+    ASSERT_EQ(outcome.status, 0) << outcome.out << outcome.err;
+    EXPECT_TRUE(has(outcome.out, "Teams: TEAM")) << outcome.out;
+    EXPECT_TRUE(has(outcome.out, "MDB: /DESIGN")) << outcome.out;
+    EXPECT_TRUE(has(outcome.out, "--- kept: the same\n--- kept again: the same\n")) << outcome.out;
 }
 
 TEST_F(Administration, APasswordIsNeverListed) {
