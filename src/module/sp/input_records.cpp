@@ -1,8 +1,75 @@
 #include "module/sp/input_records.h"
 
+#include "module/sp/scanner.h"
 #include "support/lasting_record.h"
 
 namespace krv {
+namespace {
+
+struct OwedTokenRecord {
+    int32_t token_class = 0;
+    int32_t length = 0;
+    std::span<const int32_t> value;
+};
+
+constexpr std::size_t kMostOwedTokenRecords = 16;
+
+struct OwedRestore {
+    CiOwedRestore restore = nullptr;
+    const void* context = nullptr;
+    std::array<OwedTokenRecord, kMostOwedTokenRecords> token_records{};
+    std::size_t waiting = 0;
+};
+
+constinit OwedRestore owed_restore;
+
+LastingRecord<CiLineBuffer>& line_buffer_record() {
+    static LastingRecord<CiLineBuffer> record;
+    return record;
+}
+
+LastingRecord<CiTokenArray>& token_array_record() {
+    static LastingRecord<CiTokenArray> record;
+    return record;
+}
+
+LastingRecord<CiInterpreter>& interpreter_record() {
+    static LastingRecord<CiInterpreter> record;
+    return record;
+}
+
+}  // namespace
+
+void ci_owe_restore(CiOwedRestore restore, const void* context) {
+    owed_restore.restore = restore;
+    owed_restore.context = restore != nullptr ? context : nullptr;
+    owed_restore.waiting = 0;
+}
+
+bool ci_owe_token_record(int32_t token_class, int32_t length, std::span<const int32_t> value) {
+    if (owed_restore.restore == nullptr || owed_restore.waiting == kMostOwedTokenRecords) return false;
+    owed_restore.token_records[owed_restore.waiting++] = OwedTokenRecord{token_class, length, value};
+    return true;
+}
+
+std::size_t ci_waiting_token_records() { return owed_restore.waiting; }
+
+void ci_pay_restore() {
+    if (owed_restore.restore == nullptr) return;
+    const OwedRestore debt = owed_restore;
+    owed_restore = OwedRestore{};
+    debt.restore(debt.context);
+    for (std::size_t k = 0; k < debt.waiting; ++k) {
+        const OwedTokenRecord& record = debt.token_records[k];
+        CICURT(record.token_class, record.length, record.value);
+    }
+}
+
+const void* ci_restore_owed() { return owed_restore.context; }
+
+const CiLineBuffer& ci_line_buffer_as_it_stands() { return line_buffer_record().get(); }
+
+const CiInterpreter& ci_interpreter_as_it_stands() { return interpreter_record().get(); }
 
 // A fatal exit may still echo the line being parsed while the process ends,
 // so the records are never destroyed.
@@ -12,13 +79,13 @@ CiLimits& ci_limits() {
 }
 
 CiLineBuffer& ci_line_buffer() {
-    static LastingRecord<CiLineBuffer> record;
-    return record.get();
+    if (owed_restore.restore != nullptr) ci_pay_restore();
+    return line_buffer_record().get();
 }
 
 CiTokenArray& ci_token_array() {
-    static LastingRecord<CiTokenArray> record;
-    return record.get();
+    if (owed_restore.restore != nullptr) ci_pay_restore();
+    return token_array_record().get();
 }
 
 CiQueue& ci_queue() {
@@ -37,8 +104,8 @@ CiDirectiveState& ci_directive_state() {
 }
 
 CiInterpreter& ci_interpreter() {
-    static LastingRecord<CiInterpreter> record;
-    return record.get();
+    if (owed_restore.restore != nullptr) ci_pay_restore();
+    return interpreter_record().get();
 }
 
 }  // namespace krv

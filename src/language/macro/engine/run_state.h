@@ -52,6 +52,10 @@ struct ZekRunState {
     // Lines read again take their kept parse; off only where tests compare the
     // two ways (ZEKKEEPPARSES=OFF).
     bool keep_parses = true;
+    // A kept line read again is taken without reading it through the line
+    // source, its history entry and the records' restore left for when they
+    // are reached; off only where tests compare the two ways (ZEKKEPTLINES=OFF).
+    bool take_kept_lines = true;
     // Kept assignment and APPEND lines run compiled; off only where tests
     // compare the two ways (ZEKCOMPILEDLINES=OFF, or ZEKKEEPPARSES=OFF with
     // the parses).

@@ -38,8 +38,13 @@ private:
     friend void zek_parse_line_kept(ZEKKeptParse& kept, std::span<int32_t> result, int32_t& count, bool& more_input,
                              bool& incomplete, bool& escape_seen);
     friend void zek_keep_last_parse(ZEKKeptParse& kept, bool compile);
+    friend bool zek_take_kept_line(ZEKKeptParse& kept, std::span<const int32_t> line, std::span<int32_t> result,
+                                   int32_t& count);
 
+public:
     struct Parse;
+
+private:
     std::unique_ptr<Parse> parse_;
     // The parse of the line just read, until the caller says it ran clean.
     std::unique_ptr<Parse> candidate_;
@@ -58,8 +63,20 @@ private:
 // parse offered for keeping.
 void zek_parse_line_kept(ZEKKeptParse& kept, std::span<int32_t> result, int32_t& count, bool& more_input, bool& incomplete,
                   bool& escape_seen);
+// A line read again whole, converted, that its kept parse fits as it would
+// fit after reading it (the same characters and records, read under the same
+// world): the line source's effects of handing it on, and the result words,
+// are as zek_parse_line_kept's; the restore of the records is owed to them
+// (ci_owe_restore). False, and nothing touched, for any other line.
+bool zek_take_kept_line(ZEKKeptParse& kept, std::span<const int32_t> line, std::span<int32_t> result, int32_t& count);
+// Whether the records stand at the start of a command, an owed restore
+// taken as paid.
+bool zek_records_at_root_start();
+// Pays an owed restore of a kept parse: before the line loop returns.
+void zek_pay_kept_parse();
 // The token values as from left them, the characters of a text past its
-// length aside.
+// length aside; a restore still owed ends with them instead (from must then
+// live as long as the parse owed).
 void zek_restore_token_values(const ScannerValues& from);
 
 // The parse just made by zek_parse_line_kept is kept: no message came of it.

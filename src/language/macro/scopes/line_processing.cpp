@@ -116,6 +116,10 @@ void ZEKScope::forgetCurrentLine() {
 }
 
 void ZEKScope::processLines() {
+    // What a kept line left owed is written before anything else may read it.
+    struct PayOnReturn {
+        ~PayOnReturn() { zek_pay_kept_parse(); }
+    } pay_on_return;
     ZekRunState& state = zek_run_state();
     finished_ = false;
     work_text_.clear();
@@ -328,7 +332,7 @@ void ZEKScope::process_taken_line() {
     if (convert_current_line()) {
         // A line that starts a command resets what the command language keeps
         // per command; a nested run must not reset the command that started it.
-        if (state.running_actions == 0 && ci_at_root_start()) MLAINI();
+        if (state.running_actions == 0 && zek_records_at_root_start()) MLAINI();
         int32_t count = 0;
         bool more_input = false;
         bool incomplete = false;
@@ -344,8 +348,14 @@ void ZEKScope::process_taken_line() {
             // number of them.
             if (kept_parses_.size() >= kMostKeptLines && !kept_parses_.contains(line_number_)) kept_parses_.clear();
             ZEKKeptParse& kept = kept_parses_[line_number_];
-            zek_parse_line_kept(kept, work_->pairs, count, more_input, incomplete, escape_seen);
-            if (state.pending_error == 0 && !state.abandon) zek_keep_last_parse(kept, state.compile_lines);
+            const std::span<const int32_t> converted(work_->line.data(), static_cast<std::size_t>(converted_count_));
+            if (state.take_kept_lines && zek_take_kept_line(kept, converted, work_->pairs, count)) {
+                // Handed on as the input processor's read would hand it on.
+                line_pending_ = false;
+            } else {
+                zek_parse_line_kept(kept, work_->pairs, count, more_input, incomplete, escape_seen);
+                if (state.pending_error == 0 && !state.abandon) zek_keep_last_parse(kept, state.compile_lines);
+            }
             // The library's own trace shows every action's steps.
             if (state.compile_lines && nx_record().trace_word == 0) {
                 compiled_line_ = kept.compiledWork();
