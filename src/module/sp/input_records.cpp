@@ -23,27 +23,33 @@ struct OwedRestore {
 
 constinit OwedRestore owed_restore;
 
-LastingRecord<CiLineBuffer>& line_buffer_record() {
+// Built on first use, whatever reaches them first.
+CiLineBuffer& line_buffer_record() {
     static LastingRecord<CiLineBuffer> record;
-    return record;
+    return record.get();
 }
 
-LastingRecord<CiTokenArray>& token_array_record() {
+CiTokenArray& token_array_record() {
     static LastingRecord<CiTokenArray> record;
-    return record;
+    return record.get();
 }
 
-LastingRecord<CiInterpreter>& interpreter_record() {
+CiInterpreter& interpreter_record() {
     static LastingRecord<CiInterpreter> record;
-    return record;
+    return record.get();
 }
 
 }  // namespace
+
+namespace ci_owing {
+constinit const void* owed_context = nullptr;
+}
 
 void ci_owe_restore(CiOwedRestore restore, const void* context) {
     owed_restore.restore = restore;
     owed_restore.context = restore != nullptr ? context : nullptr;
     owed_restore.waiting = 0;
+    ci_owing::owed_context = owed_restore.context;
 }
 
 bool ci_owe_token_record(int32_t token_class, int32_t length, std::span<const int32_t> value) {
@@ -58,6 +64,7 @@ void ci_pay_restore() {
     if (owed_restore.restore == nullptr) return;
     const OwedRestore debt = owed_restore;
     owed_restore = OwedRestore{};
+    ci_owing::owed_context = nullptr;
     debt.restore(debt.context);
     for (std::size_t k = 0; k < debt.waiting; ++k) {
         const OwedTokenRecord& record = debt.token_records[k];
@@ -65,11 +72,9 @@ void ci_pay_restore() {
     }
 }
 
-const void* ci_restore_owed() { return owed_restore.context; }
+const CiLineBuffer& ci_line_buffer_as_it_stands() { return line_buffer_record(); }
 
-const CiLineBuffer& ci_line_buffer_as_it_stands() { return line_buffer_record().get(); }
-
-const CiInterpreter& ci_interpreter_as_it_stands() { return interpreter_record().get(); }
+const CiInterpreter& ci_interpreter_as_it_stands() { return interpreter_record(); }
 
 // A fatal exit may still echo the line being parsed while the process ends,
 // so the records are never destroyed.
@@ -79,13 +84,13 @@ CiLimits& ci_limits() {
 }
 
 CiLineBuffer& ci_line_buffer() {
-    if (owed_restore.restore != nullptr) ci_pay_restore();
-    return line_buffer_record().get();
+    if (ci_owing::owed_context != nullptr) ci_pay_restore();
+    return line_buffer_record();
 }
 
 CiTokenArray& ci_token_array() {
-    if (owed_restore.restore != nullptr) ci_pay_restore();
-    return token_array_record().get();
+    if (ci_owing::owed_context != nullptr) ci_pay_restore();
+    return token_array_record();
 }
 
 CiQueue& ci_queue() {
@@ -104,8 +109,8 @@ CiDirectiveState& ci_directive_state() {
 }
 
 CiInterpreter& ci_interpreter() {
-    if (owed_restore.restore != nullptr) ci_pay_restore();
-    return interpreter_record().get();
+    if (ci_owing::owed_context != nullptr) ci_pay_restore();
+    return interpreter_record();
 }
 
 }  // namespace krv

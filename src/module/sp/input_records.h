@@ -232,8 +232,12 @@ bool ci_owe_token_record(int32_t token_class, int32_t length, std::span<const in
 std::size_t ci_waiting_token_records();
 // Runs the restore owed, if one is, then the token records waiting on it.
 void ci_pay_restore();
-// The context of the restore owed; null when none is.
-const void* ci_restore_owed();
+// The context of the restore owed; null when none is. Asked at every reach
+// of a record, so kept where it can be read in place.
+namespace ci_owing {
+extern constinit const void* owed_context;
+}
+inline const void* ci_restore_owed() { return ci_owing::owed_context; }
 // The line buffer and the interpreter as they stand, an owed restore left
 // owed: only for the fields no restore writes (the star text, the tables,
 // the syntax entry).
