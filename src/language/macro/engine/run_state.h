@@ -65,6 +65,9 @@ struct ZekRunState {
     // (ZEKDIRECTAPPENDS=OFF).
     bool direct_appends = true;
     uint64_t compiled_lines_run = 0;  // lines whose compiled work stood for their actions
+    // The BOOLEAN values the statements took as their conditions, and the last.
+    uint64_t conditions_taken = 0;
+    bool last_condition = false;
     ZekActionEntry action = nullptr;
     int32_t running_actions = 0;    // actions under way, nested runs included
     bool exit_registered = false;

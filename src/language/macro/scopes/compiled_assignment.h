@@ -1,15 +1,20 @@
 #pragma once
 // The work of a kept assignment line of the commonest shape, `!v = <expr>`
-// or `!a[<expr>] = <expr>`, whose expression holds local variables, plain
-// numbers, quoted texts, + - * / & and INT(): compiled once from the line's
-// text and run directly on later passes in place of the records' actions.
+// or `!a[<expr>] = <expr>`, or of a condition statement, `IF <expr> THEN`,
+// `ELSEIF <expr> THEN`, `BREAK IF <expr>` or `SKIP IF <expr>`, whose
+// expression holds local variables, plain numbers, quoted texts, TRUE and
+// FALSE, + - * / &, INT(), one comparison (EQ, NE, NEQ, GT, GE, LT, LE) of two
+// sums, and AND, OR and NOT: compiled once from the line's text and run
+// directly on later passes in place of the records' actions. A statement's
+// own action still runs, given the condition the compiled form found.
 //
 // The compiled form stands for the actions only once one pass has shown it
 // right: on that pass it is evaluated beside the full path, and it is kept
 // only when the target then holds what it foresaw, the named stacks are as
 // they were and the access path is the one the line's text foretells;
-// the token values the line's records set are a function of the kept parse
-// and are put back as that pass left them; what the full
+// a statement took the condition foreseen, under the same state of
+// execution; the token values the line's records set are a function of the
+// kept parse and are put back as that pass left them; what the full
 // path leaves besides (the tokens and serial numbers its temporaries took,
 // the access path) is noted and left alike by every later pass. A pass whose
 // variables are missing, unset, of other types than on that pass, or whose
@@ -64,13 +69,19 @@ public:
 
 private:
     enum class State { unproven, proven, refused };
+    // In the order of the actions the statements' records end with.
+    enum class Statement { assignment, if_open, else_if, break_if, skip_if };
 
     bool read_slot(Slot& slot, ZEKVariable*& variable);
+    // The counters, token values and library record as the proven pass left them.
+    void leave_records();
+    void run_statement();
     bool read_member(Op& op, Value& value);
     bool run(std::vector<Op>& code, std::size_t& depth);
     bool evaluate_with_reads(ZEKLocalVariableStore& store);
 
     State state_ = State::unproven;
+    Statement statement_ = Statement::assignment;
     std::vector<Op> index_code_;
     std::vector<Op> code_;
     std::vector<Slot> slots_;
@@ -86,6 +97,7 @@ private:
     ZEKVariable* target_ = nullptr;
     int32_t target_token_ = 0;
     double index_ = 0.0;
+    bool condition_ = false;
     // What the proven pass left.
     int32_t token_step_ = 0;
     uint64_t serial_step_ = 0;
@@ -99,6 +111,9 @@ private:
     uint64_t serials_before_ = 0;
     std::size_t stacked_before_ = 0;
     int32_t register_before_ = 0;
+    uint64_t conditions_before_ = 0;
+    // The state of execution the statement was proven under.
+    bool executing_ = true;
 };
 
 }  // namespace krv

@@ -238,6 +238,10 @@ public:
     // pending when it cannot be had.
     bool booleanResult();
     double realResult();
+    // The next booleanResult() answers the condition, which a compiled
+    // statement found, without reading the expression's value.
+    void giveCondition(bool condition);
+    void dropCondition() { given_condition_ = 0; }
     // The token of the pending function result, now in the current store; 0
     // when none is pending.
     int32_t takeFunctionResult();
@@ -303,6 +307,8 @@ private:
     // The compiled work of the line just read, when it has one.
     ZEKCompiledAssignment* compiled_line_ = nullptr;
     ZEKCompiledMethodCall* compiled_call_ = nullptr;
+    // The condition given for the next booleanResult(): 1 true, -1 false, 0 none.
+    int32_t given_condition_ = 0;
 };
 
 // The commands typed while a macro is suspended, over the macro's store.
