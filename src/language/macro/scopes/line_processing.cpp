@@ -32,13 +32,33 @@ namespace {
 constexpr std::string_view kBlankTabBracket = " \t(";
 constexpr std::string_view kBlankTab = " \t";
 
+// The keyword tests the line loop makes of a line, each a bit.
+namespace head {
+inline constexpr uint32_t dollar_bracket = 1U << 0;
+inline constexpr uint32_t comment = 1U << 1;
+inline constexpr uint32_t handle = 1U << 2;         // HANDLE, then a blank, a tab or "("
+inline constexpr uint32_t label_blank = 1U << 3;    // LABEL, then a blank
+inline constexpr uint32_t do_word = 1U << 4;        // DO, then a blank, a tab or "!"
+inline constexpr uint32_t if_word = 1U << 5;        // IF, then a blank, a tab or "("
+inline constexpr uint32_t label = 1U << 6;          // LABEL, then a blank, a tab or "/"
+inline constexpr uint32_t golabel = 1U << 7;        // GOLABEL, then a blank, a tab or "/"
+inline constexpr uint32_t else_if = 1U << 8;        // ELSEIF, then a blank, a tab or "("
+inline constexpr uint32_t end_method = 1U << 9;
+inline constexpr uint32_t else_word = 1U << 10;
+inline constexpr uint32_t end_if = 1U << 11;
+inline constexpr uint32_t end_do = 1U << 12;
+inline constexpr uint32_t end_function = 1U << 13;
+inline constexpr uint32_t else_handle = 1U << 14;   // ELSEHANDLE, then a blank, a tab or "("
+inline constexpr uint32_t end_handle = 1U << 15;
+}  // namespace head
+
 // A line after its leading spaces, and its first character upper-cased: a
 // keyword test is made only when that character begins the keyword.
 struct LineHead {
     std::span<const int32_t> codes;
     int32_t lead = 0;
 
-    explicit LineHead(const CommandText& line) : codes(line.codes()) {
+    explicit LineHead(std::span<const int32_t> line) : codes(line) {
         while (!codes.empty() && codes.front() == ' ') codes = codes.subspan(1);
         if (codes.empty()) return;
         lead = codes.front();
@@ -58,6 +78,20 @@ struct LineHead {
 
     bool is_comment() const {
         return codes.size() >= 2 && ((codes[0] == '-' && codes[1] == '-') || (codes[0] == '$' && codes[1] == '*'));
+    }
+
+    uint32_t tests() const {
+        const auto bit = [](bool test, uint32_t b) { return test ? b : 0U; };
+        return bit(opens_with_dollar_bracket(), head::dollar_bracket) | bit(is_comment(), head::comment) |
+               bit(starts("HANDLE", kBlankTabBracket), head::handle) | bit(starts("LABEL", " "), head::label_blank) |
+               bit(starts("DO", " \t!"), head::do_word) | bit(starts("IF", kBlankTabBracket), head::if_word) |
+               bit(starts("LABEL", " \t/"), head::label) | bit(starts("GOLABEL", " \t/"), head::golabel) |
+               bit(starts("ELSEIF", kBlankTabBracket), head::else_if) |
+               bit(starts("ENDMETHOD", kBlankTab), head::end_method) | bit(starts("ELSE", kBlankTab), head::else_word) |
+               bit(starts("ENDIF", kBlankTab), head::end_if) | bit(starts("ENDDO", kBlankTab), head::end_do) |
+               bit(starts("ENDFUNCTION", kBlankTab), head::end_function) |
+               bit(starts("ELSEHANDLE", kBlankTabBracket), head::else_handle) |
+               bit(starts("ENDHANDLE", kBlankTab), head::end_handle);
     }
 };
 
@@ -181,13 +215,14 @@ bool ZEKScope::filter_line(bool& take) {
     ZekRunState& state = zek_run_state();
     take = false;
     if (current_line_.length() == 0) return true;
-    const LineHead head(current_line_);
-    if (head.opens_with_dollar_bracket()) {
+    const uint32_t tests = line_tests();
+    const auto is = [tests](uint32_t bits) { return (tests & bits) != 0; };
+    if (is(head::dollar_bracket)) {
         take = true;
         return true;
     }
-    if (head.is_comment()) return true;
-    if (head.starts("HANDLE", kBlankTabBracket) || head.starts("LABEL", " ")) {
+    if (is(head::comment)) return true;
+    if (is(head::handle | head::label_blank)) {
         if (method_skip_) return true;
         source_.keepLines();
         take = true;
@@ -221,13 +256,9 @@ bool ZEKScope::filter_line(bool& take) {
                 break;
         }
     }
-    const bool opens = head.starts("DO", " \t!") || head.starts("IF", kBlankTabBracket) ||
-                       head.starts("LABEL", " \t/") ||
-                       head.starts("HANDLE", kBlankTabBracket) ||
-                       head.starts("GOLABEL", " \t/");
-    if (opens) {
+    if (is(head::do_word | head::if_word | head::label | head::handle | head::golabel)) {
         source_.keepLines();
-    } else if (head.starts("ELSEIF", kBlankTabBracket)) {
+    } else if (is(head::else_if)) {
         if (state.execution) {
             replace_line("ELSEIF (false) THEN");
             take = true;
@@ -243,25 +274,46 @@ bool ZEKScope::filter_line(bool& take) {
         return true;
     }
     if (method_skip_) {
-        take = head.starts("ENDMETHOD", kBlankTab);
+        take = is(head::end_method);
         if (!take) trace_skipped_line();
         return true;
     }
-    if (head.starts("IF", kBlankTabBracket)) {
+    if (is(head::if_word)) {
         replace_line("IF (false) THEN");
         take = true;
-    } else if (head.starts("DO", " \t!")) {
+    } else if (is(head::do_word)) {
         replace_line("DO");
         take = true;
     } else {
-        take = head.starts("ELSE", kBlankTab) || head.starts("ENDIF", kBlankTab) ||
-               head.starts("ENDDO", kBlankTab) ||
-               head.starts("ENDFUNCTION", kBlankTab) ||
-               head.starts("ELSEHANDLE", kBlankTabBracket) ||
-               head.starts("ENDHANDLE", kBlankTab) || head.starts("LABEL", " \t/");
+        take = is(head::else_word | head::end_if | head::end_do | head::end_function | head::else_handle |
+                  head::end_handle | head::label);
         if (!take) trace_skipped_line();
     }
     return true;
+}
+
+// The kept parse of a line, found first among the lines read lately.
+ZEKKeptParse& ZEKScope::kept_line(int32_t line) {
+    KeptSlot& slot = kept_slots_[static_cast<std::size_t>(line) % kept_slots_.size()];
+    if (slot.line == line && slot.kept != nullptr) return *slot.kept;
+    ZEKKeptParse& kept = kept_parses_[line];
+    slot = KeptSlot{line, &kept};
+    return kept;
+}
+
+// The keyword tests of the current line, made once for a line read again:
+// the source holds its text, the memo that text and its first character.
+uint32_t ZEKScope::line_tests() {
+    const std::span<const int32_t> codes = current_line_.codes();
+    HeadMemo& memo = head_memos_[static_cast<std::size_t>(line_number_) % head_memos_.size()];
+    if (memo.line == line_number_ && memo.text.sameBlock(current_line_) && memo.first == codes.front()) {
+        return memo.tests;
+    }
+    memo.line = line_number_;
+    memo.text = current_line_;
+    memo.first = codes.front();
+    memo.tests = LineHead(codes).tests();
+    return memo.tests;
 }
 
 void ZEKScope::replace_line(std::string_view text) {
@@ -346,8 +398,11 @@ void ZEKScope::process_taken_line() {
         if (read_again && state.keep_parses && !traced && !state.timing && line_pending_ && state.pending_error == 0) {
             // A scope that reads ever new lines keeps no more than a bounded
             // number of them.
-            if (kept_parses_.size() >= kMostKeptLines && !kept_parses_.contains(line_number_)) kept_parses_.clear();
-            ZEKKeptParse& kept = kept_parses_[line_number_];
+            if (kept_parses_.size() >= kMostKeptLines && !kept_parses_.contains(line_number_)) {
+                kept_slots_.fill(KeptSlot{});
+                kept_parses_.clear();
+            }
+            ZEKKeptParse& kept = kept_line(line_number_);
             const std::span<const int32_t> converted(work_->line.data(), static_cast<std::size_t>(converted_count_));
             if (state.take_kept_lines && zek_take_kept_line(kept, converted, work_->pairs, count)) {
                 // Handed on as the input processor's read would hand it on.

@@ -7,6 +7,7 @@
 // scope's store is the current store of every engine entry.
 // Implemented in base_scope.cpp, scope_kinds.cpp, scope_results.cpp and
 // line_processing.cpp.
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -266,6 +267,7 @@ private:
     void process_taken_line();
     bool run_records();
     bool filter_line(bool& replaced);
+    uint32_t line_tests();
     void replace_line(std::string_view text);
     void end_of_source();
     void trace_skipped_line() const;
@@ -301,8 +303,24 @@ private:
     std::string restore_unknown_type_;
     TimerRecord timer_{};
     float called_time_ = 0.0F;
+    // The keyword tests of lines read lately, by line number.
+    struct HeadMemo {
+        int32_t line = 0;
+        CommandText text;
+        int32_t first = 0;
+        uint32_t tests = 0;
+    };
+    std::array<HeadMemo, 64> head_memos_{};
     // The parse each line had when it was read last, by line number.
     std::unordered_map<int32_t, ZEKKeptParse> kept_parses_;
+    // Where the lines read lately keep their parses (the map's entries stay
+    // where they are until it is cleared).
+    struct KeptSlot {
+        int32_t line = 0;
+        ZEKKeptParse* kept = nullptr;
+    };
+    std::array<KeptSlot, 64> kept_slots_{};
+    ZEKKeptParse& kept_line(int32_t line);
     int32_t highest_line_read_ = 0;
     // The compiled work of the line just read, when it has one.
     ZEKCompiledAssignment* compiled_line_ = nullptr;

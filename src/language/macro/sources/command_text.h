@@ -39,6 +39,8 @@ public:
     void wipe();
     // Holders of the block; 0 for the empty text.
     int32_t holders() const;
+    // Whether both hold the same block: the same text, unless it was wiped.
+    bool sameBlock(const CommandText& other) const { return block_ == other.block_; }
 
 private:
     struct Block;
