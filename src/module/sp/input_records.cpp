@@ -1,5 +1,7 @@
 #include "module/sp/input_records.h"
 
+#include <utility>
+
 #include "module/sp/scanner.h"
 #include "support/lasting_record.h"
 
@@ -23,20 +25,13 @@ struct OwedRestore {
 
 constinit OwedRestore owed_restore;
 
-// Built on first use, whatever reaches them first.
-CiLineBuffer& line_buffer_record() {
-    static LastingRecord<CiLineBuffer> record;
-    return record.get();
-}
-
-CiTokenArray& token_array_record() {
-    static LastingRecord<CiTokenArray> record;
-    return record.get();
-}
-
-CiInterpreter& interpreter_record() {
-    static LastingRecord<CiInterpreter> record;
-    return record.get();
+// A record reached with the debt set aside for the moment.
+template <typename Record>
+Record& as_it_stands(Record& (*reach)()) {
+    const void* owed = std::exchange(ci_owing::owed_context, nullptr);
+    Record& record = reach();
+    ci_owing::owed_context = owed;
+    return record;
 }
 
 }  // namespace
@@ -72,9 +67,9 @@ void ci_pay_restore() {
     }
 }
 
-const CiLineBuffer& ci_line_buffer_as_it_stands() { return line_buffer_record(); }
+const CiLineBuffer& ci_line_buffer_as_it_stands() { return as_it_stands(ci_line_buffer); }
 
-const CiInterpreter& ci_interpreter_as_it_stands() { return interpreter_record(); }
+const CiInterpreter& ci_interpreter_as_it_stands() { return as_it_stands(ci_interpreter); }
 
 // A fatal exit may still echo the line being parsed while the process ends,
 // so the records are never destroyed.
@@ -84,13 +79,15 @@ CiLimits& ci_limits() {
 }
 
 CiLineBuffer& ci_line_buffer() {
+    static LastingRecord<CiLineBuffer> record;
     if (ci_owing::owed_context != nullptr) ci_pay_restore();
-    return line_buffer_record();
+    return record.get();
 }
 
 CiTokenArray& ci_token_array() {
+    static LastingRecord<CiTokenArray> record;
     if (ci_owing::owed_context != nullptr) ci_pay_restore();
-    return token_array_record();
+    return record.get();
 }
 
 CiQueue& ci_queue() {
@@ -109,8 +106,9 @@ CiDirectiveState& ci_directive_state() {
 }
 
 CiInterpreter& ci_interpreter() {
+    static LastingRecord<CiInterpreter> record;
     if (ci_owing::owed_context != nullptr) ci_pay_restore();
-    return interpreter_record();
+    return record.get();
 }
 
 }  // namespace krv
