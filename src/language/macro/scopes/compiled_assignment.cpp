@@ -66,6 +66,7 @@ struct ZEKCompiledAssignment::Slot {
     uint64_t read_in = 0;
     std::array<int32_t, 2> element{};
     int32_t element_type = 0;
+    CompiledLocalMemo found{};
 };
 
 struct ZEKCompiledAssignment::Value {
@@ -407,7 +408,7 @@ std::unique_ptr<ZEKCompiledAssignment> ZEKCompiledAssignment::compile(std::strin
 }
 
 bool ZEKCompiledAssignment::read_slot(Slot& slot, ZEKVariable*& variable) {
-    variable = compiled_line_local(slot.name, slot.token);
+    variable = compiled_line_local(slot.name, slot.token, slot.found);
     if (variable == nullptr) return false;
     const int32_t type = variable->typeCode();
     if (state_ == State::proven ? type != slot.type : false) return false;
