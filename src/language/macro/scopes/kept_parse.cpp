@@ -15,6 +15,7 @@
 #include "module/sp/input_reader.h"
 #include "module/sp/synonym_space.h"
 #include "system/text/charset/char_modes.h"
+#include "language/macro/sources/command_text.h"
 
 namespace krv {
 namespace kept_parse {
@@ -220,6 +221,10 @@ struct ZEKKeptParse::Parse {
     bool at_root_after = false;
     // The line as its history entry keeps it.
     std::string stored;
+    // The source line the characters were last found to be, unconverted:
+    // while its text stays (not wiped) and nothing is substituted, they are.
+    mutable CommandText source;
+    mutable int32_t source_first = 0;
 };
 
 namespace {
@@ -451,11 +456,24 @@ void zek_parse_line_kept(ZEKKeptParse& kept, std::span<int32_t> result, int32_t&
     kept.candidate_ = std::move(parse);
 }
 
-bool zek_take_kept_line(ZEKKeptParse& kept, std::span<const int32_t> line, std::span<int32_t> result, int32_t& count) {
+bool zek_take_kept_line(ZEKKeptParse& kept, const CommandText& source, std::span<const int32_t> line,
+                        std::span<int32_t> result, int32_t& count) {
     const Parse* parse = kept.parse_.get();
     if (parse == nullptr || parse->characters.size() != line.size() + 1 || parse->delivered.size() > result.size() ||
-        !std::equal(line.begin(), line.end(), parse->characters.begin()) || !ci_kept_line_possible()) {
+        !ci_kept_line_possible()) {
         return false;
+    }
+    const std::span<const int32_t> codes = source.codes();
+    const bool plain_source = parse->source.sameBlock(source) && !codes.empty() && codes.front() == parse->source_first &&
+                              UQMBYT() <= 0;
+    if (!plain_source) {
+        if (!std::equal(line.begin(), line.end(), parse->characters.begin())) return false;
+        // A source line without "$" converts to itself while no multibyte
+        // project changes it.
+        if (!codes.empty() && std::ranges::equal(codes, line) && std::ranges::find(codes, kEscapeCode) == codes.end()) {
+            parse->source = source;
+            parse->source_first = codes.front();
+        }
     }
     // The records as the line would find them: as the owed parse leaves them,
     // or as they stand.

@@ -25,6 +25,7 @@
 #include "module/krvact/action_gate.h"
 #include "module/sp/scanner.h"
 #include "system/process/process_exit.h"
+#include "system/text/charset/char_modes.h"
 
 namespace krv {
 namespace {
@@ -313,7 +314,15 @@ uint32_t ZEKScope::line_tests() {
     memo.text = current_line_;
     memo.first = codes.front();
     memo.tests = LineHead(codes).tests();
+    memo.dollar = std::ranges::find(codes, kEscapeCode) != codes.end();
     return memo.tests;
+}
+
+bool ZEKScope::line_without_dollar() const {
+    const HeadMemo& memo = head_memos_[static_cast<std::size_t>(line_number_) % head_memos_.size()];
+    const std::span<const int32_t> codes = current_line_.codes();
+    return memo.line == line_number_ && memo.text.sameBlock(current_line_) && !codes.empty() &&
+           memo.first == codes.front() && !memo.dollar;
 }
 
 void ZEKScope::replace_line(std::string_view text) {
@@ -365,7 +374,9 @@ bool ZEKScope::convert_current_line() {
         return false;
     }
     converted_count_ = current_line_.copyTo(work_->line, length);
-    if (substitutesVariables() && !std::exchange(pending_line_converted_, false)) {
+    // A line read lately and known to hold no "$" stays as it is.
+    if (substitutesVariables() && !std::exchange(pending_line_converted_, false) &&
+        !(line_without_dollar() && UQMBYT() <= 0)) {
         converted_count_ = zek_substitute_variables(*this, work_->line, converted_count_);
     }
     return true;
@@ -404,7 +415,7 @@ void ZEKScope::process_taken_line() {
             }
             ZEKKeptParse& kept = kept_line(line_number_);
             const std::span<const int32_t> converted(work_->line.data(), static_cast<std::size_t>(converted_count_));
-            if (state.take_kept_lines && zek_take_kept_line(kept, converted, work_->pairs, count)) {
+            if (state.take_kept_lines && zek_take_kept_line(kept, current_line_, converted, work_->pairs, count)) {
                 // Handed on as the input processor's read would hand it on.
                 line_pending_ = false;
             } else {

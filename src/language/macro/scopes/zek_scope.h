@@ -268,6 +268,9 @@ private:
     bool run_records();
     bool filter_line(bool& replaced);
     uint32_t line_tests();
+    // Whether the current line is the one the keyword tests were made of
+    // last, and holds no "$".
+    bool line_without_dollar() const;
     void replace_line(std::string_view text);
     void end_of_source();
     void trace_skipped_line() const;
@@ -309,6 +312,7 @@ private:
         CommandText text;
         int32_t first = 0;
         uint32_t tests = 0;
+        bool dollar = false;
     };
     std::array<HeadMemo, 64> head_memos_{};
     // The parse each line had when it was read last, by line number.
