@@ -49,6 +49,8 @@ public:
     // Whether a pass has shown the compiled form right.
     bool proven() const { return state_ == State::proven; }
     bool refused() const { return state_ == State::refused; }
+    // A condition statement, whose action its commit runs in the top scope.
+    bool isStatement() const { return statement_ != Statement::assignment; }
 
     // The value the line would assign and its target, touching nothing;
     // false for anything the full path must do.
