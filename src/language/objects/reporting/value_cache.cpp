@@ -36,7 +36,7 @@ bool formatted_real(double value, std::string_view type, int32_t format, ZekStri
 // The stored value, or the one the expression makes, stored: the zero value
 // when it makes none.
 template <class T, class Make>
-const T& stored_or_zero(std::map<DB_Element, T>& values, const DB_Element& element, Make make) {
+const T& stored_or_zero(ZEKElementValues<T>& values, const DB_Element& element, Make make) {
     if (const auto found = values.find(element); found != values.end()) return found->second;
     T made{};
     if (!make(made)) made = T{};
@@ -46,7 +46,7 @@ const T& stored_or_zero(std::map<DB_Element, T>& values, const DB_Element& eleme
 // The stored value, or the one the expression makes, stored; null, storing
 // nothing, when it makes none.
 template <class T, class Make>
-const T* stored_if_made(std::map<DB_Element, T>& values, const DB_Element& element, Make make) {
+const T* stored_if_made(ZEKElementValues<T>& values, const DB_Element& element, Make make) {
     if (const auto found = values.find(element); found != values.end()) return &found->second;
     T made{};
     if (!make(made)) return nullptr;

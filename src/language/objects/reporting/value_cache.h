@@ -6,7 +6,9 @@
 // written as text.
 // Implemented in value_cache.cpp.
 #include <cstdint>
-#include <map>
+#include <cstddef>
+#include <functional>
+#include <unordered_map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -19,6 +21,19 @@
 namespace krv {
 
 class ZEKVariable;
+
+// The elements' values are found by their references: a report of many
+// entries looks one up for every entry it writes.
+struct ZEKElementHash {
+    std::size_t operator()(const DB_Element& element) const {
+        const DB_Ref& reference = element->ref();
+        const std::size_t words = (static_cast<std::size_t>(static_cast<uint32_t>(reference[0])) << 32U) |
+                                  static_cast<uint32_t>(reference[1]);
+        return std::hash<std::size_t>()(words) ^ std::hash<const void*>()(reference.type());
+    }
+};
+template <class T>
+using ZEKElementValues = std::unordered_map<DB_Element, T, ZEKElementHash>;
 
 class ZEKCache {
 public:
@@ -57,7 +72,7 @@ public:
     bool format(const DB_Element& element, std::string& text) override;
     void clear() override { values.clear(); }
 
-    std::map<DB_Element, int32_t> values;
+    ZEKElementValues<int32_t> values;
 
 private:
     int32_t value(const DB_Element& element);
@@ -73,7 +88,7 @@ public:
     bool format(const DB_Element& element, std::string& text) override;
     void clear() override { values.clear(); }
 
-    std::map<DB_Element, double> values;
+    ZEKElementValues<double> values;
 
 private:
     double value(const DB_Element& element);
@@ -89,7 +104,7 @@ public:
     bool format(const DB_Element& element, std::string& text) override;
     void clear() override { values.clear(); }
 
-    std::map<DB_Element, std::string> values;
+    ZEKElementValues<std::string> values;
 
 private:
     const std::string& value(const DB_Element& element);
@@ -106,7 +121,7 @@ public:
     void clear() override { values.clear(); }
     void setDateFormat(const ZEKDateFormat* dateFormat) override;
 
-    std::map<DB_Element, ZEKDate> values;
+    ZEKElementValues<ZEKDate> values;
     std::unique_ptr<ZEKDateFormat> dateFormat;
 
 private:
