@@ -377,12 +377,23 @@ std::unique_ptr<ZEKCompiledAssignment> ZEKCompiledAssignment::compile(std::strin
         compiled->statement_ = Statement::if_open;
     } else if (reader.take_word("ELSEIF")) {
         compiled->statement_ = Statement::else_if;
-    } else if (reader.take_word("BREAK")) {
-        if (!reader.take_word("IF")) return nullptr;
+    } else if (reader.take_word("BREAK") && reader.take_word("IF")) {
         compiled->statement_ = Statement::break_if;
-    } else if (reader.take_word("SKIP")) {
-        if (!reader.take_word("IF")) return nullptr;
+    } else if (reader.take_word("SKIP") && reader.take_word("IF")) {
         compiled->statement_ = Statement::skip_if;
+    }
+    // A control word alone on its line: nothing to find before its action.
+    static constexpr std::array<std::pair<std::string_view, Statement>, 5> kWords{{{"ELSE", Statement::else_word},
+                                                                                  {"ENDIF", Statement::end_if},
+                                                                                  {"ENDDO", Statement::end_do},
+                                                                                  {"BREAK", Statement::leave},
+                                                                                  {"SKIP", Statement::skip}}};
+    for (const auto& [word, statement] : kWords) {
+        Reader plain(line, compiled->slots_);
+        if (plain.take_word(word) && plain.at_end()) {
+            compiled->statement_ = statement;
+            return compiled;
+        }
     }
     if (compiled->statement_ != Statement::assignment) {
         const bool then = compiled->statement_ == Statement::if_open || compiled->statement_ == Statement::else_if;
@@ -678,6 +689,7 @@ bool ZEKCompiledAssignment::evaluate_with_reads(ZEKLocalVariableStore& store) {
         // Proven under one state of execution, which decides whether the
         // statement's action reads its condition at all.
         if (state_ == State::proven && zek_run_state().execution != executing_) return false;
+        if (code_.empty()) return true;
         std::size_t depth = 0;
         if (!run(code_, depth) || depth != 1 || !stack_[0].is_boolean) return false;
         condition_ = stack_[0].boolean;
@@ -710,13 +722,18 @@ bool ZEKCompiledAssignment::evaluate_with_reads(ZEKLocalVariableStore& store) {
     return true;
 }
 
+int32_t ZEKCompiledAssignment::statementAction() const {
+    static constexpr std::array<int32_t, 10> kActions{0, 1, 2, 14, 15, 3, 4, 11, 12, 13};
+    return kActions[static_cast<std::size_t>(statement_)];
+}
+
 void ZEKCompiledAssignment::commit() {
-    const Value& value = stack_[0];
     if (statement_ != Statement::assignment) {
         leave_records();
         run_statement();
         return;
     }
+    const Value& value = stack_[0];
     if (value.is_text) {
         target_->setValue(value.text);
     } else if (value.is_boolean) {
@@ -732,12 +749,12 @@ void ZEKCompiledAssignment::commit() {
 void ZEKCompiledAssignment::run_statement() {
     // The statement's own action, as the line's last record runs it, given
     // the condition its expression records would have left.
-    static constexpr std::array<int32_t, 5> kActions{0, 1, 2, 14, 15};
     ZekRunState& state = zek_run_state();
     ZEKScope& scope = zek_top_scope();
-    scope.giveCondition(condition_);
+    const bool conditional = !code_.empty();
+    if (conditional) scope.giveCondition(condition_);
     ++state.running_actions;
-    scope.doAction(kActions[static_cast<std::size_t>(statement_)]);
+    scope.doAction(statementAction());
     --state.running_actions;
     // An action that did not read it (a branch already taken) leaves it unread.
     scope.dropCondition();
@@ -770,14 +787,16 @@ void ZEKCompiledAssignment::endProof(bool clean) {
     const NxLibraryRecord& record = nx_record();
     ZEKLocalVariableStore& store = zek_current_store();
     const ZekRunState& state = zek_run_state();
-    const Value& foreseen = stack_[0];
     bool same = clean && !engine.tokens_wrapped && engine.token_counter >= tokens_before_ &&
                 engine.serial_counter >= serials_before_ && store.stackedTokens() == stacked_before_;
     bool path_indexed = false;
     if (statement_ != Statement::assignment) {
-        // The statement took the one condition foreseen, and no result is left.
-        same = same && state.conditions_taken == conditions_before_ + 1 && state.last_condition == condition_ &&
-               state.function_result == 0 && record.access_path.index_flag == 0;
+        // The statement took the one condition foreseen, or none when it has
+        // none, and no result is left.
+        const bool taken = code_.empty() ? state.conditions_taken == conditions_before_
+                                         : state.conditions_taken == conditions_before_ + 1 &&
+                                               state.last_condition == condition_;
+        same = same && taken && state.function_result == 0 && record.access_path.index_flag == 0;
     } else {
         ZEKVariable* target = store.variableOfToken(target_token_);
         same = same && target == target_ && target != nullptr && target->isSet();
@@ -787,6 +806,7 @@ void ZEKCompiledAssignment::endProof(bool clean) {
                        record.access_path.index == static_cast<int32_t>(index_);
         if (record.access_path.index_flag != 0 && !path_indexed) same = false;
         if (same) {
+            const Value& foreseen = stack_[0];
             same = foreseen.is_text      ? target->typeCode() == zek_type::string && target->stringValue() == foreseen.text
                    : foreseen.is_boolean ? target->typeCode() == zek_type::boolean && target->boolValue() == foreseen.boolean
                                          : target->typeCode() == zek_type::real && target->realValue() == foreseen.real;

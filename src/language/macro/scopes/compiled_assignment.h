@@ -49,8 +49,11 @@ public:
     // Whether a pass has shown the compiled form right.
     bool proven() const { return state_ == State::proven; }
     bool refused() const { return state_ == State::refused; }
-    // A condition statement, whose action its commit runs in the top scope.
+    // A statement, whose action its commit runs in the top scope.
     bool isStatement() const { return statement_ != Statement::assignment; }
+    // The one action a statement's records must end with and the only
+    // action among them but its condition's; 0 for an assignment.
+    int32_t statementAction() const;
 
     // The value the line would assign and its target, touching nothing;
     // false for anything the full path must do.
@@ -71,8 +74,8 @@ public:
 
 private:
     enum class State { unproven, proven, refused };
-    // In the order of the actions the statements' records end with.
-    enum class Statement { assignment, if_open, else_if, break_if, skip_if };
+    // The statements and, for each, the action its records end with.
+    enum class Statement { assignment, if_open, else_if, break_if, skip_if, else_word, end_if, end_do, leave, skip };
 
     bool read_slot(Slot& slot, ZEKVariable*& variable);
     // The counters, token values and library record as the proven pass left them.

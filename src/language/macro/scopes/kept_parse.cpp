@@ -517,6 +517,37 @@ void zek_restore_token_values(const ScannerValues& from) {
     restore_values(from, scanner_values());
 }
 
+namespace {
+
+// Whether the delivered words end with the action of the step, and hold no
+// other action of the graph it belongs to: a statement's records are its
+// condition's, if it has one, then its own action.
+bool ends_with_action(const std::vector<int32_t>& delivered, int32_t step) {
+    int32_t last_graph = 0;
+    int32_t last_step = 0;
+    int32_t actions_of_graph = 0;
+    std::vector<std::pair<int32_t, int32_t>> actions;
+    for (std::size_t at = 0; at + 1 < delivered.size();) {
+        const int32_t first = delivered[at];
+        const int32_t second = delivered[at + 1];
+        if (first > 0) {
+            actions.emplace_back(first, second);
+            at += 2;
+        } else {
+            at += 2 + static_cast<std::size_t>(std::abs(second));
+        }
+    }
+    if (actions.empty()) return false;
+    last_graph = actions.back().first;
+    last_step = actions.back().second;
+    for (const auto& [graph, action] : actions) {
+        if (graph == last_graph) ++actions_of_graph;
+    }
+    return last_step == step && actions_of_graph == 1;
+}
+
+}  // namespace
+
 void zek_keep_last_parse(ZEKKeptParse& kept, bool compile) {
     if (kept.candidate_ == nullptr) return;
     kept.parse_ = std::move(kept.candidate_);
@@ -532,6 +563,11 @@ void zek_keep_last_parse(ZEKKeptParse& kept, bool compile) {
         text += static_cast<char>(c);
     }
     kept.compiled_ = ZEKCompiledAssignment::compile(text);
+    if (kept.compiled_ != nullptr && kept.compiled_->isStatement() &&
+        !ends_with_action(kept.parse_->delivered, kept.compiled_->statementAction())) {
+        kept.compiled_.reset();
+        return;
+    }
     if (kept.compiled_ == nullptr) kept.compiled_call_ = ZEKCompiledMethodCall::compile(text);
 }
 

@@ -66,6 +66,12 @@ TEST(CompiledAssignment, TheReaderTakesOnlyTheCompiledShape) {
         {"SKIP IF (!j NEQ 1)", true},
         {"!b = (!j EQ 2) AND TRUE", true},
         {"IF (!a) THEN", true},
+        // The control words alone on their lines.
+        {"ELSE", true},
+        {"endif", true},
+        {"ENDDO ", true},
+        {"BREAK", true},
+        {"SKIP", true},
         // A list after EQ, BETWEEN, two comparisons, no THEN, more after it,
         // words glued to what follows, and the other statements.
         {"IF (!a EQ (1, 2)) THEN", false},
@@ -74,9 +80,9 @@ TEST(CompiledAssignment, TheReaderTakesOnlyTheCompiledShape) {
         {"IF (!a EQ 1)", false},
         {"IF (!a EQ 1) THEN !x = 1", false},
         {"IF (!a EQ1) THEN", false},
-        {"BREAK", false},
         {"SKIP IF", false},
-        {"ELSE", false},
+        {"ENDDO !x", false},
+        {"ENDIFX", false},
         {"DO !i FROM 1 TO 10", false},
     };
     for (const Case& c : cases) {
