@@ -1,7 +1,5 @@
 #include "module/sp/input_records.h"
 
-#include <utility>
-
 #include "module/sp/scanner.h"
 #include "support/lasting_record.h"
 
@@ -25,13 +23,33 @@ struct OwedRestore {
 
 constinit OwedRestore owed_restore;
 
-// A record reached with the debt set aside for the moment.
+// The records themselves, built on first use whatever reaches them first;
+// reached after that through where they stand.
 template <typename Record>
-Record& as_it_stands(Record& (*reach)()) {
-    const void* owed = std::exchange(ci_owing::owed_context, nullptr);
-    Record& record = reach();
-    ci_owing::owed_context = owed;
-    return record;
+struct RecordPlace {
+    Record* at = nullptr;
+
+    [[gnu::noinline]] Record& made() {
+        static LastingRecord<Record> record;
+        at = &record.get();
+        return *at;
+    }
+    Record& get() { return at != nullptr ? *at : made(); }
+};
+
+constinit RecordPlace<CiLineBuffer> line_buffer_place;
+constinit RecordPlace<CiTokenArray> token_array_place;
+constinit RecordPlace<CiInterpreter> interpreter_place;
+
+CiLineBuffer& line_buffer_record() { return line_buffer_place.get(); }
+CiTokenArray& token_array_record() { return token_array_place.get(); }
+CiInterpreter& interpreter_record() { return interpreter_place.get(); }
+
+// A record reached while a restore is owed: paid first, then reached again.
+template <typename Record>
+[[gnu::noinline]] Record& after_paying(Record& (*reach)()) {
+    ci_pay_restore();
+    return reach();
 }
 
 }  // namespace
@@ -67,9 +85,9 @@ void ci_pay_restore() {
     }
 }
 
-const CiLineBuffer& ci_line_buffer_as_it_stands() { return as_it_stands(ci_line_buffer); }
+const CiLineBuffer& ci_line_buffer_as_it_stands() { return line_buffer_record(); }
 
-const CiInterpreter& ci_interpreter_as_it_stands() { return as_it_stands(ci_interpreter); }
+const CiInterpreter& ci_interpreter_as_it_stands() { return interpreter_record(); }
 
 // A fatal exit may still echo the line being parsed while the process ends,
 // so the records are never destroyed.
@@ -79,15 +97,13 @@ CiLimits& ci_limits() {
 }
 
 CiLineBuffer& ci_line_buffer() {
-    static LastingRecord<CiLineBuffer> record;
-    if (ci_owing::owed_context != nullptr) ci_pay_restore();
-    return record.get();
+    if (ci_owing::owed_context != nullptr) [[unlikely]] return after_paying(ci_line_buffer);
+    return line_buffer_record();
 }
 
 CiTokenArray& ci_token_array() {
-    static LastingRecord<CiTokenArray> record;
-    if (ci_owing::owed_context != nullptr) ci_pay_restore();
-    return record.get();
+    if (ci_owing::owed_context != nullptr) [[unlikely]] return after_paying(ci_token_array);
+    return token_array_record();
 }
 
 CiQueue& ci_queue() {
@@ -106,9 +122,8 @@ CiDirectiveState& ci_directive_state() {
 }
 
 CiInterpreter& ci_interpreter() {
-    static LastingRecord<CiInterpreter> record;
-    if (ci_owing::owed_context != nullptr) ci_pay_restore();
-    return record.get();
+    if (ci_owing::owed_context != nullptr) [[unlikely]] return after_paying(ci_interpreter);
+    return interpreter_record();
 }
 
 }  // namespace krv

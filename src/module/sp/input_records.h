@@ -235,7 +235,8 @@ void ci_pay_restore();
 // The context of the restore owed; null when none is. Asked at every reach
 // of a record, so kept where it can be read in place.
 namespace ci_owing {
-extern constinit const void* owed_context;
+// Inside the library alone, so that a reach reads it without an indirection.
+extern constinit const void* owed_context __attribute__((visibility("hidden")));
 }
 inline const void* ci_restore_owed() { return ci_owing::owed_context; }
 // The line buffer and the interpreter as they stand, an owed restore left

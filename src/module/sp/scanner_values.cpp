@@ -6,7 +6,7 @@ namespace krv {
 
 ScannerValues& scanner_values() {
     // The token values are among the records a kept parse may owe.
-    if (ci_restore_owed() != nullptr) ci_pay_restore();
+    if (ci_restore_owed() != nullptr) [[unlikely]] ci_pay_restore();
     static ScannerValues values;
     return values;
 }
