@@ -9,11 +9,6 @@ namespace krv {
 
 namespace {
 
-CommandLineHistory& history_record() {
-    static CommandLineHistory record;
-    return record;
-}
-
 // Lines stored whose texts are not yet copied into the slots: the last ones
 // the slots can hold, in a ring, and how many were stored in all.
 struct WaitingStores {
@@ -21,9 +16,14 @@ struct WaitingStores {
     int64_t count = 0;
 };
 
-WaitingStores& waiting_stores() {
-    static WaitingStores waiting;
-    return waiting;
+struct HistoryRecord {
+    CommandLineHistory history;
+    WaitingStores waiting;
+};
+
+HistoryRecord& history_record() {
+    static HistoryRecord record;
+    return record;
 }
 
 void store(CommandLineHistory& history, const std::string& text) {
@@ -34,8 +34,7 @@ void store(CommandLineHistory& history, const std::string& text) {
 }
 
 // Earlier stores the slots no longer hold only move the latest index on.
-void copy_waiting_stores(CommandLineHistory& history) {
-    WaitingStores& waiting = waiting_stores();
+void copy_waiting_stores(CommandLineHistory& history, WaitingStores& waiting) {
     const int64_t held = std::min<int64_t>(waiting.count, kCommandHistorySlots);
     const int64_t passed = (waiting.count - held) % kCommandHistorySlots;
     if (passed > 0) {
@@ -85,9 +84,9 @@ void put_stored_text(std::span<const int32_t> text, int32_t length, std::string&
 }  // namespace
 
 CommandLineHistory& command_line_history() {
-    CommandLineHistory& history = history_record();
-    if (waiting_stores().count > 0) copy_waiting_stores(history);
-    return history;
+    HistoryRecord& record = history_record();
+    if (record.waiting.count > 0) copy_waiting_stores(record.history, record.waiting);
+    return record.history;
 }
 
 std::string command_history_text(std::span<const int32_t> text, int32_t length) {
@@ -106,7 +105,7 @@ void CMDPUT(std::span<const int32_t> text, int32_t length) {
 }
 
 void CMDPUT_KEPT(const std::string& stored) {
-    WaitingStores& waiting = waiting_stores();
+    WaitingStores& waiting = history_record().waiting;
     waiting.texts[static_cast<std::size_t>(waiting.count % kCommandHistorySlots)] = &stored;
     ++waiting.count;
 }
