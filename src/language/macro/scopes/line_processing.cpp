@@ -81,20 +81,59 @@ struct LineHead {
         return codes.size() >= 2 && ((codes[0] == '-' && codes[1] == '-') || (codes[0] == '$' && codes[1] == '*'));
     }
 
-    uint32_t tests() const {
+    // The keyword tests the filter makes, by name.
+    bool dollar_bracket() const { return opens_with_dollar_bracket(); }
+    bool comment() const { return is_comment(); }
+    bool handle() const { return starts("HANDLE", kBlankTabBracket); }
+    bool label_blank() const { return starts("LABEL", " "); }
+    bool do_word() const { return starts("DO", " \t!"); }
+    bool if_word() const { return starts("IF", kBlankTabBracket); }
+    bool label() const { return starts("LABEL", " \t/"); }
+    bool golabel() const { return starts("GOLABEL", " \t/"); }
+    bool else_if() const { return starts("ELSEIF", kBlankTabBracket); }
+    bool end_method() const { return starts("ENDMETHOD", kBlankTab); }
+    bool else_word() const { return starts("ELSE", kBlankTab); }
+    bool end_if() const { return starts("ENDIF", kBlankTab); }
+    bool end_do() const { return starts("ENDDO", kBlankTab); }
+    bool end_function() const { return starts("ENDFUNCTION", kBlankTab); }
+    bool else_handle() const { return starts("ELSEHANDLE", kBlankTabBracket); }
+    bool end_handle() const { return starts("ENDHANDLE", kBlankTab); }
+
+    // Every test, each a bit.
+    uint32_t all() const {
         const auto bit = [](bool test, uint32_t b) { return test ? b : 0U; };
-        return bit(opens_with_dollar_bracket(), head::dollar_bracket) | bit(is_comment(), head::comment) |
-               bit(starts("HANDLE", kBlankTabBracket), head::handle) | bit(starts("LABEL", " "), head::label_blank) |
-               bit(starts("DO", " \t!"), head::do_word) | bit(starts("IF", kBlankTabBracket), head::if_word) |
-               bit(starts("LABEL", " \t/"), head::label) | bit(starts("GOLABEL", " \t/"), head::golabel) |
-               bit(starts("ELSEIF", kBlankTabBracket), head::else_if) |
-               bit(starts("ENDMETHOD", kBlankTab), head::end_method) | bit(starts("ELSE", kBlankTab), head::else_word) |
-               bit(starts("ENDIF", kBlankTab), head::end_if) | bit(starts("ENDDO", kBlankTab), head::end_do) |
-               bit(starts("ENDFUNCTION", kBlankTab), head::end_function) |
-               bit(starts("ELSEHANDLE", kBlankTabBracket), head::else_handle) |
-               bit(starts("ENDHANDLE", kBlankTab), head::end_handle);
+        return bit(dollar_bracket(), head::dollar_bracket) | bit(comment(), head::comment) |
+               bit(handle(), head::handle) | bit(label_blank(), head::label_blank) | bit(do_word(), head::do_word) |
+               bit(if_word(), head::if_word) | bit(label(), head::label) | bit(golabel(), head::golabel) |
+               bit(else_if(), head::else_if) | bit(end_method(), head::end_method) |
+               bit(else_word(), head::else_word) | bit(end_if(), head::end_if) | bit(end_do(), head::end_do) |
+               bit(end_function(), head::end_function) | bit(else_handle(), head::else_handle) |
+               bit(end_handle(), head::end_handle);
     }
 };
+
+// The same tests as made of a line read lately and kept.
+struct KeptTests {
+    uint32_t bits = 0;
+
+    bool dollar_bracket() const { return (bits & head::dollar_bracket) != 0; }
+    bool comment() const { return (bits & head::comment) != 0; }
+    bool handle() const { return (bits & head::handle) != 0; }
+    bool label_blank() const { return (bits & head::label_blank) != 0; }
+    bool do_word() const { return (bits & head::do_word) != 0; }
+    bool if_word() const { return (bits & head::if_word) != 0; }
+    bool label() const { return (bits & head::label) != 0; }
+    bool golabel() const { return (bits & head::golabel) != 0; }
+    bool else_if() const { return (bits & head::else_if) != 0; }
+    bool end_method() const { return (bits & head::end_method) != 0; }
+    bool else_word() const { return (bits & head::else_word) != 0; }
+    bool end_if() const { return (bits & head::end_if) != 0; }
+    bool end_do() const { return (bits & head::end_do) != 0; }
+    bool end_function() const { return (bits & head::end_function) != 0; }
+    bool else_handle() const { return (bits & head::else_handle) != 0; }
+    bool end_handle() const { return (bits & head::end_handle) != 0; }
+};
+
 
 // A line's compiled work, when it has one, stands for its records once
 // proven; before that the records run under its proof. True when it stood
@@ -213,17 +252,23 @@ bool ZEKScope::read_and_filter() {
 // Decides about the line just read: take is set for a line to parse; false
 // when the scope must return (an error pending under on-error mode 0).
 bool ZEKScope::filter_line(bool& take) {
-    ZekRunState& state = zek_run_state();
     take = false;
     if (current_line_.length() == 0) return true;
-    const uint32_t tests = line_tests();
-    const auto is = [tests](uint32_t bits) { return (tests & bits) != 0; };
-    if (is(head::dollar_bracket)) {
+    // Lines typed at the prompt follow one another: only a line read again
+    // keeps its tests.
+    if (line_number_ <= highest_line_read_) return filter_with(KeptTests{line_tests()}, take);
+    return filter_with(LineHead(current_line_.codes()), take);
+}
+
+template <typename Tests>
+bool ZEKScope::filter_with(const Tests& tests, bool& take) {
+    ZekRunState& state = zek_run_state();
+    if (tests.dollar_bracket()) {
         take = true;
         return true;
     }
-    if (is(head::comment)) return true;
-    if (is(head::handle | head::label_blank)) {
+    if (tests.comment()) return true;
+    if (tests.handle() || tests.label_blank()) {
         if (method_skip_) return true;
         source_.keepLines();
         take = true;
@@ -257,9 +302,9 @@ bool ZEKScope::filter_line(bool& take) {
                 break;
         }
     }
-    if (is(head::do_word | head::if_word | head::label | head::handle | head::golabel)) {
+    if (tests.do_word() || tests.if_word() || tests.label() || tests.handle() || tests.golabel()) {
         source_.keepLines();
-    } else if (is(head::else_if)) {
+    } else if (tests.else_if()) {
         if (state.execution) {
             replace_line("ELSEIF (false) THEN");
             take = true;
@@ -275,19 +320,19 @@ bool ZEKScope::filter_line(bool& take) {
         return true;
     }
     if (method_skip_) {
-        take = is(head::end_method);
+        take = tests.end_method();
         if (!take) trace_skipped_line();
         return true;
     }
-    if (is(head::if_word)) {
+    if (tests.if_word()) {
         replace_line("IF (false) THEN");
         take = true;
-    } else if (is(head::do_word)) {
+    } else if (tests.do_word()) {
         replace_line("DO");
         take = true;
     } else {
-        take = is(head::else_word | head::end_if | head::end_do | head::end_function | head::else_handle |
-                  head::end_handle | head::label);
+        take = tests.else_word() || tests.end_if() || tests.end_do() || tests.end_function() ||
+               tests.else_handle() || tests.end_handle() || tests.label();
         if (!take) trace_skipped_line();
     }
     return true;
@@ -304,7 +349,7 @@ ZEKKeptParse& ZEKScope::kept_line(int32_t line) {
 
 // The keyword tests of the current line, made once for a line read again:
 // the source holds its text, the memo that text and its first character.
-uint32_t ZEKScope::line_tests() {
+const uint32_t& ZEKScope::line_tests() {
     const std::span<const int32_t> codes = current_line_.codes();
     HeadMemo& memo = head_memos_[static_cast<std::size_t>(line_number_) % head_memos_.size()];
     if (memo.line == line_number_ && memo.text.sameBlock(current_line_) && memo.first == codes.front()) {
@@ -313,7 +358,7 @@ uint32_t ZEKScope::line_tests() {
     memo.line = line_number_;
     memo.text = current_line_;
     memo.first = codes.front();
-    memo.tests = LineHead(codes).tests();
+    memo.tests = LineHead(codes).all();
     memo.dollar = std::ranges::find(codes, kEscapeCode) != codes.end();
     return memo.tests;
 }

@@ -267,7 +267,9 @@ private:
     void process_taken_line();
     bool run_records();
     bool filter_line(bool& replaced);
-    uint32_t line_tests();
+    template <typename Tests>
+    bool filter_with(const Tests& tests, bool& take);
+    const uint32_t& line_tests();
     // Whether the current line is the one the keyword tests were made of
     // last, and holds no "$".
     bool line_without_dollar() const;
