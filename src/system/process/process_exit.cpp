@@ -225,6 +225,9 @@ void sy_wait_for_successor(int process) { exit_record().successor = process; }
 
 void sy_signal_point() {
     ExitRecord& record = exit_record();
+    // Nothing asked and nothing under way, on whatever thread: every line a
+    // macro runs passes here.
+    if (record.requested_signal.load() == 0 && !record.procedure_running.load()) return;
     if (procedure_here) return;
     take_request(record, true);
     // The watcher thread runs the procedure for a request and ends the process.
