@@ -338,9 +338,15 @@ bool ZEKScope::filter_with(const Tests& tests, bool& take) {
     return true;
 }
 
+ZEKScope::LineMemos& ZEKScope::line_memos() {
+    if (memos_ == nullptr) memos_ = std::make_unique<LineMemos>();
+    return *memos_;
+}
+
 // The kept parse of a line, found first among the lines read lately.
 ZEKKeptParse& ZEKScope::kept_line(int32_t line) {
-    KeptSlot& slot = kept_slots_[static_cast<std::size_t>(line) % kept_slots_.size()];
+    std::array<KeptSlot, 64>& slots = line_memos().kept;
+    KeptSlot& slot = slots[static_cast<std::size_t>(line) % slots.size()];
     if (slot.line == line && slot.kept != nullptr) return *slot.kept;
     ZEKKeptParse& kept = kept_parses_[line];
     slot = KeptSlot{line, &kept};
@@ -351,7 +357,8 @@ ZEKKeptParse& ZEKScope::kept_line(int32_t line) {
 // the source holds its text, the memo that text and its first character.
 const uint32_t& ZEKScope::line_tests() {
     const std::span<const int32_t> codes = current_line_.codes();
-    HeadMemo& memo = head_memos_[static_cast<std::size_t>(line_number_) % head_memos_.size()];
+    std::array<HeadMemo, 64>& heads = line_memos().heads;
+    HeadMemo& memo = heads[static_cast<std::size_t>(line_number_) % heads.size()];
     if (memo.line == line_number_ && memo.text.sameBlock(current_line_) && memo.first == codes.front()) {
         return memo.tests;
     }
@@ -364,7 +371,8 @@ const uint32_t& ZEKScope::line_tests() {
 }
 
 bool ZEKScope::line_without_dollar() const {
-    const HeadMemo& memo = head_memos_[static_cast<std::size_t>(line_number_) % head_memos_.size()];
+    if (memos_ == nullptr) return false;
+    const HeadMemo& memo = memos_->heads[static_cast<std::size_t>(line_number_) % memos_->heads.size()];
     const std::span<const int32_t> codes = current_line_.codes();
     return memo.line == line_number_ && memo.text.sameBlock(current_line_) && !codes.empty() &&
            memo.first == codes.front() && !memo.dollar;
@@ -455,7 +463,7 @@ void ZEKScope::process_taken_line() {
             // A scope that reads ever new lines keeps no more than a bounded
             // number of them.
             if (kept_parses_.size() >= kMostKeptLines && !kept_parses_.contains(line_number_)) {
-                kept_slots_.fill(KeptSlot{});
+                line_memos().kept.fill(KeptSlot{});
                 kept_parses_.clear();
             }
             ZEKKeptParse& kept = kept_line(line_number_);

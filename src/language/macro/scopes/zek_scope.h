@@ -308,7 +308,12 @@ private:
     std::string restore_unknown_type_;
     TimerRecord timer_{};
     float called_time_ = 0.0F;
-    // The keyword tests of lines read lately, by line number.
+    // The parse each line had when it was read last, by line number.
+    std::unordered_map<int32_t, ZEKKeptParse> kept_parses_;
+    // What the loop keeps of the lines read lately, made once a line is read
+    // again: their keyword tests, and where their parses are kept (the map's
+    // entries stay where they are until it is cleared). A scope that reads
+    // each line once, as the prompt's does, makes none of it.
     struct HeadMemo {
         int32_t line = 0;
         CommandText text;
@@ -316,16 +321,16 @@ private:
         uint32_t tests = 0;
         bool dollar = false;
     };
-    std::array<HeadMemo, 64> head_memos_{};
-    // The parse each line had when it was read last, by line number.
-    std::unordered_map<int32_t, ZEKKeptParse> kept_parses_;
-    // Where the lines read lately keep their parses (the map's entries stay
-    // where they are until it is cleared).
     struct KeptSlot {
         int32_t line = 0;
         ZEKKeptParse* kept = nullptr;
     };
-    std::array<KeptSlot, 64> kept_slots_{};
+    struct LineMemos {
+        std::array<HeadMemo, 64> heads{};
+        std::array<KeptSlot, 64> kept{};
+    };
+    std::unique_ptr<LineMemos> memos_;
+    LineMemos& line_memos();
     ZEKKeptParse& kept_line(int32_t line);
     int32_t highest_line_read_ = 0;
     // The compiled work of the line just read, when it has one.
