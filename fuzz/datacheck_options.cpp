@@ -18,6 +18,7 @@
 #include "fuzz/design_database.h"
 #include "fuzz/discarded_output.h"
 #include "fuzz/fuzz_input.h"
+#include "fuzz/scratch_directory.h"
 #include "language/macro/command_engine.h"
 #include "module/current_element.h"
 #include "module/krvact/command_dispatch.h"
@@ -74,6 +75,8 @@ void check_options() {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
+    // The lines reach commands that write files they name (a log, a report).
+    const krv::fuzzing::InScratchFolder folder;
     static const bool ready = set_up();
     require(ready, "the design database is made");
     krv::fuzzing::FuzzInput input(data, size);

@@ -50,6 +50,14 @@ private:
     bool bounded_ = true;
 };
 
+// The arguments of a construction, read in the order written: the input
+// means the same whichever order a compiler evaluates a call's arguments in.
+struct Construction {
+    std::array<D3_Point, 4> p;
+    D3_Vector d;
+    double r = 0.0;
+};
+
 bool finite(const D3_Point& p) { return std::isfinite(p.x()) && std::isfinite(p.y()) && std::isfinite(p.z()); }
 bool finite(const D2_Point& p) { return std::isfinite(p.x()) && std::isfinite(p.y()); }
 
@@ -60,9 +68,9 @@ void check(const Numbers& n, bool finite_result, const char* promise) {
 void arc_queries(Numbers& n, const mth2Arc& arc) {
     if (!arc.isValid()) return;
     std::vector<D2_Point> out;
-    arc.intersections(mth2Arc(n.flat(), n.next()), out);
+    arc.intersections(mth2Arc{n.flat(), n.next()}, out);
     arc.tangentPoints(n.flat(), out);
-    arc.commonTangents(mth2Arc(n.flat(), n.next()), out);
+    arc.commonTangents(mth2Arc{n.flat(), n.next()}, out);
     arc.spans(n.flat());
     (void)arc.length();
     (void)arc.height();
@@ -81,7 +89,7 @@ void one_call(krv::fuzzing::FuzzInput& input, Numbers& n) {
     D3_Point point;
     switch (input.small(0, 13)) {
         case 0: {
-            const mthAngle a(n.next(), input.small(0, 4));
+            const mthAngle a{n.next(), input.small(0, 4)};
             (void)a.cos();
             (void)a.sin();
             double q = 0.0;
@@ -91,45 +99,66 @@ void one_call(krv::fuzzing::FuzzInput& input, Numbers& n) {
         }
         case 1: {
             std::vector<D3_Point> points;
-            if (intersectLines3(mth3Line(n.point(), n.point(), 2), mth3Line(n.point(), n.vector(), 2), points)) {
+            const mth3Line first{n.point(), n.point(), 2};
+            const mth3Line second{n.point(), n.vector(), 2};
+            if (intersectLines3(first, second, points)) {
                 for (const D3_Point& p : points) check(n, finite(p), "nearest points are numbers");
             }
             break;
         }
-        case 2:
-            if (intersectPlaneLine(D3_Plane(n.vector(), n.point()), mth3Line(n.point(), n.point(), 0), point)) {
-                check(n, finite(point), "a plane and a line meet at a number");
-            }
+        case 2: {
+            const D3_Plane cut{n.vector(), n.point()};
+            const mth3Line line{n.point(), n.point(), 0};
+            if (intersectPlaneLine(cut, line, point)) check(n, finite(point), "a plane and a line meet at a number");
             break;
+        }
         case 3:
-            arc_queries(n, mth2Arc(n.flat(), n.flat(), n.flat(), input.small(0, 1)));
+            arc_queries(n, mth2Arc{n.flat(), n.flat(), n.flat(), input.small(0, 1)});
             break;
         case 4:
-            arc_queries(n, mth2Arc(n.flat(), n.next(), mthAngle(n.next(), 0), mthAngle(n.next(), 0), input.byte() & 1));
+            arc_queries(n, mth2Arc{n.flat(), n.next(), mthAngle{n.next(), 0}, mthAngle{n.next(), 0}, (input.byte() & 1) != 0});
             break;
         case 5: {
-            const mth3Arc space(n.point(), n.point(), n.point());
+            const mth3Arc space{n.point(), n.point(), n.point()};
             if (space.isValid()) check(n, std::isfinite(space.radius()) && finite(space.centre()), "an arc has a centre");
             break;
         }
-        case 6:
-            if (arcFillet(n.point(), n.point(), n.point(), n.vector(), n.next(), arc, plane) ||
-                arcOfRadius(n.point(), n.point(), n.point(), n.vector(), n.next(), input.byte() & 1, arc, plane) ||
-                arcBendThrough(n.point(), n.point(), n.point(), n.vector(), n.next(), arc, plane) ||
-                arcAroundPoint(n.point(), n.point(), n.point(), n.point(), n.vector(), n.next(), arc, plane) ||
-                arcThroughPoints(n.point(), n.point(), n.point(), n.vector(), arc, plane)) {
+        case 6: {
+            const auto fillet = [&] {
+                const Construction c{{n.point(), n.point(), n.point()}, n.vector(), n.next()};
+                return arcFillet(c.p[0], c.p[1], c.p[2], c.d, c.r, arc, plane);
+            };
+            const auto radius = [&] {
+                const Construction c{{n.point(), n.point(), n.point()}, n.vector(), n.next()};
+                return arcOfRadius(c.p[0], c.p[1], c.p[2], c.d, c.r, (input.byte() & 1) != 0, arc, plane);
+            };
+            const auto bend = [&] {
+                const Construction c{{n.point(), n.point(), n.point()}, n.vector(), n.next()};
+                return arcBendThrough(c.p[0], c.p[1], c.p[2], c.d, c.r, arc, plane);
+            };
+            const auto around = [&] {
+                const Construction c{{n.point(), n.point(), n.point(), n.point()}, n.vector(), n.next()};
+                return arcAroundPoint(c.p[0], c.p[1], c.p[2], c.p[3], c.d, c.r, arc, plane);
+            };
+            const auto through = [&] {
+                const Construction c{{n.point(), n.point(), n.point()}, n.vector()};
+                return arcThroughPoints(c.p[0], c.p[1], c.p[2], c.d, arc, plane);
+            };
+            if (fillet() || radius() || bend() || around() || through()) {
                 check(n, (finite(arc.start()) && std::isfinite(arc.bulge())) || arc.isCircle(), "a made arc is numbers");
             }
             break;
+        }
         case 7: {
             std::vector<double> angles;
-            orientationOfAxes(n.vector(), n.vector(), angles);
+            const D3_Vector z = n.vector();
+            orientationOfAxes(z, n.vector(), angles);
             orientationOfDirection(n.vector(), angles);
             for (const double a : angles) check(n, std::isfinite(a), "orientation angles are numbers");
             break;
         }
         case 8: {
-            const mth::Regular_Cartesian_Grid grid(mthOrientedPlane(), n.next(), n.next());
+            const mth::Regular_Cartesian_Grid grid{mthOrientedPlane(), n.next(), n.next()};
             D2_Point out;
             if (grid.snap(n.flat(), out) == 0) check(n, finite(out), "a snapped point is a number");
             if (grid.snapToCentre(n.flat(), out) == 0) check(n, finite(out), "a cell centre is a number");
@@ -144,14 +173,15 @@ void one_call(krv::fuzzing::FuzzInput& input, Numbers& n) {
             D2_Point out;
             grid.snap(n.flat(), out);
             grid.snapToCentre(n.flat(), out);
-            grid.gridPoint(input.small(-2, 8), input.small(-2, 8), out);
+            const int32_t column = input.small(-2, 8);
+            grid.gridPoint(column, input.small(-2, 8), out);
             break;
         }
         case 10: {
             std::vector<double> radii(static_cast<std::size_t>(input.small(0, 5)));
             std::vector<mthAngle> angles;
             for (double& r : radii) r = n.next();
-            for (int i = input.small(0, 5); i > 0; --i) angles.emplace_back(n.next(), mthAngle::NormalisedDegrees);
+            for (int i = input.small(0, 5); i > 0; --i) angles.push_back(mthAngle{n.next(), mthAngle::NormalisedDegrees});
             const mth::Irregular_Polar_Grid grid(mthOrientedPlane(), radii, angles);
             D2_Point out;
             if (grid.snap(n.flat(), out) == 0) check(n, finite(out), "a polar snap is a number");
@@ -161,10 +191,13 @@ void one_call(krv::fuzzing::FuzzInput& input, Numbers& n) {
         }
         case 11: {
             std::vector<mth2Arc> circles;
-            circlesTangentToThreeLines(Line2(n.flat(), n.flat(), 2), Line2(n.flat(), n.flat(), 2),
-                                       Line2(n.flat(), n.flat(), 2), circles);
-            arcTangentToThreeLines(mth3Line(n.point(), n.point(), 2), mth3Line(n.point(), n.point(), 2),
-                                   mth3Line(n.point(), n.point(), 2), n.point(), n.vector(), arc, plane);
+            const std::array<Line2, 3> flat{Line2{n.flat(), n.flat(), 2}, Line2{n.flat(), n.flat(), 2},
+                                            Line2{n.flat(), n.flat(), 2}};
+            circlesTangentToThreeLines(flat[0], flat[1], flat[2], circles);
+            const std::array<mth3Line, 3> lines{mth3Line{n.point(), n.point(), 2}, mth3Line{n.point(), n.point(), 2},
+                                                mth3Line{n.point(), n.point(), 2}};
+            const Construction c{{n.point()}, n.vector()};
+            arcTangentToThreeLines(lines[0], lines[1], lines[2], c.p[0], c.d, arc, plane);
             break;
         }
         case 12: {
@@ -172,7 +205,8 @@ void one_call(krv::fuzzing::FuzzInput& input, Numbers& n) {
             const D3_Point s = n.point();
             const D3_Point e = n.point();
             if (!s.closeTo(e, 1e-6)) {
-                (void)krv::geo_line_line_distance(s, e, n.point(), n.point());
+                const std::array<D3_Point, 2> other{n.point(), n.point()};
+                (void)krv::geo_line_line_distance(s, e, other[0], other[1]);
                 const mth3Line moved = krv::geo_line_parallel_through(s, e, n.point());
                 if (moved.isValid()) check(n, finite(moved.start()), "a parallel line is numbers");
             }

@@ -4,7 +4,10 @@
 // and ids taken from earlier results or raw. Every call must come back; the
 // library's messages are dropped. A sequence stops after a fixed number of
 // calls or once it has used a second of processor time, whichever is first,
-// so that a run of expensive facetings cannot stall the fuzzer.
+// so that a run of expensive facetings cannot stall the fuzzer. A call's
+// arguments are read from the input in the order written, whichever order
+// the compiler evaluates them in, so that an input means the same in every
+// build.
 #include <algorithm>
 #include <array>
 #include <bit>
@@ -137,7 +140,11 @@ private:
         switch (in_.small(0, 3)) {
         case 0: keep(krv::GMCMRK(p[0], p[1], p[2])); break;
         case 1: keep(krv::GMCSTR(p, q)); break;
-        case 2: keep(krv::GMCBZR(p, q, reals<3>(), real())); break;
+        case 2: {
+            const auto r = reals<3>();
+            keep(krv::GMCBZR(p, q, r, real()));
+            break;
+        }
         default: {
             const std::array<float, 2> a{p[0], p[1]};
             const std::array<float, 2> b{q[0], q[1]};
@@ -159,22 +166,41 @@ private:
         const int32_t spans = in_.small(0, 5);
         for (int32_t i = 0; i < spans; ++i) {
             const std::array<float, 2> end{real(), real()};
-            krv::GMASPN(real(), end, in_.byte() % 4 == 0 ? id() : made);
+            const float bulge = real();
+            krv::GMASPN(bulge, end, in_.byte() % 4 == 0 ? id() : made);
         }
         if (in_.byte() % 2 == 0) krv::GMAESP(real(), made);
         std::vector<float> back(static_cast<std::size_t>(in_.small(0, 24)), 0.0F);
         krv::GMQPRO(id(), back);
         std::array<float, 5> span{};
-        krv::GMQSPN(id(), integer(), span);
+        const int32_t profile = id();
+        krv::GMQSPN(profile, integer(), span);
         krv::GMQNSP(id());
     }
 
     void swept() {
         switch (in_.small(0, 3)) {
-        case 0: keep(krv::GMCXTR(id(), real())); break;
-        case 1: keep(krv::GMCREV(real(), real(), real(), real(), real(), id())); break;
-        case 2: keep(krv::GMCRSL(real(), id(), id())); break;
-        default: krv::GMACRV(id(), id()); break;
+        case 0: {
+            const int32_t profile = id();
+            keep(krv::GMCXTR(profile, real()));
+            break;
+        }
+        case 1: {
+            const auto r = reals<5>();
+            keep(krv::GMCREV(r[0], r[1], r[2], r[3], r[4], id()));
+            break;
+        }
+        case 2: {
+            const float angle = real();
+            const int32_t first = id();
+            keep(krv::GMCRSL(angle, first, id()));
+            break;
+        }
+        default: {
+            const int32_t item = id();
+            krv::GMACRV(item, id());
+            break;
+        }
         }
     }
 
@@ -187,8 +213,8 @@ private:
             const int32_t facet = krv::GMAFCP(integer(), made);
             const int32_t sides = in_.small(0, 5);
             for (int32_t s = 0; s < sides; ++s) {
-                krv::GMASFP(in_.small(-1, 8), in_.small(-1, 8), in_.small(0, 3), in_.byte() % 8 == 0 ? 7 : facet,
-                            made);
+                const std::array<int32_t, 3> side{in_.small(-1, 8), in_.small(-1, 8), in_.small(0, 3)};
+                krv::GMASFP(side[0], side[1], side[2], in_.byte() % 8 == 0 ? 7 : facet, made);
             }
         }
         if (in_.byte() % 2 == 0) krv::OVXGVT(made, real());
@@ -196,9 +222,16 @@ private:
 
     void transform() {
         const int32_t made = keep(krv::GMCTRA());
-        krv::GMTS12(in_.byte() % 4 == 0 ? id() : made, placement());
-        if (in_.byte() % 2 == 0) krv::GMTROT(made, in_.small(0, 4), real());
-        if (in_.byte() % 2 == 0) krv::GMTSHI(made, real(), real(), real());
+        const int32_t placed = in_.byte() % 4 == 0 ? id() : made;
+        krv::GMTS12(placed, placement());
+        if (in_.byte() % 2 == 0) {
+            const int32_t axis = in_.small(0, 4);
+            krv::GMTROT(made, axis, real());
+        }
+        if (in_.byte() % 2 == 0) {
+            const auto shift = reals<3>();
+            krv::GMTSHI(made, shift[0], shift[1], shift[2]);
+        }
         std::array<float, 12> back{};
         krv::GMTG12(id(), back);
     }
@@ -208,20 +241,31 @@ private:
         const int32_t members = in_.small(0, 4);
         for (int32_t i = 0; i < members; ++i) {
             const int32_t transform = in_.byte() % 2 == 0 ? 0 : id();
-            krv::GMAMEM(id(), transform, in_.byte() % 4 == 0 ? id() : owner);
+            const int32_t member = id();
+            krv::GMAMEM(member, transform, in_.byte() % 4 == 0 ? id() : owner);
         }
-        if (in_.byte() % 2 == 0) krv::OVXLBM(owner, integer(), integer(), integer());
+        if (in_.byte() % 2 == 0) {
+            const std::array<int32_t, 3> labels{integer(), integer(), integer()};
+            krv::OVXLBM(owner, labels[0], labels[1], labels[2]);
+        }
     }
 
     void derived() {
         switch (in_.small(0, 4)) {
-        case 0: keep(krv::GMCXSE(id(), in_.small(0, 4), in_.small(0, 2))); break;
+        case 0: {
+            const std::array<int32_t, 3> section{id(), in_.small(0, 4), in_.small(0, 2)};
+            keep(krv::GMCXSE(section[0], section[1], section[2]));
+            break;
+        }
         case 1: keep(krv::GMCNMS(id())); break;
         case 2: keep(krv::GMCFST(id())); break;
         case 3: keep(krv::GMCFSS(id())); break;
         default: {
             int32_t failure = 0;
-            keep(krv::GMCXPT(id(), real(), integer(), real(), failure));
+            const int32_t item = id();
+            const float tolerance = real();
+            const int32_t count = integer();
+            keep(krv::GMCXPT(item, tolerance, count, real(), failure));
         }
         }
     }
@@ -232,11 +276,14 @@ private:
         krv::GMQITM(id(), type, values);
         krv::GMQLAB(id());
         krv::GMQTYP(id());
-        krv::GMQITP(id(), in_.small(-1, 60));
-        krv::GMQEQL(id(), id());
+        const int32_t item = id();
+        krv::GMQITP(item, in_.small(-1, 60));
+        const int32_t first = id();
+        krv::GMQEQL(first, id());
         std::array<float, 3> low{};
         std::array<float, 3> high{};
-        krv::GMQLIM(id(), placement(), low, high);
+        const int32_t bounded = id();
+        krv::GMQLIM(bounded, placement(), low, high);
     }
 
     void clash() {
@@ -294,10 +341,26 @@ private:
         case 0: krv::GMSTOL(real()); break;
         case 1: krv::GMSNMT(real()); break;
         case 2: krv::GMSLAB(integer()); break;
-        case 3: krv::OVXTOL(id(), real()); break;
-        case 4: krv::OVXNMT(id(), real()); break;
-        case 5: krv::OVXTTL(id(), real()); break;
-        default: krv::OVXLAB(id(), integer()); break;
+        case 3: {
+            const int32_t item = id();
+            krv::OVXTOL(item, real());
+            break;
+        }
+        case 4: {
+            const int32_t item = id();
+            krv::OVXNMT(item, real());
+            break;
+        }
+        case 5: {
+            const int32_t item = id();
+            krv::OVXTTL(item, real());
+            break;
+        }
+        default: {
+            const int32_t item = id();
+            krv::OVXLAB(item, integer());
+            break;
+        }
         }
     }
 
@@ -319,10 +382,14 @@ private:
         std::array<float, 3> hit{};
         std::array<float, 4> plane{};
         int32_t label = 0;
-        krv::GMQRAY(id(), reals<3>(), reals<3>(), hit, plane, label);
+        const int32_t target = id();
+        const auto from = reals<3>();
+        krv::GMQRAY(target, from, reals<3>(), hit, plane, label);
         krv::GMQHOL(id());
-        krv::GMQOPI(id(), integer());
-        krv::GMQOWI(id(), integer());
+        const int32_t pierced = id();
+        krv::GMQOPI(pierced, integer());
+        const int32_t owning = id();
+        krv::GMQOWI(owning, integer());
     }
 
     // An array near the size the counts ask for, or of any small size.

@@ -1,5 +1,5 @@
 #pragma once
-// A private temporary directory for targets whose routines read only from
+// A private temporary directory for targets whose routines read or write
 // files: made once per process under TMPDIR (or /tmp), and removed with its
 // contents when the process ends.
 #include <cstdlib>
@@ -46,5 +46,21 @@ inline const ScratchDirectory& scratch_directory() {
     static const ScratchDirectory directory;
     return directory;
 }
+
+// The scratch directory as the current folder while one input runs, for
+// routines that read or write files named relative to it; the folder the
+// fuzzer started in (where it names its corpus from) comes back after.
+class InScratchFolder {
+public:
+    InScratchFolder() : started_in_(std::filesystem::current_path()) {
+        std::filesystem::current_path(scratch_directory().file(""));
+    }
+    ~InScratchFolder() { std::filesystem::current_path(started_in_); }
+    InScratchFolder(const InScratchFolder&) = delete;
+    InScratchFolder& operator=(const InScratchFolder&) = delete;
+
+private:
+    std::filesystem::path started_in_;
+};
 
 }  // namespace krv::fuzzing

@@ -53,19 +53,6 @@ void read_to_the_end(const std::string& path, std::size_t size) {
     require(status == krv::kTextFileNotOpen, "a closed slot holds no file");
 }
 
-class TextFileFuzzFolder {
-public:
-    TextFileFuzzFolder() : started_in_(std::filesystem::current_path()) {
-        std::filesystem::current_path(krv::fuzzing::scratch_directory().file(""));
-    }
-    ~TextFileFuzzFolder() { std::filesystem::current_path(started_in_); }
-    TextFileFuzzFolder(const TextFileFuzzFolder&) = delete;
-    TextFileFuzzFolder& operator=(const TextFileFuzzFolder&) = delete;
-
-private:
-    std::filesystem::path started_in_;
-};
-
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
@@ -95,7 +82,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     // folder while they are open, so that no run makes files elsewhere. The
     // fuzzer's own folders are named relative to the folder it started in,
     // which comes back before the next input.
-    const TextFileFuzzFolder in_scratch;
+    const krv::fuzzing::InScratchFolder in_scratch;
     int32_t status = 0;
     krv::TXFRES(words, static_cast<int32_t>(words.size()), status);
     require(status == 0 || status == krv::kTextFileFailed, "a restore succeeds or says it failed");

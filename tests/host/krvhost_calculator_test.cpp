@@ -46,6 +46,18 @@ TEST_F(CalculatorOnTheSample, AnswersTheQuestionsOfEachKind) {
     });
 }
 
+// Lines through two positions given in full, each of three coordinates and
+// a frame, as the grammar takes them.
+TEST_F(CalculatorOnTheSample, LinesThroughTwoFullPositions) {
+    expect_answers({
+        {"CALC DISTANCE FROM N 30 TO LINE E 0 N 0 U 0 TO E 100 N 0 U 0", "\nDistance 30mm\n"},
+        {"CALC ANGLE BETWEEN LINE E 0 N 0 U 0 WRT /* TO E 100 N 0 U 0 WRT /* AND LINE E 0 N 0 U 0 WRT /* TO E 100 N 100 U 0 WRT /*",
+         "\nAngle 45\n"},
+        {"CALC STORE LINE E 0 N 0 U 0 WRT /* TO E 0 N 100 U 0 WRT /*", "\n"},
+        {"CALC DISTANCE FROM E 40 TO USE LINE", "\nDistance 40mm\n"},
+    });
+}
+
 TEST_F(CalculatorOnTheSample, AStoredLineServesTheQuestionsAfterIt) {
     expect_answers({
         {"CALC STORE LINE E 0 TO E 100", "\n"},

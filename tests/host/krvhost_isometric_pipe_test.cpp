@@ -7,7 +7,11 @@
 // Each of the three flanged joints is bolted at the arrive end of its second
 // flange, before that flange's own record: washers and studs M16 (diameter
 // 10 sixteenths of an inch), eight of each, the studs 55 long, their items
-// taken before the flange's.
+// taken before the flange's. A tube takes the arrive bore of the member it
+// runs to and then the leave bore of that member: the two tubes after the
+// 100 x 80 reducer carry the DN100 bore word (64) of the weld /ISO-W1 (a
+// DN100 weld on DN80 tube), while the reducer's own end weld record at its
+// DN80 leave end carries 48.
 #include <gtest/gtest.h>
 
 #include <algorithm>

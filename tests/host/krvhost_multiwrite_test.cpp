@@ -26,15 +26,6 @@ std::string answer_between(const std::string& out, const std::string& from, cons
     return out.substr(start + from.size(), end == std::string::npos ? std::string::npos : end - start - from.size());
 }
 
-// The sample with its model and isometric databases multiwrite with implicit
-// claims, so that every design session may write them at once.
-const std::vector<std::pair<std::string, std::string>> kMultiwrite{
-    {"1    /*TEAM/MODEL    1 update", "1    /*TEAM/MODEL    1 multiwrite"},
-    {"3    /*TEAM/ISO      6 update", "3    /*TEAM/ISO      6 multiwrite"},
-    {"ISTYP 1  CRCY 2  CLAI 1  DBACC 0", "ISTYP 1  CRCY 2  CLAI 2  DBACC 1"},
-    {"ISTYP 6  CRCY 2  CLAI 1  DBACC 0", "ISTYP 6  CRCY 2  CLAI 2  DBACC 1"},
-};
-
 class KrvhostMultiwrite : public ::testing::Test {
 protected:
     void SetUp() override { ASSERT_TRUE(project.built()) << project.build_errors(); }
@@ -56,7 +47,7 @@ protected:
         return lost;
     }
 
-    SampleProject project{SampleProject::password(), kMultiwrite};
+    SampleProject project{SampleProject::password(), multiwrite_model()};
     std::string password_file = project.file_with("password", SampleProject::password() + "\n");
 };
 
@@ -187,6 +178,28 @@ TEST_F(KrvhostMultiwrite, ClaimListsOfTwoUsersAtOnceNameEachOthersClaims) {
     const HostRun reader = project.run(login(), "/E1\nQ DESC\n/E2\nQ DESC\nFINISH\n");
     EXPECT_TRUE(has(reader.out, "DESC one")) << reader.out;
     EXPECT_TRUE(has(reader.out, "DESC two")) << reader.out;
+}
+
+// A session counts the slots as they are now: one that logged in after it
+// is counted too.
+TEST_F(KrvhostMultiwrite, ActiveSessionsCountASessionThatLoggedInLater) {
+    project.add_environment("SYUNIQ", "user-1");
+    PipedHost first(project, login());
+    ASSERT_TRUE(first.started());
+    ASSERT_TRUE(first.type("Q ACTIVE\n"));
+    ASSERT_TRUE(first.wait_for("Active sessions: 1\n")) << first.out();
+    project.add_environment("SYUNIQ", "user-2");
+    PipedHost second(project, login());
+    ASSERT_TRUE(second.started());
+    ASSERT_TRUE(second.type("Q ACTIVE\n"));
+    ASSERT_TRUE(second.wait_for("Active sessions: 2\n")) << second.out();
+    ASSERT_TRUE(first.type("Q ACTIVE\n"));
+    EXPECT_TRUE(first.wait_for("Active sessions: 2\n")) << first.out();
+    for (PipedHost* host : {&second, &first}) {
+        ASSERT_TRUE(host->type("FINISH\n"));
+        host->close_input();
+        EXPECT_EQ(host->end(kSessionGuard), 0) << host->out() << host->err();
+    }
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 // so that those parts cancel. Stage 2 decides which edges that a set
 // operation laid down are drawn.
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <numbers>
@@ -27,6 +28,7 @@ namespace {
 // The places the library has always reported these faults from.
 constexpr int32_t kFaultMissingUse = 2134;
 constexpr int32_t kFaultCrackedPoint = 2489;
+constexpr int32_t kFaultTooManyComparisons = 2540;
 
 // Facets facing each other closer than this to head-on cancel.
 constexpr double kOppositeAngle = 175.0;  // degrees
@@ -84,6 +86,68 @@ void keep_closed_chains(std::vector<PickedSegment>& picked) {
     picked.swap(kept);
 }
 
+// The boxes cancellation recorded for the facets, with the union of every
+// box recorded for each run of 16 consecutive facets, of 16 such runs, and
+// so on. A facet's box only ever moves inside its runs' unions, so a run
+// whose union a box misses holds no facet it can meet: the earlier facets a
+// facet is compared with are found without looking at each of them, while
+// their order stays that of their indices.
+class RecordedBoxes {
+public:
+    explicit RecordedBoxes(std::size_t room) { boxes_.reserve(room); }
+
+    const D3_Limits& operator[](int32_t f) const { return boxes_[static_cast<std::size_t>(f)]; }
+
+    void set(int32_t f, const D3_Limits& box) {
+        const auto at = static_cast<std::size_t>(f);
+        if (boxes_.size() <= at) boxes_.resize(at + 1);
+        boxes_[at] = box;
+        for (std::size_t level = 0; level < kLevels; ++level) {
+            std::vector<D3_Limits>& unions = runs_[level];
+            const std::size_t run = at >> (kRunBits * (level + 1));
+            if (unions.size() <= run) unions.resize(run + 1);
+            unions[run].add(box);
+        }
+    }
+    void empty(int32_t f) { boxes_[static_cast<std::size_t>(f)] = D3_Limits(); }
+
+    // The first facet from `from` on and before `end` whose box meets box;
+    // every box looked at on the way is counted in tests.
+    int32_t next(int32_t from, int32_t end, const D3_Limits& box, int64_t& tests) const {
+        auto f = static_cast<std::size_t>(std::max(from, 0));
+        const auto stop = static_cast<std::size_t>(std::max(end, 0));
+        // Where the run found to meet the box ends, at each level.
+        std::array<std::size_t, kLevels> met_to{};
+        while (f < stop) {
+            bool skipped = false;
+            for (std::size_t level = kLevels; level-- > 0 && !skipped;) {
+                if (f < met_to[level]) continue;
+                const std::size_t bits = kRunBits * (level + 1);
+                const std::size_t run_end = ((f >> bits) + 1) << bits;
+                ++tests;
+                if (runs_[level][f >> bits].overlaps(box)) {
+                    met_to[level] = run_end;
+                } else {
+                    f = run_end;
+                    skipped = true;
+                }
+            }
+            if (skipped) continue;
+            ++tests;
+            if (boxes_[f].overlaps(box)) return static_cast<int32_t>(f);
+            ++f;
+        }
+        return end;
+    }
+
+private:
+    static constexpr std::size_t kRunBits = 4;
+    static constexpr std::size_t kLevels = 4;
+
+    std::vector<D3_Limits> boxes_;
+    std::array<std::vector<D3_Limits>, kLevels> runs_;
+};
+
 D3_Point midpoint_of(const D3_Point& a, const D3_Point& b) {
     return D3_Point((a.x() + b.x()) / 2.0, (a.y() + b.y()) / 2.0, (a.z() + b.z()) / 2.0);
 }
@@ -96,7 +160,8 @@ public:
     void adjustVertices();
     bool crackEdgesOfFacet(int32_t f, LoopLists& lf, int32_t g, LoopLists& lg);
     void doEdgeCracking();
-    void doFacetCancellation(int32_t first, int32_t end);
+    // False when the structure took more comparisons than it may.
+    bool doFacetCancellation(int32_t first, int32_t end);
 
 private:
     struct Crack {
@@ -477,38 +542,45 @@ bool Normaliser::cancelFacets(int32_t f, LoopLists& lf, int32_t w, LoopLists& lw
     return true;
 }
 
-void Normaliser::doFacetCancellation(int32_t first, int32_t end) {
+bool Normaliser::doFacetCancellation(int32_t first, int32_t end) {
     static TimingNode* node = nullptr;
     const TimingScope scope(node, "GM_Facets::doFacetCancellation", timing_switches().detailed_timing_on);
     // Splitting off what is left of a facet stops at twice the first count.
     const int32_t cap = 2 * s_.numberOfFacets();
-    std::vector<D3_Limits> limits;
+    RecordedBoxes limits(static_cast<std::size_t>(cap));
     std::vector<D3_Vector> normals;
-    limits.reserve(static_cast<std::size_t>(cap));
     normals.reserve(static_cast<std::size_t>(cap));
     const auto record = [&](int32_t f) {
         const std::size_t uf = static_cast<std::size_t>(f);
-        if (limits.size() <= uf) {
-            limits.resize(uf + 1);
-            normals.resize(uf + 1);
-        }
+        if (normals.size() <= uf) normals.resize(uf + 1);
         const GM_SuperFacet& facet = s_.facet(f);
-        limits[uf] = facet.numberOfUses() > 0 ? facet.limits() : D3_Limits();
+        limits.set(f, facet.numberOfUses() > 0 ? facet.limits() : D3_Limits());
         normals[uf] = facet.numberOfUses() > 0 ? facet.plane().normal() : D3_Vector();
     };
+    // The earlier facets whose boxes meet f's grown by the tolerance, one
+    // after another from `from`.
+    int64_t tests = 0;
+    const auto next_meeting = [&](int32_t f, int32_t from, int32_t last) {
+        D3_Limits grown = limits[f];
+        grown.expand(t_);
+        return limits.next(from, last, grown, tests);
+    };
+    const int64_t most_tests = gm_settings().most_facet_comparisons;
     LoopLists lf;
     LoopLists lw;
     for (int32_t f = 0; f < s_.numberOfFacets(); ++f) {
         lf.collect(s_.facet(f));
         resolveFacet(f, lf);
         record(f);
+        if (tests > most_tests) return false;
         if (s_.facet(f).numberOfUses() == 0) continue;
         const int32_t last = f >= end ? f : (f < first ? 0 : first);
-        for (int32_t w = 0; w < last; ++w) {
+        for (int32_t w = next_meeting(f, 0, last); w < last; w = next_meeting(f, w + 1, last)) {
+            if (tests > most_tests) return false;
             if (s_.facet(w).numberOfUses() == 0) continue;
-            D3_Limits grown = limits[static_cast<std::size_t>(f)];
-            grown.expand(t_);
-            if (!grown.overlaps(limits[static_cast<std::size_t>(w)])) continue;
+            // Normals less than a right angle apart are far from facing
+            // (their angle's arc tangent need not be taken).
+            if (normals[static_cast<std::size_t>(f)].dot(normals[static_cast<std::size_t>(w)]) > 0.0) continue;
             const double angle = normals[static_cast<std::size_t>(f)].angle(normals[static_cast<std::size_t>(w)]);
             if (angle * radians_to_degrees < kOppositeAngle) continue;
             lw.collect(s_.facet(w));
@@ -522,7 +594,7 @@ void Normaliser::doFacetCancellation(int32_t first, int32_t end) {
                 if (rest >= 0) {
                     moveAllUses(w, rest);
                     record(rest);
-                    limits[static_cast<std::size_t>(w)] = D3_Limits();
+                    limits.empty(w);
                     w = -1;
                 }
             } else {
@@ -532,6 +604,7 @@ void Normaliser::doFacetCancellation(int32_t first, int32_t end) {
             if (s_.facet(f).numberOfUses() == 0) break;
         }
     }
+    return true;
 }
 
 // The feature-edge test of stage 2: whether the bend between the facets f
@@ -592,7 +665,17 @@ bool GM_Facets::normaliseStage1(double tolerance, int32_t first, int32_t end) {
     const TimingScope scope(node, "GM_Facets::normaliseStage1", timing_switches().detailed_timing_on);
     Normaliser normaliser(*this, tolerance);
     normaliser.adjustVertices();
-    normaliser.doFacetCancellation(first, end);
+    if (!normaliser.doFacetCancellation(first, end)) {
+        // Half cancelled, the facets bound no solid: the structure is
+        // refused as one too large to build is, and left empty.
+        gm_internal_fault("GM_Facets", kFaultTooManyComparisons);
+        const bool surfaces = hasSurfaces();
+        const int32_t kind = kind_;
+        clearContent();
+        if (surfaces) surfaces_.emplace();
+        kind_ = kind;
+        return false;
+    }
     squeezeEdges();
     const int32_t vertices = numberOfVertices();
     squeezeVertices();

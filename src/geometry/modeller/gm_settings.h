@@ -18,6 +18,11 @@ struct GM_Settings {
     bool journal_on = false;
     int32_t debug_level = 0;
     int32_t internal_fault_budget = 10;
+    // The most facet boxes that stage 1 of the normalisation compares in one
+    // structure while it looks for facets facing each other, about a
+    // second's work; a structure that needs more is refused as an internal
+    // fault.
+    int64_t most_facet_comparisons = int64_t{1} << 26;
     GM_MessageCallback message_callback = gm_default_message_sink;
     // Depth of the faceting trace written while the debug level is above 1.
     int32_t trace_depth = 0;

@@ -79,6 +79,8 @@ public:
     // whether it lies in a catalogue); top gets the top element's reference
     // words, visible the entry's visibility (false when not listed).
     bool isInDrawList(const DB_Element& element, bool& visible, int top[2]) const;
+    // The same for a wrapper; an element above the list level (a pipe) is
+    // listed while an entry below it is, and visible while one of those is.
     bool isInDrawList(const MUVO_Element* element, bool& visible, int top[2]) const;
     // Appends what addWithinVolume would add.
     void getElementsWithinVolume(const DB_Element& element, std::vector<DB_Element>& found);
@@ -114,6 +116,9 @@ private:
     // The spatial map's elements in the box (the low corner, then the high
     // one) that no plant-wall tube owns.
     void getElementsWithinVolume(std::span<const float, 6> box, std::vector<DB_Element>& found);
+    // Whether an entry lies below the element, which has none of its own:
+    // visible when one of them is, top the reference of one of them.
+    bool isListedBelow(const DB_Element& owner, bool& visible, int top[2]) const;
     // Whether getMembers finds no entry.
     bool isEmpty();
     // Adds the elements in order; when the list was empty before, the views'

@@ -57,7 +57,31 @@ bool KRV_DrawList::isInDrawList(const MUVO_Element* element, bool& visible, int 
         visible = false;
         return false;
     }
-    return isInDrawList(element->element(), visible, top);
+    if (isInDrawList(element->element(), visible, top)) return true;
+    // An element above the list level (a pipe, whose branches are the
+    // entries) has no top element and no entry of its own: it is drawn while
+    // an entry below it is, and shown while one of those is shown.
+    if (top[0] != 0 || top[1] != 0) return false;
+    return isListedBelow(element->element(), visible, top);
+}
+
+bool KRV_DrawList::isListedBelow(const DB_Element& owner, bool& visible, int top[2]) const {
+    bool listed = false;
+    for (DB_Element member = owner->mrbFirstMember(); member.isOK(); member = member->mrbNext()) {
+        bool shown = false;
+        int member_top[2]{};
+        const bool on = isInDrawList(member, shown, member_top) ||
+                        (member_top[0] == 0 && member_top[1] == 0 && isListedBelow(member, shown, member_top));
+        if (!on) continue;
+        if (!listed || shown) {
+            top[0] = member_top[0];
+            top[1] = member_top[1];
+        }
+        listed = true;
+        visible = visible || shown;
+        if (visible) return true;
+    }
+    return listed;
 }
 
 void KRV_DrawList::getElementsWithinVolume(const DB_Element& element, std::vector<DB_Element>& found) {

@@ -14,7 +14,10 @@
 namespace krv {
 
 inline constexpr int32_t kCalculatorQueueWords = 1000;
-inline constexpr int32_t kCalculatorStoreWords = 100;
+// The stored constructions and operands are appended to the queue whole, so
+// each takes what the queue could: a line through two positions given in
+// full (each some forty words of compiled code) fits with room to spare.
+inline constexpr int32_t kCalculatorStoreWords = kCalculatorQueueWords;
 
 // Operand tags of the queue and of the constructions.
 namespace calc_tag {

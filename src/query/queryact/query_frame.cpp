@@ -54,6 +54,9 @@ void print_identified_name() {
     IDGTEV(reference, type, status);
     if (status != 0) return identification_failed(status);
     DGOTO(reference);
+    // A null or illegal reference is named as such: the kernel's refusal to
+    // go there is not left pending for the naming's own calls to find.
+    if (db_last_error() != 0) db_clear_error();
     std::array<char, 120> name{};
     NAMTRE(reference, name);
     OCMES(without_trailing_blanks(name));

@@ -5,6 +5,8 @@
 
 #include <array>
 #include <cmath>
+#include <cstdlib>
+#include <filesystem>
 #include <string>
 
 #include "database/changes/dbgenlib/current_element_reads.h"
@@ -18,6 +20,7 @@
 #include "project_commands_fixture.h"
 #include "runtime/messages/mr_message.h"
 #include "runtime/trace/trace_flags.h"
+#include "system/process/system_queries.h"
 
 namespace krv::testing {
 namespace {
@@ -119,6 +122,28 @@ int production_checks() {
     return 0;
 }
 
+// The cut list's hand-over file in the work folder, as the production step
+// writes it before the drawing module runs.
+std::string handover_file() {
+    std::string unique(20, ' ');
+    SYUNQT(unique);
+    unique.erase(unique.find_last_not_of(' ') + 1);
+    const char* folder = std::getenv("MUVOWK");
+    return std::string(folder != nullptr ? folder : "") + "/ippwk" + unique;
+}
+
+int failed_run_handover_checks() {
+    print("--- checks");
+    FNMINI();
+    int32_t status = -1;
+    CUTWKF(0, {}, status);
+    print("written " + std::to_string(status) + ", there " + std::to_string(std::filesystem::exists(handover_file())));
+    TALVGO();
+    print("after the failed run, there " + std::to_string(std::filesystem::exists(handover_file())));
+    print("--- end");
+    return 0;
+}
+
 class DrawingModule : public ProjectCommands {};
 
 TEST_F(DrawingModule, TheSamplesProgramAndItsSymbolFileAreInstalled) {
@@ -194,6 +219,14 @@ TEST_F(DrawingModuleFailing, AFailedProgramIsReportedAndNoCutListRuns) {
     EXPECT_NE(outcome.out.find("The isometric drawing module did not run to its end"), std::string::npos);
     EXPECT_EQ(outcome.out.find("ippcut/IPPRPT"), std::string::npos) << outcome.out;
     EXPECT_NE(outcome.out.find("isolib/PRRTFN"), std::string::npos) << outcome.out;
+}
+
+TEST_F(DrawingModuleFailing, AFailedProgramLeavesNoCutListHandOverFile) {
+    const Outcome outcome = check_on_design(failed_run_handover_checks);
+    ASSERT_EQ(outcome.status, 0) << outcome.out << outcome.err;
+    EXPECT_EQ(checks_of(outcome.out),
+              "--- checks\nwritten 0, there 1\nThe isometric drawing module did not run to its end\n"
+              "after the failed run, there 0\n--- end\n");
 }
 
 class DrawingModuleMissing : public ProjectCommands {

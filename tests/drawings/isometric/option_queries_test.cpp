@@ -122,7 +122,8 @@ TEST_F(IsoQueries, IndexedReportsShowOneEntryOrTheSetOnes) {
     o.fileNames[2].assign("/u/two");
     EXPECT_EQ(report([](int32_t m) { QUNDER(3, m); }, 0), "OPTION UNDERLAY OFF 3|");
     EXPECT_EQ(report([](int32_t m) { QUNDER(3, m); }, 1), "");
-    EXPECT_EQ(report([](int32_t m) { QUNDER(0, m); }, 1), "OPTION UNDERLAY /u/two 2|");
+    // Mode 1 writes the recreate file: the command that adds the file again.
+    EXPECT_EQ(report([](int32_t m) { QUNDER(0, m); }, 1), "OPTION UNDERLAY ADD 2 /u/two|");
     o.fileSet[2] = 0;
     EXPECT_EQ(report([](int32_t m) { QUNDER(0, m); }, 0), "OPTION UNDERLAY none is set|");
 

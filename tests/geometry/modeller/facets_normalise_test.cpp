@@ -8,6 +8,7 @@
 #include "facets_fixture.h"
 #include "geometry/modeller/gm_cylinder.h"
 #include "geometry/modeller/gm_facets.h"
+#include "geometry/modeller/gm_settings.h"
 #include "geometry/modeller/gm_super_facet.h"
 #include "modeller_fixture.h"
 
@@ -279,6 +280,31 @@ TEST_F(FacetsNormaliseTest, TouchingFacesOfTwoBlocksCancel) {
     for (int32_t e = 0; e < s->numberOfEdges(); ++e) invisible += s->edge(e).type == gm_edge_invisible;
     EXPECT_EQ(invisible, 4);
     EXPECT_FALSE(internal_fault_reported());
+}
+
+// Cancellation compares every facet with the earlier ones whose boxes meet
+// its own: a structure that needs more comparisons than the library allows
+// is refused, left empty, rather than run for hours.
+TEST_F(FacetsNormaliseTest, AStructureNeedingTooManyComparisonsIsRefusedEmpty) {
+    const auto touching_blocks = [] {
+        auto s = from_loops(box_corners(D3_Point(0, 0, 0), D3_Vector(10, 10, 10)), kBoxLoops);
+        s->append(*from_loops(box_corners(D3_Point(10, 0, 0), D3_Vector(10, 10, 10)), kBoxLoops));
+        return s;
+    };
+    gm_settings().most_facet_comparisons = 20;
+    auto refused = touching_blocks();
+    EXPECT_FALSE(refused->normalise(1e-6, 5, 2));
+    EXPECT_TRUE(refused->isEmpty());
+    EXPECT_EQ(refused->numberOfFacets(), 0);
+    EXPECT_EQ(refused->kind(), 3);
+    ASSERT_EQ(messages().size(), 1U);
+    EXPECT_EQ(last_text(), "Internal fault detected, please report: GM_Facets:2540");
+
+    // The same structure within the allowance cancels as ever.
+    gm_settings().most_facet_comparisons = GM_Settings{}.most_facet_comparisons;
+    auto allowed = touching_blocks();
+    allowed->normalise(1e-6, 5, 2);
+    EXPECT_EQ(allowed->numberOfVertices(), 12);
 }
 
 TEST_F(FacetsNormaliseTest, ASmallerFaceInsideAnOppositeOneLeavesAHole) {

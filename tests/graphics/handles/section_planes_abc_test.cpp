@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <map>
 #include <memory>
 #include <sstream>
@@ -487,6 +488,31 @@ int move_checks() {
     return 0;
 }
 
+// A typed turn of the free plane /S1-FP1 about the handle's Z axis turns its
+// normal, as one undo step, and keeps its position.
+int typed_turn_checks() {
+    BoxedPlanes& m = start_planes();
+    const DB_Element fp1 = sp_named("/S1-FP1");
+    m.drawPlanes(fp1->asPointer());
+    select_only(fp1);
+    const MUVO_SectionElement plane(fp1);
+    m.remakeHandle(nullptr, &plane);
+    const DB_Attribute& normal = *DB_Attribute::findAttribute(std::string("NORM"));
+    const auto state = [&] {
+        D3_Vector n;
+        fp1->getAtt(normal, n);
+        const auto r = [](double v) { return static_cast<double>(std::lround(v * 1000.0)) / 1000.0; };
+        return "NORM " + point_text(D3_Point(r(n.x()), r(n.y()), r(n.z()))) + " POS " + point_text(plane.getPosition());
+    };
+    check_output_line("before: " + state());
+    m.startRotate(&GFX_Movemode::AboutZ(), true, &GFX_Movemode::XAxis());
+    const bool turned = m.rotatePlaneBy(90.0, true);
+    check_output_line("turned 90 " + std::to_string(turned) + ": " + state());
+    const int32_t undone = UMUNDO();
+    check_output_line("undo " + std::to_string(undone) + ": " + state());
+    return 0;
+}
+
 int orthogonal_move_checks() {
     BoxedPlanes& m = start_planes();
     const DB_Element sp1 = sp_named("/S1-SP1");
@@ -579,6 +605,17 @@ TEST_F(SectionPlanesOnAbc, AMoveWithOrthogonalStepsInsertsAPointAndOneUndoTakesI
         << outcome.out;
 }
 
+TEST_F(SectionPlanesOnAbc, ATypedTurnTurnsTheFreePlanesNormalAndOneUndoTakesItBack) {
+    const Outcome outcome = check_on_design(typed_turn_checks);
+    ASSERT_EQ(outcome.status, 0) << outcome.out << outcome.err;
+    EXPECT_EQ(checks_of(outcome.out),
+              "--- checks\n"
+              "before: NORM (0 1 0) POS (0 0 500)\n"
+              "turned 90 1: NORM (-1 0 0) POS (0 0 500)\n"
+              "undo 1: NORM (0 1 0) POS (0 0 500)\n")
+        << outcome.out;
+}
+
 int view_section_checks() {
     BoxedPlanes& m = start_planes();
     const DB_Element view = m.findView("/VIEW1");
@@ -649,6 +686,44 @@ TEST_F(SectionPlanesOnAbc, AViewsSectionGivesAndFlipsTheClipSide) {
               "flip without a clip view: PMOD 2 code 3 clips 1\n"
               "flip by the clip view: PMOD 3 code 2 clips 1\n"
               "clip items shown\n")
+        << outcome.out;
+}
+
+// Flipping the clip side of /HP1's section in /VIEW1 turns the arrow and
+// the ticks the view's planes are drawn with; the outline stays.
+int clip_side_drawing_checks() {
+    BoxedPlanes& m = start_planes();
+    const DB_Element view = m.findView("/VIEW1");
+    const MUVO_SectionElement hp1(sp_named("/HP1"));
+    const auto look = [&] {
+        m.showPlaneOfView(hp1, view);
+        const std::array<int32_t, 2> name = gfx_sp_segment_of(hp1.element());
+        return std::array<std::vector<std::string>, 3>{sp_own_boxes(name, 100), sp_own_boxes(name, 302),
+                                                       sp_own_boxes(name, 303)};
+    };
+    const auto standard = look();
+    m.setClipView(view);
+    select_only(sp_named("/HP1"));
+    m.flipSelection();
+    const auto reversed = look();
+    check_output_line("clip code " + std::to_string(m.getPmodeAttribute(hp1, view)) + ", arrow " +
+                      std::to_string(standard[0].size()) + " turned " +
+                      std::to_string(!standard[0].empty() && sp_boxes_share_none(standard[0], reversed[0])) +
+                      ", " + std::to_string(standard[1].size()) + " ticks turned " +
+                      std::to_string(!standard[1].empty() && sp_boxes_share_none(standard[1], reversed[1])) +
+                      ", outline kept " + std::to_string(standard[2] == reversed[2]));
+    m.flipSelection();
+    check_output_line("flipped back: the standard look " + std::to_string(look() == standard));
+    return 0;
+}
+
+TEST_F(SectionPlanesOnAbc, TheClipSideFlippedTurnsThePlanesMarksInItsView) {
+    const Outcome outcome = check_on_design(clip_side_drawing_checks);
+    ASSERT_EQ(outcome.status, 0) << outcome.out << outcome.err;
+    EXPECT_EQ(checks_of(outcome.out),
+              "--- checks\n"
+              "clip code 2, arrow 1 turned 1, 21 ticks turned 1, outline kept 1\n"
+              "flipped back: the standard look 1\n")
         << outcome.out;
 }
 

@@ -364,6 +364,39 @@ int cm_branch_end_checks() {
     return 0;
 }
 
+// /P2-E1 deleted and the head moved to its place, its direction along the
+// leg: the run from /P2-FL1 to /P2-FL2, behind four members after the head,
+// lies on the leg from the head, is bound there and takes a typed slide.
+int cm_head_leg_checks() {
+    show_abc_top_view(1000.0F, 2000.0F, {"/P2"});
+    prepare_routing_checks();
+    cm_load_distance_form();
+    MUVO_Element(routing_named("/P2-E1")).deleteElement();
+    DB_Element branch = routing_named("/P2/B1");
+    branch->putAtt(*ATT_HPOS, D3_Point(0, 2000, 1000));
+    branch->putAtt(*ATT_HDIR, D3_Vector(1, 0, 0));
+    check_output_line("--- checks");
+    cm_select("/P2-FL1");
+    for (const char* name : {"/P2-G1", "/P2-V1", "/P2-G2", "/P2-FL2"}) {
+        GFX_SelectedObjects::instance().add(abc_element(name).get());
+    }
+    cm_interaction().switchToHandle(interaction_mode::PIPE_COMPONENT);
+    GFX_PCM_GraphicsManager* m = cm_manager();
+    if (m == nullptr) return 1;
+    const GFX_PCM_FrameOfRef* frame = m->pcmFrame();
+    const MUVO_PipeBranchSegment* leg = frame != nullptr ? frame->currentBranchSegment() : nullptr;
+    check_output_line("leg " +
+                      (leg != nullptr ? std::to_string(leg->index()) + " from " + leg->startElement()->getDBName() +
+                                            " to " + leg->endElement()->getDBName()
+                                      : std::string("none")));
+    const int32_t before = cm_undo_steps();
+    const bool written = cm_type_distance(*m, 100.0);
+    const MUVO_PipeElement valve(routing_named("/P2-V1"));
+    check_output_line("+100: " + std::to_string(written) + ", steps " + std::to_string(cm_undo_steps() - before) +
+                      ", V1 at " + cm_point(valve.getPosition()) + ", " + cm_flange());
+    return 0;
+}
+
 class ComponentModificationOnAbc : public ProjectCommands {};
 
 TEST_F(ComponentModificationOnAbc, TypedSlidesWriteTheMoveAndReorderTheRunInOneUndoStep) {
@@ -464,6 +497,15 @@ TEST_F(ComponentModificationOnAbc, ALegRunningStraightToTheHeadOffersTheBranchEn
               "{ ID_PRESENTATION_ARRIVE_OF_SELECTION 340 ID_PRESENTATION_LEAVE_OF_SELECTION 341 } "
               "ID_PRESENTATION_DISTANCE_FEEDBACK { ID_PRESENTATION_FROM_LEAVE 383 ID_PRESENTATION_FROM_ORIGIN 384 "
               "ID_PRESENTATION_FROM_DIRECTION_CHANGE 385* } - ID_PRESENTATION_CANCEL 190\n");
+}
+
+TEST_F(ComponentModificationOnAbc, ARunOnTheLegFromTheHeadIsBoundAndSlides) {
+    const Outcome outcome = check_on_design(cm_head_leg_checks);
+    ASSERT_EQ(outcome.status, 0) << outcome.out << outcome.err;
+    EXPECT_EQ(checks_of(outcome.out),
+              "--- checks\n"
+              "leg 0 from HPOS of Branch /P2/B1 to /P2-E2\n"
+              "+100: 1, steps 1, V1 at 1037 2000 1000, FL2 at 1174 2000 1000\n");
 }
 
 }  // namespace

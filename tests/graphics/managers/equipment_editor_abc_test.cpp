@@ -145,8 +145,12 @@ int level_checks() {
     check_output_line("menu at /SHELL: " + menu());
     run_command(222);
     check_output_line("222: levels " + levels() + ", selected " + selected());
+    // From the equipment's own level the climb leaves the level stack and
+    // selects the equipment, which 221 enters again.
     run_command(222);
-    check_output_line("222 at the equipment: levels " + levels());
+    check_output_line("222 at the equipment: levels " + levels() + ", selected " + selected());
+    run_command(221);
+    check_output_line("221 on /VESSEL again: levels " + levels() + ", selected " + selected());
 
     // The level being edited cannot be entered again.
     selection().clear();
@@ -238,7 +242,8 @@ TEST_F(EquipmentEditorOnAbc, LevelEntriesConfinedPicksAndTheLevelCommands) {
               "221 on /SHELL: levels 2 [/VESSEL /SHELL], selected []\n"
               "menu at /SHELL: Edit owner|Exit equipment editor|-|Deselect all|-|Hide|Remove from draw list|-\n"
               "222: levels 1 [/VESSEL], selected [/SHELL]\n"
-              "222 at the equipment: levels 1 [/VESSEL]\n"
+              "222 at the equipment: levels 0 [], selected [/VESSEL]\n"
+              "221 on /VESSEL again: levels 1 [/VESSEL], selected []\n"
               "The equipment editor cannot edit this level: it is already being edited or the levels go too deep\n"
               "221 on the level itself: refused, levels 1 [/VESSEL]\n")
         << outcome.out;

@@ -28,7 +28,9 @@
 #include "platform/kandor/gadget_widgets.h"
 #include "platform/kandor/toolkit_calls.h"
 #include "platform/pelvane/pelvane.h"
+#include "graphics/managers/selection/gfx_select_box.h"
 #include "project_commands_fixture.h"
+#include "tests/graphics/managers/abc_top_view.h"
 #include "tests/graphics/drawlist/draw_list_fixture.h"
 #include "ui/forms/fminit/forms_init.h"
 #include "ui/forms/fmlib/forms_record.h"
@@ -424,6 +426,25 @@ int movable_selection_field_checks() {
     return 0;
 }
 
+// A fence over the whole view of /P1's head, as a click on /EL1 does,
+// selects the pipe, with the tubes the fence touches: the pipe has no
+// draw-list entry of its own, its branch has.
+int fence_checks() {
+    show_abc_top_view(0.0F, 0.0F, {"/P1"});
+    check_output_line("--- checks");
+    V3_View* view = V3_ViewRegistry::instance().currentView();
+    GFX_SelectBox box;
+    box.startSelectBox(1, 1, false, view);
+    MUVO_ElementList list;
+    box.endSelect(398, 398, view, list);
+    selection().multiSelection(list, GFX_SelectionFlags());
+    check_output_line("fence: " + state(selection()));
+    selection().clear();
+    pick("/EL1", false);
+    check_output_line("click /EL1: " + state(selection()));
+    return 0;
+}
+
 class SelectionOnAbc : public ProjectCommands {};
 
 // In the navigate mode equipment is what a pick selects; a pick on its
@@ -574,6 +595,17 @@ TEST_F(SelectionOnAbc, AHangerComponentBringsItsHangersMembersHeadAndTail) {
                                       "pick /H2-A1: 4 [" + hanger + " /H2-A1] current /H2-A1\n");
 }
 
+// A fence over the whole view keeps the pipe, as a click on its elbow does;
+// /B1's head comes in with its tube, its arrive angle being within the
+// angle tolerance.
+TEST_F(SelectionOnAbc, AFenceSelectsThePipeAsAClickDoes) {
+    const Outcome outcome = check_on_design(fence_checks);
+    ASSERT_EQ(outcome.status, 0) << outcome.out << outcome.err;
+    EXPECT_EQ(checks_of(outcome.out),
+              "--- checks\n"
+              "fence: [/P1 HPOS of Branch /B1 TUBI TUBI] current /P1\n"
+              "click /EL1: [/P1] current /EL1\n");
+}
+
 }  // namespace
 }  // namespace krv::testing
-

@@ -91,7 +91,8 @@ class SelectionObjectOnAbc : public ProjectCommands {};
 // word is the most negative number has no absolute value and names
 // nothing; ADDOFFSPRING adds /ZONEG's significant members without
 // highlighting them; SETCURRENT makes the set the views' selection, of
-// which what is on the draw list stays, highlighted.
+// which what is on the draw list stays, highlighted: all six, the pipes
+// through their branches' entries.
 TEST_F(SelectionObjectOnAbc, MacrosBuildAndInspectSetsOfTheirOwn) {
     const Outcome outcome = check_on_design(selection_object_checks);
     ASSERT_EQ(outcome.status, 0) << outcome.out << outcome.err;
@@ -132,7 +133,7 @@ TEST_F(SelectionObjectOnAbc, MacrosBuildAndInspectSetsOfTheirOwn) {
               "> q var !e.size()\n\n<REAL> 6\n"
               "the views' selection 0, /VESSEL edge colour 0\n"
               "> !s.setcurrent()\n"
-              "the views' selection 3, /VESSEL edge colour " + std::to_string(kGfxMovableHighlight) + "\n");
+              "the views' selection 6, /VESSEL edge colour " + std::to_string(kGfxMovableHighlight) + "\n");
 }
 
 }  // namespace

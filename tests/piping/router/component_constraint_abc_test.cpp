@@ -13,6 +13,7 @@
 #include "checks/clash/clash_start.h"
 #include "database/access/family_registration.h"
 #include "database/dictionary/attribute_definitions.h"
+#include "module/module_plugs.h"
 #include "parameter_notes.h"
 #include "piping/autorouter/branch.h"
 #include "piping/autorouter/component_constraint.h"
@@ -71,6 +72,9 @@ std::string cc_real(double v) { return rounded(static_cast<float>(v)); }
 int component_constraint_checks() {
     DCXINI();
     KRVPPG();
+    // The module's database-event plugs, as its start installs them: they
+    // list every element the router moves for the clash map to refile.
+    DEMPGI();
     type_command_line("MAP BUILD");
     put_line("--- checks");
     RR_Branch branch(named("/AJ/B1"));
@@ -166,13 +170,9 @@ int component_constraint_checks() {
         run.setDistance(100);
         const bool clear = run.apply();
         put_line("slid 100 " + std::to_string(clear) + ": " + cc_positions(branch));
-        // The clash map holds what it held when it was built: built again
-        // with the run in the box, a further slide there is checked
-        // against it.
-        run.setDistance(1890);
-        run.apply();
-        type_command_line("MAP BUILD");
-        run.setDistance(10);
+        // The clash map follows the moves: slid into the box, the run is
+        // checked against the box where it now stands.
+        run.setDistance(1900);
         const bool boxed = run.apply();
         put_line("slid into the box " + std::to_string(boxed) + ": " + cc_positions(branch));
         // After a sub-route from it, a component constraint's run is moved
@@ -253,8 +253,6 @@ TEST_F(ComponentConstraintOnAbc, SidesSlideAndFitWhileTheRunMovesAndIsChecked) {
               "placed /AJ-R1 19000 -2000 500, /AJ-V1 20000 -2000 500, /AJ-V2 21000 -2000 500\n"
               "no slide 11: /AJ-R1 19000 -2000 500, /AJ-V1 20000 -2000 500, /AJ-V2 21000 -2000 500\n"
               "slid 100 1: /AJ-R1 19000 -1900 500, /AJ-V1 20000 -1900 500, /AJ-V2 21000 -2000 500\n"
-              "Building the spatial map of *TEAM/MODEL\n"
-              "Spatial map build complete\n"
               "(61,739) No clash-free position is found for REDU /AJ-R1\n"
               "MAP BUILD\n"
               "slid into the box 0: /AJ-R1 19000 0 500, /AJ-V1 20000 0 500, /AJ-V2 21000 -2000 500\n"

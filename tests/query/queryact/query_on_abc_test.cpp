@@ -184,7 +184,7 @@ int value_checks() {
     go("/BX1");
     for (const std::string_view line :
          {"Q XLEN", "QUERY XLEN OF /BX1", "Q VALUE XLEN", "Q VALUE XLEN YLEN", "Q (XLEN * 2)", "Q XLEN YLEN", "Q OWNER",
-          "Q TYPE", "Q FUNC", "Q /E1", "Q NOSUCH", "Q VALUE NOSUCH", "Q", "Q ALL", "Q /NOSUCH XLEN"}) {
+          "Q TYPE", "Q FUNC", "Q /E1", "Q =0", "Q NOSUCH", "Q VALUE NOSUCH", "Q", "Q ALL", "Q /NOSUCH XLEN"}) {
         run(line);
     }
     go("/E1");
@@ -263,6 +263,9 @@ TEST_F(QueryOnAbc, ValuesPrintWithTheirNamesUnitsAndErrors) {
     EXPECT_EQ(answer(shown, "Q OWNER"), "OWNER /E1\n") << shown;
     EXPECT_EQ(answer(shown, "Q TYPE"), "TYPE BOX\n") << shown;
     EXPECT_EQ(answer(shown, "Q /E1"), "/E1\n") << shown;
+    // The null reference is named, and the kernel's refusal to go to it is
+    // not left for the next call to find.
+    EXPECT_EQ(answer(shown, "Q =0"), "Nulref\n") << shown;
     EXPECT_NE(answer(shown, "Q NOSUCH").find("(47,15)"), std::string::npos) << shown;
     EXPECT_NE(answer(shown, "Q VALUE NOSUCH").find("(2,"), std::string::npos) << shown;
     EXPECT_EQ(answer(shown, "Q"), "") << "a query of nothing writes nothing: " << shown;

@@ -1,8 +1,9 @@
 // The kernel against SQLite 3 on the same plant data, each case side by side
-// in one run: creating 100 sites of 100 zones of 100 items of equipment
-// (1,010,100 elements with a name, a position, an integer and a short text)
-// and saving; 1,000,000 reads of the integer of random elements; 100,000
-// look-ups of random names. The kernel is configured as the module runs it
+// in one run: creating one site and 100 sites of 100 zones of 100 items of
+// equipment (10,101 and 1,010,100 elements with a name, a position, an
+// integer and a short text) and saving; on the larger plant, 1,000,000
+// reads of the integer of random elements and 100,000 look-ups of random
+// names. The kernel is configured as the module runs it
 // and goes through the value-style calls; SQLite keeps one table of elements
 // with an index on the name. Both sides check what they read.
 #include <benchmark/benchmark.h>
@@ -71,33 +72,37 @@ struct Element {
     std::string text;
 };
 
-// Sites, their zones and the zones' equipment in creation order: a site,
-// then each of its zones followed by that zone's equipment.
-const std::vector<Element>& plant() {
-    static const std::vector<Element> elements = [] {
-        std::vector<Element> all;
-        all.reserve(kSites + kSites * kZones * (1 + kEquipment));
-        for (int32_t s = 0; s < kSites; ++s) {
-            const auto site = static_cast<int32_t>(all.size());
-            all.push_back({-1, name_code("SITE"), "S" + std::to_string(s),
-                           {1000.0f * static_cast<float>(s), 0.0f, 0.0f}, s, "site"});
-            for (int32_t z = 0; z < kZones; ++z) {
-                const auto zone = static_cast<int32_t>(all.size());
-                const std::string zone_name = "S" + std::to_string(s) + "Z" + std::to_string(z);
-                all.push_back({site, name_code("ZONE"), zone_name,
-                               {1000.0f * static_cast<float>(s), 10.5f * static_cast<float>(z), 0.0f},
-                               s * 100 + z, "zone"});
-                for (int32_t e = 0; e < kEquipment; ++e) {
-                    all.push_back({zone, name_code("EQUI"), zone_name + "E" + std::to_string(e),
-                                   {1000.0f * static_cast<float>(s), 10.5f * static_cast<float>(z),
-                                    -0.25f * static_cast<float>(e)},
-                                   s * 10000 + z * 100 + e, "equipment " + std::to_string(e % 7)});
-                }
+std::vector<Element> made_plant(int32_t sites) {
+    std::vector<Element> all;
+    all.reserve(static_cast<std::size_t>(sites + sites * kZones * (1 + kEquipment)));
+    for (int32_t s = 0; s < sites; ++s) {
+        const auto site = static_cast<int32_t>(all.size());
+        all.push_back({-1, name_code("SITE"), "S" + std::to_string(s),
+                       {1000.0f * static_cast<float>(s), 0.0f, 0.0f}, s, "site"});
+        for (int32_t z = 0; z < kZones; ++z) {
+            const auto zone = static_cast<int32_t>(all.size());
+            const std::string zone_name = "S" + std::to_string(s) + "Z" + std::to_string(z);
+            all.push_back({site, name_code("ZONE"), zone_name,
+                           {1000.0f * static_cast<float>(s), 10.5f * static_cast<float>(z), 0.0f},
+                           s * 100 + z, "zone"});
+            for (int32_t e = 0; e < kEquipment; ++e) {
+                all.push_back({zone, name_code("EQUI"), zone_name + "E" + std::to_string(e),
+                               {1000.0f * static_cast<float>(s), 10.5f * static_cast<float>(z),
+                                -0.25f * static_cast<float>(e)},
+                               s * 10000 + z * 100 + e, "equipment " + std::to_string(e % 7)});
             }
         }
-        return all;
-    }();
-    return elements;
+    }
+    return all;
+}
+
+// Sites, their zones and the zones' equipment in creation order: a site,
+// then each of its zones followed by that zone's equipment; of kSites sites
+// unless fewer are asked for.
+const std::vector<Element>& plant(int32_t sites = kSites) {
+    static const std::vector<Element> small = made_plant(1);
+    static const std::vector<Element> elements = made_plant(kSites);
+    return sites == 1 ? small : elements;
 }
 
 // The elements read and looked up, one pseudo-random sequence for both.
@@ -179,7 +184,7 @@ bool kernel_element(const Element& element, int32_t direction, std::array<int32_
            krv::db_get_reference(krv::kDbSettingReference, reference) != 0;
 }
 
-bool kernel_create(benchmark::State& state) {
+bool kernel_create(benchmark::State& state, int32_t sites) {
     KernelRun& run = kernel_run();
     const std::string path = workspace().file("plant.db");
     std::filesystem::remove(path);
@@ -192,7 +197,7 @@ bool kernel_create(benchmark::State& state) {
     if (krv::db_open_write_db(kDbno, krv::kDbAccessUpdate, extracts, tokens, 1) == 0) {
         return kernel_failed(state, "open for writing");
     }
-    const std::vector<Element>& elements = plant();
+    const std::vector<Element>& elements = plant(sites);
     run.references.assign(elements.size(), {});
     std::array<int32_t, 2> world{};
     int32_t world_characters = 9;
@@ -285,7 +290,7 @@ bool configure(Sqlite& db) {
            db.run(("PRAGMA cache_size = -" + std::to_string(kFrames * kPageBytes / 1024)).c_str());
 }
 
-bool sqlite_create(benchmark::State& state) {
+bool sqlite_create(benchmark::State& state, int32_t sites) {
     const std::string path = workspace().file("plant.sqlite");
     for (const char* suffix : {"", "-wal", "-shm"}) std::filesystem::remove(path + suffix);
     Sqlite db(path);
@@ -294,7 +299,7 @@ bool sqlite_create(benchmark::State& state) {
                        "x REAL, y REAL, z REAL, integer INTEGER, text TEXT)") &&
                 db.run("CREATE INDEX element_names ON elements (name)") && db.run("BEGIN");
     sqlite3_stmt* insert = db.prepare("INSERT INTO elements VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)");
-    const std::vector<Element>& elements = plant();
+    const std::vector<Element>& elements = plant(sites);
     for (std::size_t i = 0; done && i < elements.size(); ++i) {
         const Element& element = elements[i];
         sqlite3_bind_int64(insert, 1, static_cast<sqlite3_int64>(i));
@@ -315,30 +320,33 @@ bool sqlite_create(benchmark::State& state) {
 // ---------------------------------------------------------------------------
 // The cases.
 
+// The cases of creation take the number of sites.
 void Create_Kernel(benchmark::State& state) {
+    const auto sites = static_cast<int32_t>(state.range(0));
     int64_t counted = 0;
     for (auto _ : state) {
         state.PauseTiming();
         // The plant is made once for both stores, outside either's time: the
         // kernel's case runs first.
-        plant();
+        plant(sites);
         const bool started = start_kernel(state);
         const int64_t before = bench_allocations::count;
         state.ResumeTiming();
-        if (!started || !kernel_create(state)) break;
+        if (!started || !kernel_create(state, sites)) break;
         counted += bench_allocations::count - before;
     }
     stop_kernel();
-    state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(plant().size()));
-    count_allocations(state, counted, state.iterations() * static_cast<int64_t>(plant().size()));
+    state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(plant(sites).size()));
+    count_allocations(state, counted, state.iterations() * static_cast<int64_t>(plant(sites).size()));
 }
 
 void Create_Sqlite(benchmark::State& state) {
-    plant();
+    const auto sites = static_cast<int32_t>(state.range(0));
+    plant(sites);
     for (auto _ : state) {
-        if (!sqlite_create(state)) break;
+        if (!sqlite_create(state, sites)) break;
     }
-    state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(plant().size()));
+    state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(plant(sites).size()));
 }
 
 void RandomReads_Kernel(benchmark::State& state) {
@@ -442,8 +450,13 @@ void NameLookups_Sqlite(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * kLookups);
 }
 
-BENCHMARK(Create_Kernel)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(Create_Sqlite)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+// The small plant first, so that the reads and look-ups find the large one
+// that each store made last; a small plant's creation is repeated to be seen
+// above the noise.
+BENCHMARK(Create_Kernel)->Arg(1)->Iterations(20)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(Create_Sqlite)->Arg(1)->Iterations(20)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(Create_Kernel)->Arg(kSites)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(Create_Sqlite)->Arg(kSites)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(RandomReads_Kernel)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(RandomReads_Sqlite)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(NameLookups_Kernel)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();

@@ -98,9 +98,14 @@ bool build(Plant& plant, const BenchWorkspace& space) {
         plant.failure = "no work file";
         return false;
     }
-    const std::array<int32_t, 2> keys{krv::kDbKeyJunkToken, krv::kDbKeyIncorePages};
-    const std::array<int32_t, 2> values{plant.junk, kFrames};
-    krv::DCONFG(keys, values, 2, {}, 0, {}, 0, "BENCH", 1, nullptr, nullptr, nullptr, nullptr);
+    // A reference cache as the module configures it for its frames, one
+    // entry for every 100 words of them: with the kernel's 1,000 entries of
+    // its own, every step to a member of the owner of 10,000 looked its
+    // record up in the index table, and only the walk under 1,000 stayed in
+    // the cache.
+    const std::array<int32_t, 3> keys{krv::kDbKeyJunkToken, krv::kDbKeyIncorePages, krv::kDbKeyLookupSize};
+    const std::array<int32_t, 3> values{plant.junk, kFrames, kFrames * 512 / 100};
+    krv::DCONFG(keys, values, 3, {}, 0, {}, 0, "BENCH", 1, nullptr, nullptr, nullptr, nullptr);
     if (krv::db_last_error() != 0) return failed(plant, "configuration");
     int32_t status = -1;
     krv::ATTOPE(std::string("/") + KRV_ATTLIB_FILE, status);

@@ -118,9 +118,7 @@ void QPCONN(std::span<const int32_t, 2> element) {
             std::array<int32_t, kLabelCharacters + 1> label{};
             int32_t used = static_cast<int32_t>(label.size());
             DGETTX(kConnectionLabel, label, used);
-            if (take_pending_error() == 0) {
-                QADASC(label, std::clamp(used, 0, kLabelCharacters));
-            }
+            if (take_pending_error() == 0 && used > 0) append_counted(label);
             QADCHS(" (");
             append_name(connection, 4);
             QADAS1(')');

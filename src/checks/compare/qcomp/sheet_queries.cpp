@@ -43,9 +43,9 @@ void sheet_text(int32_t label, int32_t attribute, int32_t characters) {
     std::array<int32_t, kLongCharacters + 1> text{};
     int32_t used = characters + 1;
     DGETTX(attribute, text, used);
-    if (take_pending_error() != 0) used = 0;
+    const bool read = take_pending_error() == 0 && used > 0;
     QADMSG(label, kComparisonModule);
-    QADASC(text, std::clamp(used, 0, characters));
+    if (read) append_counted(text);
     QADNL();
 }
 

@@ -1,7 +1,9 @@
 // The current element's lists held in core, one block per list shared by
 // every stack entry of the element, and storing them all back.
+#include "database/kernel/control/kernel_shortcuts.h"
 #include "database/kernel/control/kernel_tracing.h"
 #include "database/kernel/current_element/current_element_stacks.h"
+#include "database/kernel/elements/kept_lists.h"
 
 namespace krv {
 namespace {
@@ -22,6 +24,11 @@ bool load_list(int32_t kind, bool grow) {
     db4_for_each_entry([&](Db4StackEntry& entry) {
         if (list == nullptr && &entry != top && entry.same_element(*top)) list = list_of(entry, kind);
     });
+    // A members list kept since the element's last entry let go of it, when
+    // it still holds what the chunks hold, is taken as it was.
+    if (list == nullptr && kind == kDb4MembersChunk && db_kernel_shortcuts_taken()) {
+        list = db4_kept_list({top->reference, top->extno, top->sesno, top->address}, top->record());
+    }
     if (list == nullptr) {
         if (!db4_get_list(top->record(), kind, grow, nullptr, list)) return false;
         if (list == nullptr) return true;

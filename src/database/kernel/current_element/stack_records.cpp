@@ -5,9 +5,11 @@
 
 #include "database/kernel/attributes/db_attributes.h"
 #include "database/kernel/control/kernel_memory.h"
+#include "database/kernel/control/kernel_shortcuts.h"
 #include "database/kernel/control/kernel_tracing.h"
 #include "database/kernel/current_element/current_element_stacks.h"
 #include "database/kernel/databases/database_blocks.h"
+#include "database/kernel/elements/kept_lists.h"
 #include "database/kernel/interface/error_state.h"
 #include "database/kernel/pages/page_layout.h"
 
@@ -145,15 +147,24 @@ bool db4_release_list(Db4StackEntry& entry, Db4List*& list, int32_t kind) {
         list = nullptr;
         return true;
     }
+    // A long members list may be kept for the next entry of its element,
+    // unless others write the database's file in place.
+    const bool may_keep = kind == kDb4MembersChunk && list->index != nullptr && db_kernel_shortcuts_taken();
+    int32_t access = kDbAccessUpdate;
+    if ((list->changed != 0 || may_keep) && !db2_get_db_int_att(entry.dbno, kDbSelAccess, access)) return false;
     if (list->changed != 0) {
-        int32_t access = kDbAccessUpdate;
-        if (!db2_get_db_int_att(entry.dbno, kDbSelAccess, access)) return false;
         const int32_t minimum = access == kDbAccessOverwrite ? kDb4OverwriteMinimumChunk : kDb4MinimumChunk;
         const bool in_place = kind == kDb4DaListChunk &&
                               entry.definition[kDefFlags] >= kDefGrowInPlaceFlags;
         if (!db4_store_list(list, entry.record(), kind, in_place, entry.frame, minimum)) return false;
+        db4_list_stored(*list);
     }
     list->use_count = 0;
+    if (may_keep && access != kDbAccessOverwrite &&
+        db4_keep_list({entry.reference, entry.extno, entry.sesno, entry.address}, entry.record(), list)) {
+        list = nullptr;
+        return true;
+    }
     db4_free_list(list);
     return true;
 }

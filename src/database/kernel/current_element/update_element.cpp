@@ -38,7 +38,7 @@ bool db4_update_ce() {
     }
     // The lists go to new chunks of their own when they are released.
     for (Db4List* list : {top->da, top->members}) {
-        if (list != nullptr) list->changed = 1;
+        if (list != nullptr) db4_list_changed(*list, 0);
     }
     std::fill_n(copy.begin() + db4_record::kDaAddress, 4, 0);
     copy[db4_record::kListCounts] = static_cast<int32_t>(static_cast<uint32_t>(copy[db4_record::kListCounts]) &

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "database/kernel/control/control_record.h"
+#include "database/kernel/elements/element_layer.h"
 #include "database/kernel/elements/element_storage.h"
 #include "database/kernel/interface/error_state.h"
 
@@ -17,19 +18,16 @@ bool bad_chunk(std::span<const int32_t, 2> address) {
     return false;
 }
 
-// The table's first slot for the key, from the high half of its product with
-// the golden ratio, as chunk addresses of one page differ only in their low
-// words.
-std::size_t home_slot(uint64_t key, std::size_t slots) {
-    return static_cast<std::size_t>((key * 0x9E3779B97F4A7C15ULL) >> 32) & (slots - 1);
+void place_key(Db4VisitedRoom& room, uint64_t key) {
+    const std::size_t mask = room.slots.size() - 1;
+    std::size_t slot = db4_home_slot(key, room.slots.size());
+    while (room.slots[slot].stamp == room.stamp) slot = (slot + 1) & mask;
+    room.slots[slot] = {key, room.stamp};
 }
 
-void place_key(std::vector<uint64_t>& table, uint64_t key) {
-    const std::size_t mask = table.size() - 1;
-    std::size_t slot = home_slot(key, table.size());
-    while (table[slot] != 0) slot = (slot + 1) & mask;
-    table[slot] = key;
-}
+// A room grown past this many slots is given back after its walk: one walk of
+// a chain of millions should not hold its room for good.
+constexpr std::size_t kMostKeptSlots = std::size_t{1} << 20;
 
 }  // namespace
 
@@ -72,9 +70,14 @@ bool db4_read_chunk(std::span<const int32_t> record, std::span<const int32_t, 2>
     return true;
 }
 
+Db4VisitedChunks::~Db4VisitedChunks() {
+    if (room_ == nullptr || room_ == &own_room_) return;
+    if (room_->slots.size() > kMostKeptSlots) std::vector<Db4VisitedRoom::Slot>().swap(room_->slots);
+    room_->lent = false;
+}
+
 bool Db4VisitedChunks::first_visit(std::span<const int32_t, 2> address) {
-    const uint64_t key = (static_cast<uint64_t>(static_cast<uint32_t>(address[0])) << 32) |
-                         static_cast<uint32_t>(address[1]);
+    const uint64_t key = db4_member_key(address[0], address[1]);
     if (spilled_) {
         if (seen_among_many(key)) return bad_chunk(address);
         add_to_many(key);
@@ -87,6 +90,15 @@ bool Db4VisitedChunks::first_visit(std::span<const int32_t, 2> address) {
         return true;
     }
     // The few move into the table, so that a long walk looks in one place.
+    Db4VisitedRoom& shared = db4_elements().visited_room;
+    room_ = shared.lent ? &own_room_ : &shared;
+    room_->lent = true;
+    // A new stamp frees every slot at once; once in four thousand million
+    // walks the stamps start again from clean slots.
+    if (++room_->stamp == 0) {
+        std::fill(room_->slots.begin(), room_->slots.end(), Db4VisitedRoom::Slot{});
+        room_->stamp = 1;
+    }
     spilled_ = true;
     for (const uint64_t held : few_) add_to_many(held);
     add_to_many(key);
@@ -94,32 +106,29 @@ bool Db4VisitedChunks::first_visit(std::span<const int32_t, 2> address) {
 }
 
 bool Db4VisitedChunks::seen_among_many(uint64_t key) const {
-    if (key == 0) return zero_seen_;
-    if (many_.empty()) return false;
-    const std::size_t mask = many_.size() - 1;
-    for (std::size_t slot = home_slot(key, many_.size()); many_[slot] != 0; slot = (slot + 1) & mask) {
-        if (many_[slot] == key) return true;
+    const std::vector<Db4VisitedRoom::Slot>& slots = room_->slots;
+    if (slots.empty()) return false;
+    const std::size_t mask = slots.size() - 1;
+    for (std::size_t slot = db4_home_slot(key, slots.size()); slots[slot].stamp == room_->stamp;
+         slot = (slot + 1) & mask) {
+        if (slots[slot].key == key) return true;
     }
     return false;
 }
 
 void Db4VisitedChunks::add_to_many(uint64_t key) {
-    if (key == 0) {
-        zero_seen_ = true;
-        return;
-    }
-    // Room for the few and a few more: the table doubles as a walk goes on,
-    // and a members list of a hundred chunks, which the save reads for every
-    // owner, filled a larger first table with zeros for little.
+    // Room for the few and a few more: the table doubles as a walk goes on.
     constexpr std::size_t kFirstSlots = 64;
-    if (2 * (many_count_ + 1) > many_.size()) {
-        std::vector<uint64_t> grown(std::max(kFirstSlots, 2 * many_.size()), 0);
-        for (const uint64_t held : many_) {
-            if (held != 0) place_key(grown, held);
+    Db4VisitedRoom& room = *room_;
+    if (2 * (many_count_ + 1) > room.slots.size()) {
+        std::vector<Db4VisitedRoom::Slot> held;
+        held.swap(room.slots);
+        room.slots.assign(std::max(kFirstSlots, 2 * held.size()), Db4VisitedRoom::Slot{});
+        for (const Db4VisitedRoom::Slot& slot : held) {
+            if (slot.stamp == room.stamp) place_key(room, slot.key);
         }
-        many_.swap(grown);
     }
-    place_key(many_, key);
+    place_key(room, key);
     ++many_count_;
 }
 

@@ -37,9 +37,28 @@ constexpr bool db4_no_address(int32_t page, int32_t word) { return page == 0 && 
 bool db4_read_chunk(std::span<const int32_t> record, std::span<const int32_t, 2> address, int32_t kind,
                     int32_t lock, Db4Chunk& chunk);
 
+// The table a walk past a few chunks keeps their addresses in, lent from one
+// walk to the next: a slot is free unless it carries the stamp of the walk
+// that holds the room, so that a walk starts on it without clearing it, and
+// a room once grown is not allocated again.
+struct Db4VisitedRoom {
+    struct Slot {
+        uint64_t key = 0;
+        uint32_t stamp = 0;
+    };
+    std::vector<Slot> slots;
+    uint32_t stamp = 0;
+    bool lent = false;
+};
+
 // The chunks a walk has passed.
 class Db4VisitedChunks {
 public:
+    Db4VisitedChunks() = default;
+    ~Db4VisitedChunks();
+    Db4VisitedChunks(const Db4VisitedChunks&) = delete;
+    Db4VisitedChunks& operator=(const Db4VisitedChunks&) = delete;
+
     // False with 551 when the walk has been at the address before.
     bool first_visit(std::span<const int32_t, 2> address);
 
@@ -51,14 +70,15 @@ private:
     static constexpr std::size_t kFew = 16;
     std::array<uint64_t, kFew> few_;
     std::size_t few_count_ = 0;
-    // Past them, all in one open-addressed table, at most half full, whose
-    // free slots hold 0: a members list grown one member at a time is a
-    // chain of as many chunks, and a node allocated for each of them cost
-    // more than reading the chunk. The key 0 (the address 0/0) is kept apart.
+    // Past them, all in one open-addressed table, at most half full: a
+    // members list grown one member at a time is a chain of as many chunks,
+    // and a node allocated for each of them cost more than reading the chunk.
+    // The room shared by the layer's walks, or one of the walk's own while
+    // another walk holds that.
     bool spilled_ = false;
-    std::vector<uint64_t> many_;
+    Db4VisitedRoom* room_ = nullptr;
+    Db4VisitedRoom own_room_;
     std::size_t many_count_ = 0;
-    bool zero_seen_ = false;
 };
 
 }  // namespace krv

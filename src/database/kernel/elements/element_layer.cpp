@@ -37,6 +37,7 @@ bool db4_init(int32_t lookup_size, int32_t stack_depth, int32_t stack_count,
         return false;
     }
     if (!db4_init_stacks(stack_depth, stack_count)) return false;
+    db4_drop_kept_lists(-1);
     elements.nep = Db4NewElementPage{};
     elements.nep.next_free = db5_control().settings.page_size + 1;
     return db4_initd();
@@ -46,6 +47,7 @@ void db4_finish() {
     const Db5Section section("4.1.5", "db4_finish");
     Db4Elements& elements = db4_elements();
     db4_finish_stacks();
+    db4_drop_kept_lists(-1);
     // A page still being filled would be left locked in its frame.
     db4_init_element_page();
     db5_release(elements.rqlu, kCacheLabel);

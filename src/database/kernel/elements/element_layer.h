@@ -9,7 +9,9 @@
 #include <string_view>
 #include <vector>
 
+#include "database/kernel/elements/chunk_chain.h"
 #include "database/kernel/elements/element_storage.h"
+#include "database/kernel/elements/kept_lists.h"
 #include "database/kernel/elements/reference_cache.h"
 #include "database/kernel/pages/page_frames.h"
 #include "support/lasting_record.h"
@@ -68,6 +70,9 @@ struct Db4Elements {
     // Lists let go, with their words' room, for the next lists read: a walk
     // reads and lets go of a members list for every element it goes into.
     std::vector<std::unique_ptr<Db4List>> spare_lists;
+    Db4KeptLists kept_lists;
+    // The room of the chunks a long walk passes, for the next walk.
+    Db4VisitedRoom visited_room;
 };
 
 // Never destroyed: the kernel may be finished while the process ends.

@@ -7,10 +7,13 @@
 //
 // Every function that can fail sets the kernel error (db_set_error) and
 // answers false.
+#include <algorithm>
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <vector>
 
+#include "database/kernel/elements/list_index.h"
 #include "database/kernel/pages/page_frames.h"
 
 namespace krv {
@@ -94,9 +97,50 @@ struct Db4List {
     int32_t capacity = 0;   // words, the four header words included
     std::vector<int32_t> words;  // capacity - 4 data words
 
+    // Beside the four words, for the short ways alone (list_index.h): the
+    // data words from the start that its chunks hold as they stand here,
+    // while changed is 0 or kDb4ChangedFromStored; the index of a long
+    // members list; the reference (two words as one) under which the kept
+    // lists own it, 0 when they do not (kept_lists.h).
+    int32_t stored = 0;
+    std::unique_ptr<Db4ListIndex> index;
+    uint64_t kept_as = 0;
+
     std::span<int32_t> data() { return {words.data(), static_cast<std::size_t>(used)}; }
     std::span<const int32_t> data() const { return {words.data(), static_cast<std::size_t>(used)}; }
 };
+
+// The changed flag of a list whose index was told where each change began:
+// the words from stored on are to be written. Any other non-zero flag (1, as
+// every change of a list without an index sets it) leaves every word to be
+// written and every member place to be found again.
+inline constexpr int32_t kDb4ChangedFromStored = 2;
+
+// The list's data words from word on changed (0: any of them).
+inline void db4_list_changed(Db4List& list, int32_t word) {
+    if (list.index == nullptr || (list.changed != 0 && list.changed != kDb4ChangedFromStored)) {
+        list.changed = 1;
+        if (list.index != nullptr) list.index->forget_places();
+        return;
+    }
+    list.changed = kDb4ChangedFromStored;
+    list.stored = std::min(list.stored, word);
+    list.index->forget_places_from(word / 2);
+}
+
+// A list stored: its chunks hold every word. A change the index was not told
+// of may have moved any member.
+inline void db4_list_stored(Db4List& list) {
+    if (list.index != nullptr && list.changed != kDb4ChangedFromStored) list.index->forget_places();
+    list.changed = 0;
+    list.stored = list.used;
+}
+
+// Whether the index knows the list as its words stand: no change came
+// without telling it.
+inline bool db4_list_index_holds(const Db4List& list) {
+    return list.index != nullptr && (list.changed == 0 || list.changed == kDb4ChangedFromStored);
+}
 
 // The kernel's shared copy buffer ("copy_elements junk list"): a list that
 // copies build in place of a new one.

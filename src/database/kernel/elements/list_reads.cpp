@@ -7,6 +7,7 @@
 #include "database/kernel/control/kernel_shortcuts.h"
 #include "database/kernel/elements/chunk_chain.h"
 #include "database/kernel/elements/element_layer.h"
+#include "database/kernel/elements/kept_lists.h"
 #include "database/kernel/interface/error_state.h"
 
 namespace krv {
@@ -111,6 +112,7 @@ Db4List& db4_scratch_list() { return db4_elements().scratch; }
 
 void db4_free_list(Db4List*& list) {
     if (list == nullptr) return;
+    if (list->kept_as != 0) db4_unkeep_list(list);
     db5_trace_free(kListLabel, list_bytes(*list), list->words.data());
     std::unique_ptr<Db4List> owned(list);
     list = nullptr;
@@ -121,6 +123,8 @@ void db4_free_list(Db4List*& list) {
         owned->used = 0;
         owned->capacity = 0;
         owned->words.clear();
+        owned->stored = 0;
+        owned->index.reset();
         spare.push_back(std::move(owned));
     }
 }
@@ -159,6 +163,19 @@ bool db4_get_list(std::span<const int32_t> record, int32_t kind, bool grow, Db4L
     target->changed = 0;
     target->use_count = 0;
     target->used = count;
+    target->stored = count;
+    // A long members list read for the stack entries gets an index, which
+    // its first store fills with where its chunks lie.
+    if (scratch == nullptr && kind == kDb4MembersChunk && count >= kDb4IndexedFromWords && db_kernel_shortcuts_taken()) {
+        try {
+            target->index = std::make_unique<Db4ListIndex>();
+        } catch (const std::bad_alloc&) {
+            db_set_error(kDbOutOfMemory);
+            Db4List* failed = owned.release();
+            db4_free_list(failed);
+            return false;
+        }
+    }
     if (!read_chain(record, address, kind, *target)) {
         if (owned != nullptr) {
             Db4List* failed = owned.release();

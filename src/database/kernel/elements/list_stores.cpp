@@ -1,11 +1,15 @@
 // Writing an element's da list or members list back into chunks: the chunks
-// it has are filled first, new chunks on the new element page take the rest.
+// it has are filled first, new chunks on the new element page take the rest;
+// a long members list whose chunks its index knows is written from the chunk
+// of its first changed word on.
 #include <algorithm>
 #include <array>
 
 #include "database/kernel/control/control_record.h"
+#include "database/kernel/control/kernel_shortcuts.h"
 #include "database/kernel/elements/chunk_chain.h"
 #include "database/kernel/elements/element_layer.h"
+#include "database/kernel/elements/kept_lists.h"
 #include "database/kernel/interface/error_state.h"
 
 namespace krv {
@@ -43,6 +47,202 @@ private:
     int32_t frame_ = 0;
 };
 
+// The chain walked and written by one store, and what it tells the list's
+// index: the long way walks it from the record, checking every chunk it
+// passes; the short way starts at the chunk that holds the list's first
+// changed word, the chunks before it being known, checked writable in the
+// epoch and unchanged.
+class ChainStore {
+public:
+    ChainStore(const Db4List& list, std::span<int32_t> record, int32_t kind, bool grow_in_place, int32_t minimum)
+        : list_(list), record_(record), kind_(kind), grow_in_place_(grow_in_place), minimum_(minimum),
+          words_(list.data()), used_(list.used), index_(list.index.get()) {}
+
+    // Whether the index follows this store, and whether the store may start
+    // past the chunks that hold no changed word.
+    void take_index(bool shortcuts) {
+        if (index_ == nullptr) return;
+        tracked_ = kind_ == kDb4MembersChunk && !grow_in_place_ && shortcuts &&
+                   db4_list_epoch(db_ref_database(record_[db4_record::kReference]), epoch_);
+        if (!tracked_ || !index_->chunks_proven || !(index_->epoch == epoch_)) {
+            index_->forget_chunks();
+            return;
+        }
+        const std::vector<Db4KnownChunk>& chunks = index_->chunks;
+        const int32_t address_word = db4_list_address_word(kind_);
+        if (!db4_list_index_holds(list_) || chunks.empty() ||
+            chunks.front().page != record_[static_cast<std::size_t>(address_word)] ||
+            chunks.front().word != record_[static_cast<std::size_t>(address_word + 1)]) {
+            index_->forget_chunks();
+            return;
+        }
+        const Db4KnownChunk& last = chunks.back();
+        if (used_ > last.start + last.capacity && !index_->ends) return;
+        const std::size_t k = index_->chunk_holding(std::min(list_.stored, used_ - 1));
+        start_chunk_ = k;
+        written_ = chunks[k].start;
+    }
+
+    // What a store came to: the short way gives way to the long one where
+    // the chain leaves the chunks its index knows; every word it wrote by
+    // then is the word the long way writes there.
+    enum class Outcome { stored, failed, walk_from_record };
+
+    Outcome store() {
+        // Where the address of a chunk after the last one goes.
+        std::span<int32_t, 2> link(record_.subspan(static_cast<std::size_t>(db4_list_address_word(kind_)), 2));
+        std::size_t ordinal = start_chunk_;
+        std::array<int32_t, 2> address{link[0], link[1]};
+        if (ordinal > 0) address = {index_->chunks[ordinal].page, index_->chunks[ordinal].word};
+        const bool from_index = ordinal > 0;
+        const int32_t page_size = db5_control().settings.page_size;
+        HeldChunkFrame held;
+        Db4VisitedChunks visited;
+        bool linked_on = false;  // link is the next address of the last chunk passed
+        while (!db4_no_address(address[0], address[1]) && written_ < used_) {
+            Db4Chunk chunk;
+            // Known chunks are distinct: only a walk from the record meets
+            // chunks it has not written or checked.
+            if (from_index && !known_at(ordinal, address)) return Outcome::walk_from_record;
+            if (!from_index && !visited.first_visit(address)) return failed();
+            held.set(0);
+            if (!db4_read_chunk(record_, address, kind_, 1, chunk)) return failed();
+            held.set(chunk.frame);
+            if (!may_update(chunk.frame)) return failed();
+            if (grow_in_place_ && used_ < page_size) {
+                // The list of an element kept on a page of its own: the chunk
+                // grows over the free words behind it.
+                if (chunk.offset + db4_list_chunk::kHeaderWords + used_ > page_size) {
+                    db_set_error(kListTooLong, "4STL:List is %d words", used_);
+                    return failed();
+                }
+                chunk[db4_list_chunk::kHeader] = db4_chunk_header(used_ + db4_list_chunk::kHeaderWords, kind_);
+                chunk.length = used_ + db4_list_chunk::kHeaderWords;
+            }
+            know(ordinal, address, chunk.data_capacity());
+            const std::span<int32_t> data = chunk.data();
+            const auto take = std::min<std::size_t>(data.size(), static_cast<std::size_t>(used_ - written_));
+            std::copy_n(words_.begin() + written_, take, data.begin());
+            written_ += static_cast<int32_t>(take);
+            if (take < data.size()) {
+                std::fill(data.begin() + static_cast<std::ptrdiff_t>(take), data.end(), 0);
+                chunk[db4_list_chunk::kNext] = 0;
+                chunk[db4_list_chunk::kNext + 1] = 0;
+            } else if (written_ == used_ && used_ >= kDb4CountByWalking) {
+                // A list that ends at a chunk's end keeps the chunks after it for
+                // a longer list to come, but one counted by walking would count
+                // them too.
+                chunk[db4_list_chunk::kNext] = 0;
+                chunk[db4_list_chunk::kNext + 1] = 0;
+            }
+            link = std::span<int32_t, 2>(
+                chunk.page.subspan(static_cast<std::size_t>(chunk.offset + db4_list_chunk::kNext), 2));
+            linked_on = true;
+            address = {link[0], link[1]};
+            ++ordinal;
+        }
+        end_known(ordinal, !linked_on || db4_no_address(link[0], link[1]));
+
+        // Chunks too small for a word of data would never end the list.
+        const int32_t smallest = std::max(minimum_, db4_list_chunk::kHeaderWords + 1);
+        while (written_ < used_) {
+            std::array<int32_t, 2> made{};
+            Db4Chunk chunk;
+            int32_t given = 0;
+            const int32_t remaining = used_ - written_;
+            if (!db4_create_element(remaining + db4_list_chunk::kHeaderWords, smallest, 1, made, chunk.frame,
+                                    chunk.offset, chunk.page, given)) {
+                return failed();
+            }
+            if (given < db4_list_chunk::kHeaderWords + 1) {
+                db1_unlock_page(chunk.frame);
+                db_set_error(kListTooLong, "4STL:List is %d words", used_);
+                return failed();
+            }
+            chunk.length = given;
+            db1_set_update_flag_on_page(chunk.frame);
+            chunk[db4_list_chunk::kHeader] = db4_chunk_header(given, kind_);
+            chunk[db4_list_chunk::kOwner] = record_[db4_record::kReference];
+            chunk[db4_list_chunk::kOwner + 1] = record_[db4_record::kReference + 1];
+            chunk[db4_list_chunk::kNext] = 0;
+            chunk[db4_list_chunk::kNext + 1] = 0;
+            link[0] = made[0];
+            link[1] = made[1];
+            held.set(chunk.frame);
+            know(ordinal++, made, chunk.data_capacity());
+            const std::span<int32_t> data = chunk.data();
+            const auto take = std::min<std::size_t>(data.size(), static_cast<std::size_t>(remaining));
+            std::copy_n(words_.begin() + written_, take, data.begin());
+            std::fill(data.begin() + static_cast<std::ptrdiff_t>(take), data.end(), 0);
+            written_ += static_cast<int32_t>(take);
+            link = std::span<int32_t, 2>(
+                chunk.page.subspan(static_cast<std::size_t>(chunk.offset + db4_list_chunk::kNext), 2));
+        }
+        if (tracked_) {
+            index_->epoch = epoch_;
+            index_->chunks_proven = true;
+        }
+        return Outcome::stored;
+    }
+
+    // Whether the index knows chunk ordinal to lie at address.
+    bool known_at(std::size_t ordinal, std::span<const int32_t, 2> address) const {
+        const std::vector<Db4KnownChunk>& chunks = index_->chunks;
+        return ordinal < chunks.size() && chunks[ordinal].page == address[0] && chunks[ordinal].word == address[1];
+    }
+
+private:
+    // Chunk ordinal of the chain lies at address: a chunk known elsewhere
+    // there, and every one after it, is forgotten.
+    void know(std::size_t ordinal, std::span<const int32_t, 2> address, int32_t capacity) {
+        if (!tracked_) return;
+        std::vector<Db4KnownChunk>& chunks = index_->chunks;
+        const Db4KnownChunk chunk{address[0], address[1], written_, capacity};
+        if (ordinal < chunks.size()) {
+            const Db4KnownChunk& had = chunks[ordinal];
+            if (had.page == chunk.page && had.word == chunk.word && had.start == chunk.start &&
+                had.capacity == chunk.capacity) {
+                return;
+            }
+            chunks.resize(ordinal);
+            index_->ends = false;
+        }
+        if (ordinal == chunks.size()) chunks.push_back(chunk);
+    }
+
+    // The walk of the chain stopped before chunk ordinal: at its end when
+    // ends, else past the list's end with chunks to come that it did not
+    // read, which the index may know of from an earlier store.
+    void end_known(std::size_t ordinal, bool ends) {
+        if (!tracked_) return;
+        if (ends) {
+            index_->chunks.resize(std::min(index_->chunks.size(), ordinal));
+            index_->ends = true;
+        } else if (index_->chunks.size() <= ordinal) {
+            index_->ends = false;
+        }
+    }
+
+    // A store that stops leaves chunks the index cannot tell.
+    Outcome failed() {
+        if (index_ != nullptr) index_->forget_chunks();
+        return Outcome::failed;
+    }
+
+    const Db4List& list_;
+    std::span<int32_t> record_;
+    int32_t kind_;
+    bool grow_in_place_;
+    int32_t minimum_;
+    std::span<const int32_t> words_;
+    int32_t used_;
+    Db4ListIndex* index_;
+    bool tracked_ = false;
+    Db4ListEpoch epoch_;
+    std::size_t start_chunk_ = 0;
+    int32_t written_ = 0;
+};
+
 }  // namespace
 
 bool db4_store_list(const Db4List* list, std::span<int32_t> record, int32_t kind, bool grow_in_place,
@@ -56,91 +256,28 @@ bool db4_store_list(const Db4List* list, std::span<int32_t> record, int32_t kind
         db_set_error(kListTooLong, "4STL:List is %d words", used);
         return false;
     }
-    const int32_t page_size = db5_control().settings.page_size;
+    // A list kept in core for the element but not this one no longer holds
+    // what its chunks will.
+    if (kind == kDb4MembersChunk) db4_kept_list_stored(record, list);
     const int32_t address_word = db4_list_address_word(kind);
     set_count(record, kind, used);
     if (used == 0) {
         record[static_cast<std::size_t>(address_word)] = 0;
         record[static_cast<std::size_t>(address_word + 1)] = 0;
+        if (list != nullptr && list->index != nullptr) list->index->forget_chunks();
         return true;
     }
-
-    const std::span<const int32_t> words = list->data();
-    int32_t written = 0;
-    // Where the address of a chunk after the last one goes.
-    std::span<int32_t, 2> link(record.subspan(static_cast<std::size_t>(address_word), 2));
-    HeldChunkFrame held;
-    Db4VisitedChunks visited;
-    while (!db4_no_address(link[0], link[1]) && written < used) {
-        const std::array<int32_t, 2> address{link[0], link[1]};
-        Db4Chunk chunk;
-        if (!visited.first_visit(address)) return false;
-        held.set(0);
-        if (!db4_read_chunk(record, address, kind, 1, chunk)) return false;
-        held.set(chunk.frame);
-        if (!may_update(chunk.frame)) return false;
-        if (grow_in_place && used < page_size) {
-            // The list of an element kept on a page of its own: the chunk
-            // grows over the free words behind it.
-            if (chunk.offset + db4_list_chunk::kHeaderWords + used > page_size) {
-                db_set_error(kListTooLong, "4STL:List is %d words", used);
-                return false;
-            }
-            chunk[db4_list_chunk::kHeader] = db4_chunk_header(used + db4_list_chunk::kHeaderWords, kind);
-            chunk.length = used + db4_list_chunk::kHeaderWords;
-        }
-        const std::span<int32_t> data = chunk.data();
-        const auto take = std::min<std::size_t>(data.size(), static_cast<std::size_t>(used - written));
-        std::copy_n(words.begin() + written, take, data.begin());
-        written += static_cast<int32_t>(take);
-        if (take < data.size()) {
-            std::fill(data.begin() + static_cast<std::ptrdiff_t>(take), data.end(), 0);
-            chunk[db4_list_chunk::kNext] = 0;
-            chunk[db4_list_chunk::kNext + 1] = 0;
-        } else if (written == used && used >= kDb4CountByWalking) {
-            // A list that ends at a chunk's end keeps the chunks after it for
-            // a longer list to come, but one counted by walking would count
-            // them too.
-            chunk[db4_list_chunk::kNext] = 0;
-            chunk[db4_list_chunk::kNext + 1] = 0;
-        }
-        link = std::span<int32_t, 2>(chunk.page.subspan(static_cast<std::size_t>(chunk.offset + db4_list_chunk::kNext), 2));
+    const bool shortcuts = db_kernel_shortcuts_taken();
+    ChainStore store(*list, record, kind, grow_in_place, minimum);
+    store.take_index(shortcuts);
+    ChainStore::Outcome outcome = store.store();
+    if (outcome == ChainStore::Outcome::walk_from_record) {
+        list->index->forget_chunks();
+        ChainStore again(*list, record, kind, grow_in_place, minimum);
+        again.take_index(shortcuts);
+        outcome = again.store();
     }
-
-    // Chunks too small for a word of data would never end the list.
-    const int32_t smallest = std::max(minimum, db4_list_chunk::kHeaderWords + 1);
-    while (written < used) {
-        std::array<int32_t, 2> address{};
-        Db4Chunk chunk;
-        int32_t given = 0;
-        const int32_t remaining = used - written;
-        if (!db4_create_element(remaining + db4_list_chunk::kHeaderWords, smallest, 1, address, chunk.frame,
-                                chunk.offset, chunk.page, given)) {
-            return false;
-        }
-        if (given < db4_list_chunk::kHeaderWords + 1) {
-            db1_unlock_page(chunk.frame);
-            db_set_error(kListTooLong, "4STL:List is %d words", used);
-            return false;
-        }
-        chunk.length = given;
-        db1_set_update_flag_on_page(chunk.frame);
-        chunk[db4_list_chunk::kHeader] = db4_chunk_header(given, kind);
-        chunk[db4_list_chunk::kOwner] = record[db4_record::kReference];
-        chunk[db4_list_chunk::kOwner + 1] = record[db4_record::kReference + 1];
-        chunk[db4_list_chunk::kNext] = 0;
-        chunk[db4_list_chunk::kNext + 1] = 0;
-        link[0] = address[0];
-        link[1] = address[1];
-        held.set(chunk.frame);
-        const std::span<int32_t> data = chunk.data();
-        const auto take = std::min<std::size_t>(data.size(), static_cast<std::size_t>(remaining));
-        std::copy_n(words.begin() + written, take, data.begin());
-        std::fill(data.begin() + static_cast<std::ptrdiff_t>(take), data.end(), 0);
-        written += static_cast<int32_t>(take);
-        link = std::span<int32_t, 2>(chunk.page.subspan(static_cast<std::size_t>(chunk.offset + db4_list_chunk::kNext), 2));
-    }
-    return true;
+    return outcome == ChainStore::Outcome::stored;
 }
 
 }  // namespace krv

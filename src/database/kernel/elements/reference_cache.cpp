@@ -58,6 +58,9 @@ void db4_remove_refs_for_dbno(int32_t dbno) {
     for (Db4CachedReference& entry : db4_elements().rqlu) {
         if (!entry.empty() && db_ref_database(entry.reference[0]) == dbno) entry = Db4CachedReference{};
     }
+    // The database's kept members lists go with it: none of them could be
+    // proven again.
+    db4_drop_kept_lists(dbno);
 }
 
 void db4_remove_refs_on_temp_pages() {

@@ -27,7 +27,7 @@ inline constexpr int32_t kDtEntryWords = 4;
 // Frame flags.
 inline constexpr uint8_t kDtModified = 1;   // M: changed since it was read
 inline constexpr uint8_t kDtUsed = 2;       // LU: used since the clock last passed
-inline constexpr uint8_t kDtLocked = 4;     // L: the root, or on the current path
+inline constexpr uint8_t kDtLocked = 4;     // L: the root, or a page a put holds
 inline constexpr uint8_t kDtWritten = 8;    // W: its page is in the swap file
 
 struct DtFrame {
@@ -84,9 +84,11 @@ struct DtBucket {
     std::vector<DtLookupPair> overflow;
 };
 
+// A step of a put's descent: the position taken in the page, and the page by
+// its number (its frame may be taken for another page when frames are few).
 struct DtPathStep {
     int32_t position = 0;
-    int32_t frame = 0;
+    int32_t page = 0;
 };
 
 struct DtTable {
@@ -103,7 +105,7 @@ struct DtTable {
     int32_t lookup_links = 0;
     std::vector<DtPathStep> path;          // room for twice the frames
     int32_t path_depth = 0;                // the steps of a put in progress
-    std::vector<int32_t> held;             // further frames a put keeps locked
+    std::vector<int32_t> held;             // the frames a put locked
     std::vector<int32_t> swapped_out;      // per level
     std::vector<DtFrame> frames;
     std::vector<DtBucket> lookup;
@@ -140,7 +142,7 @@ void dt_write_all_frames();
 // Reads page number page from the swap file into words (a buffer of the page
 // size) and checks its header.
 void dt_read_swapped(int32_t page, std::span<int32_t> words);
-// Clears the locks of a put's path and held frames, the root's excepted.
+// Clears the locks a put took, the root's excepted.
 void dt_unlock_path();
 
 // Runs body, which answers a status, turning a failure into its status; the

@@ -15,7 +15,15 @@ constexpr double kSplitShare = 0.3;
 
 void mark_changed(int32_t frame) { dt_frame(frame).flags |= kDtModified; }
 
-void lock(int32_t frame) { dt_frame(frame).flags |= kDtLocked; }
+// A frame a put holds until it ends (or lets go of earlier).
+void hold(int32_t frame) {
+    dt_frame(frame).flags |= kDtLocked;
+    dt_table().held.push_back(frame);
+}
+
+void let_go(int32_t frame) {
+    if (frame != dt_table().root_frame) dt_frame(frame).flags = static_cast<uint8_t>(dt_frame(frame).flags & ~kDtLocked);
+}
 
 // The child page one level below a node, checked to be one: a damaged table
 // cannot send a descent round in circles.
@@ -28,7 +36,7 @@ int32_t fetch_child(int32_t page, int32_t level) {
 void make_root() {
     DtTable& table = dt_table();
     const int32_t frame = dt_new_page(0);
-    lock(frame);
+    dt_frame(frame).flags |= kDtLocked;
     table.root_page = dt_frame(frame).page;
     table.root_frame = frame;
 }
@@ -49,6 +57,25 @@ int32_t first_after(const DtPage& page, const DtKey& key, bool inclusive) {
     return low;
 }
 
+// The pages an insertion works on. When the path and the new pages of its
+// splits all fit in the frames they are held there from before the first
+// change to the end, so that nothing is read or written between; with fewer
+// frames each level is worked on in turn, holding at most the root and two
+// pages, and the pages of the levels done may go to the swap file.
+struct Insertion {
+    std::vector<int32_t> spares;  // the splits' new pages, from the leaf's level up
+    bool pinned = false;
+
+    int32_t fetch(int32_t page) const {
+        const int32_t frame = dt_fetch(page);
+        if (!pinned) hold(frame);
+        return frame;
+    }
+    void release(int32_t frame) const {
+        if (!pinned) let_go(frame);
+    }
+};
+
 // Puts the entry into the page of the frame, which has room. An entry that
 // becomes the page's first lowers the first keys of its parents on the path
 // (path step `step` is the page's own; -1 for a page off the path).
@@ -68,19 +95,20 @@ void place(int32_t frame, int32_t step, const DtKey& key, const DtKey& payload) 
     if (position != 0) return;
     for (int32_t j = step - 1; j >= 0; --j) {
         const DtPathStep& parent = table.path[static_cast<std::size_t>(j)];
-        dt_page(parent.frame).set_key(parent.position, key);
-        mark_changed(parent.frame);
+        const int32_t parent_frame = dt_fetch(parent.page);
+        dt_page(parent_frame).set_key(parent.position, key);
+        mark_changed(parent_frame);
         if (parent.position != 0) break;
     }
 }
 
 // Inserts the entry into the page of path step `step`, splitting it first when
 // it is full and carrying the new page up to the parent. The new pages of the
-// splits were made beforehand and are held in their frames (spares, from the
-// leaf's level up), so that no failure comes once pages have changed.
-void insert_up_path(int32_t step, const DtKey& key, const DtKey& payload, std::span<const int32_t> spares) {
+// splits were made beforehand (spares, from the leaf's level up).
+void insert_up_path(int32_t step, const DtKey& key, const DtKey& payload, const Insertion& insertion,
+                    std::span<const int32_t> spares) {
     DtTable& table = dt_table();
-    const int32_t frame = table.path[static_cast<std::size_t>(step)].frame;
+    const int32_t frame = insertion.fetch(table.path[static_cast<std::size_t>(step)].page);
     DtPage page = dt_page(frame);
     const int32_t capacity = table.capacity();
     if (page.count() < capacity) {
@@ -89,7 +117,7 @@ void insert_up_path(int32_t step, const DtKey& key, const DtKey& payload, std::s
     }
     const int32_t n = page.count();
     const int32_t moved = std::clamp(static_cast<int32_t>(n * kSplitShare), 1, capacity - 1);
-    const int32_t right_frame = dt_fetch(spares[0]);
+    const int32_t right_frame = insertion.fetch(spares[0]);
     mark_changed(right_frame);
     DtPage right = dt_page(right_frame);
     std::span<const int32_t> top = page.entries(n - moved, n);
@@ -101,14 +129,20 @@ void insert_up_path(int32_t step, const DtKey& key, const DtKey& payload, std::s
     const int32_t right_page = right.number();
     if (key >= right_first) {
         place(right_frame, -1, key, payload);
+        insertion.release(right_frame);
     } else {
+        // Lowering the parents' first keys may need a frame.
+        insertion.release(right_frame);
         place(frame, step, key, payload);
     }
     if (step > 0) {
-        insert_up_path(step - 1, right_first, {right_page, 0}, spares.subspan(1));
+        insertion.release(frame);
+        insert_up_path(step - 1, right_first, {right_page, 0}, insertion, spares.subspan(1));
         return;
     }
-    // The root split: a new root one level higher over the two halves.
+    // The root split: a new root one level higher over the two halves. The
+    // old root stays in its frame until the new one is made.
+    const int32_t old_root = table.root_frame;
     const int32_t root = dt_fetch(spares[1]);
     DtPage top_page = dt_page(root);
     top_page.set_key(0, page.key(0));
@@ -117,33 +151,42 @@ void insert_up_path(int32_t step, const DtKey& key, const DtKey& payload, std::s
     top_page.set_value(1, {right_page, 0});
     top_page.set_count(2);
     mark_changed(root);
-    lock(root);
+    dt_frame(root).flags |= kDtLocked;
     table.root_page = top_page.number();
     table.root_frame = root;
-}
-
-// A new page at the level, kept in its frame until the put ends.
-int32_t make_spare(int32_t level) {
-    const int32_t frame = dt_new_page(level);
-    lock(frame);
-    dt_table().held.push_back(frame);
-    return dt_frame(frame).page;
+    hold(old_root);
 }
 
 // The new pages that inserting into the leaf of the path will split into: one
-// for each full page from the leaf up, and a new root above a full root. They
-// stay locked, so that no split needs a frame once the first has begun.
-std::vector<int32_t> make_spares() {
+// for each full page from the leaf up, and a new root above a full root; and
+// whether they and the path can be held in the frames together.
+Insertion prepare_insertion() {
     DtTable& table = dt_table();
-    std::vector<int32_t> spares;
+    Insertion insertion;
+    std::vector<int32_t> levels;
     int32_t step = table.path_depth - 1;
     for (; step >= 0; --step) {
-        const DtPage page = dt_page(table.path[static_cast<std::size_t>(step)].frame);
+        const DtPage page = dt_page(dt_fetch(table.path[static_cast<std::size_t>(step)].page));
         if (page.count() < table.capacity()) break;
-        spares.push_back(make_spare(page.level()));
+        levels.push_back(page.level());
     }
-    if (step < 0) spares.push_back(make_spare(dt_page(table.root_frame).level() + 1));
-    return spares;
+    if (step < 0) {
+        // A new root the path could not descend from again: the put fails
+        // before anything has changed.
+        const int32_t level = dt_page(table.root_frame).level() + 1;
+        if (level > table.deepest_level()) dt_fail(kDtInternalFailure);
+        levels.push_back(level);
+    }
+    insertion.pinned = table.path_depth + static_cast<int32_t>(levels.size()) <= table.frame_count;
+    if (insertion.pinned) {
+        for (int32_t i = 0; i < table.path_depth; ++i) hold(dt_fetch(table.path[static_cast<std::size_t>(i)].page));
+    }
+    for (const int32_t level : levels) {
+        const int32_t frame = dt_new_page(level);
+        if (insertion.pinned) hold(frame);
+        insertion.spares.push_back(dt_frame(frame).page);
+    }
+    return insertion;
 }
 
 int32_t put(const DtKey& key, const DtKey& value) {
@@ -154,8 +197,7 @@ int32_t put(const DtKey& key, const DtKey& value) {
         if (table.path_depth >= static_cast<int32_t>(table.path.size())) dt_fail(kDtInternalFailure);
         const DtPage page = dt_page(frame);
         const int32_t position = page.floor(key);
-        table.path[static_cast<std::size_t>(table.path_depth++)] = {position, frame};
-        lock(frame);
+        table.path[static_cast<std::size_t>(table.path_depth++)] = {position, page.number()};
         if (page.level() == 0) break;
         if (page.count() == 0) dt_fail(kDtInternalFailure);
         frame = fetch_child(page.child(position), page.level() - 1);
@@ -168,8 +210,8 @@ int32_t put(const DtKey& key, const DtKey& value) {
         mark_changed(frame);
         return kDtReplaced;
     }
-    const std::vector<int32_t> spares = make_spares();
-    insert_up_path(table.path_depth - 1, key, value, spares);
+    const Insertion insertion = prepare_insertion();
+    insert_up_path(table.path_depth - 1, key, value, insertion, insertion.spares);
     return 0;
 }
 

@@ -249,11 +249,9 @@ void dt_read_swapped(int32_t page, std::span<int32_t> words) {
 
 void dt_unlock_path() {
     DtTable& table = dt_table();
-    const auto unlock = [&](int32_t frame) {
+    for (int32_t frame : table.held) {
         if (frame != table.root_frame) dt_frame(frame).flags = static_cast<uint8_t>(dt_frame(frame).flags & ~kDtLocked);
-    };
-    for (int32_t i = 0; i < table.path_depth; ++i) unlock(table.path[static_cast<std::size_t>(i)].frame);
-    for (int32_t frame : table.held) unlock(frame);
+    }
     table.path_depth = 0;
     table.held.clear();
 }

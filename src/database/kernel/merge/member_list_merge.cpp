@@ -76,7 +76,7 @@ bool db4_move_el_in_mem_list(std::span<const int32_t> working, int32_t index) {
     }
     // The list must reach the file even when its record was writable already
     // and nothing else in it changed.
-    ++entry->members->changed;
+    db4_list_changed(*entry->members, 2 * std::min(c, d + 1));
     return true;
 }
 

@@ -26,17 +26,16 @@ bool find_own_reference(int32_t direction, std::span<const int32_t> values) {
     Db4StackEntry* owner = db4_members_of_current();
     if (owner == nullptr) return false;
     const int32_t count = db4_member_count(*owner);
-    const int32_t step = direction == kDbDirectionBackward ? -1 : 1;
+    const std::array<int32_t, 2> wanted{values[0], values[1]};
     int32_t n = owner->position;
-    if (direction == kDbDirectionForward) n = std::max(n, 1);
-    if (direction == kDbDirectionBackward) n = std::min(n, count);
-    for (; n >= 1 && n <= count; n += step) {
-        const std::array<int32_t, 2> member = db4_member_at(*owner, n);
-        if (member[0] == values[0] && member[1] == values[1]) {
-            return db4_move_down(kDbDirectionFromStart, n, true);
-        }
-        if (direction == kDbDirectionAtPosition) break;
+    if (direction == kDbDirectionAtPosition) {
+        if (n < 1 || n > count || db4_member_at(*owner, n) != wanted) n = 0;
+    } else if (direction == kDbDirectionBackward) {
+        n = db4_find_member_from(*owner, wanted, std::min(n, count), true);
+    } else {
+        n = db4_find_member_from(*owner, wanted, std::max(n, 1), false);
     }
+    if (n != 0) return db4_move_down(kDbDirectionFromStart, n, true);
     db_set_error(kDb4NoSuchMember);
     return false;
 }

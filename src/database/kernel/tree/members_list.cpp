@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "database/kernel/control/kernel_memory.h"
+#include "database/kernel/control/kernel_shortcuts.h"
 #include "database/kernel/element_attributes/element_attributes.h"
 #include "database/kernel/tree/element_tree.h"
 
@@ -26,8 +27,26 @@ Db4StackEntry* db4_members_of_current() {
 }
 
 int32_t db4_find_member(const Db4StackEntry& entry, std::span<const int32_t, 2> member) {
+    return db4_find_member_from(entry, member, 1, false);
+}
+
+int32_t db4_find_member_from(const Db4StackEntry& entry, std::span<const int32_t, 2> member, int32_t n,
+                             bool backward) {
     const int32_t count = db4_member_count(entry);
-    for (int32_t n = 1; n <= count; ++n) {
+    Db4List* list = entry.members;
+    // A long list's index places its members once, and answers from the first
+    // member holding the reference: forward at once when that one lies at n
+    // or after it, backward when it lies after n or the reference is held by
+    // that member alone.
+    if (list != nullptr && db4_list_index_holds(*list) && db_kernel_shortcuts_taken()) {
+        const int32_t first = list->index->first_place(list->data(), count, db4_member_key(member[0], member[1])) + 1;
+        if (first == 0) return 0;
+        if (!backward && first >= n) return first;
+        if (backward && first > n) return 0;
+        if (backward && list->index->all_placed_once(count)) return first;
+    }
+    const int32_t step = backward ? -1 : 1;
+    for (; n >= 1 && n <= count; n += step) {
         const std::array<int32_t, 2> at = db4_member_at(entry, n);
         if (at[0] == member[0] && at[1] == member[1]) return n;
     }
@@ -44,7 +63,7 @@ bool db4_place_member(Db4List& list, int32_t n, std::span<const int32_t, 2> memb
     at[0] = member[0];
     at[1] = member[1];
     list.used += 2;
-    list.changed = 1;
+    db4_list_changed(list, 2 * (n - 1));
     return true;
 }
 
@@ -54,7 +73,7 @@ void db4_take_member(Db4List& list, int32_t n) {
     list.used -= 2;
     list.words[static_cast<std::size_t>(list.used)] = 0;
     list.words[static_cast<std::size_t>(list.used) + 1] = 0;
-    list.changed = 1;
+    db4_list_changed(list, 2 * (n - 1));
 }
 
 }  // namespace krv

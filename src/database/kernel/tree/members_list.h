@@ -27,6 +27,11 @@ inline std::array<int32_t, 2> db4_member_at(const Db4StackEntry& entry, int32_t 
 // The number (from 1) of the member in the list, 0 when it is not there.
 int32_t db4_find_member(const Db4StackEntry& entry, std::span<const int32_t, 2> member);
 
+// The number of the first member from member n on, upward or downward when
+// backward, that is the reference; 0 when none is.
+int32_t db4_find_member_from(const Db4StackEntry& entry, std::span<const int32_t, 2> member, int32_t n,
+                             bool backward);
+
 // Puts the reference at place n of the list, moving the members from there up,
 // with room made first; false with 106 when the list cannot grow.
 bool db4_place_member(Db4List& list, int32_t n, std::span<const int32_t, 2> member);

@@ -9,6 +9,7 @@
 #include "database/project/adminact/name_lookups.h"
 #include "database/project/adminlib/administration_listings.h"
 #include "database/project/adminlib/listing_support.h"
+#include "database/project/bridges/database_bridges.h"
 #include "database/project/command_abort.h"
 #include "database/project/sysdblib/kept_position.h"
 #include "database/project/sysdblib/name_forms.h"
@@ -16,6 +17,7 @@
 #include "database/project/sysdblib/relation_lists.h"
 #include "database/project/sysdblib/session_queries.h"
 #include "database/project/sysdblib/session_slots.h"
+#include "database/project/sysdblib/slot_layout.h"
 #include "database/project/sysdblib/slot_walk.h"
 #include "module/sp/token_accessors.h"
 #include "runtime/output/query_numbers.h"
@@ -153,6 +155,9 @@ void QMON(int32_t& step) {
 void QACTIV(int32_t& /*step*/) {
     const RoutineTrace<kActionsFlag> trace("adminact/QACTIV");
     if (!project_set()) return;
+    // The slots as the other sessions have left them since this one last
+    // read the comms database.
+    static_cast<void>(GETDB(kCommsDatabase));
     int32_t active = 0;
     int32_t unused = 0;
     int32_t error = 0;

@@ -34,6 +34,9 @@ void IPPGET(int32_t token, int32_t& status);
 // The hand-over file of the cut list: with mode 0 from the options, with
 // mode -1 from the three texts. status 1 on failure.
 void CUTWKF(int32_t mode, const std::array<std::string, 3>& texts, int32_t& status);
+// Removes that hand-over file: a drawing run that did not end well leaves it
+// unread by the cut list.
+void delete_cut_list_handover();
 
 void FNTNAM();
 void FNMINI();

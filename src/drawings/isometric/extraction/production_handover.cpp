@@ -142,10 +142,23 @@ void GETYSO(int32_t& status) {
     FICLU(user, close_status);
 }
 
-void CUTWKF(int32_t mode, const std::array<std::string, 3>& texts, int32_t& status) {
-    status = 0;
+namespace {
+
+std::string cut_list_handover_name() {
     std::string unique(kUniqueChars, ' ');
     SYUNQT(unique);
+    return std::string(kCutListHandOver) + trimmed_text(unique);
+}
+
+}  // namespace
+
+void delete_cut_list_handover() {
+    int32_t status = 0;
+    FIDEL(counted_text(cut_list_handover_name()), status);
+}
+
+void CUTWKF(int32_t mode, const std::array<std::string, 3>& texts, int32_t& status) {
+    status = 0;
     std::array<std::string, 3> lines;
     if (mode == 0) {
         const IsoOptions& options = ISOOPT();
@@ -163,7 +176,7 @@ void CUTWKF(int32_t mode, const std::array<std::string, 3>& texts, int32_t& stat
     const bool broken = std::any_of(lines.begin(), lines.end(), [](const std::string& l) {
         return l.find_first_of("\n\r") != std::string::npos;
     });
-    const std::string name = std::string(kCutListHandOver) + trimmed_text(unique);
+    const std::string name = cut_list_handover_name();
     int32_t token = 0;
     int32_t open_status = 0;
     FIDEL(counted_text(name), open_status);  // replaced, never appended to

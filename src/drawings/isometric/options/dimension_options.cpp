@@ -151,12 +151,24 @@ void DIMDST(int32_t& step) {
 
 void QDIMD1(int32_t mode, int32_t kind) {
     static constexpr std::array<int32_t, 3> kLabels = {315, 317, 80};
+    static constexpr std::array<std::string_view, 3> kWords = {"STRING", "OVERALL", "SUPPORT"};
     if (kind < kStringDistance || kind > kSupportDistance) return;
     heading(mode, 98);
-    heading(mode, kLabels[static_cast<std::size_t>(kind - 1)]);
     const float value = kind == kStringDistance    ? static_cast<float>(iopt(kStringDimension))
                         : kind == kOverallDistance ? ropt(kDimensionStyle) / 10.0F
                                                    : ropt(kSupportsDim) / 100.0F;
+    if (recreating(mode)) {
+        // As the distance command spells it.
+        text(kWords[static_cast<std::size_t>(kind - 1)]);
+        if (value == 0.0F) {
+            text("NONE");
+        } else {
+            distance(value);
+        }
+        line_end();
+        return;
+    }
+    heading(mode, kLabels[static_cast<std::size_t>(kind - 1)]);
     if (value == 0.0F) {
         label(246);
     } else {

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "drawings/isometric/extraction/drawing_module.h"
+#include "drawings/isometric/extraction/generation_run.h"
 #include "drawings/isometric/extraction/message_file.h"
 #include "drawings/isometric/extraction/return_file.h"
 #include "drawings/isometric/iso_util/cut_list_job.h"
@@ -110,6 +111,7 @@ void TALVGO() {
         MESOPN(counted, kMessageFileAppend, status);
     }
     if (failed) {
+        delete_cut_list_handover();
         ERRFTL(kDrawingModuleFailed);
     } else if (cut_list_ran) {
         report_cut_list(cut_status, unique);

@@ -90,6 +90,14 @@ void QMATLF(int32_t mode) {
 
 void QMATCO(int32_t mode) {
     const IsoOptions& o = ISOOPT();
+    if (recreating(mode)) {
+        if (!on(o.fileSet[kMaterialControlFile])) return command("OPTION MATERIALCONTROL OFF");
+        heading(mode, 140);
+        counted(o.fileNames[kMaterialControlFile]);
+        line_end();
+        if (iopt(kMaterialControlOn) == 1) command("OPTION MATERIALCONTROL ON");
+        return;
+    }
     heading(mode, 140);
     if (on(o.fileSet[kMaterialControlFile])) {
         counted(o.fileNames[kMaterialControlFile]);
@@ -102,6 +110,15 @@ void QMATCO(int32_t mode) {
 
 void QCLLEF(int32_t mode) {
     const IsoOptions& o = ISOOPT();
+    if (recreating(mode)) {
+        if (on(o.clLengthFileA) || on(o.clLengthFileB)) {
+            text(on(o.clLengthFileA) ? "OPTION CLLENGTH FILE" : "OPTION CLLENGTH SECOND");
+            counted(o.clLengthFileName);
+            line_end();
+            return;
+        }
+        return command("OPTION CLLENGTH OFF");
+    }
     heading(mode, 312);
     if (on(o.clLengthFileA)) {
         counted(o.clLengthFileName);
@@ -116,6 +133,19 @@ void QCLLEF(int32_t mode) {
 
 void QCUTPF(int32_t mode) {
     const IsoOptions& o = ISOOPT();
+    if (recreating(mode)) {
+        if (!on(o.cutPipeFileSet)) return command("OPTION CUTPIPE OFF");
+        heading(mode, 326);
+        counted(o.cutPipeFileName);
+        line_end();
+        // The file's command clears the format: it comes after it.
+        if (on(o.cutPipeFormatSet)) {
+            text("OPTION CUTPIPE FORMAT");
+            counted(o.cutPipeFormatName);
+            line_end();
+        }
+        return;
+    }
     heading(mode, 326);
     if (on(o.cutPipeFileSet)) {
         counted(o.cutPipeFileName);
@@ -156,6 +186,16 @@ void QBOLTF(int32_t mode) {
 
 void QWELDF(int32_t mode) {
     const IsoOptions& o = ISOOPT();
+    if (recreating(mode)) {
+        if (!on(o.weldFileSet)) return command("WELDS NOFILE");
+        heading(mode, 556);
+        counted(o.weldFileName);
+        line_end();
+        text("WELDS LINES");
+        integer(o.weldFileCount);
+        line_end();
+        return;
+    }
     heading(mode, 556);
     if (on(o.weldFileSet)) {
         counted(o.weldFileName);
@@ -183,9 +223,21 @@ void QUNDER(int32_t index, int32_t mode) {
     bool any = false;
     for (int32_t k = 1; k <= kUnderlayFiles; ++k) any = any || on(o.fileSet[static_cast<std::size_t>(k)]);
     if (!one && !any) {
+        if (recreating(mode)) return command("OPTION UNDERLAY CLEAR");
         heading(mode, 143);
         label(104);
         line_end();
+        return;
+    }
+    if (recreating(mode)) {
+        // Each file added again at its place.
+        for (int32_t k = 1; k <= kUnderlayFiles; ++k) {
+            if ((one && k != index) || !on(o.fileSet[static_cast<std::size_t>(k)])) continue;
+            text("OPTION UNDERLAY ADD");
+            integer(k);
+            counted(o.fileNames[static_cast<std::size_t>(k)]);
+            line_end();
+        }
         return;
     }
     for (int32_t k = 1; k <= kUnderlayFiles; ++k) {

@@ -4,6 +4,7 @@
 #include <array>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "database/dictionary/attribute_texts.h"
@@ -68,7 +69,44 @@ std::vector<int32_t> type_attributes(int32_t type) {
 
 }  // namespace
 
+namespace {
+
+// The material list as the MATLIST commands that set it.
+void material_list_commands() {
+    const int32_t style = iopt(kMaterialListStyle);
+    command(iopt(kMaterialListOn) == 0 ? "MATLIST ON" : "MATLIST OFF");
+    command(digit(style, 1) == 1 ? "MATLIST STYLE BOXED" : "MATLIST STYLE PLAIN");
+    command(iopt(kMaterialListSwitch) != 0 ? "MATLIST SWITCH ON" : "MATLIST SWITCH OFF");
+    command(iopt(kMaterialListCode) != 0 ? "MATLIST CODE ONE" : "MATLIST CODE ZERO");
+    text("MATLIST CHARSIZE");
+    real2(ropt(kMaterialCharSize));
+    line_end();
+    text("MATLIST PERCENT");
+    integer(iopt(kMaterialListPercent));
+    line_end();
+    text("MATLIST COUNT");
+    integer(iopt(kMaterialListCount));
+    line_end();
+    switch (iopt(kMaterialListLayout)) {
+    case 0: command("MATLIST LAYOUT STANDARD"); break;
+    case 1: command("MATLIST LAYOUT ALTERNATIVE"); break;
+    case 2: command("MATLIST LAYOUT TOTALS"); break;
+    case 10: command("MATLIST LAYOUT SORTED"); break;
+    case 11: command("MATLIST LAYOUT SORTEDALTERNATIVE"); break;
+    case 12: command("MATLIST LAYOUT SORTEDTOTALS"); break;
+    default: break;
+    }
+    static constexpr std::array<std::string_view, 4> kSpools = {"MATLIST SPOOLS NONE", "MATLIST SPOOLS COMPONENT",
+                                                                "MATLIST SPOOLS SPOOL", "MATLIST SPOOLS ALL"};
+    const int32_t tens = digit(style, 2);
+    if (tens <= 3) command(kSpools[static_cast<std::size_t>(tens)]);
+    command(digit(style, 3) == 1 ? "MATLIST SPOOLS ON" : "MATLIST SPOOLS OFF");
+}
+
+}  // namespace
+
 void QMATER(int32_t mode) {
+    if (recreating(mode)) return material_list_commands();
     const int32_t style = iopt(kMaterialListStyle);
     heading(mode, 141);
     state(iopt(kMaterialListOn) == 0);
@@ -153,6 +191,13 @@ void QMATAT(int32_t table, int32_t what, int32_t count, int32_t mode) {
 void QMATTB(int32_t table, int32_t what, int32_t count, int32_t mode) {
     const IsoUserMaterialTable& t = iso_user_material_table();
     const int32_t tables = table_count();
+    if (recreating(mode)) {
+        // The user material table has commands of its own.
+        comment(mode);
+        text("User material tables are not written here");
+        line_end();
+        return;
+    }
     heading(mode, 141);
     heading(mode, 601);
     if (tables == 0) {
@@ -228,7 +273,36 @@ void QSETUD(int32_t type, int32_t value, int32_t mode) {
     }
 }
 
+namespace {
+
+// The item codes as the commands that set them: each category chosen alone,
+// then its mode.
+void item_code_commands() {
+    static constexpr std::array<std::string_view, 7> kCategories = {"", "ONE", "TWO", "THREE", "FOUR", "FIVE", "SIX"};
+    static constexpr std::array<std::string_view, 3> kModes = {"NONE", "ONE", "TWO"};
+    const IsoOptions& o = ISOOPT();
+    for (std::size_t k = 1; k <= 6; ++k) {
+        const int32_t category = o.itemCodeModes[k];
+        command("OPTION ITEMCODES CLEAR");
+        command("OPTION ITEMCODES CATEGORY " + std::string(kCategories[k]));
+        command("OPTION ITEMCODES MODE " +
+                std::string(kModes[static_cast<std::size_t>(category >= 0 && category <= 2 ? category : 0)]));
+    }
+    command("OPTION ITEMCODES CLEAR");
+    command(on(o.itemCodeFlag) ? "OPTION ITEMCODES FLAG ON" : "OPTION ITEMCODES FLAG OFF");
+    if (o.itemCodeAttribute == 0) {
+        command("OPTION ITEMCODES ATTRIBUTE OFF");
+    } else {
+        text("OPTION ITEMCODES ATTRIBUTE");
+        user_attribute_name(o.itemCodeAttribute);
+        line_end();
+    }
+}
+
+}  // namespace
+
 void QITEMC(int32_t mode) {
+    if (recreating(mode)) return item_code_commands();
     const IsoOptions& o = ISOOPT();
     for (int32_t k = 1; k <= 6; ++k) {
         heading(mode, 301);
@@ -252,6 +326,7 @@ void QITEMC(int32_t mode) {
 }
 
 void QITEML(int32_t mode) {
+    if (recreating(mode)) return command(on(ISOOPT().optionTrace[0]) ? "OPTION ITEMLIST ON" : "OPTION ITEMLIST OFF");
     heading(mode, 301);
     heading(mode, 303);
     label(on(ISOOPT().optionTrace[0]) ? 389 : 390);
@@ -271,6 +346,14 @@ void text_style(int32_t mode, int32_t number, bool on_word, int32_t style, int32
 
 void QMTEXT(int32_t mode) {
     const IsoOptions& o = ISOOPT();
+    if (recreating(mode)) {
+        // The material text's switch is that of the item codes.
+        command(on(o.itemCodeModes[0]) ? "OPTION ITEMCODES ON" : "OPTION ITEMCODES OFF");
+        heading(mode, 249);
+        if (o.materialTextStyle >= 1 && o.materialTextStyle <= 3) label(466 + o.materialTextStyle - 1);
+        line_end();
+        return;
+    }
     text_style(mode, 249, on(o.itemCodeModes[0]), o.materialTextStyle, 466);
 }
 
@@ -293,7 +376,11 @@ void QOUTPU(int32_t mode) {
     MRSNNM(1, o.outputName.chars, o.outputName.count);
     label(67 + iopt(kOutputFormat));
     const int32_t size = iopt(kOutputSize);
-    if (size != 0) {
+    if (size != 0 && recreating(mode)) {
+        line_end();
+        text("OPTION OUTPUTSIZE");
+        integer(size);
+    } else if (size != 0) {
         if (mode == kFull) {
             MRSINT(1, size);
             label(120);
@@ -320,12 +407,46 @@ void QOUNIT(int32_t mode) {
 }
 
 void QPRBOR(int32_t mode) {
+    if (recreating(mode)) {
+        text("PRECISION BORE");
+        label(QNOMBR() ? 10 : 11);
+        line_end();
+        return;
+    }
     heading(mode, 9);
     label(QNOMBR() ? 10 : 11);
     line_end();
 }
 
+namespace {
+
+// The spool setting as the command that sets it: each OPTION SPOOL starts
+// from mode 0 without a prefix, and only mode 0 and TEN take one.
+void spool_command() {
+    const IsoOptions& o = ISOOPT();
+    const int32_t spool = iopt(kSpoolMode);
+    text("OPTION SPOOL");
+    if (spool == 3) {
+        text("THREE");
+    } else if (spool != 0 && spool != 10) {
+        text("MODE");
+        integer(spool);
+    } else {
+        if (spool == 10) text("TEN");
+        if (o.spoolPrefixKind == 1) {
+            text("PREFIX");
+            quoted(o.spoolPrefix);
+        } else if (o.spoolPrefixKind == 2) {
+            text("PREFIX AUTO");
+        }
+    }
+    line_end();
+}
+
+}  // namespace
+
 void QSPOOL(int32_t mode) {
+    if (recreating(mode)) return spool_command();
     const IsoOptions& o = ISOOPT();
     const int32_t spool = iopt(kSpoolMode);
     heading(mode, 142);

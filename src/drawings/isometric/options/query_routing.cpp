@@ -12,6 +12,7 @@
 #include "drawings/isometric/options/rule_queries.h"
 #include "drawings/isometric/options/sheet_text_positions.h"
 #include "drawings/isometric/symbols/symbol_query.h"
+#include "model/catalogue/unit_settings.h"
 #include "module/sp/token_accessors.h"
 #include "query/value_formatting.h"
 #include "runtime/output/query_routines.h"
@@ -149,9 +150,27 @@ void QISRPR(int32_t& step) {
     if (step == kMassLevelStep) QPTMAS();
 }
 
+namespace {
+
+// The bore and distance units, in the recreate file as the commands that set
+// them.
+void units(int32_t mode) {
+    if (!recreating(mode)) return QPTUNI();
+    text("UNITS BORE");
+    separate();
+    QADHS1(QBORUN());
+    line_end();
+    text("UNITS DISTANCE");
+    separate();
+    QADHS1(QDISUN());
+    line_end();
+}
+
+}  // namespace
+
 void QOPT(int32_t mode) {
     QAPPWT({}, mode);
-    QPTUNI();
+    units(mode);
     for (Report report : {QPRBOR, QCUTTI, QCUTMA, QCHARH, QHYPER, QDATE}) report(mode);
     for (int32_t kind = kStringDistance; kind <= kSupportDistance; ++kind) QDIMD1(mode, kind);
     for (Report report : {QDIMEN, QSUPPO, QMARGI, QSIZE, QFLOWA, QFRAME, QRESER, QFALLI, QANGLE, QLOOSE, QISOTY,
@@ -182,9 +201,18 @@ void QOPT(int32_t mode) {
     QPREPR(0, mode);
     QPSTPR(0, mode);
     for (Report report : {QWELDF, QBENDF, QCONTN, QCONTW, QCONTJ, QJOINO, QBENDN, QLOGIC, QSHORT, QPDELI, QLINTH,
-                          QMESAC, QDDALL, QCUTBK}) {
+                          QMESAC}) {
         report(mode);
     }
+    if (recreating(mode)) {
+        // Lists with commands of their own, which the options do not make.
+        comment(mode);
+        text("Dynamic details, cut-back rules, attribute texts and highlight rules are not written here");
+        line_end();
+        return;
+    }
+    QDDALL(mode);
+    QCUTBK(mode);
     int32_t all = 1;
     QATTEX(all);
     QHIGHA(mode);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <string>
 
 #include "drawings/isometric/iso_util/iso_keys.h"
 #include "drawings/isometric/options/iso_options.h"
@@ -64,6 +65,25 @@ void distance2(float millimetres) {
 void real2(float value) {
     separate();
     QADRMX(value, 2);
+}
+
+void comment(int32_t mode) {
+    if (recreating(mode)) text("$*");
+}
+
+void command(std::string_view line) {
+    text(line);
+    line_end();
+}
+
+void quoted(std::string_view value) {
+    std::string escaped = "'";
+    for (const char c : value) {
+        escaped.push_back(c);
+        if (c == '\'') escaped.push_back(c);
+    }
+    escaped.push_back('\'');
+    text(escaped);
 }
 
 }  // namespace krv::iso_query

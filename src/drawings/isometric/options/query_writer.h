@@ -6,6 +6,7 @@
 // Implemented in query_writer.cpp.
 #include <cstdint>
 #include <span>
+#include <string>
 #include <string_view>
 
 #include "drawings/isometric/options/counted_text.h"
@@ -46,5 +47,23 @@ void distance(float millimetres);
 void distance2(float millimetres);
 // A real with two decimals.
 void real2(float value);
+
+// Mode 1 writes the recreate file, which a later session runs as a macro of
+// the sub-mode's commands: a report line the sub-mode has no command for
+// starts as a comment there, and command lines are written as typed.
+inline bool recreating(int32_t mode) { return mode == kSetOnly; }
+void comment(int32_t mode);
+// A whole command line of the recreate file.
+void command(std::string_view line);
+// A text as the command language quotes it.
+void quoted(std::string_view value);
+template <std::size_t N>
+void quoted(const IsoCountedText<N>& value) {
+    std::string chars;
+    for (int32_t i = 0; i < value.count && i < static_cast<int32_t>(value.chars.size()); ++i) {
+        chars.push_back(static_cast<char>(value.chars[static_cast<std::size_t>(i)] & 0xff));
+    }
+    quoted(chars);
+}
 
 }  // namespace krv::iso_query

@@ -1,5 +1,6 @@
 // The reports of the sheet, the character sizes and the drawing layout.
 #include <array>
+#include <string>
 #include <string_view>
 
 #include "drawings/isometric/options/iso_option_indices.h"
@@ -68,15 +69,24 @@ void QDIMEN(int32_t mode) {
         for (const int32_t n : labels) label(n);
         line_end();
     };
+    // The overall dimensioning as reported has no command of that form: the
+    // recreate file keeps those lines as comments.
+    const auto overall = [mode](std::initializer_list<int32_t> labels) {
+        comment(mode);
+        heading(mode, 22);
+        for (const int32_t n : labels) label(n);
+        line_end();
+    };
     if (s == 1 && u <= 2) {
         line({kOffWord});
         return;
     }
     if (s == 0) line({kOnWord});
-    if (s == 0) line({316, kOffWord});
+    if (s == 0) overall({316, kOffWord});
     if (s == 2) line({23});
     if (s == 3) line({kOnWord});
-    if (s == 3) line({316, kOnWord});
+    if (s == 3) overall({316, kOnWord});
+    comment(mode);
     heading(mode, 22);
     label(317);
     switch (u) {
@@ -135,6 +145,20 @@ void QFLOWA(int32_t mode) {
     heading(mode, 202);
     label(300);
     const int32_t spacing = iopt(kFlowArrowSpacing);
+    if (recreating(mode)) {
+        // AUTO sets the spacing word 1, NONE 0, a number that spacing.
+        if (spacing == 1) {
+            text("AUTO");
+        } else if (spacing == 0) {
+            text("NONE");
+        } else {
+            integer(spacing);
+        }
+        line_end();
+        // Every FLOWARROWS command clears the extra arrows first.
+        if ((o.flowArrowExtra & 1) != 0) command("OPTION FLOWARROWS EXTRA");
+        return;
+    }
     if (spacing == 1) {
         label(kOffWord);
     } else {
@@ -156,13 +180,29 @@ void QRESER(int32_t mode) {
     distance(ropt(kReservedArea));
     line_end();
     heading(mode, 39);
-    label(141);
+    if (recreating(mode)) {
+        text("SECOND");
+    } else {
+        label(141);
+    }
     distance(ISOOPT().reservedArea2);
     line_end();
 }
 
 void QFALLI(int32_t mode) {
     const int32_t style = digit(iopt(kFallMode), 1);
+    if (recreating(mode)) {
+        static constexpr std::array<std::string_view, 7> kStyles = {"NONE", "ONE",  "TWO", "THREE",
+                                                                    "FOUR", "FIVE", "SIX"};
+        if (style <= 6) command("OPTION FALL STYLE " + std::string(kStyles[static_cast<std::size_t>(style)]));
+        text("OPTION FALL VALUE");
+        integer(iopt(kFallValue));
+        line_end();
+        heading(mode, 577);
+        integer(ISOOPT().fallUnits);
+        line_end();
+        return;
+    }
     heading(mode, 40);
     MRSINT(1, iopt(kFallValue));
     label(style == 6 ? kOffWord : 41 + style);
@@ -205,6 +245,13 @@ void QPLOTT(int32_t mode) { percentage(mode, 69, iopt(kPlotterPercent)); }
 void QPICTU(int32_t mode) { percentage(mode, 74, iopt(kPicturePercent)); }
 
 void QSTACK(int32_t mode) {
+    if (recreating(mode)) {
+        text("OPTION STACK COUNT");
+        integer(iopt(kStackCount));
+        line_end();
+        command(iopt(kStackMode) == 1 ? "OPTION STACK DOWN" : "OPTION STACK ACROSS");
+        return;
+    }
     heading(mode, 81);
     MRSINT(1, iopt(kStackCount));
     label(75 + iopt(kStackMode));
@@ -279,6 +326,17 @@ void QOVESK(int32_t mode) {
 }
 
 void QFALSK(int32_t mode) {
+    if (recreating(mode)) {
+        command(iopt(kFallSkewMode) != 0 ? "OPTION FALLSKEW ON" : "OPTION FALLSKEW OFF");
+        text("OPTION FALLSKEW COUNT");
+        if (iopt(kFallSkewCount) == 0) {
+            text("NONE");
+        } else {
+            integer(iopt(kFallSkewCount));
+        }
+        line_end();
+        return;
+    }
     heading(mode, 328);
     label(iopt(kFallSkewMode) != 0 ? 330 : 329);
     const int32_t count = iopt(kFallSkewCount);
@@ -291,10 +349,47 @@ void QFALSK(int32_t mode) {
     line_end();
 }
 
+namespace {
+
+// The skew box as the SKEW words that set it: BOX and TRIANGLE set their
+// size and angle defaults, which the words after them change.
+void skew_box_commands(const IsoOptions& o, int32_t box, int32_t angle) {
+    const int32_t kind = box % 100;
+    if (kind == 0) {
+        command("SKEW OFF");
+    } else {
+        command(kind == 3 ? "SKEW TRIANGLE" : "SKEW BOX");
+        text("SKEW SIZE");
+        real2(ropt(kSkewBoxSize) / 10.0F);
+        line_end();
+        if (angle % 100 == 0) {
+            command("SKEW NOANGLE");
+        } else if (angle % 100 == 1) {
+            command("SKEW ANGLEDEFAULT");
+        } else {
+            text("SKEW ANGLE");
+            real2(ropt(kSkewBoxAngle));
+            line_end();
+        }
+        if (angle >= 100) {
+            text("SKEW EXTENT");
+            real2(o.skewBoxValue);
+            line_end();
+        }
+    }
+    const int32_t hatch = digit(box, 3);
+    command("SKEW NOHATCH");
+    if (hatch == 1 || hatch == 3) command("SKEW FIRST");
+    if (hatch == 2 || hatch == 3) command("SKEW SECOND");
+}
+
+}  // namespace
+
 void QSKEWB(int32_t mode) {
     const IsoOptions& o = ISOOPT();
     const int32_t box = iopt(kSkewBoxMode);
     const int32_t angle = iopt(kSkewBoxAngle);
+    if (recreating(mode)) return skew_box_commands(o, box, angle);
     heading(mode, 371);
     if (box % 100 == 0) {
         label(372);
@@ -328,6 +423,15 @@ void QELEV(int32_t mode) {
 }
 
 void QCOORD(int32_t mode) {
+    if (recreating(mode)) {
+        static constexpr std::array<std::string_view, 8> kSwitches = {"",        "EAST",      "NORTH",  "UP",
+                                                                      "ELEVATION", "TAPPING", "ORIGIN", "END"};
+        for (std::size_t k = 1; k <= 7; ++k) {
+            command(std::string((ISOOPT().coordinateFlags[k] & 1) != 0 ? "COORDS ON " : "COORDS OFF ") +
+                    std::string(kSwitches[k]));
+        }
+        return;
+    }
     if (mode == kFull) {
         label(270);
         line_end();
@@ -342,6 +446,15 @@ void QCOORD(int32_t mode) {
 }
 
 void QTAPPI(int32_t mode) {
+    if (recreating(mode)) {
+        text("TAPPINGS");
+        integer(iopt(kTappingValue));
+        line_end();
+        // The dimensions of tappings are shown while the first switch is 0.
+        command(iopt(kTappingFirst) == 0 ? "TAPPINGS FIRST OFF" : "TAPPINGS FIRST ON");
+        command(iopt(kTappingSecond) != 0 ? "TAPPINGS SECOND ON" : "TAPPINGS SECOND OFF");
+        return;
+    }
     heading(mode, 393);
     label(394);
     integer(iopt(kTappingValue));

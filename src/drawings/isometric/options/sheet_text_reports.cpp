@@ -20,9 +20,6 @@ namespace {
 
 constexpr int32_t kBoxFive = -5;
 
-
-void quoted(const std::string& text) { iso_query::text("'" + text + "'"); }
-
 void qualifier(int32_t value, int32_t mode) {
     if (value <= 0) return;
     if (mode == kValuesOnly) {

@@ -3,6 +3,7 @@
 #include <array>
 #include <cmath>
 #include <cstddef>
+#include <string_view>
 
 #include "database/changes/dbgenlib/current_element_reads.h"
 #include "drawings/isometric/options/iso_option_indices.h"
@@ -26,9 +27,15 @@ void switch_line(int32_t mode, int32_t number, bool value) {
     line_end();
 }
 
-// 0 on, 1 off, 2 the third form.
+// 0 on, 1 off, 2 the third form; the recreate file gives the number, which
+// the command takes.
 void three_way(int32_t mode, int32_t number, int32_t value) {
     heading(mode, number);
+    if (recreating(mode)) {
+        integer(value);
+        line_end();
+        return;
+    }
     if (value == 0) label(kOnWord);
     if (value == 1) label(kOffWord);
     if (value == 2) label(360);
@@ -72,6 +79,12 @@ void QWELDN(int32_t mode) {
 void QWELDT(int32_t mode) {
     const int32_t type = iopt(kWeldType);
     heading(mode, 92);
+    if (recreating(mode)) {
+        static constexpr std::array<std::string_view, 5> kTypes = {"ONE", "TWO", "THREE", "FOUR", "FIVE"};
+        if (type >= 0 && type <= 4) text(kTypes[static_cast<std::size_t>(type)]);
+        line_end();
+        return;
+    }
     label(type == 0 ? kOnWord : type == 1 ? kOffWord : 91 + type);
     line_end();
 }
@@ -126,6 +139,11 @@ void QMARKR(int32_t mode) {
 void QATTA(int32_t mode) {
     const int32_t attachments = iopt(kAttachmentMode);
     heading(mode, 224);
+    if (recreating(mode)) {
+        text(attachments == 2 ? "ALL" : attachments == 1 ? "SOME" : "NONE");
+        line_end();
+        return;
+    }
     label(attachments == 0 ? kOffWord : 224 + attachments);
     line_end();
 }
@@ -145,6 +163,11 @@ void QTOLER(int32_t mode) {
 
 void QSPECB(int32_t mode) {
     const IsoOptions& o = ISOOPT();
+    if (recreating(mode)) {
+        command(on(o.specBreakOn) ? "OPTION SPECBREAK ON" : "OPTION SPECBREAK OFF");
+        command(o.specBreakFlag != 0 ? "OPTION SPECBREAK FLAG ON" : "OPTION SPECBREAK FLAG OFF");
+        return;
+    }
     heading(mode, 221);
     label(on(o.specBreakOn) ? 218 : 219);
     label(325);
@@ -154,6 +177,8 @@ void QSPECB(int32_t mode) {
 
 void QAXES(int32_t mode) {
     const IsoOptions& o = ISOOPT();
+    // The axes command takes the element identified when it runs.
+    comment(mode);
     heading(mode, 217);
     if (o.axesElementType == kWorldType) {
         label(216);
@@ -170,7 +195,28 @@ void QCONTI(int32_t mode) {
     line_end();
 }
 
+namespace {
+
+void bolting_commands() {
+    const IsoOptions& o = ISOOPT();
+    command(on(o.boltingFlags[0]) ? "BOLTING ON" : "BOLTING SWITCHOFF");
+    const int32_t kind = o.boltingFlags[1];
+    if (kind == 0) command("BOLTING KIND NONE");
+    if (kind == 1) command("BOLTING KIND STANDARD");
+    if (kind == 2) {
+        text("BOLTING KIND NAMED");
+        quoted(o.boltingName);
+        line_end();
+    }
+    const int32_t units = digit(iopt(kBoltingMode), 1);
+    command(units == 0 ? "BOLTING MODE ZERO" : units == 1 ? "BOLTING MODE ONE" : units == 2 ? "BOLTING MODE TWO"
+                                                                                            : "BOLTING DEFAULT");
+}
+
+}  // namespace
+
 void QBOLTI(int32_t mode) {
+    if (recreating(mode)) return bolting_commands();
     const IsoOptions& o = ISOOPT();
     heading(mode, 254);
     label(261);
@@ -199,6 +245,18 @@ void QBOLTI(int32_t mode) {
 
 void QBENDR(int32_t mode) {
     const IsoOptions& o = ISOOPT();
+    if (recreating(mode)) {
+        // BENDRADIUS alone sets the defaults the other words change.
+        command("BENDRADIUS");
+        if (on(o.bendRadiusFlags[1])) {
+            text("BENDRADIUS VALUE");
+            real2(o.bendRadiusValue);
+            line_end();
+        }
+        if (on(o.bendRadiusFlags[2])) command("BENDRADIUS DIAMETERS");
+        if (!on(o.bendRadiusFlags[0])) command("BENDRADIUS OFF");
+        return;
+    }
     heading(mode, 388);
     if (!on(o.bendRadiusFlags[0])) {
         label(kOffWord);
@@ -220,6 +278,11 @@ void QBENDR(int32_t mode) {
 
 void QTRUNC(int32_t mode) {
     heading(mode, 401);
+    if (recreating(mode)) {
+        state(iopt(kTruncationOn) == 1);
+        line_end();
+        return;
+    }
     if (iopt(kTruncationOn) == 1) label(kOnWord);
     line_end();
 }
@@ -233,6 +296,11 @@ void QEQUIN(int32_t mode) {
 void QTUSPL(int32_t mode) {
     const int32_t split = iopt(kTubeSplitMode);
     heading(mode, 422);
+    if (recreating(mode)) {
+        text(split == 1 ? "ONE" : split == 2 ? "TWO" : "NONE");
+        line_end();
+        return;
+    }
     if (split == 0) label(kOnWord);
     if (split == 1 || split == 2) label(kOffWord);
     if (split == 1) label(404);
@@ -244,6 +312,16 @@ void QREFDM(int32_t mode) { switch_line(mode, 510, ISOOPT().refDimensionOn != 0)
 
 void QCONTN(int32_t mode) {
     const int32_t bits = ISOOPT().continuationBits;
+    if (recreating(mode)) {
+        // FIRST, SECOND and BOTH clear the third bit, which THIRD ON sets.
+        // Neither bit set has no command: the line stays a comment.
+        if ((bits & 3) == 0) comment(mode);
+        command((bits & 3) == 3 ? "OPTION CONTINUATION BOTH"
+                : (bits & 3) == 2 ? "OPTION CONTINUATION SECOND"
+                                  : "OPTION CONTINUATION FIRST");
+        if ((bits & 3) != 0 && (bits & 4) != 0) command("OPTION CONTINUATION THIRD ON");
+        return;
+    }
     heading(mode, 518);
     label((bits & 3) == 3 ? 521 : (bits & 3) == 2 ? 520 : 519);
     heading(mode, 524);
@@ -252,7 +330,11 @@ void QCONTN(int32_t mode) {
 }
 
 void QCONTW(int32_t mode) { switch_line(mode, 596, (ISOOPT().continuationBits & 8) != 0); }
-void QCONTJ(int32_t mode) { switch_line(mode, 691, (ISOOPT().continuationBits & 16) != 0); }
+void QCONTJ(int32_t mode) {
+    const bool set = (ISOOPT().continuationBits & 16) != 0;
+    if (recreating(mode)) return command(set ? "OPTION CONTINUATION BITS ON" : "OPTION CONTINUATION BITS OFF");
+    switch_line(mode, 691, set);
+}
 void QJOINO(int32_t mode) { switch_line(mode, 525, ISOOPT().jointNumbering != 0); }
 void QBENDN(int32_t mode) { switch_line(mode, 755, ISOOPT().bendNumbering != 0); }
 

@@ -144,6 +144,15 @@ void QPROJN(int32_t mode) {
 
 void QLOGIC(int32_t mode) {
     const IsoOptions& o = ISOOPT();
+    if (recreating(mode)) {
+        text("OPTION TRUEWORD");
+        quoted(o.trueWord);
+        line_end();
+        text("OPTION FALSEWORD");
+        quoted(o.falseWord);
+        line_end();
+        return;
+    }
     heading(mode, 621);
     label(622);
     counted(o.trueWord);
@@ -153,8 +162,10 @@ void QLOGIC(int32_t mode) {
 }
 
 namespace {
-void short_text_or_off(const IsoShortText& value) {
-    if (value.count > 0) {
+void short_text_or_off(const IsoShortText& value, int32_t mode) {
+    if (value.count > 0 && recreating(mode)) {
+        quoted(value);
+    } else if (value.count > 0) {
         counted(value);
     } else {
         label(kOffWord);
@@ -164,7 +175,7 @@ void short_text_or_off(const IsoShortText& value) {
 
 void QSHORT(int32_t mode) {
     heading(mode, 634);
-    short_text_or_off(ISOOPT().shortTexts[0]);
+    short_text_or_off(ISOOPT().shortTexts[0], mode);
     line_end();
 }
 
@@ -172,7 +183,7 @@ void QPDELI(int32_t mode) {
     for (int32_t i = 1; i <= 2; ++i) {
         heading(mode, 635);
         label(635 + i);
-        short_text_or_off(ISOOPT().shortTexts[static_cast<std::size_t>(i)]);
+        short_text_or_off(ISOOPT().shortTexts[static_cast<std::size_t>(i)], mode);
         line_end();
     }
 }
@@ -183,6 +194,17 @@ void QAPPWT(std::string_view name, int32_t mode) {
     const IsoOptions& o = ISOOPT();
     const int32_t entries = std::clamp(o.zudorerCount, int32_t{0}, kIsoZudorers);
     const std::string wanted = blank_trimmed(std::span<const char>(name.data(), name.size()));
+    if (recreating(mode) && wanted.empty()) {
+        // The entries made again from none.
+        command("OPTION ZUDORER CLEAR");
+        for (int32_t k = 1; k <= entries; ++k) {
+            text("OPTION ZUDORER");
+            quoted(blank_trimmed(o.zudorerNames[static_cast<std::size_t>(k)]));
+            quoted(blank_trimmed(o.zudorerTexts[static_cast<std::size_t>(k)]));
+            line_end();
+        }
+        return;
+    }
     if (entries == 0 && wanted.empty()) {
         heading(mode, 643);
         label(kOffWord);

@@ -71,6 +71,22 @@ void definition_listing() {
 
 void QSYMBF(int32_t mode) {
     const IsoSymbolStore& store = iso_symbol_store();
+    if (mode == 1) {
+        // The recreate file: the file is read again; without one the line
+        // is a comment.
+        if (!store.file_named) {
+            QADCHS("$* ");
+            QMSISG(144, false);
+            QADMSG(422, 62);
+            QADNL();
+            return;
+        }
+        QADCHS("SYMBOLFILE ");
+        add_text(store.file_name);
+        QADCHS(" READ");
+        QADNL();
+        return;
+    }
     if (mode != kValuesOnly) QMSISG(144, false);
     if (store.file_named) {
         add_text(store.file_name);

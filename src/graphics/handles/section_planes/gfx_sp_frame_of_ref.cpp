@@ -157,8 +157,11 @@ void GFX_SP_FrameOfRef::nudgeLinear(double distance, V3_View* /*view*/) {
 }
 
 void GFX_SP_FrameOfRef::nudgeAngle(double degrees, V3_View* /*view*/) {
+    turnBy(GFX_FeatureManager::instance().hasCurrent() ? degrees + rotationAngle() : degrees);
+}
+
+void GFX_SP_FrameOfRef::turnBy(double degrees) {
     GFX_FeatureManager& features = GFX_FeatureManager::instance();
-    if (features.hasCurrent()) degrees += rotationAngle();
     D3_Transform turn;
     if (std::abs(degrees) > kSPSmallestNudge) {
         D3_Transform local;

@@ -34,6 +34,10 @@ public:
 
     void nudgeLinear(double distance, V3_View* view) override;
     void nudgeAngle(double degrees, V3_View* view) override;
+    // The turn by the angle from the start of the move, about the axis of
+    // the move mode: the rotation angle, and a null feature where the turn
+    // takes the move's start point, for calcXForm to make the move of.
+    void turnBy(double degrees);
     std::string getRotationText() const override;
     // The manager gives the model length of a number of pixels; the arms
     // are half of it.

@@ -90,8 +90,10 @@ void GFX_SP_GraphicsManager::startRotate(const GFX_Movemode* rotation, bool flag
 }
 
 void GFX_SP_GraphicsManager::makeMove(double* value, V3_View* view) {
-    if (frame_ == nullptr || value == nullptr) return;
-    frame_->setRotationAngle(*value);
+    GFX_SP_FrameOfRef* frame = spFrame();
+    if (frame == nullptr || value == nullptr) return;
+    // The angle becomes a move: calcXForm works from the current feature.
+    frame->turnBy(*value);
     makeMove(view);
 }
 

@@ -97,8 +97,9 @@ void GFX_EE_GraphicsManager::refreshLevelHighlight() {
 bool GFX_EE_GraphicsManager::changeLevel(bool down) {
     GFX_SelectedObjects& selection = GFX_SelectedObjects::instance();
     if (!down) {
-        // The equipment itself is left by the exit entry, not climbed out of.
-        if (levels_.size() < 2) return false;
+        // From the equipment's own level the climb leaves the equipment
+        // selected with no level above it.
+        if (levels_.empty()) return false;
         std::unique_ptr<MUVO_Element> removed = std::move(levels_.back());
         levels_.pop_back();
         selection.clearAndRefresh();
@@ -107,6 +108,7 @@ bool GFX_EE_GraphicsManager::changeLevel(bool down) {
             if (is_primitive(*removed)) REPRHO(reference_of(*removed));
         }
         dropDeadLevels();
+        if (levels_.empty()) endLevelHighlight();
         highlightLastLevel();
         confineToLastLevel();
         return true;

@@ -228,8 +228,10 @@ void MUVO_PipeBranchSegment::clearConstraints() {
 bool MUVO_PipeBranchSegment::selectedComponentsLieOnLeg() const {
     if (startElement() == nullptr) return false;
     const GFX_SelectedObjects& selection = GFX_SelectedObjects::instance();
+    // A leg from the branch head starts at the head's point, whose wrapper
+    // holds the branch itself.
     const auto* pipe = dynamic_cast<const MUVO_PipeElement*>(startElement());
-    const int bound = pipe != nullptr ? branch_walk_bound(pipe->getBranchEle()) : 2;
+    const int bound = branch_walk_bound(pipe != nullptr ? pipe->getBranchEle() : startElement()->element());
     std::unique_ptr<MUVO_Element> at(startElement()->nextElement());
     for (int step = 0; at != nullptr && step <= bound; ++step) {
         if (selection.isObjectInSelection(at.get())) return true;

@@ -185,6 +185,9 @@ int32_t zek_drive_stack() {
             continue;
         }
         if (zek_depth() <= 1) {
+            // An abandon unwinds no further than the bottom scope: a callback
+            // or nested run started after this line must not be unwound too.
+            state.abandon = false;
             state.stack.front()->reset();
             break;
         }

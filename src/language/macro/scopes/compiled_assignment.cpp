@@ -28,6 +28,7 @@
 #include "language/macro/varstore/local_variable_store.h"
 #include "language/values/zizoz/real_checks.h"
 #include "language/values/zizoz/value_operands.h"
+#include "module/sp/input_records.h"
 
 namespace krv {
 
@@ -88,6 +89,9 @@ constexpr std::size_t kMostNumberCharacters = 8;
 // A whole number from which no single-precision value is exact.
 constexpr double kExactSingleBound = 16777216.0;
 constexpr std::size_t kNameLimit = 64;
+// Brackets nested deeper than the full parse's graph depth, each of which
+// takes at least one graph level there, are left to it and its refusal.
+constexpr int32_t kDeepestBrackets = kMaxGraphDepth;
 
 class Reader {
 public:
@@ -298,7 +302,7 @@ private:
         }
         if (c == '(') {
             ++position_;
-            return expression(code) && take(')');
+            return bracketed(code);
         }
         if (c == '\'') return text(code);
         if ((c >= '0' && c <= '9') || c == '.') return number(code);
@@ -313,11 +317,20 @@ private:
         }
         if (text_.substr(position_).starts_with("INT")) {
             position_ += 3;
-            if (!take('(') || !expression(code) || !take(')')) return false;
+            if (!take('(') || !bracketed(code)) return false;
             code.push_back(Op{Kind::whole, 0.0, {}, 0});
             return true;
         }
         return false;
+    }
+
+    // The expression after an opening bracket, and its closing one.
+    bool bracketed(std::vector<Op>& code) {
+        if (brackets_ >= kDeepestBrackets) return false;
+        ++brackets_;
+        const bool read = expression(code) && take(')');
+        --brackets_;
+        return read;
     }
 
     bool text(std::vector<Op>& code) {
@@ -361,6 +374,7 @@ private:
     std::string_view text_;
     std::vector<ZEKCompiledAssignment::Slot>& slots_;
     std::size_t position_ = 0;
+    int32_t brackets_ = 0;
 };
 
 }  // namespace

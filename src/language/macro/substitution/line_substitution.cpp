@@ -6,6 +6,7 @@
 #include <array>
 #include <cmath>
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,8 +17,10 @@
 #include "language/macro/scopes/scope_actions.h"
 #include "language/macro/substitution/line_substitution.h"
 #include "language/values/expression_errors.h"
+#include "language/values/zizoz/real_checks.h"
 #include "language/values/zizoz/value_operands.h"
 #include "module/sp/input_processor.h"
+#include "support/truncated_int.h"
 #include "system/text/charset/char_modes.h"
 #include "system/text/charset/escape_strings.h"
 
@@ -248,7 +251,10 @@ private:
         if (peek() != ']') fail_with(46, 41);
         ++at_;
         index = std::trunc(index);
-        if (index_text.empty()) index_text = std::to_string(static_cast<long long>(index));
+        if (index_text.empty()) {
+            const std::optional<int32_t> whole = truncated_int32(index);
+            index_text = whole ? std::to_string(*whole) : nx_real_text(index);
+        }
         const std::array<int32_t, 2> arguments{array, nx_new_real(index)};
         int32_t result = 0;
         if (ZEKMIN("GETINDEXED", arguments, 2, result) == 1 && result != 0) return result;

@@ -13,7 +13,7 @@ namespace krv::calc {
 // Word 1 of a queue whose question was refused.
 inline constexpr int32_t kVoidQueue = -1;
 
-// A store of up to 100 words with the count in use.
+// A store of up to kCalculatorStoreWords words with the count in use.
 struct CalcStore {
     std::array<int32_t, kCalculatorStoreWords> words{};
     int32_t used = 0;

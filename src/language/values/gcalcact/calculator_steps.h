@@ -45,7 +45,7 @@ bool append_code(const TakenCode& code);
 bool append_ppoint(int32_t tag, const CalcStore& operand);
 bool append_construction(const CalcStore& construction);
 
-// Keeps words in a store of 100; false, with a message and the store left as
+// Keeps words in a store; false, with a message and the store left as
 // it was, when they do not fit.
 bool keep(CalcStore& store, std::span<const int32_t> words);
 // The current p-point operand.

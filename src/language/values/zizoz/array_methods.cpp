@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "language/macro/engine_errors.h"
@@ -11,6 +12,7 @@
 #include "language/values/zizoz/array_helpers.h"
 #include "language/values/zizoz/method_routines.h"
 #include "language/values/zizoz/value_operands.h"
+#include "support/truncated_int.h"
 
 namespace krv {
 
@@ -67,14 +69,15 @@ int32_t nx_negative_count() { return NXERR(2, 773); }
 
 namespace {
 
-// The index argument truncated toward zero; false with the error.
-bool index_argument(std::span<const int32_t> tokens, int32_t& index, int32_t& error) {
+// The index argument truncated toward zero, nothing when no 32-bit index
+// holds it; false with the error when it has no value.
+bool index_argument(std::span<const int32_t> tokens, std::optional<int32_t>& index, int32_t& error) {
     double value = 0.0;
     if (tokens.size() < 2 || !nx_real_value(tokens[1], value)) {
         error = NXERR(2, 756);
         return false;
     }
-    index = static_cast<int32_t>(value);
+    index = truncated_int32(value);
     return true;
 }
 
@@ -82,10 +85,11 @@ bool index_argument(std::span<const int32_t> tokens, int32_t& index, int32_t& er
 
 int32_t NXARGX(std::span<const int32_t> tokens, int32_t& /*count*/, int32_t& /*error*/) {
     const NxTrace trace("NXARGX");
-    int32_t index = 0;
+    std::optional<int32_t> index;
     int32_t error = 0;
     if (!index_argument(tokens, index, error)) return error;
-    return ZEKGET(tokens[0], index);
+    // No element lies beyond the indices an array holds.
+    return index ? ZEKGET(tokens[0], *index) : 0;
 }
 
 int32_t NXARCX(std::span<const int32_t> tokens, int32_t& /*count*/, int32_t& /*error*/) {
@@ -95,11 +99,12 @@ int32_t NXARCX(std::span<const int32_t> tokens, int32_t& /*count*/, int32_t& /*e
         zek_set_message_name(1, "CREATEINDEXED");
         return NXERR(2, 763);
     }
-    int32_t index = 0;
+    std::optional<int32_t> index;
     int32_t error = 0;
     if (!index_argument(tokens, index, error)) return error;
+    if (!index) return NXERR(2, 437);
     const int32_t element = ZEKCV(" ", 1, " ", 1, false);
-    if (!ZEKRCE(tokens[0], index, element, error)) return error;
+    if (!ZEKRCE(tokens[0], *index, element, error)) return error;
     return element;
 }
 

@@ -3,6 +3,7 @@
 // simple variable named, by which an undefined operand may be found again.
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -16,6 +17,7 @@
 #include "language/values/expression_results.h"
 #include "language/values/zizoz/value_operands.h"
 #include "module/sp/token_accessors.h"
+#include "support/truncated_int.h"
 
 namespace krv {
 namespace {
@@ -96,9 +98,12 @@ void record_index(int32_t index) {
     NxAccessPath& path = nx_record().access_path;
     if (path.kind == 0) return;
     double value = 0.0;
-    if (path.index_flag == 0 && nx_real_value(index, value)) {
+    // An index no 32-bit word holds names no element the path could lead to.
+    const std::optional<int32_t> whole =
+        path.index_flag == 0 && nx_real_value(index, value) ? truncated_int32(value) : std::nullopt;
+    if (whole) {
         path.index_flag = 1;
-        path.index = static_cast<int32_t>(value);
+        path.index = *whole;
     } else {
         reset_path();
     }

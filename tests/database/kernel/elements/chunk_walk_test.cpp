@@ -49,5 +49,31 @@ TEST_F(ChunkWalks, EveryChunkOfALongChainPassesOnceAndNoneTwice) {
     }
 }
 
+// The room of a long walk is lent to the next one without clearing it: what
+// one walk passed is nothing to the next, also to a walk that meets a walk
+// going on, which keeps a room of its own.
+TEST_F(ChunkWalks, AWalkSeesOnlyTheChunksItPassedItself) {
+    const std::vector<Address> chain = long_chain();
+    for (int walk = 0; walk < 3; ++walk) {
+        SCOPED_TRACE(walk);
+        Db4VisitedChunks visited;
+        for (const Address& a : chain) ASSERT_TRUE(visited.first_visit(a));
+        EXPECT_FALSE(visited.first_visit(chain[2500]));
+        EXPECT_EQ(take_error(), kDb4BadChunk);
+    }
+    Db4VisitedChunks outer;
+    for (std::size_t i = 0; i < chain.size() / 2; ++i) ASSERT_TRUE(outer.first_visit(chain[i]));
+    {
+        Db4VisitedChunks inner;
+        for (std::size_t i = chain.size() / 2; i < chain.size(); ++i) ASSERT_TRUE(inner.first_visit(chain[i]));
+        for (std::size_t i = 0; i < 100; ++i) ASSERT_TRUE(inner.first_visit(chain[i]));
+        EXPECT_FALSE(inner.first_visit(chain[chain.size() - 1]));
+        EXPECT_EQ(take_error(), kDb4BadChunk);
+    }
+    for (std::size_t i = chain.size() / 2; i < chain.size(); ++i) ASSERT_TRUE(outer.first_visit(chain[i]));
+    EXPECT_FALSE(outer.first_visit(chain[0]));
+    EXPECT_EQ(take_error(), kDb4BadChunk);
+}
+
 }  // namespace
 }  // namespace krv::testing

@@ -303,6 +303,65 @@ TEST_F(ElementLists, DamagedChunksAndAddressesGiveErrorsNotWildReads) {
     }
 }
 
+// A members list of a hundred thousand, counted by walking its hundreds of
+// chunks: a chunk damaged half way along is refused where it lies, with the
+// address the walk stopped at, whether it is of another kind, of another
+// element, leads out of its page or back to a chunk passed before; the same
+// list undamaged reads whole again afterwards.
+TEST_F(ElementLists, ADamagedChunkFarAlongALongListIsRefusedWhereItLies) {
+    db4_init_element_page();
+    const Placed element = place(1);
+    const std::vector<int32_t> words = members(200'000);
+    const Db4List list = list_of(words);
+    ASSERT_TRUE(db4_store_list(&list, element.record(), kDb4MembersChunk, false, element.frame, 7));
+    ASSERT_EQ(count_field(element, kDb4MembersChunk), 16383);
+    std::vector<std::array<int32_t, 2>> addresses;
+    for (std::array<int32_t, 2> at{element[db4_record::kMembersAddress], element[db4_record::kMembersAddress + 1]};
+         at[0] != 0 || at[1] != 0;) {
+        addresses.push_back(at);
+        const DbPageBuffer page = page_at(at[0], db_address_extract(at[1]));
+        const auto offset = static_cast<std::size_t>(db_address_offset(at[1]));
+        at = {page[offset + 3], page[offset + 4]};
+    }
+    ASSERT_GT(addresses.size(), 300u);
+    const std::array<int32_t, 2> damaged = addresses[addresses.size() / 2];
+    const std::array<int32_t, 2> passed = addresses[10];
+    struct Damage {
+        const char* what;
+        int32_t word;   // of the damaged chunk
+        std::array<int32_t, 2> value;  // its new words there
+        std::array<int32_t, 2> stopped;  // the address the refusal names
+    };
+    const std::array<int32_t, 2> out_of_page{damaged[0], db_address_word(db_address_extract(damaged[1]), 510)};
+    const std::vector<Damage> damages{
+        {"another kind", 0, {db4_chunk_header(15, kDb4DaListChunk), 0}, damaged},
+        {"another element's", 1, {db_ref_word(kDbno, 2), 1}, damaged},
+        {"next out of its page", 3, out_of_page, out_of_page},
+        {"next back to a chunk passed", 3, passed, passed},
+    };
+    for (const Damage& damage : damages) {
+        SCOPED_TRACE(damage.what);
+        DbPageBuffer page = page_at(damaged[0], db_address_extract(damaged[1]));
+        const auto at = static_cast<std::size_t>(db_address_offset(damaged[1]) + damage.word);
+        const std::array<int32_t, 2> kept{page[at], damage.word == 0 ? page[at] : page[at + 1]};
+        page[at] = damage.value[0];
+        if (damage.word != 0) page[at + 1] = damage.value[1];
+        const std::string refusal =
+            "4RC:Chunk address is " + std::to_string(damage.stopped[0]) + " " + std::to_string(damage.stopped[1]);
+        Db4List* read = nullptr;
+        EXPECT_FALSE(db4_get_list(element.record(), kDb4MembersChunk, false, nullptr, read));
+        EXPECT_EQ(read, nullptr);
+        EXPECT_EQ(std::string(db_error_detail()), refusal);
+        EXPECT_EQ(take_error(), 551);
+        EXPECT_FALSE(db4_store_list(&list, element.record(), kDb4MembersChunk, false, element.frame, 7));
+        EXPECT_EQ(std::string(db_error_detail()), refusal);
+        EXPECT_EQ(take_error(), 551);
+        page[at] = kept[0];
+        if (damage.word != 0) page[at + 1] = kept[1];
+        EXPECT_EQ(read_back(element, kDb4MembersChunk), words);
+    }
+}
+
 // Members are two words each: a count field that is odd was not written by a
 // store.
 TEST_F(ElementLists, AMembersListOfAnOddCountIsDamaged) {

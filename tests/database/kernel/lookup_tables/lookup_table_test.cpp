@@ -76,29 +76,38 @@ TEST_F(LookupTable, AKeyBelowEveryOtherLowersTheFirstKeysAbove) {
 }
 
 TEST_F(LookupTable, ManyRandomPutsSwapPagesAndReadThemBackUnchanged) {
-    start(64, 20);
-    std::mt19937 random(15);
-    std::uniform_int_distribution<int32_t> word(-3000, 3000);
-    Entries expected;
-    for (int i = 0; i < 100000; ++i) {
-        const Pair key{word(random), word(random)};
-        const Pair value{word(random), i};
-        const auto [place, added] = expected.try_emplace(key, value);
-        const int32_t wanted = added ? 0 : place->second == value ? kDtSameValue : kDtReplaced;
-        place->second = value;
-        ASSERT_EQ(put(key, value), wanted) << i;
+    // Large pages in many frames; and the smallest pages (three entries) in
+    // three frames, whose tree is deeper than the frames are many, so that
+    // a split must work on its levels in turn.
+    struct Case {
+        int32_t page_size, frames, puts;
+    };
+    for (const Case c : {Case{64, 20, 100000}, Case{16, 3, 60}}) {
+        SCOPED_TRACE(std::to_string(c.page_size) + " words, " + std::to_string(c.frames) + " frames");
+        start(c.page_size, c.frames);
+        std::mt19937 random(15);
+        std::uniform_int_distribution<int32_t> word(-3000, 3000);
+        Entries expected;
+        for (int i = 0; i < c.puts; ++i) {
+            const Pair key{word(random), word(random)};
+            const Pair value{word(random), i};
+            const auto [place, added] = expected.try_emplace(key, value);
+            const int32_t wanted = added ? 0 : place->second == value ? kDtSameValue : kDtReplaced;
+            place->second = value;
+            ASSERT_EQ(put(key, value), wanted) << i;
+        }
+        EXPECT_GT(DTNPGS(), c.frames * 3);
+        EXPECT_EQ(check(), 0);
+        for (const auto& [key, value] : expected) ASSERT_EQ(get(key), std::make_pair(0, value));
+        int32_t ended = 0;
+        EXPECT_EQ(walk(ended), expected);
+        EXPECT_EQ(ended, kDtEndOfTable);
+        // Once past the end the walk stays there.
+        Pair key{5, 5};
+        Pair value{};
+        DTNEXT(key, value, ended);
+        EXPECT_EQ(ended, kDtEndOfTable);
     }
-    EXPECT_GT(DTNPGS(), 20 * 3);
-    EXPECT_EQ(check(), 0);
-    for (const auto& [key, value] : expected) ASSERT_EQ(get(key), std::make_pair(0, value));
-    int32_t ended = 0;
-    EXPECT_EQ(walk(ended), expected);
-    EXPECT_EQ(ended, kDtEndOfTable);
-    // Once past the end the walk stays there.
-    Pair key{5, 5};
-    Pair value{};
-    DTNEXT(key, value, ended);
-    EXPECT_EQ(ended, kDtEndOfTable);
 }
 
 TEST_F(LookupTable, AWalkGivesEveryEntryInSignedOrderThenEnds) {
@@ -196,6 +205,22 @@ TEST_F(LookupTable, FailuresOfTheSwapFileAndOfTheFramesAreStatuses) {
     EXPECT_EQ(put({0, 0}, {0, 0}), kDtNoFreeFrame);
     EXPECT_EQ(get({3, 0}), std::make_pair(0, Pair{3, 3}));
     EXPECT_EQ(check(), 0);
+
+    // Three frames of the smallest pages hold a tree of six levels, as deep
+    // as the path has room for: the put that would make a seventh fails and
+    // changes nothing.
+    start(16, 3);
+    int32_t refused = 0;
+    Entries kept;
+    for (int32_t i = 1; refused == 0 && i < 100000; ++i) {
+        refused = put({i, 0}, {i, 1});
+        if (refused == 0) kept[{i, 0}] = {i, 1};
+    }
+    EXPECT_EQ(refused, kDtInternalFailure);
+    EXPECT_EQ(check(), 0);
+    int32_t ended = 0;
+    EXPECT_EQ(walk(ended), kept);
+    EXPECT_EQ(get({1, 0}), std::make_pair(0, Pair{1, 1}));
 
     // A swap file that fails at any later write fails one put, which changes
     // nothing: the splits' new pages are made before any page is touched.

@@ -14,6 +14,7 @@
 #include "database/kernel/current_element/current_element_stacks.h"
 #include "database/kernel/databases/kernel_files.h"
 #include "database/kernel/element_attributes/element_attributes.h"
+#include "database/kernel/pages/page_layout.h"
 #include "database/kernel/tree/element_tree.h"
 #include "system/text/word_packing.h"
 
@@ -106,6 +107,17 @@ protected:
         seen.clear();
         const bool read = db4_set_ce_from_extref(world, kDb4GoTo) && numbered_signature_below(seen);
         return db4_destroy_stacks_for_db(kPlantDbno) && read;
+    }
+
+    // The file's words with every session page's date cleared: what two
+    // runs of the same work save alike.
+    PlantWords undated(const std::string& name) const {
+        PlantWords words = file_words(path(name));
+        for (std::size_t page = 0; page + kPageWords <= words.size(); page += kPageWords) {
+            if (words[page + kDbPageKindWord] != kDbSessionPageKind) continue;
+            for (int32_t w = 0; w < 4; ++w) words[page + db_session_page::kDate + static_cast<std::size_t>(w)] = 0;
+        }
+        return words;
     }
 
     int32_t file = 0;

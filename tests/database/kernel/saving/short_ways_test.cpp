@@ -95,15 +95,6 @@ protected:
         });
     }
 
-    // The file's words with every session page's date cleared.
-    PlantWords undated(const std::string& name) const {
-        PlantWords words = file_words(path(name));
-        for (std::size_t page = 0; page + kPageWords <= words.size(); page += kPageWords) {
-            if (words[page + kDbPageKindWord] != kDbSessionPageKind) continue;
-            for (int32_t w = 0; w < 4; ++w) words[page + db_session_page::kDate + static_cast<std::size_t>(w)] = 0;
-        }
-        return words;
-    }
 };
 
 TEST_F(ShortWays, SaveTheSameFileAsTheLongWays) {

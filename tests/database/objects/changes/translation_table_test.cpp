@@ -20,10 +20,11 @@ protected:
     void SetUp() override {
         fh_configure();
         int32_t swap = 0;
-        ASSERT_TRUE(FHFIND(dir.file("swap.tmp"), "NEW,MODIFY", "DB,BL 32", swap));
+        ASSERT_TRUE(FHFIND(dir.file("swap.tmp"), "NEW,MODIFY", "DB,BL 16", swap));
         int32_t status = -1;
-        // Small pages, so that ten pairs take several.
-        DTSTRT(32, 3, swap, status);
+        // The smallest pages (three pairs each) in three frames, so that ten
+        // pairs make a tree deeper than the frames hold at once.
+        DTSTRT(16, 3, swap, status);
         ASSERT_EQ(status, 0);
         table.initialise();
     }

@@ -83,5 +83,14 @@ TEST_F(Suspension, AnAbandonUnwindsThroughADepthBoundedRun) {
     EXPECT_EQ(take_recorded(), Lines{"REC NEXT"});
 }
 
+// An abandon at the prompt ends with its line: a run started afterwards (a
+// callback, say) runs all its lines.
+TEST_F(Suspension, AnAbandonAtTheBottomScopeEndsWithItsLine) {
+    EXPECT_EQ(run_text("ABN"), 0);
+    EXPECT_FALSE(zek_run_state().abandon);
+    EXPECT_EQ(ZEKRIC("REC FIRST\nREC SECOND"), 0);
+    EXPECT_EQ(take_recorded(), (Lines{"REC FIRST", "REC SECOND"}));
+}
+
 }  // namespace
 }  // namespace krv::testing

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "language/macro/engine/run_state.h"
@@ -13,6 +14,12 @@
 
 namespace krv::testing {
 namespace {
+
+std::string repeated(std::string_view piece, std::size_t times) {
+    std::string text;
+    for (std::size_t i = 0; i < times; ++i) text += piece;
+    return text;
+}
 
 TEST(CompiledAssignment, TheReaderTakesOnlyTheCompiledShape) {
     struct Case {
@@ -84,9 +91,14 @@ TEST(CompiledAssignment, TheReaderTakesOnlyTheCompiledShape) {
         {"ENDDO !x", false},
         {"ENDIFX", false},
         {"DO !i FROM 1 TO 10", false},
+        // Brackets as deep as the full parse takes, and far deeper ones that
+        // are left to it without using up the stack.
+        {"!x = " + std::string(20, '(') + "1" + std::string(20, ')'), true},
+        {"!x = " + std::string(20'000, '(') + "1" + std::string(20'000, ')'), false},
+        {"!x = " + repeated("INT(", 20'000) + "1" + std::string(20'000, ')'), false},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(ZEKCompiledAssignment::compile(c.line) != nullptr, c.compiled) << c.line;
+        EXPECT_EQ(ZEKCompiledAssignment::compile(c.line) != nullptr, c.compiled) << c.line.substr(0, 80);
     }
 }
 

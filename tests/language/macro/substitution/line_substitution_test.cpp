@@ -20,9 +20,10 @@ protected:
     void SetUp() override {
         MacroRunTest::SetUp();
         ASSERT_EQ(run_macro({"!!A = 'HELLO'", "!!B = ARRAY()", "!!B[1] = 'one'", "!!B[2] = 'two'", "!!I = 2.7",
-                             "!!C = '$$!!A'", "!!SELF = '$$!!SELF'", "!!V12 = 5", "!!GROW = 'x$$!!GROW'"}),
+                             "!!C = '$$!!A'", "!!SELF = '$$!!SELF'", "!!V12 = 5", "!!GROW = 'x$$!!GROW'",
+                             "!!FAR = 100000 * 100000 * 100000 * 100000"}),
                   "");
-        for (const char* name : {"A", "B", "I", "C", "SELF", "V12", "GROW"}) global(name);
+        for (const char* name : {"A", "B", "I", "C", "SELF", "V12", "GROW", "FAR"}) global(name);
     }
 
     // The line after substitution within the capacity, or "(module,number)"
@@ -76,6 +77,10 @@ TEST_F(Substitution, EveryFailureAbandonsTheWholeLine) {
         {"$!!B[x] ", "(46,41)"},
         {"$!!B[2 x", "(46,41)"},
         {"$!!B[9] ", "(2,752)"},
+        // Indices that no array's index reaches.
+        {"$!!B[8888888888] ", "(2,752)"},
+        {"$!!B[-8888888888] ", "(2,752)"},
+        {"$!!B[ $!!FAR ] ", "(2,752)"},
         {"$!!" + std::string(65, 'N') + " x", "(48,29)"},
         // Self-reproducing values: replaced at one place no more than 100 times,
         // or growing until the line is full.

@@ -1,6 +1,7 @@
 // The oriented plane, intersections, arc constructions, orientation angles and
 // the linear solver.
 #include <cmath>
+#include <functional>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -207,6 +208,55 @@ TEST(ArcConstructions, ArcsFromPointsRadiiFilletsAndTangents) {
     EXPECT_LT(std::fabs(arc.sweep().value(0)), 180.0);
     EXPECT_FALSE(arcAroundPoint(D3_Point(0, 0, 0), a1, a2, D3_Point(0, 5, 0), up, 8.0, arc, plane));
     EXPECT_FALSE(arcAroundPoint(D3_Point(0, 0, 0), a1, D3_Point(5, -5, 3), D3_Point(0, 5, 0), up, 2.0, arc, plane));
+}
+
+// Arguments that overflow on the way, or a radius whose circle the tangents
+// cannot touch, pass the constructions' own tests: each answers no arc
+// rather than one with undefined numbers in it.
+TEST(ArcConstructions, ArgumentsThatLeaveTheNumbersMakeNoArc) {
+    const D3_Vector up(0, 0, 1);
+    const double huge = 1e300;
+    const D3_Point origin;
+    const D3_Point far_x(huge, 0, 0);
+    const D3_Point far_y(0, huge, 0);
+    struct Case {
+        const char* what;
+        std::function<bool(mth2Arc&, mthOrientedPlane&)> build;
+    };
+    const std::vector<Case> cases = {
+        {"fillet of a huge radius between far legs",
+         [&](mth2Arc& a, mthOrientedPlane& p) { return arcFillet(origin, far_x, far_y, up, huge, a, p); }},
+        {"through three far points",
+         [&](mth2Arc& a, mthOrientedPlane& p) {
+             return arcThroughPoints(far_x, far_y, D3_Point(-huge, huge, 0), up, a, p);
+         }},
+        {"bend of a huge radius",
+         [&](mth2Arc& a, mthOrientedPlane& p) { return arcBendThrough(far_x, origin, far_y, up, huge, a, p); }},
+        {"bend of a negative radius larger than the legs",
+         [&](mth2Arc& a, mthOrientedPlane& p) {
+             return arcBendThrough(D3_Point(-0.001, -0.001, -0.001), D3_Point(-4737.025, -0.001, -1212696.763),
+                                   D3_Point(-1212696.649, -1212742.985, -1212696.649),
+                                   D3_Vector(-1212696.649, -1212696.649, -1212696.649), -1212696.832, a, p);
+         }},
+        {"radius from points far apart",
+         [&](mth2Arc& a, mthOrientedPlane& p) {
+             return arcOfRadius(D3_Point(-2e6, 1e160, 1), D3_Point(2e6, 1e160, 0), D3_Point(-1e154, 5, -1e300),
+                                D3_Vector(1e154, 3, -10), -1e154, false, a, p);
+         }},
+        {"around a point from far tangent points",
+         [&](mth2Arc& a, mthOrientedPlane& p) {
+             return arcAroundPoint(origin, far_x, far_y, D3_Point(1, 1, 0), up, 1e200, a, p);
+         }},
+    };
+    const auto finite = [](double v) { return std::isfinite(v); };
+    for (const Case& c : cases) {
+        mth2Arc arc;
+        mthOrientedPlane plane;
+        if (!c.build(arc, plane)) continue;
+        EXPECT_TRUE(finite(arc.start().x()) && finite(arc.start().y()) && finite(arc.bulge()) &&
+                    finite(plane.origin().x()) && finite(plane.origin().y()) && finite(plane.origin().z()))
+            << c.what << ": start " << arc.start().x() << " " << arc.start().y() << ", bulge " << arc.bulge();
+    }
 }
 
 TEST(SolveLinear, PivotsReportsSingularColumnsAndRefusesShortInput) {

@@ -133,6 +133,11 @@ TEST_F(ArrayMethods, RefusalsNameWhatIsWrongAndChangeNothing) {
         {{"'a'", "'b'", "'c'"}, "!B = ARRAY()\n!B[1] = 3\n!B[2] = 1\n!A.REINDEX(!B)", "(2,752)   Array element 2",
          "1:'a' 2:'b' 3:'c'"},
         {{"1"}, "!A.APPENDARRAY(!A)", "(2,781)", "1:1"},
+        // Indices beyond the 32-bit whole numbers name no element, and none
+        // can be made there.
+        {{"1", "2"}, "!R = !A[8888888888]", "(2,752)", "1:1 2:2"},
+        {{"1", "2"}, "!A[8888888888] = 3", "(2,437)   The value is too large for a whole number", "1:1 2:2"},
+        {{"1", "2"}, "!A[-8888888888] = 3", "(2,437)", "1:1 2:2"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.call);

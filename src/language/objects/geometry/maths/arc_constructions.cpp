@@ -10,6 +10,20 @@
 
 namespace {
 
+bool finite(const D2_Point& p) { return std::isfinite(p.x()) && std::isfinite(p.y()); }
+bool finite(const D3_Vector& v) { return std::isfinite(v.x()) && std::isfinite(v.y()) && std::isfinite(v.z()); }
+bool finite(const D3_Point& p) { return std::isfinite(p.x()) && std::isfinite(p.y()) && std::isfinite(p.z()); }
+
+// A construction's answer: whether it made an arc in a plane that are both
+// numbers throughout. Far-off points, huge radii or a radius of the wrong
+// sign can overflow or leave the square root's domain on the way without
+// any of the construction's own tests failing.
+bool madeOfNumbers(const mth2Arc& arc, const mthOrientedPlane& plane) {
+    return arc.isValid() && plane.isValid() && finite(arc.start()) && finite(arc.end()) &&
+           std::isfinite(arc.bulge()) && finite(plane.origin()) && finite(plane.xAxis()) &&
+           finite(plane.yAxis()) && finite(plane.normal());
+}
+
 // The plane about the centre whose x axis points at first, with the arc
 // from first through middle to last in it.
 bool arcAbout(const D3_Point& centre, const D3_Point& first, const D3_Point& middle, const D3_Point& last,
@@ -18,7 +32,7 @@ bool arcAbout(const D3_Point& centre, const D3_Point& first, const D3_Point& mid
     plane = mthOrientedPlane(centre, x, normal.cross(x));
     if (!plane.isValid()) return false;
     arc = mth2Arc(plane.to2D(first), plane.to2D(middle), plane.to2D(last), mth2Arc::ThroughPoint);
-    return arc.isValid();
+    return madeOfNumbers(arc, plane);
 }
 
 bool resized(const mth2Arc& arc, double sweepRadians, mth2Arc& out) {
@@ -151,7 +165,7 @@ bool arcFillet(const D3_Point& p, const D3_Point& q, const D3_Point& r, const D3
     plane = mthOrientedPlane(centre, x, normal.cross(x));
     if (!plane.isValid()) return false;
     arc = mth2Arc(plane.to2D(t1), plane.to2D(nearest), plane.to2D(t2), mth2Arc::ThroughPoint);
-    return arc.isValid();
+    return madeOfNumbers(arc, plane);
 }
 
 bool arcAroundPoint(const D3_Point& p, const D3_Point& a1, const D3_Point& a2, const D3_Point& q,
@@ -183,5 +197,5 @@ bool arcAroundPoint(const D3_Point& p, const D3_Point& a1, const D3_Point& a2, c
     const D2_Point e = plane.to2D(t2);
     const D2_Vector towards = (midpoint(s, e) - D2_Point()).unit();
     arc = mth2Arc(s, D2_Point() + towards * radius, e, mth2Arc::ThroughPoint);
-    return arc.isValid();
+    return madeOfNumbers(arc, plane);
 }

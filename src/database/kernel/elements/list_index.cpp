@@ -1,0 +1,111 @@
+// The chunks and member places known of a long members list.
+#include "database/kernel/elements/list_index.h"
+
+#include <algorithm>
+
+#include "database/kernel/control/change_counter.h"
+#include "database/kernel/control/control_record.h"
+#include "database/kernel/pages/frame_table.h"
+
+namespace krv {
+namespace {
+
+constexpr std::size_t kFirstPlaces = 64;
+
+}  // namespace
+
+bool db4_list_epoch(int32_t dbno, Db4ListEpoch& epoch) {
+    if (db1_pages().direct.on) return false;
+    const Db5Control& control = db5_control();
+    epoch.table_count = db_table_count(dbno);
+    epoch.first_temp_page_of_mark = control.first_temp_page_of_mark;
+    epoch.current_mark = control.current_mark;
+    epoch.highest_mark = control.highest_mark;
+    return true;
+}
+
+std::size_t Db4ListIndex::chunk_holding(int32_t w) const {
+    const auto after = std::upper_bound(chunks.begin(), chunks.end(), w,
+                                        [](int32_t word, const Db4KnownChunk& chunk) { return word < chunk.start; });
+    return after == chunks.begin() ? 0 : static_cast<std::size_t>(after - chunks.begin()) - 1;
+}
+
+void Db4ListIndex::forget_places_from(int32_t m) {
+    const int32_t from = std::max(m, 0);
+    if (from >= placed()) return;
+    if (first_repeat >= from) first_repeat = std::numeric_limits<int32_t>::max();
+    if (from == 0) {
+        std::fill(places.begin(), places.end(), Place{});
+        placed_keys.clear();
+        return;
+    }
+    // Only the members that may have moved go: a change at the end of the
+    // list costs what it changed.
+    for (int32_t member = placed() - 1; member >= from; --member) {
+        const std::size_t slot = slot_of(placed_keys[static_cast<std::size_t>(member)]);
+        if (places[slot].member == member) free_slot(slot);
+    }
+    placed_keys.resize(static_cast<std::size_t>(from));
+}
+
+std::size_t Db4ListIndex::slot_of(uint64_t key) const {
+    const std::size_t mask = places.size() - 1;
+    std::size_t slot = db4_home_slot(key, places.size());
+    while (places[slot].member >= 0 && places[slot].key != key) slot = (slot + 1) & mask;
+    return slot;
+}
+
+// Frees a slot of the open-addressed table, moving back into it any place
+// further on whose probe passed it, so that every place stays reachable.
+void Db4ListIndex::free_slot(std::size_t slot) {
+    const std::size_t mask = places.size() - 1;
+    std::size_t next = slot;
+    while (true) {
+        places[slot] = Place{};
+        while (true) {
+            next = (next + 1) & mask;
+            if (places[next].member < 0) return;
+            const std::size_t home = db4_home_slot(places[next].key, places.size());
+            // The place at next stays unless its home lies cyclically at or
+            // before the freed slot.
+            const bool stays = slot <= next ? (slot < home && home <= next) : (slot < home || home <= next);
+            if (!stays) break;
+        }
+        places[slot] = places[next];
+        slot = next;
+    }
+}
+
+void Db4ListIndex::place(uint64_t key) {
+    const int32_t member = placed();
+    if (2 * (placed_keys.size() + 1) > places.size()) {
+        std::vector<Place> grown(std::max(kFirstPlaces, 2 * places.size()));
+        std::swap(places, grown);
+        for (const Place& held : grown) {
+            if (held.member >= 0) places[slot_of(held.key)] = held;
+        }
+    }
+    Place& slot = places[slot_of(key)];
+    if (slot.member < 0) {
+        slot = Place{key, member};
+    } else {
+        first_repeat = std::min(first_repeat, member);
+    }
+    placed_keys.push_back(key);
+}
+
+int32_t Db4ListIndex::first_place(std::span<const int32_t> members, int32_t count, uint64_t key) {
+    if (!places.empty()) {
+        const Place& slot = places[slot_of(key)];
+        if (slot.member >= 0) return slot.member;
+    }
+    while (placed() < count) {
+        const auto at = static_cast<std::size_t>(2 * placed());
+        const uint64_t held = db4_member_key(members[at], members[at + 1]);
+        place(held);
+        if (held == key) return placed() - 1;
+    }
+    return -1;
+}
+
+}  // namespace krv
