@@ -69,7 +69,7 @@ const std::string kKeptSampleMacros = "NEW SITE /KLS\nNEW ZONE /KLZ\nNEW EQUI /K
 const std::string kKeptLoops = "$M bench.mac\n$M anchor.mac\n$M branches.mac\n$M text.mac\n$M element.mac\n"
                            "/KLE\n$M boxes.mac\nQ VAR !!KLBOXES\n$M test.mac\n$M asked.mac\n";
 
-const std::string kKeptLinesReadBack = "/B1\nQ XLEN\n/B3\nQ XLEN\n/KL1\nQ XLEN\n/KL2\nQ XLEN\n/KL4\nQ XLEN\n";
+const std::string kKeptLinesReadBack = "/LOOP1\nQ XLEN\n/LOOP3\nQ XLEN\n/KL1\nQ XLEN\n/KL2\nQ XLEN\n/KL4\nQ XLEN\n";
 
 // How a kept line read again is taken: as it is now, read through the line
 // source with its records restored at once, or not kept at all.
