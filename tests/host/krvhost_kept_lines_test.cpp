@@ -64,7 +64,9 @@ std::string long_kept_macro() {
 }
 
 const std::string kKeptSampleMacros = "NEW SITE /KLS\nNEW ZONE /KLZ\nNEW EQUI /KLE\n$M loop.mac\n$M reportboxes.mac\n$M valuesdemo.zekmac\n$M geometry.mac\n"
-                                  "$M profiles.mac\n$M systemobjects.mac\n";
+                                  "$M profiles.mac\n$M systemobjects.mac\n"
+                                  "$M scale.mac 120 25 /KLSCALE\n$M scale_walk.mac /KLSCALE\n"
+                                  "Q VAR !!SCALEGATHERED\nQ VAR !!SCALEWALKED\n";
 
 const std::string kKeptLoops = "$M bench.mac\n$M anchor.mac\n$M branches.mac\n$M text.mac\n$M element.mac\n"
                            "/KLE\n$M boxes.mac\nQ VAR !!KLBOXES\n$M test.mac\n$M asked.mac\n";
@@ -88,7 +90,8 @@ LineSessions run_line_sessions(LineWay way, const std::string& session, const st
     if (!trace.empty()) project.add_environment("MUVO_TRACE", trace);
     const std::filesystem::path folder = project.run_in_folder("kept");
     for (const std::string_view macro : {KRV_SAMPLE_MACRO, KRV_REPORT_MACRO, KRV_VALUES_MACRO, KRV_GEOMETRY_MACRO,
-                                         KRV_PROFILES_MACRO, KRV_SYSTEM_OBJECTS_MACRO}) {
+                                         KRV_PROFILES_MACRO, KRV_SYSTEM_OBJECTS_MACRO, KRV_SCALE_MACRO,
+                                         KRV_SCALE_WALK_MACRO}) {
         const std::filesystem::path file(macro);
         std::filesystem::copy_file(file, folder / file.filename());
     }
@@ -125,6 +128,8 @@ TEST(KeptLines, TheSampleMacrosAndTheLoopsAreTheSameTakenReadAndParsed) {
     EXPECT_TRUE(has(out, "one at 4\n")) << out;
     EXPECT_FALSE(has(out, "one at 5\n")) << out;
     EXPECT_EQ(count_of(out, "\n!w = !v + 1\n"), 4U) << out;
+    // The scale model's site, its 5 zones, 120 equipment and their boxes.
+    EXPECT_TRUE(has(out, "* Q VAR !!SCALEGATHERED\n<REAL> 246\n* Q VAR !!SCALEWALKED\n<REAL> 246\n")) << out;
     // The boxes' loop stops where /KL2 stood already; the sample's boxes stand.
     EXPECT_TRUE(has(taken.read_back.out, "/KL1\n* Q XLEN\nXLEN 10mm\n")) << taken.read_back.out;
     EXPECT_TRUE(has(taken.read_back.out, "(2,109)   /KL4 cannot be found")) << taken.read_back.out;
