@@ -781,7 +781,7 @@ void ZEKCompiledAssignment::leave_records() {
     engine.serial_counter += serial_step_;
     zek_restore_token_values(values_after_);
     NxLibraryRecord& record = nx_record();
-    record.access_path = path_after_;
+    if (!path_kept_) record.access_path = path_after_;
     if (path_takes_index_) record.access_path.index = static_cast<int32_t>(index_);
     if (register_moves_) record.result_register = first + register_offset_;
 }
@@ -793,6 +793,7 @@ void ZEKCompiledAssignment::beginProof() {
     stacked_before_ = zek_current_store().stackedTokens();
     register_before_ = nx_record().result_register;
     conditions_before_ = zek_run_state().conditions_taken;
+    path_before_ = nx_record().access_path;
     executing_ = zek_run_state().execution;
 }
 
@@ -810,7 +811,12 @@ void ZEKCompiledAssignment::endProof(bool clean) {
         const bool taken = code_.empty() ? state.conditions_taken == conditions_before_
                                          : state.conditions_taken == conditions_before_ + 1 &&
                                                state.last_condition == condition_;
-        same = same && taken && state.function_result == 0 && record.access_path.index_flag == 0;
+        // A control word alone leaves the path as it found it, whatever the
+        // line before left there; a condition leaves no index in it.
+        const NxAccessPath& path = record.access_path;
+        path_kept_ = code_.empty() && path.kind == path_before_.kind && path.index_flag == path_before_.index_flag &&
+                     path.index == path_before_.index && path.name == path_before_.name;
+        same = same && taken && state.function_result == 0 && (path_kept_ || path.index_flag == 0);
     } else {
         ZEKVariable* target = store.variableOfToken(target_token_);
         same = same && target == target_ && target != nullptr && target->isSet();

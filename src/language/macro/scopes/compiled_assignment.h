@@ -109,6 +109,9 @@ private:
     NxAccessPath path_after_;
     ScannerValues values_after_;
     bool path_takes_index_ = false;
+    // A control word's records read no value and leave the access path as
+    // the line before left it.
+    bool path_kept_ = false;
     bool register_moves_ = false;
     int32_t register_offset_ = 0;
     // The state before the pass under proof.
@@ -117,6 +120,7 @@ private:
     std::size_t stacked_before_ = 0;
     int32_t register_before_ = 0;
     uint64_t conditions_before_ = 0;
+    NxAccessPath path_before_;
     // The state of execution the statement was proven under.
     bool executing_ = true;
 };

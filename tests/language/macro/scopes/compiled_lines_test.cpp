@@ -231,6 +231,18 @@ TEST_F(CompiledLines, ConditionsRunCompiledToTheSameBranchesAndExits) {
     }
 }
 
+// A control word after a store into an element leaves the access path as
+// that store left it, as its records do, and runs compiled all the same.
+TEST_F(CompiledLines, ControlWordsAfterAStoreIntoAnElementRunCompiled) {
+    const Lines lines = {"!a = ARRAY()", "DO !i FROM 1 TO 60", "IF (!i GT 0) THEN", "!a[!i - INT(!i / 4) * 4 + 1] = !i",
+                         "ENDIF", "!a[!i - INT(!i / 3) * 3 + 1] = !i * 2", "ENDDO", "!!CY = !a[2] & ' ' & !a[4]",
+                         "!!CZ = !a[7]"};
+    const Run compiled = run(lines, {"CY", "CZ"}, true);
+    // The IF, both stores, the ENDIF and the ENDDO of every pass but the first few.
+    EXPECT_GT(compiled.compiled, 5U * 50U);
+    expect_same(lines, {"CY", "CZ"}, true);
+}
+
 TEST_F(CompiledLines, RealsWrittenByTextLikeTheFullPath) {
     expect_same({"!!CT = ''", "!w = 0", "!r = ARRAY()", "DO !i FROM 1 TO 12", "!w = !w * 10 + !i / 3",
                  "!t = 'v' & !w & ' ' & (!w * 1000000) & ' ' & (!i / 7)", "!!CT = !!CT & !t", "!r[!i] = !t",
