@@ -159,11 +159,23 @@ bool records_keep(const Line& line, const CiInterpreter& state) {
 
 // The rest of it: no trace that would show a parse, no queued text and no
 // synonym that could apply.
+bool synonyms_keep(bool synonyms_on) {
+    const SynonymSpace& synonyms = synonym_space();
+    return !synonyms_on || synonyms.low > synonyms.high;
+}
+
 bool world_keeps(bool synonyms_on) {
     const CiQueue& queue = ci_queue();
-    const SynonymSpace& synonyms = synonym_space();
-    return !db_memos_hidden_by_trace() && queue.begin >= queue.end && !queue.overflow &&
-           (!synonyms_on || synonyms.low > synonyms.high);
+    return !db_memos_hidden_by_trace() && queue.begin >= queue.end && !queue.overflow && synonyms_keep(synonyms_on);
+}
+
+// Moves whenever the world a line is read under may have changed: records
+// run, a line parsed in full, the line loop entered or left. Between two
+// moves only compiled work runs, which changes none of the grammar, limits,
+// module, character mode, traces, queue or synonyms.
+uint64_t& world_epoch() {
+    static uint64_t epoch = 1;
+    return epoch;
 }
 
 // Whether the next line may take a kept parse or be kept: it is read whole
@@ -225,6 +237,8 @@ struct ZEKKeptParse::Parse {
     // while its text stays (not wiped) and nothing is substituted, they are.
     mutable CommandText source;
     mutable int32_t source_first = 0;
+    // The world epoch in which the line's world was last found its own.
+    mutable uint64_t world_seen = 0;
 };
 
 namespace {
@@ -488,7 +502,16 @@ bool zek_take_kept_line(ZEKKeptParse& kept, const CommandText& source, std::span
         }
         synonyms_on = records.synonyms_on;
     }
-    if (!world_keeps(synonyms_on) || !world_is(parse->entry.world)) return false;
+    if (parse->world_seen == world_epoch()) {
+        // The dictionary and the databases have their own change counts.
+        if (!synonyms_keep(synonyms_on) || attlib_memo_view().generation != parse->entry.world.dictionary ||
+            db_change_total() != parse->entry.world.databases) {
+            return false;
+        }
+    } else if (!world_keeps(synonyms_on) || !world_is(parse->entry.world)) {
+        return false;
+    }
+    parse->world_seen = world_epoch();
     kept.candidate_.reset();
     kept.taken_ = true;
     ci_read_kept_line(static_cast<int32_t>(line.size()), parse->stored);
@@ -497,6 +520,8 @@ bool zek_take_kept_line(ZEKKeptParse& kept, const CommandText& source, std::span
     owe_parse(*parse);
     return true;
 }
+
+void zek_world_may_change() { ++world_epoch(); }
 
 bool zek_records_at_root_start() {
     if (const Parse* owed = owed_parse().parse; owed != nullptr) return owed->at_root_after;

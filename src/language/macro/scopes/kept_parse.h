@@ -72,6 +72,10 @@ void zek_parse_line_kept(ZEKKeptParse& kept, std::span<int32_t> result, int32_t&
 // for any other line.
 bool zek_take_kept_line(ZEKKeptParse& kept, const CommandText& source, std::span<const int32_t> line,
                         std::span<int32_t> result, int32_t& count);
+// Whatever may change the world lines are read under (records run, a line
+// parsed in full, the line loop entered or left) says so first: a kept line
+// taken checks that world in full once after each such change.
+void zek_world_may_change();
 // Whether the records stand at the start of a command, an owed restore
 // taken as paid.
 bool zek_records_at_root_start();

@@ -192,8 +192,12 @@ void ZEKScope::forgetCurrentLine() {
 void ZEKScope::processLines() {
     // What a kept line left owed is written before anything else may read it.
     struct PayOnReturn {
-        ~PayOnReturn() { zek_pay_kept_parse(); }
+        ~PayOnReturn() {
+            zek_pay_kept_parse();
+            zek_world_may_change();
+        }
     } pay_on_return;
+    zek_world_may_change();
     ZekRunState& state = zek_run_state();
     finished_ = false;
     work_text_.clear();
@@ -472,6 +476,7 @@ void ZEKScope::process_taken_line() {
                 // Handed on as the input processor's read would hand it on.
                 line_pending_ = false;
             } else {
+                zek_world_may_change();
                 zek_parse_line_kept(kept, work_->pairs, count, more_input, incomplete, escape_seen);
                 if (state.pending_error == 0 && !state.abandon) zek_keep_last_parse(kept, state.compile_lines);
             }
@@ -481,6 +486,7 @@ void ZEKScope::process_taken_line() {
                 compiled_call_ = kept.compiledCall();
             }
         } else {
+            zek_world_may_change();
             CILINE(work_->pairs, count, more_input, incomplete, escape_seen);
         }
         same_line_again_ = more_input;
@@ -506,6 +512,7 @@ bool ZEKScope::run_records() {
         zek_complete_pending_error();
         return !finished_;
     }
+    if (pair_index_ < valid_words_) zek_world_may_change();
     while (pair_index_ < valid_words_) {
         const int32_t first = pairs[static_cast<std::size_t>(pair_index_)];
         int32_t second = pair_index_ + 1 < valid_words_ ? pairs[static_cast<std::size_t>(pair_index_) + 1] : 0;
