@@ -397,9 +397,10 @@ void SYUTRI() {
 bool SYINTR() {
     sy_signal_point();
     ExitRecord& record = exit_record();
-    bool came = record.interrupted != 0;
-    record.interrupted = 0;
-    return came;
+    // Written back only when one came: an interlocked store at every line a
+    // macro runs costs more than the rest of the check.
+    if (record.interrupted.load(std::memory_order_relaxed) == 0) return false;
+    return record.interrupted.exchange(0) != 0;
 }
 
 void SYDFRI() {
