@@ -430,13 +430,27 @@ bool ZEKScope::convert_current_line() {
         CIERR(14);
         return false;
     }
-    converted_count_ = current_line_.copyTo(work_->line, length);
     // A line read lately and known to hold no "$" stays as it is.
     if (substitutesVariables() && !std::exchange(pending_line_converted_, false) &&
         !(line_without_dollar() && UQMBYT() <= 0)) {
+        converted_in_place_ = false;
+        converted_count_ = current_line_.copyTo(work_->line, length);
         converted_count_ = zek_substitute_variables(*this, work_->line, converted_count_);
+    } else {
+        converted_in_place_ = true;
+        converted_count_ = length;
     }
     return true;
+}
+
+std::span<const int32_t> ZEKScope::converted_line() const {
+    if (converted_in_place_) return current_line_.codes().first(static_cast<std::size_t>(converted_count_));
+    return std::span<const int32_t>(work_->line.data(), static_cast<std::size_t>(converted_count_));
+}
+
+void ZEKScope::place_converted_line() {
+    if (!std::exchange(converted_in_place_, false)) return;
+    converted_count_ = current_line_.copyTo(work_->line, converted_count_);
 }
 
 void ZEKScope::process_taken_line() {
@@ -471,11 +485,11 @@ void ZEKScope::process_taken_line() {
                 kept_parses_.clear();
             }
             ZEKKeptParse& kept = kept_line(line_number_);
-            const std::span<const int32_t> converted(work_->line.data(), static_cast<std::size_t>(converted_count_));
-            if (state.take_kept_lines && zek_take_kept_line(kept, current_line_, converted, work_->pairs, count)) {
+            if (state.take_kept_lines && zek_take_kept_line(kept, current_line_, converted_line(), work_->pairs, count)) {
                 // Handed on as the input processor's read would hand it on.
                 line_pending_ = false;
             } else {
+                place_converted_line();
                 zek_world_may_change();
                 zek_parse_line_kept(kept, work_->pairs, count, more_input, incomplete, escape_seen);
                 if (state.pending_error == 0 && !state.abandon) zek_keep_last_parse(kept, state.compile_lines);
@@ -486,6 +500,7 @@ void ZEKScope::process_taken_line() {
                 compiled_call_ = kept.compiledCall();
             }
         } else {
+            place_converted_line();
             zek_world_may_change();
             CILINE(work_->pairs, count, more_input, incomplete, escape_seen);
         }
@@ -564,7 +579,7 @@ void ZEKScope::readLine(std::span<int32_t> buffer, int32_t& length) {
     };
     if (line_pending_) {
         line_pending_ = false;
-        copy_out(std::span<const int32_t>(work_->line.data(), static_cast<std::size_t>(converted_count_)));
+        copy_out(converted_line());
         return;
     }
     length = -1;

@@ -278,6 +278,10 @@ private:
     void trace_skipped_line() const;
     // Into the converted line; false (and (47, 14)) when it is too long.
     bool convert_current_line();
+    // The converted line: the current line itself while it needs no
+    // conversion, copied into the work area only when a reader asks there.
+    std::span<const int32_t> converted_line() const;
+    void place_converted_line();
 
     std::unique_ptr<ScopeWorkArea> work_;
     int32_t pair_index_ = 0;
@@ -291,6 +295,7 @@ private:
     // The line read is one its file held too long to read whole.
     bool refused_line_ = false;
     int32_t converted_count_ = 0;
+    bool converted_in_place_ = false;
     int32_t line_number_ = 0;
     std::string accumulation_;
     std::string work_text_;
