@@ -3,7 +3,7 @@
 // the sample's macros, the benchmarks' loops and loops whose lines change
 // meaning between passes, run through krvhost that way, read through the
 // line source (ZEKKEPTLINES=OFF) and parsed afresh (ZEKKEEPPARSES=OFF), print
-// the same pass for pass, with `$R 2` and with trace flags on, and save the
+// the same pass for pass, with `$R 6` and with trace flags on, and save the
 // same elements; the command history after a long macro holds the same
 // lines each way.
 #include <gtest/gtest.h>
@@ -112,7 +112,7 @@ void expect_same_lines(const LineSessions& taken, const LineSessions& other) {
 }
 
 TEST(KeptLines, TheSampleMacrosAndTheLoopsAreTheSameTakenReadAndParsed) {
-    const std::string session = kKeptSampleMacros + kKeptLoops + "$R 2\n$M anchor.mac\n$M text.mac\n$M branches.mac\n$R 0\n" +
+    const std::string session = kKeptSampleMacros + kKeptLoops + "$R 6\n$M anchor.mac\n$M text.mac\n$M branches.mac\n$R 0\n" +
                                 "$M loop.mac\nSAVEWORK\n";
     const LineSessions taken = run_line_sessions(LineWay::taken, session, "");
     EXPECT_EQ(taken.work.status, 0) << taken.work.err;
@@ -123,11 +123,14 @@ TEST(KeptLines, TheSampleMacrosAndTheLoopsAreTheSameTakenReadAndParsed) {
     const std::string& out = taken.work.out;
     EXPECT_TRUE(has(out, "sum 0.225075EX+07 B2999 B2499\n")) << out;
     EXPECT_TRUE(has(out, "'E3000 '")) << out;
-    EXPECT_EQ(count_of(out, "positive\n"), 4U) << out;
+    // Twice in each run of text.mac, and the traced run shows the line too.
+    EXPECT_EQ(count_of(out, "positive\n"), 6U) << out;
     EXPECT_TRUE(has(out, "y 2 at 2\npositive\n")) << out;
     EXPECT_TRUE(has(out, "one at 4\n")) << out;
     EXPECT_FALSE(has(out, "one at 5\n")) << out;
     EXPECT_EQ(count_of(out, "\n!w = !v + 1\n"), 4U) << out;
+    // The anchor loop traced line by line under $R 6.
+    EXPECT_GE(count_of(out, "!a[!i - INT(!i / 1024) * 1024 + 1] = !sum"), 3000U);
     // The scale model's site, its 5 zones, 120 equipment and their boxes.
     EXPECT_TRUE(has(out, "* Q VAR !!SCALEGATHERED\n<REAL> 246\n* Q VAR !!SCALEWALKED\n<REAL> 246\n")) << out;
     // The boxes' loop stops where /KL2 stood already; the sample's boxes stand.
