@@ -35,22 +35,22 @@ constexpr std::string_view kBlankTab = " \t";
 
 // The keyword tests the line loop makes of a line, each a bit.
 namespace head {
-inline constexpr uint32_t dollar_bracket = 1U << 0;
-inline constexpr uint32_t comment = 1U << 1;
-inline constexpr uint32_t handle = 1U << 2;         // HANDLE, then a blank, a tab or "("
-inline constexpr uint32_t label_blank = 1U << 3;    // LABEL, then a blank
-inline constexpr uint32_t do_word = 1U << 4;        // DO, then a blank, a tab or "!"
-inline constexpr uint32_t if_word = 1U << 5;        // IF, then a blank, a tab or "("
-inline constexpr uint32_t label = 1U << 6;          // LABEL, then a blank, a tab or "/"
-inline constexpr uint32_t golabel = 1U << 7;        // GOLABEL, then a blank, a tab or "/"
-inline constexpr uint32_t else_if = 1U << 8;        // ELSEIF, then a blank, a tab or "("
-inline constexpr uint32_t end_method = 1U << 9;
-inline constexpr uint32_t else_word = 1U << 10;
-inline constexpr uint32_t end_if = 1U << 11;
-inline constexpr uint32_t end_do = 1U << 12;
-inline constexpr uint32_t end_function = 1U << 13;
-inline constexpr uint32_t else_handle = 1U << 14;   // ELSEHANDLE, then a blank, a tab or "("
-inline constexpr uint32_t end_handle = 1U << 15;
+inline constexpr uint32_t kDollarBracket = 1U << 0;
+inline constexpr uint32_t kComment = 1U << 1;
+inline constexpr uint32_t kHandle = 1U << 2;         // HANDLE, then a blank, a tab or "("
+inline constexpr uint32_t kLabelBlank = 1U << 3;    // LABEL, then a blank
+inline constexpr uint32_t kDoWord = 1U << 4;        // DO, then a blank, a tab or "!"
+inline constexpr uint32_t kIfWord = 1U << 5;        // IF, then a blank, a tab or "("
+inline constexpr uint32_t kLabel = 1U << 6;          // LABEL, then a blank, a tab or "/"
+inline constexpr uint32_t kGolabel = 1U << 7;        // GOLABEL, then a blank, a tab or "/"
+inline constexpr uint32_t kElseIf = 1U << 8;        // ELSEIF, then a blank, a tab or "("
+inline constexpr uint32_t kEndMethod = 1U << 9;
+inline constexpr uint32_t kElseWord = 1U << 10;
+inline constexpr uint32_t kEndIf = 1U << 11;
+inline constexpr uint32_t kEndDo = 1U << 12;
+inline constexpr uint32_t kEndFunction = 1U << 13;
+inline constexpr uint32_t kElseHandle = 1U << 14;   // ELSEHANDLE, then a blank, a tab or "("
+inline constexpr uint32_t kEndHandle = 1U << 15;
 }  // namespace head
 
 // A line after its leading spaces, and its first character upper-cased: a
@@ -102,13 +102,13 @@ struct LineHead {
     // Every test, each a bit.
     uint32_t all() const {
         const auto bit = [](bool test, uint32_t b) { return test ? b : 0U; };
-        return bit(dollar_bracket(), head::dollar_bracket) | bit(comment(), head::comment) |
-               bit(handle(), head::handle) | bit(label_blank(), head::label_blank) | bit(do_word(), head::do_word) |
-               bit(if_word(), head::if_word) | bit(label(), head::label) | bit(golabel(), head::golabel) |
-               bit(else_if(), head::else_if) | bit(end_method(), head::end_method) |
-               bit(else_word(), head::else_word) | bit(end_if(), head::end_if) | bit(end_do(), head::end_do) |
-               bit(end_function(), head::end_function) | bit(else_handle(), head::else_handle) |
-               bit(end_handle(), head::end_handle);
+        return bit(dollar_bracket(), head::kDollarBracket) | bit(comment(), head::kComment) |
+               bit(handle(), head::kHandle) | bit(label_blank(), head::kLabelBlank) | bit(do_word(), head::kDoWord) |
+               bit(if_word(), head::kIfWord) | bit(label(), head::kLabel) | bit(golabel(), head::kGolabel) |
+               bit(else_if(), head::kElseIf) | bit(end_method(), head::kEndMethod) |
+               bit(else_word(), head::kElseWord) | bit(end_if(), head::kEndIf) | bit(end_do(), head::kEndDo) |
+               bit(end_function(), head::kEndFunction) | bit(else_handle(), head::kElseHandle) |
+               bit(end_handle(), head::kEndHandle);
     }
 };
 
@@ -116,22 +116,22 @@ struct LineHead {
 struct KeptTests {
     uint32_t bits = 0;
 
-    bool dollar_bracket() const { return (bits & head::dollar_bracket) != 0; }
-    bool comment() const { return (bits & head::comment) != 0; }
-    bool handle() const { return (bits & head::handle) != 0; }
-    bool label_blank() const { return (bits & head::label_blank) != 0; }
-    bool do_word() const { return (bits & head::do_word) != 0; }
-    bool if_word() const { return (bits & head::if_word) != 0; }
-    bool label() const { return (bits & head::label) != 0; }
-    bool golabel() const { return (bits & head::golabel) != 0; }
-    bool else_if() const { return (bits & head::else_if) != 0; }
-    bool end_method() const { return (bits & head::end_method) != 0; }
-    bool else_word() const { return (bits & head::else_word) != 0; }
-    bool end_if() const { return (bits & head::end_if) != 0; }
-    bool end_do() const { return (bits & head::end_do) != 0; }
-    bool end_function() const { return (bits & head::end_function) != 0; }
-    bool else_handle() const { return (bits & head::else_handle) != 0; }
-    bool end_handle() const { return (bits & head::end_handle) != 0; }
+    bool dollar_bracket() const { return (bits & head::kDollarBracket) != 0; }
+    bool comment() const { return (bits & head::kComment) != 0; }
+    bool handle() const { return (bits & head::kHandle) != 0; }
+    bool label_blank() const { return (bits & head::kLabelBlank) != 0; }
+    bool do_word() const { return (bits & head::kDoWord) != 0; }
+    bool if_word() const { return (bits & head::kIfWord) != 0; }
+    bool label() const { return (bits & head::kLabel) != 0; }
+    bool golabel() const { return (bits & head::kGolabel) != 0; }
+    bool else_if() const { return (bits & head::kElseIf) != 0; }
+    bool end_method() const { return (bits & head::kEndMethod) != 0; }
+    bool else_word() const { return (bits & head::kElseWord) != 0; }
+    bool end_if() const { return (bits & head::kEndIf) != 0; }
+    bool end_do() const { return (bits & head::kEndDo) != 0; }
+    bool end_function() const { return (bits & head::kEndFunction) != 0; }
+    bool else_handle() const { return (bits & head::kElseHandle) != 0; }
+    bool end_handle() const { return (bits & head::kEndHandle) != 0; }
 };
 
 
