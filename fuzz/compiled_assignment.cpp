@@ -1,7 +1,8 @@
 // The compiled assignments' reader over random lines, and the compiled work
 // of what it takes run against a fixed set of locals: a number, a text, an
-// array of texts and one of numbers. Each byte below 24 stands for a piece of
-// an assignment, every other byte for itself.
+// array of texts and one of numbers. Each byte below 32 stands for a piece of
+// an assignment or a condition statement, every other byte for itself. A
+// statement's condition is found; its action needs a scope running it.
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -21,9 +22,10 @@
 
 namespace {
 
-constexpr std::array<std::string_view, 24> kPieces{
-    "!R",  "!T", "!A[", "!N[", "]",    " = ", "INT(", ")",   "(",    " + ", " - ", " * ",
-    " / ", " & ", "0.5", "1000", "'x'", "2",   "!!G",  "!U",  "1E3", "''",  "!R.", "\n",
+constexpr std::array<std::string_view, 32> kPieces{
+    "!R",   "!T",     "!A[",  "!N[",  "]",     " = ",  "INT(",      ")",    "(",   " + ", " - ",
+    " * ",  " / ",    " & ",  "0.5",  "1000",  "'x'",  "2",         "!!G",  "!U",  "1E3", "''",
+    "!R.",  "\n",     "IF (", ") THEN", " EQ ", " GT ", " AND ", "NOT ", "BREAK IF ", "TRUE",
 };
 
 void make_locals() {
@@ -70,7 +72,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     const std::unique_ptr<krv::ZEKCompiledAssignment> compiled = krv::ZEKCompiledAssignment::compile(text);
     // The values written stay within what the locals can hold: the work runs
     // again on what the last input left.
-    if (compiled != nullptr && compiled->evaluate()) compiled->commit();
+    if (compiled != nullptr && compiled->evaluate() && !compiled->isStatement()) compiled->commit();
     if (const int32_t error = krv::zek_take_pending_error()) krv::ZEKDVT(error);
     return 0;
 }

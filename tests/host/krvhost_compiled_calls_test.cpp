@@ -108,7 +108,7 @@ const std::string kCallMacros =
 
 const std::string kCallReadBack = "/CE2\nQ DESC\n/CE7\nQ DESC\n";
 
-enum class Compiling { compiled, moved_copies, parses_only, none, token_runs_off };
+enum class Compiling { compiled, moved_copies, parses_only, none, token_runs_off, lines_read };
 
 struct CallSessions {
     HostRun work;
@@ -123,6 +123,7 @@ CallSessions run_call_sessions(Compiling compiling, const std::string& session, 
     if (compiling == Compiling::parses_only) project.add_environment("ZEKCOMPILEDLINES", "OFF");
     if (compiling == Compiling::none) project.add_environment("ZEKKEEPPARSES", "OFF");
     if (compiling == Compiling::token_runs_off) project.add_environment("ZEKTOKENRUNS", "OFF");
+    if (compiling == Compiling::lines_read) project.add_environment("ZEKKEPTLINES", "OFF");
     if (!trace.empty()) project.add_environment("MUVO_TRACE", trace);
     const std::string folder = project.run_in_folder("calls");
     for (const auto& [name, text] : call_macros()) std::ofstream(std::filesystem::path(folder) / name) << text;
@@ -152,6 +153,7 @@ TEST(CompiledCalls, SessionsPrintAndSaveTheSameThreeWays) {
     expect_same_calls(compiled, run_call_sessions(Compiling::moved_copies, session, ""));
     expect_same_calls(compiled, run_call_sessions(Compiling::parses_only, session, ""));
     expect_same_calls(compiled, run_call_sessions(Compiling::none, session, ""));
+    expect_same_calls(compiled, run_call_sessions(Compiling::lines_read, session, ""));
     // The runs did what they were meant to: the walk's texts, the failures
     // at the pass they belong to, the lists changed while walked.
     const std::string& out = compiled.work.out;
@@ -180,6 +182,7 @@ TEST(CompiledCalls, TracedSessionsAreTheSameThreeWays) {
     expect_same_calls(compiled, run_call_sessions(Compiling::moved_copies, session, "10 1 28 3"));
     expect_same_calls(compiled, run_call_sessions(Compiling::parses_only, session, "10 1 28 3"));
     expect_same_calls(compiled, run_call_sessions(Compiling::none, session, "10 1 28 3"));
+    expect_same_calls(compiled, run_call_sessions(Compiling::lines_read, session, "10 1 28 3"));
 }
 
 // The copies made in place leave every variable as the moved copies do:

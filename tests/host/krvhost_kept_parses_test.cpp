@@ -95,14 +95,16 @@ struct Sessions {
 };
 
 // How a line read again is run: parsed again, from its kept parse through
-// the records' actions, or compiled where it has the shape.
-enum class Keeping { none, parses, compiled };
+// the records' actions, compiled where it has the shape, or compiled and
+// read through the line source with the records restored at once.
+enum class Keeping { none, parses, compiled, lines_read };
 
 Sessions run_sessions(Keeping keeping) {
     SampleProject project(SampleModel::empty);
     EXPECT_TRUE(project.built()) << project.build_errors();
     if (keeping == Keeping::none) project.add_environment("ZEKKEEPPARSES", "OFF");
     if (keeping == Keeping::parses) project.add_environment("ZEKCOMPILEDLINES", "OFF");
+    if (keeping == Keeping::lines_read) project.add_environment("ZEKKEPTLINES", "OFF");
     const std::string folder = project.run_in_folder("kept");
     std::filesystem::copy_file(KRV_SAMPLE_MACRO, std::filesystem::path(folder) / "loop.mac");
     for (const auto& [name, text] : macros()) std::ofstream(std::filesystem::path(folder) / name) << text;
@@ -116,7 +118,11 @@ TEST(KeptParses, SessionsPrintAndSaveTheSameWithAndWithout) {
     const Sessions kept = run_sessions(Keeping::compiled);
     const Sessions parsed = run_sessions(Keeping::none);
     const Sessions uncompiled = run_sessions(Keeping::parses);
+    const Sessions read = run_sessions(Keeping::lines_read);
     EXPECT_EQ(kept.work.status, 0) << kept.work.err;
+    EXPECT_EQ(read.work.out, parsed.work.out);
+    EXPECT_EQ(read.work.err, parsed.work.err);
+    EXPECT_EQ(read.read_back.out, parsed.read_back.out);
     EXPECT_EQ(kept.work.out, parsed.work.out);
     EXPECT_EQ(kept.work.err, parsed.work.err);
     EXPECT_EQ(kept.read_back.out, parsed.read_back.out);
@@ -146,9 +152,12 @@ TEST(KeptParses, SessionsPrintAndSaveTheSameWithAndWithout) {
 TEST(KeptParses, TheSampleLibraryMacrosPrintTheSameWithAndWithout) {
     const HostRun kept = run_sample_library_macros("");
     const HostRun parsed = run_sample_library_macros("ZEKKEEPPARSES");
+    const HostRun read = run_sample_library_macros("ZEKKEPTLINES");
     EXPECT_EQ(kept.status, 0) << kept.err;
     EXPECT_EQ(kept.out, parsed.out);
     EXPECT_EQ(kept.err, parsed.err);
+    EXPECT_EQ(read.out, parsed.out);
+    EXPECT_EQ(read.err, parsed.err);
     EXPECT_TRUE(has(kept.out, "<REAL> 500000\n")) << kept.out;
 }
 

@@ -138,6 +138,25 @@ TEST_F(KrvhostTerminal, PromptsEchoesRecallsAndShowsEachNewElement) {
     ASSERT_TRUE(session.wait_for("EQUI 3 of ZONE /Z1\r\n* ")) << session.shown();
 }
 
+// A macro's lines are no lines typed: after a thousand of them the up arrow
+// brings back the line typed last, and Enter runs it again.
+TEST_F(KrvhostTerminal, TheUpArrowAfterALongMacroRecallsTheLineTypedLast) {
+    const std::string macro = project.file_with(
+        "many.mac", "DO !I FROM 1 TO 500\n!J = !I * 2\nENDDO\nNEXT\n");
+    TerminalSession session(project, logged_in());
+    ASSERT_TRUE(session.started());
+    ASSERT_TRUE(session.wait_for("\n* ")) << session.shown();
+    session.type("/E1\r");
+    ASSERT_TRUE(session.wait_for("/E1\r\r\n/E1\r\n* ")) << session.shown();
+    session.type("$M " + macro + "\r");
+    ASSERT_TRUE(session.wait_for("\r\r\n/E2\r\n* ")) << session.shown();
+    session.type("\x1b[A");
+    ASSERT_TRUE(session.wait_for("$M " + macro)) << session.shown();
+    // Run again from /E2, the macro's NEXT finds no third element.
+    session.type("\r");
+    ASSERT_TRUE(session.wait_for("EQUI 3 of ZONE /Z1\r\n* ")) << session.shown();
+}
+
 // At a terminal the user reads the report of a damaged page: the session
 // ends as usual.
 TEST_F(KrvhostTerminal, ADamagedPageIsReportedAndTheSessionEndsAsUsual) {

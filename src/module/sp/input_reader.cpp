@@ -297,6 +297,17 @@ void give_sentinel(int32_t& code) {
 
 bool ci_read_line() { return read_line(); }
 
+bool ci_kept_line_possible() { return IMKEPT_possible(); }
+
+void ci_read_kept_line(int32_t count, const std::string& stored) {
+    CiInputStack& stack = ci_input_stack();
+    if (stack.depth > 0) {
+        int32_t& counter = stack.levels[static_cast<std::size_t>(stack.depth)].line_counter;
+        if (counter >= 0) ++counter;
+    }
+    IMKEPT(count, stored);
+}
+
 bool ci_function_scope_running() { return ZEKISF(); }
 
 void CICHAR(int32_t& code) {

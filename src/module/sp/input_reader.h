@@ -6,6 +6,7 @@
 // Implemented in input_reader.cpp and token_array.cpp.
 #include <cstdint>
 #include <span>
+#include <string>
 
 namespace krv {
 
@@ -28,6 +29,12 @@ bool CICLSQ(int32_t& token_class);
 // Reads the next line from the line source, as the first character read
 // past the end of a line does; false (the message raised) when it failed.
 bool ci_read_line();
+// What reading a line leaves besides the line buffer, for a line read again
+// whole that its kept parse stands for: the input level's line count and the
+// line source's own state and history entry (stored as IMKEPT keeps it).
+// Only when ci_kept_line_possible() holds.
+bool ci_kept_line_possible();
+void ci_read_kept_line(int32_t count, const std::string& stored);
 // Whether the engine is running a function: its lines take no synonyms.
 bool ci_function_scope_running();
 // Raises input-processor message n (module 47; informational, silent and

@@ -217,4 +217,37 @@ struct CiInterpreter {
 };
 CiInterpreter& ci_interpreter();
 
+// ---- A restore owed to the records -------------------------------------------
+// A line read again whole may leave its kept parse's state to be written into
+// the line buffer, the token array, the interpreter's walk and the token
+// values later: the restore is owed until any of the four records is reached
+// through its function, and runs first then (the debt is cleared before the
+// routine is called). An owed restore never outlives the line loop that left
+// it; its owner pays it before it lets go of what the restore reads.
+// A restore owed in place of one owed before stands for it and for the token
+// records that wait on it: its token values are written whole.
+using CiOwedRestore = void (*)(const void* context);
+void ci_owe_restore(CiOwedRestore restore, const void* context);
+// A token record made current while a restore is owed waits for it, since it
+// writes nothing but the token values, which the restore writes first: false
+// (nothing kept) when none is owed or too many wait. The value must stay as
+// it is until the restore is paid or another is owed in its place.
+bool ci_owe_token_record(int32_t token_class, int32_t length, std::span<const int32_t> value);
+// How many token records wait on the restore owed.
+std::size_t ci_waiting_token_records();
+// Runs the restore owed, if one is, then the token records waiting on it.
+void ci_pay_restore();
+// The context of the restore owed; null when none is. Asked at every reach
+// of a record, so kept where it can be read in place.
+namespace ci_owing {
+// Inside the library alone, so that a reach reads it without an indirection.
+extern constinit const void* owed_context __attribute__((visibility("hidden")));
+}
+inline const void* ci_restore_owed() { return ci_owing::owed_context; }
+// The line buffer and the interpreter as they stand, an owed restore left
+// owed: only for the fields no restore writes (the star text, the tables,
+// the syntax entry).
+const CiLineBuffer& ci_line_buffer_as_it_stands();
+const CiInterpreter& ci_interpreter_as_it_stands();
+
 }  // namespace krv

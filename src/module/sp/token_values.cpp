@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 
+#include "module/sp/input_records.h"
 #include "module/sp/scanner.h"
 #include "module/sp/scanner_values.h"
 
@@ -148,6 +149,7 @@ void CISETV(int32_t token_class, int32_t length, std::span<const int32_t> value)
 }
 
 void CICURT(int32_t token_class, int32_t length, std::span<const int32_t> value) {
+    if (ci_restore_owed() != nullptr && ci_owe_token_record(token_class, length, value)) return;
     scanner_values().token_class = token_class;
     if (token_class > kClassWord) {
         CISETV(token_class, length, value);

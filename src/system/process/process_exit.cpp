@@ -225,6 +225,9 @@ void sy_wait_for_successor(int process) { exit_record().successor = process; }
 
 void sy_signal_point() {
     ExitRecord& record = exit_record();
+    // Nothing asked and nothing under way, on whatever thread: every line a
+    // macro runs passes here.
+    if (record.requested_signal.load() == 0 && !record.procedure_running.load()) return;
     if (procedure_here) return;
     take_request(record, true);
     // The watcher thread runs the procedure for a request and ends the process.
@@ -394,9 +397,10 @@ void SYUTRI() {
 bool SYINTR() {
     sy_signal_point();
     ExitRecord& record = exit_record();
-    bool came = record.interrupted != 0;
-    record.interrupted = 0;
-    return came;
+    // Written back only when one came: an interlocked store at every line a
+    // macro runs costs more than the rest of the check.
+    if (record.interrupted.load(std::memory_order_relaxed) == 0) return false;
+    return record.interrupted.exchange(0) != 0;
 }
 
 void SYDFRI() {

@@ -7,6 +7,7 @@
 // Implemented in ui/forms/iminit/line_reader.cpp and cursor_markers.cpp.
 #include <cstdint>
 #include <span>
+#include <string>
 #include <string_view>
 
 namespace krv {
@@ -34,6 +35,14 @@ LineReaderState& line_reader_state();
 // kLineSourceEnd. Any other status but 0: the line could not be read (a line
 // too long is refused whole).
 void IMCURA(std::span<int32_t> buffer, int32_t maximum, int32_t& length, int32_t& status);
+
+// A line read again whole from its kept parse, marker-free: what IMCURA
+// leaves when it hands such a line on, without reading it again. stored is
+// the text its history entry keeps (command_history_text), kept as CMDPUT_KEPT
+// asks. Only while the reader is idle and its trace is off
+// (IMKEPT_possible): IMCURA then reads and traces nothing else.
+bool IMKEPT_possible();
+void IMKEPT(int32_t count, const std::string& stored);
 
 // Whether a marker follows position in the first count characters; position
 // then points at it. An escaped marker loses its "$" (count one less).

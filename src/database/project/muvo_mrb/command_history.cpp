@@ -7,12 +7,45 @@
 
 namespace krv {
 
-CommandLineHistory& command_line_history() {
-    static CommandLineHistory record;
+namespace {
+
+// Lines stored whose texts are not yet copied into the slots: the last ones
+// the slots can hold, in a ring, and how many were stored in all.
+struct WaitingStores {
+    std::array<const std::string*, kCommandHistorySlots> texts{};
+    int64_t count = 0;
+};
+
+struct HistoryRecord {
+    CommandLineHistory history;
+    WaitingStores waiting;
+};
+
+HistoryRecord& history_record() {
+    static HistoryRecord record;
     return record;
 }
 
-namespace {
+void store(CommandLineHistory& history, const std::string& text) {
+    history.latest = history.latest % kCommandHistorySlots + 1;
+    std::string& slot = history.slots[static_cast<std::size_t>(history.latest - 1)];
+    slot = text;
+    history.current = slot;
+}
+
+// Earlier stores the slots no longer hold only move the latest index on.
+void copy_waiting_stores(CommandLineHistory& history, WaitingStores& waiting) {
+    const int64_t held = std::min<int64_t>(waiting.count, kCommandHistorySlots);
+    const int64_t passed = (waiting.count - held) % kCommandHistorySlots;
+    if (passed > 0) {
+        history.latest = static_cast<int32_t>((history.latest - 1 + passed + kCommandHistorySlots) % kCommandHistorySlots) + 1;
+    }
+    for (int64_t k = waiting.count - held; k < waiting.count; ++k) {
+        store(history, *waiting.texts[static_cast<std::size_t>(k % kCommandHistorySlots)]);
+    }
+    waiting.count = 0;
+}
+
 
 std::string kept_line(std::string_view line) {
     std::string masked = mask_command_line(line);
@@ -35,23 +68,46 @@ void give_line(std::string_view line, std::span<char> text, int32_t& length) {
     }
 }
 
+// The line's bytes into the text, masked and cut as the slots keep lines.
+void put_stored_text(std::span<const int32_t> text, int32_t length, std::string& stored) {
+    const std::size_t count = clamped_length(length, text.size());
+    stored.resize(count);
+    std::transform(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(count), stored.begin(),
+                   [](int32_t word) { return static_cast<char>(word & 0xff); });
+    if (command_line_may_hide(stored)) {
+        stored = kept_line(stored);
+    } else if (stored.size() > kCommandLineCharacters) {
+        stored.resize(kCommandLineCharacters);
+    }
+}
+
 }  // namespace
 
+CommandLineHistory& command_line_history() {
+    HistoryRecord& record = history_record();
+    if (record.waiting.count > 0) copy_waiting_stores(record.history, record.waiting);
+    return record.history;
+}
+
+std::string command_history_text(std::span<const int32_t> text, int32_t length) {
+    std::string stored;
+    put_stored_text(text, length, stored);
+    return stored;
+}
+
 void CMDPUT(std::span<const int32_t> text, int32_t length) {
-    const std::size_t count = clamped_length(length, text.size());
     CommandLineHistory& history = command_line_history();
     history.latest = history.latest % kCommandHistorySlots + 1;
     // Every line a macro runs comes here: the slot's own room takes it.
     std::string& slot = history.slots[static_cast<std::size_t>(history.latest - 1)];
-    slot.resize(count);
-    std::transform(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(count), slot.begin(),
-                   [](int32_t word) { return static_cast<char>(word & 0xff); });
-    if (command_line_may_hide(slot)) {
-        slot = kept_line(slot);
-    } else if (slot.size() > kCommandLineCharacters) {
-        slot.resize(kCommandLineCharacters);
-    }
+    put_stored_text(text, length, slot);
     history.current = slot;
+}
+
+void CMDPUT_KEPT(const std::string& stored) {
+    WaitingStores& waiting = history_record().waiting;
+    waiting.texts[static_cast<std::size_t>(waiting.count % kCommandHistorySlots)] = &stored;
+    ++waiting.count;
 }
 
 void CMDSET(std::string_view text, int32_t length) {

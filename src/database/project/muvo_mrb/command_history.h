@@ -25,6 +25,14 @@ CommandLineHistory& command_line_history();
 // Stores length characters of a line held one character per word as the
 // latest line (after slot 21 comes slot 1) and as the current line.
 void CMDPUT(std::span<const int32_t> text, int32_t length);
+// The text CMDPUT stores for the line, made once for a line stored again and
+// again.
+std::string command_history_text(std::span<const int32_t> text, int32_t length);
+// Stores a line whose stored text was made before, as CMDPUT stores it. The
+// text must stay as it is until the history is next reached (any of the
+// routines here, or the record itself): only the last stores that the slots
+// can hold are copied in, then.
+void CMDPUT_KEPT(const std::string& stored);
 // Makes the first length characters of text the current line only.
 void CMDSET(std::string_view text, int32_t length);
 

@@ -52,6 +52,10 @@ struct ZekRunState {
     // Lines read again take their kept parse; off only where tests compare the
     // two ways (ZEKKEEPPARSES=OFF).
     bool keep_parses = true;
+    // A kept line read again is taken without reading it through the line
+    // source, its history entry and the records' restore left for when they
+    // are reached; off only where tests compare the two ways (ZEKKEPTLINES=OFF).
+    bool take_kept_lines = true;
     // Kept assignment and APPEND lines run compiled; off only where tests
     // compare the two ways (ZEKCOMPILEDLINES=OFF, or ZEKKEEPPARSES=OFF with
     // the parses).
@@ -61,6 +65,9 @@ struct ZekRunState {
     // (ZEKDIRECTAPPENDS=OFF).
     bool direct_appends = true;
     uint64_t compiled_lines_run = 0;  // lines whose compiled work stood for their actions
+    // The BOOLEAN values the statements took as their conditions, and the last.
+    uint64_t conditions_taken = 0;
+    bool last_condition = false;
     ZekActionEntry action = nullptr;
     int32_t running_actions = 0;    // actions under way, nested runs included
     bool exit_registered = false;

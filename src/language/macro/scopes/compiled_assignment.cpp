@@ -18,11 +18,13 @@
 
 #include "language/macro/calls/code_starts.h"
 #include "language/macro/current_store.h"
+#include "language/macro/engine/run_state.h"
 #include "language/macro/engine_data.h"
 #include "language/macro/macro_variables.h"
 #include "language/macro/variable/zek_variable.h"
 #include "language/macro/scopes/compiled_line_locals.h"
 #include "language/macro/scopes/kept_parse.h"
+#include "language/macro/scopes/zek_scope.h"
 #include "language/macro/varstore/local_variable_store.h"
 #include "language/values/zizoz/real_checks.h"
 #include "language/values/zizoz/value_operands.h"
@@ -31,7 +33,12 @@
 namespace krv {
 
 struct ZEKCompiledAssignment::Op {
-    enum class Kind { variable, member, number, text, add, subtract, multiply, divide, concatenate, whole };
+    enum class Kind {
+        variable, member, number, text, boolean,
+        add, subtract, multiply, divide, concatenate, whole,
+        equal, not_equal, greater, greater_equal, less, less_equal,
+        conjunction, disjunction, negation
+    };
     Kind kind = Kind::number;
     double number = 0.0;
     // A text, or a member's word in capitals.
@@ -60,10 +67,14 @@ struct ZEKCompiledAssignment::Slot {
     uint64_t read_in = 0;
     std::array<int32_t, 2> element{};
     int32_t element_type = 0;
+    CompiledLocalMemo found{};
 };
 
 struct ZEKCompiledAssignment::Value {
     bool is_text = false;
+    // A BOOLEAN, its value in boolean.
+    bool is_boolean = false;
+    bool boolean = false;
     double real = 0.0;
     std::string text;
 };
@@ -146,7 +157,81 @@ public:
         return true;
     }
 
+    // The levels of a condition, lowest first: OR, AND, NOT, one comparison
+    // of two sums.
     bool expression(std::vector<Op>& code) {
+        if (!conjunction(code)) return false;
+        while (take_word("OR")) {
+            if (!conjunction(code)) return false;
+            code.push_back(Op{Kind::disjunction, 0.0, {}, 0});
+        }
+        return true;
+    }
+
+    // A keyword standing on its own; the position moves past it only then.
+    bool take_word(std::string_view word) {
+        skip_blanks();
+        if (text_.size() - position_ < word.size()) return false;
+        for (std::size_t i = 0; i < word.size(); ++i) {
+            char c = text_[position_ + i];
+            if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+            if (c != word[i]) return false;
+        }
+        const std::size_t end = position_ + word.size();
+        // A word ends at a blank or where an operand opens or a bracket
+        // closes; anything else glued to it is the scanner's to read.
+        if (end < text_.size() && !(text_[end] == ' ' || text_[end] == '\t' || text_[end] == '(' ||
+                                    text_[end] == ')' || text_[end] == '!' || text_[end] == '\'')) {
+            return false;
+        }
+        position_ = end;
+        return true;
+    }
+
+private:
+    bool conjunction(std::vector<Op>& code) {
+        if (!negation(code)) return false;
+        while (take_word("AND")) {
+            if (!negation(code)) return false;
+            code.push_back(Op{Kind::conjunction, 0.0, {}, 0});
+        }
+        return true;
+    }
+
+    bool negation(std::vector<Op>& code) {
+        if (take_word("NOT")) {
+            if (!negation(code)) return false;
+            code.push_back(Op{Kind::negation, 0.0, {}, 0});
+            return true;
+        }
+        return comparison(code);
+    }
+
+    bool comparison(std::vector<Op>& code) {
+        if (!additive(code)) return false;
+        struct Word {
+            std::string_view word;
+            Kind kind;
+        };
+        static constexpr std::array<Word, 7> kWords{{{"EQ", Kind::equal},
+                                                     {"NEQ", Kind::not_equal},
+                                                     {"NE", Kind::not_equal},
+                                                     {"GE", Kind::greater_equal},
+                                                     {"LE", Kind::less_equal},
+                                                     {"GT", Kind::greater},
+                                                     {"LT", Kind::less}}};
+        for (const Word& w : kWords) {
+            if (!take_word(w.word)) continue;
+            // A bracket after EQ opens a list of values to compare with.
+            if (w.kind == Kind::equal && peek('(')) return false;
+            if (!additive(code)) return false;
+            code.push_back(Op{w.kind, 0.0, {}, 0});
+            return true;
+        }
+        return !(take_word("BETWEEN") || take_word("SBETWEEN"));
+    }
+
+    bool additive(std::vector<Op>& code) {
         if (!term(code)) return false;
         // The text operator is not mixed with + and - without brackets: the
         // reader claims no precedence between them.
@@ -173,7 +258,6 @@ public:
         }
     }
 
-private:
     void skip_blanks() {
         while (position_ < text_.size() && (text_[position_] == ' ' || text_[position_] == '\t')) ++position_;
     }
@@ -222,6 +306,15 @@ private:
         }
         if (c == '\'') return text(code);
         if ((c >= '0' && c <= '9') || c == '.') return number(code);
+        // A BOOLEAN constant's number is 1 for TRUE.
+        if (take_word("TRUE")) {
+            code.push_back(Op{Kind::boolean, 1.0, {}, 0});
+            return true;
+        }
+        if (take_word("FALSE")) {
+            code.push_back(Op{Kind::boolean, 0.0, {}, 0});
+            return true;
+        }
         if (text_.substr(position_).starts_with("INT")) {
             position_ += 3;
             if (!take('(') || !bracketed(code)) return false;
@@ -293,6 +386,38 @@ std::unique_ptr<ZEKCompiledAssignment> ZEKCompiledAssignment::compile(std::strin
     line = compiled_line_text(line);
     auto compiled = std::make_unique<ZEKCompiledAssignment>();
     Reader reader(line, compiled->slots_);
+    // A statement's word, its condition and, after IF and ELSEIF, THEN.
+    if (reader.take_word("IF")) {
+        compiled->statement_ = Statement::if_open;
+    } else if (reader.take_word("ELSEIF")) {
+        compiled->statement_ = Statement::else_if;
+    } else if (reader.take_word("BREAK") && reader.take_word("IF")) {
+        compiled->statement_ = Statement::break_if;
+    } else if (reader.take_word("SKIP") && reader.take_word("IF")) {
+        compiled->statement_ = Statement::skip_if;
+    }
+    // A control word alone on its line: nothing to find before its action.
+    static constexpr std::array<std::pair<std::string_view, Statement>, 5> kWords{{{"ELSE", Statement::else_word},
+                                                                                  {"ENDIF", Statement::end_if},
+                                                                                  {"ENDDO", Statement::end_do},
+                                                                                  {"BREAK", Statement::leave},
+                                                                                  {"SKIP", Statement::skip}}};
+    for (const auto& [word, statement] : kWords) {
+        Reader plain(line, compiled->slots_);
+        if (plain.take_word(word) && plain.at_end()) {
+            compiled->statement_ = statement;
+            return compiled;
+        }
+    }
+    if (compiled->statement_ != Statement::assignment) {
+        const bool then = compiled->statement_ == Statement::if_open || compiled->statement_ == Statement::else_if;
+        if (!reader.expression(compiled->code_) || (then && !reader.take_word("THEN")) || !reader.at_end()) {
+            return nullptr;
+        }
+        compiled->has_members_ =
+            std::any_of(compiled->code_.begin(), compiled->code_.end(), [](const Op& op) { return op.kind == Kind::member; });
+        return compiled;
+    }
     if (!reader.variable(compiled->target_slot_)) return nullptr;
     if (reader.take('[')) {
         compiled->indexed_ = true;
@@ -308,7 +433,7 @@ std::unique_ptr<ZEKCompiledAssignment> ZEKCompiledAssignment::compile(std::strin
 }
 
 bool ZEKCompiledAssignment::read_slot(Slot& slot, ZEKVariable*& variable) {
-    variable = compiled_line_local(slot.name, slot.token);
+    variable = compiled_line_local(slot.name, slot.token, slot.found);
     if (variable == nullptr) return false;
     const int32_t type = variable->typeCode();
     if (state_ == State::proven ? type != slot.type : false) return false;
@@ -396,6 +521,51 @@ bool ZEKCompiledAssignment::read_member(Op& op, Value& value) {
            value.text.size() <= kNxTextLimit;
 }
 
+namespace {
+
+using Value = ZEKCompiledAssignment::Value;
+
+// A comparison of two values as the methods of their type make it; false
+// for a pair of types the full path refuses or compares otherwise.
+bool compare(Kind kind, const Value& a, const Value& b, bool& answer) {
+    if (!a.is_text && !a.is_boolean && !b.is_text && !b.is_boolean) {
+        switch (kind) {
+            case Kind::equal: answer = ZEKVariable::equalReals(a.real, b.real); return true;
+            case Kind::not_equal: answer = !ZEKVariable::equalReals(a.real, b.real); return true;
+            case Kind::greater: answer = nx_real_greater(a.real, b.real); return true;
+            case Kind::greater_equal: answer = nx_real_at_least(a.real, b.real); return true;
+            case Kind::less: answer = nx_real_less(a.real, b.real); return true;
+            case Kind::less_equal: answer = nx_real_at_most(a.real, b.real); return true;
+            default: return false;
+        }
+    }
+    if (kind != Kind::equal && kind != Kind::not_equal) return false;
+    bool equal = false;
+    if (a.is_text && b.is_text) {
+        equal = a.text == b.text;
+    } else if (a.is_boolean && b.is_boolean) {
+        equal = a.boolean == b.boolean;
+    } else {
+        return false;
+    }
+    answer = kind == Kind::equal ? equal : !equal;
+    return true;
+}
+
+void set_real(Value& value, double real) {
+    value.is_text = false;
+    value.is_boolean = false;
+    value.real = real;
+}
+
+void set_boolean(Value& value, bool boolean) {
+    value.is_text = false;
+    value.is_boolean = true;
+    value.boolean = boolean;
+}
+
+}  // namespace
+
 bool ZEKCompiledAssignment::run(std::vector<Op>& code, std::size_t& depth) {
     const auto operand_text = [](Value& value) {
         if (value.is_text) return;
@@ -404,14 +574,17 @@ bool ZEKCompiledAssignment::run(std::vector<Op>& code, std::size_t& depth) {
         value.is_text = true;
     };
     for (Op& op : code) {
-        if (op.kind == Kind::variable || op.kind == Kind::member || op.kind == Kind::number || op.kind == Kind::text) {
+        if (op.kind == Kind::variable || op.kind == Kind::member || op.kind == Kind::number || op.kind == Kind::text ||
+            op.kind == Kind::boolean) {
             if (stack_.size() <= depth) stack_.resize(depth + 1);
             Value& value = stack_[depth];
+            value.is_boolean = false;
             if (op.kind == Kind::member) {
                 if (!read_member(op, value)) return false;
             } else if (op.kind == Kind::number) {
-                value.is_text = false;
-                value.real = op.number;
+                set_real(value, op.number);
+            } else if (op.kind == Kind::boolean) {
+                set_boolean(value, op.number != 0.0);
             } else if (op.kind == Kind::text) {
                 value.is_text = true;
                 value.text = op.text;
@@ -419,8 +592,9 @@ bool ZEKCompiledAssignment::run(std::vector<Op>& code, std::size_t& depth) {
                 ZEKVariable* variable = nullptr;
                 if (!read_slot(slots_[op.slot], variable) || !variable->isSet()) return false;
                 if (variable->typeCode() == zek_type::real) {
-                    value.is_text = false;
-                    value.real = variable->realValue();
+                    set_real(value, variable->realValue());
+                } else if (variable->typeCode() == zek_type::boolean) {
+                    set_boolean(value, variable->boolValue());
                 } else if (variable->typeCode() == zek_type::string) {
                     // The expressions read at most a value's length of it, and
                     // a text goes through the compiled form as characters: only
@@ -439,15 +613,32 @@ bool ZEKCompiledAssignment::run(std::vector<Op>& code, std::size_t& depth) {
             ++depth;
             continue;
         }
-        if (op.kind == Kind::whole) {
+        if (op.kind == Kind::whole || op.kind == Kind::negation) {
             Value& a = stack_[depth - 1];
-            if (a.is_text || nx_whole_number_failure(a.real) != 0) return false;
+            if (op.kind == Kind::negation) {
+                if (!a.is_boolean) return false;
+                a.boolean = !a.boolean;
+                continue;
+            }
+            if (a.is_text || a.is_boolean || nx_whole_number_failure(a.real) != 0) return false;
             a.real = static_cast<double>(static_cast<int32_t>(a.real));
             continue;
         }
         Value& a = stack_[depth - 2];
         Value& b = stack_[depth - 1];
         --depth;
+        if (op.kind == Kind::conjunction || op.kind == Kind::disjunction) {
+            if (!a.is_boolean || !b.is_boolean) return false;
+            a.boolean = op.kind == Kind::conjunction ? a.boolean && b.boolean : a.boolean || b.boolean;
+            continue;
+        }
+        if (op.kind >= Kind::equal && op.kind <= Kind::less_equal) {
+            bool answer = false;
+            if (!compare(op.kind, a, b, answer)) return false;
+            set_boolean(a, answer);
+            continue;
+        }
+        if (a.is_boolean || b.is_boolean) return false;
         const bool texts = a.is_text && b.is_text;
         if (op.kind == Kind::concatenate || (op.kind == Kind::add && texts)) {
             if (op.kind == Kind::add && !texts) return false;
@@ -508,13 +699,23 @@ bool ZEKCompiledAssignment::evaluate() {
 }
 
 bool ZEKCompiledAssignment::evaluate_with_reads(ZEKLocalVariableStore& store) {
+    if (statement_ != Statement::assignment) {
+        // Proven under one state of execution, which decides whether the
+        // statement's action reads its condition at all.
+        if (state_ == State::proven && zek_run_state().execution != executing_) return false;
+        if (code_.empty()) return true;
+        std::size_t depth = 0;
+        if (!run(code_, depth) || depth != 1 || !stack_[0].is_boolean) return false;
+        condition_ = stack_[0].boolean;
+        return true;
+    }
     ZEKVariable* target = nullptr;
     if (!read_slot(slots_[target_slot_], target)) return false;
     int32_t target_token = target->token();
     std::size_t depth = 0;
     if (indexed_) {
         if (target->typeCode() != zek_type::array) return false;
-        if (!run(index_code_, depth) || depth != 1 || stack_[0].is_text) return false;
+        if (!run(index_code_, depth) || depth != 1 || stack_[0].is_text || stack_[0].is_boolean) return false;
         const double index = stack_[0].real;
         index_ = index;
         if (!(index >= 1.0 && index <= static_cast<double>(std::numeric_limits<int32_t>::max())) ||
@@ -527,31 +728,62 @@ bool ZEKCompiledAssignment::evaluate_with_reads(ZEKLocalVariableStore& store) {
         depth = 0;
     }
     if (!run(code_, depth) || depth != 1) return false;
-    const int32_t wanted = stack_[0].is_text ? zek_type::string : zek_type::real;
+    const int32_t wanted =
+        stack_[0].is_text ? zek_type::string : (stack_[0].is_boolean ? zek_type::boolean : zek_type::real);
     if (target->typeCode() != wanted || !store.isValidLValue(target_token)) return false;
     target_ = target;
     target_token_ = target_token;
     return true;
 }
 
+int32_t ZEKCompiledAssignment::statementAction() const {
+    static constexpr std::array<int32_t, 10> kActions{0, 1, 2, 14, 15, 3, 4, 11, 12, 13};
+    return kActions[static_cast<std::size_t>(statement_)];
+}
+
 void ZEKCompiledAssignment::commit() {
+    if (statement_ != Statement::assignment) {
+        leave_records();
+        run_statement();
+        return;
+    }
     const Value& value = stack_[0];
     if (value.is_text) {
         target_->setValue(value.text);
+    } else if (value.is_boolean) {
+        target_->setBool(value.boolean);
     } else {
         target_->setReal(value.real);
     }
     target_->setSetFlag(true);
+    leave_records();
+    target_ = nullptr;
+}
+
+void ZEKCompiledAssignment::run_statement() {
+    // The statement's own action, as the line's last record runs it, given
+    // the condition its expression records would have left.
+    ZekRunState& state = zek_run_state();
+    ZEKScope& scope = zek_top_scope();
+    const bool conditional = !code_.empty();
+    if (conditional) scope.giveCondition(condition_);
+    ++state.running_actions;
+    scope.doAction(statementAction());
+    --state.running_actions;
+    // An action that did not read it (a branch already taken) leaves it unread.
+    scope.dropCondition();
+}
+
+void ZEKCompiledAssignment::leave_records() {
     ZekEngineData& engine = zek_engine_data();
     const int32_t first = engine.token_counter;
     engine.token_counter += token_step_;
     engine.serial_counter += serial_step_;
     zek_restore_token_values(values_after_);
     NxLibraryRecord& record = nx_record();
-    record.access_path = path_after_;
+    if (!path_kept_) record.access_path = path_after_;
     if (path_takes_index_) record.access_path.index = static_cast<int32_t>(index_);
     if (register_moves_) record.result_register = first + register_offset_;
-    target_ = nullptr;
 }
 
 void ZEKCompiledAssignment::beginProof() {
@@ -560,25 +792,45 @@ void ZEKCompiledAssignment::beginProof() {
     serials_before_ = engine.serial_counter;
     stacked_before_ = zek_current_store().stackedTokens();
     register_before_ = nx_record().result_register;
+    conditions_before_ = zek_run_state().conditions_taken;
+    path_before_ = nx_record().access_path;
+    executing_ = zek_run_state().execution;
 }
 
 void ZEKCompiledAssignment::endProof(bool clean) {
     const ZekEngineData& engine = zek_engine_data();
     const NxLibraryRecord& record = nx_record();
     ZEKLocalVariableStore& store = zek_current_store();
-    const Value& foreseen = stack_[0];
-    ZEKVariable* target = store.variableOfToken(target_token_);
-    bool same = clean && target == target_ && target != nullptr && target->isSet() && !engine.tokens_wrapped &&
-                engine.token_counter >= tokens_before_ && engine.serial_counter >= serials_before_ &&
-                store.stackedTokens() == stacked_before_;
-    // The source is read first and the target last: an indexed target's
-    // index ends the access path.
-    const bool path_indexed = record.access_path.index_flag == 1 && indexed_ &&
-                              record.access_path.index == static_cast<int32_t>(index_);
-    if (record.access_path.index_flag != 0 && !path_indexed) same = false;
-    if (same) {
-        same = foreseen.is_text ? target->typeCode() == zek_type::string && target->stringValue() == foreseen.text
-                                : target->typeCode() == zek_type::real && target->realValue() == foreseen.real;
+    const ZekRunState& state = zek_run_state();
+    bool same = clean && !engine.tokens_wrapped && engine.token_counter >= tokens_before_ &&
+                engine.serial_counter >= serials_before_ && store.stackedTokens() == stacked_before_;
+    bool path_indexed = false;
+    if (statement_ != Statement::assignment) {
+        // The statement took the one condition foreseen, or none when it has
+        // none, and no result is left.
+        const bool taken = code_.empty() ? state.conditions_taken == conditions_before_
+                                         : state.conditions_taken == conditions_before_ + 1 &&
+                                               state.last_condition == condition_;
+        // A control word alone leaves the path as it found it, whatever the
+        // line before left there; a condition leaves no index in it.
+        const NxAccessPath& path = record.access_path;
+        path_kept_ = code_.empty() && path.kind == path_before_.kind && path.index_flag == path_before_.index_flag &&
+                     path.index == path_before_.index && path.name == path_before_.name;
+        same = same && taken && state.function_result == 0 && (path_kept_ || path.index_flag == 0);
+    } else {
+        ZEKVariable* target = store.variableOfToken(target_token_);
+        same = same && target == target_ && target != nullptr && target->isSet();
+        // The source is read first and the target last: an indexed target's
+        // index ends the access path.
+        path_indexed = record.access_path.index_flag == 1 && indexed_ &&
+                       record.access_path.index == static_cast<int32_t>(index_);
+        if (record.access_path.index_flag != 0 && !path_indexed) same = false;
+        if (same) {
+            const Value& foreseen = stack_[0];
+            same = foreseen.is_text      ? target->typeCode() == zek_type::string && target->stringValue() == foreseen.text
+                   : foreseen.is_boolean ? target->typeCode() == zek_type::boolean && target->boolValue() == foreseen.boolean
+                                         : target->typeCode() == zek_type::real && target->realValue() == foreseen.real;
+        }
     }
     const bool moved = record.result_register != register_before_;
     if (same && moved &&
@@ -601,5 +853,3 @@ void ZEKCompiledAssignment::endProof(bool clean) {
 }
 
 }  // namespace krv
-
-

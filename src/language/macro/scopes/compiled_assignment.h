@@ -1,15 +1,20 @@
 #pragma once
 // The work of a kept assignment line of the commonest shape, `!v = <expr>`
-// or `!a[<expr>] = <expr>`, whose expression holds local variables, plain
-// numbers, quoted texts, + - * / & and INT(): compiled once from the line's
-// text and run directly on later passes in place of the records' actions.
+// or `!a[<expr>] = <expr>`, or of a condition statement, `IF <expr> THEN`,
+// `ELSEIF <expr> THEN`, `BREAK IF <expr>` or `SKIP IF <expr>`, whose
+// expression holds local variables, plain numbers, quoted texts, TRUE and
+// FALSE, + - * / &, INT(), one comparison (EQ, NE, NEQ, GT, GE, LT, LE) of two
+// sums, and AND, OR and NOT: compiled once from the line's text and run
+// directly on later passes in place of the records' actions. A statement's
+// own action still runs, given the condition the compiled form found.
 //
 // The compiled form stands for the actions only once one pass has shown it
 // right: on that pass it is evaluated beside the full path, and it is kept
 // only when the target then holds what it foresaw, the named stacks are as
 // they were and the access path is the one the line's text foretells;
-// the token values the line's records set are a function of the kept parse
-// and are put back as that pass left them; what the full
+// a statement took the condition foreseen, under the same state of
+// execution; the token values the line's records set are a function of the
+// kept parse and are put back as that pass left them; what the full
 // path leaves besides (the tokens and serial numbers its temporaries took,
 // the access path) is noted and left alike by every later pass. A pass whose
 // variables are missing, unset, of other types than on that pass, or whose
@@ -44,6 +49,11 @@ public:
     // Whether a pass has shown the compiled form right.
     bool proven() const { return state_ == State::proven; }
     bool refused() const { return state_ == State::refused; }
+    // A statement, whose action its commit runs in the top scope.
+    bool isStatement() const { return statement_ != Statement::assignment; }
+    // The one action a statement's records must end with and the only
+    // action among them but its condition's; 0 for an assignment.
+    int32_t statementAction() const;
 
     // The value the line would assign and its target, touching nothing;
     // false for anything the full path must do.
@@ -64,13 +74,19 @@ public:
 
 private:
     enum class State { unproven, proven, refused };
+    // The statements and, for each, the action its records end with.
+    enum class Statement { assignment, if_open, else_if, break_if, skip_if, else_word, end_if, end_do, leave, skip };
 
     bool read_slot(Slot& slot, ZEKVariable*& variable);
+    // The counters, token values and library record as the proven pass left them.
+    void leave_records();
+    void run_statement();
     bool read_member(Op& op, Value& value);
     bool run(std::vector<Op>& code, std::size_t& depth);
     bool evaluate_with_reads(ZEKLocalVariableStore& store);
 
     State state_ = State::unproven;
+    Statement statement_ = Statement::assignment;
     std::vector<Op> index_code_;
     std::vector<Op> code_;
     std::vector<Slot> slots_;
@@ -86,12 +102,16 @@ private:
     ZEKVariable* target_ = nullptr;
     int32_t target_token_ = 0;
     double index_ = 0.0;
+    bool condition_ = false;
     // What the proven pass left.
     int32_t token_step_ = 0;
     uint64_t serial_step_ = 0;
     NxAccessPath path_after_;
     ScannerValues values_after_;
     bool path_takes_index_ = false;
+    // A control word's records read no value and leave the access path as
+    // the line before left it.
+    bool path_kept_ = false;
     bool register_moves_ = false;
     int32_t register_offset_ = 0;
     // The state before the pass under proof.
@@ -99,6 +119,10 @@ private:
     uint64_t serials_before_ = 0;
     std::size_t stacked_before_ = 0;
     int32_t register_before_ = 0;
+    uint64_t conditions_before_ = 0;
+    NxAccessPath path_before_;
+    // The state of execution the statement was proven under.
+    bool executing_ = true;
 };
 
 }  // namespace krv

@@ -38,4 +38,23 @@ inline ZEKVariable* compiled_line_local(std::string_view name, int32_t& token) {
     return variable;
 }
 
+// Where a local was found last: while its store's named variables stay as
+// they were, the same lookup finds the same variable.
+struct CompiledLocalMemo {
+    const ZEKLocalVariableStore* store = nullptr;
+    uint64_t changes = 0;
+    ZEKVariable* variable = nullptr;
+};
+
+inline ZEKVariable* compiled_line_local(std::string_view name, int32_t& token, CompiledLocalMemo& memo) {
+    const ZEKLocalVariableStore& store = zek_current_store();
+    if (memo.variable != nullptr && memo.store == &store && memo.changes == store.namedChanges() && token != 0 &&
+        memo.variable->token() == token) {
+        return memo.variable;
+    }
+    ZEKVariable* variable = compiled_line_local(name, token);
+    memo = CompiledLocalMemo{&store, store.namedChanges(), variable};
+    return variable;
+}
+
 }  // namespace krv

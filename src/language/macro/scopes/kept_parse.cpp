@@ -4,25 +4,27 @@
 
 #include <algorithm>
 #include <tuple>
+#include <utility>
 
 #include "database/dictionary/attlib_memo.h"
 #include "database/kernel/control/change_counter.h"
+#include "database/project/muvo_mrb/command_history.h"
 #include "database/project/files/db_module_table.h"
 #include "module/sp/graph_interpreter.h"
 #include "module/sp/input_processor.h"
 #include "module/sp/input_reader.h"
 #include "module/sp/synonym_space.h"
 #include "system/text/charset/char_modes.h"
+#include "language/macro/sources/command_text.h"
 
 namespace krv {
 namespace kept_parse {
 
-// What the tokeniser and the graphs read besides the line: the line buffer's
-// settings, the limits, the interpreter at the line's start and the
-// grammar, dictionary, databases and module the line is read under.
-struct EntryState {
-    const CommandTables* tables = nullptr;
-    CiSyntaxEntry syntax_entry = nullptr;
+// What the tokeniser and the graphs read besides the line: the line
+// buffer's settings and the interpreter at the line's start, which a kept
+// parse's restore writes, and the grammar, limits, dictionary, databases and
+// module the line is read under, which no restore writes.
+struct RecordEntry {
     int32_t graph = 0;
     int32_t pending_step = 0;
     int32_t node = 0;
@@ -39,12 +41,26 @@ struct EntryState {
     int32_t escape = 0;
     bool synonyms_on = false;
     bool substituted = false;
+
+    bool operator==(const RecordEntry&) const = default;
+};
+
+struct WorldEntry {
+    const CommandTables* tables = nullptr;
+    CiSyntaxEntry syntax_entry = nullptr;
     std::string star_text;
     std::array<int32_t, 15> limits{};
     uint32_t dictionary = 0;
     uint64_t databases = 0;
     int32_t module = 0;
     int32_t character_mode = 0;
+
+    bool operator==(const WorldEntry&) const = default;
+};
+
+struct EntryState {
+    RecordEntry records;
+    WorldEntry world;
 
     bool operator==(const EntryState&) const = default;
 };
@@ -75,6 +91,8 @@ struct LineAfter {
 namespace {
 
 using kept_parse::EntryState;
+using kept_parse::RecordEntry;
+using kept_parse::WorldEntry;
 
 std::array<int32_t, 15> limit_words(const CiLimits& l) {
     return {l.token_words,  l.auxiliary_words, l.synonym_words, l.graph_depth,  l.usable_length,
@@ -82,12 +100,9 @@ std::array<int32_t, 15> limit_words(const CiLimits& l) {
             l.argument_text, l.trace_flags,    l.mark_offset,   l.listing_column, l.listing_width};
 }
 
-EntryState entry_state() {
-    const CiLineBuffer& line = ci_line_buffer();
-    const CiInterpreter& state = ci_interpreter();
-    EntryState entry;
-    entry.tables = state.tables;
-    entry.syntax_entry = state.syntax_entry;
+template <typename Line>
+RecordEntry record_entry(const Line& line, const CiInterpreter& state) {
+    RecordEntry entry;
     entry.graph = state.graph;
     entry.pending_step = state.pending_step;
     entry.node = state.node;
@@ -104,13 +119,63 @@ EntryState entry_state() {
     entry.escape = line.escape;
     entry.synonyms_on = line.synonyms_on;
     entry.substituted = line.substituted;
-    entry.star_text = line.star_text;
-    entry.limits = limit_words(ci_limits());
-    entry.dictionary = attlib_memo_view().generation;
-    entry.databases = db_change_total();
-    entry.module = current_module_code();
-    entry.character_mode = character_mode().mode;
     return entry;
+}
+
+// The world a line is read under as it stands now; an owed restore, which
+// writes none of it, stays owed.
+bool world_is(const WorldEntry& world) {
+    const CiInterpreter& state = ci_interpreter_as_it_stands();
+    return state.tables == world.tables && state.syntax_entry == world.syntax_entry &&
+           ci_line_buffer_as_it_stands().star_text == world.star_text && limit_words(ci_limits()) == world.limits &&
+           attlib_memo_view().generation == world.dictionary && db_change_total() == world.databases &&
+           current_module_code() == world.module && character_mode().mode == world.character_mode;
+}
+
+EntryState entry_state() {
+    EntryState entry;
+    entry.records = record_entry(ci_line_buffer(), ci_interpreter());
+    const CiInterpreter& state = ci_interpreter();
+    entry.world.tables = state.tables;
+    entry.world.syntax_entry = state.syntax_entry;
+    entry.world.star_text = ci_line_buffer().star_text;
+    entry.world.limits = limit_words(ci_limits());
+    entry.world.dictionary = attlib_memo_view().generation;
+    entry.world.databases = db_change_total();
+    entry.world.module = current_module_code();
+    entry.world.character_mode = character_mode().mode;
+    return entry;
+}
+
+bool at_root(const CiInterpreter& state) { return state.graph == 0 || (state.node == state.root_start && state.depth == 0); }
+
+// The records' part of whether a line may take a kept parse: the line read
+// to its end, no listing and the interpreter at the root's start.
+template <typename Line>
+bool records_keep(const Line& line, const CiInterpreter& state) {
+    return line.read_position > line.length && line.keep_length == 0 && !state.listing && state.depth == 0 &&
+           at_root(state);
+}
+
+// The rest of it: no trace that would show a parse, no queued text and no
+// synonym that could apply.
+bool synonyms_keep(bool synonyms_on) {
+    const SynonymSpace& synonyms = synonym_space();
+    return !synonyms_on || synonyms.low > synonyms.high;
+}
+
+bool world_keeps(bool synonyms_on) {
+    const CiQueue& queue = ci_queue();
+    return !db_memos_hidden_by_trace() && queue.begin >= queue.end && !queue.overflow && synonyms_keep(synonyms_on);
+}
+
+// Moves whenever the world a line is read under may have changed: records
+// run, a line parsed in full, the line loop entered or left. Between two
+// moves only compiled work runs, which changes none of the grammar, limits,
+// module, character mode, traces, queue or synonyms.
+uint64_t& world_epoch() {
+    static uint64_t epoch = 1;
+    return epoch;
 }
 
 // Whether the next line may take a kept parse or be kept: it is read whole
@@ -118,13 +183,7 @@ EntryState entry_state() {
 // is shown by a trace or depends on synonyms.
 bool keeping_possible() {
     const CiLineBuffer& line = ci_line_buffer();
-    const CiQueue& queue = ci_queue();
-    const CiInterpreter& state = ci_interpreter();
-    const SynonymSpace& synonyms = synonym_space();
-    return !db_memos_hidden_by_trace() && queue.begin >= queue.end && !queue.overflow &&
-           line.read_position > line.length && line.keep_length == 0 &&
-           (!line.synonyms_on || synonyms.low > synonyms.high) && !state.listing && state.depth == 0 &&
-           ci_at_root_start();
+    return records_keep(line, ci_interpreter()) && world_keeps(line.synonyms_on);
 }
 
 // The read line's characters, its newline included.
@@ -151,6 +210,11 @@ uint64_t fingerprint_of(std::span<const int32_t> characters) {
 }  // namespace
 
 struct ZEKKeptParse::Parse {
+    Parse() = default;
+    Parse(const Parse&) = delete;
+    Parse& operator=(const Parse&) = delete;
+    ~Parse();
+
     kept_parse::EntryState entry;
     std::vector<int32_t> characters;
     std::vector<int32_t> delivered;
@@ -161,14 +225,54 @@ struct ZEKKeptParse::Parse {
     int32_t tokens_current = 0;
     CiInterpreter interpreter_after;
     ScannerValues values_after;
+    // The same, as the next line's reading asks it: the records' part of its
+    // entry, whether they let it take a kept parse, and whether a command
+    // starts there.
+    kept_parse::RecordEntry entry_after;
+    bool keeps_after = false;
+    bool at_root_after = false;
+    // The line as its history entry keeps it.
+    std::string stored;
+    // The source line the characters were last found to be, unconverted:
+    // while its text stays (not wiped) and nothing is substituted, they are.
+    mutable CommandText source;
+    mutable int32_t source_first = 0;
+    // The world epoch in which the line's world was last found its own.
+    mutable uint64_t world_seen = 0;
 };
 
+namespace {
+
+using Parse = ZEKKeptParse::Parse;
+
+// The kept parse whose restore the records are owed, and the token values
+// that restore ends with: the parse's own, or those of the compiled work
+// that stood for the line's records.
+struct OwedParse {
+    const Parse* parse = nullptr;
+    const ScannerValues* values = nullptr;
+};
+
+OwedParse& owed_parse() {
+    static OwedParse owed;
+    return owed;
+}
+
+}  // namespace
+
+ZEKKeptParse::Parse::~Parse() {
+    if (owed_parse().parse == this) ci_pay_restore();
+    // The history's waiting entries may be this parse's text.
+    command_line_history();
+}
+
 ZEKKeptParse::ZEKKeptParse() = default;
-ZEKKeptParse::~ZEKKeptParse() = default;
+ZEKKeptParse::~ZEKKeptParse() { clear(); }
 ZEKKeptParse::ZEKKeptParse(ZEKKeptParse&&) noexcept = default;
 ZEKKeptParse& ZEKKeptParse::operator=(ZEKKeptParse&&) noexcept = default;
 
 void ZEKKeptParse::clear() {
+    // The parse first: its owed restore may end with the compiled work's values.
     parse_.reset();
     candidate_.reset();
     compiled_.reset();
@@ -258,6 +362,35 @@ void restore_values(const ScannerValues& from, ScannerValues& to) {
 
 }  // namespace
 
+namespace {
+
+// The parse's restore of the records, and ci_line_outcome's mark that a
+// line has been parsed.
+void restore_parse(const Parse& parse, const ScannerValues& values) {
+    CiLineBuffer& line = ci_line_buffer();
+    copy_line_scalars(parse.line_after, line);
+    line.between_parses = true;
+    std::copy(parse.characters.begin(), parse.characters.end(), line.chars.begin() + 1);
+    CiTokenArray& tokens = ci_token_array();
+    std::copy(parse.tokens.begin(), parse.tokens.end(), tokens.words.begin() + 1);
+    tokens.used = parse.tokens_used;
+    tokens.current = parse.tokens_current;
+    copy_walk(parse.interpreter_after, ci_interpreter());
+    restore_values(values, scanner_values());
+}
+
+void pay_owed_parse(const void* /*context*/) {
+    const OwedParse owed = std::exchange(owed_parse(), OwedParse{});
+    if (owed.parse != nullptr) restore_parse(*owed.parse, *owed.values);
+}
+
+void owe_parse(const Parse& parse) {
+    owed_parse() = OwedParse{&parse, &parse.values_after};
+    ci_owe_restore(&pay_owed_parse, &parse);
+}
+
+}  // namespace
+
 void zek_parse_line_kept(ZEKKeptParse& kept, std::span<int32_t> result, int32_t& count, bool& more_input, bool& incomplete,
                   bool& escape_seen) {
     kept.candidate_.reset();
@@ -328,10 +461,117 @@ void zek_parse_line_kept(ZEKKeptParse& kept, std::span<int32_t> result, int32_t&
     parse->tokens_current = tokens.current;
     copy_walk(ci_interpreter(), parse->interpreter_after);
     parse->values_after = scanner_values();
+    parse->entry_after = record_entry(parse->line_after, parse->interpreter_after);
+    parse->keeps_after = records_keep(parse->line_after, parse->interpreter_after);
+    parse->at_root_after = at_root(parse->interpreter_after);
+    // The line as the line source handed it on, without the newline the
+    // reader ends it with.
+    parse->stored = command_history_text(parse->characters, static_cast<int32_t>(parse->characters.size()) - 1);
     kept.candidate_ = std::move(parse);
 }
 
-void zek_restore_token_values(const ScannerValues& from) { restore_values(from, scanner_values()); }
+bool zek_take_kept_line(ZEKKeptParse& kept, const CommandText& source, std::span<const int32_t> line,
+                        std::span<int32_t> result, int32_t& count) {
+    const Parse* parse = kept.parse_.get();
+    if (parse == nullptr || parse->characters.size() != line.size() + 1 || parse->delivered.size() > result.size() ||
+        !ci_kept_line_possible()) {
+        return false;
+    }
+    const std::span<const int32_t> codes = source.codes();
+    const bool plain_source = parse->source.sameBlock(source) && !codes.empty() && codes.front() == parse->source_first &&
+                              UQMBYT() <= 0;
+    if (!plain_source) {
+        if (!std::equal(line.begin(), line.end(), parse->characters.begin())) return false;
+        // A source line without "$" converts to itself while no multibyte
+        // project changes it.
+        if (!codes.empty() && std::ranges::equal(codes, line) && std::ranges::find(codes, kEscapeCode) == codes.end()) {
+            parse->source = source;
+            parse->source_first = codes.front();
+        }
+    }
+    // The records as the line would find them: as the owed parse leaves them,
+    // or as they stand.
+    bool synonyms_on = false;
+    if (const Parse* owed = owed_parse().parse; owed != nullptr) {
+        if (!owed->keeps_after || !(owed->entry_after == parse->entry.records)) return false;
+        synonyms_on = owed->line_after.synonyms_on;
+    } else {
+        const CiLineBuffer& records = ci_line_buffer();
+        if (!records_keep(records, ci_interpreter()) || !(record_entry(records, ci_interpreter()) == parse->entry.records)) {
+            return false;
+        }
+        synonyms_on = records.synonyms_on;
+    }
+    if (parse->world_seen == world_epoch()) {
+        // The dictionary and the databases have their own change counts.
+        if (!synonyms_keep(synonyms_on) || attlib_memo_view().generation != parse->entry.world.dictionary ||
+            db_change_total() != parse->entry.world.databases) {
+            return false;
+        }
+    } else if (!world_keeps(synonyms_on) || !world_is(parse->entry.world)) {
+        return false;
+    }
+    parse->world_seen = world_epoch();
+    kept.candidate_.reset();
+    kept.taken_ = true;
+    ci_read_kept_line(static_cast<int32_t>(line.size()), parse->stored);
+    std::copy(parse->delivered.begin(), parse->delivered.end(), result.begin());
+    count = static_cast<int32_t>(parse->delivered.size());
+    owe_parse(*parse);
+    return true;
+}
+
+void zek_world_may_change() { ++world_epoch(); }
+
+bool zek_records_at_root_start() {
+    if (const Parse* owed = owed_parse().parse; owed != nullptr) return owed->at_root_after;
+    return ci_at_root_start();
+}
+
+void zek_pay_kept_parse() {
+    if (owed_parse().parse != nullptr) ci_pay_restore();
+}
+
+void zek_restore_token_values(const ScannerValues& from) {
+    // A restore still owed ends with these values instead, unless token
+    // records made current since wait on it.
+    if (OwedParse& owed = owed_parse(); owed.parse != nullptr && ci_waiting_token_records() == 0) {
+        owed.values = &from;
+        return;
+    }
+    restore_values(from, scanner_values());
+}
+
+namespace {
+
+// Whether the delivered words end with the action of the step, and hold no
+// other action of the graph it belongs to: a statement's records are its
+// condition's, if it has one, then its own action.
+bool ends_with_action(const std::vector<int32_t>& delivered, int32_t step) {
+    int32_t last_graph = 0;
+    int32_t last_step = 0;
+    int32_t actions_of_graph = 0;
+    std::vector<std::pair<int32_t, int32_t>> actions;
+    for (std::size_t at = 0; at + 1 < delivered.size();) {
+        const int32_t first = delivered[at];
+        const int32_t second = delivered[at + 1];
+        if (first > 0) {
+            actions.emplace_back(first, second);
+            at += 2;
+        } else {
+            at += 2 + static_cast<std::size_t>(std::abs(second));
+        }
+    }
+    if (actions.empty()) return false;
+    last_graph = actions.back().first;
+    last_step = actions.back().second;
+    for (const auto& [graph, action] : actions) {
+        if (graph == last_graph) ++actions_of_graph;
+    }
+    return last_step == step && actions_of_graph == 1;
+}
+
+}  // namespace
 
 void zek_keep_last_parse(ZEKKeptParse& kept, bool compile) {
     if (kept.candidate_ == nullptr) return;
@@ -348,6 +588,11 @@ void zek_keep_last_parse(ZEKKeptParse& kept, bool compile) {
         text += static_cast<char>(c);
     }
     kept.compiled_ = ZEKCompiledAssignment::compile(text);
+    if (kept.compiled_ != nullptr && kept.compiled_->isStatement() &&
+        !ends_with_action(kept.parse_->delivered, kept.compiled_->statementAction())) {
+        kept.compiled_.reset();
+        return;
+    }
     if (kept.compiled_ == nullptr) kept.compiled_call_ = ZEKCompiledMethodCall::compile(text);
 }
 

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "language/macro/scopes/compiled_assignment.h"
+#include "language/macro/sources/command_text.h"
 #include "language/macro/scopes/compiled_method_call.h"
 #include "module/sp/input_records.h"
 #include "module/sp/scanner_values.h"
@@ -38,8 +39,13 @@ private:
     friend void zek_parse_line_kept(ZEKKeptParse& kept, std::span<int32_t> result, int32_t& count, bool& more_input,
                              bool& incomplete, bool& escape_seen);
     friend void zek_keep_last_parse(ZEKKeptParse& kept, bool compile);
+    friend bool zek_take_kept_line(ZEKKeptParse& kept, const CommandText& source, std::span<const int32_t> line,
+                                   std::span<int32_t> result, int32_t& count);
 
+public:
     struct Parse;
+
+private:
     std::unique_ptr<Parse> parse_;
     // The parse of the line just read, until the caller says it ran clean.
     std::unique_ptr<Parse> candidate_;
@@ -58,8 +64,26 @@ private:
 // parse offered for keeping.
 void zek_parse_line_kept(ZEKKeptParse& kept, std::span<int32_t> result, int32_t& count, bool& more_input, bool& incomplete,
                   bool& escape_seen);
+// A line read again whole, converted from its source line, that its kept
+// parse fits as it would fit after reading it (the same characters and
+// records, read under the same world): the line source's effects of handing
+// it on, and the result words, are as zek_parse_line_kept's; the restore of
+// the records is owed to them (ci_owe_restore). False, and nothing touched,
+// for any other line.
+bool zek_take_kept_line(ZEKKeptParse& kept, const CommandText& source, std::span<const int32_t> line,
+                        std::span<int32_t> result, int32_t& count);
+// Whatever may change the world lines are read under (records run, a line
+// parsed in full, the line loop entered or left) says so first: a kept line
+// taken checks that world in full once after each such change.
+void zek_world_may_change();
+// Whether the records stand at the start of a command, an owed restore
+// taken as paid.
+bool zek_records_at_root_start();
+// Pays an owed restore of a kept parse: before the line loop returns.
+void zek_pay_kept_parse();
 // The token values as from left them, the characters of a text past its
-// length aside.
+// length aside; a restore still owed ends with them instead (from must then
+// live as long as the parse owed).
 void zek_restore_token_values(const ScannerValues& from);
 
 // The parse just made by zek_parse_line_kept is kept: no message came of it.

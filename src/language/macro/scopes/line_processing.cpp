@@ -25,6 +25,7 @@
 #include "module/krvact/action_gate.h"
 #include "module/sp/scanner.h"
 #include "system/process/process_exit.h"
+#include "system/text/charset/char_modes.h"
 
 namespace krv {
 namespace {
@@ -32,13 +33,33 @@ namespace {
 constexpr std::string_view kBlankTabBracket = " \t(";
 constexpr std::string_view kBlankTab = " \t";
 
+// The keyword tests the line loop makes of a line, each a bit.
+namespace head {
+inline constexpr uint32_t kDollarBracket = 1U << 0;
+inline constexpr uint32_t kComment = 1U << 1;
+inline constexpr uint32_t kHandle = 1U << 2;         // HANDLE, then a blank, a tab or "("
+inline constexpr uint32_t kLabelBlank = 1U << 3;    // LABEL, then a blank
+inline constexpr uint32_t kDoWord = 1U << 4;        // DO, then a blank, a tab or "!"
+inline constexpr uint32_t kIfWord = 1U << 5;        // IF, then a blank, a tab or "("
+inline constexpr uint32_t kLabel = 1U << 6;          // LABEL, then a blank, a tab or "/"
+inline constexpr uint32_t kGolabel = 1U << 7;        // GOLABEL, then a blank, a tab or "/"
+inline constexpr uint32_t kElseIf = 1U << 8;        // ELSEIF, then a blank, a tab or "("
+inline constexpr uint32_t kEndMethod = 1U << 9;
+inline constexpr uint32_t kElseWord = 1U << 10;
+inline constexpr uint32_t kEndIf = 1U << 11;
+inline constexpr uint32_t kEndDo = 1U << 12;
+inline constexpr uint32_t kEndFunction = 1U << 13;
+inline constexpr uint32_t kElseHandle = 1U << 14;   // ELSEHANDLE, then a blank, a tab or "("
+inline constexpr uint32_t kEndHandle = 1U << 15;
+}  // namespace head
+
 // A line after its leading spaces, and its first character upper-cased: a
 // keyword test is made only when that character begins the keyword.
 struct LineHead {
     std::span<const int32_t> codes;
     int32_t lead = 0;
 
-    explicit LineHead(const CommandText& line) : codes(line.codes()) {
+    explicit LineHead(std::span<const int32_t> line) : codes(line) {
         while (!codes.empty() && codes.front() == ' ') codes = codes.subspan(1);
         if (codes.empty()) return;
         lead = codes.front();
@@ -59,7 +80,60 @@ struct LineHead {
     bool is_comment() const {
         return codes.size() >= 2 && ((codes[0] == '-' && codes[1] == '-') || (codes[0] == '$' && codes[1] == '*'));
     }
+
+    // The keyword tests the filter makes, by name.
+    bool dollar_bracket() const { return opens_with_dollar_bracket(); }
+    bool comment() const { return is_comment(); }
+    bool handle() const { return starts("HANDLE", kBlankTabBracket); }
+    bool label_blank() const { return starts("LABEL", " "); }
+    bool do_word() const { return starts("DO", " \t!"); }
+    bool if_word() const { return starts("IF", kBlankTabBracket); }
+    bool label() const { return starts("LABEL", " \t/"); }
+    bool golabel() const { return starts("GOLABEL", " \t/"); }
+    bool else_if() const { return starts("ELSEIF", kBlankTabBracket); }
+    bool end_method() const { return starts("ENDMETHOD", kBlankTab); }
+    bool else_word() const { return starts("ELSE", kBlankTab); }
+    bool end_if() const { return starts("ENDIF", kBlankTab); }
+    bool end_do() const { return starts("ENDDO", kBlankTab); }
+    bool end_function() const { return starts("ENDFUNCTION", kBlankTab); }
+    bool else_handle() const { return starts("ELSEHANDLE", kBlankTabBracket); }
+    bool end_handle() const { return starts("ENDHANDLE", kBlankTab); }
+
+    // Every test, each a bit.
+    uint32_t all() const {
+        const auto bit = [](bool test, uint32_t b) { return test ? b : 0U; };
+        return bit(dollar_bracket(), head::kDollarBracket) | bit(comment(), head::kComment) |
+               bit(handle(), head::kHandle) | bit(label_blank(), head::kLabelBlank) | bit(do_word(), head::kDoWord) |
+               bit(if_word(), head::kIfWord) | bit(label(), head::kLabel) | bit(golabel(), head::kGolabel) |
+               bit(else_if(), head::kElseIf) | bit(end_method(), head::kEndMethod) |
+               bit(else_word(), head::kElseWord) | bit(end_if(), head::kEndIf) | bit(end_do(), head::kEndDo) |
+               bit(end_function(), head::kEndFunction) | bit(else_handle(), head::kElseHandle) |
+               bit(end_handle(), head::kEndHandle);
+    }
 };
+
+// The same tests as made of a line read lately and kept.
+struct KeptTests {
+    uint32_t bits = 0;
+
+    bool dollar_bracket() const { return (bits & head::kDollarBracket) != 0; }
+    bool comment() const { return (bits & head::kComment) != 0; }
+    bool handle() const { return (bits & head::kHandle) != 0; }
+    bool label_blank() const { return (bits & head::kLabelBlank) != 0; }
+    bool do_word() const { return (bits & head::kDoWord) != 0; }
+    bool if_word() const { return (bits & head::kIfWord) != 0; }
+    bool label() const { return (bits & head::kLabel) != 0; }
+    bool golabel() const { return (bits & head::kGolabel) != 0; }
+    bool else_if() const { return (bits & head::kElseIf) != 0; }
+    bool end_method() const { return (bits & head::kEndMethod) != 0; }
+    bool else_word() const { return (bits & head::kElseWord) != 0; }
+    bool end_if() const { return (bits & head::kEndIf) != 0; }
+    bool end_do() const { return (bits & head::kEndDo) != 0; }
+    bool end_function() const { return (bits & head::kEndFunction) != 0; }
+    bool else_handle() const { return (bits & head::kElseHandle) != 0; }
+    bool end_handle() const { return (bits & head::kEndHandle) != 0; }
+};
+
 
 // A line's compiled work, when it has one, stands for its records once
 // proven; before that the records run under its proof. True when it stood
@@ -116,6 +190,14 @@ void ZEKScope::forgetCurrentLine() {
 }
 
 void ZEKScope::processLines() {
+    // What a kept line left owed is written before anything else may read it.
+    struct PayOnReturn {
+        ~PayOnReturn() {
+            zek_pay_kept_parse();
+            zek_world_may_change();
+        }
+    } pay_on_return;
+    zek_world_may_change();
     ZekRunState& state = zek_run_state();
     finished_ = false;
     work_text_.clear();
@@ -174,16 +256,23 @@ bool ZEKScope::read_and_filter() {
 // Decides about the line just read: take is set for a line to parse; false
 // when the scope must return (an error pending under on-error mode 0).
 bool ZEKScope::filter_line(bool& take) {
-    ZekRunState& state = zek_run_state();
     take = false;
     if (current_line_.length() == 0) return true;
-    const LineHead head(current_line_);
-    if (head.opens_with_dollar_bracket()) {
+    // Lines typed at the prompt follow one another: only a line read again
+    // keeps its tests.
+    if (line_number_ <= highest_line_read_) return filter_with(KeptTests{line_tests()}, take);
+    return filter_with(LineHead(current_line_.codes()), take);
+}
+
+template <typename Tests>
+bool ZEKScope::filter_with(const Tests& tests, bool& take) {
+    ZekRunState& state = zek_run_state();
+    if (tests.dollar_bracket()) {
         take = true;
         return true;
     }
-    if (head.is_comment()) return true;
-    if (head.starts("HANDLE", kBlankTabBracket) || head.starts("LABEL", " ")) {
+    if (tests.comment()) return true;
+    if (tests.handle() || tests.label_blank()) {
         if (method_skip_) return true;
         source_.keepLines();
         take = true;
@@ -217,13 +306,9 @@ bool ZEKScope::filter_line(bool& take) {
                 break;
         }
     }
-    const bool opens = head.starts("DO", " \t!") || head.starts("IF", kBlankTabBracket) ||
-                       head.starts("LABEL", " \t/") ||
-                       head.starts("HANDLE", kBlankTabBracket) ||
-                       head.starts("GOLABEL", " \t/");
-    if (opens) {
+    if (tests.do_word() || tests.if_word() || tests.label() || tests.handle() || tests.golabel()) {
         source_.keepLines();
-    } else if (head.starts("ELSEIF", kBlankTabBracket)) {
+    } else if (tests.else_if()) {
         if (state.execution) {
             replace_line("ELSEIF (false) THEN");
             take = true;
@@ -239,25 +324,62 @@ bool ZEKScope::filter_line(bool& take) {
         return true;
     }
     if (method_skip_) {
-        take = head.starts("ENDMETHOD", kBlankTab);
+        take = tests.end_method();
         if (!take) trace_skipped_line();
         return true;
     }
-    if (head.starts("IF", kBlankTabBracket)) {
+    if (tests.if_word()) {
         replace_line("IF (false) THEN");
         take = true;
-    } else if (head.starts("DO", " \t!")) {
+    } else if (tests.do_word()) {
         replace_line("DO");
         take = true;
     } else {
-        take = head.starts("ELSE", kBlankTab) || head.starts("ENDIF", kBlankTab) ||
-               head.starts("ENDDO", kBlankTab) ||
-               head.starts("ENDFUNCTION", kBlankTab) ||
-               head.starts("ELSEHANDLE", kBlankTabBracket) ||
-               head.starts("ENDHANDLE", kBlankTab) || head.starts("LABEL", " \t/");
+        take = tests.else_word() || tests.end_if() || tests.end_do() || tests.end_function() ||
+               tests.else_handle() || tests.end_handle() || tests.label();
         if (!take) trace_skipped_line();
     }
     return true;
+}
+
+ZEKScope::LineMemos& ZEKScope::line_memos() {
+    if (memos_ == nullptr) memos_ = std::make_unique<LineMemos>();
+    return *memos_;
+}
+
+// The kept parse of a line, found first among the lines read lately.
+ZEKKeptParse& ZEKScope::kept_line(int32_t line) {
+    std::array<KeptSlot, 64>& slots = line_memos().kept;
+    KeptSlot& slot = slots[static_cast<std::size_t>(line) % slots.size()];
+    if (slot.line == line && slot.kept != nullptr) return *slot.kept;
+    ZEKKeptParse& kept = kept_parses_[line];
+    slot = KeptSlot{line, &kept};
+    return kept;
+}
+
+// The keyword tests of the current line, made once for a line read again:
+// the source holds its text, the memo that text and its first character.
+const uint32_t& ZEKScope::line_tests() {
+    const std::span<const int32_t> codes = current_line_.codes();
+    std::array<HeadMemo, 64>& heads = line_memos().heads;
+    HeadMemo& memo = heads[static_cast<std::size_t>(line_number_) % heads.size()];
+    if (memo.line == line_number_ && memo.text.sameBlock(current_line_) && memo.first == codes.front()) {
+        return memo.tests;
+    }
+    memo.line = line_number_;
+    memo.text = current_line_;
+    memo.first = codes.front();
+    memo.tests = LineHead(codes).all();
+    memo.dollar = std::ranges::find(codes, kEscapeCode) != codes.end();
+    return memo.tests;
+}
+
+bool ZEKScope::line_without_dollar() const {
+    if (memos_ == nullptr) return false;
+    const HeadMemo& memo = memos_->heads[static_cast<std::size_t>(line_number_) % memos_->heads.size()];
+    const std::span<const int32_t> codes = current_line_.codes();
+    return memo.line == line_number_ && memo.text.sameBlock(current_line_) && !codes.empty() &&
+           memo.first == codes.front() && !memo.dollar;
 }
 
 void ZEKScope::replace_line(std::string_view text) {
@@ -308,11 +430,27 @@ bool ZEKScope::convert_current_line() {
         CIERR(14);
         return false;
     }
-    converted_count_ = current_line_.copyTo(work_->line, length);
-    if (substitutesVariables() && !std::exchange(pending_line_converted_, false)) {
+    // A line read lately and known to hold no "$" stays as it is.
+    if (substitutesVariables() && !std::exchange(pending_line_converted_, false) &&
+        !(line_without_dollar() && UQMBYT() <= 0)) {
+        converted_in_place_ = false;
+        converted_count_ = current_line_.copyTo(work_->line, length);
         converted_count_ = zek_substitute_variables(*this, work_->line, converted_count_);
+    } else {
+        converted_in_place_ = true;
+        converted_count_ = length;
     }
     return true;
+}
+
+std::span<const int32_t> ZEKScope::converted_line() const {
+    if (converted_in_place_) return current_line_.codes().first(static_cast<std::size_t>(converted_count_));
+    return std::span<const int32_t>(work_->line.data(), static_cast<std::size_t>(converted_count_));
+}
+
+void ZEKScope::place_converted_line() {
+    if (!std::exchange(converted_in_place_, false)) return;
+    converted_count_ = current_line_.copyTo(work_->line, converted_count_);
 }
 
 void ZEKScope::process_taken_line() {
@@ -328,7 +466,7 @@ void ZEKScope::process_taken_line() {
     if (convert_current_line()) {
         // A line that starts a command resets what the command language keeps
         // per command; a nested run must not reset the command that started it.
-        if (state.running_actions == 0 && ci_at_root_start()) MLAINI();
+        if (state.running_actions == 0 && zek_records_at_root_start()) MLAINI();
         int32_t count = 0;
         bool more_input = false;
         bool incomplete = false;
@@ -342,16 +480,28 @@ void ZEKScope::process_taken_line() {
         if (read_again && state.keep_parses && !traced && !state.timing && line_pending_ && state.pending_error == 0) {
             // A scope that reads ever new lines keeps no more than a bounded
             // number of them.
-            if (kept_parses_.size() >= kMostKeptLines && !kept_parses_.contains(line_number_)) kept_parses_.clear();
-            ZEKKeptParse& kept = kept_parses_[line_number_];
-            zek_parse_line_kept(kept, work_->pairs, count, more_input, incomplete, escape_seen);
-            if (state.pending_error == 0 && !state.abandon) zek_keep_last_parse(kept, state.compile_lines);
+            if (kept_parses_.size() >= kMostKeptLines && !kept_parses_.contains(line_number_)) {
+                line_memos().kept.fill(KeptSlot{});
+                kept_parses_.clear();
+            }
+            ZEKKeptParse& kept = kept_line(line_number_);
+            if (state.take_kept_lines && zek_take_kept_line(kept, current_line_, converted_line(), work_->pairs, count)) {
+                // Handed on as the input processor's read would hand it on.
+                line_pending_ = false;
+            } else {
+                place_converted_line();
+                zek_world_may_change();
+                zek_parse_line_kept(kept, work_->pairs, count, more_input, incomplete, escape_seen);
+                if (state.pending_error == 0 && !state.abandon) zek_keep_last_parse(kept, state.compile_lines);
+            }
             // The library's own trace shows every action's steps.
             if (state.compile_lines && nx_record().trace_word == 0) {
                 compiled_line_ = kept.compiledWork();
                 compiled_call_ = kept.compiledCall();
             }
         } else {
+            place_converted_line();
+            zek_world_may_change();
             CILINE(work_->pairs, count, more_input, incomplete, escape_seen);
         }
         same_line_again_ = more_input;
@@ -377,6 +527,7 @@ bool ZEKScope::run_records() {
         zek_complete_pending_error();
         return !finished_;
     }
+    if (pair_index_ < valid_words_) zek_world_may_change();
     while (pair_index_ < valid_words_) {
         const int32_t first = pairs[static_cast<std::size_t>(pair_index_)];
         int32_t second = pair_index_ + 1 < valid_words_ ? pairs[static_cast<std::size_t>(pair_index_) + 1] : 0;
@@ -428,7 +579,7 @@ void ZEKScope::readLine(std::span<int32_t> buffer, int32_t& length) {
     };
     if (line_pending_) {
         line_pending_ = false;
-        copy_out(std::span<const int32_t>(work_->line.data(), static_cast<std::size_t>(converted_count_)));
+        copy_out(converted_line());
         return;
     }
     length = -1;

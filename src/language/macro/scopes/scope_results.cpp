@@ -1,5 +1,7 @@
 // What a line leaves for its scope: the value of its expression, fetched as
 // BOOLEAN or REAL, and the pending result of a function.
+#include <utility>
+
 #include "language/macro/current_store.h"
 #include "language/macro/diagnostics/engine_diagnostics.h"
 #include "language/macro/engine/routine_bridges.h"
@@ -35,9 +37,17 @@ const ZEKVariable* expression_result(std::string_view type, int32_t code) {
 }  // namespace
 
 bool ZEKScope::booleanResult() {
+    if (given_condition_ != 0) return std::exchange(given_condition_, 0) > 0;
     const ZEKVariable* variable = expression_result("BOOLEAN", zek_type::boolean);
-    return variable != nullptr && variable->resolve()->boolValue();
+    const bool condition = variable != nullptr && variable->resolve()->boolValue();
+    // What a compiled condition is proven against.
+    ZekRunState& state = zek_run_state();
+    if (variable != nullptr) ++state.conditions_taken;
+    state.last_condition = condition;
+    return condition;
 }
+
+void ZEKScope::giveCondition(bool condition) { given_condition_ = condition ? 1 : -1; }
 
 double ZEKScope::realResult() {
     const ZEKVariable* variable = expression_result("REAL", zek_type::real);

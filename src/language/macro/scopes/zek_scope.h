@@ -7,6 +7,7 @@
 // scope's store is the current store of every engine entry.
 // Implemented in base_scope.cpp, scope_kinds.cpp, scope_results.cpp and
 // line_processing.cpp.
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -238,6 +239,10 @@ public:
     // pending when it cannot be had.
     bool booleanResult();
     double realResult();
+    // The next booleanResult() answers the condition, which a compiled
+    // statement found, without reading the expression's value.
+    void giveCondition(bool condition);
+    void dropCondition() { given_condition_ = 0; }
     // The token of the pending function result, now in the current store; 0
     // when none is pending.
     int32_t takeFunctionResult();
@@ -262,11 +267,21 @@ private:
     void process_taken_line();
     bool run_records();
     bool filter_line(bool& replaced);
+    template <typename Tests>
+    bool filter_with(const Tests& tests, bool& take);
+    const uint32_t& line_tests();
+    // Whether the current line is the one the keyword tests were made of
+    // last, and holds no "$".
+    bool line_without_dollar() const;
     void replace_line(std::string_view text);
     void end_of_source();
     void trace_skipped_line() const;
     // Into the converted line; false (and (47, 14)) when it is too long.
     bool convert_current_line();
+    // The converted line: the current line itself while it needs no
+    // conversion, copied into the work area only when a reader asks there.
+    std::span<const int32_t> converted_line() const;
+    void place_converted_line();
 
     std::unique_ptr<ScopeWorkArea> work_;
     int32_t pair_index_ = 0;
@@ -280,6 +295,7 @@ private:
     // The line read is one its file held too long to read whole.
     bool refused_line_ = false;
     int32_t converted_count_ = 0;
+    bool converted_in_place_ = false;
     int32_t line_number_ = 0;
     std::string accumulation_;
     std::string work_text_;
@@ -299,10 +315,34 @@ private:
     float called_time_ = 0.0F;
     // The parse each line had when it was read last, by line number.
     std::unordered_map<int32_t, ZEKKeptParse> kept_parses_;
+    // What the loop keeps of the lines read lately, made once a line is read
+    // again: their keyword tests, and where their parses are kept (the map's
+    // entries stay where they are until it is cleared). A scope that reads
+    // each line once, as the prompt's does, makes none of it.
+    struct HeadMemo {
+        int32_t line = 0;
+        CommandText text;
+        int32_t first = 0;
+        uint32_t tests = 0;
+        bool dollar = false;
+    };
+    struct KeptSlot {
+        int32_t line = 0;
+        ZEKKeptParse* kept = nullptr;
+    };
+    struct LineMemos {
+        std::array<HeadMemo, 64> heads{};
+        std::array<KeptSlot, 64> kept{};
+    };
+    std::unique_ptr<LineMemos> memos_;
+    LineMemos& line_memos();
+    ZEKKeptParse& kept_line(int32_t line);
     int32_t highest_line_read_ = 0;
     // The compiled work of the line just read, when it has one.
     ZEKCompiledAssignment* compiled_line_ = nullptr;
     ZEKCompiledMethodCall* compiled_call_ = nullptr;
+    // The condition given for the next booleanResult(): 1 true, -1 false, 0 none.
+    int32_t given_condition_ = 0;
 };
 
 // The commands typed while a macro is suspended, over the macro's store.

@@ -10,11 +10,6 @@
 
 namespace krv {
 
-struct CommandText::Block {
-    int32_t holders = 0;
-    std::vector<int32_t> codes;
-};
-
 // Every block ever made, and those free to be taken again. It lasts: texts
 // held by scopes may still go after the static objects have.
 struct CommandTextPool {
@@ -59,19 +54,6 @@ CommandText::CommandText(std::span<const int32_t> codes) {
     std::copy(codes.begin(), codes.end(), block_->codes.begin());
 }
 
-CommandText::CommandText(const CommandText& other) noexcept : block_(other.block_) {
-    if (block_ != nullptr) ++block_->holders;
-}
-
-CommandText::CommandText(CommandText&& other) noexcept : block_(other.block_) { other.block_ = nullptr; }
-
-CommandText& CommandText::operator=(const CommandText& other) noexcept {
-    if (other.block_ != nullptr) ++other.block_->holders;
-    release();
-    block_ = other.block_;
-    return *this;
-}
-
 CommandText& CommandText::operator=(CommandText&& other) noexcept {
     if (this != &other) {
         release();
@@ -81,27 +63,15 @@ CommandText& CommandText::operator=(CommandText&& other) noexcept {
     return *this;
 }
 
-CommandText::~CommandText() { release(); }
-
-void CommandText::release() {
-    if (block_ == nullptr) return;
-    if (--block_->holders == 0) {
-        // A free block is taken again for shorter lines too: what it held
-        // must not stay in the part they leave.
-        std::fill(block_->codes.begin(), block_->codes.end(), 0);
-        command_text_pool().free.push_back(block_);
-    }
-    block_ = nullptr;
+void CommandText::give_back(Block* block) {
+    // A free block is taken again for shorter lines too: what it held must
+    // not stay in the part they leave.
+    std::fill(block->codes.begin(), block->codes.end(), 0);
+    command_text_pool().free.push_back(block);
 }
 
 void CommandText::wipe() {
     if (block_ != nullptr) std::fill(block_->codes.begin(), block_->codes.end(), 0);
-}
-
-int32_t CommandText::length() const { return block_ == nullptr ? 0 : narrow<int32_t>(block_->codes.size()); }
-
-std::span<const int32_t> CommandText::codes() const {
-    return block_ == nullptr ? std::span<const int32_t>() : std::span<const int32_t>(block_->codes);
 }
 
 std::string CommandText::bytes() const {

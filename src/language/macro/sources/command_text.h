@@ -9,6 +9,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace krv {
 
@@ -19,16 +20,27 @@ public:
     // Each byte widened to a word, 0 to 255.
     explicit CommandText(std::string_view bytes);
     explicit CommandText(std::span<const int32_t> codes);
-    CommandText(const CommandText& other) noexcept;
-    CommandText(CommandText&& other) noexcept;
-    CommandText& operator=(const CommandText& other) noexcept;
+    // Every line a macro runs is handed on through a few of these: copies,
+    // lengths and characters are had without a call.
+    CommandText(const CommandText& other) noexcept : block_(other.block_) {
+        if (block_ != nullptr) ++block_->holders;
+    }
+    CommandText(CommandText&& other) noexcept : block_(other.block_) { other.block_ = nullptr; }
+    CommandText& operator=(const CommandText& other) noexcept {
+        if (other.block_ != nullptr) ++other.block_->holders;
+        release();
+        block_ = other.block_;
+        return *this;
+    }
     CommandText& operator=(CommandText&& other) noexcept;
-    ~CommandText();
+    ~CommandText() { release(); }
 
     // Makes this handle share other's text.
     void share(const CommandText& other) { *this = other; }
-    int32_t length() const;
-    std::span<const int32_t> codes() const;
+    int32_t length() const { return block_ == nullptr ? 0 : static_cast<int32_t>(block_->codes.size()); }
+    std::span<const int32_t> codes() const {
+        return block_ == nullptr ? std::span<const int32_t>() : std::span<const int32_t>(block_->codes);
+    }
     // The low byte of each character.
     std::string bytes() const;
     // Copies at most n characters into out (at most its size); answers the
@@ -39,12 +51,22 @@ public:
     void wipe();
     // Holders of the block; 0 for the empty text.
     int32_t holders() const;
+    // Whether both hold the same block: the same text, unless it was wiped.
+    bool sameBlock(const CommandText& other) const { return block_ == other.block_; }
 
 private:
-    struct Block;
+    struct Block {
+        int32_t holders = 0;
+        std::vector<int32_t> codes;
+    };
     friend struct CommandTextPool;
     static Block* take_block(std::size_t length);
-    void release();
+    // The last holder gives the block back to the free list.
+    static void give_back(Block* block);
+    void release() {
+        if (block_ != nullptr && --block_->holders == 0) give_back(block_);
+        block_ = nullptr;
+    }
 
     Block* block_ = nullptr;
 };

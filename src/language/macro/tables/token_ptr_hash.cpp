@@ -53,6 +53,7 @@ bool TokenPtrHash::insert(ZEKVariable* variable) {
         }
         large_->insert(token, variable);
         ++count_;
+        ++changes_;
         return true;
     }
     if (heads_ == nullptr) heads_ = std::make_unique<ZEKVariable*[]>(static_cast<std::size_t>(mask_) + 1);
@@ -63,6 +64,7 @@ bool TokenPtrHash::insert(ZEKVariable* variable) {
     variable->next_ = head;
     head = variable;
     ++count_;
+    ++changes_;
     if (static_cast<std::size_t>(count_) > (static_cast<std::size_t>(mask_) + 1) * kLongChains) take_large_form();
     return true;
 }
@@ -75,6 +77,7 @@ void TokenPtrHash::unlink(ZEKVariable* variable) {
     *link = variable->next_;
     variable->next_ = nullptr;
     --count_;
+    ++changes_;
 }
 
 ZEKVariable* TokenPtrHash::remove(int32_t token) {
@@ -82,6 +85,7 @@ ZEKVariable* TokenPtrHash::remove(int32_t token) {
         LargeIndex::Slot* slot = token < 1 ? nullptr : large_->slot_to_change(token);
         if (slot == nullptr || slot->value->token_ != token) return nullptr;
         --count_;
+        ++changes_;
         return large_->remove(*slot);
     }
     ZEKVariable* variable = find(token);
@@ -93,6 +97,7 @@ ZEKVariable* TokenPtrHash::remove(int32_t token) {
 // walks: the walks follow the log, which keeps the order of entry.
 void TokenPtrHash::eraseRun(std::vector<LargeIndex::Sorted>& run) {
     count_ -= large_->remove_held(run);
+    ++changes_;
     // A token whose entry is another variable's: what a remove by token does.
     for (const LargeIndex::Sorted& entry : run) remove(entry.key);
     run.clear();
@@ -118,6 +123,7 @@ void TokenPtrHash::clear_large_form() {
             }
             ZEKVariable* variable = large_->remove(*large_->slot_to_change(head.key));
             --count_;
+            ++changes_;
             if (variable->token_ > 0) variable->reset();
         }
     }

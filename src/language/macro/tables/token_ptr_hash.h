@@ -73,6 +73,9 @@ public:
     }
 
     int32_t count() const { return count_; }
+    // Moves with every variable entered or taken out: a lookup made while it
+    // stands answers the same again.
+    uint64_t changes() const { return changes_; }
     int32_t bucketCount() const { return static_cast<int32_t>(mask_ + 1); }
 
 private:
@@ -85,6 +88,7 @@ private:
     std::unique_ptr<ZEKVariable*[]> heads_;
     uint32_t mask_;
     int32_t count_ = 0;
+    uint64_t changes_ = 0;
     // Null while the chains are short; once made it stays.
     std::unique_ptr<LargeIndex> large_;
 };

@@ -265,7 +265,7 @@ struct VariableWalks {
         switch (a.type_) {
             case zek_type::untyped: return true;
             case zek_type::real:
-                return a.set_ == b.set_ && std::fabs(a.value_.real - b.value_.real) <= kRealTolerance;
+                return a.set_ == b.set_ && ZEKVariable::equalReals(a.value_.real, b.value_.real);
             case zek_type::string:
                 return a.set_ == b.set_ && a.same_text(b);
             case zek_type::boolean: return a.set_ == b.set_ && a.value_.boolean == b.value_.boolean;
@@ -412,6 +412,8 @@ struct VariableWalks {
 void ZEKVariable::reset_holding() { VariableWalks::reset(this); }
 
 bool ZEKVariable::VariableSet() const { return VariableWalks::variable_set(*this); }
+
+bool ZEKVariable::equalReals(double a, double b) { return std::fabs(a - b) <= kRealTolerance; }
 
 bool ZEKVariable::isEqual(const ZEKVariable& other) const { return VariableWalks::is_equal(*this, other); }
 

@@ -231,6 +231,8 @@ public:
 
     // ---- Comparison and listing -------------------------------------------------------------
     bool isEqual(const ZEKVariable& other) const;
+    // Whether two REAL values count as equal: within the engine's tolerance.
+    static bool equalReals(double a, double b);
     // One line of the variable dump, without its end.
     void printLine(std::string& line) const;
 

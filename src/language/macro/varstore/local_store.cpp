@@ -18,6 +18,8 @@ namespace krv {
 namespace {
 
 void destroy_table(TokenPtrHash& table) {
+    // Most lines leave no temporaries: no bucket need be walked.
+    if (table.count() == 0) return;
     TokenPtrHashIterator walk(table);
     int32_t token = 0;
     ZEKVariable* variable = nullptr;

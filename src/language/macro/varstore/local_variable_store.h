@@ -68,6 +68,8 @@ public:
     bool saveOn(ZEKBinaryStream& out) override;
     int32_t restoreFrom(ZEKBinaryStream& in, std::string* unknown_type = nullptr) override;
     ZEKVariable* namedOfToken(int32_t token) const { return named_.find(token); }
+    // Moves whenever a named variable enters or leaves the store.
+    uint64_t namedChanges() const { return named_.changes(); }
 
     // Whether one of this store's token tables holds the token.
     bool holdsToken(int32_t token) const { return unnamed_.find(token) != nullptr || named_.find(token) != nullptr; }

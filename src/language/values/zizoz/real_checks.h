@@ -16,6 +16,12 @@ int32_t nx_quotient_failure(double a, double b);
 // INT and NINT: the whole part must go through a 32-bit signed integer.
 int32_t nx_whole_number_failure(double a);
 
+// GT, GEQ, LT and LEQ of two REALs, within the comparisons' tolerance.
+bool nx_real_greater(double a, double b);
+bool nx_real_at_least(double a, double b);
+bool nx_real_less(double a, double b);
+bool nx_real_at_most(double a, double b);
+
 // The text STRING() of a REAL gives: its value rounded to single precision,
 // trailing zeros of the fraction dropped. Implemented in conversions.cpp.
 std::string nx_real_text(double value);

@@ -258,24 +258,29 @@ int32_t NXMIN(std::span<const int32_t> tokens, int32_t& /*count*/, int32_t& /*er
     return chosen(tokens, "MIN", [](double a, double b) { return a <= b; });
 }
 
+bool nx_real_greater(double a, double b) { return a > b + kTolerance; }
+bool nx_real_at_least(double a, double b) { return a >= b - kTolerance; }
+bool nx_real_less(double a, double b) { return a < b - kTolerance; }
+bool nx_real_at_most(double a, double b) { return a <= b + kTolerance; }
+
 int32_t NXGT(std::span<const int32_t> tokens, int32_t& /*count*/, int32_t& /*error*/) {
     const NxTrace trace("NXGT");
-    return comparison(tokens, "GT", [](double a, double b) { return a > b + kTolerance; });
+    return comparison(tokens, "GT", nx_real_greater);
 }
 
 int32_t NXGEQ(std::span<const int32_t> tokens, int32_t& /*count*/, int32_t& /*error*/) {
     const NxTrace trace("NXGEQ");
-    return comparison(tokens, "GEQ", [](double a, double b) { return a >= b - kTolerance; });
+    return comparison(tokens, "GEQ", nx_real_at_least);
 }
 
 int32_t NXRLLT(std::span<const int32_t> tokens, int32_t& /*count*/, int32_t& /*error*/) {
     const NxTrace trace("NXRLLT");
-    return comparison(tokens, "LT", [](double a, double b) { return a < b - kTolerance; });
+    return comparison(tokens, "LT", nx_real_less);
 }
 
 int32_t NXLEQ(std::span<const int32_t> tokens, int32_t& /*count*/, int32_t& /*error*/) {
     const NxTrace trace("NXLEQ");
-    return comparison(tokens, "LEQ", [](double a, double b) { return a <= b + kTolerance; });
+    return comparison(tokens, "LEQ", nx_real_at_most);
 }
 
 int32_t NXBTWN(std::span<const int32_t> tokens, int32_t& /*count*/, int32_t& /*error*/) {

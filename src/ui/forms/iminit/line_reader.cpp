@@ -98,6 +98,16 @@ void IMCURA(std::span<int32_t> buffer, int32_t maximum, int32_t& length, int32_t
     length = count;
 }
 
+bool IMKEPT_possible() { return line_reader_state().state == kReaderIdle && forms_debug_level() != kTraceLevel; }
+
+void IMKEPT(int32_t count, const std::string& stored) {
+    LineReaderState& reader = line_reader_state();
+    if (count >= 1) CMDPUT_KEPT(stored);
+    // With the graphical interface the scan for markers finds none and
+    // stands at the line's end.
+    reader.position = (QSPLSH() & 1) != 0 && count > 0 ? count : 0;
+}
+
 void IMCUTR(std::string_view prefix, std::span<const int32_t> line, int32_t count) {
     std::string text(prefix);
     std::array<char, 4> number{};

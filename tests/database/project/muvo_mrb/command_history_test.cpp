@@ -3,6 +3,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 #include "database/project/muvo_mrb/command_history.h"
 #include "support/texts.h"
@@ -80,6 +81,43 @@ TEST_F(CommandHistory, NeverGivesAPasswordBack) {
     // CMDSET touches the current line only.
     EXPECT_EQ(latest(), "USER SYSTEM/***");
     EXPECT_EQ(previous(1), "");
+}
+
+}  // namespace
+
+namespace {
+
+// Stores kept to be copied later leave the history as the same stores made
+// at once, however many there were, and come before a store made at once.
+TEST_F(CommandHistory, StoresLeftWaitingLeaveWhatStoresMadeAtOnceLeave) {
+    for (const int kept : {3, 21, 22, 50}) {
+        SCOPED_TRACE(kept);
+        std::vector<std::string> texts;
+        for (int i = 1; i <= kept; ++i) {
+            const auto words = words_of("KEPT " + std::to_string(i) + " USER A/secret");
+            texts.push_back(krv::command_history_text(words, static_cast<int32_t>(words.size())));
+        }
+        const auto at_once = [&] {
+            krv::command_line_history() = krv::CommandLineHistory{};
+            put("FIRST");
+            for (int i = 1; i <= kept; ++i) put("KEPT " + std::to_string(i) + " USER A/secret");
+            put("LAST");
+            return krv::command_line_history();
+        }();
+        krv::command_line_history() = krv::CommandLineHistory{};
+        put("FIRST");
+        for (const std::string& text : texts) krv::CMDPUT_KEPT(text);
+        put("LAST");
+        const krv::CommandLineHistory& waited = krv::command_line_history();
+        EXPECT_EQ(waited.slots, at_once.slots);
+        EXPECT_EQ(waited.latest, at_once.latest);
+        EXPECT_EQ(waited.current, at_once.current);
+        // Read while they still wait: the query copies them first.
+        krv::command_line_history() = krv::CommandLineHistory{};
+        for (const std::string& text : texts) krv::CMDPUT_KEPT(text);
+        EXPECT_EQ(latest(), "KEPT " + std::to_string(kept) + " USER A/***");
+        EXPECT_EQ(current(), "KEPT " + std::to_string(kept) + " USER A/***");
+    }
 }
 
 }  // namespace

@@ -65,6 +65,32 @@ TEST(CompiledAssignment, TheReaderTakesOnlyTheCompiledShape) {
         {"!x = 1 2", false},
         {"!x = (1", false},
         {"!x.y = 1", false},
+        // Conditions: comparisons of sums, AND, OR, NOT and BOOLEAN values.
+        {"IF (!i - INT(!i / 1000) * 1000 EQ 0) THEN", true},
+        {"if !a gt 2 and not (!b eq 'x') then", true},
+        {"ELSEIF (!x LE 1 OR !y NE 2) THEN", true},
+        {"BREAK IF (!n GE 9)", true},
+        {"SKIP IF (!j NEQ 1)", true},
+        {"!b = (!j EQ 2) AND TRUE", true},
+        {"IF (!a) THEN", true},
+        // The control words alone on their lines.
+        {"ELSE", true},
+        {"endif", true},
+        {"ENDDO ", true},
+        {"BREAK", true},
+        {"SKIP", true},
+        // A list after EQ, BETWEEN, two comparisons, no THEN, more after it,
+        // words glued to what follows, and the other statements.
+        {"IF (!a EQ (1, 2)) THEN", false},
+        {"IF (!a BETWEEN 1 AND 2) THEN", false},
+        {"IF (!a EQ 1 EQ TRUE) THEN", false},
+        {"IF (!a EQ 1)", false},
+        {"IF (!a EQ 1) THEN !x = 1", false},
+        {"IF (!a EQ1) THEN", false},
+        {"SKIP IF", false},
+        {"ENDDO !x", false},
+        {"ENDIFX", false},
+        {"DO !i FROM 1 TO 10", false},
         // Brackets as deep as the full parse takes, and far deeper ones that
         // are left to it without using up the stack.
         {"!x = " + std::string(20, '(') + "1" + std::string(20, ')'), true},
@@ -168,6 +194,53 @@ TEST_F(CompiledLines, ALineThatStopsFittingFailsAtThePassTheFullPathFailsAt) {
         EXPECT_EQ(compiled.globals, full.globals);
         EXPECT_GT(compiled.compiled, 0U);
     }
+}
+
+// Conditions taken compiled choose as the full path chooses, down to
+// comparisons within the tolerance and a condition that stops being a
+// BOOLEAN or fails at a late pass.
+TEST_F(CompiledLines, ConditionsRunCompiledToTheSameBranchesAndExits) {
+    struct Case {
+        std::string what;
+        Lines lines;
+    };
+    const std::vector<Case> cases = {
+        {"branches",
+         {"!!CY = ''", "DO !i FROM 1 TO 40", "IF (!i - INT(!i / 7) * 7 EQ 0) THEN", "!!CY = !!CY & 'a'",
+          "ELSEIF (!i GT 30 AND NOT (!i GE 35)) THEN", "!!CY = !!CY & 'b'", "ELSEIF (!i LT 3 OR !i LE 3) THEN",
+          "!!CY = !!CY & 'c'", "ELSE", "!!CY = !!CY & '.'", "ENDIF", "ENDDO"}},
+        {"exits",
+         {"!!CY = ''", "!n = 0", "DO !i FROM 1 TO 100", "!n = !n + 1", "SKIP IF (!n - INT(!n / 3) * 3 NE 0)",
+          "!!CY = !!CY & !n & ' '", "BREAK IF (!n GE 40)", "ENDDO"}},
+        {"within the tolerance",
+         {"!!CY = ''", "!x = 0", "DO !i FROM 1 TO 20", "!x = !x + 0.1", "IF (!x EQ 1) THEN", "!!CY = !!CY & 'e' & !i",
+          "ENDIF", "IF (!x GT 1.5) THEN", "!!CY = !!CY & 'g'", "ENDIF", "ENDDO"}},
+        {"texts and BOOLEANs",
+         {"!!CY = ''", "!t = 'a'", "!f = FALSE", "DO !i FROM 1 TO 12", "IF (!t EQ 'aaaa' OR !f) THEN",
+          "!!CY = !!CY & !i", "ENDIF", "!t = !t & 'a'", "!f = (!i EQ 9)", "ENDDO"}},
+        {"no longer a BOOLEAN",
+         {"!!CY = ''", "!f = FALSE", "DO !i FROM 1 TO 10", "IF (!f) THEN", "!!CY = !!CY & !i", "ENDIF",
+          "IF (!i EQ 7) THEN", "!f.DELETE()", "!f = 1", "ENDIF", "ENDDO"}},
+        {"a text compared with a number",
+         {"!!CY = ''", "!v = 1", "DO !i FROM 1 TO 10", "BREAK IF (!v GT 5)", "!!CY = !!CY & !i", "IF (!i EQ 6) THEN",
+          "!v.DELETE()", "!v = 'six'", "ENDIF", "ENDDO"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        expect_same(c.lines, {"CY"}, true);
+    }
+}
+
+// A control word after a store into an element leaves the access path as
+// that store left it, as its records do, and runs compiled all the same.
+TEST_F(CompiledLines, ControlWordsAfterAStoreIntoAnElementRunCompiled) {
+    const Lines lines = {"!a = ARRAY()", "DO !i FROM 1 TO 60", "IF (!i GT 0) THEN", "!a[!i - INT(!i / 4) * 4 + 1] = !i",
+                         "ENDIF", "!a[!i - INT(!i / 3) * 3 + 1] = !i * 2", "ENDDO", "!!CY = !a[2] & ' ' & !a[4]",
+                         "!!CZ = !a[7]"};
+    const Run compiled = run(lines, {"CY", "CZ"}, true);
+    // The IF, both stores, the ENDIF and the ENDDO of every pass but the first few.
+    EXPECT_GT(compiled.compiled, 5U * 50U);
+    expect_same(lines, {"CY", "CZ"}, true);
 }
 
 TEST_F(CompiledLines, RealsWrittenByTextLikeTheFullPath) {

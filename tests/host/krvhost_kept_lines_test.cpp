@@ -1,0 +1,170 @@
+// Kept lines read again are taken without reading them through the line
+// source, their history entries waiting and their records' restore owed:
+// the sample's macros, the benchmarks' loops and loops whose lines change
+// meaning between passes, run through krvhost that way, read through the
+// line source (ZEKKEPTLINES=OFF) and parsed afresh (ZEKKEEPPARSES=OFF), print
+// the same pass for pass, with `$R 6` and with trace flags on, and save the
+// same elements; the command history after a long macro holds the same
+// lines each way.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "host_run.h"
+
+namespace krv::testing {
+namespace {
+
+using LineMacroFiles = std::vector<std::pair<std::string, std::string>>;
+
+// The loops of the benchmarks, at a few thousand passes, and loops whose
+// lines change meaning at a late pass.
+const LineMacroFiles& kept_line_macros() {
+    static const LineMacroFiles files = {
+        {"bench.mac",
+         "!sum = 0\n!a = ARRAY()\nDO !i FROM 1 TO 3000\n!sum = !sum + !i * 0.5\n!name = 'B' & !i\n"
+         "!k = !i - INT(!i / 1000) * 1000 + 1\n!a[!k] = !name\nENDDO\n$P sum $!sum $!a[1000] $!a[500]\n"},
+        {"anchor.mac",
+         "!sum = 0\n!parts = ARRAY()\n!a = ARRAY()\nDO !i FROM 1 TO 3000\n"
+         "!sum = !sum + !i * 0.5 - (!i - INT(!i / 7) * 7)\nIF (!i - INT(!i / 1000) * 1000 EQ 0) THEN\n"
+         "!parts.APPEND('E' & !i & ' ')\nENDIF\n!a[!i - INT(!i / 1024) * 1024 + 1] = !sum\nENDDO\n"
+         "!n = !parts.SIZE()\n$P anchor $!sum $!n $!a[1000]\nQ VAR !parts\n"},
+        {"branches.mac",
+         "!out = ''\n!n = 0\nDO !i FROM 1 TO 60\n!n = !n + 1\nSKIP IF (!n - INT(!n / 5) * 5 EQ 0)\n"
+         "IF (!i LT 10) THEN\n!out = !out & 'a'\nELSEIF (!i LE 20 AND NOT (!i EQ 15)) THEN\n!out = !out & 'b'\n"
+         "ELSEIF (!i GT 50 OR !i EQ 33) THEN\n!out = !out & 'c'\nELSE\n!out = !out & '.'\nENDIF\n"
+         "BREAK IF (!n GE 57)\nENDDO\n$P $!out\n"},
+        // A variable made a text at pass 3, an element removed at pass 4, a
+        // box whose name is taken at pass 2, a test that fails at pass 5.
+        {"text.mac",
+         "!x = 1\nDO !i FROM 1 TO 6\n!y = !x * 2\n$P y $!y at $!i\nIF (!x GT 0) THEN\n$P positive\nENDIF\n"
+         "IF (!i EQ 2) THEN\n!x.DELETE()\n!x = 'three'\nENDIF\nENDDO\n"},
+        {"element.mac",
+         "!a = ARRAY()\n!a[1] = 5\n!a[2] = 6\nDO !i FROM 1 TO 6\n!b = !a[2] + !i\n$P b $!b\nIF (!i EQ 3) THEN\n"
+         "!a[2].DELETE()\nENDIF\nENDDO\n"},
+        {"boxes.mac", "NEW BOX /KL2\nDO !i FROM 1 TO 4\nNEW BOX /KL$!i\nXLEN (10 * !i)\n!!KLBOXES = !i\nENDDO\n"},
+        {"test.mac",
+         "!t = 1\nDO !i FROM 1 TO 8\nIF (!t EQ 1) THEN\n$P one at $!i\nENDIF\nIF (!i EQ 4) THEN\n!t.DELETE()\n"
+         "!t = 'x'\nENDIF\nENDDO\n"},
+        // The history asked in a loop whose lines are kept.
+        {"asked.mac", "DO !i FROM 1 TO 4\n!v = !i * 3\n!w = !v + 1\nQ HISTORY 1\nQ HISTORY 3\nENDDO\n"},
+    };
+    return files;
+}
+
+// A macro of many lines run, its last lines distinct.
+std::string long_kept_macro() {
+    std::string text = "DO !i FROM 1 TO 250\n!a = !i * 2\n!b = !a + 1\n!c = 'L' & !b\nENDDO\n";
+    for (int k = 1; k <= 30; ++k) text += "!last" + std::to_string(k) + " = " + std::to_string(k) + "\n";
+    return text;
+}
+
+const std::string kKeptSampleMacros = "NEW SITE /KLS\nNEW ZONE /KLZ\nNEW EQUI /KLE\n$M loop.mac\n$M reportboxes.mac\n$M valuesdemo.zekmac\n$M geometry.mac\n"
+                                  "$M profiles.mac\n$M systemobjects.mac\n"
+                                  "$M scale.mac 120 25 /KLSCALE\n$M scale_walk.mac /KLSCALE\n"
+                                  "Q VAR !!SCALEGATHERED\nQ VAR !!SCALEWALKED\n";
+
+const std::string kKeptLoops = "$M bench.mac\n$M anchor.mac\n$M branches.mac\n$M text.mac\n$M element.mac\n"
+                           "/KLE\n$M boxes.mac\nQ VAR !!KLBOXES\n$M test.mac\n$M asked.mac\n";
+
+const std::string kKeptLinesReadBack = "/LOOP1\nQ XLEN\n/LOOP3\nQ XLEN\n/KL1\nQ XLEN\n/KL2\nQ XLEN\n/KL4\nQ XLEN\n";
+
+// How a kept line read again is taken: as it is now, read through the line
+// source with its records restored at once, or not kept at all.
+enum class LineWay { taken, read, parsed };
+
+struct LineSessions {
+    HostRun work;
+    HostRun read_back;
+};
+
+LineSessions run_line_sessions(LineWay way, const std::string& session, const std::string& trace) {
+    SampleProject project(SampleModel::empty);
+    EXPECT_TRUE(project.built()) << project.build_errors();
+    if (way == LineWay::read) project.add_environment("ZEKKEPTLINES", "OFF");
+    if (way == LineWay::parsed) project.add_environment("ZEKKEEPPARSES", "OFF");
+    if (!trace.empty()) project.add_environment("MUVO_TRACE", trace);
+    const std::filesystem::path folder = project.run_in_folder("kept");
+    for (const std::string_view macro : {KRV_SAMPLE_MACRO, KRV_REPORT_MACRO, KRV_VALUES_MACRO, KRV_GEOMETRY_MACRO,
+                                         KRV_PROFILES_MACRO, KRV_SYSTEM_OBJECTS_MACRO, KRV_SCALE_MACRO,
+                                         KRV_SCALE_WALK_MACRO}) {
+        const std::filesystem::path file(macro);
+        std::filesystem::copy_file(file, folder / file.filename());
+    }
+    for (const auto& [name, text] : kept_line_macros()) std::ofstream(folder / name) << text;
+    std::ofstream(folder / "long.mac") << long_kept_macro();
+    LineSessions sessions;
+    sessions.work = run_on_design(project, session);
+    sessions.work.out = without_clock_readings(sessions.work.out);
+    sessions.work.err = without_clock_readings(sessions.work.err);
+    if (trace.empty()) sessions.read_back = run_on_design(project, kKeptLinesReadBack);
+    return sessions;
+}
+
+void expect_same_lines(const LineSessions& taken, const LineSessions& other) {
+    EXPECT_EQ(taken.work.out, other.work.out);
+    EXPECT_EQ(taken.work.err, other.work.err);
+    EXPECT_EQ(taken.read_back.out, other.read_back.out);
+}
+
+TEST(KeptLines, TheSampleMacrosAndTheLoopsAreTheSameTakenReadAndParsed) {
+    const std::string session = kKeptSampleMacros + kKeptLoops + "$R 6\n$M anchor.mac\n$M text.mac\n$M branches.mac\n$R 0\n" +
+                                "$M loop.mac\nSAVEWORK\n";
+    const LineSessions taken = run_line_sessions(LineWay::taken, session, "");
+    EXPECT_EQ(taken.work.status, 0) << taken.work.err;
+    expect_same_lines(taken, run_line_sessions(LineWay::read, session, ""));
+    expect_same_lines(taken, run_line_sessions(LineWay::parsed, session, ""));
+    // The runs did what they were meant to: the loops' results, the failures
+    // at the pass they belong to, the history asked in the loop.
+    const std::string& out = taken.work.out;
+    EXPECT_TRUE(has(out, "sum 0.225075EX+07 B2999 B2499\n")) << out;
+    EXPECT_TRUE(has(out, "'E3000 '")) << out;
+    // Twice in each run of text.mac, and the traced run shows the line too.
+    EXPECT_EQ(count_of(out, "positive\n"), 6U) << out;
+    EXPECT_TRUE(has(out, "y 2 at 2\npositive\n")) << out;
+    EXPECT_TRUE(has(out, "one at 4\n")) << out;
+    EXPECT_FALSE(has(out, "one at 5\n")) << out;
+    EXPECT_EQ(count_of(out, "\n!w = !v + 1\n"), 4U) << out;
+    // The anchor loop traced line by line under $R 6.
+    EXPECT_GE(count_of(out, "!a[!i - INT(!i / 1024) * 1024 + 1] = !sum"), 3000U);
+    // The scale model's site, its 5 zones, 120 equipment and their boxes.
+    EXPECT_TRUE(has(out, "* Q VAR !!SCALEGATHERED\n<REAL> 246\n* Q VAR !!SCALEWALKED\n<REAL> 246\n")) << out;
+    // The boxes' loop stops where /KL2 stood already; the sample's boxes stand.
+    EXPECT_TRUE(has(taken.read_back.out, "/KL1\n* Q XLEN\nXLEN 10mm\n")) << taken.read_back.out;
+    EXPECT_TRUE(has(taken.read_back.out, "(2,109)   /KL4 cannot be found")) << taken.read_back.out;
+    EXPECT_TRUE(has(taken.read_back.out, "XLEN 300mm\n")) << taken.read_back.out;
+}
+
+// With the engine's and the dictionary's trace flags every line runs the
+// full path, and the traces are alike.
+TEST(KeptLines, TracedSessionsAreTheSameTakenReadAndParsed) {
+    const std::string session = "TRACE ON\n$M anchor.mac\n$M text.mac\n$M asked.mac\nTRACE OFF\n$M branches.mac\n";
+    const LineSessions taken = run_line_sessions(LineWay::taken, session, "10 1 28 3");
+    EXPECT_EQ(taken.work.status, 0) << taken.work.err;
+    expect_same_lines(taken, run_line_sessions(LineWay::read, session, "10 1 28 3"));
+    expect_same_lines(taken, run_line_sessions(LineWay::parsed, session, "10 1 28 3"));
+}
+
+// The history holds the lines handed on, the macro's last ones latest, as it
+// did before kept lines were taken without their entries.
+TEST(KeptLines, TheHistoryAfterALongMacroHoldsTheSameLines) {
+    const std::string session = "$M long.mac\nQ HISTORY 20\nQ HISTORY 2\nQ HISTORY\n$M asked.mac\nQ HISTORY 2\n";
+    const LineSessions taken = run_line_sessions(LineWay::taken, session, "");
+    EXPECT_EQ(taken.work.status, 0) << taken.work.err;
+    expect_same_lines(taken, run_line_sessions(LineWay::read, session, ""));
+    expect_same_lines(taken, run_line_sessions(LineWay::parsed, session, ""));
+    const std::string& out = taken.work.out;
+    // Each query is the latest line when it runs; before it stand the
+    // queries typed earlier, then the macro's last lines.
+    EXPECT_TRUE(has(out, "* Q HISTORY 20\n!last11 = 11\n")) << out;
+    EXPECT_TRUE(has(out, "* Q HISTORY 2\n!last30 = 30\n")) << out;
+    EXPECT_TRUE(has(out, "* Q HISTORY\nQ HISTORY\n")) << out;
+    EXPECT_TRUE(has(out, "* Q HISTORY 2\nQ HISTORY 3\n")) << out;
+}
+
+}  // namespace
+}  // namespace krv::testing
