@@ -23,6 +23,17 @@ struct GM_Settings {
     // second's work; a structure that needs more is refused as an internal
     // fault.
     int64_t most_facet_comparisons = int64_t{1} << 26;
+    // The most work that one set operation or clash test may do trying the
+    // vertices and edges of each operand against the facets of the other,
+    // counted as one for each vertex or edge tried and one for each side of
+    // each facet it is tried against (each facet pair of the intersection
+    // curve as the sides of both): at most about a second's work. An
+    // operation that needs more is refused as an internal fault.
+    int64_t most_facet_tests = int64_t{1} << 24;
+    // Whether those tests find the facets through their boxes. Off, every
+    // facet is tried: the scan whose results the index keeps, for tests to
+    // compare.
+    bool facet_box_index = true;
     GM_MessageCallback message_callback = gm_default_message_sink;
     // Depth of the faceting trace written while the debug level is above 1.
     int32_t trace_depth = 0;
