@@ -338,17 +338,22 @@ TEST_F(ModuleStart, StartAfterASwitchRefusesADamagedFile) {
     }), 0) << out;
     EXPECT_NE(out.find("Unable to open communications file to read"), std::string::npos) << out;
     EXPECT_TRUE(fs::exists(outside));
-    const std::string open_file = (work_dir() / "comms-open").string();
-    fs::copy_file(whole, open_file);
-    fs::permissions(open_file, fs::perms::others_read, fs::perm_options::add);
-    EXPECT_EQ(run([&] {
-        switch_start().comms_file = open_file;
-        StatusPair result{};
-        KRVINS(0, kModuleCode, kModuleName, static_cast<int32_t>(kModuleName.size()), result);
-        FAIL_CHILD_IF(comms_file_read(), 20);
-        return 0;
-    }), 0) << out;
-    EXPECT_NE(out.find("Unable to open communications file to read"), std::string::npos) << out;
+    // Nor is one that others may read or write.
+    for (const fs::perms open_to : {fs::perms::others_read, fs::perms::group_write, fs::perms::others_write}) {
+        SCOPED_TRACE(static_cast<int>(open_to));
+        const std::string open_file = (work_dir() / "comms-open").string();
+        fs::copy_file(whole, open_file, fs::copy_options::overwrite_existing);
+        fs::permissions(open_file, fs::perms::owner_read | fs::perms::owner_write | open_to);
+        EXPECT_EQ(run([&] {
+            switch_start().comms_file = open_file;
+            StatusPair result{};
+            KRVINS(0, kModuleCode, kModuleName, static_cast<int32_t>(kModuleName.size()), result);
+            FAIL_CHILD_IF(comms_file_read(), 20);
+            return 0;
+        }), 0) << out;
+        EXPECT_NE(out.find("Unable to open communications file to read"), std::string::npos) << out;
+        EXPECT_FALSE(fs::exists(open_file));
+    }
 }
 
 // A module started as a program of its own, with the program's arguments:
