@@ -11,6 +11,7 @@
 #include "geometry/modeller/gm_faceting_guard.h"
 #include "geometry/modeller/gm_messages.h"
 #include "geometry/modeller/gm_object_registry.h"
+#include "geometry/modeller/gm_settings.h"
 
 namespace {
 
@@ -152,7 +153,7 @@ void GM_Profile::computeSegmentCounts() {
     // faceting source and is made of the first counts instead.
     int64_t total = 0;
     for (int32_t count : segmentCounts_) total += count;
-    if (total > gm_facet_budget) {
+    if (total > gm_settings().most_facets) {
         gm_internal_fault(__FILE__, __LINE__);
         segmentCounts_.assign(size, kFirstSegmentCount);
     }
