@@ -21,6 +21,13 @@ bool placeable(const D3_Limits& box) {
 
 bool GM_FacetBoxIndex::scanning() {
     if (!decided_) {
+        // A test that ends within its first few queries, as a clash of
+        // solids well into each other does, ends sooner trying every facet
+        // than forming the trees first.
+        if (scannedQueries_ < kScannedQueries) {
+            ++scannedQueries_;
+            return true;
+        }
         decided_ = true;
         scan_ = facets_.numberOfFacets() <= kFewFacets || !gm_settings().facet_box_index;
         if (!scan_) {

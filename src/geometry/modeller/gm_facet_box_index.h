@@ -9,8 +9,9 @@
 // box holds the query point (touching counts either way), in ascending index
 // order, as a scan over all facets would offer them, and the caller's own
 // test decides for each one offered: so results, and the order of anything
-// reported on the way, are those of the scan. The boxes sit in cell trees,
-// each formed at its first query once there are more than a few facets; a
+// reported on the way, are those of the scan. The first few queries try
+// every facet; after them, once there are more than a few facets, the boxes
+// sit in cell trees, each formed at its first query that needs it; a
 // facet whose box is not a finite box (a vertex at an infinity or not a
 // number, or a facet without uses) has no place in them and is offered to
 // every query.
@@ -68,6 +69,8 @@ public:
 
 private:
     static constexpr int32_t kFewFacets = 32;
+    // The queries that try every facet before the trees are formed.
+    static constexpr int32_t kScannedQueries = 16;
 
     // Whether every facet is offered to every query: few of them, or the
     // index is switched off.
@@ -112,6 +115,7 @@ private:
     const GM_Facets& facets_;
     GM_WorkBudget* budget_;
     bool decided_ = false;
+    int32_t scannedQueries_ = 0;
     bool scan_ = true;
     std::vector<int32_t> unplaced_;
     D3_LimitsArray boxes_;

@@ -2,8 +2,8 @@
 // tests try, found through their boxes: the same containment numbers, set
 // operation results, clash answers and messages as trying every facet, on
 // solids whose vertices tie with one another's boxes; far fewer facets
-// tried on a large solid; and an operation that would try more than the
-// library allows refused.
+// tried on a large solid once past the first queries; and an operation that
+// would try more than the library allows refused.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -214,21 +214,25 @@ TEST_F(FacetBoxIndexTest, SetOperationsAndClashTestsThroughTheIndexAreTheScans) 
     EXPECT_GT(results, 60U);
 }
 
-// Each vertex of a large sphere tries the few facets over and under it, not
-// all of them.
+// Past the first few queries, which try every facet (a test that ends
+// within them ends sooner so), each vertex of a large sphere tries the few
+// facets over and under it, not all of them.
 TEST_F(FacetBoxIndexTest, AVertexTriesTheFacetsNearItsUprightLine) {
     GM_Sphere item(100, 0.01);
     const GM_Facets sphere = placed(item, placing(0.2, 0.4, D3_Vector(0, 0, 0)));
     ASSERT_GT(sphere.numberOfFacets(), 20000);
     GM_FacetBoxIndex index(sphere);
+    constexpr int32_t kFirstQueries = 100;
     int64_t inside = 0;
+    int64_t first_work = 0;
     for (int32_t i = 0; i < sphere.numberOfVertices(); ++i) {
+        if (i == kFirstQueries) first_work = index.work();
         const D3_Point& v = sphere.vertex(i);
         const D3_Point p(v.x() / 2, v.y() / 2, v.z() / 2);
         inside += clashVtSo3D(p, sphere, index);
     }
     EXPECT_EQ(inside, sphere.numberOfVertices());
-    EXPECT_LT(index.work(), int64_t{40} * sphere.numberOfVertices());
+    EXPECT_LT(index.work() - first_work, int64_t{40} * (sphere.numberOfVertices() - kFirstQueries));
 }
 
 // Large spheres are combined and tested as ever; past the library's
