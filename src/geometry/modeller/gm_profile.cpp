@@ -11,7 +11,6 @@
 #include "geometry/modeller/gm_faceting_guard.h"
 #include "geometry/modeller/gm_messages.h"
 #include "geometry/modeller/gm_object_registry.h"
-#include "geometry/modeller/gm_settings.h"
 
 namespace {
 
