@@ -230,7 +230,7 @@ int64_t sweep_steps(std::size_t vertices) { return 16 * static_cast<int64_t>(ver
 // Cell numbers far out are clamped, where rounding is still well below a
 // cell: two points within tolerance are never more than one cell apart, and
 // the cells at the limit hold every point beyond it.
-int64_t cell_number(double coordinate, double size) {
+int64_t xy_cell_number(double coordinate, double size) {
     constexpr double kLimit = 0x1p40;
     const double q = std::floor(coordinate / size);
     return static_cast<int64_t>(std::clamp(q, -kLimit, kLimit));
@@ -353,8 +353,8 @@ void Normaliser::cellMerges(const std::vector<int32_t>& order, std::vector<int32
         const int32_t c = order[ci];
         const D3_Point& pc = s_.vertex(c);
         if (!finite(pc)) continue;
-        const int64_t x = cell_number(pc.x(), size);
-        const int64_t y = cell_number(pc.y(), size);
+        const int64_t x = xy_cell_number(pc.x(), size);
+        const int64_t y = xy_cell_number(pc.y(), size);
         // The latest representative above z - t that c merges into, as the
         // sweep finds it.
         std::size_t best = 0;

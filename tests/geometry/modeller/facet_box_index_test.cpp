@@ -41,7 +41,7 @@ using gm_testing::plain_facets_of;
 using FacetBoxIndexTest = gm_testing::ModellerTest;
 
 // Turned about z by a, then about x by b, then shifted.
-D3_Transform placing(double a, double b, const D3_Vector& shift) {
+D3_Transform turned_then_shifted(double a, double b, const D3_Vector& shift) {
     const double ca = std::cos(a);
     const double sa = std::sin(a);
     const double cb = std::cos(b);
@@ -51,7 +51,7 @@ D3_Transform placing(double a, double b, const D3_Vector& shift) {
                                             shift.y(), shift.z()});
 }
 
-GM_Facets placed(GM_Item& item, const D3_Transform& t) {
+GM_Facets facets_placed(GM_Item& item, const D3_Transform& t) {
     std::unique_ptr<GM_Facets> s = plain_facets_of(item);
     s->transform(t);
     return *s;
@@ -77,11 +77,11 @@ struct Solids {
 
     Solids() {
         GM_Sphere sphere_item(10, 0.05);
-        sphere = placed(sphere_item, placing(0.3, 0.2, D3_Vector(1, 2, 3)));
+        sphere = facets_placed(sphere_item, turned_then_shifted(0.3, 0.2, D3_Vector(1, 2, 3)));
         GM_Cylinder cylinder_item(4, 30, 0.01);
-        cylinder = placed(cylinder_item, placing(0.0, 0.7, D3_Vector(0, -10, 0)));
+        cylinder = facets_placed(cylinder_item, turned_then_shifted(0.0, 0.7, D3_Vector(0, -10, 0)));
         GM_CircTorus torus_item(6, 12, 0, 270, 0.05);
-        torus = placed(torus_item, placing(1.1, 0.0, D3_Vector(0, 0, 2)));
+        torus = facets_placed(torus_item, turned_then_shifted(1.1, 0.0, D3_Vector(0, 0, 2)));
         stack = stack_of_blocks(12, D3_Point(-5, -5, -10));
         // Axis-aligned blocks on the stack's corner lines and faces.
         for (int32_t k = 0; k < 8; ++k) add_box(blocks, D3_Point(-5 + 5 * (k % 3), -5, -10 + 3 * k), D3_Vector(5, 10, 2));
@@ -181,7 +181,7 @@ TEST_F(FacetBoxIndexTest, SetOperationsAndClashTestsThroughTheIndexAreTheScans) 
     gm_settings().most_facet_tests = std::numeric_limits<int64_t>::max();
     Solids solids;
     GM_Sphere small(3, 0.02);
-    const GM_Facets inner = placed(small, placing(0.5, 0.5, D3_Vector(1, 2, 3)));
+    const GM_Facets inner = facets_placed(small, turned_then_shifted(0.5, 0.5, D3_Vector(1, 2, 3)));
     const GM_Facets lower_stack = stack_of_blocks(12, D3_Point(-5, -5, -11));
     const GM_Facets* pairs[][2] = {
         {&solids.sphere, &solids.cylinder}, {&solids.sphere, &solids.torus}, {&solids.stack, &solids.sphere},
@@ -219,7 +219,7 @@ TEST_F(FacetBoxIndexTest, SetOperationsAndClashTestsThroughTheIndexAreTheScans) 
 // facets over and under it, not all of them.
 TEST_F(FacetBoxIndexTest, AVertexTriesTheFacetsNearItsUprightLine) {
     GM_Sphere item(100, 0.01);
-    const GM_Facets sphere = placed(item, placing(0.2, 0.4, D3_Vector(0, 0, 0)));
+    const GM_Facets sphere = facets_placed(item, turned_then_shifted(0.2, 0.4, D3_Vector(0, 0, 0)));
     ASSERT_GT(sphere.numberOfFacets(), 20000);
     GM_FacetBoxIndex index(sphere);
     constexpr int32_t kFirstQueries = 100;
@@ -240,11 +240,11 @@ TEST_F(FacetBoxIndexTest, AVertexTriesTheFacetsNearItsUprightLine) {
 // clash test answers no, each after an internal fault.
 TEST_F(FacetBoxIndexTest, AnOperationTryingTooManyFacetsIsRefused) {
     GM_Sphere item(50, 0.02);
-    const GM_Facets first = placed(item, placing(0, 0, D3_Vector(0, 0, 0)));
-    const GM_Facets second = placed(item, placing(0.3, 0.1, D3_Vector(30, 10, 5)));
+    const GM_Facets first = facets_placed(item, turned_then_shifted(0, 0, D3_Vector(0, 0, 0)));
+    const GM_Facets second = facets_placed(item, turned_then_shifted(0.3, 0.1, D3_Vector(30, 10, 5)));
     // Apart, though their boxes overlap: every vertex in the other's box is
     // tried before the answer.
-    const GM_Facets apart = placed(item, placing(0.3, 0.1, D3_Vector(75, 75, 0)));
+    const GM_Facets apart = facets_placed(item, turned_then_shifted(0.3, 0.1, D3_Vector(75, 75, 0)));
     const auto combined = [&](int32_t code) {
         GM_Facets a = first;
         GM_Facets b = second;
@@ -278,8 +278,8 @@ TEST_F(FacetBoxIndexTest, AnOperationTryingTooManyFacetsIsRefused) {
 // the round sphere is combined and tested within it.
 TEST_F(FacetBoxIndexTest, ASphereFlattenedOntoALineIsRefusedWhereARoundOneIsNot) {
     GM_Sphere item(100, 0.05);
-    const GM_Facets round = placed(item, placing(0, 0, D3_Vector(0, 0, 0)));
-    const GM_Facets shifted = placed(item, placing(0, 0, D3_Vector(30, 20, 10)));
+    const GM_Facets round = facets_placed(item, turned_then_shifted(0, 0, D3_Vector(0, 0, 0)));
+    const GM_Facets shifted = facets_placed(item, turned_then_shifted(0, 0, D3_Vector(30, 20, 10)));
     GM_Facets flat = round;
     flat.transform(D3_Transform(std::vector<double>{1, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
     gm_settings().most_facet_tests = int64_t{1} << 20;
