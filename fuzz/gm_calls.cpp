@@ -39,6 +39,13 @@ namespace {
 
 constexpr int kMostCalls = 64;
 constexpr int64_t kProcessorBudget = 10'000'000;  // one second in 100-nanosecond units
+// The library's allowances of work are each about a second at full speed; a
+// fuzzing build runs many times slower, so a call is granted a share of them
+// (and is refused the sooner, which tries the refusals the more): of the
+// comparisons and tests, and of the facets of one solid, whose faceting and
+// boxes take most of a call that builds the largest.
+constexpr int64_t kWorkShare = 16;
+constexpr int64_t kFacetShare = 4;
 
 void drop_message(int32_t, const char*, int32_t, const char*) {}
 
@@ -429,6 +436,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     gm_set_message_callback(drop_message);
     krv::GMRALL();
     gm_settings() = GM_Settings{};
+    gm_settings().most_facet_comparisons /= kWorkShare;
+    gm_settings().most_facet_tests /= kWorkShare;
+    gm_settings().most_facets /= kFacetShare;
     gm_set_message_callback(drop_message);
     FuzzInput input(data, size);
     CallSequence calls(input);

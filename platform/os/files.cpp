@@ -382,6 +382,20 @@ bool keep_to_owner(Handle handle) {
     return true;
 }
 
+bool share_permissions_of(Handle handle, Handle model) {
+    struct stat st {};
+    if (::fstat(model, &st) != 0) {
+        set_last_error_from_errno();
+        return false;
+    }
+    const mode_t mode = (st.st_mode & (S_IRWXU | S_IRWXG | S_IRWXO)) | S_IRUSR | S_IWUSR;
+    if (retry_interrupted([&] { return ::fchmod(handle, mode); }) != 0) {
+        set_last_error_from_errno();
+        return false;
+    }
+    return true;
+}
+
 bool set_modified_time(std::string_view path, std::time_t modified) {
     auto name = system_name(path);
     if (!name) return false;

@@ -102,6 +102,9 @@ bool set_modified_time(std::string_view path, std::time_t modified);
 // The open file readable and writable by its owner alone, whatever the
 // creation mask let through: for files that hold secrets.
 bool keep_to_owner(Handle handle);
+// The open file readable and writable by whom the open model file is (its
+// owner always): for a file that holds a copy of the model's content.
+bool share_permissions_of(Handle handle, Handle model);
 
 // Whole-file operations. With replace false an existing target fails with EEXIST.
 bool copy_file(std::string_view from, std::string_view to, bool replace);

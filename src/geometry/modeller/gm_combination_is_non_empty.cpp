@@ -1,20 +1,23 @@
 #include "geometry/modeller/gm_combination_is_non_empty.h"
 
-#include <algorithm>
-#include <cmath>
-#include <vector>
-
 #include "geometry/modeller/gm_edge.h"
+#include "geometry/modeller/gm_facet_box_index.h"
 #include "geometry/modeller/gm_facet_predicates.h"
 #include "geometry/modeller/gm_facets.h"
 #include "geometry/modeller/gm_intersect.h"
+#include "geometry/modeller/gm_messages.h"
 #include "geometry/modeller/gm_super_facet.h"
+#include "geometry/modeller/gm_work_budget.h"
 #include "geometry/planar/detailed_timing.h"
-#include "geometry/values/d3_limits_array.h"
 
 namespace {
 
 using krv::planar::detailed_timing;
+
+constexpr const char* kClashTestSource = "GM_SetOp";
+// The test is refused, as the set operation is, once it has done more work
+// than the library allows.
+constexpr int32_t kClashTestRefusedLine = 613;
 
 // What the set operation keeps of a vertex of one operand with containment
 // number c in the other: base + factor c, kept when not 0.
@@ -23,88 +26,54 @@ struct Keeping {
     int32_t factor;
 };
 
-bool there_are_retained_vertices(const GM_Facets& x, const GM_Facets& y, bool x_first, Keeping keeping,
-                                 D3_Point& witness) {
+enum class Search { kNothing, kFound, kRefused };
+
+// The facets of both operands, found by their boxes, and the work the
+// test may still do.
+struct OperandFacets {
+    GM_WorkBudget budget;
+    GM_FacetBoxIndex a;
+    GM_FacetBoxIndex b;
+
+    OperandFacets(const GM_Facets& first, const GM_Facets& second) : a(first, &budget), b(second, &budget) {}
+    GM_FacetBoxIndex& of(bool first) { return first ? a : b; }
+    bool spent() const { return budget.spent(); }
+};
+
+Search retained_vertex(const GM_Facets& x, const GM_Facets& y, bool x_first, Keeping keeping, OperandFacets& facets,
+                       D3_Point& witness) {
     const auto scope = detailed_timing<"thereAreRetainedVertices">();
     const D3_Limits& y_box = y.limits();
+    GM_FacetBoxIndex& y_facets = facets.of(!x_first);
     for (int32_t i = 0; i < x.numberOfVertices(); ++i) {
         const D3_Point& v = x.vertex(i);
         int32_t containment = 0;
-        if (y_box.contains(v)) containment = x_first ? clashVtSo3D(v, y) : clashSoVt3D(y, v);
+        if (y_box.contains(v)) {
+            containment = x_first ? clashVtSo3D(v, y, y_facets) : clashSoVt3D(y, v, y_facets);
+            if (facets.spent()) return Search::kRefused;
+        }
         if (keeping.base + keeping.factor * containment != 0) {
             witness = v;
-            return true;
+            return Search::kFound;
         }
     }
-    return false;
+    return Search::kNothing;
 }
 
-// The facets of a structure whose boxes meet a box, in index order: found
-// through a cell tree over their boxes once the structure has many facets,
-// else by trying each. The tree finds exactly the boxes that overlap the
-// query, touching ones included, as long as every box is a proper finite
-// box, so any other box sends the search back to trying each.
-class FacetsMeeting {
-public:
-    explicit FacetsMeeting(const GM_Facets& facets) : facets_(facets) {}
-
-    template <class Visit>
-    bool any(const D3_Limits& box, Visit&& visit) {
-        if (!tried_) buildTree();
-        if (!tree_) {
-            for (int32_t k = 0; k < facets_.numberOfFacets(); ++k) {
-                if (facets_.facet(k).limits().overlaps(box) && visit(k)) return true;
-            }
-            return false;
-        }
-        found_.clear();
-        for (D3_LimitsArrayIterator it(boxes_, box); it.more(); it.next()) found_.push_back(it.index());
-        std::sort(found_.begin(), found_.end());
-        for (const int32_t k : found_) {
-            if (visit(k)) return true;
-        }
-        return false;
-    }
-
-private:
-    static constexpr int32_t kFewFacets = 32;
-
-    void buildTree() {
-        tried_ = true;
-        if (facets_.numberOfFacets() <= kFewFacets) return;
-        boxes_.reserve(facets_.numberOfFacets());
-        for (int32_t k = 0; k < facets_.numberOfFacets(); ++k) {
-            const D3_Limits& b = facets_.facet(k).limits();
-            for (int axis = 0; axis < 3; ++axis) {
-                const double low = b.minCorner().component(axis);
-                const double high = b.maxCorner().component(axis);
-                if (!std::isfinite(low) || !std::isfinite(high) || !(low <= high)) return;
-            }
-            boxes_.add(b);
-        }
-        boxes_.formCells();
-        tree_ = true;
-    }
-
-    const GM_Facets& facets_;
-    bool tried_ = false;
-    bool tree_ = false;
-    D3_LimitsArray boxes_;
-    std::vector<int32_t> found_;
-};
-
-bool there_are_int_curve_vertices(const GM_Facets& x, const GM_Facets& y, bool x_first, D3_Point& witness) {
+Search int_curve_vertex(const GM_Facets& x, const GM_Facets& y, bool x_first, OperandFacets& facets,
+                        D3_Point& witness) {
     const auto scope = detailed_timing<"thereAreIntCurveVertices">();
     const D3_Limits& y_box = y.limits();
-    FacetsMeeting meeting(y);
+    GM_FacetBoxIndex& y_facets = facets.of(!x_first);
     for (int32_t i = 0; i < x.numberOfEdges(); ++i) {
         const GM_Edge& edge = x.edge(i);
         const D3_Point& start = x.vertex(edge.start);
         const D3_Point& end = x.vertex(edge.end);
         if (gm_segment_outside(start, end, y_box)) continue;
         const D3_Limits edge_box(start, end);
-        const bool crossed = meeting.any(edge_box, [&](int32_t k) {
+        const bool crossed = y_facets.any(edge_box, [&](int32_t k) {
             const GM_SuperFacet& facet = y.facet(k);
+            if (!facet.limits().overlaps(edge_box)) return false;
             double cx = 0.0;
             double cy = 0.0;
             double cz = 0.0;
@@ -114,9 +83,10 @@ bool there_are_int_curve_vertices(const GM_Facets& x, const GM_Facets& y, bool x
             witness = D3_Point(cx, cy, cz);
             return true;
         });
-        if (crossed) return true;
+        if (crossed) return Search::kFound;
+        if (facets.spent()) return Search::kRefused;
     }
-    return false;
+    return Search::kNothing;
 }
 
 }  // namespace
@@ -133,10 +103,14 @@ bool gm_combinationIsNonEmpty(int32_t operation, const GM_Facets& a, const GM_Fa
         keep_b = {operation == 1 ? 1 : 0, -1};
     }
     if (a.limits().overlaps(b.limits())) {
-        return there_are_retained_vertices(a, b, true, keep_a, witness) ||
-               there_are_retained_vertices(b, a, false, keep_b, witness) ||
-               there_are_int_curve_vertices(a, b, true, witness) ||
-               there_are_int_curve_vertices(b, a, false, witness);
+        OperandFacets facets(a, b);
+        Search found = retained_vertex(a, b, true, keep_a, facets, witness);
+        if (found == Search::kNothing) found = retained_vertex(b, a, false, keep_b, facets, witness);
+        if (found == Search::kNothing) found = int_curve_vertex(a, b, true, facets, witness);
+        if (found == Search::kNothing) found = int_curve_vertex(b, a, false, facets, witness);
+        // A refused test has found nothing it can show.
+        if (found == Search::kRefused) gm_internal_fault(kClashTestSource, kClashTestRefusedLine);
+        return found == Search::kFound;
     }
     if (keep_a.base == 1 && a.numberOfVertices() > 0) {
         witness = a.vertex(0);

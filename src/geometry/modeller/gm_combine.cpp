@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "geometry/modeller/gm_axis_sort.h"
+#include "geometry/modeller/gm_facet_box_index.h"
 #include "geometry/modeller/gm_facets.h"
 #include "geometry/modeller/gm_index_list.h"
 #include "geometry/modeller/gm_int_curve.h"
@@ -15,6 +16,7 @@
 #include "geometry/modeller/gm_output_streams.h"
 #include "geometry/modeller/gm_settings.h"
 #include "geometry/modeller/gm_super_facet.h"
+#include "geometry/modeller/gm_work_budget.h"
 #include "geometry/planar/detailed_timing.h"
 
 namespace {
@@ -27,6 +29,8 @@ constexpr int32_t kUnevenPiecesLine = 206;
 // Not among the operation's own reports: a coordinate that is not finite,
 // or a result that is also an operand.
 constexpr int32_t kUnusableOperandLine = 101;
+// Nor is an operation refused for doing more work than the library allows.
+constexpr int32_t kTooMuchWorkLine = 612;
 
 struct Coefficients {
     int32_t base_a;
@@ -81,15 +85,20 @@ void add_result_edge(GM_Facets& r, int32_t start, int32_t end, int32_t facet0, i
     r.addEdge(start, end, facet0, facet1, label, type);
 }
 
-void add_retained_vertices(GM_Facets& x, GM_Facets& y, bool x_first, int32_t base, int32_t factor, GM_Facets& r,
-                           OperandWork& work) {
+// False, part done, once the budget is spent.
+bool add_retained_vertices(GM_Facets& x, GM_Facets& y, bool x_first, int32_t base, int32_t factor, GM_Facets& r,
+                           OperandWork& work, GM_WorkBudget& budget) {
     const auto scope = detailed_timing<"addRetainedVertices">();
     const D3_Limits y_limits = y.limits();
     const bool noting = gm_settings().debug_level > 1;
+    GM_FacetBoxIndex y_facets(y, &budget);
     for (int32_t i = 0; i < x.numberOfVertices(); ++i) {
         const D3_Point& p = x.vertex(i);
         int32_t containment = 0;
-        if (y_limits.contains(p)) containment = x_first ? clashVtSo3D(p, y) : clashSoVt3D(y, p);
+        if (y_limits.contains(p)) {
+            containment = x_first ? clashVtSo3D(p, y, y_facets) : clashSoVt3D(y, p, y_facets);
+            if (budget.spent()) return false;
+        }
         if (containment != 0 && containment != 1 && noting)
             gm_listing_stream() << "SET OP note: " << "vertex containment number not 0 or 1: " << (x_first ? "A " : "B ")
                                 << i << " " << containment << "\n";
@@ -97,6 +106,7 @@ void add_retained_vertices(GM_Facets& x, GM_Facets& y, bool x_first, int32_t bas
         work.status[static_cast<std::size_t>(i)] = status;
         if (status != 0) work.new_index[static_cast<std::size_t>(i)] = r.addVertex(p);
     }
+    return true;
 }
 
 void add_int_curve_vertices(const GM_IntCurve& curve, bool intersection, std::vector<int32_t>& curve_index,
@@ -275,16 +285,27 @@ void gm_combine(int32_t code, GM_Facets& a, GM_Facets& b, GM_Facets& r) {
         r.copySurfaces(b, c.negate_flat_b);
     }
 
+    GM_WorkBudget budget;
     GM_IntCurve curve;
-    curve.create(a, b);
+    curve.create(a, b, budget);
 
     const int32_t facets_of_a = a.numberOfFacets();
     OperandWork a_work(a);
     OperandWork b_work(b);
     std::vector<int32_t> curve_index(static_cast<std::size_t>(curve.count()), 0);
 
-    add_retained_vertices(a, b, true, c.base_a, c.factor, r, a_work);
-    if (a_is_solid) add_retained_vertices(b, a, false, c.base_b, c.factor, r, b_work);
+    if (budget.spent() || !add_retained_vertices(a, b, true, c.base_a, c.factor, r, a_work, budget) ||
+        (a_is_solid && !add_retained_vertices(b, a, false, c.base_b, c.factor, r, b_work, budget))) {
+        // Refused as a structure too large to normalise is: an empty result.
+        gm_internal_fault(kCombineSource, kTooMuchWorkLine);
+        const bool surfaces = r.hasSurfaces();
+        r = GM_Facets();
+        r.setKind(a.kind());
+        if (surfaces) r.keepSurfaces();
+        a.clearFacetCaches();
+        b.clearFacetCaches();
+        return;
+    }
     add_int_curve_vertices(curve, c.intersection, curve_index, r, a_work, b_work);
     // The facets only take labels; adding them before the edges lets every
     // edge name facets that already exist.

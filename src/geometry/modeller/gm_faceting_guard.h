@@ -11,11 +11,8 @@
 #include "geometry/modeller/gm_facet_request.h"
 #include "geometry/modeller/gm_facets.h"
 #include "geometry/modeller/gm_messages.h"
+#include "geometry/modeller/gm_settings.h"
 
-// The most facets one solid builds. Asking for more is treated as the memory
-// not being there, before anything is reserved: a count past this would take
-// gigabytes and minutes to build, and no caller can draw or test it.
-inline constexpr int64_t gm_facet_budget = 4'194'304;
 
 // Thrown by gm_check_facet_budget; an allocation failure, so that
 // gm_facet_guarded answers it as it answers running out of memory.
@@ -28,7 +25,7 @@ public:
 // give, worked out in 64 bits (where products of two counts cannot wrap)
 // before any vertex, edge or facet is reserved.
 inline void gm_check_facet_budget(int64_t facets) {
-    if (facets > gm_facet_budget) throw GM_FacetBudgetExceeded();
+    if (facets > gm_settings().most_facets) throw GM_FacetBudgetExceeded();
 }
 
 // build's result, or the empty structure after an internal fault naming

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <numbers>
 #include <numeric>
+#include <unordered_map>
 #include <vector>
 
 #include "geometry/backend/timing_scope.h"
@@ -158,6 +159,10 @@ public:
     Normaliser(GM_Facets& facets, double tolerance) : s_(facets), t_(tolerance) {}
 
     void adjustVertices();
+    // The merges of adjustVertices by its sweep, false once it has taken
+    // more steps than it may; and the same merges found through cells.
+    bool sweepMerges(const std::vector<int32_t>& order, std::vector<int32_t>& target, int64_t steps) const;
+    void cellMerges(const std::vector<int32_t>& order, std::vector<int32_t>& target) const;
     bool crackEdgesOfFacet(int32_t f, LoopLists& lf, int32_t g, LoopLists& lg);
     void doEdgeCracking();
     // False when the structure took more comparisons than it may.
@@ -212,6 +217,173 @@ void Normaliser::moveAllUses(int32_t from, int32_t to) {
     source.clearUses();
 }
 
+// Whether vertex c merges into the representative g.
+bool merges_into(const D3_Point& pg, const D3_Point& pc, double t) {
+    return std::abs(pg.x() - pc.x()) <= t && std::abs(pg.y() - pc.y()) <= t && gm_near_point(pg, pc, t);
+}
+
+// The steps the plain sweep of adjustVertices may take before the vertices
+// are looked for through cells: a few for each vertex, enough for any
+// structure whose z bands hold few vertices each.
+int64_t sweep_steps(std::size_t vertices) { return 16 * static_cast<int64_t>(vertices) + 4096; }
+
+// Cell numbers far out are clamped, where rounding is still well below a
+// cell: two points within tolerance are never more than one cell apart, and
+// the cells at the limit hold every point beyond it.
+int64_t xy_cell_number(double coordinate, double size) {
+    constexpr double kLimit = 0x1p40;
+    const double q = std::floor(coordinate / size);
+    return static_cast<int64_t>(std::clamp(q, -kLimit, kLimit));
+}
+
+uint64_t cell_key(int64_t x, int64_t y) {
+    return static_cast<uint64_t>(x) * 0x9E3779B97F4A7C15ULL + static_cast<uint64_t>(y);
+}
+
+// Takes uses out of their facets as removeUseByValue does (the first equal
+// use found, the last use moved into its place), but finds a use that lies
+// in one place alone through the places of the uses, taken at the first
+// removal: else a structure whose edges nearly all collapse searches its
+// largest facets once for each of their uses.
+class UseRemoval {
+public:
+    explicit UseRemoval(GM_Facets& s) : s_(s) {}
+
+    // False where f has no use u.
+    bool remove(int32_t f, int32_t u) {
+        if (!placed_) place();
+        GM_SuperFacet& facet = s_.facet(f);
+        int32_t i = -1;
+        if (alone(u) && facet_[static_cast<std::size_t>(u)] == f) {
+            i = position_[static_cast<std::size_t>(u)];
+        } else {
+            for (int32_t k = 0; k < facet.numberOfUses() && i < 0; ++k) i = facet.use(k) == u ? k : -1;
+        }
+        if (i < 0) return false;
+        const int32_t last = facet.use(facet.numberOfUses() - 1);
+        facet.removeUse(i);
+        if (alone(last)) position_[static_cast<std::size_t>(last)] = i;
+        if (alone(u)) facet_[static_cast<std::size_t>(u)] = kNowhere;
+        return true;
+    }
+
+private:
+    static constexpr int32_t kNowhere = -1;
+    static constexpr int32_t kSeveralPlaces = -2;
+
+    bool alone(int32_t u) const {
+        return u >= 0 && static_cast<std::size_t>(u) < facet_.size() && facet_[static_cast<std::size_t>(u)] >= 0;
+    }
+
+    void place() {
+        placed_ = true;
+        const std::size_t uses = 2 * static_cast<std::size_t>(s_.numberOfEdges());
+        facet_.assign(uses, kNowhere);
+        position_.assign(uses, 0);
+        for (int32_t f = 0; f < s_.numberOfFacets(); ++f) {
+            const GM_SuperFacet& facet = s_.facet(f);
+            for (int32_t i = 0; i < facet.numberOfUses(); ++i) {
+                const int32_t u = facet.use(i);
+                if (u < 0 || static_cast<std::size_t>(u) >= uses) continue;
+                int32_t& at = facet_[static_cast<std::size_t>(u)];
+                at = at == kNowhere ? f : kSeveralPlaces;
+                position_[static_cast<std::size_t>(u)] = i;
+            }
+        }
+    }
+
+    GM_Facets& s_;
+    bool placed_ = false;
+    // Of each use: its facet where it lies in one place alone, and where.
+    std::vector<int32_t> facet_;
+    std::vector<int32_t> position_;
+};
+
+bool Normaliser::sweepMerges(const std::vector<int32_t>& order, std::vector<int32_t>& target, int64_t steps) const {
+    for (std::size_t ci = 0; ci < order.size(); ++ci) {
+        const int32_t c = order[ci];
+        const D3_Point& pc = s_.vertex(c);
+        for (std::size_t gi = ci; gi-- > 0;) {
+            if (--steps < 0) return false;
+            const int32_t g = order[gi];
+            if (target[static_cast<std::size_t>(g)] != g) continue;
+            const D3_Point& pg = s_.vertex(g);
+            if (pg.z() < pc.z() - t_) break;
+            if (merges_into(pg, pc, t_)) {
+                target[static_cast<std::size_t>(c)] = g;
+                break;
+            }
+        }
+    }
+    return true;
+}
+
+void Normaliser::cellMerges(const std::vector<int32_t>& order, std::vector<int32_t>& target) const {
+    // Nothing is within a tolerance that is not a number or is below 0.
+    if (!(t_ >= 0.0)) return;
+    if (!std::isfinite(t_ * t_)) {
+        // Points an infinity apart may be within such a tolerance: the
+        // sweep, over the representatives alone.
+        std::vector<std::size_t> representatives;
+        for (std::size_t ci = 0; ci < order.size(); ++ci) {
+            const int32_t c = order[ci];
+            const D3_Point& pc = s_.vertex(c);
+            for (std::size_t k = representatives.size(); k-- > 0;) {
+                const int32_t g = order[representatives[k]];
+                const D3_Point& pg = s_.vertex(g);
+                if (pg.z() < pc.z() - t_) break;
+                if (merges_into(pg, pc, t_)) {
+                    target[static_cast<std::size_t>(c)] = g;
+                    break;
+                }
+            }
+            if (target[static_cast<std::size_t>(c)] == c) representatives.push_back(ci);
+        }
+        return;
+    }
+    // A point that is not finite is within no finite tolerance of another.
+    const auto finite = [](const D3_Point& p) {
+        return std::isfinite(p.x()) && std::isfinite(p.y()) && std::isfinite(p.z());
+    };
+    // Cells twice the tolerance wide (any wider would do as well).
+    const double size = 2.0 * t_ >= 1e-200 ? 2.0 * t_ : 1.0;
+    // The positions in order of the representatives of each x-y cell, rising.
+    std::unordered_map<uint64_t, std::vector<std::size_t>> cells;
+    for (std::size_t ci = 0; ci < order.size(); ++ci) {
+        const int32_t c = order[ci];
+        const D3_Point& pc = s_.vertex(c);
+        if (!finite(pc)) continue;
+        const int64_t x = xy_cell_number(pc.x(), size);
+        const int64_t y = xy_cell_number(pc.y(), size);
+        // The latest representative above z - t that c merges into, as the
+        // sweep finds it.
+        std::size_t best = 0;
+        bool found = false;
+        for (int64_t dx = -1; dx <= 1; ++dx) {
+            for (int64_t dy = -1; dy <= 1; ++dy) {
+                const auto it = cells.find(cell_key(x + dx, y + dy));
+                if (it == cells.end()) continue;
+                for (std::size_t k = it->second.size(); k-- > 0;) {
+                    const std::size_t gi = it->second[k];
+                    if (found && gi <= best) break;
+                    const D3_Point& pg = s_.vertex(order[gi]);
+                    if (pg.z() < pc.z() - t_) break;
+                    if (merges_into(pg, pc, t_)) {
+                        best = gi;
+                        found = true;
+                        break;
+                    }
+                }
+            }
+        }
+        if (found) {
+            target[static_cast<std::size_t>(c)] = order[best];
+        } else {
+            cells[cell_key(x, y)].push_back(ci);
+        }
+    }
+}
+
 void Normaliser::adjustVertices() {
     static TimingNode* node = nullptr;
     const TimingScope scope(node, "GM_Facets::adjustVertices", timing_switches().detailed_timing_on);
@@ -220,26 +392,19 @@ void Normaliser::adjustVertices() {
     const std::vector<int32_t> order = s_.sortedVertices();
     std::vector<int32_t> target(static_cast<std::size_t>(count));
     std::iota(target.begin(), target.end(), 0);
-    bool merged = false;
     // Each vertex merges into the nearest earlier representative in z order,
     // never into one that has merged itself, so the map is one step deep.
-    for (std::size_t ci = 0; ci < order.size(); ++ci) {
-        const int32_t c = order[ci];
-        const D3_Point& pc = s_.vertex(c);
-        for (std::size_t gi = ci; gi-- > 0;) {
-            const int32_t g = order[gi];
-            if (target[static_cast<std::size_t>(g)] != g) continue;
-            const D3_Point& pg = s_.vertex(g);
-            if (pg.z() < pc.z() - t_) break;
-            if (std::abs(pg.x() - pc.x()) <= t_ && std::abs(pg.y() - pc.y()) <= t_ && gm_near_point(pg, pc, t_)) {
-                target[static_cast<std::size_t>(c)] = g;
-                merged = true;
-                break;
-            }
-        }
+    // The representatives are swept from the latest down to z - t; where
+    // many vertices share a z band, they are found through x-y cells.
+    if (!sweepMerges(order, target, sweep_steps(order.size()))) {
+        std::iota(target.begin(), target.end(), 0);
+        cellMerges(order, target);
     }
+    bool merged = false;
+    for (std::size_t v = 0; v < target.size() && !merged; ++v) merged = target[v] != static_cast<int32_t>(v);
     if (!merged) return;
     s_.clearLimits();
+    UseRemoval removal(s_);
     for (int32_t e = 0; e < s_.numberOfEdges(); ++e) {
         GM_Edge& edge = s_.edge(e);
         const int32_t start = target[static_cast<std::size_t>(edge.start)];
@@ -254,9 +419,7 @@ void Normaliser::adjustVertices() {
         for (int32_t side = 0; side < 2; ++side) {
             const int32_t f = edge.facet(side);
             if (f < 0) continue;
-            if (s_.facet(f).removeUseByValue(gm_edge_use(e, side)) < 0) {
-                gm_internal_fault("GM_Facets", kFaultMissingUse);
-            }
+            if (!removal.remove(f, gm_edge_use(e, side))) gm_internal_fault("GM_Facets", kFaultMissingUse);
             edge.setFacet(side, -1);
         }
     }

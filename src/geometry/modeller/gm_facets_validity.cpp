@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "geometry/backend/timing_scope.h"
+#include "geometry/modeller/gm_facet_box_index.h"
 #include "geometry/modeller/gm_facet_predicates.h"
 #include "geometry/modeller/gm_facets.h"
 #include "geometry/modeller/gm_intersect.h"
@@ -53,7 +54,7 @@ struct FacetLoops {
 
 class ValidityCheck {
 public:
-    ValidityCheck(GM_Facets& facets, double t) : s_(facets), t_(t) {}
+    ValidityCheck(GM_Facets& facets, double t) : s_(facets), t_(t), facetBoxes_(facets) {}
 
     int32_t run() {
         const std::vector<int32_t>& order = s_.sortedVertices();
@@ -219,12 +220,13 @@ private:
     }
 
     int32_t containment(const D3_Transform& to_world, const D2_Point& p, double z) {
-        return clashVtSo3D(to_world.apply(D3_Point(p.x(), p.y(), z)), s_);
+        return clashVtSo3D(to_world.apply(D3_Point(p.x(), p.y(), z)), s_, facetBoxes_);
     }
 
     GM_Facets& s_;
     double t_;
     D3_LimitsArray edgeBoxes_;
+    GM_FacetBoxIndex facetBoxes_;
 };
 
 }  // namespace

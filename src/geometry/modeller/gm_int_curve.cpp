@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstdint>
+#include <limits>
 #include <ostream>
 
 #include <unordered_map>
@@ -15,6 +16,7 @@
 #include "geometry/modeller/gm_messages.h"
 #include "geometry/modeller/gm_output_streams.h"
 #include "geometry/modeller/gm_super_facet.h"
+#include "geometry/modeller/gm_work_budget.h"
 #include "geometry/planar/detailed_timing.h"
 #include "geometry/values/d3_limits_array.h"
 
@@ -31,10 +33,16 @@ uint64_t pair_key(int32_t fa, int32_t fb) {
 }  // namespace
 
 void GM_IntCurve::create(GM_Facets& a, GM_Facets& b) {
+    GM_WorkBudget unlimited(std::numeric_limits<int64_t>::max());
+    create(a, b, unlimited);
+}
+
+void GM_IntCurve::create(GM_Facets& a, GM_Facets& b, GM_WorkBudget& budget) {
     const auto scope = detailed_timing<"GM_IntCurve::create">();
     clear();
     if (a.kind() <= 0) return;
-    if (a.kind() == 1) createFromCurve(a, b);
+    if (a.kind() == 1) createFromCurve(a, b, budget);
+    if (budget.spent()) return;
     const D3_Limits& b_box = b.limits();
     if (!a.limits().overlaps(b_box)) return;
 
@@ -52,10 +60,17 @@ void GM_IntCurve::create(GM_Facets& a, GM_Facets& b) {
         near_facets.clear();
         for (D3_LimitsArrayIterator it(b_facets, fa.limits()); it.more(); it.next()) near_facets.push_back(it.index());
         std::sort(near_facets.begin(), near_facets.end());
+        int64_t work = 1;
         for (int32_t j : near_facets) {
             GM_SuperFacet& fb = b.facet(j);
+            work += fa.numberOfUses() + fb.numberOfUses();
             addPoints(fa, i, fb, j, true);
             addPoints(fb, j, fa, i, false);
+        }
+        budget.take(work);
+        if (budget.spent()) {
+            clear();
+            return;
         }
     }
 
@@ -85,14 +100,20 @@ void GM_IntCurve::create(GM_Facets& a, GM_Facets& b) {
     reorder();
 }
 
-void GM_IntCurve::createFromCurve(GM_Facets& a, GM_Facets& b) {
+void GM_IntCurve::createFromCurve(GM_Facets& a, GM_Facets& b, GM_WorkBudget& budget) {
     const auto scope = detailed_timing<"GM_IntCurve::createFromCurve">();
     clear();
     const D3_Limits& a_box = a.limits();
     if (!a_box.overlaps(b.limits())) return;
     for (int32_t i = 0; i < b.numberOfFacets(); ++i) {
         GM_SuperFacet& f = b.facet(i);
-        if (f.limits().overlaps(a_box)) addPointsFromCurve(f, i, a);
+        if (!f.limits().overlaps(a_box)) continue;
+        addPointsFromCurve(f, i, a);
+        budget.take(1 + a.numberOfEdges());
+        if (budget.spent()) {
+            clear();
+            return;
+        }
     }
 }
 

@@ -13,15 +13,20 @@
 
 class GM_Facets;
 class GM_SuperFacet;
+class GM_WorkBudget;
 
 class GM_IntCurve {
 public:
     // Replaces the curve by the intersection curve of A and B: linked, and
-    // reordered so that the points of a chain follow one another.
+    // reordered so that the points of a chain follow one another. The work
+    // of trying the facets of one against the other is taken from the
+    // budget; once it is spent the curve is left empty.
+    void create(GM_Facets& a, GM_Facets& b, GM_WorkBudget& budget);
+    // The same without a limit.
     void create(GM_Facets& a, GM_Facets& b);
     // Replaces the curve by the points where the edges of the curve
     // structure A pass through the facets of B (never linked).
-    void createFromCurve(GM_Facets& a, GM_Facets& b);
+    void createFromCurve(GM_Facets& a, GM_Facets& b, GM_WorkBudget& budget);
     // Adds the points where the edges of G (index b) pass through F (index a).
     void addPoints(GM_SuperFacet& f, int32_t a, GM_SuperFacet& g, int32_t b, bool f_belongs_to_a);
     // Adds the points where the edges of the curve structure A pass through

@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "geometry/modeller/gm_facet_box_index.h"
 #include "geometry/modeller/gm_facets.h"
 #include "geometry/modeller/gm_messages.h"
 #include "geometry/modeller/gm_super_facet.h"
@@ -194,31 +195,60 @@ int32_t clashFcVt2D(const GM_SuperFacet& f, const D3_Point& p, double& height) {
         [&p](double y) { return p.y() - y; }, kFacetVertexFault, height);
 }
 
+namespace {
+
+// One facet's part of the containment number of p, by either rule.
+int32_t facet_above(const D3_Point& p, const GM_SuperFacet& f) {
+    const D3_Limits& box = f.limits();
+    if (!first_form_box_holds(box, p.x(), p.y()) || !(box.maxZ() > p.z())) return 0;
+    double height = 0.0;
+    const int32_t c = clashVtFc2D(p, f, height);
+    return c != 0 && height > p.z() ? c : 0;
+}
+
+int32_t facet_below(const GM_SuperFacet& f, const D3_Point& p) {
+    const D3_Limits& box = f.limits();
+    if (!second_form_box_holds(box, p.x(), p.y()) || !(box.minZ() < p.z())) return 0;
+    double height = 0.0;
+    const int32_t c = clashFcVt2D(f, p, height);
+    return c != 0 && p.z() > height ? -c : 0;
+}
+
+}  // namespace
+
 int32_t clashVtSo3D(const D3_Point& p, const GM_Facets& s) {
     const auto scope = detailed_timing<"clashVtSo3D">();
     int32_t containment = 0;
-    for (int32_t i = 0; i < s.numberOfFacets(); ++i) {
-        const GM_SuperFacet& f = s.facet(i);
-        const D3_Limits& box = f.limits();
-        if (!first_form_box_holds(box, p.x(), p.y()) || !(box.maxZ() > p.z())) continue;
-        double height = 0.0;
-        const int32_t c = clashVtFc2D(p, f, height);
-        if (c != 0 && height > p.z()) containment += c;
-    }
+    for (int32_t i = 0; i < s.numberOfFacets(); ++i) containment += facet_above(p, s.facet(i));
     return containment;
 }
 
 int32_t clashSoVt3D(const GM_Facets& s, const D3_Point& p) {
     const auto scope = detailed_timing<"clashSoVt3D">();
     int32_t containment = 0;
-    for (int32_t i = 0; i < s.numberOfFacets(); ++i) {
-        const GM_SuperFacet& f = s.facet(i);
-        const D3_Limits& box = f.limits();
-        if (!second_form_box_holds(box, p.x(), p.y()) || !(box.minZ() < p.z())) continue;
-        double height = 0.0;
-        const int32_t c = clashFcVt2D(f, p, height);
-        if (c != 0 && p.z() > height) containment -= c;
-    }
+    for (int32_t i = 0; i < s.numberOfFacets(); ++i) containment += facet_below(s.facet(i), p);
+    return containment;
+}
+
+// The facets that may be above or below p are those whose x-y boxes hold
+// it.
+int32_t clashVtSo3D(const D3_Point& p, const GM_Facets& s, GM_FacetBoxIndex& index) {
+    const auto scope = detailed_timing<"clashVtSo3D">();
+    int32_t containment = 0;
+    index.anyOver(p.x(), p.y(), [&](int32_t i) {
+        containment += facet_above(p, s.facet(i));
+        return false;
+    });
+    return containment;
+}
+
+int32_t clashSoVt3D(const GM_Facets& s, const D3_Point& p, GM_FacetBoxIndex& index) {
+    const auto scope = detailed_timing<"clashSoVt3D">();
+    int32_t containment = 0;
+    index.anyOver(p.x(), p.y(), [&](int32_t i) {
+        containment += facet_below(s.facet(i), p);
+        return false;
+    });
     return containment;
 }
 

@@ -13,6 +13,7 @@
 
 #include "geometry/values/d3_point_vector.h"
 
+class GM_FacetBoxIndex;
 class GM_Facets;
 class GM_SuperFacet;
 
@@ -22,6 +23,10 @@ class GM_SuperFacet;
 int32_t clashVtSo3D(const D3_Point& p, const GM_Facets& s);
 // The same from the facets below p, for a point of the second operand.
 int32_t clashSoVt3D(const GM_Facets& s, const D3_Point& p);
+// Both with the facets of s found through an index over them: the same
+// counts, for the many points of one operand.
+int32_t clashVtSo3D(const D3_Point& p, const GM_Facets& s, GM_FacetBoxIndex& index);
+int32_t clashSoVt3D(const GM_Facets& s, const D3_Point& p, GM_FacetBoxIndex& index);
 
 // How often the edge e0 e1 passes through f: +1 leaving the solid whose
 // boundary f is, -1 entering, 0 not at all; on a crossing x, y and z are set

@@ -160,7 +160,7 @@ void GM_Profile::computeSegmentCounts() {
         const double share = sweep / (2.0 * std::numbers::pi);
         points += std::ceil(segmentCounts_[static_cast<std::size_t>(i)] * share) + 1.0;
     }
-    if (points > static_cast<double>(gm_facet_budget)) {
+    if (points > static_cast<double>(gm_settings().most_facets)) {
         gm_internal_fault(__FILE__, __LINE__);
         segmentCounts_.assign(size, kFirstSegmentCount);
     }

@@ -8,6 +8,12 @@
 
 #include "geometry/modeller/gm_messages.h"
 
+// The most facets one solid builds, unless the settings grant fewer. Asking
+// for more is treated as the memory not being there, before anything is
+// reserved: a count past this would take gigabytes and minutes to build, and
+// no caller can draw or test it.
+inline constexpr int64_t gm_facet_budget = 4'194'304;
+
 struct GM_Settings {
     double default_facet_tolerance = 0.1;
     double default_normalisation_tolerance = 1e-6;
@@ -23,6 +29,18 @@ struct GM_Settings {
     // second's work; a structure that needs more is refused as an internal
     // fault.
     int64_t most_facet_comparisons = int64_t{1} << 26;
+    // The most work that one set operation or clash test may do trying the
+    // vertices and edges of each operand against the facets of the other,
+    // counted as one for each vertex or edge tried and one for each side of
+    // each facet it is tried against (each facet pair of the intersection
+    // curve as the sides of both): at most about a second's work. An
+    // operation that needs more is refused as an internal fault.
+    int64_t most_facet_tests = int64_t{1} << 24;
+    int64_t most_facets = gm_facet_budget;
+    // Whether those tests find the facets through their boxes. Off, every
+    // facet is tried: the scan whose results the index keeps, for tests to
+    // compare.
+    bool facet_box_index = true;
     GM_MessageCallback message_callback = gm_default_message_sink;
     // Depth of the faceting trace written while the debug level is above 1.
     int32_t trace_depth = 0;

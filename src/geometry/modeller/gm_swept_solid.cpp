@@ -85,6 +85,9 @@ int64_t GM_SweptSolid::outlinePointCount(const GM_Profile& profile) {
         ++count;
         if (span.isStraight()) continue;
         const double turn = std::abs(span.endAngle() - span.startAngle()) / (2.0 * std::numbers::pi);
+        // An arc whose angles are not finite (an end at an infinity) is
+        // faceted without points between its ends.
+        if (!std::isfinite(turn)) continue;
         count += static_cast<int64_t>(static_cast<double>(gm_circleSegments(span.radius(), t)) * turn);
     }
     return count;

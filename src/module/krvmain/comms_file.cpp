@@ -174,7 +174,8 @@ void RDCOMF(int32_t& status) {
     const bool made_here = switch_made(name);
     const std::optional<os::FileInfo> info = os::file_info(name);
     // A file others could have read (or written) is not the one a switch made.
-    if (!made_here || !info || info->others_may_read || !FHFIND(name, "OLD,READ", "SB", token)) {
+    if (!made_here || !info || info->others_may_read || info->others_may_write ||
+        !FHFIND(name, "OLD,READ", "SB", token)) {
         status = 2;
         CFERRM(2);
         TTYLIN("Filing error number " + std::to_string(FHSTNO()) + ": " + FLSTXT());

@@ -201,4 +201,16 @@ bool keep_file_to_owner(int32_t token) {
     return true;
 }
 
+bool share_file_permissions(int32_t token, int32_t model_token) {
+    if (!token_valid(token) || !token_valid(model_token)) return false;
+    const FileTokenEntry& entry = token_entry(token);
+    const FileTokenEntry& model = token_entry(model_token);
+    if (entry.handle < 0 || model.handle < 0) return fh_fail("FIN");
+    if (!os::share_permissions_of(entry.handle, model.handle)) {
+        FHSYSE();
+        return false;
+    }
+    return true;
+}
+
 }  // namespace krv

@@ -43,6 +43,10 @@ bool rename_token_replacing(int32_t token, std::string_view new_name);
 // The open file of the token readable and writable by its owner alone,
 // whatever the creation mask let through: for a file that keeps secrets.
 bool keep_file_to_owner(int32_t token);
+// The open file of the token readable and writable by whom the open file of
+// the model token is (its owner always): for a file that holds a copy of the
+// model's content.
+bool share_file_permissions(int32_t token, int32_t model_token);
 // The full name of the token's file, whole however long it is: empty, with
 // the status set, when the token is not valid or its file has no name.
 std::string token_full_name(int32_t token);

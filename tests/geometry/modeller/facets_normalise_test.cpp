@@ -150,6 +150,47 @@ TEST_F(FacetsNormaliseTest, StackedVerticesMergeIntoTheLowestOnlyOnce) {
     EXPECT_EQ(s.vertex(s.edge(2).start), D3_Point(0, 0, 0.016));
 }
 
+// Thousands of vertices in one z band, where the sweep gives way to cells,
+// merge as a few do: at each place a stack as above (0, 0.8 t, 1.6 t) and a
+// vertex 0.9 t along x and 0.4 t up, across a cell side at every other
+// place; the lowest takes the middle one and the one beside it, the top one
+// stays. Far out, where the cells are clamped, and beside points that are
+// not finite, a near pair still merges.
+TEST_F(FacetsNormaliseTest, VerticesCrowdingOneZBandMergeAsInAFewStacks) {
+    constexpr int kPlaces = 3000;
+    const auto place = [](int k) { return D3_Point(0.05 * k + 0.019, 0.05 * (k % 7), 0); };
+    const std::vector<D3_Vector> offsets = {D3_Vector(0, 0, 0), D3_Vector(0, 0, 0.008), D3_Vector(0, 0, 0.016),
+                                            D3_Vector(0.009, 0, 0.004)};
+    GM_Facets s;
+    s.setKind(1);
+    const auto line_from = [&s](const D3_Point& p) {
+        const int32_t far = s.numberOfVertices();
+        s.addVertex(p.x(), p.y(), 1000.0 + far);
+        s.addVertex(p);
+        s.addEdge(far + 1, far, 0, gm_edge_curve);
+    };
+    for (int k = 0; k < kPlaces; ++k) {
+        for (const D3_Vector& offset : offsets) line_from(place(k) + offset);
+    }
+    const D3_Point far_out(3e300, -2e300, 0.001);
+    line_from(far_out);
+    line_from(far_out + D3_Vector(0, 0, 0.005));
+    line_from(D3_Point(kNaN, 0, 0));
+    line_from(D3_Point(kInf, 0.019, 0));
+    s.resetStage();
+    EXPECT_TRUE(s.normalise(kT, 5, 1));
+    ASSERT_EQ(s.numberOfEdges(), 4 * kPlaces + 4);
+    for (int k = 0; k < kPlaces; ++k) {
+        for (int i = 0; i < 4; ++i) {
+            const D3_Point expected = place(k) + (i == 2 ? offsets[2] : offsets[0]);
+            ASSERT_EQ(s.vertex(s.edge(4 * k + i).start), expected) << k << " " << i;
+        }
+    }
+    EXPECT_EQ(s.vertex(s.edge(4 * kPlaces + 1).start), far_out);
+    EXPECT_EQ(s.numberOfVertices(), 6 * kPlaces + 4 + 3);
+    EXPECT_FALSE(internal_fault_reported());
+}
+
 TEST_F(FacetsNormaliseTest, AVertexOnAnotherEdgeOfItsFacetSplitsThatEdge) {
     // A square with a triangular hole whose corner lies t/2 above the
     // bottom side.

@@ -615,4 +615,20 @@ TEST_F(SweptSolidTest, FacetingPastTheBudgetIsRefusedUnbuilt) {
     }
 }
 
+// A profile may start at an infinity (its start is taken unchecked): the
+// arc that closes onto it has no finite angles, and counting the facets
+// before faceting converted their not-a-number share of a circle to an
+// integer, which stops the sanitized build. Such an arc is faceted without
+// points between its ends, and counted so.
+TEST_F(SweptSolidTest, AnArcClosingOntoAnInfinityIsCountedWithoutPointsInside) {
+    GM_Profile odd(D2_Point(4.4e13, kInf), 2, 0.1);
+    odd.addSpan(0.0, D2_Point(0, 0));
+    odd.close(10.0);
+    GM_Extrusion extrusion(odd, 10);
+    GM_Revolution revolution(0, 360, D2_Point(), 90, odd);
+    for (GM_Item* solid : {static_cast<GM_Item*>(&extrusion), static_cast<GM_Item*>(&revolution)}) {
+        EXPECT_NE(solid->calcFacets(GM_FacetRequest{}), nullptr);
+    }
+}
+
 }  // namespace

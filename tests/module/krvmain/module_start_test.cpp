@@ -324,31 +324,31 @@ TEST_F(ModuleStart, StartAfterASwitchRefusesADamagedFile) {
         EXPECT_NE(out.find(c.shown), std::string::npos) << out;
         EXPECT_EQ(out.find("Undefined") != std::string::npos, c.fresh) << out;
     }
-    // A file others may read is not one a switch made; nor is one outside
-    // the work folder, which is not deleted either.
+    // A file outside the work folder is not one a switch made, and is not
+    // deleted either; nor is one that others may read or write.
+    const auto refused = [&](const std::string& file) {
+        EXPECT_EQ(run([&] {
+            switch_start().comms_file = file;
+            StatusPair result{};
+            KRVINS(0, kModuleCode, kModuleName, static_cast<int32_t>(kModuleName.size()), result);
+            FAIL_CHILD_IF(comms_file_read(), 20);
+            return 0;
+        }), 0) << out;
+        EXPECT_NE(out.find("Unable to open communications file to read"), std::string::npos) << out;
+    };
     const std::string outside = dir.file("comms-outside");
     fs::copy_file(whole, outside);
     fs::permissions(outside, fs::perms::owner_read | fs::perms::owner_write);
-    EXPECT_EQ(run([&] {
-        switch_start().comms_file = outside;
-        StatusPair result{};
-        KRVINS(0, kModuleCode, kModuleName, static_cast<int32_t>(kModuleName.size()), result);
-        FAIL_CHILD_IF(comms_file_read(), 20);
-        return 0;
-    }), 0) << out;
-    EXPECT_NE(out.find("Unable to open communications file to read"), std::string::npos) << out;
+    refused(outside);
     EXPECT_TRUE(fs::exists(outside));
-    const std::string open_file = (work_dir() / "comms-open").string();
-    fs::copy_file(whole, open_file);
-    fs::permissions(open_file, fs::perms::others_read, fs::perm_options::add);
-    EXPECT_EQ(run([&] {
-        switch_start().comms_file = open_file;
-        StatusPair result{};
-        KRVINS(0, kModuleCode, kModuleName, static_cast<int32_t>(kModuleName.size()), result);
-        FAIL_CHILD_IF(comms_file_read(), 20);
-        return 0;
-    }), 0) << out;
-    EXPECT_NE(out.find("Unable to open communications file to read"), std::string::npos) << out;
+    for (const fs::perms open_to : {fs::perms::others_read, fs::perms::group_write, fs::perms::others_write}) {
+        SCOPED_TRACE(static_cast<int>(open_to));
+        const std::string open_file = (work_dir() / "comms-open").string();
+        fs::copy_file(whole, open_file, fs::copy_options::overwrite_existing);
+        fs::permissions(open_file, fs::perms::owner_read | fs::perms::owner_write | open_to);
+        refused(open_file);
+        EXPECT_FALSE(fs::exists(open_file));
+    }
 }
 
 // A module started as a program of its own, with the program's arguments:

@@ -169,6 +169,9 @@ bool Db1Journal::begin(int32_t token, int32_t page_size, std::span<const int32_t
         token_ = 0;
         return fail_write("journal made", name);
     }
+    // The journal holds the file's pages: no one may read it who may not
+    // read the file.
+    if (!share_file_permissions(token_, hold_ != 0 ? hold_ : token)) return fail_write("journal made", name);
     const auto count = static_cast<int32_t>(pages.size());
     const int32_t blocks = number_blocks(count, page_size);
     std::vector<int32_t> block(static_cast<std::size_t>(page_size));

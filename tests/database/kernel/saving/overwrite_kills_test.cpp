@@ -5,6 +5,8 @@
 // the save left is gone once that process has opened the file.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <csignal>
 #include <filesystem>
 
@@ -117,6 +119,33 @@ TEST_F(OverwriteKills, ADamagedJournalIsDroppedAndTheFileReadAsItWas) {
     write_file_words(journal_of("work.db"), journal);
     EXPECT_EQ(state_of("work.db", before, {}), 0);
     EXPECT_FALSE(std::filesystem::exists(journal_of("work.db")));
+}
+
+// The journal holds the file's pages, so it is open to whom the file is,
+// whatever the creation mask would let through: seen in the journal a save
+// killed at its first write in place leaves.
+TEST_F(OverwriteKills, TheJournalHasTheFilesPermissions) {
+    namespace fs = std::filesystem;
+    constexpr fs::perms kOwner = fs::perms::owner_read | fs::perms::owner_write;
+    for (const fs::perms mode : {kOwner, kOwner | fs::perms::group_read,
+                                 kOwner | fs::perms::group_read | fs::perms::group_write}) {
+        SCOPED_TRACE(static_cast<int>(mode));
+        ASSERT_EQ(run_in_child([&] {
+                      ::umask(022);
+                      fs::copy_file(path("master.db"), path("work.db"), fs::copy_options::overwrite_existing);
+                      fs::permissions(path("work.db"), mode);
+                      FAIL_CHILD_IF(!open_as(1, "work.db"), 2);
+                      FAIL_CHILD_IF(!do_work(1, 300, 17), 3);
+                      os::clear_faults();
+                      os::inject_kill_after(os::FaultedCall::sync, 2);
+                      db5_save_work(0, 0, {}, 0);
+                      return 1;
+                  }),
+                  kOverwriteKilledStatus);
+        ASSERT_TRUE(fs::exists(journal_of("work.db")));
+        EXPECT_EQ(fs::status(journal_of("work.db")).permissions(), mode);
+        fs::remove(journal_of("work.db"));
+    }
 }
 
 }  // namespace
