@@ -151,6 +151,8 @@ std::vector<int32_t> pelvane_views() {
 
 Counters pelvane_counters() { return library().counters; }
 
+void pelvane_set_whole_renders(bool on) { library().whole_renders = on; }
+
 bool write_snapshot_files(const std::string& base) {
     bool written = true;
     for (const auto& view : library().views) {

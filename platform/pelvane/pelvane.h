@@ -373,8 +373,12 @@ struct Counters {
     int64_t matrices_set = 0;
     int64_t attributes_set = 0;
     int64_t renders = 0;
+    int64_t renders_in_part = 0;  // of those, the ones that drew only what changed
 };
 Counters pelvane_counters();
+// With on, every render draws the whole picture, as before renders drew only
+// what changed since the picture was drawn (tests compare the two ways).
+void pelvane_set_whole_renders(bool on);
 
 // What the headless printer was given last (the number of pictures printed
 // and the last one) and what the clipboard holds; empty pictures before.

@@ -11,7 +11,11 @@ namespace pelvane {
 
 inline constexpr int32_t kLargestViewSide = 16384;
 
+// The view's picture made current: drawn again where the view's changes
+// reach (damage.h), or whole.
 void render_view(View& view);
+// The picture drawn whole, whatever changed.
+void render_whole(View& view);
 // A primitive just shown drawn over the pictures of the views that show its
 // segment, as a screen shows it at once.
 void draw_shown_primitive(const Segment& segment, const Primitive& primitive);

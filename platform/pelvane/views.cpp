@@ -73,7 +73,10 @@ void VRG_set_view_size(int32_t view, int32_t width, int32_t height) {
 }
 
 void VRG_set_view_contents(int32_t view, const SegmentName& contents) {
-    if (View* v = find_view(view)) v->contents = contents;
+    if (View* v = find_view(view)) {
+        v->contents = contents;
+        v->contents_found_at = UINT64_MAX;
+    }
 }
 
 namespace {
