@@ -221,7 +221,7 @@ std::size_t least_words(int32_t kind) {
 
 bool solid_kind(int32_t kind) {
     const int32_t plain = kind > 50 ? kind - 50 : kind;
-    return (plain >= 1 && plain <= 9 && plain != 3) || plain == 16 || plain == 18;
+    return (plain >= 1 && plain <= 9) || plain == 16 || plain == 18;
 }
 
 std::shared_ptr<const Mesh> build_shape(int32_t kind, std::span<const int32_t> aux, std::span<const float> data) {

@@ -153,6 +153,30 @@ TEST_F(AdministrationOnTheSample, TheProjectListsItsDatabasesAndHasNoLocations) 
     });
 }
 
+// The project's own texts and character set are those of its status world.
+TEST_F(AdministrationOnTheSample, TheProjectsNameDescriptionMessageAndNumberAreItsStatusWorlds) {
+    expect_answers({
+        {"!p = CURRENTPROJECT", ""},
+        {"Q VAR !p.NAME()", "<STRING> 'ABC sample plant'\n"},
+        {"Q VAR !p.DESCRIPTION()", "<STRING> 'The sample project of krv: a small process plant'\n"},
+        {"Q VAR !p.MESSAGE()", "<STRING> 'Save your work before you leave'\n"},
+        {"Q VAR !p.NUMBER()", "<STRING> 'ABC-0001'\n"},
+        // The sample sets no character set.
+        {"Q VAR !p.MBCHARSET()", "<STRING> '0'\n"},
+    });
+}
+
+TEST_F(AdministrationWithAGuest, AProjectWithoutADescriptionLeavesItUnsetAndGivesItsCharacterSet) {
+    const SampleProject project(SampleProject::password(),
+                                {{"  PRJD \"The sample project of krv: a small process plant\"", "  CHAR 885901"}});
+    expect(project, {
+        {"!p = CURRENTPROJECT", ""},
+        {"Q VAR !p.DESCRIPTION()", "<STRING> Unset\n"},
+        {"Q VAR !p.NAME()", "<STRING> 'ABC sample plant'\n"},
+        {"Q VAR !p.MBCHARSET()", "<STRING> '885901'\n"},
+    });
+}
+
 TEST_F(AdministrationOnTheSample, SessionsAreFoundByNumberAndRangeAfterSixSaves) {
     Exchange exchange{{"/E1", "/E1\n"}};
     for (int i = 1; i <= 6; ++i) {

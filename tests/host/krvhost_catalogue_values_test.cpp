@@ -86,6 +86,42 @@ TEST_F(CatalogueValuesOnTheSample, PlainValuesOfEachForm) {
     });
 }
 
+// The targets the command names by a keyword of their own: the units of a
+// component's dimensions and bores, its four weights (expressions, kept in
+// the rule form of each weight and checked as every other target's), a
+// p-point's connection as a dimension, and codes given as IPARAM numbers.
+TEST_F(CatalogueValuesOnTheSample, KeywordsNameTheUnitsWeightsConnectionDimensionAndCodes) {
+    expect_answers({
+        {"/C-ELBO-50-SR", "/C-ELBO-50-SR\n"},
+        {"CATSET DUNITS INCH", ""},
+        {"CATSET BUNITS FINCH", ""},
+        {"Q DUNIT", "DUNIT INCH\n"},
+        {"Q BUNIT", "BUNIT FINC\n"},
+        {"CATSET DUNITS MM", ""},
+        {"Q DUNIT", "DUNIT MM\n"},
+        {"Q RULE CWEI", "(2,29)    CWEI has no rule"},
+        {"CATSET WEIGHT (PARA[2] / 50)", ""},
+        {"CATSET IWEIGHT (PARA[2] / 100)", ""},
+        {"CATSET UWEIGHT (PARA[1] / 1000)", ""},
+        {"CATSET UIWEIGHT (PARA[1] / 2000)", ""},
+        {"Q RULE CWEI", "CWEI Static Rule  \n"},
+        {"Q RULE CIWE", "CIWE Static Rule  \n"},
+        {"Q RULE UWEI", "UWEI Static Rule  \n"},
+        {"Q RULE UIWE", "UIWE Static Rule  \n"},
+        {"CATSET CHECKS ON", ""},
+        {"CATSET IWEIGHT (DESC)", "(16,39)   The expression gives a text: it is not kept"},
+        {"CATSET UIWEIGHT (PARA[2] / 50)", ""},
+        {"CATSET CHECKS OFF", ""},
+        {"/C-ELBO-PTS", "/C-ELBO-PTS\n"},
+        {"FIRST MEMBER", "PTAX 1 of PTSE /C-ELBO-PTS\n"},
+        {"CATSET CONNECTION DIMENSION PARAM 3", ""},
+        {"Q PCON", "PCON 40 1 3 0\n"},
+        {"NEW PTPOS", "PTPOS 1 of PTSE /C-ELBO-PTS\n"},
+        {"CATSET PTCD CODES IPARAM 1 2 IPARAM 3", ""},
+        {"Q PTCD", "PTCD 101 2 103 1000\n"},
+    });
+}
+
 // The compiled position and direction of a p-point are read as code under
 // their own names; given as a position or direction, each takes only its own
 // kind.

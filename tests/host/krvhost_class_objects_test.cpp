@@ -190,6 +190,25 @@ TEST_F(ClassObjectsOnTheSample, ExpressionsNameAttributesOrCompileAndEvaluateFor
     expect_answers(exchange);
 }
 
+// An orientation expression gives the orientation the element's attribute
+// gives, with the element as its origin.
+TEST_F(ClassObjectsOnTheSample, AnOrientationExpressionEvaluatesAsTheElementsOrientation) {
+    // /ISO-N1 is turned by 90 about Y.
+    const std::string kOrientation =
+        "<ORIENTATION> Y is N WRT /ISO-N1 and Z is E WRT /ISO-N1 - Unset\n   ALPHA <REAL> 0\n"
+        "   ORIGIN <DBREF> =8193/199\n   GAMMA <REAL> 0\n   BETA <REAL> 90\n";
+    expect_answers({
+        {"!b = OBJECT DBREF('/ISO-N1')", ""},
+        {"!o = OBJECT EXPRESSION('ORI')", ""},
+        {"!ov = !o.EVALUATE(!b)", ""},
+        {"Q VAR !ov", kOrientation},
+        {"!a = OBJECT EXPRESSION('ATTRIBUTE ORI')", ""},
+        {"!av = !a.EVALUATE(!b)", ""},
+        {"Q VAR !av", kOrientation},
+        {"Q VAR !ov.ORIGIN.NAME", "<STRING> '/ISO-N1'\n"},
+    });
+}
+
 TEST_F(ClassObjectsOnTheSample, CollectionsGatherBelowTheirScopeByTypeAndFilterAndHandOutPortions) {
     expect_answers({
         {"!c = OBJECT COLLECTION()", ""},

@@ -99,6 +99,17 @@ TEST_F(KrvhostElementSelfTests, TheElementSeriesFindsNoDifferenceAndLeavesNothin
     EXPECT_EQ(count_of(host.out, "(2,"), 2U) << "neither /VESS3 nor /GPWL1 is left" << host.out;
 }
 
+// The dictionary database defines :SPECIAL for equipment: the series
+// writes it on /SPECIAL1 and puts it back at its default.
+TEST_F(KrvhostElementSelfTests, TheUserDefinedAttributeIsWrittenAndPutBackAtItsDefault) {
+    const HostRun host = run(std::string(kElementSeries) + "=15752/296\nQ :SPECIAL\n");
+    ASSERT_EQ(host.status, 0) << host.out;
+    EXPECT_TRUE(has(host.out, "UDA putAtt()\nspecial = Test UDA\ndefault = 0\n")) << host.out;
+    EXPECT_TRUE(has(host.out, "UDA putAttDefault()\nspecial = \ndefault = 1\n")) << host.out;
+    // The series quits its work.
+    EXPECT_TRUE(has(host.out, ":SPECIAL unset\n")) << host.out;
+}
+
 TEST_F(KrvhostElementSelfTests, TheClientSeriesCountsItsHandles) {
     const HostRun host = run(kClientSeries);
     ASSERT_EQ(host.status, 0) << host.out;

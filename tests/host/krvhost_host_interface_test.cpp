@@ -27,6 +27,7 @@
 #include "module/om_interface.h"
 #include "platform/gdi/gdi.h"
 #include "platform/kandor/kandor.h"
+#include "platform/kandor/toolkit_calls.h"
 
 namespace krv::testing {
 namespace {
@@ -184,6 +185,38 @@ TEST_F(HostInterfaceOnTheSample, ALoginRunByTheHostIsMaskedLikeATypedOne) {
     });
     ASSERT_EQ(outcome.status, 0) << outcome.out << outcome.err;
     EXPECT_FALSE(has(outcome.out + outcome.err, password)) << outcome.out;
+}
+
+// Both runs hold the toolkit's screen updates and mark it busy around the
+// command; without forms on screen nothing switches them back after it.
+TEST_F(HostInterfaceOnTheSample, ARunSwitchesTheToolkitsEventsOffAroundTheCommand) {
+    const HostRun outcome = run([] {
+        constexpr int32_t kScreenUpdates = 's';
+        constexpr int32_t kBusy = 'V';
+        const auto state = [&] {
+            return "screen updates " + std::to_string(kandor::UIGTGI(kScreenUpdates)) + ", busy " +
+                   std::to_string(kandor::UIGTGI(kBusy));
+        };
+        for (const bool in_muvo : {false, true}) {
+            kandor::UISTGI(kScreenUpdates, 1);
+            kandor::UISTGI(kBusy, 0);
+            note("before: " + state());
+            if (in_muvo) {
+                DLL_MUVOCommand::RunInMUVO("Q TYPE");
+            } else {
+                DLL_MUVOCommand::Run("Q TYPE");
+            }
+            note(std::string(in_muvo ? "RunInMUVO: " : "Run: ") + state());
+        }
+        return 0;
+    });
+    ASSERT_EQ(outcome.status, 0) << outcome.out << outcome.err;
+    EXPECT_EQ(notes_of(outcome.out),
+              "before: screen updates 1, busy 0\n"
+              "Run: screen updates 0, busy 2\n"
+              "before: screen updates 1, busy 0\n"
+              "RunInMUVO: screen updates 0, busy 2\n")
+        << outcome.out;
 }
 
 TEST_F(HostInterfaceOnTheSample, TheEventSinkIsOwnedAndTheFinishCallbackIsCalledOnce) {

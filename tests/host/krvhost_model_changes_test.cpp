@@ -166,7 +166,9 @@ TEST_F(ExchangeOnTheSample, AnInclusionTheVetoRefusesLeavesTheElementWhereItWas)
 
 // A group rule keeps its selection, expression and condition, and its list
 // grows by one selection an ADD, each closed by its code (201, or 202 for
-// OR); NOLIST and NOCONDITION clear them, and only a rule takes them.
+// OR); NOLIST and NOCONDITION clear them. Only a rule takes a selection,
+// expression or condition; a selection list is taken by every element type
+// that holds one: a rule list, a group and a group world too.
 TEST_F(ExchangeOnTheSample, GroupRulesKeepTheirSelectionsAndExpressions) {
     const std::string equipment = "17 100016 1 100009 3 100007 724361 100003 9 100001 7 2 47 90 49 3 4";
     const std::string pipes = "17 100016 1 100009 3 100007 641779 100003 9 100001 7 2 47 80 90 3 4";
@@ -191,10 +193,27 @@ TEST_F(ExchangeOnTheSample, GroupRulesKeepTheirSelectionsAndExpressions) {
         {"GRULE NOLIST", ""},
         {"Q RRLIST", "RRLIST 0\n"},
         {"/RL", "/RL\n"},
+        {"GRULE LIST NEW ALL EQUI FOR /Z1", ""},
+        {"Q RRLIST", "RRLIST " + equipment + " 201\n"},
+        {"GRULE LIST ADD ALL PIPE FOR /PZ", ""},
+        {"Q RRLIST", "RRLIST " + equipment + " 201 " + pipes + " 201\n"},
+        {"GRULE NOLIST", ""},
+        {"Q RRLIST", "RRLIST 0\n"},
+        {"GRULE SELECTION ALL EQUI FOR /Z1",
+         "(73,3)    This element type is not valid here\n In line 30 of Command/Form Input\n"
+         "GRULE SELECTION ALL EQUI FOR /Z1\n"},
+        {"/*", "/*\n"},
+        {"NEW GPWL /GRW", "/GRW\n"},
+        {"GRULE LIST NEW OR ALL PIPE FOR /PZ", ""},
+        {"Q RRLIST", "RRLIST " + pipes + " 202\n"},
+        {"NEW GROU /GR1", "/GR1\n"},
+        {"GRULE LIST NEW ALL EQUI FOR /Z1", ""},
+        {"Q RRLIST", "RRLIST " + equipment + " 201\n"},
+        {"/E1", "/E1\n"},
         {"GRULE LIST NEW ALL EQUI FOR /Z1",
-         "(73,3)    This element type is not valid here\n In line 24 of Command/Form Input\n"
+         "(73,3)    This element type is not valid here\n In line 39 of Command/Form Input\n"
          "GRULE LIST NEW ALL EQUI FOR /Z1\n"},
-        {"Q RRLIST", "RRLIST unset\n"},
+        {"Q RRLIST", "(2,201)   Attribute RRLIST of EQUI /E1 cannot be read\n In line 40 of Command/Form Input\nQ RRLIST\n"},
     });
 }
 
@@ -211,7 +230,8 @@ TEST_F(ExchangeOnTheSample, ShearAnglesObstructionAndGroupMembers) {
         {"Q OBST", "OBST 0\n"},
         {"/E1", "/E1\n"},
         {"GROUP ADD ALL", "(8,30)    EQUI /E1 is not a group\n In line 13 of Command/Form Input\nGROUP ADD ALL\n"},
-        {"GRULE NOLIST", "(73,3)    This element type is not valid here\n In line 14 of Command/Form Input\nGRULE NOLIST\n"},
+        // The list's clearing is refused by the put: an equipment holds no list.
+        {"GRULE NOLIST", "(41,232)  RRLIST is not an attribute of this element\n In line 14 of Command/Form Input\nGRULE NOLIST\n"},
         {"/*", "/*\n"},
         {"NEW GPWL /GW", "/GW\n"},
         {"NEW GROU /G9", "/G9\n"},

@@ -263,6 +263,7 @@ TEST_F(KrvhostPickModes, AModeLineGivesItsOwnCallbackQualifiersAndFrameOrIsRefus
              "INMODE .badframe 'KRV_PICK_DETAIL' WRT /NOSUCH",
              "INMODE .framedpick 'KRV_PICK' WRT /ZONEG",
              "INMODE .unclosed 'KRV_PICK' QUALIFIER ELEMENT '(TYPE EQ ''EQUI'''",
+             "INMODE .uncompiled 'KRV_PICK' QUALIFIER TUBE 'TYPE EQ EQ ''EQUI'''",
              "EXIT",
          }) {
         script += pick_typed(command);
@@ -271,20 +272,22 @@ TEST_F(KrvhostPickModes, AModeLineGivesItsOwnCallbackQualifiersAndFrameOrIsRefus
     for (const char* mode : {"own", "cyli", "equi", "framed"}) script += pick_lines({mode, casing});
     script += pick_typed("q var !!PICKS.V.framed.data[13][1]");
     script += pick_typed("$P -- refused modes");
-    for (const char* mode : {"noframe", "badframe", "framedpick", "unclosed"}) {
+    for (const char* mode : {"noframe", "badframe", "framedpick", "unclosed", "uncompiled"}) {
         script += pick_typed(std::string("!v.SETINMODE('") + mode + "')");
     }
     std::string alerts;
     for (const char* refused : {" The  input  mode NOFRAME could not be created",
                                 "The input mode  BADFRAME  could not be created",
                                 "The input mode FRAMEDPICK could not be created",
-                                "The input mode  UNCLOSED  could not be created"}) {
+                                "The input mode  UNCLOSED  could not be created",
+                                "The input mode UNCOMPILED could not be created"}) {
         alerts += std::string("kandor alert Error: (61,598) ") + refused + "\n";
     }
     for (const char* unknown : {"noframe is not one of the words this method takes",
-                                "badframe  is  not  one  of  the words this method takes",
-                                " framedpick  is  not one of the words this method takes",
-                                "unclosed  is  not  one  of  the words this method takes"}) {
+                                " badframe  is  not  one  of the words this method takes",
+                                "framedpick is not  one  of  the words this method takes",
+                                " unclosed  is  not  one  of the words this method takes",
+                                "uncompiled is not  one  of  the words this method takes"}) {
         alerts += std::string("kandor alert Error: (61,620) ") + unknown + "\n";
     }
     const std::vector<std::string> lines = run_with(script, alerts);
@@ -302,13 +305,15 @@ TEST_F(KrvhostPickModes, AModeLineGivesItsOwnCallbackQualifiersAndFrameOrIsRefus
               "<POSITION> E 5000 N 3700 U 1000 WRT /ZONEG\n"
               "-- refused modes\n"
               "(61,620)  noframe is not one of the words this method takes\n"
-              " In line 37 of Command/Form Input\n"
-              "(61,620)  badframe is not one of the words this method takes\n"
               " In line 38 of Command/Form Input\n"
-              "(61,620)  framedpick is not one of the words this method takes\n"
+              "(61,620)  badframe is not one of the words this method takes\n"
               " In line 39 of Command/Form Input\n"
+              "(61,620)  framedpick is not one of the words this method takes\n"
+              " In line 40 of Command/Form Input\n"
               "(61,620)  unclosed is not one of the words this method takes\n"
-              " In line 40 of Command/Form Input\n");
+              " In line 41 of Command/Form Input\n"
+              "(61,620)  uncompiled is not one of the words this method takes\n"
+              " In line 42 of Command/Form Input\n");
 }
 
 }  // namespace

@@ -80,6 +80,28 @@ TEST_F(SubModesOnTheSample, TheModulesOwnCommandsRunFromTheCommandLine) {
     testing::expect_answers(second, {{"Q IDBMACRO", "/%ABCMAC%/abc002.mac\n"}});
 }
 
+// A database whose master holds a location code is linked to another
+// project already: its macro is refused after its number is taken, and the
+// next pair gets the number after it.
+TEST(InterDatabaseMacros, AFirstDatabaseLinkedToAnotherProjectIsRefused) {
+    const SampleProject project(SampleProject::password(),
+                                {{"DB /*TEAM/MODEL  DESC \"Model of ABC\"", "DB /*TEAM/MODEL  DESC \"Model of ABC\"  PROJ (65 66 67)"}});
+    ASSERT_TRUE(project.built()) << project.build_errors();
+    const HostRun run = run_on_design(project, typed_lines({{"IDBMACRO /P2 TO /A1", ""},
+                                                            {"Q IDBMACRO", ""},
+                                                            {"IDBMACRO /A1 TO /P2", ""},
+                                                            {"Q IDBMACRO", ""}}));
+    EXPECT_EQ(run.status, 0) << run.err;
+    expect_answers(run, {
+        {"IDBMACRO /P2 TO /A1", "(61,632)  The first database is linked to another project already: no "
+                                "inter-database macro is made for it\n In line 4 of Command/Form Input\n"
+                                "IDBMACRO /P2 TO /A1\n"},
+        {"Q IDBMACRO", "(61,635)  No inter-database macro is pending\n In line 5 of Command/Form Input\nQ IDBMACRO\n"},
+        {"IDBMACRO /A1 TO /P2", ""},
+        {"Q IDBMACRO", "/%ABCMAC%/abc002.mac\n"},
+    });
+}
+
 TEST_F(SubModesOnTheSample, TheRoutersSettingsAndRoutingRun) {
     ASSERT_TRUE(project.built()) << project.build_errors();
     // /P2/B1 stores a plane constraint of /RPLANE1, a plane without an

@@ -84,6 +84,43 @@ TEST_F(KrvhostSelfTestProject, TheTableTestsWalkTheNamesAndLeaveTheTranslationTa
     EXPECT_EQ(section(first.out.substr(second), "DB_DTable iteration", "* FINISH"), pairs) << first.out;
 }
 
+// The reference table of CATR lists the nozzles under the catalogue
+// components they name; the integer table of the spatial map, once built,
+// is walked to its thirtieth entry and no further.
+TEST_F(KrvhostSelfTestProject, TheReferenceAndIntegerTableWalksPrintTheirEntries) {
+    const HostRun result = run("MAP BUILD\nDBSELFTEST TABLES\n");
+    EXPECT_EQ(result.status, 0) << result.err;
+    const std::vector<std::string> references =
+        section(result.out, "Test DB_RefTableIterator", "DB_RefTableIterator with key");
+    std::vector<std::string> pairs;
+    for (const std::string& line : references) {
+        if (line.starts_with("spre = ") || line.starts_with("ele = ")) pairs.push_back(line);
+    }
+    EXPECT_EQ(pairs, (std::vector<std::string>{"spre = /C-NOZZ-100", "ele = /VESS1/N2", "spre = /C-NOZZ-100",
+                                               "ele = /VESS2/N2", "spre = /C-NOZZ-150", "ele = /VESS1/N3"}))
+        << result.out;
+    // From the last key on: the last component's entries again.
+    const std::vector<std::string> keyed = section(result.out, "DB_RefTableIterator with key", "Test DB_IntTableIterator");
+    EXPECT_EQ(keyed, (std::vector<std::string>{"DB_RefTableIterator with key", "spre = /C-NOZZ-150",
+                                               "ele = /VESS1/N3"}))
+        << result.out;
+    const std::vector<std::string> entries =
+        section(result.out, "Test DB_IntTableIterator", "DB_IntTableIterator with key");
+    std::size_t keys = 0;
+    std::size_t maps = 0;
+    for (const std::string& line : entries) {
+        keys += line.starts_with("key = ") ? 1 : 0;
+        maps += line.starts_with("map = ") ? 1 : 0;
+    }
+    EXPECT_EQ(keys, 30U) << result.out;
+    EXPECT_EQ(maps, 30U) << result.out;
+    for (const std::string& line : section(result.out, "DB_IntTableIterator with key", "Test DB_DTable")) {
+        if (line.starts_with("key = ")) {
+            EXPECT_TRUE(line.starts_with("key = 100010100,")) << line;
+        }
+    }
+}
+
 // The MDB series: the self-test model found by number and by name, open
 // for writing; an element that does not exist prints nothing of its own.
 TEST_F(KrvhostSelfTestProject, TheMdbSeriesFindsTheTestDatabaseByNumberAndName) {

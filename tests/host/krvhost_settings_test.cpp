@@ -69,5 +69,19 @@ TEST_F(SettingsOnTheSample, SettingsAreQueried) {
     });
 }
 
+// The two-dimensional position is given as positions are, in the current
+// element's owner's frame or WRT an element, and kept in the world's.
+TEST_F(SettingsOnTheSample, TheTwoDimensionalPositionIsSetAndQueried) {
+    // /PUMPA stands at (1000 0 500) in its zone, turned by 90 about Z.
+    expect_answers({
+        {"Q TWODPOSITION", "2D position E 0mm N 0mm U 0mm\n"},
+        {"/PUMPA", "/PUMPA\n"},
+        {"TWODPOSITION E 100 N 200 U 300", ""},
+        {"Q TWODPOSITION", "2D position E 9800mm N 5100mm U 300mm\n"},
+        {"TWODPOSITION E 50 WRT /PUMPA", ""},
+        {"Q TWODPOSITION", "2D position E 9950mm N 6000mm U 500mm\n"},
+    });
+}
+
 }  // namespace
 }  // namespace krv::testing

@@ -127,12 +127,12 @@ bool ElementWriter::put(const ElementLine& element, const Setting& setting, bool
     }
     // A table row may name elements made later in the file, so rows go with
     // the references.
-    const bool reference = type == krv::kDbTypeReference || type == krv::kDbTypeReferenceArray ||
-                           type == krv::kDbTypeIntegerTable;
+    const bool one_reference = type == krv::kDbTypeReference || type == krv::kDbTypeReferenceTable;
+    const bool reference = one_reference || type == krv::kDbTypeReferenceArray || type == krv::kDbTypeIntegerTable;
     if (reference && !value.row && !all_of_kind(value, {Kind::reference, Kind::null})) {
-        return refuse(type == krv::kDbTypeReference ? "one /name or null" : "/names or null");
+        return refuse(one_reference ? "one /name or null" : "/names or null");
     }
-    if (reference && type == krv::kDbTypeReference && !single) return refuse("one /name or null");
+    if (one_reference && !single) return refuse("one /name or null");
     if (reference != references) {
         deferred = deferred || reference;
         return true;
@@ -221,6 +221,13 @@ bool ElementWriter::put(const ElementLine& element, const Setting& setting, bool
         case krv::kDbTypeReference:
             krv::DPUTF(name, reference_of(value.items[0]));
             break;
+        case krv::kDbTypeReferenceTable: {
+            // The table's entry is the element's reference alone; a null
+            // reference sets nothing.
+            const ElementReference target = reference_of(value.items[0]);
+            if (target[0] != 0 || target[1] != 0) krv::DPUTFT(name, target, {}, 0);
+            break;
+        }
         case krv::kDbTypeReferenceArray: {
             std::vector<int32_t> words;
             for (const Scalar& item : value.items) {

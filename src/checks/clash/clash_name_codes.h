@@ -12,7 +12,7 @@ namespace krv::clash_codes {
 
 // The map table: entries 1 (element) and 2 (tube), one key and seven data
 // words each.
-inline constexpr int32_t kMapTable = name_code("SMAP");
+inline constexpr int32_t kMapTable = name_code("SPAMAP");
 // How the map treats an element type (0 to 8).
 inline constexpr int32_t kMapClass = name_code("IMAP");
 // The geometry kind of a primitive: 1 soft, 2 hard, 0 neither.

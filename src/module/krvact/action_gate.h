@@ -24,7 +24,9 @@ bool ACTCHK(std::string_view name, int32_t graph_class, int32_t step);
 // asked without a trace or a message.
 bool actions_open();
 
-// The action-mode flag word (any bit set: actions off).
+// The action-mode flag word (any bit set: actions off); the bit the actions
+// command switches.
+inline constexpr int32_t kActionsOffBit = 1;
 int32_t QACTFL();
 // Stores value as the flag word; answers the previous word.
 int32_t SACTFL(int32_t value);

@@ -24,7 +24,7 @@ namespace krv {
 namespace {
 
 constexpr int32_t kMarker = name_code("COMM");
-constexpr int32_t kLevelWords = 17;
+constexpr int32_t kLevelWords = 18;
 constexpr int32_t kLongestLevelName = 132;
 constexpr int32_t kLongestCommsName = 1'024;
 
@@ -57,6 +57,7 @@ std::vector<int32_t> input_stack_words() {
     for (int32_t level = 1; level <= stack.depth; ++level) {
         const CiInputLevel& entry = stack.levels[static_cast<std::size_t>(level)];
         words.push_back(entry.number);
+        words.push_back(entry.file_token);
         words.push_back(entry.file_kind);
         words.insert(words.end(), entry.argument_start.begin(), entry.argument_start.end());
         words.push_back(entry.argument_count);
@@ -73,8 +74,8 @@ std::vector<int32_t> input_stack_words() {
 }
 
 // The stack as the words give it; false when they do not fit its records.
-// The files of the levels are this process's to open: a level comes back
-// without one.
+// The levels' file tokens were the process before's: once levels came back,
+// every level's token is the switch's marker.
 bool read_input_stack(std::span<const int32_t> words, CiInputStack& stack) {
     if (words.empty()) return true;
     std::size_t at = 0;
@@ -87,6 +88,7 @@ bool read_input_stack(std::span<const int32_t> words, CiInputStack& stack) {
         CiInputLevel& entry = stack.levels[static_cast<std::size_t>(level)];
         entry = {};
         entry.number = words[at++];
+        entry.file_token = words[at++];
         entry.file_kind = words[at++];
         for (int32_t& start : entry.argument_start) start = words[at++];
         entry.argument_count = words[at++];
@@ -104,6 +106,11 @@ bool read_input_stack(std::span<const int32_t> words, CiInputStack& stack) {
         return false;
     }
     std::copy(words.begin() + static_cast<std::ptrdiff_t>(at), words.end(), stack.argument_text.begin());
+    if (depth != 0) {
+        for (int32_t level = 1; level <= kMaxInputLevels; ++level) {
+            stack.levels[static_cast<std::size_t>(level)].file_token = kSwitchedLevelFile;
+        }
+    }
     return true;
 }
 

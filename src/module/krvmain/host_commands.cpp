@@ -24,6 +24,7 @@
 #include "support/narrow.h"
 #include "system/process/error_exit.h"
 #include "system/text/name_codes.h"
+#include "ui/forms/fmcallback/callbacks.h"
 #include "ui/forms/forms_update.h"
 
 namespace {
@@ -34,7 +35,12 @@ constexpr int32_t kImpliedTube = krv::name_code("TUBI");
 constexpr int32_t kQueryTextOption = 4;
 constexpr std::size_t kQueryTextRoom = 1000;
 
-int32_t run_lines(const std::string& text) { return krv::ZEKDO1(text, krv::narrow<int32_t>(text.size())); }
+// The toolkit's events stay off while the lines run; the deferred forms
+// update after them switches them on again.
+int32_t run_lines(const std::string& text) {
+    krv::FZEVOF();
+    return krv::ZEKDO1(text, krv::narrow<int32_t>(text.size()));
+}
 
 // A temporary of the current store, released when it goes.
 class Temporary {

@@ -51,6 +51,7 @@ namespace krv {
 namespace {
 
 constexpr int32_t kModuleReference = name_code("MODF");
+constexpr int32_t kSwitchFlag = name_code("MODSW");
 constexpr int32_t kStartFile = name_code("RFILE");
 constexpr int32_t kFileName = name_code("FILNM");
 constexpr int32_t kFileKind = name_code("FILKND");
@@ -228,12 +229,11 @@ void MUVO(int32_t target, int32_t flag) {
     }
     {
         const KeptPosition kept;
-        // The slot keeps the module it moves to; the dictionary gives the
-        // slot no logical for the switch flag, which the next module takes
-        // from the communications file's module code instead.
-        static_cast<void>(flag);
+        // The slot keeps the module it moves to and the switch flag.
         if (DBMODE(kCommsDatabase, "SHARE", "MUVO - changing module") && go_to_slot(session_values().slot)) {
             DPUTF(kModuleReference, module);
+            take_kernel_error();
+            DPUTL(kSwitchFlag, flag);
             take_kernel_error();
         }
         DBMODE(kCommsDatabase, "READ", "MUVO - changing module");

@@ -34,7 +34,7 @@ namespace {
 
 using Trace = RoutineTrace<kGeneralCommandsFlag>;
 
-constexpr int32_t kCharacterSet = name_code("CHRSET");
+constexpr int32_t kCharacterSet = name_code("CHAR");
 constexpr int32_t kTextMode = name_code("CHMODE");
 constexpr int32_t kFontWorld = name_code("FTWL");
 constexpr int32_t kFontDirectory = name_code("FNTDIR");

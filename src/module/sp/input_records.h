@@ -127,6 +127,11 @@ CiQueue& ci_queue();
 
 // ---- Input stack of command files ($M) -----------------------------------------
 
+// A level's file token after a module switch: the token was the process
+// before's, and no file of this one is open under it (tokens run from 1 to
+// 512), so nothing reads another file through it.
+inline constexpr int32_t kSwitchedLevelFile = 777;
+
 struct CiInputLevel {
     std::string file_name;      // at most 132 characters
     int32_t file_token = 0;

@@ -46,6 +46,87 @@ std::string with_structural_faults(const std::string& design) {
     return edited;
 }
 
+int run_fitting_checks() {
+    KRVPPG();
+    CATPPG();
+    put_line("--- checks");
+    check_run_line("DATACHECK /FRAME9");
+    put_line("--- end");
+    return 0;
+}
+
+// A framework of one beam with fittings from a cleat component: one whose
+// load element names it back, one past the beam's end whose load element
+// names the other, and one whose catalogue component's connection type
+// differs from its hanger's.
+std::string with_fittings(const std::string& design) {
+    const std::string frame = "                FRMW /FRAME1\n";
+    const std::size_t at = design.find(frame);
+    if (at == std::string::npos) return design;
+    std::string edited = design;
+    edited.insert(at,
+                  "                FRMW /FRAME9\n"
+                  "                    SCTN /BEAM9  POSS (0 0 3000)  POSE (4000 0 3000)  DRNS (-1 0 0)  DRNE (1 0 0)"
+                  "  BANG 0  SPRE /STEEL-100X200  JUSL \"TOS\"\n"
+                  "                        FITT /FIT9  POSL \"TOS\"  ZDIS 1000  SPRE /STEEL-CLEAT  CREF /LOAD9\n"
+                  "                        FITT /FIT9-PAST  POSL \"TOS\"  ZDIS 5000  SPRE /STEEL-CLEAT  CREF /LOAD9\n"
+                  "                        FITT /FIT9-TYPE  POSL \"TOS\"  ZDIS 2000  SPRE /STEEL-CLEAT  GTYP \"PJOI\"  CREF /LOAD9\n"
+                  "                    LOAP /LOAD9  POS (1000 0 3000)  CREF /FIT9\n");
+    return edited;
+}
+
+std::string with_cleat(const std::string& catalogue) {
+    std::string edited = catalogue;
+    const std::string plate = "                SCOM /C-JPLATE-J  GTYP \"PJOI\"  GMRE /C-JPLATE-GMS\n";
+    const std::size_t at = edited.find(plate);
+    if (at != std::string::npos) {
+        edited.insert(at + plate.size(), "                SCOM /C-CLEAT  GTYP \"FITT\"  GMRE /C-JPLATE-GMS\n");
+    }
+    const std::string spec = "            SPCO /STEEL-JPLATE  CATR /C-JPLATE-J\n";
+    const std::size_t spec_at = edited.find(spec);
+    if (spec_at != std::string::npos) {
+        edited.insert(spec_at + spec.size(), "            SPCO /STEEL-CLEAT  CATR /C-CLEAT\n");
+    }
+    return edited;
+}
+
+class FittingChecksOnAbc : public ProjectCommands {
+protected:
+    void SetUp() override { set_up_with_edits({{"abc001.txt", with_fittings}, {"abc002.txt", with_cleat}}); }
+};
+
+TEST_F(FittingChecksOnAbc, AFittingsComponentPositionAndLoadElementAreChecked) {
+    const Outcome outcome = check_on_design(run_fitting_checks);
+    ASSERT_EQ(outcome.status, 0) << outcome.out << outcome.err;
+    // The fitting whose load element stands at its origin and names it
+    // back passes; the one past the beam's end lies outside it, and its
+    // load element names the other fitting and stands elsewhere; the one
+    // of another kind than its component differs from it too.
+    EXPECT_EQ(date_masked(checks_of(outcome.out)),
+              "--- checks\n"
+              "DATACHECK /FRAME9:\n"
+              "Date <date> Time <time>\n"
+              "FRMW /FRAME9\n"
+              " SCTN 1 /BEAM9\n"
+              "         SD060 DRNS points the wrong way along the section \n"
+              "         SD060 DRNE points the wrong way along the section \n"
+              "         SC070 Nothing hangs from the element, or it hangs from nothing \n"
+              "         SC090 No p-line key is set \n"
+              "  FITT 1 /FIT9\n"
+              "  FITT 2 /FIT9-PAST\n"
+              "          SP030 The element lies outside the length of SCTN /BEAM9 \n"
+              "          SC060 The element and LOAP /LOAD9 do not name each other \n"
+              "          SP020 The position does not meet that of LOAP /LOAD9 \n"
+              "  FITT 3 /FIT9-TYPE\n"
+              "          SC080 The element's PJOI differs from the FITT of the element it is attached to \n"
+              "          SC060 The element and LOAP /LOAD9 do not name each other \n"
+              "          SP020 The position does not meet that of LOAP /LOAD9 \n"
+              " LOAP 1 /LOAD9\n"
+              "End of the data consistency report \n"
+              "--- end\n")
+        << outcome.err;
+}
+
 class StructureChecksOnAbc : public ProjectCommands {
 protected:
     void SetUp() override { set_up_with_edits({{"abc001.txt", with_structural_faults}}); }

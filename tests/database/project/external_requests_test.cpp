@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "command_trace.h"
 #include "database/project/extcom/external_commands.h"
 #include "platform/sqllib2/sqllib2.h"
 #include "project_commands_fixture.h"
@@ -115,6 +116,18 @@ TEST_F(ExternalRequests, ASplicedValueCannotRunAStatementOfItsOwn) {
     ASSERT_TRUE(sqllib2::first_result(handle, fetch));
     EXPECT_EQ(fetch.data, "1") << "the table is still there";
     sqllib2::terminate();
+}
+
+// The result graph records steps 1, 2, 4 and 5 alone: any other step says
+// so and changes nothing.
+class ResultSteps : public CommandLineTest {};
+
+TEST_F(ResultSteps, AStepTheGraphDoesNotRecordIsReportedAsInvalid) {
+    for (int32_t step : {3, 6}) {
+        int32_t asked = step;
+        EXTRES(asked);
+        EXPECT_EQ(printed_requests(), "Invalid action number  in EXTRES - " + std::to_string(step) + "\n") << step;
+    }
 }
 
 // The request buffer's limits, without a service: a token of 257 characters

@@ -18,6 +18,8 @@
 #include "drawings/isometric/extraction/event_plugs.h"
 #include "drawings/isometric/iso_util/iso_messages.h"
 #include "drawings/isometric/isometric_submode.h"
+#include "drawings/isometric/extraction/generation_run.h"
+#include "drawings/isometric/options/iso_options.h"
 #include "drawings/isometric/options/iso_shared_record.h"
 #include "drawings/isometric/symbols/symbol_store.h"
 #include "language/macro/valact/value_actions.h"
@@ -34,6 +36,7 @@
 #include "system/files/file_types.h"
 #include "system/files/file_tokens.h"
 #include "system/memory/memory_areas.h"
+#include "system/text/charset/char_modes.h"
 
 namespace krv::testing {
 namespace {
@@ -83,6 +86,31 @@ TEST_F(IsoSubMode, EnteringMakesTheWorkAreasAndLeavingDeletesThemOnce) {
     HDLTAR(fresh);
     ISSEXI();  // nothing left to delete
     EXPECT_EQ(reported_lines(), "");
+}
+
+// The font-file fields come from font slots 1 and, for multibyte text, 6:
+// a slot's own file without its "/", else the built-in table's first file
+// for its number and style; a slot of neither keeps "NO FILE".
+TEST_F(IsoSubMode, TheFontFileFieldsComeFromTheFontSlots) {
+    IsoOptions& options = ISOOPT();
+    const IsoOptions kept = options;
+    IsoSharedRecord& shared = iso_shared();
+    const auto fields = [&] {
+        FNTNAM();
+        return std::string(shared.fontFile1.data(), 11) + "|" + std::string(shared.fontFile6.data(), 11);
+    };
+    EXPECT_EQ(fields(), "NO FILE    |NO FILE    ");
+    options.fontSlots[1] = {4, 1, {}};
+    options.fontSlots[6].file.assign("/fonts/kanji-font");
+    EXPECT_EQ(fields(), "f0100400001|NO FILE    ") << "slot 6 only for multibyte text";
+    options.fontSlots[1].file.assign("/local.gfb");
+    EXPECT_EQ(fields(), "local.gfb  |NO FILE    ");
+    options.fontSlots[1] = {7, 1, {}};
+    EXPECT_EQ(fields(), "NO FILE    |NO FILE    ") << "a key the table does not hold";
+    const int32_t mode = USMBYT(2);
+    EXPECT_EQ(fields(), "NO FILE    |fonts/kanji") << "slot 6's file cut to the field";
+    USMBYT(mode);
+    options = kept;
 }
 
 // Saving work keeps the macro work file open for writing; leaving, saved or

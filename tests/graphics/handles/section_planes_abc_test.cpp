@@ -689,5 +689,43 @@ TEST_F(SectionPlanesOnAbc, AViewsSectionGivesAndFlipsTheClipSide) {
         << outcome.out;
 }
 
+// Flipping the clip side of /HP1's section in /VIEW1 turns the arrow and
+// the ticks the view's planes are drawn with; the outline stays.
+int clip_side_drawing_checks() {
+    BoxedPlanes& m = start_planes();
+    const DB_Element view = m.findView("/VIEW1");
+    const MUVO_SectionElement hp1(sp_named("/HP1"));
+    const auto look = [&] {
+        m.showPlaneOfView(hp1, view);
+        const std::array<int32_t, 2> name = gfx_sp_segment_of(hp1.element());
+        return std::array<std::vector<std::string>, 3>{sp_own_boxes(name, 100), sp_own_boxes(name, 302),
+                                                       sp_own_boxes(name, 303)};
+    };
+    const auto standard = look();
+    m.setClipView(view);
+    select_only(sp_named("/HP1"));
+    m.flipSelection();
+    const auto reversed = look();
+    check_output_line("clip code " + std::to_string(m.getPmodeAttribute(hp1, view)) + ", arrow " +
+                      std::to_string(standard[0].size()) + " turned " +
+                      std::to_string(!standard[0].empty() && sp_boxes_share_none(standard[0], reversed[0])) +
+                      ", " + std::to_string(standard[1].size()) + " ticks turned " +
+                      std::to_string(!standard[1].empty() && sp_boxes_share_none(standard[1], reversed[1])) +
+                      ", outline kept " + std::to_string(standard[2] == reversed[2]));
+    m.flipSelection();
+    check_output_line("flipped back: the standard look " + std::to_string(look() == standard));
+    return 0;
+}
+
+TEST_F(SectionPlanesOnAbc, TheClipSideFlippedTurnsThePlanesMarksInItsView) {
+    const Outcome outcome = check_on_design(clip_side_drawing_checks);
+    ASSERT_EQ(outcome.status, 0) << outcome.out << outcome.err;
+    EXPECT_EQ(checks_of(outcome.out),
+              "--- checks\n"
+              "clip code 2, arrow 1 turned 1, 21 ticks turned 1, outline kept 1\n"
+              "flipped back: the standard look 1\n")
+        << outcome.out;
+}
+
 }  // namespace
 }  // namespace krv::testing

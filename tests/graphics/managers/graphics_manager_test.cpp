@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "graphics/drawlist/css/element_segments.h"
 #include "graphics/handles/gfx_frame_of_ref.h"
 #include "graphics/managers/base/gfx_graphics_manager.h"
 #include "graphics/managers/graphics_start.h"
@@ -264,6 +265,44 @@ TEST_F(InteractionTest, EveryViewsModeParagraphShowsTheModesName) {
 // In graphics mode the start makes the interaction manager, in navigate
 // mode with its automatic factory installed (in a child, since the start
 // installs its popup and callbacks for the process's life).
+// A manager's feedback segment hangs below (30, 0), which the module's
+// graphical start makes before any manager: an aid's segment, of style 1,
+// drawn red. The pointer's mark is a marker in it, which clearing the
+// feedback takes away. Without (30, 0) the segment is not made, rather than
+// hung below whatever segment is open.
+TEST_F(V3ViewTest, TheFeedbackSegmentHangsBelowItsTopAndTakesThePointersMark) {
+    const auto named = [](const std::array<int32_t, 2>& name) { return pelvane::SegmentName{name[0], name[1]}; };
+    {
+        const CountingManager early;
+        EXPECT_EQ(pelvane::VRG_query_exist(named(early.feedbackSegment())), 0);
+    }
+    CSSINI();
+    CountingManager manager;
+    const pelvane::SegmentName feedback = named(manager.feedbackSegment());
+    EXPECT_EQ(feedback[1], 1000);
+    ASSERT_NE(pelvane::VRG_query_exist(feedback), 0);
+    pelvane::VRG_goto(feedback);
+    pelvane::SegmentName owner{};
+    pelvane::VRG_get_segment(pelvane::kQueryOwner, owner);
+    EXPECT_EQ(owner, (pelvane::SegmentName{30, 0}));
+    EXPECT_EQ(pelvane::VRG_get_attribute(10), -2);
+    EXPECT_EQ(pelvane::VRG_get_attribute(6), 1);
+    EXPECT_EQ(static_cast<uint32_t>(pelvane::VRG_get_attribute(pelvane::kAttributeColour)), 0x80ff0000u);
+
+    ASSERT_NE(V3_ViewRegistry::instance().getEntry(view_), nullptr);
+    manager.markPointer(200, 200);
+    pelvane::VRG_goto(feedback);
+    pelvane::SegmentName key{};
+    int32_t kind = 0;
+    ASSERT_EQ(pelvane::VRG_get_primitive(0, key, kind), 1);
+    EXPECT_EQ(kind, 21);
+    EXPECT_EQ(key, (pelvane::SegmentName{0, 100}));
+    manager.clearFeedbackSegment();
+    pelvane::VRG_goto(feedback);
+    EXPECT_EQ(pelvane::VRG_get_primitive(0, key, kind), 0);
+    V3_ViewRegistry::instance().deleteAllViews();
+}
+
 TEST_F(V3ViewTest, AGraphicalStartEntersNavigateMode) {
     const int status = run_in_child([] {
         SETMOD(QRYMOD() | 1);

@@ -454,14 +454,16 @@ TEST_F(QuickRoutingOnAbc, CompletingTheRouteWritesTheCorner) {
     const Outcome outcome = check_on_design(qp_complete_checks);
     ASSERT_EQ(outcome.status, 0) << outcome.out << outcome.err;
     // The leg is extended to the corner by a blob, which is turned into the
-    // elbow there; the blob that then reaches the tail is deleted.
+    // elbow there; the blob that then reaches the tail is deleted. The
+    // modes are then evaluated again for the selection, which the route's
+    // end left empty: the handles go with it (a connect alone keeps them).
     EXPECT_EQ(checks_of(outcome.out),
               "--- checks\n"
               "start 12000 0 1000 routing 1 0 0 state 1, end 13000 500 1000 routing 0 -1 0 state 2 Tail, current start\n"
               "corners 1: (12000 0 1000) (13000 0 1000) (13000 500 1000), can complete 1\n"
               "completed, steps 1\n"
               "  ELBO 13000 0 1000 leave 0 1 0 rloc 2 /A1-ELBO-100-SR\n"
-              "start 12000 0 1000 routing 1 0 0 state 1, end 13000 500 1000 routing 0 -1 0 state 2 Tail, current start\n");
+              "start none, end none, current none\n");
 }
 
 // The menu's numbers reach the operations' four types; anything outside

@@ -68,7 +68,7 @@ std::string dispatched_output(int32_t graph, int32_t step) {
 }
 
 TEST_F(Dispatch, GraphsOutsideTheTableAndGraphsWithoutActionWriteTheirLines) {
-    EXPECT_EQ(dispatched_output(595, 1), "ERROR! Action routine KRVACT called with illegal graph number 595\n");
+    EXPECT_EQ(dispatched_output(596, 1), "ERROR! Action routine KRVACT called with illegal graph number 596\n");
     EXPECT_EQ(dispatched_output(0, 1), "ERROR! Action routine KRVACT called with illegal graph number 0\n");
     EXPECT_EQ(dispatched_output(-4, 1), "ERROR! Action routine KRVACT called with illegal graph number -4\n");
     EXPECT_EQ(dispatched_output(556, 1),

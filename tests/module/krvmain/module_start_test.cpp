@@ -3,6 +3,7 @@
 // routine, with the environment the start reads.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <cstdlib>
@@ -25,7 +26,9 @@
 #include "module/program_arguments.h"
 #include "runtime/console/console.h"
 #include "runtime/trace/trace_flags.h"
+#include "module/krvmain/comms_records.h"
 #include "module/krvmain/module_registration.h"
+#include "module/sp/input_records.h"
 #include "module/scmechanism/plug_table.h"
 #include "module/version_plugs.h"
 #include "support/child_process.h"
@@ -228,6 +231,45 @@ TEST_F(ModuleStart, StartAfterASwitchReadsBackWhatTheSwitchWrote) {
     EXPECT_EQ(status, 0) << out;
     EXPECT_NE(out.find("<REAL> 42"), std::string::npos) << out;
     EXPECT_NE(out.find("PP =PIPE"), std::string::npos) << out;
+}
+
+// The input stack of command files as a switch hands it on: its levels with
+// their files' names, kinds and arguments come back, and every level's file
+// token is the switch's marker, the process before's tokens meaning nothing
+// here. With no level active the tokens are left as they are.
+TEST_F(ModuleStart, TheInputLevelsComeBackWithTheirFileTokensMarked) {
+    ASSERT_EQ(run([&] {
+        FAIL_CHILD_IF(first_start() != 0, 10);
+        CiInputStack& stack = ci_input_stack();
+        stack.depth = 1;
+        CiInputLevel& level = stack.levels[1];
+        level.file_name = "levels.mac";
+        level.file_token = 5;
+        level.file_kind = 2;
+        level.argument_count = 1;
+        level.argument_start[0] = 0;
+        level.argument_end = 3;
+        level.line_counter = 4;
+        std::copy_n(std::string_view("ABC").begin(), 3, stack.argument_text.begin());
+        CommsRecords records;
+        CommsRefusal refusal;
+        FAIL_CHILD_IF(!gather_comms_records(kModuleCode, records, refusal), 11);
+        stack = CiInputStack{};
+        stack.argument_text.assign(500, 0);
+        FAIL_CHILD_IF(!restore_comms_records(records, refusal), 12);
+        FAIL_CHILD_IF(stack.depth != 1 || stack.levels[1].file_name != "levels.mac", 13);
+        FAIL_CHILD_IF(stack.levels[1].file_kind != 2 || stack.levels[1].line_counter != 4, 14);
+        FAIL_CHILD_IF(stack.argument_text[1] != 'B' || stack.levels[1].argument_end != 3, 15);
+        for (int32_t k = 1; k <= kMaxInputLevels; ++k) FAIL_CHILD_IF(stack.levels[k].file_token != 777, 16);
+
+        stack = CiInputStack{};
+        stack.argument_text.assign(500, 0);
+        FAIL_CHILD_IF(!gather_comms_records(kModuleCode, records, refusal), 17);
+        stack.levels[2].file_token = 9;
+        FAIL_CHILD_IF(!restore_comms_records(records, refusal), 18);
+        FAIL_CHILD_IF(stack.depth != 0 || stack.levels[2].file_token != 9 || stack.levels[1].file_token != 0, 19);
+        return 0;
+    }), 0) << out;
 }
 
 // A damaged, cut or foreign communications file is refused with the reader's

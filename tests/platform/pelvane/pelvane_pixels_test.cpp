@@ -137,6 +137,48 @@ TEST_F(PelvaneView, PrimitiveSwitchesHideByKindAndIdentifier) {
     EXPECT_EQ(box_of(render(), kRed).count, 200);
 }
 
+// The pixels lit in a rectangle of the picture, ends included.
+int32_t lit(const pelvane::ViewPicture& p, int32_t left, int32_t top, int32_t right, int32_t bottom) {
+    int32_t count = 0;
+    for (int32_t y = top; y <= bottom; ++y) {
+        for (int32_t x = left; x <= right; ++x) count += p.colour[static_cast<std::size_t>(y * p.width + x)] != 0 ? 1 : 0;
+    }
+    return count;
+}
+
+// A cone, a polyline of three points and a marker draw where they stand; the
+// cone is a solid of the body class, which a switch of kind 0 hides with the
+// other solids, and the curves and markers each answer their own kind.
+TEST_F(PelvaneView, ConesPolylinesAndMarkersDrawAndHideByKind) {
+    pelvane::GLGOTO(kRoot);
+    pelvane::GLDFSG(300, {7, 0});
+    pelvane::GLSATT(1, 3);
+    pelvane::GLDFPR(3, {1, 0}, {}, std::array<float, 2>{10, 20}, translation(-25, -20, 0));
+    pelvane::GLDFPR(12, {2, 0}, std::array<int32_t, 1>{3}, std::array<float, 9>{-40, 30, 0, -20, 40, 0, 0, 30, 0},
+                    translation(0, 0, 0));
+    pelvane::GLDFPR(21, {3, 0}, std::array<int32_t, 1>{1}, std::array<float, 3>{30, -30, 0}, translation(0, 0, 0));
+    const auto cone = [](const pelvane::ViewPicture& p) { return lit(p, 14, 59, 36, 81); };
+    const auto polyline = [](const pelvane::ViewPicture& p) { return lit(p, 9, 9, 51, 21); };
+    const auto marker = [](const pelvane::ViewPicture& p) { return lit(p, 78, 78, 82, 82); };
+    pelvane::ViewPicture picture = render();
+    EXPECT_GT(cone(picture), 200);
+    EXPECT_GT(polyline(picture), 30);
+    EXPECT_GT(marker(picture), 0);
+    EXPECT_EQ(lit(picture, 0, 0, 99, 99), cone(picture) + polyline(picture) + marker(picture));
+    pelvane::GLSPAT(0, pelvane::kNullName, 1, 0);
+    picture = render();
+    EXPECT_EQ(cone(picture), 0);
+    EXPECT_GT(polyline(picture), 30);
+    EXPECT_GT(marker(picture), 0);
+    pelvane::GLSPAT(0, pelvane::kNullName, 1, 1);
+    pelvane::GLSPAT(12, pelvane::kNullName, 1, 0);
+    pelvane::GLSPAT(21, {3, 0}, 1, 0);
+    picture = render();
+    EXPECT_GT(cone(picture), 200);
+    EXPECT_EQ(polyline(picture), 0);
+    EXPECT_EQ(marker(picture), 0);
+}
+
 TEST_F(PelvaneView, PrimitivePicksAndDetails) {
     box_scene({7, 0});
     render();

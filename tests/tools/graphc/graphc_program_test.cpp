@@ -86,7 +86,7 @@ TEST(MainGrammar, HoldsTheModulesGraphTable) {
     const std::string text = read_whole_file(KRV_MAIN_GRAMMAR);
     const krv_tools::graphc::CompiledTables t =
         krv_tools::graphc::compile_grammar(krv_tools::graphc::read_grammar(text));
-    ASSERT_EQ(t.headers.size(), 595u);
+    ASSERT_EQ(t.headers.size(), 596u);
     int actions = 0;
     std::vector<int> classes(17, 0);
     for (std::size_t g = 1; g <= 591; ++g) {
@@ -111,6 +111,8 @@ TEST(MainGrammar, HoldsTheModulesGraphTable) {
     EXPECT_EQ(name(592), "CURMRK");
     EXPECT_EQ(name(593), "NXSOBJ");
     EXPECT_EQ(name(594), "NXOMEM");
+    EXPECT_EQ(name(595), "VARIDE");
+    EXPECT_EQ(t.actions[595], "VARID");
     EXPECT_EQ(t.actions[591], "");
     EXPECT_EQ(t.actions[589], "PXCNVS");  // PXCNVD
     EXPECT_EQ(t.actions[206], "STID");  // QUID

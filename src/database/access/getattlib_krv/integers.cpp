@@ -31,7 +31,7 @@ constexpr std::array<int32_t, 2> kCountedLists{kElementRoles.catalogue_list, kEl
 constexpr int32_t kMemberNumber = name_code("GMNUM");
 constexpr std::array<int32_t, 2> kMapRows{name_code("MAPRA"), name_code("MAPRB")};
 constexpr std::array<int32_t, 2> kMapKeys{name_code("MAPKA"), name_code("MAPKB")};
-constexpr int32_t kMapTable = name_code("SMAP");
+constexpr int32_t kMapTable = name_code("SPAMAP");
 constexpr int32_t kUnsetAnswer = name_code("INUM");
 constexpr int32_t kUnsetKernelCode = 18;
 

@@ -8,6 +8,7 @@
 #include "database/access/getattlib/getter_statuses.h"
 #include "database/access/getattlib_krv/text_rows.h"
 #include "database/access/keyed_properties.h"
+#include "database/access/krvgetattlib/keyed_roles.h"
 #include "database/changes/element_names.h"
 #include "database/kernel/interface/attribute_calls.h"
 #include "database/kernel/interface/current_element_calls.h"
@@ -32,10 +33,13 @@ struct ExpressionCode {
     bool rule_first;
     bool reads_form;
 };
-constexpr int32_t kPropertyExpression = name_code("PREXP");
-constexpr int32_t kPropertyDefault = name_code("PRDEX");
-constexpr int32_t kDataExpression = name_code("DDEXP");
-constexpr int32_t kDataDefault = name_code("DDDEX");
+// A property keeps its expression and its default expression in the same
+// two attributes whether it is the catalogue's (under their negated codes,
+// as rules are kept) or the model data's.
+constexpr int32_t kPropertyExpression = keyed::kPrimary;
+constexpr int32_t kPropertyDefault = keyed::kFallback;
+constexpr int32_t kDataExpression = keyed::kPrimary;
+constexpr int32_t kDataDefault = keyed::kFallback;
 constexpr std::array kExpressionCodes{
     ExpressionCode{name_code("DEPR"), Source::property, 0, kPropertyExpression, true, false},
     ExpressionCode{name_code("FDEPR"), Source::property, 0, kPropertyExpression, true, true},
@@ -146,6 +150,9 @@ bool expression_rows(TextRequest& request) {
         request.status = getter_status::no_value;
         return true;
     }
+    // The property's kind, left for whoever presents the text as the unit
+    // of its value.
+    const int32_t kind = keyed::kind_word();
     int32_t form = kNameForm;
     if (row->reads_form) {
         int32_t held = 0;
@@ -158,6 +165,7 @@ bool expression_rows(TextRequest& request) {
     std::string text;
     status = evaluate(std::span<const int32_t>(code).first(static_cast<std::size_t>(words)), form, text);
     db_clear_error();
+    GATPSV(kind);
     if (status != 0 && status != getter_status::family_qualifier) status = getter_status::no_value;
     if (status != 0) {
         request.found = false;

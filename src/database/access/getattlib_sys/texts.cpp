@@ -139,9 +139,9 @@ TextAnswer row_text(GetterElement element, int32_t type, int32_t attribute, int3
     if (attribute == name_code("PASS")) return type == kUser ? failed(kNotAllowed) : failed(kWrongType);
     if (attribute == name_code("SECUR"))
         return type == kUser || type == kModuleAccess ? access_class(element, type) : failed(kWrongType);
-    if (one_of(attribute, {name_code("CHAR"), name_code("FSTYLE")})) {
+    if (one_of(attribute, {name_code("CHRSTX"), name_code("FSTYLE")})) {
         if (type != kFontDefinition) return failed(kWrongType);
-        return attribute == name_code("CHAR") ? coded(name_code("CHRSET"), kWrongType, &character_set_text)
+        return attribute == name_code("CHRSTX") ? coded(name_code("CHRSET"), kWrongType, &character_set_text)
                                               : coded(name_code("FNTSTY"), kWrongType, &font_style_text);
     }
     if (attribute == name_code("FKNDTX"))

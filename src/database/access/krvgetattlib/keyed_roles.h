@@ -19,7 +19,7 @@ namespace krv::keyed {
 // remembered, an owner of the level-skip type is passed over.
 inline constexpr int32_t kSet = kLineOwnerType;
 inline constexpr int32_t kGroup = name_code("DDSE");
-inline constexpr int32_t kKeeper = name_code("STRU");
+inline constexpr int32_t kKeeper = kLineKeeperType;
 inline constexpr int32_t kLevelSkip = name_code("SUBE");
 inline constexpr int32_t kHolders = name_code("DHLD");
 inline constexpr std::size_t kHolderRoom = 10;

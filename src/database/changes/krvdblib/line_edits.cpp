@@ -161,6 +161,13 @@ void LNMREM(std::span<const int32_t, 2> member, std::span<const int32_t, 2> owne
     }
 }
 
+ExpressionElementReader& expression_element_reader() {
+    static ExpressionElementReader reader = nullptr;
+    return reader;
+}
+
+void install_expression_element_reader(ExpressionElementReader reader) { expression_element_reader() = reader; }
+
 void GTLNID(std::span<const int32_t, 2> element, int32_t type, std::span<const int32_t> name, int32_t length,
             bool single, std::span<int32_t, 2> reference, int32_t& status) {
     const Trace trace("krvdblib/GTLNID");
@@ -170,7 +177,15 @@ void GTLNID(std::span<const int32_t, 2> element, int32_t type, std::span<const i
     const StackKeeper keep;
     if (!go_to_reference(element)) return;
     int32_t moved = 0;
-    if (single) {
+    if (single && type == kLineKeeperType) {
+        // The line owner the expression context remembered for the keeper.
+        std::array<int32_t, 2> kept{};
+        if (ExpressionElementReader reader = expression_element_reader()) reader(kept);
+        if ((kept[0] == 0 && kept[1] == 0) || !go_to_reference(kept) || current_element_type() != kLineOwnerType) {
+            db_clear_error();
+            return;
+        }
+    } else if (single) {
         DFINDI(kDbDirectionFromStart, kTypeAttribute, kLineOwnerType, kLineOwnerType);
         moved = db_last_error();
         db_clear_error();

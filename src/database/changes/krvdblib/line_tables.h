@@ -16,6 +16,9 @@
 namespace krv {
 
 inline constexpr int32_t kLineOwnerType = name_code("TMPL");
+// An owner of this type has its line owner (its set element) remembered by
+// the expression context while the set's properties are read.
+inline constexpr int32_t kLineKeeperType = name_code("STRU");
 inline constexpr int32_t kLineMembers = name_code("LCNFA");
 inline constexpr int32_t kLineNames = name_code("LCNMA");
 inline constexpr int32_t kLineNameLengths = name_code("LCNLN");

@@ -331,7 +331,16 @@ bool db4_set_ce_table_att(int32_t name, int32_t entry, int32_t table_type, std::
             if (reference_rows_kept(table_definition)) {
                 const bool present = old_reference[0] != 0 || old_reference[1] != 0;
                 const Db4KeyWords old_key = with_element(old_reference, top);
-                if (!change_row(top.dbno, name, old_row(present, old_key), with_element(reference, top), value)) {
+                // A put that gives no value of its own, as an ordinary put of
+                // the reference does, files the row with zero words.
+                const auto data_words = static_cast<std::size_t>(definition_word(table_definition, kTableDefRefRows));
+                std::vector<int32_t> filled;
+                if (value.size() < data_words) {
+                    filled.assign(value.begin(), value.end());
+                    filled.resize(data_words, 0);
+                }
+                const std::span<const int32_t> data = filled.empty() ? value : std::span<const int32_t>(filled);
+                if (!change_row(top.dbno, name, old_row(present, old_key), with_element(reference, top), data)) {
                     return false;
                 }
             }

@@ -7,6 +7,7 @@
 #include "database/kernel/control/kernel_memory.h"
 #include "database/kernel/control/kernel_tracing.h"
 #include "database/kernel/element_attributes/attribute_access.h"
+#include "database/kernel/element_attributes/element_attributes.h"
 #include "database/kernel/pages/page_frames.h"
 
 namespace krv {
@@ -180,6 +181,12 @@ bool db4_set_ce_att(int32_t name, int32_t type, std::span<const int32_t> values,
     NewValue value{name, type, !db4_is_scalar_type(type), count, values, 0};
     if (ordinary) {
         if (!db4_descriptor(name, descriptor)) return false;
+        if (type == kDbTypeReference && descriptor.type() == kDbTypeReferenceTable && values.size() >= 2) {
+            // A reference written to a reference table files its row too, as
+            // it may be read back as a plain reference.
+            int32_t words = 2;
+            return db4_set_ce_table_att(name, 0, kDbTypeReferenceTable, values.first(2), words, {});
+        }
         if (type != descriptor.type()) {
             db_set_error(kDb4WrongType, "4SCEA:Actual type is %s", db4_type_text(descriptor.type()).c_str());
             return false;

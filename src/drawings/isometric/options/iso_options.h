@@ -30,6 +30,16 @@ using IsoName = IsoCountedText<120>;
 using IsoShortText = IsoCountedText<10>;
 using IsoKey = std::array<int32_t, 4>;  // one character per word
 
+// A font slot: a font number and style of the built-in font table, or a
+// font file named instead.
+struct IsoFontSlot {
+    int32_t number = 0;
+    int32_t style = 0;
+    IsoName file;
+    bool operator==(const IsoFontSlot&) const = default;
+};
+inline constexpr int32_t kIsoFontSlots = 6;
+
 struct IsoOptions {
     IsoName bendFileName;
     int32_t bendFileSet = 0;
@@ -119,6 +129,10 @@ struct IsoOptions {
 
     // The further block: user text n (201 to 500) at index n - 200.
     std::array<IsoCountedText<100>, kIsoUserSheetTexts + 1> userSheetText{};
+
+    // The font slots 1 to 6 that the font-file fields of a run are taken
+    // from; no option sets them.
+    std::array<IsoFontSlot, kIsoFontSlots + 1> fontSlots{};
 
     bool operator==(const IsoOptions&) const = default;
 };

@@ -33,6 +33,11 @@ using mathlib::subtract;
 
 constexpr float kOffsetNone = 0.01F;
 constexpr float kMitreKink = 0.99F;
+// How far a lead line may run against the spine's tangent at its end before
+// the end is put on the arc instead.
+constexpr float kStartLeadsBack = -0.1F;
+constexpr float kEndLeadsBack = -0.01F;
+constexpr float kLeadTiny = 1.0e-5F;
 constexpr int32_t kSpineOwner = 10206636;
 // The two generic section types: a free one and the part of a compound.
 constexpr std::array<int32_t, 2> kOwningSections{46619692, name_code("GSEC")};
@@ -90,6 +95,30 @@ bool section_of(const DB_Ref& point, DB_Ref& section, SpineVector& first, SpineV
     return any;
 }
 
+// Whether the line from `from` to `to` runs back along the tangent by more
+// than the limit allows.
+bool leads_back(const SpineVector& from, const SpineVector& to, const SpineVector& tangent, float limit) {
+    SpineVector lead = subtract(to, from);
+    if (!(mathlib::length(lead) > kLeadTiny) || !mathlib::normalise(lead)) return false;
+    return dot(lead, tangent) < limit;
+}
+
+// The point nearer the end where the arc's circle meets the plane through
+// the end that bisects the two tangents meeting there; false when the
+// plane misses the circle.
+bool onto_arc(const SpineSegment& s, const SpineVector& end, const SpineVector& before, const SpineVector& after,
+              SpineVector& point) {
+    SpineVector bisector = add(before, after);
+    if (!mathlib::normalise(bisector)) return false;
+    SpineVector first{};
+    SpineVector second{};
+    int32_t ierr = 0;
+    ISPLCI(bisector, end, s.normal, s.centre, s.requested_radius, first, second, ierr);
+    if (ierr != 0) return false;
+    point = mathlib::length(subtract(first, end)) <= mathlib::length(subtract(second, end)) ? first : second;
+    return true;
+}
+
 void offset_trace(const std::string& text) {
     trace_pad_to_depth();
     trace_append(text);
@@ -135,8 +164,11 @@ void GSGPLX(std::span<const float, 2> start_offset, std::span<const float, 2> en
     const SpineVector start = offset_point(s.start, start_offset, beta, around(y, 1), around(z, 1), around(z, 0));
     const SpineVector end = offset_point(s.end, end_offset, beta, around(y, 2), around(z, 2), around(z, 3));
     if (offset_is_arc(s)) {
-        // The arc's middle offset in the frame carried there from the start;
-        // the centre moved along the normal into its plane.
+        // Every offset arc takes the centre form: the test of the y
+        // directions against the z directions at the two ends never passes,
+        // the carried y being perpendicular to z. The arc's middle is offset
+        // in the frame carried there from the start; the centre is moved
+        // along the normal into its plane.
         const SpineVector middle_tangent = offset_unit(cross(subtract(s.through, s.centre), s.normal));
         SpineVector middle_y{};
         int32_t turned = 0;
@@ -156,6 +188,24 @@ void GSGPLX(std::span<const float, 2> start_offset, std::span<const float, 2> en
     s.start = start;
     s.end = end;
     ARCCNV(s);
+    if (s.converted == kCurveCentre) {
+        // An offset end that the arc's lead line would reach only by going
+        // back along the spine is put where the end's mitre plane meets the
+        // arc: the offset segments still meet, and the arc runs on from it.
+        bool moved = false;
+        SpineVector onto{};
+        if (leads_back(s.start, s.arc_start, around(z, 1), kStartLeadsBack) &&
+            onto_arc(s, s.start, around(z, 0), around(z, 1), onto)) {
+            s.start = onto;
+            moved = true;
+        }
+        if (leads_back(s.arc_end, s.end, around(z, 2), kEndLeadsBack) &&
+            onto_arc(s, s.end, around(z, 2), around(z, 3), onto)) {
+            s.end = onto;
+            moved = true;
+        }
+        if (moved) ARCCNV(s);
+    }
     if (s.converted == kCurveUnusable) ierr = s.status;
 }
 

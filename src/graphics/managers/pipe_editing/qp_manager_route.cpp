@@ -78,14 +78,16 @@ void GFX_QP_GraphicsManager::connectTo() {
     registry.update();
 }
 
-void GFX_QP_GraphicsManager::finishAction(GFX_Undoable* record, bool /*refresh_modes*/) {
+void GFX_QP_GraphicsManager::finishAction(GFX_Undoable* record, bool refresh_modes) {
     GFX_SelectedObjects::instance().setSelectionNoEvents(MUVO_ElementList());
-    if (GFX_InteractionManager* interaction = GFX_InteractionManager::instance(); interaction != nullptr) {
-        interaction->notify();
-    }
+    GFX_InteractionManager* interaction = GFX_InteractionManager::instance();
+    if (interaction != nullptr) interaction->notify();
     krv_flush_zek();
     endSaveUndoable(record);
     quitMove();
+    // The modes offered follow the selection, empty now: the interaction
+    // manager's following of it takes the handles away.
+    if (refresh_modes && interaction != nullptr) interaction->followSelection();
 }
 
 void GFX_QP_GraphicsManager::connect() {

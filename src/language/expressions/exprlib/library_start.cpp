@@ -3,6 +3,8 @@
 #include <cmath>
 #include <string_view>
 
+#include "database/changes/line_identifiers.h"
+#include "language/expressions/element_operands.h"
 #include "language/expressions/evaluation_stacks.h"
 #include "language/expressions/expression_start.h"
 #include "language/expressions/operand_list.h"
@@ -33,6 +35,8 @@ void EXINI() {
     EXINIE();
     EXINIT();
     SNOMBR(kNominalBoreKeyword);
+    // The line identifiers of a keeper search the set element kept here.
+    install_expression_element_reader(&EXPFGT);
 }
 
 void EXBANN(std::span<char> text, int32_t& length) {

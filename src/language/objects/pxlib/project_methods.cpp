@@ -93,7 +93,8 @@ bool go_to_status(bool message) {
 // result unset.
 void read_status_text(int32_t result, const StatusText& text) {
     std::vector<int32_t> words(text.limit);
-    int32_t length = 0;
+    // The room goes in, the text's length comes back.
+    auto length = static_cast<int32_t>(words.size());
     DGETA(text.attribute, words, length);
     if (take_kernel_error() != 0 || length <= 0) return;
     ZEKSSV(result, words, std::min<int32_t>(length, static_cast<int32_t>(words.size())));

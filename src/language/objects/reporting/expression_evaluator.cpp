@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <array>
 #include <string>
+#include <vector>
 
 #include "database/dictionary/element_types.h"
 #include "database/kernel/interface/current_element_calls.h"
+#include "geometry/values/mathlib_orientations.h"
 #include "language/expressions/expression_evaluation.h"
 #include "language/macro/command_engine.h"
 #include "language/macro/macro_variables.h"
@@ -67,7 +69,7 @@ std::vector<int32_t> array_words(Entry entry, std::span<const int32_t> code, con
     return words;
 }
 
-// The three reals of a position or a direction.
+// The three reals of a position, a direction or an orientation's angles.
 bool three_reals(std::span<const int32_t> code, const DB_Element& element, std::array<float, 3>& reals) {
     bool tube = false;
     if (!reach(element, tube)) return false;
@@ -186,11 +188,17 @@ bool ZEKExprEvaluator::evalExpression(const DB_Element& element, D3_Vector& valu
     return true;
 }
 
-// The expression language has no entry that delivers the nine reals of an
-// orientation: an orientation result is never delivered.
-bool ZEKExprEvaluator::evalExpression(const DB_Element& /*element*/, D3_Matrix& /*value*/) const {
+// The expression language hands an orientation over as its three angles,
+// as it keeps an orientation attribute; the matrix is built from them as an
+// element's orientation is.
+bool ZEKExprEvaluator::evalExpression(const DB_Element& element, D3_Matrix& value) const {
     const MTR_Entry trace(kActionsFlag, "ZEKExprEvaluator::evalExpression(D3_Matrix)");
-    return false;
+    std::array<float, 3> angles{};
+    if (!three_reals(code, element, angles)) return false;
+    std::array<float, 9> columns{};
+    GTORI1(columns, angles);
+    value = D3_Matrix(std::vector<double>(columns.begin(), columns.end()));
+    return true;
 }
 
 int32_t ZEKExprEvaluator::evalArrayExpression(const DB_Element& element, std::vector<double>& values) const {

@@ -10,12 +10,16 @@
 #include "language/macro/entries/entry_values.h"
 #include "language/macro/macro_objects.h"
 #include "language/macro/macro_variables.h"
+#include "language/values/block_expressions.h"
 #include "language/values/expression_errors.h"
 #include "language/values/expression_library.h"
 #include "language/values/expression_results.h"
 #include "language/values/zizoz/method_routines.h"
 #include "language/values/zizoz/value_operands.h"
+#include "module/krvact/action_gate.h"
+#include "module/sp/graph_interpreter.h"
 #include "module/sp/input_processor.h"
+#include "module/sp/input_records.h"
 
 namespace krv {
 namespace {
@@ -59,6 +63,21 @@ private:
 };
 
 }  // namespace
+
+int32_t compile_block_expression(std::string_view expression) {
+    // The line is read from the root, whatever command the caller's own line
+    // is part of (a form's definition, say); that command's parse and line
+    // come back afterwards.
+    const CiInterpreter asking_state = ci_interpreter();
+    const CiLineBuffer asking_line = ci_line_buffer();
+    ci_restart_at_root();
+    const int32_t flags = SACTFL(QACTFL() | kActionsOffBit);
+    const int32_t failure = CIEXEC(evaluation_line(expression));
+    SACTFL(flags);
+    ci_interpreter() = asking_state;
+    ci_line_buffer() = asking_line;
+    return failure;
+}
 
 int32_t NXBLCK(std::span<const int32_t> tokens, int32_t& /*count*/, int32_t& /*error*/) {
     const NxTrace trace("NXBLCK");

@@ -76,6 +76,11 @@ constexpr int32_t kConnection = name_code("PCON");
 constexpr std::array<int32_t, 4> kConnectionHolders{name_code("PTCA"), name_code("PTMI"), name_code("PTAX"),
                                                     name_code("PTPOS")};
 constexpr int32_t kCheckFlag = name_code("ECHK");
+// The units of the component's dimensions and bores (steps 1 and 2).
+constexpr std::array<int32_t, 2> kUnitAttributes{name_code("DUNIT"), name_code("BUNIT")};
+// The component's weights, which may be given as expressions (steps 41 to 44).
+constexpr std::array<int32_t, 4> kWeights{name_code("CWEI"), name_code("CIWE"), name_code("UWEI"),
+                                          name_code("UIWE")};
 constexpr int32_t kBoltThickness = name_code("BTHK");
 constexpr int32_t kBoltDiameter = name_code("BDIA");
 constexpr int32_t kBoltType = name_code("BTYP");
@@ -473,7 +478,14 @@ void SDJC(int32_t& step) {
     CatalogueSettingRecord& r = catalogue_setting();
     switch (step) {
         // Targets.
-        case 25: return take_target(kConnection);
+        case 1:
+        case 2: return take_target(kUnitAttributes[static_cast<std::size_t>(step - 1)]);
+        case 25:
+        case 34: return take_target(kConnection);
+        case 41:
+        case 42:
+        case 43:
+        case 44: return take_target(kWeights[static_cast<std::size_t>(step - 41)]);
         case 35: return take_target(reuse_expressions()[0]);
         case 51: return take_target(reuse_expressions()[1]);
         case 47: return take_target(TKWRD6());

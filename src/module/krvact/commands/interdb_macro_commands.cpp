@@ -35,6 +35,9 @@ namespace {
 
 constexpr int32_t kInterDatabaseModule = 61;
 constexpr int32_t kSameDatabase = 631;
+constexpr int32_t kLinkPresent = 632;
+// A foreign database's entry holds the three words of its location code.
+constexpr std::size_t kLocationCodeWords = 3;
 constexpr int32_t kPairRecorded = 633;
 constexpr int32_t kTableFull = 634;
 constexpr int32_t kMacroModule = 1;
@@ -82,15 +85,32 @@ bool macro_file_can_be_made(int32_t number) {
     return true;
 }
 
-// The team a database belongs to: from the master of its extracts, through
-// its team's list of databases.
-DB_Element team_of(const DB_Element& entry) {
+// The master of a database's extracts: its entry's extract owners followed
+// to the end.
+DB_Element master_of(const DB_Element& entry) {
     DB_Element master = entry;
     for (int32_t hop = 0; hop < kMostExtractLevels; ++hop) {
         DB_Element owner;
         if (!master->mrbGetAtt(name_code("EXTOWN"), owner) || owner.isNull()) break;
         master = owner;
     }
+    db_clear_error();
+    return master;
+}
+
+// Whether the database is linked to another project already: its master
+// holds a location code.
+bool linked_elsewhere(const DB_Element& entry) {
+    std::vector<int32_t> code;
+    const bool read = master_of(entry)->mrbGetAtt(name_code("PROJ"), code);
+    db_clear_error();
+    return read && code.size() == kLocationCodeWords;
+}
+
+// The team a database belongs to: from the master of its extracts, through
+// its team's list of databases.
+DB_Element team_of(const DB_Element& entry) {
+    const DB_Element master = master_of(entry);
     DB_Element list;
     DB_Element team;
     if (!master->mrbGetAtt(name_code("OWNER"), list) || list.isNull() || !list->mrbGetAtt(name_code("OWNER"), team))
@@ -116,15 +136,23 @@ int32_t allocate_macro(const InterDatabaseMacroTable& table) {
         ERROR(kMacroFileModule, kFileNotMade, true);
         return 0;
     }
-    const DB_Element first = macro_world::session_database_entry(table.first_database);
-    const DB_Element second = macro_world::session_database_entry(table.second_database);
-    const DB_Element team = first.isNull() ? DB_Element() : team_of(first);
-    if (!macro_numbers::store(world, in_use) || !macro_world::register_macro(world, number, team, first, second)) {
+    const auto not_made = [&] {
         db_clear_error();
         MRSINT(1, number);
         ERROR(kMacroFileModule, kFileNotMade, true);
         return 0;
+    };
+    if (!macro_numbers::store(world, in_use)) return not_made();
+    const DB_Element first = macro_world::session_database_entry(table.first_database);
+    const DB_Element second = macro_world::session_database_entry(table.second_database);
+    // The number stays taken, as the table was stored before the link is
+    // found.
+    if (!first.isNull() && linked_elsewhere(first)) {
+        ERROR(kInterDatabaseModule, kLinkPresent, true);
+        return 0;
     }
+    const DB_Element team = first.isNull() ? DB_Element() : team_of(first);
+    if (!macro_world::register_macro(world, number, team, first, second)) return not_made();
     return number;
 }
 

@@ -12,6 +12,7 @@
 #include "language/macro/macro_variables.h"
 #include "language/macro/variable/zek_variable.h"
 #include "language/macro/varstore/local_variable_store.h"
+#include "language/values/block_expressions.h"
 #include "runtime/trace/routine_trace.h"
 #include "system/text/fixed_text.h"
 #include "system/text/name_codes.h"
@@ -78,18 +79,11 @@ void put_input_frame(int32_t input, std::span<const int32_t, 2> reference, int32
     if (ZEKVariable* variable = zek_current_store().variableOfTokenChecked(value)) variable->setSetFlag(true);
 }
 
-// A qualifier is compiled only when a candidate is offered; what can be
-// told of it now is that its quotes close and its parentheses pair.
-bool qualifier_well_formed(std::string_view text) {
-    int32_t depth = 0;
-    bool quoted = false;
-    for (const char c : text) {
-        if (c == '\'') quoted = !quoted;
-        if (quoted) continue;
-        if (c == '(') ++depth;
-        if (c == ')' && --depth < 0) return false;
-    }
-    return !quoted && depth == 0;
+// A qualifier is compiled when the line gives it, as each candidate's
+// evaluation will read it; a text of fewer than two characters restricts
+// nothing and is not read.
+bool qualifier_compiles(std::string_view text) {
+    return text.size() < 2 || compile_block_expression(text) == 0;
 }
 
 // What the line gave beyond the handler: refused before the mode is made,
@@ -97,7 +91,7 @@ bool qualifier_well_formed(std::string_view text) {
 bool mode_options_valid(const FormsCommandRecord& record, std::array<int32_t, 2>& frame, int32_t& frame_type) {
     const bool detail = trim_right(record.input_mode_text) == kDetailHandler;
     for (const auto& qualifier : record.input_mode_qualifiers) {
-        if (!qualifier_well_formed(qualifier.second)) {
+        if (!qualifier_compiles(qualifier.second)) {
             forms_command_error(forms_command_message::kInputModeNotCreated, record.input_mode_name, true);
             return false;
         }

@@ -41,9 +41,9 @@ protected:
         ASSERT_EQ(db_put_real(name_code("DFAC"), 0.75F), 1) << db_last_error();
         const std::array<int32_t, 1> first_key{3 * 100000000 + 42};
         const std::array<int32_t, 7> first_data{1, 2, 3, 4, 5, 6, 7};
-        DPUTIT(name_code("SMAP"), 1, first_key, 1, first_data, 7);
+        DPUTIT(name_code("SPAMAP"), 1, first_key, 1, first_data, 7);
         const std::array<int32_t, 1> second_key{0};
-        DPUTIT(name_code("SMAP"), 2, second_key, 1, first_data, 7);
+        DPUTIT(name_code("SPAMAP"), 2, second_key, 1, first_data, 7);
         ASSERT_EQ(db_last_error(), 0);
         ASSERT_TRUE(db_return() == 1 && make(kEqui, kDbDirectionFromEnd, bare)) << db_last_error();
         ASSERT_EQ(db_go_to_element(held), 1);

@@ -135,12 +135,12 @@ TEST_F(SystemAttributes, CodesOfStartupRecordsReadAsTheirNamesOrDigits) {
         put(font, "FNTSTY", c.code);
         put(file, "FILKND", c.code);
         put(access, "MACCV", c.code);
-        EXPECT_EQ(text(font, "FNTDEF", "CHAR"), Answer(std::string(c.character_set), 0)) << c.code;
+        EXPECT_EQ(text(font, "FNTDEF", "CHRSTX"), Answer(std::string(c.character_set), 0)) << c.code;
         EXPECT_EQ(text(font, "FNTDEF", "FSTYLE"), Answer(std::string(c.style), 0)) << c.code;
         EXPECT_EQ(text(file, "RFILE", "FKNDTX"), Answer(std::string(c.kind), 0)) << c.code;
         EXPECT_EQ(text(access, "MODACC", "SECUR"), Answer(std::string(c.coded_class), 0)) << c.code;
     }
-    EXPECT_EQ(text(file, "RFILE", "CHAR"), Answer("", 201));
+    EXPECT_EQ(text(file, "RFILE", "CHRSTX"), Answer("", 201));
 }
 
 TEST_F(SystemAttributes, TheNextCommonFreeNumberIsFreeAsBothKinds) {

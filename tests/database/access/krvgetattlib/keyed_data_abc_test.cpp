@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "database/access/family_registration.h"
 #include "database/access/keyed_properties.h"
 #include "database/access/xrules/rule_checks_support.h"
 #include "database/changes/krvdblib/line_tables.h"
@@ -17,6 +18,8 @@
 #include "database/kernel/interface/error_state.h"
 #include "database/project/mdblib/mdb_names.h"
 #include "language/expressions/element_operands.h"
+#include "language/expressions/expression_start.h"
+#include "module/library_start.h"
 #include "model/catalogue/catalogue_context.h"
 #include "project_commands_fixture.h"
 #include "support/temp_dir.h"
@@ -338,7 +341,51 @@ int catalogue_checks() {
     return 0;
 }
 
+// The value of a keyed property printed as text, read through an attribute
+// handle: the property's kind is the text's unit, so a bore gives a BORE, a
+// distance and a plain number a REAL, and a text stays a STRING.
+int typed_text_checks() {
+    // The attribute handles of the macro language and the pseudo attributes
+    // of the modelling database.
+    CXINI();
+    install_plant_value_services();
+    KRVPPG();
+    make("/E1", "TMPL", "/KT5");
+    make("/KT5", "DDSE", "/KG5");
+    for (const std::string_view data : {"/KD5", "/KD6", "/KD7", "/KD8"}) make("/KG5", "DATA", data);
+    print("--- checks");
+    put_key("/KD5", kLength);
+    put_code("/KD5", name_code("DPRO"), "(100)");
+    go("/KD5");
+    db_put_integer(name_code("PTYP"), name_code("BORE"));
+    put_key("/KD6", kWidth);
+    put_code("/KD6", name_code("DPRO"), "(250)");
+    go("/KD6");
+    db_put_integer(name_code("PTYP"), name_code("DIST"));
+    put_key("/KD7", name_code("HGT"));
+    put_code("/KD7", name_code("DPRO"), "('AB')");
+    put_key("/KD8", name_code("DIA"));
+    put_code("/KD8", name_code("DPRO"), "(5)");
+    type_command_line("/KT5");
+    type_command_line("!r = !!CE");
+    int n = 0;
+    for (const int32_t key : {kLength, kWidth, name_code("HGT"), name_code("DIA")}) {
+        const std::string v = "!v" + std::to_string(++n);
+        type_command_line(v + " = !r.ATTRIBUTE('TCDD').GETINDEXED(" + std::to_string(key) + ")");
+        type_command_line("Q VAR " + v);
+    }
+    return 0;
+}
+
 class KeyedDataOnAbc : public ProjectCommands {};
+
+TEST_F(KeyedDataOnAbc, APropertysValuePrintedAsTextIsReadAsTheKindOfValueItIs) {
+    const Outcome outcome = check_on_design(typed_text_checks);
+    EXPECT_EQ(outcome.status, 0) << outcome.err;
+    EXPECT_EQ(without_echoes(checks_of(outcome.out)),
+              "--- checks\nAB\n/KT5\n<BORE> 100mm\n<REAL> 250\n<STRING> 'AB'\n<REAL> 5\n")
+        << outcome.out;
+}
 
 TEST_F(KeyedDataOnAbc, PropertiesAreFoundByKeyAndFallBackWithinTheirLimits) {
     const Outcome outcome = check_on_design(model_data_checks);

@@ -18,6 +18,8 @@
 #include "database/kernel/interface/attribute_calls.h"
 #include "database/kernel/interface/current_element_calls.h"
 #include "database/kernel/interface/error_state.h"
+#include "language/expressions/element_operands.h"
+#include "language/expressions/expression_start.h"
 #include "project_commands_fixture.h"
 #include "system/memory/memory_areas.h"
 #include "system/text/name_codes.h"
@@ -127,6 +129,24 @@ int line_checks() {
     say(found_by_line("/LB1", "SECOND-LINE"));
     say(found_by_line("/LB1", "L3"));
     say(found_by_line("/E1", "L1"));
+    // At a keeper the second form searches the line owner the expression
+    // context keeps, and only that one: none kept, the line owner, and an
+    // element that is no line owner. The expression library's start, as the
+    // module's, lets the search read what the context keeps.
+    EXINI();
+    for (const std::string_view kept : {"null", "/LINES1", "/E1"}) {
+        EXPFSV(kept == "null" ? std::array<int32_t, 2>{0, 0} : sample_element(kept));
+        std::array<int32_t, 2> member{};
+        int32_t found = -1;
+        GTLNID(sample_element("/FRAME"), name_code("STRU"), l1, 2, true, member, found);
+        say("L1 at a keeper keeping " + std::string(kept) + ": " + std::to_string(found) + " " +
+            reference_name(member));
+    }
+    // The second form elsewhere searches the start's first member of the
+    // line-owner type, of which /LB1 has none.
+    std::array<int32_t, 2> member{};
+    GTLNID(sample_element("/LB1"), name_code("BOX"), l1, 2, true, member, status);
+    say("L1 in /LB1's own line owner: " + std::to_string(status) + " " + reference_name(member));
     // A new name for /E1's line replaces its words in place.
     const std::vector<int32_t> longer = characters("FIRST-LINE");
     LNMADD(sample_element("/E1"), owner, longer, static_cast<int32_t>(longer.size()), table, status);
@@ -257,6 +277,8 @@ TEST_F(LinesOnAbc, TablesAddRenameRemoveAndFind) {
               "L1 from /LB1: 0 /E1\nSECOND-LINE from /LB1: 0 /E2\nL3 from /LB1: 180 null\n"
               // /E1 lies outside the line owner.
               "L1 from /E1: 180 null\n"
+              "L1 at a keeper keeping null: 180 null\nL1 at a keeper keeping /LINES1: 0 /E1\n"
+              "L1 at a keeper keeping /E1: 180 null\nL1 in /LB1's own line owner: 180 null\n"
               "FIRST-LINE from /LB1: 0 /E1\nSECOND-LINE from /LB1: 0 /E2\n"
               "stranger 0 00 2\n"
               "removed 0 11 1 1 9\n"

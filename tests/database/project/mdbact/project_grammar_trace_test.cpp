@@ -62,6 +62,8 @@ TEST_F(ProjectGrammarTrace, SessionCommentStatusAndFinish) {
         {"MODULE KORVAL NOSAVE", "<WORD>MODULE SMODUL/1 <WORD>KORVAL SMODUL/6 <WORD>NOSAVE SMODUL/2 SMODUL/5 <NEWLINE>",
          ""},
         {"MODULE KORVAL SAVE", "<WORD>MODULE SMODUL/1 <WORD>KORVAL SMODUL/6 <WORD>SAVE SMODUL/5 <NEWLINE>", ""},
+        {"MODULE KORVAL NOSAVE SWITCHF",
+         "<WORD>MODULE SMODUL/1 <WORD>KORVAL SMODUL/6 <WORD>NOSAVE SMODUL/2 <WORD>SWITCHF SMODUL/4 SMODUL/5 <NEWLINE>", ""},
         {"MODULE", "", std::string(kNotComplete)},
         {"SESSION COMMENT", "", std::string(kNotComplete)},
     });

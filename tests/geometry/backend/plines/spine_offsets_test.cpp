@@ -92,5 +92,40 @@ TEST(SpineOffsetsTest, ArcsStayConcentric) {
     EXPECT_NEAR(outer.radius, 1100.0F, 1e-2F);
 }
 
+TEST(SpineOffsetsTest, AnArcEndWhoseLeadWouldRunBackIsPutOnTheArc) {
+    // The quarter circle about the origin from (1000, 0, 0) to (0, 1000, 0),
+    // offset 100 outwards; the next segment turns back by 170 degrees, so
+    // the mitre moves the offset end 1143 back along the arc's end tangent,
+    // where the lead-out line would have to run backwards.
+    const float turn = 170.0F * 3.14159265F / 180.0F;
+    const V3 next{-std::cos(turn), std::sin(turn), 0};
+    const Twelve z{0, 1, 0, 0, 1, 0, -1, 0, 0, next[0], next[1], next[2]};
+    SpineSegment s = converted(kCurveThrough, {1000, 0, 0}, {0, 1000, 0}, {707.10678F, 707.10678F, 0});
+    int32_t ierr = -1;
+    GSGPLX(std::array<float, 2>{-100, 0}, std::array<float, 2>{-100, 0}, 0, repeated({0, 0, 1}), z, s, ierr);
+    EXPECT_EQ(ierr, 0);
+    expect_close(s.start, {1100, 0, 0}, "start, whose lead-in runs on");
+    // The end lies on the offset circle and in the plane that bisects the
+    // two tangents at the spine's end; no lead line is left.
+    V3 bisector{-1.0F + next[0], next[1], 0};
+    const float norm = std::hypot(bisector[0], bisector[1]);
+    bisector = {bisector[0] / norm, bisector[1] / norm, 0};
+    EXPECT_NEAR(std::hypot(s.end[0], s.end[1]), 1100.0F, 0.05F);
+    EXPECT_NEAR(bisector[0] * s.end[0] + bisector[1] * (s.end[1] - 1000.0F), 0.0F, 0.05F);
+    EXPECT_LT(s.end[0], 1000.0F) << "not the mitred end at x 1143";
+    EXPECT_EQ(s.converted, kCurveThrough);
+    expect_close(s.arc_end, s.end, "arc end");
+
+    // The same turn before the start moves the offset start back along the
+    // tangent: its lead-in runs with the arc and the start stays mitred.
+    const Twelve before{next[1], -next[0], 0, 0, 1, 0, -1, 0, 0, -1, 0, 0};
+    SpineSegment t = converted(kCurveThrough, {1000, 0, 0}, {0, 1000, 0}, {707.10678F, 707.10678F, 0});
+    GSGPLX(std::array<float, 2>{-100, 0}, std::array<float, 2>{-100, 0}, 0, repeated({0, 0, 1}), before, t, ierr);
+    EXPECT_EQ(ierr, 0);
+    EXPECT_EQ(t.converted, kCurveCentre);
+    expect_close(t.start, {1100, -1143.01F, 0}, "mitred start", 0.05F);
+    expect_close(t.arc_start, {1100, 0, 0}, "arc start");
+}
+
 }  // namespace
 }  // namespace krv::spine_offset_checks

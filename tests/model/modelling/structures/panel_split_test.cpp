@@ -198,6 +198,13 @@ int split_outline_refusal_checks() {
     split_typed("/PL2");
     split_typed("SPLIT E THROUGH E 400 INTO !A");
     split_typed("Q VAR !A.size()");
+    // An array element takes the pieces from its index on; the rest of the
+    // array stays.
+    split_typed("!B = object ARRAY()");
+    split_typed("!B[1] = 'first'");
+    split_typed("!B[5] = 'fifth'");
+    split_typed("SPLIT E THROUGH E 200 INTO !B[2]");
+    split_typed("Q VAR !B");
     return 0;
 }
 
@@ -208,6 +215,12 @@ TEST_F(LinksOnAbc, CoincidentVerticesAreRefusedAndAVariableTakesThePieces) {
     EXPECT_NE(out.find("(73,34)", coincident), std::string::npos) << out;
     EXPECT_NE(out.find("/PL3 pieces 0\n"), std::string::npos) << out;
     EXPECT_NE(out.find("> Q VAR !A.size()\n<REAL> 2\n"), std::string::npos) << out;
+    const std::size_t b = out.find("> Q VAR !B\n");
+    ASSERT_NE(b, std::string::npos) << out;
+    EXPECT_NE(out.find("[1]  <STRING> 'first'\n   [2]  <STRING> '=", b), std::string::npos) << out;
+    EXPECT_NE(out.find("[3]  <STRING> '=", b), std::string::npos) << out;
+    EXPECT_NE(out.find("[5]  <STRING> 'fifth'", b), std::string::npos) << out;
+    EXPECT_EQ(out.find("[4]", b), std::string::npos) << out;
 }
 
 }  // namespace
