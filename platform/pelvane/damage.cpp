@@ -251,18 +251,21 @@ bool changed_pixels(const View& view, std::array<int32_t, 4>& pixels, bool& none
     return area <= 0.5 * static_cast<double>(width) * height;
 }
 
-bool same_colours(View& view) {
-    constexpr auto kEntries = static_cast<std::size_t>(kandor::kColourTableSize);
-    bool same = view.drawn_colours.size() == kEntries;
-    view.drawn_colours.resize(kEntries);
+bool same_colours(const View& view) {
+    if (view.drawn_colours.size() != static_cast<std::size_t>(kandor::kColourTableSize)) return false;
     for (int32_t index = 1; index <= kandor::kColourTableSize; ++index) {
         uint32_t rgb = 0;
         resolve_colour(index, rgb);
-        uint32_t& drawn = view.drawn_colours[static_cast<std::size_t>(index - 1)];
-        same = same && drawn == rgb;
-        drawn = rgb;
+        if (view.drawn_colours[static_cast<std::size_t>(index - 1)] != rgb) return false;
     }
-    return same;
+    return true;
+}
+
+void keep_colours(View& view) {
+    view.drawn_colours.resize(static_cast<std::size_t>(kandor::kColourTableSize));
+    for (int32_t index = 1; index <= kandor::kColourTableSize; ++index) {
+        resolve_colour(index, view.drawn_colours[static_cast<std::size_t>(index - 1)]);
+    }
 }
 
 }  // namespace pelvane

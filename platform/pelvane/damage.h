@@ -40,8 +40,9 @@ void note_whole_change();
 // pixel (or too many to be worth drawing in part).
 bool changed_pixels(const View& view, std::array<int32_t, 4>& pixels, bool& none);
 
-// The view's colour table as its next picture would read it is the one its
-// last picture was drawn with; kept for the next comparison.
-bool same_colours(View& view);
+// The colour table as the view's next picture would read it is the one its
+// picture was drawn with (kept by keep_colours).
+bool same_colours(const View& view);
+void keep_colours(View& view);
 
 }  // namespace pelvane

@@ -147,6 +147,11 @@ struct View : ViewSettings {
     // changed_whole.
     ViewSettings drawn_with;
     std::vector<uint32_t> drawn_colours;
+    // The canvas's write count when it last held the picture, but for the
+    // pixels the picture has changed in since (unshown: x0, y0, x1, y1,
+    // empty while x0 > x1); another count means something else wrote it.
+    uint64_t shown_writes = UINT64_MAX;
+    std::array<int32_t, 4> unshown{0, 0, -1, -1};
     // The contents' segment, as found at the forest's count of definitions
     // and deletions.
     Segment* contents_found = nullptr;

@@ -361,9 +361,8 @@ bool drew_changes(View& view) {
     const bool same = view.picture.width == std::clamp(view.width, 0, kLargestViewSide) &&
                       view.picture.height == std::clamp(view.height, 0, kLargestViewSide) &&
                       static_cast<const ViewSettings&>(view) == view.drawn_with;
-    // The colours are compared every time, to be kept for the next.
-    if (!same_colours(view) || !same || view.changed_whole || library().whole_renders || picture.width == 0 ||
-        picture.height == 0) {
+    if (!same || view.changed_whole || library().whole_renders || picture.width == 0 || picture.height == 0 ||
+        !same_colours(view)) {
         return false;
     }
     std::array<int32_t, 4> pixels{};
@@ -372,6 +371,13 @@ bool drew_changes(View& view) {
     view.changes.clear();
     if (none) return true;
     ++library().counters.renders_in_part;
+    std::array<int32_t, 4>& unshown = view.unshown;
+    if (unshown[0] > unshown[2] || unshown[1] > unshown[3]) {
+        unshown = pixels;
+    } else {
+        unshown = {std::min(unshown[0], pixels[0]), std::min(unshown[1], pixels[1]), std::max(unshown[2], pixels[2]),
+                   std::max(unshown[3], pixels[3])};
+    }
     const uint32_t background = background_of(view);
     for (int32_t y = pixels[1]; y <= pixels[3]; ++y) {
         const std::size_t from = static_cast<std::size_t>(y) * static_cast<std::size_t>(picture.width) +
@@ -399,7 +405,9 @@ void render_whole(View& view) {
     picture.colour.assign(pixels, background_of(view));
     picture.ids.assign(pixels, PixelId{});
     picture.depth.assign(pixels, std::numeric_limits<float>::infinity());
+    view.unshown = {0, 0, picture.width - 1, picture.height - 1};
     if (pixels == 0) return;
+    keep_colours(view);
     draw_contents(view, nullptr);
 }
 
@@ -426,6 +434,7 @@ void draw_shown_primitive(const Segment& segment, const Primitive& primitive) {
         if (hidden) continue;
         Renderer renderer(*view);
         renderer.draw_alone(segment, primitive, world_matrix(segment), state);
+        view->unshown = {0, 0, view->picture.width - 1, view->picture.height - 1};
     }
 }
 
@@ -475,11 +484,35 @@ void draw_band(const View& view, gdi::Raster& raster) {
 
 }  // namespace
 
-bool show_picture(const View& view, int32_t x0, int32_t y0, int32_t x1, int32_t y1) {
-    if (view.picture.width == 0 || view.picture.height == 0) return false;
-    gdi::Raster raster = picture_raster(view.picture);
-    if (view.band) draw_band(view, raster);
-    return kandor::kandor_show_picture(view.canvas, raster, x0, y0, x1, y1);
+bool show_picture(View& view, int32_t x0, int32_t y0, int32_t x1, int32_t y1) {
+    const Picture& picture = view.picture;
+    if (picture.width == 0 || picture.height == 0) return false;
+    if (view.band) {
+        gdi::Raster raster = picture_raster(picture);
+        draw_band(view, raster);
+        // The canvas holds the band's pixels besides the picture.
+        view.shown_writes = UINT64_MAX;
+        return kandor::kandor_show_picture(view.canvas, raster, x0, y0, x1, y1);
+    }
+    const bool held = kandor::kandor_canvas_writes(view.canvas) == view.shown_writes;
+    const bool shown = kandor::kandor_show_colours(view.canvas, picture.colour, picture.width, picture.height, x0, y0, x1, y1);
+    std::array<int32_t, 4>& unshown = view.unshown;
+    const bool all = std::min(x0, x1) <= 0 && std::min(y0, y1) <= 0 && std::max(x0, x1) >= picture.width - 1 &&
+                     std::max(y0, y1) >= picture.height - 1;
+    const bool covers = std::min(x0, x1) <= unshown[0] && std::min(y0, y1) <= unshown[1] &&
+                        std::max(x0, x1) >= unshown[2] && std::max(y0, y1) >= unshown[3];
+    if (shown && (all || (held && covers))) unshown = {0, 0, -1, -1};
+    if (shown && (all || held)) view.shown_writes = kandor::kandor_canvas_writes(view.canvas);
+    return shown;
+}
+
+bool show_changes(View& view) {
+    if (view.band || library().whole_renders || kandor::kandor_canvas_writes(view.canvas) != view.shown_writes) {
+        return show_picture(view, 0, 0, view.picture.width - 1, view.picture.height - 1);
+    }
+    const std::array<int32_t, 4> unshown = view.unshown;
+    if (unshown[0] > unshown[2] || unshown[1] > unshown[3]) return true;
+    return show_picture(view, unshown[0], unshown[1], unshown[2], unshown[3]);
 }
 
 }  // namespace pelvane

@@ -102,6 +102,9 @@ protected:
         }
     }
 
+    // The window of the view's canvas.
+    static gdi::HWND canvas_of(int32_t view) { return kandor::kandor_canvas_window(pelvane::find_view(view)->canvas); }
+
     SegmentName segment_of(std::mt19937& random) const { return segments_[random() % segments_.size()]; }
 
     void build(std::mt19937& random) {
@@ -162,13 +165,36 @@ protected:
         }
     }
 
-    // Now and then the colour table, a camera or a view's size.
+    // Now and then the colour table, a camera or a view's size; or the
+    // canvas: drawn over by someone else, a rubber band shown or taken
+    // away, a part repaired.
     void change_view(std::mt19937& random) {
         const int32_t view = views_[random() % views_.size()];
-        switch (random() % 4) {
+        switch (random() % 7) {
             case 0: kandor::CTCRGB(static_cast<int32_t>(1 + random() % 8), 0.9F, 0.2F, 0.1F * (random() % 10)); break;
             case 1: pelvane::GLVCEN(view, std::array<float, 3>{static_cast<float>(random() % 9), 0, 0}); break;
             case 2: pelvane::GLVBKI(view, static_cast<int32_t>(random() % 4)); break;
+            case 3: {
+                const gdi::HWND window = canvas_of(view);
+                const gdi::HDC dc = gdi::GetDC(window);
+                const gdi::HGDIOBJ brush = gdi::CreateSolidBrush(0x00FF00);
+                gdi::FillRect(dc, gdi::Rect{5, 5, 40, 30}, brush);
+                gdi::DeleteObject(brush);
+                gdi::ReleaseDC(window, dc);
+                break;
+            }
+            case 4:
+                if (random() % 2 == 0) {
+                    pelvane::VRG_view_rectangle(view, 10, 10, 50, 40);
+                } else {
+                    pelvane::VRG_view_rectangle(view, 0, 0, 0, 0);
+                }
+                break;
+            case 5: {
+                int32_t done = 0;
+                pelvane::VRG_view_repair(view, 20, 20, 30, 30, done);
+                break;
+            }
             default: pelvane::GLVSIZ(view, static_cast<int32_t>(70 + random() % 40), 90);
         }
     }
@@ -195,7 +221,7 @@ protected:
         for (const int32_t view : views_) {
             shown.pictures.emplace_back();
             pelvane::pelvane_view_picture(view, shown.pictures.back());
-            const gdi::Raster* canvas = gdi::window_raster(kandor::kandor_canvas_window(view));
+            const gdi::Raster* canvas = gdi::window_raster(canvas_of(view));
             shown.canvases.push_back(canvas != nullptr ? canvas->rgb : std::vector<uint8_t>{});
         }
         return shown;
@@ -220,6 +246,13 @@ protected:
                                   << i % static_cast<std::size_t>(got.width) << ", "
                                   << i / static_cast<std::size_t>(got.width) << ") colour " << got.colour[i] << " against "
                                   << whole.picture.colour[i];
+            }
+            // The canvas shows the picture (and the band, when one is shown).
+            gdi::Raster expected = pelvane::picture_raster(whole.picture);
+            const gdi::Raster* canvas = gdi::window_raster(canvas_of(number));
+            ASSERT_NE(canvas, nullptr);
+            if (!view->band && canvas->width == expected.width && canvas->height == expected.height) {
+                ASSERT_TRUE(canvas->rgb == expected.rgb) << "seed " << seed << " step " << step << " view " << number;
             }
         }
     }
