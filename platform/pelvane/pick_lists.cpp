@@ -117,13 +117,26 @@ int32_t VRG_pick_rectangle(int32_t view, int32_t x0, int32_t y0, int32_t x1, int
     const int32_t left = std::min(x0, x1), right = std::max(x0, x1);
     const int32_t top = std::min(y0, y1), bottom = std::max(y0, y1);
     std::unordered_map<uint64_t, Found> found;
-    for (int32_t row = 0; row < v->picture.height; ++row) {
+    // A segment's first pixel comes no later than its first one inside the
+    // rectangle: only the wholly-inside test needs the rows below it.
+    const int32_t rows = mode == kWhollyInside ? v->picture.height : std::min(v->picture.height, bottom + 1);
+    const auto width = static_cast<std::size_t>(v->picture.width);
+    // Neighbouring pixels mostly show one segment: its entry is kept.
+    uint64_t last_key = 0;
+    Found* last = nullptr;
+    for (int32_t row = 0; row < rows; ++row) {
+        const PixelId* ids = v->picture.ids.data() + static_cast<std::size_t>(row) * width;
         for (int32_t col = 0; col < v->picture.width; ++col) {
-            const PixelId* id = id_at(*v, col, row);
-            if (id->segment == kNullName) continue;
-            auto [at, added] = found.try_emplace(name_key(id->segment));
-            Found& f = at->second;
-            if (added) f.order = found.size();
+            const PixelId* id = ids + col;
+            const uint64_t key = name_key(id->segment);
+            if (key == 0) continue;
+            if (key != last_key || last == nullptr) {
+                auto [at, added] = found.try_emplace(key);
+                if (added) at->second.order = found.size();
+                last_key = key;
+                last = &at->second;
+            }
+            Found& f = *last;
             if (col < left || col > right || row < top || row > bottom) {
                 f.outside = true;
                 continue;

@@ -78,6 +78,7 @@ TEST_F(PelvanePicks, RectanglePicksWhollyInsideOrTouching) {
         {{51, 25, 69, 34}, 0, {kBox}},
         {{0, 0, 99, 99}, 10, {kOther, kBox}},   // by their first pixel
         {{30, 0, 49, 99}, 0, {}},
+        {{28, 30, 55, 34}, 0, {kOther, kBox}},  // the rows below the rectangle not read
     };
     for (const Case& c : cases) {
         pelvane::VRG_pick_rectangle(view_, c.rect[0], c.rect[1], c.rect[2], c.rect[3], c.mode, count);
