@@ -1,10 +1,14 @@
 // The database layer on a damaged file: the input's first byte chooses
-// between a template file and a master database file, the rest is the whole
-// file, opened as the kernel opens it and, when accepted, walked.
+// between a template file, a master database file, and a master database
+// file beside the journal of a write in place that did not end (the rest
+// split at its middle, the file first); the rest is the whole file, opened
+// as the kernel opens it (which settles the journal) and, when accepted,
+// walked.
 #include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -13,12 +17,14 @@
 #include "database/kernel/databases/templates.h"
 #include "database/kernel/interface/error_state.h"
 #include "database/kernel/interface/kernel_name_codes.h"
+#include "database/kernel/pages/page_journal.h"
 #include "database/kernel/pages/page_layout.h"
 #include "fuzz/empty_schema.h"
 #include "fuzz/fuzz_input.h"
 #include "fuzz/kernel_start.h"
 #include "fuzz/scratch_directory.h"
 #include "system/files/file_tokens.h"
+#include "system/files/token_table.h"
 
 using krv::fuzzing::require;
 
@@ -61,9 +67,12 @@ void try_template(std::string_view file) {
     krv::FHLOSE(token, "KEEP");
 }
 
-void try_database(std::string_view file) {
+void try_database(std::string_view file, std::optional<std::string_view> journal = std::nullopt) {
     int32_t token = open_file(file, "OLD,SHARED,READ");
     if (token == 0) return;
+    const std::string journal_name = std::string(krv::token_name(token)) + std::string(krv::kDb1JournalSuffix);
+    krv::FHDELT(journal_name);
+    if (journal) krv::fuzzing::scratch_directory().write("input.dat" + std::string(krv::kDb1JournalSuffix), *journal);
     const std::array<int32_t, 1> tokens{token};
     const std::array<int32_t, 1> extracts{std::clamp(word_at(file, 3), 1, 8191)};
     const int32_t access = std::clamp(word_at(file, 4), 0, 3);
@@ -100,6 +109,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     const std::string_view file(reinterpret_cast<const char*>(data) + 1, size - 1);
     if (data[0] == 'T') {
         try_template(file);
+    } else if (data[0] == 'J') {
+        try_database(file.substr(0, file.size() / 2), file.substr(file.size() / 2));
     } else {
         try_database(file);
     }

@@ -51,7 +51,25 @@ inline constexpr std::string_view kHelp =
     "  --switch FILE         go on from a module switch: the session, macros and\n"
     "                        variables of the communications file FILE (the\n"
     "                        module that switched starts krvhost so)\n"
-    "  --help                show this text\n";
+    "  --help                show this text\n"
+    "environment:\n"
+    "  MUVOEXE               the installation folder: the schema files, attlib.dat,\n"
+    "                        message.dat and the module's own forms (always needed)\n"
+    "  MUVOWK                the folder of the work files (always needed)\n"
+    "  ABC000, ABCMAC        the areas of the project of code ABC (its databases and\n"
+    "                        its macros), needed by --project ABC; likewise for\n"
+    "                        every project code\n"
+    "  ZEKLIB                the folders of macro and form files, searched before\n"
+    "                        the module's own forms\n"
+    "  MUVOLOG               the log file, which takes a line at each start and end\n"
+    "  MUVOLOGOPT            ALL, or words among MDB, SLOT and EXPUNGE: what else\n"
+    "                        the log takes\n";
+
+// The module finds its schema files, attribute data file and message file
+// under MUVOEXE: without it nothing can start.
+inline constexpr std::string_view kNoInstallation =
+    "MUVOEXE is not set: it must name the installation folder, which holds the schema files, attlib.dat and "
+    "message.dat";
 
 // Graphics mode without an event script shows windows: refused, before the
 // module starts, by a build without the window back end and where no

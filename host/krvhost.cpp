@@ -28,6 +28,7 @@
 #include "module/krv_host.h"
 #include "module/module_switch.h"
 #include "platform/os/process.h"
+#include "platform/os/environment.h"
 #include "platform/os/errors.h"
 #include "platform/kandor/event_script.h"
 #include "platform/kandor/window_backend/window_backend.h"
@@ -61,10 +62,14 @@ std::optional<std::string> read_password(const std::string& file_name, std::stri
     const os::Handle file = os::open_file(file_name, os::Access::read, os::Existence::open_existing);
     if (file == os::invalid_handle) return os::error_text(os::last_error());
     // As with a private key: a password others could have read is no secret
-    // any more, and taking it would hide that.
+    // any more, and taking it would hide that; one others could have written
+    // may be theirs, not the owner's.
     if (const std::optional<os::FileInfo> info = os::file_info(file); info && info->others_may_read) {
         os::close_file(file);
         return std::string("others may read it: make it readable by its owner alone (chmod 600)");
+    } else if (info && info->others_may_write) {
+        os::close_file(file);
+        return std::string("others may write it: make it writable by its owner alone (chmod 600)");
     }
     std::string text;
     std::array<char, 256> bytes{};
@@ -159,6 +164,9 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (const std::string fault = krvhost::value_fault(*options); !fault.empty()) return refuse(fault);
+    if (const std::optional<std::string> folder = os::get_environment("MUVOEXE"); !folder || folder->empty()) {
+        return refuse("krvhost: " + std::string(krvhost::kNoInstallation));
+    }
     std::optional<kandor::EventScript> script;
     if (!take_script(*options, script)) return kBadOptions;
     if (const std::string_view fault =

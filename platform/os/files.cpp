@@ -64,6 +64,7 @@ std::optional<FileInfo> info_of(const struct stat& st) {
     info.directory = S_ISDIR(st.st_mode);
     info.read_only = (st.st_mode & S_IWUSR) == 0;
     info.others_may_read = (st.st_mode & (S_IRGRP | S_IROTH)) != 0;
+    info.others_may_write = (st.st_mode & (S_IWGRP | S_IWOTH)) != 0;
     info.size = st.st_size;
     info.modified = st.st_mtime;
     info.owner = st.st_uid;

@@ -84,6 +84,7 @@ struct FileInfo {
     bool directory = false;
     bool read_only = false;  // the owner may not write it
     bool others_may_read = false;  // its group or anyone else may read it
+    bool others_may_write = false;  // its group or anyone else may write it
     std::int64_t size = 0;
     std::time_t modified = 0;  // time of the last change of the content
     std::uint32_t owner = 0;

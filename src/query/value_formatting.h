@@ -59,6 +59,10 @@ struct ValueBlock {
 // element or to one of a type the attribute cannot hold (message inserts 1
 // and 2 are the reference's words).
 inline constexpr int32_t kBadReference = 205;
+// The status of a table attribute whose rows a damaged file keeps from being
+// read (inserts: the attribute, the element, the database, the kernel's
+// error).
+inline constexpr int32_t kDamagedRows = 212;
 
 // Evaluates the stream (tube: the current element is an implied tube) and
 // appends its value and a new line; status 223 when unset, or the

@@ -458,6 +458,16 @@ const std::vector<std::pair<std::string, std::string>>& catalogue_written() {
     return edits;
 }
 
+const std::vector<std::pair<std::string, std::string>>& multiwrite_model() {
+    static const std::vector<std::pair<std::string, std::string>> edits{
+        {"1    /*TEAM/MODEL    1 update", "1    /*TEAM/MODEL    1 multiwrite"},
+        {"3    /*TEAM/ISO      6 update", "3    /*TEAM/ISO      6 multiwrite"},
+        {"ISTYP 1  CRCY 2  CLAI 1  DBACC 0", "ISTYP 1  CRCY 2  CLAI 2  DBACC 1"},
+        {"ISTYP 6  CRCY 2  CLAI 1  DBACC 0", "ISTYP 6  CRCY 2  CLAI 2  DBACC 1"},
+    };
+    return edits;
+}
+
 Exchange with_line_reports(Exchange exchange) {
     for (std::size_t i = 0; i < exchange.size(); ++i) {
         auto& [line, answer] = exchange[i];

@@ -144,6 +144,9 @@ protected:
 // The edits of the sample that give the module write access to the
 // catalogue (a SampleProject's edits).
 const std::vector<std::pair<std::string, std::string>>& catalogue_written();
+// The edits that make the sample's model and isometric databases multiwrite
+// with implicit claims, so that every design session may write them at once.
+const std::vector<std::pair<std::string, std::string>>& multiwrite_model();
 // The exchange with each answer given as "(m,n)   text" alone completed by
 // the report of the line typed (the session's first three lines log in).
 Exchange with_line_reports(Exchange exchange);

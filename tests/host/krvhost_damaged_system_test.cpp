@@ -230,5 +230,41 @@ TEST(DamagedModel, NavigationThroughAReferenceThatLeadsNowhereIsRefused) {
     }
 }
 
+TEST(DamagedModel, ATablePageZeroedLosesNoRowsWithoutAWord) {
+    // Each page of the spooling database zeroed in turn, as a disk that lost
+    // it leaves it: the spool's table is answered whole, or what cannot be
+    // read is said with a numbered message, never fewer rows without a word.
+    SampleProject project;
+    ASSERT_TRUE(project.built()) << project.build_errors();
+    constexpr std::size_t kPageBytes = 2048;
+    const std::string file = project.dir().file("ABC/abc000/abc003");
+    const std::string bytes = read_whole_file(file);
+    ASSERT_EQ(bytes.size() % kPageBytes, 0u);
+    const std::string rows = "SPLTBL \n {8193 32 0 | 1}\n {8193 32 1 | 2}\n {8193 33 0 | 3}\n {8193 33 1 | 4}\n {8193 34 0 | 5}\n";
+    int reported = 0;
+    for (std::size_t page = 1; page < bytes.size() / kPageBytes; ++page) {
+        SCOPED_TRACE("page " + std::to_string(page));
+        std::string written = bytes;
+        std::fill_n(written.begin() + static_cast<std::ptrdiff_t>(page * kPageBytes), kPageBytes, '\0');
+        write_whole_file(file, written);
+        const HostRun run = run_on_design(project, "/P2-SP1\nQ SPLTBL\n");
+        std::size_t from = 0;
+        answer_to(run, "/P2-SP1", from);
+        const std::string answer = answer_to(run, "Q SPLTBL", from);
+        if (answer == rows) continue;
+        ++reported;
+        // A refusal of the open or of the spool says so; a table that cannot
+        // be read names the database.
+        const bool refused = has(run.out + run.err, "(43,45)") || has(run.out, "/P2-SP1 cannot be found") ||
+                             has(run.out, "Element =8195/3 cannot be found");
+        EXPECT_TRUE(refused || has(answer, "(2,212)   The rows of SPLTBL of SPOOL /P2-SP1 cannot be read: *TEAM/ISO "
+                                           "is damaged (database error "))
+            << run.out << run.err;
+    }
+    write_whole_file(file, bytes);
+    // Zeroed pages that hold the spool or its rows were met.
+    EXPECT_GT(reported, 0);
+}
+
 }  // namespace
 }  // namespace krv::testing

@@ -86,7 +86,7 @@ const std::string kSession =
 
 // What the saved work holds, element by element.
 const std::string kReadBack =
-    "/B1\nQ XLEN\n/B2\nQ XLEN\n/B3\nQ XLEN\n/KB1\nQ XLEN\n/KB2\nQ XLEN\n/KB3\nQ XLEN\n/KB4\nQ XLEN\n"
+    "/LOOP1\nQ XLEN\n/LOOP2\nQ XLEN\n/LOOP3\nQ XLEN\n/KB1\nQ XLEN\n/KB2\nQ XLEN\n/KB3\nQ XLEN\n/KB4\nQ XLEN\n"
     "/KU1\nQ XLEN\n/KU3\nQ XLEN\n/KD\n/KE\nQ XLEN\n";
 
 struct Sessions {

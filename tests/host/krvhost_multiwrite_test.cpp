@@ -26,15 +26,6 @@ std::string answer_between(const std::string& out, const std::string& from, cons
     return out.substr(start + from.size(), end == std::string::npos ? std::string::npos : end - start - from.size());
 }
 
-// The sample with its model and isometric databases multiwrite with implicit
-// claims, so that every design session may write them at once.
-const std::vector<std::pair<std::string, std::string>> kMultiwrite{
-    {"1    /*TEAM/MODEL    1 update", "1    /*TEAM/MODEL    1 multiwrite"},
-    {"3    /*TEAM/ISO      6 update", "3    /*TEAM/ISO      6 multiwrite"},
-    {"ISTYP 1  CRCY 2  CLAI 1  DBACC 0", "ISTYP 1  CRCY 2  CLAI 2  DBACC 1"},
-    {"ISTYP 6  CRCY 2  CLAI 1  DBACC 0", "ISTYP 6  CRCY 2  CLAI 2  DBACC 1"},
-};
-
 class KrvhostMultiwrite : public ::testing::Test {
 protected:
     void SetUp() override { ASSERT_TRUE(project.built()) << project.build_errors(); }
@@ -56,7 +47,7 @@ protected:
         return lost;
     }
 
-    SampleProject project{SampleProject::password(), kMultiwrite};
+    SampleProject project{SampleProject::password(), multiwrite_model()};
     std::string password_file = project.file_with("password", SampleProject::password() + "\n");
 };
 

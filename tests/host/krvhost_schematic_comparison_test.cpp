@@ -4,6 +4,7 @@
 // map that the comparison log then shows.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -20,8 +21,8 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(project.built()) << project.build_errors();
         project.add_environment("USERNAME", "SYSTEM");
-        // The match file is named as typed, so krvhost runs in a folder of
-        // the project's.
+        // The sample saves its match file in the work folder; any other file
+        // named as typed goes to a folder of the project's.
         project.run_in_folder("session");
         const std::string password_file = project.file_with("password", SampleProject::password() + "\n");
         login = {"--project", "ABC", "--user", "SYSTEM", "--password-file", password_file, "--mdb", "/DESIGN"};
@@ -41,11 +42,14 @@ TEST_F(KrvhostSchematicComparison, TheSampleScriptAndASecondProcessReadingItsMat
     EXPECT_EQ(first.status, 0) << first.err;
     EXPECT_EQ(first.err, "");
     expect_transcript(first.out, expected);
+    // The match buffers go to the work folder, not where krvhost runs.
+    EXPECT_TRUE(std::filesystem::exists(project.dir().path() / "work" / "abc-match.cmb"));
+    EXPECT_FALSE(std::filesystem::exists(std::filesystem::path(project.working_folder()) / "abc-match.cmb"));
 
     // Another session restores what the first saved and answers alike,
     // without comparing again, once its buffers collect results.
     const HostRun second = project.run(compare,
-                                       "COMPARE REFERENCE TEAM/SCHEM\nCOMPARE RESULTS ON\nCOMPARE RESTORE /abc-match.cmb\n"
+                                       "COMPARE REFERENCE TEAM/SCHEM\nCOMPARE RESULTS ON\nCOMPARE RESTORE /%MUVOWK%/abc-match.cmb\n"
                                        "PGOTO /R1\nQ COMPARE ITEM REASONS\nPGOTO /V10\nQ COMPARE ITEM MATCH\n");
     EXPECT_EQ(second.status, 0) << second.err;
     EXPECT_TRUE(has(second.out, "* Q COMPARE ITEM REASONS\nSCITEM : Matched\n"

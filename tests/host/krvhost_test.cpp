@@ -15,6 +15,7 @@
 
 #include "host/host_options.h"
 #include "host_run.h"
+#include "platform/os/host.h"
 
 namespace krv::testing {
 namespace {
@@ -189,6 +190,10 @@ TEST_F(Krvhost, WrongValuesAreNamedBeforeTheModuleStarts) {
     ::chmod(shared.c_str(), 0644);
     const std::string group = project.file_with("group-password", SampleProject::password() + "\n");
     ::chmod(group.c_str(), 0640);
+    const std::string group_written = project.file_with("group-written-password", SampleProject::password() + "\n");
+    ::chmod(group_written.c_str(), 0620);
+    const std::string world_written = project.file_with("world-written-password", SampleProject::password() + "\n");
+    ::chmod(world_written.c_str(), 0602);
     const auto with_password_file = [](const std::string& file) {
         return std::vector<std::string>{"--project", "ABC", "--user", "SYSTEM", "--password-file", file};
     };
@@ -208,6 +213,8 @@ TEST_F(Krvhost, WrongValuesAreNamedBeforeTheModuleStarts) {
         {with_password_file(carriage_return), {"password file " + carriage_return, "line end"}},
         {with_password_file(shared), {"password file " + shared, "others may read it", "chmod 600"}},
         {with_password_file(group), {"password file " + group, "others may read it"}},
+        {with_password_file(group_written), {"password file " + group_written, "others may write it", "chmod 600"}},
+        {with_password_file(world_written), {"password file " + world_written, "others may write it"}},
     };
     const auto before = contents_of(project.dir().path() / "ABC");
     for (const Case& c : cases) {
@@ -243,7 +250,31 @@ TEST_F(Krvhost, HelpShowsTheFormsOfTheValues) {
     EXPECT_TRUE(has(run.out, "three letters or digits")) << run.out;
     EXPECT_TRUE(has(run.out, "either case")) << run.out;
     EXPECT_TRUE(has(run.out, "/DESIGN")) << run.out;
+    // The variables the module runs on, each with what it names.
+    for (const std::string variable : {"MUVOEXE", "MUVOWK", "ABC000, ABCMAC", "ZEKLIB", "MUVOLOG", "MUVOLOGOPT"}) {
+        EXPECT_TRUE(has(run.out, "\n  " + variable + " ")) << variable << "\n" << run.out;
+    }
     EXPECT_EQ(run.err, "");
+}
+
+// Without its installation folder the module would fail on the first file it
+// opens there; the variable is named instead, before anything starts.
+TEST_F(Krvhost, WithoutMuvoexeTheVariableIsNamedBeforeTheModuleStarts) {
+    const std::string password_file = right_password_file();
+    // Empty first (the later value wins), then taken away altogether.
+    for (const bool empty : {true, false}) {
+        SCOPED_TRACE(empty ? "empty" : "unset");
+        if (empty) {
+            project.add_environment("MUVOEXE", "");
+        } else {
+            project.drop_environment("MUVOEXE");
+        }
+        const HostRun run = project.run(login(password_file), "STATUS\n");
+        EXPECT_EQ(run.status, 2);
+        EXPECT_EQ(run.out, "");
+        EXPECT_EQ(run.err, "krvhost: MUVOEXE is not set: it must name the installation folder, which holds the schema "
+                           "files, attlib.dat and message.dat\n");
+    }
 }
 
 TEST_F(Krvhost, LowerCaseProjectCodeAndUserNameAreTaken) {
@@ -260,12 +291,31 @@ TEST_F(Krvhost, TheBannerShowsTheModulesVersion) {
     EXPECT_TRUE(has(run.out, std::string("KORVAL Mk") + KRV_MODULE_VERSION + "  ")) << run.out;
 }
 
+// A log file that cannot be written is said once, as the module starts, and
+// the session goes on; one that can be written is not mentioned.
+TEST_F(Krvhost, ALogFileThatCannotBeWrittenIsSaidOnceAtTheStart) {
+    const std::string missing = project.dir().file("no-such-folder/muvo.log");
+    const std::string warning = "(99,332) The log file " + missing + " that MUVOLOG names cannot be written";
+    project.add_environment("MUVOLOG", missing);
+    const HostRun run = project.run(login(right_password_file()), "Q NAME\nSAVEWORK\nFINISH\n");
+    EXPECT_EQ(run.status, 0) << run.out << run.err;
+    EXPECT_EQ(count_of(run.out + run.err, warning), 1u) << run.out << run.err;
+    EXPECT_TRUE(has(run.out, "NAME /*")) << run.out;
+    project.add_environment("MUVOLOG", project.dir().file("muvo.log"));
+    const HostRun logged = project.run(login(right_password_file()), "FINISH\n");
+    EXPECT_FALSE(has(logged.out + logged.err, "(99,332)")) << logged.out << logged.err;
+}
+
 TEST_F(Krvhost, StartsLogsInAndOpensTheMdbThenEndsAtTheEndOfInput) {
+    // Without USERNAME the log names the account krvhost runs under.
+    project.drop_environment("USERNAME");
+    project.add_environment("USER", "somebody-else");
     const HostRun run = project.run(login(right_password_file()), "");
     EXPECT_EQ(run.status, 0) << run.out << run.err;
     EXPECT_TRUE(has(run.out, "KORVAL")) << run.out;
     EXPECT_EQ(count_of(run.out, "* "), 1u) << run.out;
     EXPECT_TRUE(has(run.log, "Entering MUVO on ")) << run.log;
+    EXPECT_EQ(count_of(run.log, " " + os::login_name() + ":"), 2U) << run.log;
     EXPECT_FALSE(has(run.out + run.err, SampleProject::password()));
 }
 

@@ -4,6 +4,7 @@
 // that an element is a member of its owner. Each works on the kernel's
 // current element.
 // Implemented in group_walk.cpp, spool_walk.cpp and element_check.cpp.
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -32,6 +33,10 @@ void DCGTBR(SpoolBranches& branches);
 
 // The title line of curRef after margin blanks (report mode only).
 void write_title_line(int32_t margin);
+// The size of the report held, in words, past which a title line sends it
+// out (a little below what the query buffer's level can hold, unless tests
+// set it, to send it out line by line and compare).
+void set_report_flush_words(std::size_t words);
 // True for an attachment the walks pass over: one without its flag while
 // unflagged attachments are not included (the current element is it).
 bool skipped_attachment(int32_t type);

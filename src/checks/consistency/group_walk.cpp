@@ -9,6 +9,7 @@
 #include "database/kernel/interface/tree_calls.h"
 #include "graphics/drawlist/build/representation_settings.h"
 #include "runtime/messages/message_routines.h"
+#include "runtime/output/query_append.h"
 #include "runtime/output/query_numbers.h"
 #include "runtime/output/query_routines.h"
 
@@ -19,6 +20,15 @@ namespace {
 using namespace datacon;
 
 constexpr int32_t kTitleForm = 6;
+// One level of the query buffer holds at most 16,777,215 words: a report
+// goes out at a title line only when it could not be held whole, and so
+// comes out as one that fits does, messages written around it included.
+constexpr std::size_t kLargeReportWords = 16777215 - 65536;
+
+std::size_t& report_flush_words() {
+    static std::size_t words = kLargeReportWords;
+    return words;
+}
 constexpr int32_t kMemberMissing = 104;
 constexpr int32_t kOwnerModule = 14;
 constexpr int32_t kOwnerLetter = 120;
@@ -55,7 +65,12 @@ void write_title_line(int32_t margin) {
     if (margin > 0) QADNC(' ', margin);
     QADRFL(check_state().curRef, kTitleForm, 0, 0);
     QADNL();
+    // The report of a large hierarchy goes out as it grows, at the end of a
+    // line.
+    if (query_level_codes().size() >= report_flush_words()) QUFLSH();
 }
+
+void set_report_flush_words(std::size_t words) { report_flush_words() = words; }
 
 bool skipped_attachment(int32_t type) {
     if (type != kAttachment || representation_settings().attachment_checking) return false;

@@ -14,6 +14,9 @@ namespace krv {
 // word, counted from the first member (from the last while the search
 // direction is backwards); 0 without an owner or when it is not found.
 int32_t ITYPOS(std::span<const int32_t, 2> reference, int32_t type_word);
+// Tests alone switch off the places of an owner's members kept between
+// changes of the databases, to count both ways and compare.
+void set_member_place_memos(bool on);
 // ITYPOS for an element that need not be current.
 void NTHCMP(std::span<const int32_t, 2> reference, int32_t type_word, int32_t& position);
 // The place (from 1) among all its owner's members; 1 without an owner, 0

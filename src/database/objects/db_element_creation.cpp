@@ -19,6 +19,7 @@
 #include "database/objects/kernel_error.h"
 #include "database/objects/position_guard.h"
 #include "runtime/messages/mr_message.h"
+#include "runtime/output/streams.h"
 #include "runtime/trace/mtr_entry.h"
 
 namespace {
@@ -170,11 +171,13 @@ DB_Element DB_ElementActual::mrbFind(int direction, int n) const {
     if (krv::db_move_down(direction, n) != 0) return setReturnCE();
     const int32_t code = take_kernel_error();
     if (code != 10 && code != 38 && code != 41) return DB_Element();
-    // The list could not be read: said, not recorded, and the walk goes on
-    // from the owner.
+    // The list could not be read: said with its number, not recorded, and
+    // the walk goes on from the owner.
     MR_Message warning(2, 134);
     warning.Refno(1, asPointer());
-    warning.Output();
+    if (RIO_StreamManager* stream = RIO_StreamRegistry::find("REQUESTSTREAM")) {
+        stream->writeLine("(2,134)   " + warning.Format());
+    }
     if (krv::db_return() == 0) {
         krv::db_clear_error();
         return DB_Element();

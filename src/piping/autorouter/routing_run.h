@@ -45,15 +45,34 @@ public:
     std::size_t orderedCount() const { return order_.size(); }
     std::size_t pendingCount() const { return pending_.size(); }
 
+    // What one end of a branch needs before its position can be derived:
+    // nothing more than its code, or the element of a branch that must be
+    // in the routing order first (8 once it is, 5 until then). Nothing the
+    // ordering does changes it, so each end is asked once.
+    struct EndNeed {
+        int code = kRunDone;
+        bool waits = false;
+        DB_Element on;
+    };
+
 private:
     using Owned = std::unique_ptr<RR_Branch>;
 
+    struct Pending {
+        Owned branch;
+        EndNeed head;
+        EndNeed tail;
+    };
+
     int tryBranch(const DB_Element& element);
-    int makeBranch(const DB_Element& element, Owned& branch);
-    int tryHeadComponent(RR_Branch& branch);
-    int tryTailComponent(RR_Branch& branch);
-    int tryEndComponent(RR_Branch& branch, RR_MUVOComponent* component, bool at_tail);
+    int makeBranch(const DB_Element& element, Pending& made);
+    EndNeed headNeed(RR_Branch& branch);
+    EndNeed tailNeed(RR_Branch& branch);
+    EndNeed endNeed(RR_Branch& branch, RR_MUVOComponent* component, bool at_tail);
+    int answer(const EndNeed& need) const;
     int orderPendingBranches();
+    int orderByPasses();
+    int orderByReadiness();
     bool isBranchToRoute(const DB_Element& element) const;
     std::vector<DB_Element> getPipeBranches(const DB_Element& pipe) const;
     void collectConnectedBranches(Owned branch, std::vector<Owned>& list);
@@ -68,8 +87,15 @@ private:
     bool cursor_valid_ = false;
     std::vector<DB_Element> branches_;
     std::vector<DB_Element> pipes_;
-    std::list<Owned> pending_;
+    // The references of the added branches and pipes, asked for each end.
+    std::set<std::pair<int32_t, int32_t>> added_branches_;
+    std::set<std::pair<int32_t, int32_t>> added_pipes_;
+    std::list<Pending> pending_;
 };
+
+// Tests alone switch the ordering by readiness off, to order the pending
+// branches by passes that ask every end again, and compare.
+void set_routing_order_by_readiness(bool on);
 
 // 8 with positioned set alike for a component both positioned and oriented
 // or neither; 7, said, for one without the other.

@@ -239,8 +239,7 @@ void QEXPGO(std::span<const int32_t> code, bool tube, int32_t kind, int32_t mode
         const std::span<const int32_t, 2> element(elements.data(), 2);
         if (status != 0 && status != kUnsetValue && is_integer_table(element, attribute)) {
             if (mode == 1) append_attribute_name(attribute);
-            QPTITB(element, attribute, mode);
-            status = 0;
+            status = QPTITB(element, attribute, mode);
             return;
         }
         if (status != 0 && status != kUnsetValue) {

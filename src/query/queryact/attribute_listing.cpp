@@ -68,9 +68,10 @@ void QATTRS() {
         EXPLUG(attribute, 0, 1, 0, stream, kind, status);
         if (status != 0) continue;
         // A value that cannot be read is left out of the listing; a damaged
-        // reference is said, as a query of the attribute alone says it.
+        // reference or table is said, as a query of the attribute alone
+        // says it.
         QEXPGO(stream, tube, kind, 1, status);
-        if (status == kBadReference) MOLMES(status);
+        if (status == kBadReference || status == kDamagedRows) MOLMES(status);
     }
     QPTRUL(false);
 }

@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <array>
+#include <string>
 
 #include "module/krvact/command_dispatch.h"
 #include "runtime/console/console.h"
 #include "runtime/output/channels.h"
 #include "support/narrow.h"
 #include "system/text/charset/character_set.h"
+#include "system/text/dates/clock_timers.h"
 #include "system/text/fixed_text.h"
 #include "system/text/text_utilities.h"
 
@@ -15,7 +17,13 @@ namespace krv {
 namespace {
 
 constexpr std::string_view kProductLine = "SOLTIRA MUVO";
-constexpr std::string_view kNoticeLine = "(c) Copyright 1976 to 2026 SOLTIRA Limited. All rights reserved.";
+// The range of years runs to the year the module runs in.
+std::string notice_line() {
+    TimeRecord now{};
+    SYTIME(now);
+    return "(c) Copyright 1976 to " + std::to_string(now.years_since_1900 + 1900) +
+           " SOLTIRA Limited. All rights reserved.";
+}
 
 // "/J", "/C", "/K" or "/T" for a multibyte edition, asked in that order.
 std::string_view edition_suffix() {
@@ -94,7 +102,7 @@ void UQBANV(std::string_view version) {
     text += view_of(build);
 
     store(1, std::move(text));
-    store(2, std::string(kNoticeLine));
+    store(2, notice_line());
     for (int32_t number = 3; number <= kBannerTextCount; ++number) store(number, {});
 }
 

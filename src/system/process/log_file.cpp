@@ -167,6 +167,21 @@ void SYLOGW(std::string_view text) {
     append_lines(kLogFile, std::span<const std::string>(lines.data(), count));
 }
 
+std::string log_file_refusal() {
+    LogRecord& record = log_record();
+    if (record.refusal_asked) return {};
+    record.refusal_asked = true;
+    std::array<char, 256> log_name{};
+    if (SYGENV("MUVOLOG", log_name) != 1) return {};
+    int32_t token = 0;
+    if (!FHFIND(kLogFile, kAppendWords, kLineWords, token)) {
+        const std::string why(trim_right(FLSTXT()));
+        return why.empty() ? std::string("refused") : why;
+    }
+    FHLOSE(token, "KEEP");
+    return {};
+}
+
 void SYLOGC(RestoreCountRoutine routine, intptr_t context) {
     LogRecord& record = log_record();
     record.restore_count = routine;

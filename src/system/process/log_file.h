@@ -22,6 +22,7 @@ using RestoreCountRoutine = int32_t (*)(intptr_t context);
 struct LogRecord {
     int32_t log_state = -1;  // -1 until the first SYLOGW, then 0
     bool logging = false;
+    bool refusal_asked = false;  // log_file_refusal has answered once
     std::string prefix;      // from column 21 on, built at the first SYLOGW
     std::string program;     // what follows the prefix, before the text
 
@@ -53,6 +54,11 @@ bool SYLOGQ(std::string_view category);
 // followed by the restore count and the banner. Nothing is written, and
 // nothing reported, when MUVOLOG is unset or its file cannot be opened.
 void SYLOGW(std::string_view text);
+
+// Why the file MUVOLOG names cannot be opened for appending (the file
+// layer's status), for the one warning of the module's start; empty when
+// MUVOLOG is unset, the file opens, or the question was answered before.
+std::string log_file_refusal();
 
 // Registers the routine that SYLOGW asks for the restore count.
 void SYLOGC(RestoreCountRoutine routine, intptr_t context);

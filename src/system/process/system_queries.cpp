@@ -20,8 +20,11 @@ constexpr std::string_view kWeekdays = "SunMonTueWedThuFriSat";
 constexpr std::string_view kMonths = "JanFebMarAprMayJunJulAugSepOctNovDec";
 constexpr std::size_t kNodeNameLength = 32;
 
+// USERNAME is the Windows variable; where it is not set, the account this
+// process runs under names the user, as the system's own tools do.
 std::string user_name() {
     if (auto name = os::get_environment("USERNAME")) return *name;
+    if (std::string name = os::login_name(); !name.empty()) return name;
     if (auto name = os::get_environment("USER")) return *name;
     return "unknown";
 }

@@ -7,10 +7,12 @@
 // hanger-component check finds that it has no arrive p-point).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <regex>
 #include <string>
 #include <string_view>
 
+#include "checks/consistency/element_walks.h"
 #include "database/access/family_registration.h"
 #include "database/kernel/interface/current_element_calls.h"
 #include "database/kernel/interface/error_state.h"
@@ -66,7 +68,38 @@ std::string date_blanked(const std::string& text) {
                               "Date <date> Time <time>");
 }
 
+// The report sent out at every title line, as one too large to be held
+// goes out in pieces, and held whole: the same lines.
+int report_checks() {
+    KRVPPG();
+    CATPPG();
+    put_line("--- checks");
+    constexpr std::size_t kHeld = 16777215 - 65536;
+    for (const std::size_t words : {kHeld, std::size_t{1}}) {
+        set_report_flush_words(words);
+        put_line(words == 1 ? "line by line:" : "held:");
+        for (const char* checked : {"DATACHECK /PIPING /SITEDC", "DATACHECK /SITES"}) type_command_line(checked);
+    }
+    set_report_flush_words(kHeld);
+    put_line("--- end");
+    return 0;
+}
+
 class GroupWalkOnAbc : public ProjectCommands {};
+
+TEST_F(GroupWalkOnAbc, AReportSentOutAsItGrowsIsTheReportHeldWhole) {
+    const Outcome outcome = check_on_design(report_checks);
+    ASSERT_EQ(outcome.status, 0) << outcome.out << outcome.err;
+    const std::string checks = date_blanked(checks_of(outcome.out));
+    const std::size_t held = checks.find("held:\n");
+    const std::size_t pieces = checks.find("line by line:\n");
+    ASSERT_NE(held, std::string::npos) << checks;
+    ASSERT_NE(pieces, std::string::npos) << checks;
+    const std::string whole = checks.substr(held + 6, pieces - held - 6);
+    const std::string sent = checks.substr(pieces + 14, checks.find("--- end") - pieces - 14);
+    EXPECT_EQ(whole, sent);
+    EXPECT_GT(std::count(whole.begin(), whole.end(), '\n'), 20) << whole;
+}
 
 TEST_F(GroupWalkOnAbc, GroupsSubgroupsAndAttachments) {
     const Outcome outcome = check_on_design(walk_checks);

@@ -4,9 +4,11 @@
 // commands use. Each check prints a line; the test compares them.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "autorouter_site.h"
 #include "database/dictionary/attribute_definitions.h"
@@ -173,6 +175,86 @@ TEST_F(AutorouterOnAbc, TheEntryKeepsOneRunAndEndsItsListings) {
               "deleted: 1\n"
               "--- end\n")
         << outcome.err;
+}
+
+// A pipe of 60 branches in chains, each head hanging on the tail of the
+// branch before it in its chain, listed out of order, and two branches that
+// hang on each other.
+constexpr int kNetworkBranches = 60;
+
+std::string with_branch_network(const std::string& model) {
+    std::string text = model + "    SITE /NETWORKS\n        ZONE /NZ\n            PIPE /AN  PSPE /A1\n";
+    // Chains of 1 to 9 branches; branch b's place in the pipe is scattered.
+    std::vector<std::string> lines(kNetworkBranches);
+    int b = 1;
+    for (int chain = 0; b <= kNetworkBranches - 2; ++chain) {
+        const int length = std::min(1 + (chain * 5) % 9, kNetworkBranches - 1 - b);
+        for (int n = 0; n < length; ++n, ++b) {
+            std::string line = "                BRAN /AN/B" + std::to_string(b) + "  PSPE /A1  HBOR 100";
+            line += n == 0 ? "  HPOS (0 " + std::to_string(1000 * b) + " 0)  HDIR (1 0 0)  LHEA true"
+                           : "  HREF /AN/B" + std::to_string(b - 1);
+            if (n + 1 < length) line += "  TREF /AN/B" + std::to_string(b + 1);
+            lines[static_cast<std::size_t>((b * 37) % kNetworkBranches)] = line;
+        }
+    }
+    const std::string x = "/AN/B" + std::to_string(kNetworkBranches - 1);
+    const std::string y = "/AN/B" + std::to_string(kNetworkBranches);
+    lines[static_cast<std::size_t>(((kNetworkBranches - 1) * 37) % kNetworkBranches)] =
+        "                BRAN " + x + "  PSPE /A1  HBOR 100  HREF " + y + "  TREF " + y;
+    lines[0] = "                BRAN " + y + "  PSPE /A1  HBOR 100  HREF " + x + "  TREF " + x;
+    for (const std::string& line : lines) text += line + "\n";
+    return text;
+}
+
+int network_checks() {
+    put_line("--- checks");
+    std::vector<std::string> branches;
+    for (int b = kNetworkBranches; b >= 1; --b) branches.push_back("/AN/B" + std::to_string((b * 23) % kNetworkBranches + 1));
+    for (const bool readiness : {true, false}) {
+        set_routing_order_by_readiness(readiness);
+        put_line(readiness ? "by readiness" : "by passes");
+        {
+            RR_ToBeRouted run;
+            for (const std::string& branch : branches) run.addBranch(named(branch));
+            // One added twice, and the pipe's branches after the added ones.
+            run.addBranch(named(branches[3]));
+            run.addPipe(named("/AN"));
+            const int code = run.prioritiseBranches();
+            put_line("added: " + std::to_string(code) + " [" + order_of(run) + "] pending " +
+                     std::to_string(run.pendingCount()));
+        }
+        put_ordering("pipe", {}, {"/AN"});
+        put_ordering("some", {"/AN/B7", "/AN/B3", "/AN/B2", "/AN/B12", "/AN/B11"}, {"/AR", "/AN"});
+    }
+    set_routing_order_by_readiness(true);
+    put_line("--- end");
+    return 0;
+}
+
+class AutorouterNetwork : public ProjectCommands {
+protected:
+    void SetUp() override {
+        set_up_with_edits({{"abc001.txt", [](const std::string& text) {
+                                return with_branch_network(with_autorouter_site(text));
+                            }}});
+    }
+};
+
+// The routing order found from each branch's needs, taken once, against
+// the passes that ask every pending branch's ends again: the same orders,
+// codes, pending branches and messages.
+TEST_F(AutorouterNetwork, TheOrderByReadinessIsTheOrderOfThePasses) {
+    const Outcome outcome = check_on_design(network_checks);
+    ASSERT_EQ(outcome.status, 0) << outcome.out << outcome.err;
+    const std::string checks = checks_of(outcome.out);
+    const std::size_t passes = checks.find("by passes\n");
+    ASSERT_NE(passes, std::string::npos) << checks;
+    const std::string readiness = checks.substr(checks.find("by readiness\n") + 13, passes - checks.find("by readiness\n") - 13);
+    const std::string by_passes = checks.substr(passes + 10, checks.find("--- end") - passes - 10);
+    EXPECT_EQ(readiness, by_passes);
+    // The two that hang on each other stay out, and are said.
+    EXPECT_NE(readiness.find("pending 2\n"), std::string::npos) << readiness;
+    EXPECT_NE(readiness.find("(61,812)"), std::string::npos) << readiness;
 }
 
 }  // namespace

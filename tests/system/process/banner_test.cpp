@@ -5,6 +5,7 @@
 
 #include "module/krvact/command_dispatch.h"
 #include "runtime/output/streams_fixture.h"
+#include "support/fixed_clock.h"
 #include "system/process/banner.h"
 #include "system/text/charset/character_set.h"
 #include "system/text/fixed_text.h"
@@ -57,6 +58,8 @@ protected:
 };
 
 TEST_F(Banner, TextsAndQueries) {
+    // The notice's years end in the year the module runs in.
+    const FixedClock clock({.year = 2031, .month = 6, .day = 2, .hour = 8});
     UQBANI("DRAFT   ");
     EXPECT_EQ(banner_text(1), "SOLTIRA MUVO DRAFT Mk");
     UQBANV(" 12.1.SP4  ");
@@ -75,7 +78,7 @@ TEST_F(Banner, TextsAndQueries) {
     UQBYR1(year);
     EXPECT_EQ(std::string(year.data(), 4), "1976");
 
-    EXPECT_FALSE(banner_text(2).empty());
+    EXPECT_EQ(banner_text(2), "(c) Copyright 1976 to 2031 SOLTIRA Limited. All rights reserved.");
     for (int32_t number : {0, 3, 5, 6, -1}) {
         std::array<char, 4> untouched{'a', 'b', 'c', 'd'};
         length = 9;

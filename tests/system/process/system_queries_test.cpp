@@ -1,6 +1,7 @@
 #include "system/process/system_queries.h"
 
 #include "platform/os/environment.h"
+#include "platform/os/host.h"
 #include "support/child_process.h"
 #include "support/fixed_clock.h"
 #include "support/texts.h"
@@ -49,13 +50,12 @@ TEST(SystemNames, UserNodeAndSystem) {
         os::set_environment("USERNAME", "engineer");
         krv::SYUSER(name);
         FAIL_CHILD_IF(text_of(name) != padded("engineer", 12), 1);
+        // Without USERNAME the account's own name, whatever USER says.
         os::unset_environment("USERNAME");
-        os::unset_environment("USER");
+        os::set_environment("USER", "somebody-else");
         krv::SYUSER(name);
-        FAIL_CHILD_IF(text_of(name) != padded("unknown", 12), 2);
-        os::set_environment("USER", "login");
-        krv::SYUSER(name);
-        FAIL_CHILD_IF(text_of(name) != padded("login", 12), 3);
+        FAIL_CHILD_IF(text_of(name) != padded(os::login_name().substr(0, 12), 12), 2);
+        FAIL_CHILD_IF(os::login_name().empty() || text_of(name) == padded("unknown", 12), 3);
 
         os::set_environment("COMPUTERNAME", std::string(40, 'n'));
         FAIL_CHILD_IF(krv::node_name() != std::string(32, 'n'), 4);

@@ -9,6 +9,7 @@
 #include "checks/clash/clx_check/check_driver.h"
 #include "checks/clash/clx_check/pair_decision.h"
 #include "checks/clash/maplib/map_bands.h"
+#include "checks/clash/maplib/map_snapshots.h"
 #include "database/changes/dbgenlib/current_element_reads.h"
 #include "database/changes/krvdblib/reference_queries.h"
 #include "database/kernel/interface/current_element_calls.h"
@@ -53,6 +54,44 @@ bool apart(const ClashItem& item, std::span<const int32_t> box, int32_t margin) 
         if (box[axis + 3] + margin < item.box[axis] || item.box[axis + 3] < box[axis] - margin) return true;
     }
     return false;
+}
+
+// The places of the entries each item of the batch meets, found once a
+// flush from the map kept in memory and shared by the windows of every band.
+struct ItemMeetings {
+    uint64_t made = 0;
+    int32_t dbno = 0;
+    std::vector<std::vector<int32_t>> places;
+    std::vector<bool> known;
+    std::vector<int32_t> window;
+};
+
+ItemMeetings& item_meetings() {
+    static ItemMeetings meetings;
+    return meetings;
+}
+
+void forget_item_meetings() {
+    ItemMeetings& meetings = item_meetings();
+    meetings.made = 0;
+    meetings.known.clear();
+}
+
+const std::vector<int32_t>& places_meeting(const MapSnapshot& map, int32_t dbno, int32_t index) {
+    ItemMeetings& meetings = item_meetings();
+    const ClashCheckWork& work = clash_check_work();
+    if (meetings.made != map.made || meetings.dbno != dbno || meetings.known.size() != work.batch.size()) {
+        meetings.made = map.made;
+        meetings.dbno = dbno;
+        meetings.known.assign(work.batch.size(), false);
+        meetings.places.resize(work.batch.size());
+    }
+    const auto at = static_cast<std::size_t>(index);
+    if (!meetings.known[at]) {
+        map.meeting(work.batch[at].box, work.boxMargin, meetings.places[at]);
+        meetings.known[at] = true;
+    }
+    return meetings.places[at];
 }
 
 void search_windows(int32_t dbno, const std::vector<int32_t>& order, int32_t axis, int32_t level) {
@@ -101,6 +140,7 @@ void CLCSOR(std::array<std::vector<int32_t>, 3>& order) {
 void CLCBOX() {
     ClashCheckWork& work = clash_check_work();
     if (work.batch.empty()) return;
+    forget_item_meetings();
     {
         const DB_StackGuard kept;
         std::array<std::vector<int32_t>, 3> order;
@@ -127,6 +167,7 @@ void CLCBOX() {
             }
         }
     }
+    forget_item_meetings();
     for (ClashItem& item : work.batch) {
         if (item.exclusions != 0 && HQEXST(item.exclusions)) HDLTEL(item.exclusions);
         item.exclusions = 0;
@@ -144,31 +185,62 @@ void CLCMAP(int32_t dbno, std::span<const int32_t> items, int32_t axis, int32_t 
         MTRINT(", MMAX=", upper, true);
         MTRIAR("Pointers", items);
     }
+    // Whether every item of the window lies apart from the box, or is the
+    // entry's own element: nothing is then asked of the entry's element.
+    const auto apart_from_all = [&](std::span<const int32_t> words, const std::array<int32_t, 2>& other) {
+        return std::all_of(items.begin(), items.end(), [&](int32_t index) {
+            const ClashItem& item = work.batch[static_cast<std::size_t>(index)];
+            return apart(item, words, work.boxMargin) || item.reference == other;
+        });
+    };
+    const auto visit = [&](std::span<const int32_t, 2> element, int32_t number, std::span<const int32_t> words,
+                           bool met) {
+        if (words.size() < static_cast<std::size_t>(kBoxRecordWords)) return;
+        const std::array<int32_t, 2> other{element[0] < 0 ? -element[0] : element[0], element[1]};
+        if (trace >= 2) MTRREF("Ref ", other, true);
+        if (words[6] == 0 || outside_limits(words)) return;
+        if (met && apart_from_all(words, other)) return;
+        if (!go_to_reference(other)) {
+            db_clear_error();
+            return;
+        }
+        const bool other_in_site = site_above();
+        std::array<int32_t, kBoxRecordWords> record{};
+        std::copy(words.begin(), words.begin() + kBoxRecordWords, record.begin());
+        for (const int32_t index : items) {
+            const ClashItem& item = work.batch[static_cast<std::size_t>(index)];
+            if (apart(item, words, work.boxMargin) || item.reference == other) continue;
+            if (!go_to_reference(item.reference)) {
+                db_clear_error();
+                continue;
+            }
+            if (site_above() != other_in_site) continue;
+            CLCDET(item, other, number == 2, record);
+        }
+    };
+    // Where the map is kept in memory, only the entries that meet an item
+    // are visited, in the band's order; the trace shows the band's walk.
+    if (const MapSnapshot* map = trace == 0 ? map_snapshot(dbno) : nullptr) {
+        const auto [first, end] = map->band_places(axis, level, lower, upper);
+        std::vector<int32_t>& places = item_meetings().window;
+        places.clear();
+        for (const int32_t index : items) {
+            const std::vector<int32_t>& met = places_meeting(*map, dbno, index);
+            const auto from = std::lower_bound(met.begin(), met.end(), static_cast<int32_t>(first));
+            const auto to = std::lower_bound(from, met.end(), static_cast<int32_t>(end));
+            places.insert(places.end(), from, to);
+        }
+        std::sort(places.begin(), places.end());
+        places.erase(std::unique(places.begin(), places.end()), places.end());
+        for (const int32_t place : places) {
+            const MapSnapshotEntry& entry = map->entries[static_cast<std::size_t>(place)];
+            visit(entry.element, entry.number, entry.values(), true);
+        }
+        return;
+    }
     walk_map_band(dbno, axis, level, lower, upper,
                   [&](int32_t /*key*/, std::span<const int32_t, 2> element, int32_t number,
-                      std::span<const int32_t> words) {
-                      if (words.size() < static_cast<std::size_t>(kBoxRecordWords)) return;
-                      const std::array<int32_t, 2> other{element[0] < 0 ? -element[0] : element[0], element[1]};
-                      if (trace >= 2) MTRREF("Ref ", other, true);
-                      if (words[6] == 0 || outside_limits(words)) return;
-                      if (!go_to_reference(other)) {
-                          db_clear_error();
-                          return;
-                      }
-                      const bool other_in_site = site_above();
-                      std::array<int32_t, kBoxRecordWords> record{};
-                      std::copy(words.begin(), words.begin() + kBoxRecordWords, record.begin());
-                      for (const int32_t index : items) {
-                          const ClashItem& item = work.batch[static_cast<std::size_t>(index)];
-                          if (apart(item, words, work.boxMargin) || item.reference == other) continue;
-                          if (!go_to_reference(item.reference)) {
-                              db_clear_error();
-                              continue;
-                          }
-                          if (site_above() != other_in_site) continue;
-                          CLCDET(item, other, number == 2, record);
-                      }
-                  });
+                      std::span<const int32_t> words) { visit(element, number, words, false); });
 }
 
 }  // namespace krv

@@ -3,7 +3,12 @@
 // the check list, the copies of the lists it ran with and the report.
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <unordered_map>
+#include <unordered_set>
+#include <utility>
 
+#include "checks/clash/clash_name_codes.h"
 #include "checks/clash/clash_start.h"
 #include "checks/clash/clx_action/clash_settings.h"
 #include "checks/clash/clx_check/check_driver.h"
@@ -48,21 +53,87 @@ std::vector<std::array<int32_t, 2>> every_world() {
     return worlds;
 }
 
+uint64_t reference_key(const std::array<int32_t, 2>& reference) {
+    return (static_cast<uint64_t>(static_cast<uint32_t>(reference[0])) << 32) | static_cast<uint32_t>(reference[1]);
+}
+
+// Each reference once, in the order first met.
+class Roots {
+public:
+    void add(const std::array<int32_t, 2>& root) {
+        if (seen_.insert(reference_key(root)).second) roots_.push_back(root);
+    }
+    std::vector<std::array<int32_t, 2>> take() { return std::move(roots_); }
+    std::size_t size() const { return roots_.size(); }
+
+private:
+    std::vector<std::array<int32_t, 2>> roots_;
+    std::unordered_set<uint64_t> seen_;
+};
+
+// What the climb from an owner to its world found: the world and the steps
+// up to it, or nothing where an owner is missing or cannot be gone to.
+struct WorldClimb {
+    std::optional<std::array<int32_t, 2>> world;
+    int32_t steps = 0;
+};
+using WorldClimbs = std::unordered_map<uint64_t, WorldClimb>;
+
+// The world that go_to_world_here climbs to from the current element, the
+// owners' climbs kept: the members of one owner share theirs. The current
+// element moves.
+std::optional<std::array<int32_t, 2>> world_above(WorldClimbs& kept) {
+    std::vector<uint64_t> path;  // the owners climbed, nearest first
+    WorldClimb found;
+    bool known = false;
+    for (int32_t step = 0; step < kMaxOwnerSteps; ++step) {
+        if (step > 0) {
+            const std::array<int32_t, 2> at = current_reference();
+            if (const auto kept_climb = kept.find(reference_key(at)); kept_climb != kept.end()) {
+                found = kept_climb->second;
+                found.steps += step;
+                known = true;
+                break;
+            }
+            path.push_back(reference_key(at));
+        }
+        if (current_element_type() == clash_codes::kWorldType) {
+            found = {current_reference(), step};
+            known = true;
+            break;
+        }
+        const std::array<int32_t, 2> owner = current_owner();
+        if (is_null_reference(owner)) {
+            known = true;
+            break;
+        }
+        // A going that fails, and is reported, is not kept: asked again, it
+        // is gone again.
+        if (!go_to_reference(owner)) return std::nullopt;
+    }
+    // Too many steps: the climb's end is not known, nor kept.
+    if (!known || (found.world && found.steps >= kMaxOwnerSteps)) return std::nullopt;
+    for (std::size_t n = 0; n < path.size(); ++n) {
+        kept[path[n]] = {found.world, found.world ? found.steps - static_cast<int32_t>(n) - 1 : 0};
+    }
+    return found.world;
+}
+
 std::vector<std::array<int32_t, 2>> obstruction_roots() {
-    std::vector<std::array<int32_t, 2>> roots;
+    Roots roots;
+    Roots worlds;
+    WorldClimbs climbs;
     const DB_StackGuard kept;
     for (int32_t record = 0; CLISTN(clash_store().lists[kObstructionList], record);) {
         const ClashKey key{{HGETI1(record, 1), HGETI1(record, 2)}};
-        if (go_to_reference(key.reference())) add_root(roots, key.reference());
+        if (go_to_reference(key.reference())) {
+            roots.add(key.reference());
+            // Kept for a list too long to search element by element.
+            if (const auto world = world_above(climbs)) worlds.add(*world);
+        }
         db_clear_error();
     }
-    if (roots.size() <= kMostSearchRoots) return roots;
-    std::vector<std::array<int32_t, 2>> worlds;
-    for (const std::array<int32_t, 2>& root : roots) {
-        if (go_to_reference(root) && go_to_world_here()) add_root(worlds, current_reference());
-        db_clear_error();
-    }
-    return worlds;
+    return roots.size() <= kMostSearchRoots ? roots.take() : worlds.take();
 }
 
 bool obstructions_given() {

@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <span>
+#include <unordered_map>
 
 namespace krv {
 
@@ -31,11 +32,37 @@ struct ClashKey {
     friend constexpr bool operator==(const ClashKey&, const ClashKey&) = default;
 };
 
+// What a list's searches keep of its trees between them: each key's record,
+// and for each bucket the last record of the head's chain and the largest
+// second word below the head, so that a key above every one before it goes
+// to the end of the chain without the chain being walked (keys mostly come
+// in ascending order, and each bucket's chain then holds them all). Made
+// again from the trees whenever the buckets' heads are not those it was made
+// from; a deleted record leaves it.
+struct ClashRecordIndex {
+    bool built = false;
+    std::array<int32_t, kClashBuckets> heads{};
+    std::unordered_map<uint64_t, int32_t> records;
+    // Whether a bucket's last record and largest second word are known.
+    std::array<bool, kClashBuckets> known{};
+    std::array<int32_t, kClashBuckets> last{};
+    std::array<int32_t, kClashBuckets> largest{};
+};
+
 // 500 bucket handles; bucket b holds the keys whose second word modulo 500
 // is b - 1, each below a head element of the clash area, ordered by the
 // second word so that a search climbs down instead of along.
+// Moved but not copied: a copy would share the trees but not what the index
+// learns of them.
 struct ClashRecordList {
+    ClashRecordList() = default;
+    ClashRecordList(const ClashRecordList&) = delete;
+    ClashRecordList& operator=(const ClashRecordList&) = delete;
+    ClashRecordList(ClashRecordList&&) = default;
+    ClashRecordList& operator=(ClashRecordList&&) = default;
+
     std::array<int32_t, kClashBuckets> buckets{};
+    mutable ClashRecordIndex index;
 };
 
 struct ClashStore {
@@ -85,5 +112,7 @@ bool CLISTT(const ClashRecordList& list, std::span<const int32_t, 2> key, int32_
 bool CLISTN(const ClashRecordList& list, int32_t& record);
 // Deletes a record, its children taking its place in the chain; record 0.
 void CLISTD(int32_t& record);
+// Tests alone switch the lists' indexes off, to search the trees and compare.
+void set_clash_record_indexes(bool on);
 
 }  // namespace krv

@@ -1,12 +1,16 @@
 #include "database/changes/member_positions.h"
 
 #include <algorithm>
+#include <compare>
+#include <map>
+#include <utility>
 #include <vector>
 
 #include "database/changes/dbgenlib/current_element_reads.h"
 #include "database/changes/dbgenlib/navigation_settings.h"
 #include "database/changes/dbgenlib/owner_chain.h"
 #include "database/changes/krvdblib/world_lists.h"
+#include "database/kernel/control/change_counter.h"
 #include "database/kernel/interface/error_state.h"
 #include "database/kernel/interface/kernel_name_codes.h"
 #include "database/kernel/interface/stack_guard.h"
@@ -37,10 +41,91 @@ bool found() {
     return false;
 }
 
+uint64_t element_key(std::span<const int32_t, 2> reference) {
+    return (static_cast<uint64_t>(static_cast<uint32_t>(reference[0])) << 32) | static_cast<uint32_t>(reference[1]);
+}
+
+// The members of the current element that one count visits: those of the
+// type word, or all for 0, from the first (from the last backwards). Each is
+// handed to visit with its place, the member current, until visit answers
+// false or the members end; the owner is current again after each.
+template <typename Visit>
+void count_members(int32_t type_word, bool backwards, Visit visit) {
+    const auto find = [&](int32_t direction) {
+        if (type_word == 0) DFIND(direction, 1);
+        else DFINDI(direction, kTypeWordAttribute, type_word, type_word);
+        return found();
+    };
+    int32_t count = 0;
+    for (int32_t direction = backwards ? kDbDirectionFromEnd : kDbDirectionFromStart; find(direction);
+         direction = backwards ? kDbDirectionBackward : kDbDirectionForward) {
+        if (!visit(current_reference(), ++count) || !return_up()) return;
+    }
+}
+
+// The places of an owner's members in one count, kept while the databases
+// show no change: a report or a query that names many members of one owner
+// asks for each one's place in turn, and counting afresh for each would read
+// the owner's members once a member.
+struct CountedMembers {
+    ElementRef owner{};
+    int32_t type_word = 0;
+    bool backwards = false;
+    auto operator<=>(const CountedMembers&) const = default;
+};
+
+struct MemberPlaceMemo {
+    bool on = true;
+    uint64_t changes = 0;
+    std::size_t kept = 0;
+    // Each member's key and place, by key; the first place of a member
+    // listed twice (a damaged list) is the one a count meets first.
+    std::map<CountedMembers, std::vector<std::pair<uint64_t, int32_t>>> places;
+};
+
+// Past this many kept places the memo starts again, so that it stays small
+// beside the databases whatever is named.
+constexpr std::size_t kMostKeptPlaces = std::size_t{1} << 22;
+
+MemberPlaceMemo& member_place_memo() {
+    static MemberPlaceMemo memo;
+    return memo;
+}
+
+// The memo when it may be read, emptied first when the databases moved since
+// it was filled; null while a trace shows every step.
+MemberPlaceMemo* usable_member_place_memo() {
+    MemberPlaceMemo& memo = member_place_memo();
+    if (!memo.on || db_memos_hidden_by_trace()) return nullptr;
+    if (const uint64_t changes = db_change_total(); changes != memo.changes || memo.kept > kMostKeptPlaces) {
+        memo.places.clear();
+        memo.kept = 0;
+        memo.changes = changes;
+    }
+    return &memo;
+}
+
+const std::vector<std::pair<uint64_t, int32_t>>& counted_places(MemberPlaceMemo& memo, int32_t type_word,
+                                                                 bool backwards) {
+    const CountedMembers counted{current_reference(), type_word, backwards};
+    auto kept = memo.places.find(counted);
+    if (kept != memo.places.end()) return kept->second;
+    std::vector<std::pair<uint64_t, int32_t>> places;
+    count_members(type_word, backwards, [&places](std::span<const int32_t, 2> member, int32_t place) {
+        places.emplace_back(element_key(member), place);
+        return true;
+    });
+    std::stable_sort(places.begin(), places.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    places.erase(std::unique(places.begin(), places.end(), [](const auto& a, const auto& b) { return a.first == b.first; }),
+                 places.end());
+    memo.kept += places.size();
+    return memo.places.emplace(counted, std::move(places)).first->second;
+}
+
 // The place (from 1) of the element among the members of the current
-// element that the visit counts: those of the type word, or all for 0; 0 when
-// it is not among them. At a world the members are the top-level elements
-// of its type's databases across the MDB. The owner stays current.
+// element that the count visits: those of the type word, or all for 0; 0
+// when it is not among them. At a world the members are the top-level
+// elements of its type's databases across the MDB.
 int32_t place_among_members(std::span<const int32_t, 2> reference, int32_t type_word, bool backwards) {
     int32_t count = 0;
     int32_t place = 0;
@@ -51,21 +136,27 @@ int32_t place_among_members(std::span<const int32_t, 2> reference, int32_t type_
         });
         return place;
     }
-    const auto find = [&](int32_t direction) {
-        if (type_word == 0) DFIND(direction, 1);
-        else DFINDI(direction, kTypeWordAttribute, type_word, type_word);
-        return found();
-    };
-    for (int32_t direction = backwards ? kDbDirectionFromEnd : kDbDirectionFromStart; find(direction);
-         direction = backwards ? kDbDirectionBackward : kDbDirectionForward) {
-        ++count;
-        if (same_reference(current_reference(), reference)) return count;
-        if (!return_up()) return 0;
+    if (MemberPlaceMemo* memo = usable_member_place_memo()) {
+        const auto& places = counted_places(*memo, type_word, backwards);
+        const uint64_t key = element_key(reference);
+        const auto at = std::lower_bound(places.begin(), places.end(), key,
+                                         [](const auto& entry, uint64_t k) { return entry.first < k; });
+        return at != places.end() && at->first == key ? at->second : 0;
     }
-    return 0;
+    count_members(type_word, backwards, [&](std::span<const int32_t, 2> member, int32_t counted) {
+        if (same_reference(member, reference)) place = counted;
+        return place == 0;
+    });
+    return place;
 }
 
 }  // namespace
+
+void set_member_place_memos(bool on) {
+    member_place_memo().on = on;
+    member_place_memo().places.clear();
+    member_place_memo().kept = 0;
+}
 
 int32_t ITYPOS(std::span<const int32_t, 2> reference, int32_t type_word) {
     const RoutineTrace<kDatabaseAccessFlag> trace("dbgenlib/ITYPOS");

@@ -6,6 +6,7 @@
 #include "database/changes/dbgenlib/owner_chain.h"
 #include "database/dictionary/nounlib/noun_classes.h"
 #include "database/kernel/attributes/definition_checks.h"
+#include "database/kernel/control/change_counter.h"
 #include "database/kernel/element_attributes/attribute_access.h"
 #include "database/kernel/element_attributes/element_attributes.h"
 #include "database/kernel/interface/attribute_calls.h"
@@ -61,7 +62,27 @@ bool frame_owner(std::span<const int32_t, 2> reference, int32_t type, ElementRef
     return true;
 }
 
+bool& owner_reference_climbs() {
+    static bool on = true;
+    return on;
+}
+
+// The climb to the nearest element of the type at or above the current one
+// by the owner reference each element holds. The stack comes back at the
+// end, so the list position on the element left that a return to the owner
+// keeps is never wanted: finding it would search the owner's members.
+bool climb_by_owners(int32_t type) {
+    for (int32_t step = 0;; ++step) {
+        if (current_element_type() == type) return true;
+        if (step == kMaxOwnerSteps) return false;
+        const ElementRef owner = current_owner();
+        if (is_null_reference(owner) || !go_to_reference(owner)) return false;
+    }
+}
+
 }  // namespace
+
+void set_owner_reference_climbs(bool on) { owner_reference_climbs() = on; }
 
 void CGETEL(int32_t type, int32_t& status, std::span<int32_t, 2> reference) {
     const Trace trace("krvdblib/CGETEL");
@@ -70,6 +91,10 @@ void CGETEL(int32_t type, int32_t& status, std::span<int32_t, 2> reference) {
     if (type == kWorldType) {
         GEWORL();
         if (KERGET() != 0 || db_last_error() != 0) status = kNoSuchElement;
+        db_clear_error();
+    } else if (owner_reference_climbs() && !db_memos_hidden_by_trace()) {
+        // A trace shows the climb's own steps, which the long way takes.
+        if (!climb_by_owners(type)) status = kNoSuchElement;
         db_clear_error();
     } else {
         CLIMB(type, status);

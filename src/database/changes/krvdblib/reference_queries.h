@@ -11,6 +11,9 @@ namespace krv {
 // current one (the MDB's world for the world type); status 111 when there
 // is none.
 void CGETEL(int32_t type, int32_t& status, std::span<int32_t, 2> reference);
+// Tests alone switch off CGETEL's climb by owner references, to climb by
+// returns to the owners (CLIMB) and compare.
+void set_owner_reference_climbs(bool on);
 // The element type of the element; 0 when it cannot be reached.
 int32_t CGETTY(std::span<const int32_t, 2> reference);
 // What a non-null reference held in a reference attribute leads to: an

@@ -8,6 +8,7 @@
 #include "database/kernel/attributes/definition_checks.h"
 #include "database/kernel/attributes/element_details.h"
 #include "database/kernel/control/consistency_error.h"
+#include "database/kernel/control/damage_report.h"
 #include "database/kernel/control/control_record.h"
 #include "database/kernel/control/kernel_shortcuts.h"
 #include "database/kernel/control/kernel_tracing.h"
@@ -79,6 +80,7 @@ int32_t read_record_page(const Target& target, std::span<const int32_t, 2> addre
         db1_unlock_page(frame);
         db_consistency_error("4SCEFER:Element record of =%d/%d at %d/%d is no record of an element page",
                              target.reference[0], target.reference[1], address[0], address[1]);
+        db_note_damage(target.dbno);
         return 0;
     }
     return frame;
@@ -107,6 +109,7 @@ bool refresh_table_roots(const Target& target) {
                          db_session_page::kUserTableWords;
     if (count < 0 || count > most) {
         db_consistency_error("4SCEFER:Session page lists %d user tables", count);
+        db_note_damage(target.dbno);
         return false;
     }
     for (int32_t i = 0; i < count; ++i) {
@@ -125,7 +128,10 @@ bool look_up_index(const Target& target, std::array<int32_t, 2>& address) {
         return true;
     }
     if (db_last_error() != kDb3NotFound) {
-        if (db_last_error() == 0) db_consistency_error("4SCEFER:Index entry of %d words", size);
+        if (db_last_error() == 0) {
+            db_consistency_error("4SCEFER:Index entry of %d words", size);
+            db_note_damage(target.dbno);
+        }
         return false;
     }
     int32_t access = kDbAccessUpdate;
@@ -174,6 +180,7 @@ bool finish_at_top(Db4Stack& stack) {
         db_consistency_error("4SCEFER:Ce extref is %d %d,extref on el page is %d %d ", top.reference[0],
                              top.reference[1], record[db4_record::kReference],
                              record[db4_record::kReference + 1]);
+        db_note_damage(top.dbno);
         return false;
     }
     return true;

@@ -9,6 +9,7 @@
 #include "database/kernel/databases/new_pages.h"
 #include "database/kernel/databases/templates.h"
 #include "database/kernel/interface/kernel_name_codes.h"
+#include "database/kernel/pages/page_journal.h"
 #include "database/kernel/sessions/latest_valid_session.h"
 #include "system/files/file_tokens.h"
 
@@ -46,6 +47,9 @@ bool open_files(const Chain& chain) {
     const std::size_t count = chain.tokens.size();
     for (std::size_t i = 0; i < count; ++i) {
         if (chain.shared && !FHSWIT(chain.tokens[i], "QSRE")) return switch_refused(chain, i);
+        // A write in place that its process did not live to end is ended
+        // first, so that the file is read whole.
+        if (!db1_settle_journal(chain.tokens[i])) return false;
         const int32_t parent = i + 1 < count ? chain.extracts[i + 1] : -1;
         if (!db1_open_extract_file(chain.dbno, chain.extracts[i], chain.tokens[i], parent)) return false;
         Db2HeldPage header;

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "database/kernel/control/consistency_error.h"
+#include "database/kernel/control/damage_report.h"
 #include "database/kernel/control/control_record.h"
 #include "database/kernel/databases/held_page.h"
 #include "database/kernel/elements/element_layer.h"
@@ -49,6 +50,7 @@ bool db4_set_part_element_page(int32_t dbno, int32_t extno) {
     if (free_words >= size) {
         db_consistency_error("4SPEP:Dbno is %d,extno is %d,free words on page %d %d are %d", dbno, extno,
                              pgid[0], pgid[1], free_words);
+        db_note_damage(dbno);
         return false;
     }
     if (!db2_saved_page_is_in_file(dbno, pgid, "element page being filled")) return false;
@@ -59,6 +61,7 @@ bool db4_set_part_element_page(int32_t dbno, int32_t extno) {
         db1_unlock_page(frame);
         db_consistency_error("4SPEP:Dbno is %d,extno is %d,page %d %d is not an element page", dbno, extno,
                              pgid[0], pgid[1]);
+        db_note_damage(dbno);
         return false;
     }
     // The words still to be given out follow the last chunk, which leaves
@@ -69,6 +72,7 @@ bool db4_set_part_element_page(int32_t dbno, int32_t extno) {
         db1_unlock_page(frame);
         db_consistency_error("4SPEP:Dbno is %d,extno is %d,free words on page %d %d are %d, not all of them free",
                              dbno, extno, pgid[0], pgid[1], free_words);
+        db_note_damage(dbno);
         return false;
     }
     nep.pgid = pgid;

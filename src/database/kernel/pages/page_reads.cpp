@@ -4,6 +4,7 @@
 #include <span>
 
 #include "database/kernel/control/consistency_error.h"
+#include "database/kernel/control/damage_report.h"
 #include "database/kernel/control/kernel_tracing.h"
 #include "database/kernel/interface/error_state.h"
 #include "database/kernel/pages/extract_files.h"
@@ -178,6 +179,9 @@ int32_t read_page(Db1Pages& pages, int32_t database, int32_t page, int32_t extra
         db1_free_frame(pages, f);
         db_set_error(kReadFailed, "1GP:Name is %.256s,Dbno is %d,pgid is %d %d,Token is %d,Mondra error is %.64s",
                      failure.name.c_str(), key, page, extract, token, failure.status.c_str());
+        // A page beyond the end of its file is one that a damaged page or
+        // record leads to.
+        if (failure.status.starts_with("EOF")) db_note_damage(key);
         return 0;
     }
     if (shared && !db1_switch_mode(kDbModeRead, database, extract)) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <span>
+#include <vector>
 
 #include "database/kernel/control/change_counter.h"
 #include "database/kernel/control/consistency_error.h"
@@ -13,6 +14,7 @@
 #include "database/kernel/interface/kernel_callbacks.h"
 #include "database/kernel/pages/extract_files.h"
 #include "database/kernel/pages/frame_table.h"
+#include "database/kernel/pages/page_journal.h"
 #include "database/kernel/pages/page_trace.h"
 #include "system/files/file_records.h"
 #include "system/files/file_tokens.h"
@@ -214,6 +216,31 @@ bool write_direct_page(Db1Pages& pages, int32_t f, bool extend) {
     return true;
 }
 
+// The journal of the pages that a write of the direct file's updated pages
+// puts in place: those updated, and those from the file's high-water mark on,
+// which go with them. None (token 0) for a single page, whose one write
+// either happens or does not.
+bool begin_journal(const Db1Pages& pages, Db1Journal& journal, int32_t& token) {
+    const Db1DirectMode& direct = pages.direct;
+    std::vector<const int32_t*> words;
+    std::vector<int32_t> numbers;
+    for (int32_t f = kDb1FirstFrame; f <= pages.incore_pages + 1; ++f) {
+        const Db1Frame& frame = pages.frames[static_cast<std::size_t>(f)];
+        if (!frame.in_use() || frame.database != direct.database || frame.extract != direct.extract) continue;
+        if (!db1_updated(f) && frame.page < direct.file_size) continue;
+        words.push_back(frame.buffer);
+        numbers.push_back(frame.page);
+    }
+    if (words.size() < 2) return true;
+    if (!db1_find_token(pages, direct.database, direct.extract, token)) {
+        db_set_error(kDb1NoToken, "Dbno is %d,extno is %d", direct.database, direct.extract);
+        return false;
+    }
+    if (journal.begin(token, pages.page_size, words, numbers)) return true;
+    token = 0;
+    return false;
+}
+
 bool valid_frame(const Db1Pages& pages, int32_t f) {
     if (f >= kDb1FirstFrame && f <= pages.incore_pages + 1 && pages.frames[static_cast<std::size_t>(f)].in_use()) {
         return true;
@@ -330,6 +357,12 @@ bool db1_write_update_db_pages() {
         db_set_error(kDirectModeNeeded, "Dbno is %d", direct.database);
         return false;
     }
+    // Pages of a database being overwritten change where they lie: they go
+    // through the journal unless one write of one page is all there is.
+    Db1Journal journal;
+    int32_t token = 0;
+    const bool in_place = pages.keep_incore && pages.overwrite_dbno == direct.database;
+    if (in_place && !begin_journal(pages, journal, token)) return false;
     for (int32_t f = kDb1FirstFrame; f <= pages.incore_pages + 1; ++f) {
         Db1Frame& frame = db1_frame_at(pages, f);
         if (!frame.in_use() || !db1_updated(f) || frame.database != direct.database ||
@@ -339,7 +372,14 @@ bool db1_write_update_db_pages() {
         if (!db1_write_page_and_run(f)) return false;
         db1_flags(f) &= ~kDb1Updated;
     }
-    return true;
+    if (token == 0) return true;
+    if (!FHFLSH(token)) {
+        const Db1FileFailure failure = db1_file_failure(token);
+        db_set_error(kWriteFailed, "1WP:Name is %.256s,Dbno is %d,Token is %d,Mondra error is %.64s",
+                     failure.name.c_str(), direct.database, token, failure.status.c_str());
+        return false;
+    }
+    return journal.end();
 }
 
 bool db1_unset_update_db_direct(int32_t write) {

@@ -12,6 +12,7 @@
 #include "database/kernel/control/consistency_error.h"
 #include "database/kernel/control/kernel_tracing.h"
 #include "database/kernel/interface/error_state.h"
+#include "database/kernel/interface/kernel_name_codes.h"
 #include "database/kernel/tables/entry_starts.h"
 #include "database/kernel/tables/kernel_tables.h"
 
@@ -335,7 +336,21 @@ bool db3_check_table_page(const Db3Page& page, int32_t table, const Db3Shape* pa
             return false;
         }
     }
-    return db3_page_is_sound(page, prefix, known_sound);
+    if (!db3_page_is_sound(page, prefix, known_sound)) return false;
+    // Every search takes the keys' order on trust: a page out of order would
+    // answer that rows are missing. The index table names each element once.
+    if (known_sound) return true;
+    const bool once = table == kDbIndexTable;
+    const bool varying = page.varying_keys();
+    const int32_t end = page.used_end();
+    for (int32_t previous = kDb3FirstEntry, at = page.next(previous); at < end; previous = at, at = page.next(at)) {
+        const int32_t order = db3_compare_keys(page.key(previous), page.key(at), varying);
+        if (order > 0 || (once && order == 0)) {
+            db_consistency_error("%s:Table page keys are out of order at word %d", prefix, at);
+            return false;
+        }
+    }
+    return true;
 }
 
 bool db3_check_root_page(const Db3Page& page, int32_t table, const char* prefix, bool known_sound) {

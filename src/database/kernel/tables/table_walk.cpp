@@ -5,6 +5,7 @@
 #include "database/kernel/attributes/db_attributes.h"
 #include "database/kernel/attributes/element_details.h"
 #include "database/kernel/control/consistency_error.h"
+#include "database/kernel/control/damage_report.h"
 #include "database/kernel/current_element/current_element.h"
 #include "database/kernel/interface/error_state.h"
 #include "database/kernel/tables/entry_starts.h"
@@ -29,6 +30,7 @@ bool db3_fetch_page(int32_t dbno, std::span<const int32_t, 2> pgid, int32_t lock
         if (parent != nullptr) {
             const int32_t code = db_last_error();
             db_consistency_error("%s:Child page %d/%d cannot be read (error %d)", prefix, pgid[0], pgid[1], code);
+            db_note_damage(db3_database(dbno));
         }
         return false;
     }
@@ -48,10 +50,12 @@ bool db3_fetch_page(int32_t dbno, std::span<const int32_t, 2> pgid, int32_t lock
                                          : db3_check_table_page(page, table, parent, prefix, checked);
     if (!sound) {
         db3_release_level(level);
+        db_note_damage(db3_database(dbno));
         return false;
     }
-    // Only a page that is walked is searched by leaps, and needs its order.
-    if (!checked) db3_mark_page_checked(frame, buffer, !page.fixed_entries() && db3_page_is_sorted(page));
+    // Only a page that is walked is searched by leaps; a page found sound
+    // holds its keys in order.
+    if (!checked) db3_mark_page_checked(frame, buffer, !page.fixed_entries());
     level.sorted = db1_page_sorted(frame);
     return true;
 }

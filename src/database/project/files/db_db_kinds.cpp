@@ -76,6 +76,11 @@ bool DB_DBGen::setFromDbele(const DB_Element& dbele) {
     }
     const MTR_Entry trace(krv::kDatabaseAccessFlag, "DB_DBGen::setFromDbele");
     if (!description_in_range(dbele, error_)) return false;
+    // The name that the database is shown and opened by must be its own.
+    if (const std::string name = krv::dbele_name(dbele); !krv::dbele_name_leads_back(dbele, name)) {
+        krv::set_name_leads_elsewhere(error_, dbele);
+        return false;
+    }
     using krv::name_code;
     dbele_ = dbele;
     number_ = krv::dbele_integer(dbele, name_code("DBNO"));

@@ -1,8 +1,11 @@
 #include "database/project/files/db_element_fields.h"
 
+#include <array>
 #include <vector>
 
 #include "database/dictionary/element_types.h"
+#include "database/kernel/interface/error_state.h"
+#include "database/kernel/interface/table_calls.h"
 #include "runtime/messages/mr_message.h"
 #include "system/text/name_codes.h"
 
@@ -49,6 +52,25 @@ std::string dbele_name(const DB_Element& element) {
     std::string name;
     if (element.isNull() || !element->mrbGetTableAtt(name_code("NAME"), name)) return {};
     return name;
+}
+
+bool dbele_name_leads_back(const DB_Element& element, const std::string& name) {
+    if (element.isNull() || name.empty()) return true;
+    constexpr int32_t kDatabaseNumberBits = 0x1FFF;
+    const int32_t* reference = element->asPointer();
+    std::array<int32_t, 2> found{};
+    if (db_get_name_table_entry(reference[0] & kDatabaseNumberBits, name_code("NAME"), name,
+                                static_cast<int32_t>(name.size()), found) == 0) {
+        db_clear_error();
+        return false;
+    }
+    return found[0] == reference[0] && found[1] == reference[1];
+}
+
+void set_name_leads_elsewhere(MR_Message& error, const DB_Element& element) {
+    error.Reset(43, 474);
+    error.Int(1, element->asPointer()[0]);
+    error.Int(2, element->asPointer()[1]);
 }
 
 bool dbele_foreign_project(const DB_Element& element, std::string& code) {

@@ -27,6 +27,13 @@ std::string dbele_text(const DB_Element& element, int32_t key);
 DB_Element dbele_reference(const DB_Element& element, int32_t key);
 // The element's name, with its leading slash.
 std::string dbele_name(const DB_Element& element);
+// Whether the name, looked up in the element's database, leads back to the
+// element: the name a damaged record or name table gives leads elsewhere or
+// nowhere.
+bool dbele_name_leads_back(const DB_Element& element, const std::string& name);
+// 43/474 for such a name of an element of the system database; the name
+// itself is left out, as its damaged characters may be any.
+void set_name_leads_elsewhere(MR_Message& error, const DB_Element& element);
 // Whether PROJ names a foreign project: exactly three values, one per letter.
 bool dbele_foreign_project(const DB_Element& element, std::string& code);
 

@@ -13,6 +13,7 @@
 #include "database/project/files/db_db.h"
 #include "database/project/mdblib/mdb_names.h"
 #include "database/project/muvo_mrb/counted_text_routines.h"
+#include "database/project/muvo_mrb/kernel_callbacks.h"
 #include "database/project/muvo_mrb/kernel_error_word.h"
 #include "database/project/name_table.h"
 #include "database/project/plzdblib/multi_location.h"
@@ -103,7 +104,17 @@ void GCWORL() {
 void GEWORL() {
     std::array<int32_t, 2> world{};
     MDENCO(kWorldName, world);
-    if (KERGET() == 0) go_to_reference(world);
+    if (KERGET() == 0) {
+        go_to_reference(world);
+        return;
+    }
+    // The search ends in the system database, whose world is always there:
+    // one that no name finds there is damage, said as such, and the miss is
+    // not left pending to end the session at the next call of the kernel.
+    db_clear_error();
+    if (const int32_t current = mdb_current_dbno(); current == kSystemDbno || current == kMultiLocationDbno) {
+        DBDAMG(current);
+    }
 }
 
 void GFWORL(int32_t type, int32_t& status) {

@@ -23,6 +23,8 @@ struct KernelCallbackState {
     // described again, and where its text line stands.
     std::array<int32_t, 2> last_traced_reference{};
     std::size_t trace_column = 0;
+    // The administration databases (8188 to 8191) whose damage was told.
+    std::array<bool, 4> damage_told{};
 };
 KernelCallbackState& kernel_callback_state();
 
@@ -37,6 +39,9 @@ void DBFATL(int32_t code, std::string_view names, int32_t name_width, std::span<
 void DBTRCC(int32_t phase, std::string_view text, std::span<const int32_t> data);
 // A database file cannot be written because the disc is full.
 void DBFULL(int32_t file_token);
+// A page or record of the database failed one of the kernel's checks: an
+// administration database is named as damaged, once a process.
+void DBDAMG(int32_t dbno);
 
 // The text as a line of the current channel and, when not blank, of the log.
 void DBLINE(std::string_view text);

@@ -7,6 +7,7 @@
 
 #include "database/kernel/interface/configuration.h"
 #include "database/kernel/interface/control_calls.h"
+#include "database/kernel/control/damage_report.h"
 #include "database/project/muvo_mrb/kernel_callbacks.h"
 #include "database/project/muvo_mrb/kernel_error_word.h"
 #include "module/scmechanism/plug_table.h"
@@ -143,6 +144,7 @@ void DBCNFG(std::span<const int32_t> codes, std::span<const int32_t> values, int
     const std::array<int32_t, 1> categories{kCategory};
     DCONFG(keys, settings, static_cast<int32_t>(keys.size()), products, 1, categories, 1, user, 0, DBERRC, DBTRCC,
            DBFATL, DBFULL);
+    db_set_damage_reporter(DBDAMG);
 
     if (const int32_t word = trace_flag<kDatabaseInterfaceFlag>(); word > 0) {
         DSTTRC(word);

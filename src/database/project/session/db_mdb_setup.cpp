@@ -91,6 +91,11 @@ DB_Element DB_MDBSetUp::slot() {
 bool DB_MDBSetUp::set(const DB_Element& mdb, const DB_Element& stamp, bool forceReadOnly) {
     const MTR_Entry trace(krv::kDatabaseAccessFlag, "DB_MDBSetUp::set");
     error_.Reset(0, 0);
+    // The MDB is shown by its name, which must be its own.
+    if (mdb.isOK() && !krv::dbele_name_leads_back(mdb, krv::dbele_name(mdb))) {
+        krv::set_name_leads_elsewhere(error_, mdb);
+        return false;
+    }
     if (krv::SYLOGQ("MDB")) krv::SYLOGW("Select MDB " + (mdb.isOK() ? mdb->asPrintString() : std::string()));
     DB_Element session_slot = slot();
     if (session_slot.isNull()) return false;

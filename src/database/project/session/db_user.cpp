@@ -5,6 +5,7 @@
 
 #include "database/dictionary/element_types.h"
 #include "database/kernel/interface/error_state.h"
+#include "database/project/files/db_damage_watch.h"
 #include "database/project/files/db_db.h"
 #include "database/project/files/db_element_fields.h"
 #include "database/project/plzdblib/multi_location.h"
@@ -58,24 +59,31 @@ PasswordCheck check_password(const DB_Element& user, std::string_view password) 
 }
 
 constexpr int kDamagedTeamList = 470;
+constexpr int kDamagedUser = 471;
 
-// The first team of the user's team list that is no team, as a damaged
-// system database leaves a reference; null when each one is a team.
-DB_Element team_that_is_none(const DB_Element& user) {
-    DB_Element none;
-    for (DB_Element list = user->mrbFirstMember(); !list.isNull() && none.isNull(); list = list->mrbNext()) {
+// The first team of the user's team list that a damaged system database
+// leaves it: a reference to an element that is no team, or a team whose
+// name leads elsewhere (misnamed); null when each is sound.
+DB_Element damaged_team(const DB_Element& user, bool& misnamed) {
+    DB_Element damaged;
+    for (DB_Element list = user->mrbFirstMember(); !list.isNull() && damaged.isNull(); list = list->mrbNext()) {
         if (!krv::is_element_of_type(list, krv::name_code("USTMLS"))) continue;
         for (DB_Element entry = list->mrbFirstMember(); !entry.isNull(); entry = entry->mrbNext()) {
             DB_Element team;
             if (!entry->mrbGetAtt(krv::name_code("TEAMRF"), team) || team.isNull()) continue;
             if (!krv::is_element_of_type(team, krv::name_code("TEAM"))) {
-                none = team;
+                damaged = team;
+                break;
+            }
+            if (const std::string name = krv::dbele_name(team); !krv::dbele_name_leads_back(team, name)) {
+                damaged = team;
+                misnamed = true;
                 break;
             }
         }
     }
     krv::db_clear_error();
-    return none;
+    return damaged;
 }
 
 }  // namespace
@@ -104,24 +112,45 @@ DB_Element DB_User::namedUser(std::string_view name) {
         return DB_Element();
     }
     // Unknown names and wrong passwords answer alike, so that the answer does
-    // not tell which names are users.
+    // not tell which names are users; a look-up that met damage says so.
     error_.Reset(kLoginModule, kRefused);
-    return user_of(*system, name);
+    const DB_DamageWatch watch;
+    const DB_Element user = user_of(*system, name);
+    if (user.isNull() && watch.met()) damagedUser(name, watch);
+    return user;
+}
+
+void DB_User::damagedUser(std::string_view name, const DB_DamageWatch& watch) {
+    error_.Reset(kLoginModule, kDamagedUser);
+    error_.Name(1, std::string(name));
+    error_.Int(1, watch.code());
+    krv::db_clear_error();
 }
 
 DB_Element DB_User::checkedUser(std::string_view name, std::string_view password) {
     const DB_Element user = namedUser(name);
     if (user.isNull()) return DB_Element();
+    const DB_DamageWatch watch;
     const PasswordCheck check = check_password(user, password);
+    // A stored password that cannot be read for damage is no wrong try.
+    if (check == PasswordCheck::differs && watch.met()) {
+        damagedUser(name, watch);
+        return DB_Element();
+    }
     if (check == PasswordCheck::matches) {
         failedTries_ = 0;
         // A team the user would silently not be in is damage, said before
         // the session is shaped without it.
-        if (const DB_Element none = team_that_is_none(user); !none.isNull()) {
+        bool misnamed = false;
+        if (const DB_Element team = damaged_team(user, misnamed); !team.isNull()) {
+            if (misnamed) {
+                krv::set_name_leads_elsewhere(error_, team);
+                return DB_Element();
+            }
             error_.Reset(kLoginModule, kDamagedTeamList);
             error_.Name(1, krv::dbele_name(user));
-            error_.Int(1, none->asPointer()[0]);
-            error_.Int(2, none->asPointer()[1]);
+            error_.Int(1, team->asPointer()[0]);
+            error_.Int(2, team->asPointer()[1]);
             return DB_Element();
         }
         error_.Reset(0, 0);

@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "database/objects/db_element.h"
+#include "database/project/files/db_damage_watch.h"
 #include "runtime/messages/mr_message.h"
 
 class DB_User {
@@ -63,6 +64,9 @@ private:
     DB_Element namedUser(std::string_view name);
     // The free level where asked, then a session slot for the user.
     bool takeSlot(const DB_Element& user, bool require_free);
+    // error_ for a user that the damaged system database keeps from being
+    // read, (43, 471).
+    void damagedUser(std::string_view name, const DB_DamageWatch& watch);
 
     MR_Message error_;
     int failedTries_ = 0;  // wrong passwords in a row for existing users

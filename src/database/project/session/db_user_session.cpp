@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 
+#include "database/project/files/db_damage_watch.h"
 #include "database/project/files/db_db.h"
 #include "database/project/session/db_communication.h"
 #include "database/project/session/db_user.h"
@@ -14,6 +15,8 @@
 namespace {
 
 constexpr int32_t kFreeUser = 2;
+constexpr int kSlotsModule = 43;
+constexpr int kDamagedSlots = 473;
 
 }  // namespace
 
@@ -42,10 +45,18 @@ bool DB_User::takeSlot(const DB_Element& user, bool require_free) {
     user->mrbRefno(reference);
     int32_t slot = 0;
     int32_t status = 0;
+    const DB_DamageWatch watch;
     krv::COMGET(reference, slot, status);
     if (status != 0) {
         const DB_DB* comms = DB_Communication::instance()->commsDB();
-        if (status == krv::kSlotNoWrite && comms != nullptr) {
+        const bool unreadable = watch.met() || (status == krv::kSlotNoWrite && comms != nullptr &&
+                                                comms->returnError().MessageNumber() == 0);
+        if (unreadable) {
+            // Slots that cannot be read, or a communication world that is
+            // not there, are damage, and no sign of too many users.
+            error_.Reset(kSlotsModule, kDamagedSlots);
+            krv::db_clear_error();
+        } else if (status == krv::kSlotNoWrite && comms != nullptr) {
             error_ = comms->returnError();
         } else if (status == krv::kSlotProjectLocked) {
             error_.Reset(98, 205);

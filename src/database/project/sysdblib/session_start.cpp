@@ -4,6 +4,7 @@
 #include <string>
 
 #include "database/kernel/interface/attribute_calls.h"
+#include "database/kernel/control/consistency_error.h"
 #include "database/kernel/interface/control_calls.h"
 #include "database/project/bridges/project_bridges.h"
 #include "database/project/bridges/system_bridges.h"
@@ -14,6 +15,8 @@
 #include "database/project/sysdblib/session_slots.h"
 #include "database/project/sysdblib/slot_walk.h"
 #include "platform/os/host.h"
+#include "runtime/console/console.h"
+#include "runtime/messages/mr_message.h"
 #include "runtime/trace/routine_trace.h"
 #include "system/files/project_id.h"
 #include "system/process/error_exit.h"
@@ -24,6 +27,8 @@ namespace {
 
 constexpr int32_t kModuleList = name_code("RFWL");
 constexpr int32_t kModuleNumber = name_code("SMNO");
+constexpr int kSystemModule = 43;
+constexpr int kModuleUnreachable = 472;
 
 void tell_dead_user_recorder() {
     const SessionValues& values = session_values();
@@ -101,6 +106,13 @@ void STRUNF() {
         values.module = module_from_status_world(values.module_number, error);
     }
     if (is_null_reference(values.module)) {
+        // Every project's system database holds the element of each module:
+        // its loss is damage, said with its number before the fatal end.
+        MR_Message damaged(kSystemModule, kModuleUnreachable);
+        damaged.Int(1, values.module_number);
+        damaged.Int(2, error != 0 ? error : kDbConsistencyError);
+        console_output_line("(" + std::to_string(kSystemModule) + "," + std::to_string(kModuleUnreachable) + ") " +
+                            damaged.Format());
         SYFATL("KERROR " + std::to_string(error) + " while getting to module " + std::to_string(values.module_number));
     }
 }

@@ -2,13 +2,17 @@
 // file, filtered into a second, and the second is renamed over the old index
 // in one step: a process reading the library meanwhile finds the old index or
 // the new one, never none, and so never starts a rebuild of its own. A work
-// file that exists already means another process is rebuilding; a reader
-// that then finds no index at all builds one of its own to read.
+// file that exists already means another process is rebuilding, unless no
+// build has written it for minutes; a reader that then finds no index at all
+// builds one of its own to read.
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <vector>
 
 #include "language/macro/sources/library_index.h"
+#include "platform/os/clock.h"
+#include "platform/os/files.h"
 #include "support/narrow.h"
 #include "system/files/directory_listing.h"
 #include "system/files/file_records.h"
@@ -65,13 +69,36 @@ void close_deleting(int32_t& token) {
     if (token != 0) FHLOSE(token, "DELETE");
 }
 
+// A build writes its work files line by line as it goes, and renames and
+// deletes them at once at its end: work files that nothing has written for
+// this long were left by a build that did not end (its session was killed
+// while it renamed the new index, say), and would otherwise stop every later
+// build as if one were under way.
+constexpr int64_t kAbandonedAfterSeconds = 120;
+
+bool left_by_a_build_that_ended(const std::string& base, const std::string& ending) {
+    const int64_t now = os::wall_clock().seconds;
+    for (const char* work : {"/zek.tndex", "/zek.xndex"}) {
+        const std::optional<os::FileInfo> info = os::file_info(base + work + ending);
+        if (info && now - static_cast<int64_t>(info->modified) < kAbandonedAfterSeconds) return false;
+    }
+    return true;
+}
+
 // Steps 2 to 6 for one directory, the work files' names and the index's
 // ending with the suffix; its status.
 int32_t rebuild_directory(std::string_view directory, std::string_view suffix = {}) {
     const std::string base(directory);
     const std::string ending(suffix);
     int32_t raw = 0;
-    if (!FHFIND(base + "/zek.tndex" + ending, kWorkWords, kWorkType, raw)) return refused_status();
+    if (!FHFIND(base + "/zek.tndex" + ending, kWorkWords, kWorkType, raw)) {
+        if (refused_status() != index_build::being_rebuilt || !left_by_a_build_that_ended(base, ending)) {
+            return refused_status();
+        }
+        FHDELT(base + "/zek.xndex" + ending);
+        FHDELT(base + "/zek.tndex" + ending);
+        if (!FHFIND(base + "/zek.tndex" + ending, kWorkWords, kWorkType, raw)) return refused_status();
+    }
     int32_t index = 0;
     if (!FHFIND(base + "/zek.xndex" + ending, kWorkWords, kWorkType, index)) {
         const int32_t status = refused_status();

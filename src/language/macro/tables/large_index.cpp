@@ -12,7 +12,8 @@ constexpr std::size_t kFewestSlots = 64;
 // The key index grows past four slots in five used.
 constexpr std::size_t kLoadNumerator = 4;
 constexpr std::size_t kLoadDenominator = 5;
-// A key that lands this far from its home slot crowds the index.
+// A placement that walks this many slots, a key this far from its home or
+// keys giving way to each other along a run, crowds the index.
 constexpr uint32_t kCrowdedProbe = 48;
 // Removed entries beyond this many more than the present ones are dropped
 // from the log, and make the sorted view cheaper to build again than to walk
@@ -83,8 +84,11 @@ void LargeIndex::append(int32_t key, ZEKVariable* value) {
 }
 
 void LargeIndex::place_from(Slot slot, uint32_t where, uint32_t distance) {
-    for (; slots_[where].at >= 0; ++distance) {
-        if (distance == kCrowdedProbe && !scrambled_) {
+    // A placement that walks far has met a crowd, whether the keys it passes
+    // lie far from their homes or, each at its own, give way one to the next
+    // along a long run (keys that fill a range wider than the index).
+    for (uint32_t walked = distance; slots_[where].at >= 0; ++distance, ++walked) {
+        if (walked >= kCrowdedProbe && !scrambled_) {
             scrambled_ = true;
             rehash(slots_.size());
             place(slot);

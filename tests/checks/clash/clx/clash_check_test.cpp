@@ -18,6 +18,8 @@
 #include "checks/clash/clx_clash/clash_list.h"
 #include "checks/clash/clx_clash/clash_store.h"
 #include "checks/clash/maplib/map_entries.h"
+#include "checks/clash/maplib/map_snapshots.h"
+#include "system/memory/memory_areas.h"
 #include "database/kernel/interface/current_element_calls.h"
 #include "clash_child_checks.h"
 #include "project_commands_fixture.h"
@@ -266,6 +268,85 @@ TEST_F(ClashCheck, TheTopLevelIsSearchedOverItsWholeBand) {
     ASSERT_EQ(outcome.status, 0) << outcome.out << outcome.err;
     const std::string checks = checks_of(outcome.out);
     EXPECT_NE(checks.find("/BS and /BNEG code 1 at -40000 0 0\n"), std::string::npos) << checks << outcome.err;
+}
+
+// The clash list whole, in the order its walk meets the records: each
+// record's key and every word of its entries (codes, marks, numbers and
+// positions).
+std::string whole_clash_list() {
+    std::string text;
+    for (int32_t record = 0; CLISTN(clash_store().lists[kClashList], record);) {
+        for (int32_t word = 1; word <= HQLNIR(record); ++word) text += std::to_string(HGETI1(record, word)) + " ";
+        text += "\n";
+    }
+    return text;
+}
+
+int kept_map_finds_what_the_band_walks_find() {
+    DCXINI();
+    silence_report();
+    line("--- checks");
+    // A row of 320 more equipment at one height, each box 10 mm into its
+    // east neighbour's: their entries share one band on Z and one minimum.
+    type_command_line("/ZONEC");
+    for (int n = 0; n < 320; ++n) {
+        for (const std::string& typed : {std::string("NEW EQUI"), "POS E " + std::to_string(40000 + 90 * n) + " N 20000 U 0",
+                                         std::string("NEW BOX XLEN 100 YLEN 100 ZLEN 100"), std::string("/ZONEC")}) {
+            type_command_line(typed);
+        }
+    }
+    type_command_line("MAP BUILD");
+    std::vector<std::string> lists;
+    // Each report marks the entries it shows with a series of its own: both
+    // rounds start from the same one.
+    const int32_t series = clash_store().report_series_base;
+    for (const bool kept : {true, false}) {
+        clash_store().report_series_base = series;
+        set_map_snapshots(kept);
+        set_clash_record_indexes(kept);
+        std::string both;
+        for (const char* checked : {"CLASH /SITEC /SITEG /SITES /PIPING", "CLASH /ZONEC /SITEG"}) {
+            type_command_line(checked);
+            type_command_line("CLASH CHECK");
+            both += whole_clash_list() + "--\n";
+            type_command_line("CLASH BOX CHECK");
+            both += whole_clash_list() + "--\n";
+        }
+        lists.push_back(both);
+    }
+    set_map_snapshots(true);
+    set_clash_record_indexes(true);
+    line(lists[0] == lists[1] ? "the same lists" : "the lists differ:\n" + lists[0] + "and\n" + lists[1]);
+    line("records " + std::to_string(std::count(lists[0].begin(), lists[0].end(), '\n')));
+    // The zone's members as the obstruction list, more than the check
+    // searches from one by one: their database's world is searched, and
+    // the zone's clashes are those found with every element an obstruction.
+    type_command_line("CLASH /ZONEC");
+    clash_store().report_series_base = series;
+    type_command_line("CLASH BOX CHECK");
+    const std::string with_all = whole_clash_list();
+    type_command_line("CLASH ALL REMOVE OBSTRUCTION");
+    type_command_line("CLASH /ZONEC OBSTRUCTION ADD");
+    clash_store().report_series_base = series;
+    type_command_line("CLASH BOX CHECK");
+    line(with_all == whole_clash_list() ? "the zone's obstructions find the same" : "the zone's obstructions differ");
+    line("roots " + std::to_string(clash_check_work().searchRoots.size()));
+    line("--- end");
+    return 0;
+}
+
+// The map held in memory and the indexes of the store's lists against the
+// walk of each band and the search of each list's trees: the same clash
+// lists, record by record and word by word, after a full check and a box
+// check of sites with tubes, structures and a crowded band.
+TEST_F(ClashCheck, TheMapKeptInMemoryFindsWhatTheBandWalksFind) {
+    const Outcome outcome = check_on_design(kept_map_finds_what_the_band_walks_find);
+    ASSERT_EQ(outcome.status, 0) << outcome.out << outcome.err;
+    const std::string checks = checks_of(outcome.out);
+    EXPECT_NE(checks.find("the same lists\n"), std::string::npos) << checks << outcome.err;
+    EXPECT_NE(checks.find("the zone's obstructions find the same\nroots 1\n"), std::string::npos) << checks;
+    EXPECT_NE(checks.find("records "), std::string::npos) << checks;
+    EXPECT_EQ(checks.find("records 8\n"), std::string::npos) << "nothing found: " << checks;
 }
 
 }  // namespace

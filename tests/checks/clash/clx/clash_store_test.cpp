@@ -5,10 +5,12 @@
 
 #include <algorithm>
 #include <array>
+#include <random>
 #include <string>
 #include <vector>
 
 #include "checks/clash/clash_start.h"
+#include "checks/clash/clx_action/clash_settings.h"
 #include "checks/clash/clx_clash/clash_list.h"
 #include "checks/clash/clx_clash/clash_store.h"
 #include "system/memory/memory_areas.h"
@@ -140,6 +142,71 @@ TEST_F(ClashStoreList, KeysFallIntoTheirBucketsAndADeleteKeepsTheOrder) {
     int32_t none = 0;
     EXPECT_FALSE(CLISTT(list, Key{5, 2001}, none));
     clash_list_release(list);
+}
+
+// The lists' indexes against the search of the trees alone: keys filed in
+// rising, falling and scattered order, tubes among them, found again,
+// deleted and filed again, and a list's buckets copied into another, leave
+// the same trees (the walk meets the keys in the same order) and the same
+// answers.
+TEST_F(ClashStoreList, TheIndexesAnswerAsTheTreesDo) {
+    const auto run = [](bool indexed) {
+        set_clash_record_indexes(indexed);
+        ClashStore& store = clash_store();
+        ClashRecordList& list = store.lists[kObstructionList];
+        ClashRecordList& copy = store.lists[kCheckedObstructionList];
+        std::vector<std::string> answers;
+        const auto walk = [&answers](const ClashRecordList& walked) {
+            std::string keys = "walk";
+            for (int32_t record = 0; CLISTN(walked, record);) {
+                keys += " " + std::to_string(HGETI1(record, 1)) + ":" + std::to_string(HGETI1(record, 2));
+            }
+            answers.push_back(keys);
+        };
+        std::mt19937 random(20270102);
+        std::vector<Key> filed;
+        int32_t rising = 0;
+        int32_t falling = 40000;
+        for (int step = 0; step < 4000; ++step) {
+            const int32_t first = step % 7 == 0 ? -8193 : step % 11 == 0 ? 8194 : 8193;
+            const uint32_t choice = random() % 10;
+            const Key key = choice < 4   ? Key{first, rising += 1 + static_cast<int32_t>(random() % 3) * 250}
+                            : choice < 6 ? Key{first, falling -= 1 + static_cast<int32_t>(random() % 600)}
+                                         : Key{first, static_cast<int32_t>(random() % 40000)};
+            int32_t record = 0;
+            bool found = false;
+            CLISTA(list, key, record, found);
+            if (!found) {
+                HPUTIA(record, 1, key, 2);
+                filed.push_back(key);
+            }
+            answers.push_back(std::to_string(key[0]) + ":" + std::to_string(key[1]) + (found ? " found" : " filed"));
+            if (step % 9 == 0 && !filed.empty()) {
+                const Key gone = filed[random() % filed.size()];
+                if (CLISTT(list, gone, record)) CLISTD(record);
+                answers.push_back("deleted " + std::to_string(gone[1]));
+            }
+            const Key asked{first, static_cast<int32_t>(random() % 40000)};
+            answers.push_back(CLISTT(list, asked, record) ? "present" : "absent");
+            if (step % 1000 == 999) {
+                walk(list);
+                clash_list_release(copy);
+                for (std::size_t b = 0; b < list.buckets.size(); ++b) {
+                    if (list.buckets[b] != 0) CHCOPY(list.buckets[b], copy.buckets[b]);
+                }
+                int32_t present = 0;
+                for (const Key& k : filed) present += CLISTT(copy, k, record) ? 1 : 0;
+                answers.push_back("copied " + std::to_string(present));
+                walk(copy);
+            }
+        }
+        clash_list_release(list);
+        clash_list_release(copy);
+        return answers;
+    };
+    const std::vector<std::string> indexed = run(true);
+    EXPECT_EQ(indexed, run(false));
+    set_clash_record_indexes(true);
 }
 
 TEST_F(ClashStoreList, TheReportWalkNumbersAndMarksBothEntries) {

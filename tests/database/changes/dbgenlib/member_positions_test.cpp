@@ -89,6 +89,51 @@ TEST_F(MemberPositions, PlacesAmongAllMembersAndCounts) {
     EXPECT_EQ(db_last_error(), 0);
 }
 
+// The places of an owner's members, counted once and kept until the
+// database changes, are those counted afresh for each member, in both
+// directions; a member made at the start of the list moves the others'.
+TEST_F(MemberPositions, PlacesKeptForAnOwnerAreThePlacesCountedAfresh) {
+    struct Asked {
+        ElementWords element;
+        int32_t type_word;
+    };
+    const std::vector<Asked> asked = {
+        {words("/E1"), name_code("EQUI")}, {words("/E2"), name_code("EQUI")}, {equipment, name_code("EQUI")},
+        {words("/P1"), name_code("PIPE")}, {words("/P1"), name_code("EQUI")}, {box, name_code("BOX")},
+        {words("/B1C2"), name_code("VALV")}, {words("/B2"), name_code("BRAN")}, {words("/B1C3"), name_code("FLAN")},
+        {ElementWords{words("/E1")[0], 999999}, name_code("EQUI")}};
+    const auto places = [&](bool kept) {
+        set_member_place_memos(kept);
+        std::vector<int32_t> found;
+        for (const bool forwards : {true, false}) {
+            CSFORW(forwards);
+            for (int round = 0; round < 2; ++round) {
+                for (const Asked& a : asked) {
+                    if (!db_go_to_element(a.element)) db_clear_error();
+                    found.push_back(ITYPOS(a.element, a.type_word));
+                    int32_t position = -1;
+                    ISQPOS(a.element, position);
+                    found.push_back(position);
+                }
+            }
+        }
+        CSFORW(true);
+        EXPECT_EQ(db_last_error(), 0);
+        return found;
+    };
+    const std::vector<int32_t> counted = places(false);
+    EXPECT_EQ(places(true), counted);
+    EXPECT_EQ(counted[4], 3) << "the unnamed EQUI, third of its type";
+
+    ASSERT_TRUE(db_go_to_element(words("/Z1")));
+    ASSERT_TRUE(db_create_element(kDbDirectionFromStart, name_code("EQUI")));
+    EXPECT_EQ(ITYPOS(equipment, name_code("EQUI")), 4);
+    const std::vector<int32_t> after = places(true);
+    EXPECT_EQ(after, places(false));
+    EXPECT_EQ(after[4], 4);
+    set_member_place_memos(true);
+}
+
 TEST_F(MemberPositions, DepthInTheTree) {
     int32_t depth = -1;
     ITTREE(depth);

@@ -270,12 +270,7 @@ TEST_F(SaveWork, ASessionPageKeepsNineWordsOfALongUserName) {
 
 class OverwriteSave : public SavingFiles {
 protected:
-    void SetUp() override {
-        ElementFiles::SetUp();
-        make_database(kDbAccessOverwrite);
-        poke(path("master.db"), kDbMasterFirstSessionPage, db_session_page::kLastPage, kElementPage);
-        access = kDbAccessOverwrite;
-    }
+    void SetUp() override { set_up(kDbAccessOverwrite); }
 };
 
 TEST_F(OverwriteSave, AnOverwriteDatabaseKeepsItsSessionAndRecordsTheWork) {

@@ -27,11 +27,15 @@ inline constexpr int32_t kEndOfRows = -2147483647;
 
 class SavingFiles : public ElementFiles {
 protected:
-    void SetUp() override {
+    void SetUp() override { set_up(kDbAccessUpdate); }
+
+    // The database made of that access kind.
+    void set_up(int32_t kind) {
         ElementFiles::SetUp();
-        make_database(kDbAccessUpdate);
+        make_database(kind);
         // The element page placed after the first session page belongs to it.
         poke(path("master.db"), kDbMasterFirstSessionPage, db_session_page::kLastPage, kElementPage);
+        access = kind;
     }
 
     // Opens the file named name (master.db when empty) as database 7: open
@@ -161,6 +165,14 @@ protected:
             }
         }
         if (!db4_destroy_stacks_for_db(kDbno)) return failed();
+        return seen;
+    }
+
+    // What a reader of master.db sees now, opened and closed again here.
+    std::vector<int32_t> content_read() {
+        EXPECT_TRUE(open_as(0));
+        std::vector<int32_t> seen = content();
+        EXPECT_TRUE(close_database());
         return seen;
     }
 

@@ -6,6 +6,7 @@
 #include <map>
 #include <random>
 
+#include "database/kernel/control/consistency_error.h"
 #include "system/text/name_codes.h"
 #include "table_fixture.h"
 
@@ -111,40 +112,46 @@ TEST_F(Btree, VaryingKeysAgreeWithAMapStepByStep) {
     run_against_map<NameOrder>({kNames, -1, 1}, 15);
 }
 
-// Pages whose keys are in order are searched by leaps; a page whose keys are
-// out of order (two of them swapped, its entries still sound) is walked
-// entry by entry, and answers what the walk finds: the first entry not below
-// the key sought.
-TEST_F(Btree, AWalkOfAPageWhoseKeysAreOutOfOrderStopsWhereTheWalkStops) {
-    make_table(kNames, -1, 2, 1);
-    const auto key_of = [](int32_t i) { return std::array<int32_t, 2>{0x41424344, 100 + i}; };
-    for (int32_t i = 0; i < 30; ++i) {
-        ASSERT_TRUE(change(kNames, key_of(i), std::array<int32_t, 2>{i, -i}, kDb3Insert)) << take_error();
-    }
-    const auto found = [](std::span<const int32_t> key) {
-        std::array<int32_t, 2> data{};
-        int32_t size = 2;
-        const bool read = db3_get_table_entry(kDbno, kNames, key, data, size);
-        if (!read) {
-            EXPECT_EQ(take_error(), kDb3NotFound);
-        }
-        return read ? data[0] : -1;
+// A page whose keys are out of order (two of them swapped, its entries still
+// sound) would send every search astray, and answer that rows it holds are
+// missing: it is refused as damaged, for keys of one length and of varying
+// length alike.
+TEST_F(Btree, APageWhoseKeysAreOutOfOrderIsRefusedAsDamaged) {
+    struct Case {
+        int32_t table;
+        int32_t key_length;
+        int32_t entry_words;  // of a leaf entry, length words included
+        int32_t swapped_word; // the key word of an entry that tells it apart
     };
-    for (int32_t i = 0; i < 30; ++i) EXPECT_EQ(found(key_of(i)), i) << i;
-    // Entries are five words (length, two key words, two data words) from
-    // word 7: the second key words of entries 3 and 15 change places.
-    const std::array<int32_t, 2> root = root_of(kNames);
-    DbPageBuffer words;
-    const int32_t frame = db1_get_page(kDbno, root, 0, 0, words);
-    ASSERT_NE(frame, 0);
-    ASSERT_EQ(words[7 + 3 * 5 + 2], 103);
-    std::swap(words[7 + 3 * 5 + 2], words[7 + 15 * 5 + 2]);
-    db1_unmark_page_checked(frame);
-    // The walk meets key 15 at entry 3 and stops there; key 3, now at entry
-    // 15, is passed over at entry 3 already.
-    EXPECT_EQ(found(key_of(15)), 3);
-    EXPECT_EQ(found(key_of(3)), -1);
-    EXPECT_EQ(found(key_of(20)), 20);
+    for (const Case& c : {Case{kNames, -1, 5, 2}, Case{kPairs, 2, 4, 1}}) {
+        SCOPED_TRACE(c.table);
+        make_table(c.table, c.key_length, 2, c.key_length < 0 ? 1 : 0);
+        const auto key_of = [](int32_t i) { return std::array<int32_t, 2>{0x41424344, 100 + i}; };
+        for (int32_t i = 0; i < 30; ++i) {
+            ASSERT_TRUE(change(c.table, key_of(i), std::array<int32_t, 2>{i, -i}, kDb3Insert)) << take_error();
+        }
+        const auto found = [&](std::span<const int32_t> key) {
+            std::array<int32_t, 2> data{};
+            int32_t size = 2;
+            if (db3_get_table_entry(kDbno, c.table, key, data, size)) return data[0];
+            return -take_error();
+        };
+        for (int32_t i = 0; i < 30; ++i) EXPECT_EQ(found(key_of(i)), i) << i;
+        // The telling key words of entries 3 and 15 change places.
+        const std::array<int32_t, 2> root = root_of(c.table);
+        DbPageBuffer words;
+        const int32_t frame = db1_get_page(kDbno, root, 0, 0, words);
+        ASSERT_NE(frame, 0);
+        const auto word_of = [&](int32_t entry) { return static_cast<std::size_t>(7 + entry * c.entry_words + c.swapped_word); };
+        ASSERT_EQ(words[word_of(3)], 103);
+        std::swap(words[word_of(3)], words[word_of(15)]);
+        db1_unmark_page_checked(frame);
+        for (const int32_t i : {3, 15, 20}) EXPECT_EQ(found(key_of(i)), -kDbConsistencyError) << i;
+        // Put back, the page answers again.
+        std::swap(words[word_of(3)], words[word_of(15)]);
+        db1_unmark_page_checked(frame);
+        EXPECT_EQ(found(key_of(15)), 15);
+    }
 }
 
 TEST_F(Btree, TheIndexTableTakesRisingKeysAndAnswersThem) {

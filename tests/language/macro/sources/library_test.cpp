@@ -228,6 +228,28 @@ TEST_F(Library, AReaderFindsANewLibraryWhileAnotherProcessBuildsItsFirstIndex) {
     }
 }
 
+// A build whose session was killed while it renamed the new index leaves its
+// work files, which nothing writes any more: the next build removes them and
+// makes the index, where it would otherwise wait for a build that never ends.
+TEST_F(Library, WorkFilesThatABuildLeftLongAgoGoAtTheNextBuild) {
+    for (const bool both : {true, false}) {
+        SCOPED_TRACE(both ? "both work files" : "the first work file alone");
+        const fs::path lib = folder(both ? "both" : "first");
+        touch(lib / "m.zekmac");
+        touch(lib / "zek.tndex");
+        if (both) touch(lib / "zek.xndex");
+        for (const char* work : {"zek.tndex", "zek.xndex"}) {
+            if (fs::exists(lib / work)) fs::last_write_time(lib / work, fs::file_time_type::clock::now() - std::chrono::hours(1));
+        }
+        library(lib.string());
+        EXPECT_EQ(reload(), "");
+        EXPECT_EQ(found("m.zekmac"), lib.string() + "/m.zekmac");
+        EXPECT_TRUE(fs::exists(lib / "zek.index"));
+        EXPECT_FALSE(fs::exists(lib / "zek.tndex"));
+        EXPECT_FALSE(fs::exists(lib / "zek.xndex"));
+    }
+}
+
 TEST_F(Library, ReadersStartingTogetherOnANewLibraryAllFindItsFiles) {
     constexpr int kFiles = 41;
     constexpr int kReaders = 8;

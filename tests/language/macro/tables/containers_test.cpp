@@ -273,6 +273,31 @@ TEST(IntToPtrHash, AgreesWithTheModelThroughRandomChanges) {
     }
 }
 
+// A range of keys at their homes, and keys a whole index further on that
+// land inside it, each pushing the run along: the index spreads its keys
+// once a placement walks far, and every entry and the table order stay.
+TEST(IntToPtrHash, KeysLandingInALongRunAreAllKept) {
+    IntToPtrHash table;
+    table.init();
+    ModelTable model;
+    const auto enter = [&](int32_t key) {
+        ASSERT_TRUE(table.insert(key, tag(key)));
+        model.entries[key] = {tag(key), ++model.clock};
+    };
+    for (int32_t key = 1; key <= 40000; ++key) enter(key);
+    for (int32_t key = 65537; key <= 66536; ++key) enter(key);
+    for (int32_t key = 1; key <= 40000; key += 7) {
+        ASSERT_EQ(table.remove(key), tag(key));
+        model.entries.erase(key);
+    }
+    for (int32_t key = 131073; key <= 131572; ++key) enter(key);
+    for (const auto& [key, entry] : model.entries) ASSERT_EQ(table.find(key), entry.value) << key;
+    EXPECT_EQ(table.find(8), nullptr);
+    EXPECT_EQ(table.count(), static_cast<int32_t>(model.entries.size()));
+    EXPECT_EQ(table_order(table), model.order());
+    table.clear();
+}
+
 TEST(IntToPtrHash, AWalkSurvivesTheRemovalOfTheEntryJustGiven) {
     IntToPtrHash table;
     table.init();
