@@ -218,6 +218,8 @@ struct Library {
     uint64_t hidden_changes = 0;
     // Every render draws the whole picture (pelvane_set_whole_renders).
     bool whole_renders = false;
+    // Rectangle picks read every pixel (pelvane_set_pixel_rectangle_picks).
+    bool pixel_rectangle_picks = false;
     // Raised whenever a segment is defined or deleted, and whenever a
     // segment's matrix changes.
     uint64_t forest_changes = 0;

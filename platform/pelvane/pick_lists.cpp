@@ -107,6 +107,85 @@ int32_t VRG_pick(int32_t view, int32_t x, int32_t y, int32_t tolerance, const Se
     return count;
 }
 
+namespace {
+
+using FoundSegments = std::unordered_map<uint64_t, Found>;
+
+// An ID inside the rectangle: its depth widens its segment's range.
+void take_inside(Found& f, const PixelId& id, float depth) {
+    if (!f.inside) {
+        f.hit = {id.segment, id.identifier, depth};
+        f.far_depth = depth;
+    }
+    f.inside = true;
+    f.hit.depth = std::min(f.hit.depth, depth);
+    f.far_depth = std::max(f.far_depth, depth);
+}
+
+// Every pixel read one by one, as the rectangle picks were first made; kept
+// for tests that compare it with the scan by runs.
+void scan_pixel_by_pixel(const View& v, const ViewFrame& frame, const std::array<int32_t, 4>& box, int32_t rows,
+                         FoundSegments& found) {
+    const auto [left, top, right, bottom] = box;
+    for (int32_t row = 0; row < rows; ++row) {
+        for (int32_t col = 0; col < v.picture.width; ++col) {
+            const PixelId* id = id_at(v, col, row);
+            if (id->segment == kNullName) continue;
+            auto [at, added] = found.try_emplace(name_key(id->segment));
+            Found& f = at->second;
+            if (added) f.order = found.size();
+            if (col < left || col > right || row < top || row > bottom) {
+                f.outside = true;
+                continue;
+            }
+            take_inside(f, *id, depth_at(v, frame, col, row));
+        }
+    }
+}
+
+// Outside the rectangle only a segment's first pixel and that it shows
+// there matter: a run of pixels of one segment is passed over at once.
+void scan_by_runs(const View& v, const ViewFrame& frame, const std::array<int32_t, 4>& box, int32_t rows,
+                  FoundSegments& found) {
+    const auto [left, top, right, bottom] = box;
+    const int32_t width = v.picture.width;
+    uint64_t last_key = 0;
+    Found* last = nullptr;
+    for (int32_t row = 0; row < rows; ++row) {
+        const PixelId* ids = v.picture.ids.data() + static_cast<std::size_t>(row) * static_cast<std::size_t>(width);
+        const bool crossed = row >= top && row <= bottom;
+        for (int32_t col = 0; col < width;) {
+            const SegmentName segment = ids[col].segment;
+            const bool inside = crossed && col >= left && col <= right;
+            // Where a run that starts here may end: the row's end, or the
+            // rectangle's edge on this row.
+            const int32_t end = !crossed || col > right ? width : col < left ? std::min(width, left) : col + 1;
+            if (segment == kNullName) {
+                do ++col;
+                while (col < end && ids[col].segment == kNullName);
+                continue;
+            }
+            const uint64_t key = name_key(segment);
+            if (key != last_key || last == nullptr) {
+                auto [at, added] = found.try_emplace(key);
+                if (added) at->second.order = found.size();
+                last_key = key;
+                last = &at->second;
+            }
+            if (!inside) {
+                last->outside = true;
+                do ++col;
+                while (col < end && ids[col].segment == segment);
+                continue;
+            }
+            take_inside(*last, ids[col], depth_at(v, frame, col, row));
+            ++col;
+        }
+    }
+}
+
+}  // namespace
+
 int32_t VRG_pick_rectangle(int32_t view, int32_t x0, int32_t y0, int32_t x1, int32_t y1, int32_t mode,
                            int32_t& count) {
     Library& lib = new_list();
@@ -114,42 +193,15 @@ int32_t VRG_pick_rectangle(int32_t view, int32_t x0, int32_t y0, int32_t x1, int
     const View* v = view_for_pick(view);
     if (v == nullptr || v->picture.width == 0) return 0;
     const ViewFrame frame(*v);
-    const int32_t left = std::min(x0, x1), right = std::max(x0, x1);
-    const int32_t top = std::min(y0, y1), bottom = std::max(y0, y1);
-    std::unordered_map<uint64_t, Found> found;
-    // A segment's first pixel comes no later than its first one inside the
-    // rectangle: only the wholly-inside test needs the rows below it.
-    const int32_t rows = mode == kWhollyInside ? v->picture.height : std::min(v->picture.height, bottom + 1);
-    const auto width = static_cast<std::size_t>(v->picture.width);
-    // Neighbouring pixels mostly show one segment: its entry is kept.
-    uint64_t last_key = 0;
-    Found* last = nullptr;
-    for (int32_t row = 0; row < rows; ++row) {
-        const PixelId* ids = v->picture.ids.data() + static_cast<std::size_t>(row) * width;
-        for (int32_t col = 0; col < v->picture.width; ++col) {
-            const PixelId* id = ids + col;
-            const uint64_t key = name_key(id->segment);
-            if (key == 0) continue;
-            if (key != last_key || last == nullptr) {
-                auto [at, added] = found.try_emplace(key);
-                if (added) at->second.order = found.size();
-                last_key = key;
-                last = &at->second;
-            }
-            Found& f = *last;
-            if (col < left || col > right || row < top || row > bottom) {
-                f.outside = true;
-                continue;
-            }
-            const float depth = depth_at(*v, frame, col, row);
-            if (!f.inside) {
-                f.hit = {id->segment, id->identifier, depth};
-                f.far_depth = depth;
-            }
-            f.inside = true;
-            f.hit.depth = std::min(f.hit.depth, depth);
-            f.far_depth = std::max(f.far_depth, depth);
-        }
+    const std::array<int32_t, 4> box{std::min(x0, x1), std::min(y0, y1), std::max(x0, x1), std::max(y0, y1)};
+    FoundSegments found;
+    if (lib.pixel_rectangle_picks) {
+        scan_pixel_by_pixel(*v, frame, box, v->picture.height, found);
+    } else {
+        // A segment's first pixel comes no later than its first one inside
+        // the rectangle: only the wholly-inside test needs the rows below.
+        scan_by_runs(*v, frame, box, mode == kWhollyInside ? v->picture.height : std::min(v->picture.height, box[3] + 1),
+                     found);
     }
     std::vector<Found> listed;
     for (auto& [key, f] : found) {
