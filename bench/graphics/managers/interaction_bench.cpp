@@ -8,7 +8,8 @@
 // The redraw: the library's whole render of the view (Redraw), and the same
 // with its copy into the canvas (RedrawShown). Each step: a pick in the
 // navigate mode (a press and release over an element, selecting it and
-// highlighting it, the view updated); adding one element to the selection;
+// highlighting it, the view updated); a press, a move of a few pixels and
+// the release; adding one element to the selection;
 // a fence over the middle of the view with its multi-selection; a feature
 // pick over an element; a drag step of the model editor's X arrow (the
 // selection's and the handle's segments moved, the view updated); and the
@@ -224,6 +225,26 @@ void PickInTheNavigateMode(benchmark::State& state) {
 }
 BENCHMARK(PickInTheNavigateMode)->Unit(benchmark::kMillisecond);
 
+// A press over an element, a move of a few pixels and the release there.
+void PressMoveReleaseInTheNavigateMode(benchmark::State& state) {
+    const Scene& s = scene();
+    krv::GFX_SelectedObjects& selection = krv::GFX_SelectedObjects::instance();
+    int64_t i = 0;
+    int64_t selected = 0;
+    for (auto _ : state) {
+        const std::array<int32_t, 2>& at = i++ % 2 == 0 ? s.dragged_pixel() : s.other_pixel();
+        s.send(at[0], at[1], krv::view_event::PRESS);
+        s.send(at[0] + 2, at[1] + 1, krv::view_event::DRAG);
+        s.send(at[0] + 3, at[1] + 2, krv::view_event::RELEASE);
+        selected += selection.size();
+    }
+    state.counters["selected"] = static_cast<double>(selected) / static_cast<double>(state.iterations());
+    selection.clear();
+    pelvane::VRG_update(s.number());
+    counters(state);
+}
+BENCHMARK(PressMoveReleaseInTheNavigateMode)->Unit(benchmark::kMillisecond);
+
 void AddOneElementToTheSelection(benchmark::State& state) {
     const Scene& s = scene();
     krv::GFX_SelectedObjects& selection = krv::GFX_SelectedObjects::instance();
@@ -277,6 +298,7 @@ void FeaturePickOverAnElement(benchmark::State& state) {
     features.setMode(0);
     features.setCurrent(nullptr);
     features.clearTargets();
+    features.setHighlight(false);
     state.counters["found"] = static_cast<double>(found) / static_cast<double>(state.iterations());
     counters(state);
 }
@@ -331,11 +353,12 @@ double drawn_east(const Ref& element) {
 
 void DragStepOfTheModelEditorsArrow(benchmark::State& state) {
     ArrowDrag& drag = arrow_drag();
-    const double before = drawn_east(scene().dragged());
     for (auto _ : state) drag.step();
-    if (drawn_east(scene().dragged()) == before && state.iterations() > 30) {
-        state.SkipWithError("the element's segment did not move");
-    }
+    // The sweep comes back where it was every 30 steps: one more step, not
+    // timed, shows that a step moves the element's segment.
+    const double before = drawn_east(scene().dragged());
+    drag.step();
+    if (drawn_east(scene().dragged()) == before) state.SkipWithError("the element's segment did not move");
     counters(state);
 }
 BENCHMARK(DragStepOfTheModelEditorsArrow)->Unit(benchmark::kMillisecond);
