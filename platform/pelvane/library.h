@@ -142,6 +142,17 @@ struct View : ViewSettings {
     std::array<int32_t, 4> band_corners{};
     Picture picture;
     uint64_t picture_hidden_changes = 0;  // the library's count when it was drawn
+    // Raised whenever anything draws into the picture.
+    uint64_t picture_writes = 0;
+    // Each segment shown in the picture: its first pixel (rows from the top)
+    // and its count of pixels, as the picture stood at picture_writes ==
+    // segments_at; made by the first rectangle pick after a write.
+    struct SegmentPixels {
+        std::size_t first = 0;
+        std::size_t count = 0;
+    };
+    mutable std::unordered_map<uint64_t, SegmentPixels> segment_pixels;
+    mutable uint64_t segments_at = UINT64_MAX;
     // What the picture was drawn with, and what has changed under the view's
     // contents since (damage.h): the next render draws only there, unless
     // changed_whole.

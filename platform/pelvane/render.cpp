@@ -60,6 +60,7 @@ class Renderer {
 public:
     explicit Renderer(View& view) : view_(view), frame_(view) {
         Picture& picture = view.picture;
+        ++view.picture_writes;
         target_ = Target{picture.width, picture.height, picture.colour.data(), picture.ids.data(), picture.depth.data()};
         if (!resolve_colour(view.highlight, highlight_)) highlight_ = 0xFFFF00;
         if (!resolve_colour(view.clip_colour, clip_rgb_)) clip_rgb_ = 0;
@@ -371,6 +372,7 @@ bool drew_changes(View& view) {
     view.changes.clear();
     if (none) return true;
     ++library().counters.renders_in_part;
+    ++view.picture_writes;
     std::array<int32_t, 4>& unshown = view.unshown;
     if (unshown[0] > unshown[2] || unshown[1] > unshown[3]) {
         unshown = pixels;
@@ -398,6 +400,7 @@ void render_whole(View& view) {
     view.drawn_with = view;
     view.changes.clear();
     view.changed_whole = false;
+    ++view.picture_writes;
     Picture& picture = view.picture;
     picture.width = std::clamp(view.width, 0, kLargestViewSide);
     picture.height = std::clamp(view.height, 0, kLargestViewSide);
