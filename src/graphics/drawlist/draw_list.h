@@ -23,9 +23,10 @@ inline constexpr int32_t kDefaultDrawColour = 194;
 // catalogue element drawn last, and whether the database changed since the
 // last update after a command (set by the module's database-event plugs,
 // read and cleared by that update).
-// While lookups are open (DrawListLookups), the first entry of each element
-// of the add list as its words stood when the index was made.
+// The first entry of each element of the add list as its words stood when
+// the index was made; kept until an entry is added or taken away.
 struct AddListIndex {
+    int32_t list = 0;
     const int32_t* words = nullptr;
     std::size_t size = 0;
     int32_t entries = -1;
@@ -44,9 +45,11 @@ struct DrawListRecord {
 DrawListRecord& draw_list_record();
 
 // While one lives, LADALL finds an element's entry through an index of the
-// add list, made when first asked and again after an entry is added or
+// add list, made when first asked and again after an entry was added or
 // taken away: a change of the selection looks up every selected element,
 // each a read of the list's entries one by one. Answers as without it.
+// Elsewhere the list is read one by one: a list being built would make the
+// index again at each look-up.
 class DrawListLookups {
 public:
     DrawListLookups() { ++draw_list_record().lookups_open; }

@@ -36,7 +36,10 @@ int32_t stored_entries() {
 // The index made for the list's words as they stand.
 const AddListIndex& current_index(std::span<const int32_t> words, int32_t entries) {
     AddListIndex& index = draw_list_record().index;
-    if (index.words == words.data() && index.size == words.size() && index.entries == entries) return index;
+    if (index.list == add_list() && index.words == words.data() && index.size == words.size() &&
+        index.entries == entries) {
+        return index;
+    }
     index.first.clear();
     for (int32_t k = entries; k >= 1; --k) {
         const auto at = static_cast<std::size_t>(entry_word(k));
@@ -44,6 +47,7 @@ const AddListIndex& current_index(std::span<const int32_t> words, int32_t entrie
                              static_cast<uint32_t>(words[at]);
         index.first[key] = k;
     }
+    index.list = add_list();
     index.words = words.data();
     index.size = words.size();
     index.entries = entries;
@@ -54,12 +58,7 @@ void forget_index() { draw_list_record().index.entries = -1; }
 
 }  // namespace
 
-DrawListLookups::~DrawListLookups() {
-    if (--draw_list_record().lookups_open == 0) {
-        forget_index();
-        draw_list_record().index.first.clear();
-    }
-}
+DrawListLookups::~DrawListLookups() { --draw_list_record().lookups_open; }
 
 DrawListRecord& draw_list_record() {
     static DrawListRecord record;
