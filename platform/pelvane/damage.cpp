@@ -86,7 +86,15 @@ const Reach& segment_reach(Segment& segment) {
         reach.box.add(marker.position);
         reach.text = std::max(reach.text, static_cast<int32_t>(std::min<std::size_t>(marker.text.size(), kLongestText)));
     }
-    for (Segment* child : segment.children) reach.add(placed_reach(*child));
+    segment.child_blocks.clear();
+    const bool blocks = segment.children.size() > kChildBlock;
+    for (std::size_t i = 0; i < segment.children.size(); ++i) {
+        const Reach& placed = placed_reach(*segment.children[i]);
+        reach.add(placed);
+        if (!blocks) continue;
+        if (i % kChildBlock == 0) segment.child_blocks.emplace_back();
+        segment.child_blocks.back().add(placed);
+    }
     segment.reach = reach;
     segment.reach_known = true;
     return segment.reach;

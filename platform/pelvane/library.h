@@ -75,7 +75,12 @@ struct Segment {
     Reach placed;
     bool reach_known = true;
     bool placed_known = false;
+    // With many children, the placed reach of each run of kChildBlock of
+    // them, in order, made with the reach: a render drawing only part of
+    // the picture passes over a run that lies outside at once.
+    std::vector<Reach> child_blocks;
 };
+inline constexpr std::size_t kChildBlock = 64;
 
 struct ClipPlane {
     Point3 point{};

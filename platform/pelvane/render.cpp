@@ -106,13 +106,25 @@ public:
             }
         }
         for (const MarkerText& marker : segment.markers) markers_.push_back({transform_point(world, marker.position), marker.text, rgb});
-        for (Segment* child : segment.children) {
-            if (culling_) {
-                // A marker text reaches beyond its point on the screen.
-                const Reach& reach = placed_reach(*child);
-                if (!reach.unbounded && reach.text == 0 && !meets(local, reach.box)) continue;
+        // A run of children is passed over only when each of them would
+        // be: its test has the wider margin.
+        const std::size_t count = segment.children.size();
+        bool runs = false;
+        if (culling_ && count > kChildBlock) {
+            segment_reach(segment);
+            runs = segment.child_blocks.size() == (count + kChildBlock - 1) / kChildBlock;
+        }
+        for (std::size_t from = 0; from < count;) {
+            const std::size_t to = runs ? std::min(count, from + kChildBlock) : count;
+            if (runs && outside(local, segment.child_blocks[from / kChildBlock], 2e-5)) {
+                from = to;
+                continue;
             }
-            draw(*child, world, state);
+            for (; from < to; ++from) {
+                Segment* child = segment.children[from];
+                if (culling_ && outside(local, placed_reach(*child), 1e-5)) continue;
+                draw(*child, world, state);
+            }
         }
     }
 
@@ -172,7 +184,7 @@ private:
 
     // Whether some of the box may lie within every plane. The float steps of
     // the render's own points are allowed for, relative to the terms.
-    static bool meets(const Planes& planes, const Box3& box) {
+    static bool meets(const Planes& planes, const Box3& box, double margin = 1e-5) {
         if (box.empty()) return false;
         for (const std::array<double, 4>& plane : planes) {
             double reach = plane[3];
@@ -183,9 +195,14 @@ private:
                 reach += plane[i] * centre + std::abs(plane[i]) * half;
                 size += std::abs(plane[i]) * (std::abs(centre) + half);
             }
-            if (reach < -1e-5 * size) return false;
+            if (reach < -margin * size) return false;
         }
         return true;
+    }
+
+    // A marker text reaches beyond its point on the screen.
+    static bool outside(const Planes& planes, const Reach& reach, double margin) {
+        return !reach.unbounded && reach.text == 0 && !meets(planes, reach.box, margin);
     }
 
     void draw_primitive(const Segment& segment, const Primitive& primitive, const Matrix& m, const Inherited& state,

@@ -105,12 +105,15 @@ protected:
     // The window of the view's canvas.
     static gdi::HWND canvas_of(int32_t view) { return kandor::kandor_canvas_window(pelvane::find_view(view)->canvas); }
 
+    int32_t built_ = 30;  // segments made at the start
+    bool all_at_root_ = false;
     SegmentName segment_of(std::mt19937& random) const { return segments_[random() % segments_.size()]; }
 
     void build(std::mt19937& random) {
-        for (int32_t i = 0; i < 30; ++i) {
+        for (int32_t i = 0; i < built_; ++i) {
             // A third under the root, the rest under an earlier segment.
-            const SegmentName owner = i < 10 || random() % 3 == 0 ? kSceneRoot : segments_[random() % segments_.size()];
+            const SegmentName owner =
+                i < 10 || all_at_root_ || random() % 3 == 0 ? kSceneRoot : segments_[random() % segments_.size()];
             const SegmentName name{i + 1, static_cast<int32_t>(random() % 4)};
             pelvane::GLGOTO(owner);
             pelvane::GLDFSG(300, name);
@@ -204,12 +207,12 @@ protected:
         std::vector<pelvane::ViewPicture> pictures;
         std::vector<std::vector<uint8_t>> canvases;
     };
-    Shown run(uint32_t seed, bool check_each_update) {
+    Shown run(uint32_t seed, bool check_each_update, int32_t steps = kSteps) {
         std::mt19937 random(seed);
         build(random);
         pelvane::GLUPDA(0);
         Shown shown;
-        for (int32_t step = 0; step < kSteps; ++step) {
+        for (int32_t step = 0; step < steps; ++step) {
             const int32_t changes = static_cast<int32_t>(1 + random() % 3);
             for (int32_t k = 0; k < changes; ++k) change(random);
             if (random() % 25 == 0) change_view(random);
@@ -271,6 +274,16 @@ TEST_F(ChangedScenes, EveryUpdateGivesTheWholeRendersPicture) {
     }
     // Most updates drew only what had changed.
     EXPECT_GT(pelvane::pelvane_counters().renders_in_part - before, kSteps);
+}
+
+// Hundreds of segments under the root: the render passes over runs of its
+// children whose reach lies outside what changed, and still gives the whole
+// render's picture.
+TEST_F(ChangedScenes, ManyChildrenOfOneSegmentGiveTheWholeRendersPicture) {
+    built_ = 200;
+    all_at_root_ = true;
+    restart();
+    run(777, true, 60);
 }
 
 TEST_F(ChangedScenes, TheSameEventsWithEveryRenderWholeShowTheSamePicturesAndCanvases) {
