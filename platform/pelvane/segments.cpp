@@ -124,6 +124,9 @@ int32_t VRG_define_segment(int32_t code, const SegmentName& name) {
         std::vector<Segment*>& siblings = siblings_of(lib, *lib.open);
         siblings.insert(std::find(siblings.begin(), siblings.end(), lib.open) + 1, segment);
     }
+    // The owner's runs of children are made again: a child put among them
+    // moves the later ones on.
+    forget_reach(segment->owner);
     lib.looked_up_kept = false;
     ++lib.forest_changes;
     lib.segments.insert(std::move(made));

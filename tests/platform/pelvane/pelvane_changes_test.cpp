@@ -161,7 +161,8 @@ protected:
                     std::erase_if(segments_, [](const SegmentName& s) { return pelvane::GLXIST(s) == 0; });
                 } else {
                     const SegmentName made{static_cast<int32_t>(200 + segments_.size()), 7};
-                    pelvane::GLDFSG(300, made);
+                    // Among many children, now and then one put after another.
+                    pelvane::GLDFSG(all_at_root_ && random() % 2 == 0 ? 301 : 300, made);
                     segments_.push_back(made);
                     define_primitive(random, 100);
                 }
@@ -276,9 +277,9 @@ TEST_F(ChangedScenes, EveryUpdateGivesTheWholeRendersPicture) {
     EXPECT_GT(pelvane::pelvane_counters().renders_in_part - before, kSteps);
 }
 
-// Hundreds of segments under the root: the render passes over runs of its
-// children whose reach lies outside what changed, and still gives the whole
-// render's picture.
+// Hundreds of segments under the root, some put among them later: the
+// render passes over runs of its children whose reach lies outside what
+// changed, and still gives the whole render's picture.
 TEST_F(ChangedScenes, ManyChildrenOfOneSegmentGiveTheWholeRendersPicture) {
     built_ = 200;
     all_at_root_ = true;
