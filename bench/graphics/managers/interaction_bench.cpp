@@ -2,7 +2,8 @@
 // the same view, in one run: on the sample project ABC with its site of
 // solids /SITEG drawn (--model=sample, the default), or with a generated
 // plant of 50,000 equipment of one box each beside it (100,501 elements,
-// generated_plant.h; --model=plant). 400 x 400 pixels, looked at from above
+// generated_plant.h; --model=plant, and --plant-equipment=N for another
+// count, 2,000 at least). 400 x 400 pixels, looked at from above
 // at an angle round the element the steps drag.
 //
 // The redraw: the library's whole render of the view (Redraw), and the same
@@ -21,6 +22,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -61,7 +63,7 @@ namespace {
 using Ref = std::array<int32_t, 2>;
 constexpr int32_t kSide = 400;
 constexpr int32_t kRow = kSide / 2;
-constexpr int64_t kPlantEquipment = 50'000;
+int64_t plant_equipment = 50'000;
 constexpr std::string_view kPassword = "Bench-interaction-1";
 bool plant_model = false;
 
@@ -93,7 +95,7 @@ public:
 
         krv::drawlist_add_element(reference_of("/SITEG"));
         if (plant_model) {
-            plant_ = krv::bench::make_generated_plant(kPlantEquipment);
+            plant_ = krv::bench::make_generated_plant(plant_equipment);
             if (!plant_.made) krv::bench::fail("the plant could not be made");
             krv::drawlist_add_element(plant_.site);
             const std::size_t middle = plant_.equipment.size() / 2 + krv::bench::kPlantRowLength / 2;
@@ -206,8 +208,9 @@ void RedrawShown(benchmark::State& state) {
 }
 BENCHMARK(RedrawShown)->Unit(benchmark::kMillisecond);
 
-// A press and release over one element and then the other: each selects it.
-void PickInTheNavigateMode(benchmark::State& state) {
+// Presses over one element and then the other, each released there or
+// after a move of a few pixels; the mean count selected after each.
+double navigate_cycles(benchmark::State& state, bool moved) {
     const Scene& s = scene();
     krv::GFX_SelectedObjects& selection = krv::GFX_SelectedObjects::instance();
     int64_t i = 0;
@@ -215,33 +218,29 @@ void PickInTheNavigateMode(benchmark::State& state) {
     for (auto _ : state) {
         const std::array<int32_t, 2>& at = i++ % 2 == 0 ? s.dragged_pixel() : s.other_pixel();
         s.send(at[0], at[1], krv::view_event::PRESS);
-        s.send(at[0], at[1], krv::view_event::CLICK_RELEASE);
+        if (moved) {
+            s.send(at[0] + 2, at[1] + 1, krv::view_event::DRAG);
+            s.send(at[0] + 3, at[1] + 2, krv::view_event::RELEASE);
+        } else {
+            s.send(at[0], at[1], krv::view_event::CLICK_RELEASE);
+        }
         selected += selection.size();
     }
-    if (selected < state.iterations()) state.SkipWithError("a pick selected nothing");
     selection.clear();
     pelvane::VRG_update(s.number());
     counters(state);
+    return static_cast<double>(selected) / static_cast<double>(state.iterations());
+}
+
+// A press and release over an element: each selects it.
+void PickInTheNavigateMode(benchmark::State& state) {
+    if (navigate_cycles(state, false) < 1.0) state.SkipWithError("a pick selected nothing");
 }
 BENCHMARK(PickInTheNavigateMode)->Unit(benchmark::kMillisecond);
 
 // A press over an element, a move of a few pixels and the release there.
 void PressMoveReleaseInTheNavigateMode(benchmark::State& state) {
-    const Scene& s = scene();
-    krv::GFX_SelectedObjects& selection = krv::GFX_SelectedObjects::instance();
-    int64_t i = 0;
-    int64_t selected = 0;
-    for (auto _ : state) {
-        const std::array<int32_t, 2>& at = i++ % 2 == 0 ? s.dragged_pixel() : s.other_pixel();
-        s.send(at[0], at[1], krv::view_event::PRESS);
-        s.send(at[0] + 2, at[1] + 1, krv::view_event::DRAG);
-        s.send(at[0] + 3, at[1] + 2, krv::view_event::RELEASE);
-        selected += selection.size();
-    }
-    state.counters["selected"] = static_cast<double>(selected) / static_cast<double>(state.iterations());
-    selection.clear();
-    pelvane::VRG_update(s.number());
-    counters(state);
+    state.counters["selected"] = navigate_cycles(state, true);
 }
 BENCHMARK(PressMoveReleaseInTheNavigateMode)->Unit(benchmark::kMillisecond);
 
@@ -396,6 +395,7 @@ BENCHMARK(EndMoveWithItsUpdate)->Unit(benchmark::kMillisecond);
 int main(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--model=plant") == 0) plant_model = true;
+        if (std::strncmp(argv[i], "--plant-equipment=", 18) == 0) plant_equipment = std::atoll(argv[i] + 18);
     }
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
