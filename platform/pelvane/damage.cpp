@@ -86,14 +86,25 @@ const Reach& segment_reach(Segment& segment) {
         reach.box.add(marker.position);
         reach.text = std::max(reach.text, static_cast<int32_t>(std::min<std::size_t>(marker.text.size(), kLongestText)));
     }
-    segment.child_blocks.clear();
-    const bool blocks = segment.children.size() > kChildBlock;
-    for (std::size_t i = 0; i < segment.children.size(); ++i) {
-        const Reach& placed = placed_reach(*segment.children[i]);
-        reach.add(placed);
-        if (!blocks) continue;
-        if (i % kChildBlock == 0) segment.child_blocks.emplace_back();
-        segment.child_blocks.back().add(placed);
+    const std::size_t count = segment.children.size();
+    if (count <= kChildBlock) {
+        segment.child_blocks.clear();
+        for (Segment* child : segment.children) reach.add(placed_reach(*child));
+    } else {
+        const std::size_t blocks = (count + kChildBlock - 1) / kChildBlock;
+        if (segment.child_blocks.size() != blocks) segment.child_blocks.assign(blocks, {});
+        for (std::size_t b = 0; b < blocks; ++b) {
+            Segment::ChildBlock& block = segment.child_blocks[b];
+            if (block.stale) {
+                block.reach = Reach{};
+                for (std::size_t i = b * kChildBlock; i < std::min(count, (b + 1) * kChildBlock); ++i) {
+                    segment.children[i]->index_hint = i;
+                    block.reach.add(placed_reach(*segment.children[i]));
+                }
+                block.stale = false;
+            }
+            reach.add(block.reach);
+        }
     }
     segment.reach = reach;
     segment.reach_known = true;
@@ -110,16 +121,47 @@ const Reach& placed_reach(Segment& segment) {
     return segment.placed;
 }
 
+namespace {
+
+// The owner's run of children that holds the child is made again. A child
+// whose reach is not known is in a run already marked so.
+void forget_run_of(Segment& child) {
+    Segment* owner = child.owner;
+    if (owner == nullptr || owner->child_blocks.empty()) return;
+    std::vector<Segment*>& children = owner->children;
+    std::size_t at = child.index_hint;
+    if (at >= children.size() || children[at] != &child) {
+        at = static_cast<std::size_t>(std::find(children.begin(), children.end(), &child) - children.begin());
+        child.index_hint = at;
+    }
+    const std::size_t block = at / kChildBlock;
+    if (block < owner->child_blocks.size()) {
+        owner->child_blocks[block].stale = true;
+    } else {
+        owner->child_blocks.clear();
+    }
+}
+
+}  // namespace
+
 void forget_reach(Segment* segment) {
     for (Segment* s = segment; s != nullptr && s->reach_known; s = s->owner) {
         s->reach_known = false;
         s->placed_known = false;
+        forget_run_of(*s);
     }
 }
 
 void forget_placed_reach(Segment& segment) {
     segment.placed_known = false;
+    forget_run_of(segment);
     forget_reach(segment.owner);
+}
+
+void forget_children_runs(Segment* segment) {
+    if (segment == nullptr) return;
+    segment->child_blocks.clear();
+    forget_reach(segment);
 }
 
 namespace {

@@ -24,6 +24,8 @@ void forget_reach(Segment* segment);
 // The segment's placed reach is to be found again as well: its own matrix
 // changed.
 void forget_placed_reach(Segment& segment);
+// A child came or went: the segment's runs of children are made again whole.
+void forget_children_runs(Segment* segment);
 
 // The subtree as it draws now, noted in every view that shows it.
 void note_change(Segment& segment);

@@ -77,8 +77,16 @@ struct Segment {
     bool placed_known = false;
     // With many children, the placed reach of each run of kChildBlock of
     // them, in order, made with the reach: a render drawing only part of
-    // the picture passes over a run that lies outside at once.
-    std::vector<Reach> child_blocks;
+    // the picture passes over a run that lies outside at once, and a child
+    // changed makes only its own run be made again. Cleared when children
+    // come or go; index_hint is where the segment last stood among its
+    // owner's children.
+    struct ChildBlock {
+        Reach reach;
+        bool stale = true;
+    };
+    std::vector<ChildBlock> child_blocks;
+    std::size_t index_hint = 0;
 };
 inline constexpr std::size_t kChildBlock = 64;
 

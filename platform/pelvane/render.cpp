@@ -116,7 +116,8 @@ public:
         }
         for (std::size_t from = 0; from < count;) {
             const std::size_t to = runs ? std::min(count, from + kChildBlock) : count;
-            if (runs && outside(local, segment.child_blocks[from / kChildBlock], 2e-5)) {
+            const Segment::ChildBlock* block = runs ? &segment.child_blocks[from / kChildBlock] : nullptr;
+            if (block != nullptr && !block->stale && outside(local, block->reach, 2e-5)) {
                 from = to;
                 continue;
             }

@@ -126,7 +126,7 @@ int32_t VRG_define_segment(int32_t code, const SegmentName& name) {
     }
     // The owner's runs of children are made again: a child put among them
     // moves the later ones on.
-    forget_reach(segment->owner);
+    forget_children_runs(segment->owner);
     lib.looked_up_kept = false;
     ++lib.forest_changes;
     lib.segments.insert(std::move(made));
@@ -141,7 +141,7 @@ void VRG_delete_segment(const SegmentName& name) {
     if (segment == nullptr) return;
     if (inside(lib.open, *segment)) lib.open = segment->owner;
     note_change(*segment);
-    forget_reach(segment->owner);
+    forget_children_runs(segment->owner);
     std::vector<Segment*>& siblings = siblings_of(lib, *segment);
     siblings.erase(std::find(siblings.begin(), siblings.end(), segment));
     erase_subtree(lib, *segment);

@@ -287,6 +287,29 @@ TEST_F(ChangedScenes, ManyChildrenOfOneSegmentGiveTheWholeRendersPicture) {
     run(777, true, 60);
 }
 
+// A row of boxes under the root, as a plant's equipment stand: one moved
+// far from its run of neighbours is drawn where it went when only what is
+// round it there changes later.
+TEST_F(ChangedScenes, AChildMovedFarFromItsRunIsDrawnAgainWhereItWent) {
+    const auto place = [](int32_t i, float z) { return turned_at(-30.0F + 0.3F * static_cast<float>(i), 0, z, 0); };
+    for (int32_t i = 0; i < 200; ++i) {
+        pelvane::GLGOTO(kSceneRoot);
+        pelvane::GLDFSG(300, {500 + i, 0});
+        pelvane::GLSATT(1, 1 + i % 8);
+        pelvane::GLSMAT(place(i, 0));
+        pelvane::GLDFPR(1, {100, 0}, {}, std::array<float, 3>{1.0F, 4.0F, 2.0F}, turned_at(0, 0, 0, 0));
+    }
+    pelvane::GLUPDA(0);
+    pelvane::GLGOTO({505, 0});
+    pelvane::GLSMAT(place(190, 1));
+    pelvane::GLUPDA(0);
+    expect_as_whole(0, 0, 0);
+    pelvane::GLGOTO({690, 0});
+    pelvane::GLSATT(1, 3);
+    pelvane::GLUPDA(0);
+    expect_as_whole(0, 0, 1);
+}
+
 TEST_F(ChangedScenes, TheSameEventsWithEveryRenderWholeShowTheSamePicturesAndCanvases) {
     const Shown in_part = run(5150, false);
     restart();
