@@ -28,6 +28,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/graphics/managers/end_move_steps.h"
 #include "bench/graphics/managers/generated_plant.h"
 #include "bench/graphics/managers/headless_view.h"
 #include "bench/module/sample_session.h"
@@ -373,18 +374,7 @@ void EndMoveWithItsUpdate(benchmark::State& state) {
     benchmark::DoNotOptimize(released);
     krv::GFX_GraphicsManager& manager = ArrowDrag::manager();
     const double east = wrapper(scene().dragged())->getTransform().shift().x();
-    for (auto _ : state) {
-        state.PauseTiming();
-        const D3_Point to = manager.frameOfRef()->origin() + D3_Vector(50, 0, 0);
-        manager.startMove(&krv::GFX_Movemode::XAxis(), true);
-        manager.makeMove(to, scene().view());
-        state.ResumeTiming();
-        manager.endMove();
-        krv::UPDATD();
-        state.PauseTiming();
-        manager.quitMove();
-        state.ResumeTiming();
-    }
+    krv::bench::time_end_moves(state, manager, scene().view());
     if (wrapper(scene().dragged())->getTransform().shift().x() == east) state.SkipWithError("the element did not move");
     counters(state);
 }
