@@ -165,10 +165,14 @@ void DragStepsOfThePumpInTheModelEditor(benchmark::State& state) {
     for (auto _ : state) {
         for (int32_t i = 0; i < kSteps; ++i) editor.step();
     }
-    // 2,000 steps end off the sweep's start; the drag has not ended, so the
+    // The sweep comes back to its start after some runs of 2,000 steps:
+    // further steps, not timed, show that the steps move the pump's segment
+    // (from one increment to the next). The drag has not ended, so the
     // database still holds the start.
+    const double before = editor.drawnEast();
+    for (int32_t i = 0; i < 2 * kSweepSteps && editor.drawnEast() == before; ++i) editor.step();
     state.counters["drawn_moved_by"] = editor.drawnEast() - drawn;
-    if (editor.drawnEast() == drawn) state.SkipWithError("the pump's segment did not move");
+    if (editor.drawnEast() == before) state.SkipWithError("the pump's segment did not move");
     if (editor.pumpEast() != east) state.SkipWithError("the database was written during the drag");
     state.SetItemsProcessed(state.iterations() * kSteps);
 }
