@@ -16,6 +16,7 @@ namespace gdi {
 
 struct Window {
     Raster raster;
+    uint64_t writes = 0;
 };
 
 struct Bitmap {
@@ -124,7 +125,11 @@ void fill_row(Raster& raster, const Point& a, const Point& b, const std::array<u
 }
 
 Raster* target_of(DeviceContext& dc) {
-    if (dc.window != nullptr) return known(registry().windows, dc.window) ? &dc.window->raster : nullptr;
+    if (dc.window != nullptr) {
+        if (!known(registry().windows, dc.window)) return nullptr;
+        ++dc.window->writes;
+        return &dc.window->raster;
+    }
     if (dc.bitmap == nullptr || !known(registry().objects, dc.bitmap)) return nullptr;
     return &std::get<Bitmap>(dc.bitmap->value).raster;
 }
@@ -268,14 +273,45 @@ void destroy_window(HWND window) {
 
 void resize_window(HWND window, int32_t width, int32_t height) {
     forget_last_target();
-    if (known(registry().windows, window)) window->raster = Raster(std::max(0, width), std::max(0, height));
+    if (!known(registry().windows, window)) return;
+    window->raster = Raster(std::max(0, width), std::max(0, height));
+    ++window->writes;
 }
 
 const Raster* window_raster(HWND window) { return known(registry().windows, window) ? &window->raster : nullptr; }
 
+uint64_t window_writes(HWND window) { return known(registry().windows, window) ? window->writes : 0; }
+
+bool copy_colours_into_window(HWND window, std::span<const uint32_t> colours, int32_t width, int32_t height,
+                              const Rect& part) {
+    if (!known(registry().windows, window)) return false;
+    Raster& target = window->raster;
+    ++window->writes;
+    const int32_t left = std::max({part.left, 0}), top = std::max({part.top, 0});
+    const int32_t right = std::min({part.right, width, target.width});
+    const int32_t bottom = std::min({part.bottom, height, target.height, static_cast<int32_t>(
+        width > 0 ? colours.size() / static_cast<std::size_t>(width) : 0)});
+    // Through plain pointers: a byte store may alias anything, so through
+    // the vectors each store would read both vectors' data again.
+    for (int32_t y = top; y < bottom; ++y) {
+        const uint32_t* from = colours.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(width) +
+                               static_cast<std::size_t>(left);
+        uint8_t* to = target.rgb.data() +
+                      (static_cast<std::size_t>(y) * static_cast<std::size_t>(target.width) + static_cast<std::size_t>(left)) * 3;
+        for (int32_t x = left; x < right; ++x, ++from, to += 3) {
+            const uint32_t colour = *from;
+            to[0] = static_cast<uint8_t>(colour >> 16);
+            to[1] = static_cast<uint8_t>(colour >> 8);
+            to[2] = static_cast<uint8_t>(colour);
+        }
+    }
+    return true;
+}
+
 bool copy_into_window(HWND window, const Raster& source, const Rect& part) {
     if (!known(registry().windows, window)) return false;
     Raster& target = window->raster;
+    ++window->writes;
     const int32_t left = std::max({part.left, 0}), top = std::max({part.top, 0});
     const int32_t right = std::min({part.right, source.width, target.width});
     const int32_t bottom = std::min({part.bottom, source.height, target.height});

@@ -73,6 +73,13 @@ const Raster* window_raster(HWND window);
 // Copies the part of the source (clipped to both rasters) into the window's
 // raster at the same place; false for an unknown window.
 bool copy_into_window(HWND window, const Raster& source, const Rect& part);
+// The same from a picture of 0xRRGGBB words, width x height, rows from the
+// top.
+bool copy_colours_into_window(HWND window, std::span<const uint32_t> colours, int32_t width, int32_t height,
+                              const Rect& part);
+// How many times the window's raster was made anew or written (copied into,
+// or drawn on through a device context); 0 for an unknown window.
+uint64_t window_writes(HWND window);
 
 HDC GetDC(HWND window);
 int32_t ReleaseDC(HWND window, HDC dc);

@@ -32,6 +32,20 @@ bool kandor_show_picture(int32_t token, const gdi::Raster& picture, int32_t x0, 
                                                            std::max(y0, y1) + 1});
 }
 
+bool kandor_show_colours(int32_t token, std::span<const uint32_t> colours, int32_t width, int32_t height, int32_t x0,
+                         int32_t y0, int32_t x1, int32_t y1) {
+    const gdi::HWND window = kandor_canvas_window(token);
+    if (window == nullptr) return false;
+    return gdi::copy_colours_into_window(window, colours, width, height,
+                                         gdi::Rect{std::min(x0, x1), std::min(y0, y1), std::max(x0, x1) + 1,
+                                                   std::max(y0, y1) + 1});
+}
+
+uint64_t kandor_canvas_writes(int32_t token) {
+    const gdi::HWND window = kandor_canvas_window(token);
+    return window == nullptr ? 0 : gdi::window_writes(window);
+}
+
 void kandor_destroy_canvas(int32_t token) {
     gdi::HWND window = kandor_canvas_window(token);
     if (window == nullptr) return;

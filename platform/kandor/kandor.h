@@ -24,6 +24,11 @@ gdi::HWND kandor_canvas_window(int32_t token);
 // Shows the part (x0, y0) to (x1, y1), corners included, of a picture of
 // the canvas's size in the canvas; false for an unknown token.
 bool kandor_show_picture(int32_t token, const gdi::Raster& picture, int32_t x0, int32_t y0, int32_t x1, int32_t y1);
+// The same from 0xRRGGBB words, width x height, rows from the top.
+bool kandor_show_colours(int32_t token, std::span<const uint32_t> colours, int32_t width, int32_t height, int32_t x0,
+                         int32_t y0, int32_t x1, int32_t y1);
+// How many times the canvas's window was written (gdi::window_writes).
+uint64_t kandor_canvas_writes(int32_t token);
 
 // The 8 x 16 glyph of a printable ASCII character: 16 rows, bit 7 leftmost;
 // null for any other character.

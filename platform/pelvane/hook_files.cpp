@@ -151,6 +151,10 @@ std::vector<int32_t> pelvane_views() {
 
 Counters pelvane_counters() { return library().counters; }
 
+void pelvane_set_whole_renders(bool on) { library().whole_renders = on; }
+
+void pelvane_set_pixel_rectangle_picks(bool on) { library().pixel_rectangle_picks = on; }
+
 bool write_snapshot_files(const std::string& base) {
     bool written = true;
     for (const auto& view : library().views) {

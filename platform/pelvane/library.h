@@ -30,6 +30,18 @@ struct Primitive {
     std::shared_ptr<const Mesh> mesh;
     bool shown = true;
     bool flashed = false;
+    Box3 box;  // the mesh through the matrix, in the segment's frame
+};
+
+// Where a subtree draws: a box round its primitives (shown or not), marker
+// points and children, the longest marker text below it in characters (a
+// text reaches beyond its point on the screen), and unbounded when a matrix
+// on the way is not affine.
+struct Reach {
+    Box3 box;
+    int32_t text = 0;
+    bool unbounded = false;
+    void add(const Reach& other);
 };
 
 // The look a text was given, when it was given one.
@@ -56,13 +68,34 @@ struct Segment {
     std::vector<Primitive> primitives;
     std::vector<MarkerText> markers;
     bool flashed = false;
+    // The subtree's reach in the segment's own frame, and through its own
+    // matrix in its owner's frame, kept while known (damage.h). A segment
+    // whose reach is not known has owners whose reach is not known either.
+    Reach reach;
+    Reach placed;
+    bool reach_known = true;
+    bool placed_known = false;
+    // With many children, the placed reach of each run of kChildBlock of
+    // them, in order, made with the reach: a render drawing only part of
+    // the picture passes over a run that lies outside at once, and a child
+    // changed makes only its own run be made again. Cleared when children
+    // come or go; index_hint is where the segment last stood among its
+    // owner's children.
+    struct ChildBlock {
+        Reach reach;
+        bool stale = true;
+    };
+    std::vector<ChildBlock> child_blocks;
+    std::size_t index_hint = 0;
 };
+inline constexpr std::size_t kChildBlock = 64;
 
 struct ClipPlane {
     Point3 point{};
     Point3 normal{0, 0, 1};
     bool active = false;
     int32_t mode = 2;  // 2 drops everything on the negative side, 3 only faces
+    bool operator==(const ClipPlane&) const = default;
 };
 
 // What one render leaves: colour 0xRRGGBB, IDs and the depth key per pixel,
@@ -75,10 +108,9 @@ struct Picture {
     std::vector<float> depth;
 };
 
-struct View {
-    int32_t number = 0;
-    int32_t canvas = 0;
-    int32_t second_handle = 0;
+// Everything of a view that its picture depends on besides the forest and
+// the colour table; a picture drawn with other settings is drawn whole again.
+struct ViewSettings {
     int32_t width = 0;
     int32_t height = 0;
     SegmentName contents{};
@@ -99,11 +131,57 @@ struct View {
     float back = 0.0F;
     std::array<ClipPlane, 6> planes{};
     int32_t clip_colour = 0;
+    bool operator==(const ViewSettings&) const = default;
+};
+
+// A change since a view's picture was drawn: a box in the world round what
+// was or is drawn there.
+struct Change {
+    Box3 box;
+    int32_t text = 0;
+    // The segment whose part it was, while no matrix or segment changed:
+    // the next part of the same segment joins it.
+    const Segment* part_of = nullptr;
+    uint64_t matrix_changes = 0;
+    uint64_t forest_changes = 0;
+};
+
+struct View : ViewSettings {
+    int32_t number = 0;
+    int32_t canvas = 0;
+    int32_t second_handle = 0;
     // The rubber band's corners (toolkit pixels) while one is shown.
     bool band = false;
     std::array<int32_t, 4> band_corners{};
     Picture picture;
     uint64_t picture_hidden_changes = 0;  // the library's count when it was drawn
+    // Raised whenever anything draws into the picture.
+    uint64_t picture_writes = 0;
+    // Each segment shown in the picture: its first pixel (rows from the top)
+    // and its count of pixels, as the picture stood at picture_writes ==
+    // segments_at; made by the first rectangle pick after a write.
+    struct SegmentPixels {
+        std::size_t first = 0;
+        std::size_t count = 0;
+    };
+    mutable std::unordered_map<uint64_t, SegmentPixels> segment_pixels;
+    mutable uint64_t segments_at = UINT64_MAX;
+    // What the picture was drawn with, and what has changed under the view's
+    // contents since (damage.h): the next render draws only there, unless
+    // changed_whole.
+    ViewSettings drawn_with;
+    std::vector<uint32_t> drawn_colours;
+    // The canvas's write count when it last held the picture, but for the
+    // pixels the picture has changed in since (unshown: x0, y0, x1, y1,
+    // empty while x0 > x1); another count means something else wrote it.
+    uint64_t shown_writes = UINT64_MAX;
+    std::array<int32_t, 4> unshown{0, 0, -1, -1};
+    // The contents' segment, as found at the forest's count of definitions
+    // and deletions.
+    Segment* contents_found = nullptr;
+    uint64_t contents_found_at = UINT64_MAX;
+    std::vector<Change> changes;
+    bool changed_whole = true;
 };
 
 // One entry of a pick list: the segment, the primitive key at the pixel that
@@ -120,6 +198,16 @@ struct FeatureHit {
     SegmentName segment{};
     Matrix matrix{};
     std::vector<Point3> points;
+};
+
+// The last frame a change was noted through (damage.cpp), with its matrix
+// to the world, as the forest's counts stood.
+struct KeptWorld {
+    const Segment* frame = nullptr;
+    uint64_t matrix_changes = UINT64_MAX;
+    uint64_t forest_changes = UINT64_MAX;
+    bool affine = false;
+    Matrix world{};
 };
 
 struct Library {
@@ -152,6 +240,15 @@ struct Library {
     // older count may still name it at its pixels. (A primitive shown is
     // drawn over the pictures at once.)
     uint64_t hidden_changes = 0;
+    // Every render draws the whole picture (pelvane_set_whole_renders).
+    bool whole_renders = false;
+    // Rectangle picks read every pixel (pelvane_set_pixel_rectangle_picks).
+    bool pixel_rectangle_picks = false;
+    // Raised whenever a segment is defined or deleted, and whenever a
+    // segment's matrix changes.
+    uint64_t forest_changes = 0;
+    uint64_t matrix_changes = 0;
+    KeptWorld kept_world;
 };
 
 Library& library();

@@ -1,5 +1,6 @@
 #include "platform/pelvane/matrices.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace pelvane {
@@ -54,6 +55,39 @@ Matrix inverse_affine(const Matrix& m) {
         inverse[static_cast<std::size_t>(12 + col)] = static_cast<float>(t);
     }
     return inverse;
+}
+
+bool affine_matrix(const Matrix& m) { return m[3] == 0.0F && m[7] == 0.0F && m[11] == 0.0F && m[15] == 1.0F; }
+
+void Box3::add(const Point3& p) {
+    for (std::size_t i = 0; i < 3; ++i) {
+        low[i] = std::min(low[i], p[i]);
+        high[i] = std::max(high[i], p[i]);
+    }
+}
+
+void Box3::add(const Box3& box) {
+    if (box.empty()) return;
+    add(box.low);
+    add(box.high);
+}
+
+Box3 transform_box(const Matrix& m, const Box3& box) {
+    Box3 moved;
+    if (box.empty()) return moved;
+    Point3 centre{};
+    Point3 half{};
+    for (std::size_t i = 0; i < 3; ++i) {
+        centre[i] = (box.low[i] + box.high[i]) / 2.0F;
+        half[i] = (box.high[i] - box.low[i]) / 2.0F;
+    }
+    const Point3 at = transform_point(m, centre);
+    for (std::size_t j = 0; j < 3; ++j) {
+        const float reach = std::abs(m[j]) * half[0] + std::abs(m[4 + j]) * half[1] + std::abs(m[8 + j]) * half[2];
+        moved.low[j] = at[j] - reach;
+        moved.high[j] = at[j] + reach;
+    }
+    return moved;
 }
 
 }  // namespace pelvane

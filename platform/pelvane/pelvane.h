@@ -373,8 +373,15 @@ struct Counters {
     int64_t matrices_set = 0;
     int64_t attributes_set = 0;
     int64_t renders = 0;
+    int64_t renders_in_part = 0;  // of those, the ones that drew only what changed
 };
 Counters pelvane_counters();
+// With on, every render draws the whole picture, as before renders drew only
+// what changed since the picture was drawn (tests compare the two ways).
+void pelvane_set_whole_renders(bool on);
+// With on, a rectangle pick reads every pixel one by one, as before it passed
+// over runs of one segment outside the rectangle (tests compare the two).
+void pelvane_set_pixel_rectangle_picks(bool on);
 
 // What the headless printer was given last (the number of pictures printed
 // and the last one) and what the clipboard holds; empty pictures before.

@@ -107,19 +107,29 @@ int32_t VRG_pick(int32_t view, int32_t x, int32_t y, int32_t tolerance, const Se
     return count;
 }
 
-int32_t VRG_pick_rectangle(int32_t view, int32_t x0, int32_t y0, int32_t x1, int32_t y1, int32_t mode,
-                           int32_t& count) {
-    Library& lib = new_list();
-    count = 0;
-    const View* v = view_for_pick(view);
-    if (v == nullptr || v->picture.width == 0) return 0;
-    const ViewFrame frame(*v);
-    const int32_t left = std::min(x0, x1), right = std::max(x0, x1);
-    const int32_t top = std::min(y0, y1), bottom = std::max(y0, y1);
-    std::unordered_map<uint64_t, Found> found;
-    for (int32_t row = 0; row < v->picture.height; ++row) {
-        for (int32_t col = 0; col < v->picture.width; ++col) {
-            const PixelId* id = id_at(*v, col, row);
+namespace {
+
+using FoundSegments = std::unordered_map<uint64_t, Found>;
+
+// An ID inside the rectangle: its depth widens its segment's range.
+void take_inside(Found& f, const PixelId& id, float depth) {
+    if (!f.inside) {
+        f.hit = {id.segment, id.identifier, depth};
+        f.far_depth = depth;
+    }
+    f.inside = true;
+    f.hit.depth = std::min(f.hit.depth, depth);
+    f.far_depth = std::max(f.far_depth, depth);
+}
+
+// Every pixel read one by one, as the rectangle picks were first made; kept
+// for tests that compare it with the scan by runs.
+void scan_pixel_by_pixel(const View& v, const ViewFrame& frame, const std::array<int32_t, 4>& box,
+                         FoundSegments& found) {
+    const auto [left, top, right, bottom] = box;
+    for (int32_t row = 0; row < v.picture.height; ++row) {
+        for (int32_t col = 0; col < v.picture.width; ++col) {
+            const PixelId* id = id_at(v, col, row);
             if (id->segment == kNullName) continue;
             auto [at, added] = found.try_emplace(name_key(id->segment));
             Found& f = at->second;
@@ -128,15 +138,82 @@ int32_t VRG_pick_rectangle(int32_t view, int32_t x0, int32_t y0, int32_t x1, int
                 f.outside = true;
                 continue;
             }
-            const float depth = depth_at(*v, frame, col, row);
-            if (!f.inside) {
-                f.hit = {id->segment, id->identifier, depth};
-                f.far_depth = depth;
-            }
-            f.inside = true;
-            f.hit.depth = std::min(f.hit.depth, depth);
-            f.far_depth = std::max(f.far_depth, depth);
+            take_inside(f, *id, depth_at(v, frame, col, row));
         }
+    }
+}
+
+// Each segment's first pixel and count of pixels, made again after the
+// picture was written: a run of one segment's pixels is counted at once.
+// Names are compared as one word: a comparison of the arrays is a call.
+const std::unordered_map<uint64_t, View::SegmentPixels>& segment_pixels(const View& v) {
+    if (v.segments_at == v.picture_writes) return v.segment_pixels;
+    v.segment_pixels.clear();
+    const std::vector<PixelId>& ids = v.picture.ids;
+    const std::size_t pixels = std::min(ids.size(), static_cast<std::size_t>(v.picture.width) *
+                                                        static_cast<std::size_t>(std::max(v.picture.height, 0)));
+    for (std::size_t at = 0; at < pixels;) {
+        const uint64_t key = name_key(ids[at].segment);
+        const std::size_t start = at;
+        do ++at;
+        while (at < pixels && name_key(ids[at].segment) == key);
+        if (key == 0) continue;
+        auto [entry, added] = v.segment_pixels.try_emplace(key);
+        if (added) entry->second.first = start;
+        entry->second.count += at - start;
+    }
+    v.segments_at = v.picture_writes;
+    return v.segment_pixels;
+}
+
+// Only the rectangle's own pixels are read; a segment's order is its first
+// pixel in the picture, and it shows outside when it has more pixels there
+// than inside.
+void scan_rectangle(const View& v, const ViewFrame& frame, const std::array<int32_t, 4>& box, FoundSegments& found) {
+    const auto& shown = segment_pixels(v);
+    const int32_t left = std::max(box[0], 0), top = std::max(box[1], 0);
+    const int32_t right = std::min(box[2], v.picture.width - 1), bottom = std::min(box[3], v.picture.height - 1);
+    std::unordered_map<uint64_t, std::size_t> inside;
+    uint64_t last_key = 0;
+    Found* last = nullptr;
+    std::size_t* last_count = nullptr;
+    for (int32_t row = top; row <= bottom; ++row) {
+        const PixelId* ids = v.picture.ids.data() + static_cast<std::size_t>(row) * static_cast<std::size_t>(v.picture.width);
+        for (int32_t col = left; col <= right; ++col) {
+            const uint64_t key = name_key(ids[col].segment);
+            if (key == 0) continue;
+            if (key != last_key || last == nullptr) {
+                last = &found[key];
+                last_count = &inside[key];
+                last_key = key;
+            }
+            ++*last_count;
+            take_inside(*last, ids[col], depth_at(v, frame, col, row));
+        }
+    }
+    for (auto& [key, f] : found) {
+        const auto at = shown.find(key);
+        if (at == shown.end()) continue;
+        f.order = at->second.first;
+        f.outside = at->second.count > inside[key];
+    }
+}
+
+}  // namespace
+
+int32_t VRG_pick_rectangle(int32_t view, int32_t x0, int32_t y0, int32_t x1, int32_t y1, int32_t mode,
+                           int32_t& count) {
+    Library& lib = new_list();
+    count = 0;
+    const View* v = view_for_pick(view);
+    if (v == nullptr || v->picture.width == 0) return 0;
+    const ViewFrame frame(*v);
+    const std::array<int32_t, 4> box{std::min(x0, x1), std::min(y0, y1), std::max(x0, x1), std::max(y0, y1)};
+    FoundSegments found;
+    if (lib.pixel_rectangle_picks) {
+        scan_pixel_by_pixel(*v, frame, box, found);
+    } else {
+        scan_rectangle(*v, frame, box, found);
     }
     std::vector<Found> listed;
     for (auto& [key, f] : found) {

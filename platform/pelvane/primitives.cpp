@@ -1,6 +1,7 @@
 // Primitives and marker texts of the open segment.
 #include <algorithm>
 
+#include "platform/pelvane/damage.h"
 #include "platform/pelvane/library.h"
 #include "platform/pelvane/render.h"
 
@@ -10,6 +11,22 @@ namespace {
 // The kinds of the body class (kind 0 of a visibility switch): every solid.
 bool in_class(int32_t kind, int32_t primitive_kind) {
     return kind == 0 ? solid_kind(primitive_kind) : primitive_kind == kind;
+}
+
+void note_primitive(const Segment& segment, const Primitive& primitive) {
+    note_change(segment, primitive.box, 0, !affine_matrix(primitive.matrix));
+}
+
+void note_marker(const Segment& segment, const MarkerText& marker) {
+    Box3 at;
+    at.add(marker.position);
+    note_change(segment, at, static_cast<int32_t>(std::min<std::size_t>(marker.text.size(), INT32_MAX)), false);
+}
+
+void add_marker(Segment& segment, MarkerText marker) {
+    segment.markers.push_back(std::move(marker));
+    forget_reach(&segment);
+    note_marker(segment, segment.markers.back());
 }
 
 }  // namespace
@@ -26,8 +43,11 @@ int32_t VRG_define_primitive(int32_t kind, const SegmentName& key, std::span<con
     primitive.aux.assign(aux.begin(), aux.end());
     primitive.data.assign(data.begin(), data.end());
     std::copy(matrix.begin(), matrix.end(), primitive.matrix.begin());
+    primitive.box = transform_box(primitive.matrix, mesh->bounds);
     primitive.mesh = std::move(mesh);
     lib.open->primitives.push_back(std::move(primitive));
+    forget_reach(lib.open);
+    note_primitive(*lib.open, lib.open->primitives.back());
     ++lib.counters.primitives_defined;
     return 0;
 }
@@ -48,6 +68,7 @@ void VRG_set_prim_attribute(int32_t kind, const SegmentName& key, int32_t number
         if (!in_class(kind, primitive.kind) || (key != kNullName && primitive.identifier != key)) continue;
         const bool was = primitive.shown;
         primitive.shown = on != 0;
+        if (was != primitive.shown) note_primitive(*open, primitive);
         if (was && !primitive.shown) ++library().hidden_changes;
         if (!was && primitive.shown) draw_shown_primitive(*open, primitive);
     }
@@ -56,7 +77,7 @@ void VRG_set_prim_attribute(int32_t kind, const SegmentName& key, int32_t number
 void VRG_segment_text(std::span<const float, 3> position, std::string_view text) {
     Segment* open = library().open;
     if (open == nullptr) return;
-    open->markers.push_back({{position[0], position[1], position[2]}, std::string(text), std::nullopt});
+    add_marker(*open, {{position[0], position[1], position[2]}, std::string(text), std::nullopt});
 }
 
 void VRG_segment_text(std::string_view text, const TextRecord& record, int32_t /*mode*/, int32_t text_colour,
@@ -65,18 +86,31 @@ void VRG_segment_text(std::string_view text, const TextRecord& record, int32_t /
     Segment* open = library().open;
     if (open == nullptr) return;
     const Point3 at{record.position[0], record.position[1], record.position[2]};
-    open->markers.push_back({at, std::string(text), TextLook{text_colour, back_colour, size, record.key}});
+    add_marker(*open, {at, std::string(text), TextLook{text_colour, back_colour, size, record.key}});
 }
 
 void VRG_delete_texts() {
-    if (Segment* open = library().open) open->markers.clear();
+    Segment* open = library().open;
+    if (open == nullptr || open->markers.empty()) return;
+    for (const MarkerText& marker : open->markers) note_marker(*open, marker);
+    open->markers.clear();
+    forget_reach(open);
 }
 
 void VRG_delete_primitive(int32_t kind, const SegmentName& key) {
     Segment* open = library().open;
     if (open == nullptr) return;
     const bool all = kind == 0 && key == kNullName;
-    std::erase_if(open->primitives, [&](const Primitive& p) { return all || (p.kind == kind && p.identifier == key); });
+    const auto going = [&](const Primitive& p) { return all || (p.kind == kind && p.identifier == key); };
+    bool any = false;
+    for (const Primitive& primitive : open->primitives) {
+        if (!going(primitive)) continue;
+        note_primitive(*open, primitive);
+        any = true;
+    }
+    if (!any) return;
+    std::erase_if(open->primitives, going);
+    forget_reach(open);
 }
 
 void VRG_mark_segment(std::span<const float, 3> position, std::string_view text) { VRG_segment_text(position, text); }
@@ -89,7 +123,9 @@ void flash_primitives(const SegmentName& segment, const SegmentName& key, bool o
     Segment* found = find_segment(segment);
     if (found == nullptr) return;
     for (Primitive& primitive : found->primitives) {
-        if (primitive.identifier == key) primitive.flashed = on;
+        if (primitive.identifier != key || primitive.flashed == on) continue;
+        note_primitive(*found, primitive);
+        primitive.flashed = on;
     }
 }
 

@@ -125,6 +125,34 @@ Matrix ViewFrame::to_eye() const {
     return m;
 }
 
+std::array<std::array<double, 4>, 4> ViewFrame::screen_planes(double x0, double y0, double x1, double y1) const {
+    std::array<std::array<double, 4>, 4> planes{};
+    // Each plane as a normal n and a point q on it: n . (p - q) >= 0.
+    const auto put = [&planes](std::size_t i, const Vec& n, const Vec& q) { planes[i] = {n[0], n[1], n[2], -dot(n, q)}; };
+    const double cx = width_ / 2.0, cy = height_ / 2.0;
+    if (perspective_) {
+        // Column x: focal (right . d) = (x - cx) z with d = p - eye, z = -(u . d).
+        const auto along = [&](const Vec& axis, double k, double sign) {
+            return Vec{sign * (focal_ * axis[0] + k * u_[0]), sign * (focal_ * axis[1] + k * u_[1]),
+                       sign * (focal_ * axis[2] + k * u_[2])};
+        };
+        put(0, along(right_, x0 - cx, 1.0), eye_);
+        put(1, along(right_, x1 - cx, -1.0), eye_);
+        put(2, along(up_, cy - y0, -1.0), eye_);
+        put(3, along(up_, cy - y1, 1.0), eye_);
+        return planes;
+    }
+    const auto shifted = [&](const Vec& axis, double by) {
+        return Vec{centre_[0] + axis[0] * by, centre_[1] + axis[1] * by, centre_[2] + axis[2] * by};
+    };
+    const Vec left{-right_[0], -right_[1], -right_[2]}, down{-up_[0], -up_[1], -up_[2]};
+    put(0, right_, shifted(right_, (x0 - cx) / scale_));
+    put(1, left, shifted(right_, (x1 - cx) / scale_));
+    put(2, down, shifted(up_, (cy - y0) / scale_));
+    put(3, up_, shifted(up_, (cy - y1) / scale_));
+    return planes;
+}
+
 float ViewFrame::pick_depth(float key) const {
     const double depth = perspective_ ? -1.0 / static_cast<double>(key) : static_cast<double>(key);
     return static_cast<float>(depth / distance_);
@@ -157,10 +185,10 @@ void fill_triangle(Target& target, const ScreenPoint& a, const ScreenPoint& b0, 
         area = -area;
     }
     if (!(area > 0.0F) || !std::isfinite(area)) return;
-    const int32_t x0 = clamped_floor(std::min({a.x, b.x, c.x}), 0, target.width - 1);
-    const int32_t x1 = clamped_floor(std::max({a.x, b.x, c.x}), 0, target.width - 1);
-    const int32_t y0 = clamped_floor(std::min({a.y, b.y, c.y}), 0, target.height - 1);
-    const int32_t y1 = clamped_floor(std::max({a.y, b.y, c.y}), 0, target.height - 1);
+    const int32_t x0 = std::max(clamped_floor(std::min({a.x, b.x, c.x}), 0, target.width - 1), target.limits[0]);
+    const int32_t x1 = std::min(clamped_floor(std::max({a.x, b.x, c.x}), 0, target.width - 1), target.limits[2]);
+    const int32_t y0 = std::max(clamped_floor(std::min({a.y, b.y, c.y}), 0, target.height - 1), target.limits[1]);
+    const int32_t y1 = std::min(clamped_floor(std::max({a.y, b.y, c.y}), 0, target.height - 1), target.limits[3]);
     if (std::max({a.x, b.x, c.x}) < 0.0F || std::max({a.y, b.y, c.y}) < 0.0F ||
         std::min({a.x, b.x, c.x}) > static_cast<float>(target.width) ||
         std::min({a.y, b.y, c.y}) > static_cast<float>(target.height)) {
@@ -225,7 +253,8 @@ void draw_line(Target& target, ScreenPoint a, ScreenPoint b, const LinePen& pen,
     const int32_t ax = std::abs(x1 - x0), ay = std::abs(y1 - y0);
     int32_t error = ax - ay, x = x0, y = y0;
     for (int32_t step = 0; step <= steps; ++step, ++phase) {
-        const bool on = !pen.dashed || phase % 10 < 6;
+        const bool on = (!pen.dashed || phase % 10 < 6) && x >= target.limits[0] && x <= target.limits[2] &&
+                        y >= target.limits[1] && y <= target.limits[3];
         if (on && !(pen.threshold > 0 && door_skips(x, y, pen.threshold))) {
             const float t = steps == 0 ? 0.0F : static_cast<float>(step) / static_cast<float>(steps);
             const float key = p.key + (q.key - p.key) * t;

@@ -45,6 +45,10 @@ public:
     // still show: the depth a face steeply turned from the screen changes by
     // over a few pixels at that key.
     float marker_allowance(float key) const;
+    // The planes n . p + d >= 0 ({n0, n1, n2, d}, model points p) within
+    // which a point in front of the eye projects between the screen columns
+    // x0 and x1 and rows y0 and y1 (pixel edges, y from the top).
+    std::array<std::array<double, 4>, 4> screen_planes(double x0, double y0, double x1, double y1) const;
 
 private:
     int32_t width_ = 0;
@@ -63,6 +67,10 @@ struct Target {
     uint32_t* colour = nullptr;
     PixelId* ids = nullptr;
     float* depth = nullptr;
+    // Only pixels of these columns and rows (both ends included) are
+    // written; every other pixel is worked out as before, so that those
+    // written are the ones a target without limits gets.
+    std::array<int32_t, 4> limits{0, 0, INT32_MAX, INT32_MAX};
 };
 
 // The screen door: skips pixels whose 4 x 4 Bayer value is below the

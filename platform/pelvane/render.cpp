@@ -11,6 +11,7 @@
 
 #include "platform/gdi/gdi.h"
 #include "platform/kandor/kandor.h"
+#include "platform/pelvane/damage.h"
 #include "platform/pelvane/raster.h"
 
 namespace pelvane {
@@ -59,6 +60,7 @@ class Renderer {
 public:
     explicit Renderer(View& view) : view_(view), frame_(view) {
         Picture& picture = view.picture;
+        ++view.picture_writes;
         target_ = Target{picture.width, picture.height, picture.colour.data(), picture.ids.data(), picture.depth.data()};
         if (!resolve_colour(view.highlight, highlight_)) highlight_ = 0xFFFF00;
         if (!resolve_colour(view.clip_colour, clip_rgb_)) clip_rgb_ = 0;
@@ -78,21 +80,53 @@ public:
         }
     }
 
-    void draw(const Segment& segment, const Matrix& owner_world, Inherited state) {
+    // Only the pixels of the limits are drawn: what lies wholly outside the
+    // world planes round them (each segment's and primitive's reach) is
+    // passed over.
+    void limit(const std::array<int32_t, 4>& pixels) {
+        target_.limits = pixels;
+        // A pixel beyond the limits, for the float steps of the points.
+        cull_ = frame_.screen_planes(pixels[0] - 1.0, pixels[1] - 1.0, pixels[2] + 2.0, pixels[3] + 2.0);
+        culling_ = true;
+    }
+
+    void draw(Segment& segment, const Matrix& owner_world, Inherited state) {
         state = descend(state, segment);
         if (segment.attributes[kAttributeVisibility] == 2) return;
         const Matrix world = multiply(segment.matrix, owner_world);
         uint32_t rgb = kWhite;
         if (state.flashed) rgb = highlight_;
         else if (!resolve_colour(state.colour, rgb)) rgb = kWhite;
+        Planes local{};
+        if (culling_) local = planes_in(world);
         for (const Primitive& primitive : segment.primitives) {
-            if (primitive.shown) {
+            if (primitive.shown && (!culling_ || meets(local, primitive.box))) {
                 draw_primitive(segment, primitive, multiply(primitive.matrix, world), state,
                                primitive.flashed ? highlight_ : rgb);
             }
         }
         for (const MarkerText& marker : segment.markers) markers_.push_back({transform_point(world, marker.position), marker.text, rgb});
-        for (const Segment* child : segment.children) draw(*child, world, state);
+        // A run of children is passed over only when each of them would
+        // be: its test has the wider margin.
+        const std::size_t count = segment.children.size();
+        bool runs = false;
+        if (culling_ && count > kChildBlock) {
+            segment_reach(segment);
+            runs = segment.child_blocks.size() == (count + kChildBlock - 1) / kChildBlock;
+        }
+        for (std::size_t from = 0; from < count;) {
+            const std::size_t to = runs ? std::min(count, from + kChildBlock) : count;
+            const Segment::ChildBlock* block = runs ? &segment.child_blocks[from / kChildBlock] : nullptr;
+            if (block != nullptr && !block->stale && outside(local, block->reach, 2e-5)) {
+                from = to;
+                continue;
+            }
+            for (; from < to; ++from) {
+                Segment* child = segment.children[from];
+                if (culling_ && outside(local, placed_reach(*child), 1e-5)) continue;
+                draw(*child, world, state);
+            }
+        }
     }
 
     // One primitive of the segment drawn over what the picture holds.
@@ -105,6 +139,7 @@ public:
     }
 
     void draw_markers() {
+        const std::array<int32_t, 4>& limits = target_.limits;
         for (const Marker& marker : markers_) {
             if (frame_.depth(marker.position) < frame_.front() || frame_.depth(marker.position) > frame_.back()) continue;
             const ScreenPoint at = frame_.project(marker.position);
@@ -119,6 +154,7 @@ public:
                         if ((glyph[row] & (0x80 >> col)) == 0) continue;
                         const int64_t x = left + static_cast<int64_t>(i) * 8 + col, y = top + row;
                         if (x < 0 || y < 0 || x >= target_.width || y >= target_.height) continue;
+                        if (x < limits[0] || x > limits[2] || y < limits[1] || y > limits[3]) continue;
                         target_.colour[static_cast<std::size_t>(y * target_.width + x)] = marker.rgb;
                     }
                 }
@@ -132,10 +168,51 @@ private:
         std::string text;
         uint32_t rgb;
     };
+    using Planes = std::array<std::array<double, 4>, 4>;
+
+    // The culling planes in the frame the world matrix places.
+    Planes planes_in(const Matrix& world) const {
+        Planes local{};
+        for (std::size_t k = 0; k < cull_.size(); ++k) {
+            const std::array<double, 4>& n = cull_[k];
+            for (std::size_t i = 0; i < 3; ++i) {
+                local[k][i] = world[4 * i] * n[0] + world[4 * i + 1] * n[1] + world[4 * i + 2] * n[2];
+            }
+            local[k][3] = n[3] + world[12] * n[0] + world[13] * n[1] + world[14] * n[2];
+        }
+        return local;
+    }
+
+    // Whether some of the box may lie within every plane. The float steps of
+    // the render's own points are allowed for, relative to the terms.
+    static bool meets(const Planes& planes, const Box3& box, double margin = 1e-5) {
+        if (box.empty()) return false;
+        for (const std::array<double, 4>& plane : planes) {
+            double reach = plane[3];
+            double size = std::abs(plane[3]);
+            for (std::size_t i = 0; i < 3; ++i) {
+                const double centre = (static_cast<double>(box.low[i]) + box.high[i]) / 2.0;
+                const double half = (static_cast<double>(box.high[i]) - box.low[i]) / 2.0;
+                reach += plane[i] * centre + std::abs(plane[i]) * half;
+                size += std::abs(plane[i]) * (std::abs(centre) + half);
+            }
+            if (reach < -margin * size) return false;
+        }
+        return true;
+    }
+
+    // A marker text reaches beyond its point on the screen.
+    static bool outside(const Planes& planes, const Reach& reach, double margin) {
+        return !reach.unbounded && reach.text == 0 && !meets(planes, reach.box, margin);
+    }
 
     void draw_primitive(const Segment& segment, const Primitive& primitive, const Matrix& m, const Inherited& state,
                         uint32_t rgb) {
         const Mesh& mesh = *primitive.mesh;
+        // A primitive's dashes start with it, whatever was drawn before: its
+        // look depends on nothing else, so that a render can draw again only
+        // what changed.
+        phase_ = 0;
         world_.resize(mesh.points.size());
         screen_.resize(mesh.points.size());
         for (std::size_t i = 0; i < mesh.points.size(); ++i) {
@@ -259,6 +336,8 @@ private:
     bool has_clip_colour_ = false;
     bool candidate_ = false;  // drawing a primitive just shown
     bool user_planes_ = false;
+    bool culling_ = false;
+    Planes cull_{};
     std::vector<Plane> planes_;
     std::vector<Point3> world_;
     std::vector<ScreenPoint> screen_;
@@ -268,21 +347,11 @@ private:
 
 }  // namespace
 
-void render_view(View& view) {
-    Library& lib = library();
-    ++lib.counters.renders;
-    view.picture_hidden_changes = lib.hidden_changes;
-    Picture& picture = view.picture;
-    picture.width = std::clamp(view.width, 0, kLargestViewSide);
-    picture.height = std::clamp(view.height, 0, kLargestViewSide);
-    const auto pixels = static_cast<std::size_t>(picture.width) * static_cast<std::size_t>(picture.height);
-    uint32_t background = 0;
-    if (!resolve_colour(view.background, background)) background = kBlack;
-    picture.colour.assign(pixels, background);
-    picture.ids.assign(pixels, PixelId{});
-    picture.depth.assign(pixels, std::numeric_limits<float>::infinity());
-    if (pixels == 0) return;
-    const Segment* contents = find_segment(view.contents);
+namespace {
+
+// The view's contents drawn over its picture, within the pixels when given.
+void draw_contents(View& view, const std::array<int32_t, 4>* pixels) {
+    Segment* contents = find_segment(view.contents);
     if (contents == nullptr) return;
     Inherited above;
     std::vector<const Segment*> chain;
@@ -293,8 +362,81 @@ void render_view(View& view) {
     }
     const Matrix owner_world = contents->owner != nullptr ? world_matrix(*contents->owner) : identity_matrix();
     Renderer renderer(view);
+    if (pixels != nullptr) renderer.limit(*pixels);
     renderer.draw(*contents, owner_world, above);
     renderer.draw_markers();
+}
+
+uint32_t background_of(const View& view) {
+    uint32_t background = 0;
+    if (!resolve_colour(view.background, background)) background = kBlack;
+    return background;
+}
+
+// The picture as it stands, with the view's changes drawn again where they
+// reach; false when it must be drawn whole.
+bool drew_changes(View& view) {
+    const Picture& picture = view.picture;
+    const bool same = view.picture.width == std::clamp(view.width, 0, kLargestViewSide) &&
+                      view.picture.height == std::clamp(view.height, 0, kLargestViewSide) &&
+                      static_cast<const ViewSettings&>(view) == view.drawn_with;
+    if (!same || view.changed_whole || library().whole_renders || picture.width == 0 || picture.height == 0 ||
+        !same_colours(view)) {
+        return false;
+    }
+    std::array<int32_t, 4> pixels{};
+    bool none = true;
+    if (!changed_pixels(view, pixels, none)) return false;
+    view.changes.clear();
+    if (none) return true;
+    ++library().counters.renders_in_part;
+    ++view.picture_writes;
+    std::array<int32_t, 4>& unshown = view.unshown;
+    if (unshown[0] > unshown[2] || unshown[1] > unshown[3]) {
+        unshown = pixels;
+    } else {
+        unshown = {std::min(unshown[0], pixels[0]), std::min(unshown[1], pixels[1]), std::max(unshown[2], pixels[2]),
+                   std::max(unshown[3], pixels[3])};
+    }
+    const uint32_t background = background_of(view);
+    for (int32_t y = pixels[1]; y <= pixels[3]; ++y) {
+        const std::size_t from = static_cast<std::size_t>(y) * static_cast<std::size_t>(picture.width) +
+                                 static_cast<std::size_t>(pixels[0]);
+        const auto count = static_cast<std::ptrdiff_t>(pixels[2] - pixels[0] + 1);
+        const auto at = static_cast<std::ptrdiff_t>(from);
+        std::fill_n(view.picture.colour.begin() + at, count, background);
+        std::fill_n(view.picture.ids.begin() + at, count, PixelId{});
+        std::fill_n(view.picture.depth.begin() + at, count, std::numeric_limits<float>::infinity());
+    }
+    draw_contents(view, &pixels);
+    return true;
+}
+
+}  // namespace
+
+void render_whole(View& view) {
+    view.drawn_with = view;
+    view.changes.clear();
+    view.changed_whole = false;
+    ++view.picture_writes;
+    Picture& picture = view.picture;
+    picture.width = std::clamp(view.width, 0, kLargestViewSide);
+    picture.height = std::clamp(view.height, 0, kLargestViewSide);
+    const auto pixels = static_cast<std::size_t>(picture.width) * static_cast<std::size_t>(picture.height);
+    picture.colour.assign(pixels, background_of(view));
+    picture.ids.assign(pixels, PixelId{});
+    picture.depth.assign(pixels, std::numeric_limits<float>::infinity());
+    view.unshown = {0, 0, picture.width - 1, picture.height - 1};
+    if (pixels == 0) return;
+    keep_colours(view);
+    draw_contents(view, nullptr);
+}
+
+void render_view(View& view) {
+    Library& lib = library();
+    ++lib.counters.renders;
+    view.picture_hidden_changes = lib.hidden_changes;
+    if (!drew_changes(view)) render_whole(view);
 }
 
 void draw_shown_primitive(const Segment& segment, const Primitive& primitive) {
@@ -313,6 +455,7 @@ void draw_shown_primitive(const Segment& segment, const Primitive& primitive) {
         if (hidden) continue;
         Renderer renderer(*view);
         renderer.draw_alone(segment, primitive, world_matrix(segment), state);
+        view->unshown = {0, 0, view->picture.width - 1, view->picture.height - 1};
     }
 }
 
@@ -362,11 +505,35 @@ void draw_band(const View& view, gdi::Raster& raster) {
 
 }  // namespace
 
-bool show_picture(const View& view, int32_t x0, int32_t y0, int32_t x1, int32_t y1) {
-    if (view.picture.width == 0 || view.picture.height == 0) return false;
-    gdi::Raster raster = picture_raster(view.picture);
-    if (view.band) draw_band(view, raster);
-    return kandor::kandor_show_picture(view.canvas, raster, x0, y0, x1, y1);
+bool show_picture(View& view, int32_t x0, int32_t y0, int32_t x1, int32_t y1) {
+    const Picture& picture = view.picture;
+    if (picture.width == 0 || picture.height == 0) return false;
+    if (view.band) {
+        gdi::Raster raster = picture_raster(picture);
+        draw_band(view, raster);
+        // The canvas holds the band's pixels besides the picture.
+        view.shown_writes = UINT64_MAX;
+        return kandor::kandor_show_picture(view.canvas, raster, x0, y0, x1, y1);
+    }
+    const bool held = kandor::kandor_canvas_writes(view.canvas) == view.shown_writes;
+    const bool shown = kandor::kandor_show_colours(view.canvas, picture.colour, picture.width, picture.height, x0, y0, x1, y1);
+    std::array<int32_t, 4>& unshown = view.unshown;
+    const bool all = std::min(x0, x1) <= 0 && std::min(y0, y1) <= 0 && std::max(x0, x1) >= picture.width - 1 &&
+                     std::max(y0, y1) >= picture.height - 1;
+    const bool covers = std::min(x0, x1) <= unshown[0] && std::min(y0, y1) <= unshown[1] &&
+                        std::max(x0, x1) >= unshown[2] && std::max(y0, y1) >= unshown[3];
+    if (shown && (all || (held && covers))) unshown = {0, 0, -1, -1};
+    if (shown && (all || held)) view.shown_writes = kandor::kandor_canvas_writes(view.canvas);
+    return shown;
+}
+
+bool show_changes(View& view) {
+    if (view.band || library().whole_renders || kandor::kandor_canvas_writes(view.canvas) != view.shown_writes) {
+        return show_picture(view, 0, 0, view.picture.width - 1, view.picture.height - 1);
+    }
+    const std::array<int32_t, 4> unshown = view.unshown;
+    if (unshown[0] > unshown[2] || unshown[1] > unshown[3]) return true;
+    return show_picture(view, unshown[0], unshown[1], unshown[2], unshown[3]);
 }
 
 }  // namespace pelvane

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/kandor/kandor.h"
+#include "platform/pelvane/damage.h"
 #include "platform/pelvane/library.h"
 
 namespace pelvane {
@@ -23,6 +24,7 @@ void erase_subtree(Library& lib, Segment& segment) {
     for (Segment* child : segment.children) erase_subtree(lib, *child);
     ++lib.counters.segments_deleted;
     lib.looked_up_kept = false;
+    ++lib.forest_changes;
     lib.segments.erase(name_key(segment.name));
 }
 
@@ -46,10 +48,12 @@ Segment* find_segment(const SegmentName& name) {
 void clear_forest() {
     Library& lib = library();
     lib.looked_up_kept = false;
+    ++lib.forest_changes;
     lib.segments.clear();
     lib.roots.clear();
     lib.open = nullptr;
     lib.shapes.clear();
+    note_whole_change();
 }
 
 Matrix world_matrix(const Segment& segment) {
@@ -120,7 +124,11 @@ int32_t VRG_define_segment(int32_t code, const SegmentName& name) {
         std::vector<Segment*>& siblings = siblings_of(lib, *lib.open);
         siblings.insert(std::find(siblings.begin(), siblings.end(), lib.open) + 1, segment);
     }
+    // The owner's runs of children are made again: a child put among them
+    // moves the later ones on.
+    forget_children_runs(segment->owner);
     lib.looked_up_kept = false;
+    ++lib.forest_changes;
     lib.segments.insert(std::move(made));
     lib.open = segment;
     ++lib.counters.segments_defined;
@@ -132,6 +140,8 @@ void VRG_delete_segment(const SegmentName& name) {
     Segment* segment = find_segment(name);
     if (segment == nullptr) return;
     if (inside(lib.open, *segment)) lib.open = segment->owner;
+    note_change(*segment);
+    forget_children_runs(segment->owner);
     std::vector<Segment*>& siblings = siblings_of(lib, *segment);
     siblings.erase(std::find(siblings.begin(), siblings.end(), segment));
     erase_subtree(lib, *segment);
@@ -173,7 +183,9 @@ void VRG_goto_owner() {
 void VRG_set_attribute(int32_t number, int32_t value) {
     Library& lib = library();
     if (lib.open == nullptr || number < 1 || number > kAttributeCount) return;
-    lib.open->attributes[static_cast<std::size_t>(number)] = value;
+    int32_t& attribute = lib.open->attributes[static_cast<std::size_t>(number)];
+    if (attribute != value) note_change(*lib.open);
+    attribute = value;
     ++lib.counters.attributes_set;
 }
 
@@ -191,8 +203,14 @@ void VRG_identity_matrix(std::span<float, 16> matrix) {
 void VRG_set_matrix(std::span<const float, 16> matrix) {
     Library& lib = library();
     if (lib.open == nullptr || !finite_matrix(matrix)) return;
-    std::copy(matrix.begin(), matrix.end(), lib.open->matrix.begin());
     ++lib.counters.matrices_set;
+    if (std::equal(matrix.begin(), matrix.end(), lib.open->matrix.begin())) return;
+    // Where the subtree drew and where it now draws.
+    const Reach before = placed_reach(*lib.open);
+    std::copy(matrix.begin(), matrix.end(), lib.open->matrix.begin());
+    ++lib.matrix_changes;
+    forget_placed_reach(*lib.open);
+    note_move(*lib.open, before);
 }
 
 void VRG_get_matrix(const SegmentName& name, const SegmentName& relative, std::span<float, 16> matrix) {
@@ -205,7 +223,10 @@ void VRG_get_matrix(const SegmentName& name, const SegmentName& relative, std::s
 }
 
 void VRG_flash_segment(const SegmentName& name, bool on) {
-    if (Segment* segment = find_segment(name)) segment->flashed = on;
+    Segment* segment = find_segment(name);
+    if (segment == nullptr || segment->flashed == on) return;
+    note_change(*segment);
+    segment->flashed = on;
 }
 
 void VRG_set_hint(int32_t hint, int32_t value) { library().hints[hint] = value; }

@@ -27,6 +27,7 @@ struct Mesh {
     std::vector<std::array<int32_t, 2>> creases;
     std::vector<std::vector<int32_t>> curves;  // a single index is a point
     bool dashed = false;                       // a negative variant: creases only, dashed
+    Box3 bounds;                               // of the points
 };
 
 // Circles have this many sides; vertex k lies at k x 11.25 degrees.

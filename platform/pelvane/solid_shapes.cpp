@@ -278,6 +278,7 @@ std::shared_ptr<const Mesh> build_shape(int32_t kind, std::span<const int32_t> a
     }
     if (mesh == nullptr) return nullptr;
     mesh->dashed = variant;
+    for (const Point3& p : mesh->points) mesh->bounds.add(p);
     return mesh;
 }
 

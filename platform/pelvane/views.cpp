@@ -73,7 +73,10 @@ void VRG_set_view_size(int32_t view, int32_t width, int32_t height) {
 }
 
 void VRG_set_view_contents(int32_t view, const SegmentName& contents) {
-    if (View* v = find_view(view)) v->contents = contents;
+    if (View* v = find_view(view)) {
+        v->contents = contents;
+        v->contents_found_at = UINT64_MAX;
+    }
 }
 
 namespace {
@@ -181,12 +184,12 @@ void VRG_update(int32_t view) {
     for (const auto& v : library().views) {
         if (view != 0 && v->number != view) continue;
         render_view(*v);
-        show_picture(*v, 0, 0, v->picture.width - 1, v->picture.height - 1);
+        show_changes(*v);
     }
 }
 
 int32_t VRG_view_repair(int32_t view, int32_t x0, int32_t y0, int32_t x1, int32_t y1) {
-    const View* v = find_view(view);
+    View* v = find_view(view);
     if (v == nullptr || v->picture.width != v->width || v->picture.height != v->height) return 0;
     return show_picture(*v, x0, y0, x1, y1) ? 1 : 0;
 }

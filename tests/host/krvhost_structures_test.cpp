@@ -100,6 +100,19 @@ TEST_F(StructuresOnTheSample, DragCarriesRunsAndTheirConnections) {
         {"/P2", "/P2\n"},
         {"DRAG BY N 100",
          "(61,150)  This element cannot be dragged\n In line 34 of Command/Form Input\nDRAG BY N 100\n"},
+        // A second drag carries the branch on from where the first left it.
+        {"/P2/B1", "/P2/B1\n"},
+        {"LHEA true", ""},
+        {"/P2-T1", "/P2-T1\n"},
+        {"DRAG BY N 100", ""},
+        {"Q POS OF /P2-T1 WRT /*", "POS E 500mm N 2200mm U 1000mm\n"},
+        {"Q HPOS OF /P2/B1 WRT /*", "HPOS E 0mm N 2200mm U 0mm\n"},
+        {"Q TPOS OF /P2/B1 WRT /*", "TPOS E 2000mm N 2200mm U 0mm\n"},
+        {"Q POS OF /P2-E1 WRT /*", "POS E 0mm N 2200mm U 1000mm\n"},
+        {"Q POS OF /P2-E2 WRT /*", "POS E 2000mm N 2200mm U 1000mm\n"},
+        {"Q HPOS OF /P2/B2 WRT /*", "HPOS E 500mm N 2200mm U 937mm\n"},
+        {"Q POS OF /P2-E3 WRT /*", "POS E 500mm N 2200mm U 300mm\n"},
+        {"Q POS OF /P2-V2 WRT /*", "POS E 500mm N 2500mm U 300mm\n"},
     });
 }
 

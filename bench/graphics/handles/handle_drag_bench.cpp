@@ -81,7 +81,7 @@ public:
 private:
     // The model's boxes under (1, 0), and the handles' parent beside it.
     void draw_boxes() {
-        pelvane::GLDFSG(300, kContents);
+        krv::bench::open_root_segment(kContents);
         pelvane::GLDFSG(300, {1, 0});
         const std::array<float, 3> sides{2 * kHalf, 2 * kHalf, 2 * kHalf};
         for (int32_t i = 0; i < kBoxes * kBoxes; ++i) {

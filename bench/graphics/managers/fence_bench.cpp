@@ -159,8 +159,7 @@ public:
     void draw(int32_t count) {
         if (count == drawn_) return;
         if (pelvane::VRG_query_exist(kContents) != 0) pelvane::VRG_delete_segment(kContents);
-        pelvane::GLGOTO({0, 1000});
-        pelvane::GLDFSG(pelvane::kChildSegment, kContents);
+        krv::bench::open_root_segment(kContents);
         const auto side = static_cast<int32_t>(std::ceil(std::sqrt(static_cast<double>(count))));
         const float cell = static_cast<float>(kSide) / static_cast<float>(side);
         const std::vector<std::array<int32_t, 2>>& named = equipment(static_cast<std::size_t>(count));

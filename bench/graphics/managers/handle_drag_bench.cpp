@@ -25,6 +25,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/graphics/managers/end_move_steps.h"
 #include "bench/geometry/backend/generated_zone.h"
 #include "bench/graphics/managers/headless_view.h"
 #include "bench/module/sample_session.h"
@@ -164,10 +165,14 @@ void DragStepsOfThePumpInTheModelEditor(benchmark::State& state) {
     for (auto _ : state) {
         for (int32_t i = 0; i < kSteps; ++i) editor.step();
     }
-    // 2,000 steps end off the sweep's start; the drag has not ended, so the
+    // The sweep comes back to its start after some runs of 2,000 steps:
+    // further steps, not timed, show that the steps move the pump's segment
+    // (from one increment to the next). The drag has not ended, so the
     // database still holds the start.
+    const double before = editor.drawnEast();
+    for (int32_t i = 0; i < 2 * kSweepSteps && editor.drawnEast() == before; ++i) editor.step();
     state.counters["drawn_moved_by"] = editor.drawnEast() - drawn;
-    if (editor.drawnEast() == drawn) state.SkipWithError("the pump's segment did not move");
+    if (editor.drawnEast() == before) state.SkipWithError("the pump's segment did not move");
     if (editor.pumpEast() != east) state.SkipWithError("the database was written during the drag");
     state.SetItemsProcessed(state.iterations() * kSteps);
 }
@@ -245,19 +250,8 @@ void EndMoveAndUpdateOf100Equipment(benchmark::State& state) {
     EquipmentMove& move = equipment_move();
     krv::GFX_GraphicsManager& manager = PumpEditor::manager();
     const double east = move.firstEast();
-    for (auto _ : state) {
-        state.PauseTiming();
-        // As a typed position does: the move to a point 50 along X.
-        const D3_Point to = manager.frameOfRef()->origin() + D3_Vector(50, 0, 0);
-        manager.startMove(&krv::GFX_Movemode::XAxis(), true);
-        manager.makeMove(to, pump_editor().view());
-        state.ResumeTiming();
-        manager.endMove();
-        krv::UPDATD();
-        state.PauseTiming();
-        manager.quitMove();
-        state.ResumeTiming();
-    }
+    // As a typed position does: the move to a point 50 along X.
+    krv::bench::time_end_moves(state, manager, pump_editor().view());
     const double moved = move.firstEast() - east;
     state.counters["first_moved_by"] = moved;
     if (moved == 0.0) state.SkipWithError("the equipment did not move");

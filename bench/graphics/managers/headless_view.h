@@ -68,6 +68,16 @@ inline HeadlessView show_headless_view(std::string_view folder_prefix, std::stri
     return show_headless_view(folder_prefix, message_file, [] {});
 }
 
+// Defines the segment as a root of the forest (or opens it when it is one
+// already) and leaves it open. The library defines a new segment under the
+// open one, and the modes' starts leave their own aid segments open, some of
+// them hidden: a benchmark's scene defined there would draw nothing.
+inline void open_root_segment(const pelvane::SegmentName& name) {
+    pelvane::SegmentName owner{};
+    while (pelvane::GLGSEG(pelvane::kQueryOwner, owner)) pelvane::GLOWNR();
+    pelvane::GLDFSG(pelvane::kSiblingSegment, name);
+}
+
 // The gadget's area side x side pixels, looking straight down at limits
 // of side x side x 20 about the origin: model (x, y) is pixel
 // (side / 2 + x, side / 2 - y).

@@ -91,7 +91,7 @@ public:
 
 private:
     void draw_cylinders() const {
-        pelvane::GLDFSG(300, kContents);
+        krv::bench::open_root_segment(kContents);
         const std::array<float, 2> cylinder{40.0F, 1500.0F};
         for (int32_t i = 0; i < 400; ++i) {
             pelvane::GLGOTO(kContents);

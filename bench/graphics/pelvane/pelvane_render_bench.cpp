@@ -2,7 +2,9 @@
 // its own place (about 1.2 million triangles), rendered shaded into the
 // colour and ID buffers of a 1024 x 768 view, against a plain z-buffer loop
 // over the same triangles already in world space into the same two buffers.
-// The first run of each checks that both rasters are identical.
+// The first run of each checks that both rasters are identical. Beside them
+// the whole update (the render and its copy into the canvas) and the update
+// after one cylinder moved, which draws again only where it was and is.
 #include <benchmark/benchmark.h>
 
 #include <array>
@@ -110,7 +112,7 @@ void plain_render(const Scene& s, const pelvane::View& view, pelvane::Picture& p
 bool same_rasters() {
     Scene& s = scene();
     pelvane::View& view = *pelvane::find_view(s.view);
-    pelvane::render_view(view);
+    pelvane::render_whole(view);
     pelvane::Picture plain;
     plain_render(s, view, plain);
     return plain.colour == view.picture.colour && plain.ids == view.picture.ids;
@@ -124,7 +126,7 @@ void BM_PelvaneRender(benchmark::State& state) {
     }
     pelvane::View& view = *pelvane::find_view(s.view);
     for (auto _ : state) {
-        pelvane::render_view(view);
+        pelvane::render_whole(view);
         benchmark::DoNotOptimize(view.picture.colour.data());
     }
     state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(s.triangles.size()));
@@ -143,12 +145,32 @@ void BM_PlainZBuffer(benchmark::State& state) {
 }
 BENCHMARK(BM_PlainZBuffer)->Unit(benchmark::kMillisecond);
 
-// The whole update: the render and its copy into the canvas.
+// The whole update: the whole render and its copy into the canvas.
 void BM_PelvaneUpdate(benchmark::State& state) {
     Scene& s = scene();
+    pelvane::pelvane_set_whole_renders(true);
     for (auto _ : state) pelvane::GLUPDA(s.view);
+    pelvane::pelvane_set_whole_renders(false);
 }
 BENCHMARK(BM_PelvaneUpdate)->Unit(benchmark::kMillisecond);
+
+// The update after one cylinder moved by a step: only what it covered and
+// covers is drawn again, then the picture is copied into the canvas.
+void BM_PelvaneUpdateAfterAMove(benchmark::State& state) {
+    Scene& s = scene();
+    pelvane::GLUPDA(s.view);
+    const int64_t parts = pelvane::pelvane_counters().renders_in_part;
+    static int32_t step = 0;
+    for (auto _ : state) {
+        pelvane::GLGOTO({10 + kSide * kSide / 2 + kSide / 2, 0});
+        pelvane::GLSMAT(translation(2500.0F + static_cast<float>(++step % 2), 2500.0F, 0));
+        pelvane::GLUPDA(s.view);
+    }
+    if (pelvane::pelvane_counters().renders_in_part - parts < state.iterations()) {
+        state.SkipWithError("the updates drew the whole view");
+    }
+}
+BENCHMARK(BM_PelvaneUpdateAfterAMove)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -10,6 +10,7 @@
 #include <array>
 #include <cstdint>
 #include <span>
+#include <unordered_map>
 
 namespace krv {
 
@@ -22,13 +23,40 @@ inline constexpr int32_t kDefaultDrawColour = 194;
 // catalogue element drawn last, and whether the database changed since the
 // last update after a command (set by the module's database-event plugs,
 // read and cleared by that update).
+// The first entry of each element of the add list as its words stood when
+// the index was made; kept until an entry is added or taken away.
+struct AddListIndex {
+    int32_t list = 0;
+    const int32_t* words = nullptr;
+    std::size_t size = 0;
+    int32_t entries = -1;
+    std::unordered_map<uint64_t, int32_t> first;
+};
+
 struct DrawListRecord {
     int32_t add_list = 0;
     int32_t walk_list = 0;
     std::array<int32_t, 2> catalogue_drawn{};
     bool draw_list_changed = false;
+    int32_t lookups_open = 0;
+    AddListIndex index;
+    bool lookups_indexed = true;  // off in tests only: every look-up reads the entries one by one
 };
 DrawListRecord& draw_list_record();
+
+// While one lives, LADALL finds an element's entry through an index of the
+// add list, made when first asked and again after an entry was added or
+// taken away: a change of the selection looks up every selected element,
+// each a read of the list's entries one by one. Answers as without it.
+// Elsewhere the list is read one by one: a list being built would make the
+// index again at each look-up.
+class DrawListLookups {
+public:
+    DrawListLookups() { ++draw_list_record().lookups_open; }
+    ~DrawListLookups();
+    DrawListLookups(const DrawListLookups&) = delete;
+    DrawListLookups& operator=(const DrawListLookups&) = delete;
+};
 
 // A routine of the walk: the element and the walk's three values.
 using DrawListRoutine = void (*)(DrawListRef element, int32_t colour, int32_t translucency, int32_t edges);

@@ -21,6 +21,7 @@
 #include "graphics/managers/views/v3_view.h"
 #include "graphics/managers/views/v3_view_registry.h"
 #include "model/elements/wrappers/muvo_element.h"
+#include "platform/kandor/widgets.h"
 #include "platform/pelvane/pelvane.h"
 #include "tests/graphics/managers/goal_view_fixture.h"
 
@@ -250,6 +251,22 @@ TEST_F(SelectBoxTest, TheBoxStateTurnsClicksAndFencesIntoSelectionsByButtonAndMo
     EXPECT_EQ(event(view_event::DRAG, 62, 61), 1);
     EXPECT_EQ(event(view_event::KEY, 62, 61, 0, kViewEscapeKey), 0);
     EXPECT_EQ(manager_->calls, "select 62,61 extend menu; cursor; cursor");
+}
+
+// Each fence makes a select box with its popup: a box gone takes its popup
+// with it, so that fences leave no toolkit windows behind, whose walks the
+// status line and the document windows' look-ups make at every selection.
+TEST_F(SelectBoxTest, AFencesBoxTakesItsPopupAwayWithIt) {
+    const std::size_t before = kandor::UI_get_children(0).size();
+    int32_t menu = 0;
+    for (int32_t i = 0; i < 20; ++i) {
+        GFX_SelectBox box;
+        menu = box.popup().menu();
+        ASSERT_NE(menu, 0);
+        EXPECT_EQ(kandor::UI_get_children(0).size(), before + 1);
+    }
+    EXPECT_FALSE(kandor::UI_widget_exists(menu));
+    EXPECT_EQ(kandor::UI_get_children(0).size(), before);
 }
 
 TEST_F(SelectBoxTest, TheNavigateModeSubscribesTheRectangleFirstAndDropsBothWhenCleared) {

@@ -14,6 +14,7 @@
 
 #include "database/dictionary/attribute_definitions.h"
 #include "database/dictionary/element_types.h"
+#include "graphics/drawlist/draw_list.h"
 #include "graphics/drawlist/krv_draw_list.h"
 #include "graphics/managers/base/menu_items.h"
 #include "graphics/managers/commands/gfx_command_table.h"
@@ -450,6 +451,47 @@ int fence_checks() {
     return 0;
 }
 
+// The same selection changes with the add list's entries found through its
+// index and read one by one: a fence over the view with everything below
+// /ZONEG drawn, an element added, one taken off the draw list and put back,
+// each with the set, its highlight and a checksum of the view's picture.
+int lookup_checks(bool indexed) {
+    draw_list_record().lookups_indexed = indexed;
+    show_abc_top_view(0.0F, 0.0F, {"/ZONEG", "/P1"}, -60.0F);
+    check_output_line("--- checks");
+    V3_View* view = V3_ViewRegistry::instance().currentView();
+    const auto picture = [&] {
+        pelvane::VRG_update(0);
+        pelvane::ViewPicture shown;
+        pelvane::pelvane_view_picture(view->window(), shown);
+        uint64_t sum = 0;
+        for (const uint32_t colour : shown.colour) sum = sum * 1099511628211ULL + colour;
+        return std::to_string(sum);
+    };
+    const auto line = [&](std::string_view when) {
+        check_output_line(std::string(when) + ": " + state(selection()) + ", /PUMP edge colour " +
+                          std::to_string(edge_colour("/PUMP")) + ", picture " + picture());
+    };
+    GFX_SelectBox box;
+    MUVO_ElementList fenced;
+    box.getFenceSelection(fenced, 1, 1, 398, 398, view);
+    selection().multiSelection(fenced, GFX_SelectionFlags());
+    line("fence");
+    MUVO_ElementList one;
+    one.addObjectToList(wrap("/VESSEL").release());
+    selection().addToSelection(one);
+    line("add /VESSEL");
+    const std::unique_ptr<MUVO_Element> pump = wrap("/PUMP");
+    KRV_DrawList::instance()->remove(pump.get());
+    selection().updateAfterDrawListChanges();
+    line("/PUMP off the draw list");
+    KRV_DrawList::instance()->add(pump.get());
+    selection().setSelectionNoEvents(one);
+    selection().addToSelection(fenced);
+    line("/PUMP back, fence added");
+    return 0;
+}
+
 class SelectionOnAbc : public ProjectCommands {};
 
 // In the navigate mode equipment is what a pick selects; a pick on its
@@ -621,6 +663,17 @@ TEST_F(SelectionOnAbc, AFenceSelectsTheElbowAsAClickDoes) {
               "--- checks\n"
               "fence: [HPOS of Branch /B1 TUBI /EL1 TUBI] current HPOS of Branch /B1\n"
               "click /EL1: [/EL1] current /EL1\n");
+}
+
+// An index of the add list answers every look-up of a selection change as
+// reading its entries one by one does.
+TEST_F(SelectionOnAbc, SelectionChangesLookUpTheDrawListAsReadingItWholeDoes) {
+    const Outcome indexed = check_on_design([] { return lookup_checks(true); });
+    ASSERT_EQ(indexed.status, 0) << indexed.out << indexed.err;
+    const Outcome read = check_on_design([] { return lookup_checks(false); });
+    ASSERT_EQ(read.status, 0) << read.out << read.err;
+    EXPECT_EQ(checks_of(indexed.out), checks_of(read.out));
+    EXPECT_NE(checks_of(read.out).find("fence: [/"), std::string::npos) << checks_of(read.out);
 }
 
 }  // namespace

@@ -78,12 +78,72 @@ TEST_F(PelvanePicks, RectanglePicksWhollyInsideOrTouching) {
         {{51, 25, 69, 34}, 0, {kBox}},
         {{0, 0, 99, 99}, 10, {kOther, kBox}},   // by their first pixel
         {{30, 0, 49, 99}, 0, {}},
+        {{28, 30, 55, 34}, 0, {kOther, kBox}},  // the rows below the rectangle not read
     };
     for (const Case& c : cases) {
         pelvane::VRG_pick_rectangle(view_, c.rect[0], c.rect[1], c.rect[2], c.rect[3], c.mode, count);
         EXPECT_EQ(count, static_cast<int32_t>(c.found.size())) << c.rect[0] << ' ' << c.mode;
         EXPECT_EQ(hits(), c.found) << c.rect[0] << ' ' << c.mode;
     }
+}
+
+// Overlapping boxes of several heights, some of two primitives, and
+// rectangles anywhere, some beyond the picture: reading only the
+// rectangle's pixels with the picture's count of each segment's pixels
+// lists the same hits, keys and depth range as reading every pixel, also
+// after boxes were taken away and added and the picture drawn again where
+// they were.
+TEST_F(PelvanePicks, RectanglePicksAnswerAsReadingEveryPixel) {
+    uint32_t seed = 12345;
+    const auto next = [&seed](int32_t below) {
+        seed = seed * 1664525U + 1013904223U;
+        return static_cast<int32_t>((seed >> 8) % static_cast<uint32_t>(below));
+    };
+    const auto add_box = [&](int32_t b) {
+        pelvane::GLGOTO(kRoot);
+        pelvane::GLDFSG(300, {7, b});
+        const std::array<float, 3> sides{static_cast<float>(2 + next(30)), static_cast<float>(2 + next(30)),
+                                         static_cast<float>(1 + next(8))};
+        const Matrix at = translation(static_cast<float>(next(100) - 50), static_cast<float>(next(100) - 50), 0);
+        pelvane::GLDFPR(1, {200 + b, 0}, {}, sides, at);
+        if (b % 5 == 0) pelvane::GLDFPR(1, {300 + b, 0}, {}, std::array<float, 3>{4, 4, 12}, at);
+    };
+    struct Answer {
+        std::vector<std::array<int32_t, 4>> hits;
+        std::array<float, 2> range{};
+        bool operator==(const Answer&) const = default;
+    };
+    const auto pick = [&](const std::array<int32_t, 4>& r, int32_t mode, bool by_pixel) {
+        pelvane::pelvane_set_pixel_rectangle_picks(by_pixel);
+        int32_t count = 0;
+        pelvane::VRG_pick_rectangle(view_, r[0], r[1], r[2], r[3], mode, count);
+        pelvane::pelvane_set_pixel_rectangle_picks(false);
+        Answer answer;
+        SegmentName segment{}, key{};
+        while (pelvane::VRG_pick_next(segment, key) != 0) answer.hits.push_back({segment[0], segment[1], key[0], key[1]});
+        pelvane::VRG_pick_zrange(answer.range[0], answer.range[1]);
+        return answer;
+    };
+    const auto compare = [&](const char* when) {
+        int32_t found = 0;
+        for (int32_t i = 0; i < 200; ++i) {
+            const std::array<int32_t, 4> r{next(120) - 10, next(120) - 10, next(120) - 10, next(120) - 10};
+            for (const int32_t mode : {0, 10}) {
+                const Answer by_pixel = pick(r, mode, true);
+                EXPECT_EQ(pick(r, mode, false), by_pixel)
+                    << when << ": " << r[0] << ' ' << r[1] << ' ' << r[2] << ' ' << r[3] << ' ' << mode;
+                found += by_pixel.hits.empty() ? 0 : 1;
+            }
+        }
+        EXPECT_GT(found, 200) << when << ": most rectangles meet a box";
+    };
+    for (int32_t b = 0; b < 40; ++b) add_box(b);
+    render();
+    compare("drawn");
+    for (int32_t b = 0; b < 40; b += 3) pelvane::VRG_delete_segment({7, b});
+    for (int32_t b = 40; b < 50; ++b) add_box(b);
+    render();
+    compare("changed and drawn again");
 }
 
 TEST_F(PelvanePicks, PositionsAtAPickDepthAndTheViewMatrix) {

@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "bench/module/sample_session.h"
@@ -136,14 +137,25 @@ bool read_position(const ElementWords& element, int32_t attribute, std::array<fl
     return count == 3 && krv::db_last_error() == 0;
 }
 
-// The drag must have moved the first and the last branch whole.
-bool moved_everywhere(const Network& n, float north) {
-    for (const ElementWords& element :
-         {n.members.front().element, n.members.back().element, n.branches.front(), n.branches.back()}) {
+// The norths of the first and the last branch's heads and of the first and
+// the last member: the drag must move each by the drags' sum.
+std::array<float, 4> checked_norths(const Network& n) {
+    std::array<float, 4> norths{};
+    const std::array<std::pair<ElementWords, int32_t>, 4> checked{{{n.members.front().element, kPosition},
+                                                                   {n.members.back().element, kPosition},
+                                                                   {n.branches.front(), kHeadPosition},
+                                                                   {n.branches.back(), kHeadPosition}}};
+    for (std::size_t i = 0; i < checked.size(); ++i) {
         std::array<float, 3> at{};
-        const int32_t attribute = element == n.branches.front() || element == n.branches.back() ? kHeadPosition
-                                                                                                  : kPosition;
-        if (!read_position(element, attribute, at) || std::fabs(at[1] - north) > 0.01F) return false;
+        norths[i] = read_position(checked[i].first, checked[i].second, at) ? at[1] : NAN;
+    }
+    return norths;
+}
+
+// Each repetition starts where the one before left the network.
+bool moved_everywhere(const std::array<float, 4>& before, const std::array<float, 4>& after, float north) {
+    for (std::size_t i = 0; i < before.size(); ++i) {
+        if (!(std::fabs(after[i] - before[i] - north) <= 0.01F)) return false;
     }
     return true;
 }
@@ -153,6 +165,7 @@ void DragNetwork(benchmark::State& state) {
     if (!n.ready) return state.SkipWithError("the network could not be made");
     std::size_t round = 0;
     float north = 0.0F;
+    const std::array<float, 4> before = checked_norths(n);
     for (auto _ : state) {
         const krv::DragVector by = sideways(round++);
         if (!krv::go_to_reference(n.middle.element)) return state.SkipWithError("the middle is gone");
@@ -160,7 +173,7 @@ void DragNetwork(benchmark::State& state) {
         north += by[1];
     }
     // Checked once the timed loop is over.
-    if (!moved_everywhere(n, north)) state.SkipWithError("the drag did not move every branch");
+    if (!moved_everywhere(before, checked_norths(n), north)) state.SkipWithError("the drag did not move every branch");
     state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(n.members.size()));
 }
 

@@ -33,7 +33,32 @@ int32_t stored_entries() {
     return count < 0 ? 0 : (count > room ? room : count);
 }
 
+// The index made for the list's words as they stand.
+const AddListIndex& current_index(std::span<const int32_t> words, int32_t entries) {
+    AddListIndex& index = draw_list_record().index;
+    if (index.list == add_list() && index.words == words.data() && index.size == words.size() &&
+        index.entries == entries) {
+        return index;
+    }
+    index.first.clear();
+    for (int32_t k = entries; k >= 1; --k) {
+        const auto at = static_cast<std::size_t>(entry_word(k));
+        const uint64_t key = (static_cast<uint64_t>(static_cast<uint32_t>(words[at - 1])) << 32) |
+                             static_cast<uint32_t>(words[at]);
+        index.first[key] = k;
+    }
+    index.list = add_list();
+    index.words = words.data();
+    index.size = words.size();
+    index.entries = entries;
+    return index;
+}
+
+void forget_index() { draw_list_record().index.entries = -1; }
+
 }  // namespace
+
+DrawListLookups::~DrawListLookups() { --draw_list_record().lookups_open; }
 
 DrawListRecord& draw_list_record() {
     static DrawListRecord record;
@@ -42,6 +67,7 @@ DrawListRecord& draw_list_record() {
 
 void ADDINI() {
     const Trace trace("add/ADDINI");
+    forget_index();
     HLENIR(add_list(), 1);
     HPUTI1(add_list(), 1, 0);
 }
@@ -58,7 +84,18 @@ bool LADALL(DrawListRef element, int32_t& word, int32_t& colour, int32_t& transl
     // Every selected element is looked up here after each selection change:
     // the words are read in place, not resolved word by word.
     const std::span<const int32_t> words = kestro_view(add_list()).words();
-    for (int32_t k = 1; k <= entries; ++k) {
+    int32_t from = 1;
+    int32_t to = entries;
+    const DrawListRecord& record = draw_list_record();
+    if (record.lookups_open > 0 && record.lookups_indexed) {
+        const AddListIndex& index = current_index(words, entries);
+        const uint64_t key =
+            (static_cast<uint64_t>(static_cast<uint32_t>(element[0])) << 32) | static_cast<uint32_t>(element[1]);
+        const auto found = index.first.find(key);
+        if (found == index.first.end()) return false;
+        from = to = found->second;
+    }
+    for (int32_t k = from; k <= to; ++k) {
         const auto at = static_cast<std::size_t>(entry_word(k));
         if (words[at - 1] != element[0] || words[at] != element[1]) continue;
         word = static_cast<int32_t>(at);
@@ -82,6 +119,7 @@ void DRWADD(DrawListRef element, int32_t colour, int32_t translucency, bool edge
     const int32_t entries = stored_entries();
     const std::array<int32_t, kEntryWords> entry{element[0], element[1], colour, translucency, edges ? 1 : 0,
                                                  visible ? 1 : 0};
+    forget_index();
     HPUTIA(add_list(), entry_word(entries + 1), entry, kEntryWords);
     HLENIR(add_list(), 1 + kEntryWords * (entries + 1));
     HPUTI1(add_list(), 1, entries + 1);
@@ -97,6 +135,7 @@ bool DRWREM(DrawListRef element) {
     bool visible = false;
     if (!LADALL(element, word, colour, translucency, edges, visible)) return false;
     const int32_t entries = stored_entries();
+    forget_index();
     HEXTIR(add_list(), word, -kEntryWords);
     HPUTI1(add_list(), 1, entries - 1);
     drawlist_change_notice(kMembershipChange);

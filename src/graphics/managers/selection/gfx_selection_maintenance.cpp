@@ -7,6 +7,7 @@
 
 #include "database/dictionary/element_types.h"
 #include "database/kernel/interface/current_element_calls.h"
+#include "graphics/drawlist/draw_list.h"
 #include "graphics/drawlist/error_alerts.h"
 #include "graphics/drawlist/krv_draw_list.h"
 #include "graphics/drawlist/krv_draw_list_member.h"
@@ -93,6 +94,7 @@ bool GFX_SelectedObjects::repairSelection(const MUVO_ElementList& added, MUVO_El
 
 bool GFX_SelectedObjects::updateAfterDrawListChanges() {
     MTR_Entry trace(kGfxTraceChannel, "GFX_SelectedObjects::updateAfterDrawListChanges");
+    const DrawListLookups lookups;
     MUVO_ElementList gone;
     MUVO_ElementList hidden;
     for (const auto& [element, object] : objects_) {

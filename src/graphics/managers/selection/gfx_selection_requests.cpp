@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "database/dictionary/attribute_definitions.h"
+#include "graphics/drawlist/draw_list.h"
 #include "graphics/managers/base/gfx_graphics_manager.h"
 #include "graphics/managers/gfx_trace.h"
 #include "graphics/managers/graphical/gfx_graphical.h"
@@ -259,6 +260,7 @@ bool GFX_SelectedObjects::removeObjectAndAssociates(const MUVO_Element* element)
 
 void GFX_SelectedObjects::multiSelection(const MUVO_ElementList& list, GFX_SelectionFlags flags) {
     MTR_Entry trace(kGfxTraceChannel, "GFX_SelectedObjects::multiSelection");
+    const DrawListLookups lookups;
     flags.area = true;
     flags.withLinked = false;
     const std::unique_ptr<MUVO_Element> kept(current_element_ != nullptr ? current_element_->objectCopy() : nullptr);
@@ -282,6 +284,7 @@ void GFX_SelectedObjects::multiSelection(const MUVO_ElementList& list, GFX_Selec
 
 void GFX_SelectedObjects::addToSelection(const MUVO_ElementList& list) {
     MTR_Entry trace(kGfxTraceChannel, "GFX_SelectedObjects::addToSelection");
+    const DrawListLookups lookups;
     doSelectionPickObj(list.getFirst(), list, false, no_flags());
     updateAfterDrawListChanges();
     selection_follow();
@@ -290,6 +293,7 @@ void GFX_SelectedObjects::addToSelection(const MUVO_ElementList& list) {
 
 void GFX_SelectedObjects::addToSelectionNoUpdate(const MUVO_ElementList& list) {
     MTR_Entry trace(kGfxTraceChannel, "GFX_SelectedObjects::addToSelectionNoUpdate");
+    const DrawListLookups lookups;
     doSelectionPickObj(list.getFirst(), list, false, GFX_SelectionFlags());
     selection_follow();
     selection_set_current_element();
@@ -297,6 +301,7 @@ void GFX_SelectedObjects::addToSelectionNoUpdate(const MUVO_ElementList& list) {
 
 void GFX_SelectedObjects::setSelectionNoEvents(const MUVO_ElementList& list) {
     MTR_Entry trace(kGfxTraceChannel, "GFX_SelectedObjects::setSelectionNoEvents");
+    const DrawListLookups lookups;
     clear();
     doSelectionPickObj(list.getFirst(), list, false, no_flags());
 }

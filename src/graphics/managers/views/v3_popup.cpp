@@ -1,6 +1,7 @@
 #include "graphics/managers/views/v3_popup.h"
 
 #include "platform/kandor/toolkit_calls.h"
+#include "platform/kandor/widgets.h"
 #include "ui/forms/fmgadget/gadget_words.h"
 
 namespace krv {
@@ -22,16 +23,25 @@ void grey_unless(int32_t item, bool enabled) {
 
 }  // namespace
 
+// The popup made here goes with its builder: a fence's box, made for each
+// fence, would otherwise leave one toolkit window behind each time.
 V3_Popup::~V3_Popup() {
     items_.clear();
-    if (menu_ != 0 && kandor::UI_widget_exists(menu_)) kandor::UI_clear_menu(menu_);
+    if (menu_ == 0 || !kandor::UI_widget_exists(menu_)) return;
+    if (owns_menu_) {
+        kandor::UI_destroy_widget(menu_);
+    } else {
+        kandor::UI_clear_menu(menu_);
+    }
 }
 
 // The owner is the object the menu is for; the toolkit's popups here have
 // no parent widget, so it is kept only to say whose menu this is.
 void V3_Popup::init(const void* owner) {
     owner_ = owner;
+    if (owns_menu_ && menu_ != 0 && kandor::UI_widget_exists(menu_)) kandor::UI_destroy_widget(menu_);
     menu_ = kandor::UI_create_popup(0, "Popup", 0);
+    owns_menu_ = menu_ != 0;
     disabled_ = false;
     if (menu_ != 0) kandor::UI_set_callback(menu_, kPopupClosed, popup_closed);
 }

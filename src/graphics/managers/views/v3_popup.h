@@ -57,6 +57,7 @@ public:
 private:
     const void* owner_ = nullptr;
     int32_t menu_ = 0;
+    bool owns_menu_ = false;  // made by init, not a menu it was given
     bool disabled_ = false;
     std::map<int32_t, int32_t> items_;
 };

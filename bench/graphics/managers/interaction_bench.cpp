@@ -1,0 +1,394 @@
+// Each interaction step in the module's own 3D view beside one redraw of
+// the same view, in one run: on the sample project ABC with its site of
+// solids /SITEG drawn (--model=sample, the default), or with a generated
+// plant of 50,000 equipment of one box each beside it (100,501 elements,
+// generated_plant.h; --model=plant, and --plant-equipment=N for another
+// count, 2,000 at least). 400 x 400 pixels, looked at from above
+// at an angle round the element the steps drag.
+//
+// The redraw: the library's whole render of the view (Redraw), and the same
+// with its copy into the canvas (RedrawShown). Each step: a pick in the
+// navigate mode (a press and release over an element, selecting it and
+// highlighting it, the view updated); a press, a move of a few pixels and
+// the release; adding one element to the selection;
+// a fence over the middle of the view with its multi-selection; a feature
+// pick over an element; a drag step of the model editor's X arrow (the
+// selection's and the handle's segments moved, the view updated); and the
+// end of a move of the element to a typed point with the draw list's update.
+// Goal: each step at most the time of one redraw; moonshot a tenth.
+#include <benchmark/benchmark.h>
+
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "bench/graphics/managers/end_move_steps.h"
+#include "bench/graphics/managers/generated_plant.h"
+#include "bench/graphics/managers/headless_view.h"
+#include "bench/module/sample_session.h"
+#include "database/dictionary/element_types.h"
+#include "graphics/drawlist/change/graphics_update.h"
+#include "graphics/drawlist/draw_list.h"
+#include "graphics/drawlist/krv_draw_list.h"
+#include "graphics/handles/gfx_feature.h"
+#include "graphics/handles/gfx_feature_manager.h"
+#include "graphics/handles/gfx_frame_of_ref.h"
+#include "graphics/handles/gfx_movemode.h"
+#include "graphics/managers/base/gfx_graphics_manager.h"
+#include "graphics/managers/graphical/gfx_graphical.h"
+#include "graphics/managers/interaction/gfx_interaction_manager.h"
+#include "graphics/managers/segments/gfx_segment_routines.h"
+#include "graphics/managers/selection/gfx_select_box.h"
+#include "graphics/managers/selection/gfx_selected_objects.h"
+#include "graphics/managers/views/v3_event.h"
+#include "graphics/managers/views/v3_view.h"
+#include "graphics/managers/views/v3_view_registry.h"
+#include "model/elements/wrappers/muvo_element.h"
+#include "model/elements/wrappers/muvo_element_factory.h"
+#include "platform/pelvane/damage.h"
+#include "platform/pelvane/library.h"
+#include "platform/pelvane/pelvane.h"
+#include "platform/pelvane/render.h"
+#include "tests/graphics/drawlist/draw_list_fixture.h"
+#include "ui/gadgets/fm3dcanv/view3d_camera.h"
+#include "ui/gadgets/fm3dcanv/view3d_words.h"
+
+namespace {
+
+using Ref = std::array<int32_t, 2>;
+constexpr int32_t kSide = 400;
+constexpr int32_t kRow = kSide / 2;
+int64_t plant_equipment = 50'000;
+constexpr std::string_view kPassword = "Bench-interaction-1";
+bool plant_model = false;
+
+Ref reference_of(const std::string& name) {
+    const std::string line = name + "\n";
+    if (krv::ZEKDO1(line, static_cast<int32_t>(line.size())) != 0) krv::bench::fail("an element is missing in ABC");
+    return krv::bench::current_reference();
+}
+
+std::unique_ptr<MUVO_Element> wrapper(const Ref& element) {
+    return std::unique_ptr<MUVO_Element>(MUVO_Element::currentFactory()->asMUVOElement(element.data()));
+}
+
+// The view shown, ABC opened and drawn, the view round the element the
+// steps drag; made once.
+class Scene {
+public:
+    Scene() {
+        const krv::bench::HeadlessView shown =
+            krv::bench::show_headless_view("krv-interaction-bench-", "/" KRV_MESSAGE_FILE);
+        if (!session_.ready) krv::bench::fail("ABC did not open");
+        krv::testing::start_draw_list();
+        gadget_ = shown.gadget;
+        kandor::UIST2I(krv::HGETI1(gadget_, krv::gadget_word::WIDGET), krv::widget_property::SIZE, kSide, kSide);
+        krv::HPUTI1(gadget_, krv::view3d_word::AREA_WIDTH, kSide);
+        krv::HPUTI1(gadget_, krv::view3d_word::AREA_HEIGHT, kSide);
+        number_ = krv::HGETI1(gadget_, krv::view3d_word::VIEW_NUMBER);
+        pelvane::GLVSIZ(number_, kSide, kSide);
+
+        krv::drawlist_add_element(reference_of("/SITEG"));
+        if (plant_model) {
+            plant_ = krv::bench::make_generated_plant(plant_equipment);
+            if (!plant_.made) krv::bench::fail("the plant could not be made");
+            krv::drawlist_add_element(plant_.site);
+            const std::size_t middle = plant_.equipment.size() / 2 + krv::bench::kPlantRowLength / 2;
+            dragged_ = plant_.equipment[middle];
+            other_ = plant_.equipment[middle + 3];
+        } else {
+            dragged_ = reference_of("/PUMP");
+            other_ = reference_of("/VESSEL");
+        }
+        krv::db_clear_error();
+        look_at(wrapper(dragged_)->getTransform().shift());
+        view_ = krv::V3_ViewRegistry::instance().currentView();
+        if (view_ == nullptr) krv::bench::fail("the module view has no entry");
+        view_->mapView();
+        pelvane::VRG_update(number_);
+        dragged_pixel_ = pixel_of(dragged_);
+        other_pixel_ = pixel_of(other_);
+        if (dragged_pixel_[0] < 0 || other_pixel_[0] < 0) krv::bench::fail("the picked elements show no pixel");
+    }
+
+    int32_t number() const { return number_; }
+    krv::V3_View* view() const { return view_; }
+    const Ref& dragged() const { return dragged_; }
+    const Ref& other() const { return other_; }
+    const std::array<int32_t, 2>& dragged_pixel() const { return dragged_pixel_; }
+    const std::array<int32_t, 2>& other_pixel() const { return other_pixel_; }
+    int64_t drawn_elements() const {
+        return static_cast<int64_t>(krv::draw_list_entry_words().size() / 6);
+    }
+
+    void send(int32_t x, int32_t y, int32_t kind) const {
+        krv::V3_ViewRegistry::instance().currentEntry()->handleEvent({x, y, kind, 0, krv::view_button::LEFT});
+    }
+
+private:
+    // Looking down at 60 degrees from the south west, 6 m across.
+    void look_at(const D3_Vector& at) const {
+        const float x = static_cast<float>(at.x()), y = static_cast<float>(at.y()), z = static_cast<float>(at.z());
+        constexpr float kRadius = 3000.0F;
+        krv::FSG3LM(gadget_, krv::Limits6{x - kRadius, x + kRadius, y - kRadius, y + kRadius, z - 500, z + 3000});
+        krv::V3THRU(gadget_, krv::Vector3{x, y, z});
+        krv::V3RANG(gadget_, 4 * kRadius);
+        krv::V3RADI(gadget_, kRadius);
+        krv::V3DIRN(gadget_, krv::Vector3{0.57735F, -0.57735F, -0.57735F});
+        krv::V3BEAR(gadget_, 0.0F);
+        krv::V3ELEV(gadget_, -60.0F);
+    }
+
+    // A pixel whose segment is the element's (or one below it), nearest the
+    // view's middle.
+    std::array<int32_t, 2> pixel_of(const Ref& element) const {
+        pelvane::ViewPicture picture;
+        pelvane::pelvane_view_picture(number_, picture);
+        std::array<int32_t, 2> best{-1, -1};
+        int64_t nearest = INT64_MAX;
+        for (int32_t y = 0; y < picture.height; ++y) {
+            for (int32_t x = 0; x < picture.width; ++x) {
+                std::array<int32_t, pelvane::kLargestPickPath> path{};
+                int32_t count = pelvane::kLargestPickPath;
+                pelvane::GLGTPK(number_, count, path, x, y);
+                bool found = false;
+                for (int32_t k = 0; k + 1 < count && !found; k += 2) found = path[k] == element[0] && path[k + 1] == element[1];
+                const int64_t d = static_cast<int64_t>(x - kSide / 2) * (x - kSide / 2) +
+                                  static_cast<int64_t>(y - kSide / 2) * (y - kSide / 2);
+                if (found && d < nearest) {
+                    nearest = d;
+                    best = {x, y};
+                }
+            }
+        }
+        return best;
+    }
+
+    krv::bench::SampleSession session_{"krv-interaction-bench-", kPassword, false};
+    krv::bench::GeneratedPlant plant_;
+    int32_t gadget_ = 0;
+    int32_t number_ = 0;
+    krv::V3_View* view_ = nullptr;
+    Ref dragged_{};
+    Ref other_{};
+    std::array<int32_t, 2> dragged_pixel_{};
+    std::array<int32_t, 2> other_pixel_{};
+};
+
+Scene& scene() {
+    static Scene made;
+    return made;
+}
+
+void counters(benchmark::State& state) {
+    state.counters["drawn"] = static_cast<double>(scene().drawn_elements());
+}
+
+void Redraw(benchmark::State& state) {
+    pelvane::View& view = *pelvane::find_view(scene().number());
+    for (auto _ : state) {
+        pelvane::render_whole(view);
+        benchmark::DoNotOptimize(view.picture.colour.data());
+    }
+    counters(state);
+}
+BENCHMARK(Redraw)->Unit(benchmark::kMillisecond);
+
+void RedrawShown(benchmark::State& state) {
+    const int32_t number = scene().number();
+    pelvane::pelvane_set_whole_renders(true);
+    for (auto _ : state) pelvane::GLUPDA(number);
+    pelvane::pelvane_set_whole_renders(false);
+    counters(state);
+}
+BENCHMARK(RedrawShown)->Unit(benchmark::kMillisecond);
+
+// Presses over one element and then the other, each released there or
+// after a move of a few pixels; the mean count selected after each.
+double navigate_cycles(benchmark::State& state, bool moved) {
+    const Scene& s = scene();
+    krv::GFX_SelectedObjects& selection = krv::GFX_SelectedObjects::instance();
+    int64_t i = 0;
+    int64_t selected = 0;
+    for (auto _ : state) {
+        const std::array<int32_t, 2>& at = i++ % 2 == 0 ? s.dragged_pixel() : s.other_pixel();
+        s.send(at[0], at[1], krv::view_event::PRESS);
+        if (moved) {
+            s.send(at[0] + 2, at[1] + 1, krv::view_event::DRAG);
+            s.send(at[0] + 3, at[1] + 2, krv::view_event::RELEASE);
+        } else {
+            s.send(at[0], at[1], krv::view_event::CLICK_RELEASE);
+        }
+        selected += selection.size();
+    }
+    selection.clear();
+    pelvane::VRG_update(s.number());
+    counters(state);
+    return static_cast<double>(selected) / static_cast<double>(state.iterations());
+}
+
+// A press and release over an element: each selects it.
+void PickInTheNavigateMode(benchmark::State& state) {
+    if (navigate_cycles(state, false) < 1.0) state.SkipWithError("a pick selected nothing");
+}
+BENCHMARK(PickInTheNavigateMode)->Unit(benchmark::kMillisecond);
+
+// A press over an element, a move of a few pixels and the release there.
+void PressMoveReleaseInTheNavigateMode(benchmark::State& state) {
+    state.counters["selected"] = navigate_cycles(state, true);
+}
+BENCHMARK(PressMoveReleaseInTheNavigateMode)->Unit(benchmark::kMillisecond);
+
+void AddOneElementToTheSelection(benchmark::State& state) {
+    const Scene& s = scene();
+    krv::GFX_SelectedObjects& selection = krv::GFX_SelectedObjects::instance();
+    MUVO_ElementList one;
+    one.addObjectToList(wrapper(s.other()).release());
+    for (auto _ : state) {
+        state.PauseTiming();
+        selection.clear();
+        pelvane::VRG_update(s.number());
+        state.ResumeTiming();
+        selection.addToSelection(one);
+    }
+    if (selection.size() != 1) state.SkipWithError("the element was not selected");
+    selection.clear();
+    pelvane::VRG_update(s.number());
+    counters(state);
+}
+BENCHMARK(AddOneElementToTheSelection)->Unit(benchmark::kMillisecond);
+
+void FenceOverTheMiddle(benchmark::State& state) {
+    const Scene& s = scene();
+    krv::GFX_SelectedObjects& selection = krv::GFX_SelectedObjects::instance();
+    int64_t found = 0;
+    for (auto _ : state) {
+        krv::GFX_SelectBox box;
+        MUVO_ElementList list;
+        box.getFenceSelection(list, 100, 100, 300, 300, s.view());
+        selection.multiSelection(list, krv::GFX_SelectionFlags{});
+        found = list.size();
+    }
+    if (found == 0) state.SkipWithError("the fence found nothing");
+    state.counters["found"] = static_cast<double>(found);
+    selection.clear();
+    pelvane::VRG_update(s.number());
+    counters(state);
+}
+BENCHMARK(FenceOverTheMiddle)->Unit(benchmark::kMillisecond);
+
+void FeaturePickOverAnElement(benchmark::State& state) {
+    const Scene& s = scene();
+    krv::GFX_FeatureManager& features = krv::GFX_FeatureManager::instance();
+    features.setHighlight(true);
+    features.setMode(1);
+    int64_t i = 0;
+    int64_t found = 0;
+    for (auto _ : state) {
+        const std::array<int32_t, 2>& at = i++ % 2 == 0 ? s.dragged_pixel() : s.other_pixel();
+        features.pickFeature(at[0], at[1], s.view());
+        found += features.hasFeature() ? 1 : 0;
+    }
+    features.setMode(0);
+    features.setCurrent(nullptr);
+    features.clearTargets();
+    features.setHighlight(false);
+    state.counters["found"] = static_cast<double>(found) / static_cast<double>(state.iterations());
+    counters(state);
+}
+BENCHMARK(FeaturePickOverAnElement)->Unit(benchmark::kMillisecond);
+
+// The dragged element selected in the model editor and a drag of its
+// handle's X arrow pressed and started; made once, after the steps above.
+class ArrowDrag {
+public:
+    ArrowDrag() {
+        const Scene& s = scene();
+        krv::GFX_SelectedObjects::instance().doSelection(s.dragged().data(), NOUN_WORL, krv::GFX_SelectionFlags());
+        krv::GFX_InteractionManager::instance()->setModifyMode(true);
+        if (krv::GFX_InteractionManager::instance()->currentMode() != krv::interaction_mode::MODEL_EDITOR) {
+            krv::bench::fail("modify mode did not enter the model editor");
+        }
+        pelvane::VRG_update(s.number());
+        for (int32_t x = kSide / 2 + 1; x < kSide && x_ < 0; ++x) {
+            if (manager().pickHandle(x, kRow, s.view()) &&
+                *manager().frameOfRef()->getHandleMoveMode() == krv::GFX_Movemode::XAxis()) {
+                x_ = x;
+            }
+        }
+        if (x_ < 0) krv::bench::fail("no X arrow on the row");
+        s.send(x_, kRow, krv::view_event::PRESS);
+    }
+    // One pointer step, back and forth along the row.
+    void step() {
+        if (++sweep_ == 30) sweep_ = 0;
+        x_ += sweep_ < 15 ? 10 : -10;
+        scene().send(x_, kRow, krv::view_event::DRAG);
+    }
+    void release() const { scene().send(x_, kRow, krv::view_event::RELEASE); }
+    static krv::GFX_GraphicsManager& manager() { return *krv::GFX_InteractionManager::instance()->currentManager(); }
+
+private:
+    int32_t x_ = -1;
+    int32_t sweep_ = 0;
+};
+
+ArrowDrag& arrow_drag() {
+    static ArrowDrag drag;
+    return drag;
+}
+
+double drawn_east(const Ref& element) {
+    krv::gfx_goto_segment(krv::gfx_element_segment_name(element.data()));
+    D3_Transform transform;
+    krv::gfx_get_matrix(transform);
+    return transform.shift().x();
+}
+
+void DragStepOfTheModelEditorsArrow(benchmark::State& state) {
+    ArrowDrag& drag = arrow_drag();
+    for (auto _ : state) drag.step();
+    // The sweep comes back where it was every 30 steps: one more step, not
+    // timed, shows that a step moves the element's segment.
+    const double before = drawn_east(scene().dragged());
+    drag.step();
+    if (drawn_east(scene().dragged()) == before) state.SkipWithError("the element's segment did not move");
+    counters(state);
+}
+BENCHMARK(DragStepOfTheModelEditorsArrow)->Unit(benchmark::kMillisecond);
+
+// The drag let go, then each step: the dragged element moved 50 along X to a
+// typed point, its move ended (one undo step, the database written) and the
+// draw list updated.
+void EndMoveWithItsUpdate(benchmark::State& state) {
+    static const bool released = [] {
+        arrow_drag().release();
+        return true;
+    }();
+    benchmark::DoNotOptimize(released);
+    krv::GFX_GraphicsManager& manager = ArrowDrag::manager();
+    const double east = wrapper(scene().dragged())->getTransform().shift().x();
+    krv::bench::time_end_moves(state, manager, scene().view());
+    if (wrapper(scene().dragged())->getTransform().shift().x() == east) state.SkipWithError("the element did not move");
+    counters(state);
+}
+BENCHMARK(EndMoveWithItsUpdate)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--model=plant") == 0) plant_model = true;
+        if (std::strncmp(argv[i], "--plant-equipment=", 18) == 0) plant_equipment = std::atoll(argv[i] + 18);
+    }
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
