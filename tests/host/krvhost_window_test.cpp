@@ -903,8 +903,11 @@ TEST_F(KrvhostWindows, TheReadmesRecipeShowsTheModelInAWindow) {
     // between the X server and SDL (it never reaches the module's events).
     ASSERT_TRUE(recipe.front().starts_with("SHOW ")) << "the recipe shows the form first";
     type_here(recipe.front());
-    const std::string model = window_named("Model");
+    // SDL hands a new window the keyboard a moment after it shows, a long
+    // one on a loaded machine: the user waits for it or clicks the form.
+    const std::string model = window_by_name("^Model$", true);
     ASSERT_FALSE(model.empty()) << "no window of the form; krvhost said: " << host->err();
+    if (!has_keyboard(model)) on_display("timeout 60 xdotool windowfocus --sync " + model);
     for (std::size_t i = 1; i < recipe.size(); ++i) type_here(recipe[i]);
     on_display("xdotool windowmove --sync " + model + " 0 400");
     ASSERT_TRUE(shown_as(model, shown) == shown) << "the form's pixels differ from the scripted session's";
