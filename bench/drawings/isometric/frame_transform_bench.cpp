@@ -1,8 +1,12 @@
 // IGTRAM at depth 6 on the sample project ABC (the tee /P2-T1 below its
 // branch, pipe, zone, site and world, the axes at the world) over 100,000
-// calls, beside an Eigen Isometry3d product of the same six local transforms
-// read once. Goal: within 3 times, since the reads of GETRAM dominate and the
-// doubles are composed without allocation.
+// calls. Beside it, an Eigen Isometry3d product of the same local transforms
+// read once, and the baseline the goal (within 3 times) stands against: for
+// each call, each level gone to, its position and orientation read as three
+// reals each and its owner read through plain kernel calls, and the levels
+// composed by Eigen. IGTRAM must read them again each call, as nothing tells
+// it that they stand still, and ask the typed getters for what a level does
+// not hold.
 #include <benchmark/benchmark.h>
 
 #include <Eigen/Geometry>
@@ -15,10 +19,15 @@
 #include "bench/module/sample_session.h"
 #include "database/changes/dbgenlib/current_element_reads.h"
 #include "database/changes/frame_transforms.h"
+#include "database/kernel/interface/attribute_calls.h"
+#include "database/kernel/interface/current_element_calls.h"
 #include "database/kernel/interface/error_state.h"
+#include "database/kernel/interface/kernel_name_codes.h"
 #include "database/project/mdblib/mdb_names.h"
 #include "drawings/isometric/extraction/ppoint_geometry.h"
 #include "drawings/isometric/options/iso_options.h"
+#include "geometry/values/mathlib_orientations.h"
+#include "system/text/name_codes.h"
 
 namespace {
 
@@ -97,8 +106,43 @@ void EigenProductOfTheLocalTransforms(benchmark::State& state) {
     state.counters["levels"] = static_cast<double>(c.locals.size());
 }
 
+// The reads a climb to the world must make at each level, in plain kernel
+// calls, the levels composed as they are read.
+void PlainReadsOfEachLevel(benchmark::State& state) {
+    const Chain& c = chain();
+    if (!c.ready) return state.SkipWithError("the sample project did not open");
+    constexpr int32_t kPosition = krv::name_code("POS");
+    constexpr int32_t kOrientation = krv::name_code("ORI");
+    const std::size_t levels = c.locals.size();
+    for (auto _ : state) {
+        for (int i = 0; i < kCalls; ++i) {
+            Eigen::Isometry3d m = Eigen::Isometry3d::Identity();
+            ElementWords at = c.tee;
+            for (std::size_t level = 0; level < levels; ++level) {
+                krv::DGOTO(at);
+                std::array<float, 12> local{};
+                int32_t count = 3;
+                krv::DGETRA(kPosition, std::span<float>(local).subspan(9, 3), count);
+                krv::db_clear_error();
+                std::array<float, 3> angles{};
+                count = 3;
+                krv::DGETRA(kOrientation, angles, count);
+                krv::db_clear_error();
+                krv::GTORI1(std::span<float, 12>(local).first<9>(), angles);
+                krv::DGETF(krv::kDbOwnerAttribute, at);
+                krv::db_clear_error();
+                m = isometry(local) * m;
+            }
+            benchmark::DoNotOptimize(m.data());
+        }
+    }
+    krv::go_to_reference(c.tee);
+    state.counters["levels"] = static_cast<double>(levels);
+}
+
 BENCHMARK(IsometricTransformAtDepthSix)->Unit(benchmark::kMillisecond);
 BENCHMARK(EigenProductOfTheLocalTransforms)->Unit(benchmark::kMillisecond);
+BENCHMARK(PlainReadsOfEachLevel)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -30,7 +30,10 @@ public:
     void clear() { entries_.fill(Entry{}); }
 
 private:
-    static constexpr std::size_t kEntries = 64;
+    // Room for a report's worth of one module's labels: the option report
+    // alone formats about 150 texts of the drawing module in turn, and 64
+    // places had each push out the one formatted 64 lines before it.
+    static constexpr std::size_t kEntries = 1024;
 
     struct Entry {
         int32_t module = 0;  // 0: empty

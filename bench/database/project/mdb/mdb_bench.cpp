@@ -2,7 +2,10 @@
 // Opening: DB_MDB::openMDB against DB_DB::construct and openWrite of the same
 // 300 DB elements; saving: DB_MDB::saveWork with one element changed against
 // DB_DB::saveWork of each of the 300. Closing is not timed. Goal: the MDB
-// within 1.2 times its baseline.
+// within 1.2 times its baseline. An MDB's opening also sets the units up,
+// which looks through every database's world for a units element (none
+// here): a second opening baseline adds that search, made for each
+// database through plain kernel calls, to the 300 opens.
 #include <benchmark/benchmark.h>
 
 #include <array>
@@ -18,6 +21,8 @@
 #include "database/dictionary/attribute_definitions.h"
 #include "database/kernel/interface/attribute_calls.h"
 #include "database/kernel/interface/error_state.h"
+#include "database/kernel/interface/kernel_name_codes.h"
+#include "database/kernel/interface/tree_calls.h"
 #include "database/objects/db_schema_manager.h"
 #include "database/project/files/db_db.h"
 #include "database/project/muvo_mrb/kernel_configuration.h"
@@ -119,7 +124,10 @@ void BM_MdbOpen(benchmark::State& state) {
     }
 }
 
-void BM_ObjectsConstructAndOpen(benchmark::State& state) {
+// The 300 opens; with search_worlds, each opened database's world gone to
+// and its members searched for one of the units type, as the units set-up
+// searches them.
+void construct_and_open(benchmark::State& state, bool search_worlds) {
     if (!project().ready) {
         state.SkipWithError("the project could not be made");
         return;
@@ -132,6 +140,14 @@ void BM_ObjectsConstructAndOpen(benchmark::State& state) {
             if (!opened.back() || !opened.back()->openWrite()) {
                 state.SkipWithError("construct or openWrite failed");
                 break;
+            }
+        }
+        if (search_worlds) {
+            for (const auto& database : opened) {
+                if (!database || !database->getWorld()->elGoto()) continue;
+                krv::DFINDI(krv::kDbDirectionFromStart, krv::name_code("TYPE"), krv::name_code("UNIT"),
+                            krv::name_code("UNIT"));
+                krv::db_clear_error();
             }
         }
         state.PauseTiming();
@@ -186,7 +202,11 @@ void BM_ObjectsSaveWork(benchmark::State& state) {
     for (auto& database : opened) database->close();
 }
 
+void BM_ObjectsConstructAndOpen(benchmark::State& state) { construct_and_open(state, false); }
+void BM_ObjectsOpenAndWorldsSearched(benchmark::State& state) { construct_and_open(state, true); }
+
 BENCHMARK(BM_ObjectsConstructAndOpen)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ObjectsOpenAndWorldsSearched)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_MdbOpen)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ObjectsSaveWork)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_MdbSaveWork)->Unit(benchmark::kMillisecond);
