@@ -27,9 +27,13 @@ using Arguments = std::array<int32_t, kNxMostOperands>;
 
 int32_t length_of(std::string_view text) { return static_cast<int32_t>(text.size()); }
 
+// Only the words that can reach the text are cleared: a name's step runs
+// for every variable a line names, and clearing the whole buffer was a fifth
+// of the step.
 template <typename Reader>
 std::string token_text(Reader reader, std::size_t limit) {
-    std::array<int32_t, kNxTextLimit> words{};
+    std::array<int32_t, kNxTextLimit> words;
+    std::fill_n(words.begin(), std::min(limit, words.size()), 0);
     const auto length = static_cast<std::size_t>(std::clamp<int32_t>(reader(words), 0, static_cast<int32_t>(limit)));
     return std::string(words.begin(), words.begin() + static_cast<std::ptrdiff_t>(length));
 }
