@@ -94,7 +94,7 @@ std::optional<std::string> px_string(int32_t token) {
 }
 
 void px_set_string(int32_t token, std::string_view text) {
-    std::array<int32_t, kPxTextLimit> words{};
+    std::array<int32_t, kPxTextLimit> words;  // only the n written are handed on
     const std::size_t n = std::min(text.size(), words.size());
     for (std::size_t i = 0; i < n; ++i) words[i] = static_cast<unsigned char>(text[i]);
     NXSFSV(token, std::span<const int32_t>(words.data(), n), static_cast<int32_t>(n));
