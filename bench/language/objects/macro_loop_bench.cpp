@@ -4,6 +4,8 @@
 // and Tcl 8.6 (format, puts) through their C APIs. The goal is the methods'
 // own share, the first loop minus the second, at most 1.5 microseconds a
 // pass. Every loop's file is checked: a million lines, the last "500000.00".
+// MacroFormatWriteThroughEntries reads the FORMAT's members and the values'
+// types the long way, through the variable entries, for comparison.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -24,6 +26,7 @@ extern "C" {
 #include "database/dictionary/attlib.h"
 #include "language/expressions/expression_start.h"
 #include "language/macro/command_engine.h"
+#include "language/objects/pxlib/px_values.h"
 #include "language/objects/system_objects.h"
 #include "language/objects/text_files.h"
 #include "module/krvact/command_dispatch.h"
@@ -92,19 +95,22 @@ bool engine_ready() {
     return ready;
 }
 
-void macro_loop(benchmark::State& state, bool methods) {
+void macro_loop(benchmark::State& state, bool methods, bool direct_reads = true) {
     if (!engine_ready()) {
         state.SkipWithError("the attribute data file did not open");
         return;
     }
     const std::string file = scratch_file("macro.txt");
     const std::vector<std::string> lines = macro_lines(state.range(0), file, methods);
+    krv::set_px_direct_member_reads(direct_reads);
     for (auto _ : state) krv::bench::run_macro(lines);
+    krv::set_px_direct_member_reads(true);
     if (methods && !written_right(file, state.range(0))) state.SkipWithError("the macro's file is wrong");
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
 void MacroFormatWrite(benchmark::State& state) { macro_loop(state, true); }
+void MacroFormatWriteThroughEntries(benchmark::State& state) { macro_loop(state, true, false); }
 void MacroPlainAssignment(benchmark::State& state) { macro_loop(state, false); }
 
 constexpr const char* kLuaLoop = R"(
@@ -170,6 +176,7 @@ void TclFormatWrite(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(MacroFormatWrite)->Arg(kPasses)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(MacroFormatWriteThroughEntries)->Arg(kPasses)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(MacroPlainAssignment)->Arg(kPasses)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(LuaFormatWrite)->Arg(kPasses)->Unit(benchmark::kMillisecond);
 BENCHMARK(TclFormatWrite)->Arg(kPasses)->Unit(benchmark::kMillisecond);

@@ -93,8 +93,8 @@ std::string trimmed(std::string text) {
 }
 
 // The FORMAT's members that this conversion reads, with their defaults.
-std::optional<std::string> text_member(int32_t format, std::string_view member, std::size_t limit) {
-    std::optional<std::string> text = px_string_member(format, member);
+std::optional<std::string> text_member(const PxMembers& format, std::string_view member, std::size_t limit) {
+    std::optional<std::string> text = format.string(member);
     if (text && text->size() > limit) text->resize(limit);
     return text;
 }
@@ -251,20 +251,21 @@ int32_t own_conversion(std::string_view method, int32_t result, int32_t source, 
 
 }  // namespace
 
-PxNumberFormat::PxNumberFormat(int32_t format) {
+PxNumberFormat::PxNumberFormat(int32_t token) {
+    const PxMembers format(token);
     dimension = trimmed(text_member(format, "DIMENSION", kPxTextLimit).value_or(""));
     if (dimension.empty()) dimension = "NONE";
     units = trimmed(text_member(format, "UNITS", 50).value_or(QDISUN() == kMillimetres ? "MM" : "INCH"));
-    const double dp = px_real_member(format, "DP").value_or(2.0);
+    const double dp = format.real("DP").value_or(2.0);
     decimals = static_cast<int32_t>(std::clamp(std::trunc(dp), 0.0, static_cast<double>(kMostDecimals)));
     label = text_member(format, "LABEL", 50).value_or("");
-    fraction = px_boolean_member(format, "FRACTION").value_or(false);
-    const double d = std::trunc(px_real_member(format, "DENOMINATOR").value_or(32.0));
+    fraction = format.boolean("FRACTION").value_or(false);
+    const double d = std::trunc(format.real("DENOMINATOR").value_or(32.0));
     denominator = d < 1.0 ? 1 : static_cast<int32_t>(std::min(d, 1'000'000.0));
-    zeros = px_boolean_member(format, "ZEROS").value_or(true);
+    zeros = format.boolean("ZEROS").value_or(true);
     inch_separator = text_member(format, "INCHSEPARATOR", 50).value_or(" ");
     feet_label = text_member(format, "FTLABEL", kPxTextLimit).value_or("'");
-    pad_fractions = px_boolean_member(format, "PADFRACTIONS").value_or(false);
+    pad_fractions = format.boolean("PADFRACTIONS").value_or(false);
 }
 
 int32_t px_format_value(double value, const PxNumberFormat& format, std::string& text) {

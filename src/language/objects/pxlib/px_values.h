@@ -11,6 +11,8 @@
 
 namespace krv {
 
+class ZEKVariable;
+
 // The texts of values are at most this long.
 inline constexpr std::size_t kPxTextLimit = 256;
 
@@ -38,5 +40,24 @@ PxCall px_call(std::span<const int32_t> tokens, std::string_view type);
 // Typed members, nothing when unset or of another type.
 std::optional<double> px_real_member(int32_t token, std::string_view member);
 std::optional<bool> px_boolean_member(int32_t token, std::string_view member);
+
+// The typed members of one object, for a routine that reads several of them
+// at every call: each is read straight from the object's variable where
+// that gives what the entries above give and no trace would show the
+// entries' steps; through the entries otherwise.
+class PxMembers {
+public:
+    explicit PxMembers(int32_t token);
+    std::optional<std::string> string(std::string_view member) const;
+    std::optional<double> real(std::string_view member) const;
+    std::optional<bool> boolean(std::string_view member) const;
+
+private:
+    int32_t token_;
+    const ZEKVariable* object_ = nullptr;  // null: through the entries
+};
+
+// Tests read every member through the entries (off) to compare both ways.
+void set_px_direct_member_reads(bool on);
 
 }  // namespace krv

@@ -7,11 +7,15 @@
 #include <string>
 #include <string_view>
 
+#include "language/macro/current_store.h"
 #include "language/macro/engine_errors.h"
+#include "language/macro/entries/entry_values.h"
 #include "language/macro/engine_methods.h"
 #include "language/macro/macro_errors.h"
 #include "language/macro/macro_objects.h"
 #include "language/macro/macro_variables.h"
+#include "language/macro/variable/zek_variable.h"
+#include "language/macro/varstore/local_variable_store.h"
 #include "language/values/expression_actions.h"
 #include "language/values/expression_errors.h"
 #include "language/values/expression_results.h"
@@ -27,9 +31,13 @@ using Arguments = std::array<int32_t, kNxMostOperands>;
 
 int32_t length_of(std::string_view text) { return static_cast<int32_t>(text.size()); }
 
+// Only the words that can reach the text are cleared: a name's step runs
+// for every variable a line names, and clearing the whole buffer was a fifth
+// of the step.
 template <typename Reader>
 std::string token_text(Reader reader, std::size_t limit) {
-    std::array<int32_t, kNxTextLimit> words{};
+    std::array<int32_t, kNxTextLimit> words;
+    std::fill_n(words.begin(), std::min(limit, words.size()), 0);
     const auto length = static_cast<std::size_t>(std::clamp<int32_t>(reader(words), 0, static_cast<int32_t>(limit)));
     return std::string(words.begin(), words.begin() + static_cast<std::ptrdiff_t>(length));
 }
@@ -61,12 +69,32 @@ int32_t named_variable(const std::string& name, bool global) {
 
 bool is_type(int32_t token, std::string_view type) { return nx_type_view(token) == type; }
 
+// The type of an operand asked several times in a row, with nothing between
+// that could change it: looked up once where the token names a variable.
+// A token that names none is looked up at every asking, as each reports it.
+class OperandType {
+public:
+    explicit OperandType(int32_t token) : token_(token) {
+        if (const ZEKVariable* variable = token > 0 ? zek_current_store().variableOfToken(token) : nullptr) {
+            type_ = zek_trimmed(variable->resolve()->typeName());
+        }
+    }
+    bool is(std::string_view type) const { return type_ ? *type_ == type : is_type(token_, type); }
+    int32_t token() const { return token_; }
+
+private:
+    int32_t token_;
+    std::optional<std::string_view> type_;
+};
+
 // ERROR passes on, UNDEFINEDRESULT becomes (2, 766); 0 for any other value.
-int32_t unusable(int32_t token) {
-    if (is_type(token, "ERROR")) return token;
-    if (is_type(token, "UNDEFINEDRESULT")) return NXERR(2, 766);
+int32_t unusable(const OperandType& operand) {
+    if (operand.is("ERROR")) return operand.token();
+    if (operand.is("UNDEFINEDRESULT")) return NXERR(2, 766);
     return 0;
 }
+
+int32_t unusable(int32_t token) { return unusable(OperandType(token)); }
 
 int32_t error_module_message(int32_t error, int32_t& message) {
     int32_t module = 0;
@@ -165,8 +193,9 @@ int32_t method_call() {
     const bool unpacked = NXUNPK(count, std::span<int32_t>(tokens).subspan(1), error);
     const std::string method = popped_text(kNxTextLimit);
     const int32_t object = ZEKPOP("EXPRSN");
-    if (const int32_t bad = unusable(object)) return bad;
-    if (is_type(object, "UNTYPED")) {
+    const OperandType type(object);
+    if (const int32_t bad = unusable(type)) return bad;
+    if (type.is("UNTYPED")) {
         zek_set_message_name(1, method);
         return NXERR(2, 750);
     }
@@ -192,8 +221,9 @@ int32_t method_call() {
 int32_t member_access() {
     const std::string member = popped_text(kNameLimit);
     const int32_t object = ZEKPOP("EXPRSN");
-    if (const int32_t bad = unusable(object)) return bad;
-    if (is_type(object, "UNTYPED")) {
+    const OperandType type(object);
+    if (const int32_t bad = unusable(type)) return bad;
+    if (type.is("UNTYPED")) {
         zek_set_message_name(1, member);
         return NXERR(2, 765);
     }

@@ -1,6 +1,7 @@
 // The object types' shared value helpers: members and values by kind, array
 // elements, element references in DBREFs, positions, directions and
-// orientations, and a numbered error raised with or without its alert.
+// orientations, a numbered error raised with or without its alert, and a
+// FORMAT's members read straight from its variable as the entries read them.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -15,10 +16,16 @@
 #include "language/macro/macro_errors.h"
 #include "language/macro/macro_objects.h"
 #include "language/macro/macro_variables.h"
+#include "language/macro/current_store.h"
+#include "language/macro/variable/zek_variable.h"
+#include "language/macro/varstore/local_variable_store.h"
 #include "language/objects/geometry/object_values.h"
+#include "language/objects/pxlib/number_format.h"
+#include "language/objects/pxlib/px_values.h"
 #include "language/objects/system_objects.h"
 #include "language/values/zizoz/value_operands.h"
 #include "module/library_start.h"
+#include "runtime/trace/trace_flags.h"
 
 namespace krv::testing {
 namespace {
@@ -137,6 +144,115 @@ TEST_F(ObjectValues, ANullDirectionAndARaisedErrorArePendingWithTheirAlert) {
     std::string text;
     ASSERT_TRUE(nx_string_value(ZEKGSM(quiet, "TEXT"), text));
     EXPECT_EQ(text.substr(0, 10), "(2,109)   ");
+}
+
+
+struct FormatCase {
+    const char* what;
+    std::vector<std::pair<const char*, std::string>> texts;
+    std::vector<std::pair<const char*, double>> reals;
+    std::vector<std::pair<const char*, bool>> flags;
+};
+
+int32_t format_of(const FormatCase& settings) {
+    const int32_t format = ZEKCV(" ", 1, "FORMAT", 6, false);
+    for (const auto& [member, text] : settings.texts) {
+        std::vector<int32_t> words(text.begin(), text.end());
+        EXPECT_TRUE(ZEKSOS(format, member, words, static_cast<int32_t>(words.size()))) << member;
+    }
+    for (const auto& [member, value] : settings.reals) EXPECT_TRUE(ZEKSOR(format, member, value)) << member;
+    for (const auto& [member, flag] : settings.flags) EXPECT_TRUE(ZEKSOB(format, member, flag)) << member;
+    return format;
+}
+
+// Every field the conversions read, and the texts of a few values.
+std::string format_read(int32_t format) {
+    const PxNumberFormat read(format);
+    std::string all = read.dimension + "|" + read.units + "|" + std::to_string(read.decimals) + "|" + read.label +
+                      "|" + std::to_string(read.fraction) + "|" + std::to_string(read.denominator) + "|" +
+                      std::to_string(read.zeros) + "|" + read.inch_separator + "|" + read.feet_label + "|" +
+                      std::to_string(read.pad_fractions);
+    for (const double value : {0.0, 1.5, -1234.5678, 0.03125}) {
+        std::string text;
+        // An error is a new ERROR object each time: its message is compared.
+        int32_t module = 0;
+        int32_t message = 0;
+        if (const int32_t error = px_format_value(value, read, text); error != 0) ZEKQER(error, module, message);
+        all += "|" + text + "#" + std::to_string(module) + "," + std::to_string(message);
+    }
+    return all;
+}
+
+std::string both_ways(int32_t format, std::string& through_entries) {
+    set_px_direct_member_reads(false);
+    through_entries = format_read(format);
+    set_px_direct_member_reads(true);
+    return format_read(format);
+}
+
+TEST_F(ObjectValues, AFormatsMembersReadStraightAreWhatTheEntriesRead) {
+    const std::vector<FormatCase> cases{
+        {"nothing set", {}, {}, {}},
+        {"lengths in millimetres", {{"DIMENSION", "L"}, {"UNITS", "MM"}, {"LABEL", "mm"}}, {{"DP", 3.0}}, {}},
+        {"feet and inches",
+         {{"DIMENSION", "L  "}, {"UNITS", "FTIN  "}, {"INCHSEPARATOR", "-"}, {"FTLABEL", "ft"}},
+         {{"DENOMINATOR", 0.5}},
+         {{"FRACTION", true}, {"ZEROS", false}, {"PADFRACTIONS", true}}},
+        {"fractions of an inch", {{"UNITS", "INCH"}}, {{"DENOMINATOR", 5e6}, {"DP", 40.0}}, {{"FRACTION", true}}},
+        {"an area", {{"DIMENSION", "L2"}, {"UNITS", "M"}}, {{"DP", -3.0}}, {{"ZEROS", true}}},
+        {"texts past their limits", {{"LABEL", std::string(300, 'x')}, {"FTLABEL", std::string(260, 'f')}}, {}, {}},
+        {"units that are not", {{"UNITS", "'FURLONG"}, {"DIMENSION", "L"}}, {}, {}},
+    };
+    for (const FormatCase& settings : cases) {
+        const int32_t format = format_of(settings);
+        std::string through_entries;
+        EXPECT_EQ(both_ways(format, through_entries), through_entries) << settings.what;
+        EXPECT_EQ(reported_lines(), "") << settings.what;
+    }
+    // No FORMAT: the defaults, and a value that is no object.
+    for (const int32_t format : {0, nx_new_real(2.0), nx_new_string("L")}) {
+        std::string through_entries;
+        EXPECT_EQ(both_ways(format, through_entries), through_entries) << format;
+    }
+    // A member unset again after it was set reads as unset.
+    const int32_t format = format_of({"", {{"LABEL", "m"}}, {{"DP", 1.0}}, {}});
+    zek_current_store().variableOfToken(ZEKGSM(format, "DP"))->setSetFlag(false);
+    zek_current_store().variableOfToken(ZEKGSM(format, "LABEL"))->setSetFlag(false);
+    std::string through_entries;
+    EXPECT_EQ(both_ways(format, through_entries), through_entries);
+    EXPECT_EQ(px_real_member(format, "DP"), std::nullopt);
+    EXPECT_EQ(px_string_member(format, "LABEL"), std::nullopt);
+}
+
+TEST_F(ObjectValues, TypesReadStraightAreWhatTheEntryGives) {
+    const int32_t format = ZEKCV(" ", 1, "FORMAT", 6, false);
+    const int32_t gone = nx_new_real(1.0);
+    ZEKDVT(gone);
+    for (const int32_t token : {format, nx_new_real(1.0), nx_new_string("a"), ZEKCV(" ", 1, "ARRAY", 5, false),
+                                ZEKGSM(format, "DP"), ZEKCV(" ", 1, " ", 1, false), gone, 0}) {
+        set_px_direct_member_reads(false);
+        const std::string through_entry = px_type(token);
+        const std::string entry_reports = reported_lines();
+        set_px_direct_member_reads(true);
+        EXPECT_EQ(px_type(token), through_entry) << token;
+        EXPECT_EQ(reported_lines(), entry_reports) << token;
+    }
+}
+
+TEST_F(ObjectValues, AFormatReadWithTheEntriesTracedShowsEveryEntry) {
+    const int32_t format = format_of({"", {{"UNITS", "MM"}}, {{"DP", 1.0}}, {{"ZEROS", false}}});
+    const int32_t was = MTRSFL(kMacroEngineFlag, 2);
+    std::string traces[2];
+    for (const bool direct : {false, true}) {
+        set_px_direct_member_reads(direct);
+        ::testing::internal::CaptureStdout();
+        format_read(format);
+        traces[direct ? 1 : 0] = ::testing::internal::GetCapturedStdout();
+    }
+    MTRSFL(kMacroEngineFlag, was);
+    set_px_direct_member_reads(true);
+    EXPECT_NE(traces[0].find("ZEKGSM"), std::string::npos) << traces[0];
+    EXPECT_EQ(traces[1], traces[0]);
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "language/macro/macro_variables.h"
 #include "language/values/expression_actions.h"
 #include "language/values/expression_errors.h"
+#include "language/values/zizoz/value_operands.h"
 #include "module/sp/scanner_values.h"
 
 namespace krv::testing {
@@ -276,6 +277,39 @@ TEST_F(ExpressionActions, MethodCallsAndMembersNameWhatIsMissing) {
     act(NXOBJ, 8);
     act(NXOBJ, 10);
     EXPECT_EQ(result(), "ERROR 2,751") << "an error operand passes on";
+}
+
+TEST_F(ExpressionActions, AMethodOrMemberOfAnUnusableOperandIsRefused) {
+    for (const int32_t step : {9, 10}) {
+        ZEKPSH("EXPRSN", nx_new_unset("UNDEFINEDRESULT"));
+        set_token(scanner_values().point, "STRING");
+        act(NXOBJ, 8);
+        if (step == 9) act(NXARGS, 1);
+        act(NXOBJ, step);
+        EXPECT_EQ(result(), "ERROR 2,766") << step;
+        reported_lines();
+
+        // A token of no variable: reported at every asking of its type (as
+        // an ERROR, an UNDEFINEDRESULT, an UNTYPED object) and after.
+        const int32_t gone = nx_new_real(1.0);
+        ZEKDVT(gone);
+        ZEKPSH("EXPRSN", gone);
+        set_token(scanner_values().point, "STRING");
+        act(NXOBJ, 8);
+        if (step == 9) act(NXARGS, 1);
+        ::testing::internal::CaptureStdout();
+        ::testing::internal::CaptureStderr();
+        act(NXOBJ, step);
+        const std::string reports =
+            ::testing::internal::GetCapturedStdout() + ::testing::internal::GetCapturedStderr() + reported_lines();
+        ZEKPOP("EXPRSN");
+        std::size_t asked = 0;
+        for (std::size_t at = reports.find("Token not valid"); at != std::string::npos;
+             at = reports.find("Token not valid", at + 1)) {
+            ++asked;
+        }
+        EXPECT_EQ(asked, step == 9 ? 5U : 4U) << step << "\n" << reports;
+    }
 }
 
 TEST_F(ExpressionActions, AnUnknownStepAbandonsTheStatementAndDeletesItsNewVariables) {
