@@ -47,10 +47,29 @@ Place place_of(const Segment& segment, View& view) {
     return Place::apart;
 }
 
-void add_change(View& view, const Box3& box, int32_t text, const Segment* part_of) {
-    if (box.empty()) return;
+// The part's box, in the segment's own frame, joins the view's last change
+// when that was of the same segment while no matrix or segment changed.
+bool join_last_change(View& view, const Segment& segment, const Reach& reach) {
     const Library& lib = library();
-    if (part_of != nullptr && !view.changes.empty()) {
+    if (lib.part_by_part_changes || reach.unbounded || view.changes.empty()) return false;
+    Change& last = view.changes.back();
+    if (last.part_of != &segment || last.local.empty() || last.matrix_changes != lib.matrix_changes ||
+        last.forest_changes != lib.forest_changes) {
+        return false;
+    }
+    last.local.add(reach.box);
+    last.text = std::max(last.text, std::min(reach.text, kLongestText));
+    return true;
+}
+
+// A change of the frame's own box; the world's box of a part is made when
+// the change is read.
+void add_change(View& view, const Box3& frame_box, const Matrix& world, int32_t text, const Segment* part_of) {
+    if (frame_box.empty()) return;
+    const Library& lib = library();
+    const bool joins_later = part_of != nullptr && !lib.part_by_part_changes;
+    const Box3 box = joins_later ? Box3{} : transform_box(world, frame_box);
+    if (part_of != nullptr && !joins_later && !view.changes.empty()) {
         Change& last = view.changes.back();
         if (last.part_of == part_of && last.matrix_changes == lib.matrix_changes &&
             last.forest_changes == lib.forest_changes) {
@@ -62,15 +81,31 @@ void add_change(View& view, const Box3& box, int32_t text, const Segment* part_o
     if (view.changes.size() >= kMostChanges) {
         Change all;
         for (const Change& change : view.changes) {
-            all.box.add(change.box);
+            all.box.add(change_box(change));
             all.text = std::max(all.text, change.text);
         }
         view.changes.assign(1, all);
     }
-    view.changes.push_back({box, std::min(text, kLongestText), part_of, lib.matrix_changes, lib.forest_changes});
+    Change change;
+    change.box = box;
+    change.text = std::min(text, kLongestText);
+    change.part_of = part_of;
+    change.matrix_changes = lib.matrix_changes;
+    change.forest_changes = lib.forest_changes;
+    if (joins_later) {
+        change.local = frame_box;
+        change.world = world;
+    }
+    view.changes.push_back(change);
 }
 
 }  // namespace
+
+Box3 change_box(const Change& change) {
+    Box3 box = change.box;
+    if (!change.local.empty()) box.add(transform_box(change.world, change.local));
+    return box;
+}
 
 void Reach::add(const Reach& other) {
     box.add(other.box);
@@ -208,6 +243,7 @@ void note_boxes(const Segment& segment, const Segment* frame, std::initializer_l
     Matrix world{};
     for (const auto& view : library().views) {
         if (view->changed_whole) continue;
+        if (reaches.size() == 1 && join_last_change(*view, segment, **reaches.begin())) continue;
         const Place place = place_of(segment, *view);
         if (place != Place::inside) {
             view->changed_whole = place == Place::above;
@@ -224,7 +260,7 @@ void note_boxes(const Segment& segment, const Segment* frame, std::initializer_l
         }
         // A move's two places stay apart; parts of one segment join.
         const Segment* part_of = reaches.size() == 1 ? &segment : nullptr;
-        for (const Reach* reach : reaches) add_change(*view, transform_box(world, reach->box), reach->text, part_of);
+        for (const Reach* reach : reaches) add_change(*view, reach->box, world, reach->text, part_of);
     }
 }
 
@@ -261,7 +297,10 @@ bool changed_pixels(const View& view, std::array<int32_t, 4>& pixels, bool& none
     const int32_t width = view.picture.width;
     const int32_t height = view.picture.height;
     double left = INFINITY, top = INFINITY, right = -INFINITY, bottom = -INFINITY;
-    for (const Change& change : view.changes) {
+    for (const Change& stored : view.changes) {
+        Change change;
+        change.box = change_box(stored);
+        change.text = stored.text;
         // The render's points go through other float steps than the box:
         // their difference is allowed for, relative to the coordinates.
         double size = 0;

@@ -37,6 +37,8 @@ void note_move(Segment& segment, const Reach& before);
 // Every view draws whole at its next render.
 void note_whole_change();
 
+// The world's box round a change.
+Box3 change_box(const Change& change);
 // The pixels (x0, y0, x1, y1, corners included, rows from the top) that the
 // view's changes reach, cut to its picture; false when they reach every
 // pixel (or too many to be worth drawing in part).

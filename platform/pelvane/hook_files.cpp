@@ -155,6 +155,8 @@ void pelvane_set_whole_renders(bool on) { library().whole_renders = on; }
 
 void pelvane_set_pixel_rectangle_picks(bool on) { library().pixel_rectangle_picks = on; }
 
+void pelvane_set_part_by_part_changes(bool on) { library().part_by_part_changes = on; }
+
 bool write_snapshot_files(const std::string& base) {
     bool written = true;
     for (const auto& view : library().views) {

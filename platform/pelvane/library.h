@@ -144,6 +144,11 @@ struct Change {
     const Segment* part_of = nullptr;
     uint64_t matrix_changes = 0;
     uint64_t forest_changes = 0;
+    // The later parts of that segment, in its own frame, carried into the
+    // world once when the change is read (change_box): a segment's
+    // primitives are defined and cleared one after another.
+    Box3 local;
+    Matrix world{};
 };
 
 struct View : ViewSettings {
@@ -244,6 +249,9 @@ struct Library {
     bool whole_renders = false;
     // Rectangle picks read every pixel (pelvane_set_pixel_rectangle_picks).
     bool pixel_rectangle_picks = false;
+    // Each part of a segment has its box carried into the world as it is
+    // noted (pelvane_set_part_by_part_changes).
+    bool part_by_part_changes = false;
     // Raised whenever a segment is defined or deleted, and whenever a
     // segment's matrix changes.
     uint64_t forest_changes = 0;

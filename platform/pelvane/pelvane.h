@@ -382,6 +382,10 @@ void pelvane_set_whole_renders(bool on);
 // With on, a rectangle pick reads every pixel one by one, as before it passed
 // over runs of one segment outside the rectangle (tests compare the two).
 void pelvane_set_pixel_rectangle_picks(bool on);
+// With on, each primitive or text noted as changed has its box carried into
+// the world at once, as before the later parts of one segment joined its
+// change in the segment's own frame (tests compare the two).
+void pelvane_set_part_by_part_changes(bool on);
 
 // What the headless printer was given last (the number of pictures printed
 // and the last one) and what the clipboard holds; empty pictures before.

@@ -6,7 +6,8 @@
 // the feature under the cursor, then the handle's makeMove (its ghost's
 // matrix set in the library), for 10,000 cursor motions; against the same
 // projection written as plain vector arithmetic followed by one matrix set.
-// Goal: at most 1.5 times.
+// Goal: at most 1.5 times. The frame's step is also run with the library's
+// older noting of what changed, part by part, for its figure beside it.
 //
 // Feature pick: pickFeature (vertices) at 1,000 cursor positions over the
 // boxes, against a plain loop over the boxes' corners that finds the nearest
@@ -122,7 +123,7 @@ std::vector<std::array<int32_t, 2>> random_pixels(int32_t count) {
 // The cursor of motion i along the drag, in the model.
 D3_Point cursor(int32_t i) { return {static_cast<double>(i % 300) - 150.0, 30.0, 0.0}; }
 
-void DragStepThroughTheFrame(benchmark::State& state) {
+void drag_through_the_frame(benchmark::State& state) {
     top_view();
     krv::GFX_FeatureManager& features = krv::GFX_FeatureManager::instance();
     features.setMode(0);
@@ -147,7 +148,18 @@ void DragStepThroughTheFrame(benchmark::State& state) {
     frame.quitMove();
     state.SetItemsProcessed(state.iterations() * kSteps);
 }
+
+void DragStepThroughTheFrame(benchmark::State& state) { drag_through_the_frame(state); }
 BENCHMARK(DragStepThroughTheFrame)->Unit(benchmark::kMillisecond);
+
+// The same with each aid primitive's box carried into the world as it is
+// noted, as before the parts of one segment joined in its frame.
+void DragStepThroughTheFramePartByPart(benchmark::State& state) {
+    pelvane::pelvane_set_part_by_part_changes(true);
+    drag_through_the_frame(state);
+    pelvane::pelvane_set_part_by_part_changes(false);
+}
+BENCHMARK(DragStepThroughTheFramePartByPart)->Unit(benchmark::kMillisecond);
 
 void DragStepByPlainArithmetic(benchmark::State& state) {
     top_view();

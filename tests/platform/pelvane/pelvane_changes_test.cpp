@@ -56,6 +56,7 @@ protected:
         for (const int32_t canvas : canvases_) kandor::kandor_destroy_canvas(canvas);
         kandor::CTRSET();
         pelvane::pelvane_set_whole_renders(false);
+        pelvane::pelvane_set_part_by_part_changes(false);
     }
 
     // A fresh forest and views, as SetUp leaves them.
@@ -322,6 +323,27 @@ TEST_F(ChangedScenes, TheSameEventsWithEveryRenderWholeShowTheSamePicturesAndCan
         EXPECT_EQ(in_part.pictures[v].colour, whole.pictures[v].colour) << "view " << v;
         EXPECT_TRUE(in_part.pictures[v].ids == whole.pictures[v].ids) << "view " << v;
         EXPECT_EQ(in_part.canvases[v], whole.canvases[v]) << "view " << v;
+    }
+}
+
+// The later parts of one segment join its change in the segment's frame;
+// carried into the world part by part instead, the same events draw the
+// same pictures and canvases, and each way matches a whole render.
+TEST_F(ChangedScenes, PartsJoinedInTheirSegmentsFrameShowWhatPartByPartChangesShow) {
+    for (const uint32_t seed : {20270103u, 99u}) {
+        restart();
+        const Shown joined = run(seed, true);
+        if (HasFailure()) return;
+        restart();
+        pelvane::pelvane_set_part_by_part_changes(true);
+        const Shown part_by_part = run(seed, true);
+        pelvane::pelvane_set_part_by_part_changes(false);
+        ASSERT_EQ(joined.pictures.size(), part_by_part.pictures.size());
+        for (std::size_t v = 0; v < joined.pictures.size(); ++v) {
+            EXPECT_EQ(joined.pictures[v].colour, part_by_part.pictures[v].colour) << "seed " << seed << " view " << v;
+            EXPECT_TRUE(joined.pictures[v].ids == part_by_part.pictures[v].ids) << "seed " << seed << " view " << v;
+            EXPECT_EQ(joined.canvases[v], part_by_part.canvases[v]) << "seed " << seed << " view " << v;
+        }
     }
 }
 
