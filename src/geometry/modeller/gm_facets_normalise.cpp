@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <numbers>
 #include <numeric>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
@@ -21,6 +22,7 @@
 #include "geometry/modeller/gm_settings.h"
 #include "geometry/modeller/gm_super_facet.h"
 #include "geometry/modeller/gm_vertex_grid.h"
+#include "geometry/modeller/gm_winding_index.h"
 #include "geometry/values/d3_transform.h"
 #include "geometry/values/geometry_numbers.h"
 
@@ -576,6 +578,7 @@ bool Normaliser::separateInsideOutPart(int32_t f, const LoopLists& lf) {
     static TimingNode* node = nullptr;
     const TimingScope scope(node, "GM_Facets::separateInsideOutPart", timing_switches().detailed_timing_on);
     constexpr int32_t kSmallestWithAPart = 6;
+    constexpr int32_t kIndexedWinding = 48;
     const GM_SuperFacet& facet = s_.facet(f);
     if (facet.numberOfUses() < kSmallestWithAPart) return false;
     int ai = 0;
@@ -583,6 +586,9 @@ bool Normaliser::separateInsideOutPart(int32_t f, const LoopLists& lf) {
     facet.plane().normal().projectionAxes(ai, aj);
     // A point just to the right of a segment lies outside a loop that runs
     // anticlockwise; a negative winding number there means an inside-out part.
+    // A large facet counts each point's crossings through its sides' heights.
+    std::optional<GM_WindingIndex> index;
+    if (gm_settings().winding_index && facet.numberOfUses() >= kIndexedWinding) index.emplace(facet, ai, aj);
     std::vector<PickedSegment> picked;
     for (int32_t k = 0; k < lf.size(); ++k) {
         const std::size_t uk = static_cast<std::size_t>(k);
@@ -595,7 +601,8 @@ bool Normaliser::separateInsideOutPart(int32_t f, const LoopLists& lf) {
         const double scale = t_ / 2.0 / length;
         const double u = (p.component(ai) + q.component(ai)) / 2.0 + dv * scale;
         const double v = (p.component(aj) + q.component(aj)) / 2.0 - du * scale;
-        if (facet.windingNumber(u, v, ai, aj) < 0) picked.push_back({f, k, lf.from[uk], lf.to[uk]});
+        const int32_t winding = index ? index->windingNumber(u, v) : facet.windingNumber(u, v, ai, aj);
+        if (winding < 0) picked.push_back({f, k, lf.from[uk], lf.to[uk]});
     }
     keep_closed_chains(picked);
     if (picked.empty()) return false;

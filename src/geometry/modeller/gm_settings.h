@@ -41,6 +41,11 @@ struct GM_Settings {
     // facet is tried: the scan whose results the index keeps, for tests to
     // compare.
     bool facet_box_index = true;
+    // Whether the normalisation counts the winding numbers about the points
+    // beside a large facet's sides through the sides' heights. Off, each
+    // point scans every side: the count the index keeps, for tests to
+    // compare.
+    bool winding_index = true;
     GM_MessageCallback message_callback = gm_default_message_sink;
     // Depth of the faceting trace written while the debug level is above 1.
     int32_t trace_depth = 0;

@@ -35,6 +35,7 @@
 namespace {
 
 using gm_testing::add_box;
+using gm_testing::exact_dump;
 using gm_testing::kInf;
 using gm_testing::kNaN;
 using gm_testing::plain_facets_of;
@@ -88,26 +89,6 @@ struct Solids {
     }
     std::vector<const GM_Facets*> all() const { return {&sphere, &cylinder, &torus, &stack, &blocks}; }
 };
-
-// Every record with its coordinates exact, so that results that differ in
-// any bit differ here.
-std::string exact_dump(const GM_Facets& s) {
-    std::ostringstream os;
-    os << std::hexfloat << "kind " << s.kind() << "\n";
-    for (int32_t i = 0; i < s.numberOfVertices(); ++i) os << "v " << s.vertex(i) << "\n";
-    for (int32_t i = 0; i < s.numberOfEdges(); ++i) {
-        const GM_Edge& e = s.edge(i);
-        os << "e " << e.start << " " << e.end << " " << e.facet0 << " " << e.facet1 << " " << e.label << " " << e.type
-           << "\n";
-    }
-    for (int32_t i = 0; i < s.numberOfFacets(); ++i) {
-        const GM_SuperFacet& f = s.facet(i);
-        os << "f " << f.label() << ":";
-        for (int32_t k = 0; k < f.numberOfUses(); ++k) os << " " << f.use(k);
-        os << "\n";
-    }
-    return os.str();
-}
 
 std::string sent_texts() {
     std::string texts;
