@@ -13,11 +13,13 @@
 #include <numeric>
 #include <optional>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "geometry/backend/timing_scope.h"
 #include "geometry/modeller/gm_facet_predicates.h"
 #include "geometry/modeller/gm_facets.h"
+#include "geometry/modeller/gm_interval_bands.h"
 #include "geometry/modeller/gm_messages.h"
 #include "geometry/modeller/gm_settings.h"
 #include "geometry/modeller/gm_super_facet.h"
@@ -32,6 +34,10 @@ namespace {
 constexpr int32_t kFaultMissingUse = 2134;
 constexpr int32_t kFaultCrackedPoint = 2489;
 constexpr int32_t kFaultTooManyComparisons = 2540;
+
+// A facet of this many sides or more finds the sides near a point or a side
+// through bands of their coordinates rather than by trying each.
+constexpr int32_t kBandedSides = 48;
 
 // Facets facing each other closer than this to head-on cancel.
 constexpr double kOppositeAngle = 175.0;  // degrees
@@ -480,6 +486,24 @@ bool Normaliser::crackEdgesOfFacet(int32_t f, LoopLists& lf, int32_t g, LoopList
     const auto crack = [&cracks](const GM_SuperFacet& facet, int32_t segment, int32_t vertex) {
         cracks.push_back({gm_use_edge(facet.use(segment)), vertex});
     };
+    // A large facet finds the earlier sides that may meet each side through
+    // bands of their coordinates on the axis its box is longest along; those
+    // left out lie beyond the side's box on that axis, where the box test
+    // below would pass them by.
+    std::optional<GM_IntervalBands> bands;
+    int axis = 0;
+    if (same && lf.size() >= kBandedSides && gm_settings().large_facet_lookups) {
+        const D3_Vector size = g_box.size();
+        if (size.y() > size.x()) axis = 1;
+        if (size.z() > std::max(size.x(), size.y())) axis = 2;
+        std::vector<std::pair<double, double>> spans;
+        spans.reserve(lf.from.size());
+        for (std::size_t k = 0; k < lf.from.size(); ++k) {
+            spans.emplace_back(lf.fromPoints[k].component(axis), lf.toPoints[k].component(axis));
+        }
+        bands.emplace(spans);
+    }
+    std::vector<std::size_t> found;
     for (int32_t i = 0; i < lf.size(); ++i) {
         const std::size_t ui = static_cast<std::size_t>(i);
         const D3_Point a_point = lf.fromPoints[ui];
@@ -491,13 +515,13 @@ bool Normaliser::crackEdgesOfFacet(int32_t f, LoopLists& lf, int32_t g, LoopList
         ab_box.expand(t_);
         const D3_Limits around_a(a_point - half, a_point + half);
         const int32_t last = same ? i : lg.size();
-        for (int32_t j = 0; j < last; ++j) {
+        const auto pair_with = [&](int32_t j) {
             const std::size_t uj = static_cast<std::size_t>(j);
             const D3_Point c_point = lg.fromPoints[uj];
             const D3_Point d_point = lg.toPoints[uj];
             const int32_t c = lg.from[uj];
             const int32_t d = lg.to[uj];
-            if (c == a || gm_segment_outside(c_point, d_point, ab_box)) continue;
+            if (c == a || gm_segment_outside(c_point, d_point, ab_box)) return;
             if (c != b && ab_box.contains(c_point) && gm_near_segment(c_point, a_point, b_point, t_) &&
                 gm_strictly_between(c_point, a_point, b_point)) {
                 crack(F, i, c);
@@ -508,7 +532,7 @@ bool Normaliser::crackEdgesOfFacet(int32_t f, LoopLists& lf, int32_t g, LoopList
             }
             D3_Point meeting;
             if (a == d || b == c || b == d || !gm_segments_close(c_point, d_point, a_point, b_point, t_, meeting)) {
-                continue;
+                return;
             }
             int32_t v = -1;
             const int32_t ends[4] = {a, b, c, d};
@@ -521,6 +545,17 @@ bool Normaliser::crackEdgesOfFacet(int32_t f, LoopLists& lf, int32_t g, LoopList
             const D3_Point at = s_.vertex(v);
             if (v != a && v != b && gm_strictly_between(at, a_point, b_point)) crack(F, i, v);
             if (v != c && v != d && gm_strictly_between(at, c_point, d_point)) crack(G, j, v);
+        };
+        const double low = ab_box.minCorner().component(axis);
+        const double high = ab_box.maxCorner().component(axis);
+        if (bands && low <= high) {
+            bands->find(low, high, found);
+            for (const std::size_t j : found) {
+                if (j >= static_cast<std::size_t>(last)) break;
+                pair_with(static_cast<int32_t>(j));
+            }
+        } else {
+            for (int32_t j = 0; j < last; ++j) pair_with(j);
         }
     }
     if (cracks.empty()) return false;
@@ -578,7 +613,6 @@ bool Normaliser::separateInsideOutPart(int32_t f, const LoopLists& lf) {
     static TimingNode* node = nullptr;
     const TimingScope scope(node, "GM_Facets::separateInsideOutPart", timing_switches().detailed_timing_on);
     constexpr int32_t kSmallestWithAPart = 6;
-    constexpr int32_t kIndexedWinding = 48;
     const GM_SuperFacet& facet = s_.facet(f);
     if (facet.numberOfUses() < kSmallestWithAPart) return false;
     int ai = 0;
@@ -588,7 +622,7 @@ bool Normaliser::separateInsideOutPart(int32_t f, const LoopLists& lf) {
     // anticlockwise; a negative winding number there means an inside-out part.
     // A large facet counts each point's crossings through its sides' heights.
     std::optional<GM_WindingIndex> index;
-    if (gm_settings().winding_index && facet.numberOfUses() >= kIndexedWinding) index.emplace(facet, ai, aj);
+    if (gm_settings().large_facet_lookups && facet.numberOfUses() >= kBandedSides) index.emplace(facet, ai, aj);
     std::vector<PickedSegment> picked;
     for (int32_t k = 0; k < lf.size(); ++k) {
         const std::size_t uk = static_cast<std::size_t>(k);

@@ -269,6 +269,23 @@ struct LargeOutline {
         }
         loops.push_back(square(118.0, 80.0, 10.0, false));
         loops.push_back(square(121.0, 83.0, 4.0, true));
+        // Sides to crack: a square crossing one beside the circle, and holes
+        // whose corners lie within the tolerance of a side of the circle.
+        loops.push_back(square(121.0, -38.0, 5.0, true));
+        // Two squares side by side, whose shared side runs back and forth
+        // once their corners merge.
+        loops.push_back(square(118.0, 60.0, 5.0, false));
+        loops.push_back(square(123.0, 60.0, 5.0, false));
+        for (const int32_t k : {0, sides / 4, sides / 2 + 1, sides - 3}) {
+            const double a = 2.0 * M_PI * (k + 0.5) / sides;
+            const double r = 100.0 * std::cos(M_PI / sides) - 0.004;
+            const D3_Vector out(std::cos(a), std::sin(a), 0.0);
+            const D3_Vector along(-out.y(), out.x(), 0.0);
+            const D3_Point corner = D3_Point(0, 0, 0) + out * r;
+            const D3_Point inner = corner - out * 10.0;
+            loops.push_back({add(corner.x(), corner.y()), add((inner - along * 3.0).x(), (inner - along * 3.0).y()),
+                             add((inner + along * 3.0).x(), (inner + along * 3.0).y())});
+        }
         Loop comb;
         for (int32_t k = 0; k < 40; ++k) {
             comb.push_back(add(-150.0 - k, -120.0));
@@ -332,12 +349,13 @@ TEST_F(FacetsNormaliseTest, WindingNumbersThroughTheIndexAreTheScans) {
     }
 }
 
-// Normalised with the index and with the scan, a large facet's inside-out
-// parts and ordinary solids and their combinations come out the same in
-// every bit.
-TEST_F(FacetsNormaliseTest, InsideOutPartsThroughTheIndexAreTheScans) {
+// Normalised through the bands and tables of its sides and by trying every
+// side, a large facet with inside-out parts, sides to crack and sides that
+// cancel, ordinary solids and their combinations come out the same in every
+// bit.
+TEST_F(FacetsNormaliseTest, LargeFacetsThroughTheLookupsOfTheirSidesAreTheScans) {
     const auto normalised = [](GM_Facets s, bool indexed) {
-        gm_settings().winding_index = indexed;
+        gm_settings().large_facet_lookups = indexed;
         s.normalise(kT, 5, 2);
         return exact_dump(s) + (internal_fault_reported() ? "fault" : "");
     };
@@ -365,16 +383,19 @@ TEST_F(FacetsNormaliseTest, InsideOutPartsThroughTheIndexAreTheScans) {
     }
     GM_Facets s = large_outline;
     s.normalise(kT, 5, 1);
+    // Eight sides of the crossing squares and four of the circle cracked;
+    // the two sides between the squares side by side gone.
+    EXPECT_EQ(s.numberOfEdges(), large_outline.numberOfEdges() + 8 + 4 - 2);
     int32_t up = 0;
     int32_t down = 0;
     for (int32_t f = 0; f < s.numberOfFacets(); ++f) {
         const double z = s.facet(f).plane().normal().z();
         (z > 0.0 ? up : down) += s.facet(f).numberOfUses();
     }
-    // The circle, its six holes and the square with a hole stay; the six
-    // squares and the comb, which run clockwise, face down on their own.
-    EXPECT_EQ(up, 3000 + 6 * 4 + 8);
-    EXPECT_EQ(down, 6 * 4 + 82);
+    // The circle, its holes and the square with a hole stay; the squares
+    // and the comb, which run clockwise, face down on their own.
+    EXPECT_EQ(up, 3000 + 4 + 6 * 4 + 4 * 3 + 8 + 6);
+    EXPECT_EQ(down, 7 * 4 + 8 + 82);
 }
 
 TEST_F(FacetsNormaliseTest, CoplanarNeighboursOfOneLabelMergeAcrossASmoothEdge) {
