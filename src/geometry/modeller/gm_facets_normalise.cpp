@@ -166,11 +166,11 @@ class Normaliser {
 public:
     Normaliser(GM_Facets& facets, double tolerance) : s_(facets), t_(tolerance) {}
 
-    void adjustVertices();
+    bool adjustVertices();
     // The merges of adjustVertices by its sweep, false once it has taken
     // more steps than it may; and the same merges found through cells.
     bool sweepMerges(const std::vector<int32_t>& order, std::vector<int32_t>& target, int64_t steps) const;
-    void cellMerges(const std::vector<int32_t>& order, std::vector<int32_t>& target) const;
+    bool cellMerges(const std::vector<int32_t>& order, std::vector<int32_t>& target) const;
     bool crackEdgesOfFacet(int32_t f, LoopLists& lf, int32_t g, LoopLists& lg);
     void doEdgeCracking();
     // False when the structure took more comparisons than it may.
@@ -326,9 +326,12 @@ bool Normaliser::sweepMerges(const std::vector<int32_t>& order, std::vector<int3
     return true;
 }
 
-void Normaliser::cellMerges(const std::vector<int32_t>& order, std::vector<int32_t>& target) const {
+// False where the representatives tried pass the library's allowance of
+// comparisons: vertices piled in few cells (far out, where the cell
+// numbers are clamped) would each try them all.
+bool Normaliser::cellMerges(const std::vector<int32_t>& order, std::vector<int32_t>& target) const {
     // Nothing is within a tolerance that is not a number or is below 0.
-    if (!(t_ >= 0.0)) return;
+    if (!(t_ >= 0.0)) return true;
     if (!std::isfinite(t_ * t_)) {
         // Points an infinity apart may be within such a tolerance: the
         // sweep, over the representatives alone.
@@ -347,7 +350,7 @@ void Normaliser::cellMerges(const std::vector<int32_t>& order, std::vector<int32
             }
             if (target[static_cast<std::size_t>(c)] == c) representatives.push_back(ci);
         }
-        return;
+        return true;
     }
     // A point that is not finite is within no finite tolerance of another.
     const auto finite = [](const D3_Point& p) {
@@ -357,6 +360,8 @@ void Normaliser::cellMerges(const std::vector<int32_t>& order, std::vector<int32
     const double size = 2.0 * t_ >= 1e-200 ? 2.0 * t_ : 1.0;
     // The positions in order of the representatives of each x-y cell, rising.
     std::unordered_map<uint64_t, std::vector<std::size_t>> cells;
+    const int64_t most_tests = gm_settings().most_facet_comparisons;
+    int64_t tests = 0;
     for (std::size_t ci = 0; ci < order.size(); ++ci) {
         const int32_t c = order[ci];
         const D3_Point& pc = s_.vertex(c);
@@ -376,6 +381,7 @@ void Normaliser::cellMerges(const std::vector<int32_t>& order, std::vector<int32
                     if (found && gi <= best) break;
                     const D3_Point& pg = s_.vertex(order[gi]);
                     if (pg.z() < pc.z() - t_) break;
+                    if (++tests > most_tests) return false;
                     if (merges_into(pg, pc, t_)) {
                         best = gi;
                         found = true;
@@ -390,9 +396,10 @@ void Normaliser::cellMerges(const std::vector<int32_t>& order, std::vector<int32
             cells[cell_key(x, y)].push_back(ci);
         }
     }
+    return true;
 }
 
-void Normaliser::adjustVertices() {
+bool Normaliser::adjustVertices() {
     static TimingNode* node = nullptr;
     const TimingScope scope(node, "GM_Facets::adjustVertices", timing_switches().detailed_timing_on);
     const int32_t count = s_.numberOfVertices();
@@ -406,11 +413,11 @@ void Normaliser::adjustVertices() {
     // many vertices share a z band, they are found through x-y cells.
     if (!sweepMerges(order, target, sweep_steps(order.size()))) {
         std::iota(target.begin(), target.end(), 0);
-        cellMerges(order, target);
+        if (!cellMerges(order, target)) return false;
     }
     bool merged = false;
     for (std::size_t v = 0; v < target.size() && !merged; ++v) merged = target[v] != static_cast<int32_t>(v);
-    if (!merged) return;
+    if (!merged) return true;
     s_.clearLimits();
     UseRemoval removal(s_);
     for (int32_t e = 0; e < s_.numberOfEdges(); ++e) {
@@ -431,6 +438,7 @@ void Normaliser::adjustVertices() {
             edge.setFacet(side, -1);
         }
     }
+    return true;
 }
 
 void Normaliser::splitEdge(int32_t e, std::vector<int32_t>& at) {
@@ -868,10 +876,9 @@ bool GM_Facets::normaliseStage1(double tolerance, int32_t first, int32_t end) {
     static TimingNode* node = nullptr;
     const TimingScope scope(node, "GM_Facets::normaliseStage1", timing_switches().detailed_timing_on);
     Normaliser normaliser(*this, tolerance);
-    normaliser.adjustVertices();
-    if (!normaliser.doFacetCancellation(first, end)) {
-        // Half cancelled, the facets bound no solid: the structure is
-        // refused as one too large to build is, and left empty.
+    if (!normaliser.adjustVertices() || !normaliser.doFacetCancellation(first, end)) {
+        // Half merged or half cancelled, the facets bound no solid: the
+        // structure is refused as one too large to build is, and left empty.
         gm_internal_fault("GM_Facets", kFaultTooManyComparisons);
         const bool surfaces = hasSurfaces();
         const int32_t kind = kind_;

@@ -202,6 +202,34 @@ TEST_F(FacetsNormaliseTest, VerticesCrowdingOneZBandMergeAsInAFewStacks) {
     EXPECT_FALSE(internal_fault_reported());
 }
 
+// Vertices that only the cells can merge in time, past the allowance of
+// comparisons: the structure is refused as one too large to cancel is.
+TEST_F(FacetsNormaliseTest, VerticesNeedingTooManyComparisonsToMergeAreRefusedEmpty) {
+    const auto crowd = [] {
+        auto s = std::make_unique<GM_Facets>();
+        s->setKind(1);
+        for (int k = 0; k < 1000; ++k) {
+            const int32_t far = s->numberOfVertices();
+            s->addVertex(1.5 * kT * k, 0.0, 1000.0 + far);
+            s->addVertex(1.5 * kT * k, 0.0, 0.0);
+            s->addEdge(far + 1, far, 0, gm_edge_curve);
+        }
+        s->resetStage();
+        return s;
+    };
+    gm_settings().most_facet_comparisons = 100;
+    auto refused = crowd();
+    EXPECT_FALSE(refused->normalise(kT, 5, 1));
+    EXPECT_EQ(refused->numberOfEdges(), 0);
+    ASSERT_EQ(messages().size(), 1U);
+    EXPECT_EQ(last_text(), "Internal fault detected, please report: GM_Facets:2540");
+
+    gm_settings().most_facet_comparisons = GM_Settings{}.most_facet_comparisons;
+    auto allowed = crowd();
+    allowed->normalise(kT, 5, 1);
+    EXPECT_EQ(allowed->numberOfEdges(), 1000);
+}
+
 TEST_F(FacetsNormaliseTest, AVertexOnAnotherEdgeOfItsFacetSplitsThatEdge) {
     // A square with a triangular hole whose corner lies t/2 above the
     // bottom side.
