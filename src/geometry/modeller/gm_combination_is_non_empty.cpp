@@ -16,7 +16,8 @@ using krv::planar::detailed_timing;
 
 constexpr const char* kClashTestSource = "GM_SetOp";
 // The test is refused, as the set operation is, once it has done more work
-// than the library allows.
+// than the library allows; it then answers that the combination may hold
+// something.
 constexpr int32_t kClashTestRefusedLine = 613;
 
 // What the set operation keeps of a vertex of one operand with containment
@@ -108,9 +109,14 @@ bool gm_combinationIsNonEmpty(int32_t operation, const GM_Facets& a, const GM_Fa
         if (found == Search::kNothing) found = retained_vertex(b, a, false, keep_b, facets, witness);
         if (found == Search::kNothing) found = int_curve_vertex(a, b, true, facets, witness);
         if (found == Search::kNothing) found = int_curve_vertex(b, a, false, facets, witness);
-        // A refused test has found nothing it can show.
-        if (found == Search::kRefused) gm_internal_fault(kClashTestSource, kClashTestRefusedLine);
-        return found == Search::kFound;
+        // A refused test has not shown the combination empty: it answers
+        // as a clash would, where the operands' boxes meet, so that no
+        // caller takes it for a clear one.
+        if (found == Search::kRefused) {
+            gm_internal_fault(kClashTestSource, kClashTestRefusedLine);
+            witness = a.limits().intersection(b.limits()).centre();
+        }
+        return found != Search::kNothing;
     }
     if (keep_a.base == 1 && a.numberOfVertices() > 0) {
         witness = a.vertex(0);

@@ -10,5 +10,8 @@
 class GM_Facets;
 
 // operation: 1 union, 2 intersection, 3 difference (a minus b). When the
-// answer is true, witness is a point that shows it.
+// answer is true, witness is a point that shows it; or, where the test is
+// refused for the work it would take (an internal fault), the centre of
+// the box the operands' boxes share: a test that cannot finish is never
+// taken for one that found nothing.
 bool gm_combinationIsNonEmpty(int32_t operation, const GM_Facets& a, const GM_Facets& b, D3_Point& witness);

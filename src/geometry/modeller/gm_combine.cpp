@@ -245,12 +245,12 @@ void add_retained_facets(GM_Facets& x, int32_t label_offset, GM_Facets& r) {
 
 }  // namespace
 
-void gm_combine(int32_t code, GM_Facets& a, GM_Facets& b, GM_Facets& r) {
+bool gm_combine(int32_t code, GM_Facets& a, GM_Facets& b, GM_Facets& r) {
     const auto scope = detailed_timing<"gm_combine">();
     // The result is emptied first: it cannot also be an operand.
     if (&r == &a || &r == &b) {
         gm_internal_fault(kCombineSource, kUnusableOperandLine);
-        return;
+        return true;
     }
     const bool checking = gm_settings().debug_level > 1;
     if (checking) {
@@ -263,7 +263,7 @@ void gm_combine(int32_t code, GM_Facets& a, GM_Facets& b, GM_Facets& r) {
     // Exact comparisons would classify a NaN or an infinity as anything.
     if (!all_vertices_finite(a) || !all_vertices_finite(b)) {
         gm_internal_fault(kCombineSource, kUnusableOperandLine);
-        return;
+        return true;
     }
     const Coefficients c = coefficients_of(code);
 
@@ -278,7 +278,7 @@ void gm_combine(int32_t code, GM_Facets& a, GM_Facets& b, GM_Facets& r) {
     if (!a.limits().overlaps(b.limits())) {
         if (c.base_a == 1) r.append(a);
         if (c.base_b == 1) r.append(b);
-        return;
+        return true;
     }
     if (r.hasSurfaces()) {
         r.copySurfaces(a, false);
@@ -304,7 +304,7 @@ void gm_combine(int32_t code, GM_Facets& a, GM_Facets& b, GM_Facets& r) {
         if (surfaces) r.keepSurfaces();
         a.clearFacetCaches();
         b.clearFacetCaches();
-        return;
+        return false;
     }
     add_int_curve_vertices(curve, c.intersection, curve_index, r, a_work, b_work);
     // The facets only take labels; adding them before the edges lets every
@@ -326,4 +326,5 @@ void gm_combine(int32_t code, GM_Facets& a, GM_Facets& b, GM_Facets& r) {
     b.clearFacetCaches();
     r.clearFacetCaches();
     if (checking) self_check_facets(r);
+    return true;
 }

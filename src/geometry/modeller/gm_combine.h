@@ -8,4 +8,7 @@
 
 class GM_Facets;
 
-void gm_combine(int32_t code, GM_Facets& a, GM_Facets& b, GM_Facets& r);
+// False when the operation is refused for the work it would take (an
+// internal fault): the result is then empty, though the operands may well
+// have volume in common.
+bool gm_combine(int32_t code, GM_Facets& a, GM_Facets& b, GM_Facets& r);

@@ -119,12 +119,16 @@ D3_Limits GM_Facets::clashRegionWith(GM_FacetStructure& other, bool first_point_
         return {};
     }
     // The set operation wants a solid first; two non-solids have no volume.
+    // An intersection refused for its work may have volume anywhere the two
+    // boxes meet: that is the region, not none.
     GM_Facets common;
+    bool done = true;
     if (simple->kind() == 3) {
-        gm_combine(2, *this, *simple, common);
+        done = gm_combine(2, *this, *simple, common);
     } else if (kind() == 3) {
-        gm_combine(2, *simple, *this, common);
+        done = gm_combine(2, *simple, *this, common);
     }
+    if (!done) return limits().intersection(simple->limits());
     return common.limits();
 }
 

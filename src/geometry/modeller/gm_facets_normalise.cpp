@@ -11,16 +11,20 @@
 #include <cstdint>
 #include <numbers>
 #include <numeric>
+#include <optional>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "geometry/backend/timing_scope.h"
 #include "geometry/modeller/gm_facet_predicates.h"
 #include "geometry/modeller/gm_facets.h"
+#include "geometry/modeller/gm_interval_bands.h"
 #include "geometry/modeller/gm_messages.h"
 #include "geometry/modeller/gm_settings.h"
 #include "geometry/modeller/gm_super_facet.h"
 #include "geometry/modeller/gm_vertex_grid.h"
+#include "geometry/modeller/gm_winding_index.h"
 #include "geometry/values/d3_transform.h"
 #include "geometry/values/geometry_numbers.h"
 
@@ -30,6 +34,10 @@ namespace {
 constexpr int32_t kFaultMissingUse = 2134;
 constexpr int32_t kFaultCrackedPoint = 2489;
 constexpr int32_t kFaultTooManyComparisons = 2540;
+
+// A facet of this many sides or more finds the sides near a point or a side
+// through bands of their coordinates rather than by trying each.
+constexpr int32_t kBandedSides = 48;
 
 // Facets facing each other closer than this to head-on cancel.
 constexpr double kOppositeAngle = 175.0;  // degrees
@@ -158,11 +166,11 @@ class Normaliser {
 public:
     Normaliser(GM_Facets& facets, double tolerance) : s_(facets), t_(tolerance) {}
 
-    void adjustVertices();
+    bool adjustVertices();
     // The merges of adjustVertices by its sweep, false once it has taken
     // more steps than it may; and the same merges found through cells.
     bool sweepMerges(const std::vector<int32_t>& order, std::vector<int32_t>& target, int64_t steps) const;
-    void cellMerges(const std::vector<int32_t>& order, std::vector<int32_t>& target) const;
+    bool cellMerges(const std::vector<int32_t>& order, std::vector<int32_t>& target) const;
     bool crackEdgesOfFacet(int32_t f, LoopLists& lf, int32_t g, LoopLists& lg);
     void doEdgeCracking();
     // False when the structure took more comparisons than it may.
@@ -318,9 +326,12 @@ bool Normaliser::sweepMerges(const std::vector<int32_t>& order, std::vector<int3
     return true;
 }
 
-void Normaliser::cellMerges(const std::vector<int32_t>& order, std::vector<int32_t>& target) const {
+// False where the representatives tried pass the library's allowance of
+// comparisons: vertices piled in few cells (far out, where the cell
+// numbers are clamped) would each try them all.
+bool Normaliser::cellMerges(const std::vector<int32_t>& order, std::vector<int32_t>& target) const {
     // Nothing is within a tolerance that is not a number or is below 0.
-    if (!(t_ >= 0.0)) return;
+    if (!(t_ >= 0.0)) return true;
     if (!std::isfinite(t_ * t_)) {
         // Points an infinity apart may be within such a tolerance: the
         // sweep, over the representatives alone.
@@ -339,7 +350,7 @@ void Normaliser::cellMerges(const std::vector<int32_t>& order, std::vector<int32
             }
             if (target[static_cast<std::size_t>(c)] == c) representatives.push_back(ci);
         }
-        return;
+        return true;
     }
     // A point that is not finite is within no finite tolerance of another.
     const auto finite = [](const D3_Point& p) {
@@ -349,6 +360,8 @@ void Normaliser::cellMerges(const std::vector<int32_t>& order, std::vector<int32
     const double size = 2.0 * t_ >= 1e-200 ? 2.0 * t_ : 1.0;
     // The positions in order of the representatives of each x-y cell, rising.
     std::unordered_map<uint64_t, std::vector<std::size_t>> cells;
+    const int64_t most_tests = gm_settings().most_facet_comparisons;
+    int64_t tests = 0;
     for (std::size_t ci = 0; ci < order.size(); ++ci) {
         const int32_t c = order[ci];
         const D3_Point& pc = s_.vertex(c);
@@ -368,6 +381,7 @@ void Normaliser::cellMerges(const std::vector<int32_t>& order, std::vector<int32
                     if (found && gi <= best) break;
                     const D3_Point& pg = s_.vertex(order[gi]);
                     if (pg.z() < pc.z() - t_) break;
+                    if (++tests > most_tests) return false;
                     if (merges_into(pg, pc, t_)) {
                         best = gi;
                         found = true;
@@ -382,9 +396,10 @@ void Normaliser::cellMerges(const std::vector<int32_t>& order, std::vector<int32
             cells[cell_key(x, y)].push_back(ci);
         }
     }
+    return true;
 }
 
-void Normaliser::adjustVertices() {
+bool Normaliser::adjustVertices() {
     static TimingNode* node = nullptr;
     const TimingScope scope(node, "GM_Facets::adjustVertices", timing_switches().detailed_timing_on);
     const int32_t count = s_.numberOfVertices();
@@ -398,11 +413,11 @@ void Normaliser::adjustVertices() {
     // many vertices share a z band, they are found through x-y cells.
     if (!sweepMerges(order, target, sweep_steps(order.size()))) {
         std::iota(target.begin(), target.end(), 0);
-        cellMerges(order, target);
+        if (!cellMerges(order, target)) return false;
     }
     bool merged = false;
     for (std::size_t v = 0; v < target.size() && !merged; ++v) merged = target[v] != static_cast<int32_t>(v);
-    if (!merged) return;
+    if (!merged) return true;
     s_.clearLimits();
     UseRemoval removal(s_);
     for (int32_t e = 0; e < s_.numberOfEdges(); ++e) {
@@ -423,6 +438,7 @@ void Normaliser::adjustVertices() {
             edge.setFacet(side, -1);
         }
     }
+    return true;
 }
 
 void Normaliser::splitEdge(int32_t e, std::vector<int32_t>& at) {
@@ -478,6 +494,24 @@ bool Normaliser::crackEdgesOfFacet(int32_t f, LoopLists& lf, int32_t g, LoopList
     const auto crack = [&cracks](const GM_SuperFacet& facet, int32_t segment, int32_t vertex) {
         cracks.push_back({gm_use_edge(facet.use(segment)), vertex});
     };
+    // A large facet finds the earlier sides that may meet each side through
+    // bands of their coordinates on the axis its box is longest along; those
+    // left out lie beyond the side's box on that axis, where the box test
+    // below would pass them by.
+    std::optional<GM_IntervalBands> bands;
+    int axis = 0;
+    if (same && lf.size() >= kBandedSides && gm_settings().large_facet_lookups) {
+        const D3_Vector size = g_box.size();
+        if (size.y() > size.x()) axis = 1;
+        if (size.z() > std::max(size.x(), size.y())) axis = 2;
+        std::vector<std::pair<double, double>> spans;
+        spans.reserve(lf.from.size());
+        for (std::size_t k = 0; k < lf.from.size(); ++k) {
+            spans.emplace_back(lf.fromPoints[k].component(axis), lf.toPoints[k].component(axis));
+        }
+        bands.emplace(spans);
+    }
+    std::vector<std::size_t> found;
     for (int32_t i = 0; i < lf.size(); ++i) {
         const std::size_t ui = static_cast<std::size_t>(i);
         const D3_Point a_point = lf.fromPoints[ui];
@@ -489,13 +523,13 @@ bool Normaliser::crackEdgesOfFacet(int32_t f, LoopLists& lf, int32_t g, LoopList
         ab_box.expand(t_);
         const D3_Limits around_a(a_point - half, a_point + half);
         const int32_t last = same ? i : lg.size();
-        for (int32_t j = 0; j < last; ++j) {
+        const auto pair_with = [&](int32_t j) {
             const std::size_t uj = static_cast<std::size_t>(j);
             const D3_Point c_point = lg.fromPoints[uj];
             const D3_Point d_point = lg.toPoints[uj];
             const int32_t c = lg.from[uj];
             const int32_t d = lg.to[uj];
-            if (c == a || gm_segment_outside(c_point, d_point, ab_box)) continue;
+            if (c == a || gm_segment_outside(c_point, d_point, ab_box)) return;
             if (c != b && ab_box.contains(c_point) && gm_near_segment(c_point, a_point, b_point, t_) &&
                 gm_strictly_between(c_point, a_point, b_point)) {
                 crack(F, i, c);
@@ -506,7 +540,7 @@ bool Normaliser::crackEdgesOfFacet(int32_t f, LoopLists& lf, int32_t g, LoopList
             }
             D3_Point meeting;
             if (a == d || b == c || b == d || !gm_segments_close(c_point, d_point, a_point, b_point, t_, meeting)) {
-                continue;
+                return;
             }
             int32_t v = -1;
             const int32_t ends[4] = {a, b, c, d};
@@ -519,6 +553,17 @@ bool Normaliser::crackEdgesOfFacet(int32_t f, LoopLists& lf, int32_t g, LoopList
             const D3_Point at = s_.vertex(v);
             if (v != a && v != b && gm_strictly_between(at, a_point, b_point)) crack(F, i, v);
             if (v != c && v != d && gm_strictly_between(at, c_point, d_point)) crack(G, j, v);
+        };
+        const double low = ab_box.minCorner().component(axis);
+        const double high = ab_box.maxCorner().component(axis);
+        if (bands && low <= high) {
+            bands->find(low, high, found);
+            for (const std::size_t j : found) {
+                if (j >= static_cast<std::size_t>(last)) break;
+                pair_with(static_cast<int32_t>(j));
+            }
+        } else {
+            for (int32_t j = 0; j < last; ++j) pair_with(j);
         }
     }
     if (cracks.empty()) return false;
@@ -583,6 +628,9 @@ bool Normaliser::separateInsideOutPart(int32_t f, const LoopLists& lf) {
     facet.plane().normal().projectionAxes(ai, aj);
     // A point just to the right of a segment lies outside a loop that runs
     // anticlockwise; a negative winding number there means an inside-out part.
+    // A large facet counts each point's crossings through its sides' heights.
+    std::optional<GM_WindingIndex> index;
+    if (gm_settings().large_facet_lookups && facet.numberOfUses() >= kBandedSides) index.emplace(facet, ai, aj);
     std::vector<PickedSegment> picked;
     for (int32_t k = 0; k < lf.size(); ++k) {
         const std::size_t uk = static_cast<std::size_t>(k);
@@ -595,7 +643,8 @@ bool Normaliser::separateInsideOutPart(int32_t f, const LoopLists& lf) {
         const double scale = t_ / 2.0 / length;
         const double u = (p.component(ai) + q.component(ai)) / 2.0 + dv * scale;
         const double v = (p.component(aj) + q.component(aj)) / 2.0 - du * scale;
-        if (facet.windingNumber(u, v, ai, aj) < 0) picked.push_back({f, k, lf.from[uk], lf.to[uk]});
+        const int32_t winding = index ? index->windingNumber(u, v) : facet.windingNumber(u, v, ai, aj);
+        if (winding < 0) picked.push_back({f, k, lf.from[uk], lf.to[uk]});
     }
     keep_closed_chains(picked);
     if (picked.empty()) return false;
@@ -827,10 +876,9 @@ bool GM_Facets::normaliseStage1(double tolerance, int32_t first, int32_t end) {
     static TimingNode* node = nullptr;
     const TimingScope scope(node, "GM_Facets::normaliseStage1", timing_switches().detailed_timing_on);
     Normaliser normaliser(*this, tolerance);
-    normaliser.adjustVertices();
-    if (!normaliser.doFacetCancellation(first, end)) {
-        // Half cancelled, the facets bound no solid: the structure is
-        // refused as one too large to build is, and left empty.
+    if (!normaliser.adjustVertices() || !normaliser.doFacetCancellation(first, end)) {
+        // Half merged or half cancelled, the facets bound no solid: the
+        // structure is refused as one too large to build is, and left empty.
         gm_internal_fault("GM_Facets", kFaultTooManyComparisons);
         const bool surfaces = hasSurfaces();
         const int32_t kind = kind_;

@@ -41,6 +41,13 @@ struct GM_Settings {
     // facet is tried: the scan whose results the index keeps, for tests to
     // compare.
     bool facet_box_index = true;
+    // Whether the normalisation finds what it looks for among the sides of
+    // a large facet without trying each: the sides that may meet a point or
+    // a side (for its winding numbers and the cracking of its sides on one
+    // another) through bands of the sides' coordinates, and the uses that
+    // run back and forth through a table of their ends. Off, every side is
+    // tried: the scans whose results these keep, for tests to compare.
+    bool large_facet_lookups = true;
     GM_MessageCallback message_callback = gm_default_message_sink;
     // Depth of the faceting trace written while the debug level is above 1.
     int32_t trace_depth = 0;

@@ -1,6 +1,8 @@
 #include "geometry/modeller/gm_super_facet.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <unordered_map>
 #include <ostream>
 #include <utility>
 
@@ -9,6 +11,7 @@
 #include "geometry/modeller/gm_facets.h"
 #include "geometry/modeller/gm_messages.h"
 #include "geometry/modeller/gm_output_streams.h"
+#include "geometry/modeller/gm_settings.h"
 #include "geometry/planar/detailed_timing.h"
 
 namespace {
@@ -17,6 +20,9 @@ constexpr std::string_view kSuperFacetSource = "GM_SuperFacet";
 constexpr int32_t kResolveFault = 648;
 constexpr int32_t kFacetIndexFault = 888;
 constexpr int32_t kVertexFault = 911;
+// A facet of this many uses or more looks its back-and-forth pairs up by
+// their ends rather than trying every pair.
+constexpr std::size_t kLookedUpUses = 48;
 // Uses kept room for in a facet made from its label alone.
 constexpr uint32_t kReservedUses = 8;
 
@@ -111,8 +117,26 @@ void GM_SuperFacet::clearUses() {
 }
 
 bool GM_SuperFacet::resolveCancellingUses(std::vector<int32_t>& from, std::vector<int32_t>& to) {
-    // The first pair, by later use then earlier, that runs back and forth.
-    const auto find_pair = [&from, &to](int32_t& i, int32_t& j) {
+    // The first pair, by later use then earlier, that runs back and forth;
+    // in a large facet through the first use of each pair of ends met.
+    std::unordered_map<uint64_t, int32_t> first_use;
+    const auto ends_key = [](int32_t start, int32_t end) {
+        return (static_cast<uint64_t>(static_cast<uint32_t>(start)) << 32) | static_cast<uint32_t>(end);
+    };
+    const auto find_pair = [&](int32_t& i, int32_t& j) {
+        if (from.size() >= kLookedUpUses && gm_settings().large_facet_lookups) {
+            first_use.clear();
+            for (std::size_t a = 0; a < from.size(); ++a) {
+                const auto back = first_use.find(ends_key(to[a], from[a]));
+                if (back != first_use.end()) {
+                    i = static_cast<int32_t>(a);
+                    j = back->second;
+                    return true;
+                }
+                first_use.emplace(ends_key(from[a], to[a]), static_cast<int32_t>(a));
+            }
+            return false;
+        }
         for (std::size_t a = 1; a < from.size(); ++a) {
             for (std::size_t b = 0; b < a; ++b) {
                 if (from[a] == to[b] && to[a] == from[b]) {

@@ -35,6 +35,7 @@
 namespace {
 
 using gm_testing::add_box;
+using gm_testing::exact_dump;
 using gm_testing::kInf;
 using gm_testing::kNaN;
 using gm_testing::plain_facets_of;
@@ -88,26 +89,6 @@ struct Solids {
     }
     std::vector<const GM_Facets*> all() const { return {&sphere, &cylinder, &torus, &stack, &blocks}; }
 };
-
-// Every record with its coordinates exact, so that results that differ in
-// any bit differ here.
-std::string exact_dump(const GM_Facets& s) {
-    std::ostringstream os;
-    os << std::hexfloat << "kind " << s.kind() << "\n";
-    for (int32_t i = 0; i < s.numberOfVertices(); ++i) os << "v " << s.vertex(i) << "\n";
-    for (int32_t i = 0; i < s.numberOfEdges(); ++i) {
-        const GM_Edge& e = s.edge(i);
-        os << "e " << e.start << " " << e.end << " " << e.facet0 << " " << e.facet1 << " " << e.label << " " << e.type
-           << "\n";
-    }
-    for (int32_t i = 0; i < s.numberOfFacets(); ++i) {
-        const GM_SuperFacet& f = s.facet(i);
-        os << "f " << f.label() << ":";
-        for (int32_t k = 0; k < f.numberOfUses(); ++k) os << " " << f.use(k);
-        os << "\n";
-    }
-    return os.str();
-}
 
 std::string sent_texts() {
     std::string texts;
@@ -236,8 +217,9 @@ TEST_F(FacetBoxIndexTest, AVertexTriesTheFacetsNearItsUprightLine) {
 }
 
 // Large spheres are combined and tested as ever; past the library's
-// allowance of work the operation is refused with an empty result and the
-// clash test answers no, each after an internal fault.
+// allowance of work the operation is refused with an empty result, and the
+// clash test of spheres apart answers as a clash would, where their boxes
+// meet, since it could not show them apart, each after an internal fault.
 TEST_F(FacetBoxIndexTest, AnOperationTryingTooManyFacetsIsRefused) {
     GM_Sphere item(50, 0.02);
     const GM_Facets first = facets_placed(item, turned_then_shifted(0, 0, D3_Vector(0, 0, 0)));
@@ -252,10 +234,8 @@ TEST_F(FacetBoxIndexTest, AnOperationTryingTooManyFacetsIsRefused) {
         gm_combine(code, a, b, r);
         return r;
     };
-    const auto clashes = [&](const GM_Facets& other) {
-        D3_Point witness;
-        return gm_combinationIsNonEmpty(2, first, other, witness);
-    };
+    D3_Point witness;
+    const auto clashes = [&](const GM_Facets& other) { return gm_combinationIsNonEmpty(2, first, other, witness); };
     ASSERT_GT(combined(1).numberOfFacets(), first.numberOfFacets());
     EXPECT_TRUE(clashes(second));
     EXPECT_FALSE(clashes(apart));
@@ -268,14 +248,16 @@ TEST_F(FacetBoxIndexTest, AnOperationTryingTooManyFacetsIsRefused) {
     EXPECT_EQ(refused.kind(), 3);
     ASSERT_EQ(messages().size(), 1U);
     EXPECT_EQ(last_text(), "Internal fault detected, please report: GM_SetOp:612");
-    EXPECT_FALSE(clashes(apart));
+    EXPECT_TRUE(clashes(apart));
+    EXPECT_EQ(witness, first.limits().intersection(apart.limits()).centre());
     ASSERT_EQ(messages().size(), 2U);
     EXPECT_EQ(last_text(), "Internal fault detected, please report: GM_SetOp:613");
 }
 
 // A sphere flattened onto a line has every facet over every point of the
 // line: no index keeps its tests few, and the allowance refuses them where
-// the round sphere is combined and tested within it.
+// the round sphere is combined and tested within it (the refused clash test
+// answering as a clash does).
 TEST_F(FacetBoxIndexTest, ASphereFlattenedOntoALineIsRefusedWhereARoundOneIsNot) {
     GM_Sphere item(100, 0.05);
     const GM_Facets round = facets_placed(item, turned_then_shifted(0, 0, D3_Vector(0, 0, 0)));
@@ -299,7 +281,7 @@ TEST_F(FacetBoxIndexTest, ASphereFlattenedOntoALineIsRefusedWhereARoundOneIsNot)
 
     const auto [flat_union_facets, flat_clash] = outcome(flat, flat);
     EXPECT_EQ(flat_union_facets, 0);
-    EXPECT_FALSE(flat_clash);
+    EXPECT_TRUE(flat_clash);
     ASSERT_EQ(messages().size(), 2U);
     EXPECT_EQ(messages()[0].text, "Internal fault detected, please report: GM_SetOp:612");
     EXPECT_EQ(messages()[1].text, "Internal fault detected, please report: GM_SetOp:613");

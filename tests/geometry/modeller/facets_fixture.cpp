@@ -1,6 +1,9 @@
 #include "facets_fixture.h"
 
 #include <array>
+#include <ios>
+#include <sstream>
+#include <string>
 #include <vector>
 
 #include "geometry/modeller/gm_super_facet.h"
@@ -76,6 +79,24 @@ bool every_edge_has_two_facets(const GM_Facets& facets) {
         }
     }
     return true;
+}
+
+std::string exact_dump(const GM_Facets& s) {
+    std::ostringstream os;
+    os << std::hexfloat << "kind " << s.kind() << "\n";
+    for (int32_t i = 0; i < s.numberOfVertices(); ++i) os << "v " << s.vertex(i) << "\n";
+    for (int32_t i = 0; i < s.numberOfEdges(); ++i) {
+        const GM_Edge& e = s.edge(i);
+        os << "e " << e.start << " " << e.end << " " << e.facet0 << " " << e.facet1 << " " << e.label << " " << e.type
+           << "\n";
+    }
+    for (int32_t i = 0; i < s.numberOfFacets(); ++i) {
+        const GM_SuperFacet& f = s.facet(i);
+        os << "f " << f.label() << ":";
+        for (int32_t k = 0; k < f.numberOfUses(); ++k) os << " " << f.use(k);
+        os << "\n";
+    }
+    return os.str();
 }
 
 }  // namespace gm_testing

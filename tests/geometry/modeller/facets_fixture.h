@@ -2,6 +2,7 @@
 // Facet structures built by hand for the tests: axis-aligned boxes with
 // their loops anticlockwise seen from outside, as the primitives build them.
 #include <cstdint>
+#include <string>
 
 #include "geometry/modeller/gm_facets.h"
 
@@ -18,5 +19,9 @@ void add_box_by_edges(GM_Facets& facets, const D3_Point& low, const D3_Vector& s
 
 // Every edge has a facet on both sides, and every facet uses it on that side.
 bool every_edge_has_two_facets(const GM_Facets& facets);
+
+// Every record with its coordinates exact, so that results that differ in
+// any bit differ here.
+std::string exact_dump(const GM_Facets& s);
 
 }  // namespace gm_testing

@@ -1,21 +1,32 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <random>
+#include <string>
+#include <utility>
 #include <memory>
 #include <vector>
 
 #include "combine_fixture.h"
 #include "facets_fixture.h"
+#include "geometry/modeller/gm_combine.h"
 #include "geometry/modeller/gm_cylinder.h"
 #include "geometry/modeller/gm_facets.h"
 #include "geometry/modeller/gm_settings.h"
 #include "geometry/modeller/gm_super_facet.h"
+#include "geometry/modeller/gm_winding_index.h"
+#include "geometry/values/d3_transform.h"
+#include "item_facets.h"
 #include "modeller_fixture.h"
 
 namespace {
 
 using gm_testing::euler_with_rings;
 using gm_testing::every_edge_has_two_facets;
+using gm_testing::exact_dump;
+using gm_testing::kInf;
+using gm_testing::kNaN;
 using gm_testing::ModellerTest;
 using gm_testing::volume_of;
 using FacetsNormaliseTest = ModellerTest;
@@ -191,6 +202,34 @@ TEST_F(FacetsNormaliseTest, VerticesCrowdingOneZBandMergeAsInAFewStacks) {
     EXPECT_FALSE(internal_fault_reported());
 }
 
+// Vertices that only the cells can merge in time, past the allowance of
+// comparisons: the structure is refused as one too large to cancel is.
+TEST_F(FacetsNormaliseTest, VerticesNeedingTooManyComparisonsToMergeAreRefusedEmpty) {
+    const auto crowd = [] {
+        auto s = std::make_unique<GM_Facets>();
+        s->setKind(1);
+        for (int k = 0; k < 1000; ++k) {
+            const int32_t far = s->numberOfVertices();
+            s->addVertex(1.5 * kT * k, 0.0, 1000.0 + far);
+            s->addVertex(1.5 * kT * k, 0.0, 0.0);
+            s->addEdge(far + 1, far, 0, gm_edge_curve);
+        }
+        s->resetStage();
+        return s;
+    };
+    gm_settings().most_facet_comparisons = 100;
+    auto refused = crowd();
+    EXPECT_FALSE(refused->normalise(kT, 5, 1));
+    EXPECT_EQ(refused->numberOfEdges(), 0);
+    ASSERT_EQ(messages().size(), 1U);
+    EXPECT_EQ(last_text(), "Internal fault detected, please report: GM_Facets:2540");
+
+    gm_settings().most_facet_comparisons = GM_Settings{}.most_facet_comparisons;
+    auto allowed = crowd();
+    allowed->normalise(kT, 5, 1);
+    EXPECT_EQ(allowed->numberOfEdges(), 1000);
+}
+
 TEST_F(FacetsNormaliseTest, AVertexOnAnotherEdgeOfItsFacetSplitsThatEdge) {
     // A square with a triangular hole whose corner lies t/2 above the
     // bottom side.
@@ -235,6 +274,156 @@ TEST_F(FacetsNormaliseTest, AnInsideOutLoopBecomesAFacetOfItsOwn) {
         EXPECT_EQ(s->edge(e).facet0, 1);
         EXPECT_EQ(s->edge(e).facet1, -1);
     }
+}
+
+// One flat facet of a large outline: a circle of many sides anticlockwise
+// from above, holes in it (clockwise), squares clockwise beside it (parts
+// inside out), one of them with a hole, and a comb of long teeth, whose
+// sides span the heights of many others.
+struct LargeOutline {
+    std::vector<D3_Point> points;
+    std::vector<Loop> loops;
+
+    explicit LargeOutline(int32_t sides) {
+        Loop circle;
+        for (int32_t k = 0; k < sides; ++k) {
+            const double a = 2.0 * M_PI * k / sides;
+            circle.push_back(add(100.0 * std::cos(a), 100.0 * std::sin(a)));
+        }
+        loops.push_back(circle);
+        for (int32_t k = 0; k < 6; ++k) {
+            loops.push_back(square(-60.0 + 20.0 * k, -5.0, 4.0, true));
+            loops.push_back(square(120.0 + 10.0 * k, -40.0 + 13.0 * k, 5.0, true));
+        }
+        loops.push_back(square(118.0, 80.0, 10.0, false));
+        loops.push_back(square(121.0, 83.0, 4.0, true));
+        // Sides to crack: a square crossing one beside the circle, and holes
+        // whose corners lie within the tolerance of a side of the circle.
+        loops.push_back(square(121.0, -38.0, 5.0, true));
+        // Two squares side by side, whose shared side runs back and forth
+        // once their corners merge.
+        loops.push_back(square(118.0, 60.0, 5.0, false));
+        loops.push_back(square(123.0, 60.0, 5.0, false));
+        for (const int32_t k : {0, sides / 4, sides / 2 + 1, sides - 3}) {
+            const double a = 2.0 * M_PI * (k + 0.5) / sides;
+            const double r = 100.0 * std::cos(M_PI / sides) - 0.004;
+            const D3_Vector out(std::cos(a), std::sin(a), 0.0);
+            const D3_Vector along(-out.y(), out.x(), 0.0);
+            const D3_Point corner = D3_Point(0, 0, 0) + out * r;
+            const D3_Point inner = corner - out * 10.0;
+            loops.push_back({add(corner.x(), corner.y()), add((inner - along * 3.0).x(), (inner - along * 3.0).y()),
+                             add((inner + along * 3.0).x(), (inner + along * 3.0).y())});
+        }
+        Loop comb;
+        for (int32_t k = 0; k < 40; ++k) {
+            comb.push_back(add(-150.0 - k, -120.0));
+            comb.push_back(add(-150.5 - k, 120.0));
+        }
+        comb.push_back(add(-200.0, 130.0));
+        comb.push_back(add(-140.0, 130.0));
+        loops.push_back(comb);
+    }
+
+    int32_t add(double x, double y) {
+        points.emplace_back(x, y, 0.0);
+        return static_cast<int32_t>(points.size()) - 1;
+    }
+    // Anticlockwise, or clockwise as a hole or an inside-out part is.
+    Loop square(double x, double y, double size, bool clockwise) {
+        Loop loop = {add(x, y), add(x + size, y), add(x + size, y + size), add(x, y + size)};
+        if (clockwise) std::reverse(loop.begin(), loop.end());
+        return loop;
+    }
+};
+
+// The winding numbers through the sides' heights are the scan's at every
+// point that can tell them apart: on vertices and sides, at their heights
+// exactly, just off them, far away and not finite; also about loops whose
+// vertices are not finite.
+TEST_F(FacetsNormaliseTest, WindingNumbersThroughTheIndexAreTheScans) {
+    LargeOutline outline(1000);
+    auto large = from_loops(outline.points, {outline.loops});
+    const std::vector<D3_Point> odd = {D3_Point(0, 0, 0),    D3_Point(10, 0, 0),    D3_Point(10, kNaN, 0),
+                                       D3_Point(0, 10, 0),   D3_Point(kInf, 5, 0),  D3_Point(-3, -kInf, 0),
+                                       D3_Point(4, 1e308, 0), D3_Point(6, -1e308, 0)};
+    auto not_finite = from_loops(odd, {{{0, 1, 2, 3}, {4, 5, 6, 7}}});
+    std::mt19937 random(7);
+    std::uniform_real_distribution<double> across(-250.0, 250.0);
+    for (GM_Facets* s : {large.get(), not_finite.get()}) {
+        const GM_SuperFacet& facet = s->facet(0);
+        for (const auto& [i, j] : {std::pair{0, 1}, std::pair{1, 0}}) {
+            const GM_WindingIndex index(facet, i, j);
+            std::vector<std::pair<double, double>> at = {{0, 0}, {kNaN, 0}, {0, kNaN}, {kInf, 0}, {0, kInf},
+                                                         {0, -kInf}, {-kInf, 1}, {5, 1e308}, {5, -1e308}};
+            for (int32_t v = 0; v < s->numberOfVertices(); ++v) {
+                const double a = s->vertex(v).component(i);
+                const double b = s->vertex(v).component(j);
+                for (const double d : {0.0, 1e-9, -1e-9, 0.25}) at.emplace_back(a + d, b);
+                at.emplace_back(a, std::nextafter(b, kInf));
+                at.emplace_back(a, std::nextafter(b, -kInf));
+                at.emplace_back(across(random), b);
+            }
+            for (int32_t k = 0; k < 3000; ++k) at.emplace_back(across(random), across(random));
+            int32_t inside = 0;
+            for (const auto& [a, b] : at) {
+                const int32_t scanned = facet.windingNumber(a, b, i, j);
+                ASSERT_EQ(index.windingNumber(a, b), scanned) << a << " " << b << " on " << i << j;
+                inside += scanned != 0 ? 1 : 0;
+            }
+            if (s == large.get() && j == 1) {
+                EXPECT_GT(inside, 500);
+            }
+        }
+    }
+}
+
+// Normalised through the bands and tables of its sides and by trying every
+// side, a large facet with inside-out parts, sides to crack and sides that
+// cancel, ordinary solids and their combinations come out the same in every
+// bit.
+TEST_F(FacetsNormaliseTest, LargeFacetsThroughTheLookupsOfTheirSidesAreTheScans) {
+    const auto normalised = [](GM_Facets s, bool indexed) {
+        gm_settings().large_facet_lookups = indexed;
+        s.normalise(kT, 5, 2);
+        return exact_dump(s) + (internal_fault_reported() ? "fault" : "");
+    };
+    LargeOutline outline(3000);
+    const auto large = from_loops(outline.points, {outline.loops}, 3);
+    const GM_Facets large_outline = *large;
+    GM_Cylinder first(40, 100, 0.001);
+    GM_Cylinder second(30, 120, 0.01);
+    std::unique_ptr<GM_Facets> a = gm_testing::plain_facets_of(first);
+    std::unique_ptr<GM_Facets> b = gm_testing::plain_facets_of(second);
+    b->transform(D3_Transform(std::vector<double>{1, 0, 0, 0, 0, 1, 0, -1, 0, 10, 60, 50}));
+    std::vector<GM_Facets> cases = {large_outline, *a, *b};
+    for (const int32_t code : {1, 2, 3}) {
+        GM_Facets x = *a;
+        GM_Facets y = *b;
+        GM_Facets r;
+        gm_combine(code, x, y, r);
+        ASSERT_GT(r.numberOfFacets(), 0) << code;
+        r.resetStage();
+        cases.push_back(r);
+    }
+    for (std::size_t k = 0; k < cases.size(); ++k) {
+        const std::string scanned = normalised(cases[k], false);
+        EXPECT_EQ(normalised(cases[k], true), scanned) << k;
+    }
+    GM_Facets s = large_outline;
+    s.normalise(kT, 5, 1);
+    // Eight sides of the crossing squares and four of the circle cracked;
+    // the two sides between the squares side by side gone.
+    EXPECT_EQ(s.numberOfEdges(), large_outline.numberOfEdges() + 8 + 4 - 2);
+    int32_t up = 0;
+    int32_t down = 0;
+    for (int32_t f = 0; f < s.numberOfFacets(); ++f) {
+        const double z = s.facet(f).plane().normal().z();
+        (z > 0.0 ? up : down) += s.facet(f).numberOfUses();
+    }
+    // The circle, its holes and the square with a hole stay; the squares
+    // and the comb, which run clockwise, face down on their own.
+    EXPECT_EQ(up, 3000 + 4 + 6 * 4 + 4 * 3 + 8 + 6);
+    EXPECT_EQ(down, 7 * 4 + 8 + 82);
 }
 
 TEST_F(FacetsNormaliseTest, CoplanarNeighboursOfOneLabelMergeAcrossASmoothEdge) {

@@ -12,6 +12,7 @@
 #include "geometry/modeller/gm_cc_transforms.h"
 #include "geometry/modeller/gm_object_registry.h"
 #include "geometry/modeller/gm_set_operation.h"
+#include "geometry/modeller/gm_settings.h"
 #include "interface_fixture.h"
 #include "journal_capture.h"
 #include "modeller_fixture.h"
@@ -173,6 +174,35 @@ TEST_F(InterfaceClashTest, ClashModeOneSpansEveryRegion) {
     // Any mode but 1 stops at the first region.
     gm_SetClashMode(2);
     EXPECT_LE(clash(pair, at(0), bar, at(0)).point.x(), -15.0);
+}
+
+// Two spheres apart whose boxes overlap: within the library's allowance of
+// work the test answers no; refused for its work, in either clash mode, it
+// answers as a clash does, at the middle of the boxes' overlap, after the
+// internal fault, and never as a clear test.
+TEST_F(InterfaceClashTest, ATestRefusedForItsWorkAnswersAsAClash) {
+    const int32_t sphere = gm_CreateSphere(50);
+    EXPECT_FALSE(clash(sphere, at(0), sphere, at(75, 75)).found);
+    EXPECT_TRUE(messages().empty());
+    gm_settings().most_facet_tests = 100;
+    const struct {
+        int32_t mode;
+        const char* fault;
+    } cases[] = {{0, "Internal fault detected, please report: GM_SetOp:613"},
+                 {1, "Internal fault detected, please report: GM_SetOp:612"}};
+    for (const auto& c : cases) {
+        sent_messages_clear();
+        gm_SetClashMode(c.mode);
+        const Answer refused = clash(sphere, at(0), sphere, at(75, 75));
+        EXPECT_TRUE(refused.found) << c.mode;
+        for (const double coordinate : {refused.point.x(), refused.point.y()}) {
+            EXPECT_GT(coordinate, 25.0) << c.mode;
+            EXPECT_LT(coordinate, 50.0) << c.mode;
+        }
+        EXPECT_NEAR(refused.point.z(), 0.0, 1e-9) << c.mode;
+        ASSERT_EQ(messages().size(), 1U) << c.mode;
+        EXPECT_EQ(last_text(), c.fault);
+    }
 }
 
 TEST_F(InterfaceClashTest, StackedBlocksAnswerByTheOrderOfTheOperands) {
