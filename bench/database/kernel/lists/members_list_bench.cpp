@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "bench/database/bench_workspace.h"
+#include "bench/database/kernel_elements.h"
 #include "database/dictionary/attlib.h"
 #include "database/kernel/control/kernel_control.h"
 #include "database/kernel/control/kernel_shortcuts.h"
@@ -36,7 +37,9 @@
 namespace {
 
 using krv::name_code;
-using Ref = std::array<int32_t, 2>;
+using bench_kernel::current_reference;
+using bench_kernel::make;
+using bench_kernel::Ref;
 
 constexpr int32_t kDbno = 12;
 constexpr int32_t kSchema = name_code("KORV");
@@ -68,17 +71,6 @@ bool failed(Plant& plant, const std::string& what) {
     return false;
 }
 
-Ref current_reference() {
-    Ref reference{};
-    if (krv::db_get_reference(krv::kDbSettingReference, reference) == 0) krv::db_clear_error();
-    return reference;
-}
-
-bool make(int32_t type, int32_t direction, Ref& made) {
-    if (krv::db_create_element(direction, type) == 0) return false;
-    made = current_reference();
-    return true;
-}
 
 // A zone of count members, made with the zone kept current, so that its list
 // is written once, when the zone is let go of.

@@ -14,6 +14,7 @@
 #include <string>
 
 #include "bench/database/bench_workspace.h"
+#include "bench/database/kernel_elements.h"
 #include "database/dictionary/attlib.h"
 #include "database/kernel/control/kernel_control.h"
 #include "database/kernel/interface/attribute_calls.h"
@@ -31,7 +32,9 @@
 namespace {
 
 using krv::name_code;
-using Ref = std::array<int32_t, 2>;
+using bench_kernel::current_reference;
+using bench_kernel::make;
+using bench_kernel::Ref;
 
 constexpr int32_t kDbno = 12;
 constexpr int32_t kSchema = name_code("KORV");
@@ -58,19 +61,6 @@ bool failed(Plant& plant, const std::string& what) {
     return false;
 }
 
-Ref current_reference() {
-    Ref reference{};
-    if (krv::db_get_reference(krv::kDbSettingReference, reference) == 0) krv::db_clear_error();
-    return reference;
-}
-
-// An element of the type at the end of the current element's list (or at the
-// top level), left current.
-bool make(int32_t type, int32_t direction, Ref& made) {
-    if (krv::db_create_element(direction, type) == 0) return false;
-    made = current_reference();
-    return true;
-}
 
 bool make_site(Plant& plant, const Ref& world, int32_t per_zone, Ref& site, Ref& last_zone) {
     if (krv::db_go_to_element(world) == 0 || !make(name_code("SITE"), krv::kDbDirectionFromEnd, site)) {
