@@ -39,6 +39,7 @@ import re
 import statistics
 import subprocess
 import sys
+import threading
 
 ROOT = pathlib.Path(__file__).resolve().parent.parent
 GOALS = ROOT / "bench" / "goals.tsv"
@@ -127,7 +128,9 @@ def utc_now():
 def case_filter(cases):
     """A --benchmark_filter that runs only the rows' cases (a case's arguments may follow)."""
     names = sorted({strip_decorations(c.partition("@")[0]) for c in cases})
-    return "^(" + "|".join(re.escape(n) for n in names) + ")(/.*)?$"
+    # escape only what the benchmark library's regular expressions give a meaning to
+    escaped = (re.sub(r"([.^$*+?()\[\]{}|\\])", r"\\\1", n) for n in names)
+    return "^(" + "|".join(escaped) + ")(/.*)?$"
 
 
 def run_program(build, spec, cases, core, repetitions, timeout, out):
@@ -135,6 +138,7 @@ def run_program(build, spec, cases, core, repetitions, timeout, out):
     key = program_key(spec)
     path = find_program(build, name)
     meta = {"program": spec, "core": core, "repetitions": repetitions}
+    (out / (key + ".json")).unlink(missing_ok=True)  # a run that writes nothing leaves nothing stale
     meta["load_before"], meta["start"] = load_average(), utc_now()
     if path is None:
         meta.update(rc="missing", load_after=meta["load_before"], end=meta["start"])
@@ -159,10 +163,14 @@ def run_programs(build, programs, cores, repetitions, timeout, out):
     """programs: {program spec: the cases its rows ask for (empty: all of them)}."""
     out.mkdir(parents=True, exist_ok=True)
     queue = sorted(programs)
+    taking = threading.Lock()
 
     def worker(core):
-        while queue:
-            spec = queue.pop(0)
+        while True:
+            with taking:
+                if not queue:
+                    return
+                spec = queue.pop(0)
             run_program(build, spec, programs[spec], core, repetitions, timeout, out)
 
     with concurrent.futures.ThreadPoolExecutor(len(cores)) as pool:

@@ -104,8 +104,9 @@ except SystemExit:
 # --only by row id or by program; the filter runs just the rows' cases
 picked, programs = bench_table.selected(rows, "demo_bench")
 expect("--only a program", (len(picked), sorted(programs)), (len(rows), ["demo_bench --model=plant"]))
-expect("the cases' filter", bench_table.case_filter({"Grow/1000", "Ours/iterations:100", "Counted@bytes"}),
-       r"^(Counted|Grow/1000|Ours)(/.*)?$")
+expect("the cases' filter", bench_table.case_filter({"Grow/1000", "Ours/iterations:100", "Counted@bytes",
+                                                     "ciphra/DES-CBC", "Read<float>", "a.b"}),
+       r"^(Counted|Grow/1000|Ours|Read<float>|a\.b|ciphra/DES-CBC)(/.*)?$")
 
 if failures:
     print("\n".join(failures))
