@@ -53,7 +53,7 @@ FIGURE_COLUMNS = ["id", "figure", "verdict", "load", "date"]
 TABLE_BEGIN, TABLE_END = "<!-- bench-table begin -->", "<!-- bench-table end -->"
 NOT_YET_BEGIN, NOT_YET_END = "<!-- not-yet begin -->", "<!-- not-yet end -->"
 KINDS = ("ratio", "faster", "time", "growth", "hand")
-UNITS = {"ns": 1.0, "us": 1e3, "ms": 1e6, "s": 1e9}
+UNITS = {"ns": 1.0, "us": 1e3, "µs": 1e3, "ms": 1e6, "s": 1e9}
 
 
 # ---------------------------------------------------------------- files
@@ -233,7 +233,7 @@ def goal_value(row):
     if row["kind"] == "hand":
         return goal
     if row["kind"] == "time":
-        match = re.fullmatch(r"([\d.]+)\s*(ns|us|ms|s)", goal)
+        match = re.fullmatch(r"([\d.]+)\s*(ns|us|µs|ms|s)", goal)
         if not match:
             raise ValueError(f"a time goal needs a unit: {goal!r}")
         return float(match.group(1)) * UNITS[match.group(2)]
@@ -258,7 +258,7 @@ def number(x):
 def duration(ns, counter=False):
     if counter:
         return number(ns)
-    for unit, scale in (("s", 1e9), ("ms", 1e6), ("us", 1e3)):
+    for unit, scale in (("s", 1e9), ("ms", 1e6), ("µs", 1e3)):
         if ns >= scale:
             return f"{number(ns / scale)} {unit}"
     return f"{number(ns)} ns"

@@ -56,11 +56,11 @@ rows = [
     row("uneven", "ratio", "2", "Ours;Crossing", "Plain"),
 ]
 verdicts = {r["id"]: bench_table.judge(r, output) for r in rows}
-expect("ratio met", verdicts["ratio-met"], ("21.0 us against 10.0 us: 2.10 (2.00 to 2.20)", "met"))
+expect("ratio met", verdicts["ratio-met"], ("21.0 µs against 10.0 µs: 2.10 (2.00 to 2.20)", "met"))
 expect("a range crossing the goal", verdicts["ratio-crossing"][1], "missed")
-expect("faster", verdicts["faster"], ("10.0 us against 21.0 us: 2.10 times faster (2.00 to 2.20)", "met"))
+expect("faster", verdicts["faster"], ("10.0 µs against 21.0 µs: 2.10 times faster (2.00 to 2.20)", "met"))
 expect("several cases", verdicts["several"], ("30.0 ns against 10.0 ns: 3.00 (2.90 to 3.10, worst of 2)", "missed"))
-expect("time", verdicts["time"], ("21.0 us (20.0 us to 22.0 us)", "met"))
+expect("time", verdicts["time"], ("21.0 µs (20.0 µs to 22.0 µs)", "met"))
 expect("time of a counter", verdicts["time-counter"][1], "met")
 expect("growth", verdicts["growth"][1], "missed")
 expect("growth steps", "steps 10.5 (10.0 to 11.0), 10.5 (10.0 to 13.0)" in verdicts["growth"][0], True)
