@@ -190,14 +190,21 @@ class Output:
     def __init__(self, data, meta):
         self.meta = meta
         self.runs, self.errors = {}, {}
+        medians = {}
         for entry in data.get("benchmarks", []):
-            if entry.get("run_type") == "aggregate":
-                continue
             name = entry.get("run_name", entry.get("name", ""))
+            if entry.get("run_type") == "aggregate":
+                if entry.get("aggregate_name") == "median":
+                    medians[name] = entry
+                continue
             if entry.get("error_occurred"):
                 self.errors[name] = entry.get("error_message", "error")
                 continue
             self.runs.setdefault(name, []).append(entry)
+        # a benchmark that reports its aggregates alone leaves only its median
+        self.medians_only = {n for n in medians if n not in self.runs}
+        for name in self.medians_only:
+            self.runs[name] = [medians[name]]
 
     def lookup(self, case):
         name, _, field = case.partition("@")
@@ -296,6 +303,8 @@ def judge(row, output):
         return "; ".join(broken), "fails"
     counter = "@" in row["system"]
     several = f", worst of {len(system_cases)}" if len(system_cases) > 1 else ""
+    if any(output.lookup(c)[1] in output.medians_only for c in system_cases + baseline_cases):
+        once += " (medians alone: the program reports no repetitions)"
     if kind == "time":
         worst = max(series, key=statistics.median)
         text = (f"{duration(statistics.median(worst), counter)} ({duration(min(worst), counter)} to "

@@ -54,6 +54,7 @@ rows = [
     row("failing", "ratio", "2", "Broken", "Plain"),
     row("missing", "ratio", "2", "NotThere", "Plain"),
     row("uneven", "ratio", "2", "Ours;Crossing", "Plain"),
+    row("aggregated", "time", "5 ms", "Aggregated"),  # a program that reports its median alone
 ]
 verdicts = {r["id"]: bench_table.judge(r, output) for r in rows}
 expect("ratio met", verdicts["ratio-met"], ("21.0 µs against 10.0 µs: 2.10 (2.00 to 2.20)", "met"))
@@ -67,6 +68,8 @@ expect("growth steps", "steps 10.5 (10.0 to 11.0), 10.5 (10.0 to 13.0)" in verdi
 expect("failing case", verdicts["failing"], ("Broken fails: the fence found nothing", "fails"))
 expect("missing case", verdicts["missing"], ("NotThere not in the output", "fails"))
 expect("uneven pairs", verdicts["uneven"][1], "fails")
+expect("median alone", verdicts["aggregated"],
+       ("4.00 ms (4.00 ms to 4.00 ms) (medians alone: the program reports no repetitions)", "met"))
 expect("unmeasured program", bench_table.judge(rows[0], absent), ("not measured", "missing"))
 expect("a row's load and date", {k: v for k, v in bench_table.measured_row(rows[0], output).items()
                                  if k in ("load", "date")}, {"load": "8.50 to 9.25", "date": "2027-01-03 04:00"})
@@ -77,7 +80,7 @@ for bad, problem in ((row("x", "ratio", "2", "A"), "no baseline case"), (row("x"
 # every row shown, the hand row with its own figures; the missed ones in the README's list
 hand = row("by-hand", "hand", "12", "", program="")
 hand.update(figure="10.4", verdict="met", load="11", date="2027-01-03")
-figures = [bench_table.measured_row(r, output) for r in rows[:-1]]
+figures = [bench_table.measured_row(r, output) for r in rows if r["id"] != "uneven"]
 table = bench_table.current(rows + [hand], figures)
 rendered = bench_table.render_table(table)
 for r in rows + [hand]:
