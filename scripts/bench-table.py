@@ -432,15 +432,38 @@ def render_table(table):
     return "\n".join(lines)
 
 
-def render_not_yet(table):
+def areas():
+    """Each benchmark program's area: the folder of bench/ that builds it."""
+    found = {}
+    for listing in (ROOT / "bench").glob("*/**/CMakeLists.txt"):
+        area = listing.relative_to(ROOT / "bench").parts[0]
+        for name in re.findall(r"krv_benchmark\(\s*([A-Za-z0-9_]+)", listing.read_text()):
+            found[name] = area
+    return found
+
+
+def short_figure(result):
+    """The figure's ratio or time, without the times it came from."""
+    match = re.search(r": ([^ ]+(?: times faster)?) \(", result["figure"])
+    if result["verdict"] in ("fails", "missing"):
+        return {"fails": "the benchmark fails", "missing": "not measured"}[result["verdict"]]
+    return match.group(1) if match else result["figure"]
+
+
+def render_not_yet(table, area_of):
     missed = [(r, x) for r, x in table if x["verdict"] != "met"]
     if not missed:
         return "Every speed goal of `docs/benchmarks.md` is met."
-    lines = [f"These speed goals of `docs/benchmarks.md` are not met ({len(missed)} of {len(table)}):"]
+    groups = {}
     for row, result in missed:
-        state = {"missed": "", "fails": " (the benchmark fails)", "missing": " (not measured)"}.get(
-            result["verdict"], f" ({result['verdict']})")
-        lines.append(f"- `{row['id']}`{state}: {row['work']}: {result['figure']} (goal {goal_text(row)})")
+        program = row["program"].split(" ")[0]
+        prefix = program.split("_")[0]
+        area = area_of.get(program) or (prefix if (ROOT / "bench" / prefix).is_dir() else "module")
+        groups.setdefault(area, []).append(f"`{row['id']}` {short_figure(result)} ({goal_text(row)})")
+    lines = [f"These speed goals of `docs/benchmarks.md` are not met ({len(missed)} of {len(table)};"
+             " each named by its row there, with its figure and goal):"]
+    for area in sorted(groups):
+        lines.append(f"- {area}: " + "; ".join(groups[area]) + ".")
     return "\n".join(lines)
 
 
@@ -508,7 +531,7 @@ def main(argv=None):
     table = current(goals, figures)
     DOC.write_text(replace_between(DOC.read_text(), TABLE_BEGIN, TABLE_END, render_table(table), DOC))
     README.write_text(replace_between(README.read_text(), NOT_YET_BEGIN, NOT_YET_END,
-                                      render_not_yet(table), README))
+                                      render_not_yet(table, areas()), README))
     return 0
 
 

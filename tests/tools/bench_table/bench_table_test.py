@@ -87,9 +87,11 @@ for r in rows + [hand]:
     expect(f"row {r['id']} in the table", f"| {r['id']} |" in rendered, True)
 expect("the uneven row, never measured, is named", "Not measured yet: `uneven`." in rendered, True)
 expect("a failing row's reason", "- `failing` (fails): not yet profiled" in rendered, True)
-not_yet = bench_table.render_not_yet(table)
+not_yet = bench_table.render_not_yet(table, {"demo_bench": "graphics"})
 for id_ in ("ratio-crossing", "several", "growth", "failing", "missing", "uneven"):
-    expect(f"{id_} in Not yet", f"- `{id_}`" in not_yet, True)
+    expect(f"{id_} in Not yet", f"`{id_}`" in not_yet, True)
+expect("grouped by area", not_yet.splitlines()[1].startswith("- graphics: `ratio-crossing` 3.00 (at most 3)"), True)
+expect("the failing row", "`failing` the benchmark fails" in not_yet, True)
 for id_ in ("ratio-met", "faster", "time", "by-hand"):
     expect(f"{id_} not in Not yet", f"`{id_}`" in not_yet, False)
 
