@@ -2,8 +2,8 @@
 """Measures the goal'd benchmark pairs of bench/goals.tsv and writes the one
 table of docs/benchmarks.md and the README's list of goals not yet met.
 
-    scripts/bench-table.py BUILD [--only ID|PROGRAM,...] [--cores 10,11]
-                           [--repetitions 3] [--timeout 900] [--no-run] [--no-write]
+    scripts/bench-table.py BUILD [--only ID|PROGRAM,...] [--cores 10,11] [--repetitions 3]
+                           [--timeout 900] [--all-cases] [--no-run] [--no-write]
 
 BUILD is a release build with the benchmarks (-DKRV_BENCH=ON); the script
 builds nothing. Each program asked for runs pinned to one of the cores
@@ -300,7 +300,8 @@ def judge(row, output):
     series = [output.values(c) for c in system_cases + (baseline_cases if kind in ("ratio", "faster") else [])]
     broken = [s for s in series if isinstance(s, str)]
     if broken:
-        return "; ".join(broken), "fails"
+        ended = f" (the program ended with status {rc})" if rc not in (0, None) else ""
+        return "; ".join(broken) + ended, "fails"
     counter = "@" in row["system"]
     several = f", worst of {len(system_cases)}" if len(system_cases) > 1 else ""
     if any(output.lookup(c)[1] in output.medians_only for c in system_cases + baseline_cases):
@@ -517,12 +518,19 @@ def main(argv=None):
         run_programs(build, wanted, [int(c) for c in args.cores.split(",")], args.repetitions,
                      args.timeout, out)
     outputs = {p: read_output(out, p) for p in programs}
-    fresh = {r["id"]: measured_row(r, outputs.get(r["program"])) for r in rows if r["kind"] != "hand"}
+    kept = {f["id"]: f for f in read_tsv(FIGURES, FIGURE_COLUMNS)}
+    fresh = {}
+    for row in rows:
+        if row["kind"] == "hand":
+            continue
+        if outputs.get(row["program"]) is None and row["id"] in kept:
+            continue  # nothing kept of its program in this build: its last figures stand
+        fresh[row["id"]] = measured_row(row, outputs.get(row["program"]))
     for result in fresh.values():
         print(f"{result['id']}: {result['verdict']}: {result['figure']}")
     if args.no_write:
         return 0
-    figures = [f for f in read_tsv(FIGURES, FIGURE_COLUMNS) if f["id"] not in fresh]
+    figures = [f for f in kept.values() if f["id"] not in fresh]
     figures += fresh.values()
     order = {g["id"]: n for n, g in enumerate(goals)}
     figures = sorted((f for f in figures if f["id"] in order), key=lambda f: order[f["id"]])
