@@ -444,11 +444,11 @@ def areas():
 
 
 def short_figure(result):
-    """The figure's ratio or time, without the times it came from."""
-    match = re.search(r": ([^ ]+(?: times faster)?) \(", result["figure"])
+    """The figure's ratio or time without the times it came from, and its range."""
     if result["verdict"] in ("fails", "missing"):
-        return {"fails": "the benchmark fails", "missing": "not measured"}[result["verdict"]]
-    return match.group(1) if match else result["figure"]
+        return {"fails": "the benchmark fails", "missing": "not measured"}[result["verdict"]], ""
+    match = re.search(r": ([^ ]+(?: times faster)?) \((\S+ to \S+?)(?:, worst of \d+)?\)", result["figure"])
+    return (match.group(1), f"range {match.group(2)}; ") if match else (result["figure"], "")
 
 
 def render_not_yet(table, area_of):
@@ -460,7 +460,8 @@ def render_not_yet(table, area_of):
         program = row["program"].split(" ")[0]
         prefix = program.split("_")[0]
         area = area_of.get(program) or (prefix if (ROOT / "bench" / prefix).is_dir() else "module")
-        groups.setdefault(area, []).append(f"`{row['id']}` {short_figure(result)} ({goal_text(row)})")
+        figure, spread = short_figure(result)
+        groups.setdefault(area, []).append(f"`{row['id']}` {figure} ({spread}goal {goal_text(row)})")
     lines = [f"These speed goals of `docs/benchmarks.md` are not met ({len(missed)} of {len(table)};"
              " each named by its row there, with its figure and goal):"]
     for area in sorted(groups):

@@ -90,8 +90,11 @@ expect("a failing row's reason", "- `failing` (fails): not yet profiled" in rend
 not_yet = bench_table.render_not_yet(table, {"demo_bench": "graphics"})
 for id_ in ("ratio-crossing", "several", "growth", "failing", "missing", "uneven"):
     expect(f"{id_} in Not yet", f"`{id_}`" in not_yet, True)
-expect("grouped by area", not_yet.splitlines()[1].startswith("- graphics: `ratio-crossing` 3.00 (at most 3)"), True)
-expect("the failing row", "`failing` the benchmark fails" in not_yet, True)
+expect("grouped by area", not_yet.splitlines()[1].startswith("- graphics: `ratio-crossing` 3.00 (range 2.90 to 3.10; goal at most 3)"), True)
+expect("a figure in thousands", bench_table.short_figure(
+    {"verdict": "missed", "figure": "8.44 ms against 1.67 µs: 5,051 (5,035 to 5,052, worst of 2)"}),
+    ("5,051", "range 5,035 to 5,052; "))
+expect("the failing row", "`failing` the benchmark fails (goal at most 2)" in not_yet, True)
 for id_ in ("ratio-met", "faster", "time", "by-hand"):
     expect(f"{id_} not in Not yet", f"`{id_}`" in not_yet, False)
 
