@@ -460,7 +460,7 @@ def render_not_yet(table, area_of):
         program = row["program"].split(" ")[0]
         prefix = program.split("_")[0]
         area = area_of.get(program) or (prefix if (ROOT / "bench" / prefix).is_dir() else "module")
-        figure, spread = short_figure(result)
+        figure, spread = (result["figure"], "") if row["kind"] == "hand" else short_figure(result)
         groups.setdefault(area, []).append(f"`{row['id']}` {figure} ({spread}goal {goal_text(row)})")
     lines = [f"These speed goals of `docs/benchmarks.md` are not met ({len(missed)} of {len(table)};"
              " each named by its row there, with its figure and goal):"]
