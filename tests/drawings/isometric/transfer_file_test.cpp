@@ -187,6 +187,45 @@ TEST_F(TransferFile, TheFileGatheredForFewerWritesIsTheBlockByBlockFile) {
     EXPECT_TRUE(files[0] == files[1]);
 }
 
+// Text records turned into file records as they are written, against the
+// conversion made whole first: line feeds inside and outside segments, a
+// trailing blank, texts of 0, 12, 13, 14 and 40 characters, with and without
+// the second font, in files written both ways.
+TEST_F(TransferFile, TextsConvertedAsWrittenMakeTheFileOfTheWholeConversion) {
+    const std::vector<std::string> texts{
+        "", "A", "TWELVE CHARS", "THIRTEEN CHRS", "FOURTEEN CHARS", "FIRST LINE OF A TEXT\nSECOND LINE OF IT\n.",
+        "TRAILING ", "&~ABCD\nEF &", "&~AB\n &X", "\n\n", "X&~A\n", "ENDS IN A LINE FEED\n"};
+    for (const bool second_font : {false, true}) {
+        name_second_font(second_font);
+        const int32_t start = HQLNIR(ISOSEC(1));
+        for (int32_t r = 0; r < 300; ++r) {
+            const std::string& text = texts[static_cast<std::size_t>(r) % texts.size()];
+            TXTREC(-6 - r % 3, text, 1);
+            clear_iso_record(105);
+            ISOREC()[1] = r;
+            BUFREC(1);
+        }
+        const int32_t length = HQLNIR(ISOSEC(1));
+        std::vector<std::string> files;
+        for (const bool shortcuts : {false, true}) {
+            iso_set_shortcuts(shortcuts);
+            iso_shared().pipeKept = -1;
+            TIDYUP();
+            int32_t status = 0;
+            FICLU(iso_shared().transferToken, status);
+            iso_shared().transferToken = kNoFileToken;
+            HLENIR(ISOSEC(1), length);
+            files.push_back(read_whole_file("p1.trn"));
+            std::filesystem::remove("p1.trn");
+        }
+        iso_set_shortcuts(true);
+        HLENIR(ISOSEC(1), start);
+        EXPECT_EQ(reported_lines(), "");
+        EXPECT_GT(files[0].size(), 56U * 600);
+        EXPECT_TRUE(files[0] == files[1]) << second_font;
+    }
+}
+
 TEST_F(TransferFile, NoKeptPipeWritesNoFile) {
     iso_shared().pipeKept = 0;
     TIDYUP();
