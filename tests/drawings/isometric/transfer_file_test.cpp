@@ -128,6 +128,25 @@ protected:
         }
         return records;
     }
+    // The file TIDYUP writes of section 1 the long way, then the short way;
+    // the section is left as it was.
+    static std::vector<std::string> files_written_both_ways() {
+        const int32_t length = HQLNIR(ISOSEC(1));
+        std::vector<std::string> files;
+        for (const bool shortcuts : {false, true}) {
+            iso_set_shortcuts(shortcuts);
+            iso_shared().pipeKept = -1;
+            TIDYUP();
+            int32_t status = 0;
+            FICLU(iso_shared().transferToken, status);
+            iso_shared().transferToken = kNoFileToken;
+            HLENIR(ISOSEC(1), length);
+            files.push_back(read_whole_file("p1.trn"));
+            std::filesystem::remove("p1.trn");
+        }
+        iso_set_shortcuts(true);
+        return files;
+    }
     WorkingFolder working_folder{dir.path()};
 };
 
@@ -159,7 +178,7 @@ TEST_F(TransferFile, TheFileIsTheHeaderTheRecordsAndTheEndRecord) {
 // Long enough for several of the short way's pieces and a part one, with
 // texts between the records: written both ways, the files are the same.
 TEST_F(TransferFile, TheFileGatheredForFewerWritesIsTheBlockByBlockFile) {
-    for (int32_t r = 0; r < 5000; ++r) {
+    for (int32_t r = 0; r < 20000; ++r) {
         if (r % 7 == 0) {
             TXTREC(-6, "TEXT " + std::to_string(r), 1);
             continue;
@@ -168,22 +187,9 @@ TEST_F(TransferFile, TheFileGatheredForFewerWritesIsTheBlockByBlockFile) {
         for (std::size_t w = 1; w < kIsoRecordWords; ++w) ISOREC()[w] = r * 16 + static_cast<int32_t>(w);
         BUFREC(1);
     }
-    const int32_t length = HQLNIR(ISOSEC(1));
-    std::vector<std::string> files;
-    for (const bool shortcuts : {false, true}) {
-        iso_set_shortcuts(shortcuts);
-        iso_shared().pipeKept = -1;
-        TIDYUP();
-        int32_t status = 0;
-        FICLU(iso_shared().transferToken, status);
-        iso_shared().transferToken = kNoFileToken;
-        HLENIR(ISOSEC(1), length);
-        files.push_back(read_whole_file("p1.trn"));
-        std::filesystem::remove("p1.trn");
-    }
-    iso_set_shortcuts(true);
+    const std::vector<std::string> files = files_written_both_ways();
     EXPECT_EQ(reported_lines(), "");
-    EXPECT_GT(files[0].size(), 56U * 5000);
+    EXPECT_GT(files[0].size(), 56U * 20000);
     EXPECT_TRUE(files[0] == files[1]);
 }
 
@@ -205,20 +211,7 @@ TEST_F(TransferFile, TextsConvertedAsWrittenMakeTheFileOfTheWholeConversion) {
             ISOREC()[1] = r;
             BUFREC(1);
         }
-        const int32_t length = HQLNIR(ISOSEC(1));
-        std::vector<std::string> files;
-        for (const bool shortcuts : {false, true}) {
-            iso_set_shortcuts(shortcuts);
-            iso_shared().pipeKept = -1;
-            TIDYUP();
-            int32_t status = 0;
-            FICLU(iso_shared().transferToken, status);
-            iso_shared().transferToken = kNoFileToken;
-            HLENIR(ISOSEC(1), length);
-            files.push_back(read_whole_file("p1.trn"));
-            std::filesystem::remove("p1.trn");
-        }
-        iso_set_shortcuts(true);
+        const std::vector<std::string> files = files_written_both_ways();
         HLENIR(ISOSEC(1), start);
         EXPECT_EQ(reported_lines(), "");
         EXPECT_GT(files[0].size(), 56U * 600);
