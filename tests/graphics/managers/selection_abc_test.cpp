@@ -502,7 +502,8 @@ int lookup_checks(bool indexed) {
 // the validity check's visit, or on a visit of its own (the kernel's short
 // ways off); then what the validity check answers for the selected
 // elements and implied tubes and for an element deleted after it was
-// wrapped, each with whether the wrapper's element is then significant.
+// wrapped, each with whether the factory and the wrapper's handle then
+// find the element significant.
 int type_read_checks(bool short_ways) {
     db_set_kernel_shortcuts(short_ways);
     lookup_checks(true);
@@ -522,8 +523,9 @@ int type_read_checks(bool short_ways) {
     for (const std::unique_ptr<MUVO_Element>& e : wrapped) {
         if (e == nullptr) continue;
         const bool valid = e->Valid();
-        check_output_line("valid " + std::to_string(valid) + " " + e->getType() + " " +
-                          std::to_string(is_significant_type(e->element())));
+        const bool significant = MUVO_Element::currentFactory()->isSignificantElement(e.get());
+        check_output_line("valid " + std::to_string(valid) + " " + e->getType() + " significant " +
+                          std::to_string(significant) + " " + std::to_string(is_significant_type(e->element())));
     }
     db_set_kernel_shortcuts(true);
     return 0;
