@@ -340,42 +340,6 @@ BENCHMARK(FenceThroughTheIdBuffer)->Arg(10000)->Arg(50000)->Unit(benchmark::kMil
 // row-vector matrix: column = x + 200, row = 200 - y.
 constexpr std::array<float, 16> kToPixels{1, 0, 0, 0, 0, -1, 0, 0, 0, 0, 1, 0, 200, 200, 0, 1};
 
-void FenceByProjectedCorners(benchmark::State& state) {
-    FenceView& fence = fence_view();
-    fence.draw(static_cast<int32_t>(state.range(0)));
-    std::vector<int32_t> found;
-    for (auto _ : state) {
-        found.clear();
-        const std::vector<Box>& boxes = fence.boxes();
-        for (std::size_t i = 0; i < boxes.size(); ++i) {
-            const Box& b = boxes[i];
-            float left = 1e30F, right = -1e30F, top = 1e30F, bottom = -1e30F;
-            for (int corner = 0; corner < 8; ++corner) {
-                std::array<float, 3> p{};
-                for (int axis = 0; axis < 3; ++axis) {
-                    const float half = b.size[static_cast<std::size_t>(axis)] / 2;
-                    p[static_cast<std::size_t>(axis)] =
-                        b.centre[static_cast<std::size_t>(axis)] + ((corner >> axis) & 1 ? half : -half);
-                }
-                const float px = p[0] * kToPixels[0] + p[1] * kToPixels[4] + p[2] * kToPixels[8] + kToPixels[12];
-                const float py = p[0] * kToPixels[1] + p[1] * kToPixels[5] + p[2] * kToPixels[9] + kToPixels[13];
-                left = std::min(left, px);
-                right = std::max(right, px);
-                top = std::min(top, py);
-                bottom = std::max(bottom, py);
-            }
-            if (right >= static_cast<float>(kFence[0]) && left <= static_cast<float>(kFence[2] + 1) &&
-                bottom >= static_cast<float>(kFence[1]) && top <= static_cast<float>(kFence[3] + 1)) {
-                found.push_back(static_cast<int32_t>(i) + 1);
-            }
-        }
-        benchmark::DoNotOptimize(found.data());
-    }
-    state.counters["found"] = static_cast<double>(found.size());
-    state.SetItemsProcessed(state.iterations() * state.range(0));
-}
-BENCHMARK(FenceByProjectedCorners)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond);
-
 // The boxes the projected corners find, by their index.
 void projected_corners(const std::vector<Box>& boxes, std::vector<int32_t>& found) {
     found.clear();
@@ -402,6 +366,19 @@ void projected_corners(const std::vector<Box>& boxes, std::vector<int32_t>& foun
         }
     }
 }
+
+void FenceByProjectedCorners(benchmark::State& state) {
+    FenceView& fence = fence_view();
+    fence.draw(static_cast<int32_t>(state.range(0)));
+    std::vector<int32_t> found;
+    for (auto _ : state) {
+        projected_corners(fence.boxes(), found);
+        benchmark::DoNotOptimize(found.data());
+    }
+    state.counters["found"] = static_cast<double>(found.size());
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(FenceByProjectedCorners)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond);
 
 // The projected corners, and for each box found what the selection must
 // read and write: the element's wrapper, its validity and type, the
