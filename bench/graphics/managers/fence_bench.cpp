@@ -34,6 +34,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -256,27 +257,6 @@ struct ByElement {
     }
 };
 
-void InsertIntoAPlainSet(benchmark::State& state) {
-    const MUVO_ElementList& elements = selected_equipment();
-    std::size_t selected = 0;
-    for (auto _ : state) {
-        state.PauseTiming();
-        std::set<std::unique_ptr<MUVO_Element>, ByElement> set;
-        state.ResumeTiming();
-        for (const MUVO_Element* e = elements.getFirst(); e != nullptr; e = elements.getNext()) {
-            set.emplace(e->objectCopy());
-        }
-        selected = set.size();
-        state.PauseTiming();
-        set.clear();
-        state.ResumeTiming();
-    }
-    if (selected != kSelected) state.SkipWithError("not every element was inserted");
-    state.counters["selected"] = static_cast<double>(selected);
-    state.SetItemsProcessed(state.iterations() * kSelected);
-}
-BENCHMARK(InsertIntoAPlainSet)->Unit(benchmark::kMicrosecond);
-
 // The kernel's validity read of a fresh handle, as the selection asks it of
 // each element, which leaves the type read for the significance test.
 bool valid_and_significant(const MUVO_Element& e) {
@@ -294,18 +274,24 @@ bool listed(const MUVO_Element& e) {
     return krv::LADITM(reference, top, colour, translucency, edges, visible) && visible;
 }
 
-void InsertIntoAPlainSetWithTheRequiredReads(benchmark::State& state) {
+// Copies of the wrappers into a std::set in the list's order; with the
+// reads, only those the kernel finds valid and significant, and each
+// looked up on the draw list.
+void insert_into_a_plain_set(benchmark::State& state, bool reads) {
     const MUVO_ElementList& elements = selected_equipment();
     std::size_t selected = 0;
     for (auto _ : state) {
         state.PauseTiming();
         std::set<std::unique_ptr<MUVO_Element>, ByElement> set;
         state.ResumeTiming();
-        const krv::DrawListLookups lookups;
+        std::optional<krv::DrawListLookups> lookups;
+        if (reads) lookups.emplace();
         for (const MUVO_Element* e = elements.getFirst(); e != nullptr; e = elements.getNext()) {
-            if (valid_and_significant(*e)) set.emplace(e->objectCopy());
+            if (!reads || valid_and_significant(*e)) set.emplace(e->objectCopy());
         }
-        for (const std::unique_ptr<MUVO_Element>& e : set) benchmark::DoNotOptimize(listed(*e));
+        if (reads) {
+            for (const std::unique_ptr<MUVO_Element>& e : set) benchmark::DoNotOptimize(listed(*e));
+        }
         selected = set.size();
         state.PauseTiming();
         set.clear();
@@ -315,6 +301,11 @@ void InsertIntoAPlainSetWithTheRequiredReads(benchmark::State& state) {
     state.counters["selected"] = static_cast<double>(selected);
     state.SetItemsProcessed(state.iterations() * kSelected);
 }
+
+void InsertIntoAPlainSet(benchmark::State& state) { insert_into_a_plain_set(state, false); }
+BENCHMARK(InsertIntoAPlainSet)->Unit(benchmark::kMicrosecond);
+
+void InsertIntoAPlainSetWithTheRequiredReads(benchmark::State& state) { insert_into_a_plain_set(state, true); }
 BENCHMARK(InsertIntoAPlainSetWithTheRequiredReads)->Unit(benchmark::kMicrosecond);
 
 void FenceThroughTheIdBuffer(benchmark::State& state) {
