@@ -13,7 +13,8 @@ bool DB_ElementActual::isValid() const {
     if (!elGoto()) return false;
     // The type is read here, at the element, not on a second visit; the
     // kernel's trace shows each visit, so while it is on both are made.
-    if ((type_ == nullptr || type_ == NOUN_UNKNOWN) && !reference_.isPseudo() && krv::db_kernel_shortcuts_taken()) setTypeHere();
+    const bool type_known = type_ != nullptr && type_ != NOUN_UNKNOWN;
+    if (!type_known && !reference_.isPseudo() && krv::db_kernel_shortcuts_taken()) setTypeHere();
     // An implied tube is there only where the TEXIST of the element it
     // follows says so.
     return type() != NOUN_TUBI || DB_Element(DB_Ref(asPointer()))->getBool(*ATT_TEXIST, 0);

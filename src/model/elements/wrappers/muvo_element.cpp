@@ -127,10 +127,9 @@ MUVO_Element* MUVO_Element::getWorld(int32_t database_type) {
 
 bool MUVO_Element::Valid() const {
     const DB_Ref reference(getRef()[0], getRef()[1]);
-    // The wrapper's own handle keeps the type the check reads for the reads
-    // that follow (whether the element is significant, its segments); the
-    // traces show each read, so while one is on a handle of its own reads
-    // it again.
+    // The wrapper's own handle keeps the type the check reads for the
+    // wrapper's own reads after it; the traces show each read, so while one
+    // is on a handle of its own reads it again.
     if (element_->ref() == reference && krv::db_kernel_shortcuts_taken() &&
         !MTR_Entry::TestFlag(krv::kDatabaseAccessFlag)) {
         return element_->isValid();
