@@ -116,6 +116,12 @@ const DB_Noun* DB_ElementActual::setType() const {
     return type_;
 }
 
+const DB_Noun* DB_ElementActual::setTypeHere() const {
+    MTR_Entry trace(krv::kDatabaseAccessFlag, "DB_ElementActual::setType");
+    type_ = read_type(kTypeCode);
+    return type_;
+}
+
 const DB_Noun* DB_ElementActual::setHardType() const {
     MTR_Entry trace(krv::kDatabaseAccessFlag, "DB_ElementActual::setHardType");
     hard_type_ = read_element_type(reference_, kHardTypeCode);

@@ -506,6 +506,8 @@ private:
     void setErrorFromRoutineLayer(int module, int number) const;
     const DB_Noun* setType() const;
     const DB_Noun* setHardType() const;
+    // setType while this element is the kernel's current one.
+    const DB_Noun* setTypeHere() const;
 
     DB_Ref reference_;
     mutable const DB_Noun* type_ = nullptr;

@@ -1,6 +1,7 @@
 // Whether an element exists.
 #include "database/dictionary/attribute_definitions.h"
 #include "database/dictionary/element_types.h"
+#include "database/kernel/control/kernel_shortcuts.h"
 #include "database/kernel/interface/stack_guard.h"
 #include "database/objects/db_element.h"
 #include "runtime/trace/mtr_entry.h"
@@ -10,6 +11,10 @@ bool DB_ElementActual::isValid() const {
     MTR_Entry trace(krv::kDatabaseAccessFlag, "DB_ElementActual::isValid");
     DB_StackGuard guard;
     if (!elGoto()) return false;
+    // The type is read here, at the element, not on a second visit; the
+    // kernel's trace shows each visit, so while it is on both are made.
+    const bool type_known = type_ != nullptr && type_ != NOUN_UNKNOWN;
+    if (!type_known && !reference_.isPseudo() && krv::db_kernel_shortcuts_taken()) setTypeHere();
     // An implied tube is there only where the TEXIST of the element it
     // follows says so.
     return type() != NOUN_TUBI || DB_Element(DB_Ref(asPointer()))->getBool(*ATT_TEXIST, 0);

@@ -14,6 +14,12 @@
 
 #include "database/dictionary/attribute_definitions.h"
 #include "database/dictionary/element_types.h"
+#include "database/changes/dbgenlib/current_element_reads.h"
+#include "database/kernel/control/kernel_shortcuts.h"
+#include "database/kernel/interface/current_element_calls.h"
+#include "database/kernel/interface/error_state.h"
+#include "database/kernel/interface/kernel_name_codes.h"
+#include "database/kernel/interface/tree_calls.h"
 #include "graphics/drawlist/draw_list.h"
 #include "graphics/drawlist/krv_draw_list.h"
 #include "graphics/managers/base/menu_items.h"
@@ -492,6 +498,39 @@ int lookup_checks(bool indexed) {
     return 0;
 }
 
+// The selection changes of lookup_checks with each element's type read on
+// the validity check's visit, or on a visit of its own (the kernel's short
+// ways off); then what the validity check answers for the selected
+// elements and implied tubes and for an element deleted after it was
+// wrapped, each with whether the factory and the wrapper's handle then
+// find the element significant.
+int type_read_checks(bool short_ways) {
+    db_set_kernel_shortcuts(short_ways);
+    lookup_checks(true);
+    MUVO_ElementList selected;
+    selection().getSelectedObjects(selected);
+    std::vector<std::unique_ptr<MUVO_Element>> wrapped;
+    for (const MUVO_Element* e = selected.getFirst(); e != nullptr; e = selected.getNext()) {
+        wrapped.emplace_back(e->objectCopy());
+    }
+    // An element made and deleted after it was wrapped.
+    DGOTO(sample_element("/ZONEG"));
+    DCREAT(kDbDirectionFromEnd, name_code("EQUI"));
+    const ElementRef made = current_reference();
+    wrapped.emplace_back(MUVO_Element::currentFactory()->asMUVOElement(made.data()));
+    DDELET();
+    check_output_line("made and deleted an equipment, error " + std::to_string(db_last_error()));
+    for (const std::unique_ptr<MUVO_Element>& e : wrapped) {
+        if (e == nullptr) continue;
+        const bool valid = e->Valid();
+        const bool significant = MUVO_Element::currentFactory()->isSignificantElement(e.get());
+        check_output_line("valid " + std::to_string(valid) + " " + e->getType() + " significant " +
+                          std::to_string(significant) + " " + std::to_string(is_significant_type(e->element())));
+    }
+    db_set_kernel_shortcuts(true);
+    return 0;
+}
+
 class SelectionOnAbc : public ProjectCommands {};
 
 // In the navigate mode equipment is what a pick selects; a pick on its
@@ -674,6 +713,19 @@ TEST_F(SelectionOnAbc, SelectionChangesLookUpTheDrawListAsReadingItWholeDoes) {
     ASSERT_EQ(read.status, 0) << read.out << read.err;
     EXPECT_EQ(checks_of(indexed.out), checks_of(read.out));
     EXPECT_NE(checks_of(read.out).find("fence: [/"), std::string::npos) << checks_of(read.out);
+}
+
+// The validity check reading the element's type on its own visit, and the
+// wrapper keeping it, answer every selection change, picture and check as
+// reading the type on a visit of its own, on a handle of its own, does.
+TEST_F(SelectionOnAbc, TheTypeReadOnTheValidityChecksVisitAnswersAsASecondVisitDoes) {
+    const Outcome once = check_on_design([] { return type_read_checks(true); });
+    ASSERT_EQ(once.status, 0) << once.out << once.err;
+    const Outcome twice = check_on_design([] { return type_read_checks(false); });
+    ASSERT_EQ(twice.status, 0) << twice.out << twice.err;
+    EXPECT_EQ(checks_of(once.out), checks_of(twice.out));
+    EXPECT_NE(checks_of(twice.out).find("valid 1 TUBI"), std::string::npos) << checks_of(twice.out);
+    EXPECT_NE(checks_of(twice.out).find("valid 0"), std::string::npos) << checks_of(twice.out);
 }
 
 }  // namespace

@@ -7,12 +7,15 @@
 
 #include "database/dictionary/attribute_definitions.h"
 #include "database/dictionary/element_types.h"
+#include "database/kernel/control/kernel_shortcuts.h"
 #include "database/project/files/db_db.h"
 #include "database/project/session/db_mdb.h"
 #include "model/elements/wrappers/muvo_attr_element.h"
 #include "model/elements/wrappers/muvo_element_factory.h"
 #include "model/elements/wrappers/muvo_element_list.h"
 #include "model/elements/wrappers/wrapper_trace.h"
+#include "runtime/trace/mtr_entry.h"
+#include "runtime/trace/trace_flags.h"
 
 MUVO_ElementFactory* MUVO_Element::s_currentFactory = nullptr;
 
@@ -123,7 +126,15 @@ MUVO_Element* MUVO_Element::getWorld(int32_t database_type) {
 }
 
 bool MUVO_Element::Valid() const {
-    const DB_Element plain(DB_Ref(getRef()[0], getRef()[1]));
+    const DB_Ref reference(getRef()[0], getRef()[1]);
+    // The wrapper's own handle keeps the type the check reads for the
+    // wrapper's own reads after it; the traces show each read, so while one
+    // is on a handle of its own reads it again.
+    if (element_->ref() == reference && krv::db_kernel_shortcuts_taken() &&
+        !MTR_Entry::TestFlag(krv::kDatabaseAccessFlag)) {
+        return element_->isValid();
+    }
+    const DB_Element plain(reference);
     return plain->isValid();
 }
 
