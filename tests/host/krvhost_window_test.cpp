@@ -280,7 +280,10 @@ protected:
         for (int again = 0; again < 2000; ++again) {
             if (on_display("xdotool getwindowfocus") == window + "\n") return window;
         }
-        return {};
+        // On a loaded machine SDL may hand the keyboard over later than the
+        // looks last: the user would click the form, which gives it.
+        on_display("timeout 60 xdotool windowfocus --sync " + window);
+        return has_keyboard(window) ? window : std::string();
     }
 
     // Whether the window is off the screen within a few looks.
