@@ -525,6 +525,7 @@ void ZEKScope::process_taken_line() {
     same_line_again_ = false;
     compiled_line_ = nullptr;
     compiled_call_ = nullptr;
+    owed_pairs_ = {};
     if (convert_current_line()) {
         // A line that starts a command resets what the command language keeps
         // per command; a nested run must not reset the command that started it.
@@ -547,9 +548,13 @@ void ZEKScope::process_taken_line() {
                 kept_parses_.clear();
             }
             ZEKKeptParse& kept = kept_line(line_number_);
-            if (state.take_kept_lines && zek_take_kept_line(kept, current_line_, converted_line(), work_->pairs, count)) {
+            std::span<const int32_t> delivered;
+            if (state.take_kept_lines &&
+                zek_take_kept_line(kept, current_line_, converted_line(), work_->pairs.size(), delivered)) {
                 // Handed on as the input processor's read would hand it on.
                 line_pending_ = false;
+                owed_pairs_ = delivered;
+                count = static_cast<int32_t>(delivered.size());
             } else {
                 place_converted_line();
                 zek_world_may_change();
@@ -583,11 +588,17 @@ bool ZEKScope::run_records() {
     if (pair_index_ == 0 && state.action != nullptr && (compiled != nullptr || call != nullptr) && actions_open() &&
         (compiled_stands(compiled, proving) || compiled_stands(call, proving))) {
         ++state.compiled_lines_run;
+        owed_pairs_ = {};
         valid_words_ = 0;
         pair_index_ = 0;
         lineDone();
         zek_complete_pending_error();
         return !finished_;
+    }
+    if (!owed_pairs_.empty()) {
+        // The kept parse's words, wanted now that its records run.
+        std::copy(owed_pairs_.begin(), owed_pairs_.end(), work_->pairs.begin());
+        owed_pairs_ = {};
     }
     if (pair_index_ < valid_words_) zek_world_may_change();
     while (pair_index_ < valid_words_) {

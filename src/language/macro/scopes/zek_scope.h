@@ -344,6 +344,9 @@ private:
     LineMemos& line_memos();
     ZEKKeptParse& kept_line(int32_t line);
     int32_t highest_line_read_ = 0;
+    // The result words of a kept line taken, copied into the work area only
+    // when its records run; they live with its kept parse.
+    std::span<const int32_t> owed_pairs_;
     // The line in hand was taken by take_kept_step holding no "$".
     bool step_in_place_ = false;
     // The compiled work of the line just read, when it has one.
