@@ -283,6 +283,11 @@ bool flush_directory_of(std::string_view path) {
 bool set_end(Handle handle) {
     off_t position = ::lseek(handle, 0, SEEK_CUR);
     forget_mapping(handle);
+    // A file that already ends there is left alone: some file systems take a
+    // cut to nothing for a file about to be replaced and write all of the
+    // next contents out at its close, while the writer waits.
+    struct stat st {};
+    if (position >= 0 && ::fstat(handle, &st) == 0 && st.st_size == position) return true;
     if (position < 0 || retry_interrupted([&] { return ::ftruncate(handle, position); }) != 0) {
         set_last_error_from_errno();
         return false;

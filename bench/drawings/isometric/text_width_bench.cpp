@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "drawings/isometric/extraction/iso_shortcuts.h"
 #include "drawings/isometric/extraction/transfer_texts.h"
 #include "system/text/charset/char_modes.h"
 
@@ -81,7 +82,16 @@ void PlainLineCut(benchmark::State& state) {
     }
 }
 
+// The same with each line scanned character by character, as before plain
+// lines were measured and cut in one piece.
+void SegmentAwareWidthAndCutTheLongWay(benchmark::State& state) {
+    krv::iso_set_shortcuts(false);
+    SegmentAwareWidthAndCut(state);
+    krv::iso_set_shortcuts(true);
+}
+
 BENCHMARK(SegmentAwareWidthAndCut)->Unit(benchmark::kMillisecond);
+BENCHMARK(SegmentAwareWidthAndCutTheLongWay)->Unit(benchmark::kMillisecond);
 BENCHMARK(PlainLineCut)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -5,11 +5,13 @@
 
 #include <array>
 #include <cmath>
+#include <random>
 #include <string>
 #include <vector>
 
 #include "command_trace.h"
 #include "drawings/isometric/extraction/dp_transforms.h"
+#include "drawings/isometric/extraction/iso_shortcuts.h"
 #include "drawings/isometric/extraction/message_file.h"
 #include "drawings/isometric/extraction/ppoint_geometry.h"
 #include "drawings/isometric/extraction/transfer_texts.h"
@@ -147,6 +149,31 @@ TEST_F(ExtractionUtilities, TextsAreMeasuredAndCutLineByLine) {
              {"&~AB &\n&~CD &", 2, "&~AB &\n&~CD &"},
          }) {
         EXPECT_EQ(cut(c.text, c.width), c.result) << c.text << " " << c.width;
+    }
+}
+
+// Plain lines are measured and cut in one piece: random texts of marks,
+// blanks and line ends give what the character by character scan gives.
+TEST_F(ExtractionUtilities, PlainLinesInOnePieceAsCharacterByCharacter) {
+    std::mt19937 random(3);
+    constexpr std::string_view kAlphabet = "AB&~ \n";
+    for (const int32_t mode : {0, 2}) {
+        USMBYT(mode);
+        for (int n = 0; n < 3000; ++n) {
+            std::string text(random() % 40, ' ');
+            for (char& c : text) c = kAlphabet[random() % (n % 3 == 0 ? 2 : kAlphabet.size())];
+            const auto width = static_cast<int32_t>(random() % 14) - 1;
+            std::array<std::string, 2> cuts;
+            std::array<int32_t, 2> widths{};
+            for (const bool short_way : {true, false}) {
+                iso_set_shortcuts(short_way);
+                widths[short_way] = TXTLEN(words(text), static_cast<int32_t>(text.size()));
+                cuts[short_way] = cut(text, width);
+            }
+            iso_set_shortcuts(true);
+            ASSERT_EQ(widths[0], widths[1]) << mode << " '" << text << "'";
+            ASSERT_EQ(cuts[0], cuts[1]) << mode << " '" << text << "' " << width;
+        }
     }
 }
 

@@ -128,6 +128,25 @@ protected:
         }
         return records;
     }
+    // The file TIDYUP writes of section 1 the long way, then the short way;
+    // the section is left as it was.
+    static std::vector<std::string> files_written_both_ways() {
+        const int32_t length = HQLNIR(ISOSEC(1));
+        std::vector<std::string> files;
+        for (const bool shortcuts : {false, true}) {
+            iso_set_shortcuts(shortcuts);
+            iso_shared().pipeKept = -1;
+            TIDYUP();
+            int32_t status = 0;
+            FICLU(iso_shared().transferToken, status);
+            iso_shared().transferToken = kNoFileToken;
+            HLENIR(ISOSEC(1), length);
+            files.push_back(read_whole_file("p1.trn"));
+            std::filesystem::remove("p1.trn");
+        }
+        iso_set_shortcuts(true);
+        return files;
+    }
     WorkingFolder working_folder{dir.path()};
 };
 
@@ -159,7 +178,7 @@ TEST_F(TransferFile, TheFileIsTheHeaderTheRecordsAndTheEndRecord) {
 // Long enough for several of the short way's pieces and a part one, with
 // texts between the records: written both ways, the files are the same.
 TEST_F(TransferFile, TheFileGatheredForFewerWritesIsTheBlockByBlockFile) {
-    for (int32_t r = 0; r < 5000; ++r) {
+    for (int32_t r = 0; r < 20000; ++r) {
         if (r % 7 == 0) {
             TXTREC(-6, "TEXT " + std::to_string(r), 1);
             continue;
@@ -168,23 +187,36 @@ TEST_F(TransferFile, TheFileGatheredForFewerWritesIsTheBlockByBlockFile) {
         for (std::size_t w = 1; w < kIsoRecordWords; ++w) ISOREC()[w] = r * 16 + static_cast<int32_t>(w);
         BUFREC(1);
     }
-    const int32_t length = HQLNIR(ISOSEC(1));
-    std::vector<std::string> files;
-    for (const bool shortcuts : {false, true}) {
-        iso_set_shortcuts(shortcuts);
-        iso_shared().pipeKept = -1;
-        TIDYUP();
-        int32_t status = 0;
-        FICLU(iso_shared().transferToken, status);
-        iso_shared().transferToken = kNoFileToken;
-        HLENIR(ISOSEC(1), length);
-        files.push_back(read_whole_file("p1.trn"));
-        std::filesystem::remove("p1.trn");
-    }
-    iso_set_shortcuts(true);
+    const std::vector<std::string> files = files_written_both_ways();
     EXPECT_EQ(reported_lines(), "");
-    EXPECT_GT(files[0].size(), 56U * 5000);
+    EXPECT_GT(files[0].size(), 56U * 20000);
     EXPECT_TRUE(files[0] == files[1]);
+}
+
+// Text records turned into file records as they are written, against the
+// conversion made whole first: line feeds inside and outside segments, a
+// trailing blank, texts of 0, 12, 13, 14 and 40 characters, with and without
+// the second font, in files written both ways.
+TEST_F(TransferFile, TextsConvertedAsWrittenMakeTheFileOfTheWholeConversion) {
+    const std::vector<std::string> texts{
+        "", "A", "TWELVE CHARS", "THIRTEEN CHRS", "FOURTEEN CHARS", "FIRST LINE OF A TEXT\nSECOND LINE OF IT\n.",
+        "TRAILING ", "&~ABCD\nEF &", "&~AB\n &X", "\n\n", "X&~A\n", "ENDS IN A LINE FEED\n"};
+    for (const bool second_font : {false, true}) {
+        name_second_font(second_font);
+        const int32_t start = HQLNIR(ISOSEC(1));
+        for (int32_t r = 0; r < 300; ++r) {
+            const std::string& text = texts[static_cast<std::size_t>(r) % texts.size()];
+            TXTREC(-6 - r % 3, text, 1);
+            clear_iso_record(105);
+            ISOREC()[1] = r;
+            BUFREC(1);
+        }
+        const std::vector<std::string> files = files_written_both_ways();
+        HLENIR(ISOSEC(1), start);
+        EXPECT_EQ(reported_lines(), "");
+        EXPECT_GT(files[0].size(), 56U * 600);
+        EXPECT_TRUE(files[0] == files[1]) << second_font;
+    }
 }
 
 TEST_F(TransferFile, NoKeptPipeWritesNoFile) {

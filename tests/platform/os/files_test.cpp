@@ -63,6 +63,14 @@ TEST(Files, TransfersPositionsAndEnd) {
     EXPECT_EQ(os::seek(file.handle, 5, os::Whence::start), 5);
     EXPECT_TRUE(os::set_end(file.handle));
     EXPECT_EQ(os::file_size(file.handle), 5);
+    // Ending a file where it ends already changes nothing; past its end, it grows.
+    EXPECT_TRUE(os::set_end(file.handle));
+    EXPECT_EQ(os::file_size(file.handle), 5);
+    EXPECT_EQ(os::seek(file.handle, 7, os::Whence::start), 7);
+    EXPECT_TRUE(os::set_end(file.handle));
+    EXPECT_EQ(os::file_size(file.handle), 7);
+    EXPECT_EQ(os::seek(file.handle, 5, os::Whence::start), 5);
+    EXPECT_TRUE(os::set_end(file.handle));
     EXPECT_EQ(os::seek(file.handle, -1, os::Whence::start), -1);
     EXPECT_EQ(os::last_error(), os::error_negative_seek);
     EXPECT_TRUE(os::flush_file(file.handle));

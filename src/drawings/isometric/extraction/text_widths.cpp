@@ -4,9 +4,13 @@
 // any other "&".
 #include <algorithm>
 #include <array>
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 #include <span>
 #include <vector>
 
+#include "drawings/isometric/extraction/iso_shortcuts.h"
 #include "drawings/isometric/extraction/transfer_texts.h"
 #include "system/text/charset/char_modes.h"
 
@@ -27,8 +31,9 @@ struct LineScan {
     int32_t width = 0;
 };
 
-LineScan scan_line(std::span<const int32_t> text, std::size_t start, bool segments) {
-    LineScan scan{start, 0};
+// From start, where no segment is open and width places are taken already.
+LineScan scan_line(std::span<const int32_t> text, std::size_t start, bool segments, int32_t width = 0) {
+    LineScan scan{start, width};
     bool open = false;
     std::size_t i = start;
     while (i < text.size() && text[i] != kLineEnd) {
@@ -54,23 +59,53 @@ LineScan scan_line(std::span<const int32_t> text, std::size_t start, bool segmen
     return scan;
 }
 
+// Where the line from start ends or, with marks, where its first "&"
+// stands if that is sooner: before it each character takes one place. Eight
+// words at a time while none is either.
+std::size_t find_stop(std::span<const int32_t> text, std::size_t start, bool marks) {
+    std::size_t i = start;
+    const int32_t mark = marks ? '&' : kLineEnd;
+#ifdef __SSE2__
+    const __m128i line_ends = _mm_set1_epi32(kLineEnd);
+    const __m128i marks_too = _mm_set1_epi32(mark);
+    while (i + 8 <= text.size()) {
+        const __m128i low = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text.data() + i));
+        const __m128i high = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text.data() + i + 4));
+        const __m128i hits = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi32(low, line_ends), _mm_cmpeq_epi32(low, marks_too)),
+                                          _mm_or_si128(_mm_cmpeq_epi32(high, line_ends), _mm_cmpeq_epi32(high, marks_too)));
+        if (_mm_movemask_epi8(hits) != 0) break;
+        i += 8;
+    }
+#endif
+    while (i < text.size() && text[i] != kLineEnd && text[i] != mark) ++i;
+    return i;
+}
+
+bool at_line_end(std::span<const int32_t> text, std::size_t at) { return at >= text.size() || text[at] == kLineEnd; }
+
 // The cut text as it is built: sheet texts fit the words kept inline, so a
 // cut allocates nothing; a longer text moves to the heap.
 class CutText {
 public:
     void push_back(int32_t c) {
-        if (size_ < inline_.size()) {
+        if (size_ < inline_.size()) [[likely]] {
             inline_[size_++] = c;
             return;
         }
-        if (heap_.empty()) heap_.assign(inline_.begin(), inline_.end());
-        heap_.push_back(c);
-        ++size_;
+        push_to_heap(c);
     }
     void pop_back() {
         if (size_ == 0) return;
         --size_;
         if (!heap_.empty()) heap_.pop_back();
+    }
+    void append(std::span<const int32_t> words) {
+        if (heap_.empty() && size_ + words.size() <= inline_.size()) {
+            std::copy(words.begin(), words.end(), inline_.begin() + static_cast<std::ptrdiff_t>(size_));
+            size_ += words.size();
+            return;
+        }
+        for (const int32_t c : words) push_back(c);
     }
     void resize(std::size_t size) {
         size_ = std::min(size, size_);
@@ -83,6 +118,12 @@ public:
     }
 
 private:
+    [[gnu::noinline]] void push_to_heap(int32_t c) {
+        if (heap_.empty()) heap_.assign(inline_.begin(), inline_.end());
+        heap_.push_back(c);
+        ++size_;
+    }
+
     std::array<int32_t, 256> inline_;  // only the first size_ words are read
     std::vector<int32_t> heap_;
     std::size_t size_ = 0;
@@ -95,7 +136,21 @@ int32_t TXTLEN(std::span<const int32_t> text, int32_t count) {
     const bool segments = multibyte();
     int32_t widest = 0;
     std::size_t start = 0;
+    const bool short_way = iso_shortcuts_on();
     while (start <= used.size()) {
+        if (short_way) {
+            const std::size_t stop = find_stop(used, start, segments);
+            const auto plain = static_cast<int32_t>(stop - start);
+            if (at_line_end(used, stop)) {
+                widest = std::max(widest, plain);
+                start = stop + 1;
+                continue;
+            }
+            const LineScan line = scan_line(used, stop, segments, plain);
+            widest = std::max(widest, line.width);
+            start = line.end + 1;
+            continue;
+        }
         const LineScan line = scan_line(used, start, segments);
         widest = std::max(widest, line.width);
         start = line.end + 1;
@@ -106,16 +161,31 @@ int32_t TXTLEN(std::span<const int32_t> text, int32_t count) {
 void TXTRUN(std::span<int32_t> text, int32_t& count, int32_t width) {
     const std::span<const int32_t> source = used_part(text, count);
     const bool segments = multibyte();
+    const bool short_way = iso_shortcuts_on();
     CutText out;
     std::size_t i = 0;
     while (true) {
         int32_t shown = 0;
+        if (short_way) {
+            // The characters before the line's first mark in one piece.
+            const std::size_t stop = find_stop(source, i, segments);
+            const std::size_t plain = stop - i;
+            const std::size_t kept = std::min(plain, static_cast<std::size_t>(std::max(width, int32_t{0})));
+            out.append(source.subspan(i, kept));
+            shown = static_cast<int32_t>(kept);
+            // Cut short, the rest of the line is passed over, marks and all.
+            i = kept < plain && !at_line_end(source, stop) ? find_stop(source, stop, false) : stop;
+        }
         bool open = false;
         std::size_t in_segment = 0;  // characters copied since the segment opened
         std::size_t opened_at = 0;
         bool stopped = false;
         for (; i < source.size() && source[i] != kLineEnd; ++i) {
-            if (stopped) continue;
+            if (stopped) {
+                // Nothing after the stop is copied.
+                if (short_way) i = find_stop(source, i, false) - 1;
+                continue;
+            }
             const int32_t c = source[i];
             if (segments && c == '&' && !open && i + 1 < source.size() && source[i + 1] == '~') {
                 if (shown >= width) {

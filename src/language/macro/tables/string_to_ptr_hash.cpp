@@ -41,12 +41,25 @@ uint32_t quick_hash(std::string_view key) {
     return static_cast<uint32_t>(h);
 }
 
+// The home of an entry in the index by value: the pointer's bits mixed, as
+// the low ones of an allocation's address are mostly the same.
+uint32_t value_hash(const void* value) {
+    auto h = static_cast<uint64_t>(reinterpret_cast<std::uintptr_t>(value));
+    h ^= h >> 33;
+    h *= 0xff51afd7ed558ccdull;
+    h ^= h >> 33;
+    return static_cast<uint32_t>(h);
+}
+
+uint32_t value_home(const StringEntry* entry) { return value_hash(entry->value); }
+
 // The quick hash is left for the key index to work out when the table takes
 // one: most tables never do.
 StringEntry* new_string_entry(std::string_view key, uint32_t hash, uint32_t quick, void* value) {
     ZekEngineData& engine = zek_engine_data();
     StringEntry* entry = engine.string_entries.take();
     entry->next = nullptr;
+    entry->prev = nullptr;
     entry->stamp = ++engine.entry_stamps;
     entry->hash = hash;
     entry->quick = quick;
@@ -71,6 +84,7 @@ void drop_string_entry(StringEntry* entry) {
         entry->heap_key = nullptr;
     }
     entry->next = nullptr;
+    entry->prev = nullptr;
     entry->value = nullptr;
     entry->stamp = 0;
     zek_engine_data().string_entries.give(entry);
@@ -130,6 +144,22 @@ void StringToPtrHash::index_rebuild(std::size_t slots) {
     }
 }
 
+void StringToPtrHash::value_index_place(StringEntry* entry) const { probe_place(value_index_, entry, value_home); }
+
+void StringToPtrHash::value_index_erase(const StringEntry* entry) {
+    const auto mask = static_cast<uint32_t>(value_index_.size() - 1);
+    uint32_t gap = value_home(entry) & mask;
+    while (value_index_[gap] != entry) gap = (gap + 1) & mask;
+    probe_erase_at(value_index_, gap, value_home);
+}
+
+void StringToPtrHash::value_index_rebuild(std::size_t slots) const {
+    value_index_.assign(slots, nullptr);
+    for (uint32_t bucket = 0; bucket <= mask_; ++bucket) {
+        for (StringEntry* entry = heads_[bucket]; entry != nullptr; entry = entry->next) value_index_place(entry);
+    }
+}
+
 bool StringToPtrHash::add(std::string_view key, void* value) {
     if (heads_ == nullptr) {
         heap_heads_ = std::make_unique<StringEntry*[]>(static_cast<std::size_t>(mask_) + 1);
@@ -148,6 +178,7 @@ bool StringToPtrHash::add(std::string_view key, void* value) {
     }
     StringEntry* entry = new_string_entry(key, hash, quick, value);
     entry->next = *head;
+    if (*head != nullptr) (*head)->prev = entry;
     *head = entry;
     ++count_;
     ++changes_;
@@ -156,24 +187,40 @@ bool StringToPtrHash::add(std::string_view key, void* value) {
     } else if (count_ >= kIndexedEntries) {
         index_rebuild(std::max<std::size_t>(index_.size() * 2, 128));
     }
+    if (!value_index_.empty()) {
+        if (static_cast<std::size_t>(count_) * 2 <= value_index_.size()) {
+            value_index_place(entry);
+        } else {
+            value_index_rebuild(value_index_.size() * 2);
+        }
+    }
     return true;
 }
 
 void* StringToPtrHash::removeKey(std::string_view key) {
     if (count_ == 0) return nullptr;
-    const uint32_t hash = string_hash(key);
-    for (StringEntry** link = chain(hash); *link != nullptr; link = &(*link)->next) {
-        StringEntry* entry = *link;
-        if (!same_key(*entry, hash, key)) continue;
-        *link = entry->next;
-        if (!index_.empty()) index_erase(entry);
-        void* value = entry->value;
-        drop_string_entry(entry);
-        --count_;
-        ++changes_;
-        return value;
+    StringEntry* entry = nullptr;
+    if (!index_.empty()) {
+        entry = index_find(key, quick_hash(key));
+    } else {
+        const uint32_t hash = string_hash(key);
+        entry = *chain(hash);
+        while (entry != nullptr && !same_key(*entry, hash, key)) entry = entry->next;
     }
-    return nullptr;
+    if (entry == nullptr) return nullptr;
+    if (entry->prev != nullptr) {
+        entry->prev->next = entry->next;
+    } else {
+        *chain(entry->hash) = entry->next;
+    }
+    if (entry->next != nullptr) entry->next->prev = entry->prev;
+    if (!index_.empty()) index_erase(entry);
+    if (!value_index_.empty()) value_index_erase(entry);
+    void* value = entry->value;
+    drop_string_entry(entry);
+    --count_;
+    ++changes_;
+    return value;
 }
 
 void* StringToPtrHash::find(std::string_view key) const {
@@ -191,14 +238,37 @@ void* StringToPtrHash::find(std::string_view key) const {
 
 bool StringToPtrHash::keyOfValue(const void* value, std::string& key) const {
     if (count_ == 0) return false;
-    for (uint32_t bucket = 0; bucket <= mask_; ++bucket) {
-        for (const StringEntry* entry = heads_[bucket]; entry != nullptr; entry = entry->next) {
-            if (entry->value != value) continue;
-            key = entry->key();
-            return true;
+    if (value_index_.empty() && use_value_index_ && count_ >= kIndexedEntries) {
+        std::size_t slots = 128;
+        while (slots < static_cast<std::size_t>(count_) * 2) slots *= 2;
+        // Kept from here on: it changes nothing the table answers.
+        value_index_rebuild(slots);
+    }
+    if (value_index_.empty()) {
+        for (uint32_t bucket = 0; bucket <= mask_; ++bucket) {
+            for (const StringEntry* entry = heads_[bucket]; entry != nullptr; entry = entry->next) {
+                if (entry->value != value) continue;
+                key = entry->key();
+                return true;
+            }
+        }
+        return false;
+    }
+    // Of the entries that hold the value, the first in table order: the
+    // lowest bucket, and in it the newest, as chains run newest first.
+    const auto mask = static_cast<uint32_t>(value_index_.size() - 1);
+    const StringEntry* first = nullptr;
+    for (uint32_t at = value_hash(value) & mask; value_index_[at] != nullptr; at = (at + 1) & mask) {
+        const StringEntry* entry = value_index_[at];
+        if (entry->value != value) continue;
+        if (first == nullptr || (entry->hash & mask_) < (first->hash & mask_) ||
+            ((entry->hash & mask_) == (first->hash & mask_) && entry->stamp > first->stamp)) {
+            first = entry;
         }
     }
-    return false;
+    if (first == nullptr) return false;
+    key = first->key();
+    return true;
 }
 
 void StringToPtrHash::clear() {
@@ -213,7 +283,13 @@ void StringToPtrHash::clear() {
         }
     }
     if (!index_.empty()) std::fill(index_.begin(), index_.end(), nullptr);
+    if (!value_index_.empty()) std::fill(value_index_.begin(), value_index_.end(), nullptr);
     ++changes_;
+}
+
+void StringToPtrHash::useValueIndex(bool use) {
+    use_value_index_ = use;
+    if (!use) value_index_.clear();
 }
 
 bool StringToPtrHashIterator::next(std::string_view& key, void*& value) {
@@ -221,17 +297,13 @@ bool StringToPtrHashIterator::next(std::string_view& key, void*& value) {
     if (table.count_ == 0) return false;
     const StringEntry* entry = nullptr;
     if (pending_ != nullptr) {
-        if (changes_ == table.changes_) {
+        // Records go back to the pool, never to the system, and each key
+        // entered has a new stamp: a record that still has its stamp is the
+        // entry, still in its chain.
+        if (changes_ == table.changes_ || pending_->stamp == pending_stamp_) {
             entry = pending_;
         } else {
-            for (const StringEntry* candidate = table.heads_[bucket_]; candidate != nullptr;
-                 candidate = candidate->next) {
-                if (candidate == pending_ && candidate->stamp == pending_stamp_) {
-                    entry = candidate;
-                    break;
-                }
-            }
-            if (entry == nullptr) ++bucket_;
+            ++bucket_;
         }
         pending_ = nullptr;
     }

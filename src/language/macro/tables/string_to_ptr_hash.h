@@ -12,7 +12,9 @@
 // only early on (NAME1, NAME2, ...) over few buckets; the order needs it, a
 // lookup does not. A table of many entries therefore also keeps an index of
 // its keys beside the chains, by a hash that takes the text eight bytes at a
-// time.
+// time; and once such a table is asked for the key of a value, an index of
+// its entries by value too, so that taking a variable out by what it is
+// costs no walk of every name.
 // Implemented in string_to_ptr_hash.cpp.
 #include <array>
 #include <cstdint>
@@ -27,6 +29,7 @@ struct StringEntry {
     static constexpr std::size_t kInlineKey = 20;
 
     StringEntry* next = nullptr;
+    StringEntry* prev = nullptr;  // null at the chain's head: an indexed entry leaves its chain in one step
     uint64_t stamp = 0;  // new for every key entered, so a reused entry is told apart
     uint32_t hash = 0;   // string_hash: the bucket
     uint32_t quick = 0;  // the hash of the key index, once the table has one
@@ -61,6 +64,9 @@ public:
     bool keyOfValue(const void* value, std::string& key) const;
     // Every entry back to the pool.
     void clear();
+    // Off, keyOfValue walks the table in its order as it did before the index
+    // by value: for the tests and benchmarks that run both ways.
+    void useValueIndex(bool use);
 
     int32_t count() const { return count_; }
     int32_t bucketCount() const { return static_cast<int32_t>(mask_ + 1); }
@@ -73,6 +79,9 @@ private:
     void index_place(StringEntry* entry);
     void index_erase(const StringEntry* entry);
     void index_rebuild(std::size_t slots);
+    void value_index_place(StringEntry* entry) const;
+    void value_index_erase(const StringEntry* entry);
+    void value_index_rebuild(std::size_t slots) const;
 
     std::array<StringEntry*, kInlineBuckets> inline_heads_{};
     std::unique_ptr<StringEntry*[]> heap_heads_;
@@ -83,6 +92,10 @@ private:
     // Open addressing with linear probing by the quick hash; empty while the
     // table is small.
     std::vector<StringEntry*> index_;
+    // The same by the value held; empty until a large table is asked for the
+    // key of a value. Entries that hold one value share its probe run.
+    mutable std::vector<StringEntry*> value_index_;
+    bool use_value_index_ = true;
 };
 
 // A table whose values are all of one kind.
@@ -97,7 +110,7 @@ public:
 
 // Visits the buckets in ascending order and each chain from its head. Between
 // steps it remembers the next entry of the chain and, when the table changed
-// meanwhile, finds it again in the chain; when that entry is gone (taken out,
+// meanwhile, knows it again by its stamp; when that entry is gone (taken out,
 // even if its key came back since), the rest of the chain is passed over. So
 // the entry just given may be removed.
 class StringToPtrHashIterator {

@@ -124,6 +124,60 @@ TEST(StringToPtrHash, ALargeTableAnswersAsTheChainsDo) {
     EXPECT_EQ(table.find("NAME1"), &values[1]);
 }
 
+// The key of a value through the index by value, against the first entry in
+// the table's walk that holds it, through random adds and removals; values
+// are shared by several keys, and the table passes the size that indexes it.
+TEST(StringToPtrHash, TheKeyOfAValueIsTheFirstInTheWalkThatHoldsIt) {
+    std::mt19937 random(5);
+    std::vector<int> values(40);
+    for (const int32_t buckets : {1, 16, 1024}) {
+        StringToPtrHash indexed(buckets);
+        StringToPtrHash walked(buckets);
+        walked.useValueIndex(false);
+        // The chains as lists, newest first: entries leave them from anywhere.
+        std::map<uint32_t, std::vector<std::string>> chains;
+        const auto bucket_of = [buckets](const std::string& key) { return string_hash(key) & static_cast<uint32_t>(buckets - 1); };
+        for (int step = 0; step < 6000; ++step) {
+            const std::string key = "K" + std::to_string(random() % 400);
+            void* value = &values[random() % values.size()];
+            std::vector<std::string>& chain = chains[bucket_of(key)];
+            const auto held = std::find(chain.begin(), chain.end(), key);
+            if (random() % 3 != 0) {
+                ASSERT_EQ(indexed.add(key, value), walked.add(key, value));
+                if (held == chain.end()) chain.insert(chain.begin(), key);
+            } else {
+                ASSERT_EQ(indexed.removeKey(key), walked.removeKey(key));
+                if (held != chain.end()) chain.erase(held);
+            }
+            if (step == 3000) {
+                indexed.clear();
+                walked.clear();
+                chains.clear();
+            }
+            if (step % 50 != 0) continue;
+            std::vector<std::string> order;
+            for (const auto& [bucket, keys] : chains) order.insert(order.end(), keys.begin(), keys.end());
+            ASSERT_EQ(keys_in_order(indexed), order) << step;
+            for (int& held : values) {
+                std::string first;
+                StringToPtrHashIterator walk(walked);
+                std::string_view walked_key;
+                void* walked_value = nullptr;
+                while (walk.next(walked_key, walked_value)) {
+                    if (walked_value != &held) continue;
+                    first = walked_key;
+                    break;
+                }
+                std::string by_index;
+                std::string by_walk;
+                ASSERT_EQ(indexed.keyOfValue(&held, by_index), !first.empty()) << step;
+                ASSERT_TRUE(!walked.keyOfValue(&held, by_walk) || by_walk == first);
+                ASSERT_EQ(by_index, first) << "buckets " << buckets << " step " << step;
+            }
+        }
+    }
+}
+
 TEST(StringToPtrHash, RemovingTheEntryJustGivenGoesOnWithTheNextOfItsChain) {
     StringToPtrHash table(1);
     int value = 0;

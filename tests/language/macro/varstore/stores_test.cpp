@@ -12,6 +12,7 @@
 #include "language/macro/diagnostics/engine_diagnostics.h"
 #include "language/macro/engine_data.h"
 #include "language/macro/engine_test.h"
+#include "language/macro/macro_variables.h"
 #include "language/macro/tables/token_ptr_hash.h"
 #include "language/macro/variable/object_definition.h"
 #include "platform/os/files.h"
@@ -329,6 +330,57 @@ TEST_F(Stores, AFreedArraysElementsLeaveALargeGlobalTableAsOneByOne) {
     EXPECT_EQ(by_runs.size(), 8U);
     EXPECT_EQ(by_runs, one_by_one);
     for (const int32_t token : fillers) store().releaseToken(token);
+}
+
+// The names of globals found by what they hold, through the index by value
+// and the walk of the whole table it replaced: the same events give the same
+// names, refusals and tables.
+TEST_F(Stores, GlobalsDeletedAmongManyLeaveTheNamesTheWalkWouldGive) {
+    ZekEngineData& engine = zek_engine_data();
+    const int32_t others = engine.global_names.count();
+    const auto run = [&](bool indexed) {
+        engine.global_names.useValueIndex(indexed);
+        std::vector<std::string> answers;
+        std::vector<int32_t> tokens;
+        for (int32_t i = 0; i < 500; ++i) {
+            tokens.push_back(store().CreateVariable("N" + std::to_string(i), i % 5 == 0 ? "ARRAY" : "REAL", true)->token());
+        }
+        // Unnamed globals given a name later, and one refused a second name.
+        for (int32_t i = 0; i < 20; ++i) {
+            const int32_t token = store().CreateVariable("", "STRING", true)->token();
+            store().setVariableName(token, true, "LATE" + std::to_string(i));
+            tokens.push_back(token);
+        }
+        output();
+        store().setVariableName(tokens[3], true, "SECOND");
+        answers.push_back(raised("NAMED GLOBAL TOKEN NOT VALID") ? "refused" : "named again");
+        for (std::size_t i = 0; i < tokens.size(); i += 3) ZEKDVT(tokens[i]);
+        for (std::size_t i = 1; i < tokens.size(); i += 3) store().releaseToken(tokens[i]);
+        for (int32_t i = 0; i < 30; ++i) tokens.push_back(store().CreateVariable("N" + std::to_string(i * 3), "REAL", true)->token());
+        for (const int32_t token : tokens) {
+            std::string name = "-";
+            answers.push_back(std::to_string(store().nameOfToken(token, name)) + " " + name);
+        }
+        std::string type;
+        for (int32_t i = 0; i < 520; ++i) {
+            const int32_t token = store().tokenOfName("N" + std::to_string(i), true, type);
+            std::string name = "-";
+            answers.push_back(token == 0 ? "absent" : type + " " + std::to_string(store().nameOfToken(token, name)) + " " + name);
+        }
+        answers.push_back(std::to_string(engine.global_names.count() - others));
+        for (const int32_t token : tokens) {
+            if (store().variableOfToken(token) != nullptr) ZEKDVT(token);
+        }
+        answers.push_back(std::to_string(engine.global_names.count() - others));
+        engine.global_names.useValueIndex(true);
+        return answers;
+    };
+    const std::vector<std::string> indexed = run(true);
+    const std::vector<std::string> walked = run(false);
+    ASSERT_EQ(indexed.back(), "0");
+    EXPECT_EQ(indexed.front(), "refused");
+    EXPECT_EQ(indexed.size(), walked.size());
+    for (std::size_t i = 0; i < std::min(indexed.size(), walked.size()); ++i) ASSERT_EQ(indexed[i], walked[i]) << i;
 }
 
 TEST_F(Stores, ReleasingAnElementTakesItOutOfItsArray) {
