@@ -52,6 +52,17 @@ const LineMacroFiles& kept_line_macros() {
          "!t = 'x'\nENDIF\nENDDO\n"},
         // The history asked in a loop whose lines are kept.
         {"asked.mac", "DO !i FROM 1 TO 4\n!v = !i * 3\n!w = !v + 1\nQ HISTORY 1\nQ HISTORY 3\nENDDO\n"},
+        // Loops in loops, with comments, labels, branches passed over whole
+        // and exits at late passes.
+        {"nested.mac",
+         "!out = ''\nDO !i FROM 1 TO 6\n-- the outer pass\n!n = !i * 10\nDO !j FROM 1 TO 4\nIF (!j EQ 2) THEN\n"
+         "!out = !out & 'b'\nELSE\nIF (!i GT 3) THEN\n!out = !out & 'x'\nENDIF\n!out = !out & 'j'\nENDIF\n"
+         "SKIP IF (!j EQ 3 AND !i EQ 5)\nBREAK IF (!j EQ 4 AND !i GE 6)\n!out = !out & !j\nENDDO\nLABEL /NEXT\n"
+         "$P pass $!i $!n $!out\nENDDO\n$P done $!out\n"},
+        // An error at pass 5 and at each pass after, the macro going on.
+        {"errors.mac",
+         "ONERROR CONTINUE\n!v = 1\nDO !i FROM 1 TO 8\n!w = !v * 2\n$P w $!w at $!i\nIF (!i EQ 4) THEN\n"
+         "!v.DELETE()\n!v = 'four'\nENDIF\nENDDO\n$P after the loop\n"},
     };
     return files;
 }
@@ -73,9 +84,10 @@ const std::string kKeptLoops = "$M bench.mac\n$M anchor.mac\n$M branches.mac\n$M
 
 const std::string kKeptLinesReadBack = "/LOOP1\nQ XLEN\n/LOOP3\nQ XLEN\n/KL1\nQ XLEN\n/KL2\nQ XLEN\n/KL4\nQ XLEN\n";
 
-// How a kept line read again is taken: as it is now, read through the line
-// source with its records restored at once, or not kept at all.
-enum class LineWay { taken, read, parsed };
+// How a kept line read again is taken: as it is now, without the loop's
+// lines taken as the filter takes them (each filtered in full), read through
+// the line source with its records restored at once, or not kept at all.
+enum class LineWay { taken, filtered, read, parsed };
 
 struct LineSessions {
     HostRun work;
@@ -85,6 +97,7 @@ struct LineSessions {
 LineSessions run_line_sessions(LineWay way, const std::string& session, const std::string& trace) {
     SampleProject project(SampleModel::empty);
     EXPECT_TRUE(project.built()) << project.build_errors();
+    if (way == LineWay::filtered) project.add_environment("ZEKKEPTPASSES", "OFF");
     if (way == LineWay::read) project.add_environment("ZEKKEPTLINES", "OFF");
     if (way == LineWay::parsed) project.add_environment("ZEKKEEPPARSES", "OFF");
     if (!trace.empty()) project.add_environment("MUVO_TRACE", trace);
@@ -137,6 +150,32 @@ TEST(KeptLines, TheSampleMacrosAndTheLoopsAreTheSameTakenReadAndParsed) {
     EXPECT_TRUE(has(taken.read_back.out, "/KL1\n* Q XLEN\nXLEN 10mm\n")) << taken.read_back.out;
     EXPECT_TRUE(has(taken.read_back.out, "(2,109)   /KL4 cannot be found")) << taken.read_back.out;
     EXPECT_TRUE(has(taken.read_back.out, "XLEN 300mm\n")) << taken.read_back.out;
+}
+
+// Loops in loops, exits and errors at late passes, and lines that change
+// meaning at a late pass: the same each way, the filter's own reading of
+// each line included.
+TEST(KeptLines, LoopsAreTheSameTakenFilteredReadAndParsed) {
+    const std::string session = "$M nested.mac\n$M errors.mac\n$M anchor.mac\n$M branches.mac\n$M text.mac\n"
+                                "$M test.mac\n$M element.mac\nNEW SITE /KLS\nNEW ZONE /KLZ\nNEW EQUI /KLE\n$M boxes.mac\n"
+                                "Q VAR !!KLBOXES\n$R 6\n$M nested.mac\n$R 0\n";
+    const LineSessions taken = run_line_sessions(LineWay::taken, session, "");
+    EXPECT_EQ(taken.work.status, 0) << taken.work.err;
+    expect_same_lines(taken, run_line_sessions(LineWay::filtered, session, ""));
+    expect_same_lines(taken, run_line_sessions(LineWay::read, session, ""));
+    expect_same_lines(taken, run_line_sessions(LineWay::parsed, session, ""));
+    const std::string& out = taken.work.out;
+    EXPECT_TRUE(has(out, "pass 1 10 j1b2j3j4\n")) << out;
+    // Pass 5 passes over the end of its third inner pass; pass 6 leaves at its fourth.
+    EXPECT_TRUE(has(out, "pass 5 50 j1b2j3j4j1b2j3j4j1b2j3j4xj1b2xj3xj4xj1b2xjxj4\n")) << out;
+    EXPECT_TRUE(has(out, "done j1b2j3j4j1b2j3j4j1b2j3j4xj1b2xj3xj4xj1b2xjxj4xj1b2xj3xj\n")) << out;
+    // The error from pass 5 on, each pass going on past it.
+    EXPECT_EQ(count_of(out, "w 2 at "), 8U) << out;
+    const std::string said = out + taken.work.err;
+    EXPECT_EQ(count_of(said, "(2,779)   No method fits the call <STRING>.*(<REAL>)\n In line 4 of Macro errors.mac"), 4U)
+        << said;
+    EXPECT_TRUE(has(out, "after the loop\n")) << out;
+    EXPECT_TRUE(has(out, "<REAL> 1\n")) << out;
 }
 
 // With the engine's and the dictionary's trace flags every line runs the

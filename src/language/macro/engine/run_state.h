@@ -56,6 +56,10 @@ struct ZekRunState {
     // source, its history entry and the records' restore left for when they
     // are reached; off only where tests compare the two ways (ZEKKEPTLINES=OFF).
     bool take_kept_lines = true;
+    // With it, a loop's line whose last reading took its kept parse is taken
+    // again without the filter's walk and the conversion's look-ups; off
+    // only where tests compare the two ways (ZEKKEPTPASSES=OFF).
+    bool take_kept_passes = true;
     // Kept assignment and APPEND lines run compiled; off only where tests
     // compare the two ways (ZEKCOMPILEDLINES=OFF, or ZEKKEEPPARSES=OFF with
     // the parses).
@@ -65,6 +69,7 @@ struct ZekRunState {
     // (ZEKDIRECTAPPENDS=OFF).
     bool direct_appends = true;
     uint64_t compiled_lines_run = 0;  // lines whose compiled work stood for their actions
+    uint64_t kept_steps_taken = 0;    // lines of loops taken without the filter's walk
     // The BOOLEAN values the statements took as their conditions, and the last.
     uint64_t conditions_taken = 0;
     bool last_condition = false;

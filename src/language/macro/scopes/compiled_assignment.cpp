@@ -68,6 +68,10 @@ struct ZEKCompiledAssignment::Slot {
     std::array<int32_t, 2> element{};
     int32_t element_type = 0;
     CompiledLocalMemo found{};
+    // The variable found in the evaluation numbered found_in: reads change no
+    // variable, so one evaluation finds each once.
+    uint64_t found_in = 0;
+    ZEKVariable* found_now = nullptr;
 };
 
 struct ZEKCompiledAssignment::Value {
@@ -433,11 +437,20 @@ std::unique_ptr<ZEKCompiledAssignment> ZEKCompiledAssignment::compile(std::strin
 }
 
 bool ZEKCompiledAssignment::read_slot(Slot& slot, ZEKVariable*& variable) {
-    variable = compiled_line_local(slot.name, slot.token, slot.found);
+    if (store_ != nullptr && slot.found_in == evaluation_) {
+        variable = slot.found_now;
+        return true;
+    }
+    variable = store_ != nullptr ? compiled_line_local(slot.name, slot.token, slot.found, *store_)
+                                 : compiled_line_local(slot.name, slot.token, slot.found);
     if (variable == nullptr) return false;
     const int32_t type = variable->typeCode();
     if (state_ == State::proven ? type != slot.type : false) return false;
     slot.type = type;
+    if (store_ != nullptr) {
+        slot.found_in = evaluation_;
+        slot.found_now = variable;
+    }
     return true;
 }
 
@@ -686,14 +699,17 @@ bool ZEKCompiledAssignment::evaluate() {
     // The elements the members name are made current once each; the
     // caller's current element comes back when this evaluation ends.
     std::optional<CxElementAttributeReads> reads;
+    ++evaluation_;
     if (has_members_) {
         reads.emplace();
-        ++evaluation_;
         // Asked once for all the line's reads: none of them moves a trace.
         shortcuts_usable_ = cx_attribute_shortcuts_usable();
     }
     reads_ = reads ? &*reads : nullptr;
+    // Reads change no store: the current one stands for the whole evaluation.
+    store_ = &store;
     const bool found = evaluate_with_reads(store);
+    store_ = nullptr;
     reads_ = nullptr;
     return found;
 }

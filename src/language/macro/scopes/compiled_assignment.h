@@ -98,6 +98,8 @@ private:
     CxElementAttributeReads* reads_ = nullptr;
     uint64_t evaluation_ = 0;
     bool shortcuts_usable_ = false;
+    // The current store while an evaluation runs.
+    const ZEKLocalVariableStore* store_ = nullptr;
     // What evaluate() found.
     ZEKVariable* target_ = nullptr;
     int32_t target_token_ = 0;

@@ -46,8 +46,9 @@ struct CompiledLocalMemo {
     ZEKVariable* variable = nullptr;
 };
 
-inline ZEKVariable* compiled_line_local(std::string_view name, int32_t& token, CompiledLocalMemo& memo) {
-    const ZEKLocalVariableStore& store = zek_current_store();
+// The same, in the store a line's evaluation found current once for all its reads.
+inline ZEKVariable* compiled_line_local(std::string_view name, int32_t& token, CompiledLocalMemo& memo,
+                                        const ZEKLocalVariableStore& store) {
     if (memo.variable != nullptr && memo.store == &store && memo.changes == store.namedChanges() && token != 0 &&
         memo.variable->token() == token) {
         return memo.variable;
@@ -55,6 +56,10 @@ inline ZEKVariable* compiled_line_local(std::string_view name, int32_t& token, C
     ZEKVariable* variable = compiled_line_local(name, token);
     memo = CompiledLocalMemo{&store, store.namedChanges(), variable};
     return variable;
+}
+
+inline ZEKVariable* compiled_line_local(std::string_view name, int32_t& token, CompiledLocalMemo& memo) {
+    return compiled_line_local(name, token, memo, zek_current_store());
 }
 
 }  // namespace krv

@@ -239,6 +239,11 @@ struct ZEKKeptParse::Parse {
     mutable int32_t source_first = 0;
     // The world epoch in which the line's world was last found its own.
     mutable uint64_t world_seen = 0;
+    // Each parse made has its own number; the number of the owed parse last
+    // found to leave the records as this line's entry holds them (both
+    // parses' records stay as they were made).
+    uint64_t serial = 0;
+    mutable uint64_t owed_fitting = 0;
 };
 
 namespace {
@@ -452,6 +457,8 @@ void zek_parse_line_kept(ZEKKeptParse& kept, std::span<int32_t> result, int32_t&
         return;
     }
     auto parse = std::make_unique<ZEKKeptParse::Parse>();
+    static uint64_t parses_made = 0;
+    parse->serial = ++parses_made;
     parse->entry = std::move(entry);
     parse->characters = std::move(read);
     parse->delivered.assign(result.begin(), result.begin() + count);
@@ -471,9 +478,9 @@ void zek_parse_line_kept(ZEKKeptParse& kept, std::span<int32_t> result, int32_t&
 }
 
 bool zek_take_kept_line(ZEKKeptParse& kept, const CommandText& source, std::span<const int32_t> line,
-                        std::span<int32_t> result, int32_t& count) {
+                        std::size_t room, std::span<const int32_t>& delivered) {
     const Parse* parse = kept.parse_.get();
-    if (parse == nullptr || parse->characters.size() != line.size() + 1 || parse->delivered.size() > result.size() ||
+    if (parse == nullptr || parse->characters.size() != line.size() + 1 || parse->delivered.size() > room ||
         !ci_kept_line_possible()) {
         return false;
     }
@@ -493,7 +500,10 @@ bool zek_take_kept_line(ZEKKeptParse& kept, const CommandText& source, std::span
     // or as they stand.
     bool synonyms_on = false;
     if (const Parse* owed = owed_parse().parse; owed != nullptr) {
-        if (!owed->keeps_after || !(owed->entry_after == parse->entry.records)) return false;
+        if (parse->owed_fitting != owed->serial) {
+            if (!owed->keeps_after || !(owed->entry_after == parse->entry.records)) return false;
+            parse->owed_fitting = owed->serial;
+        }
         synonyms_on = owed->line_after.synonyms_on;
     } else {
         const CiLineBuffer& records = ci_line_buffer();
@@ -515,8 +525,7 @@ bool zek_take_kept_line(ZEKKeptParse& kept, const CommandText& source, std::span
     kept.candidate_.reset();
     kept.taken_ = true;
     ci_read_kept_line(static_cast<int32_t>(line.size()), parse->stored);
-    std::copy(parse->delivered.begin(), parse->delivered.end(), result.begin());
-    count = static_cast<int32_t>(parse->delivered.size());
+    delivered = parse->delivered;
     owe_parse(*parse);
     return true;
 }

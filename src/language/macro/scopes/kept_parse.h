@@ -40,7 +40,7 @@ private:
                              bool& incomplete, bool& escape_seen);
     friend void zek_keep_last_parse(ZEKKeptParse& kept, bool compile);
     friend bool zek_take_kept_line(ZEKKeptParse& kept, const CommandText& source, std::span<const int32_t> line,
-                                   std::span<int32_t> result, int32_t& count);
+                                   std::size_t room, std::span<const int32_t>& delivered);
 
 public:
     struct Parse;
@@ -68,10 +68,12 @@ void zek_parse_line_kept(ZEKKeptParse& kept, std::span<int32_t> result, int32_t&
 // parse fits as it would fit after reading it (the same characters and
 // records, read under the same world): the line source's effects of handing
 // it on, and the result words, are as zek_parse_line_kept's; the restore of
-// the records is owed to them (ci_owe_restore). False, and nothing touched,
-// for any other line.
+// the records is owed to them (ci_owe_restore). The result words, at most
+// room of them, are the kept parse's own (delivered, living as long as the
+// kept parse): a line whose compiled work stands for its records never
+// copies them. False, and nothing touched, for any other line.
 bool zek_take_kept_line(ZEKKeptParse& kept, const CommandText& source, std::span<const int32_t> line,
-                        std::span<int32_t> result, int32_t& count);
+                        std::size_t room, std::span<const int32_t>& delivered);
 // Whatever may change the world lines are read under (records run, a line
 // parsed in full, the line loop entered or left) says so first: a kept line
 // taken checks that world in full once after each such change.

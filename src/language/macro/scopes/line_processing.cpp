@@ -156,11 +156,6 @@ void end_proof(Compiled* work, bool proving, bool clean) {
     if (proving && work != nullptr) work->endProof(clean);
 }
 
-bool tracing_lines() {
-    const ZekRunState& state = zek_run_state();
-    return state.trace_run_lines || state.trace_all_lines;
-}
-
 }  // namespace
 
 bool ZEKScope::mayRunElseIf() const { return zek_run_state().execution || current_block_->elseIfMayRun(); }
@@ -209,7 +204,12 @@ void ZEKScope::processLines() {
             if (suspend_request_) return;
             if (same_line_again_ || line_pending_) {
                 valid_words_ = 0;
-            } else if (!read_and_filter()) {
+            } else if (const KeptStep step = memos_ != nullptr ? take_kept_step() : KeptStep::none;
+                       step == KeptStep::stop) {
+                return;
+            } else if (step == KeptStep::none && !read_and_filter()) {
+                return;
+            } else if (step == KeptStep::polled && !read_past_safe_point()) {
                 return;
             }
             process_taken_line();
@@ -232,6 +232,10 @@ bool ZEKScope::interrupted() {
 
 bool ZEKScope::read_and_filter() {
     if (interrupted()) return false;
+    return read_past_safe_point();
+}
+
+bool ZEKScope::read_past_safe_point() {
     while (true) {
         // The number stays the last line's at the end: reports name the line
         // they show.
@@ -251,6 +255,63 @@ bool ZEKScope::read_and_filter() {
         if (!filter_line(take)) return false;
         if (take) return true;
     }
+}
+
+// The lines of a loop read again are taken or passed over as the filter
+// takes them (the same text makes the same keyword tests), without the
+// filter's walk; what reading them does besides (the safe point, the
+// source's place, the line's number) is done as reading does it. A line
+// taken goes on as any taken line, none of its own checks left out; at the
+// first line the filter must look at more than its tests, the filter reads
+// on from it.
+ZEKScope::KeptStep ZEKScope::take_kept_step() {
+    // Only a scope that reads lines again has memos of them.
+    ZekRunState& state = zek_run_state();
+    if (!state.take_kept_passes || state.pending_error != 0 || method_skip_ || state.trace_run_lines ||
+        state.trace_all_lines) {
+        return KeptStep::none;
+    }
+    // The lines the filter passes over, replaces or takes after a look at the
+    // scope's own state; and those it keeps the source's lines for.
+    constexpr uint32_t kFilterDecides = head::kComment | head::kHandle | head::kLabelBlank | head::kElseIf;
+    constexpr uint32_t kKeepsLines = head::kDoWord | head::kIfWord | head::kLabel | head::kGolabel;
+    constexpr uint32_t kReplacedUnexecuted = head::kIfWord | head::kDoWord;
+    constexpr uint32_t kTakenUnexecuted = head::kElseWord | head::kEndIf | head::kEndDo | head::kEndFunction |
+                                          head::kElseHandle | head::kEndHandle | head::kLabel;
+    bool polled = false;
+    while (true) {
+        const int32_t number = source_.currentLine();
+        const HeadMemo& memo = memos_->heads[static_cast<std::size_t>(number) % memos_->heads.size()];
+        const uint32_t tests = memo.tests;
+        if (memo.line != number || number > highest_line_read_ || (tests & kFilterDecides) != 0) break;
+        const bool bracket = (tests & head::kDollarBracket) != 0;
+        if (!state.execution && !bracket && (tests & kReplacedUnexecuted) != 0) break;
+        if (!polled) {
+            if (interrupted()) return KeptStep::stop;
+            polled = true;
+        }
+        int32_t read = 0;
+        if (!source_.nextLine(current_line_, read)) break;
+        const std::span<const int32_t> codes = current_line_.codes();
+        if (!memo.text.sameBlock(current_line_) || codes.empty() || codes.front() != memo.first ||
+            source_.lineRefused(number)) {
+            source_.stepBack();
+            break;
+        }
+        line_pending_ = true;
+        pending_line_converted_ = false;
+        refused_line_ = false;
+        line_number_ = number;
+        read_line_ = current_line_;
+        replaced_ = false;
+        if (!bracket && (tests & kKeepsLines) != 0) source_.keepLines();
+        if (bracket || state.execution || (tests & kTakenUnexecuted) != 0) {
+            step_in_place_ = !memo.dollar;
+            ++state.kept_steps_taken;
+            return KeptStep::taken;
+        }
+    }
+    return polled ? KeptStep::polled : KeptStep::none;
 }
 
 // Decides about the line just read: take is set for a line to parse; false
@@ -421,6 +482,7 @@ void ZEKScope::end_of_source() {
 }
 
 bool ZEKScope::convert_current_line() {
+    const bool step_without_dollar = std::exchange(step_in_place_, false);
     const int32_t length = current_line_.length();
     if (length > kLineCharacters || (refused_line_ && !replaced_)) {
         // Cut, the rest of the line would run as a command of its own, or
@@ -432,7 +494,7 @@ bool ZEKScope::convert_current_line() {
     }
     // A line read lately and known to hold no "$" stays as it is.
     if (substitutesVariables() && !std::exchange(pending_line_converted_, false) &&
-        !(line_without_dollar() && UQMBYT() <= 0)) {
+        !((step_without_dollar || line_without_dollar()) && UQMBYT() <= 0)) {
         converted_in_place_ = false;
         converted_count_ = current_line_.copyTo(work_->line, length);
         converted_count_ = zek_substitute_variables(*this, work_->line, converted_count_);
@@ -455,7 +517,7 @@ void ZEKScope::place_converted_line() {
 
 void ZEKScope::process_taken_line() {
     ZekRunState& state = zek_run_state();
-    const bool traced = tracing_lines();
+    const bool traced = state.trace_run_lines || state.trace_all_lines;
     if (traced) zek_line_trace().setLine(read_line_, line_number_, !replaced_ && mayRunElseIf());
     zek_set_line_number(line_number_ - 1);
     pair_index_ = 0;
@@ -463,6 +525,7 @@ void ZEKScope::process_taken_line() {
     same_line_again_ = false;
     compiled_line_ = nullptr;
     compiled_call_ = nullptr;
+    owed_pairs_ = {};
     if (convert_current_line()) {
         // A line that starts a command resets what the command language keeps
         // per command; a nested run must not reset the command that started it.
@@ -485,9 +548,13 @@ void ZEKScope::process_taken_line() {
                 kept_parses_.clear();
             }
             ZEKKeptParse& kept = kept_line(line_number_);
-            if (state.take_kept_lines && zek_take_kept_line(kept, current_line_, converted_line(), work_->pairs, count)) {
+            std::span<const int32_t> delivered;
+            if (state.take_kept_lines &&
+                zek_take_kept_line(kept, current_line_, converted_line(), work_->pairs.size(), delivered)) {
                 // Handed on as the input processor's read would hand it on.
                 line_pending_ = false;
+                owed_pairs_ = delivered;
+                count = static_cast<int32_t>(delivered.size());
             } else {
                 place_converted_line();
                 zek_world_may_change();
@@ -521,11 +588,17 @@ bool ZEKScope::run_records() {
     if (pair_index_ == 0 && state.action != nullptr && (compiled != nullptr || call != nullptr) && actions_open() &&
         (compiled_stands(compiled, proving) || compiled_stands(call, proving))) {
         ++state.compiled_lines_run;
+        owed_pairs_ = {};
         valid_words_ = 0;
         pair_index_ = 0;
         lineDone();
         zek_complete_pending_error();
         return !finished_;
+    }
+    if (!owed_pairs_.empty()) {
+        // The kept parse's words, wanted now that its records run.
+        std::copy(owed_pairs_.begin(), owed_pairs_.end(), work_->pairs.begin());
+        owed_pairs_ = {};
     }
     if (pair_index_ < valid_words_) zek_world_may_change();
     while (pair_index_ < valid_words_) {

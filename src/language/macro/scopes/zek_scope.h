@@ -264,6 +264,12 @@ protected:
 private:
     bool interrupted();
     bool read_and_filter();
+    // The same, the safe point passed already.
+    bool read_past_safe_point();
+    // What became of the lines take_kept_step was offered: none taken (the
+    // safe point passed or not), one taken, or the scope stopped.
+    enum class KeptStep { none, polled, taken, stop };
+    KeptStep take_kept_step();
     void process_taken_line();
     bool run_records();
     bool filter_line(bool& replaced);
@@ -338,6 +344,11 @@ private:
     LineMemos& line_memos();
     ZEKKeptParse& kept_line(int32_t line);
     int32_t highest_line_read_ = 0;
+    // The result words of a kept line taken, copied into the work area only
+    // when its records run; they live with its kept parse.
+    std::span<const int32_t> owed_pairs_;
+    // The line in hand was taken by take_kept_step holding no "$".
+    bool step_in_place_ = false;
     // The compiled work of the line just read, when it has one.
     ZEKCompiledAssignment* compiled_line_ = nullptr;
     ZEKCompiledMethodCall* compiled_call_ = nullptr;

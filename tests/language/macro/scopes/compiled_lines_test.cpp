@@ -260,3 +260,67 @@ TEST_F(CompiledLines, NotRunCompiledWhileTheLibraryTraces) {
 
 }  // namespace
 }  // namespace krv::testing
+
+namespace krv::testing {
+namespace {
+
+// A loop's lines read again are taken as the filter would take them: with
+// that and without it, loops in loops, exits at late passes, branches passed
+// over whole and lines that change meaning at a late pass leave the same.
+class KeptSteps : public MacroRunTest {
+protected:
+    struct Run {
+        std::string reported;
+        std::string global;
+        uint64_t steps = 0;
+    };
+    Run run(const Lines& lines, bool steps) {
+        ZekRunState& state = zek_run_state();
+        const bool was = state.take_kept_passes;
+        state.take_kept_passes = steps;
+        const uint64_t before = state.kept_steps_taken;
+        Run result;
+        result.reported = run_macro(lines);
+        result.steps = state.kept_steps_taken - before;
+        result.global = global("KS");
+        if (const int32_t token = ZEKGTK("KS", 2, true)) ZEKDVT(token);
+        state.take_kept_passes = was;
+        return result;
+    }
+};
+
+TEST_F(KeptSteps, LoopsLeaveTheSameTakenAsTheFilterTakesThem) {
+    struct Case {
+        std::string what;
+        Lines lines;
+        uint64_t fewest_steps;
+    };
+    const std::vector<Case> cases = {
+        {"nested loops with exits",
+         {"!!KS = ''", "DO !i FROM 1 TO 8", "-- the outer pass", "DO !j FROM 1 TO 5", "SKIP IF (!j EQ 2 AND !i GT 3)",
+          "IF (!j GT 3) THEN", "!!KS = !!KS & 'h'", "ELSE", "IF (!i EQ 1) THEN", "!!KS = !!KS & 'o'", "ENDIF",
+          "ENDIF", "BREAK IF (!j EQ 4 AND !i EQ 7)", "!!KS = !!KS & !j", "ENDDO", "!!KS = !!KS & '/'", "ENDDO"},
+         150},
+        {"a variable that becomes a text",
+         {"!!KS = ''", "!v = 1", "DO !i FROM 1 TO 9", "!w = !v & 'x'", "!!KS = !!KS & !w", "IF (!i EQ 5) THEN",
+          "!v.DELETE()", "!v = 'five'", "ENDIF", "ENDDO"},
+         25},
+        {"a test that fails at pass 5",
+         {"!!KS = ''", "!t = 1", "DO !i FROM 1 TO 9", "IF (!t GT 0) THEN", "!!KS = !!KS & !i", "ENDIF",
+          "IF (!i EQ 4) THEN", "!t.DELETE()", "!t = 'x'", "ENDIF", "ENDDO"},
+         10},
+        {"a loop left by BREAK", {"!!KS = ''", "DO", "!!KS = !!KS & 'a'", "BREAK IF (!!KS EQ 'aaaaaa')", "ENDDO"}, 10},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Run stepped = run(c.lines, true);
+        const Run filtered = run(c.lines, false);
+        EXPECT_EQ(stepped.reported, filtered.reported);
+        EXPECT_EQ(stepped.global, filtered.global);
+        EXPECT_GE(stepped.steps, c.fewest_steps);
+        EXPECT_EQ(filtered.steps, 0U);
+    }
+}
+
+}  // namespace
+}  // namespace krv::testing
