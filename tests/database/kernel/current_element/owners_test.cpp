@@ -198,6 +198,28 @@ TEST_F(DescriptorIndex, GoesWithItsTemplate) {
 
 // Sizes kept by type give what the items per word give, for every type and
 // a spread of counts.
+TEST_F(DescriptorIndex, KeptValueSizesAreTheComputedOnes) {
+    // The kernel's own items per word, then other values for one type: the
+    // kept sizes follow the table.
+    std::array<float, kDb5HighestTypeCode + 1>& items = db5_control().items_per_word;
+    const auto kernel_items = items;
+    for (const float trial : {0.0F, 3.0F, 0.25F, 8.0F, 1.0F, -1.0F}) {
+        if (trial != 0.0F) items[kDbTypeText] = trial;
+        for (int32_t type = -2; type <= kDb5HighestTypeCode + 2; ++type) {
+            for (const int32_t count : {-9, -1, 0, 1, 2, 3, 4, 5, 31, 32, 33, 63, 64, 65, 1000, 1 << 20}) {
+                const int32_t kept_first = db4_words_for_values(type, count);
+                const int32_t kept_again = db4_words_for_values(type, count);
+                db4_set_words_kept(false);
+                const int32_t computed = db4_words_for_values(type, count);
+                db4_set_words_kept(true);
+                EXPECT_EQ(kept_first, computed) << trial << " " << type << " " << count;
+                EXPECT_EQ(kept_again, computed) << trial << " " << type << " " << count;
+            }
+        }
+    }
+    items = kernel_items;
+}
+
 TEST_F(Owners, GoingToTheOwnerReturnsWhenItIsBelow) {
     go(kK1);
     go(kH1, kDb4Push);
