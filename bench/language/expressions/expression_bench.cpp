@@ -18,6 +18,8 @@
 
 #include "bench/database/bench_design_database.h"
 #include "bench/language/expressions/main_grammar.h"
+#include "database/kernel/databases/descriptor_index.h"
+#include "database/kernel/element_attributes/element_attributes.h"
 #include "grammar_view.h"
 #include "language/expressions/compiled_results.h"
 #include "language/expressions/element_operands.h"
@@ -170,6 +172,24 @@ void BM_FastPathOnASimpleReal(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_FastPathOnASimpleReal);
+
+// The two again with the kernel's descriptors searched in their definitions
+// and every value's words worked out again, as before their index.
+void descriptors_searched(benchmark::State& state, void (*measure)(benchmark::State&)) {
+    krv::db2_set_descriptor_index(false);
+    krv::db4_set_words_kept(false);
+    measure(state);
+    krv::db2_set_descriptor_index(true);
+    krv::db4_set_words_kept(true);
+}
+void BM_InterpreterOnASimpleRealDescriptorsSearched(benchmark::State& state) {
+    descriptors_searched(state, BM_InterpreterOnASimpleReal);
+}
+BENCHMARK(BM_InterpreterOnASimpleRealDescriptorsSearched);
+void BM_FastPathOnASimpleRealDescriptorsSearched(benchmark::State& state) {
+    descriptors_searched(state, BM_FastPathOnASimpleReal);
+}
+BENCHMARK(BM_FastPathOnASimpleRealDescriptorsSearched);
 
 }  // namespace
 

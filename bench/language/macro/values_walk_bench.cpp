@@ -19,6 +19,8 @@ extern "C" {
 #include "bench/language/macro/run_macro.h"
 #include "bench/module/sample_session.h"
 #include "database/access/getattlib/kept_text_reads.h"
+#include "database/kernel/databases/descriptor_index.h"
+#include "database/kernel/element_attributes/element_attributes.h"
 #include "language/expressions/attribute_shortcuts.h"
 #include "module/library_start.h"
 #include "language/macro/engine/run_state.h"
@@ -138,6 +140,16 @@ void MacroValuesWalkUncompiled(benchmark::State& state) { walk(state, true, fals
 // refused as a plain text first.
 void MacroValuesWalkTextsUnkept(benchmark::State& state) { walk(state, true, true, false); }
 
+// The same with the kernel's descriptors searched in their definitions and
+// every value's words worked out again, as before their index.
+void MacroValuesWalkDescriptorsSearched(benchmark::State& state) {
+    krv::db2_set_descriptor_index(false);
+    krv::db4_set_words_kept(false);
+    walk(state, true);
+    krv::db2_set_descriptor_index(true);
+    krv::db4_set_words_kept(true);
+}
+
 void MacroValuesWalkLoopAlone(benchmark::State& state) { walk_part(state, "loop"); }
 void MacroValuesWalkAppendAlone(benchmark::State& state) { walk_part(state, "append"); }
 void MacroValuesWalkAssignmentAlone(benchmark::State& state) { walk_part(state, "assignment"); }
@@ -194,6 +206,7 @@ BENCHMARK(MacroValuesWalk)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(MacroValuesWalkLongWay)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(MacroValuesWalkUncompiled)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(MacroValuesWalkTextsUnkept)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(MacroValuesWalkDescriptorsSearched)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(MacroValuesWalkLoopAlone)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(MacroValuesWalkAppendAlone)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(MacroValuesWalkAssignmentAlone)->Unit(benchmark::kMillisecond)->Iterations(5);

@@ -43,6 +43,7 @@ extern "C" {
 #include "language/objects/system_objects.h"
 #include "language/objects/text_files.h"
 #include "module/library_start.h"
+#include "runtime/output/query_numbers.h"
 #include "system/text/name_codes.h"
 
 namespace {
@@ -227,6 +228,14 @@ void macro_loop(benchmark::State& state, bool method) {
 void MacroNextEntries(benchmark::State& state) { macro_loop(state, true); }
 void MacroPlainAssignments(benchmark::State& state) { macro_loop(state, false); }
 
+// The same with each real's text made on a query level of its own, as
+// before the texts were made without one.
+void MacroNextEntriesThroughLevels(benchmark::State& state) {
+    krv::set_query_own_level_texts(false);
+    macro_loop(state, true);
+    krv::set_query_own_level_texts(true);
+}
+
 // The million texts the other two languages walk: the display lines of the
 // macro's report, one field of each box's length.
 std::vector<std::string> entry_texts(int64_t passes) {
@@ -328,6 +337,7 @@ BENCHMARK(ReportResults)->Unit(benchmark::kMillisecond);
 BENCHMARK(PlainPages)->Unit(benchmark::kMillisecond);
 BENCHMARK(ReportPages)->Unit(benchmark::kMillisecond);
 BENCHMARK(MacroNextEntries)->Arg(kPasses)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(MacroNextEntriesThroughLevels)->Arg(kPasses)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(MacroPlainAssignments)->Arg(kPasses)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(LuaEntries)->Arg(kPasses)->Unit(benchmark::kMillisecond);
 BENCHMARK(TclEntries)->Arg(kPasses)->Unit(benchmark::kMillisecond);

@@ -32,6 +32,8 @@ public:
 
     // Appends the text so far to the current level.
     void flush();
+    // The text so far.
+    std::string_view text() const { return {chars_.data(), length_}; }
 
 private:
     // The sign, the digits with the point before the last decimals, then no

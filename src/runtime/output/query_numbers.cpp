@@ -6,8 +6,10 @@
 #include "runtime/output/query_append.h"
 #include "runtime/output/query_number_text.h"
 #include "runtime/output/query_numbers.h"
+#include "runtime/output/query_record.h"
 #include "runtime/output/query_routines.h"
 #include "runtime/trace/routine_trace.h"
+#include "runtime/trace/trace_flags.h"
 #include "support/narrow.h"
 #include "system/text/numbers/number_engine.h"
 #include "system/text/numbers/number_text.h"
@@ -38,7 +40,27 @@ void append_list(std::span<const T> values, int32_t n, AddOne add_one) {
     text.flush();
 }
 
+bool own_level_texts = true;
+
 }  // namespace
+
+bool query_own_level_real_text(float value, std::string& text) {
+    QueryBufferRecord& record = query_buffer_record();
+    if (!own_level_texts || record.capture != nullptr) return false;
+    for (const int32_t flag : trace_flags().value) {
+        if (flag != 0) return false;
+    }
+    // The mode a new level takes: the collecting level's own where it is
+    // the current one, else 1.
+    const bool collecting = query_current_level() == record.collecting_level;
+    const int32_t mode = collecting && record.mode != 0 ? record.mode : 1;
+    NumberText number;
+    number.add_automatic(value, mode);
+    text.assign(number.text());
+    return true;
+}
+
+void set_query_own_level_texts(bool on) { own_level_texts = on; }
 
 void QADI1(int32_t value) {
     const RoutineTrace<kLibrariesFlag> trace("qulib/QADI1");

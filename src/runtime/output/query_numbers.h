@@ -8,6 +8,7 @@
 // query_precision.cpp.
 #include <cstdint>
 #include <span>
+#include <string>
 #include <string_view>
 
 #include "system/text/name_codes.h"
@@ -30,6 +31,13 @@ void QADI1(int32_t value);
 void QADIW(int32_t value, int32_t width);          // right-aligned, never cut
 void QADIA(std::span<const int32_t> values, int32_t n);
 void QADIJ1(int32_t value, std::string_view format);
+
+// The text QADR1 writes of value on a level of its own (a QU_Buffer made
+// for it), made without the level: false, and text untouched, where the
+// level's making could show, with a trace flag on or a capture under way.
+bool query_own_level_real_text(float value, std::string& text);
+// Tests only: false refuses every such text, so callers make the level.
+void set_query_own_level_texts(bool on);
 void QADR1(float value);                           // automatic decimals
 void QADRA(std::span<const float> values, int32_t n);
 void QADRM(float value, int32_t decimals);         // trailing zeros and point removed

@@ -2,11 +2,14 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
+#include <utility>
 #include <string>
 #include <vector>
 
 #include "geometry/values/d3_matrix.h"
 #include "geometry/values/d3_point_vector.h"
+#include "runtime/output/query_append.h"
 #include "runtime/output/query_buffer.h"
 #include "runtime/output/query_fixture.h"
 #include "runtime/output/query_numbers.h"
@@ -353,6 +356,75 @@ TEST_F(QueryBuffer, FlushingToAStreamThatIsNotRegisteredKeepsTheText) {
     buffer.Append("kept");
     buffer.Flush(std::string("NO_SUCH_STREAM_HERE"), true);
     EXPECT_EQ(buffer.c_str(), "kept");
+}
+
+}  // namespace
+}  // namespace krv::testing
+
+namespace krv::testing {
+namespace {
+
+using QueryOwnLevelTexts = QueryTest;
+
+// What a buffer made for one real gives, and the routine layer after it.
+std::pair<std::string, QueryLevelState> through_a_buffer(float value) {
+    std::string text;
+    {
+        QU_Buffer buffer;
+        buffer.Append(static_cast<double>(value));
+        text = buffer.c_str();
+    }
+    return {text, query_level_state()};
+}
+
+// A real's text made without its level is what a buffer made for it gives,
+// in every mode a new level can take and below other levels, and the
+// routine layer is left as the buffer leaves it.
+TEST_F(QueryOwnLevelTexts, AreWhatABufferMadeForTheRealGives) {
+    const std::vector<float> values{0.0F,       1.0F,        -1.0F,       2.5F,         0.5F,
+                                    0.00012F,   -3.25F,      123456.7F,   12345.678F,   1234.5F,
+                                    1e7F,       12345678.0F, -1234567.9F, 3.4e38F,      1e-30F,
+                                    -0.0F,      999999.5F,   0.1F,        std::numeric_limits<float>::infinity(),
+                                    std::numeric_limits<float>::quiet_NaN()};
+    QueryBufferRecord& record = query_buffer_record();
+    const std::vector<std::pair<const char*, std::function<void()>>> contexts{
+        {"mode 1", [] {}},
+        {"mode 2, not collecting", [] { QUMODE(2); }},
+        {"collecting in mode 2", [&record] { QUMODE(2); record.collecting_level = record.current; }},
+        {"collecting in mode 3", [&record] { QUMODE(3); record.collecting_level = record.current; }},
+        {"below a level of mode 2", [] { QUINI(); QUMODE(2); QADI1(7); }},
+    };
+    for (const auto& [what, enter] : contexts) {
+        enter();
+        for (const float value : values) {
+            SCOPED_TRACE(::testing::Message() << what << ", value " << value);
+            const auto [expected, after] = through_a_buffer(value);
+            std::string text = "before";
+            ASSERT_TRUE(query_own_level_real_text(value, text));
+            EXPECT_EQ(text, expected);
+            EXPECT_EQ(query_level_state(), after);
+        }
+        record.collecting_level = 0;
+        SetUp();
+    }
+}
+
+TEST_F(QueryOwnLevelTexts, AreRefusedWhereTheLevelCouldShow) {
+    std::string text = "untouched";
+    {
+        std::string captured;
+        const QueryTextCapture capture(captured);
+        EXPECT_FALSE(query_own_level_real_text(2.5F, text));
+    }
+    const int32_t previous = MTRSFL(kQueryLibrariesFlag, 2);
+    EXPECT_FALSE(query_own_level_real_text(2.5F, text));
+    MTRSFL(kQueryLibrariesFlag, previous);
+    set_query_own_level_texts(false);
+    EXPECT_FALSE(query_own_level_real_text(2.5F, text));
+    set_query_own_level_texts(true);
+    EXPECT_EQ(text, "untouched");
+    EXPECT_TRUE(query_own_level_real_text(2.5F, text));
+    EXPECT_EQ(text, "2.5");
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "database/kernel/attributes/attribute_blocks.h"
 #include "database/kernel/attributes/db_attributes.h"
 #include "database/kernel/attributes/definition_checks.h"
+#include "database/kernel/databases/descriptor_index.h"
 #include "database/kernel/control/consistency_error.h"
 #include "database/kernel/control/kernel_memory.h"
 #include "database/kernel/control/kernel_tracing.h"
@@ -117,6 +118,7 @@ bool load_definition(const Db2Template& schema, int32_t entry, Db2LoadedElement&
         return false;
     }
     loaded.definition_loaded = true;
+    db2_index_definition(loaded.definition);
     return true;
 }
 

@@ -5,6 +5,7 @@
 #include <set>
 #include <utility>
 
+#include "database/kernel/databases/descriptor_index.h"
 #include "database/kernel/control/consistency_error.h"
 #include "database/kernel/control/kernel_tracing.h"
 #include "database/kernel/current_element/current_element_stacks.h"
@@ -20,6 +21,13 @@ void write_no_descriptor(const DbDeferredDetail& detail, std::span<char> text) {
                   db1_dehash(detail.first, attribute), db1_dehash(detail.second, type));
 }
 
+// Asked often of types that lack the attribute: the detail is written only
+// when it is read.
+bool no_descriptor(std::span<const int32_t> definition, int32_t name) {
+    db_set_error_deferred(kDb4AttributeNotValid, {write_no_descriptor, "4GAD:", name, definition[kDefType]});
+    return false;
+}
+
 }  // namespace
 
 bool db4_get_att_dets(std::span<const int32_t> definition, int32_t name,
@@ -29,6 +37,11 @@ bool db4_get_att_dets(std::span<const int32_t> definition, int32_t name,
         const Db4StackEntry* current = db4_current_entry_or_fail();
         if (current == nullptr) return false;
         definition = current->definition;
+    }
+    switch (db2_indexed_descriptor(definition, name, descriptor)) {
+        case Db2IndexedDescriptor::found: return true;
+        case Db2IndexedDescriptor::absent: return no_descriptor(definition, name);
+        case Db2IndexedDescriptor::not_indexed: break;
     }
     const auto size = static_cast<int32_t>(definition.size());
     const int32_t count = definition[kDefDescriptorCount];
@@ -46,10 +59,7 @@ bool db4_get_att_dets(std::span<const int32_t> definition, int32_t name,
         }
         at += length;
     }
-    // Asked often of types that lack the attribute: the detail is written
-    // only when it is read.
-    db_set_error_deferred(kDb4AttributeNotValid, {write_no_descriptor, "4GAD:", name, definition[kDefType]});
-    return false;
+    return no_descriptor(definition, name);
 }
 
 bool db4_go_to_owner() {

@@ -6,6 +6,7 @@
 #include "database/kernel/control/change_counter.h"
 #include "database/kernel/control/kernel_memory.h"
 #include "database/kernel/control/kernel_tracing.h"
+#include "database/kernel/databases/descriptor_index.h"
 #include "database/kernel/databases/held_page.h"
 #include "database/kernel/interface/kernel_name_codes.h"
 #include "system/files/file_records.h"
@@ -87,7 +88,10 @@ bool lookup_inside(const Db2Template& entry, int64_t blocks) {
 void release_template(Db2Template& entry) {
     for (std::size_t i = 0; i < entry.locns.size(); ++i) {
         Db2LoadedElement& loaded = entry.locns[i];
-        if (loaded.definition_loaded) db5_release(loaded.definition, "el def");
+        if (loaded.definition_loaded) {
+            db2_drop_definition_index(loaded.definition.data());
+            db5_release(loaded.definition, "el def");
+        }
         if (loaded.skeletons_loaded) {
             db5_release(loaded.element_skeleton, "el skeleton");
             db5_release(loaded.da_skeleton, "da skeleton");

@@ -3,6 +3,8 @@
 #include "database/kernel/element_attributes/attribute_access.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <cmath>
 
 #include "database/kernel/control/consistency_error.h"
@@ -23,11 +25,7 @@ int32_t words_per_item(float words) {
     return whole;
 }
 
-}  // namespace
-
-int32_t db4_words_for_values(int32_t type, int32_t count) {
-    if (type < 0 || type > kDb5HighestTypeCode) return 0;
-    const float per_word = db5_control().items_per_word[static_cast<std::size_t>(type)];
+int32_t words_from_items(float per_word, int32_t type, int32_t count) {
     if (per_word <= 0.0f) return 0;
     if (db4_is_scalar_type(type)) count = 1;
     if (per_word > 1.0f) {
@@ -36,6 +34,58 @@ int32_t db4_words_for_values(int32_t type, int32_t count) {
     }
     return count * words_per_item(1.0f / per_word);
 }
+
+// What a type's items per word come to, kept for the value it was made from:
+// every attribute read and put sizes its value, and the division and the
+// rounding were a tenth of a plain read.
+struct TypeWords {
+    float per_word = 0.0f;  // 0: no words, as words_from_items gives
+    int32_t fixed = -1;     // the words of any count, -1 where the count counts
+    int32_t items = 0;      // items a word holds, 0 where an item takes words
+    int32_t shift = -1;     // log2 of items where that is whole
+    int32_t per_item = 0;   // words an item takes
+};
+
+TypeWords type_words(float per_word, int32_t type) {
+    TypeWords kept;
+    kept.per_word = per_word;
+    if (!(per_word > 0.0f)) {
+        kept.fixed = 0;
+    } else if (db4_is_scalar_type(type)) {
+        kept.fixed = words_from_items(per_word, type, 1);
+    } else if (per_word > 1.0f) {
+        kept.items = static_cast<int32_t>(per_word);
+        if (std::has_single_bit(static_cast<uint32_t>(kept.items))) {
+            kept.shift = std::countr_zero(static_cast<uint32_t>(kept.items));
+        }
+    } else {
+        kept.per_item = words_per_item(1.0f / per_word);
+    }
+    return kept;
+}
+
+bool db4_words_kept = true;
+
+}  // namespace
+
+int32_t db4_words_for_values(int32_t type, int32_t count) {
+    if (type < 0 || type > kDb5HighestTypeCode) return 0;
+    const float per_word = db5_control().items_per_word[static_cast<std::size_t>(type)];
+    static constinit std::array<TypeWords, kDb5HighestTypeCode + 1> kept_words{};
+    TypeWords& kept = kept_words[static_cast<std::size_t>(type)];
+    if (per_word != kept.per_word || !db4_words_kept) {
+        if (db4_words_kept) kept = type_words(per_word, type);
+        return words_from_items(per_word, type, count);
+    }
+    if (kept.fixed >= 0) return kept.fixed;
+    if (kept.items > 0) {
+        const int32_t rounded_up = count + kept.items - 1;
+        return rounded_up >= 0 && kept.shift >= 0 ? rounded_up >> kept.shift : rounded_up / kept.items;
+    }
+    return count * kept.per_item;
+}
+
+void db4_set_words_kept(bool on) { db4_words_kept = on; }
 
 int32_t db4_value_words(int32_t type, int32_t count, const Db4Descriptor* descriptor) {
     if (type == kDbTypeIntegerTable && descriptor != nullptr && descriptor->entries() > 0) {

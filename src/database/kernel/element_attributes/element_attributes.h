@@ -81,6 +81,8 @@ inline constexpr int32_t kDb4NoRoomOnPage = 628;
 // The storage words of count values of a kernel data type (for a scalar type
 // with count 1, the scalar's words), from the items-per-word table.
 int32_t db4_words_for_values(int32_t type, int32_t count);
+// Tests only: false works every size out from the items per word again.
+void db4_set_words_kept(bool on);
 
 // ---------------------------------------------------------------------------
 // Values of the current element.

@@ -11,6 +11,7 @@
 #include "language/objects/geometry/object_values.h"
 #include "language/objects/system_objects.h"
 #include "runtime/output/query_buffer.h"
+#include "runtime/output/query_numbers.h"
 
 namespace krv {
 namespace {
@@ -126,6 +127,7 @@ bool ZEKRealCache::format(const DB_Element& element, std::string& text) {
     if (made == nullptr) return false;
     const int32_t unit = expression->unit();
     if (formatToken == 0 || unit == 0 || unit == kUnitless) {
+        if (query_own_level_real_text(static_cast<float>(*made), text)) return true;
         QU_Buffer buffer;
         buffer.Append(*made);
         text = buffer.c_str();

@@ -15,6 +15,7 @@
 #include "language/objects/reporting/column.h"
 #include "language/objects/reporting/date_format.h"
 #include "language/objects/reporting/report_date.h"
+#include "runtime/output/query_numbers.h"
 #include "system/text/name_codes.h"
 
 namespace krv::testing {
@@ -81,6 +82,22 @@ TEST_F(ValueCaches, TheExpressionsValueKindChoosesTheCache) {
     EXPECT_FALSE(empty.compare(element("/E1"), element("/E2")));
     std::string text = "kept";
     EXPECT_FALSE(empty.format(element("/E1"), text));
+}
+
+// A real column's texts made without a query level of their own are those
+// its own level gives.
+TEST_F(ValueCaches, ARealsTextIsTheSameMadeWithAndWithoutItsOwnLevel) {
+    for (const float value : {0.0F, 2.5F, 1234.5678F, -3.25F, 1e7F, 0.00012F, 123456.7F}) {
+        ASSERT_NE(db_go_to_element(words("/E1X")), 0);
+        DPUTR(name_code("XLEN"), value);
+        std::string made;
+        ASSERT_TRUE(column_of("ATTR XLEN").format(element("/E1X"), made));
+        set_query_own_level_texts(false);
+        std::string through_level;
+        ASSERT_TRUE(column_of("ATTR XLEN").format(element("/E1X"), through_level));
+        set_query_own_level_texts(true);
+        EXPECT_EQ(made, through_level) << value;
+    }
 }
 
 TEST_F(ValueCaches, TextsSortByBytesAndLogicalsFalseFirstEitherWayRound) {
