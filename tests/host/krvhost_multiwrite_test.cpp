@@ -129,7 +129,9 @@ TEST_F(KrvhostMultiwrite, ImplicitClaimsOfTwoUsersKeepBothUsersWork) {
         ASSERT_TRUE(hosts.back()->started());
     }
     ASSERT_TRUE(hosts[0]->type("/E1\nDESC 'one'\n/SHELL\nDIAM 1100\nQ DIAM\n"));
-    ASSERT_TRUE(hosts[0]->wait_for("DIAM 1100")) << hosts[0]->out();
+    // The answer at a line's start, not the echo of the typed "* DIAM 1100":
+    // the second user's claim must come after the first user's has been made.
+    ASSERT_TRUE(hosts[0]->wait_for("\nDIAM 1100")) << hosts[0]->out();
     ASSERT_TRUE(hosts[1]->type("/E2\nDESC 'two'\n/VESSEL\nDESC 'stolen'\nQ NAME\n"));
     ASSERT_TRUE(hosts[1]->wait_for("NAME /VESSEL")) << hosts[1]->out();
     for (const std::unique_ptr<PipedHost>& host : hosts) {
