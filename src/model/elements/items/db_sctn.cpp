@@ -41,6 +41,7 @@ DB_Sctn::DB_Sctn(const DB_Ref& reference, DB_Item* parent, int32_t depth) : DB_I
     std::array<D3_Vector, 2> directions{};
     if (ea::standard_transform(m_ref, frame, points, directions) == 0) {
         m_standardFrame = frame;
+        m_standardOf = m_ref;
         m_standardRead = true;
         m_standardAt = krv::db_change_total();
         m_startPoint = points[0];
@@ -69,15 +70,18 @@ int32_t DB_Sctn::buildGeometrySet(const DB_Ref& source, int32_t negative, D3_Tra
 bool DB_Sctn::hasMemberLines() const { return true; }
 
 void DB_Sctn::DB_setCatData(D3_Transform& transform, int32_t /*negative*/) {
-    if (!ea::go_to(m_ref)) return;
-    // The same standard data read a second time gives the same frame; a
-    // trace shows every read.
-    if (keep_standard_frame && m_standardRead && m_standardAt == krv::db_change_total() &&
-        !krv::db_memos_hidden_by_trace()) {
-        transform = m_standardFrame;
+    if (ea::go_to(m_ref)) standardFrame(transform);
+}
+
+void DB_Sctn::standardFrame(D3_Transform& out) {
+    // The same standard data read again gives the same frame; a trace shows
+    // every read.
+    if (keep_standard_frame && m_standardRead && m_standardOf == m_ref &&
+        m_standardAt == krv::db_change_total() && !krv::db_memos_hidden_by_trace()) {
+        out = m_standardFrame;
         return;
     }
-    ea::standard_transform(m_ref, transform);
+    ea::standard_transform(m_ref, out);
 }
 
 void DB_Sctn::keepStandardFrame(bool keep) { keep_standard_frame = keep; }

@@ -36,8 +36,12 @@ public:
     // The end's cut of the seed (which == 0 the start, else the end); 0 for
     // an end square to the member.
     int32_t endPreparation(int which, int32_t seed, bool make_section);
-    // With false, the build reads the standard data again rather than take
-    // the frame read when the item was made (for tests comparing the two).
+    // The frame of the section's standard data: the one read when the item
+    // was made while no database has changed and no trace is on, else read
+    // again (identity where it cannot be read). The current element stays.
+    void standardFrame(D3_Transform& out);
+    // With false, the frame is read again every time (for tests comparing
+    // the two).
     static void keepStandardFrame(bool keep);
 
 private:
@@ -56,6 +60,7 @@ private:
     // The standard data's frame read when the item was made, and the change
     // total of the databases then: the build takes it while nothing changed.
     D3_Transform m_standardFrame;
+    DB_Ref m_standardOf;
     bool m_standardRead = false;
     uint64_t m_standardAt = 0;
 };
