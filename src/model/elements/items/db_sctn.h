@@ -38,7 +38,8 @@ public:
     int32_t endPreparation(int which, int32_t seed, bool make_section);
     // The frame of the section's standard data: the one read when the item
     // was made while no database has changed and no trace is on, else read
-    // again (identity where it cannot be read). The current element stays.
+    // again (out is left as it was where it cannot be read). The current
+    // element stays.
     void standardFrame(D3_Transform& out);
     // With false, the frame is read again every time (for tests comparing
     // the two).

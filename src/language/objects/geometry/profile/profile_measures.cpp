@@ -20,7 +20,6 @@
 namespace krv {
 namespace {
 
-// How far the point lies outside the box; 0 inside it.
 // Whether the box lies at least the distance off. Neither gap is more than
 // their hypotenuse, so a gap that reaches the distance answers alone.
 bool box_at_least(const D2_Limits& box, const D2_Point& q, double distance) {
