@@ -25,6 +25,7 @@
 #include "database/kernel/interface/error_state.h"
 #include "database/kernel/interface/kernel_name_codes.h"
 #include "database/kernel/interface/tree_calls.h"
+#include "model/elements/items/db_sctn.h"
 #include "model/elements/items/item_codes.h"
 #include "database/project/mdblib/mdb_names.h"
 #include "geometry/backend/elements/element_geometry.h"
@@ -100,6 +101,14 @@ void SectionSolids(benchmark::State& state) {
     }
     krv::ovx_pop_geometry_callback();
     state.SetItemsProcessed(state.iterations() * kSections);
+}
+
+// The same with the standard data read again wherever the build places the
+// section, as before each item kept its frame (the long way).
+void SectionSolidsReadingTheStandardDataAgain(benchmark::State& state) {
+    DB_Sctn::keepStandardFrame(false);
+    SectionSolids(state);
+    DB_Sctn::keepStandardFrame(true);
 }
 
 // The same rectangle along the same length in the section's frame (X across,
@@ -220,6 +229,7 @@ void PlainReadsAndExtrusions(benchmark::State& state) {
 BENCHMARK(SectionSolids)->Unit(benchmark::kMillisecond);
 BENCHMARK(PlainExtrusions)->Unit(benchmark::kMillisecond);
 BENCHMARK(PlainReadsAndExtrusions)->Unit(benchmark::kMillisecond);
+BENCHMARK(SectionSolidsReadingTheStandardDataAgain)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
