@@ -51,7 +51,7 @@ std::string dump(int32_t id) {
     return text;
 }
 
-bool every_piece(std::span<int32_t, 2>, int32_t&, int32_t&, int32_t&, int32_t&, int32_t&, int32_t&,
+bool take_every_piece(std::span<int32_t, 2>, int32_t&, int32_t&, int32_t&, int32_t&, int32_t&, int32_t&,
                  std::span<int32_t, 2>, int32_t&, int32_t&, int32_t& label) {
     label = 0;
     return true;
@@ -62,7 +62,7 @@ std::string built(std::string_view name) {
     DGOTO(sample_element(name));
     std::array<float, 12> t{};
     int32_t id = 0;
-    ovx_push_geometry_callback(every_piece);
+    ovx_push_geometry_callback(take_every_piece);
     const int32_t code = GTGEOM(id, t);
     ovx_pop_geometry_callback();
     std::string text = std::string(name) + " " + std::to_string(code) + " [";
