@@ -63,6 +63,14 @@ void ProfileInside(benchmark::State& state) {
     state.counters["inside"] = inside;
 }
 
+// The same with the outline's span boxes and area worked out afresh at each
+// call, as before they were kept (the long way).
+void ProfileInsideMeasuresAfresh(benchmark::State& state) {
+    D2_Profile::keepMeasures(false);
+    ProfileInside(state);
+    D2_Profile::keepMeasures(true);
+}
+
 void BoostWithin(benchmark::State& state) {
     const BoostPolygon shape = polygon();
     int inside = 0;
@@ -98,6 +106,7 @@ void BoostNearest(benchmark::State& state) {
 
 BENCHMARK(ProfileInside)->Unit(benchmark::kMillisecond);
 BENCHMARK(BoostWithin)->Unit(benchmark::kMillisecond);
+BENCHMARK(ProfileInsideMeasuresAfresh)->Unit(benchmark::kMillisecond);
 BENCHMARK(ProfileNearest)->Unit(benchmark::kMillisecond);
 BENCHMARK(BoostNearest)->Unit(benchmark::kMillisecond);
 BENCHMARK_MAIN();

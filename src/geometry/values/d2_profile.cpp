@@ -13,6 +13,8 @@ constexpr std::streamsize kPrintPrecision = 8;
 
 std::size_t room_for(int n) { return static_cast<std::size_t>(std::max(n, 0)); }
 
+bool keep_measures = true;
+
 }  // namespace
 
 D2_Profile::D2_Profile(int n) : D2_Profile(D2_Point(), n) {}
@@ -24,6 +26,7 @@ D2_Profile::D2_Profile(const D2_Point& start, int n) {
 }
 
 void D2_Profile::addSpan(double bulge, const D2_Point& end) {
+    changed();
     vertices_.push_back(end);
     bulges_.push_back(bulge);
 }
@@ -39,6 +42,7 @@ const D2_Point& D2_Profile::vertex(int i) const {
 
 void D2_Profile::setVertex(int i, const D2_Point& p) {
     vertex(i);
+    changed();
     vertices_[static_cast<std::size_t>(i)] = p;
 }
 
@@ -69,11 +73,25 @@ D2_Limits D2_Profile::limits() const {
     return box;
 }
 
+const std::vector<D2_Limits>& D2_Profile::spanBoxes() const {
+    if (kept_.boxes_known && keep_measures) return kept_.boxes;
+    kept_.boxes.clear();
+    kept_.boxes.reserve(bulges_.size());
+    for (int i = 1; i <= numberOfSpans(); ++i) kept_.boxes.push_back(span(i).limits());
+    kept_.boxes_known = true;
+    return kept_.boxes;
+}
+
 double D2_Profile::area() const {
+    if (kept_.area_known && keep_measures) return kept_.area;
     double sum = 0.0;
     for (int i = 1; i <= numberOfSpans(); ++i) sum += span(i).areaTerm();
-    return -sum;
+    kept_.area = -sum;
+    kept_.area_known = true;
+    return kept_.area;
 }
+
+void D2_Profile::keepMeasures(bool keep) { keep_measures = keep; }
 
 D2_PolyLine D2_Profile::facet(double tolerance) const {
     D2_PolyLine line;
@@ -82,26 +100,31 @@ D2_PolyLine D2_Profile::facet(double tolerance) const {
 }
 
 void D2_Profile::reverse() {
+    changed();
     std::reverse(vertices_.begin(), vertices_.end());
     std::reverse(bulges_.begin(), bulges_.end());
     for (double& b : bulges_) b = -b;
 }
 
 void D2_Profile::shift(const D2_Vector& v) {
+    changed();
     for (D2_Point& p : vertices_) p += v;
 }
 
 void D2_Profile::rotate(double degrees) {
+    changed();
     for (D2_Point& p : vertices_) p.rotate(degrees);
 }
 
 void D2_Profile::rotate(double degrees, const D2_Point& c) {
+    changed();
     for (D2_Point& p : vertices_) p.rotate(degrees, c);
 }
 
 void D2_Profile::mirrorX() { mirrorX(D2_Point()); }
 
 void D2_Profile::mirrorX(const D2_Point& p) {
+    changed();
     for (D2_Point& q : vertices_) q.mirrorX(p);
     for (double& b : bulges_) b = -b;
 }
@@ -109,15 +132,18 @@ void D2_Profile::mirrorX(const D2_Point& p) {
 void D2_Profile::mirrorY() { mirrorY(D2_Point()); }
 
 void D2_Profile::mirrorY(const D2_Point& p) {
+    changed();
     for (D2_Point& q : vertices_) q.mirrorY(p);
     for (double& b : bulges_) b = -b;
 }
 
 void D2_Profile::scale(double f) {
+    changed();
     for (D2_Point& p : vertices_) p.scale(f);
 }
 
 void D2_Profile::scale(double f, const D2_Point& c) {
+    changed();
     for (D2_Point& p : vertices_) p.scale(f, c);
 }
 

@@ -35,8 +35,14 @@ public:
 
     // The empty box when there is no span.
     D2_Limits limits() const;
+    // Span i's box at place i - 1; kept, with the area, from the first time
+    // either is asked for until the outline changes.
+    const std::vector<D2_Limits>& spanBoxes() const;
     // Signed, positive anticlockwise, for a closed profile.
     double area() const;
+    // With false, the boxes and the area are worked out afresh at each
+    // call, as they always were (for tests comparing the two).
+    static void keepMeasures(bool keep);
     // The spans faceted in turn, shared vertices once; empty without spans.
     D2_PolyLine facet(double tolerance) const;
 
@@ -53,7 +59,9 @@ public:
     void scale(double f);
     void scale(double f, const D2_Point& c);
 
-    bool operator==(const D2_Profile& other) const = default;
+    bool operator==(const D2_Profile& other) const {
+        return vertices_ == other.vertices_ && bulges_ == other.bulges_;
+    }
     // A copy without zero-length spans (exactly equal neighbours) and their
     // bulges.
     D2_Profile compressed() const;
@@ -65,9 +73,19 @@ public:
 
 private:
     void checkSpan(int i) const;
+    // Every change of a vertex or a bulge forgets what was kept.
+    void changed() { kept_ = {}; }
+
+    struct Kept {
+        std::vector<D2_Limits> boxes;
+        bool boxes_known = false;
+        double area = 0.0;
+        bool area_known = false;
+    };
 
     std::vector<D2_Point> vertices_;
     std::vector<double> bulges_;
+    mutable Kept kept_;
 };
 
 std::ostream& operator<<(std::ostream& os, const D2_Profile& profile);

@@ -101,7 +101,7 @@ int32_t DB_Scan_to_OVX::primitivePiece(const DB_Ref& element, bool catalogue, in
         // The piece is built about its middle in the section's own frame,
         // which the section's standard data place.
         D3_Transform frame;
-        element_access::standard_transform(section->reference(), frame);
+        section->standardFrame(frame);
         D3_Transform middle;
         middle.translate(D3_Vector(0.0, 0.0, length / 2.0));
         transform = transform * frame * middle;

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "database/kernel/control/change_counter.h"
 #include "database/kernel/interface/stack_guard.h"
 #include "geometry/backend/access/access_transforms.h"
 #include "geometry/backend/access/catalogue_section_access.h"
@@ -21,6 +22,8 @@ namespace {
 inline constexpr int32_t kStartPosition = 919690;
 inline constexpr int32_t kEndPosition = 644128;
 
+bool keep_standard_frame = true;
+
 }  // namespace
 
 DB_Sctn::DB_Sctn(const DB_Ref& reference, DB_Item* parent, int32_t depth) : DB_Item(reference, parent, depth) {
@@ -37,6 +40,10 @@ DB_Sctn::DB_Sctn(const DB_Ref& reference, DB_Item* parent, int32_t depth) : DB_I
     std::array<D3_Point, 2> points{};
     std::array<D3_Vector, 2> directions{};
     if (ea::standard_transform(m_ref, frame, points, directions) == 0) {
+        m_standardFrame = frame;
+        m_standardOf = m_ref;
+        m_standardRead = true;
+        m_standardAt = krv::db_change_total();
         m_startPoint = points[0];
         m_startDirection = directions[0];
         m_endPoint = points[1];
@@ -63,8 +70,21 @@ int32_t DB_Sctn::buildGeometrySet(const DB_Ref& source, int32_t negative, D3_Tra
 bool DB_Sctn::hasMemberLines() const { return true; }
 
 void DB_Sctn::DB_setCatData(D3_Transform& transform, int32_t /*negative*/) {
-    if (ea::go_to(m_ref)) ea::standard_transform(m_ref, transform);
+    if (ea::go_to(m_ref)) standardFrame(transform);
 }
+
+void DB_Sctn::standardFrame(D3_Transform& out) {
+    // The same standard data read again gives the same frame; a trace shows
+    // every read.
+    if (keep_standard_frame && m_standardRead && m_standardOf == m_ref &&
+        m_standardAt == krv::db_change_total() && !krv::db_memos_hidden_by_trace()) {
+        out = m_standardFrame;
+        return;
+    }
+    ea::standard_transform(m_ref, out);
+}
+
+void DB_Sctn::keepStandardFrame(bool keep) { keep_standard_frame = keep; }
 
 int32_t DB_Sctn::auxiliaryId() { return krv::member_ends::member_line_number(m_memberLineItem.get()); }
 

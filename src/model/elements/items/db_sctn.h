@@ -4,9 +4,11 @@
 // turn by its end connections, fittings, node joints and owner, beside its
 // member line.
 // Implemented in db_sctn.cpp.
+#include <cstdint>
 #include <memory>
 
 #include "geometry/values/d3_point_vector.h"
+#include "geometry/values/d3_transform.h"
 #include "model/elements/items/db_item.h"
 
 class DB_Sctn : public DB_Item {
@@ -34,6 +36,14 @@ public:
     // The end's cut of the seed (which == 0 the start, else the end); 0 for
     // an end square to the member.
     int32_t endPreparation(int which, int32_t seed, bool make_section);
+    // The frame of the section's standard data: the one read when the item
+    // was made while no database has changed and no trace is on, else read
+    // again (out is left as it was where it cannot be read). The current
+    // element stays.
+    void standardFrame(D3_Transform& out);
+    // With false, the frame is read again every time (for tests comparing
+    // the two).
+    static void keepStandardFrame(bool keep);
 
 private:
     // The compound joints made as parents of sub-joint end items: nobody
@@ -48,4 +58,10 @@ private:
     D3_Vector m_startDirection;
     D3_Point m_endPoint;
     D3_Vector m_endDirection;
+    // The standard data's frame read when the item was made, and the change
+    // total of the databases then: the build takes it while nothing changed.
+    D3_Transform m_standardFrame;
+    DB_Ref m_standardOf;
+    bool m_standardRead = false;
+    uint64_t m_standardAt = 0;
 };

@@ -3,6 +3,7 @@
 #include <array>
 #include <cmath>
 #include <limits>
+#include <vector>
 
 #include "graphics/drawlist/aids/construction_aids.h"
 #include "language/objects/geometry/frame/engine_access.h"
@@ -19,11 +20,14 @@
 namespace krv {
 namespace {
 
-// How far the point lies outside the box; 0 inside it.
-double box_distance(const D2_Limits& box, const D2_Point& q) {
+// Whether the box lies at least the distance off. Neither gap is more than
+// their hypotenuse, so a gap that reaches the distance answers alone.
+bool box_at_least(const D2_Limits& box, const D2_Point& q, double distance) {
     const double dx = std::fmax(std::fmax(box.min().x() - q.x(), 0.0), q.x() - box.max().x());
+    if (dx >= distance) return true;
     const double dy = std::fmax(std::fmax(box.min().y() - q.y(), 0.0), q.y() - box.max().y());
-    return std::hypot(dx, dy);
+    if (dy >= distance) return true;
+    return std::hypot(dx, dy) >= distance;
 }
 
 std::array<float, 3> floats(const D3_Point& p) {
@@ -225,11 +229,12 @@ std::size_t ZEKProfile::nearestSpan(const D2_Point& q, D2_Point& out) {
     if (geometry == nullptr) return 0;
     std::size_t best = 0;
     double least = std::numeric_limits<double>::infinity();
+    const std::vector<D2_Limits>& boxes = geometry->spanBoxes();
     for (int i = 1; i <= geometry->numberOfSpans(); ++i) {
-        const D2_Span span = geometry->span(i);
         // A span whose box lies farther off than the best so far holds no
         // nearer point.
-        if (best != 0 && box_distance(span.limits(), q) >= least) continue;
+        if (best != 0 && box_at_least(boxes[static_cast<std::size_t>(i - 1)], q, least)) continue;
+        const D2_Span span = geometry->span(i);
         const D2_Point p = nearestPointOnSpan(span, q);
         const double d = p.distance(q);
         if (d < least) {
