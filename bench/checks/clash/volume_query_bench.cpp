@@ -24,6 +24,7 @@
 #include "checks/clash/maplib/map_entries.h"
 #include "checks/clash/maplib/volume_walk.h"
 #include "database/access/family_registration.h"
+#include "database/kernel/control/kernel_shortcuts.h"
 #include "geometry/backend/boxes/element_boxes.h"
 
 namespace {
@@ -112,6 +113,15 @@ void BM_MapWalk(benchmark::State& state) {
     state.counters["found per run"] = static_cast<double>(found) / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_MapWalk)->Unit(benchmark::kMillisecond);
+
+// The same walk with the kernel's short ways off: each step of a table search
+// walks every key of its page again.
+void BM_MapWalkPagesWalked(benchmark::State& state) {
+    krv::db_set_kernel_shortcuts(false);
+    BM_MapWalk(state);
+    krv::db_set_kernel_shortcuts(true);
+}
+BENCHMARK(BM_MapWalkPagesWalked)->Unit(benchmark::kMillisecond);
 
 void BM_PlainLoop(benchmark::State& state) {
     Fixture& f = fixture();

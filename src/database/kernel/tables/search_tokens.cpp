@@ -5,6 +5,7 @@
 #include "database/kernel/attributes/db_attributes.h"
 #include "database/kernel/control/consistency_error.h"
 #include "database/kernel/control/kernel_memory.h"
+#include "database/kernel/control/kernel_shortcuts.h"
 #include "database/kernel/control/kernel_tracing.h"
 #include "database/kernel/databases/held_page.h"
 #include "database/kernel/interface/error_state.h"
@@ -65,7 +66,9 @@ Db3SearchToken* token_in_use(int32_t number) {
 
 // A search's page may have been changed under it by a kept or quiet change:
 // it must still be a page of its table whose entry starts where the search
-// stands.
+// stands. The kernel's own changes keep a checked frame's entries sound and in
+// order, so only its header and place are looked at again: walking the keys
+// at every step made a search's step cost the page's entries.
 bool still_sound(const Db3SearchToken& token, int32_t d) {
     const Db3Level& level = token.stack[static_cast<std::size_t>(d)];
     const Db3Page page(level.page);
@@ -78,7 +81,8 @@ bool still_sound(const Db3SearchToken& token, int32_t d) {
     const Db3Shape parent = d > 0 ? db3_shape_of(Db3Page(token.stack[static_cast<std::size_t>(d - 1)].page))
                                   : Db3Shape{page.level() + 1, page.key_length(), page.data_length(),
                                              page[db_table_page::kSplitRule]};
-    if (!db3_check_table_page(page, token.table, &parent, "3GNTE")) return false;
+    const bool checked = level.frame != 0 && db1_page_checked(level.frame) && db_kernel_shortcuts_on();
+    if (!db3_check_table_page(page, token.table, &parent, "3GNTE", checked)) return false;
     if (!db3_is_entry_position(page, level.position)) {
         db_consistency_error("3GNTE:Search position %d is not an entry of its page", level.position);
         return false;

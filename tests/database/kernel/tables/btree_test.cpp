@@ -7,6 +7,8 @@
 #include <random>
 
 #include "database/kernel/control/consistency_error.h"
+#include "database/kernel/control/kernel_shortcuts.h"
+#include "database/kernel/pages/page_frames.h"
 #include "system/text/name_codes.h"
 #include "table_fixture.h"
 
@@ -317,6 +319,86 @@ TEST_F(Btree, ChangesDuringASearchStopItUnlessItIsKept) {
     EXPECT_EQ(take_error(), kDb3TokenOutOfRange);
     EXPECT_FALSE(db3_get_next_table_entry(-1, key, key_size, data, data_size, end));
     EXPECT_EQ(take_error(), kDb3BadToken);
+}
+
+// A standing search takes the pages it holds on trust once their frames are
+// checked, since the kernel's own changes keep them sound: kept and quiet
+// changes that split its pages hand out the same rows either way,
+// and keys put out of order under it are still refused.
+TEST_F(Btree, ASearchUnderChangesHandsOutTheSameRowsWithPagesTakenOnTrustOrWalked) {
+    struct Outcome {
+        std::vector<std::array<int32_t, 4>> rows;
+        int32_t error = 0;
+        bool operator==(const Outcome&) const = default;
+    };
+    const auto run = [&](int32_t table, bool shortcuts) {
+        db_set_kernel_shortcuts(shortcuts);
+        make_table(table, 2, 2, 0);
+        for (int32_t i = 1; i <= 600; i += 2) {
+            const std::array<int32_t, 2> key{i, 0};
+            EXPECT_TRUE(change(table, key, key, kDb3Insert));
+        }
+        Outcome outcome;
+        int32_t token = -1;
+        const std::array<int32_t, 2> start{0, 0};
+        EXPECT_TRUE(db3_start_table_search(kDbno, table, start, 1, token));
+        std::array<int32_t, 2> key{};
+        std::array<int32_t, 2> data{};
+        int32_t key_size = 2;
+        int32_t data_size = 2;
+        int32_t end = 0;
+        for (int32_t step = 0; step < 1000; ++step) {
+            if (!db3_get_next_table_entry(token, key, key_size, data, data_size, end) || end != 0) break;
+            outcome.rows.push_back({key[0], key[1], data[0], data[1]});
+            // Rows put in beyond the search, kept and quiet: the pages it
+            // reaches later split, and its parents take their children.
+            const std::array<int32_t, 2> added{1000 + step, step % 3};
+            if (step < 300) {
+                EXPECT_TRUE(change(table, added, added, kDb3Insert, step % 2));
+            }
+        }
+        outcome.error = take_error();
+        if (end == 0) db3_delete_search_token(token);
+        db_set_kernel_shortcuts(true);
+        return outcome;
+    };
+    const Outcome walked = run(name_code("WALKED"), false);
+    const Outcome trusted = run(name_code("TRUSTD"), true);
+    EXPECT_EQ(walked.rows.size(), 600u);
+    EXPECT_EQ(walked.error, 0);
+    EXPECT_EQ(trusted, walked);
+
+    for (const bool shortcuts : {false, true}) {
+        SCOPED_TRACE(shortcuts);
+        db_set_kernel_shortcuts(shortcuts);
+        const int32_t table = shortcuts ? name_code("SWAPT") : name_code("SWAPW");
+        make_table(table, 2, 2, 0);
+        for (int32_t i = 0; i < 30; ++i) {
+            const std::array<int32_t, 2> key{i, 0};
+            ASSERT_TRUE(change(table, key, key, kDb3Insert));
+        }
+        int32_t token = -1;
+        const std::array<int32_t, 2> start{0, 0};
+        ASSERT_TRUE(db3_start_table_search(kDbno, table, start, 0, token));
+        std::array<int32_t, 2> key{};
+        std::array<int32_t, 2> data{};
+        int32_t key_size = 2;
+        int32_t data_size = 2;
+        int32_t end = 0;
+        ASSERT_TRUE(db3_get_next_table_entry(token, key, key_size, data, data_size, end));
+        DbPageBuffer words;
+        const int32_t frame = db1_get_page(kDbno, root_of(table), 0, 0, words);
+        ASSERT_NE(frame, 0);
+        std::swap(words[7 + 3 * 4], words[7 + 15 * 4]);
+        db1_unmark_page_checked(frame);
+        EXPECT_FALSE(db3_get_next_table_entry(token, key, key_size, data, data_size, end));
+        EXPECT_EQ(take_error(), kDbConsistencyError);
+        std::swap(words[7 + 3 * 4], words[7 + 15 * 4]);
+        db1_unmark_page_checked(frame);
+        db3_delete_search_token(token);
+        take_error();
+    }
+    db_set_kernel_shortcuts(true);
 }
 
 // Searches ended beside one still open, by deletion or by reaching the end,
