@@ -14,10 +14,13 @@
 // a fence over the middle of the view with its multi-selection; a feature
 // pick over an element; a drag step of the model editor's X arrow (the
 // selection's and the handle's segments moved, the view updated); and the
-// end of a move of the element to a typed point with the draw list's update.
+// drag steps of the handle's Y arrow, its XY plane and its ring about Z
+// (its Z arrow, seen from above, is not picked); and the end of a move of the element to a typed point with the draw
+// list's update.
 // Goal: each step at most the time of one redraw; moonshot a tenth.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdint>
@@ -306,41 +309,67 @@ BENCHMARK(FeaturePickOverAnElement)->Unit(benchmark::kMillisecond);
 
 // The dragged element selected in the model editor and a drag of its
 // handle's X arrow pressed and started; made once, after the steps above.
-class ArrowDrag {
+// Other parts of the handle are dragged the same way after it (HandleDrag).
+class HandleDrag {
 public:
-    ArrowDrag() {
+    // The first pixel from the middle outwards whose pick gives the mode;
+    // each step moves the cursor by (dx, dy), back and forth.
+    HandleDrag(const krv::GFX_Movemode& mode, int32_t dx, int32_t dy) : dx_(dx), dy_(dy) {
+        const Scene& s = scene();
+        pelvane::VRG_update(s.number());
+        for (int32_t reach = 1; reach < kSide / 2 && x_ < 0; ++reach) {
+            for (int32_t y = kRow - reach; y <= kRow + reach && x_ < 0; ++y) {
+                for (int32_t x = kSide / 2 - reach; x <= kSide / 2 + reach && x_ < 0; ++x) {
+                    if (std::max(std::abs(x - kSide / 2), std::abs(y - kRow)) != reach) continue;
+                    if (manager().pickHandle(x, y, s.view()) && *manager().frameOfRef()->getHandleMoveMode() == mode) {
+                        x_ = x;
+                        y_ = y;
+                    }
+                }
+            }
+        }
+        if (x_ < 0) return;
+        s.send(x_, y_, krv::view_event::PRESS);
+    }
+    bool found() const { return x_ >= 0; }
+    // One pointer step, back and forth.
+    void step() {
+        if (++sweep_ == 30) sweep_ = 0;
+        const int32_t sign = sweep_ < 15 ? 1 : -1;
+        x_ += sign * dx_;
+        y_ += sign * dy_;
+        scene().send(x_, y_, krv::view_event::DRAG);
+    }
+    void release() {
+        if (released_) return;
+        released_ = true;
+        scene().send(x_, y_, krv::view_event::RELEASE);
+    }
+    static krv::GFX_GraphicsManager& manager() { return *krv::GFX_InteractionManager::instance()->currentManager(); }
+
+private:
+    int32_t dx_;
+    int32_t dy_;
+    int32_t x_ = -1;
+    int32_t y_ = -1;
+    int32_t sweep_ = 0;
+    bool released_ = false;
+};
+
+using ArrowDrag = HandleDrag;
+
+ArrowDrag& arrow_drag() {
+    static ArrowDrag drag = [] {
         const Scene& s = scene();
         krv::GFX_SelectedObjects::instance().doSelection(s.dragged().data(), NOUN_WORL, krv::GFX_SelectionFlags());
         krv::GFX_InteractionManager::instance()->setModifyMode(true);
         if (krv::GFX_InteractionManager::instance()->currentMode() != krv::interaction_mode::MODEL_EDITOR) {
             krv::bench::fail("modify mode did not enter the model editor");
         }
-        pelvane::VRG_update(s.number());
-        for (int32_t x = kSide / 2 + 1; x < kSide && x_ < 0; ++x) {
-            if (manager().pickHandle(x, kRow, s.view()) &&
-                *manager().frameOfRef()->getHandleMoveMode() == krv::GFX_Movemode::XAxis()) {
-                x_ = x;
-            }
-        }
-        if (x_ < 0) krv::bench::fail("no X arrow on the row");
-        s.send(x_, kRow, krv::view_event::PRESS);
-    }
-    // One pointer step, back and forth along the row.
-    void step() {
-        if (++sweep_ == 30) sweep_ = 0;
-        x_ += sweep_ < 15 ? 10 : -10;
-        scene().send(x_, kRow, krv::view_event::DRAG);
-    }
-    void release() const { scene().send(x_, kRow, krv::view_event::RELEASE); }
-    static krv::GFX_GraphicsManager& manager() { return *krv::GFX_InteractionManager::instance()->currentManager(); }
-
-private:
-    int32_t x_ = -1;
-    int32_t sweep_ = 0;
-};
-
-ArrowDrag& arrow_drag() {
-    static ArrowDrag drag;
+        HandleDrag arrow(krv::GFX_Movemode::XAxis(), 10, 0);
+        if (!arrow.found()) krv::bench::fail("no X arrow from the middle outwards");
+        return arrow;
+    }();
     return drag;
 }
 
@@ -363,6 +392,88 @@ void DragStepOfTheModelEditorsArrow(benchmark::State& state) {
 }
 BENCHMARK(DragStepOfTheModelEditorsArrow)->Unit(benchmark::kMillisecond);
 
+// The drawn matrix of the element's segment.
+D3_Transform drawn_matrix(const Ref& element) {
+    krv::gfx_goto_segment(krv::gfx_element_segment_name(element.data()));
+    D3_Transform transform;
+    krv::gfx_get_matrix(transform);
+    return transform;
+}
+
+// After the arrow's drag, a drag of another part of the handle: pressed
+// once, each step one pointer motion, untimed steps after the timed ones
+// to show the element's segment moves; let go at the end.
+void drag_steps_of(benchmark::State& state, const krv::GFX_Movemode& mode, int32_t dx, int32_t dy) {
+    arrow_drag().release();
+    HandleDrag drag(mode, dx, dy);
+    if (!drag.found()) {
+        state.SkipWithError("no part of the handle picks the mode");
+        return;
+    }
+    for (auto _ : state) drag.step();
+    // A step may stay within an increment: up to a sweep's half is taken.
+    const D3_Transform before = drawn_matrix(scene().dragged());
+    bool moved = false;
+    for (int32_t i = 0; i < 15 && !moved; ++i) {
+        drag.step();
+        moved = !(drawn_matrix(scene().dragged()) == before);
+    }
+    drag.release();
+    if (!moved) state.SkipWithError("the element's segment did not move");
+    counters(state);
+}
+
+void DragStepOfTheModelEditorsYArrow(benchmark::State& state) {
+    drag_steps_of(state, krv::GFX_Movemode::YAxis(), 0, 10);
+}
+BENCHMARK(DragStepOfTheModelEditorsYArrow)->Unit(benchmark::kMillisecond);
+
+void DragStepOfTheModelEditorsXYPlane(benchmark::State& state) {
+    drag_steps_of(state, krv::GFX_Movemode::PlanarXY(), 10, 10);
+}
+BENCHMARK(DragStepOfTheModelEditorsXYPlane)->Unit(benchmark::kMillisecond);
+
+void DragStepOfTheModelEditorsRingAboutZ(benchmark::State& state) {
+    drag_steps_of(state, krv::GFX_Movemode::XAboutZ(), 10, 10);
+}
+BENCHMARK(DragStepOfTheModelEditorsRingAboutZ)->Unit(benchmark::kMillisecond);
+
+void DragStepOfTheModelEditorsYZPlane(benchmark::State& state) {
+    drag_steps_of(state, krv::GFX_Movemode::PlanarYZ(), 10, 10);
+}
+BENCHMARK(DragStepOfTheModelEditorsYZPlane)->Unit(benchmark::kMillisecond);
+
+void DragStepOfTheModelEditorsZXPlane(benchmark::State& state) {
+    drag_steps_of(state, krv::GFX_Movemode::PlanarZX(), 10, 10);
+}
+BENCHMARK(DragStepOfTheModelEditorsZXPlane)->Unit(benchmark::kMillisecond);
+
+void DragStepOfTheModelEditorsRingYAboutZ(benchmark::State& state) {
+    drag_steps_of(state, krv::GFX_Movemode::YAboutZ(), 10, 10);
+}
+BENCHMARK(DragStepOfTheModelEditorsRingYAboutZ)->Unit(benchmark::kMillisecond);
+
+void DragStepOfTheModelEditorsRingXAboutY(benchmark::State& state) {
+    drag_steps_of(state, krv::GFX_Movemode::XAboutY(), 10, 10);
+}
+BENCHMARK(DragStepOfTheModelEditorsRingXAboutY)->Unit(benchmark::kMillisecond);
+
+void DragStepOfTheModelEditorsRingZAboutX(benchmark::State& state) {
+    drag_steps_of(state, krv::GFX_Movemode::ZAboutX(), 10, 10);
+}
+BENCHMARK(DragStepOfTheModelEditorsRingZAboutX)->Unit(benchmark::kMillisecond);
+
+void DragStepOfTheModelEditorsRingZAboutY(benchmark::State& state) {
+    drag_steps_of(state, krv::GFX_Movemode::ZAboutY(), 10, 10);
+}
+BENCHMARK(DragStepOfTheModelEditorsRingZAboutY)->Unit(benchmark::kMillisecond);
+
+void DragStepOfTheModelEditorsRingYAboutX(benchmark::State& state) {
+    drag_steps_of(state, krv::GFX_Movemode::YAboutX(), 10, 10);
+}
+BENCHMARK(DragStepOfTheModelEditorsRingYAboutX)->Unit(benchmark::kMillisecond);
+
+
 // The drag let go, then each step: the dragged element moved 50 along X to a
 // typed point, its move ended (one undo step, the database written) and the
 // draw list updated.
@@ -379,6 +490,7 @@ void EndMoveWithItsUpdate(benchmark::State& state) {
     counters(state);
 }
 BENCHMARK(EndMoveWithItsUpdate)->Unit(benchmark::kMillisecond);
+
 
 }  // namespace
 
