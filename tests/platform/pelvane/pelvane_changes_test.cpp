@@ -57,6 +57,7 @@ protected:
         kandor::CTRSET();
         pelvane::pelvane_set_whole_renders(false);
         pelvane::pelvane_set_part_by_part_changes(false);
+        pelvane::pelvane_set_colours_read_every_update(false);
     }
 
     // A fresh forest and views, as SetUp leaves them.
@@ -343,6 +344,27 @@ TEST_F(ChangedScenes, PartsJoinedInTheirSegmentsFrameShowWhatPartByPartChangesSh
             EXPECT_EQ(joined.pictures[v].colour, part_by_part.pictures[v].colour) << "seed " << seed << " view " << v;
             EXPECT_TRUE(joined.pictures[v].ids == part_by_part.pictures[v].ids) << "seed " << seed << " view " << v;
             EXPECT_EQ(joined.canvases[v], part_by_part.canvases[v]) << "seed " << seed << " view " << v;
+        }
+    }
+}
+
+// An unchanged colour table is known by its revision; read entry by entry
+// at every update instead, the same events (colour changes among them) draw
+// the same pictures and canvases.
+TEST_F(ChangedScenes, ColoursKeptByTheTablesRevisionShowWhatReadingTheTableShows) {
+    for (const uint32_t seed : {5150u, 77u}) {
+        restart();
+        const Shown kept = run(seed, true);
+        if (HasFailure()) return;
+        restart();
+        pelvane::pelvane_set_colours_read_every_update(true);
+        const Shown read = run(seed, false);
+        pelvane::pelvane_set_colours_read_every_update(false);
+        ASSERT_EQ(kept.pictures.size(), read.pictures.size());
+        for (std::size_t v = 0; v < kept.pictures.size(); ++v) {
+            EXPECT_EQ(kept.pictures[v].colour, read.pictures[v].colour) << "seed " << seed << " view " << v;
+            EXPECT_TRUE(kept.pictures[v].ids == read.pictures[v].ids) << "seed " << seed << " view " << v;
+            EXPECT_EQ(kept.canvases[v], read.canvases[v]) << "seed " << seed << " view " << v;
         }
     }
 }
