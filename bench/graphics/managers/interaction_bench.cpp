@@ -201,7 +201,8 @@ void counters(benchmark::State& state) {
     state.counters["drawn"] = static_cast<double>(scene().drawn_elements());
 }
 
-void Redraw(benchmark::State& state) {
+// Whole renders of the view as it is looked at now.
+void time_redraws(benchmark::State& state) {
     pelvane::View& view = *pelvane::find_view(scene().number());
     for (auto _ : state) {
         pelvane::render_whole(view);
@@ -209,6 +210,8 @@ void Redraw(benchmark::State& state) {
     }
     counters(state);
 }
+
+void Redraw(benchmark::State& state) { time_redraws(state); }
 BENCHMARK(Redraw)->Unit(benchmark::kMillisecond);
 
 void RedrawShown(benchmark::State& state) {
@@ -435,12 +438,7 @@ void turn_for_the_drags() {
 
 void RedrawOfTheDragsView(benchmark::State& state) {
     turn_for_the_drags();
-    pelvane::View& view = *pelvane::find_view(scene().number());
-    for (auto _ : state) {
-        pelvane::render_whole(view);
-        benchmark::DoNotOptimize(view.picture.colour.data());
-    }
-    counters(state);
+    time_redraws(state);
 }
 
 // The dragged element selected in the model editor; entered once, after the
