@@ -22,6 +22,9 @@ std::array<Entry, kColourTableSize>& colour_table() {
     return table;
 }
 
+// Counts the table's changes, for those that keep colours read from it.
+uint64_t revision = 0;
+
 float fraction(float value) { return value >= 0.0F ? std::min(value, 1.0F) : 0.0F; }
 
 bool refused(int32_t code) {
@@ -39,16 +42,19 @@ bool CTCRGB(int32_t index, float red, float green, float blue) {
     entry.blue = fraction(blue);
     // A mixed entry has no name any more: its name would describe another colour.
     entry.name.clear();
+    ++revision;
     return true;
 }
 
 void CT_get_actual_rgb(int32_t index, float& red, float& green, float& blue) {
-    Entry e;
-    if (index >= 1 && index <= kColourTableSize) e = colour_table()[static_cast<std::size_t>(index - 1)];
+    static const Entry black;
+    const Entry& e = index >= 1 && index <= kColourTableSize ? colour_table()[static_cast<std::size_t>(index - 1)] : black;
     red = e.red;
     green = e.green;
     blue = e.blue;
 }
+
+uint64_t CT_revision() { return revision; }
 
 bool CTCNAM(int32_t index, std::string_view name) {
     if (index < 1 || index > kColourTableSize) return refused(kColourOutsideTable);
@@ -61,6 +67,7 @@ bool CTCNAM(int32_t index, std::string_view name) {
     entry.green = static_cast<float>(colour->green) / 255.0F;
     entry.blue = static_cast<float>(colour->blue) / 255.0F;
     entry.name = std::string(name);
+    ++revision;
     return true;
 }
 
@@ -82,7 +89,10 @@ std::string CT_get_colourname(int32_t index) {
 
 int32_t CTQERR() { return toolkit_state().colour_failure; }
 
-void CTRSET() { colour_table().fill(Entry{}); }
+void CTRSET() {
+    colour_table().fill(Entry{});
+    ++revision;
+}
 
 bool CTINIT(int32_t display, int32_t size, std::string_view /*policy*/) {
     ToolkitState& state = toolkit_state();

@@ -40,6 +40,9 @@ const uint8_t* font_glyph(char c);
 // outside the table).
 bool CTCRGB(int32_t index, float red, float green, float blue);
 void CT_get_actual_rgb(int32_t index, float& red, float& green, float& blue);
+// Changes with every change of the table (an entry set, named, or the table
+// reset), so that colours read from it can be kept until it changes.
+uint64_t CT_revision();
 // Entries' names: CTCNAM gives an entry the colour of a known name (letter
 // case ignored) and the name as given, and answers false outside the table,
 // for a name it does not know or one the test hook refuses; CTQNAM

@@ -342,6 +342,8 @@ bool changed_pixels(const View& view, std::array<int32_t, 4>& pixels, bool& none
 
 bool same_colours(const View& view) {
     if (view.drawn_colours.size() != static_cast<std::size_t>(kandor::kColourTableSize)) return false;
+    // The table not changed since, its colours are those read then.
+    if (view.drawn_colours_revision == kandor::CT_revision() && !library().colours_read_every_update) return true;
     for (int32_t index = 1; index <= kandor::kColourTableSize; ++index) {
         uint32_t rgb = 0;
         resolve_colour(index, rgb);
@@ -351,6 +353,7 @@ bool same_colours(const View& view) {
 }
 
 void keep_colours(View& view) {
+    view.drawn_colours_revision = kandor::CT_revision();
     view.drawn_colours.resize(static_cast<std::size_t>(kandor::kColourTableSize));
     for (int32_t index = 1; index <= kandor::kColourTableSize; ++index) {
         resolve_colour(index, view.drawn_colours[static_cast<std::size_t>(index - 1)]);

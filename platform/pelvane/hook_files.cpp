@@ -157,6 +157,8 @@ void pelvane_set_pixel_rectangle_picks(bool on) { library().pixel_rectangle_pick
 
 void pelvane_set_part_by_part_changes(bool on) { library().part_by_part_changes = on; }
 
+void pelvane_set_colours_read_every_update(bool on) { library().colours_read_every_update = on; }
+
 bool write_snapshot_files(const std::string& base) {
     bool written = true;
     for (const auto& view : library().views) {

@@ -176,6 +176,7 @@ struct View : ViewSettings {
     // changed_whole.
     ViewSettings drawn_with;
     std::vector<uint32_t> drawn_colours;
+    uint64_t drawn_colours_revision = UINT64_MAX;  // the colour table's revision they were read at
     // The canvas's write count when it last held the picture, but for the
     // pixels the picture has changed in since (unshown: x0, y0, x1, y1,
     // empty while x0 > x1); another count means something else wrote it.
@@ -252,6 +253,9 @@ struct Library {
     // Each part of a segment has its box carried into the world as it is
     // noted (pelvane_set_part_by_part_changes).
     bool part_by_part_changes = false;
+    // Each update reads the colour table's 255 entries to see whether the
+    // picture's colours still hold (pelvane_set_colours_read_every_update).
+    bool colours_read_every_update = false;
     // Raised whenever a segment is defined or deleted, and whenever a
     // segment's matrix changes.
     uint64_t forest_changes = 0;

@@ -386,6 +386,10 @@ void pelvane_set_pixel_rectangle_picks(bool on);
 // the world at once, as before the later parts of one segment joined its
 // change in the segment's own frame (tests compare the two).
 void pelvane_set_part_by_part_changes(bool on);
+// With on, each update reads the whole colour table to see whether the
+// picture's colours still hold, as before an unchanged table was known by
+// its revision (tests compare the two).
+void pelvane_set_colours_read_every_update(bool on);
 
 // What the headless printer was given last (the number of pictures printed
 // and the last one) and what the clipboard holds; empty pictures before.

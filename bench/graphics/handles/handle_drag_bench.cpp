@@ -7,7 +7,8 @@
 // matrix set in the library), for 10,000 cursor motions; against the same
 // projection written as plain vector arithmetic followed by one matrix set.
 // Goal: at most 1.5 times. The frame's step is also run with the library's
-// older noting of what changed, part by part, for its figure beside it.
+// older noting of what changed, part by part, and with the handle's aids
+// drawn again at every step, for their figures beside it.
 //
 // Feature pick: pickFeature (vertices) at 1,000 cursor positions over the
 // boxes, against a plain loop over the boxes' corners that finds the nearest
@@ -160,6 +161,15 @@ void DragStepThroughTheFramePartByPart(benchmark::State& state) {
     pelvane::pelvane_set_part_by_part_changes(false);
 }
 BENCHMARK(DragStepThroughTheFramePartByPart)->Unit(benchmark::kMillisecond);
+
+// The same with the handle's aids cleared and drawn again at every step, as
+// before a step that would draw what they show left them as they are.
+void DragStepThroughTheFrameAidsDrawnEveryStep(benchmark::State& state) {
+    krv::gfx_set_aids_drawn_every_step(true);
+    drag_through_the_frame(state);
+    krv::gfx_set_aids_drawn_every_step(false);
+}
+BENCHMARK(DragStepThroughTheFrameAidsDrawnEveryStep)->Unit(benchmark::kMillisecond);
 
 void DragStepByPlainArithmetic(benchmark::State& state) {
     top_view();

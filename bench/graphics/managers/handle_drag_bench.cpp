@@ -35,6 +35,7 @@
 #include "graphics/drawlist/draw_list.h"
 #include "graphics/drawlist/krv_draw_list.h"
 #include "graphics/handles/gfx_frame_of_ref.h"
+#include "graphics/handles/gfx_handle.h"
 #include "graphics/handles/gfx_movemode.h"
 #include "graphics/managers/base/gfx_graphics_manager.h"
 #include "graphics/managers/graphical/gfx_graphical.h"
@@ -196,6 +197,53 @@ void MatrixSetsOnThePumpSegment(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * kSteps);
 }
 BENCHMARK(MatrixSetsOnThePumpSegment)->Unit(benchmark::kMillisecond);
+
+// The library's share of a step: the matrices of /PUMP's segment and of
+// the handle's ghost set, precomputed, and the view updated, as each step's
+// move ends ("when redraw holds, update the view's graphics"): the update
+// draws again what the pump and the ghost covered and now cover. The matrix
+// sets alone leave that out. Goal against it: at most 3 times.
+void MatrixSetsOfThePumpAndTheGhostWithTheUpdate(benchmark::State& state) {
+    PumpEditor& editor = pump_editor();
+    const krv::GFX_SegmentName segment = krv::gfx_element_segment_name(editor.pump().data());
+    const krv::GFX_FrameOfRef* frame = PumpEditor::manager().frameOfRef();
+    if (frame == nullptr || frame->handle() == nullptr) {
+        state.SkipWithError("the pump has no handle");
+        return;
+    }
+    const krv::GFX_SegmentName ghost = frame->handle()->partName(krv::GFX_Handle::kGhostPart, 0);
+    if (pelvane::VRG_query_exist(ghost) == 0) {
+        state.SkipWithError("the handle has no ghost: the drag has not started");
+        return;
+    }
+    D3_Transform ghost_start;
+    krv::gfx_goto_segment(ghost);
+    krv::gfx_get_matrix(ghost_start);
+    std::vector<std::array<float, 16>> pump_matrices(static_cast<std::size_t>(2 * kSweepSteps));
+    std::vector<D3_Transform> ghost_matrices;
+    // Where the drag's sweep puts them: 10 pixels a step out and back,
+    // rounded to the increment of 50, so that most steps change nothing.
+    for (std::size_t i = 0; i < pump_matrices.size(); ++i) {
+        pelvane::VRG_identity_matrix(pump_matrices[i]);
+        const auto out = static_cast<int32_t>(i < kSweepSteps ? i + 1 : 2 * kSweepSteps - i - 1);
+        const float along = 50.0F * std::round(static_cast<float>(out * kStepPixels) / 50.0F);
+        pump_matrices[i][12] = kPumpEast + along;
+        pump_matrices[i][13] = kPumpNorth;
+        ghost_matrices.push_back(D3_Transform(D3_IdentityMatrix, D3_Vector(along, 0, 0)) * ghost_start);
+    }
+    for (auto _ : state) {
+        for (int32_t i = 0; i < kSteps; ++i) {
+            const std::size_t k = static_cast<std::size_t>(i) % pump_matrices.size();
+            krv::gfx_goto_segment(segment);
+            pelvane::VRG_set_matrix(pump_matrices[k]);
+            krv::gfx_goto_segment(ghost);
+            krv::gfx_set_matrix(ghost_matrices[k]);
+            editor.view()->update();
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * kSteps);
+}
+BENCHMARK(MatrixSetsOfThePumpAndTheGhostWithTheUpdate)->Unit(benchmark::kMillisecond);
 
 void UpdatesOfTheView(benchmark::State& state) {
     PumpEditor& editor = pump_editor();

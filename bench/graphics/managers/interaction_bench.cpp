@@ -12,12 +12,14 @@
 // highlighting it, the view updated); a press, a move of a few pixels and
 // the release; adding one element to the selection;
 // a fence over the middle of the view with its multi-selection; a feature
-// pick over an element; a drag step of the model editor's X arrow (the
+// pick over an element; a drag step of each part of the model editor's
+// handle (its three arrows, three planes' corners and six rings: the
 // selection's and the handle's segments moved, the view updated); and the
 // end of a move of the element to a typed point with the draw list's update.
 // Goal: each step at most the time of one redraw; moonshot a tenth.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdint>
@@ -54,6 +56,7 @@
 #include "platform/pelvane/damage.h"
 #include "platform/pelvane/library.h"
 #include "platform/pelvane/pelvane.h"
+#include "platform/pelvane/raster.h"
 #include "platform/pelvane/render.h"
 #include "tests/graphics/drawlist/draw_list_fixture.h"
 #include "ui/gadgets/fm3dcanv/view3d_camera.h"
@@ -127,12 +130,20 @@ public:
         return static_cast<int64_t>(krv::draw_list_entry_words().size() / 6);
     }
 
-    void send(int32_t x, int32_t y, int32_t kind) const {
-        krv::V3_ViewRegistry::instance().currentEntry()->handleEvent({x, y, kind, 0, krv::view_button::LEFT});
+    // The view turned about the vertical to the bearing, the element kept
+    // in the middle.
+    void turn(float bearing) const {
+        krv::V3BEAR(gadget_, bearing);
+        pelvane::VRG_update(number_);
+    }
+
+    // A pointer event of the left button, or a key's.
+    void send(int32_t x, int32_t y, int32_t kind, int32_t detail = krv::view_button::LEFT) const {
+        krv::V3_ViewRegistry::instance().currentEntry()->handleEvent({x, y, kind, 0, detail});
     }
 
 private:
-    // Looking down at 60 degrees from the south west, 6 m across.
+    // Looking north and down at 60 degrees, 6 m across.
     void look_at(const D3_Vector& at) const {
         const float x = static_cast<float>(at.x()), y = static_cast<float>(at.y()), z = static_cast<float>(at.z());
         constexpr float kRadius = 3000.0F;
@@ -190,7 +201,8 @@ void counters(benchmark::State& state) {
     state.counters["drawn"] = static_cast<double>(scene().drawn_elements());
 }
 
-void Redraw(benchmark::State& state) {
+// Whole renders of the view as it is looked at now.
+void time_redraws(benchmark::State& state) {
     pelvane::View& view = *pelvane::find_view(scene().number());
     for (auto _ : state) {
         pelvane::render_whole(view);
@@ -198,6 +210,8 @@ void Redraw(benchmark::State& state) {
     }
     counters(state);
 }
+
+void Redraw(benchmark::State& state) { time_redraws(state); }
 BENCHMARK(Redraw)->Unit(benchmark::kMillisecond);
 
 void RedrawShown(benchmark::State& state) {
@@ -304,81 +318,198 @@ void FeaturePickOverAnElement(benchmark::State& state) {
 }
 BENCHMARK(FeaturePickOverAnElement)->Unit(benchmark::kMillisecond);
 
-// The dragged element selected in the model editor and a drag of its
-// handle's X arrow pressed and started; made once, after the steps above.
-class ArrowDrag {
+// A drag of one part of the current editor's handle: pressed at the pixel
+// nearest the view's middle that the part itself is drawn at (a press
+// within the pick tolerance but off the handle's own pixels starts a
+// rubber band instead: the box state is asked before the handle state);
+// each step one pointer motion by (dx, dy), back and forth; given up with
+// Escape at the end, so that the element's segments go back where they
+// started, the database untouched, and the next part is found in the same
+// place (a drag let go moves the element by what the last step showed,
+// which a snapped feature or an increment may make more than the pointer's
+// way back undoes).
+class HandleDrag {
 public:
-    ArrowDrag() {
+    HandleDrag(const krv::GFX_Movemode& mode, int32_t dx, int32_t dy) : dx_(dx), dy_(dy) {
+        const Scene& s = scene();
+        pelvane::VRG_update(s.number());
+        for (int32_t reach = 0; reach < kSide / 2 && x0_ < 0; ++reach) {
+            for (int32_t y = kRow - reach; y <= kRow + reach && x0_ < 0; ++y) {
+                for (int32_t x = kSide / 2 - reach; x <= kSide / 2 + reach && x0_ < 0; ++x) {
+                    if (std::max(std::abs(x - kSide / 2), std::abs(y - kRow)) != reach) continue;
+                    if (!manager().pickHandle(x, y, s.view()) || *manager().frameOfRef()->getHandleMoveMode() != mode) {
+                        continue;
+                    }
+                    if (manager().isHandleAt(x, y, s.view())) {
+                        x0_ = x;
+                        y0_ = y;
+                    }
+                }
+            }
+        }
+        if (x0_ < 0) return;
+        if (mode.isRotationLike()) acrossTheArm();
+        x_ = x0_;
+        y_ = y0_;
+        s.send(x_, y_, krv::view_event::PRESS);
+    }
+    bool found() const { return x0_ >= 0; }
+    // One pointer step, back and forth.
+    void step() {
+        if (++sweep_ == 30) sweep_ = 0;
+        move(sweep_ < 15 ? 1 : -1);
+    }
+    // Untimed steps after the timed ones until the element's drawn matrix
+    // changes: a step may stay within an increment, up to a sweep's half is
+    // taken.
+    bool moves() {
+        const D3_Transform before = drawn_matrix(scene().dragged());
+        for (int32_t i = 0; i < 15; ++i) {
+            step();
+            if (!(drawn_matrix(scene().dragged()) == before)) return true;
+        }
+        return false;
+    }
+    // Escape pressed: the drag given up; true when the element is still
+    // selected with its handle afterwards.
+    bool giveUp() {
+        if (given_up_ || x0_ < 0) return true;
+        given_up_ = true;
+        scene().send(x_, y_, krv::view_event::KEY, krv::kViewEscapeKey);
+        return manager().frameOfRef() != nullptr && krv::GFX_SelectedObjects::instance().size() == 1;
+    }
+    static krv::GFX_GraphicsManager& manager() { return *krv::GFX_InteractionManager::instance()->currentManager(); }
+
+    // The drawn matrix of the element's segment.
+    static D3_Transform drawn_matrix(const Ref& element) {
+        krv::gfx_goto_segment(krv::gfx_element_segment_name(element.data()));
+        D3_Transform transform;
+        krv::gfx_get_matrix(transform);
+        return transform;
+    }
+
+private:
+    // A ring turns the element only when the pointer goes round the
+    // handle's origin: the step is turned across the arm from the origin's
+    // pixel to the pressed one, towards the view's middle (the rings reach
+    // its edges), its length kept.
+    void acrossTheArm() {
+        const D3_Point& o = manager().frameOfRef()->origin();
+        const pelvane::ScreenPoint at = pelvane::ViewFrame(*pelvane::find_view(scene().number()))
+                                            .project({static_cast<float>(o.x()), static_cast<float>(o.y()),
+                                                      static_cast<float>(o.z())});
+        const double ax = x0_ - at.x, ay = y0_ - (kSide - 1 - at.y);
+        const double arm = std::hypot(ax, ay);
+        if (arm < 1.0) return;
+        const double length = std::hypot(dx_, dy_);
+        const double inwards = -ay * (kSide / 2 - x0_) + ax * (kRow - y0_) >= 0.0 ? 1.0 : -1.0;
+        dx_ = static_cast<int32_t>(std::lround(-ay / arm * length * inwards));
+        dy_ = static_cast<int32_t>(std::lround(ax / arm * length * inwards));
+    }
+
+    void move(int32_t sign) {
+        x_ += sign * dx_;
+        y_ += sign * dy_;
+        scene().send(x_, y_, krv::view_event::DRAG);
+    }
+
+    int32_t dx_;
+    int32_t dy_;
+    int32_t x0_ = -1;
+    int32_t y0_ = -1;
+    int32_t x_ = -1;
+    int32_t y_ = -1;
+    int32_t sweep_ = 0;
+    bool given_up_ = false;
+};
+
+// Seen from the south the handle's YZ plane and its rings about X are
+// edge on, and no drag moves them: the drags look at the element from 30
+// degrees east of it, beside a redraw of that view.
+constexpr float kDragBearing = 30.0F;
+
+void turn_for_the_drags() {
+    static const bool turned = [] {
+        scene().turn(kDragBearing);
+        return true;
+    }();
+    benchmark::DoNotOptimize(turned);
+}
+
+void RedrawOfTheDragsView(benchmark::State& state) {
+    turn_for_the_drags();
+    time_redraws(state);
+}
+
+// The dragged element selected in the model editor; entered once, after the
+// steps above.
+void enter_the_model_editor() {
+    turn_for_the_drags();
+    static const bool entered = [] {
         const Scene& s = scene();
         krv::GFX_SelectedObjects::instance().doSelection(s.dragged().data(), NOUN_WORL, krv::GFX_SelectionFlags());
         krv::GFX_InteractionManager::instance()->setModifyMode(true);
         if (krv::GFX_InteractionManager::instance()->currentMode() != krv::interaction_mode::MODEL_EDITOR) {
             krv::bench::fail("modify mode did not enter the model editor");
         }
-        pelvane::VRG_update(s.number());
-        for (int32_t x = kSide / 2 + 1; x < kSide && x_ < 0; ++x) {
-            if (manager().pickHandle(x, kRow, s.view()) &&
-                *manager().frameOfRef()->getHandleMoveMode() == krv::GFX_Movemode::XAxis()) {
-                x_ = x;
-            }
-        }
-        if (x_ < 0) krv::bench::fail("no X arrow on the row");
-        s.send(x_, kRow, krv::view_event::PRESS);
-    }
-    // One pointer step, back and forth along the row.
-    void step() {
-        if (++sweep_ == 30) sweep_ = 0;
-        x_ += sweep_ < 15 ? 10 : -10;
-        scene().send(x_, kRow, krv::view_event::DRAG);
-    }
-    void release() const { scene().send(x_, kRow, krv::view_event::RELEASE); }
-    static krv::GFX_GraphicsManager& manager() { return *krv::GFX_InteractionManager::instance()->currentManager(); }
+        return true;
+    }();
+    benchmark::DoNotOptimize(entered);
+}
 
-private:
-    int32_t x_ = -1;
-    int32_t sweep_ = 0;
+// The handle's parts: the move mode each picks and the pointer's step that
+// drags it (along the arrow's line on the screen, across a plane's corner,
+// round a ring).
+struct HandlePart {
+    const char* name;
+    const krv::GFX_Movemode& (*mode)();
+    int32_t dx;
+    int32_t dy;
+};
+const HandlePart kHandleParts[] = {
+    {"Arrow", &krv::GFX_Movemode::XAxis, 10, 0},          {"YArrow", &krv::GFX_Movemode::YAxis, 0, 10},
+    {"ZArrow", &krv::GFX_Movemode::ZAxis, 0, -10},        {"XYPlane", &krv::GFX_Movemode::PlanarXY, 10, 10},
+    {"YZPlane", &krv::GFX_Movemode::PlanarYZ, 10, 10},    {"ZXPlane", &krv::GFX_Movemode::PlanarZX, 10, 10},
+    {"RingYAboutX", &krv::GFX_Movemode::YAboutX, 4, 4},   {"RingZAboutX", &krv::GFX_Movemode::ZAboutX, 4, 4},
+    {"RingXAboutY", &krv::GFX_Movemode::XAboutY, 4, 4},   {"RingZAboutY", &krv::GFX_Movemode::ZAboutY, 4, 4},
+    {"RingAboutZ", &krv::GFX_Movemode::XAboutZ, 4, 4},    {"RingYAboutZ", &krv::GFX_Movemode::YAboutZ, 4, 4},
 };
 
-ArrowDrag& arrow_drag() {
-    static ArrowDrag drag;
-    return drag;
-}
-
-double drawn_east(const Ref& element) {
-    krv::gfx_goto_segment(krv::gfx_element_segment_name(element.data()));
-    D3_Transform transform;
-    krv::gfx_get_matrix(transform);
-    return transform.shift().x();
-}
-
-void DragStepOfTheModelEditorsArrow(benchmark::State& state) {
-    ArrowDrag& drag = arrow_drag();
+// Each step one pointer motion of a drag of the part, the selection's and
+// the handle's segments moved and the view updated; after the timed steps,
+// untimed ones show that a step moves the element's segment, and the drag
+// is given up.
+void drag_steps_of(benchmark::State& state, const HandlePart& part) {
+    enter_the_model_editor();
+    HandleDrag drag(part.mode(), part.dx, part.dy);
+    if (!drag.found()) {
+        state.SkipWithError("no pixel of the handle's part picks its mode");
+        return;
+    }
+    const D3_Transform start = wrapper(scene().dragged())->getTransform();
     for (auto _ : state) drag.step();
-    // The sweep comes back where it was every 30 steps: one more step, not
-    // timed, shows that a step moves the element's segment.
-    const double before = drawn_east(scene().dragged());
-    drag.step();
-    if (drawn_east(scene().dragged()) == before) state.SkipWithError("the element's segment did not move");
+    const bool moved = drag.moves();
+    if (!drag.giveUp()) {
+        state.SkipWithError("the element lost its selection or its handle when the drag was given up");
+    } else if (!(wrapper(scene().dragged())->getTransform() == start)) {
+        state.SkipWithError("the element did not end where it started");
+    } else if (!moved) {
+        state.SkipWithError("the element's segment did not move");
+    }
     counters(state);
 }
-BENCHMARK(DragStepOfTheModelEditorsArrow)->Unit(benchmark::kMillisecond);
 
 // The drag let go, then each step: the dragged element moved 50 along X to a
 // typed point, its move ended (one undo step, the database written) and the
 // draw list updated.
 void EndMoveWithItsUpdate(benchmark::State& state) {
-    static const bool released = [] {
-        arrow_drag().release();
-        return true;
-    }();
-    benchmark::DoNotOptimize(released);
-    krv::GFX_GraphicsManager& manager = ArrowDrag::manager();
+    enter_the_model_editor();
+    krv::GFX_GraphicsManager& manager = HandleDrag::manager();
     const double east = wrapper(scene().dragged())->getTransform().shift().x();
     krv::bench::time_end_moves(state, manager, scene().view());
     if (wrapper(scene().dragged())->getTransform().shift().x() == east) state.SkipWithError("the element did not move");
     counters(state);
 }
-BENCHMARK(EndMoveWithItsUpdate)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
@@ -387,6 +518,15 @@ int main(int argc, char** argv) {
         if (std::strcmp(argv[i], "--model=plant") == 0) plant_model = true;
         if (std::strncmp(argv[i], "--plant-equipment=", 18) == 0) plant_equipment = std::atoll(argv[i] + 18);
     }
+    // After the steps above, in this order: the drags leave the element
+    // where it was, the ends of moves do not.
+    benchmark::RegisterBenchmark("RedrawOfTheDragsView", RedrawOfTheDragsView)->Unit(benchmark::kMillisecond);
+    for (const HandlePart& part : kHandleParts) {
+        benchmark::RegisterBenchmark((std::string("DragStepOfTheModelEditors") + part.name).c_str(),
+                                     [&part](benchmark::State& state) { drag_steps_of(state, part); })
+            ->Unit(benchmark::kMillisecond);
+    }
+    benchmark::RegisterBenchmark("EndMoveWithItsUpdate", EndMoveWithItsUpdate)->Unit(benchmark::kMillisecond);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

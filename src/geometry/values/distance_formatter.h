@@ -28,6 +28,8 @@ public:
     // The units code read at construction, or the code of the object's UNITS
     // text (0 for a text other than MM, INCH and FINCH).
     int32_t unitsCode() const;
+    // Whether the macro-language object makes the texts.
+    bool byFormatObject() const { return format_object_ != 0; }
     std::string formatVector(const D3_Vector& direction) const;
     std::string formatPoint(const D3_Point& position) const;
 

@@ -89,6 +89,7 @@ void GFX_Handle::erase() {
 }
 
 void GFX_Handle::releaseMoveSegments() {
+    ++aid_writes_;
     for (std::unique_ptr<GFX_Segment>* segment : {&aid_, &feature_aid_}) {
         if (*segment) (*segment)->deleteSegment();
         segment->reset();
@@ -146,13 +147,18 @@ void GFX_Handle::startMove(int32_t x, int32_t y) {
 
 void GFX_Handle::makeMove(const D3_Transform& transform) {
     const MTR_Entry trace(kGfxTraceChannel, "GFX_Handle::makeMove");
-    if (ghost_) ghost_->makeMove(transform);
+    moveGhost(transform);
     defineFeatureAidSeg();
     defineAidSeg();
     defineAidSeg(15);
 }
 
+void GFX_Handle::moveGhost(const D3_Transform& transform) {
+    if (ghost_) ghost_->makeMove(transform);
+}
+
 void GFX_Handle::setColour(int32_t colour) {
+    ++aid_writes_;
     if (ghost_colour_ == colour_) ghost_colour_ = colour;
     colour_ = colour;
     aid_colour_ = ghost_colour_;
@@ -182,6 +188,7 @@ int32_t GFX_Handle::lighterColour(int32_t colour) const {
 }
 
 void GFX_Handle::setHandleTransform(const D3_Transform& transform) {
+    ++aid_writes_;
     transform_ = transform;
     inverse_ = transform.inverse();
     // The aids hang beside the geometry, not inside it, and carry the

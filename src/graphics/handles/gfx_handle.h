@@ -56,6 +56,8 @@ public:
     // Hides the geometry and starts the ghost.
     virtual void startMove(int32_t x, int32_t y);
     virtual void makeMove(const D3_Transform& transform);
+    // The ghost alone moved, the aids left as they are.
+    void moveGhost(const D3_Transform& transform);
     virtual void endMove(const D3_Transform& transform) = 0;
     virtual void quitMove() = 0;
     virtual void setCursor(V3_View& view) = 0;
@@ -104,6 +106,10 @@ public:
     bool ghostSegmentExists() const { return exists(ghost_.get()); }
     bool aidSegmentExists() const { return exists(aid_.get()); }
     bool featureAidSegmentExists() const { return exists(feature_aid_.get()); }
+    // Counts the handle's ways into its aid and feature aid segments (opened,
+    // made, cleared, deleted, placed): while it stays, what the aids show
+    // is what was drawn into them last.
+    uint64_t aidWrites() const { return aid_writes_; }
     // A marker at the zero point of the current segment.
     static void drawOriginMarker(int32_t colour);
 
@@ -159,6 +165,7 @@ private:
     int32_t aid_colour_;
     int32_t aid_style_ = kDefaultAidStyle;
     bool locked_ = false;
+    mutable uint64_t aid_writes_ = 0;
     D3_Transform transform_;
     D3_Transform inverse_;
     std::unique_ptr<GFX_Segment> main_;

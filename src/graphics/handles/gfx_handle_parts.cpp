@@ -12,6 +12,7 @@ using namespace segment_attribute;
 void GFX_Handle::set(int32_t attribute, int32_t value) { pelvane::VRG_set_attribute(attribute, value); }
 
 bool GFX_Handle::openPart(int32_t offset, int32_t part) const {
+    if (offset == kAidPart || offset == kFeatureAidPart) ++aid_writes_;
     const GFX_SegmentName name = partName(offset, part);
     if (pelvane::VRG_query_exist(name) == 0) return false;
     pelvane::VRG_goto(name);
@@ -19,6 +20,7 @@ bool GFX_Handle::openPart(int32_t offset, int32_t part) const {
 }
 
 bool GFX_Handle::deletePart(int32_t offset, int32_t part) const {
+    if (offset == kAidPart || offset == kFeatureAidPart) ++aid_writes_;
     const GFX_SegmentName name = partName(offset, part);
     if (pelvane::VRG_query_exist(name) == 0) return false;
     pelvane::VRG_delete_segment(name);
@@ -26,6 +28,7 @@ bool GFX_Handle::deletePart(int32_t offset, int32_t part) const {
 }
 
 bool GFX_Handle::redefinePart(const GFX_Segment* owner, int32_t offset, int32_t part) const {
+    if (offset == kAidPart || offset == kFeatureAidPart) ++aid_writes_;
     if (!exists(owner)) return false;
     deletePart(offset, part);
     gfx_goto_segment(owner->name());
@@ -46,12 +49,14 @@ bool GFX_Handle::defineFeatureAidPart(int32_t part) {
 }
 
 bool GFX_Handle::openAid() const {
+    ++aid_writes_;
     if (!aidSegmentExists()) return false;
     gfx_goto_segment(aid_name_);
     return true;
 }
 
 bool GFX_Handle::openFeatureAid() const {
+    ++aid_writes_;
     if (!featureAidSegmentExists()) return false;
     gfx_goto_segment(feature_aid_name_);
     return true;
@@ -64,6 +69,7 @@ void GFX_Handle::makeFeatureAidSegment() { makeAidUnderMain(feature_aid_, kFeatu
 // the geometry is hidden for the whole drag, and the feedback drawn in the
 // aids must show then. They take the handle's placement as the geometry does.
 void GFX_Handle::makeAidUnderMain(std::unique_ptr<GFX_Segment>& segment, int32_t offset) {
+    ++aid_writes_;
     if (segment) segment->deleteSegment();
     gfx_goto_segment(main_name_);
     segment = std::make_unique<GFX_Segment>(partName(offset, 0));
@@ -92,6 +98,7 @@ void GFX_Handle::prepareAidPart(std::unique_ptr<GFX_Segment>& segment, int32_t o
 }
 
 void GFX_Handle::prepareAidSegment(std::unique_ptr<GFX_Segment>& segment, int32_t offset, int32_t colour) {
+    ++aid_writes_;
     if (exists(segment.get())) {
         gfx_goto_segment(segment->name());
         gfx_clear_segment_tree();

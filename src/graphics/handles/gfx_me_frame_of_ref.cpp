@@ -3,11 +3,13 @@
 #include <cmath>
 
 #include "geometry/planar/d3_line.h"
+#include "geometry/values/distance_formatter.h"
 #include "graphics/handles/gfx_feature.h"
 #include "graphics/handles/gfx_feature_manager.h"
 #include "graphics/managers/gfx_trace.h"
 #include "graphics/managers/pipe_editing/intersection_plane.h"
 #include "graphics/managers/views/v3_view.h"
+#include "platform/pelvane/pelvane.h"
 #include "runtime/trace/mtr_entry.h"
 
 namespace krv {
@@ -17,7 +19,11 @@ constexpr int32_t kMagenta = static_cast<int32_t>(0x80de00deU);
 constexpr double kNoNudge = 0.001;
 constexpr double kLongDirection = 1000.0;
 
+bool aids_drawn_every_step = false;
+
 }  // namespace
+
+void gfx_set_aids_drawn_every_step(bool on) { aids_drawn_every_step = on; }
 
 GFX_ME_FrameOfRef::GFX_ME_FrameOfRef(int32_t segment_number)
     : GFX_FrameOfRef(segment_number), handle_(segment_number, kMagenta) {
@@ -116,31 +122,89 @@ void GFX_ME_FrameOfRef::makeMove() {
     GFX_FeatureManager& features = GFX_FeatureManager::instance();
     D3_Transform transform;
     features.getFeatureTransform(transform);
-    handle_.makeMove(transform);
     const GFX_Feature* feature = features.currentFeature();
-    if (feature != nullptr) {
-        const GFX_Movemode& mode = *getMoveMode();
-        const D3_Point& o = origin_at_move_start_;
-        const D3_Point target = features.currentPosition();
-        const D3_Point reference = features.currentReference();
-        const D3_Vector normal = drag_plane_.normal();
-        if (showMoveRelationship()) {
-            if (isRotationMode()) {
-                handle_.drawRotationRelationship(mode, normal, reference - o, target - o);
-            } else {
-                handle_.drawMoveRelationship(mode, o + (target - reference));
-            }
-        }
-        if (showFeedbackText()) {
-            if (isLinearMove()) {
-                handle_.drawThroughFeatureRelationship(mode, *feature, featurePlane(), drag_direction_, clearance(),
-                                                       getThroughFeatureText());
-            } else {
-                handle_.drawAlignWithFeatureRelationship(mode, *feature, normal);
-            }
+    // A step at a still cursor draws what the aids show already: they are
+    // left as they are, and only the ghost follows.
+    std::optional<DrawnAids> aids = aidsToDraw(feature, transform);
+    if (aids && drawn_aids_ && *aids == *drawn_aids_ && handle_.aidWrites() == aid_writes_) {
+        handle_.moveGhost(transform);
+        handle_.setRotationEmphasis(features.hasFeature());
+        pelvane::VRG_goto(open_after_);
+        return;
+    }
+    handle_.makeMove(transform);
+    drawAids(feature, aids ? &aids->text : nullptr);
+    handle_.setRotationEmphasis(features.hasFeature());
+    drawn_aids_ = std::move(aids);
+    aid_writes_ = handle_.aidWrites();
+    if (pelvane::VRG_get_segment(pelvane::kQueryOpen, open_after_) == 0) drawn_aids_.reset();
+}
+
+std::optional<GFX_ME_FrameOfRef::DrawnAids> GFX_ME_FrameOfRef::aidsToDraw(const GFX_Feature* feature,
+                                                                         const D3_Transform& move) const {
+    if (aids_drawn_every_step || MTR_Entry::TestFlag(kGfxTraceChannel)) return std::nullopt;
+    const DistanceFormatter distances;
+    if (distances.byFormatObject()) return std::nullopt;
+    const GFX_FeatureManager& features = GFX_FeatureManager::instance();
+    DrawnAids aids;
+    const GFX_Movemode* mode = getMoveMode();
+    aids.mode = mode != nullptr ? mode->id() : -1;
+    aids.move = move;
+    aids.show_relationship = showMoveRelationship();
+    aids.show_text = showFeedbackText();
+    aids.units = distances.unitsCode();
+    aids.placement = handle_.transform();
+    aids.handle_size = handle_.size();
+    aids.ghost = handle_.currentPosition();
+    aids.ghost_colour = handle_.ghostColour();
+    aids.aid_colour = handle_.aidColour();
+    aids.feature_aid_colour = handle_.featureAidColour();
+    aids.aid_style = handle_.aidStyle();
+    aids.has_feature = feature != nullptr;
+    if (feature == nullptr) return aids;
+    aids.kind = feature->kind();
+    aids.start = feature->getStart();
+    aids.end = feature->getEnd();
+    aids.base = feature->basePosition();
+    aids.point_a = feature->pointA();
+    aids.direction = feature->direction();
+    aids.feature_size = feature->size();
+    aids.target = features.currentPosition();
+    aids.reference = features.currentReference();
+    aids.origin = origin_at_move_start_;
+    aids.normal = drag_plane_.normal();
+    aids.feature_normal = featurePlane().normal();
+    aids.feature_plane_d = featurePlane().distance(D3_Point());
+    aids.drag_direction = drag_direction_;
+    aids.clearance = clearance();
+    // Only a feature that can be snapped to shows the text.
+    if (aids.show_text && isLinearMove() && feature->isSnappable()) aids.text = getThroughFeatureText();
+    return aids;
+}
+
+void GFX_ME_FrameOfRef::drawAids(const GFX_Feature* feature, const std::string* text) {
+    if (feature == nullptr) return;
+    GFX_FeatureManager& features = GFX_FeatureManager::instance();
+    const GFX_Movemode& mode = *getMoveMode();
+    const D3_Point& o = origin_at_move_start_;
+    const D3_Point target = features.currentPosition();
+    const D3_Point reference = features.currentReference();
+    const D3_Vector normal = drag_plane_.normal();
+    if (showMoveRelationship()) {
+        if (isRotationMode()) {
+            handle_.drawRotationRelationship(mode, normal, reference - o, target - o);
+        } else {
+            handle_.drawMoveRelationship(mode, o + (target - reference));
         }
     }
-    handle_.setRotationEmphasis(features.hasFeature());
+    if (showFeedbackText()) {
+        if (isLinearMove()) {
+            handle_.drawThroughFeatureRelationship(mode, *feature, featurePlane(), drag_direction_, clearance(),
+                                                   text != nullptr ? *text : getThroughFeatureText());
+        } else {
+            handle_.drawAlignWithFeatureRelationship(mode, *feature, normal);
+        }
+    }
 }
 
 void GFX_ME_FrameOfRef::endMove() {

@@ -11,6 +11,8 @@
 // gfx_me_handle_menu.cpp.
 #include <cstdint>
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "geometry/values/d3_plane.h"
 #include "geometry/values/d3_point_vector.h"
@@ -21,6 +23,11 @@ namespace krv {
 
 class GFX_Feature;
 class GFX_SetIncrement;
+
+// For tests: with true every drag step clears the handle's aids and draws
+// them again, as before a step that would draw what they show already left
+// them as they are.
+void gfx_set_aids_drawn_every_step(bool on);
 
 class GFX_ME_FrameOfRef : public GFX_FrameOfRef {
 public:
@@ -75,7 +82,38 @@ private:
     D3_Vector featureDirection(const D3_Vector& view_direction) const;
     D3_Point defaultReference() const;
 
+    // Everything a drag step's aids are drawn from: the move, the feature's
+    // answers the drawings ask for, the texts' units, the handle's
+    // placement, size and colours, and the ghost (where it was and the
+    // move it takes).
+    struct DrawnAids {
+        int32_t mode = 0;
+        bool show_relationship = false;
+        bool show_text = false;
+        bool has_feature = false;
+        int32_t kind = 0;
+        D3_Point start, end, base, point_a, target, reference, origin, ghost;
+        D3_Vector direction, normal, feature_normal, drag_direction;
+        double feature_size = 0.0, feature_plane_d = 0.0, clearance = 0.0, handle_size = 0.0;
+        std::string text;
+        int32_t units = 0;
+        D3_Transform placement, move;
+        int32_t ghost_colour = 0, aid_colour = 0, feature_aid_colour = 0, aid_style = 0;
+        bool operator==(const DrawnAids&) const = default;
+    };
+    // What the aids show now, or nothing when the step must draw them:
+    // while a trace is on (it shows each definition) or while the
+    // macro-language object makes the distance texts (its methods run).
+    std::optional<DrawnAids> aidsToDraw(const GFX_Feature* feature, const D3_Transform& move) const;
+    // The through-feature text given when it is known.
+    void drawAids(const GFX_Feature* feature, const std::string* text);
+
     GFX_ME_Handle handle_;
+    // The aids drawn last and the handle's aid writes and open segment
+    // after them.
+    std::optional<DrawnAids> drawn_aids_;
+    uint64_t aid_writes_ = 0;
+    GFX_SegmentName open_after_ = {0, 0};
     D3_Vector drag_direction_;
     D3_Plane drag_plane_;
     // A fail feature made by a calculation, until calcXForm hands it on.

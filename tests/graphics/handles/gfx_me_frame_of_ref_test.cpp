@@ -10,11 +10,15 @@
 #include <memory>
 #include <numbers>
 #include <string>
+#include <vector>
 
 #include "graphics/handles/gfx_feature.h"
 #include "graphics/handles/gfx_feature_manager.h"
 #include "graphics/managers/valueforms/gfx_value_forms.h"
+#include "runtime/trace/mtr_entry.h"
+#include "runtime/trace/tracer.h"
 #include "tests/graphics/handles/handle_fixture.h"
+#include "tests/runtime/trace/trace_resets.h"
 
 namespace krv::testing {
 namespace {
@@ -213,6 +217,128 @@ TEST_F(MEFrameTest, NudgesAndDragDirections) {
     EXPECT_EQ(direction, D3_Vector(1, 1, 0)) << "the stored drag direction, not an axis";
     frame().getDragDirection(direction, &GFX_Movemode::ZAxis());
     EXPECT_EQ(direction, D3_Vector(0, 0, 1));
+}
+
+// A drag whose steps come back to what the aids show already leaves them as
+// they are: the same steps with the aids drawn again at each one leave the
+// same segments, pictures and, with the trace on, the same trace.
+class MEFrameAidsTest : public MEFrameTest {
+protected:
+    struct Shown {
+        std::vector<std::string> trees;
+        std::vector<std::vector<uint32_t>> colours;
+        std::vector<std::vector<pelvane::PixelId>> ids;
+        std::string trace;
+        std::vector<uint64_t> writes;  // the handle's aid writes after each step
+    };
+
+    // Steps along X at a still cursor and a moving one, against a null
+    // feature, a point and an edge, with the clearance, the handle's colour
+    // and the show switches changed on the way; then turns about Z.
+    Shown run(bool every_step, bool traced) {
+        gfx_set_aids_drawn_every_step(every_step);
+        owned_ = std::make_unique<GFX_ME_FrameOfRef>(kNumber);
+        owned_->createHandle(D3_Transform());
+        render();
+        if (traced) {
+            reset_tracer();
+            MTRSEN(true);
+            MTRSCP(false);
+            MTRSTB(false);
+            MTRSOU(false);
+            MTRSSV(true);
+            MTRSFL(kTraceChannel, 1);
+        }
+        Shown shown;
+        const auto step = [&] {
+            frame().calcXForm(kIncrements, kDown);
+            frame().makeMove();
+            shown.writes.push_back(frame().meHandle().aidWrites());
+            shown.trees.push_back(pelvane::pelvane_dump_tree());
+            render();
+            pelvane::ViewPicture picture;
+            pelvane::pelvane_view_picture(view_object_->window(), picture);
+            shown.colours.push_back(picture.colour);
+            shown.ids.push_back(picture.ids);
+        };
+        frame().startMove(GFX_Movemode::XAxis(), false, {0, 0, 0}, GFX_Movemode::XAxis(), kDown);
+        frame().meHandle().GFX_Handle::startMove(200, 200);
+        const auto edge = [] {
+            return std::make_unique<GFX_EdgeFeature>(D3_Point(150, 50, 0), D3_Vector(1, 1, 0), D3_Point(100, 0, 0),
+                                                     D3_Point(200, 100, 0), GFX_SegmentName{1, 0},
+                                                     GFX_SegmentName{7, 7});
+        };
+        for (const double x : {60.0, 60.0, 60.0, 140.0, 140.0, -90.0}) {
+            features.setNullFeature({x, 30, 0});
+            step();
+        }
+        for (int i = 0; i < 3; ++i) {
+            features.setPointFeature({80, 10, 0});
+            step();
+        }
+        for (int i = 0; i < 3; ++i) {
+            features.setCurrent(edge());
+            step();
+        }
+        frame().setClearance(20.0);
+        features.setCurrent(edge());
+        step();
+        step();
+        frame().setHandleColour(static_cast<int32_t>(0x8000c000U));
+        step();
+        frame().setShowMoveRelationship(false);
+        step();
+        frame().setShowFeedbackText(false);
+        step();
+        frame().setShowMoveRelationship(true);
+        frame().setShowFeedbackText(true);
+        features.setNullFeature({60, 30, 0});
+        step();
+        frame().quitMove();
+        frame().startMove(GFX_Movemode::XAboutZ(), false, {100, 0, 0}, GFX_Movemode::XAboutZ(), kDown);
+        frame().meHandle().GFX_Handle::startMove(200, 200);
+        for (const double degrees : {20.0, 20.0, 35.0, 35.0, 35.0, -10.0}) {
+            features.setNullFeature(on_circle(100, degrees));
+            step();
+        }
+        frame().quitMove();
+        shown.trees.push_back(pelvane::pelvane_dump_tree());
+        if (traced) {
+            MTRSFL(kTraceChannel, 0);
+            shown.trace = MTR_Entry::GetSavedTrace();
+            reset_trace_flags();
+            reset_tracer();
+        }
+        gfx_set_aids_drawn_every_step(false);
+        return shown;
+    }
+
+    static constexpr int kTraceChannel = 19;
+};
+
+TEST_F(MEFrameAidsTest, StepsThatKeepTheAidsShowAndTraceWhatDrawingThemAgainDoes) {
+    for (const bool traced : {false, true}) {
+        const Shown kept = run(false, traced);
+        const Shown drawn = run(true, traced);
+        ASSERT_EQ(kept.trees.size(), drawn.trees.size());
+        for (std::size_t i = 0; i < kept.trees.size(); ++i) {
+            EXPECT_EQ(kept.trees[i], drawn.trees[i]) << "step " << i << (traced ? " traced" : "");
+        }
+        for (std::size_t i = 0; i < kept.colours.size(); ++i) {
+            EXPECT_EQ(kept.colours[i], drawn.colours[i]) << "step " << i << (traced ? " traced" : "");
+            EXPECT_TRUE(kept.ids[i] == drawn.ids[i]) << "step " << i << (traced ? " traced" : "");
+        }
+        EXPECT_EQ(kept.trace, drawn.trace);
+        // Untraced, the still steps left the aids alone; traced, every step
+        // drew them.
+        int kept_alone = 0;
+        for (std::size_t i = 1; i < kept.writes.size(); ++i) kept_alone += kept.writes[i] == kept.writes[i - 1] ? 1 : 0;
+        EXPECT_EQ(kept_alone > 0, !traced);
+        for (std::size_t i = 1; i < drawn.writes.size(); ++i) EXPECT_NE(drawn.writes[i], drawn.writes[i - 1]) << i;
+        if (traced) {
+            EXPECT_NE(kept.trace.find("GFX_Handle::defineAidSeg"), std::string::npos) << kept.trace.substr(0, 400);
+        }
+    }
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <initializer_list>
 #include <random>
 #include <string>
 #include <vector>
@@ -57,6 +58,7 @@ protected:
         kandor::CTRSET();
         pelvane::pelvane_set_whole_renders(false);
         pelvane::pelvane_set_part_by_part_changes(false);
+        pelvane::pelvane_set_colours_read_every_update(false);
     }
 
     // A fresh forest and views, as SetUp leaves them.
@@ -232,6 +234,26 @@ protected:
         return shown;
     }
 
+    // The same events with the library's test setting off (each update
+    // checked against a whole render) and on: the same pictures and canvases.
+    void expect_the_same_both_ways(void (*setting)(bool), std::initializer_list<uint32_t> seeds) {
+        for (const uint32_t seed : seeds) {
+            restart();
+            const Shown off = run(seed, true);
+            if (HasFailure()) return;
+            restart();
+            setting(true);
+            const Shown on = run(seed, true);
+            setting(false);
+            ASSERT_EQ(off.pictures.size(), on.pictures.size());
+            for (std::size_t v = 0; v < off.pictures.size(); ++v) {
+                EXPECT_EQ(off.pictures[v].colour, on.pictures[v].colour) << "seed " << seed << " view " << v;
+                EXPECT_TRUE(off.pictures[v].ids == on.pictures[v].ids) << "seed " << seed << " view " << v;
+                EXPECT_EQ(off.canvases[v], on.canvases[v]) << "seed " << seed << " view " << v;
+            }
+        }
+    }
+
     // The updated views' pictures are those a whole render of them gives.
     void expect_as_whole(int32_t updated, uint32_t seed, int32_t step) {
         for (const int32_t number : views_) {
@@ -330,21 +352,14 @@ TEST_F(ChangedScenes, TheSameEventsWithEveryRenderWholeShowTheSamePicturesAndCan
 // carried into the world part by part instead, the same events draw the
 // same pictures and canvases, and each way matches a whole render.
 TEST_F(ChangedScenes, PartsJoinedInTheirSegmentsFrameShowWhatPartByPartChangesShow) {
-    for (const uint32_t seed : {20270103u, 99u}) {
-        restart();
-        const Shown joined = run(seed, true);
-        if (HasFailure()) return;
-        restart();
-        pelvane::pelvane_set_part_by_part_changes(true);
-        const Shown part_by_part = run(seed, true);
-        pelvane::pelvane_set_part_by_part_changes(false);
-        ASSERT_EQ(joined.pictures.size(), part_by_part.pictures.size());
-        for (std::size_t v = 0; v < joined.pictures.size(); ++v) {
-            EXPECT_EQ(joined.pictures[v].colour, part_by_part.pictures[v].colour) << "seed " << seed << " view " << v;
-            EXPECT_TRUE(joined.pictures[v].ids == part_by_part.pictures[v].ids) << "seed " << seed << " view " << v;
-            EXPECT_EQ(joined.canvases[v], part_by_part.canvases[v]) << "seed " << seed << " view " << v;
-        }
-    }
+    expect_the_same_both_ways(pelvane::pelvane_set_part_by_part_changes, {20270103u, 99u});
+}
+
+// An unchanged colour table is known by its revision; read entry by entry
+// at every update instead, the same events (colour changes among them) draw
+// the same pictures and canvases.
+TEST_F(ChangedScenes, ColoursKeptByTheTablesRevisionShowWhatReadingTheTableShows) {
+    expect_the_same_both_ways(pelvane::pelvane_set_colours_read_every_update, {5150u, 77u});
 }
 
 // A view looking at what does not change draws nothing again: an update
