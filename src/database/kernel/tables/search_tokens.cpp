@@ -104,6 +104,59 @@ bool hand_out(std::span<const int32_t> words, std::span<int32_t> out, int32_t& s
     return true;
 }
 
+// Descends from the token's top level to the leaf, each level standing on
+// the entry whose range holds the place key; in the leaf the search stands on
+// the first entry not below it, or past it once it was handed out.
+bool descend_to_place(Db3SearchToken& token, const char* prefix) {
+    const std::span<const int32_t> key = token.place_key;
+    for (;;) {
+        Db3Level& at = token.stack[static_cast<std::size_t>(token.top)];
+        const Db3Page page(at.page);
+        if (page.is_leaf()) {
+            int32_t data_position = 0;
+            db3_get_page_entry_inc0(key, page, data_position, at.position);
+            if (token.past_place_key && at.position < page.used_end() &&
+                db3_compare_keys(page.key(at.position), key, page.varying_keys()) == 0) {
+                at.position = page.next(at.position);
+            }
+            return true;
+        }
+        std::array<int32_t, 2> child{};
+        const Db3Shape shape = db3_shape_of(page);
+        if (!db3_get_page_entry(key, page, child, at.position) ||
+            !db3_fetch_page(token.database, child, 1, token.table, &shape, prefix,
+                            token.stack[static_cast<std::size_t>(token.top + 1)])) {
+            return false;
+        }
+        ++token.top;
+    }
+}
+
+// A page split since the search last stood sound may have moved its place to
+// another page, or its root below a new one: its path is walked again from
+// the table's root to the place key.
+bool find_place_again(Db3SearchToken& token) {
+    for (int32_t d = 0; d <= token.top; ++d) db3_release_level(token.stack[static_cast<std::size_t>(d)]);
+    token.top = 0;
+    std::array<int32_t, 2> root{};
+    Db3Level level;
+    if (!db2_get_db_table_root(token.database, token.table, root) ||
+        !db3_fetch_page(token.database, root, 1, token.table, nullptr, "3GNTE", level)) {
+        return false;
+    }
+    const auto levels = static_cast<std::size_t>(Db3Page(level.page).level() + 1);
+    if (levels > token.stack.size() && !db5_resize(token.stack, levels, kSearchStackLabel)) {
+        db3_release_level(level);
+        return false;
+    }
+    level.position = kDb3FirstEntry;
+    token.stack[0] = level;
+    token.root = root;
+    if (!descend_to_place(token, "3GNTE")) return false;
+    token.splits_seen = db3_state().splits;
+    return true;
+}
+
 }  // namespace
 
 Db3State& db3_state() {
@@ -249,26 +302,14 @@ bool db3_start_table_search(int32_t database, int32_t table, std::span<const int
     }
     Db3SearchToken& token = db3_state().tokens[static_cast<std::size_t>(number)];
     token.switched_extract = extract;
-    bool ok = true;
-    while (ok) {
-        Db3Level& at = token.stack[static_cast<std::size_t>(token.top)];
-        const Db3Page page(at.page);
-        if (page.is_leaf()) {
-            int32_t data_position = 0;
-            db3_get_page_entry_inc0(key, page, data_position, at.position);
-            break;
-        }
-        std::array<int32_t, 2> child{};
-        const Db3Shape shape = db3_shape_of(page);
-        ok = db3_get_page_entry(key, page, child, at.position) &&
-             db3_fetch_page(dbno, child, 1, table, &shape, "3STS", token.stack[static_cast<std::size_t>(token.top + 1)]);
-        if (ok) ++token.top;
-    }
-    if (!ok) {
+    token.place_key.assign(key.begin(), key.end());
+    token.splits_seen = db3_state().splits;
+    if (!descend_to_place(token, "3STS")) {
         const Db2FirstError keep_error;
         db3_delete_search_token(number);
+        return false;
     }
-    return ok;
+    return true;
 }
 
 bool db3_get_next_table_entry(int32_t number, std::span<int32_t> key, int32_t& key_size, std::span<int32_t> data,
@@ -280,6 +321,7 @@ bool db3_get_next_table_entry(int32_t number, std::span<int32_t> key, int32_t& k
         db_set_error(kDb3TableChanged);
         return false;
     }
+    if (token->splits_seen != db3_state().splits && !find_place_again(*token)) return false;
     for (;;) {
         if (!still_sound(*token, token->top)) return false;
         Db3Level& level = token->stack[static_cast<std::size_t>(token->top)];
@@ -308,6 +350,9 @@ bool db3_get_next_table_entry(int32_t number, std::span<int32_t> key, int32_t& k
         }
         if (!hand_out(page.key(level.position), key, key_size)) return false;
         if (!hand_out(page.data(level.position), data, data_size)) return false;
+        const std::span<const int32_t> handed = page.key(level.position);
+        token->place_key.assign(handed.begin(), handed.end());
+        token->past_place_key = true;
         level.position = page.next(level.position);
         end = 0;
         return true;

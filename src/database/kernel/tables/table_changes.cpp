@@ -14,6 +14,7 @@
 #include "database/kernel/tables/kept_leaves.h"
 #include "database/kernel/tables/kernel_tables.h"
 #include "database/kernel/tables/table_page.h"
+#include "database/kernel/tables/table_state.h"
 #include "database/kernel/tables/table_walk.h"
 
 namespace krv {
@@ -84,6 +85,7 @@ bool insert_splitting(int32_t dbno, int32_t table, ChangePath& path, std::span<c
         bool full = false;
         if (!db3_insert_page_entry(page, key, data, full)) return false;
         if (!full) return true;
+        if (!split) ++db3_state().splits;
         split = true;
         if (d == 0) {
             std::array<int32_t, 2> new_root{};

@@ -22,6 +22,12 @@ struct Db3SearchToken {
     int32_t top = 0;
     int32_t flags = 0;
     int32_t switched_extract = 0;  // the file held in shared read mode, 0 none
+    // Where the search stands, by key: the key sought until an entry is
+    // handed out, then the key last handed out. A split moves entries to
+    // other pages, and the search finds its place again from the root.
+    std::vector<int32_t> place_key;
+    bool past_place_key = false;
+    uint64_t splits_seen = 0;  // the tables' split count when it last stood sound
 
     bool in_use() const { return database != -1; }
 };
@@ -70,6 +76,9 @@ struct Db3State {
     // The tokens in use: every change of a table asks whether a search stands
     // on it, and mostly none is open.
     int32_t tokens_in_use = 0;
+    // Raised by every change that splits a page of any table: a search that
+    // goes on over a kept or quiet change must then find its place again.
+    uint64_t splits = 0;
     std::vector<Db3EntryStarts> entry_starts;  // a place for each address hashed
     std::array<Db3CompareSide, 2> sides;
     std::array<Db3KeptLeaf, 4> kept_leaves;  // one for each table changed lately

@@ -401,6 +401,57 @@ TEST_F(Btree, ASearchUnderChangesHandsOutTheSameRowsWithPagesTakenOnTrustOrWalke
     db_set_kernel_shortcuts(true);
 }
 
+// A kept search with every row put in just after where it stands hands out
+// each of them in turn: the leaf it stands on splits under it again and
+// again, and the search goes on from the page its place moved to. A table of
+// one leaf splits its root under the search.
+TEST_F(Btree, AKeptSearchGoesOnOverTheSplitsOfItsLeaf) {
+    struct Case {
+        int32_t table;
+        int32_t rows;
+        bool shortcuts;
+    };
+    const std::array<Case, 4> cases{{{name_code("CHNW"), 300, false},
+                                     {name_code("CHNT"), 300, true},
+                                     {name_code("LEAFW"), 20, false},
+                                     {name_code("LEAFT"), 20, true}}};
+    for (const auto& [table, rows, shortcuts] : cases) {
+        SCOPED_TRACE(::testing::Message() << rows << " rows, shortcuts " << shortcuts);
+        db_set_kernel_shortcuts(shortcuts);
+        make_table(table, 2, 2, 0);
+        for (int32_t i = 1; i <= rows; ++i) {
+            const std::array<int32_t, 2> row{10 * i, 0};
+            ASSERT_TRUE(change(table, row, row, kDb3Insert));
+        }
+        int32_t token = -1;
+        const std::array<int32_t, 2> start{10 * (rows / 2), 0};
+        ASSERT_TRUE(db3_start_table_search(kDbno, table, start, 1, token));
+        std::vector<std::array<int32_t, 2>> handed;
+        std::array<int32_t, 2> key{};
+        std::array<int32_t, 2> data{};
+        int32_t end = 0;
+        for (int32_t step = 0; step < 2000; ++step) {
+            int32_t key_size = 2;
+            int32_t data_size = 2;
+            if (!db3_get_next_table_entry(token, key, key_size, data, data_size, end) || end != 0) break;
+            handed.push_back(key);
+            if (step < 400) {
+                const std::array<int32_t, 2> after{key[0], key[1] + 1};
+                ASSERT_TRUE(change(table, after, after, kDb3Insert, step % 2));
+            }
+        }
+        EXPECT_EQ(take_error(), 0) << db_error_detail();
+        EXPECT_EQ(end, 1);
+        std::vector<std::array<int32_t, 2>> expected;
+        for (int32_t b = 0; b <= 400; ++b) expected.push_back({start[0], b});
+        for (int32_t i = rows / 2 + 1; i <= rows; ++i) expected.push_back({10 * i, 0});
+        EXPECT_EQ(handed.size(), expected.size());
+        EXPECT_EQ(handed, expected);
+        if (end == 0) db3_delete_search_token(token);
+    }
+    db_set_kernel_shortcuts(true);
+}
+
 // Searches ended beside one still open, by deletion or by reaching the end,
 // leave it told of the next change.
 TEST_F(Btree, ASearchLeftOpenBesideEndedOnesSeesAChange) {
