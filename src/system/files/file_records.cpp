@@ -150,6 +150,13 @@ bool write_bytes(int32_t token, const std::byte* bytes, std::size_t available, i
     if (static_cast<std::size_t>(count) > available) return fh_fail("BTS");
     TransferBuffer& buffer = buffer_of(token);
     auto size = static_cast<std::size_t>(count);
+    // A few bytes that leave the buffer short of full, the common case of a
+    // word stream: put_buffered's copy without its loop.
+    if (count < static_cast<int64_t>(kTransferBufferSize) - buffer.fill && !token_extras(token).pipe) {
+        std::memcpy(buffer.data.data() + buffer.fill, bytes, size);
+        buffer.fill += static_cast<int32_t>(count);
+        return true;
+    }
     if (count >= kDirectTransferAt - buffer.fill || token_extras(token).pipe) {
         if (!write_out_buffer(token)) return false;
         return FHWRAW(token, std::span<const std::byte>(bytes, size), static_cast<int32_t>(count)) == count;
@@ -163,6 +170,11 @@ bool read_bytes(int32_t token, std::byte* bytes, std::size_t available, int64_t 
     if (static_cast<std::size_t>(count) > available) return fh_fail("BTS");
     TransferBuffer& buffer = buffer_of(token);
     int64_t unread = buffer.fill - buffer.position;
+    if (count <= unread) {
+        std::memcpy(bytes, buffer.data.data() + buffer.position, static_cast<std::size_t>(count));
+        buffer.position += static_cast<int32_t>(count);
+        return true;
+    }
     int64_t done = 0;
     auto take_buffered = [&](int64_t wanted) {
         int64_t n = std::min<int64_t>(wanted, buffer.fill - buffer.position);
