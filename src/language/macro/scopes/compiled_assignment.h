@@ -54,6 +54,8 @@ public:
     // The one action a statement's records must end with and the only
     // action among them but its condition's; 0 for an assignment.
     int32_t statementAction() const;
+    // Whether it reads members of element references.
+    bool readsMembers() const { return has_members_; }
 
     // The value the line would assign and its target, touching nothing;
     // false for anything the full path must do.
