@@ -183,6 +183,10 @@ TEST_F(CompiledLines, ALineThatStopsFittingFailsAtThePassTheFullPathFailsAt) {
         {"divided by nothing", {"DO !i FROM 1 TO 10", "!q = 6 / (!i - 8)", "!!CY = !q", "ENDDO"}, true},
         {"past a whole number",
          {"!big = 300000000", "DO !i FROM 1 TO 10", "!n = INT(!big * !i) + 1", "!!CY = !n", "ENDDO"}, true},
+        // Operands past the plain magnitudes, then past the bound of a product.
+        {"past the bounds of a REAL",
+         {"!big = 1000", "!v = !big", "DO !i FROM 1 TO 14", "!v = !v * !big", "!!CY = !v", "ENDDO"},
+         true},
         {"text too long", {"!s = ''", "DO !i FROM 1 TO 40", "!s = !s & 'abcdefgh'", "!!CY = !s", "ENDDO"}, true},
     };
     for (const Case& c : cases) {
