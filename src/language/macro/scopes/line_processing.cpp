@@ -378,9 +378,9 @@ ZEKScope::KeptRun ZEKScope::run_kept_lines() {
         for (int32_t passed = first; passed < number; ++passed) {
             if ((memos_->heads[static_cast<std::size_t>(passed) % slots].tests & kKeepsLines) != 0) source_.keepLines();
         }
-        source_.jumpTo(number);
-        int32_t read = 0;
-        source_.nextLine(current_line_, read);
+        // As reading it leaves the source and the line in hand.
+        source_.jumpTo(number + 1);
+        current_line_ = *text;
         pending_line_converted_ = false;
         refused_line_ = false;
         line_number_ = number;
