@@ -270,6 +270,17 @@ bool ZEKScope::read_past_safe_point() {
     }
 }
 
+// The current line, just read from the source as line number, is the line
+// in hand, neither converted nor replaced.
+void ZEKScope::hold_line_read(int32_t number) {
+    line_pending_ = true;
+    pending_line_converted_ = false;
+    refused_line_ = false;
+    line_number_ = number;
+    read_line_ = current_line_;
+    replaced_ = false;
+}
+
 // The lines of a loop read again are taken or passed over as the filter
 // takes them (the same text makes the same keyword tests), without the
 // filter's walk; what reading them does besides (the safe point, the
@@ -304,12 +315,7 @@ ZEKScope::KeptStep ZEKScope::take_kept_step() {
             source_.stepBack();
             break;
         }
-        line_pending_ = true;
-        pending_line_converted_ = false;
-        refused_line_ = false;
-        line_number_ = number;
-        read_line_ = current_line_;
-        replaced_ = false;
+        hold_line_read(number);
         if (!bracket && (tests & kKeepsLines) != 0) source_.keepLines();
         if (bracket || state.execution || (tests & kTakenUnexecuted) != 0) {
             step_in_place_ = !memo.dollar;
@@ -381,11 +387,7 @@ ZEKScope::KeptRun ZEKScope::run_kept_lines() {
         // As reading it leaves the source and the line in hand.
         source_.jumpTo(number + 1);
         current_line_ = *text;
-        pending_line_converted_ = false;
-        refused_line_ = false;
-        line_number_ = number;
-        read_line_ = current_line_;
-        replaced_ = false;
+        hold_line_read(number);
         if ((memo->tests & kKeepsLines) != 0) source_.keepLines();
         ++state.kept_steps_taken;
         zek_set_line_number(number - 1);

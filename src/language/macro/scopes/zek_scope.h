@@ -270,6 +270,7 @@ private:
     // safe point passed or not), one taken, or the scope stopped.
     enum class KeptStep { none, polled, taken, stop };
     KeptStep take_kept_step();
+    void hold_line_read(int32_t number);
     // What became of the lines run_kept_lines was offered: none run, some
     // run (the scope goes on), or the scope stopped.
     enum class KeptRun { none, ran, stop };
