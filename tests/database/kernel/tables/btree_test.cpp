@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <map>
 #include <random>
+#include <set>
 
 #include "database/kernel/control/consistency_error.h"
 #include "database/kernel/control/kernel_shortcuts.h"
@@ -450,6 +451,111 @@ TEST_F(Btree, AKeptSearchGoesOnOverTheSplitsOfItsLeaf) {
         if (end == 0) db3_delete_search_token(token);
     }
     db_set_kernel_shortcuts(true);
+}
+
+// A search that goes on over changes of its table, kept or quiet, hands out
+// at each step the lowest row above the one it handed out last, whatever the
+// changes did before or after its place: rows put in or taken out in its own
+// leaf (no split), splits and emptied pages. Checked against a set, for keys
+// of one length and of varying length, with pages taken on trust or walked.
+TEST_F(Btree, ASearchOverChangesHandsOutTheNextRowAboveTheLastWhereverTheChangesFall) {
+    struct Case {
+        int32_t table;
+        int32_t key_length;
+        int32_t keep;
+        bool shortcuts;
+    };
+    const std::array<Case, 6> cases{{{name_code("KEPTF"), 2, 1, true},
+                                     {name_code("KEPTG"), 2, 1, false},
+                                     {name_code("QUIETF"), 2, 0, true},
+                                     {name_code("KEPTV"), -1, 1, true},
+                                     {name_code("KEPTW"), -1, 1, false},
+                                     {name_code("QUIETV"), -1, 0, true}}};
+    for (const auto& [table, key_length, keep, shortcuts] : cases) {
+        SCOPED_TRACE(::testing::Message() << "key length " << key_length << ", keep " << keep << ", shortcuts "
+                                          << shortcuts);
+        db_set_kernel_shortcuts(shortcuts);
+        make_table(table, key_length, 2, key_length > 0 ? 0 : 1);
+        std::mt19937 random(static_cast<uint32_t>(table));
+        const auto make_key = [&] {
+            std::vector<int32_t> key{1 + static_cast<int32_t>(random() % 600), 0};
+            if (key_length < 0) key.resize(1 + random() % 3, 1 + static_cast<int32_t>(random() % 3));
+            return key;
+        };
+        std::set<std::vector<int32_t>, NameOrder> model;
+        const auto toggle = [&](int32_t quiet) {
+            const std::vector<int32_t> key = make_key();
+            const std::array<int32_t, 2> data{key[0], 7};
+            const bool present = model.erase(key) != 0;
+            if (!present) model.insert(key);
+            return change(table, key, data, present ? kDb3Remove : kDb3Insert, quiet);
+        };
+        for (int32_t i = 0; i < 400; ++i) ASSERT_TRUE(toggle(0)) << take_error();
+        for (int32_t round = 0; round < 3; ++round) {
+            const std::vector<int32_t> start = make_key();
+            int32_t token = -1;
+            ASSERT_TRUE(db3_start_table_search(kDbno, table, start, keep, token));
+            std::vector<int32_t> last = start;
+            bool handed_any = false;
+            for (int32_t step = 0;; ++step) {
+                ASSERT_LT(step, 5000);
+                std::array<int32_t, 16> key{};
+                std::array<int32_t, 2> data{};
+                int32_t key_size = 16;
+                int32_t data_size = 2;
+                int32_t end = 0;
+                ASSERT_TRUE(db3_get_next_table_entry(token, key, key_size, data, data_size, end))
+                    << step << " " << take_error() << " " << db_error_detail();
+                const auto next = handed_any ? model.upper_bound(last) : model.lower_bound(last);
+                if (end != 0) {
+                    EXPECT_TRUE(next == model.end()) << step;
+                    break;
+                }
+                const std::vector<int32_t> handed(key.begin(), key.begin() + key_size);
+                ASSERT_TRUE(next != model.end()) << step;
+                ASSERT_EQ(handed, *next) << step;
+                last = handed;
+                handed_any = true;
+                // Rows go in and out all over the table, a quiet change only
+                // when the search is not kept.
+                for (int32_t c = 0; c < 3; ++c) ASSERT_TRUE(toggle(keep != 0 ? static_cast<int32_t>(random() % 2) : 1));
+            }
+        }
+        int32_t in_use = -1;
+        db3_get_nsearch_toks_in_use(in_use);
+        EXPECT_EQ(in_use, 0);
+    }
+    db_set_kernel_shortcuts(true);
+}
+
+// A search that is not kept is told of a change of its table even when a
+// quiet change has split the root under it since, giving the table a new
+// root page.
+TEST_F(Btree, ASearchNotKeptSeesAChangeAfterAQuietSplitOfItsRoot) {
+    make_table(kPairs, 2, 2, 0);
+    for (int32_t i = 1; i <= 10; ++i) {
+        const std::array<int32_t, 2> row{10 * i, 0};
+        ASSERT_TRUE(change(kPairs, row, row, kDb3Insert));
+    }
+    const std::array<int32_t, 2> first_root = root_of(kPairs);
+    const std::array<int32_t, 2> start{0, 0};
+    int32_t token = -1;
+    ASSERT_TRUE(db3_start_table_search(kDbno, kPairs, start, 0, token));
+    for (int32_t i = 1; root_of(kPairs) == first_root; ++i) {
+        ASSERT_LT(i, 1000);
+        const std::array<int32_t, 2> row{1000 + i, 0};
+        ASSERT_TRUE(change(kPairs, row, row, kDb3Insert, 1));
+    }
+    const std::array<int32_t, 2> told{5, 0};
+    ASSERT_TRUE(change(kPairs, told, told, kDb3Insert));
+    std::array<int32_t, 2> key{};
+    std::array<int32_t, 2> data{};
+    int32_t key_size = 2;
+    int32_t data_size = 2;
+    int32_t end = 0;
+    EXPECT_FALSE(db3_get_next_table_entry(token, key, key_size, data, data_size, end));
+    EXPECT_EQ(take_error(), kDb3TableChanged);
+    EXPECT_TRUE(db3_delete_search_token(token));
 }
 
 // Searches ended beside one still open, by deletion or by reaching the end,
