@@ -267,13 +267,26 @@ void db3_check_table_modified(int32_t database, std::span<const int32_t, 2> root
     }
 }
 
-void db3_follow_table_change(int32_t database, int32_t table, std::span<const int32_t, 2> root, bool rows_move) {
+void db3_follow_table_root(int32_t database, int32_t table, std::span<const int32_t, 2> root) {
     Db3State& state = db3_state();
     if (state.tokens_in_use == 0) return;
     for (Db3SearchToken& token : state.tokens) {
-        if (token.database != database || token.table != table) continue;
-        token.root = {root[0], root[1]};
-        if (rows_move) token.flags |= kDb3RefindFlag;
+        if (token.database == database && token.table == table) token.root = {root[0], root[1]};
+    }
+}
+
+void db3_rows_moved(int32_t database, int32_t table, std::span<const int32_t> key) {
+    Db3State& state = db3_state();
+    if (state.tokens_in_use == 0) return;
+    for (Db3SearchToken& token : state.tokens) {
+        if (token.database != database || token.table != table || (token.flags & kDb3RefindFlag) != 0) continue;
+        // A row above where the search stands leaves its place where it was:
+        // the entry it stands on, or the end of its page, is still the next.
+        if (!key.empty()) {
+            const Db3Page page(token.stack[static_cast<std::size_t>(token.top)].page);
+            if (db3_compare_keys(key, token.place_key, page.varying_keys()) > 0) continue;
+        }
+        token.flags |= kDb3RefindFlag;
     }
 }
 

@@ -93,9 +93,13 @@ Db3State& db3_state();
 
 // A change of the table is under way: every search over it follows the
 // table's root, which a change may move or split, so that the searches a
-// later change must stop are still found by it; where rows go in or out, each
-// finds its place again at its next step.
-void db3_follow_table_change(int32_t database, int32_t table, std::span<const int32_t, 2> root, bool rows_move);
+// later change must stop are still found by it.
+void db3_follow_table_root(int32_t database, int32_t table, std::span<const int32_t, 2> root);
+// Rows went in or out at the key: a search over the table that stands at or
+// beyond it finds its place again by its key at its next step, since the
+// entries from there on moved within its page. With no key (a page split or
+// emptied, its parents' entries moved too) every search over the table does.
+void db3_rows_moved(int32_t database, int32_t table, std::span<const int32_t> key);
 
 // Takes the lowest free token (the table grows when none is) for a search
 // standing on the locked root page.

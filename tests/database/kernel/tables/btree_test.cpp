@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <map>
+#include <numeric>
 #include <random>
 #include <set>
 
@@ -524,6 +525,54 @@ TEST_F(Btree, ASearchOverChangesHandsOutTheNextRowAboveTheLastWhereverTheChanges
         int32_t in_use = -1;
         db3_get_nsearch_toks_in_use(in_use);
         EXPECT_EQ(in_use, 0);
+    }
+    db_set_kernel_shortcuts(true);
+}
+
+// The leaf a kept search stands on emptied under it, every row from where it
+// stands on taken out: the leaf leaves its parent, whose later entries move
+// down, and the search goes on with the next leaf's rows, none passed over.
+// The search starts on rows above the leaf's first key in its parent, which
+// were taken out before.
+TEST_F(Btree, AKeptSearchGoesOnOverTheEmptyingOfItsLeaf) {
+    for (const bool shortcuts : {true, false}) {
+        SCOPED_TRACE(shortcuts);
+        db_set_kernel_shortcuts(shortcuts);
+        const int32_t table = shortcuts ? name_code("EMPTT") : name_code("EMPTW");
+        make_table(table, 2, 2, 0);
+        for (int32_t i = 1; i <= 1000; ++i) {
+            const std::array<int32_t, 2> row{i, 0};
+            ASSERT_TRUE(change(table, row, row, kDb3Insert));
+        }
+        // A root node of leaves: the first keys of its fourth and fifth.
+        const std::vector<int32_t> root = page_words(root_of(table));
+        ASSERT_EQ(root[2], 1);
+        const int32_t first = root[7 + 4 * 3];
+        const int32_t next = root[7 + 4 * 4];
+        ASSERT_LT(first + 6, next);
+        const auto take_out = [&](int32_t from, int32_t to) {
+            for (int32_t i = from; i < to; ++i) {
+                const std::array<int32_t, 2> row{i, 0};
+                ASSERT_TRUE(change(table, row, {}, kDb3Remove));
+            }
+        };
+        take_out(first, first + 5);
+        int32_t token = -1;
+        const std::array<int32_t, 2> start{first + 2, 0};
+        ASSERT_TRUE(db3_start_table_search(kDbno, table, start, 1, token));
+        take_out(first + 5, next);
+        std::vector<int32_t> handed;
+        std::array<int32_t, 2> key{};
+        std::array<int32_t, 2> data{};
+        int32_t key_size = 2;
+        int32_t data_size = 2;
+        int32_t end = 0;
+        while (db3_get_next_table_entry(token, key, key_size, data, data_size, end) && end == 0) handed.push_back(key[0]);
+        EXPECT_EQ(take_error(), 0) << db_error_detail();
+        EXPECT_EQ(end, 1);
+        std::vector<int32_t> expected(static_cast<std::size_t>(1001 - next));
+        std::iota(expected.begin(), expected.end(), next);
+        EXPECT_EQ(handed, expected);
     }
     db_set_kernel_shortcuts(true);
 }
