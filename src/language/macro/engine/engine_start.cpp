@@ -64,6 +64,7 @@ void zek_start_engine(void (*fatal)()) {
     set_getter_kept_texts(!environment_is("ZEKKEPTTEXTREADS", "OFF"));
     state.compile_lines = !environment_is("ZEKCOMPILEDLINES", "OFF");
     state.direct_appends = !environment_is("ZEKDIRECTAPPENDS", "OFF");
+    state.arguments_in_place = !environment_is("ZEKARGUMENTSINPLACE", "OFF");
     zek_engine_data().token_runs = !environment_is("ZEKTOKENRUNS", "OFF");
     zek_top_scope().store().defineBuiltInTypes(fatal);
     zek_take_waiting_error();

@@ -68,6 +68,10 @@ struct ZekRunState {
     // as a temporary moved there; off only where tests compare the two ways
     // (ZEKDIRECTAPPENDS=OFF).
     bool direct_appends = true;
+    // A method's argument that it only reads is read in place of its copy
+    // where the copy is plain (zek_pass_over_copy); off only where tests
+    // compare the two ways (ZEKARGUMENTSINPLACE=OFF).
+    bool arguments_in_place = true;
     uint64_t compiled_lines_run = 0;  // lines whose compiled work stood for their actions
     uint64_t kept_steps_taken = 0;    // lines of loops taken without the filter's walk
     // The BOOLEAN values the statements took as their conditions, and the last.
