@@ -1,10 +1,11 @@
 // A geometry method that only reads its arguments reads a plain value in
 // world co-ordinates in place of its copy, moving the token and serial
-// counters as the copy would: the same sessions through krvhost with the
-// arguments read in place and with every copy made (ZEKARGUMENTSINPLACE=OFF)
-// print the same, pass for pass, and dump the same variables with the same
-// tokens; with the engine's trace on as without it, and with the kept lines
-// read afresh. Arguments in a zone's frame are still copied and re-expressed,
+// counters as the copy would, and the world's reference is found once while
+// its database is unchanged: the same sessions through krvhost with both and
+// with every copy made and the world looked up at every call
+// (ZEKARGUMENTSINPLACE=OFF, ZEKKEPTWORLD=OFF) print the same, pass for
+// pass, and dump the same variables with the same tokens; with the engine's
+// trace on as without it, and with the kept lines read afresh. Arguments in a zone's frame are still copied and re-expressed,
 // and a call that fails at pass 5 fails there both ways.
 #include <gtest/gtest.h>
 
@@ -49,6 +50,7 @@ GeometrySession run_geometry(Arguments arguments, const std::string& trace) {
     EXPECT_TRUE(project.built()) << project.build_errors();
     if (arguments == Arguments::copied || arguments == Arguments::copied_lines_read) {
         project.add_environment("ZEKARGUMENTSINPLACE", "OFF");
+        project.add_environment("ZEKKEPTWORLD", "OFF");
     }
     if (arguments == Arguments::copied_lines_read || arguments == Arguments::in_place_lines_read) {
         project.add_environment("ZEKKEPTLINES", "OFF");
