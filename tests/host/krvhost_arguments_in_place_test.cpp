@@ -20,18 +20,19 @@ namespace krv::testing {
 namespace {
 
 // Passes 1 to 8 of DISTANCE, OFFSET, MIDPOINT, ANGLE and NEAR on positions of
-// the world and of a zone moved from the origin; the direction made a zero
+// the world and of a zone moved from the origin, and ANGLE of directions; the direction made a zero
 // vector at pass 5 (OFFSET fails and its error is handled), then a text at
 // pass 7 (no OFFSET fits it); new variables made between the calls take the
 // tokens after the copies'.
 const std::string kGeometryMacro =
-    "!p = E 0 N 0 U 0\n!q = E 3 N 4 U 0\n!dir = E\n!r = E 100 N 0 U 0 WRT /AZ\n!n = 0\n"
+    "!p = E 0 N 0 U 0\n!q = E 3 N 4 U 0\n!dir = E\n!up = N\n!r = E 100 N 0 U 0 WRT /AZ\n!n = 0\n"
     "DO !i FROM 1 TO 8\n"
     "!d = !p.DISTANCE(!q)\n"
     "!q = !q.OFFSET(!dir, 1)\nHANDLE ANY\n$P failed at $!i\nENDHANDLE\n"
+    "!g = !dir.ANGLE(!up)\nHANDLE ANY\n$P angle failed at $!i\nENDHANDLE\n"
     "!m = !p.MIDPOINT(!r)\n!s = !q.DISTANCE(!r)\n!a = !p.ANGLE(!q, !r)\n!b = !p.NEAR(!q, !i)\n"
     "!t$!i = !n\n"
-    "$P pass $!i $!d $!s $!a $!b\nQ VAR !m\nQ VAR !q\n"
+    "$P pass $!i $!d $!s $!a $!b $!g\nQ VAR !m\nQ VAR !q\n"
     "IF (!i EQ 4) THEN\n!dir.EAST = 0\nENDIF\n"
     "IF (!i EQ 6) THEN\n!dir.DELETE()\n!dir = 'east'\nENDIF\n"
     "ENDDO\nQ VAR !q\nDUMP VARIABLES\n";
@@ -81,7 +82,8 @@ TEST(ArgumentsInPlace, GeometryMethodsLeaveTheSameOutputAndTokens) {
     expect_same(in_place, run_geometry(Arguments::copied_lines_read, ""));
     const std::string& out = in_place.run.out;
     EXPECT_TRUE(has(out, "pass 1 5 ")) << out;
-    EXPECT_EQ(count_of(out, "failed at "), 4U) << out;
+    EXPECT_EQ(count_of(out, "\nfailed at "), 4U) << out;
+    EXPECT_EQ(count_of(out, "angle failed at "), 4U) << out;
     EXPECT_TRUE(has(out, "(2,891)   A direction of zero length is not allowed\nfailed at 5\n")) << out;
     EXPECT_TRUE(has(out, "failed at 7\n")) << out;
     EXPECT_TRUE(has(out, "pass 8 ")) << out;
