@@ -12,6 +12,7 @@
 
 #include "language/macro/command_engine.h"
 #include "language/macro/scopes/zek_scope.h"
+#include "support/lasting_record.h"
 
 namespace krv {
 
@@ -84,7 +85,12 @@ struct ZekRunState {
     WaitingError waiting;
 };
 
-ZekRunState& zek_run_state();
+// Asked at nearly every step of the engine: made before any code runs, so
+// that no first-use guard is passed at each asking.
+inline ZekRunState& zek_run_state() {
+    static constinit LastingRecord<ZekRunState> record;
+    return record.get();
+}
 
 // Whether the engine has started: its stack holds the "Input" scope.
 inline bool zek_started() { return !zek_run_state().stack.empty(); }
