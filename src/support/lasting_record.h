@@ -9,7 +9,9 @@ namespace krv {
 template <typename T>
 class LastingRecord {
 public:
-    LastingRecord() : value_() {}
+    // Constant where T's own construction is: such a record can be constinit,
+    // asked for without the guard of a first use.
+    constexpr LastingRecord() : value_() {}
     ~LastingRecord() {}  // deliberately leaves value_ alive
     LastingRecord(const LastingRecord&) = delete;
     LastingRecord& operator=(const LastingRecord&) = delete;

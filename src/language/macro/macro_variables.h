@@ -127,6 +127,14 @@ int32_t zek_create_variable(std::string_view name, int32_t length, std::string_v
 ZEKVariable* zek_new_variable(std::string_view type);
 // Releases the variable unless it is held ((46, 76) then).
 bool zek_delete_variable(int32_t token);
+// Where a copy of the value would only be read and then freed with the line,
+// the value may be read in its place: this moves the token and serial
+// counters as a new untyped temporary and zek_assign of the value into it
+// would, and makes nothing. False, and nothing moved, unless the copy is of
+// a plain value (ZEKVariable::plainCopyCount with assigned_by_members),
+// every token is fresh and no engine trace would show the copy being made;
+// always false where tests make every copy (ZEKARGUMENTSINPLACE=OFF).
+bool zek_pass_over_copy(const ZEKVariable& value, std::string_view assigned_by_members);
 // A new STRING of the text appended to the array.
 void zek_append_string(ZEKVariable& array, std::string_view text);
 // The global variable named like the current form; a new STRING holding the

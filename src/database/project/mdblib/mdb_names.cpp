@@ -3,6 +3,7 @@
 #include <array>
 #include <vector>
 
+#include "database/kernel/control/change_counter.h"
 #include "database/kernel/interface/error_state.h"
 #include "database/kernel/interface/table_calls.h"
 #include "database/project/bridges/mdb_bridges.h"
@@ -11,6 +12,7 @@
 #include "database/project/muvo_mrb/kernel_error_word.h"
 #include "database/project/name_table.h"
 #include "database/project/plzdblib/multi_location.h"
+#include "support/lasting_record.h"
 #include "system/text/name_codes.h"
 
 namespace krv {
@@ -31,7 +33,27 @@ bool look_up(int32_t dbno, std::string_view name, std::span<int32_t, 2> referenc
 }
 
 
+// The world's reference as last found in the default database: the name
+// "/*" is looked up there again only once that database has changed.
+struct WorldFound {
+    bool kept = true;
+    int32_t dbno = 0;
+    uint64_t changes = 0;
+    uint64_t openings = 0;
+    std::array<int32_t, 2> reference{};
+};
+
+WorldFound& world_found() {
+    static LastingRecord<WorldFound> found;
+    return found.get();
+}
+
 }  // namespace
+
+void set_world_reference_kept(bool on) {
+    world_found().kept = on;
+    world_found().dbno = 0;
+}
 
 void MDENCO(std::string_view name, std::span<int32_t, 2> reference) {
     const int32_t current = mdb_current_dbno();
@@ -59,7 +81,22 @@ void MDENCO(std::string_view name, std::span<int32_t, 2> reference) {
     const int32_t preferred = MDBDFT() == 0 ? 0 : mdb_usable_from(1, 1, MDBDFT());
     if (preferred != 0 && MDBINO(preferred) != excluded) {
         tried = MDBINO(preferred);
+        const bool world = name == "/*" && world_found().kept && !db_memos_hidden_by_trace();
+        WorldFound& found = world_found();
+        if (world && found.dbno == tried && found.changes == db_change_count(tried) &&
+            found.openings == db_openings()) {
+            reference[0] = found.reference[0];
+            reference[1] = found.reference[1];
+            KERSET(0);
+            return;
+        }
         if (look_up(tried, name, reference)) {
+            if (world) {
+                found.dbno = tried;
+                found.changes = db_change_count(tried);
+                found.openings = db_openings();
+                found.reference = {reference[0], reference[1]};
+            }
             KERSET(0);
             return;
         }

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "database/access/getattlib/kept_text_reads.h"
+#include "database/project/mdblib/mdb_names.h"
 #include "language/expressions/attribute_shortcuts.h"
 #include "language/macro/command_engine.h"
 #include "language/macro/diagnostics/engine_diagnostics.h"
@@ -65,6 +66,8 @@ void zek_start_engine(void (*fatal)()) {
     set_getter_kept_texts(!environment_is("ZEKKEPTTEXTREADS", "OFF"));
     state.compile_lines = !environment_is("ZEKCOMPILEDLINES", "OFF");
     state.direct_appends = !environment_is("ZEKDIRECTAPPENDS", "OFF");
+    state.arguments_in_place = !environment_is("ZEKARGUMENTSINPLACE", "OFF");
+    set_world_reference_kept(!environment_is("ZEKKEPTWORLD", "OFF"));
     zek_engine_data().token_runs = !environment_is("ZEKTOKENRUNS", "OFF");
     zek_top_scope().store().defineBuiltInTypes(fatal);
     zek_take_waiting_error();

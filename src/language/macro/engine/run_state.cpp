@@ -7,11 +7,6 @@
 
 namespace krv {
 
-ZekRunState& zek_run_state() {
-    static LastingRecord<ZekRunState> record;
-    return record.get();
-}
-
 bool zek_need_scope() {
     ZekRunState& state = zek_run_state();
     if (!state.stack.empty()) return true;

@@ -12,6 +12,7 @@
 
 #include "language/macro/command_engine.h"
 #include "language/macro/scopes/zek_scope.h"
+#include "support/lasting_record.h"
 
 namespace krv {
 
@@ -72,6 +73,10 @@ struct ZekRunState {
     // as a temporary moved there; off only where tests compare the two ways
     // (ZEKDIRECTAPPENDS=OFF).
     bool direct_appends = true;
+    // A method's argument that it only reads is read in place of its copy
+    // where the copy is plain (zek_pass_over_copy); off only where tests
+    // compare the two ways (ZEKARGUMENTSINPLACE=OFF).
+    bool arguments_in_place = true;
     uint64_t compiled_lines_run = 0;  // lines whose compiled work stood for their actions
     uint64_t kept_steps_taken = 0;    // lines of loops taken without the filter's walk
     uint64_t kept_lines_run = 0;      // of them, lines run without being read
@@ -85,7 +90,12 @@ struct ZekRunState {
     WaitingError waiting;
 };
 
-ZekRunState& zek_run_state();
+// Asked at nearly every step of the engine: made before any code runs, so
+// that no first-use guard is passed at each asking.
+inline ZekRunState& zek_run_state() {
+    static constinit LastingRecord<ZekRunState> record;
+    return record.get();
+}
 
 // Whether the engine has started: its stack holds the "Input" scope.
 inline bool zek_started() { return !zek_run_state().stack.empty(); }

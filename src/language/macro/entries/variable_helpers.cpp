@@ -2,10 +2,13 @@
 // that creates an initialised object.
 #include <algorithm>
 #include <array>
+#include <limits>
 #include <string>
 
 #include "language/macro/current_store.h"
+#include "language/macro/diagnostics/engine_diagnostics.h"
 #include "language/macro/engine/entry_trace.h"
+#include "language/macro/engine/run_state.h"
 #include "language/macro/engine_data.h"
 #include "language/macro/engine_errors.h"
 #include "language/macro/engine_methods.h"
@@ -50,6 +53,19 @@ bool ZEKCVV(std::string_view name, int32_t length, std::string_view type, int32_
 }
 
 ZEKVariable* zek_new_variable(std::string_view type) { return zek_current_store().CreateVariable("", type, false); }
+
+bool zek_pass_over_copy(const ZEKVariable& value, std::string_view assigned_by_members) {
+    if (!zek_run_state().arguments_in_place || zek_tracing()) return false;
+    const int32_t count = value.plainCopyCount(assigned_by_members);
+    ZekEngineData& engine = zek_engine_data();
+    // Each variable of the copy would take the next token and serial number.
+    if (count <= 0 || engine.tokens_wrapped || engine.token_counter > std::numeric_limits<int32_t>::max() - count) {
+        return false;
+    }
+    engine.token_counter += count;
+    engine.serial_counter += static_cast<uint64_t>(count);
+    return true;
+}
 
 bool zek_delete_variable(int32_t token) {
     ZEKLocalVariableStore& store = zek_current_store();

@@ -70,6 +70,9 @@ public:
 
     int32_t count() const { return count_; }
     int32_t bucketCount() const { return static_cast<int32_t>(mask_ + 1); }
+    // Moves with every entry added or taken out, never back: what was found
+    // in the table stands while it holds.
+    uint64_t changes() const { return changes_; }
 
 private:
     friend class StringToPtrHashIterator;

@@ -382,6 +382,63 @@ struct VariableWalks {
         return work.any_of([&value](const CopyFrame& frame) { return frame.source == &value; });
     }
 
+    // The clone's own count, for the values whose copy makes one variable for
+    // each of theirs: the walk refuses what copy_head would treat otherwise.
+    static bool scalar_code(int32_t type) {
+        return type == zek_type::untyped || type == zek_type::real || type == zek_type::string ||
+               type == zek_type::boolean;
+    }
+
+    // The members createInstance makes for an instance of the definition,
+    // when each is a scalar; -1 otherwise.
+    static int32_t scalar_members(const ZEKObjectDefinition& definition) {
+        StringToPtrHashIterator walk(definition);
+        std::string_view name;
+        std::string* type_name = nullptr;
+        int32_t count = 0;
+        while (walk.next(name, type_name)) {
+            if (type_name == nullptr) return -1;
+            const std::string_view type = *type_name;
+            if (type != "REAL" && type != "STRING" && type != "BOOLEAN") return -1;
+            ++count;
+        }
+        return count;
+    }
+
+    static int32_t plain_copy_count(const ZEKVariable& root, std::string_view assigned_by_members) {
+        constexpr int32_t kMost = 64;
+        WorkList<const ZEKVariable*> work;
+        work.push_back(&root);
+        int32_t count = 0;
+        while (!work.empty()) {
+            const ZEKVariable* variable = work.back();
+            work.pop_back();
+            if (++count > kMost) return -1;
+            const int32_t type = variable->type_;
+            if (scalar_code(type)) continue;
+            if (type < zek_type::first_object) return -1;
+            const ZEKObjectDefinition* definition = variable->value_.object.definition;
+            if (definition == nullptr || definition->kind == kZekObjectLayerKind || variable->value_.object.members == nullptr) {
+                return -1;
+            }
+            if (definition->assignConstructor(*variable) != nullptr) {
+                if (definition->name() != assigned_by_members) return -1;
+                const int32_t members = scalar_members(*definition);
+                if (members < 0) return -1;
+                count += members;
+                continue;
+            }
+            StringToPtrHashIterator members(*variable->value_.object.members);
+            std::string_view name;
+            ZEKVariable* member = nullptr;
+            while (members.next(name, member)) {
+                if (member == nullptr || member->type_ == zek_type::reference) return -1;
+                work.push_back(member);
+            }
+        }
+        return count;
+    }
+
     static void clone(ZEKVariable& destination, ZEKVariable& source, ZEKVariableStore& store, bool objects) {
         WorkList<CopyFrame> work;
         copy_head(destination, source, store, work, 0, {}, objects);
@@ -422,6 +479,10 @@ void ZEKVariable::cloneTypeAndValue(ZEKVariable& source, ZEKVariableStore& store
     ZEKVariable* destination = resolve();
     if (destination->type_ != zek_type::untyped) zek_variable_precondition(31);
     VariableWalks::clone(*destination, *source.resolve(), store, true);
+}
+
+int32_t ZEKVariable::plainCopyCount(std::string_view assigned_by_members) const {
+    return VariableWalks::plain_copy_count(*this, assigned_by_members);
 }
 
 void ZEKVariable::cloneBuiltInTypeAndValue(ZEKVariable& source, ZEKVariableStore& store) {

@@ -225,6 +225,13 @@ public:
     // Deep copy into an untyped variable (needs resolvedType UNTYPED).
     void cloneTypeAndValue(ZEKVariable& source, ZEKVariableStore& store);
     void cloneBuiltInTypeAndValue(ZEKVariable& source, ZEKVariableStore& store);
+    // How many variables cloneTypeAndValue of this value into a new one makes,
+    // the new one counted: a plain value's (scalars and objects of members
+    // copied one by one, no references or arrays); -1 for any other. An
+    // object whose copy runs an ASSIGN method counts only when it is of the
+    // type named, whose ASSIGN the caller knows to copy scalar members one by
+    // one and make nothing: its copy is made with its definition's members.
+    int32_t plainCopyCount(std::string_view assigned_by_members) const;
     // A new unnamed variable of the same type code in the current store; the
     // value is not copied.
     ZEKVariable* clone() const;

@@ -1,5 +1,6 @@
 #include "language/objects/pxlib/px_values.h"
 
+#include <algorithm>
 #include <array>
 
 #include "language/macro/current_store.h"
@@ -64,6 +65,78 @@ bool& direct_member_reads() {
     return reads.get().on;
 }
 
+// The members last found by name in an object: a routine that reads the
+// same members of the same objects at every call (a FORMAT's, a FILE's)
+// finds each once while the object lives with an unchanged member table.
+// The object is known by its address, token and serial number, the table by
+// its address and its count of changes, which never goes back. Two objects
+// are kept, the one used last and the one before.
+struct KeptMembers {
+    static constexpr std::size_t kMost = 16;
+    static constexpr std::size_t kLongestName = 24;
+    struct Found {
+        std::array<char, kLongestName> name{};
+        std::size_t length = 0;
+        const ZEKVariable* member = nullptr;
+    };
+    const ZEKVariable* object = nullptr;
+    int32_t token = 0;
+    uint64_t serial = 0;
+    const MemberTable* table = nullptr;
+    uint64_t changes = 0;
+    std::array<Found, kMost> found{};
+    std::size_t count = 0;
+
+    bool holds(const ZEKVariable* of, const MemberTable& members) const {
+        return object == of && token == of->token() && serial == of->serial() && table == &members &&
+               changes == members.changes();
+    }
+};
+
+struct KeptObjects {
+    std::array<KeptMembers, 2> kept{};
+    std::size_t last = 0;
+};
+
+KeptMembers& kept_members(const ZEKVariable* object) {
+    static LastingRecord<KeptObjects> record;
+    KeptObjects& objects = record.get();
+    const MemberTable& table = object->members();
+    for (std::size_t i = 0; i < objects.kept.size(); ++i) {
+        if (objects.kept[i].holds(object, table)) {
+            objects.last = i;
+            return objects.kept[i];
+        }
+    }
+    objects.last = 1 - objects.last;
+    KeptMembers& kept = objects.kept[objects.last];
+    kept.object = object;
+    kept.token = object->token();
+    kept.serial = object->serial();
+    kept.table = &table;
+    kept.changes = table.changes();
+    kept.count = 0;
+    return kept;
+}
+
+const ZEKVariable* find_member(const ZEKVariable* object, std::string_view member) {
+    KeptMembers& kept = kept_members(object);
+    for (std::size_t i = 0; i < kept.count; ++i) {
+        const KeptMembers::Found& found = kept.found[i];
+        if (found.length == member.size() && std::equal(member.begin(), member.end(), found.name.begin())) {
+            return found.member;
+        }
+    }
+    const ZEKVariable* found = object->findMember(trim_right(member));
+    if (kept.count < KeptMembers::kMost && member.size() <= KeptMembers::kLongestName) {
+        KeptMembers::Found& kept_one = kept.found[kept.count++];
+        std::copy(member.begin(), member.end(), kept_one.name.begin());
+        kept_one.length = member.size();
+        kept_one.member = found;
+    }
+    return found;
+}
+
 // The member's own variable where reading it straight gives what the
 // entries give: found, no reference, and of the type its name says (the
 // entries report a type that is not as an internal error). Set `done` when
@@ -71,17 +144,19 @@ bool& direct_member_reads() {
 const ZEKVariable* direct_member(const ZEKVariable* object, std::string_view member, int32_t type,
                                  std::string_view type_name, bool& done) {
     done = false;
-    const ZEKVariable* found = object->findMember(trim_right(member));
+    const ZEKVariable* found = find_member(object, member);
     if (found == nullptr) {
         done = true;
         return nullptr;
     }
     if (found->resolve() != found) return nullptr;
+    // A built-in type's code names it: its name need not be read.
+    if (found->typeCode() == type) return found;
     if (trim_right(found->typeName()) != type_name) {
         done = true;  // the entries' type check answers nothing
         return nullptr;
     }
-    return found->typeCode() == type ? found : nullptr;
+    return nullptr;
 }
 
 }  // namespace

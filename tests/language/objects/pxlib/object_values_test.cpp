@@ -244,6 +244,32 @@ TEST_F(ObjectValues, AFormatsMembersReadStraightAreWhatTheEntriesRead) {
     EXPECT_EQ(px_string_member(format, "LABEL"), std::nullopt);
 }
 
+// The members found in a format are kept for its next reading: what a
+// reading finds after the values changed, a member was unset, three formats were
+// read in turn or a format was freed and another made in its place is still
+// what the entries read.
+TEST_F(ObjectValues, AFormatsKeptMembersFollowItsChanges) {
+    const auto same_both_ways = [](int32_t format, const std::string& what) {
+        std::string through_entries;
+        EXPECT_EQ(both_ways(format, through_entries), through_entries) << what;
+        return through_entries;
+    };
+    const int32_t first = format_of({"", {{"LABEL", "m"}, {"UNITS", "MM"}}, {{"DP", 1.0}}, {}});
+    const int32_t second = format_of({"", {{"UNITS", "INCH"}}, {{"DP", 3.0}}, {{"FRACTION", true}}});
+    const int32_t third = format_of({"", {{"DIMENSION", "L2"}, {"UNITS", "M"}}, {}, {}});
+    const std::string first_read = same_both_ways(first, "first");
+    for (const int32_t format : {second, third, first, second, first, third}) same_both_ways(format, "in turn");
+    EXPECT_TRUE(ZEKSOR(first, "DP", 4.0));
+    EXPECT_NE(same_both_ways(first, "a value changed"), first_read);
+    zek_current_store().variableOfToken(ZEKGSM(first, "LABEL"))->setSetFlag(false);
+    const std::string without_label = same_both_ways(first, "a member unset");
+    EXPECT_EQ(without_label.find("|m|"), std::string::npos) << without_label;
+    ZEKDVT(first);
+    const int32_t again = format_of({"", {{"LABEL", "again"}}, {{"DP", 2.0}}, {}});
+    EXPECT_NE(same_both_ways(again, "made after one freed").find("again"), std::string::npos);
+    EXPECT_EQ(reported_lines(), "");
+}
+
 TEST_F(ObjectValues, TypesReadStraightAreWhatTheEntryGives) {
     const int32_t format = ZEKCV(" ", 1, "FORMAT", 6, false);
     const int32_t gone = nx_new_real(1.0);

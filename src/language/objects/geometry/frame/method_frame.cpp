@@ -5,10 +5,15 @@
 #include <string>
 
 #include "database/project/mdblib/mdb_names.h"
+#include "language/macro/current_store.h"
+#include "language/macro/entries/entry_values.h"
 #include "language/macro/macro_objects.h"
 #include "language/macro/macro_variables.h"
+#include "language/macro/variable/zek_variable.h"
+#include "language/macro/varstore/local_variable_store.h"
 #include "language/objects/geometry/frame/engine_access.h"
 #include "language/objects/geometry/object_values.h"
+#include "language/values/zizoz/library_record.h"
 #include "model/catalogue/unit_settings.h"
 #include "system/text/name_codes.h"
 
@@ -35,6 +40,22 @@ bool express_members(int32_t copy, int32_t dbref) {
         return both("ORIENTATION", "POSITION");
     }
     return true;
+}
+
+// A value whose copy express_members would leave as it is, read without a
+// message: a scalar, or a POSITION, DIRECTION or ORIENTATION whose ORIGIN
+// names the world.
+bool needs_no_expressing(const ZEKVariable& value) {
+    const int32_t code = value.typeCode();
+    if (code == zek_type::real || code == zek_type::string || code == zek_type::boolean) return true;
+    if (code < zek_type::first_object) return false;
+    const std::string_view type = zek_trimmed(value.typeName());
+    if (type != "POSITION" && type != "DIRECTION" && type != "ORIENTATION") return false;
+    const ZEKVariable* origin = value.findMember("ORIGIN");
+    if (origin == nullptr || origin->typeCode() == zek_type::reference) return false;
+    const ZEKVariable* world = origin->findMember("TYPE");
+    if (world == nullptr || world->typeCode() != zek_type::real || !world->isSet()) return false;
+    return std::trunc(world->realValue() + 0.5) == kWorldType;
 }
 
 }  // namespace
@@ -90,14 +111,47 @@ bool geo_distance_unit_is_mm() { return QDISUN() == kMillimetreUnit; }
 
 bool geo_bore_unit_is_mm() { return QBORUN() == kMillimetreUnit; }
 
-GeoMethodFrame::GeoMethodFrame(std::span<const int32_t> tokens, int32_t count, std::string_view result_type)
+GeoMethodFrame::GeoMethodFrame(std::span<const int32_t> tokens, int32_t count, std::string_view result_type,
+                               GeoArguments use)
     : dbref_(new_temporary("DBREF")), array_(new_temporary("ARRAY")), result_(new_temporary(result_type)),
       count_(count) {
-    unpacked_ = geo_unpack_arguments(tokens, count, dbref_, array_);
+    const bool reading = use == GeoArguments::read && count >= 0 && count <= kMostInPlace &&
+                         static_cast<std::size_t>(count) <= tokens.size();
+    unpacked_ = reading ? unpack_reading(tokens) : geo_unpack_arguments(tokens, count, dbref_, array_);
     if (!unpacked_) geo_raise_error(2, 869, true);
 }
 
-int32_t GeoMethodFrame::copy(int32_t i) const { return i < 0 || i >= count_ ? 0 : ZEKGET(array_, i); }
+// geo_unpack_arguments, each copy that would hold a plain value with nothing
+// to re-express left unmade and its value read in its place: the copies
+// that are made take the tokens they take there, in the same order.
+bool GeoMethodFrame::unpack_reading(std::span<const int32_t> tokens) {
+    // A DBREF's copy is made by its ASSIGN, which copies REF1, REF2 and TYPE
+    // one by one and makes nothing, and shows its steps in the library's trace.
+    const bool reading_in_place = nx_record().trace_word == 0;
+    for (int32_t i = 0; i < count_; ++i) {
+        const int32_t token = tokens[static_cast<std::size_t>(i)];
+        const ZEKVariable* variable = token > 0 ? zek_current_store().variableOfToken(token) : nullptr;
+        const ZEKVariable* value = variable != nullptr ? variable->resolve() : nullptr;
+        if (reading_in_place && value != nullptr && needs_no_expressing(*value) && zek_pass_over_copy(*value, "DBREF")) {
+            in_place_[static_cast<std::size_t>(i)] = value->token();
+            continue;
+        }
+        const int32_t copy = new_temporary({});
+        int32_t error = 0;
+        if (copy == 0 || !zek_assign(copy, token) || !zek_set_element(array_, i, copy, error)) return false;
+    }
+    geo_set_world_dbref(dbref_);
+    for (int32_t i = 0; i < count_; ++i) {
+        if (in_place_[static_cast<std::size_t>(i)] == 0 && !express_members(ZEKGET(array_, i), dbref_)) return false;
+    }
+    return true;
+}
+
+int32_t GeoMethodFrame::copy(int32_t i) const {
+    if (i < 0 || i >= count_) return 0;
+    if (i < kMostInPlace && in_place_[static_cast<std::size_t>(i)] != 0) return in_place_[static_cast<std::size_t>(i)];
+    return ZEKGET(array_, i);
+}
 
 int32_t GeoMethodFrame::fail(int32_t number) const {
     geo_raise_error(2, number, true);

@@ -3,6 +3,7 @@
 // arguments copied and re-expressed in world co-ordinates, the result
 // variable and the failure report. The caller's own variables are never
 // changed. Implemented in method_frame.cpp.
+#include <array>
 #include <cstdint>
 #include <span>
 #include <string_view>
@@ -27,12 +28,19 @@ int32_t geo_new_world_dbref();
 bool geo_distance_unit_is_mm();
 bool geo_bore_unit_is_mm();
 
+// How a method uses its copies of the object and arguments: a method that
+// only reads them may have a plain value in world co-ordinates read in
+// place of its copy (zek_pass_over_copy), every token and serial number
+// taken as the copy would take them.
+enum class GeoArguments { copied, read };
+
 // One method call: the DBREF and ARRAY temporaries and the result variable
 // of the method's type, the copies unpacked. A failed unpack has raised
 // (2, 869); the result token is to be returned in every case.
 class GeoMethodFrame {
 public:
-    GeoMethodFrame(std::span<const int32_t> tokens, int32_t count, std::string_view result_type);
+    GeoMethodFrame(std::span<const int32_t> tokens, int32_t count, std::string_view result_type,
+                   GeoArguments use = GeoArguments::copied);
 
     bool unpacked() const { return unpacked_; }
     int32_t result() const { return result_; }
@@ -44,6 +52,12 @@ public:
     int32_t fail(int32_t number) const;
 
 private:
+    static constexpr int32_t kMostInPlace = 8;
+
+    bool unpack_reading(std::span<const int32_t> tokens);
+
+    // The variables read in place of their copies; 0 where a copy was made.
+    std::array<int32_t, kMostInPlace> in_place_{};
     int32_t dbref_ = 0;
     int32_t array_ = 0;
     int32_t result_ = 0;

@@ -1,6 +1,6 @@
 // The geometric methods of DIRECTION: angles, sums, products, parallels and
 // projections of direction vectors as they stand (only the results the table
-// calls unit are normalised).
+// calls unit are normalised). Each only reads its copies.
 #include <cmath>
 
 #include "language/objects/geometry/frame/method_frame.h"
@@ -20,7 +20,7 @@ bool two_directions(const GeoMethodFrame& frame, D3_Vector& d, D3_Vector& e) {
 }  // namespace
 
 int32_t geo_direction_opposite(std::span<const int32_t> tokens, int32_t& count, int32_t&) {
-    const GeoMethodFrame frame(tokens, count, "DIRECTION");
+    const GeoMethodFrame frame(tokens, count, "DIRECTION", GeoArguments::read);
     if (!frame.unpacked()) return frame.result();
     D3_Vector d;
     if (!geo_direction(frame.copy(0), d)) return frame.fail(785);
@@ -29,7 +29,7 @@ int32_t geo_direction_opposite(std::span<const int32_t> tokens, int32_t& count, 
 }
 
 int32_t geo_direction_angle(std::span<const int32_t> tokens, int32_t& count, int32_t&) {
-    const GeoMethodFrame frame(tokens, count, "REAL");
+    const GeoMethodFrame frame(tokens, count, "REAL", GeoArguments::read);
     if (!frame.unpacked()) return frame.result();
     D3_Vector d;
     D3_Vector e;
@@ -41,7 +41,7 @@ int32_t geo_direction_angle(std::span<const int32_t> tokens, int32_t& count, int
 }
 
 int32_t geo_direction_bisect(std::span<const int32_t> tokens, int32_t& count, int32_t&) {
-    const GeoMethodFrame frame(tokens, count, "DIRECTION");
+    const GeoMethodFrame frame(tokens, count, "DIRECTION", GeoArguments::read);
     if (!frame.unpacked()) return frame.result();
     D3_Vector d;
     D3_Vector e;
@@ -52,7 +52,7 @@ int32_t geo_direction_bisect(std::span<const int32_t> tokens, int32_t& count, in
 }
 
 int32_t geo_direction_orthogonal(std::span<const int32_t> tokens, int32_t& count, int32_t&) {
-    const GeoMethodFrame frame(tokens, count, "DIRECTION");
+    const GeoMethodFrame frame(tokens, count, "DIRECTION", GeoArguments::read);
     if (!frame.unpacked()) return frame.result();
     D3_Vector d;
     D3_Vector e;
@@ -64,7 +64,7 @@ int32_t geo_direction_orthogonal(std::span<const int32_t> tokens, int32_t& count
 }
 
 int32_t geo_direction_dot(std::span<const int32_t> tokens, int32_t& count, int32_t&) {
-    const GeoMethodFrame frame(tokens, count, "REAL");
+    const GeoMethodFrame frame(tokens, count, "REAL", GeoArguments::read);
     if (!frame.unpacked()) return frame.result();
     D3_Vector d;
     D3_Vector e;
@@ -74,7 +74,7 @@ int32_t geo_direction_dot(std::span<const int32_t> tokens, int32_t& count, int32
 }
 
 int32_t geo_direction_cross(std::span<const int32_t> tokens, int32_t& count, int32_t&) {
-    const GeoMethodFrame frame(tokens, count, "DIRECTION");
+    const GeoMethodFrame frame(tokens, count, "DIRECTION", GeoArguments::read);
     if (!frame.unpacked()) return frame.result();
     D3_Vector d;
     D3_Vector e;
@@ -84,7 +84,7 @@ int32_t geo_direction_cross(std::span<const int32_t> tokens, int32_t& count, int
 }
 
 int32_t geo_direction_is_parallel(std::span<const int32_t> tokens, int32_t& count, int32_t&) {
-    const GeoMethodFrame frame(tokens, count, "BOOLEAN");
+    const GeoMethodFrame frame(tokens, count, "BOOLEAN", GeoArguments::read);
     if (!frame.unpacked()) return frame.result();
     D3_Vector d;
     D3_Vector e;
@@ -94,7 +94,7 @@ int32_t geo_direction_is_parallel(std::span<const int32_t> tokens, int32_t& coun
 }
 
 int32_t geo_direction_projected(std::span<const int32_t> tokens, int32_t& count, int32_t&) {
-    const GeoMethodFrame frame(tokens, count, "DIRECTION");
+    const GeoMethodFrame frame(tokens, count, "DIRECTION", GeoArguments::read);
     if (!frame.unpacked()) return frame.result();
     D3_Vector d;
     mthOrientedPlane plane;

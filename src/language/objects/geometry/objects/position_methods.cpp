@@ -1,6 +1,6 @@
 // The geometric methods of POSITION: distances, angles, mid points and
 // offsets, and the lines, planes and arcs built from positions. Each runs in
-// the method frame, on copies in world co-ordinates.
+// the method frame, on copies in world co-ordinates, which it only reads.
 #include <cmath>
 
 #include "language/objects/geometry/frame/method_frame.h"
@@ -52,7 +52,7 @@ bool read_arguments(const GeoMethodFrame& frame, std::string_view pattern, Argum
 // written, or the reading's (2, 785) or the construction's (2, 888).
 template <typename Build>
 int32_t built_arc(std::span<const int32_t> tokens, int32_t count, std::string_view pattern, Build build) {
-    const GeoMethodFrame frame(tokens, count, "ARC");
+    const GeoMethodFrame frame(tokens, count, "ARC", GeoArguments::read);
     if (!frame.unpacked()) return frame.result();
     Arguments a;
     if (!read_arguments(frame, pattern, a)) return frame.fail(785);
@@ -64,7 +64,7 @@ int32_t built_arc(std::span<const int32_t> tokens, int32_t count, std::string_vi
 }  // namespace
 
 int32_t geo_position_angle(std::span<const int32_t> tokens, int32_t& count, int32_t&) {
-    const GeoMethodFrame frame(tokens, count, "REAL");
+    const GeoMethodFrame frame(tokens, count, "REAL", GeoArguments::read);
     if (!frame.unpacked()) return frame.result();
     D3_Point p;
     D3_Point a;
@@ -78,7 +78,7 @@ int32_t geo_position_angle(std::span<const int32_t> tokens, int32_t& count, int3
 }
 
 int32_t geo_position_midpoint(std::span<const int32_t> tokens, int32_t& count, int32_t&) {
-    const GeoMethodFrame frame(tokens, count, "POSITION");
+    const GeoMethodFrame frame(tokens, count, "POSITION", GeoArguments::read);
     if (!frame.unpacked()) return frame.result();
     D3_Point p;
     D3_Point q;
@@ -88,7 +88,7 @@ int32_t geo_position_midpoint(std::span<const int32_t> tokens, int32_t& count, i
 }
 
 int32_t geo_position_distance(std::span<const int32_t> tokens, int32_t& count, int32_t&) {
-    const GeoMethodFrame frame(tokens, count, "REAL");
+    const GeoMethodFrame frame(tokens, count, "REAL", GeoArguments::read);
     if (!frame.unpacked()) return frame.result();
     D3_Point p;
     D3_Point q;
@@ -98,7 +98,7 @@ int32_t geo_position_distance(std::span<const int32_t> tokens, int32_t& count, i
 }
 
 int32_t geo_position_distance_line(std::span<const int32_t> tokens, int32_t& count, int32_t&) {
-    const GeoMethodFrame frame(tokens, count, "REAL");
+    const GeoMethodFrame frame(tokens, count, "REAL", GeoArguments::read);
     if (!frame.unpacked()) return frame.result();
     D3_Point p;
     mth3Line line;
@@ -108,7 +108,7 @@ int32_t geo_position_distance_line(std::span<const int32_t> tokens, int32_t& cou
 }
 
 int32_t geo_position_distance_plane(std::span<const int32_t> tokens, int32_t& count, int32_t&) {
-    const GeoMethodFrame frame(tokens, count, "REAL");
+    const GeoMethodFrame frame(tokens, count, "REAL", GeoArguments::read);
     if (!frame.unpacked()) return frame.result();
     D3_Point p;
     mthOrientedPlane plane;
@@ -118,7 +118,7 @@ int32_t geo_position_distance_plane(std::span<const int32_t> tokens, int32_t& co
 }
 
 int32_t geo_position_distance_arc(std::span<const int32_t> tokens, int32_t& count, int32_t&) {
-    const GeoMethodFrame frame(tokens, count, "REAL");
+    const GeoMethodFrame frame(tokens, count, "REAL", GeoArguments::read);
     if (!frame.unpacked()) return frame.result();
     D3_Point p;
     mthOrientedPlane plane;
@@ -129,7 +129,7 @@ int32_t geo_position_distance_arc(std::span<const int32_t> tokens, int32_t& coun
 }
 
 int32_t geo_position_line(std::span<const int32_t> tokens, int32_t& count, int32_t&) {
-    const GeoMethodFrame frame(tokens, count, "LINE");
+    const GeoMethodFrame frame(tokens, count, "LINE", GeoArguments::read);
     if (!frame.unpacked()) return frame.result();
     D3_Point p;
     D3_Point q;
@@ -139,7 +139,7 @@ int32_t geo_position_line(std::span<const int32_t> tokens, int32_t& count, int32
 }
 
 int32_t geo_position_arc(std::span<const int32_t> tokens, int32_t& count, int32_t&) {
-    const GeoMethodFrame frame(tokens, count, "ARC");
+    const GeoMethodFrame frame(tokens, count, "ARC", GeoArguments::read);
     if (!frame.unpacked()) return frame.result();
     D3_Point p;
     D3_Point a;
@@ -160,7 +160,7 @@ int32_t geo_position_arc(std::span<const int32_t> tokens, int32_t& count, int32_
 }
 
 int32_t geo_position_near(std::span<const int32_t> tokens, int32_t& count, int32_t&) {
-    const GeoMethodFrame frame(tokens, count, "BOOLEAN");
+    const GeoMethodFrame frame(tokens, count, "BOOLEAN", GeoArguments::read);
     if (!frame.unpacked()) return frame.result();
     D3_Point p;
     D3_Point q;
@@ -171,7 +171,7 @@ int32_t geo_position_near(std::span<const int32_t> tokens, int32_t& count, int32
 }
 
 int32_t geo_position_plane(std::span<const int32_t> tokens, int32_t& count, int32_t&) {
-    const GeoMethodFrame frame(tokens, count, "PLANE");
+    const GeoMethodFrame frame(tokens, count, "PLANE", GeoArguments::read);
     if (!frame.unpacked()) return frame.result();
     D3_Point p;
     D3_Point a;
@@ -184,7 +184,7 @@ int32_t geo_position_plane(std::span<const int32_t> tokens, int32_t& count, int3
 }
 
 int32_t geo_position_offset(std::span<const int32_t> tokens, int32_t& count, int32_t&) {
-    const GeoMethodFrame frame(tokens, count, "POSITION");
+    const GeoMethodFrame frame(tokens, count, "POSITION", GeoArguments::read);
     if (!frame.unpacked()) return frame.result();
     D3_Point p;
     D3_Vector d;
@@ -195,7 +195,7 @@ int32_t geo_position_offset(std::span<const int32_t> tokens, int32_t& count, int
 }
 
 int32_t geo_position_direction(std::span<const int32_t> tokens, int32_t& count, int32_t&) {
-    const GeoMethodFrame frame(tokens, count, "DIRECTION");
+    const GeoMethodFrame frame(tokens, count, "DIRECTION", GeoArguments::read);
     if (!frame.unpacked()) return frame.result();
     D3_Point p;
     D3_Point q;
@@ -235,7 +235,7 @@ int32_t geo_position_arc_centre(std::span<const int32_t> tokens, int32_t& count,
 }
 
 int32_t geo_position_arc_three_lines(std::span<const int32_t> tokens, int32_t& count, int32_t&) {
-    const GeoMethodFrame frame(tokens, count, "ARC");
+    const GeoMethodFrame frame(tokens, count, "ARC", GeoArguments::read);
     if (!frame.unpacked()) return frame.result();
     D3_Point p;
     mth3Line l1;
