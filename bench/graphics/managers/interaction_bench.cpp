@@ -487,7 +487,13 @@ void drag_steps_of(benchmark::State& state, const HandlePart& part) {
         return;
     }
     const D3_Transform start = wrapper(scene().dragged())->getTransform();
+    const pelvane::Counters before = pelvane::pelvane_counters();
     for (auto _ : state) drag.step();
+    const pelvane::Counters after = pelvane::pelvane_counters();
+    // How the steps' updates drew: whole renders cost a redraw each.
+    const auto steps = static_cast<double>(std::max<int64_t>(state.iterations(), 1));
+    state.counters["renders_a_step"] = static_cast<double>(after.renders - before.renders) / steps;
+    state.counters["in_part_a_step"] = static_cast<double>(after.renders_in_part - before.renders_in_part) / steps;
     const bool moved = drag.moves();
     if (!drag.giveUp()) {
         state.SkipWithError("the element lost its selection or its handle when the drag was given up");
