@@ -133,15 +133,14 @@ public:
 
     // The view looking at another place as it looked at the element, from
     // the bearing.
-    void lookAt(const D3_Vector& at, float bearing) {
+    void lookAt(const D3_Vector& at, float bearing) const {
         look_at(at);
         turn(bearing);
     }
 
     // The view turned about the vertical to the bearing, the element kept
     // in the middle.
-    void turn(float bearing) {
-        bearing_ = bearing;
+    void turn(float bearing) const {
         krv::V3BEAR(gadget_, bearing);
         pelvane::VRG_update(number_);
     }
@@ -193,7 +192,6 @@ private:
     krv::bench::SampleSession session_{"krv-interaction-bench-", kPassword, false};
     krv::bench::GeneratedPlant plant_;
     int32_t gadget_ = 0;
-    float bearing_ = 0.0F;
     int32_t number_ = 0;
     krv::V3_View* view_ = nullptr;
     Ref dragged_{};
@@ -551,7 +549,7 @@ constexpr float kSaddleBearing = 120.0F;
 
 Ref enter_the_equipment_editor() {
     static const Ref saddle = [] {
-        Scene& s = scene();
+        const Scene& s = scene();
         krv::GFX_InteractionManager& interaction = *krv::GFX_InteractionManager::instance();
         krv::GFX_SelectedObjects& selection = krv::GFX_SelectedObjects::instance();
         const Ref vessel = reference_of("/VESSEL");
