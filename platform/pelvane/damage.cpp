@@ -335,9 +335,11 @@ bool changed_pixels(const View& view, std::array<int32_t, 4>& pixels, bool& none
     pixels = {static_cast<int32_t>(std::max(left, 0.0)), static_cast<int32_t>(std::max(top, 0.0)),
               static_cast<int32_t>(std::min(right, width - 1.0)), static_cast<int32_t>(std::min(bottom, height - 1.0))};
     none = false;
-    // Beyond half the picture, a whole render costs no more.
-    const double area = static_cast<double>(pixels[2] - pixels[0] + 1) * (pixels[3] - pixels[1] + 1);
-    return area <= 0.5 * static_cast<double>(width) * height;
+    // However much of the picture the changes reach, drawing only that part
+    // costs no more than a whole render, and the update then copies only
+    // that part into the canvas: a handle turning across most of the view
+    // would otherwise pay a whole render and a whole copy at every step.
+    return true;
 }
 
 bool same_colours(const View& view) {

@@ -40,8 +40,8 @@ void note_whole_change();
 // The world's box round a change.
 Box3 change_box(const Change& change);
 // The pixels (x0, y0, x1, y1, corners included, rows from the top) that the
-// view's changes reach, cut to its picture; false when they reach every
-// pixel (or too many to be worth drawing in part).
+// view's changes reach, cut to its picture; false when they cannot be bounded
+// on the screen (a corner at or behind the eye), and the render is whole.
 bool changed_pixels(const View& view, std::array<int32_t, 4>& pixels, bool& none);
 
 // The colour table as the view's next picture would read it is the one its

@@ -45,6 +45,7 @@
 #include "graphics/managers/base/gfx_graphics_manager.h"
 #include "graphics/managers/graphical/gfx_graphical.h"
 #include "graphics/managers/interaction/gfx_interaction_manager.h"
+#include "graphics/managers/modes/gfx_ee_graphics_manager.h"
 #include "graphics/managers/segments/gfx_segment_routines.h"
 #include "graphics/managers/selection/gfx_select_box.h"
 #include "graphics/managers/selection/gfx_selected_objects.h"
@@ -128,6 +129,13 @@ public:
     const std::array<int32_t, 2>& other_pixel() const { return other_pixel_; }
     int64_t drawn_elements() const {
         return static_cast<int64_t>(krv::draw_list_entry_words().size() / 6);
+    }
+
+    // The view looking at another place as it looked at the element, from
+    // the bearing.
+    void lookAt(const D3_Vector& at, float bearing) const {
+        look_at(at);
+        turn(bearing);
     }
 
     // The view turned about the vertical to the bearing, the element kept
@@ -362,11 +370,11 @@ public:
     // Untimed steps after the timed ones until the element's drawn matrix
     // changes: a step may stay within an increment, up to a sweep's half is
     // taken.
-    bool moves() {
-        const D3_Transform before = drawn_matrix(scene().dragged());
+    bool moves(const Ref& element) {
+        const D3_Transform before = drawn_matrix(element);
         for (int32_t i = 0; i < 15; ++i) {
             step();
-            if (!(drawn_matrix(scene().dragged()) == before)) return true;
+            if (!(drawn_matrix(element) == before)) return true;
         }
         return false;
     }
@@ -479,24 +487,43 @@ const HandlePart kHandleParts[] = {
 // the handle's segments moved and the view updated; after the timed steps,
 // untimed ones show that a step moves the element's segment, and the drag
 // is given up.
-void drag_steps_of(benchmark::State& state, const HandlePart& part) {
-    enter_the_model_editor();
+void drag_steps_of(benchmark::State& state, const HandlePart& part, const Ref& dragged) {
     HandleDrag drag(part.mode(), part.dx, part.dy);
     if (!drag.found()) {
         state.SkipWithError("no pixel of the handle's part picks its mode");
         return;
     }
-    const D3_Transform start = wrapper(scene().dragged())->getTransform();
+    const D3_Transform start = wrapper(dragged)->getTransform();
+    const pelvane::Counters before = pelvane::pelvane_counters();
     for (auto _ : state) drag.step();
-    const bool moved = drag.moves();
+    const pelvane::Counters after = pelvane::pelvane_counters();
+    // How the steps' updates drew: whole renders cost a redraw each.
+    const auto steps = static_cast<double>(std::max<int64_t>(state.iterations(), 1));
+    state.counters["renders_a_step"] = static_cast<double>(after.renders - before.renders) / steps;
+    state.counters["in_part_a_step"] = static_cast<double>(after.renders_in_part - before.renders_in_part) / steps;
+    const bool moved = drag.moves(dragged);
     if (!drag.giveUp()) {
         state.SkipWithError("the element lost its selection or its handle when the drag was given up");
-    } else if (!(wrapper(scene().dragged())->getTransform() == start)) {
+    } else if (!(wrapper(dragged)->getTransform() == start)) {
         state.SkipWithError("the element did not end where it started");
     } else if (!moved) {
         state.SkipWithError("the element's segment did not move");
     }
     counters(state);
+}
+
+// A whole render of the view as the drags show it: the element selected in
+// the model editor, its handle drawn (RedrawOfTheDragsView renders the view
+// before the editor is entered, without the handle's arrows, planes and
+// rings, which every drag step draws again where its change reaches).
+void RedrawOfTheEditorsView(benchmark::State& state) {
+    enter_the_model_editor();
+    pelvane::VRG_update(scene().number());
+    if (HandleDrag::manager().frameOfRef() == nullptr) {
+        state.SkipWithError("the element has no handle");
+        return;
+    }
+    time_redraws(state);
 }
 
 // The drag let go, then each step: the dragged element moved 50 along X to a
@@ -511,6 +538,48 @@ void EndMoveWithItsUpdate(benchmark::State& state) {
     counters(state);
 }
 
+// The equipment editor on the sample's /VESSEL, its saddle /SADDLE1
+// selected at the level of the vessel with the handle on it, the view
+// turned to look at the saddle as the model editor's drags look at their
+// element; entered once, after the model editor's steps.
+constexpr const char* kSaddle = "/SADDLE1";
+// The vessel is turned a quarter round: its handle, seen from a quarter
+// round further than the model editor's drags look, shows as theirs does.
+constexpr float kSaddleBearing = 120.0F;
+
+Ref enter_the_equipment_editor() {
+    static const Ref saddle = [] {
+        const Scene& s = scene();
+        krv::GFX_InteractionManager& interaction = *krv::GFX_InteractionManager::instance();
+        krv::GFX_SelectedObjects& selection = krv::GFX_SelectedObjects::instance();
+        const Ref vessel = reference_of("/VESSEL");
+        const Ref found = reference_of(kSaddle);
+        krv::db_clear_error();
+        s.lookAt(wrapper(found)->getTransform().shift(), kSaddleBearing);
+        selection.clear();
+        selection.doSelection(vessel.data(), NOUN_WORL, krv::GFX_SelectionFlags());
+        interaction.switchToHandle(krv::interaction_mode::EQUIPMENT_EDITOR);
+        auto* editor = dynamic_cast<krv::GFX_EE_GraphicsManager*>(interaction.currentManager());
+        if (interaction.currentMode() != krv::interaction_mode::EQUIPMENT_EDITOR || editor == nullptr) {
+            krv::bench::fail("the equipment editor could not be entered on /VESSEL");
+        }
+        selection.clear();
+        selection.doSelection(found.data(), editor->levelElement(), krv::GFX_SelectionFlags());
+        editor->makeHandleOnItem(s.view());
+        pelvane::VRG_update(s.number());
+        if (editor->frameOfRef() == nullptr || selection.size() != 1) krv::bench::fail("the saddle has no handle");
+        return found;
+    }();
+    return saddle;
+}
+
+// A whole render of the saddle's view in the equipment editor, its handle
+// drawn.
+void RedrawOfTheSaddlesView(benchmark::State& state) {
+    enter_the_equipment_editor();
+    time_redraws(state);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -523,10 +592,26 @@ int main(int argc, char** argv) {
     benchmark::RegisterBenchmark("RedrawOfTheDragsView", RedrawOfTheDragsView)->Unit(benchmark::kMillisecond);
     for (const HandlePart& part : kHandleParts) {
         benchmark::RegisterBenchmark((std::string("DragStepOfTheModelEditors") + part.name).c_str(),
-                                     [&part](benchmark::State& state) { drag_steps_of(state, part); })
+                                     [&part](benchmark::State& state) {
+                                         enter_the_model_editor();
+                                         drag_steps_of(state, part, scene().dragged());
+                                     })
             ->Unit(benchmark::kMillisecond);
     }
+    benchmark::RegisterBenchmark("RedrawOfTheEditorsView", RedrawOfTheEditorsView)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("EndMoveWithItsUpdate", EndMoveWithItsUpdate)->Unit(benchmark::kMillisecond);
+    // Last: the view turns to the vessel's saddle and stays there.
+    if (!plant_model) {
+        benchmark::RegisterBenchmark("RedrawOfTheSaddlesView", RedrawOfTheSaddlesView)->Unit(benchmark::kMillisecond);
+        for (const HandlePart& part : kHandleParts) {
+            benchmark::RegisterBenchmark((std::string("DragStepOfTheEquipmentEditors") + part.name).c_str(),
+                                         [&part](benchmark::State& state) {
+                                             const Ref saddle = enter_the_equipment_editor();
+                                             drag_steps_of(state, part, saddle);
+                                         })
+                ->Unit(benchmark::kMillisecond);
+        }
+    }
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -333,6 +333,34 @@ TEST_F(ChangedScenes, AChildMovedFarFromItsRunIsDrawnAgainWhereItWent) {
     expect_as_whole(0, 0, 1);
 }
 
+// A change that reaches most of the picture, or all of it and beyond its
+// edges, as a handle's rings turning across a view do, is drawn in part too
+// and gives the whole render's picture and canvas.
+TEST_F(ChangedScenes, ChangesReachingMostOfThePictureAreDrawnInPartAsAWholeRenderDrawsThem) {
+    std::mt19937 random(3);
+    build(random);
+    pelvane::GLUPDA(0);
+    pelvane::GLGOTO(kSceneRoot);
+    pelvane::GLDFSG(300, {900, 0});
+    pelvane::GLSATT(1, 2);
+    pelvane::GLDFPR(1, {100, 0}, {}, std::array<float, 3>{60.0F, 50.0F, 4.0F}, turned_at(0, 0, 0, 0));
+    pelvane::GLUPDA(0);
+    int32_t step = 0;
+    for (const float turn : {0.3F, 0.9F, 1.6F}) {
+        for (const float reach : {1.0F, 3.0F}) {
+            pelvane::GLGOTO({900, 0});
+            pelvane::GLSMAT(Matrix{reach * std::cos(turn), reach * std::sin(turn), 0, 0, -reach * std::sin(turn),
+                                   reach * std::cos(turn), 0, 0, 0, 0, 1, 0, 2, -3, 0, 1});
+            const int64_t parts = pelvane::pelvane_counters().renders_in_part;
+            pelvane::GLUPDA(0);
+            EXPECT_EQ(pelvane::pelvane_counters().renders_in_part - parts, static_cast<int64_t>(views_.size()))
+                << "turn " << turn << " reach " << reach;
+            expect_as_whole(0, 3, step++);
+            if (HasFailure()) return;
+        }
+    }
+}
+
 TEST_F(ChangedScenes, TheSameEventsWithEveryRenderWholeShowTheSamePicturesAndCanvases) {
     const Shown in_part = run(5150, false);
     restart();
