@@ -1,6 +1,9 @@
 // Regular, listed and polar grids: grid points, location, snapping and cell
 // centres in plane co-ordinates.
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <random>
 #include <sstream>
 #include <vector>
 
@@ -65,6 +68,42 @@ TEST(RegularCartesianGrid, SnapsHalvesAwayFromZeroAndCountsCellsOutward) {
     grid.dump(dump);
     EXPECT_EQ(dump.str().substr(0, 25), "Regular_Cartesian_Grid[ :");
     EXPECT_NE(dump.str().find("valid: 1\n xspacing: 1000\nyspacing: 500\n]"), std::string::npos) << dump.str();
+}
+
+// The snaps choose their signs without branching; they answer what the
+// branching forms answered, bit for bit: signed zeros, exact halves, points
+// just inside the centre's -1e-6 margin, NaN, infinities and seeded points.
+TEST(RegularCartesianGrid, SnapsMatchTheBranchingFormsBitForBit) {
+    const double xs = 250.0;
+    const double ys = 0.3;
+    const mth::Regular_Cartesian_Grid grid(mthOrientedPlane(), xs, ys);
+    const auto line = [](double q) { return std::trunc(q >= 0.0 ? q + 0.5 : q - 0.5); };
+    const auto snapped = [&](const D2_Point& p) {
+        return D2_Point(line(p.x() / xs) * xs, line(p.y() / ys) * ys);
+    };
+    const auto centred = [&](const D2_Point& p) {
+        const double gx = std::trunc(p.x() / xs) * xs;
+        const double gy = std::trunc(p.y() / ys) * ys;
+        return D2_Point(gx + (p.x() < -1e-6 ? -xs / 2.0 : xs / 2.0), gy + (p.y() < -1e-6 ? -ys / 2.0 : ys / 2.0));
+    };
+    std::vector<double> values = {0.0,   -0.0,  125.0, -125.0, 0.15,     -0.15, -1e-6, -1.1e-6,  -5e-7,
+                                  1e300, -1e300, NAN,  -NAN,   INFINITY, -INFINITY, 375.0, -374.99999999999994};
+    std::mt19937_64 generator(20270103);
+    std::uniform_real_distribution<double> spread(-10000.0, 10000.0);
+    for (int i = 0; i < 5000; ++i) values.push_back(spread(generator));
+    const auto bits = [](double v) { return std::bit_cast<uint64_t>(v); };
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        const D2_Point p(values[i], values[(i * 7 + 3) % values.size()]);
+        D2_Point out;
+        ASSERT_EQ(grid.snap(p, out), GridDone);
+        const D2_Point want = snapped(p);
+        EXPECT_EQ(bits(out.x()), bits(want.x())) << p.x();
+        EXPECT_EQ(bits(out.y()), bits(want.y())) << p.y();
+        ASSERT_EQ(grid.snapToCentre(p, out), GridDone);
+        const D2_Point centre = centred(p);
+        EXPECT_EQ(bits(out.x()), bits(centre.x())) << p.x();
+        EXPECT_EQ(bits(out.y()), bits(centre.y())) << p.y();
+    }
 }
 
 TEST(IrregularCartesianGrid, LocatesByCellsAndSnapsWithinItsRectangle) {
