@@ -1,5 +1,6 @@
 // Regular, listed and polar grids: grid points, location, snapping and cell
 // centres in plane co-ordinates.
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <cstdint>
@@ -103,6 +104,32 @@ TEST(RegularCartesianGrid, SnapsMatchTheBranchingFormsBitForBit) {
         const D2_Point centre = centred(p);
         EXPECT_EQ(bits(out.x()), bits(centre.x())) << p.x();
         EXPECT_EQ(bits(out.y()), bits(centre.y())) << p.y();
+    }
+}
+
+// The grids' select-driven bisection finds what std::partition_point finds,
+// on sorted lists of every length up to 40 with repeated values, for probes
+// on, between and beyond the lines, NaN and infinities included.
+TEST(GridPartitionPoint, FindsWhatPartitionPointFinds) {
+    std::mt19937_64 generator(20270103);
+    std::uniform_real_distribution<double> step(0.0, 3.0);
+    for (int n = 0; n <= 40; ++n) {
+        std::vector<double> lines;
+        double at = -10.0;
+        for (int i = 0; i < n; ++i) lines.push_back(at += (i % 5 == 4 ? 0.0 : step(generator)));
+        std::vector<double> probes = {NAN, INFINITY, -INFINITY, -1e300, 1e300};
+        for (double line : lines) probes.insert(probes.end(), {line, line - 1e-6, line + 1e-6, line + 5e-7});
+        for (int i = 0; i < 50; ++i) probes.push_back(-12.0 + step(generator) * (n + 2));
+        for (double x : probes) {
+            const auto pred = [x](double c) { return !(c - x > 1e-6); };
+            EXPECT_EQ(mth::grid_partition_point(lines.begin(), lines.end(), pred),
+                      std::partition_point(lines.begin(), lines.end(), pred))
+                << n << " " << x;
+            const auto below = [x](double c) { return !(x < c); };
+            EXPECT_EQ(mth::grid_partition_point(lines.begin(), lines.end(), below),
+                      std::upper_bound(lines.begin(), lines.end(), x))
+                << n << " " << x;
+        }
     }
 }
 
