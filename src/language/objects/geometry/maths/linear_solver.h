@@ -1,8 +1,8 @@
 #pragma once
 // A small dense linear solver: Gauss-Jordan elimination with the largest
-// pivot of each column. The sized form works in place on fixed arrays, so
-// that the intersections solve their 2 x 2 systems without a heap; both forms
-// take the same steps in the same order and give the same answers.
+// pivot of each column. The sized form works on fixed arrays, so that the
+// intersections solve their 2 x 2 systems without a heap; both forms run the
+// one elimination and give the same answers.
 // Implemented in linear_solver.cpp.
 #include <array>
 #include <cmath>
@@ -16,15 +16,14 @@
 bool solveLinear(unsigned n, const std::vector<std::vector<double>>& a, const std::vector<double>& b,
                  std::vector<double>& x, int& singular);
 
-// The same elimination on an N x N system held by value; m and r are worked
-// in place and r ends as the answer.
-template <unsigned N>
-bool solveLinear(std::array<std::array<double, N>, N> m, std::array<double, N> r, std::array<double, N>& x,
-                 int& singular) {
-    singular = 0;
-    for (unsigned j = 0; j < N; ++j) {
+// The elimination itself, on the first n rows of m and entries of r, in
+// place; r ends as the answer. Answers the number of singular columns.
+template <class Rows, class Values>
+int eliminateLinear(unsigned n, Rows& m, Values& r) {
+    int singular = 0;
+    for (unsigned j = 0; j < n; ++j) {
         unsigned f = j;
-        for (unsigned i = j + 1; i < N; ++i) {
+        for (unsigned i = j + 1; i < n; ++i) {
             if (std::fabs(m[i][j]) > std::fabs(m[f][j])) f = i;
         }
         if (!(std::fabs(m[f][j]) >= 1e-6)) {
@@ -35,16 +34,24 @@ bool solveLinear(std::array<std::array<double, N>, N> m, std::array<double, N> r
         std::swap(r[f], r[j]);
         const double pivot = m[j][j];
         m[j][j] = 1.0;
-        for (unsigned k = j + 1; k < N; ++k) m[j][k] /= pivot;
+        for (unsigned k = j + 1; k < n; ++k) m[j][k] /= pivot;
         r[j] /= pivot;
-        for (unsigned i = 0; i < N; ++i) {
+        for (unsigned i = 0; i < n; ++i) {
             if (i == j) continue;
             const double factor = m[i][j];
-            for (unsigned k = j + 1; k < N; ++k) m[i][k] -= factor * m[j][k];
+            for (unsigned k = j + 1; k < n; ++k) m[i][k] -= factor * m[j][k];
             r[i] -= factor * r[j];
             m[i][j] = 0.0;
         }
     }
+    return singular;
+}
+
+// The same on an N x N system held by value.
+template <unsigned N>
+bool solveLinear(std::array<std::array<double, N>, N> m, std::array<double, N> r, std::array<double, N>& x,
+                 int& singular) {
+    singular = eliminateLinear(N, m, r);
     x = r;
     return singular == 0;
 }
