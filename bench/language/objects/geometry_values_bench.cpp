@@ -212,6 +212,39 @@ void CirclesEigen(benchmark::State& state) {
     report(state, bench_allocations::count - before, sum / static_cast<double>(state.iterations()));
 }
 
+// The same with both meeting points made and handed back in a list, as
+// `intersections` must answer them; CirclesEigen makes only the first one's
+// x co-ordinate.
+void CirclesEigenBothPoints(benchmark::State& state) {
+    const auto& cases = circle_cases();
+    std::vector<Eigen::Vector2d> out;
+    out.reserve(2);
+    double sum = 0.0;
+    const int64_t before = bench_allocations::count;
+    for (auto _ : state) {
+        for (const CircleCase& c : cases) {
+            out.clear();
+            const Eigen::Vector2d c1(c.c1[0], c.c1[1]), c2(c.c2[0], c.c2[1]);
+            const double d = (c2 - c1).norm();
+            if (c.r1 + c.r2 < d || std::fabs(c.r1 - c.r2) > d || d <= 1e-6) continue;
+            const double along = (d * d - c.r2 * c.r2 + c.r1 * c.r1) / (2.0 * d);
+            const Eigen::Vector2d u = (c2 - c1) / d;
+            const Eigen::Vector2d h = c1 + u * along;
+            const double l = std::sqrt(std::max(0.0, c.r1 * c.r1 - along * along));
+            if (l > 1e-6) {
+                const Eigen::Vector2d n(-u.y(), u.x());
+                out.push_back(h + n * l);
+                out.push_back(h - n * l);
+            } else {
+                out.push_back(h);
+            }
+            sum += out.front()[0];
+        }
+        benchmark::DoNotOptimize(sum);
+    }
+    report(state, bench_allocations::count - before, sum / static_cast<double>(state.iterations()));
+}
+
 }  // namespace
 
 BENCHMARK(NearestPointsKrv)->Unit(benchmark::kMillisecond);
@@ -220,5 +253,6 @@ BENCHMARK(PlaneLineKrv)->Unit(benchmark::kMillisecond);
 BENCHMARK(PlaneLineEigen)->Unit(benchmark::kMillisecond);
 BENCHMARK(CirclesKrv)->Unit(benchmark::kMillisecond);
 BENCHMARK(CirclesEigen)->Unit(benchmark::kMillisecond);
+BENCHMARK(CirclesEigenBothPoints)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

@@ -1,8 +1,11 @@
 // Snapping a million seeded points to the geometry objects' grids, and to
 // the centres of their cells, beside a plain loop of std::floor (the regular
 // grid) or std::lower_bound (the listed and polar grids) computing the same
-// points. The goal is at most 1.2 times the plain loop; the listed grids
-// locate by bisection, so a walk along the lists would show here at once.
+// points. The polar grid's snap is set beside the plain loop that, as the
+// grid must, measures the four grid points about the cell (PolarCorners):
+// rounding the angle and the radius apart (PolarPlain) finds other points.
+// The goal is at most 1.2 times the plain loop; the listed grids locate by
+// bisection, so a walk along the lists would show here at once.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -202,6 +205,40 @@ void PolarPlain(benchmark::State& state) {
     });
 }
 
+
+// The snap as the grid must make it: the sector and the ring by bisection,
+// then the four grid points about the cell (their cosines and sines worked
+// out once, as the grid keeps its angles'), each measured from the point, a
+// strictly nearer one replacing the best. PolarPlain rounds the angle and
+// the radius apart and makes one point.
+void PolarCorners(benchmark::State& state) {
+    const std::vector<double>& radii = polar_lists().radii;
+    const std::vector<double>& degrees = polar_lists().degrees;
+    std::vector<double> cosines;
+    std::vector<double> sines;
+    for (double d : degrees) cosines.push_back(std::cos(d * kPi / 180.0)), sines.push_back(std::sin(d * kPi / 180.0));
+    const int angles = static_cast<int>(degrees.size());
+    plain_loop(state, polar_points(), [&](const D2_Point& p) {
+        double theta = std::atan2(p.y(), p.x()) * 180.0 / kPi;
+        if (theta < 0.0) theta += 360.0;
+        const double rho = std::sqrt(p.x() * p.x() + p.y() * p.y());
+        const int a = static_cast<int>(std::upper_bound(degrees.begin(), degrees.end(), theta) - degrees.begin()) - 1;
+        const int next = a + 1 == angles ? 0 : a + 1;
+        const int r =
+            static_cast<int>(std::lower_bound(radii.begin() + 1, radii.end() - 1, rho) - radii.begin()) - 1;
+        const int candidates[4][2] = {{a, r}, {a, r + 1}, {next, r}, {next, r + 1}};
+        double best = 1e6;
+        double x = 0.0;
+        double y = 0.0;
+        for (const auto& c : candidates) {
+            const double cx = radii[c[1]] * cosines[c[0]];
+            const double cy = radii[c[1]] * sines[c[0]];
+            const double d = std::sqrt((cx - p.x()) * (cx - p.x()) + (cy - p.y()) * (cy - p.y()));
+            if (d < best) best = d, x = cx, y = cy;
+        }
+        return x + y;
+    });
+}
 }  // namespace
 
 // Argument 0 snaps to the grid points, 1 to the cells' centres.
@@ -211,5 +248,6 @@ BENCHMARK(ListSnap)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(ListPlain)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(PolarSnap)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(PolarPlain)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(PolarCorners)->Arg(0)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

@@ -20,9 +20,9 @@ struct PairPrefixes {
 
 void journal_pair(std::string_view code, int32_t first, const D3_Transform& first_transform, int32_t second,
                   const D3_Transform& second_transform, std::string_view after_second) {
-    gm_journal_line(code, gm_object_name_or_bad_id(first), ", rvec( $");
+    gm_journal_line(code, gm_journal_name(first), ", rvec( $");
     gm_journal_transform(first_transform, " ), $");
-    gm_journal_line(gm_object_name_or_bad_id(second), ", rvec( $");
+    gm_journal_line(gm_journal_name(second), ", rvec( $");
     gm_journal_transform(second_transform, after_second);
 }
 

@@ -91,7 +91,7 @@ int32_t create_facet_structure(int32_t item_id, bool with_surfaces, GM_CallSite&
             case Family::aggregate: made = gm_make<GM_AggregateUserFacets>(std::move(facets)); break;
             case Family::none: gm_internal_fault(site.prefix, 0); return 0;
         }
-        gm_journal_line(made->name(), ":= [ ", code, item->name(), "]");
+        gm_journal_line(gm_journal_name_of(*made), ":= [ ", code, gm_journal_name_of(*item), "]");
         return made->id();
     });
 }
@@ -103,7 +103,7 @@ int32_t gm_CreateCutSurface() {
     return gm_call(site, int32_t{0}, [&] {
         GM_CutSurface* surface = gm_make<GM_CutSurface>();
         surface->setLabel(gm_settings().default_label);
-        gm_journal_line(surface->name(), ":= [ gmccut ]");
+        gm_journal_line(gm_journal_name_of(*surface), ":= [ gmccut ]");
         return surface->id();
     });
 }
@@ -111,7 +111,7 @@ int32_t gm_CreateCutSurface() {
 void gm_AddCutProfilePoint(const D2_Point& point, int32_t surface_id) {
     static GM_CallSite site{"GMAPTC/gm_AddCutProfilePoint"};
     gm_call(site, [&] {
-        gm_journal_line("gmaptc rvec( ", point.x(), ", ", point.y(), " )", gm_object_name_or_bad_id(surface_id));
+        gm_journal_line("gmaptc rvec( ", point.x(), ", ", point.y(), " )", gm_journal_name(surface_id));
         GM_CutSurface* surface = check_cut_surface(surface_id, site.prefix);
         if (surface == nullptr) return;
         if (!surface->addPoint(point)) gm_refuse(101, site.prefix, " - Coincident Points");
@@ -121,7 +121,7 @@ void gm_AddCutProfilePoint(const D2_Point& point, int32_t surface_id) {
 int32_t gm_QueryNumberOfPoints(int32_t surface_id) {
     static GM_CallSite site{"GMQNPT/gm_QueryNumberOfPoints"};
     return gm_call(site, int32_t{0}, [&] {
-        gm_journal_line("gmqnpt", gm_object_name_or_bad_id(surface_id));
+        gm_journal_line("gmqnpt", gm_journal_name(surface_id));
         const GM_CutSurface* surface = check_cut_surface(surface_id, site.prefix);
         return surface != nullptr ? surface->numberOfPoints() : 0;
     });
@@ -141,7 +141,7 @@ int32_t gm_CreateSection(int32_t item_id, int32_t operation, int32_t cut_mode) {
         if (section == nullptr) return 0;
         add_first_member(*section, *item, kSectionMemberLine);
         section->setLabel(gm_settings().default_label);
-        gm_journal_line(section->name(), ":= [ gmcxse", item->name(), ", ", operation, ", ", cut_mode, " ]");
+        gm_journal_line(gm_journal_name_of(*section), ":= [ gmcxse", gm_journal_name_of(*item), ", ", operation, ", ", cut_mode, " ]");
         return section->id();
     });
 }
@@ -159,7 +159,7 @@ int32_t gm_CreateNormalisedItem(int32_t item_id) {
         normalised->setNormalisationTolerance(settings.default_normalisation_tolerance);
         normalised->setTangentTolerance(settings.default_tangent_tolerance);
         add_first_member(*normalised, *item, kNormalisedMemberLine);
-        gm_journal_line(normalised->name(), ":= [ gmcnms", item->name(), "]");
+        gm_journal_line(gm_journal_name_of(*normalised), ":= [ gmcnms", gm_journal_name_of(*item), "]");
         return normalised->id();
     });
 }
@@ -178,7 +178,7 @@ int32_t gm_CreateCombination(int32_t type) {
             default: gm_refuse(2011, site.prefix, " - Invalid operation type"); return 0;
         }
         combination->setLabel(gm_settings().default_label);
-        gm_journal_line(combination->name(), ":= [ gmccom ", type, " ]");
+        gm_journal_line(gm_journal_name_of(*combination), ":= [ gmccom ", type, " ]");
         return combination->id();
     });
 }
@@ -186,9 +186,11 @@ int32_t gm_CreateCombination(int32_t type) {
 int32_t gm_AddMember(int32_t member_id, int32_t transform_id, int32_t owner_id) {
     static GM_CallSite site{"GMAMEM/gm_AddMember"};
     return gm_call(site, int32_t{0}, [&] {
-        gm_journal_line("dum := [ gmamem", gm_object_name_or_bad_id(member_id),
-                        transform_id != 0 ? gm_object_name_or_bad_id(transform_id) : std::string(" 0 "),
-                        gm_object_name_or_bad_id(owner_id), "]");
+        gm_journal_line("dum := [ gmamem", gm_journal_name(member_id),
+                        gm_journal_part([transform_id] {
+                            return transform_id != 0 ? gm_object_name_or_bad_id(transform_id) : std::string(" 0 ");
+                        }),
+                        gm_journal_name(owner_id), "]");
         GM_Item* member = gm_check_item(member_id, "GMAMEM/gm_AddMember (member)");
         if (member == nullptr) return 0;
         GM_Transform* transform = nullptr;

@@ -51,7 +51,7 @@ int32_t gm_CreateMark(const D3_Point& position) {
     static GM_CallSite site{"GMCMRK/gm_CreateMark"};
     return gm_call(site, int32_t{0}, [&] {
         const GM_Mark& item = new_item<GM_Mark>(position);
-        gm_journal_line(item.name(), ":= [ gmcmrk ", position.x(), " , ", position.y(), " , ", position.z(), " ]");
+        gm_journal_line(gm_journal_name_of(item), ":= [ gmcmrk ", position.x(), " , ", position.y(), " , ", position.z(), " ]");
         return item.id();
     });
 }
@@ -62,7 +62,7 @@ int32_t gm_CreateStraight(const D3_Point& p0, const D3_Point& p1) {
         const GM_Straight& item = new_item<GM_Straight>(p0, p1);
         journal_point("p0", p0);
         journal_point("p1", p1);
-        gm_journal_line(item.name(), ":= [ gmcstr p0 p1 ]");
+        gm_journal_line(gm_journal_name_of(item), ":= [ gmcstr p0 p1 ]");
         return item.id();
     });
 }
@@ -74,7 +74,7 @@ int32_t gm_CreateBezier(const D3_Point& p0, const D3_Point& p1, const D3_Point& 
         journal_point("p0", p0);
         journal_point("p1", p1);
         journal_point("pc", pc);
-        gm_journal_line(item.name(), ":= [ gmcbzr p0 p1 pc, ", weight, " ]");
+        gm_journal_line(gm_journal_name_of(item), ":= [ gmcbzr p0 p1 pc, ", weight, " ]");
         return item.id();
     });
 }
@@ -85,7 +85,7 @@ int32_t gm_CreateArc(const D2_Point& p0, double bulge, const D2_Point& p1) {
         const GM_Arc& item = new_item<GM_Arc>(D2_Span(p0, bulge, p1), default_tolerance());
         journal_point("p0", p0);
         journal_point("p1", p1);
-        gm_journal_line(item.name(), ":= [ gmcarc p0, ", bulge, ", p1 ]");
+        gm_journal_line(gm_journal_name_of(item), ":= [ gmcarc p0, ", bulge, ", p1 ]");
         return item.id();
     });
 }
@@ -94,7 +94,7 @@ int32_t gm_CreateBox(double xLength, double yLength, double zLength) {
     static GM_CallSite site{"GMCBOX/gm_CreateBox"};
     return gm_call(site, int32_t{0}, [&] {
         const GM_Block& item = new_item<GM_Block>(xLength, yLength, zLength);
-        gm_journal_line(item.name(), ":= [ gmcbox ", xLength, " , ", yLength, " , ", zLength, " ]");
+        gm_journal_line(gm_journal_name_of(item), ":= [ gmcbox ", xLength, " , ", yLength, " , ", zLength, " ]");
         return item.id();
     });
 }
@@ -103,7 +103,7 @@ int32_t gm_CreateCylinder(double radius, double height) {
     static GM_CallSite site{"GMCCYL/gm_CreateCylinder"};
     return gm_call(site, int32_t{0}, [&] {
         const GM_Cylinder& item = new_item<GM_Cylinder>(radius, height, default_tolerance());
-        gm_journal_line(item.name(), ":= [ gmccyl ", radius, " , ", height, " ]");
+        gm_journal_line(gm_journal_name_of(item), ":= [ gmccyl ", radius, " , ", height, " ]");
         return item.id();
     });
 }
@@ -113,7 +113,7 @@ int32_t gm_CreatePyramid(double xBottom, double yBottom, double xTop, double yTo
     static GM_CallSite site{"GMCPYR/gm_CreatePyramid"};
     return gm_call(site, int32_t{0}, [&] {
         const GM_Pyramid& item = new_item<GM_Pyramid>(xBottom, yBottom, xTop, yTop, height, xShift, yShift);
-        gm_journal_line(item.name(), ":= [ gmcpyr ", xBottom, " , ", yBottom, " , ", xTop, " , ", yTop, " , $\n",
+        gm_journal_line(gm_journal_name_of(item), ":= [ gmcpyr ", xBottom, " , ", yBottom, " , ", xTop, " , ", yTop, " , $\n",
                         height, ", ", xShift, " , ", yShift, " ]");
         return item.id();
     });
@@ -124,7 +124,7 @@ int32_t gm_CreateSnout(double bottomRadius, double topRadius, double height, dou
     return gm_call(site, int32_t{0}, [&] {
         const GM_Snout& item =
             new_item<GM_Snout>(bottomRadius, topRadius, height, xShift, yShift, default_tolerance());
-        gm_journal_line(item.name(), " :=[ gmcsnt ", bottomRadius, " , ", topRadius, " , ", height, " , ", xShift,
+        gm_journal_line(gm_journal_name_of(item), " :=[ gmcsnt ", bottomRadius, " , ", topRadius, " , ", height, " , ", xShift,
                         " , ", yShift, " ]");
         return item.id();
     });
@@ -136,7 +136,7 @@ int32_t gm_CreateSlopeEndedCylinder(double radius, double height, double xBaseAn
     return gm_call(site, int32_t{0}, [&] {
         const GM_SlopeEndCyl& item = new_item<GM_SlopeEndCyl>(radius, height, xTopAngle, yTopAngle, xBaseAngle,
                                                               yBaseAngle, default_tolerance());
-        gm_journal_line(item.name(), ":= [ gmcslc ", radius, " , ", height, " , ", xBaseAngle, " , ", yBaseAngle,
+        gm_journal_line(gm_journal_name_of(item), ":= [ gmcslc ", radius, " , ", height, " , ", xBaseAngle, " , ", yBaseAngle,
                         " , ", xTopAngle, " , ", yTopAngle, " ]");
         return item.id();
     });
@@ -146,7 +146,7 @@ int32_t gm_CreateNull() {
     static GM_CallSite site{"GMCNUL/gm_CreateNull"};
     return gm_call(site, int32_t{0}, [&] {
         const GM_Null& item = new_item<GM_Null>();
-        gm_journal_line(item.name(), ":= [ gmcnul ]");
+        gm_journal_line(gm_journal_name_of(item), ":= [ gmcnul ]");
         return item.id();
     });
 }
@@ -157,7 +157,7 @@ int32_t gm_CreateRectangularTorus(double innerRadius, double outerRadius, double
     return gm_call(site, int32_t{0}, [&] {
         const GM_RectTorus& item =
             new_item<GM_RectTorus>(innerRadius, outerRadius, height, startAngle, finishAngle, default_tolerance());
-        gm_journal_line(item.name(), ":= [ gmcrto ", innerRadius, " , ", outerRadius, " , ", height, " , ",
+        gm_journal_line(gm_journal_name_of(item), ":= [ gmcrto ", innerRadius, " , ", outerRadius, " , ", height, " , ",
                         startAngle, " , ", finishAngle, " ]");
         return item.id();
     });
@@ -168,7 +168,7 @@ int32_t gm_CreateCircularTorus(double innerRadius, double outerRadius, double st
     return gm_call(site, int32_t{0}, [&] {
         const GM_CircTorus& item =
             new_item<GM_CircTorus>(innerRadius, outerRadius, startAngle, finishAngle, default_tolerance());
-        gm_journal_line(item.name(), ":= [ gmccto ", innerRadius, " , ", outerRadius, " , ", startAngle, " , ",
+        gm_journal_line(gm_journal_name_of(item), ":= [ gmccto ", innerRadius, " , ", outerRadius, " , ", startAngle, " , ",
                         finishAngle, " ]");
         return item.id();
     });
@@ -178,7 +178,7 @@ int32_t gm_CreateSphere(double radius) {
     static GM_CallSite site{"GMCSPH/gm_CreateSphere"};
     return gm_call(site, int32_t{0}, [&] {
         const GM_Sphere& item = new_item<GM_Sphere>(radius, default_tolerance());
-        gm_journal_line(item.name(), ":= [ gmcsph ", radius, " ]");
+        gm_journal_line(gm_journal_name_of(item), ":= [ gmcsph ", radius, " ]");
         return item.id();
     });
 }
@@ -187,7 +187,7 @@ int32_t gm_CreateSphericalDish(double radius, double height) {
     static GM_CallSite site{"GMCSDS/gm_CreateSphericalDish"};
     return gm_call(site, int32_t{0}, [&] {
         const GM_SDish& item = new_item<GM_SDish>(radius, height, default_tolerance());
-        gm_journal_line(item.name(), ":= [ gmcsds ", radius, ", ", height, " ]");
+        gm_journal_line(gm_journal_name_of(item), ":= [ gmcsds ", radius, ", ", height, " ]");
         return item.id();
     });
 }
@@ -196,7 +196,7 @@ int32_t gm_CreateEllipticalDish(double baseRadius, double height, double knuckle
     static GM_CallSite site{"GMCEDS/gm_CreateEllipticalDish"};
     return gm_call(site, int32_t{0}, [&] {
         const GM_EDish& item = new_item<GM_EDish>(baseRadius, height, knuckleRadius, default_tolerance());
-        gm_journal_line(item.name(), ":= [ gmceds ", baseRadius, ", ", height, ", ", knuckleRadius, " ]");
+        gm_journal_line(gm_journal_name_of(item), ":= [ gmceds ", baseRadius, ", ", height, ", ", knuckleRadius, " ]");
         return item.id();
     });
 }
@@ -207,7 +207,7 @@ int32_t gm_CreateExtrusion(int32_t profile_id, double height) {
         GM_Profile* profile = gm_check_profile(profile_id, site.prefix);
         if (profile == nullptr) return 0;
         const GM_Extrusion& item = new_item<GM_Extrusion>(*profile, height);
-        gm_journal_line(item.name(), ":= [ gmcxtr", profile->name(), ", ", height, " ]");
+        gm_journal_line(gm_journal_name_of(item), ":= [ gmcxtr", gm_journal_name_of(*profile), ", ", height, " ]");
         return item.id();
     });
 }
@@ -220,8 +220,8 @@ int32_t gm_CreateRevolution(double startAngle, double finishAngle, const D2_Poin
         if (profile == nullptr) return 0;
         // Built at the default facet tolerance, not the profile's.
         const GM_Revolution& item = new_item<GM_Revolution>(startAngle, finishAngle, origin, axisAngle, *profile);
-        gm_journal_line(item.name(), ":= [ gmcrev ", startAngle, " , ", finishAngle, " , ", origin.x(), " , ",
-                        origin.y(), " , ", axisAngle, profile->name(), "]");
+        gm_journal_line(gm_journal_name_of(item), ":= [ gmcrev ", startAngle, " , ", finishAngle, " , ", origin.x(), " , ",
+                        origin.y(), " , ", axisAngle, gm_journal_name_of(*profile), "]");
         return item.id();
     });
 }
@@ -234,7 +234,7 @@ int32_t gm_CreateRuledSolid(double height, int32_t base_id, int32_t top_id) {
         GM_Profile* top = gm_check_profile(top_id, "GMCRSL/gm_CreateRuledSolid (top)");
         if (top == nullptr) return 0;
         const GM_Collar& item = new_item<GM_Collar>(height, *base, *top);
-        gm_journal_line(item.name(), " :=[ gmcrsl ", height, base->name(), top->name(), "]");
+        gm_journal_line(gm_journal_name_of(item), " :=[ gmcrsl ", height, gm_journal_name_of(*base), gm_journal_name_of(*top), "]");
         return item.id();
     });
 }
@@ -246,7 +246,7 @@ void gm_AddCurve(int32_t profile_id, int32_t swept_id) {
         if (profile == nullptr) return;
         auto* swept = static_cast<GM_SweptSolid*>(gm_check_swept_solid(swept_id, site.prefix));
         if (swept == nullptr) return;
-        gm_journal_line("gmacrv", profile->name(), swept->name());
+        gm_journal_line("gmacrv", gm_journal_name_of(*profile), gm_journal_name_of(*swept));
         swept->addProfileInstance(*profile);
     });
 }

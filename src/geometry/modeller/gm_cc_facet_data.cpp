@@ -120,7 +120,7 @@ void gm_QueryEdgeData(int32_t item, std::vector<D3_Point>& points, std::vector<i
 std::unique_ptr<AM_Body> gm_CreateBody(int32_t item_id) {
     static GM_CallSite site{"gm_CreateBody"};
     return gm_call(site, std::unique_ptr<AM_Body>(), [&]() -> std::unique_ptr<AM_Body> {
-        gm_journal_line("gmdcbd", gm_object_name_or_bad_id(item_id));
+        gm_journal_line("gmdcbd", gm_journal_name(item_id));
         GM_3DItem* item = gm_check_3d_item(item_id, site.prefix);
         if (item == nullptr) return nullptr;
         if (!item->isOfType(kSolid) && !item->isOfType(kComplex)) {

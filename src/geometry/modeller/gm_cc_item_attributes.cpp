@@ -17,7 +17,7 @@ void refuse_as_not_normalised(std::string_view prefix) { gm_refuse(2000, prefix,
 void gm_SetLabel(int32_t item_id, int32_t label) {
     static GM_CallSite site{"OVXLAB/gm_SetLabel"};
     gm_call(site, [&] {
-        gm_journal_line("ovxlab", gm_object_name_or_bad_id(item_id), label);
+        gm_journal_line("ovxlab", gm_journal_name(item_id), label);
         if (GM_Item* item = gm_check_item(item_id, site.prefix)) item->setLabel(label);
     });
 }
@@ -25,7 +25,7 @@ void gm_SetLabel(int32_t item_id, int32_t label) {
 void gm_SetTransparency(int32_t item_id, int32_t transparency) {
     static GM_CallSite site{"OVXTRP/gm_SetTransparency"};
     gm_call(site, [&] {
-        gm_journal_line("ovxtrp", gm_object_name_or_bad_id(item_id), transparency);
+        gm_journal_line("ovxtrp", gm_journal_name(item_id), transparency);
         if (auto* item = static_cast<GM_AggregateCombination*>(gm_check_aggregate_combination(item_id, site.prefix))) {
             item->setTransparency(transparency);
         }
@@ -35,7 +35,7 @@ void gm_SetTransparency(int32_t item_id, int32_t transparency) {
 void gm_SetLabelMap(int32_t item_id, int32_t index, int32_t multiplier, int32_t offset) {
     static GM_CallSite site{"OVXLBM/gm_SetLabelMap"};
     gm_call(site, [&] {
-        gm_journal_line("ovxlbm", gm_object_name_or_bad_id(item_id), index, " ", multiplier, " ", offset);
+        gm_journal_line("ovxlbm", gm_journal_name(item_id), index, " ", multiplier, " ", offset);
         GM_Item* item = gm_check_item(item_id, site.prefix);
         if (item == nullptr) return;
         const int32_t n = item->numberOfMembers();
@@ -54,7 +54,7 @@ void gm_SetLabelMap(int32_t item_id, int32_t index, int32_t multiplier, int32_t 
 void gm_SetFacetTolerance(int32_t item_id, double tolerance) {
     static GM_CallSite site{"OVXTOL/gm_SetFacetTolerance"};
     gm_call(site, [&] {
-        gm_journal_line("ovxtol", gm_object_name_or_bad_id(item_id), tolerance);
+        gm_journal_line("ovxtol", gm_journal_name(item_id), tolerance);
         GM_Item* item = gm_check_item(item_id, site.prefix);
         if (item != nullptr && tolerance > 0.0) item->setFacetTolerance(tolerance);
     });
@@ -63,7 +63,7 @@ void gm_SetFacetTolerance(int32_t item_id, double tolerance) {
 void gm_SetFacetToleranceForTree(int32_t item_id, double tolerance) {
     static GM_CallSite site{"OVXTTL/gm_SetFacetToleranceForTree"};
     gm_call(site, [&] {
-        gm_journal_line("ovxttl", gm_object_name_or_bad_id(item_id), tolerance);
+        gm_journal_line("ovxttl", gm_journal_name(item_id), tolerance);
         GM_Item* item = gm_check_item(item_id, site.prefix);
         if (item != nullptr && tolerance > 0.0) item->setFacetToleranceForTree(tolerance);
     });
@@ -72,7 +72,7 @@ void gm_SetFacetToleranceForTree(int32_t item_id, double tolerance) {
 void gm_SetNormalisationTolerance(int32_t item_id, double tolerance) {
     static GM_CallSite site{"OVXNMT/gm_SetNormalisationTolerance"};
     gm_call(site, [&] {
-        gm_journal_line("ovxnmt", gm_object_name_or_bad_id(item_id), tolerance);
+        gm_journal_line("ovxnmt", gm_journal_name(item_id), tolerance);
         GM_3DItem* item = gm_check_3d_item(item_id, site.prefix);
         if (item == nullptr) return;
         if (!(tolerance > 0.0)) {
@@ -85,7 +85,7 @@ void gm_SetNormalisationTolerance(int32_t item_id, double tolerance) {
 void gm_SetTangentTolerance(int32_t item_id, double tolerance) {
     static GM_CallSite site{"OVXTNT/gm_SetTangentTolerance"};
     gm_call(site, [&] {
-        gm_journal_line("ovxtnt", gm_object_name_or_bad_id(item_id), tolerance);
+        gm_journal_line("ovxtnt", gm_journal_name(item_id), tolerance);
         GM_3DItem* item = gm_check_3d_item(item_id, site.prefix);
         if (item != nullptr && item->setTangentTolerance(tolerance) == 1) refuse_as_not_normalised(site.prefix);
     });

@@ -55,7 +55,7 @@ bool gm_QueryEquals(int32_t first_id, int32_t second_id) {
 D3_Limits gm_QueryLimits(int32_t item_id, const D3_Transform& transform) {
     static GM_CallSite site{"GMQLIM/gm_QueryLimits"};
     return gm_call(site, D3_Limits(), [&] {
-        gm_journal_line("gmqlim", gm_object_name_or_bad_id(item_id), ", rvec( $");
+        gm_journal_line("gmqlim", gm_journal_name(item_id), ", rvec( $");
         gm_journal_transform(transform, " ), rvec 3, rvec 3");
         GM_3DItem* item = gm_check_3d_item(item_id, site.prefix);
         if (item == nullptr) return D3_Limits();

@@ -23,7 +23,7 @@ GM_Iterator* valid_iterator(int32_t id, std::string_view prefix) {
 // The relative transform's journal lines, written for any existing iterator.
 void journal_relative_transform(const GM_Iterator& iterator) {
     gm_journal_line("tran := rvec 12");
-    gm_journal_line("gmirtn", iterator.name(), ", ", "tran ; tran");
+    gm_journal_line("gmirtn", gm_journal_name_of(iterator), ", ", "tran ; tran");
 }
 
 // The relative transform of a valid iterator, journalled for any existing one.
@@ -46,7 +46,7 @@ int32_t gm_CreateIterator(int32_t item_id) {
         GM_Item* item = gm_check_item(item_id, site.prefix);
         if (item == nullptr) return 0;
         const GM_Iterator* iterator = gm_make<GM_Iterator>(*item);
-        gm_journal_line(iterator->name(), ":= [ gmcitr", item->name(), "]");
+        gm_journal_line(gm_journal_name_of(*iterator), ":= [ gmcitr", gm_journal_name_of(*item), "]");
         return iterator->id();
     });
 }
@@ -59,7 +59,7 @@ bool gm_IteratorNextItem(int32_t iterator_id, int32_t& level) {
         if (iterator == nullptr || !iterator->next()) return false;
         level = iterator->level();
         gm_journal_line("level := 0");
-        gm_journal_line("status := [ gminxt", iterator->name(), " ; * level ]");
+        gm_journal_line("status := [ gminxt", gm_journal_name_of(*iterator), " ; * level ]");
         return true;
     });
 }
@@ -71,7 +71,7 @@ int32_t gm_IteratorGetItem(int32_t iterator_id) {
         if (iterator == nullptr) return 0;
         const GM_Item* item = iterator->currentItem();
         if (item == nullptr) return 0;
-        gm_journal_line(item->name(), ":= [ gmiitm", iterator->name(), "]");
+        gm_journal_line(gm_journal_name_of(*item), ":= [ gmiitm", gm_journal_name_of(*iterator), "]");
         return item->id();
     });
 }
@@ -94,7 +94,7 @@ int32_t gm_IteratorGetSense(int32_t iterator_id) {
     return gm_call(site, int32_t{0}, [&] {
         GM_Iterator* iterator = valid_iterator(iterator_id, site.prefix);
         if (iterator == nullptr) return 0;
-        gm_journal_line("positive := [ gmipos", iterator->name(), "]");
+        gm_journal_line("positive := [ gmipos", gm_journal_name_of(*iterator), "]");
         return iterator->sense() ? 1 : -1;
     });
 }
@@ -104,7 +104,7 @@ void gm_IteratorNoDescend(int32_t iterator_id) {
     gm_call(site, [&] {
         GM_Iterator* iterator = valid_iterator(iterator_id, site.prefix);
         if (iterator == nullptr) return;
-        gm_journal_line("gminod", iterator->name());
+        gm_journal_line("gminod", gm_journal_name_of(*iterator));
         iterator->noDescend();
     });
 }
@@ -114,7 +114,7 @@ void gm_IteratorReset(int32_t iterator_id) {
     gm_call(site, [&] {
         GM_Iterator* iterator = gm_check_iterator(iterator_id, site.prefix);
         if (iterator == nullptr) return;
-        gm_journal_line("gmirst", iterator->name());
+        gm_journal_line("gmirst", gm_journal_name_of(*iterator));
         iterator->reset();
     });
 }

@@ -32,7 +32,7 @@ int32_t gm_CreatePolyhedron() {
     return gm_call(site, int32_t{0}, [&] {
         GM_Polyhedron* item = gm_make<GM_Polyhedron>();
         item->setLabel(gm_settings().default_label);
-        gm_journal_line(item->name(), ":= [ gmcphd ]");
+        gm_journal_line(gm_journal_name_of(*item), ":= [ gmcphd ]");
         return item->id();
     });
 }
@@ -40,7 +40,7 @@ int32_t gm_CreatePolyhedron() {
 void gm_SetGeometricalValidationTolerance(int32_t polyhedron_id, double tolerance) {
     static GM_CallSite site{"OVXGVT/gm_SetGeometricalValidationTolerance"};
     gm_call(site, [&] {
-        gm_journal_line("ovxgvt", gm_object_name_or_bad_id(polyhedron_id), ", ", tolerance);
+        gm_journal_line("ovxgvt", gm_journal_name(polyhedron_id), ", ", tolerance);
         if (GM_Polyhedron* polyhedron = check_polyhedron(polyhedron_id, site.prefix)) {
             polyhedron->setValidationTolerance(tolerance);
         }
@@ -54,7 +54,7 @@ int32_t gm_AddVertexToPolyhedron(const D3_Point& position, int32_t polyhedron_id
         if (polyhedron == nullptr) return 0;
         const int32_t vertex = polyhedron->addVertex(position);
         gm_journal_line(part_name(*polyhedron, 'v', vertex), ":= [ gmavtp rvec ( ", position.x(), " , ",
-                        position.y(), " , ", position.z(), " ) ,", polyhedron->name(), "]");
+                        position.y(), " , ", position.z(), " ) ,", gm_journal_name_of(*polyhedron), "]");
         return vertex;
     });
 }
@@ -65,7 +65,7 @@ int32_t gm_AddFacetToPolyhedron(int32_t label, int32_t polyhedron_id) {
         GM_Polyhedron* polyhedron = check_polyhedron(polyhedron_id, site.prefix);
         if (polyhedron == nullptr) return 0;
         const int32_t facet = polyhedron->addFacet(label);
-        gm_journal_line(part_name(*polyhedron, 'f', facet), ":= [ gmafcp ", label, polyhedron->name(), "]");
+        gm_journal_line(part_name(*polyhedron, 'f', facet), ":= [ gmafcp ", label, gm_journal_name_of(*polyhedron), "]");
         return facet;
     });
 }
@@ -78,7 +78,7 @@ void gm_AddSideToFacetOfPolyhedron(int32_t first, int32_t second, int32_t edge_t
         if (polyhedron == nullptr) return;
         // Journalled before the checks, so that a refused side is replayed too.
         gm_journal_line("gmasfp", part_name(*polyhedron, 'v', first), part_name(*polyhedron, 'v', second), ", ",
-                        edge_type, part_name(*polyhedron, 'f', facet), polyhedron->name());
+                        edge_type, part_name(*polyhedron, 'f', facet), gm_journal_name_of(*polyhedron));
         const int32_t vertices = polyhedron->facets().numberOfVertices();
         if (!within(first, vertices)) return gm_refuse_index(site.prefix, 1);
         if (!within(second, vertices)) return gm_refuse_index(site.prefix, 2);

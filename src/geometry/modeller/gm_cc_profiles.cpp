@@ -38,7 +38,7 @@ int32_t gm_CreateProfile(const D2_Profile& outline) {
             gm_journal_line(" arr(", 3 * i - 1, ") := ", start.y());
             gm_journal_line("  arr(", 3 * i, ") := ", outline.bulge(i));
         }
-        gm_journal_line(profile.name(), ":= [ gmcpro arr ", n, " ]");
+        gm_journal_line(gm_journal_name_of(profile), ":= [ gmcpro arr ", n, " ]");
         for (int32_t i = 1; i < n; ++i) profile.addSpan(outline.bulge(i), outline.vertex(i));
         if (profile.numberOfSpans() == 0) refuse_too_few_spans(site.prefix);
         if (profile.numberOfSpans() == 0 || !profile.close(outline.bulge(n))) {
@@ -53,7 +53,7 @@ int32_t gm_CreateProfile(const D2_Point& start) {
     static GM_CallSite site{"GMCPRP/gm_CreateProfile"};
     return gm_call(site, int32_t{0}, [&] {
         const GM_Profile& profile = new_profile(start, 0);
-        gm_journal_line(profile.name(), ":= [ gmcprp rvec(", start.x(), " , ", start.y(), ") ]");
+        gm_journal_line(gm_journal_name_of(profile), ":= [ gmcprp rvec(", start.x(), " , ", start.y(), ") ]");
         return profile.id();
     });
 }
@@ -62,7 +62,7 @@ void gm_AddSpan(double bulge, const D2_Point& end, int32_t profile_id) {
     static GM_CallSite site{"GMASPN/gm_AddSpan"};
     gm_call(site, [&] {
         gm_journal_line("gmaspn ", bulge, ", ", "rvec(", end.x(), " , ", end.y(), "),",
-                        gm_object_name_or_bad_id(profile_id));
+                        gm_journal_name(profile_id));
         GM_Profile* profile = gm_check_profile(profile_id, site.prefix);
         if (profile == nullptr || refuse_if_closed(*profile, site.prefix)) return;
         profile->addSpan(bulge, end);
@@ -72,7 +72,7 @@ void gm_AddSpan(double bulge, const D2_Point& end, int32_t profile_id) {
 void gm_AddEndSpan(double bulge, int32_t profile_id) {
     static GM_CallSite site{"GMAESP/gm_AddEndSpan"};
     gm_call(site, [&] {
-        gm_journal_line("gmaesp ", bulge, ",", gm_object_name_or_bad_id(profile_id));
+        gm_journal_line("gmaesp ", bulge, ",", gm_journal_name(profile_id));
         GM_Profile* profile = gm_check_profile(profile_id, site.prefix);
         if (profile == nullptr || refuse_if_closed(*profile, site.prefix)) return;
         if (profile->numberOfSpans() == 0) return refuse_too_few_spans(site.prefix);
@@ -96,7 +96,7 @@ D2_Profile gm_QueryProfile(int32_t profile_id) {
         const GM_Profile* profile = gm_check_profile(profile_id, "GMQPRO/gm_QueryProfile");
         if (profile == nullptr) return D2_Profile(0);
         gm_journal_line("prof := rvec ", 3 * profile->numberOfSpans());
-        gm_journal_line("gmqpro", profile->name(), ", prof ; prof");
+        gm_journal_line("gmqpro", gm_journal_name_of(*profile), ", prof ; prof");
         return profile->profile();
     });
 }
@@ -105,7 +105,7 @@ D2_Span gm_QuerySpan(int32_t profile_id, uint32_t index) {
     static GM_CallSite site{"GMQSPN/gm_QuerySpan"};
     return gm_call(site, D2_Span(), [&] {
         gm_journal_line("span := rvec 5");
-        gm_journal_line("gmqspn ", gm_object_name_or_bad_id(profile_id), ", ", index, ", ", "span ; span");
+        gm_journal_line("gmqspn ", gm_journal_name(profile_id), ", ", index, ", ", "span ; span");
         const GM_Profile* profile = gm_check_profile(profile_id, site.prefix);
         if (profile == nullptr) return D2_Span();
         if (index < 1 || index > static_cast<uint32_t>(profile->numberOfSpans())) {

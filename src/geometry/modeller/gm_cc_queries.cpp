@@ -28,7 +28,7 @@ GM_Facets* finished_user_facets(GM_3DItem& item) {
 void gm_QueryMass(int32_t item_id, double& volume, double& area, D3_Point& centre, D3_Matrix& inertia) {
     static GM_CallSite site{"GMQMAS/gm_QueryMass"};
     gm_call(site, [&] {
-        gm_journal_line("gmqmas", gm_object_name_or_bad_id(item_id), ", rvec 3, rvec 9");
+        gm_journal_line("gmqmas", gm_journal_name(item_id), ", rvec 3, rvec 9");
         GM_3DItem* item = gm_check_3d_item(item_id, site.prefix);
         if (item == nullptr) return;
         double measured_area = 0.0;
@@ -51,7 +51,7 @@ void gm_QueryMass(int32_t item_id, double& volume, double& area, D3_Point& centr
 int32_t gm_QueryNumberOfMembers(int32_t item_id) {
     static GM_CallSite site{"GMQNOP/gm_QueryNumberOfMembers"};
     return gm_call(site, int32_t{0}, [&] {
-        gm_journal_line("gmqnop", gm_object_name_or_bad_id(item_id));
+        gm_journal_line("gmqnop", gm_journal_name(item_id));
         const GM_Item* item = gm_check_item(item_id, site.prefix);
         return item != nullptr ? item->numberOfMembers() : 0;
     });
@@ -60,7 +60,7 @@ int32_t gm_QueryNumberOfMembers(int32_t item_id) {
 int32_t gm_QueryMember(int32_t item_id, uint32_t index) {
     static GM_CallSite site{"GMQOPI/gm_QueryMember"};
     return gm_call(site, int32_t{0}, [&] {
-        gm_journal_line("gmqopi", gm_object_name_or_bad_id(item_id), index);
+        gm_journal_line("gmqopi", gm_journal_name(item_id), index);
         const GM_Item* item = gm_check_item(item_id, site.prefix);
         if (item == nullptr) return 0;
         if (index < 1 || index > static_cast<uint32_t>(item->numberOfMembers())) {
@@ -74,7 +74,7 @@ int32_t gm_QueryMember(int32_t item_id, uint32_t index) {
 int32_t gm_QueryNumberOfOwners(int32_t item_id) {
     static GM_CallSite site{"GMQNOW/gm_QueryNumberOfOwners"};
     return gm_call(site, int32_t{0}, [&] {
-        gm_journal_line("gmqnow", gm_object_name_or_bad_id(item_id));
+        gm_journal_line("gmqnow", gm_journal_name(item_id));
         const GM_Item* item = gm_check_item(item_id, site.prefix);
         return item != nullptr ? item->numberOfOwners() : 0;
     });
@@ -83,7 +83,7 @@ int32_t gm_QueryNumberOfOwners(int32_t item_id) {
 int32_t gm_QueryOwner(int32_t item_id, uint32_t index) {
     static GM_CallSite site{"GMQOWI/gm_QueryOwner"};
     return gm_call(site, int32_t{0}, [&] {
-        gm_journal_line("gmqowi", gm_object_name_or_bad_id(item_id), index);
+        gm_journal_line("gmqowi", gm_journal_name(item_id), index);
         const GM_Item* item = gm_check_item(item_id, site.prefix);
         if (item == nullptr) return 0;
         if (index < 1 || index > static_cast<uint32_t>(item->numberOfOwners())) {
@@ -97,7 +97,7 @@ int32_t gm_QueryOwner(int32_t item_id, uint32_t index) {
 bool gm_QueryIfHasHoles(int32_t item_id) {
     static GM_CallSite site{"GMQHOL/gm_QueryIfHasHoles"};
     return gm_call(site, false, [&] {
-        gm_journal_line("gmqhol", gm_object_name_or_bad_id(item_id));
+        gm_journal_line("gmqhol", gm_journal_name(item_id));
         GM_3DItem* item = gm_check_3d_item(item_id, site.prefix);
         return item != nullptr && item->hasHoles();
     });

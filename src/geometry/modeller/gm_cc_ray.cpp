@@ -41,7 +41,7 @@ bool gm_QueryRay(int32_t item_id, const D3_Point& start, const D3_Vector& direct
                  std::array<double, 4>& plane, int32_t& label) {
     static GM_CallSite site{"GMQRAY/gm_QueryRay"};
     return gm_call(site, false, [&] {
-        gm_journal_line("gmqray", gm_object_name_or_bad_id(item_id), "rvec(", start.x(), ",", start.y(), ",",
+        gm_journal_line("gmqray", gm_journal_name(item_id), "rvec(", start.x(), ",", start.y(), ",",
                         start.z(), "), rvec(", direction.x(), ",", direction.y(), ",", direction.z(),
                         "), rvec 3, rvec 4)");
         GM_3DItem* item = gm_check_3d_item(item_id, site.prefix);

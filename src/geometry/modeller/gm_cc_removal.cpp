@@ -33,7 +33,7 @@ void destroy_if_live(int32_t id) {
 void gm_RemoveTree(int32_t item_id) {
     static GM_CallSite site{"GMRTRE/gm_RemoveTree"};
     gm_call(site, [&] {
-        gm_journal_line("gmrtre", gm_object_name_or_bad_id(item_id));
+        gm_journal_line("gmrtre", gm_journal_name(item_id));
         GM_Item* item = gm_check_item(item_id, site.prefix);
         if (item == nullptr) return;
         if (!item->isUnreferenced()) return gm_refuse(2031, site.prefix, " - Cannot remove referenced Item");
@@ -47,7 +47,7 @@ void gm_RemoveTree(int32_t item_id) {
 void gm_RemoveObject(int32_t object_id) {
     static GM_CallSite site{"GMROBJ/gm_RemoveObject"};
     gm_call(site, [&] {
-        gm_journal_line("gmrobj", gm_object_name_or_bad_id(object_id));
+        gm_journal_line("gmrobj", gm_journal_name(object_id));
         GM_UserObject* object = gm_check_object(object_id, site.prefix);
         if (object == nullptr) return;
         if (!object->isUnreferenced()) return gm_refuse(2031, site.prefix, " - Cannot remove referenced object");

@@ -20,7 +20,7 @@ void note_if_referenced(const GM_Transform& transform, std::string_view prefix) 
 void refuse_value(std::string_view prefix) { gm_refuse(2014, prefix, " - Bad transform value"); }
 
 void journal_set_transform(int32_t id, const D3_Transform& value) {
-    gm_journal_line("gmts12", gm_object_name_or_bad_id(id), ", rvec( $");
+    gm_journal_line("gmts12", gm_journal_name(id), ", rvec( $");
     gm_journal_transform(value, " )");
 }
 
@@ -30,7 +30,7 @@ int32_t gm_CreateTransform() {
     static GM_CallSite site{"GMCTRA/gm_CreateTransform"};
     return gm_call(site, int32_t{0}, [&] {
         const GM_Transform* transform = gm_make<GM_Transform>();
-        gm_journal_line(transform->name(), ":= [ gmctra ]");
+        gm_journal_line(gm_journal_name_of(*transform), ":= [ gmctra ]");
         return transform->id();
     });
 }
@@ -38,7 +38,7 @@ int32_t gm_CreateTransform() {
 void gm_SetIdentityTransform(int32_t transform_id) {
     static GM_CallSite site{"GMTID/gm_SetIdentityTransform"};
     gm_call(site, [&] {
-        gm_journal_line("gmtid", gm_object_name_or_bad_id(transform_id));
+        gm_journal_line("gmtid", gm_journal_name(transform_id));
         GM_Transform* transform = gm_check_transform(transform_id, site.prefix);
         if (transform == nullptr) return;
         note_if_referenced(*transform, site.prefix);
@@ -60,7 +60,7 @@ void gm_SetTransform(int32_t transform_id, const D3_Transform& value) {
 D3_Transform gm_GetTransform(int32_t transform_id) {
     static GM_CallSite site{"GMTG12/gm_GetTransform"};
     return gm_call(site, D3_Transform(), [&] {
-        gm_journal_line("gmtg12", gm_object_name_or_bad_id(transform_id), ", rvec 12");
+        gm_journal_line("gmtg12", gm_journal_name(transform_id), ", rvec 12");
         const GM_Transform* transform = gm_check_transform(transform_id, site.prefix);
         return transform != nullptr ? transform->transform() : D3_Transform();
     });
@@ -69,7 +69,7 @@ D3_Transform gm_GetTransform(int32_t transform_id) {
 void gm_RotateTransform(int32_t transform_id, int32_t axis, double angle) {
     static GM_CallSite site{"GMTROT/gm_RotateTransform"};
     gm_call(site, [&] {
-        gm_journal_line("gmtrot", gm_object_name_or_bad_id(transform_id), static_cast<uint32_t>(axis), " , ",
+        gm_journal_line("gmtrot", gm_journal_name(transform_id), static_cast<uint32_t>(axis), " , ",
                         angle);
         GM_Transform* transform = gm_check_transform(transform_id, site.prefix);
         if (transform == nullptr) return;
@@ -89,7 +89,7 @@ void gm_RotateTransform(int32_t transform_id, int32_t axis, double angle) {
 void gm_ShiftTransform(int32_t transform_id, const D3_Vector& shift) {
     static GM_CallSite site{"GMTSHI/gm_ShiftTransform"};
     gm_call(site, [&] {
-        gm_journal_line("gmtshi", gm_object_name_or_bad_id(transform_id), ", ", shift.x(), " , ", shift.y(), " , ",
+        gm_journal_line("gmtshi", gm_journal_name(transform_id), ", ", shift.x(), " , ", shift.y(), " , ",
                         shift.z());
         GM_Transform* transform = gm_check_transform(transform_id, site.prefix);
         if (transform == nullptr) return;

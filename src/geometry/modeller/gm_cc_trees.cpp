@@ -29,7 +29,7 @@ int32_t gm_CreateExpandedTree(int32_t item_id, double distance, int32_t facet_al
         if (item == nullptr) return 0;
         failure = 0;
         GM_Item& tree = tree_or_null(item->createExpandedTree(distance, facet_allowance, minimum_size, failure, nullptr));
-        gm_journal_line(tree.name(), ":= [ gmcxpt", item->name(), ", ", distance, ", ", facet_allowance, ", ",
+        gm_journal_line(gm_journal_name_of(tree), ":= [ gmcxpt", gm_journal_name_of(*item), ", ", distance, ", ", facet_allowance, ", ",
                         minimum_size, "; * ifail ]");
         return tree.id();
     });
@@ -41,7 +41,7 @@ int32_t gm_CreateClippedTree(int32_t item_id, const D3_Limits& box) {
         GM_3DItem* item = gm_check_3d_item(item_id, site.prefix);
         if (item == nullptr) return 0;
         GM_Item& tree = tree_or_null(item->clippedTree(D3_Transform(), box));
-        gm_journal_line(tree.name(), ":= [ gmcclt", item->name(), ", $\n rvec( ", box.minX(), ", ", box.minY(), ", ",
+        gm_journal_line(gm_journal_name_of(tree), ":= [ gmcclt", gm_journal_name_of(*item), ", $\n rvec( ", box.minX(), ", ", box.minY(), ", ",
                         box.minZ(), " ), $\n rvec( ", box.maxX(), ", ", box.maxY(), ", ", box.maxZ(), " ) ]");
         return tree.id();
     });
@@ -53,7 +53,7 @@ int32_t gm_CreateSolidTree(int32_t item_id) {
         GM_3DItem* item = gm_check_3d_item(item_id, site.prefix);
         if (item == nullptr) return 0;
         GM_Item& tree = tree_or_null(item->solidTree());
-        gm_journal_line(tree.name(), ":= [ gmcsot", item->name(), "]");
+        gm_journal_line(gm_journal_name_of(tree), ":= [ gmcsot", gm_journal_name_of(*item), "]");
         return tree.id();
     });
 }
@@ -61,7 +61,7 @@ int32_t gm_CreateSolidTree(int32_t item_id) {
 void gm_CompressTree(int32_t item_id) {
     static GM_CallSite site{"GMHCMP/gm_CompressTree"};
     gm_call(site, [&] {
-        gm_journal_line("gmhcmp", gm_object_name_or_bad_id(item_id));
+        gm_journal_line("gmhcmp", gm_journal_name(item_id));
         // The root itself is never collapsed or removed, whatever is left.
         if (GM_3DItem* item = gm_check_3d_item(item_id, site.prefix)) item->compress();
     });
@@ -70,7 +70,7 @@ void gm_CompressTree(int32_t item_id) {
 int32_t gm_ValidateObject(int32_t object_id) {
     static GM_CallSite site{"GMVITM/gm_ValidateObject"};
     return gm_call(site, int32_t{-1}, [&] {
-        gm_journal_line("gmvitm", gm_object_name_or_bad_id(object_id));
+        gm_journal_line("gmvitm", gm_journal_name(object_id));
         GM_UserObject* object = gm_find_object(object_id);
         if (object == nullptr) return -1;
         // An iterator also checks that its path still exists.
@@ -82,7 +82,7 @@ int32_t gm_ValidateObject(int32_t object_id) {
 int32_t gm_ValidateTree(int32_t item_id, int32_t& worst) {
     static GM_CallSite site{"GMVTRE/gm_ValidateTree"};
     return gm_call(site, int32_t{-1}, [&] {
-        gm_journal_line("gmvtre", gm_object_name_or_bad_id(item_id));
+        gm_journal_line("gmvtre", gm_journal_name(item_id));
         GM_Item* item = gm_check_item(item_id, site.prefix);
         if (item == nullptr) {
             worst = item_id;

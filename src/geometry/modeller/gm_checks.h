@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "geometry/modeller/gm_output_streams.h"
+
 class GM_UserObject;
 
 struct GM_Kind {
@@ -32,6 +34,15 @@ GM_UserObject* gm_check_object(int32_t id, std::string_view prefix);
 
 // The object's name, or " BAD_ID" and the id as an unsigned number and a blank.
 std::string gm_object_name_or_bad_id(int32_t id);
+// The same and an object's own name as parts of a journal line, worked out
+// only when the line is written.
+inline auto gm_journal_name(int32_t id) {
+    return gm_journal_part([id] { return gm_object_name_or_bad_id(id); });
+}
+template <class Object>
+auto gm_journal_name_of(const Object& object) {
+    return gm_journal_part([&object] { return object.name(); });
+}
 
 // The checks of the kinds built so far, answering the kind itself.
 class GM_Item;

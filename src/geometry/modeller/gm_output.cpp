@@ -179,7 +179,7 @@ void gm_OutputAllObjectsBrief() {
 void gm_OutputTree(int32_t item_id) {
     static GM_CallSite site{"GMOTRE/gm_OutputTree"};
     gm_call(site, [&] {
-        gm_journal_line("gmotre", gm_object_name_or_bad_id(item_id));
+        gm_journal_line("gmotre", gm_journal_name(item_id));
         GM_Item* item = gm_check_item(item_id, site.prefix);
         if (item == nullptr) return;
         std::ostream& os = gm_listing_stream();
@@ -199,7 +199,7 @@ void gm_OutputTree(int32_t item_id) {
 void gm_OutputTreeBrief(int32_t item_id) {
     static GM_CallSite site{"GMOTRB/gm_OutputTreeBrief"};
     gm_call(site, [&] {
-        gm_journal_line("gmotrb", gm_object_name_or_bad_id(item_id));
+        gm_journal_line("gmotrb", gm_journal_name(item_id));
         GM_Item* item = gm_check_item(item_id, site.prefix);
         if (item == nullptr) return;
         item->printTree(gm_listing_stream(), 0, nullptr);
@@ -210,7 +210,7 @@ void gm_OutputTreeBrief(int32_t item_id) {
 void gm_OutputObject(int32_t object_id) {
     static GM_CallSite site{"GMOITM/gm_OutputObject"};
     gm_call(site, [&] {
-        gm_journal_line("gmoitm", gm_object_name_or_bad_id(object_id));
+        gm_journal_line("gmoitm", gm_journal_name(object_id));
         GM_UserObject* object = gm_check_object(object_id, site.prefix);
         if (object == nullptr) return;
         std::ostream& os = gm_listing_stream();
@@ -224,7 +224,7 @@ void gm_OutputObject(int32_t object_id) {
 void gm_DebugOutputFacetData(int32_t item_id, bool normalise) {
     static GM_CallSite site{"GMDOFC/gm_DebugOutputFacetData"};
     gm_call(site, [&] {
-        gm_journal_line("gmdofc", gm_object_name_or_bad_id(item_id), normalise ? 1 : 0);
+        gm_journal_line("gmdofc", gm_journal_name(item_id), normalise ? 1 : 0);
         GM_3DItem* item = gm_check_3d_item(item_id, site.prefix);
         if (item == nullptr) return;
         std::unique_ptr<GM_FacetStructure> facets = GM_Item::computeFacets(*item, GM_FacetRequest{});

@@ -16,8 +16,6 @@ void turn_about(D2_Point& p, const D2_Point& centre, const RotationCache& turn) 
 
 }  // namespace
 
-double D2_Point::distance(const D2_Point& q) const { return (q - *this).length(); }
-
 bool D2_Point::closeTo(const D2_Point& q, double tolerance) const { return distance(q) <= std::abs(tolerance); }
 
 D2_Point D2_Point::nearerOf(const D2_Point& q, const D2_Point& r) const {

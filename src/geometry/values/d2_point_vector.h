@@ -4,6 +4,7 @@
 // degrees, rotateRadians and every angle answered radians. Both classes live
 // in one header because each one's arithmetic yields the other.
 // Implemented in d2_point.cpp, d2_vector.cpp.
+#include <cmath>
 #include <iosfwd>
 
 class D2_Point;
@@ -43,12 +44,21 @@ public:
     // Positive when b turns anticlockwise from this vector.
     constexpr double cross(const D2_Vector& b) const { return x_ * b.y_ - y_ * b.x_; }
 
-    // Exact for a vector along an axis.
-    double length() const;
+    // Exact for a vector along an axis. Inline, with unit and distance, since
+    // the value classes sit in the innermost loops of the geometry.
+    double length() const {
+        if (x_ == 0.0) return std::abs(y_);
+        if (y_ == 0.0) return std::abs(x_);
+        return std::sqrt(x_ * x_ + y_ * y_);
+    }
     // The direction in radians, 0 up to 2 pi; 0 for the zero vector.
     double angle() const;
     // The zero vector stays zero.
-    D2_Vector unit() const;
+    D2_Vector unit() const {
+        const double size = length();
+        if (size == 0.0) return {};
+        return *this / size;
+    }
     // The signed angle from this vector to b, in (-pi, pi]; 0 when either is zero.
     double angleTo(const D2_Vector& b) const;
     // Same sense only.
@@ -101,7 +111,7 @@ public:
     }
     constexpr bool operator==(const D2_Point&) const = default;
 
-    double distance(const D2_Point& q) const;
+    double distance(const D2_Point& q) const { return (q - *this).length(); }
     // Within |tolerance| of q.
     bool closeTo(const D2_Point& q, double tolerance) const;
     // q unless r is strictly nearer.

@@ -6,22 +6,10 @@
 #include "geometry/values/geometry_numbers.h"
 #include "geometry/values/rotation_cache.h"
 
-double D2_Vector::length() const {
-    if (x_ == 0.0) return std::abs(y_);
-    if (y_ == 0.0) return std::abs(x_);
-    return std::sqrt(x_ * x_ + y_ * y_);
-}
-
 double D2_Vector::angle() const {
     if (x_ == 0.0 && y_ == 0.0) return 0.0;
     const double a = std::atan2(y_, x_);
     return a < 0.0 ? a + 2.0 * std::numbers::pi : a;
-}
-
-D2_Vector D2_Vector::unit() const {
-    const double size = length();
-    if (size == 0.0) return {};
-    return *this / size;
 }
 
 double D2_Vector::angleTo(const D2_Vector& b) const {

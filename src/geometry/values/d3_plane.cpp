@@ -2,16 +2,6 @@
 
 #include <ostream>
 
-void D3_Plane::set(const D3_Vector& normal, const D3_Point& point) {
-    normal_ = normal.unit();
-    d_ = -normal_.dot(point.asVector());
-}
-
-void D3_Plane::set(const D3_Vector& normal, double d) {
-    normal_ = normal.unit();
-    d_ = d;
-}
-
 bool D3_Plane::intersect(const D3_Point& p, const D3_Vector& direction, D3_Point& result) const {
     const double along = normal_.dot(direction);
     if (along == 0.0) return false;

@@ -13,8 +13,14 @@ public:
     // The plane through point across normal.
     D3_Plane(const D3_Vector& normal, const D3_Point& point) { set(normal, point); }
 
-    void set(const D3_Vector& normal, const D3_Point& point);
-    void set(const D3_Vector& normal, double d);
+    void set(const D3_Vector& normal, const D3_Point& point) {
+        normal_ = normal.unit();
+        d_ = -normal_.dot(point.asVector());
+    }
+    void set(const D3_Vector& normal, double d) {
+        normal_ = normal.unit();
+        d_ = d;
+    }
 
     const D3_Vector& normal() const { return normal_; }
     double d() const { return d_; }

@@ -6,8 +6,6 @@
 
 D2_Point D3_Point::xy() const { return {c_[0], c_[1]}; }
 
-double D3_Point::distance(const D3_Point& q) const { return (q - *this).length(); }
-
 bool D3_Point::isNear(const D3_Point& q, double tolerance) const { return distance(q) <= std::abs(tolerance); }
 
 bool D3_Point::closeTo(const D3_Point& q, double tolerance) const {

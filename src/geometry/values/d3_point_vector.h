@@ -4,7 +4,9 @@
 // tests are in radians. Both classes live in one header because each one's
 // arithmetic yields the other.
 // Implemented in d3_point.cpp, d3_vector.cpp.
+#include <cmath>
 #include <iosfwd>
+#include <limits>
 
 #include "geometry/values/geometry_numbers.h"
 
@@ -68,9 +70,24 @@ public:
                 c_[0] * b.c_[1] - c_[1] * b.c_[0]};
     }
 
-    double length() const;
+    // Inline, since the value classes sit in the innermost loops of the
+    // geometry; only lengths beyond the plain sum of squares go out of line.
+    double length() const {
+        const double squares = dot(*this);
+        // The plain sum of squares underflows for vectors shorter than about
+        // 1e-154 and overflows beyond about 1e154; only those take the scaled
+        // path, so every ordinary length is the plain square root.
+        if (squares >= std::numeric_limits<double>::min() && squares <= std::numeric_limits<double>::max()) {
+            return std::sqrt(squares);
+        }
+        return scaledLength(c_[0], c_[1], c_[2]);
+    }
     // The zero vector stays zero rather than becoming NaN.
-    D3_Vector unit() const;
+    D3_Vector unit() const {
+        const double size = length();
+        if (size == 0.0) return {};
+        return *this / size;
+    }
     constexpr bool isZero() const { return c_[0] == 0.0 && c_[1] == 0.0 && c_[2] == 0.0; }
     constexpr bool operator==(const D3_Vector&) const = default;
 
@@ -94,6 +111,9 @@ public:
     void projectionAxes(int& i, int& j) const;
 
 private:
+    // The length of a vector whose sum of squares underflows or overflows; by
+    // value, so that a caller's vectors can stay in registers.
+    static double scaledLength(double x, double y, double z);
     double c_[3]{};
 };
 
@@ -148,6 +168,7 @@ private:
 
 constexpr D3_Vector::D3_Vector(const D3_Point& p, const D3_Point& q) : D3_Vector(q - p) {}
 constexpr D3_Point D3_Vector::asPoint() const { return {c_[0], c_[1], c_[2]}; }
+inline double D3_Point::distance(const D3_Point& q) const { return (q - *this).length(); }
 
 constexpr D3_Vector operator*(double s, const D3_Vector& v) { return v * s; }
 // p moved by v, in place; p is answered (the pipe editor and the router

@@ -5,23 +5,10 @@
 
 #include "geometry/values/d3_point_vector.h"
 
-double D3_Vector::length() const {
-    const double squares = dot(*this);
-    // The plain sum of squares underflows for vectors shorter than about
-    // 1e-154 and overflows beyond about 1e154; only those take the scaled
-    // path, so every ordinary length is the plain square root.
-    if (squares >= std::numeric_limits<double>::min() && squares <= std::numeric_limits<double>::max()) {
-        return std::sqrt(squares);
-    }
-    if (isZero()) return 0.0;
+double D3_Vector::scaledLength(double x, double y, double z) {
+    if (x == 0.0 && y == 0.0 && z == 0.0) return 0.0;
     // The two-argument form also gives infinity for an infinite component.
-    return std::hypot(std::hypot(c_[0], c_[1]), c_[2]);
-}
-
-D3_Vector D3_Vector::unit() const {
-    const double size = length();
-    if (size == 0.0) return {};
-    return *this / size;
+    return std::hypot(std::hypot(x, y), z);
 }
 
 double D3_Vector::angle(const D3_Vector& b) const {

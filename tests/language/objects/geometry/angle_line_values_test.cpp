@@ -1,7 +1,10 @@
 // Angles with cached trigonometry, lines in space and lines in a plane.
+#include <bit>
 #include <cfloat>
 #include <cmath>
+#include <cstdint>
 #include <sstream>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -37,6 +40,24 @@ TEST(MthAngle, ModesFoldAndConvertOnTheWayInAndOut) {
         EXPECT_NEAR(mthAngle(c.value, c.mode).value(c.readMode), c.expected, 1e-9)
             << c.value << " mode " << c.mode << " read " << c.readMode;
     }
+}
+
+// Folding skips fmod within a turn; it answers what fmod answers, bit for
+// bit, on both sides of zero, at and about a turn, far beyond it and at NaN.
+TEST(MthAngle, FoldWithinATurnMatchesFmodBitForBit) {
+    const auto folded = [](double degrees) {
+        const double x = std::fmod(std::fabs(degrees), 360.0);
+        return degrees >= 0.0 ? x : 360.0 - x;
+    };
+    std::vector<double> values = {0.0, -0.0, 360.0, -360.0, 359.99999999999994, -359.99999999999994,
+                                  360.00000000000006, 1e-320, -1e-320, 720.0, -725.5, 1e300, -1e300};
+    for (int i = -4000; i <= 4000; ++i) values.push_back(i * 0.37);
+    for (double v : values) {
+        EXPECT_EQ(std::bit_cast<uint64_t>(mthAngle(v, mthAngle::Degrees).normalised()),
+                  std::bit_cast<uint64_t>(folded(v)))
+            << v;
+    }
+    EXPECT_TRUE(std::isnan(mthAngle(NAN, mthAngle::Degrees).normalised()));
 }
 
 TEST(MthAngle, QuarterTurnsAreExactAndQuotientsReportDivisionByZero) {

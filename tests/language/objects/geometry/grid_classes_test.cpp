@@ -1,6 +1,10 @@
 // Regular, listed and polar grids: grid points, location, snapping and cell
 // centres in plane co-ordinates.
+#include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <random>
 #include <sstream>
 #include <vector>
 
@@ -65,6 +69,68 @@ TEST(RegularCartesianGrid, SnapsHalvesAwayFromZeroAndCountsCellsOutward) {
     grid.dump(dump);
     EXPECT_EQ(dump.str().substr(0, 25), "Regular_Cartesian_Grid[ :");
     EXPECT_NE(dump.str().find("valid: 1\n xspacing: 1000\nyspacing: 500\n]"), std::string::npos) << dump.str();
+}
+
+// The snaps choose their signs without branching; they answer what the
+// branching forms answered, bit for bit: signed zeros, exact halves, points
+// just inside the centre's -1e-6 margin, NaN, infinities and seeded points.
+TEST(RegularCartesianGrid, SnapsMatchTheBranchingFormsBitForBit) {
+    const double xs = 250.0;
+    const double ys = 0.3;
+    const mth::Regular_Cartesian_Grid grid(mthOrientedPlane(), xs, ys);
+    const auto line = [](double q) { return std::trunc(q >= 0.0 ? q + 0.5 : q - 0.5); };
+    const auto snapped = [&](const D2_Point& p) {
+        return D2_Point(line(p.x() / xs) * xs, line(p.y() / ys) * ys);
+    };
+    const auto centred = [&](const D2_Point& p) {
+        const double gx = std::trunc(p.x() / xs) * xs;
+        const double gy = std::trunc(p.y() / ys) * ys;
+        return D2_Point(gx + (p.x() < -1e-6 ? -xs / 2.0 : xs / 2.0), gy + (p.y() < -1e-6 ? -ys / 2.0 : ys / 2.0));
+    };
+    std::vector<double> values = {0.0,   -0.0,  125.0, -125.0, 0.15,     -0.15, -1e-6, -1.1e-6,  -5e-7,
+                                  1e300, -1e300, NAN,  -NAN,   INFINITY, -INFINITY, 375.0, -374.99999999999994};
+    std::mt19937_64 generator(20270103);
+    std::uniform_real_distribution<double> spread(-10000.0, 10000.0);
+    for (int i = 0; i < 5000; ++i) values.push_back(spread(generator));
+    const auto bits = [](double v) { return std::bit_cast<uint64_t>(v); };
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        const D2_Point p(values[i], values[(i * 7 + 3) % values.size()]);
+        D2_Point out;
+        ASSERT_EQ(grid.snap(p, out), GridDone);
+        const D2_Point want = snapped(p);
+        EXPECT_EQ(bits(out.x()), bits(want.x())) << p.x();
+        EXPECT_EQ(bits(out.y()), bits(want.y())) << p.y();
+        ASSERT_EQ(grid.snapToCentre(p, out), GridDone);
+        const D2_Point centre = centred(p);
+        EXPECT_EQ(bits(out.x()), bits(centre.x())) << p.x();
+        EXPECT_EQ(bits(out.y()), bits(centre.y())) << p.y();
+    }
+}
+
+// The grids' select-driven bisection finds what std::partition_point finds,
+// on sorted lists of every length up to 40 with repeated values, for probes
+// on, between and beyond the lines, NaN and infinities included.
+TEST(GridPartitionPoint, FindsWhatPartitionPointFinds) {
+    std::mt19937_64 generator(20270103);
+    std::uniform_real_distribution<double> step(0.0, 3.0);
+    for (int n = 0; n <= 40; ++n) {
+        std::vector<double> lines;
+        double at = -10.0;
+        for (int i = 0; i < n; ++i) lines.push_back(at += (i % 5 == 4 ? 0.0 : step(generator)));
+        std::vector<double> probes = {NAN, INFINITY, -INFINITY, -1e300, 1e300};
+        for (double line : lines) probes.insert(probes.end(), {line, line - 1e-6, line + 1e-6, line + 5e-7});
+        for (int i = 0; i < 50; ++i) probes.push_back(-12.0 + step(generator) * (n + 2));
+        for (double x : probes) {
+            const auto pred = [x](double c) { return !(c - x > 1e-6); };
+            EXPECT_EQ(mth::grid_partition_point(lines.begin(), lines.end(), pred),
+                      std::partition_point(lines.begin(), lines.end(), pred))
+                << n << " " << x;
+            const auto below = [x](double c) { return !(x < c); };
+            EXPECT_EQ(mth::grid_partition_point(lines.begin(), lines.end(), below),
+                      std::upper_bound(lines.begin(), lines.end(), x))
+                << n << " " << x;
+        }
+    }
 }
 
 TEST(IrregularCartesianGrid, LocatesByCellsAndSnapsWithinItsRectangle) {

@@ -1,7 +1,11 @@
 // The oriented plane, intersections, arc constructions, orientation angles and
 // the linear solver.
+#include <array>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <functional>
+#include <random>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -276,6 +280,39 @@ TEST(SolveLinear, PivotsReportsSingularColumnsAndRefusesShortInput) {
     EXPECT_FALSE(solveLinear(2, {{1, 0, 0, 0}}, {1, 2}, x, singular));
     EXPECT_FALSE(solveLinear(2, {{1, 0}, {0}}, {1, 2}, x, singular));
     EXPECT_FALSE(solveLinear(2, {{NAN, 0}, {0, 1}}, {1, 2}, x, singular));
+}
+
+// The sized elimination the intersections use takes the same steps as the
+// general one: on seeded systems (pivots swapped, singular and nearly
+// singular columns, NaN) both give the same answer bit for bit.
+TEST(SolveLinear, SizedFormMatchesTheGeneralOneBitForBit) {
+    std::mt19937_64 generator(20270103);
+    std::uniform_real_distribution<double> value(-1000.0, 1000.0);
+    std::vector<std::array<double, 6>> cases = {
+        {0, 1, 1, 0, 2, 3}, {1, 2, 2, 4, 1, 2}, {1e-7, 1, 1, 1e-7, 1, 1}, {0, 0, 0, 0, 1, 1},
+        {NAN, 0, 0, 1, 1, 2}, {3, 1e-9, 3, 1e-9, 5, 5}, {-1e-6, 2, 4, -1e-6, 7, 1},
+    };
+    for (int i = 0; i < 2000; ++i) {
+        std::array<double, 6> c{};
+        for (double& v : c) v = value(generator);
+        // A tenth made singular, a tenth nearly so.
+        if (i % 10 == 0) c[2] = c[0] * 2, c[3] = c[1] * 2;
+        if (i % 10 == 1) c[2] = c[0] * (1 + 1e-12), c[3] = c[1];
+        cases.push_back(c);
+    }
+    const auto bits = [](double v) { return std::bit_cast<uint64_t>(v); };
+    for (const auto& c : cases) {
+        std::vector<double> general;
+        int general_singular = -1;
+        const bool general_ok = solveLinear(2, {{c[0], c[1]}, {c[2], c[3]}}, {c[4], c[5]}, general, general_singular);
+        std::array<double, 2> sized{};
+        int sized_singular = -1;
+        const bool sized_ok = solveLinear<2>({{{c[0], c[1]}, {c[2], c[3]}}}, {c[4], c[5]}, sized, sized_singular);
+        ASSERT_EQ(sized_ok, general_ok);
+        ASSERT_EQ(sized_singular, general_singular);
+        ASSERT_EQ(general.size(), 2u);
+        for (int k = 0; k < 2; ++k) ASSERT_EQ(bits(sized[k]), bits(general[k])) << c[0] << " " << c[1] << " " << k;
+    }
 }
 
 }  // namespace

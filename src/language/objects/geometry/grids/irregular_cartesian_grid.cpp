@@ -54,7 +54,7 @@ int Irregular_Cartesian_Grid::cellOf(const std::vector<double>& lines, double x)
     // The first cell whose far line lies more than 1e-6 beyond x; the lines
     // rise strictly, so bisection finds what a walk along them would.
     const int cells = static_cast<int>(lines.size()) - 1;
-    const auto far = std::partition_point(lines.begin() + 1, lines.end(), [x](double c) { return !(c - x > 1e-6); });
+    const auto far = grid_partition_point(lines.begin() + 1, lines.end(), [x](double c) { return !(c - x > 1e-6); });
     if (far == lines.end()) return cells - 1;
     return static_cast<int>(far - (lines.begin() + 1));
 }

@@ -59,7 +59,8 @@ int Irregular_Polar_Grid::sectorOf(const mthAngle& theta) const {
     if (std::fabs(theta.value(mthAngle::Degrees) - angles_[0].value(mthAngle::Degrees)) < 0.0001) return 0;
     if (theta >= angles_[last]) return last;
     // The first angle beyond theta closes its sector; the angles are sorted.
-    const auto beyond = std::upper_bound(angles_.begin() + 1, angles_.end(), theta);
+    const auto beyond =
+        grid_partition_point(angles_.begin() + 1, angles_.end(), [&theta](const mthAngle& a) { return !(theta < a); });
     return static_cast<int>(beyond - angles_.begin()) - 1;
 }
 
@@ -67,7 +68,7 @@ int Irregular_Polar_Grid::ringOf(double rho) const {
     const int count = static_cast<int>(radii_.size());
     if (std::fabs(radii_[0] - rho) <= 1e-6) return 0;
     const auto beyond =
-        std::partition_point(radii_.begin() + 1, radii_.end(), [rho](double r) { return !(r - rho > 1e-6); });
+        grid_partition_point(radii_.begin() + 1, radii_.end(), [rho](double r) { return !(r - rho > 1e-6); });
     if (beyond == radii_.end() || rho - radii_.back() >= -1e-6) return count - 2;
     return static_cast<int>(beyond - radii_.begin()) - 1;
 }

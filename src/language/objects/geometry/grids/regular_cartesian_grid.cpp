@@ -10,7 +10,7 @@ namespace {
 // Nearest whole number, halves away from zero; beyond the range of an int the
 // index saturates rather than overflowing.
 int nearestLine(double q) {
-    const double rounded = std::trunc(q >= 0.0 ? q + 0.5 : q - 0.5);
+    const double rounded = regular_grid_line(q);
     if (std::isnan(rounded)) return 0;
     if (rounded <= -2147483648.0) return -2147483647 - 1;
     if (rounded >= 2147483647.0) return 2147483647;
@@ -36,25 +36,6 @@ int Regular_Cartesian_Grid::gridPoint(int i, int j, D2_Point& out) const {
 
 std::vector<int> Regular_Cartesian_Grid::locate(const D2_Point& p) const {
     return {nearestLine(p.x() / xSpacing_), nearestLine(p.y() / ySpacing_)};
-}
-
-int Regular_Cartesian_Grid::snap(const D2_Point& p, D2_Point& out) const {
-    if (!valid_) return GridInvalid;
-    // The lines are placed from the rounded quotients themselves, so that a
-    // point far beyond the range of an index still snaps to its own line.
-    const auto line = [](double q) { return std::trunc(q >= 0.0 ? q + 0.5 : q - 0.5); };
-    out = D2_Point(line(p.x() / xSpacing_) * xSpacing_, line(p.y() / ySpacing_) * ySpacing_);
-    return GridDone;
-}
-
-int Regular_Cartesian_Grid::snapToCentre(const D2_Point& p, D2_Point& out) const {
-    if (!valid_) return GridInvalid;
-    const double gx = std::trunc(p.x() / xSpacing_) * xSpacing_;
-    const double gy = std::trunc(p.y() / ySpacing_) * ySpacing_;
-    const double dx = p.x() < -1e-6 ? -xSpacing_ / 2.0 : xSpacing_ / 2.0;
-    const double dy = p.y() < -1e-6 ? -ySpacing_ / 2.0 : ySpacing_ / 2.0;
-    out = D2_Point(gx + dx, gy + dy);
-    return GridDone;
 }
 
 void Regular_Cartesian_Grid::dump(std::ostream& os) const {

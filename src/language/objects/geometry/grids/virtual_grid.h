@@ -41,4 +41,20 @@ protected:
 // The nearest searches of the grids consider candidates closer than this.
 inline constexpr double kGridSearchStart = 1000000.0;
 
+// std::partition_point over [first, last), for a pred that holds on a
+// leading run only (the grids' sorted lines): the same element, found with
+// the halves chosen by a select rather than a branch, which a point's place
+// among the lines would mispredict at every step.
+template <class It, class Pred>
+It grid_partition_point(It first, It last, Pred pred) {
+    auto n = last - first;
+    if (n == 0) return first;
+    while (n > 1) {
+        const auto half = n / 2;
+        first = pred(first[half]) ? first + half : first;
+        n -= half;
+    }
+    return pred(*first) ? first + 1 : first;
+}
+
 }  // namespace mth

@@ -19,15 +19,6 @@ bool intersectPlanes(const D3_Plane& p, const D3_Plane& q, const D3_Plane& r, D3
     return true;
 }
 
-bool intersectPlaneLine(const D3_Plane& plane, const mth3Line& line, D3_Point& out) {
-    if (!line.isValid()) return false;
-    const D3_Vector& n = plane.normal();
-    const double along = n.dot(line.direction());
-    if (std::fabs(along) <= 1e-6) return false;
-    out = line.start() - line.direction() * ((n.dot(line.start().asVector()) + plane.d()) / along);
-    return true;
-}
-
 bool intersectLines2(const Line2& a, const Line2& b, D2_Point& out) {
     const D2_Vector u1 = a.unitDirection();
     const D2_Vector u2 = b.unitDirection();
@@ -42,24 +33,3 @@ bool intersectLines2(const Line2& a, const Line2& b, D2_Point& out) {
     return true;
 }
 
-bool intersectLines3(const mth3Line& a, const mth3Line& b, std::vector<D3_Point>& out) {
-    out.clear();
-    if (!a.isValid() || !b.isValid()) return false;
-    const D3_Vector& da = a.direction();
-    const D3_Vector& db = b.direction();
-    if (std::fabs(1.0 - da.unit().dot(db.unit())) <= 1e-6) return false;
-    const D3_Vector m = b.start() - a.start();
-    const std::vector<std::vector<double>> system = {{da.dot(da), -da.dot(db)}, {da.dot(db), -db.dot(db)}};
-    std::vector<double> tu;
-    int singular = 0;
-    if (!solveLinear(2, system, {m.dot(da), m.dot(db)}, tu, singular)) return false;
-    const D3_Point p1 = a.start() + da * tu[0];
-    const D3_Point p2 = b.start() + db * tu[1];
-    if (p1.distance(p2) <= 1e-6) {
-        out.push_back(midpoint(p1, p2));
-    } else {
-        out.push_back(p1);
-        out.push_back(p2);
-    }
-    return true;
-}

@@ -52,12 +52,6 @@ mth2Arc::mth2Arc(const D2_Point& point, const D2_Point& centre)
     valid_ = radius_ > 1e-6;
 }
 
-mth2Arc::mth2Arc(const D2_Point& centre, double radius)
-    : start_(centre + D2_Vector(radius, 0.0)), end_(start_), bulge_(DBL_MAX), centre_(centre), radius_(radius),
-      endAngle_(mthAngle360) {
-    valid_ = std::fabs(radius) > 1e-6;
-}
-
 mth2Arc::mth2Arc(const D2_Point& start, const D2_Point& end, double bulge) : start_(start), end_(end), bulge_(bulge) {
     valid_ = start.distance(end) > 1e-6;
 }
@@ -83,37 +77,6 @@ mth2Arc::mth2Arc(const mth3Arc& arc, const mthOrientedPlane& plane) {
         if (!plane.contains(p)) return;
     }
     *this = mth2Arc(plane.to2D(arc.start()), plane.to2D(arc.mid()), plane.to2D(arc.end()), ThroughPoint);
-}
-
-bool mth2Arc::isCircle() const { return bulge_ == DBL_MAX; }
-
-bool mth2Arc::isStraight() const { return std::fabs(bulge_) <= 1e-6; }
-
-void mth2Arc::computeCentre() const {
-    if (radius_ != -1.0) return;
-    if (isCircle()) {
-        // A full circle is built with its centre; one given only by a bulge
-        // has no size.
-        centre_ = start_;
-        radius_ = 0.0;
-        return;
-    }
-    const D2_Vector h = (end_ - start_) * 0.5;
-    const double a = 0.5 / bulge_ - 0.5 * bulge_;
-    radius_ = h.length() * std::fabs(a + bulge_);
-    centre_ = start_ + D2_Vector(h.x() - a * h.y(), h.y() + a * h.x());
-}
-
-D2_Point mth2Arc::centre() const {
-    if (isStraight()) return midpoint(start_, end_);
-    computeCentre();
-    return centre_;
-}
-
-double mth2Arc::radius() const {
-    if (isStraight()) return -1.0;
-    computeCentre();
-    return radius_;
 }
 
 double mth2Arc::height() const {
@@ -233,37 +196,12 @@ bool lineCircle(const mth2Arc& line, const mth2Arc& circle, std::vector<D2_Point
     return true;
 }
 
-bool circleCircle(const mth2Arc& a, const mth2Arc& b, std::vector<D2_Point>& out) {
-    const D2_Point c1 = a.centre();
-    const D2_Point c2 = b.centre();
-    const double r1 = a.radius();
-    const double r2 = b.radius();
-    const double d = c1.distance(c2);
-    if (r1 + r2 < d || std::fabs(r1 - r2) > d || d <= 1e-6) return false;
-    const double along = (d * d - r2 * r2 + r1 * r1) / (2.0 * d);
-    const D2_Vector u = (c2 - c1) / d;
-    const D2_Point h = c1 + u * along;
-    const double l = std::sqrt(std::max(0.0, r1 * r1 - along * along));
-    if (l > 1e-6) {
-        const D2_Vector n(-u.y(), u.x());
-        out.push_back(h + n * l);
-        out.push_back(h - n * l);
-    } else {
-        out.push_back(h);
-    }
-    return true;
-}
-
 }  // namespace
 
-bool mth2Arc::intersections(const mth2Arc& other, std::vector<D2_Point>& out) const {
-    out.clear();
-    const bool straight = isStraight();
-    const bool otherStraight = other.isStraight();
-    if (straight && otherStraight) return lineLine(*this, other, out);
-    if (straight) return lineCircle(*this, other, out);
-    if (otherStraight) return lineCircle(other, *this, out);
-    return circleCircle(*this, other, out);
+bool mth2Arc::straightIntersections(mth2Arc a, mth2Arc b, std::vector<D2_Point>& out) {
+    if (a.isStraight() && b.isStraight()) return lineLine(a, b, out);
+    if (a.isStraight()) return lineCircle(a, b, out);
+    return lineCircle(b, a, out);
 }
 
 bool mth2Arc::tangentPoints(const D2_Point& p, std::vector<D2_Point>& out) const {

@@ -5,10 +5,14 @@
 // angles are worked out on first use; the end angle is unwound so that end
 // minus start is the signed sweep.
 // Implemented in mth_2arc.cpp.
+#include <algorithm>
+#include <cfloat>
+#include <cmath>
 #include <iosfwd>
 #include <vector>
 
 #include "geometry/values/d2_point_vector.h"
+#include "language/objects/geometry/maths/constants.h"
 #include "language/objects/geometry/maths/mth_angle.h"
 
 class mth3Arc;
@@ -23,8 +27,13 @@ public:
     mth2Arc(const D2_Point& p1, const D2_Point& p2, const D2_Point& p3, int form);
     // The full circle through the point.
     mth2Arc(const D2_Point& point, const D2_Point& centre);
-    // The full circle starting at angle 0.
-    mth2Arc(const D2_Point& centre, double radius);
+    // The full circle starting at angle 0. Inline, with the centre and radius
+    // reads: the intersections make and read their circles by the million.
+    mth2Arc(const D2_Point& centre, double radius)
+        : start_(centre + D2_Vector(radius, 0.0)), end_(start_), bulge_(DBL_MAX), centre_(centre), radius_(radius),
+          endAngle_(mthAngle360) {
+        valid_ = std::fabs(radius) > 1e-6;
+    }
     mth2Arc(const D2_Point& start, const D2_Point& end, double bulge);
     // A full circle when the angles are a whole number of turns apart.
     mth2Arc(const D2_Point& centre, double radius, const mthAngle& startAngle, const mthAngle& endAngle,
@@ -37,13 +46,21 @@ public:
     const D2_Point& start() const { return start_; }
     const D2_Point& end() const { return end_; }
     double bulge() const { return bulge_; }
-    bool isCircle() const;
-    bool isStraight() const;
+    bool isCircle() const { return bulge_ == DBL_MAX; }
+    bool isStraight() const { return std::fabs(bulge_) <= 1e-6; }
     bool isAnticlockwise() const { return bulge_ >= 0.0; }
 
-    D2_Point centre() const;
+    D2_Point centre() const {
+        if (isStraight()) return midpoint(start_, end_);
+        computeCentre();
+        return centre_;
+    }
     // -1 for a straight span.
-    double radius() const;
+    double radius() const {
+        if (isStraight()) return -1.0;
+        computeCentre();
+        return radius_;
+    }
     double height() const;
     double length() const;
     const mthAngle& startAngle() const;
@@ -66,7 +83,29 @@ public:
     bool spans(const D2_Point& p) const;
 
     // Where the carriers meet (full circles, infinite lines); false for none.
-    bool intersections(const mth2Arc& other, std::vector<D2_Point>& out) const;
+    // Two circles are met inline: the constructions meet them by the million.
+    bool intersections(const mth2Arc& other, std::vector<D2_Point>& out) const {
+        out.clear();
+        if (isStraight() || other.isStraight()) return straightIntersections(*this, other, out);
+        const D2_Point c1 = centre();
+        const D2_Point c2 = other.centre();
+        const double r1 = radius();
+        const double r2 = other.radius();
+        const double d = c1.distance(c2);
+        if (r1 + r2 < d || std::fabs(r1 - r2) > d || d <= 1e-6) return false;
+        const double along = (d * d - r2 * r2 + r1 * r1) / (2.0 * d);
+        const D2_Vector u = (c2 - c1) / d;
+        const D2_Point h = c1 + u * along;
+        const double l = std::sqrt(std::max(0.0, r1 * r1 - along * along));
+        if (l > 1e-6) {
+            const D2_Vector n(-u.y(), u.x());
+            out.push_back(h + n * l);
+            out.push_back(h - n * l);
+        } else {
+            out.push_back(h);
+        }
+        return true;
+    }
     // Where the tangents from an outside point touch the circle.
     bool tangentPoints(const D2_Point& p, std::vector<D2_Point>& out) const;
     // The touching points of the common tangents, this circle's point then the
@@ -79,7 +118,25 @@ public:
     void print(std::ostream& os) const;
 
 private:
-    void computeCentre() const;
+    // Where a carrier meets another when either is a straight line. By value,
+    // so that the circles' own path keeps its arcs in registers.
+    static bool straightIntersections(mth2Arc a, mth2Arc b, std::vector<D2_Point>& out);
+    // Inline as well: an out-of-line call here would keep every arc of a
+    // caller in memory.
+    void computeCentre() const {
+        if (radius_ != -1.0) return;
+        if (isCircle()) {
+            // A full circle is built with its centre; one given only by a
+            // bulge has no size.
+            centre_ = start_;
+            radius_ = 0.0;
+            return;
+        }
+        const D2_Vector h = (end_ - start_) * 0.5;
+        const double a = 0.5 / bulge_ - 0.5 * bulge_;
+        radius_ = h.length() * std::fabs(a + bulge_);
+        centre_ = start_ + D2_Vector(h.x() - a * h.y(), h.y() + a * h.x());
+    }
     void computeAngles() const;
 
     bool valid_ = false;

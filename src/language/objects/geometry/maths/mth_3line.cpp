@@ -12,14 +12,6 @@ mth3Line::mth3Line(const D3_Point& start, const D3_Point& end, int kind) : kind_
     valid_ = true;
 }
 
-mth3Line::mth3Line(const D3_Point& start, const D3_Vector& direction, int kind) : kind_(kind) {
-    if (direction.isZero()) return;
-    start_ = start;
-    end_ = start + direction;
-    direction_ = direction;
-    valid_ = true;
-}
-
 mth3Line::mth3Line(const D3_Plane& a, const D3_Plane& b, int kind) : kind_(kind) {
     if (kind != Infinite) return;
     const D3_Vector& na = a.normal();

@@ -18,8 +18,15 @@ public:
     mth3Line() = default;
     // Not valid when the ends lie within 0.0001 of each other.
     mth3Line(const D3_Point& start, const D3_Point& end, int kind);
-    // Not valid for the zero direction.
-    mth3Line(const D3_Point& start, const D3_Vector& direction, int kind);
+    // Not valid for the zero direction. Inline: the intersections make their
+    // lines by the million.
+    mth3Line(const D3_Point& start, const D3_Vector& direction, int kind) : kind_(kind) {
+        if (direction.isZero()) return;
+        start_ = start;
+        end_ = start + direction;
+        direction_ = direction;
+        valid_ = true;
+    }
     // The line where the planes meet; only the infinite kind is accepted, and
     // planes closer to parallel than a sine of 0.0001 give no line.
     mth3Line(const D3_Plane& a, const D3_Plane& b, int kind);

@@ -8,8 +8,6 @@
 
 namespace {
 
-constexpr double kToRadians = 0.017453292519943295;
-
 bool quotient(double numerator, double denominator, double& out) {
     if (denominator == 0.0) {
         out = DBL_MAX;
@@ -20,28 +18,6 @@ bool quotient(double numerator, double denominator, double& out) {
 }
 
 }  // namespace
-
-double mthAngle::normalised() const { return fold(degrees_); }
-
-double mthAngle::value(int mode) const {
-    switch (mode) {
-        case Degrees: return degrees_;
-        case Radians: return degrees_ * kToRadians;
-        case NormalisedDegrees: return normalised();
-        case NormalisedRadians: return normalised() * kToRadians;
-        default: return 0.0;
-    }
-}
-
-double mthAngle::cos() const {
-    if (cos_ == kUnknown) cos_ = cosineOf(normalised());
-    return cos_;
-}
-
-double mthAngle::sin() const {
-    if (sin_ == kUnknown) sin_ = sineOf(normalised());
-    return sin_;
-}
 
 bool mthAngle::tan(double& out) const { return quotient(sin(), cos(), out); }
 bool mthAngle::cot(double& out) const { return quotient(cos(), sin(), out); }

@@ -28,13 +28,29 @@ public:
         return a;
     }
 
-    double value(int mode) const;
-    // Folded into 0 to 360; a negative multiple of 360 gives 360.
-    double normalised() const;
+    double value(int mode) const {
+        switch (mode) {
+            case Degrees: return degrees_;
+            case Radians: return degrees_ * kToRadians;
+            case NormalisedDegrees: return normalised();
+            case NormalisedRadians: return normalised() * kToRadians;
+            default: return 0.0;
+        }
+    }
+    // Folded into 0 to 360; a negative multiple of 360 gives 360. Inline,
+    // with the cosine and sine, since the grids and constructions read them
+    // for every point.
+    double normalised() const { return fold(degrees_); }
     void normalise() { degrees_ = normalised(); }
 
-    double cos() const;
-    double sin() const;
+    double cos() const {
+        if (cos_ == kUnknown) cos_ = cosineOf(normalised());
+        return cos_;
+    }
+    double sin() const {
+        if (sin_ == kUnknown) sin_ = sineOf(normalised());
+        return sin_;
+    }
     // false, with the largest double, when the denominator is exactly 0.
     bool tan(double& out) const;
     bool cot(double& out) const;
@@ -68,6 +84,7 @@ public:
 
 private:
     static constexpr double kUnknown = 2.0;
+    static constexpr double kToRadians = 0.017453292519943295;
     static constexpr double fromValue(double value, int mode) {
         switch (mode) {
             case Degrees: return value;
@@ -78,8 +95,11 @@ private:
         }
     }
     static constexpr double fold(double degrees) {
-        // fmod, not repeated subtraction: 1e300 degrees folds at once.
-        const double x = std::fmod(std::fabs(degrees), 360.0);
+        // fmod, not repeated subtraction: 1e300 degrees folds at once. Within
+        // a turn fmod gives the magnitude itself, exactly, so only larger
+        // angles pay for it.
+        const double magnitude = std::fabs(degrees);
+        const double x = magnitude < 360.0 ? magnitude : std::fmod(magnitude, 360.0);
         return degrees >= 0.0 ? x : 360.0 - x;
     }
     static constexpr bool near(double a, double b) { return std::fabs(a - b) <= 1e-6; }
