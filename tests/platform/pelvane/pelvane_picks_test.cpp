@@ -249,6 +249,37 @@ TEST_F(PelvanePicks, RubberBandIsDrawnInTheCanvasOnlyAtThePenWidth) {
     EXPECT_EQ(pelvane::pelvane_width(), 2.0F);
 }
 
+// A fence takes away a band that was never shown as it starts and ends:
+// the canvas is the picture afterwards, when something else drew over it
+// too, as it is with every show whole.
+TEST_F(PelvanePicks, TakingAwayABandNotShownLeavesThePictureOnTheCanvas) {
+    std::vector<std::vector<uint8_t>> canvases;
+    for (const bool whole : {false, true}) {
+        pelvane::pelvane_set_whole_renders(whole);
+        box_scene();
+        render();
+        const uint32_t box = canvas().pixel(55, 27);
+        EXPECT_NE(box, 0u);
+        pelvane::VRG_view_rectangle(view_, 0, 0, 0, 0);
+        EXPECT_EQ(canvas().pixel(55, 27), box);
+        const gdi::HWND window = kandor::kandor_canvas_window(canvas_);
+        const gdi::HDC dc = gdi::GetDC(window);
+        const gdi::HGDIOBJ brush = gdi::CreateSolidBrush(0x00FF00);
+        gdi::FillRect(dc, gdi::Rect{5, 5, 60, 30}, brush);
+        gdi::DeleteObject(brush);
+        gdi::ReleaseDC(window, dc);
+        EXPECT_EQ(canvas().pixel(10, 10), 0x00FF00u);
+        pelvane::VRG_view_rectangle(view_, 0, 0, 0, 0);
+        EXPECT_EQ(canvas().pixel(10, 10), 0u);
+        EXPECT_EQ(canvas().pixel(55, 27), box);
+        pelvane::VRG_view_rectangle(view_, 0, 0, 0, 0);
+        canvases.push_back(canvas().rgb);
+        pelvane::pelvane_set_whole_renders(false);
+        pelvane::GLDELE(kBox);
+    }
+    EXPECT_EQ(canvases[0], canvases[1]);
+}
+
 TEST_F(PelvanePicks, FlashingDeletingAndMarkingPrimitives) {
     box_scene();
     pelvane::GLGOTO(kBox);
