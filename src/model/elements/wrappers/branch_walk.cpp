@@ -6,6 +6,10 @@ namespace {
 // A member list longer than any branch holds is a corrupt one: counting
 // stops there.
 constexpr int kMostMembers = 1 << 20;
+// The bound of a branch with no members.
+constexpr int kLeastBound = 3;
+
+bool counted_each_step = false;
 
 }  // namespace
 
@@ -21,5 +25,14 @@ int stored_member_count(const DB_Element& element) {
 
 // Every member and the head may carry a tube piece.
 int branch_walk_bound(const DB_Element& branch) { return 2 * stored_member_count(branch) + 1 + 2; }
+
+bool BranchWalkBound::allows(int step) {
+    if (counted_each_step) return step <= branch_walk_bound(branch_);
+    if (step <= kLeastBound) return true;
+    if (bound_ < 0) bound_ = branch_walk_bound(branch_);
+    return step <= bound_;
+}
+
+void set_branch_walk_bounds_counted_each_step(bool on) { counted_each_step = on; }
 
 }  // namespace krv

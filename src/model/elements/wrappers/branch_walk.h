@@ -3,11 +3,31 @@
 // branch whose navigation comes back to a member already met they would not
 // end. Each stops after as many steps as the branch has members and tubes,
 // plus its two ends.
+#include <utility>
+
 #include "database/objects/db_element.h"
 
 namespace krv {
 
 int branch_walk_bound(const DB_Element& branch);
+
+// A walk's bound, counted once and only when the walk has gone further than
+// the least bound any branch has: counting walks every member, and most
+// walks end within a step or two.
+class BranchWalkBound {
+public:
+    explicit BranchWalkBound(DB_Element branch) : branch_(std::move(branch)) {}
+    // Whether the step is within the bound.
+    bool allows(int step);
+
+private:
+    DB_Element branch_;
+    int bound_ = -1;
+};
+
+// Tests only: each step counts the branch's members again, as the walks
+// first did.
+void set_branch_walk_bounds_counted_each_step(bool on);
 // The stored members of the element, counted no further than a branch can
 // hold.
 int stored_member_count(const DB_Element& element);
