@@ -138,12 +138,12 @@ int leg_checks() {
     return 0;
 }
 
-int elbow_road_counting_each_step() {
+int elbow_road_counting_the_long_way() {
     set_branch_walk_bounds_counted_each_step(true);
     return elbow_road();
 }
 
-int leg_checks_counting_each_step() {
+int leg_checks_counting_the_long_way() {
     set_branch_walk_bounds_counted_each_step(true);
     return leg_checks();
 }
@@ -182,9 +182,9 @@ TEST_F(RoutingLegsOnAbc, ExtendTurnAndReduceMakeABlobAndAnElbow) {
     expect_the_elbow_road(elbows.out);
 }
 
-// The same with the branch counted again at each step of every walk.
-TEST_F(RoutingLegsOnAbc, TheElbowRoadCountingTheBranchAtEachStepMakesTheSame) {
-    const Outcome elbows = check_on_design(elbow_road_counting_each_step);
+// The same with the branch counted where each walk first counted it.
+TEST_F(RoutingLegsOnAbc, TheElbowRoadCountingTheBranchTheLongWayMakesTheSame) {
+    const Outcome elbows = check_on_design(elbow_road_counting_the_long_way);
     ASSERT_EQ(elbows.status, 0) << elbows.out << elbows.err;
     expect_the_elbow_road(elbows.out);
 }
@@ -253,9 +253,9 @@ TEST_F(RoutingLegsOnAbc, AUsersBlobIsReusedAndAskingChangesNothing) {
     expect_the_leg_checks(outcome.out);
 }
 
-// The same with the branch counted again at each step of every walk.
-TEST_F(RoutingLegsOnAbc, LegChecksCountingTheBranchAtEachStepMakeTheSame) {
-    const Outcome outcome = check_on_design(leg_checks_counting_each_step);
+// The same with the branch counted where each walk first counted it.
+TEST_F(RoutingLegsOnAbc, LegChecksCountingTheBranchTheLongWayMakeTheSame) {
+    const Outcome outcome = check_on_design(leg_checks_counting_the_long_way);
     ASSERT_EQ(outcome.status, 0) << outcome.out << outcome.err;
     expect_the_leg_checks(outcome.out);
 }

@@ -132,7 +132,7 @@ int walk_checks() {
     return 0;
 }
 
-int walk_checks_counting_each_step() {
+int walk_checks_counting_the_long_way() {
     set_branch_walk_bounds_counted_each_step(true);
     return walk_checks();
 }
@@ -162,10 +162,11 @@ TEST_F(RoutingWalksOnAbc, SecondPipe) {
 }
 
 // The walks count the branch's members only once they go further than any
-// branch's bound can stop them; counted again at each step they find the same.
-TEST_F(RoutingWalksOnAbc, WalksCountingTheBranchAtEachStepFindTheSame) {
+// branch's bound can stop them; counted where they first counted it (before
+// the walk, or at each step) they find the same.
+TEST_F(RoutingWalksOnAbc, WalksCountingTheBranchWhereTheyFirstDidFindTheSame) {
     const Outcome once = check_on_design(walk_checks);
-    const Outcome each = check_on_design(walk_checks_counting_each_step);
+    const Outcome each = check_on_design(walk_checks_counting_the_long_way);
     ASSERT_EQ(each.status, 0) << each.out << each.err;
     EXPECT_EQ(checks_of(each.out), checks_of(once.out));
 }

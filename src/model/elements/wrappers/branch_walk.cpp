@@ -1,5 +1,8 @@
 #include "model/elements/wrappers/branch_walk.h"
 
+#include "database/kernel/control/kernel_shortcuts.h"
+#include "runtime/trace/mtr_entry.h"
+
 namespace krv {
 namespace {
 
@@ -26,9 +29,18 @@ int stored_member_count(const DB_Element& element) {
 // Every member and the head may carry a tube piece.
 int branch_walk_bound(const DB_Element& branch) { return 2 * stored_member_count(branch) + 1 + 2; }
 
+BranchWalkBound::BranchWalkBound(DB_Element branch, bool each_step)
+    : branch_(std::move(branch)),
+      each_step_(each_step),
+      // The traces show each read of the count: it is read where the walk
+      // first read it.
+      long_way_(counted_each_step || !db_kernel_shortcuts_taken() || MTR_Entry::TestFlag(kDatabaseAccessFlag)) {
+    if (long_way_ && !each_step_) bound_ = branch_walk_bound(branch_);
+}
+
 bool BranchWalkBound::allows(int step) {
-    if (counted_each_step) return step <= branch_walk_bound(branch_);
-    if (step <= kLeastBound) return true;
+    if (long_way_ && each_step_) return step <= branch_walk_bound(branch_);
+    if (bound_ < 0 && step <= kLeastBound) return true;
     if (bound_ < 0) bound_ = branch_walk_bound(branch_);
     return step <= bound_;
 }

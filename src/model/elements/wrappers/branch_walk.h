@@ -13,20 +13,24 @@ int branch_walk_bound(const DB_Element& branch);
 
 // A walk's bound, counted once and only when the walk has gone further than
 // the least bound any branch has: counting walks every member, and most
-// walks end within a step or two.
+// walks end within a step or two. While the database's traces are on, or
+// the kernel's short ways off, it is counted where the walk first counted it.
 class BranchWalkBound {
 public:
-    explicit BranchWalkBound(DB_Element branch) : branch_(std::move(branch)) {}
+    // each_step: the walk read the count at each of its steps, else once
+    // before its first.
+    BranchWalkBound(DB_Element branch, bool each_step);
     // Whether the step is within the bound.
     bool allows(int step);
 
 private:
     DB_Element branch_;
+    bool each_step_;
+    bool long_way_;
     int bound_ = -1;
 };
 
-// Tests only: each step counts the branch's members again, as the walks
-// first did.
+// Tests only: the walks count the branch's members where they first did.
 void set_branch_walk_bounds_counted_each_step(bool on);
 // The stored members of the element, counted no further than a branch can
 // hold.

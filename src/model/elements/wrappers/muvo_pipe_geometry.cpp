@@ -78,7 +78,7 @@ template <typename End>
 double walked_bore(const MUVO_PipeElement& start, bool forward, const DB_Attribute& own,
                    const DB_Attribute& branch_bore) {
     const DB_Element branch = start.getBranchEle();
-    krv::BranchWalkBound bound(branch);
+    krv::BranchWalkBound bound(branch, true);
     std::unique_ptr<MUVO_Element> at(start.objectCopy());
     for (int step = 0; at != nullptr && bound.allows(step); ++step) {
         if (!passed_over(*at)) {
