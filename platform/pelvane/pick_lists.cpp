@@ -199,10 +199,6 @@ void scan_rectangle(const View& v, const ViewFrame& frame, const std::array<int3
     }
 }
 
-}  // namespace
-
-namespace {
-
 // The segments with pixels inside the box, in order: scanned again unless
 // the view's last scan was of the same box in the same picture, read with
 // the same settings.
@@ -226,7 +222,7 @@ const std::vector<View::ScannedSegment>& scanned_segments(const View& v, const s
     std::sort(inside.begin(), inside.end(), [](const Found* a, const Found* b) { return a->order < b->order; });
     v.scanned.clear();
     for (const Found* f : inside) v.scanned.push_back({f->hit.segment, f->hit.key, f->hit.depth, f->far_depth, f->outside});
-    // A scan read every pixel is no faster path's: the next is made again.
+    // A scan of every pixel (the tests' setting) is not kept.
     v.scanned_at = by_pixel ? UINT64_MAX : v.picture_writes;
     v.scanned_box = box;
     v.scanned_with = v;

@@ -139,12 +139,12 @@ int leg_checks() {
 }
 
 int elbow_road_counting_the_long_way() {
-    set_branch_walk_bounds_counted_each_step(true);
+    set_branch_walk_bounds_counted_the_long_way(true);
     return elbow_road();
 }
 
 int leg_checks_counting_the_long_way() {
-    set_branch_walk_bounds_counted_each_step(true);
+    set_branch_walk_bounds_counted_the_long_way(true);
     return leg_checks();
 }
 

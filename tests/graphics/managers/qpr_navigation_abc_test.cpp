@@ -133,7 +133,7 @@ int walk_checks() {
 }
 
 int walk_checks_counting_the_long_way() {
-    set_branch_walk_bounds_counted_each_step(true);
+    set_branch_walk_bounds_counted_the_long_way(true);
     return walk_checks();
 }
 

@@ -12,7 +12,7 @@ constexpr int kMostMembers = 1 << 20;
 // The bound of a branch with no members.
 constexpr int kLeastBound = 3;
 
-bool counted_each_step = false;
+bool counted_the_long_way = false;
 
 }  // namespace
 
@@ -34,7 +34,7 @@ BranchWalkBound::BranchWalkBound(DB_Element branch, bool each_step)
       each_step_(each_step),
       // The traces show each read of the count: it is read where the walk
       // first read it.
-      long_way_(counted_each_step || !db_kernel_shortcuts_taken() || MTR_Entry::TestFlag(kDatabaseAccessFlag)) {
+      long_way_(counted_the_long_way || !db_kernel_shortcuts_taken() || MTR_Entry::TestFlag(kDatabaseAccessFlag)) {
     if (long_way_ && !each_step_) bound_ = branch_walk_bound(branch_);
 }
 
@@ -45,6 +45,6 @@ bool BranchWalkBound::allows(int step) {
     return step <= bound_;
 }
 
-void set_branch_walk_bounds_counted_each_step(bool on) { counted_each_step = on; }
+void set_branch_walk_bounds_counted_the_long_way(bool on) { counted_the_long_way = on; }
 
 }  // namespace krv

@@ -31,7 +31,7 @@ private:
 };
 
 // Tests only: the walks count the branch's members where they first did.
-void set_branch_walk_bounds_counted_each_step(bool on);
+void set_branch_walk_bounds_counted_the_long_way(bool on);
 // The stored members of the element, counted no further than a branch can
 // hold.
 int stored_member_count(const DB_Element& element);
