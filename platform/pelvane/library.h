@@ -171,6 +171,21 @@ struct View : ViewSettings {
     };
     mutable std::unordered_map<uint64_t, SegmentPixels> segment_pixels;
     mutable uint64_t segments_at = UINT64_MAX;
+    // The last rectangle scan: each segment with pixels inside the box, in
+    // the order of its first pixel in the picture, kept while the picture,
+    // the box and the settings its depths were read with stand (the two
+    // picks of a fence read the rectangle once).
+    struct ScannedSegment {
+        SegmentName segment{};
+        SegmentName key{};
+        float depth = 0;
+        float far_depth = 0;
+        bool outside = false;
+    };
+    mutable std::vector<ScannedSegment> scanned;
+    mutable std::array<int32_t, 4> scanned_box{};
+    mutable uint64_t scanned_at = UINT64_MAX;
+    mutable ViewSettings scanned_with;
     // What the picture was drawn with, and what has changed under the view's
     // contents since (damage.h): the next render draws only there, unless
     // changed_whole.

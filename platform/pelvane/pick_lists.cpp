@@ -199,6 +199,36 @@ void scan_rectangle(const View& v, const ViewFrame& frame, const std::array<int3
     }
 }
 
+// The segments with pixels inside the box, in order: scanned again unless
+// the view's last scan was of the same box in the same picture, read with
+// the same settings.
+const std::vector<View::ScannedSegment>& scanned_segments(const View& v, const std::array<int32_t, 4>& box) {
+    const bool by_pixel = library().pixel_rectangle_picks;
+    if (!by_pixel && v.scanned_at == v.picture_writes && v.scanned_box == box &&
+        v.scanned_with == static_cast<const ViewSettings&>(v)) {
+        return v.scanned;
+    }
+    const ViewFrame frame(v);
+    FoundSegments found;
+    if (by_pixel) {
+        scan_pixel_by_pixel(v, frame, box, found);
+    } else {
+        scan_rectangle(v, frame, box, found);
+    }
+    std::vector<const Found*> inside;
+    for (const auto& [key, f] : found) {
+        if (f.inside) inside.push_back(&f);
+    }
+    std::sort(inside.begin(), inside.end(), [](const Found* a, const Found* b) { return a->order < b->order; });
+    v.scanned.clear();
+    for (const Found* f : inside) v.scanned.push_back({f->hit.segment, f->hit.key, f->hit.depth, f->far_depth, f->outside});
+    // A scan of every pixel (the tests' setting) is not kept.
+    v.scanned_at = by_pixel ? UINT64_MAX : v.picture_writes;
+    v.scanned_box = box;
+    v.scanned_with = v;
+    return v.scanned;
+}
+
 }  // namespace
 
 int32_t VRG_pick_rectangle(int32_t view, int32_t x0, int32_t y0, int32_t x1, int32_t y1, int32_t mode,
@@ -207,25 +237,12 @@ int32_t VRG_pick_rectangle(int32_t view, int32_t x0, int32_t y0, int32_t x1, int
     count = 0;
     const View* v = view_for_pick(view);
     if (v == nullptr || v->picture.width == 0) return 0;
-    const ViewFrame frame(*v);
     const std::array<int32_t, 4> box{std::min(x0, x1), std::min(y0, y1), std::max(x0, x1), std::max(y0, y1)};
-    FoundSegments found;
-    if (lib.pixel_rectangle_picks) {
-        scan_pixel_by_pixel(*v, frame, box, found);
-    } else {
-        scan_rectangle(*v, frame, box, found);
-    }
-    std::vector<Found> listed;
-    for (auto& [key, f] : found) {
-        if (f.inside && !(mode == kWhollyInside && f.outside) && find_segment(f.hit.segment) != nullptr) {
-            listed.push_back(f);
-        }
-    }
-    std::sort(listed.begin(), listed.end(), [](const Found& a, const Found& b) { return a.order < b.order; });
     bool any = false;
-    for (const Found& f : listed) {
-        lib.hits.push_back(f.hit);
-        take_range(lib, f.hit.depth, any);
+    for (const View::ScannedSegment& f : scanned_segments(*v, box)) {
+        if ((mode == kWhollyInside && f.outside) || find_segment(f.segment) == nullptr) continue;
+        lib.hits.push_back({f.segment, f.key, f.depth});
+        take_range(lib, f.depth, any);
         take_range(lib, f.far_depth, any);
     }
     count = static_cast<int32_t>(lib.hits.size());

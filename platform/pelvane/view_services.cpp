@@ -31,8 +31,16 @@ float pelvane_width() { return library().width; }
 void VRG_view_rectangle(int32_t view, int32_t x0, int32_t y0, int32_t x1, int32_t y1) {
     View* v = find_view(view);
     if (v == nullptr) return;
+    const bool was_shown = v->band;
     v->band = !(x0 == 0 && y0 == 0 && x1 == 0 && y1 == 0);
     v->band_corners = {x0, y0, x1, y1};
+    // Taking away a band that is not shown leaves the canvas as it was: only
+    // what the picture has not shown yet goes out (all of it when something
+    // else wrote the canvas). A fence starts and ends with one.
+    if (!v->band && !was_shown && !library().whole_renders) {
+        show_changes(*v);
+        return;
+    }
     show_picture(*v, 0, 0, v->picture.width - 1, v->picture.height - 1);
 }
 

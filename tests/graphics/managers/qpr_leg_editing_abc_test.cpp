@@ -10,6 +10,7 @@
 #include "database/dictionary/attribute_definitions.h"
 #include "database/dictionary/element_types.h"
 #include "graphics/managers/pipe_editing/muvo_qpr_operations.h"
+#include "model/elements/wrappers/branch_walk.h"
 #include "model/elements/wrappers/muvo_element.h"
 #include "model/elements/wrappers/muvo_pipe_element.h"
 #include "module/krvmain/router_state.h"
@@ -137,11 +138,20 @@ int leg_checks() {
     return 0;
 }
 
+int elbow_road_counting_the_long_way() {
+    set_branch_walk_bounds_counted_the_long_way(true);
+    return elbow_road();
+}
+
+int leg_checks_counting_the_long_way() {
+    set_branch_walk_bounds_counted_the_long_way(true);
+    return leg_checks();
+}
+
 class RoutingLegsOnAbc : public ProjectCommands {};
 
-TEST_F(RoutingLegsOnAbc, ExtendTurnAndReduceMakeABlobAndAnElbow) {
-    const Outcome elbows = check_on_design(elbow_road);
-    ASSERT_EQ(elbows.status, 0) << elbows.out << elbows.err;
+// What the elbow road writes.
+void expect_the_elbow_road(const std::string& out) {
     // The new elbow is chosen before it is placed, while its angle is still
     // 0: the short radius answers angles from 0, the long one only 90.
     const std::string existing =
@@ -150,7 +160,7 @@ TEST_F(RoutingLegsOnAbc, ExtendTurnAndReduceMakeABlobAndAnElbow) {
     const std::string corner =
         "  ELBO at (5800.00 2000.00 3000.00) rloc 2 spre /A1-ELBO-100-SR blob 0 arrive (-1.00 0.00 0.00) leave "
         "(0.00 0.00 1.00)\n";
-    EXPECT_EQ(checks_of(elbows.out),
+    EXPECT_EQ(checks_of(out),
               "--- checks\n"
               "extended to ELBO 2 of BRAN /P100/B1, members 2\n" +
                   existing +
@@ -164,6 +174,19 @@ TEST_F(RoutingLegsOnAbc, ExtendTurnAndReduceMakeABlobAndAnElbow) {
                   existing + corner +
                   "  ELBO at (5800.00 2000.00 3200.00) rloc 2 spre none blob 1 arrive (0.00 0.00 -1.00) leave "
                   "(0.00 0.00 1.00)\n\n");
+}
+
+TEST_F(RoutingLegsOnAbc, ExtendTurnAndReduceMakeABlobAndAnElbow) {
+    const Outcome elbows = check_on_design(elbow_road);
+    ASSERT_EQ(elbows.status, 0) << elbows.out << elbows.err;
+    expect_the_elbow_road(elbows.out);
+}
+
+// The same with the branch counted where each walk first counted it.
+TEST_F(RoutingLegsOnAbc, TheElbowRoadCountingTheBranchTheLongWayMakesTheSame) {
+    const Outcome elbows = check_on_design(elbow_road_counting_the_long_way);
+    ASSERT_EQ(elbows.status, 0) << elbows.out << elbows.err;
+    expect_the_elbow_road(elbows.out);
 }
 
 // The sample's /A1 has no bend: a bend of bore 100 whose catalogue gives no
@@ -206,14 +229,13 @@ TEST_F(RoutingBendsOnAbc, ATurnMakesABendOfTheFactorsRadius) {
               "(0.00 0.00 1.00)\n\n");
 }
 
-TEST_F(RoutingLegsOnAbc, AUsersBlobIsReusedAndAskingChangesNothing) {
-    const Outcome outcome = check_on_design(leg_checks);
-    ASSERT_EQ(outcome.status, 0) << outcome.out << outcome.err;
+// What the leg checks write.
+void expect_the_leg_checks(const std::string& out) {
     // The specification /A1 has no bend: each bend's choice says so.
     const std::string no_bend =
         "(42,501)  Nothing in the specification is selected by TYPE BEND\n"
         "(42,64)   No component of SPRE fits the answers given\n";
-    EXPECT_EQ(checks_of(outcome.out),
+    EXPECT_EQ(checks_of(out),
               "--- checks\n"
               "blob 1 lock 2 directions (1.00 0.00 0.00) (-1.00 0.00 0.00)\n"
               "ahead of /P100/EL1 Tpos TPOS of Branch /P100/B1, blob's leg from its leave side Pipe /P100/EL1\n"
@@ -223,6 +245,19 @@ TEST_F(RoutingLegsOnAbc, AUsersBlobIsReusedAndAskingChangesNothing) {
                   "(42,501)  Nothing in the specification is selected by TYPE BEND\n"
                   "can create 00, minimum ignored 0.00, for bore 100 75.00, for bore 50 40.00, members added 0\n"
                   "null and pipe: nullnullnullnull 01\n");
+}
+
+TEST_F(RoutingLegsOnAbc, AUsersBlobIsReusedAndAskingChangesNothing) {
+    const Outcome outcome = check_on_design(leg_checks);
+    ASSERT_EQ(outcome.status, 0) << outcome.out << outcome.err;
+    expect_the_leg_checks(outcome.out);
+}
+
+// The same with the branch counted where each walk first counted it.
+TEST_F(RoutingLegsOnAbc, LegChecksCountingTheBranchTheLongWayMakeTheSame) {
+    const Outcome outcome = check_on_design(leg_checks_counting_the_long_way);
+    ASSERT_EQ(outcome.status, 0) << outcome.out << outcome.err;
+    expect_the_leg_checks(outcome.out);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "graphics/managers/pipe_editing/muvo_qpr_operations.h"
+#include "model/elements/wrappers/branch_walk.h"
 #include "model/elements/wrappers/muvo_branch_ends.h"
 #include "model/elements/wrappers/muvo_element.h"
 #include "model/elements/wrappers/muvo_pipe_element.h"
@@ -131,6 +132,11 @@ int walk_checks() {
     return 0;
 }
 
+int walk_checks_counting_the_long_way() {
+    set_branch_walk_bounds_counted_the_long_way(true);
+    return walk_checks();
+}
+
 class RoutingWalksOnAbc : public ProjectCommands {};
 
 TEST_F(RoutingWalksOnAbc, SettingsStartAtTheirDefaults) {
@@ -153,6 +159,16 @@ TEST_F(RoutingWalksOnAbc, SecondPipe) {
               "(2000.00 2000.00 0.00)\n"
               "leg of /P2-V1 starts 1 (50.80 2000.00 1000.00)\n"
               "null: null null 0 (7.00 7.00 7.00)\n");
+}
+
+// The walks count the branch's members only once they go further than any
+// branch's bound can stop them; counted where they first counted it (before
+// the walk, or at each step) they find the same.
+TEST_F(RoutingWalksOnAbc, WalksCountingTheBranchWhereTheyFirstDidFindTheSame) {
+    const Outcome once = check_on_design(walk_checks);
+    const Outcome each = check_on_design(walk_checks_counting_the_long_way);
+    ASSERT_EQ(each.status, 0) << each.out << each.err;
+    EXPECT_EQ(checks_of(each.out), checks_of(once.out));
 }
 
 }  // namespace

@@ -221,6 +221,12 @@ TEST_F(SelectBoxTest, TheBoxStateTurnsClicksAndFencesIntoSelectionsByButtonAndMo
         {{0, 0}, false, {{view_event::DRAG, 61, 61, 0}, {view_event::CLICK_RELEASE, 61, 61, 0}}, "clear"},
         {{0, 0}, false, {{view_event::DRAG, 90, 90, 0}, {view_event::DRAG, 95, 95, 0}, {view_event::RELEASE, 95, 95, 3}},
          "fence; cursor; end extend subtract"},
+        // A release whose motion there was not reported: within the drag
+        // threshold it is a click, beyond it ends the fence it starts, and
+        // no band stays open for the next press.
+        {{1, 1}, false, {{view_event::DRAG, 61, 61, 0}, {view_event::RELEASE, 61, 61, 0}}, "select 61,61"},
+        {{0, 0}, false, {{view_event::RELEASE, 61, 61, 0}}, "clear"},
+        {{1, 1}, false, {{view_event::DRAG, 62, 61, 0}, {view_event::RELEASE, 63, 62, 1}}, "fence; cursor; end extend"},
         // The feature check under the pointer sets the cursor; nothing is
         // selected.
         {{0, 0}, false, {{view_event::DRAG, 90, 90, 0}, {view_event::KEY, 90, 90, 0}}, "fence; cursor"},

@@ -376,6 +376,29 @@ int segment_checks() {
     return 0;
 }
 
+// The segments of /P2/B1's head and tail points, the kernel's short ways on
+// or off: where each point's child segment is put in its host's frame,
+// written exactly.
+int point_segment_checks(bool short_ways) {
+    db_set_kernel_shortcuts(short_ways);
+    start_navigating({"/P2"});
+    const std::unique_ptr<MUVO_Element> branch = wrap("/P2/B1");
+    for (const DB_Attribute* end : {ATT_HPOS, ATT_TPOS}) {
+        const std::unique_ptr<MUVO_Element> point(MUVO_Element::currentFactory()->asMUVOElement(branch.get(), end));
+        const std::unique_ptr<GFX_Graphical> object(GFX_MUVOGraphicalObject::create(point.get()));
+        object->addVRGsegments();
+        GFX_Segment* child = object->segments().front();
+        D3_Transform matrix;
+        if (child != nullptr && child->gotoSegment()) gfx_get_matrix(matrix);
+        std::ostringstream line;
+        line << std::hexfloat << (end == ATT_HPOS ? "head" : "tail") << " at " << matrix.shift().x() << ' ' << matrix.shift().y() << ' '
+             << matrix.shift().z();
+        check_output_line(line.str());
+    }
+    db_set_kernel_shortcuts(true);
+    return 0;
+}
+
 int deletion_checks() {
     start_navigating({"/ZONEG"});
     GFX_SelectedObjects& set = selection();
@@ -652,6 +675,18 @@ TEST_F(SelectionOnAbc, ObjectsListTheSegmentsTheirElementsAreDrawnIn) {
               "head segments shared: yes\n"
               "plane unmoved: yes\n"
               "pump moved: yes, back: yes\n");
+}
+
+// A point's segment is put in its host's frame read once as where reading
+// the frame again for the point's position puts it.
+TEST_F(SelectionOnAbc, APointsSegmentSitsWhereReadingItsHostsFrameAgainPutsIt) {
+    const Outcome once = check_on_design([] { return point_segment_checks(true); });
+    ASSERT_EQ(once.status, 0) << once.out << once.err;
+    const Outcome again = check_on_design([] { return point_segment_checks(false); });
+    ASSERT_EQ(again.status, 0) << again.out << again.err;
+    EXPECT_EQ(checks_of(once.out), checks_of(again.out));
+    EXPECT_NE(checks_of(once.out).find("head at"), std::string::npos) << checks_of(once.out);
+    EXPECT_NE(checks_of(once.out).find("tail at"), std::string::npos) << checks_of(once.out);
 }
 
 TEST_F(SelectionOnAbc, DeletingTheSelectionAsksFirst) {

@@ -146,6 +146,51 @@ TEST_F(PelvanePicks, RectanglePicksAnswerAsReadingEveryPixel) {
     compare("changed and drawn again");
 }
 
+// The two picks of a fence read the rectangle once: the second of the same
+// box answers from the first's scan, as reading every pixel again does,
+// also after a segment was taken away or the camera moved with the picture
+// not drawn again, and after it was.
+TEST_F(PelvanePicks, APickOfTheLastBoxAgainAnswersAsReadingItAgain) {
+    box_scene();
+    other_box();
+    render();
+    const auto pick = [&](int32_t mode, bool by_pixel) {
+        pelvane::pelvane_set_pixel_rectangle_picks(by_pixel);
+        int32_t count = 0;
+        pelvane::VRG_pick_rectangle(view_, 25, 20, 60, 40, mode, count);
+        pelvane::pelvane_set_pixel_rectangle_picks(false);
+        std::vector<std::array<float, 5>> answer;
+        SegmentName segment{}, key{};
+        while (pelvane::VRG_pick_next(segment, key) != 0) {
+            answer.push_back({static_cast<float>(segment[0]), static_cast<float>(segment[1]),
+                              static_cast<float>(key[0]), static_cast<float>(key[1]), 0});
+        }
+        float zmin = 0, zmax = 0;
+        pelvane::VRG_pick_zrange(zmin, zmax);
+        answer.push_back({zmin, zmax, 0, 0, 1});
+        return answer;
+    };
+    const auto compare = [&](const char* when, std::size_t hits) {
+        for (const int32_t first : {0, 10}) {
+            pick(first, false);
+            for (const int32_t mode : {0, 10}) {
+                const auto again = pick(mode, false);
+                EXPECT_EQ(again, pick(mode, true)) << when << ", mode " << mode << " after " << first;
+                if (mode == 0) {
+                    EXPECT_EQ(again.size(), hits + 1) << when;
+                }
+            }
+        }
+    };
+    compare("drawn", 2);
+    pelvane::VRG_delete_segment(kOther);
+    compare("the other box taken away", 1);
+    pelvane::GLVCEN(view_, std::array<float, 3>{5, 0, 0});
+    compare("the camera moved", 1);
+    render();
+    compare("drawn again", 1);
+}
+
 TEST_F(PelvanePicks, PositionsAtAPickDepthAndTheViewMatrix) {
     box_scene();
     render();
@@ -247,6 +292,37 @@ TEST_F(PelvanePicks, RubberBandIsDrawnInTheCanvasOnlyAtThePenWidth) {
     EXPECT_EQ(canvas().pixel(10, 60), 0u);
     pelvane::VRG_width(-1.0F);
     EXPECT_EQ(pelvane::pelvane_width(), 2.0F);
+}
+
+// A fence takes away a band that was never shown as it starts and ends:
+// the canvas is the picture afterwards, when something else drew over it
+// too, as it is with every show whole.
+TEST_F(PelvanePicks, TakingAwayABandNotShownLeavesThePictureOnTheCanvas) {
+    std::vector<std::vector<uint8_t>> canvases;
+    for (const bool whole : {false, true}) {
+        pelvane::pelvane_set_whole_renders(whole);
+        box_scene();
+        render();
+        const uint32_t box = canvas().pixel(55, 27);
+        EXPECT_NE(box, 0u);
+        pelvane::VRG_view_rectangle(view_, 0, 0, 0, 0);
+        EXPECT_EQ(canvas().pixel(55, 27), box);
+        const gdi::HWND window = kandor::kandor_canvas_window(canvas_);
+        const gdi::HDC dc = gdi::GetDC(window);
+        const gdi::HGDIOBJ brush = gdi::CreateSolidBrush(0x00FF00);
+        gdi::FillRect(dc, gdi::Rect{5, 5, 60, 30}, brush);
+        gdi::DeleteObject(brush);
+        gdi::ReleaseDC(window, dc);
+        EXPECT_EQ(canvas().pixel(10, 10), 0x00FF00u);
+        pelvane::VRG_view_rectangle(view_, 0, 0, 0, 0);
+        EXPECT_EQ(canvas().pixel(10, 10), 0u);
+        EXPECT_EQ(canvas().pixel(55, 27), box);
+        pelvane::VRG_view_rectangle(view_, 0, 0, 0, 0);
+        canvases.push_back(canvas().rgb);
+        pelvane::pelvane_set_whole_renders(false);
+        pelvane::GLDELE(kBox);
+    }
+    EXPECT_EQ(canvases[0], canvases[1]);
 }
 
 TEST_F(PelvanePicks, FlashingDeletingAndMarkingPrimitives) {

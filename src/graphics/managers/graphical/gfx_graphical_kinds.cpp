@@ -3,10 +3,12 @@
 #include <map>
 
 #include "database/dictionary/element_types.h"
+#include "database/kernel/control/kernel_shortcuts.h"
 #include "graphics/drawlist/css/element_segments.h"
 #include "graphics/managers/gfx_trace.h"
 #include "graphics/managers/graphical/gfx_graphical.h"
 #include "model/elements/wrappers/muvo_attr_element.h"
+#include "model/elements/wrappers/wrapper_trace.h"
 #include "platform/pelvane/pelvane.h"
 #include "runtime/trace/mtr_entry.h"
 
@@ -40,8 +42,15 @@ void GFX_MUVOGraphicalAttrObject::addVRGsegments() {
     segments_->addAttributeSegment(attribute, segment_.get(), attributeSegmentNumber(attribute));
     GFX_Segment* child = segments_->front();
     if (child == nullptr || !child->gotoSegment()) return;
-    // The point sits in its host's segment, which carries the host's frame.
-    const D3_Vector offset = point->getHostTransform().inverse().apply(point->getPosition()) - D3_Point();
+    // The point sits in its host's segment, which carries the host's frame,
+    // read once: the point's world position is that frame's of its local
+    // one. While the traces that show each read are on, or the kernel's
+    // short ways off, the position reads the frame again.
+    const D3_Transform host = point->getHostTransform();
+    const bool read_again = !krv::db_kernel_shortcuts_taken() || MTR_Entry::TestFlag(krv::kDatabaseAccessFlag) ||
+                            MTR_Entry::TestFlag(kWrapperTraceChannel);
+    const D3_Point at = read_again ? point->getPosition() : host.apply(point->getLocalPosition());
+    const D3_Vector offset = host.inverse().apply(at) - D3_Point();
     gfx_set_matrix(D3_Transform(D3_IdentityMatrix, offset));
 }
 

@@ -49,9 +49,9 @@ bool passed_over(const MUVO_Element& element) {
 MUVO_Element* valid_neighbour(const MUVO_Element* element, bool forward) {
     const auto* pipe = dynamic_cast<const MUVO_PipeElement*>(element);
     if (pipe == nullptr) return nullptr;
-    const int bound = branch_walk_bound(pipe->getBranchEle());
+    BranchWalkBound bound(pipe->getBranchEle(), false);
     std::unique_ptr<MUVO_Element> at(forward ? element->nextElement() : element->prevElement());
-    for (int step = 0; at != nullptr && passed_over(*at) && step <= bound; ++step) {
+    for (int step = 0; at != nullptr && passed_over(*at) && bound.allows(step); ++step) {
         at.reset(forward ? at->nextElement() : at->prevElement());
     }
     if (at != nullptr && passed_over(*at)) return nullptr;
@@ -166,8 +166,8 @@ MUVO_Element* MUVO_QPR_Operations::significantLegElement(const MUVO_Element* ele
     if (!whole_leg) {
         result = std::move(candidate);
     } else {
-        const int bound = branch_walk_bound(pipe->getBranchEle());
-        for (int count = 0; candidate != nullptr && count <= bound; ++count) {
+        BranchWalkBound bound(pipe->getBranchEle(), false);
+        for (int count = 0; candidate != nullptr && bound.allows(count); ++count) {
             const auto* next = dynamic_cast<const MUVO_PipeElement*>(candidate.get());
             if (next == nullptr || !is_straight(*next)) {
                 result = std::move(candidate);
@@ -210,9 +210,9 @@ MUVO_Element* previous_significant(const MUVO_QPR_Operations& operations, const 
                                    MUVO_Element* (MUVO_QPR_Operations::*step)(const MUVO_Element*) const) {
     const auto* pipe = dynamic_cast<const MUVO_PipeElement*>(element);
     if (pipe == nullptr) return is_end(element, head) ? element->objectCopy() : nullptr;
-    const int bound = branch_walk_bound(pipe->getBranchEle());
+    BranchWalkBound bound(pipe->getBranchEle(), false);
     std::unique_ptr<MUVO_Element> at((operations.*step)(pipe));
-    for (int count = 0; at != nullptr && count <= bound; ++count) {
+    for (int count = 0; at != nullptr && bound.allows(count); ++count) {
         const auto* member = dynamic_cast<const MUVO_PipeElement*>(at.get());
         if (member == nullptr || !member->isBLOB() || !is_straight(*member)) return at.release();
         at.reset((operations.*step)(at.get()));
@@ -280,9 +280,9 @@ bool fitting_position(const MUVO_Element* element, bool head, MUVO_QPR_Operation
         return true;
     }
     const DB_Element branch = pipe->getBranchEle();
-    const int bound = branch_walk_bound(branch);
+    BranchWalkBound bound(branch, false);
     std::unique_ptr<MUVO_Element> at(head ? pipe->prevElement() : pipe->nextElement());
-    for (int step = 0; at != nullptr && passed_over(*at) && step <= bound; ++step) {
+    for (int step = 0; at != nullptr && passed_over(*at) && bound.allows(step); ++step) {
         at.reset(head ? at->prevElement() : at->nextElement());
     }
     if (const auto* member = dynamic_cast<const MUVO_PipeElement*>(at.get());

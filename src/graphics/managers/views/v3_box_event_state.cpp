@@ -52,15 +52,22 @@ int32_t V3_BoxEventState::handleFirstDown(V3_View* view, const V3_Event& event) 
         clear_rectangle(view);
         return box_state::IDLE;
     }
-    if (event.kind == view_event::CLICK_RELEASE && event.detail == view_button::LEFT) {
-        if (hit_) {
-            if (selects(event)) manager_->StopSelect(event.x, event.y, view, extends(event), false);
-        } else if (event.modifiers == 0) {
-            manager_->ClearSelection();
-        }
-        return box_state::IDLE;
+    const bool released = is_release(event) && event.detail == view_button::LEFT;
+    if (event.kind == view_event::CLICK_RELEASE && released) return click(view, event);
+    if (!manager_->startBoxSelect(event.x, event.y, view)) return released ? click(view, event) : state_;
+    // A release whose last motion the pointer did not report ends the fence
+    // it starts at once: a band left open with the button up would take the
+    // next press for its end.
+    return released ? handleFence(view, event, box_state::FIRST_FENCE) : box_state::FIRST_FENCE;
+}
+
+int32_t V3_BoxEventState::click(V3_View* view, const V3_Event& event) {
+    if (hit_) {
+        if (selects(event)) manager_->StopSelect(event.x, event.y, view, extends(event), false);
+    } else if (event.modifiers == 0) {
+        manager_->ClearSelection();
     }
-    return manager_->startBoxSelect(event.x, event.y, view) ? box_state::FIRST_FENCE : state_;
+    return box_state::IDLE;
 }
 
 int32_t V3_BoxEventState::handleSecondDown(V3_View* view, const V3_Event& event) {
@@ -82,12 +89,12 @@ int32_t V3_BoxEventState::handleSecondDown(V3_View* view, const V3_Event& event)
     return state_;
 }
 
-int32_t V3_BoxEventState::handleFence(V3_View* view, const V3_Event& event) {
+int32_t V3_BoxEventState::handleFence(V3_View* view, const V3_Event& event, int32_t state) {
     if (event.kind == view_event::DRAG) {
         if (view != nullptr) view->dragRectangle(event.x, event.y);
-        return state_;
+        return state;
     }
-    const bool first = state_ == box_state::FIRST_FENCE;
+    const bool first = state == box_state::FIRST_FENCE;
     if (first && event.kind == view_event::RELEASE) {
         manager_->checkGraphicalFeature(event.x, event.y, view);
         manager_->endBoxSelect(event.x, event.y, view, bit(event, 0), bit(event, 1));
@@ -108,7 +115,7 @@ int32_t V3_BoxEventState::handleFence(V3_View* view, const V3_Event& event) {
         clear_rectangle(view);
         return box_state::IDLE;
     }
-    return state_;
+    return state;
 }
 
 int32_t V3_BoxEventState::handle(V3_View* view, const V3_Event& event) {
@@ -116,7 +123,7 @@ int32_t V3_BoxEventState::handle(V3_View* view, const V3_Event& event) {
         case box_state::FIRST_DOWN: state_ = handleFirstDown(view, event); break;
         case box_state::SECOND_DOWN: state_ = handleSecondDown(view, event); break;
         case box_state::FIRST_FENCE:
-        case box_state::SECOND_FENCE: state_ = handleFence(view, event); break;
+        case box_state::SECOND_FENCE: state_ = handleFence(view, event, state_); break;
         default: state_ = box_state::IDLE; break;
     }
     return state_;

@@ -34,7 +34,10 @@ public:
 private:
     int32_t handleFirstDown(V3_View* view, const V3_Event& event);
     int32_t handleSecondDown(V3_View* view, const V3_Event& event);
-    int32_t handleFence(V3_View* view, const V3_Event& event);
+    // The fence's events in the given fence state; the new state.
+    int32_t handleFence(V3_View* view, const V3_Event& event, int32_t state);
+    // A first-button click: the element picked, or the selection cleared.
+    int32_t click(V3_View* view, const V3_Event& event);
 
     int32_t state_ = box_state::IDLE;
     GFX_GraphicsManager* manager_;

@@ -78,8 +78,9 @@ template <typename End>
 double walked_bore(const MUVO_PipeElement& start, bool forward, const DB_Attribute& own,
                    const DB_Attribute& branch_bore) {
     const DB_Element branch = start.getBranchEle();
+    krv::BranchWalkBound bound(branch, true);
     std::unique_ptr<MUVO_Element> at(start.objectCopy());
-    for (int step = 0; at != nullptr && step <= krv::branch_walk_bound(branch); ++step) {
+    for (int step = 0; at != nullptr && bound.allows(step); ++step) {
         if (!passed_over(*at)) {
             if (const auto* end = dynamic_cast<const End*>(at.get())) {
                 return real_or(end->element(), branch_bore, 0.0);
