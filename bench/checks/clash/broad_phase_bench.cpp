@@ -135,19 +135,23 @@ int64_t clash_list_pairs() {
     return entries / 2;
 }
 
+// One box check of the listed elements; the pairs of its clash list.
+int64_t box_check(const Fixture& f) {
+    krv::CLCINI(kBoxCheck);
+    for (const std::array<int32_t, 2>& element : f.listed) {
+        int32_t status = 0;
+        krv::CLCHCK(element, false, status);
+    }
+    const int64_t pairs = clash_list_pairs();
+    krv::CLCLCA();
+    return pairs;
+}
+
 void BM_ClashBoxCheck(benchmark::State& state) {
     Fixture& f = fixture();
     if (!f.ready) return state.SkipWithError("no design database");
     int64_t pairs = 0;
-    for (auto _ : state) {
-        krv::CLCINI(kBoxCheck);
-        for (const std::array<int32_t, 2>& element : f.listed) {
-            int32_t status = 0;
-            krv::CLCHCK(element, false, status);
-        }
-        pairs = clash_list_pairs();
-        krv::CLCLCA();
-    }
+    for (auto _ : state) pairs = box_check(f);
     state.counters["pairs"] = static_cast<double>(pairs);
 }
 BENCHMARK(BM_ClashBoxCheck)->Unit(benchmark::kMillisecond);
@@ -209,13 +213,7 @@ void BM_ClashBoxCheckInBoostRTree(benchmark::State& state) {
     int64_t pairs = 0;
     for (auto _ : state) {
         ++loaded->run;
-        krv::CLCINI(kBoxCheck);
-        for (const std::array<int32_t, 2>& element : f.listed) {
-            int32_t status = 0;
-            krv::CLCHCK(element, false, status);
-        }
-        pairs = clash_list_pairs();
-        krv::CLCLCA();
+        pairs = box_check(f);
     }
     state.counters["pairs"] = static_cast<double>(pairs);
     krv::set_map_meeting_search(nullptr);

@@ -46,6 +46,13 @@ std::string gap_below(const RR_IntervalSet& set, double v) {
     return std::string(found ? "gap " : "none ") + text(below) + " " + text(above);
 }
 
+// What the set holds after the insert: each pair of ends once.
+void hold(std::vector<RR_Interval>& held, const RR_Interval& interval) {
+    if (std::none_of(held.begin(), held.end(),
+                     [&](const RR_Interval& h) { return h.low == interval.low && h.high == interval.high; }))
+        held.push_back(interval);
+}
+
 TEST(IntervalSet, HoldsEachPairOfEndsOnceInBothOrders) {
     RR_IntervalSet set;
     // Ends given either way round; a second element with the same ends is
@@ -175,10 +182,7 @@ TEST(IntervalSet, FindsAgreeWithAWalkOfEachOrderAcrossInserts) {
             const double low = at(random);
             const RR_Interval interval(low, low + width(random));
             set.insert(interval);
-            if (std::none_of(held.begin(), held.end(), [&](const RR_Interval& h) {
-                    return h.low == interval.low && h.high == interval.high;
-                }))
-                held.push_back(interval);
+            hold(held, interval);
             // Queries between inserts: what the set answers must follow
             // what it holds now.
             for (double v = -1.5; v <= 75; v += 2.5) {
@@ -252,10 +256,7 @@ TEST(IntervalSet, GapSearchesAgreeWithTheWalkAcrossInserts) {
             const RR_Interval interval =
                 k == 0 ? RR_Interval(-kInf, low) : k == 1 ? RR_Interval(low, kInf) : RR_Interval(low, low + width(random));
             set.insert(interval);
-            if (std::none_of(held.begin(), held.end(), [&](const RR_Interval& h) {
-                    return h.low == interval.low && h.high == interval.high;
-                }))
-                held.push_back(interval);
+            hold(held, interval);
             for (double v = -2.0; v <= 92.0; v += 1.5) {
                 const std::string above = walked_gap_above(held, v);
                 const std::string below = walked_gap_below(held, v);
@@ -289,10 +290,7 @@ TEST(IntervalSet, AnswersAlikeWhetherFilledInOneGoOrInsertedBetweenQuestions) {
                 set.insert(interval);
                 // Now and then the same ends twice in one batch.
                 if (k == 2) set.insert(interval);
-                if (std::none_of(held.begin(), held.end(), [&](const RR_Interval& h) {
-                        return h.low == interval.low && h.high == interval.high;
-                    }))
-                    held.push_back(interval);
+                hold(held, interval);
             }
             ASSERT_EQ(set.size(), held.size()) << round << " " << batch;
             std::vector<RR_Interval> by_low = held;
