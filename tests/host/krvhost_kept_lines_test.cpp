@@ -2,7 +2,9 @@
 // source, their history entries waiting and their records' restore owed:
 // the sample's macros, the benchmarks' loops and loops whose lines change
 // meaning between passes, run through krvhost that way, read through the
-// line source (ZEKKEPTLINES=OFF) and parsed afresh (ZEKKEEPPARSES=OFF), print
+// line source (ZEKKEPTLINES=OFF) and parsed afresh (ZEKKEEPPARSES=OFF), and
+// their lines run one by one rather than from what the last pass kept
+// (ZEKKEPTRUNS=OFF), print
 // the same pass for pass, with `$R 6` and with trace flags on, and save the
 // same elements; the command history after a long macro holds the same
 // lines each way.
@@ -84,10 +86,11 @@ const std::string kKeptLoops = "$M bench.mac\n$M anchor.mac\n$M branches.mac\n$M
 
 const std::string kKeptLinesReadBack = "/LOOP1\nQ XLEN\n/LOOP3\nQ XLEN\n/KL1\nQ XLEN\n/KL2\nQ XLEN\n/KL4\nQ XLEN\n";
 
-// How a kept line read again is taken: as it is now, without the loop's
-// lines taken as the filter takes them (each filtered in full), read through
-// the line source with its records restored at once, or not kept at all.
-enum class LineWay { taken, filtered, read, parsed };
+// How a kept line read again is taken: as it is now, taken step by step
+// rather than run from what the last pass kept, without the loop's lines
+// taken as the filter takes them (each filtered in full), read through the
+// line source with its records restored at once, or not kept at all.
+enum class LineWay { taken, stepped, filtered, read, parsed };
 
 struct LineSessions {
     HostRun work;
@@ -97,6 +100,7 @@ struct LineSessions {
 LineSessions run_line_sessions(LineWay way, const std::string& session, const std::string& trace) {
     SampleProject project(SampleModel::empty);
     EXPECT_TRUE(project.built()) << project.build_errors();
+    if (way == LineWay::stepped) project.add_environment("ZEKKEPTRUNS", "OFF");
     if (way == LineWay::filtered) project.add_environment("ZEKKEPTPASSES", "OFF");
     if (way == LineWay::read) project.add_environment("ZEKKEPTLINES", "OFF");
     if (way == LineWay::parsed) project.add_environment("ZEKKEEPPARSES", "OFF");
@@ -129,6 +133,7 @@ TEST(KeptLines, TheSampleMacrosAndTheLoopsAreTheSameTakenReadAndParsed) {
                                 "$M loop.mac\nSAVEWORK\n";
     const LineSessions taken = run_line_sessions(LineWay::taken, session, "");
     EXPECT_EQ(taken.work.status, 0) << taken.work.err;
+    expect_same_lines(taken, run_line_sessions(LineWay::stepped, session, ""));
     expect_same_lines(taken, run_line_sessions(LineWay::read, session, ""));
     expect_same_lines(taken, run_line_sessions(LineWay::parsed, session, ""));
     // The runs did what they were meant to: the loops' results, the failures
@@ -155,12 +160,13 @@ TEST(KeptLines, TheSampleMacrosAndTheLoopsAreTheSameTakenReadAndParsed) {
 // Loops in loops, exits and errors at late passes, and lines that change
 // meaning at a late pass: the same each way, the filter's own reading of
 // each line included.
-TEST(KeptLines, LoopsAreTheSameTakenFilteredReadAndParsed) {
+TEST(KeptLines, LoopsAreTheSameRunSteppedFilteredReadAndParsed) {
     const std::string session = "$M nested.mac\n$M errors.mac\n$M anchor.mac\n$M branches.mac\n$M text.mac\n"
                                 "$M test.mac\n$M element.mac\nNEW SITE /KLS\nNEW ZONE /KLZ\nNEW EQUI /KLE\n$M boxes.mac\n"
                                 "Q VAR !!KLBOXES\n$R 6\n$M nested.mac\n$R 0\n";
     const LineSessions taken = run_line_sessions(LineWay::taken, session, "");
     EXPECT_EQ(taken.work.status, 0) << taken.work.err;
+    expect_same_lines(taken, run_line_sessions(LineWay::stepped, session, ""));
     expect_same_lines(taken, run_line_sessions(LineWay::filtered, session, ""));
     expect_same_lines(taken, run_line_sessions(LineWay::read, session, ""));
     expect_same_lines(taken, run_line_sessions(LineWay::parsed, session, ""));
@@ -184,6 +190,7 @@ TEST(KeptLines, TracedSessionsAreTheSameTakenReadAndParsed) {
     const std::string session = "TRACE ON\n$M anchor.mac\n$M text.mac\n$M asked.mac\nTRACE OFF\n$M branches.mac\n";
     const LineSessions taken = run_line_sessions(LineWay::taken, session, "10 1 28 3");
     EXPECT_EQ(taken.work.status, 0) << taken.work.err;
+    expect_same_lines(taken, run_line_sessions(LineWay::stepped, session, "10 1 28 3"));
     expect_same_lines(taken, run_line_sessions(LineWay::read, session, "10 1 28 3"));
     expect_same_lines(taken, run_line_sessions(LineWay::parsed, session, "10 1 28 3"));
 }
@@ -194,6 +201,7 @@ TEST(KeptLines, TheHistoryAfterALongMacroHoldsTheSameLines) {
     const std::string session = "$M long.mac\nQ HISTORY 20\nQ HISTORY 2\nQ HISTORY\n$M asked.mac\nQ HISTORY 2\n";
     const LineSessions taken = run_line_sessions(LineWay::taken, session, "");
     EXPECT_EQ(taken.work.status, 0) << taken.work.err;
+    expect_same_lines(taken, run_line_sessions(LineWay::stepped, session, ""));
     expect_same_lines(taken, run_line_sessions(LineWay::read, session, ""));
     expect_same_lines(taken, run_line_sessions(LineWay::parsed, session, ""));
     const std::string& out = taken.work.out;

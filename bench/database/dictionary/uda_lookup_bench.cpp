@@ -3,8 +3,11 @@
 // LXNAME then LXGETR over 1,000 attributes of a dictionary database, half
 // of them carried by each of two element types and indexed by each of two
 // dictionaries, beside a
-// std::unordered_map<std::string, float> lookup of the same names. The
-// answers of both sides are checked against each other first.
+// std::unordered_map<std::string, float> lookup of the same names, and beside
+// a map of the same names to their keys and defaults followed by the kernel
+// reads that the value getter must make on the element: its type word, and
+// the value of the attribute, which the element does not hold. The answers
+// of all sides are checked against each other first.
 #include <benchmark/benchmark.h>
 
 #include <array>
@@ -17,6 +20,8 @@
 #include "database/dictionary/udalib/uda_routines.h"
 #include "database/dictionary/udalib/uda_tables.h"
 #include "database/dictionary/user_attributes.h"
+#include "database/kernel/interface/attribute_calls.h"
+#include "database/kernel/interface/error_state.h"
 #include "fuzz/dictionary_database.h"
 
 namespace {
@@ -24,9 +29,15 @@ namespace {
 constexpr int32_t kCount = 1000;
 using Ref = std::array<int32_t, 2>;
 
+struct Definition {
+    int32_t key = 0;
+    float value = 0;  // the default
+};
+
 struct Dictionary {
     std::vector<std::vector<int32_t>> names;  // one character per word
     std::unordered_map<std::string, float> plain;
+    std::unordered_map<std::string, Definition> definitions;
     std::array<Ref, 2> holders{};  // an element of each carrying type
 };
 
@@ -62,6 +73,13 @@ const Dictionary& dictionary() {
             krv::LXLOAD();
         }
         if (krv::uda_tables().name_count != kCount) std::abort();
+        for (int32_t i = 0; i < kCount; ++i) {
+            const std::vector<int32_t>& name = d.names[static_cast<std::size_t>(i)];
+            int32_t type = 0;
+            int32_t key = 0;
+            if (!krv::LXNAME(name, static_cast<int32_t>(name.size()), type, key)) std::abort();
+            d.definitions.emplace(name_of(i), Definition{key, d.plain.at(name_of(i))});
+        }
         // The first definition element is a UDA, the last before the index an SDET.
         Ref world{};
         krv::DGOTO(index);
@@ -95,12 +113,25 @@ float uda_value(const Dictionary& d, int32_t i) {
     return status == 0 && count == 1 ? value[0] : -1;
 }
 
+// The same answer from the map and the element's own reads.
+float plain_value(const Dictionary& d, const std::string& name, int32_t i) {
+    if (i == 0 || i == kCount / 2) krv::DGOTO(d.holders[i == 0 ? 0 : 1]);
+    const Definition& definition = d.definitions.find(name)->second;
+    int32_t type = 0;
+    krv::DGETI(krv::uda_attribute::kTypeWordAttribute, type);
+    float value = 0;
+    krv::DGETR(definition.key, value);
+    if (krv::db_last_error() == 0) return value;
+    krv::db_clear_error();
+    return definition.value;
+}
+
 void check_answers() {
     static const bool checked = [] {
         const Dictionary& d = dictionary();
         for (int32_t i = 0; i < kCount; ++i) {
             const std::string name = name_of(i);
-            if (uda_value(d, i) != d.plain.at(name)) {
+            if (uda_value(d, i) != d.plain.at(name) || plain_value(d, name, i) != d.plain.at(name)) {
                 std::fprintf(stderr, "%s: the two sides differ\n", name.c_str());
                 std::abort();
             }
@@ -135,6 +166,20 @@ void BM_UnorderedMapOfTheSameNames(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * kCount);
 }
 BENCHMARK(BM_UnorderedMapOfTheSameNames);
+
+void BM_UnorderedMapAndTheElementReads(benchmark::State& state) {
+    check_answers();
+    const Dictionary& d = dictionary();
+    std::vector<std::string> names;
+    for (int32_t i = 0; i < kCount; ++i) names.push_back(name_of(i));
+    for (auto _ : state) {
+        float sum = 0;
+        for (int32_t i = 0; i < kCount; ++i) sum += plain_value(d, names[static_cast<std::size_t>(i)], i);
+        benchmark::DoNotOptimize(sum);
+    }
+    state.SetItemsProcessed(state.iterations() * kCount);
+}
+BENCHMARK(BM_UnorderedMapAndTheElementReads);
 
 }  // namespace
 

@@ -57,5 +57,8 @@ void trace_expression_text(std::span<const int32_t> code);
 
 // Prepares the expression language for a new command line.
 void MLAINI();
+// Whether the reset shows in a trace. While it does not, a reset that nothing
+// has touched since it was made leaves the same when made again.
+bool compile_reset_traced();
 
 }  // namespace krv

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "database/kernel/control/control_record.h"
+#include "database/kernel/control/kernel_shortcuts.h"
 #include "system/files/file_tokens.h"
 #include "system/files/search_paths.h"
 #include "system/text/fixed_text.h"
@@ -124,6 +125,22 @@ int64_t db2_file_bytes(int32_t token) {
     return bytes;
 }
 
+namespace {
+
+// Whether the page lies below the end of its file. Asking the file layer
+// costs a look at the file, once for each root of every block made: a page
+// below the pages the file once held lies inside it at once, since the file
+// only grows while it is open. The long way asks each time.
+bool below_file_end(int32_t dbno, const Db2PageId& pgid, int32_t token) {
+    const bool short_way = db_kernel_shortcuts_taken();
+    if (short_way && pgid[0] < db1_file_pages_seen(dbno, pgid[1])) return true;
+    const int64_t pages = db2_file_bytes(token) / (int64_t{db2_page_size()} * 4);
+    if (short_way) db1_note_file_pages(dbno, pgid[1], pages);
+    return pgid[0] < pages;
+}
+
+}  // namespace
+
 bool db2_saved_page_is_in_file(int32_t dbno, const Db2PageId& pgid, const char* what) {
     int32_t token = 0;
     bool inside = pgid[1] != kDbTemporaryExtract && db2_valid_number(pgid[1]) && pgid[0] > kDbBucketPage &&
@@ -131,10 +148,9 @@ bool db2_saved_page_is_in_file(int32_t dbno, const Db2PageId& pgid, const char* 
     if (inside) {
         // A page of this run that is not written yet lies beyond the file's
         // end but in its frame.
-        const int64_t pages = db2_file_bytes(token) / (int64_t{db2_page_size()} * 4);
         int32_t locks = 0;
         DbPageBuffer words;
-        inside = pgid[0] < pages || db1_is_page_incore(dbno, pgid, locks, words) != 0;
+        inside = below_file_end(dbno, pgid, token) || db1_is_page_incore(dbno, pgid, locks, words) != 0;
     }
     if (inside) return true;
     db_set_error(kDb2DamagedFile, "Dbno is %d,%s is page %d %d", dbno, what, pgid[0], pgid[1]);

@@ -32,6 +32,10 @@ std::size_t Db4ListIndex::chunk_holding(int32_t w) const {
 
 void Db4ListIndex::forget_places_from(int32_t m) {
     const int32_t from = std::max(m, 0);
+    if (from < read_to) {
+        read_past = 0;
+        read_to = from;
+    }
     if (from >= placed()) return;
     if (first_repeat >= from) first_repeat = std::numeric_limits<int32_t>::max();
     if (from == 0) {
@@ -99,10 +103,21 @@ int32_t Db4ListIndex::first_place(std::span<const int32_t> members, int32_t coun
         const Place& slot = places[slot_of(key)];
         if (slot.member >= 0) return slot.member;
     }
+    // The members placed do not hold it: the first of the others that does.
+    if (read_past < count) {
+        for (int32_t m = placed(); m < count; ++m) {
+            ++read_past;
+            read_to = std::max(read_to, m + 1);
+            const auto at = static_cast<std::size_t>(2 * m);
+            if (db4_member_key(members[at], members[at + 1]) == key) return m;
+        }
+        return -1;
+    }
     while (placed() < count) {
         const auto at = static_cast<std::size_t>(2 * placed());
         const uint64_t held = db4_member_key(members[at], members[at + 1]);
         place(held);
+        read_to = std::max(read_to, placed());
         if (held == key) return placed() - 1;
     }
     return -1;

@@ -72,6 +72,13 @@ struct Db4ListIndex {
     // The first member whose reference an earlier member holds too, when
     // one lies below placed.
     int32_t first_repeat = std::numeric_limits<int32_t>::max();
+    // Members read past unplaced since a change moved any of those read, and
+    // the end of the members read. Placing costs more than reading past, and
+    // a list changed near its front between searches would pay it for every
+    // member at every search: members are placed only once the reads come to
+    // the list's length.
+    int64_t read_past = 0;
+    int32_t read_to = 0;
 
     int32_t placed() const { return static_cast<int32_t>(placed_keys.size()); }
     // Members from member m (from 0) on may have moved.

@@ -131,6 +131,22 @@ bool db1_get_token(int32_t database, int32_t extract, int32_t& token) {
     return token_of(database, extract, token);
 }
 
+int64_t db1_file_pages_seen(int32_t database, int32_t extract) {
+    for (const Db1TokenEntry& entry : db1_pages().tokens) {
+        if (entry.database == database && entry.extract == extract && !entry.free()) return entry.pages_seen;
+    }
+    return 0;
+}
+
+void db1_note_file_pages(int32_t database, int32_t extract, int64_t pages) {
+    for (Db1TokenEntry& entry : db1_pages().tokens) {
+        if (entry.database == database && entry.extract == extract && !entry.free()) {
+            entry.pages_seen = std::max(entry.pages_seen, pages);
+            return;
+        }
+    }
+}
+
 bool db1_unset_token(int32_t database, int32_t extract) {
     const Db5Section section("1.4.5", "db1_unset_token");
     Db1Pages& pages = db1_pages();

@@ -23,6 +23,7 @@ struct Db1TokenEntry {
     int32_t database = -1;
     int32_t token = -1;
     int32_t extract = -1;
+    int64_t pages_seen = 0;  // the pages its file held when last asked
     bool free() const { return database == -1 && token == -1 && extract == -1; }
 };
 

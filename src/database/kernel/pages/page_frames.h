@@ -99,6 +99,11 @@ bool db1_open_extract_file(int32_t database, int32_t extract, int32_t token, int
 bool db1_get_token(int32_t database, int32_t extract, int32_t& token);
 bool db1_unset_token(int32_t database, int32_t extract);
 bool db1_unset_tokens_for_db(int32_t database);
+// The most pages the file of the pair was told to hold while its token
+// stands (0 none, or no token): a database file only grows while it is open,
+// so a page below them lies inside it without the file being asked again.
+int64_t db1_file_pages_seen(int32_t database, int32_t extract);
+void db1_note_file_pages(int32_t database, int32_t extract, int64_t pages);
 
 // File modes through the file layer's mode switch. Exclusive modification
 // and shared reading wait for the writers and readers of other processes;

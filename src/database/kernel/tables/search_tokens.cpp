@@ -132,9 +132,9 @@ bool descend_to_place(Db3SearchToken& token, const char* prefix) {
     }
 }
 
-// A page split since the search last stood sound may have moved its place to
-// another page, or its root below a new one: its path is walked again from
-// the table's root to the place key.
+// A row put in or taken out since the search last stood sound may have moved
+// its place within its page or to another, or its root below a new one: its
+// path is walked again from the table's root to the place key.
 bool find_place_again(Db3SearchToken& token) {
     for (int32_t d = 0; d <= token.top; ++d) db3_release_level(token.stack[static_cast<std::size_t>(d)]);
     token.top = 0;
@@ -153,7 +153,7 @@ bool find_place_again(Db3SearchToken& token) {
     token.stack[0] = level;
     token.root = root;
     if (!descend_to_place(token, "3GNTE")) return false;
-    token.splits_seen = db3_state().splits;
+    token.flags &= ~kDb3RefindFlag;
     return true;
 }
 
@@ -267,6 +267,29 @@ void db3_check_table_modified(int32_t database, std::span<const int32_t, 2> root
     }
 }
 
+void db3_follow_table_root(int32_t database, int32_t table, std::span<const int32_t, 2> root) {
+    Db3State& state = db3_state();
+    if (state.tokens_in_use == 0) return;
+    for (Db3SearchToken& token : state.tokens) {
+        if (token.database == database && token.table == table) token.root = {root[0], root[1]};
+    }
+}
+
+void db3_rows_moved(int32_t database, int32_t table, std::span<const int32_t> key) {
+    Db3State& state = db3_state();
+    if (state.tokens_in_use == 0) return;
+    for (Db3SearchToken& token : state.tokens) {
+        if (token.database != database || token.table != table || (token.flags & kDb3RefindFlag) != 0) continue;
+        // A row above where the search stands leaves its place where it was:
+        // the entry it stands on, or the end of its page, is still the next.
+        if (!key.empty()) {
+            const Db3Page page(token.stack[static_cast<std::size_t>(token.top)].page);
+            if (db3_compare_keys(key, token.place_key, page.varying_keys()) > 0) continue;
+        }
+        token.flags |= kDb3RefindFlag;
+    }
+}
+
 bool db3_remove_tokens_for_db(int32_t database) {
     const Db5Section section("3.1.7", "db3_remove_tokens_for_db");
     bool any = false;
@@ -303,7 +326,6 @@ bool db3_start_table_search(int32_t database, int32_t table, std::span<const int
     Db3SearchToken& token = db3_state().tokens[static_cast<std::size_t>(number)];
     token.switched_extract = extract;
     token.place_key.assign(key.begin(), key.end());
-    token.splits_seen = db3_state().splits;
     if (!descend_to_place(token, "3STS")) {
         const Db2FirstError keep_error;
         db3_delete_search_token(number);
@@ -321,7 +343,7 @@ bool db3_get_next_table_entry(int32_t number, std::span<int32_t> key, int32_t& k
         db_set_error(kDb3TableChanged);
         return false;
     }
-    if (token->splits_seen != db3_state().splits && !find_place_again(*token)) return false;
+    if ((token->flags & kDb3RefindFlag) != 0 && !find_place_again(*token)) return false;
     for (;;) {
         if (!still_sound(*token, token->top)) return false;
         Db3Level& level = token->stack[static_cast<std::size_t>(token->top)];

@@ -47,6 +47,12 @@ private:
     int32_t count_ = 0;
 };
 
+// The table's root is a new page: the searches over it follow.
+bool set_root(int32_t dbno, int32_t table, std::span<const int32_t, 2> root) {
+    db3_follow_table_root(dbno, table, root);
+    return db2_set_db_table_root(dbno, table, root);
+}
+
 // Makes the level's page writable; a page that moved is named anew where it
 // is named: in its parent's entry at the parent's position, or as the
 // table's root.
@@ -56,7 +62,7 @@ bool make_writable(int32_t dbno, int32_t table, Db3Level& level, const Db3Level*
     if (!db1_update_page(level.frame, moved, pgid)) return false;
     if (moved == 0) return true;
     level.pgid = pgid;
-    if (parent == nullptr) return db2_set_db_table_root(dbno, table, pgid);
+    if (parent == nullptr) return set_root(dbno, table, pgid);
     const Db3Page up(parent->page);
     const int32_t at = up.after_key(parent->position);
     up[at] = pgid[0];
@@ -85,12 +91,11 @@ bool insert_splitting(int32_t dbno, int32_t table, ChangePath& path, std::span<c
         bool full = false;
         if (!db3_insert_page_entry(page, key, data, full)) return false;
         if (!full) return true;
-        if (!split) ++db3_state().splits;
+        if (!split) db3_rows_moved(dbno, table, {});
         split = true;
         if (d == 0) {
             std::array<int32_t, 2> new_root{};
-            return db3_split_root(path[0].pgid, page, key, data, new_root) &&
-                   db2_set_db_table_root(dbno, table, new_root);
+            return db3_split_root(path[0].pgid, page, key, data, new_root) && set_root(dbno, table, new_root);
         }
         bool goes_right = false;
         DbPageBuffer split_words;
@@ -117,6 +122,7 @@ bool insert_splitting(int32_t dbno, int32_t table, ChangePath& path, std::span<c
 bool remove(int32_t dbno, int32_t table, ChangePath& path, std::span<const int32_t> key) {
     bool empty = false;
     if (!db3_remove_level_0_page_entry(Db3Page(path[path.deepest()].page), key, empty)) return false;
+    if (empty) db3_rows_moved(dbno, table, {});
     for (int32_t d = path.deepest(); empty; --d) {
         if (d == 0) {
             Db3Page(path[0].page)[db_table_page::kLevel] = 0;
@@ -244,6 +250,8 @@ bool db3_change_table_entry(int32_t table, int32_t database, std::span<const int
         db3_check_table_modified(dbno, root);
         db3_invalidate_compare(dbno, root);
     }
+    db3_follow_table_root(dbno, table, root);
+    if (operation == kDb3Insert || operation == kDb3Remove) db3_rows_moved(dbno, table, key);
     const bool keeping = db3_leaves_kept();
     if (keeping && operation == kDb3Insert) {
         if (const Db3KeptLeaf* kept = db3_kept_leaf_for(dbno, table, root, key)) {

@@ -12,6 +12,9 @@ namespace krv {
 
 inline constexpr int32_t kDb3KeepFlag = 1;
 inline constexpr int32_t kDb3ModifiedFlag = 2;
+// Rows of its table went in or out since the search last stood sound: entries
+// may have moved within its pages or to others, and it finds its place again.
+inline constexpr int32_t kDb3RefindFlag = 4;
 
 // A search in progress over one table.
 struct Db3SearchToken {
@@ -23,11 +26,11 @@ struct Db3SearchToken {
     int32_t flags = 0;
     int32_t switched_extract = 0;  // the file held in shared read mode, 0 none
     // Where the search stands, by key: the key sought until an entry is
-    // handed out, then the key last handed out. A split moves entries to
-    // other pages, and the search finds its place again from the root.
+    // handed out, then the key last handed out. A row put in or taken out
+    // moves entries within a page or to others, and the search finds its
+    // place again from the root.
     std::vector<int32_t> place_key;
     bool past_place_key = false;
-    uint64_t splits_seen = 0;  // the tables' split count when it last stood sound
 
     bool in_use() const { return database != -1; }
 };
@@ -76,9 +79,6 @@ struct Db3State {
     // The tokens in use: every change of a table asks whether a search stands
     // on it, and mostly none is open.
     int32_t tokens_in_use = 0;
-    // Raised by every change that splits a page of any table: a search that
-    // goes on over a kept or quiet change must then find its place again.
-    uint64_t splits = 0;
     std::vector<Db3EntryStarts> entry_starts;  // a place for each address hashed
     std::array<Db3CompareSide, 2> sides;
     std::array<Db3KeptLeaf, 4> kept_leaves;  // one for each table changed lately
@@ -90,6 +90,16 @@ struct Db3State {
 };
 
 Db3State& db3_state();
+
+// A change of the table is under way: every search over it follows the
+// table's root, which a change may move or split, so that the searches a
+// later change must stop are still found by it.
+void db3_follow_table_root(int32_t database, int32_t table, std::span<const int32_t, 2> root);
+// Rows went in or out at the key: a search over the table that stands at or
+// beyond it finds its place again by its key at its next step, since the
+// entries from there on moved within its page. With no key (a page split or
+// emptied, its parents' entries moved too) every search over the table does.
+void db3_rows_moved(int32_t database, int32_t table, std::span<const int32_t> key);
 
 // Takes the lowest free token (the table grows when none is) for a search
 // standing on the locked root page.

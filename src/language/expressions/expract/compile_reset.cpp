@@ -20,4 +20,10 @@ void MLAINI() {
     PPAINI();
 }
 
+// The flags the routines above trace under.
+bool compile_reset_traced() {
+    return trace_flag<kDatabaseAccessFlag>() != 0 || trace_flag<kActionsFlag>() != 0 ||
+           trace_flag<kLibrariesFlag>() != 0;
+}
+
 }  // namespace krv

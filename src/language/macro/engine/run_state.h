@@ -60,6 +60,10 @@ struct ZekRunState {
     // again without the filter's walk and the conversion's look-ups; off
     // only where tests compare the two ways (ZEKKEPTPASSES=OFF).
     bool take_kept_passes = true;
+    // With it, a loop's lines whose kept parse fits and whose compiled work
+    // stands for their records run one after another without being read;
+    // off only where tests compare the two ways (ZEKKEPTRUNS=OFF).
+    bool run_kept_lines = true;
     // Kept assignment and APPEND lines run compiled; off only where tests
     // compare the two ways (ZEKCOMPILEDLINES=OFF, or ZEKKEEPPARSES=OFF with
     // the parses).
@@ -70,6 +74,7 @@ struct ZekRunState {
     bool direct_appends = true;
     uint64_t compiled_lines_run = 0;  // lines whose compiled work stood for their actions
     uint64_t kept_steps_taken = 0;    // lines of loops taken without the filter's walk
+    uint64_t kept_lines_run = 0;      // of them, lines run without being read
     // The BOOLEAN values the statements took as their conditions, and the last.
     uint64_t conditions_taken = 0;
     bool last_condition = false;

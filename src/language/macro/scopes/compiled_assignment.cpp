@@ -56,6 +56,13 @@ struct ZEKCompiledAssignment::Op {
     GetterKeptText kept_text{};
 };
 
+// An operation of code of REALs alone, kept small.
+struct ZEKCompiledAssignment::RealOp {
+    Op::Kind kind = Op::Kind::number;
+    uint32_t slot = 0;
+    double number = 0.0;
+};
+
 struct ZEKCompiledAssignment::Slot {
     std::string name;
     int32_t token = 0;
@@ -420,6 +427,7 @@ std::unique_ptr<ZEKCompiledAssignment> ZEKCompiledAssignment::compile(std::strin
         }
         compiled->has_members_ =
             std::any_of(compiled->code_.begin(), compiled->code_.end(), [](const Op& op) { return op.kind == Kind::member; });
+        compiled->prepare_reals();
         return compiled;
     }
     if (!reader.variable(compiled->target_slot_)) return nullptr;
@@ -433,7 +441,36 @@ std::unique_ptr<ZEKCompiledAssignment> ZEKCompiledAssignment::compile(std::strin
         compiled->has_members_ = compiled->has_members_ ||
                                  std::any_of(code->begin(), code->end(), [](const Op& op) { return op.kind == Kind::member; });
     }
+    compiled->prepare_reals();
     return compiled;
+}
+
+namespace {
+
+// Code of REAL operands and operations alone, a comparison at most as its
+// last operation, made into the code run on plain numbers first; empty for
+// any other.
+std::vector<ZEKCompiledAssignment::RealOp> real_code_of(const std::vector<Op>& code) {
+    std::vector<ZEKCompiledAssignment::RealOp> reals;
+    for (std::size_t i = 0; i < code.size(); ++i) {
+        const Kind kind = code[i].kind;
+        const bool real = kind == Kind::variable || kind == Kind::number || kind == Kind::add ||
+                          kind == Kind::subtract || kind == Kind::multiply || kind == Kind::divide ||
+                          kind == Kind::whole;
+        const bool last_comparison = i + 1 == code.size() && kind >= Kind::equal && kind <= Kind::less_equal;
+        if (!real && !last_comparison) return {};
+        reals.push_back({kind, static_cast<uint32_t>(code[i].slot), code[i].number});
+    }
+    return reals;
+}
+
+}  // namespace
+
+void ZEKCompiledAssignment::prepare_reals() {
+    real_code_ = real_code_of(code_);
+    if (indexed_) real_index_code_ = real_code_of(index_code_);
+    reals_.assign(std::max(code_.size(), index_code_.size()), 0.0);
+    if (stack_.empty()) stack_.resize(1);
 }
 
 bool ZEKCompiledAssignment::read_slot(Slot& slot, ZEKVariable*& variable) {
@@ -538,20 +575,49 @@ namespace {
 
 using Value = ZEKCompiledAssignment::Value;
 
+// The value of a REAL operation as the methods of REAL give it; false where
+// they would fail, or for an operation that is none of the four.
+[[gnu::always_inline]] inline bool real_operation(Kind kind, double a, double b, double& result) {
+    // Operands of plain magnitude are inside every bound but a divisor's.
+    const bool plain = std::abs(a) <= kNxPlainMagnitude && std::abs(b) <= kNxPlainMagnitude;
+    switch (kind) {
+        case Kind::add:
+            if (!plain && nx_sum_failure(a, b) != 0) return false;
+            result = a + b;
+            return true;
+        case Kind::subtract:
+            if (!plain && nx_difference_failure(a, b) != 0) return false;
+            result = a - b;
+            return true;
+        case Kind::multiply:
+            if (!plain && nx_product_failure(a, b) != 0) return false;
+            result = a * b;
+            return true;
+        case Kind::divide:
+            if (!(plain && std::abs(b) >= 1.0 / kNxPlainMagnitude) && nx_quotient_failure(a, b) != 0) return false;
+            result = a / b;
+            return true;
+        default: return false;
+    }
+}
+
+// A comparison of two REALs.
+bool compare_reals(Kind kind, double a, double b, bool& answer) {
+    switch (kind) {
+        case Kind::equal: answer = ZEKVariable::equalReals(a, b); return true;
+        case Kind::not_equal: answer = !ZEKVariable::equalReals(a, b); return true;
+        case Kind::greater: answer = nx_real_greater(a, b); return true;
+        case Kind::greater_equal: answer = nx_real_at_least(a, b); return true;
+        case Kind::less: answer = nx_real_less(a, b); return true;
+        case Kind::less_equal: answer = nx_real_at_most(a, b); return true;
+        default: return false;
+    }
+}
+
 // A comparison of two values as the methods of their type make it; false
 // for a pair of types the full path refuses or compares otherwise.
 bool compare(Kind kind, const Value& a, const Value& b, bool& answer) {
-    if (!a.is_text && !a.is_boolean && !b.is_text && !b.is_boolean) {
-        switch (kind) {
-            case Kind::equal: answer = ZEKVariable::equalReals(a.real, b.real); return true;
-            case Kind::not_equal: answer = !ZEKVariable::equalReals(a.real, b.real); return true;
-            case Kind::greater: answer = nx_real_greater(a.real, b.real); return true;
-            case Kind::greater_equal: answer = nx_real_at_least(a.real, b.real); return true;
-            case Kind::less: answer = nx_real_less(a.real, b.real); return true;
-            case Kind::less_equal: answer = nx_real_at_most(a.real, b.real); return true;
-            default: return false;
-        }
-    }
+    if (!a.is_text && !a.is_boolean && !b.is_text && !b.is_boolean) return compare_reals(kind, a.real, b.real, answer);
     if (kind != Kind::equal && kind != Kind::not_equal) return false;
     bool equal = false;
     if (a.is_text && b.is_text) {
@@ -663,28 +729,58 @@ bool ZEKCompiledAssignment::run(std::vector<Op>& code, std::size_t& depth) {
         }
         if (a.is_text || b.is_text) return false;
         double result = 0.0;
-        switch (op.kind) {
-            case Kind::add:
-                if (nx_sum_failure(a.real, b.real) != 0) return false;
-                result = a.real + b.real;
-                break;
-            case Kind::subtract:
-                if (nx_difference_failure(a.real, b.real) != 0) return false;
-                result = a.real - b.real;
-                break;
-            case Kind::multiply:
-                if (nx_product_failure(a.real, b.real) != 0) return false;
-                result = a.real * b.real;
-                break;
-            case Kind::divide:
-                if (nx_quotient_failure(a.real, b.real) != 0) return false;
-                result = a.real / b.real;
-                break;
-            default: return false;
-        }
+        if (!real_operation(op.kind, a.real, b.real, result)) return false;
         a.real = result;
     }
     return true;
+}
+
+bool ZEKCompiledAssignment::run_reals(const std::vector<RealOp>& code, std::size_t& depth) {
+    double* stack = reals_.data();
+    std::size_t at = 0;
+    for (const RealOp& op : code) {
+        switch (op.kind) {
+            case Kind::number: stack[at++] = op.number; continue;
+            case Kind::variable: {
+                ZEKVariable* variable = nullptr;
+                if (!read_slot(slots_[op.slot], variable) || !variable->isSet() ||
+                    variable->typeCode() != zek_type::real) {
+                    return false;
+                }
+                stack[at++] = variable->realValue();
+                continue;
+            }
+            case Kind::whole: {
+                double& a = stack[at - 1];
+                if (nx_whole_number_failure(a) != 0) return false;
+                a = static_cast<double>(static_cast<int32_t>(a));
+                continue;
+            }
+            default: break;
+        }
+        --at;
+        double& a = stack[at - 1];
+        if (op.kind >= Kind::equal && op.kind <= Kind::less_equal) {
+            // Only as the code's last operation.
+            bool answer = false;
+            if (!compare_reals(op.kind, a, stack[at], answer)) return false;
+            set_boolean(stack_[0], answer);
+            depth = 1;
+            return true;
+        }
+        double result = 0.0;
+        if (!real_operation(op.kind, a, stack[at], result)) return false;
+        a = result;
+    }
+    set_real(stack_[0], stack[0]);
+    depth = 1;
+    return true;
+}
+
+bool ZEKCompiledAssignment::run_code(std::vector<Op>& code, const std::vector<RealOp>& reals, std::size_t& depth) {
+    if (!reals.empty() && run_reals(reals, depth)) return true;
+    depth = 0;
+    return run(code, depth);
 }
 
 bool ZEKCompiledAssignment::evaluate() {
@@ -721,7 +817,7 @@ bool ZEKCompiledAssignment::evaluate_with_reads(ZEKLocalVariableStore& store) {
         if (state_ == State::proven && zek_run_state().execution != executing_) return false;
         if (code_.empty()) return true;
         std::size_t depth = 0;
-        if (!run(code_, depth) || depth != 1 || !stack_[0].is_boolean) return false;
+        if (!run_code(code_, real_code_, depth) || depth != 1 || !stack_[0].is_boolean) return false;
         condition_ = stack_[0].boolean;
         return true;
     }
@@ -731,7 +827,9 @@ bool ZEKCompiledAssignment::evaluate_with_reads(ZEKLocalVariableStore& store) {
     std::size_t depth = 0;
     if (indexed_) {
         if (target->typeCode() != zek_type::array) return false;
-        if (!run(index_code_, depth) || depth != 1 || stack_[0].is_text || stack_[0].is_boolean) return false;
+        if (!run_code(index_code_, real_index_code_, depth) || depth != 1 || stack_[0].is_text || stack_[0].is_boolean) {
+            return false;
+        }
         const double index = stack_[0].real;
         index_ = index;
         if (!(index >= 1.0 && index <= static_cast<double>(std::numeric_limits<int32_t>::max())) ||
@@ -743,7 +841,7 @@ bool ZEKCompiledAssignment::evaluate_with_reads(ZEKLocalVariableStore& store) {
         if (target == nullptr) return false;
         depth = 0;
     }
-    if (!run(code_, depth) || depth != 1) return false;
+    if (!run_code(code_, real_code_, depth) || depth != 1) return false;
     const int32_t wanted =
         stack_[0].is_text ? zek_type::string : (stack_[0].is_boolean ? zek_type::boolean : zek_type::real);
     if (target->typeCode() != wanted || !store.isValidLValue(target_token)) return false;

@@ -54,6 +54,8 @@ public:
     // The one action a statement's records must end with and the only
     // action among them but its condition's; 0 for an assignment.
     int32_t statementAction() const;
+    // Whether it reads members of element references.
+    bool readsMembers() const { return has_members_; }
 
     // The value the line would assign and its target, touching nothing;
     // false for anything the full path must do.
@@ -69,6 +71,7 @@ public:
     void endProof(bool clean);
 
     struct Op;
+    struct RealOp;
     struct Slot;
     struct Value;
 
@@ -83,6 +86,11 @@ private:
     void run_statement();
     bool read_member(Op& op, Value& value);
     bool run(std::vector<Op>& code, std::size_t& depth);
+    // The same for code of REALs alone, its value left as run leaves it;
+    // false where run must go its own way (a variable not a set REAL).
+    bool run_reals(const std::vector<RealOp>& code, std::size_t& depth);
+    bool run_code(std::vector<Op>& code, const std::vector<RealOp>& reals, std::size_t& depth);
+    void prepare_reals();
     bool evaluate_with_reads(ZEKLocalVariableStore& store);
 
     State state_ = State::unproven;
@@ -94,6 +102,11 @@ private:
     bool indexed_ = false;
     bool has_members_ = false;
     std::vector<Value> stack_;
+    // The value's and the index's code when they are of REALs alone, and the
+    // stack they run on.
+    std::vector<RealOp> real_code_;
+    std::vector<RealOp> real_index_code_;
+    std::vector<double> reals_;
     // The element reads of the evaluation under way, and its number.
     CxElementAttributeReads* reads_ = nullptr;
     uint64_t evaluation_ = 0;

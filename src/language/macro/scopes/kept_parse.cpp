@@ -477,8 +477,8 @@ void zek_parse_line_kept(ZEKKeptParse& kept, std::span<int32_t> result, int32_t&
     kept.candidate_ = std::move(parse);
 }
 
-bool zek_take_kept_line(ZEKKeptParse& kept, const CommandText& source, std::span<const int32_t> line,
-                        std::size_t room, std::span<const int32_t>& delivered) {
+bool zek_kept_line_fits(ZEKKeptParse& kept, const CommandText& source, std::span<const int32_t> line,
+                        std::size_t room) {
     const Parse* parse = kept.parse_.get();
     if (parse == nullptr || parse->characters.size() != line.size() + 1 || parse->delivered.size() > room ||
         !ci_kept_line_possible()) {
@@ -522,11 +522,22 @@ bool zek_take_kept_line(ZEKKeptParse& kept, const CommandText& source, std::span
         return false;
     }
     parse->world_seen = world_epoch();
+    return true;
+}
+
+void zek_hand_on_kept_line(ZEKKeptParse& kept, std::span<const int32_t>& delivered) {
+    const Parse& parse = *kept.parse_;
     kept.candidate_.reset();
     kept.taken_ = true;
-    ci_read_kept_line(static_cast<int32_t>(line.size()), parse->stored);
-    delivered = parse->delivered;
-    owe_parse(*parse);
+    ci_read_kept_line(static_cast<int32_t>(parse.characters.size()) - 1, parse.stored);
+    delivered = parse.delivered;
+    owe_parse(parse);
+}
+
+bool zek_take_kept_line(ZEKKeptParse& kept, const CommandText& source, std::span<const int32_t> line,
+                        std::size_t room, std::span<const int32_t>& delivered) {
+    if (!zek_kept_line_fits(kept, source, line, room)) return false;
+    zek_hand_on_kept_line(kept, delivered);
     return true;
 }
 

@@ -34,13 +34,17 @@ public:
     // parse; null otherwise.
     ZEKCompiledAssignment* compiledWork() const { return taken_ ? compiled_.get() : nullptr; }
     ZEKCompiledMethodCall* compiledCall() const { return taken_ ? compiled_call_.get() : nullptr; }
+    // The same as they will be once the kept parse is taken.
+    ZEKCompiledAssignment* compiledWorkWhenTaken() const { return compiled_.get(); }
+    ZEKCompiledMethodCall* compiledCallWhenTaken() const { return compiled_call_.get(); }
 
 private:
     friend void zek_parse_line_kept(ZEKKeptParse& kept, std::span<int32_t> result, int32_t& count, bool& more_input,
                              bool& incomplete, bool& escape_seen);
     friend void zek_keep_last_parse(ZEKKeptParse& kept, bool compile);
-    friend bool zek_take_kept_line(ZEKKeptParse& kept, const CommandText& source, std::span<const int32_t> line,
-                                   std::size_t room, std::span<const int32_t>& delivered);
+    friend bool zek_kept_line_fits(ZEKKeptParse& kept, const CommandText& source, std::span<const int32_t> line,
+                                   std::size_t room);
+    friend void zek_hand_on_kept_line(ZEKKeptParse& kept, std::span<const int32_t>& delivered);
 
 public:
     struct Parse;
@@ -74,6 +78,12 @@ void zek_parse_line_kept(ZEKKeptParse& kept, std::span<int32_t> result, int32_t&
 // copies them. False, and nothing touched, for any other line.
 bool zek_take_kept_line(ZEKKeptParse& kept, const CommandText& source, std::span<const int32_t> line,
                         std::size_t room, std::span<const int32_t>& delivered);
+// The two halves of it: whether the kept parse fits the line (nothing
+// handed on, nothing touched that the line's reading would show), and the
+// line handed on once it fits, under the same world.
+bool zek_kept_line_fits(ZEKKeptParse& kept, const CommandText& source, std::span<const int32_t> line,
+                        std::size_t room);
+void zek_hand_on_kept_line(ZEKKeptParse& kept, std::span<const int32_t>& delivered);
 // Whatever may change the world lines are read under (records run, a line
 // parsed in full, the line loop entered or left) says so first: a kept line
 // taken checks that world in full once after each such change.

@@ -53,6 +53,14 @@ inline constexpr uint32_t kElseHandle = 1U << 14;   // ELSEHANDLE, then a blank,
 inline constexpr uint32_t kEndHandle = 1U << 15;
 }  // namespace head
 
+// The lines the filter passes over, replaces or takes after a look at the
+// scope's own state; and those it keeps the source's lines for.
+constexpr uint32_t kFilterDecides = head::kComment | head::kHandle | head::kLabelBlank | head::kElseIf;
+constexpr uint32_t kKeepsLines = head::kDoWord | head::kIfWord | head::kLabel | head::kGolabel;
+constexpr uint32_t kReplacedUnexecuted = head::kIfWord | head::kDoWord;
+constexpr uint32_t kTakenUnexecuted = head::kElseWord | head::kEndIf | head::kEndDo | head::kEndFunction |
+                                      head::kElseHandle | head::kEndHandle | head::kLabel;
+
 // A line after its leading spaces, and its first character upper-cased: a
 // keyword test is made only when that character begins the keyword.
 struct LineHead {
@@ -202,6 +210,11 @@ void ZEKScope::processLines() {
     while (true) {
         if (pair_index_ >= valid_words_) {
             if (suspend_request_) return;
+            if (memos_ != nullptr && !same_line_again_ && !line_pending_) {
+                const KeptRun run = run_kept_lines();
+                if (run == KeptRun::stop) return;
+                if (run == KeptRun::ran) continue;
+            }
             if (same_line_again_ || line_pending_) {
                 valid_words_ = 0;
             } else if (const KeptStep step = memos_ != nullptr ? take_kept_step() : KeptStep::none;
@@ -257,6 +270,17 @@ bool ZEKScope::read_past_safe_point() {
     }
 }
 
+// The current line, just read from the source as line number, is the line
+// in hand, neither converted nor replaced.
+void ZEKScope::hold_line_read(int32_t number) {
+    line_pending_ = true;
+    pending_line_converted_ = false;
+    refused_line_ = false;
+    line_number_ = number;
+    read_line_ = current_line_;
+    replaced_ = false;
+}
+
 // The lines of a loop read again are taken or passed over as the filter
 // takes them (the same text makes the same keyword tests), without the
 // filter's walk; what reading them does besides (the safe point, the
@@ -271,13 +295,6 @@ ZEKScope::KeptStep ZEKScope::take_kept_step() {
         state.trace_all_lines) {
         return KeptStep::none;
     }
-    // The lines the filter passes over, replaces or takes after a look at the
-    // scope's own state; and those it keeps the source's lines for.
-    constexpr uint32_t kFilterDecides = head::kComment | head::kHandle | head::kLabelBlank | head::kElseIf;
-    constexpr uint32_t kKeepsLines = head::kDoWord | head::kIfWord | head::kLabel | head::kGolabel;
-    constexpr uint32_t kReplacedUnexecuted = head::kIfWord | head::kDoWord;
-    constexpr uint32_t kTakenUnexecuted = head::kElseWord | head::kEndIf | head::kEndDo | head::kEndFunction |
-                                          head::kElseHandle | head::kEndHandle | head::kLabel;
     bool polled = false;
     while (true) {
         const int32_t number = source_.currentLine();
@@ -298,12 +315,7 @@ ZEKScope::KeptStep ZEKScope::take_kept_step() {
             source_.stepBack();
             break;
         }
-        line_pending_ = true;
-        pending_line_converted_ = false;
-        refused_line_ = false;
-        line_number_ = number;
-        read_line_ = current_line_;
-        replaced_ = false;
+        hold_line_read(number);
         if (!bracket && (tests & kKeepsLines) != 0) source_.keepLines();
         if (bracket || state.execution || (tests & kTakenUnexecuted) != 0) {
             step_in_place_ = !memo.dollar;
@@ -312,6 +324,106 @@ ZEKScope::KeptStep ZEKScope::take_kept_step() {
         }
     }
     return polled ? KeptStep::polled : KeptStep::none;
+}
+
+// The lines of a loop whose kept parse fits and whose compiled work stands
+// for their records run here one after another, each as take_kept_step,
+// process_taken_line and run_records would take, hand on and run it, without
+// reading it through the line source. A step (the lines passed over and the
+// line taken) is decided in full before anything of it is done: at the first
+// step that is not all kept and compiled, or that the line-by-line path must
+// look at more closely (a trace, a pending error, a "$", a line that changed,
+// a work to prove or that would fail), nothing of it has been done and that
+// path takes it from its first line.
+ZEKScope::KeptRun ZEKScope::run_kept_lines() {
+    ZekRunState& state = zek_run_state();
+    KeptRun ran = KeptRun::none;
+    const std::size_t slots = memos_->heads.size();
+    // Whether what a reset of the command resets stands reset since the
+    // last line this run ran.
+    bool reset_standing = false;
+    while (!suspend_request_ && !finished_) {
+        if (!state.run_kept_lines || !state.take_kept_passes || !state.take_kept_lines || !state.keep_parses ||
+            !state.compile_lines || state.pending_error != 0 || method_skip_ || state.trace_run_lines ||
+            state.trace_all_lines || state.timing || state.action == nullptr || nx_record().trace_word != 0) {
+            return ran;
+        }
+        const int32_t first = source_.currentLine();
+        int32_t number = first;
+        const HeadMemo* memo = nullptr;
+        const CommandText* text = nullptr;
+        while (true) {
+            memo = &memos_->heads[static_cast<std::size_t>(number) % slots];
+            const uint32_t tests = memo->tests;
+            if (memo->line != number || number > highest_line_read_ ||
+                (tests & (kFilterDecides | head::kDollarBracket)) != 0 ||
+                (!state.execution && (tests & kReplacedUnexecuted) != 0)) {
+                return ran;
+            }
+            text = source_.heldLine(number);
+            if (text == nullptr || !memo->text.sameBlock(*text) || text->length() == 0 ||
+                text->codes().front() != memo->first || source_.lineRefused(number)) {
+                return ran;
+            }
+            if (state.execution || (tests & kTakenUnexecuted) != 0) break;
+            ++number;
+        }
+        if (memo->dollar || text->length() > kLineCharacters || UQMBYT() > 0 || !actions_open()) return ran;
+        const KeptSlot& slot = memos_->kept[static_cast<std::size_t>(number) % slots];
+        if (slot.line != number || slot.kept == nullptr) return ran;
+        ZEKKeptParse& kept = *slot.kept;
+        if (!zek_kept_line_fits(kept, *text, text->codes(), work_->pairs.size())) return ran;
+        ZEKCompiledAssignment* assignment = kept.compiledWorkWhenTaken();
+        ZEKCompiledMethodCall* call = assignment == nullptr ? kept.compiledCallWhenTaken() : nullptr;
+        if (assignment != nullptr ? !assignment->evaluate() || !assignment->proven()
+                                  : call == nullptr || !call->evaluate() || !call->proven()) {
+            return ran;
+        }
+        // Decided: the step is done as the line-by-line path does it.
+        if (interrupted()) return KeptRun::stop;
+        for (int32_t passed = first; passed < number; ++passed) {
+            if ((memos_->heads[static_cast<std::size_t>(passed) % slots].tests & kKeepsLines) != 0) source_.keepLines();
+        }
+        // As reading it leaves the source and the line in hand.
+        source_.jumpTo(number + 1);
+        current_line_ = *text;
+        hold_line_read(number);
+        if ((memo->tests & kKeepsLines) != 0) source_.keepLines();
+        ++state.kept_steps_taken;
+        zek_set_line_number(number - 1);
+        same_line_again_ = false;
+        step_in_place_ = false;
+        converted_in_place_ = true;
+        converted_count_ = current_line_.length();
+        // Compiled assignments and statements touch nothing the reset of a
+        // command resets: after one of them it is made once more only where
+        // a trace shows it.
+        if (state.running_actions == 0 && zek_records_at_root_start()) {
+            if (!reset_standing || compile_reset_traced()) MLAINI();
+            reset_standing = true;
+        } else {
+            reset_standing = false;
+        }
+        std::span<const int32_t> delivered;
+        zek_hand_on_kept_line(kept, delivered);
+        line_pending_ = false;
+        owed_pairs_ = {};
+        if (assignment != nullptr) {
+            assignment->commit();
+        } else {
+            call->commit();
+        }
+        if (assignment == nullptr || assignment->readsMembers()) reset_standing = false;
+        ++state.compiled_lines_run;
+        ++state.kept_lines_run;
+        valid_words_ = 0;
+        pair_index_ = 0;
+        lineDone();
+        zek_complete_pending_error();
+        ran = KeptRun::ran;
+        if (finished_) return KeptRun::stop;
+    }
+    return ran;
 }
 
 // Decides about the line just read: take is set for a line to parse; false

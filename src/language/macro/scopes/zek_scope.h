@@ -270,6 +270,11 @@ private:
     // safe point passed or not), one taken, or the scope stopped.
     enum class KeptStep { none, polled, taken, stop };
     KeptStep take_kept_step();
+    void hold_line_read(int32_t number);
+    // What became of the lines run_kept_lines was offered: none run, some
+    // run (the scope goes on), or the scope stopped.
+    enum class KeptRun { none, ran, stop };
+    KeptRun run_kept_lines();
     void process_taken_line();
     bool run_records();
     bool filter_line(bool& replaced);

@@ -36,6 +36,11 @@ public:
     // Makes line n available (reading it when needed) and out share it;
     // false when there is no such line.
     bool getLine(int32_t n, CommandText& out);
+    // Line n when it is held already, read nothing; null otherwise.
+    const CommandText* heldLine(int32_t n) const {
+        const auto at = static_cast<uint32_t>(n - first_line_);
+        return at < lines_.size() ? &lines_[at] : nullptr;
+    }
     void appendLine(const CommandText& text) { lines_.push_back(text); }
     // True for a line of the file longer than the file layer reads: it is
     // held as its start, marked as cut, and must never run.
@@ -96,6 +101,7 @@ public:
     void keepLines();
     void appendLine(const CommandText& text);
     bool lineRefused(int32_t line) const { return buffer_ != nullptr && buffer_->refused(line); }
+    const CommandText* heldLine(int32_t line) const { return buffer_ != nullptr ? buffer_->heldLine(line) : nullptr; }
     // The buffer drops every held line; reading goes on at the current line.
     void clear();
 

@@ -24,9 +24,7 @@ constexpr double kBaseOfAlog = 2.7182817459106445;
 constexpr double kTolerance = 1e-06;
 // Two decimal magnitudes of at most 18 each stay well under the exponent
 // limit whatever the logarithm's rounding.
-constexpr double kPlainMagnitude = 1e18;
-// Beyond this a whole part no longer goes through a 32-bit signed integer.
-constexpr double kWholeNumberBound = 2147483647.0;
+constexpr double kPlainMagnitude = kNxPlainMagnitude;
 
 // The REAL values of the first values.size() operands; false with the
 // error of the first one without a value as the result.
@@ -135,7 +133,6 @@ int32_t nx_quotient_failure(double a, double b) {
     return a != 0 && decimal_magnitude(a) - decimal_magnitude(b) > kDecimalExponentLimit ? 429 : 0;
 }
 
-int32_t nx_whole_number_failure(double a) { return std::abs(a) >= kWholeNumberBound ? 437 : 0; }
 
 int32_t NXPLUS(std::span<const int32_t> tokens, int32_t& /*count*/, int32_t& /*error*/) {
     const NxTrace trace("NXPLUS");

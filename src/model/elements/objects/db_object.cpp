@@ -101,9 +101,11 @@ DB_Object::~DB_Object() {
 
 DB_Object* DB_Object::find(const DB_Ref& element, bool lookup_only) {
     const ObjectCacheRecord& cache = object_cache();
+    // The last of the element's objects lies just before the first entry
+    // above it: one descent of the tree, where a range takes two.
     if (cache.objects) {
-        const auto [first, last] = cache.objects->equal_range(element);
-        if (first != last) return std::prev(last)->second;
+        const auto above = cache.objects->upper_bound(element);
+        if (above != cache.objects->begin() && !(std::prev(above)->first < element)) return std::prev(above)->second;
     }
     return lookup_only ? nullptr : create(element);
 }

@@ -3,6 +3,7 @@
 
 #include <filesystem>
 
+#include "database/kernel/control/kernel_shortcuts.h"
 #include "database/kernel/databases/block_table.h"
 #include "database/kernel/interface/value_files.h"
 #include "kernel_files.h"
@@ -251,6 +252,39 @@ TEST_F(OpenDatabase, AuxiliaryBlocksTakeTheCurrentFlagAndGiveItBack) {
     EXPECT_FALSE(db2_there_are_aux_db_blocks(-1));
     EXPECT_FALSE(db2_remove_db_incore_data(7));
     EXPECT_EQ(take_error(), 41);
+}
+
+// An old session's block is refused when a root of its session page lies
+// past the file's end, though the newest session's block made just before
+// showed how far the file goes; once the file has grown past the root, the
+// block is made. The same whether the file's size is asked each time or a
+// page below the size once seen is taken as inside.
+TEST_F(OpenDatabase, AnOldSessionsRootPastTheFileEndIsRefusedUntilTheFileGrows) {
+    open_template();
+    for (const bool shortcuts : {true, false}) {
+        SCOPED_TRACE(shortcuts);
+        db_set_kernel_shortcuts(shortcuts);
+        std::filesystem::remove(path("master.db"));
+        make_master("master.db", 7, 1, 0);
+        append_session(path("master.db"), 1, 2, -1);
+        std::vector<int32_t> words = file_words(path("master.db"));
+        const auto pages = static_cast<int32_t>(words.size()) / kPageWords;
+        // Session 1's index table root: the first page past the end.
+        poke(path("master.db"), 4, 7, pages);
+        ASSERT_TRUE(open_chain(7, 0, {"master.db"}, {1}, 0)) << db_last_error();
+        EXPECT_FALSE(db2_create_db_block(7, 1, 1, 0, 0, 0, 0));
+        EXPECT_NE(db_error_detail().find("index table root is page " + std::to_string(pages)), std::string::npos)
+            << db_error_detail();
+        EXPECT_EQ(take_error(), 511);
+        words = file_words(path("master.db"));
+        words.resize(words.size() + kPageWords, 0);
+        write_file_words(path("master.db"), words);
+        EXPECT_TRUE(db2_create_db_block(7, 1, 1, 0, 0, 0, 0)) << db_last_error() << " " << db_error_detail();
+        ASSERT_TRUE(db2_change_cur_db_block(7, 1, 2)) << db_last_error();
+        ASSERT_TRUE(db2_remove_db_incore_data(7)) << db_last_error();
+        for (int32_t& token : tokens) close(token);
+    }
+    db_set_kernel_shortcuts(true);
 }
 
 TEST_F(OpenDatabase, ATemplateInUseStaysOpen) {

@@ -21,45 +21,71 @@ int32_t searched(const std::vector<int32_t>& words, uint64_t key) {
     return -1;
 }
 
+// A few searches between changes read past the members; many place them.
 TEST(ListIndex, PlacesAnswerAsASearchFromTheStartAfterEveryChange) {
-    std::mt19937 random(20261220);
-    std::vector<int32_t> words;
-    Db4ListIndex index;
-    int32_t next = 1;
-    for (int step = 0; step < 4000; ++step) {
-        const auto count = static_cast<int32_t>(words.size() / 2);
-        std::uniform_int_distribution<int32_t> place(0, count);
-        const int32_t at = place(random);
-        const int kind = static_cast<int>(random() % 8);
-        if (kind < 4 || count < 2) {
-            // Mostly new references at the end, a few anywhere, one in ten a
-            // reference the list holds already.
-            const int32_t where = kind < 2 ? count : at;
-            const int32_t sequence = random() % 10 == 0 && count > 0 ? words[2 * static_cast<std::size_t>(at % count) + 1] : next++;
-            words.insert(words.begin() + 2 * where, {7, sequence});
-            index.forget_places_from(where);
-        } else if (kind < 7) {
-            const int32_t where = std::min(at, count - 1);
-            words.erase(words.begin() + 2 * where, words.begin() + 2 * where + 2);
-            index.forget_places_from(where);
-        } else {
-            index.forget_places();
+    for (const int looks : {3, 60}) {
+        SCOPED_TRACE(::testing::Message() << looks << " searches after each change");
+        std::mt19937 random(20261220);
+        std::mt19937 sought(20270103);
+        std::vector<int32_t> words;
+        Db4ListIndex index;
+        int32_t next = 1;
+        int64_t placed_at_most = 0;
+        for (int step = 0; step < 5000; ++step) {
+            const auto count = static_cast<int32_t>(words.size() / 2);
+            std::uniform_int_distribution<int32_t> place(0, count);
+            const int32_t at = place(random);
+            const int kind = static_cast<int>(random() % 8);
+            if (kind < 4 || count < 2) {
+                // Mostly new references at the end, a few anywhere, one in ten a
+                // reference the list holds already.
+                const int32_t where = kind < 2 ? count : at;
+                const int32_t sequence = random() % 10 == 0 && count > 0 ? words[2 * static_cast<std::size_t>(at % count) + 1] : next++;
+                words.insert(words.begin() + 2 * where, {7, sequence});
+                index.forget_places_from(where);
+            } else if (kind < 7) {
+                const int32_t where = std::min(at, count - 1);
+                words.erase(words.begin() + 2 * where, words.begin() + 2 * where + 2);
+                index.forget_places_from(where);
+            } else {
+                index.forget_places();
+            }
+            const auto now = static_cast<int32_t>(words.size() / 2);
+            for (int look = 0; look < looks; ++look) {
+                const int32_t sequence = static_cast<int32_t>(sought() % static_cast<uint32_t>(next + 2));
+                const uint64_t key = db4_member_key(7, sequence);
+                ASSERT_EQ(index.first_place(words, now, key), searched(words, key)) << "step " << step;
+            }
+            std::vector<int32_t> sequences;
+            for (std::size_t m = 1; m < words.size(); m += 2) sequences.push_back(words[m]);
+            std::sort(sequences.begin(), sequences.end());
+            const bool once = std::adjacent_find(sequences.begin(), sequences.end()) == sequences.end();
+            if (index.all_placed_once(now)) {
+                ASSERT_TRUE(once) << "step " << step;
+            }
+            placed_at_most = std::max<int64_t>(placed_at_most, index.placed());
         }
-        const auto now = static_cast<int32_t>(words.size() / 2);
-        for (int look = 0; look < 3; ++look) {
-            const int32_t sequence = static_cast<int32_t>(random() % static_cast<uint32_t>(next + 2));
-            const uint64_t key = db4_member_key(7, sequence);
-            ASSERT_EQ(index.first_place(words, now, key), searched(words, key)) << "step " << step;
-        }
-        std::vector<int32_t> sequences;
-        for (std::size_t m = 1; m < words.size(); m += 2) sequences.push_back(words[m]);
-        std::sort(sequences.begin(), sequences.end());
-        const bool once = std::adjacent_find(sequences.begin(), sequences.end()) == sequences.end();
-        if (index.all_placed_once(now)) {
-            ASSERT_TRUE(once) << "step " << step;
+        EXPECT_GT(words.size(), 1000u);
+        // Both ways are taken: the many searches place members.
+        if (looks > 3) {
+            EXPECT_GT(placed_at_most, 100);
         }
     }
-    EXPECT_GT(words.size(), 1000u);
+}
+
+// A list changed at its front between searches is read past, not placed:
+// each search costs a walk of the members, as many as it reads.
+TEST(ListIndex, AListChangedAtItsFrontBetweenSearchesIsReadPast) {
+    std::vector<int32_t> words;
+    for (int32_t i = 1; i <= 1000; ++i) words.insert(words.end(), {7, i});
+    Db4ListIndex index;
+    for (int round = 0; round < 100; ++round) {
+        const uint64_t last = db4_member_key(words[words.size() - 2], words.back());
+        ASSERT_EQ(index.first_place(words, 1000, last), 999);
+        ASSERT_EQ(index.placed(), 0);
+        std::rotate(words.rbegin(), words.rbegin() + 2, words.rend());
+        index.forget_places_from(0);
+    }
 }
 
 TEST(ListIndex, TheChunkHoldingAWordIsFoundByItsStart) {

@@ -4,7 +4,9 @@
 
 #include <algorithm>
 #include <map>
+#include <numeric>
 #include <random>
+#include <set>
 
 #include "database/kernel/control/consistency_error.h"
 #include "database/kernel/control/kernel_shortcuts.h"
@@ -450,6 +452,159 @@ TEST_F(Btree, AKeptSearchGoesOnOverTheSplitsOfItsLeaf) {
         if (end == 0) db3_delete_search_token(token);
     }
     db_set_kernel_shortcuts(true);
+}
+
+// A search that goes on over changes of its table, kept or quiet, hands out
+// at each step the lowest row above the one it handed out last, whatever the
+// changes did before or after its place: rows put in or taken out in its own
+// leaf (no split), splits and emptied pages. Checked against a set, for keys
+// of one length and of varying length, with pages taken on trust or walked.
+TEST_F(Btree, ASearchOverChangesHandsOutTheNextRowAboveTheLastWhereverTheChangesFall) {
+    struct Case {
+        int32_t table;
+        int32_t key_length;
+        int32_t keep;
+        bool shortcuts;
+    };
+    const std::array<Case, 6> cases{{{name_code("KEPTF"), 2, 1, true},
+                                     {name_code("KEPTG"), 2, 1, false},
+                                     {name_code("QUIETF"), 2, 0, true},
+                                     {name_code("KEPTV"), -1, 1, true},
+                                     {name_code("KEPTW"), -1, 1, false},
+                                     {name_code("QUIETV"), -1, 0, true}}};
+    for (const auto& [table, key_length, keep, shortcuts] : cases) {
+        SCOPED_TRACE(::testing::Message() << "key length " << key_length << ", keep " << keep << ", shortcuts "
+                                          << shortcuts);
+        db_set_kernel_shortcuts(shortcuts);
+        make_table(table, key_length, 2, key_length > 0 ? 0 : 1);
+        std::mt19937 random(static_cast<uint32_t>(table));
+        const auto make_key = [&] {
+            std::vector<int32_t> key{1 + static_cast<int32_t>(random() % 600), 0};
+            if (key_length < 0) key.resize(1 + random() % 3, 1 + static_cast<int32_t>(random() % 3));
+            return key;
+        };
+        std::set<std::vector<int32_t>, NameOrder> model;
+        const auto toggle = [&](int32_t quiet) {
+            const std::vector<int32_t> key = make_key();
+            const std::array<int32_t, 2> data{key[0], 7};
+            const bool present = model.erase(key) != 0;
+            if (!present) model.insert(key);
+            return change(table, key, data, present ? kDb3Remove : kDb3Insert, quiet);
+        };
+        for (int32_t i = 0; i < 400; ++i) ASSERT_TRUE(toggle(0)) << take_error();
+        for (int32_t round = 0; round < 3; ++round) {
+            const std::vector<int32_t> start = make_key();
+            int32_t token = -1;
+            ASSERT_TRUE(db3_start_table_search(kDbno, table, start, keep, token));
+            std::vector<int32_t> last = start;
+            bool handed_any = false;
+            for (int32_t step = 0;; ++step) {
+                ASSERT_LT(step, 5000);
+                std::array<int32_t, 16> key{};
+                std::array<int32_t, 2> data{};
+                int32_t key_size = 16;
+                int32_t data_size = 2;
+                int32_t end = 0;
+                ASSERT_TRUE(db3_get_next_table_entry(token, key, key_size, data, data_size, end))
+                    << step << " " << take_error() << " " << db_error_detail();
+                const auto next = handed_any ? model.upper_bound(last) : model.lower_bound(last);
+                if (end != 0) {
+                    EXPECT_TRUE(next == model.end()) << step;
+                    break;
+                }
+                const std::vector<int32_t> handed(key.begin(), key.begin() + key_size);
+                ASSERT_TRUE(next != model.end()) << step;
+                ASSERT_EQ(handed, *next) << step;
+                last = handed;
+                handed_any = true;
+                // Rows go in and out all over the table, a quiet change only
+                // when the search is not kept.
+                for (int32_t c = 0; c < 3; ++c) ASSERT_TRUE(toggle(keep != 0 ? static_cast<int32_t>(random() % 2) : 1));
+            }
+        }
+        int32_t in_use = -1;
+        db3_get_nsearch_toks_in_use(in_use);
+        EXPECT_EQ(in_use, 0);
+    }
+    db_set_kernel_shortcuts(true);
+}
+
+// The leaf a kept search stands on emptied under it, every row from where it
+// stands on taken out: the leaf leaves its parent, whose later entries move
+// down, and the search goes on with the next leaf's rows, none passed over.
+// The search starts on rows above the leaf's first key in its parent, which
+// were taken out before.
+TEST_F(Btree, AKeptSearchGoesOnOverTheEmptyingOfItsLeaf) {
+    for (const bool shortcuts : {true, false}) {
+        SCOPED_TRACE(shortcuts);
+        db_set_kernel_shortcuts(shortcuts);
+        const int32_t table = shortcuts ? name_code("EMPTT") : name_code("EMPTW");
+        make_table(table, 2, 2, 0);
+        for (int32_t i = 1; i <= 1000; ++i) {
+            const std::array<int32_t, 2> row{i, 0};
+            ASSERT_TRUE(change(table, row, row, kDb3Insert));
+        }
+        // A root node of leaves: the first keys of its fourth and fifth.
+        const std::vector<int32_t> root = page_words(root_of(table));
+        ASSERT_EQ(root[2], 1);
+        const int32_t first = root[7 + 4 * 3];
+        const int32_t next = root[7 + 4 * 4];
+        ASSERT_LT(first + 6, next);
+        const auto take_out = [&](int32_t from, int32_t to) {
+            for (int32_t i = from; i < to; ++i) {
+                const std::array<int32_t, 2> row{i, 0};
+                ASSERT_TRUE(change(table, row, {}, kDb3Remove));
+            }
+        };
+        take_out(first, first + 5);
+        int32_t token = -1;
+        const std::array<int32_t, 2> start{first + 2, 0};
+        ASSERT_TRUE(db3_start_table_search(kDbno, table, start, 1, token));
+        take_out(first + 5, next);
+        std::vector<int32_t> handed;
+        std::array<int32_t, 2> key{};
+        std::array<int32_t, 2> data{};
+        int32_t key_size = 2;
+        int32_t data_size = 2;
+        int32_t end = 0;
+        while (db3_get_next_table_entry(token, key, key_size, data, data_size, end) && end == 0) handed.push_back(key[0]);
+        EXPECT_EQ(take_error(), 0) << db_error_detail();
+        EXPECT_EQ(end, 1);
+        std::vector<int32_t> expected(static_cast<std::size_t>(1001 - next));
+        std::iota(expected.begin(), expected.end(), next);
+        EXPECT_EQ(handed, expected);
+    }
+    db_set_kernel_shortcuts(true);
+}
+
+// A search that is not kept is told of a change of its table even when a
+// quiet change has split the root under it since, giving the table a new
+// root page.
+TEST_F(Btree, ASearchNotKeptSeesAChangeAfterAQuietSplitOfItsRoot) {
+    make_table(kPairs, 2, 2, 0);
+    for (int32_t i = 1; i <= 10; ++i) {
+        const std::array<int32_t, 2> row{10 * i, 0};
+        ASSERT_TRUE(change(kPairs, row, row, kDb3Insert));
+    }
+    const std::array<int32_t, 2> first_root = root_of(kPairs);
+    const std::array<int32_t, 2> start{0, 0};
+    int32_t token = -1;
+    ASSERT_TRUE(db3_start_table_search(kDbno, kPairs, start, 0, token));
+    for (int32_t i = 1; root_of(kPairs) == first_root; ++i) {
+        ASSERT_LT(i, 1000);
+        const std::array<int32_t, 2> row{1000 + i, 0};
+        ASSERT_TRUE(change(kPairs, row, row, kDb3Insert, 1));
+    }
+    const std::array<int32_t, 2> told{5, 0};
+    ASSERT_TRUE(change(kPairs, told, told, kDb3Insert));
+    std::array<int32_t, 2> key{};
+    std::array<int32_t, 2> data{};
+    int32_t key_size = 2;
+    int32_t data_size = 2;
+    int32_t end = 0;
+    EXPECT_FALSE(db3_get_next_table_entry(token, key, key_size, data, data_size, end));
+    EXPECT_EQ(take_error(), kDb3TableChanged);
+    EXPECT_TRUE(db3_delete_search_token(token));
 }
 
 // Searches ended beside one still open, by deletion or by reaching the end,

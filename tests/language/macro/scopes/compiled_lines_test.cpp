@@ -183,6 +183,10 @@ TEST_F(CompiledLines, ALineThatStopsFittingFailsAtThePassTheFullPathFailsAt) {
         {"divided by nothing", {"DO !i FROM 1 TO 10", "!q = 6 / (!i - 8)", "!!CY = !q", "ENDDO"}, true},
         {"past a whole number",
          {"!big = 300000000", "DO !i FROM 1 TO 10", "!n = INT(!big * !i) + 1", "!!CY = !n", "ENDDO"}, true},
+        // Operands past the plain magnitudes, then past the bound of a product.
+        {"past the bounds of a REAL",
+         {"!big = 1000", "!v = !big", "DO !i FROM 1 TO 14", "!v = !v * !big", "!!CY = !v", "ENDDO"},
+         true},
         {"text too long", {"!s = ''", "DO !i FROM 1 TO 40", "!s = !s & 'abcdefgh'", "!!CY = !s", "ENDDO"}, true},
     };
     for (const Case& c : cases) {
@@ -264,61 +268,101 @@ TEST_F(CompiledLines, NotRunCompiledWhileTheLibraryTraces) {
 namespace krv::testing {
 namespace {
 
-// A loop's lines read again are taken as the filter would take them: with
-// that and without it, loops in loops, exits at late passes, branches passed
-// over whole and lines that change meaning at a late pass leave the same.
+// A loop's lines read again are taken as the filter would take them, and
+// those kept and compiled run from what the last pass kept: with that and
+// without it, loops in loops, exits at late passes, branches passed over
+// whole and lines that change meaning at a late pass leave the same.
 class KeptSteps : public MacroRunTest {
 protected:
     struct Run {
         std::string reported;
         std::string global;
         uint64_t steps = 0;
+        uint64_t runs = 0;
     };
-    Run run(const Lines& lines, bool steps) {
+    Run run(const Lines& lines, bool steps, bool runs) {
         ZekRunState& state = zek_run_state();
         const bool was = state.take_kept_passes;
+        const bool runs_were = state.run_kept_lines;
         state.take_kept_passes = steps;
+        state.run_kept_lines = runs;
         const uint64_t before = state.kept_steps_taken;
+        const uint64_t runs_before = state.kept_lines_run;
         Run result;
         result.reported = run_macro(lines);
         result.steps = state.kept_steps_taken - before;
+        result.runs = state.kept_lines_run - runs_before;
         result.global = global("KS");
         if (const int32_t token = ZEKGTK("KS", 2, true)) ZEKDVT(token);
         state.take_kept_passes = was;
+        state.run_kept_lines = runs_were;
         return result;
     }
-};
-
-TEST_F(KeptSteps, LoopsLeaveTheSameTakenAsTheFilterTakesThem) {
     struct Case {
         std::string what;
         Lines lines;
         uint64_t fewest_steps;
+        uint64_t fewest_runs;
     };
-    const std::vector<Case> cases = {
-        {"nested loops with exits",
-         {"!!KS = ''", "DO !i FROM 1 TO 8", "-- the outer pass", "DO !j FROM 1 TO 5", "SKIP IF (!j EQ 2 AND !i GT 3)",
-          "IF (!j GT 3) THEN", "!!KS = !!KS & 'h'", "ELSE", "IF (!i EQ 1) THEN", "!!KS = !!KS & 'o'", "ENDIF",
-          "ENDIF", "BREAK IF (!j EQ 4 AND !i EQ 7)", "!!KS = !!KS & !j", "ENDDO", "!!KS = !!KS & '/'", "ENDDO"},
-         150},
-        {"a variable that becomes a text",
-         {"!!KS = ''", "!v = 1", "DO !i FROM 1 TO 9", "!w = !v & 'x'", "!!KS = !!KS & !w", "IF (!i EQ 5) THEN",
-          "!v.DELETE()", "!v = 'five'", "ENDIF", "ENDDO"},
-         25},
-        {"a test that fails at pass 5",
-         {"!!KS = ''", "!t = 1", "DO !i FROM 1 TO 9", "IF (!t GT 0) THEN", "!!KS = !!KS & !i", "ENDIF",
-          "IF (!i EQ 4) THEN", "!t.DELETE()", "!t = 'x'", "ENDIF", "ENDDO"},
-         10},
-        {"a loop left by BREAK", {"!!KS = ''", "DO", "!!KS = !!KS & 'a'", "BREAK IF (!!KS EQ 'aaaaaa')", "ENDDO"}, 10},
-    };
-    for (const Case& c : cases) {
+    static std::vector<Case> cases() {
+        return {
+            {"nested loops with exits",
+             {"!!KS = ''", "DO !i FROM 1 TO 8", "-- the outer pass", "DO !j FROM 1 TO 5", "SKIP IF (!j EQ 2 AND !i GT 3)",
+              "IF (!j GT 3) THEN", "!!KS = !!KS & 'h'", "ELSE", "IF (!i EQ 1) THEN", "!!KS = !!KS & 'o'", "ENDIF",
+              "ENDIF", "BREAK IF (!j EQ 4 AND !i EQ 7)", "!!KS = !!KS & !j", "ENDDO", "!!KS = !!KS & '/'", "ENDDO"},
+             150, 0},
+            {"a variable that becomes a text",
+             {"!!KS = ''", "!v = 1", "DO !i FROM 1 TO 9", "!w = !v & 'x'", "!!KS = !!KS & !w", "IF (!i EQ 5) THEN",
+              "!v.DELETE()", "!v = 'five'", "ENDIF", "ENDDO"},
+             25, 0},
+            {"a test that fails at pass 5",
+             {"!!KS = ''", "!t = 1", "DO !i FROM 1 TO 9", "IF (!t GT 0) THEN", "!!KS = !!KS & !i", "ENDIF",
+              "IF (!i EQ 4) THEN", "!t.DELETE()", "!t = 'x'", "ENDIF", "ENDDO"},
+             10, 0},
+            {"a loop left by BREAK", {"!!KS = ''", "DO", "!!KS = !!KS & 'a'", "BREAK IF (!!KS EQ 'aaaaaa')", "ENDDO"}, 10, 0},
+            // Local lines that run compiled, a branch taken at some passes, an
+            // append, a loop left by BREAK and one whose variable becomes a
+            // text, the results copied out once the loop is done.
+            {"the anchor loop",
+             {"!sum = 0", "!parts = ARRAY()", "!a = ARRAY()", "DO !i FROM 1 TO 400",
+              "!sum = !sum + !i * 0.5 - (!i - INT(!i / 7) * 7)", "IF (!i - INT(!i / 100) * 100 EQ 0) THEN",
+              "!parts.APPEND('E' & !i & ' ')", "ENDIF", "!a[!i - INT(!i / 64) * 64 + 1] = !sum", "ENDDO",
+              "!!KS = !sum & ' ' & !parts[4] & ' ' & !a[7]"},
+             1'500, 1'500},
+            {"a compiled loop left by BREAK",
+             {"!n = 0", "!t = ''", "DO", "!n = !n + 1", "SKIP IF (!n - INT(!n / 3) * 3 EQ 0)", "!t = !t & !n",
+              "BREAK IF (!n GE 40)", "ENDDO", "!!KS = !t"},
+             100, 60},
+            {"a compiled line whose variable becomes a text",
+             {"!v = 2", "!t = ''", "DO !i FROM 1 TO 30", "!w = !v * 2", "!t = !t & !w", "IF (!i EQ 20) THEN",
+              "!v.DELETE()", "!v = 'x'", "ENDIF", "ENDDO", "!!KS = !t"},
+             60, 40},
+        };
+    }
+};
+
+TEST_F(KeptSteps, LoopsLeaveTheSameTakenAsTheFilterTakesThem) {
+    for (const Case& c : cases()) {
         SCOPED_TRACE(c.what);
-        const Run stepped = run(c.lines, true);
-        const Run filtered = run(c.lines, false);
+        const Run stepped = run(c.lines, true, false);
+        const Run filtered = run(c.lines, false, false);
         EXPECT_EQ(stepped.reported, filtered.reported);
         EXPECT_EQ(stepped.global, filtered.global);
         EXPECT_GE(stepped.steps, c.fewest_steps);
         EXPECT_EQ(filtered.steps, 0U);
+    }
+}
+
+TEST_F(KeptSteps, LoopsLeaveTheSameRunFromWhatThePassKept) {
+    for (const Case& c : cases()) {
+        SCOPED_TRACE(c.what);
+        const Run kept = run(c.lines, true, true);
+        const Run stepped = run(c.lines, true, false);
+        EXPECT_EQ(kept.reported, stepped.reported);
+        EXPECT_EQ(kept.global, stepped.global);
+        EXPECT_EQ(kept.steps, stepped.steps);
+        EXPECT_GE(kept.runs, c.fewest_runs);
+        EXPECT_EQ(stepped.runs, 0U);
     }
 }
 
