@@ -20,6 +20,7 @@
 #include <boost/geometry/index/rtree.hpp>
 #include <cmath>
 #include <cstdint>
+#include <memory>
 #include <random>
 #include <vector>
 
@@ -33,6 +34,7 @@
 #include "checks/clash/clx_clash/element_lists.h"
 #include "checks/clash/clx_prim/primitive_tests.h"
 #include "checks/clash/maplib/map_entries.h"
+#include "checks/clash/maplib/map_snapshots.h"
 #include "checks/clash/maplist/change_list.h"
 #include "database/access/family_registration.h"
 #include "system/memory/memory_areas.h"
@@ -133,22 +135,90 @@ int64_t clash_list_pairs() {
     return entries / 2;
 }
 
+// One box check of the listed elements; the pairs of its clash list.
+int64_t box_check(const Fixture& f) {
+    krv::CLCINI(kBoxCheck);
+    for (const std::array<int32_t, 2>& element : f.listed) {
+        int32_t status = 0;
+        krv::CLCHCK(element, false, status);
+    }
+    const int64_t pairs = clash_list_pairs();
+    krv::CLCLCA();
+    return pairs;
+}
+
 void BM_ClashBoxCheck(benchmark::State& state) {
     Fixture& f = fixture();
     if (!f.ready) return state.SkipWithError("no design database");
     int64_t pairs = 0;
-    for (auto _ : state) {
-        krv::CLCINI(kBoxCheck);
-        for (const std::array<int32_t, 2>& element : f.listed) {
-            int32_t status = 0;
-            krv::CLCHCK(element, false, status);
-        }
-        pairs = clash_list_pairs();
-        krv::CLCLCA();
-    }
+    for (auto _ : state) pairs = box_check(f);
     state.counters["pairs"] = static_cast<double>(pairs);
 }
 BENCHMARK(BM_ClashBoxCheck)->Unit(benchmark::kMillisecond);
+
+// The same check, each item's box tested against every entry of the map:
+// all pairs, with the check's own work on each element and each pair found.
+void BM_ClashBoxCheckAllPairs(benchmark::State& state) {
+    krv::set_map_meeting_search([](const krv::MapSnapshot& map, const krv::BoxTree::Box& asked,
+                                   std::vector<int32_t>& places) {
+        for (std::size_t place = 0; place < map.entries.size(); ++place) {
+            const krv::MapSnapshotEntry& entry = map.entries[place];
+            if (entry.word_count != krv::kMapEntryWords) continue;
+            const auto& w = entry.words;
+            if (krv::BoxTree::meets({w[0], w[1], w[2], w[3], w[4], w[5]}, asked)) {
+                places.push_back(static_cast<int32_t>(place));
+            }
+        }
+    });
+    BM_ClashBoxCheck(state);
+    krv::set_map_meeting_search(nullptr);
+}
+BENCHMARK(BM_ClashBoxCheckAllPairs)->Unit(benchmark::kMillisecond);
+
+// The same check, the map's entries bulk-loaded into a Boost.Geometry
+// R-tree (quadratic, 16) at the first question of each run, which answers
+// every question of the run: the library's broad phase with the check's own
+// work on each element and each pair found.
+void BM_ClashBoxCheckInBoostRTree(benchmark::State& state) {
+    using Value = std::pair<RBox, int32_t>;
+    struct Loaded {
+        uint64_t run = 0;
+        uint64_t loaded_for = 0;
+        bgi::rtree<Value, bgi::quadratic<16>> tree;
+        std::vector<Value> hits;
+    };
+    auto loaded = std::make_shared<Loaded>();
+    krv::set_map_meeting_search([loaded](const krv::MapSnapshot& map, const krv::BoxTree::Box& asked,
+                                         std::vector<int32_t>& places) {
+        if (loaded->loaded_for != loaded->run) {
+            std::vector<Value> values;
+            values.reserve(map.entries.size());
+            for (std::size_t place = 0; place < map.entries.size(); ++place) {
+                const krv::MapSnapshotEntry& entry = map.entries[place];
+                if (entry.word_count != krv::kMapEntryWords) continue;
+                const auto& w = entry.words;
+                values.emplace_back(RBox(Point(w[0], w[1], w[2]), Point(w[3], w[4], w[5])),
+                                    static_cast<int32_t>(place));
+            }
+            loaded->tree = bgi::rtree<Value, bgi::quadratic<16>>(values.begin(), values.end());
+            loaded->loaded_for = loaded->run;
+        }
+        loaded->hits.clear();
+        loaded->tree.query(bgi::intersects(RBox(Point(asked[0], asked[1], asked[2]), Point(asked[3], asked[4], asked[5]))),
+                           std::back_inserter(loaded->hits));
+        for (const Value& hit : loaded->hits) places.push_back(hit.second);
+    });
+    Fixture& f = fixture();
+    if (!f.ready) return state.SkipWithError("no design database");
+    int64_t pairs = 0;
+    for (auto _ : state) {
+        ++loaded->run;
+        pairs = box_check(f);
+    }
+    state.counters["pairs"] = static_cast<double>(pairs);
+    krv::set_map_meeting_search(nullptr);
+}
+BENCHMARK(BM_ClashBoxCheckInBoostRTree)->Unit(benchmark::kMillisecond);
 
 void BM_AllPairs(benchmark::State& state) {
     Fixture& f = fixture();

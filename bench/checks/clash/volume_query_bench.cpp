@@ -12,6 +12,7 @@
 #include <benchmark/benchmark.h>
 
 #include <array>
+#include <cmath>
 #include <boost/geometry.hpp>
 #include <boost/geometry/index/rtree.hpp>
 #include <cstdint>
@@ -24,8 +25,10 @@
 #include "checks/clash/maplib/map_entries.h"
 #include "checks/clash/maplib/volume_walk.h"
 #include "database/access/family_registration.h"
+#include "database/changes/frame_transforms.h"
 #include "database/kernel/control/kernel_shortcuts.h"
 #include "geometry/backend/boxes/element_boxes.h"
+#include "geometry/values/mathlib_transforms.h"
 
 namespace {
 
@@ -183,6 +186,39 @@ void BM_OneBoxelePerElement(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_OneBoxelePerElement)->Unit(benchmark::kMillisecond);
+
+// The same by hand with what a refile must do besides for each element: its
+// local transform composed with its owner's, and its stored entry read back
+// to be compared with the new box.
+void BM_BoxeleAndStoredEntryPerElement(benchmark::State& state) {
+    Fixture& f = fixture();
+    if (!f.ready) return state.SkipWithError("no design database");
+    const std::array<float, 12> parent{1, 0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0};
+    int64_t unchanged = 0;
+    for (auto _ : state) {
+        unchanged = 0;
+        for (const std::array<int32_t, 2>& element : f.elements) {
+            krv::DGOTO(element);
+            std::array<float, 12> local{};
+            krv::GETRAM(local);
+            std::array<float, 12> t{};
+            krv::CONCAT(t, parent, local);
+            std::array<float, 6> box{};
+            std::array<int32_t, 3> flags{};
+            int32_t ierr = 0;
+            krv::BOXELE(krv::name_code("BOX"), t, box, flags, ierr);
+            std::array<float, 6> stored{};
+            int32_t status = 0;
+            krv::MAPBOX(false, stored, status);
+            bool same = status == 0;
+            for (std::size_t k = 0; k < 6 && same; ++k) same = std::fabs(stored[k] - box[k]) <= 0.1F;
+            if (same) ++unchanged;
+        }
+        benchmark::DoNotOptimize(unchanged);
+    }
+    state.counters["unchanged"] = static_cast<double>(unchanged);
+}
+BENCHMARK(BM_BoxeleAndStoredEntryPerElement)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -2,12 +2,11 @@
 // The stretches across a routing plane that placed pipes already take up,
 // and the search for the free gaps between them. The gap searches merge
 // runs of touching or overlapping intervals and stop at one that reaches
-// an infinite end. A plane constraint holds one.
+// an infinite end. A plane constraint holds one, filled with everything
+// its slot meets before the first search: the set takes the stretches as
+// they come and puts them in order once, when it is next asked.
 // Implemented in interval_set.cpp.
 #include <cstddef>
-#include <map>
-#include <set>
-#include <utility>
 #include <vector>
 
 #include "database/objects/db_element.h"
@@ -38,7 +37,6 @@ struct RR_Interval {
 class RR_IntervalSet {
 public:
     RR_IntervalSet() = default;
-    // The cursors point into the set's own orders.
     RR_IntervalSet(const RR_IntervalSet&) = delete;
     RR_IntervalSet& operator=(const RR_IntervalSet&) = delete;
 
@@ -47,8 +45,8 @@ public:
     // refused.
     void insert(const RR_Interval& interval);
     void clear();
-    bool empty() const { return by_low_.empty(); }
-    std::size_t size() const { return by_low_.size(); }
+    bool empty() const { return size() == 0; }
+    std::size_t size() const;
 
     // By low ascending (then high ascending), and by high descending (then
     // low descending); the empty interval when there is none.
@@ -78,31 +76,25 @@ public:
     bool highestGap(RR_Interval& below, RR_Interval& above) const;
 
 private:
+    // An interval held: its ends, and where the interval itself is kept.
+    // The orders move these small records, never the intervals.
+    struct Ends {
+        double low;
+        double high;
+        std::size_t item;
+    };
     struct ByLow {
-        bool operator()(const RR_Interval& a, const RR_Interval& b) const {
+        template <typename A, typename B>
+        bool operator()(const A& a, const B& b) const {
             return a.low < b.low || (a.low == b.low && a.high < b.high);
         }
     };
     struct ByHigh {
-        bool operator()(const RR_Interval& a, const RR_Interval& b) const {
+        template <typename A, typename B>
+        bool operator()(const A& a, const B& b) const {
             return a.high > b.high || (a.high == b.high && a.low > b.low);
         }
     };
-    using LowOrder = std::set<RR_Interval, ByLow>;
-    using HighOrder = std::set<RR_Interval, ByHigh>;
-
-    // The two finds walk their order from the first interval to the first
-    // that qualifies. The walk's answer is the first whose running minimum
-    // of low (by high) or maximum of high (by low) passes v, which the
-    // index finds by bisection; it is made again after an insert.
-    struct SearchIndex {
-        std::vector<LowOrder::const_iterator> by_low;
-        std::vector<double> highest_high;
-        std::vector<HighOrder::const_iterator> by_high;
-        std::vector<double> lowest_low;
-        bool current = false;
-    };
-    const SearchIndex& searchIndex() const;
 
     // The runs of touching or overlapping intervals, by their lowest end:
     // the gap searches step over a run at once where a walk of the orders
@@ -110,20 +102,40 @@ private:
     // first interval by low reaching it, and the interval reaching highest
     // among those starting at the lowest end: where the walks stop.
     struct Run {
+        double bottom;
         double reach;
-        RR_Interval topmost;
-        RR_Interval bottommost;
+        Ends topmost;
+        Ends bottommost;
     };
-    void addToRuns(const RR_Interval& interval);
+
+    // What the set holds, in order, made from what was inserted since it
+    // was last asked. The order by high, and the running extremes that let
+    // the finds bisect it, are made only when a question needs them.
+    struct Orders {
+        std::vector<RR_Interval> items;
+        std::vector<Ends> by_low;
+        std::vector<Run> runs;
+        std::vector<Ends> by_high;
+        bool by_high_current = false;
+        // The running maximum of high along by_low and minimum of low along
+        // by_high: the finds' walks stop where it first passes v.
+        std::vector<double> highest_high;
+        std::vector<double> lowest_low;
+        bool extremes_current = false;
+    };
+    const Orders& orders() const;
+    const std::vector<Ends>& byHigh() const;
+    const Orders& extremes() const;
+    RR_Interval held(const Ends& ends) const { return orders_.items[ends.item]; }
+    void takePending() const;
+    void addOne(const Ends& ends) const;
+    void remakeRuns() const;
     // The run holding v or lying below it nearest (above it nearest); null
     // when none.
-    const std::pair<const double, Run>* runAtOrBelow(double v) const;
-    const std::pair<const double, Run>* runAtOrAbove(double v) const;
+    const Run* runAtOrBelow(double v) const;
+    const Run* runAtOrAbove(double v) const;
 
-    LowOrder by_low_;
-    HighOrder by_high_;
-    LowOrder::const_iterator cursor_by_low_ = by_low_.end();
-    HighOrder::const_iterator cursor_by_high_ = by_high_.end();
-    mutable SearchIndex index_;
-    std::map<double, Run> runs_;
+    // Inserted and not yet put in order: their places in the items.
+    mutable std::size_t pending_from_ = 0;
+    mutable Orders orders_;
 };

@@ -174,5 +174,74 @@ TEST_F(GridRoute, ABranchWithoutTailEntriesIsNotTraced) {
     EXPECT_EQ(PIPCOM().path_points, 0);
 }
 
+// The passes visit only the nodes whose neighbours' offers fell; on grids
+// with ties (equal spacing, free boxes), obstacles and heads along a leg
+// they must settle every node at the cost and predecessor that offering at
+// every node gives, and trace the same path. Every edge's length is the
+// next line's co-ordinate less its own, none at the last line.
+TEST_F(GridRoute, PassesOverTheChangedNodesSettleAsOffersAtEveryNode) {
+    unsigned seed = 20270103;
+    const auto next = [&seed](int32_t below) {
+        seed = seed * 1103515245U + 12345U;
+        return static_cast<int32_t>((seed >> 8) % static_cast<unsigned>(below));
+    };
+    for (int round = 0; round < 40; ++round) {
+        reset_tables();
+        const std::array<int32_t, 3> counts{2 + next(9), 2 + next(9), 1 + next(6)};
+        for (int32_t axis = 0; axis < 3; ++axis) {
+            for (int32_t line = 1; line + 1 < counts[static_cast<std::size_t>(axis)]; ++line) {
+                planes(axis + 1, {static_cast<float>(line * (round % 2 == 0 ? 1000 : 700 + 100 * next(6)))});
+            }
+        }
+        const auto far = [&](std::size_t axis) {
+            return static_cast<float>((counts[axis] - 1) * (round % 2 == 0 ? 1000 : 1300));
+        };
+        for (int n = next(12); n > 0; --n) {
+            std::array<float, 6> limits{};
+            for (std::size_t axis = 0; axis < 3; ++axis) {
+                limits[2 * axis] = static_cast<float>(next(static_cast<int32_t>(far(axis)) + 1));
+                limits[2 * axis + 1] = limits[2 * axis] + static_cast<float>(200 + next(2000));
+            }
+            const int kind = next(3);
+            box(limits, kind == 0 ? kObstacleWeight : kind == 1 ? 0.0F : 0.5F);
+        }
+        const Point tail{far(0), far(1), far(2)};
+        if (round % 3 == 0) {
+            ends({{kJoinSegment, {0, 0, 0}, {far(0), 0, 0}}}, {free_at(tail)});
+        } else {
+            ends({free_at({0, 0, 0})}, {free_at(tail)});
+        }
+        std::vector<std::vector<float>> costs;
+        std::vector<std::vector<int32_t>> predecessors;
+        std::vector<std::vector<Point>> paths;
+        for (const bool every : {true, false}) {
+            set_relaxation_at_every_node(every);
+            ROUTE2();
+            ASSERT_EQ(PIPCOM().route_error, 0) << round;
+            const RoutingGrid& grid = PIPGRD();
+            costs.push_back(least_costs());
+            predecessors.emplace_back(grid.predecessor.begin(), grid.predecessor.begin() + grid.node_count);
+            paths.push_back(path());
+        }
+        set_relaxation_at_every_node(false);
+        EXPECT_EQ(costs[1], costs[0]) << round;
+        EXPECT_EQ(predecessors[1], predecessors[0]) << round;
+        EXPECT_EQ(paths[1], paths[0]) << round;
+        // The network alone, before any box.
+        PIPNET();
+        const RoutingGrid& grid = PIPGRD();
+        for (std::size_t axis = 0; axis < 3; ++axis) {
+            for (int32_t node = 1; node <= grid.node_count; ++node) {
+                const int32_t index = (node - 1) / grid.strides[axis] % grid.counts[axis] + 1;
+                const float length = index < grid.counts[axis]
+                                         ? grid.lines[axis][table_slot(index)] - grid.lines[axis][table_slot(index - 1)]
+                                         : 0.0F;
+                ASSERT_EQ(grid.edge_length[axis][table_slot(node - 1)], length) << round << " " << node;
+                ASSERT_EQ(grid.edge_cost[axis][table_slot(node - 1)], 0.0F) << round << " " << node;
+            }
+        }
+    }
+}
+
 }  // namespace
 }  // namespace krv

@@ -46,6 +46,13 @@ std::string gap_below(const RR_IntervalSet& set, double v) {
     return std::string(found ? "gap " : "none ") + text(below) + " " + text(above);
 }
 
+// What the set holds after the insert: each pair of ends once.
+void hold(std::vector<RR_Interval>& held, const RR_Interval& interval) {
+    if (std::none_of(held.begin(), held.end(),
+                     [&](const RR_Interval& h) { return h.low == interval.low && h.high == interval.high; }))
+        held.push_back(interval);
+}
+
 TEST(IntervalSet, HoldsEachPairOfEndsOnceInBothOrders) {
     RR_IntervalSet set;
     // Ends given either way round; a second element with the same ends is
@@ -175,10 +182,7 @@ TEST(IntervalSet, FindsAgreeWithAWalkOfEachOrderAcrossInserts) {
             const double low = at(random);
             const RR_Interval interval(low, low + width(random));
             set.insert(interval);
-            if (std::none_of(held.begin(), held.end(), [&](const RR_Interval& h) {
-                    return h.low == interval.low && h.high == interval.high;
-                }))
-                held.push_back(interval);
+            hold(held, interval);
             // Queries between inserts: what the set answers must follow
             // what it holds now.
             for (double v = -1.5; v <= 75; v += 2.5) {
@@ -252,16 +256,67 @@ TEST(IntervalSet, GapSearchesAgreeWithTheWalkAcrossInserts) {
             const RR_Interval interval =
                 k == 0 ? RR_Interval(-kInf, low) : k == 1 ? RR_Interval(low, kInf) : RR_Interval(low, low + width(random));
             set.insert(interval);
-            if (std::none_of(held.begin(), held.end(), [&](const RR_Interval& h) {
-                    return h.low == interval.low && h.high == interval.high;
-                }))
-                held.push_back(interval);
+            hold(held, interval);
             for (double v = -2.0; v <= 92.0; v += 1.5) {
                 const std::string above = walked_gap_above(held, v);
                 const std::string below = walked_gap_below(held, v);
                 ASSERT_EQ(gap_above(set, v).substr(0, above.size()), above) << round << " " << v;
                 ASSERT_EQ(gap_below(set, v).substr(0, below.size()), below) << round << " " << v;
             }
+        }
+    }
+}
+
+// A plane's set is filled before it is first asked, then grows by a few
+// stretches at a time or by many: whichever way the stretches came in, the
+// answers are those of the walk over what is held.
+TEST(IntervalSet, AnswersAlikeWhetherFilledInOneGoOrInsertedBetweenQuestions) {
+    std::mt19937 random(20270103);
+    std::uniform_int_distribution<int> at(0, 80);
+    std::uniform_int_distribution<int> width(0, 9);
+    std::uniform_int_distribution<int> kind(0, 19);
+    for (int round = 0; round < 30; ++round) {
+        RR_IntervalSet set;
+        std::vector<RR_Interval> held;
+        // A first fill of many, then batches of one, three, four, five and
+        // twenty: some go into place one by one, others are sorted in.
+        for (const int batch : {40, 1, 3, 4, 5, 20}) {
+            for (int n = 0; n < batch; ++n) {
+                const double low = at(random);
+                const int k = kind(random);
+                const RR_Interval interval = k == 0   ? RR_Interval(-kInf, low)
+                                             : k == 1 ? RR_Interval(low, kInf)
+                                                      : RR_Interval(low, low + width(random));
+                set.insert(interval);
+                // Now and then the same ends twice in one batch.
+                if (k == 2) set.insert(interval);
+                hold(held, interval);
+            }
+            ASSERT_EQ(set.size(), held.size()) << round << " " << batch;
+            std::vector<RR_Interval> by_low = held;
+            std::sort(by_low.begin(), by_low.end(), [](const RR_Interval& a, const RR_Interval& b) {
+                return a.low < b.low || (a.low == b.low && a.high < b.high);
+            });
+            std::string walked;
+            for (const RR_Interval& i : by_low) walked += text(i);
+            std::string stepped;
+            for (RR_Interval i = set.firstByLow(); i.valid; i = set.nextByLow(i)) stepped += text(i);
+            ASSERT_EQ(stepped, walked) << round << " " << batch;
+            for (double v = -2.0; v <= 92.0; v += 1.5) {
+                const std::string above = walked_gap_above(held, v);
+                const std::string below = walked_gap_below(held, v);
+                ASSERT_EQ(gap_above(set, v).substr(0, above.size()), above) << round << " " << v;
+                ASSERT_EQ(gap_below(set, v).substr(0, below.size()), below) << round << " " << v;
+                ASSERT_EQ(text(set.findFromAbove(v)), text(walked_from_above(held, v))) << round << " " << v;
+                ASSERT_EQ(text(set.findFromBelow(v)), text(walked_from_below(held, v))) << round << " " << v;
+            }
+            RR_Interval lower;
+            RR_Interval upper;
+            const std::string lowest = walked_gap_above(held, -kInf);
+            ASSERT_EQ((set.lowestGap(lower, upper) ? "gap " + text(lower) + " " + text(upper) : std::string("none"))
+                          .substr(0, lowest.size()),
+                      lowest)
+                << round << " " << batch;
         }
     }
 }

@@ -221,14 +221,15 @@ void CLCMAP(int32_t dbno, std::span<const int32_t> items, int32_t axis, int32_t 
     // Where the map is kept in memory, only the entries that meet an item
     // are visited, in the band's order; the trace shows the band's walk.
     if (const MapSnapshot* map = trace == 0 ? map_snapshot(dbno) : nullptr) {
-        const auto [first, end] = map->band_places(axis, level, lower, upper);
+        // An item meets few entries: testing each one's key is cheaper
+        // than finding the band's ends among all of them.
+        const std::pair<int32_t, int32_t> keys = map->band_keys(axis, level, lower, upper);
         std::vector<int32_t>& places = item_meetings().window;
         places.clear();
         for (const int32_t index : items) {
-            const std::vector<int32_t>& met = places_meeting(*map, dbno, index);
-            const auto from = std::lower_bound(met.begin(), met.end(), static_cast<int32_t>(first));
-            const auto to = std::lower_bound(from, met.end(), static_cast<int32_t>(end));
-            places.insert(places.end(), from, to);
+            for (const int32_t place : places_meeting(*map, dbno, index)) {
+                if (map->in_band(place, keys)) places.push_back(place);
+            }
         }
         std::sort(places.begin(), places.end());
         places.erase(std::unique(places.begin(), places.end()), places.end());

@@ -19,6 +19,7 @@ struct SnapshotMemo {
     uint64_t changes = 0;
     uint64_t made = 0;
     std::map<int32_t, std::optional<MapSnapshot>> databases;
+    MapMeetingSearch search;
 };
 
 SnapshotMemo& snapshot_memo() {
@@ -73,18 +74,11 @@ int32_t grown(int32_t value, int64_t by) {
 
 }  // namespace
 
-std::pair<std::size_t, std::size_t> MapSnapshot::band_places(int32_t axis, int32_t level, int32_t from,
-                                                             int32_t to) const {
-    int32_t low = 0;
-    int32_t high = 0;
-    MAPKY2(axis, level, from, low);
-    MAPKY2(axis, level, to, high);
-    const auto first = std::lower_bound(entries.begin(), entries.end(), low,
-                                        [](const MapSnapshotEntry& entry, int32_t key) { return entry.key < key; });
-    const auto end = std::upper_bound(entries.begin(), entries.end(), high,
-                                      [](int32_t key, const MapSnapshotEntry& entry) { return key < entry.key; });
-    const auto start = static_cast<std::size_t>(first - entries.begin());
-    return {start, std::max(start, static_cast<std::size_t>(end - entries.begin()))};
+std::pair<int32_t, int32_t> MapSnapshot::band_keys(int32_t axis, int32_t level, int32_t from, int32_t to) const {
+    std::pair<int32_t, int32_t> keys{};
+    MAPKY2(axis, level, from, keys.first);
+    MAPKY2(axis, level, to, keys.second);
+    return keys;
 }
 
 void MapSnapshot::meeting(const std::array<int32_t, 6>& box, int32_t margin, std::vector<int32_t>& places) const {
@@ -92,7 +86,11 @@ void MapSnapshot::meeting(const std::array<int32_t, 6>& box, int32_t margin, std
     const int64_t by = margin;
     const BoxTree::Box asked{grown(box[0], -by), grown(box[1], -by), grown(box[2], -by),
                              grown(box[3], by),  grown(box[4], by),  grown(box[5], by)};
-    boxes.meeting(asked, [&places](int32_t place) { places.push_back(place); });
+    if (const MapMeetingSearch& search = snapshot_memo().search) {
+        search(*this, asked, places);
+    } else {
+        boxes.meeting(asked, [&places](int32_t place) { places.push_back(place); });
+    }
     std::sort(places.begin(), places.end());
 }
 
@@ -107,6 +105,8 @@ const MapSnapshot* map_snapshot(int32_t dbno) {
     if (kept == memo.databases.end()) kept = memo.databases.emplace(dbno, read_snapshot(dbno)).first;
     return kept->second ? &*kept->second : nullptr;
 }
+
+void set_map_meeting_search(MapMeetingSearch search) { snapshot_memo().search = std::move(search); }
 
 void set_map_snapshots(bool on) {
     snapshot_memo().on = on;

@@ -9,6 +9,7 @@
 // Implemented in map_snapshots.cpp.
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <utility>
 #include <vector>
@@ -37,9 +38,15 @@ struct MapSnapshot {
     // The entries with their whole record, numbered by their places.
     BoxTree boxes;
 
-    // The first and past the last place of the entries that walk_map_band
-    // hands out for the band and the range of minima.
-    std::pair<std::size_t, std::size_t> band_places(int32_t axis, int32_t level, int32_t from, int32_t to) const;
+    // The lowest and the highest key of the entries that walk_map_band
+    // hands out for the band and the range of minima: as the entries lie in
+    // key order, a place belongs to the band's walk exactly when its key
+    // lies between them.
+    std::pair<int32_t, int32_t> band_keys(int32_t axis, int32_t level, int32_t from, int32_t to) const;
+    bool in_band(int32_t place, const std::pair<int32_t, int32_t>& keys) const {
+        const int32_t key = entries[static_cast<std::size_t>(place)].key;
+        return keys.first <= key && key <= keys.second;
+    }
     // The places, in ascending order, of the entries whose box meets the box
     // grown by margin on every side.
     void meeting(const std::array<int32_t, 6>& box, int32_t margin, std::vector<int32_t>& places) const;
@@ -53,5 +60,15 @@ const MapSnapshot* map_snapshot(int32_t dbno);
 
 // Tests alone switch the snapshots off, to walk the bands and compare.
 void set_map_snapshots(bool on);
+
+// Which entries of the snapshot, numbered by their places and in any order,
+// have a whole record whose box meets the box asked, faces touching
+// included.
+using MapMeetingSearch =
+    std::function<void(const MapSnapshot& map, const BoxTree::Box& asked, std::vector<int32_t>& places)>;
+// Tests and benchmarks alone answer the snapshots' questions another way
+// (every entry tested, or another library's tree), to compare the clash
+// lists and the time the search takes; an empty search restores the tree.
+void set_map_meeting_search(MapMeetingSearch search);
 
 }  // namespace krv

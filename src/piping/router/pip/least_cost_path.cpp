@@ -1,5 +1,6 @@
 // The least cost of every grid node from the head's start nodes, and the
 // path traced back to the head from the cheapest node of the tail.
+#include <algorithm>
 #include <cmath>
 
 #include "piping/router/pip/branch_ends.h"
@@ -48,27 +49,46 @@ bool leg_nodes(const EndPointEntry& entry, LegNodes& leg) {
     return true;
 }
 
-// Offers a neighbour's cost; true when it replaced the node's.
-bool offer(RoutingGrid& grid, int32_t node, int32_t neighbour, float cost) {
-    const float offered = grid.least_cost[table_slot(neighbour - 1)] + cost;
-    if (!(offered < grid.least_cost[table_slot(node - 1)])) return false;
-    grid.least_cost[table_slot(node - 1)] = offered;
-    grid.predecessor[table_slot(node - 1)] = neighbour;
-    return true;
+bool& relaxation_at_every_node() {
+    static bool every = false;
+    return every;
 }
 
-bool relax(RoutingGrid& grid, int32_t node, const std::array<int32_t, 3>& indices) {
-    bool replaced = false;
+// A node whose least cost fell changes the offers its neighbours take;
+// waiting counts the nodes so marked.
+void mark_neighbours(RoutingGrid& grid, int32_t node, const std::array<int32_t, 3>& indices, int32_t& waiting) {
+    const auto mark = [&](int32_t neighbour) {
+        bool& changed = grid.offers_changed[table_slot(neighbour - 1)];
+        if (!changed) ++waiting;
+        changed = true;
+    };
     for (std::size_t axis = 0; axis < 3; ++axis) {
         const int32_t stride = grid.strides[axis];
-        if (indices[axis] > 1) {
-            replaced = offer(grid, node, node - stride, grid.edge_cost[axis][table_slot(node - stride - 1)]) || replaced;
-        }
-        if (indices[axis] < grid.counts[axis]) {
-            replaced = offer(grid, node, node + stride, grid.edge_cost[axis][table_slot(node - 1)]) || replaced;
-        }
+        if (indices[axis] > 1) mark(node - stride);
+        if (indices[axis] < grid.counts[axis]) mark(node + stride);
     }
-    return replaced;
+}
+
+// The neighbours' offers in turn, each taken when strictly below the cost
+// so far; true when one replaced the node's cost.
+bool relax(RoutingGrid& grid, int32_t node, const std::array<int32_t, 3>& indices) {
+    float best = grid.least_cost[table_slot(node - 1)];
+    int32_t from = 0;
+    const auto offer = [&](int32_t neighbour, float cost) {
+        const float offered = grid.least_cost[table_slot(neighbour - 1)] + cost;
+        if (!(offered < best)) return;
+        best = offered;
+        from = neighbour;
+    };
+    for (std::size_t axis = 0; axis < 3; ++axis) {
+        const int32_t stride = grid.strides[axis];
+        if (indices[axis] > 1) offer(node - stride, grid.edge_cost[axis][table_slot(node - stride - 1)]);
+        if (indices[axis] < grid.counts[axis]) offer(node + stride, grid.edge_cost[axis][table_slot(node - 1)]);
+    }
+    if (from == 0) return false;
+    grid.least_cost[table_slot(node - 1)] = best;
+    grid.predecessor[table_slot(node - 1)] = from;
+    return true;
 }
 
 std::array<float, 3> node_point(const RoutingGrid& grid, int32_t node) {
@@ -88,6 +108,8 @@ bool near(const std::array<float, 3>& a, const std::array<float, 3>& b) {
 }
 
 }  // namespace
+
+void set_relaxation_at_every_node(bool on) { relaxation_at_every_node() = on; }
 
 RoutePath& PIPPTH() {
     static RoutePath path;
@@ -129,16 +151,29 @@ void PIPCOS() {
         }
         for (int32_t seeded = leg.first; seeded <= leg.last; seeded += leg.stride) grid.least_cost[table_slot(seeded - 1)] = 0.0F;
     }
+    // A node takes its neighbours' offers again only when one of them fell
+    // since it last took them: otherwise none can now be strictly below its
+    // own cost, and the pass replaces exactly what a visit of every node
+    // would. Once no node waits, the rest of the pass replaces nothing.
+    const bool every = relaxation_at_every_node();
+    std::fill_n(grid.offers_changed.begin(), grid.node_count, true);
+    int32_t waiting = grid.node_count;
     for (int32_t pass = 1; pass <= kMaxPasses; ++pass) {
         bool replaced = false;
         std::array<int32_t, 3> indices{};
-        for (indices[0] = 1; indices[0] <= grid.counts[0]; ++indices[0]) {
-            for (indices[1] = 1; indices[1] <= grid.counts[1]; ++indices[1]) {
+        for (indices[0] = 1; indices[0] <= grid.counts[0] && (every || waiting > 0); ++indices[0]) {
+            for (indices[1] = 1; indices[1] <= grid.counts[1] && (every || waiting > 0); ++indices[1]) {
                 for (indices[2] = 1; indices[2] <= grid.counts[2]; ++indices[2]) {
                     const int32_t node = 1 + (indices[0] - 1) * grid.strides[0] + (indices[1] - 1) * grid.strides[1] +
                                          (indices[2] - 1) * grid.strides[2];
+                    bool& changed = grid.offers_changed[table_slot(node - 1)];
+                    if (!changed && !every) continue;
+                    if (changed) --waiting;
+                    changed = false;
                     if (grid.least_cost[table_slot(node - 1)] == 0.0F) continue;
-                    replaced = relax(grid, node, indices) || replaced;
+                    if (!relax(grid, node, indices)) continue;
+                    replaced = true;
+                    mark_neighbours(grid, node, indices, waiting);
                 }
             }
         }

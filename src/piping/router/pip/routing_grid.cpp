@@ -75,11 +75,6 @@ void sort_and_merge(std::size_t axis) {
     grid.counts[axis] = kept;
 }
 
-// The 1-based index of the node on the axis.
-int32_t index_on(const RoutingGrid& grid, std::size_t axis, int32_t node) {
-    return (node - 1) / grid.strides[axis] % grid.counts[axis] + 1;
-}
-
 // The first line at or above the minimum and the last at or below the
 // maximum, 1-based; false when the box lies beyond the lines.
 bool box_span(const RoutingGrid& grid, std::size_t axis, float minimum, float maximum, int32_t& low, int32_t& high) {
@@ -176,16 +171,30 @@ void PIPVOL() {
 void COSTUP(bool reset) {
     RoutingGrid& grid = PIPGRD();
     for (std::size_t axis = 0; axis < 3; ++axis) {
-        for (int32_t node = 1; node <= grid.node_count; ++node) {
-            float& cost = grid.edge_cost[axis][table_slot(node - 1)];
-            float& length = grid.edge_length[axis][table_slot(node - 1)];
-            if (!reset) {
-                if (length > 0.0F) cost += length;
-                continue;
+        if (!reset) {
+            for (int32_t node = 1; node <= grid.node_count; ++node) {
+                const float length = grid.edge_length[axis][table_slot(node - 1)];
+                float& cost = grid.edge_cost[axis][table_slot(node - 1)];
+                cost = length > 0.0F ? cost + length : cost;
             }
-            cost = 0.0F;
-            const int32_t index = index_on(grid, axis, node);
-            length = index < grid.counts[axis] ? grid.lines[axis][table_slot(index)] - grid.lines[axis][table_slot(index - 1)] : 0.0F;
+            continue;
+        }
+        const int32_t count = grid.counts[axis];
+        const int32_t stride = grid.strides[axis];
+        std::fill_n(grid.edge_cost[axis].begin(), grid.node_count, 0.0F);
+        if (grid.node_count == 0) continue;
+        // Node numbers run with the axis-1 index fastest: a node's index on
+        // the axis steps once every stride nodes and wraps at its count, so
+        // the lengths of the first count * stride nodes repeat over the rest.
+        std::array<float, kGridNodeRoom>& lengths = grid.edge_length[axis];
+        const int32_t period = count * stride;
+        for (int32_t index = 1; index <= count; ++index) {
+            const float length =
+                index < count ? grid.lines[axis][table_slot(index)] - grid.lines[axis][table_slot(index - 1)] : 0.0F;
+            std::fill_n(lengths.begin() + (index - 1) * stride, stride, length);
+        }
+        for (int32_t first = period; first < grid.node_count; first += period) {
+            std::copy_n(lengths.begin(), period, lengths.begin() + first);
         }
     }
 }

@@ -32,6 +32,9 @@ struct RoutingGrid {
     std::array<std::array<float, kGridNodeRoom>, 3> edge_cost{};
     std::array<float, kGridNodeRoom> least_cost{};
     std::array<int32_t, kGridNodeRoom> predecessor{};  // node number, 0 for none
+    // Per node: whether a neighbour's least cost fell since the node last
+    // took the offers, which alone can replace its own.
+    std::array<bool, kGridNodeRoom> offers_changed{};
     std::array<int32_t, 3> next_axis{2, 3, 1};
 };
 RoutingGrid& PIPGRD();
@@ -48,6 +51,10 @@ void PIPNET();
 void PIPVOL();
 void COSTUP(bool reset);
 void PIPCOS();
+// Tests alone make the passes offer at every node, as the passes are
+// described, to compare with the passes that visit only the nodes whose
+// offers changed.
+void set_relaxation_at_every_node(bool on);
 void PIPTHR();
 // The node whose grid lines lie within 0.1 of the point; false, with the
 // route error raised, when there is none.

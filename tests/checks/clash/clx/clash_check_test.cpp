@@ -300,10 +300,24 @@ int kept_map_finds_what_the_band_walks_find() {
     // Each report marks the entries it shows with a series of its own: both
     // rounds start from the same one.
     const int32_t series = clash_store().report_series_base;
-    for (const bool kept : {true, false}) {
+    // The third round asks the kept map by testing each of its entries, as
+    // the benchmarks' all-pairs search does, in place of its tree.
+    for (const int round : {0, 1, 2}) {
+        const bool kept = round != 1;
         clash_store().report_series_base = series;
         set_map_snapshots(kept);
         set_clash_record_indexes(kept);
+        if (round == 2) {
+            set_map_meeting_search([](const MapSnapshot& map, const BoxTree::Box& asked, std::vector<int32_t>& places) {
+                for (std::size_t place = 0; place < map.entries.size(); ++place) {
+                    const MapSnapshotEntry& entry = map.entries[place];
+                    const auto& w = entry.words;
+                    if (entry.word_count == kMapEntryWords && BoxTree::meets({w[0], w[1], w[2], w[3], w[4], w[5]}, asked)) {
+                        places.push_back(static_cast<int32_t>(place));
+                    }
+                }
+            });
+        }
         std::string both;
         for (const char* checked : {"CLASH /SITEC /SITEG /SITES /PIPING", "CLASH /ZONEC /SITEG"}) {
             type_command_line(checked);
@@ -314,9 +328,11 @@ int kept_map_finds_what_the_band_walks_find() {
         }
         lists.push_back(both);
     }
+    set_map_meeting_search(nullptr);
     set_map_snapshots(true);
     set_clash_record_indexes(true);
     line(lists[0] == lists[1] ? "the same lists" : "the lists differ:\n" + lists[0] + "and\n" + lists[1]);
+    line(lists[0] == lists[2] ? "every entry tested finds the same" : "every entry tested differs:\n" + lists[2]);
     line("records " + std::to_string(std::count(lists[0].begin(), lists[0].end(), '\n')));
     // The zone's members as the obstruction list, more than the check
     // searches from one by one: their database's world is searched, and
@@ -344,6 +360,7 @@ TEST_F(ClashCheck, TheMapKeptInMemoryFindsWhatTheBandWalksFind) {
     ASSERT_EQ(outcome.status, 0) << outcome.out << outcome.err;
     const std::string checks = checks_of(outcome.out);
     EXPECT_NE(checks.find("the same lists\n"), std::string::npos) << checks << outcome.err;
+    EXPECT_NE(checks.find("every entry tested finds the same\n"), std::string::npos) << checks;
     EXPECT_NE(checks.find("the zone's obstructions find the same\nroots 1\n"), std::string::npos) << checks;
     EXPECT_NE(checks.find("records "), std::string::npos) << checks;
     EXPECT_EQ(checks.find("records 8\n"), std::string::npos) << "nothing found: " << checks;
