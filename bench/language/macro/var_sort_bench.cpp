@@ -103,7 +103,53 @@ void VarSortBaseline(benchmark::State& state) {
     }
 }
 
+// The same sort with the same reads and writes the command must make: each
+// key's value read from its array in the engine, the order written into an
+// array of the engine as texts.
+void VarSortBaselineReadingAndWritingTheArrays(benchmark::State& state) {
+    const std::vector<Pair> made = pairs();
+    std::vector<std::string> texts;
+    std::vector<std::string> numbers;
+    for (const Pair& pair : made) {
+        texts.push_back(pair.text);
+        numbers.push_back(std::to_string(pair.number));
+    }
+    fill("NAMES", texts);
+    fill("SIZES", numbers);
+    krv::ZEKLocalVariableStore& store = krv::zek_current_store();
+    for (auto _ : state) {
+        const int32_t names = krv::ZEKGTK("NAMES", 5, true);
+        const int32_t sizes = krv::ZEKGTK("SIZES", 5, true);
+        std::vector<Pair> held(made.size());
+        for (int32_t i = 1; i <= kElements; ++i) {
+            Pair& pair = held[static_cast<std::size_t>(i) - 1];
+            store.getStringValue(krv::ZEKGET(names, i), pair.text);
+            for (char& c : pair.text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+            std::string number;
+            store.getStringValue(krv::ZEKGET(sizes, i), number);
+            pair.number = std::stof(number);
+        }
+        std::vector<int32_t> order(held.size());
+        std::iota(order.begin(), order.end(), 1);
+        std::stable_sort(order.begin(), order.end(), [&](int32_t a, int32_t b) {
+            const Pair& x = held[static_cast<std::size_t>(a) - 1];
+            const Pair& y = held[static_cast<std::size_t>(b) - 1];
+            return x.text != y.text ? x.text < y.text : x.number < y.number;
+        });
+        krv::ZEKVariable* array = store.CreateVariable("ORDER", "ARRAY", true);
+        for (std::size_t i = 0; i < order.size(); ++i) {
+            krv::ZEKVariable* element = store.CreateVariable("", "STRING", true);
+            element->setValue(std::to_string(order[i]));
+            array->replace(static_cast<int32_t>(i) + 1, element);
+        }
+        state.PauseTiming();
+        krv::ZEKDVT(krv::ZEKGTK("ORDER", 5, true));
+        state.ResumeTiming();
+    }
+}
+
 BENCHMARK(VarSort)->Unit(benchmark::kMillisecond);
+BENCHMARK(VarSortBaselineReadingAndWritingTheArrays)->Unit(benchmark::kMillisecond);
 BENCHMARK(VarSortBaseline)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -1,8 +1,11 @@
 // A million lines of 80 characters written through the text-file area and
 // read back through it, against std::ofstream and std::getline on the same
-// file. The file layer buffers whole blocks, so what is left is the
-// conversion of one word per character: each way should stay within 1.3
-// times the streams' time.
+// file. The file layer moves text through each token's 512-byte transfer
+// buffer, written out whenever it holds 511 bytes and refilled by reads of
+// up to 512, so the streams are also timed through a buffer of that size
+// writing the same bytes (each line ended by carriage return and line feed):
+// what is left beside them is the conversion of one word per character, and
+// each way should stay within 1.3 times the streams' time.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -54,6 +57,20 @@ void StreamWrite(benchmark::State& state) {
     }
 }
 
+// The streams through a transfer buffer of the file layer's size.
+constexpr std::size_t kTransferBuffer = 512;
+
+void StreamWriteThroughTheSameBuffer(benchmark::State& state) {
+    const std::string line = std::string(80, 'x') + "\r\n";
+    std::vector<char> buffer(kTransferBuffer);
+    for (auto _ : state) {
+        std::ofstream out;
+        out.rdbuf()->pubsetbuf(buffer.data(), static_cast<std::streamsize>(buffer.size()));
+        out.open(scratch_file("stream.txt"), std::ios::binary);
+        for (int i = 0; i < kLines; ++i) out.write(line.data(), static_cast<std::streamsize>(line.size()));
+    }
+}
+
 void AreaRead(benchmark::State& state) {
     krv::TXFINI();
     std::vector<int32_t> line;
@@ -79,10 +96,28 @@ void StreamRead(benchmark::State& state) {
     }
 }
 
+void StreamReadThroughTheSameBuffer(benchmark::State& state) {
+    std::string line;
+    std::vector<char> buffer(kTransferBuffer);
+    for (auto _ : state) {
+        std::ifstream in;
+        in.rdbuf()->pubsetbuf(buffer.data(), static_cast<std::streamsize>(buffer.size()));
+        in.open(scratch_file("area.txt"), std::ios::binary);
+        int lines = 0;
+        while (std::getline(in, line)) {
+            if (!line.empty() && line.back() == '\r') line.pop_back();
+            ++lines;
+        }
+        benchmark::DoNotOptimize(lines);
+    }
+}
+
 BENCHMARK(AreaWrite)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(StreamWrite)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(AreaRead)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(StreamRead)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(StreamWriteThroughTheSameBuffer)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(StreamReadThroughTheSameBuffer)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace
 

@@ -150,6 +150,13 @@ bool write_bytes(int32_t token, const std::byte* bytes, std::size_t available, i
     if (static_cast<std::size_t>(count) > available) return fh_fail("BTS");
     TransferBuffer& buffer = buffer_of(token);
     auto size = static_cast<std::size_t>(count);
+    // A few bytes that leave the buffer short of full, the common case of a
+    // word stream: put_buffered's copy without its loop.
+    if (count < static_cast<int64_t>(kTransferBufferSize) - buffer.fill && !token_extras(token).pipe) {
+        std::memcpy(buffer.data.data() + buffer.fill, bytes, size);
+        buffer.fill += static_cast<int32_t>(count);
+        return true;
+    }
     if (count >= kDirectTransferAt - buffer.fill || token_extras(token).pipe) {
         if (!write_out_buffer(token)) return false;
         return FHWRAW(token, std::span<const std::byte>(bytes, size), static_cast<int32_t>(count)) == count;
@@ -163,6 +170,11 @@ bool read_bytes(int32_t token, std::byte* bytes, std::size_t available, int64_t 
     if (static_cast<std::size_t>(count) > available) return fh_fail("BTS");
     TransferBuffer& buffer = buffer_of(token);
     int64_t unread = buffer.fill - buffer.position;
+    if (count <= unread) {
+        std::memcpy(bytes, buffer.data.data() + buffer.position, static_cast<std::size_t>(count));
+        buffer.position += static_cast<int32_t>(count);
+        return true;
+    }
     int64_t done = 0;
     auto take_buffered = [&](int64_t wanted) {
         int64_t n = std::min<int64_t>(wanted, buffer.fill - buffer.position);
@@ -244,13 +256,69 @@ bool FHWLIN(int32_t token, std::string_view text) {
     return !token_extras(token).pipe || write_out_buffer(token);
 }
 
+namespace {
+
+bool lines_by_runs = true;
+
+// The line's bytes taken one at a time: the old way, kept to prove the runs against.
+void take_line_bytewise(TransferBuffer& buffer, std::span<char> text, std::size_t& stored, bool& too_long,
+                        bool& ended) {
+    while (buffer.position < buffer.fill) {
+        char c = buffer.data[static_cast<std::size_t>(buffer.position++)];
+        if (c == '\n') {
+            ended = true;
+            return;
+        }
+        if (c == '\r') continue;
+        if (stored < text.size()) {
+            text[stored++] = c;
+        } else {
+            too_long = true;
+        }
+    }
+}
+
+// The same, a run of the buffer at a time up to the next line feed: most
+// lines hold no carriage return but the one before their line feed.
+void take_line_by_runs(TransferBuffer& buffer, std::span<char> text, std::size_t& stored, bool& too_long,
+                       bool& ended) {
+    const char* start = buffer.data.data() + buffer.position;
+    const auto available = static_cast<std::size_t>(buffer.fill - buffer.position);
+    const auto* line_feed = static_cast<const char*>(std::memchr(start, '\n', available));
+    const std::size_t run = line_feed != nullptr ? static_cast<std::size_t>(line_feed - start) : available;
+    buffer.position += static_cast<int32_t>(run + (line_feed != nullptr ? 1 : 0));
+    ended = line_feed != nullptr;
+    std::size_t kept = run;
+    if (kept > 0 && start[kept - 1] == '\r') --kept;
+    if (std::memchr(start, '\r', kept) != nullptr) {
+        for (std::size_t i = 0; i < run; ++i) {
+            if (start[i] == '\r') continue;
+            if (stored < text.size()) {
+                text[stored++] = start[i];
+            } else {
+                too_long = true;
+            }
+        }
+        return;
+    }
+    const std::size_t room = text.size() - stored;
+    const std::size_t taken = std::min(kept, room);
+    std::memcpy(text.data() + stored, start, taken);
+    stored += taken;
+    if (taken < kept) too_long = true;
+}
+
+}  // namespace
+
+void fh_set_lines_by_runs(bool on) { lines_by_runs = on; }
+
 bool FHRLIN(int32_t token, std::span<char> text, int32_t& length) {
     if (!readable_text_or_words(token, FileType::st)) return false;
     TransferBuffer& buffer = buffer_of(token);
     std::size_t stored = 0;
     bool consumed = false;  // any byte of this line
     bool too_long = false;
-    for (;;) {
+    for (bool ended = false; !ended;) {
         if (buffer.position >= buffer.fill) {
             int32_t n = refill(token);
             if (n < 0) return false;
@@ -259,14 +327,11 @@ bool FHRLIN(int32_t token, std::span<char> text, int32_t& length) {
                 break;
             }
         }
-        char c = buffer.data[static_cast<std::size_t>(buffer.position++)];
         consumed = true;
-        if (c == '\n') break;
-        if (c == '\r') continue;
-        if (stored < text.size()) {
-            text[stored++] = c;
+        if (lines_by_runs) {
+            take_line_by_runs(buffer, text, stored, too_long, ended);
         } else {
-            too_long = true;
+            take_line_bytewise(buffer, text, stored, too_long, ended);
         }
     }
     if (!token_entry(token).marked(mark::no_blank_pad)) std::fill(text.begin() + static_cast<std::ptrdiff_t>(stored), text.end(), ' ');

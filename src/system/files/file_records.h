@@ -13,6 +13,8 @@ namespace krv {
 bool FHWLIN(int32_t token, std::string_view text);
 // Reads a line into text; length is the number of characters up to the last non-blank.
 bool FHRLIN(int32_t token, std::span<char> text, int32_t& length);
+// Tests only: false takes each line's bytes one at a time, the old way.
+void fh_set_lines_by_runs(bool on);
 // The byte offset of the next character that FHRLIN reads; FHSPOS moves it.
 // An offset beyond 2147483647 does not fit the answer: BTS, offset unchanged.
 bool FHQPOS(int32_t token, int32_t& offset);

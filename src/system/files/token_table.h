@@ -20,8 +20,13 @@ enum class Existence : int32_t { old_file = 1, new_file, unknown };
 enum class Concurrency : int32_t { locked = 1, free, shared, queued };
 enum class CarriageControl : int32_t { none = 0, fcc, ncc };
 
+// A plain loop: every transfer asks this, and the library's find was not
+// inlined for a list of two.
 inline bool mode_in(AccessMode mode, std::initializer_list<AccessMode> modes) {
-    return std::find(modes.begin(), modes.end(), mode) != modes.end();
+    for (const AccessMode each : modes) {
+        if (each == mode) return true;
+    }
+    return false;
 }
 
 // Attribute marks, one bit each.

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <string>
 
+#include "support/narrow.h"
 #include "system/memory/kestro_records.h"
 #include "system/text/ascii_case.h"
 
@@ -90,21 +91,15 @@ void insert_string(int32_t routine, const StringWrite& at, std::string_view text
     element.string_data()[at.index] = std::move(made);
 }
 
-// The sorted-array search of HCHIS1 and HCHPS1: shorter strings are smaller,
-// then bytes compare as signed values.
-bool search_strings(int32_t routine, int32_t elmnt, std::string_view text, int32_t nchars,
-                    bool fold_case, int32_t& pos) {
-    const std::optional<KestroRef> ref = kestro_element_or_report(routine, elmnt);
-    if (!ref) return false;
-    if (nchars < 0) {
-        kestro_report(routine, ref->area, kestro_error::NCH);
-        return false;
-    }
-    const auto fold = [fold_case](char c) { return fold_case ? ascii_lower(c) : c; };
+// The sorted-array search of HCHIS1 and HCHPS1 over an element's strings:
+// shorter strings are smaller, then bytes compare as signed values.
+// One copy for each case rule, each with its own tight compare loop.
+template <bool fold_case>
+bool search_element_strings(const KESTRO_Element& element, std::string_view text, int32_t nchars, int32_t& pos) {
+    const auto fold = [](char c) { return fold_case ? ascii_lower(c) : c; };
     std::string key(text.substr(0, static_cast<std::size_t>(nchars)));
     key.resize(static_cast<std::size_t>(nchars), ' ');
     std::transform(key.begin(), key.end(), key.begin(), fold);
-    const KESTRO_Element& element = *ref->element;
     return kestro_sorted_search(
         element.string_count(),
         [&](int32_t p) {
@@ -118,6 +113,18 @@ bool search_strings(int32_t routine, int32_t elmnt, std::string_view text, int32
             return 0;
         },
         pos);
+}
+
+bool search_strings(int32_t routine, int32_t elmnt, std::string_view text, int32_t nchars,
+                    bool fold_case, int32_t& pos) {
+    const std::optional<KestroRef> ref = kestro_element_or_report(routine, elmnt);
+    if (!ref) return false;
+    if (nchars < 0) {
+        kestro_report(routine, ref->area, kestro_error::NCH);
+        return false;
+    }
+    return fold_case ? search_element_strings<true>(*ref->element, text, nchars, pos)
+                     : search_element_strings<false>(*ref->element, text, nchars, pos);
 }
 
 // The string of a vector routine and the 0-based first word of nwds words at
@@ -160,6 +167,12 @@ void put_string_at(const std::optional<StringWrite>& at, std::string_view text, 
 }
 
 }  // namespace
+
+int32_t KestroElementView::string_count() const { return element_ == nullptr ? 0 : element_->string_count(); }
+
+bool KestroElementView::find_string_ignoring_case(std::string_view text, int32_t& pos) const {
+    return element_ != nullptr && search_element_strings<true>(*element_, text, narrow<int32_t>(text.size()), pos);
+}
 
 int32_t HQLNSA(int32_t elmnt) {
     const std::optional<KestroRef> ref = kestro_element_or_report(kestro_routine::HQLNSA, elmnt);

@@ -222,6 +222,9 @@ public:
     // String istr (1..count, no counting from the end) as stored; nothing when
     // the element has no such string.
     std::optional<std::string_view> string(int32_t istr) const;
+    int32_t string_count() const;
+    // HCHIS1's search of the strings: a live view has no reports to make.
+    bool find_string_ignoring_case(std::string_view text, int32_t& pos) const;
 
 private:
     const KESTRO_Element* element_ = nullptr;

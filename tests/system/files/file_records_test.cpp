@@ -159,6 +159,52 @@ TEST_F(TextLines, LongLinesCrossTheBuffer) {
     EXPECT_FALSE(read_line(token).ok);
 }
 
+// Every line of a file read with the line's bytes taken by runs and one at a
+// time: carriage returns inside lines and split from their line feed at the
+// buffer's edge, lines longer than the field, blank lines, a last line with no
+// line feed, with and without blank padding.
+TEST_F(TextLines, RunsTakeWhatTheBytewiseReadTakes) {
+    std::string content;
+    uint32_t seed = 12345;
+    auto next = [&seed] { return seed = seed * 1103515245u + 12345u, (seed >> 16) & 0x7fff; };
+    for (int line = 0; line < 400; ++line) {
+        const uint32_t length = next() % 90;
+        for (uint32_t i = 0; i < length; ++i) {
+            const uint32_t pick = next() % 40;
+            content += pick == 0 ? '\r' : pick == 1 ? ' ' : static_cast<char>('a' + pick % 26);
+        }
+        content += next() % 3 == 0 ? "\n" : "\r\n";
+    }
+    content += "   trailing \r";
+    // A carriage return as a buffer's last byte, its line feed the next's first.
+    content.insert(511, "x\r\n");
+    content.insert(1023, "\r");
+    write_whole_file(path("mixed"), content);
+
+    auto read_all = [&](bool by_runs, std::string_view attributes, std::size_t field) {
+        fh_set_lines_by_runs(by_runs);
+        std::vector<std::string> seen;
+        int32_t token = open(path("mixed"), "OLD,READ", attributes);
+        for (;;) {
+            LineRead line = read_line(token, field);
+            seen.push_back(std::to_string(line.ok) + "|" + std::string(code()) + "|" + line.text + "|" +
+                           std::to_string(line.length));
+            if (!line.ok && code() == "EOF") break;
+        }
+        EXPECT_TRUE(FHLOSE(token, "KEEP"));
+        fh_set_lines_by_runs(true);
+        return seen;
+    };
+    for (std::string_view attributes : {"ST", "ST,NOBLANKPAD"}) {
+        for (std::size_t field : {std::size_t{1}, std::size_t{40}, std::size_t{256}}) {
+            SCOPED_TRACE(std::string(attributes) + " field " + std::to_string(field));
+            const std::vector<std::string> runs = read_all(true, attributes, field);
+            EXPECT_GT(runs.size(), 400u);
+            EXPECT_EQ(runs, read_all(false, attributes, field));
+        }
+    }
+}
+
 TEST_F(SequentialWords, RoundTripInTheMachinesOrder) {
     int32_t token = open(path("s"), "NEW,WRITE", "SB");
     ASSERT_NE(token, 0);

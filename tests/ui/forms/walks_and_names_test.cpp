@@ -146,6 +146,58 @@ TEST_F(FormsWalks, GadgetsAndMenusAreLookedUpByTheirDictionaryType) {
     EXPECT_FALSE(found) << "a gadget without a dictionary has no names";
 }
 
+// Names found through one look-up of the dictionary are those its routines
+// find: gadgets and menus, case folded, absent names, a gadget's name asked
+// as a menu, the form's own members, and a dictionary word that names no
+// dictionary.
+TEST_F(FormsWalks, NamesFoundInPlaceAreTheRoutinesOnes) {
+    const int32_t form = define_form("F");
+    std::vector<std::string> names;
+    for (int i = 0; i < 60; ++i) {
+        const std::string name = (i % 2 == 0 ? "Gad" : "G") + std::to_string((i * 37) % 1000);
+        add_gadget(form, forms_kind::BUTTON, name);
+        names.push_back(name);
+    }
+    for (const char* name : {"FILE", "EDIT"}) {
+        int32_t menu = 0;
+        HCRTEL(FZMAIN(), 16, 7, menu);
+        HTYPEL(menu, forms_kind::MENU);
+        enter(form, name, dictionary_entry::MENU, menu);
+        names.emplace_back(name);
+    }
+    for (const char* extra : {"file", "gad0", "GAD74", "NOSUCH", "", "A", "G9999999999"}) names.emplace_back(extra);
+    // And every name the dictionary holds, the form's own members among them.
+    const int32_t dictionary = HGETI1(form, 1);
+    for (int32_t p = 1; p <= HQLNSA(dictionary); ++p) names.push_back(string_of(dictionary, p));
+    const auto lookups = [&](bool in_place) {
+        fm_set_dictionary_views(in_place);
+        store_errors() = 0;
+        std::vector<std::string> seen;
+        for (const std::string& name : names) {
+            bool gadget_found = false;
+            bool menu_found = false;
+            int32_t gadget = -1;
+            int32_t menu = -1;
+            FSHGAD(form, name, gadget_found, gadget);
+            FSHMNU(form, name, menu_found, menu);
+            seen.push_back(name + ":" + std::to_string(VFGNAM(form, name)) + "," + std::to_string(gadget_found) +
+                           std::to_string(gadget) + "," + std::to_string(menu_found) + std::to_string(menu) + "," +
+                           std::to_string(store_errors()));
+        }
+        fm_set_dictionary_views(true);
+        return seen;
+    };
+    const std::vector<std::string> whole = lookups(true);
+    EXPECT_EQ(whole, lookups(false));
+    // A form whose dictionary word names an element of another kind has no names.
+    HPUTI1(form, 1, HGETI1(dictionary, 2));
+    const std::vector<std::string> none = lookups(true);
+    EXPECT_NE(none, whole);
+    EXPECT_EQ(none, lookups(false));
+    HPUTI1(form, 1, dictionary);
+    store_errors() = 0;
+}
+
 TEST_F(FormsWalks, FormQualifiedGadgetNames) {
     const int32_t form = define_form("MAIN");
     const int32_t ok = add_gadget(form, forms_kind::BUTTON, "OK");

@@ -146,6 +146,7 @@ bool zek_records_consistent(std::span<const ZEKSavedRecord> records, int32_t cou
                             std::span<const std::pair<std::string, int32_t>> names,
                             const std::function<bool(int32_t)>& outside) {
     std::unordered_map<int32_t, std::size_t> at;
+    at.reserve(records.size());
     for (std::size_t i = 0; i < records.size(); ++i) {
         const ZEKSavedRecord& record = records[i];
         if (record.token > counter || !at.emplace(record.token, i).second) return false;
@@ -153,14 +154,16 @@ bool zek_records_consistent(std::span<const ZEKSavedRecord> records, int32_t cou
     }
     const auto known = [&](int32_t token) { return at.contains(token) || (outside && outside(token)); };
     std::unordered_map<int32_t, int32_t> holder;
+    holder.reserve(records.size());
     const auto hold = [&](int32_t owner, int32_t part) {
         return part != owner && known(part) && holder.emplace(part, owner).second;
     };
+    std::unordered_set<std::string_view> member_names;
     for (const ZEKSavedRecord& record : records) {
         for (const auto& [index, token] : record.elements) {
             if (!hold(record.token, token)) return false;
         }
-        std::unordered_set<std::string_view> member_names;
+        member_names.clear();
         for (const auto& [name, token] : record.members) {
             if (!member_names.insert(name).second || !hold(record.token, token)) return false;
         }
@@ -169,8 +172,10 @@ bool zek_records_consistent(std::span<const ZEKSavedRecord> records, int32_t cou
     // Each chain of holders is walked once: a token met again on the walk
     // under way closes a ring, one settled before ends the walk.
     std::unordered_map<int32_t, bool> settled;  // false: on the walk under way
+    settled.reserve(holder.size());
+    std::vector<int32_t> walk;
     for (const auto& [part, owner] : holder) {
-        std::vector<int32_t> walk;
+        walk.clear();
         int32_t up = part;
         while (true) {
             if (const auto seen = settled.find(up); seen != settled.end()) {

@@ -223,16 +223,21 @@ void runSort(bool unique, bool skip_empty, bool skip_missing, std::span<const in
     // increasing order. An index where none has one has no value at any
     // level; entering each of those between the first and the highest would
     // make a range of millions out of two far elements.
+    // Each array's walk comes in index order: its run is merged into those
+    // before rather than the whole sorted again.
     std::vector<int32_t> indices;
     for (const SortKey& key : keys) {
         if (key.array == 0 || !ZEKLIV(key.array)) continue;
+        const auto before = static_cast<std::ptrdiff_t>(indices.size());
         int32_t index = 0;
         int32_t element = 0;
         for (bool restart = true; ZEKNAI(key.array, restart, true, index, element); restart = false) {
             indices.push_back(index);
         }
+        const auto run = indices.begin() + before;
+        if (!std::is_sorted(run, indices.end())) std::sort(run, indices.end());
+        std::inplace_merge(indices.begin(), run, indices.end());
     }
-    std::sort(indices.begin(), indices.end());
     indices.erase(std::unique(indices.begin(), indices.end()), indices.end());
     if (keys.empty() || indices.empty()) return;
 

@@ -28,5 +28,7 @@ struct PxNumberFormat {
 // The text of the value under the format; 0, or the token of the error that
 // stopped it.
 int32_t px_format_value(double value, const PxNumberFormat& format, std::string& text);
+// Tests only: false reduces a fraction of an inch through IGCD's divisions, the old way.
+void px_set_halving_gcd(bool on);
 
 }  // namespace krv

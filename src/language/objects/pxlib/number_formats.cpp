@@ -5,6 +5,7 @@
 // single precision throughout, as the formatters write it.
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <optional>
@@ -33,6 +34,8 @@
 namespace krv {
 namespace {
 
+using namespace std::string_view_literals;
+
 // The text of a formatted number is built in 50 characters.
 constexpr std::size_t kFormattedLimit = 50;
 // The name code of millimetres as the current distance unit.
@@ -45,34 +48,59 @@ constexpr float kDistanceLimit = 100'000'000.0F;
 constexpr std::string_view kRealLead = "VOSKPXCNVS REAL ";
 constexpr std::size_t kCommandTextLimit = 240;
 
-// The text a FORMAT writes into, cut at 50 characters.
+// The text a FORMAT writes into, cut at 50 characters: held in place, and
+// made a string once at the end.
 class Formatted {
 public:
     void append(std::string_view text) {
-        const std::size_t room = kFormattedLimit - text_.size();
-        text_.append(text.substr(0, room));
+        const std::size_t n = std::min(text.size(), kFormattedLimit - size_);
+        std::copy_n(text.data(), n, text_.data() + size_);
+        size_ += n;
     }
     void real(float value, std::string_view word) {
         std::array<char, 64> field{};
         const int32_t used = std::clamp(SYFMTR(value, word, field), 0, static_cast<int32_t>(field.size()));
         append(std::string_view(field.data(), static_cast<std::size_t>(used)));
     }
-    // An integer in natural width (word " "), in at least two digits with
-    // leading zeros ("I2") or right-justified in two places ("R2"), as the
-    // integer formatter writes them, without taking a format word apart.
-    void integer(int32_t value, std::string_view word) {
-        std::array<char, 16> digits{};
+    // An integer in natural width (the format word " "), in at least two
+    // digits with leading zeros ("I2") or right-justified in two places
+    // ("R2"), as the integer formatter writes them, without taking a format
+    // word apart.
+    enum class Width { natural, zeros, blanks };
+    void integer(int32_t value, Width width) {
+        std::array<char, 16> digits;
         const auto written = std::to_chars(digits.data(), digits.data() + digits.size(), value);
         const std::string_view number(digits.data(), static_cast<std::size_t>(written.ptr - digits.data()));
-        if (number.size() < 2 && (word == "I2" || word == "R2")) append(word == "I2" ? "0" : " ");
+        if (number.size() < 2 && width != Width::natural) append(width == Width::zeros ? "0" : " ");
         append(number);
     }
-    std::size_t size() const { return text_.size(); }
-    std::string& text() { return text_; }
+    std::size_t size() const { return size_; }
+    char& at(std::size_t i) { return text_[i]; }
+    void pop_back() { --size_; }
+    void copy_into(std::string& text) const { text.assign(text_.data(), size_); }
 
 private:
-    std::string text_;
+    std::array<char, kFormattedLimit> text_;
+    std::size_t size_ = 0;
 };
+
+bool halving_gcd = true;
+
+// The greatest common divisor of two positive numbers, IGCD's answer for
+// them, by halving and subtracting: Euclid's divisions were a fifth of a
+// value's formatting.
+int32_t positive_gcd(int32_t a, int32_t b) {
+    auto x = static_cast<uint32_t>(a);
+    auto y = static_cast<uint32_t>(b);
+    const int shift = std::countr_zero(x | y);
+    x >>= std::countr_zero(x);
+    do {
+        y >>= std::countr_zero(y);
+        if (x > y) std::swap(x, y);
+        y -= x;
+    } while (y != 0);
+    return static_cast<int32_t>(x << shift);
+}
 
 std::size_t digits(int32_t value) {
     std::size_t count = 1;
@@ -103,7 +131,7 @@ int32_t format_error(int32_t message) { return ZEKCEO(2, message, true); }
 
 // The value brought into the FORMAT's units; an error token when they do
 // not fit the dimension.
-int32_t convert_units(int32_t p, const std::string& units, float& x) {
+int32_t convert_units(int32_t p, std::string_view units, float& x) {
     if (QDISUN() != kMillimetres) x *= power(25.4F, p);
     if (!units.empty() && units[0] == '\'') {
         std::vector<int32_t> name{static_cast<int32_t>(units.size() - 1)};
@@ -112,7 +140,7 @@ int32_t convert_units(int32_t p, const std::string& units, float& x) {
         float offset = 0.0F;
         bool found = false;
         UNISRC(name, factor, offset, found);
-        const std::string unit = units.substr(1);
+        const std::string unit(units.substr(1));
         MRSNCH(1, unit, static_cast<int32_t>(unit.size()));
         if (!found) return format_error(809);
         if (p == 1) {
@@ -124,13 +152,13 @@ int32_t convert_units(int32_t p, const std::string& units, float& x) {
         }
         return 0;
     }
-    if (units == "M") {
+    if (units == "M"sv) {
         x /= power(1000.0F, p);
-    } else if (units == "INCH") {
+    } else if (units == "INCH"sv) {
         x /= power(25.4F, p);
-    } else if (units == "FEET") {
+    } else if (units == "FEET"sv) {
         x /= power(304.8F, p);
-    } else if (units == "FINCH") {
+    } else if (units == "FINCH"sv) {
         if (p != 1) return format_error(817);
         x /= 25.4F;
     }
@@ -157,7 +185,11 @@ void write_inches(const PxNumberFormat& format, bool feet_and_inches, float x, F
         n = static_cast<int32_t>(std::trunc(df * ((a - w) + 1.0F / (2.0F * df))));
         if (n > 0) {
             int32_t divisor = 1;
-            IGCD(n, d, divisor);
+            if (halving_gcd) {
+                divisor = positive_gcd(n, d);
+            } else {
+                IGCD(n, d, divisor);
+            }
             if (divisor > 1) {
                 n /= divisor;
                 d /= divisor;
@@ -178,7 +210,7 @@ void write_inches(const PxNumberFormat& format, bool feet_and_inches, float x, F
         w -= 12.0F * feet;
         a -= 12.0F * feet;
         if (zeros || feet > 0.0F) {
-            out.integer(static_cast<int32_t>(feet), " ");
+            out.integer(static_cast<int32_t>(feet), Formatted::Width::natural);
             out.append(format.feet_label);
             feet_written = true;
         }
@@ -186,16 +218,18 @@ void write_inches(const PxNumberFormat& format, bool feet_and_inches, float x, F
     if (fraction) {
         bool inches_written = false;
         if (!(n > 0 && !zeros && !feet_written && w <= 0.0F)) {
-            const std::string_view word = feet_written ? (zeros ? "I2" : "R2") : " ";
-            out.integer(static_cast<int32_t>(w), word);
+            const Formatted::Width width = !feet_written ? Formatted::Width::natural
+                                           : zeros       ? Formatted::Width::zeros
+                                                         : Formatted::Width::blanks;
+            out.integer(static_cast<int32_t>(w), width);
             inches_written = true;
         }
         const std::size_t pad_width = fraction_width + out.size() + label.size();
         if (n > 0) {
             if (inches_written && !separator.empty()) out.append(separator);
-            out.integer(n, " ");
+            out.integer(n, Formatted::Width::natural);
             out.append("/");
-            out.integer(d, " ");
+            out.integer(d, Formatted::Width::natural);
         }
         out.append(label);
         if (format.pad_fractions && out.size() < pad_width) out.append(std::string(pad_width - out.size(), ' '));
@@ -206,8 +240,8 @@ void write_inches(const PxNumberFormat& format, bool feet_and_inches, float x, F
     if (feet_written) word += "R" + std::to_string(dp + 3);
     const std::size_t start = out.size();
     out.real(a, word);
-    if (zeros && feet_written && out.size() > start && out.text()[start] == ' ') out.text()[start] = '0';
-    if (dp == 0 && out.size() > start) out.text().pop_back();
+    if (zeros && feet_written && out.size() > start && out.at(start) == ' ') out.at(start) = '0';
+    if (dp == 0 && out.size() > start) out.pop_back();
     out.append(label);
 }
 
@@ -215,10 +249,11 @@ void write_inches(const PxNumberFormat& format, bool feet_and_inches, float x, F
 // cannot be applied.
 int32_t format_real(double value, const PxNumberFormat& format, Formatted& out) {
     float x = static_cast<float>(value);
-    const std::string& dimension = format.dimension;
-    std::string units;
-    if (dimension != "NONE") {
-        const int32_t p = dimension == "L3" ? 3 : dimension == "L" ? 1 : dimension == "L2" ? 2 : 0;
+    // Views compared with views: their lengths first, no copy of the units.
+    const std::string_view dimension = format.dimension;
+    std::string_view units;
+    if (dimension != "NONE"sv) {
+        const int32_t p = dimension == "L3"sv ? 3 : dimension == "L"sv ? 1 : dimension == "L2"sv ? 2 : 0;
         if (p == 0) {
             // Not abandoned as well: the abandon would skip the statement
             // that reports the error, and the command would fail silently.
@@ -228,8 +263,8 @@ int32_t format_real(double value, const PxNumberFormat& format, Formatted& out) 
         units = format.units;
         if (const int32_t error = convert_units(p, units, x); error != 0) return error;
     }
-    if (dimension == "L" && (units == "INCH" || units == "FINCH")) {
-        write_inches(format, units == "FINCH", x, out);
+    if (dimension == "L"sv && (units == "INCH"sv || units == "FINCH"sv)) {
+        write_inches(format, units == "FINCH"sv, x, out);
     } else {
         write_decimal(format, x, out);
     }
@@ -268,10 +303,12 @@ PxNumberFormat::PxNumberFormat(int32_t token) {
     pad_fractions = format.boolean("PADFRACTIONS").value_or(false);
 }
 
+void px_set_halving_gcd(bool on) { halving_gcd = on; }
+
 int32_t px_format_value(double value, const PxNumberFormat& format, std::string& text) {
     Formatted out;
     const int32_t error = format_real(value, format, out);
-    text = std::move(out.text());
+    out.copy_into(text);
     return error;
 }
 

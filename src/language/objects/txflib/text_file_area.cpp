@@ -89,9 +89,9 @@ int32_t reserved_lines(int32_t list) { return list != 0 && HQEXST(list) ? HGETI1
 std::string local_text(std::span<const int32_t> text, std::size_t limit) {
     text = text.first(std::min(text.size(), limit));
     if (UQMBYT() <= 1 && UQSBYT() <= 0) {
-        // The plain copy, the common case, byte by byte.
+        // The plain copy, the common case: each word's low byte.
         std::string local(text.size(), ' ');
-        for (std::size_t i = 0; i < text.size(); ++i) local[i] = static_cast<char>(text[i]);
+        std::transform(text.begin(), text.end(), local.begin(), [](int32_t c) { return static_cast<char>(c); });
         return local;
     }
     std::string local(text.size() * 2 + 8, ' ');
@@ -317,7 +317,8 @@ void TXFREA(int32_t slot, std::vector<int32_t>& line, int32_t& status) {
         status = kTextFileNotOpen;
         return;
     }
-    std::array<char, kTextFileLineLimit> field{};
+    // Not cleared first: FHRLIN fills the field, and only its first length characters are read.
+    std::array<char, kTextFileLineLimit> field;
     int32_t length = 0;
     if (!FHRLIN(entry->token, field, length)) {
         const std::string_view code = file_status();
@@ -330,8 +331,9 @@ void TXFREA(int32_t slot, std::vector<int32_t>& line, int32_t& status) {
                                  static_cast<std::size_t>(std::clamp<int32_t>(length, 0, kTextFileLineLimit)));
     if (local.empty()) return;
     if (UQMBYT() <= 1 && UQSBYT() <= 0 && !asian_edition()) {
-        line.assign(local.begin(), local.end());
-        for (int32_t& c : line) c &= 0xFF;
+        line.resize(local.size());
+        std::transform(local.begin(), local.end(), line.begin(),
+                       [](char c) { return static_cast<int32_t>(static_cast<unsigned char>(c)); });
         return;
     }
     line.assign(kTextFileLineLimit, 0);

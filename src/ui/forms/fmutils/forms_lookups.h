@@ -12,6 +12,8 @@ namespace krv {
 
 // The gadget of that name on the form; 0 when absent or of another type.
 int32_t VFGNAM(int32_t form, std::string_view name);
+// Tests only: false finds gadgets and menus by name through the dictionary's routines, the old way.
+void fm_set_dictionary_views(bool on);
 void FSHGAD(int32_t form, std::string_view name, bool& found, int32_t& gadget);
 void FSHMNU(int32_t form, std::string_view name, bool& found, int32_t& menu);
 // The dictionary entry of the name in the element's dictionary and its type.

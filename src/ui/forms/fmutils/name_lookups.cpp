@@ -1,3 +1,7 @@
+#include <optional>
+#include <span>
+#include <utility>
+
 #include "support/narrow.h"
 #include "system/memory/memory_areas.h"
 #include "system/text/fixed_text.h"
@@ -10,15 +14,44 @@
 namespace krv {
 namespace {
 
+bool dictionary_views = true;
+
 // The element's dictionary (word 1), 0 when it has none.
 int32_t dictionary_of(int32_t element) {
     const int32_t dictionary = forms_word(element, 1);
     return dictionary != 0 && HQEXST(dictionary) && HQTYPE(dictionary) == forms_kind::DICTIONARY ? dictionary : 0;
 }
 
+// The entry found through one look-up of the dictionary: its name searched
+// as HCHIS1 searches, its type and data words read in place. Nothing when
+// an entry found lacks its words, which the routines report: the caller
+// takes them then.
+std::optional<std::pair<int32_t, int32_t>> entry_in_view(int32_t dictionary, std::string_view name, bool& found) {
+    found = false;
+    const KestroElementView view = kestro_view(dictionary);
+    if (!view.live() || view.type() != forms_kind::DICTIONARY) return std::nullopt;
+    int32_t p = 0;
+    if (!view.find_string_ignoring_case(name, p)) return std::pair<int32_t, int32_t>{0, 0};
+    const std::span<const int32_t> words = view.words();
+    if (p < 1 || static_cast<std::size_t>(3 * p) > words.size()) return std::nullopt;
+    found = true;
+    return std::pair<int32_t, int32_t>{words[static_cast<std::size_t>(3 * p - 3)],
+                                       words[static_cast<std::size_t>(3 * p - 2)]};
+}
+
 // The data word of the name's entry when the entry is of that type.
 bool entry_of_type(int32_t element, std::string_view name, int32_t type, int32_t& value) {
     value = 0;
+    if (dictionary_views) {
+        const int32_t dictionary = forms_word(element, 1);
+        bool found = false;
+        if (dictionary == 0) return false;
+        if (const auto entry = entry_in_view(dictionary, name, found)) {
+            if (!found || entry->first != type) return false;
+            value = entry->second;
+            return true;
+        }
+    }
     const int32_t dictionary = dictionary_of(element);
     if (dictionary == 0) return false;
     bool found = false;
@@ -31,6 +64,8 @@ bool entry_of_type(int32_t element, std::string_view name, int32_t type, int32_t
 }
 
 }  // namespace
+
+void fm_set_dictionary_views(bool on) { dictionary_views = on; }
 
 void FSHNAM(int32_t element, std::string_view name, bool& found, int32_t& index, int32_t& type) {
     found = false;

@@ -131,6 +131,16 @@ TEST_F(VariableSort, SeveralKeysAndColumns) {
     EXPECT_EQ(elements("GROUPS"), "1 2 3 3");
 }
 
+TEST_F(VariableSort, KeysHoldingOtherIndicesAreOneRangeOfEntries) {
+    // The second key's indices lie between the first's: each index is one
+    // entry, missing at the key whose array lacks it.
+    array_of("KEYS", {"b", "-", "a", "-", "c"});
+    array_of("SIZES", {"-", "7", "-", "5", "-", "6"});
+    key("KEYS", sort_key::text);
+    key("SIZES", sort_key::number);
+    EXPECT_EQ(sorted(), "3 1 5 4 6 2");
+}
+
 TEST_F(VariableSort, KeyErrorsAndAnEmptyRange) {
     store().CreateVariable("NOTARRAY", "REAL", true);
     array_of("KEYS", {});

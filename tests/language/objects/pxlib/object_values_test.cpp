@@ -190,6 +190,26 @@ std::string both_ways(int32_t format, std::string& through_entries) {
     return format_read(format);
 }
 
+// Fractions of an inch reduced by halving are those IGCD's divisions give,
+// over denominators that are powers of two and others.
+TEST_F(ObjectValues, FractionsReducedByHalvingAreIgcdsOnes) {
+    for (const double denominator : {1.0, 2.0, 3.0, 10.0, 12.0, 16.0, 64.0, 100.0, 360.0, 1e6}) {
+        const int32_t format = format_of({"fractions", {{"DIMENSION", "L"}, {"UNITS", "FINCH"}},
+                                          {{"DENOMINATOR", denominator}}, {{"FRACTION", true}}});
+        const PxNumberFormat read(format);
+        for (int i = 0; i < 2000; ++i) {
+            const double value = i * 3.7 - 40.0;
+            std::string halved;
+            std::string divided;
+            px_format_value(value, read, halved);
+            px_set_halving_gcd(false);
+            px_format_value(value, read, divided);
+            px_set_halving_gcd(true);
+            ASSERT_EQ(halved, divided) << value << " over " << denominator;
+        }
+    }
+}
+
 TEST_F(ObjectValues, AFormatsMembersReadStraightAreWhatTheEntriesRead) {
     const std::vector<FormatCase> cases{
         {"nothing set", {}, {}, {}},
