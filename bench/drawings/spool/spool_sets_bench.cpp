@@ -17,6 +17,8 @@
 // own folder before the sample builder makes ABC from it.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <array>
 #include <cstdint>
 #include <deque>
 #include <map>
@@ -29,6 +31,7 @@
 #include "bench/module/extended_sample.h"
 #include "bench/module/sample_session.h"
 #include "database/access/family_registration.h"
+#include "database/access/getattlib/typed_getters.h"
 #include "database/kernel/interface/current_element_calls.h"
 #include "database/kernel/interface/error_state.h"
 #include "database/project/mdblib/mdb_names.h"
@@ -38,6 +41,7 @@
 #include "drawings/spool/krv_spool/spool_piece.h"
 #include "model/elements/objects/db_object.h"
 #include "model/elements/objects/db_piping_objects.h"
+#include "system/text/name_codes.h"
 
 namespace {
 
@@ -229,11 +233,119 @@ void PlainSearchOverPrebuiltAdjacency(benchmark::State& state) {
     state.counters["items"] = static_cast<double>(c.items.size());
 }
 
+// What the cold walk must do at the least, by plain calls: the same search
+// finding each item's neighbours when it reaches it, through the
+// connected-item attribute at its arrive, leave and other points (the
+// points read as the item reads them), with the items of the pieces in a
+// hash set of their references made for the run.
+struct PlainKey {
+    int32_t first = 0;
+    int32_t second = 0;
+    bool tube = false;
+    friend bool operator==(const PlainKey&, const PlainKey&) = default;
+};
+struct PlainKeyHash {
+    std::size_t operator()(const PlainKey& key) const {
+        return std::hash<int64_t>()((int64_t{key.first} << 32) ^ int64_t{key.second}) ^ (key.tube ? 1U : 0U);
+    }
+};
+
+constexpr int32_t kPlainArrive = krv::name_code("ARRI");
+constexpr int32_t kPlainLeave = krv::name_code("LEAV");
+constexpr int32_t kPlainBranchReference = krv::name_code("CREF");
+constexpr int32_t kPlainConnections = krv::name_code("CRFA");
+constexpr int32_t kPlainConnected = krv::name_code("PCREF");
+constexpr int32_t kPlainTube = krv::name_code("TUBI");
+
+int32_t plain_number(const std::array<int32_t, 2>& element, int32_t type, int32_t attribute) {
+    int32_t value = 0;
+    int32_t status = 0;
+    krv::GATINQ(element, type, attribute, 0, value, status);
+    return status == 0 ? value : 0;
+}
+
+void plain_points(const std::array<int32_t, 2>& element, int32_t type, bool tube, std::vector<int32_t>& points) {
+    points.clear();
+    if (tube) {
+        points = {1, 2};
+        return;
+    }
+    const int32_t arrive = plain_number(element, type, kPlainArrive);
+    const int32_t leave = plain_number(element, type, kPlainLeave);
+    if (arrive > 0) points.push_back(arrive);
+    if (leave > 0) points.push_back(leave);
+    std::array<int32_t, 2> branch{};
+    int32_t status = 0;
+    krv::GATRFQ(element, type, kPlainBranchReference, 0, branch, status);
+    if (status == 0 && (branch[0] != 0 || branch[1] != 0)) {
+        int32_t point = 1;
+        while (point == arrive || point == leave) ++point;
+        points.push_back(point);
+        return;
+    }
+    std::array<int32_t, 40> words{};
+    int32_t count = 0;
+    status = 0;
+    krv::GATREF(element, type, kPlainConnections, 0, 0, 0, words, count, status);
+    if (status != 0) return;
+    for (int32_t i = 0; i < std::min<int32_t>(count, 20); ++i)
+        if (words[static_cast<std::size_t>(2 * i)] != 0 || words[static_cast<std::size_t>(2 * i + 1)] != 0)
+            points.push_back(i + 1);
+}
+
+void PlainSearchReadingEachItemsNeighbours(benchmark::State& state) {
+    const Chain& c = chain();
+    if (!c.ready) return state.SkipWithError("the generated chain could not be made");
+    const SpoolPieceSet pieces = chain_pieces();
+    struct Reached {
+        PlainKey key;
+        int32_t type = 0;
+    };
+    const SpoolItem& from = pieces.front().firstItem();
+    const DB_Ref start = from.componentRef();
+    const Reached first{{start[0], start[1], from.isImpliedTube()}, from.typeCode()};
+    std::size_t reached = 0;
+    std::vector<int32_t> points;
+    for (auto _ : state) {
+        std::unordered_set<PlainKey, PlainKeyHash> members;
+        for (const SpoolPiece& piece : pieces) {
+            for (const SpoolItem& item : piece.items()) {
+                const DB_Ref ref = item.componentRef();
+                members.insert({ref[0], ref[1], item.isImpliedTube()});
+            }
+        }
+        std::unordered_set<PlainKey, PlainKeyHash> seen;
+        std::deque<Reached> work{first};
+        while (!work.empty()) {
+            const Reached at = work.front();
+            work.pop_front();
+            if (seen.contains(at.key) || !members.contains(at.key)) continue;
+            seen.insert(at.key);
+            const std::array<int32_t, 2> element{at.key.first, at.key.second};
+            plain_points(element, at.type, at.key.tube, points);
+            for (const int32_t point : points) {
+                std::array<int32_t, 4> values{};
+                int32_t count = 0;
+                int32_t status = 0;
+                krv::GATINT(element, at.type, kPlainConnected, 1, 4, point, values, count, status);
+                krv::db_clear_error();
+                if (status != 0 || count < 4 || (values[0] == 0 && values[1] == 0)) continue;
+                work.push_back({{values[0], values[1], values[2] == kPlainTube}, values[2]});
+            }
+        }
+        reached = seen.size();
+        benchmark::DoNotOptimize(reached);
+    }
+    state.counters["connected"] = reached == c.items.size() ? 1 : 0;
+    state.counters["items"] = static_cast<double>(c.items.size());
+}
+
 BENCHMARK(SpoolItemSetInsertsThenLookUps)->Unit(benchmark::kMillisecond);
 BENCHMARK(UnorderedSetInsertsThenLookUps)->Unit(benchmark::kMillisecond);
 BENCHMARK(PieceSetIsConnectedOverTheChain)->Unit(benchmark::kMillisecond);
 BENCHMARK(PieceSetIsConnectedWithNeighboursDropped)->Unit(benchmark::kMillisecond);
 BENCHMARK(PlainSearchOverPrebuiltAdjacency)->Unit(benchmark::kMillisecond);
+BENCHMARK(PlainSearchReadingEachItemsNeighbours)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

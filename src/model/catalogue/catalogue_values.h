@@ -19,5 +19,8 @@ float BPARAM(int32_t attribute);  // a bolting value
 float APARAM(int32_t attribute);  // an angle, in radians
 float SPARAM(std::span<const int32_t, 4> dimension);
 float DECARG(int32_t word);
+// With false, the design element's radius, angle and height are read at
+// every argument word that names them (for tests comparing the two).
+void keep_design_values(bool keep);
 
 }  // namespace krv

@@ -14,6 +14,7 @@
 
 #include "database/access/getattlib/typed_getters.h"
 #include "database/access/spool_getters.h"
+#include "database/kernel/control/change_counter.h"
 #include "drawings/isometric/symbols/symbol_keys.h"
 #include "drawings/spool/engine/spool_exceptions.h"
 #include "drawings/spool/engine/spool_item_set.h"
@@ -143,6 +144,20 @@ SpoolItem::SpoolItem(DB_Object* component, bool implied_tube) : component_(compo
         const SpoolItem as_component(component_, false);
         spoolAssert(as_component.hasImpliedTube());
     }
+}
+
+namespace {
+bool item_trusts_measured_tubes = true;
+}  // namespace
+
+void SpoolItem::trustMeasuredTubes(bool trust) { item_trusts_measured_tubes = trust; }
+
+SpoolItem SpoolItem::measuredTube(DB_Object* component) {
+    if (!item_trusts_measured_tubes || krv::db_memos_hidden_by_trace()) return SpoolItem(component, true);
+    SpoolItem tube(component, false);
+    spoolAssert(tube.component_ != nullptr);
+    tube.implied_tube_ = true;
+    return tube;
 }
 
 DB_Object* SpoolItem::component() const {

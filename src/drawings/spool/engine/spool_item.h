@@ -29,6 +29,14 @@ public:
     // SPOOL_InternalError when the tube is asked for and the component has
     // none.
     SpoolItem(DB_Object* component, bool implied_tube);
+    // The implied tube of a component whose tube the database has just
+    // measured at least the length an implied tube needs (the connected-item
+    // attribute answered it): the length is not read a second time, except
+    // while a trace is on, so that the trace shows every read as before.
+    static SpoolItem measuredTube(DB_Object* component);
+    // With false, a measured tube's length is read again as for any tube
+    // (for tests comparing the two).
+    static void trustMeasuredTubes(bool trust);
 
     void assign(const SpoolItem& other) { *this = other; }
     bool isValid() const { return component_ != nullptr; }

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <memory>
+#include <typeinfo>
 #include <utility>
 
 #include "drawings/spool/engine/spool_item_set.h"
@@ -12,7 +13,7 @@
 
 namespace {
 
-class SpoolNeighbourMemo : public DB_ObjectMemo {
+class SpoolNeighbourMemo final : public DB_ObjectMemo {
 public:
     // The component's sides, then its implied tube's.
     std::array<SpoolNeighbourSides, 2> sides;
@@ -37,18 +38,27 @@ void read_sides(const SpoolItem& item, SpoolNeighbourSides& sides) {
     sides.others.assign(others.begin(), others.end());
 }
 
+// The object's memo when it is one of these. Asked for every item a walk
+// meets: the class is final, so its exact type answers (a cast that searches
+// the class tree cost a walk's warm step a quarter of its time).
+SpoolNeighbourMemo* neighbour_memo(DB_Object* component) {
+    DB_ObjectMemo* memo = component->memo();
+    return memo != nullptr && typeid(*memo) == typeid(SpoolNeighbourMemo) ? static_cast<SpoolNeighbourMemo*>(memo)
+                                                                         : nullptr;
+}
+
 }  // namespace
 
 const SpoolNeighbourSides& spoolNeighbourSides(const SpoolItem& item, SpoolNeighbourSides& fresh) {
     DB_Object* component = item.component();
-    auto* memo = dynamic_cast<SpoolNeighbourMemo*>(component->memo());
+    auto* memo = neighbour_memo(component);
     const std::size_t at = item.isImpliedTube() ? 1 : 0;
     if (memo != nullptr && memo->filled[at]) return memo->sides[at];
     // A read that throws keeps nothing.
     read_sides(item, fresh);
     // The reads may have moved the counts and dropped the memo: it is
     // looked for again, and one is kept only where memos may be.
-    memo = dynamic_cast<SpoolNeighbourMemo*>(component->memo());
+    memo = neighbour_memo(component);
     if (memo == nullptr) {
         auto made = std::make_unique<SpoolNeighbourMemo>();
         memo = made.get();

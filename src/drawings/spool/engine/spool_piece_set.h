@@ -52,6 +52,10 @@ public:
 
     // ---- Tests and walk order ----
     bool isConnected() const;
+    // With false, the connection test keeps its visited items in a set and
+    // takes the front of its work list as the list of items it is (for
+    // tests comparing the two).
+    static void connectByPositions(bool by_positions);
     bool matchesRegeneration(int32_t piece_setting) const;
     void reorderFrom(const SpoolItem& item, int32_t order);
 

@@ -248,6 +248,7 @@ void spoolConnectedItem(const SpoolItem& item, const OptionalNumber& point, Spoo
     const auto* as_component = dynamic_cast<const DB_Component*>(far);
     const bool head_tube = tube && as_component != nullptr && as_component->isBranch();
     if (!far->isPipingComponent() && !head_tube) return;
-    far_item = SpoolItem(far, tube);
+    // The attribute answers a tube only where it measured one.
+    far_item = tube ? SpoolItem::measuredTube(far) : SpoolItem(far, false);
     far_point = OptionalNumber(values[3]);
 }

@@ -1,8 +1,12 @@
 // Four-word dimensions and the argument words they are built of.
 #include <array>
 #include <cmath>
+#include <cstdint>
 
+#include "database/access/getattlib/getter_checks.h"
 #include "database/access/getattlib/typed_getters.h"
+#include "database/kernel/control/change_counter.h"
+#include "database/kernel/interface/error_state.h"
 #include "model/catalogue/catalogue_context.h"
 #include "model/catalogue/catalogue_names.h"
 #include "model/catalogue/catalogue_parameters.h"
@@ -30,12 +34,66 @@ constexpr std::array<ListRange, 7> kListRanges{{{1, 50, names::kParam},
                                                 {301, 350, names::kOparam},
                                                 {351, 400, names::kDesignOparam}}};
 
+// The design element's radius, angle and height as last read, each kept
+// while no database has changed or opened since: an evaluation asks for
+// them at every dimension that names them, and each read would go to the
+// design element and back. Only values stored as they are kept (no
+// derived one), and none while a trace is on.
+struct KeptDesignValue {
+    std::array<int32_t, 2> design{};
+    int32_t type = 0;
+    int32_t attribute = 0;
+    uint64_t changes = 0;
+    uint64_t openings = 0;
+    float value = 0.0F;
+    bool held = false;
+};
+
+struct DesignValueMemo {
+    bool on = true;
+    std::array<KeptDesignValue, 3> kept{};
+};
+
+DesignValueMemo& design_value_memo() {
+    static DesignValueMemo memo;
+    return memo;
+}
+
+KeptDesignValue& kept_slot(int32_t attribute) {
+    auto& kept = design_value_memo().kept;
+    if (attribute == names::kDesignRadius) return kept[0];
+    return attribute == names::kDesignAngle ? kept[1] : kept[2];
+}
+
+bool stored_as_it_is(int32_t attribute) {
+    int32_t resolved = attribute;
+    bool stored = false;
+    bool pseudo = false;
+    int32_t status = 0;
+    GATTYP(attribute, ValueKind::real, resolved, stored, pseudo, status);
+    return status == 0 && stored && !pseudo;
+}
+
 float design_value(int32_t attribute) {
     const CatalogueContextRecord& context = catalogue_context();
+    const bool keep = design_value_memo().on && !db_memos_hidden_by_trace();
+    KeptDesignValue& slot = kept_slot(attribute);
+    if (keep && slot.held && slot.attribute == attribute && slot.design == context.design &&
+        slot.type == context.type && slot.changes == db_change_total() && slot.openings == db_openings()) {
+        // The getter's frame leaves the kernel's error clear.
+        db_clear_error();
+        return slot.value;
+    }
+    slot.held = false;
     float value = 0.0F;
     int32_t status = 0;
     GATRE1(context.design, context.type, attribute, value, status);
-    if (status == 0) return value;
+    if (status == 0) {
+        if (keep && stored_as_it_is(attribute)) {
+            slot = {context.design, context.type, attribute, db_change_total(), db_openings(), value, true};
+        }
+        return value;
+    }
     DEMES(attribute, 0, status);
     return 0.0F;
 }
@@ -57,6 +115,11 @@ float bad_argument() {
 }
 
 }  // namespace
+
+void keep_design_values(bool keep) {
+    design_value_memo().on = keep;
+    for (KeptDesignValue& slot : design_value_memo().kept) slot.held = false;
+}
 
 float SPARAM(std::span<const int32_t, 4> dimension) {
     const int32_t multiplier = dimension[0];

@@ -25,6 +25,9 @@
 #include "model/catalogue/catalogue_values.h"
 #include "model/catalogue/unit_settings.h"
 #include "project_commands_fixture.h"
+#include "runtime/trace/mtr_entry.h"
+#include "runtime/trace/tracer.h"
+#include "tests/runtime/trace/trace_resets.h"
 #include "system/text/name_codes.h"
 
 namespace krv::testing {
@@ -228,7 +231,90 @@ int evaluation_checks() {
     return 0;
 }
 
+// /EL2's p-point distances as YPARAM gives them after entering its
+// catalogue, each p-point twice, so that the second reads what the first
+// kept.
+std::string elbow_distances() {
+    std::string text;
+    for (const int32_t ppoint : {1, 2, 1, 2}) {
+        to_ppoint(ppoint);
+        text += " " + number(YPARAM(kDistance)) + "/" + std::to_string(PPQERR());
+    }
+    return text;
+}
+
+struct DistancesShown {
+    std::string values;
+    std::string trace;
+};
+
+DistancesShown distances_shown(bool kept, bool traced) {
+    keep_design_values(kept);
+    if (traced) {
+        reset_tracer();
+        MTRSEN(true);
+        MTRSCP(false);
+        MTRSTB(false);
+        MTRSOU(false);
+        MTRSSV(true);
+        MTRSFL(kLibrariesFlag, 1);
+        MTRSFL(kDatabaseAccessFlag, 1);
+    }
+    DistancesShown shown{elbow_distances(), ""};
+    if (traced) {
+        reset_trace_flags();
+        shown.trace = MTR_Entry::GetSavedTrace();
+        reset_tracer();
+    }
+    keep_design_values(true);
+    return shown;
+}
+
+// The design element's angle kept between evaluations gives the distances
+// and the traces it gave read afresh, and a changed angle is read again.
+int kept_design_value_checks() {
+    KRVPPG();
+    CATPPG();
+    PPIHIB(true);
+    print("--- checks");
+    for (const bool traced : {false, true}) {
+        const DistancesShown kept = distances_shown(true, traced);
+        const DistancesShown read = distances_shown(false, traced);
+        print(std::string(traced ? "traced" : "untraced") + (kept.values == read.values ? " alike" : " differ") +
+              (kept.trace == read.trace ? ", traces alike" : ", traces differ") +
+              (kept.trace.empty() ? "" : " and hold lines"));
+        if (!traced) print("distances" + kept.values);
+    }
+    to_ppoint(1);
+    print("before" + elbow_distances());
+    DGOTO(element("/EL2"));
+    DPUTR(names::kDesignAngle, 90.0F);
+    print("put " + std::to_string(db_last_error()));
+    db_clear_error();
+    print("at 90 degrees" + elbow_distances());
+    print("--- end");
+    return 0;
+}
+
 class EvaluationOnAbc : public ProjectCommands {};
+
+TEST_F(EvaluationOnAbc, TheDesignElementsAngleKeptGivesTheDistancesReadAfresh) {
+    const Outcome outcome = check_on_design(kept_design_value_checks);
+    ASSERT_EQ(outcome.status, 0) << outcome.out << outcome.err;
+    const std::size_t at = outcome.out.find("--- checks\n");
+    ASSERT_NE(at, std::string::npos) << outcome.out << outcome.err;
+    EXPECT_EQ(outcome.out.substr(at),
+              "--- checks\n"
+              "untraced alike, traces alike\n"
+              "distances 21.04205/0 21.04205/0 21.04205/0 21.04205/0\n"
+              "traced alike, traces alike and hold lines\n"
+              "before 21.04205/0 21.04205/0 21.04205/0 21.04205/0\n"
+              "put 0\n"
+              // R tan(45 degrees).
+              "at 90 degrees 50.8/0 50.8/0 50.8/0 50.8/0\n"
+              "--- end\n")
+        << outcome.err;
+}
 
 TEST_F(EvaluationOnAbc, CatalogueValuesOfTheElbowEvaluateForItsDesignElement) {
     const Outcome outcome = check_on_design(evaluation_checks);

@@ -18,12 +18,16 @@
 #include "drawings/spool/engine/spool_editor_elements.h"
 #include "drawings/spool/engine/spool_exceptions.h"
 #include "drawings/spool/engine/spool_item.h"
+#include "drawings/spool/engine/spool_item_set.h"
 #include "drawings/spool/engine/spool_name_codes.h"
 #include "drawings/spool/engine/spool_piece_set.h"
 #include "drawings/spool/krv_spool/spool_piece.h"
 #include "model/elements/objects/db_current_element.h"
 #include "model/elements/objects/db_object.h"
 #include "project_commands_fixture.h"
+#include "runtime/trace/mtr_entry.h"
+#include "runtime/trace/tracer.h"
+#include "tests/runtime/trace/trace_resets.h"
 
 namespace krv::testing {
 namespace {
@@ -235,7 +239,145 @@ int built_drawing_checks() {
     return 0;
 }
 
+// Every item of /P2's two branches (their head tubes, the components and
+// their tubes), what each meets at each of its points and its neighbours,
+// and whether pieces cut from them in runs, with one run left out or the
+// runs of the two branches apart, are connected.
+std::vector<SpoolItem> branch_items() {
+    std::vector<SpoolItem> items;
+    for (const char* branch : {"/P2/B1", "/P2/B2"}) {
+        DB_Object* owner = object_of(branch);
+        if (SpoolItem(owner, false).hasImpliedTube()) items.emplace_back(owner, true);
+        for (DB_Object* member = owner->firstMember(); member != nullptr; member = member->nextMember()) {
+            const SpoolItem component(member, false);
+            items.push_back(component);
+            if (component.hasImpliedTube()) items.emplace_back(member, true);
+        }
+    }
+    return items;
+}
+
+std::string item_text(const SpoolItem& item) {
+    return item.isValid() ? name_of(item.componentRef()) + (item.isImpliedTube() ? "~" : "") : "open";
+}
+
+std::string network_text() {
+    DB_Object::clearCache();
+    const std::vector<SpoolItem> items = branch_items();
+    std::string text;
+    for (const SpoolItem& item : items) {
+        text += item_text(item) + ":";
+        std::vector<int32_t> points;
+        item.allPoints(points, 0);
+        for (const int32_t point : points) {
+            SpoolItem far;
+            OptionalNumber far_point;
+            item.connectionAt(point, far, far_point);
+            text += " " + std::to_string(point) + ">" + item_text(far) +
+                    (far_point.isSet() ? "@" + std::to_string(far_point.value()) : "");
+        }
+        SpoolItemSet around;
+        item.neighbours(around, 0, true);
+        text += " |";
+        for (const SpoolItem& next : around) text += " " + item_text(next);
+        text += "\n";
+    }
+    const auto pieces_of = [&](std::size_t run, std::size_t left_out) {
+        SpoolPieceSet pieces;
+        for (std::size_t first = 0, number = 0; first < items.size(); first += run, ++number) {
+            if (number == left_out) continue;
+            SpoolPiece piece;
+            for (std::size_t at = first; at < items.size() && at < first + run; ++at) piece.addItem(items[at]);
+            pieces.insert(piece);
+        }
+        return pieces;
+    };
+    for (const std::size_t run : {1, 2, 3, 5}) {
+        text += "runs of " + std::to_string(run) + " " + std::to_string(pieces_of(run, items.size()).isConnected());
+        for (const std::size_t left_out : {0, 1, 4}) text += " " + std::to_string(pieces_of(run, left_out).isConnected());
+        text += "\n";
+    }
+    // An item in two pieces counts twice, so the pieces are never connected.
+    SpoolPieceSet twice = pieces_of(3, items.size());
+    SpoolPiece again;
+    again.addItem(items[1]);
+    twice.insert(again);
+    text += "twice " + std::to_string(twice.isConnected()) + "\n";
+    DB_Object::clearCache();
+    return text;
+}
+
+struct NetworkShown {
+    std::string text;
+    std::string trace;
+};
+
+NetworkShown network_shown(bool kept_ways, bool traced) {
+    SpoolItem::trustMeasuredTubes(kept_ways);
+    SpoolPieceSet::connectByPositions(kept_ways);
+    NetworkShown shown;
+    if (traced) {
+        reset_tracer();
+        MTRSEN(true);
+        MTRSCP(false);
+        MTRSTB(false);
+        MTRSOU(false);
+        MTRSSV(true);
+        MTRSFL(kDatabaseAccessFlag, 1);
+    }
+    shown.text = network_text();
+    if (traced) {
+        MTRSFL(kDatabaseAccessFlag, 0);
+        shown.trace = MTR_Entry::GetSavedTrace();
+        reset_trace_flags();
+        reset_tracer();
+    }
+    SpoolItem::trustMeasuredTubes(true);
+    SpoolPieceSet::connectByPositions(true);
+    return shown;
+}
+
+int both_ways_checks() {
+    plug_families();
+    show("--- checks");
+    const int code = code_of([] {
+        for (const bool traced : {false, true}) {
+            const NetworkShown quick = network_shown(true, traced);
+            const NetworkShown plain = network_shown(false, traced);
+            const std::string how = traced ? "traced" : "untraced";
+            show(how + " answers " + (quick.text == plain.text ? "alike" : "differ:\n" + quick.text + plain.text));
+            show(how + " traces " + (quick.trace == plain.trace ? "alike" : "differ") +
+                 (quick.trace.empty() ? "" : " and hold lines"));
+            if (!traced) check_output_line(quick.text);
+        }
+    });
+    if (code != 0) show("failed " + std::to_string(code));
+    return 0;
+}
+
 class SpoolNetworkOnAbc : public ProjectCommands {};
+
+// The tube the connected-item attribute answers is taken without its length
+// read again, and the connection test marks the members it meets in a
+// table: items, points, neighbours, connection answers and the traces are
+// those of the tube read again and of the sets the test kept before.
+TEST_F(SpoolNetworkOnAbc, NeighboursAndConnectionsAreAlikeWithTheQuickWaysAndWithout) {
+    const Outcome outcome = check_on_design(both_ways_checks);
+    ASSERT_EQ(outcome.status, 0) << outcome.out << outcome.err;
+    const std::string checks = checks_of(outcome.out);
+    EXPECT_NE(checks.find("untraced answers alike\n"), std::string::npos) << checks;
+    EXPECT_NE(checks.find("untraced traces alike\n"), std::string::npos) << checks;
+    EXPECT_NE(checks.find("traced answers alike\n"), std::string::npos) << checks;
+    EXPECT_NE(checks.find("traced traces alike and hold lines\n"), std::string::npos) << checks;
+    EXPECT_EQ(checks.find("failed"), std::string::npos) << checks;
+    // What the walk is compared on: the second branch's head tube meets the
+    // tee's third point; runs of one item stay connected without the first
+    // and come apart without one in the middle.
+    EXPECT_NE(checks.find("/P2/B2~: 2>/P2-E3@1 1>/P2-T1@3"), std::string::npos) << checks;
+    EXPECT_NE(checks.find("runs of 1 1 1 0 0\n"), std::string::npos) << checks;
+    EXPECT_NE(checks.find("twice 0\n"), std::string::npos) << checks;
+    EXPECT_NE(checks.find("/P2-T1"), std::string::npos) << checks;
+}
 
 TEST_F(SpoolNetworkOnAbc, TheSampleDrawingsPiecesAreTwoPathsUntilTheGapIsFilled) {
     const Outcome outcome = check_on_design(sample_drawing_checks);
