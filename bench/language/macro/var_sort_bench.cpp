@@ -55,11 +55,12 @@ void fill(std::string_view name, const std::vector<std::string>& texts) {
     }
 }
 
-void VarSort(benchmark::State& state) {
+// The store, its types and the sorting area, made once for every case; then
+// the pairs in the two key arrays NAMES and SIZES.
+void fill_key_arrays(const std::vector<Pair>& made) {
     static const bool started = (krv::HINIT(krv::kestro_default_handler), krv::initSortingArea(),
                                  krv::zek_current_store().defineBuiltInTypes(krv::FATZEK), true);
     benchmark::DoNotOptimize(started);
-    const std::vector<Pair> made = pairs();
     std::vector<std::string> texts;
     std::vector<std::string> numbers;
     for (const Pair& pair : made) {
@@ -68,6 +69,23 @@ void VarSort(benchmark::State& state) {
     }
     fill("NAMES", texts);
     fill("SIZES", numbers);
+}
+
+// The indices of the pairs, from 1, ordered by text then number, equal
+// pairs in their given order.
+std::vector<int32_t> stable_order(const std::vector<Pair>& held) {
+    std::vector<int32_t> order(held.size());
+    std::iota(order.begin(), order.end(), 1);
+    std::stable_sort(order.begin(), order.end(), [&](int32_t a, int32_t b) {
+        const Pair& x = held[static_cast<std::size_t>(a) - 1];
+        const Pair& y = held[static_cast<std::size_t>(b) - 1];
+        return x.text != y.text ? x.text < y.text : x.number < y.number;
+    });
+    return order;
+}
+
+void VarSort(benchmark::State& state) {
+    fill_key_arrays(pairs());
     for (auto _ : state) {
         krv::VARSIN();
         int32_t status = 0;
@@ -89,13 +107,7 @@ void VarSortBaseline(benchmark::State& state) {
         for (Pair& pair : held) {
             for (char& c : pair.text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
         }
-        std::vector<int32_t> order(held.size());
-        std::iota(order.begin(), order.end(), 1);
-        std::stable_sort(order.begin(), order.end(), [&](int32_t a, int32_t b) {
-            const Pair& x = held[static_cast<std::size_t>(a) - 1];
-            const Pair& y = held[static_cast<std::size_t>(b) - 1];
-            return x.text != y.text ? x.text < y.text : x.number < y.number;
-        });
+        const std::vector<int32_t> order = stable_order(held);
         std::vector<std::string> written;
         written.reserve(order.size());
         for (const int32_t index : order) written.push_back(std::to_string(index));
@@ -108,14 +120,7 @@ void VarSortBaseline(benchmark::State& state) {
 // array of the engine as texts.
 void VarSortBaselineReadingAndWritingTheArrays(benchmark::State& state) {
     const std::vector<Pair> made = pairs();
-    std::vector<std::string> texts;
-    std::vector<std::string> numbers;
-    for (const Pair& pair : made) {
-        texts.push_back(pair.text);
-        numbers.push_back(std::to_string(pair.number));
-    }
-    fill("NAMES", texts);
-    fill("SIZES", numbers);
+    fill_key_arrays(made);
     krv::ZEKLocalVariableStore& store = krv::zek_current_store();
     for (auto _ : state) {
         const int32_t names = krv::ZEKGTK("NAMES", 5, true);
@@ -129,13 +134,7 @@ void VarSortBaselineReadingAndWritingTheArrays(benchmark::State& state) {
             store.getStringValue(krv::ZEKGET(sizes, i), number);
             pair.number = std::stof(number);
         }
-        std::vector<int32_t> order(held.size());
-        std::iota(order.begin(), order.end(), 1);
-        std::stable_sort(order.begin(), order.end(), [&](int32_t a, int32_t b) {
-            const Pair& x = held[static_cast<std::size_t>(a) - 1];
-            const Pair& y = held[static_cast<std::size_t>(b) - 1];
-            return x.text != y.text ? x.text < y.text : x.number < y.number;
-        });
+        const std::vector<int32_t> order = stable_order(held);
         krv::ZEKVariable* array = store.CreateVariable("ORDER", "ARRAY", true);
         for (std::size_t i = 0; i < order.size(); ++i) {
             krv::ZEKVariable* element = store.CreateVariable("", "STRING", true);
