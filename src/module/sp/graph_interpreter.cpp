@@ -35,6 +35,12 @@ public:
 private:
     int32_t t(int32_t k) const { return words_[static_cast<std::size_t>(k)]; }
     int32_t& token_word(int32_t offset) { return tokens_.words[static_cast<std::size_t>(s_.token + offset)]; }
+    int32_t token_letter() {
+        const auto at = static_cast<std::size_t>(s_.token + kTokenHeaderWords);
+        const auto words = static_cast<std::size_t>(std::max(0, token_word(4)));
+        if (at + words > tokens_.words.size()) return CiGraphStarts::kAnyLetter;
+        return CiGraphStarts::word_letter(token_word(0), std::span<const int32_t>(tokens_.words).subspan(at, words));
+    }
 
     void start_line();
     Outcome take_token();
@@ -57,6 +63,9 @@ private:
     CiTokenArray& tokens_;
     const CiGraphStarts* starts_;
     int32_t depth_limit_;
+    // Frames 1 .. this hold no pending step: the last success recorded theirs
+    // and no call has been pushed over them since.
+    int32_t recorded_depth_ = 0;
     // Per listing depth, the graph depth at which its described graph was
     // entered (its alternatives running out ends the listing).
     std::array<int32_t, kMaxListingPath + 2> listing_entered_{};
@@ -117,6 +126,7 @@ void GraphWalk::restore_snapshot() {
     s_.pending_step = s_.snapshot_step;
     s_.depth = s_.snapshot_depth;
     for (int32_t k = 1; k <= s_.depth; ++k) s_.stack[static_cast<std::size_t>(k)] = s_.snapshot[static_cast<std::size_t>(k)];
+    recorded_depth_ = 0;
 }
 
 void GraphWalk::push_call(int32_t header) {
@@ -135,6 +145,7 @@ void GraphWalk::pop_call() {
     s_.pending_step = frame.pending_step;
     s_.node = frame.return_node;
     --s_.depth;
+    recorded_depth_ = std::min(recorded_depth_, std::max(s_.depth, 0));
 }
 
 // From node N past its test, its steps and its terminator to the next
@@ -146,12 +157,15 @@ void GraphWalk::skip_failed_node() {
 }
 
 Outcome GraphWalk::take_token() {
+    // A word is told apart by its first letter; its text stays as it is
+    // until a test takes it.
+    const int32_t letter = starts_ != nullptr ? token_letter() : CiGraphStarts::kAnyLetter;
     while (true) {
         // Alternatives the token certainly fails record nothing and move
         // nothing: several are stepped past at once, unless a call among them
         // would have run over the depth limit.
         if (starts_ != nullptr && !s_.listing) {
-            s_.node = starts_->past_failing_alternatives(s_.node, token_word(0), s_.depth, depth_limit_);
+            s_.node = starts_->past_failing_alternatives(s_.node, token_word(0), s_.depth, depth_limit_, letter);
         }
         const int32_t v = t(s_.node);
         if (v == kAlwaysTest) {
@@ -178,7 +192,7 @@ Outcome GraphWalk::take_token() {
             // without recording anything; stepping past it is the same walk,
             // unless on the way it would have run over the depth limit.
             int32_t reach = 0;
-            if (starts_ != nullptr && !s_.listing && starts_->certainly_fails(v, token_word(0), reach) &&
+            if (starts_ != nullptr && !s_.listing && starts_->certainly_fails(v, token_word(0), reach, letter) &&
                 s_.depth + reach <= depth_limit_) {
                 skip_failed_node();
                 continue;
@@ -206,13 +220,14 @@ Outcome GraphWalk::take_token() {
 // consumed is false and the caller's loop goes on).
 Outcome GraphWalk::succeed(bool consumed) {
     s_.committed = s_.depth;
-    for (int32_t k = 1; k <= s_.depth; ++k) {
+    for (int32_t k = recorded_depth_ + 1; k <= s_.depth; ++k) {
         CiGraphFrame& frame = s_.stack[static_cast<std::size_t>(k)];
         if (frame.pending_step != 0) {
             CIPAIR(frame.graph, frame.pending_step);
             frame.pending_step = 0;
         }
     }
+    recorded_depth_ = std::max(s_.depth, 0);
     if (s_.pending_step != 0) {
         CIPAIR(s_.graph, s_.pending_step);
         s_.pending_step = 0;
