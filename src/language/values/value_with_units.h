@@ -36,6 +36,9 @@ inline constexpr int32_t kUnconvertedLength = name_code("UNKN");
 // inches and feet, kUnconvertedLength otherwise; feet and inches reported as
 // inches) and the power (0 for a plain number, else 1 to 3).
 void VLEVST(std::span<const int32_t> block, int32_t& dimension, float& value, int32_t& power, int32_t& status);
+// Tests only: false evaluates whole numbers through the general arithmetic
+// too, as before their integer path.
+void vl_set_whole_numbers_exact(bool on);
 
 // The literal as text with its unit words, blank-padded into the field, and
 // its length.
