@@ -16,6 +16,8 @@
 namespace krv {
 namespace {
 
+bool pairs_gathered = true;
+
 enum class Outcome {
     Consumed,   // the token was taken; go on with the next one
     Failed,     // the line fails; the state is back at the line snapshot
@@ -31,6 +33,8 @@ public:
           depth_limit_(std::min(ci_limits().graph_depth, kMaxGraphDepth)) {}
 
     void run();
+    // The pairs gathered go to the current output list.
+    void write_pairs();
 
 private:
     int32_t t(int32_t k) const { return words_[static_cast<std::size_t>(k)]; }
@@ -52,6 +56,7 @@ private:
     void restore_snapshot();
     void push_call(int32_t header);
     void pop_call();
+    void record(int32_t graph, int32_t step);
 
     // Listing mode.
     void list_test(int32_t v);
@@ -69,7 +74,27 @@ private:
     // Per listing depth, the graph depth at which its described graph was
     // entered (its alternatives running out ends the listing).
     std::array<int32_t, kMaxListingPath + 2> listing_entered_{};
+    // Pairs recorded and not yet written: nothing reads the lists during the
+    // walk, so they are written together, each list step when it comes.
+    std::array<int32_t, 256> gathered_{};
+    std::size_t gathered_count_ = 0;
 };
+
+void GraphWalk::write_pairs() {
+    ci_append_pairs(std::span<const int32_t>(gathered_).first(gathered_count_));
+    gathered_count_ = 0;
+}
+
+void GraphWalk::record(int32_t graph, int32_t step) {
+    if (!pairs_gathered || s_.listing || step == kOpenListStep || step == kCloseListStep) {
+        write_pairs();
+        CIPAIR(graph, step);
+        return;
+    }
+    if (gathered_count_ + 2 > gathered_.size()) write_pairs();
+    gathered_[gathered_count_++] = graph;
+    gathered_[gathered_count_++] = step;
+}
 
 void GraphWalk::start_line() {
     if (s_.graph == 0) {
@@ -98,6 +123,7 @@ void GraphWalk::run() {
     while (s_.token <= tokens_.used) {
         const int32_t c = token_word(0);
         if ((c == kClassListingPath || c == kClassListingRange) && !s_.listing) {
+            write_pairs();
             s_.listing = true;
             listing_entered_.fill(0);
             ci_listing_begin(c == kClassListingRange);
@@ -223,22 +249,22 @@ Outcome GraphWalk::succeed(bool consumed) {
     for (int32_t k = recorded_depth_ + 1; k <= s_.depth; ++k) {
         CiGraphFrame& frame = s_.stack[static_cast<std::size_t>(k)];
         if (frame.pending_step != 0) {
-            CIPAIR(frame.graph, frame.pending_step);
+            record(frame.graph, frame.pending_step);
             frame.pending_step = 0;
         }
     }
     recorded_depth_ = std::max(s_.depth, 0);
     if (s_.pending_step != 0) {
-        CIPAIR(s_.graph, s_.pending_step);
+        record(s_.graph, s_.pending_step);
         s_.pending_step = 0;
     }
     if (consumed) {
-        CIPAIR(-s_.token, 0);
+        record(-s_.token, 0);
         s_.token += kTokenHeaderWords + token_word(4);
     }
     int32_t k = s_.node + 1;
     while (true) {
-        for (; t(k) > 0; ++k) CIPAIR(s_.graph, t(k));
+        for (; t(k) > 0; ++k) record(s_.graph, t(k));
         const int32_t terminator = t(k);
         if (terminator < 0) {
             s_.node = -terminator;
@@ -362,10 +388,14 @@ bool GraphWalk::listing_ends_here() const {
 
 }  // namespace
 
+void ci_set_pairs_gathered(bool on) { pairs_gathered = on; }
+
 void CIGRAF(const CommandTables& tables, const CiGraphStarts* starts) {
     CiInterpreter& state = ci_interpreter();
     state.tables = &tables;
-    GraphWalk(state, tables, starts).run();
+    GraphWalk walk(state, tables, starts);
+    walk.run();
+    walk.write_pairs();
 }
 
 }  // namespace krv

@@ -1,5 +1,6 @@
 // The start index: which calls a token cannot begin, and that walking with it
-// delivers, reports and records exactly what the full walk does.
+// (its pairs gathered and written together) delivers, reports and records
+// exactly what the full walk does.
 #include <gtest/gtest.h>
 
 #include <regex>
@@ -146,7 +147,10 @@ protected:
     void expect_same_walk(const CommandTables& tables, const std::vector<std::string>& lines) {
         const CiGraphStarts starts(tables);
         for (const std::string& line : lines) {
+            // The full walk as it was: each pair written as it is recorded.
+            ci_set_pairs_gathered(false);
             const WalkOutcome plain = walk(tables, nullptr, line);
+            ci_set_pairs_gathered(true);
             const WalkOutcome indexed = walk(tables, &starts, line);
             EXPECT_EQ(plain.parsed.delivered, indexed.parsed.delivered) << line;
             EXPECT_EQ(plain.parsed.incomplete, indexed.parsed.incomplete) << line;
@@ -296,7 +300,9 @@ TEST_F(WalkWithStarts, TheMainGrammarDeliversTheSameWithAndWithoutTheIndex) {
                       "!l = (XLEN GT 100 AND NOT YLEN LT 20 OR NAME EQ 'B')", "q (xlen + ylen)",
                       "!s = TRIM(SUBS('abc', 2)) & STR(PI)", "!c = COMP 1 OF 2", "!w = (E 100 N 200 WRT /Z1)",
                       "!u = (XLEN BETWEEN 1 AND 2)", "!v = (XLEN INSET (1, 2))", "Q (NOSUCHWORD + 1)",
-                      "!z = (1MM + 2 INCHES)", "Q (XLEN", "!q = UNDEF(!x) AND DEFINED(!y)"});
+                      "!z = (1MM + 2 INCHES)", "Q (XLEN", "!q = UNDEF(!x) AND DEFINED(!y)",
+                      // Nested output lists.
+                      "IF ((!x + 1) GT (2 * !y)) THEN", "!b = ((1 + 2) * (3 - (1)))"});
 }
 
 }  // namespace
