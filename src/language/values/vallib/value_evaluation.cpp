@@ -114,6 +114,12 @@ bool whole_literal(int32_t high, int32_t low, int32_t binary, float& value) {
 
 void vl_set_whole_numbers_exact(bool on) { whole_numbers_exact = on; }
 
+bool vl_whole_literal(std::span<const int32_t> block, float& value) {
+    const BlockWords w(block);
+    return w.has(kShortestBlock) && w(5) == 0 && (w(6) == kPlainDimension || w(6) == kFixedPlainDimension) &&
+           whole_literal(w(2), w(3), w(4), value);
+}
+
 void VLEVST(std::span<const int32_t> block, int32_t& dimension, float& value, int32_t& power, int32_t& status) {
     const RoutineTrace<kDatabaseAccessFlag> trace("vallib/VLEVST");
     value = 0.0f;
@@ -122,7 +128,7 @@ void VLEVST(std::span<const int32_t> block, int32_t& dimension, float& value, in
     status = kBadValueBlock;
     const BlockWords w(block);
     if (!w.has(kShortestBlock)) return;
-    if (w(5) == 0 && (w(6) == kPlainDimension || w(6) == kFixedPlainDimension) && whole_literal(w(2), w(3), w(4), value)) {
+    if (vl_whole_literal(block, value)) {
         status = 0;
         return;
     }
