@@ -172,7 +172,12 @@ int32_t member_segment_data(const std::vector<Member>& members, std::size_t at, 
 
 }  // namespace spine_parts
 
-void GSGGET(std::span<const int32_t, 2> element, SpineSegment& segment, int32_t& ierr) {
+namespace {
+
+// GSGGET's reading of the element's segment; with `converted`, and the
+// spine kept by an open read scope, the kept converted segment is handed
+// back instead, and true says it was.
+bool get_segment(std::span<const int32_t, 2> element, SpineSegment& segment, int32_t& ierr, bool converted) {
     const RoutineTrace<kLibrariesFlag> trace("pllib/GSGGET");
     segment = SpineSegment{};
     ierr = 0;
@@ -180,22 +185,32 @@ void GSGGET(std::span<const int32_t, 2> element, SpineSegment& segment, int32_t&
     const int32_t type = ea::type_of(reference);
     if (type != kSpinePoint && type != kCurve) {
         ierr = kPlineUnsuitableElement;
-        return;
+        return false;
     }
     spine_parts::SpineReading local;
     std::size_t at = 0;
-    const spine_parts::SpineReading* reading = spine_parts::spine_reading(reference, local, at);
+    spine_parts::SpineReading* reading = spine_parts::spine_reading(reference, local, at);
     if (reading == nullptr || at == reading->members.size()) {
         ierr = kPlineDataMissing;
-        return;
+        return false;
+    }
+    if (converted && reading != &local) {
+        ierr = spine_parts::reading_segment_data(*reading, at, segment);
+        return true;
     }
     ierr = spine_parts::member_segment(reading->members, at, segment);
+    return false;
+}
+
+}  // namespace
+
+void GSGGET(std::span<const int32_t, 2> element, SpineSegment& segment, int32_t& ierr) {
+    get_segment(element, segment, ierr, false);
 }
 
 void GSGDAT(std::span<const int32_t, 2> element, SpineSegment& segment, int32_t& ierr) {
     const RoutineTrace<kLibrariesFlag> trace("pllib/GSGDAT");
-    GSGGET(element, segment, ierr);
-    if (ierr != 0) return;
+    if (get_segment(element, segment, ierr, true) || ierr != 0) return;
     ARCCNV(segment);
     if (segment.converted == kCurveUnusable) ierr = segment.status;
 }
