@@ -4,7 +4,7 @@
 // calls on the same spine from it, so building a section of n segments
 // reads its spine once rather than once a segment. Open one only around
 // work that changes no spine; the kept readings go when it closes. While
-// the libraries' trace is on nothing is kept or answered from the kept.
+// any trace is on nothing is kept or answered from the kept.
 // Implemented in plines/spine_read_cache.cpp.
 
 namespace krv {

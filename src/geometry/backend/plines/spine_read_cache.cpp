@@ -3,9 +3,9 @@
 #include <memory>
 #include <utility>
 
+#include "database/kernel/control/change_counter.h"
 #include "geometry/backend/plines/spine_parts.h"
 #include "geometry/backend/spine_read_scope.h"
-#include "runtime/trace/trace_flags.h"
 
 namespace krv {
 
@@ -53,9 +53,9 @@ SpineReading* spine_reading(const DB_Ref& element, SpineReading& local, std::siz
             }
         }
     };
-    // A traced call reads afresh, so the trace shows every routine's own
-    // reads whether a scope is open or not.
-    Kept* store = trace_flag<kLibrariesFlag>() != 0 ? nullptr : kept().get();
+    // While a trace is on every call reads afresh, as memos stand aside:
+    // the trace shows each routine's own reads whether a scope is open.
+    Kept* store = db_memos_hidden_by_trace() ? nullptr : kept().get();
     if (store != nullptr) {
         if (const auto found = store->by_member.find(element); found != store->by_member.end()) {
             at = found->second.second;

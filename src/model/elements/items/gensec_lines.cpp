@@ -4,6 +4,7 @@
 #include <cmath>
 #include <memory>
 
+#include "database/kernel/control/change_counter.h"
 #include "database/kernel/interface/stack_guard.h"
 #include "geometry/backend/access/catalogue_section_access.h"
 #include "geometry/backend/access/element_access.h"
@@ -130,9 +131,9 @@ int32_t DB_Gensec::addPlineMembers(const DB_Ref& source, DB_Curve& curve, int32_
     krv::GOSSET(codes::kMemberLineSet, 0, status);
     if (ea::pending_error() || status != 0) return 0;
     // Nothing changes the catalogue while the lines are built: the set's
-    // members are read for its first segment only.
+    // members are read for its first segment only, unless a trace is on.
     const DB_Ref set = ea::own_reference();
-    if (!keep_pline_sets || !m_keptPlines || m_keptPlines->set != set) {
+    if (!keep_pline_sets || krv::db_memos_hidden_by_trace() || !m_keptPlines || m_keptPlines->set != set) {
         std::vector<std::pair<DB_Ref, int32_t>> plines;
         ea::for_each_member([&](const DB_Ref& member) {
             if (ea::element_type() == codes::kMemberLine)
