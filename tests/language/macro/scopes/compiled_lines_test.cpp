@@ -254,6 +254,54 @@ TEST_F(CompiledLines, RealsWrittenByTextLikeTheFullPath) {
                 {"CT", "CR", "CW"}, true);
 }
 
+// The plain numbers' programs: operands read more than once, constants met
+// again, remainders of negative and fractional dividends and of a divisor
+// that is a variable, which becomes 0 or takes the quotient past a whole
+// number at a late pass; and stores the full path refuses (a loop's own
+// variable, an element taken out of its array).
+TEST_F(CompiledLines, RemaindersAndRepeatedOperandsRunCompiledToTheSameValues) {
+    struct Case {
+        std::string what;
+        Lines lines;
+        bool fails;
+    };
+    const std::vector<Case> cases = {
+        {"repeated operands",
+         {"!!CY = ''", "!x = 3", "DO !i FROM 1 TO 12", "!y = !x * !x - !x / 2 + !i * !i * 2 - 2", "!x = !y - INT(!y / 100) * 100 + 0.5",
+          "!!CY = !!CY & ' ' & !y", "ENDDO"},
+         false},
+        {"remainders",
+         {"!!CY = ''", "!n = 5", "DO !i FROM -9 TO 9", "!r = !i - INT(!i / 4) * 4", "!f = (!i + 0.5) - INT((!i + 0.5) / 3) * 3",
+          "!v = !i - INT(!i / !n) * !n", "!w = !i - INT(!i / 4) * 5", "!!CY = !!CY & ' ' & !r & ',' & !f & ',' & !v & ',' & !w",
+          "ENDDO"},
+         false},
+        {"a divisor that becomes 0",
+         {"!!CY = ''", "!n = 4", "DO !i FROM 1 TO 10", "!r = !i - INT(!i / !n) * !n", "!!CY = !!CY & !r", "!n = 8 - !i",
+          "ENDDO"},
+         true},
+        {"a quotient past a whole number",
+         {"!!CY = ''", "!big = 200000000", "DO !i FROM 1 TO 10", "!r = !big * !i - INT(!big * !i / 0.5) * 0.5",
+          "!!CY = !!CY & !r", "ENDDO"},
+         true},
+        {"the loop's own variable", {"DO !i FROM 1 TO 10", "!x = !i * 2", "IF (!i EQ 6) THEN", "!i = !x", "ENDIF", "ENDDO",
+                                     "!!CY = !x"},
+         true},
+        {"an element taken out",
+         {"!a = ARRAY()", "!a[1] = 0", "!a[2] = 0", "DO !i FROM 1 TO 10", "!a[!i - INT(!i / 2) * 2 + 1] = !i * 3",
+          "IF (!i EQ 6) THEN", "!a[2].DELETE()", "ENDIF", "ENDDO", "!!CY = !a[1] & ' ' & !a[2] & ' ' & !a.SIZE()"},
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Run compiled = run(c.lines, {"CY"}, true);
+        const Run full = run(c.lines, {"CY"}, false);
+        EXPECT_EQ(compiled.reported.empty(), !c.fails) << compiled.reported;
+        EXPECT_EQ(compiled.reported, full.reported);
+        EXPECT_EQ(compiled.globals, full.globals);
+        EXPECT_GT(compiled.compiled, 0U);
+    }
+}
+
 TEST_F(CompiledLines, NotRunCompiledWhileTheLibraryTraces) {
     NXFLAG(1);
     const Run traced = run({"DO !i FROM 1 TO 20", "!x = !i * 2", "ENDDO", "!!CX = !x"}, {"CX"}, true);
