@@ -159,16 +159,6 @@ bool records_keep(const Line& line, const CiInterpreter& state) {
 
 // The rest of it: no trace that would show a parse, no queued text and no
 // synonym that could apply.
-bool synonyms_keep(bool synonyms_on) {
-    const SynonymSpace& synonyms = synonym_space();
-    return !synonyms_on || synonyms.low > synonyms.high;
-}
-
-bool world_keeps(bool synonyms_on) {
-    const CiQueue& queue = ci_queue();
-    return !db_memos_hidden_by_trace() && queue.begin >= queue.end && !queue.overflow && synonyms_keep(synonyms_on);
-}
-
 // Moves whenever the world a line is read under may have changed: records
 // run, a line parsed in full, the line loop entered or left. Between two
 // moves only compiled work runs, which changes none of the grammar, limits,
@@ -176,6 +166,25 @@ bool world_keeps(bool synonyms_on) {
 uint64_t& world_epoch() {
     static uint64_t epoch = 1;
     return epoch;
+}
+
+// Whether the synonyms are empty is asked once an epoch: the lines taken
+// between two moves differ only in whether their records have synonyms on.
+bool synonyms_keep(bool synonyms_on) {
+    if (!synonyms_on) return true;
+    static uint64_t asked_in = 0;
+    static bool none = false;
+    if (asked_in != world_epoch()) {
+        const SynonymSpace& synonyms = synonym_space();
+        none = synonyms.low > synonyms.high;
+        asked_in = world_epoch();
+    }
+    return none;
+}
+
+bool world_keeps(bool synonyms_on) {
+    const CiQueue& queue = ci_queue();
+    return !db_memos_hidden_by_trace() && queue.begin >= queue.end && !queue.overflow && synonyms_keep(synonyms_on);
 }
 
 // Whether the next line may take a kept parse or be kept: it is read whole
