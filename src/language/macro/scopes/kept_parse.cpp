@@ -487,15 +487,15 @@ void zek_parse_line_kept(ZEKKeptParse& kept, std::span<int32_t> result, int32_t&
 }
 
 bool zek_kept_line_fits(ZEKKeptParse& kept, const CommandText& source, std::span<const int32_t> line,
-                        std::size_t room) {
+                        std::size_t room, bool steady) {
     const Parse* parse = kept.parse_.get();
     if (parse == nullptr || parse->characters.size() != line.size() + 1 || parse->delivered.size() > room ||
-        !ci_kept_line_possible()) {
+        (!steady && !ci_kept_line_possible())) {
         return false;
     }
     const std::span<const int32_t> codes = source.codes();
     const bool plain_source = parse->source.sameBlock(source) && !codes.empty() && codes.front() == parse->source_first &&
-                              UQMBYT() <= 0;
+                              (steady || UQMBYT() <= 0);
     if (!plain_source) {
         if (!std::equal(line.begin(), line.end(), parse->characters.begin())) return false;
         // A source line without "$" converts to itself while no multibyte
@@ -523,8 +523,9 @@ bool zek_kept_line_fits(ZEKKeptParse& kept, const CommandText& source, std::span
     }
     if (parse->world_seen == world_epoch()) {
         // The dictionary and the databases have their own change counts.
-        if (!synonyms_keep(synonyms_on) || attlib_memo_view().generation != parse->entry.world.dictionary ||
-            db_change_total() != parse->entry.world.databases) {
+        if (!synonyms_keep(synonyms_on) ||
+            (!steady && (attlib_memo_view().generation != parse->entry.world.dictionary ||
+                         db_change_total() != parse->entry.world.databases))) {
             return false;
         }
     } else if (!world_keeps(synonyms_on) || !world_is(parse->entry.world)) {

@@ -328,12 +328,14 @@ protected:
         uint64_t steps = 0;
         uint64_t runs = 0;
     };
-    Run run(const Lines& lines, bool steps, bool runs) {
+    Run run(const Lines& lines, bool steps, bool runs, bool steady = true) {
         ZekRunState& state = zek_run_state();
         const bool was = state.take_kept_passes;
         const bool runs_were = state.run_kept_lines;
+        const bool steady_was = state.steady_kept_runs;
         state.take_kept_passes = steps;
         state.run_kept_lines = runs;
+        state.steady_kept_runs = steady;
         const uint64_t before = state.kept_steps_taken;
         const uint64_t runs_before = state.kept_lines_run;
         Run result;
@@ -344,6 +346,7 @@ protected:
         if (const int32_t token = ZEKGTK("KS", 2, true)) ZEKDVT(token);
         state.take_kept_passes = was;
         state.run_kept_lines = runs_were;
+        state.steady_kept_runs = steady_was;
         return result;
     }
     struct Case {
@@ -406,11 +409,16 @@ TEST_F(KeptSteps, LoopsLeaveTheSameRunFromWhatThePassKept) {
         SCOPED_TRACE(c.what);
         const Run kept = run(c.lines, true, true);
         const Run stepped = run(c.lines, true, false);
+        const Run unsteady = run(c.lines, true, true, false);
         EXPECT_EQ(kept.reported, stepped.reported);
         EXPECT_EQ(kept.global, stepped.global);
         EXPECT_EQ(kept.steps, stepped.steps);
         EXPECT_GE(kept.runs, c.fewest_runs);
         EXPECT_EQ(stepped.runs, 0U);
+        // Each line's checks made in full run the same lines to the same end.
+        EXPECT_EQ(unsteady.reported, kept.reported);
+        EXPECT_EQ(unsteady.global, kept.global);
+        EXPECT_EQ(unsteady.runs, kept.runs);
     }
 }
 
