@@ -138,6 +138,24 @@ protected:
             EXPECT_EQ(compiled.compiled, 0U);
         }
     }
+    // Macros whose compiled lines stop fitting at some pass, each run both
+    // ways into the global CY: whether it fails, and the same messages and CY.
+    struct FailureCase {
+        std::string what;
+        Lines lines;
+        bool fails;
+    };
+    void expect_same_failures(const std::vector<FailureCase>& cases) {
+        for (const FailureCase& c : cases) {
+            SCOPED_TRACE(c.what);
+            const Run compiled = run(c.lines, {"CY"}, true);
+            const Run full = run(c.lines, {"CY"}, false);
+            EXPECT_EQ(compiled.reported.empty(), !c.fails) << compiled.reported;
+            EXPECT_EQ(compiled.reported, full.reported);
+            EXPECT_EQ(compiled.globals, full.globals);
+            EXPECT_GT(compiled.compiled, 0U);
+        }
+    }
 };
 
 TEST_F(CompiledLines, TheBenchmarkLoopRunsCompiledToTheSameResults) {
@@ -154,14 +172,9 @@ TEST_F(CompiledLines, TheBenchmarkLoopRunsCompiledToTheSameResults) {
 }
 
 TEST_F(CompiledLines, ALineThatStopsFittingFailsAtThePassTheFullPathFailsAt) {
-    struct Case {
-        std::string what;
-        Lines lines;
-        bool fails;
-    };
     // Each line is kept by its third pass and runs compiled from its fourth;
     // it stops fitting at the seventh or later.
-    const std::vector<Case> cases = {
+    const std::vector<FailureCase> cases = {
         {"made a text",
          {"!x = 1", "DO !i FROM 1 TO 10", "!y = !x * 2 + !i", "!!CY = !y", "IF (!i EQ 7) THEN", "!x.DELETE()",
           "!x = 'now'", "ENDIF", "ENDDO"},
@@ -189,15 +202,7 @@ TEST_F(CompiledLines, ALineThatStopsFittingFailsAtThePassTheFullPathFailsAt) {
          true},
         {"text too long", {"!s = ''", "DO !i FROM 1 TO 40", "!s = !s & 'abcdefgh'", "!!CY = !s", "ENDDO"}, true},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        const Run compiled = run(c.lines, {"CY"}, true);
-        const Run full = run(c.lines, {"CY"}, false);
-        EXPECT_EQ(compiled.reported.empty(), !c.fails) << compiled.reported;
-        EXPECT_EQ(compiled.reported, full.reported);
-        EXPECT_EQ(compiled.globals, full.globals);
-        EXPECT_GT(compiled.compiled, 0U);
-    }
+    expect_same_failures(cases);
 }
 
 // Conditions taken compiled choose as the full path chooses, down to
@@ -260,12 +265,7 @@ TEST_F(CompiledLines, RealsWrittenByTextLikeTheFullPath) {
 // number at a late pass; and stores the full path refuses (a loop's own
 // variable, an element taken out of its array).
 TEST_F(CompiledLines, RemaindersAndRepeatedOperandsRunCompiledToTheSameValues) {
-    struct Case {
-        std::string what;
-        Lines lines;
-        bool fails;
-    };
-    const std::vector<Case> cases = {
+    const std::vector<FailureCase> cases = {
         {"repeated operands",
          {"!!CY = ''", "!x = 3", "DO !i FROM 1 TO 12", "!y = !x * !x - !x / 2 + !i * !i * 2 - 2", "!x = !y - INT(!y / 100) * 100 + 0.5",
           "!!CY = !!CY & ' ' & !y", "ENDDO"},
@@ -291,15 +291,7 @@ TEST_F(CompiledLines, RemaindersAndRepeatedOperandsRunCompiledToTheSameValues) {
           "IF (!i EQ 6) THEN", "!a[2].DELETE()", "ENDIF", "ENDDO", "!!CY = !a[1] & ' ' & !a[2] & ' ' & !a.SIZE()"},
          false},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        const Run compiled = run(c.lines, {"CY"}, true);
-        const Run full = run(c.lines, {"CY"}, false);
-        EXPECT_EQ(compiled.reported.empty(), !c.fails) << compiled.reported;
-        EXPECT_EQ(compiled.reported, full.reported);
-        EXPECT_EQ(compiled.globals, full.globals);
-        EXPECT_GT(compiled.compiled, 0U);
-    }
+    expect_same_failures(cases);
 }
 
 TEST_F(CompiledLines, NotRunCompiledWhileTheLibraryTraces) {
