@@ -79,7 +79,6 @@ struct ZEKCompiledAssignment::RealProgram {
     std::vector<Operation> operations;
     // The register holding the value, unless the last operation compares.
     uint16_t value = 0;
-    bool compares = false;
 };
 
 struct ZEKCompiledAssignment::Slot {
@@ -490,24 +489,17 @@ std::unique_ptr<ZEKCompiledAssignment::RealProgram> real_code_of(const std::vect
         }
     }
     program->registers.assign(program->slots.size(), 0.0);
-    std::vector<double> constants;
-    for (const Op& op : code) {
-        if (op.kind == Kind::number &&
-            std::ranges::find_if(constants, [&](double c) { return std::bit_cast<uint64_t>(c) ==
-                                                                   std::bit_cast<uint64_t>(op.number); }) ==
-                constants.end()) {
-            constants.push_back(op.number);
-        }
-    }
-    program->registers.insert(program->registers.end(), constants.begin(), constants.end());
+    // A constant met again shares the register of its first (the same bits).
     const auto constant_register = [&](double number) {
         for (std::size_t r = program->slots.size(); r < program->registers.size(); ++r) {
-            if (std::bit_cast<uint64_t>(program->registers[r]) == std::bit_cast<uint64_t>(number)) {
-                return static_cast<uint16_t>(r);
-            }
+            if (std::bit_cast<uint64_t>(program->registers[r]) == std::bit_cast<uint64_t>(number)) return r;
         }
-        return uint16_t{0};
+        program->registers.push_back(number);
+        return program->registers.size() - 1;
     };
+    for (const Op& op : code) {
+        if (op.kind == Kind::number) constant_register(op.number);
+    }
     const auto step_of = [](Kind kind) {
         switch (kind) {
             case Kind::add: return Step::add;
@@ -531,7 +523,7 @@ std::unique_ptr<ZEKCompiledAssignment::RealProgram> real_code_of(const std::vect
             continue;
         }
         if (op.kind == Kind::number) {
-            stack.push_back(constant_register(op.number));
+            stack.push_back(static_cast<uint16_t>(constant_register(op.number)));
             continue;
         }
         Program::Operation operation{step_of(op.kind), static_cast<uint16_t>(program->registers.size()), 0, 0};
@@ -550,7 +542,6 @@ std::unique_ptr<ZEKCompiledAssignment::RealProgram> real_code_of(const std::vect
     }
     if (program->registers.size() > std::numeric_limits<uint16_t>::max() || stack.size() != 1) return nullptr;
     program->value = stack.back();
-    program->compares = code.back().kind >= Kind::equal && code.back().kind <= Kind::less_equal;
     // "x - INT(x / c) * c": a quotient whole, times the divisor, taken from
     // the dividend, each step's result read by the next alone.
     std::vector<Program::Operation> fused;
