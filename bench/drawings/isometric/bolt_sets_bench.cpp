@@ -4,7 +4,9 @@
 // same length: both flange ends' bolt thicknesses and the gasket read from
 // the database, the nut allowance added, and std::lower_bound over the same
 // sorted table. Goal: within 3 times, since each joint asks the library
-// once and the bolt item is found again in the pipe's item index.
+// once and the bolt item is found again in the pipe's item index. The goal
+// stands against the plain lengths with the specification searches the
+// joint's bolting must make (a stud and a washer for each of its bolts).
 //
 // The pipe is written into a copy of the sample's model text in the run's
 // own folder before the sample builder makes ABC from it: a straight run
@@ -25,6 +27,7 @@
 #include "database/access/family_registration.h"
 #include "database/changes/dbgenlib/current_element_reads.h"
 #include "database/kernel/interface/attribute_calls.h"
+#include "database/kernel/interface/current_element_calls.h"
 #include "database/kernel/interface/error_state.h"
 #include "database/kernel/interface/kernel_name_codes.h"
 #include "database/project/mdblib/mdb_names.h"
@@ -38,6 +41,7 @@
 #include "drawings/isometric/options/iso_shared_record.h"
 #include "drawings/isometric/options/submode_lifecycle.h"
 #include "model/catalogue/pplib/catalogue_ppoints.h"
+#include "model/catalogue/specification_search.h"
 #include "system/memory/memory_areas.h"
 #include "system/text/name_codes.h"
 
@@ -188,8 +192,62 @@ void PlainLengthsOfTheSameJoints(benchmark::State& state) {
     state.counters["joints"] = static_cast<double>(lengths.size());
 }
 
+// A search of the bolting specification for a bolt item of the type, with
+// the answers a joint's bolt selection gives; 0 when it found one.
+int32_t search_bolt_item(const Reference& root, std::string_view type, bool report) {
+    krv::SPINI();
+    int32_t status = 0;
+    constexpr std::array<int32_t, 4> kBolt{'B', 'O', 'L', 'T'};
+    krv::SPATX(krv::name_code("TYPE"), kBolt, 4, 0, status);
+    float diameter = 16.0F;
+    krv::SPATT(krv::name_code("BDIA"), diameter, 0, status);
+    float temperature = 0.0F;
+    krv::SPATT(krv::name_code("TEMP"), temperature, 0, status);
+    const std::array<int32_t, 4> word{type[0], type[1], type[2], type[3]};
+    krv::SPATX(krv::name_code("BTYP"), word, 4, 0, status);
+    krv::SPUSER();
+    Reference result{};
+    int32_t saved = 0;
+    krv::DSAVE(saved);
+    krv::SPSEAR(root, report, krv::name_code("DEFR"), result, status);
+    krv::DRESTO(saved);
+    return status;
+}
+
+// The plain lengths, and for each of the joint's eight bolts the two
+// searches its bolting must make: the stud from the bolting specification,
+// then the washer its bolt catalogue element lists as an extra item. No
+// texts are read and no record is written.
+void PlainLengthsAndSearchesOfTheSameJoints(benchmark::State& state) {
+    const GeneratedPipe& g = generated_pipe();
+    if (!g.ready) return state.SkipWithError("the generated pipe could not be made");
+    Reference bolting{};
+    krv::MDENCO("/A1-BOLTING", bolting);
+    krv::db_clear_error();
+    constexpr int kBoltsAJoint = 8;  // /C-FLAN-100-BS: NOFF 8
+    std::vector<float> lengths;
+    for (auto _ : state) {
+        lengths.clear();
+        for (std::size_t k = 2; k < g.members.size(); k += 3) {
+            const float sum = bolt_thickness(g.members[k - 2]) + gasket_thickness(g.members[k - 1]) +
+                              bolt_thickness(g.members[k]) + kNutAllowance;
+            for (int bolt = 0; bolt < kBoltsAJoint; ++bolt) {
+                if (search_bolt_item(bolting, "STUD", true) != 0 || search_bolt_item(bolting, "WASH", false) != 0) {
+                    return state.SkipWithError("no bolt item was found");
+                }
+            }
+            const auto* fitted = std::lower_bound(kStandardLengths.begin(), kStandardLengths.end(), sum);
+            lengths.push_back(fitted == kStandardLengths.end() ? sum : *fitted);
+        }
+        krv::db_clear_error();
+        benchmark::DoNotOptimize(lengths.data());
+    }
+    state.counters["joints"] = static_cast<double>(lengths.size());
+}
+
 BENCHMARK(BoltSetsOfTheJoints)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
 BENCHMARK(PlainLengthsOfTheSameJoints)->Unit(benchmark::kMillisecond);
+BENCHMARK(PlainLengthsAndSearchesOfTheSameJoints)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
