@@ -6,6 +6,8 @@
 // position) tuples. Goal: numbering within 2.5 times the baseline, since the
 // grouping is linear passes over the lists and each group's order one stable
 // sort, so that numbering costs the walk, the sort and one write per entry.
+// The goal stands against the walk and sort with the specification searches
+// the flanged joints' bolting must make (a stud and a washer per bolt).
 //
 // The pipe is written into a copy of the sample's model text in the run's
 // own folder before the sample builder makes ABC from it; each branch's
@@ -31,6 +33,7 @@
 #include "database/changes/catalogue_ppoints.h"
 #include "database/changes/dbgenlib/current_element_reads.h"
 #include "database/changes/guarded_puts.h"
+#include "database/kernel/interface/current_element_calls.h"
 #include "database/kernel/interface/error_state.h"
 #include "database/kernel/interface/kernel_name_codes.h"
 #include "database/project/mdblib/mdb_names.h"
@@ -38,6 +41,7 @@
 #include "drawings/spool/prtnum/part_entries.h"
 #include "drawings/spool/prtnum/part_numbering_command.h"
 #include "model/catalogue/bolting.h"
+#include "model/catalogue/specification_search.h"
 #include "system/memory/memory_areas.h"
 #include "system/text/name_codes.h"
 #include "tests/drawings/spool/number_assignment/numbering_work.h"
@@ -191,48 +195,107 @@ void PartNumberingCheck(benchmark::State& state) {
 }
 
 // The members made current, the attributes and p-points the walk reads,
-// then one sort of as many numbering tuples.
+// then one sort of as many numbering tuples; the count of tuples.
+std::size_t plain_walk_and_sort(const GeneratedPipe& g) {
+    using Tuple = std::tuple<int32_t, int32_t, int32_t, int32_t, int32_t, int32_t>;
+    static std::vector<Tuple> tuples;
+    tuples.clear();
+    int32_t branch = 0;
+    for (const std::vector<Reference>& list : g.members) {
+        ++branch;
+        int32_t place = 0;
+        for (const Reference& member : list) {
+            krv::go_to_reference(member);
+            const int32_t type = krv::current_element_type();
+            Reference spec{};
+            krv::read_reference(kSpecReference, spec);
+            int32_t number = 0;
+            krv::read_integer(kComponentNumber, number);
+            float bore = 0.0F;
+            for (const int32_t end : {kArrive, kLeave}) {
+                int32_t ppoint = 0;
+                krv::read_integer(end, ppoint);
+                std::array<float, 3> at{};
+                std::array<float, 3> direction{};
+                int32_t connection = 0;
+                int32_t status = 0;
+                krv::PPOINT(ppoint, at, direction, bore, connection, 0, status);
+            }
+            tuples.emplace_back(2, 1, type % 8, -static_cast<int32_t>(bore), branch, ++place);
+        }
+    }
+    krv::db_clear_error();
+    std::sort(tuples.begin(), tuples.end());
+    benchmark::DoNotOptimize(tuples.data());
+    return tuples.size();
+}
+
 void PlainWalkAndSort(benchmark::State& state) {
     const GeneratedPipe& g = generated_pipe();
     if (!g.ready) return state.SkipWithError("the generated pipe could not be made");
-    using Tuple = std::tuple<int32_t, int32_t, int32_t, int32_t, int32_t, int32_t>;
-    std::vector<Tuple> tuples;
+    std::size_t tuples = 0;
+    for (auto _ : state) tuples = plain_walk_and_sort(g);
+    state.counters["tuples"] = static_cast<double>(tuples);
+}
+
+// A search of the bolting specification for a bolt item of the type, with
+// the answers a joint's bolt selection gives; 0 when it found one.
+int32_t search_bolt_item(const Reference& root, std::string_view type, bool report) {
+    krv::SPINI();
+    int32_t status = 0;
+    constexpr std::array<int32_t, 4> kBolt{'B', 'O', 'L', 'T'};
+    krv::SPATX(krv::name_code("TYPE"), kBolt, 4, 0, status);
+    float diameter = 16.0F;
+    krv::SPATT(krv::name_code("BDIA"), diameter, 0, status);
+    float temperature = 0.0F;
+    krv::SPATT(krv::name_code("TEMP"), temperature, 0, status);
+    const std::array<int32_t, 4> word{type[0], type[1], type[2], type[3]};
+    krv::SPATX(krv::name_code("BTYP"), word, 4, 0, status);
+    krv::SPUSER();
+    Reference result{};
+    int32_t saved = 0;
+    krv::DSAVE(saved);
+    krv::SPSEAR(root, report, krv::name_code("DEFR"), result, status);
+    krv::DRESTO(saved);
+    return status;
+}
+
+// The plain walk and sort, and the specification searches the flanged
+// joints' bolting must make: each valve's two joints, four bolts each, a
+// stud and a washer searched for each bolt.
+void PlainWalkSortAndSearches(benchmark::State& state) {
+    const GeneratedPipe& g = generated_pipe();
+    if (!g.ready) return state.SkipWithError("the generated pipe could not be made");
+    Reference bolting{};
+    krv::MDENCO("/A1-BOLTING", bolting);
+    krv::db_clear_error();
+    constexpr int32_t kValveType = krv::name_code("VALV");
+    constexpr int kBoltsAValve = 2 * 4;  // two joints of /C-FLAN-50-BS and /C-VALV-50-BS: NOFF 4
+    int64_t searches = 0;
     for (auto _ : state) {
-        tuples.clear();
-        int32_t branch = 0;
+        plain_walk_and_sort(g);
+        searches = 0;
         for (const std::vector<Reference>& list : g.members) {
-            ++branch;
-            int32_t place = 0;
             for (const Reference& member : list) {
                 krv::go_to_reference(member);
-                const int32_t type = krv::current_element_type();
-                Reference spec{};
-                krv::read_reference(kSpecReference, spec);
-                int32_t number = 0;
-                krv::read_integer(kComponentNumber, number);
-                float bore = 0.0F;
-                for (const int32_t end : {kArrive, kLeave}) {
-                    int32_t ppoint = 0;
-                    krv::read_integer(end, ppoint);
-                    std::array<float, 3> at{};
-                    std::array<float, 3> direction{};
-                    int32_t connection = 0;
-                    int32_t status = 0;
-                    krv::PPOINT(ppoint, at, direction, bore, connection, 0, status);
+                if (krv::current_element_type() != kValveType) continue;
+                for (int bolt = 0; bolt < kBoltsAValve; ++bolt) {
+                    if (search_bolt_item(bolting, "STUD", true) != 0 || search_bolt_item(bolting, "WASH", false) != 0) {
+                        return state.SkipWithError("no bolt item was found");
+                    }
+                    searches += 2;
                 }
-                tuples.emplace_back(2, 1, type % 8, -static_cast<int32_t>(bore), branch, ++place);
             }
         }
         krv::db_clear_error();
-        std::sort(tuples.begin(), tuples.end());
-        benchmark::DoNotOptimize(tuples.data());
     }
-    state.counters["tuples"] = static_cast<double>(tuples.size());
+    state.counters["searches"] = static_cast<double>(searches);
 }
 
 BENCHMARK(PartNumberingRun)->Unit(benchmark::kMillisecond);
 BENCHMARK(PartNumberingCheck)->Unit(benchmark::kMillisecond);
 BENCHMARK(PlainWalkAndSort)->Unit(benchmark::kMillisecond);
+BENCHMARK(PlainWalkSortAndSearches)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
