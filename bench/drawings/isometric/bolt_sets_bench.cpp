@@ -22,12 +22,12 @@
 #include <vector>
 
 #include "bench/database/bench_workspace.h"
+#include "bench/module/bolt_item_search.h"
 #include "bench/module/extended_sample.h"
 #include "bench/module/sample_session.h"
 #include "database/access/family_registration.h"
 #include "database/changes/dbgenlib/current_element_reads.h"
 #include "database/kernel/interface/attribute_calls.h"
-#include "database/kernel/interface/current_element_calls.h"
 #include "database/kernel/interface/error_state.h"
 #include "database/kernel/interface/kernel_name_codes.h"
 #include "database/project/mdblib/mdb_names.h"
@@ -41,7 +41,6 @@
 #include "drawings/isometric/options/iso_shared_record.h"
 #include "drawings/isometric/options/submode_lifecycle.h"
 #include "model/catalogue/pplib/catalogue_ppoints.h"
-#include "model/catalogue/specification_search.h"
 #include "system/memory/memory_areas.h"
 #include "system/text/name_codes.h"
 
@@ -192,28 +191,6 @@ void PlainLengthsOfTheSameJoints(benchmark::State& state) {
     state.counters["joints"] = static_cast<double>(lengths.size());
 }
 
-// A search of the bolting specification for a bolt item of the type, with
-// the answers a joint's bolt selection gives; 0 when it found one.
-int32_t search_bolt_item(const Reference& root, std::string_view type, bool report) {
-    krv::SPINI();
-    int32_t status = 0;
-    constexpr std::array<int32_t, 4> kBolt{'B', 'O', 'L', 'T'};
-    krv::SPATX(krv::name_code("TYPE"), kBolt, 4, 0, status);
-    float diameter = 16.0F;
-    krv::SPATT(krv::name_code("BDIA"), diameter, 0, status);
-    float temperature = 0.0F;
-    krv::SPATT(krv::name_code("TEMP"), temperature, 0, status);
-    const std::array<int32_t, 4> word{type[0], type[1], type[2], type[3]};
-    krv::SPATX(krv::name_code("BTYP"), word, 4, 0, status);
-    krv::SPUSER();
-    Reference result{};
-    int32_t saved = 0;
-    krv::DSAVE(saved);
-    krv::SPSEAR(root, report, krv::name_code("DEFR"), result, status);
-    krv::DRESTO(saved);
-    return status;
-}
-
 // The plain lengths, and for each of the joint's eight bolts the two
 // searches its bolting must make: the stud from the bolting specification,
 // then the washer its bolt catalogue element lists as an extra item. No
@@ -232,7 +209,7 @@ void PlainLengthsAndSearchesOfTheSameJoints(benchmark::State& state) {
             const float sum = bolt_thickness(g.members[k - 2]) + gasket_thickness(g.members[k - 1]) +
                               bolt_thickness(g.members[k]) + kNutAllowance;
             for (int bolt = 0; bolt < kBoltsAJoint; ++bolt) {
-                if (search_bolt_item(bolting, "STUD", true) != 0 || search_bolt_item(bolting, "WASH", false) != 0) {
+                if (krv::bench::search_bolt_item(bolting, "STUD", true) != 0 || krv::bench::search_bolt_item(bolting, "WASH", false) != 0) {
                     return state.SkipWithError("no bolt item was found");
                 }
             }

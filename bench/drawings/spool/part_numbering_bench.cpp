@@ -27,13 +27,13 @@
 #include <vector>
 
 #include "bench/database/bench_workspace.h"
+#include "bench/module/bolt_item_search.h"
 #include "bench/module/extended_sample.h"
 #include "bench/module/sample_session.h"
 #include "database/access/family_registration.h"
 #include "database/changes/catalogue_ppoints.h"
 #include "database/changes/dbgenlib/current_element_reads.h"
 #include "database/changes/guarded_puts.h"
-#include "database/kernel/interface/current_element_calls.h"
 #include "database/kernel/interface/error_state.h"
 #include "database/kernel/interface/kernel_name_codes.h"
 #include "database/project/mdblib/mdb_names.h"
@@ -41,7 +41,6 @@
 #include "drawings/spool/prtnum/part_entries.h"
 #include "drawings/spool/prtnum/part_numbering_command.h"
 #include "model/catalogue/bolting.h"
-#include "model/catalogue/specification_search.h"
 #include "system/memory/memory_areas.h"
 #include "system/text/name_codes.h"
 #include "tests/drawings/spool/number_assignment/numbering_work.h"
@@ -238,28 +237,6 @@ void PlainWalkAndSort(benchmark::State& state) {
     state.counters["tuples"] = static_cast<double>(tuples);
 }
 
-// A search of the bolting specification for a bolt item of the type, with
-// the answers a joint's bolt selection gives; 0 when it found one.
-int32_t search_bolt_item(const Reference& root, std::string_view type, bool report) {
-    krv::SPINI();
-    int32_t status = 0;
-    constexpr std::array<int32_t, 4> kBolt{'B', 'O', 'L', 'T'};
-    krv::SPATX(krv::name_code("TYPE"), kBolt, 4, 0, status);
-    float diameter = 16.0F;
-    krv::SPATT(krv::name_code("BDIA"), diameter, 0, status);
-    float temperature = 0.0F;
-    krv::SPATT(krv::name_code("TEMP"), temperature, 0, status);
-    const std::array<int32_t, 4> word{type[0], type[1], type[2], type[3]};
-    krv::SPATX(krv::name_code("BTYP"), word, 4, 0, status);
-    krv::SPUSER();
-    Reference result{};
-    int32_t saved = 0;
-    krv::DSAVE(saved);
-    krv::SPSEAR(root, report, krv::name_code("DEFR"), result, status);
-    krv::DRESTO(saved);
-    return status;
-}
-
 // The plain walk and sort, and the specification searches the flanged
 // joints' bolting must make: each valve's two joints, four bolts each, a
 // stud and a washer searched for each bolt.
@@ -280,7 +257,7 @@ void PlainWalkSortAndSearches(benchmark::State& state) {
                 krv::go_to_reference(member);
                 if (krv::current_element_type() != kValveType) continue;
                 for (int bolt = 0; bolt < kBoltsAValve; ++bolt) {
-                    if (search_bolt_item(bolting, "STUD", true) != 0 || search_bolt_item(bolting, "WASH", false) != 0) {
+                    if (krv::bench::search_bolt_item(bolting, "STUD", true) != 0 || krv::bench::search_bolt_item(bolting, "WASH", false) != 0) {
                         return state.SkipWithError("no bolt item was found");
                     }
                     searches += 2;
