@@ -84,7 +84,7 @@ protected:
     }
 };
 
-TEST_F(BoltComponentTexts, KeptTextsAnswerAsReadTextsAndFollowACatalogueChange) {
+TEST_F(BoltComponentTexts, KeptTextsAnswerAsReadTextsBothWaysAndUnderATrace) {
     const Outcome outcome = check_on_design(text_checks);
     ASSERT_EQ(outcome.status, 0) << outcome.out << outcome.err;
     const std::string out = without_debug_lines(checks_of(outcome.out));
