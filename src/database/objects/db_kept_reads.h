@@ -34,9 +34,12 @@ public:
 
 namespace krv {
 
-// The navigation steps, the type, whether the element is there (isValid) and
-// whether an implied tube follows it (its TEXIST).
-enum class DB_KeptRead : uint8_t { StoredOwner, Owner, Next, Prev, FirstMember, LastMember, Type, Valid, TubeFollows };
+// The navigation steps, the type, whether the element is there (isValid),
+// whether an implied tube follows it (its TEXIST) and the top element that
+// the draw list files it under (answer: it has one).
+enum class DB_KeptRead : uint8_t {
+    StoredOwner, Owner, Next, Prev, FirstMember, LastMember, Type, Valid, TubeFollows, ListTop
+};
 
 // The element a read found (the null reference for none) with the two types
 // its handle had cached (null where it had none), or a read's answer.
