@@ -29,7 +29,7 @@ struct Model {
     std::array<int32_t, 2> world{};
     std::array<int32_t, 2> branch{};
     std::array<int32_t, 2> list_owner{};
-    std::vector<std::array<int32_t, 2>> list_members;
+    std::array<int32_t, 2> zone{};
     bool ready = false;
 
     Model() {
@@ -43,13 +43,21 @@ struct Model {
             krv::DGOTO(branch);
             bench_make(kMixedTypes[static_cast<std::size_t>(i) % kMixedTypes.size()]);
         }
+        this->zone = zone;
+        ready = krv::db_last_error() == 0;
+    }
+
+    // A new owner of kListMembers boxes, made current: each case that
+    // reorders starts from a list of its own, whatever the cases before it
+    // left in the kernel's caches.
+    void make_list() {
         krv::DGOTO(zone);
         list_owner = bench_make("EQUI");
         for (int32_t i = 0; i < kListMembers; ++i) {
             krv::DGOTO(list_owner);
-            list_members.push_back(bench_make("BOX"));
+            bench_make("BOX");
         }
-        ready = krv::db_last_error() == 0;
+        krv::DGOTO(list_owner);
     }
 };
 
@@ -150,6 +158,7 @@ std::array<int32_t, 2> last_member(int32_t position_at) {
 
 void BM_ReorderLastToFront(benchmark::State& state) {
     if (!model().ready) return state.SkipWithError("no design database");
+    model().make_list();
     for (auto _ : state) {
         for (int32_t i = 0; i < kListMembers; ++i) {
             const std::array<int32_t, 2> last = last_member(krv::kDbDirectionFromStart);
@@ -162,6 +171,7 @@ BENCHMARK(BM_ReorderLastToFront)->Unit(benchmark::kMillisecond);
 
 void BM_BareRemoveAndInsert(benchmark::State& state) {
     if (!model().ready) return state.SkipWithError("no design database");
+    model().make_list();
     for (auto _ : state) {
         for (int32_t i = 0; i < kListMembers; ++i) {
             const std::array<int32_t, 2> last = last_member(krv::kDbDirectionFromEnd);

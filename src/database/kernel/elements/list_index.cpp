@@ -2,6 +2,8 @@
 #include "database/kernel/elements/list_index.h"
 
 #include <algorithm>
+#include <array>
+#include <cstring>
 
 #include "database/kernel/control/change_counter.h"
 #include "database/kernel/control/control_record.h"
@@ -13,6 +15,35 @@ namespace {
 constexpr std::size_t kFirstPlaces = 64;
 
 }  // namespace
+
+int32_t db4_first_member_holding(std::span<const int32_t> members, int32_t from, int32_t count, uint64_t key) {
+    // Four words, two members, to a vector: a member is held where both of
+    // its words compare equal, its lane and the lane beside it.
+    using Lanes = int32_t __attribute__((vector_size(16)));
+    using Order = uint32_t __attribute__((vector_size(16)));
+    constexpr int32_t kBlock = 8;
+    const int32_t first = static_cast<int32_t>(key >> 32);
+    const auto second = static_cast<int32_t>(static_cast<uint32_t>(key));
+    const Lanes target = {first, second, first, second};
+    const Order swapped = {1, 0, 3, 2};
+    const int32_t* words = members.data();
+    int32_t m = from;
+    for (; m + kBlock <= count; m += kBlock) {
+        std::array<Lanes, kBlock / 2> block;
+        std::memcpy(block.data(), words + 2 * static_cast<std::ptrdiff_t>(m), sizeof block);
+        Lanes hit = {0, 0, 0, 0};
+        for (const Lanes& pair : block) {
+            const Lanes equal = pair == target;
+            hit |= equal & __builtin_shuffle(equal, swapped);
+        }
+        if ((hit[0] | hit[2]) != 0) break;
+    }
+    for (; m < count; ++m) {
+        const auto at = static_cast<std::size_t>(2 * m);
+        if (members[at] == first && members[at + 1] == second) return m;
+    }
+    return count;
+}
 
 bool db4_list_epoch(int32_t dbno, Db4ListEpoch& epoch) {
     if (db1_pages().direct.on) return false;
@@ -105,13 +136,12 @@ int32_t Db4ListIndex::first_place(std::span<const int32_t> members, int32_t coun
     }
     // The members placed do not hold it: the first of the others that does.
     if (read_past < count) {
-        for (int32_t m = placed(); m < count; ++m) {
-            ++read_past;
-            read_to = std::max(read_to, m + 1);
-            const auto at = static_cast<std::size_t>(2 * m);
-            if (db4_member_key(members[at], members[at + 1]) == key) return m;
-        }
-        return -1;
+        const int32_t from = placed();
+        const int32_t m = db4_first_member_holding(members, from, count, key);
+        const int32_t read = m < count ? m + 1 : count;
+        read_past += read - from;
+        read_to = std::max(read_to, read);
+        return m < count ? m : -1;
     }
     while (placed() < count) {
         const auto at = static_cast<std::size_t>(2 * placed());

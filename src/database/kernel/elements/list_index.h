@@ -103,6 +103,13 @@ constexpr uint64_t db4_member_key(int32_t first, int32_t second) {
     return (static_cast<uint64_t>(static_cast<uint32_t>(first)) << 32) | static_cast<uint32_t>(second);
 }
 
+// The first member from member from (from 0) up to count of members (two
+// words each) that holds the reference key; count when none does. Read a
+// block at a time with no way out inside a block, which the compiler turns
+// into vector compares: a list changed near its front is read past whole at
+// every search.
+int32_t db4_first_member_holding(std::span<const int32_t> members, int32_t from, int32_t count, uint64_t key);
+
 // The first slot of a key in an open-addressed table of slots (a power of
 // two), from the high half of its product with the golden ratio: keys of one
 // page or one bucket differ only in their low words.

@@ -45,8 +45,13 @@ int32_t db4_find_member_from(const Db4StackEntry& entry, std::span<const int32_t
         if (backward && first > n) return 0;
         if (backward && list->index->all_placed_once(count)) return first;
     }
-    const int32_t step = backward ? -1 : 1;
-    for (; n >= 1 && n <= count; n += step) {
+    if (!backward) {
+        if (n < 1 || n > count) return 0;
+        const int32_t m = db4_first_member_holding(entry.members->data(), n - 1, count,
+                                                   db4_member_key(member[0], member[1]));
+        return m < count ? m + 1 : 0;
+    }
+    for (; n >= 1 && n <= count; --n) {
         const std::array<int32_t, 2> at = db4_member_at(entry, n);
         if (at[0] == member[0] && at[1] == member[1]) return n;
     }

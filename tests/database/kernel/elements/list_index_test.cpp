@@ -88,6 +88,49 @@ TEST(ListIndex, AListChangedAtItsFrontBetweenSearchesIsReadPast) {
     }
 }
 
+// The block-wise search against a search member by member, from every
+// member of lists on both sides of the block length: the reference held
+// once, twice, not at all, and as words of two neighbouring members or with
+// one word of it alone, which are no member holding it.
+TEST(ListIndex, TheBlockWiseSearchFindsTheMemberAMemberByMemberSearchFinds) {
+    const auto plain = [](const std::vector<int32_t>& words, int32_t from, int32_t count, uint64_t key) {
+        for (int32_t m = from; m < count; ++m) {
+            if (db4_member_key(words[2 * m], words[2 * m + 1]) == key) return m;
+        }
+        return count;
+    };
+    constexpr int32_t kA = 7;
+    constexpr int32_t kB = 42;
+    const uint64_t key = db4_member_key(kA, kB);
+    for (int32_t count = 0; count <= 35; ++count) {
+        for (int32_t at = -1; at < count; ++at) {
+            for (const bool twice : {false, true}) {
+                std::vector<int32_t> words;
+                for (int32_t m = 0; m < count; ++m) {
+                    // Near misses: the key's words across two members, and each word alone.
+                    switch (m % 3) {
+                        case 0: words.insert(words.end(), {m, kA}); break;
+                        case 1: words.insert(words.end(), {kB, kA}); break;
+                        default: words.insert(words.end(), {kA, m + 100}); break;
+                    }
+                }
+                if (at >= 0) {
+                    words[2 * at] = kA;
+                    words[2 * at + 1] = kB;
+                    if (twice && at + 3 < count) {
+                        words[2 * (at + 3)] = kA;
+                        words[2 * (at + 3) + 1] = kB;
+                    }
+                }
+                for (int32_t from = 0; from <= count; ++from) {
+                    ASSERT_EQ(db4_first_member_holding(words, from, count, key), plain(words, from, count, key))
+                        << count << " members, held at " << at << (twice ? " and 3 on" : "") << ", from " << from;
+                }
+            }
+        }
+    }
+}
+
 TEST(ListIndex, TheChunkHoldingAWordIsFoundByItsStart) {
     Db4ListIndex index;
     index.chunks = {{1, 8192, 0, 2}, {1, 16384, 2, 500}, {2, 8192, 502, 2}};
