@@ -580,6 +580,18 @@ void RedrawOfTheSaddlesView(benchmark::State& state) {
     time_redraws(state);
 }
 
+// The same redraw as the view's update does it (GLUPDA): the whole picture
+// rendered and then copied into the canvas, as each drag step copies the
+// part it drew again.
+void RedrawShownOfTheSaddlesView(benchmark::State& state) {
+    enter_the_equipment_editor();
+    const int32_t number = scene().number();
+    pelvane::pelvane_set_whole_renders(true);
+    for (auto _ : state) pelvane::GLUPDA(number);
+    pelvane::pelvane_set_whole_renders(false);
+    counters(state);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -603,6 +615,8 @@ int main(int argc, char** argv) {
     // Last: the view turns to the vessel's saddle and stays there.
     if (!plant_model) {
         benchmark::RegisterBenchmark("RedrawOfTheSaddlesView", RedrawOfTheSaddlesView)->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark("RedrawShownOfTheSaddlesView", RedrawShownOfTheSaddlesView)
+            ->Unit(benchmark::kMillisecond);
         for (const HandlePart& part : kHandleParts) {
             benchmark::RegisterBenchmark((std::string("DragStepOfTheEquipmentEditors") + part.name).c_str(),
                                          [&part](benchmark::State& state) {
