@@ -16,6 +16,9 @@
 // handle (its three arrows, three planes' corners and six rings: the
 // selection's and the handle's segments moved, the view updated); and the
 // end of a move of the element to a typed point with the draw list's update.
+// On the sample, besides: the equipment editor's handle parts on a vessel's
+// saddle, and the model editor's YZ plane corner on the vessel, which the
+// pump's body hides on the pump.
 // Goal: each step at most the time of one redraw; moonshot a tenth.
 #include <benchmark/benchmark.h>
 
@@ -592,6 +595,37 @@ void RedrawShownOfTheSaddlesView(benchmark::State& state) {
     counters(state);
 }
 
+// The model editor on the sample's /VESSEL, looked at from 30 degrees east
+// of it: the pump's body hides the corner of its handle's YZ plane from
+// every side, the vessel's shows. Entered once, after the equipment
+// editor's steps.
+Ref enter_the_model_editor_on_the_vessel() {
+    static const Ref vessel = [] {
+        const Scene& s = scene();
+        krv::GFX_InteractionManager& interaction = *krv::GFX_InteractionManager::instance();
+        krv::GFX_SelectedObjects& selection = krv::GFX_SelectedObjects::instance();
+        const Ref found = reference_of("/VESSEL");
+        krv::db_clear_error();
+        interaction.setModifyMode(false);
+        selection.clear();
+        s.lookAt(wrapper(found)->getTransform().shift(), kDragBearing);
+        selection.doSelection(found.data(), NOUN_WORL, krv::GFX_SelectionFlags());
+        interaction.setModifyMode(true);
+        pelvane::VRG_update(s.number());
+        if (interaction.currentMode() != krv::interaction_mode::MODEL_EDITOR || HandleDrag::manager().frameOfRef() == nullptr) {
+            krv::bench::fail("the model editor could not be entered on /VESSEL");
+        }
+        return found;
+    }();
+    return vessel;
+}
+
+// A whole render of the vessel's view in the model editor, its handle drawn.
+void RedrawOfTheVesselsView(benchmark::State& state) {
+    enter_the_model_editor_on_the_vessel();
+    time_redraws(state);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -625,6 +659,12 @@ int main(int argc, char** argv) {
                                          })
                 ->Unit(benchmark::kMillisecond);
         }
+    }
+    if (!plant_model) {
+        benchmark::RegisterBenchmark("RedrawOfTheVesselsView", RedrawOfTheVesselsView)->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark("DragStepOfTheModelEditorsYZPlaneOnTheVessel", [](benchmark::State& state) {
+            drag_steps_of(state, kHandleParts[4], enter_the_model_editor_on_the_vessel());
+        })->Unit(benchmark::kMillisecond);
     }
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
