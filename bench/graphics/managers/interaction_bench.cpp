@@ -17,8 +17,9 @@
 // selection's and the handle's segments moved, the view updated); and the
 // end of a move of the element to a typed point with the draw list's update.
 // On the sample, besides: the equipment editor's handle parts on a vessel's
-// saddle, and the model editor's YZ plane corner on the vessel, which the
-// pump's body hides on the pump.
+// saddle, the model editor's YZ plane corner on the vessel, which the
+// pump's body hides on the pump, and the section plane mode's handle on a
+// plane picked whole.
 // Goal: each step at most the time of one redraw; moonshot a tenth.
 #include <benchmark/benchmark.h>
 
@@ -45,6 +46,9 @@
 #include "graphics/handles/gfx_feature_manager.h"
 #include "graphics/handles/gfx_frame_of_ref.h"
 #include "graphics/handles/gfx_movemode.h"
+#include "graphics/handles/section_planes/gfx_sp_elements.h"
+#include "graphics/handles/section_planes/gfx_sp_frame_of_ref.h"
+#include "graphics/handles/section_planes/section_plane_manager.h"
 #include "graphics/managers/base/gfx_graphics_manager.h"
 #include "graphics/managers/graphical/gfx_graphical.h"
 #include "graphics/managers/interaction/gfx_interaction_manager.h"
@@ -57,6 +61,8 @@
 #include "graphics/managers/views/v3_view_registry.h"
 #include "model/elements/wrappers/muvo_element.h"
 #include "model/elements/wrappers/muvo_element_factory.h"
+#include "model/elements/wrappers/muvo_mode_factories.h"
+#include "model/elements/wrappers/muvo_section_element.h"
 #include "platform/pelvane/damage.h"
 #include "platform/pelvane/library.h"
 #include "platform/pelvane/pelvane.h"
@@ -341,17 +347,18 @@ BENCHMARK(FeaturePickOverAnElement)->Unit(benchmark::kMillisecond);
 // way back undoes).
 class HandleDrag {
 public:
-    HandleDrag(const krv::GFX_Movemode& mode, int32_t dx, int32_t dy) : dx_(dx), dy_(dy) {
+    HandleDrag(const krv::GFX_Movemode& mode, int32_t dx, int32_t dy, krv::GFX_GraphicsManager* manager = nullptr)
+        : manager_(manager != nullptr ? *manager : current_manager()), dx_(dx), dy_(dy) {
         const Scene& s = scene();
         pelvane::VRG_update(s.number());
         for (int32_t reach = 0; reach < kSide / 2 && x0_ < 0; ++reach) {
             for (int32_t y = kRow - reach; y <= kRow + reach && x0_ < 0; ++y) {
                 for (int32_t x = kSide / 2 - reach; x <= kSide / 2 + reach && x0_ < 0; ++x) {
                     if (std::max(std::abs(x - kSide / 2), std::abs(y - kRow)) != reach) continue;
-                    if (!manager().pickHandle(x, y, s.view()) || *manager().frameOfRef()->getHandleMoveMode() != mode) {
+                    if (!manager_.pickHandle(x, y, s.view()) || *manager_.frameOfRef()->getHandleMoveMode() != mode) {
                         continue;
                     }
-                    if (manager().isHandleAt(x, y, s.view())) {
+                    if (manager_.isHandleAt(x, y, s.view())) {
                         x0_ = x;
                         y0_ = y;
                     }
@@ -359,6 +366,7 @@ public:
             }
         }
         if (x0_ < 0) return;
+        selected_ = krv::GFX_SelectedObjects::instance().size();
         if (mode.isRotationLike()) acrossTheArm();
         x_ = x0_;
         y_ = y0_;
@@ -382,14 +390,14 @@ public:
         return false;
     }
     // Escape pressed: the drag given up; true when the element is still
-    // selected with its handle afterwards.
+    // selected as it was, with its handle, afterwards.
     bool giveUp() {
         if (given_up_ || x0_ < 0) return true;
         given_up_ = true;
         scene().send(x_, y_, krv::view_event::KEY, krv::kViewEscapeKey);
-        return manager().frameOfRef() != nullptr && krv::GFX_SelectedObjects::instance().size() == 1;
+        return manager_.frameOfRef() != nullptr && krv::GFX_SelectedObjects::instance().size() == selected_;
     }
-    static krv::GFX_GraphicsManager& manager() { return *krv::GFX_InteractionManager::instance()->currentManager(); }
+    static krv::GFX_GraphicsManager& manager() { return current_manager(); }
 
     // The drawn matrix of the element's segment.
     static D3_Transform drawn_matrix(const Ref& element) {
@@ -404,8 +412,12 @@ private:
     // handle's origin: the step is turned across the arm from the origin's
     // pixel to the pressed one, towards the view's middle (the rings reach
     // its edges), its length kept.
+    static krv::GFX_GraphicsManager& current_manager() {
+        return *krv::GFX_InteractionManager::instance()->currentManager();
+    }
+
     void acrossTheArm() {
-        const D3_Point& o = manager().frameOfRef()->origin();
+        const D3_Point& o = manager_.frameOfRef()->origin();
         const pelvane::ScreenPoint at = pelvane::ViewFrame(*pelvane::find_view(scene().number()))
                                             .project({static_cast<float>(o.x()), static_cast<float>(o.y()),
                                                       static_cast<float>(o.z())});
@@ -424,6 +436,7 @@ private:
         scene().send(x_, y_, krv::view_event::DRAG);
     }
 
+    krv::GFX_GraphicsManager& manager_;
     int32_t dx_;
     int32_t dy_;
     int32_t x0_ = -1;
@@ -431,6 +444,7 @@ private:
     int32_t x_ = -1;
     int32_t y_ = -1;
     int32_t sweep_ = 0;
+    int32_t selected_ = 0;
     bool given_up_ = false;
 };
 
@@ -626,6 +640,105 @@ void RedrawOfTheVesselsView(benchmark::State& state) {
     time_redraws(state);
 }
 
+// The section-plane mode on the sample's /SP1: the plane drawn, picked
+// whole with its handle, looked at from 30 degrees east of its handle's
+// origin. Entered once, last: the element factory becomes the mode's.
+krv::GFX_SP_GraphicsManager& enter_the_section_plane_mode() {
+    static krv::GFX_SP_GraphicsManager& planes = [](const Scene& s) -> krv::GFX_SP_GraphicsManager& {
+        static MUVO_SP_ElementFactory factory;
+        static krv::GFX_SP_GraphicsManager manager;
+        krv::GFX_InteractionManager::instance()->setModifyMode(false);
+        krv::GFX_SelectedObjects::instance().clear();
+        MUVO_Element::setFactory(&factory);
+        manager.initialise();
+        const Ref plane = reference_of("/SP1");
+        krv::db_clear_error();
+        manager.drawPlanes(plane.data());
+        const std::array<int32_t, 2> segment = krv::gfx_sp_segment_of(DB_Element(DB_Ref(plane[0], plane[1])));
+        krv::GFX_SelectedObjects::instance().doSelection(segment.data(), NOUN_WORL, krv::GFX_SelectionFlags());
+        manager.makeHandleOnItem(s.view());
+        if (manager.spFrame() == nullptr) krv::bench::fail("/SP1 has no handle");
+        const D3_Point& at = manager.spFrame()->origin();
+        s.lookAt(D3_Vector(at.x(), at.y(), at.z()), kDragBearing);
+        s.lookAt(D3_Vector(at.x(), at.y(), at.z()), kDragBearing);
+        s.view()->mapView();
+        manager.redrawHandle(s.view());
+        pelvane::VRG_update(s.number());
+        return manager;
+    }(scene());
+    return planes;
+}
+
+// The plane's points, as text.
+std::string plane_points() {
+    std::string text;
+    const DB_Element plane(DB_Ref(reference_of("/SP1")[0], reference_of("/SP1")[1]));
+    for (DB_Element p = plane->mrbFirstMember(); p.isOK(); p = p->mrbNext()) {
+        const D3_Point at = MUVO_SectionElement(p).getPosition();
+        text += "(" + std::to_string(std::lround(at.x())) + " " + std::to_string(std::lround(at.y())) + " " +
+                std::to_string(std::lround(at.z())) + ")";
+    }
+    return text;
+}
+
+// A whole render of the plane's view, its handle drawn.
+void RedrawOfTheSectionPlanesView(benchmark::State& state) {
+    enter_the_section_plane_mode();
+    time_redraws(state);
+}
+
+// Each step one pointer motion along the screen's way of the handle's X
+// arm, the plane's points and outline moved and the view updated; given up
+// with Escape, the points where they were.
+void DragStepOfTheSectionPlanesArm(benchmark::State& state) {
+    krv::GFX_SP_GraphicsManager& planes = enter_the_section_plane_mode();
+    const D3_Point o = planes.spFrame()->origin();
+    const D3_Point out = o + planes.spFrame()->xAxis() * 1000.0;
+    const pelvane::ViewFrame frame(*pelvane::find_view(scene().number()));
+    const pelvane::ScreenPoint a = frame.project({static_cast<float>(o.x()), static_cast<float>(o.y()), static_cast<float>(o.z())});
+    const pelvane::ScreenPoint b =
+        frame.project({static_cast<float>(out.x()), static_cast<float>(out.y()), static_cast<float>(out.z())});
+    const double length = std::hypot(b.x - a.x, b.y - a.y);
+    if (length < 1.0) {
+        state.SkipWithError("the handle's X arm is edge on");
+        return;
+    }
+    const auto dx = static_cast<int32_t>(std::lround(10.0 * (b.x - a.x) / length));
+    const auto dy = static_cast<int32_t>(std::lround(-10.0 * (b.y - a.y) / length));
+    const std::string before = plane_points();
+    HandleDrag drag(krv::GFX_Movemode::XAxis(), dx, dy, &planes);
+    if (!drag.found()) {
+        state.SkipWithError("no pixel of the handle's X arm picks its mode");
+        return;
+    }
+    const auto picture = [] {
+        pelvane::ViewPicture shown;
+        pelvane::pelvane_view_picture(scene().number(), shown);
+        return shown.colour;
+    };
+    const std::vector<uint32_t> start = picture();
+    const pelvane::Counters first = pelvane::pelvane_counters();
+    for (auto _ : state) drag.step();
+    const pelvane::Counters last = pelvane::pelvane_counters();
+    const auto steps = static_cast<double>(std::max<int64_t>(state.iterations(), 1));
+    state.counters["renders_a_step"] = static_cast<double>(last.renders - first.renders) / steps;
+    state.counters["in_part_a_step"] = static_cast<double>(last.renders_in_part - first.renders_in_part) / steps;
+    // The untimed steps show that the drag moves what the view shows.
+    bool moved = false;
+    for (int32_t i = 0; i < 15 && !moved; ++i) {
+        drag.step();
+        moved = picture() != start;
+    }
+    if (!drag.giveUp()) {
+        state.SkipWithError("the plane lost its selection or its handle when the drag was given up");
+    } else if (plane_points() != before) {
+        state.SkipWithError("the plane's points did not stay where they were");
+    } else if (!moved) {
+        state.SkipWithError("the drag changed nothing in the view");
+    }
+    counters(state);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -665,6 +778,12 @@ int main(int argc, char** argv) {
         benchmark::RegisterBenchmark("DragStepOfTheModelEditorsYZPlaneOnTheVessel", [](benchmark::State& state) {
             drag_steps_of(state, kHandleParts[4], enter_the_model_editor_on_the_vessel());
         })->Unit(benchmark::kMillisecond);
+    }
+    if (!plant_model) {
+        benchmark::RegisterBenchmark("RedrawOfTheSectionPlanesView", RedrawOfTheSectionPlanesView)
+            ->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark("DragStepOfTheSectionPlanesArm", DragStepOfTheSectionPlanesArm)
+            ->Unit(benchmark::kMillisecond);
     }
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
