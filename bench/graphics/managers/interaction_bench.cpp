@@ -18,8 +18,8 @@
 // end of a move of the element to a typed point with the draw list's update.
 // On the sample, besides: the equipment editor's handle parts on a vessel's
 // saddle, the model editor's YZ plane corner on the vessel, which the
-// pump's body hides on the pump, and the section plane mode's handle on a
-// plane picked whole.
+// pump's body hides on the pump, the quick routing handle on a branch's
+// head and the section plane mode's handle on a plane picked whole.
 // Goal: each step at most the time of one redraw; moonshot a tenth.
 #include <benchmark/benchmark.h>
 
@@ -45,6 +45,7 @@
 #include "graphics/handles/gfx_feature.h"
 #include "graphics/handles/gfx_feature_manager.h"
 #include "graphics/handles/gfx_frame_of_ref.h"
+#include "database/objects/undo/undo_manager.h"
 #include "graphics/handles/gfx_movemode.h"
 #include "graphics/handles/section_planes/gfx_sp_elements.h"
 #include "graphics/handles/section_planes/gfx_sp_frame_of_ref.h"
@@ -626,7 +627,8 @@ Ref enter_the_model_editor_on_the_vessel() {
         selection.doSelection(found.data(), NOUN_WORL, krv::GFX_SelectionFlags());
         interaction.setModifyMode(true);
         pelvane::VRG_update(s.number());
-        if (interaction.currentMode() != krv::interaction_mode::MODEL_EDITOR || HandleDrag::manager().frameOfRef() == nullptr) {
+        if (interaction.currentMode() != krv::interaction_mode::MODEL_EDITOR ||
+            HandleDrag::manager().frameOfRef() == nullptr) {
             krv::bench::fail("the model editor could not be entered on /VESSEL");
         }
         return found;
@@ -640,6 +642,38 @@ void RedrawOfTheVesselsView(benchmark::State& state) {
     time_redraws(state);
 }
 
+// Quick routing on the sample's /P300/B1, a branch of the site: its head
+// tube selected and the mode switched on, looked at from 30 degrees east of
+// the handle's origin. Entered once, after the model editor's steps on the
+// vessel.
+krv::GFX_GraphicsManager& enter_quick_routing() {
+    static krv::GFX_GraphicsManager& routing = [](const Scene& s) -> krv::GFX_GraphicsManager& {
+        krv::GFX_InteractionManager& interaction = *krv::GFX_InteractionManager::instance();
+        krv::GFX_SelectedObjects& selection = krv::GFX_SelectedObjects::instance();
+        interaction.setModifyMode(false);
+        selection.clear();
+        Ref head = reference_of("/P300/B1");
+        krv::db_clear_error();
+        head[0] = -head[0];  // the branch's head tube
+        const std::unique_ptr<MUVO_Element> tube = wrapper(head);
+        selection.add(tube.get());
+        selection.setCurrentObject(tube.get());
+        interaction.switchToHandle(krv::interaction_mode::QUICK_PIPE);
+        krv::GFX_GraphicsManager* manager = interaction.currentManager();
+        if (interaction.currentMode() != krv::interaction_mode::QUICK_PIPE || manager == nullptr ||
+            manager->frameOfRef() == nullptr) {
+            krv::bench::fail("quick routing could not be entered on /P300/B1");
+        }
+        const D3_Point& at = manager->frameOfRef()->origin();
+        s.lookAt(D3_Vector(at.x(), at.y(), at.z()), kDragBearing);
+        s.view()->mapView();
+        manager->redrawHandle(s.view());
+        pelvane::VRG_update(s.number());
+        return *manager;
+    }(scene());
+    return routing;
+}
+
 // The section-plane mode on the sample's /SP1: the plane drawn, picked
 // whole with its handle, looked at from 30 degrees east of its handle's
 // origin. Entered once, last: the element factory becomes the mode's.
@@ -647,7 +681,7 @@ krv::GFX_SP_GraphicsManager& enter_the_section_plane_mode() {
     static krv::GFX_SP_GraphicsManager& planes = [](const Scene& s) -> krv::GFX_SP_GraphicsManager& {
         static MUVO_SP_ElementFactory factory;
         static krv::GFX_SP_GraphicsManager manager;
-        krv::GFX_InteractionManager::instance()->setModifyMode(false);
+        krv::GFX_InteractionManager::instance()->switchToHandle(krv::interaction_mode::NAVIGATE);
         krv::GFX_SelectedObjects::instance().clear();
         MUVO_Element::setFactory(&factory);
         manager.initialise();
@@ -669,33 +703,15 @@ krv::GFX_SP_GraphicsManager& enter_the_section_plane_mode() {
     return planes;
 }
 
-// The plane's points, as text.
-std::string plane_points() {
-    std::string text;
-    const DB_Element plane(DB_Ref(reference_of("/SP1")[0], reference_of("/SP1")[1]));
-    for (DB_Element p = plane->mrbFirstMember(); p.isOK(); p = p->mrbNext()) {
-        const D3_Point at = MUVO_SectionElement(p).getPosition();
-        text += "(" + std::to_string(std::lround(at.x())) + " " + std::to_string(std::lround(at.y())) + " " +
-                std::to_string(std::lround(at.z())) + ")";
-    }
-    return text;
-}
-
-// A whole render of the plane's view, its handle drawn.
-void RedrawOfTheSectionPlanesView(benchmark::State& state) {
-    enter_the_section_plane_mode();
-    time_redraws(state);
-}
-
-// Each step one pointer motion along the screen's way of the handle's X
-// arm, the plane's points and outline moved and the view updated; given up
-// with Escape, the points where they were.
-void DragStepOfTheSectionPlanesArm(benchmark::State& state) {
-    krv::GFX_SP_GraphicsManager& planes = enter_the_section_plane_mode();
-    const D3_Point o = planes.spFrame()->origin();
-    const D3_Point out = o + planes.spFrame()->xAxis() * 1000.0;
+// Each step one pointer motion along the screen's way of the manager's
+// handle's X arm, the view updated; given up with Escape, after which what
+// the element's state text tells is as before.
+void arm_drag_steps(benchmark::State& state, krv::GFX_GraphicsManager& manager, std::string (*state_text)()) {
+    const D3_Point o = manager.frameOfRef()->origin();
+    const D3_Point out = o + manager.frameOfRef()->xAxis() * 1000.0;
     const pelvane::ViewFrame frame(*pelvane::find_view(scene().number()));
-    const pelvane::ScreenPoint a = frame.project({static_cast<float>(o.x()), static_cast<float>(o.y()), static_cast<float>(o.z())});
+    const pelvane::ScreenPoint a =
+        frame.project({static_cast<float>(o.x()), static_cast<float>(o.y()), static_cast<float>(o.z())});
     const pelvane::ScreenPoint b =
         frame.project({static_cast<float>(out.x()), static_cast<float>(out.y()), static_cast<float>(out.z())});
     const double length = std::hypot(b.x - a.x, b.y - a.y);
@@ -705,8 +721,8 @@ void DragStepOfTheSectionPlanesArm(benchmark::State& state) {
     }
     const auto dx = static_cast<int32_t>(std::lround(10.0 * (b.x - a.x) / length));
     const auto dy = static_cast<int32_t>(std::lround(-10.0 * (b.y - a.y) / length));
-    const std::string before = plane_points();
-    HandleDrag drag(krv::GFX_Movemode::XAxis(), dx, dy, &planes);
+    const std::string before = state_text();
+    HandleDrag drag(krv::GFX_Movemode::XAxis(), dx, dy, &manager);
     if (!drag.found()) {
         state.SkipWithError("no pixel of the handle's X arm picks its mode");
         return;
@@ -723,20 +739,64 @@ void DragStepOfTheSectionPlanesArm(benchmark::State& state) {
     const auto steps = static_cast<double>(std::max<int64_t>(state.iterations(), 1));
     state.counters["renders_a_step"] = static_cast<double>(last.renders - first.renders) / steps;
     state.counters["in_part_a_step"] = static_cast<double>(last.renders_in_part - first.renders_in_part) / steps;
-    // The untimed steps show that the drag moves what the view shows.
+    // The untimed steps show that the drag changes what the view shows.
     bool moved = false;
     for (int32_t i = 0; i < 15 && !moved; ++i) {
         drag.step();
         moved = picture() != start;
     }
     if (!drag.giveUp()) {
-        state.SkipWithError("the plane lost its selection or its handle when the drag was given up");
-    } else if (plane_points() != before) {
-        state.SkipWithError("the plane's points did not stay where they were");
+        state.SkipWithError("the selection or the handle was lost when the drag was given up");
+    } else if (state_text() != before) {
+        state.SkipWithError("the drag given up changed the element");
     } else if (!moved) {
         state.SkipWithError("the drag changed nothing in the view");
     }
     counters(state);
+}
+
+// The section plane's points, as text.
+std::string plane_points() {
+    std::string text;
+    const Ref plane = reference_of("/SP1");
+    for (DB_Element p = DB_Element(DB_Ref(plane[0], plane[1]))->mrbFirstMember(); p.isOK(); p = p->mrbNext()) {
+        const D3_Point at = MUVO_SectionElement(p).getPosition();
+        text += "(" + std::to_string(std::lround(at.x())) + " " + std::to_string(std::lround(at.y())) + " " +
+                std::to_string(std::lround(at.z())) + ")";
+    }
+    return text;
+}
+
+// A whole render of the plane's view, its handle drawn.
+void RedrawOfTheSectionPlanesView(benchmark::State& state) {
+    enter_the_section_plane_mode();
+    time_redraws(state);
+}
+
+// The handle dragged along its X arm, the plane's points and outline
+// following.
+void DragStepOfTheSectionPlanesArm(benchmark::State& state) {
+    arm_drag_steps(state, enter_the_section_plane_mode(), plane_points);
+}
+
+// The undo steps the session holds: a drag given up writes none.
+std::string undo_steps() {
+    int32_t n = 0;
+    std::string text;
+    while (UndoManager::instance().getDescription(n, text)) ++n;
+    return std::to_string(n) + " undo steps";
+}
+
+// A whole render of the branch's view in quick routing, its handle drawn.
+void RedrawOfTheQuickRoutingView(benchmark::State& state) {
+    enter_quick_routing();
+    time_redraws(state);
+}
+
+// The quick routing handle dragged along its X arm, the head's leg
+// following.
+void DragStepOfTheQuickRoutingHandle(benchmark::State& state) {
+    arm_drag_steps(state, enter_quick_routing(), undo_steps);
 }
 
 }  // namespace
@@ -780,6 +840,10 @@ int main(int argc, char** argv) {
         })->Unit(benchmark::kMillisecond);
     }
     if (!plant_model) {
+        benchmark::RegisterBenchmark("RedrawOfTheQuickRoutingView", RedrawOfTheQuickRoutingView)
+            ->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark("DragStepOfTheQuickRoutingHandle", DragStepOfTheQuickRoutingHandle)
+            ->Unit(benchmark::kMillisecond);
         benchmark::RegisterBenchmark("RedrawOfTheSectionPlanesView", RedrawOfTheSectionPlanesView)
             ->Unit(benchmark::kMillisecond);
         benchmark::RegisterBenchmark("DragStepOfTheSectionPlanesArm", DragStepOfTheSectionPlanesArm)
