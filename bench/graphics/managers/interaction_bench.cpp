@@ -19,7 +19,9 @@
 // On the sample, besides: the equipment editor's handle parts on a vessel's
 // saddle, the model editor's YZ plane corner on the vessel, which the
 // pump's body hides on the pump, the quick routing handle on a branch's
-// head and the section plane mode's handle on a plane picked whole.
+// head, the component modification handle on a flange (its pipe drawn
+// beside the site from then on) and the section plane mode's handle on a
+// plane picked whole.
 // Goal: each step at most the time of one redraw; moonshot a tenth.
 #include <benchmark/benchmark.h>
 
@@ -674,6 +676,37 @@ krv::GFX_GraphicsManager& enter_quick_routing() {
     return routing;
 }
 
+// Component modification on the flange /P2-FL2 of the sample's /P2, drawn
+// beside the site: the flange selected and the mode switched on, looked at
+// from 30 degrees east of the handle's origin. Entered once, after quick
+// routing.
+krv::GFX_GraphicsManager& enter_component_modification() {
+    static krv::GFX_GraphicsManager& components = [](const Scene& s) -> krv::GFX_GraphicsManager& {
+        krv::GFX_InteractionManager& interaction = *krv::GFX_InteractionManager::instance();
+        krv::GFX_SelectedObjects& selection = krv::GFX_SelectedObjects::instance();
+        interaction.switchToHandle(krv::interaction_mode::NAVIGATE);
+        selection.clear();
+        krv::drawlist_add_element(reference_of("/P2"));
+        const std::unique_ptr<MUVO_Element> flange = wrapper(reference_of("/P2-FL2"));
+        krv::db_clear_error();
+        selection.add(flange.get());
+        selection.setCurrentObject(flange.get());
+        interaction.switchToHandle(krv::interaction_mode::PIPE_COMPONENT);
+        krv::GFX_GraphicsManager* manager = interaction.currentManager();
+        if (interaction.currentMode() != krv::interaction_mode::PIPE_COMPONENT || manager == nullptr ||
+            manager->frameOfRef() == nullptr) {
+            krv::bench::fail("component modification could not be entered on /P2-FL2");
+        }
+        const D3_Point& at = manager->frameOfRef()->origin();
+        s.lookAt(D3_Vector(at.x(), at.y(), at.z()), kDragBearing);
+        s.view()->mapView();
+        manager->redrawHandle(s.view());
+        pelvane::VRG_update(s.number());
+        return *manager;
+    }(scene());
+    return components;
+}
+
 // The section-plane mode on the sample's /SP1: the plane drawn, picked
 // whole with its handle, looked at from 30 degrees east of its handle's
 // origin. Entered once, last: the element factory becomes the mode's.
@@ -755,6 +788,27 @@ void arm_drag_steps(benchmark::State& state, krv::GFX_GraphicsManager& manager, 
     counters(state);
 }
 
+// The undo steps the session holds: a drag given up writes none.
+std::string undo_steps() {
+    int32_t n = 0;
+    std::string text;
+    while (UndoManager::instance().getDescription(n, text)) ++n;
+    return std::to_string(n) + " undo steps";
+}
+
+// A whole render of the flange's view in component modification, its
+// handle drawn.
+void RedrawOfTheComponentsView(benchmark::State& state) {
+    enter_component_modification();
+    time_redraws(state);
+}
+
+// The component modification handle dragged along its X arm, the flange
+// sliding along its leg.
+void DragStepOfTheComponentHandle(benchmark::State& state) {
+    arm_drag_steps(state, enter_component_modification(), undo_steps);
+}
+
 // The section plane's points, as text.
 std::string plane_points() {
     std::string text;
@@ -777,14 +831,6 @@ void RedrawOfTheSectionPlanesView(benchmark::State& state) {
 // following.
 void DragStepOfTheSectionPlanesArm(benchmark::State& state) {
     arm_drag_steps(state, enter_the_section_plane_mode(), plane_points);
-}
-
-// The undo steps the session holds: a drag given up writes none.
-std::string undo_steps() {
-    int32_t n = 0;
-    std::string text;
-    while (UndoManager::instance().getDescription(n, text)) ++n;
-    return std::to_string(n) + " undo steps";
 }
 
 // A whole render of the branch's view in quick routing, its handle drawn.
@@ -843,6 +889,10 @@ int main(int argc, char** argv) {
         benchmark::RegisterBenchmark("RedrawOfTheQuickRoutingView", RedrawOfTheQuickRoutingView)
             ->Unit(benchmark::kMillisecond);
         benchmark::RegisterBenchmark("DragStepOfTheQuickRoutingHandle", DragStepOfTheQuickRoutingHandle)
+            ->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark("RedrawOfTheComponentsView", RedrawOfTheComponentsView)
+            ->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark("DragStepOfTheComponentHandle", DragStepOfTheComponentHandle)
             ->Unit(benchmark::kMillisecond);
         benchmark::RegisterBenchmark("RedrawOfTheSectionPlanesView", RedrawOfTheSectionPlanesView)
             ->Unit(benchmark::kMillisecond);
