@@ -644,66 +644,59 @@ void RedrawOfTheVesselsView(benchmark::State& state) {
     time_redraws(state);
 }
 
+// The view looked at from 30 degrees east of the manager's handle's origin,
+// the handle fitted to it and drawn.
+void look_at_the_handle(krv::GFX_GraphicsManager& manager) {
+    const Scene& s = scene();
+    const D3_Point& at = manager.frameOfRef()->origin();
+    s.lookAt(D3_Vector(at.x(), at.y(), at.z()), kDragBearing);
+    s.view()->mapView();
+    manager.redrawHandle(s.view());
+    pelvane::VRG_update(s.number());
+}
+
+// The element alone selected and the pipe editing mode switched on, its
+// handle looked at.
+krv::GFX_GraphicsManager& enter_pipe_editing(int32_t mode, const Ref& element, const char* what) {
+    krv::GFX_InteractionManager& interaction = *krv::GFX_InteractionManager::instance();
+    krv::GFX_SelectedObjects& selection = krv::GFX_SelectedObjects::instance();
+    interaction.switchToHandle(krv::interaction_mode::NAVIGATE);
+    selection.clear();
+    const std::unique_ptr<MUVO_Element> selected = wrapper(element);
+    selection.add(selected.get());
+    selection.setCurrentObject(selected.get());
+    interaction.switchToHandle(mode);
+    krv::GFX_GraphicsManager* manager = interaction.currentManager();
+    if (interaction.currentMode() != mode || manager == nullptr || manager->frameOfRef() == nullptr) {
+        krv::bench::fail(std::string("the pipe editing mode could not be entered on ") + what);
+    }
+    look_at_the_handle(*manager);
+    return *manager;
+}
+
 // Quick routing on the sample's /P300/B1, a branch of the site: its head
-// tube selected and the mode switched on, looked at from 30 degrees east of
-// the handle's origin. Entered once, after the model editor's steps on the
-// vessel.
+// tube selected and the mode switched on. Entered once, after the model
+// editor's steps on the vessel.
 krv::GFX_GraphicsManager& enter_quick_routing() {
-    static krv::GFX_GraphicsManager& routing = [](const Scene& s) -> krv::GFX_GraphicsManager& {
-        krv::GFX_InteractionManager& interaction = *krv::GFX_InteractionManager::instance();
-        krv::GFX_SelectedObjects& selection = krv::GFX_SelectedObjects::instance();
-        interaction.setModifyMode(false);
-        selection.clear();
+    static krv::GFX_GraphicsManager& routing = []() -> krv::GFX_GraphicsManager& {
         Ref head = reference_of("/P300/B1");
         krv::db_clear_error();
         head[0] = -head[0];  // the branch's head tube
-        const std::unique_ptr<MUVO_Element> tube = wrapper(head);
-        selection.add(tube.get());
-        selection.setCurrentObject(tube.get());
-        interaction.switchToHandle(krv::interaction_mode::QUICK_PIPE);
-        krv::GFX_GraphicsManager* manager = interaction.currentManager();
-        if (interaction.currentMode() != krv::interaction_mode::QUICK_PIPE || manager == nullptr ||
-            manager->frameOfRef() == nullptr) {
-            krv::bench::fail("quick routing could not be entered on /P300/B1");
-        }
-        const D3_Point& at = manager->frameOfRef()->origin();
-        s.lookAt(D3_Vector(at.x(), at.y(), at.z()), kDragBearing);
-        s.view()->mapView();
-        manager->redrawHandle(s.view());
-        pelvane::VRG_update(s.number());
-        return *manager;
-    }(scene());
+        return enter_pipe_editing(krv::interaction_mode::QUICK_PIPE, head, "/P300/B1");
+    }();
     return routing;
 }
 
 // Component modification on the flange /P2-FL2 of the sample's /P2, drawn
-// beside the site: the flange selected and the mode switched on, looked at
-// from 30 degrees east of the handle's origin. Entered once, after quick
-// routing.
+// beside the site from then on: the flange selected and the mode switched
+// on. Entered once, after quick routing.
 krv::GFX_GraphicsManager& enter_component_modification() {
-    static krv::GFX_GraphicsManager& components = [](const Scene& s) -> krv::GFX_GraphicsManager& {
-        krv::GFX_InteractionManager& interaction = *krv::GFX_InteractionManager::instance();
-        krv::GFX_SelectedObjects& selection = krv::GFX_SelectedObjects::instance();
-        interaction.switchToHandle(krv::interaction_mode::NAVIGATE);
-        selection.clear();
+    static krv::GFX_GraphicsManager& components = []() -> krv::GFX_GraphicsManager& {
         krv::drawlist_add_element(reference_of("/P2"));
-        const std::unique_ptr<MUVO_Element> flange = wrapper(reference_of("/P2-FL2"));
+        const Ref flange = reference_of("/P2-FL2");
         krv::db_clear_error();
-        selection.add(flange.get());
-        selection.setCurrentObject(flange.get());
-        interaction.switchToHandle(krv::interaction_mode::PIPE_COMPONENT);
-        krv::GFX_GraphicsManager* manager = interaction.currentManager();
-        if (interaction.currentMode() != krv::interaction_mode::PIPE_COMPONENT || manager == nullptr ||
-            manager->frameOfRef() == nullptr) {
-            krv::bench::fail("component modification could not be entered on /P2-FL2");
-        }
-        const D3_Point& at = manager->frameOfRef()->origin();
-        s.lookAt(D3_Vector(at.x(), at.y(), at.z()), kDragBearing);
-        s.view()->mapView();
-        manager->redrawHandle(s.view());
-        pelvane::VRG_update(s.number());
-        return *manager;
-    }(scene());
+        return enter_pipe_editing(krv::interaction_mode::PIPE_COMPONENT, flange, "/P2-FL2");
+    }();
     return components;
 }
 
@@ -725,12 +718,7 @@ krv::GFX_SP_GraphicsManager& enter_the_section_plane_mode() {
         krv::GFX_SelectedObjects::instance().doSelection(segment.data(), NOUN_WORL, krv::GFX_SelectionFlags());
         manager.makeHandleOnItem(s.view());
         if (manager.spFrame() == nullptr) krv::bench::fail("/SP1 has no handle");
-        const D3_Point& at = manager.spFrame()->origin();
-        s.lookAt(D3_Vector(at.x(), at.y(), at.z()), kDragBearing);
-        s.lookAt(D3_Vector(at.x(), at.y(), at.z()), kDragBearing);
-        s.view()->mapView();
-        manager.redrawHandle(s.view());
-        pelvane::VRG_update(s.number());
+        look_at_the_handle(manager);
         return manager;
     }(scene());
     return planes;
