@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstdlib>
 #include <cstring>
 #include <map>
@@ -282,6 +283,40 @@ const Raster* window_raster(HWND window) { return known(registry().windows, wind
 
 uint64_t window_writes(HWND window) { return known(registry().windows, window) ? window->writes : 0; }
 
+namespace {
+bool bytewise_colour_copies = false;
+}  // namespace
+
+void set_bytewise_colour_copies(bool on) { bytewise_colour_copies = on; }
+
+void colours_to_rgb(const uint32_t* from, uint8_t* to, std::size_t count) {
+    std::size_t i = 0;
+    if constexpr (std::endian::native == std::endian::little) {
+        // Four pixels' twelve bytes as three word stores, a word's bytes
+        // lying in memory lowest first: a byte store at a time made the
+        // canvas copy of a drag step cost a third of the step.
+        if (!bytewise_colour_copies) {
+            // A colour's bytes red, green, blue as the low three of a word.
+            const auto rgb = [](uint32_t colour) { return __builtin_bswap32(colour) >> 8; };
+            for (; i + 4 <= count; i += 4, to += 12) {
+                const uint32_t a = rgb(from[i]), b = rgb(from[i + 1]), c = rgb(from[i + 2]), d = rgb(from[i + 3]);
+                const uint32_t first = a | (b << 24), second = (b >> 8) | (c << 16), third = (c >> 16) | (d << 8);
+                std::memcpy(to, &first, 4);
+                std::memcpy(to + 4, &second, 4);
+                std::memcpy(to + 8, &third, 4);
+            }
+        }
+    }
+    // Through plain pointers: a byte store may alias anything, so through
+    // vectors each store would read both vectors' data again.
+    for (; i < count; ++i, to += 3) {
+        const uint32_t colour = from[i];
+        to[0] = static_cast<uint8_t>(colour >> 16);
+        to[1] = static_cast<uint8_t>(colour >> 8);
+        to[2] = static_cast<uint8_t>(colour);
+    }
+}
+
 bool copy_colours_into_window(HWND window, std::span<const uint32_t> colours, int32_t width, int32_t height,
                               const Rect& part) {
     if (!known(registry().windows, window)) return false;
@@ -291,19 +326,13 @@ bool copy_colours_into_window(HWND window, std::span<const uint32_t> colours, in
     const int32_t right = std::min({part.right, width, target.width});
     const int32_t bottom = std::min({part.bottom, height, target.height, static_cast<int32_t>(
         width > 0 ? colours.size() / static_cast<std::size_t>(width) : 0)});
-    // Through plain pointers: a byte store may alias anything, so through
-    // the vectors each store would read both vectors' data again.
+    if (left >= right) return true;
     for (int32_t y = top; y < bottom; ++y) {
         const uint32_t* from = colours.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(width) +
                                static_cast<std::size_t>(left);
         uint8_t* to = target.rgb.data() +
                       (static_cast<std::size_t>(y) * static_cast<std::size_t>(target.width) + static_cast<std::size_t>(left)) * 3;
-        for (int32_t x = left; x < right; ++x, ++from, to += 3) {
-            const uint32_t colour = *from;
-            to[0] = static_cast<uint8_t>(colour >> 16);
-            to[1] = static_cast<uint8_t>(colour >> 8);
-            to[2] = static_cast<uint8_t>(colour);
-        }
+        colours_to_rgb(from, to, static_cast<std::size_t>(right - left));
     }
     return true;
 }

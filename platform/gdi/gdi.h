@@ -10,6 +10,7 @@
 // step, a run of w pixels across the major axis (offsets -(w - 1)/2 to w/2)
 // with flat ends. A user-styled pen's dashes count pixel steps along the
 // major axis, starting on, carried across the segments of one Polyline call.
+#include <cstddef>
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -77,6 +78,12 @@ bool copy_into_window(HWND window, const Raster& source, const Rect& part);
 // top.
 bool copy_colours_into_window(HWND window, std::span<const uint32_t> colours, int32_t width, int32_t height,
                               const Rect& part);
+// The count 0xRRGGBB words as bytes red, green, blue, one after another
+// (the top byte of each word is left out).
+void colours_to_rgb(const uint32_t* from, uint8_t* to, std::size_t count);
+// With on, colours_to_rgb writes each byte alone, as before it wrote four
+// pixels' bytes three words at a time (tests compare the two).
+void set_bytewise_colour_copies(bool on);
 // How many times the window's raster was made anew or written (copied into,
 // or drawn on through a device context); 0 for an unknown window.
 uint64_t window_writes(HWND window);

@@ -461,18 +461,8 @@ void draw_shown_primitive(const Segment& segment, const Primitive& primitive) {
 
 gdi::Raster picture_raster(const Picture& picture) {
     gdi::Raster raster(picture.width, picture.height);
-    // Every update presents the whole picture. The bytes go through plain
-    // pointers: a byte store may alias anything, so through the vectors each
-    // store would read both vectors' data again.
-    const uint32_t* from = picture.colour.data();
-    uint8_t* to = raster.rgb.data();
-    const std::size_t count = std::min(picture.colour.size(), raster.rgb.size() / 3);
-    for (std::size_t i = 0; i < count; ++i, to += 3) {
-        const uint32_t colour = from[i];
-        to[0] = static_cast<uint8_t>(colour >> 16);
-        to[1] = static_cast<uint8_t>(colour >> 8);
-        to[2] = static_cast<uint8_t>(colour);
-    }
+    gdi::colours_to_rgb(picture.colour.data(), raster.rgb.data(),
+                        std::min(picture.colour.size(), raster.rgb.size() / 3));
     return raster;
 }
 

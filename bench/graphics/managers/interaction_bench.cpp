@@ -16,6 +16,12 @@
 // handle (its three arrows, three planes' corners and six rings: the
 // selection's and the handle's segments moved, the view updated); and the
 // end of a move of the element to a typed point with the draw list's update.
+// On the sample, besides: the equipment editor's handle parts on a vessel's
+// saddle, the model editor's YZ plane corner on the vessel, which the
+// pump's body hides on the pump, the quick routing handle on a branch's
+// head, the component modification handle on a flange (its pipe drawn
+// beside the site from then on) and the section plane mode's handle on a
+// plane picked whole.
 // Goal: each step at most the time of one redraw; moonshot a tenth.
 #include <benchmark/benchmark.h>
 
@@ -41,7 +47,11 @@
 #include "graphics/handles/gfx_feature.h"
 #include "graphics/handles/gfx_feature_manager.h"
 #include "graphics/handles/gfx_frame_of_ref.h"
+#include "database/objects/undo/undo_manager.h"
 #include "graphics/handles/gfx_movemode.h"
+#include "graphics/handles/section_planes/gfx_sp_elements.h"
+#include "graphics/handles/section_planes/gfx_sp_frame_of_ref.h"
+#include "graphics/handles/section_planes/section_plane_manager.h"
 #include "graphics/managers/base/gfx_graphics_manager.h"
 #include "graphics/managers/graphical/gfx_graphical.h"
 #include "graphics/managers/interaction/gfx_interaction_manager.h"
@@ -54,6 +64,8 @@
 #include "graphics/managers/views/v3_view_registry.h"
 #include "model/elements/wrappers/muvo_element.h"
 #include "model/elements/wrappers/muvo_element_factory.h"
+#include "model/elements/wrappers/muvo_mode_factories.h"
+#include "model/elements/wrappers/muvo_section_element.h"
 #include "platform/pelvane/damage.h"
 #include "platform/pelvane/library.h"
 #include "platform/pelvane/pelvane.h"
@@ -338,17 +350,18 @@ BENCHMARK(FeaturePickOverAnElement)->Unit(benchmark::kMillisecond);
 // way back undoes).
 class HandleDrag {
 public:
-    HandleDrag(const krv::GFX_Movemode& mode, int32_t dx, int32_t dy) : dx_(dx), dy_(dy) {
+    HandleDrag(const krv::GFX_Movemode& mode, int32_t dx, int32_t dy, krv::GFX_GraphicsManager* manager = nullptr)
+        : manager_(manager != nullptr ? *manager : current_manager()), dx_(dx), dy_(dy) {
         const Scene& s = scene();
         pelvane::VRG_update(s.number());
         for (int32_t reach = 0; reach < kSide / 2 && x0_ < 0; ++reach) {
             for (int32_t y = kRow - reach; y <= kRow + reach && x0_ < 0; ++y) {
                 for (int32_t x = kSide / 2 - reach; x <= kSide / 2 + reach && x0_ < 0; ++x) {
                     if (std::max(std::abs(x - kSide / 2), std::abs(y - kRow)) != reach) continue;
-                    if (!manager().pickHandle(x, y, s.view()) || *manager().frameOfRef()->getHandleMoveMode() != mode) {
+                    if (!manager_.pickHandle(x, y, s.view()) || *manager_.frameOfRef()->getHandleMoveMode() != mode) {
                         continue;
                     }
-                    if (manager().isHandleAt(x, y, s.view())) {
+                    if (manager_.isHandleAt(x, y, s.view())) {
                         x0_ = x;
                         y0_ = y;
                     }
@@ -356,6 +369,7 @@ public:
             }
         }
         if (x0_ < 0) return;
+        selected_ = krv::GFX_SelectedObjects::instance().size();
         if (mode.isRotationLike()) acrossTheArm();
         x_ = x0_;
         y_ = y0_;
@@ -379,14 +393,14 @@ public:
         return false;
     }
     // Escape pressed: the drag given up; true when the element is still
-    // selected with its handle afterwards.
+    // selected as it was, with its handle, afterwards.
     bool giveUp() {
         if (given_up_ || x0_ < 0) return true;
         given_up_ = true;
         scene().send(x_, y_, krv::view_event::KEY, krv::kViewEscapeKey);
-        return manager().frameOfRef() != nullptr && krv::GFX_SelectedObjects::instance().size() == 1;
+        return manager_.frameOfRef() != nullptr && krv::GFX_SelectedObjects::instance().size() == selected_;
     }
-    static krv::GFX_GraphicsManager& manager() { return *krv::GFX_InteractionManager::instance()->currentManager(); }
+    static krv::GFX_GraphicsManager& manager() { return current_manager(); }
 
     // The drawn matrix of the element's segment.
     static D3_Transform drawn_matrix(const Ref& element) {
@@ -401,8 +415,12 @@ private:
     // handle's origin: the step is turned across the arm from the origin's
     // pixel to the pressed one, towards the view's middle (the rings reach
     // its edges), its length kept.
+    static krv::GFX_GraphicsManager& current_manager() {
+        return *krv::GFX_InteractionManager::instance()->currentManager();
+    }
+
     void acrossTheArm() {
-        const D3_Point& o = manager().frameOfRef()->origin();
+        const D3_Point& o = manager_.frameOfRef()->origin();
         const pelvane::ScreenPoint at = pelvane::ViewFrame(*pelvane::find_view(scene().number()))
                                             .project({static_cast<float>(o.x()), static_cast<float>(o.y()),
                                                       static_cast<float>(o.z())});
@@ -421,6 +439,7 @@ private:
         scene().send(x_, y_, krv::view_event::DRAG);
     }
 
+    krv::GFX_GraphicsManager& manager_;
     int32_t dx_;
     int32_t dy_;
     int32_t x0_ = -1;
@@ -428,6 +447,7 @@ private:
     int32_t x_ = -1;
     int32_t y_ = -1;
     int32_t sweep_ = 0;
+    int32_t selected_ = 0;
     bool given_up_ = false;
 };
 
@@ -580,6 +600,239 @@ void RedrawOfTheSaddlesView(benchmark::State& state) {
     time_redraws(state);
 }
 
+// The same redraw as the view's update does it (GLUPDA): the whole picture
+// rendered and then copied into the canvas, as each drag step copies the
+// part it drew again.
+void RedrawShownOfTheSaddlesView(benchmark::State& state) {
+    enter_the_equipment_editor();
+    const int32_t number = scene().number();
+    pelvane::pelvane_set_whole_renders(true);
+    for (auto _ : state) pelvane::GLUPDA(number);
+    pelvane::pelvane_set_whole_renders(false);
+    counters(state);
+}
+
+// The model editor on the sample's /VESSEL, looked at from 30 degrees east
+// of it: the pump's body hides the corner of its handle's YZ plane from
+// every side, the vessel's shows. Entered once, after the equipment
+// editor's steps.
+Ref enter_the_model_editor_on_the_vessel() {
+    static const Ref vessel = [] {
+        const Scene& s = scene();
+        krv::GFX_InteractionManager& interaction = *krv::GFX_InteractionManager::instance();
+        krv::GFX_SelectedObjects& selection = krv::GFX_SelectedObjects::instance();
+        const Ref found = reference_of("/VESSEL");
+        krv::db_clear_error();
+        interaction.setModifyMode(false);
+        selection.clear();
+        s.lookAt(wrapper(found)->getTransform().shift(), kDragBearing);
+        selection.doSelection(found.data(), NOUN_WORL, krv::GFX_SelectionFlags());
+        interaction.setModifyMode(true);
+        pelvane::VRG_update(s.number());
+        if (interaction.currentMode() != krv::interaction_mode::MODEL_EDITOR ||
+            HandleDrag::manager().frameOfRef() == nullptr) {
+            krv::bench::fail("the model editor could not be entered on /VESSEL");
+        }
+        return found;
+    }();
+    return vessel;
+}
+
+// A whole render of the vessel's view in the model editor, its handle drawn.
+void RedrawOfTheVesselsView(benchmark::State& state) {
+    enter_the_model_editor_on_the_vessel();
+    time_redraws(state);
+}
+
+// The view looked at from 30 degrees east of the manager's handle's origin,
+// the handle fitted to it and drawn.
+void look_at_the_handle(krv::GFX_GraphicsManager& manager) {
+    const Scene& s = scene();
+    const D3_Point& at = manager.frameOfRef()->origin();
+    s.lookAt(D3_Vector(at.x(), at.y(), at.z()), kDragBearing);
+    s.view()->mapView();
+    manager.redrawHandle(s.view());
+    pelvane::VRG_update(s.number());
+}
+
+// The element alone selected and the pipe editing mode switched on, its
+// handle looked at.
+krv::GFX_GraphicsManager& enter_pipe_editing(int32_t mode, const Ref& element, const char* what) {
+    krv::GFX_InteractionManager& interaction = *krv::GFX_InteractionManager::instance();
+    krv::GFX_SelectedObjects& selection = krv::GFX_SelectedObjects::instance();
+    interaction.switchToHandle(krv::interaction_mode::NAVIGATE);
+    selection.clear();
+    const std::unique_ptr<MUVO_Element> selected = wrapper(element);
+    selection.add(selected.get());
+    selection.setCurrentObject(selected.get());
+    interaction.switchToHandle(mode);
+    krv::GFX_GraphicsManager* manager = interaction.currentManager();
+    if (interaction.currentMode() != mode || manager == nullptr || manager->frameOfRef() == nullptr) {
+        krv::bench::fail(std::string("the pipe editing mode could not be entered on ") + what);
+    }
+    look_at_the_handle(*manager);
+    return *manager;
+}
+
+// Quick routing on the sample's /P300/B1, a branch of the site: its head
+// tube selected and the mode switched on. Entered once, after the model
+// editor's steps on the vessel.
+krv::GFX_GraphicsManager& enter_quick_routing() {
+    static krv::GFX_GraphicsManager& routing = []() -> krv::GFX_GraphicsManager& {
+        Ref head = reference_of("/P300/B1");
+        krv::db_clear_error();
+        head[0] = -head[0];  // the branch's head tube
+        return enter_pipe_editing(krv::interaction_mode::QUICK_PIPE, head, "/P300/B1");
+    }();
+    return routing;
+}
+
+// Component modification on the flange /P2-FL2 of the sample's /P2, drawn
+// beside the site from then on: the flange selected and the mode switched
+// on. Entered once, after quick routing.
+krv::GFX_GraphicsManager& enter_component_modification() {
+    static krv::GFX_GraphicsManager& components = []() -> krv::GFX_GraphicsManager& {
+        krv::drawlist_add_element(reference_of("/P2"));
+        const Ref flange = reference_of("/P2-FL2");
+        krv::db_clear_error();
+        return enter_pipe_editing(krv::interaction_mode::PIPE_COMPONENT, flange, "/P2-FL2");
+    }();
+    return components;
+}
+
+// The section-plane mode on the sample's /SP1: the plane drawn, picked
+// whole with its handle, looked at from 30 degrees east of its handle's
+// origin. Entered once, last: the element factory becomes the mode's.
+krv::GFX_SP_GraphicsManager& enter_the_section_plane_mode() {
+    static krv::GFX_SP_GraphicsManager& planes = [](const Scene& s) -> krv::GFX_SP_GraphicsManager& {
+        static MUVO_SP_ElementFactory factory;
+        static krv::GFX_SP_GraphicsManager manager;
+        krv::GFX_InteractionManager::instance()->switchToHandle(krv::interaction_mode::NAVIGATE);
+        krv::GFX_SelectedObjects::instance().clear();
+        MUVO_Element::setFactory(&factory);
+        manager.initialise();
+        const Ref plane = reference_of("/SP1");
+        krv::db_clear_error();
+        manager.drawPlanes(plane.data());
+        const std::array<int32_t, 2> segment = krv::gfx_sp_segment_of(DB_Element(DB_Ref(plane[0], plane[1])));
+        krv::GFX_SelectedObjects::instance().doSelection(segment.data(), NOUN_WORL, krv::GFX_SelectionFlags());
+        manager.makeHandleOnItem(s.view());
+        if (manager.spFrame() == nullptr) krv::bench::fail("/SP1 has no handle");
+        look_at_the_handle(manager);
+        return manager;
+    }(scene());
+    return planes;
+}
+
+// Each step one pointer motion along the screen's way of the manager's
+// handle's X arm, the view updated; given up with Escape, after which what
+// the element's state text tells is as before.
+void arm_drag_steps(benchmark::State& state, krv::GFX_GraphicsManager& manager, std::string (*state_text)()) {
+    const D3_Point o = manager.frameOfRef()->origin();
+    const D3_Point out = o + manager.frameOfRef()->xAxis() * 1000.0;
+    const pelvane::ViewFrame frame(*pelvane::find_view(scene().number()));
+    const pelvane::ScreenPoint a =
+        frame.project({static_cast<float>(o.x()), static_cast<float>(o.y()), static_cast<float>(o.z())});
+    const pelvane::ScreenPoint b =
+        frame.project({static_cast<float>(out.x()), static_cast<float>(out.y()), static_cast<float>(out.z())});
+    const double length = std::hypot(b.x - a.x, b.y - a.y);
+    if (length < 1.0) {
+        state.SkipWithError("the handle's X arm is edge on");
+        return;
+    }
+    const auto dx = static_cast<int32_t>(std::lround(10.0 * (b.x - a.x) / length));
+    const auto dy = static_cast<int32_t>(std::lround(-10.0 * (b.y - a.y) / length));
+    const std::string before = state_text();
+    HandleDrag drag(krv::GFX_Movemode::XAxis(), dx, dy, &manager);
+    if (!drag.found()) {
+        state.SkipWithError("no pixel of the handle's X arm picks its mode");
+        return;
+    }
+    const auto picture = [] {
+        pelvane::ViewPicture shown;
+        pelvane::pelvane_view_picture(scene().number(), shown);
+        return shown.colour;
+    };
+    const std::vector<uint32_t> start = picture();
+    const pelvane::Counters first = pelvane::pelvane_counters();
+    for (auto _ : state) drag.step();
+    const pelvane::Counters last = pelvane::pelvane_counters();
+    const auto steps = static_cast<double>(std::max<int64_t>(state.iterations(), 1));
+    state.counters["renders_a_step"] = static_cast<double>(last.renders - first.renders) / steps;
+    state.counters["in_part_a_step"] = static_cast<double>(last.renders_in_part - first.renders_in_part) / steps;
+    // The untimed steps show that the drag changes what the view shows.
+    bool moved = false;
+    for (int32_t i = 0; i < 15 && !moved; ++i) {
+        drag.step();
+        moved = picture() != start;
+    }
+    if (!drag.giveUp()) {
+        state.SkipWithError("the selection or the handle was lost when the drag was given up");
+    } else if (state_text() != before) {
+        state.SkipWithError("the drag given up changed the element");
+    } else if (!moved) {
+        state.SkipWithError("the drag changed nothing in the view");
+    }
+    counters(state);
+}
+
+// The undo steps the session holds: a drag given up writes none.
+std::string undo_steps() {
+    int32_t n = 0;
+    std::string text;
+    while (UndoManager::instance().getDescription(n, text)) ++n;
+    return std::to_string(n) + " undo steps";
+}
+
+// A whole render of the flange's view in component modification, its
+// handle drawn.
+void RedrawOfTheComponentsView(benchmark::State& state) {
+    enter_component_modification();
+    time_redraws(state);
+}
+
+// The component modification handle dragged along its X arm, the flange
+// sliding along its leg.
+void DragStepOfTheComponentHandle(benchmark::State& state) {
+    arm_drag_steps(state, enter_component_modification(), undo_steps);
+}
+
+// The section plane's points, as text.
+std::string plane_points() {
+    std::string text;
+    const Ref plane = reference_of("/SP1");
+    for (DB_Element p = DB_Element(DB_Ref(plane[0], plane[1]))->mrbFirstMember(); p.isOK(); p = p->mrbNext()) {
+        const D3_Point at = MUVO_SectionElement(p).getPosition();
+        text += "(" + std::to_string(std::lround(at.x())) + " " + std::to_string(std::lround(at.y())) + " " +
+                std::to_string(std::lround(at.z())) + ")";
+    }
+    return text;
+}
+
+// A whole render of the plane's view, its handle drawn.
+void RedrawOfTheSectionPlanesView(benchmark::State& state) {
+    enter_the_section_plane_mode();
+    time_redraws(state);
+}
+
+// The handle dragged along its X arm, the plane's points and outline
+// following.
+void DragStepOfTheSectionPlanesArm(benchmark::State& state) {
+    arm_drag_steps(state, enter_the_section_plane_mode(), plane_points);
+}
+
+// A whole render of the branch's view in quick routing, its handle drawn.
+void RedrawOfTheQuickRoutingView(benchmark::State& state) {
+    enter_quick_routing();
+    time_redraws(state);
+}
+
+// The quick routing handle dragged along its X arm, the head's leg
+// following.
+void DragStepOfTheQuickRoutingHandle(benchmark::State& state) {
+    arm_drag_steps(state, enter_quick_routing(), undo_steps);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -603,6 +856,8 @@ int main(int argc, char** argv) {
     // Last: the view turns to the vessel's saddle and stays there.
     if (!plant_model) {
         benchmark::RegisterBenchmark("RedrawOfTheSaddlesView", RedrawOfTheSaddlesView)->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark("RedrawShownOfTheSaddlesView", RedrawShownOfTheSaddlesView)
+            ->Unit(benchmark::kMillisecond);
         for (const HandlePart& part : kHandleParts) {
             benchmark::RegisterBenchmark((std::string("DragStepOfTheEquipmentEditors") + part.name).c_str(),
                                          [&part](benchmark::State& state) {
@@ -611,6 +866,26 @@ int main(int argc, char** argv) {
                                          })
                 ->Unit(benchmark::kMillisecond);
         }
+    }
+    if (!plant_model) {
+        benchmark::RegisterBenchmark("RedrawOfTheVesselsView", RedrawOfTheVesselsView)->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark("DragStepOfTheModelEditorsYZPlaneOnTheVessel", [](benchmark::State& state) {
+            drag_steps_of(state, kHandleParts[4], enter_the_model_editor_on_the_vessel());
+        })->Unit(benchmark::kMillisecond);
+    }
+    if (!plant_model) {
+        benchmark::RegisterBenchmark("RedrawOfTheQuickRoutingView", RedrawOfTheQuickRoutingView)
+            ->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark("DragStepOfTheQuickRoutingHandle", DragStepOfTheQuickRoutingHandle)
+            ->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark("RedrawOfTheComponentsView", RedrawOfTheComponentsView)
+            ->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark("DragStepOfTheComponentHandle", DragStepOfTheComponentHandle)
+            ->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark("RedrawOfTheSectionPlanesView", RedrawOfTheSectionPlanesView)
+            ->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark("DragStepOfTheSectionPlanesArm", DragStepOfTheSectionPlanesArm)
+            ->Unit(benchmark::kMillisecond);
     }
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "platform/gdi/gdi.h"
 #include "platform/kandor/kandor.h"
@@ -73,3 +74,45 @@ TEST(Kandor, ReadingAFileThatIsNoPngFails) {
 }
 
 }  // namespace
+
+// The canvas copy writes four pixels' bytes three words at a time: the same
+// copies made byte by byte give the same rasters, the bytes round each copied
+// part untouched, for every width of part and place in the row.
+TEST(Kandor, ColourCopiesByWordsGiveTheRastersOfCopiesByBytes) {
+    constexpr int32_t kWidth = 23, kHeight = 4;
+    std::vector<uint32_t> colours(static_cast<std::size_t>(kWidth * kHeight));
+    uint32_t seed = 20270103u;
+    for (uint32_t& colour : colours) {
+        seed = seed * 1664525u + 1013904223u;
+        colour = seed;  // the top byte set too: it shows nowhere
+    }
+    gdi::HWND words = gdi::create_window(kWidth, kHeight);
+    gdi::HWND bytes = gdi::create_window(kWidth, kHeight);
+    for (int32_t left = 0; left < kWidth; ++left) {
+        for (int32_t right = left; right <= kWidth + 1; ++right) {
+            // Each copy over a raster of another colour, so that a byte
+            // written beyond the part shows.
+            for (gdi::HWND window : {words, bytes}) {
+                gdi::HDC dc = gdi::GetDC(window);
+                gdi::HGDIOBJ brush = gdi::CreateSolidBrush(0x5A5A5A + static_cast<uint32_t>(right));
+                gdi::FillRect(dc, gdi::Rect{0, 0, kWidth, kHeight}, brush);
+                gdi::DeleteObject(brush);
+                gdi::ReleaseDC(window, dc);
+            }
+            const gdi::Rect part{left, 1, right, 3};
+            gdi::set_bytewise_colour_copies(true);
+            ASSERT_TRUE(gdi::copy_colours_into_window(bytes, colours, kWidth, kHeight, part));
+            gdi::set_bytewise_colour_copies(false);
+            ASSERT_TRUE(gdi::copy_colours_into_window(words, colours, kWidth, kHeight, part));
+            ASSERT_TRUE(*gdi::window_raster(words) == *gdi::window_raster(bytes)) << left << " to " << right;
+            if (right > left && right <= kWidth) {
+                // The raster's pixel is blue, green, red from the top byte down.
+                const uint32_t colour = colours[static_cast<std::size_t>(2 * kWidth + right - 1)];
+                EXPECT_EQ(gdi::window_raster(words)->pixel(right - 1, 2),
+                          ((colour >> 16) & 0xFFU) | (colour & 0xFF00U) | ((colour & 0xFFU) << 16));
+            }
+        }
+    }
+    gdi::destroy_window(words);
+    gdi::destroy_window(bytes);
+}
