@@ -13,6 +13,7 @@
 #include "language/macro/diagnostics/engine_diagnostics.h"
 #include "language/macro/engine/run_state.h"
 #include "language/macro/engine_data.h"
+#include "language/macro/scopes/compiled_call_line.h"
 #include "language/macro/scopes/compiled_line_locals.h"
 #include "language/macro/scopes/kept_parse.h"
 #include "language/macro/variable/zek_variable.h"
@@ -81,15 +82,28 @@ std::unique_ptr<ZEKCompiledMethodCall> ZEKCompiledMethodCall::compile(std::strin
     CallReader reader(line);
     reader.skip_blanks();
     std::string method;
+    const auto general = [&]() -> std::unique_ptr<ZEKCompiledMethodCall> {
+        compiled->general_ = ZEKCompiledCallLine::compile(line);
+        if (compiled->general_ == nullptr) return nullptr;
+        return std::move(compiled);
+    };
     if (!reader.variable(compiled->array_.name) || !reader.take('.') || !reader.name(method) || method != "APPEND") {
-        return nullptr;
+        return general();
     }
-    if (!reader.take('(')) return nullptr;
+    if (!reader.take('(')) return general();
     reader.skip_blanks();
-    if (!reader.variable(compiled->argument_.name)) return nullptr;
+    if (!reader.variable(compiled->argument_.name)) return general();
     reader.skip_blanks();
-    if (!reader.take(')') || !reader.at_end()) return nullptr;
+    if (!reader.take(')') || !reader.at_end()) return general();
     return compiled;
+}
+
+bool ZEKCompiledMethodCall::proven() const {
+    return general_ != nullptr ? general_->proven() : state_ == State::proven;
+}
+
+bool ZEKCompiledMethodCall::refused() const {
+    return general_ != nullptr ? general_->refused() : state_ == State::refused;
 }
 
 bool ZEKCompiledMethodCall::read_slot(Slot& slot, ZEKVariable*& variable) const {
@@ -99,6 +113,7 @@ bool ZEKCompiledMethodCall::read_slot(Slot& slot, ZEKVariable*& variable) const 
 }
 
 bool ZEKCompiledMethodCall::evaluate() {
+    if (general_ != nullptr) return general_->evaluate();
     array_variable_ = nullptr;
     argument_variable_ = nullptr;
     if (state_ == State::refused) return false;
@@ -129,7 +144,8 @@ bool ZEKCompiledMethodCall::evaluate() {
     return true;
 }
 
-void ZEKCompiledMethodCall::commit() {
+bool ZEKCompiledMethodCall::commit() {
+    if (general_ != nullptr) return general_->commit();
     ZekEngineData& engine = zek_engine_data();
     const int32_t first = engine.token_counter;
     const uint64_t first_serial = engine.serial_counter;
@@ -160,9 +176,11 @@ void ZEKCompiledMethodCall::commit() {
     if (register_moves_) record.result_register = first + register_offset_;
     array_variable_ = nullptr;
     argument_variable_ = nullptr;
+    return true;
 }
 
 void ZEKCompiledMethodCall::beginProof() {
+    if (general_ != nullptr) return general_->beginProof();
     const ZekEngineData& engine = zek_engine_data();
     tokens_before_ = engine.token_counter;
     serials_before_ = engine.serial_counter;
@@ -172,6 +190,7 @@ void ZEKCompiledMethodCall::beginProof() {
 }
 
 void ZEKCompiledMethodCall::endProof(bool clean) {
+    if (general_ != nullptr) return general_->endProof(clean);
     const ZekEngineData& engine = zek_engine_data();
     const NxLibraryRecord& record = nx_record();
     ZEKLocalVariableStore& store = zek_current_store();
