@@ -121,6 +121,14 @@ bool callable_value(const ZEKVariable& variable) {
     return name == "POSITION" || name == "DIRECTION" || name == "ORIENTATION";
 }
 
+// A variable of a temporary: the temporary itself or a part of one (an
+// object's members and an array's elements are held by the global table).
+bool part_of_temporary(const ZEKLocalVariableStore& store, ZEKVariable* variable) {
+    while (variable->owner() != nullptr) variable = variable->owner();
+    ZEKVariable* held = nullptr;
+    return store.tableOfToken(variable->token(), held) == kZekLocalUnnamed && held == variable;
+}
+
 }  // namespace
 
 ZEKCompiledCallLine::ZEKCompiledCallLine() = default;
@@ -268,14 +276,21 @@ bool ZEKCompiledCallLine::commit() {
     return true;
 }
 
-// Everything the call made was a temporary of the current store: released,
-// newest first, and the counters put back where the line found them.
+// Everything the call made was a temporary of the current store or a part
+// of one: the temporaries released, newest first, their parts with them,
+// and the counters put back where the line found them.
 void ZEKCompiledCallLine::take_back(int32_t first, uint64_t first_serial, uint64_t first_stamp) {
     ZekEngineData& engine = zek_engine_data();
     ZEKLocalVariableStore& store = zek_current_store();
     for (int32_t token = engine.token_counter; token > first; --token) {
         ZEKVariable* variable = nullptr;
         if (store.tableOfToken(token, variable) == kZekLocalUnnamed) store.releaseToken(token);
+    }
+    // A token still held is never issued twice: the counters stay where the
+    // call left them (no value method leaves one).
+    for (int32_t token = engine.token_counter; token > first; --token) {
+        ZEKVariable* variable = nullptr;
+        if (store.tableOfToken(token, variable) != kZekNoTable) return;
     }
     engine.token_counter = first;
     engine.serial_counter = first_serial;
@@ -353,11 +368,10 @@ bool ZEKCompiledCallLine::prove(bool clean) {
         argument.serial_offset = constant->serial() - serials_before_;
         last_constant = token;
     }
-    // The call made only temporaries, its result among them.
+    // The call made only temporaries and their parts, its result among them.
     for (int32_t token = watch.call_tokens + 1; token <= watch.answer_tokens; ++token) {
         ZEKVariable* made = nullptr;
-        const int32_t table = store.tableOfToken(token, made);
-        if (table != kZekNoTable && table != kZekLocalUnnamed) return false;
+        if (store.tableOfToken(token, made) != kZekNoTable && !part_of_temporary(store, made)) return false;
     }
     // The result is a temporary the call made, or one of its operands.
     ZEKVariable* answer = nullptr;
@@ -381,7 +395,7 @@ bool ZEKCompiledCallLine::prove(bool clean) {
     if (assigns_) {
         if (watch.source != watch.result || watch.target != target_.token || target_variable_ == nullptr ||
             store.namedOfToken(target_.token) != target_variable_ || target_variable_->typeCode() != target_.type ||
-            answer->typeCode() != target_.type || !target_variable_->isSet() ||
+            answer->typeCode() != target_.type ||
             watch.assign_tokens < watch.answer_tokens || watch.assign_serials < watch.answer_serials ||
             watch.assigned_tokens < watch.assign_tokens || watch.assigned_serials < watch.assign_serials) {
             return false;
