@@ -23,57 +23,14 @@
 namespace krv {
 namespace {
 
-constexpr std::size_t kCallLineNameLimit = 64;
 // Room left on the token counter for one pass's temporaries.
 constexpr int32_t kCallLineTokenRoom = 1 << 20;
 constexpr std::size_t kCallLineMostArguments = 16;
 
-class CallLineReader {
+class CallLineReader : public CompiledLineReader {
 public:
-    explicit CallLineReader(std::string_view text) : text_(text) {}
+    using CompiledLineReader::CompiledLineReader;
 
-    void skip_blanks() {
-        while (position_ < text_.size() && (text_[position_] == ' ' || text_[position_] == '\t')) ++position_;
-    }
-    bool at_end() {
-        skip_blanks();
-        return position_ == text_.size();
-    }
-    bool take(char c) {
-        const std::size_t start = position_;
-        skip_blanks();
-        if (take_here(c)) return true;
-        position_ = start;
-        return false;
-    }
-    // The same without blanks before it: none stands between a variable, its
-    // method and the method's bracket.
-    bool take_here(char c) {
-        if (position_ < text_.size() && text_[position_] == c) {
-            ++position_;
-            return true;
-        }
-        return false;
-    }
-    bool name(std::string& out) {
-        std::size_t end = position_;
-        while (end < text_.size() && compiled_line_name_character(text_[end])) ++end;
-        if (end == position_ || end - position_ > kCallLineNameLimit || !compiled_line_letter(text_[position_])) return false;
-        out = zek_upper_case(text_.substr(position_, end - position_));
-        position_ = end;
-        return true;
-    }
-    // A local variable after its single mark.
-    bool variable(std::string& out) {
-        skip_blanks();
-        if (position_ + 1 >= text_.size() || text_[position_] != '!' || text_[position_ + 1] == '!') return false;
-        ++position_;
-        return name(out);
-    }
-    bool peek(char c) {
-        skip_blanks();
-        return position_ < text_.size() && text_[position_] == c;
-    }
     // Digits with at most one point among them, not followed by a name's
     // character; or a quoted text without a quote inside.
     bool constant(ZEKCompiledCallLine::Argument& argument) {
@@ -104,10 +61,6 @@ public:
         argument.written = std::string(text_.substr(start, position_ - start));
         return true;
     }
-
-private:
-    std::string_view text_;
-    std::size_t position_ = 0;
 };
 
 // The built-in values whose methods make new values of the operands and
@@ -175,6 +128,21 @@ bool ZEKCompiledCallLine::read_slot(Slot& slot, ZEKVariable*& variable) const {
     return state_ != State::proven || variable->typeCode() == slot.type;
 }
 
+// A method of the name written in the language could do anything before it
+// fails; the lists only grow, and a list once filed stays.
+bool ZEKCompiledCallLine::built_in_only() {
+    if (methods_ == nullptr) {
+        methods_ = zek_engine_data().functions.find(method_);
+        if (methods_ == nullptr) return false;
+        methods_seen_ = 0;
+    }
+    if (methods_->size() != methods_seen_) {
+        built_in_ = std::ranges::all_of(*methods_, [](const ZEKMethod* method) { return method->body_line == 0; });
+        methods_seen_ = methods_->size();
+    }
+    return built_in_;
+}
+
 bool ZEKCompiledCallLine::evaluate() {
     receiver_variable_ = nullptr;
     target_variable_ = nullptr;
@@ -187,6 +155,7 @@ bool ZEKCompiledCallLine::evaluate() {
         engine.token_counter > std::numeric_limits<int32_t>::max() - kCallLineTokenRoom || engine.any_assignments != nullptr) {
         return false;
     }
+    if (!built_in_only()) return false;
     ZEKVariable* receiver = nullptr;
     if (!read_slot(receiver_, receiver) || !callable_value(*receiver)) return false;
     for (Argument& argument : arguments_) {

@@ -16,8 +16,10 @@
 // path, the result register and the token values they leave; later passes
 // move and leave them alike, and the call itself makes what it makes.
 //
-// A pass whose variables are missing or of other types than on that pass
-// runs the full path. A call that fails on a later pass (an ERROR, a pending
+// Only methods built into the engine are called so: while any method of the
+// name is written in the language, the line runs its records. A pass whose
+// variables are missing or of other types than on that pass runs the full
+// path. A call that fails on a later pass (an ERROR, a pending
 // error, another type of result) is taken back before anything else is done:
 // the value methods make nothing but temporaries before they fail, so the
 // temporaries it made are released and the counters put back, and the full
@@ -36,6 +38,7 @@
 
 namespace krv {
 
+class OverloadList;
 class ZEKVariable;
 
 class ZEKCompiledCallLine {
@@ -88,11 +91,16 @@ private:
     enum class Register { kept, result, offset };
 
     bool read_slot(Slot& slot, ZEKVariable*& variable) const;
+    bool built_in_only();
     void take_back(int32_t first, uint64_t first_serial, uint64_t first_stamp);
     bool prove(bool clean);
 
     State state_ = State::unproven;
     std::string method_;
+    // The methods of the name, and how many were found built in.
+    const OverloadList* methods_ = nullptr;
+    std::size_t methods_seen_ = 0;
+    bool built_in_ = false;
     Slot receiver_;
     bool assigns_ = false;
     Slot target_;

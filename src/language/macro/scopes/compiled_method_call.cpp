@@ -24,47 +24,6 @@
 namespace krv {
 namespace {
 
-constexpr std::size_t kCallNameLimit = 64;
-
-class CallReader {
-public:
-    explicit CallReader(std::string_view text) : text_(text) {}
-
-    void skip_blanks() {
-        while (position_ < text_.size() && (text_[position_] == ' ' || text_[position_] == '\t')) ++position_;
-    }
-    bool at_end() {
-        skip_blanks();
-        return position_ == text_.size();
-    }
-    bool take(char c) {
-        if (position_ < text_.size() && text_[position_] == c) {
-            ++position_;
-            return true;
-        }
-        return false;
-    }
-    // A name in capitals, as the scanner reads names.
-    bool name(std::string& out) {
-        std::size_t end = position_;
-        while (end < text_.size() && compiled_line_name_character(text_[end])) ++end;
-        if (end == position_ || end - position_ > kCallNameLimit) return false;
-        out = zek_upper_case(text_.substr(position_, end - position_));
-        position_ = end;
-        return true;
-    }
-    // A local variable after its single mark.
-    bool variable(std::string& out) {
-        if (position_ + 1 >= text_.size() || text_[position_] != '!' || text_[position_ + 1] == '!') return false;
-        ++position_;
-        return name(out);
-    }
-
-private:
-    std::string_view text_;
-    std::size_t position_ = 0;
-};
-
 // The argument types whose operand the full path passes as it is: no
 // DEREFERENCE method runs for them, and their copy is their value.
 bool plain_argument_type(int32_t type) {
@@ -79,22 +38,20 @@ ZEKCompiledMethodCall::~ZEKCompiledMethodCall() = default;
 std::unique_ptr<ZEKCompiledMethodCall> ZEKCompiledMethodCall::compile(std::string_view line) {
     line = compiled_line_text(line);
     auto compiled = std::make_unique<ZEKCompiledMethodCall>();
-    CallReader reader(line);
-    reader.skip_blanks();
+    CompiledLineReader reader(line);
     std::string method;
     const auto general = [&]() -> std::unique_ptr<ZEKCompiledMethodCall> {
         compiled->general_ = ZEKCompiledCallLine::compile(line);
         if (compiled->general_ == nullptr) return nullptr;
         return std::move(compiled);
     };
-    if (!reader.variable(compiled->array_.name) || !reader.take('.') || !reader.name(method) || method != "APPEND") {
+    if (!reader.variable(compiled->array_.name) || !reader.take_here('.') || !reader.name(method) ||
+        method != "APPEND") {
         return general();
     }
-    if (!reader.take('(')) return general();
+    if (!reader.take_here('(') || !reader.variable(compiled->argument_.name)) return general();
     reader.skip_blanks();
-    if (!reader.variable(compiled->argument_.name)) return general();
-    reader.skip_blanks();
-    if (!reader.take(')') || !reader.at_end()) return general();
+    if (!reader.take_here(')') || !reader.at_end()) return general();
     return compiled;
 }
 
