@@ -36,6 +36,13 @@ inline constexpr int32_t kUnconvertedLength = name_code("UNKN");
 // inches and feet, kUnconvertedLength otherwise; feet and inches reported as
 // inches) and the power (0 for a plain number, else 1 to 3).
 void VLEVST(std::span<const int32_t> block, int32_t& dimension, float& value, int32_t& power, int32_t& status);
+// A plain whole-number literal's value as VLEVST gives it (status 0, no unit
+// and no power), found in integers; false for any other block, which VLEVST
+// must evaluate.
+bool vl_whole_literal(std::span<const int32_t> block, float& value);
+// Tests only: false evaluates whole numbers through the general arithmetic
+// too, as before their integer path.
+void vl_set_whole_numbers_exact(bool on);
 
 // The literal as text with its unit words, blank-padded into the field, and
 // its length.

@@ -78,6 +78,7 @@ bool attribute_of(int32_t wanted, std::span<const int32_t> text) {
 bool CICLAS(int32_t wanted, int32_t token_class, std::span<const int32_t> text) {
     if (wanted == kClassStar && token_class == kClassName) return !text.empty() && text[0] == '*';
     if (token_class == kClassWord) {
+        // Only these two conversions take a word (ci_word_may_pass).
         if (wanted == kClassElementType) return element_type_of(text);
         if (wanted >= kClassAnyAttribute && wanted <= kLastAttributeClass) return attribute_of(wanted, text);
     }
@@ -90,6 +91,11 @@ bool CICLAS(int32_t wanted, int32_t token_class, std::span<const int32_t> text) 
     if (token_class == kClassReferenceUda)
         return wanted == kClassAnyAttribute || wanted == 35 || wanted == kClassAnyAttributeAtAll || wanted == 45;
     return false;
+}
+
+bool ci_word_may_pass(int32_t wanted) {
+    return wanted == kClassWord || wanted == kClassElementType ||
+           (wanted >= kClassAnyAttribute && wanted <= kLastAttributeClass);
 }
 
 bool ci_class_may_pass(int32_t wanted, int32_t token_class) {

@@ -16,6 +16,8 @@
 namespace krv {
 namespace {
 
+bool pairs_gathered = true;
+
 enum class Outcome {
     Consumed,   // the token was taken; go on with the next one
     Failed,     // the line fails; the state is back at the line snapshot
@@ -31,10 +33,18 @@ public:
           depth_limit_(std::min(ci_limits().graph_depth, kMaxGraphDepth)) {}
 
     void run();
+    // The pairs gathered go to the current output list.
+    void write_pairs();
 
 private:
     int32_t t(int32_t k) const { return words_[static_cast<std::size_t>(k)]; }
     int32_t& token_word(int32_t offset) { return tokens_.words[static_cast<std::size_t>(s_.token + offset)]; }
+    int32_t token_letter() {
+        const auto at = static_cast<std::size_t>(s_.token + kTokenHeaderWords);
+        const auto words = static_cast<std::size_t>(std::max(0, token_word(4)));
+        if (at + words > tokens_.words.size()) return CiGraphStarts::kAnyLetter;
+        return CiGraphStarts::word_letter(token_word(0), std::span<const int32_t>(tokens_.words).subspan(at, words));
+    }
 
     void start_line();
     Outcome take_token();
@@ -46,6 +56,7 @@ private:
     void restore_snapshot();
     void push_call(int32_t header);
     void pop_call();
+    void record(int32_t graph, int32_t step);
 
     // Listing mode.
     void list_test(int32_t v);
@@ -57,10 +68,33 @@ private:
     CiTokenArray& tokens_;
     const CiGraphStarts* starts_;
     int32_t depth_limit_;
+    // Frames 1 .. this hold no pending step: the last success recorded theirs
+    // and no call has been pushed over them since.
+    int32_t recorded_depth_ = 0;
     // Per listing depth, the graph depth at which its described graph was
     // entered (its alternatives running out ends the listing).
     std::array<int32_t, kMaxListingPath + 2> listing_entered_{};
+    // Pairs recorded and not yet written: nothing reads the lists during the
+    // walk, so they are written together, each list step when it comes.
+    std::array<int32_t, 256> gathered_{};
+    std::size_t gathered_count_ = 0;
 };
+
+void GraphWalk::write_pairs() {
+    ci_append_pairs(std::span<const int32_t>(gathered_).first(gathered_count_));
+    gathered_count_ = 0;
+}
+
+void GraphWalk::record(int32_t graph, int32_t step) {
+    if (!pairs_gathered || s_.listing || step == kOpenListStep || step == kCloseListStep) {
+        write_pairs();
+        CIPAIR(graph, step);
+        return;
+    }
+    if (gathered_count_ + 2 > gathered_.size()) write_pairs();
+    gathered_[gathered_count_++] = graph;
+    gathered_[gathered_count_++] = step;
+}
 
 void GraphWalk::start_line() {
     if (s_.graph == 0) {
@@ -89,6 +123,7 @@ void GraphWalk::run() {
     while (s_.token <= tokens_.used) {
         const int32_t c = token_word(0);
         if ((c == kClassListingPath || c == kClassListingRange) && !s_.listing) {
+            write_pairs();
             s_.listing = true;
             listing_entered_.fill(0);
             ci_listing_begin(c == kClassListingRange);
@@ -117,6 +152,7 @@ void GraphWalk::restore_snapshot() {
     s_.pending_step = s_.snapshot_step;
     s_.depth = s_.snapshot_depth;
     for (int32_t k = 1; k <= s_.depth; ++k) s_.stack[static_cast<std::size_t>(k)] = s_.snapshot[static_cast<std::size_t>(k)];
+    recorded_depth_ = 0;
 }
 
 void GraphWalk::push_call(int32_t header) {
@@ -135,6 +171,7 @@ void GraphWalk::pop_call() {
     s_.pending_step = frame.pending_step;
     s_.node = frame.return_node;
     --s_.depth;
+    recorded_depth_ = std::min(recorded_depth_, std::max(s_.depth, 0));
 }
 
 // From node N past its test, its steps and its terminator to the next
@@ -146,12 +183,15 @@ void GraphWalk::skip_failed_node() {
 }
 
 Outcome GraphWalk::take_token() {
+    // A word is told apart by its first letter; its text stays as it is
+    // until a test takes it.
+    const int32_t letter = starts_ != nullptr ? token_letter() : CiGraphStarts::kAnyLetter;
     while (true) {
         // Alternatives the token certainly fails record nothing and move
         // nothing: several are stepped past at once, unless a call among them
         // would have run over the depth limit.
         if (starts_ != nullptr && !s_.listing) {
-            s_.node = starts_->past_failing_alternatives(s_.node, token_word(0), s_.depth, depth_limit_);
+            s_.node = starts_->past_failing_alternatives(s_.node, token_word(0), s_.depth, depth_limit_, letter);
         }
         const int32_t v = t(s_.node);
         if (v == kAlwaysTest) {
@@ -178,7 +218,7 @@ Outcome GraphWalk::take_token() {
             // without recording anything; stepping past it is the same walk,
             // unless on the way it would have run over the depth limit.
             int32_t reach = 0;
-            if (starts_ != nullptr && !s_.listing && starts_->certainly_fails(v, token_word(0), reach) &&
+            if (starts_ != nullptr && !s_.listing && starts_->certainly_fails(v, token_word(0), reach, letter) &&
                 s_.depth + reach <= depth_limit_) {
                 skip_failed_node();
                 continue;
@@ -206,24 +246,25 @@ Outcome GraphWalk::take_token() {
 // consumed is false and the caller's loop goes on).
 Outcome GraphWalk::succeed(bool consumed) {
     s_.committed = s_.depth;
-    for (int32_t k = 1; k <= s_.depth; ++k) {
+    for (int32_t k = recorded_depth_ + 1; k <= s_.depth; ++k) {
         CiGraphFrame& frame = s_.stack[static_cast<std::size_t>(k)];
         if (frame.pending_step != 0) {
-            CIPAIR(frame.graph, frame.pending_step);
+            record(frame.graph, frame.pending_step);
             frame.pending_step = 0;
         }
     }
+    recorded_depth_ = std::max(s_.depth, 0);
     if (s_.pending_step != 0) {
-        CIPAIR(s_.graph, s_.pending_step);
+        record(s_.graph, s_.pending_step);
         s_.pending_step = 0;
     }
     if (consumed) {
-        CIPAIR(-s_.token, 0);
+        record(-s_.token, 0);
         s_.token += kTokenHeaderWords + token_word(4);
     }
     int32_t k = s_.node + 1;
     while (true) {
-        for (; t(k) > 0; ++k) CIPAIR(s_.graph, t(k));
+        for (; t(k) > 0; ++k) record(s_.graph, t(k));
         const int32_t terminator = t(k);
         if (terminator < 0) {
             s_.node = -terminator;
@@ -347,10 +388,14 @@ bool GraphWalk::listing_ends_here() const {
 
 }  // namespace
 
+void ci_set_pairs_gathered(bool on) { pairs_gathered = on; }
+
 void CIGRAF(const CommandTables& tables, const CiGraphStarts* starts) {
     CiInterpreter& state = ci_interpreter();
     state.tables = &tables;
-    GraphWalk(state, tables, starts).run();
+    GraphWalk walk(state, tables, starts);
+    walk.run();
+    walk.write_pairs();
 }
 
 }  // namespace krv

@@ -33,6 +33,12 @@ void CIGRAF(const CommandTables& tables, const CiGraphStarts* starts = nullptr);
 // Appends a pair to the current output list; the two list steps open and
 // close a nested list.
 void CIPAIR(int32_t graph, int32_t step);
+// Appends pairs (graph, step words, neither a list step) to the current
+// output list in one write.
+void ci_append_pairs(std::span<const int32_t> pairs);
+// Tests only: false makes the walk append each pair as it records it, as
+// before it gathered them.
+void ci_set_pairs_gathered(bool on);
 
 // Copies the output lists into result, last opened nested list first; count
 // 0 and (47, 19) when they do not fit.

@@ -3,7 +3,9 @@
 // (passed only by a word), a class test (passed by its class or one the
 // converter turns into it) or a call (passed as its callee's first tests
 // are); an always node, or a callee that can be passed without a token,
-// leaves the graph open to every token.
+// leaves the graph open to every token. A keyword test is passed only by a
+// word of its first letter; a class test by no word, or by any when the
+// dictionary may convert a word to its class.
 #include "module/sp/graph_starts.h"
 
 #include <algorithm>
@@ -39,6 +41,12 @@ int32_t chunk_next_alternative(std::span<const int32_t> w, int32_t node, int32_t
     return k + 1;
 }
 
+// The first letter of the keyword test at entry, as a word's is packed.
+int32_t keyword_letter(std::span<const int32_t> w, int32_t entry) {
+    if (chunk_graph_word(w, entry + 1) < 2 || chunk_graph_word(w, entry + 2) < 1) return -1;
+    return static_cast<int32_t>(static_cast<uint32_t>(chunk_graph_word(w, entry + 3)) >> 24);
+}
+
 }  // namespace
 
 // Adds the alternative at node to the chunk; false when a token could pass
@@ -69,11 +77,36 @@ bool CiGraphStarts::add_alternative(const CommandTables& tables, int32_t node, C
     return true;
 }
 
+// Adds the alternative at node to the word chunk; false when a word of a
+// letter not yet known could pass it (an always node, the end of the
+// alternatives, a class test a word may pass, a call open to such words).
+bool CiGraphStarts::add_word_alternative(const CommandTables& tables, int32_t node, WordChunk& chunk) const {
+    const std::span<const int32_t> w = tables.words;
+    const int32_t v = chunk_graph_word(w, node);
+    if (v == kAlwaysTest || v == kEndOfAlternatives) return false;
+    if (v < 0) {
+        const int32_t bit = letter_bit(keyword_letter(w, -v));
+        if (bit == kAnyLetter) return false;
+        chunk.letters |= Letters{1} << bit;
+        return true;
+    }
+    if (static_cast<std::size_t>(v) >= w.size()) return false;
+    if (chunk_graph_word(w, v) < 0) return !ci_word_may_pass(-chunk_graph_word(w, v));
+    const int32_t slot = slot_[static_cast<std::size_t>(v)];
+    if (slot == 0) return false;
+    const Start& start = starts_[static_cast<std::size_t>(slot - 1)];
+    if (start.open || start.letters == kEveryLetter) return false;
+    chunk.letters |= start.letters;
+    chunk.reach = std::max(chunk.reach, start.depth);
+    return true;
+}
+
 // Every node a walk can stand at: the first of each graph and of each list
 // of alternatives a terminator leads to, and the alternatives after them.
 void CiGraphStarts::index_alternative_chunks(const CommandTables& tables) {
     const std::span<const int32_t> w = tables.words;
     chunk_slot_.assign(w.size(), 0);
+    word_chunk_slot_.assign(w.size(), 0);
     std::vector<char> seen(w.size(), 0);
     std::vector<int32_t> lists;
     for (const int32_t header : tables.headers) {
@@ -102,10 +135,25 @@ void CiGraphStarts::index_alternative_chunks(const CommandTables& tables) {
             at = chunk_next_alternative(w, at, terminator);
             ++taken;
         }
-        if (taken < 2) continue;
-        chunk.next = at;
-        chunks_.push_back(chunk);
-        chunk_slot_[static_cast<std::size_t>(node)] = static_cast<int32_t>(chunks_.size());
+        if (taken >= 2) {
+            chunk.next = at;
+            chunks_.push_back(chunk);
+            chunk_slot_[static_cast<std::size_t>(node)] = static_cast<int32_t>(chunks_.size());
+        }
+        // A word goes past single alternatives too: it has no call test of
+        // its own to step past them.
+        WordChunk word_chunk;
+        at = node;
+        taken = 0;
+        while (taken < kAlternativesPerChunk && add_word_alternative(tables, at, word_chunk)) {
+            int32_t terminator = 0;
+            at = chunk_next_alternative(w, at, terminator);
+            ++taken;
+        }
+        if (taken == 0) continue;
+        word_chunk.next = at;
+        word_chunks_.push_back(word_chunk);
+        word_chunk_slot_[static_cast<std::size_t>(node)] = static_cast<int32_t>(word_chunks_.size());
     }
 }
 
@@ -120,6 +168,7 @@ const CiGraphStarts::Start& CiGraphStarts::build(const CommandTables& tables, in
     Start start;
     start.open = false;
     start.depth = 1;
+    start.letters = 0;
     std::vector<int32_t> wanted;
     auto word = [&](int32_t k) { return k >= 0 && static_cast<std::size_t>(k) < w.size() ? w[static_cast<std::size_t>(k)] : kEndOfAlternatives; };
     int32_t node = word(header + 1);
@@ -134,16 +183,22 @@ const CiGraphStarts::Start& CiGraphStarts::build(const CommandTables& tables, in
                 start.open = true;
             } else {
                 start.passes |= callee.passes;
+                start.letters |= callee.letters;
                 start.depth = std::max(start.depth, 1 + callee.depth);
             }
         } else if (v > 0) {
             wanted.push_back(-word(v));
+            if (ci_word_may_pass(-word(v))) start.letters = kEveryLetter;
+        } else {
+            const int32_t bit = letter_bit(keyword_letter(w, -v));
+            start.letters |= bit == kAnyLetter ? kEveryLetter : Letters{1} << bit;
         }
         int32_t k = node + 1;
         while (word(k) > 0) ++k;
         node = k + 1;
     }
     building_[at] = 0;
+    if (start.open) start.letters = kEveryLetter;
     // Words pass every graph: keyword tests and the dictionary's conversions
     // read the word itself.
     for (int32_t c = 0; c < kIndexedClasses; ++c) {
@@ -163,14 +218,19 @@ const CiGraphStarts::Start& CiGraphStarts::build(const CommandTables& tables, in
     return starts_.back();
 }
 
-bool CiGraphStarts::certainly_fails(int32_t header, int32_t token_class, int32_t& depth) const {
+bool CiGraphStarts::certainly_fails(int32_t header, int32_t token_class, int32_t& depth, int32_t letter) const {
     if (token_class < 0 || token_class >= kIndexedClasses || header <= 0 ||
         static_cast<std::size_t>(header) >= slot_.size())
         return false;
     const int32_t slot = slot_[static_cast<std::size_t>(header)];
     if (slot == 0) return false;
     const Start& start = starts_[static_cast<std::size_t>(slot - 1)];
-    if (start.open || start.passes.test(static_cast<std::size_t>(token_class))) return false;
+    if (start.open) return false;
+    if (token_class == kClassWord) {
+        if (letter == kAnyLetter || ((start.letters >> letter) & 1u) != 0) return false;
+    } else if (start.passes.test(static_cast<std::size_t>(token_class))) {
+        return false;
+    }
     depth = start.depth;
     return true;
 }

@@ -70,6 +70,11 @@ void CIPAIR(int32_t graph, int32_t step) {
     if (step == kCloseListStep) state.current_list = HQTYPE(state.current_list);
 }
 
+void ci_append_pairs(std::span<const int32_t> pairs) {
+    if (pairs.empty()) return;
+    HPUTIA(ci_interpreter().current_list, 0, pairs, static_cast<int32_t>(pairs.size()));
+}
+
 void CIDELV(std::span<int32_t> result, int32_t& count) {
     const CiInterpreter& state = ci_interpreter();
     const CiTokenArray& tokens = ci_token_array();

@@ -85,6 +85,9 @@ bool CICLAS(int32_t wanted, int32_t token_class, std::span<const int32_t> text);
 // Whether some token of the class can pass the class test of wanted, as it
 // stands or converted; words always may.
 bool ci_class_may_pass(int32_t wanted, int32_t token_class);
+// Whether some word can pass the class test of wanted: the word class itself,
+// or one a word is converted to through the dictionary.
+bool ci_word_may_pass(int32_t wanted);
 
 // The class's name for listings, one character per word, trailing blanks
 // removed; length 0 for a class without name. Writes at most name's size.

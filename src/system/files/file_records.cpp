@@ -374,6 +374,37 @@ bool FHRBUF(int32_t token, std::span<std::byte> bytes, int32_t count) {
     return read_bytes(token, bytes.data(), bytes.size(), count);
 }
 
+int32_t fh_take_buffered(int32_t token, std::span<std::byte> bytes) {
+    if (!readable_text_or_words(token, FileType::sb)) return -1;
+    if (bytes.empty()) return 0;
+    TransferBuffer& buffer = buffer_of(token);
+    if (buffer.position >= buffer.fill) {
+        const int32_t n = refill(token);
+        if (n < 0) return -1;
+        if (n == 0) {
+            fh_fail("EOF");
+            return 0;
+        }
+    }
+    const auto n = std::min<std::size_t>(static_cast<std::size_t>(buffer.fill - buffer.position), bytes.size());
+    std::memcpy(bytes.data(), buffer.data.data() + buffer.position, n);
+    buffer.position += static_cast<int32_t>(n);
+    return static_cast<int32_t>(n);
+}
+
+bool fh_give_back(int32_t token, int32_t n) {
+    if (n == 0) return true;
+    // Asked quietly: a token closed meanwhile leaves the status as it is.
+    if (n < 0 || token < 1 || token > kFileTokenCount || token_entry(token).in_use != 1 ||
+        token_entry(token).mode != AccessMode::read) {
+        return false;
+    }
+    TransferBuffer& buffer = buffer_of(token);
+    if (n > buffer.position) return false;
+    buffer.position -= n;
+    return true;
+}
+
 bool FHWSEQ(int32_t token, std::span<const int32_t> words, int32_t count) {
     auto bytes = std::as_bytes(words);
     return write_bytes(token, bytes.data(), bytes.size(), int64_t{4} * count);

@@ -27,6 +27,14 @@ bool FHWSQ1(int32_t token, int32_t word);
 bool FHRSEQ(int32_t token, std::span<int32_t> words, int32_t count);
 bool FHRSQN(int32_t token, std::span<int32_t> words, int32_t count);
 bool FHRSQ1(int32_t token, int32_t& word);
+// A reader of many small items takes the buffered bytes at once rather than
+// through the checks of a routine per item: the unread bytes of the token's
+// transfer buffer, refilled first when none are left, at most bytes.size().
+// The number taken; 0 at the end of the file and -1 on error, each with the
+// status a word read would set. fh_give_back makes the last n bytes taken
+// unread again; only before anything else reads the token (false otherwise).
+int32_t fh_take_buffered(int32_t token, std::span<std::byte> bytes);
+bool fh_give_back(int32_t token, int32_t n);
 // The byte transfers behind the word routines.
 bool FHWBUF(int32_t token, std::span<const std::byte> bytes, int32_t count);
 bool FHRBUF(int32_t token, std::span<std::byte> bytes, int32_t count);

@@ -1,5 +1,6 @@
 // The start index: which calls a token cannot begin, and that walking with it
-// delivers, reports and records exactly what the full walk does.
+// (its pairs gathered and written together) delivers, reports and records
+// exactly what the full walk does.
 #include <gtest/gtest.h>
 
 #include <regex>
@@ -92,6 +93,46 @@ TEST(GraphStarts, ACallFailsCertainlyOnlyForClassesNoneOfItsFirstTestsTakes) {
     EXPECT_FALSE(starts.certainly_fails(0, kClassText, depth));
 }
 
+// A word is told apart by its first letter: it fails a graph whose keyword
+// tests begin with other letters and whose class tests no word passes, and
+// never one a dictionary conversion or an always node may pass.
+TEST(GraphStarts, AWordFailsCertainlyOnlyWhenNoKeywordBeginsWithItsLetter) {
+    GraphWords words;
+    mixed_grammar(words);
+    words.graph("ATT", 7, 1);
+    words.node(W::keyword("ALPHA", 3), {2}, W::back());
+    words.node(W::token_class(kClassAnyAttribute), {3}, W::back());
+    words.end_of_alternatives();
+    const CommandTables& tables = words.tables();
+    const CiGraphStarts starts(tables);
+    const auto letter = [](char c) { return c - 0x20; };
+    struct Case {
+        int32_t graph;
+        char first;
+        bool fails;
+        int32_t depth;
+    };
+    const std::vector<Case> cases{
+        {2, 'K', false, 0}, {2, 'X', true, 1},  {5, 'K', false, 0}, {5, 'A', true, 2},
+        {6, 'S', true, 1},  // no word is taken as the star class
+        {3, 'X', false, 0},  // OPT passes without a token
+        {7, 'X', false, 0},  // the dictionary may take any word as an attribute
+    };
+    for (const Case& c : cases) {
+        int32_t depth = 0;
+        EXPECT_EQ(starts.certainly_fails(header_of(tables, c.graph), kClassWord, depth, letter(c.first)), c.fails)
+            << "graph " << c.graph << " letter " << c.first;
+        if (c.fails) {
+            EXPECT_EQ(depth, c.depth) << "graph " << c.graph << " letter " << c.first;
+        }
+    }
+    int32_t depth = 0;
+    EXPECT_FALSE(starts.certainly_fails(header_of(tables, 2), kClassWord, depth, CiGraphStarts::kAnyLetter));
+    const std::vector<int32_t> lower{1, static_cast<int32_t>(uint32_t{'k'} << 24)};
+    EXPECT_EQ(CiGraphStarts::word_letter(kClassWord, lower), CiGraphStarts::kAnyLetter);
+    EXPECT_EQ(CiGraphStarts::word_letter(kClassText, std::vector<int32_t>{1, 'K' << 24}), CiGraphStarts::kAnyLetter);
+}
+
 // What one line gives: the delivered list, the errors and the actions.
 struct WalkOutcome {
     ParsedLine parsed;
@@ -106,7 +147,10 @@ protected:
     void expect_same_walk(const CommandTables& tables, const std::vector<std::string>& lines) {
         const CiGraphStarts starts(tables);
         for (const std::string& line : lines) {
+            // The full walk as it was: each pair written as it is recorded.
+            ci_set_pairs_gathered(false);
             const WalkOutcome plain = walk(tables, nullptr, line);
+            ci_set_pairs_gathered(true);
             const WalkOutcome indexed = walk(tables, &starts, line);
             EXPECT_EQ(plain.parsed.delivered, indexed.parsed.delivered) << line;
             EXPECT_EQ(plain.parsed.incomplete, indexed.parsed.incomplete) << line;
@@ -161,7 +205,7 @@ TEST_F(WalkWithStarts, ACallChainPastTheDepthLimitStillOverflows) {
             words.end_of_alternatives();
         }
         const CommandTables& tables = words.tables();
-        expect_same_walk(tables, {"'text'", "END 'text'"});
+        expect_same_walk(tables, {"'text'", "END 'text'", "OMEGA", "ENDS", "E"});
         const CiGraphStarts starts(tables);
         int32_t depth = 0;
         EXPECT_TRUE(starts.certainly_fails(header_of(tables, 2), kClassText, depth));
@@ -169,6 +213,13 @@ TEST_F(WalkWithStarts, ACallChainPastTheDepthLimitStillOverflows) {
         const WalkOutcome indexed = walk(tables, &starts, "'text'");
         EXPECT_EQ(indexed.parsed.delivered.empty(), links > 15) << links;
         EXPECT_EQ(indexed.errors.find("(47,14)") != std::string::npos, links > 15) << links << indexed.errors;
+        // A word no keyword of the chain begins with fails it either way,
+        // past the limit by running over it.
+        int32_t word_depth = 0;
+        EXPECT_TRUE(starts.certainly_fails(header_of(tables, 2), kClassWord, word_depth, 'O' - 0x20));
+        EXPECT_EQ(word_depth, links);
+        const WalkOutcome word = walk(tables, &starts, "OMEGA");
+        EXPECT_EQ(word.errors.find("(47,14)") != std::string::npos, links > 15) << links << word.errors;
     }
 }
 
@@ -224,10 +275,12 @@ TEST_F(WalkWithStarts, AlternativesSteppedPastTogetherKeepTheDepthLimit) {
             words.end_of_alternatives();
         }
         const CommandTables& tables = words.tables();
-        expect_same_walk(tables, {"'text'", "KEY3 'text' KEY8", "END 'text'"});
+        expect_same_walk(tables, {"'text'", "KEY3 'text' KEY8", "END 'text'", "OMEGA", "KEY9", "FIRST KEY1 ZETA"});
         const CiGraphStarts starts(tables);
         const WalkOutcome indexed = walk(tables, &starts, "'text'");
         EXPECT_EQ(indexed.parsed.delivered.empty(), links > 15) << links;
+        const WalkOutcome word = walk(tables, &starts, "OMEGA");
+        EXPECT_EQ(word.errors.find("(47,14)") != std::string::npos, links > 15) << links << word.errors;
     }
 }
 
@@ -241,7 +294,15 @@ TEST_F(WalkWithStarts, TheMainGrammarDeliversTheSameWithAndWithoutTheIndex) {
                      {"!sum = !sum + !i * 0.5", "!name = 'B' & !i", "!k = !i - INT(!i / 1000) * 1000 + 1",
                       "!a[!k] = !name", "DO !i FROM 1 TO 10", "ENDDO", "!!G = !a[1000]", "!x = ARRAY()",
                       "NEW ZONE /Z1", "Q NAME", "Q XLEN", "/Z1", "NEXT 2", "$Q", "NEW $H", "!y = (1 + ) 2",
-                      "IF (!x EQ 1) THEN", "!t = 'a' + 3 +", "1 2 3", "*", "ATTRIB NAME OF /Z1", "Q (1 + 2)"});
+                      "IF (!x EQ 1) THEN", "!t = 'a' + 3 +", "1 2 3", "*", "ATTRIB NAME OF /Z1", "Q (1 + 2)",
+                      // Words among the operands, functions and operators.
+                      "Q ((XLEN * 2 + YLEN) / 3 GT 150)", "!r = SIN(30) + MAX(1, 2, ATAN(1)) - SQRT(4)",
+                      "!l = (XLEN GT 100 AND NOT YLEN LT 20 OR NAME EQ 'B')", "q (xlen + ylen)",
+                      "!s = TRIM(SUBS('abc', 2)) & STR(PI)", "!c = COMP 1 OF 2", "!w = (E 100 N 200 WRT /Z1)",
+                      "!u = (XLEN BETWEEN 1 AND 2)", "!v = (XLEN INSET (1, 2))", "Q (NOSUCHWORD + 1)",
+                      "!z = (1MM + 2 INCHES)", "Q (XLEN", "!q = UNDEF(!x) AND DEFINED(!y)",
+                      // Nested output lists.
+                      "IF ((!x + 1) GT (2 * !y)) THEN", "!b = ((1 + 2) * (3 - (1)))"});
 }
 
 }  // namespace

@@ -178,10 +178,16 @@ TEST_F(FormsWalks, NamesFoundInPlaceAreTheRoutinesOnes) {
             bool menu_found = false;
             int32_t gadget = -1;
             int32_t menu = -1;
+            bool found = false;
+            int32_t index = -1;
+            int32_t type = -1;
             FSHGAD(form, name, gadget_found, gadget);
             FSHMNU(form, name, menu_found, menu);
+            // The entry, or where an absent name would be entered.
+            FSHNAM(form, name, found, index, type);
             seen.push_back(name + ":" + std::to_string(VFGNAM(form, name)) + "," + std::to_string(gadget_found) +
                            std::to_string(gadget) + "," + std::to_string(menu_found) + std::to_string(menu) + "," +
+                           std::to_string(found) + std::to_string(index) + "," + std::to_string(type) + "," +
                            std::to_string(store_errors()));
         }
         fm_set_dictionary_views(true);

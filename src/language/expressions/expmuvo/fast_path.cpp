@@ -42,8 +42,11 @@ bool fast_value(std::span<const int32_t> code, int32_t& position, FastStack& sta
     std::span<const int32_t> block;
     if (!stream_block(code, position, block)) return false;
     position += static_cast<int32_t>(block.size());
-    int32_t dimension = 0;
     float value = 0.0f;
+    // A whole number is VLEVST's own first answer; with the trace off its
+    // call would show nothing more.
+    if (trace_flag<kDatabaseAccessFlag>() == 0 && vl_whole_literal(block, value)) return stack.push(value);
+    int32_t dimension = 0;
     int32_t power = 0;
     int32_t status = 0;
     VLEVST(block, dimension, value, power, status);

@@ -227,7 +227,9 @@ int32_t ZEKDO1(std::string_view text, int32_t length) {
     const int32_t result = zek_drive_stack();
     // A line with a password in it (a login) leaves no copy behind once the
     // stack is back at the bottom and nothing of it runs any more.
-    if (zek_started() && zek_depth() <= 1 && mask_command_line(text.substr(0, count)) != text.substr(0, count)) {
+    // Most lines cannot hide anything: they are not masked to find that out.
+    const std::string_view line = text.substr(0, count);
+    if (zek_started() && zek_depth() <= 1 && command_line_may_hide(line) && mask_command_line(line) != line) {
         zek_forget_secret_lines();
     }
     if (traced) {

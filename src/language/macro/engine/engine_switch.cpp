@@ -71,7 +71,7 @@ bool zek_save_engine(int32_t file_token) {
         if (zek_started()) zek_top_scope().takeFunctionResult();
     }
     release_engine_errors();
-    ZEKBinaryStream out(file_token);
+    ZEKBinaryStream out(file_token, true);
     bool ok = out.writeInt(0) && out.writeBool(run.label_search) && out.writeBool(run.loop_skip) &&
               out.writeBool(engine.defining) && out.writeString(engine.defining_name);
     ok = ok && zek_current_store().ZEKVariableStore::saveOn(out);
@@ -84,7 +84,8 @@ bool zek_save_engine(int32_t file_token) {
                       ", Name: " + scope.name());
         ok = ok && out.writeInt(scope.kind()) && out.writeString(scope.name()) && scope.saveOn(out);
     }
-    return ok;
+    const bool flushed = out.flush();
+    return ok && flushed;
 }
 
 bool ZEKSAV(int32_t file_token) {
@@ -96,7 +97,7 @@ int32_t zek_restore_engine(int32_t file_token) {
     ZekRunState& run = zek_run_state();
     ZekEngineData& engine = zek_engine_data();
     if (const auto trace = os::get_environment("ZEKTRACE"); trace && *trace == "TIMES") run.timing = true;
-    ZEKBinaryStream in(file_token);
+    ZEKBinaryStream in(file_token, true);
     int32_t pending = 0;
     bool label_search = false;
     bool loop_skip = false;

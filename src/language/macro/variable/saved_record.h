@@ -73,5 +73,7 @@ bool zek_engine_name(std::string_view name);
 bool zek_records_consistent(std::span<const ZEKSavedRecord> records, int32_t counter,
                             std::span<const std::pair<std::string, int32_t>> names,
                             const std::function<bool(int32_t)>& outside = {});
+// Tests only: false checks through the hash maps of the first version.
+void zek_set_flat_record_check(bool on);
 
 }  // namespace krv

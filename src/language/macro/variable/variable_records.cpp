@@ -7,6 +7,8 @@
 // where linking as it reads would end the process on the first bad token.
 #include <algorithm>
 #include <cctype>
+#include <climits>
+#include <cstddef>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
@@ -142,9 +144,15 @@ bool zek_engine_name(std::string_view name) {
                        [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0 || c == '_'; });
 }
 
-bool zek_records_consistent(std::span<const ZEKSavedRecord> records, int32_t counter,
-                            std::span<const std::pair<std::string, int32_t>> names,
-                            const std::function<bool(int32_t)>& outside) {
+namespace {
+
+bool flat_record_check = true;
+
+// The check through hash maps, kept for the tests that compare it with the
+// flat one.
+bool consistent_by_maps(std::span<const ZEKSavedRecord> records, int32_t counter,
+                        std::span<const std::pair<std::string, int32_t>> names,
+                        const std::function<bool(int32_t)>& outside) {
     std::unordered_map<int32_t, std::size_t> at;
     at.reserve(records.size());
     for (std::size_t i = 0; i < records.size(); ++i) {
@@ -198,6 +206,86 @@ bool zek_records_consistent(std::span<const ZEKSavedRecord> records, int32_t cou
         }
     }
     return true;
+}
+
+// The same answer from sorted arrays: a switch of 10,000 globals made some
+// 40,000 map nodes here, a fifth of its restore.
+bool consistent_flat(std::span<const ZEKSavedRecord> records, int32_t counter,
+                     std::span<const std::pair<std::string, int32_t>> names,
+                     const std::function<bool(int32_t)>& outside) {
+    std::vector<int32_t> tokens;
+    tokens.reserve(records.size());
+    for (const ZEKSavedRecord& record : records) {
+        if (record.token > counter || (outside && outside(record.token))) return false;
+        tokens.push_back(record.token);
+    }
+    std::sort(tokens.begin(), tokens.end());
+    if (std::adjacent_find(tokens.begin(), tokens.end()) != tokens.end()) return false;
+    const auto recorded = [&](int32_t token) { return std::binary_search(tokens.begin(), tokens.end(), token); };
+    const auto known = [&](int32_t token) { return recorded(token) || (outside && outside(token)); };
+    std::vector<std::pair<int32_t, int32_t>> held;  // part, holder
+    const auto hold = [&](int32_t owner, int32_t part) {
+        if (part == owner || !known(part)) return false;
+        held.emplace_back(part, owner);
+        return true;
+    };
+    std::vector<std::string_view> member_names;
+    for (const ZEKSavedRecord& record : records) {
+        for (const auto& [index, token] : record.elements) {
+            if (!hold(record.token, token)) return false;
+        }
+        member_names.clear();
+        for (const auto& [name, token] : record.members) {
+            if (!hold(record.token, token)) return false;
+            member_names.push_back(name);
+        }
+        std::sort(member_names.begin(), member_names.end());
+        if (std::adjacent_find(member_names.begin(), member_names.end()) != member_names.end()) return false;
+        if (record.code == zek_type::reference && !known(record.target)) return false;
+    }
+    // One holder a part.
+    std::sort(held.begin(), held.end());
+    const auto same_part = [](const auto& a, const auto& b) { return a.first == b.first; };
+    if (std::adjacent_find(held.begin(), held.end(), same_part) != held.end()) return false;
+    const auto holder_at = [&](int32_t part) -> std::ptrdiff_t {
+        const auto at = std::lower_bound(held.begin(), held.end(), std::pair<int32_t, int32_t>{part, INT32_MIN});
+        return at != held.end() && at->first == part ? at - held.begin() : -1;
+    };
+    // Each chain of holders walked once, as the maps walk it.
+    enum : uint8_t { unseen, on_walk, settled };
+    std::vector<uint8_t> state(held.size(), unseen);
+    std::vector<std::ptrdiff_t> walk;
+    for (std::size_t first = 0; first < held.size(); ++first) {
+        walk.clear();
+        for (std::ptrdiff_t at = static_cast<std::ptrdiff_t>(first); at >= 0;) {
+            const auto i = static_cast<std::size_t>(at);
+            if (state[i] == on_walk) return false;
+            if (state[i] == settled) break;
+            state[i] = on_walk;
+            walk.push_back(at);
+            at = holder_at(held[i].second);
+        }
+        for (const std::ptrdiff_t at : walk) state[static_cast<std::size_t>(at)] = settled;
+    }
+    std::vector<std::string_view> seen_names;
+    seen_names.reserve(names.size());
+    for (const auto& [name, token] : names) {
+        if (!zek_engine_name(name) || !recorded(token) || holder_at(token) >= 0) return false;
+        seen_names.push_back(name);
+    }
+    std::sort(seen_names.begin(), seen_names.end());
+    return std::adjacent_find(seen_names.begin(), seen_names.end()) == seen_names.end();
+}
+
+}  // namespace
+
+void zek_set_flat_record_check(bool on) { flat_record_check = on; }
+
+bool zek_records_consistent(std::span<const ZEKSavedRecord> records, int32_t counter,
+                            std::span<const std::pair<std::string, int32_t>> names,
+                            const std::function<bool(int32_t)>& outside) {
+    return flat_record_check ? consistent_flat(records, counter, names, outside)
+                             : consistent_by_maps(records, counter, names, outside);
 }
 
 bool ZEKVariable::saveOn(ZEKBinaryStream& out, const std::function<bool(const ZEKVariable*)>& written) const {

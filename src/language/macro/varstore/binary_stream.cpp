@@ -2,8 +2,10 @@
 
 #include <bit>
 #include <cstddef>
+#include <cstring>
 #include <span>
 #include <string>
+#include <utility>
 
 #include "language/macro/engine/engine_log.h"
 #include "language/macro/engine/run_state.h"
@@ -12,6 +14,8 @@
 
 namespace krv {
 namespace {
+
+bool stream_runs = true;
 
 // Each item goes to the engine log too while the debug switch is on, so a
 // save and the restore that disagrees with it can be laid side by side.
@@ -44,48 +48,122 @@ bool read_word(int32_t token, int32_t& value) {
 
 }  // namespace
 
+void zek_set_stream_runs(bool on) { stream_runs = on; }
+
+// A switch of 10,000 globals is some 100,000 items of a word or a few
+// bytes: each through the file routines' checks was a third of the switch.
+ZEKBinaryStream::ZEKBinaryStream(int32_t token, bool in_runs) : token_(token), runs_(in_runs && stream_runs) {}
+
+ZEKBinaryStream::~ZEKBinaryStream() {
+    if (!runs_) return;
+    static_cast<void>(flush());
+    giveBack();
+}
+
+// A stream is a save or a restore: once it has written, the bytes it holds
+// are bytes to write, never bytes taken to read.
+bool ZEKBinaryStream::flush() {
+    if (!writing_ || held_ == 0 || refused_) return !refused_;
+    const std::size_t n = std::exchange(held_, 0);
+    if (!FHWBUF(token_, std::span<const std::byte>(run_.data(), n), static_cast<int32_t>(n))) refused_ = true;
+    return !refused_;
+}
+
+void ZEKBinaryStream::giveBack() {
+    if (!writing_ && held_ > read_) static_cast<void>(fh_give_back(token_, static_cast<int32_t>(held_ - read_)));
+    held_ = 0;
+    read_ = 0;
+}
+
+bool ZEKBinaryStream::writeRun(const void* bytes, std::size_t n) {
+    if (refused_) return false;
+    writing_ = true;
+    if (held_ + n > run_.size() && !flush()) return false;
+    if (n > run_.size()) return FHWBYT(token_, std::span<const std::byte>(static_cast<const std::byte*>(bytes), n),
+                                       static_cast<int32_t>(n));
+    std::memcpy(run_.data() + held_, bytes, n);
+    held_ += n;
+    return true;
+}
+
+bool ZEKBinaryStream::writeWord(int32_t value) {
+    if (!runs_) return write_word(token_, value);
+    return writeRun(&value, sizeof value);
+}
+
+int32_t ZEKBinaryStream::fromRun(void* bytes, std::size_t n) {
+    if (!runs_ || writing_ || n == 0) return 0;
+    if (held_ == read_) {
+        held_ = 0;
+        read_ = 0;
+        const int32_t taken = fh_take_buffered(token_, run_);
+        if (taken <= 0) return -1;
+        held_ = static_cast<std::size_t>(taken);
+    }
+    if (held_ - read_ < n) {
+        // An item across the buffer's end, or longer than it: read whole by
+        // the routines from where the run stopped.
+        giveBack();
+        return 0;
+    }
+    std::memcpy(bytes, run_.data() + read_, n);
+    read_ += n;
+    return 1;
+}
+
+bool ZEKBinaryStream::readWord(int32_t& value) {
+    int32_t word = 0;
+    const int32_t taken = fromRun(&word, sizeof word);
+    if (taken < 0) return false;
+    if (taken == 0) return read_word(token_, value);
+    value = word;
+    return true;
+}
+
 bool ZEKBinaryStream::writeChar(char value) {
     if (debugging()) zek_log_line(std::string("WRITE A char: ") + value);
-    return write_word(token_, static_cast<signed char>(value));
+    return writeWord(static_cast<signed char>(value));
 }
 
 bool ZEKBinaryStream::writeInt(int32_t value) {
     if (debugging()) zek_log_line("WRITE B int: " + std::to_string(value));
-    return write_word(token_, value);
+    return writeWord(value);
 }
 
 bool ZEKBinaryStream::writeUInt(uint32_t value) {
     if (debugging()) zek_log_line("WRITE G uint: " + std::to_string(value));
-    return write_word(token_, static_cast<int32_t>(value));
+    return writeWord(static_cast<int32_t>(value));
 }
 
 bool ZEKBinaryStream::writeBool(bool value) {
     if (debugging()) zek_log_line(std::string("WRITE K bool: ") + (value ? "1" : "0"));
-    return write_word(token_, value ? 1 : 0);
+    return writeWord(value ? 1 : 0);
 }
 
 bool ZEKBinaryStream::writeDouble(double value) {
     const auto single = static_cast<float>(value);
     if (debugging()) zek_log_line("WRITE J double: " + number_text(single));
-    return write_word(token_, std::bit_cast<int32_t>(single));
+    return writeWord(std::bit_cast<int32_t>(single));
 }
 
 bool ZEKBinaryStream::writeString(std::string_view text) {
     const auto n = static_cast<int32_t>(text.size());
     if (debugging()) zek_log_line("WRITE " + text_item(n, "   ", text));
-    if (!write_word(token_, n)) return false;
-    return n == 0 || FHWBYT(token_, std::as_bytes(std::span<const char>(text.data(), text.size())), n);
+    if (!writeWord(n)) return false;
+    if (n == 0) return true;
+    if (runs_) return writeRun(text.data(), text.size());
+    return FHWBYT(token_, std::as_bytes(std::span<const char>(text.data(), text.size())), n);
 }
 
 bool ZEKBinaryStream::readInt(int32_t& value) {
-    const bool ok = read_word(token_, value);
+    const bool ok = readWord(value);
     if (debugging()) log_read(ok, "B int: ", std::to_string(value));
     return ok;
 }
 
 bool ZEKBinaryStream::readBool(bool& value) {
     int32_t word = 0;
-    const bool ok = read_word(token_, word);
+    const bool ok = readWord(word);
     if (ok) value = word != 0;
     if (debugging()) log_read(ok, "K bool: ", value ? "1" : "0");
     return ok;
@@ -93,7 +171,7 @@ bool ZEKBinaryStream::readBool(bool& value) {
 
 bool ZEKBinaryStream::readDouble(double& value) {
     int32_t word = 0;
-    const bool ok = read_word(token_, word);
+    const bool ok = readWord(word);
     if (ok) value = std::bit_cast<float>(word);
     if (debugging()) log_read(ok, "J double: ", number_text(value));
     return ok;
@@ -102,7 +180,7 @@ bool ZEKBinaryStream::readDouble(double& value) {
 bool ZEKBinaryStream::readString(std::string& text, int32_t most) {
     text.clear();
     int32_t n = 0;
-    if (!read_word(token_, n) || n < 0 || n > most) {
+    if (!readWord(n) || n < 0 || n > most) {
         if (debugging()) log_read(false, text_item(n, "  ", ""), "");
         return false;
     }
@@ -113,7 +191,11 @@ bool ZEKBinaryStream::readBytes(std::string& text, int32_t n) {
     text.clear();
     if (n < 0) return false;
     std::string read(static_cast<std::size_t>(n), '\0');
-    const bool ok = n == 0 || FHRBYT(token_, std::as_writable_bytes(std::span<char>(read)), n);
+    bool ok = n == 0;
+    if (!ok) {
+        const int32_t taken = fromRun(read.data(), read.size());
+        ok = taken > 0 || (taken == 0 && FHRBYT(token_, std::as_writable_bytes(std::span<char>(read)), n));
+    }
     if (ok) text = std::move(read);
     if (debugging()) log_read(ok, text_item(n, "  ", text), "");
     return ok;

@@ -4,7 +4,14 @@
 // single-precision word, a text is its length word and then its bytes. The
 // stream carries no tags: reader and writer keep the same order. With the
 // engine's debug switch on, every item is also a line of the engine log.
+// A stream in runs gathers what it writes and hands it on a few thousand
+// bytes at a time, and reads from the file's buffered bytes taken at once,
+// the same bytes in the same order: a save in runs ends with flush(), whose
+// failure is the save's, and a stream in runs must be gone before anything
+// else reads or closes its file token.
 // Implemented in binary_stream.cpp.
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -15,9 +22,20 @@ namespace krv {
 // longest STRING value.
 inline constexpr int32_t kZekLongestStreamText = 32'767;
 
+// Tests only: false makes every stream take each item through the file
+// routines, as a stream not in runs does.
+void zek_set_stream_runs(bool on);
+
 class ZEKBinaryStream {
 public:
-    explicit ZEKBinaryStream(int32_t token) : token_(token) {}
+    explicit ZEKBinaryStream(int32_t token, bool in_runs = false);
+    ~ZEKBinaryStream();
+    ZEKBinaryStream(const ZEKBinaryStream&) = delete;
+    ZEKBinaryStream& operator=(const ZEKBinaryStream&) = delete;
+
+    // What a stream in runs holds written goes to the file; false when the
+    // file refuses it (then and at every later write).
+    bool flush();
 
     bool writeChar(char value);
     bool writeInt(int32_t value);
@@ -37,7 +55,22 @@ public:
     bool readBytes(std::string& text, int32_t n);
 
 private:
+    static constexpr std::size_t kRunBytes = 4'096;
+    bool writeWord(int32_t value);
+    bool writeRun(const void* bytes, std::size_t n);
+    bool readWord(int32_t& value);
+    // 1 with the n bytes taken from the run, 0 when the file routines must
+    // read them, -1 when the file answered an error or its end.
+    int32_t fromRun(void* bytes, std::size_t n);
+    void giveBack();
+
     int32_t token_;
+    bool runs_;
+    bool refused_ = false;
+    bool writing_ = false;
+    std::size_t held_ = 0;   // bytes gathered to write, or taken to read
+    std::size_t read_ = 0;   // of the bytes taken, those read
+    std::array<std::byte, kRunBytes> run_{};
 };
 
 }  // namespace krv

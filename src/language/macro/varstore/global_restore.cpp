@@ -156,7 +156,7 @@ int32_t ZEKRGV(int32_t token) {
         zek_raise_engine_error(90);
         return global_restore::refused;
     }
-    ZEKBinaryStream in(token);
+    ZEKBinaryStream in(token, true);
     if (const int32_t status = ZEKVariableStore::restoreGlobals(in); status != zek_record::done) return status;
     const int32_t restored_counter = zek_engine_data().restored_counter;
     const std::vector<std::unique_ptr<ZEKScope>>& scopes = zek_run_state().stack;

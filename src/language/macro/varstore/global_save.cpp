@@ -171,8 +171,10 @@ bool ZEKSGV(int32_t token) {
         return false;
     }
     release_engine_errors();
-    ZEKBinaryStream out(token);
-    return ZEKVariableStore::saveGlobals(out);
+    ZEKBinaryStream out(token, true);
+    const bool ok = ZEKVariableStore::saveGlobals(out);
+    const bool flushed = out.flush();
+    return ok && flushed;
 }
 
 }  // namespace krv

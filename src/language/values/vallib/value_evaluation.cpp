@@ -91,7 +91,34 @@ bool in_range(double size) {
     return size < limit && size * limit > 1.0;
 }
 
+bool whole_numbers_exact = true;
+
+// A plain literal's mantissa times its binary power, in integers: a whole
+// number of fewer than 25 bits, the usual literal, is exact there and in a
+// float, so its value is the double arithmetic's own; false for any other.
+bool whole_literal(int32_t high, int32_t low, int32_t binary, float& value) {
+    if (!whole_numbers_exact || binary > 30 || binary < -32) return false;
+    const int64_t mantissa = int64_t{high} * 32768 + low;
+    const int32_t shift = 30 - binary;
+    if (mantissa == 0 || (mantissa & ((int64_t{1} << shift) - 1)) != 0) return false;
+    const int64_t whole = mantissa / (int64_t{1} << shift);
+    constexpr int64_t kExactInFloat = int64_t{1} << 24;
+    if (whole <= -kExactInFloat || whole >= kExactInFloat) return false;
+    // Every size from 1 to 2^24 passes in_range when its limit is above them.
+    if (!(largest_power() >= static_cast<double>(kExactInFloat))) return false;
+    value = static_cast<float>(whole);
+    return true;
+}
+
 }  // namespace
+
+void vl_set_whole_numbers_exact(bool on) { whole_numbers_exact = on; }
+
+bool vl_whole_literal(std::span<const int32_t> block, float& value) {
+    const BlockWords w(block);
+    return w.has(kShortestBlock) && w(5) == 0 && (w(6) == kPlainDimension || w(6) == kFixedPlainDimension) &&
+           whole_literal(w(2), w(3), w(4), value);
+}
 
 void VLEVST(std::span<const int32_t> block, int32_t& dimension, float& value, int32_t& power, int32_t& status) {
     const RoutineTrace<kDatabaseAccessFlag> trace("vallib/VLEVST");
@@ -101,6 +128,10 @@ void VLEVST(std::span<const int32_t> block, int32_t& dimension, float& value, in
     status = kBadValueBlock;
     const BlockWords w(block);
     if (!w.has(kShortestBlock)) return;
+    if (vl_whole_literal(block, value)) {
+        status = 0;
+        return;
+    }
     const double fraction = w(2) / 32768.0 + w(3) / 1073741824.0;
     const int32_t exponent = w(5);
     double factor = 1.0;

@@ -65,11 +65,20 @@ int32_t FZADPB(int32_t dictionary, int32_t length, std::string_view name, int32_
 }
 
 int32_t FZGDYB(int32_t dictionary, int32_t p, std::span<int32_t, 5> out) {
-    if (!has_entry(dictionary, p)) return 0;
-    const int32_t type = HGETI1(dictionary, type_word(p));
-    const int32_t word1 = HGETI1(dictionary, type_word(p) + 1);
+    // One look-up of the dictionary for the entry's three words: what
+    // has_entry and the word reads ask of it, without the reports that
+    // cannot arise once it has passed.
+    const KestroElementView view = kestro_view(dictionary);
+    const std::span<const int32_t> words = view.words();
+    if (!view.live() || p < 1 || p > view.string_count() ||
+        words.size() / kWordsPerEntry < static_cast<std::size_t>(p)) {
+        return 0;
+    }
+    const auto at = static_cast<std::size_t>(type_word(p) - 1);
+    const int32_t type = words[at];
+    const int32_t word1 = words[at + 1];
     if (type == dictionary_entry::MEMBER) {
-        const int32_t word2 = HGETI1(dictionary, type_word(p) + 2);
+        const int32_t word2 = words[at + 2];
         out[0] = word1 / 10'000;
         out[1] = word2 / 10'000;
         out[2] = (word1 % 10'000) / 1'000;

@@ -1,4 +1,7 @@
 #include <algorithm>
+#include <optional>
+#include <span>
+#include <string_view>
 
 #include "system/memory/memory_areas.h"
 #include "ui/forms/fmlib/forms_record.h"
@@ -37,29 +40,32 @@ void forms_store_end() {
     record = FormsRecord{};
 }
 
+// Each reader looks the element up once: these are asked for on every
+// property read and assignment, and four look-ups of one element were most
+// of their cost.
 bool forms_has_word(int32_t element, int32_t word) {
-    return word >= 1 && HQEXST(element) && HQLNIR(element) >= word;
+    const KestroElementView view = kestro_view(element);
+    return word >= 1 && view.live() && static_cast<std::size_t>(word) <= view.words().size();
 }
 
 int32_t forms_word_position(int32_t element, int32_t value, int32_t first) {
-    if (!HQEXST(element)) return 0;
-    const int32_t count = HQLNIR(element);
-    for (int32_t i = std::max(first, 1); i <= count; ++i) {
-        if (HGETI1(element, i) == value) return i;
+    const KestroElementView view = kestro_view(element);
+    const std::span<const int32_t> words = view.words();
+    for (std::size_t i = static_cast<std::size_t>(std::max(first, 1)); i <= words.size(); ++i) {
+        if (words[i - 1] == value) return static_cast<int32_t>(i);
     }
     return 0;
 }
 
 int32_t forms_word(int32_t element, int32_t word) {
-    return forms_has_word(element, word) ? HGETI1(element, word) : 0;
+    const KestroElementView view = kestro_view(element);
+    if (word < 1 || !view.live() || static_cast<std::size_t>(word) > view.words().size()) return 0;
+    return view.words()[static_cast<std::size_t>(word) - 1];
 }
 
 std::string forms_string(int32_t element, int32_t index) {
-    if (index < 1 || !HQEXST(element) || HQLNSA(element) < index) return {};
-    std::string text(static_cast<std::size_t>(HQNCS1(element, index)), ' ');
-    int32_t copied = 0;
-    if (!text.empty()) HGETS1(element, index, text, copied);
-    return text;
+    const std::optional<std::string_view> text = kestro_view(element).string(index);
+    return text ? std::string(*text) : std::string();
 }
 
 }  // namespace krv

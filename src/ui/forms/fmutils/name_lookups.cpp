@@ -26,11 +26,13 @@ int32_t dictionary_of(int32_t element) {
 // as HCHIS1 searches, its type and data words read in place. Nothing when
 // an entry found lacks its words, which the routines report: the caller
 // takes them then.
-std::optional<std::pair<int32_t, int32_t>> entry_in_view(int32_t dictionary, std::string_view name, bool& found) {
+// p is the entry, or where the name would be entered when it is not there.
+std::optional<std::pair<int32_t, int32_t>> entry_in_view(int32_t dictionary, std::string_view name, bool& found,
+                                                        int32_t& p) {
     found = false;
+    p = 0;
     const KestroElementView view = kestro_view(dictionary);
     if (!view.live() || view.type() != forms_kind::DICTIONARY) return std::nullopt;
-    int32_t p = 0;
     if (!view.find_string_ignoring_case(name, p)) return std::pair<int32_t, int32_t>{0, 0};
     const std::span<const int32_t> words = view.words();
     if (p < 1 || static_cast<std::size_t>(3 * p) > words.size()) return std::nullopt;
@@ -45,8 +47,9 @@ bool entry_of_type(int32_t element, std::string_view name, int32_t type, int32_t
     if (dictionary_views) {
         const int32_t dictionary = forms_word(element, 1);
         bool found = false;
+        int32_t p = 0;
         if (dictionary == 0) return false;
-        if (const auto entry = entry_in_view(dictionary, name, found)) {
+        if (const auto entry = entry_in_view(dictionary, name, found, p)) {
             if (!found || entry->first != type) return false;
             value = entry->second;
             return true;
@@ -71,6 +74,16 @@ void FSHNAM(int32_t element, std::string_view name, bool& found, int32_t& index,
     found = false;
     index = 0;
     type = 0;
+    if (dictionary_views) {
+        const int32_t dictionary = forms_word(element, 1);
+        if (dictionary == 0) return;
+        if (const auto entry = entry_in_view(dictionary, name, found, index)) {
+            if (found) type = entry->first;
+            return;
+        }
+        found = false;
+        index = 0;
+    }
     const int32_t dictionary = dictionary_of(element);
     if (dictionary == 0) return;
     int32_t value = 0;

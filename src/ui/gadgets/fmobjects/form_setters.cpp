@@ -66,16 +66,7 @@ std::string upper_text(std::string_view text) {
 
 int32_t colour_by_name(std::string_view name) { return FQCNDX(trim_right(name), 1, kHighestColour); }
 
-bool string_value(int32_t token, std::string& text) {
-    std::vector<int32_t> words(kPropertyTextLimit, 0);
-    int32_t count = 0;
-    if (!ZEKGSV(token, words, narrow<int32_t>(words.size()), count)) return false;
-    text.clear();
-    for (int32_t i = 0; i < count && static_cast<std::size_t>(i) < words.size(); ++i) {
-        text += static_cast<char>(words[static_cast<std::size_t>(i)] & 0xFF);
-    }
-    return true;
-}
+bool string_value(int32_t token, std::string& text) { return string_argument(token, kPropertyTextLimit, text); }
 
 void FZSFPS(int32_t form, int32_t index, int32_t storage, std::string_view text, int32_t& result) {
     const RoutineTrace<kFormsFlag> trace("fmobjects/FZSFPS");

@@ -1,7 +1,10 @@
 #include "ui/gadgets/fmobjects/object_values.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
+#include <memory>
+#include <span>
 #include <vector>
 
 #include "language/macro/command_engine.h"
@@ -48,14 +51,29 @@ bool whole_number(double value, int32_t& n) {
     return true;
 }
 
-std::string argument_text(int32_t token, std::size_t limit) {
-    std::vector<int32_t> words(limit, 0);
-    int32_t count = 0;
-    if (!ZEKGSV(token, words, narrow<int32_t>(words.size()), count)) return {};
-    std::string text;
-    for (int32_t i = 0; i < count && static_cast<std::size_t>(i) < words.size(); ++i) {
-        text += static_cast<char>(words[static_cast<std::size_t>(i)] & 0xFF);
+bool string_argument(int32_t token, std::size_t limit, std::string& text) {
+    // The room is left unfilled: a value is mostly far shorter than the
+    // limit, and clearing the whole of it cost more than the read.
+    constexpr std::size_t kOnStack = 256;
+    std::array<int32_t, kOnStack> near;
+    std::unique_ptr<int32_t[]> far;
+    int32_t* room = near.data();
+    if (limit > kOnStack) {
+        far = std::make_unique_for_overwrite<int32_t[]>(limit);
+        room = far.get();
     }
+    const std::span<int32_t> words(room, limit);
+    int32_t count = 0;
+    if (!ZEKGSV(token, words, narrow<int32_t>(words.size()), count)) return false;
+    const auto n = static_cast<std::size_t>(std::clamp<int64_t>(count, 0, static_cast<int64_t>(limit)));
+    text.resize(n);
+    for (std::size_t i = 0; i < n; ++i) text[i] = static_cast<char>(words[i] & 0xFF);
+    return true;
+}
+
+std::string argument_text(int32_t token, std::size_t limit) {
+    std::string text;
+    if (!string_argument(token, limit, text)) return {};
     return text;
 }
 

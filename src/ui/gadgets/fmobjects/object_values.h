@@ -45,6 +45,8 @@ bool whole_number(double value, int32_t& n);
 
 // The STRING argument's text, at most limit characters; empty when unset.
 std::string argument_text(int32_t token, std::size_t limit);
+// The same into text; false, text untouched, when it is unset.
+bool string_argument(int32_t token, std::size_t limit, std::string& text);
 // The variable's type name without its trailing blanks (at most 80).
 std::string type_name_of(int32_t token);
 

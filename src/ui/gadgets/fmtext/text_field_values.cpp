@@ -65,12 +65,6 @@ bool is_typed(int32_t field) { return HGETI1(field, text_word::TYPE) == text_cod
 
 std::string datatype(int32_t field) { return std::string(trim_right(forms_string(field, text_string::DATATYPE))); }
 
-std::string type_of(int32_t token) {
-    std::array<char, kTypeNameLength> type{};
-    ZEKGTY(token, type);
-    return std::string(trim_right(std::string_view(type.data(), type.size())));
-}
-
 void store_value_text(int32_t field, std::string_view text) {
     HPUTS1(field, gadget_string::VALUE, text, narrow<int32_t>(text.size()));
 }
@@ -135,8 +129,9 @@ int32_t invoke(std::string_view method, int32_t object, int32_t format, std::str
 
 bool same_type(int32_t field, int32_t value) {
     const std::string wanted = datatype(field);
-    const std::string type = type_of(value);
-    return type.substr(0, wanted.size()) == wanted;
+    std::array<char, kTypeNameLength> type{};
+    ZEKGTY(value, type);
+    return trim_right(std::string_view(type.data(), type.size())).substr(0, wanted.size()) == wanted;
 }
 
 // The value's text through its STRING method; "Unset" for an unset result.

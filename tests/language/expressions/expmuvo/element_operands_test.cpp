@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <bit>
 #include <vector>
 
 #include "database/changes/guarded_puts.h"
@@ -20,6 +21,7 @@
 #include "language/expressions/expression_text.h"
 #include "language/expressions/operand_list.h"
 #include "language/expressions/operand_types.h"
+#include "language/values/value_with_units.h"
 #include "model/catalogue/unit_settings.h"
 #include "put_fixture.h"
 #include "runtime/trace/trace_flags.h"
@@ -240,6 +242,32 @@ TEST_F(ElementOperands, TheFastPathTakesSimpleRealsOnly) {
     EXPNGT(1, nesting);
     EXPECT_EQ(nesting, 0);
     EXPECT_FALSE(EXFAST(a, item, std::vector<int32_t>{2}, value, status));
+}
+
+// Whole-number literals are taken in integers; the fast path gives the same
+// value bit for bit with them evaluated the general way, and so does the
+// interpreter.
+TEST_F(ElementOperands, TheFastPathsWholeNumbersAreTheGeneralEvaluations) {
+    for (const char* text : {"(RVAL * 2 + 100)", "(16777215 - RVAL / 3)", "(16777217 + 0.5)", "(-7 * RVAL - 0.25)",
+                             "(TRIO[(3)] / 1000000)", "(0 - 2.5 * 4)"}) {
+        const Compiled c = compile(text);
+        std::array<float, 3> values{};
+        std::array<bool, 3> taken{};
+        for (std::size_t way = 0; way < 2; ++way) {
+            vl_set_whole_numbers_exact(way == 0);
+            int32_t status = -1;
+            taken[way] = EXFAST(a, item, c.words, values[way], status);
+        }
+        vl_set_whole_numbers_exact(true);
+        int32_t unit = 0;
+        int32_t status = -1;
+        EXEVRE(c.words, false, values[2], unit, status);
+        EXPECT_EQ(status, 0) << text;
+        EXPECT_TRUE(taken[0]) << text;
+        EXPECT_EQ(taken[0], taken[1]) << text;
+        EXPECT_EQ(std::bit_cast<uint32_t>(values[0]), std::bit_cast<uint32_t>(values[1])) << text;
+        EXPECT_EQ(std::bit_cast<uint32_t>(values[0]), std::bit_cast<uint32_t>(values[2])) << text;
+    }
 }
 
 TEST_F(ElementOperands, TheAttributesAnEvaluationRead) {

@@ -5,12 +5,15 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "language/macro/engine_errors.h"
 #include "language/macro/engine_switch.h"
+#include "language/macro/varstore/binary_stream.h"
 #include "macro_run.h"
 #include "module/muvosp/fatal_engine_error.h"
 #include "support/temp_dir.h"
+#include "system/files/file_records.h"
 #include "system/files/file_tokens.h"
 
 namespace krv::testing {
@@ -117,6 +120,86 @@ TEST_F(EngineSwitch, ASectionThatBreaksItsLayoutLeavesTheFreshEngine) {
     EXPECT_EQ(zek_depth(), 1);
     EXPECT_EQ(zek_top_scope().name(), "Input");
     EXPECT_EQ(ZEKVNO(), 949148);
+}
+
+}  // namespace
+}  // namespace krv::testing
+
+namespace krv::testing {
+namespace {
+
+// The section written in runs is byte for byte the one written item by
+// item, and read either way it restores the same globals and leaves the
+// file where the next section starts; a cut file fails alike both ways.
+TEST_F(EngineSwitch, TheSectionInRunsIsTheOneItemByItem) {
+    run_macro({"!!R = 1.5", "!!S = 'text'", "!!BIG = ''", "DO !i FROM 1 TO 400", "!!MANY[!i] = !i * 2", "ENDDO", "!!MANY[1000] = 'far'",
+               "!!T = TRUE"});
+    const std::vector<std::string> names{"R", "S", "BIG", "MANY", "T"};
+    // The whole of the long text: the shown value is cut.
+    const auto big = [] {
+        std::vector<int32_t> words(32'767);
+        int32_t length = 0;
+        if (!ZEKGSV(ZEKGTK("BIG", 3, true), words, static_cast<int32_t>(words.size()), length)) return std::string();
+        std::string text;
+        for (int32_t i = 0; i < length; ++i) text += static_cast<char>(words[static_cast<std::size_t>(i)]);
+        return text;
+    };
+    // Longer than a macro line builds it.
+    std::vector<int32_t> long_text(5'600);
+    for (std::size_t i = 0; i < long_text.size(); ++i) long_text[i] = "abcdefg "[i % 8];
+    ZEKSSV(ZEKGTK("BIG", 3, true), long_text, static_cast<int32_t>(long_text.size()));
+    std::vector<std::string> before;
+    for (const std::string& name : names) before.push_back(global(name));
+    before.push_back(big());
+    ASSERT_EQ(before.back().size(), 5'600u) << "a text longer than a run";
+
+    std::vector<std::string> files;
+    for (const bool runs : {false, true}) {
+        zek_set_stream_runs(runs);
+        const std::string file = dir_.file(runs ? "runs.bin" : "items.bin");
+        int32_t out = open(file, true);
+        ASSERT_TRUE(FHWSQ1(out, 12'345));
+        ASSERT_TRUE(ZEKSAV(out));
+        ASSERT_TRUE(FHWSQ1(out, 67'890));
+        FHLOSE(out, "KEEP");
+        files.push_back(read_whole_file(file));
+    }
+    ASSERT_EQ(files[0], files[1]);
+
+    const auto restore = [&](const std::string& bytes, bool runs, int32_t& after) {
+        zek_start_engine(FATZEK);
+        for (const std::string& name : names) ZEKDVT(ZEKGTK(name, static_cast<int32_t>(name.size()), true));
+        const std::string file = dir_.file("read.bin");
+        write_whole_file(file, bytes);
+        zek_set_stream_runs(runs);
+        int32_t in = open(file, false);
+        int32_t word = 0;
+        EXPECT_TRUE(FHRSQ1(in, word));
+        const int32_t status = ZEKRST(in);
+        after = -1;
+        if (!FHRSQ1(in, after)) after = -2;
+        const std::string file_status_text(file_status());
+        FHLOSE(in, "KEEP");
+        zek_set_stream_runs(true);
+        std::string seen = std::to_string(status) + " " + file_status_text;
+        for (const std::string& name : names) seen += "\n" + global(name);
+        return seen + "\n" + big();
+    };
+    int32_t items_after = 0;
+    int32_t runs_after = 0;
+    const std::string by_items = restore(files[0], false, items_after);
+    EXPECT_EQ(by_items, restore(files[0], true, runs_after));
+    EXPECT_EQ(items_after, 67'890);
+    EXPECT_EQ(runs_after, 67'890) << "the restore in runs gave back what it took past its section";
+    std::string values;
+    for (const std::string& value : before) values += "\n" + value;
+    EXPECT_TRUE(by_items.ends_with(values)) << by_items;
+
+    for (const std::size_t cut : {std::size_t{10}, std::size_t{3'000}, files[0].size() / 2}) {
+        const std::string cut_file = files[0].substr(0, files[0].size() - cut);
+        EXPECT_EQ(restore(cut_file, false, items_after), restore(cut_file, true, runs_after)) << cut;
+        EXPECT_EQ(items_after, runs_after) << cut;
+    }
 }
 
 }  // namespace

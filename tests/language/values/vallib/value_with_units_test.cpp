@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <bit>
 #include <cmath>
 #include <limits>
 #include <cstdio>
@@ -159,6 +160,45 @@ TEST_F(ValuesWithUnits, BlocksThatCannotBeEvaluatedAreRefused) {
     // ends at the span.
     const std::vector<int32_t> whole = block(3.0f, 11, 1);
     EXPECT_EQ(evaluate(std::span<const int32_t>(whole).first(6)).status, kBadValueBlock);
+}
+
+// Whole numbers take an integer path: every block gives the same value, bit
+// for bit, and the same status, dimension and power as the double
+// arithmetic gives it, on both sides of where the path stops.
+TEST_F(ValuesWithUnits, WholeNumbersEvaluateAsTheDoubleArithmeticDoes) {
+    std::vector<std::vector<int32_t>> blocks;
+    for (const float v : {1.0f, -1.0f, 2.0f, 100.0f, 150.0f, -7.0f, 1024.0f, 16777215.0f, -16777215.0f, 16777216.0f,
+                          16777218.0f, 0.0f, -0.0f, 0.5f, 2.5f, 1.0e10f, 123456789.0f, 1.0e-30f, 3.0e38f}) {
+        for (const int32_t dimension : {6, 7, 11}) blocks.push_back(block(v, dimension, 1));
+        blocks.push_back(block(v, 6, 0, "", 2));
+        blocks.push_back(block(v, 6, 0, "", -1));
+    }
+    // Words no conversion writes: an unnormalised or mixed-sign mantissa,
+    // binary exponents at and past the path's ends, a block too short.
+    for (const std::array<int32_t, 3> words : std::vector<std::array<int32_t, 3>>{
+             {0, 1 << 20, 11}, {0, 1, 30}, {1, 0, 15}, {1, -1, 16}, {-1, 1, 16}, {16384, 0, 31}, {16384, 0, 55},
+             {16384, 0, -32}, {16384, 0, -33}, {3, 0, 30}, {-16384, 0, -2000}, {16383, 1073741823, 54}, {0, 0, 0}}) {
+        blocks.push_back({6, words[0], words[1], words[2], 0, 6});
+    }
+    blocks.push_back({5, 16384, 0, 1, 0});
+    uint32_t seed = 12345;
+    for (int i = 0; i < 2000; ++i) {
+        seed = seed * 1664525u + 1013904223u;
+        const auto whole = static_cast<float>(static_cast<int32_t>(seed >> 6) - (1 << 25));
+        blocks.push_back(block(whole, 6));
+        blocks.push_back(block(whole / 8.0f, 7));
+    }
+    for (const std::vector<int32_t>& words : blocks) {
+        vl_set_whole_numbers_exact(false);
+        const Evaluated general = evaluate(words);
+        vl_set_whole_numbers_exact(true);
+        const Evaluated exact = evaluate(words);
+        EXPECT_EQ(std::bit_cast<uint32_t>(exact.value), std::bit_cast<uint32_t>(general.value))
+            << words[1] << " " << words[2] << " " << words[3];
+        EXPECT_EQ(exact.status, general.status) << words[1] << " " << words[2] << " " << words[3];
+        EXPECT_EQ(exact.dimension, general.dimension) << words[1];
+        EXPECT_EQ(exact.power, general.power) << words[1];
+    }
 }
 
 // Whole numbers skip the formatter: their texts must still be the ones the
