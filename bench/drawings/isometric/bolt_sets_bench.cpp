@@ -4,7 +4,9 @@
 // same length: both flange ends' bolt thicknesses and the gasket read from
 // the database, the nut allowance added, and std::lower_bound over the same
 // sorted table. Goal: within 3 times, since each joint asks the library
-// once and the bolt item is found again in the pipe's item index.
+// once and the bolt item is found again in the pipe's item index. The goal
+// stands against the plain lengths with the specification searches the
+// joint's bolting must make (a stud and a washer for each of its bolts).
 //
 // The pipe is written into a copy of the sample's model text in the run's
 // own folder before the sample builder makes ABC from it: a straight run
@@ -20,6 +22,7 @@
 #include <vector>
 
 #include "bench/database/bench_workspace.h"
+#include "bench/module/bolt_item_search.h"
 #include "bench/module/extended_sample.h"
 #include "bench/module/sample_session.h"
 #include "database/access/family_registration.h"
@@ -188,8 +191,40 @@ void PlainLengthsOfTheSameJoints(benchmark::State& state) {
     state.counters["joints"] = static_cast<double>(lengths.size());
 }
 
+// The plain lengths, and for each of the joint's eight bolts the two
+// searches its bolting must make: the stud from the bolting specification,
+// then the washer its bolt catalogue element lists as an extra item. No
+// texts are read and no record is written.
+void PlainLengthsAndSearchesOfTheSameJoints(benchmark::State& state) {
+    const GeneratedPipe& g = generated_pipe();
+    if (!g.ready) return state.SkipWithError("the generated pipe could not be made");
+    Reference bolting{};
+    krv::MDENCO("/A1-BOLTING", bolting);
+    krv::db_clear_error();
+    constexpr int kBoltsAJoint = 8;  // /C-FLAN-100-BS: NOFF 8
+    std::vector<float> lengths;
+    for (auto _ : state) {
+        lengths.clear();
+        for (std::size_t k = 2; k < g.members.size(); k += 3) {
+            const float sum = bolt_thickness(g.members[k - 2]) + gasket_thickness(g.members[k - 1]) +
+                              bolt_thickness(g.members[k]) + kNutAllowance;
+            for (int bolt = 0; bolt < kBoltsAJoint; ++bolt) {
+                if (krv::bench::search_bolt_item(bolting, "STUD", true) != 0 || krv::bench::search_bolt_item(bolting, "WASH", false) != 0) {
+                    return state.SkipWithError("no bolt item was found");
+                }
+            }
+            const auto* fitted = std::lower_bound(kStandardLengths.begin(), kStandardLengths.end(), sum);
+            lengths.push_back(fitted == kStandardLengths.end() ? sum : *fitted);
+        }
+        krv::db_clear_error();
+        benchmark::DoNotOptimize(lengths.data());
+    }
+    state.counters["joints"] = static_cast<double>(lengths.size());
+}
+
 BENCHMARK(BoltSetsOfTheJoints)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
 BENCHMARK(PlainLengthsOfTheSameJoints)->Unit(benchmark::kMillisecond);
+BENCHMARK(PlainLengthsAndSearchesOfTheSameJoints)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -6,6 +6,8 @@
 // position) tuples. Goal: numbering within 2.5 times the baseline, since the
 // grouping is linear passes over the lists and each group's order one stable
 // sort, so that numbering costs the walk, the sort and one write per entry.
+// The goal stands against the walk and sort with the specification searches
+// the flanged joints' bolting must make (a stud and a washer per bolt).
 //
 // The pipe is written into a copy of the sample's model text in the run's
 // own folder before the sample builder makes ABC from it; each branch's
@@ -25,6 +27,7 @@
 #include <vector>
 
 #include "bench/database/bench_workspace.h"
+#include "bench/module/bolt_item_search.h"
 #include "bench/module/extended_sample.h"
 #include "bench/module/sample_session.h"
 #include "database/access/family_registration.h"
@@ -191,48 +194,85 @@ void PartNumberingCheck(benchmark::State& state) {
 }
 
 // The members made current, the attributes and p-points the walk reads,
-// then one sort of as many numbering tuples.
+// then one sort of as many numbering tuples; the count of tuples.
+std::size_t plain_walk_and_sort(const GeneratedPipe& g) {
+    using Tuple = std::tuple<int32_t, int32_t, int32_t, int32_t, int32_t, int32_t>;
+    static std::vector<Tuple> tuples;
+    tuples.clear();
+    int32_t branch = 0;
+    for (const std::vector<Reference>& list : g.members) {
+        ++branch;
+        int32_t place = 0;
+        for (const Reference& member : list) {
+            krv::go_to_reference(member);
+            const int32_t type = krv::current_element_type();
+            Reference spec{};
+            krv::read_reference(kSpecReference, spec);
+            int32_t number = 0;
+            krv::read_integer(kComponentNumber, number);
+            float bore = 0.0F;
+            for (const int32_t end : {kArrive, kLeave}) {
+                int32_t ppoint = 0;
+                krv::read_integer(end, ppoint);
+                std::array<float, 3> at{};
+                std::array<float, 3> direction{};
+                int32_t connection = 0;
+                int32_t status = 0;
+                krv::PPOINT(ppoint, at, direction, bore, connection, 0, status);
+            }
+            tuples.emplace_back(2, 1, type % 8, -static_cast<int32_t>(bore), branch, ++place);
+        }
+    }
+    krv::db_clear_error();
+    std::sort(tuples.begin(), tuples.end());
+    benchmark::DoNotOptimize(tuples.data());
+    return tuples.size();
+}
+
 void PlainWalkAndSort(benchmark::State& state) {
     const GeneratedPipe& g = generated_pipe();
     if (!g.ready) return state.SkipWithError("the generated pipe could not be made");
-    using Tuple = std::tuple<int32_t, int32_t, int32_t, int32_t, int32_t, int32_t>;
-    std::vector<Tuple> tuples;
+    std::size_t tuples = 0;
+    for (auto _ : state) tuples = plain_walk_and_sort(g);
+    state.counters["tuples"] = static_cast<double>(tuples);
+}
+
+// The plain walk and sort, and the specification searches the flanged
+// joints' bolting must make: each valve's two joints, four bolts each, a
+// stud and a washer searched for each bolt.
+void PlainWalkSortAndSearches(benchmark::State& state) {
+    const GeneratedPipe& g = generated_pipe();
+    if (!g.ready) return state.SkipWithError("the generated pipe could not be made");
+    Reference bolting{};
+    krv::MDENCO("/A1-BOLTING", bolting);
+    krv::db_clear_error();
+    constexpr int32_t kValveType = krv::name_code("VALV");
+    constexpr int kBoltsAValve = 2 * 4;  // two joints of /C-FLAN-50-BS and /C-VALV-50-BS: NOFF 4
+    int64_t searches = 0;
     for (auto _ : state) {
-        tuples.clear();
-        int32_t branch = 0;
+        plain_walk_and_sort(g);
+        searches = 0;
         for (const std::vector<Reference>& list : g.members) {
-            ++branch;
-            int32_t place = 0;
             for (const Reference& member : list) {
                 krv::go_to_reference(member);
-                const int32_t type = krv::current_element_type();
-                Reference spec{};
-                krv::read_reference(kSpecReference, spec);
-                int32_t number = 0;
-                krv::read_integer(kComponentNumber, number);
-                float bore = 0.0F;
-                for (const int32_t end : {kArrive, kLeave}) {
-                    int32_t ppoint = 0;
-                    krv::read_integer(end, ppoint);
-                    std::array<float, 3> at{};
-                    std::array<float, 3> direction{};
-                    int32_t connection = 0;
-                    int32_t status = 0;
-                    krv::PPOINT(ppoint, at, direction, bore, connection, 0, status);
+                if (krv::current_element_type() != kValveType) continue;
+                for (int bolt = 0; bolt < kBoltsAValve; ++bolt) {
+                    if (krv::bench::search_bolt_item(bolting, "STUD", true) != 0 || krv::bench::search_bolt_item(bolting, "WASH", false) != 0) {
+                        return state.SkipWithError("no bolt item was found");
+                    }
+                    searches += 2;
                 }
-                tuples.emplace_back(2, 1, type % 8, -static_cast<int32_t>(bore), branch, ++place);
             }
         }
         krv::db_clear_error();
-        std::sort(tuples.begin(), tuples.end());
-        benchmark::DoNotOptimize(tuples.data());
     }
-    state.counters["tuples"] = static_cast<double>(tuples.size());
+    state.counters["searches"] = static_cast<double>(searches);
 }
 
 BENCHMARK(PartNumberingRun)->Unit(benchmark::kMillisecond);
 BENCHMARK(PartNumberingCheck)->Unit(benchmark::kMillisecond);
 BENCHMARK(PlainWalkAndSort)->Unit(benchmark::kMillisecond);
+BENCHMARK(PlainWalkSortAndSearches)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -10,6 +10,7 @@
 #include <array>
 #include <string_view>
 
+#include "bench/module/bolt_item_search.h"
 #include "bench/module/sample_session.h"
 #include "database/access/family_registration.h"
 #include "database/changes/catalogue_ppoints.h"
@@ -100,25 +101,7 @@ void BoltJoints(benchmark::State& state) {
 
 // The reads alone: the end and its p-point, the gasket's and the far end's
 // p-points, and per bolt a search for the stud and one for the washer.
-int32_t search(const Words& root, std::string_view type) {
-    krv::SPINI();
-    int32_t status = 0;
-    const std::array<int32_t, 4> bolt{'B', 'O', 'L', 'T'};
-    krv::SPATX(krv::name_code("TYPE"), bolt, 4, 0, status);
-    float diameter = 16.0F;
-    krv::SPATT(krv::name_code("BDIA"), diameter, 0, status);
-    float temperature = 0.0F;
-    krv::SPATT(krv::name_code("TEMP"), temperature, 0, status);
-    const std::array<int32_t, 4> word{type[0], type[1], type[2], type[3]};
-    krv::SPATX(krv::name_code("BTYP"), word, 4, 0, status);
-    krv::SPUSER();
-    Words result{};
-    int32_t saved = 0;
-    krv::DSAVE(saved);
-    krv::SPSEAR(root, true, krv::name_code("DEFR"), result, status);
-    krv::DRESTO(saved);
-    return status;
-}
+int32_t search(const Words& root, std::string_view type) { return krv::bench::search_bolt_item(root, type, true); }
 
 void SameReads(benchmark::State& state) {
     const Joints& j = joints();

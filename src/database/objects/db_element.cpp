@@ -1,6 +1,7 @@
 // Handles, the pool of element records, the cached types and the shared
 // error record.
 #include "database/objects/db_element.h"
+#include "database/objects/db_kept_reads.h"
 
 #include <new>
 
@@ -112,7 +113,12 @@ const DB_Noun* read_element_type(const DB_Ref& reference, int32_t code) {
 
 const DB_Noun* DB_ElementActual::setType() const {
     MTR_Entry trace(krv::kDatabaseAccessFlag, "DB_ElementActual::setType");
+    if (const krv::DB_KeptElement* kept = krv::db_kept_read(krv::DB_KeptRead::Type, reference_)) {
+        type_ = kept->type;
+        return type_;
+    }
     type_ = read_element_type(reference_, kTypeCode);
+    if (usable(type_)) krv::db_keep_read(krv::DB_KeptRead::Type, reference_, {reference_, nullptr, type_, false});
     return type_;
 }
 

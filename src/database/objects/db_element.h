@@ -34,6 +34,9 @@ class D3_Point;
 class D3_Vector;
 class D3_Matrix;
 class D3_Transform;
+namespace krv {
+struct DB_KeptElement;
+}
 
 class DB_ElementActual {
 public:
@@ -278,6 +281,10 @@ public:
     DB_Element mrbFirstMember() const;
     DB_Element mrbLastMember() const;
     DB_Element mrbOwner() const;
+    // What a kept read (db_kept_reads.h) holds of this element, and a handle
+    // made again from it.
+    krv::DB_KeptElement keptForm() const;
+    static DB_Element fromKept(const krv::DB_KeptElement& kept);
     // The member n places from the start of this element's list, in the
     // direction (a kernel direction code).
     DB_Element mrbFindMember(int direction, int n) const;

@@ -16,6 +16,7 @@
 #include "database/kernel/interface/stack_guard.h"
 #include "database/kernel/interface/tree_calls.h"
 #include "database/objects/db_element.h"
+#include "database/objects/db_kept_reads.h"
 #include "database/objects/kernel_error.h"
 #include "database/objects/position_guard.h"
 #include "runtime/messages/mr_message.h"
@@ -196,14 +197,31 @@ DB_Element DB_ElementActual::mrbFindMember(int direction, int n) const {
 
 DB_Element DB_ElementActual::mrbOwner() const {
     MTR_Entry trace(krv::kDatabaseAccessFlag, "DB_ElementActual::mrbOwner");
-    DB_StackGuard guard;
-    if (!elGoto()) return DB_Element();
-    std::array<int32_t, 2> owner{};
-    if (krv::db_get_reference(ATT_OWNER->hashValue(), owner) != 0 && krv::db_go_to_element(owner) != 0) {
-        return setReturnCE();
+    if (const krv::DB_KeptElement* kept = krv::db_kept_read(krv::DB_KeptRead::StoredOwner, reference_)) {
+        return fromKept(*kept);
     }
-    krv::db_clear_error();
-    return DB_Element();
+    const DB_Element found = [this] {
+        DB_StackGuard guard;
+        if (!elGoto()) return DB_Element();
+        std::array<int32_t, 2> owner{};
+        if (krv::db_get_reference(ATT_OWNER->hashValue(), owner) != 0 && krv::db_go_to_element(owner) != 0) {
+            return setReturnCE();
+        }
+        krv::db_clear_error();
+        return DB_Element();
+    }();
+    krv::db_keep_read(krv::DB_KeptRead::StoredOwner, reference_, found->keptForm());
+    return found;
+}
+
+krv::DB_KeptElement DB_ElementActual::keptForm() const { return {reference_, hard_type_, type_, false}; }
+
+DB_Element DB_ElementActual::fromKept(const krv::DB_KeptElement& kept) {
+    if (kept.element.isNull()) return DB_Element();
+    DB_Element element{kept.element};
+    element->hard_type_ = kept.hard_type;
+    element->type_ = kept.type;
+    return element;
 }
 
 DB_Element DB_ElementActual::mrbNext() const { return mrbFind(krv::kDbDirectionForward, 1); }

@@ -4,6 +4,7 @@
 #include "database/dictionary/attribute_definitions.h"
 #include "database/dictionary/element_types.h"
 #include "database/objects/db_element.h"
+#include "database/objects/db_kept_reads.h"
 #include "database/objects/db_navigation_registry.h"
 #include "database/objects/db_predicate.h"
 #include "runtime/trace/mtr_entry.h"
@@ -16,12 +17,17 @@ namespace {
 using RegistryStep = bool (DB_NavigationRegistry::*)(const DB_Element&, DB_Element&) const;
 using StoredStep = DB_Element (DB_ElementActual::*)() const;
 
-DB_Element logical_step(const DB_Element& self, int code, RegistryStep ask, StoredStep stored) {
-    if (code != 0) {
-        DB_Element result;
-        if ((DB_NavigationRegistry::instance().*ask)(self, result)) return result;
-    }
-    return (self.operator->()->*stored)();
+DB_Element logical_step(const DB_Element& self, krv::DB_KeptRead read, int code, RegistryStep ask, StoredStep stored) {
+    if (const krv::DB_KeptElement* kept = krv::db_kept_read(read, self->ref())) return DB_ElementActual::fromKept(*kept);
+    const DB_Element found = [&] {
+        if (code != 0) {
+            DB_Element result;
+            if ((DB_NavigationRegistry::instance().*ask)(self, result)) return result;
+        }
+        return (self.operator->()->*stored)();
+    }();
+    krv::db_keep_read(read, self->ref(), found->keptForm());
+    return found;
 }
 
 template <class Step>
@@ -40,27 +46,27 @@ DB_Element until_passes(DB_Element result, const DB_Predicate& predicate, Step s
 
 DB_Element DB_ElementActual::owner() const {
     MTR_Entry trace(krv::kDatabaseAccessFlag, "DB_ElementActual::owner");
-    return logical_step(DB_Element(this), type()->psOwner(), &DB_NavigationRegistry::owner, &DB_ElementActual::mrbOwner);
+    return logical_step(DB_Element(this), krv::DB_KeptRead::Owner, type()->psOwner(), &DB_NavigationRegistry::owner, &DB_ElementActual::mrbOwner);
 }
 
 DB_Element DB_ElementActual::next() const {
     MTR_Entry trace(krv::kDatabaseAccessFlag, "DB_ElementActual::next");
-    return logical_step(DB_Element(this), type()->psNext(), &DB_NavigationRegistry::next, &DB_ElementActual::mrbNext);
+    return logical_step(DB_Element(this), krv::DB_KeptRead::Next, type()->psNext(), &DB_NavigationRegistry::next, &DB_ElementActual::mrbNext);
 }
 
 DB_Element DB_ElementActual::prev() const {
     MTR_Entry trace(krv::kDatabaseAccessFlag, "DB_ElementActual::prev");
-    return logical_step(DB_Element(this), type()->psNext(), &DB_NavigationRegistry::prev, &DB_ElementActual::mrbPrev);
+    return logical_step(DB_Element(this), krv::DB_KeptRead::Prev, type()->psNext(), &DB_NavigationRegistry::prev, &DB_ElementActual::mrbPrev);
 }
 
 DB_Element DB_ElementActual::firstMember() const {
     MTR_Entry trace(krv::kDatabaseAccessFlag, "DB_ElementActual::firstMember");
-    return logical_step(DB_Element(this), type()->psFirstMember(), &DB_NavigationRegistry::firstMember, &DB_ElementActual::mrbFirstMember);
+    return logical_step(DB_Element(this), krv::DB_KeptRead::FirstMember, type()->psFirstMember(), &DB_NavigationRegistry::firstMember, &DB_ElementActual::mrbFirstMember);
 }
 
 DB_Element DB_ElementActual::lastMember() const {
     MTR_Entry trace(krv::kDatabaseAccessFlag, "DB_ElementActual::lastMember");
-    return logical_step(DB_Element(this), type()->psFirstMember(), &DB_NavigationRegistry::lastMember, &DB_ElementActual::mrbLastMember);
+    return logical_step(DB_Element(this), krv::DB_KeptRead::LastMember, type()->psFirstMember(), &DB_NavigationRegistry::lastMember, &DB_ElementActual::mrbLastMember);
 }
 
 // ---- Counted steps ----------------------------------------------------------------------

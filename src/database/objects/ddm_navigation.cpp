@@ -3,6 +3,7 @@
 // implied tube; psFirstMember 1 a branch or hanger, 2 an implied tube.
 #include "database/dictionary/attribute_definitions.h"
 #include "database/dictionary/element_types.h"
+#include "database/objects/db_kept_reads.h"
 #include "database/objects/db_navigation.h"
 
 namespace {
@@ -14,7 +15,7 @@ DB_Element tube_of(const DB_Element& element) {
 
 DB_Element real_of(const DB_Element& tube) { return DB_Element(DB_Ref(tube->asPointer())); }
 
-bool has_tube(const DB_Element& element) { return element->getBool(*ATT_TEXIST, 0); }
+bool has_tube(const DB_Element& element) { return krv::db_tube_follows(element); }
 
 // The tube after the element when there is one, else the element itself.
 DB_Element with_tube(const DB_Element& element) {

@@ -152,6 +152,9 @@ void BPPSEL(std::span<const int32_t, 2> spec, int32_t quiet, int32_t& status);
 void BGKSEL(bool forward, int32_t& status);
 void BPPSLX(int32_t item, int32_t quiet, std::span<int32_t, 2> component, int32_t& status);
 void BPPATT(std::span<const int32_t, 2> component, BoltTexts& texts, std::span<int32_t, 2> catref);
+// Whether BPPATT answers a component's texts again from what it read before
+// while their databases are unchanged (on by default; off reads them each time).
+void keep_bolt_component_texts(bool keep);
 void BPPXTR(std::span<const int32_t, 2> catref, int32_t& status);
 void BPJACK(std::span<const int32_t, 2> component, std::span<const int32_t, 2> boltset, int32_t& status);
 void BPPWAF(std::span<const int32_t, 2> wafer, std::span<const int32_t, 2> boltset, bool first, int32_t& status);

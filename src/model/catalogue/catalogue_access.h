@@ -38,5 +38,9 @@ void G1TSPE(std::span<const int32_t, 2> element, int32_t type, int32_t attribute
 // text's size), out: the characters written. Status 232, 201 or 220.
 void G1TCTX(int32_t type, std::span<const int32_t, 2> element, int32_t attribute, std::span<int32_t> text,
             int32_t& length, int32_t& status);
+// Moves at every text G1TCTX evaluates from an expression: such a text may
+// follow more than the databases (a variable, the time), so what is kept of
+// catalogue texts keeps none that an evaluation made.
+uint64_t catalogue_text_evaluations();
 
 }  // namespace krv

@@ -20,6 +20,7 @@
 #include "database/kernel/interface/error_state.h"
 #include "database/kernel/interface/kernel_name_codes.h"
 #include "database/kernel/interface/tree_calls.h"
+#include "database/objects/db_kept_reads.h"
 #include "graphics/drawlist/draw_list.h"
 #include "graphics/drawlist/krv_draw_list.h"
 #include "graphics/managers/base/menu_items.h"
@@ -554,6 +555,33 @@ int type_read_checks(bool short_ways) {
     return 0;
 }
 
+// The selection changes of lookup_checks with each owner, neighbour, type,
+// validity, movability and branch frame read once for the step, or read
+// again at each ask; then the dump of the set with whether it may move, and
+// an element made, found valid and deleted inside one step, asked again.
+int kept_read_checks(bool kept) {
+    DB_KeptReads::setOn(kept);
+    lookup_checks(true);
+    std::ostringstream dump;
+    selection().print(dump);
+    check_output_line(dump.str() + "movable " + std::to_string(selection().checkIsMovable()));
+    {
+        const DB_KeptReads reads;
+        DGOTO(sample_element("/ZONEG"));
+        DCREAT(kDbDirectionFromEnd, name_code("EQUI"));
+        const ElementRef made = current_reference();
+        const std::unique_ptr<MUVO_Element> wrapped(MUVO_Element::currentFactory()->asMUVOElement(made.data()));
+        const bool before = wrapped->Valid();
+        const std::unique_ptr<MUVO_Element> owner(wrapped->owner());
+        DDELET();
+        check_output_line("made: valid " + std::to_string(before) + ", owner " +
+                          (owner != nullptr ? owner->getDBName() : "none") + "; deleted: valid " +
+                          std::to_string(wrapped->Valid()) + ", error " + std::to_string(db_last_error()));
+    }
+    DB_KeptReads::setOn(true);
+    return 0;
+}
+
 class SelectionOnAbc : public ProjectCommands {};
 
 // In the navigate mode equipment is what a pick selects; a pick on its
@@ -761,6 +789,20 @@ TEST_F(SelectionOnAbc, TheTypeReadOnTheValidityChecksVisitAnswersAsASecondVisitD
     EXPECT_EQ(checks_of(once.out), checks_of(twice.out));
     EXPECT_NE(checks_of(twice.out).find("valid 1 TUBI"), std::string::npos) << checks_of(twice.out);
     EXPECT_NE(checks_of(twice.out).find("valid 0"), std::string::npos) << checks_of(twice.out);
+}
+
+// Reading each owner, neighbour, type and validity once for a fence and its
+// selection answers every selection change, picture and dump as reading
+// them again at each ask does, and a deletion inside the step is seen.
+TEST_F(SelectionOnAbc, AFencesReadsKeptForTheStepAnswerAsReadingThemAgainDoes) {
+    const Outcome kept = check_on_design([] { return kept_read_checks(true); });
+    ASSERT_EQ(kept.status, 0) << kept.out << kept.err;
+    const Outcome again = check_on_design([] { return kept_read_checks(false); });
+    ASSERT_EQ(again.status, 0) << again.out << again.err;
+    EXPECT_EQ(checks_of(kept.out), checks_of(again.out));
+    EXPECT_NE(checks_of(kept.out).find("HPOS of Branch"), std::string::npos) << checks_of(kept.out);
+    EXPECT_NE(checks_of(kept.out).find("made: valid 1, owner /ZONEG; deleted: valid 0"), std::string::npos)
+        << checks_of(kept.out);
 }
 
 }  // namespace

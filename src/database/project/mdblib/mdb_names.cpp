@@ -1,6 +1,9 @@
 #include "database/project/mdblib/mdb_names.h"
 
 #include <array>
+#include <map>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "database/kernel/control/change_counter.h"
@@ -23,13 +26,82 @@ constexpr int32_t kTransactionType = 12;
 // Room for a name: the name table's longest.
 constexpr int32_t kNameRoom = 120;
 
-// Looks the name up in one database; the kernel's error is cleared on a miss.
-bool look_up(int32_t dbno, std::string_view name, std::span<int32_t, 2> reference) {
+// Looks the name up in one database's name table; the kernel's error is
+// cleared on a miss.
+bool read_name_table(int32_t dbno, std::string_view name, std::span<int32_t, 2> reference) {
     if (db_get_name_table_entry(dbno, kNameTable, name, static_cast<int32_t>(name.size()), reference) != 0) {
         return true;
     }
     db_clear_error();
     return false;
+}
+
+// The answers of the name tables as last read, found or not, each kept
+// while its database's change count stands and no database opened or
+// closed: an expression or macro names the same few elements again and
+// again, and each look-up walks the table's pages.
+struct KeptName {
+    uint64_t changes = 0;
+    bool found = false;
+    std::array<int32_t, 2> reference{};
+};
+
+struct NameLookUps {
+    bool kept = true;
+    uint64_t openings = 0;
+    uint64_t every_raises = 0;
+    std::map<std::pair<int32_t, std::string>, KeptName, std::less<>> names;
+};
+
+// Past this many names the memo starts again, so that it stays small.
+constexpr std::size_t kMostKeptNames = 4096;
+
+NameLookUps& name_look_ups() {
+    static LastingRecord<NameLookUps> kept;
+    return kept.get();
+}
+
+struct NameKey {
+    int32_t dbno;
+    std::string_view name;
+};
+
+bool operator<(const std::pair<int32_t, std::string>& a, const NameKey& b) {
+    return a.first != b.dbno ? a.first < b.dbno : std::string_view(a.second) < b.name;
+}
+bool operator<(const NameKey& a, const std::pair<int32_t, std::string>& b) {
+    return a.dbno != b.first ? a.dbno < b.first : a.name < std::string_view(b.second);
+}
+
+// Looks the name up in one database, from what was kept when the database
+// has not changed since; the kernel's error is cleared on a miss.
+bool look_up(int32_t dbno, std::string_view name, std::span<int32_t, 2> reference) {
+    NameLookUps& memo = name_look_ups();
+    if (!memo.kept || db_memos_hidden_by_trace()) return read_name_table(dbno, name, reference);
+    if (memo.openings != db_openings() || memo.every_raises != db_every_change_raises() ||
+        memo.names.size() >= kMostKeptNames) {
+        memo.names.clear();
+        memo.openings = db_openings();
+        memo.every_raises = db_every_change_raises();
+    }
+    const uint64_t changes = db_change_count(dbno);
+    const auto kept = memo.names.find(NameKey{dbno, name});
+    if (kept != memo.names.end() && kept->second.changes == changes) {
+        if (kept->second.found) {
+            reference[0] = kept->second.reference[0];
+            reference[1] = kept->second.reference[1];
+        }
+        return kept->second.found;
+    }
+    const bool found = read_name_table(dbno, name, reference);
+    KeptName answer{changes, found, {}};
+    if (found) answer.reference = {reference[0], reference[1]};
+    if (kept != memo.names.end()) {
+        kept->second = answer;
+    } else {
+        memo.names.emplace(std::pair<int32_t, std::string>(dbno, std::string(name)), answer);
+    }
+    return found;
 }
 
 
@@ -49,6 +121,11 @@ WorldFound& world_found() {
 }
 
 }  // namespace
+
+void set_name_look_ups_kept(bool on) {
+    name_look_ups().kept = on;
+    name_look_ups().names.clear();
+}
 
 void set_world_reference_kept(bool on) {
     world_found().kept = on;

@@ -19,6 +19,9 @@ void MDENCO(std::string_view name, std::span<int32_t, 2> reference);
 // The world's reference, once found in the default database, is kept until
 // that database changes; off only where tests compare the two ways.
 void set_world_reference_kept(bool on);
+// Each database's answer to a name, found or not, is kept until that
+// database changes; off only where tests compare the two ways.
+void set_name_look_ups_kept(bool on);
 // The element's name; the kernel error of the failure is left set.
 void MDDECO(std::span<const int32_t, 2> reference, std::string& name);
 

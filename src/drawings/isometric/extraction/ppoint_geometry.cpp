@@ -3,8 +3,11 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <unordered_map>
 
 #include "database/changes/dbgenlib/current_element_reads.h"
+#include "database/dictionary/attlib_memo.h"
+#include "database/kernel/control/change_counter.h"
 #include "database/changes/frame_transforms.h"
 #include "database/changes/member_positions.h"
 #include "database/kernel/interface/attribute_calls.h"
@@ -53,33 +56,100 @@ struct Chain {
     Transform transform = identity();
 };
 
+// What a climb reads of an element, kept while the databases and the
+// dictionary stand as they were: its depth below the world, its local
+// transform and the owner the climb goes on to. The components of one
+// drawing share their upper levels, and each call climbs them again.
+struct KeptStep {
+    std::array<float, 12> local{};
+    ElementRef owner{};
+    bool broken = false;
+};
+
+struct ClimbMemo {
+    uint64_t changes = 0;
+    uint64_t openings = 0;
+    uint32_t dictionary_generation = 0;
+    std::unordered_map<int64_t, int32_t> depths;
+    std::unordered_map<int64_t, KeptStep> steps;
+};
+
+// Past this many elements the memo starts again, so that it stays small.
+constexpr std::size_t kMostKeptSteps = 100000;
+
+int64_t element_key(const ElementRef& element) {
+    return static_cast<int64_t>((static_cast<uint64_t>(static_cast<uint32_t>(element[0])) << 32) |
+                                static_cast<uint32_t>(element[1]));
+}
+
+// The memo, emptied first when anything it holds may have moved; null while
+// the frame memos stand aside (a trace on, or tests comparing both ways).
+ClimbMemo* usable_climb_memo() {
+    static ClimbMemo memo;
+    if (!frame_memos_kept()) return nullptr;
+    const uint64_t changes = db_change_total();
+    const uint64_t openings = db_openings();
+    const uint32_t generation = attlib_memo_view().generation;
+    if (changes != memo.changes || openings != memo.openings || generation != memo.dictionary_generation ||
+        memo.steps.size() + memo.depths.size() > kMostKeptSteps) {
+        memo.depths.clear();
+        memo.steps.clear();
+        memo.changes = changes;
+        memo.openings = openings;
+        memo.dictionary_generation = generation;
+    }
+    return &memo;
+}
+
 // The chain's depth below the world; false when its element cannot be reached.
-bool start_chain(Chain& chain) {
+bool start_chain(Chain& chain, ClimbMemo* memo) {
+    if (memo != nullptr) {
+        const auto kept = memo->depths.find(element_key(chain.element));
+        if (kept != memo->depths.end()) {
+            chain.depth = kept->second;
+            return true;
+        }
+    }
     if (!go_to_reference(chain.element)) return false;
     int32_t depth = 0;
     ITTREE(depth);
     chain.depth = depth;
+    if (memo != nullptr) memo->depths.emplace(element_key(chain.element), depth);
     return true;
 }
 
-// One step up: the element's local transform after the chain's.
-bool climb(Chain& chain) {
-    if (!go_to_reference(chain.element)) return false;
-    --chain.depth;
-    std::array<float, 12> local{};
-    GETRAM(local);
-    Transform step{};
-    RTDCPY(step, local);
+void take_step(Chain& chain, const KeptStep& step) {
+    Transform local{};
+    RTDCPY(local, step.local);
     const Transform before = chain.transform;
-    DPCONC(chain.transform, step, before);
-    const ElementRef owner = current_owner();
-    const bool failed = db_last_error() != 0;
-    if (failed) db_clear_error();
-    if (failed || is_null_reference(owner)) {
+    DPCONC(chain.transform, local, before);
+    if (step.broken) {
         chain.depth = kBrokenChain;
     } else {
-        chain.element = owner;
+        chain.element = step.owner;
     }
+}
+
+// One step up: the element's local transform after the chain's.
+bool climb(Chain& chain, ClimbMemo* memo) {
+    --chain.depth;
+    const int64_t key = element_key(chain.element);
+    if (memo != nullptr) {
+        const auto kept = memo->steps.find(key);
+        if (kept != memo->steps.end()) {
+            take_step(chain, kept->second);
+            return true;
+        }
+    }
+    if (!go_to_reference(chain.element)) return false;
+    KeptStep step;
+    GETRAM(step.local);
+    step.owner = current_owner();
+    const bool failed = db_last_error() != 0;
+    if (failed) db_clear_error();
+    step.broken = failed || is_null_reference(step.owner);
+    take_step(chain, step);
+    if (memo != nullptr) memo->steps.emplace(key, step);
     return true;
 }
 
@@ -148,13 +218,14 @@ void IGTRAM(std::span<float, 12> transform) {
     axes.element = ISOOPT().axesElement;
     current.element = current_reference();
     if (axes.element == current.element) return;
-    if (!start_chain(axes) || !start_chain(current)) {
+    ClimbMemo* memo = usable_climb_memo();
+    if (!start_chain(axes, memo) || !start_chain(current, memo)) {
         db_clear_error();
         return;
     }
     while (!(axes.element == current.element) && !(axes.depth == kBrokenChain && current.depth == kBrokenChain)) {
         Chain& climber = current.depth >= axes.depth ? current : axes;
-        if (!climb(climber)) {
+        if (!climb(climber, memo)) {
             db_clear_error();
             return;
         }

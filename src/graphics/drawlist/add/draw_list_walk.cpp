@@ -5,6 +5,7 @@
 #include "database/changes/list_tops.h"
 #include "database/kernel/interface/error_state.h"
 #include "database/kernel/interface/stack_guard.h"
+#include "database/objects/db_kept_reads.h"
 #include "database/project/mdblib/mdb_queries.h"
 #include "graphics/drawlist/add/draw_list_words.h"
 #include "graphics/drawlist/draw_list.h"
@@ -56,10 +57,18 @@ bool LADITM(DrawListRef element, std::span<int32_t, 2> top, int32_t& colour, int
             bool& visible) {
     const Trace trace("add/LADITM");
     bool has_top = false;
-    {
-        const DB_StackGuard keep;
-        has_top = go_to_reference(element) && LTOPLE(current_element_type(), top);
-        db_clear_error();
+    const DB_Ref from(element[0], element[1]);
+    if (const DB_KeptElement* kept = db_kept_read(DB_KeptRead::ListTop, from)) {
+        has_top = kept->answer;
+        top[0] = kept->element[0];
+        top[1] = kept->element[1];
+    } else {
+        {
+            const DB_StackGuard keep;
+            has_top = go_to_reference(element) && LTOPLE(current_element_type(), top);
+            db_clear_error();
+        }
+        db_keep_read(DB_KeptRead::ListTop, from, {DB_Ref(top[0], top[1]), nullptr, nullptr, has_top});
     }
     if (!has_top) return MDBTYP(element) == kCatalogueDatabase;
     int32_t word = 0;

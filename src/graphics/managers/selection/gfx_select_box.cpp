@@ -7,6 +7,7 @@
 #include <cmath>
 #include <memory>
 
+#include "database/objects/db_kept_reads.h"
 #include "graphics/drawlist/css/element_segments.h"
 #include "graphics/managers/base/gfx_graphics_manager.h"
 #include "graphics/managers/commands/gfx_command_table.h"
@@ -75,6 +76,8 @@ void GFX_SelectBox::endSelectBox(int32_t x, int32_t y, bool wholly, V3_View* vie
 
 void GFX_SelectBox::getFenceSelection(MUVO_ElementList& list, int32_t x0, int32_t y0, int32_t x1, int32_t y1,
                                       V3_View* view) {
+    // Both picks climb from the same elements to the same owners.
+    const DB_KeptReads reads;
     MUVO_ElementList inside;
     pickRectangle(inside, x0, y0, x1, y1, true, view);
     pickRectangle(list, x0, y0, x1, y1, false, view);

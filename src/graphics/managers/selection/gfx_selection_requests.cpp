@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "database/dictionary/attribute_definitions.h"
+#include "database/objects/db_kept_reads.h"
 #include "graphics/drawlist/draw_list.h"
 #include "graphics/managers/base/gfx_graphics_manager.h"
 #include "graphics/managers/gfx_trace.h"
@@ -264,20 +265,25 @@ void GFX_SelectedObjects::multiSelection(const MUVO_ElementList& list, GFX_Selec
     flags.area = true;
     flags.withLinked = false;
     const std::unique_ptr<MUVO_Element> kept(current_element_ != nullptr ? current_element_->objectCopy() : nullptr);
-    if (!flags.extend && !flags.subtract) clear();
-    for (const MUVO_Element* e = list.getFirst(); e != nullptr; e = list.getNext()) selectRemainder(e, flags);
-    if (!flags.subtract) selectConnectedTubis(list);
-    std::array<int32_t, 2> reference{};
-    int32_t type = 0;
-    IDGTCE(reference, type);
-    MUVO_ElementFactory* factory = MUVO_Element::currentFactory();
-    const bool has_current = factory != nullptr && reference != std::array<int32_t, 2>{};
-    const std::unique_ptr<MUVO_Element> database_current(has_current ? factory->asMUVOElement(reference.data())
-                                                                     : nullptr);
-    if (!setCurrentElementObject(database_current.get()) && !setCurrentElementObject(kept.get())) {
-        setCurrentElementObject(list.getFirst());
+    {
+        // The elements of an area share owners and neighbours: each read
+        // of them is made once for the whole selection.
+        const DB_KeptReads reads;
+        if (!flags.extend && !flags.subtract) clear();
+        for (const MUVO_Element* e = list.getFirst(); e != nullptr; e = list.getNext()) selectRemainder(e, flags);
+        if (!flags.subtract) selectConnectedTubis(list);
+        std::array<int32_t, 2> reference{};
+        int32_t type = 0;
+        IDGTCE(reference, type);
+        MUVO_ElementFactory* factory = MUVO_Element::currentFactory();
+        const bool has_current = factory != nullptr && reference != std::array<int32_t, 2>{};
+        const std::unique_ptr<MUVO_Element> database_current(has_current ? factory->asMUVOElement(reference.data())
+                                                                         : nullptr);
+        if (!setCurrentElementObject(database_current.get()) && !setCurrentElementObject(kept.get())) {
+            setCurrentElementObject(list.getFirst());
+        }
+        updateAfterDrawListChanges();
     }
-    updateAfterDrawListChanges();
     selection_follow();
     selection_set_current_element();
 }

@@ -3,8 +3,12 @@
 #include <algorithm>
 
 #include "database/access/getattlib/typed_getters.h"
+#include "database/access/getattlib_krv/reference_names.h"
+#include "database/kernel/control/change_counter.h"
 #include "database/kernel/interface/error_state.h"
+#include "database/kernel/pages/page_layout.h"
 #include "model/catalogue/boltlib/bolt_reads.h"
+#include "model/catalogue/catalogue_access.h"
 #include "model/catalogue/catdblib/catalogue_walk.h"
 #include "model/catalogue/specification_search.h"
 #include "runtime/messages/message_routines.h"
@@ -64,6 +68,89 @@ void found(std::span<const int32_t, 2> component) {
 
 void search_failed(int32_t quiet, int32_t search_status) {
     if (quiet == 0 || bolt_debug()) ERROR(kSearchModule, search_status, true);
+}
+
+// The six texts and the bolt catalogue reference, read from the catalogue.
+void read_component_texts(std::span<const int32_t, 2> component, BoltTexts& texts, std::span<int32_t, 2> catref) {
+    catref[0] = catref[1] = 0;
+    for (std::string& text : texts) text.clear();
+    const CatalogueStack stack;
+    if (!go_to(component)) return;
+    std::vector<int32_t> words(kTextRoom);
+    for (std::size_t i = 0; i < kTextAttributes.size(); ++i) {
+        int32_t length = 0;
+        int32_t status = 0;
+        GATTXT(component, names::kSpecComponent, kTextAttributes[i], 0, words, length, status);
+        if (status != 0) continue;
+        const auto n = static_cast<std::size_t>(std::clamp(length, 0, kTextRoom));
+        texts[i].assign(n, ' ');
+        for (std::size_t c = 0; c < n; ++c) texts[i][c] = static_cast<char>(words[c]);
+        while (!texts[i].empty() && texts[i].back() == ' ') texts[i].pop_back();
+    }
+    BoltReference reference{};
+    read_reference(names::kBoltCatalogue, reference);
+    catref[0] = reference[0];
+    catref[1] = reference[1];
+}
+
+// A component's texts as they were read, kept while nothing they came from
+// has changed: the component's own database (its text references, its bolt
+// catalogue reference), the databases of the detail and material text
+// elements it names, and the set of open databases. A joint's bolt and extra
+// items are the same few components joint after joint, and each of their
+// texts is a walk through the catalogue and text references.
+struct KeptComponentTexts {
+    BoltReference component{};
+    std::array<int32_t, 3> databases{};
+    std::array<uint64_t, 3> changes{};
+    BoltTexts texts;
+    BoltReference catref{};
+};
+
+struct ComponentTextMemo {
+    bool on = true;
+    uint64_t openings = 0;
+    uint64_t every_raises = 0;
+    std::vector<KeptComponentTexts> kept;
+};
+
+// Past this many components the memo starts again, so that it stays small.
+constexpr std::size_t kMostKeptComponents = 64;
+
+ComponentTextMemo& component_text_memo() {
+    static ComponentTextMemo memo;
+    return memo;
+}
+
+bool still_current(const KeptComponentTexts& kept) {
+    for (std::size_t i = 0; i < kept.databases.size(); ++i) {
+        if (db_change_count(kept.databases[i]) != kept.changes[i]) return false;
+    }
+    return true;
+}
+
+// The database of the element whose texts of the kind the getter reads, or
+// the component's own when there is none.
+int32_t text_database(std::span<const int32_t, 2> component, int32_t kind) {
+    BoltReference text{};
+    int32_t status = 0;
+    GATCAT(component, names::kSpecComponent, kind, text, status);
+    db_clear_error();
+    return db_ref_database(status == 0 && !null_reference(text) ? text[0] : component[0]);
+}
+
+void keep_component_texts(ComponentTextMemo& memo, std::span<const int32_t, 2> component, const BoltTexts& texts,
+                          std::span<const int32_t, 2> catref) {
+    KeptComponentTexts kept;
+    kept.component = {component[0], component[1]};
+    kept.databases = {db_ref_database(component[0]), text_database(component, reference_names::kFirstKind),
+                      text_database(component, reference_names::kSecondKind)};
+    if (db_last_error() != 0) return;
+    for (std::size_t i = 0; i < kept.databases.size(); ++i) kept.changes[i] = db_change_count(kept.databases[i]);
+    kept.texts = texts;
+    kept.catref = {catref[0], catref[1]};
+    if (memo.kept.size() >= kMostKeptComponents) memo.kept.clear();
+    memo.kept.push_back(std::move(kept));
 }
 
 }  // namespace
@@ -149,27 +236,39 @@ void BGKSEL(bool forward, int32_t& status) {
     }
 }
 
+void keep_bolt_component_texts(bool keep) {
+    component_text_memo().on = keep;
+    component_text_memo().kept.clear();
+}
+
 void BPPATT(std::span<const int32_t, 2> component, BoltTexts& texts, std::span<int32_t, 2> catref) {
     const RoutineTrace<kLibrariesFlag> trace("boltlib/BPPATT");
-    catref[0] = catref[1] = 0;
-    for (std::string& text : texts) text.clear();
-    const CatalogueStack stack;
-    if (!go_to(component)) return;
-    std::vector<int32_t> words(kTextRoom);
-    for (std::size_t i = 0; i < kTextAttributes.size(); ++i) {
-        int32_t length = 0;
-        int32_t status = 0;
-        GATTXT(component, names::kSpecComponent, kTextAttributes[i], 0, words, length, status);
-        if (status != 0) continue;
-        const auto n = static_cast<std::size_t>(std::clamp(length, 0, kTextRoom));
-        texts[i].assign(n, ' ');
-        for (std::size_t c = 0; c < n; ++c) texts[i][c] = static_cast<char>(words[c]);
-        while (!texts[i].empty() && texts[i].back() == ' ') texts[i].pop_back();
+    ComponentTextMemo& memo = component_text_memo();
+    // A kernel error already raised, or a trace on, takes the reads as they
+    // stand: the reads clear errors and the trace shows each of them.
+    if (!memo.on || db_memos_hidden_by_trace() || db_last_error() != 0) {
+        read_component_texts(component, texts, catref);
+        return;
     }
-    BoltReference reference{};
-    read_reference(names::kBoltCatalogue, reference);
-    catref[0] = reference[0];
-    catref[1] = reference[1];
+    if (memo.openings != db_openings() || memo.every_raises != db_every_change_raises()) {
+        memo.kept.clear();
+        memo.openings = db_openings();
+        memo.every_raises = db_every_change_raises();
+    }
+    for (const KeptComponentTexts& kept : memo.kept) {
+        if (kept.component[0] != component[0] || kept.component[1] != component[1] || !still_current(kept)) continue;
+        texts = kept.texts;
+        catref[0] = kept.catref[0];
+        catref[1] = kept.catref[1];
+        return;
+    }
+    std::erase_if(memo.kept, [&](const KeptComponentTexts& kept) {
+        return kept.component[0] == component[0] && kept.component[1] == component[1];
+    });
+    const uint64_t evaluations = catalogue_text_evaluations();
+    read_component_texts(component, texts, catref);
+    if (null_reference(component) || db_last_error() != 0 || catalogue_text_evaluations() != evaluations) return;
+    keep_component_texts(memo, component, texts, catref);
 }
 
 void BPPMES(int32_t module, int32_t number) { bolt_message(module, number); }

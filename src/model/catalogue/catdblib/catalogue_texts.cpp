@@ -16,7 +16,14 @@ namespace {
 constexpr int32_t kCodeRoom = 1000;
 constexpr int32_t kTextRoom = 256;
 
+uint64_t& evaluations() {
+    static uint64_t count = 0;
+    return count;
+}
+
 }  // namespace
+
+uint64_t catalogue_text_evaluations() { return evaluations(); }
 
 void G1TCTX(int32_t type, std::span<const int32_t, 2> element, int32_t attribute, std::span<int32_t> text,
             int32_t& length, int32_t& status) {
@@ -46,6 +53,7 @@ void G1TCTX(int32_t type, std::span<const int32_t, 2> element, int32_t attribute
         }
     } else {
         int32_t evaluated = 0;
+        ++evaluations();
         EXEVTX(std::span<const int32_t>(code.data(), std::min(words, kCodeRoom)),
                type == catalogue_names::kImpliedTube, value, characters, evaluated);
         if (evaluated != 0) {

@@ -4,6 +4,7 @@
 
 #include "database/dictionary/attribute_definitions.h"
 #include "model/elements/wrappers/muvo_element_factory.h"
+#include "model/elements/wrappers/wrapper_kept_reads.h"
 #include "model/elements/wrappers/wrapper_trace.h"
 
 MUVO_AttrElement::MUVO_AttrElement(const DB_Element& host, const DB_Attribute* attribute)
@@ -39,8 +40,17 @@ bool MUVO_AttrElement::operator<(const MUVO_Element& other) const {
 
 D3_Transform MUVO_AttrElement::getHostTransform() const {
     const WrapperTrace trace("MUVO_AttrElement::getHostTransform");
+    const bool keeps = !element().isNull() && !element()->ref().isPseudo();
+    if (krv::WrapperKeptReads* kept = keeps ? krv::wrapper_kept_reads() : nullptr) {
+        const auto found = kept->host_frames.find(krv::wrapper_kept_key(element()->ref()));
+        if (found != kept->host_frames.end()) return found->second;
+    }
     const D3_Point shift = MUVO_Element::getPosition();
-    return D3_Transform(getOrientation(), shift.asVector());
+    const D3_Transform frame(getOrientation(), shift.asVector());
+    if (krv::WrapperKeptReads* kept = keeps ? krv::wrapper_kept_reads() : nullptr) {
+        kept->host_frames.emplace(krv::wrapper_kept_key(element()->ref()), frame);
+    }
+    return frame;
 }
 
 D3_Point MUVO_AttrElement::getPosition() const { return getHostTransform().apply(getLocalPosition()); }

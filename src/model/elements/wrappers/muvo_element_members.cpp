@@ -11,6 +11,7 @@
 #include "model/elements/wrappers/muvo_element.h"
 #include "model/elements/wrappers/muvo_element_factory.h"
 #include "model/elements/wrappers/owner_walk.h"
+#include "model/elements/wrappers/wrapper_kept_reads.h"
 #include "model/elements/wrappers/wrapper_trace.h"
 #include "system/text/name_codes.h"
 
@@ -67,7 +68,16 @@ bool MUVO_Element::getIsMovable() { return getIsMovable(element_); }
 
 bool MUVO_Element::getIsMovable(const DB_Element& element) {
     const WrapperTrace trace("MUVO_Element::getIsMovable");
-    return movable(element, 0);
+    const bool keeps = !element.isNull() && !element->ref().isPseudo();
+    if (krv::WrapperKeptReads* kept = keeps ? krv::wrapper_kept_reads() : nullptr) {
+        const auto found = kept->movable.find(krv::wrapper_kept_key(element->ref()));
+        if (found != kept->movable.end()) return found->second;
+    }
+    const bool answer = movable(element, 0);
+    if (krv::WrapperKeptReads* kept = keeps ? krv::wrapper_kept_reads() : nullptr) {
+        kept->movable.emplace(krv::wrapper_kept_key(element->ref()), answer);
+    }
+    return answer;
 }
 
 // A corrupt database whose members form a cycle would never end the descent:

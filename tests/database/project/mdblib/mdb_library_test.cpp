@@ -94,6 +94,46 @@ TEST_F(MdbLibraryTest, NamesAreFoundAcrossTheMdbButNotInTheSystemDatabase) {
     db_clear_error();
 }
 
+// The names asked, found or not, as MDENCO answers them, between renames of
+// a site in database 1: a kept answer goes with its database's change.
+std::string name_answers() {
+    std::string shown;
+    const auto ask = [&shown](std::string_view name) {
+        std::array<int32_t, 2> found{7, 7};
+        MDENCO(name, found);
+        shown += std::string(name) + " " + std::to_string(KERGET()) + " " + std::to_string(db_last_error()) + " " +
+                 std::to_string(found[0]) + "/" + std::to_string(found[1]) + "\n";
+        db_clear_error();
+    };
+    const auto rename = [&shown, &ask](std::string_view from, std::string_view to) {
+        std::array<int32_t, 2> site{};
+        MDENCO(from, site);
+        db_clear_error();
+        int32_t characters = 0;
+        const bool done = db_go_to_element(site) != 0 && db_put_name_table(name_code("NAME"), to, characters) != 0;
+        db_clear_error();
+        shown += std::string(from) + " to " + std::string(to) + (done ? " renamed\n" : " not renamed\n");
+        ask(from);
+        ask(to);
+    };
+    for (const std::string_view name : {"/S1", "/S3", "/S9", "/S1", "/S9", "/*"}) ask(name);
+    rename("/S1", "/S9");
+    ask("/S3");
+    rename("/S9", "/S1");
+    ask("/S9");
+    return shown;
+}
+
+TEST_F(MdbLibraryTest, KeptNameAnswersAreThoseOfTheNameTablesAfterRenames) {
+    set_name_look_ups_kept(false);
+    const std::string read = name_answers();
+    set_name_look_ups_kept(true);
+    const std::string kept = name_answers();
+    EXPECT_EQ(kept, read);
+    EXPECT_NE(read.find("/S1 to /S9 renamed\n/S1 30 30 7/7\n"), std::string::npos) << read;
+    EXPECT_NE(read.find("/S9 to /S1 renamed\n/S9 30 30 7/7\n"), std::string::npos) << read;
+}
+
 TEST_F(MdbLibraryTest, TopLevelElementsRunOnFromOneDatabaseOfTheTypeToTheNext) {
     MDFIND(kDbDirectionFromStart, 1);
     EXPECT_EQ(current_name(), "/S1");
