@@ -5,8 +5,10 @@
 // with every copy made and the world looked up at every call
 // (ZEKARGUMENTSINPLACE=OFF, ZEKKEPTWORLD=OFF) print the same, pass for
 // pass, and dump the same variables with the same tokens; with the engine's
-// trace on as without it, and with the kept lines read afresh. Arguments in a zone's frame are still copied and re-expressed,
-// and a call that fails at pass 5 fails there both ways.
+// trace on as without it, with the kept lines read afresh and with the
+// method-call lines run by their records rather than compiled
+// (ZEKCOMPILEDCALLS=OFF). Arguments in a zone's frame are still copied and
+// re-expressed, and a call that fails at pass 5 fails there every way.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -39,7 +41,7 @@ const std::string kGeometryMacro =
 
 const std::string kZoneModel = "NEW SITE /AS\nNEW ZONE /AZ\nPOS E 1000 N 2000 U 0\nORI Y IS N\n";
 
-enum class Arguments { in_place, copied, copied_lines_read, in_place_lines_read };
+enum class Arguments { in_place, copied, copied_lines_read, in_place_lines_read, calls_by_records };
 
 struct GeometrySession {
     HostRun run;
@@ -56,6 +58,7 @@ GeometrySession run_geometry(Arguments arguments, const std::string& trace) {
     if (arguments == Arguments::copied_lines_read || arguments == Arguments::in_place_lines_read) {
         project.add_environment("ZEKKEPTLINES", "OFF");
     }
+    if (arguments == Arguments::calls_by_records) project.add_environment("ZEKCOMPILEDCALLS", "OFF");
     if (!trace.empty()) project.add_environment("MUVO_TRACE", trace);
     const std::string folder = project.run_in_folder("geometry");
     std::ofstream(std::filesystem::path(folder) / "geo.mac") << kGeometryMacro;
@@ -80,6 +83,9 @@ TEST(ArgumentsInPlace, GeometryMethodsLeaveTheSameOutputAndTokens) {
     expect_same(in_place, run_geometry(Arguments::copied, ""));
     expect_same(in_place, run_geometry(Arguments::in_place_lines_read, ""));
     expect_same(in_place, run_geometry(Arguments::copied_lines_read, ""));
+    // The call lines run compiled from their fourth pass, OFFSET's taken
+    // back at pass 5 where it fails, against their records at every pass.
+    expect_same(in_place, run_geometry(Arguments::calls_by_records, ""));
     const std::string& out = in_place.run.out;
     EXPECT_TRUE(has(out, "pass 1 5 ")) << out;
     EXPECT_EQ(count_of(out, "\nfailed at "), 4U) << out;

@@ -62,6 +62,17 @@ const LineMacroFiles& kept_line_macros() {
          "!out = !out & 'b'\nELSE\nIF (!i GT 3) THEN\n!out = !out & 'x'\nENDIF\n!out = !out & 'j'\nENDIF\n"
          "SKIP IF (!j EQ 3 AND !i EQ 5)\nBREAK IF (!j EQ 4 AND !i GE 6)\n!out = !out & !j\nENDDO\nLABEL /NEXT\n"
          "$P pass $!i $!n $!out\nENDDO\n$P done $!out\n"},
+        // Method calls on values, kept and dropped, in branches and nested:
+        // SQRT fails from pass 5 (handled), and at pass 6 the text becomes a
+        // number and the direction a text, so that OFFSET's line fails at
+        // pass 7 and ends the macro.
+        {"calls.mac",
+         "!p = E 0 N 0 U 0\n!q = E 3 N 4 U 0\n!dir = E\n!x = 4\n!t = 'abc'\n!u = ''\nDO !i FROM 1 TO 8\n"
+         "!d = !p.DISTANCE(!q)\n!q = !q.OFFSET(!dir, 1)\n!x = 4 - !i\n!r = !x.SQRT()\nHANDLE (2, 434)\n"
+         "$P root failed at $!i\nENDHANDLE\n!s = !d.STRING()\n!t.UPCASE()\nIF (!i GT 4) THEN\n"
+         "!u = !t.SUBSTRING(1, 2)\nELSEIF (!i GT 2) THEN\n!u = !t.AFTER('a')\nENDIF\n!m = !x.MAX(!d.SQRT())\n"
+         "$P pass $!i $!d $!s $!r $!u $!m $!q\nIF (!i EQ 6) THEN\n!t.DELETE()\n!t = 6\n!dir.DELETE()\n"
+         "!dir = 'east'\nENDIF\nENDDO\n"},
         // An error at pass 5 and at each pass after, the macro going on.
         {"errors.mac",
          "ONERROR CONTINUE\n!v = 1\nDO !i FROM 1 TO 8\n!w = !v * 2\n$P w $!w at $!i\nIF (!i EQ 4) THEN\n"
@@ -91,8 +102,9 @@ const std::string kKeptLinesReadBack = "/LOOP1\nQ XLEN\n/LOOP3\nQ XLEN\n/KL1\nQ 
 // run of kept lines checked in full, taken step by step
 // rather than run from what the last pass kept, without the loop's lines
 // taken as the filter takes them (each filtered in full), read through the
-// line source with its records restored at once, or not kept at all.
-enum class LineWay { taken, unsteady, stepped, filtered, read, parsed };
+// line source with its records restored at once, or not kept at all; or
+// with the method-call lines run by their records rather than compiled.
+enum class LineWay { taken, unsteady, stepped, filtered, read, parsed, calls_by_records };
 
 struct LineSessions {
     HostRun work;
@@ -107,6 +119,7 @@ LineSessions run_line_sessions(LineWay way, const std::string& session, const st
     if (way == LineWay::filtered) project.add_environment("ZEKKEPTPASSES", "OFF");
     if (way == LineWay::read) project.add_environment("ZEKKEPTLINES", "OFF");
     if (way == LineWay::parsed) project.add_environment("ZEKKEEPPARSES", "OFF");
+    if (way == LineWay::calls_by_records) project.add_environment("ZEKCOMPILEDCALLS", "OFF");
     if (!trace.empty()) project.add_environment("MUVO_TRACE", trace);
     const std::filesystem::path folder = project.run_in_folder("kept");
     for (const std::string_view macro : {KRV_SAMPLE_MACRO, KRV_REPORT_MACRO, KRV_VALUES_MACRO, KRV_GEOMETRY_MACRO,
@@ -166,7 +179,7 @@ TEST(KeptLines, TheSampleMacrosAndTheLoopsAreTheSameTakenReadAndParsed) {
 TEST(KeptLines, LoopsAreTheSameRunSteppedFilteredReadAndParsed) {
     const std::string session = "$M nested.mac\n$M errors.mac\n$M anchor.mac\n$M branches.mac\n$M text.mac\n"
                                 "$M test.mac\n$M element.mac\nNEW SITE /KLS\nNEW ZONE /KLZ\nNEW EQUI /KLE\n$M boxes.mac\n"
-                                "Q VAR !!KLBOXES\n$R 6\n$M nested.mac\n$R 0\n";
+                                "Q VAR !!KLBOXES\n$R 6\n$M nested.mac\n$R 0\n$M calls.mac\n";
     const LineSessions taken = run_line_sessions(LineWay::taken, session, "");
     EXPECT_EQ(taken.work.status, 0) << taken.work.err;
     expect_same_lines(taken, run_line_sessions(LineWay::unsteady, session, ""));
@@ -174,6 +187,7 @@ TEST(KeptLines, LoopsAreTheSameRunSteppedFilteredReadAndParsed) {
     expect_same_lines(taken, run_line_sessions(LineWay::filtered, session, ""));
     expect_same_lines(taken, run_line_sessions(LineWay::read, session, ""));
     expect_same_lines(taken, run_line_sessions(LineWay::parsed, session, ""));
+    expect_same_lines(taken, run_line_sessions(LineWay::calls_by_records, session, ""));
     const std::string& out = taken.work.out;
     EXPECT_TRUE(has(out, "pass 1 10 j1b2j3j4\n")) << out;
     // Pass 5 passes over the end of its third inner pass; pass 6 leaves at its fourth.
@@ -186,6 +200,12 @@ TEST(KeptLines, LoopsAreTheSameRunSteppedFilteredReadAndParsed) {
         << said;
     EXPECT_TRUE(has(out, "after the loop\n")) << out;
     EXPECT_TRUE(has(out, "<REAL> 1\n")) << out;
+    // The calls: SQRT handled at passes 5 and 6, the macro ended at pass 7.
+    EXPECT_TRUE(has(out, "pass 4 7.2111 7.2111 0 bc 2.68535 E 7 N 4 U 0 WRT /*\nroot failed at 5\n")) << out;
+    EXPECT_EQ(count_of(out, "root failed at "), 2U) << out;
+    EXPECT_FALSE(has(out, "pass 7 ")) << out;
+    EXPECT_TRUE(has(said, "(2,779)   No method fits the call <POSITION>.OFFSET(<STRING>,<REAL>)\n In line 9 of Macro "
+                          "calls.mac")) << said;
 }
 
 // With the engine's and the dictionary's trace flags every line runs the

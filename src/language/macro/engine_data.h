@@ -8,6 +8,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -35,6 +36,33 @@ struct OrderedNames {
     bool rebuild = true;
     NameTree tree;
     NameTree::Position cursor{};
+};
+
+// What the method-call and assignment steps of one line did, noted while a
+// compiled method-call line is proven against the line's records: the
+// counters as the method was called and as it answered, its operands and
+// result, and the counters around the copy of the result.
+struct ZekCallWatch {
+    int32_t calls = 0;
+    int32_t call_tokens = 0;
+    uint64_t call_serials = 0;
+    int32_t answer_tokens = 0;
+    uint64_t answer_serials = 0;
+    int32_t object = 0;
+    std::vector<int32_t> arguments;
+    int32_t result = 0;
+    int32_t assigns = 0;
+    int32_t assign_tokens = 0;
+    uint64_t assign_serials = 0;
+    int32_t assigned_tokens = 0;
+    uint64_t assigned_serials = 0;
+    int32_t target = 0;
+    int32_t source = 0;
+
+    void call_start(int32_t called, std::span<const int32_t> operands);
+    void call_end(int32_t answer);
+    void assign_start(int32_t to, int32_t from);
+    void assign_end();
 };
 
 struct ZekEngineData {
@@ -99,6 +127,8 @@ struct ZekEngineData {
     RecentNames<const OverloadList, 8> called_lists;
     bool form_retyped = false;
     std::string form_type_name;
+    // Set only while a compiled method-call line is proven.
+    ZekCallWatch* call_watch = nullptr;
 
     // The live local stores, whose tables also hold tokens.
     std::vector<ZEKLocalVariableStore*> local_stores;
@@ -107,6 +137,37 @@ struct ZekEngineData {
 [[gnu::always_inline]] inline ZekEngineData& zek_engine_data() {
     static LastingRecord<ZekEngineData> record;
     return record.get();
+}
+
+inline void ZekCallWatch::call_start(int32_t called, std::span<const int32_t> operands) {
+    const ZekEngineData& engine = zek_engine_data();
+    ++calls;
+    call_tokens = engine.token_counter;
+    call_serials = engine.serial_counter;
+    object = called;
+    arguments.assign(operands.begin(), operands.end());
+}
+
+inline void ZekCallWatch::call_end(int32_t answer) {
+    const ZekEngineData& engine = zek_engine_data();
+    answer_tokens = engine.token_counter;
+    answer_serials = engine.serial_counter;
+    result = answer;
+}
+
+inline void ZekCallWatch::assign_start(int32_t to, int32_t from) {
+    const ZekEngineData& engine = zek_engine_data();
+    ++assigns;
+    assign_tokens = engine.token_counter;
+    assign_serials = engine.serial_counter;
+    target = to;
+    source = from;
+}
+
+inline void ZekCallWatch::assign_end() {
+    const ZekEngineData& engine = zek_engine_data();
+    assigned_tokens = engine.token_counter;
+    assigned_serials = engine.serial_counter;
 }
 
 }  // namespace krv

@@ -82,6 +82,9 @@ struct ZekRunState {
     // where the copy is plain (zek_pass_over_copy); off only where tests
     // compare the two ways (ZEKARGUMENTSINPLACE=OFF).
     bool arguments_in_place = true;
+    // Kept lines calling a method of a value run compiled; off only where
+    // tests compare the two ways (ZEKCOMPILEDCALLS=OFF).
+    bool compile_calls = true;
     uint64_t compiled_lines_run = 0;  // lines whose compiled work stood for their actions
     uint64_t kept_steps_taken = 0;    // lines of loops taken without the filter's walk
     uint64_t kept_lines_run = 0;      // of them, lines run without being read

@@ -1,11 +1,14 @@
 #pragma once
 // What the compiled lines share: the line's text without its end, the
-// characters of a name and its capitals as the scanner reads them, and a
-// local variable found by the token it had the last time, else by its name.
+// characters of a name and its capitals as the scanner reads them, a reader
+// of the line's text, and a local variable found by the token it had the
+// last time, else by its name.
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
 
+#include "language/macro/calls/code_starts.h"
 #include "language/macro/current_store.h"
 #include "language/macro/variable/zek_variable.h"
 #include "language/macro/varstore/local_variable_store.h"
@@ -24,6 +27,63 @@ inline bool compiled_line_letter(char c) { return (c >= 'a' && c <= 'z') || (c >
 inline bool compiled_line_name_character(char c) {
     return compiled_line_letter(c) || (c >= '0' && c <= '9') || c == '_';
 }
+
+// A compiled line's text read from its start: blanks, single characters,
+// names in capitals as the scanner reads them, local variables after their
+// single mark.
+class CompiledLineReader {
+public:
+    static constexpr std::size_t kNameLimit = 64;
+
+    explicit CompiledLineReader(std::string_view text) : text_(text) {}
+
+    void skip_blanks() {
+        while (position_ < text_.size() && (text_[position_] == ' ' || text_[position_] == '\t')) ++position_;
+    }
+    bool at_end() {
+        skip_blanks();
+        return position_ == text_.size();
+    }
+    // The character where the reading stands, no blank before it.
+    bool take_here(char c) {
+        if (position_ < text_.size() && text_[position_] == c) {
+            ++position_;
+            return true;
+        }
+        return false;
+    }
+    // The character after any blanks; nothing read when it is not there.
+    bool take(char c) {
+        const std::size_t start = position_;
+        skip_blanks();
+        if (take_here(c)) return true;
+        position_ = start;
+        return false;
+    }
+    bool peek(char c) {
+        skip_blanks();
+        return position_ < text_.size() && text_[position_] == c;
+    }
+    bool name(std::string& out) {
+        std::size_t end = position_;
+        while (end < text_.size() && compiled_line_name_character(text_[end])) ++end;
+        if (end == position_ || end - position_ > kNameLimit || !compiled_line_letter(text_[position_])) return false;
+        out = zek_upper_case(text_.substr(position_, end - position_));
+        position_ = end;
+        return true;
+    }
+    // A local variable after any blanks.
+    bool variable(std::string& out) {
+        skip_blanks();
+        if (position_ + 1 >= text_.size() || text_[position_] != '!' || text_[position_ + 1] == '!') return false;
+        ++position_;
+        return name(out);
+    }
+
+protected:
+    std::string_view text_;
+    std::size_t position_ = 0;
+};
 
 // Only the named locals of the current store: a restore of globals may have
 // renumbered the local, and its old token may now be a global's. A local made

@@ -13,6 +13,7 @@
 #include "language/macro/diagnostics/engine_diagnostics.h"
 #include "language/macro/engine/run_state.h"
 #include "language/macro/engine_data.h"
+#include "language/macro/scopes/compiled_call_line.h"
 #include "language/macro/scopes/compiled_line_locals.h"
 #include "language/macro/scopes/kept_parse.h"
 #include "language/macro/variable/zek_variable.h"
@@ -22,47 +23,6 @@
 
 namespace krv {
 namespace {
-
-constexpr std::size_t kCallNameLimit = 64;
-
-class CallReader {
-public:
-    explicit CallReader(std::string_view text) : text_(text) {}
-
-    void skip_blanks() {
-        while (position_ < text_.size() && (text_[position_] == ' ' || text_[position_] == '\t')) ++position_;
-    }
-    bool at_end() {
-        skip_blanks();
-        return position_ == text_.size();
-    }
-    bool take(char c) {
-        if (position_ < text_.size() && text_[position_] == c) {
-            ++position_;
-            return true;
-        }
-        return false;
-    }
-    // A name in capitals, as the scanner reads names.
-    bool name(std::string& out) {
-        std::size_t end = position_;
-        while (end < text_.size() && compiled_line_name_character(text_[end])) ++end;
-        if (end == position_ || end - position_ > kCallNameLimit) return false;
-        out = zek_upper_case(text_.substr(position_, end - position_));
-        position_ = end;
-        return true;
-    }
-    // A local variable after its single mark.
-    bool variable(std::string& out) {
-        if (position_ + 1 >= text_.size() || text_[position_] != '!' || text_[position_ + 1] == '!') return false;
-        ++position_;
-        return name(out);
-    }
-
-private:
-    std::string_view text_;
-    std::size_t position_ = 0;
-};
 
 // The argument types whose operand the full path passes as it is: no
 // DEREFERENCE method runs for them, and their copy is their value.
@@ -78,18 +38,29 @@ ZEKCompiledMethodCall::~ZEKCompiledMethodCall() = default;
 std::unique_ptr<ZEKCompiledMethodCall> ZEKCompiledMethodCall::compile(std::string_view line) {
     line = compiled_line_text(line);
     auto compiled = std::make_unique<ZEKCompiledMethodCall>();
-    CallReader reader(line);
-    reader.skip_blanks();
+    CompiledLineReader reader(line);
     std::string method;
-    if (!reader.variable(compiled->array_.name) || !reader.take('.') || !reader.name(method) || method != "APPEND") {
-        return nullptr;
+    const auto general = [&]() -> std::unique_ptr<ZEKCompiledMethodCall> {
+        compiled->general_ = ZEKCompiledCallLine::compile(line);
+        if (compiled->general_ == nullptr) return nullptr;
+        return std::move(compiled);
+    };
+    if (!reader.variable(compiled->array_.name) || !reader.take_here('.') || !reader.name(method) ||
+        method != "APPEND") {
+        return general();
     }
-    if (!reader.take('(')) return nullptr;
+    if (!reader.take_here('(') || !reader.variable(compiled->argument_.name)) return general();
     reader.skip_blanks();
-    if (!reader.variable(compiled->argument_.name)) return nullptr;
-    reader.skip_blanks();
-    if (!reader.take(')') || !reader.at_end()) return nullptr;
+    if (!reader.take_here(')') || !reader.at_end()) return general();
     return compiled;
+}
+
+bool ZEKCompiledMethodCall::proven() const {
+    return general_ != nullptr ? general_->proven() : state_ == State::proven;
+}
+
+bool ZEKCompiledMethodCall::refused() const {
+    return general_ != nullptr ? general_->refused() : state_ == State::refused;
 }
 
 bool ZEKCompiledMethodCall::read_slot(Slot& slot, ZEKVariable*& variable) const {
@@ -99,6 +70,7 @@ bool ZEKCompiledMethodCall::read_slot(Slot& slot, ZEKVariable*& variable) const 
 }
 
 bool ZEKCompiledMethodCall::evaluate() {
+    if (general_ != nullptr) return general_->evaluate();
     array_variable_ = nullptr;
     argument_variable_ = nullptr;
     if (state_ == State::refused) return false;
@@ -129,7 +101,8 @@ bool ZEKCompiledMethodCall::evaluate() {
     return true;
 }
 
-void ZEKCompiledMethodCall::commit() {
+bool ZEKCompiledMethodCall::commit() {
+    if (general_ != nullptr) return general_->commit();
     ZekEngineData& engine = zek_engine_data();
     const int32_t first = engine.token_counter;
     const uint64_t first_serial = engine.serial_counter;
@@ -160,9 +133,11 @@ void ZEKCompiledMethodCall::commit() {
     if (register_moves_) record.result_register = first + register_offset_;
     array_variable_ = nullptr;
     argument_variable_ = nullptr;
+    return true;
 }
 
 void ZEKCompiledMethodCall::beginProof() {
+    if (general_ != nullptr) return general_->beginProof();
     const ZekEngineData& engine = zek_engine_data();
     tokens_before_ = engine.token_counter;
     serials_before_ = engine.serial_counter;
@@ -172,6 +147,7 @@ void ZEKCompiledMethodCall::beginProof() {
 }
 
 void ZEKCompiledMethodCall::endProof(bool clean) {
+    if (general_ != nullptr) return general_->endProof(clean);
     const ZekEngineData& engine = zek_engine_data();
     const NxLibraryRecord& record = nx_record();
     ZEKLocalVariableStore& store = zek_current_store();

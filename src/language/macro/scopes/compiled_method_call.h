@@ -15,6 +15,8 @@
 // alike by every later pass. A pass whose variables are missing, unset, of
 // other types than on that pass, or whose array could not take the element
 // runs the full path: its message and point are the full path's own.
+// Any other call of a method of a value is the general compiled call line's
+// (compiled_call_line.h), which this one hands its work to.
 // Implemented in compiled_method_call.cpp.
 #include <cstdint>
 #include <memory>
@@ -26,6 +28,7 @@
 
 namespace krv {
 
+class ZEKCompiledCallLine;
 class ZEKVariable;
 
 class ZEKCompiledMethodCall {
@@ -38,15 +41,19 @@ public:
     ZEKCompiledMethodCall(const ZEKCompiledMethodCall&) = delete;
     ZEKCompiledMethodCall& operator=(const ZEKCompiledMethodCall&) = delete;
 
-    bool proven() const { return state_ == State::proven; }
-    bool refused() const { return state_ == State::refused; }
+    // Whether the line is the general call's rather than an APPEND.
+    bool general() const { return general_ != nullptr; }
+    bool proven() const;
+    bool refused() const;
 
     // Whether the call can be made as the full path would make it, touching
     // nothing; false for anything the full path must do.
     bool evaluate();
     // The call made as the full path makes it, with the counters, the token
-    // values and the library's record left as the proven pass left them.
-    void commit();
+    // values and the library's record left as the proven pass left them;
+    // false when the call failed and was taken back, for the full path to
+    // run the pass.
+    bool commit();
 
     // Around the full path's run of a pass that evaluate() allowed.
     void beginProof();
@@ -66,6 +73,7 @@ private:
     bool read_slot(Slot& slot, ZEKVariable*& variable) const;
 
     State state_ = State::unproven;
+    std::unique_ptr<ZEKCompiledCallLine> general_;
     Slot array_;
     Slot argument_;
     // What evaluate() found.

@@ -143,16 +143,22 @@ struct KeptTests {
 };
 
 
+// An assignment's commit always stands; a call's is taken back when the
+// call fails, and the records then run the pass.
+bool committed(ZEKCompiledAssignment* work) {
+    work->commit();
+    return true;
+}
+
+bool committed(ZEKCompiledMethodCall* work) { return work->commit(); }
+
 // A line's compiled work, when it has one, stands for its records once
 // proven; before that the records run under its proof. True when it stood
 // for them.
 template <typename Compiled>
 bool compiled_stands(Compiled* work, bool& proving) {
     if (work == nullptr || !work->evaluate()) return false;
-    if (work->proven()) {
-        work->commit();
-        return true;
-    }
+    if (work->proven()) return committed(work);
     work->beginProof();
     proving = true;
     return false;
@@ -418,8 +424,15 @@ ZEKScope::KeptRun ZEKScope::run_kept_lines() {
         owed_pairs_ = {};
         if (assignment != nullptr) {
             assignment->commit();
-        } else {
-            call->commit();
+        } else if (!call->commit()) {
+            // The call failed and was taken back: the line's records run
+            // the pass, as they run it after the line-by-line hand-on.
+            owed_pairs_ = delivered;
+            valid_words_ = std::clamp(static_cast<int32_t>(delivered.size()), 0, kPairWords);
+            pair_index_ = 0;
+            compiled_line_ = nullptr;
+            compiled_call_ = nullptr;
+            return KeptRun::ran;
         }
         if (assignment == nullptr || assignment->readsMembers()) reset_standing = false;
         steady = state.steady_kept_runs && assignment != nullptr && !assignment->readsMembers();

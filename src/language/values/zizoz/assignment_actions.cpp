@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "language/macro/engine_data.h"
 #include "language/macro/engine_errors.h"
 #include "language/macro/engine_methods.h"
 #include "language/macro/macro_variables.h"
@@ -40,11 +41,28 @@ bool usable(int32_t token) {
     return true;
 }
 
+void copy_to_target(int32_t target, int32_t source);
+
 void assign() {
     const int32_t source = ZEKPOP("HANOI");
     if (!usable(source)) return;
     const int32_t target = ZEKPOP("EXPRSN");
     if (!usable(target)) return;
+    nx_copy_to_target(target, source);
+}
+
+}  // namespace
+
+void nx_copy_to_target(int32_t target, int32_t source) {
+    ZekCallWatch* const watch = zek_engine_data().call_watch;
+    if (watch != nullptr) watch->assign_start(target, source);
+    copy_to_target(target, source);
+    if (watch != nullptr) watch->assign_end();
+}
+
+namespace {
+
+void copy_to_target(int32_t target, int32_t source) {
     const std::string_view target_type = nx_type_view(target);
     if (!ZEKLV(target) && !writes_through(target_type)) {
         zek_set_message_name(1, target_type);

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "language/macro/current_store.h"
+#include "language/macro/engine_data.h"
 #include "language/macro/engine_errors.h"
 #include "language/macro/entries/entry_values.h"
 #include "language/macro/engine_methods.h"
@@ -185,6 +186,9 @@ int32_t member_name() {
     return nx_new_string(name);
 }
 
+int32_t call_method(std::string_view method, int32_t object, std::span<int32_t> tokens, int32_t count,
+                    int32_t unpack_error);
+
 int32_t method_call() {
     reset_path();
     Arguments tokens{};
@@ -193,13 +197,18 @@ int32_t method_call() {
     const bool unpacked = NXUNPK(count, std::span<int32_t>(tokens).subspan(1), error);
     const std::string method = popped_text(kNxTextLimit);
     const int32_t object = ZEKPOP("EXPRSN");
+    return nx_call_method(method, object, tokens, count, unpacked ? 0 : error);
+}
+
+int32_t call_method(std::string_view method, int32_t object, std::span<int32_t> tokens, int32_t count,
+                    int32_t unpack_error) {
     const OperandType type(object);
     if (const int32_t bad = unusable(type)) return bad;
     if (type.is("UNTYPED")) {
-        zek_set_message_name(1, method);
+        zek_set_message_name(1, std::string(method));
         return NXERR(2, 750);
     }
-    if (!unpacked) return error;
+    if (unpack_error != 0) return unpack_error;
     tokens[0] = object;
     const std::span<const int32_t> call(tokens.data(), static_cast<std::size_t>(count) + 1);
     int32_t result = 0;
@@ -217,6 +226,22 @@ int32_t method_call() {
     if (done && result == 0) return nx_new_unset("UNDEFINEDRESULT");
     return result;
 }
+
+}  // namespace
+
+int32_t nx_call_method(std::string_view method, int32_t object, std::span<int32_t> tokens, int32_t count,
+                       int32_t unpack_error) {
+    ZekCallWatch* const watch = zek_engine_data().call_watch;
+    if (watch == nullptr) [[likely]] {
+        return call_method(method, object, tokens, count, unpack_error);
+    }
+    watch->call_start(object, tokens.subspan(1, static_cast<std::size_t>(std::clamp(count, 0, kNxMostOperands - 1))));
+    const int32_t result = call_method(method, object, tokens, count, unpack_error);
+    watch->call_end(result);
+    return result;
+}
+
+namespace {
 
 int32_t member_access() {
     const std::string member = popped_text(kNameLimit);

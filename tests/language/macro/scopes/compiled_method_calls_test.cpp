@@ -3,6 +3,7 @@
 // down to the pass where the line stops fitting and the full path takes over.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -14,32 +15,49 @@
 namespace krv::testing {
 namespace {
 
-TEST(CompiledMethodCall, TheReaderTakesOnlyTheCompiledShape) {
+TEST(CompiledMethodCall, TheReaderTakesOnlyTheCompiledShapes) {
+    enum class Shape { append, call, none };
     struct Case {
         std::string line;
-        bool compiled;
+        Shape shape;
     };
     const std::vector<Case> cases = {
-        {"!out.APPEND(!t)\n", true},
-        {"  !out.append( !t )  ", true},
-        {"!Out_2.Append(!T9)", true},
-        // Globals, other methods, other arguments, results used.
-        {"!!out.APPEND(!t)", false},
-        {"!out.APPEND(!!t)", false},
-        {"!out.APPENDARRAY(!t)", false},
-        {"!out.SIZE()", false},
-        {"!out.APPEND('x')", false},
-        {"!out.APPEND(!t, !u)", false},
-        {"!out.APPEND(!t.NAME)", false},
-        {"!out.APPEND(!a[1])", false},
-        {"!out[1].APPEND(!t)", false},
-        {"!n = !out.APPEND(!t)", false},
-        {"!out.APPEND(!t) !x", false},
-        {"!out.APPEND(!t", false},
-        {"!out .APPEND(!t)", false},
+        {"!out.APPEND(!t)\n", Shape::append},
+        {"  !out.append( !t )  ", Shape::append},
+        {"!Out_2.Append(!T9)", Shape::append},
+        // Any other call of a method on a local, its arguments locals,
+        // numbers or quoted texts, its result dropped or given to a local.
+        {"!out.APPENDARRAY(!t)", Shape::call},
+        {"!out.SIZE()", Shape::call},
+        {"!out.APPEND('x')", Shape::call},
+        {"!out.APPEND(!t, !u)", Shape::call},
+        {"!n = !out.APPEND(!t)", Shape::call},
+        {"!d = !p.DISTANCE(!q)", Shape::call},
+        {"!q = !q.OFFSET( !dir , 1.5 )", Shape::call},
+        {"!s=!x.STRING('D2')", Shape::call},
+        // Globals, nested calls, members, elements, signs, blanks inside
+        // the call's name, deleting, more after the call.
+        {"!!out.APPEND(!t)", Shape::none},
+        {"!out.APPEND(!!t)", Shape::none},
+        {"!!n = !out.SIZE()", Shape::none},
+        {"!out.APPEND(!t.NAME)", Shape::none},
+        {"!out.APPEND(!a[1])", Shape::none},
+        {"!out[1].APPEND(!t)", Shape::none},
+        {"!d = !p.DISTANCE(!q.OFFSET(!dir, 1))", Shape::none},
+        {"!q = !q.OFFSET(!dir, -1)", Shape::none},
+        {"!q = !q.OFFSET(!dir, 1e3)", Shape::none},
+        {"!s = !x.STRING('it''s')", Shape::none},
+        {"!x.DELETE()", Shape::none},
+        {"!out.APPEND(!t) !x", Shape::none},
+        {"!n = !out.SIZE() + 1", Shape::none},
+        {"!out.APPEND(!t", Shape::none},
+        {"!out .APPEND(!t)", Shape::none},
+        {"!out.APPEND (!t)", Shape::none},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(ZEKCompiledMethodCall::compile(c.line) != nullptr, c.compiled) << c.line;
+        const std::unique_ptr<ZEKCompiledMethodCall> compiled = ZEKCompiledMethodCall::compile(c.line);
+        const Shape shape = compiled == nullptr ? Shape::none : compiled->general() ? Shape::call : Shape::append;
+        EXPECT_EQ(shape, c.shape) << c.line;
     }
 }
 
@@ -56,12 +74,15 @@ protected:
     };
     // The macro run with the compiled lines or without, the named globals
     // read and deleted after it.
-    Run run(const Lines& lines, const std::vector<std::string>& names, bool compile, bool in_place = true) {
+    Run run(const Lines& lines, const std::vector<std::string>& names, bool compile, bool in_place = true,
+            bool calls = true) {
         ZekRunState& state = zek_run_state();
         const bool was = state.compile_lines;
         const bool was_in_place = state.direct_appends;
+        const bool were_calls = state.compile_calls;
         state.compile_lines = compile;
         state.direct_appends = in_place;
+        state.compile_calls = calls;
         const uint64_t before = state.compiled_lines_run;
         const ZekEngineData& engine = zek_engine_data();
         const int32_t tokens_before = engine.token_counter;
@@ -77,6 +98,7 @@ protected:
         }
         state.compile_lines = was;
         state.direct_appends = was_in_place;
+        state.compile_calls = were_calls;
         return result;
     }
 };
@@ -205,6 +227,81 @@ TEST_F(CompiledMethodCalls, CopiesMadeInPlaceLeaveWhatMovedCopiesLeave) {
         EXPECT_EQ(in_place.compiled, moved.compiled);
         EXPECT_GT(in_place.compiled, 0U);
         EXPECT_NE(in_place.globals[0], "absent");
+    }
+}
+
+TEST_F(CompiledMethodCalls, CallLinesLeaveWhatTheFullPathLeavesPassForPass) {
+    struct Case {
+        std::string what;
+        Lines lines;
+        bool fails;
+        bool runs_compiled = true;
+    };
+    // Each call line is kept by its second pass, proved on its third and
+    // runs compiled from its fourth; what changes does so at a later pass.
+    const std::vector<Case> cases = {
+        {"a number's and a text's methods, constants among the arguments, results kept and dropped",
+         {"!t = 'abcdef'", "!acc = ''", "DO !i FROM 1 TO 8", "!x = !i * 1.5", "!r = !x.SQRT()", "!m = !x.MAX(!r)",
+          "!p = !x.POWER(2)", "!s = !x.STRING()", "!n = !t.LENGTH()", "!u = !t.SUBSTRING(2, 3)",
+          "!v = !t.AFTER('c')", "!b = !t.MATCH('cd')", "!x.SQRT()", "!t.UPCASE()",
+          "!acc = !acc & ' ' & !r & ' ' & !m & ' ' & !p & ' ' & !s & ' ' & !n & ' ' & !u & ' ' & !v & ' ' & !b",
+          "ENDDO", "!!CY = !acc"},
+         false},
+        {"a call that fails at pass 6, its error handled",
+         {"!acc = ''", "DO !i FROM 1 TO 8", "!x = 5 - !i", "!r = !x.SQRT()", "HANDLE ANY", "!acc = !acc & ' failed'",
+          "ENDHANDLE", "!acc = !acc & ' ' & !r", "ENDDO", "!!CY = !acc"},
+         false},
+        {"a call whose result is dropped fails at pass 6",
+         {"!acc = ''", "DO !i FROM 1 TO 8", "!x = 5 - !i", "!acc = !acc & ' ' & !i", "!x.SQRT()", "ENDDO", "!!CY = !acc"}, true},
+        {"a call that fails at pass 6 ends the macro",
+         {"!x = 4", "DO !i FROM 1 TO 8", "!x = 5 - !i", "!!CY = !i", "!r = !x.SQRT()", "ENDDO"}, true},
+        {"the receiver made a text at pass 6",
+         {"!x = 4", "DO !i FROM 1 TO 8", "!!CY = !i", "!r = !x.SQRT()", "IF (!i EQ 5) THEN", "!x.DELETE()",
+          "!x = 'four'", "ENDIF", "ENDDO"},
+         true},
+        {"the receiver made a text that has the method at pass 6",
+         {"!x = 4", "!acc = ''", "DO !i FROM 1 TO 8", "!s = !x.STRING()", "!acc = !acc & ' ' & !s",
+          "IF (!i EQ 5) THEN", "!x.DELETE()", "!x = 'four'", "ENDIF", "ENDDO", "!!CY = !acc"},
+         false},
+        {"the target made a text at pass 6",
+         {"!x = 4", "!r = 0", "DO !i FROM 1 TO 8", "!!CY = !i", "!r = !x.SQRT()", "IF (!i EQ 5) THEN",
+          "!r.DELETE()", "!r = 'root'", "ENDIF", "ENDDO"},
+         true},
+        {"the argument made a number at pass 6",
+         {"!t = 'abcdef'", "!k = 'c'", "DO !i FROM 1 TO 8", "!!CY = !i", "!v = !t.AFTER(!k)", "IF (!i EQ 5) THEN",
+          "!k.DELETE()", "!k = 3", "ENDIF", "ENDDO"},
+         true},
+        {"the argument deleted at pass 6",
+         {"!x = 4", "!y = 2", "DO !i FROM 1 TO 8", "!!CY = !i", "!m = !x.MAX(!y)", "IF (!i EQ 5) THEN",
+          "!y.DELETE()", "ENDIF", "ENDDO"},
+         true},
+        {"calls inside IF and ELSEIF, and nested calls",
+         {"!acc = ''", "DO !i FROM 1 TO 9", "!x = !i * 2", "IF (!i LT 4) THEN", "!r = !x.SQRT()",
+          "ELSEIF (!i LT 7) THEN", "!r = !x.POWER(2)", "ELSE", "!r = !x.MAX(!x.SQRT())", "ENDIF",
+          "!s = !r.STRING()", "!acc = !acc & ' ' & !s", "ENDDO", "!!CY = !acc"},
+         false},
+        {"a receiver never made",
+         {"DO !i FROM 1 TO 8", "!!CY = !i", "!r = !nothing.SQRT()", "ENDDO"}, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        // What the engine makes once, at its first error, is made before.
+        run(c.lines, {"CY"}, false);
+        const Run compiled = run(c.lines, {"CY"}, true);
+        const Run full = run(c.lines, {"CY"}, true, true, false);
+        const Run none = run(c.lines, {"CY"}, false);
+        EXPECT_EQ(compiled.reported.empty(), !c.fails) << compiled.reported;
+        EXPECT_EQ(compiled.reported, full.reported);
+        EXPECT_EQ(compiled.reported, none.reported);
+        EXPECT_EQ(compiled.globals, full.globals);
+        EXPECT_EQ(compiled.globals, none.globals);
+        // The counters moved alike: every later variable takes the same token.
+        EXPECT_EQ(compiled.tokens, full.tokens);
+        EXPECT_EQ(compiled.serials, full.serials);
+        EXPECT_EQ(compiled.tokens, none.tokens);
+        if (c.runs_compiled) {
+            EXPECT_GT(compiled.compiled, full.compiled);
+        }
     }
 }
 
