@@ -269,6 +269,14 @@ namespace {
 template <class Keys>
 void sort_keys(const std::vector<std::unique_ptr<ZEKColumn>>& columns, Keys& keys) {
     const std::vector<DB_Element> given(keys.begin(), keys.end());
+    // The sorting columns' values of each key, read with one move to it.
+    std::vector<ZEKCache*> sorting;
+    for (const auto& column : columns) {
+        if (column->sort) sorting.push_back(column->cache.get());
+    }
+    if (!sorting.empty()) {
+        for (const DB_Element& key : given) zek_read_row(sorting, key);
+    }
     std::vector<std::size_t> order(given.size());
     std::iota(order.begin(), order.end(), std::size_t{0});
     std::vector<int32_t> ranks;

@@ -4,14 +4,19 @@
 #include <functional>
 #include <numeric>
 
+#include "database/kernel/control/kernel_shortcuts.h"
+#include "database/kernel/interface/stack_guard.h"
 #include "language/expressions/plant_value_methods.h"
 #include "language/macro/macro_objects.h"
 #include "language/macro/macro_variables.h"
 #include "language/macro/variable/zek_variable.h"
 #include "language/objects/geometry/object_values.h"
+#include "language/objects/reporting/attribute_evaluator.h"
 #include "language/objects/system_objects.h"
 #include "runtime/output/query_buffer.h"
 #include "runtime/output/query_numbers.h"
+#include "runtime/trace/mtr_entry.h"
+#include "runtime/trace/trace_flags.h"
 
 namespace krv {
 namespace {
@@ -71,7 +76,74 @@ void rank_by(const std::vector<DB_Element>& keys, Value value, Less less, std::v
     }
 }
 
+bool& row_reads() {
+    static bool on = true;
+    return on;
+}
+
+// The stored attribute the expression reads, for a value the cache does
+// not hold yet; null otherwise.
+template <class T>
+const ZEKAttEvaluator* stored_wanted(const ZEKExpression& expression, const ZEKElementValues<T>& values,
+                                     const DB_Element& element) {
+    const ZEKEvaluator* evaluator = expression.evaluator();
+    const ZEKAttEvaluator* stored = evaluator != nullptr ? evaluator->storedAttribute() : nullptr;
+    return stored != nullptr && values.find(element) == values.end() ? stored : nullptr;
+}
+
+// Whether the trace would show the reads: each read's own entries are then
+// written as they are made.
+bool traced() {
+    return MTR_Entry::flagControlBlock[kActionsFlag - 1] != 0 ||
+           MTR_Entry::flagControlBlock[kDatabaseAccessFlag - 1] != 0 || !db_kernel_shortcuts_taken();
+}
+
 }  // namespace
+
+void zek_set_row_reads(bool on) { row_reads() = on; }
+
+void zek_read_row(std::span<ZEKCache* const> caches, const DB_Element& element) {
+    if (!row_reads() || !element.isOK() || traced()) return;
+    const auto wanted = [&](const ZEKCache* cache) { return cache != nullptr && cache->wantsCurrent(element); };
+    if (std::none_of(caches.begin(), caches.end(), wanted)) return;
+    const DB_StackGuard guard;
+    if (!element->elGoto()) return;
+    for (ZEKCache* cache : caches) {
+        if (wanted(cache)) cache->loadCurrent(element);
+    }
+}
+
+bool ZEKIntCache::wantsCurrent(const DB_Element& element) const {
+    const ZEKAttEvaluator* stored = stored_wanted(*expression, values, element);
+    return stored != nullptr && (stored->attributeType == 1 || stored->attributeType == 3);
+}
+
+void ZEKIntCache::loadCurrent(const DB_Element& element) {
+    int32_t value = 0;
+    if (expression->evaluator()->storedAttribute()->currentInt(element, value)) values.emplace(element, value);
+}
+
+bool ZEKRealCache::wantsCurrent(const DB_Element& element) const {
+    const ZEKAttEvaluator* stored = stored_wanted(*expression, values, element);
+    return stored != nullptr && stored->attributeType == 2;
+}
+
+void ZEKRealCache::loadCurrent(const DB_Element& element) {
+    double value = 0;
+    if (expression->evaluator()->storedAttribute()->currentReal(element, value)) values.emplace(element, value);
+}
+
+bool ZEKStringCache::wantsCurrent(const DB_Element& element) const {
+    const ZEKAttEvaluator* stored = stored_wanted(*expression, values, element);
+    return stored != nullptr && (stored->attributeType == 4 || stored->attributeType == 6);
+}
+
+void ZEKStringCache::loadCurrent(const DB_Element& element) {
+    std::string value;
+    if (expression->evaluator()->storedAttribute()->currentString(element, value)) {
+        values.emplace(element, std::move(value));
+    }
+}
 
 void ZEKIntCache::ranks(const std::vector<DB_Element>& keys, std::vector<int32_t>& ranked) {
     rank_by<int32_t>(keys, [&](const DB_Element& key) { return value(key); }, std::less<>(), ranked);

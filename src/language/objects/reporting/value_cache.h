@@ -10,6 +10,7 @@
 #include <functional>
 #include <unordered_map>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,7 @@
 
 namespace krv {
 
+class ZEKAttEvaluator;
 class ZEKVariable;
 
 // The elements' values are found by their references: a report of many
@@ -55,6 +57,12 @@ public:
     // sort then compares integers, never looking a value up again.
     virtual void ranks(const std::vector<DB_Element>& keys, std::vector<int32_t>& ranked) = 0;
 
+    // The row reads (zek_read_row): whether the element's value is still to
+    // be read and is a stored attribute; then that read at the element the
+    // caller has made current, the value kept only when it is made.
+    virtual bool wantsCurrent(const DB_Element& /*element*/) const { return false; }
+    virtual void loadCurrent(const DB_Element& /*element*/) {}
+
     // The FORMAT variable's token, 0 for none.
     void setFormat(const ZEKVariable* formatVariable);
 
@@ -67,6 +75,8 @@ public:
     using ZEKCache::ZEKCache;
     void ranks(const std::vector<DB_Element>& keys, std::vector<int32_t>& ranked) override;
     std::unique_ptr<ZEKCache> clone() const override { return std::make_unique<ZEKIntCache>(*expression); }
+    bool wantsCurrent(const DB_Element& element) const override;
+    void loadCurrent(const DB_Element& element) override;
     bool less(const DB_Element& a, const DB_Element& b) override;
     void load(const DB_Element& element) override { value(element); }
     bool format(const DB_Element& element, std::string& text) override;
@@ -83,6 +93,8 @@ public:
     using ZEKCache::ZEKCache;
     void ranks(const std::vector<DB_Element>& keys, std::vector<int32_t>& ranked) override;
     std::unique_ptr<ZEKCache> clone() const override { return std::make_unique<ZEKRealCache>(*expression); }
+    bool wantsCurrent(const DB_Element& element) const override;
+    void loadCurrent(const DB_Element& element) override;
     bool less(const DB_Element& a, const DB_Element& b) override;
     void load(const DB_Element& element) override { value(element); }
     bool format(const DB_Element& element, std::string& text) override;
@@ -99,6 +111,8 @@ public:
     using ZEKCache::ZEKCache;
     void ranks(const std::vector<DB_Element>& keys, std::vector<int32_t>& ranked) override;
     std::unique_ptr<ZEKCache> clone() const override { return std::make_unique<ZEKStringCache>(*expression); }
+    bool wantsCurrent(const DB_Element& element) const override;
+    void loadCurrent(const DB_Element& element) override;
     bool less(const DB_Element& a, const DB_Element& b) override;
     void load(const DB_Element& element) override { value(element); }
     bool format(const DB_Element& element, std::string& text) override;
@@ -128,6 +142,17 @@ private:
     const ZEKDate& value(const DB_Element& element);
     bool made(const DB_Element& element, ZEKDate& date) const;
 };
+
+// Reads the values the caches still lack for the element that are stored
+// attributes with one move to it, inside one guard of the kernel's stack:
+// a row of attribute columns costs one look-up of the element, not one a
+// column. Every other value, and every value whose read fails, is left to
+// the cache's own read, which makes the same reads and errors. Taken only
+// while the trace is off and the row reads are on.
+void zek_read_row(std::span<ZEKCache* const> caches, const DB_Element& element);
+// Whether zek_read_row reads (on from the start); off, every value is read
+// by its cache alone, as the tests compare.
+void zek_set_row_reads(bool on);
 
 // The cache the expression's value kind names; null for an expression
 // without an evaluator.
