@@ -188,6 +188,44 @@ void plain_loop(benchmark::State& state, int32_t page) {
 void PlainResults(benchmark::State& state) { plain_loop(state, 0); }
 void PlainPages(benchmark::State& state) { plain_loop(state, kPage); }
 
+// The same lines and reference texts handed as the report hands them: each
+// call empties its two ARRAYs and appends one STRING a line to each.
+void hand_over(const std::vector<std::string>& lines, const std::vector<std::string>& texts, krv::ZEKVariable& display,
+               krv::ZEKVariable& refs) {
+    display.clearAllArrayElements();
+    refs.clearAllArrayElements();
+    for (const std::string& line : lines) krv::zek_append_string(display, line);
+    for (const std::string& text : texts) krv::zek_append_string(refs, text);
+}
+
+void plain_arrays(benchmark::State& state, int32_t page) {
+    if (!session().ready) return state.SkipWithError("the model could not be made");
+    krv::ZEKVariable* display = krv::zek_new_variable("ARRAY");
+    krv::ZEKVariable* refs = krv::zek_new_variable("ARRAY");
+    std::vector<std::string> lines;
+    std::vector<std::string> texts;
+    for (auto _ : state) {
+        lines.clear();
+        texts.clear();
+        for (const auto& reference : references()) {
+            if (page > 0 && static_cast<int32_t>(lines.size()) == page) {
+                hand_over(lines, texts, *display, *refs);
+                lines.clear();
+                texts.clear();
+            }
+            plain_entry(reference, lines, texts);
+        }
+        hand_over(lines, texts, *display, *refs);
+    }
+    if (display->numberOfElements() != (page > 0 ? page : kBoxes)) {
+        state.SkipWithError("the plain arrays have the wrong number of lines");
+    }
+    state.SetItemsProcessed(state.iterations() * kBoxes);
+}
+
+void PlainResultsArrays(benchmark::State& state) { plain_arrays(state, 0); }
+void PlainPagesArrays(benchmark::State& state) { plain_arrays(state, kPage); }
+
 // The report of the global !!REPORT, made by a macro and given the report
 // of a million entries; null when it is not there.
 krv::ZEKReport* macro_report() {
@@ -335,6 +373,8 @@ void TclEntries(benchmark::State& state) {
 BENCHMARK(PlainResults)->Unit(benchmark::kMillisecond);
 BENCHMARK(ReportResults)->Unit(benchmark::kMillisecond);
 BENCHMARK(PlainPages)->Unit(benchmark::kMillisecond);
+BENCHMARK(PlainResultsArrays)->Unit(benchmark::kMillisecond);
+BENCHMARK(PlainPagesArrays)->Unit(benchmark::kMillisecond);
 BENCHMARK(ReportPages)->Unit(benchmark::kMillisecond);
 BENCHMARK(MacroNextEntries)->Arg(kPasses)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(MacroNextEntriesThroughLevels)->Arg(kPasses)->Unit(benchmark::kMillisecond)->Iterations(1);
